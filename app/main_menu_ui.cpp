@@ -1,0 +1,181 @@
+#include "app/main_menu_ui.h"
+
+#include "app/form1_window.h"
+#include "app/window_registry_ui.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+// One row of the menu: a top-level menu, an optional submenu, the item's
+// caption and name, and the window it opens. A row without a caption is a
+// separator; a row without a window is one of the window's own commands.
+struct MenuRow {
+    const char16_t* menu;
+    const char16_t* submenu;
+    const char16_t* caption;
+    const char16_t* name;
+    const char16_t* window;
+};
+
+constexpr const char16_t* kNone = nullptr;
+
+const MenuRow kMenu[] = {
+    {u"&Геометрия", kNone, u"Плоские фигуры.  Призма, пирамида", u"prizma", u"Figury"},
+    {u"&Геометрия", kNone, kNone, kNone, kNone},
+    {u"&Геометрия", kNone, u"Тела", u"Tela_pr", u"Tela"},
+    {u"&Геометрия", kNone, kNone, kNone, kNone},
+    {u"&Геометрия", kNone, u"Цилиндр / труба срезанные", u"ЦилиндрСр", u"Форма65"},
+    {u"&Геометрия", kNone, kNone, kNone, kNone},
+    {u"&Геометрия", kNone, u"Диаметр описанной окружности", u"Diam", u"Diametr"},
+    {u"&Сортамент", u"&Двутавры (балки) ", u"Двутавры стальные горячекатанные (ГОСТ 8239-89)", u"DW_1", u"Dwutawr_1"},
+    {u"&Сортамент", kNone, u"Сетки", u"Set", u"Setki"},
+    {u"&Сортамент", u"Трубы", u" стальные электросварные (10704, 10706, 10707, 8696)", u"trub_swar", u"Трубы_свар"},
+    {u"&Сортамент", u"Трубы", u" заготовки для механической обработки (23270)", u"TRUB_SAG", u"Трубы_заготовки"},
+    {u"&Сортамент", u"Трубы", u" из нержавеющей стали (9941, 10498, 11068)", u"Trub_ns", u"Форма29"},
+    {u"&Сортамент", u"Трубы", u" медные (617)", u"tr_med", u"Трубы_медные"},
+    {u"&Сортамент", kNone, u"У&голок гнутый (ГОСТы 19771-93 и 19772-93)", u"Уголок2", u"Форма42"},
+    {u"&Сортамент", kNone, u"Хомут (ГОСТ 24137-80)", u"Hom", u"Homut"},
+    {u"&Сортамент", kNone, u"Цепь круглозвенная", u"Zep", u"Цепь_к"},
+    {u"&Сортамент", kNone, u"Шары (ГОСТ 7524-89)", u"Shar", u"Шары"},
+    {u"&Сортамент", kNone, u"&Швеллер (ГОСТ 8240-89)", u"Швеллер", u"Форма16"},
+    {u"&Сортамент", kNone, u"Ш&веллер гнутый (ГОСТы 8278-83 и 8281-80)", u"ШвеллерГ", u"Форма25"},
+    {u"&Сортамент", kNone, kNone, kNone, kNone},
+    {u"&Сортамент", kNone, u"Примеры обозначения", u"Pimer", u"Primer_o"},
+    {u"Метиз", kNone, u"Винты", u"Винты", u"Winty"},
+    {u"Метиз", kNone, u"Гайки", u"Gayk", u"Gayki"},
+    {u"Метиз", kNone, u"Гвозди", u"Gw", u"Gwozdi"},
+    {u"Метиз", kNone, u"Кольца упорные", u"Kol_0", u"Kolzo1"},
+    {u"Метиз", u"Заклепки", u"цельные", u"zel", u"zaklep"},
+    {u"Метиз", u"Заклепки", u"полупустотелые", u"polu", u"Zaklep_polu"},
+    {u"Метиз", u"Заклепки", u"пустотелые", u"pus", u"Zaklep_pust"},
+    {u"Метиз", kNone, u"Шайбы", u"shai", u"Shaiby"},
+    {u"Метиз", kNone, u"Шпильки", u"Шпильки", u"ФормаШпильки"},
+    {u"Метиз", kNone, u"Шплинты", u"Shplint", u"Shplinty"},
+    {u"Метиз", kNone, u"Штифты", u"Shtift", u"Shtifty"},
+    {u"Метиз", kNone, u"Шурупы", u"Shur", u"ФормаШурупы"},
+    {u"Метиз", kNone, kNone, kNone, kNone},
+    {u"Метиз", kNone, u"Выход резьбы", u"Вых", u"ВыходРезьбы"},
+    {u"Метиз", kNone, u"Схема обозначения", u"Cxem", u"Cxema"},
+    {u"Метиз", u"Расчет длины", u"... болта", u"r_bolt", u"raschet_bolt"},
+    {u"Метиз", u"Расчет длины", u"... винта", u"r_wint", u"raschet_wint"},
+    {u"Метиз", u"Расчет длины", u"... шпильки", u"r_shpilka", u"raschet_shp"},
+    {u"Резьбы", kNone, u"Коническая вентилей и баллонов для газов", u"K_W", u"Rez_KW"},
+    {u"Резьбы", kNone, u"Круглая", u"Rez_kr", u"Rez_krug"},
+    {u"Резьбы", kNone, u"Метрическая для приборостроения", u"Rez_MP", u"Rez_metr_pr"},
+    {u"Резьбы", kNone, u"Упорная усиленная 45°", u"Upor_45", u"Rez_up45"},
+    {u"Резьбы", kNone, kNone, kNone, kNone},
+    {u"Резьбы", kNone, u"Сбеги, недорезы, проточки, фаски", u"sbeg", u"Сбеги"},
+    {u"&Заготовки", kNone, u"Лист", u"ЛистЗаготовка", u"Форма53"},
+    {u"&Заготовки", kNone, u"&Пружина", u"Прижина", u"Форма24"},
+    {u"&Заготовки", kNone, kNone, kNone, kNone},
+    {u"&Заготовки", kNone, u"&Лист, труба (развертка)", u"Лист_труба", u"Форма22"},
+    {u"&Заготовки", kNone, kNone, kNone, kNone},
+    {u"&Заготовки", kNone, u"Припуски при газорезке", u"Припуски", u"Форма57"},
+    {u"&Заготовки", kNone, kNone, kNone, kNone},
+    {u"&Заготовки", kNone, u"Обрезка углов", u"fask", u"Faski"},
+    {u"С&варка", kNone, u"&Термины", u"Термины", u"Форма33"},
+    {u"С&варка", kNone, u"Ориентировочный расход электродов", u"Расход", u"Форма39"},
+    {u"С&варка", kNone, u"Ра&счет труб (У5, У7, У8)", u"Трубы1", u"Форма45"},
+    // "&Допуски" opens a submenu with one entry per tolerance window.
+    {u"Пр&очее", u"&Допуски", u"Допуски (знаки)", u"Допуски61", u"Форма61"},
+    {u"Пр&очее", u"&Допуски", u"Допуски углов", u"Допуски62", u"Форма62"},
+    {u"Пр&очее", u"&Допуски", u"Неуказанные допуски", u"Допуски63", u"Форма63"},
+    {u"Пр&очее", u"&Допуски", u"Допуски формы и расположения", u"Допуски64", u"Форма64"},
+    {u"Пр&очее", kNone, u"&Конусность", u"Конусность", u"Форма11"},
+    {u"Пр&очее", kNone, u"&Шероховатость", u"Шероховатость", u"Форма27"},
+    // The roughness-by-operation window has its own item after roughness.
+    {u"Пр&очее", kNone, u"Шероховатость по операциям", u"ШероховатостьОп", u"Sheroch"},
+    {u"?", kNone, u"Справка", u"Pom", u"Форма26"},
+    {u"?", kNone, u"О программе", u"avtor", u"Autor"},
+};
+
+// Submenus whose heading carries a name of its own.
+QString submenuName(const QString& caption)
+{
+    if (caption == QStringLiteral("&Двутавры (балки) "))
+        return QStringLiteral("DW_0");
+    if (caption == QStringLiteral("Трубы"))
+        return QStringLiteral("Trr");
+    if (caption == QStringLiteral("Заклепки"))
+        return QStringLiteral("zak");
+    if (caption == QStringLiteral("Расчет длины"))
+        return QStringLiteral("raschet");
+    if (caption == QStringLiteral("&Допуски"))
+        return QStringLiteral("Допуски");
+    return QString();
+}
+
+QAction* addCommand(QMenu* menu, const QString& caption, const QString& name, const QKeySequence& key = {})
+{
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    if (!key.isEmpty())
+        action->setShortcut(key);
+    return action;
+}
+
+QString uText(const char16_t* s)
+{
+    return s ? QString::fromUtf16(s) : QString();
+}
+
+} // namespace
+
+void buildMainMenu(Форма1* window)
+{
+    QMenuBar* bar = window->menuBar();
+
+    QMenu* file = bar->addMenu(QStringLiteral("&Файл"));
+    file->setObjectName(QStringLiteral("Правка"));
+    QAction* topmost = addCommand(file, QStringLiteral("Поверх всех окон/включить"), QStringLiteral("Поверх"));
+    QObject::connect(topmost, &QAction::triggered, window, &Форма1::toggleTopmostMenu);
+    file->addSeparator();
+    addCommand(file, QStringLiteral("&Копировать \"Y\""), QStringLiteral("Copy_Y"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    addCommand(file, QStringLiteral("&Вставить в \"Х\""), QStringLiteral("Paste_X"), QKeySequence(Qt::CTRL | Qt::Key_V));
+    file->addSeparator();
+    QAction* minim = addCommand(file, QStringLiteral("&Минимизировать"), QStringLiteral("minim"), QKeySequence(Qt::CTRL | Qt::Key_M));
+    QObject::connect(minim, &QAction::triggered, window, &Форма1::minimize);
+    QAction* norm = addCommand(file, QStringLiteral("&Нормальный размер"), QStringLiteral("norm"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    QObject::connect(norm, &QAction::triggered, window, &Форма1::normalSize);
+    file->addSeparator();
+    QAction* exit = addCommand(file, QStringLiteral("&Выход"), QStringLiteral("Выход"));
+    QObject::connect(exit, &QAction::triggered, window, &Форма1::exitProgram);
+
+    auto addWindowItem = [](QWidget* owner, QAction* action, const QString& className) {
+        action->setEnabled(isWindowAvailable(className));
+        QObject::connect(action, &QAction::triggered, owner, [className] { openWindow(className); });
+    };
+
+    QAction* mass = bar->addAction(QStringLiteral("Масса"));
+    mass->setObjectName(QStringLiteral("par_u"));
+    addWindowItem(window, mass, QStringLiteral("Форма3"));
+
+    QMap<QString, QMenu*> menus;
+    QMap<QString, QMenu*> submenus;
+    for (const MenuRow& row : kMenu) {
+        const QString menuCaption = uText(row.menu);
+        QMenu*& menu = menus[menuCaption];
+        if (!menu)
+            menu = bar->addMenu(menuCaption);
+        QMenu* target = menu;
+        if (row.submenu) {
+            const QString key = menuCaption + u'/' + uText(row.submenu);
+            QMenu*& sub = submenus[key];
+            if (!sub) {
+                sub = menu->addMenu(uText(row.submenu));
+                sub->setObjectName(submenuName(uText(row.submenu)));
+                sub->menuAction()->setObjectName(sub->objectName());
+            }
+            target = sub;
+        }
+        if (!row.caption) {
+            target->addSeparator();
+            continue;
+        }
+        QAction* action = addCommand(target, uText(row.caption), uText(row.name));
+        addWindowItem(window, action, uText(row.window));
+    }
+}

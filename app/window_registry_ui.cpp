@@ -1,0 +1,152 @@
+#include "app/window_registry_ui.h"
+
+#include "app/form1_window.h"
+#include "common/send_to_x_ui.h"
+
+#include <QLineEdit>
+#include <QMap>
+#include <QPointer>
+
+namespace {
+
+template <class Window>
+QWidget* make()
+{
+    return new Window();
+}
+
+// Class names as the menu and the other windows know them. An entry without
+// a factory is a window still to be built.
+const std::vector<WindowEntry> kEntries = {
+    {QStringLiteral("Форма1"), make<Форма1>},
+    {QStringLiteral("Форма26"), nullptr},
+    {QStringLiteral("Autor"), nullptr},
+    {QStringLiteral("Форма46"), nullptr},
+    // Rolled sections
+    {QStringLiteral("Dwutawr_1"), nullptr},
+    {QStringLiteral("Форма16"), nullptr},
+    {QStringLiteral("Форма25"), nullptr},
+    {QStringLiteral("Форма42"), nullptr},
+    {QStringLiteral("Цепь_к"), nullptr},
+    {QStringLiteral("Шары"), nullptr},
+    {QStringLiteral("Primer_o"), nullptr},
+    // Pipes
+    {QStringLiteral("Трубы_свар"), nullptr},
+    {QStringLiteral("Трубы_заготовки"), nullptr},
+    {QStringLiteral("Форма29"), nullptr},
+    {QStringLiteral("Трубы_медные"), nullptr},
+    // Fasteners
+    {QStringLiteral("Winty"), nullptr},
+    {QStringLiteral("ФормаШпильки"), nullptr},
+    {QStringLiteral("Cxema"), nullptr},
+    {QStringLiteral("raschet_bolt"), nullptr},
+    {QStringLiteral("raschet_wint"), nullptr},
+    {QStringLiteral("raschet_shp"), nullptr},
+    {QStringLiteral("Gayki"), nullptr},
+    {QStringLiteral("Shaiby"), nullptr},
+    {QStringLiteral("Gwozdi"), nullptr},
+    {QStringLiteral("zaklep"), nullptr},
+    {QStringLiteral("Zaklep_polu"), nullptr},
+    {QStringLiteral("Zaklep_pust"), nullptr},
+    {QStringLiteral("ФормаШурупы"), nullptr},
+    {QStringLiteral("Setki"), nullptr},
+    {QStringLiteral("Homut"), nullptr},
+    {QStringLiteral("Kolzo1"), nullptr},
+    {QStringLiteral("Shplinty"), nullptr},
+    {QStringLiteral("Shtifty"), nullptr},
+    // Threads
+    {QStringLiteral("ВыходРезьбы"), nullptr},
+    {QStringLiteral("Rez_KW"), nullptr},
+    {QStringLiteral("Rez_krug"), nullptr},
+    {QStringLiteral("Rez_metr_pr"), nullptr},
+    {QStringLiteral("Rez_up45"), nullptr},
+    {QStringLiteral("Сбеги"), nullptr},
+    // Geometry
+    {QStringLiteral("Figury"), nullptr},
+    {QStringLiteral("Tela"), nullptr},
+    {QStringLiteral("Форма3"), nullptr},
+    {QStringLiteral("Форма65"), nullptr},
+    {QStringLiteral("Diametr"), nullptr},
+    // Blanks
+    {QStringLiteral("Форма53"), nullptr},
+    {QStringLiteral("Форма24"), nullptr},
+    {QStringLiteral("Форма22"), nullptr},
+    {QStringLiteral("Форма57"), nullptr},
+    {QStringLiteral("Faski"), nullptr},
+    // Welding
+    {QStringLiteral("Форма33"), nullptr},
+    {QStringLiteral("Форма39"), nullptr},
+    {QStringLiteral("Форма45"), nullptr},
+    // Taper, roughness and tolerances
+    {QStringLiteral("Форма11"), nullptr},
+    {QStringLiteral("Форма27"), nullptr},
+    {QStringLiteral("Sheroch"), nullptr},
+    {QStringLiteral("Форма61"), nullptr},
+    {QStringLiteral("Форма62"), nullptr},
+    {QStringLiteral("Форма63"), nullptr},
+    {QStringLiteral("Форма64"), nullptr},
+};
+
+QMap<QString, QPointer<QWidget>>& instances()
+{
+    static QMap<QString, QPointer<QWidget>> map;
+    return map;
+}
+
+const WindowEntry* findEntry(const QString& className)
+{
+    for (const WindowEntry& e : kEntries) {
+        if (e.className == className)
+            return &e;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+const std::vector<WindowEntry>& windowEntries()
+{
+    return kEntries;
+}
+
+bool isWindowAvailable(const QString& className)
+{
+    const WindowEntry* e = findEntry(className);
+    return e && e->create;
+}
+
+QWidget* existingWindow(const QString& className)
+{
+    return instances().value(className).data();
+}
+
+QWidget* openWindow(const QString& className)
+{
+    QWidget* window = existingWindow(className);
+    if (!window) {
+        const WindowEntry* e = findEntry(className);
+        if (!e || !e->create)
+            return nullptr;
+        window = e->create();
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        instances()[className] = window;
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+QString productTitle()
+{
+    return QStringLiteral("Ларбен 1.0");
+}
+
+void installApplicationHooks()
+{
+    setRegisterXReceiver([](const QString& text) {
+        QWidget* main = openWindow(QStringLiteral("Форма1"));
+        if (auto* form = dynamic_cast<Форма1*>(main))
+            form->receiveX(text);
+    });
+}

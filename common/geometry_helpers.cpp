@@ -1,0 +1,55 @@
+#include "common/geometry_helpers.h"
+
+#include <cmath>
+
+double MaxOf(double a, double b)
+{
+    return a > b ? a : b;
+}
+
+double MinOf(double a, double b)
+{
+    return a > b ? b : a;
+}
+
+// Brings arguments that miss [-1, 1] only by rounding residue back inside.
+static std::optional<double> clampUnit(double x)
+{
+    if (!std::isfinite(x) || std::fabs(x) > 1.0 + 1e-12)
+        return std::nullopt;
+    if (x > 1.0)
+        return 1.0;
+    if (x < -1.0)
+        return -1.0;
+    return x;
+}
+
+std::optional<double> ArcCos(double x)
+{
+    const auto v = clampUnit(x);
+    if (!v)
+        return std::nullopt;
+    x = *v;
+    const double s = std::sqrt(1 - x * x);
+    if (x == 0)
+        return kQuarterTurn;
+    if (x > 0)
+        return std::atan(s / x);
+    return std::atan(s / x) + kPi;
+}
+
+std::optional<double> ArcSin(double x)
+{
+    const auto v = clampUnit(x);
+    if (!v)
+        return std::nullopt;
+    x = *v;
+    if (x == 1)
+        return kQuarterTurn;
+    if (x == -1)
+        return 3 * kQuarterTurn;
+    const double s = std::sqrt(1 - x * x);
+    if (x >= 0)
+        return std::atan(x / s);
+    return std::atan(x / s) + kFullTurn;
+}

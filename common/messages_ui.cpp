@@ -1,0 +1,68 @@
+#include "common/messages_ui.h"
+
+#include "common/input_helpers.h"
+#include "common/number_text.h"
+
+#include <QApplication>
+
+namespace {
+MessageHook g_hook;
+
+QString normalizeBreaks(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
+} // namespace
+
+void setMessageHook(MessageHook hook)
+{
+    g_hook = std::move(hook);
+}
+
+void showMessage(QWidget* parent, const QString& text, const QString& title, QMessageBox::Icon icon)
+{
+    const ShownMessage message{normalizeBreaks(text), title, icon};
+    if (g_hook) {
+        g_hook(message);
+        return;
+    }
+    QMessageBox box(icon, message.title, message.text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+bool askQuestion(QWidget* parent, const QString& text, const QString& title)
+{
+    const ShownMessage message{normalizeBreaks(text), title, QMessageBox::Question};
+    if (g_hook)
+        return g_hook(message);
+    return QMessageBox::question(parent, message.title, message.text) == QMessageBox::Yes;
+}
+
+void beep()
+{
+    QApplication::beep();
+}
+
+QString inputErrorText()
+{
+    const bool comma = decimalSeparator() == u',';
+    return QStringLiteral("Уточните исходные данные!\nПроверьте также, что для отделения целой части числа от дробной, \n")
+        + (comma ? QStringLiteral("применяете запятую, а не точку!")
+                 : QStringLiteral("применяете точку, а не запятую!"));
+}
+
+void ShowInputError(QWidget* parent)
+{
+    showMessage(parent, inputErrorText());
+}
+
+double MaterialDensity(const QString& name, QWidget* parent)
+{
+    if (const auto density = densityOf(name))
+        return *density;
+    ShowInputError(parent);
+    return 0.0;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// Message boxes of the windows. Every message goes through showMessage so
+// that tests can watch them instead of blocking on a modal box.
+#include <QMessageBox>
+#include <QString>
+#include <functional>
+
+inline const QString kSorryTitle = QStringLiteral("Извините, но ...");
+
+struct ShownMessage {
+    QString text;
+    QString title;
+    QMessageBox::Icon icon;
+};
+
+// Shows a modal box with an OK button. Line breaks may be written as LF, CR
+// LF or LF CR; they all show as one break.
+void showMessage(QWidget* parent, const QString& text, const QString& title = kSorryTitle,
+                 QMessageBox::Icon icon = QMessageBox::Information);
+
+// A yes/no question; returns true for yes.
+bool askQuestion(QWidget* parent, const QString& text, const QString& title = kSorryTitle);
+
+// The system beep that precedes some of the calculator's messages.
+void beep();
+
+// Tests install a hook that receives each message (and answers questions)
+// in place of a box. An empty function restores the real boxes.
+using MessageHook = std::function<bool(const ShownMessage&)>;
+void setMessageHook(MessageHook hook);
+
+// "Уточните исходные данные!" with the line on the separator the locale expects.
+QString inputErrorText();
+void ShowInputError(QWidget* parent = nullptr);
+
+// Density of a material name or typed density (see densityOf); text that is
+// none of them shows the input-error message and gives 0.
+double MaterialDensity(const QString& name, QWidget* parent = nullptr);

@@ -1,0 +1,144 @@
+#include "common/number_text.h"
+
+#include <QLocale>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+QChar decimalSeparator()
+{
+    const QString point = QLocale().decimalPoint();
+    return point.isEmpty() ? QChar(u',') : point.at(0);
+}
+
+bool isUsableNumber(double x)
+{
+    return std::isfinite(x);
+}
+
+static QString trimFraction(std::string s)
+{
+    if (s.find('.') != std::string::npos) {
+        while (!s.empty() && s.back() == '0')
+            s.pop_back();
+        if (!s.empty() && s.back() == '.')
+            s.pop_back();
+    }
+    return QString::fromStdString(s);
+}
+
+QString formatNumber(double x, QChar separator)
+{
+    if (!std::isfinite(x))
+        return QString();
+    if (x == 0.0)
+        return QStringLiteral("0");
+
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", x);
+    const std::string sci(buf);
+    const auto ePos = sci.find('e');
+    const int exponent = std::stoi(sci.substr(ePos + 1));
+
+    QString text;
+    if (exponent >= 15 || exponent < -4) {
+        QString mantissa = trimFraction(sci.substr(0, ePos));
+        const int absExp = std::abs(exponent);
+        text = mantissa + QStringLiteral("E") + (exponent < 0 ? u'-' : u'+')
+            + QStringLiteral("%1").arg(absExp, 2, 10, QChar(u'0'));
+    } else {
+        std::snprintf(buf, sizeof buf, "%.*f", 14 - exponent, x);
+        text = trimFraction(buf);
+        if (text == QStringLiteral("-0"))
+            text = QStringLiteral("0");
+    }
+    text.replace(u'.', separator);
+    return text;
+}
+
+QString formatNumber(double x)
+{
+    return formatNumber(x, decimalSeparator());
+}
+
+QString formatRounded(double x, int decimals)
+{
+    if (!std::isfinite(x))
+        return QString();
+    const double scale = std::pow(10.0, decimals);
+    double scaled = std::floor(std::fabs(x) * scale + 0.5);
+    if (!std::isfinite(scaled))
+        return formatNumber(x);
+    double value = std::copysign(scaled / scale, x);
+    return formatNumber(value);
+}
+
+static std::optional<double> convertC(const std::string& s)
+{
+    double value = 0;
+    const char* first = s.data();
+    const char* last = s.data() + s.size();
+    if (first != last && *first == '+')
+        ++first;
+    auto [ptr, ec] = std::from_chars(first, last, value);
+    if (ec != std::errc() || ptr != last || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> parseNumber(const QString& text, QChar separator)
+{
+    const QString t = text.trimmed();
+    std::string c;
+    c.reserve(t.size());
+    int i = 0;
+    const int n = t.size();
+    if (i < n && (t[i] == u'+' || t[i] == u'-'))
+        c.push_back(char(t[i++].unicode()));
+    int digits = 0;
+    while (i < n && t[i] >= u'0' && t[i] <= u'9') {
+        c.push_back(char(t[i++].unicode()));
+        ++digits;
+    }
+    if (i < n && t[i] == separator) {
+        ++i;
+        c.push_back('.');
+        while (i < n && t[i] >= u'0' && t[i] <= u'9') {
+            c.push_back(char(t[i++].unicode()));
+            ++digits;
+        }
+    }
+    if (digits == 0)
+        return std::nullopt;
+    if (i < n && (t[i] == u'E' || t[i] == u'e')) {
+        c.push_back('e');
+        ++i;
+        if (i < n && (t[i] == u'+' || t[i] == u'-'))
+            c.push_back(char(t[i++].unicode()));
+        int expDigits = 0;
+        while (i < n && t[i] >= u'0' && t[i] <= u'9') {
+            c.push_back(char(t[i++].unicode()));
+            ++expDigits;
+        }
+        if (expDigits == 0)
+            return std::nullopt;
+    }
+    if (i != n)
+        return std::nullopt;
+    if (!c.empty() && c.back() == '.')
+        c.pop_back();
+    return convertC(c);
+}
+
+std::optional<double> parseNumber(const QString& text)
+{
+    return parseNumber(text, decimalSeparator());
+}
+
+std::optional<double> parseTableNumber(const QString& text)
+{
+    QString t = text.trimmed();
+    t.replace(u',', u'.');
+    return parseNumber(t, u'.');
+}

@@ -1,0 +1,37 @@
+#pragma once
+// Number text: how every window shows and reads numbers.
+// Display and typed input follow the locale's decimal separator; numbers in
+// the program's own tables are read with either separator.
+#include <QChar>
+#include <QString>
+#include <optional>
+
+// The locale's decimal separator (QLocale() default: the system's unless a
+// default was set, as the tests do).
+QChar decimalSeparator();
+
+// General text of a number: at most 15 significant digits, trailing zeros of
+// the fraction dropped, no group separators, the exponent form
+// ("1,23456789012346E+15", "1E-05") when the decimal exponent is 15 or more
+// or below -4. A value that is not finite has no text: callers must treat it
+// as a failure (see isUsableNumber).
+QString formatNumber(double x);
+QString formatNumber(double x, QChar separator);
+
+// Fixed text with exactly the given number of decimals (rounding half away
+// from zero first), trailing zeros dropped like the general text.
+QString formatRounded(double x, int decimals);
+
+// Reads number text: optional blanks, an optional sign, digits with the given
+// separator (a trailing separator is allowed: "5," is 5), an optional
+// exponent ("E+15"). Empty text, a lone sign, a second separator, group
+// separators, letters and values beyond the range of a double are no number.
+std::optional<double> parseNumber(const QString& text);
+std::optional<double> parseNumber(const QString& text, QChar separator);
+
+// Reads a number written in one of the program's own tables: either "," or
+// "." as separator, blanks around it ignored.
+std::optional<double> parseTableNumber(const QString& text);
+
+// A value that may be shown: finite (not NaN, not infinite).
+bool isUsableNumber(double x);

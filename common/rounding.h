@@ -1,0 +1,13 @@
+#pragma once
+// Rounding of results shown in the windows.
+
+// Rounds to d decimals: the integer part of x*10^d + 0.5, divided by 10^d,
+// mirrored for negative values (half away from zero). A value too large to
+// scale is returned unchanged.
+double roundTo(double x, int decimals);
+
+// Rounds by magnitude: 8 decimals below 0.0001, then one decimal less per
+// decade, whole numbers from 1000 up. The band is chosen from the value before
+// rounding; a value equal to a band's limit falls into the next band. The
+// rounded value is stored back into x and returned.
+double RoundSignificant(double& x);

@@ -1,0 +1,109 @@
+#include "common/topmost_ui.h"
+
+#include "common/form_ui.h"
+
+#include <QMouseEvent>
+#include <QWindow>
+
+void SetTopmost(QWidget* window, bool on)
+{
+    if (!window)
+        return;
+    window = window->window();
+    if (window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on)
+        return;
+    // Changing the flag re-creates the native window: keep its place and
+    // size, and show it again without activating it.
+    const bool visible = window->isVisible();
+    const QRect geometry = window->geometry();
+    const bool noActivate = window->testAttribute(Qt::WA_ShowWithoutActivating);
+    window->setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    if (visible) {
+        window->setGeometry(geometry);
+        if (on)
+            window->setAttribute(Qt::WA_ShowWithoutActivating, true);
+        window->show();
+        window->setAttribute(Qt::WA_ShowWithoutActivating, noActivate);
+    }
+}
+
+bool isTopmost(const QWidget* window)
+{
+    return window && window->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+TopmostPin::TopmostPin(QWidget* window, const QString& pictureName, const QString& stateName)
+    : QLabel(window), m_window(window), m_state(new QCheckBox(window))
+{
+    setObjectName(pictureName);
+    m_state->setObjectName(stateName);
+    m_state->hide();
+    setMouseTracking(true);
+    resize(tw(380), tw(380));
+    setAlignment(Qt::AlignCenter);
+    show(107);
+}
+
+QString TopmostPin::toolTipFor(bool state)
+{
+    return state ? QStringLiteral("Поверх всех окон /выключить")
+                 : QStringLiteral("Поверх всех окон /включить");
+}
+
+void TopmostPin::start(bool onTop)
+{
+    m_state->setChecked(onTop);
+    SetTopmost(m_window, onTop);
+    show(onTop ? 106 : 107);
+    setToolTip(toolTipFor(onTop));
+}
+
+bool TopmostPin::state() const
+{
+    return m_state->isChecked();
+}
+
+void TopmostPin::show(int bitmap)
+{
+    m_bitmap = bitmap;
+    setPixmap(::picture(QStringLiteral(":/common/pin_%1.svg").arg(bitmap), QSize(24, 24)));
+}
+
+void TopmostPin::click()
+{
+    const bool on = !state();
+    SetTopmost(m_window, on);
+    m_state->setChecked(on);
+}
+
+void TopmostPin::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_pressed = true;
+    show(state() ? 108 : 109);
+}
+
+void TopmostPin::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !m_pressed)
+        return;
+    m_pressed = false;
+    show(state() ? 107 : 106);
+    if (rect().contains(event->position().toPoint()))
+        click();
+    else
+        show(state() ? 106 : 107);
+}
+
+void TopmostPin::mouseMoveEvent(QMouseEvent* event)
+{
+    setToolTip(toolTipFor(state()));
+    QLabel::mouseMoveEvent(event);
+}
+
+void TopmostPin::enterEvent(QEnterEvent* event)
+{
+    setToolTip(toolTipFor(state()));
+    QLabel::enterEvent(event);
+}

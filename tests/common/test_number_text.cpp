@@ -1,0 +1,115 @@
+#include "common/number_text.h"
+#include "tests/support/test_support.h"
+
+#include <cmath>
+#include <limits>
+
+// Expected texts are written with "," and adapted to the locale under test.
+static QString localized(QString text)
+{
+    return text.replace(u',', decimalSeparator());
+}
+
+class NumberTextTest : public QObject {
+    Q_OBJECT
+private slots:
+    void formatsGeneralText_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero") << 0.0 << "0";
+        QTest::newRow("negative zero") << -0.0 << "0";
+        QTest::newRow("integer") << 120.0 << "120";
+        QTest::newRow("fraction") << 1.05 << "1,05";
+        QTest::newRow("negative") << -2.125 << "-2,125";
+        QTest::newRow("pi 15 digits") << 3.14159265358979 << "3,14159265358979";
+        QTest::newRow("16 digits rounded") << 1234567890123456.0 << "1,23456789012346E+15";
+        QTest::newRow("1e15") << 1e15 << "1E+15";
+        QTest::newRow("below 1e15") << 999999999999999.0 << "999999999999999";
+        QTest::newRow("1e-4 fixed") << 0.0001 << "0,0001";
+        QTest::newRow("1e-5 exponent") << 0.00001 << "1E-05";
+        QTest::newRow("20 factorial") << 2432902008176640000.0 << "2,43290200817664E+18";
+        QTest::newRow("very large") << 1.7976931348623157e308 << "1,79769313486232E+308";
+        QTest::newRow("very small") << 4.9e-324 << "4,94065645841247E-324";
+        QTest::newRow("residue") << 0.1 + 0.2 << "0,3";
+        QTest::newRow("acos residue kept") << 60.00000000000006 << "60,0000000000001";
+    }
+    void formatsGeneralText()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(formatNumber(value), localized(text));
+    }
+
+    void notFiniteHasNoText()
+    {
+        QVERIFY(formatNumber(std::numeric_limits<double>::quiet_NaN()).isEmpty());
+        QVERIFY(formatNumber(std::numeric_limits<double>::infinity()).isEmpty());
+        QVERIFY(!isUsableNumber(-std::numeric_limits<double>::infinity()));
+    }
+
+    void reads_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<double>("value");
+        QTest::newRow("trailing separator") << "5," << true << 5.0;
+        QTest::newRow("leading separator") << ",5" << true << 0.5;
+        QTest::newRow("leading blanks") << "  12,5" << true << 12.5;
+        QTest::newRow("sign") << "-3" << true << -3.0;
+        QTest::newRow("plus sign") << "+3" << true << 3.0;
+        QTest::newRow("exponent") << "1,5E+15" << true << 1.5e15;
+        QTest::newRow("exponent three digits") << "1E-052" << true << 1e-52;
+        QTest::newRow("empty") << "" << false << 0.0;
+        QTest::newRow("lone minus") << "-" << false << 0.0;
+        QTest::newRow("lone separator") << "," << false << 0.0;
+        QTest::newRow("two separators") << "1,2,3" << false << 0.0;
+        QTest::newRow("letters") << "abc" << false << 0.0;
+        QTest::newRow("group separator") << "1 000" << false << 0.0;
+        QTest::newRow("overflow") << "1E400" << false << 0.0;
+        QTest::newRow("negative overflow") << "-1E400" << false << 0.0;
+        QTest::newRow("exponent without digits") << "1E" << false << 0.0;
+        QTest::newRow("300 digits") << QString(300, u'9') << true << 1e300;
+        QTest::newRow("400 digits") << QString(400, u'9') << false << 0.0;
+    }
+    void reads()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, ok);
+        QFETCH(double, value);
+        const auto got = parseNumber(localized(text));
+        QCOMPARE(got.has_value(), ok);
+        if (ok)
+            QCOMPARE(*got, value);
+    }
+
+    void otherSeparatorIsNoNumber()
+    {
+        const QChar other = decimalSeparator() == u',' ? u'.' : u',';
+        QVERIFY(!parseNumber(QStringLiteral("7%185").arg(other)).has_value());
+    }
+
+    void roundTrips_data()
+    {
+        QTest::addColumn<double>("value");
+        for (double v : {0.5, 1.0 / 3, 123456.789, -98765.4321, 1e-3, 2.5e300, 6.02214076e23})
+            QTest::newRow(qPrintable(QString::number(v, 'g', 17))) << v;
+    }
+    void roundTrips()
+    {
+        QFETCH(double, value);
+        const auto back = parseNumber(formatNumber(value));
+        QVERIFY(back.has_value());
+        QVERIFY(std::fabs(*back - value) <= std::fabs(value) * 1e-14);
+    }
+
+    void tableNumbersIgnoreTheLocale()
+    {
+        QCOMPARE(parseTableNumber(QStringLiteral(" 4,5")).value(), 4.5);
+        QCOMPARE(parseTableNumber(QStringLiteral("7.2 ")).value(), 7.2);
+        QVERIFY(!parseTableNumber(QStringLiteral("  ")).has_value());
+    }
+};
+
+LARBEN_TEST_MAIN(NumberTextTest)
+#include "test_number_text.moc"
