@@ -326,6 +326,7 @@ void Форма1::load()
     const double stored = SettingsFile::readDouble(SettingsPos::MainWidth);
     // A width beyond any screen is taken for a damaged record.
     const double width = (std::isfinite(stored) && stored > kWidth && stored < 1.0e6) ? stored : kWidth;
+    m_widthTwips = width;
     resize(tw(width), tw(kNormalHeight));
     m_minimize->setEnabled(true);
     m_normal->setEnabled(true);
@@ -334,7 +335,10 @@ void Форма1::load()
 
 void Форма1::saveWidth() const
 {
-    SettingsFile::writeDouble(SettingsPos::MainWidth, toTwips(width()));
+    // Pixels hold whole multiples of 15 twips: a width the user did not change
+    // goes back exactly as it was read.
+    const double widthTwips = width() == tw(m_widthTwips) ? m_widthTwips : toTwips(width());
+    SettingsFile::writeDouble(SettingsPos::MainWidth, widthTwips);
 }
 
 void Форма1::closeEvent(QCloseEvent* event)

@@ -48,6 +48,7 @@ private:
     void saveWidth() const;
 
     QWidget* m_surface = nullptr;
+    double m_widthTwips = kWidth;
     TopmostPin* m_pin = nullptr;
     QCheckBox* m_menuTopmostState = nullptr;
     QAction* m_minimize = nullptr;

@@ -146,6 +146,8 @@ void buildMainMenu(Форма1* window)
 
     auto addWindowItem = [](QWidget* owner, QAction* action, const QString& className) {
         action->setEnabled(isWindowAvailable(className));
+        action->setProperty("window", className);
+        action->setProperty("window", className);
         QObject::connect(action, &QAction::triggered, owner, [className] { openWindow(className); });
     };
 

@@ -5,18 +5,22 @@
 #include <QStandardPaths>
 #include <memory>
 
-bool acquireSingleInstance()
+QString instanceLockPath()
 {
-    static std::unique_ptr<QLockFile> lock;
-    static bool held = false;
-    if (held)
-        return true;
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty())
         folder = QDir::tempPath();
     QDir().mkpath(folder);
-    lock = std::make_unique<QLockFile>(QDir(folder).filePath(QStringLiteral("larben.lock")));
+    return QDir(folder).filePath(QStringLiteral("larben.lock"));
+}
+
+bool acquireSingleInstance()
+{
+    static std::unique_ptr<QLockFile> lock;
+    if (lock && lock->isLocked())
+        return true;
+    lock = std::make_unique<QLockFile>(instanceLockPath());
+    // Only a lock whose process has ended counts as stale.
     lock->setStaleLockTime(0);
-    held = lock->tryLock(0);
-    return held;
+    return lock->tryLock(0);
 }

@@ -3,6 +3,7 @@
 #include "app/form1_window.h"
 #include "common/send_to_x_ui.h"
 
+#include <QEvent>
 #include <QLineEdit>
 #include <QMap>
 #include <QPointer>
@@ -87,6 +88,24 @@ const std::vector<WindowEntry> kEntries = {
     {QStringLiteral("Форма64"), nullptr},
 };
 
+// Marks a window that was closed: it is on its way out even while its
+// deletion is still pending, so opening it again creates a new instance. A
+// window that is only hidden (the line calculator behind its icon) stays.
+class CloseWatcher : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close)
+            watched->setProperty("larbenClosed", true);
+        else if (event->type() == QEvent::Show)
+            watched->setProperty("larbenClosed", false);
+        return false;
+    }
+};
+
 QMap<QString, QPointer<QWidget>>& instances()
 {
     static QMap<QString, QPointer<QWidget>> map;
@@ -117,7 +136,10 @@ bool isWindowAvailable(const QString& className)
 
 QWidget* existingWindow(const QString& className)
 {
-    return instances().value(className).data();
+    QWidget* window = instances().value(className).data();
+    if (window && !window->isVisible() && window->property("larbenClosed").toBool())
+        return nullptr;
+    return window;
 }
 
 QWidget* openWindow(const QString& className)
@@ -129,6 +151,7 @@ QWidget* openWindow(const QString& className)
             return nullptr;
         window = e->create();
         window->setAttribute(Qt::WA_DeleteOnClose);
+        window->installEventFilter(new CloseWatcher(window));
         instances()[className] = window;
     }
     window->show();

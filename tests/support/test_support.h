@@ -42,7 +42,7 @@ void typeKeys(QWidget* widget, const QString& text);
 template <class T>
 T* child(const QObject* parent, const QString& name)
 {
-    auto* obj = qobject_cast<T*>(testing_support::requireChild(parent, name));
+    auto* obj = dynamic_cast<T*>(testing_support::requireChild(parent, name));
     if (!obj)
         qFatal("control %s is not of the expected kind", qPrintable(name));
     return obj;

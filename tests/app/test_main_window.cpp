@@ -1,0 +1,277 @@
+#include "app/form1_window.h"
+#include "app/single_instance.h"
+#include "app/startup_ui.h"
+#include "app/window_registry_ui.h"
+#include "common/form_ui.h"
+#include "common/settings_file.h"
+#include "common/send_to_x_ui.h"
+#include "common/topmost_ui.h"
+#include "tests/support/test_support.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+    static Форма1* openMain() { return static_cast<Форма1*>(testing_support::open(QStringLiteral("Форма1"))); }
+    static QAction* action(QWidget* w, const QString& name) { return child<QAction>(w, name); }
+    static void removeSettings() { QFile::remove(SettingsFile::path()); }
+    static double widthInTwips(QWidget* w) { return toTwips(w->width()); }
+
+private slots:
+    void cleanup()
+    {
+        testing_support::closeAllWindows();
+        testing_support::takeMessages();
+    }
+
+    void freshStartAndClose()
+    {
+        removeSettings();
+        Форма1* w = openMain();
+        QCOMPARE(w->windowTitle(), productTitle());
+        QCOMPARE(w->width(), tw(7860));
+        QCOMPARE(w->height(), tw(3650));
+        QCOMPARE(child<QLineEdit>(w, QStringLiteral("Поле1"))->text(), QStringLiteral("0"));
+        QCOMPARE(child<QLineEdit>(w, QStringLiteral("Поле2"))->text(), QStringLiteral("0"));
+        w->close();
+        QFile f(SettingsFile::path());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.size(), 1008);
+        QCOMPARE(SettingsFile::readDouble(SettingsPos::MainWidth), 7860.0);
+    }
+
+    void storedWidth_data()
+    {
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<double>("shown");
+        QTest::newRow("exactly the minimum") << 7860.0 << 7860.0;
+        QTest::newRow("one twip more") << 7861.0 << 7861.0;
+        QTest::newRow("wider") << 9000.0 << 9000.0;
+        QTest::newRow("narrower") << 5000.0 << 7860.0;
+        QTest::newRow("zero") << 0.0 << 7860.0;
+        QTest::newRow("negative") << -9000.0 << 7860.0;
+        QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 7860.0;
+        QTest::newRow("damaged huge") << 1e300 << 7860.0;
+    }
+    void storedWidth()
+    {
+        QFETCH(double, stored);
+        QFETCH(double, shown);
+        removeSettings();
+        SettingsFile::writeDouble(SettingsPos::MainWidth, stored);
+        Форма1* w = openMain();
+        QCOMPARE(w->width(), tw(shown));
+        w->close();
+        // The width goes back as it came when the user did not change it.
+        QCOMPARE(SettingsFile::readDouble(SettingsPos::MainWidth), shown);
+    }
+
+    void resizedWidthIsKept()
+    {
+        removeSettings();
+        Форма1* w = openMain();
+        w->resize(tw(10500), w->height());
+        w->close();
+        QCOMPARE(SettingsFile::readDouble(SettingsPos::MainWidth), 10500.0);
+        w = openMain();
+        QCOMPARE(w->width(), tw(10500));
+    }
+
+    void compactAndNormalHeight()
+    {
+        Форма1* w = openMain();
+        QAction* minim = action(w, QStringLiteral("minim"));
+        QAction* norm = action(w, QStringLiteral("norm"));
+        QVERIFY(minim->isEnabled() && norm->isEnabled());
+        const int width = w->width();
+        minim->trigger();
+        QCOMPARE(w->height(), tw(1700));
+        QCOMPARE(w->width(), width);
+        QVERIFY(!minim->isEnabled() && norm->isEnabled());
+        norm->trigger();
+        QCOMPARE(w->height(), tw(3650));
+        QVERIFY(minim->isEnabled() && !norm->isEnabled());
+        minim->trigger();
+        w->close();
+        w = openMain();
+        QCOMPARE(w->height(), tw(3650));
+        QVERIFY(action(w, QStringLiteral("minim"))->isEnabled());
+        QVERIFY(action(w, QStringLiteral("norm"))->isEnabled());
+    }
+
+    void closeBoxLeavesOtherWindowsOpen()
+    {
+        QWidget other;
+        other.show();
+        Форма1* w = openMain();
+        w->close();
+        QVERIFY(other.isVisible());
+        QVERIFY(!existingWindow(QStringLiteral("Форма1")) || !existingWindow(QStringLiteral("Форма1"))->isVisible());
+    }
+
+    void exitSavesWidthAndEndsEverything()
+    {
+        removeSettings();
+        QWidget other;
+        other.show();
+        Форма1* w = openMain();
+        w->resize(tw(9000), w->height());
+        action(w, QStringLiteral("Выход"))->trigger();
+        QCOMPARE(SettingsFile::readDouble(SettingsPos::MainWidth), 9000.0);
+        QVERIFY(!other.isVisible());
+        QVERIFY(!w->isVisible());
+        delete w;
+    }
+
+    void reopenedMainWindowStartsAfresh()
+    {
+        Форма1* w = openMain();
+        child<QLineEdit>(w, QStringLiteral("Поле2"))->setText(QStringLiteral("12"));
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        SendToX(QStringLiteral("12,5"));
+        w = static_cast<Форма1*>(existingWindow(QStringLiteral("Форма1")));
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(child<QLineEdit>(w, QStringLiteral("Поле1"))->text(), QStringLiteral("12,5"));
+        QCOMPARE(child<QLineEdit>(w, QStringLiteral("Поле2"))->text(), QStringLiteral("0"));
+    }
+
+    void pinSwitchesOnTop()
+    {
+        Форма1* w = openMain();
+        auto* pin = child<TopmostPin>(w, QStringLiteral("Рисунок3"));
+        auto* state = child<QCheckBox>(w, QStringLiteral("Проверка3"));
+        QCOMPARE(pin->bitmap(), 107);
+        QVERIFY(!state->isChecked());
+        QVERIFY(!isTopmost(w));
+        const QRect before = w->geometry();
+
+        QTest::mousePress(pin, Qt::LeftButton);
+        QCOMPARE(pin->bitmap(), 109);
+        QTest::mouseRelease(pin, Qt::LeftButton);
+        QCOMPARE(pin->bitmap(), 106);
+        QVERIFY(state->isChecked());
+        QVERIFY(isTopmost(w));
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->geometry(), before);
+
+        QTest::mouseMove(pin);
+        QCOMPARE(pin->toolTip(), QStringLiteral("Поверх всех окон /выключить"));
+        QTest::mousePress(pin, Qt::LeftButton);
+        QCOMPARE(pin->bitmap(), 108);
+        QTest::mouseRelease(pin, Qt::LeftButton);
+        QCOMPARE(pin->bitmap(), 107);
+        QVERIFY(!isTopmost(w));
+        QTest::mouseMove(pin, QPoint(2, 2));
+        QCOMPARE(pin->toolTip(), QStringLiteral("Поверх всех окон /включить"));
+        QCOMPARE(w->geometry(), before);
+    }
+
+    void menuItemKeepsItsOwnState()
+    {
+        Форма1* w = openMain();
+        QAction* item = action(w, QStringLiteral("Поверх"));
+        QCOMPARE(item->text(), QStringLiteral("Поверх всех окон/включить"));
+        item->trigger();
+        QCOMPARE(item->text(), QStringLiteral("Поверх всех окон /отключить"));
+        QVERIFY(isTopmost(w));
+        QCOMPARE(child<TopmostPin>(w, QStringLiteral("Рисунок3"))->bitmap(), 107);
+        item->trigger();
+        QCOMPARE(item->text(), QStringLiteral("Поверх всех окон /включить"));
+        QVERIFY(!isTopmost(w));
+        // The pin puts the window on top; the menu, still off, leaves it there.
+        auto* pin = child<TopmostPin>(w, QStringLiteral("Рисунок3"));
+        QTest::mouseClick(pin, Qt::LeftButton);
+        QVERIFY(isTopmost(w));
+        item->trigger();
+        QVERIFY(isTopmost(w));
+        QCOMPARE(item->text(), QStringLiteral("Поверх всех окон /отключить"));
+    }
+
+    void menuBarStands()
+    {
+        Форма1* w = openMain();
+        QStringList titles;
+        for (QAction* a : w->menuBar()->actions())
+            titles << a->text();
+        QCOMPARE(titles, (QStringList{"&Файл", "Масса", "&Геометрия", "&Сортамент", "Метиз", "Резьбы", "&Заготовки",
+                                      "С&варка", "Пр&очее", "?"}));
+        QCOMPARE(action(w, QStringLiteral("Copy_Y"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+        QCOMPARE(action(w, QStringLiteral("Paste_X"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_V));
+        QCOMPARE(action(w, QStringLiteral("minim"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
+        QCOMPARE(action(w, QStringLiteral("norm"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+        QCOMPARE(action(w, QStringLiteral("prizma"))->text(), QStringLiteral("Плоские фигуры.  Призма, пирамида"));
+        QCOMPARE(action(w, QStringLiteral("trub_swar"))->text(),
+                 QStringLiteral(" стальные электросварные (10704, 10706, 10707, 8696)"));
+        QCOMPARE(child<QMenu>(w, QStringLiteral("DW_0"))->title(), QStringLiteral("&Двутавры (балки) "));
+        QCOMPARE(child<QMenu>(w, QStringLiteral("Допуски"))->actions().size(), 4);
+    }
+
+    void windowItemsOpenTheirWindowOnce()
+    {
+        Форма1* w = openMain();
+        for (const WindowEntry& e : windowEntries()) {
+            // The line calculator is reached by its key, not by the menu.
+            if (e.className == QStringLiteral("Форма1") || e.className == QStringLiteral("Форма46"))
+                continue;
+            // Every window has exactly one menu item, enabled once it is built.
+            QList<QAction*> items;
+            for (QAction* a : w->findChildren<QAction*>()) {
+                if (a->property("window").toString() == e.className)
+                    items << a;
+            }
+            QVERIFY2(items.size() == 1, qPrintable(e.className));
+            QCOMPARE(items.first()->isEnabled(), bool(e.create));
+            if (!e.create)
+                continue;
+            items.first()->trigger();
+            QWidget* first = existingWindow(e.className);
+            QVERIFY2(first && first->isVisible(), qPrintable(e.className));
+            items.first()->trigger();
+            QCOMPARE(existingWindow(e.className), first);
+            first->close();
+            testing_support::takeMessages();
+        }
+    }
+
+    void secondCopyIsRefused()
+    {
+        QProcess first;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        first.setProcessEnvironment(env);
+        first.start(QStringLiteral(LARBEN_EXE), {});
+        QVERIFY(first.waitForStarted());
+        // Wait until the first copy really holds the lock (an old lock file of
+        // an ended process does not count).
+        const auto lockIsFree = [] {
+            QLockFile probe(instanceLockPath());
+            probe.setStaleLockTime(0);
+            return probe.tryLock(0);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!lockIsFree(), 10000);
+
+        removeSettings();
+        QVERIFY(!startProgram());
+        QCOMPARE(testing_support::takeMessageTexts(), QStringList{QStringLiteral("калькулятор уже загружен!")});
+        QVERIFY(!QFile::exists(SettingsFile::path()));
+        QVERIFY(!existingWindow(QStringLiteral("Форма1")));
+
+        first.kill();
+        first.waitForFinished();
+        // Once the first copy is gone its lock is stale and a new start works.
+        QVERIFY(acquireSingleInstance());
+        QVERIFY(acquireSingleInstance());
+    }
+};
+
+LARBEN_TEST_MAIN(MainWindowTest)
+#include "test_main_window.moc"

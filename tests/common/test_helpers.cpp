@@ -1,0 +1,209 @@
+#include "common/form_ui.h"
+#include "common/geometry_helpers.h"
+#include "common/input_helpers.h"
+#include "common/messages_ui.h"
+#include "common/rounding.h"
+#include "tests/support/test_support.h"
+
+#include <QLineEdit>
+#include <QLocale>
+
+class HelpersTest : public QObject {
+    Q_OBJECT
+private slots:
+    void roundsToDecimals_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("half up") << 2.125 << 2 << 2.13;
+        QTest::newRow("negative half away from zero") << -2.125 << 2 << -2.13;
+        QTest::newRow("negative two stays two") << -2.0 << 3 << -2.0;
+        QTest::newRow("thousands") << 1500.0 << -3 << 2000.0;
+        QTest::newRow("thousands below half") << 1499.0 << -3 << 1000.0;
+        QTest::newRow("negative thousands") << -1500.0 << -3 << -2000.0;
+        QTest::newRow("zero decimals") << -2.5 << 0 << -3.0;
+        QTest::newRow("too large to scale") << 1e300 << 15 << 1e300;
+    }
+    void roundsToDecimals()
+    {
+        QFETCH(double, value);
+        QFETCH(int, decimals);
+        QFETCH(double, expected);
+        QCOMPARE(roundTo(value, decimals), expected);
+    }
+
+    void roundsByMagnitude_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("band 2 small") << 0.000123456789 << 0.0001235;
+        QTest::newRow("limit 0.0001 is band 2") << 0.0001 << 0.0001;
+        QTest::newRow("band 1 eight decimals") << 0.0000123456789 << 0.00001235;
+        QTest::newRow("units") << 5.55555 << 5.556;
+        QTest::newRow("hundreds") << 123.456 << 123.5;
+        QTest::newRow("below 1000") << 999.94 << 999.9;
+        QTest::newRow("reaches 1000 not rounded again") << 999.95 << 1000.0;
+        QTest::newRow("integer band down") << 1234.49 << 1234.0;
+        QTest::newRow("integer band up") << 1234.5 << 1235.0;
+        QTest::newRow("zero") << 0.0 << 0.0;
+    }
+    void roundsByMagnitude()
+    {
+        QFETCH(double, value);
+        QFETCH(double, expected);
+        double x = value;
+        const double result = RoundSignificant(x);
+        QCOMPARE(result, expected);
+        QCOMPARE(x, result);
+    }
+
+    void filtersKeys_data()
+    {
+        QTest::addColumn<QString>("allowed");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("passes");
+        const QString digits = QStringLiteral("0123456789");
+        QTest::newRow("empty set backspace") << QString() << 8 << true;
+        QTest::newRow("empty set digit") << QString() << int('5') << false;
+        QTest::newRow("digits digit") << digits << int('7') << true;
+        QTest::newRow("digits minus") << digits << int('-') << false;
+        QTest::newRow("digits point") << digits << int('.') << false;
+        QTest::newRow("digits comma") << digits << int(',') << false;
+        QTest::newRow("digits letter") << digits << int('a') << false;
+        QTest::newRow("digits enter") << digits << 13 << false;
+        QTest::newRow("decimal set point") << QStringLiteral("0123456789.,") << int('.') << true;
+        QTest::newRow("decimal set comma") << QStringLiteral("0123456789.,") << int(',') << true;
+        QTest::newRow("cyrillic letter") << digits << int(u'ж') << false;
+    }
+    void filtersKeys()
+    {
+        QFETCH(QString, allowed);
+        QFETCH(int, key);
+        QFETCH(bool, passes);
+        QCOMPARE(FilterKey(key, allowed), passes ? key : 0);
+    }
+
+    void keyFilterScreensTypingOnly()
+    {
+        QLineEdit field;
+        installKeyFilter(&field, QStringLiteral("0123456789"));
+        testing_support::typeKeys(&field, QStringLiteral("1a2,-3ж"));
+        QCOMPARE(field.text(), QStringLiteral("123"));
+        testing_support::typeKeys(&field, QStringLiteral("\b"));
+        QCOMPARE(field.text(), QStringLiteral("12"));
+        QTest::keyClick(&field, Qt::Key_Left);
+        QTest::keyClick(&field, Qt::Key_Delete);
+        QCOMPARE(field.text(), QStringLiteral("1"));
+    }
+
+    void materialDensity_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<double>("density");
+        QTest::addColumn<bool>("message");
+        QTest::newRow("structural steel") << QStringLiteral("Сталь конструкционная") << 7.85 << false;
+        QTest::newRow("first row") << QStringLiteral("Алюминий") << 2.7 << false;
+        QTest::newRow("last row") << QStringLiteral("Эбонит") << 1.25 << false;
+        QTest::newRow("high-speed steel") << QStringLiteral("Сталь быстрорежущая Р6М5") << 8.1 << false;
+        QTest::newRow("other case") << QStringLiteral("сталь конструкционная") << 0.0 << true;
+        QTest::newRow("trailing blank") << QStringLiteral("Медь ") << 0.0 << true;
+        QTest::newRow("empty") << QString() << 0.0 << false;
+        QTest::newRow("typed comma density") << QStringLiteral("7,85") << 7.85 << false;
+        QTest::newRow("typed point density") << QStringLiteral("7.85") << 0.0 << true;
+        QTest::newRow("too large") << QStringLiteral("1E400") << 0.0 << true;
+    }
+    void materialDensity()
+    {
+        QFETCH(QString, name);
+        QFETCH(double, density);
+        QFETCH(bool, message);
+        QCOMPARE(MaterialDensity(name), density);
+        const QStringList shown = testing_support::takeMessageTexts();
+        QCOMPARE(shown.size(), message ? 1 : 0);
+        if (message)
+            QVERIFY(shown.first().startsWith(QStringLiteral("Уточните исходные данные!")));
+    }
+
+    void materialTable()
+    {
+        QCOMPARE(materialNames().size(), 59);
+        QCOMPARE(materialNames().at(44), QStringLiteral("Сталь конструкционная"));
+        QCOMPARE(QSet<QString>(materialNames().begin(), materialNames().end()).size(), 59);
+    }
+
+    void volumeUnits()
+    {
+        QCOMPARE(VolumeUnitFactor(QStringLiteral("м")), 1000.0);
+        QCOMPARE(VolumeUnitFactor(QStringLiteral("мм")), 0.000001);
+        QCOMPARE(VolumeUnitFactor(QStringLiteral("см")), 0.001);
+        QCOMPARE(VolumeUnitFactor(QStringLiteral("дм")), 1.0);
+        QCOMPARE(VolumeUnitFactor(QString()), 0.0);
+        QCOMPARE(VolumeUnitFactor(QStringLiteral("М")), 0.0);
+    }
+
+    void inputErrorNamesTheSeparator()
+    {
+        ShowInputError();
+        QStringList shown = testing_support::takeMessageTexts();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(shown.first().endsWith(QStringLiteral("применяете запятую, а не точку!")));
+        QCOMPARE(shown.first().count(u'\n'), 2);
+
+        QLocale::setDefault(QLocale::c());
+        ShowInputError();
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        shown = testing_support::takeMessageTexts();
+        QVERIFY(shown.first().endsWith(QStringLiteral("применяете точку, а не запятую!")));
+    }
+
+    void extremes()
+    {
+        QCOMPARE(MaxOf(3, 5), 5.0);
+        QCOMPARE(MaxOf(5, 3), 5.0);
+        QCOMPARE(MinOf(3, 5), 3.0);
+        QCOMPARE(MinOf(5, 3), 3.0);
+        // Equal values that differ in sign of zero show which argument wins.
+        QVERIFY(std::signbit(MaxOf(-0.0, 0.0)) == false);
+        QVERIFY(std::signbit(MinOf(-0.0, 0.0)) == true);
+    }
+
+    void arcFunctions_data()
+    {
+        QTest::addColumn<bool>("sine");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("acos 0") << false << 0.0 << 1.570796326794895;
+        QTest::newRow("acos 1") << false << 1.0 << 0.0;
+        QTest::newRow("acos -1") << false << -1.0 << 3.14159265358979;
+        QTest::newRow("acos 0.5") << false << 0.5 << 1.04719755120;
+        QTest::newRow("acos -0.5") << false << -0.5 << 2.09439510239;
+        QTest::newRow("asin 1") << true << 1.0 << 1.570796326794895;
+        QTest::newRow("asin 0") << true << 0.0 << 0.0;
+        QTest::newRow("asin 0.5") << true << 0.5 << 0.523598775598;
+        QTest::newRow("asin -0.5") << true << -0.5 << 5.75958653158;
+        QTest::newRow("asin -1 three quarter turns") << true << -1.0 << 4.71238898038469;
+        QTest::newRow("asin residue clamped") << true << 1.0000000000001 << 1.570796326794895;
+        QTest::newRow("acos residue clamped") << false << -1.0000000000001 << 3.14159265358979;
+    }
+    void arcFunctions()
+    {
+        QFETCH(bool, sine);
+        QFETCH(double, x);
+        QFETCH(double, expected);
+        const auto got = sine ? ArcSin(x) : ArcCos(x);
+        QVERIFY(got.has_value());
+        QVERIFY2(std::fabs(*got - expected) < 1e-10, qPrintable(QString::number(*got, 'g', 17)));
+    }
+
+    void arcFunctionsRefuseOutOfRange()
+    {
+        for (double x : {1.5, -1.5, 1.00001, std::numeric_limits<double>::quiet_NaN()}) {
+            QVERIFY(!ArcSin(x).has_value());
+            QVERIFY(!ArcCos(x).has_value());
+        }
+    }
+};
+
+LARBEN_TEST_MAIN(HelpersTest)
+#include "test_helpers.moc"

@@ -1,0 +1,167 @@
+#include "common/settings_file.h"
+#include "tests/support/test_support.h"
+
+#include <QDir>
+#include <QFile>
+
+class SettingsFileTest : public QObject {
+    Q_OBJECT
+
+    static QByteArray bytes()
+    {
+        QFile f(SettingsFile::path());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static void writeFile(const QByteArray& content)
+    {
+        QFile f(SettingsFile::path());
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(content);
+    }
+
+private slots:
+    void init()
+    {
+        QDir(testing_support::settingsFolder()).removeRecursively();
+        QDir().mkpath(testing_support::settingsFolder());
+    }
+
+    void nameHasCyrillicA()
+    {
+        QVERIFY(SettingsFile::path().endsWith(QStringLiteral("Tesk.d\u0430t")));
+    }
+
+    void missingFileReadsZeroAndIsCreated()
+    {
+        QCOMPARE(SettingsFile::readDouble(SettingsPos::MainWidth), 0.0);
+        QVERIFY(QFile::exists(SettingsFile::path()));
+        QCOMPARE(bytes().size(), 0);
+        QVERIFY(!SettingsFile::readTaggedText(SettingsPos::PrismHeight).has_value());
+        QVERIFY(!SettingsFile::readTaggedInt16(SettingsPos::PrismKeep).has_value());
+    }
+
+    void doublesAtTheirPositions()
+    {
+        SettingsFile::writeDouble(SettingsPos::MainWidth, 8000);
+        QByteArray b = bytes();
+        QCOMPARE(b.size(), 1008);
+        QCOMPARE(b.left(1000), QByteArray(1000, '\0'));
+        SettingsFile::writeDouble(SettingsPos::LineCalcWidth, 4000);
+        b = bytes();
+        QCOMPARE(b.size(), 1708);
+        QCOMPARE(SettingsFile::readDouble(SettingsPos::MainWidth), 8000.0);
+        QCOMPARE(SettingsFile::readDouble(SettingsPos::LineCalcWidth), 4000.0);
+        // Little-endian IEEE double: 8000 = 0x40BF400000000000.
+        QCOMPARE(b.mid(1000, 8), QByteArray::fromHex("000000000040bf40"));
+    }
+
+    void taggedTextBytes()
+    {
+        SettingsFile::writeTaggedText(SettingsPos::PrismHeight, QStringLiteral("250"));
+        QCOMPARE(bytes().mid(700, 9), QByteArray::fromHex("080005003320323530"));
+        QCOMPARE(SettingsFile::readTaggedText(SettingsPos::PrismHeight).value(), QStringLiteral("250"));
+    }
+
+    void taggedTextRoundTrips_data()
+    {
+        QTest::addColumn<qint64>("position");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("russian 21 characters") << SettingsPos::PrismMaterial << QStringLiteral("Сталь конструкционная")
+                                               << QStringLiteral("Сталь конструкционная");
+        QTest::newRow("12 characters") << SettingsPos::PrismHeight << QStringLiteral("123456789,12") << QStringLiteral("123456789,12");
+        QTest::newRow("empty value") << SettingsPos::PrismHeight << QString() << QString();
+        QTest::newRow("cut to 24") << SettingsPos::PrismHeight << QString(30, u'7') << QString(24, u'7');
+        QTest::newRow("cut to 44") << SettingsPos::PrismMaterial << QString(60, u'ж') << QString(44, u'ж');
+    }
+    void taggedTextRoundTrips()
+    {
+        QFETCH(qint64, position);
+        QFETCH(QString, value);
+        QFETCH(QString, expected);
+        SettingsFile::writeTaggedText(SettingsPos::PrismHeight, QStringLiteral("1"));
+        SettingsFile::writeTaggedInt16(SettingsPos::PrismKeep, 1);
+        SettingsFile::writeTaggedText(position, value);
+        QCOMPARE(SettingsFile::readTaggedText(position).value(), expected);
+        // A record never spills into its neighbour.
+        QCOMPARE(SettingsFile::readTaggedInt16(SettingsPos::PrismKeep).value(), qint16(1));
+    }
+
+    void prefixOfTwoDigitsHasNoBlank()
+    {
+        SettingsFile::writeTaggedText(SettingsPos::PrismMaterial, QStringLiteral("Сталь конструкционная"));
+        QCOMPARE(bytes().mid(744, 2), QByteArray("21"));
+        QCOMPARE(bytes().mid(742, 2), QByteArray::fromHex("1700"));
+    }
+
+    void int16Record()
+    {
+        for (qint16 v : {qint16(0), qint16(1)}) {
+            SettingsFile::writeTaggedInt16(SettingsPos::PrismKeep, v);
+            QCOMPARE(bytes().mid(730, 4), QByteArray::fromHex(v ? "02000100" : "02000000"));
+            QCOMPARE(SettingsFile::readTaggedInt16(SettingsPos::PrismKeep).value(), v);
+        }
+    }
+
+    void damagedFilesGiveDefaults_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("truncated inside the width") << QByteArray(1003, '\0');
+        QByteArray garbage(1708, '\xff');
+        QTest::newRow("garbage") << garbage;
+        QByteArray badLength(800, '\0');
+        badLength[700] = 8;
+        badLength[702] = char(200);
+        QTest::newRow("tagged length past its slot") << badLength;
+        QByteArray badPrefix(800, '\0');
+        badPrefix[700] = 8;
+        badPrefix[702] = 5;
+        badPrefix[704] = 'x';
+        badPrefix[705] = 'y';
+        QTest::newRow("prefix not a number") << badPrefix;
+        QByteArray longCount(800, '\0');
+        longCount[700] = 8;
+        longCount[702] = 4;
+        longCount[704] = '9';
+        longCount[705] = '9';
+        QTest::newRow("count beyond its text") << longCount;
+    }
+    void damagedFilesGiveDefaults()
+    {
+        QFETCH(QByteArray, content);
+        writeFile(content);
+        const double width = SettingsFile::readDouble(SettingsPos::MainWidth);
+        Q_UNUSED(width); // any bit pattern is a double; the window judges it
+        QVERIFY(!SettingsFile::readTaggedText(SettingsPos::PrismHeight).has_value());
+        QCOMPARE(SettingsFile::readDouble(SettingsPos::LineCalcWidth) == 0.0, content.size() < 1708);
+    }
+
+    void directoryInPlaceOfTheFile()
+    {
+        QVERIFY(QDir().mkpath(SettingsFile::path()));
+        QCOMPARE(SettingsFile::readDouble(SettingsPos::MainWidth), 0.0);
+        SettingsFile::writeDouble(SettingsPos::MainWidth, 9000);
+        QVERIFY(!SettingsFile::readTaggedText(SettingsPos::PrismMaterial).has_value());
+        QVERIFY(QFileInfo(SettingsFile::path()).isDir());
+    }
+
+    void unwritableFolderKeepsNothing()
+    {
+        const QString old = testing_support::settingsFolder();
+        SettingsFile::setFolder(QStringLiteral("/proc/no-such-folder"));
+        SettingsFile::writeDouble(SettingsPos::MainWidth, 9000);
+        QCOMPARE(SettingsFile::readDouble(SettingsPos::MainWidth), 0.0);
+        SettingsFile::setFolder(old);
+    }
+
+    void cp1251()
+    {
+        const QString text = QStringLiteral("АЯаяЁё№ z");
+        QCOMPARE(SettingsFile::toCp1251(text), QByteArray::fromHex("c0dfe0ffa8b8b9207a"));
+        QCOMPARE(SettingsFile::fromCp1251(SettingsFile::toCp1251(text)), text);
+        QCOMPARE(SettingsFile::toCp1251(QStringLiteral("€漢")), QByteArray::fromHex("883f"));
+    }
+};
+
+LARBEN_TEST_MAIN(SettingsFileTest)
+#include "test_settings_file.moc"
