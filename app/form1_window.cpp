@@ -58,15 +58,15 @@ struct KeySpec {
 };
 
 const KeySpec kKeys[] = {
-    {u"KY", 320, 120, 380, 375, u"", "key_sign", u"Изменить знак", kGrey, FontKind::Key12},
+    {u"KY", 320, 120, 380, 375, u"±", nullptr, u"Изменить знак", kGrey, FontKind::Key12},
     {u"Строка", 6600, 120, 350, 350, u"", "key_line", u"Строчный калькулятор", kGrey, FontKind::Key12},
-    {u"KX", 320, 480, 380, 375, u"", "key_sign", u"Изменить знак", kGrey, FontKind::Key12},
+    {u"KX", 320, 480, 380, 375, u"±", nullptr, u"Изменить знак", kGrey, FontKind::Key12},
     {u"Комманда1", 6600, 560, 890, 330, u"ггммсс", nullptr, u"Перевод угла из формата ГГ ММ СС в обычный ", qRgb(255, 255, 255), FontKind::Function},
-    {u"Комманда2", 2760, 960, 360, 360, u"", "key_pi", u"Число Пи (3,14...)", kGrey, FontKind::Sign},
-    {u"К_25", 3120, 960, 360, 360, u"", "key_inch", u"Дюйм (25,4)", kSystem, FontKind::Regular},
-    {u"К_7", 3480, 960, 360, 360, u"", "key_7", u"", kGrey, FontKind::Key12},
-    {u"К_8", 3840, 960, 360, 360, u"", "key_8", u"", kGrey, FontKind::Key12},
-    {u"К_9", 4200, 960, 360, 360, u"", "key_9", u"", kGrey, FontKind::Key12},
+    {u"Комманда2", 2760, 960, 360, 360, u"π", nullptr, u"Число Пи (3,14...)", kGrey, FontKind::Sign},
+    {u"К_25", 3120, 960, 360, 360, u"″", nullptr, u"Дюйм (25,4)", kSystem, FontKind::Regular},
+    {u"К_7", 3480, 960, 360, 360, u"7", nullptr, u"", kGrey, FontKind::Key12},
+    {u"К_8", 3840, 960, 360, 360, u"8", nullptr, u"", kGrey, FontKind::Key12},
+    {u"К_9", 4200, 960, 360, 360, u"9", nullptr, u"", kGrey, FontKind::Key12},
     {u"Кнопка25", 4560, 960, 360, 360, u"", "key_plus", u"Сложение", kGrey, FontKind::Sign},
     {u"Возврат", 5040, 960, 720, 300, u"", "key_backspace", u"Удалить последний знак", qRgb(255, 192, 192), FontKind::Key12},
     {u"Кнопка_Cx", 5760, 960, 600, 300, u"CX", nullptr, u"Очистить регистр \"Х\"", qRgb(255, 192, 192), FontKind::Register},
@@ -76,9 +76,9 @@ const KeySpec kKeys[] = {
     {u"К_cos", 920, 1370, 800, 340, u"cos(x)", nullptr, u"", kGrey, FontKind::Function},
     {u"К_tg", 1720, 1370, 800, 340, u"tg(x)", nullptr, u"", kGrey, FontKind::Function},
     {u"К_ctg", 2520, 1370, 800, 340, u"ctg(x)", nullptr, u"", kGrey, FontKind::Function},
-    {u"К_4", 3480, 1320, 360, 360, u"", "key_4", u"", kGrey, FontKind::Key12},
-    {u"К_5", 3840, 1320, 360, 360, u"", "key_5", u"", kGrey, FontKind::Key12},
-    {u"К_6", 4200, 1320, 360, 360, u"", "key_6", u"", kGrey, FontKind::Key12},
+    {u"К_4", 3480, 1320, 360, 360, u"4", nullptr, u"", kGrey, FontKind::Key12},
+    {u"К_5", 3840, 1320, 360, 360, u"5", nullptr, u"", kGrey, FontKind::Key12},
+    {u"К_6", 4200, 1320, 360, 360, u"6", nullptr, u"", kGrey, FontKind::Key12},
     {u"К_минус", 4560, 1320, 360, 360, u"", "key_minus", u"Вычитание", kGrey, FontKind::Sign},
     {u"ХП4", 7020, 1320, 585, 300, u"П1", nullptr, u"Добавить в Память 1", qRgb(128, 255, 128), FontKind::Menu8},
     {u"Кнопка22", 120, 1710, 800, 345, u"asin(x)", nullptr, u"", kGrey, FontKind::Function},
@@ -86,36 +86,36 @@ const KeySpec kKeys[] = {
     {u"Кнопка24", 1720, 1710, 800, 345, u"atg(x)", nullptr, u"", kGrey, FontKind::Function},
     {u"К_actg", 2520, 1710, 800, 345, u"actg(x)", nullptr, u"", kGrey, FontKind::Function},
     {u"ПХ4", 7020, 1610, 585, 300, u"ПХ1", nullptr, u"Вывести из Памяти 1", qRgb(0, 255, 255), FontKind::Menu8},
-    {u"К_1", 3480, 1680, 360, 360, u"", "key_1", u"", kGrey, FontKind::Key12},
-    {u"К_2", 3840, 1680, 360, 360, u"", "key_2", u"", kGrey, FontKind::Key12},
-    {u"К_3", 4200, 1680, 360, 360, u"", "key_3", u"", kGrey, FontKind::Key12},
+    {u"К_1", 3480, 1680, 360, 360, u"1", nullptr, u"", kGrey, FontKind::Key12},
+    {u"К_2", 3840, 1680, 360, 360, u"2", nullptr, u"", kGrey, FontKind::Key12},
+    {u"К_3", 4200, 1680, 360, 360, u"3", nullptr, u"", kGrey, FontKind::Key12},
     {u"К_делить", 4560, 1680, 360, 360, u"", "key_divide", u"Деление", kGrey, FontKind::Sign},
-    {u"P_2x", 120, 2060, 640, 340, u"", "key_x2", u"", kGrey, FontKind::Key12},
-    {u"P_2y", 120, 2060, 640, 340, u"", "key_y2", u"", kGrey, FontKind::Key12, true},
-    {u"P_3x", 760, 2060, 640, 340, u"", "key_x3", u"", kGrey, FontKind::Key12},
-    {u"P_3y", 760, 2060, 640, 340, u"", "key_y3", u"", kGrey, FontKind::Key12, true},
-    {u"Р_х", 1400, 2060, 640, 340, u"", "key_xa", u"", kGrey, FontKind::Key12},
-    {u"Р_y", 1400, 2060, 640, 340, u"", "key_ya", u"", kGrey, FontKind::Key12, true},
+    {u"P_2x", 120, 2060, 640, 340, u"X²", nullptr, u"", kGrey, FontKind::Key12},
+    {u"P_2y", 120, 2060, 640, 340, u"Y²", nullptr, u"", kGrey, FontKind::Key12, true},
+    {u"P_3x", 760, 2060, 640, 340, u"X³", nullptr, u"", kGrey, FontKind::Key12},
+    {u"P_3y", 760, 2060, 640, 340, u"Y³", nullptr, u"", kGrey, FontKind::Key12, true},
+    {u"Р_х", 1400, 2060, 640, 340, u"Xª", nullptr, u"", kGrey, FontKind::Key12},
+    {u"Р_y", 1400, 2060, 640, 340, u"Yª", nullptr, u"", kGrey, FontKind::Key12, true},
     {u"K_ln", 2040, 2060, 640, 340, u"ln(X)", nullptr, u"", kGrey, FontKind::Function},
     {u"Р_n_1", 2680, 2060, 640, 340, u"n(X)!", nullptr, u"Факториал числа", kGrey, FontKind::Function},
-    {u"К_0", 3480, 2040, 360, 360, u"", "key_0", u"", kGrey, FontKind::Key12},
-    {u"К_00", 3840, 2040, 360, 360, u"", "key_00", u"", kGrey, FontKind::Key12},
-    {u"К_000", 4200, 2040, 360, 360, u"", "key_000", u"", kGrey, FontKind::Key12},
+    {u"К_0", 3480, 2040, 360, 360, u"0", nullptr, u"", kGrey, FontKind::Key12},
+    {u"К_00", 3840, 2040, 360, 360, u"00", nullptr, u"", kGrey, FontKind::Key12},
+    {u"К_000", 4200, 2040, 360, 360, u"000", nullptr, u"", kGrey, FontKind::Key12},
     {u"К_умножить", 4560, 2040, 360, 360, u"", "key_multiply", u"Умножение", kGrey, FontKind::Sign},
     {u"ХП2", 7020, 2160, 585, 300, u"ХП2", nullptr, u"Занести в Память 2", qRgb(0, 255, 0), FontKind::Menu8},
-    {u"Р_2_x", 120, 2400, 640, 340, u"", "key_sqrt_x", u"", kGrey, FontKind::Key12},
-    {u"Р_2_y", 120, 2400, 640, 340, u"", "key_sqrt_y", u"", kGrey, FontKind::Key12, true},
-    {u"P_3_x", 760, 2400, 640, 340, u"", "key_cbrt_x", u"", kGrey, FontKind::Key12},
-    {u"P_3_y", 760, 2400, 640, 340, u"", "key_cbrt_y", u"", kGrey, FontKind::Key12, true},
+    {u"Р_2_x", 120, 2400, 640, 340, u"√X", nullptr, u"", kGrey, FontKind::Key12},
+    {u"Р_2_y", 120, 2400, 640, 340, u"√Y", nullptr, u"", kGrey, FontKind::Key12, true},
+    {u"P_3_x", 760, 2400, 640, 340, u"∛X", nullptr, u"", kGrey, FontKind::Key12},
+    {u"P_3_y", 760, 2400, 640, 340, u"∛Y", nullptr, u"", kGrey, FontKind::Key12, true},
     {u"К_1_a", 1400, 2400, 640, 340, u"1/X", nullptr, u"", kGrey, FontKind::Function},
     {u"K_log", 2040, 2400, 640, 340, u"lg(X)", nullptr, u"", kGrey, FontKind::Function},
     {u"Р_n_2", 2680, 2400, 640, 340, u"n(X)!!", nullptr, u"Двойной факториал числа", kGrey, FontKind::Function},
     {u"К_равно", 3480, 2400, 710, 360, u"", "key_equals", u"Итог", kGrey, FontKind::Sign},
     {u"Комманда8", 4200, 2400, 360, 360, u"", "key_separator", u"Знак, отделяющий дробную часть числа", kGrey, FontKind::Sign},
-    {u"К_процент", 4560, 2400, 360, 360, u"", "key_percent", u"Процент", kGrey, FontKind::Sign},
+    {u"К_процент", 4560, 2400, 360, 360, u"%", nullptr, u"Процент", kGrey, FontKind::Sign},
     {u"ПХ2", 7020, 2460, 585, 300, u"ПХ2", nullptr, u"Вывести из Памяти 2", qRgb(0, 255, 255), FontKind::Menu8},
-    {u"Кнопка_степень1", 5400, 120, 380, 375, u"", "key_sign", u"Изменить знак", kGrey, FontKind::Key12, true},
-    {u"Кнопка_степень", 5400, 480, 380, 375, u"", "key_sign", u"Изменить знак", kGrey, FontKind::Key12, true},
+    {u"Кнопка_степень1", 5400, 120, 380, 375, u"±", nullptr, u"Изменить знак", kGrey, FontKind::Key12, true},
+    {u"Кнопка_степень", 5400, 480, 380, 375, u"±", nullptr, u"Изменить знак", kGrey, FontKind::Key12, true},
 };
 
 // Text boxes: name, place, text, tooltip, alignment, text colour, background, font.
@@ -144,21 +144,13 @@ const FieldSpec kFields[] = {
     {u"Поле44", 0, 0, 300, 300, u"0", u"", Qt::AlignLeft, qRgb(0, 0, 0), qRgb(255, 255, 255), FontKind::Register, true},
 };
 
-QString colourCss(QRgb c)
-{
-    return QStringLiteral("rgb(%1, %2, %3)").arg(qRed(c)).arg(qGreen(c)).arg(qBlue(c));
-}
-
 void paintKey(QPushButton* key, QRgb colour)
 {
-    if (colour == kSystem) {
-        key->setStyleSheet(QString());
+    if (colour == kSystem)
         return;
-    }
-    key->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid rgb(128,128,128); }"
-                                      "QPushButton:pressed { border: 2px inset rgb(96,96,96); }"
-                                      "QPushButton:checked { border: 2px inset rgb(96,96,96); }")
-                           .arg(colourCss(colour)));
+    QPalette pal = key->palette();
+    pal.setColor(QPalette::Button, QColor(colour));
+    key->setPalette(pal);
 }
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, QRgb colour)
@@ -166,7 +158,9 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setFont(fontOf(FontKind::Label));
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colourCss(colour)));
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, QColor(colour));
+    label->setPalette(pal);
     label->move(tw(left), tw(top));
     label->adjustSize();
     return label;
@@ -205,8 +199,10 @@ void Форма1::createControls()
         edit->setAlignment(f.align | Qt::AlignVCenter);
         edit->setFont(fontOf(f.font));
         edit->setToolTip(QString::fromUtf16(f.toolTip));
-        edit->setStyleSheet(QStringLiteral("QLineEdit { color: %1; background-color: %2; }")
-                                .arg(colourCss(f.textColour), colourCss(f.background)));
+        QPalette pal = edit->palette();
+        pal.setColor(QPalette::Text, QColor(f.textColour));
+        pal.setColor(QPalette::Base, QColor(f.background));
+        edit->setPalette(pal);
         installKeyFilter(edit, QString());
         edit->setVisible(!f.hidden);
     }
@@ -269,7 +265,6 @@ void Форма1::createControls()
         auto* dms = new QLabel(m_surface);
         dms->setObjectName(QString::fromUtf16(name));
         dms->setFont(fontOf(FontKind::Register));
-        dms->setStyleSheet(QStringLiteral("background: transparent;"));
         placeTw(dms, 4200, top, 2300, 300);
         dms->hide();
     }

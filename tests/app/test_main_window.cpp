@@ -251,13 +251,14 @@ private slots:
         first.start(QStringLiteral(LARBEN_EXE), {});
         QVERIFY(first.waitForStarted());
         // Wait until the first copy really holds the lock (an old lock file of
-        // an ended process does not count).
-        const auto lockIsFree = [] {
+        // an ended process does not count; probing by locking would race it).
+        const auto heldByFirst = [&] {
             QLockFile probe(instanceLockPath());
-            probe.setStaleLockTime(0);
-            return probe.tryLock(0);
+            qint64 pid = 0;
+            QString host, appName;
+            return probe.getLockInfo(&pid, &host, &appName) && pid == first.processId();
         };
-        QTRY_VERIFY_WITH_TIMEOUT(!lockIsFree(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(heldByFirst(), 10000);
 
         removeSettings();
         QVERIFY(!startProgram());

@@ -1,0 +1,133 @@
+// Start-up cost of the program against a bare Qt window, in the same run:
+// the time from process start to the window's first paint, and the resident
+// memory once it is shown. Each child process starts one window, reports and
+// ends; the parent alternates the two kinds and prints medians and ratios.
+//   startup_bench [runs]        (default 15 runs of each)
+#include "app/window_registry_ui.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+long residentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    }
+    return 0;
+}
+
+class FirstPaint : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !m_done) {
+            m_done = true;
+            QTimer::singleShot(0, [] {
+                std::printf("shown %ld\n", residentKiB());
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
+        }
+        return false;
+    }
+
+private:
+    bool m_done = false;
+};
+
+// "bare": an empty QWidget; "label": the same with one line of text, which
+// pays for the font database like every window that shows text; "main": the
+// program's main window.
+int child(int argc, char** argv, const QByteArray& kind)
+{
+    QApplication app(argc, argv);
+    QWidget* w = nullptr;
+    if (kind != "main") {
+        w = new QWidget;
+        w->resize(524, 243);
+        if (kind == "label")
+            (new QLabel(QStringLiteral("0"), w))->move(10, 10);
+    } else {
+        installApplicationHooks();
+        w = openWindow(QStringLiteral("Форма1"));
+    }
+    FirstPaint watcher;
+    w->installEventFilter(&watcher);
+    w->show();
+    w->update();
+    return app.exec();
+}
+
+struct Sample {
+    double ms;
+    long kib;
+};
+
+Sample runOnce(const QString& self, const QString& kind)
+{
+    QProcess p;
+    QElapsedTimer t;
+    t.start();
+    p.start(self, {kind});
+    p.waitForFinished(30000);
+    const double ms = t.nsecsElapsed() / 1e6;
+    const QByteArray out = p.readAllStandardOutput();
+    const int at = out.indexOf("shown ");
+    const long kib = at >= 0 ? out.mid(at + 6).trimmed().toLong() : 0;
+    return {ms, kib};
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc > 1 && (qstrcmp(argv[1], "bare") == 0 || qstrcmp(argv[1], "label") == 0 || qstrcmp(argv[1], "main") == 0))
+        return child(argc, argv, QByteArray(argv[1]));
+
+    QCoreApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
+    const QString self = QCoreApplication::applicationFilePath();
+    std::vector<double> bareMs, labelMs, mainMs, bareKib, mainKib;
+    for (int i = 0; i < runs; ++i) {
+        const Sample b = runOnce(self, QStringLiteral("bare"));
+        const Sample l = runOnce(self, QStringLiteral("label"));
+        const Sample m = runOnce(self, QStringLiteral("main"));
+        bareMs.push_back(b.ms);
+        labelMs.push_back(l.ms);
+        mainMs.push_back(m.ms);
+        bareKib.push_back(double(b.kib));
+        mainKib.push_back(double(m.kib));
+    }
+    const double tb = median(bareMs), tl = median(labelMs), tm = median(mainMs);
+    const double mb = median(bareKib), mm = median(mainKib);
+    std::printf("start to first paint: bare window %.1f ms, main window %.1f ms, ratio %.2f (target <= 1.30)\n", tb, tm,
+                tb > 0 ? tm / tb : 0.0);
+    std::printf("  for reference: bare window with one label %.1f ms, main window / labelled window %.2f\n", tl,
+                tl > 0 ? tm / tl : 0.0);
+    std::printf("resident memory: bare window %.0f KiB, main window %.0f KiB, ratio %.2f (target <= 1.50)\n", mb, mm,
+                mb > 0 ? mm / mb : 0.0);
+    return 0;
+}

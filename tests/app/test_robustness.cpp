@@ -1,0 +1,339 @@
+// Walks every window the registry can open and feeds it hostile input:
+// typed key by key through the key filters and set directly as a paste would,
+// every list entry, every option and check box, every button but exit and
+// printing. After each step nothing may show nan, inf or an exponent, and
+// register X of the main window may change only by a double click that
+// sends a real result.
+#include "app/window_registry_ui.h"
+#include "tests/support/test_support.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <exception>
+
+namespace {
+
+const QString kSentinel = QStringLiteral("777");
+
+QStringList hostileTexts()
+{
+    return {QString(),
+            QStringLiteral("-"),
+            QStringLiteral(","),
+            QStringLiteral("."),
+            QStringLiteral("1,2,3"),
+            QStringLiteral("abc"),
+            QStringLiteral("1e400"),
+            QStringLiteral("-1e400"),
+            QStringLiteral("0"),
+            QStringLiteral("-0"),
+            QString(300, u'9'),
+            QString(10000, u'8'),
+            QStringLiteral("Latin and Кириллица"),
+            QStringLiteral("\t\r\n\x01\x1b"),
+            QStringLiteral("1,5"),
+            QStringLiteral("123456789,123")};
+}
+
+bool isExitOrPrint(const QAbstractButton* b)
+{
+    const QString words = b->text() + u' ' + b->toolTip() + u' ' + b->objectName();
+    for (const char16_t* w : {u"Выход", u"выход", u"Печать", u"печат", u"Print", u"print"}) {
+        if (words.contains(QString::fromUtf16(w)))
+            return true;
+    }
+    return false;
+}
+
+QLineEdit* registerX()
+{
+    QWidget* main = existingWindow(QStringLiteral("Форма1"));
+    return main ? main->findChild<QLineEdit*>(QStringLiteral("Поле1")) : nullptr;
+}
+
+QString visibleText(QWidget* w)
+{
+    if (auto* l = qobject_cast<QLabel*>(w))
+        return l->text();
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        return e->text();
+    if (auto* c = qobject_cast<QComboBox*>(w))
+        return c->currentText();
+    return QString();
+}
+
+} // namespace
+
+class RobustnessTest : public QObject {
+    Q_OBJECT
+
+    QString m_window;
+    QStringList m_failures;
+
+    QWidget* window()
+    {
+        QWidget* w = existingWindow(m_window);
+        if (!w || !w->isVisible())
+            w = openWindow(m_window);
+        return w;
+    }
+
+    void fail(const QString& control, const QString& input, const QString& problem)
+    {
+        QString shown = input.left(40);
+        shown.replace(QRegularExpression(QStringLiteral("[\\x00-\\x1f]")), QStringLiteral("?"));
+        if (input.size() > 40)
+            shown += QStringLiteral("…(%1 chars)").arg(input.size());
+        m_failures << QStringLiteral("%1 / %2 / \"%3\": %4").arg(m_window, control, shown, problem);
+    }
+
+    // Checks the window after one step; `input` is the control just given a
+    // hostile text, whose own text is not judged.
+    void check(const QString& control, const QString& input, QWidget* skip = nullptr, bool xMayChange = false)
+    {
+        static const QRegularExpression bad(QStringLiteral("\\b(nan|inf|infinity)\\b|\\d[eE][+-]?\\d"),
+                                            QRegularExpression::CaseInsensitiveOption);
+        for (const ShownMessage& m : testing_support::takeMessages()) {
+            if (bad.match(m.text).hasMatch())
+                fail(control, input, QStringLiteral("message shows \"%1\"").arg(m.text));
+        }
+        QWidget* w = existingWindow(m_window);
+        if (w && w->isVisible()) {
+            for (QWidget* c : w->findChildren<QWidget*>()) {
+                if (c == skip || !c->isVisibleTo(w))
+                    continue;
+                const QString text = visibleText(c);
+                if (!text.isEmpty() && bad.match(text).hasMatch())
+                    fail(control, input, QStringLiteral("%1 shows \"%2\"").arg(c->objectName(), text.left(60)));
+            }
+        }
+        QLineEdit* x = registerX();
+        if (!xMayChange && (!x || x->text() != kSentinel))
+            fail(control, input, QStringLiteral("register X changed to \"%1\"").arg(x ? x->text() : QStringLiteral("<gone>")));
+        if (!x || x->text() != kSentinel)
+            resetX();
+    }
+
+    static void resetX()
+    {
+        QWidget* main = openWindow(QStringLiteral("Форма1"));
+        main->findChild<QLineEdit*>(QStringLiteral("Поле1"))->setText(kSentinel);
+    }
+
+    template <class Step>
+    void guarded(const QString& control, const QString& input, Step step)
+    {
+        try {
+            step();
+        } catch (const std::exception& e) {
+            fail(control, input, QStringLiteral("exception: %1").arg(QString::fromUtf8(e.what())));
+        } catch (...) {
+            fail(control, input, QStringLiteral("unknown exception"));
+        }
+    }
+
+    QStringList names(const QList<QWidget*>& widgets)
+    {
+        QStringList out;
+        for (QWidget* w : widgets) {
+            if (!w->objectName().isEmpty() && !out.contains(w->objectName()))
+                out << w->objectName();
+        }
+        return out;
+    }
+
+    template <class T>
+    T* find(const QString& name)
+    {
+        QWidget* w = window();
+        if (!w)
+            return nullptr;
+        T* c = w->findChild<T*>(name);
+        return (c && c->isEnabled() && c->isVisibleTo(w)) ? c : nullptr;
+    }
+
+    void sweepTextFields()
+    {
+        QList<QWidget*> fields;
+        for (QLineEdit* e : window()->findChildren<QLineEdit*>()) {
+            if (!qobject_cast<QComboBox*>(e->parentWidget()))
+                fields << e;
+        }
+        for (const QString& name : names(fields)) {
+            for (const QString& text : hostileTexts()) {
+                QLineEdit* e = find<QLineEdit>(name);
+                if (!e || e->isReadOnly())
+                    break;
+                const QString original = e->text();
+                if (text.size() <= 300) {
+                    guarded(name, text, [&] {
+                        e->selectAll();
+                        testing_support::typeKeys(e, QStringLiteral("\b") + text);
+                    });
+                    check(name, text, find<QLineEdit>(name));
+                }
+                if ((e = find<QLineEdit>(name))) {
+                    guarded(name, text, [&] { e->setText(text); });
+                    check(name, text, find<QLineEdit>(name));
+                }
+                if ((e = find<QLineEdit>(name))) {
+                    guarded(name, text, [&] { e->setText(original); });
+                    check(name, QStringLiteral("<restored>"));
+                }
+            }
+        }
+    }
+
+    void sweepCombos()
+    {
+        for (const QString& name : names(QList<QWidget*>(window()->findChildren<QComboBox*>().begin(),
+                                                          window()->findChildren<QComboBox*>().end()))) {
+            QComboBox* c = find<QComboBox>(name);
+            if (!c)
+                continue;
+            for (int i = 0; i < c->count(); ++i) {
+                if (!(c = find<QComboBox>(name)) || i >= c->count())
+                    break;
+                guarded(name, c->itemText(i), [&] {
+                    c->setCurrentIndex(i);
+                    emit c->activated(i);
+                });
+                check(name, QStringLiteral("entry %1").arg(i));
+            }
+            if (!(c = find<QComboBox>(name)) || !c->isEditable())
+                continue;
+            const QString original = c->currentText();
+            for (const QString& text : hostileTexts()) {
+                if (!(c = find<QComboBox>(name)))
+                    break;
+                if (text.size() <= 300) {
+                    guarded(name, text, [&] {
+                        c->lineEdit()->selectAll();
+                        testing_support::typeKeys(c->lineEdit(), QStringLiteral("\b") + text);
+                    });
+                    check(name, text, c->lineEdit());
+                }
+                if ((c = find<QComboBox>(name))) {
+                    guarded(name, text, [&] { c->setEditText(text); });
+                    check(name, text, c->lineEdit());
+                }
+            }
+            if ((c = find<QComboBox>(name))) {
+                guarded(name, original, [&] { c->setEditText(original); });
+                check(name, QStringLiteral("<restored>"));
+            }
+        }
+    }
+
+    void sweepLists()
+    {
+        for (const QString& name : names(QList<QWidget*>(window()->findChildren<QListWidget*>().begin(),
+                                                          window()->findChildren<QListWidget*>().end()))) {
+            QListWidget* l = find<QListWidget>(name);
+            for (int i = 0; l && i < l->count(); ++i) {
+                guarded(name, l->item(i)->text(), [&] {
+                    l->setCurrentRow(i);
+                    emit l->itemClicked(l->item(i));
+                });
+                check(name, QStringLiteral("row %1").arg(i));
+                l = find<QListWidget>(name);
+            }
+        }
+    }
+
+    void sweepButtons()
+    {
+        QList<QWidget*> buttons;
+        for (QAbstractButton* b : window()->findChildren<QAbstractButton*>()) {
+            if (!isExitOrPrint(b))
+                buttons << b;
+        }
+        for (const QString& name : names(buttons)) {
+            for (int round = 0; round < 2; ++round) {
+                QAbstractButton* b = find<QAbstractButton>(name);
+                if (!b)
+                    break;
+                guarded(name, QStringLiteral("click"), [&] { b->click(); });
+                check(name, QStringLiteral("click %1").arg(round + 1));
+            }
+        }
+    }
+
+    void sweepDoubleClicks()
+    {
+        QList<QWidget*> fields;
+        for (QLineEdit* e : window()->findChildren<QLineEdit*>())
+            fields << e;
+        for (const QString& name : names(fields)) {
+            QLineEdit* e = find<QLineEdit>(name);
+            if (!e)
+                continue;
+            const QString text = e->text();
+            guarded(name, QStringLiteral("double click"), [&] { QTest::mouseDClick(e, Qt::LeftButton); });
+            QLineEdit* x = registerX();
+            if (x && x->text() != kSentinel && (x->text() != text || text.trimmed().isEmpty()))
+                fail(name, QStringLiteral("double click"),
+                     QStringLiteral("register X got \"%1\" from a field showing \"%2\"").arg(x->text(), text));
+            check(name, QStringLiteral("double click"), nullptr, true);
+        }
+    }
+
+private slots:
+    void init()
+    {
+        testing_support::closeAllWindows();
+        testing_support::takeMessages();
+        resetX();
+    }
+
+    void sweep_data()
+    {
+        QTest::addColumn<QString>("className");
+        int rows = 0;
+        for (const WindowEntry& e : windowEntries()) {
+            if (e.create && e.className != QStringLiteral("Форма1")) {
+                QTest::newRow(qPrintable(e.className)) << e.className;
+                ++rows;
+            }
+        }
+        if (rows == 0)
+            QTest::newRow("none") << QString();
+    }
+    void sweep()
+    {
+        QFETCH(QString, className);
+        if (className.isEmpty())
+            QSKIP("no calculation window is built yet");
+        m_window = className;
+        m_failures.clear();
+        QVERIFY(window());
+
+        sweepTextFields();
+        sweepCombos();
+        sweepLists();
+        sweepButtons();
+        sweepDoubleClicks();
+
+        // Closing and reopening works.
+        if (QWidget* w = existingWindow(m_window))
+            w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QWidget* again = openWindow(m_window);
+        if (!again || !again->isVisible())
+            fail(QStringLiteral("window"), QStringLiteral("reopen"), QStringLiteral("did not open again"));
+
+        QVERIFY2(m_failures.isEmpty(), qPrintable(m_failures.mid(0, 40).join(u'\n')
+                                                  + (m_failures.size() > 40 ? QStringLiteral("\n… %1 in all").arg(m_failures.size())
+                                                                            : QString())));
+    }
+};
+
+LARBEN_TEST_MAIN(RobustnessTest)
+#include "test_robustness.moc"
