@@ -67,22 +67,22 @@ struct SectionPicture {
 
 // Clockwise from the top left corner of the panel, in twips.
 const SectionPicture kSections[Autor::kPictures] = {
-    {120, 120, 1185, 855, u":/app/about_micrometer.svg"},
-    {1560, 120, 810, 780, u":/app/about_calculator.svg"},
-    {2760, 120, 975, 735, u":/app/about_channel.svg"},
-    {2640, 1200, 1095, 1005, u":/app/about_thread.svg"},
-    {2760, 2400, 915, 750, u":/app/about_bolt.svg"},
-    {1560, 2400, 840, 825, u":/app/about_drawing.svg"},
-    {120, 2280, 1095, 975, u":/app/about_solids.svg"},
-    {120, 1080, 1065, 1035, u":/app/about_welding.svg"},
+    { 120, 120, 1185, 855, u":/app/about_micrometer.svg" },
+    { 1560, 120, 810, 780, u":/app/about_calculator.svg" },
+    { 2760, 120, 975, 735, u":/app/about_channel.svg" },
+    { 2640, 1200, 1095, 1005, u":/app/about_thread.svg" },
+    { 2760, 2400, 915, 750, u":/app/about_bolt.svg" },
+    { 1560, 2400, 840, 825, u":/app/about_drawing.svg" },
+    { 120, 2280, 1095, 975, u":/app/about_solids.svg" },
+    { 120, 1080, 1065, 1035, u":/app/about_welding.svg" },
 };
 
 constexpr int kRingSize = 930;
 
 const QColor kWindowColour(255, 255, 245);
 
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, double points, bool bold,
-                  const QColor& colour)
+QLabel* makeLabel(
+    QWidget* parent, const QString& name, const QString& text, double points, bool bold, const QColor& colour)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
@@ -94,12 +94,21 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, dou
     return label;
 }
 
+// The desktop's sans font may run wider than the one the layout was drawn
+// for: a label keeps its place and size and takes a smaller font instead of
+// cutting its text.
+void fitLabelFont(QLabel* label)
+{
+    QFont font = label->font();
+    while (font.pointSizeF() > 7 && QFontMetrics(font).horizontalAdvance(label->text()) > label->width()) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    }
+    label->setFont(font);
+}
+
 } // namespace
 
-void setMailOpener(MailOpener opener)
-{
-    mailOpener() = std::move(opener);
-}
+void setMailOpener(MailOpener opener) { mailOpener() = std::move(opener); }
 
 Autor::Autor()
 {
@@ -130,7 +139,8 @@ void Autor::createControls()
     m_exit = exit;
 
     for (int i = 0; i < kPictures; ++i) {
-        m_ringFrames[i] = picture(QStringLiteral(":/app/about_ring_%1.svg").arg(i), QSize(tw(kRingSize), tw(kRingSize)));
+        m_ringFrames[i]
+            = picture(QStringLiteral(":/app/about_ring_%1.svg").arg(i), QSize(tw(kRingSize), tw(kRingSize)));
         const SectionPicture& s = kSections[i];
         auto* label = new QLabel(m_panel);
         label->setObjectName(QStringLiteral("Изображение1_%1").arg(i));
@@ -149,15 +159,18 @@ void Autor::createControls()
     name->setFont(nameFont);
     name->setAlignment(Qt::AlignCenter);
     placeTw(name, 4200, 240, 3975, 375);
+    fitLabelFont(name);
 
-    QLabel* version = makeLabel(this, QStringLiteral("Метка5"), QStringLiteral("Версия 5.3 от 12.01.2011 г."), 12,
-                                true, QColor(128, 0, 0));
+    QLabel* version = makeLabel(
+        this, QStringLiteral("Метка5"), QStringLiteral("Версия 5.3 от 12.01.2011 г."), 12, true, QColor(128, 0, 0));
     version->setAlignment(Qt::AlignCenter);
     placeTw(version, 4320, 720, 3975, 255);
+    fitLabelFont(version);
 
-    QLabel* mailCaption = makeLabel(this, QStringLiteral("Метка7"), QStringLiteral("E-mail:"), 12, true,
-                                    QColor(192, 64, 0));
+    QLabel* mailCaption
+        = makeLabel(this, QStringLiteral("Метка7"), QStringLiteral("E-mail:"), 12, true, QColor(192, 64, 0));
     placeTw(mailCaption, 4200, 1440, 855, 255);
+    fitLabelFont(mailCaption);
 
     auto* mail = new MailBox(contactAddress(), this);
     mail->setObjectName(QStringLiteral("Текст1"));
@@ -169,8 +182,7 @@ void Autor::createControls()
     pal.setColor(QPalette::Base, QColor(255, 255, 192));
     // The selection looks the same whether or not the box has the focus.
     pal.setColor(QPalette::Inactive, QPalette::Highlight, pal.color(QPalette::Active, QPalette::Highlight));
-    pal.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                 pal.color(QPalette::Active, QPalette::HighlightedText));
+    pal.setColor(QPalette::Inactive, QPalette::HighlightedText, pal.color(QPalette::Active, QPalette::HighlightedText));
     mail->setPalette(pal);
     mail->setCursorPosition(0);
     placeTw(mail, 5040, 1440, 3135, 375);
@@ -182,10 +194,7 @@ void Autor::createControls()
     m_timer->setInterval(kTickMs);
 }
 
-void Autor::connectControls()
-{
-    connect(m_timer, &QTimer::timeout, this, &Autor::Часы1_Timer);
-}
+void Autor::connectControls() { connect(m_timer, &QTimer::timeout, this, &Autor::Часы1_Timer); }
 
 void Autor::load()
 {

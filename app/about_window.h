@@ -45,7 +45,7 @@ private:
 
     QWidget* m_panel = nullptr;
     QLabel* m_exit = nullptr;
-    std::array<QLabel*, kPictures> m_sections{};
+    std::array<QLabel*, kPictures> m_sections {};
     std::array<QPixmap, kPictures> m_ringFrames;
     QLineEdit* m_mail = nullptr;
     QTimer* m_timer = nullptr;

@@ -15,6 +15,8 @@ QString lines(std::initializer_list<const char16_t*> parts)
     return out.join(u'\n');
 }
 
+// One line of source per line of text, so the texts read as they show.
+// clang-format off
 std::vector<HelpTopic> makeTopics()
 {
     return {
@@ -164,6 +166,7 @@ std::vector<HelpTopic> makeTopics()
                 u"по эксцентриситету или обратно."})},
     };
 }
+// clang-format on
 
 } // namespace
 
@@ -176,10 +179,12 @@ const std::vector<HelpTopic>& helpTopics()
 QString generalHelpText()
 {
     // The same words as the first topic, with line breaks of its own.
+    // clang-format off
     return lines({u"   Выберите нужный раздел.",
                   u"   Во всех формах ",
                   u"переходить от одного поля к другому можно не только с ",
                   u"помощью мыши, но и клавишей TAB."});
+    // clang-format on
 }
 
 QString helpTextFor(const QString& entry)

@@ -21,6 +21,22 @@ void fillBackground(QWidget* widget, QPalette::ColorRole role, const QColor& col
     widget->setAutoFillBackground(true);
 }
 
+// The desktop's sans font may run wider than the one the layout was drawn
+// for: step the list's font down until every entry fits without scrolling.
+void fitListFont(QListWidget* list)
+{
+    const int width = list->width() - 2 * list->frameWidth();
+    const int height = list->height() - 2 * list->frameWidth();
+    QFont font = list->font();
+    while (font.pointSizeF() > 7.5) {
+        list->setFont(font);
+        if (list->sizeHintForColumn(0) <= width && list->count() * list->sizeHintForRow(0) <= height)
+            return;
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    }
+    list->setFont(font);
+}
+
 } // namespace
 
 Форма26::Форма26()
@@ -47,6 +63,7 @@ void Форма26::createControls()
     placeTw(m_list, 120, 120, 3135, 6270);
     for (const HelpTopic& topic : helpTopics())
         m_list->addItem(topic.entry);
+    fitListFont(m_list);
 
     m_frame = new QFrame(this);
     m_frame->setObjectName(QStringLiteral("Рамка1"));
@@ -90,8 +107,8 @@ void Форма26::load()
     m_list->show();
     m_frame->move(tw(3360), m_frame->y());
     m_text->show();
-    const QList<QListWidgetItem*> first =
-        m_list->findItems(QStringLiteral("1. Работа с калькулятором"), Qt::MatchExactly);
+    const QList<QListWidgetItem*> first
+        = m_list->findItems(QStringLiteral("1. Работа с калькулятором"), Qt::MatchExactly);
     if (!first.isEmpty())
         m_list->setCurrentItem(first.front());
     Подсказки();

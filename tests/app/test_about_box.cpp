@@ -32,10 +32,7 @@ Autor* openAboutStill()
     return box;
 }
 
-QLabel* section(QWidget* box, int index)
-{
-    return child<QLabel>(box, QStringLiteral("Изображение1_%1").arg(index));
-}
+QLabel* section(QWidget* box, int index) { return child<QLabel>(box, QStringLiteral("Изображение1_%1").arg(index)); }
 
 QList<int> framedSections(QWidget* box)
 {
@@ -53,10 +50,7 @@ void tick(Autor* box, int times)
         box->Часы1_Timer();
 }
 
-QImage exitPicture(QWidget* box)
-{
-    return child<QLabel>(box, QStringLiteral("Изображение2"))->pixmap().toImage();
-}
+QImage exitPicture(QWidget* box) { return child<QLabel>(box, QStringLiteral("Изображение2"))->pixmap().toImage(); }
 
 } // namespace
 
@@ -137,7 +131,7 @@ private slots:
         QFETCH(int, ringFrame);
         Autor* box = openAboutStill();
         tick(box, ticks);
-        QCOMPARE(framedSections(box), QList<int>{framed});
+        QCOMPARE(framedSections(box), QList<int> { framed });
         QCOMPARE(box->shownRingFrame(), ringFrame);
     }
 
@@ -179,7 +173,7 @@ private slots:
     {
         QPointer<Autor> box = openAboutStill();
         tick(box, 19);
-        QCOMPARE(framedSections(box), QList<int>{2});
+        QCOMPARE(framedSections(box), QList<int> { 2 });
         QTest::mouseClick(child<QLabel>(box, QStringLiteral("Изображение2")), Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(box.isNull());
@@ -191,7 +185,7 @@ private slots:
         QCOMPARE(again->shownRingFrame(), -1);
         QVERIFY(framedSections(again).isEmpty());
         tick(again, 1);
-        QCOMPARE(framedSections(again), QList<int>{0});
+        QCOMPARE(framedSections(again), QList<int> { 0 });
         QCOMPARE(again->shownRingFrame(), 0);
     }
 
@@ -230,7 +224,7 @@ private slots:
         if (!typed.isNull())
             mail->setText(typed);
         QTest::mouseClick(mail, Qt::LeftButton);
-        QCOMPARE(g_opened, QList<QUrl>{mailLink()});
+        QCOMPARE(g_opened, QList<QUrl> { mailLink() });
         QVERIFY(box->isVisible());
     }
 

@@ -40,20 +40,11 @@ const QStringList kEntries = {
     QStringLiteral("    3.9 Эксцентрик"),
 };
 
-QString words(const QString& text)
-{
-    return text.simplified();
-}
+QString words(const QString& text) { return text.simplified(); }
 
-QListWidget* topicList(QWidget* window)
-{
-    return child<QListWidget>(window, QStringLiteral("Список1"));
-}
+QListWidget* topicList(QWidget* window) { return child<QListWidget>(window, QStringLiteral("Список1")); }
 
-QPlainTextEdit* topicText(QWidget* window)
-{
-    return child<QPlainTextEdit>(window, QStringLiteral("Метка1"));
-}
+QPlainTextEdit* topicText(QWidget* window) { return child<QPlainTextEdit>(window, QStringLiteral("Метка1")); }
 
 void clickEntry(QListWidget* list, int row)
 {
@@ -127,7 +118,8 @@ private slots:
         QTest::newRow("3.2") << QStringLiteral("    3.2 Конусность")
                              << QStringLiteral("    Перечислены основные виды конусов и их применяемость");
         QTest::newRow("3.4") << QStringLiteral("    3.4 Пластинки напайные")
-                             << QStringLiteral("    Перечень напайных твердосплавных пластинок, их габаритные размеры, масса.");
+                             << QStringLiteral(
+                                    "    Перечень напайных твердосплавных пластинок, их габаритные размеры, масса.");
     }
     void quotedTextsStayWordForWord()
     {
