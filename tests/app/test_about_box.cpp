@@ -106,6 +106,7 @@ private slots:
         Autor* box = openAboutStill();
         QVERIFY(framedSections(box).isEmpty());
         QCOMPARE(box->shownRingFrame(), -1);
+        QVERIFY(!exitPicture(box).isNull());
         QCOMPARE(box->RingFrameNo(), 0);
         QCOMPARE(box->SectionMarkNo(), 0);
     }
@@ -226,6 +227,17 @@ private slots:
         QTest::mouseClick(mail, Qt::LeftButton);
         QCOMPARE(g_opened, QList<QUrl> { mailLink() });
         QVERIFY(box->isVisible());
+    }
+
+    void selectionInTheAddressStaysWhenTheFocusLeaves()
+    {
+        Autor* box = openAboutStill();
+        auto* mail = child<QLineEdit>(box, QStringLiteral("Текст1"));
+        mail->setSelection(0, 6);
+        QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(mail, &focusOut);
+        QCOMPARE(mail->selectedText(), contactAddress().left(6));
+        QVERIFY(g_opened.isEmpty());
     }
 
     void failingMailProgramIsNotReported()
