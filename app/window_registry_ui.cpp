@@ -1,6 +1,8 @@
 #include "app/window_registry_ui.h"
 
+#include "app/about_window.h"
 #include "app/form1_window.h"
+#include "app/help_window.h"
 #include "common/send_to_x_ui.h"
 
 #include <QEvent>
@@ -20,8 +22,8 @@ QWidget* make()
 // a factory is a window still to be built.
 const std::vector<WindowEntry> kEntries = {
     {QStringLiteral("Форма1"), make<Форма1>},
-    {QStringLiteral("Форма26"), nullptr},
-    {QStringLiteral("Autor"), nullptr},
+    {QStringLiteral("Форма26"), make<Форма26>},
+    {QStringLiteral("Autor"), make<Autor>},
     {QStringLiteral("Форма46"), nullptr},
     // Rolled sections
     {QStringLiteral("Dwutawr_1"), nullptr},

@@ -1,0 +1,55 @@
+#pragma once
+// The about box: product name, version and contact address, and a small
+// animation of a ring turning in the centre while the section pictures
+// around it are framed one after another.
+#include <QPixmap>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QTimer;
+class QUrl;
+
+// Hands a mail link to the desktop. Tests replace it so that nothing is
+// launched; an empty function restores the desktop's mail handler.
+using MailOpener = std::function<void(const QUrl&)>;
+void setMailOpener(MailOpener opener);
+
+class Autor : public QWidget {
+public:
+    Autor();
+
+    static constexpr int kTickMs = 150;
+    static constexpr int kPictures = 8;
+
+    // One animation step, what each tick of the timer runs.
+    void Часы1_Timer();
+    // Opens a new message to the contact address.
+    void Текст1_Click();
+
+    // The ring frame the next step shows, and the framed section picture.
+    int RingFrameNo() const { return m_ringFrameNo; }
+    int SectionMarkNo() const { return m_sectionMarkNo; }
+    // The ring frame the exit picture shows; -1 for its design picture.
+    int shownRingFrame() const { return m_shownRingFrame; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createControls();
+    void connectControls();
+    void load();
+
+    QWidget* m_panel = nullptr;
+    QLabel* m_exit = nullptr;
+    std::array<QLabel*, kPictures> m_sections {};
+    std::array<QPixmap, kPictures> m_ringFrames;
+    QLineEdit* m_mail = nullptr;
+    QTimer* m_timer = nullptr;
+    int m_ringFrameNo = 0;
+    int m_sectionMarkNo = 0;
+    int m_shownRingFrame = -1;
+};
