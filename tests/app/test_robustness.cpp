@@ -150,6 +150,15 @@ class RobustnessTest : public QObject {
     }
 
     template <class T>
+    QList<QWidget*> widgetsOf()
+    {
+        QList<QWidget*> out;
+        for (T* c : window()->findChildren<T*>())
+            out << c;
+        return out;
+    }
+
+    template <class T>
     T* find(const QString& name)
     {
         QWidget* w = window();
@@ -193,8 +202,7 @@ class RobustnessTest : public QObject {
 
     void sweepCombos()
     {
-        for (const QString& name : names(QList<QWidget*>(window()->findChildren<QComboBox*>().begin(),
-                                                          window()->findChildren<QComboBox*>().end()))) {
+        for (const QString& name : names(widgetsOf<QComboBox>())) {
             QComboBox* c = find<QComboBox>(name);
             if (!c)
                 continue;
@@ -234,8 +242,7 @@ class RobustnessTest : public QObject {
 
     void sweepLists()
     {
-        for (const QString& name : names(QList<QWidget*>(window()->findChildren<QListWidget*>().begin(),
-                                                          window()->findChildren<QListWidget*>().end()))) {
+        for (const QString& name : names(widgetsOf<QListWidget>())) {
             QListWidget* l = find<QListWidget>(name);
             for (int i = 0; l && i < l->count(); ++i) {
                 guarded(name, l->item(i)->text(), [&] {
