@@ -164,7 +164,7 @@ QWidget* openWindow(const QString& className)
 
 QString productTitle()
 {
-    return QStringLiteral("Ларбен 1.0");
+    return QStringLiteral("Ларбен 5.3");
 }
 
 void installApplicationHooks()
