@@ -2,6 +2,7 @@
 
 #include "app/form1_window.h"
 #include "common/send_to_x_ui.h"
+#include "rolled/dwutawr_1_window.h"
 
 #include <QLineEdit>
 #include <QMap>
@@ -23,7 +24,7 @@ const std::vector<WindowEntry> kEntries = {
     {QStringLiteral("Autor"), nullptr},
     {QStringLiteral("Форма46"), nullptr},
     // Rolled sections
-    {QStringLiteral("Dwutawr_1"), nullptr},
+    {QStringLiteral("Dwutawr_1"), make<Dwutawr_1>},
     {QStringLiteral("Форма16"), nullptr},
     {QStringLiteral("Форма25"), nullptr},
     {QStringLiteral("Форма42"), nullptr},
