@@ -3,6 +3,7 @@
 #include "app/form1_window.h"
 #include "common/send_to_x_ui.h"
 #include "rolled/dwutawr_1_window.h"
+#include "rolled/forma16_window.h"
 
 #include <QLineEdit>
 #include <QMap>
@@ -25,7 +26,7 @@ const std::vector<WindowEntry> kEntries = {
     {QStringLiteral("Форма46"), nullptr},
     // Rolled sections
     {QStringLiteral("Dwutawr_1"), make<Dwutawr_1>},
-    {QStringLiteral("Форма16"), nullptr},
+    {QStringLiteral("Форма16"), make<Форма16>},
     {QStringLiteral("Форма25"), nullptr},
     {QStringLiteral("Форма42"), nullptr},
     {QStringLiteral("Цепь_к"), nullptr},

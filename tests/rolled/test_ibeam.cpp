@@ -222,13 +222,13 @@ private slots:
     {
         QWidget* w = testing_support::open("Dwutawr_1");
         child<QLineEdit>(w, "K")->setText("3");
-        QTest::mouseClick(child<QRadioButton>(w, "Опция2"), Qt::LeftButton);
+        child<QRadioButton>(w, "Опция2")->click();
         QCOMPARE(child<QLineEdit>(w, "L")->text(), QString("1"));
         QCOMPARE(child<QLabel>(w, "Метка8")->text(), QString("Масса, кг"));
         QCOMPARE(child<QLabel>(w, "Метка9")->text(), QString("Длина, мм"));
         QCOMPARE(child<QLineEdit>(w, "K")->text(), QString("3"));
         QCOMPARE(child<QLineEdit>(w, "Текст1")->text(), QString("35")); // 105 mm / 3
-        QTest::mouseClick(child<QRadioButton>(w, "Опция1"), Qt::LeftButton);
+        child<QRadioButton>(w, "Опция1")->click();
         QCOMPARE(child<QLineEdit>(w, "L")->text(), QString("1000"));
         QCOMPARE(child<QLineEdit>(w, "Текст1")->text(), loc("28,44"));
     }
@@ -261,7 +261,7 @@ private slots:
     void zeroCountInLengthModeEmptiesTheResults()
     {
         QWidget* w = testing_support::open("Dwutawr_1");
-        QTest::mouseClick(child<QRadioButton>(w, "Опция2"), Qt::LeftButton);
+        child<QRadioButton>(w, "Опция2")->click();
         QCOMPARE(child<QLineEdit>(w, "Текст1")->text(), QString("105"));
         child<QLineEdit>(w, "K")->setText("0");
         QCOMPARE(child<QLineEdit>(w, "Текст1")->text(), QString());
