@@ -4,6 +4,7 @@
 #include "common/send_to_x_ui.h"
 #include "rolled/dwutawr_1_window.h"
 #include "rolled/forma16_window.h"
+#include "rolled/forma25_window.h"
 
 #include <QLineEdit>
 #include <QMap>
@@ -27,7 +28,7 @@ const std::vector<WindowEntry> kEntries = {
     // Rolled sections
     {QStringLiteral("Dwutawr_1"), make<Dwutawr_1>},
     {QStringLiteral("Форма16"), make<Форма16>},
-    {QStringLiteral("Форма25"), nullptr},
+    {QStringLiteral("Форма25"), make<Форма25>},
     {QStringLiteral("Форма42"), nullptr},
     {QStringLiteral("Цепь_к"), nullptr},
     {QStringLiteral("Шары"), nullptr},

@@ -211,7 +211,10 @@ void Форма16::chooseMode()
     const bool massMode = Опция1->isChecked();
     Метка7->setText(massMode ? QStringLiteral("Длина, мм") : QStringLiteral("Масса, кг"));
     Метка1->setText(massMode ? QStringLiteral("Масса, кг") : QStringLiteral("Длина, мм"));
-    L->setText(massMode ? QStringLiteral("1000") : QStringLiteral("1"));
+    // The new value runs the computation once, also when L already held it,
+    // so that M never keeps a result of the other mode.
+    fillSilently(L, [this, massMode] { L->setText(massMode ? QStringLiteral("1000") : QStringLiteral("1")); });
+    AA();
 }
 
 void Форма16::chooseSeries()
