@@ -13,8 +13,8 @@ double bentChannelArea(double h, double b, double b1, double S, double R)
     return S * ((S * 0.5 + R) * kPi + ((h + (b + b1)) - (S + R) * 4));
 }
 
-BentChannelView computeBentChannel(const QString& row, bool equalFlange, const QString& count,
-                                   const QString& lengthOrMass, bool massFromLength)
+BentChannelView computeBentChannel(
+    const QString& row, bool equalFlange, const QString& count, const QString& lengthOrMass, bool massFromLength)
 {
     BentChannelView view;
     if (row.size() != 26)

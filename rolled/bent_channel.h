@@ -8,15 +8,16 @@
 struct BentChannelView {
     // Dimension boxes: the row's characters as they stand, blanks included.
     QString h, b, b1, S;
-    QString R1;   // "Rmax " and R
-    QString FF;   // area in whole mm2
-    QString MM;   // mass in kg, or length of a piece in mm
+    QString R1; // "Rmax " and R
+    QString FF; // area in whole mm2
+    QString MM; // mass in kg, or length of a piece in mm
 
     enum class Outcome {
         Computed,
-        NoRow,  // no row chosen: every box empty, no message
+        NoRow, // no row chosen: every box empty, no message
         Failed, // count or length unusable: dimensions shown, FF and MM empty, message
-    } outcome = Outcome::NoRow;
+    } outcome
+        = Outcome::NoRow;
 };
 
 // Area in mm2 of a bent channel: the thickness times the developed middle
@@ -26,5 +27,5 @@ double bentChannelArea(double h, double b, double b1, double S, double R);
 
 // b1 is cut (and used) only for unequal-flange rows; for equal-flange rows
 // the view's b1 stays empty.
-BentChannelView computeBentChannel(const QString& row, bool equalFlange, const QString& count,
-                                   const QString& lengthOrMass, bool massFromLength);
+BentChannelView computeBentChannel(
+    const QString& row, bool equalFlange, const QString& count, const QString& lengthOrMass, bool massFromLength);

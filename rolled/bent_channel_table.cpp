@@ -6,6 +6,7 @@ namespace {
 // channels. Sizes in mm as h-b-S-R (equal-flange) or h-b-b1-S-R
 // (unequal-flange), decimal commas inside values, in the order of the size
 // lists; the row texts are built from them by the layouts of the header.
+// clang-format off
 // Г1 (173 rows): by h, then b, then S; 32-35-3-5 stands before 32-32-2-3.
 const char16_t kГ1[] =
     u"25-26-2-3; 25-30-2-3; 28-27-2,5-4; 30-25-3-5; 30-30-2-3; 32-35-3-5; 32-32-2-3; 38-95-2,5-3; "
@@ -67,6 +68,7 @@ const char16_t kГ3[] =
     u"100-100-60-6-9; 100-180-35-8-12; 120-45-35-5-7; 120-60-50-5-7; 130-108-50-4-6; 135-50-36-4-6; "
     u"140-70-30-4-6; 144-160-90-6-9; 160-50-30-3-5; 160-50-30-4-6; 160-80-50-5-7; 200-50-30-4-6; "
     u"270-90-72-8-12; 270-90-80-6-9; 300-80-40-4-6; 300-80-40-5-7";
+// clang-format on
 
 // Г4 (58 rows): the rows of Г3, except two with the larger R of killed steel.
 struct Replacement {
@@ -74,19 +76,13 @@ struct Replacement {
     const char16_t* sizes;
 };
 constexpr Replacement kГ4Changes[] = {
-    {13, u"50-48-15-3-7"},
-    {35, u"90-80-50-4-10"},
+    { 13, u"50-48-15-3-7" },
+    { 35, u"90-80-50-4-10" },
 };
 
-QString rightAligned(const QString& value, int width)
-{
-    return value.rightJustified(width, u' ', true);
-}
+QString rightAligned(const QString& value, int width) { return value.rightJustified(width, u' ', true); }
 
-QString leftAligned(const QString& value, int width)
-{
-    return value.leftJustified(width, u' ', true);
-}
+QString leftAligned(const QString& value, int width) { return value.leftJustified(width, u' ', true); }
 
 QString rowOf(const QString& sizes)
 {
@@ -114,12 +110,10 @@ QString equalFlangeRow(const QString& h, const QString& b, const QString& S, con
         + leftAligned(S, 5) + QStringLiteral("-  ") + rightAligned(R, 2);
 }
 
-QString unequalFlangeRow(const QString& h, const QString& b, const QString& b1, const QString& S,
-                         const QString& R)
+QString unequalFlangeRow(const QString& h, const QString& b, const QString& b1, const QString& S, const QString& R)
 {
     return rightAligned(h, 3) + QStringLiteral(" - ") + rightAligned(b, 3) + QStringLiteral("  - ")
-        + rightAligned(b1, 2) + QStringLiteral("  - ") + leftAligned(S, 4) + QStringLiteral("-")
-        + rightAligned(R, 2);
+        + rightAligned(b1, 2) + QStringLiteral("  - ") + leftAligned(S, 4) + QStringLiteral("-") + rightAligned(R, 2);
 }
 
 const QStringList& bentChannelRows(BentChannelList list)

@@ -19,5 +19,4 @@ const QStringList& bentChannelRows(BentChannelList list);
 // R 25-26 right-aligned. Unequal-flange: h 1-3, b 7-9, b1 14-15
 // right-aligned, S 20-23 left-aligned, R 25-26 right-aligned.
 QString equalFlangeRow(const QString& h, const QString& b, const QString& S, const QString& R);
-QString unequalFlangeRow(const QString& h, const QString& b, const QString& b1, const QString& S,
-                         const QString& R);
+QString unequalFlangeRow(const QString& h, const QString& b, const QString& b1, const QString& S, const QString& R);

@@ -5,7 +5,7 @@
 #include "rolled/section_result.h"
 
 ChannelView computeChannel(const QString& designation, bool slopedFlanges, const QString& count,
-                           const QString& lengthOrMass, bool massFromLength)
+    const QString& lengthOrMass, bool massFromLength)
 {
     ChannelView view;
     const std::optional<ChannelSize> size = channelSize(designation);

@@ -7,15 +7,16 @@
 
 struct ChannelView {
     QString h, b, s, t, R1, r; // dimension fields on the sketch
-    QString bs;                // (b - s)/2, only for sloped flanges
-    QString M;                 // mass in kg, or length of a piece in mm
+    QString bs; // (b - s)/2, only for sloped flanges
+    QString M; // mass in kg, or length of a piece in mm
 
     enum class Outcome {
         Computed,
         NoSize, // no size chosen: every field empty, no message
         Failed, // count or length unusable: dimensions shown, M empty, message
-    } outcome = Outcome::NoSize;
+    } outcome
+        = Outcome::NoSize;
 };
 
 ChannelView computeChannel(const QString& designation, bool slopedFlanges, const QString& count,
-                           const QString& lengthOrMass, bool massFromLength);
+    const QString& lengthOrMass, bool massFromLength);

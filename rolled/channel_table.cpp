@@ -17,6 +17,7 @@ struct Row {
     double massPerMetre;
 };
 
+// clang-format off
 constexpr Row kRows[] = {
     {ChannelSeries::Sloped, u"5У", 50, 32, 4.4, u"7", u"R6 max", u"R2,5 max", 4.84},
     {ChannelSeries::Sloped, u"6,5У", 65, 36, 4.4, u"7,2", u"R6 max", u"R2,5 max", 5.9},
@@ -97,6 +98,7 @@ constexpr Row kRows[] = {
     {ChannelSeries::Special, u"30Са", 300, 87, 9.5, u"13,5", u"R13,5 max", u"7 max", 39.15},
     {ChannelSeries::Special, u"30Сб", 300, 89, 11.5, u"13,5", u"R13,5 max", u"7 max", 43.86},
 };
+// clang-format on
 
 } // namespace
 
@@ -119,13 +121,8 @@ std::optional<ChannelSize> channelSize(const QString& designation)
 {
     for (const Row& row : kRows) {
         if (designation == QString::fromUtf16(row.designation)) {
-            return ChannelSize{row.h,
-                               row.b,
-                               row.s,
-                               QString::fromUtf16(row.t),
-                               QString::fromUtf16(row.R1),
-                               QString::fromUtf16(row.r),
-                               row.massPerMetre};
+            return ChannelSize { row.h, row.b, row.s, QString::fromUtf16(row.t), QString::fromUtf16(row.R1),
+                QString::fromUtf16(row.r), row.massPerMetre };
         }
     }
     return std::nullopt;

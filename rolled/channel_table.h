@@ -5,21 +5,21 @@
 #include <optional>
 
 enum class ChannelSeries {
-    Sloped,     // с уклоном внутренних граней полок (У)
-    Parallel,   // с параллельными гранями полок (П)
+    Sloped, // с уклоном внутренних граней полок (У)
+    Parallel, // с параллельными гранями полок (П)
     Economical, // экономичные с параллельными гранями полок (Э)
-    Light,      // легкой серии с параллельными гранями полок (Л)
-    Special,    // специальные (С)
+    Light, // легкой серии с параллельными гранями полок (Л)
+    Special, // специальные (С)
 };
 inline constexpr int kChannelSeriesCount = 5;
 
 struct ChannelSize {
-    int h;             // height, mm
-    int b;             // flange width, mm
-    double s;          // web thickness, mm
-    QString t;         // flange thickness, shown as held
-    QString R1;        // web-to-flange radius, shown as held
-    QString r;         // flange edge radius, shown as held
+    int h; // height, mm
+    int b; // flange width, mm
+    double s; // web thickness, mm
+    QString t; // flange thickness, shown as held
+    QString R1; // web-to-flange radius, shown as held
+    QString r; // flange edge radius, shown as held
     double massPerMetre; // kg/m
 };
 

@@ -16,16 +16,15 @@
 
 namespace {
 
-template <class T>
-T* named(QWidget* parent, const QString& name)
+template <class T> T* named(QWidget* parent, const QString& name)
 {
     auto* w = new T(parent);
     w->setObjectName(name);
     return w;
 }
 
-QLabel* label(QWidget* parent, const QString& name, const QString& text,
-              Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
+QLabel* label(
+    QWidget* parent, const QString& name, const QString& text, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
 {
     auto* l = named<QLabel>(parent, name);
     l->setText(text);
@@ -57,7 +56,7 @@ Dwutawr_1::Dwutawr_1()
     setObjectName(QStringLiteral("Dwutawr_1"));
     setWindowTitle(QStringLiteral("Двутавры по ГОСТ 8239-89"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint);
+        | Qt::WindowCloseButtonHint);
     setWindowIcon(QIcon(picture(QStringLiteral(":/rolled/ibeam_icon.svg"), QSize(32, 32))));
     setFont(sansFont(8.25, true));
     createControls();
@@ -99,7 +98,7 @@ void Dwutawr_1::createControls()
     Метка9 = label(this, QStringLiteral("Метка9"), QStringLiteral("Длина, мм"));
     Текст1 = textBox(this, QStringLiteral("Текст1"), QStringLiteral("текст1"));
     label(this, QStringLiteral("Метка12"), QStringLiteral("Площадь поперечного \nсечения, кв. см.\n"),
-          Qt::AlignLeft | Qt::AlignTop);
+        Qt::AlignLeft | Qt::AlignTop);
     Текст2 = textBox(this, QStringLiteral("Текст2"), QStringLiteral("текст2"));
     auto* exit = named<QPushButton>(this, QStringLiteral("Комманда2"));
     exit->setText(QStringLiteral("Выход"));

@@ -16,8 +16,7 @@
 
 namespace {
 
-template <class T>
-T* named(QWidget* parent, const QString& name)
+template <class T> T* named(QWidget* parent, const QString& name)
 {
     auto* w = new T(parent);
     w->setObjectName(name);
@@ -58,7 +57,7 @@ QLabel* sketch(QWidget* parent, const QString& name, const QString& resource)
     setObjectName(QStringLiteral("Форма16"));
     setWindowTitle(QStringLiteral("Швеллеры стальные горячекатанные"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint);
+        | Qt::WindowCloseButtonHint);
     setWindowIcon(QIcon(picture(QStringLiteral(":/rolled/channel_icon.svg"), QSize(32, 32))));
     setFont(sansFont(8.25, true));
     QPalette white = palette();
@@ -88,10 +87,8 @@ void Форма16::createControls()
     Рисунок3->setFrameShape(QFrame::Box);
     Опция3 = option(Рисунок3, QStringLiteral("Опция3"), QStringLiteral("с уклоном внутренних граней полок"));
     Опция4 = option(Рисунок3, QStringLiteral("Опция4"), QStringLiteral("с параллельными гранями полок"));
-    Опция5 = option(Рисунок3, QStringLiteral("Опция5"),
-                    QStringLiteral("экономичные с параллельными гранями полок"));
-    Опция6 = option(Рисунок3, QStringLiteral("Опция6"),
-                    QStringLiteral("легкой серии с параллельными гранями полок"));
+    Опция5 = option(Рисунок3, QStringLiteral("Опция5"), QStringLiteral("экономичные с параллельными гранями полок"));
+    Опция6 = option(Рисунок3, QStringLiteral("Опция6"), QStringLiteral("легкой серии с параллельными гранями полок"));
     Опция7 = option(Рисунок3, QStringLiteral("Опция7"), QStringLiteral("специальные"));
 
     Рисунок2 = sketch(this, QStringLiteral("Рисунок2"), QStringLiteral(":/rolled/channel_sloped.svg"));
@@ -142,7 +139,7 @@ void Форма16::placeControls()
     placeTw(findChild<QWidget*>(QStringLiteral("Рисунок3")), 120, 840, 4815, 1455);
     placeTw(Опция3, 120, 120, 4095, 255);
     placeTw(Опция4, 120, 360, 4335, 255);
-    placeTw(Опция5, 120, 600, 4815 - 240, 255);
+    placeTw(Опция5, 120, 600, 4815, 255);
     placeTw(Опция6, 120, 840, 4575, 255);
     placeTw(Опция7, 120, 1080, 4095, 255);
     // The sketches overlap the lower edge of the series box, as designed.
@@ -171,7 +168,7 @@ void Форма16::connectControls()
 {
     connect(Опция1, &QRadioButton::clicked, this, &Форма16::chooseMode);
     connect(Опция2, &QRadioButton::clicked, this, &Форма16::chooseMode);
-    for (QRadioButton* o : {Опция3, Опция4, Опция5, Опция6, Опция7})
+    for (QRadioButton* o : { Опция3, Опция4, Опция5, Опция6, Опция7 })
         connect(o, &QRadioButton::clicked, this, &Форма16::chooseSeries);
     connect(N, &QComboBox::activated, this, &Форма16::AA);
     connect(L, &QLineEdit::textChanged, this, &Форма16::AA);
@@ -233,14 +230,14 @@ void Форма16::Очистить()
     Рисунок2->setVisible(sloped);
     Рисунок1->setVisible(!sloped);
     fillSilently(N, [this] { N->clear(); });
-    for (QLineEdit* e : {h, bs, s, t, R1, r, b, M})
+    for (QLineEdit* e : { h, bs, s, t, R1, r, b, M })
         e->clear();
 }
 
 void Форма16::AA()
 {
-    const ChannelView view = computeChannel(N->currentText(), hasSlopedFlanges(series()), K->text(), L->text(),
-                                            Опция1->isChecked());
+    const ChannelView view
+        = computeChannel(N->currentText(), hasSlopedFlanges(series()), K->text(), L->text(), Опция1->isChecked());
     h->setText(view.h);
     b->setText(view.b);
     s->setText(view.s);

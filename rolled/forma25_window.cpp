@@ -19,8 +19,7 @@ const QColor kDarkRed(0x80, 0, 0);
 const QColor kPurple(0x80, 0, 0x80);
 const QColor kGreen(0, 0x80, 0);
 
-template <class T>
-T* named(QWidget* parent, const QString& name)
+template <class T> T* named(QWidget* parent, const QString& name)
 {
     auto* w = new T(parent);
     w->setObjectName(name);
@@ -98,7 +97,7 @@ QLabel* sketch(QWidget* parent, const QString& name, const QString& resource)
     setObjectName(QStringLiteral("Форма25"));
     setWindowTitle(QStringLiteral("Швеллер стальной гнутый"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint);
+        | Qt::WindowCloseButtonHint);
     setWindowIcon(QIcon(picture(QStringLiteral(":/rolled/bentchannel_icon.svg"), QSize(32, 32))));
     setFont(sansFont(8.25, true));
     QPalette white = palette();
@@ -122,21 +121,19 @@ void Форма25::createControls()
     Опция4 = option(Рисунок1, QStringLiteral("Опция4"), QStringLiteral("неравнополочный"), kPurple);
     heading(this, QStringLiteral("Метка5"), QStringLiteral("из стали"), kGreen);
     auto* Рисунок3 = named<QWidget>(this, QStringLiteral("Рисунок3"));
-    Опция5 = option(Рисунок3, QStringLiteral("Опция5"), QStringLiteral("углеродистой кипящей и полуспокойной"),
-                    kGreen);
-    Опция6 = option(Рисунок3, QStringLiteral("Опция6"),
-                    QStringLiteral("углеродистой спокойной и низколегированной"), kGreen);
+    Опция5 = option(Рисунок3, QStringLiteral("Опция5"), QStringLiteral("углеродистой кипящей и полуспокойной"), kGreen);
+    Опция6 = option(
+        Рисунок3, QStringLiteral("Опция6"), QStringLiteral("углеродистой спокойной и низколегированной"), kGreen);
 
     Метка7 = label(this, QStringLiteral("Метка7"), QStringLiteral("h    -    b    -    S   -   R"),
-                   Qt::AlignLeft | Qt::AlignVCenter);
+        Qt::AlignLeft | Qt::AlignVCenter);
     Метка7->setWordWrap(false);
     N = named<QComboBox>(this, QStringLiteral("N"));
     Метка2 = label(this, QStringLiteral("Метка2"), QStringLiteral("длина, мм"), Qt::AlignCenter);
     L = textBox(this, QStringLiteral("L"), QStringLiteral("1000"));
     label(this, QStringLiteral("Метка8"), QStringLiteral("количество"), Qt::AlignLeft | Qt::AlignVCenter);
     K = textBox(this, QStringLiteral("K"), QStringLiteral("1"));
-    label(this, QStringLiteral("Метка6"), QStringLiteral("площадь поперечного сечения"),
-          Qt::AlignLeft | Qt::AlignTop);
+    label(this, QStringLiteral("Метка6"), QStringLiteral("площадь поперечного сечения"), Qt::AlignLeft | Qt::AlignTop);
     FF = textBox(this, QStringLiteral("FF"), QString());
     Метка1 = label(this, QStringLiteral("Метка1"), QStringLiteral("масса, кг"), Qt::AlignCenter);
     MM = textBox(this, QStringLiteral("MM"), QString());
@@ -237,25 +234,13 @@ void Форма25::load()
     N->setFocus();
 }
 
-void Форма25::Г1()
-{
-    fillSizes(BentChannelList::Г1);
-}
+void Форма25::Г1() { fillSizes(BentChannelList::Г1); }
 
-void Форма25::Г2()
-{
-    fillSizes(BentChannelList::Г2);
-}
+void Форма25::Г2() { fillSizes(BentChannelList::Г2); }
 
-void Форма25::Г3()
-{
-    fillSizes(BentChannelList::Г3);
-}
+void Форма25::Г3() { fillSizes(BentChannelList::Г3); }
 
-void Форма25::Г4()
-{
-    fillSizes(BentChannelList::Г4);
-}
+void Форма25::Г4() { fillSizes(BentChannelList::Г4); }
 
 void Форма25::fillSizes(BentChannelList list)
 {

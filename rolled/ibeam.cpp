@@ -16,8 +16,7 @@ double ibeamArea(double h, double b, double s, double t, double R, double r)
     return 0.995 * (2 * b * t + s * (h - 2 * t) + kFilletFactor * (R * R - r * r));
 }
 
-IBeamView computeIBeam(const QString& number, const QString& count, const QString& lengthOrMass,
-                       bool massFromLength)
+IBeamView computeIBeam(const QString& number, const QString& count, const QString& lengthOrMass, bool massFromLength)
 {
     IBeamView view;
     const std::optional<IBeamSize> size = ibeamSize(number);
@@ -44,8 +43,8 @@ IBeamView computeIBeam(const QString& number, const QString& count, const QStrin
     if (!K || !L)
         return view;
 
-    const double value = massFromLength ? *K * (*L * area) * kSteelDensity / 1e6
-                                        : *L * 1e6 / (*K * area * kSteelDensity);
+    const double value
+        = massFromLength ? *K * (*L * area) * kSteelDensity / 1e6 : *L * 1e6 / (*K * area * kSteelDensity);
     const std::optional<QString> result = roundedThroughText(value, massFromLength ? 2 : 0);
     if (!result)
         return view;

@@ -13,6 +13,7 @@ struct HeldRow {
     const char16_t* row;
 };
 
+// clang-format off
 constexpr HeldRow kRows[] = {
     {u"10", u"10055 4,57,2 7  2,5"},
     {u"12", u"12064 4,87,3 7,53  "},
@@ -32,8 +33,9 @@ constexpr HeldRow kRows[] = {
     {u"55", u"55018011 16,518 7  "},
     {u"60", u"60019012 17,820 8  "},
 };
+// clang-format on
 
-constexpr IBeamSize kBeam24 = {240, 115, 5.6, 9.5, 10.5, 4};
+constexpr IBeamSize kBeam24 = { 240, 115, 5.6, 9.5, 10.5, 4 };
 
 const HeldRow* find(const QString& number)
 {
@@ -79,5 +81,5 @@ std::optional<IBeamSize> ibeamSize(const QString& number)
     const auto r = readColumns(row, 17, 19);
     if (!h || !b || !s || !t || !R || !r)
         return std::nullopt;
-    return IBeamSize{*h, *b, *s, *t, *R, *r};
+    return IBeamSize { *h, *b, *s, *t, *R, *r };
 }

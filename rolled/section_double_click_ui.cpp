@@ -10,7 +10,12 @@ namespace {
 
 class DoubleClickToX : public QObject {
 public:
-    DoubleClickToX(QLineEdit* field, QWidget* window) : QObject(field), m_field(field), m_window(window) {}
+    DoubleClickToX(QLineEdit* field, QWidget* window)
+        : QObject(field)
+        , m_field(field)
+        , m_window(window)
+    {
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override

@@ -12,10 +12,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-static QString loc(QString text)
-{
-    return text.replace(u',', decimalSeparator());
-}
+static QString loc(QString text) { return text.replace(u',', decimalSeparator()); }
 
 Q_DECLARE_METATYPE(BentChannelList)
 using Outcome = BentChannelView::Outcome;
@@ -31,23 +28,24 @@ struct Sizes {
 Sizes valuesOf(const QString& row, bool equal)
 {
     if (equal)
-        return {*readColumns(row, 1, 3), *readColumns(row, 9, 11), 0, *readColumns(row, 17, 21),
-                *readColumns(row, 25, 26)};
-    return {*readColumns(row, 1, 3), *readColumns(row, 7, 9), *readColumns(row, 14, 15), *readColumns(row, 20, 23),
-            *readColumns(row, 25, 26)};
+        return { *readColumns(row, 1, 3), *readColumns(row, 9, 11), 0, *readColumns(row, 17, 21),
+            *readColumns(row, 25, 26) };
+    return { *readColumns(row, 1, 3), *readColumns(row, 7, 9), *readColumns(row, 14, 15), *readColumns(row, 20, 23),
+        *readColumns(row, 25, 26) };
 }
 
-bool isEqualFlange(BentChannelList list)
-{
-    return list == BentChannelList::Г1 || list == BentChannelList::Г2;
-}
+bool isEqualFlange(BentChannelList list) { return list == BentChannelList::Г1 || list == BentChannelList::Г2; }
 
 } // namespace
 
 class BentChannelsTest : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { testing_support::closeAllWindows(); testing_support::takeMessages(); }
+    void cleanup()
+    {
+        testing_support::closeAllWindows();
+        testing_support::takeMessages();
+    }
 
     // The four lists.
     void listsHaveTheirRows_data()
@@ -94,14 +92,14 @@ private slots:
             QVERIFY2(row.size() == 26, qPrintable(row));
             if (equal) {
                 QVERIFY2(cutColumns(row, 4, 8) == "  -  " && cutColumns(row, 12, 16) == "  -  "
-                             && cutColumns(row, 22, 24) == "-  ",
-                         qPrintable(row));
+                        && cutColumns(row, 22, 24) == "-  ",
+                    qPrintable(row));
                 // S is left-aligned and never longer than the three characters the window cuts.
                 QVERIFY2(row.at(16) != u' ' && cutColumns(row, 20, 21) == "  ", qPrintable(row));
             } else {
                 QVERIFY2(cutColumns(row, 4, 6) == " - " && cutColumns(row, 10, 13) == "  - "
-                             && cutColumns(row, 16, 19) == "  - " && cutColumns(row, 24, 24) == "-",
-                         qPrintable(row));
+                        && cutColumns(row, 16, 19) == "  - " && cutColumns(row, 24, 24) == "-",
+                    qPrintable(row));
                 QVERIFY2(row.at(19) != u' ' && cutColumns(row, 23, 23) == " ", qPrintable(row));
             }
             // Right-aligned numbers end at their last column.
@@ -168,20 +166,21 @@ private slots:
     {
         QTest::addColumn<QStringList>("values");
         QTest::addColumn<QString>("row");
-        QTest::newRow("equal, fraction in S") << QStringList{"160", "50", "2,5", "4"} << "160  -   50  -  2,5  -   4";
-        QTest::newRow("equal, two-digit R") << QStringList{"180", "130", "8", "12"} << "180  -  130  -  8    -  12";
-        QTest::newRow("unequal, fraction in S") << QStringList{"35", "35", "26", "2,5", "4"}
-                                                << " 35 -  35  - 26  - 2,5 - 4";
-        QTest::newRow("unequal, two-digit R") << QStringList{"100", "180", "35", "8", "12"}
-                                              << "100 - 180  - 35  - 8   -12";
+        QTest::newRow("equal, fraction in S")
+            << QStringList { "160", "50", "2,5", "4" } << "160  -   50  -  2,5  -   4";
+        QTest::newRow("equal, two-digit R") << QStringList { "180", "130", "8", "12" } << "180  -  130  -  8    -  12";
+        QTest::newRow("unequal, fraction in S")
+            << QStringList { "35", "35", "26", "2,5", "4" } << " 35 -  35  - 26  - 2,5 - 4";
+        QTest::newRow("unequal, two-digit R")
+            << QStringList { "100", "180", "35", "8", "12" } << "100 - 180  - 35  - 8   -12";
     }
     void buildsRowsByTheLayouts()
     {
         QFETCH(QStringList, values);
         QFETCH(QString, row);
-        const QString built = values.size() == 4 ? equalFlangeRow(values[0], values[1], values[2], values[3])
-                                                 : unequalFlangeRow(values[0], values[1], values[2], values[3],
-                                                                    values[4]);
+        const QString built = values.size() == 4
+            ? equalFlangeRow(values[0], values[1], values[2], values[3])
+            : unequalFlangeRow(values[0], values[1], values[2], values[3], values[4]);
         QCOMPARE(built, row);
     }
 
@@ -192,27 +191,27 @@ private slots:
         QTest::addColumn<QString>("row");
         QTest::addColumn<QStringList>("boxes"); // h b b1 S R1 FF MM
         QTest::newRow("first of Г1") << BentChannelList::Г1 << " 25  -   26  -  2    -   3"
-                                     << QStringList{" 25", " 26", "", "2  ", "Rmax 3", "139", "1,09"};
+                                     << QStringList { " 25", " 26", "", "2  ", "Rmax 3", "139", "1,09" };
         QTest::newRow("last of Г1") << BentChannelList::Г1 << "410  -   65  -  6    -   9"
-                                    << QStringList{"410", " 65", "", "6  ", "Rmax 9", "3106", "24,38"};
+                                    << QStringList { "410", " 65", "", "6  ", "Rmax 9", "3106", "24,38" };
         QTest::newRow("280-60-3,9-6") << BentChannelList::Г1 << "280  -   60  -  3,9  -   6"
-                                      << QStringList{"280", " 60", "", "3,9", "Rmax 6", "1503", "11,8"};
+                                      << QStringList { "280", " 60", "", "3,9", "Rmax 6", "1503", "11,8" };
         QTest::newRow("180-130-8-12") << BentChannelList::Г1 << "180  -  130  -  8    -  12"
-                                      << QStringList{"180", "130", "", "8  ", "Rmax 12", "3282", "25,76"};
+                                      << QStringList { "180", "130", "", "8  ", "Rmax 12", "3282", "25,76" };
         QTest::newRow("first of Г2") << BentChannelList::Г2 << " 25  -   26  -  2    -   5"
-                                     << QStringList{" 25", " 26", "", "2  ", "Rmax 5", "136", "1,07"};
+                                     << QStringList { " 25", " 26", "", "2  ", "Rmax 5", "136", "1,07" };
         QTest::newRow("first of Г3") << BentChannelList::Г3 << " 32 -  22  - 12  - 3   - 5"
-                                     << QStringList{" 32", " 22", "12", "3  ", "Rmax 5", "163", "1,28"};
+                                     << QStringList { " 32", " 22", "12", "3  ", "Rmax 5", "163", "1,28" };
         QTest::newRow("first of Г4") << BentChannelList::Г4 << " 32 -  22  - 12  - 3   - 5"
-                                     << QStringList{" 32", " 22", "12", "3  ", "Rmax 5", "163", "1,28"};
+                                     << QStringList { " 32", " 22", "12", "3  ", "Rmax 5", "163", "1,28" };
         QTest::newRow("row 14 of Г3") << BentChannelList::Г3 << " 50 -  48  - 15  - 3   - 5"
-                                      << QStringList{" 50", " 48", "15", "3  ", "Rmax 5", "304", "2,39"};
+                                      << QStringList { " 50", " 48", "15", "3  ", "Rmax 5", "304", "2,39" };
         QTest::newRow("row 14 of Г4") << BentChannelList::Г4 << " 50 -  48  - 15  - 3   - 7"
-                                      << QStringList{" 50", " 48", "15", "3  ", "Rmax 7", "299", "2,35"};
+                                      << QStringList { " 50", " 48", "15", "3  ", "Rmax 7", "299", "2,35" };
         QTest::newRow("row 36 of Г3") << BentChannelList::Г3 << " 90 -  80  - 50  - 4   - 6"
-                                      << QStringList{" 90", " 80", "50", "4  ", "Rmax 6", "821", "6,44"};
+                                      << QStringList { " 90", " 80", "50", "4  ", "Rmax 6", "821", "6,44" };
         QTest::newRow("row 36 of Г4") << BentChannelList::Г4 << " 90 -  80  - 50  - 4   -10"
-                                      << QStringList{" 90", " 80", "50", "4  ", "Rmax 10", "807", "6,33"};
+                                      << QStringList { " 90", " 80", "50", "4  ", "Rmax 10", "807", "6,33" };
     }
     void computesRows()
     {
@@ -223,7 +222,7 @@ private slots:
         const BentChannelView v = computeBentChannel(row, isEqualFlange(list), "1", "1000", true);
         QCOMPARE(v.outcome, Outcome::Computed);
         boxes[6] = loc(boxes[6]);
-        QCOMPARE((QStringList{v.h, v.b, v.b1, v.S, v.R1, v.FF, v.MM}), boxes);
+        QCOMPARE((QStringList { v.h, v.b, v.b1, v.S, v.R1, v.FF, v.MM }), boxes);
     }
 
     void computesLengthFromMass_data()
@@ -231,9 +230,15 @@ private slots:
         QTest::addColumn<QString>("count");
         QTest::addColumn<QString>("mass");
         QTest::addColumn<QString>("MM");
-        QTest::newRow("one kilogram") << "1" << "1" << "916";
-        QTest::newRow("two pieces") << "2" << "1" << "458";
-        QTest::newRow("zero mass") << "1" << "0" << "0";
+        QTest::newRow("one kilogram") << "1"
+                                      << "1"
+                                      << "916";
+        QTest::newRow("two pieces") << "2"
+                                    << "1"
+                                    << "458";
+        QTest::newRow("zero mass") << "1"
+                                   << "0"
+                                   << "0";
     }
     void computesLengthFromMass()
     {
@@ -251,11 +256,16 @@ private slots:
         QTest::addColumn<QString>("count");
         QTest::addColumn<QString>("value");
         QTest::addColumn<bool>("massMode");
-        QTest::newRow("length emptied") << "1" << "" << true;
-        QTest::newRow("count emptied") << "" << "1000" << true;
-        QTest::newRow("zero count in length mode") << "0" << "1" << false;
-        QTest::newRow("two separators") << "1" << "1,,5" << true;
-        QTest::newRow("too large to show") << "1" << "1000000000000000000" << true;
+        QTest::newRow("length emptied") << "1"
+                                        << "" << true;
+        QTest::newRow("count emptied") << ""
+                                       << "1000" << true;
+        QTest::newRow("zero count in length mode") << "0"
+                                                   << "1" << false;
+        QTest::newRow("two separators") << "1"
+                                        << "1,,5" << true;
+        QTest::newRow("too large to show") << "1"
+                                           << "1000000000000000000" << true;
     }
     void unusableInputsFail()
     {
@@ -272,7 +282,8 @@ private slots:
 
     void zeroCountInMassModeIsZero()
     {
-        const BentChannelView v = computeBentChannel(bentChannelRows(BentChannelList::Г1).first(), true, "0", "1000", true);
+        const BentChannelView v
+            = computeBentChannel(bentChannelRows(BentChannelList::Г1).first(), true, "0", "1000", true);
         QCOMPARE(v.MM, QString("0"));
     }
 
@@ -281,7 +292,7 @@ private slots:
     {
         QWidget* w = testing_support::open("Форма25");
         QCOMPARE(w->windowTitle(), QString("Швеллер стальной гнутый"));
-        for (const char* name : {"Опция1", "Опция3", "Опция5"})
+        for (const char* name : { "Опция1", "Опция3", "Опция5" })
             QVERIFY2(child<QRadioButton>(w, name)->isChecked(), name);
         auto* N = child<QComboBox>(w, "N");
         QCOMPARE(N->count(), 173);
@@ -373,7 +384,7 @@ private slots:
         auto* L = child<QLineEdit>(w, "L");
         L->selectAll();
         testing_support::typeKeys(L, "\b");
-        QCOMPARE(testing_support::takeMessageTexts(), QStringList{inputErrorText()});
+        QCOMPARE(testing_support::takeMessageTexts(), QStringList { inputErrorText() });
         QCOMPARE(child<QLineEdit>(w, "MM")->text(), QString());
         QCOMPARE(child<QLineEdit>(w, "FF")->text(), QString());
         QCOMPARE(child<QLineEdit>(w, "h")->text(), QString(" 25"));
@@ -388,10 +399,18 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("count takes digits only") << "K" << "1a,.-2" << "12";
-        QTest::newRow("length takes digits and separators") << "L" << "5x.,-" << "5.,";
-        QTest::newRow("mass takes nothing") << "MM" << "7a," << "";
-        QTest::newRow("area takes nothing") << "FF" << "7a," << "";
+        QTest::newRow("count takes digits only") << "K"
+                                                 << "1a,.-2"
+                                                 << "12";
+        QTest::newRow("length takes digits and separators") << "L"
+                                                            << "5x.,-"
+                                                            << "5.,";
+        QTest::newRow("mass takes nothing") << "MM"
+                                            << "7a,"
+                                            << "";
+        QTest::newRow("area takes nothing") << "FF"
+                                            << "7a,"
+                                            << "";
     }
     void keyFilters()
     {
@@ -419,7 +438,7 @@ private slots:
         testing_support::takeMessages();
         QTest::mouseDClick(child<QLineEdit>(w, "FF"), Qt::LeftButton);
         QCOMPARE(x->text(), loc("1,09"));
-        QCOMPARE(testing_support::takeMessageTexts(), QStringList{"выполните сначала расчет!"});
+        QCOMPARE(testing_support::takeMessageTexts(), QStringList { "выполните сначала расчет!" });
     }
 };
 

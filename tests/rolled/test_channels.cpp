@@ -11,10 +11,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 
-static QString loc(QString text)
-{
-    return text.replace(u',', decimalSeparator());
-}
+static QString loc(QString text) { return text.replace(u',', decimalSeparator()); }
 
 using Outcome = ChannelView::Outcome;
 Q_DECLARE_METATYPE(Outcome)
@@ -23,7 +20,11 @@ Q_DECLARE_METATYPE(ChannelSeries)
 class ChannelsTest : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { testing_support::closeAllWindows(); testing_support::takeMessages(); }
+    void cleanup()
+    {
+        testing_support::closeAllWindows();
+        testing_support::takeMessages();
+    }
 
     // The channel table.
     void seriesListTheirSizes_data()
@@ -32,8 +33,7 @@ private slots:
         QTest::addColumn<QString>("sizes");
         QTest::addColumn<bool>("sloped");
         QTest::newRow("sloped У") << ChannelSeries::Sloped
-                                  << "5У 6,5У 8У 10У 12У 14У 16У 16аУ 18У 18аУ 20У 22У 24У 27У 30У 33У 36У 40У"
-                                  << true;
+                                  << "5У 6,5У 8У 10У 12У 14У 16У 16аУ 18У 18аУ 20У 22У 24У 27У 30У 33У 36У 40У" << true;
         QTest::newRow("parallel П") << ChannelSeries::Parallel
                                     << "5П 6,5П 8П 10П 12П 14П 16П 16аП 18П 18аП 20П 22П 24П 27П 30П 33П 36П 40П"
                                     << false;
@@ -80,12 +80,12 @@ private slots:
 
     void heavierWithinTheRegularSeries()
     {
-        for (ChannelSeries s : {ChannelSeries::Sloped, ChannelSeries::Parallel, ChannelSeries::Economical,
-                                ChannelSeries::Light}) {
+        for (ChannelSeries s :
+            { ChannelSeries::Sloped, ChannelSeries::Parallel, ChannelSeries::Economical, ChannelSeries::Light }) {
             const QStringList sizes = channelSizes(s);
             for (int i = 1; i < sizes.size(); ++i)
                 QVERIFY2(channelSize(sizes[i])->massPerMetre > channelSize(sizes[i - 1])->massPerMetre,
-                         qPrintable(sizes[i]));
+                    qPrintable(sizes[i]));
         }
     }
 
@@ -111,14 +111,14 @@ private slots:
         QTest::addColumn<QString>("size");
         QTest::addColumn<bool>("sloped");
         QTest::addColumn<QStringList>("fields"); // h b s t R1 r bs
-        QTest::newRow("5У") << "5У" << true << QStringList{"50", "32", "4,4", "7", "R6 max", "R2,5 max", "13,8"};
+        QTest::newRow("5У") << "5У" << true << QStringList { "50", "32", "4,4", "7", "R6 max", "R2,5 max", "13,8" };
         QTest::newRow("30Сб") << "30Сб" << true
-                              << QStringList{"300", "89", "11,5", "13,5", "R13,5 max", "7 max", "38,75"};
+                              << QStringList { "300", "89", "11,5", "13,5", "R13,5 max", "7 max", "38,75" };
         QTest::newRow("8С r without R") << "8С" << true
-                                        << QStringList{"80", "45", "5,5", "9", "R9 max", "1,5 max", "19,75"};
-        QTest::newRow("12Л no bs") << "12Л" << false << QStringList{"120", "30", "3", "4,8", "R7 max", "-", ""};
+                                        << QStringList { "80", "45", "5,5", "9", "R9 max", "1,5 max", "19,75" };
+        QTest::newRow("12Л no bs") << "12Л" << false << QStringList { "120", "30", "3", "4,8", "R7 max", "-", "" };
         QTest::newRow("40Э") << "40Э" << false
-                             << QStringList{"400", "115", "7,9", "13,5", "R15,5 max", "R6 max", ""};
+                             << QStringList { "400", "115", "7,9", "13,5", "R15,5 max", "R6 max", "" };
     }
     void showsTheSize()
     {
@@ -129,7 +129,7 @@ private slots:
         // s and bs follow the locale; t, R1 and r are shown as held.
         fields[2] = loc(fields[2]);
         fields[6] = loc(fields[6]);
-        QCOMPARE((QStringList{v.h, v.b, v.s, v.t, v.R1, v.r, v.bs}), fields);
+        QCOMPARE((QStringList { v.h, v.b, v.s, v.t, v.R1, v.r, v.bs }), fields);
     }
 
     void computesMassOrLength_data()
@@ -139,13 +139,27 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<bool>("massMode");
         QTest::addColumn<QString>("M");
-        QTest::newRow("per metre of 5У") << "5У" << "1" << "1000" << true << "4,84";
-        QTest::newRow("length of 1 kg of 5У") << "5У" << "1" << "1" << false << "207";
-        QTest::newRow("three pieces of 1 kg") << "5У" << "3" << "1" << false << "69";
-        QTest::newRow("three metres of 30Сб") << "30Сб" << "3" << "1000" << true << "131,58";
-        QTest::newRow("1000 kg of 40У") << "40У" << "1" << "1000" << false << "20704";
-        QTest::newRow("zero pieces") << "5У" << "0" << "1000" << true << "0";
-        QTest::newRow("fraction typed") << "10Э" << "2" << "1500,5" << true << "25,42";
+        QTest::newRow("per metre of 5У") << "5У"
+                                         << "1"
+                                         << "1000" << true << "4,84";
+        QTest::newRow("length of 1 kg of 5У") << "5У"
+                                              << "1"
+                                              << "1" << false << "207";
+        QTest::newRow("three pieces of 1 kg") << "5У"
+                                              << "3"
+                                              << "1" << false << "69";
+        QTest::newRow("three metres of 30Сб") << "30Сб"
+                                              << "3"
+                                              << "1000" << true << "131,58";
+        QTest::newRow("1000 kg of 40У") << "40У"
+                                        << "1"
+                                        << "1000" << false << "20704";
+        QTest::newRow("zero pieces") << "5У"
+                                     << "0"
+                                     << "1000" << true << "0";
+        QTest::newRow("fraction typed") << "10Э"
+                                        << "2"
+                                        << "1500,5" << true << "25,42";
     }
     void computesMassOrLength()
     {
@@ -164,12 +178,18 @@ private slots:
         QTest::addColumn<QString>("count");
         QTest::addColumn<QString>("value");
         QTest::addColumn<bool>("massMode");
-        QTest::newRow("count emptied") << "" << "1000" << true;
-        QTest::newRow("length emptied") << "1" << "" << true;
-        QTest::newRow("zero count in length mode") << "0" << "1" << false;
-        QTest::newRow("zero count and zero mass") << "0" << "0" << false;
-        QTest::newRow("lone separator") << "1" << "," << true;
-        QTest::newRow("too large to show") << "1" << "1000000000000000000" << true;
+        QTest::newRow("count emptied") << ""
+                                       << "1000" << true;
+        QTest::newRow("length emptied") << "1"
+                                        << "" << true;
+        QTest::newRow("zero count in length mode") << "0"
+                                                   << "1" << false;
+        QTest::newRow("zero count and zero mass") << "0"
+                                                  << "0" << false;
+        QTest::newRow("lone separator") << "1"
+                                        << "," << true;
+        QTest::newRow("too large to show") << "1"
+                                           << "1000000000000000000" << true;
     }
     void unusableInputsFail()
     {
@@ -267,7 +287,7 @@ private slots:
         auto* K = child<QLineEdit>(w, "K");
         K->end(false);
         testing_support::typeKeys(K, "\b");
-        QCOMPARE(testing_support::takeMessageTexts(), QStringList{inputErrorText()});
+        QCOMPARE(testing_support::takeMessageTexts(), QStringList { inputErrorText() });
         QCOMPARE(child<QLineEdit>(w, "M")->text(), QString());
         QCOMPARE(child<QLineEdit>(w, "h")->text(), QString("50"));
         QCOMPARE(child<QLineEdit>(w, "bs")->text(), loc("13,8"));
@@ -282,7 +302,7 @@ private slots:
         child<QRadioButton>(w, "Опция2")->click();
         QCOMPARE(child<QLineEdit>(w, "M")->text(), QString("207"));
         child<QLineEdit>(w, "K")->setText("0");
-        QCOMPARE(testing_support::takeMessageTexts(), QStringList{inputErrorText()});
+        QCOMPARE(testing_support::takeMessageTexts(), QStringList { inputErrorText() });
         QCOMPARE(child<QLineEdit>(w, "M")->text(), QString());
     }
 
@@ -291,9 +311,15 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("count takes digits only") << "K" << "1a,.-2" << "12";
-        QTest::newRow("length takes digits and separators") << "L" << "5x.,-" << "5.,";
-        QTest::newRow("result takes nothing") << "M" << "7a," << "";
+        QTest::newRow("count takes digits only") << "K"
+                                                 << "1a,.-2"
+                                                 << "12";
+        QTest::newRow("length takes digits and separators") << "L"
+                                                            << "5x.,-"
+                                                            << "5.,";
+        QTest::newRow("result takes nothing") << "M"
+                                              << "7a,"
+                                              << "";
     }
     void keyFilters()
     {
@@ -319,7 +345,7 @@ private slots:
         testing_support::takeMessages();
         QTest::mouseDClick(child<QLineEdit>(w, "M"), Qt::LeftButton);
         QCOMPARE(x->text(), loc("4,84"));
-        QCOMPARE(testing_support::takeMessageTexts(), QStringList{"выполните сначала расчет!"});
+        QCOMPARE(testing_support::takeMessageTexts(), QStringList { "выполните сначала расчет!" });
     }
 };
 
