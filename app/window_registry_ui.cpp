@@ -4,6 +4,9 @@
 #include "app/form1_window.h"
 #include "app/help_window.h"
 #include "common/send_to_x_ui.h"
+#include "rolled/dwutawr_1_window.h"
+#include "rolled/forma16_window.h"
+#include "rolled/forma25_window.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -26,9 +29,9 @@ const std::vector<WindowEntry> kEntries = {
     {QStringLiteral("Autor"), make<Autor>},
     {QStringLiteral("Форма46"), nullptr},
     // Rolled sections
-    {QStringLiteral("Dwutawr_1"), nullptr},
-    {QStringLiteral("Форма16"), nullptr},
-    {QStringLiteral("Форма25"), nullptr},
+    {QStringLiteral("Dwutawr_1"), make<Dwutawr_1>},
+    {QStringLiteral("Форма16"), make<Форма16>},
+    {QStringLiteral("Форма25"), make<Форма25>},
     {QStringLiteral("Форма42"), nullptr},
     {QStringLiteral("Цепь_к"), nullptr},
     {QStringLiteral("Шары"), nullptr},

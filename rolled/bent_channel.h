@@ -1,0 +1,31 @@
+#pragma once
+// Bent channel window computation: the chosen size row (rolled/
+// bent_channel_table.h) is cut into its dimensions; the area of the bent
+// section and the typed count and length (or total mass) give the mass of
+// the pieces (or the length of each piece). Steel, 7.85 g/cm3.
+#include <QString>
+
+struct BentChannelView {
+    // Dimension boxes: the row's characters as they stand, blanks included.
+    QString h, b, b1, S;
+    QString R1; // "Rmax " and R
+    QString FF; // area in whole mm2
+    QString MM; // mass in kg, or length of a piece in mm
+
+    enum class Outcome {
+        Computed,
+        NoRow, // no row chosen: every box empty, no message
+        Failed, // count or length unusable: dimensions shown, FF and MM empty, message
+    } outcome
+        = Outcome::NoRow;
+};
+
+// Area in mm2 of a bent channel: the thickness times the developed middle
+// line (straight parts and two quarter bends of middle radius R + S/2). For
+// an equal-flange channel b1 equals b.
+double bentChannelArea(double h, double b, double b1, double S, double R);
+
+// b1 is cut (and used) only for unequal-flange rows; for equal-flange rows
+// the view's b1 stays empty.
+BentChannelView computeBentChannel(
+    const QString& row, bool equalFlange, const QString& count, const QString& lengthOrMass, bool massFromLength);

@@ -1,0 +1,22 @@
+#pragma once
+// Bent steel channels: the four size lists (equal- and unequal-flange, each
+// for two steel classes) as the fixed-width rows that the size list shows.
+#include <QString>
+#include <QStringList>
+
+enum class BentChannelList {
+    Г1, // equal-flange, rimmed and semi-killed carbon steel
+    Г2, // equal-flange, killed carbon and low-alloy steel
+    Г3, // unequal-flange, rimmed and semi-killed carbon steel
+    Г4, // unequal-flange, killed carbon and low-alloy steel
+};
+
+// The rows of a list in list order, each exactly 26 characters.
+const QStringList& bentChannelRows(BentChannelList list);
+
+// Row texts from their values (texts as written in the lists, e.g. "2,5").
+// Equal-flange: h 1-3 and b 9-11 right-aligned, S 17-21 left-aligned,
+// R 25-26 right-aligned. Unequal-flange: h 1-3, b 7-9, b1 14-15
+// right-aligned, S 20-23 left-aligned, R 25-26 right-aligned.
+QString equalFlangeRow(const QString& h, const QString& b, const QString& S, const QString& R);
+QString unequalFlangeRow(const QString& h, const QString& b, const QString& b1, const QString& S, const QString& R);

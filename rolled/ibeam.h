@@ -1,0 +1,35 @@
+#pragma once
+// I-beam window computation: the chosen beam number gives the section sizes
+// (rolled/ibeam_table.h), which the sketch labels show; the area of the
+// section and the typed count and length (or total mass) give the mass of
+// the pieces (or the length of each piece). Steel, 7.85 g/cm3.
+#include <QString>
+
+struct IBeamView {
+    // Labels on the sketch.
+    QString b; // Метка1
+    QString h; // Метка2
+    QString s; // Метка3
+    QString t; // Метка4
+    QString quarter; // Метка5: (b - s) / 4, where t is measured
+    QString R; // Метка10: "R" and the web fillet
+    QString r; // Метка11: "R" and the flange tip rounding
+    // Results.
+    QString result; // Текст1: mass in kg, or length of a piece in mm
+    QString area; // Текст2: cross-section area in cm2
+
+    enum class Outcome {
+        Computed, // labels and both results
+        Cleared, // count or length empty: labels only, results emptied
+        Failed, // count or length unusable: labels only, results emptied
+        NoBeam, // the number text is no beam number: everything emptied
+    } outcome
+        = Outcome::NoBeam;
+};
+
+// Unrounded cross-section area in mm2.
+double ibeamArea(double h, double b, double s, double t, double R, double r);
+
+// The whole recomputation of the window from its inputs: the text of the
+// number list, the count, the length (mass mode) or total mass (length mode).
+IBeamView computeIBeam(const QString& number, const QString& count, const QString& lengthOrMass, bool massFromLength);
