@@ -107,7 +107,7 @@ class RobustnessTest : public QObject {
         QWidget* w = existingWindow(m_window);
         if (w && w->isVisible()) {
             for (QWidget* c : w->findChildren<QWidget*>()) {
-                if (c == skip || !c->isVisibleTo(w))
+                if (c == skip || (skip && skip->isAncestorOf(c)) || !c->isVisibleTo(w))
                     continue;
                 const QString text = visibleText(c);
                 if (!text.isEmpty() && bad.match(text).hasMatch())
@@ -226,11 +226,11 @@ class RobustnessTest : public QObject {
                         c->lineEdit()->selectAll();
                         testing_support::typeKeys(c->lineEdit(), QStringLiteral("\b") + text);
                     });
-                    check(name, text, c->lineEdit());
+                    check(name, text, find<QComboBox>(name));
                 }
                 if ((c = find<QComboBox>(name))) {
                     guarded(name, text, [&] { c->setEditText(text); });
-                    check(name, text, c->lineEdit());
+                    check(name, text, find<QComboBox>(name));
                 }
             }
             if ((c = find<QComboBox>(name))) {
