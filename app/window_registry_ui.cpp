@@ -2,6 +2,7 @@
 
 #include "app/form1_window.h"
 #include "common/send_to_x_ui.h"
+#include "rolled/welded_pipes_window.h"
 
 #include <QLineEdit>
 #include <QMap>
@@ -31,7 +32,7 @@ const std::vector<WindowEntry> kEntries = {
     {QStringLiteral("Шары"), nullptr},
     {QStringLiteral("Primer_o"), nullptr},
     // Pipes
-    {QStringLiteral("Трубы_свар"), nullptr},
+    {QStringLiteral("Трубы_свар"), make<Трубы_свар>},
     {QStringLiteral("Трубы_заготовки"), nullptr},
     {QStringLiteral("Форма29"), nullptr},
     {QStringLiteral("Трубы_медные"), nullptr},
