@@ -2,6 +2,7 @@
 
 #include "app/form1_window.h"
 #include "common/send_to_x_ui.h"
+#include "rolled/pipe_blanks_window.h"
 #include "rolled/welded_pipes_window.h"
 
 #include <QLineEdit>
@@ -33,7 +34,7 @@ const std::vector<WindowEntry> kEntries = {
     {QStringLiteral("Primer_o"), nullptr},
     // Pipes
     {QStringLiteral("Трубы_свар"), make<Трубы_свар>},
-    {QStringLiteral("Трубы_заготовки"), nullptr},
+    {QStringLiteral("Трубы_заготовки"), make<Трубы_заготовки>},
     {QStringLiteral("Форма29"), nullptr},
     {QStringLiteral("Трубы_медные"), nullptr},
     // Fasteners

@@ -32,6 +32,20 @@ private:
     std::function<void()> m_action;
 };
 
+// The desktop's sans font runs wider than the one the design was laid out
+// with: a caption that would not fit its box is set a little smaller.
+QFont fittingFont(QFont font, const QRect& area, int flags, const QString& text)
+{
+    constexpr double kSmallest = 6.0;
+    while (font.pointSizeF() > kSmallest) {
+        const QRect needed = QFontMetrics(font).boundingRect(area, flags, text);
+        if (needed.width() <= area.width() && needed.height() <= area.height())
+            break;
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    }
+    return font;
+}
+
 } // namespace
 
 void onDoubleClick(QWidget* widget, std::function<void()> action)
@@ -53,12 +67,14 @@ void WrappingRadioButton::paintEvent(QPaintEvent*)
     style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &indicator, &painter, this);
 
     const QRect textRect(indicatorWidth + spacing, 0, width() - indicatorWidth - spacing, height());
+    constexpr int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+    painter.setFont(fittingFont(font(), textRect, flags, text()));
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text());
+    painter.drawText(textRect, flags, text());
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
-        focus.rect = painter.boundingRect(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text());
+        focus.rect = painter.boundingRect(textRect, flags, text());
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
     }
 }
@@ -88,6 +104,7 @@ QLabel* pipeLabel(QWidget* parent, const char* name, const QString& text, int le
     label->setWordWrap(true);
     label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(cssColour(colour)));
     placeTw(label, left, top, width, height);
+    label->setFont(fittingFont(label->font(), label->contentsRect(), int(align) | Qt::TextWordWrap, text));
     return label;
 }
 
