@@ -16,7 +16,7 @@ QStringList blankWallItems(BlankKind kind, const QString& diameterItem)
 }
 
 std::optional<QString> blankResult(const QString& diameterItem, const QString& wallItem, const QString& amountText,
-                                   const QString& countText, PipeMode mode)
+    const QString& countText, PipeMode mode)
 {
     const auto diameter = parseTableNumber(diameterItem);
     const auto wall = parseTableNumber(wallItem);
@@ -32,6 +32,6 @@ QString blankDesignation(const QString& diameterItem, const QString& wallItem, c
     const auto wall = parseTableNumber(wallItem);
     if (!wall)
         return {};
-    return QStringLiteral("Труба ") + diameterItem + QStringLiteral(" x ") + formatNumber(*wall)
-        + QStringLiteral(" - ") + grade + QStringLiteral(" ГОСТ 23270-89");
+    return QStringLiteral("Труба ") + diameterItem + QStringLiteral(" x ") + formatNumber(*wall) + QStringLiteral(" - ")
+        + grade + QStringLiteral(" ГОСТ 23270-89");
 }

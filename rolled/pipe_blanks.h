@@ -14,7 +14,7 @@
 QStringList blankWallItems(BlankKind kind, const QString& diameterItem);
 
 std::optional<QString> blankResult(const QString& diameterItem, const QString& wallItem, const QString& amountText,
-                                   const QString& countText, PipeMode mode);
+    const QString& countText, PipeMode mode);
 
 // "Труба 42 x 3 - 10 ГОСТ 23270-89": the diameter as listed, the wall as a
 // number ("3,0" gives "3", " 10" gives "10"), the grade as typed.

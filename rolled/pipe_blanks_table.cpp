@@ -8,6 +8,7 @@ namespace {
 // Diameter items come from decimal texts; equal values must match.
 constexpr double kResidue = 1e-9;
 
+// clang-format off
 const QStringList kHotGrades = {"10", "20", "35", "45", "30ХГСА", "30ХМА", "12ХН2"};
 const QStringList kColdGrades = {"10", "20", "35", "45", "10Г2", "15Х", "20Х", "40Х", "30ХГСА", "15ХМ", "38Х2МЮА"};
 
@@ -47,23 +48,18 @@ const BlankRange kRanges[] = {
     {C, 89, 90, "7,5 12"},    {C, 95, 95, "  8 12"},    {C, 100, 102, "8,5 18"},  {C, 108, 108, "  9 18"},
     {C, 110, 110, "  9 22"},  {C, 120, 120, " 10 22"},
 };
+// clang-format on
 
 } // namespace
 
-const QStringList& blankGradeItems(BlankKind kind)
-{
-    return kind == BlankKind::HotDeformed ? kHotGrades : kColdGrades;
-}
+const QStringList& blankGradeItems(BlankKind kind) { return kind == BlankKind::HotDeformed ? kHotGrades : kColdGrades; }
 
 const QStringList& blankDiameterItems(BlankKind kind)
 {
     return kind == BlankKind::HotDeformed ? kHotDiameters : kColdDiameters;
 }
 
-const QStringList& blankWallSeries(BlankKind kind)
-{
-    return kind == BlankKind::HotDeformed ? kHotWalls : kColdWalls;
-}
+const QStringList& blankWallSeries(BlankKind kind) { return kind == BlankKind::HotDeformed ? kHotWalls : kColdWalls; }
 
 namespace {
 bool serves(const BlankRange& row, BlankKind kind, double diameter)

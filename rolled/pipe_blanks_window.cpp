@@ -26,7 +26,7 @@ constexpr QRgb kBlack = qRgb(0, 0, 0);
     setWindowTitle(QStringLiteral("Трубы-заготовки для механической обработки"));
     setWindowIcon(QIcon(picture(QStringLiteral(":/rolled/blanks_icon.svg"), QSize(32, 32))));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+        | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFont(sansFont(8.25, true));
     setFixedSize(tw(6285), tw(3825));
     createControls();
@@ -41,8 +41,7 @@ void Трубы_заготовки::createControls()
     m_diameters->setObjectName(QStringLiteral("Список1"));
     placeTw(m_diameters, 120, 720, 855, 2985);
 
-    pipeLabel(this, "Метка18", QStringLiteral("Толщина\nстенки,\nмм"), 960, 120, 1215, 615, Qt::AlignCenter,
-              kDarkRed);
+    pipeLabel(this, "Метка18", QStringLiteral("Толщина\nстенки,\nмм"), 960, 120, 1215, 615, Qt::AlignCenter, kDarkRed);
     m_walls = new QListWidget(this);
     m_walls->setObjectName(QStringLiteral("Список2"));
     m_walls->setStyleSheet(QStringLiteral("QListWidget { color: %1; }").arg(cssColour(kDarkRed)));
@@ -74,8 +73,8 @@ void Трубы_заготовки::createControls()
     m_designation->setStyleSheet(QStringLiteral("QLineEdit { color: %1; background-color: %2; }")
                                      .arg(cssColour(kLightYellow), cssColour(kDarkRed)));
 
-    m_resultCaption = pipeLabel(this, "Метка19", QStringLiteral("Масса, кг"), 2040, 3420, 1095, 255, Qt::AlignLeft,
-                                kDarkRed);
+    m_resultCaption
+        = pipeLabel(this, "Метка19", QStringLiteral("Масса, кг"), 2040, 3420, 1095, 255, Qt::AlignLeft, kDarkRed);
     m_result = pipeField(this, "Текст12", QString(), 3000, 3420, 1095, QString());
     m_result->setStyleSheet(QStringLiteral("QLineEdit { color: %1; }").arg(cssColour(kDarkRed)));
 

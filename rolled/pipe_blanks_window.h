@@ -37,18 +37,18 @@ private:
     void chooseMassMode(bool checked);
     void chooseLengthMode(bool checked);
 
-    QListWidget* m_diameters = nullptr;   // Список1
-    QListWidget* m_walls = nullptr;       // Список2
-    QRadioButton* m_hot = nullptr;        // Опция1
-    QRadioButton* m_cold = nullptr;       // Опция2
-    QComboBox* m_grade = nullptr;         // Комбо1
-    QRadioButton* m_massMode = nullptr;   // Опция3
+    QListWidget* m_diameters = nullptr; // Список1
+    QListWidget* m_walls = nullptr; // Список2
+    QRadioButton* m_hot = nullptr; // Опция1
+    QRadioButton* m_cold = nullptr; // Опция2
+    QComboBox* m_grade = nullptr; // Комбо1
+    QRadioButton* m_massMode = nullptr; // Опция3
     QRadioButton* m_lengthMode = nullptr; // Опция4
-    QLabel* m_amountCaption = nullptr;    // Метка4
-    QLabel* m_resultCaption = nullptr;    // Метка19
-    QLineEdit* m_amount = nullptr;        // L
-    QLineEdit* m_count = nullptr;         // K
-    QLineEdit* m_designation = nullptr;   // Текст13
-    QLineEdit* m_result = nullptr;        // Текст12
+    QLabel* m_amountCaption = nullptr; // Метка4
+    QLabel* m_resultCaption = nullptr; // Метка19
+    QLineEdit* m_amount = nullptr; // L
+    QLineEdit* m_count = nullptr; // K
+    QLineEdit* m_designation = nullptr; // Текст13
+    QLineEdit* m_result = nullptr; // Текст12
     TopmostPin* m_pin = nullptr;
 };

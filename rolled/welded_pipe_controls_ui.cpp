@@ -15,7 +15,8 @@ namespace {
 class DoubleClickWatcher : public QObject {
 public:
     DoubleClickWatcher(QWidget* widget, std::function<void()> action)
-        : QObject(widget), m_action(std::move(action))
+        : QObject(widget)
+        , m_action(std::move(action))
     {
     }
 
@@ -79,10 +80,7 @@ void WrappingRadioButton::paintEvent(QPaintEvent*)
     }
 }
 
-bool WrappingRadioButton::hitButton(const QPoint& pos) const
-{
-    return rect().contains(pos);
-}
+bool WrappingRadioButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }
 
 QString selectedItemText(const QListWidget* list)
 {
@@ -95,8 +93,8 @@ QString cssColour(QRgb colour)
     return QStringLiteral("rgb(%1, %2, %3)").arg(qRed(colour)).arg(qGreen(colour)).arg(qBlue(colour));
 }
 
-QLabel* pipeLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
-                  int height, Qt::Alignment align, QRgb colour)
+QLabel* pipeLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width, int height,
+    Qt::Alignment align, QRgb colour)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromUtf8(name));
@@ -108,8 +106,8 @@ QLabel* pipeLabel(QWidget* parent, const char* name, const QString& text, int le
     return label;
 }
 
-QLineEdit* pipeField(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
-                     const QString& allowedKeys)
+QLineEdit* pipeField(
+    QWidget* parent, const char* name, const QString& text, int left, int top, int width, const QString& allowedKeys)
 {
     auto* field = new QLineEdit(text, parent);
     field->setObjectName(QString::fromUtf8(name));
@@ -119,8 +117,8 @@ QLineEdit* pipeField(QWidget* parent, const char* name, const QString& text, int
     return field;
 }
 
-QRadioButton* pipeOption(QGroupBox* frame, const char* name, const QString& text, int left, int top, int width,
-                         int height, QRgb colour)
+QRadioButton* pipeOption(
+    QGroupBox* frame, const char* name, const QString& text, int left, int top, int width, int height, QRgb colour)
 {
     auto* option = new WrappingRadioButton(text, frame);
     option->setObjectName(QString::fromUtf8(name));
@@ -131,8 +129,7 @@ QRadioButton* pipeOption(QGroupBox* frame, const char* name, const QString& text
     return option;
 }
 
-QGroupBox* pipeFrame(QWidget* parent, const char* name, const QString& title, int left, int top, int width,
-                     int height)
+QGroupBox* pipeFrame(QWidget* parent, const char* name, const QString& title, int left, int top, int width, int height)
 {
     auto* frame = new QGroupBox(title, parent);
     frame->setObjectName(QString::fromUtf8(name));

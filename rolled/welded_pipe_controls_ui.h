@@ -32,14 +32,13 @@ QString cssColour(QRgb colour);
 // Controls of the pipe windows, named and placed in twips as their design
 // gives; fields centre their text and screen keys with the allowed set.
 QLabel* pipeLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width, int height,
-                  Qt::Alignment align, QRgb colour = qRgb(0, 0, 0));
-QLineEdit* pipeField(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
-                     const QString& allowedKeys);
+    Qt::Alignment align, QRgb colour = qRgb(0, 0, 0));
+QLineEdit* pipeField(
+    QWidget* parent, const char* name, const QString& text, int left, int top, int width, const QString& allowedKeys);
 // An option button in a frame, with its own text colour.
-QRadioButton* pipeOption(QGroupBox* frame, const char* name, const QString& text, int left, int top, int width,
-                         int height, QRgb colour);
+QRadioButton* pipeOption(
+    QGroupBox* frame, const char* name, const QString& text, int left, int top, int width, int height, QRgb colour);
 // A frame in the system's window colour, whatever the window's background.
-QGroupBox* pipeFrame(QWidget* parent, const char* name, const QString& title, int left, int top, int width,
-                     int height);
+QGroupBox* pipeFrame(QWidget* parent, const char* name, const QString& title, int left, int top, int width, int height);
 // The window's background colour.
 void setBackgroundColour(QWidget* window, QRgb colour);

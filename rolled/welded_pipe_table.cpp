@@ -28,11 +28,12 @@ struct Band {
     }
 };
 
-constexpr Band upTo(double high) { return {0, high, false}; }
-constexpr Band over(double low, double high) { return {low, high, true}; }
-constexpr Band equal(double d) { return {d, d, false}; }
-constexpr Band from(double low, double high) { return {low, high, false}; }
+constexpr Band upTo(double high) { return { 0, high, false }; }
+constexpr Band over(double low, double high) { return { low, high, true }; }
+constexpr Band equal(double d) { return { d, d, false }; }
+constexpr Band from(double low, double high) { return { low, high, false }; }
 
+// clang-format off
 const QStringList kDiameters10704 = {
     "10", "10,2", "12", "13", "14", "15", "16", "17", "18", "19", "20", "21,3", "22",
     "23", "24", "25", "26", "27", "28", "30", "32", "33", "33,7", "35", "36", "38",
@@ -140,6 +141,7 @@ const RangeRow kSpiralSeamTable[] = {
     {equal(1220), "  7 12"},     {equal(1420), "  8 21"},      {from(1620, 1720), " 15 23"},
     {equal(1820), " 15 24"},     {from(2020, 2520), " 15 25"},
 };
+// clang-format on
 
 QStringList straightSeamWalls(double d)
 {
@@ -161,8 +163,7 @@ QStringList straightSeamWalls(double d)
     return {};
 }
 
-template <std::size_t N>
-QStringList rangeWalls(const RangeRow (&table)[N], const QStringList& series, double d)
+template <std::size_t N> QStringList rangeWalls(const RangeRow (&table)[N], const QStringList& series, double d)
 {
     for (const RangeRow& row : table) {
         if (!row.band.holds(d))
@@ -178,10 +179,14 @@ QStringList rangeWalls(const RangeRow (&table)[N], const QStringList& series, do
 const QStringList& weldedDiameterItems(WeldedStandard standard)
 {
     switch (standard) {
-    case WeldedStandard::Gost10704: return kDiameters10704;
-    case WeldedStandard::Gost10706: return kDiameters10706;
-    case WeldedStandard::Gost10707: return kDiameters10707;
-    case WeldedStandard::Gost8696: return kDiameters8696;
+    case WeldedStandard::Gost10704:
+        return kDiameters10704;
+    case WeldedStandard::Gost10706:
+        return kDiameters10706;
+    case WeldedStandard::Gost10707:
+        return kDiameters10707;
+    case WeldedStandard::Gost8696:
+        return kDiameters8696;
     }
     return kDiameters10704;
 }
@@ -190,9 +195,12 @@ QStringList weldedWallItems(WeldedStandard standard, double diameter)
 {
     switch (standard) {
     case WeldedStandard::Gost10704:
-    case WeldedStandard::Gost10706: return straightSeamWalls(diameter);
-    case WeldedStandard::Gost10707: return rangeWalls(kColdDeformedTable, kColdDeformedSeries, diameter);
-    case WeldedStandard::Gost8696: return rangeWalls(kSpiralSeamTable, kSpiralSeamSeries, diameter);
+    case WeldedStandard::Gost10706:
+        return straightSeamWalls(diameter);
+    case WeldedStandard::Gost10707:
+        return rangeWalls(kColdDeformedTable, kColdDeformedSeries, diameter);
+    case WeldedStandard::Gost8696:
+        return rangeWalls(kSpiralSeamTable, kSpiralSeamSeries, diameter);
     }
     return {};
 }
@@ -213,9 +221,12 @@ int weldedRowsServing(WeldedStandard standard, double diameter)
     };
     switch (standard) {
     case WeldedStandard::Gost10704:
-    case WeldedStandard::Gost10706: return count(kStraightSeamTable);
-    case WeldedStandard::Gost10707: return count(kColdDeformedTable);
-    case WeldedStandard::Gost8696: return count(kSpiralSeamTable);
+    case WeldedStandard::Gost10706:
+        return count(kStraightSeamTable);
+    case WeldedStandard::Gost10707:
+        return count(kColdDeformedTable);
+    case WeldedStandard::Gost8696:
+        return count(kSpiralSeamTable);
     }
     return 0;
 }
@@ -223,10 +234,14 @@ int weldedRowsServing(WeldedStandard standard, double diameter)
 QString weldedStandardName(WeldedStandard standard)
 {
     switch (standard) {
-    case WeldedStandard::Gost10704: return QStringLiteral(" ГОСТ 10704-91");
-    case WeldedStandard::Gost10706: return QStringLiteral(" ГОСТ 10706-76");
-    case WeldedStandard::Gost10707: return QStringLiteral(" ГОСТ 10707-80");
-    case WeldedStandard::Gost8696: return QStringLiteral(" ГОСТ 8696-74");
+    case WeldedStandard::Gost10704:
+        return QStringLiteral(" ГОСТ 10704-91");
+    case WeldedStandard::Gost10706:
+        return QStringLiteral(" ГОСТ 10706-76");
+    case WeldedStandard::Gost10707:
+        return QStringLiteral(" ГОСТ 10707-80");
+    case WeldedStandard::Gost8696:
+        return QStringLiteral(" ГОСТ 8696-74");
     }
     return {};
 }

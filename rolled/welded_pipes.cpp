@@ -21,8 +21,8 @@ std::optional<double> throughText(double x)
 
 } // namespace
 
-std::optional<QString> steelPipeResult(double diameter, double wall, double amount, double count, PipeMode mode,
-                                       double massFactor)
+std::optional<QString> steelPipeResult(
+    double diameter, double wall, double amount, double count, PipeMode mode, double massFactor)
 {
     if (amount < 0 || count < 0 || wall <= 0 || diameter <= wall)
         return std::nullopt;
@@ -50,9 +50,8 @@ std::optional<QString> steelPipeResult(double diameter, double wall, double amou
     return formatNumber(rounded);
 }
 
-std::optional<QString> weldedPipeResult(WeldedStandard standard, const QString& diameterItem,
-                                        const QString& wallItem, const QString& amountText,
-                                        const QString& countText, PipeMode mode)
+std::optional<QString> weldedPipeResult(WeldedStandard standard, const QString& diameterItem, const QString& wallItem,
+    const QString& amountText, const QString& countText, PipeMode mode)
 {
     const auto diameter = parseTableNumber(diameterItem);
     const auto wall = parseTableNumber(wallItem);

@@ -23,14 +23,13 @@ inline constexpr double kGost10706MassFactor = 1.01;
 // number text between steps; the mass is rounded to 0,01 kg, the length to
 // whole millimetres. No value for negative inputs, a zero count or wall
 // difference in the length mode, or a result too large to show plainly.
-std::optional<QString> steelPipeResult(double diameter, double wall, double amount, double count, PipeMode mode,
-                                       double massFactor = 1.0);
+std::optional<QString> steelPipeResult(
+    double diameter, double wall, double amount, double count, PipeMode mode, double massFactor = 1.0);
 
 // The same from the window's texts: items of our own lists, amount and
 // count typed in the locale's notation.
-std::optional<QString> weldedPipeResult(WeldedStandard standard, const QString& diameterItem,
-                                        const QString& wallItem, const QString& amountText,
-                                        const QString& countText, PipeMode mode);
+std::optional<QString> weldedPipeResult(WeldedStandard standard, const QString& diameterItem, const QString& wallItem,
+    const QString& amountText, const QString& countText, PipeMode mode);
 
 // "Труба 21,3 x 2 ГОСТ 10704-91": the item texts as listed, except that the
 // spiral-seam standard writes both as numbers (its walls carry leading

@@ -24,7 +24,7 @@ constexpr QRgb kLightYellow = qRgb(255, 255, 192);
     setWindowTitle(QStringLiteral("Трубы сварные"));
     setWindowIcon(QIcon(picture(QStringLiteral(":/rolled/welded_icon.svg"), QSize(32, 32))));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+        | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFont(sansFont(8.25, true));
     setFixedSize(tw(6900), tw(4680));
     createControls();
@@ -39,8 +39,7 @@ void Трубы_свар::createControls()
     m_diameters->setObjectName(QStringLiteral("Комбо7"));
     placeTw(m_diameters, 240, 720, 855, 3765);
 
-    pipeLabel(this, "Метка18", QStringLiteral("Толщина стенки, мм"), 1320, 240, 1215, 495, Qt::AlignCenter,
-              kDarkRed);
+    pipeLabel(this, "Метка18", QStringLiteral("Толщина стенки, мм"), 1320, 240, 1215, 495, Qt::AlignCenter, kDarkRed);
     m_walls = new QListWidget(this);
     m_walls->setObjectName(QStringLiteral("Комбо8"));
     m_walls->setStyleSheet(QStringLiteral("QListWidget { color: %1; }").arg(cssColour(kDarkRed)));
@@ -48,19 +47,17 @@ void Трубы_свар::createControls()
 
     QGroupBox* standards = pipeFrame(this, "Рамка1", QString(), 2520, 120, 4215, 2415);
     m_standards[0] = pipeOption(standards, "Опция1",
-                                QStringLiteral(" - трубы стальные электросварные прямошовные по ГОСТ 10704-91"),
-                                120, 120, 3735, 615, qRgb(0, 64, 0));
+        QStringLiteral(" - трубы стальные электросварные прямошовные по ГОСТ 10704-91"), 120, 120, 3735, 615,
+        qRgb(0, 64, 0));
     m_standards[1] = pipeOption(standards, "Опция2",
-                                QStringLiteral(" - трубы стальные электросварные прямошовные по ГОСТ 10706-76"),
-                                120, 600, 3615, 495, qRgb(0, 64, 64));
-    m_standards[2] = pipeOption(
-        standards, "Опция3",
-        QStringLiteral(" - трубы стальные электросварные холоднодеформированные  по ГОСТ 10707-80"), 120, 1080,
-        3495, 615, qRgb(0, 0, 64));
-    m_standards[3] = pipeOption(
-        standards, "Опция6",
-        QStringLiteral("- трубы стальные электросварные со спиральным швом общего назначения по ГОСТ 8696-74"),
-        120, 1680, 3975, 615, qRgb(0, 0, 0));
+        QStringLiteral(" - трубы стальные электросварные прямошовные по ГОСТ 10706-76"), 120, 600, 3615, 495,
+        qRgb(0, 64, 64));
+    m_standards[2] = pipeOption(standards, "Опция3",
+        QStringLiteral(" - трубы стальные электросварные холоднодеформированные  по ГОСТ 10707-80"), 120, 1080, 3495,
+        615, qRgb(0, 0, 64));
+    m_standards[3] = pipeOption(standards, "Опция6",
+        QStringLiteral("- трубы стальные электросварные со спиральным швом общего назначения по ГОСТ 8696-74"), 120,
+        1680, 3975, 615, qRgb(0, 0, 0));
 
     QGroupBox* modes = pipeFrame(this, "Рамка2", QStringLiteral("Считать"), 2520, 2640, 4215, 615);
     m_massMode = pipeOption(modes, "Опция4", QStringLiteral("массу по длине"), 240, 240, 1815, 255, kDarkRed);
@@ -75,8 +72,8 @@ void Трубы_свар::createControls()
     m_designation->setStyleSheet(QStringLiteral("QLineEdit { color: %1; background-color: %2; }")
                                      .arg(cssColour(kLightYellow), cssColour(kDarkRed)));
 
-    m_resultCaption = pipeLabel(this, "Метка19", QStringLiteral("Масса, кг"), 2520, 4200, 1095, 255, Qt::AlignLeft,
-                                kDarkRed);
+    m_resultCaption
+        = pipeLabel(this, "Метка19", QStringLiteral("Масса, кг"), 2520, 4200, 1095, 255, Qt::AlignLeft, kDarkRed);
     m_result = pipeField(this, "Текст12", QString(), 3480, 4200, 1095, QString());
     m_result->setStyleSheet(QStringLiteral("QLineEdit { color: %1; }").arg(cssColour(kDarkRed)));
 

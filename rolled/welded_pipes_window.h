@@ -37,15 +37,15 @@ private:
     void clearResults();
 
     QListWidget* m_diameters = nullptr; // Комбо7
-    QListWidget* m_walls = nullptr;     // Комбо8
-    QRadioButton* m_standards[4] = {};  // Опция1, Опция2, Опция3, Опция6
-    QRadioButton* m_massMode = nullptr;   // Опция4
+    QListWidget* m_walls = nullptr; // Комбо8
+    QRadioButton* m_standards[4] = {}; // Опция1, Опция2, Опция3, Опция6
+    QRadioButton* m_massMode = nullptr; // Опция4
     QRadioButton* m_lengthMode = nullptr; // Опция5
-    QLabel* m_amountCaption = nullptr;    // Метка4
-    QLabel* m_resultCaption = nullptr;    // Метка19
-    QLineEdit* m_amount = nullptr;        // L
-    QLineEdit* m_count = nullptr;         // K
-    QLineEdit* m_designation = nullptr;   // Текст13
-    QLineEdit* m_result = nullptr;        // Текст12
+    QLabel* m_amountCaption = nullptr; // Метка4
+    QLabel* m_resultCaption = nullptr; // Метка19
+    QLineEdit* m_amount = nullptr; // L
+    QLineEdit* m_count = nullptr; // K
+    QLineEdit* m_designation = nullptr; // Текст13
+    QLineEdit* m_result = nullptr; // Текст12
     TopmostPin* m_pin = nullptr;
 };

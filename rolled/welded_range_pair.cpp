@@ -16,7 +16,7 @@ std::optional<WallRange> readRangePair(const QString& pair)
     const auto maximum = parseTableNumber(pair.mid(3, 3));
     if (!minimum || !maximum)
         return std::nullopt;
-    return WallRange{*minimum, *maximum};
+    return WallRange { *minimum, *maximum };
 }
 
 QStringList wallsWithin(const QStringList& series, const WallRange& range)

@@ -15,13 +15,10 @@ Q_DECLARE_METATYPE(BlankKind)
 
 namespace {
 
-constexpr BlankKind kKinds[] = {BlankKind::HotDeformed, BlankKind::ColdDeformed};
+constexpr BlankKind kKinds[] = { BlankKind::HotDeformed, BlankKind::ColdDeformed };
 
 // Expected texts are written with "," and adapted to the locale under test.
-QString localized(QString text)
-{
-    return text.replace(u',', decimalSeparator());
-}
+QString localized(QString text) { return text.replace(u',', decimalSeparator()); }
 
 QStringList itemTexts(const QListWidget* list)
 {
@@ -128,39 +125,71 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
         const auto H = BlankKind::HotDeformed;
-        QTest::newRow("hot 42") << H << "42" << 7 << "3,0" << "6,0";
-        QTest::newRow("hot 45") << H << "45" << 9 << "3,0" << "7,0";
-        QTest::newRow("hot 54") << H << "54" << 11 << "3,0" << "8,0";
-        QTest::newRow("hot 57") << H << "57" << 18 << "3,0" << " 13";
-        QTest::newRow("hot 63,5") << H << "63,5" << 19 << "3,0" << " 14";
-        QTest::newRow("hot 68") << H << "68" << 20 << "3,5" << " 16";
-        QTest::newRow("hot 83") << H << "83" << 23 << "3,5" << " 19";
-        QTest::newRow("hot 89") << H << "89" << 26 << "3,5" << " 24";
-        QTest::newRow("hot 121") << H << "121" << 28 << "4,0" << " 28";
-        QTest::newRow("hot 127") << H << "127" << 29 << "4,0" << " 30";
-        QTest::newRow("hot 133") << H << "133" << 30 << "4,0" << " 32";
-        QTest::newRow("hot 146") << H << "146" << 32 << "4,5" << " 36";
-        QTest::newRow("hot 180") << H << "180" << 34 << "5,5" << " 45";
-        QTest::newRow("hot 203") << H << "203" << 33 << "6,0" << " 45";
-        QTest::newRow("hot 245") << H << "245" << 31 << "7,0" << " 45";
-        QTest::newRow("hot 273") << H << "273" << 29 << "8,0" << " 45";
-        QTest::newRow("hot 299") << H << "299" << 29 << "8,0" << " 45";
-        QTest::newRow("hot 325") << H << "325" << 29 << "8,0" << " 45";
+        QTest::newRow("hot 42") << H << "42" << 7 << "3,0"
+                                << "6,0";
+        QTest::newRow("hot 45") << H << "45" << 9 << "3,0"
+                                << "7,0";
+        QTest::newRow("hot 54") << H << "54" << 11 << "3,0"
+                                << "8,0";
+        QTest::newRow("hot 57") << H << "57" << 18 << "3,0"
+                                << " 13";
+        QTest::newRow("hot 63,5") << H << "63,5" << 19 << "3,0"
+                                  << " 14";
+        QTest::newRow("hot 68") << H << "68" << 20 << "3,5"
+                                << " 16";
+        QTest::newRow("hot 83") << H << "83" << 23 << "3,5"
+                                << " 19";
+        QTest::newRow("hot 89") << H << "89" << 26 << "3,5"
+                                << " 24";
+        QTest::newRow("hot 121") << H << "121" << 28 << "4,0"
+                                 << " 28";
+        QTest::newRow("hot 127") << H << "127" << 29 << "4,0"
+                                 << " 30";
+        QTest::newRow("hot 133") << H << "133" << 30 << "4,0"
+                                 << " 32";
+        QTest::newRow("hot 146") << H << "146" << 32 << "4,5"
+                                 << " 36";
+        QTest::newRow("hot 180") << H << "180" << 34 << "5,5"
+                                 << " 45";
+        QTest::newRow("hot 203") << H << "203" << 33 << "6,0"
+                                 << " 45";
+        QTest::newRow("hot 245") << H << "245" << 31 << "7,0"
+                                 << " 45";
+        QTest::newRow("hot 273") << H << "273" << 29 << "8,0"
+                                 << " 45";
+        QTest::newRow("hot 299") << H << "299" << 29 << "8,0"
+                                 << " 45";
+        QTest::newRow("hot 325") << H << "325" << 29 << "8,0"
+                                 << " 45";
         const auto C = BlankKind::ColdDeformed;
-        QTest::newRow("cold 30") << C << "30" << 7 << "5,0" << "8,0";
-        QTest::newRow("cold 42") << C << "42" << 9 << "5,0" << "9,0";
-        QTest::newRow("cold 48") << C << "48" << 11 << "5,0" << " 10";
-        QTest::newRow("cold 60") << C << "60" << 13 << "5,0" << " 12";
-        QTest::newRow("cold 63") << C << "63" << 12 << "5,5" << " 12";
-        QTest::newRow("cold 73") << C << "73" << 11 << "6,0" << " 12";
-        QTest::newRow("cold 75") << C << "75" << 10 << "6,5" << " 12";
-        QTest::newRow("cold 85") << C << "85" << 9 << "7,0" << " 12";
-        QTest::newRow("cold 89") << C << "89" << 8 << "7,5" << " 12";
-        QTest::newRow("cold 95") << C << "95" << 7 << "8,0" << " 12";
-        QTest::newRow("cold 100") << C << "100" << 9 << "8,5" << " 18";
-        QTest::newRow("cold 108") << C << "108" << 8 << "9,0" << " 18";
-        QTest::newRow("cold 110") << C << "110" << 10 << "9,0" << " 22";
-        QTest::newRow("cold 120") << C << "120" << 8 << " 10" << " 22";
+        QTest::newRow("cold 30") << C << "30" << 7 << "5,0"
+                                 << "8,0";
+        QTest::newRow("cold 42") << C << "42" << 9 << "5,0"
+                                 << "9,0";
+        QTest::newRow("cold 48") << C << "48" << 11 << "5,0"
+                                 << " 10";
+        QTest::newRow("cold 60") << C << "60" << 13 << "5,0"
+                                 << " 12";
+        QTest::newRow("cold 63") << C << "63" << 12 << "5,5"
+                                 << " 12";
+        QTest::newRow("cold 73") << C << "73" << 11 << "6,0"
+                                 << " 12";
+        QTest::newRow("cold 75") << C << "75" << 10 << "6,5"
+                                 << " 12";
+        QTest::newRow("cold 85") << C << "85" << 9 << "7,0"
+                                 << " 12";
+        QTest::newRow("cold 89") << C << "89" << 8 << "7,5"
+                                 << " 12";
+        QTest::newRow("cold 95") << C << "95" << 7 << "8,0"
+                                 << " 12";
+        QTest::newRow("cold 100") << C << "100" << 9 << "8,5"
+                                  << " 18";
+        QTest::newRow("cold 108") << C << "108" << 8 << "9,0"
+                                  << " 18";
+        QTest::newRow("cold 110") << C << "110" << 10 << "9,0"
+                                  << " 22";
+        QTest::newRow("cold 120") << C << "120" << 8 << " 10"
+                                  << " 22";
     }
     void wallsOfEachRow()
     {
@@ -201,13 +230,25 @@ private slots:
         QTest::addColumn<bool>("massMode");
         QTest::addColumn<QString>("result");
         // 0,02466 · 3 · 39 = 2,88522 kg per metre
-        QTest::newRow("start state") << "42" << "3,0" << "1000" << "1" << true << "2,89";
+        QTest::newRow("start state") << "42"
+                                     << "3,0"
+                                     << "1000"
+                                     << "1" << true << "2,89";
         // 0,02466 · 8 · 265 = 52,2792
-        QTest::newRow("right-aligned wall") << "273" << "8,0" << "1000" << "1" << true << "52,28";
+        QTest::newRow("right-aligned wall") << "273"
+                                            << "8,0"
+                                            << "1000"
+                                            << "1" << true << "52,28";
         // 1000 kg: 346594,02 mm, no correction factor
-        QTest::newRow("length without factor") << "42" << "3,0" << "1000" << "1" << false << "346594";
+        QTest::newRow("length without factor") << "42"
+                                               << "3,0"
+                                               << "1000"
+                                               << "1" << false << "346594";
         // 0,02466 · 5 · 25 = 3,0825; 1000 kg over 3 blanks: 108137,33 mm
-        QTest::newRow("length of a batch") << "30" << "5,0" << "1000" << "3" << false << "108137";
+        QTest::newRow("length of a batch") << "30"
+                                           << "5,0"
+                                           << "1000"
+                                           << "3" << false << "108137";
     }
     void massAndLength()
     {
@@ -217,8 +258,8 @@ private slots:
         QFETCH(QString, count);
         QFETCH(bool, massMode);
         QFETCH(QString, result);
-        const auto text = blankResult(diameter, wall, amount, count,
-                                      massMode ? PipeMode::MassFromLength : PipeMode::LengthFromMass);
+        const auto text = blankResult(
+            diameter, wall, amount, count, massMode ? PipeMode::MassFromLength : PipeMode::LengthFromMass);
         QVERIFY(text);
         QCOMPARE(*text, localized(result));
     }
@@ -229,10 +270,18 @@ private slots:
         QTest::addColumn<QString>("wall");
         QTest::addColumn<QString>("grade");
         QTest::addColumn<QString>("designation");
-        QTest::newRow("whole wall drops ,0") << "42" << "3,0" << "10" << "Труба 42 x 3 - 10 ГОСТ 23270-89";
-        QTest::newRow("wall with a blank") << "273" << " 10" << "30ХГСА" << "Труба 273 x 10 - 30ХГСА ГОСТ 23270-89";
+        QTest::newRow("whole wall drops ,0") << "42"
+                                             << "3,0"
+                                             << "10"
+                                             << "Труба 42 x 3 - 10 ГОСТ 23270-89";
+        QTest::newRow("wall with a blank") << "273"
+                                           << " 10"
+                                           << "30ХГСА"
+                                           << "Труба 273 x 10 - 30ХГСА ГОСТ 23270-89";
         // The diameter is shown as listed, the wall as a number of the locale.
-        QTest::newRow("wall with a decimal") << "63,5" << "3,5" << "45"
+        QTest::newRow("wall with a decimal") << "63,5"
+                                             << "3,5"
+                                             << "45"
                                              << "Труба 63,5 x 3" + QString(decimalSeparator()) + "5 - 45 ГОСТ 23270-89";
     }
     void designation()
@@ -259,7 +308,7 @@ private slots:
         QCOMPARE(itemTexts(diameters), blankDiameterItems(BlankKind::HotDeformed));
         QCOMPARE(selectedText(diameters), QStringLiteral("42"));
         auto* walls = child<QListWidget>(w, "Список2");
-        QCOMPARE(itemTexts(walls), (QStringList{"3,0", "3,5", "4,0", "4,5", "5,0", "5,5", "6,0"}));
+        QCOMPARE(itemTexts(walls), (QStringList { "3,0", "3,5", "4,0", "4,5", "5,0", "5,5", "6,0" }));
         QCOMPARE(selectedText(walls), QStringLiteral("3,0"));
         QCOMPARE(child<QLineEdit>(w, "L")->text(), QStringLiteral("1000"));
         QCOMPARE(child<QLineEdit>(w, "K")->text(), QStringLiteral("1"));
@@ -288,7 +337,7 @@ private slots:
         QCOMPARE(grade->currentText(), QStringLiteral("10"));
         QCOMPARE(diameters->count(), 35);
         QCOMPARE(selectedText(diameters), QStringLiteral("30"));
-        QCOMPARE(itemTexts(walls), (QStringList{"5,0", "5,5", "6,0", "6,5", "7,0", "7,5", "8,0"}));
+        QCOMPARE(itemTexts(walls), (QStringList { "5,0", "5,5", "6,0", "6,5", "7,0", "7,5", "8,0" }));
         QCOMPARE(selectedText(walls), QStringLiteral("5,0"));
         QCOMPARE(child<QLineEdit>(w, "Текст13")->text(), QStringLiteral("Труба 30 x 5 - 10 ГОСТ 23270-89"));
         // 0,02466 · 5 · 25 = 3,0825
@@ -382,7 +431,7 @@ private slots:
         child<QLineEdit>(w, "K")->clear();
         QTest::mouseDClick(result, Qt::LeftButton);
         QCOMPARE(registerX->text(), localized("2,8"));
-        QCOMPARE(testing_support::takeMessageTexts(), QStringList{"выполните сначала расчет!"});
+        QCOMPARE(testing_support::takeMessageTexts(), QStringList { "выполните сначала расчет!" });
     }
 
     void windowUnderAPointLocale()
@@ -390,7 +439,7 @@ private slots:
         const LocaleScope point(QLocale::c());
         QWidget* w = testing_support::open("Трубы_заготовки");
         QCOMPARE(child<QLineEdit>(w, "Текст12")->text(), QStringLiteral("2.89"));
-        for (const char* option : {"Опция2", "Опция1"}) {
+        for (const char* option : { "Опция2", "Опция1" }) {
             child<QRadioButton>(w, option)->click();
             auto* diameters = child<QListWidget>(w, "Список1");
             for (int row = 0; row < diameters->count(); ++row) {

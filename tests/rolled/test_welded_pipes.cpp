@@ -17,14 +17,11 @@ Q_DECLARE_METATYPE(WeldedStandard)
 
 namespace {
 
-constexpr WeldedStandard kAllStandards[] = {WeldedStandard::Gost10704, WeldedStandard::Gost10706,
-                                            WeldedStandard::Gost10707, WeldedStandard::Gost8696};
+constexpr WeldedStandard kAllStandards[]
+    = { WeldedStandard::Gost10704, WeldedStandard::Gost10706, WeldedStandard::Gost10707, WeldedStandard::Gost8696 };
 
 // Expected texts are written with "," and adapted to the locale under test.
-QString localized(QString text)
-{
-    return text.replace(u',', decimalSeparator());
-}
+QString localized(QString text) { return text.replace(u',', decimalSeparator()); }
 
 QStringList itemTexts(const QListWidget* list)
 {
@@ -71,10 +68,14 @@ private slots:
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
-        QTest::newRow("10704-91") << WeldedStandard::Gost10704 << 74 << "10" << "1420";
-        QTest::newRow("10706-76") << WeldedStandard::Gost10706 << 10 << "478" << "1420";
-        QTest::newRow("10707-80") << WeldedStandard::Gost10707 << 66 << "5" << "110";
-        QTest::newRow("8696-74") << WeldedStandard::Gost8696 << 21 << "159" << "2520";
+        QTest::newRow("10704-91") << WeldedStandard::Gost10704 << 74 << "10"
+                                  << "1420";
+        QTest::newRow("10706-76") << WeldedStandard::Gost10706 << 10 << "478"
+                                  << "1420";
+        QTest::newRow("10707-80") << WeldedStandard::Gost10707 << 66 << "5"
+                                  << "110";
+        QTest::newRow("8696-74") << WeldedStandard::Gost8696 << 21 << "159"
+                                 << "2520";
     }
     void diameterListsHaveTheirSizes()
     {
@@ -133,77 +134,144 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
         const auto S = WeldedStandard::Gost10704;
-        QTest::newRow("straight 10") << S << "10" << 2 << "1" << "1,2";
-        QTest::newRow("straight 10,2 on the bound") << S << "10,2" << 2 << "1" << "1,2";
-        QTest::newRow("straight 12 above the bound") << S << "12" << 5 << "1" << "1,6";
-        QTest::newRow("straight 17") << S << "17" << 5 << "1" << "1,6";
-        QTest::newRow("straight 18") << S << "18" << 6 << "1" << "1,8";
-        QTest::newRow("straight 21,3") << S << "21,3" << 7 << "1" << "2";
-        QTest::newRow("straight 30") << S << "30" << 9 << "1" << "2,5";
-        QTest::newRow("straight 33") << S << "33" << 11 << "1" << "3";
-        QTest::newRow("straight 33,7 just above 33") << S << "33,7" << 10 << "1,2" << "3";
-        QTest::newRow("straight 45") << S << "45" << 10 << "1,2" << "3";
-        QTest::newRow("straight 48") << S << "48" << 11 << "1,4" << "3,5";
-        QTest::newRow("straight 63,5") << S << "63,5" << 12 << "1,4" << "3,8";
-        QTest::newRow("straight 73") << S << "73" << 13 << "1,4" << "4";
-        QTest::newRow("straight 76") << S << "76" << 16 << "1,4" << "5,5";
-        QTest::newRow("straight 88") << S << "88" << 14 << "1,6" << "5,5";
-        QTest::newRow("straight 108 above 102") << S << "108" << 13 << "1,8" << "5,5";
-        QTest::newRow("straight 152") << S << "152" << 13 << "1,8" << "5,5";
-        QTest::newRow("straight 177,8") << S << "177,8" << 16 << "1,8" << "8";
-        QTest::newRow("straight 193,7") << S << "193,7" << 15 << "2" << "8";
-        QTest::newRow("straight 219") << S << "219" << 14 << "2,5" << "9";
-        QTest::newRow("straight 244,5") << S << "244,5" << 12 << "3" << "9";
-        QTest::newRow("straight 273") << S << "273" << 10 << "3,5" << "9";
-        QTest::newRow("straight 325") << S << "325" << 8 << "4" << "9";
-        QTest::newRow("straight 355,6") << S << "355,6" << 9 << "4" << "10";
-        QTest::newRow("straight 377") << S << "377" << 9 << "4" << "10";
-        QTest::newRow("straight 406,4") << S << "406,4" << 11 << "4" << "12";
-        QTest::newRow("straight 426") << S << "426" << 11 << "4" << "12";
-        QTest::newRow("straight 478") << S << "478" << 9 << "5" << "12";
-        QTest::newRow("straight 530") << S << "530" << 21 << "5" << "24";
-        QTest::newRow("straight 630") << S << "630" << 14 << "7" << "20";
-        QTest::newRow("straight 720") << S << "720" << 24 << "7" << "30";
-        QTest::newRow("straight 820") << S << "820" << 24 << "7" << "30";
-        QTest::newRow("straight 920") << S << "920" << 14 << "7" << "20";
-        QTest::newRow("straight 1020 longest") << S << "1020" << 25 << "8" << "32";
-        QTest::newRow("straight 1120") << S << "1120" << 13 << "8" << "20";
-        QTest::newRow("straight 1220") << S << "1220" << 12 << "9" << "20";
-        QTest::newRow("straight 1420") << S << "1420" << 11 << "10" << "20";
-        QTest::newRow("10706 shares 478") << WeldedStandard::Gost10706 << "478" << 9 << "5" << "12";
-        QTest::newRow("10706 shares 1420") << WeldedStandard::Gost10706 << "1420" << 11 << "10" << "20";
+        QTest::newRow("straight 10") << S << "10" << 2 << "1"
+                                     << "1,2";
+        QTest::newRow("straight 10,2 on the bound") << S << "10,2" << 2 << "1"
+                                                    << "1,2";
+        QTest::newRow("straight 12 above the bound") << S << "12" << 5 << "1"
+                                                     << "1,6";
+        QTest::newRow("straight 17") << S << "17" << 5 << "1"
+                                     << "1,6";
+        QTest::newRow("straight 18") << S << "18" << 6 << "1"
+                                     << "1,8";
+        QTest::newRow("straight 21,3") << S << "21,3" << 7 << "1"
+                                       << "2";
+        QTest::newRow("straight 30") << S << "30" << 9 << "1"
+                                     << "2,5";
+        QTest::newRow("straight 33") << S << "33" << 11 << "1"
+                                     << "3";
+        QTest::newRow("straight 33,7 just above 33") << S << "33,7" << 10 << "1,2"
+                                                     << "3";
+        QTest::newRow("straight 45") << S << "45" << 10 << "1,2"
+                                     << "3";
+        QTest::newRow("straight 48") << S << "48" << 11 << "1,4"
+                                     << "3,5";
+        QTest::newRow("straight 63,5") << S << "63,5" << 12 << "1,4"
+                                       << "3,8";
+        QTest::newRow("straight 73") << S << "73" << 13 << "1,4"
+                                     << "4";
+        QTest::newRow("straight 76") << S << "76" << 16 << "1,4"
+                                     << "5,5";
+        QTest::newRow("straight 88") << S << "88" << 14 << "1,6"
+                                     << "5,5";
+        QTest::newRow("straight 108 above 102") << S << "108" << 13 << "1,8"
+                                                << "5,5";
+        QTest::newRow("straight 152") << S << "152" << 13 << "1,8"
+                                      << "5,5";
+        QTest::newRow("straight 177,8") << S << "177,8" << 16 << "1,8"
+                                        << "8";
+        QTest::newRow("straight 193,7") << S << "193,7" << 15 << "2"
+                                        << "8";
+        QTest::newRow("straight 219") << S << "219" << 14 << "2,5"
+                                      << "9";
+        QTest::newRow("straight 244,5") << S << "244,5" << 12 << "3"
+                                        << "9";
+        QTest::newRow("straight 273") << S << "273" << 10 << "3,5"
+                                      << "9";
+        QTest::newRow("straight 325") << S << "325" << 8 << "4"
+                                      << "9";
+        QTest::newRow("straight 355,6") << S << "355,6" << 9 << "4"
+                                        << "10";
+        QTest::newRow("straight 377") << S << "377" << 9 << "4"
+                                      << "10";
+        QTest::newRow("straight 406,4") << S << "406,4" << 11 << "4"
+                                        << "12";
+        QTest::newRow("straight 426") << S << "426" << 11 << "4"
+                                      << "12";
+        QTest::newRow("straight 478") << S << "478" << 9 << "5"
+                                      << "12";
+        QTest::newRow("straight 530") << S << "530" << 21 << "5"
+                                      << "24";
+        QTest::newRow("straight 630") << S << "630" << 14 << "7"
+                                      << "20";
+        QTest::newRow("straight 720") << S << "720" << 24 << "7"
+                                      << "30";
+        QTest::newRow("straight 820") << S << "820" << 24 << "7"
+                                      << "30";
+        QTest::newRow("straight 920") << S << "920" << 14 << "7"
+                                      << "20";
+        QTest::newRow("straight 1020 longest") << S << "1020" << 25 << "8"
+                                               << "32";
+        QTest::newRow("straight 1120") << S << "1120" << 13 << "8"
+                                       << "20";
+        QTest::newRow("straight 1220") << S << "1220" << 12 << "9"
+                                       << "20";
+        QTest::newRow("straight 1420") << S << "1420" << 11 << "10"
+                                       << "20";
+        QTest::newRow("10706 shares 478") << WeldedStandard::Gost10706 << "478" << 9 << "5"
+                                          << "12";
+        QTest::newRow("10706 shares 1420") << WeldedStandard::Gost10706 << "1420" << 11 << "10"
+                                           << "20";
 
         const auto C = WeldedStandard::Gost10707;
-        QTest::newRow("cold 7") << C << "7" << 6 << "0,5" << "1,0";
-        QTest::newRow("cold 8") << C << "8" << 7 << "0,5" << "1,2";
-        QTest::newRow("cold 10") << C << "10" << 9 << "0,5" << "1,5";
-        QTest::newRow("cold 12") << C << "12" << 14 << "0,5" << "2,5";
-        QTest::newRow("cold 13 both bounds") << C << "13" << 13 << "0,6" << "2,5";
-        QTest::newRow("cold 16") << C << "16" << 12 << "0,7" << "2,5";
-        QTest::newRow("cold 21") << C << "21" << 9 << "1,0" << "2,5";
-        QTest::newRow("cold 22") << C << "22" << 11 << "1,0" << "3,0";
-        QTest::newRow("cold 41,5") << C << "41,5" << 16 << "1,0" << "5,0";
-        QTest::newRow("cold 51") << C << "51" << 14 << "1,4" << "5,0";
-        QTest::newRow("cold 59") << C << "59" << 13 << "1,5" << "5,0";
-        QTest::newRow("cold 89") << C << "89" << 8 << "2,5" << "5,0";
-        QTest::newRow("cold 90") << C << "90" << 4 << "3,5" << "5,0";
-        QTest::newRow("cold 110") << C << "110" << 3 << "4,0" << "5,0";
+        QTest::newRow("cold 7") << C << "7" << 6 << "0,5"
+                                << "1,0";
+        QTest::newRow("cold 8") << C << "8" << 7 << "0,5"
+                                << "1,2";
+        QTest::newRow("cold 10") << C << "10" << 9 << "0,5"
+                                 << "1,5";
+        QTest::newRow("cold 12") << C << "12" << 14 << "0,5"
+                                 << "2,5";
+        QTest::newRow("cold 13 both bounds") << C << "13" << 13 << "0,6"
+                                             << "2,5";
+        QTest::newRow("cold 16") << C << "16" << 12 << "0,7"
+                                 << "2,5";
+        QTest::newRow("cold 21") << C << "21" << 9 << "1,0"
+                                 << "2,5";
+        QTest::newRow("cold 22") << C << "22" << 11 << "1,0"
+                                 << "3,0";
+        QTest::newRow("cold 41,5") << C << "41,5" << 16 << "1,0"
+                                   << "5,0";
+        QTest::newRow("cold 51") << C << "51" << 14 << "1,4"
+                                 << "5,0";
+        QTest::newRow("cold 59") << C << "59" << 13 << "1,5"
+                                 << "5,0";
+        QTest::newRow("cold 89") << C << "89" << 8 << "2,5"
+                                 << "5,0";
+        QTest::newRow("cold 90") << C << "90" << 4 << "3,5"
+                                 << "5,0";
+        QTest::newRow("cold 110") << C << "110" << 3 << "4,0"
+                                  << "5,0";
 
         const auto P = WeldedStandard::Gost8696;
-        QTest::newRow("spiral 159") << P << "159" << 2 << "3,5" << "  4";
-        QTest::newRow("spiral 273") << P << "273" << 2 << "  4" << "  5";
-        QTest::newRow("spiral 377") << P << "377" << 3 << "  4" << "  6";
-        QTest::newRow("spiral 480") << P << "480" << 5 << "  4" << "  8";
-        QTest::newRow("spiral 530") << P << "530" << 6 << "  4" << "  9";
-        QTest::newRow("spiral 630") << P << "630" << 6 << "  5" << " 10";
-        QTest::newRow("spiral 820") << P << "820" << 8 << "  5" << " 12";
-        QTest::newRow("spiral 920") << P << "920" << 5 << "  8" << " 12";
-        QTest::newRow("spiral 1020") << P << "1020" << 7 << "  6" << " 12";
-        QTest::newRow("spiral 1220") << P << "1220" << 6 << "  7" << " 12";
-        QTest::newRow("spiral 1420") << P << "1420" << 14 << "  8" << " 21";
-        QTest::newRow("spiral 1720") << P << "1720" << 9 << " 15" << " 23";
-        QTest::newRow("spiral 1820") << P << "1820" << 10 << " 15" << " 24";
-        QTest::newRow("spiral 2220") << P << "2220" << 11 << " 15" << " 25";
+        QTest::newRow("spiral 159") << P << "159" << 2 << "3,5"
+                                    << "  4";
+        QTest::newRow("spiral 273") << P << "273" << 2 << "  4"
+                                    << "  5";
+        QTest::newRow("spiral 377") << P << "377" << 3 << "  4"
+                                    << "  6";
+        QTest::newRow("spiral 480") << P << "480" << 5 << "  4"
+                                    << "  8";
+        QTest::newRow("spiral 530") << P << "530" << 6 << "  4"
+                                    << "  9";
+        QTest::newRow("spiral 630") << P << "630" << 6 << "  5"
+                                    << " 10";
+        QTest::newRow("spiral 820") << P << "820" << 8 << "  5"
+                                    << " 12";
+        QTest::newRow("spiral 920") << P << "920" << 5 << "  8"
+                                    << " 12";
+        QTest::newRow("spiral 1020") << P << "1020" << 7 << "  6"
+                                     << " 12";
+        QTest::newRow("spiral 1220") << P << "1220" << 6 << "  7"
+                                     << " 12";
+        QTest::newRow("spiral 1420") << P << "1420" << 14 << "  8"
+                                     << " 21";
+        QTest::newRow("spiral 1720") << P << "1720" << 9 << " 15"
+                                     << " 23";
+        QTest::newRow("spiral 1820") << P << "1820" << 10 << " 15"
+                                     << " 24";
+        QTest::newRow("spiral 2220") << P << "2220" << 11 << " 15"
+                                     << " 25";
     }
     void wallsOfEachRow()
     {
@@ -224,18 +292,18 @@ private slots:
         QTest::addColumn<QString>("diameter");
         QTest::addColumn<QStringList>("walls");
         QTest::newRow("95 skips sizes") << WeldedStandard::Gost10704 << "95"
-                                        << QStringList{"2", "2,5", "3,2", "3,5", "5"};
+                                        << QStringList { "2", "2,5", "3,2", "3,5", "5" };
         QTest::newRow("102 skips sizes") << WeldedStandard::Gost10704 << "102"
-                                         << QStringList{"1,8", "2", "2,5", "3,2", "3,5", "5", "5,5"};
-        QTest::newRow("180 two walls") << WeldedStandard::Gost10704 << "180" << QStringList{"4", "5"};
+                                         << QStringList { "1,8", "2", "2,5", "3,2", "3,5", "5", "5,5" };
+        QTest::newRow("180 two walls") << WeldedStandard::Gost10704 << "180" << QStringList { "4", "5" };
         QTest::newRow("530 has no 15, has 17,5")
             << WeldedStandard::Gost10704 << "530"
-            << QStringList{"5",  "5,5", "6",  "7",    "8",  "9",  "10", "11", "12", "13", "14",
-                           "16", "17",  "17,5", "18", "19", "20", "21", "22", "23", "24"};
+            << QStringList { "5", "5,5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "16", "17", "17,5", "18",
+                   "19", "20", "21", "22", "23", "24" };
         QTest::newRow("cold 5 keeps ,0") << WeldedStandard::Gost10707 << "5"
-                                         << QStringList{"0,5", "0,6", "0,7", "0,8", "0,9", "1,0"};
-        QTest::newRow("cold 110") << WeldedStandard::Gost10707 << "110" << QStringList{"4,0", "4,5", "5,0"};
-        QTest::newRow("spiral 159 keeps blanks") << WeldedStandard::Gost8696 << "159" << QStringList{"3,5", "  4"};
+                                         << QStringList { "0,5", "0,6", "0,7", "0,8", "0,9", "1,0" };
+        QTest::newRow("cold 110") << WeldedStandard::Gost10707 << "110" << QStringList { "4,0", "4,5", "5,0" };
+        QTest::newRow("spiral 159 keeps blanks") << WeldedStandard::Gost8696 << "159" << QStringList { "3,5", "  4" };
     }
     void wallsOutsideTheSeries()
     {
@@ -267,7 +335,7 @@ private slots:
             for (const QString& item : weldedDiameterItems(standard))
                 QCOMPARE(weldedWallItems(standard, item), underComma.at(i++));
         }
-        QCOMPARE(weldedWallItems(WeldedStandard::Gost10704, QStringLiteral("10,2")), (QStringList{"1", "1,2"}));
+        QCOMPARE(weldedWallItems(WeldedStandard::Gost10704, QStringLiteral("10,2")), (QStringList { "1", "1,2" }));
     }
 
     // --- the computation --------------------------------------------------
@@ -282,24 +350,38 @@ private slots:
         QTest::addColumn<bool>("massMode");
         QTest::addColumn<QString>("result");
         // 0,02466 · 1 · 9 = 0,22194 kg per metre
-        QTest::newRow("start state mass") << WeldedStandard::Gost10704 << "10" << "1" << "1000" << "1" << true
-                                          << "0,22";
+        QTest::newRow("start state mass") << WeldedStandard::Gost10704 << "10"
+                                          << "1"
+                                          << "1000"
+                                          << "1" << true << "0,22";
         // 0,02466 · 2 · 19,3 · 3 = 2,855628
-        QTest::newRow("decimal diameter and count") << WeldedStandard::Gost10704 << "21,3" << "2" << "1000,"
+        QTest::newRow("decimal diameter and count") << WeldedStandard::Gost10704 << "21,3"
+                                                    << "2"
+                                                    << "1000,"
                                                     << "3" << true << "2,86";
         // 1000 / 0,22194 = 4505,72...
-        QTest::newRow("length of 1 kg") << WeldedStandard::Gost10704 << "10" << "1" << "1" << "1" << false
-                                        << "4506";
+        QTest::newRow("length of 1 kg") << WeldedStandard::Gost10704 << "10"
+                                        << "1"
+                                        << "1"
+                                        << "1" << false << "4506";
         // 0,02466 · 5 · 473 = 58,32090; · 1,01 = 58,904109
-        QTest::newRow("10706 mass factor") << WeldedStandard::Gost10706 << "478" << "5" << "1000" << "1" << true
-                                           << "58,9";
+        QTest::newRow("10706 mass factor") << WeldedStandard::Gost10706 << "478"
+                                           << "5"
+                                           << "1000"
+                                           << "1" << true << "58,9";
         // 100000 / 58,3209 = 1714,65; / 1,01 = 1697,67
-        QTest::newRow("10706 length factor") << WeldedStandard::Gost10706 << "478" << "5" << "100" << "1" << false
-                                             << "1698";
-        QTest::newRow("spiral wall with blanks") << WeldedStandard::Gost8696 << "159" << "  4" << "1000" << "1"
-                                                 << true << "15,29";
-        QTest::newRow("zero count in the mass mode") << WeldedStandard::Gost10704 << "10" << "1" << "1000" << "0"
-                                                     << true << "0";
+        QTest::newRow("10706 length factor") << WeldedStandard::Gost10706 << "478"
+                                             << "5"
+                                             << "100"
+                                             << "1" << false << "1698";
+        QTest::newRow("spiral wall with blanks") << WeldedStandard::Gost8696 << "159"
+                                                 << "  4"
+                                                 << "1000"
+                                                 << "1" << true << "15,29";
+        QTest::newRow("zero count in the mass mode") << WeldedStandard::Gost10704 << "10"
+                                                     << "1"
+                                                     << "1000"
+                                                     << "0" << true << "0";
     }
     void massAndLength()
     {
@@ -311,7 +393,7 @@ private slots:
         QFETCH(bool, massMode);
         QFETCH(QString, result);
         const auto text = weldedPipeResult(standard, diameter, wall, localized(amount), count,
-                                           massMode ? PipeMode::MassFromLength : PipeMode::LengthFromMass);
+            massMode ? PipeMode::MassFromLength : PipeMode::LengthFromMass);
         QVERIFY(text);
         QCOMPARE(*text, localized(result));
     }
@@ -336,12 +418,18 @@ private slots:
         QTest::addColumn<QString>("amount");
         QTest::addColumn<QString>("count");
         QTest::addColumn<bool>("massMode");
-        QTest::newRow("empty length") << "" << "1" << true;
-        QTest::newRow("lone separator") << "," << "1" << true;
-        QTest::newRow("two separators") << "1,2,3" << "1" << true;
-        QTest::newRow("empty count") << "1000" << "" << true;
-        QTest::newRow("zero count in the length mode") << "1" << "0" << false;
-        QTest::newRow("pasted negative length") << "-1000" << "1" << true;
+        QTest::newRow("empty length") << ""
+                                      << "1" << true;
+        QTest::newRow("lone separator") << ","
+                                        << "1" << true;
+        QTest::newRow("two separators") << "1,2,3"
+                                        << "1" << true;
+        QTest::newRow("empty count") << "1000"
+                                     << "" << true;
+        QTest::newRow("zero count in the length mode") << "1"
+                                                       << "0" << false;
+        QTest::newRow("pasted negative length") << "-1000"
+                                                << "1" << true;
         QTest::newRow("beyond plain text") << "9" + QString(20, u'9') << "1" << true;
         QTest::newRow("beyond a double") << "9" + QString(400, u'9') << "1" << false;
     }
@@ -351,7 +439,7 @@ private slots:
         QFETCH(QString, count);
         QFETCH(bool, massMode);
         QVERIFY(!weldedPipeResult(WeldedStandard::Gost10704, "10", "1", localized(amount), count,
-                                  massMode ? PipeMode::MassFromLength : PipeMode::LengthFromMass));
+            massMode ? PipeMode::MassFromLength : PipeMode::LengthFromMass));
     }
 
     void designation_data()
@@ -360,12 +448,17 @@ private slots:
         QTest::addColumn<QString>("diameter");
         QTest::addColumn<QString>("wall");
         QTest::addColumn<QString>("designation");
-        QTest::newRow("10704 items as listed") << WeldedStandard::Gost10704 << "21,3" << "2"
+        QTest::newRow("10704 items as listed") << WeldedStandard::Gost10704 << "21,3"
+                                               << "2"
                                                << "Труба 21,3 x 2 ГОСТ 10704-91";
-        QTest::newRow("10706") << WeldedStandard::Gost10706 << "478" << "5" << "Труба 478 x 5 ГОСТ 10706-76";
-        QTest::newRow("10707 keeps ,0") << WeldedStandard::Gost10707 << "41,5" << "1,0"
+        QTest::newRow("10706") << WeldedStandard::Gost10706 << "478"
+                               << "5"
+                               << "Труба 478 x 5 ГОСТ 10706-76";
+        QTest::newRow("10707 keeps ,0") << WeldedStandard::Gost10707 << "41,5"
+                                        << "1,0"
                                         << "Труба 41,5 x 1,0 ГОСТ 10707-80";
-        QTest::newRow("8696 drops the blanks") << WeldedStandard::Gost8696 << "159" << "  4"
+        QTest::newRow("8696 drops the blanks") << WeldedStandard::Gost8696 << "159"
+                                               << "  4"
                                                << "Труба 159 x 4 ГОСТ 8696-74";
     }
     void designation()
@@ -381,7 +474,8 @@ private slots:
     {
         QCOMPARE(weldedDesignation(WeldedStandard::Gost8696, "159", "3,5"), localized("Труба 159 x 3,5 ГОСТ 8696-74"));
         const LocaleScope point(QLocale::c());
-        QCOMPARE(weldedDesignation(WeldedStandard::Gost8696, "159", "3,5"), QStringLiteral("Труба 159 x 3.5 ГОСТ 8696-74"));
+        QCOMPARE(
+            weldedDesignation(WeldedStandard::Gost8696, "159", "3,5"), QStringLiteral("Труба 159 x 3.5 ГОСТ 8696-74"));
     }
 
     // --- the window -------------------------------------------------------
@@ -396,7 +490,7 @@ private slots:
         QCOMPARE(itemTexts(diameters), weldedDiameterItems(WeldedStandard::Gost10704));
         QCOMPARE(selectedText(diameters), QStringLiteral("10"));
         auto* walls = child<QListWidget>(w, "Комбо8");
-        QCOMPARE(itemTexts(walls), (QStringList{"1", "1,2"}));
+        QCOMPARE(itemTexts(walls), (QStringList { "1", "1,2" }));
         QCOMPARE(selectedText(walls), QStringLiteral("1"));
         QCOMPARE(child<QLineEdit>(w, "L")->text(), QStringLiteral("1000"));
         QCOMPARE(child<QLineEdit>(w, "K")->text(), QStringLiteral("1"));
@@ -415,12 +509,11 @@ private slots:
         QTest::addColumn<int>("diameters");
         QTest::addColumn<QStringList>("walls");
         QTest::addColumn<QString>("designation");
-        QTest::newRow("10706") << "Опция2" << 10
-                               << QStringList{"5", "5,5", "6", "7", "8", "9", "10", "11", "12"}
+        QTest::newRow("10706") << "Опция2" << 10 << QStringList { "5", "5,5", "6", "7", "8", "9", "10", "11", "12" }
                                << "Труба 478 x 5 ГОСТ 10706-76";
-        QTest::newRow("10707") << "Опция3" << 66 << QStringList{"0,5", "0,6", "0,7", "0,8", "0,9", "1,0"}
+        QTest::newRow("10707") << "Опция3" << 66 << QStringList { "0,5", "0,6", "0,7", "0,8", "0,9", "1,0" }
                                << "Труба 5 x 0,5 ГОСТ 10707-80";
-        QTest::newRow("8696") << "Опция6" << 21 << QStringList{"3,5", "  4"}
+        QTest::newRow("8696") << "Опция6" << 21 << QStringList { "3,5", "  4" }
                               << localized("Труба 159 x 3,5 ГОСТ 8696-74");
     }
     void standardChoiceRefillsTheLists()
@@ -441,9 +534,9 @@ private slots:
         QCOMPARE(itemTexts(wallList), walls);
         QCOMPARE(wallList->currentRow(), 0);
         QCOMPARE(child<QLineEdit>(w, "Текст13")->text(), designation);
-        const auto expected = weldedPipeResult(
-            option == "Опция2" ? WeldedStandard::Gost10706 : option == "Опция3" ? WeldedStandard::Gost10707
-                                                                                : WeldedStandard::Gost8696,
+        const auto expected = weldedPipeResult(option == "Опция2" ? WeldedStandard::Gost10706
+                : option == "Опция3"                              ? WeldedStandard::Gost10707
+                                                                  : WeldedStandard::Gost8696,
             selectedText(diameterList), walls.first(), "1000", "1", PipeMode::MassFromLength);
         QCOMPARE(child<QLineEdit>(w, "Текст12")->text(), *expected);
 
@@ -462,11 +555,11 @@ private slots:
 
         selectItem(walls, "1,2");
         QCOMPARE(designation->text(), QStringLiteral("Труба 10 x 1,2 ГОСТ 10704-91"));
-        QCOMPARE(result->text(), *weldedPipeResult(WeldedStandard::Gost10704, "10", "1,2", "1000", "1",
-                                                   PipeMode::MassFromLength));
+        QCOMPARE(result->text(),
+            *weldedPipeResult(WeldedStandard::Gost10704, "10", "1,2", "1000", "1", PipeMode::MassFromLength));
 
         selectItem(child<QListWidget>(w, "Комбо7"), "95");
-        QCOMPARE(itemTexts(walls), (QStringList{"2", "2,5", "3,2", "3,5", "5"}));
+        QCOMPARE(itemTexts(walls), (QStringList { "2", "2,5", "3,2", "3,5", "5" }));
         QCOMPARE(selectedText(walls), QStringLiteral("2"));
         QCOMPARE(designation->text(), QStringLiteral("Труба 95 x 2 ГОСТ 10704-91"));
         // 0,02466 · 2 · 93 = 4,58676
@@ -555,16 +648,16 @@ private slots:
         child<QLineEdit>(w, "L")->clear();
         QTest::mouseDClick(result, Qt::LeftButton);
         QCOMPARE(registerX->text(), localized("0,22"));
-        QCOMPARE(testing_support::takeMessageTexts(), QStringList{"выполните сначала расчет!"});
+        QCOMPARE(testing_support::takeMessageTexts(), QStringList { "выполните сначала расчет!" });
     }
 
     void windowUnderAPointLocale()
     {
         const LocaleScope point(QLocale::c());
         QWidget* w = testing_support::open("Трубы_свар");
-        QCOMPARE(itemTexts(child<QListWidget>(w, "Комбо8")), (QStringList{"1", "1,2"}));
+        QCOMPARE(itemTexts(child<QListWidget>(w, "Комбо8")), (QStringList { "1", "1,2" }));
         QCOMPARE(child<QLineEdit>(w, "Текст12")->text(), QStringLiteral("0.22"));
-        for (const char* option : {"Опция2", "Опция3", "Опция6", "Опция1"}) {
+        for (const char* option : { "Опция2", "Опция3", "Опция6", "Опция1" }) {
             child<QRadioButton>(w, option)->click();
             auto* diameters = child<QListWidget>(w, "Комбо7");
             for (int row = 0; row < diameters->count(); ++row) {
