@@ -7,6 +7,8 @@
 #include "rolled/dwutawr_1_window.h"
 #include "rolled/forma16_window.h"
 #include "rolled/forma25_window.h"
+#include "rolled/pipe_blanks_window.h"
+#include "rolled/welded_pipes_window.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -37,8 +39,8 @@ const std::vector<WindowEntry> kEntries = {
     {QStringLiteral("Шары"), nullptr},
     {QStringLiteral("Primer_o"), nullptr},
     // Pipes
-    {QStringLiteral("Трубы_свар"), nullptr},
-    {QStringLiteral("Трубы_заготовки"), nullptr},
+    {QStringLiteral("Трубы_свар"), make<Трубы_свар>},
+    {QStringLiteral("Трубы_заготовки"), make<Трубы_заготовки>},
     {QStringLiteral("Форма29"), nullptr},
     {QStringLiteral("Трубы_медные"), nullptr},
     // Fasteners

@@ -1,0 +1,37 @@
+#include "rolled/pipe_blanks.h"
+
+#include "common/number_text.h"
+#include "rolled/welded_range_pair.h"
+
+QStringList blankWallItems(BlankKind kind, const QString& diameterItem)
+{
+    const auto diameter = parseTableNumber(diameterItem);
+    if (!diameter)
+        return {};
+    const auto pair = blankRangePair(kind, *diameter);
+    if (!pair)
+        return {};
+    const auto range = readRangePair(*pair);
+    return range ? wallsWithin(blankWallSeries(kind), *range) : QStringList();
+}
+
+std::optional<QString> blankResult(const QString& diameterItem, const QString& wallItem, const QString& amountText,
+    const QString& countText, PipeMode mode)
+{
+    const auto diameter = parseTableNumber(diameterItem);
+    const auto wall = parseTableNumber(wallItem);
+    const auto amount = parseNumber(amountText);
+    const auto count = parseNumber(countText);
+    if (!diameter || !wall || !amount || !count)
+        return std::nullopt;
+    return steelPipeResult(*diameter, *wall, *amount, *count, mode);
+}
+
+QString blankDesignation(const QString& diameterItem, const QString& wallItem, const QString& grade)
+{
+    const auto wall = parseTableNumber(wallItem);
+    if (!wall)
+        return {};
+    return QStringLiteral("Труба ") + diameterItem + QStringLiteral(" x ") + formatNumber(*wall) + QStringLiteral(" - ")
+        + grade + QStringLiteral(" ГОСТ 23270-89");
+}

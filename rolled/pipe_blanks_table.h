@@ -1,0 +1,18 @@
+#pragma once
+// Steel pipe blanks for machining, hot- or cold-deformed: steel grades,
+// outside diameters and the walls each diameter is made with.
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+enum class BlankKind { HotDeformed, ColdDeformed };
+
+const QStringList& blankGradeItems(BlankKind kind);
+const QStringList& blankDiameterItems(BlankKind kind);
+// The candidate walls of a kind, ascending: "3,0" … "9,5", then " 10" ….
+const QStringList& blankWallSeries(BlankKind kind);
+// The range pair of a diameter, or no value when the kind has no row for it.
+std::optional<QString> blankRangePair(BlankKind kind, double diameter);
+// How many range rows of the kind serve the diameter: the table's own
+// consistency check (every offered diameter must find exactly one).
+int blankRowsServing(BlankKind kind, double diameter);
