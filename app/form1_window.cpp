@@ -473,7 +473,7 @@ void Форма1::toggleTopmostMenu()
 
 namespace {
 
-// Captions of the keys that follow the active register: start, X, Y.
+// Captions of the keys that follow the active register (X, then Y).
 struct RegisterCaption {
     const char16_t* key;
     const char16_t* whenX;
