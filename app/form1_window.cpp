@@ -10,9 +10,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDrag>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -142,6 +147,9 @@ const FieldSpec kFields[] = {
     {u"Степень", 4320, 480, 1080, 375, u"1", u"", Qt::AlignRight, qRgb(0, 0, 0), qRgb(255, 255, 255), FontKind::Register, true},
     {u"Поле4", 0, 0, 300, 300, u"0", u"", Qt::AlignLeft, qRgb(0, 0, 0), qRgb(255, 255, 255), FontKind::Register, true},
     {u"Поле44", 0, 0, 300, 300, u"0", u"", Qt::AlignLeft, qRgb(0, 0, 0), qRgb(255, 255, 255), FontKind::Register, true},
+    {u"ПолеА", 0, 0, 300, 300, u"", u"", Qt::AlignLeft, qRgb(0, 0, 0), qRgb(255, 255, 255), FontKind::Register, true},
+    {u"ПолеБ", 0, 0, 300, 300, u"", u"", Qt::AlignLeft, qRgb(0, 0, 0), qRgb(255, 255, 255), FontKind::Register, true},
+    {u"ПолеВ", 0, 0, 300, 300, u"", u"", Qt::AlignLeft, qRgb(0, 0, 0), qRgb(255, 255, 255), FontKind::Register, true},
 };
 
 void paintKey(QPushButton* key, QRgb colour)
@@ -152,6 +160,46 @@ void paintKey(QPushButton* key, QRgb colour)
     pal.setColor(QPalette::Button, QColor(colour));
     key->setPalette(pal);
 }
+
+// Only entries of the memory list carry this format, so only they can be
+// dropped onto register X.
+const QString kMemoryEntryFormat = QStringLiteral("application/x-larben-memory-entry");
+
+// Memory П2: its entries can be dragged (with the document picture) onto
+// register X.
+class MemoryList : public QListWidget {
+public:
+    explicit MemoryList(QWidget* parent)
+        : QListWidget(parent)
+    {
+        setDragEnabled(true);
+        setDragDropMode(QAbstractItemView::DragOnly);
+        setDefaultDropAction(Qt::CopyAction);
+    }
+
+    QPixmap dragPicture;
+
+protected:
+    QStringList mimeTypes() const override { return { kMemoryEntryFormat }; }
+
+    QMimeData* mimeData(const QList<QListWidgetItem*>& items) const override
+    {
+        auto* data = new QMimeData;
+        data->setData(kMemoryEntryFormat, items.isEmpty() ? QByteArray() : items.first()->text().toUtf8());
+        return data;
+    }
+
+    void startDrag(Qt::DropActions) override
+    {
+        const QList<QListWidgetItem*> items = selectedItems();
+        if (items.isEmpty())
+            return;
+        auto* drag = new QDrag(this);
+        drag->setMimeData(mimeData(items));
+        drag->setPixmap(dragPicture);
+        drag->exec(Qt::CopyAction);
+    }
+};
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, QRgb colour)
 {
@@ -180,6 +228,7 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int
     m_minimize = findChild<QAction*>(QStringLiteral("minim"));
     m_normal = findChild<QAction*>(QStringLiteral("norm"));
     m_topmost = findChild<QAction*>(QStringLiteral("Поверх"));
+    connectCalculator();
     load();
 }
 
@@ -204,6 +253,8 @@ void Форма1::createControls()
         pal.setColor(QPalette::Base, QColor(f.background));
         edit->setPalette(pal);
         installKeyFilter(edit, QString());
+        // Only a memory entry may be dropped, and only onto register X.
+        edit->setAcceptDrops(f.name == std::u16string_view(u"Поле1"));
         edit->setVisible(!f.hidden);
     }
 
@@ -255,7 +306,13 @@ void Форма1::createControls()
         rounding->setCurrentIndex(16);
     });
 
-    auto* memoryList = new QListWidget(m_surface);
+    auto* memoryList = new MemoryList(m_surface);
+    memoryList->dragPicture = picture(QStringLiteral(":/app/memory_drag.svg"), QSize(32, 32));
+    m_memoryList = memoryList;
+    auto* dragPicture = new QLabel(m_surface);
+    dragPicture->setObjectName(QStringLiteral("picDocument"));
+    dragPicture->setPixmap(memoryList->dragPicture);
+    dragPicture->hide();
     memoryList->setObjectName(QStringLiteral("Список1"));
     placeTw(memoryList, 5040, 1560, 1935, 1200);
     memoryList->setFont(fontOf(FontKind::Small));
@@ -278,6 +335,7 @@ void Форма1::createControls()
     auto* line = findChild<QPushButton*>(QStringLiteral("Строка"));
     connect(line, &QPushButton::clicked, this, &Форма1::openLineCalculator);
 
+    m_xy = xy;
     xy->setFocus();
 }
 
@@ -350,10 +408,18 @@ void Форма1::receiveX(const QString& text)
 
 void Форма1::Округление()
 {
+    run([](Calculator& c) {
+        c.roundY();
+        return Outcome {};
+    });
 }
 
 void Форма1::Заново()
 {
+    run([](Calculator& c) {
+        c.startAgain();
+        return Outcome {};
+    });
 }
 
 void Форма1::minimize()
@@ -401,5 +467,370 @@ void Форма1::toggleTopmostMenu()
         SetTopmost(this, false);
         m_menuTopmostState->setChecked(false);
         m_topmost->setText(QStringLiteral("Поверх всех окон /включить"));
+    }
+}
+
+namespace {
+
+// Captions of the keys that follow the active register (X, then Y).
+struct RegisterCaption {
+    const char16_t* key;
+    const char16_t* whenX;
+    const char16_t* whenY;
+};
+
+const RegisterCaption kRegisterCaptions[] = {
+    {u"К_sin", u"sin(X)", u"sin(Y)"},
+    {u"К_cos", u"cos(X)", u"cos(Y)"},
+    {u"К_tg", u"tg(X)", u"tg(Y)"},
+    {u"К_ctg", u"ctg(X)", u"ctg(Y)"},
+    {u"K_ln", u"ln(X)", u"ln(Y)"},
+    {u"K_log", u"lg(X)", u"lg(Y)"},
+    {u"Кнопка22", u"asin(X)", u"asin(Y)"},
+    {u"Кнопка23", u"acos(X)", u"acos(Y)"},
+    {u"Кнопка24", u"atg(X)", u"atg(Y)"},
+    {u"К_actg", u"actg(X)", u"actg(Y)"},
+    {u"К_1_a", u"1/X", u"1/Y"},
+    {u"Р_n_1", u"n(X)!", u"n(Y)!"},
+    {u"Р_n_2", u"n(X)!!", u"n(Y)!!"},
+    // Cyrillic Х in the X captions of memory 2, Latin X in "ПX1"; Latin Y.
+    {u"ПХ2", u"ПХ2", u"ПY2"},
+    {u"ХП2", u"ХП2", u"YП2"},
+    {u"ПХ4", u"ПX1", u"ПY1"},
+};
+
+// Twin keys on one place: the X key, then the Y key.
+const std::pair<const char16_t*, const char16_t*> kTwinKeys[] = {
+    {u"P_2x", u"P_2y"}, {u"P_3x", u"P_3y"}, {u"Р_х", u"Р_y"}, {u"Р_2_x", u"Р_2_y"}, {u"P_3_x", u"P_3_y"},
+};
+
+using KeyAction = std::function<Outcome(Calculator&)>;
+
+template <class T>
+T* named(const QWidget* window, const char16_t* name)
+{
+    return window->findChild<T*>(QString::fromUtf16(name));
+}
+
+} // namespace
+
+QLineEdit* Форма1::field(const QString& name) const
+{
+    return findChild<QLineEdit*>(name);
+}
+
+void Форма1::connectCalculator()
+{
+    std::vector<std::pair<QString, KeyAction>> keys;
+    auto add = [&keys](const char16_t* name, KeyAction action) {
+        keys.emplace_back(QString::fromUtf16(name), std::move(action));
+    };
+    for (int d = 1; d <= 9; ++d)
+        keys.emplace_back(QStringLiteral("К_%1").arg(d), [d](Calculator& c) { return c.digit(d); });
+    add(u"К_0", [](Calculator& c) { return c.zeros(1); });
+    add(u"К_00", [](Calculator& c) { return c.zeros(2); });
+    add(u"К_000", [](Calculator& c) { return c.zeros(3); });
+    add(u"Комманда8", [](Calculator& c) { return c.separator(); });
+    add(u"Комманда2", [](Calculator& c) { return c.pi(); });
+    add(u"К_25", [](Calculator& c) { return c.inch(); });
+    add(u"Возврат", [](Calculator& c) { return c.backspace(); });
+    add(u"KX", [](Calculator& c) { return c.negateX(); });
+    add(u"KY", [](Calculator& c) { return c.negateY(); });
+
+    add(u"К_делить", [](Calculator& c) { return c.operation(Operation::Divide); });
+    add(u"К_минус", [](Calculator& c) { return c.operation(Operation::Subtract); });
+    add(u"К_умножить", [](Calculator& c) { return c.operation(Operation::Multiply); });
+    add(u"Кнопка25", [](Calculator& c) { return c.operation(Operation::Add); });
+    add(u"К_процент", [](Calculator& c) { return c.percent(); });
+    add(u"К_равно", [](Calculator& c) { return c.equals(); });
+    add(u"Кнопка_Cx", [](Calculator& c) { return c.clearX(); });
+    add(u"Кнопка28", [](Calculator& c) { return c.clearAll(); });
+    add(u"Кнопка_степень", [](Calculator& c) { return c.negateExponentX(); });
+    add(u"Кнопка_степень1", [](Calculator& c) { return c.negateExponentY(); });
+
+    const std::pair<const char16_t*, Function> functions[] = {
+        {u"К_sin", Function::Sin}, {u"К_cos", Function::Cos}, {u"К_tg", Function::Tan},
+        {u"К_ctg", Function::Cot}, {u"K_ln", Function::Ln}, {u"K_log", Function::Lg},
+        {u"К_1_a", Function::Reciprocal}, {u"P_2x", Function::Square}, {u"P_2y", Function::Square},
+        {u"P_3x", Function::Cube}, {u"P_3y", Function::Cube}, {u"Р_2_x", Function::SquareRoot},
+        {u"Р_2_y", Function::SquareRoot}, {u"P_3_x", Function::CubeRoot}, {u"P_3_y", Function::CubeRoot},
+        {u"Р_n_1", Function::Factorial}, {u"Р_n_2", Function::DoubleFactorial},
+    };
+    for (const auto& [name, f] : functions)
+        add(name, [f](Calculator& c) { return c.function(f); });
+    add(u"Р_х", [](Calculator& c) { return c.power(); });
+    add(u"Р_y", [](Calculator& c) { return c.power(); });
+    add(u"Комманда1", [](Calculator& c) { return c.angleConversion(); });
+    const std::pair<const char16_t*, InverseFunction> inverses[] = {
+        {u"Кнопка22", InverseFunction::ArcSin}, {u"Кнопка23", InverseFunction::ArcCos},
+        {u"Кнопка24", InverseFunction::ArcTan}, {u"К_actg", InverseFunction::ArcCot},
+    };
+    for (const auto& [name, f] : inverses)
+        add(name, [f](Calculator& c) { return c.inverse(f); });
+
+    add(u"ХП4", [](Calculator& c) { return c.addToMemory1(); });
+    add(u"ПХ4", [](Calculator& c) { return c.recallMemory1(); });
+    add(u"ХП2", [](Calculator& c) { return c.storeToMemory2(); });
+    add(u"ПХ2", [this](Calculator& c) { return c.recallMemory2(selectedMemoryEntry()); });
+    add(u"КнопкаСП", [](Calculator& c) { return c.clearMemories(); });
+
+    for (const auto& [name, action] : keys) {
+        auto* key = findChild<QPushButton*>(name);
+        Q_ASSERT(key);
+        connect(key, &QPushButton::clicked, this, [this, action] { run(action); });
+    }
+
+    auto* xy = named<QPushButton>(this, u"X_Y");
+    connect(xy, &QPushButton::toggled, this, &Форма1::showRegisterCaptions);
+    auto* degrees = named<QPushButton>(this, u"градусы");
+    connect(degrees, &QPushButton::toggled, this, [degrees](bool radians) {
+        degrees->setText(radians ? QStringLiteral("радианы") : QStringLiteral("градусы"));
+    });
+    connect(degrees, &QPushButton::clicked, this, [this] { m_xy->setFocus(); });
+
+    auto* rounding = named<QComboBox>(this, u"Знак");
+    connect(rounding, &QComboBox::activated, this, [this] {
+        run([](Calculator& c) {
+            c.roundingChosen();
+            return Outcome {};
+        });
+    });
+    // Every typed character ends the editing of the rounding choice.
+    connect(rounding->lineEdit(), &QLineEdit::textEdited, this, [this] { m_xy->setFocus(); });
+
+    // A double click recalls the selected entry wherever it lands in the list.
+    m_memoryList->viewport()->installEventFilter(this);
+    field(QStringLiteral("Поле1"))->installEventFilter(this);
+
+    connect(findChild<QAction*>(QStringLiteral("Copy_Y")), &QAction::triggered, this, &Форма1::copyY);
+    connect(findChild<QAction*>(QStringLiteral("Paste_X")), &QAction::triggered, this, &Форма1::pasteX);
+
+    // Key preview: the window sees each key before the control that has the
+    // focus (filters installed last run first).
+    installEventFilter(this);
+    for (QWidget* w : findChildren<QWidget*>())
+        w->installEventFilter(this);
+}
+
+void Форма1::showRegisterCaptions(bool yActive)
+{
+    m_xy->setText(yActive ? QStringLiteral("Y") : QStringLiteral("X"));
+    m_xy->setStyleSheet(m_xy->styleSheet().section(QStringLiteral(" QPushButton#X_Y"), 0, 0)
+                        + QStringLiteral(" QPushButton#X_Y { color: %1; }")
+                              .arg(yActive ? QStringLiteral("rgb(128, 0, 0)") : QStringLiteral("black")));
+    for (const RegisterCaption& c : kRegisterCaptions)
+        named<QPushButton>(this, c.key)->setText(QString::fromUtf16(yActive ? c.whenY : c.whenX));
+    for (const auto& [xKey, yKey] : kTwinKeys) {
+        named<QPushButton>(this, xKey)->setVisible(!yActive);
+        named<QPushButton>(this, yKey)->setVisible(yActive);
+    }
+}
+
+CalculatorState Форма1::readState() const
+{
+    CalculatorState s;
+    s.x = field(QStringLiteral("Поле1"))->text();
+    s.y = field(QStringLiteral("Поле2"))->text();
+    s.sign = field(QStringLiteral("Поле_знак"))->text();
+    s.pending = field(QStringLiteral("Поле4"))->text();
+    s.mode = field(QStringLiteral("Поле44"))->text();
+    s.exponentX = field(QStringLiteral("Степень"))->text();
+    s.exponentY = field(QStringLiteral("Степень1"))->text();
+    s.exponentXShown = !field(QStringLiteral("Степень"))->isHidden();
+    s.exponentYShown = !field(QStringLiteral("Степень1"))->isHidden();
+    s.yActive = named<QPushButton>(this, u"X_Y")->isChecked();
+    s.radians = named<QPushButton>(this, u"градусы")->isChecked();
+    s.rounding = named<QComboBox>(this, u"Знак")->currentText();
+    const auto* angleX = named<QLabel>(this, u"ГМС");
+    const auto* angleY = named<QLabel>(this, u"ГМС1");
+    s.angleX = angleX->text();
+    s.angleY = angleY->text();
+    s.angleXShown = !angleX->isHidden();
+    s.angleYShown = !angleY->isHidden();
+    s.angleDegrees = field(QStringLiteral("ПолеА"))->text();
+    s.angleMinutes = field(QStringLiteral("ПолеБ"))->text();
+    s.angleSeconds = field(QStringLiteral("ПолеВ"))->text();
+    s.memory1 = field(QStringLiteral("П4"))->text();
+    for (int i = 0; i < m_memoryList->count(); ++i)
+        s.memory2 << m_memoryList->item(i)->text();
+    return s;
+}
+
+void Форма1::writeState(const CalculatorState& s)
+{
+    auto setText = [this](const char16_t* name, const QString& text) {
+        QLineEdit* edit = field(QString::fromUtf16(name));
+        if (edit->text() != text)
+            fillSilently(edit, [&] { edit->setText(text); });
+    };
+    setText(u"Поле1", s.x);
+    setText(u"Поле2", s.y);
+    setText(u"Поле_знак", s.sign);
+    setText(u"Поле4", s.pending);
+    setText(u"Поле44", s.mode);
+    setText(u"Степень", s.exponentX);
+    setText(u"Степень1", s.exponentY);
+    setText(u"ПолеА", s.angleDegrees);
+    setText(u"ПолеБ", s.angleMinutes);
+    setText(u"ПолеВ", s.angleSeconds);
+    setText(u"П4", s.memory1);
+    for (const char16_t* name : {u"Степень", u"П_х"})
+        field(QString::fromUtf16(name))->setVisible(s.exponentXShown);
+    named<QPushButton>(this, u"Кнопка_степень")->setVisible(s.exponentXShown);
+    for (const char16_t* name : {u"Степень1", u"П_х1"})
+        field(QString::fromUtf16(name))->setVisible(s.exponentYShown);
+    named<QPushButton>(this, u"Кнопка_степень1")->setVisible(s.exponentYShown);
+
+    auto* angleX = named<QLabel>(this, u"ГМС");
+    auto* angleY = named<QLabel>(this, u"ГМС1");
+    angleX->setText(s.angleX);
+    angleY->setText(s.angleY);
+    angleX->setVisible(s.angleXShown);
+    angleY->setVisible(s.angleYShown);
+
+    QStringList entries;
+    for (int i = 0; i < m_memoryList->count(); ++i)
+        entries << m_memoryList->item(i)->text();
+    if (entries != s.memory2) {
+        const int row = m_memoryList->currentRow();
+        fillSilently(m_memoryList, [&] {
+            m_memoryList->clear();
+            m_memoryList->addItems(s.memory2);
+            if (row >= 0 && row < m_memoryList->count() && s.memory2.mid(0, entries.size()) == entries)
+                m_memoryList->setCurrentRow(row);
+        });
+    }
+}
+
+void Форма1::run(const std::function<Outcome(Calculator&)>& key)
+{
+    Calculator calculator;
+    calculator.state = readState();
+    const Outcome outcome = key(calculator);
+    writeState(calculator.state);
+    finish(outcome);
+}
+
+void Форма1::finish(const Outcome& outcome)
+{
+    if (outcome.message) {
+        if (outcome.message->beep)
+            beep();
+        showMessage(this, outcome.message->text, outcome.message->title);
+    }
+    if (outcome.focusXY)
+        m_xy->setFocus();
+}
+
+QString Форма1::selectedMemoryEntry() const
+{
+    const QListWidgetItem* item = m_memoryList->currentItem();
+    return item && item->isSelected() ? item->text() : QString();
+}
+
+void Форма1::copyY()
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(field(QStringLiteral("Поле2"))->text());
+}
+
+void Форма1::pasteX()
+{
+    const QString text = QGuiApplication::clipboard()->text();
+    run([&text](Calculator& c) { return c.paste(text); });
+}
+
+bool Форма1::handleTypedKey(QObject* watched, QKeyEvent* key)
+{
+    // A key that its control ignored travels on to the control's parents:
+    // it was handled at the first of them already.
+    if (key == m_lastKey && m_lastKeyReceiver) {
+        for (QObject* p = m_lastKeyReceiver->parent(); p; p = p->parent()) {
+            if (p == watched) {
+                m_lastKeyReceiver = watched;
+                return false;
+            }
+        }
+    }
+    m_lastKey = key;
+    m_lastKeyReceiver = watched;
+
+    // Shortcuts with Ctrl or Alt belong to the menu.
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    char16_t code = 0;
+    switch (key->key()) {
+    case Qt::Key_Escape: code = 27; break;
+    case Qt::Key_Backspace: code = 8; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: code = 13; break;
+    default:
+        if (key->text().isEmpty())
+            return false;
+        code = key->text().at(0).unicode();
+        break;
+    }
+    run([code](Calculator& c) { return c.typed(code); });
+    return false;
+}
+
+bool Форма1::handleDropOnX(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (drag->mimeData() && drag->mimeData()->hasFormat(kMemoryEntryFormat))
+            drag->acceptProposedAction();
+        else
+            drag->ignore();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (!drop->mimeData() || !drop->mimeData()->hasFormat(kMemoryEntryFormat)) {
+            drop->ignore();
+            return true;
+        }
+        drop->acceptProposedAction();
+        const QString entry = selectedMemoryEntry();
+        run([&entry](Calculator& c) {
+            c.dropOnX(entry);
+            return Outcome {};
+        });
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool Форма1::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w && w->window() == this)
+            handleTypedKey(watched, static_cast<QKeyEvent*>(event));
+        return false;
+    }
+    case QEvent::KeyRelease:
+        m_lastKey = nullptr;
+        return false;
+    case QEvent::MouseButtonDblClick:
+        if (watched == m_memoryList->viewport()) {
+            const QString entry = selectedMemoryEntry();
+            run([&entry](Calculator& c) { return c.recallListEntry(entry); });
+        }
+        return false;
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        if (watched == field(QStringLiteral("Поле1")))
+            return handleDropOnX(event);
+        return false;
+    default:
+        return QMainWindow::eventFilter(watched, event);
     }
 }

@@ -1,7 +1,11 @@
 #pragma once
 // The main window: a two-register calculator whose menu opens every
 // calculation window and which receives their results in register X.
+#include "app/calculator.h"
+
 #include <QMainWindow>
+#include <QPointer>
+#include <functional>
 
 class QAction;
 class QCheckBox;
@@ -10,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QKeyEvent;
 class TopmostPin;
 
 class Форма1 : public QMainWindow {
@@ -39,6 +44,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Key preview: every typed character reaches the calculator before the
+    // focused control; the drop of a memory entry onto register X.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createControls();
@@ -46,6 +54,28 @@ private:
     void colourFunctionKeys();
     void load();
     void saveWidth() const;
+
+    void connectCalculator();
+    void showRegisterCaptions(bool yActive);
+    CalculatorState readState() const;
+    void writeState(const CalculatorState& state);
+    // Runs one key of the calculator on the fields' texts, writes them back,
+    // then shows the key's message and hands the focus to X_Y as it says.
+    void run(const std::function<Outcome(Calculator&)>& key);
+    void finish(const Outcome& outcome);
+    QString selectedMemoryEntry() const;
+    void copyY();
+    void pasteX();
+    bool handleTypedKey(QObject* watched, QKeyEvent* key);
+    bool handleDropOnX(QEvent* event);
+
+    QLineEdit* field(const QString& name) const;
+    QPushButton* m_xy = nullptr;
+    QListWidget* m_memoryList = nullptr;
+    // The key event last handled and the control it reached: the same event
+    // passed on to the control's parents is not handled twice.
+    const QEvent* m_lastKey = nullptr;
+    QPointer<QObject> m_lastKeyReceiver;
 
     QWidget* m_surface = nullptr;
     double m_widthTwips = kWidth;

@@ -1,0 +1,162 @@
+#pragma once
+// The main window's two-register calculator without widgets.
+//
+// Every value of the calculator is the text of one of the window's controls
+// (registers X and Y, the sign field, the hidden pending code and entry
+// mode, the exponent fields, the memories). The window copies those texts
+// into a CalculatorState, lets a Calculator run one key on it, writes the
+// texts back and then shows the message and moves the focus as the Outcome
+// says. Numbers are read and written through common/number_text.h, so the
+// registers follow the locale's decimal separator.
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+struct CalculatorState {
+    QString x = QStringLiteral("0"); // Поле1, register X
+    QString y = QStringLiteral("0"); // Поле2, register Y
+    QString sign; // Поле_знак
+    QString pending = QStringLiteral("0"); // Поле4
+    QString mode = QStringLiteral("0"); // Поле44: "6" during exponent entry
+    QString exponentX = QStringLiteral("1"); // Степень
+    QString exponentY = QStringLiteral("1"); // Степень1
+    bool exponentXShown = false; // Степень with П_х and Кнопка_степень
+    bool exponentYShown = false; // Степень1 with П_х1 and Кнопка_степень1
+    bool yActive = false; // X_Y set
+    bool radians = false; // градусы set
+    QString rounding = QStringLiteral(" П"); // Знак
+    QString angleX; // ГМС
+    QString angleY; // ГМС1
+    bool angleXShown = false;
+    bool angleYShown = false;
+    // ПолеА, ПолеБ, ПолеВ: parts of the last general angle text.
+    QString angleDegrees;
+    QString angleMinutes;
+    QString angleSeconds;
+    QString memory1 = QStringLiteral("0"); // П4
+    QStringList memory2; // Список1
+
+    bool operator==(const CalculatorState&) const = default;
+};
+
+struct CalculatorMessage {
+    QString text;
+    QString title;
+    bool beep = false;
+};
+
+// What the window does after a key: the message to show (after writing the
+// fields back) and whether the focus returns to X_Y.
+struct Outcome {
+    std::optional<CalculatorMessage> message;
+    bool focusXY = false;
+    // The message reports a failure that ended the key (as opposed to a
+    // notice such as the division by zero, after which the key goes on).
+    bool failed = false;
+};
+
+enum class Operation { Divide = 3, Subtract = 2, Multiply = 4, Add = 1 };
+
+enum class Function {
+    Sin,
+    Cos,
+    Tan,
+    Cot,
+    Ln,
+    Lg,
+    Reciprocal,
+    Square,
+    Cube,
+    SquareRoot,
+    CubeRoot,
+    Factorial,
+    DoubleFactorial,
+};
+
+enum class InverseFunction { ArcSin, ArcCos, ArcTan, ArcCot };
+
+namespace calc_text {
+inline const QString kTooLarge = QStringLiteral("ну уж очень большое число!");
+inline const QString kCheckNumber = QStringLiteral("уточните число!");
+inline const QString kDivisionByZero = QStringLiteral("деление на \"0\" невозможно!");
+inline const QString kPercentTwice = QStringLiteral("что-то Вы не то делаете!");
+inline const QString kBadArgument = QStringLiteral("недопустимый аргумент!");
+inline const QString kNotPositive = QStringLiteral("аргумент должен быть положителен!");
+inline const QString kNegativeRoot = QStringLiteral("аргумент не должен быть отрицательным!");
+inline const QString kOffScale = QStringLiteral("зашкалило!");
+inline const QString kFactorialLimit = QStringLiteral("Число при вычислении факториала должно быть не более 170");
+inline const QString kDoubleFactorialLimit = QStringLiteral("Число при вычислении факториала должно быть не более 300");
+inline const QString kAngleFormat = QStringLiteral("Уточните значение угла!");
+inline const QString kWhichMemory = QStringLiteral("какое число вывести из памяти?");
+inline const QString kOnlyNumbers = QStringLiteral("вставлять можно только числа!");
+inline const QString kSorry = QStringLiteral("Извините, но ...");
+inline const QString kClarify = QStringLiteral("Уточните ...");
+inline const QString kAttention = QStringLiteral("Внимание...");
+} // namespace calc_text
+
+class Calculator {
+public:
+    CalculatorState state;
+
+    // Number entry.
+    Outcome digit(int d); // 1 to 9
+    Outcome zeros(int count); // the keys 0, 00 and 000
+    Outcome separator();
+    Outcome pi();
+    Outcome inch();
+    Outcome backspace();
+    Outcome negateX();
+    Outcome negateY();
+    // Begins a new calculation when a finished result stands in Y; false
+    // when Y holds no number (nothing changes then).
+    bool startAgain();
+
+    // Operations, rounding and clearing.
+    Outcome operation(Operation op);
+    Outcome percent();
+    Outcome equals();
+    Outcome clearX();
+    Outcome clearAll();
+    Outcome negateExponentX();
+    Outcome negateExponentY();
+    // Rounds Y by the choice in Знак; false when Y or the choice is no number.
+    bool roundY();
+    // An entry picked from Знак: Y is rounded at once; no message.
+    void roundingChosen();
+
+    // Functions.
+    Outcome function(Function f);
+    Outcome power();
+    Outcome angleConversion();
+    Outcome inverse(InverseFunction f);
+
+    // Memories and clipboard.
+    Outcome addToMemory1();
+    Outcome recallMemory1();
+    Outcome storeToMemory2();
+    // ПХ2: the selected entry of the list (empty when none is selected).
+    Outcome recallMemory2(const QString& selected);
+    // A double click on the list; no selection recalls nothing.
+    Outcome recallListEntry(const QString& selected);
+    Outcome clearMemories();
+    // A list entry dropped onto register X.
+    void dropOnX(const QString& selected);
+    Outcome paste(const QString& clipboardText);
+
+    // One typed character seen by the window before its focused control:
+    // its code (27 Esc, 8 Backspace, 13 Enter, otherwise the character).
+    Outcome typed(char16_t code);
+
+private:
+    QString& entryTarget();
+    QString& activeRegister();
+    void hideAngles();
+    void startAgainOrThrow();
+    void applyExponents();
+    void applyPending(int code, Outcome& out);
+    void roundOrThrow();
+    Outcome runOperation(Operation op);
+    Outcome runPercent();
+    Outcome runEquals();
+    Outcome runFactorial(bool twice);
+};

@@ -1,0 +1,307 @@
+#include "common/number_text.h"
+#include "tests/support/test_support.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPushButton>
+
+namespace {
+
+QString localized(QString text)
+{
+    return text.replace(u',', decimalSeparator());
+}
+
+} // namespace
+
+class CalculatorWindowTest : public QObject {
+    Q_OBJECT
+
+    QWidget* window = nullptr;
+
+    QString text(const char* name) const { return child<QLineEdit>(window, QString::fromUtf8(name))->text(); }
+    void click(const char* name) const
+    {
+        auto* key = child<QPushButton>(window, QString::fromUtf8(name));
+        QVERIFY2(key->isVisible(), name);
+        QTest::mouseClick(key, Qt::LeftButton);
+    }
+    QPushButton* xy() const { return child<QPushButton>(window, QStringLiteral("X_Y")); }
+    QListWidget* memoryList() const { return child<QListWidget>(window, QStringLiteral("Список1")); }
+
+private slots:
+    void init()
+    {
+        window = testing_support::open(QStringLiteral("Форма1"));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        testing_support::takeMessages();
+    }
+    void cleanup()
+    {
+        testing_support::closeAllWindows();
+        testing_support::takeMessages();
+    }
+
+    void keysComputeLeftToRight()
+    {
+        for (const char* key : { "К_2", "Кнопка25", "К_3", "К_умножить" })
+            click(key);
+        QCOMPARE(text("Поле2"), QStringLiteral("5"));
+        QCOMPARE(text("Поле_знак"), QStringLiteral("х"));
+        for (const char* key : { "К_4", "К_равно" })
+            click(key);
+        QCOMPARE(text("Поле2"), QStringLiteral("20"));
+        QCOMPARE(text("Поле1"), QStringLiteral("0"));
+        QCOMPARE(text("Поле_знак"), QString());
+        QCOMPARE(text("Поле4"), QStringLiteral("5"));
+        QVERIFY(xy()->hasFocus());
+        QVERIFY(testing_support::takeMessageTexts().isEmpty());
+    }
+
+    void divisionByZeroKeepsY()
+    {
+        for (const char* key : { "К_5", "К_делить", "К_равно" })
+            click(key);
+        const QList<ShownMessage> shown = testing_support::takeMessages();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().text, QStringLiteral("деление на \"0\" невозможно!"));
+        QCOMPARE(shown.first().title, QStringLiteral("Извините, но ..."));
+        QCOMPARE(text("Поле2"), QStringLiteral("5"));
+        QCOMPARE(text("Поле1"), QStringLiteral("0"));
+    }
+
+    void roundingChoiceRoundsY()
+    {
+        for (const char* key : { "К_2", "Комманда8", "К_5", "KX", "К_равно" })
+            click(key);
+        QCOMPARE(text("Поле2"), localized(QStringLiteral("-2,5")));
+        auto* rounding = child<QComboBox>(window, QStringLiteral("Знак"));
+        const int zero = rounding->findText(QStringLiteral(" 0"));
+        rounding->setCurrentIndex(zero);
+        emit rounding->activated(zero);
+        QCOMPARE(text("Поле2"), QStringLiteral("-3"));
+    }
+
+    void exponentEntryShowsItsField()
+    {
+        click("К_3");
+        click("Р_х");
+        auto* exponent = child<QLineEdit>(window, QStringLiteral("Степень"));
+        QVERIFY(exponent->isVisible());
+        QVERIFY(child<QLineEdit>(window, QStringLiteral("П_х"))->isVisible());
+        QCOMPARE(exponent->text(), QStringLiteral("0"));
+        click("К_2");
+        QCOMPARE(exponent->text(), QStringLiteral("2"));
+        click("К_равно");
+        QCOMPARE(text("Поле2"), QStringLiteral("9"));
+        QVERIFY(!exponent->isVisible());
+        QCOMPARE(text("Поле44"), QStringLiteral("0"));
+    }
+
+    void registerSwitchRelabelsKeys()
+    {
+        click("X_Y");
+        QCOMPARE(xy()->text(), QStringLiteral("Y"));
+        QCOMPARE(child<QPushButton>(window, QStringLiteral("К_sin"))->text(), QStringLiteral("sin(Y)"));
+        QCOMPARE(child<QPushButton>(window, QStringLiteral("ПХ4"))->text(), QStringLiteral("ПY1"));
+        QVERIFY(child<QPushButton>(window, QStringLiteral("P_2y"))->isVisible());
+        QVERIFY(!child<QPushButton>(window, QStringLiteral("P_2x"))->isVisible());
+
+        // Functions now work on Y.
+        click("К_5");
+        click("К_равно");
+        click("Р_n_1");
+        QCOMPARE(text("Поле2"), QStringLiteral("120"));
+
+        click("X_Y");
+        QCOMPARE(xy()->text(), QStringLiteral("X"));
+        QCOMPARE(child<QPushButton>(window, QStringLiteral("ПХ4"))->text(), QStringLiteral("ПX1"));
+        QVERIFY(child<QPushButton>(window, QStringLiteral("Р_х"))->isVisible());
+        QVERIFY(!child<QPushButton>(window, QStringLiteral("Р_y"))->isVisible());
+    }
+
+    void inverseShowsAngleLabel()
+    {
+        for (const char* key : { "Комманда8", "К_3", "Кнопка22" })
+            click(key);
+        QCOMPARE(text("Поле1"), localized(QStringLiteral("17,4576031237221")));
+        auto* label = child<QLabel>(window, QStringLiteral("ГМС"));
+        QVERIFY(label->isVisible());
+        QCOMPARE(label->text(), QStringLiteral("17° 27' 27\""));
+        QCOMPARE(text("ПолеА"), QStringLiteral("17"));
+        click("К_7");
+        QVERIFY(!label->isVisible());
+    }
+
+    void keyboardDrivesTheCalculator()
+    {
+        QVERIFY(xy()->hasFocus());
+        testing_support::typeKeys(xy(), QStringLiteral("2+3\r"));
+        QCOMPARE(text("Поле2"), QStringLiteral("5"));
+        QCOMPARE(text("Поле1"), QStringLiteral("0"));
+        testing_support::typeKeys(xy(), QStringLiteral("7.5"));
+        QCOMPARE(text("Поле1"), localized(QStringLiteral("7,5")));
+        QCOMPARE(text("Поле2"), QStringLiteral("0"));
+
+        // A digit typed inside a register box reaches X once.
+        auto* x = child<QLineEdit>(window, QStringLiteral("Поле1"));
+        x->setFocus();
+        testing_support::typeKeys(x, QStringLiteral("1"));
+        QCOMPARE(x->text(), localized(QStringLiteral("7,51")));
+
+        testing_support::typeKeys(x, QStringLiteral("\x1b"));
+        QCOMPARE(x->text(), QStringLiteral("0"));
+        QVERIFY(x->hasFocus());
+
+        // Space toggles the register switch that holds the focus.
+        xy()->setFocus();
+        testing_support::typeKeys(xy(), QStringLiteral(" "));
+        QVERIFY(xy()->isChecked());
+        QCOMPARE(xy()->text(), QStringLiteral("Y"));
+
+        testing_support::typeKeys(xy(), QStringLiteral("5+-"));
+        QVERIFY(testing_support::takeMessageTexts().isEmpty());
+        x->setText(QStringLiteral("-"));
+        testing_support::typeKeys(xy(), QStringLiteral("-"));
+        QCOMPARE(testing_support::takeMessageTexts(), QStringList { QStringLiteral("уточните число!") });
+        testing_support::typeKeys(xy(), QStringLiteral("*"));
+        QCOMPARE(testing_support::takeMessageTexts(), QStringList { QStringLiteral("ну уж очень большое число!") });
+    }
+
+    void memoryKeysAndList()
+    {
+        for (const char* key : { "К_2", "Комманда8", "К_5", "К_равно", "ХП4", "ХП4" })
+            click(key);
+        QCOMPARE(text("П4"), QStringLiteral("5"));
+
+        click("К_8");
+        click("ХП2");
+        click("Кнопка_Cx");
+        click("К_9");
+        click("ХП2");
+        QListWidget* list = memoryList();
+        QCOMPARE(list->count(), 2);
+        QCOMPARE(list->item(0)->text(), QStringLiteral("8"));
+
+        click("ПХ2");
+        QCOMPARE(testing_support::takeMessageTexts(), QStringList { QStringLiteral("какое число вывести из памяти?") });
+
+        // Double click without a selection recalls nothing.
+        list->clearSelection();
+        list->setCurrentRow(-1);
+        const QPoint below = list->visualItemRect(list->item(1)).bottomLeft() + QPoint(5, 20);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, below);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, below);
+        QCOMPARE(text("Поле1"), QStringLiteral("9"));
+
+        const QPoint first = list->visualItemRect(list->item(0)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, first);
+        QCOMPARE(text("Поле1"), QStringLiteral("8"));
+
+        click("КнопкаСП");
+        QCOMPARE(text("П4"), QStringLiteral("0"));
+        QCOMPARE(list->count(), 0);
+    }
+
+    void onlyListEntriesDropOntoX()
+    {
+        click("К_8");
+        click("ХП2");
+        click("Кнопка_Cx");
+        QListWidget* list = memoryList();
+        list->setCurrentRow(0);
+
+        // The list gives its entries in the format register X takes.
+        QMimeData* dragged = list->model()->mimeData({ list->model()->index(0, 0) });
+        QVERIFY(dragged);
+        auto* x = child<QLineEdit>(window, QStringLiteral("Поле1"));
+        const QPoint centre = x->rect().center();
+
+        QMimeData plain;
+        plain.setText(QStringLiteral("123"));
+        QDragEnterEvent foreign(centre, Qt::CopyAction, &plain, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(x, &foreign);
+        QVERIFY(!foreign.isAccepted());
+        QDropEvent foreignDrop(QPointF(centre), Qt::CopyAction, &plain, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(x, &foreignDrop);
+        QCOMPARE(x->text(), QStringLiteral("0"));
+
+        QDragEnterEvent enter(centre, Qt::CopyAction, dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(x, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(centre), Qt::CopyAction, dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(x, &drop);
+        QCOMPARE(x->text(), QStringLiteral("8"));
+        delete dragged;
+
+        QVERIFY(!child<QLineEdit>(window, QStringLiteral("Поле2"))->acceptDrops());
+        QVERIFY(!child<QLabel>(window, QStringLiteral("picDocument"))->pixmap().isNull());
+    }
+
+    void clipboardCopiesYAndPastesNumbers()
+    {
+        for (const char* key : { "К_2", "К_0", "К_равно" })
+            click(key);
+        window->findChild<QAction*>(QStringLiteral("Copy_Y"))->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("20"));
+
+        QGuiApplication::clipboard()->setText(localized(QStringLiteral(" 12,5 ")));
+        window->findChild<QAction*>(QStringLiteral("Paste_X"))->trigger();
+        QCOMPARE(text("Поле1"), localized(QStringLiteral("12,5")));
+
+        QGuiApplication::clipboard()->setText(QStringLiteral("двенадцать"));
+        window->findChild<QAction*>(QStringLiteral("Paste_X"))->trigger();
+        QCOMPARE(text("Поле1"), QStringLiteral("0"));
+        QCOMPARE(testing_support::takeMessageTexts(), QStringList { QStringLiteral("вставлять можно только числа!") });
+    }
+
+    void typingIntoTheRoundingChoice()
+    {
+        auto* rounding = child<QComboBox>(window, QStringLiteral("Знак"));
+        rounding->lineEdit()->setText(QString());
+        rounding->lineEdit()->setFocus();
+        testing_support::typeKeys(rounding->lineEdit(), QStringLiteral("2"));
+        // The character acts through the window and also ends up in the box,
+        // whose editing ends at once.
+        QCOMPARE(text("Поле1"), QStringLiteral("2"));
+        QCOMPARE(rounding->currentText(), QStringLiteral("2"));
+        QVERIFY(xy()->hasFocus());
+        testing_support::typeKeys(xy(), QStringLiteral("=+"));
+        QCOMPARE(text("Поле2"), QStringLiteral("2"));
+    }
+
+    void angleUnitSwitch()
+    {
+        auto* degrees = child<QPushButton>(window, QStringLiteral("градусы"));
+        click("градусы");
+        QCOMPARE(degrees->text(), QStringLiteral("радианы"));
+        QVERIFY(xy()->hasFocus());
+        for (const char* key : { "К_1", "Кнопка24" })
+            click(key);
+        QCOMPARE(text("Поле1"), localized(QStringLiteral("0,785398163397448")));
+        click("градусы");
+        QCOMPARE(degrees->text(), QStringLiteral("градусы"));
+    }
+
+    void registerBoxesTakeNoTyping()
+    {
+        auto* y = child<QLineEdit>(window, QStringLiteral("Поле2"));
+        y->setFocus();
+        testing_support::typeKeys(y, QStringLiteral("4"));
+        // The digit went to X through the window, not into Y.
+        QCOMPARE(y->text(), QStringLiteral("0"));
+        QCOMPARE(text("Поле1"), QStringLiteral("4"));
+    }
+};
+
+LARBEN_TEST_MAIN(CalculatorWindowTest)
+#include "test_calculator_window.moc"
