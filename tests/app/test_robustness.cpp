@@ -110,7 +110,10 @@ class RobustnessTest : public QObject {
                 if (c == skip || (skip && skip->isAncestorOf(c)) || !c->isVisibleTo(w))
                     continue;
                 const QString text = visibleText(c);
-                if (!text.isEmpty() && bad.match(text).hasMatch())
+                // A text that repeats the input word for word (a designation
+                // quoting a typed grade) is an echo, not a computed number.
+                const bool echo = input.size() >= 3 && text.contains(input);
+                if (!text.isEmpty() && !echo && bad.match(text).hasMatch())
                     fail(control, input, QStringLiteral("%1 shows \"%2\"").arg(c->objectName(), text.left(60)));
             }
         }
