@@ -2,6 +2,7 @@
 
 #include "app/form1_window.h"
 #include "common/send_to_x_ui.h"
+#include "rolled/stainless_pipes_window.h"
 
 #include <QLineEdit>
 #include <QMap>
@@ -33,7 +34,7 @@ const std::vector<WindowEntry> kEntries = {
     // Pipes
     {QStringLiteral("Трубы_свар"), nullptr},
     {QStringLiteral("Трубы_заготовки"), nullptr},
-    {QStringLiteral("Форма29"), nullptr},
+    {QStringLiteral("Форма29"), make<Форма29>},
     {QStringLiteral("Трубы_медные"), nullptr},
     // Fasteners
     {QStringLiteral("Winty"), nullptr},
