@@ -2,6 +2,7 @@
 
 #include "app/form1_window.h"
 #include "common/send_to_x_ui.h"
+#include "rolled/copper_pipes_window.h"
 #include "rolled/stainless_pipes_window.h"
 
 #include <QLineEdit>
@@ -35,7 +36,7 @@ const std::vector<WindowEntry> kEntries = {
     {QStringLiteral("Трубы_свар"), nullptr},
     {QStringLiteral("Трубы_заготовки"), nullptr},
     {QStringLiteral("Форма29"), make<Форма29>},
-    {QStringLiteral("Трубы_медные"), nullptr},
+    {QStringLiteral("Трубы_медные"), make<Трубы_медные>},
     // Fasteners
     {QStringLiteral("Winty"), nullptr},
     {QStringLiteral("ФормаШпильки"), nullptr},
