@@ -101,7 +101,9 @@ void Трубы_медные::createControls()
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::WindowMinimizeButtonHint);
     setWindowIcon(QIcon(picture(u":/rolled/copper_icon.svg"_qs, QSize(32, 32))));
-    setFont(sansFont(8.25, true));
+    // The desktop's sans face runs wider than the original one: a smaller
+    // size keeps the captions inside their fields.
+    setFont(sansFont(7.5, true));
 
     Рамка1 = named<QGroupBox>(this, u"Рамка1"_qs);
     Рамка1->setTitle(u"Способ изготовления"_qs);
@@ -219,25 +221,25 @@ void Трубы_медные::placeControls()
         left += widths[i];
     }
 
-    placeTw(Метка14, 120, 1200, 2100, 240);
-    placeTw(Метка15, 120, 1440, 2100, 240);
-    placeTw(Метка16, 120, 1680, 2100, 420);
-    placeTw(Комбо2, 2280, 1710, 660, 315);
-    placeTw(Метка20, 120, 2100, 2100, 600);
-    placeTw(Комбо3, 2280, 2220, 660, 315);
-    placeTw(Метка19, 120, 2700, 2100, 255);
-    placeTw(Комбо4, 2280, 2670, 660, 315);
-    placeTw(Метка17, 3120, 1200, 1200, 255);
-    placeTw(Метка1, 3120, 1680, 1200, 255);
-    placeTw(Комбо1, 3120, 1950, 1200, 315);
-    placeTw(Форма47, 5400, 1200, 1785, 1575);
-    placeTw(Метка21, 5460, 1260, 1665, 255);
-    placeTw(Комбо5, 5460, 1530, 660, 315);
-    placeTw(Метка22, 5460, 1890, 1665, 840);
+    placeTw(Метка14, 120, 1200, 2640, 240);
+    placeTw(Метка15, 120, 1440, 2640, 240);
+    placeTw(Метка16, 120, 1680, 2640, 420);
+    placeTw(Комбо2, 2820, 1710, 720, 315);
+    placeTw(Метка20, 120, 2100, 2640, 540);
+    placeTw(Комбо3, 2820, 2220, 720, 315);
+    placeTw(Метка19, 120, 2700, 2640, 255);
+    placeTw(Комбо4, 2820, 2670, 720, 315);
+    placeTw(Метка17, 3720, 1200, 1200, 255);
+    placeTw(Метка1, 3720, 1680, 1200, 255);
+    placeTw(Комбо1, 3720, 1950, 1200, 315);
+    placeTw(Форма47, 5160, 1200, 2025, 1575);
+    placeTw(Метка21, 5220, 1260, 1905, 255);
+    placeTw(Комбо5, 5220, 1530, 720, 315);
+    placeTw(Метка22, 5220, 1890, 1905, 840);
 
-    placeTw(Метка3, 120, 3000, 900, 555);
+    placeTw(Метка3, 60, 2985, 960, 600);
     placeTw(Список1, 120, 3600, 855, 1470);
-    placeTw(Метка4, 1080, 3000, 900, 555);
+    placeTw(Метка4, 1020, 2985, 960, 600);
     placeTw(Список2, 1080, 3600, 855, 1470);
     placeTw(Рамка2, 2040, 3120, 5160, 615);
     placeTw(Опция4, 120, 260, 2200, 255);

@@ -71,15 +71,20 @@ void Форма29::createControls()
     Опция3 = named<QRadioButton>(Рамка2, u"Опция3"_qs);
     Опция3->setText(u"Трубы бесшовные холодно- и тепло-\nдеформированные из коррозионно-стойкой стали"_qs);
     Опция4 = named<QRadioButton>(Рамка2, u"Опция4"_qs);
-    Опция4->setText(u"Трубы бесшовные особотонкостенные из коррозионно-стойкой стали"_qs);
+    Опция4->setText(u"Трубы бесшовные особотонкостенные\nиз коррозионно-стойкой стали"_qs);
     Опция5 = named<QRadioButton>(Рамка2, u"Опция5"_qs);
-    Опция5->setText(u"Трубы электросварные из коррозионно-стойкой стали"_qs);
+    Опция5->setText(u"Трубы электросварные\nиз коррозионно-стойкой стали"_qs);
     const auto colourText = [](QRadioButton* option, QColor colour) {
         QPalette p = option->palette();
         p.setColor(QPalette::WindowText, colour);
         option->setPalette(p);
     };
     colourText(Опция3, QColor(0, 0, 128));
+    // The desktop's sans face runs wider than the original one: the long
+    // captions of the standards keep to their frame at a lighter size and
+    // on two lines.
+    for (QRadioButton* option : {Опция3, Опция4, Опция5})
+        option->setFont(sansFont(7.5, false));
     colourText(Опция4, QColor(128, 0, 0));
 
     Рисунок3 = new TopmostPin(this, u"Рисунок3"_qs, u"Проверка1"_qs);
@@ -142,9 +147,9 @@ void Форма29::placeControls()
     placeTw(Метка3, 1080, 240, 975, 255);
     placeTw(Список2, 1200, 600, 855, 4140);
     placeTw(Рамка2, 2280, 0, 4815, 2055);
-    placeTw(Опция3, 120, 240, 4095, 600);
-    placeTw(Опция4, 120, 960, 4215, 375);
-    placeTw(Опция5, 120, 1440, 4095, 495);
+    placeTw(Опция3, 120, 240, 4560, 600);
+    placeTw(Опция4, 120, 930, 4560, 450);
+    placeTw(Опция5, 120, 1440, 4560, 495);
     placeTw(Рисунок3, 6600, 240, 380, 380);
     placeTw(Рамка1, 2280, 2160, 2055, 855);
     placeTw(Опция1, 120, 240, 1815, 255);
