@@ -10,6 +10,8 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QCheckBox>
+#include <QPointer>
+#include <QPushButton>
 
 Q_DECLARE_METATYPE(StainlessStandard)
 
@@ -441,6 +443,26 @@ private slots:
         testing_support::typeKeys(count, u"2"_qs);
         QCOMPARE(result->text(), u"0,048"_qs);
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
+    }
+
+    // While the length is being typed the designation still follows the
+    // chosen size; it never names a size no longer on screen.
+    void designationFollowsTheSizeWhileTheLengthIsEmpty()
+    {
+        QWidget* w = testing_support::open(u"Форма29"_qs);
+        child<QLineEdit>(w, u"Текст1"_qs)->clear();
+        pick(child<QListWidget>(w, u"Список1"_qs), u"  10"_qs);
+        QCOMPARE(child<QLineEdit>(w, u"Текст3"_qs)->text(), QString());
+        QCOMPARE(child<QLineEdit>(w, u"Текст4"_qs)->text(), u"Труба 10x0,2-12Х18Н10Т ГОСТ 9941-81"_qs);
+    }
+
+    void closesOnExit()
+    {
+        QPointer<QWidget> w = testing_support::open(u"Форма29"_qs);
+        child<QPushButton>(w, u"Комманда1"_qs)->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(w.isNull());
+        QVERIFY(!existingWindow(u"Форма29"_qs));
     }
 
     void standardChangeRefillsListsAndKeepsTypedTexts()
