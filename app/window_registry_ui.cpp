@@ -4,10 +4,12 @@
 #include "app/form1_window.h"
 #include "app/help_window.h"
 #include "common/send_to_x_ui.h"
+#include "rolled/copper_pipes_window.h"
 #include "rolled/dwutawr_1_window.h"
 #include "rolled/forma16_window.h"
 #include "rolled/forma25_window.h"
 #include "rolled/pipe_blanks_window.h"
+#include "rolled/stainless_pipes_window.h"
 #include "rolled/welded_pipes_window.h"
 
 #include <QEvent>
@@ -41,8 +43,8 @@ const std::vector<WindowEntry> kEntries = {
     // Pipes
     {QStringLiteral("Трубы_свар"), make<Трубы_свар>},
     {QStringLiteral("Трубы_заготовки"), make<Трубы_заготовки>},
-    {QStringLiteral("Форма29"), nullptr},
-    {QStringLiteral("Трубы_медные"), nullptr},
+    {QStringLiteral("Форма29"), make<Форма29>},
+    {QStringLiteral("Трубы_медные"), make<Трубы_медные>},
     // Fasteners
     {QStringLiteral("Winty"), nullptr},
     {QStringLiteral("ФормаШпильки"), nullptr},
