@@ -2,6 +2,7 @@
 
 #include "app/form1_window.h"
 #include "common/send_to_x_ui.h"
+#include "linecalc/forma46_window.h"
 
 #include <QLineEdit>
 #include <QMap>
@@ -21,7 +22,7 @@ const std::vector<WindowEntry> kEntries = {
     {QStringLiteral("Форма1"), make<Форма1>},
     {QStringLiteral("Форма26"), nullptr},
     {QStringLiteral("Autor"), nullptr},
-    {QStringLiteral("Форма46"), nullptr},
+    {QStringLiteral("Форма46"), make<Форма46>},
     // Rolled sections
     {QStringLiteral("Dwutawr_1"), nullptr},
     {QStringLiteral("Форма16"), nullptr},

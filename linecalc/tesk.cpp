@@ -1,7 +1,9 @@
 #include "linecalc/tesk.h"
 
 #include "common/number_text.h"
+#include "common/rounding.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -114,6 +116,22 @@ QString prepareExpression(const QString& typed, QChar separator)
     const QString pi = QStringLiteral("3") + separator + QStringLiteral("14159265358979");
     text.replace(QStringLiteral("ПИ"), pi);
     text.replace(QStringLiteral("PI"), pi);
+    return text;
+}
+
+QString formatDecimals(double x, int decimals, QChar separator)
+{
+    if (!std::isfinite(x))
+        return QString();
+    QString text = QString::number(roundTo(x, decimals), 'f', decimals);
+    if (decimals > 0) {
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        text.replace(u'.', separator);
+    }
+    // A value that rounds to zero has no sign.
+    if (text.startsWith(u'-') && !std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'1' && c <= u'9'; }))
+        text.remove(0, 1);
     return text;
 }
 

@@ -40,6 +40,12 @@ struct TeskResult {
 // reads "23,14159265358979", a plain text replacement).
 QString prepareExpression(const QString& typed, QChar separator);
 
+// The result shown with at most the chosen number of decimals (0 to 6):
+// rounded half away from zero, trailing zeros dropped, no grouping; with
+// decimals the separator stays even when no digit follows ("14," for 14 with
+// two decimals). No text for a value that is not finite.
+QString formatDecimals(double x, int decimals, QChar separator);
+
 class Tesk {
 public:
     static constexpr int kStackSlots = 201;
