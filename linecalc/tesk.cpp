@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -268,10 +270,10 @@ void Tesk::parseFactor(int depth)
             if (equalsLower(token, name)) {
                 if (depth >= kMaxNesting)
                     return fail(TeskError::TooComplex);
-                const Token name_token = m_token;
+                const Token nameToken = m_token;
                 next();
                 parseFactor(depth + 1);
-                m_steps.push_back({op, negative, 0.0, name_token.start, name_token.length});
+                m_steps.push_back({op, negative, 0.0, nameToken.start, nameToken.length});
                 return;
             }
         }
