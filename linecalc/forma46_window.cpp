@@ -124,7 +124,7 @@ const QString kUnfinished = QStringLiteral("необходимо закончи�
 const QString kEvaluatorFailure = QStringLiteral("Уточните вводимое выражение!!!!!");
 const QString kWindowFailure = QStringLiteral("Уточните вводимое выражение!");
 
-struct KeySpec {
+struct KeyRow {
     const char16_t* name;
     int left; // twips, at load
     const char* picture;
@@ -199,7 +199,7 @@ void Форма46::createControls()
     m_onTop->setObjectName(QStringLiteral("Проверка1"));
     m_onTop->hide();
 
-    static const KeySpec keys[] = {
+    static const KeyRow keys[] = {
         {u"кн_1_1", 120, "key_main", u" Открыть основной калькулятор ", &Форма46::showMainCalculator},
         {u"кн_2", 520, "key_on_top", u"", &Форма46::toggleTopmost},
         {u"кн_4", 920, "key_copy", u" Копировать результат в буфер обмена ", &Форма46::copyResult},
@@ -208,11 +208,11 @@ void Форма46::createControls()
         {u"кн_8", 3320, "key_hide", u" Свернуть ", &Форма46::hideToTray},
         {u"кн_7", 3720, "key_exit", u" Выход ", &Форма46::exitWindow},
     };
-    for (const KeySpec& spec : keys) {
-        auto* key = new PictureKey(this, QString::fromUtf16(spec.name), [this, action = spec.action] { (this->*action)(); });
-        placeTw(key, spec.left, 120, 360, 360);
-        key->setPicture(QStringLiteral(":/linecalc/%1.svg").arg(QLatin1StringView(spec.picture)));
-        key->setToolTip(QString::fromUtf16(spec.toolTip));
+    for (const KeyRow& row : keys) {
+        auto* key = new PictureKey(this, QString::fromUtf16(row.name), [this, action = row.action] { (this->*action)(); });
+        placeTw(key, row.left, 120, 360, 360);
+        key->setPicture(QStringLiteral(":/linecalc/%1.svg").arg(QLatin1StringView(row.picture)));
+        key->setToolTip(QString::fromUtf16(row.toolTip));
         m_keys << key;
     }
     m_topmostKey = m_keys[1];
