@@ -4,6 +4,7 @@
 #include "app/form1_window.h"
 #include "app/help_window.h"
 #include "common/send_to_x_ui.h"
+#include "linecalc/forma46_window.h"
 #include "rolled/copper_pipes_window.h"
 #include "rolled/dwutawr_1_window.h"
 #include "rolled/forma16_window.h"
@@ -31,7 +32,7 @@ const std::vector<WindowEntry> kEntries = {
     {QStringLiteral("Форма1"), make<Форма1>},
     {QStringLiteral("Форма26"), make<Форма26>},
     {QStringLiteral("Autor"), make<Autor>},
-    {QStringLiteral("Форма46"), nullptr},
+    {QStringLiteral("Форма46"), make<Форма46>},
     // Rolled sections
     {QStringLiteral("Dwutawr_1"), make<Dwutawr_1>},
     {QStringLiteral("Форма16"), make<Форма16>},

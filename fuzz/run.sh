@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Builds the line calculator's evaluator with libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer and feeds it arbitrary text for a while.
+#   bash fuzz/run.sh            (from the repository root, about 30 s)
+# FUZZ_SECONDS, FUZZ_CXX and FUZZ_BUILD change the time, the compiler and the
+# build folder; extra arguments go to the fuzzer.
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cxx="${FUZZ_CXX:-clang++}"
+seconds="${FUZZ_SECONDS:-30}"
+build="${FUZZ_BUILD:-$root/build-fuzz}"
+
+if ! command -v "$cxx" >/dev/null 2>&1; then
+    echo "fuzz: $cxx not found" >&2
+    exit 1
+fi
+
+# QtCore: pkg-config where it knows Qt, otherwise Qt's own query tool.
+if pkg-config --exists Qt6Core 2>/dev/null; then
+    read -r -a qt_cflags <<<"$(pkg-config --cflags Qt6Core)"
+    read -r -a qt_libs <<<"$(pkg-config --libs Qt6Core)"
+else
+    qtpaths=""
+    for tool in qtpaths6 qtpaths qmake6; do
+        if command -v "$tool" >/dev/null 2>&1; then qtpaths="$tool"; break; fi
+    done
+    if [ -z "$qtpaths" ]; then
+        echo "fuzz: QtCore not found (no pkg-config entry, no qtpaths6 or qmake6)" >&2
+        exit 1
+    fi
+    headers="$("$qtpaths" -query QT_INSTALL_HEADERS)"
+    libs="$("$qtpaths" -query QT_INSTALL_LIBS)"
+    qt_cflags=(-I"$headers" -I"$headers/QtCore" -DQT_CORE_LIB)
+    qt_libs=(-L"$libs" -Wl,-rpath,"$libs" -lQt6Core)
+fi
+
+# The evaluator and the number text it relies on: every core source of
+# linecalc and common (windows and widget helpers left out).
+sources=("$root/fuzz/linecalc_fuzz.cpp")
+for folder in linecalc common; do
+    for src in "$root/$folder"/*.cpp; do
+        case "$src" in
+            *_window.cpp|*_ui.cpp) ;;
+            *) sources+=("$src") ;;
+        esac
+    done
+done
+
+mkdir -p "$build/corpus"
+echo "fuzz: building $build/linecalc_fuzz"
+"$cxx" -std=c++20 -O1 -g -fPIC -fno-omit-frame-pointer \
+    -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
+    -I"$root" "${qt_cflags[@]}" "${sources[@]}" "${qt_libs[@]}" \
+    -o "$build/linecalc_fuzz"
+
+echo "fuzz: running for ${seconds} s"
+cd "$build"
+ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}" \
+UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}" \
+    ./linecalc_fuzz -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
+    -dict="$root/fuzz/linecalc.dict" -print_final_stats=1 "$@" corpus "$root/fuzz/seeds"
