@@ -4,6 +4,7 @@
 #include "app/form1_window.h"
 #include "app/help_window.h"
 #include "common/send_to_x_ui.h"
+#include "common/window_opener_ui.h"
 #include "linecalc/forma46_window.h"
 #include "rolled/copper_pipes_window.h"
 #include "rolled/dwutawr_1_window.h"
@@ -177,6 +178,7 @@ QString productTitle()
 
 void installApplicationHooks()
 {
+    setWindowOpener(openWindow);
     setRegisterXReceiver([](const QString& text) {
         QWidget* main = openWindow(QStringLiteral("Форма1"));
         if (auto* form = dynamic_cast<Форма1*>(main))

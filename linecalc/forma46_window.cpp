@@ -1,12 +1,12 @@
 #include "linecalc/forma46_window.h"
 
-#include "app/window_registry_ui.h"
 #include "common/form_ui.h"
 #include "common/messages_ui.h"
 #include "common/number_text.h"
 #include "common/send_to_x_ui.h"
 #include "common/settings_file.h"
 #include "common/topmost_ui.h"
+#include "common/window_opener_ui.h"
 #include "linecalc/tesk.h"
 #include "linecalc/tray_icon_ui.h"
 
@@ -371,7 +371,7 @@ void Форма46::showTopmostKey()
 
 void Форма46::showMainCalculator()
 {
-    openWindow(QStringLiteral("Форма1"));
+    openWindowByName(QStringLiteral("Форма1"));
     close();
 }
 

@@ -19,3 +19,7 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:halt_on_error=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp:print_suppressions=0 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+# The line calculator's evaluator under libFuzzer for about 30 seconds: no
+# input may crash, hang or leak.
+bash fuzz/run.sh
