@@ -2,6 +2,7 @@
 
 #include "app/form1_window.h"
 #include "common/send_to_x_ui.h"
+#include "rolled/forma42_window.h"
 
 #include <QLineEdit>
 #include <QMap>
@@ -26,7 +27,7 @@ const std::vector<WindowEntry> kEntries = {
     {QStringLiteral("Dwutawr_1"), nullptr},
     {QStringLiteral("Форма16"), nullptr},
     {QStringLiteral("Форма25"), nullptr},
-    {QStringLiteral("Форма42"), nullptr},
+    {QStringLiteral("Форма42"), make<Форма42>},
     {QStringLiteral("Цепь_к"), nullptr},
     {QStringLiteral("Шары"), nullptr},
     {QStringLiteral("Primer_o"), nullptr},
