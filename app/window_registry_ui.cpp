@@ -2,6 +2,7 @@
 
 #include "app/form1_window.h"
 #include "common/send_to_x_ui.h"
+#include "rolled/chain_window.h"
 #include "rolled/forma42_window.h"
 
 #include <QLineEdit>
@@ -28,7 +29,7 @@ const std::vector<WindowEntry> kEntries = {
     {QStringLiteral("Форма16"), nullptr},
     {QStringLiteral("Форма25"), nullptr},
     {QStringLiteral("Форма42"), make<Форма42>},
-    {QStringLiteral("Цепь_к"), nullptr},
+    {QStringLiteral("Цепь_к"), make<Цепь_к>},
     {QStringLiteral("Шары"), nullptr},
     {QStringLiteral("Primer_o"), nullptr},
     // Pipes
