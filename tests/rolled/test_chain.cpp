@@ -252,7 +252,7 @@ private slots:
     {
         QWidget* w = open(QStringLiteral("Цепь_к"));
         auto* given = child<QLineEdit>(w, "Текст1");
-        typeKeys(given, QStringLiteral("1x,5"));
+        typeKeys(given, localized("1x,5"));
         QCOMPARE(given->text(), localized("1,5"));
         chooseMode(w, 3);
         QCOMPARE(given->text(), QStringLiteral("2"));
