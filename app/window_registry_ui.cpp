@@ -2,6 +2,7 @@
 
 #include "app/form1_window.h"
 #include "common/send_to_x_ui.h"
+#include "rolled/balls_window.h"
 #include "rolled/chain_window.h"
 #include "rolled/forma42_window.h"
 
@@ -30,7 +31,7 @@ const std::vector<WindowEntry> kEntries = {
     {QStringLiteral("Форма25"), nullptr},
     {QStringLiteral("Форма42"), make<Форма42>},
     {QStringLiteral("Цепь_к"), make<Цепь_к>},
-    {QStringLiteral("Шары"), nullptr},
+    {QStringLiteral("Шары"), make<Шары>},
     {QStringLiteral("Primer_o"), nullptr},
     // Pipes
     {QStringLiteral("Трубы_свар"), nullptr},
