@@ -181,13 +181,11 @@ void Шары::load()
     pal.setColor(QPalette::Window, QColor(245, 245, 240));
     setPalette(pal);
     setAutoFillBackground(true);
-    for (QWidget* w : {static_cast<QWidget*>(Рамка1), static_cast<QWidget*>(Опция1),
-                       static_cast<QWidget*>(Опция2)}) {
-        QPalette p = w->palette();
-        p.setColor(QPalette::Window, QColor(255, 255, 235));
-        w->setPalette(p);
-        w->setAutoFillBackground(true);
-    }
+    // The options are transparent and so show their frame's colour.
+    QPalette framePal = Рамка1->palette();
+    framePal.setColor(QPalette::Window, QColor(255, 255, 235));
+    Рамка1->setPalette(framePal);
+    Рамка1->setAutoFillBackground(true);
 
     Комбо1->setEditText(QStringLiteral("1"));
     Текст1->setText(QStringLiteral("15"));

@@ -106,7 +106,8 @@ void Цепь_к::placeControls()
     placeTw(Рамка1, 2760, 240, 2295, 1455);
     placeTw(Опция1, 120, 240, 1335, 255);
     placeTw(Опция2, 120, 600, 1695, 255);
-    placeTw(Опция3, 120, 960, 1695, 375);
+    // Wider than designed: the desktop font needs the room.
+    placeTw(Опция3, 120, 960, 2115, 375);
     placeTw(m_pin, 4560, 480, 380, 380);
     m_pin->raise();
     placeTw(Метка9, 240, 1860, 2295, 375);
@@ -157,9 +158,8 @@ void Цепь_к::load()
     pal.setColor(QPalette::Window, QColor(245, 245, 240));
     setPalette(pal);
     setAutoFillBackground(true);
-    for (QWidget* w : {static_cast<QWidget*>(Рамка1), static_cast<QWidget*>(Опция1),
-                       static_cast<QWidget*>(Опция2), static_cast<QWidget*>(Опция3)})
-        setBackground(w, QColor(240, 255, 225));
+    // The options are transparent and so show their frame's colour.
+    setBackground(Рамка1, QColor(240, 255, 225));
     setBackground(Рамка2, QColor(255, 255, 235));
     setBackground(Рамка3, QColor(255, 245, 255));
 

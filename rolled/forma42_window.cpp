@@ -43,6 +43,8 @@ QLineEdit* sketchBox(QWidget* parent, const QString& name, Qt::Alignment align)
     box->setAlignment(align);
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::NoFocus);
+    box->setTextMargins(0, 0, 0, 0);
+    box->setFont(sansFont(7.5, true));
     return box;
 }
 
@@ -82,7 +84,9 @@ void Форма42::createControls()
     Опция4 = named(new QRadioButton(QStringLiteral("неравнополочный"), Рамка2), QStringLiteral("Опция4"));
 
     Рамка3 = named(new QGroupBox(QStringLiteral("Сталь"), this), QStringLiteral("Рамка3"));
-    const QFont regular = sansFont(8.25, false);
+    // The desktop's sans font runs wider than the original's: the class texts
+    // take a slightly smaller size to fit their places.
+    const QFont regular = sansFont(7.5, false);
     Опция5 = named(new QRadioButton(Рамка3), QStringLiteral("Опция5"));
     Опция6 = named(new QRadioButton(Рамка3), QStringLiteral("Опция6"));
     // Radio buttons do not wrap their captions: the long class texts sit in
@@ -317,6 +321,9 @@ void Форма42::AA()
     s->setText(cut.s);
     b1->setText(cut.b1);
     R1->setText(bentAngleRadiusText(cut));
+    // Show each piece from its start even where it fills its box.
+    for (QLineEdit* box : {b, s, b1, R1})
+        box->setCursorPosition(0);
 
     // A failed run leaves no result that belongs to other inputs.
     const auto fail = [this](std::initializer_list<QLineEdit*> unwritten) {
