@@ -5,6 +5,7 @@
 #include "rolled/balls_window.h"
 #include "rolled/chain_window.h"
 #include "rolled/forma42_window.h"
+#include "rolled/primer_o_window.h"
 
 #include <QLineEdit>
 #include <QMap>
@@ -32,7 +33,7 @@ const std::vector<WindowEntry> kEntries = {
     {QStringLiteral("Форма42"), make<Форма42>},
     {QStringLiteral("Цепь_к"), make<Цепь_к>},
     {QStringLiteral("Шары"), make<Шары>},
-    {QStringLiteral("Primer_o"), nullptr},
+    {QStringLiteral("Primer_o"), make<Primer_o>},
     // Pipes
     {QStringLiteral("Трубы_свар"), nullptr},
     {QStringLiteral("Трубы_заготовки"), nullptr},
