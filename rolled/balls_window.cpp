@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QIcon>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -79,6 +80,7 @@ void Шары::createControls()
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint
                    | Qt::WindowMinimizeButtonHint);
     setFont(sansFont(8.25, true));
+    setWindowIcon(QIcon(picture(QStringLiteral(":/rolled/balls_icon.svg"), QSize(32, 32))));
 
     Метка3 = centredLabel(this, caption(QStringLiteral("ШАРЫ СТАЛЬНЫЕ МЕЛЮЩИЕ\r\nДЛЯ ШАРОВЫХ МЕЛЬНИЦ\r\n")),
                           QStringLiteral("Метка3"));

@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QIcon>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -50,6 +51,7 @@ void Цепь_к::createControls()
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint
                    | Qt::WindowMinimizeButtonHint);
     setFont(sansFont(8.25, true));
+    setWindowIcon(QIcon(picture(QStringLiteral(":/rolled/chain_icon.svg"), QSize(32, 32))));
 
     Изображение1 = named(new QLabel(this), QStringLiteral("Изображение1"));
     Изображение1->setFrameShape(QFrame::Box);

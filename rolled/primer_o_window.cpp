@@ -5,6 +5,7 @@
 #include "rolled/designation_examples.h"
 
 #include <QComboBox>
+#include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -107,6 +108,7 @@ void Primer_o::createControls()
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint
                    | Qt::WindowMinimizeButtonHint);
     setFont(sansFont(8.25, true));
+    setWindowIcon(QIcon(picture(QStringLiteral(":/rolled/primer_icon.svg"), QSize(32, 32))));
 
     Метка1 = new QLabel(kTitle, this);
     Метка1->setObjectName(QStringLiteral("Метка1"));

@@ -107,6 +107,7 @@ private slots:
         QVERIFY(child<QLineEdit>(w, "Текст6")->isHidden());
         QVERIFY(child<QLabel>(w, "Метка9")->isHidden());
         QVERIFY(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(!w->windowIcon().pixmap(QSize(32, 32)).toImage().allGray());
         QVERIFY(takeMessages().isEmpty());
     }
 

@@ -99,6 +99,7 @@ private slots:
         for (const char* name : {"b", "b1", "s", "R1", "FF", "MM"})
             QVERIFY2(field(w, name).isEmpty(), name);
         QVERIFY(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(!w->windowIcon().pixmap(QSize(32, 32)).toImage().allGray());
         QVERIFY(takeMessageTexts().isEmpty());
     }
 

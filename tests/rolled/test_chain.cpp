@@ -128,6 +128,7 @@ private slots:
             QVERIFY(child<QLineEdit>(w, QStringLiteral("Текст%1").arg(i))->text().isEmpty());
         QVERIFY(child<QPushButton>(w, "Комманда1")->isVisible());
         QVERIFY(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(!w->windowIcon().pixmap(QSize(32, 32)).toImage().allGray());
         QVERIFY(takeMessages().isEmpty());
     }
 

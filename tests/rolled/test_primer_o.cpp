@@ -76,6 +76,7 @@ private slots:
         QCOMPARE(label(w, "Метка20"), QString::fromUtf16(designationExamples()[0].text));
         QCOMPARE(shownPictures(w), QStringList{QStringLiteral("Изображение1")});
         QVERIFY(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(!w->windowIcon().pixmap(QSize(32, 32)).toImage().allGray());
     }
 
     void productShowsItsStandard_data()
