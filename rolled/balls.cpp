@@ -87,5 +87,8 @@ BallsOutcome computeBalls(const BallsInput& in)
         out.result = formatNumber(roundBallResult(mass));
     }
     out.designation = *designation;
+    // Values beyond plain decimals come only from absurd inputs.
+    if (out.result.contains(u'E') || out.exactMass.contains(u'E'))
+        return BallsOutcome{};
     return out;
 }

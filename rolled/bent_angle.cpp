@@ -66,3 +66,8 @@ std::optional<double> bentAngleLength(double area, double count, double mass)
         return std::nullopt;
     return roundTo(length, 0);
 }
+
+bool isPlainNumberText(const QString& text)
+{
+    return !text.isEmpty() && !text.contains(u'E');
+}

@@ -28,6 +28,10 @@ double bentAngleArea(double b, double b1, double s, double radius);
 
 // Mass in kg of `count` pieces of `length` mm each, to two decimals.
 std::optional<double> bentAngleMass(double area, double count, double length);
+// A result text in plain decimals: exponent forms come only from absurd
+// inputs and are refused like them.
+bool isPlainNumberText(const QString& text);
+
 // Length in mm of each of `count` pieces weighing `mass` kg together, whole
 // millimetres; no value for a zero count or area.
 std::optional<double> bentAngleLength(double area, double count, double mass);

@@ -122,7 +122,13 @@ std::optional<ChainResult> computeChain(const ChainInput& in)
     const double length = *factor * (n * link->a - (n - 1) * 2 * link->d);
     if (!isUsableNumber(mass) || !isUsableNumber(length) || mass <= 0 || length <= 0)
         return std::nullopt;
-    return ChainResult{formatNumber(n), formatNumber(roundChainMass(mass)), formatNumber(length)};
+    ChainResult result{formatNumber(n), formatNumber(roundChainMass(mass)), formatNumber(length)};
+    // Values beyond plain decimals come only from absurd inputs.
+    for (const QString* text : {&result.links, &result.mass, &result.length}) {
+        if (text->contains(u'E'))
+            return std::nullopt;
+    }
+    return result;
 }
 
 QString chainNoResultReason(const ChainInput& in)

@@ -335,9 +335,10 @@ void Форма42::AA()
     };
 
     const auto area = bentAngleArea(cut);
-    if (!area)
+    const QString areaText = area ? formatRounded(*area, 1) : QString();
+    if (!area || !isPlainNumberText(areaText))
         return fail({FF, MM});
-    FF->setText(formatRounded(*area, 1));
+    FF->setText(areaText);
 
     const auto count = parseNumber(K->text());
     const auto given = parseNumber(L->text());
@@ -345,7 +346,8 @@ void Форма42::AA()
         return fail({MM});
     const auto result = Опция1->isChecked() ? bentAngleMass(*area, *count, *given)
                                             : bentAngleLength(*area, *count, *given);
-    if (!result)
+    const QString resultText = result ? formatNumber(*result) : QString();
+    if (!result || !isPlainNumberText(resultText))
         return fail({MM});
-    MM->setText(formatNumber(*result));
+    MM->setText(resultText);
 }

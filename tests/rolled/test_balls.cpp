@@ -235,6 +235,16 @@ private slots:
         QVERIFY(takeMessages().isEmpty());
     }
 
+    void countBeyondPlainDecimalsGivesNothing()
+    {
+        QWidget* w = open(QStringLiteral("Шары"));
+        child<QLineEdit>(w, "Текст5")->setText(QStringLiteral("99999999999999999999"));
+        QVERIFY(text(w, "Текст3").isEmpty());
+        QVERIFY(text(w, "Текст4").isEmpty());
+        child<QLineEdit>(w, "Текст5")->setText(QStringLiteral("2"));
+        QCOMPARE(text(w, "Текст3"), localized("0,028"));
+    }
+
     void keyFilters()
     {
         QWidget* w = open(QStringLiteral("Шары"));

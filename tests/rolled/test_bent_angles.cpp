@@ -213,6 +213,7 @@ private slots:
         QTest::newRow("emptied length") << false << "L" << "";
         QTest::newRow("pasted two separators") << false << "L" << "1,2,3";
         QTest::newRow("zero count, length from mass") << true << "K" << "0";
+        QTest::newRow("pasted count beyond plain decimals") << false << "K" << "9999999999999999";
     }
     void badCountOrLengthShowsTheInputError()
     {

@@ -192,6 +192,8 @@ private slots:
                                                  << kSeparatorCheck;
         QTest::newRow("empty given") << 1 << good << "" << kSeparatorCheck;
         QTest::newRow("given two separators") << 1 << good << "1,,2" << kSeparatorCheck;
+        QTest::newRow("pasted mass beyond plain decimals") << 1 << good << "99999999999999999999"
+                                                           << kSeparatorCheck;
     }
     void noResultIsExplained()
     {
