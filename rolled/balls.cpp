@@ -11,10 +11,7 @@ namespace {
 
 // A result box holds at most 15 significant digits; what is rounded next is
 // the value the box gives back.
-double asShown(double x)
-{
-    return parseNumber(formatNumber(x, u'.'), u'.').value_or(x);
-}
+double asShown(double x) { return parseNumber(formatNumber(x, u'.'), u'.').value_or(x); }
 
 } // namespace
 
@@ -89,6 +86,6 @@ BallsOutcome computeBalls(const BallsInput& in)
     out.designation = *designation;
     // Values beyond plain decimals come only from absurd inputs.
     if (out.result.contains(u'E') || out.exactMass.contains(u'E'))
-        return BallsOutcome{};
+        return BallsOutcome {};
     return out;
 }

@@ -26,8 +26,8 @@ struct BallsInput {
 enum class BallsStatus { Done, NoDiameter, Failed };
 struct BallsOutcome {
     BallsStatus status = BallsStatus::Failed;
-    QString result;     // mass, or number of balls when counting
-    QString exactMass;  // mass of the counted balls (counting only)
+    QString result; // mass, or number of balls when counting
+    QString exactMass; // mass of the counted balls (counting only)
     QString designation;
 };
 BallsOutcome computeBalls(const BallsInput& in);

@@ -4,6 +4,7 @@
 
 // ГОСТ 7524-89, steel grinding balls: conventional size as listed (mm) and
 // nominal diameter (mm, decimal comma).
+// clang-format off
 static constexpr std::array<BallSize, 13> kSizes = {{
     {u"  15", u"15"},
     {u"  20 ", u"20"},
@@ -19,11 +20,9 @@ static constexpr std::array<BallSize, 13> kSizes = {{
     {u"110", u"114"},
     {u"120", u"125"},
 }};
+// clang-format on
 
-std::span<const BallSize> ballSizes()
-{
-    return kSizes;
-}
+std::span<const BallSize> ballSizes() { return kSizes; }
 
 QString ballGroupDescription(int group)
 {

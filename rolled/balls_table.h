@@ -5,7 +5,7 @@
 #include <span>
 
 struct BallSize {
-    const char16_t* item;     // text of the size list, blanks included
+    const char16_t* item; // text of the size list, blanks included
     const char16_t* diameter; // nominal diameter put into the diameter box, mm
 };
 std::span<const BallSize> ballSizes();

@@ -7,8 +7,8 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QIcon>
 #include <QGroupBox>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,8 +21,7 @@ namespace {
 const QColor kPurple(64, 0, 64);
 const QColor kDarkRed(128, 0, 0);
 
-template <class T>
-T* named(T* widget, const QString& name)
+template <class T> T* named(T* widget, const QString& name)
 {
     widget->setObjectName(name);
     return widget;
@@ -77,13 +76,13 @@ void Шары::createControls()
 {
     setObjectName(QStringLiteral("Шары"));
     setWindowTitle(QStringLiteral("Шары"));
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowMinimizeButtonHint);
+    setWindowFlags(
+        Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     setFont(sansFont(8.25, true));
     setWindowIcon(QIcon(picture(QStringLiteral(":/rolled/balls_icon.svg"), QSize(32, 32))));
 
-    Метка3 = centredLabel(this, caption(QStringLiteral("ШАРЫ СТАЛЬНЫЕ МЕЛЮЩИЕ\r\nДЛЯ ШАРОВЫХ МЕЛЬНИЦ\r\n")),
-                          QStringLiteral("Метка3"));
+    Метка3 = centredLabel(
+        this, caption(QStringLiteral("ШАРЫ СТАЛЬНЫЕ МЕЛЮЩИЕ\r\nДЛЯ ШАРОВЫХ МЕЛЬНИЦ\r\n")), QStringLiteral("Метка3"));
     m_pin = new TopmostPin(this, QStringLiteral("Рисунок3"), QStringLiteral("Проверка1"));
 
     Рамка1 = named(new QGroupBox(QStringLiteral("Считать"), this), QStringLiteral("Рамка1"));
@@ -97,7 +96,7 @@ void Шары::createControls()
     Комбо1->setInsertPolicy(QComboBox::NoInsert);
     Комбо1->setCompleter(nullptr);
     fillSilently(Комбо1, [this] {
-        Комбо1->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
+        Комбо1->addItems({ QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4") });
         Комбо1->setEditText(QStringLiteral("Комбо1"));
     });
     setColours(Комбо1, kPurple);
@@ -171,7 +170,7 @@ void Шары::connectControls()
     installKeyFilter(Комбо1, QString());
     if (Комбо1->lineEdit())
         installKeyFilter(Комбо1->lineEdit(), QString());
-    for (QLineEdit* box : {Текст3, Текст4, Текст6})
+    for (QLineEdit* box : { Текст3, Текст4, Текст6 })
         installKeyFilter(box, QString());
     Текст3->installEventFilter(this);
     connect(Комманда2, &QPushButton::clicked, this, &QWidget::close);
@@ -258,9 +257,8 @@ void Шары::sizeClicked()
 
 void Шары::AA()
 {
-    const BallsOutcome out = computeBalls(BallsInput{Опция2->isChecked() || !Опция1->isChecked(), Текст1->text(),
-                                                     Текст5->text(), Комбо1->currentText(),
-                                                     Список1->currentRow()});
+    const BallsOutcome out = computeBalls(BallsInput { Опция2->isChecked() || !Опция1->isChecked(), Текст1->text(),
+        Текст5->text(), Комбо1->currentText(), Список1->currentRow() });
     switch (out.status) {
     case BallsStatus::NoDiameter:
         Текст3->clear();

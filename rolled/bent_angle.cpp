@@ -24,10 +24,7 @@ BentAngleCut cutBentAngleRow(const QString& row, AngleLegs legs)
     return cut;
 }
 
-QString bentAngleRadiusText(const BentAngleCut& cut)
-{
-    return QStringLiteral("Rmax ") + cut.radius;
-}
+QString bentAngleRadiusText(const BentAngleCut& cut) { return QStringLiteral("Rmax ") + cut.radius; }
 
 double bentAngleArea(double b, double b1, double s, double radius)
 {
@@ -67,7 +64,4 @@ std::optional<double> bentAngleLength(double area, double count, double mass)
     return roundTo(length, 0);
 }
 
-bool isPlainNumberText(const QString& text)
-{
-    return !text.isEmpty() && !text.contains(u'E');
-}
+bool isPlainNumberText(const QString& text) { return !text.isEmpty() && !text.contains(u'E'); }

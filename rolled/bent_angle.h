@@ -9,9 +9,9 @@
 
 // The pieces of a size row exactly as they stand, blanks included.
 struct BentAngleCut {
-    QString b;      // lower leg
-    QString b1;     // upright leg (the same as b for equal legs)
-    QString s;      // thickness
+    QString b; // lower leg
+    QString b1; // upright leg (the same as b for equal legs)
+    QString s; // thickness
     QString radius; // the last two characters
 };
 BentAngleCut cutBentAngleRow(const QString& row, AngleLegs legs);

@@ -6,6 +6,7 @@
 // (left-aligned), the largest inner bend radius R in the last two.
 // Unequal legs, 20 characters: b1 in columns 1-3 and b in 7-9 (right-aligned),
 // s in 13-15 (left-aligned), R in the last two; the dash before R moves.
+// clang-format off
 namespace {
 
 const QStringList kEqualUpTo460 = {
@@ -44,6 +45,7 @@ const QStringList kUnequalOver460 = {
 };
 
 } // namespace
+// clang-format on
 
 const QStringList& bentAngleRows(AngleLegs legs, AngleSteel steel)
 {

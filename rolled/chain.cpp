@@ -15,10 +15,7 @@ constexpr double kLengthRatio = 4;
 
 // A result box holds at most 15 significant digits; what is rounded next is
 // the value the box gives back.
-double asShown(double x)
-{
-    return parseNumber(formatNumber(x, u'.'), u'.').value_or(x);
-}
+double asShown(double x) { return parseNumber(formatNumber(x, u'.'), u'.').value_or(x); }
 
 struct Link {
     double a, b, d;
@@ -31,18 +28,12 @@ std::optional<Link> readLink(const ChainInput& in)
     const auto d = parseNumber(in.d);
     if (!a || !b || !d || *d == 0)
         return std::nullopt;
-    return Link{*a, *b, *d};
+    return Link { *a, *b, *d };
 }
 
-bool tooNarrow(const Link& l)
-{
-    return l.b / l.d <= kWidthRatio;
-}
+bool tooNarrow(const Link& l) { return l.b / l.d <= kWidthRatio; }
 
-bool tooShort(const Link& l)
-{
-    return l.a / l.d <= kLengthRatio;
-}
+bool tooShort(const Link& l) { return l.a / l.d <= kLengthRatio; }
 
 // The number of links the given quantity makes; none when it cannot be read
 // or computed.
@@ -122,9 +113,9 @@ std::optional<ChainResult> computeChain(const ChainInput& in)
     const double length = *factor * (n * link->a - (n - 1) * 2 * link->d);
     if (!isUsableNumber(mass) || !isUsableNumber(length) || mass <= 0 || length <= 0)
         return std::nullopt;
-    ChainResult result{formatNumber(n), formatNumber(roundChainMass(mass)), formatNumber(length)};
+    ChainResult result { formatNumber(n), formatNumber(roundChainMass(mass)), formatNumber(length) };
     // Values beyond plain decimals come only from absurd inputs.
-    for (const QString* text : {&result.links, &result.mass, &result.length}) {
+    for (const QString* text : { &result.links, &result.mass, &result.length }) {
         if (text->contains(u'E'))
             return std::nullopt;
     }
@@ -133,8 +124,8 @@ std::optional<ChainResult> computeChain(const ChainInput& in)
 
 QString chainNoResultReason(const ChainInput& in)
 {
-    const QString checkData = chainCountSeparatorText() + kBreak
-        + QStringLiteral("Убедитесь, что занесены исходные данные.");
+    const QString checkData
+        = chainCountSeparatorText() + kBreak + QStringLiteral("Убедитесь, что занесены исходные данные.");
     const auto link = readLink(in);
     if (!link)
         return checkData;
@@ -169,7 +160,4 @@ QString chainCountSeparatorText()
         + QStringLiteral("Что Вы поставили точку или запятую?");
 }
 
-QString chainReasonTitle()
-{
-    return QStringLiteral("Нет результатов потому, что:");
-}
+QString chainReasonTitle() { return QStringLiteral("Нет результатов потому, что:"); }

@@ -18,7 +18,7 @@ double chainLinkMass(double a, double b, double d);
 
 struct ChainInput {
     ChainMode mode = ChainMode::ByMass;
-    QString unit;  // unit of the given and of the result length
+    QString unit; // unit of the given and of the result length
     QString given; // mass in kg, length in the unit, or number of links
     QString a;
     QString b;

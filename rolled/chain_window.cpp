@@ -8,8 +8,8 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QIcon>
 #include <QGroupBox>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,8 +19,7 @@
 
 namespace {
 
-template <class T>
-T* named(T* widget, const QString& name)
+template <class T> T* named(T* widget, const QString& name)
 {
     widget->setObjectName(name);
     return widget;
@@ -48,8 +47,8 @@ void Цепь_к::createControls()
 {
     setObjectName(QStringLiteral("Цепь_к"));
     setWindowTitle(QStringLiteral("Цепь круглозвенная стальная"));
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowMinimizeButtonHint);
+    setWindowFlags(
+        Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     setFont(sansFont(8.25, true));
     setWindowIcon(QIcon(picture(QStringLiteral(":/rolled/chain_icon.svg"), QSize(32, 32))));
 
@@ -66,7 +65,7 @@ void Цепь_к::createControls()
     Метка9 = named(new QLabel(QStringLiteral("Ед. изм. длины цепи"), this), QStringLiteral("Метка9"));
     Комбо1 = named(new QComboBox(this), QStringLiteral("Комбо1"));
     fillSilently(Комбо1, [this] {
-        Комбо1->addItems({QStringLiteral("мм"), QStringLiteral("см"), QStringLiteral("дм"), QStringLiteral("м")});
+        Комбо1->addItems({ QStringLiteral("мм"), QStringLiteral("см"), QStringLiteral("дм"), QStringLiteral("м") });
     });
 
     Рамка2 = named(new QGroupBox(QStringLiteral("Исходные данные:"), this), QStringLiteral("Рамка2"));
@@ -136,18 +135,27 @@ void Цепь_к::placeControls()
 
 void Цепь_к::connectControls()
 {
-    connect(Опция1, &QRadioButton::clicked, this, [this] { Расчет(); AA(); });
-    connect(Опция2, &QRadioButton::clicked, this, [this] { Расчет(); AA(); });
+    connect(Опция1, &QRadioButton::clicked, this, [this] {
+        Расчет();
+        AA();
+    });
+    connect(Опция2, &QRadioButton::clicked, this, [this] {
+        Расчет();
+        AA();
+    });
     connect(Опция3, &QRadioButton::clicked, this, &Цепь_к::countModeClicked);
-    connect(Комбо1, &QComboBox::activated, this, [this] { Расчет(); AA(); });
-    for (QLineEdit* box : {Текст1, Текст2, Текст3, Текст4})
+    connect(Комбо1, &QComboBox::activated, this, [this] {
+        Расчет();
+        AA();
+    });
+    for (QLineEdit* box : { Текст1, Текст2, Текст3, Текст4 })
         connect(box, &QLineEdit::textChanged, this, [this] { AA(); });
     // The given quantity takes separators except while it is a count.
     installKeyFilter(Текст1, QStringLiteral("1234567890.,"));
     Текст1->installEventFilter(this);
-    for (QLineEdit* box : {Текст2, Текст3, Текст4})
+    for (QLineEdit* box : { Текст2, Текст3, Текст4 })
         installKeyFilter(box, QStringLiteral("1234567890.,"));
-    for (QLineEdit* box : {Текст5, Текст6, Текст7}) {
+    for (QLineEdit* box : { Текст5, Текст6, Текст7 }) {
         installKeyFilter(box, QString());
         box->installEventFilter(this);
     }
@@ -175,9 +183,9 @@ void Цепь_к::load()
     Комбо1->setCurrentIndex(3);
     Расчет();
     AA();
-    for (QLineEdit* box : {Текст1, Текст2, Текст3, Текст4})
+    for (QLineEdit* box : { Текст1, Текст2, Текст3, Текст4 })
         box->clear();
-    for (QLineEdit* box : {Текст5, Текст6, Текст7})
+    for (QLineEdit* box : { Текст5, Текст6, Текст7 })
         box->clear();
     Расчет();
 }
@@ -189,8 +197,7 @@ bool Цепь_к::eventFilter(QObject* watched, QEvent* event)
         if (text == QStringLiteral(".") || text == QStringLiteral(","))
             return true;
     }
-    if (event->type() == QEvent::MouseButtonDblClick
-        && (watched == Текст5 || watched == Текст6 || watched == Текст7)) {
+    if (event->type() == QEvent::MouseButtonDblClick && (watched == Текст5 || watched == Текст6 || watched == Текст7)) {
         sendResultToX(this, static_cast<QLineEdit*>(watched)->text());
         return true;
     }
@@ -208,8 +215,7 @@ ChainMode Цепь_к::mode() const
 
 ChainInput Цепь_к::input() const
 {
-    return ChainInput{mode(), Комбо1->currentText(), Текст1->text(), Текст2->text(), Текст3->text(),
-                      Текст4->text()};
+    return ChainInput { mode(), Комбо1->currentText(), Текст1->text(), Текст2->text(), Текст3->text(), Текст4->text() };
 }
 
 void Цепь_к::Расчет()
@@ -244,7 +250,7 @@ void Цепь_к::AA()
     const auto result = computeChain(input());
     if (!result) {
         Комманда1->show();
-        for (QLineEdit* box : {Текст5, Текст6, Текст7})
+        for (QLineEdit* box : { Текст5, Текст6, Текст7 })
             box->clear();
         return;
     }

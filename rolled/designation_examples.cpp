@@ -5,6 +5,7 @@
 // ГОСТ 535-88, hot-rolled bar and shaped steel of ordinary-quality carbon
 // steel: product types with their size standards (one standard carries a
 // trailing blank as written), grades, groups by purpose, worked examples.
+// clang-format off
 namespace {
 
 constexpr std::array<NamedText, 14> kProducts = {{
@@ -56,28 +57,17 @@ constexpr std::array<DesignationExample, 5> kExamples = {{
 }};
 
 } // namespace
+// clang-format on
 
-std::span<const NamedText> productTypes()
-{
-    return kProducts;
-}
+std::span<const NamedText> productTypes() { return kProducts; }
 
-std::span<const char16_t* const> steelGrades()
-{
-    return kGrades;
-}
+std::span<const char16_t* const> steelGrades() { return kGrades; }
 
-std::span<const NamedText> purposeGroups()
-{
-    return kGroups;
-}
+std::span<const NamedText> purposeGroups() { return kGroups; }
 
-std::span<const DesignationExample> designationExamples()
-{
-    return kExamples;
-}
+std::span<const DesignationExample> designationExamples() { return kExamples; }
 
-const char16_t* textFor(std::span<const NamedText> entries, const QString& name)
+const char16_t* designationTextFor(std::span<const NamedText> entries, const QString& name)
 {
     for (const NamedText& entry : entries) {
         if (name == QString::fromUtf16(entry.name))
@@ -86,7 +76,7 @@ const char16_t* textFor(std::span<const NamedText> entries, const QString& name)
     return nullptr;
 }
 
-int exampleIndex(const QString& name)
+int designationExampleIndex(const QString& name)
 {
     for (size_t i = 0; i < kExamples.size(); ++i) {
         if (name == QString::fromUtf16(kExamples[i].name))

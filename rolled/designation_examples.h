@@ -26,6 +26,6 @@ std::span<const DesignationExample> designationExamples();
 
 // The text of the entry whose name equals `name` exactly; none when no entry
 // has that name.
-const char16_t* textFor(std::span<const NamedText> entries, const QString& name);
+const char16_t* designationTextFor(std::span<const NamedText> entries, const QString& name);
 // Position of the example named exactly so, or -1.
-int exampleIndex(const QString& name);
+int designationExampleIndex(const QString& name);

@@ -9,8 +9,8 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QIcon>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,8 +22,7 @@ const QString kNoSize = QStringLiteral("не выбрано");
 const QColor kBackground(255, 224, 192);
 const QColor kModeText(128, 0, 0);
 
-template <class T>
-T* named(T* widget, const QString& name)
+template <class T> T* named(T* widget, const QString& name)
 {
     widget->setObjectName(name);
     return widget;
@@ -63,8 +62,8 @@ void Форма42::createControls()
 {
     setObjectName(QStringLiteral("Форма42"));
     setWindowTitle(QStringLiteral("Уголок гнутый"));
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowMinimizeButtonHint);
+    setWindowFlags(
+        Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     setFont(sansFont(8.25, true));
     setWindowIcon(QIcon(picture(QStringLiteral(":/rolled/angle_icon.svg"), QSize(32, 32))));
     QPalette pal = palette();
@@ -93,17 +92,17 @@ void Форма42::createControls()
     Опция6 = named(new QRadioButton(Рамка3), QStringLiteral("Опция6"));
     // Radio buttons do not wrap their captions: the long class texts sit in
     // labels beside captionless buttons, and a click on a label selects.
-    const QString low = QStringLiteral(
-        "Углеродистая кипящая и полуспокойная обыкновенного качества. Качественная с временным "
-        "сопротивлением разрыву не более 460 Н/кв. мм");
-    const QString high = QStringLiteral(
-        "Углеродистая полуспокойная и спокойная обыкновенного качества. Качественная с временным "
-        "сопротивлением разрыву более 460 Н/кв. мм");
+    const QString low
+        = QStringLiteral("Углеродистая кипящая и полуспокойная обыкновенного качества. Качественная с временным "
+                         "сопротивлением разрыву не более 460 Н/кв. мм");
+    const QString high
+        = QStringLiteral("Углеродистая полуспокойная и спокойная обыкновенного качества. Качественная с временным "
+                         "сопротивлением разрыву более 460 Н/кв. мм");
     Опция5->setToolTip(low);
     Опция6->setToolTip(high);
     Опция5->setAccessibleName(low);
     Опция6->setAccessibleName(high);
-    for (auto [option, text] : {std::pair{Опция5, low}, std::pair{Опция6, high}}) {
+    for (auto [option, text] : { std::pair { Опция5, low }, std::pair { Опция6, high } }) {
         auto* caption = new QLabel(text, Рамка3);
         caption->setObjectName(option->objectName() + QStringLiteral("Текст"));
         caption->setWordWrap(true);
@@ -143,7 +142,7 @@ void Форма42::createControls()
     Метка3 = named(new QLabel(QStringLiteral("масса, кг"), this), QStringLiteral("Метка3"));
     Метка3->setAlignment(Qt::AlignCenter);
     MM = named(new QLineEdit(this), QStringLiteral("MM"));
-    for (QLineEdit* box : {L, K, FF, MM}) {
+    for (QLineEdit* box : { L, K, FF, MM }) {
         box->setAlignment(Qt::AlignCenter);
         QPalette p = box->palette();
         p.setColor(QPalette::Base, Qt::white);
@@ -247,25 +246,13 @@ void Форма42::fillSizes(const QStringList& rows)
     });
 }
 
-void Форма42::Г1()
-{
-    fillSizes(bentAngleRows(AngleLegs::Equal, AngleSteel::UpTo460));
-}
+void Форма42::Г1() { fillSizes(bentAngleRows(AngleLegs::Equal, AngleSteel::UpTo460)); }
 
-void Форма42::Г2()
-{
-    fillSizes(bentAngleRows(AngleLegs::Equal, AngleSteel::Over460));
-}
+void Форма42::Г2() { fillSizes(bentAngleRows(AngleLegs::Equal, AngleSteel::Over460)); }
 
-void Форма42::Г3()
-{
-    fillSizes(bentAngleRows(AngleLegs::Unequal, AngleSteel::UpTo460));
-}
+void Форма42::Г3() { fillSizes(bentAngleRows(AngleLegs::Unequal, AngleSteel::UpTo460)); }
 
-void Форма42::Г4()
-{
-    fillSizes(bentAngleRows(AngleLegs::Unequal, AngleSteel::Over460));
-}
+void Форма42::Г4() { fillSizes(bentAngleRows(AngleLegs::Unequal, AngleSteel::Over460)); }
 
 void Форма42::massFromLengthClicked()
 {
@@ -313,7 +300,7 @@ void Форма42::AA()
 {
     const QString row = N->currentText();
     if (row == kNoSize) {
-        for (QLineEdit* box : {b, b1, s, R1, FF, MM})
+        for (QLineEdit* box : { b, b1, s, R1, FF, MM })
             box->clear();
         return;
     }
@@ -324,7 +311,7 @@ void Форма42::AA()
     b1->setText(cut.b1);
     R1->setText(bentAngleRadiusText(cut));
     // Show each piece from its start even where it fills its box.
-    for (QLineEdit* box : {b, s, b1, R1})
+    for (QLineEdit* box : { b, s, b1, R1 })
         box->setCursorPosition(0);
 
     // A failed run leaves no result that belongs to other inputs.
@@ -337,17 +324,17 @@ void Форма42::AA()
     const auto area = bentAngleArea(cut);
     const QString areaText = area ? formatRounded(*area, 1) : QString();
     if (!area || !isPlainNumberText(areaText))
-        return fail({FF, MM});
+        return fail({ FF, MM });
     FF->setText(areaText);
 
     const auto count = parseNumber(K->text());
     const auto given = parseNumber(L->text());
     if (!count || !given)
-        return fail({MM});
-    const auto result = Опция1->isChecked() ? bentAngleMass(*area, *count, *given)
-                                            : bentAngleLength(*area, *count, *given);
+        return fail({ MM });
+    const auto result
+        = Опция1->isChecked() ? bentAngleMass(*area, *count, *given) : bentAngleLength(*area, *count, *given);
     const QString resultText = result ? formatNumber(*result) : QString();
     if (!result || !isPlainNumberText(resultText))
-        return fail({MM});
+        return fail({ MM });
     MM->setText(resultText);
 }

@@ -21,53 +21,50 @@ struct DiagramBox {
     const char16_t* text;
     int left, top, width, height;
     QColor colour; // invalid: the system's window colour
-    bool large;    // the boxes of the designation itself
+    bool large; // the boxes of the designation itself
 };
 
 // Two-line captions are written as two pieces, each ending in a line break.
 const DiagramBox kBoxes[] = {
-    {"Метка15", u"Метка15", 5880, 840, 1575, 255, QColor(255, 255, 192), false},
-    {"Метка12", u"Размер или \r\n№ профиля\r\n", 1080, 1320, 1575, 495, QColor(192, 255, 192), false},
-    {"Метка14", u"Класс кривизны I, II (ГОСТ 2590 и др.) \r\nили серповидности 1, 2 (ГОСТ 103)\r\n", 3000, 1320,
-     3735, 495, QColor(255, 192, 255), false},
-    {"Метка13", u"Точность\r\n(А, Б, В)\r\n", 2040, 1920, 975, 495, QColor(192, 255, 255), false},
-    {"Метка4", u"X", 1560, 2640, 495, 375, QColor(192, 255, 192), true},
-    {"Метка6", u"X", 2280, 2640, 495, 375, QColor(192, 255, 255), true},
-    {"Метка5", u"X", 3000, 2640, 495, 375, QColor(255, 192, 255), true},
-    {"Метка7", u"ГОСТ ...", 3720, 2640, 1095, 375, QColor(255, 255, 192), true},
-    {"Метка3", u"X . . .", 480, 2880, 855, 375, QColor(255, 255, 192), true},
-    {"Метка8", u"X", 1560, 3240, 495, 375, QColor(224, 224, 224), true},
-    {"Метка10", u"X", 2280, 3240, 495, 375, QColor(192, 192, 255), true},
-    {"Метка9", u"X", 3000, 3240, 495, 375, QColor(255, 224, 192), true},
-    {"Метка11", u"ГОСТ 535-88", 3720, 3240, 1575, 375, QColor(), true},
-    {"Метка2", u"Марка стали", 1080, 3840, 855, 495, QColor(224, 224, 224), false},
-    {"Метка17", u"Группа по назначению \r\nдля сортового проката\r\n", 3000, 3840, 2415, 495,
-     QColor(255, 224, 192), false},
-    {"Метка18", u"Категория проката \r\n1, 2, 3, 4, 5 (ГОСТ 535-88)\r\n", 1920, 4440, 2775, 495,
-     QColor(192, 192, 255), false},
-    {"Метка16", u"Метка16", 4800, 4440, 2655, 495, QColor(255, 224, 192), false},
+    { "Метка15", u"Метка15", 5880, 840, 1575, 255, QColor(255, 255, 192), false },
+    { "Метка12", u"Размер или \r\n№ профиля\r\n", 1080, 1320, 1575, 495, QColor(192, 255, 192), false },
+    { "Метка14", u"Класс кривизны I, II (ГОСТ 2590 и др.) \r\nили серповидности 1, 2 (ГОСТ 103)\r\n", 3000, 1320, 3735,
+        495, QColor(255, 192, 255), false },
+    { "Метка13", u"Точность\r\n(А, Б, В)\r\n", 2040, 1920, 975, 495, QColor(192, 255, 255), false },
+    { "Метка4", u"X", 1560, 2640, 495, 375, QColor(192, 255, 192), true },
+    { "Метка6", u"X", 2280, 2640, 495, 375, QColor(192, 255, 255), true },
+    { "Метка5", u"X", 3000, 2640, 495, 375, QColor(255, 192, 255), true },
+    { "Метка7", u"ГОСТ ...", 3720, 2640, 1095, 375, QColor(255, 255, 192), true },
+    { "Метка3", u"X . . .", 480, 2880, 855, 375, QColor(255, 255, 192), true },
+    { "Метка8", u"X", 1560, 3240, 495, 375, QColor(224, 224, 224), true },
+    { "Метка10", u"X", 2280, 3240, 495, 375, QColor(192, 192, 255), true },
+    { "Метка9", u"X", 3000, 3240, 495, 375, QColor(255, 224, 192), true },
+    { "Метка11", u"ГОСТ 535-88", 3720, 3240, 1575, 375, QColor(), true },
+    { "Метка2", u"Марка стали", 1080, 3840, 855, 495, QColor(224, 224, 224), false },
+    { "Метка17", u"Группа по назначению \r\nдля сортового проката\r\n", 3000, 3840, 2415, 495, QColor(255, 224, 192),
+        false },
+    { "Метка18", u"Категория проката \r\n1, 2, 3, 4, 5 (ГОСТ 535-88)\r\n", 1920, 4440, 2775, 495, QColor(192, 192, 255),
+        false },
+    { "Метка16", u"Метка16", 4800, 4440, 2655, 495, QColor(255, 224, 192), false },
 };
 
 // Thin lines joining each explaining box to its "X" box or list, in twips;
 // a polyline where the join turns a corner.
 const QList<QList<QPoint>> kJoins = {
-    {{1800, 1800}, {1800, 2640}},
-    {{2520, 2400}, {2520, 2640}},
-    {{3240, 1800}, {3240, 2640}},
-    {{840, 2880}, {840, 960}},
-    {{4800, 2880}, {6840, 2880}, {6840, 1080}},
-    {{1800, 3600}, {1800, 3840}},
-    {{1080, 4080}, {840, 4080}, {840, 4440}},
-    {{2520, 3600}, {2520, 4440}},
-    {{3240, 3600}, {3240, 3840}},
-    {{5400, 4080}, {5880, 4080}},
-    {{6480, 4080}, {6840, 4080}, {6840, 4440}},
+    { { 1800, 1800 }, { 1800, 2640 } },
+    { { 2520, 2400 }, { 2520, 2640 } },
+    { { 3240, 1800 }, { 3240, 2640 } },
+    { { 840, 2880 }, { 840, 960 } },
+    { { 4800, 2880 }, { 6840, 2880 }, { 6840, 1080 } },
+    { { 1800, 3600 }, { 1800, 3840 } },
+    { { 1080, 4080 }, { 840, 4080 }, { 840, 4440 } },
+    { { 2520, 3600 }, { 2520, 4440 } },
+    { { 3240, 3600 }, { 3240, 3840 } },
+    { { 5400, 4080 }, { 5880, 4080 } },
+    { { 6480, 4080 }, { 6840, 4080 }, { 6840, 4440 } },
 };
 
-QPoint px(QPoint twips)
-{
-    return QPoint(tw(twips.x()), tw(twips.y()));
-}
+QPoint px(QPoint twips) { return QPoint(tw(twips.x()), tw(twips.y())); }
 
 QComboBox* listBox(QWidget* parent, const QString& name, const QColor& base, const QColor& text = QColor())
 {
@@ -105,8 +102,8 @@ void Primer_o::createControls()
 {
     setObjectName(QStringLiteral("Primer_o"));
     setWindowTitle(kTitle);
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowMinimizeButtonHint);
+    setWindowFlags(
+        Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     setFont(sansFont(8.25, true));
     setWindowIcon(QIcon(picture(QStringLiteral(":/rolled/primer_icon.svg"), QSize(32, 32))));
 
@@ -237,13 +234,13 @@ void Primer_o::load()
 
 void Primer_o::productClicked()
 {
-    if (const char16_t* standard = textFor(productTypes(), Комбо2->currentText()))
+    if (const char16_t* standard = designationTextFor(productTypes(), Комбо2->currentText()))
         Метка15->setText(QString::fromUtf16(standard));
 }
 
 void Primer_o::groupClicked()
 {
-    if (const char16_t* meaning = textFor(purposeGroups(), Комбо3->currentText()))
+    if (const char16_t* meaning = designationTextFor(purposeGroups(), Комбо3->currentText()))
         Метка16->setText(QString::fromUtf16(meaning));
 }
 
@@ -251,7 +248,7 @@ void Primer_o::exampleClicked()
 {
     for (QLabel* image : m_pictures)
         image->hide();
-    const int index = exampleIndex(Комбо4->currentText());
+    const int index = designationExampleIndex(Комбо4->currentText());
     if (index < 0)
         return;
     Метка20->setText(QString::fromUtf16(designationExamples()[index].text));
@@ -268,9 +265,9 @@ void Primer_o::paintEvent(QPaintEvent* event)
             painter.drawLine(px(join[i - 1]), px(join[i]));
     }
     painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
-    painter.drawLine(px({5040, 960}), px({5880, 960}));
+    painter.drawLine(px({ 5040, 960 }), px({ 5880, 960 }));
     // The fraction bar of the designation and the rule above the examples.
     painter.setPen(QPen(Qt::black, 2));
-    painter.drawLine(px({1560, 3120}), px({5400, 3120}));
-    painter.drawLine(px({120, 5160}), px({7440, 5160}));
+    painter.drawLine(px({ 1560, 3120 }), px({ 5400, 3120 }));
+    painter.drawLine(px({ 120, 5160 }), px({ 7440, 5160 }));
 }

@@ -18,15 +18,9 @@ using testing_support::typeKeys;
 
 namespace {
 
-QString localized(QString text)
-{
-    return text.replace(u',', decimalSeparator());
-}
+QString localized(QString text) { return text.replace(u',', decimalSeparator()); }
 
-QString text(QWidget* w, const char* name)
-{
-    return child<QLineEdit>(w, QString::fromUtf8(name))->text();
-}
+QString text(QWidget* w, const char* name) { return child<QLineEdit>(w, QString::fromUtf8(name))->text(); }
 
 void chooseSize(QWidget* w, const QString& item)
 {
@@ -117,12 +111,30 @@ private slots:
         QTest::addColumn<QString>("diameter");
         QTest::addColumn<QString>("count");
         QTest::addColumn<QString>("mass");
-        QTest::newRow("120, one decimal above 100 kg") << "120" << "125" << "1000" << "8027,8";
-        QTest::newRow("120, whole above 10000 kg") << "120" << "125" << "2000" << "16056";
-        QTest::newRow("70, two decimals") << "  70" << "73" << "10" << "15,99";
-        QTest::newRow("40, fractional diameter") << "  40" << "41,5" << "1" << "0,294";
-        QTest::newRow("30, fractional diameter") << "  30" << "31,5" << "1" << "0,128";
-        QTest::newRow("20, item with trailing blank") << "  20 " << "20" << "1" << "0,033";
+        QTest::newRow("120, one decimal above 100 kg") << "120"
+                                                       << "125"
+                                                       << "1000"
+                                                       << "8027,8";
+        QTest::newRow("120, whole above 10000 kg") << "120"
+                                                   << "125"
+                                                   << "2000"
+                                                   << "16056";
+        QTest::newRow("70, two decimals") << "  70"
+                                          << "73"
+                                          << "10"
+                                          << "15,99";
+        QTest::newRow("40, fractional diameter") << "  40"
+                                                 << "41,5"
+                                                 << "1"
+                                                 << "0,294";
+        QTest::newRow("30, fractional diameter") << "  30"
+                                                 << "31,5"
+                                                 << "1"
+                                                 << "0,128";
+        QTest::newRow("20, item with trailing blank") << "  20 "
+                                                      << "20"
+                                                      << "1"
+                                                      << "0,033";
     }
     void massFromCount()
     {
@@ -135,8 +147,7 @@ private slots:
         QCOMPARE(text(w, "Текст1"), localized(diameter));
         child<QLineEdit>(w, "Текст5")->setText(count);
         QCOMPARE(text(w, "Текст3"), localized(mass));
-        QCOMPARE(text(w, "Текст4"),
-                 QStringLiteral("Шар %1  ГОСТ 7524-89").arg(size.trimmed()));
+        QCOMPARE(text(w, "Текст4"), QStringLiteral("Шар %1  ГОСТ 7524-89").arg(size.trimmed()));
     }
 
     void groupNamesTheDesignation()
@@ -147,11 +158,11 @@ private slots:
         chooseGroup(w, 3);
         QCOMPARE(text(w, "Текст4"), QStringLiteral("Шар 40-3  ГОСТ 7524-89"));
         QCOMPARE(child<QLabel>(w, "Метка2")->text(),
-                 QStringLiteral("высокой твердости для измельчения руд черных металлов"));
+            QStringLiteral("высокой твердости для измельчения руд черных металлов"));
         QCOMPARE(text(w, "Текст3"), mass);
         chooseGroup(w, 4);
         QCOMPARE(child<QLabel>(w, "Метка2")->text(),
-                 QStringLiteral("особо высокой твердости для измельчения руд цветных металлов, цемента и огнеупоров"));
+            QStringLiteral("особо высокой твердости для измельчения руд цветных металлов, цемента и огнеупоров"));
         chooseGroup(w, 1);
         QCOMPARE(text(w, "Текст4"), QStringLiteral("Шар 40  ГОСТ 7524-89"));
     }
@@ -173,9 +184,15 @@ private slots:
         QTest::addColumn<QString>("mass");
         QTest::addColumn<QString>("count");
         QTest::addColumn<QString>("exact");
-        QTest::newRow("100 kg") << "100" << "7209" << "100";
-        QTest::newRow("less than half a ball") << "0,005" << "0" << "0";
-        QTest::newRow("half a ball and more") << "0,007" << "1" << "0,01";
+        QTest::newRow("100 kg") << "100"
+                                << "7209"
+                                << "100";
+        QTest::newRow("less than half a ball") << "0,005"
+                                               << "0"
+                                               << "0";
+        QTest::newRow("half a ball and more") << "0,007"
+                                              << "1"
+                                              << "0,01";
     }
     void countFromMass()
     {
@@ -276,7 +293,7 @@ private slots:
         QCOMPARE(registerX->text(), localized("0,014"));
         child<QLineEdit>(w, "Текст1")->clear();
         QTest::mouseDClick(child<QLineEdit>(w, "Текст3"), Qt::LeftButton);
-        QCOMPARE(takeMessageTexts(), QStringList{QStringLiteral("выполните сначала расчет!")});
+        QCOMPARE(takeMessageTexts(), QStringList { QStringLiteral("выполните сначала расчет!") });
         QCOMPARE(registerX->text(), localized("0,014"));
     }
 

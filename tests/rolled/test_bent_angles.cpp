@@ -17,10 +17,7 @@ using testing_support::typeKeys;
 
 namespace {
 
-QString localized(QString text)
-{
-    return text.replace(u',', decimalSeparator());
-}
+QString localized(QString text) { return text.replace(u',', decimalSeparator()); }
 
 // Picks a size as the user does: the list's own entry, then its Click.
 void pick(QComboBox* combo, const QString& text)
@@ -31,10 +28,7 @@ void pick(QComboBox* combo, const QString& text)
     emit combo->activated(index);
 }
 
-QString field(QWidget* window, const char* name)
-{
-    return child<QLineEdit>(window, QString::fromUtf8(name))->text();
-}
+QString field(QWidget* window, const char* name) { return child<QLineEdit>(window, QString::fromUtf8(name))->text(); }
 
 } // namespace
 
@@ -96,7 +90,7 @@ private slots:
         QCOMPARE(child<QLabel>(w, "Метка1")->text(), QStringLiteral("b  -  s  -  R"));
         QCOMPARE(field(w, "L"), QStringLiteral("1000"));
         QCOMPARE(field(w, "K"), QStringLiteral("1"));
-        for (const char* name : {"b", "b1", "s", "R1", "FF", "MM"})
+        for (const char* name : { "b", "b1", "s", "R1", "FF", "MM" })
             QVERIFY2(field(w, name).isEmpty(), name);
         QVERIFY(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(!w->windowIcon().pixmap(QSize(32, 32)).toImage().allGray());
@@ -112,20 +106,23 @@ private slots:
         QTest::addColumn<QString>("area");
         QTest::addColumn<QString>("mass");
         QTest::newRow("equal 36-3-4") << false << false << " 36 - 3   - 4 "
-                                      << QStringList{" 36", " 36", "3  ", "Rmax 4 "} << "199,9" << "1,57";
+                                      << QStringList { " 36", " 36", "3  ", "Rmax 4 " } << "199,9"
+                                      << "1,57";
         QTest::newRow("equal 40-2,5-3") << false << false << " 40 - 2,5 - 3 "
-                                        << QStringList{" 40", " 40", "2,5", "Rmax 3 "} << "189,2" << "1,49";
-        QTest::newRow("equal over 460, 160-4-10") << false << true << "160 - 4   - 10"
-                                                  << QStringList{"160", "160", "4  ", "Rmax 10"} << "1243,4"
-                                                  << "9,76";
-        QTest::newRow("unequal 32-25-2,5-3") << true << false << " 32 -  25 - 2,5  - 3"
-                                             << QStringList{" 25", " 32", "2,5", "Rmax  3"} << "" << "";
-        QTest::newRow("unequal, dash one column early") << true << false << "120 - 100 - 8   - 12"
-                                                        << QStringList{"100", "120", "8  ", "Rmax 12"} << "1641,1"
-                                                        << "12,88";
-        QTest::newRow("unequal over 460, R glued to dash") << true << true << " 70 -  50 - 4    -10"
-                                                           << QStringList{" 50", " 70", "4  ", "Rmax 10"}
-                                                           << "443,4" << "";
+                                        << QStringList { " 40", " 40", "2,5", "Rmax 3 " } << "189,2"
+                                        << "1,49";
+        QTest::newRow("equal over 460, 160-4-10")
+            << false << true << "160 - 4   - 10" << QStringList { "160", "160", "4  ", "Rmax 10" } << "1243,4"
+            << "9,76";
+        QTest::newRow("unequal 32-25-2,5-3")
+            << true << false << " 32 -  25 - 2,5  - 3" << QStringList { " 25", " 32", "2,5", "Rmax  3" } << ""
+            << "";
+        QTest::newRow("unequal, dash one column early")
+            << true << false << "120 - 100 - 8   - 12" << QStringList { "100", "120", "8  ", "Rmax 12" } << "1641,1"
+            << "12,88";
+        QTest::newRow("unequal over 460, R glued to dash")
+            << true << true << " 70 -  50 - 4    -10" << QStringList { " 50", " 70", "4  ", "Rmax 10" } << "443,4"
+            << "";
     }
     void computesAreaAndMass()
     {
@@ -197,7 +194,7 @@ private slots:
         QCOMPARE(n->count(), rows);
         QCOMPARE(n->currentText(), QStringLiteral("не выбрано"));
         QCOMPARE(child<QLabel>(w, "Метка1")->text(), legend);
-        for (const char* name : {"b", "b1", "s", "R1", "FF", "MM"})
+        for (const char* name : { "b", "b1", "s", "R1", "FF", "MM" })
             QVERIFY2(field(w, name).isEmpty(), name);
         // The other group keeps its choice.
         QVERIFY(child<QRadioButton>(w, option == "Опция4" ? "Опция5" : "Опция3")->isChecked());
@@ -209,11 +206,16 @@ private slots:
         QTest::addColumn<bool>("lengthMode");
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("text");
-        QTest::newRow("emptied count") << false << "K" << "";
-        QTest::newRow("emptied length") << false << "L" << "";
-        QTest::newRow("pasted two separators") << false << "L" << "1,2,3";
-        QTest::newRow("zero count, length from mass") << true << "K" << "0";
-        QTest::newRow("pasted count beyond plain decimals") << false << "K" << "9999999999999999";
+        QTest::newRow("emptied count") << false << "K"
+                                       << "";
+        QTest::newRow("emptied length") << false << "L"
+                                        << "";
+        QTest::newRow("pasted two separators") << false << "L"
+                                               << "1,2,3";
+        QTest::newRow("zero count, length from mass") << true << "K"
+                                                      << "0";
+        QTest::newRow("pasted count beyond plain decimals") << false << "K"
+                                                            << "9999999999999999";
     }
     void badCountOrLengthShowsTheInputError()
     {
@@ -227,7 +229,7 @@ private slots:
         QVERIFY(!field(w, "MM").isEmpty());
         takeMessageTexts();
         child<QLineEdit>(w, box)->setText(text);
-        QCOMPARE(takeMessageTexts(), QStringList{inputErrorText()});
+        QCOMPARE(takeMessageTexts(), QStringList { inputErrorText() });
         QCOMPARE(field(w, "FF"), localized("199,9"));
         QVERIFY(field(w, "MM").isEmpty());
         QVERIFY(!field(w, "L").isEmpty() || box == "L");
@@ -254,7 +256,7 @@ private slots:
 
         n->setEditText(QStringLiteral("уголок"));
         child<QLineEdit>(w, "K")->setText(QStringLiteral("1"));
-        QCOMPARE(takeMessageTexts(), QStringList{inputErrorText()});
+        QCOMPARE(takeMessageTexts(), QStringList { inputErrorText() });
         QVERIFY(field(w, "FF").isEmpty());
         QVERIFY(field(w, "MM").isEmpty());
     }
@@ -264,8 +266,12 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("count takes digits only") << "K" << "\b2a.,5" << "25";
-        QTest::newRow("length takes digits and separators") << "L" << "\b\b\b\b1a,5.-" << "1,5.";
+        QTest::newRow("count takes digits only") << "K"
+                                                 << "\b2a.,5"
+                                                 << "25";
+        QTest::newRow("length takes digits and separators") << "L"
+                                                            << "\b\b\b\b1a,5.-"
+                                                            << "1,5.";
     }
     void keyFilters()
     {
@@ -299,7 +305,7 @@ private slots:
         auto* registerX = child<QLineEdit>(openWindow(QStringLiteral("Форма1")), "Поле1");
         registerX->setText(QStringLiteral("5"));
         QTest::mouseDClick(child<QLineEdit>(w, "MM"), Qt::LeftButton);
-        QCOMPARE(takeMessageTexts(), QStringList{QStringLiteral("выполните сначала расчет!")});
+        QCOMPARE(takeMessageTexts(), QStringList { QStringLiteral("выполните сначала расчет!") });
         QCOMPARE(registerX->text(), QStringLiteral("5"));
 
         pick(child<QComboBox>(w, "N"), QStringLiteral(" 36 - 3   - 4 "));

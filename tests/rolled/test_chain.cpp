@@ -16,10 +16,7 @@ using testing_support::typeKeys;
 
 namespace {
 
-QString localized(QString text)
-{
-    return text.replace(u',', decimalSeparator());
-}
+QString localized(QString text) { return text.replace(u',', decimalSeparator()); }
 
 void chooseUnit(QWidget* w, const QString& unit)
 {
@@ -30,10 +27,7 @@ void chooseUnit(QWidget* w, const QString& unit)
     emit units->activated(index);
 }
 
-void chooseMode(QWidget* w, int mode)
-{
-    child<QRadioButton>(w, QStringLiteral("Опция%1").arg(mode))->click();
-}
+void chooseMode(QWidget* w, int mode) { child<QRadioButton>(w, QStringLiteral("Опция%1").arg(mode))->click(); }
 
 void enterLink(QWidget* w, const QString& a, const QString& b, const QString& d)
 {
@@ -42,10 +36,7 @@ void enterLink(QWidget* w, const QString& a, const QString& b, const QString& d)
     child<QLineEdit>(w, "Текст4")->setText(d);
 }
 
-QString text(QWidget* w, const char* name)
-{
-    return child<QLineEdit>(w, QString::fromUtf8(name))->text();
-}
+QString text(QWidget* w, const char* name) { return child<QLineEdit>(w, QString::fromUtf8(name))->text(); }
 
 // The explanation behind "?", or nothing when no box came up.
 QString askWhy(QWidget* w)
@@ -60,17 +51,13 @@ QString askWhy(QWidget* w)
     return shown.first().text;
 }
 
-const QString kSeparatorCheck = QStringLiteral(
-    " - проверьте знак, отделяющий дробную часть.\nЧто Вы поставили точку или запятую?\n"
-    "Убедитесь, что занесены исходные данные.");
-const QString kTooNarrow =
-    QStringLiteral("ширина звена (B) должна быть \n - более 3 диаметров проволоки (D)");
-const QString kTooShort =
-    QStringLiteral(" - длина звена (А) должна быть \nболее 4 диаметров проволоки (D)");
-const QString kMassSmall =
-    QStringLiteral(" - занесенная масса очень мала,\nее величина менее массы одного звена");
-const QString kLengthSmall =
-    QStringLiteral(" - общая длина цепи очень мала,\nее величина менее длины одного звена");
+const QString kSeparatorCheck
+    = QStringLiteral(" - проверьте знак, отделяющий дробную часть.\nЧто Вы поставили точку или запятую?\n"
+                     "Убедитесь, что занесены исходные данные.");
+const QString kTooNarrow = QStringLiteral("ширина звена (B) должна быть \n - более 3 диаметров проволоки (D)");
+const QString kTooShort = QStringLiteral(" - длина звена (А) должна быть \nболее 4 диаметров проволоки (D)");
+const QString kMassSmall = QStringLiteral(" - занесенная масса очень мала,\nее величина менее массы одного звена");
+const QString kLengthSmall = QStringLiteral(" - общая длина цепи очень мала,\nее величина менее длины одного звена");
 const QString kCountZero = QStringLiteral(" - количество звеньев должно быть более 0");
 
 } // namespace
@@ -140,14 +127,46 @@ private slots:
         QTest::addColumn<QString>("links");
         QTest::addColumn<QString>("mass");
         QTest::addColumn<QString>("length");
-        QTest::newRow("mass 10 kg") << 1 << "м" << "10" << "151" << "10" << "4,55";
-        QTest::newRow("mass below one decimal band") << 1 << "м" << "0,04" << "1" << "0,066" << "0,05";
-        QTest::newRow("length in m") << 2 << "м" << "4,55" << "151" << "10" << "4,55";
-        QTest::newRow("length in mm") << 2 << "мм" << "4550" << "151" << "10" << "4550";
-        QTest::newRow("length in cm") << 2 << "см" << "455" << "151" << "10" << "455";
-        QTest::newRow("count 151") << 3 << "м" << "151" << "151" << "10" << "4,55";
-        QTest::newRow("count 1000, one decimal") << 3 << "м" << "1000" << "1000" << "66,2" << "30,02";
-        QTest::newRow("count 20000, whole") << 3 << "мм" << "20000" << "20000" << "1324" << "600020";
+        QTest::newRow("mass 10 kg") << 1 << "м"
+                                    << "10"
+                                    << "151"
+                                    << "10"
+                                    << "4,55";
+        QTest::newRow("mass below one decimal band") << 1 << "м"
+                                                     << "0,04"
+                                                     << "1"
+                                                     << "0,066"
+                                                     << "0,05";
+        QTest::newRow("length in m") << 2 << "м"
+                                     << "4,55"
+                                     << "151"
+                                     << "10"
+                                     << "4,55";
+        QTest::newRow("length in mm") << 2 << "мм"
+                                      << "4550"
+                                      << "151"
+                                      << "10"
+                                      << "4550";
+        QTest::newRow("length in cm") << 2 << "см"
+                                      << "455"
+                                      << "151"
+                                      << "10"
+                                      << "455";
+        QTest::newRow("count 151") << 3 << "м"
+                                   << "151"
+                                   << "151"
+                                   << "10"
+                                   << "4,55";
+        QTest::newRow("count 1000, one decimal") << 3 << "м"
+                                                 << "1000"
+                                                 << "1000"
+                                                 << "66,2"
+                                                 << "30,02";
+        QTest::newRow("count 20000, whole") << 3 << "мм"
+                                            << "20000"
+                                            << "20000"
+                                            << "1324"
+                                            << "600020";
     }
     void computesFromAnyGiven()
     {
@@ -177,23 +196,22 @@ private slots:
         QTest::addColumn<QStringList>("link"); // A, B, D
         QTest::addColumn<QString>("given");
         QTest::addColumn<QString>("reason");
-        const QStringList good{"50", "34", "10"};
+        const QStringList good { "50", "34", "10" };
         QTest::newRow("mass below one link") << 1 << good << "0,03" << kMassSmall;
         QTest::newRow("length below one link") << 2 << good << "0,03" << kLengthSmall;
         QTest::newRow("zero length") << 2 << good << "0" << kLengthSmall;
         QTest::newRow("length shorter than two wires") << 2 << good << "0,01" << kLengthSmall;
         QTest::newRow("zero count") << 3 << good << "0" << kCountZero;
-        QTest::newRow("width exactly 3 wires") << 1 << QStringList{"50", "30", "10"} << "10" << kTooNarrow;
-        QTest::newRow("length exactly 4 wires") << 1 << QStringList{"40", "34", "10"} << "10" << kTooShort;
-        QTest::newRow("narrow tested before short") << 1 << QStringList{"40", "30", "10"} << "10" << kTooNarrow;
-        QTest::newRow("empty wire diameter") << 1 << QStringList{"50", "34", ""} << "10" << kSeparatorCheck;
-        QTest::newRow("zero wire diameter") << 1 << QStringList{"50", "34", "0"} << "10" << kSeparatorCheck;
-        QTest::newRow("point in a comma locale") << 1 << QStringList{"50", "34", "10.5.1"} << "10"
-                                                 << kSeparatorCheck;
+        QTest::newRow("width exactly 3 wires") << 1 << QStringList { "50", "30", "10" } << "10" << kTooNarrow;
+        QTest::newRow("length exactly 4 wires") << 1 << QStringList { "40", "34", "10" } << "10" << kTooShort;
+        QTest::newRow("narrow tested before short") << 1 << QStringList { "40", "30", "10" } << "10" << kTooNarrow;
+        QTest::newRow("empty wire diameter") << 1 << QStringList { "50", "34", "" } << "10" << kSeparatorCheck;
+        QTest::newRow("zero wire diameter") << 1 << QStringList { "50", "34", "0" } << "10" << kSeparatorCheck;
+        QTest::newRow("point in a comma locale")
+            << 1 << QStringList { "50", "34", "10.5.1" } << "10" << kSeparatorCheck;
         QTest::newRow("empty given") << 1 << good << "" << kSeparatorCheck;
         QTest::newRow("given two separators") << 1 << good << "1,,2" << kSeparatorCheck;
-        QTest::newRow("pasted mass beyond plain decimals") << 1 << good << "99999999999999999999"
-                                                           << kSeparatorCheck;
+        QTest::newRow("pasted mass beyond plain decimals") << 1 << good << "99999999999999999999" << kSeparatorCheck;
     }
     void noResultIsExplained()
     {
@@ -209,7 +227,7 @@ private slots:
         QVERIFY(!text(w, "Текст6").isEmpty());
         enterLink(w, link[0], link[1], link[2]);
         child<QLineEdit>(w, "Текст1")->setText(localized(given));
-        for (const char* box : {"Текст5", "Текст6", "Текст7"})
+        for (const char* box : { "Текст5", "Текст6", "Текст7" })
             QVERIFY2(text(w, box).isEmpty(), box);
         QVERIFY(child<QPushButton>(w, "Комманда1")->isVisible());
         QCOMPARE(askWhy(w), reason);
@@ -230,9 +248,9 @@ private slots:
         chooseMode(w, 1);
         child<QLineEdit>(w, "Текст1")->setText(QStringLiteral("2;6"));
         chooseMode(w, 3);
-        QCOMPARE(takeMessageTexts(), QStringList{QStringLiteral(
-                                         " - проверьте знак, отделяющий дробную часть.\n"
-                                         "Что Вы поставили точку или запятую?")});
+        QCOMPARE(takeMessageTexts(),
+            QStringList { QStringLiteral(" - проверьте знак, отделяющий дробную часть.\n"
+                                         "Что Вы поставили точку или запятую?") });
         QCOMPARE(text(w, "Текст1"), QStringLiteral("2;6"));
     }
 
@@ -282,12 +300,12 @@ private slots:
         auto* registerX = child<QLineEdit>(openWindow(QStringLiteral("Форма1")), "Поле1");
         registerX->setText(QStringLiteral("7"));
         QTest::mouseDClick(child<QLineEdit>(w, "Текст7"), Qt::LeftButton);
-        QCOMPARE(takeMessageTexts(), QStringList{QStringLiteral("выполните сначала расчет!")});
+        QCOMPARE(takeMessageTexts(), QStringList { QStringLiteral("выполните сначала расчет!") });
         QCOMPARE(registerX->text(), QStringLiteral("7"));
         enterLink(w, "50", "34", "10");
         child<QLineEdit>(w, "Текст1")->setText(QStringLiteral("10"));
-        const QList<std::pair<const char*, QString>> boxes = {
-            {"Текст5", "151"}, {"Текст6", "10"}, {"Текст7", localized("4,55")}};
+        const QList<std::pair<const char*, QString>> boxes
+            = { { "Текст5", "151" }, { "Текст6", "10" }, { "Текст7", localized("4,55") } };
         for (const auto& [box, value] : boxes) {
             QTest::mouseDClick(child<QLineEdit>(w, box), Qt::LeftButton);
             QCOMPARE(registerX->text(), value);

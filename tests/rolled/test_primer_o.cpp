@@ -19,10 +19,7 @@ void choose(QComboBox* combo, const QString& item)
     emit combo->activated(index);
 }
 
-QString label(QWidget* w, const char* name)
-{
-    return child<QLabel>(w, QString::fromUtf8(name))->text();
-}
+QString label(QWidget* w, const char* name) { return child<QLabel>(w, QString::fromUtf8(name))->text(); }
 
 // Names of the example pictures that are shown.
 QStringList shownPictures(QWidget* w)
@@ -39,7 +36,7 @@ QStringList shownPictures(QWidget* w)
 // Everything the lists can change, to compare before and after an action.
 QStringList windowState(QWidget* w)
 {
-    return QStringList{label(w, "Метка15"), label(w, "Метка16"), label(w, "Метка20")} + shownPictures(w);
+    return QStringList { label(w, "Метка15"), label(w, "Метка16"), label(w, "Метка20") } + shownPictures(w);
 }
 
 } // namespace
@@ -74,7 +71,7 @@ private slots:
         QCOMPARE(label(w, "Метка15"), QStringLiteral("ГОСТ 2590-88"));
         QCOMPARE(label(w, "Метка16"), QStringLiteral("для применения без обработки поверхности"));
         QCOMPARE(label(w, "Метка20"), QString::fromUtf16(designationExamples()[0].text));
-        QCOMPARE(shownPictures(w), QStringList{QStringLiteral("Изображение1")});
+        QCOMPARE(shownPictures(w), QStringList { QStringLiteral("Изображение1") });
         QVERIFY(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(!w->windowIcon().pixmap(QSize(32, 32)).toImage().allGray());
     }
@@ -83,11 +80,14 @@ private slots:
     {
         QTest::addColumn<QString>("product");
         QTest::addColumn<QString>("standard");
-        QTest::newRow("channel") << "швеллер" << "ГОСТ 8240-72";
+        QTest::newRow("channel") << "швеллер"
+                                 << "ГОСТ 8240-72";
         QTest::newRow("special beams, trailing blank") << "балка и швеллер специального назначения"
                                                        << "ГОСТ 19425-74 ";
-        QTest::newRow("last item") << "двутавры с параллельными гранями полок" << "ГОСТ 26020-83";
-        QTest::newRow("unequal angle") << "прокат угловой неравнополочный" << "ГОСТ 8510-86";
+        QTest::newRow("last item") << "двутавры с параллельными гранями полок"
+                                   << "ГОСТ 26020-83";
+        QTest::newRow("unequal angle") << "прокат угловой неравнополочный"
+                                       << "ГОСТ 8510-86";
     }
     void productShowsItsStandard()
     {
@@ -102,8 +102,10 @@ private slots:
     {
         QTest::addColumn<QString>("group");
         QTest::addColumn<QString>("meaning");
-        QTest::newRow("II") << "II" << "для холодной механической обработки резанием";
-        QTest::newRow("III") << "III" << "для горячей обработки давлением";
+        QTest::newRow("II") << "II"
+                            << "для холодной механической обработки резанием";
+        QTest::newRow("III") << "III"
+                             << "для горячей обработки давлением";
     }
     void groupShowsItsMeaning()
     {
@@ -133,7 +135,7 @@ private slots:
         choose(child<QComboBox>(w, "Комбо4"), QString::fromUtf16(designationExamples()[(index + 2) % 5].name));
         choose(child<QComboBox>(w, "Комбо4"), QString::fromUtf16(designationExamples()[index].name));
         QVERIFY(label(w, "Метка20").contains(QStringLiteral("марки ") + grade));
-        QCOMPARE(shownPictures(w), QStringList{QStringLiteral("Изображение%1").arg(index + 1)});
+        QCOMPARE(shownPictures(w), QStringList { QStringLiteral("Изображение%1").arg(index + 1) });
         const QPixmap drawn = child<QLabel>(w, QStringLiteral("Изображение%1").arg(index + 1))->pixmap();
         QCOMPARE(drawn.size(), QSize(280, 40));
     }
@@ -143,8 +145,8 @@ private slots:
         QWidget* w = open(QStringLiteral("Primer_o"));
         choose(child<QComboBox>(w, "Комбо4"), QStringLiteral("Уголок по ГОСТ 8509-86"));
         QCOMPARE(label(w, "Метка20"),
-                 QStringLiteral("Уголок горячекатаный равнополочный размером 50х50х3 мм высокой точности прокатки "
-                                "(А) по ГОСТ 8509, марки Ст3сп, категории 2."));
+            QStringLiteral("Уголок горячекатаный равнополочный размером 50х50х3 мм высокой точности прокатки "
+                           "(А) по ГОСТ 8509, марки Ст3сп, категории 2."));
     }
 
     void gradeAndTypedTextChangeNothing()
