@@ -6,11 +6,15 @@
 #include "common/send_to_x_ui.h"
 #include "common/window_opener_ui.h"
 #include "linecalc/forma46_window.h"
+#include "rolled/balls_window.h"
+#include "rolled/chain_window.h"
 #include "rolled/copper_pipes_window.h"
 #include "rolled/dwutawr_1_window.h"
 #include "rolled/forma16_window.h"
 #include "rolled/forma25_window.h"
+#include "rolled/forma42_window.h"
 #include "rolled/pipe_blanks_window.h"
+#include "rolled/primer_o_window.h"
 #include "rolled/stainless_pipes_window.h"
 #include "rolled/welded_pipes_window.h"
 
@@ -38,10 +42,10 @@ const std::vector<WindowEntry> kEntries = {
     {QStringLiteral("Dwutawr_1"), make<Dwutawr_1>},
     {QStringLiteral("Форма16"), make<Форма16>},
     {QStringLiteral("Форма25"), make<Форма25>},
-    {QStringLiteral("Форма42"), nullptr},
-    {QStringLiteral("Цепь_к"), nullptr},
-    {QStringLiteral("Шары"), nullptr},
-    {QStringLiteral("Primer_o"), nullptr},
+    {QStringLiteral("Форма42"), make<Форма42>},
+    {QStringLiteral("Цепь_к"), make<Цепь_к>},
+    {QStringLiteral("Шары"), make<Шары>},
+    {QStringLiteral("Primer_o"), make<Primer_o>},
     // Pipes
     {QStringLiteral("Трубы_свар"), make<Трубы_свар>},
     {QStringLiteral("Трубы_заготовки"), make<Трубы_заготовки>},
