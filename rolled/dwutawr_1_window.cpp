@@ -4,7 +4,7 @@
 #include "common/topmost_ui.h"
 #include "rolled/ibeam.h"
 #include "rolled/ibeam_table.h"
-#include "rolled/section_double_click_ui.h"
+#include "common/controls_ui.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -5,7 +5,7 @@
 #include "common/topmost_ui.h"
 #include "rolled/channel.h"
 #include "rolled/channel_table.h"
-#include "rolled/section_double_click_ui.h"
+#include "common/controls_ui.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -5,7 +5,7 @@
 #include "common/topmost_ui.h"
 #include "rolled/bent_channel.h"
 #include "rolled/bent_channel_table.h"
-#include "rolled/section_double_click_ui.h"
+#include "common/controls_ui.h"
 
 #include <QComboBox>
 #include <QLabel>

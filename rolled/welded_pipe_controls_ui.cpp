@@ -10,84 +10,6 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
-namespace {
-
-class DoubleClickWatcher : public QObject {
-public:
-    DoubleClickWatcher(QWidget* widget, std::function<void()> action)
-        : QObject(widget)
-        , m_action(std::move(action))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseButtonDblClick
-            && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-            m_action();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_action;
-};
-
-// The desktop's sans font runs wider than the one the design was laid out
-// with: a caption that would not fit its box is set a little smaller.
-QFont fittingFont(QFont font, const QRect& area, int flags, const QString& text)
-{
-    constexpr double kSmallest = 6.0;
-    while (font.pointSizeF() > kSmallest) {
-        const QRect needed = QFontMetrics(font).boundingRect(area, flags, text);
-        if (needed.width() <= area.width() && needed.height() <= area.height())
-            break;
-        font.setPointSizeF(font.pointSizeF() - 0.25);
-    }
-    return font;
-}
-
-} // namespace
-
-void onDoubleClick(QWidget* widget, std::function<void()> action)
-{
-    widget->installEventFilter(new DoubleClickWatcher(widget, std::move(action)));
-}
-
-void WrappingRadioButton::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    const int indicatorWidth = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &option, this);
-    const int indicatorHeight = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, &option, this);
-    const int spacing = style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &option, this);
-
-    QStyleOptionButton indicator = option;
-    indicator.rect = QRect(0, (height() - indicatorHeight) / 2, indicatorWidth, indicatorHeight);
-    style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &indicator, &painter, this);
-
-    const QRect textRect(indicatorWidth + spacing, 0, width() - indicatorWidth - spacing, height());
-    constexpr int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
-    painter.setFont(fittingFont(font(), textRect, flags, text()));
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    painter.drawText(textRect, flags, text());
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = painter.boundingRect(textRect, flags, text());
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
-    }
-}
-
-bool WrappingRadioButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }
-
-QString selectedItemText(const QListWidget* list)
-{
-    const QListWidgetItem* item = list->currentItem();
-    return item && item->isSelected() ? item->text() : QString();
-}
-
 QString cssColour(QRgb colour)
 {
     return QStringLiteral("rgb(%1, %2, %3)").arg(qRed(colour)).arg(qGreen(colour)).arg(qBlue(colour));
@@ -139,12 +61,4 @@ QGroupBox* pipeFrame(QWidget* parent, const char* name, const QString& title, in
     frame->setAutoFillBackground(true);
     placeTw(frame, left, top, width, height);
     return frame;
-}
-
-void setBackgroundColour(QWidget* window, QRgb colour)
-{
-    QPalette palette = window->palette();
-    palette.setColor(QPalette::Window, QColor::fromRgb(colour));
-    window->setPalette(palette);
-    window->setAutoFillBackground(true);
 }

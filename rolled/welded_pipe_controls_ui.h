@@ -7,24 +7,7 @@
 #include <QWidget>
 #include <functional>
 
-// Runs the action on every left double click on the widget.
-void onDoubleClick(QWidget* widget, std::function<void()> action);
-
-// An option button whose caption wraps onto several lines inside its box,
-// as the long standard captions of the pipe windows need; the whole box
-// takes the click.
-class WrappingRadioButton : public QRadioButton {
-public:
-    using QRadioButton::QRadioButton;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    bool hitButton(const QPoint& pos) const override;
-};
-
-// The text of the selected item of a list box; empty without a selection.
-class QListWidget;
-QString selectedItemText(const QListWidget* list);
+#include "common/controls_ui.h"
 
 // A colour as a style sheet value.
 QString cssColour(QRgb colour);
@@ -40,5 +23,3 @@ QRadioButton* pipeOption(
     QGroupBox* frame, const char* name, const QString& text, int left, int top, int width, int height, QRgb colour);
 // A frame in the system's window colour, whatever the window's background.
 QGroupBox* pipeFrame(QWidget* parent, const char* name, const QString& title, int left, int top, int width, int height);
-// The window's background colour.
-void setBackgroundColour(QWidget* window, QRgb colour);

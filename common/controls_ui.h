@@ -1,0 +1,72 @@
+#pragma once
+// Building blocks of the calculation windows: named controls placed in
+// twips, the double click that sends a result to register X, colours, and
+// an option button whose caption wraps. Every window builds its controls
+// with these, so a control's objectName is always its name in the design.
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWidget>
+#include <functional>
+
+class QListWidget;
+
+// A new control of type T named `name`, child of parent.
+template <class T>
+T* makeControl(QWidget* parent, const QString& name)
+{
+    auto* control = new T(parent);
+    control->setObjectName(name);
+    return control;
+}
+
+// Window frame of a calculation window: name, caption, icon, a title bar
+// with minimise and close boxes.
+void setupWindow(QWidget* window, const QString& name, const QString& title, const QString& iconResource = {});
+
+// Label, text box (with its key filter), option button, frame and key,
+// placed at left, top, width, height in twips.
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width, int height,
+                  Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
+QLineEdit* makeField(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
+                     int height, const QString& allowedKeys);
+QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
+                         int height);
+QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& title, int left, int top, int width,
+                     int height);
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
+                        int height);
+// The "Выход" key: closes its window.
+QPushButton* makeExitButton(QWidget* window, const QString& name, int left, int top, int width, int height);
+
+// Runs the action on every left double click on the widget.
+void onDoubleClick(QWidget* widget, std::function<void()> action);
+// A double click on a result field sends its text to register X (an empty
+// field is refused with the usual message).
+void sendToXOnDoubleClick(QLineEdit* field, QWidget* window);
+
+// Colours through the palette (cheaper than style sheets and kept by the
+// style): text, background (filled), and a key's face.
+void setTextColour(QWidget* widget, QRgb colour);
+void setBackgroundColour(QWidget* widget, QRgb colour);
+void setButtonColour(QWidget* button, QRgb colour);
+
+// The text of the selected item of a list box; empty without a selection.
+QString selectedItemText(const QListWidget* list);
+
+// Shrinks a font until the text fits the area (the desktop's sans font runs
+// wider than the one the windows were laid out with), down to 6 points.
+QFont fittingFont(QFont font, const QRect& area, int flags, const QString& text);
+
+// An option button whose caption wraps onto several lines inside its box;
+// the whole box takes the click.
+class WrappingRadioButton : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool hitButton(const QPoint& pos) const override;
+};
