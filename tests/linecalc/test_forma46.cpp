@@ -241,6 +241,32 @@ private slots:
         QCOMPARE(resultField(w)->text(), QStringLiteral("10"));
     }
 
+    void pointerOverResultOrHistoryReturnsTheKeyboardToTheExpression_data()
+    {
+        QTest::addColumn<QString>("passedOver");
+        QTest::newRow("result field") << "Текст2";
+        QTest::newRow("history list") << "Список1";
+    }
+    void pointerOverResultOrHistoryReturnsTheKeyboardToTheExpression()
+    {
+        QFETCH(QString, passedOver);
+        Форма46* w = openCalculator();
+        enter(w, QStringLiteral("1+1"));
+        QWidget* target = passedOver == QStringLiteral("Список1") ? historyList(w)->viewport()
+                                                                  : static_cast<QWidget*>(resultField(w));
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QVERIFY(w->focusWidget() != expressionField(w));
+        QTest::mouseMove(target, QPoint(8, 8));
+        QCOMPARE(w->focusWidget(), expressionField(w));
+        // The double click still sends the result after the pointer moved.
+        if (passedOver == QStringLiteral("Текст2")) {
+            QTest::mouseDClick(resultField(w), Qt::LeftButton);
+            QWidget* main = existingWindow(QStringLiteral("Форма1"));
+            QVERIFY(main);
+            QCOMPARE(child<QLineEdit>(main, QStringLiteral("Поле1"))->text(), QStringLiteral("2"));
+        }
+    }
+
     void copiesResultAndPastesIntoExpression()
     {
         Форма46* w = openCalculator();
