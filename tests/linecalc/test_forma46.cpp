@@ -105,6 +105,7 @@ private slots:
         QTest::newRow("decimal point") << "3.5*2" << "" << "7";
         QTest::newRow("decimal comma") << "3,5*2" << "" << "7";
         QTest::newRow("e is Euler's number") << "e" << "" << "2,71828182845905";
+        QTest::newRow("exponent form, capitalised by the window") << "1e3/8" << "" << "125";
         QTest::newRow("unrounded fraction") << "2/3" << "" << "0,666666666666667";
         QTest::newRow("large in exponent form") << "10^20" << "" << "1E+20";
         QTest::newRow("two decimals") << "2/3" << "2" << "0,67";
