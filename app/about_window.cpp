@@ -85,7 +85,8 @@ QLabel* makeColouredLabel(QWidget* parent, const QString& name, const QString& t
 {
     QLabel* label = makeLabel(parent, name, text, left, top, width, height, align);
     setTextColour(label, colour);
-    label->setFont(fittingFont(sansFont(points, true), QRect(0, 0, label->width(), QWIDGETSIZE_MAX), Qt::TextSingleLine, text));
+    const QRect line(0, 0, label->width(), QWIDGETSIZE_MAX);
+    label->setFont(fittingFont(sansFont(points, true), line, Qt::TextSingleLine, text));
     return label;
 }
 
