@@ -1,6 +1,7 @@
 #include "app/about_window.h"
 
 #include "app/mail_link.h"
+#include "common/controls_ui.h"
 #include "common/form_ui.h"
 #include "common/topmost_ui.h"
 
@@ -21,35 +22,30 @@ MailOpener& mailOpener()
     return opener;
 }
 
-// A picture that reports a left click, like the original image controls.
-class ClickablePicture : public QLabel {
+// A control that reports a left click released over it, like the original
+// picture and text controls.
+template <class Base>
+class Clickable : public Base {
 public:
-    using QLabel::QLabel;
+    using Base::Base;
     std::function<void()> onClick;
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override
     {
-        QLabel::mouseReleaseEvent(event);
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick)
+        Base::mouseReleaseEvent(event);
+        if (event->button() == Qt::LeftButton && this->rect().contains(event->position().toPoint()) && onClick)
             onClick();
     }
 };
 
 // The e-mail box: a click opens the mail link, and a selection made in it
 // stays shown after the box loses the focus.
-class MailBox : public QLineEdit {
+class MailBox : public Clickable<QLineEdit> {
 public:
-    using QLineEdit::QLineEdit;
-    std::function<void()> onClick;
+    using Clickable<QLineEdit>::Clickable;
 
 protected:
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        QLineEdit::mouseReleaseEvent(event);
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick)
-            onClick();
-    }
     void focusOutEvent(QFocusEvent* event) override
     {
         const int start = selectionStart();
@@ -81,29 +77,17 @@ constexpr int kRingSize = 930;
 
 const QColor kWindowColour(255, 255, 245);
 
-QLabel* makeLabel(
-    QWidget* parent, const QString& name, const QString& text, double points, bool bold, const QColor& colour)
+// A label in the design's font and colour. The desktop's sans font may run
+// wider than the one the layout was drawn for: the label keeps its place and
+// size and takes a smaller font instead of cutting its text.
+QLabel* makeColouredLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
+                          int height, Qt::Alignment align, double points, QRgb colour)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setFont(sansFont(points, bold));
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    label->setPalette(pal);
-    label->setAutoFillBackground(false);
+    QLabel* label = makeLabel(parent, name, text, left, top, width, height, align);
+    setTextColour(label, colour);
+    const QRect line(0, 0, label->width(), QWIDGETSIZE_MAX);
+    label->setFont(fittingFont(sansFont(points, true), line, Qt::TextSingleLine, text));
     return label;
-}
-
-// The desktop's sans font may run wider than the one the layout was drawn
-// for: a label keeps its place and size and takes a smaller font instead of
-// cutting its text.
-void fitLabelFont(QLabel* label)
-{
-    QFont font = label->font();
-    while (font.pointSizeF() > 7 && QFontMetrics(font).horizontalAdvance(label->text()) > label->width()) {
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-    }
-    label->setFont(font);
 }
 
 } // namespace
@@ -124,14 +108,12 @@ Autor::Autor()
 
 void Autor::createControls()
 {
-    m_panel = new QWidget(this);
-    m_panel->setObjectName(QStringLiteral("Рисунок1"));
+    m_panel = makeControl<QWidget>(this, QStringLiteral("Рисунок1"));
     m_panel->setBackgroundRole(QPalette::Base);
     m_panel->setAutoFillBackground(true);
     placeTw(m_panel, 120, 120, 3975, 3375);
 
-    auto* exit = new ClickablePicture(m_panel);
-    exit->setObjectName(QStringLiteral("Изображение2"));
+    auto* exit = makeControl<Clickable<QLabel>>(m_panel, QStringLiteral("Изображение2"));
     exit->setToolTip(QStringLiteral("Выход"));
     exit->setAlignment(Qt::AlignCenter);
     placeTw(exit, 1440, 1200, kRingSize, kRingSize);
@@ -142,8 +124,7 @@ void Autor::createControls()
         m_ringFrames[i]
             = picture(QStringLiteral(":/app/about_ring_%1.svg").arg(i), QSize(tw(kRingSize), tw(kRingSize)));
         const SectionPicture& s = kSections[i];
-        auto* label = new QLabel(m_panel);
-        label->setObjectName(QStringLiteral("Изображение1_%1").arg(i));
+        auto* label = makeControl<QLabel>(m_panel, QStringLiteral("Изображение1_%1").arg(i));
         label->setAlignment(Qt::AlignCenter);
         placeTw(label, s.left, s.top, s.width, s.height);
         label->setPixmap(picture(QString::fromUtf16(s.resource), label->size()));
@@ -153,33 +134,24 @@ void Autor::createControls()
     // The design picture is the ring at rest.
     m_exit->setPixmap(m_ringFrames[0]);
 
-    QLabel* name = makeLabel(this, QStringLiteral("Метка2"), QStringLiteral("Ларбен"), 13.5, true, QColor(192, 0, 0));
+    QLabel* name = makeColouredLabel(this, QStringLiteral("Метка2"), QStringLiteral("Ларбен"), 4200, 240, 3975, 375,
+                                     Qt::AlignCenter, 13.5, qRgb(192, 0, 0));
     QFont nameFont = name->font();
     nameFont.setUnderline(true);
     name->setFont(nameFont);
-    name->setAlignment(Qt::AlignCenter);
-    placeTw(name, 4200, 240, 3975, 375);
-    fitLabelFont(name);
+    makeColouredLabel(this, QStringLiteral("Метка5"), QStringLiteral("Версия 5.3 от 12.01.2011 г."), 4320, 720, 3975,
+                      255, Qt::AlignCenter, 12, qRgb(128, 0, 0));
+    makeColouredLabel(this, QStringLiteral("Метка7"), QStringLiteral("E-mail:"), 4200, 1440, 855, 255,
+                      Qt::AlignLeft | Qt::AlignVCenter, 12, qRgb(192, 64, 0));
 
-    QLabel* version = makeLabel(
-        this, QStringLiteral("Метка5"), QStringLiteral("Версия 5.3 от 12.01.2011 г."), 12, true, QColor(128, 0, 0));
-    version->setAlignment(Qt::AlignCenter);
-    placeTw(version, 4320, 720, 3975, 255);
-    fitLabelFont(version);
-
-    QLabel* mailCaption
-        = makeLabel(this, QStringLiteral("Метка7"), QStringLiteral("E-mail:"), 12, true, QColor(192, 64, 0));
-    placeTw(mailCaption, 4200, 1440, 855, 255);
-    fitLabelFont(mailCaption);
-
-    auto* mail = new MailBox(contactAddress(), this);
-    mail->setObjectName(QStringLiteral("Текст1"));
+    auto* mail = makeControl<MailBox>(this, QStringLiteral("Текст1"));
+    mail->setText(contactAddress());
     mail->setFrame(false);
     mail->setFont(sansFont(12, true));
     mail->setToolTip(QStringLiteral("Чтобы написать письмо кликните на адрес"));
+    setTextColour(mail, qRgb(192, 0, 0));
+    setBackgroundColour(mail, qRgb(255, 255, 192));
     QPalette pal = mail->palette();
-    pal.setColor(QPalette::Text, QColor(192, 0, 0));
-    pal.setColor(QPalette::Base, QColor(255, 255, 192));
     // The selection looks the same whether or not the box has the focus.
     pal.setColor(QPalette::Inactive, QPalette::Highlight, pal.color(QPalette::Active, QPalette::Highlight));
     pal.setColor(QPalette::Inactive, QPalette::HighlightedText, pal.color(QPalette::Active, QPalette::HighlightedText));
@@ -203,9 +175,7 @@ void Autor::load()
     setPalette(pal);
     setAutoFillBackground(true);
 
-    QPalette mailPal = m_mail->palette();
-    mailPal.setColor(QPalette::Base, kWindowColour);
-    m_mail->setPalette(mailPal);
+    setBackgroundColour(m_mail, kWindowColour.rgb());
 
     SetTopmost(this, true);
     m_timer->start();

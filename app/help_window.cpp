@@ -1,6 +1,7 @@
 #include "app/help_window.h"
 
 #include "app/help_topics.h"
+#include "common/controls_ui.h"
 #include "common/form_ui.h"
 
 #include <QFrame>
@@ -10,16 +11,8 @@
 
 namespace {
 
-const QColor kWindowColour(224, 224, 224);
-const QColor kTextColour(255, 255, 235);
-
-void fillBackground(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
-{
-    QPalette pal = widget->palette();
-    pal.setColor(role, colour);
-    widget->setPalette(pal);
-    widget->setAutoFillBackground(true);
-}
+constexpr QRgb kWindowColour = qRgb(224, 224, 224);
+constexpr QRgb kTextColour = qRgb(255, 255, 235);
 
 // The desktop's sans font may run wider than the one the layout was drawn
 // for: step the list's font down until every entry fits without scrolling.
@@ -45,7 +38,11 @@ void fitListFont(QListWidget* list)
     setWindowTitle(QStringLiteral("Справка о Ларбене"));
     setWindowIcon(QIcon(picture(QStringLiteral(":/app/help_icon.svg"), QSize(32, 32))));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    fillBackground(this, QPalette::Window, kWindowColour);
+    // Only the window's own face: the list keeps the white of a list box.
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor::fromRgb(kWindowColour));
+    setPalette(pal);
+    setAutoFillBackground(true);
     createControls();
     connectControls();
     load();
@@ -55,8 +52,7 @@ void Форма26::createControls()
 {
     const QFont font = sansFont(9.75);
 
-    m_list = new QListWidget(this);
-    m_list->setObjectName(QStringLiteral("Список1"));
+    m_list = makeControl<QListWidget>(this, QStringLiteral("Список1"));
     m_list->setFont(font);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setSortingEnabled(false);
@@ -65,16 +61,14 @@ void Форма26::createControls()
         m_list->addItem(topic.entry);
     fitListFont(m_list);
 
-    m_frame = new QFrame(this);
-    m_frame->setObjectName(QStringLiteral("Рамка1"));
+    m_frame = makeControl<QFrame>(this, QStringLiteral("Рамка1"));
     m_frame->setFont(font);
     m_frame->setFrameShape(QFrame::Box);
     m_frame->setFrameShadow(QFrame::Sunken);
     placeTw(m_frame, 3360, 120, 6735, 6255);
     m_frame->hide();
 
-    m_text = new QPlainTextEdit(m_frame);
-    m_text->setObjectName(QStringLiteral("Метка1"));
+    m_text = makeControl<QPlainTextEdit>(m_frame, QStringLiteral("Метка1"));
     m_text->setFont(font);
     m_text->setFrameShape(QFrame::NoFrame);
     m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -113,8 +107,8 @@ void Форма26::load()
         m_list->setCurrentItem(first.front());
     Подсказки();
     m_frame->show();
-    fillBackground(m_frame, QPalette::Window, kTextColour);
-    fillBackground(m_text, QPalette::Base, kTextColour);
+    setBackgroundColour(m_frame, kTextColour);
+    setBackgroundColour(m_text, kTextColour);
     centerOnScreen(this);
 }
 

@@ -1,9 +1,9 @@
 #include "linecalc/forma46_window.h"
 
+#include "common/controls_ui.h"
 #include "common/form_ui.h"
 #include "common/messages_ui.h"
 #include "common/number_text.h"
-#include "common/send_to_x_ui.h"
 #include "common/settings_file.h"
 #include "common/topmost_ui.h"
 #include "common/window_opener_ui.h"
@@ -164,19 +164,16 @@ void Форма46::createControls()
 
     const QFont fieldFont = sansFont(8.25, true);
 
-    m_expression = new QLineEdit(this);
-    m_expression->setObjectName(QStringLiteral("Текст1"));
+    m_expression = makeControl<QLineEdit>(this, QStringLiteral("Текст1"));
     m_expression->setToolTip(QStringLiteral("Поле ввода выражения"));
     m_expression->setFont(fieldFont);
 
-    m_result = new QLineEdit(this);
-    m_result->setObjectName(QStringLiteral("Текст2"));
+    m_result = makeControl<QLineEdit>(this, QStringLiteral("Текст2"));
     m_result->setToolTip(QStringLiteral("Результат"));
     m_result->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_result->setFont(fieldFont);
 
-    m_decimals = new QComboBox(this);
-    m_decimals->setObjectName(QStringLiteral("Комбо1"));
+    m_decimals = makeControl<QComboBox>(this, QStringLiteral("Комбо1"));
     m_decimals->setToolTip(QStringLiteral("Количество знаков после запятой"));
     m_decimals->setEditable(true);
     m_decimals->setInsertPolicy(QComboBox::NoInsert);
@@ -184,19 +181,15 @@ void Форма46::createControls()
     m_decimals->addItems({QString(), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                           QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")});
 
-    m_history = new QListWidget(this);
-    m_history->setObjectName(QStringLiteral("Список1"));
+    m_history = makeControl<QListWidget>(this, QStringLiteral("Список1"));
     m_history->setToolTip(QStringLiteral("История выражений"));
     m_history->setFont(fieldFont);
 
-    m_prepared = new QLineEdit(this);
-    m_prepared->setObjectName(QStringLiteral("Текст3"));
+    m_prepared = makeControl<QLineEdit>(this, QStringLiteral("Текст3"));
     m_prepared->hide();
-    m_scratch = new QListWidget(this);
-    m_scratch->setObjectName(QStringLiteral("Список2"));
+    m_scratch = makeControl<QListWidget>(this, QStringLiteral("Список2"));
     m_scratch->hide();
-    m_onTop = new QCheckBox(this);
-    m_onTop->setObjectName(QStringLiteral("Проверка1"));
+    m_onTop = makeControl<QCheckBox>(this, QStringLiteral("Проверка1"));
     m_onTop->hide();
 
     static const KeyRow keys[] = {
@@ -236,7 +229,13 @@ void Форма46::connectControls()
 {
     connect(m_expression, &QLineEdit::returnPressed, this, &Форма46::Равно);
     m_expression->installEventFilter(this);
-    m_result->installEventFilter(this);
+    sendToXOnDoubleClick(m_result, this);
+    // The pointer passing over the result or the history hands the
+    // keyboard back to the expression field, so typing goes on there.
+    for (QWidget* passedOver : {static_cast<QWidget*>(m_result), m_history->viewport()}) {
+        passedOver->setMouseTracking(true);
+        passedOver->installEventFilter(this);
+    }
     connect(m_history, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         m_expression->setText(item->text());
         m_expression->setFocus();
@@ -301,10 +300,9 @@ bool Форма46::eventFilter(QObject* watched, QEvent* event)
         Равно();
         return true;
     }
-    if (watched == m_result && event->type() == QEvent::MouseButtonDblClick) {
-        sendResultToX(this, m_result->text());
-        return true;
-    }
+    if (event->type() == QEvent::MouseMove && (watched == m_result || watched == m_history->viewport())
+        && !m_expression->hasFocus())
+        m_expression->setFocus();
     return QWidget::eventFilter(watched, event);
 }
 

@@ -105,6 +105,7 @@ private slots:
         QTest::newRow("decimal point") << "3.5*2" << "" << "7";
         QTest::newRow("decimal comma") << "3,5*2" << "" << "7";
         QTest::newRow("e is Euler's number") << "e" << "" << "2,71828182845905";
+        QTest::newRow("exponent form, capitalised by the window") << "1e3/8" << "" << "125";
         QTest::newRow("unrounded fraction") << "2/3" << "" << "0,666666666666667";
         QTest::newRow("large in exponent form") << "10^20" << "" << "1E+20";
         QTest::newRow("two decimals") << "2/3" << "2" << "0,67";
@@ -239,6 +240,32 @@ private slots:
         QVERIFY(expressionField(w)->text().isEmpty());
         QCOMPARE(w->HistoryCount, 0);
         QCOMPARE(resultField(w)->text(), QStringLiteral("10"));
+    }
+
+    void pointerOverResultOrHistoryReturnsTheKeyboardToTheExpression_data()
+    {
+        QTest::addColumn<QString>("passedOver");
+        QTest::newRow("result field") << "Текст2";
+        QTest::newRow("history list") << "Список1";
+    }
+    void pointerOverResultOrHistoryReturnsTheKeyboardToTheExpression()
+    {
+        QFETCH(QString, passedOver);
+        Форма46* w = openCalculator();
+        enter(w, QStringLiteral("1+1"));
+        QWidget* target = passedOver == QStringLiteral("Список1") ? historyList(w)->viewport()
+                                                                  : static_cast<QWidget*>(resultField(w));
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QVERIFY(w->focusWidget() != expressionField(w));
+        QTest::mouseMove(target, QPoint(8, 8));
+        QCOMPARE(w->focusWidget(), expressionField(w));
+        // The double click still sends the result after the pointer moved.
+        if (passedOver == QStringLiteral("Текст2")) {
+            QTest::mouseDClick(resultField(w), Qt::LeftButton);
+            QWidget* main = existingWindow(QStringLiteral("Форма1"));
+            QVERIFY(main);
+            QCOMPARE(child<QLineEdit>(main, QStringLiteral("Поле1"))->text(), QStringLiteral("2"));
+        }
     }
 
     void copiesResultAndPastesIntoExpression()
