@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -290,6 +292,44 @@ private slots:
         QCOMPARE(text("Поле1"), localized(QStringLiteral("0,785398163397448")));
         click("градусы");
         QCOMPARE(degrees->text(), QStringLiteral("градусы"));
+    }
+
+    // Backspace acts once through the window; the box's own editing then
+    // shortens only a box that is not the entry target.
+    void backspaceInsideTheBoxes()
+    {
+        for (const char* key : { "К_1", "К_2", "К_3" })
+            click(key);
+        auto* x = child<QLineEdit>(window, QStringLiteral("Поле1"));
+        x->setFocus();
+        testing_support::typeKeys(x, QStringLiteral("\b"));
+        QCOMPARE(x->text(), QStringLiteral("12"));
+
+        auto* memory = child<QLineEdit>(window, QStringLiteral("П4"));
+        memory->setText(QStringLiteral("456"));
+        memory->setFocus();
+        testing_support::typeKeys(memory, QStringLiteral("\b"));
+        QCOMPARE(x->text(), QStringLiteral("1"));
+        QCOMPARE(memory->text(), QStringLiteral("45"));
+    }
+
+    // Keys without a character never reach the calculator: an angle label
+    // stays; a typed character hides it.
+    void keysWithoutCharacterLeaveTheLabels()
+    {
+        for (const char* key : { "Комманда8", "К_3", "Кнопка22" })
+            click(key);
+        auto* label = child<QLabel>(window, QStringLiteral("ГМС"));
+        QVERIFY(label->isVisible());
+        for (const auto& [key, text] : { std::pair { Qt::Key_Tab, QStringLiteral("\t") },
+                                         std::pair { Qt::Key_Delete, QStringLiteral("\x7f") },
+                                         std::pair { Qt::Key_Left, QString() } }) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+            QApplication::sendEvent(xy(), &press);
+            QVERIFY2(label->isVisible(), qPrintable(QKeySequence(key).toString()));
+        }
+        testing_support::typeKeys(xy(), QStringLiteral("a"));
+        QVERIFY(!label->isVisible());
     }
 
     void registerBoxesTakeNoTyping()
