@@ -564,8 +564,8 @@ void Форма1::connectCalculator()
     add(u"Комманда2", [](Calculator& c) { return c.pi(); });
     add(u"К_25", [](Calculator& c) { return c.inch(); });
     add(u"Возврат", [](Calculator& c) { return c.backspace(); });
-    add(u"KX", [](Calculator& c) { return c.negateX(); });
-    add(u"KY", [](Calculator& c) { return c.negateY(); });
+    add(u"KX", [](Calculator& c) { return c.changeSign(&CalculatorState::x); });
+    add(u"KY", [](Calculator& c) { return c.changeSign(&CalculatorState::y); });
 
     add(u"К_делить", [](Calculator& c) { return c.operation(Operation::Divide); });
     add(u"К_минус", [](Calculator& c) { return c.operation(Operation::Subtract); });
@@ -575,8 +575,8 @@ void Форма1::connectCalculator()
     add(u"К_равно", [](Calculator& c) { return c.equals(); });
     add(u"Кнопка_Cx", [](Calculator& c) { return c.clearX(); });
     add(u"Кнопка28", [](Calculator& c) { return c.clearAll(); });
-    add(u"Кнопка_степень", [](Calculator& c) { return c.negateExponentX(); });
-    add(u"Кнопка_степень1", [](Calculator& c) { return c.negateExponentY(); });
+    add(u"Кнопка_степень", [](Calculator& c) { return c.changeSign(&CalculatorState::exponentX); });
+    add(u"Кнопка_степень1", [](Calculator& c) { return c.changeSign(&CalculatorState::exponentY); });
 
     const std::pair<const char16_t*, Function> functions[] = {
         {u"К_sin", Function::Sin}, {u"К_cos", Function::Cos}, {u"К_tg", Function::Tan},

@@ -130,6 +130,41 @@ private slots:
         QVERIFY(!child<QPushButton>(window, QStringLiteral("Р_y"))->isVisible());
     }
 
+    // Captions at start and after switching to Y and back; Latin and
+    // Cyrillic letters of the same shape are told apart.
+    void captionsFollowTheRegister_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("atStart");
+        QTest::addColumn<QString>("whenY");
+        QTest::addColumn<QString>("whenX");
+        const QString latinX = QStringLiteral("X");
+        const QString cyrillicX = QStringLiteral("\u0425");
+        QTest::newRow("sin: small x at start") << "К_sin" << "sin(x)" << "sin(Y)" << "sin(X)";
+        QTest::newRow("actg") << "К_actg" << "actg(x)" << "actg(Y)" << "actg(X)";
+        QTest::newRow("reciprocal") << "К_1_a" << "1/X" << "1/Y" << "1/X";
+        QTest::newRow("double factorial") << "Р_n_2" << "n(X)!!" << "n(Y)!!" << "n(X)!!";
+        QTest::newRow("recall 2: Cyrillic X") << "ПХ2" << "П" + cyrillicX + "2" << "ПY2" << "П" + cyrillicX + "2";
+        QTest::newRow("store 2: Cyrillic X") << "ХП2" << cyrillicX + "П2" << "YП2" << cyrillicX + "П2";
+        QTest::newRow("recall 1: Latin X after switching") << "ПХ4" << "П" + cyrillicX + "1" << "ПY1" << "П" + latinX + "1";
+        QTest::newRow("memory 1 key keeps its caption") << "ХП4" << "П1" << "П1" << "П1";
+    }
+    void captionsFollowTheRegister()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, atStart);
+        QFETCH(QString, whenY);
+        QFETCH(QString, whenX);
+        auto* button = child<QPushButton>(window, key);
+        QCOMPARE(button->text(), atStart);
+        click("X_Y");
+        QCOMPARE(button->text(), whenY);
+        QCOMPARE(xy()->palette().color(QPalette::ButtonText), QColor(128, 0, 0));
+        click("X_Y");
+        QCOMPARE(button->text(), whenX);
+        QCOMPARE(xy()->palette().color(QPalette::ButtonText), QColor(0, 0, 0));
+    }
+
     void inverseShowsAngleLabel()
     {
         for (const char* key : { "Комманда8", "К_3", "Кнопка22" })
