@@ -815,6 +815,16 @@ bool Форма1::eventFilter(QObject* watched, QEvent* event)
             return handleTypedKey(watched, static_cast<QKeyEvent*>(event));
         return false;
     }
+    case QEvent::ShortcutOverride: {
+        // The menu's shortcuts (Ctrl+C copies Y, Ctrl+V pastes into X) come
+        // before a text box's own copy and paste.
+        const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+        for (const QAction* action : findChildren<QAction*>()) {
+            if (action->isEnabled() && action->shortcut() == pressed)
+                return true;
+        }
+        return false;
+    }
     case QEvent::KeyRelease:
         m_lastKey = nullptr;
         return false;

@@ -301,6 +301,27 @@ private slots:
         QCOMPARE(testing_support::takeMessageTexts(), QStringList { QStringLiteral("вставлять можно только числа!") });
     }
 
+    // The menu's Ctrl+C and Ctrl+V work also while a register box has the
+    // focus: the box does not copy or paste by itself.
+    void clipboardShortcutsInsideTheBoxes()
+    {
+        for (const char* key : { "К_2", "К_0", "Кнопка25", "К_7" })
+            click(key);
+        auto* x = child<QLineEdit>(window, QStringLiteral("Поле1"));
+        x->setFocus();
+        x->selectAll();
+        QTest::keyClick(x, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("20"));
+
+        QGuiApplication::clipboard()->setText(localized(QStringLiteral(" 12,5 ")));
+        QTest::keyClick(x, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(x->text(), localized(QStringLiteral("12,5")));
+        QGuiApplication::clipboard()->setText(QStringLiteral("abc"));
+        QTest::keyClick(x, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(x->text(), QStringLiteral("0"));
+        QCOMPARE(testing_support::takeMessageTexts(), QStringList { QStringLiteral("вставлять можно только числа!") });
+    }
+
     void typingIntoTheRoundingChoice()
     {
         auto* rounding = child<QComboBox>(window, QStringLiteral("Знак"));
