@@ -162,9 +162,12 @@ void Calculator::enterSeparator(bool strict)
     else
         startAgain();
     const std::optional<double> x = parseNumber(state.x);
-    if (!x && strict)
-        throw Failure {};
-    if (x && *x == 0)
+    if (!x) {
+        if (strict)
+            throw Failure {};
+        return;
+    }
+    if (*x == 0)
         state.x = QStringLiteral("0");
     QString& target = entryTarget();
     if (!target.contains(decimalSeparator()))
@@ -174,7 +177,8 @@ void Calculator::enterSeparator(bool strict)
 Outcome Calculator::separator()
 {
     // The texts that the key reads may be no number (a result sent by
-    // another window): they are left as they stand, without a message.
+    // another window): they are left as they stand, without a message, and
+    // X that is no number takes no separator.
     enterSeparator(false);
     return focusOnly();
 }

@@ -309,6 +309,7 @@ private slots:
         QTest::newRow("digit into a text that is no number") << "X:abc 3" << "abc" << "0" << "1" << check;
         QTest::newRow("Y no number: digit refused") << "Y:- 3" << "0" << "-" << "1" << check;
         QTest::newRow("Y no number: separator goes on quietly") << "Y:- ," << "0," << "-" << "1" << none;
+        QTest::newRow("X no number: separator leaves it") << "X:abc ," << "abc" << "0" << "1" << none;
         QTest::newRow("exponent for X, digits then for Y") << "3 ^ Y 2" << "3" << "0" << "12" << none;
         QTest::newRow("pi in exponent entry replaces X") << "3 ^ 2 pi" << "3,14159265358979" << "0" << "1" << none;
         QTest::newRow("Y base survives entry of its exponent") << "7 = Y ^ 2" << "0" << "7" << "2" << none;
