@@ -321,6 +321,10 @@ void Форма1::createControls()
     auto* rounding = new QComboBox(m_surface);
     rounding->setObjectName(QStringLiteral("Знак"));
     rounding->setEditable(true);
+    // A typed choice is read as it stands: the list is not completed from
+    // it nor extended by it.
+    rounding->setInsertPolicy(QComboBox::NoInsert);
+    rounding->setCompleter(nullptr);
     placeTw(rounding, 1920, 960, 615, 345);
     rounding->setFont(fontOf(FontKind::Combo));
     rounding->setToolTip(QStringLiteral("Максимальное количество знаков после запятой или П - плавающая запятая"));

@@ -335,6 +335,16 @@ private slots:
         QVERIFY(xy()->hasFocus());
         testing_support::typeKeys(xy(), QStringLiteral("=+"));
         QCOMPARE(text("Поле2"), QStringLiteral("2"));
+
+        // A typed "1" stays 1 (the list's "10" is not offered in its place),
+        // and Enter adds nothing to the list.
+        rounding->lineEdit()->setText(QString());
+        rounding->lineEdit()->setFocus();
+        testing_support::typeKeys(rounding->lineEdit(), QStringLiteral("1"));
+        QCOMPARE(rounding->currentText(), QStringLiteral("1"));
+        rounding->lineEdit()->setFocus();
+        testing_support::typeKeys(rounding->lineEdit(), QStringLiteral("\r"));
+        QCOMPARE(rounding->count(), 17);
     }
 
     void angleUnitSwitch()
