@@ -53,7 +53,7 @@ QFont fontOf(FontKind kind)
 
 // One key of the window: name, place in twips, caption or picture, tooltip,
 // colour, font; hidden keys are shown later by their own logic.
-struct KeySpec {
+struct KeyLayout {
     const char16_t* name;
     int left, top, width, height;
     const char16_t* caption;
@@ -64,7 +64,7 @@ struct KeySpec {
     bool hidden = false;
 };
 
-const KeySpec kKeys[] = {
+const KeyLayout kKeys[] = {
     {u"KY", 320, 120, 380, 375, u"±", nullptr, u"Изменить знак", kGrey, FontKind::Key12},
     {u"Строка", 6600, 120, 350, 350, u"", "key_line", u"Строчный калькулятор", kGrey, FontKind::Key12},
     {u"KX", 320, 480, 380, 375, u"±", nullptr, u"Изменить знак", kGrey, FontKind::Key12},
@@ -126,7 +126,7 @@ const KeySpec kKeys[] = {
 };
 
 // Text boxes: name, place, text, tooltip, alignment, text colour, background, font.
-struct FieldSpec {
+struct FieldLayout {
     const char16_t* name;
     int left, top, width, height;
     const char16_t* text;
@@ -138,7 +138,7 @@ struct FieldSpec {
     bool hidden = false;
 };
 
-const FieldSpec kFields[] = {
+const FieldLayout kFields[] = {
     {u"Поле2", 720, 120, 3375, 375, u"0", u"Регистр Y", Qt::AlignRight, qRgb(128, 64, 0), qRgb(255, 255, 255), FontKind::Register},
     {u"Поле_знак", 720, 480, 375, 375, u"", u"Поле знака", Qt::AlignHCenter, qRgb(0, 0, 0), qRgb(255, 255, 255), FontKind::Key12},
     {u"Поле1", 1080, 480, 3015, 375, u"0", u"Регистр X", Qt::AlignRight, qRgb(0, 0, 128), qRgb(255, 255, 255), FontKind::Register},
@@ -188,7 +188,7 @@ const std::pair<const char16_t*, const char16_t*> kTwinKeys[] = {
 
 // A key of the window. A caption that follows the active register gets the
 // font that fits all its captions, so the font stays when they change.
-QPushButton* makeKey(QWidget* parent, const KeySpec& k)
+QPushButton* makeKey(QWidget* parent, const KeyLayout& k)
 {
     const QString caption = QString::fromUtf16(k.caption);
     QPushButton* key = makeButton(parent, QString::fromUtf16(k.name), caption, k.left, k.top, k.width, k.height);
@@ -281,7 +281,7 @@ void Форма1::createControls()
     makeRegisterLetter(m_surface, QStringLiteral("Метка1"), QStringLiteral("Y"), 90, 120, qRgb(128, 0, 0));
     makeRegisterLetter(m_surface, QStringLiteral("Метка2"), QStringLiteral("X"), 75, 480, qRgb(64, 64, 64));
 
-    for (const FieldSpec& f : kFields) {
+    for (const FieldLayout& f : kFields) {
         // Only Backspace passes the key filter of these boxes.
         QLineEdit* edit = makeField(m_surface, QString::fromUtf16(f.name), QString::fromUtf16(f.text), f.left, f.top,
                                     f.width, f.height, QString());
@@ -295,7 +295,7 @@ void Форма1::createControls()
         edit->setVisible(!f.hidden);
     }
 
-    for (const KeySpec& k : kKeys) {
+    for (const KeyLayout& k : kKeys) {
         QPushButton* key = makeKey(m_surface, k);
         key->setFocusPolicy(Qt::NoFocus);
         if (k.picture) {
