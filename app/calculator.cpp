@@ -130,13 +130,18 @@ bool Calculator::startAgain()
     }
 }
 
+void Calculator::enterDigit(int d)
+{
+    startAgainOrThrow();
+    QString& target = entryTarget();
+    target = text(number(target + QString::number(d)));
+}
+
 Outcome Calculator::digit(int d)
 {
     hideAngles();
     try {
-        startAgainOrThrow();
-        QString& target = entryTarget();
-        target = text(number(target + QString::number(d)));
+        enterDigit(d);
     } catch (const Failure&) {
         return failure(calc_text::kCheckNumber, true);
     }
@@ -150,17 +155,31 @@ Outcome Calculator::zeros(int count)
     return focusOnly();
 }
 
-Outcome Calculator::separator()
+void Calculator::enterSeparator(bool strict)
 {
-    // The text that such a key reads may be no number (a result sent by
-    // another window): it is left as it stands, without a message.
-    startAgain();
+    if (strict)
+        startAgainOrThrow();
+    else
+        startAgain();
     const std::optional<double> x = parseNumber(state.x);
-    if (x && *x == 0)
+    if (!x) {
+        if (strict)
+            throw Failure {};
+        return;
+    }
+    if (*x == 0)
         state.x = QStringLiteral("0");
     QString& target = entryTarget();
     if (!target.contains(decimalSeparator()))
         target += decimalSeparator();
+}
+
+Outcome Calculator::separator()
+{
+    // The texts that the key reads may be no number (a result sent by
+    // another window): they are left as they stand, without a message, and
+    // X that is no number takes no separator.
+    enterSeparator(false);
     return focusOnly();
 }
 
@@ -187,17 +206,11 @@ Outcome Calculator::backspace()
     return focusOnly();
 }
 
-Outcome Calculator::negateX()
+Outcome Calculator::changeSign(QString CalculatorState::*field)
 {
-    if (const std::optional<double> v = parseNumber(state.x))
-        state.x = formatNumber(-*v);
-    return focusOnly();
-}
-
-Outcome Calculator::negateY()
-{
-    if (const std::optional<double> v = parseNumber(state.y))
-        state.y = formatNumber(-*v);
+    // A text that is no number stays as it stands.
+    if (const std::optional<double> v = parseNumber(state.*field))
+        state.*field = formatNumber(-*v);
     return focusOnly();
 }
 
@@ -205,6 +218,11 @@ void Calculator::applyExponents()
 {
     state.x = text(std::pow(number(state.x), number(state.exponentX)));
     state.y = text(std::pow(number(state.y), number(state.exponentY)));
+    closeExponentEntry();
+}
+
+void Calculator::closeExponentEntry()
+{
     state.mode = QStringLiteral("0");
     state.exponentX = QStringLiteral("1");
     state.exponentY = QStringLiteral("1");
@@ -271,7 +289,7 @@ void Calculator::roundingChosen()
     roundY();
 }
 
-Outcome Calculator::runOperation(Operation op)
+Outcome Calculator::operation(Operation op)
 {
     const OperationKey key = keyOf(op);
     hideAngles();
@@ -297,12 +315,21 @@ Outcome Calculator::runOperation(Operation op)
     return out;
 }
 
-Outcome Calculator::operation(Operation op)
+Outcome Calculator::showResult(Outcome out)
 {
-    return runOperation(op);
+    try {
+        roundOrThrow();
+    } catch (const Failure&) {
+        return failure(calc_text::kTooLarge, true);
+    }
+    state.x = QStringLiteral("0");
+    state.pending = QStringLiteral("5");
+    state.sign.clear();
+    out.focusXY = true;
+    return out;
 }
 
-Outcome Calculator::runPercent()
+Outcome Calculator::percent()
 {
     hideAngles();
     Outcome out;
@@ -318,14 +345,11 @@ Outcome Calculator::runPercent()
             state.sign = QStringLiteral("%");
             out.focusXY = true;
             return out;
-        case 1: {
-            const double y = number(state.y);
-            state.y = text(y + y * number(state.x) / 100);
-            break;
-        }
+        case 1:
         case 2: {
             const double y = number(state.y);
-            state.y = text(y - y * number(state.x) / 100);
+            const double share = y * number(state.x) / 100;
+            state.y = text(pending == 1 ? y + share : y - share);
             break;
         }
         case 3: {
@@ -351,50 +375,26 @@ Outcome Calculator::runPercent()
         default:
             break;
         }
-        roundOrThrow();
     } catch (const Failure&) {
         return failure(calc_text::kTooLarge, true);
     }
-    state.x = QStringLiteral("0");
-    state.pending = QStringLiteral("5");
-    state.sign.clear();
-    out.focusXY = true;
-    return out;
+    return showResult(std::move(out));
 }
 
-Outcome Calculator::percent()
-{
-    return runPercent();
-}
-
-Outcome Calculator::runEquals()
+Outcome Calculator::equals()
 {
     hideAngles();
     Outcome out;
     try {
         const int pending = code(state.pending);
-        if (pending == 7) {
-            // The percentage takes X as typed; an open exponent entry waits.
-            state.y = text(number(state.x) * number(state.y) / 100);
-        } else {
-            if (isExponentEntry(state.mode))
-                applyExponents();
-            applyPending(pending, out);
-        }
-        roundOrThrow();
+        // A pending percentage takes X as typed; an open exponent entry waits.
+        if (pending != 7 && isExponentEntry(state.mode))
+            applyExponents();
+        applyPending(pending, out);
     } catch (const Failure&) {
         return failure(calc_text::kTooLarge, true);
     }
-    state.x = QStringLiteral("0");
-    state.pending = QStringLiteral("5");
-    state.sign.clear();
-    out.focusXY = true;
-    return out;
-}
-
-Outcome Calculator::equals()
-{
-    return runEquals();
+    return showResult(std::move(out));
 }
 
 Outcome Calculator::clearX()
@@ -409,27 +409,9 @@ Outcome Calculator::clearAll()
     state.x = QStringLiteral("0");
     state.y = QStringLiteral("0");
     state.pending = QStringLiteral("0");
-    state.mode = QStringLiteral("0");
     state.sign.clear();
-    state.exponentX = QStringLiteral("1");
-    state.exponentY = QStringLiteral("1");
-    state.exponentXShown = false;
-    state.exponentYShown = false;
+    closeExponentEntry();
     hideAngles();
-    return focusOnly();
-}
-
-Outcome Calculator::negateExponentX()
-{
-    if (const std::optional<double> v = parseNumber(state.exponentX))
-        state.exponentX = formatNumber(-*v);
-    return focusOnly();
-}
-
-Outcome Calculator::negateExponentY()
-{
-    if (const std::optional<double> v = parseNumber(state.exponentY))
-        state.exponentY = formatNumber(-*v);
     return focusOnly();
 }
 
@@ -766,30 +748,21 @@ Outcome Calculator::typed(char16_t c)
                 throw Failure {};
             return backspace();
         }
-        case u'%': return asTyped(runPercent(), calc_text::kCheckNumber);
-        case u'*': return asTyped(runOperation(Operation::Multiply), calc_text::kTooLarge);
-        case u'+': return asTyped(runOperation(Operation::Add), calc_text::kTooLarge);
+        case u'%': return asTyped(percent(), calc_text::kCheckNumber);
+        case u'*': return asTyped(operation(Operation::Multiply), calc_text::kTooLarge);
+        case u'+': return asTyped(operation(Operation::Add), calc_text::kTooLarge);
         case u',':
-        case u'.': {
-            startAgainOrThrow();
-            if (number(state.x) == 0)
-                state.x = QStringLiteral("0");
-            QString& target = entryTarget();
-            if (!target.contains(decimalSeparator()))
-                target += decimalSeparator();
+        case u'.':
+            enterSeparator(true);
             return focusOnly();
-        }
-        case u'-': return asTyped(runOperation(Operation::Subtract), calc_text::kCheckNumber);
-        case u'/': return asTyped(runOperation(Operation::Divide), calc_text::kCheckNumber);
+        case u'-': return asTyped(operation(Operation::Subtract), calc_text::kCheckNumber);
+        case u'/': return asTyped(operation(Operation::Divide), calc_text::kCheckNumber);
         case u'0': entryTarget() += u'0'; return {};
         case u'=':
-        case 13: return asTyped(runEquals(), calc_text::kCheckNumber);
+        case 13: return asTyped(equals(), calc_text::kCheckNumber);
         default:
-            if (c >= u'1' && c <= u'9') {
-                startAgainOrThrow();
-                QString& target = entryTarget();
-                target = text(number(target + QChar(c)));
-            }
+            if (c >= u'1' && c <= u'9')
+                enterDigit(c - u'0');
             return {};
         }
     } catch (const Failure&) {

@@ -105,8 +105,8 @@ public:
     Outcome pi();
     Outcome inch();
     Outcome backspace();
-    Outcome negateX();
-    Outcome negateY();
+    // The sign keys of X (KX), Y (KY) and the two exponent fields.
+    Outcome changeSign(QString CalculatorState::*field);
     // Begins a new calculation when a finished result stands in Y; false
     // when Y holds no number (nothing changes then).
     bool startAgain();
@@ -117,8 +117,6 @@ public:
     Outcome equals();
     Outcome clearX();
     Outcome clearAll();
-    Outcome negateExponentX();
-    Outcome negateExponentY();
     // Rounds Y by the choice in Знак; false when Y or the choice is no number.
     bool roundY();
     // An entry picked from Знак: Y is rounded at once; no message.
@@ -153,10 +151,14 @@ private:
     void hideAngles();
     void startAgainOrThrow();
     void applyExponents();
+    void closeExponentEntry();
     void applyPending(int code, Outcome& out);
     void roundOrThrow();
-    Outcome runOperation(Operation op);
-    Outcome runPercent();
-    Outcome runEquals();
+    // The number keys' work; a failure throws (the keyboard reports it,
+    // the separator key passes over it when strict is false).
+    void enterDigit(int d);
+    void enterSeparator(bool strict);
+    // The common end of percent and equals: Y rounded, X "0", code 5.
+    Outcome showResult(Outcome out);
     Outcome runFactorial(bool twice);
 };

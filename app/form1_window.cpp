@@ -2,8 +2,10 @@
 
 #include "app/main_menu_ui.h"
 #include "app/window_registry_ui.h"
+#include "common/controls_ui.h"
 #include "common/form_ui.h"
 #include "common/messages_ui.h"
+#include "common/number_text.h"
 #include "common/settings_file.h"
 #include "common/topmost_ui.h"
 
@@ -51,7 +53,7 @@ QFont fontOf(FontKind kind)
 
 // One key of the window: name, place in twips, caption or picture, tooltip,
 // colour, font; hidden keys are shown later by their own logic.
-struct KeySpec {
+struct KeyLayout {
     const char16_t* name;
     int left, top, width, height;
     const char16_t* caption;
@@ -62,13 +64,13 @@ struct KeySpec {
     bool hidden = false;
 };
 
-const KeySpec kKeys[] = {
+const KeyLayout kKeys[] = {
     {u"KY", 320, 120, 380, 375, u"±", nullptr, u"Изменить знак", kGrey, FontKind::Key12},
     {u"Строка", 6600, 120, 350, 350, u"", "key_line", u"Строчный калькулятор", kGrey, FontKind::Key12},
     {u"KX", 320, 480, 380, 375, u"±", nullptr, u"Изменить знак", kGrey, FontKind::Key12},
     {u"Комманда1", 6600, 560, 890, 330, u"ггммсс", nullptr, u"Перевод угла из формата ГГ ММ СС в обычный ", qRgb(255, 255, 255), FontKind::Function},
     {u"Комманда2", 2760, 960, 360, 360, u"π", nullptr, u"Число Пи (3,14...)", kGrey, FontKind::Sign},
-    {u"К_25", 3120, 960, 360, 360, u"″", nullptr, u"Дюйм (25,4)", kSystem, FontKind::Regular},
+    {u"К_25", 3120, 960, 360, 360, u"", "key_inch", u"Дюйм (25,4)", kSystem, FontKind::Regular},
     {u"К_7", 3480, 960, 360, 360, u"7", nullptr, u"", kGrey, FontKind::Key12},
     {u"К_8", 3840, 960, 360, 360, u"8", nullptr, u"", kGrey, FontKind::Key12},
     {u"К_9", 4200, 960, 360, 360, u"9", nullptr, u"", kGrey, FontKind::Key12},
@@ -116,7 +118,7 @@ const KeySpec kKeys[] = {
     {u"K_log", 2040, 2400, 640, 340, u"lg(X)", nullptr, u"", kGrey, FontKind::Function},
     {u"Р_n_2", 2680, 2400, 640, 340, u"n(X)!!", nullptr, u"Двойной факториал числа", kGrey, FontKind::Function},
     {u"К_равно", 3480, 2400, 710, 360, u"", "key_equals", u"Итог", kGrey, FontKind::Sign},
-    {u"Комманда8", 4200, 2400, 360, 360, u"", "key_separator", u"Знак, отделяющий дробную часть числа", kGrey, FontKind::Sign},
+    {u"Комманда8", 4200, 2400, 360, 360, u"", nullptr, u"Знак, отделяющий дробную часть числа", kGrey, FontKind::Sign},
     {u"К_процент", 4560, 2400, 360, 360, u"%", nullptr, u"Процент", kGrey, FontKind::Sign},
     {u"ПХ2", 7020, 2460, 585, 300, u"ПХ2", nullptr, u"Вывести из Памяти 2", qRgb(0, 255, 255), FontKind::Menu8},
     {u"Кнопка_степень1", 5400, 120, 380, 375, u"±", nullptr, u"Изменить знак", kGrey, FontKind::Key12, true},
@@ -124,7 +126,7 @@ const KeySpec kKeys[] = {
 };
 
 // Text boxes: name, place, text, tooltip, alignment, text colour, background, font.
-struct FieldSpec {
+struct FieldLayout {
     const char16_t* name;
     int left, top, width, height;
     const char16_t* text;
@@ -136,7 +138,7 @@ struct FieldSpec {
     bool hidden = false;
 };
 
-const FieldSpec kFields[] = {
+const FieldLayout kFields[] = {
     {u"Поле2", 720, 120, 3375, 375, u"0", u"Регистр Y", Qt::AlignRight, qRgb(128, 64, 0), qRgb(255, 255, 255), FontKind::Register},
     {u"Поле_знак", 720, 480, 375, 375, u"", u"Поле знака", Qt::AlignHCenter, qRgb(0, 0, 0), qRgb(255, 255, 255), FontKind::Key12},
     {u"Поле1", 1080, 480, 3015, 375, u"0", u"Регистр X", Qt::AlignRight, qRgb(0, 0, 128), qRgb(255, 255, 255), FontKind::Register},
@@ -152,13 +154,59 @@ const FieldSpec kFields[] = {
     {u"ПолеВ", 0, 0, 300, 300, u"", u"", Qt::AlignLeft, qRgb(0, 0, 0), qRgb(255, 255, 255), FontKind::Register, true},
 };
 
-void paintKey(QPushButton* key, QRgb colour)
+// Captions of the keys that follow the active register (X, then Y).
+struct RegisterCaption {
+    const char16_t* key;
+    const char16_t* whenX;
+    const char16_t* whenY;
+};
+
+const RegisterCaption kRegisterCaptions[] = {
+    {u"К_sin", u"sin(X)", u"sin(Y)"},
+    {u"К_cos", u"cos(X)", u"cos(Y)"},
+    {u"К_tg", u"tg(X)", u"tg(Y)"},
+    {u"К_ctg", u"ctg(X)", u"ctg(Y)"},
+    {u"K_ln", u"ln(X)", u"ln(Y)"},
+    {u"K_log", u"lg(X)", u"lg(Y)"},
+    {u"Кнопка22", u"asin(X)", u"asin(Y)"},
+    {u"Кнопка23", u"acos(X)", u"acos(Y)"},
+    {u"Кнопка24", u"atg(X)", u"atg(Y)"},
+    {u"К_actg", u"actg(X)", u"actg(Y)"},
+    {u"К_1_a", u"1/X", u"1/Y"},
+    {u"Р_n_1", u"n(X)!", u"n(Y)!"},
+    {u"Р_n_2", u"n(X)!!", u"n(Y)!!"},
+    // Cyrillic Х in the X captions of memory 2, Latin X in "ПX1"; Latin Y.
+    {u"ПХ2", u"ПХ2", u"ПY2"},
+    {u"ХП2", u"ХП2", u"YП2"},
+    {u"ПХ4", u"ПX1", u"ПY1"},
+};
+
+// Twin keys on one place: the X key, then the Y key.
+const std::pair<const char16_t*, const char16_t*> kTwinKeys[] = {
+    {u"P_2x", u"P_2y"}, {u"P_3x", u"P_3y"}, {u"Р_х", u"Р_y"}, {u"Р_2_x", u"Р_2_y"}, {u"P_3_x", u"P_3_y"},
+};
+
+// A key of the window. A caption that follows the active register gets the
+// font that fits all its captions, so the font stays when they change.
+QPushButton* makeKey(QWidget* parent, const KeyLayout& k)
 {
-    if (colour == kSystem)
-        return;
-    QPalette pal = key->palette();
-    pal.setColor(QPalette::Button, QColor(colour));
-    key->setPalette(pal);
+    const QString caption = QString::fromUtf16(k.caption);
+    QPushButton* key = makeButton(parent, QString::fromUtf16(k.name), caption, k.left, k.top, k.width, k.height);
+    key->setToolTip(QString::fromUtf16(k.toolTip));
+    if (k.colour != kSystem)
+        setButtonColour(key, k.colour);
+    QStringList captions { caption };
+    for (const RegisterCaption& c : kRegisterCaptions) {
+        if (std::u16string_view(c.key) == k.name)
+            captions << QString::fromUtf16(c.whenX) << QString::fromUtf16(c.whenY);
+    }
+    // The desktop's sans face runs wider than the one the keys were drawn for.
+    const QRect face = key->rect().adjusted(3, 2, -3, -2);
+    QFont font = fontOf(k.font);
+    for (const QString& text : captions)
+        font = fittingFont(font, face, Qt::AlignCenter, text);
+    key->setFont(font);
+    return key;
 }
 
 // Only entries of the memory list carry this format, so only they can be
@@ -201,28 +249,20 @@ protected:
     }
 };
 
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, QRgb colour)
+// The register letters size themselves to their text.
+void makeRegisterLetter(QWidget* parent, const QString& name, const QString& text, int left, int top, QRgb colour)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
+    QLabel* label = makeLabel(parent, name, text, left, top, 0, 0);
     label->setFont(fontOf(FontKind::Label));
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, QColor(colour));
-    label->setPalette(pal);
-    label->move(tw(left), tw(top));
+    setTextColour(label, colour);
     label->adjustSize();
-    return label;
 }
 
 } // namespace
 
 Форма1::Форма1()
 {
-    setObjectName(QStringLiteral("Форма1"));
-    setWindowTitle(productTitle());
-    setWindowIcon(QIcon(picture(QStringLiteral(":/app/app_icon.svg"), QSize(32, 32))));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setupWindow(this, QStringLiteral("Форма1"), productTitle(), QStringLiteral(":/app/app_icon.svg"));
     createControls();
     buildMainMenu(this);
     m_minimize = findChild<QAction*>(QStringLiteral("minim"));
@@ -238,32 +278,25 @@ void Форма1::createControls()
     m_surface->setObjectName(QStringLiteral("surface"));
     setCentralWidget(m_surface);
 
-    makeLabel(m_surface, QStringLiteral("Метка1"), QStringLiteral("Y"), 90, 120, qRgb(128, 0, 0));
-    makeLabel(m_surface, QStringLiteral("Метка2"), QStringLiteral("X"), 75, 480, qRgb(64, 64, 64));
+    makeRegisterLetter(m_surface, QStringLiteral("Метка1"), QStringLiteral("Y"), 90, 120, qRgb(128, 0, 0));
+    makeRegisterLetter(m_surface, QStringLiteral("Метка2"), QStringLiteral("X"), 75, 480, qRgb(64, 64, 64));
 
-    for (const FieldSpec& f : kFields) {
-        auto* edit = new QLineEdit(QString::fromUtf16(f.text), m_surface);
-        edit->setObjectName(QString::fromUtf16(f.name));
-        placeTw(edit, f.left, f.top, f.width, f.height);
+    for (const FieldLayout& f : kFields) {
+        // Only Backspace passes the key filter of these boxes.
+        QLineEdit* edit = makeField(m_surface, QString::fromUtf16(f.name), QString::fromUtf16(f.text), f.left, f.top,
+                                    f.width, f.height, QString());
         edit->setAlignment(f.align | Qt::AlignVCenter);
         edit->setFont(fontOf(f.font));
         edit->setToolTip(QString::fromUtf16(f.toolTip));
-        QPalette pal = edit->palette();
-        pal.setColor(QPalette::Text, QColor(f.textColour));
-        pal.setColor(QPalette::Base, QColor(f.background));
-        edit->setPalette(pal);
-        installKeyFilter(edit, QString());
+        setTextColour(edit, f.textColour);
+        setBackgroundColour(edit, f.background);
         // Only a memory entry may be dropped, and only onto register X.
         edit->setAcceptDrops(f.name == std::u16string_view(u"Поле1"));
         edit->setVisible(!f.hidden);
     }
 
-    for (const KeySpec& k : kKeys) {
-        auto* key = new QPushButton(QString::fromUtf16(k.caption), m_surface);
-        key->setObjectName(QString::fromUtf16(k.name));
-        placeTw(key, k.left, k.top, k.width, k.height);
-        key->setFont(fontOf(k.font));
-        key->setToolTip(QString::fromUtf16(k.toolTip));
+    for (const KeyLayout& k : kKeys) {
+        QPushButton* key = makeKey(m_surface, k);
         key->setFocusPolicy(Qt::NoFocus);
         if (k.picture) {
             const QSize area = key->size() - QSize(4, 4);
@@ -271,29 +304,27 @@ void Форма1::createControls()
             key->setIcon(QIcon(face));
             key->setIconSize(area);
         }
-        paintKey(key, k.colour);
         key->setVisible(!k.hidden);
     }
+    // The separator key shows the separator it types.
+    control<QPushButton>(this, QStringLiteral("Комманда8"))->setText(decimalSeparator());
 
-    auto* xy = new QPushButton(QStringLiteral("X"), m_surface);
-    xy->setObjectName(QStringLiteral("X_Y"));
+    auto* xy = makeKey(m_surface, {u"X_Y", 120, 960, 615, 360, u"X", nullptr, u"Смена регистра", qRgb(192, 255, 192),
+                                   FontKind::Function});
     xy->setCheckable(true);
-    placeTw(xy, 120, 960, 615, 360);
-    xy->setFont(fontOf(FontKind::Function));
-    xy->setToolTip(QStringLiteral("Смена регистра"));
-    paintKey(xy, qRgb(192, 255, 192));
 
-    auto* degrees = new QPushButton(QStringLiteral("градусы"), m_surface);
-    degrees->setObjectName(QStringLiteral("градусы"));
+    auto* degrees = makeKey(m_surface, {u"градусы", 840, 960, 1000, 360, u"градусы", nullptr, u"",
+                                        qRgb(255, 255, 192), FontKind::Function});
     degrees->setCheckable(true);
-    placeTw(degrees, 840, 960, 1000, 360);
-    degrees->setFont(fontOf(FontKind::Function));
     degrees->setFocusPolicy(Qt::NoFocus);
-    paintKey(degrees, qRgb(255, 255, 192));
 
     auto* rounding = new QComboBox(m_surface);
     rounding->setObjectName(QStringLiteral("Знак"));
     rounding->setEditable(true);
+    // A typed choice is read as it stands: the list is not completed from
+    // it nor extended by it.
+    rounding->setInsertPolicy(QComboBox::NoInsert);
+    rounding->setCompleter(nullptr);
     placeTw(rounding, 1920, 960, 615, 345);
     rounding->setFont(fontOf(FontKind::Combo));
     rounding->setToolTip(QStringLiteral("Максимальное количество знаков после запятой или П - плавающая запятая"));
@@ -332,7 +363,7 @@ void Форма1::createControls()
     m_menuTopmostState->setObjectName(QStringLiteral("Проверка1"));
     m_menuTopmostState->hide();
 
-    auto* line = findChild<QPushButton*>(QStringLiteral("Строка"));
+    auto* line = control<QPushButton>(this, QStringLiteral("Строка"));
     connect(line, &QPushButton::clicked, this, &Форма1::openLineCalculator);
 
     m_xy = xy;
@@ -350,7 +381,7 @@ void Форма1::colourFunctionKeys()
     };
     for (const auto& [names, colour] : groups) {
         for (const char16_t* name : names)
-            paintKey(findChild<QPushButton*>(QString::fromUtf16(name)), colour);
+            setButtonColour(control<QPushButton>(this, QString::fromUtf16(name)), colour);
     }
 }
 
@@ -366,7 +397,7 @@ void Форма1::placeFunctionKeys()
         {u"К_1_a", 1400, 2400}, {u"K_log", 2040, 2400}, {u"Р_n_2", 2680, 2400},
     };
     for (const auto& [name, left, top] : grid)
-        findChild<QPushButton*>(QString::fromUtf16(name))->move(tw(left), tw(top));
+        control<QPushButton>(this, QString::fromUtf16(name))->move(tw(left), tw(top));
 }
 
 void Форма1::load()
@@ -402,7 +433,7 @@ void Форма1::closeEvent(QCloseEvent* event)
 
 void Форма1::receiveX(const QString& text)
 {
-    auto* x = findChild<QLineEdit*>(QStringLiteral("Поле1"));
+    auto* x = control<QLineEdit>(this, QStringLiteral("Поле1"));
     fillSilently(x, [&] { x->setText(text); });
 }
 
@@ -449,7 +480,7 @@ void Форма1::exitProgram()
 
 void Форма1::openLineCalculator()
 {
-    findChild<QPushButton*>(QStringLiteral("X_Y"))->setFocus();
+    m_xy->setFocus();
     if (!openWindow(QStringLiteral("Форма46"))) {
         showMessage(this, QStringLiteral("У Вас старая версия MicrosoftOffice!\rили отсутствует Microsoft Access"));
         return;
@@ -472,52 +503,55 @@ void Форма1::toggleTopmostMenu()
 
 namespace {
 
-// Captions of the keys that follow the active register (X, then Y).
-struct RegisterCaption {
-    const char16_t* key;
-    const char16_t* whenX;
-    const char16_t* whenY;
-};
-
-const RegisterCaption kRegisterCaptions[] = {
-    {u"К_sin", u"sin(X)", u"sin(Y)"},
-    {u"К_cos", u"cos(X)", u"cos(Y)"},
-    {u"К_tg", u"tg(X)", u"tg(Y)"},
-    {u"К_ctg", u"ctg(X)", u"ctg(Y)"},
-    {u"K_ln", u"ln(X)", u"ln(Y)"},
-    {u"K_log", u"lg(X)", u"lg(Y)"},
-    {u"Кнопка22", u"asin(X)", u"asin(Y)"},
-    {u"Кнопка23", u"acos(X)", u"acos(Y)"},
-    {u"Кнопка24", u"atg(X)", u"atg(Y)"},
-    {u"К_actg", u"actg(X)", u"actg(Y)"},
-    {u"К_1_a", u"1/X", u"1/Y"},
-    {u"Р_n_1", u"n(X)!", u"n(Y)!"},
-    {u"Р_n_2", u"n(X)!!", u"n(Y)!!"},
-    // Cyrillic Х in the X captions of memory 2, Latin X in "ПX1"; Latin Y.
-    {u"ПХ2", u"ПХ2", u"ПY2"},
-    {u"ХП2", u"ХП2", u"YП2"},
-    {u"ПХ4", u"ПX1", u"ПY1"},
-};
-
-// Twin keys on one place: the X key, then the Y key.
-const std::pair<const char16_t*, const char16_t*> kTwinKeys[] = {
-    {u"P_2x", u"P_2y"}, {u"P_3x", u"P_3y"}, {u"Р_х", u"Р_y"}, {u"Р_2_x", u"Р_2_y"}, {u"P_3_x", u"P_3_y"},
-};
-
 using KeyAction = std::function<Outcome(Calculator&)>;
 
-template <class T>
-T* named(const QWidget* window, const char16_t* name)
+// Where the window holds each text of the calculator.
+struct StateText {
+    const char16_t* control;
+    QString CalculatorState::*text;
+};
+
+const StateText kFieldTexts[] = {
+    {u"Поле1", &CalculatorState::x},
+    {u"Поле2", &CalculatorState::y},
+    {u"Поле_знак", &CalculatorState::sign},
+    {u"Поле4", &CalculatorState::pending},
+    {u"Поле44", &CalculatorState::mode},
+    {u"Степень", &CalculatorState::exponentX},
+    {u"Степень1", &CalculatorState::exponentY},
+    {u"ПолеА", &CalculatorState::angleDegrees},
+    {u"ПолеБ", &CalculatorState::angleMinutes},
+    {u"ПолеВ", &CalculatorState::angleSeconds},
+    {u"П4", &CalculatorState::memory1},
+};
+
+const StateText kLabelTexts[] = {
+    {u"ГМС", &CalculatorState::angleX},
+    {u"ГМС1", &CalculatorState::angleY},
+};
+
+// Controls shown and hidden together; the first one tells the state.
+struct StateGroup {
+    bool CalculatorState::*shown;
+    std::vector<const char16_t*> controls;
+};
+
+const StateGroup kShownGroups[] = {
+    {&CalculatorState::exponentXShown, {u"Степень", u"П_х", u"Кнопка_степень"}},
+    {&CalculatorState::exponentYShown, {u"Степень1", u"П_х1", u"Кнопка_степень1"}},
+    {&CalculatorState::angleXShown, {u"ГМС"}},
+    {&CalculatorState::angleYShown, {u"ГМС1"}},
+};
+
+QStringList entries(const QListWidget* list)
 {
-    return window->findChild<T*>(QString::fromUtf16(name));
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->item(i)->text();
+    return texts;
 }
 
 } // namespace
-
-QLineEdit* Форма1::field(const QString& name) const
-{
-    return findChild<QLineEdit*>(name);
-}
 
 void Форма1::connectCalculator()
 {
@@ -534,8 +568,8 @@ void Форма1::connectCalculator()
     add(u"Комманда2", [](Calculator& c) { return c.pi(); });
     add(u"К_25", [](Calculator& c) { return c.inch(); });
     add(u"Возврат", [](Calculator& c) { return c.backspace(); });
-    add(u"KX", [](Calculator& c) { return c.negateX(); });
-    add(u"KY", [](Calculator& c) { return c.negateY(); });
+    add(u"KX", [](Calculator& c) { return c.changeSign(&CalculatorState::x); });
+    add(u"KY", [](Calculator& c) { return c.changeSign(&CalculatorState::y); });
 
     add(u"К_делить", [](Calculator& c) { return c.operation(Operation::Divide); });
     add(u"К_минус", [](Calculator& c) { return c.operation(Operation::Subtract); });
@@ -545,8 +579,8 @@ void Форма1::connectCalculator()
     add(u"К_равно", [](Calculator& c) { return c.equals(); });
     add(u"Кнопка_Cx", [](Calculator& c) { return c.clearX(); });
     add(u"Кнопка28", [](Calculator& c) { return c.clearAll(); });
-    add(u"Кнопка_степень", [](Calculator& c) { return c.negateExponentX(); });
-    add(u"Кнопка_степень1", [](Calculator& c) { return c.negateExponentY(); });
+    add(u"Кнопка_степень", [](Calculator& c) { return c.changeSign(&CalculatorState::exponentX); });
+    add(u"Кнопка_степень1", [](Calculator& c) { return c.changeSign(&CalculatorState::exponentY); });
 
     const std::pair<const char16_t*, Function> functions[] = {
         {u"К_sin", Function::Sin}, {u"К_cos", Function::Cos}, {u"К_tg", Function::Tan},
@@ -571,24 +605,23 @@ void Форма1::connectCalculator()
     add(u"ХП4", [](Calculator& c) { return c.addToMemory1(); });
     add(u"ПХ4", [](Calculator& c) { return c.recallMemory1(); });
     add(u"ХП2", [](Calculator& c) { return c.storeToMemory2(); });
-    add(u"ПХ2", [this](Calculator& c) { return c.recallMemory2(selectedMemoryEntry()); });
+    add(u"ПХ2", [this](Calculator& c) { return c.recallMemory2(selectedItemText(m_memoryList)); });
     add(u"КнопкаСП", [](Calculator& c) { return c.clearMemories(); });
 
     for (const auto& [name, action] : keys) {
-        auto* key = findChild<QPushButton*>(name);
+        auto* key = control<QPushButton>(this, name);
         Q_ASSERT(key);
         connect(key, &QPushButton::clicked, this, [this, action] { run(action); });
     }
 
-    auto* xy = named<QPushButton>(this, u"X_Y");
-    connect(xy, &QPushButton::toggled, this, &Форма1::showRegisterCaptions);
-    auto* degrees = named<QPushButton>(this, u"градусы");
+    connect(m_xy, &QPushButton::toggled, this, &Форма1::showRegisterCaptions);
+    auto* degrees = control<QPushButton>(this, QStringLiteral("градусы"));
     connect(degrees, &QPushButton::toggled, this, [degrees](bool radians) {
         degrees->setText(radians ? QStringLiteral("радианы") : QStringLiteral("градусы"));
     });
     connect(degrees, &QPushButton::clicked, this, [this] { m_xy->setFocus(); });
 
-    auto* rounding = named<QComboBox>(this, u"Знак");
+    auto* rounding = control<QComboBox>(this, QStringLiteral("Знак"));
     connect(rounding, &QComboBox::activated, this, [this] {
         run([](Calculator& c) {
             c.roundingChosen();
@@ -599,8 +632,10 @@ void Форма1::connectCalculator()
     connect(rounding->lineEdit(), &QLineEdit::textEdited, this, [this] { m_xy->setFocus(); });
 
     // A double click recalls the selected entry wherever it lands in the list.
-    m_memoryList->viewport()->installEventFilter(this);
-    field(QStringLiteral("Поле1"))->installEventFilter(this);
+    onDoubleClick(m_memoryList->viewport(), [this] {
+        const QString entry = selectedItemText(m_memoryList);
+        run([&entry](Calculator& c) { return c.recallListEntry(entry); });
+    });
 
     connect(findChild<QAction*>(QStringLiteral("Copy_Y")), &QAction::triggered, this, &Форма1::copyY);
     connect(findChild<QAction*>(QStringLiteral("Paste_X")), &QAction::triggered, this, &Форма1::pasteX);
@@ -615,88 +650,53 @@ void Форма1::connectCalculator()
 void Форма1::showRegisterCaptions(bool yActive)
 {
     m_xy->setText(yActive ? QStringLiteral("Y") : QStringLiteral("X"));
-    m_xy->setStyleSheet(m_xy->styleSheet().section(QStringLiteral(" QPushButton#X_Y"), 0, 0)
-                        + QStringLiteral(" QPushButton#X_Y { color: %1; }")
-                              .arg(yActive ? QStringLiteral("rgb(128, 0, 0)") : QStringLiteral("black")));
+    setTextColour(m_xy, yActive ? qRgb(128, 0, 0) : qRgb(0, 0, 0));
     for (const RegisterCaption& c : kRegisterCaptions)
-        named<QPushButton>(this, c.key)->setText(QString::fromUtf16(yActive ? c.whenY : c.whenX));
+        control<QPushButton>(this, QString::fromUtf16(c.key))->setText(QString::fromUtf16(yActive ? c.whenY : c.whenX));
     for (const auto& [xKey, yKey] : kTwinKeys) {
-        named<QPushButton>(this, xKey)->setVisible(!yActive);
-        named<QPushButton>(this, yKey)->setVisible(yActive);
+        control<QPushButton>(this, QString::fromUtf16(xKey))->setVisible(!yActive);
+        control<QPushButton>(this, QString::fromUtf16(yKey))->setVisible(yActive);
     }
 }
 
 CalculatorState Форма1::readState() const
 {
     CalculatorState s;
-    s.x = field(QStringLiteral("Поле1"))->text();
-    s.y = field(QStringLiteral("Поле2"))->text();
-    s.sign = field(QStringLiteral("Поле_знак"))->text();
-    s.pending = field(QStringLiteral("Поле4"))->text();
-    s.mode = field(QStringLiteral("Поле44"))->text();
-    s.exponentX = field(QStringLiteral("Степень"))->text();
-    s.exponentY = field(QStringLiteral("Степень1"))->text();
-    s.exponentXShown = !field(QStringLiteral("Степень"))->isHidden();
-    s.exponentYShown = !field(QStringLiteral("Степень1"))->isHidden();
-    s.yActive = named<QPushButton>(this, u"X_Y")->isChecked();
-    s.radians = named<QPushButton>(this, u"градусы")->isChecked();
-    s.rounding = named<QComboBox>(this, u"Знак")->currentText();
-    const auto* angleX = named<QLabel>(this, u"ГМС");
-    const auto* angleY = named<QLabel>(this, u"ГМС1");
-    s.angleX = angleX->text();
-    s.angleY = angleY->text();
-    s.angleXShown = !angleX->isHidden();
-    s.angleYShown = !angleY->isHidden();
-    s.angleDegrees = field(QStringLiteral("ПолеА"))->text();
-    s.angleMinutes = field(QStringLiteral("ПолеБ"))->text();
-    s.angleSeconds = field(QStringLiteral("ПолеВ"))->text();
-    s.memory1 = field(QStringLiteral("П4"))->text();
-    for (int i = 0; i < m_memoryList->count(); ++i)
-        s.memory2 << m_memoryList->item(i)->text();
+    for (const StateText& t : kFieldTexts)
+        s.*t.text = control<QLineEdit>(this, QString::fromUtf16(t.control))->text();
+    for (const StateText& t : kLabelTexts)
+        s.*t.text = control<QLabel>(this, QString::fromUtf16(t.control))->text();
+    for (const StateGroup& g : kShownGroups)
+        s.*g.shown = !control<QWidget>(this, QString::fromUtf16(g.controls.front()))->isHidden();
+    s.yActive = m_xy->isChecked();
+    s.radians = control<QPushButton>(this, QStringLiteral("градусы"))->isChecked();
+    s.rounding = control<QComboBox>(this, QStringLiteral("Знак"))->currentText();
+    s.memory2 = entries(m_memoryList);
     return s;
 }
 
 void Форма1::writeState(const CalculatorState& s)
 {
-    auto setText = [this](const char16_t* name, const QString& text) {
-        QLineEdit* edit = field(QString::fromUtf16(name));
-        if (edit->text() != text)
-            fillSilently(edit, [&] { edit->setText(text); });
-    };
-    setText(u"Поле1", s.x);
-    setText(u"Поле2", s.y);
-    setText(u"Поле_знак", s.sign);
-    setText(u"Поле4", s.pending);
-    setText(u"Поле44", s.mode);
-    setText(u"Степень", s.exponentX);
-    setText(u"Степень1", s.exponentY);
-    setText(u"ПолеА", s.angleDegrees);
-    setText(u"ПолеБ", s.angleMinutes);
-    setText(u"ПолеВ", s.angleSeconds);
-    setText(u"П4", s.memory1);
-    for (const char16_t* name : {u"Степень", u"П_х"})
-        field(QString::fromUtf16(name))->setVisible(s.exponentXShown);
-    named<QPushButton>(this, u"Кнопка_степень")->setVisible(s.exponentXShown);
-    for (const char16_t* name : {u"Степень1", u"П_х1"})
-        field(QString::fromUtf16(name))->setVisible(s.exponentYShown);
-    named<QPushButton>(this, u"Кнопка_степень1")->setVisible(s.exponentYShown);
+    for (const StateText& t : kFieldTexts) {
+        QLineEdit* edit = control<QLineEdit>(this, QString::fromUtf16(t.control));
+        if (edit->text() != s.*t.text)
+            fillSilently(edit, [&] { edit->setText(s.*t.text); });
+    }
+    for (const StateText& t : kLabelTexts)
+        control<QLabel>(this, QString::fromUtf16(t.control))->setText(s.*t.text);
+    for (const StateGroup& g : kShownGroups) {
+        for (const char16_t* name : g.controls)
+            control<QWidget>(this, QString::fromUtf16(name))->setVisible(s.*g.shown);
+    }
 
-    auto* angleX = named<QLabel>(this, u"ГМС");
-    auto* angleY = named<QLabel>(this, u"ГМС1");
-    angleX->setText(s.angleX);
-    angleY->setText(s.angleY);
-    angleX->setVisible(s.angleXShown);
-    angleY->setVisible(s.angleYShown);
-
-    QStringList entries;
-    for (int i = 0; i < m_memoryList->count(); ++i)
-        entries << m_memoryList->item(i)->text();
-    if (entries != s.memory2) {
+    const QStringList before = entries(m_memoryList);
+    if (before != s.memory2) {
         const int row = m_memoryList->currentRow();
         fillSilently(m_memoryList, [&] {
             m_memoryList->clear();
             m_memoryList->addItems(s.memory2);
-            if (row >= 0 && row < m_memoryList->count() && s.memory2.mid(0, entries.size()) == entries)
+            // An entry added at the end keeps the selection where it was.
+            if (row >= 0 && row < m_memoryList->count() && s.memory2.mid(0, before.size()) == before)
                 m_memoryList->setCurrentRow(row);
         });
     }
@@ -722,17 +722,11 @@ void Форма1::finish(const Outcome& outcome)
         m_xy->setFocus();
 }
 
-QString Форма1::selectedMemoryEntry() const
-{
-    const QListWidgetItem* item = m_memoryList->currentItem();
-    return item && item->isSelected() ? item->text() : QString();
-}
-
 void Форма1::copyY()
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
-    clipboard->setText(field(QStringLiteral("Поле2"))->text());
+    clipboard->setText(control<QLineEdit>(this, QStringLiteral("Поле2"))->text());
 }
 
 void Форма1::pasteX()
@@ -771,8 +765,18 @@ bool Форма1::handleTypedKey(QObject* watched, QKeyEvent* key)
         code = key->text().at(0).unicode();
         break;
     }
+    // Tab, Delete and the like carry a control character but are no typed
+    // character of the calculator.
+    if ((code < 32 && code != 27 && code != 8 && code != 13) || code == 127)
+        return false;
+
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    const QString boxText = box ? box->text() : QString();
     run([code](Calculator& c) { return c.typed(code); });
-    return false;
+    // The box's own editing would take a second character off the entry
+    // target that the calculator has just shortened; any other box edits
+    // its own text as usual.
+    return code == 8 && box && box->text() != boxText;
 }
 
 bool Форма1::handleDropOnX(QEvent* event)
@@ -794,7 +798,7 @@ bool Форма1::handleDropOnX(QEvent* event)
             return true;
         }
         drop->acceptProposedAction();
-        const QString entry = selectedMemoryEntry();
+        const QString entry = selectedItemText(m_memoryList);
         run([&entry](Calculator& c) {
             c.dropOnX(entry);
             return Outcome {};
@@ -812,22 +816,26 @@ bool Форма1::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress: {
         auto* w = qobject_cast<QWidget*>(watched);
         if (w && w->window() == this)
-            handleTypedKey(watched, static_cast<QKeyEvent*>(event));
+            return handleTypedKey(watched, static_cast<QKeyEvent*>(event));
+        return false;
+    }
+    case QEvent::ShortcutOverride: {
+        // The menu's shortcuts (Ctrl+C copies Y, Ctrl+V pastes into X) come
+        // before a text box's own copy and paste.
+        const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+        for (const QAction* action : findChildren<QAction*>()) {
+            if (action->isEnabled() && action->shortcut() == pressed)
+                return true;
+        }
         return false;
     }
     case QEvent::KeyRelease:
         m_lastKey = nullptr;
         return false;
-    case QEvent::MouseButtonDblClick:
-        if (watched == m_memoryList->viewport()) {
-            const QString entry = selectedMemoryEntry();
-            run([&entry](Calculator& c) { return c.recallListEntry(entry); });
-        }
-        return false;
     case QEvent::DragEnter:
     case QEvent::DragMove:
     case QEvent::Drop:
-        if (watched == field(QStringLiteral("Поле1")))
+        if (watched->objectName() == QStringLiteral("Поле1"))
             return handleDropOnX(event);
         return false;
     default:

@@ -63,13 +63,12 @@ private:
     // then shows the key's message and hands the focus to X_Y as it says.
     void run(const std::function<Outcome(Calculator&)>& key);
     void finish(const Outcome& outcome);
-    QString selectedMemoryEntry() const;
     void copyY();
     void pasteX();
+    // True when the key must not go on to the control (see the definition).
     bool handleTypedKey(QObject* watched, QKeyEvent* key);
     bool handleDropOnX(QEvent* event);
 
-    QLineEdit* field(const QString& name) const;
     QPushButton* m_xy = nullptr;
     QListWidget* m_memoryList = nullptr;
     // The key event last handled and the control it reached: the same event

@@ -87,13 +87,13 @@ QStringList press(Calculator& c, const QString& sequence)
         else if (word == QStringLiteral("<"))
             note(c.backspace());
         else if (word == QStringLiteral("+-x"))
-            note(c.negateX());
+            note(c.changeSign(&CalculatorState::x));
         else if (word == QStringLiteral("+-y"))
-            note(c.negateY());
+            note(c.changeSign(&CalculatorState::y));
         else if (word == QStringLiteral("+-e"))
-            note(c.negateExponentX());
+            note(c.changeSign(&CalculatorState::exponentX));
         else if (word == QStringLiteral("+-e1"))
-            note(c.negateExponentY());
+            note(c.changeSign(&CalculatorState::exponentY));
         else if (word == QStringLiteral("CX"))
             note(c.clearX());
         else if (word == QStringLiteral("C"))
@@ -190,6 +190,9 @@ private slots:
         QTest::newRow("= with nothing pending copies X") << "X:07,50 =" << "0" << "7,5" << "" << "5" << none;
         QTest::newRow("= twice changes nothing") << "7 + 3 = =" << "0" << "10" << "" << "5" << none;
         QTest::newRow("code 5: operation discards X") << "7 + 3 = X:4 +" << "0" << "10" << "+" << "1" << none;
+        QTest::newRow("code 0, X not 0: Y takes X rounded") << "round:_0 X:2,5 +" << "0" << "3" << "+" << "1" << none;
+        QTest::newRow("code 5, X at 0: x only replaces") << "7 + 3 = x" << "0" << "10" << "x" << "4" << none;
+        QTest::newRow("code 7, X at 0: + only replaces") << "200 % +" << "0" << "200" << "+" << "1" << none;
         QTest::newRow("chained results go on from Y") << "7 + 3 = x 2 =" << "0" << "20" << "" << "5" << none;
 
         // Percentages.
@@ -306,6 +309,7 @@ private slots:
         QTest::newRow("digit into a text that is no number") << "X:abc 3" << "abc" << "0" << "1" << check;
         QTest::newRow("Y no number: digit refused") << "Y:- 3" << "0" << "-" << "1" << check;
         QTest::newRow("Y no number: separator goes on quietly") << "Y:- ," << "0," << "-" << "1" << none;
+        QTest::newRow("X no number: separator leaves it") << "X:abc ," << "abc" << "0" << "1" << none;
         QTest::newRow("exponent for X, digits then for Y") << "3 ^ Y 2" << "3" << "0" << "12" << none;
         QTest::newRow("pi in exponent entry replaces X") << "3 ^ 2 pi" << "3,14159265358979" << "0" << "1" << none;
         QTest::newRow("Y base survives entry of its exponent") << "7 = Y ^ 2" << "0" << "7" << "2" << none;

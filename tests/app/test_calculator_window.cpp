@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -126,6 +128,41 @@ private slots:
         QCOMPARE(child<QPushButton>(window, QStringLiteral("ПХ4"))->text(), QStringLiteral("ПX1"));
         QVERIFY(child<QPushButton>(window, QStringLiteral("Р_х"))->isVisible());
         QVERIFY(!child<QPushButton>(window, QStringLiteral("Р_y"))->isVisible());
+    }
+
+    // Captions at start and after switching to Y and back; Latin and
+    // Cyrillic letters of the same shape are told apart.
+    void captionsFollowTheRegister_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("atStart");
+        QTest::addColumn<QString>("whenY");
+        QTest::addColumn<QString>("whenX");
+        const QString latinX = QStringLiteral("X");
+        const QString cyrillicX = QStringLiteral("\u0425");
+        QTest::newRow("sin: small x at start") << "К_sin" << "sin(x)" << "sin(Y)" << "sin(X)";
+        QTest::newRow("actg") << "К_actg" << "actg(x)" << "actg(Y)" << "actg(X)";
+        QTest::newRow("reciprocal") << "К_1_a" << "1/X" << "1/Y" << "1/X";
+        QTest::newRow("double factorial") << "Р_n_2" << "n(X)!!" << "n(Y)!!" << "n(X)!!";
+        QTest::newRow("recall 2: Cyrillic X") << "ПХ2" << "П" + cyrillicX + "2" << "ПY2" << "П" + cyrillicX + "2";
+        QTest::newRow("store 2: Cyrillic X") << "ХП2" << cyrillicX + "П2" << "YП2" << cyrillicX + "П2";
+        QTest::newRow("recall 1: Latin X after switching") << "ПХ4" << "П" + cyrillicX + "1" << "ПY1" << "П" + latinX + "1";
+        QTest::newRow("memory 1 key keeps its caption") << "ХП4" << "П1" << "П1" << "П1";
+    }
+    void captionsFollowTheRegister()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, atStart);
+        QFETCH(QString, whenY);
+        QFETCH(QString, whenX);
+        auto* button = child<QPushButton>(window, key);
+        QCOMPARE(button->text(), atStart);
+        click("X_Y");
+        QCOMPARE(button->text(), whenY);
+        QCOMPARE(xy()->palette().color(QPalette::ButtonText), QColor(128, 0, 0));
+        click("X_Y");
+        QCOMPARE(button->text(), whenX);
+        QCOMPARE(xy()->palette().color(QPalette::ButtonText), QColor(0, 0, 0));
     }
 
     void inverseShowsAngleLabel()
@@ -264,6 +301,27 @@ private slots:
         QCOMPARE(testing_support::takeMessageTexts(), QStringList { QStringLiteral("вставлять можно только числа!") });
     }
 
+    // The menu's Ctrl+C and Ctrl+V work also while a register box has the
+    // focus: the box does not copy or paste by itself.
+    void clipboardShortcutsInsideTheBoxes()
+    {
+        for (const char* key : { "К_2", "К_0", "Кнопка25", "К_7" })
+            click(key);
+        auto* x = child<QLineEdit>(window, QStringLiteral("Поле1"));
+        x->setFocus();
+        x->selectAll();
+        QTest::keyClick(x, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("20"));
+
+        QGuiApplication::clipboard()->setText(localized(QStringLiteral(" 12,5 ")));
+        QTest::keyClick(x, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(x->text(), localized(QStringLiteral("12,5")));
+        QGuiApplication::clipboard()->setText(QStringLiteral("abc"));
+        QTest::keyClick(x, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(x->text(), QStringLiteral("0"));
+        QCOMPARE(testing_support::takeMessageTexts(), QStringList { QStringLiteral("вставлять можно только числа!") });
+    }
+
     void typingIntoTheRoundingChoice()
     {
         auto* rounding = child<QComboBox>(window, QStringLiteral("Знак"));
@@ -277,6 +335,16 @@ private slots:
         QVERIFY(xy()->hasFocus());
         testing_support::typeKeys(xy(), QStringLiteral("=+"));
         QCOMPARE(text("Поле2"), QStringLiteral("2"));
+
+        // A typed "1" stays 1 (the list's "10" is not offered in its place),
+        // and Enter adds nothing to the list.
+        rounding->lineEdit()->setText(QString());
+        rounding->lineEdit()->setFocus();
+        testing_support::typeKeys(rounding->lineEdit(), QStringLiteral("1"));
+        QCOMPARE(rounding->currentText(), QStringLiteral("1"));
+        rounding->lineEdit()->setFocus();
+        testing_support::typeKeys(rounding->lineEdit(), QStringLiteral("\r"));
+        QCOMPARE(rounding->count(), 17);
     }
 
     void angleUnitSwitch()
@@ -290,6 +358,44 @@ private slots:
         QCOMPARE(text("Поле1"), localized(QStringLiteral("0,785398163397448")));
         click("градусы");
         QCOMPARE(degrees->text(), QStringLiteral("градусы"));
+    }
+
+    // Backspace acts once through the window; the box's own editing then
+    // shortens only a box that is not the entry target.
+    void backspaceInsideTheBoxes()
+    {
+        for (const char* key : { "К_1", "К_2", "К_3" })
+            click(key);
+        auto* x = child<QLineEdit>(window, QStringLiteral("Поле1"));
+        x->setFocus();
+        testing_support::typeKeys(x, QStringLiteral("\b"));
+        QCOMPARE(x->text(), QStringLiteral("12"));
+
+        auto* memory = child<QLineEdit>(window, QStringLiteral("П4"));
+        memory->setText(QStringLiteral("456"));
+        memory->setFocus();
+        testing_support::typeKeys(memory, QStringLiteral("\b"));
+        QCOMPARE(x->text(), QStringLiteral("1"));
+        QCOMPARE(memory->text(), QStringLiteral("45"));
+    }
+
+    // Keys without a character never reach the calculator: an angle label
+    // stays; a typed character hides it.
+    void keysWithoutCharacterLeaveTheLabels()
+    {
+        for (const char* key : { "Комманда8", "К_3", "Кнопка22" })
+            click(key);
+        auto* label = child<QLabel>(window, QStringLiteral("ГМС"));
+        QVERIFY(label->isVisible());
+        for (const auto& [key, text] : { std::pair { Qt::Key_Tab, QStringLiteral("\t") },
+                                         std::pair { Qt::Key_Delete, QStringLiteral("\x7f") },
+                                         std::pair { Qt::Key_Left, QString() } }) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+            QApplication::sendEvent(xy(), &press);
+            QVERIFY2(label->isVisible(), qPrintable(QKeySequence(key).toString()));
+        }
+        testing_support::typeKeys(xy(), QStringLiteral("a"));
+        QVERIFY(!label->isVisible());
     }
 
     void registerBoxesTakeNoTyping()
