@@ -1,0 +1,65 @@
+#pragma once
+// Helpers shared by the tests of the rolled-section windows: numbers of the
+// examples in the locale's notation, choosing list entries as the user does,
+// and the key filters and double clicks that every window offers.
+#include "common/number_text.h"
+#include "tests/support/test_support.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+namespace section_test {
+
+// A number text of the examples, written with a comma, in the locale's
+// notation.
+inline QString localized(QString text)
+{
+    return text.replace(u',', decimalSeparator());
+}
+
+// The text of a named text box of the window.
+inline QString fieldText(const QWidget* window, const QString& name)
+{
+    return child<QLineEdit>(window, name)->text();
+}
+
+// Picks a list entry as the user does: the entry, then the list's Click.
+inline void pick(QComboBox* combo, const QString& text)
+{
+    const int index = combo->findText(text, Qt::MatchExactly);
+    QVERIFY2(index >= 0, qPrintable(text));
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
+// What a text box keeps when the text is typed into it after emptying it:
+// what its key filter lets through. Messages of the runs in between are
+// dropped.
+inline QString keptOfTyped(const QString& windowName, const QString& field, const QString& typed)
+{
+    QWidget* window = testing_support::open(windowName);
+    auto* edit = child<QLineEdit>(window, field);
+    edit->setText(QString());
+    testing_support::takeMessages();
+    testing_support::typeKeys(edit, typed);
+    const QString kept = edit->text();
+    testing_support::takeMessages();
+    return kept;
+}
+
+// Register X of the main window, set to a known text.
+inline QLineEdit* registerX(const QString& start)
+{
+    QLineEdit* x = child<QLineEdit>(testing_support::open(QStringLiteral("Форма1")), QStringLiteral("Поле1"));
+    x->setText(start);
+    return x;
+}
+
+// A double click on a named box of the window.
+inline void doubleClick(const QWidget* window, const QString& name)
+{
+    QTest::mouseDClick(child<QLineEdit>(window, name), Qt::LeftButton);
+}
+
+} // namespace section_test
