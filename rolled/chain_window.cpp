@@ -5,6 +5,7 @@
 #include "common/messages_ui.h"
 #include "common/number_text.h"
 #include "common/topmost_ui.h"
+#include "rolled/section_controls_ui.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -42,6 +43,7 @@ void Цепь_к::createControls()
     Опция2 = makeOption(Рамка1, QStringLiteral("Опция2"), QStringLiteral("- длине цепи"), 120, 600, 1695, 255);
     // Wider than designed: the desktop font needs the room.
     Опция3 = makeOption(Рамка1, QStringLiteral("Опция3"), QStringLiteral("- количеству звеньев"), 120, 960, 2115, 375);
+    fitOptionCaptions({ Опция1, Опция2, Опция3 });
 
     m_pin = new TopmostPin(this, QStringLiteral("Рисунок3"), QStringLiteral("Проверка1"));
     placeTw(m_pin, 4560, 480, 380, 380);

@@ -6,7 +6,7 @@
 #include "common/topmost_ui.h"
 #include "rolled/channel.h"
 #include "rolled/channel_table.h"
-#include "rolled/section_sketch_ui.h"
+#include "rolled/section_controls_ui.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -56,6 +56,7 @@ void Форма16::createControls()
     Опция6 = makeOption(Рисунок3, QStringLiteral("Опция6"),
         QStringLiteral("легкой серии с параллельными гранями полок"), 120, 840, 4575, 255);
     Опция7 = makeOption(Рисунок3, QStringLiteral("Опция7"), QStringLiteral("специальные"), 120, 1080, 4095, 255);
+    fitOptionCaptions({ Опция3, Опция4, Опция5, Опция6, Опция7 });
 
     // The sketches overlap the lower edge of the series box, as designed,
     // and lie beneath everything else.

@@ -6,7 +6,7 @@
 #include "common/topmost_ui.h"
 #include "rolled/bent_channel.h"
 #include "rolled/bent_channel_table.h"
-#include "rolled/section_sketch_ui.h"
+#include "rolled/section_controls_ui.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -87,6 +87,7 @@ void Форма25::createControls()
         kGreen, 240, 0, 4095, 255);
     Опция6 = colouredOption(Рисунок3, QStringLiteral("Опция6"),
         QStringLiteral("углеродистой спокойной и низколегированной"), kGreen, 240, 240, 4695, 255);
+    fitOptionCaptions({ Опция5, Опция6 });
 
     Метка7 = makeLabel(
         this, QStringLiteral("Метка7"), QStringLiteral("h    -    b    -    S   -   R"), 2880, 1440, 2535, 255);

@@ -6,7 +6,7 @@
 #include "common/number_text.h"
 #include "common/topmost_ui.h"
 #include "rolled/bent_angle.h"
-#include "rolled/section_sketch_ui.h"
+#include "rolled/section_controls_ui.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -75,7 +75,10 @@ void Форма42::createControls()
 
     Рамка2 = makeFrame(this, QStringLiteral("Рамка2"), QStringLiteral("Уголок"), 120, 600, 4815, 495);
     Опция3 = makeOption(Рамка2, QStringLiteral("Опция3"), QStringLiteral("равнополочный"), 120, 240, 1935, 195);
-    Опция4 = makeOption(Рамка2, QStringLiteral("Опция4"), QStringLiteral("неравнополочный"), 2520, 240, 1935, 195);
+    // Wider than designed, up to the frame's edge: the desktop font needs
+    // the room.
+    Опция4 = makeOption(Рамка2, QStringLiteral("Опция4"), QStringLiteral("неравнополочный"), 2520, 240, 2175, 195);
+    fitOptionCaptions({ Опция3, Опция4 });
 
     Рамка3 = makeFrame(this, QStringLiteral("Рамка3"), QStringLiteral("Сталь"), 120, 1200, 4815, 1695);
     // The long class texts wrap inside their option boxes, in the regular

@@ -1,9 +1,13 @@
 #pragma once
-// The sketch of a section and the borderless boxes that lie on its
-// dimension lines, shared by the rolled-section windows.
+// Controls shared by the rolled-section windows: the sketch of a section,
+// the borderless boxes that lie on its dimension lines, and option captions
+// that keep to their designed widths.
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QSize>
+
+#include <initializer_list>
 
 // A picture box showing a built-in sketch drawn at pixelSize from its top
 // left corner, placed at left, top, width, height in twips.
@@ -13,3 +17,8 @@ QLabel* makeSketch(QWidget* parent, const QString& name, const QString& resource
 // A borderless text box that lets the sketch show through, placed in twips.
 QLineEdit* makeSketchField(QWidget* parent, const QString& name, int left, int top, int width, int height,
                            Qt::Alignment align = Qt::AlignCenter);
+
+// The desktop's sans font runs wider than the one the windows were laid out
+// with: shrinks the captions of a group of placed option buttons to one
+// size at which each fits its box, so no caption is cut.
+void fitOptionCaptions(std::initializer_list<QRadioButton*> options);
