@@ -4,6 +4,7 @@
 #include "common/form_ui.h"
 #include "common/number_text.h"
 #include "common/topmost_ui.h"
+#include "rolled/section_controls_ui.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -63,9 +64,7 @@ void Шары::createControls()
 
     Метка3 = centredLabel(this, QStringLiteral("Метка3"),
         caption(QStringLiteral("ШАРЫ СТАЛЬНЫЕ МЕЛЮЩИЕ\r\nДЛЯ ШАРОВЫХ МЕЛЬНИЦ\r\n")), 120, 120, 3375, 495);
-    m_pin = new TopmostPin(this, QStringLiteral("Рисунок3"), QStringLiteral("Проверка1"));
-    placeTw(m_pin, 3480, 120, 380, 380);
-    placeTw(m_pin->stateBox(), 3600, 600, 255, 255);
+    m_pin = makePin(this, QStringLiteral("Рисунок3"), 3480, 120, 3600, 600);
 
     Рамка1 = makeFrame(this, QStringLiteral("Рамка1"), QStringLiteral("Считать"), 120, 600, 3855, 735);
     Опция1 = makeOption(Рамка1, QStringLiteral("Опция1"), QStringLiteral("массу по количеству"), 240, 240, 3375, 195);
@@ -137,13 +136,8 @@ void Шары::load()
 {
     // The window's and the frame's own colours; the text boxes stay white.
     // The options are transparent and so show their frame's colour.
-    for (auto [widget, colour] :
-        { std::pair<QWidget*, QColor> { this, QColor(245, 245, 240) }, { Рамка1, QColor(255, 255, 235) } }) {
-        QPalette pal = widget->palette();
-        pal.setColor(QPalette::Window, colour);
-        widget->setPalette(pal);
-        widget->setAutoFillBackground(true);
-    }
+    setWindowColour(this, qRgb(245, 245, 240));
+    setWindowColour(Рамка1, qRgb(255, 255, 235));
 
     Комбо1->setEditText(QStringLiteral("1"));
     Текст1->setText(QStringLiteral("15"));

@@ -45,9 +45,7 @@ void Цепь_к::createControls()
     Опция3 = makeOption(Рамка1, QStringLiteral("Опция3"), QStringLiteral("- количеству звеньев"), 120, 960, 2115, 375);
     fitOptionCaptions({ Опция1, Опция2, Опция3 });
 
-    m_pin = new TopmostPin(this, QStringLiteral("Рисунок3"), QStringLiteral("Проверка1"));
-    placeTw(m_pin, 4560, 480, 380, 380);
-    placeTw(m_pin->stateBox(), 4440, 1920, 255, 255);
+    m_pin = makePin(this, QStringLiteral("Рисунок3"), 4560, 480, 4440, 1920);
     m_pin->raise();
 
     Метка9 = makeLabel(this, QStringLiteral("Метка9"), QStringLiteral("Ед. изм. длины цепи"), 240, 1860, 2295, 375);
@@ -118,13 +116,10 @@ void Цепь_к::load()
 {
     // The window's and the frames' own colours; the text boxes stay white.
     // The options are transparent and so show their frame's colour.
-    for (auto [widget, colour] : { std::pair<QWidget*, QColor> { this, QColor(245, 245, 240) },
-             { Рамка1, QColor(240, 255, 225) }, { Рамка2, QColor(255, 255, 235) }, { Рамка3, QColor(255, 245, 255) } }) {
-        QPalette pal = widget->palette();
-        pal.setColor(QPalette::Window, colour);
-        widget->setPalette(pal);
-        widget->setAutoFillBackground(true);
-    }
+    setWindowColour(this, qRgb(245, 245, 240));
+    setWindowColour(Рамка1, qRgb(240, 255, 225));
+    setWindowColour(Рамка2, qRgb(255, 255, 235));
+    setWindowColour(Рамка3, qRgb(255, 245, 255));
 
     m_pin->start(true);
     // Turning the pin over recomputes, as any other action does.

@@ -5,6 +5,7 @@
 #include "common/topmost_ui.h"
 #include "rolled/ibeam.h"
 #include "rolled/ibeam_table.h"
+#include "rolled/section_controls_ui.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -86,10 +87,8 @@ void Dwutawr_1::createControls()
     Рисунок1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Рисунок1->setPixmap(picture(QStringLiteral(":/rolled/ibeam_section.svg"), QSize(194, 180)));
     placeTw(Рисунок1, 2400, 120, 3015, 2775);
-    m_pin = new TopmostPin(Рисунок1, QStringLiteral("Рисунок3"), QStringLiteral("Проверка1"));
+    m_pin = makePin(Рисунок1, QStringLiteral("Рисунок3"), 2520, 120, 2160, 120);
     setBackgroundColour(m_pin, palette().color(QPalette::Button).rgb());
-    placeTw(m_pin->stateBox(), 2160, 120, 255, 255);
-    placeTw(m_pin, 2520, 120, 380, 380);
     const Qt::Alignment middle = Qt::AlignCenter;
     Метка1 = makeLabel(Рисунок1, QStringLiteral("Метка1"), QStringLiteral("Метка1"), 600, 100, 1335, 255, middle);
     Метка10 = makeLabel(Рисунок1, QStringLiteral("Метка10"), QStringLiteral("Метка10"), 120, 870, 735, 255, middle);
@@ -113,11 +112,7 @@ void Dwutawr_1::connectControls()
 
 void Dwutawr_1::load()
 {
-    // The window's own grey only: the text boxes keep their white.
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(245, 245, 245));
-    setPalette(grey);
-    setAutoFillBackground(true);
+    setWindowColour(this, qRgb(245, 245, 245));
     m_pin->start(true);
     fillSilently(Опция1, [this] { Опция1->setChecked(true); });
     chooseMassFromLength();

@@ -20,10 +20,7 @@
     setupWindow(this, QStringLiteral("Форма16"), QStringLiteral("Швеллеры стальные горячекатанные"),
         QStringLiteral(":/rolled/channel_icon.svg"));
     setFont(sansFont(8.25, true));
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-    setAutoFillBackground(true);
+    setWindowColour(this, qRgb(255, 255, 255));
     createControls();
     connectControls();
     load();
@@ -40,9 +37,7 @@ void Форма16::createControls()
     setTextColour(Опция1, qRgb(0x80, 0, 0));
     setTextColour(Опция2, qRgb(0x80, 0, 0));
 
-    m_pin = new TopmostPin(this, QStringLiteral("Рисунок4"), QStringLiteral("Проверка1"));
-    placeTw(m_pin, 4560, 240, 380, 380);
-    placeTw(m_pin->stateBox(), 4560, 5760, 255, 255);
+    m_pin = makePin(this, QStringLiteral("Рисунок4"), 4560, 240, 4560, 5760);
 
     auto* Рисунок3 = makeControl<QFrame>(this, QStringLiteral("Рисунок3"));
     Рисунок3->setFrameShape(QFrame::Box);

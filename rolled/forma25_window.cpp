@@ -54,10 +54,7 @@ QLineEdit* centredField(QWidget* parent, const QString& name, const QString& tex
     setupWindow(this, QStringLiteral("Форма25"), QStringLiteral("Швеллер стальной гнутый"),
         QStringLiteral(":/rolled/bentchannel_icon.svg"));
     setFont(sansFont(8.25, true));
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-    setAutoFillBackground(true);
+    setWindowColour(this, qRgb(255, 255, 255));
     createControls();
     connectControls();
     load();
@@ -127,8 +124,8 @@ void Форма25::createControls()
     R1 = makeSketchField(this, QStringLiteral("R1"), 1920, 3480, 855, 200);
     b = makeSketchField(this, QStringLiteral("b"), 1320, 4760, 615, 200);
 
-    m_pin = new TopmostPin(this, QStringLiteral("Рисунок5"), QStringLiteral("Проверка1"));
-    placeTw(m_pin, 5280, 120, 380, 380);
+    // The state box has no place in the design; it is hidden anyway.
+    m_pin = makePin(this, QStringLiteral("Рисунок5"), 5280, 120, 5280, 120);
 
     setTabOrder(N, L);
     setTabOrder(L, K);

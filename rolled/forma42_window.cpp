@@ -57,10 +57,7 @@ void Форма42::createControls()
     setFont(sansFont(8.25, true));
     // Frames, options and labels share the window's colour; the text boxes
     // stay white.
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(255, 224, 192));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    setWindowColour(this, qRgb(255, 224, 192));
     resizeTw(this, 5100, 6060);
     setFixedSize(size());
 
@@ -69,9 +66,7 @@ void Форма42::createControls()
     Опция1 = makeOption(Рамка1, QStringLiteral("Опция1"), QStringLiteral("массу по длине"), 120, 240, 1815, 195);
     Опция2 = makeOption(Рамка1, QStringLiteral("Опция2"), QStringLiteral("длину по массе"), 2400, 240, 1815, 195);
 
-    m_pin = new TopmostPin(this, QStringLiteral("Рисунок3"), QStringLiteral("Проверка1"));
-    placeTw(m_pin, 4560, 240, 380, 380);
-    placeTw(m_pin->stateBox(), 3360, 5640, 255, 255);
+    m_pin = makePin(this, QStringLiteral("Рисунок3"), 4560, 240, 3360, 5640);
 
     Рамка2 = makeFrame(this, QStringLiteral("Рамка2"), QStringLiteral("Уголок"), 120, 600, 4815, 495);
     Опция3 = makeOption(Рамка2, QStringLiteral("Опция3"), QStringLiteral("равнополочный"), 120, 240, 1935, 195);

@@ -3,6 +3,7 @@
 #include "common/controls_ui.h"
 #include "common/form_ui.h"
 #include "common/topmost_ui.h"
+#include "rolled/section_controls_ui.h"
 #include "rolled/designation_examples.h"
 
 #include <QComboBox>
@@ -105,7 +106,7 @@ void Primer_o::createControls()
     Метка1 = makeLabel(this, QStringLiteral("Метка1"), kTitle, 240, 120, 6615, 735, Qt::AlignHCenter | Qt::AlignTop);
     Метка1->setWordWrap(true);
 
-    m_pin = new TopmostPin(this, QStringLiteral("Рисунок3"), QStringLiteral("Проверка1"));
+    m_pin = makePin(this, QStringLiteral("Рисунок3"), 7200, 120, 7680, 240);
 
     const QColor window = palette().color(QPalette::Base);
     for (const DiagramBox& box : kBoxes) {
@@ -174,7 +175,6 @@ void Primer_o::placeControls()
 {
     resizeTw(this, 7665, 7125);
     setFixedSize(size());
-    placeTw(m_pin, 7200, 120, 380, 380);
     placeTw(Комбо2, 240, 840, 4815, 315);
     placeTw(Комбо3, 5880, 3960, 615, 315);
     placeTw(Комбо1, 720, 4440, 1095, 315);
@@ -194,10 +194,7 @@ void Primer_o::connectControls()
 void Primer_o::load()
 {
     m_pin->start(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(245, 245, 245));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    setWindowColour(this, qRgb(245, 245, 245));
     selectQuietly(Комбо1, 0);
     selectQuietly(Комбо2, 0);
     productClicked();

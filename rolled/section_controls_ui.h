@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSize>
+#include <QRgb>
 
 #include <initializer_list>
 
@@ -22,3 +23,12 @@ QLineEdit* makeSketchField(QWidget* parent, const QString& name, int left, int t
 // with: shrinks the captions of a group of placed option buttons to one
 // size at which each fits its box, so no caption is cut.
 void fitOptionCaptions(std::initializer_list<QRadioButton*> options);
+
+// Fills a window or frame with its own colour; the text boxes inside keep
+// theirs (unlike setBackgroundColour, which colours them too).
+void setWindowColour(QWidget* widget, QRgb colour);
+
+// The always-on-top pin of a section window, with its hidden state box,
+// placed in twips.
+class TopmostPin;
+TopmostPin* makePin(QWidget* parent, const QString& pictureName, int left, int top, int stateLeft, int stateTop);
