@@ -9,6 +9,9 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <initializer_list>
+#include <utility>
+
 namespace section_test {
 
 // A number text of the examples, written with a comma, in the locale's
@@ -46,6 +49,25 @@ inline QString keptOfTyped(const QString& windowName, const QString& field, cons
     const QString kept = edit->text();
     testing_support::takeMessages();
     return kept;
+}
+
+// Columns field, typed, kept for keptOfTyped, with the rows every
+// mass-and-length window shares (a count "K" takes digits, a length "L"
+// digits and separators) and one row for each result box that takes
+// nothing, given as row name and box.
+inline void addKeyFilterRows(std::initializer_list<std::pair<const char*, const char*>> closedBoxes)
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("count takes digits only") << "K"
+                                             << "1a,.-2"
+                                             << "12";
+    QTest::newRow("length takes digits and separators") << "L"
+                                                        << "5x.,-"
+                                                        << "5.,";
+    for (const auto& [row, box] : closedBoxes)
+        QTest::newRow(row) << QString::fromUtf8(box) << "7a," << "";
 }
 
 // Register X of the main window, set to a known text.

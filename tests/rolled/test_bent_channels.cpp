@@ -398,21 +398,7 @@ private slots:
 
     void keyFilters_data()
     {
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("kept");
-        QTest::newRow("count takes digits only") << "K"
-                                                 << "1a,.-2"
-                                                 << "12";
-        QTest::newRow("length takes digits and separators") << "L"
-                                                            << "5x.,-"
-                                                            << "5.,";
-        QTest::newRow("mass takes nothing") << "MM"
-                                            << "7a,"
-                                            << "";
-        QTest::newRow("area takes nothing") << "FF"
-                                            << "7a,"
-                                            << "";
+        section_test::addKeyFilterRows({ { "mass takes nothing", "MM" }, { "area takes nothing", "FF" } });
     }
     void keyFilters()
     {

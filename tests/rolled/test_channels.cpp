@@ -418,18 +418,7 @@ private slots:
 
     void keyFilters_data()
     {
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("kept");
-        QTest::newRow("count takes digits only") << "K"
-                                                 << "1a,.-2"
-                                                 << "12";
-        QTest::newRow("length takes digits and separators") << "L"
-                                                            << "5x.,-"
-                                                            << "5.,";
-        QTest::newRow("result takes nothing") << "M"
-                                              << "7a,"
-                                              << "";
+        section_test::addKeyFilterRows({ { "result takes nothing", "M" } });
     }
     void keyFilters()
     {

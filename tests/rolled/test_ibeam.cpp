@@ -326,18 +326,7 @@ private slots:
 
     void keyFilters_data()
     {
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("kept");
-        QTest::newRow("count takes digits only") << "K"
-                                                 << "1a,.-2"
-                                                 << "12";
-        QTest::newRow("length takes digits and separators") << "L"
-                                                            << "5x.,-"
-                                                            << "5.,";
-        QTest::newRow("result takes nothing") << "Текст1"
-                                              << "7a,"
-                                              << "";
+        section_test::addKeyFilterRows({ { "result takes nothing", "Текст1" } });
         // The area box has no key filter; the next computation overwrites it.
         QTest::newRow("area takes any typing") << "Текст2"
                                                << "7a,"
