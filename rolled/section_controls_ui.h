@@ -1,7 +1,7 @@
 #pragma once
 // Controls shared by the rolled-section windows: the sketch of a section,
-// the borderless boxes that lie on its dimension lines, and option captions
-// that keep to their designed widths.
+// the borderless boxes that lie on its dimension lines, option captions
+// that keep to their designed widths, window colours and the pin.
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -9,6 +9,8 @@
 #include <QRgb>
 
 #include <initializer_list>
+
+class TopmostPin;
 
 // A picture box showing a built-in sketch drawn at pixelSize from its top
 // left corner, placed at left, top, width, height in twips.
@@ -30,5 +32,4 @@ void setWindowColour(QWidget* widget, QRgb colour);
 
 // The always-on-top pin of a section window, with its hidden state box,
 // placed in twips.
-class TopmostPin;
 TopmostPin* makePin(QWidget* parent, const QString& pictureName, int left, int top, int stateLeft, int stateTop);

@@ -2,13 +2,18 @@
 // Helpers shared by the tests of the rolled-section windows: numbers of the
 // examples in the locale's notation, choosing list entries as the user does,
 // and the key filters and double clicks that every window offers.
+#include "common/controls_ui.h"
 #include "common/number_text.h"
 #include "tests/support/test_support.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
@@ -82,6 +87,24 @@ inline QLineEdit* registerX(const QString& start)
 inline void doubleClick(const QWidget* window, const QString& name)
 {
     QTest::mouseDClick(child<QLineEdit>(window, name), Qt::LeftButton);
+}
+
+// Every single-line option caption of the window shows whole in its box.
+inline void verifyOptionCaptionsFit(const QWidget* window)
+{
+    for (const QRadioButton* option : window->findChildren<QRadioButton*>()) {
+        // Wrapping captions take several lines by design.
+        if (option->text().isEmpty() || dynamic_cast<const WrappingRadioButton*>(option))
+            continue;
+        QStyleOptionButton style;
+        style.initFrom(option);
+        const int indicator = option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &style, option)
+            + option->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &style, option);
+        const int needed = indicator + QFontMetrics(option->font()).horizontalAdvance(option->text());
+        // A box that reaches past its frame shows only what the frame holds.
+        const int shown = std::min(option->width(), option->parentWidget()->width() - option->x());
+        QVERIFY2(needed <= shown, qPrintable(option->objectName() + QStringLiteral(" is cut")));
+    }
 }
 
 } // namespace section_test

@@ -88,6 +88,11 @@ private slots:
         QCOMPARE(roundBallResult(value), shown);
     }
 
+    void optionCaptionsShowWhole()
+    {
+        section_test::verifyOptionCaptionsFit(testing_support::open(QStringLiteral("Шары")));
+    }
+
     void startState()
     {
         QWidget* w = open(QStringLiteral("Шары"));

@@ -71,6 +71,11 @@ private slots:
         }
     }
 
+    void optionCaptionsShowWhole()
+    {
+        section_test::verifyOptionCaptionsFit(testing_support::open(QStringLiteral("Форма42")));
+    }
+
     void startsWithNothingChosen()
     {
         QWidget* w = open(QStringLiteral("Форма42"));

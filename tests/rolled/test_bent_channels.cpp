@@ -290,6 +290,11 @@ private slots:
     }
 
     // The window.
+    void optionCaptionsShowWhole()
+    {
+        section_test::verifyOptionCaptionsFit(testing_support::open(QStringLiteral("Форма25")));
+    }
+
     void opensOnTheFirstEqualFlangeRow()
     {
         QWidget* w = testing_support::open("Форма25");

@@ -103,6 +103,11 @@ private slots:
         QCOMPARE(roundChainMass(mass), shown);
     }
 
+    void optionCaptionsShowWhole()
+    {
+        section_test::verifyOptionCaptionsFit(testing_support::open(QStringLiteral("Цепь_к")));
+    }
+
     void startState()
     {
         QWidget* w = open(QStringLiteral("Цепь_к"));

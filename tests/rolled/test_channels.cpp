@@ -314,6 +314,11 @@ private slots:
     }
 
     // The window.
+    void optionCaptionsShowWhole()
+    {
+        section_test::verifyOptionCaptionsFit(testing_support::open(QStringLiteral("Форма16")));
+    }
+
     void opensOnTheSlopedSeries()
     {
         QWidget* w = testing_support::open("Форма16");

@@ -324,6 +324,11 @@ private slots:
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
     }
 
+    void optionCaptionsShowWhole()
+    {
+        section_test::verifyOptionCaptionsFit(testing_support::open(QStringLiteral("Dwutawr_1")));
+    }
+
     void keyFilters_data()
     {
         section_test::addKeyFilterRows({ { "result takes nothing", "Текст1" } });
