@@ -21,8 +21,8 @@ namespace {
 constexpr QRgb kPurple = qRgb(64, 0, 64);
 constexpr QRgb kDarkRed = qRgb(128, 0, 0);
 
-QLabel* centredLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
-    int height)
+QLabel* centredLabel(
+    QWidget* parent, const QString& name, const QString& text, int left, int top, int width, int height)
 {
     QLabel* label = makeLabel(parent, name, text, left, top, width, height, Qt::AlignCenter);
     label->setWordWrap(true);
@@ -107,8 +107,8 @@ void Шары::createControls()
     Метка7 = centredLabel(
         this, QStringLiteral("Метка7"), QStringLiteral("Расчетная номинальная масса, кг"), 1200, 4030, 1455, 735);
     Текст3 = centredBox(this, QStringLiteral("Текст3"), QStringLiteral("Текст3"), 1320, 4680, 1215, 285, QString());
-    Метка9 = centredLabel(
-        this, QStringLiteral("Метка9"), QStringLiteral("Уточненная масса, кг"), 2640, 4200, 1455, 495);
+    Метка9
+        = centredLabel(this, QStringLiteral("Метка9"), QStringLiteral("Уточненная масса, кг"), 2640, 4200, 1455, 495);
     Текст6 = centredBox(this, QStringLiteral("Текст6"), QStringLiteral("Текст6"), 2760, 4680, 1215, 285, QString());
 
     Комманда2 = makeExitButton(this, QStringLiteral("Комманда2"), 2760, 5040, 1215, 375);

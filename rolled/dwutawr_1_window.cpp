@@ -48,8 +48,8 @@ void Dwutawr_1::createControls()
     setTextColour(Опция2, qRgb(128, 0, 0));
 
     Метка8 = makeLabel(this, QStringLiteral("Метка8"), QStringLiteral("Длина, мм"), 120, 1080, 1095, 255);
-    L = centred(makeField(this, QStringLiteral("L"), QStringLiteral("1000"), 1200, 1080, 1095, 285,
-        QStringLiteral("1234567890.,")));
+    L = centred(makeField(
+        this, QStringLiteral("L"), QStringLiteral("1000"), 1200, 1080, 1095, 285, QStringLiteral("1234567890.,")));
     makeLabel(this, QStringLiteral("Метка6"), QStringLiteral("Количество"), 120, 1440, 1215, 255);
     K = centred(
         makeField(this, QStringLiteral("K"), QStringLiteral("1"), 1560, 1440, 735, 285, QStringLiteral("1234567890")));

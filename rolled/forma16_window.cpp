@@ -56,8 +56,8 @@ void Форма16::createControls()
     // The sketches overlap the lower edge of the series box, as designed,
     // and lie beneath everything else.
     const QSize sketchPixels(244, 260);
-    Рисунок2 = makeSketch(this, QStringLiteral("Рисунок2"), QStringLiteral(":/rolled/channel_sloped.svg"),
-        sketchPixels, 120, 2205, 3495, 3975);
+    Рисунок2 = makeSketch(this, QStringLiteral("Рисунок2"), QStringLiteral(":/rolled/channel_sloped.svg"), sketchPixels,
+        120, 2205, 3495, 3975);
     Рисунок1 = makeSketch(this, QStringLiteral("Рисунок1"), QStringLiteral(":/rolled/channel_parallel.svg"),
         sketchPixels, 240, 2205, 3495, 4095);
     Рисунок2->lower();
@@ -75,11 +75,10 @@ void Форма16::createControls()
     N = makeControl<QComboBox>(this, QStringLiteral("N"));
     placeTw(N, 3840, 2520, 1095, 315);
     Метка7 = makeLabel(this, QStringLiteral("Метка7"), QString(), 3840, 2880, 1095, 255, Qt::AlignCenter);
-    L = makeField(this, QStringLiteral("L"), QStringLiteral("1000"), 3840, 3120, 1095, 285,
-        QStringLiteral("0123456789.,"));
+    L = makeField(
+        this, QStringLiteral("L"), QStringLiteral("1000"), 3840, 3120, 1095, 285, QStringLiteral("0123456789.,"));
     makeLabel(this, QStringLiteral("Метка8"), QStringLiteral("количество"), 3840, 3600, 1095, 255);
-    K = makeField(
-        this, QStringLiteral("K"), QStringLiteral("1"), 3840, 3840, 1095, 285, QStringLiteral("0123456789"));
+    K = makeField(this, QStringLiteral("K"), QStringLiteral("1"), 3840, 3840, 1095, 285, QStringLiteral("0123456789"));
     Метка1 = makeLabel(this, QStringLiteral("Метка1"), QString(), 3840, 4320, 1095, 255, Qt::AlignCenter);
     M = makeField(this, QStringLiteral("M"), QString(), 3840, 4560, 1095, 285, QString());
     for (QLineEdit* field : { L, K, M })

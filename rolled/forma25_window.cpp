@@ -20,8 +20,8 @@ constexpr QRgb kDarkRed = qRgb(0x80, 0, 0);
 constexpr QRgb kPurple = qRgb(0x80, 0, 0x80);
 constexpr QRgb kGreen = qRgb(0, 0x80, 0);
 
-QRadioButton* colouredOption(QWidget* parent, const QString& name, const QString& text, QRgb colour, int left,
-    int top, int width, int height)
+QRadioButton* colouredOption(
+    QWidget* parent, const QString& name, const QString& text, QRgb colour, int left, int top, int width, int height)
 {
     QRadioButton* option = makeOption(parent, name, text, left, top, width, height);
     setTextColour(option, colour);
@@ -29,8 +29,8 @@ QRadioButton* colouredOption(QWidget* parent, const QString& name, const QString
 }
 
 // The headings of the three option pairs: right-aligned and underlined.
-void heading(QWidget* parent, const QString& name, const QString& text, QRgb colour, int left, int top, int width,
-    int height)
+void heading(
+    QWidget* parent, const QString& name, const QString& text, QRgb colour, int left, int top, int width, int height)
 {
     QLabel* label = makeLabel(parent, name, text, left, top, width, height, Qt::AlignRight | Qt::AlignVCenter);
     QFont font = label->font();
@@ -39,8 +39,8 @@ void heading(QWidget* parent, const QString& name, const QString& text, QRgb col
     setTextColour(label, colour);
 }
 
-QLineEdit* centredField(QWidget* parent, const QString& name, const QString& text, int left, int top,
-    const QString& allowedKeys)
+QLineEdit* centredField(
+    QWidget* parent, const QString& name, const QString& text, int left, int top, const QString& allowedKeys)
 {
     QLineEdit* field = makeField(parent, name, text, left, top, 1095, 285, allowedKeys);
     field->setAlignment(Qt::AlignCenter);
@@ -73,8 +73,8 @@ void Форма25::createControls()
     heading(this, QStringLiteral("Метка4"), QStringLiteral("швеллер"), kPurple, 120, 480, 855, 255);
     auto* Рисунок1 = makeControl<QWidget>(this, QStringLiteral("Рисунок1"));
     placeTw(Рисунок1, 1200, 480, 3975, 255);
-    Опция3 = colouredOption(
-        Рисунок1, QStringLiteral("Опция3"), QStringLiteral("равнополочный"), kPurple, 0, 0, 1815, 255);
+    Опция3
+        = colouredOption(Рисунок1, QStringLiteral("Опция3"), QStringLiteral("равнополочный"), kPurple, 0, 0, 1815, 255);
     Опция4 = colouredOption(
         Рисунок1, QStringLiteral("Опция4"), QStringLiteral("неравнополочный"), kPurple, 1920, 0, 2055, 255);
     heading(this, QStringLiteral("Метка5"), QStringLiteral("из стали"), kGreen, 120, 840, 855, 255);

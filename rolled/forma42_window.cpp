@@ -31,8 +31,8 @@ QLineEdit* sketchBox(QWidget* parent, const QString& name, int left, int top, in
     return box;
 }
 
-QLineEdit* whiteField(QWidget* parent, const QString& name, const QString& text, int left, int top,
-    const QString& allowedKeys)
+QLineEdit* whiteField(
+    QWidget* parent, const QString& name, const QString& text, int left, int top, const QString& allowedKeys)
 {
     QLineEdit* field = makeField(parent, name, text, left, top, 1095, 285, allowedKeys);
     field->setAlignment(Qt::AlignCenter);
@@ -53,7 +53,8 @@ QLineEdit* whiteField(QWidget* parent, const QString& name, const QString& text,
 
 void Форма42::createControls()
 {
-    setupWindow(this, QStringLiteral("Форма42"), QStringLiteral("Уголок гнутый"), QStringLiteral(":/rolled/angle_icon.svg"));
+    setupWindow(
+        this, QStringLiteral("Форма42"), QStringLiteral("Уголок гнутый"), QStringLiteral(":/rolled/angle_icon.svg"));
     setFont(sansFont(8.25, true));
     // Frames, options and labels share the window's colour; the text boxes
     // stay white.

@@ -3,8 +3,8 @@
 #include "common/controls_ui.h"
 #include "common/form_ui.h"
 #include "common/topmost_ui.h"
-#include "rolled/section_controls_ui.h"
 #include "rolled/designation_examples.h"
+#include "rolled/section_controls_ui.h"
 
 #include <QComboBox>
 #include <QLabel>

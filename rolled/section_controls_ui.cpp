@@ -9,7 +9,7 @@
 #include <algorithm>
 
 QLabel* makeSketch(QWidget* parent, const QString& name, const QString& resource, QSize pixelSize, int left, int top,
-                   int width, int height)
+    int width, int height)
 {
     auto* sketch = makeControl<QLabel>(parent, name);
     sketch->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -18,8 +18,8 @@ QLabel* makeSketch(QWidget* parent, const QString& name, const QString& resource
     return sketch;
 }
 
-QLineEdit* makeSketchField(QWidget* parent, const QString& name, int left, int top, int width, int height,
-                           Qt::Alignment align)
+QLineEdit* makeSketchField(
+    QWidget* parent, const QString& name, int left, int top, int width, int height, Qt::Alignment align)
 {
     auto* field = makeControl<QLineEdit>(parent, name);
     field->setFrame(false);

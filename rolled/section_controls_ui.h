@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QSize>
 #include <QRgb>
+#include <QSize>
 
 #include <initializer_list>
 
@@ -15,11 +15,11 @@ class TopmostPin;
 // A picture box showing a built-in sketch drawn at pixelSize from its top
 // left corner, placed at left, top, width, height in twips.
 QLabel* makeSketch(QWidget* parent, const QString& name, const QString& resource, QSize pixelSize, int left, int top,
-                   int width, int height);
+    int width, int height);
 
 // A borderless text box that lets the sketch show through, placed in twips.
 QLineEdit* makeSketchField(QWidget* parent, const QString& name, int left, int top, int width, int height,
-                           Qt::Alignment align = Qt::AlignCenter);
+    Qt::Alignment align = Qt::AlignCenter);
 
 // The desktop's sans font runs wider than the one the windows were laid out
 // with: shrinks the captions of a group of placed option buttons to one

@@ -21,16 +21,10 @@ namespace section_test {
 
 // A number text of the examples, written with a comma, in the locale's
 // notation.
-inline QString localized(QString text)
-{
-    return text.replace(u',', decimalSeparator());
-}
+inline QString localized(QString text) { return text.replace(u',', decimalSeparator()); }
 
 // The text of a named text box of the window.
-inline QString fieldText(const QWidget* window, const QString& name)
-{
-    return child<QLineEdit>(window, name)->text();
-}
+inline QString fieldText(const QWidget* window, const QString& name) { return child<QLineEdit>(window, name)->text(); }
 
 // Picks a list entry as the user does: the entry, then the list's Click.
 inline void pick(QComboBox* combo, const QString& text)
@@ -72,7 +66,8 @@ inline void addKeyFilterRows(std::initializer_list<std::pair<const char*, const 
                                                         << "5x.,-"
                                                         << "5.,";
     for (const auto& [row, box] : closedBoxes)
-        QTest::newRow(row) << QString::fromUtf8(box) << "7a," << "";
+        QTest::newRow(row) << QString::fromUtf8(box) << "7a,"
+                           << "";
 }
 
 // Register X of the main window, set to a known text.

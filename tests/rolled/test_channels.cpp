@@ -421,10 +421,7 @@ private slots:
         QCOMPARE(child<QLineEdit>(w, "M")->text(), QString());
     }
 
-    void keyFilters_data()
-    {
-        section_test::addKeyFilterRows({ { "result takes nothing", "M" } });
-    }
+    void keyFilters_data() { section_test::addKeyFilterRows({ { "result takes nothing", "M" } }); }
     void keyFilters()
     {
         QFETCH(QString, field);
