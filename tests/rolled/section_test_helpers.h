@@ -70,6 +70,15 @@ inline void addKeyFilterRows(std::initializer_list<std::pair<const char*, const 
                            << "";
 }
 
+// One row of addKeyFilterRows on the named window.
+inline void verifyKeyFilterRow(const QString& windowName)
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    QCOMPARE(keptOfTyped(windowName, field, typed), kept);
+}
+
 // Register X of the main window, set to a known text.
 inline QLineEdit* registerX(const QString& start)
 {

@@ -405,13 +405,7 @@ private slots:
     {
         section_test::addKeyFilterRows({ { "mass takes nothing", "MM" }, { "area takes nothing", "FF" } });
     }
-    void keyFilters()
-    {
-        QFETCH(QString, field);
-        QFETCH(QString, typed);
-        QFETCH(QString, kept);
-        QCOMPARE(section_test::keptOfTyped(QStringLiteral("Форма25"), field, typed), kept);
-    }
+    void keyFilters() { section_test::verifyKeyFilterRow(QStringLiteral("Форма25")); }
 
     void doubleClickSendsToRegisterX()
     {

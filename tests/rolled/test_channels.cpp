@@ -422,13 +422,7 @@ private slots:
     }
 
     void keyFilters_data() { section_test::addKeyFilterRows({ { "result takes nothing", "M" } }); }
-    void keyFilters()
-    {
-        QFETCH(QString, field);
-        QFETCH(QString, typed);
-        QFETCH(QString, kept);
-        QCOMPARE(section_test::keptOfTyped(QStringLiteral("Форма16"), field, typed), kept);
-    }
+    void keyFilters() { section_test::verifyKeyFilterRow(QStringLiteral("Форма16")); }
 
     void doubleClickSendsToRegisterX()
     {

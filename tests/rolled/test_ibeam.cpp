@@ -337,13 +337,7 @@ private slots:
                                                << "7a,"
                                                << "7a,";
     }
-    void keyFilters()
-    {
-        QFETCH(QString, field);
-        QFETCH(QString, typed);
-        QFETCH(QString, kept);
-        QCOMPARE(section_test::keptOfTyped(QStringLiteral("Dwutawr_1"), field, typed), kept);
-    }
+    void keyFilters() { section_test::verifyKeyFilterRow(QStringLiteral("Dwutawr_1")); }
 
     void beamListTakesOnlyBackspace()
     {
