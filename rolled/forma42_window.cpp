@@ -68,6 +68,7 @@ void Форма42::createControls()
     Опция2 = makeOption(Рамка1, QStringLiteral("Опция2"), QStringLiteral("длину по массе"), 2400, 240, 1815, 195);
 
     m_pin = makePin(this, QStringLiteral("Рисунок3"), 4560, 240, 3360, 5640);
+    setBackgroundColour(m_pin, qRgb(255, 255, 255));
 
     Рамка2 = makeFrame(this, QStringLiteral("Рамка2"), QStringLiteral("Уголок"), 120, 600, 4815, 495);
     Опция3 = makeOption(Рамка2, QStringLiteral("Опция3"), QStringLiteral("равнополочный"), 120, 240, 1935, 195);

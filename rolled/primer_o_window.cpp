@@ -107,6 +107,7 @@ void Primer_o::createControls()
     Метка1->setWordWrap(true);
 
     m_pin = makePin(this, QStringLiteral("Рисунок3"), 7200, 120, 7680, 240);
+    setBackgroundColour(m_pin, qRgb(255, 255, 255));
 
     const QColor window = palette().color(QPalette::Base);
     for (const DiagramBox& box : kBoxes) {
