@@ -1,14 +1,14 @@
 #include "rolled/balls_window.h"
 
+#include "common/controls_ui.h"
 #include "common/form_ui.h"
 #include "common/number_text.h"
-#include "common/send_to_x_ui.h"
 #include "common/topmost_ui.h"
+#include "rolled/section_controls_ui.h"
 
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,37 +18,21 @@
 
 namespace {
 
-const QColor kPurple(64, 0, 64);
-const QColor kDarkRed(128, 0, 0);
+constexpr QRgb kPurple = qRgb(64, 0, 64);
+constexpr QRgb kDarkRed = qRgb(128, 0, 0);
 
-template <class T> T* named(T* widget, const QString& name)
+QLabel* centredLabel(
+    QWidget* parent, const QString& name, const QString& text, int left, int top, int width, int height)
 {
-    widget->setObjectName(name);
-    return widget;
-}
-
-void setColours(QWidget* w, const QColor& text, const QColor& base = QColor())
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, text);
-    pal.setColor(QPalette::Text, text);
-    pal.setColor(QPalette::ButtonText, text);
-    if (base.isValid())
-        pal.setColor(QPalette::Base, base);
-    w->setPalette(pal);
-}
-
-QLabel* centredLabel(QWidget* parent, const QString& text, const QString& name)
-{
-    auto* label = named(new QLabel(text, parent), name);
-    label->setAlignment(Qt::AlignCenter);
+    QLabel* label = makeLabel(parent, name, text, left, top, width, height, Qt::AlignCenter);
     label->setWordWrap(true);
     return label;
 }
 
-QLineEdit* centredBox(QWidget* parent, const QString& text, const QString& name)
+QLineEdit* centredBox(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
+    int height, const QString& allowedKeys)
 {
-    auto* box = named(new QLineEdit(text, parent), name);
+    QLineEdit* box = makeField(parent, name, text, left, top, width, height, allowedKeys);
     box->setAlignment(Qt::AlignCenter);
     return box;
 }
@@ -67,31 +51,28 @@ QString caption(QString text)
 Шары::Шары()
 {
     createControls();
-    placeControls();
     connectControls();
     load();
 }
 
 void Шары::createControls()
 {
-    setObjectName(QStringLiteral("Шары"));
-    setWindowTitle(QStringLiteral("Шары"));
-    setWindowFlags(
-        Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    setupWindow(this, QStringLiteral("Шары"), QStringLiteral("Шары"), QStringLiteral(":/rolled/balls_icon.svg"));
     setFont(sansFont(8.25, true));
-    setWindowIcon(QIcon(picture(QStringLiteral(":/rolled/balls_icon.svg"), QSize(32, 32))));
+    resizeTw(this, 4080, 5940);
+    setFixedSize(size());
 
-    Метка3 = centredLabel(
-        this, caption(QStringLiteral("ШАРЫ СТАЛЬНЫЕ МЕЛЮЩИЕ\r\nДЛЯ ШАРОВЫХ МЕЛЬНИЦ\r\n")), QStringLiteral("Метка3"));
-    m_pin = new TopmostPin(this, QStringLiteral("Рисунок3"), QStringLiteral("Проверка1"));
+    Метка3 = centredLabel(this, QStringLiteral("Метка3"),
+        caption(QStringLiteral("ШАРЫ СТАЛЬНЫЕ МЕЛЮЩИЕ\r\nДЛЯ ШАРОВЫХ МЕЛЬНИЦ\r\n")), 120, 120, 3375, 495);
+    m_pin = makePin(this, QStringLiteral("Рисунок3"), 3480, 120, 3600, 600);
 
-    Рамка1 = named(new QGroupBox(QStringLiteral("Считать"), this), QStringLiteral("Рамка1"));
-    Опция1 = named(new QRadioButton(QStringLiteral("массу по количеству"), Рамка1), QStringLiteral("Опция1"));
-    Опция2 = named(new QRadioButton(QStringLiteral("количество по массе"), Рамка1), QStringLiteral("Опция2"));
+    Рамка1 = makeFrame(this, QStringLiteral("Рамка1"), QStringLiteral("Считать"), 120, 600, 3855, 735);
+    Опция1 = makeOption(Рамка1, QStringLiteral("Опция1"), QStringLiteral("массу по количеству"), 240, 240, 3375, 195);
+    Опция2 = makeOption(Рамка1, QStringLiteral("Опция2"), QStringLiteral("количество по массе"), 240, 480, 2895, 195);
 
-    Метка1 = named(new QLabel(QStringLiteral("Группа"), this), QStringLiteral("Метка1"));
-    setColours(Метка1, kPurple);
-    Комбо1 = named(new QComboBox(this), QStringLiteral("Комбо1"));
+    Метка1 = makeLabel(this, QStringLiteral("Метка1"), QStringLiteral("Группа"), 120, 1440, 735, 255);
+    setTextColour(Метка1, kPurple);
+    Комбо1 = makeControl<QComboBox>(this, QStringLiteral("Комбо1"));
     Комбо1->setEditable(true);
     Комбо1->setInsertPolicy(QComboBox::NoInsert);
     Комбо1->setCompleter(nullptr);
@@ -99,58 +80,42 @@ void Шары::createControls()
         Комбо1->addItems({ QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4") });
         Комбо1->setEditText(QStringLiteral("Комбо1"));
     });
-    setColours(Комбо1, kPurple);
-    Метка2 = named(new QLabel(QStringLiteral("Метка2"), this), QStringLiteral("Метка2"));
+    setTextColour(Комбо1, kPurple);
+    placeTw(Комбо1, 120, 1680, 735, 315);
+    installKeyFilter(Комбо1, QString());
+    installKeyFilter(Комбо1->lineEdit(), QString());
+    Метка2 = makeLabel(this, QStringLiteral("Метка2"), QStringLiteral("Метка2"), 1080, 1440, 2775, 855);
     Метка2->setWordWrap(true);
-    setColours(Метка2, kPurple);
+    setTextColour(Метка2, kPurple);
 
-    Метка4 = centredLabel(this, QStringLiteral("Условный диаметр, мм"), QStringLiteral("Метка4"));
-    Список1 = named(new QListWidget(this), QStringLiteral("Список1"));
+    Метка4 = centredLabel(this, QStringLiteral("Метка4"), QStringLiteral("Условный диаметр, мм"), 0, 2280, 1335, 495);
+    Список1 = makeControl<QListWidget>(this, QStringLiteral("Список1"));
     for (const BallSize& size : ballSizes())
         Список1->addItem(QString::fromUtf16(size.item));
-
-    Метка8 = centredLabel(this, QStringLiteral("Количество"), QStringLiteral("Метка8"));
-    Текст5 = centredBox(this, QStringLiteral("1"), QStringLiteral("Текст5"));
-    Метка5 = centredLabel(this, QStringLiteral("Номинальный диаметр, мм"), QStringLiteral("Метка5"));
-    setColours(Метка5, kDarkRed);
-    Текст1 = centredBox(this, QStringLiteral("Текст1"), QStringLiteral("Текст1"));
-    setColours(Текст1, kDarkRed);
-    Текст1->setToolTip(QStringLiteral("Можете ввести произвольный диаметр шара"));
-    Метка7 = centredLabel(this, QStringLiteral("Расчетная номинальная масса, кг"), QStringLiteral("Метка7"));
-    Текст3 = centredBox(this, QStringLiteral("Текст3"), QStringLiteral("Текст3"));
-    Метка9 = centredLabel(this, QStringLiteral("Уточненная масса, кг"), QStringLiteral("Метка9"));
-    Текст6 = centredBox(this, QStringLiteral("Текст6"), QStringLiteral("Текст6"));
-
-    Комманда2 = named(new QPushButton(QStringLiteral("Выход"), this), QStringLiteral("Комманда2"));
-    Комманда2->setStyleSheet(QStringLiteral("background-color: rgb(255, 192, 128);"));
-    Текст4 = centredBox(this, QStringLiteral("Текст4"), QStringLiteral("Текст4"));
-    setColours(Текст4, QColor(255, 255, 192), QColor(0, 0, 64));
-}
-
-void Шары::placeControls()
-{
-    resizeTw(this, 4080, 5940);
-    setFixedSize(size());
-    placeTw(Метка3, 120, 120, 3375, 495);
-    placeTw(m_pin, 3480, 120, 380, 380);
-    placeTw(Рамка1, 120, 600, 3855, 735);
-    placeTw(Опция1, 240, 240, 3375, 195);
-    placeTw(Опция2, 240, 480, 2895, 195);
-    placeTw(Метка1, 120, 1440, 735, 255);
-    placeTw(Комбо1, 120, 1680, 735, 315);
-    placeTw(Метка2, 1080, 1440, 2775, 855);
-    placeTw(Метка4, 0, 2280, 1335, 495);
     placeTw(Список1, 240, 2760, 735, 2595);
-    placeTw(Метка8, 1440, 2320, 1215, 255);
-    placeTw(Текст5, 2760, 2280, 1095, 285);
-    placeTw(Метка5, 1080, 3000, 1455, 495);
-    placeTw(Текст1, 1320, 3480, 1095, 285);
-    placeTw(Метка7, 1200, 4030, 1455, 735);
-    placeTw(Текст3, 1320, 4680, 1215, 285);
-    placeTw(Метка9, 2640, 4200, 1455, 495);
-    placeTw(Текст6, 2760, 4680, 1215, 285);
-    placeTw(Комманда2, 2760, 5040, 1215, 375);
-    placeTw(Текст4, 240, 5520, 3735, 285);
+
+    // A count takes digits only, a mass separators too (eventFilter).
+    const QString decimals = QStringLiteral("1234567890.,");
+    Метка8 = centredLabel(this, QStringLiteral("Метка8"), QStringLiteral("Количество"), 1440, 2320, 1215, 255);
+    Текст5 = centredBox(this, QStringLiteral("Текст5"), QStringLiteral("1"), 2760, 2280, 1095, 285, decimals);
+    Метка5 = centredLabel(
+        this, QStringLiteral("Метка5"), QStringLiteral("Номинальный диаметр, мм"), 1080, 3000, 1455, 495);
+    setTextColour(Метка5, kDarkRed);
+    Текст1 = centredBox(this, QStringLiteral("Текст1"), QStringLiteral("Текст1"), 1320, 3480, 1095, 285, decimals);
+    setTextColour(Текст1, kDarkRed);
+    Текст1->setToolTip(QStringLiteral("Можете ввести произвольный диаметр шара"));
+    Метка7 = centredLabel(
+        this, QStringLiteral("Метка7"), QStringLiteral("Расчетная номинальная масса, кг"), 1200, 4030, 1455, 735);
+    Текст3 = centredBox(this, QStringLiteral("Текст3"), QStringLiteral("Текст3"), 1320, 4680, 1215, 285, QString());
+    Метка9
+        = centredLabel(this, QStringLiteral("Метка9"), QStringLiteral("Уточненная масса, кг"), 2640, 4200, 1455, 495);
+    Текст6 = centredBox(this, QStringLiteral("Текст6"), QStringLiteral("Текст6"), 2760, 4680, 1215, 285, QString());
+
+    Комманда2 = makeExitButton(this, QStringLiteral("Комманда2"), 2760, 5040, 1215, 375);
+    setButtonColour(Комманда2, qRgb(255, 192, 128));
+    Текст4 = centredBox(this, QStringLiteral("Текст4"), QStringLiteral("Текст4"), 240, 5520, 3735, 285, QString());
+    setTextColour(Текст4, qRgb(255, 255, 192));
+    setBackgroundColour(Текст4, qRgb(0, 0, 64));
 }
 
 void Шары::connectControls()
@@ -163,30 +128,16 @@ void Шары::connectControls()
     connect(Текст1, &QLineEdit::textChanged, this, [this] { AA(); });
     connect(Текст5, &QLineEdit::textChanged, this, [this] { AA(); });
 
-    installKeyFilter(Текст1, QStringLiteral("1234567890.,"));
-    // A count takes digits only; a mass takes separators too.
-    installKeyFilter(Текст5, QStringLiteral("1234567890.,"));
     Текст5->installEventFilter(this);
-    installKeyFilter(Комбо1, QString());
-    if (Комбо1->lineEdit())
-        installKeyFilter(Комбо1->lineEdit(), QString());
-    for (QLineEdit* box : { Текст3, Текст4, Текст6 })
-        installKeyFilter(box, QString());
-    Текст3->installEventFilter(this);
-    connect(Комманда2, &QPushButton::clicked, this, &QWidget::close);
+    sendToXOnDoubleClick(Текст3, this);
 }
 
 void Шары::load()
 {
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(245, 245, 240));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    // The window's and the frame's own colours; the text boxes stay white.
     // The options are transparent and so show their frame's colour.
-    QPalette framePal = Рамка1->palette();
-    framePal.setColor(QPalette::Window, QColor(255, 255, 235));
-    Рамка1->setPalette(framePal);
-    Рамка1->setAutoFillBackground(true);
+    setWindowColour(this, qRgb(245, 245, 240));
+    setWindowColour(Рамка1, qRgb(255, 255, 235));
 
     Комбо1->setEditText(QStringLiteral("1"));
     Текст1->setText(QStringLiteral("15"));
@@ -204,10 +155,6 @@ bool Шары::eventFilter(QObject* watched, QEvent* event)
         const QString text = static_cast<QKeyEvent*>(event)->text();
         if (text == QStringLiteral(".") || text == QStringLiteral(","))
             return true;
-    }
-    if (event->type() == QEvent::MouseButtonDblClick && watched == Текст3) {
-        sendResultToX(this, Текст3->text());
-        return true;
     }
     return QWidget::eventFilter(watched, event);
 }

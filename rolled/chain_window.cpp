@@ -1,15 +1,15 @@
 #include "rolled/chain_window.h"
 
+#include "common/controls_ui.h"
 #include "common/form_ui.h"
 #include "common/messages_ui.h"
 #include "common/number_text.h"
-#include "common/send_to_x_ui.h"
 #include "common/topmost_ui.h"
+#include "rolled/section_controls_ui.h"
 
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,119 +17,74 @@
 #include <QRadioButton>
 #include <cmath>
 
-namespace {
-
-template <class T> T* named(T* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
-
-void setBackground(QWidget* w, const QColor& colour)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, colour);
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
-
-} // namespace
-
 Цепь_к::Цепь_к()
 {
     createControls();
-    placeControls();
     connectControls();
     load();
 }
 
 void Цепь_к::createControls()
 {
-    setObjectName(QStringLiteral("Цепь_к"));
-    setWindowTitle(QStringLiteral("Цепь круглозвенная стальная"));
-    setWindowFlags(
-        Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    setupWindow(this, QStringLiteral("Цепь_к"), QStringLiteral("Цепь круглозвенная стальная"),
+        QStringLiteral(":/rolled/chain_icon.svg"));
     setFont(sansFont(8.25, true));
-    setWindowIcon(QIcon(picture(QStringLiteral(":/rolled/chain_icon.svg"), QSize(32, 32))));
+    resizeTw(this, 5235, 5880);
+    setFixedSize(size());
 
-    Изображение1 = named(new QLabel(this), QStringLiteral("Изображение1"));
+    Изображение1 = makeControl<QLabel>(this, QStringLiteral("Изображение1"));
     Изображение1->setFrameShape(QFrame::Box);
+    placeTw(Изображение1, 240, 240, 2400, 1440);
+    Изображение1->setPixmap(picture(QStringLiteral(":/rolled/chain_links.svg"), QSize(tw(2400) - 2, tw(1440) - 2)));
+    Изображение1->setAlignment(Qt::AlignCenter);
 
-    Рамка1 = named(new QGroupBox(QStringLiteral("Расчет по:"), this), QStringLiteral("Рамка1"));
-    Опция1 = named(new QRadioButton(QStringLiteral("- массе"), Рамка1), QStringLiteral("Опция1"));
-    Опция2 = named(new QRadioButton(QStringLiteral("- длине цепи"), Рамка1), QStringLiteral("Опция2"));
-    Опция3 = named(new QRadioButton(QStringLiteral("- количеству звеньев"), Рамка1), QStringLiteral("Опция3"));
+    Рамка1 = makeFrame(this, QStringLiteral("Рамка1"), QStringLiteral("Расчет по:"), 2760, 240, 2295, 1455);
+    Опция1 = makeOption(Рамка1, QStringLiteral("Опция1"), QStringLiteral("- массе"), 120, 240, 1335, 255);
+    Опция2 = makeOption(Рамка1, QStringLiteral("Опция2"), QStringLiteral("- длине цепи"), 120, 600, 1695, 255);
+    // Wider than designed: the desktop font needs the room.
+    Опция3 = makeOption(Рамка1, QStringLiteral("Опция3"), QStringLiteral("- количеству звеньев"), 120, 960, 2115, 375);
+    fitOptionCaptions({ Опция1, Опция2, Опция3 });
 
-    m_pin = new TopmostPin(this, QStringLiteral("Рисунок3"), QStringLiteral("Проверка1"));
+    m_pin = makePin(this, QStringLiteral("Рисунок3"), 4560, 480, 4440, 1920);
+    m_pin->raise();
 
-    Метка9 = named(new QLabel(QStringLiteral("Ед. изм. длины цепи"), this), QStringLiteral("Метка9"));
-    Комбо1 = named(new QComboBox(this), QStringLiteral("Комбо1"));
+    Метка9 = makeLabel(this, QStringLiteral("Метка9"), QStringLiteral("Ед. изм. длины цепи"), 240, 1860, 2295, 375);
+    Комбо1 = makeControl<QComboBox>(this, QStringLiteral("Комбо1"));
     fillSilently(Комбо1, [this] {
         Комбо1->addItems({ QStringLiteral("мм"), QStringLiteral("см"), QStringLiteral("дм"), QStringLiteral("м") });
     });
+    placeTw(Комбо1, 2280, 1860, 735, 315);
 
-    Рамка2 = named(new QGroupBox(QStringLiteral("Исходные данные:"), this), QStringLiteral("Рамка2"));
-    Текст1 = named(new QLineEdit(QStringLiteral("Текст1"), Рамка2), QStringLiteral("Текст1"));
-    Метка1 = named(new QLabel(QStringLiteral("Метка1"), Рамка2), QStringLiteral("Метка1"));
-    Текст2 = named(new QLineEdit(QStringLiteral("Текст2"), Рамка2), QStringLiteral("Текст2"));
-    Метка2 = named(new QLabel(QStringLiteral("Длина звена (А), мм"), Рамка2), QStringLiteral("Метка2"));
-    Текст3 = named(new QLineEdit(QStringLiteral("Текст3"), Рамка2), QStringLiteral("Текст3"));
-    Метка3 = named(new QLabel(QStringLiteral("Ширина звена (В), мм"), Рамка2), QStringLiteral("Метка3"));
-    Текст4 = named(new QLineEdit(QStringLiteral("Текст4"), Рамка2), QStringLiteral("Текст4"));
-    Метка4 = named(new QLabel(QStringLiteral("Диаметр проволоки (D), мм"), Рамка2), QStringLiteral("Метка4"));
+    // The given quantity's key filter depends on the mode (eventFilter).
+    const QString decimals = QStringLiteral("1234567890.,");
+    Рамка2 = makeFrame(this, QStringLiteral("Рамка2"), QStringLiteral("Исходные данные:"), 240, 2280, 4815, 1815);
+    Текст1 = makeField(Рамка2, QStringLiteral("Текст1"), QStringLiteral("Текст1"), 120, 360, 1455, 285, decimals);
+    Метка1 = makeLabel(Рамка2, QStringLiteral("Метка1"), QStringLiteral("Метка1"), 1680, 360, 2535, 285);
+    Текст2 = makeField(Рамка2, QStringLiteral("Текст2"), QStringLiteral("Текст2"), 120, 720, 1455, 285, decimals);
+    Метка2 = makeLabel(Рамка2, QStringLiteral("Метка2"), QStringLiteral("Длина звена (А), мм"), 1680, 720, 2655, 285);
+    Текст3 = makeField(Рамка2, QStringLiteral("Текст3"), QStringLiteral("Текст3"), 120, 1080, 1455, 285, decimals);
+    Метка3 = makeLabel(Рамка2, QStringLiteral("Метка3"), QStringLiteral("Ширина звена (В), мм"), 1680, 1080, 2415, 285);
+    Текст4 = makeField(Рамка2, QStringLiteral("Текст4"), QStringLiteral("Текст4"), 120, 1440, 1455, 285, decimals);
+    Метка4 = makeLabel(
+        Рамка2, QStringLiteral("Метка4"), QStringLiteral("Диаметр проволоки (D), мм"), 1680, 1440, 2775, 285);
 
-    Рамка3 = named(new QGroupBox(QStringLiteral("Результат"), this), QStringLiteral("Рамка3"));
-    Текст5 = named(new QLineEdit(QStringLiteral("Текст5"), Рамка3), QStringLiteral("Текст5"));
-    Метка7 = named(new QLabel(QStringLiteral("Число звеньев, шт."), Рамка3), QStringLiteral("Метка7"));
-    Текст6 = named(new QLineEdit(QStringLiteral("Текст6"), Рамка3), QStringLiteral("Текст6"));
-    Метка6 = named(new QLabel(QStringLiteral("Масса цепи, кг"), Рамка3), QStringLiteral("Метка6"));
-    Текст7 = named(new QLineEdit(QStringLiteral("Текст7"), Рамка3), QStringLiteral("Текст7"));
-    Метка5 = named(new QLabel(QStringLiteral("Длина цепи, "), Рамка3), QStringLiteral("Метка5"));
+    Рамка3 = makeFrame(this, QStringLiteral("Рамка3"), QStringLiteral("Результат"), 240, 4200, 4815, 1455);
+    Текст5 = makeField(Рамка3, QStringLiteral("Текст5"), QStringLiteral("Текст5"), 120, 240, 1695, 285, QString());
+    Метка7 = makeLabel(Рамка3, QStringLiteral("Метка7"), QStringLiteral("Число звеньев, шт."), 1920, 240, 2775, 285);
+    Текст6 = makeField(Рамка3, QStringLiteral("Текст6"), QStringLiteral("Текст6"), 120, 600, 1695, 285, QString());
+    Метка6 = makeLabel(Рамка3, QStringLiteral("Метка6"), QStringLiteral("Масса цепи, кг"), 1920, 600, 2775, 285);
+    Текст7 = makeField(Рамка3, QStringLiteral("Текст7"), QStringLiteral("Текст7"), 120, 960, 1695, 285, QString());
+    Метка5 = makeLabel(Рамка3, QStringLiteral("Метка5"), QStringLiteral("Длина цепи, "), 1920, 960, 2775, 285);
 
-    Комманда1 = named(new QPushButton(QStringLiteral("?"), Рамка3), QStringLiteral("Комманда1"));
+    Комманда1 = makeButton(Рамка3, QStringLiteral("Комманда1"), QStringLiteral("?"), 4320, 200, 300, 400);
     QFont question(QStringLiteral("Times New Roman"));
     question.setStyleHint(QFont::Serif);
     question.setPointSizeF(15.75);
     question.setBold(true);
     Комманда1->setFont(question);
     Комманда1->setToolTip(QStringLiteral("Почему нет результата?"));
-    Комманда1->setStyleSheet(QStringLiteral("background-color: rgb(255, 224, 192);"));
+    setButtonColour(Комманда1, qRgb(255, 224, 192));
     Комманда1->hide();
-}
-
-void Цепь_к::placeControls()
-{
-    resizeTw(this, 5235, 5880);
-    setFixedSize(size());
-    placeTw(Изображение1, 240, 240, 2400, 1440);
-    Изображение1->setPixmap(picture(QStringLiteral(":/rolled/chain_links.svg"), QSize(tw(2400) - 2, tw(1440) - 2)));
-    Изображение1->setAlignment(Qt::AlignCenter);
-    placeTw(Рамка1, 2760, 240, 2295, 1455);
-    placeTw(Опция1, 120, 240, 1335, 255);
-    placeTw(Опция2, 120, 600, 1695, 255);
-    // Wider than designed: the desktop font needs the room.
-    placeTw(Опция3, 120, 960, 2115, 375);
-    placeTw(m_pin, 4560, 480, 380, 380);
-    m_pin->raise();
-    placeTw(Метка9, 240, 1860, 2295, 375);
-    placeTw(Комбо1, 2280, 1860, 735, 315);
-    placeTw(Рамка2, 240, 2280, 4815, 1815);
-    placeTw(Текст1, 120, 360, 1455, 285);
-    placeTw(Метка1, 1680, 360, 2535, 285);
-    placeTw(Текст2, 120, 720, 1455, 285);
-    placeTw(Метка2, 1680, 720, 2655, 285);
-    placeTw(Текст3, 120, 1080, 1455, 285);
-    placeTw(Метка3, 1680, 1080, 2415, 285);
-    placeTw(Текст4, 120, 1440, 1455, 285);
-    placeTw(Метка4, 1680, 1440, 2775, 285);
-    placeTw(Рамка3, 240, 4200, 4815, 1455);
-    placeTw(Текст5, 120, 240, 1695, 285);
-    placeTw(Метка7, 1920, 240, 2775, 285);
-    placeTw(Текст6, 120, 600, 1695, 285);
-    placeTw(Метка6, 1920, 600, 2775, 285);
-    placeTw(Текст7, 120, 960, 1695, 285);
-    placeTw(Метка5, 1920, 960, 2775, 285);
-    placeTw(Комманда1, 4320, 200, 300, 400);
     Комманда1->raise();
 }
 
@@ -151,27 +106,20 @@ void Цепь_к::connectControls()
     for (QLineEdit* box : { Текст1, Текст2, Текст3, Текст4 })
         connect(box, &QLineEdit::textChanged, this, [this] { AA(); });
     // The given quantity takes separators except while it is a count.
-    installKeyFilter(Текст1, QStringLiteral("1234567890.,"));
     Текст1->installEventFilter(this);
-    for (QLineEdit* box : { Текст2, Текст3, Текст4 })
-        installKeyFilter(box, QStringLiteral("1234567890.,"));
-    for (QLineEdit* box : { Текст5, Текст6, Текст7 }) {
-        installKeyFilter(box, QString());
-        box->installEventFilter(this);
-    }
+    for (QLineEdit* box : { Текст5, Текст6, Текст7 })
+        sendToXOnDoubleClick(box, this);
     connect(Комманда1, &QPushButton::clicked, this, &Цепь_к::explain);
 }
 
 void Цепь_к::load()
 {
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(245, 245, 240));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    // The window's and the frames' own colours; the text boxes stay white.
     // The options are transparent and so show their frame's colour.
-    setBackground(Рамка1, QColor(240, 255, 225));
-    setBackground(Рамка2, QColor(255, 255, 235));
-    setBackground(Рамка3, QColor(255, 245, 255));
+    setWindowColour(this, qRgb(245, 245, 240));
+    setWindowColour(Рамка1, qRgb(240, 255, 225));
+    setWindowColour(Рамка2, qRgb(255, 255, 235));
+    setWindowColour(Рамка3, qRgb(255, 245, 255));
 
     m_pin->start(true);
     // Turning the pin over recomputes, as any other action does.
@@ -196,10 +144,6 @@ bool Цепь_к::eventFilter(QObject* watched, QEvent* event)
         const QString text = static_cast<QKeyEvent*>(event)->text();
         if (text == QStringLiteral(".") || text == QStringLiteral(","))
             return true;
-    }
-    if (event->type() == QEvent::MouseButtonDblClick && (watched == Текст5 || watched == Текст6 || watched == Текст7)) {
-        sendResultToX(this, static_cast<QLineEdit*>(watched)->text());
-        return true;
     }
     return QWidget::eventFilter(watched, event);
 }

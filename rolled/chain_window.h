@@ -28,7 +28,6 @@ protected:
 
 private:
     void createControls();
-    void placeControls();
     void connectControls();
     void load();
 

@@ -18,7 +18,6 @@ public:
 
 private:
     void createControls();
-    void placeControls();
     void connectControls();
     void load();
     void chooseMassFromLength();

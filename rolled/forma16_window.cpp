@@ -1,11 +1,12 @@
 #include "rolled/forma16_window.h"
 
+#include "common/controls_ui.h"
 #include "common/form_ui.h"
 #include "common/messages_ui.h"
 #include "common/topmost_ui.h"
 #include "rolled/channel.h"
 #include "rolled/channel_table.h"
-#include "common/controls_ui.h"
+#include "rolled/section_controls_ui.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -14,154 +15,78 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace {
-
-template <class T> T* named(QWidget* parent, const QString& name)
-{
-    auto* w = new T(parent);
-    w->setObjectName(name);
-    return w;
-}
-
-QRadioButton* option(QWidget* parent, const QString& name, const QString& text)
-{
-    auto* o = named<QRadioButton>(parent, name);
-    o->setText(text);
-    return o;
-}
-
-QLineEdit* field(QWidget* parent, const QString& name, bool centred)
-{
-    auto* e = named<QLineEdit>(parent, name);
-    e->setFrame(false);
-    e->setAlignment(centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
-    e->setAttribute(Qt::WA_TranslucentBackground);
-    QPalette pal = e->palette();
-    pal.setColor(QPalette::Base, Qt::transparent);
-    e->setPalette(pal);
-    return e;
-}
-
-QLabel* sketch(QWidget* parent, const QString& name, const QString& resource)
-{
-    auto* p = named<QLabel>(parent, name);
-    p->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    p->setPixmap(picture(resource, QSize(244, 260)));
-    return p;
-}
-
-} // namespace
-
 Форма16::Форма16()
 {
-    setObjectName(QStringLiteral("Форма16"));
-    setWindowTitle(QStringLiteral("Швеллеры стальные горячекатанные"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-        | Qt::WindowCloseButtonHint);
-    setWindowIcon(QIcon(picture(QStringLiteral(":/rolled/channel_icon.svg"), QSize(32, 32))));
+    setupWindow(this, QStringLiteral("Форма16"), QStringLiteral("Швеллеры стальные горячекатанные"),
+        QStringLiteral(":/rolled/channel_icon.svg"));
     setFont(sansFont(8.25, true));
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-    setAutoFillBackground(true);
+    setWindowColour(this, qRgb(255, 255, 255));
     createControls();
-    placeControls();
     connectControls();
     load();
 }
 
 void Форма16::createControls()
 {
-    auto* Рамка1 = named<QGroupBox>(this, QStringLiteral("Рамка1"));
-    Рамка1->setTitle(QStringLiteral("Считать"));
-    QPalette darkRed = palette();
-    darkRed.setColor(QPalette::WindowText, QColor(0x80, 0, 0));
-    Опция1 = option(Рамка1, QStringLiteral("Опция1"), QStringLiteral("массу по длине"));
-    Опция2 = option(Рамка1, QStringLiteral("Опция2"), QStringLiteral("длину по массе"));
-    Опция1->setPalette(darkRed);
-    Опция2->setPalette(darkRed);
-
-    m_pin = new TopmostPin(this, QStringLiteral("Рисунок4"), QStringLiteral("Проверка1"));
-
-    auto* Рисунок3 = named<QFrame>(this, QStringLiteral("Рисунок3"));
-    Рисунок3->setFrameShape(QFrame::Box);
-    Опция3 = option(Рисунок3, QStringLiteral("Опция3"), QStringLiteral("с уклоном внутренних граней полок"));
-    Опция4 = option(Рисунок3, QStringLiteral("Опция4"), QStringLiteral("с параллельными гранями полок"));
-    Опция5 = option(Рисунок3, QStringLiteral("Опция5"), QStringLiteral("экономичные с параллельными гранями полок"));
-    Опция6 = option(Рисунок3, QStringLiteral("Опция6"), QStringLiteral("легкой серии с параллельными гранями полок"));
-    Опция7 = option(Рисунок3, QStringLiteral("Опция7"), QStringLiteral("специальные"));
-
-    Рисунок2 = sketch(this, QStringLiteral("Рисунок2"), QStringLiteral(":/rolled/channel_sloped.svg"));
-    Рисунок1 = sketch(this, QStringLiteral("Рисунок1"), QStringLiteral(":/rolled/channel_parallel.svg"));
-    // The fields lie on the sketch, on their dimension lines and leaders.
-    h = field(this, QStringLiteral("h"), true);
-    bs = field(this, QStringLiteral("bs"), false);
-    t = field(this, QStringLiteral("t"), true);
-    s = field(this, QStringLiteral("s"), true);
-    R1 = field(this, QStringLiteral("R1"), false);
-    r = field(this, QStringLiteral("r"), false);
-    b = field(this, QStringLiteral("b"), true);
-
-    N = named<QComboBox>(this, QStringLiteral("N"));
-    Метка7 = named<QLabel>(this, QStringLiteral("Метка7"));
-    Метка7->setAlignment(Qt::AlignCenter);
-    L = named<QLineEdit>(this, QStringLiteral("L"));
-    L->setText(QStringLiteral("1000"));
-    L->setAlignment(Qt::AlignCenter);
-    auto* Метка8 = named<QLabel>(this, QStringLiteral("Метка8"));
-    Метка8->setText(QStringLiteral("количество"));
-    K = named<QLineEdit>(this, QStringLiteral("K"));
-    K->setText(QStringLiteral("1"));
-    K->setAlignment(Qt::AlignCenter);
-    Метка1 = named<QLabel>(this, QStringLiteral("Метка1"));
-    Метка1->setAlignment(Qt::AlignCenter);
-    M = named<QLineEdit>(this, QStringLiteral("M"));
-    M->setAlignment(Qt::AlignCenter);
-
-    auto* exit = named<QPushButton>(this, QStringLiteral("Комманда2"));
-    exit->setText(QStringLiteral("Выход"));
-    exit->setFont(sansFont(9.75));
-    QPalette pink = exit->palette();
-    pink.setColor(QPalette::Button, QColor(0xFF, 0xC0, 0xC0));
-    exit->setPalette(pink);
-    exit->setAutoFillBackground(true);
-}
-
-void Форма16::placeControls()
-{
     resizeTw(this, 5085, 6135);
     setFixedSize(size());
-    placeTw(findChild<QWidget*>(QStringLiteral("Рамка1")), 120, 120, 4335, 615);
-    placeTw(Опция1, 120, 240, 1815, 255);
-    placeTw(Опция2, 2160, 240, 1815, 255);
-    placeTw(m_pin, 4560, 240, 380, 380);
-    placeTw(m_pin->stateBox(), 4560, 5760, 255, 255);
-    placeTw(findChild<QWidget*>(QStringLiteral("Рисунок3")), 120, 840, 4815, 1455);
-    placeTw(Опция3, 120, 120, 4095, 255);
-    placeTw(Опция4, 120, 360, 4335, 255);
-    placeTw(Опция5, 120, 600, 4815, 255);
-    placeTw(Опция6, 120, 840, 4575, 255);
-    placeTw(Опция7, 120, 1080, 4095, 255);
-    // The sketches overlap the lower edge of the series box, as designed.
-    placeTw(Рисунок2, 120, 2205, 3495, 3975);
-    placeTw(Рисунок1, 240, 2205, 3495, 4095);
+
+    auto* Рамка1 = makeFrame(this, QStringLiteral("Рамка1"), QStringLiteral("Считать"), 120, 120, 4335, 615);
+    Опция1 = makeOption(Рамка1, QStringLiteral("Опция1"), QStringLiteral("массу по длине"), 120, 240, 1815, 255);
+    Опция2 = makeOption(Рамка1, QStringLiteral("Опция2"), QStringLiteral("длину по массе"), 2160, 240, 1815, 255);
+    setTextColour(Опция1, qRgb(0x80, 0, 0));
+    setTextColour(Опция2, qRgb(0x80, 0, 0));
+
+    m_pin = makePin(this, QStringLiteral("Рисунок4"), 4560, 240, 4560, 5760);
+
+    auto* Рисунок3 = makeControl<QFrame>(this, QStringLiteral("Рисунок3"));
+    Рисунок3->setFrameShape(QFrame::Box);
+    placeTw(Рисунок3, 120, 840, 4815, 1455);
+    Опция3 = makeOption(
+        Рисунок3, QStringLiteral("Опция3"), QStringLiteral("с уклоном внутренних граней полок"), 120, 120, 4095, 255);
+    Опция4 = makeOption(
+        Рисунок3, QStringLiteral("Опция4"), QStringLiteral("с параллельными гранями полок"), 120, 360, 4335, 255);
+    Опция5 = makeOption(Рисунок3, QStringLiteral("Опция5"), QStringLiteral("экономичные с параллельными гранями полок"),
+        120, 600, 4815, 255);
+    Опция6 = makeOption(Рисунок3, QStringLiteral("Опция6"),
+        QStringLiteral("легкой серии с параллельными гранями полок"), 120, 840, 4575, 255);
+    Опция7 = makeOption(Рисунок3, QStringLiteral("Опция7"), QStringLiteral("специальные"), 120, 1080, 4095, 255);
+    fitOptionCaptions({ Опция3, Опция4, Опция5, Опция6, Опция7 });
+
+    // The sketches overlap the lower edge of the series box, as designed,
+    // and lie beneath everything else.
+    const QSize sketchPixels(244, 260);
+    Рисунок2 = makeSketch(this, QStringLiteral("Рисунок2"), QStringLiteral(":/rolled/channel_sloped.svg"), sketchPixels,
+        120, 2205, 3495, 3975);
+    Рисунок1 = makeSketch(this, QStringLiteral("Рисунок1"), QStringLiteral(":/rolled/channel_parallel.svg"),
+        sketchPixels, 240, 2205, 3495, 4095);
     Рисунок2->lower();
     Рисунок1->lower();
-    placeTw(h, 360, 2475, 1095, 200);
-    placeTw(bs, 2640, 2475, 855, 240);
-    placeTw(t, 2040, 3450, 855, 240);
-    placeTw(s, 1560, 3915, 1095, 240);
-    placeTw(R1, 2040, 4380, 1455, 240);
-    placeTw(r, 2760, 4815, 1215, 240);
-    placeTw(b, 1200, 5715, 975, 240);
+    // The fields lie on the sketch, on their dimension lines and leaders.
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    h = makeSketchField(this, QStringLiteral("h"), 360, 2475, 1095, 200);
+    bs = makeSketchField(this, QStringLiteral("bs"), 2640, 2475, 855, 240, left);
+    t = makeSketchField(this, QStringLiteral("t"), 2040, 3450, 855, 240);
+    s = makeSketchField(this, QStringLiteral("s"), 1560, 3915, 1095, 240);
+    R1 = makeSketchField(this, QStringLiteral("R1"), 2040, 4380, 1455, 240, left);
+    r = makeSketchField(this, QStringLiteral("r"), 2760, 4815, 1215, 240, left);
+    b = makeSketchField(this, QStringLiteral("b"), 1200, 5715, 975, 240);
+
+    N = makeControl<QComboBox>(this, QStringLiteral("N"));
     placeTw(N, 3840, 2520, 1095, 315);
-    placeTw(Метка7, 3840, 2880, 1095, 255);
-    placeTw(L, 3840, 3120, 1095, 285);
-    placeTw(findChild<QWidget*>(QStringLiteral("Метка8")), 3840, 3600, 1095, 255);
-    placeTw(K, 3840, 3840, 1095, 285);
-    placeTw(Метка1, 3840, 4320, 1095, 255);
-    placeTw(M, 3840, 4560, 1095, 285);
-    placeTw(findChild<QWidget*>(QStringLiteral("Комманда2")), 3720, 5040, 1215, 375);
+    Метка7 = makeLabel(this, QStringLiteral("Метка7"), QString(), 3840, 2880, 1095, 255, Qt::AlignCenter);
+    L = makeField(
+        this, QStringLiteral("L"), QStringLiteral("1000"), 3840, 3120, 1095, 285, QStringLiteral("0123456789.,"));
+    makeLabel(this, QStringLiteral("Метка8"), QStringLiteral("количество"), 3840, 3600, 1095, 255);
+    K = makeField(this, QStringLiteral("K"), QStringLiteral("1"), 3840, 3840, 1095, 285, QStringLiteral("0123456789"));
+    Метка1 = makeLabel(this, QStringLiteral("Метка1"), QString(), 3840, 4320, 1095, 255, Qt::AlignCenter);
+    M = makeField(this, QStringLiteral("M"), QString(), 3840, 4560, 1095, 285, QString());
+    for (QLineEdit* field : { L, K, M })
+        field->setAlignment(Qt::AlignCenter);
+
+    QPushButton* exit = makeExitButton(this, QStringLiteral("Комманда2"), 3720, 5040, 1215, 375);
+    exit->setFont(sansFont(9.75));
+    setButtonColour(exit, qRgb(0xFF, 0xC0, 0xC0));
 }
 
 void Форма16::connectControls()
@@ -173,11 +98,6 @@ void Форма16::connectControls()
     connect(N, &QComboBox::activated, this, &Форма16::AA);
     connect(L, &QLineEdit::textChanged, this, &Форма16::AA);
     connect(K, &QLineEdit::textChanged, this, &Форма16::AA);
-    connect(findChild<QPushButton*>(QStringLiteral("Комманда2")), &QPushButton::clicked, this, &QWidget::close);
-
-    installKeyFilter(L, QStringLiteral("0123456789.,"));
-    installKeyFilter(K, QStringLiteral("0123456789"));
-    installKeyFilter(M, QString());
     sendToXOnDoubleClick(M, this);
 }
 

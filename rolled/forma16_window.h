@@ -22,7 +22,6 @@ public:
 
 private:
     void createControls();
-    void placeControls();
     void connectControls();
     void load();
     void chooseMode();

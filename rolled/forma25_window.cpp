@@ -1,11 +1,12 @@
 #include "rolled/forma25_window.h"
 
+#include "common/controls_ui.h"
 #include "common/form_ui.h"
 #include "common/messages_ui.h"
 #include "common/topmost_ui.h"
 #include "rolled/bent_channel.h"
 #include "rolled/bent_channel_table.h"
-#include "common/controls_ui.h"
+#include "rolled/section_controls_ui.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -15,188 +16,121 @@
 
 namespace {
 
-const QColor kDarkRed(0x80, 0, 0);
-const QColor kPurple(0x80, 0, 0x80);
-const QColor kGreen(0, 0x80, 0);
+constexpr QRgb kDarkRed = qRgb(0x80, 0, 0);
+constexpr QRgb kPurple = qRgb(0x80, 0, 0x80);
+constexpr QRgb kGreen = qRgb(0, 0x80, 0);
 
-template <class T> T* named(QWidget* parent, const QString& name)
+QRadioButton* colouredOption(
+    QWidget* parent, const QString& name, const QString& text, QRgb colour, int left, int top, int width, int height)
 {
-    auto* w = new T(parent);
-    w->setObjectName(name);
-    return w;
+    QRadioButton* option = makeOption(parent, name, text, left, top, width, height);
+    setTextColour(option, colour);
+    return option;
 }
 
-void setTextColour(QWidget* w, const QColor& colour)
+// The headings of the three option pairs: right-aligned and underlined.
+void heading(
+    QWidget* parent, const QString& name, const QString& text, QRgb colour, int left, int top, int width, int height)
 {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    w->setPalette(pal);
+    QLabel* label = makeLabel(parent, name, text, left, top, width, height, Qt::AlignRight | Qt::AlignVCenter);
+    QFont font = label->font();
+    font.setUnderline(true);
+    label->setFont(font);
+    setTextColour(label, colour);
 }
 
-QRadioButton* option(QWidget* parent, const QString& name, const QString& text, const QColor& colour)
+QLineEdit* centredField(
+    QWidget* parent, const QString& name, const QString& text, int left, int top, const QString& allowedKeys)
 {
-    auto* o = named<QRadioButton>(parent, name);
-    o->setText(text);
-    setTextColour(o, colour);
-    return o;
-}
-
-QLabel* heading(QWidget* parent, const QString& name, const QString& text, const QColor& colour)
-{
-    auto* l = named<QLabel>(parent, name);
-    l->setText(text);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QFont f = l->font();
-    f.setUnderline(true);
-    l->setFont(f);
-    setTextColour(l, colour);
-    return l;
-}
-
-QLabel* label(QWidget* parent, const QString& name, const QString& text, Qt::Alignment align)
-{
-    auto* l = named<QLabel>(parent, name);
-    l->setText(text);
-    l->setAlignment(align);
-    l->setWordWrap(true);
-    return l;
-}
-
-QLineEdit* textBox(QWidget* parent, const QString& name, const QString& text)
-{
-    auto* e = named<QLineEdit>(parent, name);
-    e->setText(text);
-    e->setAlignment(Qt::AlignCenter);
-    return e;
-}
-
-QLineEdit* dimension(QWidget* parent, const QString& name)
-{
-    auto* e = textBox(parent, name, QString());
-    e->setFrame(false);
-    QPalette pal = e->palette();
-    pal.setColor(QPalette::Base, Qt::transparent);
-    e->setPalette(pal);
-    e->setAttribute(Qt::WA_TranslucentBackground);
-    return e;
-}
-
-QLabel* sketch(QWidget* parent, const QString& name, const QString& resource)
-{
-    auto* p = named<QLabel>(parent, name);
-    p->setFrameShape(QFrame::Box);
-    p->setAlignment(Qt::AlignCenter);
-    p->setPixmap(picture(resource, QSize(175, 250)));
-    return p;
+    QLineEdit* field = makeField(parent, name, text, left, top, 1095, 285, allowedKeys);
+    field->setAlignment(Qt::AlignCenter);
+    return field;
 }
 
 } // namespace
 
 Форма25::Форма25()
 {
-    setObjectName(QStringLiteral("Форма25"));
-    setWindowTitle(QStringLiteral("Швеллер стальной гнутый"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-        | Qt::WindowCloseButtonHint);
-    setWindowIcon(QIcon(picture(QStringLiteral(":/rolled/bentchannel_icon.svg"), QSize(32, 32))));
+    setupWindow(this, QStringLiteral("Форма25"), QStringLiteral("Швеллер стальной гнутый"),
+        QStringLiteral(":/rolled/bentchannel_icon.svg"));
     setFont(sansFont(8.25, true));
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-    setAutoFillBackground(true);
+    setWindowColour(this, qRgb(255, 255, 255));
     createControls();
-    placeControls();
     connectControls();
     load();
 }
 
 void Форма25::createControls()
 {
-    heading(this, QStringLiteral("Метка3"), QStringLiteral("Считать"), kDarkRed);
-    Опция1 = option(this, QStringLiteral("Опция1"), QStringLiteral("массу по длине"), kDarkRed);
-    Опция2 = option(this, QStringLiteral("Опция2"), QStringLiteral("длину по массе"), kDarkRed);
-    heading(this, QStringLiteral("Метка4"), QStringLiteral("швеллер"), kPurple);
-    auto* Рисунок1 = named<QWidget>(this, QStringLiteral("Рисунок1"));
-    Опция3 = option(Рисунок1, QStringLiteral("Опция3"), QStringLiteral("равнополочный"), kPurple);
-    Опция4 = option(Рисунок1, QStringLiteral("Опция4"), QStringLiteral("неравнополочный"), kPurple);
-    heading(this, QStringLiteral("Метка5"), QStringLiteral("из стали"), kGreen);
-    auto* Рисунок3 = named<QWidget>(this, QStringLiteral("Рисунок3"));
-    Опция5 = option(Рисунок3, QStringLiteral("Опция5"), QStringLiteral("углеродистой кипящей и полуспокойной"), kGreen);
-    Опция6 = option(
-        Рисунок3, QStringLiteral("Опция6"), QStringLiteral("углеродистой спокойной и низколегированной"), kGreen);
+    resizeTw(this, 5865, 5280);
+    setFixedSize(size());
 
-    Метка7 = label(this, QStringLiteral("Метка7"), QStringLiteral("h    -    b    -    S   -   R"),
-        Qt::AlignLeft | Qt::AlignVCenter);
-    Метка7->setWordWrap(false);
-    N = named<QComboBox>(this, QStringLiteral("N"));
-    Метка2 = label(this, QStringLiteral("Метка2"), QStringLiteral("длина, мм"), Qt::AlignCenter);
-    L = textBox(this, QStringLiteral("L"), QStringLiteral("1000"));
-    label(this, QStringLiteral("Метка8"), QStringLiteral("количество"), Qt::AlignLeft | Qt::AlignVCenter);
-    K = textBox(this, QStringLiteral("K"), QStringLiteral("1"));
-    label(this, QStringLiteral("Метка6"), QStringLiteral("площадь поперечного сечения"), Qt::AlignLeft | Qt::AlignTop);
-    FF = textBox(this, QStringLiteral("FF"), QString());
-    Метка1 = label(this, QStringLiteral("Метка1"), QStringLiteral("масса, кг"), Qt::AlignCenter);
-    MM = textBox(this, QStringLiteral("MM"), QString());
-    auto* exit = named<QPushButton>(this, QStringLiteral("Комманда2"));
-    exit->setText(QStringLiteral("Выход"));
+    heading(this, QStringLiteral("Метка3"), QStringLiteral("Считать"), kDarkRed, 0, 120, 975, 255);
+    Опция1 = colouredOption(
+        this, QStringLiteral("Опция1"), QStringLiteral("массу по длине"), kDarkRed, 1200, 120, 1815, 255);
+    Опция2 = colouredOption(
+        this, QStringLiteral("Опция2"), QStringLiteral("длину по массе"), kDarkRed, 3120, 120, 2055, 255);
+    heading(this, QStringLiteral("Метка4"), QStringLiteral("швеллер"), kPurple, 120, 480, 855, 255);
+    auto* Рисунок1 = makeControl<QWidget>(this, QStringLiteral("Рисунок1"));
+    placeTw(Рисунок1, 1200, 480, 3975, 255);
+    Опция3
+        = colouredOption(Рисунок1, QStringLiteral("Опция3"), QStringLiteral("равнополочный"), kPurple, 0, 0, 1815, 255);
+    Опция4 = colouredOption(
+        Рисунок1, QStringLiteral("Опция4"), QStringLiteral("неравнополочный"), kPurple, 1920, 0, 2055, 255);
+    heading(this, QStringLiteral("Метка5"), QStringLiteral("из стали"), kGreen, 120, 840, 855, 255);
+    auto* Рисунок3 = makeControl<QWidget>(this, QStringLiteral("Рисунок3"));
+    placeTw(Рисунок3, 960, 840, 4935, 495);
+    Опция5 = colouredOption(Рисунок3, QStringLiteral("Опция5"), QStringLiteral("углеродистой кипящей и полуспокойной"),
+        kGreen, 240, 0, 4095, 255);
+    Опция6 = colouredOption(Рисунок3, QStringLiteral("Опция6"),
+        QStringLiteral("углеродистой спокойной и низколегированной"), kGreen, 240, 240, 4695, 255);
+    fitOptionCaptions({ Опция5, Опция6 });
+
+    Метка7 = makeLabel(
+        this, QStringLiteral("Метка7"), QStringLiteral("h    -    b    -    S   -   R"), 2880, 1440, 2535, 255);
+    N = makeControl<QComboBox>(this, QStringLiteral("N"));
+    placeTw(N, 2880, 1680, 2655, 315);
+    Метка2 = makeLabel(
+        this, QStringLiteral("Метка2"), QStringLiteral("длина, мм"), 3120, 2160, 1095, 255, Qt::AlignCenter);
+    L = centredField(this, QStringLiteral("L"), QStringLiteral("1000"), 4320, 2160, QStringLiteral("1234567890.,"));
+    QLabel* Метка8 = makeLabel(this, QStringLiteral("Метка8"), QStringLiteral("количество"), 3120, 2520, 1095, 255);
+    K = centredField(this, QStringLiteral("K"), QStringLiteral("1"), 4320, 2520, QStringLiteral("1234567890"));
+    QLabel* Метка6 = makeLabel(this, QStringLiteral("Метка6"), QStringLiteral("площадь поперечного сечения"), 3120,
+        3480, 2295, 495, Qt::AlignLeft | Qt::AlignTop);
+    FF = centredField(this, QStringLiteral("FF"), QString(), 4440, 3720, QString());
+    Метка1 = makeLabel(
+        this, QStringLiteral("Метка1"), QStringLiteral("масса, кг"), 3240, 4200, 1095, 255, Qt::AlignCenter);
+    MM = centredField(this, QStringLiteral("MM"), QString(), 4440, 4200, QString());
+    for (QLabel* caption : { Метка2, Метка8, Метка6, Метка1 })
+        caption->setWordWrap(true);
+    QPushButton* exit = makeExitButton(this, QStringLiteral("Комманда2"), 4320, 4680, 1215, 375);
     exit->setFont(sansFont(9.75));
-    QPalette pink = exit->palette();
-    pink.setColor(QPalette::Button, QColor(0xFF, 0xC0, 0xC0));
-    exit->setPalette(pink);
-    exit->setAutoFillBackground(true);
+    setButtonColour(exit, qRgb(0xFF, 0xC0, 0xC0));
 
     // The unequal-flange sketch lies beneath the equal-flange one, which is
     // hidden for unequal flanges; the dimension boxes lie above both.
-    Рисунок4 = sketch(this, QStringLiteral("Рисунок4"), QStringLiteral(":/rolled/bentchannel_unequal.svg"));
-    Рисунок2 = sketch(this, QStringLiteral("Рисунок2"), QStringLiteral(":/rolled/bentchannel_equal.svg"));
-    h = dimension(this, QStringLiteral("h"));
-    b1 = dimension(this, QStringLiteral("b1"));
-    S = dimension(this, QStringLiteral("S"));
-    R1 = dimension(this, QStringLiteral("R1"));
-    b = dimension(this, QStringLiteral("b"));
+    const QSize sketchPixels(175, 250);
+    Рисунок4 = makeSketch(this, QStringLiteral("Рисунок4"), QStringLiteral(":/rolled/bentchannel_unequal.svg"),
+        sketchPixels, 120, 1320, 2655, 3855);
+    Рисунок2 = makeSketch(this, QStringLiteral("Рисунок2"), QStringLiteral(":/rolled/bentchannel_equal.svg"),
+        sketchPixels, 120, 1320, 2655, 3855);
+    for (QLabel* sketch : { Рисунок4, Рисунок2 }) {
+        sketch->setFrameShape(QFrame::Box);
+        sketch->setAlignment(Qt::AlignCenter);
+    }
+    h = makeSketchField(this, QStringLiteral("h"), 200, 1560, 615, 200);
+    b1 = makeSketchField(this, QStringLiteral("b1"), 1280, 1560, 615, 200);
+    S = makeSketchField(this, QStringLiteral("S"), 1440, 3000, 615, 200);
+    R1 = makeSketchField(this, QStringLiteral("R1"), 1920, 3480, 855, 200);
+    b = makeSketchField(this, QStringLiteral("b"), 1320, 4760, 615, 200);
 
-    m_pin = new TopmostPin(this, QStringLiteral("Рисунок5"), QStringLiteral("Проверка1"));
-}
-
-void Форма25::placeControls()
-{
-    resizeTw(this, 5865, 5280);
-    setFixedSize(size());
-    placeTw(findChild<QWidget*>(QStringLiteral("Метка3")), 0, 120, 975, 255);
-    placeTw(Опция1, 1200, 120, 1815, 255);
-    placeTw(Опция2, 3120, 120, 2055, 255);
-    placeTw(findChild<QWidget*>(QStringLiteral("Метка4")), 120, 480, 855, 255);
-    placeTw(findChild<QWidget*>(QStringLiteral("Рисунок1")), 1200, 480, 3975, 255);
-    placeTw(Опция3, 0, 0, 1815, 255);
-    placeTw(Опция4, 1920, 0, 2055, 255);
-    placeTw(findChild<QWidget*>(QStringLiteral("Метка5")), 120, 840, 855, 255);
-    placeTw(findChild<QWidget*>(QStringLiteral("Рисунок3")), 960, 840, 4935, 495);
-    placeTw(Опция5, 240, 0, 4095, 255);
-    placeTw(Опция6, 240, 240, 4695, 255);
-    placeTw(Метка7, 2880, 1440, 2535, 255);
-    placeTw(N, 2880, 1680, 2655, 315);
-    placeTw(Метка2, 3120, 2160, 1095, 255);
-    placeTw(L, 4320, 2160, 1095, 285);
-    placeTw(findChild<QWidget*>(QStringLiteral("Метка8")), 3120, 2520, 1095, 255);
-    placeTw(K, 4320, 2520, 1095, 285);
-    placeTw(findChild<QWidget*>(QStringLiteral("Метка6")), 3120, 3480, 2295, 495);
-    placeTw(FF, 4440, 3720, 1095, 285);
-    placeTw(Метка1, 3240, 4200, 1095, 255);
-    placeTw(MM, 4440, 4200, 1095, 285);
-    placeTw(findChild<QWidget*>(QStringLiteral("Комманда2")), 4320, 4680, 1215, 375);
-    placeTw(Рисунок2, 120, 1320, 2655, 3855);
-    placeTw(Рисунок4, 120, 1320, 2655, 3855);
-    placeTw(h, 200, 1560, 615, 200);
-    placeTw(b1, 1280, 1560, 615, 200);
-    placeTw(S, 1440, 3000, 615, 200);
-    placeTw(R1, 1920, 3480, 855, 200);
-    placeTw(b, 1320, 4760, 615, 200);
-    placeTw(m_pin, 5280, 120, 380, 380);
+    // The state box has no place in the design; it is hidden anyway.
+    m_pin = makePin(this, QStringLiteral("Рисунок5"), 5280, 120, 5280, 120);
 
     setTabOrder(N, L);
     setTabOrder(L, K);
-    setTabOrder(K, findChild<QWidget*>(QStringLiteral("Комманда2")));
-    setTabOrder(findChild<QWidget*>(QStringLiteral("Комманда2")), Опция1);
+    setTabOrder(K, exit);
+    setTabOrder(exit, Опция1);
     setTabOrder(Опция1, Опция2);
     setTabOrder(Опция2, MM);
 }
@@ -212,12 +146,6 @@ void Форма25::connectControls()
     connect(Опция4, &QRadioButton::clicked, this, &Форма25::chooseUnequalFlange);
     connect(Опция5, &QRadioButton::clicked, this, &Форма25::chooseSteel);
     connect(Опция6, &QRadioButton::clicked, this, &Форма25::chooseSteel);
-    connect(findChild<QPushButton*>(QStringLiteral("Комманда2")), &QPushButton::clicked, this, &QWidget::close);
-
-    installKeyFilter(K, QStringLiteral("1234567890"));
-    installKeyFilter(L, QStringLiteral("1234567890.,"));
-    installKeyFilter(MM, QString());
-    installKeyFilter(FF, QString());
     sendToXOnDoubleClick(MM, this);
     sendToXOnDoubleClick(FF, this);
 }

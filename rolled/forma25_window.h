@@ -23,7 +23,6 @@ public:
 
 private:
     void createControls();
-    void placeControls();
     void connectControls();
     void load();
     void fillSizes(BentChannelList list);

@@ -1,16 +1,15 @@
 #include "rolled/forma42_window.h"
 
+#include "common/controls_ui.h"
 #include "common/form_ui.h"
 #include "common/messages_ui.h"
 #include "common/number_text.h"
-#include "common/send_to_x_ui.h"
 #include "common/topmost_ui.h"
 #include "rolled/bent_angle.h"
+#include "rolled/section_controls_ui.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QGroupBox>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,28 +18,12 @@
 namespace {
 
 const QString kNoSize = QStringLiteral("не выбрано");
-const QColor kBackground(255, 224, 192);
-const QColor kModeText(128, 0, 0);
+constexpr QRgb kModeText = qRgb(128, 0, 0);
 
-template <class T> T* named(T* widget, const QString& name)
+QLineEdit* sketchBox(QWidget* parent, const QString& name, int left, int top, int width, int height,
+    Qt::Alignment align = Qt::AlignCenter)
 {
-    widget->setObjectName(name);
-    return widget;
-}
-
-void setTextColour(QWidget* w, const QColor& colour)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    pal.setColor(QPalette::ButtonText, colour);
-    w->setPalette(pal);
-}
-
-QLineEdit* sketchBox(QWidget* parent, const QString& name, Qt::Alignment align)
-{
-    auto* box = named(new QLineEdit(parent), name);
-    box->setFrame(false);
-    box->setAlignment(align);
+    QLineEdit* box = makeSketchField(parent, name, left, top, width, height, align);
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::NoFocus);
     box->setTextMargins(0, 0, 0, 0);
@@ -48,155 +31,105 @@ QLineEdit* sketchBox(QWidget* parent, const QString& name, Qt::Alignment align)
     return box;
 }
 
+QLineEdit* whiteField(
+    QWidget* parent, const QString& name, const QString& text, int left, int top, const QString& allowedKeys)
+{
+    QLineEdit* field = makeField(parent, name, text, left, top, 1095, 285, allowedKeys);
+    field->setAlignment(Qt::AlignCenter);
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    field->setPalette(palette);
+    return field;
+}
+
 } // namespace
 
 Форма42::Форма42()
 {
     createControls();
-    placeControls();
     connectControls();
     load();
 }
 
 void Форма42::createControls()
 {
-    setObjectName(QStringLiteral("Форма42"));
-    setWindowTitle(QStringLiteral("Уголок гнутый"));
-    setWindowFlags(
-        Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    setupWindow(
+        this, QStringLiteral("Форма42"), QStringLiteral("Уголок гнутый"), QStringLiteral(":/rolled/angle_icon.svg"));
     setFont(sansFont(8.25, true));
-    setWindowIcon(QIcon(picture(QStringLiteral(":/rolled/angle_icon.svg"), QSize(32, 32))));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, kBackground);
-    setPalette(pal);
-    setAutoFillBackground(true);
+    // Frames, options and labels share the window's colour; the text boxes
+    // stay white.
+    setWindowColour(this, qRgb(255, 224, 192));
+    resizeTw(this, 5100, 6060);
+    setFixedSize(size());
 
-    Рамка1 = named(new QGroupBox(QStringLiteral("Считать"), this), QStringLiteral("Рамка1"));
+    Рамка1 = makeFrame(this, QStringLiteral("Рамка1"), QStringLiteral("Считать"), 120, 120, 4335, 495);
     setTextColour(Рамка1, kModeText);
-    Опция1 = named(new QRadioButton(QStringLiteral("массу по длине"), Рамка1), QStringLiteral("Опция1"));
-    Опция2 = named(new QRadioButton(QStringLiteral("длину по массе"), Рамка1), QStringLiteral("Опция2"));
-    setTextColour(Опция1, kModeText);
-    setTextColour(Опция2, kModeText);
+    Опция1 = makeOption(Рамка1, QStringLiteral("Опция1"), QStringLiteral("массу по длине"), 120, 240, 1815, 195);
+    Опция2 = makeOption(Рамка1, QStringLiteral("Опция2"), QStringLiteral("длину по массе"), 2400, 240, 1815, 195);
 
-    m_pin = new TopmostPin(this, QStringLiteral("Рисунок3"), QStringLiteral("Проверка1"));
+    m_pin = makePin(this, QStringLiteral("Рисунок3"), 4560, 240, 3360, 5640);
+    setBackgroundColour(m_pin, qRgb(255, 255, 255));
 
-    Рамка2 = named(new QGroupBox(QStringLiteral("Уголок"), this), QStringLiteral("Рамка2"));
-    Опция3 = named(new QRadioButton(QStringLiteral("равнополочный"), Рамка2), QStringLiteral("Опция3"));
-    Опция4 = named(new QRadioButton(QStringLiteral("неравнополочный"), Рамка2), QStringLiteral("Опция4"));
+    Рамка2 = makeFrame(this, QStringLiteral("Рамка2"), QStringLiteral("Уголок"), 120, 600, 4815, 495);
+    Опция3 = makeOption(Рамка2, QStringLiteral("Опция3"), QStringLiteral("равнополочный"), 120, 240, 1935, 195);
+    // Wider than designed, up to the frame's edge: the desktop font needs
+    // the room.
+    Опция4 = makeOption(Рамка2, QStringLiteral("Опция4"), QStringLiteral("неравнополочный"), 2520, 240, 2175, 195);
+    fitOptionCaptions({ Опция3, Опция4 });
 
-    Рамка3 = named(new QGroupBox(QStringLiteral("Сталь"), this), QStringLiteral("Рамка3"));
-    // The desktop's sans font runs wider than the original's: the class texts
-    // take a slightly smaller size to fit their places.
-    const QFont regular = sansFont(7.5, false);
-    Опция5 = named(new QRadioButton(Рамка3), QStringLiteral("Опция5"));
-    Опция6 = named(new QRadioButton(Рамка3), QStringLiteral("Опция6"));
-    // Radio buttons do not wrap their captions: the long class texts sit in
-    // labels beside captionless buttons, and a click on a label selects.
-    const QString low
-        = QStringLiteral("Углеродистая кипящая и полуспокойная обыкновенного качества. Качественная с временным "
-                         "сопротивлением разрыву не более 460 Н/кв. мм");
-    const QString high
-        = QStringLiteral("Углеродистая полуспокойная и спокойная обыкновенного качества. Качественная с временным "
-                         "сопротивлением разрыву более 460 Н/кв. мм");
-    Опция5->setToolTip(low);
-    Опция6->setToolTip(high);
-    Опция5->setAccessibleName(low);
-    Опция6->setAccessibleName(high);
-    for (auto [option, text] : { std::pair { Опция5, low }, std::pair { Опция6, high } }) {
-        auto* caption = new QLabel(text, Рамка3);
-        caption->setObjectName(option->objectName() + QStringLiteral("Текст"));
-        caption->setWordWrap(true);
-        caption->setFont(regular);
-        caption->setBuddy(option);
-        caption->installEventFilter(this);
-    }
+    Рамка3 = makeFrame(this, QStringLiteral("Рамка3"), QStringLiteral("Сталь"), 120, 1200, 4815, 1695);
+    // The long class texts wrap inside their option boxes, in the regular
+    // face and a little smaller: the desktop's sans font runs wider.
+    Опция5 = makeControl<WrappingRadioButton>(Рамка3, QStringLiteral("Опция5"));
+    Опция5->setText(QStringLiteral("Углеродистая кипящая и полуспокойная обыкновенного качества. Качественная с "
+                                   "временным сопротивлением разрыву не более 460 Н/кв. мм"));
+    placeTw(Опция5, 120, 240, 4455, 615);
+    Опция6 = makeControl<WrappingRadioButton>(Рамка3, QStringLiteral("Опция6"));
+    Опция6->setText(QStringLiteral("Углеродистая полуспокойная и спокойная обыкновенного качества. Качественная с "
+                                   "временным сопротивлением разрыву более 460 Н/кв. мм"));
+    placeTw(Опция6, 120, 840, 4575, 735);
+    for (QRadioButton* option : { Опция5, Опция6 })
+        option->setFont(sansFont(7.5, false));
 
-    Рисунок1 = named(new QLabel(this), QStringLiteral("Рисунок1"));
-    Рисунок1->setAutoFillBackground(true);
-    QPalette white = Рисунок1->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    white.setColor(QPalette::Base, Qt::white);
-    Рисунок1->setPalette(white);
+    Рисунок1 = makeSketch(this, QStringLiteral("Рисунок1"), QStringLiteral(":/rolled/angle_sketch.svg"),
+        QSize(tw(2295), tw(2895)), 240, 3000, 2295, 2895);
+    setBackgroundColour(Рисунок1, qRgb(255, 255, 255));
     Рисунок1->setFrameShape(QFrame::Box);
-    Рисунок1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    b1 = sketchBox(Рисунок1, QStringLiteral("b1"), Qt::AlignCenter);
-    s = sketchBox(Рисунок1, QStringLiteral("s"), Qt::AlignLeft | Qt::AlignVCenter);
-    R1 = sketchBox(Рисунок1, QStringLiteral("R1"), Qt::AlignCenter);
-    b = sketchBox(Рисунок1, QStringLiteral("b"), Qt::AlignCenter);
+    b1 = sketchBox(Рисунок1, QStringLiteral("b1"), 120, 200, 735, 200);
+    s = sketchBox(Рисунок1, QStringLiteral("s"), 1200, 680, 855, 200, Qt::AlignLeft | Qt::AlignVCenter);
+    R1 = sketchBox(Рисунок1, QStringLiteral("R1"), 1440, 1400, 735, 200);
+    b = sketchBox(Рисунок1, QStringLiteral("b"), 1000, 2460, 735, 200);
 
-    Метка1 = named(new QLabel(QStringLiteral("Метка1"), this), QStringLiteral("Метка1"));
-    N = named(new QComboBox(this), QStringLiteral("N"));
+    Метка1 = makeLabel(this, QStringLiteral("Метка1"), QStringLiteral("Метка1"), 2880, 3000, 1815, 255);
+    N = makeControl<QComboBox>(this, QStringLiteral("N"));
     N->setEditable(true);
     N->setInsertPolicy(QComboBox::NoInsert);
     N->setCompleter(nullptr);
     N->setEditText(kNoSize);
-
-    Метка2 = named(new QLabel(QStringLiteral("длина, мм"), this), QStringLiteral("Метка2"));
-    Метка2->setAlignment(Qt::AlignCenter);
-    L = named(new QLineEdit(QStringLiteral("1000"), this), QStringLiteral("L"));
-    Метка8 = named(new QLabel(QStringLiteral("количество"), this), QStringLiteral("Метка8"));
-    K = named(new QLineEdit(QStringLiteral("1"), this), QStringLiteral("K"));
-    Метка6 = named(new QLabel(QStringLiteral("площадь поперечного сечения"), this), QStringLiteral("Метка6"));
-    Метка6->setWordWrap(true);
-    FF = named(new QLineEdit(this), QStringLiteral("FF"));
-    Метка3 = named(new QLabel(QStringLiteral("масса, кг"), this), QStringLiteral("Метка3"));
-    Метка3->setAlignment(Qt::AlignCenter);
-    MM = named(new QLineEdit(this), QStringLiteral("MM"));
-    for (QLineEdit* box : { L, K, FF, MM }) {
-        box->setAlignment(Qt::AlignCenter);
-        QPalette p = box->palette();
-        p.setColor(QPalette::Base, Qt::white);
-        box->setPalette(p);
-    }
-
-    Комманда2 = named(new QPushButton(QStringLiteral("Выход"), this), QStringLiteral("Комманда2"));
-    Комманда2->setFont(sansFont(9.75, false));
-    Комманда2->setStyleSheet(QStringLiteral("background-color: rgb(255, 192, 192);"));
-}
-
-void Форма42::placeControls()
-{
-    resizeTw(this, 5100, 6060);
-    setFixedSize(size());
-    placeTw(Рамка1, 120, 120, 4335, 495);
-    placeTw(Опция1, 120, 240, 1815, 195);
-    placeTw(Опция2, 2400, 240, 1815, 195);
-    placeTw(m_pin, 4560, 240, 380, 380);
-    placeTw(Рамка2, 120, 600, 4815, 495);
-    placeTw(Опция3, 120, 240, 1935, 195);
-    placeTw(Опция4, 2520, 240, 1935, 195);
-    placeTw(Рамка3, 120, 1200, 4815, 1695);
-    placeTw(Опция5, 120, 240, 255, 195);
-    placeTw(Опция6, 120, 840, 255, 195);
-    placeTw(Рамка3->findChild<QLabel*>(QStringLiteral("Опция5Текст")), 375, 240, 4200, 615);
-    placeTw(Рамка3->findChild<QLabel*>(QStringLiteral("Опция6Текст")), 375, 840, 4320, 735);
-    placeTw(Рисунок1, 240, 3000, 2295, 2895);
-    Рисунок1->setPixmap(picture(QStringLiteral(":/rolled/angle_sketch.svg"), QSize(tw(2295), tw(2895))));
-    placeTw(b1, 120, 200, 735, 200);
-    placeTw(s, 1200, 680, 855, 200);
-    placeTw(R1, 1440, 1400, 735, 200);
-    placeTw(b, 1000, 2460, 735, 200);
-    placeTw(Метка1, 2880, 3000, 1815, 255);
     placeTw(N, 2760, 3240, 2175, 315);
-    placeTw(Метка2, 2760, 3600, 1095, 255);
-    placeTw(L, 3840, 3600, 1095, 285);
-    placeTw(Метка8, 2760, 3960, 1095, 255);
-    placeTw(K, 3840, 3960, 1095, 285);
-    placeTw(Метка6, 2760, 4440, 2295, 495);
-    placeTw(FF, 3840, 4680, 1095, 285);
-    placeTw(Метка3, 2760, 5160, 1095, 255);
-    placeTw(MM, 3840, 5160, 1095, 285);
-    placeTw(Комманда2, 3960, 5520, 975, 375);
+
+    Метка2 = makeLabel(
+        this, QStringLiteral("Метка2"), QStringLiteral("длина, мм"), 2760, 3600, 1095, 255, Qt::AlignCenter);
+    L = whiteField(this, QStringLiteral("L"), QStringLiteral("1000"), 3840, 3600, QStringLiteral("1234567890.,"));
+    Метка8 = makeLabel(this, QStringLiteral("Метка8"), QStringLiteral("количество"), 2760, 3960, 1095, 255);
+    K = whiteField(this, QStringLiteral("K"), QStringLiteral("1"), 3840, 3960, QStringLiteral("1234567890"));
+    Метка6 = makeLabel(
+        this, QStringLiteral("Метка6"), QStringLiteral("площадь поперечного сечения"), 2760, 4440, 2295, 495);
+    Метка6->setWordWrap(true);
+    FF = whiteField(this, QStringLiteral("FF"), QString(), 3840, 4680, QString());
+    Метка3 = makeLabel(
+        this, QStringLiteral("Метка3"), QStringLiteral("масса, кг"), 2760, 5160, 1095, 255, Qt::AlignCenter);
+    MM = whiteField(this, QStringLiteral("MM"), QString(), 3840, 5160, QString());
+
+    Комманда2 = makeExitButton(this, QStringLiteral("Комманда2"), 3960, 5520, 975, 375);
+    Комманда2->setFont(sansFont(9.75, false));
+    setButtonColour(Комманда2, qRgb(255, 192, 192));
 }
 
 void Форма42::connectControls()
 {
-    installKeyFilter(K, QStringLiteral("1234567890"));
-    installKeyFilter(L, QStringLiteral("1234567890.,"));
-    installKeyFilter(FF, QString());
-    installKeyFilter(MM, QString());
-    FF->installEventFilter(this);
-    MM->installEventFilter(this);
+    sendToXOnDoubleClick(FF, this);
+    sendToXOnDoubleClick(MM, this);
 
     connect(N, &QComboBox::activated, this, [this] { AA(); });
     connect(K, &QLineEdit::textChanged, this, [this] { AA(); });
@@ -207,7 +140,6 @@ void Форма42::connectControls()
     connect(Опция4, &QRadioButton::clicked, this, &Форма42::unequalLegsClicked);
     connect(Опция5, &QRadioButton::clicked, this, &Форма42::lowStrengthClicked);
     connect(Опция6, &QRadioButton::clicked, this, &Форма42::highStrengthClicked);
-    connect(Комманда2, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void Форма42::load()
@@ -219,21 +151,6 @@ void Форма42::load()
     Опция5->setChecked(true);
     lowStrengthClicked();
     m_pin->start(true);
-}
-
-bool Форма42::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonDblClick && (watched == FF || watched == MM)) {
-        sendResultToX(this, static_cast<QLineEdit*>(watched)->text());
-        return true;
-    }
-    if (event->type() == QEvent::MouseButtonRelease) {
-        if (auto* caption = qobject_cast<QLabel*>(watched); caption && caption->buddy()) {
-            static_cast<QRadioButton*>(caption->buddy())->click();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void Форма42::fillSizes(const QStringList& rows)

@@ -23,12 +23,8 @@ public:
     void Г3();
     void Г4();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void createControls();
-    void placeControls();
     void connectControls();
     void load();
 

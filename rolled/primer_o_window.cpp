@@ -1,11 +1,12 @@
 #include "rolled/primer_o_window.h"
 
+#include "common/controls_ui.h"
 #include "common/form_ui.h"
 #include "common/topmost_ui.h"
 #include "rolled/designation_examples.h"
+#include "rolled/section_controls_ui.h"
 
 #include <QComboBox>
-#include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -68,8 +69,7 @@ QPoint px(QPoint twips) { return QPoint(tw(twips.x()), tw(twips.y())); }
 
 QComboBox* listBox(QWidget* parent, const QString& name, const QColor& base, const QColor& text = QColor())
 {
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(name);
+    auto* combo = makeControl<QComboBox>(parent, name);
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setCompleter(nullptr);
@@ -100,35 +100,25 @@ Primer_o::Primer_o()
 
 void Primer_o::createControls()
 {
-    setObjectName(QStringLiteral("Primer_o"));
-    setWindowTitle(kTitle);
-    setWindowFlags(
-        Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    setupWindow(this, QStringLiteral("Primer_o"), kTitle, QStringLiteral(":/rolled/primer_icon.svg"));
     setFont(sansFont(8.25, true));
-    setWindowIcon(QIcon(picture(QStringLiteral(":/rolled/primer_icon.svg"), QSize(32, 32))));
 
-    Метка1 = new QLabel(kTitle, this);
-    Метка1->setObjectName(QStringLiteral("Метка1"));
-    Метка1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Метка1 = makeLabel(this, QStringLiteral("Метка1"), kTitle, 240, 120, 6615, 735, Qt::AlignHCenter | Qt::AlignTop);
     Метка1->setWordWrap(true);
 
-    m_pin = new TopmostPin(this, QStringLiteral("Рисунок3"), QStringLiteral("Проверка1"));
+    m_pin = makePin(this, QStringLiteral("Рисунок3"), 7200, 120, 7680, 240);
+    setBackgroundColour(m_pin, qRgb(255, 255, 255));
 
     const QColor window = palette().color(QPalette::Base);
     for (const DiagramBox& box : kBoxes) {
-        auto* label = new QLabel(QString::fromUtf16(box.text), this);
-        label->setObjectName(QString::fromUtf8(box.name));
+        QLabel* label = makeLabel(this, QString::fromUtf8(box.name), QString::fromUtf16(box.text), box.left, box.top,
+            box.width, box.height, Qt::AlignHCenter | (box.large ? Qt::AlignVCenter : Qt::AlignTop));
         label->setFrameShape(QFrame::Box);
-        label->setAlignment(Qt::AlignHCenter | (box.large ? Qt::AlignVCenter : Qt::AlignTop));
         label->setWordWrap(!box.large);
         if (box.large)
             label->setFont(sansFont(9.75, true));
-        QPalette pal = label->palette();
-        pal.setColor(QPalette::Window, box.colour.isValid() ? box.colour : window);
-        pal.setColor(QPalette::WindowText, palette().color(QPalette::Text));
-        label->setPalette(pal);
-        label->setAutoFillBackground(true);
-        placeTw(label, box.left, box.top, box.width, box.height);
+        setBackgroundColour(label, (box.colour.isValid() ? box.colour : window).rgb());
+        setTextColour(label, palette().color(QPalette::Text).rgb());
     }
     Метка15 = findChild<QLabel*>(QStringLiteral("Метка15"));
     Метка16 = findChild<QLabel*>(QStringLiteral("Метка16"));
@@ -158,47 +148,34 @@ void Primer_o::createControls()
         Комбо4->setEditText(QStringLiteral("Комбо4"));
     });
 
-    auto* heading = new QLabel(QStringLiteral("Примеры условных обозначений:"), this);
-    heading->setObjectName(QStringLiteral("Метка19"));
-    heading->setAlignment(Qt::AlignCenter);
-    QPalette headingPal = heading->palette();
-    headingPal.setColor(QPalette::WindowText, QColor(128, 0, 0));
-    heading->setPalette(headingPal);
-    placeTw(heading, 480, 5320, 3255, 255);
+    QLabel* heading = makeLabel(this, QStringLiteral("Метка19"), QStringLiteral("Примеры условных обозначений:"), 480,
+        5320, 3255, 255, Qt::AlignCenter);
+    setTextColour(heading, qRgb(128, 0, 0));
 
-    Метка20 = new QLabel(QStringLiteral("Метка20"), this);
-    Метка20->setObjectName(QStringLiteral("Метка20"));
+    Метка20 = makeControl<QLabel>(this, QStringLiteral("Метка20"));
+    Метка20->setText(QStringLiteral("Метка20"));
     Метка20->setWordWrap(true);
     // Three lines of the longest example must fit the designed height.
     Метка20->setFont(sansFont(7.5, true));
     Метка20->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     for (const DesignationExample& example : designationExamples()) {
-        auto* image = new QLabel(this);
-        image->setObjectName(QStringLiteral("Изображение%1").arg(m_pictures.size() + 1));
+        auto* image = makeControl<QLabel>(this, QStringLiteral("Изображение%1").arg(m_pictures.size() + 1));
         image->setFrameShape(QFrame::Box);
         image->setAlignment(Qt::AlignCenter);
-        image->setAutoFillBackground(true);
-        QPalette pal = image->palette();
-        pal.setColor(QPalette::Window, Qt::white);
-        image->setPalette(pal);
+        setBackgroundColour(image, qRgb(255, 255, 255));
         image->setPixmap(picture(QString::fromUtf16(example.picture), QSize(280, 40)));
         m_pictures << image;
     }
 
-    auto* exit = new QPushButton(QStringLiteral("Выход"), this);
-    exit->setObjectName(QStringLiteral("Комманда1"));
-    exit->setStyleSheet(QStringLiteral("background-color: rgb(255, 128, 128);"));
-    placeTw(exit, 6240, 6600, 1335, 350);
-    connect(exit, &QPushButton::clicked, this, &QWidget::close);
+    QPushButton* exit = makeExitButton(this, QStringLiteral("Комманда1"), 6240, 6600, 1335, 350);
+    setButtonColour(exit, qRgb(255, 128, 128));
 }
 
 void Primer_o::placeControls()
 {
     resizeTw(this, 7665, 7125);
     setFixedSize(size());
-    placeTw(Метка1, 240, 120, 6615, 735);
-    placeTw(m_pin, 7200, 120, 380, 380);
     placeTw(Комбо2, 240, 840, 4815, 315);
     placeTw(Комбо3, 5880, 3960, 615, 315);
     placeTw(Комбо1, 720, 4440, 1095, 315);
@@ -218,10 +195,7 @@ void Primer_o::connectControls()
 void Primer_o::load()
 {
     m_pin->start(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(245, 245, 245));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    setWindowColour(this, qRgb(245, 245, 245));
     selectQuietly(Комбо1, 0);
     selectQuietly(Комбо2, 0);
     productClicked();

@@ -1,6 +1,7 @@
 #include "app/window_registry_ui.h"
 #include "common/number_text.h"
 #include "rolled/balls.h"
+#include "tests/rolled/section_test_helpers.h"
 #include "tests/support/test_support.h"
 
 #include <QComboBox>
@@ -18,9 +19,9 @@ using testing_support::typeKeys;
 
 namespace {
 
-QString localized(QString text) { return text.replace(u',', decimalSeparator()); }
+using section_test::localized;
 
-QString text(QWidget* w, const char* name) { return child<QLineEdit>(w, QString::fromUtf8(name))->text(); }
+QString text(QWidget* w, const char* name) { return section_test::fieldText(w, QString::fromUtf8(name)); }
 
 void chooseSize(QWidget* w, const QString& item)
 {
@@ -85,6 +86,11 @@ private slots:
         QFETCH(double, value);
         QFETCH(double, shown);
         QCOMPARE(roundBallResult(value), shown);
+    }
+
+    void optionCaptionsShowWhole()
+    {
+        section_test::verifyOptionCaptionsFit(testing_support::open(QStringLiteral("Шары")));
     }
 
     void startState()
@@ -287,12 +293,12 @@ private slots:
         QWidget* w = open(QStringLiteral("Шары"));
         auto* registerX = child<QLineEdit>(openWindow(QStringLiteral("Форма1")), "Поле1");
         registerX->setText(QStringLiteral("3"));
-        QTest::mouseDClick(child<QLineEdit>(w, "Текст4"), Qt::LeftButton);
+        section_test::doubleClick(w, "Текст4");
         QCOMPARE(registerX->text(), QStringLiteral("3"));
-        QTest::mouseDClick(child<QLineEdit>(w, "Текст3"), Qt::LeftButton);
+        section_test::doubleClick(w, "Текст3");
         QCOMPARE(registerX->text(), localized("0,014"));
         child<QLineEdit>(w, "Текст1")->clear();
-        QTest::mouseDClick(child<QLineEdit>(w, "Текст3"), Qt::LeftButton);
+        section_test::doubleClick(w, "Текст3");
         QCOMPARE(takeMessageTexts(), QStringList { QStringLiteral("выполните сначала расчет!") });
         QCOMPARE(registerX->text(), localized("0,014"));
     }

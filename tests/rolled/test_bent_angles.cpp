@@ -2,6 +2,7 @@
 #include "common/messages_ui.h"
 #include "common/number_text.h"
 #include "rolled/bent_angle.h"
+#include "tests/rolled/section_test_helpers.h"
 #include "tests/support/test_support.h"
 
 #include <QComboBox>
@@ -17,18 +18,11 @@ using testing_support::typeKeys;
 
 namespace {
 
-QString localized(QString text) { return text.replace(u',', decimalSeparator()); }
+using section_test::localized;
 
-// Picks a size as the user does: the list's own entry, then its Click.
-void pick(QComboBox* combo, const QString& text)
-{
-    const int index = combo->findText(text, Qt::MatchExactly);
-    QVERIFY2(index >= 0, qPrintable(text));
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-}
+using section_test::pick;
 
-QString field(QWidget* window, const char* name) { return child<QLineEdit>(window, QString::fromUtf8(name))->text(); }
+QString field(QWidget* window, const char* name) { return section_test::fieldText(window, QString::fromUtf8(name)); }
 
 } // namespace
 
@@ -75,6 +69,11 @@ private slots:
                 QVERIFY2(parseTableNumber(cut.b).value_or(1e9) <= *leg, qPrintable(row));
             previousLeg = *leg;
         }
+    }
+
+    void optionCaptionsShowWhole()
+    {
+        section_test::verifyOptionCaptionsFit(testing_support::open(QStringLiteral("Форма42")));
     }
 
     void startsWithNothingChosen()
@@ -304,14 +303,14 @@ private slots:
         QWidget* w = open(QStringLiteral("Форма42"));
         auto* registerX = child<QLineEdit>(openWindow(QStringLiteral("Форма1")), "Поле1");
         registerX->setText(QStringLiteral("5"));
-        QTest::mouseDClick(child<QLineEdit>(w, "MM"), Qt::LeftButton);
+        section_test::doubleClick(w, "MM");
         QCOMPARE(takeMessageTexts(), QStringList { QStringLiteral("выполните сначала расчет!") });
         QCOMPARE(registerX->text(), QStringLiteral("5"));
 
         pick(child<QComboBox>(w, "N"), QStringLiteral(" 36 - 3   - 4 "));
-        QTest::mouseDClick(child<QLineEdit>(w, "FF"), Qt::LeftButton);
+        section_test::doubleClick(w, "FF");
         QCOMPARE(registerX->text(), localized("199,9"));
-        QTest::mouseDClick(child<QLineEdit>(w, "MM"), Qt::LeftButton);
+        section_test::doubleClick(w, "MM");
         QCOMPARE(registerX->text(), localized("1,57"));
         QVERIFY(takeMessageTexts().isEmpty());
     }

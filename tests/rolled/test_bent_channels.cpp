@@ -5,6 +5,7 @@
 #include "rolled/bent_channel.h"
 #include "rolled/bent_channel_table.h"
 #include "rolled/forma25_window.h"
+#include "tests/rolled/section_test_helpers.h"
 #include "tests/support/test_support.h"
 
 #include <QComboBox>
@@ -12,7 +13,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-static QString loc(QString text) { return text.replace(u',', decimalSeparator()); }
+using section_test::doubleClick;
+using section_test::localized;
 
 Q_DECLARE_METATYPE(BentChannelList)
 using Outcome = BentChannelView::Outcome;
@@ -221,7 +223,7 @@ private slots:
         QVERIFY(bentChannelRows(list).contains(row));
         const BentChannelView v = computeBentChannel(row, isEqualFlange(list), "1", "1000", true);
         QCOMPARE(v.outcome, Outcome::Computed);
-        boxes[6] = loc(boxes[6]);
+        boxes[6] = localized(boxes[6]);
         QCOMPARE((QStringList { v.h, v.b, v.b1, v.S, v.R1, v.FF, v.MM }), boxes);
     }
 
@@ -288,6 +290,11 @@ private slots:
     }
 
     // The window.
+    void optionCaptionsShowWhole()
+    {
+        section_test::verifyOptionCaptionsFit(testing_support::open(QStringLiteral("Форма25")));
+    }
+
     void opensOnTheFirstEqualFlangeRow()
     {
         QWidget* w = testing_support::open("Форма25");
@@ -304,7 +311,7 @@ private slots:
         QCOMPARE(child<QLineEdit>(w, "S")->text(), QString("2  "));
         QCOMPARE(child<QLineEdit>(w, "R1")->text(), QString("Rmax 3"));
         QCOMPARE(child<QLineEdit>(w, "FF")->text(), QString("139"));
-        QCOMPARE(child<QLineEdit>(w, "MM")->text(), loc("1,09"));
+        QCOMPARE(child<QLineEdit>(w, "MM")->text(), localized("1,09"));
         QCOMPARE(child<QLabel>(w, "Метка7")->text(), QString("h    -    b    -    S   -   R"));
         QVERIFY(child<QLabel>(w, "Рисунок2")->isVisible());
         QVERIFY(!child<QLineEdit>(w, "b1")->isVisible());
@@ -374,7 +381,7 @@ private slots:
         // L already holds the value of the mass mode: the result must still change mode.
         child<QRadioButton>(w, "Опция1")->click();
         QCOMPARE(L->text(), QString("1000"));
-        QCOMPARE(MM->text(), loc("1,09"));
+        QCOMPARE(MM->text(), localized("1,09"));
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
     }
 
@@ -389,55 +396,29 @@ private slots:
         QCOMPARE(child<QLineEdit>(w, "FF")->text(), QString());
         QCOMPARE(child<QLineEdit>(w, "h")->text(), QString(" 25"));
         testing_support::typeKeys(L, "2000");
-        QCOMPARE(child<QLineEdit>(w, "MM")->text(), loc("2,18"));
+        QCOMPARE(child<QLineEdit>(w, "MM")->text(), localized("2,18"));
         QCOMPARE(child<QLineEdit>(w, "FF")->text(), QString("139"));
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
     }
 
     void keyFilters_data()
     {
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("kept");
-        QTest::newRow("count takes digits only") << "K"
-                                                 << "1a,.-2"
-                                                 << "12";
-        QTest::newRow("length takes digits and separators") << "L"
-                                                            << "5x.,-"
-                                                            << "5.,";
-        QTest::newRow("mass takes nothing") << "MM"
-                                            << "7a,"
-                                            << "";
-        QTest::newRow("area takes nothing") << "FF"
-                                            << "7a,"
-                                            << "";
+        section_test::addKeyFilterRows({ { "mass takes nothing", "MM" }, { "area takes nothing", "FF" } });
     }
-    void keyFilters()
-    {
-        QFETCH(QString, field);
-        QFETCH(QString, typed);
-        QFETCH(QString, kept);
-        QWidget* w = testing_support::open("Форма25");
-        auto* edit = child<QLineEdit>(w, field);
-        edit->setText("");
-        testing_support::typeKeys(edit, typed);
-        QCOMPARE(edit->text(), kept);
-        testing_support::takeMessages();
-    }
+    void keyFilters() { section_test::verifyKeyFilterRow(QStringLiteral("Форма25")); }
 
     void doubleClickSendsToRegisterX()
     {
-        QLineEdit* x = child<QLineEdit>(testing_support::open("Форма1"), "Поле1");
-        x->setText("77");
+        QLineEdit* x = section_test::registerX("77");
         QWidget* w = testing_support::open("Форма25");
-        QTest::mouseDClick(child<QLineEdit>(w, "FF"), Qt::LeftButton);
+        doubleClick(w, "FF");
         QCOMPARE(x->text(), QString("139"));
-        QTest::mouseDClick(child<QLineEdit>(w, "MM"), Qt::LeftButton);
-        QCOMPARE(x->text(), loc("1,09"));
+        doubleClick(w, "MM");
+        QCOMPARE(x->text(), localized("1,09"));
         child<QLineEdit>(w, "K")->setText("");
         testing_support::takeMessages();
-        QTest::mouseDClick(child<QLineEdit>(w, "FF"), Qt::LeftButton);
-        QCOMPARE(x->text(), loc("1,09"));
+        doubleClick(w, "FF");
+        QCOMPARE(x->text(), localized("1,09"));
         QCOMPARE(testing_support::takeMessageTexts(), QStringList { "выполните сначала расчет!" });
     }
 };

@@ -1,6 +1,7 @@
 #include "app/window_registry_ui.h"
 #include "common/number_text.h"
 #include "rolled/chain.h"
+#include "tests/rolled/section_test_helpers.h"
 #include "tests/support/test_support.h"
 
 #include <QComboBox>
@@ -16,7 +17,7 @@ using testing_support::typeKeys;
 
 namespace {
 
-QString localized(QString text) { return text.replace(u',', decimalSeparator()); }
+using section_test::localized;
 
 void chooseUnit(QWidget* w, const QString& unit)
 {
@@ -36,7 +37,7 @@ void enterLink(QWidget* w, const QString& a, const QString& b, const QString& d)
     child<QLineEdit>(w, "Текст4")->setText(d);
 }
 
-QString text(QWidget* w, const char* name) { return child<QLineEdit>(w, QString::fromUtf8(name))->text(); }
+QString text(QWidget* w, const char* name) { return section_test::fieldText(w, QString::fromUtf8(name)); }
 
 // The explanation behind "?", or nothing when no box came up.
 QString askWhy(QWidget* w)
@@ -100,6 +101,11 @@ private slots:
         QFETCH(double, mass);
         QFETCH(double, shown);
         QCOMPARE(roundChainMass(mass), shown);
+    }
+
+    void optionCaptionsShowWhole()
+    {
+        section_test::verifyOptionCaptionsFit(testing_support::open(QStringLiteral("Цепь_к")));
     }
 
     void startState()
@@ -299,7 +305,7 @@ private slots:
         QWidget* w = open(QStringLiteral("Цепь_к"));
         auto* registerX = child<QLineEdit>(openWindow(QStringLiteral("Форма1")), "Поле1");
         registerX->setText(QStringLiteral("7"));
-        QTest::mouseDClick(child<QLineEdit>(w, "Текст7"), Qt::LeftButton);
+        section_test::doubleClick(w, "Текст7");
         QCOMPARE(takeMessageTexts(), QStringList { QStringLiteral("выполните сначала расчет!") });
         QCOMPARE(registerX->text(), QStringLiteral("7"));
         enterLink(w, "50", "34", "10");
@@ -307,7 +313,7 @@ private slots:
         const QList<std::pair<const char*, QString>> boxes
             = { { "Текст5", "151" }, { "Текст6", "10" }, { "Текст7", localized("4,55") } };
         for (const auto& [box, value] : boxes) {
-            QTest::mouseDClick(child<QLineEdit>(w, box), Qt::LeftButton);
+            section_test::doubleClick(w, box);
             QCOMPARE(registerX->text(), value);
         }
         QVERIFY(takeMessages().isEmpty());

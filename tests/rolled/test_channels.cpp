@@ -3,6 +3,7 @@
 #include "common/topmost_ui.h"
 #include "rolled/channel.h"
 #include "rolled/channel_table.h"
+#include "tests/rolled/section_test_helpers.h"
 #include "tests/support/test_support.h"
 
 #include <QComboBox>
@@ -11,7 +12,8 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 
-static QString loc(QString text) { return text.replace(u',', decimalSeparator()); }
+using section_test::doubleClick;
+using section_test::localized;
 
 // The channel table as the standard's table prints it: size, h, b, s, t, R1,
 // r, kg/m, with decimal commas.
@@ -235,8 +237,8 @@ private slots:
         QFETCH(QStringList, fields);
         const ChannelView v = computeChannel(size, sloped, "1", "1000", true);
         // s and bs follow the locale; t, R1 and r are shown as held.
-        fields[2] = loc(fields[2]);
-        fields[6] = loc(fields[6]);
+        fields[2] = localized(fields[2]);
+        fields[6] = localized(fields[6]);
         QCOMPARE((QStringList { v.h, v.b, v.s, v.t, v.R1, v.r, v.bs }), fields);
     }
 
@@ -276,9 +278,9 @@ private slots:
         QFETCH(QString, value);
         QFETCH(bool, massMode);
         QFETCH(QString, M);
-        const ChannelView v = computeChannel(size, true, count, loc(value), massMode);
+        const ChannelView v = computeChannel(size, true, count, localized(value), massMode);
         QCOMPARE(v.outcome, Outcome::Computed);
-        QCOMPARE(v.M, loc(M));
+        QCOMPARE(v.M, localized(M));
     }
 
     void unusableInputsFail_data()
@@ -304,14 +306,19 @@ private slots:
         QFETCH(QString, count);
         QFETCH(QString, value);
         QFETCH(bool, massMode);
-        const ChannelView v = computeChannel("5У", true, count, loc(value), massMode);
+        const ChannelView v = computeChannel("5У", true, count, localized(value), massMode);
         QCOMPARE(v.outcome, Outcome::Failed);
         QVERIFY(v.M.isEmpty());
         QCOMPARE(v.h, QString("50"));
-        QCOMPARE(v.bs, loc("13,8"));
+        QCOMPARE(v.bs, localized("13,8"));
     }
 
     // The window.
+    void optionCaptionsShowWhole()
+    {
+        section_test::verifyOptionCaptionsFit(testing_support::open(QStringLiteral("Форма16")));
+    }
+
     void opensOnTheSlopedSeries()
     {
         QWidget* w = testing_support::open("Форма16");
@@ -325,8 +332,8 @@ private slots:
         QCOMPARE(child<QLabel>(w, "Метка1")->text(), QString("Масса, кг"));
         QCOMPARE(child<QLineEdit>(w, "L")->text(), QString("1000"));
         QCOMPARE(child<QLineEdit>(w, "K")->text(), QString("1"));
-        QCOMPARE(child<QLineEdit>(w, "M")->text(), loc("4,84"));
-        QCOMPARE(child<QLineEdit>(w, "bs")->text(), loc("13,8"));
+        QCOMPARE(child<QLineEdit>(w, "M")->text(), localized("4,84"));
+        QCOMPARE(child<QLineEdit>(w, "bs")->text(), localized("13,8"));
         QCOMPARE(child<QLineEdit>(w, "r")->text(), QString("R2,5 max"));
         QVERIFY(child<QLabel>(w, "Рисунок2")->isVisible());
         QVERIFY(!child<QLabel>(w, "Рисунок1")->isVisible());
@@ -363,7 +370,7 @@ private slots:
         child<QRadioButton>(w, option)->click();
         QCOMPARE(N->count(), count);
         QCOMPARE(N->currentText(), first);
-        QCOMPARE(child<QLineEdit>(w, "M")->text(), loc(M));
+        QCOMPARE(child<QLineEdit>(w, "M")->text(), localized(M));
         QCOMPARE(child<QLineEdit>(w, "bs")->text().isEmpty(), !sloped);
         QCOMPARE(child<QLabel>(w, "Рисунок2")->isVisible(), sloped);
         QCOMPARE(child<QLabel>(w, "Рисунок1")->isVisible(), !sloped);
@@ -376,7 +383,7 @@ private slots:
         const int index = N->findText("40У");
         N->setCurrentIndex(index);
         emit N->activated(index);
-        QCOMPARE(child<QLineEdit>(w, "M")->text(), loc("48,3"));
+        QCOMPARE(child<QLineEdit>(w, "M")->text(), localized("48,3"));
         child<QRadioButton>(w, "Опция2")->click();
         QCOMPARE(child<QLineEdit>(w, "L")->text(), QString("1"));
         QCOMPARE(child<QLabel>(w, "Метка7")->text(), QString("Масса, кг"));
@@ -398,9 +405,9 @@ private slots:
         QCOMPARE(testing_support::takeMessageTexts(), QStringList { inputErrorText() });
         QCOMPARE(child<QLineEdit>(w, "M")->text(), QString());
         QCOMPARE(child<QLineEdit>(w, "h")->text(), QString("50"));
-        QCOMPARE(child<QLineEdit>(w, "bs")->text(), loc("13,8"));
+        QCOMPARE(child<QLineEdit>(w, "bs")->text(), localized("13,8"));
         testing_support::typeKeys(K, "2");
-        QCOMPARE(child<QLineEdit>(w, "M")->text(), loc("9,68"));
+        QCOMPARE(child<QLineEdit>(w, "M")->text(), localized("9,68"));
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
     }
 
@@ -414,45 +421,19 @@ private slots:
         QCOMPARE(child<QLineEdit>(w, "M")->text(), QString());
     }
 
-    void keyFilters_data()
-    {
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("kept");
-        QTest::newRow("count takes digits only") << "K"
-                                                 << "1a,.-2"
-                                                 << "12";
-        QTest::newRow("length takes digits and separators") << "L"
-                                                            << "5x.,-"
-                                                            << "5.,";
-        QTest::newRow("result takes nothing") << "M"
-                                              << "7a,"
-                                              << "";
-    }
-    void keyFilters()
-    {
-        QFETCH(QString, field);
-        QFETCH(QString, typed);
-        QFETCH(QString, kept);
-        QWidget* w = testing_support::open("Форма16");
-        auto* edit = child<QLineEdit>(w, field);
-        edit->setText("");
-        testing_support::typeKeys(edit, typed);
-        QCOMPARE(edit->text(), kept);
-        testing_support::takeMessages();
-    }
+    void keyFilters_data() { section_test::addKeyFilterRows({ { "result takes nothing", "M" } }); }
+    void keyFilters() { section_test::verifyKeyFilterRow(QStringLiteral("Форма16")); }
 
     void doubleClickSendsToRegisterX()
     {
-        QLineEdit* x = child<QLineEdit>(testing_support::open("Форма1"), "Поле1");
-        x->setText("77");
+        QLineEdit* x = section_test::registerX("77");
         QWidget* w = testing_support::open("Форма16");
-        QTest::mouseDClick(child<QLineEdit>(w, "M"), Qt::LeftButton);
-        QCOMPARE(x->text(), loc("4,84"));
+        doubleClick(w, "M");
+        QCOMPARE(x->text(), localized("4,84"));
         child<QLineEdit>(w, "L")->setText("");
         testing_support::takeMessages();
-        QTest::mouseDClick(child<QLineEdit>(w, "M"), Qt::LeftButton);
-        QCOMPARE(x->text(), loc("4,84"));
+        doubleClick(w, "M");
+        QCOMPARE(x->text(), localized("4,84"));
         QCOMPARE(testing_support::takeMessageTexts(), QStringList { "выполните сначала расчет!" });
     }
 };

@@ -2,6 +2,7 @@
 #include "common/topmost_ui.h"
 #include "rolled/ibeam.h"
 #include "rolled/ibeam_table.h"
+#include "tests/rolled/section_test_helpers.h"
 #include "tests/support/test_support.h"
 
 #include <QComboBox>
@@ -11,7 +12,8 @@
 #include <QRadioButton>
 
 // Expected texts are written with "," and adapted to the locale under test.
-static QString loc(QString text) { return text.replace(u',', decimalSeparator()); }
+using section_test::doubleClick;
+using section_test::localized;
 
 using Outcome = IBeamView::Outcome;
 Q_DECLARE_METATYPE(Outcome)
@@ -122,7 +124,7 @@ private slots:
         QFETCH(QStringList, labels);
         const IBeamView v = computeIBeam(number, "1", "1000", true);
         for (QString& l : labels)
-            l = loc(l);
+            l = localized(l);
         QCOMPARE((QStringList { v.b, v.h, v.s, v.t, v.quarter, v.R, v.r }), labels);
     }
 
@@ -179,10 +181,10 @@ private slots:
         QFETCH(bool, massMode);
         QFETCH(QString, result);
         QFETCH(QString, area);
-        const IBeamView v = computeIBeam(number, count, loc(value), massMode);
+        const IBeamView v = computeIBeam(number, count, localized(value), massMode);
         QCOMPARE(v.outcome, Outcome::Computed);
-        QCOMPARE(v.result, loc(result));
-        QCOMPARE(v.area, loc(area));
+        QCOMPARE(v.result, localized(result));
+        QCOMPARE(v.area, localized(area));
     }
 
     void unusableInputsEmptyTheResults_data()
@@ -214,12 +216,12 @@ private slots:
         QFETCH(QString, value);
         QFETCH(bool, massMode);
         QFETCH(Outcome, outcome);
-        const IBeamView v = computeIBeam("24", count, loc(value), massMode);
+        const IBeamView v = computeIBeam("24", count, localized(value), massMode);
         QCOMPARE(v.outcome, outcome);
         QVERIFY(v.result.isEmpty());
         QVERIFY(v.area.isEmpty());
         // The sketch still follows the chosen beam.
-        QCOMPARE(v.R, loc("R10,5"));
+        QCOMPARE(v.R, localized("R10,5"));
     }
 
     void pointIsNoNumberUnderACommaLocale()
@@ -233,7 +235,7 @@ private slots:
     {
         const QString area = computeIBeam("33", "1", "1000", true).area;
         QCOMPARE(computeIBeam("33", "7", "3", false).area, area);
-        QCOMPARE(computeIBeam("33", "2", loc("123,4"), true).area, area);
+        QCOMPARE(computeIBeam("33", "2", localized("123,4"), true).area, area);
     }
 
     // The window.
@@ -249,10 +251,10 @@ private slots:
         QCOMPARE(child<QLineEdit>(w, "K")->text(), QString("1"));
         QCOMPARE(child<QLabel>(w, "Метка8")->text(), QString("Длина, мм"));
         QCOMPARE(child<QLabel>(w, "Метка9")->text(), QString("Масса, кг"));
-        QCOMPARE(child<QLineEdit>(w, "Текст1")->text(), loc("9,48"));
-        QCOMPARE(child<QLineEdit>(w, "Текст2")->text(), loc("12,08"));
-        QCOMPARE(child<QLabel>(w, "Метка5")->text(), loc("12,6"));
-        QCOMPARE(child<QLabel>(w, "Метка11")->text(), loc("R2,5"));
+        QCOMPARE(child<QLineEdit>(w, "Текст1")->text(), localized("9,48"));
+        QCOMPARE(child<QLineEdit>(w, "Текст2")->text(), localized("12,08"));
+        QCOMPARE(child<QLabel>(w, "Метка5")->text(), localized("12,6"));
+        QCOMPARE(child<QLabel>(w, "Метка11")->text(), localized("R2,5"));
         QVERIFY(isTopmost(w));
         QVERIFY(child<QCheckBox>(w, "Проверка1")->isChecked());
         QCOMPARE(static_cast<TopmostPin*>(child<QLabel>(w, "Рисунок3"))->bitmap(), 106);
@@ -266,9 +268,9 @@ private slots:
         const int index = combo->findText("24");
         combo->setCurrentIndex(index);
         emit combo->activated(index);
-        QCOMPARE(child<QLabel>(w, "Метка10")->text(), loc("R10,5"));
-        QCOMPARE(child<QLineEdit>(w, "Текст1")->text(), loc("27,37"));
-        QCOMPARE(child<QLineEdit>(w, "Текст2")->text(), loc("34,86"));
+        QCOMPARE(child<QLabel>(w, "Метка10")->text(), localized("R10,5"));
+        QCOMPARE(child<QLineEdit>(w, "Текст1")->text(), localized("27,37"));
+        QCOMPARE(child<QLineEdit>(w, "Текст2")->text(), localized("34,86"));
     }
 
     void modeSwitchResetsTheValue()
@@ -283,7 +285,7 @@ private slots:
         QCOMPARE(child<QLineEdit>(w, "Текст1")->text(), QString("35")); // 105 mm / 3
         child<QRadioButton>(w, "Опция1")->click();
         QCOMPARE(child<QLineEdit>(w, "L")->text(), QString("1000"));
-        QCOMPARE(child<QLineEdit>(w, "Текст1")->text(), loc("28,44"));
+        QCOMPARE(child<QLineEdit>(w, "Текст1")->text(), localized("28,44"));
     }
 
     void typingRecomputesAndEmptyingClears()
@@ -300,14 +302,14 @@ private slots:
         QCOMPARE(area->text(), QString());
         QCOMPARE(child<QLabel>(w, "Метка1")->text(), QString("55"));
         testing_support::typeKeys(K, "2");
-        QCOMPARE(result->text(), loc("18,96"));
-        QCOMPARE(area->text(), loc("12,08"));
+        QCOMPARE(result->text(), localized("18,96"));
+        QCOMPARE(area->text(), localized("12,08"));
 
         auto* L = child<QLineEdit>(w, "L");
         L->end(false);
-        testing_support::typeKeys(L, loc(",5"));
-        QCOMPARE(L->text(), loc("1000,5"));
-        QCOMPARE(result->text(), loc("18,97"));
+        testing_support::typeKeys(L, localized(",5"));
+        QCOMPARE(L->text(), localized("1000,5"));
+        QCOMPARE(result->text(), localized("18,97"));
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
     }
 
@@ -322,33 +324,20 @@ private slots:
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
     }
 
+    void optionCaptionsShowWhole()
+    {
+        section_test::verifyOptionCaptionsFit(testing_support::open(QStringLiteral("Dwutawr_1")));
+    }
+
     void keyFilters_data()
     {
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("kept");
-        QTest::newRow("count takes digits only") << "K"
-                                                 << "1a,.-2"
-                                                 << "12";
-        QTest::newRow("length takes digits and separators") << "L"
-                                                            << "5x.,-"
-                                                            << "5.,";
-        QTest::newRow("result takes nothing") << "Текст1"
-                                              << "7a,"
-                                              << "";
+        section_test::addKeyFilterRows({ { "result takes nothing", "Текст1" } });
+        // The area box has no key filter; the next computation overwrites it.
+        QTest::newRow("area takes any typing") << "Текст2"
+                                               << "7a,"
+                                               << "7a,";
     }
-    void keyFilters()
-    {
-        QFETCH(QString, field);
-        QFETCH(QString, typed);
-        QFETCH(QString, kept);
-        QWidget* w = testing_support::open("Dwutawr_1");
-        auto* edit = child<QLineEdit>(w, field);
-        edit->setText("");
-        testing_support::takeMessages();
-        testing_support::typeKeys(edit, typed);
-        QCOMPARE(edit->text(), kept);
-    }
+    void keyFilters() { section_test::verifyKeyFilterRow(QStringLiteral("Dwutawr_1")); }
 
     void beamListTakesOnlyBackspace()
     {
@@ -360,22 +349,21 @@ private slots:
         testing_support::typeKeys(combo->lineEdit(), "\b");
         QCOMPARE(combo->currentText(), QString("1"));
         // The list has no change handler: the results still belong to beam 10.
-        QCOMPARE(child<QLineEdit>(w, "Текст1")->text(), loc("9,48"));
+        QCOMPARE(child<QLineEdit>(w, "Текст1")->text(), localized("9,48"));
     }
 
     void doubleClickSendsToRegisterX()
     {
-        QLineEdit* x = child<QLineEdit>(testing_support::open("Форма1"), "Поле1");
-        x->setText("77");
+        QLineEdit* x = section_test::registerX("77");
         QWidget* w = testing_support::open("Dwutawr_1");
-        QTest::mouseDClick(child<QLineEdit>(w, "Текст2"), Qt::LeftButton);
-        QCOMPARE(x->text(), loc("12,08"));
-        QTest::mouseDClick(child<QLineEdit>(w, "Текст1"), Qt::LeftButton);
-        QCOMPARE(x->text(), loc("9,48"));
+        doubleClick(w, "Текст2");
+        QCOMPARE(x->text(), localized("12,08"));
+        doubleClick(w, "Текст1");
+        QCOMPARE(x->text(), localized("9,48"));
 
         child<QLineEdit>(w, "K")->setText("");
-        QTest::mouseDClick(child<QLineEdit>(w, "Текст1"), Qt::LeftButton);
-        QCOMPARE(x->text(), loc("9,48"));
+        doubleClick(w, "Текст1");
+        QCOMPARE(x->text(), localized("9,48"));
         QCOMPARE(testing_support::takeMessageTexts(), QStringList { "выполните сначала расчет!" });
     }
 

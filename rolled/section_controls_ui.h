@@ -1,0 +1,35 @@
+#pragma once
+// Controls shared by the rolled-section windows: the sketch of a section,
+// the borderless boxes that lie on its dimension lines, option captions
+// that keep to their designed widths, window colours and the pin.
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QRgb>
+#include <QSize>
+
+#include <initializer_list>
+
+class TopmostPin;
+
+// A picture box showing a built-in sketch drawn at pixelSize from its top
+// left corner, placed at left, top, width, height in twips.
+QLabel* makeSketch(QWidget* parent, const QString& name, const QString& resource, QSize pixelSize, int left, int top,
+    int width, int height);
+
+// A borderless text box that lets the sketch show through, placed in twips.
+QLineEdit* makeSketchField(QWidget* parent, const QString& name, int left, int top, int width, int height,
+    Qt::Alignment align = Qt::AlignCenter);
+
+// The desktop's sans font runs wider than the one the windows were laid out
+// with: shrinks the captions of a group of placed option buttons to one
+// size at which each fits its box, so no caption is cut.
+void fitOptionCaptions(std::initializer_list<QRadioButton*> options);
+
+// Fills a window or frame with its own colour; the text boxes inside keep
+// theirs (unlike setBackgroundColour, which colours them too).
+void setWindowColour(QWidget* widget, QRgb colour);
+
+// The always-on-top pin of a section window, with its hidden state box,
+// placed in twips.
+TopmostPin* makePin(QWidget* parent, const QString& pictureName, int left, int top, int stateLeft, int stateTop);
