@@ -50,12 +50,15 @@ QFont fittingFont(QFont font, const QRect& area, int flags, const QString& text)
     return font;
 }
 
-void setupWindow(QWidget* window, const QString& name, const QString& title, const QString& iconResource)
+void setupWindow(QWidget* window, const QString& name, const QString& title, const QString& iconResource,
+                 bool minimiseBox)
 {
     window->setObjectName(name);
     window->setWindowTitle(title);
-    window->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (minimiseBox)
+        flags |= Qt::WindowMinimizeButtonHint;
+    window->setWindowFlags(flags);
     if (!iconResource.isEmpty())
         window->setWindowIcon(QIcon(picture(iconResource, QSize(32, 32))));
 }
@@ -139,6 +142,14 @@ void setBackgroundColour(QWidget* widget, QRgb colour)
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, QColor::fromRgb(colour));
     palette.setColor(QPalette::Base, QColor::fromRgb(colour));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void setWindowColour(QWidget* widget, QRgb colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, QColor::fromRgb(colour));
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }

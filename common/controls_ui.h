@@ -23,8 +23,9 @@ T* makeControl(QWidget* parent, const QString& name)
 }
 
 // Window frame of a calculation window: name, caption, icon, a title bar
-// with minimise and close boxes.
-void setupWindow(QWidget* window, const QString& name, const QString& title, const QString& iconResource = {});
+// with a close box and, unless told otherwise, a minimise box.
+void setupWindow(QWidget* window, const QString& name, const QString& title, const QString& iconResource = {},
+                 bool minimiseBox = true);
 
 // Label, text box (with its key filter), option button, frame and key,
 // placed at left, top, width, height in twips.
@@ -48,9 +49,12 @@ void onDoubleClick(QWidget* widget, std::function<void()> action);
 void sendToXOnDoubleClick(QLineEdit* field, QWidget* window);
 
 // Colours through the palette (cheaper than style sheets and kept by the
-// style): text, background (filled), and a key's face.
+// style): text; the background of a text box or list (its field and its
+// surround, filled); a window's or frame's own colour (filled; the text
+// boxes inside keep theirs); and a key's face.
 void setTextColour(QWidget* widget, QRgb colour);
 void setBackgroundColour(QWidget* widget, QRgb colour);
+void setWindowColour(QWidget* widget, QRgb colour);
 void setButtonColour(QWidget* button, QRgb colour);
 
 // The text of the selected item of a list box; empty without a selection.

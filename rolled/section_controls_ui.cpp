@@ -56,14 +56,6 @@ void fitOptionCaptions(std::initializer_list<QRadioButton*> options)
     }
 }
 
-void setWindowColour(QWidget* widget, QRgb colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, QColor::fromRgb(colour));
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
 TopmostPin* makePin(QWidget* parent, const QString& pictureName, int left, int top, int stateLeft, int stateTop)
 {
     auto* pin = new TopmostPin(parent, pictureName, QStringLiteral("Проверка1"));

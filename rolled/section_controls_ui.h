@@ -26,10 +26,6 @@ QLineEdit* makeSketchField(QWidget* parent, const QString& name, int left, int t
 // size at which each fits its box, so no caption is cut.
 void fitOptionCaptions(std::initializer_list<QRadioButton*> options);
 
-// Fills a window or frame with its own colour; the text boxes inside keep
-// theirs (unlike setBackgroundColour, which colours them too).
-void setWindowColour(QWidget* widget, QRgb colour);
-
 // The always-on-top pin of a section window, with its hidden state box,
 // placed in twips.
 TopmostPin* makePin(QWidget* parent, const QString& pictureName, int left, int top, int stateLeft, int stateTop);
