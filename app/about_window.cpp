@@ -96,10 +96,8 @@ void setMailOpener(MailOpener opener) { mailOpener() = std::move(opener); }
 
 Autor::Autor()
 {
-    setObjectName(QStringLiteral("Autor"));
-    setWindowTitle(QStringLiteral("О программе"));
-    setWindowIcon(QIcon(picture(QStringLiteral(":/app/about_icon.svg"), QSize(32, 32))));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setupWindow(this, QStringLiteral("Autor"), QStringLiteral("О программе"), QStringLiteral(":/app/about_icon.svg"),
+                false);
     setFixedSize(tw(8340), tw(3975));
     createControls();
     connectControls();

@@ -34,15 +34,10 @@ void fitListFont(QListWidget* list)
 
 Форма26::Форма26()
 {
-    setObjectName(QStringLiteral("Форма26"));
-    setWindowTitle(QStringLiteral("Справка о Ларбене"));
-    setWindowIcon(QIcon(picture(QStringLiteral(":/app/help_icon.svg"), QSize(32, 32))));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setupWindow(this, QStringLiteral("Форма26"), QStringLiteral("Справка о Ларбене"),
+                QStringLiteral(":/app/help_icon.svg"), false);
     // Only the window's own face: the list keeps the white of a list box.
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor::fromRgb(kWindowColour));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    setWindowColour(this, kWindowColour);
     createControls();
     connectControls();
     load();
