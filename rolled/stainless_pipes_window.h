@@ -29,12 +29,8 @@ public:
     // Density, mass or length, designation.
     void AA();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void createControls();
-    void placeControls();
     void connectControls();
     void load();
 
