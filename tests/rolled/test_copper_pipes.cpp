@@ -2,6 +2,7 @@
 #include "common/number_text.h"
 #include "rolled/copper_pipe_table.h"
 #include "rolled/copper_pipes.h"
+#include "tests/rolled/pipe_test_helpers.h"
 #include "tests/support/test_support.h"
 
 #include <QCheckBox>
@@ -16,43 +17,9 @@
 Q_DECLARE_METATYPE(CopperMethod)
 Q_DECLARE_METATYPE(CopperMode)
 
+using namespace pipe_test;
+
 namespace {
-
-QStringList items(const QListWidget* list)
-{
-    QStringList texts;
-    for (int i = 0; i < list->count(); ++i)
-        texts << list->item(i)->text();
-    return texts;
-}
-
-QStringList items(const QComboBox* box)
-{
-    QStringList texts;
-    for (int i = 0; i < box->count(); ++i)
-        texts << box->itemText(i);
-    return texts;
-}
-
-QString current(const QListWidget* list)
-{
-    return list->currentItem() ? list->currentItem()->text() : QString();
-}
-
-void pick(QListWidget* list, const QString& text)
-{
-    const auto found = list->findItems(text, Qt::MatchExactly);
-    QVERIFY2(!found.isEmpty(), qPrintable(text));
-    list->setCurrentItem(found.first());
-}
-
-void pick(QComboBox* box, const QString& text)
-{
-    const int index = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    QVERIFY2(index >= 0, qPrintable(text));
-    box->setCurrentIndex(index);
-    emit box->activated(index);
-}
 
 CopperInput startInput()
 {
@@ -401,8 +368,8 @@ private slots:
         QCOMPARE(child<QComboBox>(w, u"Комбо1"_qs)->currentText(), u"М1"_qs);
         QCOMPARE(child<QComboBox>(w, u"Комбо1"_qs)->count(), 7);
         QCOMPARE(child<QListWidget>(w, u"Список1"_qs)->count(), 126);
-        QCOMPARE(current(child<QListWidget>(w, u"Список1"_qs)), u"3"_qs);
-        QCOMPARE(current(child<QListWidget>(w, u"Список2"_qs)), u"0,8"_qs);
+        QCOMPARE(selectedText(child<QListWidget>(w, u"Список1"_qs)), u"3"_qs);
+        QCOMPARE(selectedText(child<QListWidget>(w, u"Список2"_qs)), u"0,8"_qs);
         QCOMPARE(child<QComboBox>(w, u"Комбо2"_qs)->currentText(), u"Н"_qs);
         QCOMPARE(child<QComboBox>(w, u"Комбо3"_qs)->currentText(), u"М"_qs);
         QCOMPARE(child<QComboBox>(w, u"Комбо4"_qs)->currentText(), u"НД"_qs);
@@ -424,20 +391,20 @@ private slots:
     {
         QWidget* w = testing_support::open(u"Трубы_медные"_qs);
         child<QRadioButton>(w, u"Опция2"_qs)->click();
-        QCOMPARE(items(child<QComboBox>(w, u"Комбо1"_qs)).size(), 6);
-        QCOMPARE(current(child<QListWidget>(w, u"Список1"_qs)), u"30"_qs);
-        QCOMPARE(current(child<QListWidget>(w, u"Список2"_qs)), u"5,0"_qs);
+        QCOMPARE(itemTexts(child<QComboBox>(w, u"Комбо1"_qs)).size(), 6);
+        QCOMPARE(selectedText(child<QListWidget>(w, u"Список1"_qs)), u"30"_qs);
+        QCOMPARE(selectedText(child<QListWidget>(w, u"Список2"_qs)), u"5,0"_qs);
         QCOMPARE(child<QLineEdit>(w, u"Текст12"_qs)->text(), u"3,5"_qs);
         QCOMPARE(child<QLineEdit>(w, u"Текст1"_qs)->text(), u"Труба ГКРНМ 30x20 НД М1 ГОСТ 617-90"_qs);
-        pick(child<QListWidget>(w, u"Список1"_qs), u"280"_qs);
-        QCOMPARE(items(child<QListWidget>(w, u"Список2"_qs)), (QStringList{"10,0", "20,0", "30,0"}));
-        pick(child<QListWidget>(w, u"Список2"_qs), u"30,0"_qs);
+        selectItem(child<QListWidget>(w, u"Список1"_qs), u"280"_qs);
+        QCOMPARE(itemTexts(child<QListWidget>(w, u"Список2"_qs)), (QStringList{"10,0", "20,0", "30,0"}));
+        selectItem(child<QListWidget>(w, u"Список2"_qs), u"30,0"_qs);
         QCOMPARE(child<QLineEdit>(w, u"Текст12"_qs)->text(), u"210"_qs);
         QCOMPARE(child<QLineEdit>(w, u"Текст1"_qs)->text(), u"Труба ГКРНМ 280x220 НД М1 ГОСТ 617-90"_qs);
         child<QRadioButton>(w, u"Опция1"_qs)->click();
         QCOMPARE(child<QListWidget>(w, u"Список1"_qs)->count(), 126);
-        QCOMPARE(current(child<QListWidget>(w, u"Список1"_qs)), u"3"_qs);
-        QCOMPARE(current(child<QListWidget>(w, u"Список2"_qs)), u"0,8"_qs);
+        QCOMPARE(selectedText(child<QListWidget>(w, u"Список1"_qs)), u"3"_qs);
+        QCOMPARE(selectedText(child<QListWidget>(w, u"Список2"_qs)), u"0,8"_qs);
         QCOMPARE(child<QLineEdit>(w, u"Текст12"_qs)->text(), u"0,049"_qs);
     }
 
@@ -465,12 +432,12 @@ private slots:
         QWidget* w = testing_support::open(u"Трубы_медные"_qs);
         auto* diameters = child<QListWidget>(w, u"Список1"_qs);
         auto* walls = child<QListWidget>(w, u"Список2"_qs);
-        pick(diameters, diameter);
-        pick(walls, walls->item(walls->count() - 1)->text()); // the grade change goes back to the first wall
-        pick(child<QComboBox>(w, u"Комбо1"_qs), grade);
+        selectItem(diameters, diameter);
+        selectItem(walls, walls->item(walls->count() - 1)->text()); // the grade change goes back to the first wall
+        selectItem(child<QComboBox>(w, u"Комбо1"_qs), grade);
         QCOMPARE(diameters->count(), count);
-        QCOMPARE(current(diameters), kept);
-        QCOMPARE(current(walls), wall);
+        QCOMPARE(selectedText(diameters), kept);
+        QCOMPARE(selectedText(walls), wall);
         QVERIFY(child<QLineEdit>(w, u"Текст1"_qs)->text().startsWith(u"Труба ДКРНМ "_qs + kept + u'x' + wall));
         QVERIFY(child<QLineEdit>(w, u"Текст1"_qs)->text().endsWith(u' ' + grade + u" ГОСТ 617-90"_qs));
         QVERIFY(!child<QLineEdit>(w, u"Текст12"_qs)->text().isEmpty());
@@ -482,30 +449,30 @@ private slots:
         auto* length = child<QComboBox>(w, u"Комбо4"_qs);
         auto* special = child<QComboBox>(w, u"Комбо5"_qs);
         auto* designation = child<QLineEdit>(w, u"Текст1"_qs);
-        pick(length, u"ХХ"_qs);
-        QCOMPARE(items(special), (QStringList{"", "У", "Б", "К"}));
-        pick(special, u"К"_qs);
+        selectItem(length, u"ХХ"_qs);
+        QCOMPARE(itemTexts(special), (QStringList{"", "У", "Б", "К"}));
+        selectItem(special, u"К"_qs);
         QCOMPARE(child<QLabel>(w, u"Метка22"_qs)->text(), u"трубы высокой точности по кривизне"_qs);
         QCOMPARE(designation->text(), u"Труба ДКРНМ 3x0,8 ХХ М1К ГОСТ 617-90"_qs);
-        pick(length, u"БТ"_qs);
+        selectItem(length, u"БТ"_qs);
         QCOMPARE(child<QLabel>(w, u"Метка19"_qs)->text(), u"Длина: в бухтах"_qs);
-        QCOMPARE(items(special), (QStringList{"", "У"}));
+        QCOMPARE(itemTexts(special), (QStringList{"", "У"}));
         QCOMPARE(special->currentText(), QString());
         QCOMPARE(child<QLabel>(w, u"Метка22"_qs)->text(), QString());
         QCOMPARE(designation->text(), u"Труба ДКРНМ 3x0,8 БТ М1 ГОСТ 617-90"_qs);
-        pick(length, u"НД"_qs);
-        QCOMPARE(items(special), (QStringList{"", "Б", "К"}));
+        selectItem(length, u"НД"_qs);
+        QCOMPARE(itemTexts(special), (QStringList{"", "Б", "К"}));
     }
 
     void codesAndModeReachTheDesignation()
     {
         QWidget* w = testing_support::open(u"Трубы_медные"_qs);
         auto* designation = child<QLineEdit>(w, u"Текст1"_qs);
-        pick(child<QComboBox>(w, u"Комбо2"_qs), u"П"_qs);
+        selectItem(child<QComboBox>(w, u"Комбо2"_qs), u"П"_qs);
         QCOMPARE(child<QLabel>(w, u"Метка16"_qs)->text(), u"Точность изготовления: \nповышенная"_qs);
-        pick(child<QComboBox>(w, u"Комбо3"_qs), u"Т"_qs);
+        selectItem(child<QComboBox>(w, u"Комбо3"_qs), u"Т"_qs);
         QCOMPARE(child<QLabel>(w, u"Метка20"_qs)->text(), u"Состояние: твердое"_qs);
-        pick(child<QComboBox>(w, u"Комбо4"_qs), u"КД"_qs);
+        selectItem(child<QComboBox>(w, u"Комбо4"_qs), u"КД"_qs);
         QCOMPARE(designation->text(), u"Труба ДКРПТ 3x0,8x1000 КД М1 ГОСТ 617-90"_qs);
         child<QRadioButton>(w, u"Опция5"_qs)->click();
         QCOMPARE(child<QLabel>(w, u"Метка24"_qs)->text(), u"Масса, кг"_qs);
@@ -553,7 +520,7 @@ private slots:
         child<QLineEdit>(w, u"K"_qs)->setText(u"2"_qs);
         QCOMPARE(child<QLineEdit>(w, u"Текст12"_qs)->text(), QString());
         QCOMPARE(child<QLineEdit>(w, u"Текст1"_qs)->text(), QString());
-        pick(grade, u"М2"_qs);
+        selectItem(grade, u"М2"_qs);
         QCOMPARE(child<QLineEdit>(w, u"Текст12"_qs)->text(), u"0,098"_qs);
     }
 

@@ -1,6 +1,7 @@
 #include "app/window_registry_ui.h"
 #include "common/number_text.h"
 #include "rolled/welded_pipes.h"
+#include "tests/rolled/pipe_test_helpers.h"
 #include "tests/support/test_support.h"
 
 #include <QCheckBox>
@@ -15,43 +16,13 @@
 
 Q_DECLARE_METATYPE(WeldedStandard)
 
+using namespace pipe_test;
+
 namespace {
 
 constexpr WeldedStandard kAllStandards[]
     = { WeldedStandard::Gost10704, WeldedStandard::Gost10706, WeldedStandard::Gost10707, WeldedStandard::Gost8696 };
 
-// Expected texts are written with "," and adapted to the locale under test.
-QString localized(QString text) { return text.replace(u',', decimalSeparator()); }
-
-QStringList itemTexts(const QListWidget* list)
-{
-    QStringList texts;
-    for (int i = 0; i < list->count(); ++i)
-        texts << list->item(i)->text();
-    return texts;
-}
-
-QString selectedText(const QListWidget* list)
-{
-    return list->currentItem() && list->currentItem()->isSelected() ? list->currentItem()->text() : QString();
-}
-
-void selectItem(QListWidget* list, const QString& text)
-{
-    const auto found = list->findItems(text, Qt::MatchExactly);
-    QVERIFY2(found.size() == 1, qPrintable(text));
-    list->setCurrentItem(found.first());
-}
-
-// Switches the default locale for one test and puts the previous one back.
-class LocaleScope {
-public:
-    explicit LocaleScope(const QLocale& locale) { QLocale::setDefault(locale); }
-    ~LocaleScope() { QLocale::setDefault(m_previous); }
-
-private:
-    QLocale m_previous;
-};
 
 } // namespace
 
