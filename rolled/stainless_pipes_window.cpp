@@ -202,7 +202,10 @@ void Форма29::Diam()
 
 void Форма29::Stenka()
 {
-    const int gradePosition = Комбо1->currentIndex();
+    // A grade text edited away from its entry selects no entry at all.
+    int gradePosition = Комбо1->currentIndex();
+    if (gradePosition >= 0 && Комбо1->itemText(gradePosition) != Комбо1->currentText())
+        gradePosition = -1;
     refillList(Список2, stainlessWalls(standard(), selectedItemText(Список1), gradePosition));
 }
 

@@ -475,6 +475,26 @@ private slots:
         QCOMPARE(child<QLineEdit>(w, u"Текст3"_qs)->text(), u"3,54"_qs);
     }
 
+    // A grade edited with Backspace is no entry of the list any more: the
+    // walls of the next diameter are those of no grade chosen.
+    void editedShortWallGradeNoLongerStopsTheWalls()
+    {
+        QWidget* w = testing_support::open(u"Форма29"_qs);
+        child<QRadioButton>(w, u"Опция5"_qs)->click();
+        auto* grade = child<QComboBox>(w, u"Комбо1"_qs);
+        selectItem(grade, u"08X18T1"_qs);
+        selectItem(child<QListWidget>(w, u"Список1"_qs), u"89"_qs);
+        auto* walls = child<QListWidget>(w, u"Список2"_qs);
+        QCOMPARE(walls->count(), 2);
+        grade->lineEdit()->setCursorPosition(grade->currentText().size());
+        testing_support::typeKeys(grade->lineEdit(), u"\b"_qs);
+        QCOMPARE(grade->currentText(), u"08X18T"_qs);
+        selectItem(child<QListWidget>(w, u"Список1"_qs), u"102"_qs);
+        QCOMPARE(walls->count(), 9);
+        QCOMPARE(selectedText(walls), u"1,8"_qs);
+        QCOMPARE(child<QLineEdit>(w, u"Текст3"_qs)->text(), QString());
+    }
+
     void gradeClickResetsTheWall()
     {
         QWidget* w = testing_support::open(u"Форма29"_qs);
