@@ -3,12 +3,18 @@
 // user's click does, and run a test under another locale.
 #include "common/controls_ui.h"
 #include "common/number_text.h"
+#include "tests/support/test_support.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
+#include <QPointer>
+#include <QPushButton>
 #include <QStringList>
 #include <QTest>
+
+#include <functional>
 
 namespace pipe_test {
 
@@ -68,5 +74,32 @@ public:
 private:
     QLocale m_previous;
 };
+
+// A double click on the result sends what it shows to register X. Once
+// `emptyResult` has emptied it, a double click is refused with the usual
+// message and register X keeps what it had.
+inline void verifyDoubleClickSendsToX(QLineEdit* result, const std::function<void()>& emptyResult)
+{
+    auto* registerX = child<QLineEdit>(testing_support::open(QStringLiteral("Форма1")), QStringLiteral("Поле1"));
+    registerX->setText(QStringLiteral("7"));
+    const QString shown = result->text();
+    QVERIFY(!shown.isEmpty());
+    QTest::mouseDClick(result, Qt::LeftButton);
+    QCOMPARE(registerX->text(), shown);
+    emptyResult();
+    QCOMPARE(result->text(), QString());
+    QTest::mouseDClick(result, Qt::LeftButton);
+    QCOMPARE(registerX->text(), shown);
+    QCOMPARE(testing_support::takeMessageTexts(), QStringList{QStringLiteral("выполните сначала расчет!")});
+}
+
+// Clicks the window's "Выход" key; true when the window is gone.
+inline bool exitKeyClosesTheWindow(QWidget* window, const QString& exitName)
+{
+    QPointer<QWidget> guard(window);
+    QTest::mouseClick(child<QPushButton>(window, exitName), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return guard.isNull();
+}
 
 } // namespace pipe_test

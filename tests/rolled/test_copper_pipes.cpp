@@ -527,23 +527,14 @@ private slots:
     void doubleClickSendsTheResultToX()
     {
         QWidget* w = testing_support::open(u"Трубы_медные"_qs);
-        auto* x = child<QLineEdit>(openWindow(u"Форма1"_qs), u"Поле1"_qs);
-        x->setText(u"7"_qs);
-        QTest::mouseDClick(child<QLineEdit>(w, u"Текст12"_qs), Qt::LeftButton);
-        QCOMPARE(x->text(), u"0,049"_qs);
-        child<QLineEdit>(w, u"K"_qs)->clear();
-        QTest::mouseDClick(child<QLineEdit>(w, u"Текст12"_qs), Qt::LeftButton);
-        QCOMPARE(x->text(), u"0,049"_qs);
-        QCOMPARE(testing_support::takeMessageTexts(), QStringList{u"выполните сначала расчет!"_qs});
+        auto* result = child<QLineEdit>(w, u"Текст12"_qs);
+        QCOMPARE(result->text(), u"0,049"_qs);
+        verifyDoubleClickSendsToX(result, [w] { child<QLineEdit>(w, u"K"_qs)->clear(); });
     }
 
     void closesOnExit()
     {
-        QWidget* w = testing_support::open(u"Трубы_медные"_qs);
-        QPointer<QWidget> guard(w);
-        child<QPushButton>(w, u"Комманда2"_qs)->click();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(guard.isNull());
+        QVERIFY(exitKeyClosesTheWindow(testing_support::open(u"Трубы_медные"_qs), u"Комманда2"_qs));
     }
 };
 

@@ -391,19 +391,12 @@ private slots:
 
     void doubleClickSendsTheResultToRegisterX()
     {
-        auto* registerX = child<QLineEdit>(testing_support::open("Форма1"), "Поле1");
         QWidget* w = testing_support::open("Трубы_заготовки");
         auto* result = child<QLineEdit>(w, "Текст12");
         result->setCursorPosition(result->text().size());
         testing_support::typeKeys(result, "5\b");
         QCOMPARE(result->text(), localized("2,8"));
-        QTest::mouseDClick(result, Qt::LeftButton);
-        QCOMPARE(registerX->text(), localized("2,8"));
-
-        child<QLineEdit>(w, "K")->clear();
-        QTest::mouseDClick(result, Qt::LeftButton);
-        QCOMPARE(registerX->text(), localized("2,8"));
-        QCOMPARE(testing_support::takeMessageTexts(), QStringList { "выполните сначала расчет!" });
+        verifyDoubleClickSendsToX(result, [w] { child<QLineEdit>(w, "K")->clear(); });
     }
 
     void windowUnderAPointLocale()

@@ -432,10 +432,7 @@ private slots:
 
     void closesOnExit()
     {
-        QPointer<QWidget> w = testing_support::open(u"Форма29"_qs);
-        child<QPushButton>(w, u"Комманда1"_qs)->click();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(w.isNull());
+        QVERIFY(exitKeyClosesTheWindow(testing_support::open(u"Форма29"_qs), u"Комманда1"_qs));
         QVERIFY(!existingWindow(u"Форма29"_qs));
     }
 
@@ -545,12 +542,9 @@ private slots:
         x->setText(u"7"_qs);
         QTest::mouseDClick(child<QLineEdit>(w, u"Текст4"_qs), Qt::LeftButton);
         QCOMPARE(x->text(), u"7"_qs);
-        QTest::mouseDClick(child<QLineEdit>(w, u"Текст3"_qs), Qt::LeftButton);
-        QCOMPARE(x->text(), u"0,024"_qs);
-        child<QLineEdit>(w, u"Текст1"_qs)->clear();
-        QTest::mouseDClick(child<QLineEdit>(w, u"Текст3"_qs), Qt::LeftButton);
-        QCOMPARE(x->text(), u"0,024"_qs);
-        QCOMPARE(testing_support::takeMessageTexts(), QStringList{u"выполните сначала расчет!"_qs});
+        auto* result = child<QLineEdit>(w, u"Текст3"_qs);
+        QCOMPARE(result->text(), u"0,024"_qs);
+        verifyDoubleClickSendsToX(result, [w] { child<QLineEdit>(w, u"Текст1"_qs)->clear(); });
     }
 };
 

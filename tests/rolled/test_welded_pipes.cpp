@@ -609,17 +609,10 @@ private slots:
 
     void doubleClickSendsTheResultToRegisterX()
     {
-        auto* registerX = child<QLineEdit>(testing_support::open("Форма1"), "Поле1");
-        registerX->setText(QStringLiteral("5"));
         QWidget* w = testing_support::open("Трубы_свар");
         auto* result = child<QLineEdit>(w, "Текст12");
-        QTest::mouseDClick(result, Qt::LeftButton);
-        QCOMPARE(registerX->text(), localized("0,22"));
-
-        child<QLineEdit>(w, "L")->clear();
-        QTest::mouseDClick(result, Qt::LeftButton);
-        QCOMPARE(registerX->text(), localized("0,22"));
-        QCOMPARE(testing_support::takeMessageTexts(), QStringList { "выполните сначала расчет!" });
+        QCOMPARE(result->text(), localized("0,22"));
+        verifyDoubleClickSendsToX(result, [w] { child<QLineEdit>(w, "L")->clear(); });
     }
 
     void windowUnderAPointLocale()
@@ -645,10 +638,7 @@ private slots:
     {
         QWidget* w = testing_support::open("Трубы_свар");
         child<QRadioButton>(w, "Опция3")->click();
-        QPointer<QWidget> guard(w);
-        QTest::mouseClick(child<QPushButton>(w, "Комманда2"), Qt::LeftButton);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(guard.isNull());
+        QVERIFY(exitKeyClosesTheWindow(w, "Комманда2"));
         w = testing_support::open("Трубы_свар");
         QVERIFY(child<QRadioButton>(w, "Опция1")->isChecked());
         QCOMPARE(child<QLineEdit>(w, "Текст13")->text(), QStringLiteral("Труба 10 x 1 ГОСТ 10704-91"));
