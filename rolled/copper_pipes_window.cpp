@@ -181,8 +181,8 @@ void Трубы_медные::createDiagram()
 
 void Трубы_медные::connectControls()
 {
-    connect(Опция1, &QRadioButton::clicked, this, &Трубы_медные::chooseMethod);
-    connect(Опция2, &QRadioButton::clicked, this, &Трубы_медные::chooseMethod);
+    onChosen(Опция1, this, [this] { chooseMethod(); });
+    onChosen(Опция2, this, [this] { chooseMethod(); });
     connect(Комбо1, &QComboBox::activated, this, &Трубы_медные::chooseGrade);
     connect(Список1, &QListWidget::currentRowChanged, this, &Трубы_медные::chooseDiameter);
     connect(Список2, &QListWidget::currentRowChanged, this, &Трубы_медные::AA);
@@ -190,8 +190,8 @@ void Трубы_медные::connectControls()
     connect(Комбо3, &QComboBox::activated, this, &Трубы_медные::chooseState);
     connect(Комбо4, &QComboBox::activated, this, &Трубы_медные::chooseLengthCode);
     connect(Комбо5, &QComboBox::activated, this, &Трубы_медные::chooseSpecial);
-    connect(Опция4, &QRadioButton::clicked, this, &Трубы_медные::chooseMassMode);
-    connect(Опция5, &QRadioButton::clicked, this, &Трубы_медные::chooseLengthMode);
+    onChosen(Опция4, this, [this] { chooseMassMode(); });
+    onChosen(Опция5, this, [this] { chooseLengthMode(); });
     connect(K, &QLineEdit::textChanged, this, &Трубы_медные::AA);
     connect(L, &QLineEdit::textChanged, this, &Трубы_медные::AA);
     sendToXOnDoubleClick(Текст12, this);

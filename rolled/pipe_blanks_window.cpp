@@ -79,10 +79,10 @@ void Трубы_заготовки::createControls()
 
 void Трубы_заготовки::connectControls()
 {
-    connect(m_hot, &QRadioButton::toggled, this, &Трубы_заготовки::chooseKind);
-    connect(m_cold, &QRadioButton::toggled, this, &Трубы_заготовки::chooseKind);
-    connect(m_massMode, &QRadioButton::toggled, this, &Трубы_заготовки::chooseMassMode);
-    connect(m_lengthMode, &QRadioButton::toggled, this, &Трубы_заготовки::chooseLengthMode);
+    onChosen(m_hot, this, [this] { chooseKind(); });
+    onChosen(m_cold, this, [this] { chooseKind(); });
+    onChosen(m_massMode, this, [this] { chooseMassMode(); });
+    onChosen(m_lengthMode, this, [this] { chooseLengthMode(); });
     connect(m_diameters, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row < 0)
             return;
@@ -116,29 +116,22 @@ BlankKind Трубы_заготовки::kind() const
     return m_hot->isChecked() ? BlankKind::HotDeformed : BlankKind::ColdDeformed;
 }
 
-void Трубы_заготовки::chooseKind(bool checked)
+void Трубы_заготовки::chooseKind()
 {
-    // Only the option that became selected acts; the one released is silent.
-    if (!checked)
-        return;
     Metall();
     Diametr();
     Stenka();
     AA();
 }
 
-void Трубы_заготовки::chooseMassMode(bool checked)
+void Трубы_заготовки::chooseMassMode()
 {
-    if (!checked)
-        return;
     showModeCaptions(m_amountCaption, m_resultCaption, true);
     AA();
 }
 
-void Трубы_заготовки::chooseLengthMode(bool checked)
+void Трубы_заготовки::chooseLengthMode()
 {
-    if (!checked)
-        return;
     showModeCaptions(m_amountCaption, m_resultCaption, false);
     AA();
 }

@@ -33,9 +33,9 @@ private:
     void load();
 
     BlankKind kind() const;
-    void chooseKind(bool checked);
-    void chooseMassMode(bool checked);
-    void chooseLengthMode(bool checked);
+    void chooseKind();
+    void chooseMassMode();
+    void chooseLengthMode();
 
     QListWidget* m_diameters = nullptr; // Список1
     QListWidget* m_walls = nullptr; // Список2

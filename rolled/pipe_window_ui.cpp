@@ -44,6 +44,14 @@ QRadioButton* pipeOption(QWidget* frame, const QString& name, const QString& tex
     return option;
 }
 
+void onChosen(QRadioButton* option, QObject* context, std::function<void()> action)
+{
+    QObject::connect(option, &QRadioButton::toggled, context, [action = std::move(action)](bool checked) {
+        if (checked)
+            action();
+    });
+}
+
 QGroupBox* pipeFrame(QWidget* parent, const QString& name, const QString& title, int left, int top, int width,
                      int height)
 {

@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 class QComboBox;
 class QListWidget;
 class TopmostPin;
@@ -25,6 +27,11 @@ QLineEdit* pipeField(QWidget* parent, const QString& name, const QString& text, 
 // An option button whose caption wraps inside its box, in its own colour.
 QRadioButton* pipeOption(QWidget* frame, const QString& name, const QString& text, int left, int top, int width,
                          int height, QRgb colour = qRgb(0, 0, 0));
+
+// Runs the action when the option becomes selected, by the user or by code
+// with its signals open; choosing the option already selected changes
+// nothing, so what was typed stays.
+void onChosen(QRadioButton* option, QObject* context, std::function<void()> action);
 
 // A frame in the system's window face, whatever the window's background.
 QGroupBox* pipeFrame(QWidget* parent, const QString& name, const QString& title, int left, int top, int width,

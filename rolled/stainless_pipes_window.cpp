@@ -112,10 +112,10 @@ void Форма29::createControls()
 
 void Форма29::connectControls()
 {
-    connect(Опция1, &QRadioButton::clicked, this, &Форма29::chooseMassFromLength);
-    connect(Опция2, &QRadioButton::clicked, this, &Форма29::chooseLengthFromMass);
+    onChosen(Опция1, this, [this] { chooseMassFromLength(); });
+    onChosen(Опция2, this, [this] { chooseLengthFromMass(); });
     for (QRadioButton* option : {Опция3, Опция4, Опция5})
-        connect(option, &QRadioButton::clicked, this, &Форма29::chooseStandard);
+        onChosen(option, this, [this] { chooseStandard(); });
     connect(Список1, &QListWidget::currentRowChanged, this, &Форма29::chooseDiameter);
     connect(Список2, &QListWidget::currentRowChanged, this, &Форма29::AA);
     connect(Комбо1, &QComboBox::activated, this, &Форма29::chooseGrade);

@@ -82,9 +82,9 @@ void Трубы_свар::createControls()
 void Трубы_свар::connectControls()
 {
     for (QRadioButton* option : m_standards)
-        connect(option, &QRadioButton::toggled, this, &Трубы_свар::chooseStandard);
-    connect(m_massMode, &QRadioButton::toggled, this, &Трубы_свар::chooseMassMode);
-    connect(m_lengthMode, &QRadioButton::toggled, this, &Трубы_свар::chooseLengthMode);
+        onChosen(option, this, [this] { chooseStandard(); });
+    onChosen(m_massMode, this, [this] { chooseMassMode(); });
+    onChosen(m_lengthMode, this, [this] { chooseLengthMode(); });
     connect(m_diameters, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row < 0)
             return;
@@ -121,29 +121,22 @@ WeldedStandard Трубы_свар::standard() const
     return WeldedStandard::Gost8696;
 }
 
-void Трубы_свар::chooseStandard(bool checked)
+void Трубы_свар::chooseStandard()
 {
-    // Only the option that became selected acts; the one released is silent.
-    if (!checked)
-        return;
     Diam();
     Stenka();
     AA();
 }
 
-void Трубы_свар::chooseMassMode(bool checked)
+void Трубы_свар::chooseMassMode()
 {
-    if (!checked)
-        return;
     showModeCaptions(m_amountCaption, m_resultCaption, true);
     m_amount->setText(QStringLiteral("1000"));
     AA();
 }
 
-void Трубы_свар::chooseLengthMode(bool checked)
+void Трубы_свар::chooseLengthMode()
 {
-    if (!checked)
-        return;
     showModeCaptions(m_amountCaption, m_resultCaption, false);
     m_amount->setText(QStringLiteral("1"));
     AA();

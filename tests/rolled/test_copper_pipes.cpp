@@ -408,6 +408,20 @@ private slots:
         QCOMPARE(child<QLineEdit>(w, u"Текст12"_qs)->text(), u"0,049"_qs);
     }
 
+    // Choosing the option already chosen changes nothing: the chosen size
+    // and the typed length stay.
+    void choosingTheChosenOptionAgainKeepsTheInputs()
+    {
+        QWidget* w = testing_support::open(u"Трубы_медные"_qs);
+        selectItem(child<QListWidget>(w, u"Список1"_qs), u"20"_qs);
+        QTest::mouseClick(child<QRadioButton>(w, u"Опция1"_qs), Qt::LeftButton);
+        QCOMPARE(selectedText(child<QListWidget>(w, u"Список1"_qs)), u"20"_qs);
+        child<QLineEdit>(w, u"L"_qs)->setText(u"2500"_qs);
+        QTest::mouseClick(child<QRadioButton>(w, u"Опция4"_qs), Qt::LeftButton);
+        QCOMPARE(child<QLineEdit>(w, u"L"_qs)->text(), u"2500"_qs);
+        QCOMPARE(child<QLineEdit>(w, u"Текст1"_qs)->text(), u"Труба ДКРНМ 20x1,0 НД М1 ГОСТ 617-90"_qs);
+    }
+
     void gradeChangeKeepsTheDiameter_data()
     {
         QTest::addColumn<QString>("diameter");

@@ -400,6 +400,24 @@ private slots:
         QCOMPARE(child<QLineEdit>(w, u"Текст3"_qs)->text(), u"0,024"_qs);
     }
 
+    // Choosing the option already chosen changes nothing: the typed mass
+    // and the chosen size stay.
+    void choosingTheChosenOptionAgainKeepsTheInputs()
+    {
+        QWidget* w = testing_support::open(u"Форма29"_qs);
+        auto* amount = child<QLineEdit>(w, u"Текст1"_qs);
+        child<QRadioButton>(w, u"Опция2"_qs)->click();
+        amount->setText(u"3"_qs);
+        QTest::mouseClick(child<QRadioButton>(w, u"Опция2"_qs), Qt::LeftButton);
+        QCOMPARE(amount->text(), u"3"_qs);
+        selectItem(child<QListWidget>(w, u"Список1"_qs), u"  10"_qs);
+        selectItem(child<QComboBox>(w, u"Комбо1"_qs), u"08Х13"_qs);
+        QTest::mouseClick(child<QRadioButton>(w, u"Опция3"_qs), Qt::LeftButton);
+        QCOMPARE(selectedText(child<QListWidget>(w, u"Список1"_qs)), u"  10"_qs);
+        QCOMPARE(child<QComboBox>(w, u"Комбо1"_qs)->currentText(), u"08Х13"_qs);
+        QCOMPARE(child<QLineEdit>(w, u"Текст4"_qs)->text(), u"Труба 10x0,2-08Х13 ГОСТ 9941-81"_qs);
+    }
+
     void typingRecomputesAndClearingEmptiesTheResult()
     {
         QWidget* w = testing_support::open(u"Форма29"_qs);
