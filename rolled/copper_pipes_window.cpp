@@ -190,8 +190,8 @@ void Трубы_медные::connectControls()
     connect(Комбо3, &QComboBox::activated, this, &Трубы_медные::chooseState);
     connect(Комбо4, &QComboBox::activated, this, &Трубы_медные::chooseLengthCode);
     connect(Комбо5, &QComboBox::activated, this, &Трубы_медные::chooseSpecial);
-    onChosen(Опция4, this, [this] { chooseMassMode(); });
-    onChosen(Опция5, this, [this] { chooseLengthMode(); });
+    onChosen(Опция4, this, [this] { chooseMode(true); });
+    onChosen(Опция5, this, [this] { chooseMode(false); });
     connect(K, &QLineEdit::textChanged, this, &Трубы_медные::AA);
     connect(L, &QLineEdit::textChanged, this, &Трубы_медные::AA);
     sendToXOnDoubleClick(Текст12, this);
@@ -205,7 +205,7 @@ void Трубы_медные::load()
     fillSilently(Опция1, [this] { Опция1->setChecked(true); });
     chooseMethod();
     fillSilently(Опция4, [this] { Опция4->setChecked(true); });
-    chooseMassMode();
+    chooseMode(true);
     chooseFirst(Комбо2);
     choosePrecision();
     chooseFirst(Комбо3);
@@ -336,17 +336,9 @@ void Трубы_медные::chooseSpecial()
     AA();
 }
 
-void Трубы_медные::chooseMassMode()
+void Трубы_медные::chooseMode(bool massFromLength)
 {
-    showModeCaptions(Метка24, Метка25, true);
-    fillSilently(L, [this] { L->setText(u"1000"_qs); });
-    AA();
-}
-
-void Трубы_медные::chooseLengthMode()
-{
-    showModeCaptions(Метка24, Метка25, false);
-    fillSilently(L, [this] { L->setText(u"1"_qs); });
+    startMode(Метка24, Метка25, L, massFromLength);
     AA();
 }
 

@@ -43,8 +43,8 @@ private:
     void chooseState();
     void chooseLengthCode();
     void chooseSpecial();
-    void chooseMassMode();
-    void chooseLengthMode();
+    // Mass from length (true) or length from mass.
+    void chooseMode(bool massFromLength);
 
     void fillWalls(CopperMethod table);
     CopperMethod method() const;

@@ -81,8 +81,8 @@ void Трубы_заготовки::connectControls()
 {
     onChosen(m_hot, this, [this] { chooseKind(); });
     onChosen(m_cold, this, [this] { chooseKind(); });
-    onChosen(m_massMode, this, [this] { chooseMassMode(); });
-    onChosen(m_lengthMode, this, [this] { chooseLengthMode(); });
+    onChosen(m_massMode, this, [this] { chooseMode(true); });
+    onChosen(m_lengthMode, this, [this] { chooseMode(false); });
     connect(m_diameters, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row < 0)
             return;
@@ -124,15 +124,10 @@ void Трубы_заготовки::chooseKind()
     AA();
 }
 
-void Трубы_заготовки::chooseMassMode()
+void Трубы_заготовки::chooseMode(bool massFromLength)
 {
-    showModeCaptions(m_amountCaption, m_resultCaption, true);
-    AA();
-}
-
-void Трубы_заготовки::chooseLengthMode()
-{
-    showModeCaptions(m_amountCaption, m_resultCaption, false);
+    // The number in the length box stays; it is read anew as the mode says.
+    showModeCaptions(m_amountCaption, m_resultCaption, massFromLength);
     AA();
 }
 

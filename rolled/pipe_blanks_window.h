@@ -34,8 +34,8 @@ private:
 
     BlankKind kind() const;
     void chooseKind();
-    void chooseMassMode();
-    void chooseLengthMode();
+    // Mass from length (true) or length from mass.
+    void chooseMode(bool massFromLength);
 
     QListWidget* m_diameters = nullptr; // Список1
     QListWidget* m_walls = nullptr; // Список2

@@ -94,6 +94,12 @@ void showModeCaptions(QLabel* amountCaption, QLabel* resultCaption, bool massFro
     resultCaption->setText(massFromLength ? mass : length);
 }
 
+void startMode(QLabel* amountCaption, QLabel* resultCaption, QLineEdit* amount, bool massFromLength)
+{
+    showModeCaptions(amountCaption, resultCaption, massFromLength);
+    fillSilently(amount, [&] { amount->setText(massFromLength ? QStringLiteral("1000") : QStringLiteral("1")); });
+}
+
 TopmostPin* pipePin(QWidget* window, int left, int top, int stateLeft, int stateTop)
 {
     auto* pin = new TopmostPin(window, QStringLiteral("Рисунок3"), QStringLiteral("Проверка1"));

@@ -49,6 +49,9 @@ void refillCombo(QComboBox* box, const QStringList& items, int index = 0);
 // The captions of the amount and the result: "Длина, мм" and "Масса, кг" in
 // the mass mode, swapped in the length mode.
 void showModeCaptions(QLabel* amountCaption, QLabel* resultCaption, bool massFromLength);
+// The same, and the amount box starts the mode anew: 1000 mm or 1 kg. The
+// box changes quietly; the caller computes once afterwards.
+void startMode(QLabel* amountCaption, QLabel* resultCaption, QLineEdit* amount, bool massFromLength);
 
 // The always-on-top pin at its place, its hidden state box at another.
 TopmostPin* pipePin(QWidget* window, int left, int top, int stateLeft, int stateTop);

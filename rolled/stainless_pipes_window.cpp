@@ -112,8 +112,8 @@ void Форма29::createControls()
 
 void Форма29::connectControls()
 {
-    onChosen(Опция1, this, [this] { chooseMassFromLength(); });
-    onChosen(Опция2, this, [this] { chooseLengthFromMass(); });
+    onChosen(Опция1, this, [this] { chooseMode(true); });
+    onChosen(Опция2, this, [this] { chooseMode(false); });
     for (QRadioButton* option : {Опция3, Опция4, Опция5})
         onChosen(option, this, [this] { chooseStandard(); });
     connect(Список1, &QListWidget::currentRowChanged, this, &Форма29::chooseDiameter);
@@ -130,12 +130,11 @@ void Форма29::load()
     centerOnScreen(this);
 
     fillSilently(Опция1, [this] { Опция1->setChecked(true); });
-    chooseMassFromLength();
+    chooseMode(true);
     fillSilently(Опция3, [this] { Опция3->setChecked(true); });
     chooseStandard();
     fillSilently(Текст2, [this] { Текст2->setText(u"1"_qs); });
-    showModeCaptions(Метка5, Метка7, true);
-    fillSilently(Текст1, [this] { Текст1->setText(u"1000"_qs); });
+    startMode(Метка5, Метка7, Текст1, true);
     Рисунок3->start(true);
     Stenka();
     AA();
@@ -150,17 +149,9 @@ StainlessStandard Форма29::standard() const
     return StainlessStandard::Welded11068;
 }
 
-void Форма29::chooseMassFromLength()
+void Форма29::chooseMode(bool massFromLength)
 {
-    showModeCaptions(Метка5, Метка7, true);
-    fillSilently(Текст1, [this] { Текст1->setText(u"1000"_qs); });
-    AA();
-}
-
-void Форма29::chooseLengthFromMass()
-{
-    showModeCaptions(Метка5, Метка7, false);
-    fillSilently(Текст1, [this] { Текст1->setText(u"1"_qs); });
+    startMode(Метка5, Метка7, Текст1, massFromLength);
     AA();
 }
 

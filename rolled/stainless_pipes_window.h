@@ -34,8 +34,8 @@ private:
     void connectControls();
     void load();
 
-    void chooseMassFromLength();
-    void chooseLengthFromMass();
+    // Mass from length (true) or length from mass.
+    void chooseMode(bool massFromLength);
     void chooseStandard();
     void chooseDiameter();
     void chooseGrade();

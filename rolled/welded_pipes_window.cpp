@@ -83,8 +83,8 @@ void Трубы_свар::connectControls()
 {
     for (QRadioButton* option : m_standards)
         onChosen(option, this, [this] { chooseStandard(); });
-    onChosen(m_massMode, this, [this] { chooseMassMode(); });
-    onChosen(m_lengthMode, this, [this] { chooseLengthMode(); });
+    onChosen(m_massMode, this, [this] { chooseMode(true); });
+    onChosen(m_lengthMode, this, [this] { chooseMode(false); });
     connect(m_diameters, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row < 0)
             return;
@@ -128,17 +128,9 @@ void Трубы_свар::chooseStandard()
     AA();
 }
 
-void Трубы_свар::chooseMassMode()
+void Трубы_свар::chooseMode(bool massFromLength)
 {
-    showModeCaptions(m_amountCaption, m_resultCaption, true);
-    m_amount->setText(QStringLiteral("1000"));
-    AA();
-}
-
-void Трубы_свар::chooseLengthMode()
-{
-    showModeCaptions(m_amountCaption, m_resultCaption, false);
-    m_amount->setText(QStringLiteral("1"));
+    startMode(m_amountCaption, m_resultCaption, m_amount, massFromLength);
     AA();
 }
 

@@ -32,8 +32,8 @@ private:
 
     WeldedStandard standard() const;
     void chooseStandard();
-    void chooseMassMode();
-    void chooseLengthMode();
+    // Mass from length (true) or length from mass.
+    void chooseMode(bool massFromLength);
     void clearResults();
 
     QListWidget* m_diameters = nullptr; // Комбо7
