@@ -20,7 +20,7 @@ constexpr QRgb kLightYellow = qRgb(255, 255, 192);
 Трубы_заготовки::Трубы_заготовки()
 {
     setupWindow(this, QStringLiteral("Трубы_заготовки"), QStringLiteral("Трубы-заготовки для механической обработки"),
-                QStringLiteral(":/rolled/blanks_icon.svg"));
+        QStringLiteral(":/rolled/blanks_icon.svg"));
     setFont(sansFont(8.25, true));
     setFixedSize(tw(6285), tw(3825));
     createControls();
@@ -31,11 +31,11 @@ constexpr QRgb kLightYellow = qRgb(255, 255, 192);
 void Трубы_заготовки::createControls()
 {
     pipeLabel(this, QStringLiteral("Метка20"), QStringLiteral("Наружный \nдиаметр, \nмм"), 0, 120, 1215, 615,
-              Qt::AlignCenter);
+        Qt::AlignCenter);
     m_diameters = pipeList(this, QStringLiteral("Список1"), 120, 720, 855, 2985);
 
     pipeLabel(this, QStringLiteral("Метка18"), QStringLiteral("Толщина\nстенки,\nмм"), 960, 120, 1215, 615,
-              Qt::AlignCenter, kDarkRed);
+        Qt::AlignCenter, kDarkRed);
     m_walls = pipeList(this, QStringLiteral("Список2"), 1080, 720, 855, 2985);
     setTextColour(m_walls, kDarkRed);
 
@@ -53,14 +53,14 @@ void Трубы_заготовки::createControls()
     placeTw(m_grade, 4560, 1200, 1575, 315);
 
     QGroupBox* modes = pipeFrame(this, QStringLiteral("Рамка2"), QStringLiteral("Считать"), 2040, 1560, 4095, 735);
-    m_massMode = pipeOption(modes, QStringLiteral("Опция3"), QStringLiteral("массу по длине"), 240, 240, 1455, 375,
-                            kDarkRed);
-    m_lengthMode = pipeOption(modes, QStringLiteral("Опция4"), QStringLiteral("длину по массе"), 2640, 120, 1335,
-                              495, kDarkRed);
+    m_massMode
+        = pipeOption(modes, QStringLiteral("Опция3"), QStringLiteral("массу по длине"), 240, 240, 1455, 375, kDarkRed);
+    m_lengthMode
+        = pipeOption(modes, QStringLiteral("Опция4"), QStringLiteral("длину по массе"), 2640, 120, 1335, 495, kDarkRed);
 
     m_amountCaption = pipeLabel(this, QStringLiteral("Метка4"), QStringLiteral("Длина, мм"), 2040, 2460, 1095, 255);
-    m_amount = pipeField(this, QStringLiteral("L"), QStringLiteral("1000"), 3120, 2460, 1095,
-                         QStringLiteral("0123456789.,"));
+    m_amount = pipeField(
+        this, QStringLiteral("L"), QStringLiteral("1000"), 3120, 2460, 1095, QStringLiteral("0123456789.,"));
     pipeLabel(this, QStringLiteral("Метка6"), QStringLiteral("Кол-во"), 4440, 2460, 615, 255);
     m_count = pipeField(this, QStringLiteral("K"), QStringLiteral("1"), 5280, 2460, 855, QStringLiteral("0123456789"));
 
@@ -69,7 +69,7 @@ void Трубы_заготовки::createControls()
     setBackgroundColour(m_designation, kDarkRed);
 
     m_resultCaption = pipeLabel(this, QStringLiteral("Метка19"), QStringLiteral("Масса, кг"), 2040, 3420, 1095, 255,
-                                Qt::AlignLeft | Qt::AlignVCenter, kDarkRed);
+        Qt::AlignLeft | Qt::AlignVCenter, kDarkRed);
     m_result = pipeField(this, QStringLiteral("Текст12"), QString(), 3000, 3420, 1095, QString());
     setTextColour(m_result, kDarkRed);
 

@@ -7,8 +7,8 @@
 #include <QComboBox>
 #include <QListWidget>
 
-QLabel* pipeLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
-                  int height, Qt::Alignment align, QRgb colour)
+QLabel* pipeLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width, int height,
+    Qt::Alignment align, QRgb colour)
 {
     QLabel* label = makeLabel(parent, name, text, left, top, width, height, align);
     label->setWordWrap(true);
@@ -19,20 +19,19 @@ QLabel* pipeLabel(QWidget* parent, const QString& name, const QString& text, int
 
 void fitLabel(QLabel* label, const QFont& base)
 {
-    label->setFont(
-        fittingFont(base, label->contentsRect(), int(label->alignment()) | Qt::TextWordWrap, label->text()));
+    label->setFont(fittingFont(base, label->contentsRect(), int(label->alignment()) | Qt::TextWordWrap, label->text()));
 }
 
-QLineEdit* pipeField(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
-                     const QString& allowedKeys)
+QLineEdit* pipeField(
+    QWidget* parent, const QString& name, const QString& text, int left, int top, int width, const QString& allowedKeys)
 {
     QLineEdit* field = makeField(parent, name, text, left, top, width, 285, allowedKeys);
     field->setAlignment(Qt::AlignCenter);
     return field;
 }
 
-QRadioButton* pipeOption(QWidget* frame, const QString& name, const QString& text, int left, int top, int width,
-                         int height, QRgb colour)
+QRadioButton* pipeOption(
+    QWidget* frame, const QString& name, const QString& text, int left, int top, int width, int height, QRgb colour)
 {
     auto* option = makeControl<WrappingRadioButton>(frame, name);
     option->setText(text);
@@ -52,8 +51,8 @@ void onChosen(QRadioButton* option, QObject* context, std::function<void()> acti
     });
 }
 
-QGroupBox* pipeFrame(QWidget* parent, const QString& name, const QString& title, int left, int top, int width,
-                     int height)
+QGroupBox* pipeFrame(
+    QWidget* parent, const QString& name, const QString& title, int left, int top, int width, int height)
 {
     QGroupBox* frame = makeFrame(parent, name, title, left, top, width, height);
     setBackgroundColour(frame, QApplication::palette().color(QPalette::Window).rgb());
@@ -108,8 +107,8 @@ TopmostPin* pipePin(QWidget* window, int left, int top, int stateLeft, int state
     return pin;
 }
 
-QPushButton* pipeExitButton(QWidget* window, const QString& name, int left, int top, int width, int height,
-                            QRgb face, double pointSize)
+QPushButton* pipeExitButton(
+    QWidget* window, const QString& name, int left, int top, int width, int height, QRgb face, double pointSize)
 {
     QPushButton* exit = makeExitButton(window, name, left, top, width, height);
     exit->setFont(sansFont(pointSize, true));

@@ -15,18 +15,18 @@ class TopmostPin;
 
 // A caption that wraps and, where the desktop's sans face runs wider than
 // the one the window was laid out with, shrinks until it fits its box.
-QLabel* pipeLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
-                  int height, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter, QRgb colour = qRgb(0, 0, 0));
+QLabel* pipeLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width, int height,
+    Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter, QRgb colour = qRgb(0, 0, 0));
 // Sets the caption's font: `base`, or smaller where the text needs it.
 void fitLabel(QLabel* label, const QFont& base);
 
 // A text box of the standard height (285 twips) with its text centred.
 QLineEdit* pipeField(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
-                     const QString& allowedKeys);
+    const QString& allowedKeys);
 
 // An option button whose caption wraps inside its box, in its own colour.
 QRadioButton* pipeOption(QWidget* frame, const QString& name, const QString& text, int left, int top, int width,
-                         int height, QRgb colour = qRgb(0, 0, 0));
+    int height, QRgb colour = qRgb(0, 0, 0));
 
 // Runs the action when the option becomes selected, by the user or by code
 // with its signals open; choosing the option already selected changes
@@ -34,8 +34,8 @@ QRadioButton* pipeOption(QWidget* frame, const QString& name, const QString& tex
 void onChosen(QRadioButton* option, QObject* context, std::function<void()> action);
 
 // A frame in the system's window face, whatever the window's background.
-QGroupBox* pipeFrame(QWidget* parent, const QString& name, const QString& title, int left, int top, int width,
-                     int height);
+QGroupBox* pipeFrame(
+    QWidget* parent, const QString& name, const QString& title, int left, int top, int width, int height);
 
 // A list box of sizes.
 QListWidget* pipeList(QWidget* parent, const QString& name, int left, int top, int width, int height);
@@ -57,5 +57,5 @@ void startMode(QLabel* amountCaption, QLabel* resultCaption, QLineEdit* amount, 
 TopmostPin* pipePin(QWidget* window, int left, int top, int stateLeft, int stateTop);
 
 // The "Выход" key in its coloured face.
-QPushButton* pipeExitButton(QWidget* window, const QString& name, int left, int top, int width, int height,
-                            QRgb face, double pointSize);
+QPushButton* pipeExitButton(
+    QWidget* window, const QString& name, int left, int top, int width, int height, QRgb face, double pointSize);

@@ -19,7 +19,7 @@ constexpr QRgb kLightYellow = qRgb(255, 255, 192);
 Трубы_свар::Трубы_свар()
 {
     setupWindow(this, QStringLiteral("Трубы_свар"), QStringLiteral("Трубы сварные"),
-                QStringLiteral(":/rolled/welded_icon.svg"));
+        QStringLiteral(":/rolled/welded_icon.svg"));
     setFont(sansFont(8.25, true));
     setFixedSize(tw(6900), tw(4680));
     createControls();
@@ -29,40 +29,38 @@ constexpr QRgb kLightYellow = qRgb(255, 255, 192);
 
 void Трубы_свар::createControls()
 {
-    pipeLabel(this, QStringLiteral("Метка20"), QStringLiteral("Наружный диаметр, мм"), 0, 240, 1455, 495,
-              Qt::AlignCenter);
+    pipeLabel(
+        this, QStringLiteral("Метка20"), QStringLiteral("Наружный диаметр, мм"), 0, 240, 1455, 495, Qt::AlignCenter);
     m_diameters = pipeList(this, QStringLiteral("Комбо7"), 240, 720, 855, 3765);
 
     pipeLabel(this, QStringLiteral("Метка18"), QStringLiteral("Толщина стенки, мм"), 1320, 240, 1215, 495,
-              Qt::AlignCenter, kDarkRed);
+        Qt::AlignCenter, kDarkRed);
     m_walls = pipeList(this, QStringLiteral("Комбо8"), 1440, 720, 855, 3765);
     setTextColour(m_walls, kDarkRed);
 
     QGroupBox* standards = pipeFrame(this, QStringLiteral("Рамка1"), QString(), 2520, 120, 4215, 2415);
     m_standards[0] = pipeOption(standards, QStringLiteral("Опция1"),
-                                QStringLiteral(" - трубы стальные электросварные прямошовные по ГОСТ 10704-91"), 120,
-                                120, 3735, 615, qRgb(0, 64, 0));
+        QStringLiteral(" - трубы стальные электросварные прямошовные по ГОСТ 10704-91"), 120, 120, 3735, 615,
+        qRgb(0, 64, 0));
     m_standards[1] = pipeOption(standards, QStringLiteral("Опция2"),
-                                QStringLiteral(" - трубы стальные электросварные прямошовные по ГОСТ 10706-76"), 120,
-                                600, 3615, 495, qRgb(0, 64, 64));
-    m_standards[2] = pipeOption(
-        standards, QStringLiteral("Опция3"),
+        QStringLiteral(" - трубы стальные электросварные прямошовные по ГОСТ 10706-76"), 120, 600, 3615, 495,
+        qRgb(0, 64, 64));
+    m_standards[2] = pipeOption(standards, QStringLiteral("Опция3"),
         QStringLiteral(" - трубы стальные электросварные холоднодеформированные  по ГОСТ 10707-80"), 120, 1080, 3495,
         615, qRgb(0, 0, 64));
-    m_standards[3] = pipeOption(
-        standards, QStringLiteral("Опция6"),
+    m_standards[3] = pipeOption(standards, QStringLiteral("Опция6"),
         QStringLiteral("- трубы стальные электросварные со спиральным швом общего назначения по ГОСТ 8696-74"), 120,
         1680, 3975, 615);
 
     QGroupBox* modes = pipeFrame(this, QStringLiteral("Рамка2"), QStringLiteral("Считать"), 2520, 2640, 4215, 615);
-    m_massMode = pipeOption(modes, QStringLiteral("Опция4"), QStringLiteral("массу по длине"), 240, 240, 1815, 255,
-                            kDarkRed);
-    m_lengthMode = pipeOption(modes, QStringLiteral("Опция5"), QStringLiteral("длину по массе"), 2160, 240, 1935,
-                              255, kDarkRed);
+    m_massMode
+        = pipeOption(modes, QStringLiteral("Опция4"), QStringLiteral("массу по длине"), 240, 240, 1815, 255, kDarkRed);
+    m_lengthMode
+        = pipeOption(modes, QStringLiteral("Опция5"), QStringLiteral("длину по массе"), 2160, 240, 1935, 255, kDarkRed);
 
     m_amountCaption = pipeLabel(this, QStringLiteral("Метка4"), QStringLiteral("Длина, мм"), 2520, 3360, 1095, 255);
-    m_amount = pipeField(this, QStringLiteral("L"), QStringLiteral("1000"), 3600, 3360, 1095,
-                         QStringLiteral("0123456789.,"));
+    m_amount = pipeField(
+        this, QStringLiteral("L"), QStringLiteral("1000"), 3600, 3360, 1095, QStringLiteral("0123456789.,"));
     pipeLabel(this, QStringLiteral("Метка6"), QStringLiteral("Количество"), 4800, 3360, 1095, 255);
     m_count = pipeField(this, QStringLiteral("K"), QStringLiteral("1"), 5880, 3360, 855, QStringLiteral("0123456789"));
 
@@ -71,7 +69,7 @@ void Трубы_свар::createControls()
     setBackgroundColour(m_designation, kDarkRed);
 
     m_resultCaption = pipeLabel(this, QStringLiteral("Метка19"), QStringLiteral("Масса, кг"), 2520, 4200, 1095, 255,
-                                Qt::AlignLeft | Qt::AlignVCenter, kDarkRed);
+        Qt::AlignLeft | Qt::AlignVCenter, kDarkRed);
     m_result = pipeField(this, QStringLiteral("Текст12"), QString(), 3480, 4200, 1095, QString());
     setTextColour(m_result, kDarkRed);
 

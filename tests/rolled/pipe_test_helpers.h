@@ -35,10 +35,7 @@ inline QStringList itemTexts(const QComboBox* box)
 }
 
 // The text of the selected item; empty when none is selected.
-inline QString selectedText(const QListWidget* list)
-{
-    return selectedItemText(list);
-}
+inline QString selectedText(const QListWidget* list) { return selectedItemText(list); }
 
 // Selects the one item with this text, as a click does.
 inline void selectItem(QListWidget* list, const QString& text)
@@ -58,10 +55,7 @@ inline void selectItem(QComboBox* box, const QString& text)
 }
 
 // Expected texts are written with "," and adapted to the locale under test.
-inline QString localized(QString text)
-{
-    return text.replace(u',', decimalSeparator());
-}
+inline QString localized(QString text) { return text.replace(u',', decimalSeparator()); }
 
 // Switches the default locale for one test and puts the previous one back.
 class LocaleScope {
@@ -90,7 +84,7 @@ inline void verifyDoubleClickSendsToX(QLineEdit* result, const std::function<voi
     QCOMPARE(result->text(), QString());
     QTest::mouseDClick(result, Qt::LeftButton);
     QCOMPARE(registerX->text(), shown);
-    QCOMPARE(testing_support::takeMessageTexts(), QStringList{QStringLiteral("выполните сначала расчет!")});
+    QCOMPARE(testing_support::takeMessageTexts(), QStringList { QStringLiteral("выполните сначала расчет!") });
 }
 
 // Clicks the window's "Выход" key; true when the window is gone.

@@ -20,7 +20,6 @@ namespace {
 
 constexpr BlankKind kKinds[] = { BlankKind::HotDeformed, BlankKind::ColdDeformed };
 
-
 } // namespace
 
 class PipeBlanksTest : public QObject {

@@ -23,7 +23,6 @@ namespace {
 constexpr WeldedStandard kAllStandards[]
     = { WeldedStandard::Gost10704, WeldedStandard::Gost10706, WeldedStandard::Gost10707, WeldedStandard::Gost8696 };
 
-
 } // namespace
 
 class WeldedPipesTest : public QObject {
