@@ -176,13 +176,10 @@ void Форма29::chooseGrade()
 
 void Форма29::Stal()
 {
+    // Setting the text selects the entry that bears it, as the grade list
+    // does; it raises no click.
     const QStringList& grades = stainlessGrades(standard());
-    fillSilently(Комбо1, [&] {
-        Комбо1->clear();
-        Комбо1->addItems(grades);
-        Комбо1->setCurrentIndex(static_cast<int>(grades.indexOf(stainlessDefaultGrade())));
-        Комбо1->setEditText(stainlessDefaultGrade());
-    });
+    refillCombo(Комбо1, grades, static_cast<int>(grades.indexOf(stainlessDefaultGrade())));
 }
 
 void Форма29::Diam()
