@@ -538,6 +538,49 @@ private slots:
         QCOMPARE(child<QLineEdit>(w, u"Текст12"_qs)->text(), u"0,098"_qs);
     }
 
+    // Each box of the scheme leads down to the field that explains it: the
+    // lead drops from the middle of the box and turns towards its field at
+    // the field's first line; on its way it meets no other field.
+    void schemeLeadsReachTheirOwnFields_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("codes");
+        QTest::newRow("method") << "Метка11" << "Метка14" << "";
+        QTest::newRow("section") << "Метка10" << "Метка15" << "";
+        QTest::newRow("precision") << "Метка9" << "Метка16" << "Комбо2";
+        QTest::newRow("state") << "Метка18" << "Метка20" << "Комбо3";
+        QTest::newRow("sizes") << "Метка8" << "Метка17" << "";
+        QTest::newRow("length") << "Метка7" << "Метка19" << "Комбо4";
+        QTest::newRow("grade") << "Метка13" << "Метка1" << "Комбо1";
+        QTest::newRow("special conditions") << "Метка6" << "Форма47" << "Комбо5";
+    }
+    void schemeLeadsReachTheirOwnFields()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, field);
+        QFETCH(QString, codes);
+        QWidget* w = testing_support::open(u"Трубы_медные"_qs);
+        const QRect from = child<QWidget>(w, box)->geometry();
+        const QRect to = child<QWidget>(w, field)->geometry();
+        const int x = from.center().x();
+        const int turn = to.top() + qMin(to.height() / 2, 8);
+        QList<QRect> path{QRect(QPoint(x, from.bottom() + 1), QPoint(x, turn))};
+        if (x < to.left())
+            path << QRect(QPoint(x, turn), QPoint(to.left() - 1, turn));
+        else if (x > to.right())
+            path << QRect(QPoint(to.right() + 1, turn), QPoint(x, turn));
+        const QStringList fields{u"Метка14"_qs, u"Метка15"_qs, u"Метка16"_qs, u"Комбо2"_qs, u"Метка20"_qs,
+                                 u"Комбо3"_qs,  u"Метка19"_qs, u"Комбо4"_qs,  u"Метка17"_qs, u"Метка1"_qs,
+                                 u"Комбо1"_qs,  u"Форма47"_qs, u"Комбо5"_qs};
+        for (const QString& other : fields) {
+            if (other == field || other == codes)
+                continue;
+            for (const QRect& segment : path)
+                QVERIFY2(!segment.intersects(child<QWidget>(w, other)->geometry()), qPrintable(other));
+        }
+    }
+
     void doubleClickSendsTheResultToX()
     {
         QWidget* w = testing_support::open(u"Трубы_медные"_qs);
