@@ -448,6 +448,20 @@ private slots:
         QCOMPARE(child<QLineEdit>(w, u"Текст4"_qs)->text(), u"Труба 10x0,2-12Х18Н10Т ГОСТ 9941-81"_qs);
     }
 
+    // The pin sits on the standards' frame; no caption of a standard runs
+    // under it.
+    void standardCaptionsKeepClearOfThePin()
+    {
+        QWidget* w = testing_support::open(u"Форма29"_qs);
+        auto* pin = child<QWidget>(w, u"Рисунок3"_qs);
+        const QRect pinArea(pin->mapTo(w, QPoint(0, 0)), pin->size());
+        for (const QString& name : {u"Опция3"_qs, u"Опция4"_qs, u"Опция5"_qs}) {
+            auto* option = child<QRadioButton>(w, name);
+            const QRect optionArea(option->mapTo(w, QPoint(0, 0)), option->size());
+            QVERIFY2(!optionArea.intersects(pinArea), qPrintable(name));
+        }
+    }
+
     void closesOnExit()
     {
         QVERIFY(exitKeyClosesTheWindow(testing_support::open(u"Форма29"_qs), u"Комманда1"_qs));
