@@ -39,8 +39,10 @@ void Трубы_свар::createControls()
     setTextColour(m_walls, kDarkRed);
 
     QGroupBox* standards = pipeFrame(this, QStringLiteral("Рамка1"), QString(), 2520, 120, 4215, 2415);
+    // The pin stands on the frame's right end; the first caption wraps
+    // before it rather than running under it.
     m_standards[0] = pipeOption(standards, QStringLiteral("Опция1"),
-        QStringLiteral(" - трубы стальные электросварные прямошовные по ГОСТ 10704-91"), 120, 120, 3735, 615,
+        QStringLiteral(" - трубы стальные электросварные прямошовные по ГОСТ 10704-91"), 120, 120, 3480, 615,
         qRgb(0, 64, 0));
     m_standards[1] = pipeOption(standards, QStringLiteral("Опция2"),
         QStringLiteral(" - трубы стальные электросварные прямошовные по ГОСТ 10706-76"), 120, 600, 3615, 495,

@@ -633,6 +633,19 @@ private slots:
         QVERIFY(!child<QLineEdit>(w, "Текст12")->text().isEmpty());
     }
 
+    // The pin stands on the standards' frame; no caption runs under it.
+    void standardCaptionsKeepClearOfThePin()
+    {
+        QWidget* w = testing_support::open("Трубы_свар");
+        auto* pin = child<QWidget>(w, "Рисунок3");
+        const QRect pinArea(pin->mapTo(w, QPoint(0, 0)), pin->size());
+        for (const char* name : { "Опция1", "Опция2", "Опция3", "Опция6" }) {
+            auto* option = child<QRadioButton>(w, name);
+            const QRect optionArea(option->mapTo(w, QPoint(0, 0)), option->size());
+            QVERIFY2(!optionArea.intersects(pinArea), name);
+        }
+    }
+
     void exitClosesAndReopensInTheStartState()
     {
         QWidget* w = testing_support::open("Трубы_свар");
