@@ -28,13 +28,11 @@ public:
     void AA();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void createControls();
     void createDiagram();
-    void placeControls();
     void connectControls();
     void load();
 
@@ -45,12 +43,12 @@ private:
     void chooseState();
     void chooseLengthCode();
     void chooseSpecial();
-    void chooseMassMode();
-    void chooseLengthMode();
+    // Mass from length (true) or length from mass.
+    void chooseMode(bool massFromLength);
 
     void fillWalls(CopperMethod table);
     CopperMethod method() const;
-    QLabel* diagramBox(const QString& name, const QString& text, QColor colour);
+    QLabel* diagramBox(const QString& name, const QString& text, QRgb colour, int left, int width);
 
     QGroupBox* Рамка1 = nullptr;
     QRadioButton* Опция1 = nullptr;
@@ -95,6 +93,5 @@ private:
         QLabel* box;
         QWidget* field;
     };
-    QList<QLabel*> m_boxes;
     QList<Lead> m_leads;
 };

@@ -18,13 +18,7 @@ QStringList blankWallItems(BlankKind kind, const QString& diameterItem)
 std::optional<QString> blankResult(const QString& diameterItem, const QString& wallItem, const QString& amountText,
     const QString& countText, PipeMode mode)
 {
-    const auto diameter = parseTableNumber(diameterItem);
-    const auto wall = parseTableNumber(wallItem);
-    const auto amount = parseNumber(amountText);
-    const auto count = parseNumber(countText);
-    if (!diameter || !wall || !amount || !count)
-        return std::nullopt;
-    return steelPipeResult(*diameter, *wall, *amount, *count, mode);
+    return steelPipeResult(diameterItem, wallItem, amountText, countText, mode);
 }
 
 QString blankDesignation(const QString& diameterItem, const QString& wallItem, const QString& grade)

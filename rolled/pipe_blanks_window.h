@@ -33,9 +33,9 @@ private:
     void load();
 
     BlankKind kind() const;
-    void chooseKind(bool checked);
-    void chooseMassMode(bool checked);
-    void chooseLengthMode(bool checked);
+    void chooseKind();
+    // Mass from length (true) or length from mass.
+    void chooseMode(bool massFromLength);
 
     QListWidget* m_diameters = nullptr; // Список1
     QListWidget* m_walls = nullptr; // Список2

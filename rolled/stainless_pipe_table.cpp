@@ -235,12 +235,7 @@ QStringList stainlessWalls(StainlessStandard standard, const QString& diameterIt
         const auto range = readWallRange(stainlessWallRangeText(diameterItem));
         if (!range)
             return walls;
-        for (const QString& wall : kWallSeries) {
-            const double w = *parseTableNumber(wall);
-            if (range->minimum <= w && w <= range->maximum)
-                walls << wall;
-        }
-        return walls;
+        return wallsWithin(kWallSeries, *range);
     }
 
     const auto diameter = parseTableNumber(diameterItem);

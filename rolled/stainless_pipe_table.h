@@ -3,6 +3,8 @@
 // with their densities and the walls each standard allows for a diameter.
 // The texts are those the stainless pipes window lists; the walls come back
 // as list texts in ascending order.
+#include "rolled/welded_range_pair.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -34,10 +36,6 @@ std::optional<double> stainlessDensity(const QString& grade);
 // an item without a row.
 QString stainlessWallRangeText(const QString& diameterItem);
 
-struct WallRange {
-    double minimum = 0;
-    double maximum = 0;
-};
 // The minimum is read from the first three characters, the maximum from at
 // most four characters starting with the fifth; the fourth (the "S") is never
 // read. No value when either part is no number.

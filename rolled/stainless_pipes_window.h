@@ -29,17 +29,13 @@ public:
     // Density, mass or length, designation.
     void AA();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void createControls();
-    void placeControls();
     void connectControls();
     void load();
 
-    void chooseMassFromLength();
-    void chooseLengthFromMass();
+    // Mass from length (true) or length from mass.
+    void chooseMode(bool massFromLength);
     void chooseStandard();
     void chooseDiameter();
     void chooseGrade();

@@ -50,8 +50,8 @@ std::optional<QString> steelPipeResult(
     return formatNumber(rounded);
 }
 
-std::optional<QString> weldedPipeResult(WeldedStandard standard, const QString& diameterItem, const QString& wallItem,
-    const QString& amountText, const QString& countText, PipeMode mode)
+std::optional<QString> steelPipeResult(const QString& diameterItem, const QString& wallItem, const QString& amountText,
+    const QString& countText, PipeMode mode, double massFactor)
 {
     const auto diameter = parseTableNumber(diameterItem);
     const auto wall = parseTableNumber(wallItem);
@@ -59,8 +59,14 @@ std::optional<QString> weldedPipeResult(WeldedStandard standard, const QString& 
     const auto count = parseNumber(countText);
     if (!diameter || !wall || !amount || !count)
         return std::nullopt;
+    return steelPipeResult(*diameter, *wall, *amount, *count, mode, massFactor);
+}
+
+std::optional<QString> weldedPipeResult(WeldedStandard standard, const QString& diameterItem, const QString& wallItem,
+    const QString& amountText, const QString& countText, PipeMode mode)
+{
     const double factor = standard == WeldedStandard::Gost10706 ? kGost10706MassFactor : 1.0;
-    return steelPipeResult(*diameter, *wall, *amount, *count, mode, factor);
+    return steelPipeResult(diameterItem, wallItem, amountText, countText, mode, factor);
 }
 
 QString weldedDesignation(WeldedStandard standard, const QString& diameterItem, const QString& wallItem)

@@ -26,8 +26,12 @@ inline constexpr double kGost10706MassFactor = 1.01;
 std::optional<QString> steelPipeResult(
     double diameter, double wall, double amount, double count, PipeMode mode, double massFactor = 1.0);
 
-// The same from the window's texts: items of our own lists, amount and
-// count typed in the locale's notation.
+// The same from a window's texts: items of our own lists, amount and count
+// typed in the locale's notation.
+std::optional<QString> steelPipeResult(const QString& diameterItem, const QString& wallItem, const QString& amountText,
+    const QString& countText, PipeMode mode, double massFactor = 1.0);
+
+// The same with the factor of the welded standard.
 std::optional<QString> weldedPipeResult(WeldedStandard standard, const QString& diameterItem, const QString& wallItem,
     const QString& amountText, const QString& countText, PipeMode mode);
 

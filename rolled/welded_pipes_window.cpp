@@ -1,15 +1,13 @@
 #include "rolled/welded_pipes_window.h"
 
 #include "common/form_ui.h"
-#include "common/send_to_x_ui.h"
 #include "common/topmost_ui.h"
-#include "rolled/welded_pipe_controls_ui.h"
+#include "rolled/pipe_window_ui.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 
 namespace {
 
@@ -20,11 +18,8 @@ constexpr QRgb kLightYellow = qRgb(255, 255, 192);
 
 Трубы_свар::Трубы_свар()
 {
-    setObjectName(QStringLiteral("Трубы_свар"));
-    setWindowTitle(QStringLiteral("Трубы сварные"));
-    setWindowIcon(QIcon(picture(QStringLiteral(":/rolled/welded_icon.svg"), QSize(32, 32))));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-        | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setupWindow(this, QStringLiteral("Трубы_свар"), QStringLiteral("Трубы сварные"),
+        QStringLiteral(":/rolled/welded_icon.svg"));
     setFont(sansFont(8.25, true));
     setFixedSize(tw(6900), tw(4680));
     createControls();
@@ -34,67 +29,62 @@ constexpr QRgb kLightYellow = qRgb(255, 255, 192);
 
 void Трубы_свар::createControls()
 {
-    pipeLabel(this, "Метка20", QStringLiteral("Наружный диаметр, мм"), 0, 240, 1455, 495, Qt::AlignCenter);
-    m_diameters = new QListWidget(this);
-    m_diameters->setObjectName(QStringLiteral("Комбо7"));
-    placeTw(m_diameters, 240, 720, 855, 3765);
+    pipeLabel(
+        this, QStringLiteral("Метка20"), QStringLiteral("Наружный диаметр, мм"), 0, 240, 1455, 495, Qt::AlignCenter);
+    m_diameters = pipeList(this, QStringLiteral("Комбо7"), 240, 720, 855, 3765);
 
-    pipeLabel(this, "Метка18", QStringLiteral("Толщина стенки, мм"), 1320, 240, 1215, 495, Qt::AlignCenter, kDarkRed);
-    m_walls = new QListWidget(this);
-    m_walls->setObjectName(QStringLiteral("Комбо8"));
-    m_walls->setStyleSheet(QStringLiteral("QListWidget { color: %1; }").arg(cssColour(kDarkRed)));
-    placeTw(m_walls, 1440, 720, 855, 3765);
+    pipeLabel(this, QStringLiteral("Метка18"), QStringLiteral("Толщина стенки, мм"), 1320, 240, 1215, 495,
+        Qt::AlignCenter, kDarkRed);
+    m_walls = pipeList(this, QStringLiteral("Комбо8"), 1440, 720, 855, 3765);
+    setTextColour(m_walls, kDarkRed);
 
-    QGroupBox* standards = pipeFrame(this, "Рамка1", QString(), 2520, 120, 4215, 2415);
-    m_standards[0] = pipeOption(standards, "Опция1",
-        QStringLiteral(" - трубы стальные электросварные прямошовные по ГОСТ 10704-91"), 120, 120, 3735, 615,
+    QGroupBox* standards = pipeFrame(this, QStringLiteral("Рамка1"), QString(), 2520, 120, 4215, 2415);
+    // The pin stands on the frame's right end; the first caption wraps
+    // before it rather than running under it.
+    m_standards[0] = pipeOption(standards, QStringLiteral("Опция1"),
+        QStringLiteral(" - трубы стальные электросварные прямошовные по ГОСТ 10704-91"), 120, 120, 3480, 615,
         qRgb(0, 64, 0));
-    m_standards[1] = pipeOption(standards, "Опция2",
+    m_standards[1] = pipeOption(standards, QStringLiteral("Опция2"),
         QStringLiteral(" - трубы стальные электросварные прямошовные по ГОСТ 10706-76"), 120, 600, 3615, 495,
         qRgb(0, 64, 64));
-    m_standards[2] = pipeOption(standards, "Опция3",
+    m_standards[2] = pipeOption(standards, QStringLiteral("Опция3"),
         QStringLiteral(" - трубы стальные электросварные холоднодеформированные  по ГОСТ 10707-80"), 120, 1080, 3495,
         615, qRgb(0, 0, 64));
-    m_standards[3] = pipeOption(standards, "Опция6",
+    m_standards[3] = pipeOption(standards, QStringLiteral("Опция6"),
         QStringLiteral("- трубы стальные электросварные со спиральным швом общего назначения по ГОСТ 8696-74"), 120,
-        1680, 3975, 615, qRgb(0, 0, 0));
+        1680, 3975, 615);
 
-    QGroupBox* modes = pipeFrame(this, "Рамка2", QStringLiteral("Считать"), 2520, 2640, 4215, 615);
-    m_massMode = pipeOption(modes, "Опция4", QStringLiteral("массу по длине"), 240, 240, 1815, 255, kDarkRed);
-    m_lengthMode = pipeOption(modes, "Опция5", QStringLiteral("длину по массе"), 2160, 240, 1935, 255, kDarkRed);
+    QGroupBox* modes = pipeFrame(this, QStringLiteral("Рамка2"), QStringLiteral("Считать"), 2520, 2640, 4215, 615);
+    m_massMode
+        = pipeOption(modes, QStringLiteral("Опция4"), QStringLiteral("массу по длине"), 240, 240, 1815, 255, kDarkRed);
+    m_lengthMode
+        = pipeOption(modes, QStringLiteral("Опция5"), QStringLiteral("длину по массе"), 2160, 240, 1935, 255, kDarkRed);
 
-    m_amountCaption = pipeLabel(this, "Метка4", QStringLiteral("Длина, мм"), 2520, 3360, 1095, 255, Qt::AlignLeft);
-    m_amount = pipeField(this, "L", QStringLiteral("1000"), 3600, 3360, 1095, QStringLiteral("0123456789.,"));
-    pipeLabel(this, "Метка6", QStringLiteral("Количество"), 4800, 3360, 1095, 255, Qt::AlignLeft);
-    m_count = pipeField(this, "K", QStringLiteral("1"), 5880, 3360, 855, QStringLiteral("0123456789"));
+    m_amountCaption = pipeLabel(this, QStringLiteral("Метка4"), QStringLiteral("Длина, мм"), 2520, 3360, 1095, 255);
+    m_amount = pipeField(
+        this, QStringLiteral("L"), QStringLiteral("1000"), 3600, 3360, 1095, QStringLiteral("0123456789.,"));
+    pipeLabel(this, QStringLiteral("Метка6"), QStringLiteral("Количество"), 4800, 3360, 1095, 255);
+    m_count = pipeField(this, QStringLiteral("K"), QStringLiteral("1"), 5880, 3360, 855, QStringLiteral("0123456789"));
 
-    m_designation = pipeField(this, "Текст13", QStringLiteral("Текст13"), 2400, 3720, 4335, QString());
-    m_designation->setStyleSheet(QStringLiteral("QLineEdit { color: %1; background-color: %2; }")
-                                     .arg(cssColour(kLightYellow), cssColour(kDarkRed)));
+    m_designation = pipeField(this, QStringLiteral("Текст13"), QStringLiteral("Текст13"), 2400, 3720, 4335, QString());
+    setTextColour(m_designation, kLightYellow);
+    setBackgroundColour(m_designation, kDarkRed);
 
-    m_resultCaption
-        = pipeLabel(this, "Метка19", QStringLiteral("Масса, кг"), 2520, 4200, 1095, 255, Qt::AlignLeft, kDarkRed);
-    m_result = pipeField(this, "Текст12", QString(), 3480, 4200, 1095, QString());
-    m_result->setStyleSheet(QStringLiteral("QLineEdit { color: %1; }").arg(cssColour(kDarkRed)));
+    m_resultCaption = pipeLabel(this, QStringLiteral("Метка19"), QStringLiteral("Масса, кг"), 2520, 4200, 1095, 255,
+        Qt::AlignLeft | Qt::AlignVCenter, kDarkRed);
+    m_result = pipeField(this, QStringLiteral("Текст12"), QString(), 3480, 4200, 1095, QString());
+    setTextColour(m_result, kDarkRed);
 
-    auto* exit = new QPushButton(QStringLiteral("Выход"), this);
-    exit->setObjectName(QStringLiteral("Комманда2"));
-    exit->setFont(sansFont(9.75, true));
-    exit->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; }").arg(cssColour(qRgb(255, 192, 192))));
-    placeTw(exit, 5520, 4080, 1215, 375);
-    connect(exit, &QPushButton::clicked, this, &QWidget::close);
-
-    m_pin = new TopmostPin(this, QStringLiteral("Рисунок3"), QStringLiteral("Проверка1"));
-    placeTw(m_pin, 6240, 300, 380, 380);
-    placeTw(m_pin->stateBox(), 5040, 4080, 255, 255);
+    pipeExitButton(this, QStringLiteral("Комманда2"), 5520, 4080, 1215, 375, qRgb(255, 192, 192), 9.75);
+    m_pin = pipePin(this, 6240, 300, 5040, 4080);
 }
 
 void Трубы_свар::connectControls()
 {
     for (QRadioButton* option : m_standards)
-        connect(option, &QRadioButton::toggled, this, &Трубы_свар::chooseStandard);
-    connect(m_massMode, &QRadioButton::toggled, this, &Трубы_свар::chooseMassMode);
-    connect(m_lengthMode, &QRadioButton::toggled, this, &Трубы_свар::chooseLengthMode);
+        onChosen(option, this, [this] { chooseStandard(); });
+    onChosen(m_massMode, this, [this] { chooseMode(true); });
+    onChosen(m_lengthMode, this, [this] { chooseMode(false); });
     connect(m_diameters, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row < 0)
             return;
@@ -107,7 +97,7 @@ void Трубы_свар::connectControls()
     });
     connect(m_amount, &QLineEdit::textChanged, this, &Трубы_свар::AA);
     connect(m_count, &QLineEdit::textChanged, this, &Трубы_свар::AA);
-    onDoubleClick(m_result, [this] { sendResultToX(this, m_result->text()); });
+    sendToXOnDoubleClick(m_result, this);
 }
 
 void Трубы_свар::load()
@@ -131,56 +121,29 @@ WeldedStandard Трубы_свар::standard() const
     return WeldedStandard::Gost8696;
 }
 
-void Трубы_свар::chooseStandard(bool checked)
+void Трубы_свар::chooseStandard()
 {
-    // Only the option that became selected acts; the one released is silent.
-    if (!checked)
-        return;
     Diam();
     Stenka();
     AA();
 }
 
-void Трубы_свар::chooseMassMode(bool checked)
+void Трубы_свар::chooseMode(bool massFromLength)
 {
-    if (!checked)
-        return;
-    m_amountCaption->setText(QStringLiteral("Длина, мм"));
-    m_resultCaption->setText(QStringLiteral("Масса, кг"));
-    m_amount->setText(QStringLiteral("1000"));
-    AA();
-}
-
-void Трубы_свар::chooseLengthMode(bool checked)
-{
-    if (!checked)
-        return;
-    m_resultCaption->setText(QStringLiteral("Длина, мм"));
-    m_amountCaption->setText(QStringLiteral("Масса, кг"));
-    m_amount->setText(QStringLiteral("1"));
+    startMode(m_amountCaption, m_resultCaption, m_amount, massFromLength);
     AA();
 }
 
 void Трубы_свар::Diam()
 {
-    fillSilently(m_diameters, [this] {
-        m_diameters->clear();
-        m_diameters->addItems(weldedDiameterItems(standard()));
-        m_diameters->setCurrentRow(0);
-    });
+    refillList(m_diameters, weldedDiameterItems(standard()));
     Stenka();
     AA();
 }
 
 void Трубы_свар::Stenka()
 {
-    const QStringList walls = weldedWallItems(standard(), selectedItemText(m_diameters));
-    fillSilently(m_walls, [this, &walls] {
-        m_walls->clear();
-        m_walls->addItems(walls);
-        if (!walls.isEmpty())
-            m_walls->setCurrentRow(0);
-    });
+    refillList(m_walls, weldedWallItems(standard(), selectedItemText(m_diameters)));
     AA();
 }
 

@@ -31,9 +31,9 @@ private:
     void load();
 
     WeldedStandard standard() const;
-    void chooseStandard(bool checked);
-    void chooseMassMode(bool checked);
-    void chooseLengthMode(bool checked);
+    void chooseStandard();
+    // Mass from length (true) or length from mass.
+    void chooseMode(bool massFromLength);
     void clearResults();
 
     QListWidget* m_diameters = nullptr; // Комбо7

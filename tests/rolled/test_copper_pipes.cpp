@@ -2,6 +2,7 @@
 #include "common/number_text.h"
 #include "rolled/copper_pipe_table.h"
 #include "rolled/copper_pipes.h"
+#include "tests/rolled/pipe_test_helpers.h"
 #include "tests/support/test_support.h"
 
 #include <QCheckBox>
@@ -16,43 +17,9 @@
 Q_DECLARE_METATYPE(CopperMethod)
 Q_DECLARE_METATYPE(CopperMode)
 
+using namespace pipe_test;
+
 namespace {
-
-QStringList items(const QListWidget* list)
-{
-    QStringList texts;
-    for (int i = 0; i < list->count(); ++i)
-        texts << list->item(i)->text();
-    return texts;
-}
-
-QStringList items(const QComboBox* box)
-{
-    QStringList texts;
-    for (int i = 0; i < box->count(); ++i)
-        texts << box->itemText(i);
-    return texts;
-}
-
-QString current(const QListWidget* list)
-{
-    return list->currentItem() ? list->currentItem()->text() : QString();
-}
-
-void pick(QListWidget* list, const QString& text)
-{
-    const auto found = list->findItems(text, Qt::MatchExactly);
-    QVERIFY2(!found.isEmpty(), qPrintable(text));
-    list->setCurrentItem(found.first());
-}
-
-void pick(QComboBox* box, const QString& text)
-{
-    const int index = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    QVERIFY2(index >= 0, qPrintable(text));
-    box->setCurrentIndex(index);
-    emit box->activated(index);
-}
 
 CopperInput startInput()
 {
@@ -401,8 +368,8 @@ private slots:
         QCOMPARE(child<QComboBox>(w, u"Комбо1"_qs)->currentText(), u"М1"_qs);
         QCOMPARE(child<QComboBox>(w, u"Комбо1"_qs)->count(), 7);
         QCOMPARE(child<QListWidget>(w, u"Список1"_qs)->count(), 126);
-        QCOMPARE(current(child<QListWidget>(w, u"Список1"_qs)), u"3"_qs);
-        QCOMPARE(current(child<QListWidget>(w, u"Список2"_qs)), u"0,8"_qs);
+        QCOMPARE(selectedText(child<QListWidget>(w, u"Список1"_qs)), u"3"_qs);
+        QCOMPARE(selectedText(child<QListWidget>(w, u"Список2"_qs)), u"0,8"_qs);
         QCOMPARE(child<QComboBox>(w, u"Комбо2"_qs)->currentText(), u"Н"_qs);
         QCOMPARE(child<QComboBox>(w, u"Комбо3"_qs)->currentText(), u"М"_qs);
         QCOMPARE(child<QComboBox>(w, u"Комбо4"_qs)->currentText(), u"НД"_qs);
@@ -424,21 +391,35 @@ private slots:
     {
         QWidget* w = testing_support::open(u"Трубы_медные"_qs);
         child<QRadioButton>(w, u"Опция2"_qs)->click();
-        QCOMPARE(items(child<QComboBox>(w, u"Комбо1"_qs)).size(), 6);
-        QCOMPARE(current(child<QListWidget>(w, u"Список1"_qs)), u"30"_qs);
-        QCOMPARE(current(child<QListWidget>(w, u"Список2"_qs)), u"5,0"_qs);
+        QCOMPARE(itemTexts(child<QComboBox>(w, u"Комбо1"_qs)).size(), 6);
+        QCOMPARE(selectedText(child<QListWidget>(w, u"Список1"_qs)), u"30"_qs);
+        QCOMPARE(selectedText(child<QListWidget>(w, u"Список2"_qs)), u"5,0"_qs);
         QCOMPARE(child<QLineEdit>(w, u"Текст12"_qs)->text(), u"3,5"_qs);
         QCOMPARE(child<QLineEdit>(w, u"Текст1"_qs)->text(), u"Труба ГКРНМ 30x20 НД М1 ГОСТ 617-90"_qs);
-        pick(child<QListWidget>(w, u"Список1"_qs), u"280"_qs);
-        QCOMPARE(items(child<QListWidget>(w, u"Список2"_qs)), (QStringList{"10,0", "20,0", "30,0"}));
-        pick(child<QListWidget>(w, u"Список2"_qs), u"30,0"_qs);
+        selectItem(child<QListWidget>(w, u"Список1"_qs), u"280"_qs);
+        QCOMPARE(itemTexts(child<QListWidget>(w, u"Список2"_qs)), (QStringList{"10,0", "20,0", "30,0"}));
+        selectItem(child<QListWidget>(w, u"Список2"_qs), u"30,0"_qs);
         QCOMPARE(child<QLineEdit>(w, u"Текст12"_qs)->text(), u"210"_qs);
         QCOMPARE(child<QLineEdit>(w, u"Текст1"_qs)->text(), u"Труба ГКРНМ 280x220 НД М1 ГОСТ 617-90"_qs);
         child<QRadioButton>(w, u"Опция1"_qs)->click();
         QCOMPARE(child<QListWidget>(w, u"Список1"_qs)->count(), 126);
-        QCOMPARE(current(child<QListWidget>(w, u"Список1"_qs)), u"3"_qs);
-        QCOMPARE(current(child<QListWidget>(w, u"Список2"_qs)), u"0,8"_qs);
+        QCOMPARE(selectedText(child<QListWidget>(w, u"Список1"_qs)), u"3"_qs);
+        QCOMPARE(selectedText(child<QListWidget>(w, u"Список2"_qs)), u"0,8"_qs);
         QCOMPARE(child<QLineEdit>(w, u"Текст12"_qs)->text(), u"0,049"_qs);
+    }
+
+    // Choosing the option already chosen changes nothing: the chosen size
+    // and the typed length stay.
+    void choosingTheChosenOptionAgainKeepsTheInputs()
+    {
+        QWidget* w = testing_support::open(u"Трубы_медные"_qs);
+        selectItem(child<QListWidget>(w, u"Список1"_qs), u"20"_qs);
+        QTest::mouseClick(child<QRadioButton>(w, u"Опция1"_qs), Qt::LeftButton);
+        QCOMPARE(selectedText(child<QListWidget>(w, u"Список1"_qs)), u"20"_qs);
+        child<QLineEdit>(w, u"L"_qs)->setText(u"2500"_qs);
+        QTest::mouseClick(child<QRadioButton>(w, u"Опция4"_qs), Qt::LeftButton);
+        QCOMPARE(child<QLineEdit>(w, u"L"_qs)->text(), u"2500"_qs);
+        QCOMPARE(child<QLineEdit>(w, u"Текст1"_qs)->text(), u"Труба ДКРНМ 20x1,0 НД М1 ГОСТ 617-90"_qs);
     }
 
     void gradeChangeKeepsTheDiameter_data()
@@ -465,12 +446,12 @@ private slots:
         QWidget* w = testing_support::open(u"Трубы_медные"_qs);
         auto* diameters = child<QListWidget>(w, u"Список1"_qs);
         auto* walls = child<QListWidget>(w, u"Список2"_qs);
-        pick(diameters, diameter);
-        pick(walls, walls->item(walls->count() - 1)->text()); // the grade change goes back to the first wall
-        pick(child<QComboBox>(w, u"Комбо1"_qs), grade);
+        selectItem(diameters, diameter);
+        selectItem(walls, walls->item(walls->count() - 1)->text()); // the grade change goes back to the first wall
+        selectItem(child<QComboBox>(w, u"Комбо1"_qs), grade);
         QCOMPARE(diameters->count(), count);
-        QCOMPARE(current(diameters), kept);
-        QCOMPARE(current(walls), wall);
+        QCOMPARE(selectedText(diameters), kept);
+        QCOMPARE(selectedText(walls), wall);
         QVERIFY(child<QLineEdit>(w, u"Текст1"_qs)->text().startsWith(u"Труба ДКРНМ "_qs + kept + u'x' + wall));
         QVERIFY(child<QLineEdit>(w, u"Текст1"_qs)->text().endsWith(u' ' + grade + u" ГОСТ 617-90"_qs));
         QVERIFY(!child<QLineEdit>(w, u"Текст12"_qs)->text().isEmpty());
@@ -482,30 +463,30 @@ private slots:
         auto* length = child<QComboBox>(w, u"Комбо4"_qs);
         auto* special = child<QComboBox>(w, u"Комбо5"_qs);
         auto* designation = child<QLineEdit>(w, u"Текст1"_qs);
-        pick(length, u"ХХ"_qs);
-        QCOMPARE(items(special), (QStringList{"", "У", "Б", "К"}));
-        pick(special, u"К"_qs);
+        selectItem(length, u"ХХ"_qs);
+        QCOMPARE(itemTexts(special), (QStringList{"", "У", "Б", "К"}));
+        selectItem(special, u"К"_qs);
         QCOMPARE(child<QLabel>(w, u"Метка22"_qs)->text(), u"трубы высокой точности по кривизне"_qs);
         QCOMPARE(designation->text(), u"Труба ДКРНМ 3x0,8 ХХ М1К ГОСТ 617-90"_qs);
-        pick(length, u"БТ"_qs);
+        selectItem(length, u"БТ"_qs);
         QCOMPARE(child<QLabel>(w, u"Метка19"_qs)->text(), u"Длина: в бухтах"_qs);
-        QCOMPARE(items(special), (QStringList{"", "У"}));
+        QCOMPARE(itemTexts(special), (QStringList{"", "У"}));
         QCOMPARE(special->currentText(), QString());
         QCOMPARE(child<QLabel>(w, u"Метка22"_qs)->text(), QString());
         QCOMPARE(designation->text(), u"Труба ДКРНМ 3x0,8 БТ М1 ГОСТ 617-90"_qs);
-        pick(length, u"НД"_qs);
-        QCOMPARE(items(special), (QStringList{"", "Б", "К"}));
+        selectItem(length, u"НД"_qs);
+        QCOMPARE(itemTexts(special), (QStringList{"", "Б", "К"}));
     }
 
     void codesAndModeReachTheDesignation()
     {
         QWidget* w = testing_support::open(u"Трубы_медные"_qs);
         auto* designation = child<QLineEdit>(w, u"Текст1"_qs);
-        pick(child<QComboBox>(w, u"Комбо2"_qs), u"П"_qs);
+        selectItem(child<QComboBox>(w, u"Комбо2"_qs), u"П"_qs);
         QCOMPARE(child<QLabel>(w, u"Метка16"_qs)->text(), u"Точность изготовления: \nповышенная"_qs);
-        pick(child<QComboBox>(w, u"Комбо3"_qs), u"Т"_qs);
+        selectItem(child<QComboBox>(w, u"Комбо3"_qs), u"Т"_qs);
         QCOMPARE(child<QLabel>(w, u"Метка20"_qs)->text(), u"Состояние: твердое"_qs);
-        pick(child<QComboBox>(w, u"Комбо4"_qs), u"КД"_qs);
+        selectItem(child<QComboBox>(w, u"Комбо4"_qs), u"КД"_qs);
         QCOMPARE(designation->text(), u"Труба ДКРПТ 3x0,8x1000 КД М1 ГОСТ 617-90"_qs);
         child<QRadioButton>(w, u"Опция5"_qs)->click();
         QCOMPARE(child<QLabel>(w, u"Метка24"_qs)->text(), u"Масса, кг"_qs);
@@ -553,30 +534,64 @@ private slots:
         child<QLineEdit>(w, u"K"_qs)->setText(u"2"_qs);
         QCOMPARE(child<QLineEdit>(w, u"Текст12"_qs)->text(), QString());
         QCOMPARE(child<QLineEdit>(w, u"Текст1"_qs)->text(), QString());
-        pick(grade, u"М2"_qs);
+        selectItem(grade, u"М2"_qs);
         QCOMPARE(child<QLineEdit>(w, u"Текст12"_qs)->text(), u"0,098"_qs);
+    }
+
+    // Each box of the scheme leads down to the field that explains it: the
+    // lead drops from the middle of the box and turns towards its field at
+    // the field's first line; on its way it meets no other field.
+    void schemeLeadsReachTheirOwnFields_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("codes");
+        QTest::newRow("method") << "Метка11" << "Метка14" << "";
+        QTest::newRow("section") << "Метка10" << "Метка15" << "";
+        QTest::newRow("precision") << "Метка9" << "Метка16" << "Комбо2";
+        QTest::newRow("state") << "Метка18" << "Метка20" << "Комбо3";
+        QTest::newRow("sizes") << "Метка8" << "Метка17" << "";
+        QTest::newRow("length") << "Метка7" << "Метка19" << "Комбо4";
+        QTest::newRow("grade") << "Метка13" << "Метка1" << "Комбо1";
+        QTest::newRow("special conditions") << "Метка6" << "Форма47" << "Комбо5";
+    }
+    void schemeLeadsReachTheirOwnFields()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, field);
+        QFETCH(QString, codes);
+        QWidget* w = testing_support::open(u"Трубы_медные"_qs);
+        const QRect from = child<QWidget>(w, box)->geometry();
+        const QRect to = child<QWidget>(w, field)->geometry();
+        const int x = from.center().x();
+        const int turn = to.top() + qMin(to.height() / 2, 8);
+        QList<QRect> path{QRect(QPoint(x, from.bottom() + 1), QPoint(x, turn))};
+        if (x < to.left())
+            path << QRect(QPoint(x, turn), QPoint(to.left() - 1, turn));
+        else if (x > to.right())
+            path << QRect(QPoint(to.right() + 1, turn), QPoint(x, turn));
+        const QStringList fields{u"Метка14"_qs, u"Метка15"_qs, u"Метка16"_qs, u"Комбо2"_qs, u"Метка20"_qs,
+                                 u"Комбо3"_qs,  u"Метка19"_qs, u"Комбо4"_qs,  u"Метка17"_qs, u"Метка1"_qs,
+                                 u"Комбо1"_qs,  u"Форма47"_qs, u"Комбо5"_qs};
+        for (const QString& other : fields) {
+            if (other == field || other == codes)
+                continue;
+            for (const QRect& segment : path)
+                QVERIFY2(!segment.intersects(child<QWidget>(w, other)->geometry()), qPrintable(other));
+        }
     }
 
     void doubleClickSendsTheResultToX()
     {
         QWidget* w = testing_support::open(u"Трубы_медные"_qs);
-        auto* x = child<QLineEdit>(openWindow(u"Форма1"_qs), u"Поле1"_qs);
-        x->setText(u"7"_qs);
-        QTest::mouseDClick(child<QLineEdit>(w, u"Текст12"_qs), Qt::LeftButton);
-        QCOMPARE(x->text(), u"0,049"_qs);
-        child<QLineEdit>(w, u"K"_qs)->clear();
-        QTest::mouseDClick(child<QLineEdit>(w, u"Текст12"_qs), Qt::LeftButton);
-        QCOMPARE(x->text(), u"0,049"_qs);
-        QCOMPARE(testing_support::takeMessageTexts(), QStringList{u"выполните сначала расчет!"_qs});
+        auto* result = child<QLineEdit>(w, u"Текст12"_qs);
+        QCOMPARE(result->text(), u"0,049"_qs);
+        verifyDoubleClickSendsToX(result, [w] { child<QLineEdit>(w, u"K"_qs)->clear(); });
     }
 
     void closesOnExit()
     {
-        QWidget* w = testing_support::open(u"Трубы_медные"_qs);
-        QPointer<QWidget> guard(w);
-        child<QPushButton>(w, u"Комманда2"_qs)->click();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(guard.isNull());
+        QVERIFY(exitKeyClosesTheWindow(testing_support::open(u"Трубы_медные"_qs), u"Комманда2"_qs));
     }
 };
 

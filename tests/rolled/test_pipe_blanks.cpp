@@ -1,6 +1,7 @@
 #include "common/number_text.h"
 #include "rolled/pipe_blanks.h"
 #include "rolled/welded_range_pair.h"
+#include "tests/rolled/pipe_test_helpers.h"
 #include "tests/support/test_support.h"
 
 #include <QCheckBox>
@@ -13,41 +14,11 @@
 
 Q_DECLARE_METATYPE(BlankKind)
 
+using namespace pipe_test;
+
 namespace {
 
 constexpr BlankKind kKinds[] = { BlankKind::HotDeformed, BlankKind::ColdDeformed };
-
-// Expected texts are written with "," and adapted to the locale under test.
-QString localized(QString text) { return text.replace(u',', decimalSeparator()); }
-
-QStringList itemTexts(const QListWidget* list)
-{
-    QStringList texts;
-    for (int i = 0; i < list->count(); ++i)
-        texts << list->item(i)->text();
-    return texts;
-}
-
-QString selectedText(const QListWidget* list)
-{
-    return list->currentItem() && list->currentItem()->isSelected() ? list->currentItem()->text() : QString();
-}
-
-void selectItem(QListWidget* list, const QString& text)
-{
-    const auto found = list->findItems(text, Qt::MatchExactly);
-    QVERIFY2(found.size() == 1, qPrintable(text));
-    list->setCurrentItem(found.first());
-}
-
-class LocaleScope {
-public:
-    explicit LocaleScope(const QLocale& locale) { QLocale::setDefault(locale); }
-    ~LocaleScope() { QLocale::setDefault(m_previous); }
-
-private:
-    QLocale m_previous;
-};
 
 } // namespace
 
@@ -419,19 +390,12 @@ private slots:
 
     void doubleClickSendsTheResultToRegisterX()
     {
-        auto* registerX = child<QLineEdit>(testing_support::open("Форма1"), "Поле1");
         QWidget* w = testing_support::open("Трубы_заготовки");
         auto* result = child<QLineEdit>(w, "Текст12");
         result->setCursorPosition(result->text().size());
         testing_support::typeKeys(result, "5\b");
         QCOMPARE(result->text(), localized("2,8"));
-        QTest::mouseDClick(result, Qt::LeftButton);
-        QCOMPARE(registerX->text(), localized("2,8"));
-
-        child<QLineEdit>(w, "K")->clear();
-        QTest::mouseDClick(result, Qt::LeftButton);
-        QCOMPARE(registerX->text(), localized("2,8"));
-        QCOMPARE(testing_support::takeMessageTexts(), QStringList { "выполните сначала расчет!" });
+        verifyDoubleClickSendsToX(result, [w] { child<QLineEdit>(w, "K")->clear(); });
     }
 
     void windowUnderAPointLocale()

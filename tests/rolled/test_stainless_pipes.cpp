@@ -2,6 +2,7 @@
 #include "common/number_text.h"
 #include "rolled/stainless_pipe_table.h"
 #include "rolled/stainless_pipes.h"
+#include "tests/rolled/pipe_test_helpers.h"
 #include "tests/support/test_support.h"
 
 #include <QComboBox>
@@ -15,36 +16,9 @@
 
 Q_DECLARE_METATYPE(StainlessStandard)
 
+using namespace pipe_test;
+
 namespace {
-
-QStringList items(const QListWidget* list)
-{
-    QStringList texts;
-    for (int i = 0; i < list->count(); ++i)
-        texts << list->item(i)->text();
-    return texts;
-}
-
-QString current(const QListWidget* list)
-{
-    return list->currentItem() ? list->currentItem()->text() : QString();
-}
-
-// Chooses a list item the way a user's click does.
-void pick(QListWidget* list, const QString& text)
-{
-    const auto found = list->findItems(text, Qt::MatchExactly);
-    QVERIFY2(!found.isEmpty(), qPrintable(text));
-    list->setCurrentItem(found.first());
-}
-
-void pickGrade(QComboBox* box, const QString& grade)
-{
-    const int index = box->findText(grade, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    QVERIFY2(index >= 0, qPrintable(grade));
-    box->setCurrentIndex(index);
-    emit box->activated(index);
-}
 
 StainlessInput startInput()
 {
@@ -399,8 +373,8 @@ private slots:
         QVERIFY(child<QRadioButton>(w, u"Опция1"_qs)->isChecked());
         QVERIFY(child<QRadioButton>(w, u"Опция3"_qs)->isChecked());
         QCOMPARE(child<QListWidget>(w, u"Список1"_qs)->count(), 68);
-        QCOMPARE(current(child<QListWidget>(w, u"Список1"_qs)), u"    5"_qs);
-        QCOMPARE(current(child<QListWidget>(w, u"Список2"_qs)), u"0,2"_qs);
+        QCOMPARE(selectedText(child<QListWidget>(w, u"Список1"_qs)), u"    5"_qs);
+        QCOMPARE(selectedText(child<QListWidget>(w, u"Список2"_qs)), u"0,2"_qs);
         QCOMPARE(child<QComboBox>(w, u"Комбо1"_qs)->currentText(), u"12Х18Н10Т"_qs);
         QCOMPARE(child<QComboBox>(w, u"Комбо1"_qs)->count(), 20);
         QCOMPARE(child<QLabel>(w, u"Метка5"_qs)->text(), u"Длина, мм"_qs);
@@ -424,6 +398,24 @@ private slots:
         child<QRadioButton>(w, u"Опция1"_qs)->click();
         QCOMPARE(child<QLineEdit>(w, u"Текст1"_qs)->text(), u"1000"_qs);
         QCOMPARE(child<QLineEdit>(w, u"Текст3"_qs)->text(), u"0,024"_qs);
+    }
+
+    // Choosing the option already chosen changes nothing: the typed mass
+    // and the chosen size stay.
+    void choosingTheChosenOptionAgainKeepsTheInputs()
+    {
+        QWidget* w = testing_support::open(u"Форма29"_qs);
+        auto* amount = child<QLineEdit>(w, u"Текст1"_qs);
+        child<QRadioButton>(w, u"Опция2"_qs)->click();
+        amount->setText(u"3"_qs);
+        QTest::mouseClick(child<QRadioButton>(w, u"Опция2"_qs), Qt::LeftButton);
+        QCOMPARE(amount->text(), u"3"_qs);
+        selectItem(child<QListWidget>(w, u"Список1"_qs), u"  10"_qs);
+        selectItem(child<QComboBox>(w, u"Комбо1"_qs), u"08Х13"_qs);
+        QTest::mouseClick(child<QRadioButton>(w, u"Опция3"_qs), Qt::LeftButton);
+        QCOMPARE(selectedText(child<QListWidget>(w, u"Список1"_qs)), u"  10"_qs);
+        QCOMPARE(child<QComboBox>(w, u"Комбо1"_qs)->currentText(), u"08Х13"_qs);
+        QCOMPARE(child<QLineEdit>(w, u"Текст4"_qs)->text(), u"Труба 10x0,2-08Х13 ГОСТ 9941-81"_qs);
     }
 
     void typingRecomputesAndClearingEmptiesTheResult()
@@ -451,17 +443,28 @@ private slots:
     {
         QWidget* w = testing_support::open(u"Форма29"_qs);
         child<QLineEdit>(w, u"Текст1"_qs)->clear();
-        pick(child<QListWidget>(w, u"Список1"_qs), u"  10"_qs);
+        selectItem(child<QListWidget>(w, u"Список1"_qs), u"  10"_qs);
         QCOMPARE(child<QLineEdit>(w, u"Текст3"_qs)->text(), QString());
         QCOMPARE(child<QLineEdit>(w, u"Текст4"_qs)->text(), u"Труба 10x0,2-12Х18Н10Т ГОСТ 9941-81"_qs);
     }
 
+    // The pin sits on the standards' frame; no caption of a standard runs
+    // under it.
+    void standardCaptionsKeepClearOfThePin()
+    {
+        QWidget* w = testing_support::open(u"Форма29"_qs);
+        auto* pin = child<QWidget>(w, u"Рисунок3"_qs);
+        const QRect pinArea(pin->mapTo(w, QPoint(0, 0)), pin->size());
+        for (const QString& name : {u"Опция3"_qs, u"Опция4"_qs, u"Опция5"_qs}) {
+            auto* option = child<QRadioButton>(w, name);
+            const QRect optionArea(option->mapTo(w, QPoint(0, 0)), option->size());
+            QVERIFY2(!optionArea.intersects(pinArea), qPrintable(name));
+        }
+    }
+
     void closesOnExit()
     {
-        QPointer<QWidget> w = testing_support::open(u"Форма29"_qs);
-        child<QPushButton>(w, u"Комманда1"_qs)->click();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(w.isNull());
+        QVERIFY(exitKeyClosesTheWindow(testing_support::open(u"Форма29"_qs), u"Комманда1"_qs));
         QVERIFY(!existingWindow(u"Форма29"_qs));
     }
 
@@ -469,18 +472,18 @@ private slots:
     {
         QWidget* w = testing_support::open(u"Форма29"_qs);
         auto* grade = child<QComboBox>(w, u"Комбо1"_qs);
-        pickGrade(grade, u"08Х13"_qs);
+        selectItem(grade, u"08Х13"_qs);
         child<QLineEdit>(w, u"Текст2"_qs)->setText(u"3"_qs);
         child<QRadioButton>(w, u"Опция5"_qs)->click();
         QCOMPARE(grade->count(), 14);
         QCOMPARE(grade->currentText(), u"12Х18Н10Т"_qs);
-        QCOMPARE(current(child<QListWidget>(w, u"Список1"_qs)), u"8"_qs);
-        QCOMPARE(items(child<QListWidget>(w, u"Список2"_qs)), (QStringList{"0,8", "1,0", "1,2"}));
+        QCOMPARE(selectedText(child<QListWidget>(w, u"Список1"_qs)), u"8"_qs);
+        QCOMPARE(itemTexts(child<QListWidget>(w, u"Список2"_qs)), (QStringList{"0,8", "1,0", "1,2"}));
         QCOMPARE(child<QLineEdit>(w, u"Текст2"_qs)->text(), u"3"_qs);
         QCOMPARE(child<QLineEdit>(w, u"Текст4"_qs)->text(), u"Труба 8x0,8-12Х18Н10Т ГОСТ 11068-81"_qs);
         child<QRadioButton>(w, u"Опция4"_qs)->click();
         QCOMPARE(child<QListWidget>(w, u"Список1"_qs)->count(), 129);
-        pick(child<QListWidget>(w, u"Список1"_qs), u"4,5"_qs);
+        selectItem(child<QListWidget>(w, u"Список1"_qs), u"4,5"_qs);
         QCOMPARE(child<QLineEdit>(w, u"Текст4"_qs)->text(), u"Труба 4,5x0,2-12Х18Н10Т ГОСТ 10498-82"_qs);
     }
 
@@ -489,28 +492,48 @@ private slots:
         QWidget* w = testing_support::open(u"Форма29"_qs);
         child<QRadioButton>(w, u"Опция5"_qs)->click();
         auto* walls = child<QListWidget>(w, u"Список2"_qs);
-        pick(child<QListWidget>(w, u"Список1"_qs), u"83"_qs);
+        selectItem(child<QListWidget>(w, u"Список1"_qs), u"83"_qs);
         QCOMPARE(walls->count(), 9);
         const QString before = child<QLineEdit>(w, u"Текст3"_qs)->text();
-        pickGrade(child<QComboBox>(w, u"Комбо1"_qs), u"04X17T"_qs);
-        QCOMPARE(items(walls), (QStringList{"1,8", "2,0"}));
-        QCOMPARE(current(walls), u"1,8"_qs);
+        selectItem(child<QComboBox>(w, u"Комбо1"_qs), u"04X17T"_qs);
+        QCOMPARE(itemTexts(walls), (QStringList{"1,8", "2,0"}));
+        QCOMPARE(selectedText(walls), u"1,8"_qs);
         QCOMPARE(child<QLineEdit>(w, u"Текст4"_qs)->text(), u"Труба 83x1,8-04X17T ГОСТ 11068-81"_qs);
         // 81,2 * pi * 1,8 mm2 per mm of length: 3,650 kg at 7,95 g/cm3, 3,545 kg at 7,72.
         QCOMPARE(before, u"3,65"_qs);
         QCOMPARE(child<QLineEdit>(w, u"Текст3"_qs)->text(), u"3,54"_qs);
     }
 
+    // A grade edited with Backspace is no entry of the list any more: the
+    // walls of the next diameter are those of no grade chosen.
+    void editedShortWallGradeNoLongerStopsTheWalls()
+    {
+        QWidget* w = testing_support::open(u"Форма29"_qs);
+        child<QRadioButton>(w, u"Опция5"_qs)->click();
+        auto* grade = child<QComboBox>(w, u"Комбо1"_qs);
+        selectItem(grade, u"08X18T1"_qs);
+        selectItem(child<QListWidget>(w, u"Список1"_qs), u"89"_qs);
+        auto* walls = child<QListWidget>(w, u"Список2"_qs);
+        QCOMPARE(walls->count(), 2);
+        grade->lineEdit()->setCursorPosition(grade->currentText().size());
+        testing_support::typeKeys(grade->lineEdit(), u"\b"_qs);
+        QCOMPARE(grade->currentText(), u"08X18T"_qs);
+        selectItem(child<QListWidget>(w, u"Список1"_qs), u"102"_qs);
+        QCOMPARE(walls->count(), 9);
+        QCOMPARE(selectedText(walls), u"1,8"_qs);
+        QCOMPARE(child<QLineEdit>(w, u"Текст3"_qs)->text(), QString());
+    }
+
     void gradeClickResetsTheWall()
     {
         QWidget* w = testing_support::open(u"Форма29"_qs);
-        pick(child<QListWidget>(w, u"Список1"_qs), u"  10"_qs);
+        selectItem(child<QListWidget>(w, u"Список1"_qs), u"  10"_qs);
         auto* walls = child<QListWidget>(w, u"Список2"_qs);
-        pick(walls, u"1,5"_qs);
+        selectItem(walls, u"1,5"_qs);
         QCOMPARE(child<QLineEdit>(w, u"Текст4"_qs)->text(), u"Труба 10x1,5-12Х18Н10Т ГОСТ 9941-81"_qs);
-        pickGrade(child<QComboBox>(w, u"Комбо1"_qs), u"12Х18Н10Т"_qs);
+        selectItem(child<QComboBox>(w, u"Комбо1"_qs), u"12Х18Н10Т"_qs);
         QCOMPARE(walls->count(), 14);
-        QCOMPARE(current(walls), u"0,2"_qs);
+        QCOMPARE(selectedText(walls), u"0,2"_qs);
     }
 
     // A grade shortened with Backspace names no steel: the next computation
@@ -551,12 +574,9 @@ private slots:
         x->setText(u"7"_qs);
         QTest::mouseDClick(child<QLineEdit>(w, u"Текст4"_qs), Qt::LeftButton);
         QCOMPARE(x->text(), u"7"_qs);
-        QTest::mouseDClick(child<QLineEdit>(w, u"Текст3"_qs), Qt::LeftButton);
-        QCOMPARE(x->text(), u"0,024"_qs);
-        child<QLineEdit>(w, u"Текст1"_qs)->clear();
-        QTest::mouseDClick(child<QLineEdit>(w, u"Текст3"_qs), Qt::LeftButton);
-        QCOMPARE(x->text(), u"0,024"_qs);
-        QCOMPARE(testing_support::takeMessageTexts(), QStringList{u"выполните сначала расчет!"_qs});
+        auto* result = child<QLineEdit>(w, u"Текст3"_qs);
+        QCOMPARE(result->text(), u"0,024"_qs);
+        verifyDoubleClickSendsToX(result, [w] { child<QLineEdit>(w, u"Текст1"_qs)->clear(); });
     }
 };
 

@@ -1,6 +1,7 @@
 #include "app/window_registry_ui.h"
 #include "common/number_text.h"
 #include "rolled/welded_pipes.h"
+#include "tests/rolled/pipe_test_helpers.h"
 #include "tests/support/test_support.h"
 
 #include <QCheckBox>
@@ -15,43 +16,12 @@
 
 Q_DECLARE_METATYPE(WeldedStandard)
 
+using namespace pipe_test;
+
 namespace {
 
 constexpr WeldedStandard kAllStandards[]
     = { WeldedStandard::Gost10704, WeldedStandard::Gost10706, WeldedStandard::Gost10707, WeldedStandard::Gost8696 };
-
-// Expected texts are written with "," and adapted to the locale under test.
-QString localized(QString text) { return text.replace(u',', decimalSeparator()); }
-
-QStringList itemTexts(const QListWidget* list)
-{
-    QStringList texts;
-    for (int i = 0; i < list->count(); ++i)
-        texts << list->item(i)->text();
-    return texts;
-}
-
-QString selectedText(const QListWidget* list)
-{
-    return list->currentItem() && list->currentItem()->isSelected() ? list->currentItem()->text() : QString();
-}
-
-void selectItem(QListWidget* list, const QString& text)
-{
-    const auto found = list->findItems(text, Qt::MatchExactly);
-    QVERIFY2(found.size() == 1, qPrintable(text));
-    list->setCurrentItem(found.first());
-}
-
-// Switches the default locale for one test and puts the previous one back.
-class LocaleScope {
-public:
-    explicit LocaleScope(const QLocale& locale) { QLocale::setDefault(locale); }
-    ~LocaleScope() { QLocale::setDefault(m_previous); }
-
-private:
-    QLocale m_previous;
-};
 
 } // namespace
 
@@ -638,17 +608,10 @@ private slots:
 
     void doubleClickSendsTheResultToRegisterX()
     {
-        auto* registerX = child<QLineEdit>(testing_support::open("Форма1"), "Поле1");
-        registerX->setText(QStringLiteral("5"));
         QWidget* w = testing_support::open("Трубы_свар");
         auto* result = child<QLineEdit>(w, "Текст12");
-        QTest::mouseDClick(result, Qt::LeftButton);
-        QCOMPARE(registerX->text(), localized("0,22"));
-
-        child<QLineEdit>(w, "L")->clear();
-        QTest::mouseDClick(result, Qt::LeftButton);
-        QCOMPARE(registerX->text(), localized("0,22"));
-        QCOMPARE(testing_support::takeMessageTexts(), QStringList { "выполните сначала расчет!" });
+        QCOMPARE(result->text(), localized("0,22"));
+        verifyDoubleClickSendsToX(result, [w] { child<QLineEdit>(w, "L")->clear(); });
     }
 
     void windowUnderAPointLocale()
@@ -670,14 +633,24 @@ private slots:
         QVERIFY(!child<QLineEdit>(w, "Текст12")->text().isEmpty());
     }
 
+    // The pin stands on the standards' frame; no caption runs under it.
+    void standardCaptionsKeepClearOfThePin()
+    {
+        QWidget* w = testing_support::open("Трубы_свар");
+        auto* pin = child<QWidget>(w, "Рисунок3");
+        const QRect pinArea(pin->mapTo(w, QPoint(0, 0)), pin->size());
+        for (const char* name : { "Опция1", "Опция2", "Опция3", "Опция6" }) {
+            auto* option = child<QRadioButton>(w, name);
+            const QRect optionArea(option->mapTo(w, QPoint(0, 0)), option->size());
+            QVERIFY2(!optionArea.intersects(pinArea), name);
+        }
+    }
+
     void exitClosesAndReopensInTheStartState()
     {
         QWidget* w = testing_support::open("Трубы_свар");
         child<QRadioButton>(w, "Опция3")->click();
-        QPointer<QWidget> guard(w);
-        QTest::mouseClick(child<QPushButton>(w, "Комманда2"), Qt::LeftButton);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(guard.isNull());
+        QVERIFY(exitKeyClosesTheWindow(w, "Комманда2"));
         w = testing_support::open("Трубы_свар");
         QVERIFY(child<QRadioButton>(w, "Опция1")->isChecked());
         QCOMPARE(child<QLineEdit>(w, "Текст13")->text(), QStringLiteral("Труба 10 x 1 ГОСТ 10704-91"));
