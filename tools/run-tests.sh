@@ -7,19 +7,19 @@ bash tools/install-deps.sh
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DLARBEN_BENCH=ON
 cmake --build build -j "$jobs"
 logs=$(mktemp -d)
-ctest --test-dir build --output-on-failure -j "$jobs" | tee "$logs/plain.log"
+ctest --test-dir build --no-tests=error --output-on-failure -j "$jobs" | tee "$logs/plain.log"
 
 # The same tests with AddressSanitizer and UndefinedBehaviorSanitizer; any
 # report fails the run.
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLARBEN_SANITIZE=ON -DLARBEN_BENCH=OFF
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLARBEN_SANITIZE=ON -DLARBEN_BENCH=OFF -DBUILD_TESTING=ON
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:halt_on_error=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp:print_suppressions=0 \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs" | tee "$logs/asan.log"
+  ctest --test-dir build-asan --no-tests=error --output-on-failure -j "$jobs" | tee "$logs/asan.log"
 
 # The line calculator's evaluator under libFuzzer for about 30 seconds: no
 # input may crash, hang or leak.
