@@ -142,3 +142,10 @@ std::optional<double> parseTableNumber(const QString& text)
     t.replace(u',', u'.');
     return parseNumber(t, u'.');
 }
+
+std::optional<double> asShownNumber(double x)
+{
+    if (!std::isfinite(x))
+        return std::nullopt;
+    return parseNumber(formatNumber(x, u'.'), u'.');
+}

@@ -33,5 +33,10 @@ std::optional<double> parseNumber(const QString& text, QChar separator);
 // "." as separator, blanks around it ignored.
 std::optional<double> parseTableNumber(const QString& text);
 
+// The value as its general text reads back (15 significant digits): what a
+// result box holds when a computation goes on from it. No value for a
+// number that is not finite.
+std::optional<double> asShownNumber(double x);
+
 // A value that may be shown: finite (not NaN, not infinite).
 bool isUsableNumber(double x);

@@ -15,7 +15,7 @@ constexpr double kLengthRatio = 4;
 
 // A result box holds at most 15 significant digits; what is rounded next is
 // the value the box gives back.
-double asShown(double x) { return parseNumber(formatNumber(x, u'.'), u'.').value_or(x); }
+double asShown(double x) { return asShownNumber(x).value_or(x); }
 
 struct Link {
     double a, b, d;

@@ -11,7 +11,7 @@ std::optional<QString> roundedThroughText(double value, int decimals)
     // box never shows.
     if (!isUsableNumber(value) || std::fabs(value) >= 1e15)
         return std::nullopt;
-    const std::optional<double> shown = parseNumber(formatNumber(value));
+    const std::optional<double> shown = asShownNumber(value);
     if (!shown)
         return std::nullopt;
     return formatNumber(roundTo(*shown, decimals));

@@ -33,7 +33,7 @@ std::optional<double> readTyped(const QString& text)
 
 double stainlessBandRound(double x)
 {
-    const double shown = parseNumber(formatNumber(x, u'.'), u'.').value_or(x);
+    const double shown = asShownNumber(x).value_or(x);
     return roundTo(shown, bandDecimals(shown));
 }
 

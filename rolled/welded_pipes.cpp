@@ -10,15 +10,6 @@ namespace {
 // Beyond this the general number text switches to the exponent form.
 constexpr double kLargestPlain = 1e15;
 
-// Each step hands its value on as 15-digit text, as the result box did; the
-// point separator keeps the round trip independent of the locale.
-std::optional<double> throughText(double x)
-{
-    if (!isUsableNumber(x))
-        return std::nullopt;
-    return parseNumber(formatNumber(x, u'.'), u'.');
-}
-
 } // namespace
 
 std::optional<QString> steelPipeResult(
@@ -27,19 +18,20 @@ std::optional<QString> steelPipeResult(
     if (amount < 0 || count < 0 || wall <= 0 || diameter <= wall)
         return std::nullopt;
 
+    // Each step hands its value on as the result box's 15-digit text did.
     std::optional<double> value;
     int decimals = 0;
     if (mode == PipeMode::MassFromLength) {
-        value = throughText(wall * kSteelPipeMassPerMetre * (diameter - wall) * amount * count / 1000);
+        value = asShownNumber(wall * kSteelPipeMassPerMetre * (diameter - wall) * amount * count / 1000);
         if (value && massFactor != 1.0)
-            value = throughText(*value * massFactor);
+            value = asShownNumber(*value * massFactor);
         decimals = 2;
     } else {
         if (count == 0)
             return std::nullopt;
-        value = throughText(amount * 1000 / kSteelPipeMassPerMetre / wall / (diameter - wall) / count);
+        value = asShownNumber(amount * 1000 / kSteelPipeMassPerMetre / wall / (diameter - wall) / count);
         if (value && massFactor != 1.0)
-            value = throughText(*value / massFactor);
+            value = asShownNumber(*value / massFactor);
         decimals = 0;
     }
     if (!value)

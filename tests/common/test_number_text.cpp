@@ -103,6 +103,16 @@ private slots:
         QVERIFY(std::fabs(*back - value) <= std::fabs(value) * 1e-14);
     }
 
+    void valueAsShownDropsTheSixteenthDigit()
+    {
+        QCOMPARE(asShownNumber(0.1 + 0.2).value(), 0.3);
+        QVERIFY(asShownNumber(1.0 / 3).value() != 1.0 / 3);
+        QCOMPARE(asShownNumber(1.0 / 3).value(), 0.333333333333333);
+        QCOMPARE(asShownNumber(2.5e300).value(), 2.5e300);
+        QVERIFY(!asShownNumber(std::numeric_limits<double>::infinity()).has_value());
+        QVERIFY(!asShownNumber(std::numeric_limits<double>::quiet_NaN()).has_value());
+    }
+
     void tableNumbersIgnoreTheLocale()
     {
         QCOMPARE(parseTableNumber(QStringLiteral(" 4,5")).value(), 4.5);
