@@ -136,6 +136,14 @@ std::optional<double> parseNumber(const QString& text)
     return parseNumber(text, decimalSeparator());
 }
 
+std::optional<double> parseNonNegative(const QString& text)
+{
+    const auto value = parseNumber(text);
+    if (!value || *value < 0)
+        return std::nullopt;
+    return value;
+}
+
 std::optional<double> parseTableNumber(const QString& text)
 {
     QString t = text.trimmed();

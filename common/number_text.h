@@ -29,6 +29,10 @@ QString formatRounded(double x, int decimals);
 std::optional<double> parseNumber(const QString& text);
 std::optional<double> parseNumber(const QString& text, QChar separator);
 
+// A typed length, mass or count: number text that is not negative (a minus
+// sign can only arrive by pasting).
+std::optional<double> parseNonNegative(const QString& text);
+
 // Reads a number written in one of the program's own tables: either "," or
 // "." as separator, blanks around it ignored.
 std::optional<double> parseTableNumber(const QString& text);

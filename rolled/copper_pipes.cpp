@@ -58,14 +58,6 @@ std::optional<QString> textOf(const CodeText (&table)[N], const QString& code)
     return std::nullopt;
 }
 
-std::optional<double> readTyped(const QString& text)
-{
-    const auto value = parseNumber(text);
-    if (!value || *value < 0)
-        return std::nullopt;
-    return value;
-}
-
 bool validCodes(const CopperInput& in)
 {
     return copperGrades(in.method).contains(in.grade) && copperPrecisionText(in.precision)
@@ -170,8 +162,8 @@ CopperOutcome computeCopperPipes(const CopperInput& in)
         out.failure = CopperFailure::UnknownCode;
         return out;
     }
-    const auto count = readTyped(in.count);
-    const auto amount = readTyped(in.amount);
+    const auto count = parseNonNegative(in.count);
+    const auto amount = parseNonNegative(in.amount);
     if (!count || !amount) {
         out.failure = CopperFailure::BadNumber;
         return out;

@@ -21,14 +21,6 @@ int bandDecimals(double x)
     return 0;
 }
 
-std::optional<double> readTyped(const QString& text)
-{
-    const auto value = parseNumber(text);
-    if (!value || *value < 0)
-        return std::nullopt;
-    return value;
-}
-
 } // namespace
 
 double stainlessBandRound(double x)
@@ -68,8 +60,8 @@ StainlessOutcome computeStainlessPipes(const StainlessInput& input)
         out.failure = StainlessFailure::EmptyInput;
         return out;
     }
-    const auto amount = readTyped(input.amount);
-    const auto count = readTyped(input.count);
+    const auto amount = parseNonNegative(input.amount);
+    const auto count = parseNonNegative(input.count);
     if (!amount || !count) {
         out.failure = StainlessFailure::BadNumber;
         out.designation.clear();

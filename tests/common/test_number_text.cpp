@@ -113,6 +113,14 @@ private slots:
         QVERIFY(!asShownNumber(std::numeric_limits<double>::quiet_NaN()).has_value());
     }
 
+    void typedAmountsAreNotNegative()
+    {
+        QCOMPARE(parseNonNegative(localized(QStringLiteral("12,5"))).value(), 12.5);
+        QCOMPARE(parseNonNegative(QStringLiteral("0")).value(), 0.0);
+        QVERIFY(!parseNonNegative(QStringLiteral("-1")).has_value());
+        QVERIFY(!parseNonNegative(QStringLiteral("abc")).has_value());
+    }
+
     void tableNumbersIgnoreTheLocale()
     {
         QCOMPARE(parseTableNumber(QStringLiteral(" 4,5")).value(), 4.5);
