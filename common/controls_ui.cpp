@@ -4,6 +4,8 @@
 #include "common/send_to_x_ui.h"
 
 #include <QEvent>
+#include <algorithm>
+#include <cmath>
 #include <QIcon>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -41,12 +43,27 @@ private:
 QFont fittingFont(QFont font, const QRect& area, int flags, const QString& text)
 {
     constexpr double kSmallest = 6.0;
-    while (font.pointSizeF() > kSmallest) {
-        const QRect needed = QFontMetrics(font).boundingRect(area, flags, text);
-        if (needed.width() <= area.width() && needed.height() <= area.height())
-            break;
-        font.setPointSizeF(font.pointSizeF() - 0.25);
-    }
+    constexpr double kStep = 0.25;
+    const auto fits = [&](const QFont& f) {
+        const QRect needed = QFontMetrics(f).boundingRect(area, flags, text);
+        return needed.width() <= area.width() && needed.height() <= area.height();
+    };
+    if (font.pointSizeF() <= kSmallest || fits(font))
+        return font;
+    // Every size asks the font system for a new face, so start near the size
+    // that fits (text grows about in proportion to the size) instead of
+    // walking down from the designed one, then step down to where it fits.
+    const QRect needed = QFontMetrics(font).boundingRect(area, flags, text);
+    double scale = 1.0;
+    if (needed.width() > area.width() && needed.width() > 0)
+        scale = std::min(scale, double(area.width()) / needed.width());
+    if (needed.height() > area.height() && needed.height() > 0)
+        scale = std::min(scale, double(area.height()) / needed.height());
+    const double start = std::ceil(font.pointSizeF() * scale / kStep) * kStep + kStep;
+    if (start < font.pointSizeF())
+        font.setPointSizeF(std::max(start, kSmallest));
+    while (font.pointSizeF() > kSmallest && !fits(font))
+        font.setPointSizeF(std::max(font.pointSizeF() - kStep, kSmallest));
     return font;
 }
 
