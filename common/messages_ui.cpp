@@ -33,14 +33,6 @@ void showMessage(QWidget* parent, const QString& text, const QString& title, QMe
     box.exec();
 }
 
-bool askQuestion(QWidget* parent, const QString& text, const QString& title)
-{
-    const ShownMessage message{normalizeBreaks(text), title, QMessageBox::Question};
-    if (g_hook)
-        return g_hook(message);
-    return QMessageBox::question(parent, message.title, message.text) == QMessageBox::Yes;
-}
-
 void beep()
 {
     QApplication::beep();

@@ -18,15 +18,12 @@ struct ShownMessage {
 void showMessage(QWidget* parent, const QString& text, const QString& title = kSorryTitle,
                  QMessageBox::Icon icon = QMessageBox::Information);
 
-// A yes/no question; returns true for yes.
-bool askQuestion(QWidget* parent, const QString& text, const QString& title = kSorryTitle);
-
 // The system beep that precedes some of the calculator's messages.
 void beep();
 
-// Tests install a hook that receives each message (and answers questions)
-// in place of a box. An empty function restores the real boxes.
-using MessageHook = std::function<bool(const ShownMessage&)>;
+// Tests install a hook that receives each message in place of a box. An
+// empty function restores the real boxes.
+using MessageHook = std::function<void(const ShownMessage&)>;
 void setMessageHook(MessageHook hook);
 
 // "Уточните исходные данные!" with the line on the separator the locale expects.

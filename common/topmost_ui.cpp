@@ -41,7 +41,7 @@ TopmostPin::TopmostPin(QWidget* window, const QString& pictureName, const QStrin
     setMouseTracking(true);
     resize(tw(380), tw(380));
     setAlignment(Qt::AlignCenter);
-    show(107);
+    showBitmap(107);
 }
 
 QString TopmostPin::toolTipFor(bool state)
@@ -54,7 +54,7 @@ void TopmostPin::start(bool onTop)
 {
     m_state->setChecked(onTop);
     SetTopmost(m_window, onTop);
-    show(onTop ? 106 : 107);
+    showBitmap(onTop ? 106 : 107);
     setToolTip(toolTipFor(onTop));
 }
 
@@ -63,7 +63,7 @@ bool TopmostPin::state() const
     return m_state->isChecked();
 }
 
-void TopmostPin::show(int bitmap)
+void TopmostPin::showBitmap(int bitmap)
 {
     m_bitmap = bitmap;
     setPixmap(::picture(QStringLiteral(":/common/pin_%1.svg").arg(bitmap), QSize(24, 24)));
@@ -81,7 +81,7 @@ void TopmostPin::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     m_pressed = true;
-    show(state() ? 108 : 109);
+    showBitmap(state() ? 108 : 109);
 }
 
 void TopmostPin::mouseReleaseEvent(QMouseEvent* event)
@@ -89,11 +89,11 @@ void TopmostPin::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton || !m_pressed)
         return;
     m_pressed = false;
-    show(state() ? 107 : 106);
+    showBitmap(state() ? 107 : 106);
     if (rect().contains(event->position().toPoint()))
         click();
     else
-        show(state() ? 106 : 107);
+        showBitmap(state() ? 106 : 107);
 }
 
 void TopmostPin::mouseMoveEvent(QMouseEvent* event)

@@ -33,7 +33,7 @@ protected:
     void enterEvent(QEnterEvent* event) override;
 
 private:
-    void show(int bitmap);
+    void showBitmap(int bitmap);
     void click();
 
     QWidget* m_window;

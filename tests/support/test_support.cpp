@@ -11,7 +11,6 @@ namespace testing_support {
 
 namespace {
 QList<ShownMessage> g_messages;
-bool g_answer = true;
 QTemporaryDir* g_dir = nullptr;
 } // namespace
 
@@ -23,7 +22,6 @@ void setUp()
     SettingsFile::setFolder(g_dir->path());
     setMessageHook([](const ShownMessage& m) {
         g_messages.append(m);
-        return g_answer;
     });
     installApplicationHooks();
 }
@@ -41,11 +39,6 @@ QStringList takeMessageTexts()
     for (const ShownMessage& m : takeMessages())
         texts << m.text;
     return texts;
-}
-
-void answerQuestions(bool yes)
-{
-    g_answer = yes;
 }
 
 QString settingsFolder()

@@ -18,8 +18,6 @@ void setUp();
 QList<ShownMessage> takeMessages();
 // Texts only.
 QStringList takeMessageTexts();
-// The answer the next questions get (default yes).
-void answerQuestions(bool yes);
 
 // The temporary folder that holds the settings file during the tests.
 QString settingsFolder();
