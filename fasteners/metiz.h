@@ -1,0 +1,49 @@
+#pragma once
+// Module Метиз: the tables shared by the fastener windows. The length
+// calculators, the screws window and the clamps window pass a length or a
+// nominal diameter (and the standard's text as their lists hold it) and get
+// a number back, or no value where the table has none; nothing is kept
+// between calls.
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <span>
+
+namespace Метиз {
+
+// Lengths, diameters and sums that differ by less than this are equal: a sum
+// such as 80.6 + 9.4 finds the series value 90, and 0.4 * 3 finds the
+// diameter 1.2.
+inline constexpr double kResidue = 1e-9;
+
+// The stud (10 to 500 mm) and bolt (3 to 300 mm) length series, ascending.
+std::span<const int> studLengthSeries();
+std::span<const int> boltLengthSeries();
+
+// The smallest length of the series that is not below the given length; no
+// value for a length of 0 or less or beyond the series' last length.
+std::optional<int> RoundUpStudLength(double length);
+std::optional<int> RoundUpBoltLength(double length);
+
+// Coarse metric pitch of a nominal diameter; no value for a diameter
+// without a row (39, 45, sizes between the rows, 0).
+std::optional<double> CoarsePitch(double d);
+
+// Height of a nut and thickness of a washer by the standard's text ("5915-70",
+// "6402-70": exactly as the windows list it, no "ГОСТ", no blanks) and the
+// nominal diameter; no value for any other text or an untabulated diameter.
+std::optional<double> NutHeight(const QString& standard, double d);
+std::optional<double> WasherThickness(const QString& standard, double d);
+
+// The nut standards a length calculator's nut list offers for a diameter,
+// in list order, and the kind of nut a standard stands for (the list's
+// tooltip; empty for a text that is no standard).
+QStringList nutStandardsFor(double d);
+QString nutKind(const QString& standard);
+
+// The washer standards of the length calculators' washer lists, in list
+// order, and the kind of washer each stands for (the tooltip).
+const QStringList& washerStandards();
+QString washerKind(const QString& standard);
+
+} // namespace Метиз
