@@ -8,14 +8,14 @@
 namespace {
 
 // Diameters any table knows, and those none has.
-const QList<double> kAllDiameters = {1,  1.2, 1.4, 1.6, 2,  2.5, 3,  3.5, 4,  5,  6,  7,  8,  10, 12,
-                                     14, 16,  18,  20,  22, 24,  27, 30,  33, 36, 39, 42, 45, 48};
+const QList<double> kAllDiameters
+    = {1, 1.2, 1.4, 1.6, 2, 2.5, 3, 3.5, 4, 5, 6, 7, 8, 10, 12, 14, 16, 18, 20, 22, 24, 27, 30, 33, 36, 39, 42, 45, 48};
 
 // Pairs of standard and diameter that have an entry.
 int entries(const QString& standard, const std::function<std::optional<double>(const QString&, double)>& lookup)
 {
-    return int(std::count_if(kAllDiameters.begin(), kAllDiameters.end(),
-                             [&](double d) { return lookup(standard, d).has_value(); }));
+    return int(std::count_if(
+        kAllDiameters.begin(), kAllDiameters.end(), [&](double d) { return lookup(standard, d).has_value(); }));
 }
 
 void addLookupColumns()
@@ -44,8 +44,8 @@ private slots:
 
     void lengthSeriesAscend()
     {
-        for (const auto& [series, count, last] : {std::tuple{Метиз::studLengthSeries(), 54, 500},
-                                                  std::tuple{Метиз::boltLengthSeries(), 49, 300}}) {
+        for (const auto& [series, count, last] :
+            {std::tuple {Метиз::studLengthSeries(), 54, 500}, std::tuple {Метиз::boltLengthSeries(), 49, 300}}) {
             QCOMPARE(int(series.size()), count);
             QCOMPARE(series.back(), last);
             QVERIFY(std::adjacent_find(series.begin(), series.end(), std::greater_equal<>()) == series.end());
@@ -62,18 +62,15 @@ private slots:
         QCOMPARE(nutEntries, 228);
 
         // Standards with the same heights for every diameter.
-        const QList<std::pair<QString, QString>> twins = {{"2524-70", "15521-70"},
-                                                          {"2526-70", "15522-70"},
-                                                          {"5916-70", "5929-70"},
-                                                          {"5931-70", "15525-70"},
-                                                          {"15523-70", "15524-70"}};
+        const QList<std::pair<QString, QString>> twins = {{"2524-70", "15521-70"}, {"2526-70", "15522-70"},
+            {"5916-70", "5929-70"}, {"5931-70", "15525-70"}, {"15523-70", "15524-70"}};
         for (const auto& [a, b] : twins) {
             for (double d : kAllDiameters)
                 QVERIFY2(Метиз::NutHeight(a, d) == Метиз::NutHeight(b, d), qPrintable(a + " " + QString::number(d)));
         }
 
-        const QList<std::pair<QString, int>> washers = {
-            {"6402-70", 25}, {"6958-78", 24}, {"10450-78", 25}, {"11371-78", 27}};
+        const QList<std::pair<QString, int>> washers
+            = {{"6402-70", 25}, {"6958-78", 24}, {"10450-78", 25}, {"11371-78", 27}};
         QCOMPARE(Метиз::washerStandards().size(), washers.size());
         for (const auto& [washer, count] : washers) {
             QVERIFY(Метиз::washerStandards().contains(washer));
