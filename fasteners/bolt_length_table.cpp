@@ -1,5 +1,6 @@
 #include "fasteners/bolt_length_table.h"
 
+#include "fasteners/keyed_rows.h"
 #include "fasteners/metiz.h"
 
 #include <cmath>
@@ -46,32 +47,17 @@ constexpr RangeRow kRanges[] = {
 };
 // clang-format on
 
-const BoltStandard* findStandard(const QString& standard)
-{
-    for (const BoltStandard& row : kStandards) {
-        if (standard == QStringView(row.standard))
-            return &row;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 const QStringList& boltStandards()
 {
-    static const QStringList list = [] {
-        QStringList items;
-        for (const BoltStandard& row : kStandards)
-            items << QString::fromUtf16(row.standard);
-        return items;
-    }();
+    static const QStringList list = keysOf(kStandards, &BoltStandard::standard);
     return list;
 }
 
 QString boltKind(const QString& standard)
 {
-    const BoltStandard* found = findStandard(standard);
-    return found ? QString::fromUtf16(found->kind) : QString();
+    return textOfKey(kStandards, &BoltStandard::standard, standard, &BoltStandard::kind);
 }
 
 QString boltDefaultStandard()
@@ -81,7 +67,7 @@ QString boltDefaultStandard()
 
 QStringList boltThreads(const QString& standard)
 {
-    const BoltStandard* found = findStandard(standard);
+    const BoltStandard* found = findKeyed(kStandards, &BoltStandard::standard, standard);
     if (!found)
         return {};
     return kThreads.mid(kThreads.indexOf(QString::fromUtf16(found->firstThread)));

@@ -2,6 +2,7 @@
 
 #include "common/number_text.h"
 #include "common/rounding.h"
+#include "fasteners/keyed_rows.h"
 #include "fasteners/metiz.h"
 
 #include <algorithm>
@@ -27,32 +28,17 @@ const MaterialGroup kGroups[] = {
     {u"3 группа", u"\nДетали из легких сплавов.", 2},
 };
 
-const MaterialGroup* findGroup(const QString& item)
-{
-    for (const MaterialGroup& group : kGroups) {
-        if (item == QStringView(group.item))
-            return &group;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 const QStringList& materialGroups()
 {
-    static const QStringList list = [] {
-        QStringList items;
-        for (const MaterialGroup& group : kGroups)
-            items << QString::fromUtf16(group.item);
-        return items;
-    }();
+    static const QStringList list = keysOf(kGroups, &MaterialGroup::item);
     return list;
 }
 
 QString materialGroupDescription(const QString& group)
 {
-    const MaterialGroup* found = findGroup(group);
-    return found ? QString::fromUtf16(found->description) : QString();
+    return textOfKey(kGroups, &MaterialGroup::item, group, &MaterialGroup::description);
 }
 
 std::optional<double> threadDiameter(const QString& thread)
@@ -62,7 +48,7 @@ std::optional<double> threadDiameter(const QString& thread)
 
 std::optional<double> engagementDepth(double d, const QString& group)
 {
-    const MaterialGroup* found = findGroup(group);
+    const MaterialGroup* found = findKeyed(kGroups, &MaterialGroup::item, group);
     const std::optional<double> P = Метиз::CoarsePitch(d);
     if (!found || !P)
         return std::nullopt;

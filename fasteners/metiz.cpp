@@ -1,5 +1,7 @@
 #include "fasteners/metiz.h"
 
+#include "fasteners/keyed_rows.h"
+
 #include <cmath>
 #include <iterator>
 
@@ -257,29 +259,16 @@ QStringList Метиз::nutStandardsFor(double d)
 
 QString Метиз::nutKind(const QString& standard)
 {
-    for (const NutKind& nut : kNutKinds) {
-        if (standard == QStringView(nut.standard))
-            return QString::fromUtf16(nut.kind);
-    }
-    return QString();
+    return textOfKey(kNutKinds, &NutKind::standard, standard, &NutKind::kind);
 }
 
 const QStringList& Метиз::washerStandards()
 {
-    static const QStringList list = [] {
-        QStringList items;
-        for (const WasherKind& washer : kWasherKinds)
-            items << QString::fromUtf16(washer.standard);
-        return items;
-    }();
+    static const QStringList list = keysOf(kWasherKinds, &WasherKind::standard);
     return list;
 }
 
 QString Метиз::washerKind(const QString& standard)
 {
-    for (const WasherKind& washer : kWasherKinds) {
-        if (standard == QStringView(washer.standard))
-            return QString::fromUtf16(washer.kind);
-    }
-    return QString();
+    return textOfKey(kWasherKinds, &WasherKind::standard, standard, &WasherKind::kind);
 }

@@ -1,5 +1,7 @@
 #include "fasteners/screw_length_table.h"
 
+#include "fasteners/keyed_rows.h"
+
 #include <array>
 
 namespace {
@@ -121,9 +123,6 @@ std::optional<LengthRange> screwLengthRange(int screw, const QString& thread)
 {
     if (!isScrew(screw))
         return std::nullopt;
-    for (const ThreadRow& row : kThreads) {
-        if (thread == QStringView(row.thread))
-            return row.range[kScrews[screw].column];
-    }
-    return std::nullopt;
+    const ThreadRow* row = findKeyed(kThreads, &ThreadRow::thread, thread);
+    return row ? row->range[kScrews[screw].column] : std::nullopt;
 }

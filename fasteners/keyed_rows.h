@@ -1,0 +1,34 @@
+#pragma once
+// Constant rows keyed by a text (a standard's number, a group's name) as the
+// fastener windows list them: the keys in row order, and the row of a key,
+// compared exactly.
+#include <QString>
+#include <QStringList>
+#include <cstddef>
+
+template <class Row, std::size_t N> QStringList keysOf(const Row (&rows)[N], const char16_t* Row::*key)
+{
+    QStringList keys;
+    for (const Row& row : rows)
+        keys << QString::fromUtf16(row.*key);
+    return keys;
+}
+
+// The row whose key equals the text; none for any other text.
+template <class Row, std::size_t N>
+const Row* findKeyed(const Row (&rows)[N], const char16_t* Row::*key, const QString& text)
+{
+    for (const Row& row : rows) {
+        if (text == QStringView(row.*key))
+            return &row;
+    }
+    return nullptr;
+}
+
+// The text of the key's row in the given field; empty for any other key.
+template <class Row, std::size_t N>
+QString textOfKey(const Row (&rows)[N], const char16_t* Row::*key, const QString& text, const char16_t* Row::*field)
+{
+    const Row* row = findKeyed(rows, key, text);
+    return row ? QString::fromUtf16(row->*field) : QString();
+}
