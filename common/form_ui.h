@@ -17,8 +17,9 @@ void resizeTw(QWidget* window, int width, int height);
 // Centres a top-level window on its screen.
 void centerOnScreen(QWidget* window);
 
-// Screens typed characters: only those in the allowed set and Backspace
-// reach the field; keys without a character (arrows, Delete, Tab) pass.
+// Screens typed characters by FilterKey (common/input_helpers.h): only those
+// in the allowed set and Backspace reach the field; keys without a character
+// (arrows, Delete, Tab) pass.
 // Pasted text is not screened: computations must fail cleanly on it.
 void installKeyFilter(QWidget* field, const QString& allowed);
 
