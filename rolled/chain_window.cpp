@@ -191,17 +191,11 @@ void Цепь_к::AA()
     Текст5->setVisible(!byCount);
     Метка7->setVisible(!byCount);
 
-    const auto result = computeChain(input());
-    if (!result) {
-        Комманда1->show();
-        for (QLineEdit* box : { Текст5, Текст6, Текст7 })
-            box->clear();
-        return;
-    }
-    Текст5->setText(result->links);
-    Текст6->setText(result->mass);
-    Текст7->setText(result->length);
-    Комманда1->hide();
+    const ChainOutcome out = computeChain(input());
+    Текст5->setText(out.links);
+    Текст6->setText(out.mass);
+    Текст7->setText(out.length);
+    Комманда1->setVisible(out.failure != ChainFailure::None);
 }
 
 void Цепь_к::countModeClicked()
@@ -220,7 +214,7 @@ void Цепь_к::countModeClicked()
 
 void Цепь_к::explain()
 {
-    const QString reason = chainNoResultReason(input());
-    if (!reason.isEmpty())
-        showMessage(this, reason, chainReasonTitle());
+    const ChainFailure failure = computeChain(input()).failure;
+    if (failure != ChainFailure::None)
+        showMessage(this, chainFailureText(failure), chainReasonTitle());
 }
