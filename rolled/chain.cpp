@@ -126,6 +126,14 @@ ChainOutcome computeChain(const ChainInput& in)
     return out;
 }
 
+std::optional<QString> chainWholeCount(const QString& given)
+{
+    const auto count = parseNumber(given);
+    if (!count || !isUsableNumber(std::floor(*count + 0.5)))
+        return std::nullopt;
+    return formatNumber(std::floor(*count + 0.5));
+}
+
 QString chainFailureText(ChainFailure failure)
 {
     switch (failure) {

@@ -52,6 +52,10 @@ struct ChainOutcome {
 };
 ChainOutcome computeChain(const ChainInput& in);
 
+// The given quantity made a whole count when the count mode is chosen (half
+// up); none when the text is no number.
+std::optional<QString> chainWholeCount(const QString& given);
+
 // The explanation of a failure, as the "?" key shows it; empty for None.
 QString chainFailureText(ChainFailure failure);
 // The message when the given count cannot be made whole.

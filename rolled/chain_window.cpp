@@ -3,7 +3,6 @@
 #include "common/controls_ui.h"
 #include "common/form_ui.h"
 #include "common/messages_ui.h"
-#include "common/number_text.h"
 #include "common/topmost_ui.h"
 #include "rolled/section_controls_ui.h"
 
@@ -15,7 +14,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <cmath>
 
 Цепь_к::Цепь_к()
 {
@@ -202,12 +200,12 @@ void Цепь_к::countModeClicked()
 {
     Расчет();
     if (!Текст1->text().isEmpty()) {
-        const auto count = parseNumber(Текст1->text());
-        if (!count || !isUsableNumber(std::floor(*count + 0.5))) {
+        const auto count = chainWholeCount(Текст1->text());
+        if (!count) {
             showMessage(this, chainCountSeparatorText(), chainReasonTitle());
             return;
         }
-        Текст1->setText(formatNumber(std::floor(*count + 0.5)));
+        Текст1->setText(*count);
     }
     AA();
 }

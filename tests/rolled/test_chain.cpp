@@ -170,6 +170,30 @@ private slots:
             (QStringList { boxes[0], localized(boxes[1]), localized(boxes[2]) }));
     }
 
+    void countModeMakesAWholeCount_data()
+    {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("count"); // "-" for none
+        QTest::newRow("whole stays") << "151"
+                                     << "151";
+        QTest::newRow("fraction rounds") << "2,6"
+                                         << "3";
+        QTest::newRow("half rounds up") << "2,5"
+                                        << "3";
+        QTest::newRow("below half rounds down") << "2,4"
+                                                << "2";
+        QTest::newRow("wrong separator") << "2;6"
+                                         << "-";
+        QTest::newRow("empty") << ""
+                               << "-";
+    }
+    void countModeMakesAWholeCount()
+    {
+        QFETCH(QString, given);
+        QFETCH(QString, count);
+        QCOMPARE(chainWholeCount(localized(given)).value_or(QStringLiteral("-")), count);
+    }
+
     void optionCaptionsShowWhole()
     {
         section_test::verifyOptionCaptionsFit(testing_support::open(QStringLiteral("Цепь_к")));
