@@ -22,8 +22,8 @@ MailOpener& mailOpener()
     return opener;
 }
 
-// A control that reports a left click released over it, like the original
-// picture and text controls.
+// A picture or text control that reports a left click released over it, as
+// a button does.
 template <class Base>
 class Clickable : public Base {
 public:

@@ -1,5 +1,7 @@
 #include "common/form_ui.h"
 
+#include "common/input_helpers.h"
+
 #include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
@@ -72,7 +74,7 @@ protected:
         if (text.isEmpty())
             return false;
         for (QChar c : text) {
-            if (c != u'\b' && !m_allowed.contains(c))
+            if (FilterKey(c.unicode(), m_allowed) == 0)
                 return true;
         }
         return false;

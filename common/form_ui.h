@@ -12,13 +12,14 @@ double toTwips(int pixels);
 // Places a control at left, top, width, height given in twips.
 void placeTw(QWidget* w, int left, int top, int width, int height);
 // Sets a window's outer size in twips (client area for the width, client
-// area plus the menu bar for the height, like the original windows).
+// area plus the menu bar for the height, as the windows' sizes are given).
 void resizeTw(QWidget* window, int width, int height);
 // Centres a top-level window on its screen.
 void centerOnScreen(QWidget* window);
 
-// Screens typed characters: only those in the allowed set and Backspace
-// reach the field; keys without a character (arrows, Delete, Tab) pass.
+// Screens typed characters by FilterKey (common/input_helpers.h): only those
+// in the allowed set and Backspace reach the field; keys without a character
+// (arrows, Delete, Tab) pass.
 // Pasted text is not screened: computations must fail cleanly on it.
 void installKeyFilter(QWidget* field, const QString& allowed);
 
@@ -39,7 +40,8 @@ void setTiledBackground(QWidget* window, const QPixmap& tile);
 // pixels; an SVG is drawn at that size, other pictures are scaled.
 QPixmap picture(const QString& resource, QSize size);
 
-// The font of the original windows mapped to a sans font of this desktop.
+// The windows' designed font (a point size, regular or bold) as a sans font
+// of this desktop.
 QFont sansFont(double pointSize, bool bold = false);
 
 // Finds a named child or null; the name is the control's objectName.

@@ -1,20 +1,13 @@
 #include "common/messages_ui.h"
 
 #include "common/input_helpers.h"
+#include "common/line_breaks.h"
 #include "common/number_text.h"
 
 #include <QApplication>
 
 namespace {
 MessageHook g_hook;
-
-QString normalizeBreaks(QString text)
-{
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
-    text.replace(u'\r', u'\n');
-    return text;
-}
 } // namespace
 
 void setMessageHook(MessageHook hook)
@@ -24,7 +17,7 @@ void setMessageHook(MessageHook hook)
 
 void showMessage(QWidget* parent, const QString& text, const QString& title, QMessageBox::Icon icon)
 {
-    const ShownMessage message{normalizeBreaks(text), title, icon};
+    const ShownMessage message{normalizeLineBreaks(text), title, icon};
     if (g_hook) {
         g_hook(message);
         return;

@@ -11,16 +11,29 @@ double roundTo(double x, int decimals)
     return std::copysign(std::floor(scaled + 0.5) / scale, x);
 }
 
-double RoundSignificant(double& x)
+double roundByBands(double x, const RoundingBands& bands)
 {
-    static constexpr double limits[] = {0.0001, 0.001, 0.01, 0.1, 1, 10, 100, 1000};
-    int decimals = 0;
-    for (int band = 0; band < 8; ++band) {
-        if (x < limits[band]) {
-            decimals = 8 - band;
+    const double magnitude = std::fabs(x);
+    int decimals = bands.beyond;
+    for (const RoundingBand& band : bands.bands) {
+        if (magnitude < band.limit) {
+            decimals = band.decimals;
             break;
         }
     }
-    x = roundTo(x, decimals);
+    return roundTo(x, decimals);
+}
+
+namespace {
+
+constexpr RoundingBand kSignificantBands[] = {
+    {0.0001, 8}, {0.001, 7}, {0.01, 6}, {0.1, 5}, {1, 4}, {10, 3}, {100, 2}, {1000, 1},
+};
+
+} // namespace
+
+double RoundSignificant(double& x)
+{
+    x = roundByBands(x, {kSignificantBands, 0});
     return x;
 }

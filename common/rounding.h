@@ -1,13 +1,33 @@
 #pragma once
 // Rounding of results shown in the windows.
+#include <span>
 
 // Rounds to d decimals: the integer part of x*10^d + 0.5, divided by 10^d,
 // mirrored for negative values (half away from zero). A value too large to
 // scale is returned unchanged.
 double roundTo(double x, int decimals);
 
+// One band of a rounding by magnitude: a value whose magnitude lies below
+// `limit` keeps `decimals` decimals.
+struct RoundingBand {
+    double limit;
+    int decimals;
+};
+
+// A subject's rounding by magnitude: its bands by ascending limit and the
+// decimals of the values from the last limit up. A value equal to a limit
+// falls into the next band (a limit rounds to itself in either band).
+struct RoundingBands {
+    std::span<const RoundingBand> bands;
+    int beyond = 0;
+};
+
+// Rounds by the band of the value's magnitude, so that a negative value is
+// rounded as the mirror of its positive counterpart.
+double roundByBands(double x, const RoundingBands& bands);
+
 // Rounds by magnitude: 8 decimals below 0.0001, then one decimal less per
-// decade, whole numbers from 1000 up. The band is chosen from the value before
-// rounding; a value equal to a band's limit falls into the next band. The
-// rounded value is stored back into x and returned.
+// decade, whole numbers from 1000 up. The band is chosen from the magnitude
+// before rounding; a value equal to a band's limit falls into the next band.
+// The rounded value is stored back into x and returned.
 double RoundSignificant(double& x);

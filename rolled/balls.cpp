@@ -3,36 +3,14 @@
 #include "common/geometry_helpers.h"
 #include "common/input_helpers.h"
 #include "common/number_text.h"
-#include "common/rounding.h"
+#include "common/result_text.h"
 
 #include <cmath>
-
-namespace {
-
-// A result box holds at most 15 significant digits; what is rounded next is
-// the value the box gives back.
-double asShown(double x) { return asShownNumber(x).value_or(x); }
-
-} // namespace
 
 double ballMass(double diameter)
 {
     const double volume = 4.0 / 3.0 * kPi * std::pow(diameter, 3) / 8 * 1e-3;
     return 1e-3 * (kSteelDensity * volume);
-}
-
-double roundBallResult(double value)
-{
-    const double v = asShown(value);
-    if (v <= 0.01)
-        return roundTo(v, 4);
-    if (v <= 1)
-        return roundTo(v, 3);
-    if (v <= 100)
-        return roundTo(v, 2);
-    if (v <= 10000)
-        return roundTo(v, 1);
-    return roundTo(v, 0);
 }
 
 std::optional<QString> ballDesignation(int sizeRow, const QString& group)
@@ -54,7 +32,8 @@ BallsOutcome computeBalls(const BallsInput& in)
 {
     BallsOutcome out;
     if (in.diameter.isEmpty()) {
-        out.status = BallsStatus::NoDiameter;
+        out.designation = ballDesignation(in.sizeRow, in.group).value_or(QString());
+        out.failure = BallsFailure::NoDiameter;
         return out;
     }
     const auto amount = parseNumber(in.amount);
@@ -69,23 +48,15 @@ BallsOutcome computeBalls(const BallsInput& in)
             return out;
         count = std::floor(*amount / one + 0.5);
     }
-    const double mass = count * one;
-    if (!isUsableNumber(count) || !isUsableNumber(mass))
-        return out;
     const auto designation = ballDesignation(in.sizeRow, in.group);
-    if (!designation)
+    const auto result = roundedThroughText(in.countFromMass ? count : count * one, kBallRounding);
+    const auto exactMass = in.countFromMass ? roundedThroughText(count * one, 2) : std::optional(QString());
+    if (!designation || !result || !exactMass)
         return out;
 
-    out.status = BallsStatus::Done;
-    if (in.countFromMass) {
-        out.result = formatNumber(roundBallResult(count));
-        out.exactMass = formatNumber(roundTo(asShown(mass), 2));
-    } else {
-        out.result = formatNumber(roundBallResult(mass));
-    }
+    out.result = *result;
+    out.exactMass = *exactMass;
     out.designation = *designation;
-    // Values beyond plain decimals come only from absurd inputs.
-    if (out.result.contains(u'E') || out.exactMass.contains(u'E'))
-        return BallsOutcome {};
+    out.failure = BallsFailure::None;
     return out;
 }

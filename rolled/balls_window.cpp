@@ -2,6 +2,7 @@
 
 #include "common/controls_ui.h"
 #include "common/form_ui.h"
+#include "common/line_breaks.h"
 #include "common/number_text.h"
 #include "common/topmost_ui.h"
 #include "rolled/section_controls_ui.h"
@@ -37,15 +38,6 @@ QLineEdit* centredBox(QWidget* parent, const QString& name, const QString& text,
     return box;
 }
 
-// Captions written with line breaks show them; the blank lines of a break
-// pair count once.
-QString caption(QString text)
-{
-    text.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return text;
-}
-
 } // namespace
 
 Шары::Шары()
@@ -63,7 +55,7 @@ void Шары::createControls()
     setFixedSize(size());
 
     Метка3 = centredLabel(this, QStringLiteral("Метка3"),
-        caption(QStringLiteral("ШАРЫ СТАЛЬНЫЕ МЕЛЮЩИЕ\r\nДЛЯ ШАРОВЫХ МЕЛЬНИЦ\r\n")), 120, 120, 3375, 495);
+        normalizeLineBreaks(QStringLiteral("ШАРЫ СТАЛЬНЫЕ МЕЛЮЩИЕ\r\nДЛЯ ШАРОВЫХ МЕЛЬНИЦ\r\n")), 120, 120, 3375, 495);
     m_pin = makePin(this, QStringLiteral("Рисунок3"), 3480, 120, 3600, 600);
 
     Рамка1 = makeFrame(this, QStringLiteral("Рамка1"), QStringLiteral("Считать"), 120, 600, 3855, 735);
@@ -162,7 +154,7 @@ bool Шары::eventFilter(QObject* watched, QEvent* event)
 void Шары::massModeClicked()
 {
     Метка8->setText(QStringLiteral("Количество"));
-    Метка7->setText(caption(QStringLiteral("Расчетная\n\rноминальная\n\rмасса, кг")));
+    Метка7->setText(normalizeLineBreaks(QStringLiteral("Расчетная\n\rноминальная\n\rмасса, кг")));
     Метка9->hide();
     Текст6->hide();
     Текст5->setText(QStringLiteral("1"));
@@ -172,7 +164,7 @@ void Шары::massModeClicked()
 void Шары::countModeClicked()
 {
     Метка8->setText(QStringLiteral("Масса . . . . "));
-    Метка7->setText(caption(QStringLiteral("\n\r\n\rКоличество")));
+    Метка7->setText(normalizeLineBreaks(QStringLiteral("\n\r\n\rКоличество")));
     Метка9->show();
     Текст6->show();
     Текст5->clear();
@@ -204,23 +196,9 @@ void Шары::sizeClicked()
 
 void Шары::AA()
 {
-    const BallsOutcome out = computeBalls(BallsInput { Опция2->isChecked() || !Опция1->isChecked(), Текст1->text(),
-        Текст5->text(), Комбо1->currentText(), Список1->currentRow() });
-    switch (out.status) {
-    case BallsStatus::NoDiameter:
-        Текст3->clear();
-        Текст6->clear();
-        return;
-    case BallsStatus::Failed:
-        Текст3->clear();
-        Текст4->clear();
-        Текст6->clear();
-        return;
-    case BallsStatus::Done:
-        break;
-    }
+    const BallsOutcome out = computeBalls({ Опция2->isChecked() || !Опция1->isChecked(), Текст1->text(), Текст5->text(),
+        Комбо1->currentText(), Список1->currentRow() });
     Текст3->setText(out.result);
-    if (!out.exactMass.isEmpty())
-        Текст6->setText(out.exactMass);
+    Текст6->setText(out.exactMass);
     Текст4->setText(out.designation);
 }

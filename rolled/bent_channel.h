@@ -5,19 +5,28 @@
 // the pieces (or the length of each piece). Steel, 7.85 g/cm3.
 #include <QString>
 
-struct BentChannelView {
-    // Dimension boxes: the row's characters as they stand, blanks included.
+struct BentChannelInput {
+    QString row; // the text of the size list
+    bool equalFlange = true;
+    QString count;
+    QString lengthOrMass; // length in mm (mass mode) or total mass in kg
+    bool massFromLength = true;
+};
+
+enum class BentChannelFailure {
+    None,
+    NoRow, // no row chosen: every box empty, no message
+    InputError, // count or length unusable: dimensions shown, FF and MM empty, the input-error message
+};
+
+struct BentChannelOutcome {
+    // Dimension boxes: the row's characters as they stand, blanks included;
+    // b1 only for unequal-flange rows.
     QString h, b, b1, S;
     QString R1; // "Rmax " and R
     QString FF; // area in whole mm2
     QString MM; // mass in kg, or length of a piece in mm
-
-    enum class Outcome {
-        Computed,
-        NoRow, // no row chosen: every box empty, no message
-        Failed, // count or length unusable: dimensions shown, FF and MM empty, message
-    } outcome
-        = Outcome::NoRow;
+    BentChannelFailure failure = BentChannelFailure::NoRow;
 };
 
 // Area in mm2 of a bent channel: the thickness times the developed middle
@@ -25,7 +34,4 @@ struct BentChannelView {
 // an equal-flange channel b1 equals b.
 double bentChannelArea(double h, double b, double b1, double S, double R);
 
-// b1 is cut (and used) only for unequal-flange rows; for equal-flange rows
-// the view's b1 stays empty.
-BentChannelView computeBentChannel(
-    const QString& row, bool equalFlange, const QString& count, const QString& lengthOrMass, bool massFromLength);
+BentChannelOutcome computeBentChannel(const BentChannelInput& input);

@@ -3,7 +3,7 @@
 #include "common/geometry_helpers.h"
 #include "common/input_helpers.h"
 #include "common/number_text.h"
-#include "common/rounding.h"
+#include "common/result_text.h"
 
 #include <cmath>
 
@@ -12,10 +12,6 @@ namespace {
 // The width and the length of a link must exceed these multiples of the wire.
 constexpr double kWidthRatio = 3;
 constexpr double kLengthRatio = 4;
-
-// A result box holds at most 15 significant digits; what is rounded next is
-// the value the box gives back.
-double asShown(double x) { return asShownNumber(x).value_or(x); }
 
 struct Link {
     double a, b, d;
@@ -30,10 +26,6 @@ std::optional<Link> readLink(const ChainInput& in)
         return std::nullopt;
     return Link { *a, *b, *d };
 }
-
-bool tooNarrow(const Link& l) { return l.b / l.d <= kWidthRatio; }
-
-bool tooShort(const Link& l) { return l.a / l.d <= kLengthRatio; }
 
 // The number of links the given quantity makes; none when it cannot be read
 // or computed.
@@ -59,6 +51,19 @@ std::optional<double> linkCount(const ChainInput& in, const Link& l, double fact
     return n;
 }
 
+ChainFailure tooLittle(ChainMode mode)
+{
+    switch (mode) {
+    case ChainMode::ByMass:
+        return ChainFailure::MassTooSmall;
+    case ChainMode::ByLength:
+        return ChainFailure::LengthTooSmall;
+    case ChainMode::ByCount:
+        break;
+    }
+    return ChainFailure::CountNotPositive;
+}
+
 const QString kBreak = QStringLiteral("\n\r");
 
 } // namespace
@@ -82,73 +87,73 @@ double chainLinkMass(double a, double b, double d)
     return d * d * kPi / 4 * centreLine * kSteelDensity / 1e6;
 }
 
-double roundChainMass(double mass)
+ChainOutcome computeChain(const ChainInput& in)
 {
-    const double m = asShown(mass);
-    if (m >= 10 && m < 999)
-        return roundTo(m, 1);
-    if (m >= 1 && m < 10)
-        return roundTo(m, 2);
-    if (m >= 0.01 && m < 1)
-        return roundTo(m, 3);
-    if (m >= 0 && m < 0.01)
-        return roundTo(m, 4);
-    return roundTo(m, 0);
-}
-
-std::optional<ChainResult> computeChain(const ChainInput& in)
-{
-    const auto factor = chainUnitFactor(in.unit);
-    if (!factor || in.given.isEmpty() || in.a.isEmpty() || in.b.isEmpty() || in.d.isEmpty())
-        return std::nullopt;
-    const auto link = readLink(in);
-    if (!link || tooNarrow(*link) || tooShort(*link))
-        return std::nullopt;
-    const auto count = linkCount(in, *link, *factor);
-    // No links, or fewer than none from a length shorter than two wires.
-    if (!count || asShown(*count) <= 0)
-        return std::nullopt;
-    const double n = asShown(*count);
-    const double mass = n * chainLinkMass(link->a, link->b, link->d);
-    const double length = *factor * (n * link->a - (n - 1) * 2 * link->d);
-    if (!isUsableNumber(mass) || !isUsableNumber(length) || mass <= 0 || length <= 0)
-        return std::nullopt;
-    ChainResult result { formatNumber(n), formatNumber(roundChainMass(mass)), formatNumber(length) };
-    // Values beyond plain decimals come only from absurd inputs.
-    for (const QString* text : { &result.links, &result.mass, &result.length }) {
-        if (text->contains(u'E'))
-            return std::nullopt;
-    }
-    return result;
-}
-
-QString chainNoResultReason(const ChainInput& in)
-{
-    const QString checkData
-        = chainCountSeparatorText() + kBreak + QStringLiteral("Убедитесь, что занесены исходные данные.");
+    ChainOutcome out;
     const auto link = readLink(in);
     if (!link)
-        return checkData;
-    if (tooNarrow(*link))
-        return QStringLiteral("ширина звена (B) должна быть ") + kBreak
-            + QStringLiteral(" - более 3 диаметров проволоки (D)");
-    if (tooShort(*link))
-        return QStringLiteral(" - длина звена (А) должна быть ") + kBreak
-            + QStringLiteral("более 4 диаметров проволоки (D)");
-    if (computeChain(in))
-        return QString();
+        return out;
+    if (link->b / link->d <= kWidthRatio) {
+        out.failure = ChainFailure::TooNarrow;
+        return out;
+    }
+    if (link->a / link->d <= kLengthRatio) {
+        out.failure = ChainFailure::TooShort;
+        return out;
+    }
     const auto factor = chainUnitFactor(in.unit);
     const auto count = factor ? linkCount(in, *link, *factor) : std::nullopt;
-    if (!count || *count > 0)
-        return checkData;
-    switch (in.mode) {
-    case ChainMode::ByMass:
+    if (!count)
+        return out;
+    // No links, or fewer than none from a length shorter than two wires.
+    if (*count <= 0) {
+        out.failure = tooLittle(in.mode);
+        return out;
+    }
+    const auto n = asShownNumber(*count);
+    if (!n)
+        return out;
+    const double mass = *n * chainLinkMass(link->a, link->b, link->d);
+    const double length = *factor * (*n * link->a - (*n - 1) * 2 * link->d);
+    if (!(mass > 0) || !(length > 0))
+        return out;
+    const auto linksText = plainNumberText(*n);
+    const auto massText = roundedThroughText(mass, kChainMassRounding);
+    const auto lengthText = plainNumberText(length);
+    if (!linksText || !massText || !lengthText)
+        return out;
+    out = ChainOutcome { *linksText, *massText, *lengthText, ChainFailure::None };
+    return out;
+}
+
+std::optional<QString> chainWholeCount(const QString& given)
+{
+    const auto count = parseNumber(given);
+    if (!count || !isUsableNumber(std::floor(*count + 0.5)))
+        return std::nullopt;
+    return formatNumber(std::floor(*count + 0.5));
+}
+
+QString chainFailureText(ChainFailure failure)
+{
+    switch (failure) {
+    case ChainFailure::None:
+        return QString();
+    case ChainFailure::CheckData:
+        return chainCountSeparatorText() + kBreak + QStringLiteral("Убедитесь, что занесены исходные данные.");
+    case ChainFailure::TooNarrow:
+        return QStringLiteral("ширина звена (B) должна быть ") + kBreak
+            + QStringLiteral(" - более 3 диаметров проволоки (D)");
+    case ChainFailure::TooShort:
+        return QStringLiteral(" - длина звена (А) должна быть ") + kBreak
+            + QStringLiteral("более 4 диаметров проволоки (D)");
+    case ChainFailure::MassTooSmall:
         return QStringLiteral(" - занесенная масса очень мала,") + kBreak
             + QStringLiteral("ее величина менее массы одного звена");
-    case ChainMode::ByLength:
+    case ChainFailure::LengthTooSmall:
         return QStringLiteral(" - общая длина цепи очень мала,") + kBreak
             + QStringLiteral("ее величина менее длины одного звена");
-    case ChainMode::ByCount:
+    case ChainFailure::CountNotPositive:
         break;
     }
     return QStringLiteral(" - количество звеньев должно быть более 0");

@@ -3,7 +3,10 @@
 // mass of one link; one given quantity (the chain's mass, its length or its
 // number of links) gives the number of links, and from it the chain's mass
 // and its length over the end links. Inputs and results are number texts as
-// the window shows them.
+// the window shows them. A run without results shows the "?" key, which
+// explains the failure.
+#include "common/rounding.h"
+
 #include <QString>
 #include <optional>
 
@@ -16,6 +19,11 @@ std::optional<double> chainUnitFactor(const QString& unit);
 // (two half circles of diameter B - D and two straight pieces A - B).
 double chainLinkMass(double a, double b, double d);
 
+// The chain's mass is rounded by magnitude: four decimals below 0,01, three
+// from 0,01, two from 1, one from 10, whole from 999 kg.
+inline constexpr RoundingBand kChainMassBandRows[] = { { 0.01, 4 }, { 1, 3 }, { 10, 2 }, { 999, 1 } };
+inline constexpr RoundingBands kChainMassRounding { kChainMassBandRows, 0 };
+
 struct ChainInput {
     ChainMode mode = ChainMode::ByMass;
     QString unit; // unit of the given and of the result length
@@ -25,21 +33,31 @@ struct ChainInput {
     QString d;
 };
 
-// Texts of the three results; none when the chain has no result.
-struct ChainResult {
-    QString links;
-    QString mass;
-    QString length;
+// Why there is no result; each names its explanation (chainFailureText).
+enum class ChainFailure {
+    None,
+    CheckData, // a box empty or no number, a wire of 0, or a result beyond plain decimals
+    TooNarrow, // B not more than 3 D
+    TooShort, // A not more than 4 D
+    MassTooSmall, // the mass makes no link
+    LengthTooSmall, // the length makes no link
+    CountNotPositive, // a count of 0 or less
 };
-std::optional<ChainResult> computeChain(const ChainInput& in);
 
-// Mass rounded by its magnitude: one decimal from 10, two from 1, three
-// from 0.01, four below, whole from 999 kg.
-double roundChainMass(double mass);
+struct ChainOutcome {
+    QString links; // Текст5
+    QString mass; // Текст6
+    QString length; // Текст7
+    ChainFailure failure = ChainFailure::CheckData;
+};
+ChainOutcome computeChain(const ChainInput& in);
 
-// Why computeChain gave no result, as the "?" button tells it; empty when
-// there is a result.
-QString chainNoResultReason(const ChainInput& in);
+// The given quantity made a whole count when the count mode is chosen (half
+// up); none when the text is no number.
+std::optional<QString> chainWholeCount(const QString& given);
+
+// The explanation of a failure, as the "?" key shows it; empty for None.
+QString chainFailureText(ChainFailure failure);
 // The message when the given count cannot be made whole.
 QString chainCountSeparatorText();
 // Title of the explanations.

@@ -3,7 +3,6 @@
 #include "common/controls_ui.h"
 #include "common/form_ui.h"
 #include "common/messages_ui.h"
-#include "common/number_text.h"
 #include "common/topmost_ui.h"
 #include "rolled/section_controls_ui.h"
 
@@ -15,7 +14,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <cmath>
 
 Цепь_к::Цепь_к()
 {
@@ -191,36 +189,30 @@ void Цепь_к::AA()
     Текст5->setVisible(!byCount);
     Метка7->setVisible(!byCount);
 
-    const auto result = computeChain(input());
-    if (!result) {
-        Комманда1->show();
-        for (QLineEdit* box : { Текст5, Текст6, Текст7 })
-            box->clear();
-        return;
-    }
-    Текст5->setText(result->links);
-    Текст6->setText(result->mass);
-    Текст7->setText(result->length);
-    Комманда1->hide();
+    const ChainOutcome out = computeChain(input());
+    Текст5->setText(out.links);
+    Текст6->setText(out.mass);
+    Текст7->setText(out.length);
+    Комманда1->setVisible(out.failure != ChainFailure::None);
 }
 
 void Цепь_к::countModeClicked()
 {
     Расчет();
     if (!Текст1->text().isEmpty()) {
-        const auto count = parseNumber(Текст1->text());
-        if (!count || !isUsableNumber(std::floor(*count + 0.5))) {
+        const auto count = chainWholeCount(Текст1->text());
+        if (!count) {
             showMessage(this, chainCountSeparatorText(), chainReasonTitle());
             return;
         }
-        Текст1->setText(formatNumber(std::floor(*count + 0.5)));
+        Текст1->setText(*count);
     }
     AA();
 }
 
 void Цепь_к::explain()
 {
-    const QString reason = chainNoResultReason(input());
-    if (!reason.isEmpty())
-        showMessage(this, reason, chainReasonTitle());
+    const ChainFailure failure = computeChain(input()).failure;
+    if (failure != ChainFailure::None)
+        showMessage(this, chainFailureText(failure), chainReasonTitle());
 }

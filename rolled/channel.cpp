@@ -1,44 +1,43 @@
 #include "rolled/channel.h"
 
 #include "common/number_text.h"
+#include "common/result_text.h"
 #include "rolled/channel_table.h"
-#include "rolled/section_result.h"
 
-ChannelView computeChannel(const QString& designation, bool slopedFlanges, const QString& count,
-    const QString& lengthOrMass, bool massFromLength)
+ChannelOutcome computeChannel(const ChannelInput& input)
 {
-    ChannelView view;
-    const std::optional<ChannelSize> size = channelSize(designation);
+    ChannelOutcome out;
+    const std::optional<ChannelSize> size = channelSize(input.size);
     if (!size)
-        return view;
+        return out;
 
-    view.h = QString::number(size->h);
-    view.b = QString::number(size->b);
-    view.s = formatNumber(size->s);
-    view.t = size->t;
-    view.R1 = size->R1;
-    view.r = size->r;
-    if (slopedFlanges)
-        view.bs = formatNumber((size->b - size->s) / 2);
+    out.h = QString::number(size->h);
+    out.b = QString::number(size->b);
+    out.s = formatNumber(size->s);
+    out.t = size->t;
+    out.R1 = size->R1;
+    out.r = size->r;
+    if (input.slopedFlanges)
+        out.bs = formatNumber((size->b - size->s) / 2);
 
-    view.outcome = ChannelView::Outcome::Failed;
-    const std::optional<double> K = parseNumber(count);
-    const std::optional<double> L = parseNumber(lengthOrMass);
+    out.failure = ChannelFailure::InputError;
+    const std::optional<double> K = parseNumber(input.count);
+    const std::optional<double> L = parseNumber(input.lengthOrMass);
     if (!K || !L)
-        return view;
+        return out;
 
     double x = 0;
-    if (massFromLength) {
+    if (input.massFromLength) {
         x = size->massPerMetre * *L;
         x = *K * x / 1000;
     } else {
         x = *L * 1000 / size->massPerMetre;
         x = x / *K;
     }
-    const std::optional<QString> result = roundedThroughText(x, massFromLength ? 2 : 0);
+    const std::optional<QString> result = roundedThroughText(x, input.massFromLength ? 2 : 0);
     if (!result)
-        return view;
-    view.M = *result;
-    view.outcome = ChannelView::Outcome::Computed;
-    return view;
+        return out;
+    out.M = *result;
+    out.failure = ChannelFailure::None;
+    return out;
 }

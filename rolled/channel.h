@@ -5,18 +5,25 @@
 // length of each piece).
 #include <QString>
 
-struct ChannelView {
+struct ChannelInput {
+    QString size; // the text of the size list
+    bool slopedFlanges = true; // the series whose sketch shows (b - s)/2
+    QString count;
+    QString lengthOrMass; // length in mm (mass mode) or total mass in kg
+    bool massFromLength = true;
+};
+
+enum class ChannelFailure {
+    None,
+    NoSize, // no size chosen: every field empty, no message
+    InputError, // count or length unusable: dimensions shown, M empty, the input-error message
+};
+
+struct ChannelOutcome {
     QString h, b, s, t, R1, r; // dimension fields on the sketch
     QString bs; // (b - s)/2, only for sloped flanges
     QString M; // mass in kg, or length of a piece in mm
-
-    enum class Outcome {
-        Computed,
-        NoSize, // no size chosen: every field empty, no message
-        Failed, // count or length unusable: dimensions shown, M empty, message
-    } outcome
-        = Outcome::NoSize;
+    ChannelFailure failure = ChannelFailure::NoSize;
 };
 
-ChannelView computeChannel(const QString& designation, bool slopedFlanges, const QString& count,
-    const QString& lengthOrMass, bool massFromLength);
+ChannelOutcome computeChannel(const ChannelInput& input);

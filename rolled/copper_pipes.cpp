@@ -2,6 +2,7 @@
 
 #include "common/geometry_helpers.h"
 #include "common/number_text.h"
+#include "common/result_text.h"
 
 #include <cmath>
 
@@ -119,17 +120,6 @@ double copperDensity(const QString& grade)
     return grade == copperBrassGrade() ? 8.85 : 8.9;
 }
 
-double copperRound(double x)
-{
-    if (x < 1)
-        return std::trunc(x * 1000 + 0.5) / 1000;
-    if (x < 10)
-        return std::trunc(x * 100 + 0.5) / 100;
-    if (x < 100)
-        return std::trunc(x * 10 + 0.5) / 10;
-    return std::trunc(x + 0.5);
-}
-
 QString copperDesignation(const CopperInput& in)
 {
     const bool drawn = in.method == CopperMethod::Drawn;
@@ -180,17 +170,12 @@ CopperOutcome computeCopperPipes(const CopperInput& in)
         const double divisor = ring * *count * rho;
         x = divisor > 0 ? 1e6 * (4 * *amount / kPi) / ring / *count / rho : std::nan("");
     }
-    if (!isUsableNumber(x) || x < 0) {
+    const auto result = plainNumberText(roundByBands(x, kCopperRounding));
+    if (!result || x < 0) {
         out.failure = CopperFailure::NotComputable;
         return out;
     }
-    const double rounded = copperRound(x);
-    // Beyond 15 digits the text would turn to exponent form.
-    if (rounded >= 1e15) {
-        out.failure = CopperFailure::NotComputable;
-        return out;
-    }
-    out.result = formatNumber(rounded);
+    out.result = *result;
     out.designation = copperDesignation(in);
     return out;
 }

@@ -5,6 +5,7 @@
 // that each list text is one of its entries, works out the mass of the pipes
 // (or the length a mass makes) from the ring's area and the grade's density,
 // rounds it by size and builds the designation from the same texts.
+#include "common/rounding.h"
 #include "rolled/copper_pipe_table.h"
 
 #include <QString>
@@ -28,9 +29,10 @@ std::optional<QString> copperSpecialText(const QString& code);
 // g/cm3: the brass is lighter than the copper grades.
 double copperDensity(const QString& grade);
 
-// The window's own rounding by size: 3 decimals below 1, 2 below 10, 1 below
-// 100, whole numbers from 100 up (half up).
-double copperRound(double x);
+// The window's own rounding by size, of the value as computed: 3 decimals
+// below 1, 2 below 10, 1 below 100, whole numbers from 100 up.
+inline constexpr RoundingBand kCopperBandRows[] = {{1, 3}, {10, 2}, {100, 1}};
+inline constexpr RoundingBands kCopperRounding{kCopperBandRows, 0};
 
 enum class CopperMode {
     MassFromLength,

@@ -84,8 +84,8 @@ void Трубы_медные::createControls()
     setupWindow(this, u"Трубы_медные"_qs, u"Трубы медные"_qs, u":/rolled/copper_icon.svg"_qs);
     resizeTw(this, 7305, 5190);
     setFixedSize(size());
-    // The desktop's sans face runs wider than the original one: a smaller
-    // size keeps the captions inside their fields.
+    // The desktop's sans face runs wider than the face the window was laid
+    // out with: a smaller size keeps the captions inside their fields.
     setFont(sansFont(7.5, true));
 
     Рамка1 = makeFrame(this, u"Рамка1"_qs, u"Способ изготовления"_qs, 120, 120, 6480, 495);

@@ -141,14 +141,14 @@ void Dwutawr_1::chooseLengthFromMass()
 
 void Dwutawr_1::AA()
 {
-    const IBeamView view = computeIBeam(Комбо1->currentText(), K->text(), L->text(), Опция1->isChecked());
-    Метка1->setText(view.b);
-    Метка2->setText(view.h);
-    Метка3->setText(view.s);
-    Метка4->setText(view.t);
-    Метка5->setText(view.quarter);
-    Метка10->setText(view.R);
-    Метка11->setText(view.r);
-    Текст1->setText(view.result);
-    Текст2->setText(view.area);
+    const IBeamOutcome out = computeIBeam({ Комбо1->currentText(), K->text(), L->text(), Опция1->isChecked() });
+    Метка1->setText(out.b);
+    Метка2->setText(out.h);
+    Метка3->setText(out.s);
+    Метка4->setText(out.t);
+    Метка5->setText(out.quarter);
+    Метка10->setText(out.R);
+    Метка11->setText(out.r);
+    Текст1->setText(out.result);
+    Текст2->setText(out.area);
 }

@@ -156,16 +156,16 @@ void Форма16::Очистить()
 
 void Форма16::AA()
 {
-    const ChannelView view
-        = computeChannel(N->currentText(), hasSlopedFlanges(series()), K->text(), L->text(), Опция1->isChecked());
-    h->setText(view.h);
-    b->setText(view.b);
-    s->setText(view.s);
-    t->setText(view.t);
-    R1->setText(view.R1);
-    r->setText(view.r);
-    bs->setText(view.bs);
-    M->setText(view.M);
-    if (view.outcome == ChannelView::Outcome::Failed)
+    const ChannelOutcome out
+        = computeChannel({ N->currentText(), hasSlopedFlanges(series()), K->text(), L->text(), Опция1->isChecked() });
+    h->setText(out.h);
+    b->setText(out.b);
+    s->setText(out.s);
+    t->setText(out.t);
+    R1->setText(out.R1);
+    r->setText(out.r);
+    bs->setText(out.bs);
+    M->setText(out.M);
+    if (out.failure == ChannelFailure::InputError)
         ShowInputError(this);
 }

@@ -225,16 +225,15 @@ void Форма25::chooseSteel()
 
 void Форма25::Raschet()
 {
-    const BentChannelView view
-        = computeBentChannel(N->currentText(), Опция3->isChecked(), K->text(), L->text(), Опция1->isChecked());
-    h->setText(view.h);
-    b->setText(view.b);
-    if (!Опция3->isChecked())
-        b1->setText(view.b1);
-    S->setText(view.S);
-    R1->setText(view.R1);
-    FF->setText(view.FF);
-    MM->setText(view.MM);
-    if (view.outcome == BentChannelView::Outcome::Failed)
+    const BentChannelOutcome out
+        = computeBentChannel({ N->currentText(), Опция3->isChecked(), K->text(), L->text(), Опция1->isChecked() });
+    h->setText(out.h);
+    b->setText(out.b);
+    b1->setText(out.b1);
+    S->setText(out.S);
+    R1->setText(out.R1);
+    FF->setText(out.FF);
+    MM->setText(out.MM);
+    if (out.failure == BentChannelFailure::InputError)
         ShowInputError(this);
 }

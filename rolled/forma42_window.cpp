@@ -3,7 +3,6 @@
 #include "common/controls_ui.h"
 #include "common/form_ui.h"
 #include "common/messages_ui.h"
-#include "common/number_text.h"
 #include "common/topmost_ui.h"
 #include "rolled/bent_angle.h"
 #include "rolled/section_controls_ui.h"
@@ -17,7 +16,6 @@
 
 namespace {
 
-const QString kNoSize = QStringLiteral("не выбрано");
 constexpr QRgb kModeText = qRgb(128, 0, 0);
 
 QLineEdit* sketchBox(QWidget* parent, const QString& name, int left, int top, int width, int height,
@@ -105,7 +103,7 @@ void Форма42::createControls()
     N->setEditable(true);
     N->setInsertPolicy(QComboBox::NoInsert);
     N->setCompleter(nullptr);
-    N->setEditText(kNoSize);
+    N->setEditText(bentAngleNoSize());
     placeTw(N, 2760, 3240, 2175, 315);
 
     Метка2 = makeLabel(
@@ -159,7 +157,7 @@ void Форма42::fillSizes(const QStringList& rows)
         N->clear();
         N->addItems(rows);
         N->setCurrentIndex(-1);
-        N->setEditText(kNoSize);
+        N->setEditText(bentAngleNoSize());
     });
 }
 
@@ -215,43 +213,17 @@ void Форма42::highStrengthClicked()
 
 void Форма42::AA()
 {
-    const QString row = N->currentText();
-    if (row == kNoSize) {
-        for (QLineEdit* box : { b, b1, s, R1, FF, MM })
-            box->clear();
-        return;
-    }
-
-    const BentAngleCut cut = cutBentAngleRow(row, Опция3->isChecked() ? AngleLegs::Equal : AngleLegs::Unequal);
-    b->setText(cut.b);
-    s->setText(cut.s);
-    b1->setText(cut.b1);
-    R1->setText(bentAngleRadiusText(cut));
+    const BentAngleOutcome out = computeBentAngle({ N->currentText(),
+        Опция3->isChecked() ? AngleLegs::Equal : AngleLegs::Unequal, K->text(), L->text(), Опция1->isChecked() });
+    b->setText(out.b);
+    s->setText(out.s);
+    b1->setText(out.b1);
+    R1->setText(out.R1);
     // Show each piece from its start even where it fills its box.
     for (QLineEdit* box : { b, s, b1, R1 })
         box->setCursorPosition(0);
-
-    // A failed run leaves no result that belongs to other inputs.
-    const auto fail = [this](std::initializer_list<QLineEdit*> unwritten) {
-        for (QLineEdit* box : unwritten)
-            box->clear();
+    FF->setText(out.FF);
+    MM->setText(out.MM);
+    if (out.failure == BentAngleFailure::InputError)
         ShowInputError(this);
-    };
-
-    const auto area = bentAngleArea(cut);
-    const QString areaText = area ? formatRounded(*area, 1) : QString();
-    if (!area || !isPlainNumberText(areaText))
-        return fail({ FF, MM });
-    FF->setText(areaText);
-
-    const auto count = parseNumber(K->text());
-    const auto given = parseNumber(L->text());
-    if (!count || !given)
-        return fail({ MM });
-    const auto result
-        = Опция1->isChecked() ? bentAngleMass(*area, *count, *given) : bentAngleLength(*area, *count, *given);
-    const QString resultText = result ? formatNumber(*result) : QString();
-    if (!result || !isPlainNumberText(resultText))
-        return fail({ MM });
-    MM->setText(resultText);
 }

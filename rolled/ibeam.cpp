@@ -2,9 +2,8 @@
 
 #include "common/input_helpers.h"
 #include "common/number_text.h"
-#include "common/rounding.h"
+#include "common/result_text.h"
 #include "rolled/ibeam_table.h"
-#include "rolled/section_result.h"
 
 #include <cmath>
 
@@ -16,41 +15,41 @@ double ibeamArea(double h, double b, double s, double t, double R, double r)
     return 0.995 * (2 * b * t + s * (h - 2 * t) + kFilletFactor * (R * R - r * r));
 }
 
-IBeamView computeIBeam(const QString& number, const QString& count, const QString& lengthOrMass, bool massFromLength)
+IBeamOutcome computeIBeam(const IBeamInput& input)
 {
-    IBeamView view;
-    const std::optional<IBeamSize> size = ibeamSize(number);
+    IBeamOutcome out;
+    const std::optional<IBeamSize> size = ibeamSize(input.number);
     if (!size)
-        return view;
+        return out;
 
-    view.b = formatNumber(size->b);
-    view.h = formatNumber(size->h);
-    view.s = formatNumber(size->s);
-    view.t = formatNumber(size->t);
-    view.quarter = roundedThroughText((size->b - size->s) / 4, 1).value_or(QString());
-    view.R = QStringLiteral("R") + formatNumber(size->R);
-    view.r = QStringLiteral("R") + formatNumber(size->r);
+    out.b = formatNumber(size->b);
+    out.h = formatNumber(size->h);
+    out.s = formatNumber(size->s);
+    out.t = formatNumber(size->t);
+    out.quarter = roundedThroughText((size->b - size->s) / 4, 1).value_or(QString());
+    out.R = QStringLiteral("R") + formatNumber(size->R);
+    out.r = QStringLiteral("R") + formatNumber(size->r);
 
     const double area = ibeamArea(size->h, size->b, size->s, size->t, size->R, size->r);
 
-    if (count.isEmpty() || lengthOrMass.isEmpty()) {
-        view.outcome = IBeamView::Outcome::Cleared;
-        return view;
+    if (input.count.isEmpty() || input.lengthOrMass.isEmpty()) {
+        out.failure = IBeamFailure::EmptyInput;
+        return out;
     }
-    view.outcome = IBeamView::Outcome::Failed;
-    const std::optional<double> K = parseNumber(count);
-    const std::optional<double> L = parseNumber(lengthOrMass);
+    out.failure = IBeamFailure::BadNumber;
+    const std::optional<double> K = parseNumber(input.count);
+    const std::optional<double> L = parseNumber(input.lengthOrMass);
     if (!K || !L)
-        return view;
+        return out;
 
     const double value
-        = massFromLength ? *K * (*L * area) * kSteelDensity / 1e6 : *L * 1e6 / (*K * area * kSteelDensity);
-    const std::optional<QString> result = roundedThroughText(value, massFromLength ? 2 : 0);
+        = input.massFromLength ? *K * (*L * area) * kSteelDensity / 1e6 : *L * 1e6 / (*K * area * kSteelDensity);
+    const std::optional<QString> result = roundedThroughText(value, input.massFromLength ? 2 : 0);
     if (!result)
-        return view;
+        return out;
 
-    view.result = *result;
-    view.area = formatNumber(std::floor(area + 0.5) / 100);
-    view.outcome = IBeamView::Outcome::Computed;
-    return view;
+    out.result = *result;
+    out.area = formatNumber(std::floor(area + 0.5) / 100);
+    out.failure = IBeamFailure::None;
+    return out;
 }

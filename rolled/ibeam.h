@@ -5,7 +5,22 @@
 // the pieces (or the length of each piece). Steel, 7.85 g/cm3.
 #include <QString>
 
-struct IBeamView {
+struct IBeamInput {
+    QString number; // the text of the number list
+    QString count;
+    QString lengthOrMass; // length in mm (mass mode) or total mass in kg
+    bool massFromLength = true;
+};
+
+// The window shows no message for any of these.
+enum class IBeamFailure {
+    None, // labels and both results
+    EmptyInput, // count or length empty: labels only
+    BadNumber, // count or length unusable: labels only
+    NoBeam, // the number text is no beam number: everything empty
+};
+
+struct IBeamOutcome {
     // Labels on the sketch.
     QString b; // Метка1
     QString h; // Метка2
@@ -17,19 +32,10 @@ struct IBeamView {
     // Results.
     QString result; // Текст1: mass in kg, or length of a piece in mm
     QString area; // Текст2: cross-section area in cm2
-
-    enum class Outcome {
-        Computed, // labels and both results
-        Cleared, // count or length empty: labels only, results emptied
-        Failed, // count or length unusable: labels only, results emptied
-        NoBeam, // the number text is no beam number: everything emptied
-    } outcome
-        = Outcome::NoBeam;
+    IBeamFailure failure = IBeamFailure::NoBeam;
 };
 
 // Unrounded cross-section area in mm2.
 double ibeamArea(double h, double b, double s, double t, double R, double r);
 
-// The whole recomputation of the window from its inputs: the text of the
-// number list, the count, the length (mass mode) or total mass (length mode).
-IBeamView computeIBeam(const QString& number, const QString& count, const QString& lengthOrMass, bool massFromLength);
+IBeamOutcome computeIBeam(const IBeamInput& input);

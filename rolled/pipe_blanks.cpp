@@ -15,10 +15,10 @@ QStringList blankWallItems(BlankKind kind, const QString& diameterItem)
     return range ? wallsWithin(blankWallSeries(kind), *range) : QStringList();
 }
 
-std::optional<QString> blankResult(const QString& diameterItem, const QString& wallItem, const QString& amountText,
-    const QString& countText, PipeMode mode)
+PipeBlanksOutcome computePipeBlanks(const PipeBlanksInput& input)
 {
-    return steelPipeResult(diameterItem, wallItem, amountText, countText, mode);
+    return steelPipeOutcome(blankDesignation(input.diameter, input.wall, input.grade), input.diameter, input.wall,
+        input.amount, input.count, input.mode);
 }
 
 QString blankDesignation(const QString& diameterItem, const QString& wallItem, const QString& grade)

@@ -9,24 +9,48 @@ namespace {
 constexpr double kResidue = 1e-9;
 
 // clang-format off
-const QStringList kHotGrades = {"10", "20", "35", "45", "30ХГСА", "30ХМА", "12ХН2"};
-const QStringList kColdGrades = {"10", "20", "35", "45", "10Г2", "15Х", "20Х", "40Х", "30ХГСА", "15ХМ", "38Х2МЮА"};
+const QStringList& hotGrades()
+{
+    static const QStringList rows = {"10", "20", "35", "45", "30ХГСА", "30ХМА", "12ХН2"};
+    return rows;
+}
+const QStringList& coldGrades()
+{
+    static const QStringList rows = {"10", "20", "35", "45", "10Г2", "15Х", "20Х", "40Х", "30ХГСА", "15ХМ", "38Х2МЮА"};
+    return rows;
+}
 
-const QStringList kHotDiameters = {"42",  "45",  "50",  "54",  "57",  "60",  "63,5", "68",  "70",
-                                   "73",  "76",  "83",  "89",  "95",  "102", "108",  "114", "121",
-                                   "127", "133", "140", "146", "152", "159", "168",  "180", "194",
-                                   "203", "219", "245", "273", "299", "325"};
-const QStringList kColdDiameters = {"30", "32", "34", "35", "36", "38", "40", "42", "45",
-                                    "48", "50", "51", "53", "54", "56", "57", "60", "63",
-                                    "65", "68", "70", "73", "75", "76", "80", "83", "85",
-                                    "89", "90", "95", "100", "102", "108", "110", "120"};
+const QStringList& hotDiameters()
+{
+    static const QStringList rows = {"42",  "45",  "50",  "54",  "57",  "60",  "63,5", "68",  "70",
+                                     "73",  "76",  "83",  "89",  "95",  "102", "108",  "114", "121",
+                                     "127", "133", "140", "146", "152", "159", "168",  "180", "194",
+                                     "203", "219", "245", "273", "299", "325"};
+    return rows;
+}
+const QStringList& coldDiameters()
+{
+    static const QStringList rows = {"30", "32", "34", "35", "36", "38", "40", "42", "45",
+                                     "48", "50", "51", "53", "54", "56", "57", "60", "63",
+                                     "65", "68", "70", "73", "75", "76", "80", "83", "85",
+                                     "89", "90", "95", "100", "102", "108", "110", "120"};
+    return rows;
+}
 
-const QStringList kHotWalls = {"3,0", "3,5", "4,0", "4,5", "5,0", "5,5", "6,0", "6,5", "7,0", "7,5",
-                               "8,0", "8,5", "9,0", "9,5", " 10", " 11", " 12", " 13", " 14", " 15",
-                               " 16", " 17", " 18", " 19", " 20", " 22", " 24", " 25", " 26", " 28",
-                               " 30", " 32", " 34", " 35", " 36", " 38", " 40", " 42", " 45"};
-const QStringList kColdWalls = {"5,0", "5,5", "6,0", "6,5", "7,0", "7,5", "8,0", "8,5", "9,0",
-                                "9,5", " 10", " 11", " 12", " 14", " 16", " 18", " 20", " 22"};
+const QStringList& hotWalls()
+{
+    static const QStringList rows = {"3,0", "3,5", "4,0", "4,5", "5,0", "5,5", "6,0", "6,5", "7,0", "7,5",
+                                     "8,0", "8,5", "9,0", "9,5", " 10", " 11", " 12", " 13", " 14", " 15",
+                                     " 16", " 17", " 18", " 19", " 20", " 22", " 24", " 25", " 26", " 28",
+                                     " 30", " 32", " 34", " 35", " 36", " 38", " 40", " 42", " 45"};
+    return rows;
+}
+const QStringList& coldWalls()
+{
+    static const QStringList rows = {"5,0", "5,5", "6,0", "6,5", "7,0", "7,5", "8,0", "8,5", "9,0",
+                                     "9,5", " 10", " 11", " 12", " 14", " 16", " 18", " 20", " 22"};
+    return rows;
+}
 
 struct BlankRange {
     BlankKind kind;
@@ -52,14 +76,20 @@ const BlankRange kRanges[] = {
 
 } // namespace
 
-const QStringList& blankGradeItems(BlankKind kind) { return kind == BlankKind::HotDeformed ? kHotGrades : kColdGrades; }
+const QStringList& blankGradeItems(BlankKind kind)
+{
+    return kind == BlankKind::HotDeformed ? hotGrades() : coldGrades();
+}
 
 const QStringList& blankDiameterItems(BlankKind kind)
 {
-    return kind == BlankKind::HotDeformed ? kHotDiameters : kColdDiameters;
+    return kind == BlankKind::HotDeformed ? hotDiameters() : coldDiameters();
 }
 
-const QStringList& blankWallSeries(BlankKind kind) { return kind == BlankKind::HotDeformed ? kHotWalls : kColdWalls; }
+const QStringList& blankWallSeries(BlankKind kind)
+{
+    return kind == BlankKind::HotDeformed ? hotWalls() : coldWalls();
+}
 
 namespace {
 bool serves(const BlankRange& row, BlankKind kind, double diameter)

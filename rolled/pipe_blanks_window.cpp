@@ -152,18 +152,9 @@ void Трубы_заготовки::Stenka()
 
 void Трубы_заготовки::AA()
 {
-    const QString diameter = selectedItemText(m_diameters);
-    const QString wall = selectedItemText(m_walls);
-    if (diameter.isEmpty() || wall.isEmpty()) {
-        m_result->clear();
-        m_designation->clear();
-        return;
-    }
-    const PipeMode mode = m_massMode->isChecked() ? PipeMode::MassFromLength : PipeMode::LengthFromMass;
-    const auto result = blankResult(diameter, wall, m_amount->text(), m_count->text(), mode);
-    if (result)
-        m_result->setText(*result);
-    else
-        m_result->clear();
-    m_designation->setText(blankDesignation(diameter, wall, m_grade->currentText()));
+    const PipeBlanksOutcome out = computePipeBlanks(
+        { m_massMode->isChecked() ? PipeMode::MassFromLength : PipeMode::LengthFromMass, selectedItemText(m_diameters),
+            selectedItemText(m_walls), m_grade->currentText(), m_amount->text(), m_count->text() });
+    m_result->setText(out.result);
+    m_designation->setText(out.designation);
 }

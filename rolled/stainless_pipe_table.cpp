@@ -1,5 +1,6 @@
 #include "rolled/stainless_pipe_table.h"
 
+#include "common/fixed_row.h"
 #include "common/number_text.h"
 
 #include <algorithm>
@@ -43,12 +44,16 @@ const RangeRow kRanges[] = {
 };
 
 // ГОСТ 9941-81: the standard walls; whole walls below 10 keep their ",0".
-const QStringList kWallSeries = {
-    u"0,2"_qs, u"0,3"_qs, u"0,4"_qs, u"0,5"_qs, u"0,6"_qs, u"0,8"_qs, u"1,0"_qs, u"1,2"_qs, u"1,4"_qs, u"1,5"_qs,
-    u"1,8"_qs, u"2,0"_qs, u"2,2"_qs, u"2,5"_qs, u"2,8"_qs, u"3,0"_qs, u"3,2"_qs, u"3,5"_qs, u"4,0"_qs, u"4,5"_qs,
-    u"5,0"_qs, u"5,5"_qs, u"6,0"_qs, u"6,5"_qs, u"7,0"_qs, u"7,5"_qs, u"8,0"_qs, u"8,5"_qs, u"9,0"_qs, u"9,5"_qs,
-    u"10"_qs,  u"11"_qs,  u"12"_qs,  u"14"_qs,  u"16"_qs,  u"18"_qs,  u"20"_qs,  u"22"_qs,
-};
+const QStringList& wallSeries()
+{
+    static const QStringList rows = {
+        u"0,2"_qs, u"0,3"_qs, u"0,4"_qs, u"0,5"_qs, u"0,6"_qs, u"0,8"_qs, u"1,0"_qs, u"1,2"_qs, u"1,4"_qs, u"1,5"_qs,
+        u"1,8"_qs, u"2,0"_qs, u"2,2"_qs, u"2,5"_qs, u"2,8"_qs, u"3,0"_qs, u"3,2"_qs, u"3,5"_qs, u"4,0"_qs, u"4,5"_qs,
+        u"5,0"_qs, u"5,5"_qs, u"6,0"_qs, u"6,5"_qs, u"7,0"_qs, u"7,5"_qs, u"8,0"_qs, u"8,5"_qs, u"9,0"_qs, u"9,5"_qs,
+        u"10"_qs,  u"11"_qs,  u"12"_qs,  u"14"_qs,  u"16"_qs,  u"18"_qs,  u"20"_qs,  u"22"_qs,
+    };
+    return rows;
+}
 
 // ГОСТ 10498-82: walls per band of outside diameter, low < D <= high (the
 // first band also takes D = 4).
@@ -57,18 +62,22 @@ struct Band {
     double high;
     QStringList walls;
 };
-const std::vector<Band> kBands = {
-    {4, 6, {u"0,2"_qs, u"0,3"_qs, u"0,4"_qs, u"0,5"_qs}},
-    {6, 10,
-     {u"0,12"_qs, u"0,14"_qs, u"0,16"_qs, u"0,18"_qs, u"0,2"_qs, u"0,3"_qs, u"0,4"_qs, u"0,5"_qs, u"0,6"_qs,
-      u"0,7"_qs}},
-    {10, 25,
-     {u"0,12"_qs, u"0,14"_qs, u"0,16"_qs, u"0,18"_qs, u"0,2"_qs, u"0,3"_qs, u"0,4"_qs, u"0,5"_qs, u"0,6"_qs,
-      u"0,7"_qs, u"0,8"_qs, u"0,9"_qs, u"1,0"_qs}},
-    {25, 75, {u"0,3"_qs, u"0,4"_qs, u"0,5"_qs, u"0,6"_qs, u"0,7"_qs, u"0,8"_qs, u"0,9"_qs, u"1,0"_qs}},
-    {75, 95, {u"0,4"_qs, u"0,5"_qs, u"0,6"_qs, u"0,7"_qs, u"0,8"_qs, u"0,9"_qs, u"1,0"_qs}},
-    {95, 1e300, {u"0,5"_qs, u"0,6"_qs, u"0,7"_qs, u"0,8"_qs, u"0,9"_qs, u"1,0"_qs}},
-};
+const std::vector<Band>& bands()
+{
+    static const std::vector<Band> rows = {
+        {4, 6, {u"0,2"_qs, u"0,3"_qs, u"0,4"_qs, u"0,5"_qs}},
+        {6, 10,
+         {u"0,12"_qs, u"0,14"_qs, u"0,16"_qs, u"0,18"_qs, u"0,2"_qs, u"0,3"_qs, u"0,4"_qs, u"0,5"_qs, u"0,6"_qs,
+          u"0,7"_qs}},
+        {10, 25,
+         {u"0,12"_qs, u"0,14"_qs, u"0,16"_qs, u"0,18"_qs, u"0,2"_qs, u"0,3"_qs, u"0,4"_qs, u"0,5"_qs, u"0,6"_qs,
+          u"0,7"_qs, u"0,8"_qs, u"0,9"_qs, u"1,0"_qs}},
+        {25, 75, {u"0,3"_qs, u"0,4"_qs, u"0,5"_qs, u"0,6"_qs, u"0,7"_qs, u"0,8"_qs, u"0,9"_qs, u"1,0"_qs}},
+        {75, 95, {u"0,4"_qs, u"0,5"_qs, u"0,6"_qs, u"0,7"_qs, u"0,8"_qs, u"0,9"_qs, u"1,0"_qs}},
+        {95, 1e300, {u"0,5"_qs, u"0,6"_qs, u"0,7"_qs, u"0,8"_qs, u"0,9"_qs, u"1,0"_qs}},
+    };
+    return rows;
+}
 
 // ГОСТ 11068-81: walls per group of outside diameter, from <= D <= to; the
 // further walls are not made of the two grades that stop at 2.0 mm.
@@ -78,38 +87,50 @@ struct Group {
     QStringList base;
     QStringList further;
 };
-const std::vector<Group> kGroups = {
-    {-1e300, 10, {u"0,8"_qs, u"1,0"_qs, u"1,2"_qs}, {}},
-    {11, 11, {u"1,0"_qs, u"1,2"_qs, u"1,4"_qs, u"1,5"_qs, u"1,8"_qs}, {}},
-    {12, 12, {u"0,8"_qs, u"1,0"_qs, u"1,2"_qs, u"1,4"_qs, u"1,5"_qs, u"1,8"_qs, u"2,0"_qs}, {}},
-    {14, 14, {u"0,8"_qs, u"1,0"_qs, u"1,2"_qs, u"1,4"_qs, u"1,5"_qs, u"1,8"_qs}, {}},
-    {15, 15, {u"1,0"_qs, u"1,2"_qs, u"1,4"_qs, u"1,5"_qs, u"1,8"_qs}, {}},
-    {16, 16, {u"0,8"_qs, u"1,0"_qs, u"1,2"_qs, u"1,4"_qs, u"1,5"_qs, u"1,8"_qs, u"2,0"_qs}, {u"2,2"_qs}},
-    {17, 22, {u"1,0"_qs, u"1,2"_qs, u"1,4"_qs, u"1,5"_qs, u"1,8"_qs, u"2,0"_qs}, {u"2,2"_qs}},
-    {25, 25, {u"1,0"_qs, u"1,2"_qs, u"1,4"_qs, u"1,5"_qs, u"1,8"_qs, u"2,0"_qs}, {u"2,2"_qs, u"2,5"_qs}},
-    {28, 30, {u"1,2"_qs, u"1,4"_qs, u"1,5"_qs, u"1,8"_qs, u"2,0"_qs}, {u"2,2"_qs, u"2,5"_qs}},
-    {32, 45, {u"1,2"_qs, u"1,4"_qs, u"1,5"_qs, u"1,8"_qs, u"2,0"_qs},
-     {u"2,2"_qs, u"2,5"_qs, u"2,8"_qs, u"3,0"_qs, u"3,2"_qs}},
-    {48, 63, {u"1,4"_qs, u"1,5"_qs, u"1,8"_qs, u"2,0"_qs}, {u"2,2"_qs, u"2,5"_qs, u"2,8"_qs, u"3,0"_qs, u"3,2"_qs}},
-    {65, 76, {u"1,4"_qs, u"1,5"_qs, u"1,8"_qs, u"2,0"_qs},
-     {u"2,2"_qs, u"2,5"_qs, u"2,8"_qs, u"3,0"_qs, u"3,2"_qs, u"3,5"_qs, u"4,0"_qs}},
-    {83, 103, {u"1,8"_qs, u"2,0"_qs},
-     {u"2,2"_qs, u"2,5"_qs, u"2,8"_qs, u"3,0"_qs, u"3,2"_qs, u"3,5"_qs, u"4,0"_qs}},
-};
+const std::vector<Group>& groups()
+{
+    static const std::vector<Group> rows = {
+        {-1e300, 10, {u"0,8"_qs, u"1,0"_qs, u"1,2"_qs}, {}},
+        {11, 11, {u"1,0"_qs, u"1,2"_qs, u"1,4"_qs, u"1,5"_qs, u"1,8"_qs}, {}},
+        {12, 12, {u"0,8"_qs, u"1,0"_qs, u"1,2"_qs, u"1,4"_qs, u"1,5"_qs, u"1,8"_qs, u"2,0"_qs}, {}},
+        {14, 14, {u"0,8"_qs, u"1,0"_qs, u"1,2"_qs, u"1,4"_qs, u"1,5"_qs, u"1,8"_qs}, {}},
+        {15, 15, {u"1,0"_qs, u"1,2"_qs, u"1,4"_qs, u"1,5"_qs, u"1,8"_qs}, {}},
+        {16, 16, {u"0,8"_qs, u"1,0"_qs, u"1,2"_qs, u"1,4"_qs, u"1,5"_qs, u"1,8"_qs, u"2,0"_qs}, {u"2,2"_qs}},
+        {17, 22, {u"1,0"_qs, u"1,2"_qs, u"1,4"_qs, u"1,5"_qs, u"1,8"_qs, u"2,0"_qs}, {u"2,2"_qs}},
+        {25, 25, {u"1,0"_qs, u"1,2"_qs, u"1,4"_qs, u"1,5"_qs, u"1,8"_qs, u"2,0"_qs}, {u"2,2"_qs, u"2,5"_qs}},
+        {28, 30, {u"1,2"_qs, u"1,4"_qs, u"1,5"_qs, u"1,8"_qs, u"2,0"_qs}, {u"2,2"_qs, u"2,5"_qs}},
+        {32, 45, {u"1,2"_qs, u"1,4"_qs, u"1,5"_qs, u"1,8"_qs, u"2,0"_qs},
+         {u"2,2"_qs, u"2,5"_qs, u"2,8"_qs, u"3,0"_qs, u"3,2"_qs}},
+        {48, 63, {u"1,4"_qs, u"1,5"_qs, u"1,8"_qs, u"2,0"_qs}, {u"2,2"_qs, u"2,5"_qs, u"2,8"_qs, u"3,0"_qs, u"3,2"_qs}},
+        {65, 76, {u"1,4"_qs, u"1,5"_qs, u"1,8"_qs, u"2,0"_qs},
+         {u"2,2"_qs, u"2,5"_qs, u"2,8"_qs, u"3,0"_qs, u"3,2"_qs, u"3,5"_qs, u"4,0"_qs}},
+        {83, 103, {u"1,8"_qs, u"2,0"_qs},
+         {u"2,2"_qs, u"2,5"_qs, u"2,8"_qs, u"3,0"_qs, u"3,2"_qs, u"3,5"_qs, u"4,0"_qs}},
+    };
+    return rows;
+}
 // Places in the welded grade list of "04X17T" and "08X18T1".
 constexpr int kShortWallGrades[] = {3, 5};
 
-const QStringList kSeamlessGrades = {
-    u"04Х18Н10"_qs,   u"08Х13"_qs,    u"08Х17Н15МЗТ"_qs, u"08Х17Т"_qs,  u"08Х18Н10"_qs,  u"08Х18Н10Т"_qs,
-    u"08Х18Н12Б"_qs,  u"08Х18Н12Т"_qs, u"08Х20Н14С2"_qs,  u"08Х22Н6Т"_qs, u"08ХН28МДТ"_qs, u"10Х17Н1ЗМ2Т"_qs,
-    u"10Х23Н18"_qs,   u"12Х13"_qs,    u"12Х17"_qs,       u"12Х18Н10Т"_qs, u"12Х18Н12Т"_qs, u"12Х18Н9"_qs,
-    u"15Х25Т"_qs,     u"17Х18Н9"_qs,
-};
-const QStringList kWeldedGrades = {
-    u"03Х17Н13М2Т"_qs, u"03Х17Н14М3"_qs, u"03Х18Н10Т"_qs, u"04X17T"_qs,      u"06ХН28МДТ"_qs,
-    u"08X18T1"_qs,     u"08X22H6T"_qs,   u"08Х18Н10"_qs,  u"08Х18Н10Т"_qs,   u"08Х21Н6М2Т"_qs,
-    u"10Х17Н13М2Т"_qs, u"10Х17Н13М3Т"_qs, u"10Х18Н10Т"_qs, u"12Х18Н10Т"_qs,
-};
+const QStringList& seamlessGrades()
+{
+    static const QStringList rows = {
+        u"04Х18Н10"_qs,   u"08Х13"_qs,    u"08Х17Н15МЗТ"_qs, u"08Х17Т"_qs,  u"08Х18Н10"_qs,  u"08Х18Н10Т"_qs,
+        u"08Х18Н12Б"_qs,  u"08Х18Н12Т"_qs, u"08Х20Н14С2"_qs,  u"08Х22Н6Т"_qs, u"08ХН28МДТ"_qs, u"10Х17Н1ЗМ2Т"_qs,
+        u"10Х23Н18"_qs,   u"12Х13"_qs,    u"12Х17"_qs,       u"12Х18Н10Т"_qs, u"12Х18Н12Т"_qs, u"12Х18Н9"_qs,
+        u"15Х25Т"_qs,     u"17Х18Н9"_qs,
+    };
+    return rows;
+}
+const QStringList& weldedGrades()
+{
+    static const QStringList rows = {
+        u"03Х17Н13М2Т"_qs, u"03Х17Н14М3"_qs, u"03Х18Н10Т"_qs, u"04X17T"_qs,      u"06ХН28МДТ"_qs,
+        u"08X18T1"_qs,     u"08X22H6T"_qs,   u"08Х18Н10"_qs,  u"08Х18Н10Т"_qs,   u"08Х21Н6М2Т"_qs,
+        u"10Х17Н13М2Т"_qs, u"10Х17Н13М3Т"_qs, u"10Х18Н10Т"_qs, u"12Х18Н10Т"_qs,
+    };
+    return rows;
+}
 
 struct DensityRow {
     const char16_t* grade;
@@ -186,7 +207,7 @@ const QStringList& stainlessDiameterItems(StainlessStandard standard)
 
 const QStringList& stainlessGrades(StainlessStandard standard)
 {
-    return standard == StainlessStandard::Welded11068 ? kWeldedGrades : kSeamlessGrades;
+    return standard == StainlessStandard::Welded11068 ? weldedGrades() : seamlessGrades();
 }
 
 QString stainlessDefaultGrade()
@@ -216,8 +237,8 @@ std::optional<WallRange> readWallRange(const QString& rangeText)
 {
     if (rangeText.size() < 5)
         return std::nullopt;
-    const auto minimum = parseTableNumber(rangeText.left(3));
-    const auto maximum = parseTableNumber(rangeText.mid(4, 4));
+    const auto minimum = readColumns(rangeText, 1, 3);
+    const auto maximum = readColumns(rangeText, 5, 8);
     if (!minimum || !maximum)
         return std::nullopt;
     return WallRange{*minimum, *maximum};
@@ -225,7 +246,7 @@ std::optional<WallRange> readWallRange(const QString& rangeText)
 
 const QStringList& stainlessWallSeries()
 {
-    return kWallSeries;
+    return wallSeries();
 }
 
 QStringList stainlessWalls(StainlessStandard standard, const QString& diameterItem, int gradePosition)
@@ -235,7 +256,7 @@ QStringList stainlessWalls(StainlessStandard standard, const QString& diameterIt
         const auto range = readWallRange(stainlessWallRangeText(diameterItem));
         if (!range)
             return walls;
-        return wallsWithin(kWallSeries, *range);
+        return wallsWithin(wallSeries(), *range);
     }
 
     const auto diameter = parseTableNumber(diameterItem);
@@ -245,14 +266,14 @@ QStringList stainlessWalls(StainlessStandard standard, const QString& diameterIt
     if (standard == StainlessStandard::ThinWalled10498) {
         if (d < 4)
             return walls;
-        for (const Band& band : kBands) {
+        for (const Band& band : bands()) {
             if (d <= band.high)
                 return band.walls;
         }
         return walls;
     }
 
-    for (const Group& group : kGroups) {
+    for (const Group& group : groups()) {
         if (group.from <= d && d <= group.to) {
             walls = group.base;
             const bool shortList = std::find(std::begin(kShortWallGrades), std::end(kShortWallGrades),

@@ -2,32 +2,9 @@
 
 #include "common/geometry_helpers.h"
 #include "common/number_text.h"
-#include "common/rounding.h"
+#include "common/result_text.h"
 
 #include <limits>
-
-namespace {
-
-int bandDecimals(double x)
-{
-    if (x < 0.1)
-        return 4;
-    if (x < 1)
-        return 3;
-    if (x < 100)
-        return 2;
-    if (x < 1000)
-        return 1;
-    return 0;
-}
-
-} // namespace
-
-double stainlessBandRound(double x)
-{
-    const double shown = asShownNumber(x).value_or(x);
-    return roundTo(shown, bandDecimals(shown));
-}
 
 QString stainlessDesignation(StainlessStandard standard, const QString& diameterItem, const QString& wallItem,
                              const QString& grade)
@@ -78,18 +55,12 @@ StainlessOutcome computeStainlessPipes(const StainlessInput& input)
         const double divisor = ((d - s) * kPi) * s * rho * *count;
         x = divisor != 0 ? *amount * 1e6 / divisor : std::numeric_limits<double>::infinity();
     }
-    if (!isUsableNumber(x)) {
+    const auto result = roundedThroughText(x, kStainlessRounding);
+    if (!result) {
         out.failure = StainlessFailure::NotComputable;
         out.designation.clear();
         return out;
     }
-    const double rounded = stainlessBandRound(x);
-    // Beyond 15 digits the text would turn to exponent form.
-    if (!isUsableNumber(rounded) || rounded >= 1e15) {
-        out.failure = StainlessFailure::NotComputable;
-        out.designation.clear();
-        return out;
-    }
-    out.result = formatNumber(rounded);
+    out.result = *result;
     return out;
 }

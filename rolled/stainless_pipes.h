@@ -4,6 +4,7 @@
 // its boxes. The grade gives the density; the mass of the pipes (or the
 // length a mass makes) is rounded by its size band; the designation is built
 // from the same items.
+#include "common/rounding.h"
 #include "rolled/stainless_pipe_table.h"
 
 #include <QString>
@@ -39,10 +40,11 @@ struct StainlessOutcome {
     QString designation; // written whenever the size and grade are known
 };
 
-// Rounds a mass or length by its band: 4 decimals below 0.1, 3 below 1,
+// A mass or length is rounded by its band: 4 decimals below 0.1, 3 below 1,
 // 2 below 100, 1 below 1000, whole from 1000 up. The value is first taken
 // through its 15-digit text, as the window reads back what it wrote.
-double stainlessBandRound(double x);
+inline constexpr RoundingBand kStainlessBandRows[] = {{0.1, 4}, {1, 3}, {100, 2}, {1000, 1}};
+inline constexpr RoundingBands kStainlessRounding{kStainlessBandRows, 0};
 
 // "Труба 5x0,2-12Х18Н10Т ГОСТ 9941-81": the diameter as number text, the
 // wall item and the grade unchanged. Empty when the diameter is no number.

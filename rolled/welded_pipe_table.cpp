@@ -34,34 +34,54 @@ constexpr Band equal(double d) { return { d, d, false }; }
 constexpr Band from(double low, double high) { return { low, high, false }; }
 
 // clang-format off
-const QStringList kDiameters10704 = {
-    "10", "10,2", "12", "13", "14", "15", "16", "17", "18", "19", "20", "21,3", "22",
-    "23", "24", "25", "26", "27", "28", "30", "32", "33", "33,7", "35", "36", "38",
-    "40", "42", "44,5", "45", "48", "48,3", "51", "53", "54", "57", "60", "63,5", "70",
-    "73", "76", "88", "89", "95", "102", "108", "114", "127", "133", "140", "152", "159",
-    "168", "177,8", "180", "193,7", "219", "244,5", "273", "325", "355,6", "377", "406,4",
-    "426", "478", "530", "630", "720", "820", "920", "1020", "1120", "1220", "1420"};
+const QStringList& diameters10704()
+{
+    static const QStringList rows = {
+        "10", "10,2", "12", "13", "14", "15", "16", "17", "18", "19", "20", "21,3", "22",
+        "23", "24", "25", "26", "27", "28", "30", "32", "33", "33,7", "35", "36", "38",
+        "40", "42", "44,5", "45", "48", "48,3", "51", "53", "54", "57", "60", "63,5", "70",
+        "73", "76", "88", "89", "95", "102", "108", "114", "127", "133", "140", "152", "159",
+        "168", "177,8", "180", "193,7", "219", "244,5", "273", "325", "355,6", "377", "406,4",
+        "426", "478", "530", "630", "720", "820", "920", "1020", "1120", "1220", "1420"};
+    return rows;
+}
 
-const QStringList kDiameters10706 = {"478", "530", "630", "720", "820",
+const QStringList& diameters10706()
+{
+    static const QStringList rows = {"478", "530", "630", "720", "820",
                                      "920", "1020", "1120", "1220", "1420"};
+    return rows;
+}
 
-const QStringList kDiameters10707 = {
-    "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16", "17", "18",
-    "19", "20", "21", "22", "23", "24", "25", "26", "27", "28", "29", "30", "32", "33",
-    "34", "35", "36", "38", "40", "41,5", "42", "43", "45", "46", "48", "49", "50", "51",
-    "53", "54", "55", "56", "57", "59", "60", "63", "65", "68", "70", "73", "75", "76",
-    "77", "80", "83", "87", "89", "90", "100", "101", "102", "110"};
+const QStringList& diameters10707()
+{
+    static const QStringList rows = {
+        "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16", "17", "18",
+        "19", "20", "21", "22", "23", "24", "25", "26", "27", "28", "29", "30", "32", "33",
+        "34", "35", "36", "38", "40", "41,5", "42", "43", "45", "46", "48", "49", "50", "51",
+        "53", "54", "55", "56", "57", "59", "60", "63", "65", "68", "70", "73", "75", "76",
+        "77", "80", "83", "87", "89", "90", "100", "101", "102", "110"};
+    return rows;
+}
 
-const QStringList kDiameters8696 = {"159",  "219",  "273",  "325",  "377",  "426",  "480",
-                                    "530",  "630",  "720",  "820",  "920",  "1020", "1220",
-                                    "1420", "1620", "1720", "1820", "2020", "2220", "2520"};
+const QStringList& diameters8696()
+{
+    static const QStringList rows = {"159",  "219",  "273",  "325",  "377",  "426",  "480",
+                                     "530",  "630",  "720",  "820",  "920",  "1020", "1220",
+                                     "1420", "1620", "1720", "1820", "2020", "2220", "2520"};
+    return rows;
+}
 
 // Straight seam (ГОСТ 10704-91, ГОСТ 10706-76): no 15, 17,5 between 17 and 18.
-const QStringList kStraightSeamSeries = {
-    "1",  "1,2", "1,4", "1,5", "1,6", "1,8", "2",  "2,2",  "2,5", "2,8", "3",  "3,2",
-    "3,5", "3,8", "4",  "4,5", "5",  "5,5", "6",  "7",    "8",   "9",   "10", "11",
-    "12", "13",  "14",  "16",  "17", "17,5", "18", "19", "20",  "21",  "22", "23",
-    "24", "25",  "26",  "27",  "28", "29",  "30",  "31", "32"};
+const QStringList& straightSeamSeries()
+{
+    static const QStringList rows = {
+        "1",  "1,2", "1,4", "1,5", "1,6", "1,8", "2",  "2,2",  "2,5", "2,8", "3",  "3,2",
+        "3,5", "3,8", "4",  "4,5", "5",  "5,5", "6",  "7",    "8",   "9",   "10", "11",
+        "12", "13",  "14",  "16",  "17", "17,5", "18", "19", "20",  "21",  "22", "23",
+        "24", "25",  "26",  "27",  "28", "29",  "30",  "31", "32"};
+    return rows;
+}
 
 // A row lists the run of the series from first to last, or (where the
 // standard skips sizes) exactly the walls in `only`.
@@ -112,9 +132,13 @@ const StraightSeamRow kStraightSeamTable[] = {
 };
 
 // Cold-deformed (ГОСТ 10707-80): whole walls keep ",0".
-const QStringList kColdDeformedSeries = {"0,5", "0,6", "0,7", "0,8", "0,9", "1,0", "1,2",
-                                         "1,4", "1,5", "1,6", "1,8", "2,0", "2,2", "2,5",
-                                         "2,8", "3,0", "3,2", "3,5", "4,0", "4,5", "5,0"};
+const QStringList& coldDeformedSeries()
+{
+    static const QStringList rows = {"0,5", "0,6", "0,7", "0,8", "0,9", "1,0", "1,2",
+                                     "1,4", "1,5", "1,6", "1,8", "2,0", "2,2", "2,5",
+                                     "2,8", "3,0", "3,2", "3,5", "4,0", "4,5", "5,0"};
+    return rows;
+}
 
 struct RangeRow {
     Band band;
@@ -130,9 +154,13 @@ const RangeRow kColdDeformedTable[] = {
 };
 
 // Spiral seam (ГОСТ 8696-74): whole walls right-aligned to three characters.
-const QStringList kSpiralSeamSeries = {"3,5", "  4", "  5", "  6", "  7", "  8", "  9", " 10",
-                                       " 11", " 12", " 13", " 14", " 15", " 16", " 17", " 18",
-                                       " 19", " 20", " 21", " 22", " 23", " 24", " 25"};
+const QStringList& spiralSeamSeries()
+{
+    static const QStringList rows = {"3,5", "  4", "  5", "  6", "  7", "  8", "  9", " 10",
+                                     " 11", " 12", " 13", " 14", " 15", " 16", " 17", " 18",
+                                     " 19", " 20", " 21", " 22", " 23", " 24", " 25"};
+    return rows;
+}
 
 const RangeRow kSpiralSeamTable[] = {
     {equal(159), "3,5  4"},      {from(219, 273), "  4  5"},   {from(325, 377), "  4  6"},
@@ -156,9 +184,9 @@ QStringList straightSeamWalls(double d)
             }
             return walls;
         }
-        const qsizetype first = kStraightSeamSeries.indexOf(QString::fromUtf8(row.first));
-        const qsizetype last = kStraightSeamSeries.indexOf(QString::fromUtf8(row.last));
-        return kStraightSeamSeries.mid(first, last - first + 1);
+        const qsizetype first = straightSeamSeries().indexOf(QString::fromUtf8(row.first));
+        const qsizetype last = straightSeamSeries().indexOf(QString::fromUtf8(row.last));
+        return straightSeamSeries().mid(first, last - first + 1);
     }
     return {};
 }
@@ -180,15 +208,15 @@ const QStringList& weldedDiameterItems(WeldedStandard standard)
 {
     switch (standard) {
     case WeldedStandard::Gost10704:
-        return kDiameters10704;
+        return diameters10704();
     case WeldedStandard::Gost10706:
-        return kDiameters10706;
+        return diameters10706();
     case WeldedStandard::Gost10707:
-        return kDiameters10707;
+        return diameters10707();
     case WeldedStandard::Gost8696:
-        return kDiameters8696;
+        return diameters8696();
     }
-    return kDiameters10704;
+    return diameters10704();
 }
 
 QStringList weldedWallItems(WeldedStandard standard, double diameter)
@@ -198,9 +226,9 @@ QStringList weldedWallItems(WeldedStandard standard, double diameter)
     case WeldedStandard::Gost10706:
         return straightSeamWalls(diameter);
     case WeldedStandard::Gost10707:
-        return rangeWalls(kColdDeformedTable, kColdDeformedSeries, diameter);
+        return rangeWalls(kColdDeformedTable, coldDeformedSeries(), diameter);
     case WeldedStandard::Gost8696:
-        return rangeWalls(kSpiralSeamTable, kSpiralSeamSeries, diameter);
+        return rangeWalls(kSpiralSeamTable, spiralSeamSeries(), diameter);
     }
     return {};
 }

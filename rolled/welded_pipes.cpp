@@ -1,16 +1,9 @@
 #include "rolled/welded_pipes.h"
 
 #include "common/number_text.h"
-#include "common/rounding.h"
-
-#include <cmath>
+#include "common/result_text.h"
 
 namespace {
-
-// Beyond this the general number text switches to the exponent form.
-constexpr double kLargestPlain = 1e15;
-
-} // namespace
 
 std::optional<QString> steelPipeResult(
     double diameter, double wall, double amount, double count, PipeMode mode, double massFactor)
@@ -19,27 +12,26 @@ std::optional<QString> steelPipeResult(
         return std::nullopt;
 
     // Each step hands its value on as the result box's 15-digit text did.
-    std::optional<double> value;
-    int decimals = 0;
     if (mode == PipeMode::MassFromLength) {
-        value = asShownNumber(wall * kSteelPipeMassPerMetre * (diameter - wall) * amount * count / 1000);
-        if (value && massFactor != 1.0)
-            value = asShownNumber(*value * massFactor);
-        decimals = 2;
-    } else {
-        if (count == 0)
-            return std::nullopt;
-        value = asShownNumber(amount * 1000 / kSteelPipeMassPerMetre / wall / (diameter - wall) / count);
-        if (value && massFactor != 1.0)
-            value = asShownNumber(*value / massFactor);
-        decimals = 0;
+        double mass = wall * kSteelPipeMassPerMetre * (diameter - wall) * amount * count / 1000;
+        if (massFactor != 1.0) {
+            const std::optional<double> shown = asShownNumber(mass);
+            if (!shown)
+                return std::nullopt;
+            mass = *shown * massFactor;
+        }
+        return roundedThroughText(mass, 2);
     }
-    if (!value)
+    if (count == 0)
         return std::nullopt;
-    const double rounded = roundTo(*value, decimals);
-    if (!isUsableNumber(rounded) || std::fabs(rounded) >= kLargestPlain)
-        return std::nullopt;
-    return formatNumber(rounded);
+    double length = amount * 1000 / kSteelPipeMassPerMetre / wall / (diameter - wall) / count;
+    if (massFactor != 1.0) {
+        const std::optional<double> shown = asShownNumber(length);
+        if (!shown)
+            return std::nullopt;
+        length = *shown / massFactor;
+    }
+    return roundedThroughText(length, 0);
 }
 
 std::optional<QString> steelPipeResult(const QString& diameterItem, const QString& wallItem, const QString& amountText,
@@ -54,11 +46,31 @@ std::optional<QString> steelPipeResult(const QString& diameterItem, const QStrin
     return steelPipeResult(*diameter, *wall, *amount, *count, mode, massFactor);
 }
 
-std::optional<QString> weldedPipeResult(WeldedStandard standard, const QString& diameterItem, const QString& wallItem,
-    const QString& amountText, const QString& countText, PipeMode mode)
+} // namespace
+
+SteelPipeOutcome steelPipeOutcome(QString designation, const QString& diameterItem, const QString& wallItem,
+    const QString& amountText, const QString& countText, PipeMode mode, double massFactor)
 {
-    const double factor = standard == WeldedStandard::Gost10706 ? kGost10706MassFactor : 1.0;
-    return steelPipeResult(diameterItem, wallItem, amountText, countText, mode, factor);
+    SteelPipeOutcome out;
+    if (diameterItem.isEmpty() || wallItem.isEmpty()) {
+        out.failure = SteelPipeFailure::NoSize;
+        return out;
+    }
+    out.designation = std::move(designation);
+    const auto result = steelPipeResult(diameterItem, wallItem, amountText, countText, mode, massFactor);
+    if (!result) {
+        out.failure = SteelPipeFailure::NoResult;
+        return out;
+    }
+    out.result = *result;
+    return out;
+}
+
+WeldedPipesOutcome computeWeldedPipes(const WeldedPipesInput& input)
+{
+    const double factor = input.standard == WeldedStandard::Gost10706 ? kGost10706MassFactor : 1.0;
+    return steelPipeOutcome(weldedDesignation(input.standard, input.diameter, input.wall), input.diameter, input.wall,
+        input.amount, input.count, input.mode, factor);
 }
 
 QString weldedDesignation(WeldedStandard standard, const QString& diameterItem, const QString& wallItem)

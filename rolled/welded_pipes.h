@@ -1,8 +1,8 @@
 #pragma once
 // Steel pipes by length and mass. The window passes the chosen diameter and
-// wall items and the typed length (or mass) and count; the result comes back
-// as the text to show, or no value when the inputs give none, and the
-// designation is built from the item texts.
+// wall items, the typed length (or mass) and count; the outcome holds the
+// result as the text to show and the designation built from the item texts.
+// The window shows no message: a run without a result empties the result.
 #include "rolled/welded_pipe_table.h"
 
 #include <QString>
@@ -18,22 +18,42 @@ inline constexpr double kSteelPipeMassPerMetre = 0.02466;
 // ГОСТ 10706-76 pipes weigh 1 % more than the plain formula gives.
 inline constexpr double kGost10706MassFactor = 1.01;
 
-// Mass of `count` pipes of the given length, or the length that `count`
-// pipes of the given total mass make. The value passes through 15-digit
-// number text between steps; the mass is rounded to 0,01 kg, the length to
-// whole millimetres. No value for negative inputs, a zero count or wall
-// difference in the length mode, or a result too large to show plainly.
-std::optional<QString> steelPipeResult(
-    double diameter, double wall, double amount, double count, PipeMode mode, double massFactor = 1.0);
+// What the steel pipe windows (welded pipes, pipe blanks) leave without a
+// result; they show no message for either.
+enum class SteelPipeFailure {
+    None,
+    NoSize, // no diameter or wall chosen: result and designation empty
+    NoResult, // the length, mass or count gives no result: the designation stands
+};
 
-// The same from a window's texts: items of our own lists, amount and count
-// typed in the locale's notation.
-std::optional<QString> steelPipeResult(const QString& diameterItem, const QString& wallItem, const QString& amountText,
-    const QString& countText, PipeMode mode, double massFactor = 1.0);
+// What the steel pipe windows write: the result box and the designation.
+struct SteelPipeOutcome {
+    QString result; // Текст12
+    QString designation; // Текст13
+    SteelPipeFailure failure = SteelPipeFailure::None;
+};
 
-// The same with the factor of the welded standard.
-std::optional<QString> weldedPipeResult(WeldedStandard standard, const QString& diameterItem, const QString& wallItem,
-    const QString& amountText, const QString& countText, PipeMode mode);
+// The outcome for a chosen size with its designation: the mass of `count`
+// pipes of the given length, or the length that `count` pipes of the given
+// total mass make, from items of our own lists and an amount and count typed
+// in the locale's notation. The value passes through 15-digit number text
+// between steps; the mass is rounded to 0,01 kg, the length to whole
+// millimetres. No result for unreadable or negative inputs, a zero count or
+// wall difference in the length mode, or a result too large to show plainly.
+SteelPipeOutcome steelPipeOutcome(QString designation, const QString& diameterItem, const QString& wallItem,
+    const QString& amountText, const QString& countText, PipeMode mode, double massFactor = 1.0);
+
+struct WeldedPipesInput {
+    WeldedStandard standard = WeldedStandard::Gost10704;
+    PipeMode mode = PipeMode::MassFromLength;
+    QString diameter; // the chosen items as listed; empty when none
+    QString wall;
+    QString amount; // as typed
+    QString count;
+};
+
+using WeldedPipesOutcome = SteelPipeOutcome;
+WeldedPipesOutcome computeWeldedPipes(const WeldedPipesInput& input);
 
 // "Труба 21,3 x 2 ГОСТ 10704-91": the item texts as listed, except that the
 // spiral-seam standard writes both as numbers (its walls carry leading

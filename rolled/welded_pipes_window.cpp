@@ -147,25 +147,11 @@ void Трубы_свар::Stenka()
     AA();
 }
 
-void Трубы_свар::clearResults()
-{
-    m_result->clear();
-    m_designation->clear();
-}
-
 void Трубы_свар::AA()
 {
-    const QString diameter = selectedItemText(m_diameters);
-    const QString wall = selectedItemText(m_walls);
-    if (diameter.isEmpty() || wall.isEmpty()) {
-        clearResults();
-        return;
-    }
-    const PipeMode mode = m_massMode->isChecked() ? PipeMode::MassFromLength : PipeMode::LengthFromMass;
-    const auto result = weldedPipeResult(standard(), diameter, wall, m_amount->text(), m_count->text(), mode);
-    if (result)
-        m_result->setText(*result);
-    else
-        m_result->clear();
-    m_designation->setText(weldedDesignation(standard(), diameter, wall));
+    const WeldedPipesOutcome out = computeWeldedPipes(
+        { standard(), m_massMode->isChecked() ? PipeMode::MassFromLength : PipeMode::LengthFromMass,
+            selectedItemText(m_diameters), selectedItemText(m_walls), m_amount->text(), m_count->text() });
+    m_result->setText(out.result);
+    m_designation->setText(out.designation);
 }

@@ -34,7 +34,6 @@ private:
     void chooseStandard();
     // Mass from length (true) or length from mass.
     void chooseMode(bool massFromLength);
-    void clearResults();
 
     QListWidget* m_diameters = nullptr; // Комбо7
     QListWidget* m_walls = nullptr; // Комбо8

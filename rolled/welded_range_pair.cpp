@@ -1,5 +1,6 @@
 #include "rolled/welded_range_pair.h"
 
+#include "common/fixed_row.h"
 #include "common/number_text.h"
 
 namespace {
@@ -12,8 +13,8 @@ std::optional<WallRange> readRangePair(const QString& pair)
 {
     if (pair.size() != 6)
         return std::nullopt;
-    const auto minimum = parseTableNumber(pair.left(3));
-    const auto maximum = parseTableNumber(pair.mid(3, 3));
+    const auto minimum = readColumns(pair, 1, 3);
+    const auto maximum = readColumns(pair, 4, 6);
     if (!minimum || !maximum)
         return std::nullopt;
     return WallRange { *minimum, *maximum };

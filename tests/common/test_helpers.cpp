@@ -1,6 +1,7 @@
 #include "common/form_ui.h"
 #include "common/geometry_helpers.h"
 #include "common/input_helpers.h"
+#include "common/line_breaks.h"
 #include "common/messages_ui.h"
 #include "common/rounding.h"
 #include "tests/support/test_support.h"
@@ -47,6 +48,9 @@ private slots:
         QTest::newRow("integer band down") << 1234.49 << 1234.0;
         QTest::newRow("integer band up") << 1234.5 << 1235.0;
         QTest::newRow("zero") << 0.0 << 0.0;
+        QTest::newRow("negative units mirror the positive") << -5.55555 << -5.556;
+        QTest::newRow("negative small value keeps its band") << -0.000123456789 << -0.0001235;
+        QTest::newRow("negative integer band") << -1234.5 << -1235.0;
     }
     void roundsByMagnitude()
     {
@@ -56,6 +60,44 @@ private slots:
         const double result = RoundSignificant(x);
         QCOMPARE(result, expected);
         QCOMPARE(x, result);
+    }
+
+    void roundsByBands_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("first band") << 0.12345 << 0.123;
+        QTest::newRow("limit opens the next band") << 1.0049 << 1.0;
+        QTest::newRow("second band") << 12.345 << 12.3;
+        QTest::newRow("just below the last limit") << 99.94 << 99.9;
+        QTest::newRow("beyond the last limit") << 123.45 << 123.0;
+        QTest::newRow("negative by its magnitude") << -12.345 << -12.3;
+        QTest::newRow("negative beyond the last limit") << -123.5 << -124.0;
+    }
+    void roundsByBands()
+    {
+        QFETCH(double, value);
+        QFETCH(double, expected);
+        static constexpr RoundingBand rows[] = {{1, 3}, {100, 1}};
+        QCOMPARE(roundByBands(value, {rows, 0}), expected);
+    }
+
+    void normalisesLineBreaks_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("CR LF") << "a\r\nb" << "a\nb";
+        QTest::newRow("LF CR") << "a\n\rb" << "a\nb";
+        QTest::newRow("lone CR") << "a\rb" << "a\nb";
+        QTest::newRow("LF stays") << "a\nb" << "a\nb";
+        QTest::newRow("two pairs make two breaks") << "\n\r\n\rb" << "\n\nb";
+        QTest::newRow("trailing CR LF") << "a\r\n" << "a\n";
+    }
+    void normalisesLineBreaks()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(normalizeLineBreaks(text), shown);
     }
 
     void filtersKeys_data()

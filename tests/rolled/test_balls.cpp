@@ -17,6 +17,8 @@ using testing_support::takeMessages;
 using testing_support::takeMessageTexts;
 using testing_support::typeKeys;
 
+Q_DECLARE_METATYPE(BallsFailure)
+
 namespace {
 
 using section_test::localized;
@@ -85,7 +87,88 @@ private slots:
     {
         QFETCH(double, value);
         QFETCH(double, shown);
-        QCOMPARE(roundBallResult(value), shown);
+        QCOMPARE(roundByBands(value, kBallRounding), shown);
+    }
+
+    // The computation: mode, size, diameter, amount and group to the three boxes.
+    void computesBalls_data()
+    {
+        QTest::addColumn<bool>("counting");
+        QTest::addColumn<int>("sizeRow");
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QStringList>("boxes"); // Текст3, Текст6, Текст4
+        QTest::addColumn<BallsFailure>("failure");
+        const auto none = BallsFailure::None;
+        const auto noResult = BallsFailure::NoResult;
+        const QStringList nothing { "", "", "" };
+        QTest::newRow("120, one decimal above 100 kg")
+            << false << 12 << "125"
+            << "1000"
+            << "1" << QStringList { "8027,8", "", "Шар 120  ГОСТ 7524-89" } << none;
+        QTest::newRow("120, whole above 10000 kg")
+            << false << 12 << "125"
+            << "2000"
+            << "1" << QStringList { "16056", "", "Шар 120  ГОСТ 7524-89" } << none;
+        QTest::newRow("70, two decimals") << false << 7 << "73"
+                                          << "10"
+                                          << "1" << QStringList { "15,99", "", "Шар 70  ГОСТ 7524-89" } << none;
+        QTest::newRow("40 in group 3") << false << 4 << "41,5"
+                                       << "1"
+                                       << "3" << QStringList { "0,294", "", "Шар 40-3  ГОСТ 7524-89" } << none;
+        QTest::newRow("typed diameter, four decimals")
+            << false << 0 << "10"
+            << "1"
+            << "1" << QStringList { "0,0041", "", "Шар 15  ГОСТ 7524-89" } << none;
+        QTest::newRow("count of 100 kg") << true << 0 << "15"
+                                         << "100"
+                                         << "1" << QStringList { "7209", "100", "Шар 15  ГОСТ 7524-89" } << none;
+        QTest::newRow("less than half a ball") << true << 0 << "15"
+                                               << "0,005"
+                                               << "1" << QStringList { "0", "0", "Шар 15  ГОСТ 7524-89" } << none;
+        QTest::newRow("half a ball and more") << true << 0 << "15"
+                                              << "0,007"
+                                              << "1" << QStringList { "1", "0,01", "Шар 15  ГОСТ 7524-89" } << none;
+        QTest::newRow("empty diameter keeps the designation")
+            << false << 0 << ""
+            << "1"
+            << "1" << QStringList { "", "", "Шар 15  ГОСТ 7524-89" } << BallsFailure::NoDiameter;
+        QTest::newRow("empty diameter, unreadable group") << false << 0 << ""
+                                                          << "1"
+                                                          << "" << nothing << BallsFailure::NoDiameter;
+        QTest::newRow("empty amount") << true << 0 << "15"
+                                      << ""
+                                      << "1" << nothing << noResult;
+        QTest::newRow("deleted group") << false << 0 << "15"
+                                       << "2"
+                                       << "" << nothing << noResult;
+        QTest::newRow("no size chosen") << false << -1 << "15"
+                                        << "1"
+                                        << "1" << nothing << noResult;
+        QTest::newRow("diameter 0 counts no balls") << true << 0 << "0"
+                                                    << "5"
+                                                    << "2" << nothing << noResult;
+        QTest::newRow("pasted negative diameter") << false << 0 << "-15"
+                                                  << "1"
+                                                  << "1" << nothing << noResult;
+        QTest::newRow("count beyond plain decimals") << false << 0 << "15"
+                                                     << "99999999999999999999"
+                                                     << "1" << nothing << noResult;
+    }
+    void computesBalls()
+    {
+        QFETCH(bool, counting);
+        QFETCH(int, sizeRow);
+        QFETCH(QString, diameter);
+        QFETCH(QString, amount);
+        QFETCH(QString, group);
+        QFETCH(QStringList, boxes);
+        QFETCH(BallsFailure, failure);
+        const BallsOutcome out = computeBalls({ counting, localized(diameter), localized(amount), group, sizeRow });
+        QCOMPARE(out.failure, failure);
+        QCOMPARE((QStringList { out.result, out.exactMass, out.designation }),
+            (QStringList { localized(boxes[0]), localized(boxes[1]), boxes[2] }));
     }
 
     void optionCaptionsShowWhole()

@@ -16,6 +16,8 @@ using testing_support::open;
 using testing_support::takeMessageTexts;
 using testing_support::typeKeys;
 
+Q_DECLARE_METATYPE(BentAngleFailure)
+
 namespace {
 
 using section_test::localized;
@@ -69,6 +71,80 @@ private slots:
                 QVERIFY2(parseTableNumber(cut.b).value_or(1e9) <= *leg, qPrintable(row));
             previousLeg = *leg;
         }
+    }
+
+    // The computation: row, count and length (or mass) to the six boxes.
+    void computesFromTheRow_data()
+    {
+        QTest::addColumn<bool>("unequal");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<bool>("massMode");
+        QTest::addColumn<QStringList>("boxes"); // b, b1, s, R1, FF, MM
+        QTest::addColumn<BentAngleFailure>("failure");
+        const auto none = BentAngleFailure::None;
+        const auto error = BentAngleFailure::InputError;
+        const QStringList cut36 { " 36", " 36", "3  ", "Rmax 4 " };
+        QTest::newRow("no size chosen") << false << "не выбрано"
+                                        << "1"
+                                        << "1000" << true << QStringList { "", "", "", "", "", "" }
+                                        << BentAngleFailure::NoSize;
+        QTest::newRow("equal 36-3-4") << false << " 36 - 3   - 4 "
+                                      << "1"
+                                      << "1000" << true << cut36 + QStringList { "199,9", "1,57" } << none;
+        QTest::newRow("equal 40-2,5-3") << false << " 40 - 2,5 - 3 "
+                                        << "1"
+                                        << "1000" << true
+                                        << QStringList { " 40", " 40", "2,5", "Rmax 3 ", "189,2", "1,49" } << none;
+        QTest::newRow("equal over 460, 160-4-10")
+            << false << "160 - 4   - 10"
+            << "1"
+            << "1000" << true << QStringList { "160", "160", "4  ", "Rmax 10", "1243,4", "9,76" } << none;
+        QTest::newRow("unequal, dash one column early")
+            << true << "120 - 100 - 8   - 12"
+            << "1"
+            << "1000" << true << QStringList { "100", "120", "8  ", "Rmax 12", "1641,1", "12,88" } << none;
+        QTest::newRow("length of 1 kg") << false << " 36 - 3   - 4 "
+                                        << "1"
+                                        << "1" << false << cut36 + QStringList { "199,9", "637" } << none;
+        QTest::newRow("two pieces share the mass") << false << " 36 - 3   - 4 "
+                                                   << "2"
+                                                   << "1" << false << cut36 + QStringList { "199,9", "319" } << none;
+        QTest::newRow("zero count, mass from length") << false << " 36 - 3   - 4 "
+                                                      << "0"
+                                                      << "1000" << true << cut36 + QStringList { "199,9", "0" } << none;
+        QTest::newRow("zero count, length from mass") << false << " 36 - 3   - 4 "
+                                                      << "0"
+                                                      << "1" << false << cut36 + QStringList { "199,9", "" } << error;
+        QTest::newRow("empty count") << false << " 36 - 3   - 4 "
+                                     << ""
+                                     << "1000" << true << cut36 + QStringList { "199,9", "" } << error;
+        QTest::newRow("two separators") << false << " 36 - 3   - 4 "
+                                        << "1"
+                                        << "1,2,3" << true << cut36 + QStringList { "199,9", "" } << error;
+        QTest::newRow("count beyond plain decimals") << false << " 36 - 3   - 4 "
+                                                     << "9999999999999999"
+                                                     << "1000" << true << cut36 + QStringList { "199,9", "" } << error;
+        QTest::newRow("typed text without numbers")
+            << false << "уголок"
+            << "1"
+            << "1000" << true << QStringList { "уго", "уго", "", "Rmax ок", "", "" } << error;
+    }
+    void computesFromTheRow()
+    {
+        QFETCH(bool, unequal);
+        QFETCH(QString, row);
+        QFETCH(QString, count);
+        QFETCH(QString, given);
+        QFETCH(bool, massMode);
+        QFETCH(QStringList, boxes);
+        QFETCH(BentAngleFailure, failure);
+        const BentAngleOutcome out = computeBentAngle(
+            { row, unequal ? AngleLegs::Unequal : AngleLegs::Equal, count, localized(given), massMode });
+        QCOMPARE(out.failure, failure);
+        QCOMPARE((QStringList { out.b, out.b1, out.s, out.R1, out.FF, out.MM }),
+            (QStringList { boxes[0], boxes[1], boxes[2], boxes[3], localized(boxes[4]), localized(boxes[5]) }));
     }
 
     void optionCaptionsShowWhole()

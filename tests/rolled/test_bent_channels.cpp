@@ -17,8 +17,6 @@ using section_test::doubleClick;
 using section_test::localized;
 
 Q_DECLARE_METATYPE(BentChannelList)
-using Outcome = BentChannelView::Outcome;
-Q_DECLARE_METATYPE(Outcome)
 
 namespace {
 
@@ -221,8 +219,8 @@ private slots:
         QFETCH(QString, row);
         QFETCH(QStringList, boxes);
         QVERIFY(bentChannelRows(list).contains(row));
-        const BentChannelView v = computeBentChannel(row, isEqualFlange(list), "1", "1000", true);
-        QCOMPARE(v.outcome, Outcome::Computed);
+        const BentChannelOutcome v = computeBentChannel({ row, isEqualFlange(list), "1", "1000", true });
+        QCOMPARE(v.failure, BentChannelFailure::None);
         boxes[6] = localized(boxes[6]);
         QCOMPARE((QStringList { v.h, v.b, v.b1, v.S, v.R1, v.FF, v.MM }), boxes);
     }
@@ -248,7 +246,7 @@ private slots:
         QFETCH(QString, mass);
         QFETCH(QString, MM);
         const QString row = bentChannelRows(BentChannelList::Г1).first();
-        const BentChannelView v = computeBentChannel(row, true, count, mass, false);
+        const BentChannelOutcome v = computeBentChannel({ row, true, count, mass, false });
         QCOMPARE(v.MM, MM);
         QCOMPARE(v.FF, QString("139"));
     }
@@ -275,8 +273,8 @@ private slots:
         QFETCH(QString, value);
         QFETCH(bool, massMode);
         const QString row = bentChannelRows(BentChannelList::Г3).first();
-        const BentChannelView v = computeBentChannel(row, false, count, value, massMode);
-        QCOMPARE(v.outcome, Outcome::Failed);
+        const BentChannelOutcome v = computeBentChannel({ row, false, count, value, massMode });
+        QCOMPARE(v.failure, BentChannelFailure::InputError);
         QVERIFY(v.FF.isEmpty() && v.MM.isEmpty());
         QCOMPARE(v.b1, QString("12"));
         QCOMPARE(v.R1, QString("Rmax 5"));
@@ -284,8 +282,8 @@ private slots:
 
     void zeroCountInMassModeIsZero()
     {
-        const BentChannelView v
-            = computeBentChannel(bentChannelRows(BentChannelList::Г1).first(), true, "0", "1000", true);
+        const BentChannelOutcome v
+            = computeBentChannel({ bentChannelRows(BentChannelList::Г1).first(), true, "0", "1000", true });
         QCOMPARE(v.MM, QString("0"));
     }
 

@@ -15,6 +15,8 @@ using testing_support::takeMessages;
 using testing_support::takeMessageTexts;
 using testing_support::typeKeys;
 
+Q_DECLARE_METATYPE(ChainFailure)
+
 namespace {
 
 using section_test::localized;
@@ -100,7 +102,96 @@ private slots:
     {
         QFETCH(double, mass);
         QFETCH(double, shown);
-        QCOMPARE(roundChainMass(mass), shown);
+        QCOMPARE(roundByBands(mass, kChainMassRounding), shown);
+    }
+
+    // The computation: mode, unit, given quantity and link to the three boxes.
+    void computesChain_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QStringList>("link"); // A, B, D
+        QTest::addColumn<QStringList>("boxes"); // links, mass, length
+        QTest::addColumn<ChainFailure>("failure");
+        const QStringList good { "50", "34", "10" };
+        const QStringList nothing { "", "", "" };
+        const auto none = ChainFailure::None;
+        const auto check = ChainFailure::CheckData;
+        QTest::newRow("mass 10 kg") << 1 << "м"
+                                    << "10" << good << QStringList { "151", "10", "4,55" } << none;
+        QTest::newRow("mass below one decimal band") << 1 << "м"
+                                                     << "0,04" << good << QStringList { "1", "0,066", "0,05" } << none;
+        QTest::newRow("length in cm") << 2 << "см"
+                                      << "455" << good << QStringList { "151", "10", "455" } << none;
+        // 455 mm make 15 links of 0,066215 kg, 470 mm over the end links.
+        QTest::newRow("length in dm") << 2 << "дм"
+                                      << "4,55" << good << QStringList { "15", "0,993", "4,7" } << none;
+        QTest::newRow("count 1000, one decimal") << 3 << "м"
+                                                 << "1000" << good << QStringList { "1000", "66,2", "30,02" } << none;
+        QTest::newRow("count 20000, whole") << 3 << "мм"
+                                            << "20000" << good << QStringList { "20000", "1324", "600020" } << none;
+        QTest::newRow("mass below one link") << 1 << "м"
+                                             << "0,03" << good << nothing << ChainFailure::MassTooSmall;
+        QTest::newRow("length shorter than two wires") << 2 << "м"
+                                                       << "0,01" << good << nothing << ChainFailure::LengthTooSmall;
+        QTest::newRow("zero count") << 3 << "м"
+                                    << "0" << good << nothing << ChainFailure::CountNotPositive;
+        QTest::newRow("width exactly 3 wires")
+            << 1 << "м"
+            << "10" << QStringList { "50", "30", "10" } << nothing << ChainFailure::TooNarrow;
+        QTest::newRow("length exactly 4 wires")
+            << 1 << "м"
+            << "10" << QStringList { "40", "34", "10" } << nothing << ChainFailure::TooShort;
+        QTest::newRow("narrow before an empty given")
+            << 1 << "м"
+            << "" << QStringList { "40", "30", "10" } << nothing << ChainFailure::TooNarrow;
+        QTest::newRow("zero wire diameter") << 1 << "м"
+                                            << "10" << QStringList { "50", "34", "0" } << nothing << check;
+        QTest::newRow("empty given") << 1 << "м"
+                                     << "" << good << nothing << check;
+        QTest::newRow("no unit") << 2 << ""
+                                 << "4,55" << good << nothing << check;
+        QTest::newRow("mass beyond plain decimals") << 1 << "м"
+                                                    << "99999999999999999999" << good << nothing << check;
+    }
+    void computesChain()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, unit);
+        QFETCH(QString, given);
+        QFETCH(QStringList, link);
+        QFETCH(QStringList, boxes);
+        QFETCH(ChainFailure, failure);
+        const ChainOutcome out
+            = computeChain({ ChainMode(mode - 1), unit, localized(given), link[0], link[1], link[2] });
+        QCOMPARE(out.failure, failure);
+        QCOMPARE((QStringList { out.links, out.mass, out.length }),
+            (QStringList { boxes[0], localized(boxes[1]), localized(boxes[2]) }));
+    }
+
+    void countModeMakesAWholeCount_data()
+    {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("count"); // "-" for none
+        QTest::newRow("whole stays") << "151"
+                                     << "151";
+        QTest::newRow("fraction rounds") << "2,6"
+                                         << "3";
+        QTest::newRow("half rounds up") << "2,5"
+                                        << "3";
+        QTest::newRow("below half rounds down") << "2,4"
+                                                << "2";
+        QTest::newRow("wrong separator") << "2;6"
+                                         << "-";
+        QTest::newRow("empty") << ""
+                               << "-";
+    }
+    void countModeMakesAWholeCount()
+    {
+        QFETCH(QString, given);
+        QFETCH(QString, count);
+        QCOMPARE(chainWholeCount(localized(given)).value_or(QStringLiteral("-")), count);
     }
 
     void optionCaptionsShowWhole()

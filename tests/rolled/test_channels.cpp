@@ -98,8 +98,6 @@ static const QStringList kPrintedTable = {
     QStringLiteral(R"(| "30Сб" | 300 | 89 | 11,5 | "13,5" | "R13,5 max" | "7 max" | 43,86 |)"),
 };
 
-using Outcome = ChannelView::Outcome;
-Q_DECLARE_METATYPE(Outcome)
 Q_DECLARE_METATYPE(ChannelSeries)
 
 class ChannelsTest : public QObject {
@@ -210,8 +208,8 @@ private slots:
     void unknownTextsFindNoRow()
     {
         QFETCH(QString, text);
-        const ChannelView v = computeChannel(text, true, "1", "1000", true);
-        QCOMPARE(v.outcome, Outcome::NoSize);
+        const ChannelOutcome v = computeChannel({ text, true, "1", "1000", true });
+        QCOMPARE(v.failure, ChannelFailure::NoSize);
         QVERIFY(v.h.isEmpty() && v.bs.isEmpty() && v.r.isEmpty() && v.M.isEmpty());
     }
 
@@ -235,7 +233,7 @@ private slots:
         QFETCH(QString, size);
         QFETCH(bool, sloped);
         QFETCH(QStringList, fields);
-        const ChannelView v = computeChannel(size, sloped, "1", "1000", true);
+        const ChannelOutcome v = computeChannel({ size, sloped, "1", "1000", true });
         // s and bs follow the locale; t, R1 and r are shown as held.
         fields[2] = localized(fields[2]);
         fields[6] = localized(fields[6]);
@@ -278,8 +276,8 @@ private slots:
         QFETCH(QString, value);
         QFETCH(bool, massMode);
         QFETCH(QString, M);
-        const ChannelView v = computeChannel(size, true, count, localized(value), massMode);
-        QCOMPARE(v.outcome, Outcome::Computed);
+        const ChannelOutcome v = computeChannel({ size, true, count, localized(value), massMode });
+        QCOMPARE(v.failure, ChannelFailure::None);
         QCOMPARE(v.M, localized(M));
     }
 
@@ -306,8 +304,8 @@ private slots:
         QFETCH(QString, count);
         QFETCH(QString, value);
         QFETCH(bool, massMode);
-        const ChannelView v = computeChannel("5У", true, count, localized(value), massMode);
-        QCOMPARE(v.outcome, Outcome::Failed);
+        const ChannelOutcome v = computeChannel({ "5У", true, count, localized(value), massMode });
+        QCOMPARE(v.failure, ChannelFailure::InputError);
         QVERIFY(v.M.isEmpty());
         QCOMPARE(v.h, QString("50"));
         QCOMPARE(v.bs, localized("13,8"));

@@ -199,7 +199,7 @@ private slots:
     {
         QFETCH(double, value);
         QFETCH(double, rounded);
-        QCOMPARE(copperRound(value), rounded);
+        QCOMPARE(roundByBands(value, kCopperRounding), rounded);
     }
 
     void computes_data()

@@ -15,8 +15,7 @@
 using section_test::doubleClick;
 using section_test::localized;
 
-using Outcome = IBeamView::Outcome;
-Q_DECLARE_METATYPE(Outcome)
+Q_DECLARE_METATYPE(IBeamFailure)
 
 class IBeamTest : public QObject {
     Q_OBJECT
@@ -101,9 +100,9 @@ private slots:
     {
         QFETCH(QString, text);
         QVERIFY(!ibeamSize(text));
-        const IBeamView view = computeIBeam(text, "1", "1000", true);
-        QCOMPARE(view.outcome, Outcome::NoBeam);
-        QVERIFY(view.b.isEmpty() && view.R.isEmpty() && view.result.isEmpty() && view.area.isEmpty());
+        const IBeamOutcome out = computeIBeam({ text, "1", "1000", true });
+        QCOMPARE(out.failure, IBeamFailure::NoBeam);
+        QVERIFY(out.b.isEmpty() && out.R.isEmpty() && out.result.isEmpty() && out.area.isEmpty());
     }
 
     // The computation on the worked examples.
@@ -122,7 +121,7 @@ private slots:
     {
         QFETCH(QString, number);
         QFETCH(QStringList, labels);
-        const IBeamView v = computeIBeam(number, "1", "1000", true);
+        const IBeamOutcome v = computeIBeam({ number, "1", "1000", true });
         for (QString& l : labels)
             l = localized(l);
         QCOMPARE((QStringList { v.b, v.h, v.s, v.t, v.quarter, v.R, v.r }), labels);
@@ -181,8 +180,8 @@ private slots:
         QFETCH(bool, massMode);
         QFETCH(QString, result);
         QFETCH(QString, area);
-        const IBeamView v = computeIBeam(number, count, localized(value), massMode);
-        QCOMPARE(v.outcome, Outcome::Computed);
+        const IBeamOutcome v = computeIBeam({ number, count, localized(value), massMode });
+        QCOMPARE(v.failure, IBeamFailure::None);
         QCOMPARE(v.result, localized(result));
         QCOMPARE(v.area, localized(area));
     }
@@ -192,32 +191,32 @@ private slots:
         QTest::addColumn<QString>("count");
         QTest::addColumn<QString>("value");
         QTest::addColumn<bool>("massMode");
-        QTest::addColumn<Outcome>("outcome");
+        QTest::addColumn<IBeamFailure>("failure");
         QTest::newRow("count emptied") << ""
-                                       << "1000" << true << Outcome::Cleared;
+                                       << "1000" << true << IBeamFailure::EmptyInput;
         QTest::newRow("length emptied") << "1"
-                                        << "" << true << Outcome::Cleared;
+                                        << "" << true << IBeamFailure::EmptyInput;
         QTest::newRow("zero count in length mode") << "0"
-                                                   << "1" << false << Outcome::Failed;
+                                                   << "1" << false << IBeamFailure::BadNumber;
         QTest::newRow("zero count and zero mass") << "0"
-                                                  << "0" << false << Outcome::Failed;
+                                                  << "0" << false << IBeamFailure::BadNumber;
         QTest::newRow("two separators") << "1"
-                                        << "1,0,0" << true << Outcome::Failed;
+                                        << "1,0,0" << true << IBeamFailure::BadNumber;
         QTest::newRow("lone separator") << "1"
-                                        << "," << true << Outcome::Failed;
+                                        << "," << true << IBeamFailure::BadNumber;
         QTest::newRow("pasted letters") << "x"
-                                        << "1000" << true << Outcome::Failed;
+                                        << "1000" << true << IBeamFailure::BadNumber;
         QTest::newRow("mass too large to show") << "1"
-                                                << "1000000000000000000" << true << Outcome::Failed;
+                                                << "1000000000000000000" << true << IBeamFailure::BadNumber;
     }
     void unusableInputsEmptyTheResults()
     {
         QFETCH(QString, count);
         QFETCH(QString, value);
         QFETCH(bool, massMode);
-        QFETCH(Outcome, outcome);
-        const IBeamView v = computeIBeam("24", count, localized(value), massMode);
-        QCOMPARE(v.outcome, outcome);
+        QFETCH(IBeamFailure, failure);
+        const IBeamOutcome v = computeIBeam({ "24", count, localized(value), massMode });
+        QCOMPARE(v.failure, failure);
         QVERIFY(v.result.isEmpty());
         QVERIFY(v.area.isEmpty());
         // The sketch still follows the chosen beam.
@@ -228,14 +227,14 @@ private slots:
     {
         if (decimalSeparator() != u',')
             QSKIP("needs a locale with a decimal comma");
-        QCOMPARE(computeIBeam("10", "1", "1000.5", true).outcome, Outcome::Failed);
+        QCOMPARE(computeIBeam({ "10", "1", "1000.5", true }).failure, IBeamFailure::BadNumber);
     }
 
     void areaDependsOnlyOnTheBeam()
     {
-        const QString area = computeIBeam("33", "1", "1000", true).area;
-        QCOMPARE(computeIBeam("33", "7", "3", false).area, area);
-        QCOMPARE(computeIBeam("33", "2", localized("123,4"), true).area, area);
+        const QString area = computeIBeam({ "33", "1", "1000", true }).area;
+        QCOMPARE(computeIBeam({ "33", "7", "3", false }).area, area);
+        QCOMPARE(computeIBeam({ "33", "2", localized("123,4"), true }).area, area);
     }
 
     // The window.

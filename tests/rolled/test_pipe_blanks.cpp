@@ -229,10 +229,11 @@ private slots:
         QFETCH(QString, count);
         QFETCH(bool, massMode);
         QFETCH(QString, result);
-        const auto text = blankResult(
-            diameter, wall, amount, count, massMode ? PipeMode::MassFromLength : PipeMode::LengthFromMass);
-        QVERIFY(text);
-        QCOMPARE(*text, localized(result));
+        const PipeBlanksOutcome out = computePipeBlanks(
+            { massMode ? PipeMode::MassFromLength : PipeMode::LengthFromMass, diameter, wall, "10", amount, count });
+        QCOMPARE(out.failure, SteelPipeFailure::None);
+        QCOMPARE(out.result, localized(result));
+        QCOMPARE(out.designation, blankDesignation(diameter, wall, "10"));
     }
 
     void designation_data()

@@ -280,7 +280,7 @@ private slots:
     {
         QFETCH(double, value);
         QFETCH(double, rounded);
-        QCOMPARE(stainlessBandRound(value), rounded);
+        QCOMPARE(roundByBands(value, kStainlessRounding), rounded);
     }
 
     void computes_data()

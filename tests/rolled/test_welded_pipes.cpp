@@ -362,24 +362,24 @@ private slots:
         QFETCH(QString, count);
         QFETCH(bool, massMode);
         QFETCH(QString, result);
-        const auto text = weldedPipeResult(standard, diameter, wall, localized(amount), count,
-            massMode ? PipeMode::MassFromLength : PipeMode::LengthFromMass);
-        QVERIFY(text);
-        QCOMPARE(*text, localized(result));
+        const WeldedPipesOutcome out = computeWeldedPipes({ standard,
+            massMode ? PipeMode::MassFromLength : PipeMode::LengthFromMass, diameter, wall, localized(amount), count });
+        QCOMPARE(out.failure, SteelPipeFailure::None);
+        QCOMPARE(out.result, localized(result));
+        QCOMPARE(out.designation, weldedDesignation(standard, diameter, wall));
     }
 
     void straightSeamFactorIsOnePercent()
     {
-        const QString length = QStringLiteral("100000000");
-        const double plain = *parseNumber(
-            *weldedPipeResult(WeldedStandard::Gost10704, "1020", "8", length, "1", PipeMode::MassFromLength));
-        const double heavy = *parseNumber(
-            *weldedPipeResult(WeldedStandard::Gost10706, "1020", "8", length, "1", PipeMode::MassFromLength));
+        const auto resultOf = [](WeldedStandard standard, PipeMode mode) {
+            const WeldedPipesOutcome out = computeWeldedPipes({ standard, mode, "1020", "8", "100000000", "1" });
+            return parseNumber(out.result).value_or(0);
+        };
+        const double plain = resultOf(WeldedStandard::Gost10704, PipeMode::MassFromLength);
+        const double heavy = resultOf(WeldedStandard::Gost10706, PipeMode::MassFromLength);
         QCOMPARE(heavy / plain, 1.01);
-        const double longer = *parseNumber(
-            *weldedPipeResult(WeldedStandard::Gost10704, "1020", "8", length, "1", PipeMode::LengthFromMass));
-        const double shorter = *parseNumber(
-            *weldedPipeResult(WeldedStandard::Gost10706, "1020", "8", length, "1", PipeMode::LengthFromMass));
+        const double longer = resultOf(WeldedStandard::Gost10704, PipeMode::LengthFromMass);
+        const double shorter = resultOf(WeldedStandard::Gost10706, PipeMode::LengthFromMass);
         QVERIFY(qAbs(longer / shorter - 1.01) < 1e-6);
     }
 
@@ -408,8 +408,32 @@ private slots:
         QFETCH(QString, amount);
         QFETCH(QString, count);
         QFETCH(bool, massMode);
-        QVERIFY(!weldedPipeResult(WeldedStandard::Gost10704, "10", "1", localized(amount), count,
-            massMode ? PipeMode::MassFromLength : PipeMode::LengthFromMass));
+        const WeldedPipesOutcome out = computeWeldedPipes({ WeldedStandard::Gost10704,
+            massMode ? PipeMode::MassFromLength : PipeMode::LengthFromMass, "10", "1", localized(amount), count });
+        QCOMPARE(out.failure, SteelPipeFailure::NoResult);
+        QVERIFY(out.result.isEmpty());
+        // The designation names the chosen size whatever was typed.
+        QCOMPARE(out.designation, QStringLiteral("Труба 10 x 1 ГОСТ 10704-91"));
+    }
+
+    void noChosenSizeGivesNeitherText_data()
+    {
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<QString>("wall");
+        QTest::newRow("no wall") << "10"
+                                 << "";
+        QTest::newRow("no diameter") << ""
+                                     << "1";
+    }
+    void noChosenSizeGivesNeitherText()
+    {
+        QFETCH(QString, diameter);
+        QFETCH(QString, wall);
+        const WeldedPipesOutcome out
+            = computeWeldedPipes({ WeldedStandard::Gost10704, PipeMode::MassFromLength, diameter, wall, "1000", "1" });
+        QCOMPARE(out.failure, SteelPipeFailure::NoSize);
+        QVERIFY(out.result.isEmpty());
+        QVERIFY(out.designation.isEmpty());
     }
 
     void designation_data()
@@ -504,11 +528,13 @@ private slots:
         QCOMPARE(itemTexts(wallList), walls);
         QCOMPARE(wallList->currentRow(), 0);
         QCOMPARE(child<QLineEdit>(w, "Текст13")->text(), designation);
-        const auto expected = weldedPipeResult(option == "Опция2" ? WeldedStandard::Gost10706
-                : option == "Опция3"                              ? WeldedStandard::Gost10707
-                                                                  : WeldedStandard::Gost8696,
-            selectedText(diameterList), walls.first(), "1000", "1", PipeMode::MassFromLength);
-        QCOMPARE(child<QLineEdit>(w, "Текст12")->text(), *expected);
+        const WeldedStandard chosen = option == "Опция2" ? WeldedStandard::Gost10706
+            : option == "Опция3"                         ? WeldedStandard::Gost10707
+                                                         : WeldedStandard::Gost8696;
+        const WeldedPipesOutcome expected = computeWeldedPipes(
+            { chosen, PipeMode::MassFromLength, selectedText(diameterList), walls.first(), "1000", "1" });
+        QVERIFY(!expected.result.isEmpty());
+        QCOMPARE(child<QLineEdit>(w, "Текст12")->text(), expected.result);
 
         // Back to the first standard: its lists come back with their first items.
         child<QRadioButton>(w, "Опция1")->click();
@@ -525,8 +551,10 @@ private slots:
 
         selectItem(walls, "1,2");
         QCOMPARE(designation->text(), QStringLiteral("Труба 10 x 1,2 ГОСТ 10704-91"));
-        QCOMPARE(result->text(),
-            *weldedPipeResult(WeldedStandard::Gost10704, "10", "1,2", "1000", "1", PipeMode::MassFromLength));
+        const WeldedPipesOutcome expected
+            = computeWeldedPipes({ WeldedStandard::Gost10704, PipeMode::MassFromLength, "10", "1,2", "1000", "1" });
+        QVERIFY(!expected.result.isEmpty());
+        QCOMPARE(result->text(), expected.result);
 
         selectItem(child<QListWidget>(w, "Комбо7"), "95");
         QCOMPARE(itemTexts(walls), (QStringList { "2", "2,5", "3,2", "3,5", "5" }));

@@ -1,0 +1,29 @@
+#include "common/result_text.h"
+
+#include "common/number_text.h"
+
+std::optional<QString> plainNumberText(double value)
+{
+    if (!isUsableNumber(value))
+        return std::nullopt;
+    QString text = formatNumber(value);
+    if (text.contains(u'E'))
+        return std::nullopt;
+    return text;
+}
+
+std::optional<QString> roundedThroughText(double value, int decimals)
+{
+    const std::optional<double> shown = asShownNumber(value);
+    if (!shown)
+        return std::nullopt;
+    return plainNumberText(roundTo(*shown, decimals));
+}
+
+std::optional<QString> roundedThroughText(double value, const RoundingBands& bands)
+{
+    const std::optional<double> shown = asShownNumber(value);
+    if (!shown)
+        return std::nullopt;
+    return plainNumberText(roundByBands(*shown, bands));
+}

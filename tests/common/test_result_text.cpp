@@ -1,0 +1,91 @@
+#include "common/number_text.h"
+#include "common/result_text.h"
+#include "tests/support/test_support.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Expected texts are written with "," and adapted to the locale under test.
+QString localized(QString text) { return text.replace(u',', decimalSeparator()); }
+
+constexpr RoundingBand kTestBandRows[] = { { 1, 3 }, { 100, 1 } };
+constexpr RoundingBands kTestRounding { kTestBandRows, 0 };
+
+} // namespace
+
+class ResultTextTest : public QObject {
+    Q_OBJECT
+private slots:
+    // "-" stands for no text.
+    void plainText_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("fraction") << 2.86 << "2,86";
+        QTest::newRow("whole") << 4506.0 << "4506";
+        QTest::newRow("zero") << 0.0 << "0";
+        QTest::newRow("negative") << -0.5 << "-0,5";
+        QTest::newRow("largest plain") << 999999999999999.0 << "999999999999999";
+        QTest::newRow("1e15 takes the exponent") << 1e15 << "-";
+        QTest::newRow("16 digits round up to 1e15") << 999999999999999.9 << "-";
+        QTest::newRow("1e-4 still plain") << 0.0001 << "0,0001";
+        QTest::newRow("below 1e-4 takes the exponent") << 0.00001 << "-";
+        QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << "-";
+        QTest::newRow("not a number") << std::nan("") << "-";
+    }
+    void plainText()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(plainNumberText(value).value_or(QStringLiteral("-")), text == "-" ? text : localized(text));
+    }
+
+    void roundedThroughTheShownText_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("two decimals") << 9.4816 << 2 << "9,48";
+        QTest::newRow("whole") << 105.49 << 0 << "105";
+        QTest::newRow("negative half away from zero") << -2.125 << 2 << "-2,13";
+        // Just below 2,5 the value's 15-digit text reads 2,5, which rounds up.
+        QTest::newRow("rounds the shown number") << std::nextafter(2.5, 0.0) << 0 << "3";
+        QTest::newRow("tiny value rounds to 0") << 0.000001 << 2 << "0";
+        QTest::newRow("rounds up to 1e15") << 999999999999999.6 << 0 << "-";
+        QTest::newRow("beyond plain decimals") << 1e18 << 2 << "-";
+        QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << 2 << "-";
+        QTest::newRow("not a number") << std::nan("") << 0 << "-";
+    }
+    void roundedThroughTheShownText()
+    {
+        QFETCH(double, value);
+        QFETCH(int, decimals);
+        QFETCH(QString, text);
+        QCOMPARE(
+            roundedThroughText(value, decimals).value_or(QStringLiteral("-")), text == "-" ? text : localized(text));
+    }
+
+    void roundedByBands_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("first band") << 0.12345 << "0,123";
+        QTest::newRow("second band") << 12.345 << "12,3";
+        QTest::newRow("beyond the bands") << 123.45 << "123";
+        QTest::newRow("negative by its magnitude") << -12.345 << "-12,3";
+        QTest::newRow("a limit opens the next band") << 100.0 << "100";
+        QTest::newRow("beyond plain decimals") << 1e16 << "-";
+    }
+    void roundedByBands()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(roundedThroughText(value, kTestRounding).value_or(QStringLiteral("-")),
+            text == "-" ? text : localized(text));
+    }
+};
+
+LARBEN_TEST_MAIN(ResultTextTest)
+#include "test_result_text.moc"
