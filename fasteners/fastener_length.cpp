@@ -84,7 +84,7 @@ LengthChoice chooseLength(const FastenerWords& words, const QString& thread, con
     // stays as it is: the length never passes the standard's longest.
     double L = range.min;
     if (sum >= range.min - Метиз::kResidue)
-        L = std::min<double>(Метиз::RoundUpBoltLength(sum).value_or(range.max), range.max);
+        L = std::min<double>(words.roundUp(sum).value_or(range.max), range.max);
     choice.result = words.noun + u' ' + thread + u" х "_qs + lengthText(L) + u" ГОСТ "_qs + standard;
     choice.depth = lengthText(L - *A - headWasher);
     return choice;
