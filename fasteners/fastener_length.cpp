@@ -60,6 +60,11 @@ QString lengthText(double x)
     return formatNumber(roundTo(x, 9));
 }
 
+QString lengthText(const std::optional<double>& x)
+{
+    return x ? lengthText(*x) : QString();
+}
+
 LengthChoice chooseLength(const FastenerWords& words, const QString& thread, const QString& standard, LengthRange range,
     double s, double h, double headWasher, const QString& thickness)
 {

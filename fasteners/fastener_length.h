@@ -32,6 +32,8 @@ std::optional<double> engagementDepth(double d, const QString& group);
 // Number text of a length the windows show, floating-point residue rounded
 // away (90 - 80.6 - 1.4 shows as 8).
 QString lengthText(double x);
+// The same for a look-up's answer; empty text for no value.
+QString lengthText(const std::optional<double>& x);
 
 // Why a computation stopped. The length windows show no message for any of
 // them; the fields the outcome leaves empty are emptied.

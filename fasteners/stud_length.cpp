@@ -3,15 +3,6 @@
 #include "common/number_text.h"
 #include "fasteners/metiz.h"
 
-namespace {
-
-QString optionalText(const std::optional<double>& value)
-{
-    return value ? lengthText(*value) : QString();
-}
-
-} // namespace
-
 StudLengthOutcome computeStudLength(const StudLengthInput& input)
 {
     StudLengthOutcome out;
@@ -25,10 +16,10 @@ StudLengthOutcome computeStudLength(const StudLengthInput& input)
     const double d = record->d;
 
     out.pitches = lengthText(3 * *P);
-    out.upperNut = optionalText(Метиз::NutHeight(input.upperNut, d));
-    out.upperWasher = optionalText(Метиз::WasherThickness(input.upperWasher, d));
-    out.lowerWasher = optionalText(Метиз::WasherThickness(input.lowerWasher, d));
-    out.lowerNut = optionalText(Метиз::NutHeight(input.lowerNut, d));
+    out.upperNut = lengthText(Метиз::NutHeight(input.upperNut, d));
+    out.upperWasher = lengthText(Метиз::WasherThickness(input.upperWasher, d));
+    out.lowerWasher = lengthText(Метиз::WasherThickness(input.lowerWasher, d));
+    out.lowerNut = lengthText(Метиз::NutHeight(input.lowerNut, d));
 
     // The sum adds what the labels show, in this order.
     const std::optional<double> p3 = parseNumber(out.pitches);
