@@ -30,9 +30,9 @@ struct StudsInput {
 
 enum class StudsFailure {
     None,
-    // With a message (studsMessage) and the focus on the box it names.
+    // With a message (studsMessage); the focus goes to the empty box.
     NoCount, // Текст6 empty
-    NoStandard, // Комбо1 empty
+    NoStandard, // Комбо1 empty; the sketch turns to execution 2
     NoMaterial, // Комбо2 empty
     // Silent.
     UnknownStandard, // a standard text that is none of the list's
