@@ -2,15 +2,6 @@
 
 #include "fasteners/metiz.h"
 
-namespace {
-
-QString optionalText(const std::optional<double>& value)
-{
-    return value ? lengthText(*value) : QString();
-}
-
-} // namespace
-
 BoltLengthOutcome computeBoltLength(const BoltLengthInput& input)
 {
     BoltLengthOutcome out;
@@ -31,9 +22,9 @@ BoltLengthOutcome computeBoltLength(const BoltLengthInput& input)
     const std::optional<double> W1 = Метиз::WasherThickness(input.headWasher, *d);
     const std::optional<double> H = Метиз::NutHeight(input.nut, *d);
     const std::optional<double> W2 = Метиз::WasherThickness(input.nutWasher, *d);
-    out.headWasher = optionalText(W1);
-    out.nut = optionalText(H);
-    out.nutWasher = optionalText(W2);
+    out.headWasher = lengthText(W1);
+    out.nut = lengthText(H);
+    out.nutWasher = lengthText(W2);
 
     out.failure = LengthFailure::NoWasher;
     if (!W1)

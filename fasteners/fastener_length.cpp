@@ -60,6 +60,11 @@ QString lengthText(double x)
     return formatNumber(roundTo(x, 9));
 }
 
+QString lengthText(const std::optional<double>& x)
+{
+    return x ? lengthText(*x) : QString();
+}
+
 LengthChoice chooseLength(const FastenerWords& words, const QString& thread, const QString& standard, LengthRange range,
     double s, double h, double headWasher, const QString& thickness)
 {
@@ -84,7 +89,7 @@ LengthChoice chooseLength(const FastenerWords& words, const QString& thread, con
     // stays as it is: the length never passes the standard's longest.
     double L = range.min;
     if (sum >= range.min - Метиз::kResidue)
-        L = std::min<double>(Метиз::RoundUpBoltLength(sum).value_or(range.max), range.max);
+        L = std::min<double>(words.roundUp(sum).value_or(range.max), range.max);
     choice.result = words.noun + u' ' + thread + u" х "_qs + lengthText(L) + u" ГОСТ "_qs + standard;
     choice.depth = lengthText(L - *A - headWasher);
     return choice;

@@ -5,8 +5,11 @@
 // washers and nut in module Метиз, works out the engagement depth h and the
 // allowance s beyond the clamped parts, and hands s to chooseLength, which
 // writes the line on the largest A and either the designation with the
-// length (Lmin, or A + s rounded up to the bolt length series, never above
-// Lmax) or the notice that the standard has no fastener that long.
+// length (Lmin, or A + s rounded up to the fastener's length series, never
+// above Lmax) or the notice that the standard has no fastener that long.
+// The stud length calculator uses chooseLength with the stud series.
+#include "fasteners/metiz.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -29,6 +32,8 @@ std::optional<double> engagementDepth(double d, const QString& group);
 // Number text of a length the windows show, floating-point residue rounded
 // away (90 - 80.6 - 1.4 shows as 8).
 QString lengthText(double x);
+// The same for a look-up's answer; empty text for no value.
+QString lengthText(const std::optional<double>& x);
 
 // Why a computation stopped. The length windows show no message for any of
 // them; the fields the outcome leaves empty are emptied.
@@ -47,11 +52,13 @@ struct LengthRange {
     double max;
 };
 
-// How the calculator names its fastener: "Болт" / "Винт" and the notice
-// when A + s passes the longest one.
+// How the calculator names its fastener: "Болт" / "Винт" / "Шпилька", the
+// notice when A + s passes the longest one, and the length series A + s is
+// rounded up to.
 struct FastenerWords {
     QString noun;
     QString tooLong;
+    std::optional<int> (*roundUp)(double) = &Метиз::RoundUpBoltLength;
 };
 
 struct LengthChoice {
