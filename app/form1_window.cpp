@@ -543,6 +543,15 @@ const StateGroup kShownGroups[] = {
     {&CalculatorState::angleYShown, {u"ГМС1"}},
 };
 
+// The memory entry the user selected; empty when none is, which ПХ2
+// answers with its question. Read on a key, a double click or a drop, once
+// the selection is complete.
+QString selectedEntry(const QListWidget* list)
+{
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    return selected.isEmpty() ? QString() : selected.front()->text();
+}
+
 QStringList entries(const QListWidget* list)
 {
     QStringList texts;
@@ -605,7 +614,7 @@ void Форма1::connectCalculator()
     add(u"ХП4", [](Calculator& c) { return c.addToMemory1(); });
     add(u"ПХ4", [](Calculator& c) { return c.recallMemory1(); });
     add(u"ХП2", [](Calculator& c) { return c.storeToMemory2(); });
-    add(u"ПХ2", [this](Calculator& c) { return c.recallMemory2(selectedItemText(m_memoryList)); });
+    add(u"ПХ2", [this](Calculator& c) { return c.recallMemory2(selectedEntry(m_memoryList)); });
     add(u"КнопкаСП", [](Calculator& c) { return c.clearMemories(); });
 
     for (const auto& [name, action] : keys) {
@@ -633,7 +642,7 @@ void Форма1::connectCalculator()
 
     // A double click recalls the selected entry wherever it lands in the list.
     onDoubleClick(m_memoryList->viewport(), [this] {
-        const QString entry = selectedItemText(m_memoryList);
+        const QString entry = selectedEntry(m_memoryList);
         run([&entry](Calculator& c) { return c.recallListEntry(entry); });
     });
 
@@ -798,7 +807,7 @@ bool Форма1::handleDropOnX(QEvent* event)
             return true;
         }
         drop->acceptProposedAction();
-        const QString entry = selectedItemText(m_memoryList);
+        const QString entry = selectedEntry(m_memoryList);
         run([&entry](Calculator& c) {
             c.dropOnX(entry);
             return Outcome {};

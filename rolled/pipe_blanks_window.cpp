@@ -1,6 +1,7 @@
 #include "rolled/pipe_blanks_window.h"
 
 #include "common/form_ui.h"
+#include "common/lists_ui.h"
 #include "common/topmost_ui.h"
 #include "rolled/pipe_window_ui.h"
 
@@ -83,16 +84,11 @@ void Трубы_заготовки::connectControls()
     onChosen(m_cold, this, [this] { chooseKind(); });
     onChosen(m_massMode, this, [this] { chooseMode(true); });
     onChosen(m_lengthMode, this, [this] { chooseMode(false); });
-    connect(m_diameters, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row < 0)
-            return;
+    onEntryChosen(m_diameters, this, [this] {
         Stenka();
         AA();
     });
-    connect(m_walls, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0)
-            AA();
-    });
+    onEntryChosen(m_walls, this, [this] { AA(); });
     // A grade picked from the list or shortened with Backspace goes straight
     // into the designation, so it never shows a grade that is not on screen.
     connect(m_grade, &QComboBox::editTextChanged, this, &Трубы_заготовки::AA);
@@ -146,14 +142,14 @@ void Трубы_заготовки::Diametr()
 
 void Трубы_заготовки::Stenka()
 {
-    refillList(m_walls, blankWallItems(kind(), selectedItemText(m_diameters)));
+    refillList(m_walls, blankWallItems(kind(), currentItemText(m_diameters)));
     AA();
 }
 
 void Трубы_заготовки::AA()
 {
-    const QString diameter = selectedItemText(m_diameters);
-    const QString wall = selectedItemText(m_walls);
+    const QString diameter = currentItemText(m_diameters);
+    const QString wall = currentItemText(m_walls);
     if (diameter.isEmpty() || wall.isEmpty()) {
         m_result->clear();
         m_designation->clear();

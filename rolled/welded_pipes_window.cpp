@@ -1,6 +1,7 @@
 #include "rolled/welded_pipes_window.h"
 
 #include "common/form_ui.h"
+#include "common/lists_ui.h"
 #include "common/topmost_ui.h"
 #include "rolled/pipe_window_ui.h"
 
@@ -85,16 +86,11 @@ void Трубы_свар::connectControls()
         onChosen(option, this, [this] { chooseStandard(); });
     onChosen(m_massMode, this, [this] { chooseMode(true); });
     onChosen(m_lengthMode, this, [this] { chooseMode(false); });
-    connect(m_diameters, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row < 0)
-            return;
+    onEntryChosen(m_diameters, this, [this] {
         Stenka();
         AA();
     });
-    connect(m_walls, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0)
-            AA();
-    });
+    onEntryChosen(m_walls, this, [this] { AA(); });
     connect(m_amount, &QLineEdit::textChanged, this, &Трубы_свар::AA);
     connect(m_count, &QLineEdit::textChanged, this, &Трубы_свар::AA);
     sendToXOnDoubleClick(m_result, this);
@@ -143,7 +139,7 @@ void Трубы_свар::Diam()
 
 void Трубы_свар::Stenka()
 {
-    refillList(m_walls, weldedWallItems(standard(), selectedItemText(m_diameters)));
+    refillList(m_walls, weldedWallItems(standard(), currentItemText(m_diameters)));
     AA();
 }
 
@@ -155,8 +151,8 @@ void Трубы_свар::clearResults()
 
 void Трубы_свар::AA()
 {
-    const QString diameter = selectedItemText(m_diameters);
-    const QString wall = selectedItemText(m_walls);
+    const QString diameter = currentItemText(m_diameters);
+    const QString wall = currentItemText(m_walls);
     if (diameter.isEmpty() || wall.isEmpty()) {
         clearResults();
         return;

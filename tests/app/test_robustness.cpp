@@ -1,9 +1,10 @@
 // Walks every window the registry can open and feeds it hostile input:
 // typed key by key through the key filters and set directly as a paste would,
-// every list entry, every option and check box, every button but exit and
-// printing. After each step nothing may show nan, inf or an exponent, and
-// register X of the main window may change only by a double click that
-// sends a real result.
+// every list entry (clicked with the mouse and reached with the keys), every
+// option and check box, every button but exit and printing. After each step nothing may show nan, inf or an exponent,
+// and register X of the main window may change only by a double click that
+// sends a real result. An entry clicked with the mouse shows what the same
+// entry reached with the keys shows.
 #include "app/window_registry_ui.h"
 #include "tests/support/test_support.h"
 
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <exception>
 
 namespace {
@@ -69,6 +71,35 @@ QString visibleText(QWidget* w)
     return QString();
 }
 
+// Everything the window shows, control by control: texts, the entries and
+// the current entry of its lists, which controls are shown, and how far a
+// list is scrolled.
+QStringList shownState(QWidget* window)
+{
+    QStringList state;
+    for (QWidget* c : window->findChildren<QWidget*>()) {
+        QString line = c->objectName() + (c->isVisibleTo(window) ? u'+' : u'-') + visibleText(c);
+        if (auto* list = qobject_cast<QListWidget*>(c)) {
+            for (int i = 0; i < list->count(); ++i)
+                line += u'|' + list->item(i)->text();
+            line += QStringLiteral("|current %1|scrolled %2")
+                        .arg(list->currentRow())
+                        .arg(list->verticalScrollBar()->value());
+        }
+        state << line;
+    }
+    return state;
+}
+
+// The first line that differs, for the failure report.
+QString firstDifference(const QStringList& expected, const QStringList& actual)
+{
+    for (qsizetype i = 0; i < qMin(expected.size(), actual.size()); ++i) {
+        if (expected[i] != actual[i])
+            return QStringLiteral("\"%1\" became \"%2\"").arg(expected[i].left(80), actual[i].left(80));
+    }
+    return QStringLiteral("the controls changed");
+}
 } // namespace
 
 class RobustnessTest : public QObject {
@@ -243,17 +274,39 @@ class RobustnessTest : public QObject {
         }
     }
 
+    // Every entry of every list box, reached with the arrow keys and then
+    // clicked with the mouse; the click must show what the keys showed.
     void sweepLists()
     {
         for (const QString& name : names(widgetsOf<QListWidget>())) {
             QListWidget* l = find<QListWidget>(name);
-            for (int i = 0; l && i < l->count(); ++i) {
-                guarded(name, l->item(i)->text(), [&] {
-                    l->setCurrentRow(i);
-                    emit l->itemClicked(l->item(i));
-                });
-                check(name, QStringLiteral("row %1").arg(i));
-                l = find<QListWidget>(name);
+            if (!l || l->count() == 0)
+                continue;
+            QList<QStringList> byKeys;
+            // End first, so that the first entry too is reached by a move.
+            guarded(name, QStringLiteral("End, Home"), [&] {
+                QTest::keyClick(l, Qt::Key_End);
+                QTest::keyClick(l, Qt::Key_Home);
+            });
+            for (int i = 0; (l = find<QListWidget>(name)) && i < l->count(); ++i) {
+                if (i > 0)
+                    guarded(name, QStringLiteral("Down"), [&] { QTest::keyClick(l, Qt::Key_Down); });
+                check(name, QStringLiteral("keys to row %1").arg(i));
+                if (!(l = find<QListWidget>(name)) || l->currentRow() != i) {
+                    fail(name, QStringLiteral("keys to row %1").arg(i), QStringLiteral("the keys did not reach it"));
+                    break;
+                }
+                byKeys << shownState(window());
+            }
+            for (int i = 0; (l = find<QListWidget>(name)) && i < l->count(); ++i) {
+                guarded(name, l->item(i)->text(), [&] { testing_support::clickEntry(l, i); });
+                check(name, QStringLiteral("click on row %1").arg(i));
+                if (i >= byKeys.size() || !find<QListWidget>(name))
+                    continue;
+                const QStringList clicked = shownState(window());
+                if (clicked != byKeys[i])
+                    fail(name, QStringLiteral("click on row %1").arg(i),
+                         QStringLiteral("shows other than the keys: ") + firstDifference(byKeys[i], clicked));
             }
         }
     }

@@ -3,7 +3,13 @@
 #include "app/window_registry_ui.h"
 #include "common/settings_file.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QListWidget>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QWheelEvent>
 #include <QLocale>
 #include <QTemporaryDir>
 
@@ -91,6 +97,85 @@ void typeKeys(QWidget* widget, const QString& text)
         QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
         QApplication::sendEvent(widget, &release);
     }
+}
+
+void clickEntry(QListWidget* list, int row)
+{
+    QListWidgetItem* item = list->item(row);
+    QVERIFY2(item, qPrintable(QStringLiteral("%1 has no entry %2").arg(list->objectName()).arg(row)));
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(item).center());
+}
+
+void clickEntry(QListWidget* list, const QString& text)
+{
+    const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    QVERIFY2(found.size() == 1, qPrintable(QStringLiteral("%1 has no one entry \"%2\"").arg(list->objectName(), text)));
+    clickEntry(list, list->row(found.front()));
+}
+
+void chooseEntryByKeys(QListWidget* list, int row)
+{
+    QVERIFY2(row >= 0 && row < list->count(),
+             qPrintable(QStringLiteral("%1 has no entry %2").arg(list->objectName()).arg(row)));
+    if (list->currentRow() < 0)
+        QTest::keyClick(list, Qt::Key_Home);
+    while (list->currentRow() < row)
+        QTest::keyClick(list, Qt::Key_Down);
+    while (list->currentRow() > row)
+        QTest::keyClick(list, Qt::Key_Up);
+}
+
+void pickEntry(QComboBox* box, int index)
+{
+    QVERIFY2(index >= 0 && index < box->count(),
+             qPrintable(QStringLiteral("%1 has no entry %2").arg(box->objectName()).arg(index)));
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = box->isEditable();
+    option.subControls = QStyle::SC_All;
+    const QPoint arrow
+        = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, box).center();
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, arrow);
+    QAbstractItemView* list = box->view();
+    QVERIFY2(list->isVisible(), qPrintable(box->objectName() + QStringLiteral(" did not open")));
+
+    const QModelIndex entry = box->model()->index(index, box->modelColumn(), box->rootModelIndex());
+    list->scrollTo(entry);
+    QWidget* viewport = list->viewport();
+    const QPoint target = list->visualRect(entry).center();
+    // The open list takes no click until the pointer has moved away from
+    // where the click that opened it was: the pointer comes in from the
+    // list's far corner.
+    const QPoint clickedAt = viewport->mapFromGlobal(box->mapToGlobal(arrow));
+    const QRect area = viewport->rect();
+    const QPoint corner(clickedAt.x() > area.center().x() ? area.left() : area.right(),
+                        clickedAt.y() > area.center().y() ? area.top() : area.bottom());
+    for (const QPoint& at : {corner, target}) {
+        QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+    }
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, target);
+    QVERIFY2(!list->isVisible(), qPrintable(box->objectName() + QStringLiteral(" stayed open")));
+}
+
+void pickEntry(QComboBox* box, const QString& text)
+{
+    const int index = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    QVERIFY2(index >= 0, qPrintable(QStringLiteral("%1 has no entry \"%2\"").arg(box->objectName(), text)));
+    pickEntry(box, index);
+}
+
+void turnWheel(QWidget* widget, int notches)
+{
+    QWidget* target = widget;
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget))
+        target = area->viewport();
+    const QPointF at = QPointF(target->rect().center());
+    QWheelEvent wheel(at, QPointF(target->mapToGlobal(at.toPoint())), QPoint(), QPoint(0, 120 * notches),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &wheel);
 }
 
 } // namespace testing_support

@@ -1,0 +1,20 @@
+#pragma once
+// How the list boxes of every window behave alike: which entry a list box
+// has chosen and when a new choice is reported.
+#include <QString>
+
+#include <functional>
+
+class QListWidget;
+class QObject;
+
+// The text of the list box's current entry: the one a click, an arrow key,
+// Home or End or a typed first letter moved to; empty when there is none.
+// A mouse press makes an entry current before it selects it, so this, and
+// not the selection, is what a handler of the change reads.
+QString currentItemText(const QListWidget* list);
+
+// Runs the action each time another entry of the list box becomes current,
+// by the mouse, the keys or code with the list's signals open; emptying the
+// list runs nothing.
+void onEntryChosen(QListWidget* list, QObject* context, std::function<void()> action);
