@@ -1,6 +1,7 @@
 #pragma once
-// How the list boxes of every window behave alike: which entry a list box
-// has chosen and when a new choice is reported.
+// How the list boxes and drop-down lists of every window behave alike: which
+// entry a list box has chosen and when a new choice is reported, and the
+// mouse wheel, which never changes a choice the user did not make.
 #include <QString>
 
 #include <functional>
@@ -18,3 +19,8 @@ QString currentItemText(const QListWidget* list);
 // by the mouse, the keys or code with the list's signals open; emptying the
 // list runs nothing.
 void onEntryChosen(QListWidget* list, QObject* context, std::function<void()> action);
+
+// Once for the whole program: a drop-down list or list box that does not
+// have the keyboard focus ignores the mouse wheel, and the wheel passing
+// over one does not give it the focus.
+void installWheelGuard();

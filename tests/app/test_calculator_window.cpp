@@ -92,6 +92,30 @@ private slots:
         QCOMPARE(text("Поле2"), QStringLiteral("-3"));
     }
 
+    // The wheel over the rounding choice rounds nothing unless the user has
+    // put the keyboard into the choice.
+    void wheelOverTheRoundingChoice()
+    {
+        testing_support::typeKeys(xy(), localized(QStringLiteral("1234,5678=")));
+        QCOMPARE(text("Поле2"), localized(QStringLiteral("1234,5678")));
+        auto* rounding = child<QComboBox>(window, QStringLiteral("Знак"));
+        QVERIFY(!rounding->hasFocus());
+        for (int notches : { -1, -1, 1, 1, 1 })
+            testing_support::turnWheel(rounding, notches);
+        QCOMPARE(rounding->currentText(), QStringLiteral(" П"));
+        QCOMPARE(text("Поле2"), localized(QStringLiteral("1234,5678")));
+        QVERIFY(xy()->hasFocus());
+
+        // Picked from the list, the choice keeps the focus: now the wheel is
+        // the user's and moves to the next entry, rounding at once.
+        testing_support::pickEntry(rounding, QStringLiteral(" 3"));
+        QCOMPARE(text("Поле2"), localized(QStringLiteral("1234,568")));
+        QVERIFY(rounding->hasFocus());
+        testing_support::turnWheel(rounding, 1);
+        QCOMPARE(rounding->currentText(), QStringLiteral(" 2"));
+        QCOMPARE(text("Поле2"), localized(QStringLiteral("1234,57")));
+    }
+
     void exponentEntryShowsItsField()
     {
         click("К_3");

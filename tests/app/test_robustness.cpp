@@ -1,10 +1,12 @@
 // Walks every window the registry can open and feeds it hostile input:
 // typed key by key through the key filters and set directly as a paste would,
 // every list entry (clicked with the mouse and reached with the keys), every
-// option and check box, every button but exit and printing. After each step nothing may show nan, inf or an exponent,
+// option and check box, every button but exit and printing, the mouse wheel
+// over every list. After each step nothing may show nan, inf or an exponent,
 // and register X of the main window may change only by a double click that
 // sends a real result. An entry clicked with the mouse shows what the same
-// entry reached with the keys shows.
+// entry reached with the keys shows, and the wheel over a list that does not
+// have the keyboard focus changes nothing.
 #include "app/window_registry_ui.h"
 #include "tests/support/test_support.h"
 
@@ -311,6 +313,32 @@ class RobustnessTest : public QObject {
         }
     }
 
+    // The wheel over a drop-down list or list box that does not have the
+    // keyboard focus changes nothing the window shows.
+    void sweepWheel()
+    {
+        QList<QWidget*> choices = widgetsOf<QComboBox>() + widgetsOf<QListWidget>();
+        for (const QString& name : names(choices)) {
+            QWidget* c = find<QWidget>(name);
+            if (!c || !(qobject_cast<QComboBox*>(c) || qobject_cast<QListWidget*>(c)))
+                continue;
+            c->clearFocus();
+            const QStringList before = shownState(window());
+            for (int notches : {-1, -1, 1, -3, 3}) {
+                if (!(c = find<QWidget>(name)))
+                    break;
+                guarded(name, QStringLiteral("wheel"), [&] { testing_support::turnWheel(c, notches); });
+                check(name, QStringLiteral("wheel %1").arg(notches));
+                const QStringList after = shownState(window());
+                if (after != before) {
+                    fail(name, QStringLiteral("wheel %1").arg(notches),
+                         QStringLiteral("the wheel changed the window: ") + firstDifference(before, after));
+                    break;
+                }
+            }
+        }
+    }
+
     void sweepButtons()
     {
         QList<QWidget*> buttons;
@@ -381,6 +409,7 @@ private slots:
         sweepTextFields();
         sweepCombos();
         sweepLists();
+        sweepWheel();
         sweepButtons();
         sweepDoubleClicks();
 
