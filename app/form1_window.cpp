@@ -329,12 +329,8 @@ void Форма1::createControls()
     rounding->setFont(fontOf(FontKind::Combo));
     rounding->setToolTip(QStringLiteral("Максимальное количество знаков после запятой или П - плавающая запятая"));
     fillSilently(rounding, [rounding] {
-        rounding->addItems({QStringLiteral("-3"), QStringLiteral("-2"), QStringLiteral("-1"), QStringLiteral(" 0"),
-                            QStringLiteral(" 1"), QStringLiteral(" 2"), QStringLiteral(" 3"), QStringLiteral(" 4"),
-                            QStringLiteral(" 5"), QStringLiteral(" 6"), QStringLiteral(" 7"), QStringLiteral(" 8"),
-                            QStringLiteral(" 9"), QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("12"),
-                            QStringLiteral(" П")});
-        rounding->setCurrentIndex(16);
+        rounding->addItems(roundingChoices());
+        rounding->setCurrentIndex(rounding->count() - 1);
     });
 
     auto* memoryList = new MemoryList(m_surface);
@@ -631,11 +627,14 @@ void Форма1::connectCalculator()
     connect(degrees, &QPushButton::clicked, this, [this] { m_xy->setFocus(); });
 
     auto* rounding = control<QComboBox>(this, QStringLiteral("Знак"));
-    connect(rounding, &QComboBox::activated, this, [this] {
+    connect(rounding, &QComboBox::activated, this, [this, rounding] {
         run([](Calculator& c) {
             c.roundingChosen();
             return Outcome {};
         });
+        // Left selected, as a drop-down list leaves its pick: a character
+        // typed next replaces the pick instead of running on from it.
+        rounding->lineEdit()->selectAll();
     });
     // Every typed character ends the editing of the rounding choice.
     connect(rounding->lineEdit(), &QLineEdit::textEdited, this, [this] { m_xy->setFocus(); });

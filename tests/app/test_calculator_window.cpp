@@ -92,6 +92,37 @@ private slots:
         QCOMPARE(text("Поле2"), QStringLiteral("-3"));
     }
 
+    // A pick from the rounding list leaves its text selected, as a drop-down
+    // list does: the next typed character replaces the pick rather than
+    // running on from it, and every character goes on to the calculator.
+    void typingAfterARoundingPick_data()
+    {
+        QTest::addColumn<QString>("picked");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("y");
+        QTest::newRow("floating point, then 5+3=") << " П" << "5+3=" << "5" << "8";
+        QTest::newRow("-1, then 7+1=") << "-1" << "7+1=" << "7" << "8";
+        QTest::newRow("2, then 1+0.25=") << " 2" << "1+0.25=" << "1" << "1,3";
+    }
+    void typingAfterARoundingPick()
+    {
+        QFETCH(QString, picked);
+        QFETCH(QString, typed);
+        QFETCH(QString, choice);
+        QFETCH(QString, y);
+        auto* rounding = child<QComboBox>(window, QStringLiteral("Знак"));
+        testing_support::pickEntry(rounding, picked);
+        QCOMPARE(rounding->currentText(), picked);
+        QCOMPARE(rounding->lineEdit()->selectedText(), picked);
+        for (QChar c : typed)
+            testing_support::typeKeys(QApplication::focusWidget(), QString(c));
+        QCOMPARE(rounding->currentText(), choice);
+        QCOMPARE(text("Поле2"), localized(y));
+        QVERIFY(testing_support::takeMessageTexts().isEmpty());
+        QVERIFY(xy()->hasFocus());
+    }
+
     // The wheel over the rounding choice rounds nothing unless the user has
     // put the keyboard into the choice.
     void wheelOverTheRoundingChoice()
