@@ -6,6 +6,11 @@
 // scale is returned unchanged.
 double roundTo(double x, int decimals);
 
+// The same rounding applied to the value as it is shown, its text of 15
+// significant digits: 1,005 rounds to 1,01 although the double nearest to
+// 1,005 lies just below it and roundTo gives 1.
+double roundShownTo(double x, int decimals);
+
 // Rounds by magnitude: 8 decimals below 0.0001, then one decimal less per
 // decade, whole numbers from 1000 up. The band is chosen from the value before
 // rounding; a value equal to a band's limit falls into the next band. The
