@@ -44,8 +44,9 @@ BentChannelView computeBentChannel(
         return view;
     const double A = bentChannelArea(*h, *b, *b1, *S, *R);
 
-    const std::optional<double> K = parseNumber(count);
-    const std::optional<double> L = parseNumber(lengthOrMass);
+    // A minus can only arrive by pasting: no pieces, no result.
+    const std::optional<double> K = parseNonNegative(count);
+    const std::optional<double> L = parseNonNegative(lengthOrMass);
     if (!K || !L)
         return view;
     double result = 0;

@@ -22,8 +22,9 @@ ChannelView computeChannel(const QString& designation, bool slopedFlanges, const
         view.bs = formatNumber((size->b - size->s) / 2);
 
     view.outcome = ChannelView::Outcome::Failed;
-    const std::optional<double> K = parseNumber(count);
-    const std::optional<double> L = parseNumber(lengthOrMass);
+    // A minus can only arrive by pasting: no pieces, no result.
+    const std::optional<double> K = parseNonNegative(count);
+    const std::optional<double> L = parseNonNegative(lengthOrMass);
     if (!K || !L)
         return view;
 

@@ -244,8 +244,9 @@ void Форма42::AA()
         return fail({ FF, MM });
     FF->setText(areaText);
 
-    const auto count = parseNumber(K->text());
-    const auto given = parseNumber(L->text());
+    // A minus can only arrive by pasting: no pieces, no result.
+    const auto count = parseNonNegative(K->text());
+    const auto given = parseNonNegative(L->text());
     if (!count || !given)
         return fail({ MM });
     const auto result

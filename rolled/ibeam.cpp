@@ -38,8 +38,9 @@ IBeamView computeIBeam(const QString& number, const QString& count, const QStrin
         return view;
     }
     view.outcome = IBeamView::Outcome::Failed;
-    const std::optional<double> K = parseNumber(count);
-    const std::optional<double> L = parseNumber(lengthOrMass);
+    // A minus can only arrive by pasting: no pieces, no result.
+    const std::optional<double> K = parseNonNegative(count);
+    const std::optional<double> L = parseNonNegative(lengthOrMass);
     if (!K || !L)
         return view;
 

@@ -215,6 +215,10 @@ private slots:
                                                       << "0";
         QTest::newRow("pasted count beyond plain decimals") << false << "K"
                                                             << "9999999999999999";
+        QTest::newRow("pasted negative count") << false << "K"
+                                               << "-1";
+        QTest::newRow("pasted negative mass") << true << "L"
+                                              << "-1";
     }
     void badCountOrLengthShowsTheInputError()
     {
@@ -227,7 +231,7 @@ private slots:
         pick(child<QComboBox>(w, "N"), QStringLiteral(" 36 - 3   - 4 "));
         QVERIFY(!field(w, "MM").isEmpty());
         takeMessageTexts();
-        child<QLineEdit>(w, box)->setText(text);
+        testing_support::pasteText(child<QLineEdit>(w, box), text);
         QCOMPARE(takeMessageTexts(), QStringList { inputErrorText() });
         QCOMPARE(field(w, "FF"), localized("199,9"));
         QVERIFY(field(w, "MM").isEmpty());

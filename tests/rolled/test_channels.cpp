@@ -300,6 +300,10 @@ private slots:
                                         << "," << true;
         QTest::newRow("too large to show") << "1"
                                            << "1000000000000000000" << true;
+        QTest::newRow("pasted negative count") << "-2"
+                                               << "1000" << true;
+        QTest::newRow("pasted negative mass") << "1"
+                                              << "-1" << false;
     }
     void unusableInputsFail()
     {
@@ -409,6 +413,17 @@ private slots:
         testing_support::typeKeys(K, "2");
         QCOMPARE(child<QLineEdit>(w, "M")->text(), localized("9,68"));
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
+    }
+
+    // A minus reaches the count only by pasting: it is refused like any
+    // unreadable count, with the message and without a mass.
+    void pastedNegativeCountShowsTheMessage()
+    {
+        QWidget* w = testing_support::open("Форма16");
+        testing_support::pasteText(child<QLineEdit>(w, "K"), "-2");
+        QCOMPARE(testing_support::takeMessageTexts(), QStringList { inputErrorText() });
+        QCOMPARE(child<QLineEdit>(w, "M")->text(), QString());
+        QCOMPARE(child<QLineEdit>(w, "h")->text(), QString("50"));
     }
 
     void zeroCountInLengthModeShowsTheMessage()

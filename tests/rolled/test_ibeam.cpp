@@ -207,6 +207,12 @@ private slots:
                                         << "," << true << Outcome::Failed;
         QTest::newRow("pasted letters") << "x"
                                         << "1000" << true << Outcome::Failed;
+        QTest::newRow("pasted negative count") << "-5"
+                                               << "1000" << true << Outcome::Failed;
+        QTest::newRow("pasted negative length") << "1"
+                                                << "-1000" << true << Outcome::Failed;
+        QTest::newRow("pasted negative mass") << "1"
+                                              << "-1" << false << Outcome::Failed;
         QTest::newRow("mass too large to show") << "1"
                                                 << "1000000000000000000" << true << Outcome::Failed;
     }
@@ -311,6 +317,22 @@ private slots:
         QCOMPARE(L->text(), localized("1000,5"));
         QCOMPARE(result->text(), localized("18,97"));
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
+    }
+
+    // A minus reaches the count only by pasting: no pieces, so no mass and
+    // no area, and no message, as for any unreadable count.
+    void pastedNegativeCountEmptiesTheResults()
+    {
+        QWidget* w = testing_support::open("Dwutawr_1");
+        auto* K = child<QLineEdit>(w, "K");
+        testing_support::pasteText(K, "-5");
+        QCOMPARE(K->text(), QString("-5"));
+        QCOMPARE(child<QLineEdit>(w, "Текст1")->text(), QString());
+        QCOMPARE(child<QLineEdit>(w, "Текст2")->text(), QString());
+        QCOMPARE(child<QLabel>(w, "Метка1")->text(), QString("55"));
+        QVERIFY(testing_support::takeMessageTexts().isEmpty());
+        testing_support::pasteText(K, "5");
+        QCOMPARE(child<QLineEdit>(w, "Текст1")->text(), localized("47,41"));
     }
 
     void zeroCountInLengthModeEmptiesTheResults()

@@ -4,6 +4,9 @@
 #include "common/settings_file.h"
 
 #include <QAbstractItemView>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -97,6 +100,13 @@ void typeKeys(QWidget* widget, const QString& text)
         QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
         QApplication::sendEvent(widget, &release);
     }
+}
+
+void pasteText(QLineEdit* field, const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    field->selectAll();
+    field->paste();
 }
 
 void clickEntry(QListWidget* list, int row)

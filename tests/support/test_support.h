@@ -10,6 +10,7 @@
 #include <QWidget>
 
 class QComboBox;
+class QLineEdit;
 class QListWidget;
 
 namespace testing_support {
@@ -37,6 +38,10 @@ void closeAllWindows();
 // Types text into the focused-or-given widget key by key (through its key
 // filter).
 void typeKeys(QWidget* widget, const QString& text);
+
+// Replaces the text box's text by pasting the text from the clipboard, as
+// the box's own Paste does (key filters do not see it).
+void pasteText(QLineEdit* field, const QString& text);
 
 // Clicks an entry of a list box with the mouse as a user does: the entry is
 // scrolled into view, then pressed and released on its rectangle. By text:
