@@ -1,6 +1,7 @@
 // Walks every window the registry can open and feeds it hostile input:
 // typed key by key through the key filters and set directly as a paste would,
-// every list entry (clicked with the mouse and reached with the keys), every
+// every drop-down entry picked from the opened list, every list entry
+// (clicked with the mouse and reached with the keys), every
 // option and check box, every button but exit and printing, the mouse wheel
 // over every list. After each step nothing may show nan, inf or an exponent,
 // and register X of the main window may change only by a double click that
@@ -245,10 +246,7 @@ class RobustnessTest : public QObject {
             for (int i = 0; i < c->count(); ++i) {
                 if (!(c = find<QComboBox>(name)) || i >= c->count())
                     break;
-                guarded(name, c->itemText(i), [&] {
-                    c->setCurrentIndex(i);
-                    emit c->activated(i);
-                });
+                guarded(name, c->itemText(i), [&] { testing_support::pickEntry(c, i); });
                 check(name, QStringLiteral("entry %1").arg(i));
             }
             if (!(c = find<QComboBox>(name)) || !c->isEditable())

@@ -114,7 +114,9 @@ void clickEntry(QListWidget* list, int row)
     QListWidgetItem* item = list->item(row);
     QVERIFY2(item, qPrintable(QStringLiteral("%1 has no entry %2").arg(list->objectName()).arg(row)));
     list->scrollToItem(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(item).center());
+    // An entry wider than the list is clicked where it shows.
+    const QPoint at = list->visualItemRect(item).intersected(list->viewport()->rect()).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
 void clickEntry(QListWidget* list, const QString& text)
@@ -153,7 +155,7 @@ void pickEntry(QComboBox* box, int index)
     const QModelIndex entry = box->model()->index(index, box->modelColumn(), box->rootModelIndex());
     list->scrollTo(entry);
     QWidget* viewport = list->viewport();
-    const QPoint target = list->visualRect(entry).center();
+    const QPoint target = list->visualRect(entry).intersected(viewport->rect()).center();
     // The open list takes no click until the pointer has moved away from
     // where the click that opened it was: the pointer comes in from the
     // list's far corner.
