@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QLineEdit>
 #include <QListWidget>
 
 namespace {
@@ -22,6 +23,12 @@ QWidget* choiceControlOf(QObject* object)
             break;
     }
     return nullptr;
+}
+
+// The entry that reads exactly as the text, or -1.
+int entryOf(const QComboBox* box, const QString& text)
+{
+    return box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
 }
 
 bool hasKeyboardFocus(const QWidget* control)
@@ -69,6 +76,32 @@ void onEntryChosen(QListWidget* list, QObject* context, std::function<void()> ac
         if (row >= 0)
             action();
     });
+}
+
+bool textIsEntry(const QComboBox* box)
+{
+    return entryOf(box, box->currentText()) >= 0;
+}
+
+void onListTextEdited(QComboBox* box, QObject* context, std::function<void()> chosen,
+                      std::function<void()> leftEntries)
+{
+    QLineEdit* edit = box->lineEdit();
+    if (!edit)
+        return;
+    QObject::connect(edit, &QLineEdit::textEdited, context,
+                     [box, chosen = std::move(chosen), leftEntries = std::move(leftEntries)](const QString& text) {
+                         const int entry = entryOf(box, text);
+                         if (entry < 0) {
+                             leftEntries();
+                             return;
+                         }
+                         if (entry != box->currentIndex()) {
+                             const QSignalBlocker blocker(box);
+                             box->setCurrentIndex(entry);
+                         }
+                         chosen();
+                     });
 }
 
 void installWheelGuard()

@@ -2,6 +2,7 @@
 
 #include "common/controls_ui.h"
 #include "common/form_ui.h"
+#include "common/lists_ui.h"
 #include "common/number_text.h"
 #include "common/topmost_ui.h"
 #include "rolled/section_controls_ui.h"
@@ -123,6 +124,7 @@ void Шары::connectControls()
     connect(Опция1, &QRadioButton::clicked, this, &Шары::massModeClicked);
     connect(Опция2, &QRadioButton::clicked, this, &Шары::countModeClicked);
     connect(Комбо1, &QComboBox::activated, this, &Шары::groupClicked);
+    onListTextEdited(Комбо1, this, [this] { groupClicked(); }, [this] { AA(); });
     connect(Список1, &QListWidget::currentRowChanged, this, &Шары::sizeClicked);
     connect(Список1, &QListWidget::itemClicked, this, &Шары::sizeClicked);
     connect(Текст1, &QLineEdit::textChanged, this, [this] { AA(); });
@@ -204,6 +206,14 @@ void Шары::sizeClicked()
 
 void Шары::AA()
 {
+    // A group edited to no entry of the list makes no designation and so no
+    // result.
+    if (!textIsEntry(Комбо1)) {
+        Текст3->clear();
+        Текст4->clear();
+        Текст6->clear();
+        return;
+    }
     const BallsOutcome out = computeBalls(BallsInput { Опция2->isChecked() || !Опция1->isChecked(), Текст1->text(),
         Текст5->text(), Комбо1->currentText(), Список1->currentRow() });
     switch (out.status) {

@@ -191,6 +191,13 @@ void Трубы_медные::connectControls()
     connect(Комбо3, &QComboBox::activated, this, &Трубы_медные::chooseState);
     connect(Комбо4, &QComboBox::activated, this, &Трубы_медные::chooseLengthCode);
     connect(Комбо5, &QComboBox::activated, this, &Трубы_медные::chooseSpecial);
+    const std::pair<QComboBox*, void (Трубы_медные::*)()> codeLists[] = {
+        {Комбо1, &Трубы_медные::chooseGrade},     {Комбо2, &Трубы_медные::choosePrecision},
+        {Комбо3, &Трубы_медные::chooseState},     {Комбо4, &Трубы_медные::chooseLengthCode},
+        {Комбо5, &Трубы_медные::chooseSpecial},
+    };
+    for (const auto& [box, chosen] : codeLists)
+        onListTextEdited(box, this, [this, chosen] { (this->*chosen)(); }, [this] { AA(); });
     onChosen(Опция4, this, [this] { chooseMode(true); });
     onChosen(Опция5, this, [this] { chooseMode(false); });
     connect(K, &QLineEdit::textChanged, this, &Трубы_медные::AA);
@@ -345,6 +352,15 @@ void Трубы_медные::chooseMode(bool massFromLength)
 
 void Трубы_медные::AA()
 {
+    // A grade or code edited to none of its list makes no pipe: no mass and
+    // no designation.
+    for (const QComboBox* box : {Комбо1, Комбо2, Комбо3, Комбо4, Комбо5}) {
+        if (!textIsEntry(box)) {
+            Текст12->clear();
+            Текст1->clear();
+            return;
+        }
+    }
     CopperInput in;
     in.method = method();
     in.mode = Опция4->isChecked() ? CopperMode::MassFromLength : CopperMode::LengthFromMass;

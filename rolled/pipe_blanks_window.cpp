@@ -89,9 +89,10 @@ void Трубы_заготовки::connectControls()
         AA();
     });
     onEntryChosen(m_walls, this, [this] { AA(); });
-    // A grade picked from the list or shortened with Backspace goes straight
-    // into the designation, so it never shows a grade that is not on screen.
-    connect(m_grade, &QComboBox::editTextChanged, this, &Трубы_заготовки::AA);
+    // A grade shortened with Backspace takes the designation away at once,
+    // so it never shows a grade that is not on screen.
+    connect(m_grade, &QComboBox::activated, this, &Трубы_заготовки::AA);
+    onListTextEdited(m_grade, this, [this] { AA(); }, [this] { AA(); });
     connect(m_amount, &QLineEdit::textChanged, this, &Трубы_заготовки::AA);
     connect(m_count, &QLineEdit::textChanged, this, &Трубы_заготовки::AA);
     sendToXOnDoubleClick(m_result, this);
@@ -161,5 +162,9 @@ void Трубы_заготовки::AA()
         m_result->setText(*result);
     else
         m_result->clear();
-    m_designation->setText(blankDesignation(diameter, wall, m_grade->currentText()));
+    // The grade feeds the designation only.
+    if (textIsEntry(m_grade))
+        m_designation->setText(blankDesignation(diameter, wall, m_grade->currentText()));
+    else
+        m_designation->clear();
 }

@@ -120,6 +120,7 @@ void Форма29::connectControls()
     onEntryChosen(Список1, this, [this] { chooseDiameter(); });
     onEntryChosen(Список2, this, [this] { AA(); });
     connect(Комбо1, &QComboBox::activated, this, &Форма29::chooseGrade);
+    onListTextEdited(Комбо1, this, [this] { chooseGrade(); }, [this] { AA(); });
     connect(Текст1, &QLineEdit::textChanged, this, &Форма29::AA);
     connect(Текст2, &QLineEdit::textChanged, this, &Форма29::AA);
     sendToXOnDoubleClick(Текст3, this);
@@ -200,6 +201,13 @@ void Форма29::Stenka()
 
 void Форма29::AA()
 {
+    // A grade edited to none of the list has no density: no mass and no
+    // designation rather than a mass of 0.
+    if (!textIsEntry(Комбо1)) {
+        Текст3->clear();
+        Текст4->clear();
+        return;
+    }
     StainlessInput input;
     input.standard = standard();
     input.direction = Опция1->isChecked() ? StainlessDirection::MassFromLength : StainlessDirection::LengthFromMass;

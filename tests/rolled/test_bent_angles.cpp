@@ -247,6 +247,26 @@ private slots:
         QVERIFY(takeMessageTexts().isEmpty());
     }
 
+    // A text typed into the size list that is none of its rows empties the
+    // sketch and the results at each key, without a message; picking a row
+    // computes again.
+    void typedTextThatIsNoRowEmptiesAtOnce()
+    {
+        QWidget* w = open(QStringLiteral("Форма42"));
+        auto* n = child<QComboBox>(w, "N");
+        pick(n, QStringLiteral(" 36 - 3   - 4 "));
+        QCOMPARE(field(w, "MM"), localized("1,57"));
+        n->lineEdit()->end(false);
+        typeKeys(n->lineEdit(), QStringLiteral("\b\b7"));
+        QCOMPARE(n->currentText(), QStringLiteral(" 36 - 3   - 7"));
+        for (const char* name : { "b", "b1", "s", "R1", "FF", "MM" })
+            QVERIFY2(field(w, name).isEmpty(), name);
+        QVERIFY(takeMessageTexts().isEmpty());
+        pick(n, QStringLiteral(" 40 - 3   - 4 "));
+        QCOMPARE(field(w, "b"), QStringLiteral(" 40"));
+        QVERIFY(!field(w, "FF").isEmpty() && !field(w, "MM").isEmpty());
+    }
+
     void typedSizeIsUsedOrRefused()
     {
         QWidget* w = open(QStringLiteral("Форма42"));

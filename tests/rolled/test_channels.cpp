@@ -383,10 +383,7 @@ private slots:
     void pickingASizeAndModeRecompute()
     {
         QWidget* w = testing_support::open("Форма16");
-        auto* N = child<QComboBox>(w, "N");
-        const int index = N->findText("40У");
-        N->setCurrentIndex(index);
-        emit N->activated(index);
+        section_test::pick(child<QComboBox>(w, "N"), "40У");
         QCOMPARE(child<QLineEdit>(w, "M")->text(), localized("48,3"));
         child<QRadioButton>(w, "Опция2")->click();
         QCOMPARE(child<QLineEdit>(w, "L")->text(), QString("1"));

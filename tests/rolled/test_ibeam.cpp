@@ -270,10 +270,7 @@ private slots:
     void pickingABeamRecomputes()
     {
         QWidget* w = testing_support::open("Dwutawr_1");
-        auto* combo = child<QComboBox>(w, "Комбо1");
-        const int index = combo->findText("24");
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
+        section_test::pick(child<QComboBox>(w, "Комбо1"), "24");
         QCOMPARE(child<QLabel>(w, "Метка10")->text(), localized("R10,5"));
         QCOMPARE(child<QLineEdit>(w, "Текст1")->text(), localized("27,37"));
         QCOMPARE(child<QLineEdit>(w, "Текст2")->text(), localized("34,86"));
@@ -370,8 +367,28 @@ private slots:
         QCOMPARE(combo->currentText(), QString("10"));
         testing_support::typeKeys(combo->lineEdit(), "\b");
         QCOMPARE(combo->currentText(), QString("1"));
-        // The list has no change handler: the results still belong to beam 10.
-        QCOMPARE(child<QLineEdit>(w, "Текст1")->text(), localized("9,48"));
+    }
+
+    // Backspace turns beam 10 into "1", which is no beam: the sketch and
+    // both results empty at once, without a message; picking a beam
+    // computes again.
+    void shortenedNumberEmptiesTheResults()
+    {
+        QWidget* w = testing_support::open("Dwutawr_1");
+        auto* combo = child<QComboBox>(w, "Комбо1");
+        combo->lineEdit()->end(false);
+        testing_support::typeKeys(combo->lineEdit(), "\b");
+        QCOMPARE(combo->currentText(), QString("1"));
+        QCOMPARE(child<QLineEdit>(w, "Текст1")->text(), QString());
+        QCOMPARE(child<QLineEdit>(w, "Текст2")->text(), QString());
+        QCOMPARE(child<QLabel>(w, "Метка1")->text(), QString());
+        // A count typed meanwhile finds no beam either.
+        child<QLineEdit>(w, "K")->setText("2");
+        QCOMPARE(child<QLineEdit>(w, "Текст1")->text(), QString());
+        QVERIFY(testing_support::takeMessageTexts().isEmpty());
+        section_test::pick(combo, "10");
+        QCOMPARE(child<QLineEdit>(w, "Текст1")->text(), localized("18,96"));
+        QCOMPARE(child<QLineEdit>(w, "Текст2")->text(), localized("12,08"));
     }
 
     void doubleClickSendsToRegisterX()

@@ -336,13 +336,15 @@ private slots:
         QCOMPARE(designation->text(), QStringLiteral("Труба 273 x 10 - 10 ГОСТ 23270-89"));
 
         auto* grade = child<QComboBox>(w, "Комбо1");
-        grade->setCurrentIndex(4);
+        selectItem(grade, QStringLiteral("30ХГСА"));
         QCOMPARE(designation->text(), QStringLiteral("Труба 273 x 10 - 30ХГСА ГОСТ 23270-89"));
-        // The grade box takes Backspace only, and the designation follows it.
+        // The grade box takes Backspace only; a grade shortened to none of
+        // the list takes the designation away at once, the mass stays.
         grade->lineEdit()->setCursorPosition(grade->currentText().size());
         testing_support::typeKeys(grade->lineEdit(), "Z1\b");
         QCOMPARE(grade->currentText(), QStringLiteral("30ХГС"));
-        QCOMPARE(designation->text(), QStringLiteral("Труба 273 x 10 - 30ХГС ГОСТ 23270-89"));
+        QCOMPARE(designation->text(), QString());
+        QCOMPARE(result->text(), localized("64,86"));
     }
 
     void modeSwitchKeepsTheNumber()
