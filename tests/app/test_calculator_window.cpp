@@ -85,10 +85,7 @@ private slots:
         for (const char* key : { "К_2", "Комманда8", "К_5", "KX", "К_равно" })
             click(key);
         QCOMPARE(text("Поле2"), localized(QStringLiteral("-2,5")));
-        auto* rounding = child<QComboBox>(window, QStringLiteral("Знак"));
-        const int zero = rounding->findText(QStringLiteral(" 0"));
-        rounding->setCurrentIndex(zero);
-        emit rounding->activated(zero);
+        testing_support::pickEntry(child<QComboBox>(window, QStringLiteral("Знак")), QStringLiteral(" 0"));
         QCOMPARE(text("Поле2"), QStringLiteral("-3"));
     }
 

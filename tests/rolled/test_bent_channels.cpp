@@ -337,14 +337,12 @@ private slots:
         QCOMPARE(child<QLineEdit>(w, "b1")->text(), QString("12"));
         QCOMPARE(child<QLineEdit>(w, "FF")->text(), QString("163"));
 
-        N->setCurrentIndex(13);
-        emit N->activated(13);
+        testing_support::pickEntry(N, 13);
         QCOMPARE(child<QLineEdit>(w, "FF")->text(), QString("304"));
         child<QRadioButton>(w, "Опция6")->click();
         QCOMPARE(N->count(), 58);
         QCOMPARE(N->currentIndex(), 0); // the size chosen before is not kept
-        N->setCurrentIndex(13);
-        emit N->activated(13);
+        testing_support::pickEntry(N, 13);
         QCOMPARE(child<QLineEdit>(w, "R1")->text(), QString("Rmax 7"));
         QCOMPARE(child<QLineEdit>(w, "FF")->text(), QString("299"));
 

@@ -367,9 +367,7 @@ private slots:
         QFETCH(QString, M);
         QWidget* w = testing_support::open("Форма16");
         auto* N = child<QComboBox>(w, "N");
-        const int last = N->count() - 1;
-        N->setCurrentIndex(last);
-        emit N->activated(last);
+        testing_support::pickEntry(N, N->count() - 1);
         QCOMPARE(child<QLineEdit>(w, "h")->text(), QString("400"));
         child<QRadioButton>(w, option)->click();
         QCOMPARE(N->count(), count);

@@ -299,7 +299,7 @@ private slots:
         auto* diameters = child<QListWidget>(w, "Список1");
         auto* walls = child<QListWidget>(w, "Список2");
         auto* result = child<QLineEdit>(w, "Текст12");
-        grade->setCurrentIndex(4);
+        selectItem(grade, QStringLiteral("30ХГСА"));
         selectItem(diameters, "273");
 
         QTest::mouseClick(child<QRadioButton>(w, "Опция2"), Qt::LeftButton);
@@ -409,7 +409,7 @@ private slots:
             child<QRadioButton>(w, option)->click();
             auto* diameters = child<QListWidget>(w, "Список1");
             for (int row = 0; row < diameters->count(); ++row) {
-                diameters->setCurrentRow(row);
+                testing_support::clickEntry(diameters, row);
                 QVERIFY2(child<QListWidget>(w, "Список2")->count() > 0, qPrintable(diameters->item(row)->text()));
                 QVERIFY(!child<QLineEdit>(w, "Текст12")->text().isEmpty());
             }

@@ -152,22 +152,26 @@ void pickEntry(QComboBox* box, int index)
     QAbstractItemView* list = box->view();
     QVERIFY2(list->isVisible(), qPrintable(box->objectName() + QStringLiteral(" did not open")));
 
-    const QModelIndex entry = box->model()->index(index, box->modelColumn(), box->rootModelIndex());
-    list->scrollTo(entry);
     QWidget* viewport = list->viewport();
-    const QPoint target = list->visualRect(entry).intersected(viewport->rect()).center();
-    // The open list takes no click until the pointer has moved away from
-    // where the click that opened it was: the pointer comes in from the
-    // list's far corner.
-    const QPoint clickedAt = viewport->mapFromGlobal(box->mapToGlobal(arrow));
-    const QRect area = viewport->rect();
-    const QPoint corner(clickedAt.x() > area.center().x() ? area.left() : area.right(),
-                        clickedAt.y() > area.center().y() ? area.top() : area.bottom());
-    for (const QPoint& at : {corner, target}) {
+    const auto moveTo = [viewport](QPoint at) {
         QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);
         QApplication::sendEvent(viewport, &move);
-    }
+    };
+    // The open list takes no click until the pointer has moved away from
+    // where the click that opened it was: the pointer comes in from the
+    // list's far corner. The entry under it becomes current and may scroll
+    // the list, so the entry is brought into view only after that.
+    const QPoint clickedAt = viewport->mapFromGlobal(box->mapToGlobal(arrow));
+    const QRect area = viewport->rect();
+    moveTo(QPoint(clickedAt.x() > area.center().x() ? area.left() : area.right(),
+                  clickedAt.y() > area.center().y() ? area.top() : area.bottom()));
+    const QModelIndex entry = box->model()->index(index, box->modelColumn(), box->rootModelIndex());
+    list->scrollTo(entry);
+    const QPoint target = list->visualRect(entry).intersected(area).center();
+    moveTo(target);
+    QVERIFY2(list->currentIndex().row() == index,
+             qPrintable(QStringLiteral("the pointer is not on entry %1 of %2").arg(index).arg(box->objectName())));
     QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, target);
     QVERIFY2(!list->isVisible(), qPrintable(box->objectName() + QStringLiteral(" stayed open")));
 }
