@@ -1,11 +1,14 @@
 // The size lists of the four pipe windows: an entry chosen with the mouse
 // gives the same walls, result and designation as the same entry reached
 // with the arrow keys, and both give the sizes' own values.
-#include "common/number_text.h"
+#include "tests/rolled/pipe_test_helpers.h"
 #include "tests/support/test_support.h"
 
 #include <QLineEdit>
 #include <QListWidget>
+
+using pipe_test::itemTexts;
+using pipe_test::localized;
 
 namespace {
 
@@ -39,11 +42,6 @@ struct Seen {
     QString designation;
 };
 
-QString localized(QString text)
-{
-    return text.replace(u',', decimalSeparator());
-}
-
 } // namespace
 
 class PipeListsTest : public QObject {
@@ -66,9 +64,7 @@ class PipeListsTest : public QObject {
             testing_support::chooseEntryByKeys(list, list->row(found.front()));
 
         Seen seen;
-        const auto* walls = child<QListWidget>(w, QString::fromUtf8(names.walls));
-        for (int i = 0; i < walls->count(); ++i)
-            seen.walls << walls->item(i)->text();
+        seen.walls = itemTexts(child<QListWidget>(w, QString::fromUtf8(names.walls)));
         seen.result = child<QLineEdit>(w, QString::fromUtf8(names.result))->text();
         seen.designation = child<QLineEdit>(w, QString::fromUtf8(names.designation))->text();
         return seen;
