@@ -262,14 +262,34 @@ void Calculator::applyPending(int pending, Outcome& out)
     }
 }
 
+const QStringList& roundingChoices()
+{
+    static const QStringList choices = [] {
+        QStringList list;
+        for (int n = -3; n <= 12; ++n)
+            list << (n >= 0 && n <= 9 ? QStringLiteral(" %1") : QStringLiteral("%1")).arg(n);
+        list << QStringLiteral(" П");
+        return list;
+    }();
+    return choices;
+}
+
+std::optional<int> roundingDecimals(const QString& choice)
+{
+    const QString wanted = choice.trimmed();
+    for (int n = -3; n <= 12; ++n) {
+        if (wanted == QString::number(n))
+            return n;
+    }
+    return std::nullopt;
+}
+
 void Calculator::roundOrThrow()
 {
-    if (state.rounding.trimmed() == QStringLiteral("П"))
-        return;
-    const double n = number(state.rounding);
-    if (n != std::trunc(n) || std::fabs(n) > 400)
-        throw Failure {};
-    state.y = text(roundTo(number(state.y), int(n)));
+    // A choice typed over with something that is no entry rounds nothing,
+    // rather than failing every operation or rounding to absurd places.
+    if (const std::optional<int> decimals = roundingDecimals(state.rounding))
+        state.y = text(roundTo(number(state.y), *decimals));
 }
 
 bool Calculator::roundY()

@@ -329,12 +329,8 @@ void Форма1::createControls()
     rounding->setFont(fontOf(FontKind::Combo));
     rounding->setToolTip(QStringLiteral("Максимальное количество знаков после запятой или П - плавающая запятая"));
     fillSilently(rounding, [rounding] {
-        rounding->addItems({QStringLiteral("-3"), QStringLiteral("-2"), QStringLiteral("-1"), QStringLiteral(" 0"),
-                            QStringLiteral(" 1"), QStringLiteral(" 2"), QStringLiteral(" 3"), QStringLiteral(" 4"),
-                            QStringLiteral(" 5"), QStringLiteral(" 6"), QStringLiteral(" 7"), QStringLiteral(" 8"),
-                            QStringLiteral(" 9"), QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("12"),
-                            QStringLiteral(" П")});
-        rounding->setCurrentIndex(16);
+        rounding->addItems(roundingChoices());
+        rounding->setCurrentIndex(rounding->count() - 1);
     });
 
     auto* memoryList = new MemoryList(m_surface);
@@ -543,6 +539,15 @@ const StateGroup kShownGroups[] = {
     {&CalculatorState::angleYShown, {u"ГМС1"}},
 };
 
+// The memory entry the user selected; empty when none is, which ПХ2
+// answers with its question. Read on a key, a double click or a drop, once
+// the selection is complete.
+QString selectedEntry(const QListWidget* list)
+{
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    return selected.isEmpty() ? QString() : selected.front()->text();
+}
+
 QStringList entries(const QListWidget* list)
 {
     QStringList texts;
@@ -605,7 +610,7 @@ void Форма1::connectCalculator()
     add(u"ХП4", [](Calculator& c) { return c.addToMemory1(); });
     add(u"ПХ4", [](Calculator& c) { return c.recallMemory1(); });
     add(u"ХП2", [](Calculator& c) { return c.storeToMemory2(); });
-    add(u"ПХ2", [this](Calculator& c) { return c.recallMemory2(selectedItemText(m_memoryList)); });
+    add(u"ПХ2", [this](Calculator& c) { return c.recallMemory2(selectedEntry(m_memoryList)); });
     add(u"КнопкаСП", [](Calculator& c) { return c.clearMemories(); });
 
     for (const auto& [name, action] : keys) {
@@ -622,18 +627,21 @@ void Форма1::connectCalculator()
     connect(degrees, &QPushButton::clicked, this, [this] { m_xy->setFocus(); });
 
     auto* rounding = control<QComboBox>(this, QStringLiteral("Знак"));
-    connect(rounding, &QComboBox::activated, this, [this] {
+    connect(rounding, &QComboBox::activated, this, [this, rounding] {
         run([](Calculator& c) {
             c.roundingChosen();
             return Outcome {};
         });
+        // Left selected, as a drop-down list leaves its pick: a character
+        // typed next replaces the pick instead of running on from it.
+        rounding->lineEdit()->selectAll();
     });
     // Every typed character ends the editing of the rounding choice.
     connect(rounding->lineEdit(), &QLineEdit::textEdited, this, [this] { m_xy->setFocus(); });
 
     // A double click recalls the selected entry wherever it lands in the list.
     onDoubleClick(m_memoryList->viewport(), [this] {
-        const QString entry = selectedItemText(m_memoryList);
+        const QString entry = selectedEntry(m_memoryList);
         run([&entry](Calculator& c) { return c.recallListEntry(entry); });
     });
 
@@ -798,7 +806,7 @@ bool Форма1::handleDropOnX(QEvent* event)
             return true;
         }
         drop->acceptProposedAction();
-        const QString entry = selectedItemText(m_memoryList);
+        const QString entry = selectedEntry(m_memoryList);
         run([&entry](Calculator& c) {
             c.dropOnX(entry);
             return Outcome {};

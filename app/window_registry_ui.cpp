@@ -3,6 +3,7 @@
 #include "app/about_window.h"
 #include "app/form1_window.h"
 #include "app/help_window.h"
+#include "common/lists_ui.h"
 #include "common/send_to_x_ui.h"
 #include "common/window_opener_ui.h"
 #include "linecalc/forma46_window.h"
@@ -182,6 +183,7 @@ QString productTitle()
 
 void installApplicationHooks()
 {
+    installWheelGuard();
     setWindowOpener(openWindow);
     setRegisterXReceiver([](const QString& text) {
         QWidget* main = openWindow(QStringLiteral("Форма1"));

@@ -27,5 +27,6 @@ QWidget* existingWindow(const QString& className);
 // The main window's product caption.
 QString productTitle();
 
-// Program-wide hooks: the result transfer into register X.
+// Program-wide hooks: the result transfer into register X and the mouse
+// wheel that leaves the lists without the keyboard focus alone.
 void installApplicationHooks();

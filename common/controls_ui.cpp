@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <QIcon>
-#include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -176,12 +175,6 @@ void setButtonColour(QWidget* button, QRgb colour)
     QPalette palette = button->palette();
     palette.setColor(QPalette::Button, QColor::fromRgb(colour));
     button->setPalette(palette);
-}
-
-QString selectedItemText(const QListWidget* list)
-{
-    const QListWidgetItem* item = list->currentItem();
-    return item && item->isSelected() ? item->text() : QString();
 }
 
 void WrappingRadioButton::paintEvent(QPaintEvent*)

@@ -11,8 +11,6 @@
 #include <QWidget>
 #include <functional>
 
-class QListWidget;
-
 // A new control of type T named `name`, child of parent.
 template <class T>
 T* makeControl(QWidget* parent, const QString& name)
@@ -56,9 +54,6 @@ void setTextColour(QWidget* widget, QRgb colour);
 void setBackgroundColour(QWidget* widget, QRgb colour);
 void setWindowColour(QWidget* widget, QRgb colour);
 void setButtonColour(QWidget* button, QRgb colour);
-
-// The text of the selected item of a list box; empty without a selection.
-QString selectedItemText(const QListWidget* list);
 
 // Shrinks a font until the text fits the area (the desktop's sans font runs
 // wider than the one the windows were laid out with), down to 6 points.

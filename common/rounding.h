@@ -7,6 +7,11 @@
 // scale is returned unchanged.
 double roundTo(double x, int decimals);
 
+// The same rounding applied to the value as it is shown, its text of 15
+// significant digits: 1,005 rounds to 1,01 although the double nearest to
+// 1,005 lies just below it and roundTo gives 1.
+double roundShownTo(double x, int decimals);
+
 // One band of a rounding by magnitude: a value whose magnitude lies below
 // `limit` keeps `decimals` decimals.
 struct RoundingBand {

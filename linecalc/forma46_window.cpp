@@ -23,6 +23,7 @@
 #include <QPainter>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 namespace linecalc_detail {
 
@@ -123,6 +124,8 @@ const QString kTrayToolTip = QStringLiteral("Строчный калькулят
 const QString kUnfinished = QStringLiteral("необходимо закончить вводимое выражение!");
 const QString kEvaluatorFailure = QStringLiteral("Уточните вводимое выражение!!!!!");
 const QString kWindowFailure = QStringLiteral("Уточните вводимое выражение!");
+// No text box of the window cuts an expression short.
+constexpr int kWholeLine = std::numeric_limits<int>::max();
 
 struct KeyRow {
     const char16_t* name;
@@ -167,6 +170,9 @@ void Форма46::createControls()
     m_expression = makeControl<QLineEdit>(this, QStringLiteral("Текст1"));
     m_expression->setToolTip(QStringLiteral("Поле ввода выражения"));
     m_expression->setFont(fieldFont);
+    // The whole line, however long it is typed or pasted: a cut text would
+    // be evaluated as if it were the expression.
+    m_expression->setMaxLength(kWholeLine);
 
     m_result = makeControl<QLineEdit>(this, QStringLiteral("Текст2"));
     m_result->setToolTip(QStringLiteral("Результат"));
@@ -186,6 +192,7 @@ void Форма46::createControls()
     m_history->setFont(fieldFont);
 
     m_prepared = makeControl<QLineEdit>(this, QStringLiteral("Текст3"));
+    m_prepared->setMaxLength(kWholeLine);
     m_prepared->hide();
     m_scratch = makeControl<QListWidget>(this, QStringLiteral("Список2"));
     m_scratch->hide();
@@ -319,10 +326,11 @@ void Форма46::Равно()
     }
     m_expression->setText(typed.toUpper());
     const QChar separator = decimalSeparator();
-    m_prepared->setText(prepareExpression(typed, separator));
+    const QString prepared = prepareExpression(typed, separator);
+    m_prepared->setText(prepared);
 
     Tesk evaluator(separator);
-    evaluator.setExpression(m_prepared->text());
+    evaluator.setExpression(prepared);
     const TeskResult result = evaluator.Evaluate();
     if (!result.ok()) {
         // No result for a failed evaluation; the expression stays in the

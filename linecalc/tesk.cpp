@@ -125,9 +125,11 @@ QString formatDecimals(double x, int decimals, QChar separator)
 {
     if (!std::isfinite(x))
         return QString();
-    QString text = QString::number(roundTo(x, decimals), 'f', decimals);
+    QString text = QString::number(roundShownTo(x, decimals), 'f', decimals);
     if (decimals > 0) {
         while (text.endsWith(u'0'))
+            text.chop(1);
+        if (text.endsWith(u'.'))
             text.chop(1);
         text.replace(u'.', separator);
     }

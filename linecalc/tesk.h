@@ -40,10 +40,10 @@ struct TeskResult {
 // reads "23,14159265358979", a plain text replacement).
 QString prepareExpression(const QString& typed, QChar separator);
 
-// The result shown with at most the chosen number of decimals (0 to 6):
-// rounded half away from zero, trailing zeros dropped, no grouping; with
-// decimals the separator stays even when no digit follows ("14," for 14 with
-// two decimals). No text for a value that is not finite.
+// The result shown with at most the chosen number of decimals (0 to 6): the
+// value as shown rounded half away from zero (1,005 to 1,01), trailing zeros
+// dropped and a separator without digits after it too ("14" for 14 with two
+// decimals), no grouping. No text for a value that is not finite.
 QString formatDecimals(double x, int decimals, QChar separator);
 
 class Tesk {

@@ -3,6 +3,7 @@
 #include "common/controls_ui.h"
 #include "common/form_ui.h"
 #include "common/line_breaks.h"
+#include "common/lists_ui.h"
 #include "common/number_text.h"
 #include "common/topmost_ui.h"
 #include "rolled/section_controls_ui.h"
@@ -115,6 +116,7 @@ void Шары::connectControls()
     connect(Опция1, &QRadioButton::clicked, this, &Шары::massModeClicked);
     connect(Опция2, &QRadioButton::clicked, this, &Шары::countModeClicked);
     connect(Комбо1, &QComboBox::activated, this, &Шары::groupClicked);
+    onListTextEdited(Комбо1, this, [this] { groupClicked(); }, [this] { AA(); });
     connect(Список1, &QListWidget::currentRowChanged, this, &Шары::sizeClicked);
     connect(Список1, &QListWidget::itemClicked, this, &Шары::sizeClicked);
     connect(Текст1, &QLineEdit::textChanged, this, [this] { AA(); });
@@ -196,8 +198,11 @@ void Шары::sizeClicked()
 
 void Шары::AA()
 {
-    const BallsOutcome out = computeBalls({ Опция2->isChecked() || !Опция1->isChecked(), Текст1->text(), Текст5->text(),
-        Комбо1->currentText(), Список1->currentRow() });
+    // A group edited to no entry of the list reads as no group: no
+    // designation and so no result.
+    const QString group = textIsEntry(Комбо1) ? Комбо1->currentText() : QString();
+    const BallsOutcome out = computeBalls(
+        { Опция2->isChecked() || !Опция1->isChecked(), Текст1->text(), Текст5->text(), group, Список1->currentRow() });
     Текст3->setText(out.result);
     Текст6->setText(out.exactMass);
     Текст4->setText(out.designation);

@@ -55,8 +55,9 @@ BentAngleOutcome computeBentAngle(const BentAngleInput& input)
         return out;
     out.FF = *FF;
 
-    const auto count = parseNumber(input.count);
-    const auto given = parseNumber(input.lengthOrMass);
+    // A minus can only arrive by pasting: no pieces, no result.
+    const auto count = parseNonNegative(input.count);
+    const auto given = parseNonNegative(input.lengthOrMass);
     if (!count || !given)
         return out;
     const double result = input.massFromLength ? roundTo(*count * (*given * (kSteelDensity * area)) / 1e6, 2)

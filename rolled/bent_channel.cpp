@@ -44,8 +44,9 @@ BentChannelOutcome computeBentChannel(const BentChannelInput& input)
         return out;
     const double A = bentChannelArea(*h, *b, *b1, *S, *R);
 
-    const std::optional<double> K = parseNumber(input.count);
-    const std::optional<double> L = parseNumber(input.lengthOrMass);
+    // A minus can only arrive by pasting: no pieces, no result.
+    const std::optional<double> K = parseNonNegative(input.count);
+    const std::optional<double> L = parseNonNegative(input.lengthOrMass);
     if (!K || !L)
         return out;
     const double result = input.massFromLength ? roundTo(*K * (*L * (A * kSteelDensity)) / 1e6, 2)

@@ -21,8 +21,9 @@ ChannelOutcome computeChannel(const ChannelInput& input)
         out.bs = formatNumber((size->b - size->s) / 2);
 
     out.failure = ChannelFailure::InputError;
-    const std::optional<double> K = parseNumber(input.count);
-    const std::optional<double> L = parseNumber(input.lengthOrMass);
+    // A minus can only arrive by pasting: no pieces, no result.
+    const std::optional<double> K = parseNonNegative(input.count);
+    const std::optional<double> L = parseNonNegative(input.lengthOrMass);
     if (!K || !L)
         return out;
 

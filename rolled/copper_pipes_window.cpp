@@ -1,6 +1,7 @@
 #include "rolled/copper_pipes_window.h"
 
 #include "common/form_ui.h"
+#include "common/lists_ui.h"
 #include "common/number_text.h"
 #include "common/topmost_ui.h"
 #include "rolled/pipe_window_ui.h"
@@ -184,12 +185,19 @@ void Трубы_медные::connectControls()
     onChosen(Опция1, this, [this] { chooseMethod(); });
     onChosen(Опция2, this, [this] { chooseMethod(); });
     connect(Комбо1, &QComboBox::activated, this, &Трубы_медные::chooseGrade);
-    connect(Список1, &QListWidget::currentRowChanged, this, &Трубы_медные::chooseDiameter);
-    connect(Список2, &QListWidget::currentRowChanged, this, &Трубы_медные::AA);
+    onEntryChosen(Список1, this, [this] { chooseDiameter(); });
+    onEntryChosen(Список2, this, [this] { AA(); });
     connect(Комбо2, &QComboBox::activated, this, &Трубы_медные::choosePrecision);
     connect(Комбо3, &QComboBox::activated, this, &Трубы_медные::chooseState);
     connect(Комбо4, &QComboBox::activated, this, &Трубы_медные::chooseLengthCode);
     connect(Комбо5, &QComboBox::activated, this, &Трубы_медные::chooseSpecial);
+    const std::pair<QComboBox*, void (Трубы_медные::*)()> codeLists[] = {
+        {Комбо1, &Трубы_медные::chooseGrade},     {Комбо2, &Трубы_медные::choosePrecision},
+        {Комбо3, &Трубы_медные::chooseState},     {Комбо4, &Трубы_медные::chooseLengthCode},
+        {Комбо5, &Трубы_медные::chooseSpecial},
+    };
+    for (const auto& [box, chosen] : codeLists)
+        onListTextEdited(box, this, [this, chosen] { (this->*chosen)(); }, [this] { AA(); });
     onChosen(Опция4, this, [this] { chooseMode(true); });
     onChosen(Опция5, this, [this] { chooseMode(false); });
     connect(K, &QLineEdit::textChanged, this, &Трубы_медные::AA);
@@ -274,7 +282,7 @@ void Трубы_медные::Stenka2()
 
 void Трубы_медные::fillWalls(CopperMethod table)
 {
-    const auto diameter = parseTableNumber(selectedItemText(Список1));
+    const auto diameter = parseTableNumber(currentItemText(Список1));
     const QStringList walls =
         diameter ? copperWalls(table, static_cast<int>(std::lround(*diameter))) : QStringList();
     refillList(Список2, walls);
@@ -294,7 +302,7 @@ void Трубы_медные::chooseDiameter()
 // brass list keeps only diameters up to 30.
 void Трубы_медные::chooseGrade()
 {
-    const auto before = parseTableNumber(selectedItemText(Список1));
+    const auto before = parseTableNumber(currentItemText(Список1));
     if (!before)
         return;
     const long diameter = std::lround(*before);
@@ -344,12 +352,21 @@ void Трубы_медные::chooseMode(bool massFromLength)
 
 void Трубы_медные::AA()
 {
+    // A grade or code edited to none of its list makes no pipe: no mass and
+    // no designation.
+    for (const QComboBox* box : {Комбо1, Комбо2, Комбо3, Комбо4, Комбо5}) {
+        if (!textIsEntry(box)) {
+            Текст12->clear();
+            Текст1->clear();
+            return;
+        }
+    }
     CopperInput in;
     in.method = method();
     in.mode = Опция4->isChecked() ? CopperMode::MassFromLength : CopperMode::LengthFromMass;
     in.grade = Комбо1->currentText();
-    in.diameter = selectedItemText(Список1);
-    in.wall = selectedItemText(Список2);
+    in.diameter = currentItemText(Список1);
+    in.wall = currentItemText(Список2);
     in.precision = Комбо2->currentText();
     in.state = Комбо3->currentText();
     in.lengthCode = Комбо4->currentText();

@@ -2,6 +2,7 @@
 
 #include "common/controls_ui.h"
 #include "common/form_ui.h"
+#include "common/lists_ui.h"
 #include "common/topmost_ui.h"
 #include "rolled/ibeam.h"
 #include "rolled/ibeam_table.h"
@@ -104,6 +105,9 @@ void Dwutawr_1::connectControls()
     connect(K, &QLineEdit::textChanged, this, &Dwutawr_1::AA);
     connect(L, &QLineEdit::textChanged, this, &Dwutawr_1::AA);
     connect(Комбо1, &QComboBox::activated, this, &Dwutawr_1::AA);
+    // A number shortened to no beam finds no row: the run empties the sketch
+    // and both results, without a message.
+    onListTextEdited(Комбо1, this, [this] { AA(); }, [this] { AA(); });
     connect(Опция1, &QRadioButton::clicked, this, &Dwutawr_1::chooseMassFromLength);
     connect(Опция2, &QRadioButton::clicked, this, &Dwutawr_1::chooseLengthFromMass);
     sendToXOnDoubleClick(Текст1, this);

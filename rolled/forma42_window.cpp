@@ -2,6 +2,7 @@
 
 #include "common/controls_ui.h"
 #include "common/form_ui.h"
+#include "common/lists_ui.h"
 #include "common/messages_ui.h"
 #include "common/topmost_ui.h"
 #include "rolled/bent_angle.h"
@@ -130,6 +131,13 @@ void Форма42::connectControls()
     sendToXOnDoubleClick(MM, this);
 
     connect(N, &QComboBox::activated, this, [this] { AA(); });
+    // While a size is being typed no result of the last one stays, and no
+    // message comes with each key; the count and length boxes then take the
+    // typed size as it stands.
+    onListTextEdited(N, this, [this] { AA(); }, [this] {
+        for (QLineEdit* box : { b, b1, s, R1, FF, MM })
+            box->clear();
+    });
     connect(K, &QLineEdit::textChanged, this, [this] { AA(); });
     connect(L, &QLineEdit::textChanged, this, [this] { AA(); });
     connect(Опция1, &QRadioButton::clicked, this, &Форма42::massFromLengthClicked);

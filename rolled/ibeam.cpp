@@ -37,8 +37,9 @@ IBeamOutcome computeIBeam(const IBeamInput& input)
         return out;
     }
     out.failure = IBeamFailure::BadNumber;
-    const std::optional<double> K = parseNumber(input.count);
-    const std::optional<double> L = parseNumber(input.lengthOrMass);
+    // A minus can only arrive by pasting: no pieces, no result.
+    const std::optional<double> K = parseNonNegative(input.count);
+    const std::optional<double> L = parseNonNegative(input.lengthOrMass);
     if (!K || !L)
         return out;
 

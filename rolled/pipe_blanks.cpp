@@ -17,7 +17,8 @@ QStringList blankWallItems(BlankKind kind, const QString& diameterItem)
 
 PipeBlanksOutcome computePipeBlanks(const PipeBlanksInput& input)
 {
-    return steelPipeOutcome(blankDesignation(input.diameter, input.wall, input.grade), input.diameter, input.wall,
+    QString designation = input.grade.isEmpty() ? QString() : blankDesignation(input.diameter, input.wall, input.grade);
+    return steelPipeOutcome(std::move(designation), input.diameter, input.wall,
         input.amount, input.count, input.mode);
 }
 

@@ -16,7 +16,7 @@ struct PipeBlanksInput {
     PipeMode mode = PipeMode::MassFromLength;
     QString diameter; // the chosen items as listed; empty when none
     QString wall;
-    QString grade; // the grade box's text
+    QString grade; // the grade box's text; empty when it is no entry (no designation)
     QString amount; // as typed
     QString count;
 };

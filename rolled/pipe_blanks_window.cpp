@@ -1,6 +1,7 @@
 #include "rolled/pipe_blanks_window.h"
 
 #include "common/form_ui.h"
+#include "common/lists_ui.h"
 #include "common/topmost_ui.h"
 #include "rolled/pipe_window_ui.h"
 
@@ -83,19 +84,15 @@ void Трубы_заготовки::connectControls()
     onChosen(m_cold, this, [this] { chooseKind(); });
     onChosen(m_massMode, this, [this] { chooseMode(true); });
     onChosen(m_lengthMode, this, [this] { chooseMode(false); });
-    connect(m_diameters, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row < 0)
-            return;
+    onEntryChosen(m_diameters, this, [this] {
         Stenka();
         AA();
     });
-    connect(m_walls, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0)
-            AA();
-    });
-    // A grade picked from the list or shortened with Backspace goes straight
-    // into the designation, so it never shows a grade that is not on screen.
-    connect(m_grade, &QComboBox::editTextChanged, this, &Трубы_заготовки::AA);
+    onEntryChosen(m_walls, this, [this] { AA(); });
+    // A grade shortened with Backspace takes the designation away at once,
+    // so it never shows a grade that is not on screen.
+    connect(m_grade, &QComboBox::activated, this, &Трубы_заготовки::AA);
+    onListTextEdited(m_grade, this, [this] { AA(); }, [this] { AA(); });
     connect(m_amount, &QLineEdit::textChanged, this, &Трубы_заготовки::AA);
     connect(m_count, &QLineEdit::textChanged, this, &Трубы_заготовки::AA);
     sendToXOnDoubleClick(m_result, this);
@@ -146,15 +143,18 @@ void Трубы_заготовки::Diametr()
 
 void Трубы_заготовки::Stenka()
 {
-    refillList(m_walls, blankWallItems(kind(), selectedItemText(m_diameters)));
+    refillList(m_walls, blankWallItems(kind(), currentItemText(m_diameters)));
     AA();
 }
 
 void Трубы_заготовки::AA()
 {
+    // A grade edited to no entry of the list reads as no grade: the mass
+    // stands, the designation goes.
+    const QString grade = textIsEntry(m_grade) ? m_grade->currentText() : QString();
     const PipeBlanksOutcome out = computePipeBlanks(
-        { m_massMode->isChecked() ? PipeMode::MassFromLength : PipeMode::LengthFromMass, selectedItemText(m_diameters),
-            selectedItemText(m_walls), m_grade->currentText(), m_amount->text(), m_count->text() });
+        { m_massMode->isChecked() ? PipeMode::MassFromLength : PipeMode::LengthFromMass, currentItemText(m_diameters),
+            currentItemText(m_walls), grade, m_amount->text(), m_count->text() });
     m_result->setText(out.result);
     m_designation->setText(out.designation);
 }

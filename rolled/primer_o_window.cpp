@@ -2,6 +2,7 @@
 
 #include "common/controls_ui.h"
 #include "common/form_ui.h"
+#include "common/lists_ui.h"
 #include "common/topmost_ui.h"
 #include "rolled/designation_examples.h"
 #include "rolled/section_controls_ui.h"
@@ -190,6 +191,15 @@ void Primer_o::connectControls()
     connect(Комбо2, &QComboBox::activated, this, &Primer_o::productClicked);
     connect(Комбо3, &QComboBox::activated, this, &Primer_o::groupClicked);
     connect(Комбо4, &QComboBox::activated, this, &Primer_o::exampleClicked);
+    // A text typed over a list's entry shows nothing that belongs to
+    // another entry.
+    onListTextEdited(Комбо2, this, [this] { productClicked(); }, [this] { Метка15->clear(); });
+    onListTextEdited(Комбо3, this, [this] { groupClicked(); }, [this] { Метка16->clear(); });
+    onListTextEdited(Комбо4, this, [this] { exampleClicked(); }, [this] {
+        Метка20->clear();
+        for (QLabel* image : m_pictures)
+            image->hide();
+    });
 }
 
 void Primer_o::load()

@@ -1,6 +1,7 @@
 #include "rolled/stainless_pipes_window.h"
 
 #include "common/form_ui.h"
+#include "common/lists_ui.h"
 #include "common/topmost_ui.h"
 #include "rolled/pipe_window_ui.h"
 
@@ -116,9 +117,10 @@ void Форма29::connectControls()
     onChosen(Опция2, this, [this] { chooseMode(false); });
     for (QRadioButton* option : {Опция3, Опция4, Опция5})
         onChosen(option, this, [this] { chooseStandard(); });
-    connect(Список1, &QListWidget::currentRowChanged, this, &Форма29::chooseDiameter);
-    connect(Список2, &QListWidget::currentRowChanged, this, &Форма29::AA);
+    onEntryChosen(Список1, this, [this] { chooseDiameter(); });
+    onEntryChosen(Список2, this, [this] { AA(); });
     connect(Комбо1, &QComboBox::activated, this, &Форма29::chooseGrade);
+    onListTextEdited(Комбо1, this, [this] { chooseGrade(); }, [this] { AA(); });
     connect(Текст1, &QLineEdit::textChanged, this, &Форма29::AA);
     connect(Текст2, &QLineEdit::textChanged, this, &Форма29::AA);
     sendToXOnDoubleClick(Текст3, this);
@@ -194,16 +196,23 @@ void Форма29::Stenka()
     int gradePosition = Комбо1->currentIndex();
     if (gradePosition >= 0 && Комбо1->itemText(gradePosition) != Комбо1->currentText())
         gradePosition = -1;
-    refillList(Список2, stainlessWalls(standard(), selectedItemText(Список1), gradePosition));
+    refillList(Список2, stainlessWalls(standard(), currentItemText(Список1), gradePosition));
 }
 
 void Форма29::AA()
 {
+    // A grade edited to none of the list has no density: no mass and no
+    // designation rather than a mass of 0.
+    if (!textIsEntry(Комбо1)) {
+        Текст3->clear();
+        Текст4->clear();
+        return;
+    }
     StainlessInput input;
     input.standard = standard();
     input.direction = Опция1->isChecked() ? StainlessDirection::MassFromLength : StainlessDirection::LengthFromMass;
-    input.diameterItem = selectedItemText(Список1);
-    input.wallItem = selectedItemText(Список2);
+    input.diameterItem = currentItemText(Список1);
+    input.wallItem = currentItemText(Список2);
     input.grade = Комбо1->currentText();
     input.amount = Текст1->text();
     input.count = Текст2->text();

@@ -1,6 +1,7 @@
 #include "rolled/welded_pipes_window.h"
 
 #include "common/form_ui.h"
+#include "common/lists_ui.h"
 #include "common/topmost_ui.h"
 #include "rolled/pipe_window_ui.h"
 
@@ -85,16 +86,11 @@ void Трубы_свар::connectControls()
         onChosen(option, this, [this] { chooseStandard(); });
     onChosen(m_massMode, this, [this] { chooseMode(true); });
     onChosen(m_lengthMode, this, [this] { chooseMode(false); });
-    connect(m_diameters, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row < 0)
-            return;
+    onEntryChosen(m_diameters, this, [this] {
         Stenka();
         AA();
     });
-    connect(m_walls, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0)
-            AA();
-    });
+    onEntryChosen(m_walls, this, [this] { AA(); });
     connect(m_amount, &QLineEdit::textChanged, this, &Трубы_свар::AA);
     connect(m_count, &QLineEdit::textChanged, this, &Трубы_свар::AA);
     sendToXOnDoubleClick(m_result, this);
@@ -143,7 +139,7 @@ void Трубы_свар::Diam()
 
 void Трубы_свар::Stenka()
 {
-    refillList(m_walls, weldedWallItems(standard(), selectedItemText(m_diameters)));
+    refillList(m_walls, weldedWallItems(standard(), currentItemText(m_diameters)));
     AA();
 }
 
@@ -151,7 +147,7 @@ void Трубы_свар::AA()
 {
     const WeldedPipesOutcome out = computeWeldedPipes(
         { standard(), m_massMode->isChecked() ? PipeMode::MassFromLength : PipeMode::LengthFromMass,
-            selectedItemText(m_diameters), selectedItemText(m_walls), m_amount->text(), m_count->text() });
+            currentItemText(m_diameters), currentItemText(m_walls), m_amount->text(), m_count->text() });
     m_result->setText(out.result);
     m_designation->setText(out.designation);
 }

@@ -216,7 +216,12 @@ private slots:
         QTest::newRow("round 0: zero stays 0") << "round:_0 =" << "0" << "0" << "" << "5" << none;
         QTest::newRow("floating: nothing rounded") << "round:_П X:2,125 =" << "0" << "2,125" << "" << "5" << none;
         QTest::newRow("picking 0 rounds -2,5 to -3 at once") << "Y:-2,5 pick:_0" << "0" << "-3" << "" << "0" << none;
-        QTest::newRow("rounding choice no number fails the key") << "round:a 5 +" << "5" << "5" << "" << "0" << QStringList { tooLarge };
+        QTest::newRow("rounding choice no number rounds nothing") << "round:a 5 +" << "0" << "5" << "+" << "1" << none;
+        QTest::newRow("typed over floating point rounds nothing") << "round:_П5 5 + 3 =" << "0" << "8" << "" << "5" << none;
+        QTest::newRow("-17 is no entry: results not zeroed") << "round:-17 7 + 1 =" << "0" << "8" << "" << "5" << none;
+        QTest::newRow("21 is no entry: nothing rounded") << "round:_21 X:1,23456 =" << "0" << "1,23456" << "" << "5" << none;
+        QTest::newRow("an entry typed without its blank") << "round:2 X:2,125 =" << "0" << "2,13" << "" << "5" << none;
+        QTest::newRow("picking a text that is no entry") << "Y:2,125 pick:_22" << "0" << "2,125" << "" << "0" << none;
         QTest::newRow("= rounds again") << "7 = round:_0 X:0 Y:2,5 =" << "0" << "3" << "" << "5" << none;
 
         // Exponent entry.

@@ -85,11 +85,63 @@ private slots:
         for (const char* key : { "К_2", "Комманда8", "К_5", "KX", "К_равно" })
             click(key);
         QCOMPARE(text("Поле2"), localized(QStringLiteral("-2,5")));
-        auto* rounding = child<QComboBox>(window, QStringLiteral("Знак"));
-        const int zero = rounding->findText(QStringLiteral(" 0"));
-        rounding->setCurrentIndex(zero);
-        emit rounding->activated(zero);
+        testing_support::pickEntry(child<QComboBox>(window, QStringLiteral("Знак")), QStringLiteral(" 0"));
         QCOMPARE(text("Поле2"), QStringLiteral("-3"));
+    }
+
+    // A pick from the rounding list leaves its text selected, as a drop-down
+    // list does: the next typed character replaces the pick rather than
+    // running on from it, and every character goes on to the calculator.
+    void typingAfterARoundingPick_data()
+    {
+        QTest::addColumn<QString>("picked");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("y");
+        QTest::newRow("floating point, then 5+3=") << " П" << "5+3=" << "5" << "8";
+        QTest::newRow("-1, then 7+1=") << "-1" << "7+1=" << "7" << "8";
+        QTest::newRow("2, then 1+0.25=") << " 2" << "1+0.25=" << "1" << "1,3";
+    }
+    void typingAfterARoundingPick()
+    {
+        QFETCH(QString, picked);
+        QFETCH(QString, typed);
+        QFETCH(QString, choice);
+        QFETCH(QString, y);
+        auto* rounding = child<QComboBox>(window, QStringLiteral("Знак"));
+        testing_support::pickEntry(rounding, picked);
+        QCOMPARE(rounding->currentText(), picked);
+        QCOMPARE(rounding->lineEdit()->selectedText(), picked);
+        for (QChar c : typed)
+            testing_support::typeKeys(QApplication::focusWidget(), QString(c));
+        QCOMPARE(rounding->currentText(), choice);
+        QCOMPARE(text("Поле2"), localized(y));
+        QVERIFY(testing_support::takeMessageTexts().isEmpty());
+        QVERIFY(xy()->hasFocus());
+    }
+
+    // The wheel over the rounding choice rounds nothing unless the user has
+    // put the keyboard into the choice.
+    void wheelOverTheRoundingChoice()
+    {
+        testing_support::typeKeys(xy(), localized(QStringLiteral("1234,5678=")));
+        QCOMPARE(text("Поле2"), localized(QStringLiteral("1234,5678")));
+        auto* rounding = child<QComboBox>(window, QStringLiteral("Знак"));
+        QVERIFY(!rounding->hasFocus());
+        for (int notches : { -1, -1, 1, 1, 1 })
+            testing_support::turnWheel(rounding, notches);
+        QCOMPARE(rounding->currentText(), QStringLiteral(" П"));
+        QCOMPARE(text("Поле2"), localized(QStringLiteral("1234,5678")));
+        QVERIFY(xy()->hasFocus());
+
+        // Picked from the list, the choice keeps the focus: now the wheel is
+        // the user's and moves to the next entry, rounding at once.
+        testing_support::pickEntry(rounding, QStringLiteral(" 3"));
+        QCOMPARE(text("Поле2"), localized(QStringLiteral("1234,568")));
+        QVERIFY(rounding->hasFocus());
+        testing_support::turnWheel(rounding, 1);
+        QCOMPARE(rounding->currentText(), QStringLiteral(" 2"));
+        QCOMPARE(text("Поле2"), localized(QStringLiteral("1234,57")));
     }
 
     void exponentEntryShowsItsField()

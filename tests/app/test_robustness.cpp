@@ -1,9 +1,13 @@
 // Walks every window the registry can open and feeds it hostile input:
 // typed key by key through the key filters and set directly as a paste would,
-// every list entry, every option and check box, every button but exit and
-// printing. After each step nothing may show nan, inf or an exponent, and
-// register X of the main window may change only by a double click that
-// sends a real result.
+// every drop-down entry picked from the opened list, every list entry
+// (clicked with the mouse and reached with the keys), every
+// option and check box, every button but exit and printing, the mouse wheel
+// over every list. After each step nothing may show nan, inf or an exponent,
+// and register X of the main window may change only by a double click that
+// sends a real result. An entry clicked with the mouse shows what the same
+// entry reached with the keys shows, and the wheel over a list that does not
+// have the keyboard focus changes nothing.
 #include "app/window_registry_ui.h"
 #include "tests/support/test_support.h"
 
@@ -16,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <exception>
 
 namespace {
@@ -69,6 +74,35 @@ QString visibleText(QWidget* w)
     return QString();
 }
 
+// Everything the window shows, control by control: texts, the entries and
+// the current entry of its lists, which controls are shown, and how far a
+// list is scrolled.
+QStringList shownState(QWidget* window)
+{
+    QStringList state;
+    for (QWidget* c : window->findChildren<QWidget*>()) {
+        QString line = c->objectName() + (c->isVisibleTo(window) ? u'+' : u'-') + visibleText(c);
+        if (auto* list = qobject_cast<QListWidget*>(c)) {
+            for (int i = 0; i < list->count(); ++i)
+                line += u'|' + list->item(i)->text();
+            line += QStringLiteral("|current %1|scrolled %2")
+                        .arg(list->currentRow())
+                        .arg(list->verticalScrollBar()->value());
+        }
+        state << line;
+    }
+    return state;
+}
+
+// The first line that differs, for the failure report.
+QString firstDifference(const QStringList& expected, const QStringList& actual)
+{
+    for (qsizetype i = 0; i < qMin(expected.size(), actual.size()); ++i) {
+        if (expected[i] != actual[i])
+            return QStringLiteral("\"%1\" became \"%2\"").arg(expected[i].left(80), actual[i].left(80));
+    }
+    return QStringLiteral("the controls changed");
+}
 } // namespace
 
 class RobustnessTest : public QObject {
@@ -212,10 +246,7 @@ class RobustnessTest : public QObject {
             for (int i = 0; i < c->count(); ++i) {
                 if (!(c = find<QComboBox>(name)) || i >= c->count())
                     break;
-                guarded(name, c->itemText(i), [&] {
-                    c->setCurrentIndex(i);
-                    emit c->activated(i);
-                });
+                guarded(name, c->itemText(i), [&] { testing_support::pickEntry(c, i); });
                 check(name, QStringLiteral("entry %1").arg(i));
             }
             if (!(c = find<QComboBox>(name)) || !c->isEditable())
@@ -243,17 +274,65 @@ class RobustnessTest : public QObject {
         }
     }
 
+    // Every entry of every list box, reached with the arrow keys and then
+    // clicked with the mouse; the click must show what the keys showed.
     void sweepLists()
     {
         for (const QString& name : names(widgetsOf<QListWidget>())) {
             QListWidget* l = find<QListWidget>(name);
-            for (int i = 0; l && i < l->count(); ++i) {
-                guarded(name, l->item(i)->text(), [&] {
-                    l->setCurrentRow(i);
-                    emit l->itemClicked(l->item(i));
-                });
-                check(name, QStringLiteral("row %1").arg(i));
-                l = find<QListWidget>(name);
+            if (!l || l->count() == 0)
+                continue;
+            QList<QStringList> byKeys;
+            // End first, so that the first entry too is reached by a move.
+            guarded(name, QStringLiteral("End, Home"), [&] {
+                QTest::keyClick(l, Qt::Key_End);
+                QTest::keyClick(l, Qt::Key_Home);
+            });
+            for (int i = 0; (l = find<QListWidget>(name)) && i < l->count(); ++i) {
+                if (i > 0)
+                    guarded(name, QStringLiteral("Down"), [&] { QTest::keyClick(l, Qt::Key_Down); });
+                check(name, QStringLiteral("keys to row %1").arg(i));
+                if (!(l = find<QListWidget>(name)) || l->currentRow() != i) {
+                    fail(name, QStringLiteral("keys to row %1").arg(i), QStringLiteral("the keys did not reach it"));
+                    break;
+                }
+                byKeys << shownState(window());
+            }
+            for (int i = 0; (l = find<QListWidget>(name)) && i < l->count(); ++i) {
+                guarded(name, l->item(i)->text(), [&] { testing_support::clickEntry(l, i); });
+                check(name, QStringLiteral("click on row %1").arg(i));
+                if (i >= byKeys.size() || !find<QListWidget>(name))
+                    continue;
+                const QStringList clicked = shownState(window());
+                if (clicked != byKeys[i])
+                    fail(name, QStringLiteral("click on row %1").arg(i),
+                         QStringLiteral("shows other than the keys: ") + firstDifference(byKeys[i], clicked));
+            }
+        }
+    }
+
+    // The wheel over a drop-down list or list box that does not have the
+    // keyboard focus changes nothing the window shows.
+    void sweepWheel()
+    {
+        QList<QWidget*> choices = widgetsOf<QComboBox>() + widgetsOf<QListWidget>();
+        for (const QString& name : names(choices)) {
+            QWidget* c = find<QWidget>(name);
+            if (!c || !(qobject_cast<QComboBox*>(c) || qobject_cast<QListWidget*>(c)))
+                continue;
+            c->clearFocus();
+            const QStringList before = shownState(window());
+            for (int notches : {-1, -1, 1, -3, 3}) {
+                if (!(c = find<QWidget>(name)))
+                    break;
+                guarded(name, QStringLiteral("wheel"), [&] { testing_support::turnWheel(c, notches); });
+                check(name, QStringLiteral("wheel %1").arg(notches));
+                const QStringList after = shownState(window());
+                if (after != before) {
+                    fail(name, QStringLiteral("wheel %1").arg(notches),
+                         QStringLiteral("the wheel changed the window: ") + firstDifference(before, after));
+                    break;
+                }
             }
         }
     }
@@ -328,6 +407,7 @@ private slots:
         sweepTextFields();
         sweepCombos();
         sweepLists();
+        sweepWheel();
         sweepButtons();
         sweepDoubleClicks();
 

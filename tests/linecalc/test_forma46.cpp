@@ -47,6 +47,30 @@ void clickKey(QWidget* w, const QString& name)
     QTest::mouseClick(child<QLabel>(w, name), Qt::LeftButton);
 }
 
+// How an expression reaches the field: typed key by key, pasted with
+// Ctrl+V, or put at its end by the paste key кн_5; then Enter.
+enum class Entry { Typed, CtrlV, PasteKey };
+
+void enter(QWidget* w, const QString& expression, Entry how)
+{
+    if (how == Entry::Typed)
+        return enter(w, expression);
+    QLineEdit* field = expressionField(w);
+    field->setFocus();
+    QGuiApplication::clipboard()->setText(expression);
+    if (how == Entry::CtrlV)
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    else
+        clickKey(w, QStringLiteral("кн_5"));
+    typeKeys(field, QStringLiteral("\r"));
+}
+
+// 1+1+…+1 with `ones` ones.
+QString sumOfOnes(int ones)
+{
+    return QStringLiteral("1+").repeated(ones - 1) + u'1';
+}
+
 QStringList historyTexts(QWidget* w)
 {
     QStringList texts;
@@ -57,6 +81,8 @@ QStringList historyTexts(QWidget* w)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Entry)
 
 class Forma46Test : public QObject {
     Q_OBJECT
@@ -96,36 +122,46 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("decimals");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("sum and product") << "2+3*4" << "" << "14";
-        QTest::newRow("power after product") << "4*3^2" << "" << "144";
-        QTest::newRow("power in parentheses") << "4*(3^2)" << "" << "36";
-        QTest::newRow("sine of half pi") << "sin(pi/2)" << "" << "1";
-        QTest::newRow("capitals and cyrillic pi") << "SIN(ПИ/2)" << "" << "1";
-        QTest::newRow("pi glued to a digit") << "2pi" << "" << "23,1415926535898";
-        QTest::newRow("decimal point") << "3.5*2" << "" << "7";
-        QTest::newRow("decimal comma") << "3,5*2" << "" << "7";
-        QTest::newRow("e is Euler's number") << "e" << "" << "2,71828182845905";
-        QTest::newRow("exponent form, capitalised by the window") << "1e3/8" << "" << "125";
-        QTest::newRow("unrounded fraction") << "2/3" << "" << "0,666666666666667";
-        QTest::newRow("large in exponent form") << "10^20" << "" << "1E+20";
-        QTest::newRow("two decimals") << "2/3" << "2" << "0,67";
-        QTest::newRow("two decimals keep the separator") << "14" << "2" << "14,";
-        QTest::newRow("half rounds away from zero") << "0,125" << "2" << "0,13";
-        QTest::newRow("negative half rounds away from zero") << "-0,125" << "2" << "-0,13";
-        QTest::newRow("rounded to zero has no sign") << "-0,001" << "2" << "0,";
-        QTest::newRow("no decimals") << "2/3" << "0" << "1";
-        QTest::newRow("six decimals") << "pi" << "6" << "3,141593";
-        QTest::newRow("seven is left unformatted") << "2/3" << "7" << "0,666666666666667";
-        QTest::newRow("fraction is left unformatted") << "2/3" << "2,5" << "0,666666666666667";
+        QTest::addColumn<Entry>("how");
+        QTest::newRow("sum and product") << "2+3*4" << "" << "14" << Entry::Typed;
+        QTest::newRow("power after product") << "4*3^2" << "" << "144" << Entry::Typed;
+        QTest::newRow("power in parentheses") << "4*(3^2)" << "" << "36" << Entry::Typed;
+        QTest::newRow("sine of half pi") << "sin(pi/2)" << "" << "1" << Entry::Typed;
+        QTest::newRow("capitals and cyrillic pi") << "SIN(ПИ/2)" << "" << "1" << Entry::Typed;
+        QTest::newRow("pi glued to a digit") << "2pi" << "" << "23,1415926535898" << Entry::Typed;
+        QTest::newRow("decimal point") << "3.5*2" << "" << "7" << Entry::Typed;
+        QTest::newRow("decimal comma") << "3,5*2" << "" << "7" << Entry::Typed;
+        QTest::newRow("e is Euler's number") << "e" << "" << "2,71828182845905" << Entry::Typed;
+        QTest::newRow("exponent form, capitalised by the window") << "1e3/8" << "" << "125" << Entry::Typed;
+        QTest::newRow("unrounded fraction") << "2/3" << "" << "0,666666666666667" << Entry::Typed;
+        QTest::newRow("large in exponent form") << "10^20" << "" << "1E+20" << Entry::Typed;
+        QTest::newRow("two decimals") << "2/3" << "2" << "0,67" << Entry::Typed;
+        QTest::newRow("two decimals: no separator without digits") << "14" << "2" << "14" << Entry::Typed;
+        QTest::newRow("half rounds away from zero") << "0,125" << "2" << "0,13" << Entry::Typed;
+        QTest::newRow("negative half rounds away from zero") << "-0,125" << "2" << "-0,13" << Entry::Typed;
+        QTest::newRow("rounded to zero has no sign") << "-0,001" << "2" << "0" << Entry::Typed;
+        QTest::newRow("half of 1,005 rounds up, not to a bare separator") << "1,005" << "2" << "1,01" << Entry::Typed;
+        QTest::newRow("half of 0,285 rounds up") << "0,285" << "2" << "0,29" << Entry::Typed;
+        QTest::newRow("half of 1,255 rounds up") << "1,255" << "2" << "1,26" << Entry::Typed;
+        QTest::newRow("negative half of -1,005 rounds away from zero") << "-1,005" << "2" << "-1,01" << Entry::Typed;
+        QTest::newRow("sum of 20001 ones pasted whole (40001 characters)")
+            << sumOfOnes(20001) << "" << "20001" << Entry::CtrlV;
+        QTest::newRow("sum of 20001 ones put in by the paste key")
+            << sumOfOnes(20001) << "" << "20001" << Entry::PasteKey;
+        QTest::newRow("no decimals") << "2/3" << "0" << "1" << Entry::Typed;
+        QTest::newRow("six decimals") << "pi" << "6" << "3,141593" << Entry::Typed;
+        QTest::newRow("seven is left unformatted") << "2/3" << "7" << "0,666666666666667" << Entry::Typed;
+        QTest::newRow("fraction is left unformatted") << "2/3" << "2,5" << "0,666666666666667" << Entry::Typed;
     }
     void evaluates()
     {
         QFETCH(QString, typed);
         QFETCH(QString, decimals);
         QFETCH(QString, shown);
+        QFETCH(Entry, how);
         Форма46* w = openCalculator();
         child<QComboBox>(w, QStringLiteral("Комбо1"))->setEditText(decimals);
-        enter(w, typed);
+        enter(w, typed, how);
         QCOMPARE(resultField(w)->text(), shown);
         QCOMPARE(historyTexts(w), QStringList{typed});
         QCOMPARE(w->HistoryCount, 1);

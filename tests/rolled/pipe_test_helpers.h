@@ -2,6 +2,7 @@
 // What the pipe window tests do alike: read and choose list items the way a
 // user's click does, and run a test under another locale.
 #include "common/controls_ui.h"
+#include "common/lists_ui.h"
 #include "common/number_text.h"
 #include "tests/support/test_support.h"
 
@@ -34,25 +35,14 @@ inline QStringList itemTexts(const QComboBox* box)
     return texts;
 }
 
-// The text of the selected item; empty when none is selected.
-inline QString selectedText(const QListWidget* list) { return selectedItemText(list); }
+// The text of the current entry; empty when there is none.
+inline QString selectedText(const QListWidget* list) { return currentItemText(list); }
 
-// Selects the one item with this text, as a click does.
-inline void selectItem(QListWidget* list, const QString& text)
-{
-    const auto found = list->findItems(text, Qt::MatchExactly);
-    QVERIFY2(found.size() == 1, qPrintable(text));
-    list->setCurrentItem(found.first());
-}
+// Clicks the one entry with this text, as the user does.
+inline void selectItem(QListWidget* list, const QString& text) { testing_support::clickEntry(list, text); }
 
-// Picks the entry with this text from the drop-down list, as a click does.
-inline void selectItem(QComboBox* box, const QString& text)
-{
-    const int index = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    QVERIFY2(index >= 0, qPrintable(text));
-    box->setCurrentIndex(index);
-    emit box->activated(index);
-}
+// Picks the entry with this text from the opened drop-down list.
+inline void selectItem(QComboBox* box, const QString& text) { testing_support::pickEntry(box, text); }
 
 // Expected texts are written with "," and adapted to the locale under test.
 inline QString localized(QString text) { return text.replace(u',', decimalSeparator()); }

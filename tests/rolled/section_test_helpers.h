@@ -26,14 +26,8 @@ inline QString localized(QString text) { return text.replace(u',', decimalSepara
 // The text of a named text box of the window.
 inline QString fieldText(const QWidget* window, const QString& name) { return child<QLineEdit>(window, name)->text(); }
 
-// Picks a list entry as the user does: the entry, then the list's Click.
-inline void pick(QComboBox* combo, const QString& text)
-{
-    const int index = combo->findText(text, Qt::MatchExactly);
-    QVERIFY2(index >= 0, qPrintable(text));
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-}
+// Picks a list entry as the user does, from the opened drop-down list.
+inline void pick(QComboBox* combo, const QString& text) { testing_support::pickEntry(combo, text); }
 
 // What a text box keeps when the text is typed into it after emptying it:
 // what its key filter lets through. Messages of the runs in between are

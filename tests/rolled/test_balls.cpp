@@ -25,21 +25,9 @@ using section_test::localized;
 
 QString text(QWidget* w, const char* name) { return section_test::fieldText(w, QString::fromUtf8(name)); }
 
-void chooseSize(QWidget* w, const QString& item)
-{
-    auto* list = child<QListWidget>(w, "Список1");
-    const auto found = list->findItems(item, Qt::MatchExactly);
-    QCOMPARE(found.size(), 1);
-    list->setCurrentItem(found.first());
-    emit list->itemClicked(found.first());
-}
+void chooseSize(QWidget* w, const QString& item) { testing_support::clickEntry(child<QListWidget>(w, "Список1"), item); }
 
-void chooseGroup(QWidget* w, int group)
-{
-    auto* groups = child<QComboBox>(w, "Комбо1");
-    groups->setCurrentIndex(group - 1);
-    emit groups->activated(group - 1);
-}
+void chooseGroup(QWidget* w, int group) { testing_support::pickEntry(child<QComboBox>(w, "Комбо1"), group - 1); }
 
 } // namespace
 
@@ -254,6 +242,28 @@ private slots:
             QStringLiteral("особо высокой твердости для измельчения руд цветных металлов, цемента и огнеупоров"));
         chooseGroup(w, 1);
         QCOMPARE(text(w, "Текст4"), QStringLiteral("Шар 40  ГОСТ 7524-89"));
+    }
+
+    // Backspace empties the group: no designation and no result stay from
+    // the group before, and no message comes; picking a group computes again.
+    void emptiedGroupEmptiesTheResults()
+    {
+        QWidget* w = open(QStringLiteral("Шары"));
+        chooseGroup(w, 3);
+        QCOMPARE(text(w, "Текст4"), QStringLiteral("Шар 15-3  ГОСТ 7524-89"));
+        auto* groups = child<QComboBox>(w, "Комбо1");
+        groups->lineEdit()->end(false);
+        typeKeys(groups->lineEdit(), QStringLiteral("\b"));
+        QCOMPARE(groups->currentText(), QString());
+        QCOMPARE(text(w, "Текст4"), QString());
+        QCOMPARE(text(w, "Текст3"), QString());
+        // A count typed meanwhile computes nothing for the missing group.
+        child<QLineEdit>(w, "Текст5")->setText(QStringLiteral("2"));
+        QCOMPARE(text(w, "Текст3"), QString());
+        QVERIFY(takeMessageTexts().isEmpty());
+        chooseGroup(w, 2);
+        QCOMPARE(text(w, "Текст4"), QStringLiteral("Шар 15-2  ГОСТ 7524-89"));
+        QCOMPARE(text(w, "Текст3"), localized("0,028"));
     }
 
     void typedDiameterKeepsTheDesignation()

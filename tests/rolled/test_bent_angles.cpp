@@ -291,6 +291,10 @@ private slots:
                                                       << "0";
         QTest::newRow("pasted count beyond plain decimals") << false << "K"
                                                             << "9999999999999999";
+        QTest::newRow("pasted negative count") << false << "K"
+                                               << "-1";
+        QTest::newRow("pasted negative mass") << true << "L"
+                                              << "-1";
     }
     void badCountOrLengthShowsTheInputError()
     {
@@ -303,7 +307,7 @@ private slots:
         pick(child<QComboBox>(w, "N"), QStringLiteral(" 36 - 3   - 4 "));
         QVERIFY(!field(w, "MM").isEmpty());
         takeMessageTexts();
-        child<QLineEdit>(w, box)->setText(text);
+        testing_support::pasteText(child<QLineEdit>(w, box), text);
         QCOMPARE(takeMessageTexts(), QStringList { inputErrorText() });
         QCOMPARE(field(w, "FF"), localized("199,9"));
         QVERIFY(field(w, "MM").isEmpty());
@@ -317,6 +321,26 @@ private slots:
         child<QLineEdit>(w, "K")->setText(QStringLiteral("0"));
         QCOMPARE(field(w, "MM"), QStringLiteral("0"));
         QVERIFY(takeMessageTexts().isEmpty());
+    }
+
+    // A text typed into the size list that is none of its rows empties the
+    // sketch and the results at each key, without a message; picking a row
+    // computes again.
+    void typedTextThatIsNoRowEmptiesAtOnce()
+    {
+        QWidget* w = open(QStringLiteral("Форма42"));
+        auto* n = child<QComboBox>(w, "N");
+        pick(n, QStringLiteral(" 36 - 3   - 4 "));
+        QCOMPARE(field(w, "MM"), localized("1,57"));
+        n->lineEdit()->end(false);
+        typeKeys(n->lineEdit(), QStringLiteral("\b\b7"));
+        QCOMPARE(n->currentText(), QStringLiteral(" 36 - 3   - 7"));
+        for (const char* name : { "b", "b1", "s", "R1", "FF", "MM" })
+            QVERIFY2(field(w, name).isEmpty(), name);
+        QVERIFY(takeMessageTexts().isEmpty());
+        pick(n, QStringLiteral(" 40 - 3   - 4 "));
+        QCOMPARE(field(w, "b"), QStringLiteral(" 40"));
+        QVERIFY(!field(w, "FF").isEmpty() && !field(w, "MM").isEmpty());
     }
 
     void typedSizeIsUsedOrRefused()

@@ -266,6 +266,10 @@ private slots:
                                         << "1,,5" << true;
         QTest::newRow("too large to show") << "1"
                                            << "1000000000000000000" << true;
+        QTest::newRow("pasted negative count") << "-3"
+                                               << "1000" << true;
+        QTest::newRow("pasted negative length") << "1"
+                                                << "-1000" << true;
     }
     void unusableInputsFail()
     {
@@ -331,14 +335,12 @@ private slots:
         QCOMPARE(child<QLineEdit>(w, "b1")->text(), QString("12"));
         QCOMPARE(child<QLineEdit>(w, "FF")->text(), QString("163"));
 
-        N->setCurrentIndex(13);
-        emit N->activated(13);
+        testing_support::pickEntry(N, 13);
         QCOMPARE(child<QLineEdit>(w, "FF")->text(), QString("304"));
         child<QRadioButton>(w, "Опция6")->click();
         QCOMPARE(N->count(), 58);
         QCOMPARE(N->currentIndex(), 0); // the size chosen before is not kept
-        N->setCurrentIndex(13);
-        emit N->activated(13);
+        testing_support::pickEntry(N, 13);
         QCOMPARE(child<QLineEdit>(w, "R1")->text(), QString("Rmax 7"));
         QCOMPARE(child<QLineEdit>(w, "FF")->text(), QString("299"));
 
@@ -381,6 +383,18 @@ private slots:
         QCOMPARE(L->text(), QString("1000"));
         QCOMPARE(MM->text(), localized("1,09"));
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
+    }
+
+    // A minus reaches the count only by pasting: it is refused like any
+    // unreadable count, with the message and without area or mass.
+    void pastedNegativeCountShowsTheMessage()
+    {
+        QWidget* w = testing_support::open("Форма25");
+        testing_support::pasteText(child<QLineEdit>(w, "K"), "-3");
+        QCOMPARE(testing_support::takeMessageTexts(), QStringList { inputErrorText() });
+        QCOMPARE(child<QLineEdit>(w, "MM")->text(), QString());
+        QCOMPARE(child<QLineEdit>(w, "FF")->text(), QString());
+        QCOMPARE(child<QLineEdit>(w, "h")->text(), QString(" 25"));
     }
 
     void emptyLengthShowsTheMessage()

@@ -21,14 +21,7 @@ namespace {
 
 using section_test::localized;
 
-void chooseUnit(QWidget* w, const QString& unit)
-{
-    auto* units = child<QComboBox>(w, "Комбо1");
-    const int index = units->findText(unit);
-    QVERIFY(index >= 0);
-    units->setCurrentIndex(index);
-    emit units->activated(index);
-}
+void chooseUnit(QWidget* w, const QString& unit) { testing_support::pickEntry(child<QComboBox>(w, "Комбо1"), unit); }
 
 void chooseMode(QWidget* w, int mode) { child<QRadioButton>(w, QStringLiteral("Опция%1").arg(mode))->click(); }
 

@@ -298,6 +298,10 @@ private slots:
                                         << "," << true;
         QTest::newRow("too large to show") << "1"
                                            << "1000000000000000000" << true;
+        QTest::newRow("pasted negative count") << "-2"
+                                               << "1000" << true;
+        QTest::newRow("pasted negative mass") << "1"
+                                              << "-1" << false;
     }
     void unusableInputsFail()
     {
@@ -361,9 +365,7 @@ private slots:
         QFETCH(QString, M);
         QWidget* w = testing_support::open("Форма16");
         auto* N = child<QComboBox>(w, "N");
-        const int last = N->count() - 1;
-        N->setCurrentIndex(last);
-        emit N->activated(last);
+        testing_support::pickEntry(N, N->count() - 1);
         QCOMPARE(child<QLineEdit>(w, "h")->text(), QString("400"));
         child<QRadioButton>(w, option)->click();
         QCOMPARE(N->count(), count);
@@ -377,10 +379,7 @@ private slots:
     void pickingASizeAndModeRecompute()
     {
         QWidget* w = testing_support::open("Форма16");
-        auto* N = child<QComboBox>(w, "N");
-        const int index = N->findText("40У");
-        N->setCurrentIndex(index);
-        emit N->activated(index);
+        section_test::pick(child<QComboBox>(w, "N"), "40У");
         QCOMPARE(child<QLineEdit>(w, "M")->text(), localized("48,3"));
         child<QRadioButton>(w, "Опция2")->click();
         QCOMPARE(child<QLineEdit>(w, "L")->text(), QString("1"));
@@ -407,6 +406,17 @@ private slots:
         testing_support::typeKeys(K, "2");
         QCOMPARE(child<QLineEdit>(w, "M")->text(), localized("9,68"));
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
+    }
+
+    // A minus reaches the count only by pasting: it is refused like any
+    // unreadable count, with the message and without a mass.
+    void pastedNegativeCountShowsTheMessage()
+    {
+        QWidget* w = testing_support::open("Форма16");
+        testing_support::pasteText(child<QLineEdit>(w, "K"), "-2");
+        QCOMPARE(testing_support::takeMessageTexts(), QStringList { inputErrorText() });
+        QCOMPARE(child<QLineEdit>(w, "M")->text(), QString());
+        QCOMPARE(child<QLineEdit>(w, "h")->text(), QString("50"));
     }
 
     void zeroCountInLengthModeShowsTheMessage()

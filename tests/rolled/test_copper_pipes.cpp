@@ -525,12 +525,58 @@ private slots:
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
     }
 
+    // A grade or code shortened with Backspace to none of its list makes no
+    // pipe: both results empty at once, without a message, and stay empty
+    // while it stands; picking an entry computes again. The special
+    // condition's list holds an empty entry: emptying it chooses that one.
+    void shortenedCodeEmptiesTheResults_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("picked");
+        QTest::newRow("precision") << u"Комбо2"_qs << u"П"_qs;
+        QTest::newRow("state") << u"Комбо3"_qs << u"Т"_qs;
+        QTest::newRow("length code") << u"Комбо4"_qs << u"КД"_qs;
+    }
+    void shortenedCodeEmptiesTheResults()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, picked);
+        QWidget* w = testing_support::open(u"Трубы_медные"_qs);
+        auto* codes = child<QComboBox>(w, box);
+        codes->lineEdit()->end(false);
+        testing_support::typeKeys(codes->lineEdit(), QStringLiteral("\b").repeated(codes->currentText().size()));
+        QCOMPARE(codes->currentText(), QString());
+        QCOMPARE(child<QLineEdit>(w, u"Текст12"_qs)->text(), QString());
+        QCOMPARE(child<QLineEdit>(w, u"Текст1"_qs)->text(), QString());
+        child<QLineEdit>(w, u"L"_qs)->setText(u"2000"_qs);
+        QCOMPARE(child<QLineEdit>(w, u"Текст12"_qs)->text(), QString());
+        QVERIFY(testing_support::takeMessageTexts().isEmpty());
+        selectItem(codes, picked);
+        QCOMPARE(child<QLineEdit>(w, u"Текст12"_qs)->text(), u"0,098"_qs);
+        QVERIFY(child<QLineEdit>(w, u"Текст1"_qs)->text().contains(picked));
+    }
+
+    void emptiedSpecialConditionIsTheEmptyEntry()
+    {
+        QWidget* w = testing_support::open(u"Трубы_медные"_qs);
+        auto* special = child<QComboBox>(w, u"Комбо5"_qs);
+        selectItem(special, u"К"_qs);
+        QCOMPARE(child<QLineEdit>(w, u"Текст1"_qs)->text(), u"Труба ДКРНМ 3x0,8 НД М1К ГОСТ 617-90"_qs);
+        special->lineEdit()->end(false);
+        testing_support::typeKeys(special->lineEdit(), u"\b"_qs);
+        QCOMPARE(child<QLineEdit>(w, u"Текст1"_qs)->text(), u"Труба ДКРНМ 3x0,8 НД М1 ГОСТ 617-90"_qs);
+        QCOMPARE(child<QLabel>(w, u"Метка22"_qs)->text(), QString());
+        QCOMPARE(child<QLineEdit>(w, u"Текст12"_qs)->text(), u"0,049"_qs);
+    }
+
     void shortenedGradeIsNoGrade()
     {
         QWidget* w = testing_support::open(u"Трубы_медные"_qs);
         auto* grade = child<QComboBox>(w, u"Комбо1"_qs);
         testing_support::typeKeys(grade->lineEdit(), u"\b2"_qs);
         QCOMPARE(grade->currentText(), u"М"_qs);
+        QCOMPARE(child<QLineEdit>(w, u"Текст12"_qs)->text(), QString());
+        QCOMPARE(child<QLineEdit>(w, u"Текст1"_qs)->text(), QString());
         child<QLineEdit>(w, u"K"_qs)->setText(u"2"_qs);
         QCOMPARE(child<QLineEdit>(w, u"Текст12"_qs)->text(), QString());
         QCOMPARE(child<QLineEdit>(w, u"Текст1"_qs)->text(), QString());

@@ -206,6 +206,12 @@ private slots:
                                         << "," << true << IBeamFailure::BadNumber;
         QTest::newRow("pasted letters") << "x"
                                         << "1000" << true << IBeamFailure::BadNumber;
+        QTest::newRow("pasted negative count") << "-5"
+                                               << "1000" << true << IBeamFailure::BadNumber;
+        QTest::newRow("pasted negative length") << "1"
+                                                << "-1000" << true << IBeamFailure::BadNumber;
+        QTest::newRow("pasted negative mass") << "1"
+                                              << "-1" << false << IBeamFailure::BadNumber;
         QTest::newRow("mass too large to show") << "1"
                                                 << "1000000000000000000" << true << IBeamFailure::BadNumber;
     }
@@ -263,10 +269,7 @@ private slots:
     void pickingABeamRecomputes()
     {
         QWidget* w = testing_support::open("Dwutawr_1");
-        auto* combo = child<QComboBox>(w, "Комбо1");
-        const int index = combo->findText("24");
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
+        section_test::pick(child<QComboBox>(w, "Комбо1"), "24");
         QCOMPARE(child<QLabel>(w, "Метка10")->text(), localized("R10,5"));
         QCOMPARE(child<QLineEdit>(w, "Текст1")->text(), localized("27,37"));
         QCOMPARE(child<QLineEdit>(w, "Текст2")->text(), localized("34,86"));
@@ -312,6 +315,22 @@ private slots:
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
     }
 
+    // A minus reaches the count only by pasting: no pieces, so no mass and
+    // no area, and no message, as for any unreadable count.
+    void pastedNegativeCountEmptiesTheResults()
+    {
+        QWidget* w = testing_support::open("Dwutawr_1");
+        auto* K = child<QLineEdit>(w, "K");
+        testing_support::pasteText(K, "-5");
+        QCOMPARE(K->text(), QString("-5"));
+        QCOMPARE(child<QLineEdit>(w, "Текст1")->text(), QString());
+        QCOMPARE(child<QLineEdit>(w, "Текст2")->text(), QString());
+        QCOMPARE(child<QLabel>(w, "Метка1")->text(), QString("55"));
+        QVERIFY(testing_support::takeMessageTexts().isEmpty());
+        testing_support::pasteText(K, "5");
+        QCOMPARE(child<QLineEdit>(w, "Текст1")->text(), localized("47,41"));
+    }
+
     void zeroCountInLengthModeEmptiesTheResults()
     {
         QWidget* w = testing_support::open("Dwutawr_1");
@@ -347,8 +366,28 @@ private slots:
         QCOMPARE(combo->currentText(), QString("10"));
         testing_support::typeKeys(combo->lineEdit(), "\b");
         QCOMPARE(combo->currentText(), QString("1"));
-        // The list has no change handler: the results still belong to beam 10.
-        QCOMPARE(child<QLineEdit>(w, "Текст1")->text(), localized("9,48"));
+    }
+
+    // Backspace turns beam 10 into "1", which is no beam: the sketch and
+    // both results empty at once, without a message; picking a beam
+    // computes again.
+    void shortenedNumberEmptiesTheResults()
+    {
+        QWidget* w = testing_support::open("Dwutawr_1");
+        auto* combo = child<QComboBox>(w, "Комбо1");
+        combo->lineEdit()->end(false);
+        testing_support::typeKeys(combo->lineEdit(), "\b");
+        QCOMPARE(combo->currentText(), QString("1"));
+        QCOMPARE(child<QLineEdit>(w, "Текст1")->text(), QString());
+        QCOMPARE(child<QLineEdit>(w, "Текст2")->text(), QString());
+        QCOMPARE(child<QLabel>(w, "Метка1")->text(), QString());
+        // A count typed meanwhile finds no beam either.
+        child<QLineEdit>(w, "K")->setText("2");
+        QCOMPARE(child<QLineEdit>(w, "Текст1")->text(), QString());
+        QVERIFY(testing_support::takeMessageTexts().isEmpty());
+        section_test::pick(combo, "10");
+        QCOMPARE(child<QLineEdit>(w, "Текст1")->text(), localized("18,96"));
+        QCOMPARE(child<QLineEdit>(w, "Текст2")->text(), localized("12,08"));
     }
 
     void doubleClickSendsToRegisterX()

@@ -300,7 +300,7 @@ private slots:
         auto* diameters = child<QListWidget>(w, "Список1");
         auto* walls = child<QListWidget>(w, "Список2");
         auto* result = child<QLineEdit>(w, "Текст12");
-        grade->setCurrentIndex(4);
+        selectItem(grade, QStringLiteral("30ХГСА"));
         selectItem(diameters, "273");
 
         QTest::mouseClick(child<QRadioButton>(w, "Опция2"), Qt::LeftButton);
@@ -337,13 +337,15 @@ private slots:
         QCOMPARE(designation->text(), QStringLiteral("Труба 273 x 10 - 10 ГОСТ 23270-89"));
 
         auto* grade = child<QComboBox>(w, "Комбо1");
-        grade->setCurrentIndex(4);
+        selectItem(grade, QStringLiteral("30ХГСА"));
         QCOMPARE(designation->text(), QStringLiteral("Труба 273 x 10 - 30ХГСА ГОСТ 23270-89"));
-        // The grade box takes Backspace only, and the designation follows it.
+        // The grade box takes Backspace only; a grade shortened to none of
+        // the list takes the designation away at once, the mass stays.
         grade->lineEdit()->setCursorPosition(grade->currentText().size());
         testing_support::typeKeys(grade->lineEdit(), "Z1\b");
         QCOMPARE(grade->currentText(), QStringLiteral("30ХГС"));
-        QCOMPARE(designation->text(), QStringLiteral("Труба 273 x 10 - 30ХГС ГОСТ 23270-89"));
+        QCOMPARE(designation->text(), QString());
+        QCOMPARE(result->text(), localized("64,86"));
     }
 
     void modeSwitchKeepsTheNumber()
@@ -408,7 +410,7 @@ private slots:
             child<QRadioButton>(w, option)->click();
             auto* diameters = child<QListWidget>(w, "Список1");
             for (int row = 0; row < diameters->count(); ++row) {
-                diameters->setCurrentRow(row);
+                testing_support::clickEntry(diameters, row);
                 QVERIFY2(child<QListWidget>(w, "Список2")->count() > 0, qPrintable(diameters->item(row)->text()));
                 QVERIFY(!child<QLineEdit>(w, "Текст12")->text().isEmpty());
             }

@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 
@@ -11,13 +12,7 @@ using testing_support::open;
 
 namespace {
 
-void choose(QComboBox* combo, const QString& item)
-{
-    const int index = combo->findText(item, Qt::MatchExactly);
-    QVERIFY2(index >= 0, qPrintable(item));
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-}
+void choose(QComboBox* combo, const QString& item) { testing_support::pickEntry(combo, item); }
 
 QString label(QWidget* w, const char* name) { return child<QLabel>(w, QString::fromUtf8(name))->text(); }
 
@@ -149,15 +144,34 @@ private slots:
                            "(А) по ГОСТ 8509, марки Ст3сп, категории 2."));
     }
 
-    void gradeAndTypedTextChangeNothing()
+    void gradeChangesNothing()
     {
         QWidget* w = open(QStringLiteral("Primer_o"));
         const QStringList before = windowState(w);
         choose(child<QComboBox>(w, "Комбо1"), QStringLiteral("Ст6сп"));
         QCOMPARE(windowState(w), before);
-        child<QComboBox>(w, "Комбо2")->setEditText(QStringLiteral("швеллер"));
-        child<QComboBox>(w, "Комбо4")->setEditText(QStringLiteral("Рельс по ГОСТ 19240-73"));
-        QCOMPARE(windowState(w), before);
+    }
+
+    // A text typed over a list's entry shows nothing that belongs to the
+    // entry it replaced; typed out to another entry, that entry counts as
+    // chosen.
+    void typedTextShowsNothingOfAnotherEntry()
+    {
+        QWidget* w = open(QStringLiteral("Primer_o"));
+        auto* products = child<QComboBox>(w, "Комбо2");
+        products->lineEdit()->selectAll();
+        testing_support::typeKeys(products->lineEdit(), QStringLiteral("швел"));
+        QCOMPARE(label(w, "Метка15"), QString());
+
+        auto* examples = child<QComboBox>(w, "Комбо4");
+        examples->lineEdit()->selectAll();
+        testing_support::typeKeys(examples->lineEdit(), QStringLiteral("Рельс"));
+        QCOMPARE(label(w, "Метка20"), QString());
+        QCOMPARE(shownPictures(w), QStringList());
+        testing_support::typeKeys(examples->lineEdit(), QStringLiteral(" по ГОСТ 19240-73"));
+        QCOMPARE(examples->currentIndex(), examples->findText(QStringLiteral("Рельс по ГОСТ 19240-73")));
+        QVERIFY(!label(w, "Метка20").isEmpty());
+        QCOMPARE(shownPictures(w).size(), 1);
     }
 
     void exitClosesTheWindow()

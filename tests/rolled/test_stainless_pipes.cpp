@@ -536,16 +536,17 @@ private slots:
         QCOMPARE(selectedText(walls), u"0,2"_qs);
     }
 
-    // A grade shortened with Backspace names no steel: the next computation
-    // fails and empties both results instead of showing a mass of 0.
+    // A grade shortened with Backspace names no steel: both results empty at
+    // once, without a message, and every later computation fails the same
+    // way instead of showing a mass of 0; picking a grade computes again.
     void shortenedGradeEmptiesTheResults()
     {
         QWidget* w = testing_support::open(u"Форма29"_qs);
         auto* grade = child<QComboBox>(w, u"Комбо1"_qs);
         testing_support::typeKeys(grade->lineEdit(), u"\bX"_qs);
         QCOMPARE(grade->currentText(), u"12Х18Н10"_qs);
-        // Nothing runs at once.
-        QCOMPARE(child<QLineEdit>(w, u"Текст3"_qs)->text(), u"0,024"_qs);
+        QCOMPARE(child<QLineEdit>(w, u"Текст3"_qs)->text(), QString());
+        QCOMPARE(child<QLineEdit>(w, u"Текст4"_qs)->text(), QString());
         child<QLineEdit>(w, u"Текст1"_qs)->setText(u"2000"_qs);
         QCOMPARE(child<QLineEdit>(w, u"Текст3"_qs)->text(), QString());
         QCOMPARE(child<QLineEdit>(w, u"Текст4"_qs)->text(), QString());
@@ -553,6 +554,9 @@ private slots:
         QCOMPARE(child<QLineEdit>(w, u"Текст3"_qs)->text(), QString());
         QCOMPARE(child<QLineEdit>(w, u"Текст4"_qs)->text(), QString());
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
+        selectItem(grade, u"12Х18Н10Т"_qs);
+        QCOMPARE(child<QLineEdit>(w, u"Текст4"_qs)->text(), u"Труба 5x0,2-12Х18Н10Т ГОСТ 9941-81"_qs);
+        QVERIFY(!child<QLineEdit>(w, u"Текст3"_qs)->text().isEmpty());
     }
 
     void failedLengthEmptiesTheResults()

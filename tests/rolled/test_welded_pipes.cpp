@@ -652,7 +652,7 @@ private slots:
             child<QRadioButton>(w, option)->click();
             auto* diameters = child<QListWidget>(w, "Комбо7");
             for (int row = 0; row < diameters->count(); ++row) {
-                diameters->setCurrentRow(row);
+                testing_support::clickEntry(diameters, row);
                 QVERIFY2(child<QListWidget>(w, "Комбо8")->count() >= 2, qPrintable(diameters->item(row)->text()));
                 QVERIFY(!child<QLineEdit>(w, "Текст12")->text().isEmpty());
             }

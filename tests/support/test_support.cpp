@@ -3,7 +3,16 @@
 #include "app/window_registry_ui.h"
 #include "common/settings_file.h"
 
+#include <QAbstractItemView>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QListWidget>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QWheelEvent>
 #include <QLocale>
 #include <QTemporaryDir>
 
@@ -91,6 +100,98 @@ void typeKeys(QWidget* widget, const QString& text)
         QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
         QApplication::sendEvent(widget, &release);
     }
+}
+
+void pasteText(QLineEdit* field, const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    field->selectAll();
+    field->paste();
+}
+
+void clickEntry(QListWidget* list, int row)
+{
+    QListWidgetItem* item = list->item(row);
+    QVERIFY2(item, qPrintable(QStringLiteral("%1 has no entry %2").arg(list->objectName()).arg(row)));
+    list->scrollToItem(item);
+    // An entry wider than the list is clicked where it shows.
+    const QPoint at = list->visualItemRect(item).intersected(list->viewport()->rect()).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+void clickEntry(QListWidget* list, const QString& text)
+{
+    const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    QVERIFY2(found.size() == 1, qPrintable(QStringLiteral("%1 has no one entry \"%2\"").arg(list->objectName(), text)));
+    clickEntry(list, list->row(found.front()));
+}
+
+void chooseEntryByKeys(QListWidget* list, int row)
+{
+    QVERIFY2(row >= 0 && row < list->count(),
+             qPrintable(QStringLiteral("%1 has no entry %2").arg(list->objectName()).arg(row)));
+    if (list->currentRow() < 0)
+        QTest::keyClick(list, Qt::Key_Home);
+    while (list->currentRow() < row)
+        QTest::keyClick(list, Qt::Key_Down);
+    while (list->currentRow() > row)
+        QTest::keyClick(list, Qt::Key_Up);
+}
+
+void pickEntry(QComboBox* box, int index)
+{
+    QVERIFY2(index >= 0 && index < box->count(),
+             qPrintable(QStringLiteral("%1 has no entry %2").arg(box->objectName()).arg(index)));
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = box->isEditable();
+    option.subControls = QStyle::SC_All;
+    const QPoint arrow
+        = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, box).center();
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, arrow);
+    QAbstractItemView* list = box->view();
+    QVERIFY2(list->isVisible(), qPrintable(box->objectName() + QStringLiteral(" did not open")));
+
+    QWidget* viewport = list->viewport();
+    const auto moveTo = [viewport](QPoint at) {
+        QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+    };
+    // The open list takes no click until the pointer has moved away from
+    // where the click that opened it was: the pointer comes in from the
+    // list's far corner. The entry under it becomes current and may scroll
+    // the list, so the entry is brought into view only after that.
+    const QPoint clickedAt = viewport->mapFromGlobal(box->mapToGlobal(arrow));
+    const QRect area = viewport->rect();
+    moveTo(QPoint(clickedAt.x() > area.center().x() ? area.left() : area.right(),
+                  clickedAt.y() > area.center().y() ? area.top() : area.bottom()));
+    const QModelIndex entry = box->model()->index(index, box->modelColumn(), box->rootModelIndex());
+    list->scrollTo(entry);
+    const QPoint target = list->visualRect(entry).intersected(area).center();
+    moveTo(target);
+    QVERIFY2(list->currentIndex().row() == index,
+             qPrintable(QStringLiteral("the pointer is not on entry %1 of %2").arg(index).arg(box->objectName())));
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, target);
+    QVERIFY2(!list->isVisible(), qPrintable(box->objectName() + QStringLiteral(" stayed open")));
+}
+
+void pickEntry(QComboBox* box, const QString& text)
+{
+    const int index = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    QVERIFY2(index >= 0, qPrintable(QStringLiteral("%1 has no entry \"%2\"").arg(box->objectName(), text)));
+    pickEntry(box, index);
+}
+
+void turnWheel(QWidget* widget, int notches)
+{
+    QWidget* target = widget;
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget))
+        target = area->viewport();
+    const QPointF at = QPointF(target->rect().center());
+    QWheelEvent wheel(at, QPointF(target->mapToGlobal(at.toPoint())), QPoint(), QPoint(0, 120 * notches),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &wheel);
 }
 
 } // namespace testing_support

@@ -9,6 +9,10 @@
 #include <QTest>
 #include <QWidget>
 
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+
 namespace testing_support {
 
 // Prepares the application; called by LARBEN_TEST_MAIN.
@@ -34,6 +38,30 @@ void closeAllWindows();
 // Types text into the focused-or-given widget key by key (through its key
 // filter).
 void typeKeys(QWidget* widget, const QString& text);
+
+// Replaces the text box's text by pasting the text from the clipboard, as
+// the box's own Paste does (key filters do not see it).
+void pasteText(QLineEdit* field, const QString& text);
+
+// Clicks an entry of a list box with the mouse as a user does: the entry is
+// scrolled into view, then pressed and released on its rectangle. By text:
+// the one entry that reads exactly so (the test fails without one).
+void clickEntry(QListWidget* list, int row);
+void clickEntry(QListWidget* list, const QString& text);
+
+// Moves a list box to an entry with the arrow keys from where it stands
+// (Home first when no entry is current).
+void chooseEntryByKeys(QListWidget* list, int row);
+
+// Picks an entry of a drop-down list from its opened list: a click on the
+// box's arrow opens it, the pointer moves onto the entry, a click picks it.
+// By text: the entry that reads exactly so (the test fails without one).
+void pickEntry(QComboBox* box, int index);
+void pickEntry(QComboBox* box, const QString& text);
+
+// Turns the mouse wheel over the widget (over a list's viewport for a list)
+// by whole notches, away from the user for positive ones.
+void turnWheel(QWidget* widget, int notches);
 
 } // namespace testing_support
 

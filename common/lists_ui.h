@@ -1,0 +1,41 @@
+#pragma once
+// How the list boxes and drop-down lists of every window behave alike: which
+// entry a list box has chosen and when a new choice is reported, what typing
+// into an editable drop-down list does to the results it feeds, and the
+// mouse wheel, which never changes a choice the user did not make.
+#include <QString>
+
+#include <functional>
+
+class QComboBox;
+class QListWidget;
+class QObject;
+
+// The text of the list box's current entry: the one a click, an arrow key,
+// Home or End or a typed first letter moved to; empty when there is none.
+// A mouse press makes an entry current before it selects it, so this, and
+// not the selection, is what a handler of the change reads.
+QString currentItemText(const QListWidget* list);
+
+// Runs the action each time another entry of the list box becomes current,
+// by the mouse, the keys or code with the list's signals open; emptying the
+// list runs nothing.
+void onEntryChosen(QListWidget* list, QObject* context, std::function<void()> action);
+
+// True when the text of the drop-down list reads exactly as one of its
+// entries.
+bool textIsEntry(const QComboBox* box);
+
+// Typing into an editable drop-down list. After each edit by the user (a
+// character typed or deleted, a paste) a text that is one of the entries
+// counts as choosing that entry: it becomes the current one and `chosen`
+// runs, as on a pick from the list. Any other text runs `leftEntries`, which
+// empties the results the list feeds without showing a message. Texts set by
+// code run neither.
+void onListTextEdited(QComboBox* box, QObject* context, std::function<void()> chosen,
+                      std::function<void()> leftEntries);
+
+// Once for the whole program: a drop-down list or list box that does not
+// have the keyboard focus ignores the mouse wheel, and the wheel passing
+// over one does not give it the focus.
+void installWheelGuard();
