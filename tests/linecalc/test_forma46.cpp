@@ -101,7 +101,6 @@ private slots:
         QTest::newRow("power in parentheses") << "4*(3^2)" << "" << "36";
         QTest::newRow("sine of half pi") << "sin(pi/2)" << "" << "1";
         QTest::newRow("capitals and cyrillic pi") << "SIN(ПИ/2)" << "" << "1";
-        QTest::newRow("pi glued to a digit") << "2pi" << "" << "23,1415926535898";
         QTest::newRow("decimal point") << "3.5*2" << "" << "7";
         QTest::newRow("decimal comma") << "3,5*2" << "" << "7";
         QTest::newRow("e is Euler's number") << "e" << "" << "2,71828182845905";
@@ -138,8 +137,7 @@ private slots:
         Форма46* w = openCalculator();
         enter(w, QStringLiteral("120+(123-12)*4+3*Пи"));
         QCOMPARE(resultField(w)->text(), formatNumber(120 + (123 - 12) * 4 + 3 * 3.14159265358979));
-        QCOMPARE(child<QLineEdit>(w, QStringLiteral("Текст3"))->text(),
-                 QStringLiteral("120+(123-12)*4+3*3,14159265358979"));
+        QCOMPARE(child<QLineEdit>(w, QStringLiteral("Текст3"))->text(), QStringLiteral("120+(123-12)*4+3*PI"));
     }
 
     void equalsKeyEvaluates()
@@ -181,6 +179,8 @@ private slots:
         QTest::newRow("surplus operand") << "2 3" << true;
         QTest::newRow("surplus parenthesis") << "2+3)" << true;
         QTest::newRow("function glued to number") << "sin2" << true;
+        QTest::newRow("number glued to pi") << "2pi" << true;
+        QTest::newRow("number glued to a function") << "3sin(1)" << true;
         QTest::newRow("division by zero") << "1/0" << true;
         QTest::newRow("two signs") << "--3" << true;
         QTest::newRow("overflow") << "exp(1000)" << true;
