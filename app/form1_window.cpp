@@ -411,7 +411,7 @@ void Форма1::load()
     // A width beyond any screen is taken for a damaged record.
     const double width = (std::isfinite(stored) && stored > kWidth && stored < 1.0e6) ? stored : kWidth;
     m_widthTwips = width;
-    resize(tw(width), tw(kNormalHeight));
+    resizeTw(this, int(std::lround(width)), kNormalHeight);
     m_minimize->setEnabled(true);
     m_normal->setEnabled(true);
     centerOnScreen(this);
@@ -419,9 +419,10 @@ void Форма1::load()
 
 void Форма1::saveWidth() const
 {
-    // Pixels hold whole multiples of 15 twips: a width the user did not change
-    // goes back exactly as it was read.
-    const double widthTwips = width() == tw(m_widthTwips) ? m_widthTwips : toTwips(width());
+    // The outer width, as it was read. Pixels hold whole multiples of 15
+    // twips: a width the user did not change goes back exactly as it was read.
+    const int outer = outerSize(this).width();
+    const double widthTwips = outer == tw(m_widthTwips) ? m_widthTwips : toTwips(outer);
     SettingsFile::writeDouble(SettingsPos::MainWidth, widthTwips);
 }
 
@@ -455,14 +456,14 @@ void Форма1::Заново()
 
 void Форма1::minimize()
 {
-    resize(width(), tw(kCompactHeight));
+    resizeTw(this, int(toTwips(outerSize(this).width())), kCompactHeight);
     m_minimize->setEnabled(false);
     m_normal->setEnabled(true);
 }
 
 void Форма1::normalSize()
 {
-    resize(width(), tw(kNormalHeight));
+    resizeTw(this, int(toTwips(outerSize(this).width())), kNormalHeight);
     m_minimize->setEnabled(true);
     m_normal->setEnabled(false);
 }

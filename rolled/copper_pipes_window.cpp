@@ -82,7 +82,7 @@ void chooseFirst(QComboBox* box)
 void Трубы_медные::createControls()
 {
     setupWindow(this, u"Трубы_медные"_qs, u"Трубы медные"_qs, u":/rolled/copper_icon.svg"_qs);
-    resizeTw(this, 7305, 5190);
+    resizeClientTw(this, 7305, 5190);
     setFixedSize(size());
     // The desktop's sans face runs wider than the original one: a smaller
     // size keeps the captions inside their fields.

@@ -59,7 +59,7 @@ void Форма42::createControls()
     // Frames, options and labels share the window's colour; the text boxes
     // stay white.
     setWindowColour(this, qRgb(255, 224, 192));
-    resizeTw(this, 5100, 6060);
+    resizeClientTw(this, 5100, 6060);
     setFixedSize(size());
 
     Рамка1 = makeFrame(this, QStringLiteral("Рамка1"), QStringLiteral("Считать"), 120, 120, 4335, 495);

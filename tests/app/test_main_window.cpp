@@ -23,7 +23,18 @@ class MainWindowTest : public QObject {
     static Форма1* openMain() { return static_cast<Форма1*>(testing_support::open(QStringLiteral("Форма1"))); }
     static QAction* action(QWidget* w, const QString& name) { return child<QAction>(w, name); }
     static void removeSettings() { QFile::remove(SettingsFile::path()); }
-    static double widthInTwips(QWidget* w) { return toTwips(w->width()); }
+    // The window's own surface, below the menu bar, in window coordinates.
+    static QRect surface(QMainWindow* w) { return w->centralWidget()->geometry(); }
+    // The lowest edge of the named controls, in window coordinates.
+    static int bottomOf(QMainWindow* w, const QStringList& names)
+    {
+        int bottom = 0;
+        for (const QString& name : names) {
+            const QWidget* c = child<QWidget>(w, name);
+            bottom = std::max(bottom, c->mapTo(w, QPoint(0, c->height())).y());
+        }
+        return bottom;
+    }
 
 private slots:
     void cleanup()
@@ -37,8 +48,7 @@ private slots:
         removeSettings();
         Форма1* w = openMain();
         QCOMPARE(w->windowTitle(), productTitle());
-        QCOMPARE(w->width(), tw(7860));
-        QCOMPARE(w->height(), tw(3650));
+        QCOMPARE(outerSize(w), QSize(tw(7860), tw(3650)));
         QCOMPARE(child<QLineEdit>(w, QStringLiteral("Поле1"))->text(), QStringLiteral("0"));
         QCOMPARE(child<QLineEdit>(w, QStringLiteral("Поле2"))->text(), QStringLiteral("0"));
         w->close();
@@ -68,7 +78,7 @@ private slots:
         removeSettings();
         SettingsFile::writeDouble(SettingsPos::MainWidth, stored);
         Форма1* w = openMain();
-        QCOMPARE(w->width(), tw(shown));
+        QCOMPARE(outerSize(w).width(), tw(shown));
         w->close();
         // The width goes back as it came when the user did not change it.
         QCOMPARE(SettingsFile::readDouble(SettingsPos::MainWidth), shown);
@@ -78,11 +88,19 @@ private slots:
     {
         removeSettings();
         Форма1* w = openMain();
-        w->resize(tw(10500), w->height());
+        // The user drags the border out to 10500 twips.
+        resizeTw(w, 10500, Форма1::kNormalHeight);
         w->close();
         QCOMPARE(SettingsFile::readDouble(SettingsPos::MainWidth), 10500.0);
         w = openMain();
-        QCOMPARE(w->width(), tw(10500));
+        QCOMPARE(outerSize(w).width(), tw(10500));
+        // Again and again: the window neither grows nor shrinks by its frame.
+        for (int run = 0; run < 3; ++run) {
+            w->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            w = openMain();
+        }
+        QCOMPARE(outerSize(w).width(), tw(10500));
     }
 
     void compactAndNormalHeight()
@@ -93,16 +111,16 @@ private slots:
         QVERIFY(minim->isEnabled() && norm->isEnabled());
         const int width = w->width();
         minim->trigger();
-        QCOMPARE(w->height(), tw(1700));
+        QCOMPARE(outerSize(w).height(), tw(1700));
         QCOMPARE(w->width(), width);
         QVERIFY(!minim->isEnabled() && norm->isEnabled());
         norm->trigger();
-        QCOMPARE(w->height(), tw(3650));
+        QCOMPARE(outerSize(w).height(), tw(3650));
         QVERIFY(minim->isEnabled() && !norm->isEnabled());
         minim->trigger();
         w->close();
         w = openMain();
-        QCOMPARE(w->height(), tw(3650));
+        QCOMPARE(outerSize(w).height(), tw(3650));
         QVERIFY(action(w, QStringLiteral("minim"))->isEnabled());
         QVERIFY(action(w, QStringLiteral("norm"))->isEnabled());
     }
@@ -123,7 +141,7 @@ private slots:
         QWidget other;
         other.show();
         Форма1* w = openMain();
-        w->resize(tw(9000), w->height());
+        resizeTw(w, 9000, Форма1::kNormalHeight);
         action(w, QStringLiteral("Выход"))->trigger();
         QCOMPARE(SettingsFile::readDouble(SettingsPos::MainWidth), 9000.0);
         QVERIFY(!other.isVisible());

@@ -311,7 +311,8 @@ private slots:
         QVERIFY(calc && calc->isVisible());
         QVERIFY(!existingWindow(QStringLiteral("Форма1")));
 
-        calc->resize(tw(4800), calc->height());
+        // The user drags the border out to 4800 twips.
+        resizeTw(calc, 4800, Форма46::kHeight);
         clickKey(calc, QStringLiteral("кн_1_1"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!existingWindow(QStringLiteral("Форма46")));
@@ -338,8 +339,7 @@ private slots:
         if (stored != 0.0)
             SettingsFile::writeDouble(SettingsPos::LineCalcWidth, stored);
         Форма46* w = openCalculator();
-        QCOMPARE(w->width(), tw(width));
-        QCOMPARE(w->height(), tw(Форма46::kHeight));
+        QCOMPARE(outerSize(w), QSize(tw(width), tw(Форма46::kHeight)));
     }
 
     void closingWritesWidthAfterTheMainWindowsRecord()
@@ -356,11 +356,11 @@ private slots:
     {
         Форма46* w = openCalculator();
         w->resize(tw(2000), tw(5000));
-        QCOMPARE(w->width(), tw(Форма46::kMinWidth));
-        QCOMPARE(w->height(), tw(Форма46::kHeight));
+        QCOMPARE(outerSize(w), QSize(tw(Форма46::kMinWidth), tw(Форма46::kHeight)));
 
-        w->resize(tw(6000), w->height());
-        const int width = int(toTwips(w->width()));
+        resizeTw(w, 6000, Форма46::kHeight);
+        const int width = int(toTwips(outerSize(w).width()));
+        QCOMPARE(width, 6000);
         QCOMPARE(expressionField(w)->width(), tw(width - 325));
         QCOMPARE(resultField(w)->width(), tw(width - 1045));
         QCOMPARE(historyList(w)->width(), expressionField(w)->width());
