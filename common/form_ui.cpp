@@ -33,6 +33,7 @@ void placeTw(QWidget* w, int left, int top, int width, int height)
 namespace {
 
 constexpr QMargins kUsualFrame(kUsualBorder, kUsualTitleBar, kUsualBorder, kUsualBorder);
+const QString kFrameWatcherName = QStringLiteral("larbenFrameWatcher");
 
 // The frame the platform reports for a shown window, when it is a real
 // window decoration: the offscreen platform reports a thin border without a
@@ -75,7 +76,7 @@ public:
     explicit FrameWatcher(QWidget* window)
         : QObject(window), m_window(window)
     {
-        setObjectName(QStringLiteral("larbenFrameWatcher"));
+        setObjectName(kFrameWatcherName);
         window->installEventFilter(this);
     }
 
@@ -132,7 +133,7 @@ void resizeTw(QWidget* window, int width, int height)
 {
     const bool frameKnown = !window->isWindow() || reportedFrame(window).has_value();
     window->resize(insideSizeTw(window, width, height));
-    if (!frameKnown && !window->findChild<FrameWatcher*>(QString(), Qt::FindDirectChildrenOnly))
+    if (!frameKnown && !window->findChild<QObject*>(kFrameWatcherName, Qt::FindDirectChildrenOnly))
         new FrameWatcher(window);
 }
 
