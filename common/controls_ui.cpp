@@ -267,6 +267,22 @@ QRect WrappingRadioButton::textRect() const
     return QRect(indicatorWidth + spacing, 0, width() - indicatorWidth - spacing, height());
 }
 
+QFont WrappingRadioButton::captionFont() const
+{
+    double size = font().pointSizeF();
+    const QObjectList group = parent() ? parent()->children() : QObjectList { const_cast<WrappingRadioButton*>(this) };
+    for (const QObject* sibling : group) {
+        if (const auto* option = dynamic_cast<const WrappingRadioButton*>(sibling)) {
+            QFont fitted = option->font();
+            fitted.setPointSizeF(std::min(size, fitted.pointSizeF()));
+            size = fittingFont(fitted, option->textRect(), kTextFlags, option->text()).pointSizeF();
+        }
+    }
+    QFont caption = font();
+    caption.setPointSizeF(size);
+    return caption;
+}
+
 void WrappingRadioButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -281,7 +297,7 @@ void WrappingRadioButton::paintEvent(QPaintEvent*)
 
     const QRect textRect = this->textRect();
     constexpr int flags = kTextFlags;
-    painter.setFont(fittingFont(font(), textRect, flags, text()));
+    painter.setFont(captionFont());
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     painter.drawText(textRect, flags, text());
     if (hasFocus()) {

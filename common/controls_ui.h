@@ -81,7 +81,9 @@ using CaptionTexts = std::function<QStringList(const QWidget* control)>;
 void fitCaptionGroup(const QList<QWidget*>& controls, const CaptionTexts& texts = {});
 
 // An option button whose caption wraps onto several lines inside its box;
-// the whole box takes the click.
+// the whole box takes the click. The wrapping options of one container are
+// one group: they show their captions in one size, the largest at which
+// each fits (fitCaptionGroup), whatever their designed sizes.
 class WrappingRadioButton : public QRadioButton {
 public:
     using QRadioButton::QRadioButton;
@@ -89,6 +91,8 @@ public:
     // Where the caption wraps: the box beside the mark, full height.
     QRect textRect() const;
     static constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+    // The font the caption shows in: the button's own, at the group's size.
+    QFont captionFont() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

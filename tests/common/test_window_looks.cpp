@@ -146,6 +146,25 @@ private slots:
         QVERIFY(key->font().pointSizeF() < 9.75);
     }
 
+    // The wrapping options of one frame show one size, even where only one
+    // of them needs a smaller one.
+    void wrappingOptionsOfAFrameShowOneSize()
+    {
+        QWidget window;
+        QGroupBox* frame = makeFrame(&window, QStringLiteral("Рамка2"), QStringLiteral("Считать"), 0, 0, 4095, 735);
+        frame->setFont(sansFont(8.25, true));
+        auto* roomy = makeControl<WrappingRadioButton>(frame, QStringLiteral("Опция1"));
+        roomy->setText(QStringLiteral("длину по массе"));
+        placeTw(roomy, 2640, 120, 1335, 495);
+        auto* tight = makeControl<WrappingRadioButton>(frame, QStringLiteral("Опция2"));
+        tight->setText(QStringLiteral("массу по длине и ещё немного"));
+        placeTw(tight, 240, 240, 1455, 375);
+        const QFont tightAlone = fittingFont(tight->font(), tight->textRect(), WrappingRadioButton::kTextFlags, tight->text());
+        QVERIFY(tightAlone.pointSizeF() < 8.25);
+        QCOMPARE(roomy->captionFont().pointSizeF(), tightAlone.pointSizeF());
+        QCOMPARE(tight->captionFont().pointSizeF(), tightAlone.pointSizeF());
+    }
+
     // Without a window manager's frame (the offscreen platform) the window
     // is given the usual frame: its outer size is the designed one.
     void outerSizeIsTheDesignedOne()
