@@ -26,7 +26,8 @@ namespace {
 
 int usage()
 {
-    std::fprintf(stderr, "usage: window_shot <ClassName> <out.png> | --list | --menu <n> <out.png> | --message <out.png>\n");
+    std::fprintf(stderr, "usage: window_shot <ClassName> <out.png> | --list | --menu <n> <out.png>"
+                         " | --message <out.png>\n");
     return 2;
 }
 

@@ -59,7 +59,9 @@ void shiftLimits(QWidget* window, int dx, int dy)
 {
     const QSize min = window->minimumSize();
     const QSize max = window->maximumSize();
-    const auto shifted = [](int limit, int delta, int unset) { return limit == unset ? unset : std::max(0, limit + delta); };
+    const auto shifted = [](int limit, int delta, int unset) {
+        return limit == unset ? unset : std::max(0, limit + delta);
+    };
     const QSize newMin(shifted(min.width(), dx, 0), shifted(min.height(), dy, 0));
     const QSize newMax(shifted(max.width(), dx, QWIDGETSIZE_MAX), shifted(max.height(), dy, QWIDGETSIZE_MAX));
     // Widen the upper limit before the lower one and narrow the lower first,
@@ -100,7 +102,8 @@ protected:
         QMetaObject::invokeMethod(
             this,
             [this, window, delta] {
-                if (window && !delta.isNull() && !(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+                const bool framed = !(window && window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+                if (window && framed && !delta.isNull()) {
                     shiftLimits(window, delta.width(), delta.height());
                     window->resize(window->size() + delta);
                 }

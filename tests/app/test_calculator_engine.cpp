@@ -385,7 +385,8 @@ private slots:
         QTest::newRow("sin of Y 180, rounded to 0") << "round:_2 Y:180 Y sin" << "0" << "0" << none;
         QTest::newRow("tg 90 degrees has no value") << "X:90 tg" << "90" << "0" << QStringList { calc_text::kOffScale };
         QTest::newRow("ctg 90 degrees") << "X:90 ctg" << "0" << "0" << none;
-        QTest::newRow("ctg 180 degrees refused like ctg 0") << "X:180 ctg" << "180" << "0" << QStringList { calc_text::kBadArgument };
+        QTest::newRow("ctg 180 degrees refused like ctg 0")
+            << "X:180 ctg" << "180" << "0" << QStringList { calc_text::kBadArgument };
         QTest::newRow("cos in radians") << "rad X:0 cos" << "1" << "0" << none;
         QTest::newRow("ctg 0 refused") << "X:0 ctg" << "0" << "0" << QStringList { calc_text::kBadArgument };
         QTest::newRow("ctg 0 radians refused") << "rad X:0 ctg" << "0" << "0" << QStringList { calc_text::kBadArgument };

@@ -275,7 +275,10 @@ private slots:
         const int keysLeft = child<QWidget>(w, QStringLiteral("X_Y"))->x();
         QVERIFY2(left >= 0 && right >= 0 && bottom >= 0, "a control runs past the window's edge");
         QVERIFY2(std::abs(right - keysLeft) <= 4 && std::abs(bottom - keysLeft) <= 4,
-                 qPrintable(QStringLiteral("margins left %1, right %2, bottom %3").arg(keysLeft).arg(right).arg(bottom)));
+                 qPrintable(QStringLiteral("margins left %1, right %2, bottom %3")
+                                .arg(keysLeft)
+                                .arg(right)
+                                .arg(bottom)));
     }
 
     // Each row of function keys, the digit keys and the other groups show

@@ -45,11 +45,13 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("lines");
         QTest::newRow("input error") << inputErrorText() << 3;
-        QTest::newRow("carriage return") << QStringLiteral("У Вас старая версия MicrosoftOffice!\rили отсутствует Microsoft Access") << 2;
+        QTest::newRow("carriage return")
+            << QStringLiteral("У Вас старая версия MicrosoftOffice!\rили отсутствует Microsoft Access") << 2;
         QTest::newRow("one short line") << QStringLiteral("выполните сначала расчет!") << 1;
-        QTest::newRow("long lines") << QStringLiteral("Это очень длинная строка сообщения, которую нельзя переносить по словам,\n"
-                                                      "и вторая такая же длинная строка сообщения без переносов внутри неё.")
-                                    << 2;
+        QTest::newRow("long lines")
+            << QStringLiteral("Это очень длинная строка сообщения, которую нельзя переносить по словам,\n"
+                              "и вторая такая же длинная строка сообщения без переносов внутри неё.")
+            << 2;
     }
     void messageKeepsItsLines()
     {
@@ -67,7 +69,8 @@ private slots:
     {
         QWidget owner;
         for (QWidget* parent : {static_cast<QWidget*>(nullptr), &owner}) {
-            const std::unique_ptr<QMessageBox> box(makeMessageBox(parent, QStringLiteral("калькулятор уже загружен!")));
+            const QString text = QStringLiteral("калькулятор уже загружен!");
+            const std::unique_ptr<QMessageBox> box(makeMessageBox(parent, text));
             QVERIFY(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
             QCOMPARE(box->windowTitle(), kSorryTitle);
             QCOMPARE(box->icon(), QMessageBox::Information);
@@ -84,7 +87,8 @@ private slots:
         setWindowColour(&window, qRgb(255, 224, 192));
         QGroupBox* frame = makeFrame(&window, QStringLiteral("Рамка1"), QStringLiteral("Считать"), 120, 120, 4335, 495);
         frame->setFont(sansFont(8.25, true));
-        QRadioButton* option = makeOption(frame, QStringLiteral("Опция1"), QStringLiteral("массу по длине"), 120, 240, 1815, 195);
+        QRadioButton* option
+            = makeOption(frame, QStringLiteral("Опция1"), QStringLiteral("массу по длине"), 120, 240, 1815, 195);
         auto* box = dynamic_cast<FrameBox*>(frame);
         QVERIFY(box);
         window.show();
@@ -121,7 +125,8 @@ private slots:
         QWidget window;
         QList<QWidget*> keys;
         for (int i = 0; i < captions.size(); ++i) {
-            QPushButton* key = makeButton(&window, QStringLiteral("key%1").arg(i), captions[i], 120 + i * 800, 120, 800, 340);
+            QPushButton* key
+                = makeButton(&window, QStringLiteral("key%1").arg(i), captions[i], 120 + i * 800, 120, 800, 340);
             key->setFont(sansFont(9.75, true));
             keys << key;
         }
@@ -159,7 +164,8 @@ private slots:
         auto* tight = makeControl<WrappingRadioButton>(frame, QStringLiteral("Опция2"));
         tight->setText(QStringLiteral("массу по длине и ещё немного"));
         placeTw(tight, 240, 240, 1455, 375);
-        const QFont tightAlone = fittingFont(tight->font(), tight->textRect(), WrappingRadioButton::kTextFlags, tight->text());
+        const QFont tightAlone
+            = fittingFont(tight->font(), tight->textRect(), WrappingRadioButton::kTextFlags, tight->text());
         QVERIFY(tightAlone.pointSizeF() < 8.25);
         QCOMPARE(roomy->captionFont().pointSizeF(), tightAlone.pointSizeF());
         QCOMPARE(tight->captionFont().pointSizeF(), tightAlone.pointSizeF());
