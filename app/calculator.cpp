@@ -5,6 +5,7 @@
 #include "common/rounding.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -80,9 +81,30 @@ OperationKey keyOf(Operation op)
     return { op, QString(), QString() };
 }
 
-double toRadians(double v, bool radians)
+// Sine, cosine and tangent of an angle in degrees or radians. Degrees are
+// reduced to the nearest multiple of 90° exactly before the remainder is
+// converted with the double's own π, so the standard angles come out as
+// they should: sin 30° = 0,5, tg 45° = 1, cos 90° = 0, sin 180° = 0, and
+// tg 90° has no value.
+struct Trig {
+    double sin, cos, tan;
+};
+
+Trig trigOf(double v, bool radians)
 {
-    return radians ? v : v / 180 * kPi;
+    if (radians)
+        return { std::sin(v), std::cos(v), std::tan(v) };
+    const double turns = std::nearbyint(v / 90);
+    const double rest = (v - turns * 90) * (std::numbers::pi / 180);
+    const double s = std::sin(rest);
+    const double c = std::cos(rest);
+    const double t = std::tan(rest);
+    switch (int(std::fmod(turns, 4.0) + 4) % 4) {
+    case 1: return { c, -s, -1 / t };
+    case 2: return { -s, -c, t };
+    case 3: return { -c, s, -1 / t };
+    default: return { s, c, t };
+    }
 }
 
 } // namespace
@@ -459,14 +481,14 @@ Outcome Calculator::function(Function f)
     const std::optional<double> v = parseNumber(r);
     if (!v)
         return anyFailure ? *anyFailure : failure(calc_text::kCheckNumber, false);
-    const double a = toRadians(*v, state.radians);
+    const Trig trig = trigOf(*v, state.radians);
     double result = 0;
     switch (f) {
-    case Function::Sin: result = std::sin(a); break;
-    case Function::Cos: result = std::cos(a); break;
-    case Function::Tan: result = std::tan(a); break;
+    case Function::Sin: result = trig.sin; break;
+    case Function::Cos: result = trig.cos; break;
+    case Function::Tan: result = trig.tan; break;
     case Function::Cot: {
-        const double t = std::tan(a);
+        const double t = trig.tan;
         if (t == 0)
             return *anyFailure;
         result = 1 / t;

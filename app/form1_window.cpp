@@ -20,6 +20,7 @@
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPainter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -186,8 +187,7 @@ const std::pair<const char16_t*, const char16_t*> kTwinKeys[] = {
     {u"P_2x", u"P_2y"}, {u"P_3x", u"P_3y"}, {u"Р_х", u"Р_y"}, {u"Р_2_x", u"Р_2_y"}, {u"P_3_x", u"P_3_y"},
 };
 
-// A key of the window. A caption that follows the active register gets the
-// font that fits all its captions, so the font stays when they change.
+// A key of the window in its designed font.
 QPushButton* makeKey(QWidget* parent, const KeyLayout& k)
 {
     const QString caption = QString::fromUtf16(k.caption);
@@ -195,18 +195,67 @@ QPushButton* makeKey(QWidget* parent, const KeyLayout& k)
     key->setToolTip(QString::fromUtf16(k.toolTip));
     if (k.colour != kSystem)
         setButtonColour(key, k.colour);
-    QStringList captions { caption };
+    key->setFont(fontOf(k.font));
+    return key;
+}
+
+// Keys whose captions show in one size: a row of one kind, the twin keys,
+// the clearing keys, the memory keys, the two switches.
+const std::vector<std::vector<const char16_t*>> kCaptionGroups = {
+    {u"К_sin", u"К_cos", u"К_tg", u"К_ctg"},
+    {u"Кнопка22", u"Кнопка23", u"Кнопка24", u"К_actg"},
+    {u"K_ln", u"Р_n_1", u"К_1_a", u"K_log", u"Р_n_2"},
+    {u"P_2x", u"P_2y", u"P_3x", u"P_3y", u"Р_х", u"Р_y", u"Р_2_x", u"Р_2_y", u"P_3_x", u"P_3_y"},
+    {u"К_1", u"К_2", u"К_3", u"К_4", u"К_5", u"К_6", u"К_7", u"К_8", u"К_9", u"К_0"},
+    {u"Кнопка_Cx", u"Кнопка28", u"КнопкаСП"},
+    {u"ХП4", u"ПХ4", u"ХП2", u"ПХ2"},
+    {u"X_Y", u"градусы"},
+};
+
+// Every caption a key shows: those that follow the active register, and
+// the two of each switch.
+QStringList keyCaptions(const QWidget* key)
+{
+    const QString name = key->objectName();
+    if (name == QStringLiteral("X_Y"))
+        return { QStringLiteral("X"), QStringLiteral("Y") };
+    if (name == QStringLiteral("градусы"))
+        return { QStringLiteral("градусы"), QStringLiteral("радианы") };
+    QStringList captions { static_cast<const QPushButton*>(key)->text() };
     for (const RegisterCaption& c : kRegisterCaptions) {
-        if (std::u16string_view(c.key) == k.name)
+        if (QString::fromUtf16(c.key) == name)
             captions << QString::fromUtf16(c.whenX) << QString::fromUtf16(c.whenY);
     }
-    // The desktop's sans face runs wider than the one the keys were drawn for.
-    const QRect face = key->rect().adjusted(3, 2, -3, -2);
-    QFont font = fontOf(k.font);
-    for (const QString& text : captions)
-        font = fittingFont(font, face, Qt::AlignCenter, text);
-    key->setFont(font);
-    return key;
+    return captions;
+}
+
+// The faces "00" and "000" are pictures on keys as narrow as a digit's: the
+// digits keep the height of the other digits and are drawn narrower where
+// the face needs it. The key keeps its caption as its accessible name.
+void drawNarrowFace(QPushButton* key)
+{
+    const QString text = key->text();
+    // A pixel clear of the bevel on either side.
+    const QRect area = captionArea(key).adjusted(1, 0, -1, 0);
+    const QFontMetricsF metrics(key->font());
+    const double natural = metrics.horizontalAdvance(text);
+    const double scale = natural > area.width() ? area.width() / natural : 1.0;
+    const qreal ratio = key->devicePixelRatioF();
+    QPixmap face(area.size() * ratio);
+    face.setDevicePixelRatio(ratio);
+    face.fill(Qt::transparent);
+    QPainter painter(&face);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(key->font());
+    painter.setPen(key->palette().color(QPalette::ButtonText));
+    painter.translate(area.width() / 2.0, 0);
+    painter.scale(scale, 1.0);
+    painter.drawText(QRectF(-natural / 2, 0, natural, area.height()), Qt::AlignCenter, text);
+    painter.end();
+    key->setAccessibleName(text);
+    key->setText(QString());
+    key->setIcon(QIcon(face));
+    key->setIconSize(area.size());
 }
 
 // Only entries of the memory list carry this format, so only they can be
@@ -318,6 +367,15 @@ void Форма1::createControls()
     degrees->setCheckable(true);
     degrees->setFocusPolicy(Qt::NoFocus);
 
+    for (const auto& group : kCaptionGroups) {
+        QList<QWidget*> keys;
+        for (const char16_t* name : group)
+            keys << control<QWidget>(this, QString::fromUtf16(name));
+        fitCaptionGroup(keys, keyCaptions);
+    }
+    for (const char16_t* name : {u"К_00", u"К_000"})
+        drawNarrowFace(control<QPushButton>(this, QString::fromUtf16(name)));
+
     auto* rounding = new QComboBox(m_surface);
     rounding->setObjectName(QStringLiteral("Знак"));
     rounding->setEditable(true);
@@ -407,7 +465,7 @@ void Форма1::load()
     // A width beyond any screen is taken for a damaged record.
     const double width = (std::isfinite(stored) && stored > kWidth && stored < 1.0e6) ? stored : kWidth;
     m_widthTwips = width;
-    resize(tw(width), tw(kNormalHeight));
+    resizeTw(this, int(std::lround(width)), kNormalHeight);
     m_minimize->setEnabled(true);
     m_normal->setEnabled(true);
     centerOnScreen(this);
@@ -415,9 +473,10 @@ void Форма1::load()
 
 void Форма1::saveWidth() const
 {
-    // Pixels hold whole multiples of 15 twips: a width the user did not change
-    // goes back exactly as it was read.
-    const double widthTwips = width() == tw(m_widthTwips) ? m_widthTwips : toTwips(width());
+    // The outer width, as it was read. Pixels hold whole multiples of 15
+    // twips: a width the user did not change goes back exactly as it was read.
+    const int outer = outerSize(this).width();
+    const double widthTwips = outer == tw(m_widthTwips) ? m_widthTwips : toTwips(outer);
     SettingsFile::writeDouble(SettingsPos::MainWidth, widthTwips);
 }
 
@@ -451,14 +510,14 @@ void Форма1::Заново()
 
 void Форма1::minimize()
 {
-    resize(width(), tw(kCompactHeight));
+    resizeTw(this, int(toTwips(outerSize(this).width())), kCompactHeight);
     m_minimize->setEnabled(false);
     m_normal->setEnabled(true);
 }
 
 void Форма1::normalSize()
 {
-    resize(width(), tw(kNormalHeight));
+    resizeTw(this, int(toTwips(outerSize(this).width())), kNormalHeight);
     m_minimize->setEnabled(true);
     m_normal->setEnabled(false);
 }

@@ -1,10 +1,13 @@
+#include "app/single_instance.h"
 #include "app/startup_ui.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    prepareRuntimeFolder();
     QApplication app(argc, argv);
+    setUpApplication();
     if (!startProgram())
         return 0;
     return app.exec();

@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
+#include <algorithm>
 
 namespace {
 
@@ -122,11 +124,28 @@ QString uText(const char16_t* s)
     return s ? QString::fromUtf16(s) : QString();
 }
 
+// Menu bar items closer together than the style sets them, nearly side by
+// side as on the desktop the window was laid out for, so that all its menus
+// fit the window's designed width.
+class CloseItemsStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        constexpr int kItemGap = 2;
+        if (metric == PM_MenuBarItemSpacing)
+            return std::min(kItemGap, QProxyStyle::pixelMetric(metric, option, widget));
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
 } // namespace
 
 void buildMainMenu(Форма1* window)
 {
     QMenuBar* bar = window->menuBar();
+    auto* style = new CloseItemsStyle;
+    style->setParent(bar);
+    bar->setStyle(style);
 
     QMenu* file = bar->addMenu(QStringLiteral("&Файл"));
     file->setObjectName(QStringLiteral("Правка"));

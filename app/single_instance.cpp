@@ -1,9 +1,16 @@
 #include "app/single_instance.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLockFile>
 #include <QStandardPaths>
 #include <memory>
+
+#ifdef Q_OS_UNIX
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 QString instanceLockPath()
 {
@@ -23,4 +30,25 @@ bool acquireSingleInstance()
     // Only a lock whose process has ended counts as stale.
     lock->setStaleLockTime(0);
     return lock->tryLock(0);
+}
+
+void prepareRuntimeFolder()
+{
+#ifdef Q_OS_UNIX
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return;
+    const uid_t uid = geteuid();
+    const passwd* user = getpwuid(uid);
+    const QString name = user ? QString::fromLocal8Bit(user->pw_name) : QString::number(uid);
+    const QString folder = QDir::tempPath() + QStringLiteral("/runtime-") + name;
+    const QByteArray path = QFile::encodeName(folder);
+    mkdir(path.constData(), 0700);
+    struct stat info {};
+    // Only a folder of our own is taken; anything else is left to Qt.
+    if (lstat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != uid)
+        return;
+    if ((info.st_mode & 0777) != 0700 && chmod(path.constData(), 0700) != 0)
+        return;
+    qputenv("XDG_RUNTIME_DIR", path);
+#endif
 }

@@ -8,3 +8,9 @@ bool acquireSingleInstance();
 
 // Where the lock lives.
 QString instanceLockPath();
+
+// Run before the application object exists. A session without
+// XDG_RUNTIME_DIR (a plain console, a bare X server) gets the folder Qt
+// itself falls back to, tmp/runtime-<user>, made private, so that Qt warns
+// about nothing and every copy of the program finds the same lock.
+void prepareRuntimeFolder();

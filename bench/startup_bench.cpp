@@ -3,6 +3,8 @@
 // memory once it is shown. Each child process starts one window, reports and
 // ends; the parent alternates the two kinds and prints medians and ratios.
 //   startup_bench [runs]        (default 15 runs of each)
+#include "app/single_instance.h"
+#include "app/startup_ui.h"
 #include "app/window_registry_ui.h"
 
 #include <QApplication>
@@ -57,6 +59,9 @@ private:
 // program's main window.
 int child(int argc, char** argv, const QByteArray& kind)
 {
+    // The main window starts as the program does.
+    if (kind == "main")
+        prepareRuntimeFolder();
     QApplication app(argc, argv);
     QWidget* w = nullptr;
     if (kind != "main") {
@@ -65,6 +70,7 @@ int child(int argc, char** argv, const QByteArray& kind)
         if (kind == "label")
             (new QLabel(QStringLiteral("0"), w))->move(10, 10);
     } else {
+        setUpApplication();
         installApplicationHooks();
         w = openWindow(QStringLiteral("Форма1"));
     }

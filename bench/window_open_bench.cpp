@@ -1,6 +1,8 @@
 // Opening each window of the registry for the first time: creation, load
 // step, show and first paint. Prints every window, the median and the
 // slowest (target: every window within one 60 Hz frame, 16 ms).
+#include "app/single_instance.h"
+#include "app/startup_ui.h"
 #include "app/window_registry_ui.h"
 
 #include <QApplication>
@@ -30,7 +32,9 @@ protected:
 
 int main(int argc, char** argv)
 {
+    prepareRuntimeFolder();
     QApplication app(argc, argv);
+    setUpApplication();
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     installApplicationHooks();
     // Warm the platform (fonts, style) with the main window first.

@@ -1,27 +1,104 @@
 // Developer tool: opens one window through the registry and saves a picture
 // of it, to look at a window without a desktop.
-//   window_shot <ClassName> <out.png>
+//   window_shot <ClassName> <out.png>     the window
+//   window_shot --list                    the class names of the windows built
+//   window_shot --menu <n> <out.png>      the main window with its n-th menu
+//                                         (from 0) open; 3 when there is none
+//   window_shot --message <out.png>       the input-error message box
+// The menu is a window of its own: that picture is taken from the screen and
+// needs a real X server (Xvfb), not the offscreen platform.
+#include "app/single_instance.h"
+#include "app/startup_ui.h"
 #include "app/window_registry_ui.h"
+#include "common/messages_ui.h"
 
 #include <QApplication>
 #include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QPixmap>
+#include <QScreen>
 #include <QTimer>
 #include <cstdio>
 
+namespace {
+
+int usage()
+{
+    std::fprintf(stderr, "usage: window_shot <ClassName> <out.png> | --list | --menu <n> <out.png>"
+                         " | --message <out.png>\n");
+    return 2;
+}
+
+// Saves the screen's picture of the area that the window and the open
+// popup cover together.
+void saveScreenArea(QWidget* window, QWidget* popup, const QString& file)
+{
+    QRect area = window->frameGeometry();
+    if (popup)
+        area = area.united(popup->frameGeometry());
+    window->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).save(file);
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: window_shot <ClassName> <out.png>\n");
-        return 2;
+    if (argc < 2)
+        return usage();
+    const QByteArray mode(argv[1]);
+    if (mode == "--list") {
+        for (const WindowEntry& e : windowEntries()) {
+            if (e.create)
+                std::printf("%s\n", e.className.toUtf8().constData());
+        }
+        return 0;
     }
+    if ((mode == "--menu" && argc < 4) || argc < 3)
+        return usage();
+
+    prepareRuntimeFolder();
     QApplication app(argc, argv);
+    setUpApplication();
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     installApplicationHooks();
-    QWidget* w = openWindow(QString::fromUtf8(argv[1]));
+
+    if (mode == "--message") {
+        QMessageBox* box = makeMessageBox(nullptr, inputErrorText());
+        box->show();
+        QTimer::singleShot(200, [&] {
+            box->grab().save(QString::fromUtf8(argv[2]));
+            app.quit();
+        });
+        return app.exec();
+    }
+
+    const bool menuShot = mode == "--menu";
+    QWidget* w = openWindow(menuShot ? QStringLiteral("Форма1") : QString::fromUtf8(argv[1]));
     if (!w) {
         std::fprintf(stderr, "no window %s\n", argv[1]);
         return 1;
+    }
+    if (menuShot) {
+        const int index = std::atoi(argv[2]);
+        const QString file = QString::fromUtf8(argv[3]);
+        auto* bar = w->findChild<QMenuBar*>();
+        const QList<QAction*> items = bar ? bar->actions() : QList<QAction*>();
+        if (index < 0 || index >= items.size()) {
+            std::fprintf(stderr, "no menu %d\n", index);
+            return 3;
+        }
+        QTimer::singleShot(200, [&, bar, item = items[index], file] {
+            QMenu* menu = item->menu();
+            if (menu)
+                menu->popup(bar->mapToGlobal(bar->actionGeometry(item).bottomLeft()));
+            QTimer::singleShot(200, [&, w, menu, file] {
+                saveScreenArea(w, menu, file);
+                app.quit();
+            });
+        });
+        return app.exec();
     }
     QTimer::singleShot(200, [&] {
         w->grab().save(QString::fromUtf8(argv[2]));

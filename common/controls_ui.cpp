@@ -1,8 +1,10 @@
 #include "common/controls_ui.h"
 
 #include "common/form_ui.h"
+#include "common/frame_box_ui.h"
 #include "common/send_to_x_ui.h"
 
+#include <QCheckBox>
 #include <QEvent>
 #include <algorithm>
 #include <cmath>
@@ -66,6 +68,78 @@ QFont fittingFont(QFont font, const QRect& area, int flags, const QString& text)
     return font;
 }
 
+QRect captionArea(const QWidget* control)
+{
+    if (const auto* wrapping = dynamic_cast<const WrappingRadioButton*>(control))
+        return wrapping->textRect();
+    const bool option = qobject_cast<const QRadioButton*>(control) != nullptr;
+    if (option || qobject_cast<const QCheckBox*>(control)) {
+        const auto* button = static_cast<const QAbstractButton*>(control);
+        QStyleOptionButton style;
+        style.initFrom(button);
+        const QRect contents = button->style()->subElementRect(
+            option ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &style, button);
+        // Room for the focus frame around the caption.
+        constexpr int kFocusFrame = 4;
+        return QRect(contents.left(), 0, contents.width() - kFocusFrame, QWIDGETSIZE_MAX);
+    }
+    if (const auto* button = qobject_cast<const QPushButton*>(control)) {
+        QStyleOptionButton style;
+        style.initFrom(button);
+        style.features = button->isFlat() ? QStyleOptionButton::Flat : QStyleOptionButton::None;
+        return button->style()->subElementRect(QStyle::SE_PushButtonContents, &style, button);
+    }
+    if (const auto* label = qobject_cast<const QLabel*>(control))
+        return label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+    return control->contentsRect();
+}
+
+int captionFlags(const QWidget* control)
+{
+    if (dynamic_cast<const WrappingRadioButton*>(control))
+        return WrappingRadioButton::kTextFlags;
+    if (const auto* label = qobject_cast<const QLabel*>(control))
+        return int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine);
+    if (qobject_cast<const QPushButton*>(control))
+        return Qt::AlignCenter | Qt::TextSingleLine;
+    return Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+}
+
+static QString captionText(const QWidget* control)
+{
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+        return button->text();
+    if (const auto* label = qobject_cast<const QLabel*>(control))
+        return label->text();
+    return QString();
+}
+
+void fitCaptionGroup(const QList<QWidget*>& controls, const CaptionTexts& texts)
+{
+    double size = 0;
+    for (const QWidget* control : controls) {
+        const double designed = control->font().pointSizeF();
+        size = size == 0 ? designed : std::min(size, designed);
+    }
+    for (const QWidget* control : controls) {
+        QFont font = control->font();
+        font.setPointSizeF(size);
+        const QRect area = captionArea(control);
+        const int flags = captionFlags(control);
+        const QStringList shown = texts ? texts(control) : QStringList();
+        for (const QString& text : shown.isEmpty() ? QStringList { captionText(control) } : shown)
+            font = fittingFont(font, area, flags, text);
+        size = font.pointSizeF();
+    }
+    for (QWidget* control : controls) {
+        if (control->font().pointSizeF() == size)
+            continue;
+        QFont font = control->font();
+        font.setPointSizeF(size);
+        control->setFont(font);
+    }
+}
+
 void setupWindow(QWidget* window, const QString& name, const QString& title, const QString& iconResource,
                  bool minimiseBox)
 {
@@ -111,7 +185,7 @@ QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& te
 QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& title, int left, int top, int width,
                      int height)
 {
-    auto* frame = makeControl<QGroupBox>(parent, name);
+    auto* frame = makeControl<FrameBox>(parent, name);
     frame->setTitle(title);
     placeTw(frame, left, top, width, height);
     return frame;
@@ -177,6 +251,31 @@ void setButtonColour(QWidget* button, QRgb colour)
     button->setPalette(palette);
 }
 
+QRect WrappingRadioButton::textRect() const
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const int indicatorWidth = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &option, this);
+    const int spacing = style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &option, this);
+    return QRect(indicatorWidth + spacing, 0, width() - indicatorWidth - spacing, height());
+}
+
+QFont WrappingRadioButton::captionFont() const
+{
+    double size = font().pointSizeF();
+    const QObjectList group = parent() ? parent()->children() : QObjectList { const_cast<WrappingRadioButton*>(this) };
+    for (const QObject* sibling : group) {
+        if (const auto* option = dynamic_cast<const WrappingRadioButton*>(sibling)) {
+            QFont fitted = option->font();
+            fitted.setPointSizeF(std::min(size, fitted.pointSizeF()));
+            size = fittingFont(fitted, option->textRect(), kTextFlags, option->text()).pointSizeF();
+        }
+    }
+    QFont caption = font();
+    caption.setPointSizeF(size);
+    return caption;
+}
+
 void WrappingRadioButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -184,15 +283,14 @@ void WrappingRadioButton::paintEvent(QPaintEvent*)
     initStyleOption(&option);
     const int indicatorWidth = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &option, this);
     const int indicatorHeight = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, &option, this);
-    const int spacing = style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &option, this);
 
     QStyleOptionButton indicator = option;
     indicator.rect = QRect(0, (height() - indicatorHeight) / 2, indicatorWidth, indicatorHeight);
     style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &indicator, &painter, this);
 
-    const QRect textRect(indicatorWidth + spacing, 0, width() - indicatorWidth - spacing, height());
-    constexpr int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
-    painter.setFont(fittingFont(font(), textRect, flags, text()));
+    const QRect textRect = this->textRect();
+    constexpr int flags = kTextFlags;
+    painter.setFont(captionFont());
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     painter.drawText(textRect, flags, text());
     if (hasFocus()) {

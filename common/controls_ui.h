@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
@@ -55,15 +56,38 @@ void setBackgroundColour(QWidget* widget, QRgb colour);
 void setWindowColour(QWidget* widget, QRgb colour);
 void setButtonColour(QWidget* button, QRgb colour);
 
-// Shrinks a font until the text fits the area (the desktop's sans font runs
-// wider than the one the windows were laid out with), down to 6 points.
+// Shrinks a font until the text fits the area (where the window's face is
+// missing and the desktop's sans face runs wider), down to 6 points.
 QFont fittingFont(QFont font, const QRect& area, int flags, const QString& text);
 
+// Where a control shows its caption, in its own pixels, and how it lays it
+// out (alignment and wrapping): a key's face inside its bevel, a label's
+// contents, an option's or check box's text beside its mark (a single line
+// keeps its height whatever the designed box gives it).
+QRect captionArea(const QWidget* control);
+int captionFlags(const QWidget* control);
+
+// The texts a control of a caption group shows over time (a key whose
+// caption follows the active register); its own text where none is given.
+using CaptionTexts = std::function<QStringList(const QWidget* control)>;
+// Gives every control of a group one font: the largest, no larger than the
+// smallest designed one, at which each caption shows whole in its control,
+// so a group never shows mixed sizes. Shrinks only where a caption needs it.
+void fitCaptionGroup(const QList<QWidget*>& controls, const CaptionTexts& texts = {});
+
 // An option button whose caption wraps onto several lines inside its box;
-// the whole box takes the click.
+// the whole box takes the click. The wrapping options of one container are
+// one group: they show their captions in one size, the largest at which
+// each fits (fitCaptionGroup), whatever their designed sizes.
 class WrappingRadioButton : public QRadioButton {
 public:
     using QRadioButton::QRadioButton;
+
+    // Where the caption wraps: the box beside the mark, full height.
+    QRect textRect() const;
+    static constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+    // The font the caption shows in: the button's own, at the group's size.
+    QFont captionFont() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -9,9 +9,13 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QSvgRenderer>
+#include <QWindow>
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 int tw(double twips)
 {
@@ -28,9 +32,124 @@ void placeTw(QWidget* w, int left, int top, int width, int height)
     w->setGeometry(tw(left), tw(top), tw(width), tw(height));
 }
 
+namespace {
+
+constexpr QMargins kUsualFrame(kUsualBorder, kUsualTitleBar, kUsualBorder, kUsualBorder);
+const QString kFrameWatcherName = QStringLiteral("larbenFrameWatcher");
+
+// The frame the platform reports for a shown window, when it is a real
+// window decoration: the offscreen platform reports a thin border without a
+// title bar, a bare X server none at all.
+std::optional<QMargins> reportedFrame(const QWidget* window)
+{
+    if (!window->isVisible() || !window->windowHandle())
+        return std::nullopt;
+    const QMargins frame = window->windowHandle()->frameMargins();
+    constexpr int kSmallestTitleBar = 10;
+    if (frame.top() < kSmallestTitleBar)
+        return std::nullopt;
+    return frame;
+}
+
+QSize frameSize(const QMargins& frame)
+{
+    return QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+}
+
+// Shifts a window's size limit by delta; an unset limit stays unset.
+void shiftLimits(QWidget* window, int dx, int dy)
+{
+    const QSize min = window->minimumSize();
+    const QSize max = window->maximumSize();
+    const auto shifted = [](int limit, int delta, int unset) {
+        return limit == unset ? unset : std::max(0, limit + delta);
+    };
+    const QSize newMin(shifted(min.width(), dx, 0), shifted(min.height(), dy, 0));
+    const QSize newMax(shifted(max.width(), dx, QWIDGETSIZE_MAX), shifted(max.height(), dy, QWIDGETSIZE_MAX));
+    // Widen the upper limit before the lower one and narrow the lower first,
+    // so that the two never cross on the way.
+    window->setMinimumSize(newMin.boundedTo(max));
+    window->setMaximumSize(newMax);
+    window->setMinimumSize(newMin);
+}
+
+// Waits until the window manager has framed a window that was sized with the
+// usual frame, then gives it the inside size for its real frame, once.
+class FrameWatcher : public QObject {
+public:
+    explicit FrameWatcher(QWidget* window)
+        : QObject(window), m_window(window)
+    {
+        setObjectName(kFrameWatcherName);
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Move:
+        case QEvent::Resize:
+            break;
+        default:
+            return false;
+        }
+        const std::optional<QMargins> frame = reportedFrame(m_window);
+        if (!frame || m_done)
+            return false;
+        m_done = true;
+        const QSize delta = frameSize(kUsualFrame) - frameSize(*frame);
+        QPointer<QWidget> window(m_window);
+        QMetaObject::invokeMethod(
+            this,
+            [this, window, delta] {
+                const bool framed = !(window && window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+                if (window && framed && !delta.isNull()) {
+                    shiftLimits(window, delta.width(), delta.height());
+                    window->resize(window->size() + delta);
+                }
+                deleteLater();
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+    bool m_done = false;
+};
+
+} // namespace
+
+QMargins windowFrame(const QWidget* window)
+{
+    if (!window->isWindow())
+        return QMargins();
+    return reportedFrame(window).value_or(kUsualFrame);
+}
+
+QSize insideSizeTw(const QWidget* window, int width, int height)
+{
+    return QSize(tw(width), tw(height)) - frameSize(windowFrame(window));
+}
+
 void resizeTw(QWidget* window, int width, int height)
 {
+    const bool frameKnown = !window->isWindow() || reportedFrame(window).has_value();
+    window->resize(insideSizeTw(window, width, height));
+    if (!frameKnown && !window->findChild<QObject*>(kFrameWatcherName, Qt::FindDirectChildrenOnly))
+        new FrameWatcher(window);
+}
+
+void resizeClientTw(QWidget* window, int width, int height)
+{
     window->resize(tw(width), tw(height));
+}
+
+QSize outerSize(const QWidget* window)
+{
+    return window->size() + frameSize(windowFrame(window));
 }
 
 void centerOnScreen(QWidget* window)
@@ -38,7 +157,7 @@ void centerOnScreen(QWidget* window)
     QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    QRect frame = window->frameGeometry();
+    QRect frame(QPoint(), outerSize(window));
     frame.moveCenter(screen->availableGeometry().center());
     window->move(frame.topLeft());
 }
@@ -121,7 +240,8 @@ QPixmap picture(const QString& resource, QSize size)
 
 QFont sansFont(double pointSize, bool bold)
 {
-    QFont font(QStringLiteral("Sans Serif"));
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Sans Serif")});
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(pointSize);
     font.setBold(bold);

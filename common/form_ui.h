@@ -1,6 +1,7 @@
 #pragma once
 // Window building blocks shared by every window: twips placement, the key
 // filter, quiet filling of lists, tiled backgrounds and built-in pictures.
+#include <QMargins>
 #include <QPixmap>
 #include <QSignalBlocker>
 #include <QString>
@@ -11,10 +12,34 @@ int tw(double twips);
 double toTwips(int pixels);
 // Places a control at left, top, width, height given in twips.
 void placeTw(QWidget* w, int left, int top, int width, int height);
-// Sets a window's outer size in twips (client area for the width, client
-// area plus the menu bar for the height, as the windows' sizes are given).
+// Window sizes. A window's width and height in twips are its outer size,
+// title bar and border included (where a window is given by its client
+// area instead, resizeClientTw sets that as the inside size); its controls
+// are placed inside. The inside size is the outer size less the window's
+// frame:
+// - the frame the platform reports, once the window is shown and framed by
+//   a window manager (a reported frame counts when it has a title bar);
+// - otherwise, before the window manager has framed the window, under the
+//   offscreen platform or on an X server without a window manager, a usual
+//   frame: a title bar of kUsualTitleBar pixels (top border included) and a
+//   border of kUsualBorder pixels on the other sides, about what common
+//   window managers draw and what the windows were laid out with.
+// A window sized by resizeTw keeps its outer size when the real frame turns
+// out to differ from the usual one: its inside size and any size limits set
+// by then shift by the difference, once.
+inline constexpr int kUsualTitleBar = 27;
+inline constexpr int kUsualBorder = 4;
+// The frame around a window's inside (see above), in pixels.
+QMargins windowFrame(const QWidget* window);
+// The inside size that leaves this outer size, in twips.
+QSize insideSizeTw(const QWidget* window, int width, int height);
+// Gives a window the inside size that leaves this outer size, in twips.
 void resizeTw(QWidget* window, int width, int height);
-// Centres a top-level window on its screen.
+// Gives a window this inside (client area) size, in twips.
+void resizeClientTw(QWidget* window, int width, int height);
+// A window's outer size in pixels: its inside size and its frame.
+QSize outerSize(const QWidget* window);
+// Centres a top-level window, frame included, on its screen.
 void centerOnScreen(QWidget* window);
 
 // Screens typed characters by FilterKey (common/input_helpers.h): only those
@@ -40,8 +65,9 @@ void setTiledBackground(QWidget* window, const QPixmap& tile);
 // pixels; an SVG is drawn at that size, other pictures are scaled.
 QPixmap picture(const QString& resource, QSize size);
 
-// The windows' designed font (a point size, regular or bold) as a sans font
-// of this desktop.
+// The windows' font: Liberation Sans, which has the widths of the face the
+// windows were laid out with (tools/install-deps.sh installs it), or the
+// desktop's sans face where it is missing.
 QFont sansFont(double pointSize, bool bold = false);
 
 // Finds a named child or null; the name is the control's objectName.

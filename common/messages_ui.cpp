@@ -5,6 +5,7 @@
 #include "common/number_text.h"
 
 #include <QApplication>
+#include <memory>
 
 namespace {
 MessageHook g_hook;
@@ -22,8 +23,24 @@ void showMessage(QWidget* parent, const QString& text, const QString& title, QMe
         g_hook(message);
         return;
     }
-    QMessageBox box(icon, message.title, message.text, QMessageBox::Ok, parent);
-    box.exec();
+    const std::unique_ptr<QMessageBox> box(makeMessageBox(parent, message.text, message.title, message.icon));
+    box->exec();
+}
+
+QMessageBox* makeMessageBox(QWidget* parent, const QString& text, const QString& title, QMessageBox::Icon icon)
+{
+    QString shown = normalizeLineBreaks(text);
+    // The box wraps long text at word boundaries by a width of its own; text
+    // already broken into lines keeps its lines whole through non-breaking
+    // blanks, and the box grows to the longest line.
+    if (shown.contains(u'\n'))
+        shown.replace(u' ', QChar(0x00A0));
+    auto* box = new QMessageBox(icon, title, shown, QMessageBox::Ok, parent);
+    box->setTextFormat(Qt::PlainText);
+    // Above the windows that stay on top (the line calculator, a pinned
+    // window), also for the second copy's notice, which has no parent.
+    box->setWindowFlag(Qt::WindowStaysOnTopHint);
+    return box;
 }
 
 void beep()

@@ -14,9 +14,15 @@ struct ShownMessage {
 };
 
 // Shows a modal box with an OK button. Line breaks may be written as LF, CR
-// LF or LF CR; they all show as one break.
+// LF or LF CR; they all show as one break. A text broken into lines shows
+// those lines as they are, never wrapped further; every box stays above the
+// program's always-on-top windows.
 void showMessage(QWidget* parent, const QString& text, const QString& title = kSorryTitle,
                  QMessageBox::Icon icon = QMessageBox::Information);
+
+// The box showMessage shows, not yet shown (the caller owns it).
+QMessageBox* makeMessageBox(QWidget* parent, const QString& text, const QString& title = kSorryTitle,
+                            QMessageBox::Icon icon = QMessageBox::Information);
 
 // The system beep that precedes some of the calculator's messages.
 void beep();

@@ -6,6 +6,18 @@
 #include <cstdio>
 #include <string>
 
+QLocale programLocale(const QLocale& system)
+{
+    if (system.language() == QLocale::C)
+        return QLocale(QLocale::Russian, QLocale::Russia);
+    return system;
+}
+
+void useProgramLocale()
+{
+    QLocale::setDefault(programLocale(QLocale::system()));
+}
+
 QChar decimalSeparator()
 {
     const QString point = QLocale().decimalPoint();

@@ -6,8 +6,17 @@
 #include <QString>
 #include <optional>
 
-// The locale's decimal separator (QLocale() default: the system's unless a
-// default was set, as the tests do).
+class QLocale;
+
+// The locale whose number format the program uses: the system's, except
+// that an unconfigured system (the C or POSIX locale, as on a fresh machine)
+// gets the Russian format of the program's interface.
+QLocale programLocale(const QLocale& system);
+// Makes programLocale(system locale) the default of every QLocale().
+void useProgramLocale();
+
+// The locale's decimal separator (QLocale() default: the program's locale
+// once useProgramLocale ran, or one the tests set).
 QChar decimalSeparator();
 
 // General text of a number: at most 15 significant digits, trailing zeros of

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -228,8 +229,10 @@ void Форма46::placeControls()
     placeTw(m_result, 840, 960, 3255, 300);
     placeTw(m_decimals, 120, 960, 615, 315);
     placeTw(m_history, 120, 1320, 3975, 1200);
-    setMinimumWidth(tw(kMinWidth));
-    setFixedHeight(tw(kHeight));
+    // The limits hold the outer size, like the width the window keeps.
+    const QSize least = insideSizeTw(this, kMinWidth, kHeight);
+    setMinimumWidth(least.width());
+    setFixedHeight(least.height());
 }
 
 void Форма46::connectControls()
@@ -261,7 +264,7 @@ void Форма46::load()
     const double stored = SettingsFile::readDouble(SettingsPos::LineCalcWidth);
     // A width beyond any screen is taken for a damaged record.
     const double width = (std::isfinite(stored) && stored > kMinLoadWidth && stored < 1.0e6) ? stored : kMinLoadWidth;
-    resize(tw(width), tw(kHeight));
+    resizeTw(this, int(std::lround(width)), kHeight);
 
     m_expression->clear();
     m_result->setText(QStringLiteral("0"));
@@ -273,10 +276,14 @@ void Форма46::load()
 
 void Форма46::relayout()
 {
-    const int width = int(toTwips(this->width()));
+    // The outer width, as the window keeps it.
+    const int width = int(toTwips(outerSize(this).width()));
     m_expression->resize(tw(width - 325), m_expression->height());
     m_result->resize(tw(width - 1045), m_result->height());
-    m_history->resize(m_expression->width(), tw(kHeight - 1800));
+    // 1200 twips high, as long as the window's frame leaves room for it:
+    // under a thick title bar the list ends a pixel above the bottom edge.
+    const int roomBelow = height() - m_history->y() - 1;
+    m_history->resize(m_expression->width(), std::min(tw(kHeight - 1800), roomBelow));
     m_hideKey->move(tw(width - 980), m_hideKey->y());
     m_exitKey->move(tw(width - 580), m_exitKey->y());
 }
@@ -450,7 +457,7 @@ void Форма46::exitWindow()
 
 void Форма46::closeEvent(QCloseEvent* event)
 {
-    SettingsFile::writeDouble(SettingsPos::LineCalcWidth, toTwips(width()));
+    SettingsFile::writeDouble(SettingsPos::LineCalcWidth, toTwips(outerSize(this).width()));
     cTray->Delete();
     m_keepRunning.reset();
     event->accept();

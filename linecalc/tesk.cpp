@@ -115,9 +115,10 @@ QString prepareExpression(const QString& typed, QChar separator)
     QString text = typed.toUpper();
     text.replace(u'.', separator);
     text.replace(u',', separator);
-    const QString pi = QStringLiteral("3") + separator + QStringLiteral("14159265358979");
-    text.replace(QStringLiteral("ПИ"), pi);
-    text.replace(QStringLiteral("PI"), pi);
+    // π reaches the evaluator as its named constant (of the same value), so
+    // that a number written against it ("2pi") is malformed rather than
+    // read as other digits.
+    text.replace(QStringLiteral("ПИ"), QStringLiteral("PI"));
     return text;
 }
 
@@ -183,8 +184,19 @@ void Tesk::next()
         m_token.length = 1;
         return;
     }
-    while (m_pos < n && text[m_pos] != u' ' && !isSeparatorChar(text[m_pos]))
+    // A number ends where a name begins ("2pi", "3sin"): the name is a token
+    // of its own, so the two side by side are malformed. Only an exponent
+    // ("1e3", and "1e-3", which is no number here) continues a number with a
+    // letter.
+    const bool number = c.isDigit() || c == m_separator;
+    while (m_pos < n && text[m_pos] != u' ' && !isSeparatorChar(text[m_pos])) {
+        const QChar d = text[m_pos];
+        const QChar after = m_pos + 1 < n ? text[m_pos + 1] : QChar();
+        const bool exponent = (d == u'e' || d == u'E') && (after.isDigit() || after == u'+' || after == u'-');
+        if (number && d.isLetter() && !exponent)
+            break;
         ++m_pos;
+    }
     m_token.kind = Kind::Operand;
     m_token.length = m_pos - m_token.start;
 }

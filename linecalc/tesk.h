@@ -2,7 +2,7 @@
 // The line calculator's expression evaluator.
 //
 // The window prepares the typed line (prepareExpression: upper case, the
-// locale's decimal separator, "ПИ"/"PI" written out as digits), assigns it to
+// locale's decimal separator, "ПИ" as the constant "PI"), assigns it to
 // a fresh Tesk and calls Evaluate. Assigning splits the text into tokens and
 // converts it by recursive descent into postfix steps; Evaluate runs the
 // steps on a stack of 201 values. The evaluator never shows anything: every
@@ -36,8 +36,8 @@ struct TeskResult {
 };
 
 // The window's text preparation: upper case, "." and "," both become the
-// given decimal separator, "ПИ" and "PI" become the digits of π (so "2pi"
-// reads "23,14159265358979", a plain text replacement).
+// given decimal separator, "ПИ" becomes the constant "PI" (so "2pi" is a
+// number against a name, malformed, not the digits "23,14159265358979").
 QString prepareExpression(const QString& typed, QChar separator);
 
 // The result shown with at most the chosen number of decimals (0 to 6): the

@@ -52,7 +52,7 @@ void Шары::createControls()
 {
     setupWindow(this, QStringLiteral("Шары"), QStringLiteral("Шары"), QStringLiteral(":/rolled/balls_icon.svg"));
     setFont(sansFont(8.25, true));
-    resizeTw(this, 4080, 5940);
+    resizeClientTw(this, 4080, 5940);
     setFixedSize(size());
 
     Метка3 = centredLabel(this, QStringLiteral("Метка3"),

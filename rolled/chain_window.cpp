@@ -27,7 +27,7 @@ void Цепь_к::createControls()
     setupWindow(this, QStringLiteral("Цепь_к"), QStringLiteral("Цепь круглозвенная стальная"),
         QStringLiteral(":/rolled/chain_icon.svg"));
     setFont(sansFont(8.25, true));
-    resizeTw(this, 5235, 5880);
+    resizeClientTw(this, 5235, 5880);
     setFixedSize(size());
 
     Изображение1 = makeControl<QLabel>(this, QStringLiteral("Изображение1"));

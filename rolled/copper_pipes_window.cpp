@@ -83,11 +83,9 @@ void chooseFirst(QComboBox* box)
 void Трубы_медные::createControls()
 {
     setupWindow(this, u"Трубы_медные"_qs, u"Трубы медные"_qs, u":/rolled/copper_icon.svg"_qs);
-    resizeTw(this, 7305, 5190);
+    resizeClientTw(this, 7305, 5190);
     setFixedSize(size());
-    // The desktop's sans face runs wider than the face the window was laid
-    // out with: a smaller size keeps the captions inside their fields.
-    setFont(sansFont(7.5, true));
+    setFont(sansFont(8.25, true));
 
     Рамка1 = makeFrame(this, u"Рамка1"_qs, u"Способ изготовления"_qs, 120, 120, 6480, 495);
     Опция1 = makeOption(Рамка1, u"Опция1"_qs, u" - тянутые и холоднокатаные (Д)"_qs, 120, 200, 3720, 255);

@@ -38,7 +38,7 @@ Dwutawr_1::Dwutawr_1()
 
 void Dwutawr_1::createControls()
 {
-    resizeTw(this, 5640, 3570);
+    resizeClientTw(this, 5640, 3570);
     setFixedSize(size());
 
     auto* Рамка1 = makeFrame(this, QStringLiteral("Рамка1"), QStringLiteral("Считать"), 120, 120, 2175, 855);

@@ -28,7 +28,7 @@
 
 void Форма16::createControls()
 {
-    resizeTw(this, 5085, 6135);
+    resizeClientTw(this, 5085, 6135);
     setFixedSize(size());
 
     auto* Рамка1 = makeFrame(this, QStringLiteral("Рамка1"), QStringLiteral("Считать"), 120, 120, 4335, 615);

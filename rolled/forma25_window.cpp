@@ -62,7 +62,7 @@ QLineEdit* centredField(
 
 void Форма25::createControls()
 {
-    resizeTw(this, 5865, 5280);
+    resizeClientTw(this, 5865, 5280);
     setFixedSize(size());
 
     heading(this, QStringLiteral("Метка3"), QStringLiteral("Считать"), kDarkRed, 0, 120, 975, 255);

@@ -58,7 +58,7 @@ void Форма42::createControls()
     // Frames, options and labels share the window's colour; the text boxes
     // stay white.
     setWindowColour(this, qRgb(255, 224, 192));
-    resizeTw(this, 5100, 6060);
+    resizeClientTw(this, 5100, 6060);
     setFixedSize(size());
 
     Рамка1 = makeFrame(this, QStringLiteral("Рамка1"), QStringLiteral("Считать"), 120, 120, 4335, 495);
@@ -78,7 +78,7 @@ void Форма42::createControls()
 
     Рамка3 = makeFrame(this, QStringLiteral("Рамка3"), QStringLiteral("Сталь"), 120, 1200, 4815, 1695);
     // The long class texts wrap inside their option boxes, in the regular
-    // face and a little smaller: the desktop's sans font runs wider.
+    // face.
     Опция5 = makeControl<WrappingRadioButton>(Рамка3, QStringLiteral("Опция5"));
     Опция5->setText(QStringLiteral("Углеродистая кипящая и полуспокойная обыкновенного качества. Качественная с "
                                    "временным сопротивлением разрыву не более 460 Н/кв. мм"));
@@ -88,7 +88,7 @@ void Форма42::createControls()
                                    "временным сопротивлением разрыву более 460 Н/кв. мм"));
     placeTw(Опция6, 120, 840, 4575, 735);
     for (QRadioButton* option : { Опция5, Опция6 })
-        option->setFont(sansFont(7.5, false));
+        option->setFont(sansFont(8.25, false));
 
     Рисунок1 = makeSketch(this, QStringLiteral("Рисунок1"), QStringLiteral(":/rolled/angle_sketch.svg"),
         QSize(tw(2295), tw(2895)), 240, 3000, 2295, 2895);

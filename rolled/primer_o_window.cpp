@@ -175,7 +175,7 @@ void Primer_o::createControls()
 
 void Primer_o::placeControls()
 {
-    resizeTw(this, 7665, 7125);
+    resizeClientTw(this, 7665, 7125);
     setFixedSize(size());
     placeTw(Комбо2, 240, 840, 4815, 315);
     placeTw(Комбо3, 5880, 3960, 615, 315);

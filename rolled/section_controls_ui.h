@@ -21,9 +21,8 @@ QLabel* makeSketch(QWidget* parent, const QString& name, const QString& resource
 QLineEdit* makeSketchField(QWidget* parent, const QString& name, int left, int top, int width, int height,
     Qt::Alignment align = Qt::AlignCenter);
 
-// The desktop's sans font runs wider than the one the windows were laid out
-// with: shrinks the captions of a group of placed option buttons to one
-// size at which each fits its box, so no caption is cut.
+// Gives a group of placed option buttons one caption size at which each
+// fits its box (fitCaptionGroup), so no caption is cut.
 void fitOptionCaptions(std::initializer_list<QRadioButton*> options);
 
 // The always-on-top pin of a section window, with its hidden state box,

@@ -31,7 +31,7 @@ constexpr QRgb kDarkPurple = qRgb(64, 0, 64);
 void Форма29::createControls()
 {
     setupWindow(this, u"Форма29"_qs, u"Трубы"_qs, u":/rolled/stainless_icon.svg"_qs);
-    resizeTw(this, 7245, 4830);
+    resizeClientTw(this, 7245, 4830);
     setFixedSize(size());
     // The window font serves the lists, the boxes and the result caption;
     // frames, options, the other captions, the designation and the key use

@@ -387,8 +387,11 @@ private slots:
         QTest::newRow("sqrt -4 refused") << "X:-4 sqrt" << "-4" << "0" << QStringList { calc_text::kNegativeRoot };
         QTest::newRow("cube root 27") << "27 cbrt" << "3" << "0" << none;
         QTest::newRow("cube root -27") << "X:-27 cbrt" << "-3" << "0" << none;
-        QTest::newRow("sin 30 degrees") << "30 sin" << "0,499999999999999" << "0" << none;
         QTest::newRow("sin of Y 180, rounded to 0") << "round:_2 Y:180 Y sin" << "0" << "0" << none;
+        QTest::newRow("tg 90 degrees has no value") << "X:90 tg" << "90" << "0" << QStringList { calc_text::kOffScale };
+        QTest::newRow("ctg 90 degrees") << "X:90 ctg" << "0" << "0" << none;
+        QTest::newRow("ctg 180 degrees refused like ctg 0")
+            << "X:180 ctg" << "180" << "0" << QStringList { calc_text::kBadArgument };
         QTest::newRow("cos in radians") << "rad X:0 cos" << "1" << "0" << none;
         QTest::newRow("ctg 0 refused") << "X:0 ctg" << "0" << "0" << QStringList { calc_text::kBadArgument };
         QTest::newRow("ctg 0 radians refused") << "rad X:0 ctg" << "0" << "0" << QStringList { calc_text::kBadArgument };
@@ -427,8 +430,6 @@ private slots:
         QTest::addColumn<double>("high");
         QTest::newRow("170! about 7,26E+306") << "170 n!" << 7.25e306 << 7.26e306;
         QTest::newRow("300!! about 8,15E+307") << "300 n!!" << 8.15e307 << 8.16e307;
-        QTest::newRow("sin 180 degrees about 3E-15") << "180 sin" << 1e-15 << 1e-14;
-        QTest::newRow("tg 90 degrees about 6E+14") << "90 tg" << 1e14 << 1e15;
     }
     void largeResults()
     {
@@ -439,6 +440,42 @@ private slots:
         QCOMPARE(press(c, keys), QStringList());
         const std::optional<double> v = parseNumber(c.state.x);
         QVERIFY2(v && *v > low && *v < high, qPrintable(c.state.x));
+    }
+
+    // Standard angles in degrees give the values a user expects, not a
+    // residue of the conversion to radians.
+    void standardAngles_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("x");
+        QTest::newRow("sin 30") << "X:30 sin" << "0,5";
+        QTest::newRow("cos 60") << "X:60 cos" << "0,5";
+        QTest::newRow("tg 45") << "X:45 tg" << "1";
+        QTest::newRow("cos 90") << "X:90 cos" << "0";
+        QTest::newRow("sin 180") << "X:180 sin" << "0";
+        QTest::newRow("sin 90") << "X:90 sin" << "1";
+        QTest::newRow("cos 180") << "X:180 cos" << "-1";
+        QTest::newRow("sin 270") << "X:270 sin" << "-1";
+        QTest::newRow("cos 270") << "X:270 cos" << "0";
+        QTest::newRow("sin 360") << "X:360 sin" << "0";
+        QTest::newRow("sin -30") << "X:-30 sin" << "-0,5";
+        QTest::newRow("cos -60") << "X:-60 cos" << "0,5";
+        QTest::newRow("tg 135") << "X:135 tg" << "-1";
+        QTest::newRow("tg -45") << "X:-45 tg" << "-1";
+        QTest::newRow("ctg 45") << "X:45 ctg" << "1";
+        QTest::newRow("sin 390 is sin 30") << "X:390 sin" << "0,5";
+        QTest::newRow("sin 150") << "X:150 sin" << "0,5";
+        QTest::newRow("cos 120") << "X:120 cos" << "-0,5";
+        QTest::newRow("sin 60") << "X:60 sin" << "0,866025403784439";
+        QTest::newRow("cos 30,5") << "X:30,5 cos" << "0,861629160441526";
+    }
+    void standardAngles()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, x);
+        Calculator c;
+        QCOMPARE(press(c, keys), QStringList());
+        QCOMPARE(c.state.x, localized(x));
     }
 
     // Inverse functions: the register, its angle label and the messages.

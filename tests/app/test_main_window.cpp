@@ -2,6 +2,7 @@
 #include "app/single_instance.h"
 #include "app/startup_ui.h"
 #include "app/window_registry_ui.h"
+#include "common/controls_ui.h"
 #include "common/form_ui.h"
 #include "common/settings_file.h"
 #include "common/send_to_x_ui.h"
@@ -16,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QPushButton>
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -23,7 +25,18 @@ class MainWindowTest : public QObject {
     static Форма1* openMain() { return static_cast<Форма1*>(testing_support::open(QStringLiteral("Форма1"))); }
     static QAction* action(QWidget* w, const QString& name) { return child<QAction>(w, name); }
     static void removeSettings() { QFile::remove(SettingsFile::path()); }
-    static double widthInTwips(QWidget* w) { return toTwips(w->width()); }
+    // The window's own surface, below the menu bar, in window coordinates.
+    static QRect surface(QMainWindow* w) { return w->centralWidget()->geometry(); }
+    // The lowest edge of the named controls, in window coordinates.
+    static int bottomOf(QMainWindow* w, const QStringList& names)
+    {
+        int bottom = 0;
+        for (const QString& name : names) {
+            const QWidget* c = child<QWidget>(w, name);
+            bottom = std::max(bottom, c->mapTo(w, QPoint(0, c->height())).y());
+        }
+        return bottom;
+    }
 
 private slots:
     void cleanup()
@@ -37,8 +50,7 @@ private slots:
         removeSettings();
         Форма1* w = openMain();
         QCOMPARE(w->windowTitle(), productTitle());
-        QCOMPARE(w->width(), tw(7860));
-        QCOMPARE(w->height(), tw(3650));
+        QCOMPARE(outerSize(w), QSize(tw(7860), tw(3650)));
         QCOMPARE(child<QLineEdit>(w, QStringLiteral("Поле1"))->text(), QStringLiteral("0"));
         QCOMPARE(child<QLineEdit>(w, QStringLiteral("Поле2"))->text(), QStringLiteral("0"));
         w->close();
@@ -68,7 +80,7 @@ private slots:
         removeSettings();
         SettingsFile::writeDouble(SettingsPos::MainWidth, stored);
         Форма1* w = openMain();
-        QCOMPARE(w->width(), tw(shown));
+        QCOMPARE(outerSize(w).width(), tw(shown));
         w->close();
         // The width goes back as it came when the user did not change it.
         QCOMPARE(SettingsFile::readDouble(SettingsPos::MainWidth), shown);
@@ -78,11 +90,19 @@ private slots:
     {
         removeSettings();
         Форма1* w = openMain();
-        w->resize(tw(10500), w->height());
+        // The user drags the border out to 10500 twips.
+        resizeTw(w, 10500, Форма1::kNormalHeight);
         w->close();
         QCOMPARE(SettingsFile::readDouble(SettingsPos::MainWidth), 10500.0);
         w = openMain();
-        QCOMPARE(w->width(), tw(10500));
+        QCOMPARE(outerSize(w).width(), tw(10500));
+        // Again and again: the window neither grows nor shrinks by its frame.
+        for (int run = 0; run < 3; ++run) {
+            w->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            w = openMain();
+        }
+        QCOMPARE(outerSize(w).width(), tw(10500));
     }
 
     void compactAndNormalHeight()
@@ -93,16 +113,16 @@ private slots:
         QVERIFY(minim->isEnabled() && norm->isEnabled());
         const int width = w->width();
         minim->trigger();
-        QCOMPARE(w->height(), tw(1700));
+        QCOMPARE(outerSize(w).height(), tw(1700));
         QCOMPARE(w->width(), width);
         QVERIFY(!minim->isEnabled() && norm->isEnabled());
         norm->trigger();
-        QCOMPARE(w->height(), tw(3650));
+        QCOMPARE(outerSize(w).height(), tw(3650));
         QVERIFY(minim->isEnabled() && !norm->isEnabled());
         minim->trigger();
         w->close();
         w = openMain();
-        QCOMPARE(w->height(), tw(3650));
+        QCOMPARE(outerSize(w).height(), tw(3650));
         QVERIFY(action(w, QStringLiteral("minim"))->isEnabled());
         QVERIFY(action(w, QStringLiteral("norm"))->isEnabled());
     }
@@ -123,7 +143,7 @@ private slots:
         QWidget other;
         other.show();
         Форма1* w = openMain();
-        w->resize(tw(9000), w->height());
+        resizeTw(w, 9000, Форма1::kNormalHeight);
         action(w, QStringLiteral("Выход"))->trigger();
         QCOMPARE(SettingsFile::readDouble(SettingsPos::MainWidth), 9000.0);
         QVERIFY(!other.isVisible());
@@ -213,6 +233,131 @@ private slots:
                  QStringLiteral(" стальные электросварные (10704, 10706, 10707, 8696)"));
         QCOMPARE(child<QMenu>(w, QStringLiteral("DW_0"))->title(), QStringLiteral("&Двутавры (балки) "));
         QCOMPARE(child<QMenu>(w, QStringLiteral("Допуски"))->actions().size(), 4);
+    }
+
+    // The compact height keeps the registers and the keys beside them whole
+    // and ends before the first row of keys below them.
+    void compactHeightEndsBelowTheRegisters()
+    {
+        removeSettings();
+        Форма1* w = openMain();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        action(w, QStringLiteral("minim"))->trigger();
+        QCoreApplication::processEvents();
+        const int bottom = surface(w).bottom() + 1;
+        const int registers = bottomOf(w, {QStringLiteral("Поле2"), QStringLiteral("Поле1"), QStringLiteral("KX"),
+                                           QStringLiteral("Строка"), QStringLiteral("Рисунок3"),
+                                           QStringLiteral("Комманда1")});
+        const int keys = child<QWidget>(w, QStringLiteral("X_Y"))->mapTo(w, QPoint()).y();
+        QVERIFY2(bottom >= registers && bottom <= keys,
+                 qPrintable(QStringLiteral("ends at %1, registers end at %2, keys start at %3")
+                                .arg(bottom).arg(registers).arg(keys)));
+    }
+
+    // At the normal height and the designed width the keys fill the window
+    // with even margins: no empty band below them, no wide margin right.
+    void marginsAreEven()
+    {
+        removeSettings();
+        Форма1* w = openMain();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QCoreApplication::processEvents();
+        const QRect area = surface(w);
+        int left = area.width(), right = area.width(), bottom = area.height();
+        for (QWidget* c : w->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!c->isVisible())
+                continue;
+            left = std::min(left, c->x());
+            right = std::min(right, area.width() - c->geometry().right() - 1);
+            bottom = std::min(bottom, area.height() - c->geometry().bottom() - 1);
+        }
+        // The register letters stand closer to the edge than the keys.
+        const int keysLeft = child<QWidget>(w, QStringLiteral("X_Y"))->x();
+        QVERIFY2(left >= 0 && right >= 0 && bottom >= 0, "a control runs past the window's edge");
+        QVERIFY2(std::abs(right - keysLeft) <= 4 && std::abs(bottom - keysLeft) <= 4,
+                 qPrintable(QStringLiteral("margins left %1, right %2, bottom %3")
+                                .arg(keysLeft)
+                                .arg(right)
+                                .arg(bottom)));
+    }
+
+    // Each row of function keys, the digit keys and the other groups show
+    // their captions in one size, every caption whole (also the captions a
+    // key takes when register Y is active).
+    void keyCaptionsShowWholeInOneSizePerGroup_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::newRow("trigonometric") << QStringList { "К_sin", "К_cos", "К_tg", "К_ctg" };
+        QTest::newRow("inverse trigonometric") << QStringList { "Кнопка22", "Кнопка23", "Кнопка24", "К_actg" };
+        QTest::newRow("logarithms and factorials") << QStringList { "K_ln", "Р_n_1", "К_1_a", "K_log", "Р_n_2" };
+        QTest::newRow("digits") << QStringList { "К_1", "К_2", "К_3", "К_4", "К_5", "К_6", "К_7", "К_8", "К_9", "К_0" };
+        QTest::newRow("memory") << QStringList { "ХП4", "ПХ4", "ХП2", "ПХ2" };
+        QTest::newRow("clearing") << QStringList { "Кнопка_Cx", "Кнопка28", "КнопкаСП" };
+    }
+    void keyCaptionsShowWholeInOneSizePerGroup()
+    {
+        QFETCH(QStringList, keys);
+        Форма1* w = openMain();
+        QPushButton* xy = child<QPushButton>(w, QStringLiteral("X_Y"));
+        for (bool yActive : {false, true}) {
+            if (xy->isChecked() != yActive)
+                QTest::mouseClick(xy, Qt::LeftButton);
+            QCOMPARE(xy->isChecked(), yActive);
+            const double size = child<QWidget>(w, keys.first())->font().pointSizeF();
+            for (const QString& name : keys) {
+                auto* key = child<QPushButton>(w, name);
+                QCOMPARE(key->font().pointSizeF(), size);
+                const QRect face = captionArea(key);
+                const QRect needed = key->fontMetrics().boundingRect(face, Qt::AlignCenter, key->text());
+                QVERIFY2(face.contains(needed), qPrintable(name + u' ' + key->text()));
+            }
+        }
+    }
+
+    // The double and triple zero keys are as legible as the digit keys: the
+    // digits of their faces stand as high as the others', drawn narrower
+    // where the key needs it.
+    void zeroKeysAreLegible()
+    {
+        Форма1* w = openMain();
+        const auto digitsHeight = [](const QImage& face) {
+            int top = face.height(), bottom = -1;
+            for (int y = 0; y < face.height(); ++y) {
+                for (int x = 0; x < face.width(); ++x) {
+                    if (qAlpha(face.pixel(x, y)) > 128) {
+                        top = std::min(top, y);
+                        bottom = std::max(bottom, y);
+                    }
+                }
+            }
+            return bottom - top + 1;
+        };
+        auto* zero = child<QPushButton>(w, QStringLiteral("К_0"));
+        const QFontMetrics metrics(zero->font());
+        const int digitHeight = metrics.tightBoundingRect(QStringLiteral("0")).height();
+        for (const QString& name : {QStringLiteral("К_00"), QStringLiteral("К_000")}) {
+            auto* key = child<QPushButton>(w, name);
+            QCOMPARE(key->font(), zero->font());
+            const QImage face = key->icon().pixmap(key->iconSize()).toImage();
+            QVERIFY2(std::abs(digitsHeight(face) - digitHeight) <= 1, qPrintable(name));
+            QVERIFY(captionArea(key).width() >= key->iconSize().width());
+        }
+    }
+
+    // Every top-level menu shows at the designed width: none hides behind
+    // the menu bar's overflow key.
+    void menuBarFits()
+    {
+        removeSettings();
+        Форма1* w = openMain();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QMenuBar* bar = w->menuBar();
+        for (QAction* item : bar->actions()) {
+            const QRect place = bar->actionGeometry(item);
+            QVERIFY2(!place.isEmpty() && bar->rect().contains(place), qPrintable(item->text()));
+        }
+        const auto* overflow = bar->findChild<QWidget*>(QStringLiteral("qt_menubar_ext_button"));
+        QVERIFY(!overflow || !overflow->isVisible());
     }
 
     void windowItemsOpenTheirWindowOnce()

@@ -128,7 +128,6 @@ private slots:
         QTest::newRow("power in parentheses") << "4*(3^2)" << "" << "36" << Entry::Typed;
         QTest::newRow("sine of half pi") << "sin(pi/2)" << "" << "1" << Entry::Typed;
         QTest::newRow("capitals and cyrillic pi") << "SIN(ПИ/2)" << "" << "1" << Entry::Typed;
-        QTest::newRow("pi glued to a digit") << "2pi" << "" << "23,1415926535898" << Entry::Typed;
         QTest::newRow("decimal point") << "3.5*2" << "" << "7" << Entry::Typed;
         QTest::newRow("decimal comma") << "3,5*2" << "" << "7" << Entry::Typed;
         QTest::newRow("e is Euler's number") << "e" << "" << "2,71828182845905" << Entry::Typed;
@@ -174,8 +173,7 @@ private slots:
         Форма46* w = openCalculator();
         enter(w, QStringLiteral("120+(123-12)*4+3*Пи"));
         QCOMPARE(resultField(w)->text(), formatNumber(120 + (123 - 12) * 4 + 3 * 3.14159265358979));
-        QCOMPARE(child<QLineEdit>(w, QStringLiteral("Текст3"))->text(),
-                 QStringLiteral("120+(123-12)*4+3*3,14159265358979"));
+        QCOMPARE(child<QLineEdit>(w, QStringLiteral("Текст3"))->text(), QStringLiteral("120+(123-12)*4+3*PI"));
     }
 
     void equalsKeyEvaluates()
@@ -217,6 +215,8 @@ private slots:
         QTest::newRow("surplus operand") << "2 3" << true;
         QTest::newRow("surplus parenthesis") << "2+3)" << true;
         QTest::newRow("function glued to number") << "sin2" << true;
+        QTest::newRow("number glued to pi") << "2pi" << true;
+        QTest::newRow("number glued to a function") << "3sin(1)" << true;
         QTest::newRow("division by zero") << "1/0" << true;
         QTest::newRow("two signs") << "--3" << true;
         QTest::newRow("overflow") << "exp(1000)" << true;
@@ -347,7 +347,8 @@ private slots:
         QVERIFY(calc && calc->isVisible());
         QVERIFY(!existingWindow(QStringLiteral("Форма1")));
 
-        calc->resize(tw(4800), calc->height());
+        // The user drags the border out to 4800 twips.
+        resizeTw(calc, 4800, Форма46::kHeight);
         clickKey(calc, QStringLiteral("кн_1_1"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!existingWindow(QStringLiteral("Форма46")));
@@ -374,8 +375,7 @@ private slots:
         if (stored != 0.0)
             SettingsFile::writeDouble(SettingsPos::LineCalcWidth, stored);
         Форма46* w = openCalculator();
-        QCOMPARE(w->width(), tw(width));
-        QCOMPARE(w->height(), tw(Форма46::kHeight));
+        QCOMPARE(outerSize(w), QSize(tw(width), tw(Форма46::kHeight)));
     }
 
     void closingWritesWidthAfterTheMainWindowsRecord()
@@ -392,11 +392,11 @@ private slots:
     {
         Форма46* w = openCalculator();
         w->resize(tw(2000), tw(5000));
-        QCOMPARE(w->width(), tw(Форма46::kMinWidth));
-        QCOMPARE(w->height(), tw(Форма46::kHeight));
+        QCOMPARE(outerSize(w), QSize(tw(Форма46::kMinWidth), tw(Форма46::kHeight)));
 
-        w->resize(tw(6000), w->height());
-        const int width = int(toTwips(w->width()));
+        resizeTw(w, 6000, Форма46::kHeight);
+        const int width = int(toTwips(outerSize(w).width()));
+        QCOMPARE(width, 6000);
         QCOMPARE(expressionField(w)->width(), tw(width - 325));
         QCOMPARE(resultField(w)->width(), tw(width - 1045));
         QCOMPARE(historyList(w)->width(), expressionField(w)->width());

@@ -103,6 +103,10 @@ private slots:
         QTest::newRow("empty parentheses") << "()" << TeskError::Malformed << "";
         QTest::newRow("function without argument") << "sin" << TeskError::Malformed << "";
         QTest::newRow("function name glued to number") << "sin2" << TeskError::NotANumber << "sin2 ";
+        QTest::newRow("number glued to pi") << "2pi" << TeskError::Malformed << "";
+        QTest::newRow("number glued to e") << "2e" << TeskError::Malformed << "";
+        QTest::newRow("number glued to a function") << "3sin(1)" << TeskError::Malformed << "";
+        QTest::newRow("fraction glued to a function") << ",5cos(0)" << TeskError::Malformed << "";
         QTest::newRow("exponent with sign splits") << "1e-3" << TeskError::NotANumber << "1e 3 - ";
         QTest::newRow("decimal point in a comma locale") << "1.5" << TeskError::NotANumber << "1.5 ";
         QTest::newRow("number beyond double") << "1e400" << TeskError::NotANumber << "1e400 ";
@@ -217,10 +221,9 @@ private slots:
         QTest::newRow("comma stays") << "3,5*2" << "," << "3,5*2";
         QTest::newRow("comma becomes point") << "3,5*2" << "." << "3.5*2";
         QTest::newRow("every point") << "1.5+.25" << "," << "1,5+,25";
-        QTest::newRow("latin pi") << "sin(pi/2)" << "," << "SIN(3,14159265358979/2)";
-        QTest::newRow("cyrillic pi") << "2*пИ" << "," << "2*3,14159265358979";
-        QTest::newRow("pi glued to a number") << "2pi" << "," << "23,14159265358979";
-        QTest::newRow("pi with point separator") << "PI" << "." << "3.14159265358979";
+        QTest::newRow("latin pi stays a name") << "sin(pi/2)" << "," << "SIN(PI/2)";
+        QTest::newRow("cyrillic pi becomes the latin name") << "2*пИ" << "," << "2*PI";
+        QTest::newRow("pi glued to a number is not pasted as digits") << "2pi" << "," << "2PI";
     }
     void preparesTypedText()
     {

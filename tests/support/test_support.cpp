@@ -1,5 +1,6 @@
 #include "tests/support/test_support.h"
 
+#include "app/startup_ui.h"
 #include "app/window_registry_ui.h"
 #include "common/settings_file.h"
 
@@ -25,6 +26,8 @@ QTemporaryDir* g_dir = nullptr;
 
 void setUp()
 {
+    // The program's font; the locale is the tests' own.
+    setUpApplication();
     const QByteArray locale = qgetenv("LARBEN_TEST_LOCALE");
     QLocale::setDefault(locale.isEmpty() ? QLocale(QLocale::Russian, QLocale::Russia) : QLocale(QString::fromLatin1(locale)));
     g_dir = new QTemporaryDir();

@@ -2,6 +2,7 @@
 // Shared fixture of the window and engine tests: offscreen platform, Russian
 // locale (decimal comma) unless LARBEN_TEST_LOCALE names another, a private
 // settings folder, message boxes recorded instead of shown.
+#include "app/single_instance.h"
 #include "common/messages_ui.h"
 
 #include <QApplication>
@@ -79,6 +80,7 @@ T* child(const QObject* parent, const QString& name)
     {                                                                                                              \
         qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")                   \
                                                                          : qgetenv("QT_QPA_PLATFORM"));             \
+        prepareRuntimeFolder();                                                                                    \
         QApplication app(argc, argv);                                                                              \
         testing_support::setUp();                                                                                  \
         TestObject tc;                                                                                             \

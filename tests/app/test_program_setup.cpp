@@ -1,0 +1,133 @@
+// The program's start under the environments a new user meets: no locale
+// configured, no runtime folder. Each case runs this test program again as
+// a child process that starts as the program does, with the environment of
+// the case, and prints the number text it shows.
+#include "app/single_instance.h"
+#include "app/startup_ui.h"
+#include "common/number_text.h"
+#include "tests/support/test_support.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr const char* kChildMode = "--start-as-the-program";
+
+int startAsTheProgram(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    prepareRuntimeFolder();
+    QApplication app(argc, argv);
+    setUpApplication();
+    // The lock of the single running copy lives in the runtime folder.
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    std::printf("%s\n%s\n", qPrintable(formatNumber(2.5)), qPrintable(runtime));
+    return 0;
+}
+
+struct ChildRun {
+    QString number;
+    QString runtimeFolder;
+    QString errors;
+};
+
+ChildRun runChild(const QString& locale, bool runtimeFolderSet)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG", "LANGUAGE", "XDG_RUNTIME_DIR"})
+        env.remove(QString::fromLatin1(name));
+    if (!locale.isEmpty())
+        env.insert(QStringLiteral("LC_ALL"), locale);
+    if (runtimeFolderSet)
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), testing_support::settingsFolder());
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kChildMode)});
+    if (!child.waitForFinished(30000))
+        qFatal("the child process did not finish");
+    const QStringList lines = QString::fromLocal8Bit(child.readAllStandardOutput()).split(u'\n');
+    return {lines.value(0), lines.value(1), QString::fromLocal8Bit(child.readAllStandardError())};
+}
+
+} // namespace
+
+class ProgramSetupTest : public QObject {
+    Q_OBJECT
+private slots:
+    // An unconfigured system (C, POSIX, nothing set) gets the Russian number
+    // format of the interface; a real locale is followed as it is.
+    void numberFormatFollowsTheLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("C") << "C" << "2,5";
+        QTest::newRow("POSIX") << "POSIX" << "2,5";
+        QTest::newRow("C with UTF-8") << "C.UTF-8" << "2,5";
+        QTest::newRow("nothing set") << "" << "2,5";
+        QTest::newRow("English, decimal point") << "en_US.UTF-8" << "2.5";
+        QTest::newRow("German, decimal comma") << "de_DE.UTF-8" << "2,5";
+        QTest::newRow("Russian") << "ru_RU.UTF-8" << "2,5";
+    }
+    void numberFormatFollowsTheLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, shown);
+        QCOMPARE(runChild(locale, true).number, shown);
+    }
+
+    void programLocaleOfASystemLocale_data()
+    {
+        QTest::addColumn<QLocale>("system");
+        QTest::addColumn<QLocale>("program");
+        QTest::newRow("C becomes Russian") << QLocale::c() << QLocale(QLocale::Russian, QLocale::Russia);
+        QTest::newRow("English stays") << QLocale(QLocale::English, QLocale::UnitedStates)
+                                       << QLocale(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("Ukrainian stays") << QLocale(QLocale::Ukrainian, QLocale::Ukraine)
+                                         << QLocale(QLocale::Ukrainian, QLocale::Ukraine);
+    }
+    void programLocaleOfASystemLocale()
+    {
+        QFETCH(QLocale, system);
+        QFETCH(QLocale, program);
+        QCOMPARE(programLocale(system), program);
+    }
+
+    // Without XDG_RUNTIME_DIR the program makes Qt's own fallback folder,
+    // private, so Qt has nothing to warn about and every copy of the
+    // program finds the same lock.
+    void startsQuietlyWithoutARuntimeFolder()
+    {
+        const ChildRun run = runChild(QStringLiteral("C"), false);
+        QVERIFY2(!run.errors.contains(QStringLiteral("XDG_RUNTIME_DIR")), qPrintable(run.errors));
+        QVERIFY2(!run.errors.contains(QStringLiteral("runtime")), qPrintable(run.errors));
+        QVERIFY(!run.runtimeFolder.isEmpty());
+        const QFileInfo folder(run.runtimeFolder);
+        QVERIFY(folder.isDir());
+        QCOMPARE(folder.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                         | QFile::WriteOther | QFile::ExeOther),
+                 QFile::Permissions());
+        QCOMPARE(runChild(QStringLiteral("C"), false).runtimeFolder, run.runtimeFolder);
+    }
+
+    void keepsAGivenRuntimeFolder()
+    {
+        QCOMPARE(runChild(QStringLiteral("C"), true).runtimeFolder, testing_support::settingsFolder());
+    }
+};
+
+int main(int argc, char** argv)
+{
+    if (argc > 1 && std::strcmp(argv[1], kChildMode) == 0)
+        return startAsTheProgram(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    prepareRuntimeFolder();
+    QApplication app(argc, argv);
+    testing_support::setUp();
+    ProgramSetupTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_program_setup.moc"
