@@ -1,7 +1,9 @@
 # One subject folder = two static libraries:
 #   <name>_core : engines, tables, formulas (QtCore only, no widgets)
 #   <name>_ui   : the windows and widget helpers, files named *_window.cpp or
-#                 *_ui.cpp, plus resources/
+#                 *_ui.cpp, plus resources/; a window's Qt Designer form
+#                 <file>_window.ui beside it is compiled by AUTOUIC when the
+#                 .cpp includes "ui_<file>_window.h"
 # Sources are picked up by name so that adding a file needs no CMake edit.
 set_property(GLOBAL PROPERTY LARBEN_LIBRARIES "")
 
@@ -50,6 +52,7 @@ function(larben_subject name)
   endif()
   add_library(${name}_ui STATIC ${ui_sources} ${ui_headers})
   target_link_libraries(${name}_ui PUBLIC ${name}_core Qt6::Widgets Qt6::Svg ${ui_deps})
+  set_target_properties(${name}_ui PROPERTIES AUTOUIC ON)
 
   file(GLOB_RECURSE res_files CONFIGURE_DEPENDS
        RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}/resources
