@@ -91,7 +91,7 @@ void Трубы_медные::createControls()
     Рамка1 = makeFrame(this, u"Рамка1"_qs, u"Способ изготовления"_qs, 120, 120, 6480, 495);
     Опция1 = makeOption(Рамка1, u"Опция1"_qs, u" - тянутые и холоднокатаные (Д)"_qs, 120, 200, 3720, 255);
     Опция2 = makeOption(Рамка1, u"Опция2"_qs, u" - прессованные (Г)"_qs, 3960, 200, 2400, 255);
-    Рисунок3 = pipePin(this, 6720, 240, 6720, 4680);
+    Рисунок3 = makePin(this, u"Рисунок3"_qs, 6720, 240, 6720, 4680);
 
     // The explanation fields: each code list stands right of its caption;
     // the sizes and the grade sit under their boxes of the scheme, between

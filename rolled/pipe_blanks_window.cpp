@@ -74,7 +74,7 @@ void Трубы_заготовки::createControls()
     setTextColour(m_result, kDarkRed);
 
     pipeExitButton(this, QStringLiteral("Комманда2"), 4920, 3360, 1215, 375, qRgb(255, 192, 192), 9.75);
-    m_pin = pipePin(this, 5640, 240, 4320, 3360);
+    m_pin = makePin(this, QStringLiteral("Рисунок3"), 5640, 240, 4320, 3360);
 }
 
 void Трубы_заготовки::connectControls()

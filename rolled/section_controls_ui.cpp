@@ -2,7 +2,6 @@
 
 #include "common/controls_ui.h"
 #include "common/form_ui.h"
-#include "common/topmost_ui.h"
 
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -54,12 +53,4 @@ void fitOptionCaptions(std::initializer_list<QRadioButton*> options)
         font.setPointSizeF(size);
         option->setFont(font);
     }
-}
-
-TopmostPin* makePin(QWidget* parent, const QString& pictureName, int left, int top, int stateLeft, int stateTop)
-{
-    auto* pin = new TopmostPin(parent, pictureName, QStringLiteral("Проверка1"));
-    placeTw(pin, left, top, 380, 380);
-    placeTw(pin->stateBox(), stateLeft, stateTop, 255, 255);
-    return pin;
 }
