@@ -1,6 +1,7 @@
 #include "common/controls_ui.h"
 
 #include "common/form_ui.h"
+#include "common/form_window_ui.h"
 #include "common/send_to_x_ui.h"
 
 #include <QEvent>
@@ -72,10 +73,7 @@ void setupWindow(QWidget* window, const QString& name, const QString& title, con
 {
     window->setObjectName(name);
     window->setWindowTitle(title);
-    Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (minimiseBox)
-        flags |= Qt::WindowMinimizeButtonHint;
-    window->setWindowFlags(flags);
+    setWindowFrame(window, minimiseBox);
     if (!iconResource.isEmpty())
         window->setWindowIcon(QIcon(picture(iconResource, QSize(32, 32))));
 }

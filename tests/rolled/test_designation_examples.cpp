@@ -41,7 +41,7 @@ QStringList windowState(QWidget* w)
 
 } // namespace
 
-class PrimerOTest : public QObject {
+class DesignationExamplesTest : public QObject {
     Q_OBJECT
 private slots:
     void cleanup() { testing_support::closeAllWindows(); }
@@ -169,5 +169,5 @@ private slots:
     }
 };
 
-LARBEN_TEST_MAIN(PrimerOTest)
-#include "test_primer_o.moc"
+LARBEN_TEST_MAIN(DesignationExamplesTest)
+#include "test_designation_examples.moc"
