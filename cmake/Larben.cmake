@@ -54,6 +54,14 @@ function(larben_subject name)
   add_library(${name}_ui STATIC ${ui_sources} ${ui_headers} ${ui_forms})
   target_link_libraries(${name}_ui PUBLIC ${name}_core Qt6::Widgets Qt6::Svg ${ui_deps})
   set_target_properties(${name}_ui PROPERTIES AUTOUIC ON)
+  # A file added beside the others must run moc and uic again, but their
+  # dependency list only knows the files they read last time: when the
+  # files found change, the next build starts them afresh.
+  string(SHA1 ui_files "${ui_sources};${ui_headers};${ui_forms}")
+  if(NOT ui_files STREQUAL "${LARBEN_${name}_UI_FILES}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_ui_autogen/timestamp)
+    set(LARBEN_${name}_UI_FILES ${ui_files} CACHE INTERNAL "")
+  endif()
 
   file(GLOB_RECURSE res_files CONFIGURE_DEPENDS
        RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}/resources
