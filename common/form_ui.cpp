@@ -43,12 +43,13 @@ void centerOnScreen(QWidget* window)
 
 namespace {
 
+const char* const kAllowedKeys = "allowedKeys";
+
+// Reads the field's allowed set at each key, so that a window may change it
+// with the mode.
 class KeyFilter : public QObject {
 public:
-    KeyFilter(QObject* parent, QString allowed)
-        : QObject(parent), m_allowed(std::move(allowed))
-    {
-    }
+    using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -71,22 +72,26 @@ protected:
         const QString text = key->text();
         if (text.isEmpty())
             return false;
+        const QString allowed = watched->property(kAllowedKeys).toString();
         for (QChar c : text) {
-            if (c != u'\b' && !m_allowed.contains(c))
+            if (c != u'\b' && !allowed.contains(c))
                 return true;
         }
         return false;
     }
-
-private:
-    QString m_allowed;
 };
 
 } // namespace
 
 void installKeyFilter(QWidget* field, const QString& allowed)
 {
-    field->installEventFilter(new KeyFilter(field, allowed));
+    setAllowedKeys(field, allowed);
+    field->installEventFilter(new KeyFilter(field));
+}
+
+void setAllowedKeys(QWidget* field, const QString& allowed)
+{
+    field->setProperty(kAllowedKeys, allowed);
 }
 
 void setTiledBackground(QWidget* window, const QPixmap& tile)
