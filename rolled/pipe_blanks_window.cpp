@@ -49,6 +49,8 @@ void Трубы_заготовки::createControls()
     m_grade->setEditable(true);
     m_grade->setInsertPolicy(QComboBox::NoInsert);
     m_grade->setEditText(QStringLiteral("Комбо1"));
+    // The keys reach the list, which hands them to its line edit directly.
+    installKeyFilter(m_grade, QString());
     installKeyFilter(m_grade->lineEdit(), QString());
     placeTw(m_grade, 4560, 1200, 1575, 315);
 
