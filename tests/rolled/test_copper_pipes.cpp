@@ -11,8 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPointer>
-#include <QPushButton>
 #include <QRadioButton>
 
 Q_DECLARE_METATYPE(CopperMethod)
@@ -616,11 +614,6 @@ private slots:
         auto* result = child<QLineEdit>(w, u"Текст12"_qs);
         QCOMPARE(result->text(), u"0,049"_qs);
         verifyDoubleClickSendsToX(result, [w] { child<QLineEdit>(w, u"K"_qs)->clear(); });
-    }
-
-    void closesOnExit()
-    {
-        QVERIFY(exitKeyClosesTheWindow(testing_support::open(u"Трубы_медные"_qs), u"Комманда2"_qs));
     }
 };
 

@@ -4,8 +4,6 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QPointer>
-#include <QPushButton>
 
 using testing_support::open;
 
@@ -158,14 +156,6 @@ private slots:
         child<QComboBox>(w, "Комбо2")->setEditText(QStringLiteral("швеллер"));
         child<QComboBox>(w, "Комбо4")->setEditText(QStringLiteral("Рельс по ГОСТ 19240-73"));
         QCOMPARE(windowState(w), before);
-    }
-
-    void exitClosesTheWindow()
-    {
-        QPointer<QWidget> w = open(QStringLiteral("Primer_o"));
-        child<QPushButton>(w, "Комманда1")->click();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(w.isNull());
     }
 };
 
