@@ -38,8 +38,7 @@ void setMailOpener(MailOpener opener) { mailOpener() = std::move(opener); }
 Autor::Autor()
     : m_ui(std::make_unique<Ui::Autor>())
 {
-    m_ui->setupUi(this);
-    completeForm(this, false);
+    setUpForm(*m_ui, this, false);
     createControls();
     connectControls();
     load();
@@ -51,7 +50,9 @@ void Autor::createControls()
 {
     m_sections = {m_ui->Изображение1_0, m_ui->Изображение1_1, m_ui->Изображение1_2, m_ui->Изображение1_3,
                   m_ui->Изображение1_4, m_ui->Изображение1_5, m_ui->Изображение1_6, m_ui->Изображение1_7};
-    for (int i = 0; i < kPictures; ++i)
+    // The form shows the ring at rest, the first frame.
+    m_ringFrames[0] = m_ui->Изображение2->pixmap();
+    for (int i = 1; i < kPictures; ++i)
         m_ringFrames[i]
             = picture(QStringLiteral(":/app/about_ring_%1.svg").arg(i), QSize(tw(kRingSize), tw(kRingSize)));
     for (QLabel* caption : {m_ui->Метка2, m_ui->Метка5, m_ui->Метка7})

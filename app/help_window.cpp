@@ -28,8 +28,7 @@ void fitListFont(QListWidget* list)
 Форма26::Форма26()
     : m_ui(std::make_unique<Ui::Форма26>())
 {
-    m_ui->setupUi(this);
-    completeForm(this, false);
+    setUpForm(*m_ui, this, false);
     fillList();
     connectControls();
     load();

@@ -1,6 +1,23 @@
 #include "common/form_window_ui.h"
 
+#include <QDynamicPropertyChangeEvent>
 #include <QWidget>
+
+namespace {
+
+const char* const kPointSize = "pointSizeF";
+
+void applyPointSize(QWidget* widget)
+{
+    const QVariant size = widget->property(kPointSize);
+    if (!size.isValid() || widget->font().pointSizeF() == size.toDouble())
+        return;
+    QFont font = widget->font();
+    font.setPointSizeF(size.toDouble());
+    widget->setFont(font);
+}
+
+} // namespace
 
 void setWindowFrame(QWidget* window, bool minimiseBox)
 {
@@ -10,26 +27,44 @@ void setWindowFrame(QWidget* window, bool minimiseBox)
     window->setWindowFlags(flags);
 }
 
-namespace {
-
-void applyPointSize(QWidget* widget)
+FormWindowFont::FormWindowFont(QWidget* window)
+    : m_window(window)
 {
-    const QVariant size = widget->property("pointSizeF");
-    if (!size.isValid())
-        return;
-    QFont font = widget->font();
-    font.setPointSizeF(size.toDouble());
-    widget->setFont(font);
+    apply();
+    window->installEventFilter(this);
 }
 
-} // namespace
+FormWindowFont::~FormWindowFont()
+{
+    m_window->removeEventFilter(this);
+}
+
+void FormWindowFont::apply()
+{
+    m_applying = true;
+    // The same face as sansFont() asks for, so that the fonts the windows
+    // built in code have loaded serve the forms too.
+    QFont font = m_window->font();
+    if (font.styleHint() != QFont::SansSerif) {
+        font.setStyleHint(QFont::SansSerif);
+        m_window->setFont(font);
+    }
+    applyPointSize(m_window);
+    m_applying = false;
+}
+
+bool FormWindowFont::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool sizeSet = event->type() == QEvent::DynamicPropertyChange
+        && static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == kPointSize;
+    if (watched == m_window && !m_applying && (sizeSet || event->type() == QEvent::FontChange))
+        apply();
+    return false;
+}
 
 void completeForm(QWidget* window, bool minimiseBox)
 {
     setWindowFrame(window, minimiseBox);
-    // The window first, so that its controls inherit its size unless they
-    // carry their own.
-    applyPointSize(window);
     for (QWidget* control : window->findChildren<QWidget*>())
         applyPointSize(control);
 }

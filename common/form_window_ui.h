@@ -1,14 +1,45 @@
 #pragma once
-// What a window's Qt Designer form cannot say, done right after setupUi:
-// the title bar's boxes, and font sizes in fractions of a point. A form's
-// font takes whole points only, so a control whose designed font is, say,
-// 8.25 pt carries the size as its property "pointSizeF" (a double) in the
-// form, beside the font's family and weight.
+// Building a window from its Qt Designer form, with what a form cannot say:
+// the title bar's boxes, the sans style hint of the fonts, and font sizes in
+// fractions of a point. A form's font takes whole points only, so a control
+// whose designed font is, say, 8.25 pt carries the size as its property
+// "pointSizeF" (a double) beside the font's family and weight.
+#include <QObject>
+
 class QWidget;
 
 // A title bar with a close box and, unless told otherwise, a minimise box;
 // never a maximise box.
 void setWindowFrame(QWidget* window, bool minimiseBox = true);
 
-// The frame, and every "pointSizeF" of the window and its controls.
+// While it lives, keeps the window's own font as the form sets it, with the
+// sans style hint and the window's "pointSizeF", so that the controls are
+// created with the font they keep instead of all changing afterwards.
+class FormWindowFont : public QObject {
+public:
+    explicit FormWindowFont(QWidget* window);
+    ~FormWindowFont() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void apply();
+
+    QWidget* m_window;
+    bool m_applying = false;
+};
+
+// The controls' own "pointSizeF" and the frame.
 void completeForm(QWidget* window, bool minimiseBox = true);
+
+// setupUi of the form on the window, with all of the above.
+template <class Form>
+void setUpForm(Form& form, QWidget* window, bool minimiseBox = true)
+{
+    {
+        const FormWindowFont font(window);
+        form.setupUi(window);
+    }
+    completeForm(window, minimiseBox);
+}

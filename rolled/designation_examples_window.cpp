@@ -37,8 +37,7 @@ void selectQuietly(QComboBox* combo, int index)
 Primer_o::Primer_o()
     : m_ui(std::make_unique<Ui::Primer_o>())
 {
-    m_ui->setupUi(this);
-    completeForm(this);
+    setUpForm(*m_ui, this);
     m_ui->m_leadLines->setSegments(kLeads);
     m_ui->Рисунок3->attach(m_ui->Проверка1);
     fillLists();
