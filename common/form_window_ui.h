@@ -2,8 +2,8 @@
 // Building a window from its Qt Designer form, with what a form cannot say:
 // the title bar's boxes, the sans style hint of the fonts, and font sizes in
 // fractions of a point. A form's font takes whole points only, so a control
-// whose designed font is, say, 8.25 pt carries the size as its property
-// "pointSizeF" (a double) beside the font's family and weight.
+// whose font is, say, 8.25 pt carries the size as its property "pointSizeF"
+// (a double) beside the font's family and weight.
 #include <QObject>
 
 class QWidget;
