@@ -22,6 +22,13 @@ MailOpener& mailOpener()
 
 constexpr int kRingSize = 930;
 
+// The section pictures, clockwise from the top left corner of the panel.
+const char16_t* const kSectionPictures[Autor::kPictures] = {
+    u":/app/about_micrometer.svg", u":/app/about_calculator.svg", u":/app/about_channel.svg",
+    u":/app/about_thread.svg",     u":/app/about_bolt.svg",       u":/app/about_drawing.svg",
+    u":/app/about_solids.svg",     u":/app/about_welding.svg",
+};
+
 // The desktop's sans font may run wider than the one the layout was drawn
 // for: the caption keeps its place and size and takes a smaller font
 // instead of cutting its text.
@@ -38,7 +45,7 @@ void setMailOpener(MailOpener opener) { mailOpener() = std::move(opener); }
 Autor::Autor()
     : m_ui(std::make_unique<Ui::Autor>())
 {
-    setUpForm(*m_ui, this, false);
+    setUpForm(*m_ui, this, QStringLiteral(":/app/about_icon.svg"), false);
     createControls();
     connectControls();
     load();
@@ -50,11 +57,13 @@ void Autor::createControls()
 {
     m_sections = {m_ui->Изображение1_0, m_ui->Изображение1_1, m_ui->Изображение1_2, m_ui->Изображение1_3,
                   m_ui->Изображение1_4, m_ui->Изображение1_5, m_ui->Изображение1_6, m_ui->Изображение1_7};
-    // The form shows the ring at rest, the first frame.
-    m_ringFrames[0] = m_ui->Изображение2->pixmap();
-    for (int i = 1; i < kPictures; ++i)
+    for (int i = 0; i < kPictures; ++i) {
         m_ringFrames[i]
             = picture(QStringLiteral(":/app/about_ring_%1.svg").arg(i), QSize(tw(kRingSize), tw(kRingSize)));
+        m_sections[i]->setPixmap(picture(QString::fromUtf16(kSectionPictures[i]), m_sections[i]->size()));
+    }
+    // The exit picture at rest is the ring's first frame.
+    m_ui->Изображение2->setPixmap(m_ringFrames[0]);
     for (QLabel* caption : {m_ui->Метка2, m_ui->Метка5, m_ui->Метка7})
         fitCaption(caption);
 

@@ -28,7 +28,7 @@ void fitListFont(QListWidget* list)
 Форма26::Форма26()
     : m_ui(std::make_unique<Ui::Форма26>())
 {
-    setUpForm(*m_ui, this, false);
+    setUpForm(*m_ui, this, QStringLiteral(":/app/help_icon.svg"), false);
     fillList();
     connectControls();
     load();

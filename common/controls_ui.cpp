@@ -73,9 +73,7 @@ void setupWindow(QWidget* window, const QString& name, const QString& title, con
 {
     window->setObjectName(name);
     window->setWindowTitle(title);
-    setWindowFrame(window, minimiseBox);
-    if (!iconResource.isEmpty())
-        window->setWindowIcon(QIcon(picture(iconResource, QSize(32, 32))));
+    setWindowFrame(window, iconResource, minimiseBox);
 }
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width, int height,

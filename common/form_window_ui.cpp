@@ -1,6 +1,9 @@
 #include "common/form_window_ui.h"
 
+#include "common/form_ui.h"
+
 #include <QDynamicPropertyChangeEvent>
+#include <QIcon>
 #include <QWidget>
 
 namespace {
@@ -19,12 +22,14 @@ void applyPointSize(QWidget* widget)
 
 } // namespace
 
-void setWindowFrame(QWidget* window, bool minimiseBox)
+void setWindowFrame(QWidget* window, const QString& iconResource, bool minimiseBox)
 {
     Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (minimiseBox)
         flags |= Qt::WindowMinimizeButtonHint;
     window->setWindowFlags(flags);
+    if (!iconResource.isEmpty())
+        window->setWindowIcon(QIcon(picture(iconResource, QSize(32, 32))));
 }
 
 FormWindowFont::FormWindowFont(QWidget* window)
@@ -62,9 +67,9 @@ bool FormWindowFont::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-void completeForm(QWidget* window, bool minimiseBox)
+void completeForm(QWidget* window, const QString& iconResource, bool minimiseBox)
 {
-    setWindowFrame(window, minimiseBox);
+    setWindowFrame(window, iconResource, minimiseBox);
     for (QWidget* control : window->findChildren<QWidget*>())
         applyPointSize(control);
 }

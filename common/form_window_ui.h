@@ -3,14 +3,19 @@
 // the title bar's boxes, the sans style hint of the fonts, and font sizes in
 // fractions of a point. A form's font takes whole points only, so a control
 // whose font is, say, 8.25 pt carries the size as its property "pointSizeF"
-// (a double) beside the font's family and weight.
+// (a double) beside the font's family and weight. The window's icon comes
+// from here too: an icon or picture named in a form is read through Qt's SVG
+// plugins, whose first loading costs the first window more than drawing the
+// picture with picture() does.
 #include <QObject>
+#include <QString>
 
 class QWidget;
 
-// A title bar with a close box and, unless told otherwise, a minimise box;
-// never a maximise box.
-void setWindowFrame(QWidget* window, bool minimiseBox = true);
+// A title bar with the window's icon (a built-in picture, none when empty),
+// a close box and, unless told otherwise, a minimise box; never a maximise
+// box.
+void setWindowFrame(QWidget* window, const QString& iconResource, bool minimiseBox = true);
 
 // While it lives, keeps the window's own font as the form sets it, with the
 // sans style hint and the window's "pointSizeF", so that the controls are
@@ -31,15 +36,15 @@ private:
 };
 
 // The controls' own "pointSizeF" and the frame.
-void completeForm(QWidget* window, bool minimiseBox = true);
+void completeForm(QWidget* window, const QString& iconResource, bool minimiseBox = true);
 
 // setupUi of the form on the window, with all of the above.
 template <class Form>
-void setUpForm(Form& form, QWidget* window, bool minimiseBox = true)
+void setUpForm(Form& form, QWidget* window, const QString& iconResource, bool minimiseBox = true)
 {
     {
         const FormWindowFont font(window);
         form.setupUi(window);
     }
-    completeForm(window, minimiseBox);
+    completeForm(window, iconResource, minimiseBox);
 }

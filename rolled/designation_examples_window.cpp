@@ -37,7 +37,7 @@ void selectQuietly(QComboBox* combo, int index)
 Primer_o::Primer_o()
     : m_ui(std::make_unique<Ui::Primer_o>())
 {
-    setUpForm(*m_ui, this);
+    setUpForm(*m_ui, this, QStringLiteral(":/rolled/primer_icon.svg"));
     m_ui->m_leadLines->setSegments(kLeads);
     m_ui->Рисунок3->attach(m_ui->Проверка1);
     fillLists();
