@@ -24,9 +24,14 @@ constexpr int kRingSize = 930;
 
 // The section pictures, clockwise from the top left corner of the panel.
 const char16_t* const kSectionPictures[Autor::kPictures] = {
-    u":/app/about_micrometer.svg", u":/app/about_calculator.svg", u":/app/about_channel.svg",
-    u":/app/about_thread.svg",     u":/app/about_bolt.svg",       u":/app/about_drawing.svg",
-    u":/app/about_solids.svg",     u":/app/about_welding.svg",
+    u":/app/about_micrometer.svg",
+    u":/app/about_calculator.svg",
+    u":/app/about_channel.svg",
+    u":/app/about_thread.svg",
+    u":/app/about_bolt.svg",
+    u":/app/about_drawing.svg",
+    u":/app/about_solids.svg",
+    u":/app/about_welding.svg",
 };
 
 // The desktop's sans font may run wider than the one the layout was drawn
@@ -55,8 +60,8 @@ Autor::~Autor() = default;
 
 void Autor::createControls()
 {
-    m_sections = {m_ui->Изображение1_0, m_ui->Изображение1_1, m_ui->Изображение1_2, m_ui->Изображение1_3,
-                  m_ui->Изображение1_4, m_ui->Изображение1_5, m_ui->Изображение1_6, m_ui->Изображение1_7};
+    m_sections = { m_ui->Изображение1_0, m_ui->Изображение1_1, m_ui->Изображение1_2, m_ui->Изображение1_3,
+        m_ui->Изображение1_4, m_ui->Изображение1_5, m_ui->Изображение1_6, m_ui->Изображение1_7 };
     for (int i = 0; i < kPictures; ++i) {
         m_ringFrames[i]
             = picture(QStringLiteral(":/app/about_ring_%1.svg").arg(i), QSize(tw(kRingSize), tw(kRingSize)));
@@ -64,7 +69,7 @@ void Autor::createControls()
     }
     // The exit picture at rest is the ring's first frame.
     m_ui->Изображение2->setPixmap(m_ringFrames[0]);
-    for (QLabel* caption : {m_ui->Метка2, m_ui->Метка5, m_ui->Метка7})
+    for (QLabel* caption : { m_ui->Метка2, m_ui->Метка5, m_ui->Метка7 })
         fitCaption(caption);
 
     m_ui->Текст1->setText(contactAddress());

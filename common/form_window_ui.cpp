@@ -39,10 +39,7 @@ FormWindowFont::FormWindowFont(QWidget* window)
     window->installEventFilter(this);
 }
 
-FormWindowFont::~FormWindowFont()
-{
-    m_window->removeEventFilter(this);
-}
+FormWindowFont::~FormWindowFont() { m_window->removeEventFilter(this); }
 
 void FormWindowFont::apply()
 {

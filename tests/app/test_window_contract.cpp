@@ -32,18 +32,19 @@ struct Contract {
 const QList<Contract>& contracts()
 {
     static const QList<Contract> table = {
-        {QStringLiteral("Dwutawr_1"), QStringLiteral("Комманда2"), {QStringLiteral("Текст1"), QStringLiteral("Текст2")}},
-        {QStringLiteral("Форма16"), QStringLiteral("Комманда2"), {QStringLiteral("M")}},
-        {QStringLiteral("Форма25"), QStringLiteral("Комманда2"), {QStringLiteral("MM"), QStringLiteral("FF")}},
-        {QStringLiteral("Форма42"), QStringLiteral("Комманда2"), {QStringLiteral("FF"), QStringLiteral("MM")}},
-        {QStringLiteral("Цепь_к"), QString(),
-         {QStringLiteral("Текст5"), QStringLiteral("Текст6"), QStringLiteral("Текст7")}},
-        {QStringLiteral("Шары"), QStringLiteral("Комманда2"), {QStringLiteral("Текст3")}},
-        {QStringLiteral("Primer_o"), QStringLiteral("Комманда1"), {}},
-        {QStringLiteral("Трубы_свар"), QStringLiteral("Комманда2"), {QStringLiteral("Текст12")}},
-        {QStringLiteral("Трубы_заготовки"), QStringLiteral("Комманда2"), {QStringLiteral("Текст12")}},
-        {QStringLiteral("Форма29"), QStringLiteral("Комманда1"), {QStringLiteral("Текст3")}},
-        {QStringLiteral("Трубы_медные"), QStringLiteral("Комманда2"), {QStringLiteral("Текст12")}},
+        { QStringLiteral("Dwutawr_1"), QStringLiteral("Комманда2"),
+            { QStringLiteral("Текст1"), QStringLiteral("Текст2") } },
+        { QStringLiteral("Форма16"), QStringLiteral("Комманда2"), { QStringLiteral("M") } },
+        { QStringLiteral("Форма25"), QStringLiteral("Комманда2"), { QStringLiteral("MM"), QStringLiteral("FF") } },
+        { QStringLiteral("Форма42"), QStringLiteral("Комманда2"), { QStringLiteral("FF"), QStringLiteral("MM") } },
+        { QStringLiteral("Цепь_к"), QString(),
+            { QStringLiteral("Текст5"), QStringLiteral("Текст6"), QStringLiteral("Текст7") } },
+        { QStringLiteral("Шары"), QStringLiteral("Комманда2"), { QStringLiteral("Текст3") } },
+        { QStringLiteral("Primer_o"), QStringLiteral("Комманда1"), {} },
+        { QStringLiteral("Трубы_свар"), QStringLiteral("Комманда2"), { QStringLiteral("Текст12") } },
+        { QStringLiteral("Трубы_заготовки"), QStringLiteral("Комманда2"), { QStringLiteral("Текст12") } },
+        { QStringLiteral("Форма29"), QStringLiteral("Комманда1"), { QStringLiteral("Текст3") } },
+        { QStringLiteral("Трубы_медные"), QStringLiteral("Комманда2"), { QStringLiteral("Текст12") } },
     };
     return table;
 }
@@ -51,8 +52,8 @@ const QList<Contract>& contracts()
 // Windows of the registry that are no calculation windows, with their own
 // tests: the main window, help, the about box (on top without a pin) and the
 // line calculator (its own on-top key; it hides behind its icon).
-const QStringList kOtherWindows = {QStringLiteral("Форма1"), QStringLiteral("Форма26"), QStringLiteral("Autor"),
-                                   QStringLiteral("Форма46")};
+const QStringList kOtherWindows
+    = { QStringLiteral("Форма1"), QStringLiteral("Форма26"), QStringLiteral("Autor"), QStringLiteral("Форма46") };
 
 const Contract& contractOf(const QString& window)
 {
@@ -108,11 +109,15 @@ QStringList snapshot(const QWidget* window)
     for (const QWidget* c : window->findChildren<QWidget*>()) {
         if (c->objectName().isEmpty())
             continue;
-        QString state = c->objectName() + (c->isVisibleTo(window) ? QStringLiteral(" shown") : QStringLiteral(" hidden"));
+        QString state
+            = c->objectName() + (c->isVisibleTo(window) ? QStringLiteral(" shown") : QStringLiteral(" hidden"));
         if (auto* edit = qobject_cast<const QLineEdit*>(c))
             state += u' ' + edit->text();
         else if (auto* combo = qobject_cast<const QComboBox*>(c))
-            state += QStringLiteral(" %1 of %2: %3").arg(combo->currentIndex()).arg(combo->count()).arg(combo->currentText());
+            state += QStringLiteral(" %1 of %2: %3")
+                         .arg(combo->currentIndex())
+                         .arg(combo->count())
+                         .arg(combo->currentText());
         else if (auto* list = qobject_cast<const QListWidget*>(c))
             state += QStringLiteral(" %1 of %2").arg(list->currentRow()).arg(list->count());
         else if (auto* label = qobject_cast<const QLabel*>(c))
@@ -156,8 +161,8 @@ private slots:
         for (const WindowEntry& e : windowEntries()) {
             if (!e.create || kOtherWindows.contains(e.className))
                 continue;
-            const bool listed = std::any_of(contracts().begin(), contracts().end(),
-                                            [&](const Contract& c) { return c.window == e.className; });
+            const bool listed = std::any_of(
+                contracts().begin(), contracts().end(), [&](const Contract& c) { return c.window == e.className; });
             QVERIFY2(listed, qPrintable(e.className + QStringLiteral(" has no contract row")));
         }
         for (const Contract& c : contracts())
@@ -177,7 +182,7 @@ private slots:
         const bool start = isTopmost(w);
         QCOMPARE(pin->state(), start);
         const QRect place = w->geometry();
-        for (const bool expected : {!start, start}) {
+        for (const bool expected : { !start, start }) {
             QTest::mouseClick(pin, Qt::LeftButton);
             QCOMPARE(isTopmost(w), expected);
             QCOMPARE(pin->stateBox()->isChecked(), expected);
@@ -221,7 +226,8 @@ private slots:
             if (!declared.isValid() || !editOf(field) || tried.contains(editOf(field)))
                 continue;
             const QString allowed = declared.toString();
-            const QString name = field->objectName().isEmpty() ? field->parentWidget()->objectName() : field->objectName();
+            const QString name
+                = field->objectName().isEmpty() ? field->parentWidget()->objectName() : field->objectName();
             QWidget* target = keyTarget(field);
             const QVariant targetDeclared = target->property("allowedKeys");
             if (targetDeclared.isValid() && targetDeclared.toString() != allowed)
@@ -235,12 +241,13 @@ private slots:
                 testing_support::typeKeys(target, QString(key));
                 const bool taken = edit->text() == before + key;
                 if (taken != allowed.contains(key))
-                    failures << QStringLiteral("%1: \"%2\" %3").arg(name, key, taken ? QStringLiteral("taken")
-                                                                                 : QStringLiteral("refused"));
+                    failures << QStringLiteral("%1: \"%2\" %3")
+                                    .arg(name, key, taken ? QStringLiteral("taken") : QStringLiteral("refused"));
                 if (taken) {
                     testing_support::typeKeys(target, QStringLiteral("\b"));
                     if (edit->text() != before)
-                        failures << QStringLiteral("%1: Backspace after \"%2\" left \"%3\"").arg(name, key, edit->text());
+                        failures
+                            << QStringLiteral("%1: Backspace after \"%2\" left \"%3\"").arg(name, key, edit->text());
                 }
                 testing_support::takeMessages();
             }
@@ -271,7 +278,7 @@ private slots:
             result->setText(QString());
             QTest::mouseDClick(result, Qt::LeftButton);
             QCOMPARE(x->text(), shown);
-            QCOMPARE(testing_support::takeMessageTexts(), QStringList{QStringLiteral("выполните сначала расчет!")});
+            QCOMPARE(testing_support::takeMessageTexts(), QStringList { QStringLiteral("выполните сначала расчет!") });
         }
         for (QLineEdit* other : w->findChildren<QLineEdit*>()) {
             if (contractOf(window).results.contains(other->objectName()) || !other->isVisibleTo(w))
