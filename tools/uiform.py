@@ -104,12 +104,15 @@ def face(rgb):
 
 
 def palette(roles):
-    """roles: (role, (r, g, b)) pairs, the same colour in every colour group."""
+    """roles: (role, (r, g, b)) or (role, (r, g, b, alpha)) pairs, the same
+    colour in every colour group; alpha 0 lets what lies beneath show."""
     out = ['<property name="palette">', " <palette>"]
     for group in ("active", "inactive", "disabled"):
         out.append(f"  <{group}>")
-        for role, (r, g, b) in roles:
-            out.append(f'   <colorrole role="{role}"><brush brushstyle="SolidPattern"><color alpha="255">'
+        for role, colour in roles:
+            r, g, b = colour[:3]
+            alpha = colour[3] if len(colour) > 3 else 255
+            out.append(f'   <colorrole role="{role}"><brush brushstyle="SolidPattern"><color alpha="{alpha}">'
                        f"<red>{r}</red><green>{g}</green><blue>{b}</blue></color></brush></colorrole>")
         out.append(f"  </{group}>")
     out += [" </palette>", "</property>"]
