@@ -1,16 +1,21 @@
 #pragma once
 // The about box: product name, version and contact address, and a small
 // animation of a ring turning in the centre while the section pictures
-// around it are framed one after another.
+// around it are framed one after another. The controls are the form
+// about_window.ui.
 #include <QPixmap>
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 
 class QLabel;
-class QLineEdit;
 class QTimer;
 class QUrl;
+
+namespace Ui {
+class Autor;
+}
 
 // Hands a mail link to the desktop. Tests replace it so that nothing is
 // launched; an empty function restores the desktop's mail handler.
@@ -20,6 +25,7 @@ void setMailOpener(MailOpener opener);
 class Autor : public QWidget {
 public:
     Autor();
+    ~Autor() override;
 
     static constexpr int kTickMs = 150;
     static constexpr int kPictures = 8;
@@ -43,11 +49,10 @@ private:
     void connectControls();
     void load();
 
-    QWidget* m_panel = nullptr;
-    QLabel* m_exit = nullptr;
+    std::unique_ptr<Ui::Autor> m_ui;
+    // Изображение1(0) to Изображение1(7), clockwise from the top left.
     std::array<QLabel*, kPictures> m_sections {};
     std::array<QPixmap, kPictures> m_ringFrames;
-    QLineEdit* m_mail = nullptr;
     QTimer* m_timer = nullptr;
     int m_ringFrameNo = 0;
     int m_sectionMarkNo = 0;

@@ -1,18 +1,11 @@
 #include "app/help_window.h"
+#include "ui_help_window.h"
 
 #include "app/help_topics.h"
-#include "common/controls_ui.h"
 #include "common/form_ui.h"
-
-#include <QFrame>
-#include <QIcon>
-#include <QListWidget>
-#include <QPlainTextEdit>
+#include "common/form_window_ui.h"
 
 namespace {
-
-constexpr QRgb kWindowColour = qRgb(224, 224, 224);
-constexpr QRgb kTextColour = qRgb(255, 255, 235);
 
 // The desktop's sans font may run wider than the one the layout was drawn
 // for: step the list's font down until every entry fits without scrolling.
@@ -33,82 +26,49 @@ void fitListFont(QListWidget* list)
 } // namespace
 
 Форма26::Форма26()
+    : m_ui(std::make_unique<Ui::Форма26>())
 {
-    setupWindow(this, QStringLiteral("Форма26"), QStringLiteral("Справка о Ларбене"),
-                QStringLiteral(":/app/help_icon.svg"), false);
-    // Only the window's own face: the list keeps the white of a list box.
-    setWindowColour(this, kWindowColour);
-    createControls();
+    setUpForm(*m_ui, this, QStringLiteral(":/app/help_icon.svg"), false);
+    fillList();
     connectControls();
     load();
 }
 
-void Форма26::createControls()
+Форма26::~Форма26() = default;
+
+void Форма26::fillList()
 {
-    const QFont font = sansFont(9.75);
-
-    m_list = makeControl<QListWidget>(this, QStringLiteral("Список1"));
-    m_list->setFont(font);
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->setSortingEnabled(false);
-    placeTw(m_list, 120, 120, 3135, 6270);
     for (const HelpTopic& topic : helpTopics())
-        m_list->addItem(topic.entry);
-    fitListFont(m_list);
-
-    m_frame = makeControl<QFrame>(this, QStringLiteral("Рамка1"));
-    m_frame->setFont(font);
-    m_frame->setFrameShape(QFrame::Box);
-    m_frame->setFrameShadow(QFrame::Sunken);
-    placeTw(m_frame, 3360, 120, 6735, 6255);
-    m_frame->hide();
-
-    m_text = makeControl<QPlainTextEdit>(m_frame, QStringLiteral("Метка1"));
-    m_text->setFont(font);
-    m_text->setFrameShape(QFrame::NoFrame);
-    m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    m_text->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    // Locked: the text can be selected and copied, never changed.
-    m_text->setReadOnly(true);
-    m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    m_text->setFocusPolicy(Qt::StrongFocus);
-    m_text->setPlainText(QStringLiteral("Текст1"));
-    placeTw(m_text, 120, 240, 6495, 5895);
-
-    // The text box comes first in the tab order, so it has the focus when
-    // the window opens; the list takes it on a click or a tab.
-    setTabOrder(m_text, m_list);
-    m_text->setFocus();
+        m_ui->Список1->addItem(topic.entry);
+    fitListFont(m_ui->Список1);
 }
 
 void Форма26::connectControls()
 {
     // Every change of the selection counts, by mouse, keyboard or code.
-    connect(m_list, &QListWidget::itemSelectionChanged, this, &Форма26::Подсказки);
+    connect(m_ui->Список1, &QListWidget::itemSelectionChanged, this, &Форма26::Подсказки);
 }
 
 void Форма26::load()
 {
-    m_text->clear();
-    setFixedSize(tw(10260), tw(6465));
-    m_list->show();
-    m_frame->move(tw(3360), m_frame->y());
-    m_text->show();
+    m_ui->Метка1->clear();
+    m_ui->Список1->show();
+    m_ui->Рамка1->move(tw(3360), m_ui->Рамка1->y());
+    m_ui->Метка1->show();
     const QList<QListWidgetItem*> first
-        = m_list->findItems(QStringLiteral("1. Работа с калькулятором"), Qt::MatchExactly);
+        = m_ui->Список1->findItems(QStringLiteral("1. Работа с калькулятором"), Qt::MatchExactly);
     if (!first.isEmpty())
-        m_list->setCurrentItem(first.front());
+        m_ui->Список1->setCurrentItem(first.front());
     Подсказки();
-    m_frame->show();
-    setBackgroundColour(m_frame, kTextColour);
-    setBackgroundColour(m_text, kTextColour);
+    m_ui->Рамка1->show();
+    // The text box is first in the tab order: it has the focus when the
+    // window opens, and the list takes it on a click or a tab.
+    m_ui->Метка1->setFocus();
     centerOnScreen(this);
 }
 
 void Форма26::Подсказки()
 {
-    const QList<QListWidgetItem*> selected = m_list->selectedItems();
-    m_text->setPlainText(selected.isEmpty() ? generalHelpText() : helpTextFor(selected.front()->text()));
+    const QList<QListWidgetItem*> selected = m_ui->Список1->selectedItems();
+    m_ui->Метка1->setPlainText(selected.isEmpty() ? generalHelpText() : helpTextFor(selected.front()->text()));
 }

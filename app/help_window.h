@@ -1,27 +1,28 @@
 #pragma once
 // The help window: the topic list on the left, the selected topic's text on
 // the right. It keeps nothing between openings and always starts at the
-// first topic.
+// first topic. The controls are the form help_window.ui.
 #include <QWidget>
 
-class QFrame;
-class QListWidget;
-class QPlainTextEdit;
+#include <memory>
+
+namespace Ui {
+class Форма26;
+}
 
 class Форма26 : public QWidget {
 public:
     Форма26();
+    ~Форма26() override;
 
     // Shows the text of the selected entry, or the general hint when none
     // is selected.
     void Подсказки();
 
 private:
-    void createControls();
+    void fillList();
     void connectControls();
     void load();
 
-    QListWidget* m_list = nullptr;
-    QFrame* m_frame = nullptr;
-    QPlainTextEdit* m_text = nullptr;
+    std::unique_ptr<Ui::Форма26> m_ui;
 };

@@ -15,7 +15,7 @@
 #include "rolled/forma25_window.h"
 #include "rolled/forma42_window.h"
 #include "rolled/pipe_blanks_window.h"
-#include "rolled/primer_o_window.h"
+#include "rolled/designation_examples_window.h"
 #include "rolled/stainless_pipes_window.h"
 #include "rolled/welded_pipes_window.h"
 

@@ -1,7 +1,9 @@
 # One subject folder = two static libraries:
 #   <name>_core : engines, tables, formulas (QtCore only, no widgets)
 #   <name>_ui   : the windows and widget helpers, files named *_window.cpp or
-#                 *_ui.cpp, plus resources/
+#                 *_ui.cpp, plus resources/; a window's Qt Designer form
+#                 <file>_window.ui beside it is compiled by AUTOUIC when the
+#                 .cpp includes "ui_<file>_window.h"
 # Sources are picked up by name so that adding a file needs no CMake edit.
 set_property(GLOBAL PROPERTY LARBEN_LIBRARIES "")
 
@@ -48,8 +50,18 @@ function(larben_subject name)
   if(NOT ui_sources)
     set(ui_sources ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
   endif()
-  add_library(${name}_ui STATIC ${ui_sources} ${ui_headers})
+  file(GLOB ui_forms CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.ui)
+  add_library(${name}_ui STATIC ${ui_sources} ${ui_headers} ${ui_forms})
   target_link_libraries(${name}_ui PUBLIC ${name}_core Qt6::Widgets Qt6::Svg ${ui_deps})
+  set_target_properties(${name}_ui PROPERTIES AUTOUIC ON)
+  # A file added beside the others must run moc and uic again, but their
+  # dependency list only knows the files they read last time: when the
+  # files found change, the next build starts them afresh.
+  string(SHA1 ui_files "${ui_sources};${ui_headers};${ui_forms}")
+  if(NOT ui_files STREQUAL "${LARBEN_${name}_UI_FILES}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_ui_autogen/timestamp)
+    set(LARBEN_${name}_UI_FILES ${ui_files} CACHE INTERNAL "")
+  endif()
 
   file(GLOB_RECURSE res_files CONFIGURE_DEPENDS
        RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}/resources

@@ -2,6 +2,7 @@
 
 #include "common/form_ui.h"
 #include "common/frame_box_ui.h"
+#include "common/form_window_ui.h"
 #include "common/send_to_x_ui.h"
 
 #include <QCheckBox>
@@ -145,12 +146,7 @@ void setupWindow(QWidget* window, const QString& name, const QString& title, con
 {
     window->setObjectName(name);
     window->setWindowTitle(title);
-    Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (minimiseBox)
-        flags |= Qt::WindowMinimizeButtonHint;
-    window->setWindowFlags(flags);
-    if (!iconResource.isEmpty())
-        window->setWindowIcon(QIcon(picture(iconResource, QSize(32, 32))));
+    setWindowFrame(window, iconResource, minimiseBox);
 }
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width, int height,

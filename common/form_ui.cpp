@@ -164,12 +164,13 @@ void centerOnScreen(QWidget* window)
 
 namespace {
 
+const char* const kAllowedKeys = "allowedKeys";
+
+// Reads the field's allowed set at each key, so that a window may change it
+// with the mode.
 class KeyFilter : public QObject {
 public:
-    KeyFilter(QObject* parent, QString allowed)
-        : QObject(parent), m_allowed(std::move(allowed))
-    {
-    }
+    using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -192,22 +193,26 @@ protected:
         const QString text = key->text();
         if (text.isEmpty())
             return false;
+        const QString allowed = watched->property(kAllowedKeys).toString();
         for (QChar c : text) {
-            if (FilterKey(c.unicode(), m_allowed) == 0)
+            if (FilterKey(c.unicode(), allowed) == 0)
                 return true;
         }
         return false;
     }
-
-private:
-    QString m_allowed;
 };
 
 } // namespace
 
 void installKeyFilter(QWidget* field, const QString& allowed)
 {
-    field->installEventFilter(new KeyFilter(field, allowed));
+    setAllowedKeys(field, allowed);
+    field->installEventFilter(new KeyFilter(field));
+}
+
+void setAllowedKeys(QWidget* field, const QString& allowed)
+{
+    field->setProperty(kAllowedKeys, allowed);
 }
 
 void setTiledBackground(QWidget* window, const QPixmap& tile)

@@ -45,8 +45,14 @@ void centerOnScreen(QWidget* window);
 // Screens typed characters by FilterKey (common/input_helpers.h): only those
 // in the allowed set and Backspace reach the field; keys without a character
 // (arrows, Delete, Tab) pass.
-// Pasted text is not screened: computations must fail cleanly on it.
+// Pasted text is not screened: computations must fail cleanly on it. The
+// field keeps the allowed set as its property "allowedKeys", which the
+// filter reads at each key, so that one check can try every field of every
+// window against what it declares.
 void installKeyFilter(QWidget* field, const QString& allowed);
+// A new allowed set for a field with a key filter, where the set changes
+// with the window's mode.
+void setAllowedKeys(QWidget* field, const QString& allowed);
 
 // Runs fill() with the object's signals blocked, so that filling a list or
 // setting a text does not fire its handlers; the caller then calls the

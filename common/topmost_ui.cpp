@@ -33,15 +33,35 @@ bool isTopmost(const QWidget* window)
 }
 
 TopmostPin::TopmostPin(QWidget* window, const QString& pictureName, const QString& stateName)
-    : QLabel(window), m_window(window), m_state(new QCheckBox(window))
+    : TopmostPin(window)
 {
     setObjectName(pictureName);
-    m_state->setObjectName(stateName);
-    m_state->hide();
+    auto* state = new QCheckBox(window);
+    state->setObjectName(stateName);
+    state->hide();
+    attach(state);
+}
+
+TopmostPin::TopmostPin(QWidget* parent)
+    : QLabel(parent)
+{
     setMouseTracking(true);
     resize(tw(380), tw(380));
     setAlignment(Qt::AlignCenter);
     showBitmap(107);
+}
+
+void TopmostPin::attach(QCheckBox* stateBox)
+{
+    m_state = stateBox;
+}
+
+TopmostPin* makePin(QWidget* parent, const QString& pictureName, int left, int top, int stateLeft, int stateTop)
+{
+    auto* pin = new TopmostPin(parent, pictureName, QStringLiteral("Проверка1"));
+    placeTw(pin, left, top, 380, 380);
+    placeTw(pin->stateBox(), stateLeft, stateTop, 255, 255);
+    return pin;
 }
 
 QString TopmostPin::toolTipFor(bool state)
@@ -52,15 +72,16 @@ QString TopmostPin::toolTipFor(bool state)
 
 void TopmostPin::start(bool onTop)
 {
+    Q_ASSERT(m_state);
     m_state->setChecked(onTop);
-    SetTopmost(m_window, onTop);
+    SetTopmost(window(), onTop);
     showBitmap(onTop ? 106 : 107);
     setToolTip(toolTipFor(onTop));
 }
 
 bool TopmostPin::state() const
 {
-    return m_state->isChecked();
+    return m_state && m_state->isChecked();
 }
 
 void TopmostPin::showBitmap(int bitmap)
@@ -71,8 +92,9 @@ void TopmostPin::showBitmap(int bitmap)
 
 void TopmostPin::click()
 {
+    Q_ASSERT(m_state);
     const bool on = !state();
-    SetTopmost(m_window, on);
+    SetTopmost(window(), on);
     m_state->setChecked(on);
 }
 

@@ -10,12 +10,18 @@ bool isTopmost(const QWidget* window);
 
 // The always-on-top pin: a 380 x 380 twips picture with a hidden check box
 // that holds the state (1 on top). Pictures 106 (on top) and 107 (not on top)
-// at rest, 108 and 109 pressed; the tooltip offers the opposite action.
+// at rest, 108 and 109 pressed; the tooltip offers the opposite action. It
+// switches the window it belongs to.
 class TopmostPin : public QLabel {
 public:
     // The pin and its check box take the names the window's design gives
     // (usually "Рисунок3" and "Проверка1").
     TopmostPin(QWidget* window, const QString& pictureName, const QString& stateName);
+    // A pin of a Qt Designer form (a promoted label): the form holds its
+    // hidden state box too, and the window joins the two with attach()
+    // before start().
+    explicit TopmostPin(QWidget* parent = nullptr);
+    void attach(QCheckBox* stateBox);
 
     // Load step: state 1 and on top, or state 0 and not on top.
     void start(bool onTop);
@@ -36,8 +42,11 @@ private:
     void showBitmap(int bitmap);
     void click();
 
-    QWidget* m_window;
-    QCheckBox* m_state;
+    QCheckBox* m_state = nullptr;
     int m_bitmap = 107;
     bool m_pressed = false;
 };
+
+// The pin of a window built in code, with its hidden state box "Проверка1",
+// placed in twips.
+TopmostPin* makePin(QWidget* parent, const QString& pictureName, int left, int top, int stateLeft, int stateTop);

@@ -9,9 +9,7 @@
 #include "rolled/section_controls_ui.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -87,7 +85,7 @@ void Шары::createControls()
         Список1->addItem(QString::fromUtf16(size.item));
     placeTw(Список1, 240, 2760, 735, 2595);
 
-    // A count takes digits only, a mass separators too (eventFilter).
+    // A count takes digits only, a mass separators too (connectControls).
     const QString decimals = QStringLiteral("1234567890.,");
     Метка8 = centredLabel(this, QStringLiteral("Метка8"), QStringLiteral("Количество"), 1440, 2320, 1215, 255);
     Текст5 = centredBox(this, QStringLiteral("Текст5"), QStringLiteral("1"), 2760, 2280, 1095, 285, decimals);
@@ -122,7 +120,9 @@ void Шары::connectControls()
     connect(Текст1, &QLineEdit::textChanged, this, [this] { AA(); });
     connect(Текст5, &QLineEdit::textChanged, this, [this] { AA(); });
 
-    Текст5->installEventFilter(this);
+    connect(Опция1, &QRadioButton::toggled, this, [this](bool count) {
+        setAllowedKeys(Текст5, count ? QStringLiteral("1234567890") : QStringLiteral("1234567890.,"));
+    });
     sendToXOnDoubleClick(Текст3, this);
 }
 
@@ -141,16 +141,6 @@ void Шары::load()
     Опция1->setChecked(true);
     massModeClicked();
     AA();
-}
-
-bool Шары::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress && watched == Текст5 && Опция1->isChecked()) {
-        const QString text = static_cast<QKeyEvent*>(event)->text();
-        if (text == QStringLiteral(".") || text == QStringLiteral(","))
-            return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void Шары::massModeClicked()

@@ -23,9 +23,6 @@ public:
     // Recomputes the results and the designation from the controls.
     void AA();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void createControls();
     void connectControls();

@@ -7,9 +7,7 @@
 #include "rolled/section_controls_ui.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -53,7 +51,7 @@ void Цепь_к::createControls()
     });
     placeTw(Комбо1, 2280, 1860, 735, 315);
 
-    // The given quantity's key filter depends on the mode (eventFilter).
+    // The given quantity's key filter depends on the mode (connectControls).
     const QString decimals = QStringLiteral("1234567890.,");
     Рамка2 = makeFrame(this, QStringLiteral("Рамка2"), QStringLiteral("Исходные данные:"), 240, 2280, 4815, 1815);
     Текст1 = makeField(Рамка2, QStringLiteral("Текст1"), QStringLiteral("Текст1"), 120, 360, 1455, 285, decimals);
@@ -104,7 +102,9 @@ void Цепь_к::connectControls()
     for (QLineEdit* box : { Текст1, Текст2, Текст3, Текст4 })
         connect(box, &QLineEdit::textChanged, this, [this] { AA(); });
     // The given quantity takes separators except while it is a count.
-    Текст1->installEventFilter(this);
+    connect(Опция3, &QRadioButton::toggled, this, [this](bool count) {
+        setAllowedKeys(Текст1, count ? QStringLiteral("1234567890") : QStringLiteral("1234567890.,"));
+    });
     for (QLineEdit* box : { Текст5, Текст6, Текст7 })
         sendToXOnDoubleClick(box, this);
     connect(Комманда1, &QPushButton::clicked, this, &Цепь_к::explain);
@@ -134,16 +134,6 @@ void Цепь_к::load()
     for (QLineEdit* box : { Текст5, Текст6, Текст7 })
         box->clear();
     Расчет();
-}
-
-bool Цепь_к::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress && watched == Текст1 && Опция3->isChecked()) {
-        const QString text = static_cast<QKeyEvent*>(event)->text();
-        if (text == QStringLiteral(".") || text == QStringLiteral(","))
-            return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 ChainMode Цепь_к::mode() const

@@ -23,9 +23,6 @@ public:
     // Recomputes the results, or shows the "?" of a chain without result.
     void AA();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void createControls();
     void connectControls();

@@ -2,6 +2,7 @@
 
 #include "common/form_ui.h"
 #include "common/lists_ui.h"
+#include "common/lead_lines_ui.h"
 #include "common/number_text.h"
 #include "common/topmost_ui.h"
 #include "rolled/pipe_window_ui.h"
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -30,6 +30,20 @@ constexpr QRgb kGradeColour = qRgb(255, 255, 192);
 constexpr QRgb kShapeColour = qRgb(192, 255, 255);
 // Captions without a field colour show what lies beneath them.
 constexpr QRgb kNoFill = qRgba(0, 0, 0, 0);
+
+// Leads from each box of the scheme down to the field it explains: from the
+// middle of the box's lower edge straight down to the field, or down to the
+// field's first line and across to its edge.
+constexpr LeadSegment kLeads[] = {
+    {2940, 1140, 2940, 1320}, {2940, 1320, 2760, 1320}, // Метка11 to Метка14
+    {3225, 1140, 3225, 1560}, {3225, 1560, 2760, 1560}, // Метка10 to Метка15
+    {3510, 1140, 3510, 1800}, {3510, 1800, 2760, 1800}, // Метка9 to Метка16
+    {3750, 1140, 3750, 2220}, {3750, 2220, 2760, 2220}, // Метка18 to Метка20
+    {4200, 1140, 4200, 1185},                           // Метка8 to Метка17
+    {4725, 1140, 4725, 2820}, {4725, 2820, 2760, 2820}, // Метка7 to Метка19
+    {5175, 1140, 5175, 1425},                           // Метка13 to Метка1
+    {5670, 1140, 5670, 1185},                           // Метка6 to Форма47
+};
 
 // A field of the scheme: filled with the colour of its box.
 QLabel* schemeLabel(QWidget* parent, const QString& name, const QString& text, QRgb colour, int left, int top,
@@ -87,10 +101,14 @@ void Трубы_медные::createControls()
     setFixedSize(size());
     setFont(sansFont(8.25, true));
 
+    m_leadLines = makeControl<LeadLines>(this, u"m_leadLines"_qs);
+    placeTw(m_leadLines, 0, 0, 7305, 5190);
+    m_leadLines->setSegments(kLeads);
+
     Рамка1 = makeFrame(this, u"Рамка1"_qs, u"Способ изготовления"_qs, 120, 120, 6480, 495);
     Опция1 = makeOption(Рамка1, u"Опция1"_qs, u" - тянутые и холоднокатаные (Д)"_qs, 120, 200, 3720, 255);
     Опция2 = makeOption(Рамка1, u"Опция2"_qs, u" - прессованные (Г)"_qs, 3960, 200, 2400, 255);
-    Рисунок3 = pipePin(this, 6720, 240, 6720, 4680);
+    Рисунок3 = makePin(this, u"Рисунок3"_qs, 6720, 240, 6720, 4680);
 
     // The explanation fields: each code list stands right of its caption;
     // the sizes and the grade sit under their boxes of the scheme, between
@@ -165,17 +183,15 @@ void Трубы_медные::createDiagram()
     // Boxes left to right from 2280; each lead drops from the middle of its
     // box, so the boxes are as wide as keeps the leads apart.
     diagramBox(u"Метка5"_qs, u"Труба"_qs, kLengthColour, 2280, 555);
-    QLabel* method = diagramBox(u"Метка11"_qs, u"Г"_qs, kMethodColour, 2835, 240);
-    QLabel* shape = diagramBox(u"Метка10"_qs, u"КР"_qs, kShapeColour, 3075, 330);
-    QLabel* precision = diagramBox(u"Метка9"_qs, u"Х"_qs, kPrecisionColour, 3405, 240);
-    QLabel* state = diagramBox(u"Метка18"_qs, u"Х"_qs, kStateColour, 3645, 240);
-    QLabel* sizes = diagramBox(u"Метка8"_qs, u" . . . . "_qs, kSizeColour, 3885, 660);
-    QLabel* length = diagramBox(u"Метка7"_qs, u"ХХ"_qs, kLengthColour, 4545, 375);
-    QLabel* grade = diagramBox(u"Метка13"_qs, u". . ."_qs, kGradeColour, 4920, 540);
-    QLabel* special = diagramBox(u"Метка6"_qs, u" . . . "_qs, kPrecisionColour, 5460, 450);
+    diagramBox(u"Метка11"_qs, u"Г"_qs, kMethodColour, 2835, 240);
+    diagramBox(u"Метка10"_qs, u"КР"_qs, kShapeColour, 3075, 330);
+    diagramBox(u"Метка9"_qs, u"Х"_qs, kPrecisionColour, 3405, 240);
+    diagramBox(u"Метка18"_qs, u"Х"_qs, kStateColour, 3645, 240);
+    diagramBox(u"Метка8"_qs, u" . . . . "_qs, kSizeColour, 3885, 660);
+    diagramBox(u"Метка7"_qs, u"ХХ"_qs, kLengthColour, 4545, 375);
+    diagramBox(u"Метка13"_qs, u". . ."_qs, kGradeColour, 4920, 540);
+    diagramBox(u"Метка6"_qs, u" . . . "_qs, kPrecisionColour, 5460, 450);
     diagramBox(u"Метка12"_qs, u"ГОСТ 617-90"_qs, kLengthColour, 5910, 1305);
-    m_leads = {{method, Метка14}, {shape, Метка15},  {precision, Метка16}, {state, Метка20},
-               {sizes, Метка17},  {length, Метка19}, {grade, Метка1},      {special, Форма47}};
 }
 
 void Трубы_медные::connectControls()
@@ -221,27 +237,6 @@ void Трубы_медные::load()
     chooseFirst(Комбо5);
     chooseSpecial();
     Рисунок3->start(true);
-}
-
-void Трубы_медные::paintEvent(QPaintEvent* event)
-{
-    QWidget::paintEvent(event);
-    // Leads from each box of the scheme down to the field it explains.
-    QPainter painter(this);
-    painter.setPen(QPen(Qt::black, 1));
-    for (const Lead& lead : m_leads) {
-        const QRect box = lead.box->geometry();
-        const QRect field = lead.field->geometry();
-        const int x = box.center().x();
-        if (x >= field.left() && x <= field.right()) {
-            painter.drawLine(x, box.bottom() + 1, x, field.top() - 1);
-            continue;
-        }
-        const int y = field.top() + qMin(field.height() / 2, tw(120));
-        const int edge = x < field.left() ? field.left() - 1 : field.right() + 1;
-        painter.drawLine(x, box.bottom() + 1, x, y);
-        painter.drawLine(x, y, edge, y);
-    }
 }
 
 CopperMethod Трубы_медные::method() const

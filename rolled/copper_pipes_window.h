@@ -10,6 +10,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class LeadLines;
 class QRadioButton;
 class TopmostPin;
 
@@ -26,9 +27,6 @@ public:
     void Stenka2();
     // Mass or length, and the designation.
     void AA();
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     void createControls();
@@ -88,10 +86,5 @@ private:
     QLineEdit* Текст12 = nullptr;
     QPushButton* Комманда2 = nullptr;
 
-    // Diagram boxes, left to right, each with the field it explains.
-    struct Lead {
-        QLabel* box;
-        QWidget* field;
-    };
-    QList<Lead> m_leads;
+    LeadLines* m_leadLines = nullptr;
 };

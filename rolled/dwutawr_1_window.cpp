@@ -3,6 +3,7 @@
 #include "common/controls_ui.h"
 #include "common/form_ui.h"
 #include "common/lists_ui.h"
+#include "common/mode_captions_ui.h"
 #include "common/topmost_ui.h"
 #include "rolled/ibeam.h"
 #include "rolled/ibeam_table.h"
@@ -129,16 +130,14 @@ void Dwutawr_1::load()
 
 void Dwutawr_1::chooseMassFromLength()
 {
-    Метка8->setText(QStringLiteral("Длина, мм"));
-    Метка9->setText(QStringLiteral("Масса, кг"));
+    showModeCaptions(Метка8, Метка9, true);
     L->setText(QStringLiteral("1000"));
     AA();
 }
 
 void Dwutawr_1::chooseLengthFromMass()
 {
-    Метка8->setText(QStringLiteral("Масса, кг"));
-    Метка9->setText(QStringLiteral("Длина, мм"));
+    showModeCaptions(Метка8, Метка9, false);
     L->setText(QStringLiteral("1"));
     AA();
 }

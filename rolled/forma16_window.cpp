@@ -2,6 +2,7 @@
 
 #include "common/controls_ui.h"
 #include "common/form_ui.h"
+#include "common/mode_captions_ui.h"
 #include "common/messages_ui.h"
 #include "common/topmost_ui.h"
 #include "rolled/channel.h"
@@ -126,11 +127,9 @@ ChannelSeries Форма16::series() const
 void Форма16::chooseMode()
 {
     const bool massMode = Опция1->isChecked();
-    Метка7->setText(massMode ? QStringLiteral("Длина, мм") : QStringLiteral("Масса, кг"));
-    Метка1->setText(massMode ? QStringLiteral("Масса, кг") : QStringLiteral("Длина, мм"));
     // The new value runs the computation once, also when L already held it,
     // so that M never keeps a result of the other mode.
-    fillSilently(L, [this, massMode] { L->setText(massMode ? QStringLiteral("1000") : QStringLiteral("1")); });
+    startMode(Метка7, Метка1, L, massMode);
     AA();
 }
 

@@ -50,6 +50,8 @@ void Трубы_заготовки::createControls()
     m_grade->setEditable(true);
     m_grade->setInsertPolicy(QComboBox::NoInsert);
     m_grade->setEditText(QStringLiteral("Комбо1"));
+    // The keys reach the list, which hands them to its line edit directly.
+    installKeyFilter(m_grade, QString());
     installKeyFilter(m_grade->lineEdit(), QString());
     placeTw(m_grade, 4560, 1200, 1575, 315);
 
@@ -75,7 +77,7 @@ void Трубы_заготовки::createControls()
     setTextColour(m_result, kDarkRed);
 
     pipeExitButton(this, QStringLiteral("Комманда2"), 4920, 3360, 1215, 375, qRgb(255, 192, 192), 9.75);
-    m_pin = pipePin(this, 5640, 240, 4320, 3360);
+    m_pin = makePin(this, QStringLiteral("Рисунок3"), 5640, 240, 4320, 3360);
 }
 
 void Трубы_заготовки::connectControls()

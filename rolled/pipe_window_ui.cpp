@@ -1,7 +1,6 @@
 #include "rolled/pipe_window_ui.h"
 
 #include "common/form_ui.h"
-#include "common/topmost_ui.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -64,47 +63,6 @@ QListWidget* pipeList(QWidget* parent, const QString& name, int left, int top, i
     auto* list = makeControl<QListWidget>(parent, name);
     placeTw(list, left, top, width, height);
     return list;
-}
-
-void refillList(QListWidget* list, const QStringList& items)
-{
-    fillSilently(list, [&] {
-        list->clear();
-        list->addItems(items);
-        if (!items.isEmpty())
-            list->setCurrentRow(0);
-    });
-}
-
-void refillCombo(QComboBox* box, const QStringList& items, int index)
-{
-    fillSilently(box, [&] {
-        box->clear();
-        box->addItems(items);
-        box->setCurrentIndex(index < items.size() ? index : -1);
-    });
-}
-
-void showModeCaptions(QLabel* amountCaption, QLabel* resultCaption, bool massFromLength)
-{
-    const QString length = QStringLiteral("Длина, мм");
-    const QString mass = QStringLiteral("Масса, кг");
-    amountCaption->setText(massFromLength ? length : mass);
-    resultCaption->setText(massFromLength ? mass : length);
-}
-
-void startMode(QLabel* amountCaption, QLabel* resultCaption, QLineEdit* amount, bool massFromLength)
-{
-    showModeCaptions(amountCaption, resultCaption, massFromLength);
-    fillSilently(amount, [&] { amount->setText(massFromLength ? QStringLiteral("1000") : QStringLiteral("1")); });
-}
-
-TopmostPin* pipePin(QWidget* window, int left, int top, int stateLeft, int stateTop)
-{
-    auto* pin = new TopmostPin(window, QStringLiteral("Рисунок3"), QStringLiteral("Проверка1"));
-    placeTw(pin, left, top, 380, 380);
-    placeTw(pin->stateBox(), stateLeft, stateTop, 255, 255);
-    return pin;
 }
 
 QPushButton* pipeExitButton(

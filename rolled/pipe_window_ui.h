@@ -1,9 +1,10 @@
 #pragma once
 // What the four pipe windows build alike on top of the common control
 // builders: captions that shrink to their box, option buttons that wrap,
-// frames that keep the system face on a coloured window, list boxes refilled
-// without firing their handlers, the mode captions, the pin and the exit key.
+// frames that keep the system face on a coloured window, and the exit key.
 #include "common/controls_ui.h"
+#include "common/list_refill_ui.h"
+#include "common/mode_captions_ui.h"
 
 #include <QStringList>
 
@@ -11,7 +12,6 @@
 
 class QComboBox;
 class QListWidget;
-class TopmostPin;
 
 // A caption that wraps and, where the desktop's sans face runs wider than
 // the one the window was laid out with, shrinks until it fits its box.
@@ -39,22 +39,6 @@ QGroupBox* pipeFrame(
 
 // A list box of sizes.
 QListWidget* pipeList(QWidget* parent, const QString& name, int left, int top, int width, int height);
-
-// Fills a list box anew without running its handlers and selects the first
-// item when there is one; the caller runs the handler the selection implies.
-void refillList(QListWidget* list, const QStringList& items);
-// The same for a drop-down list, selecting `index` (-1 for none).
-void refillCombo(QComboBox* box, const QStringList& items, int index = 0);
-
-// The captions of the amount and the result: "Длина, мм" and "Масса, кг" in
-// the mass mode, swapped in the length mode.
-void showModeCaptions(QLabel* amountCaption, QLabel* resultCaption, bool massFromLength);
-// The same, and the amount box starts the mode anew: 1000 mm or 1 kg. The
-// box changes quietly; the caller computes once afterwards.
-void startMode(QLabel* amountCaption, QLabel* resultCaption, QLineEdit* amount, bool massFromLength);
-
-// The always-on-top pin at its place, its hidden state box at another.
-TopmostPin* pipePin(QWidget* window, int left, int top, int stateLeft, int stateTop);
 
 // The "Выход" key in its coloured face.
 QPushButton* pipeExitButton(

@@ -2,7 +2,6 @@
 
 #include "common/controls_ui.h"
 #include "common/form_ui.h"
-#include "common/topmost_ui.h"
 
 QLabel* makeSketch(QWidget* parent, const QString& name, const QString& resource, QSize pixelSize, int left, int top,
     int width, int height)
@@ -31,12 +30,4 @@ QLineEdit* makeSketchField(
 void fitOptionCaptions(std::initializer_list<QRadioButton*> options)
 {
     fitCaptionGroup(QList<QWidget*>(options.begin(), options.end()));
-}
-
-TopmostPin* makePin(QWidget* parent, const QString& pictureName, int left, int top, int stateLeft, int stateTop)
-{
-    auto* pin = new TopmostPin(parent, pictureName, QStringLiteral("Проверка1"));
-    placeTw(pin, left, top, 380, 380);
-    placeTw(pin->stateBox(), stateLeft, stateTop, 255, 255);
-    return pin;
 }

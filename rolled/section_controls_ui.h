@@ -1,7 +1,7 @@
 #pragma once
 // Controls shared by the rolled-section windows: the sketch of a section,
 // the borderless boxes that lie on its dimension lines, option captions
-// that keep to their designed widths, window colours and the pin.
+// that keep to their designed widths.
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -9,8 +9,6 @@
 #include <QSize>
 
 #include <initializer_list>
-
-class TopmostPin;
 
 // A picture box showing a built-in sketch drawn at pixelSize from its top
 // left corner, placed at left, top, width, height in twips.
@@ -24,7 +22,3 @@ QLineEdit* makeSketchField(QWidget* parent, const QString& name, int left, int t
 // Gives a group of placed option buttons one caption size at which each
 // fits its box (fitCaptionGroup), so no caption is cut.
 void fitOptionCaptions(std::initializer_list<QRadioButton*> options);
-
-// The always-on-top pin of a section window, with its hidden state box,
-// placed in twips.
-TopmostPin* makePin(QWidget* parent, const QString& pictureName, int left, int top, int stateLeft, int stateTop);

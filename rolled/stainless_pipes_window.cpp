@@ -63,7 +63,7 @@ void Форма29::createControls()
                         4095, 495);
 
     // The pin sits on the standards' frame, in the window's own face.
-    Рисунок3 = pipePin(this, 6600, 240, 6600, 3840);
+    Рисунок3 = makePin(this, u"Рисунок3"_qs, 6600, 240, 6600, 3840);
     Рисунок3->setAutoFillBackground(true);
     Рисунок3->raise();
 

@@ -77,7 +77,7 @@ void Трубы_свар::createControls()
     setTextColour(m_result, kDarkRed);
 
     pipeExitButton(this, QStringLiteral("Комманда2"), 5520, 4080, 1215, 375, qRgb(255, 192, 192), 9.75);
-    m_pin = pipePin(this, 6240, 300, 5040, 4080);
+    m_pin = makePin(this, QStringLiteral("Рисунок3"), 6240, 300, 5040, 4080);
 }
 
 void Трубы_свар::connectControls()

@@ -32,7 +32,7 @@ Autor* openAboutStill()
     return box;
 }
 
-QLabel* section(QWidget* box, int index) { return child<QLabel>(box, QStringLiteral("Изображение1_%1").arg(index)); }
+QLabel* section(QWidget* box, int index) { return child<QLabel>(box, QStringLiteral("Изображение1(%1)").arg(index)); }
 
 QList<int> framedSections(QWidget* box)
 {

@@ -8,8 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPointer>
-#include <QPushButton>
 #include <QRadioButton>
 
 using testing_support::open;
@@ -394,14 +392,6 @@ private slots:
         section_test::doubleClick(w, "Текст3");
         QCOMPARE(takeMessageTexts(), QStringList { QStringLiteral("выполните сначала расчет!") });
         QCOMPARE(registerX->text(), localized("0,014"));
-    }
-
-    void exitClosesTheWindow()
-    {
-        QPointer<QWidget> w = open(QStringLiteral("Шары"));
-        child<QPushButton>(w, "Комманда2")->click();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(w.isNull());
     }
 };
 

@@ -8,8 +8,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
-#include <QPushButton>
 #include <QRadioButton>
 
 using testing_support::open;
@@ -413,15 +411,6 @@ private slots:
         section_test::doubleClick(w, "MM");
         QCOMPARE(registerX->text(), localized("1,57"));
         QVERIFY(takeMessageTexts().isEmpty());
-    }
-
-    void exitClosesTheWindow()
-    {
-        QWidget* w = open(QStringLiteral("Форма42"));
-        QPointer<QWidget> guard(w);
-        child<QPushButton>(w, "Комманда2")->click();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(guard.isNull());
     }
 };
 

@@ -1,4 +1,5 @@
 #include "app/window_registry_ui.h"
+#include "common/lead_lines_ui.h"
 #include "common/number_text.h"
 #include "rolled/copper_pipe_table.h"
 #include "rolled/copper_pipes.h"
@@ -10,8 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPointer>
-#include <QPushButton>
 #include <QRadioButton>
 
 Q_DECLARE_METATYPE(CopperMethod)
@@ -20,6 +19,25 @@ Q_DECLARE_METATYPE(CopperMode)
 using namespace pipe_test;
 
 namespace {
+
+// The lead the painter draws from a point: its pieces in order, each one
+// starting where the one before ends.
+QList<QLine> leadFrom(const QList<QLine>& lines, QPoint start)
+{
+    QList<QLine> lead;
+    for (bool found = true; found;) {
+        found = false;
+        for (const QLine& line : lines) {
+            if (line.p1() == start && !lead.contains(line)) {
+                lead << line;
+                start = line.p2();
+                found = true;
+                break;
+            }
+        }
+    }
+    return lead;
+}
 
 CopperInput startInput()
 {
@@ -616,6 +634,15 @@ private slots:
             path << QRect(QPoint(x, turn), QPoint(to.left() - 1, turn));
         else if (x > to.right())
             path << QRect(QPoint(to.right() + 1, turn), QPoint(x, turn));
+        // The painted lead leaves the box there and ends just outside its
+        // field; it too meets no other field.
+        const QList<QLine> lead
+            = leadFrom(child<LeadLines>(w, u"m_leadLines"_qs)->lines(), QPoint(x, from.bottom() + 1));
+        QVERIFY(!lead.isEmpty());
+        const QPoint end = lead.last().p2();
+        QVERIFY(!to.contains(end) && to.adjusted(-1, -1, 1, 1).contains(end));
+        for (const QLine& piece : lead)
+            path << QRect(piece.p1(), piece.p2()).normalized();
         const QStringList fields{u"Метка14"_qs, u"Метка15"_qs, u"Метка16"_qs, u"Комбо2"_qs, u"Метка20"_qs,
                                  u"Комбо3"_qs,  u"Метка19"_qs, u"Комбо4"_qs,  u"Метка17"_qs, u"Метка1"_qs,
                                  u"Комбо1"_qs,  u"Форма47"_qs, u"Комбо5"_qs};
@@ -633,11 +660,6 @@ private slots:
         auto* result = child<QLineEdit>(w, u"Текст12"_qs);
         QCOMPARE(result->text(), u"0,049"_qs);
         verifyDoubleClickSendsToX(result, [w] { child<QLineEdit>(w, u"K"_qs)->clear(); });
-    }
-
-    void closesOnExit()
-    {
-        QVERIFY(exitKeyClosesTheWindow(testing_support::open(u"Трубы_медные"_qs), u"Комманда2"_qs));
     }
 };
 

@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 
 // Expected texts are written with "," and adapted to the locale under test.
@@ -403,15 +402,6 @@ private slots:
         doubleClick(w, "Текст1");
         QCOMPARE(x->text(), localized("9,48"));
         QCOMPARE(testing_support::takeMessageTexts(), QStringList { "выполните сначала расчет!" });
-    }
-
-    void exitClosesTheWindow()
-    {
-        QWidget* w = testing_support::open("Dwutawr_1");
-        QPointer<QWidget> guard(w);
-        child<QPushButton>(w, "Комманда2")->click();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(guard.isNull() || !guard->isVisible());
     }
 };
 

@@ -11,8 +11,6 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QCheckBox>
-#include <QPointer>
-#include <QPushButton>
 
 Q_DECLARE_METATYPE(StainlessStandard)
 
@@ -460,12 +458,6 @@ private slots:
             const QRect optionArea(option->mapTo(w, QPoint(0, 0)), option->size());
             QVERIFY2(!optionArea.intersects(pinArea), qPrintable(name));
         }
-    }
-
-    void closesOnExit()
-    {
-        QVERIFY(exitKeyClosesTheWindow(testing_support::open(u"Форма29"_qs), u"Комманда1"_qs));
-        QVERIFY(!existingWindow(u"Форма29"_qs));
     }
 
     void standardChangeRefillsListsAndKeepsTypedTexts()

@@ -5,8 +5,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
-#include <QPushButton>
 
 using testing_support::open;
 
@@ -36,7 +34,7 @@ QStringList windowState(QWidget* w)
 
 } // namespace
 
-class PrimerOTest : public QObject {
+class DesignationExamplesTest : public QObject {
     Q_OBJECT
 private slots:
     void cleanup() { testing_support::closeAllWindows(); }
@@ -173,15 +171,7 @@ private slots:
         QVERIFY(!label(w, "Метка20").isEmpty());
         QCOMPARE(shownPictures(w).size(), 1);
     }
-
-    void exitClosesTheWindow()
-    {
-        QPointer<QWidget> w = open(QStringLiteral("Primer_o"));
-        child<QPushButton>(w, "Комманда1")->click();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(w.isNull());
-    }
 };
 
-LARBEN_TEST_MAIN(PrimerOTest)
-#include "test_primer_o.moc"
+LARBEN_TEST_MAIN(DesignationExamplesTest)
+#include "test_designation_examples.moc"

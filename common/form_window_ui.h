@@ -1,0 +1,49 @@
+#pragma once
+// Building a window from its Qt Designer form, with what a form cannot say:
+// the title bar's boxes, the sans style hint of the fonts, and font sizes in
+// fractions of a point. A form's font takes whole points only, so a control
+// whose font is, say, 8.25 pt carries the size as its property "pointSizeF"
+// (a double) beside the font's family and weight. The window's icon comes
+// from here too: an icon or picture named in a form is read through Qt's SVG
+// plugins, whose first loading costs the first window more than drawing the
+// picture with picture() does.
+#include <QObject>
+#include <QString>
+
+class QWidget;
+
+// A title bar with the window's icon (a built-in picture, none when empty),
+// a close box and, unless told otherwise, a minimise box; never a maximise
+// box.
+void setWindowFrame(QWidget* window, const QString& iconResource, bool minimiseBox = true);
+
+// While it lives, keeps the window's own font as the form sets it, with the
+// sans style hint and the window's "pointSizeF", so that the controls are
+// created with the font they keep instead of all changing afterwards.
+class FormWindowFont : public QObject {
+public:
+    explicit FormWindowFont(QWidget* window);
+    ~FormWindowFont() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void apply();
+
+    QWidget* m_window;
+    bool m_applying = false;
+};
+
+// The controls' own "pointSizeF" and the frame.
+void completeForm(QWidget* window, const QString& iconResource, bool minimiseBox = true);
+
+// setupUi of the form on the window, with all of the above.
+template <class Form> void setUpForm(Form& form, QWidget* window, const QString& iconResource, bool minimiseBox = true)
+{
+    {
+        const FormWindowFont font(window);
+        form.setupUi(window);
+    }
+    completeForm(window, iconResource, minimiseBox);
+}

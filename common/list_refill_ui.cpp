@@ -1,0 +1,25 @@
+#include "common/list_refill_ui.h"
+
+#include "common/form_ui.h"
+
+#include <QComboBox>
+#include <QListWidget>
+
+void refillList(QListWidget* list, const QStringList& items)
+{
+    fillSilently(list, [&] {
+        list->clear();
+        list->addItems(items);
+        if (!items.isEmpty())
+            list->setCurrentRow(0);
+    });
+}
+
+void refillCombo(QComboBox* box, const QStringList& items, int index)
+{
+    fillSilently(box, [&] {
+        box->clear();
+        box->addItems(items);
+        box->setCurrentIndex(index < items.size() ? index : -1);
+    });
+}

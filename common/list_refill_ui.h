@@ -1,0 +1,12 @@
+#pragma once
+// Refilling a list without running its handlers: the caller then runs the
+// handler that the new selection implies, in the order its window gives.
+#include <QStringList>
+
+class QComboBox;
+class QListWidget;
+
+// Fills a list box anew and selects the first item when there is one.
+void refillList(QListWidget* list, const QStringList& items);
+// The same for a drop-down list, selecting `index` (-1 for none).
+void refillCombo(QComboBox* box, const QStringList& items, int index = 0);

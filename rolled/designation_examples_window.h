@@ -1,0 +1,35 @@
+#pragma once
+// Designation examples of hot-rolled bar and shaped steel: a coloured diagram
+// of the designation, lists that look up product standards, grades and
+// groups, and worked examples with their written form. Nothing is computed.
+// The controls are the form designation_examples_window.ui.
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class QLabel;
+
+namespace Ui {
+class Primer_o;
+}
+
+class Primer_o : public QWidget {
+public:
+    Primer_o();
+    ~Primer_o() override;
+
+private:
+    void fillLists();
+    void connectControls();
+    void load();
+
+    void productClicked();
+    void groupClicked();
+    void exampleClicked();
+
+    // Изображение1 to Изображение5, one per example.
+    std::array<QLabel*, 5> pictures() const;
+
+    std::unique_ptr<Ui::Primer_o> m_ui;
+};

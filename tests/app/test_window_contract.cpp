@@ -1,0 +1,323 @@
+// What every calculation window of the registry shares, checked once for
+// all of them as their user meets it: the always-on-top pin, the exit key,
+// the key filters of the text boxes, the double click that sends a result to
+// register X, and a fresh window after closing. The window tests keep only
+// what is a window's own.
+#include "app/window_registry_ui.h"
+#include "common/topmost_ui.h"
+#include "tests/support/test_support.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+
+struct Contract {
+    QString window;
+    // The "Выход" key; empty where the window closes from its title bar only.
+    QString exitKey;
+    // The boxes whose double click sends their text to register X.
+    QStringList results;
+};
+
+const QList<Contract>& contracts()
+{
+    static const QList<Contract> table = {
+        { QStringLiteral("Dwutawr_1"), QStringLiteral("Комманда2"),
+            { QStringLiteral("Текст1"), QStringLiteral("Текст2") } },
+        { QStringLiteral("Форма16"), QStringLiteral("Комманда2"), { QStringLiteral("M") } },
+        { QStringLiteral("Форма25"), QStringLiteral("Комманда2"), { QStringLiteral("MM"), QStringLiteral("FF") } },
+        { QStringLiteral("Форма42"), QStringLiteral("Комманда2"), { QStringLiteral("FF"), QStringLiteral("MM") } },
+        { QStringLiteral("Цепь_к"), QString(),
+            { QStringLiteral("Текст5"), QStringLiteral("Текст6"), QStringLiteral("Текст7") } },
+        { QStringLiteral("Шары"), QStringLiteral("Комманда2"), { QStringLiteral("Текст3") } },
+        { QStringLiteral("Primer_o"), QStringLiteral("Комманда1"), {} },
+        { QStringLiteral("Трубы_свар"), QStringLiteral("Комманда2"), { QStringLiteral("Текст12") } },
+        { QStringLiteral("Трубы_заготовки"), QStringLiteral("Комманда2"), { QStringLiteral("Текст12") } },
+        { QStringLiteral("Форма29"), QStringLiteral("Комманда1"), { QStringLiteral("Текст3") } },
+        { QStringLiteral("Трубы_медные"), QStringLiteral("Комманда2"), { QStringLiteral("Текст12") } },
+    };
+    return table;
+}
+
+// Windows of the registry that are no calculation windows, with their own
+// tests: the main window, help, the about box (on top without a pin) and the
+// line calculator (its own on-top key; it hides behind its icon).
+const QStringList kOtherWindows
+    = { QStringLiteral("Форма1"), QStringLiteral("Форма26"), QStringLiteral("Autor"), QStringLiteral("Форма46") };
+
+const Contract& contractOf(const QString& window)
+{
+    for (const Contract& c : contracts()) {
+        if (c.window == window)
+            return c;
+    }
+    qFatal("no contract for %s", qPrintable(window));
+}
+
+// Keys tried on every text box besides those it declares.
+const QString kProbeKeys = QStringLiteral("0123456789,.-+eE aZЖж/*(");
+
+// The pins of a window (the pin has no meta-object of its own, so the
+// search goes by its C++ type).
+QList<TopmostPin*> pinsOf(const QWidget* window)
+{
+    QList<TopmostPin*> pins;
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (auto* pin = dynamic_cast<TopmostPin*>(label))
+            pins << pin;
+    }
+    return pins;
+}
+
+QLineEdit* registerX()
+{
+    return child<QLineEdit>(testing_support::open(QStringLiteral("Форма1")), QStringLiteral("Поле1"));
+}
+
+// The widget that takes the user's keys for a text box: a list's own line
+// edit passes its focus, and so the keys, to the list.
+QWidget* keyTarget(QWidget* field)
+{
+    QWidget* target = field;
+    while (target->focusProxy())
+        target = target->focusProxy();
+    return target;
+}
+
+QLineEdit* editOf(QWidget* field)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(field))
+        return combo->lineEdit();
+    return qobject_cast<QLineEdit*>(field);
+}
+
+// Everything a user sees of the window's controls, by name.
+QStringList snapshot(const QWidget* window)
+{
+    QStringList seen;
+    seen << QStringLiteral("on top %1").arg(isTopmost(window));
+    for (const QWidget* c : window->findChildren<QWidget*>()) {
+        if (c->objectName().isEmpty())
+            continue;
+        QString state
+            = c->objectName() + (c->isVisibleTo(window) ? QStringLiteral(" shown") : QStringLiteral(" hidden"));
+        if (auto* edit = qobject_cast<const QLineEdit*>(c))
+            state += u' ' + edit->text();
+        else if (auto* combo = qobject_cast<const QComboBox*>(c))
+            state += QStringLiteral(" %1 of %2: %3")
+                         .arg(combo->currentIndex())
+                         .arg(combo->count())
+                         .arg(combo->currentText());
+        else if (auto* list = qobject_cast<const QListWidget*>(c))
+            state += QStringLiteral(" %1 of %2").arg(list->currentRow()).arg(list->count());
+        else if (auto* label = qobject_cast<const QLabel*>(c))
+            state += u' ' + label->text();
+        else if (auto* button = qobject_cast<const QAbstractButton*>(c))
+            state += QStringLiteral(" %1 %2").arg(button->text()).arg(button->isChecked());
+        seen << state;
+    }
+    seen.sort();
+    return seen;
+}
+
+} // namespace
+
+class WindowContractTest : public QObject {
+    Q_OBJECT
+
+    static void addWindowRows()
+    {
+        QTest::addColumn<QString>("window");
+        for (const Contract& c : contracts())
+            QTest::newRow(qPrintable(c.window)) << c.window;
+    }
+
+private slots:
+    void init()
+    {
+        testing_support::closeAllWindows();
+        testing_support::takeMessages();
+    }
+    void cleanup()
+    {
+        testing_support::closeAllWindows();
+        testing_support::takeMessages();
+    }
+
+    // A window added to the registry is either held to the contract here or
+    // named as one of the others.
+    void everyWindowIsCovered()
+    {
+        for (const WindowEntry& e : windowEntries()) {
+            if (!e.create || kOtherWindows.contains(e.className))
+                continue;
+            const bool listed = std::any_of(
+                contracts().begin(), contracts().end(), [&](const Contract& c) { return c.window == e.className; });
+            QVERIFY2(listed, qPrintable(e.className + QStringLiteral(" has no contract row")));
+        }
+        for (const Contract& c : contracts())
+            QVERIFY2(isWindowAvailable(c.window), qPrintable(c.window));
+    }
+
+    void pinSwitchesAlwaysOnTop_data() { addWindowRows(); }
+    void pinSwitchesAlwaysOnTop()
+    {
+        QFETCH(QString, window);
+        QWidget* w = testing_support::open(window);
+        const QList<TopmostPin*> pins = pinsOf(w);
+        QCOMPARE(pins.size(), 1);
+        TopmostPin* pin = pins.front();
+        QVERIFY(pin->isVisibleTo(w));
+        QVERIFY(pin->stateBox());
+        const bool start = isTopmost(w);
+        QCOMPARE(pin->state(), start);
+        const QRect place = w->geometry();
+        for (const bool expected : { !start, start }) {
+            QTest::mouseClick(pin, Qt::LeftButton);
+            QCOMPARE(isTopmost(w), expected);
+            QCOMPARE(pin->stateBox()->isChecked(), expected);
+            // The tooltip, offering the opposite, follows when the pointer
+            // moves on the pin.
+            QTest::mouseMove(pin, QPoint(2 + int(expected), 2));
+            QCOMPARE(pin->toolTip(), TopmostPin::toolTipFor(expected));
+            QCOMPARE(w->geometry(), place);
+            QVERIFY(w->isVisible());
+        }
+    }
+
+    void exitKeyClosesTheWindow_data() { addWindowRows(); }
+    void exitKeyClosesTheWindow()
+    {
+        QFETCH(QString, window);
+        const Contract& contract = contractOf(window);
+        if (contract.exitKey.isEmpty())
+            QSKIP("the window closes from its title bar only");
+        QPointer<QWidget> w = testing_support::open(window);
+        QTest::mouseClick(child<QPushButton>(w, contract.exitKey), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(w.isNull());
+        QVERIFY(!existingWindow(window));
+    }
+
+    // Every text box that declares the keys it takes (the key filter keeps
+    // them as its property) takes those keys typed where its user types
+    // them, refuses every other character, and always takes Backspace.
+    void keyFiltersKeepToWhatTheyDeclare_data() { addWindowRows(); }
+    void keyFiltersKeepToWhatTheyDeclare()
+    {
+        QFETCH(QString, window);
+        QWidget* w = testing_support::open(window);
+        QStringList failures;
+        QSet<QLineEdit*> tried;
+        for (QWidget* field : w->findChildren<QWidget*>()) {
+            const QVariant declared = field->property("allowedKeys");
+            // A list and its own line edit may both declare their keys: one
+            // trial covers the two.
+            if (!declared.isValid() || !editOf(field) || tried.contains(editOf(field)))
+                continue;
+            const QString allowed = declared.toString();
+            const QString name
+                = field->objectName().isEmpty() ? field->parentWidget()->objectName() : field->objectName();
+            QWidget* target = keyTarget(field);
+            const QVariant targetDeclared = target->property("allowedKeys");
+            if (targetDeclared.isValid() && targetDeclared.toString() != allowed)
+                failures << name + QStringLiteral(": its list declares other keys");
+            QLineEdit* edit = editOf(field);
+            tried << edit;
+            edit->setText(QString());
+            for (const QChar key : kProbeKeys + allowed) {
+                const QString before = edit->text();
+                edit->end(false);
+                testing_support::typeKeys(target, QString(key));
+                const bool taken = edit->text() == before + key;
+                if (taken != allowed.contains(key))
+                    failures << QStringLiteral("%1: \"%2\" %3")
+                                    .arg(name, key, taken ? QStringLiteral("taken") : QStringLiteral("refused"));
+                if (taken) {
+                    testing_support::typeKeys(target, QStringLiteral("\b"));
+                    if (edit->text() != before)
+                        failures
+                            << QStringLiteral("%1: Backspace after \"%2\" left \"%3\"").arg(name, key, edit->text());
+                }
+                testing_support::takeMessages();
+            }
+        }
+        if (tried.isEmpty() && !contractOf(window).results.isEmpty())
+            QFAIL("no text box of a window with results declares its keys");
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
+    }
+
+    // A double click on a result box sends what it shows to register X; on
+    // an empty one it is refused with the usual message and register X keeps
+    // its value; no other box of the window sends anything.
+    void doubleClickSendsResultsToX_data() { addWindowRows(); }
+    void doubleClickSendsResultsToX()
+    {
+        QFETCH(QString, window);
+        QWidget* w = testing_support::open(window);
+        QLineEdit* x = registerX();
+        for (const QString& name : contractOf(window).results) {
+            auto* result = child<QLineEdit>(w, name);
+            const QString shown = result->text().isEmpty() ? QStringLiteral("12,5") : result->text();
+            result->setText(shown);
+            x->setText(QStringLiteral("7"));
+            QTest::mouseDClick(result, Qt::LeftButton);
+            QCOMPARE(x->text(), shown);
+            QCOMPARE(testing_support::takeMessageTexts(), QStringList());
+
+            result->setText(QString());
+            QTest::mouseDClick(result, Qt::LeftButton);
+            QCOMPARE(x->text(), shown);
+            QCOMPARE(testing_support::takeMessageTexts(), QStringList { QStringLiteral("выполните сначала расчет!") });
+        }
+        for (QLineEdit* other : w->findChildren<QLineEdit*>()) {
+            if (contractOf(window).results.contains(other->objectName()) || !other->isVisibleTo(w))
+                continue;
+            x->setText(QStringLiteral("7"));
+            QTest::mouseDClick(other, Qt::LeftButton);
+            QVERIFY2(x->text() == QStringLiteral("7"), qPrintable(other->objectName()));
+            testing_support::takeMessages();
+        }
+    }
+
+    // Closing a window ends it: opening it again builds a new one in the
+    // state of its first opening, whatever the user did to the old one.
+    void reopeningGivesAFreshWindow_data() { addWindowRows(); }
+    void reopeningGivesAFreshWindow()
+    {
+        QFETCH(QString, window);
+        QPointer<QWidget> first = testing_support::open(window);
+        const QStringList start = snapshot(first);
+        QTest::mouseClick(pinsOf(first).value(0), Qt::LeftButton);
+        for (QLineEdit* edit : first->findChildren<QLineEdit*>()) {
+            if (edit->property("allowedKeys").toString().contains(u'1')) {
+                edit->end(false);
+                testing_support::typeKeys(keyTarget(edit), QStringLiteral("1"));
+                break;
+            }
+        }
+        testing_support::takeMessages();
+        QVERIFY(snapshot(first) != start);
+        first->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(first.isNull());
+
+        QWidget* again = testing_support::open(window);
+        QVERIFY(again->isVisible());
+        QCOMPARE(snapshot(again), start);
+        QVERIFY(testing_support::takeMessages().isEmpty());
+    }
+};
+
+LARBEN_TEST_MAIN(WindowContractTest)
+#include "test_window_contract.moc"
