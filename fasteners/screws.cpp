@@ -271,7 +271,8 @@ ScrewOptionLists screwOptionLists(int type, const QString& diameter, const Screw
 {
     ScrewOptionLists lists;
     const ScrewStandard* standard = screwStandard(type);
-    const std::optional<double> d = parseNumber(diameter);
+    // The list's texts are the program's own: read with either separator.
+    const std::optional<double> d = parseTableNumber(diameter);
     if (standard && d
         && (standard->procedure == ScrewProcedure::AA18 || standard->procedure == ScrewProcedure::AA19)) {
         lists.execution = *d >= 2 - kResidue && *d <= 12 + kResidue;

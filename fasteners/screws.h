@@ -9,6 +9,14 @@
 // mass of the count. Standards without a table get only their drawing. What
 // the window knows of the standards themselves is in
 // fasteners/screws_standards.h.
+//
+// The window binds: a standard shown (load, thumbnail, standards list) puts
+// the standard's frame place, description and diameters up, places the
+// labels with Mesto and selects the first diameter; a diameter chosen sets
+// the option lists from screwOptionLists, computes, refills the length list
+// from the outcome's lengths and computes again with the first length; the
+// execution chosen shows screwDrawing, places the labels and computes; any
+// other input computes. Every computation writes every field of the outcome.
 #include "fasteners/screws_standards.h"
 
 #include <QString>
