@@ -122,7 +122,10 @@ ScrewOutcome setScrew(const ScrewInput& in, ScrewProcedure procedure, const std:
     out.labels[0] = size->label0;
     out.labels[1] = size->label1;
     out.labels[2] = size->label2;
-    const double d = *diameterOf(in.diameter);
+    const std::optional<double> diameter = diameterOf(in.diameter);
+    if (!diameter)
+        return finished(out, ScrewFailure::UnknownDiameter);
+    const double d = *diameter;
     out.labels[3] = thread(d);
 
     const std::optional<Length> L = lengthOf(in.length);
@@ -218,7 +221,10 @@ ScrewOutcome headScrew(const ScrewInput& in, ScrewProcedure procedure)
     out.labels[1] = u"R"_qs + num(r->R);
     if (countersunk)
         executionLabels(out, *r, recess, separator);
-    const double d = *diameterOf(in.diameter);
+    const std::optional<double> diameter = diameterOf(in.diameter);
+    if (!diameter)
+        return finished(out, ScrewFailure::UnknownDiameter);
+    const double d = *diameter;
     out.labels[3] = thread(d);
 
     const std::optional<Length> L = lengthOf(in.length);
@@ -259,9 +265,9 @@ ScrewOutcome headScrew(const ScrewInput& in, ScrewProcedure procedure)
     return finished(out, writeMass(out, in.count, in.material, [&](double N, double density) {
         const double head = kPi * r->D * r->D * r->D / 12;
         const double shank = kPi * d * d * (L->value - threaded) / 4;
-        const double thread = kPi * (d - *P) * (d - *P) * threaded / 4;
+        const double threadedPart = kPi * (d - *P) * (d - *P) * threaded / 4;
         const double slot = r->D * r->nMin * r->tMin;
-        return (head + shank + thread - slot) * N * density / 1e6;
+        return (head + shank + threadedPart - slot) * N * density / 1e6;
     }));
 }
 
@@ -270,11 +276,9 @@ ScrewOutcome headScrew(const ScrewInput& in, ScrewProcedure procedure)
 ScrewOptionLists screwOptionLists(int type, const QString& diameter, const ScrewOptions& current)
 {
     ScrewOptionLists lists;
-    const ScrewStandard* standard = screwStandard(type);
     // The list's texts are the program's own: read with either separator.
     const std::optional<double> d = parseTableNumber(diameter);
-    if (standard && d
-        && (standard->procedure == ScrewProcedure::AA18 || standard->procedure == ScrewProcedure::AA19)) {
+    if (d && screwHasTwoExecutions(type)) {
         lists.execution = *d >= 2 - kResidue && *d <= 12 + kResidue;
         lists.pitch = *d >= 8 - kResidue;
         lists.threadLength = *d >= 2 - kResidue;

@@ -162,14 +162,14 @@ constexpr FinePitch kFinePitches[] = {
     {u"(18)", 1.5}, {u"20", 1.5}, {u"22", 1.5}, {u"(22)", 1.5}, {u"24", 2},
 };
 
-bool hasTwoExecutions(int type)
+} // namespace
+
+bool screwHasTwoExecutions(int type)
 {
     const ScrewStandard* standard = screwStandard(type);
     return standard
         && (standard->procedure == ScrewProcedure::AA18 || standard->procedure == ScrewProcedure::AA19);
 }
-
-} // namespace
 
 const QList<ScrewStandard>& screwStandards()
 {
@@ -209,7 +209,7 @@ QList<ScrewLabelPlace> Mesto(int type, int execution)
     const bool countersunk = standard->procedure == ScrewProcedure::AA19;
     for (int label = 0; label < standard->labels.size(); ++label) {
         QPoint place = standard->labels.at(label);
-        if (label == kRecessLabel && execution == 2 && hasTwoExecutions(type))
+        if (label == kRecessLabel && execution == 2 && screwHasTwoExecutions(type))
             place = kRecessLabelPlace;
         places.append({label, place, !(countersunk && label == kThreadLabel)});
     }
@@ -222,7 +222,7 @@ QString screwDrawing(int type, int execution)
         return QString();
     if (execution == 1)
         return u"И0(%1)"_qs.arg(type);
-    if (execution == 2 && hasTwoExecutions(type))
+    if (execution == 2 && screwHasTwoExecutions(type))
         return u"И2(%1)"_qs.arg(type);
     return QString();
 }

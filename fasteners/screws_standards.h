@@ -40,6 +40,10 @@ const ScrewStandard* screwStandard(int type);
 // The materials of Комбо5 in list order (densities: Метиз::fastenerDensity).
 const QStringList& screwMaterials();
 
+// Types 18 and 19: a slotted execution 1 and a cross-recessed execution 2,
+// with a choice of pitch and thread length.
+bool screwHasTwoExecutions(int type);
+
 // One dimension label as the placement leaves it.
 struct ScrewLabelPlace {
     int label; // index in Метка0
