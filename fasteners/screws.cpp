@@ -85,6 +85,23 @@ ScrewFailure writeMass(ScrewOutcome& out, const QString& count, const QString& m
     return ScrewFailure::None;
 }
 
+// The length bounds of the size and the lengths between them.
+void writeBounds(ScrewOutcome& out, LengthRange bounds)
+{
+    out.bounds = bounds;
+    out.lengths = Dlina1(bounds);
+}
+
+// The thread label M… of a diameter key; the nominal diameter, or none
+// when the key reads as no number.
+std::optional<double> writeThread(ScrewOutcome& out, const QString& key)
+{
+    const std::optional<double> d = diameterOf(key);
+    if (d)
+        out.labels[3] = thread(*d);
+    return d;
+}
+
 ScrewOutcome finished(ScrewOutcome out, ScrewFailure failure)
 {
     out.failure = failure;
@@ -117,16 +134,14 @@ ScrewOutcome setScrew(const ScrewInput& in, ScrewProcedure procedure, const std:
         return finished(out, ScrewFailure::NoTable);
     if (!size)
         return finished(out, ScrewFailure::UnknownDiameter);
-    out.bounds = size->bounds;
-    out.lengths = Dlina1(out.bounds);
+    writeBounds(out, size->bounds);
     out.labels[0] = size->label0;
     out.labels[1] = size->label1;
     out.labels[2] = size->label2;
-    const std::optional<double> diameter = diameterOf(in.diameter);
+    const std::optional<double> diameter = writeThread(out, in.diameter);
     if (!diameter)
         return finished(out, ScrewFailure::UnknownDiameter);
     const double d = *diameter;
-    out.labels[3] = thread(d);
 
     const std::optional<Length> L = lengthOf(in.length);
     if (!L)
@@ -215,17 +230,15 @@ ScrewOutcome headScrew(const ScrewInput& in, ScrewProcedure procedure)
     const HeadScrewRow* r = headScrewRow(procedure, in.diameter);
     if (!r)
         return finished(out, ScrewFailure::UnknownDiameter);
-    out.bounds = LengthRange {r->lMin, r->lMax};
-    out.lengths = Dlina1(out.bounds);
+    writeBounds(out, {r->lMin, r->lMax});
     out.labels[0] = u"ф"_qs + num(r->D);
     out.labels[1] = u"R"_qs + num(r->R);
     if (countersunk)
         executionLabels(out, *r, recess, separator);
-    const std::optional<double> diameter = diameterOf(in.diameter);
+    const std::optional<double> diameter = writeThread(out, in.diameter);
     if (!diameter)
         return finished(out, ScrewFailure::UnknownDiameter);
     const double d = *diameter;
-    out.labels[3] = thread(d);
 
     const std::optional<Length> L = lengthOf(in.length);
     if (!L)
