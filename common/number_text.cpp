@@ -40,6 +40,24 @@ static QString trimFraction(std::string s)
     return QString::fromStdString(s);
 }
 
+QString formatPlain(double x, int decimals, QChar separator)
+{
+    if (!std::isfinite(x))
+        return QString();
+    std::string digits(std::snprintf(nullptr, 0, "%.*f", decimals, x) + 1, '\0');
+    digits.resize(std::snprintf(digits.data(), digits.size(), "%.*f", decimals, x));
+    QString text = trimFraction(digits);
+    if (text == QStringLiteral("-0"))
+        text = QStringLiteral("0");
+    text.replace(u'.', separator);
+    return text;
+}
+
+QString formatPlain(double x, int decimals)
+{
+    return formatPlain(x, decimals, decimalSeparator());
+}
+
 QString formatNumber(double x, QChar separator)
 {
     if (!std::isfinite(x))
@@ -59,13 +77,10 @@ QString formatNumber(double x, QChar separator)
         const int absExp = std::abs(exponent);
         text = mantissa + QStringLiteral("E") + (exponent < 0 ? u'-' : u'+')
             + QStringLiteral("%1").arg(absExp, 2, 10, QChar(u'0'));
+        text.replace(u'.', separator);
     } else {
-        std::snprintf(buf, sizeof buf, "%.*f", 14 - exponent, x);
-        text = trimFraction(buf);
-        if (text == QStringLiteral("-0"))
-            text = QStringLiteral("0");
+        text = formatPlain(x, 14 - exponent, separator);
     }
-    text.replace(u'.', separator);
     return text;
 }
 

@@ -27,6 +27,13 @@ QChar decimalSeparator();
 QString formatNumber(double x);
 QString formatNumber(double x, QChar separator);
 
+// Plain decimal text with at most the given number of decimals (the value
+// rounded to them, trailing zeros of the fraction dropped), never the
+// exponent form: 0.00000694 with 8 decimals is "0,00000694". A value that is
+// not finite has no text.
+QString formatPlain(double x, int decimals);
+QString formatPlain(double x, int decimals, QChar separator);
+
 // Fixed text with exactly the given number of decimals (rounding half away
 // from zero first), trailing zeros dropped like the general text.
 QString formatRounded(double x, int decimals);

@@ -2,6 +2,8 @@
 
 #include "common/number_text.h"
 
+#include <cmath>
+
 std::optional<QString> plainNumberText(double value)
 {
     if (!isUsableNumber(value))
@@ -26,4 +28,17 @@ std::optional<QString> roundedThroughText(double value, const RoundingBands& ban
     if (!shown)
         return std::nullopt;
     return plainNumberText(roundByBands(*shown, bands));
+}
+
+std::optional<QString> significantText(double value)
+{
+    if (!isUsableNumber(value))
+        return std::nullopt;
+    // Eight decimals are the finest band of RoundSignificant.
+    constexpr int kFinestDecimals = 8;
+    double rounded = value;
+    RoundSignificant(rounded);
+    if (std::fabs(rounded) >= 1e15)
+        return std::nullopt;
+    return formatPlain(rounded, kFinestDecimals);
 }

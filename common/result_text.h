@@ -19,3 +19,8 @@ std::optional<QString> plainNumberText(double value);
 std::optional<QString> roundedThroughText(double value, int decimals);
 // The same, the decimals chosen by the magnitude of the value given back.
 std::optional<QString> roundedThroughText(double value, const RoundingBands& bands);
+
+// The value rounded by RoundSignificant, in plain decimals also below 0.0001
+// (8 decimals there: 0,00000694); none when it is not finite or its rounded
+// value reaches 1e15.
+std::optional<QString> significantText(double value);

@@ -41,8 +41,28 @@ private slots:
         QCOMPARE(formatNumber(value), localized(text));
     }
 
+    void formatsPlainDecimals_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("rounded to its decimals") << 2.345678 << 3 << "2,346";
+        QTest::newRow("trailing zeros dropped") << 2.5 << 8 << "2,5";
+        QTest::newRow("small stays plain") << 0.00000694 << 8 << "0,00000694";
+        QTest::newRow("large stays plain") << 1e20 << 0 << "100000000000000000000";
+        QTest::newRow("negative rounding to zero") << -0.000000001 << 8 << "0";
+    }
+    void formatsPlainDecimals()
+    {
+        QFETCH(double, value);
+        QFETCH(int, decimals);
+        QFETCH(QString, text);
+        QCOMPARE(formatPlain(value, decimals), localized(text));
+    }
+
     void notFiniteHasNoText()
     {
+        QVERIFY(formatPlain(std::numeric_limits<double>::infinity(), 2).isEmpty());
         QVERIFY(formatNumber(std::numeric_limits<double>::quiet_NaN()).isEmpty());
         QVERIFY(formatNumber(std::numeric_limits<double>::infinity()).isEmpty());
         QVERIFY(!isUsableNumber(-std::numeric_limits<double>::infinity()));

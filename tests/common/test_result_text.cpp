@@ -85,6 +85,29 @@ private slots:
         QCOMPARE(roundedThroughText(value, kTestRounding).value_or(QStringLiteral("-")),
             text == "-" ? text : localized(text));
     }
+
+    // Masses rounded by magnitude keep their plain decimals down to the
+    // finest band.
+    void significantText_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("below 1e-4: eight decimals, no exponent") << 0.000006936 << "0,00000694";
+        QTest::newRow("below 0.01: six decimals") << 0.0069360 << "0,006936";
+        QTest::newRow("below 10: three decimals") << 3.08269 << "3,083";
+        QTest::newRow("from 1000: whole") << 4506.5 << "4507";
+        QTest::newRow("trailing zeros dropped") << 2.5 << "2,5";
+        QTest::newRow("negative mirrors") << -0.0069360 << "-0,006936";
+        QTest::newRow("tiny negative rounds to 0") << -1e-10 << "0";
+        QTest::newRow("rounds up to 1e15") << 999999999999999.6 << "-";
+        QTest::newRow("not a number") << std::nan("") << "-";
+    }
+    void significantText()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(::significantText(value).value_or(QStringLiteral("-")), text == "-" ? text : localized(text));
+    }
 };
 
 LARBEN_TEST_MAIN(ResultTextTest)

@@ -5,6 +5,8 @@
 #include <functional>
 #include <tuple>
 
+Q_DECLARE_METATYPE(std::optional<double>)
+
 namespace {
 
 // Diameters any table knows, and those none has.
@@ -190,6 +192,29 @@ private slots:
         QFETCH(QString, standard);
         QFETCH(double, d);
         compareLookup(Метиз::WasherThickness(standard, d));
+    }
+
+    // The material box of the screws and studs windows.
+
+    void materials_data()
+    {
+        QTest::addColumn<QString>("material");
+        QTest::addColumn<std::optional<double>>("density");
+        QTest::newRow("сталь") << u"сталь"_qs << std::optional(7.85);
+        QTest::newRow("латунь") << u"латунь"_qs << std::optional(8.478);
+        QTest::newRow("алюминий") << u"алюминий"_qs << std::optional(2.7946);
+        QTest::newRow("бронза") << u"бронза"_qs << std::optional(7.6145);
+        QTest::newRow("typed 7,8") << u"7,8"_qs << std::optional(7.8);
+        QTest::newRow("capital Сталь is no material") << u"Сталь"_qs << std::optional<double>();
+        QTest::newRow("point where the locale has a comma") << u"7.85"_qs << std::optional<double>();
+        QTest::newRow("empty") << QString() << std::optional<double>();
+        QTest::newRow("negative") << u"-7"_qs << std::optional<double>();
+    }
+    void materials()
+    {
+        QFETCH(QString, material);
+        QFETCH(std::optional<double>, density);
+        QCOMPARE(Метиз::fastenerDensity(material), density);
     }
 };
 

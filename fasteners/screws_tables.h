@@ -1,0 +1,53 @@
+#pragma once
+// Dimension tables of the screws that the screws window computes: one table
+// per type procedure, its rows keyed by the exact text of the diameter list
+// ("1,2", "(3,5)"). Lengths in mm.
+#include <QString>
+#include <QStringList>
+
+// The type procedure that computes a standard; None for the standards
+// without dimension tables.
+enum class ScrewProcedure { None, AA0, AA2, AA7, AA13, AA14, AA18, AA19 };
+
+// AA0, types 0 and 1: slotted set screws with a cone point (dt) or a flat
+// point (dp). Type 1 takes its longest length from lMaxFlat.
+struct SlottedSetScrewRow {
+    const char16_t* key;
+    double dtMax, nMin, nMax, tMin, tMax, lMin, lMax, dpMin, dpMax;
+    double lMaxFlat;
+};
+
+// AA2, type 2: slotted set screw with a dog point of diameter dp and
+// length z.
+struct SlottedDogPointRow {
+    const char16_t* key;
+    double nMin, nMax, tMin, tMax, zMin, zMax, lMin, lMax, dpMin, dpMax;
+};
+
+// AA7, AA13, AA14: set screws with a hexagon socket of width e across
+// corners, s across flats and depth t. The cone point of type 7 has dt, the
+// flat point of type 13 and the dog point of type 14 dp, the dog point z;
+// fields a type lacks hold 0.
+struct SocketSetScrewRow {
+    const char16_t* key;
+    double dtMax, dpMax, dpMin, eMin, s, tMin, lMin, lMax, zMin, zMax;
+};
+
+// AA18 and AA19: screws with a semi-round or a semi-countersunk head: head
+// diameter D and height k, the raised part f (type 19; 0 for type 18), the
+// radius R, the cross recess m and h (0 outside diameters 2 to 12), the
+// thread lengths b and bExt (extended; 0 below diameter 2), the slot n and t.
+struct HeadScrewRow {
+    const char16_t* key;
+    double D, k, f, R, m, h, bExt, b, lMin, lMax, nMin, nMax, tMin, tMax;
+};
+
+// The row of a diameter text in a procedure's table, compared exactly;
+// none for any other text.
+const SlottedSetScrewRow* slottedSetScrewRow(const QString& diameter); // AA0
+const SlottedDogPointRow* slottedDogPointRow(const QString& diameter); // AA2
+const SocketSetScrewRow* socketSetScrewRow(ScrewProcedure procedure, const QString& diameter); // AA7, AA13, AA14
+const HeadScrewRow* headScrewRow(ScrewProcedure procedure, const QString& diameter); // AA18, AA19
+
+// The keys of a procedure's table in table order; empty for None.
+QStringList screwTableKeys(ScrewProcedure procedure);
