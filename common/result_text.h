@@ -19,3 +19,8 @@ std::optional<QString> plainNumberText(double value);
 std::optional<QString> roundedThroughText(double value, int decimals);
 // The same, the decimals chosen by the magnitude of the value given back.
 std::optional<QString> roundedThroughText(double value, const RoundingBands& bands);
+
+// The value as its 15-digit text gives it back, rounded by RoundSignificant
+// and written in plain decimals however small (0,00003192); none for a value
+// that is not finite or from 1e15 up.
+std::optional<QString> significantText(double value);

@@ -85,6 +85,25 @@ private slots:
         QCOMPARE(roundedThroughText(value, kTestRounding).value_or(QStringLiteral("-")),
             text == "-" ? text : localized(text));
     }
+
+    void significant_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("below 1e-4: eight decimals, no exponent") << 0.0000319249 << "0,00003192";
+        QTest::newRow("below 1: four decimals") << 0.123456 << "0,1235";
+        QTest::newRow("10 opens the two-decimal band") << 10.0149 << "10,01";
+        QTest::newRow("from 1000 up: whole") << 1234.5 << "1235";
+        QTest::newRow("rounds to nothing") << 0.000000001 << "0";
+        QTest::newRow("1e15 has no plain text") << 1e15 << "-";
+        QTest::newRow("not a number") << std::nan("") << "-";
+    }
+    void significant()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(significantText(value).value_or(QStringLiteral("-")), text == "-" ? text : localized(text));
+    }
 };
 
 LARBEN_TEST_MAIN(ResultTextTest)
