@@ -8,7 +8,8 @@
 
 namespace {
 
-// Latin M and x, Cyrillic ф, Latin min and max.
+// The captions write the Cyrillic ф before a diameter and the Latin M, x,
+// min and max.
 QString diameter(double value) { return u"ф"_qs + formatNumber(value); }
 
 // The thread as label 3 and the designation show it: "M8", or "M8x1" with a
