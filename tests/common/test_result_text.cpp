@@ -100,6 +100,12 @@ private slots:
         QTest::newRow("negative mirrors") << -0.0069360 << "-0,006936";
         QTest::newRow("tiny negative rounds to 0") << -1e-10 << "0";
         QTest::newRow("rounds up to 1e15") << 999999999999999.6 << "-";
+        QTest::newRow("below 1e-4: eight decimals, no exponent") << 0.0000319249 << "0,00003192";
+        QTest::newRow("below 1: four decimals") << 0.123456 << "0,1235";
+        QTest::newRow("10 opens the two-decimal band") << 10.0149 << "10,01";
+        QTest::newRow("from 1000 up: whole") << 1234.5 << "1235";
+        QTest::newRow("rounds to nothing") << 0.000000001 << "0";
+        QTest::newRow("1e15 has no plain text") << 1e15 << "-";
         QTest::newRow("not a number") << std::nan("") << "-";
     }
     void significantText()

@@ -1,0 +1,57 @@
+#include "fasteners/nut_compute.h"
+
+#include "common/input_helpers.h"
+#include "common/number_text.h"
+#include "common/result_text.h"
+#include "fasteners/fastener_material.h"
+#include "fasteners/nut_hex.h"
+
+namespace {
+
+using NutGroupProcedure = void (*)(const NutsInput&, NutsOutcome&);
+
+// The procedure of each group; none where the group is not computed yet.
+constexpr NutGroupProcedure kProcedures[kNutGroups] = {
+    AA0, // hexagon nuts
+    nullptr, // slotted and castle nuts
+    nullptr, // collar nuts
+    nullptr, // cap nuts
+    nullptr, // round nuts with holes in the face
+    nullptr, // slotted round nuts
+    nullptr, // round nuts with a slot in the face
+    nullptr, // wing nuts
+};
+
+// Groups whose mass keeps three decimals; the others round by magnitude.
+constexpr int kLastThreeDecimalGroup = 2;
+
+} // namespace
+
+NutsOutcome computeNuts(const NutsInput& input)
+{
+    NutsOutcome out;
+    if (input.group < 0 || input.group >= kNutGroups)
+        return out;
+    out.places = Mesto(input.group);
+    if (const NutGroupProcedure procedure = kProcedures[input.group])
+        procedure(input, out);
+    return out;
+}
+
+void writeNutMass(NutsOutcome& out, const NutsInput& input, double mass1000)
+{
+    out.mass.clear();
+    out.failure = NutsFailure::BadCount;
+    const std::optional<double> count = parseNonNegative(input.count);
+    if (!count)
+        return;
+    out.failure = NutsFailure::BadDensity;
+    const std::optional<double> density = fastenerDensity(input.material);
+    if (!density)
+        return;
+    const double mass = mass1000 / 1000 * *count / kSteelDensity * *density;
+    const std::optional<QString> text
+        = input.group <= kLastThreeDecimalGroup ? roundedThroughText(mass, 3) : significantText(mass);
+    out.failure = text ? NutsFailure::None : NutsFailure::MassNotShown;
+    out.mass = text.value_or(QString());
+}

@@ -1,0 +1,16 @@
+#pragma once
+// Fine-pitch correction of the nuts' masses: the tables give the mass of
+// 1000 steel nuts with the coarse thread; a fine thread leaves a larger hole,
+// and the correction is the steel taken away per millimetre of threaded
+// length. The group computations subtract it times their length from the
+// mass of 1000 before they scale it to the count and the material.
+
+enum class NutPitch {
+    Coarse, // "крупный", list index 0
+    Fine, // "мелкий", and a pitch list with nothing chosen
+};
+
+// kg per 1000 nuts per mm of threaded length for the diameter d and the fine
+// pitch P (compared by value); 0 with the coarse pitch and for a pair
+// without an entry.
+double M1_M2(double d, double P, NutPitch pitch);

@@ -1,0 +1,69 @@
+#pragma once
+// Hexagon nuts of group 0: the thirteen standards of the standard list, their
+// tables of fixed-width rows (the two high-nut standards "15523-70" and
+// "15524-70" share one table) and the columns of the three row layouts. A
+// table lists every size its standard has; a size whose row we do not hold
+// is offered all the same and has no row.
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <span>
+
+// Row layouts: A (reduced width across flats, accuracy class А), B, and C
+// (with the washer-face height c).
+enum class HexNutLayout { A, B, C };
+
+struct HexNutStandard {
+    const char16_t* text; // the list text, "5915-70"
+    const char16_t* title; // the full name the window shows
+    HexNutLayout layout;
+    int rowLength; // trailing blanks counted
+    int mFirst; // nut height m in columns mFirst..mLast
+    int mLast; // the mass of 1000 from mLast + 1 to the row's end
+    bool reducedFlats; // S from size 8 up in the reduced series
+};
+
+// The standards in list order: the list index is the index into this span.
+std::span<const HexNutStandard> hexNutStandards();
+// The index of a list text (exact match), or -1.
+int hexNutStandardIndex(const QString& text);
+
+// The keys of a standard's table in table order ("(14)": second choice in
+// brackets, decimal commas); empty for an index outside the list.
+QStringList hexNutKeys(int standard);
+// The held row of a key; empty when the key is none of the table's or its
+// row is not held.
+QString hexNutRow(int standard, const QString& key);
+
+// The numbers of a row, cut at its standard's columns.
+struct HexNutFields {
+    double coarsePitch;
+    double Pf; // fine pitch; 0 below size 8
+    double S; // width across flats
+    double e; // width across corners, min
+    double daMin; // countersink diameter
+    double daMax;
+    double dw; // bearing-face diameter, min
+    std::optional<double> cMax; // washer-face height, layout C only
+    std::optional<double> cMin;
+    double m; // nut height
+    double mass1000; // kg per 1000 steel nuts
+};
+// None when a field holds no number.
+std::optional<HexNutFields> cutHexNutRow(const HexNutStandard& standard, const QString& row);
+
+// The columns that depend on the size alone, which every table holds alike
+// (S by the standard's series from size 8 up); what a size shows when its
+// row is not held. None for a key that is none of the standard's table.
+struct HexNutSizeColumns {
+    double d; // nominal diameter: the key's number, brackets dropped
+    double Pf;
+    double daMin;
+    double daMax;
+    double S;
+};
+std::optional<HexNutSizeColumns> hexNutSizeColumns(int standard, const QString& key);
+
+// The nominal diameter of a size key: "(14)" is 14, "(3,5)" 3.5, "1,6" 1.6;
+// none for text that is no number.
+std::optional<double> nutSizeDiameter(const QString& key);
