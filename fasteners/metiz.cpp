@@ -169,19 +169,6 @@ constexpr WasherRow kWashers[] = {
 };
 // clang-format on
 
-// Materials of the fastener windows, g/cm3: steel and its share for the
-// others (aluminium 0.356, bronze 0.97, brass 1.08 of steel).
-struct FastenerMaterial {
-    const char16_t* name;
-    double density;
-};
-constexpr FastenerMaterial kFastenerMaterials[] = {
-    {u"сталь", 7.85},
-    {u"алюминий", 2.7946},
-    {u"бронза", 7.6145},
-    {u"латунь", 8.478},
-};
-
 std::optional<int> roundUp(std::span<const int> series, double length)
 {
     if (!(length > kResidue))
@@ -285,11 +272,4 @@ const QStringList& Метиз::washerStandards()
 QString Метиз::washerKind(const QString& standard)
 {
     return textOfKey(kWasherKinds, &WasherKind::standard, standard, &WasherKind::kind);
-}
-
-std::optional<double> Метиз::fastenerDensity(const QString& material)
-{
-    if (const FastenerMaterial* row = findKeyed(kFastenerMaterials, &FastenerMaterial::name, material))
-        return row->density;
-    return parseNonNegative(material);
 }

@@ -46,10 +46,4 @@ QString nutKind(const QString& standard);
 const QStringList& washerStandards();
 QString washerKind(const QString& standard);
 
-// Density in g/cm3 for the material box of the screws and studs windows: one
-// of the materials "сталь", "алюминий", "бронза", "латунь" (exact, letter
-// case included), otherwise a typed density in the locale's number format.
-// No value for empty text, other text and a negative density.
-std::optional<double> fastenerDensity(const QString& material);
-
 } // namespace Метиз

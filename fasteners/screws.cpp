@@ -3,6 +3,7 @@
 #include "common/geometry_helpers.h"
 #include "common/number_text.h"
 #include "common/result_text.h"
+#include "fasteners/fastener_material.h"
 #include "fasteners/metiz.h"
 
 #include <cmath>
@@ -74,7 +75,7 @@ ScrewFailure writeMass(ScrewOutcome& out, const QString& count, const QString& m
     const std::optional<double> N = parseNonNegative(count);
     if (!N)
         return ScrewFailure::BadCount;
-    const std::optional<double> density = Метиз::fastenerDensity(material);
+    const std::optional<double> density = fastenerDensity(material);
     if (!density)
         return ScrewFailure::BadDensity;
     const double kg = mass(*N, *density);

@@ -37,7 +37,7 @@ const QList<ScrewStandard>& screwStandards();
 // The standard of a type; none outside 0..20.
 const ScrewStandard* screwStandard(int type);
 
-// The materials of Комбо5 in list order (densities: Метиз::fastenerDensity).
+// The materials of Комбо5 in list order (densities: fastenerDensity).
 const QStringList& screwMaterials();
 
 // Types 18 and 19: a slotted execution 1 and a cross-recessed execution 2,

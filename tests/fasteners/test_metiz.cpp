@@ -1,3 +1,4 @@
+#include "fasteners/fastener_material.h"
 #include "fasteners/metiz.h"
 #include "tests/support/test_support.h"
 
@@ -214,7 +215,7 @@ private slots:
     {
         QFETCH(QString, material);
         QFETCH(std::optional<double>, density);
-        QCOMPARE(Метиз::fastenerDensity(material), density);
+        QCOMPARE(fastenerDensity(material), density);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "common/fixed_row.h"
 #include "common/number_text.h"
+#include "fasteners/fastener_material.h"
 #include "fasteners/metiz.h"
 #include "fasteners/screws.h"
 #include "tests/support/test_support.h"
@@ -409,7 +410,7 @@ private slots:
     {
         QCOMPARE(screwMaterials(), (QStringList {u"сталь"_qs, u"латунь"_qs, u"алюминий"_qs, u"бронза"_qs}));
         for (const QString& material : screwMaterials())
-            QVERIFY2(Метиз::fastenerDensity(material), qPrintable(material));
+            QVERIFY2(fastenerDensity(material), qPrintable(material));
     }
 
     // Execution, pitch and thread-length lists after a diameter is chosen,
