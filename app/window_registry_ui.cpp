@@ -6,6 +6,7 @@
 #include "common/lists_ui.h"
 #include "common/send_to_x_ui.h"
 #include "common/window_opener_ui.h"
+#include "fasteners/nuts_window.h"
 #include "linecalc/forma46_window.h"
 #include "rolled/balls_window.h"
 #include "rolled/chain_window.h"
@@ -59,7 +60,7 @@ const std::vector<WindowEntry> kEntries = {
     {QStringLiteral("raschet_bolt"), nullptr},
     {QStringLiteral("raschet_wint"), nullptr},
     {QStringLiteral("raschet_shp"), nullptr},
-    {QStringLiteral("Gayki"), nullptr},
+    {QStringLiteral("Gayki"), make<Gayki>},
     {QStringLiteral("Shaiby"), nullptr},
     {QStringLiteral("Gwozdi"), nullptr},
     {QStringLiteral("zaklep"), nullptr},

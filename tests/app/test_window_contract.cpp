@@ -45,6 +45,7 @@ const QList<Contract>& contracts()
         { QStringLiteral("Трубы_заготовки"), QStringLiteral("Комманда2"), { QStringLiteral("Текст12") } },
         { QStringLiteral("Форма29"), QStringLiteral("Комманда1"), { QStringLiteral("Текст3") } },
         { QStringLiteral("Трубы_медные"), QStringLiteral("Комманда2"), { QStringLiteral("Текст12") } },
+        { QStringLiteral("Gayki"), QStringLiteral("Комманда1"), { QStringLiteral("Текст2") } },
     };
     return table;
 }
