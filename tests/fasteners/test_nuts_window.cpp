@@ -61,9 +61,12 @@ bool showsSketch(QWidget* w, int sketch)
 QStringList choiceState(QWidget* w)
 {
     QStringList state;
-    for (int n = 1; n <= 4; ++n)
-        state << items(list(w, n)).join(u'|') << list(w, n)->currentText()
-              << QString::number(list(w, n)->isVisibleTo(w));
+    // A hidden list keeps what it held before: only a shown one counts.
+    for (int n = 1; n <= 4; ++n) {
+        state << QString::number(list(w, n)->isVisibleTo(w));
+        if (list(w, n)->isVisibleTo(w) || n == 4)
+            state << items(list(w, n)).join(u'|') << list(w, n)->currentText();
+    }
     for (const char* name : { "Метка2", "Метка4", "Метка5" })
         state << QString::number(child<QLabel>(w, QString::fromUtf8(name))->isVisibleTo(w));
     state << child<QLabel>(w, QStringLiteral("Метка3"))->text() << shownMarks(w) << box(w, 2)->text()
