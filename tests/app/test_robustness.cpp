@@ -50,7 +50,7 @@ QStringList hostileTexts()
 bool isExitOrPrint(const QAbstractButton* b)
 {
     const QString words = b->text() + u' ' + b->toolTip() + u' ' + b->objectName();
-    for (const char16_t* w : {u"Выход", u"выход", u"Печать", u"печат", u"Print", u"print"}) {
+    for (const char16_t* w : {u"Выход", u"выход", u"Печат", u"печат", u"Print", u"print"}) {
         if (words.contains(QString::fromUtf16(w)))
             return true;
     }
