@@ -1,5 +1,5 @@
 #pragma once
-// Program start: one running copy, the hooks, the main window.
+// Program start: one running copy, the windows, the main window.
 
 // Returns false when another copy already runs: the user is told so and
 // nothing else happens (the settings file is not touched).

@@ -3,7 +3,8 @@
 // memory once it is shown. Each child process starts one window, reports and
 // ends; the parent alternates the two kinds and prints medians and ratios.
 //   startup_bench [runs]        (default 15 runs of each)
-#include "app/window_registry_ui.h"
+#include "app/program_windows_ui.h"
+#include "common/window_registry_ui.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -65,7 +66,7 @@ int child(int argc, char** argv, const QByteArray& kind)
         if (kind == "label")
             (new QLabel(QStringLiteral("0"), w))->move(10, 10);
     } else {
-        installApplicationHooks();
+        registerProgramWindows();
         w = openWindow(QStringLiteral("Форма1"));
     }
     FirstPaint watcher;

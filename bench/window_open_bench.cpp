@@ -1,7 +1,8 @@
 // Opening each window of the registry for the first time: creation, load
 // step, show and first paint. Prints every window, the median and the
 // slowest (target: every window within one 60 Hz frame, 16 ms).
-#include "app/window_registry_ui.h"
+#include "app/program_windows_ui.h"
+#include "common/window_registry_ui.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -32,7 +33,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    installApplicationHooks();
+    registerProgramWindows();
     // Warm the platform (fonts, style) with the main window first.
     openWindow(QStringLiteral("Форма1"));
     QCoreApplication::processEvents();

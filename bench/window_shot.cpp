@@ -1,7 +1,8 @@
 // Developer tool: opens one window through the registry and saves a picture
 // of it, to look at a window without a desktop.
 //   window_shot <ClassName> <out.png>
-#include "app/window_registry_ui.h"
+#include "app/program_windows_ui.h"
+#include "common/window_registry_ui.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -17,7 +18,7 @@ int main(int argc, char** argv)
     }
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    installApplicationHooks();
+    registerProgramWindows();
     QWidget* w = openWindow(QString::fromUtf8(argv[1]));
     if (!w) {
         std::fprintf(stderr, "no window %s\n", argv[1]);

@@ -4,7 +4,7 @@
 // printing. After each step nothing may show nan, inf or an exponent, and
 // register X of the main window may change only by a double click that
 // sends a real result.
-#include "app/window_registry_ui.h"
+#include "common/window_registry_ui.h"
 #include "tests/support/test_support.h"
 
 #include <QAbstractButton>
