@@ -114,12 +114,18 @@ function(larben_subject name)
   endif()
 endfunction()
 
-# Precompiled Qt headers for a widget target. One set of headers is compiled
-# once per set of compile flags and reused by every target with the same
-# flags.
+# Precompiled Qt headers for the widget libraries: compiled once, in a
+# target of their own, and reused by every widget library (they share the
+# compile flags, which a precompiled header must match).
 function(larben_widget_pch target)
   if(NOT LARBEN_PCH)
     return()
   endif()
-  target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/widget_pch.h)
+  if(NOT TARGET larben_widget_pch)
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/larben_widget_pch.cpp CONTENT "// holds the precompiled header\n")
+    add_library(larben_widget_pch OBJECT ${PROJECT_BINARY_DIR}/larben_widget_pch.cpp)
+    target_link_libraries(larben_widget_pch PRIVATE Qt6::Widgets Qt6::Svg)
+    target_precompile_headers(larben_widget_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/widget_pch.h)
+  endif()
+  target_precompile_headers(${target} REUSE_FROM larben_widget_pch)
 endfunction()

@@ -25,13 +25,17 @@ QString runtimeFolder();
 
 } // namespace testing_support
 
-#define LARBEN_TEST_MAIN(TestObject)                                                                               \
+// The test program's main: the application object of the given kind, the
+// fixture's set-up steps, then the test object's slots.
+#define LARBEN_TEST_MAIN_WITH(Application, setUpSteps, TestObject)                                                \
     int main(int argc, char** argv)                                                                                \
     {                                                                                                              \
         testing_support::prepareProcess();                                                                         \
-        QCoreApplication app(argc, argv);                                                                          \
-        testing_support::setUpCore();                                                                              \
+        Application app(argc, argv);                                                                               \
+        setUpSteps;                                                                                                \
         TestObject tc;                                                                                             \
         QTEST_SET_MAIN_SOURCE_PATH                                                                                 \
         return QTest::qExec(&tc, argc, argv);                                                                      \
     }
+
+#define LARBEN_TEST_MAIN(TestObject) LARBEN_TEST_MAIN_WITH(QCoreApplication, testing_support::setUpCore(), TestObject)

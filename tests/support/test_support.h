@@ -63,13 +63,4 @@ T* child(const QObject* parent, const QString& name)
 
 #undef LARBEN_TEST_MAIN
 #define LARBEN_TEST_MAIN(TestObject)                                                                               \
-    int main(int argc, char** argv)                                                                                \
-    {                                                                                                              \
-        testing_support::prepareProcess();                                                                         \
-        QApplication app(argc, argv);                                                                              \
-        testing_support::setUp();                                                                                  \
-        testing_support::registerTestedWindows();                                                                  \
-        TestObject tc;                                                                                             \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                                 \
-        return QTest::qExec(&tc, argc, argv);                                                                      \
-    }
+    LARBEN_TEST_MAIN_WITH(QApplication, testing_support::setUp(); testing_support::registerTestedWindows(), TestObject)
