@@ -6,7 +6,7 @@
 #include "common/number_text.h"
 #include "common/settings_file.h"
 #include "common/topmost_ui.h"
-#include "common/window_opener_ui.h"
+#include "common/window_registry_ui.h"
 #include "linecalc/tesk.h"
 #include "linecalc/tray_icon_ui.h"
 
@@ -384,7 +384,7 @@ void Форма46::showTopmostKey()
 
 void Форма46::showMainCalculator()
 {
-    openWindowByName(QStringLiteral("Форма1"));
+    openWindow(QStringLiteral("Форма1"));
     close();
 }
 

@@ -3,7 +3,7 @@
 // the key filters of the text boxes, the double click that sends a result to
 // register X, and a fresh window after closing. The window tests keep only
 // what is a window's own.
-#include "app/window_registry_ui.h"
+#include "common/window_registry_ui.h"
 #include "common/topmost_ui.h"
 #include "tests/support/test_support.h"
 

@@ -1,8 +1,8 @@
-#include "app/window_registry_ui.h"
 #include "common/form_ui.h"
 #include "common/number_text.h"
 #include "common/settings_file.h"
 #include "common/topmost_ui.h"
+#include "common/window_registry_ui.h"
 #include "linecalc/forma46_window.h"
 #include "linecalc/tray_icon_ui.h"
 #include "tests/support/test_support.h"
@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 
 using testing_support::takeMessageTexts;
 using testing_support::typeKeys;
@@ -336,25 +335,6 @@ private slots:
         QTest::mouseDClick(resultField(w), Qt::LeftButton);
         QCOMPARE(takeMessageTexts(), QStringList{QStringLiteral("выполните сначала расчет!")});
         QCOMPARE(child<QLineEdit>(main, QStringLiteral("Поле1"))->text(), QStringLiteral("42"));
-    }
-
-    void handsOverToAndFromTheMainWindow()
-    {
-        QWidget* main = testing_support::open(QStringLiteral("Форма1"));
-        child<QPushButton>(main, QStringLiteral("Строка"))->click();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QWidget* calc = existingWindow(QStringLiteral("Форма46"));
-        QVERIFY(calc && calc->isVisible());
-        QVERIFY(!existingWindow(QStringLiteral("Форма1")));
-
-        // The user drags the border out to 4800 twips.
-        resizeTw(calc, 4800, Форма46::kHeight);
-        clickKey(calc, QStringLiteral("кн_1_1"));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!existingWindow(QStringLiteral("Форма46")));
-        QWidget* back = existingWindow(QStringLiteral("Форма1"));
-        QVERIFY(back && back->isVisible());
-        QCOMPARE(SettingsFile::readDouble(SettingsPos::LineCalcWidth), toTwips(tw(4800)));
     }
 
     void restoresItsWidth_data()
