@@ -80,7 +80,9 @@ void Форма25::chooseMode()
     m_ui->Метка1->setText(massMode ? QStringLiteral("масса, кг") : QStringLiteral("длина, мм"));
     // The new value runs the computation once, also when L already held it,
     // so that MM never keeps a result of the other mode.
-    fillSilently(m_ui->L, [this, massMode] { m_ui->L->setText(massMode ? QStringLiteral("1000") : QStringLiteral("1")); });
+    fillSilently(m_ui->L, [this, massMode] {
+        m_ui->L->setText(massMode ? QStringLiteral("1000") : QStringLiteral("1"));
+    });
     if (m_ui->N->count() > 0)
         Raschet();
 }

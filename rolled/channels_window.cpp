@@ -32,8 +32,8 @@ void Форма16::connectControls()
 {
     connect(m_ui->Опция1, &QRadioButton::clicked, this, &Форма16::chooseMode);
     connect(m_ui->Опция2, &QRadioButton::clicked, this, &Форма16::chooseMode);
-    for (QRadioButton* o : { m_ui->Опция3, m_ui->Опция4, m_ui->Опция5, m_ui->Опция6, m_ui->Опция7 })
-        connect(o, &QRadioButton::clicked, this, &Форма16::chooseSeries);
+    for (QRadioButton* option : { m_ui->Опция3, m_ui->Опция4, m_ui->Опция5, m_ui->Опция6, m_ui->Опция7 })
+        connect(option, &QRadioButton::clicked, this, &Форма16::chooseSeries);
     connect(m_ui->N, &QComboBox::activated, this, &Форма16::AA);
     connect(m_ui->L, &QLineEdit::textChanged, this, &Форма16::AA);
     connect(m_ui->K, &QLineEdit::textChanged, this, &Форма16::AA);
