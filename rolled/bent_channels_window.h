@@ -4,16 +4,17 @@
 // and the mass of pieces of a length or the length of pieces of a mass.
 #include <QWidget>
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QRadioButton;
-class TopmostPin;
+#include <memory>
+
+namespace Ui {
+class Форма25;
+}
 enum class BentChannelList;
 
 class Форма25 : public QWidget {
 public:
     Форма25();
+    ~Форма25() override;
 
     // Each refills the size list with its rows and chooses the first one.
     void Г1();
@@ -22,7 +23,6 @@ public:
     void Г4();
 
 private:
-    void createControls();
     void connectControls();
     void load();
     void fillSizes(BentChannelList list);
@@ -32,26 +32,5 @@ private:
     void chooseUnequalFlange();
     void chooseSteel();
 
-    QRadioButton* Опция1;
-    QRadioButton* Опция2;
-    QRadioButton* Опция3;
-    QRadioButton* Опция4;
-    QRadioButton* Опция5;
-    QRadioButton* Опция6;
-    QLabel* Метка1;
-    QLabel* Метка2;
-    QLabel* Метка7;
-    QComboBox* N;
-    QLineEdit* L;
-    QLineEdit* K;
-    QLineEdit* FF;
-    QLineEdit* MM;
-    QLabel* Рисунок2;
-    QLabel* Рисунок4;
-    QLineEdit* h;
-    QLineEdit* b1;
-    QLineEdit* S;
-    QLineEdit* R1;
-    QLineEdit* b;
-    TopmostPin* m_pin;
+    std::unique_ptr<Ui::Форма25> m_ui;
 };

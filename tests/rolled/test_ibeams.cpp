@@ -406,4 +406,4 @@ private slots:
 };
 
 LARBEN_TEST_MAIN(IBeamTest)
-#include "test_ibeam.moc"
+#include "test_ibeams.moc"
