@@ -6,7 +6,7 @@
 #include "common/lists_ui.h"
 #include "common/send_to_x_ui.h"
 #include "common/window_opener_ui.h"
-#include "linecalc/forma46_window.h"
+#include "linecalc/line_calculator_window.h"
 #include "rolled/balls_window.h"
 #include "rolled/chain_window.h"
 #include "rolled/copper_pipes_window.h"
