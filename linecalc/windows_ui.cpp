@@ -1,7 +1,7 @@
 #include "linecalc/windows_ui.h"
 
 #include "common/window_registry_ui.h"
-#include "linecalc/forma46_window.h"
+#include "linecalc/line_calculator_window.h"
 
 void registerLinecalcWindows()
 {

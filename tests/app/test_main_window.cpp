@@ -8,7 +8,7 @@
 #include "common/settings_file.h"
 #include "common/topmost_ui.h"
 #include "common/window_registry_ui.h"
-#include "linecalc/forma46_window.h"
+#include "linecalc/line_calculator_window.h"
 #include "tests/support/test_support.h"
 
 #include <QAction>

@@ -3,7 +3,7 @@
 #include "common/settings_file.h"
 #include "common/topmost_ui.h"
 #include "common/window_registry_ui.h"
-#include "linecalc/forma46_window.h"
+#include "linecalc/line_calculator_window.h"
 #include "linecalc/tray_icon_ui.h"
 #include "tests/support/test_support.h"
 
@@ -483,4 +483,4 @@ private slots:
 };
 
 LARBEN_TEST_MAIN(Forma46Test)
-#include "test_forma46.moc"
+#include "test_line_calculator.moc"

@@ -6,15 +6,12 @@
 #include <QWidget>
 #include <memory>
 
-class QCheckBox;
-class QComboBox;
 class QEventLoopLocker;
-class QLineEdit;
-class QListWidget;
+class PictureKey;
 class TrayIcon;
 
-namespace linecalc_detail {
-class PictureKey;
+namespace Ui {
+class Форма46;
 }
 
 class Форма46 : public QWidget {
@@ -45,8 +42,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void createControls();
-    void placeControls();
+    void setUpKeys();
     void connectControls();
     void load();
     void relayout();
@@ -60,17 +56,8 @@ private:
     void exitWindow();
     void showTopmostKey();
 
-    QLineEdit* m_expression = nullptr; // Текст1
-    QLineEdit* m_result = nullptr;     // Текст2
-    QLineEdit* m_prepared = nullptr;   // Текст3
-    QComboBox* m_decimals = nullptr;   // Комбо1
-    QListWidget* m_history = nullptr;  // Список1
-    QListWidget* m_scratch = nullptr;  // Список2
-    QCheckBox* m_onTop = nullptr;      // Проверка1
-    QList<linecalc_detail::PictureKey*> m_keys;
-    linecalc_detail::PictureKey* m_topmostKey = nullptr;
-    linecalc_detail::PictureKey* m_hideKey = nullptr;
-    linecalc_detail::PictureKey* m_exitKey = nullptr;
+    std::unique_ptr<Ui::Форма46> m_ui;
+    QList<PictureKey*> m_keys;
     // Keeps the program running while the window lives only in the tray.
     std::unique_ptr<QEventLoopLocker> m_keepRunning;
 };
