@@ -47,7 +47,9 @@ void FormWindowFont::apply()
     // The same face as sansFont() asks for, so that the fonts the windows
     // built in code have loaded serve the forms too.
     QFont font = m_window->font();
-    if (font.styleHint() != QFont::SansSerif) {
+    const QFont sans = sansFont(font.pointSizeF(), font.bold());
+    if (font.styleHint() != QFont::SansSerif || font.families() != sans.families()) {
+        font.setFamilies(sans.families());
         font.setStyleHint(QFont::SansSerif);
         m_window->setFont(font);
     }
