@@ -59,7 +59,9 @@ void FormWindowFont::apply()
     // built in code have loaded serve the forms too.
     preferProgramFace(m_window);
     QFont font = m_window->font();
-    if (font.styleHint() != QFont::SansSerif) {
+    const QFont sans = sansFont(font.pointSizeF(), font.bold());
+    if (font.styleHint() != QFont::SansSerif || font.families() != sans.families()) {
+        font.setFamilies(sans.families());
         font.setStyleHint(QFont::SansSerif);
         m_window->setFont(font);
     }
