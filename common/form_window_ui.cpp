@@ -57,7 +57,6 @@ void FormWindowFont::apply()
     m_applying = true;
     // The same face as sansFont() asks for, so that the fonts the windows
     // built in code have loaded serve the forms too.
-    preferProgramFace(m_window);
     QFont font = m_window->font();
     const QFont sans = sansFont(font.pointSizeF(), font.bold());
     if (font.styleHint() != QFont::SansSerif || font.families() != sans.families()) {
