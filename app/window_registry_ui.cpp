@@ -6,6 +6,9 @@
 #include "common/lists_ui.h"
 #include "common/send_to_x_ui.h"
 #include "common/window_opener_ui.h"
+#include "fasteners/bolt_length_window.h"
+#include "fasteners/designation_scheme_window.h"
+#include "fasteners/screw_length_window.h"
 #include "linecalc/forma46_window.h"
 #include "rolled/balls_window.h"
 #include "rolled/chain_window.h"
@@ -55,9 +58,9 @@ const std::vector<WindowEntry> kEntries = {
     // Fasteners
     {QStringLiteral("Winty"), nullptr},
     {QStringLiteral("ФормаШпильки"), nullptr},
-    {QStringLiteral("Cxema"), nullptr},
-    {QStringLiteral("raschet_bolt"), nullptr},
-    {QStringLiteral("raschet_wint"), nullptr},
+    {QStringLiteral("Cxema"), make<Cxema>},
+    {QStringLiteral("raschet_bolt"), make<raschet_bolt>},
+    {QStringLiteral("raschet_wint"), make<raschet_wint>},
     {QStringLiteral("raschet_shp"), nullptr},
     {QStringLiteral("Gayki"), nullptr},
     {QStringLiteral("Shaiby"), nullptr},
