@@ -21,7 +21,7 @@ void selectQuietly(QComboBox* list, const QString& entry)
 raschet_bolt::raschet_bolt()
     : m_ui(std::make_unique<Ui::raschet_bolt>())
 {
-    setUpForm(*m_ui, this, QStringLiteral(":/fasteners/bolt_icon.svg"), false);
+    setUpForm(*m_ui, this, QStringLiteral(":/fasteners/bolt_icon.svg"));
     fillLists();
     connectControls();
     load();

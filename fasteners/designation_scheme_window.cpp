@@ -22,7 +22,7 @@ constexpr int kUnderline = 240;
 Cxema::Cxema()
     : m_ui(std::make_unique<Ui::Cxema>())
 {
-    setUpForm(*m_ui, this, QStringLiteral(":/fasteners/scheme_icon.svg"), false);
+    setUpForm(*m_ui, this, QStringLiteral(":/fasteners/scheme_icon.svg"));
     fillLists();
     connectControls();
     load();

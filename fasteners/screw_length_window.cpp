@@ -28,7 +28,7 @@ QString sketchOf(int screw)
 raschet_wint::raschet_wint()
     : m_ui(std::make_unique<Ui::raschet_wint>())
 {
-    setUpForm(*m_ui, this, QStringLiteral(":/fasteners/screw_icon.svg"), false);
+    setUpForm(*m_ui, this, QStringLiteral(":/fasteners/screw_icon.svg"));
     fillLists();
     connectControls();
     load();
