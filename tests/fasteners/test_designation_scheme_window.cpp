@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 
@@ -52,6 +53,20 @@ private slots:
         QVERIFY(text(w, QStringLiteral("Метка7")).endsWith(QStringLiteral("толщиной 6 мкм")));
         pickEntry(examples(w), 0);
         QCOMPARE(text(w, QStringLiteral("Метка7")), screwWords);
+    }
+
+    // The example list takes no typed character but Backspace.
+    void examplesTakeOnlyBackspace()
+    {
+        QWidget* w = open(QStringLiteral("Cxema"));
+        const QString shown = examples(w)->currentText();
+        testing_support::typeKeys(examples(w), QStringLiteral("a1,"));
+        QCOMPARE(examples(w)->currentText(), shown);
+        QCOMPARE(examples(w)->property("allowedKeys").toString(), QString());
+        examples(w)->lineEdit()->end(false);
+        testing_support::typeKeys(examples(w), QStringLiteral("\b"));
+        QCOMPARE(examples(w)->currentText(), shown.chopped(1));
+        QCOMPARE(text(w, QStringLiteral("Метка7")), QString());
     }
 
     // "Выход" ends the window; the next opening starts again from the screw.
