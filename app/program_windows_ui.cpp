@@ -2,6 +2,7 @@
 
 #include "app/windows_ui.h"
 #include "common/window_registry_ui.h"
+#include "fasteners/windows_ui.h"
 #include "linecalc/windows_ui.h"
 #include "rolled/windows_ui.h"
 
@@ -12,9 +13,6 @@ const char16_t* const kPlanned[] = {
     // Fasteners
     u"Winty",
     u"ФормаШпильки",
-    u"Cxema",
-    u"raschet_bolt",
-    u"raschet_wint",
     u"raschet_shp",
     u"Gayki",
     u"Shaiby",
@@ -68,6 +66,7 @@ void registerProgramWindows()
     registerAppWindows();
     registerLinecalcWindows();
     registerRolledWindows();
+    registerFastenersWindows();
     for (const char16_t* className : kPlanned)
         registerWindow(QString::fromUtf16(className), nullptr);
 }

@@ -45,6 +45,8 @@ const QList<Contract>& contracts()
         { QStringLiteral("Трубы_заготовки"), QStringLiteral("Комманда2"), { QStringLiteral("Текст12") } },
         { QStringLiteral("Форма29"), QStringLiteral("Комманда1"), { QStringLiteral("Текст3") } },
         { QStringLiteral("Трубы_медные"), QStringLiteral("Комманда2"), { QStringLiteral("Текст12") } },
+        { QStringLiteral("raschet_bolt"), QStringLiteral("Комманда2"), {} },
+        { QStringLiteral("raschet_wint"), QStringLiteral("Комманда2"), {} },
     };
     return table;
 }
@@ -52,8 +54,13 @@ const QList<Contract>& contracts()
 // Windows of the registry that are no calculation windows, with their own
 // tests: the main window, help, the about box (on top without a pin) and the
 // line calculator (its own on-top key; it hides behind its icon).
-const QStringList kOtherWindows
-    = { QStringLiteral("Форма1"), QStringLiteral("Форма26"), QStringLiteral("Autor"), QStringLiteral("Форма46") };
+// The designation scheme is a reference sheet with nothing to type.
+const QStringList kOtherWindows = { QStringLiteral("Форма1"), QStringLiteral("Форма26"), QStringLiteral("Autor"),
+    QStringLiteral("Форма46"), QStringLiteral("Cxema") };
+
+// Calculation windows without a pin: they open among the other windows and
+// stay there.
+const QStringList kWithoutPin = { QStringLiteral("raschet_bolt"), QStringLiteral("raschet_wint") };
 
 const Contract& contractOf(const QString& window)
 {
@@ -175,6 +182,11 @@ private slots:
         QFETCH(QString, window);
         QWidget* w = testing_support::open(window);
         const QList<TopmostPin*> pins = pinsOf(w);
+        if (kWithoutPin.contains(window)) {
+            QVERIFY(pins.isEmpty());
+            QVERIFY(!isTopmost(w));
+            return;
+        }
         QCOMPARE(pins.size(), 1);
         TopmostPin* pin = pins.front();
         QVERIFY(pin->isVisibleTo(w));
@@ -298,7 +310,8 @@ private slots:
         QFETCH(QString, window);
         QPointer<QWidget> first = testing_support::open(window);
         const QStringList start = snapshot(first);
-        QTest::mouseClick(pinsOf(first).value(0), Qt::LeftButton);
+        if (TopmostPin* pin = pinsOf(first).value(0))
+            QTest::mouseClick(pin, Qt::LeftButton);
         for (QLineEdit* edit : first->findChildren<QLineEdit*>()) {
             if (edit->property("allowedKeys").toString().contains(u'1')) {
                 edit->end(false);

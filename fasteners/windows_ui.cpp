@@ -1,0 +1,13 @@
+#include "fasteners/windows_ui.h"
+
+#include "common/window_registry_ui.h"
+#include "fasteners/bolt_length_window.h"
+#include "fasteners/designation_scheme_window.h"
+#include "fasteners/screw_length_window.h"
+
+void registerFastenersWindows()
+{
+    registerWindow<Cxema>(QStringLiteral("Cxema"));
+    registerWindow<raschet_bolt>(QStringLiteral("raschet_bolt"));
+    registerWindow<raschet_wint>(QStringLiteral("raschet_wint"));
+}
