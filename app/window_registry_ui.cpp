@@ -6,6 +6,8 @@
 #include "common/lists_ui.h"
 #include "common/send_to_x_ui.h"
 #include "common/window_opener_ui.h"
+#include "fasteners/stud_length_window.h"
+#include "fasteners/studs_window.h"
 #include "linecalc/forma46_window.h"
 #include "rolled/balls_window.h"
 #include "rolled/chain_window.h"
@@ -54,11 +56,11 @@ const std::vector<WindowEntry> kEntries = {
     {QStringLiteral("Трубы_медные"), make<Трубы_медные>},
     // Fasteners
     {QStringLiteral("Winty"), nullptr},
-    {QStringLiteral("ФормаШпильки"), nullptr},
+    {QStringLiteral("ФормаШпильки"), make<ФормаШпильки>},
     {QStringLiteral("Cxema"), nullptr},
     {QStringLiteral("raschet_bolt"), nullptr},
     {QStringLiteral("raschet_wint"), nullptr},
-    {QStringLiteral("raschet_shp"), nullptr},
+    {QStringLiteral("raschet_shp"), make<raschet_shp>},
     {QStringLiteral("Gayki"), nullptr},
     {QStringLiteral("Shaiby"), nullptr},
     {QStringLiteral("Gwozdi"), nullptr},
