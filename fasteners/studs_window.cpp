@@ -53,10 +53,7 @@ const QString kSketchFiles[] = {
 void ФормаШпильки::connectControls()
 {
     connect(m_ui->Комбо1, &QComboBox::activated, this, &ФормаШпильки::standardClicked);
-    onListTextEdited(m_ui->Комбо1, this, [this] { standardClicked(); }, [this] {
-        m_ui->Комбо1->setToolTip(QString());
-        Очистить();
-    });
+    onListTextEdited(m_ui->Комбо1, this, [this] { standardClicked(); }, [this] { Очистить(); });
     connect(m_ui->Опция1, &QRadioButton::clicked, this, [this] { pitchClicked(false); });
     connect(m_ui->Опция2, &QRadioButton::clicked, this, [this] { pitchClicked(true); });
     connect(m_ui->Опция3, &QRadioButton::clicked, this, [this] { executionClicked(false); });

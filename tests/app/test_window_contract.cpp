@@ -45,6 +45,8 @@ const QList<Contract>& contracts()
         { QStringLiteral("Трубы_заготовки"), QStringLiteral("Комманда2"), { QStringLiteral("Текст12") } },
         { QStringLiteral("Форма29"), QStringLiteral("Комманда1"), { QStringLiteral("Текст3") } },
         { QStringLiteral("Трубы_медные"), QStringLiteral("Комманда2"), { QStringLiteral("Текст12") } },
+        { QStringLiteral("ФормаШпильки"), QStringLiteral("Комманда2"), { QStringLiteral("Текст7") } },
+        { QStringLiteral("raschet_shp"), QStringLiteral("Комманда2"), {} },
     };
     return table;
 }
