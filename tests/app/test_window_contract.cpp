@@ -27,6 +27,8 @@ struct Contract {
     QString exitKey;
     // The boxes whose double click sends their text to register X.
     QStringList results;
+    // False for a window whose design has no always-on-top pin.
+    bool pin = true;
 };
 
 const QList<Contract>& contracts()
@@ -46,7 +48,7 @@ const QList<Contract>& contracts()
         { QStringLiteral("Форма29"), QStringLiteral("Комманда1"), { QStringLiteral("Текст3") } },
         { QStringLiteral("Трубы_медные"), QStringLiteral("Комманда2"), { QStringLiteral("Текст12") } },
         { QStringLiteral("ФормаШпильки"), QStringLiteral("Комманда2"), { QStringLiteral("Текст7") } },
-        { QStringLiteral("raschet_shp"), QStringLiteral("Комманда2"), {} },
+        { QStringLiteral("raschet_shp"), QStringLiteral("Комманда2"), {}, false },
     };
     return table;
 }
@@ -177,6 +179,11 @@ private slots:
         QFETCH(QString, window);
         QWidget* w = testing_support::open(window);
         const QList<TopmostPin*> pins = pinsOf(w);
+        if (!contractOf(window).pin) {
+            QVERIFY(pins.isEmpty());
+            QVERIFY(!isTopmost(w));
+            return;
+        }
         QCOMPARE(pins.size(), 1);
         TopmostPin* pin = pins.front();
         QVERIFY(pin->isVisibleTo(w));
@@ -300,7 +307,8 @@ private slots:
         QFETCH(QString, window);
         QPointer<QWidget> first = testing_support::open(window);
         const QStringList start = snapshot(first);
-        QTest::mouseClick(pinsOf(first).value(0), Qt::LeftButton);
+        if (contractOf(window).pin)
+            QTest::mouseClick(pinsOf(first).value(0), Qt::LeftButton);
         for (QLineEdit* edit : first->findChildren<QLineEdit*>()) {
             if (edit->property("allowedKeys").toString().contains(u'1')) {
                 edit->end(false);
