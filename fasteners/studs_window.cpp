@@ -9,6 +9,8 @@
 #include "common/messages_ui.h"
 #include "fasteners/stud_dimensions.h"
 
+#include <QButtonGroup>
+
 namespace {
 
 constexpr int kSketchWidth = 3135;
@@ -33,6 +35,13 @@ const QString kSketchFiles[] = {
     // The lists look entries up by their exact text: no completion.
     for (QComboBox* list : { m_ui->Комбо1, m_ui->Комбо2, m_ui->DD, m_ui->LL })
         list->setCompleter(nullptr);
+    // The execution options stand beside the frame that holds the pitch
+    // options: each pair is a group of its own.
+    for (QRadioButton* pair : { m_ui->Опция3, m_ui->Опция1 }) {
+        auto* group = new QButtonGroup(this);
+        group->addButton(pair);
+        group->addButton(pair == m_ui->Опция3 ? m_ui->Опция4 : m_ui->Опция2);
+    }
     fillSilently(m_ui->Комбо1, [this] { m_ui->Комбо1->addItems(studStandards()); });
     fillSilently(m_ui->Комбо2, [this] { m_ui->Комбо2->addItems(studMaterials()); });
     for (QComboBox* list : { m_ui->Комбо1, m_ui->DD, m_ui->LL }) {

@@ -92,6 +92,9 @@ private slots:
     {
         QFETCH(QString, execution);
         QTest::mouseClick(child<QRadioButton>(w, execution), Qt::LeftButton, {}, QPoint(8, 8));
+        // The execution options and the pitch options are two groups.
+        QVERIFY(child<QRadioButton>(w, execution)->isChecked());
+        QVERIFY(option("Опция1")->isChecked());
         // A size alone shows its threads, shank and screw-in end, no more.
         testing_support::pickEntry(combo("DD"), u"M12"_qs);
         QCOMPARE(label("Метка4")->text(), u"M12"_qs);
