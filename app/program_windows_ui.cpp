@@ -12,8 +12,6 @@ namespace {
 const char16_t* const kPlanned[] = {
     // Fasteners
     u"Winty",
-    u"ФормаШпильки",
-    u"raschet_shp",
     u"Gayki",
     u"Shaiby",
     u"Gwozdi",

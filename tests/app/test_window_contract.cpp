@@ -27,6 +27,8 @@ struct Contract {
     QString exitKey;
     // The boxes whose double click sends their text to register X.
     QStringList results;
+    // False for a window whose design has no always-on-top pin.
+    bool pin = true;
 };
 
 const QList<Contract>& contracts()
@@ -45,8 +47,10 @@ const QList<Contract>& contracts()
         { QStringLiteral("Трубы_заготовки"), QStringLiteral("Комманда2"), { QStringLiteral("Текст12") } },
         { QStringLiteral("Форма29"), QStringLiteral("Комманда1"), { QStringLiteral("Текст3") } },
         { QStringLiteral("Трубы_медные"), QStringLiteral("Комманда2"), { QStringLiteral("Текст12") } },
-        { QStringLiteral("raschet_bolt"), QStringLiteral("Комманда2"), {} },
-        { QStringLiteral("raschet_wint"), QStringLiteral("Комманда2"), {} },
+        { QStringLiteral("raschet_bolt"), QStringLiteral("Комманда2"), {}, false },
+        { QStringLiteral("raschet_wint"), QStringLiteral("Комманда2"), {}, false },
+        { QStringLiteral("ФормаШпильки"), QStringLiteral("Комманда2"), { QStringLiteral("Текст7") } },
+        { QStringLiteral("raschet_shp"), QStringLiteral("Комманда2"), {}, false },
     };
     return table;
 }
@@ -57,10 +61,6 @@ const QList<Contract>& contracts()
 // The designation scheme is a reference sheet with nothing to type.
 const QStringList kOtherWindows = { QStringLiteral("Форма1"), QStringLiteral("Форма26"), QStringLiteral("Autor"),
     QStringLiteral("Форма46"), QStringLiteral("Cxema") };
-
-// Calculation windows without a pin: they open among the other windows and
-// stay there.
-const QStringList kWithoutPin = { QStringLiteral("raschet_bolt"), QStringLiteral("raschet_wint") };
 
 const Contract& contractOf(const QString& window)
 {
@@ -182,7 +182,7 @@ private slots:
         QFETCH(QString, window);
         QWidget* w = testing_support::open(window);
         const QList<TopmostPin*> pins = pinsOf(w);
-        if (kWithoutPin.contains(window)) {
+        if (!contractOf(window).pin) {
             QVERIFY(pins.isEmpty());
             QVERIFY(!isTopmost(w));
             return;
@@ -310,8 +310,8 @@ private slots:
         QFETCH(QString, window);
         QPointer<QWidget> first = testing_support::open(window);
         const QStringList start = snapshot(first);
-        if (TopmostPin* pin = pinsOf(first).value(0))
-            QTest::mouseClick(pin, Qt::LeftButton);
+        if (contractOf(window).pin)
+            QTest::mouseClick(pinsOf(first).value(0), Qt::LeftButton);
         for (QLineEdit* edit : first->findChildren<QLineEdit*>()) {
             if (edit->property("allowedKeys").toString().contains(u'1')) {
                 edit->end(false);
