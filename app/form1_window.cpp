@@ -1,13 +1,14 @@
 #include "app/form1_window.h"
 
 #include "app/main_menu_ui.h"
-#include "app/window_registry_ui.h"
+#include "app/windows_ui.h"
 #include "common/controls_ui.h"
 #include "common/form_ui.h"
 #include "common/messages_ui.h"
 #include "common/number_text.h"
 #include "common/settings_file.h"
 #include "common/topmost_ui.h"
+#include "common/window_registry_ui.h"
 
 #include <QAction>
 #include <QApplication>

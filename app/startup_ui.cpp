@@ -1,19 +1,9 @@
 #include "app/startup_ui.h"
 
+#include "app/program_windows_ui.h"
 #include "app/single_instance.h"
-#include "app/window_registry_ui.h"
-#include "common/form_ui.h"
 #include "common/messages_ui.h"
-#include "common/number_text.h"
-
-#include <QApplication>
-
-void setUpApplication()
-{
-    useProgramLocale();
-    // Menus, message boxes and every control without a font of its own.
-    QApplication::setFont(sansFont(8.25));
-}
+#include "common/window_registry_ui.h"
 
 bool startProgram()
 {
@@ -21,7 +11,7 @@ bool startProgram()
         showMessage(nullptr, QStringLiteral("калькулятор уже загружен!"));
         return false;
     }
-    installApplicationHooks();
+    registerProgramWindows();
     openWindow(QStringLiteral("Форма1"));
     return true;
 }

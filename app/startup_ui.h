@@ -1,9 +1,8 @@
 #pragma once
-// Program start: one running copy, the hooks, the main window.
+// Program start: one running copy, the windows, the main window.
 
-// Run after the application object exists (prepareRuntimeFolder runs
-// before it): the program's number format and font.
-void setUpApplication();
+// The application's own set-up is setUpApplication (common/application_ui.h);
+// prepareRuntimeFolder runs before the application object exists.
 
 // Returns false when another copy already runs: the user is told so and
 // nothing else happens (the settings file is not touched).

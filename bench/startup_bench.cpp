@@ -3,9 +3,10 @@
 // memory once it is shown. Each child process starts one window, reports and
 // ends; the parent alternates the two kinds and prints medians and ratios.
 //   startup_bench [runs]        (default 15 runs of each)
+#include "app/program_windows_ui.h"
 #include "app/single_instance.h"
-#include "app/startup_ui.h"
-#include "app/window_registry_ui.h"
+#include "common/application_ui.h"
+#include "common/window_registry_ui.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -71,7 +72,7 @@ int child(int argc, char** argv, const QByteArray& kind)
             (new QLabel(QStringLiteral("0"), w))->move(10, 10);
     } else {
         setUpApplication();
-        installApplicationHooks();
+        registerProgramWindows();
         w = openWindow(QStringLiteral("Форма1"));
     }
     FirstPaint watcher;

@@ -1,9 +1,10 @@
 // Opening each window of the registry for the first time: creation, load
 // step, show and first paint. Prints every window, the median and the
 // slowest (target: every window within one 60 Hz frame, 16 ms).
+#include "app/program_windows_ui.h"
 #include "app/single_instance.h"
-#include "app/startup_ui.h"
-#include "app/window_registry_ui.h"
+#include "common/application_ui.h"
+#include "common/window_registry_ui.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -36,7 +37,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     setUpApplication();
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    installApplicationHooks();
+    registerProgramWindows();
     // Warm the platform (fonts, style) with the main window first.
     openWindow(QStringLiteral("Форма1"));
     QCoreApplication::processEvents();

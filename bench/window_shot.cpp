@@ -7,9 +7,10 @@
 //   window_shot --message <out.png>       the input-error message box
 // The menu is a window of its own: that picture is taken from the screen and
 // needs a real X server (Xvfb), not the offscreen platform.
+#include "app/program_windows_ui.h"
 #include "app/single_instance.h"
-#include "app/startup_ui.h"
-#include "app/window_registry_ui.h"
+#include "common/application_ui.h"
+#include "common/window_registry_ui.h"
 #include "common/messages_ui.h"
 
 #include <QApplication>
@@ -49,6 +50,7 @@ int main(int argc, char** argv)
         return usage();
     const QByteArray mode(argv[1]);
     if (mode == "--list") {
+        registerProgramWindows();
         for (const WindowEntry& e : windowEntries()) {
             if (e.create)
                 std::printf("%s\n", e.className.toUtf8().constData());
@@ -62,7 +64,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     setUpApplication();
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    installApplicationHooks();
+    registerProgramWindows();
 
     if (mode == "--message") {
         QMessageBox* box = makeMessageBox(nullptr, inputErrorText());

@@ -1,22 +1,54 @@
-# One subject folder = two static libraries:
+# One subject folder = up to two static libraries:
 #   <name>_core : engines, tables, formulas (QtCore only, no widgets)
 #   <name>_ui   : the windows and widget helpers, files named *_window.cpp or
-#                 *_ui.cpp, plus resources/; a window's Qt Designer form
-#                 <file>_window.ui beside it is compiled by AUTOUIC when the
-#                 .cpp includes "ui_<file>_window.h"
-# Sources are picked up by name so that adding a file needs no CMake edit.
+#                 *_ui.cpp, their .ui forms and resources/
+# Sources are picked up by name so that adding a file needs no CMake edit; a
+# library exists once its folder holds a source for it (the globs are checked
+# at every build, so a folder's first file creates its library). A folder
+# with windows enters them in the registry from <folder>/windows_ui.cpp,
+# register<Name>Windows() (e.g. registerRolledWindows for rolled).
 set_property(GLOBAL PROPERTY LARBEN_LIBRARIES "")
 
+# register<Name>Windows for a library name: rolled -> registerRolledWindows,
+# geometry_figures -> registerGeometryFiguresWindows.
+function(larben_registrar_name name out)
+  string(REPLACE "_" ";" parts "${name}")
+  set(camel "")
+  foreach(part IN LISTS parts)
+    string(SUBSTRING "${part}" 0 1 first)
+    string(SUBSTRING "${part}" 1 -1 rest)
+    string(TOUPPER "${first}" first)
+    string(APPEND camel "${first}${rest}")
+  endforeach()
+  set(${out} "register${camel}Windows" PARENT_SCOPE)
+endfunction()
+
+# Turns AUTOMOC on for a target only when one of its files declares a
+# Q_OBJECT (or Q_GADGET, Q_NAMESPACE): moc's scan costs a step per target.
+function(larben_automoc_if_needed target)
+  set(files ${ARGN})
+  foreach(f IN LISTS files)
+    file(STRINGS "${f}" hits REGEX "Q_(OBJECT|GADGET|NAMESPACE)" LIMIT_COUNT 1)
+    if(hits)
+      set_target_properties(${target} PROPERTIES AUTOMOC ON)
+      return()
+    endif()
+  endforeach()
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+endfunction()
+
 function(larben_subject name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB all_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB all_headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  file(GLOB forms CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.ui)
   set(core_sources "")
   set(ui_sources "")
   foreach(src IN LISTS all_sources)
-    if(src MATCHES "/main\\.cpp$")
+    get_filename_component(file_name ${src} NAME)
+    if(file_name STREQUAL "main.cpp" OR file_name IN_LIST ARG_EXCLUDE)
       continue()
-    elseif(src MATCHES "_(window|ui)\\.cpp$")
+    elseif(file_name MATCHES "_(window|ui)\\.cpp$")
       list(APPEND ui_sources ${src})
     else()
       list(APPEND core_sources ${src})
@@ -25,54 +57,83 @@ function(larben_subject name)
   set(core_headers "")
   set(ui_headers "")
   foreach(hdr IN LISTS all_headers)
-    if(hdr MATCHES "_(window|ui)\\.h$")
+    get_filename_component(file_name ${hdr} NAME)
+    if(file_name IN_LIST ARG_EXCLUDE)
+      continue()
+    elseif(file_name MATCHES "_(window|ui)\\.h$")
       list(APPEND ui_headers ${hdr})
     else()
       list(APPEND core_headers ${hdr})
     endif()
   endforeach()
 
+  # Generator expressions: a folder with no sources yet has no library.
   set(core_deps "")
   set(ui_deps "")
   foreach(dep IN LISTS ARG_DEPS)
-    list(APPEND core_deps ${dep}_core)
-    list(APPEND ui_deps ${dep}_ui)
+    list(APPEND core_deps "$<TARGET_NAME_IF_EXISTS:${dep}_core>")
+    list(APPEND ui_deps "$<TARGET_NAME_IF_EXISTS:${dep}_core>" "$<TARGET_NAME_IF_EXISTS:${dep}_ui>")
   endforeach()
 
-  if(NOT core_sources)
-    set(core_sources ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
-  endif()
-  add_library(${name}_core STATIC ${core_sources} ${core_headers})
-  target_include_directories(${name}_core PUBLIC ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${name}_core PUBLIC Qt6::Core ${core_deps})
-  set_target_properties(${name}_core PROPERTIES AUTOMOC OFF)
-
-  if(NOT ui_sources)
-    set(ui_sources ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
-  endif()
-  file(GLOB ui_forms CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.ui)
-  add_library(${name}_ui STATIC ${ui_sources} ${ui_headers} ${ui_forms})
-  target_link_libraries(${name}_ui PUBLIC ${name}_core Qt6::Widgets Qt6::Svg ${ui_deps})
-  set_target_properties(${name}_ui PROPERTIES AUTOUIC ON)
-  # A file added beside the others must run moc and uic again, but their
-  # dependency list only knows the files they read last time: when the
-  # files found change, the next build starts them afresh.
-  string(SHA1 ui_files "${ui_sources};${ui_headers};${ui_forms}")
-  if(NOT ui_files STREQUAL "${LARBEN_${name}_UI_FILES}")
-    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_ui_autogen/timestamp)
-    set(LARBEN_${name}_UI_FILES ${ui_files} CACHE INTERNAL "")
+  if(core_sources)
+    add_library(${name}_core STATIC ${core_sources} ${core_headers})
+    target_include_directories(${name}_core PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name}_core PUBLIC Qt6::Core ${core_deps})
+    larben_automoc_if_needed(${name}_core ${core_sources} ${core_headers})
   endif()
 
-  file(GLOB_RECURSE res_files CONFIGURE_DEPENDS
-       RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}/resources
-       ${CMAKE_CURRENT_SOURCE_DIR}/resources/*)
-  if(res_files)
-    set(abs_res "")
-    foreach(f IN LISTS res_files)
-      list(APPEND abs_res resources/${f})
-    endforeach()
-    qt_add_resources(${name}_ui ${name}_resources PREFIX "/${name}" BASE resources FILES ${abs_res})
-  endif()
+  if(ui_sources)
+    add_library(${name}_ui STATIC ${ui_sources} ${ui_headers} ${forms})
+    target_include_directories(${name}_ui PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name}_ui PUBLIC "$<TARGET_NAME_IF_EXISTS:${name}_core>" Qt6::Widgets Qt6::Svg ${ui_deps})
+    larben_automoc_if_needed(${name}_ui ${ui_sources} ${ui_headers})
+    # A form beside a window file (foo_window.ui for foo_window.cpp, which
+    # includes "ui_foo_window.h") is compiled by uic.
+    set_target_properties(${name}_ui PROPERTIES AUTOUIC ON)
+    # A file added beside the others must run moc and uic again, but their
+    # dependency list only knows the files they read last time: when the
+    # files found change, the next build starts them afresh.
+    string(SHA1 ui_files "${ui_sources};${ui_headers};${forms}")
+    if(NOT ui_files STREQUAL "${LARBEN_${name}_UI_FILES}")
+      file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_ui_autogen/timestamp)
+      set(LARBEN_${name}_UI_FILES ${ui_files} CACHE INTERNAL "")
+    endif()
+    larben_widget_pch(${name}_ui)
 
-  set_property(GLOBAL APPEND PROPERTY LARBEN_LIBRARIES ${name}_ui)
+    file(GLOB_RECURSE res_files CONFIGURE_DEPENDS
+         RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}/resources
+         ${CMAKE_CURRENT_SOURCE_DIR}/resources/*)
+    if(res_files)
+      set(abs_res "")
+      foreach(f IN LISTS res_files)
+        list(APPEND abs_res resources/${f})
+      endforeach()
+      qt_add_resources(${name}_ui ${name}_resources PREFIX "/${name}" BASE resources FILES ${abs_res})
+    endif()
+
+    set_property(GLOBAL APPEND PROPERTY LARBEN_LIBRARIES ${name}_ui)
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/windows_ui.h)
+      file(RELATIVE_PATH rel_dir ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+      larben_registrar_name(${name} registrar)
+      set_target_properties(${name}_ui PROPERTIES
+        LARBEN_REGISTRAR_HEADER "${rel_dir}/windows_ui.h"
+        LARBEN_REGISTRAR "${registrar}")
+    endif()
+  endif()
+endfunction()
+
+# Precompiled Qt headers for the widget libraries: compiled once, in a
+# target of their own, and reused by every widget library (they share the
+# compile flags, which a precompiled header must match).
+function(larben_widget_pch target)
+  if(NOT LARBEN_PCH)
+    return()
+  endif()
+  if(NOT TARGET larben_widget_pch)
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/larben_widget_pch.cpp CONTENT "// holds the precompiled header\n")
+    add_library(larben_widget_pch OBJECT ${PROJECT_BINARY_DIR}/larben_widget_pch.cpp)
+    target_link_libraries(larben_widget_pch PRIVATE Qt6::Widgets Qt6::Svg)
+    target_precompile_headers(larben_widget_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/widget_pch.h)
+  endif()
+  target_precompile_headers(${target} REUSE_FROM larben_widget_pch)
 endfunction()

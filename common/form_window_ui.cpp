@@ -20,6 +20,17 @@ void applyPointSize(QWidget* widget)
     widget->setFont(font);
 }
 
+// A form names the generic "Sans Serif" face; the program's face is the one
+// sansFont() asks for first (Liberation Sans, with the designed widths).
+void preferProgramFace(QWidget* widget)
+{
+    QFont font = widget->font();
+    if (!(font.resolveMask() & QFont::FamiliesResolved) || font.family() != QLatin1String("Sans Serif"))
+        return;
+    font.setFamilies(sansFont(font.pointSizeF()).families());
+    widget->setFont(font);
+}
+
 } // namespace
 
 void setWindowFrame(QWidget* window, const QString& iconResource, bool minimiseBox)
@@ -47,7 +58,9 @@ void FormWindowFont::apply()
     // The same face as sansFont() asks for, so that the fonts the windows
     // built in code have loaded serve the forms too.
     QFont font = m_window->font();
-    if (font.styleHint() != QFont::SansSerif) {
+    const QFont sans = sansFont(font.pointSizeF(), font.bold());
+    if (font.styleHint() != QFont::SansSerif || font.families() != sans.families()) {
+        font.setFamilies(sans.families());
         font.setStyleHint(QFont::SansSerif);
         m_window->setFont(font);
     }
@@ -67,6 +80,8 @@ bool FormWindowFont::eventFilter(QObject* watched, QEvent* event)
 void completeForm(QWidget* window, const QString& iconResource, bool minimiseBox)
 {
     setWindowFrame(window, iconResource, minimiseBox);
-    for (QWidget* control : window->findChildren<QWidget*>())
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        preferProgramFace(control);
         applyPointSize(control);
+    }
 }

@@ -7,24 +7,22 @@
 
 #include <QWidget>
 
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QRadioButton;
-class TopmostPin;
+#include <memory>
+
+namespace Ui {
+class Шары;
+}
 
 class Шары : public QWidget {
 public:
     Шары();
+    ~Шары() override; // defined where Ui::Шары is complete
 
     // Recomputes the results and the designation from the controls.
     void AA();
 
 private:
-    void createControls();
+    void fillLists();
     void connectControls();
     void load();
 
@@ -33,24 +31,5 @@ private:
     void groupClicked();
     void sizeClicked();
 
-    QLabel* Метка3 = nullptr;
-    TopmostPin* m_pin = nullptr;
-    QGroupBox* Рамка1 = nullptr;
-    QRadioButton* Опция1 = nullptr;
-    QRadioButton* Опция2 = nullptr;
-    QLabel* Метка1 = nullptr;
-    QComboBox* Комбо1 = nullptr;
-    QLabel* Метка2 = nullptr;
-    QLabel* Метка4 = nullptr;
-    QListWidget* Список1 = nullptr;
-    QLabel* Метка8 = nullptr;
-    QLineEdit* Текст5 = nullptr;
-    QLabel* Метка5 = nullptr;
-    QLineEdit* Текст1 = nullptr;
-    QLabel* Метка7 = nullptr;
-    QLineEdit* Текст3 = nullptr;
-    QLabel* Метка9 = nullptr;
-    QLineEdit* Текст6 = nullptr;
-    QPushButton* Комманда2 = nullptr;
-    QLineEdit* Текст4 = nullptr;
+    std::unique_ptr<Ui::Шары> m_ui;
 };

@@ -6,17 +6,16 @@
 
 #include <QWidget>
 
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class TopmostPin;
+#include <memory>
+
+namespace Ui {
+class Цепь_к;
+}
 
 class Цепь_к : public QWidget {
 public:
     Цепь_к();
+    ~Цепь_к() override; // defined where Ui::Цепь_к is complete
 
     // Captions of the given quantity and of the results for the mode.
     void Расчет();
@@ -24,7 +23,6 @@ public:
     void AA();
 
 private:
-    void createControls();
     void connectControls();
     void load();
 
@@ -33,29 +31,5 @@ private:
     ChainMode mode() const;
     ChainInput input() const;
 
-    QLabel* Изображение1 = nullptr;
-    QGroupBox* Рамка1 = nullptr;
-    QRadioButton* Опция1 = nullptr;
-    QRadioButton* Опция2 = nullptr;
-    QRadioButton* Опция3 = nullptr;
-    TopmostPin* m_pin = nullptr;
-    QLabel* Метка9 = nullptr;
-    QComboBox* Комбо1 = nullptr;
-    QGroupBox* Рамка2 = nullptr;
-    QLineEdit* Текст1 = nullptr;
-    QLabel* Метка1 = nullptr;
-    QLineEdit* Текст2 = nullptr;
-    QLabel* Метка2 = nullptr;
-    QLineEdit* Текст3 = nullptr;
-    QLabel* Метка3 = nullptr;
-    QLineEdit* Текст4 = nullptr;
-    QLabel* Метка4 = nullptr;
-    QGroupBox* Рамка3 = nullptr;
-    QLineEdit* Текст5 = nullptr;
-    QLabel* Метка7 = nullptr;
-    QLineEdit* Текст6 = nullptr;
-    QLabel* Метка6 = nullptr;
-    QLineEdit* Текст7 = nullptr;
-    QLabel* Метка5 = nullptr;
-    QPushButton* Комманда1 = nullptr;
+    std::unique_ptr<Ui::Цепь_к> m_ui;
 };

@@ -7,16 +7,16 @@
 
 #include <QWidget>
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QRadioButton;
-class TopmostPin;
+#include <memory>
+
+namespace Ui {
+class Трубы_заготовки;
+}
 
 class Трубы_заготовки : public QWidget {
 public:
     Трубы_заготовки();
+    ~Трубы_заготовки() override;
 
     // Lists the grades of the chosen kind and selects the first.
     void Metall();
@@ -28,7 +28,6 @@ public:
     void AA();
 
 private:
-    void createControls();
     void connectControls();
     void load();
 
@@ -37,18 +36,5 @@ private:
     // Mass from length (true) or length from mass.
     void chooseMode(bool massFromLength);
 
-    QListWidget* m_diameters = nullptr; // Список1
-    QListWidget* m_walls = nullptr; // Список2
-    QRadioButton* m_hot = nullptr; // Опция1
-    QRadioButton* m_cold = nullptr; // Опция2
-    QComboBox* m_grade = nullptr; // Комбо1
-    QRadioButton* m_massMode = nullptr; // Опция3
-    QRadioButton* m_lengthMode = nullptr; // Опция4
-    QLabel* m_amountCaption = nullptr; // Метка4
-    QLabel* m_resultCaption = nullptr; // Метка19
-    QLineEdit* m_amount = nullptr; // L
-    QLineEdit* m_count = nullptr; // K
-    QLineEdit* m_designation = nullptr; // Текст13
-    QLineEdit* m_result = nullptr; // Текст12
-    TopmostPin* m_pin = nullptr;
+    std::unique_ptr<Ui::Трубы_заготовки> m_ui;
 };

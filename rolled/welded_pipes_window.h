@@ -7,16 +7,16 @@
 
 #include <QWidget>
 
-class QButtonGroup;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QRadioButton;
-class TopmostPin;
+#include <memory>
+
+namespace Ui {
+class Трубы_свар;
+}
 
 class Трубы_свар : public QWidget {
 public:
     Трубы_свар();
+    ~Трубы_свар() override;
 
     // Computes the result and the designation from the controls.
     void AA();
@@ -26,7 +26,6 @@ public:
     void Stenka();
 
 private:
-    void createControls();
     void connectControls();
     void load();
 
@@ -35,16 +34,5 @@ private:
     // Mass from length (true) or length from mass.
     void chooseMode(bool massFromLength);
 
-    QListWidget* m_diameters = nullptr; // Комбо7
-    QListWidget* m_walls = nullptr; // Комбо8
-    QRadioButton* m_standards[4] = {}; // Опция1, Опция2, Опция3, Опция6
-    QRadioButton* m_massMode = nullptr; // Опция4
-    QRadioButton* m_lengthMode = nullptr; // Опция5
-    QLabel* m_amountCaption = nullptr; // Метка4
-    QLabel* m_resultCaption = nullptr; // Метка19
-    QLineEdit* m_amount = nullptr; // L
-    QLineEdit* m_count = nullptr; // K
-    QLineEdit* m_designation = nullptr; // Текст13
-    QLineEdit* m_result = nullptr; // Текст12
-    TopmostPin* m_pin = nullptr;
+    std::unique_ptr<Ui::Трубы_свар> m_ui;
 };

@@ -1,38 +1,79 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the normal build, then the unit and
-# window tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Builds everything once with AddressSanitizer and UndefinedBehaviorSanitizer
+# in build-asan/ and runs every test there (any sanitizer report fails its
+# test), then the line calculator's evaluator under libFuzzer. Ends with the
+# time of each phase and one line "tests: N passed, M failed".
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DLARBEN_BENCH=ON
-cmake --build build -j "$jobs"
-logs=$(mktemp -d)
-ctest --test-dir build --no-tests=error --output-on-failure -j "$jobs" | tee "$logs/plain.log"
+# Wall and processor time (user + system, of every process the phase
+# started) of each phase, printed at the end.
+report=()
+times_file=$(mktemp)
+children_cpu=0
+read_children_cpu() {
+  # `times` must run in this shell (a subshell would not see its children);
+  # its second line holds the children's user and system time.
+  times >"$times_file"
+  children_cpu=$(awk 'NR == 2 { total = 0
+    for (i = 1; i <= 2; i++) { split($i, p, /[ms]/); total += p[1] * 60 + p[2] }
+    printf "%.1f", total }' "$times_file")
+}
+phase() {
+  local name=$1
+  shift
+  local start end cpu_start cpu_end status=0
+  start=$(date +%s.%N)
+  read_children_cpu
+  cpu_start=$children_cpu
+  "$@" || status=$?
+  end=$(date +%s.%N)
+  read_children_cpu
+  cpu_end=$children_cpu
+  report+=("$(awk -v n="$name" -v s="$start" -v e="$end" -v c0="$cpu_start" -v c1="$cpu_end" \
+    'BEGIN { printf "  %-10s %7.1f s wall %8.1f s processor", n, e - s, c1 - c0 }')")
+  return $status
+}
+print_report() {
+  echo "phase times (wall, and processor time summed over cores):"
+  printf '%s\n' "${report[@]}"
+}
+trap print_report EXIT
 
-# The same tests with AddressSanitizer and UndefinedBehaviorSanitizer; any
-# report fails the run.
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLARBEN_SANITIZE=ON -DLARBEN_BENCH=OFF -DBUILD_TESTING=ON
-cmake --build build-asan -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:halt_on_error=1 \
-UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp:print_suppressions=0 \
-  ctest --test-dir build-asan --no-tests=error --output-on-failure -j "$jobs" | tee "$logs/asan.log"
+# -O1 keeps the robustness sweep quick; -g1 (line tables) is enough for the
+# sanitizers' stack traces and much cheaper than full debug information.
+phase configure cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" \
+  -DLARBEN_SANITIZE=ON -DLARBEN_BENCH=ON -DBUILD_TESTING=ON
+phase build cmake --build build-asan -j "$jobs"
+
+log=$(mktemp)
+tests_status=0
+run_tests() {
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:halt_on_error=1 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp:print_suppressions=0 \
+    ctest --test-dir build-asan --no-tests=error --output-on-failure -j "$jobs" | tee "$log"
+}
+phase tests run_tests || tests_status=$?
 
 # The line calculator's evaluator under libFuzzer for about 30 seconds: no
 # input may crash, hang or leak.
-bash fuzz/run.sh
+fuzz_status=0
+phase fuzzing bash fuzz/run.sh || fuzz_status=$?
 
-# One closing line over both test runs.
-passed=0
-failed=0
-for log in "$logs"/*.log; do
-  line=$(grep -E 'tests passed, [0-9]+ tests failed out of [0-9]+' "$log" | tail -n 1)
+print_report
+trap - EXIT
+line=$(grep -E 'tests passed, [0-9]+ tests failed out of [0-9]+' "$log" | tail -n 1 || true)
+if [ -n "$line" ]; then
   total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$line")
-  bad=$(sed -E 's/.*passed, ([0-9]+) tests failed.*/\1/' <<<"$line")
-  passed=$((passed + total - bad))
-  failed=$((failed + bad))
-done
-echo "tests: $passed passed, $failed failed"
+  failed=$(sed -E 's/.*passed, ([0-9]+) tests failed.*/\1/' <<<"$line")
+else
+  total=0
+  failed=0
+  tests_status=1
+fi
+echo "tests: $((total - failed)) passed, $failed failed"
+[ "$tests_status" -eq 0 ] && [ "$failed" -eq 0 ] && [ "$fuzz_status" -eq 0 ]

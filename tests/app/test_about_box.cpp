@@ -1,7 +1,7 @@
 #include "app/about_window.h"
 #include "app/mail_link.h"
-#include "app/window_registry_ui.h"
 #include "common/topmost_ui.h"
+#include "common/window_registry_ui.h"
 #include "tests/support/test_support.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "app/calculator.h"
 #include "common/number_text.h"
-#include "tests/support/test_support.h"
+#include "tests/support/test_core.h"
 
 #include <QLocale>
 

@@ -1,6 +1,6 @@
 #include "app/help_topics.h"
 #include "app/help_window.h"
-#include "app/window_registry_ui.h"
+#include "common/window_registry_ui.h"
 #include "tests/support/test_support.h"
 
 #include <QClipboard>

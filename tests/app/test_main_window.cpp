@@ -1,17 +1,20 @@
 #include "app/form1_window.h"
 #include "app/single_instance.h"
 #include "app/startup_ui.h"
-#include "app/window_registry_ui.h"
+#include "app/windows_ui.h"
 #include "common/controls_ui.h"
 #include "common/form_ui.h"
-#include "common/settings_file.h"
 #include "common/send_to_x_ui.h"
+#include "common/settings_file.h"
 #include "common/topmost_ui.h"
+#include "common/window_registry_ui.h"
+#include "linecalc/line_calculator_window.h"
 #include "tests/support/test_support.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLockFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -387,13 +390,43 @@ private slots:
         }
     }
 
+    // The line calculator's key hands over to the line calculator, whose
+    // main-calculator key hands back; the calculator's width is kept.
+    void handsOverToAndFromTheLineCalculator()
+    {
+        removeSettings();
+        QWidget* main = openMain();
+        child<QPushButton>(main, QStringLiteral("Строка"))->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QWidget* calc = existingWindow(QStringLiteral("Форма46"));
+        QVERIFY(calc && calc->isVisible());
+        QVERIFY(!existingWindow(QStringLiteral("Форма1")));
+
+        // The user drags the border out to 4800 twips.
+        resizeTw(calc, 4800, Форма46::kHeight);
+        QTest::mouseClick(child<QLabel>(calc, QStringLiteral("кн_1_1")), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!existingWindow(QStringLiteral("Форма46")));
+        QWidget* back = existingWindow(QStringLiteral("Форма1"));
+        QVERIFY(back && back->isVisible());
+        QCOMPARE(SettingsFile::readDouble(SettingsPos::LineCalcWidth), toTwips(tw(4800)));
+        QVERIFY(testing_support::takeMessages().isEmpty());
+    }
+
     void secondCopyIsRefused()
     {
+        // The lock lies in this test program's own runtime folder, so a copy
+        // of the program open on the machine is never met. The first copy
+        // runs from that folder too and keeps its settings file there.
+        QVERIFY(instanceLockPath().startsWith(testing_support::runtimeFolder() + u'/'));
+        const QString program = QDir(testing_support::runtimeFolder()).filePath(QStringLiteral("larben"));
+        QFile::remove(program);
+        QVERIFY(QFile::copy(QStringLiteral(LARBEN_EXE), program));
         QProcess first;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         first.setProcessEnvironment(env);
-        first.start(QStringLiteral(LARBEN_EXE), {});
+        first.start(program, {});
         QVERIFY(first.waitForStarted());
         // Wait until the first copy really holds the lock (an old lock file of
         // an ended process does not count; probing by locking would race it).

@@ -8,7 +8,7 @@
 // sends a real result. An entry clicked with the mouse shows what the same
 // entry reached with the keys shows, and the wheel over a list that does not
 // have the keyboard focus changes nothing.
-#include "app/window_registry_ui.h"
+#include "common/window_registry_ui.h"
 #include "tests/support/test_support.h"
 
 #include <QAbstractButton>

@@ -3,7 +3,7 @@
 // the key filters of the text boxes, the double click that sends a result to
 // register X, and a fresh window after closing. The window tests keep only
 // what is a window's own.
-#include "app/window_registry_ui.h"
+#include "common/window_registry_ui.h"
 #include "common/topmost_ui.h"
 #include "tests/support/test_support.h"
 
@@ -27,6 +27,8 @@ struct Contract {
     QString exitKey;
     // The boxes whose double click sends their text to register X.
     QStringList results;
+    // False for a window whose design has no always-on-top pin.
+    bool pin = true;
 };
 
 const QList<Contract>& contracts()
@@ -45,6 +47,10 @@ const QList<Contract>& contracts()
         { QStringLiteral("Трубы_заготовки"), QStringLiteral("Комманда2"), { QStringLiteral("Текст12") } },
         { QStringLiteral("Форма29"), QStringLiteral("Комманда1"), { QStringLiteral("Текст3") } },
         { QStringLiteral("Трубы_медные"), QStringLiteral("Комманда2"), { QStringLiteral("Текст12") } },
+        { QStringLiteral("raschet_bolt"), QStringLiteral("Комманда2"), {}, false },
+        { QStringLiteral("raschet_wint"), QStringLiteral("Комманда2"), {}, false },
+        { QStringLiteral("ФормаШпильки"), QStringLiteral("Комманда2"), { QStringLiteral("Текст7") } },
+        { QStringLiteral("raschet_shp"), QStringLiteral("Комманда2"), {}, false },
         { QStringLiteral("Gayki"), QStringLiteral("Комманда1"), { QStringLiteral("Текст2") } },
     };
     return table;
@@ -53,8 +59,9 @@ const QList<Contract>& contracts()
 // Windows of the registry that are no calculation windows, with their own
 // tests: the main window, help, the about box (on top without a pin) and the
 // line calculator (its own on-top key; it hides behind its icon).
-const QStringList kOtherWindows
-    = { QStringLiteral("Форма1"), QStringLiteral("Форма26"), QStringLiteral("Autor"), QStringLiteral("Форма46") };
+// The designation scheme is a reference sheet with nothing to type.
+const QStringList kOtherWindows = { QStringLiteral("Форма1"), QStringLiteral("Форма26"), QStringLiteral("Autor"),
+    QStringLiteral("Форма46"), QStringLiteral("Cxema") };
 
 const Contract& contractOf(const QString& window)
 {
@@ -176,6 +183,11 @@ private slots:
         QFETCH(QString, window);
         QWidget* w = testing_support::open(window);
         const QList<TopmostPin*> pins = pinsOf(w);
+        if (!contractOf(window).pin) {
+            QVERIFY(pins.isEmpty());
+            QVERIFY(!isTopmost(w));
+            return;
+        }
         QCOMPARE(pins.size(), 1);
         TopmostPin* pin = pins.front();
         QVERIFY(pin->isVisibleTo(w));
@@ -299,7 +311,8 @@ private slots:
         QFETCH(QString, window);
         QPointer<QWidget> first = testing_support::open(window);
         const QStringList start = snapshot(first);
-        QTest::mouseClick(pinsOf(first).value(0), Qt::LeftButton);
+        if (contractOf(window).pin)
+            QTest::mouseClick(pinsOf(first).value(0), Qt::LeftButton);
         for (QLineEdit* edit : first->findChildren<QLineEdit*>()) {
             if (edit->property("allowedKeys").toString().contains(u'1')) {
                 edit->end(false);

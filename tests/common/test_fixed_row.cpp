@@ -1,5 +1,5 @@
 #include "common/fixed_row.h"
-#include "tests/support/test_support.h"
+#include "tests/support/test_core.h"
 
 class FixedRowTest : public QObject {
     Q_OBJECT

@@ -1,5 +1,5 @@
 #include "common/number_text.h"
-#include "tests/support/test_support.h"
+#include "tests/support/test_core.h"
 
 #include <cmath>
 #include <limits>

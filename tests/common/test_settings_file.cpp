@@ -1,5 +1,5 @@
 #include "common/settings_file.h"
-#include "tests/support/test_support.h"
+#include "tests/support/test_core.h"
 
 #include <QDir>
 #include <QFile>

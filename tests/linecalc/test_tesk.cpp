@@ -1,5 +1,5 @@
 #include "linecalc/tesk.h"
-#include "tests/support/test_support.h"
+#include "tests/support/test_core.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "app/window_registry_ui.h"
 #include "common/messages_ui.h"
 #include "common/number_text.h"
+#include "common/window_registry_ui.h"
 #include "rolled/bent_angle.h"
 #include "tests/rolled/section_test_helpers.h"
 #include "tests/support/test_support.h"

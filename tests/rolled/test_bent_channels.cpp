@@ -4,7 +4,7 @@
 #include "common/topmost_ui.h"
 #include "rolled/bent_channel.h"
 #include "rolled/bent_channel_table.h"
-#include "rolled/forma25_window.h"
+#include "rolled/bent_channels_window.h"
 #include "tests/rolled/section_test_helpers.h"
 #include "tests/support/test_support.h"
 

@@ -1,5 +1,5 @@
-#include "app/window_registry_ui.h"
 #include "common/number_text.h"
+#include "common/window_registry_ui.h"
 #include "rolled/chain.h"
 #include "tests/rolled/section_test_helpers.h"
 #include "tests/support/test_support.h"

@@ -1,6 +1,6 @@
-#include "app/window_registry_ui.h"
 #include "common/lead_lines_ui.h"
 #include "common/number_text.h"
+#include "common/window_registry_ui.h"
 #include "rolled/copper_pipe_table.h"
 #include "rolled/copper_pipes.h"
 #include "tests/rolled/pipe_test_helpers.h"

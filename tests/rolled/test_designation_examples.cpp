@@ -1,4 +1,4 @@
-#include "app/window_registry_ui.h"
+#include "common/window_registry_ui.h"
 #include "rolled/designation_examples.h"
 #include "tests/support/test_support.h"
 

@@ -1,5 +1,5 @@
-#include "app/window_registry_ui.h"
 #include "common/number_text.h"
+#include "common/window_registry_ui.h"
 #include "rolled/stainless_pipe_table.h"
 #include "rolled/stainless_pipes.h"
 #include "tests/rolled/pipe_test_helpers.h"

@@ -1,8 +1,8 @@
 #include "tests/support/test_support.h"
 
-#include "app/startup_ui.h"
-#include "app/window_registry_ui.h"
-#include "common/settings_file.h"
+#include "common/application_ui.h"
+#include "common/send_to_x_ui.h"
+#include "common/window_registry_ui.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>
@@ -21,21 +21,35 @@ namespace testing_support {
 
 namespace {
 QList<ShownMessage> g_messages;
-QTemporaryDir* g_dir = nullptr;
+
+const QString kMainWindow = QStringLiteral("Форма1");
+const QString kRegisterX = QStringLiteral("Поле1");
+
+// Stands in for the main window in tests that do not link it: register X
+// and nothing else.
+QWidget* createMainWindowStandIn()
+{
+    auto* window = new QWidget();
+    window->setObjectName(kMainWindow);
+    auto* x = new QLineEdit(window);
+    x->setObjectName(kRegisterX);
+    return window;
+}
 } // namespace
 
 void setUp()
 {
-    // The program's font; the locale is the tests' own.
+    // The program's font and wheel guard; the locale is the tests' own.
     setUpApplication();
-    const QByteArray locale = qgetenv("LARBEN_TEST_LOCALE");
-    QLocale::setDefault(locale.isEmpty() ? QLocale(QLocale::Russian, QLocale::Russia) : QLocale(QString::fromLatin1(locale)));
-    g_dir = new QTemporaryDir();
-    SettingsFile::setFolder(g_dir->path());
+    setUpCore();
     setMessageHook([](const ShownMessage& m) {
         g_messages.append(m);
     });
-    installApplicationHooks();
+    registerWindow(kMainWindow, createMainWindowStandIn);
+    setRegisterXReceiver([](const QString& text) {
+        if (QWidget* main = openWindow(kMainWindow))
+            child<QLineEdit>(main, kRegisterX)->setText(text);
+    });
 }
 
 QList<ShownMessage> takeMessages()
@@ -51,11 +65,6 @@ QStringList takeMessageTexts()
     for (const ShownMessage& m : takeMessages())
         texts << m.text;
     return texts;
-}
-
-QString settingsFolder()
-{
-    return g_dir->path();
 }
 
 QObject* requireChild(const QObject* parent, const QString& name)

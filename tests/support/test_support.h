@@ -1,9 +1,13 @@
 #pragma once
-// Shared fixture of the window and engine tests: offscreen platform, Russian
-// locale (decimal comma) unless LARBEN_TEST_LOCALE names another, a private
-// settings folder, message boxes recorded instead of shown.
-#include "app/single_instance.h"
+// Shared fixture, widget half, for window tests: the core half
+// (tests/support/test_core.h) under a QApplication, message boxes recorded
+// instead of shown, and the windows under test in the registry. The build
+// names the registrar of the test's folder (LARBEN_TEST_WINDOWS, e.g.
+// registerRolledWindows, or registerProgramWindows for the tests of the whole
+// program); until it enters the real main window, a stand-in "Форма1" with
+// register X ("Поле1") receives what the windows send there.
 #include "common/messages_ui.h"
+#include "tests/support/test_core.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -13,19 +17,28 @@
 class QComboBox;
 class QLineEdit;
 class QListWidget;
+#ifdef LARBEN_TEST_WINDOWS_HEADER
+#include LARBEN_TEST_WINDOWS_HEADER
+#endif
 
 namespace testing_support {
 
-// Prepares the application; called by LARBEN_TEST_MAIN.
+// Prepares the application and the register X stand-in; called by
+// LARBEN_TEST_MAIN before the tested windows are entered.
 void setUp();
+
+// The windows the test program opens, entered by their folder's registrar.
+inline void registerTestedWindows()
+{
+#ifdef LARBEN_TEST_WINDOWS
+    LARBEN_TEST_WINDOWS();
+#endif
+}
 
 // Messages shown since the last call, oldest first.
 QList<ShownMessage> takeMessages();
 // Texts only.
 QStringList takeMessageTexts();
-
-// The temporary folder that holds the settings file during the tests.
-QString settingsFolder();
 
 // Finds a control by objectName; a missing one ends the test program with
 // its name.
@@ -75,15 +88,6 @@ T* child(const QObject* parent, const QString& name)
     return obj;
 }
 
+#undef LARBEN_TEST_MAIN
 #define LARBEN_TEST_MAIN(TestObject)                                                                               \
-    int main(int argc, char** argv)                                                                                \
-    {                                                                                                              \
-        qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")                   \
-                                                                         : qgetenv("QT_QPA_PLATFORM"));             \
-        prepareRuntimeFolder();                                                                                    \
-        QApplication app(argc, argv);                                                                              \
-        testing_support::setUp();                                                                                  \
-        TestObject tc;                                                                                             \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                                 \
-        return QTest::qExec(&tc, argc, argv);                                                                      \
-    }
+    LARBEN_TEST_MAIN_WITH(QApplication, testing_support::setUp(); testing_support::registerTestedWindows(), TestObject)

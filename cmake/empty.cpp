@@ -1,1 +1,0 @@
-// Placeholder for a subject folder that has no sources of one kind yet.

@@ -1,0 +1,18 @@
+#pragma once
+// Option buttons and their frames on a form: what the form cannot say.
+#include <QList>
+
+#include <functional>
+
+class QObject;
+class QRadioButton;
+class QWidget;
+
+// Runs the action when the option becomes selected, by the user or by code
+// with its signals open; choosing the option already selected changes
+// nothing, so what was typed stays.
+void onChosen(QRadioButton* option, QObject* context, std::function<void()> action);
+
+// Frames in the system's window face, whatever the window's background: a
+// form names a colour, not the system's.
+void keepSystemFace(const QList<QWidget*>& frames);

@@ -1,0 +1,39 @@
+#pragma once
+// Every window of the program is opened through this registry by its class
+// name: one instance per window, created on first use with its load step,
+// shown modeless and brought to the front later. The menu, the result
+// transfer, the windows that open one another and the tests all go through
+// it. Each subject folder enters its own windows (registerRolledWindows()
+// and the like, in <folder>/windows_ui.h); the program enters the windows
+// still to be built without a factory, so that their menu items are greyed.
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+struct WindowEntry {
+    QString className;
+    // Creates the window and runs its load step; null while the window is
+    // not built yet (its menu item is then disabled).
+    std::function<QWidget*()> create;
+};
+
+// Enters a window under its class name. A name entered before keeps its
+// place and takes the new factory; a null factory never replaces a real one.
+void registerWindow(const QString& className, std::function<QWidget*()> create);
+
+template <class Window>
+void registerWindow(const QString& className)
+{
+    registerWindow(className, [] { return static_cast<QWidget*>(new Window()); });
+}
+
+// Entries in the order they were entered.
+const std::vector<WindowEntry>& windowEntries();
+bool isWindowAvailable(const QString& className);
+
+// Shows the window, creating it when it does not exist; null when the
+// window is not available.
+QWidget* openWindow(const QString& className);
+// The existing instance, or null.
+QWidget* existingWindow(const QString& className);

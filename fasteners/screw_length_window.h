@@ -1,0 +1,43 @@
+#pragma once
+// Screw length calculator: the user picks one of eight screws by its
+// picture or number, the thread, the material group and, for a screw with a
+// washer, the washer, and types the thickness A of the clamped part; the
+// window shows the washer thickness and the engagement depth on the screw's
+// sketch, the largest A and the screw's designation. The controls are the
+// form screw_length_window.ui; the computation is computeScrewLength
+// (fasteners/screw_length.h).
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class ClickableLabel;
+
+namespace Ui {
+class raschet_wint;
+}
+
+class raschet_wint : public QWidget {
+public:
+    raschet_wint();
+    ~raschet_wint() override;
+
+private:
+    void fillLists();
+    void connectControls();
+    void load();
+
+    void chooseScrew(int screw); // click on Метка1(i) or Изображение1(i)
+    void ddd(); // the chosen screw's threads, the first selected
+    void washerClicked(); // Комбо2
+    void groupClicked(); // Комбо3
+    void showWasher();
+    void AA();
+    void clearResults();
+
+    std::array<ClickableLabel*, 8> captions() const; // Метка1(0..7)
+    std::array<ClickableLabel*, 8> pictures() const; // Изображение1(0..7)
+
+    int m_screw = 0;
+    std::unique_ptr<Ui::raschet_wint> m_ui;
+};

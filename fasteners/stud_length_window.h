@@ -1,0 +1,39 @@
+#pragma once
+// Stud length calculator: the nominal length of a stud for a joint, from the
+// thickness A of the clamped parts, the nuts and washers and three thread
+// pitches beyond each nut, rounded up to the stud length series. The
+// controls are the form stud_length_window.ui; the computation is
+// computeStudLength (fasteners/stud_length.h).
+#include <QWidget>
+
+class QComboBox;
+
+#include <memory>
+
+namespace Ui {
+class raschet_shp;
+}
+
+class raschet_shp : public QWidget {
+public:
+    raschet_shp();
+    ~raschet_shp() override;
+
+    // The computation: reads the lists and A, writes every label it
+    // computes and empties the rest.
+    void AA();
+    // Puts the record of the chosen standard and thread into Параметры.
+    void LLLL();
+
+private:
+    void connectControls();
+    void load();
+
+    void jointClicked(bool through);
+    void threadClicked();
+    void standardClicked();
+    void washerClicked(QComboBox* list);
+    void nutClicked(QComboBox* list);
+
+    std::unique_ptr<Ui::raschet_shp> m_ui;
+};

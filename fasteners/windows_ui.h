@@ -1,0 +1,4 @@
+#pragma once
+// The windows of fasteners/: length calculators, the designation scheme,
+// studs and nuts.
+void registerFastenersWindows();

@@ -1,0 +1,63 @@
+#pragma once
+// The line calculator: an expression typed on one line is evaluated on
+// Enter, filed in a history list and shown rounded to the chosen number of
+// decimals. It takes the main window's place on the screen, keeps its width
+// in the settings file and can hide behind a notification-area icon.
+#include <QWidget>
+#include <memory>
+
+class QEventLoopLocker;
+class PictureKey;
+class TrayIcon;
+
+namespace Ui {
+class Форма46;
+}
+
+class Форма46 : public QWidget {
+public:
+    Форма46();
+    ~Форма46() override;
+
+    static constexpr int kMinLoadWidth = 3500;
+    static constexpr int kMinWidth = 3100;
+    static constexpr int kHeight = 3000;
+
+    // Evaluates the expression field (Enter or "=" in it).
+    void Равно();
+    // Every key shows its resting picture again.
+    void Кнопки();
+    // A mouse action on the notification-area icon; 1 is a left press.
+    void cTray_OnIcon(int code);
+
+    int HistoryCount = 0;
+    TrayIcon* cTray = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void setUpKeys();
+    void connectControls();
+    void load();
+    void relayout();
+
+    void showMainCalculator();
+    void toggleTopmost();
+    void copyResult();
+    void pasteIntoExpression();
+    void clearHistory();
+    void hideToTray();
+    void exitWindow();
+    void showTopmostKey();
+
+    std::unique_ptr<Ui::Форма46> m_ui;
+    QList<PictureKey*> m_keys;
+    // Keeps the program running while the window lives only in the tray.
+    std::unique_ptr<QEventLoopLocker> m_keepRunning;
+};

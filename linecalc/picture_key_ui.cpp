@@ -1,0 +1,78 @@
+#include "linecalc/picture_key_ui.h"
+
+#include "common/form_ui.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+PictureKey::PictureKey(QWidget* parent)
+    : QLabel(parent)
+{
+    setMouseTracking(true);
+}
+
+void PictureKey::setPicture(const QString& resource)
+{
+    m_picture = ::picture(resource, QSize(20, 20));
+    setLook(m_look);
+}
+
+void PictureKey::setLook(Look look)
+{
+    m_look = look;
+    QPixmap face(size().isEmpty() ? QSize(24, 24) : size());
+    face.fill(Qt::transparent);
+    QPainter painter(&face);
+    const int shift = look == Look::Pressed ? 1 : 0;
+    painter.drawPixmap((face.width() - m_picture.width()) / 2 + shift,
+                       (face.height() - m_picture.height()) / 2 + shift, m_picture);
+    if (look != Look::Normal) {
+        const QColor light(Qt::white);
+        const QColor dark(0x80, 0x80, 0x80);
+        const QRect r = face.rect().adjusted(0, 0, -1, -1);
+        painter.setPen(look == Look::Hover ? light : dark);
+        painter.drawLine(r.topLeft(), r.topRight());
+        painter.drawLine(r.topLeft(), r.bottomLeft());
+        painter.setPen(look == Look::Hover ? dark : light);
+        painter.drawLine(r.bottomLeft(), r.bottomRight());
+        painter.drawLine(r.topRight(), r.bottomRight());
+    }
+    painter.end();
+    setPixmap(face);
+}
+
+void PictureKey::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_pressed = true;
+    setLook(Look::Pressed);
+}
+
+void PictureKey::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool wasPressed = m_pressed;
+    m_pressed = false;
+    if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && m_click)
+        m_click();
+}
+
+void PictureKey::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_pressed)
+        setLook(Look::Hover);
+    QLabel::mouseMoveEvent(event);
+}
+
+void PictureKey::enterEvent(QEnterEvent* event)
+{
+    if (!m_pressed)
+        setLook(Look::Hover);
+    QLabel::enterEvent(event);
+}
+
+void PictureKey::leaveEvent(QEvent* event)
+{
+    setLook(Look::Normal);
+    QLabel::leaveEvent(event);
+}

@@ -1,0 +1,9 @@
+#include "linecalc/windows_ui.h"
+
+#include "common/window_registry_ui.h"
+#include "linecalc/line_calculator_window.h"
+
+void registerLinecalcWindows()
+{
+    registerWindow<Форма46>(QStringLiteral("Форма46"));
+}

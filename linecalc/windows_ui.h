@@ -1,0 +1,3 @@
+#pragma once
+// The windows of linecalc/: the line calculator.
+void registerLinecalcWindows();

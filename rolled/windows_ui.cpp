@@ -1,0 +1,31 @@
+#include "rolled/windows_ui.h"
+
+#include "common/window_registry_ui.h"
+#include "rolled/balls_window.h"
+#include "rolled/chain_window.h"
+#include "rolled/copper_pipes_window.h"
+#include "rolled/ibeams_window.h"
+#include "rolled/channels_window.h"
+#include "rolled/bent_channels_window.h"
+#include "rolled/bent_angles_window.h"
+#include "rolled/pipe_blanks_window.h"
+#include "rolled/designation_examples_window.h"
+#include "rolled/stainless_pipes_window.h"
+#include "rolled/welded_pipes_window.h"
+
+void registerRolledWindows()
+{
+    // Rolled sections
+    registerWindow<Dwutawr_1>(QStringLiteral("Dwutawr_1"));
+    registerWindow<Форма16>(QStringLiteral("Форма16"));
+    registerWindow<Форма25>(QStringLiteral("Форма25"));
+    registerWindow<Форма42>(QStringLiteral("Форма42"));
+    registerWindow<Цепь_к>(QStringLiteral("Цепь_к"));
+    registerWindow<Шары>(QStringLiteral("Шары"));
+    registerWindow<Primer_o>(QStringLiteral("Primer_o"));
+    // Pipes
+    registerWindow<Трубы_свар>(QStringLiteral("Трубы_свар"));
+    registerWindow<Трубы_заготовки>(QStringLiteral("Трубы_заготовки"));
+    registerWindow<Форма29>(QStringLiteral("Форма29"));
+    registerWindow<Трубы_медные>(QStringLiteral("Трубы_медные"));
+}

@@ -1,0 +1,3 @@
+#pragma once
+// The windows of rolled/: rolled sections and pipes.
+void registerRolledWindows();

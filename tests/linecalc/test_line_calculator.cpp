@@ -1,0 +1,486 @@
+#include "common/form_ui.h"
+#include "common/number_text.h"
+#include "common/settings_file.h"
+#include "common/topmost_ui.h"
+#include "common/window_registry_ui.h"
+#include "linecalc/line_calculator_window.h"
+#include "linecalc/tray_icon_ui.h"
+#include "tests/support/test_support.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+using testing_support::takeMessageTexts;
+using testing_support::typeKeys;
+
+namespace {
+
+const QString kEvaluatorFailure = QStringLiteral("Уточните вводимое выражение!!!!!");
+
+Форма46* openCalculator()
+{
+    auto* window = dynamic_cast<Форма46*>(testing_support::open(QStringLiteral("Форма46")));
+    if (!window)
+        qFatal("the line calculator is not a Форма46");
+    return window;
+}
+
+QLineEdit* expressionField(QWidget* w) { return child<QLineEdit>(w, QStringLiteral("Текст1")); }
+QLineEdit* resultField(QWidget* w) { return child<QLineEdit>(w, QStringLiteral("Текст2")); }
+QListWidget* historyList(QWidget* w) { return child<QListWidget>(w, QStringLiteral("Список1")); }
+
+void enter(QWidget* w, const QString& expression)
+{
+    QLineEdit* field = expressionField(w);
+    field->setFocus();
+    typeKeys(field, expression + u'\r');
+}
+
+void clickKey(QWidget* w, const QString& name)
+{
+    QTest::mouseClick(child<QLabel>(w, name), Qt::LeftButton);
+}
+
+// How an expression reaches the field: typed key by key, pasted with
+// Ctrl+V, or put at its end by the paste key кн_5; then Enter.
+enum class Entry { Typed, CtrlV, PasteKey };
+
+void enter(QWidget* w, const QString& expression, Entry how)
+{
+    if (how == Entry::Typed)
+        return enter(w, expression);
+    QLineEdit* field = expressionField(w);
+    field->setFocus();
+    QGuiApplication::clipboard()->setText(expression);
+    if (how == Entry::CtrlV)
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    else
+        clickKey(w, QStringLiteral("кн_5"));
+    typeKeys(field, QStringLiteral("\r"));
+}
+
+// 1+1+…+1 with `ones` ones.
+QString sumOfOnes(int ones)
+{
+    return QStringLiteral("1+").repeated(ones - 1) + u'1';
+}
+
+QStringList historyTexts(QWidget* w)
+{
+    QStringList texts;
+    QListWidget* list = historyList(w);
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->item(i)->text();
+    return texts;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Entry)
+
+class Forma46Test : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        QFile::remove(SettingsFile::path());
+        TrayIcon::setAvailableForTesting(std::nullopt);
+        takeMessageTexts();
+    }
+
+    void cleanup()
+    {
+        // A window hidden behind its icon is not among the visible ones.
+        if (QWidget* w = existingWindow(QStringLiteral("Форма46")))
+            w->close();
+        testing_support::closeAllWindows();
+        TrayIcon::setAvailableForTesting(std::nullopt);
+        QVERIFY2(takeMessageTexts().isEmpty(), "a test left unexpected messages");
+    }
+
+    void startsAsDesigned()
+    {
+        Форма46* w = openCalculator();
+        QCOMPARE(w->windowTitle(), QStringLiteral("  Строчный калькулятор"));
+        QCOMPARE(resultField(w)->text(), QStringLiteral("0"));
+        QVERIFY(expressionField(w)->text().isEmpty());
+        QCOMPARE(historyList(w)->count(), 0);
+        QVERIFY(child<QComboBox>(w, QStringLiteral("Комбо1"))->currentText().isEmpty());
+        QCOMPARE(child<QComboBox>(w, QStringLiteral("Комбо1"))->count(), 7);
+        QVERIFY(child<QCheckBox>(w, QStringLiteral("Проверка1"))->isChecked());
+        QVERIFY(isTopmost(w));
+    }
+
+    void evaluates_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("decimals");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<Entry>("how");
+        QTest::newRow("sum and product") << "2+3*4" << "" << "14" << Entry::Typed;
+        QTest::newRow("power after product") << "4*3^2" << "" << "144" << Entry::Typed;
+        QTest::newRow("power in parentheses") << "4*(3^2)" << "" << "36" << Entry::Typed;
+        QTest::newRow("sine of half pi") << "sin(pi/2)" << "" << "1" << Entry::Typed;
+        QTest::newRow("capitals and cyrillic pi") << "SIN(ПИ/2)" << "" << "1" << Entry::Typed;
+        QTest::newRow("decimal point") << "3.5*2" << "" << "7" << Entry::Typed;
+        QTest::newRow("decimal comma") << "3,5*2" << "" << "7" << Entry::Typed;
+        QTest::newRow("e is Euler's number") << "e" << "" << "2,71828182845905" << Entry::Typed;
+        QTest::newRow("exponent form, capitalised by the window") << "1e3/8" << "" << "125" << Entry::Typed;
+        QTest::newRow("unrounded fraction") << "2/3" << "" << "0,666666666666667" << Entry::Typed;
+        QTest::newRow("large in exponent form") << "10^20" << "" << "1E+20" << Entry::Typed;
+        QTest::newRow("two decimals") << "2/3" << "2" << "0,67" << Entry::Typed;
+        QTest::newRow("two decimals: no separator without digits") << "14" << "2" << "14" << Entry::Typed;
+        QTest::newRow("half rounds away from zero") << "0,125" << "2" << "0,13" << Entry::Typed;
+        QTest::newRow("negative half rounds away from zero") << "-0,125" << "2" << "-0,13" << Entry::Typed;
+        QTest::newRow("rounded to zero has no sign") << "-0,001" << "2" << "0" << Entry::Typed;
+        QTest::newRow("half of 1,005 rounds up, not to a bare separator") << "1,005" << "2" << "1,01" << Entry::Typed;
+        QTest::newRow("half of 0,285 rounds up") << "0,285" << "2" << "0,29" << Entry::Typed;
+        QTest::newRow("half of 1,255 rounds up") << "1,255" << "2" << "1,26" << Entry::Typed;
+        QTest::newRow("negative half of -1,005 rounds away from zero") << "-1,005" << "2" << "-1,01" << Entry::Typed;
+        QTest::newRow("sum of 20001 ones pasted whole (40001 characters)")
+            << sumOfOnes(20001) << "" << "20001" << Entry::CtrlV;
+        QTest::newRow("sum of 20001 ones put in by the paste key")
+            << sumOfOnes(20001) << "" << "20001" << Entry::PasteKey;
+        QTest::newRow("no decimals") << "2/3" << "0" << "1" << Entry::Typed;
+        QTest::newRow("six decimals") << "pi" << "6" << "3,141593" << Entry::Typed;
+        QTest::newRow("seven is left unformatted") << "2/3" << "7" << "0,666666666666667" << Entry::Typed;
+        QTest::newRow("fraction is left unformatted") << "2/3" << "2,5" << "0,666666666666667" << Entry::Typed;
+    }
+    void evaluates()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, decimals);
+        QFETCH(QString, shown);
+        QFETCH(Entry, how);
+        Форма46* w = openCalculator();
+        child<QComboBox>(w, QStringLiteral("Комбо1"))->setEditText(decimals);
+        enter(w, typed, how);
+        QCOMPARE(resultField(w)->text(), shown);
+        QCOMPARE(historyTexts(w), QStringList{typed});
+        QCOMPARE(w->HistoryCount, 1);
+        QVERIFY(expressionField(w)->text().isEmpty());
+        QCOMPARE(w->focusWidget(), expressionField(w));
+    }
+
+    void evaluatesTheWorkedExample()
+    {
+        Форма46* w = openCalculator();
+        enter(w, QStringLiteral("120+(123-12)*4+3*Пи"));
+        QCOMPARE(resultField(w)->text(), formatNumber(120 + (123 - 12) * 4 + 3 * 3.14159265358979));
+        QCOMPARE(child<QLineEdit>(w, QStringLiteral("Текст3"))->text(), QStringLiteral("120+(123-12)*4+3*PI"));
+    }
+
+    void equalsKeyEvaluates()
+    {
+        Форма46* w = openCalculator();
+        typeKeys(expressionField(w), QStringLiteral("2+3="));
+        QCOMPARE(resultField(w)->text(), QStringLiteral("5"));
+        QCOMPARE(historyTexts(w), QStringList{QStringLiteral("2+3")});
+        QVERIFY(expressionField(w)->text().isEmpty());
+    }
+
+    void refusesUnfinishedExpression_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("plus") << "5+";
+        QTest::newRow("minus") << "5-";
+        QTest::newRow("times") << "5*";
+        QTest::newRow("divide") << "5/";
+        QTest::newRow("open parenthesis") << "2*(";
+    }
+    void refusesUnfinishedExpression()
+    {
+        QFETCH(QString, typed);
+        Форма46* w = openCalculator();
+        enter(w, typed);
+        QCOMPARE(takeMessageTexts(), QStringList{QStringLiteral("необходимо закончить вводимое выражение!")});
+        QCOMPARE(expressionField(w)->text(), typed);
+        QCOMPARE(resultField(w)->text(), QStringLiteral("0"));
+        QCOMPARE(historyList(w)->count(), 0);
+    }
+
+    // A failed evaluation shows the evaluator's message once, leaves no
+    // result (not even the previous one) and keeps the expression.
+    void failedEvaluation_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("filed");
+        QTest::newRow("missing exponent") << "5^" << true;
+        QTest::newRow("surplus operand") << "2 3" << true;
+        QTest::newRow("surplus parenthesis") << "2+3)" << true;
+        QTest::newRow("function glued to number") << "sin2" << true;
+        QTest::newRow("number glued to pi") << "2pi" << true;
+        QTest::newRow("number glued to a function") << "3sin(1)" << true;
+        QTest::newRow("division by zero") << "1/0" << true;
+        QTest::newRow("two signs") << "--3" << true;
+        QTest::newRow("overflow") << "exp(1000)" << true;
+        QTest::newRow("202 nested groups") << QStringLiteral("1+(").repeated(202) + u'1' << true;
+        QTest::newRow("empty field") << "" << false;
+    }
+    void failedEvaluation()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, filed);
+        Форма46* w = openCalculator();
+        enter(w, QStringLiteral("2+2"));
+        QCOMPARE(resultField(w)->text(), QStringLiteral("4"));
+        enter(w, typed);
+        QCOMPARE(takeMessageTexts(), QStringList{kEvaluatorFailure});
+        QVERIFY(resultField(w)->text().isEmpty());
+        QCOMPARE(expressionField(w)->text(), typed.toUpper());
+        QCOMPARE(historyList(w)->count(), filed ? 2 : 1);
+        QCOMPARE(w->HistoryCount, filed ? 2 : 1);
+    }
+
+    void unreadableDecimalsStopBeforeFormatting()
+    {
+        Форма46* w = openCalculator();
+        child<QComboBox>(w, QStringLiteral("Комбо1"))->setEditText(QStringLiteral("два"));
+        enter(w, QStringLiteral("2/3"));
+        QCOMPARE(takeMessageTexts(), QStringList{QStringLiteral("Уточните вводимое выражение!")});
+        QCOMPARE(resultField(w)->text(), QStringLiteral("0,666666666666667"));
+        QCOMPARE(expressionField(w)->text(), QStringLiteral("2/3"));
+    }
+
+    void keepsHistoryNewestFirst()
+    {
+        Форма46* w = openCalculator();
+        for (const char* e : {"1", "2", "3"})
+            enter(w, QString::fromLatin1(e));
+        QCOMPARE(historyTexts(w), (QStringList{"3", "2", "1"}));
+        QCOMPARE(w->HistoryCount, 3);
+
+        // A double click takes an entry back; Enter files it again on top.
+        QListWidget* list = historyList(w);
+        QListWidgetItem* second = list->item(1);
+        list->setCurrentItem(second);
+        list->doItemsLayout();
+        const QPoint at = list->visualItemRect(second).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QCOMPARE(expressionField(w)->text(), QStringLiteral("2"));
+        QCOMPARE(w->focusWidget(), expressionField(w));
+        typeKeys(expressionField(w), QStringLiteral("*5\r"));
+        QCOMPARE(resultField(w)->text(), QStringLiteral("10"));
+        QCOMPARE(historyTexts(w), (QStringList{"2*5", "3", "2", "1"}));
+
+        expressionField(w)->setText(QStringLiteral("7"));
+        clickKey(w, QStringLiteral("кн_6"));
+        QCOMPARE(historyList(w)->count(), 0);
+        QVERIFY(expressionField(w)->text().isEmpty());
+        QCOMPARE(w->HistoryCount, 0);
+        QCOMPARE(resultField(w)->text(), QStringLiteral("10"));
+    }
+
+    void pointerOverResultOrHistoryReturnsTheKeyboardToTheExpression_data()
+    {
+        QTest::addColumn<QString>("passedOver");
+        QTest::newRow("result field") << "Текст2";
+        QTest::newRow("history list") << "Список1";
+    }
+    void pointerOverResultOrHistoryReturnsTheKeyboardToTheExpression()
+    {
+        QFETCH(QString, passedOver);
+        Форма46* w = openCalculator();
+        enter(w, QStringLiteral("1+1"));
+        QWidget* target = passedOver == QStringLiteral("Список1") ? historyList(w)->viewport()
+                                                                  : static_cast<QWidget*>(resultField(w));
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QVERIFY(w->focusWidget() != expressionField(w));
+        QTest::mouseMove(target, QPoint(8, 8));
+        QCOMPARE(w->focusWidget(), expressionField(w));
+        // The double click still sends the result after the pointer moved.
+        if (passedOver == QStringLiteral("Текст2")) {
+            QTest::mouseDClick(resultField(w), Qt::LeftButton);
+            QWidget* main = existingWindow(QStringLiteral("Форма1"));
+            QVERIFY(main);
+            QCOMPARE(child<QLineEdit>(main, QStringLiteral("Поле1"))->text(), QStringLiteral("2"));
+        }
+    }
+
+    void copiesResultAndPastesIntoExpression()
+    {
+        Форма46* w = openCalculator();
+        enter(w, QStringLiteral("6*7"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("old"));
+        clickKey(w, QStringLiteral("кн_4"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("42"));
+
+        QGuiApplication::clipboard()->setText(QStringLiteral("2*7"));
+        expressionField(w)->setText(QStringLiteral("3+"));
+        clickKey(w, QStringLiteral("кн_5"));
+        QCOMPARE(expressionField(w)->text(), QStringLiteral("3+2*7"));
+        enter(w, QString());
+        QCOMPARE(resultField(w)->text(), QStringLiteral("17"));
+    }
+
+    void doubleClickSendsResultToRegisterX()
+    {
+        Форма46* w = openCalculator();
+        enter(w, QStringLiteral("6*7"));
+        QTest::mouseDClick(resultField(w), Qt::LeftButton);
+        QWidget* main = existingWindow(QStringLiteral("Форма1"));
+        QVERIFY(main && main->isVisible());
+        QCOMPARE(child<QLineEdit>(main, QStringLiteral("Поле1"))->text(), QStringLiteral("42"));
+        QVERIFY(w->isVisible());
+
+        // Nothing to send after a failure: refused, register X kept.
+        enter(w, QStringLiteral("1/0"));
+        QCOMPARE(takeMessageTexts(), QStringList{kEvaluatorFailure});
+        QTest::mouseDClick(resultField(w), Qt::LeftButton);
+        QCOMPARE(takeMessageTexts(), QStringList{QStringLiteral("выполните сначала расчет!")});
+        QCOMPARE(child<QLineEdit>(main, QStringLiteral("Поле1"))->text(), QStringLiteral("42"));
+    }
+
+    void restoresItsWidth_data()
+    {
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<int>("width");
+        QTest::newRow("no record") << 0.0 << 3500;
+        QTest::newRow("narrower than 3500") << 3200.0 << 3500;
+        QTest::newRow("exactly 3500") << 3500.0 << 3500;
+        QTest::newRow("wider") << 5000.0 << 5000;
+        QTest::newRow("damaged record") << 1.0e300 << 3500;
+        QTest::newRow("negative record") << -6000.0 << 3500;
+    }
+    void restoresItsWidth()
+    {
+        QFETCH(double, stored);
+        QFETCH(int, width);
+        if (stored != 0.0)
+            SettingsFile::writeDouble(SettingsPos::LineCalcWidth, stored);
+        Форма46* w = openCalculator();
+        QCOMPARE(outerSize(w), QSize(tw(width), tw(Форма46::kHeight)));
+    }
+
+    void closingWritesWidthAfterTheMainWindowsRecord()
+    {
+        SettingsFile::writeDouble(SettingsPos::MainWidth, 9000.0);
+        Форма46* w = openCalculator();
+        w->close();
+        QCOMPARE(QFile(SettingsFile::path()).size(), qint64(1708));
+        QCOMPARE(SettingsFile::readDouble(SettingsPos::MainWidth), 9000.0);
+        QCOMPARE(SettingsFile::readDouble(SettingsPos::LineCalcWidth), toTwips(tw(3500)));
+    }
+
+    void followsItsWidth()
+    {
+        Форма46* w = openCalculator();
+        w->resize(tw(2000), tw(5000));
+        QCOMPARE(outerSize(w), QSize(tw(Форма46::kMinWidth), tw(Форма46::kHeight)));
+
+        resizeTw(w, 6000, Форма46::kHeight);
+        const int width = int(toTwips(outerSize(w).width()));
+        QCOMPARE(width, 6000);
+        QCOMPARE(expressionField(w)->width(), tw(width - 325));
+        QCOMPARE(resultField(w)->width(), tw(width - 1045));
+        QCOMPARE(historyList(w)->width(), expressionField(w)->width());
+        QCOMPARE(child<QLabel>(w, QStringLiteral("кн_8"))->x(), tw(width - 980));
+        QCOMPARE(child<QLabel>(w, QStringLiteral("кн_7"))->x(), tw(width - 580));
+    }
+
+    void togglesAlwaysOnTop()
+    {
+        Форма46* w = openCalculator();
+        QLabel* key = child<QLabel>(w, QStringLiteral("кн_2"));
+        QCOMPARE(key->toolTip(), QStringLiteral(" Поверх всех окон / отключить "));
+        clickKey(w, QStringLiteral("кн_2"));
+        QVERIFY(!child<QCheckBox>(w, QStringLiteral("Проверка1"))->isChecked());
+        QVERIFY(!isTopmost(w));
+        QCOMPARE(key->toolTip(), QStringLiteral(" Поверх всех окон / включить "));
+        clickKey(w, QStringLiteral("кн_2"));
+        QVERIFY(isTopmost(w));
+        QVERIFY(w->isVisible());
+    }
+
+    void hidesBehindTheTrayIcon()
+    {
+        TrayIcon::setAvailableForTesting(true);
+        Форма46* w = openCalculator();
+        enter(w, QStringLiteral("1+1"));
+        clickKey(w, QStringLiteral("кн_8"));
+        QVERIFY(!w->isVisible());
+        QVERIFY(w->cTray->isShown());
+        QVERIFY(w->cTray->systemIcon()->isVisible());
+        QCOMPARE(w->cTray->systemIcon()->toolTip(), QStringLiteral("Строчный калькулятор"));
+
+        // Only a left press brings it back.
+        emit w->cTray->systemIcon()->activated(QSystemTrayIcon::Context);
+        QVERIFY(!w->isVisible());
+        emit w->cTray->systemIcon()->activated(QSystemTrayIcon::Trigger);
+        QVERIFY(w->isVisible());
+        QVERIFY(!w->cTray->isShown());
+        QVERIFY(!w->cTray->systemIcon()->isVisible());
+        QCOMPARE(resultField(w)->text(), QStringLiteral("2"));
+        QCOMPARE(historyTexts(w), QStringList{QStringLiteral("1+1")});
+
+        // Shown again from the main window: the icon goes as well.
+        clickKey(w, QStringLiteral("кн_8"));
+        QVERIFY(w->cTray->isShown());
+        QCOMPARE(openWindow(QStringLiteral("Форма46")), w);
+        QVERIFY(!w->cTray->isShown());
+
+        // Exit removes the icon and closes.
+        clickKey(w, QStringLiteral("кн_8"));
+        QSystemTrayIcon* icon = w->cTray->systemIcon();
+        w->cTray->Delete();
+        QVERIFY(!icon->isVisible());
+        w->show();
+        clickKey(w, QStringLiteral("кн_7"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!existingWindow(QStringLiteral("Форма46")));
+    }
+
+    void minimisesWithoutANotificationArea()
+    {
+        TrayIcon::setAvailableForTesting(false);
+        Форма46* w = openCalculator();
+        QVERIFY(w->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        enter(w, QStringLiteral("1+1"));
+        clickKey(w, QStringLiteral("кн_8"));
+        QVERIFY(w->isMinimized());
+        QVERIFY(w->isVisible());
+        QVERIFY(!w->cTray->isShown());
+        w->showNormal();
+        QCOMPARE(resultField(w)->text(), QStringLiteral("2"));
+    }
+
+    void trayIconCodesAndToolTip_data()
+    {
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<int>("code");
+        QTest::newRow("left press") << int(QSystemTrayIcon::Trigger) << 1;
+        QTest::newRow("left double click") << int(QSystemTrayIcon::DoubleClick) << 3;
+        QTest::newRow("right press") << int(QSystemTrayIcon::Context) << 4;
+        QTest::newRow("middle press") << int(QSystemTrayIcon::MiddleClick) << 7;
+        QTest::newRow("unknown") << int(QSystemTrayIcon::Unknown) << -1;
+    }
+    void trayIconCodesAndToolTip()
+    {
+        QFETCH(int, reason);
+        QFETCH(int, code);
+        QCOMPARE(TrayIcon::codeFor(QSystemTrayIcon::ActivationReason(reason)), code);
+
+        TrayIcon tray;
+        QList<int> raised;
+        tray.OnIcon = [&](int c) { raised << c; };
+        // Before Add and after Delete there is no icon to report on.
+        emit tray.systemIcon()->activated(QSystemTrayIcon::ActivationReason(reason));
+        tray.setToolTipText(QString(70, u'я'));
+        tray.Add();
+        QCOMPARE(tray.shownToolTip(), QString(63, u'я'));
+        QCOMPARE(tray.ToolTipText(), QString(70, u'я'));
+        emit tray.systemIcon()->activated(QSystemTrayIcon::ActivationReason(reason));
+        tray.Delete();
+        emit tray.systemIcon()->activated(QSystemTrayIcon::ActivationReason(reason));
+        QCOMPARE(raised, code < 0 ? QList<int>{} : QList<int>{code});
+    }
+};
+
+LARBEN_TEST_MAIN(Forma46Test)
+#include "test_line_calculator.moc"

@@ -1,0 +1,54 @@
+#include "tests/support/test_core.h"
+
+#include "common/settings_file.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace testing_support {
+
+namespace {
+// Both live until the test program ends and are removed then.
+std::unique_ptr<QTemporaryDir> g_runtime;
+std::unique_ptr<QTemporaryDir> g_settings;
+
+std::unique_ptr<QTemporaryDir> temporaryFolder()
+{
+    auto dir = std::make_unique<QTemporaryDir>();
+    if (!dir->isValid())
+        qFatal("no temporary folder for the tests: %s", qPrintable(dir->errorString()));
+    return dir;
+}
+} // namespace
+
+void prepareProcess()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // QTemporaryDir makes the folder readable by its owner only, as a
+    // runtime folder must be; programs the tests start inherit it.
+    g_runtime = temporaryFolder();
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(g_runtime->path()));
+}
+
+void setUpCore()
+{
+    const QByteArray locale = qgetenv("LARBEN_TEST_LOCALE");
+    QLocale::setDefault(locale.isEmpty() ? QLocale(QLocale::Russian, QLocale::Russia) : QLocale(QString::fromLatin1(locale)));
+    g_settings = temporaryFolder();
+    SettingsFile::setFolder(g_settings->path());
+}
+
+QString settingsFolder()
+{
+    return g_settings->path();
+}
+
+QString runtimeFolder()
+{
+    return g_runtime->path();
+}
+
+} // namespace testing_support
