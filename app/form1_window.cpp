@@ -1,8 +1,12 @@
 #include "app/form1_window.h"
+#include "ui_form1_window.h"
+
+#include "app/memory_list_ui.h"
 
 #include "app/main_menu_ui.h"
 #include "app/windows_ui.h"
 #include "common/controls_ui.h"
+#include "common/form_window_ui.h"
 #include "common/form_ui.h"
 #include "common/messages_ui.h"
 #include "common/number_text.h"
@@ -127,35 +131,6 @@ const KeyLayout kKeys[] = {
     {u"Кнопка_степень", 5400, 480, 380, 375, u"±", nullptr, u"Изменить знак", kGrey, FontKind::Key12, true},
 };
 
-// Text boxes: name, place, text, tooltip, alignment, text colour, background, font.
-struct FieldLayout {
-    const char16_t* name;
-    int left, top, width, height;
-    const char16_t* text;
-    const char16_t* toolTip;
-    Qt::Alignment align;
-    QRgb textColour;
-    QRgb background;
-    FontKind font;
-    bool hidden = false;
-};
-
-const FieldLayout kFields[] = {
-    {u"Поле2", 720, 120, 3375, 375, u"0", u"Регистр Y", Qt::AlignRight, qRgb(128, 64, 0), qRgb(255, 255, 255), FontKind::Register},
-    {u"Поле_знак", 720, 480, 375, 375, u"", u"Поле знака", Qt::AlignHCenter, qRgb(0, 0, 0), qRgb(255, 255, 255), FontKind::Key12},
-    {u"Поле1", 1080, 480, 3015, 375, u"0", u"Регистр X", Qt::AlignRight, qRgb(0, 0, 128), qRgb(255, 255, 255), FontKind::Register},
-    {u"П4", 5040, 1320, 1935, 315, u"0", u"Память 1 (суммирует значения из регистра Y)", Qt::AlignRight, qRgb(0, 0, 0), kGrey, FontKind::Small},
-    {u"П_х1", 4080, 120, 240, 375, u"^", u"", Qt::AlignHCenter, qRgb(0, 0, 0), qRgb(255, 255, 255), FontKind::Register, true},
-    {u"Степень1", 4320, 120, 1080, 375, u"1", u"", Qt::AlignRight, qRgb(0, 0, 0), qRgb(255, 255, 255), FontKind::Register, true},
-    {u"П_х", 4080, 480, 240, 375, u"^", u"", Qt::AlignHCenter, qRgb(0, 0, 0), qRgb(255, 255, 255), FontKind::Register, true},
-    {u"Степень", 4320, 480, 1080, 375, u"1", u"", Qt::AlignRight, qRgb(0, 0, 0), qRgb(255, 255, 255), FontKind::Register, true},
-    {u"Поле4", 0, 0, 300, 300, u"0", u"", Qt::AlignLeft, qRgb(0, 0, 0), qRgb(255, 255, 255), FontKind::Register, true},
-    {u"Поле44", 0, 0, 300, 300, u"0", u"", Qt::AlignLeft, qRgb(0, 0, 0), qRgb(255, 255, 255), FontKind::Register, true},
-    {u"ПолеА", 0, 0, 300, 300, u"", u"", Qt::AlignLeft, qRgb(0, 0, 0), qRgb(255, 255, 255), FontKind::Register, true},
-    {u"ПолеБ", 0, 0, 300, 300, u"", u"", Qt::AlignLeft, qRgb(0, 0, 0), qRgb(255, 255, 255), FontKind::Register, true},
-    {u"ПолеВ", 0, 0, 300, 300, u"", u"", Qt::AlignLeft, qRgb(0, 0, 0), qRgb(255, 255, 255), FontKind::Register, true},
-};
-
 // Captions of the keys that follow the active register (X, then Y).
 struct RegisterCaption {
     const char16_t* key;
@@ -259,60 +234,13 @@ void drawNarrowFace(QPushButton* key)
     key->setIconSize(area.size());
 }
 
-// Only entries of the memory list carry this format, so only they can be
-// dropped onto register X.
-const QString kMemoryEntryFormat = QStringLiteral("application/x-larben-memory-entry");
-
-// Memory П2: its entries can be dragged (with the document picture) onto
-// register X.
-class MemoryList : public QListWidget {
-public:
-    explicit MemoryList(QWidget* parent)
-        : QListWidget(parent)
-    {
-        setDragEnabled(true);
-        setDragDropMode(QAbstractItemView::DragOnly);
-        setDefaultDropAction(Qt::CopyAction);
-    }
-
-    QPixmap dragPicture;
-
-protected:
-    QStringList mimeTypes() const override { return { kMemoryEntryFormat }; }
-
-    QMimeData* mimeData(const QList<QListWidgetItem*>& items) const override
-    {
-        auto* data = new QMimeData;
-        data->setData(kMemoryEntryFormat, items.isEmpty() ? QByteArray() : items.first()->text().toUtf8());
-        return data;
-    }
-
-    void startDrag(Qt::DropActions) override
-    {
-        const QList<QListWidgetItem*> items = selectedItems();
-        if (items.isEmpty())
-            return;
-        auto* drag = new QDrag(this);
-        drag->setMimeData(mimeData(items));
-        drag->setPixmap(dragPicture);
-        drag->exec(Qt::CopyAction);
-    }
-};
-
-// The register letters size themselves to their text.
-void makeRegisterLetter(QWidget* parent, const QString& name, const QString& text, int left, int top, QRgb colour)
-{
-    QLabel* label = makeLabel(parent, name, text, left, top, 0, 0);
-    label->setFont(fontOf(FontKind::Label));
-    setTextColour(label, colour);
-    label->adjustSize();
-}
-
 } // namespace
 
 Форма1::Форма1()
+    : m_ui(std::make_unique<Ui::Форма1>())
 {
-    setupWindow(this, QStringLiteral("Форма1"), productTitle(), QStringLiteral(":/app/app_icon.svg"));
+    setUpForm(*m_ui, this, QStringLiteral(":/app/app_icon.svg"));
+    setWindowTitle(productTitle());
     createControls();
     buildMainMenu(this);
     m_minimize = findChild<QAction*>(QStringLiteral("minim"));
@@ -322,31 +250,21 @@ void makeRegisterLetter(QWidget* parent, const QString& name, const QString& tex
     load();
 }
 
+Форма1::~Форма1() = default;
+
 void Форма1::createControls()
 {
-    m_surface = new QWidget(this);
-    m_surface->setObjectName(QStringLiteral("surface"));
-    setCentralWidget(m_surface);
+    Ui::Форма1& ui = *m_ui;
+    ui.Метка1->adjustSize();
+    ui.Метка2->adjustSize();
+    // Only Backspace passes the key filter of the text boxes.
+    for (QLineEdit* box : { ui.Поле2, ui.Поле_знак, ui.Поле1, ui.П4, ui.П_х1, ui.Степень1, ui.П_х, ui.Степень,
+                            ui.Поле4, ui.Поле44, ui.ПолеА, ui.ПолеБ, ui.ПолеВ })
+        installKeyFilter(box, QString());
 
-    makeRegisterLetter(m_surface, QStringLiteral("Метка1"), QStringLiteral("Y"), 90, 120, qRgb(128, 0, 0));
-    makeRegisterLetter(m_surface, QStringLiteral("Метка2"), QStringLiteral("X"), 75, 480, qRgb(64, 64, 64));
-
-    for (const FieldLayout& f : kFields) {
-        // Only Backspace passes the key filter of these boxes.
-        QLineEdit* edit = makeField(m_surface, QString::fromUtf16(f.name), QString::fromUtf16(f.text), f.left, f.top,
-                                    f.width, f.height, QString());
-        edit->setAlignment(f.align | Qt::AlignVCenter);
-        edit->setFont(fontOf(f.font));
-        edit->setToolTip(QString::fromUtf16(f.toolTip));
-        setTextColour(edit, f.textColour);
-        setBackgroundColour(edit, f.background);
-        // Only a memory entry may be dropped, and only onto register X.
-        edit->setAcceptDrops(f.name == std::u16string_view(u"Поле1"));
-        edit->setVisible(!f.hidden);
-    }
-
+    // The keypad, from its table.
     for (const KeyLayout& k : kKeys) {
-        QPushButton* key = makeKey(m_surface, k);
+        QPushButton* key = makeKey(ui.surface, k);
         key->setFocusPolicy(Qt::NoFocus);
         if (k.picture) {
             const QSize area = key->size() - QSize(4, 4);
@@ -359,15 +277,6 @@ void Форма1::createControls()
     // The separator key shows the separator it types.
     control<QPushButton>(this, QStringLiteral("Комманда8"))->setText(decimalSeparator());
 
-    auto* xy = makeKey(m_surface, {u"X_Y", 120, 960, 615, 360, u"X", nullptr, u"Смена регистра", qRgb(192, 255, 192),
-                                   FontKind::Function});
-    xy->setCheckable(true);
-
-    auto* degrees = makeKey(m_surface, {u"градусы", 840, 960, 1000, 360, u"градусы", nullptr, u"",
-                                        qRgb(255, 255, 192), FontKind::Function});
-    degrees->setCheckable(true);
-    degrees->setFocusPolicy(Qt::NoFocus);
-
     for (const auto& group : kCaptionGroups) {
         QList<QWidget*> keys;
         for (const char16_t* name : group)
@@ -377,52 +286,21 @@ void Форма1::createControls()
     for (const char16_t* name : {u"К_00", u"К_000"})
         drawNarrowFace(control<QPushButton>(this, QString::fromUtf16(name)));
 
-    auto* rounding = new QComboBox(m_surface);
-    rounding->setObjectName(QStringLiteral("Знак"));
-    rounding->setEditable(true);
     // A typed choice is read as it stands: the list is not completed from
     // it nor extended by it.
-    rounding->setInsertPolicy(QComboBox::NoInsert);
-    rounding->setCompleter(nullptr);
-    placeTw(rounding, 1920, 960, 615, 345);
-    rounding->setFont(fontOf(FontKind::Combo));
-    rounding->setToolTip(QStringLiteral("Максимальное количество знаков после запятой или П - плавающая запятая"));
-    fillSilently(rounding, [rounding] {
-        rounding->addItems(roundingChoices());
-        rounding->setCurrentIndex(rounding->count() - 1);
+    ui.Знак->setCompleter(nullptr);
+    fillSilently(ui.Знак, [&ui] {
+        ui.Знак->addItems(roundingChoices());
+        ui.Знак->setCurrentIndex(ui.Знак->count() - 1);
     });
 
-    auto* memoryList = new MemoryList(m_surface);
-    memoryList->dragPicture = picture(QStringLiteral(":/app/memory_drag.svg"), QSize(32, 32));
-    m_memoryList = memoryList;
-    auto* dragPicture = new QLabel(m_surface);
-    dragPicture->setObjectName(QStringLiteral("picDocument"));
-    dragPicture->setPixmap(memoryList->dragPicture);
-    dragPicture->hide();
-    memoryList->setObjectName(QStringLiteral("Список1"));
-    placeTw(memoryList, 5040, 1560, 1935, 1200);
-    memoryList->setFont(fontOf(FontKind::Small));
-    memoryList->setToolTip(QStringLiteral("Память 2 (заносит числа из обоих регистров)"));
+    ui.Список1->dragPicture = picture(QStringLiteral(":/app/memory_drag.svg"), QSize(32, 32));
+    ui.picDocument->setPixmap(ui.Список1->dragPicture);
 
-    for (auto [name, top] : {std::pair{u"ГМС1", 180}, std::pair{u"ГМС", 540}}) {
-        auto* dms = new QLabel(m_surface);
-        dms->setObjectName(QString::fromUtf16(name));
-        dms->setFont(fontOf(FontKind::Register));
-        placeTw(dms, 4200, top, 2300, 300);
-        dms->hide();
-    }
+    ui.Рисунок3->attach(ui.Проверка3);
 
-    m_pin = new TopmostPin(m_surface, QStringLiteral("Рисунок3"), QStringLiteral("Проверка3"));
-    placeTw(m_pin, 7080, 120, 380, 380);
-    m_menuTopmostState = new QCheckBox(m_surface);
-    m_menuTopmostState->setObjectName(QStringLiteral("Проверка1"));
-    m_menuTopmostState->hide();
-
-    auto* line = control<QPushButton>(this, QStringLiteral("Строка"));
-    connect(line, &QPushButton::clicked, this, &Форма1::openLineCalculator);
-
-    m_xy = xy;
-    xy->setFocus();
+    connect(control<QPushButton>(this, QStringLiteral("Строка")), &QPushButton::clicked, this, &Форма1::openLineCalculator);
+    ui.X_Y->setFocus();
 }
 
 void Форма1::colourFunctionKeys()
@@ -457,10 +335,10 @@ void Форма1::placeFunctionKeys()
 
 void Форма1::load()
 {
-    m_pin->start(false);
+    m_ui->Рисунок3->start(false);
     colourFunctionKeys();
     placeFunctionKeys();
-    setTiledBackground(m_surface, picture(QStringLiteral(":/app/background_tile.svg"), QSize(28, 28)));
+    setTiledBackground(m_ui->surface, picture(QStringLiteral(":/app/background_tile.svg"), QSize(28, 28)));
 
     const double stored = SettingsFile::readDouble(SettingsPos::MainWidth);
     // A width beyond any screen is taken for a damaged record.
@@ -536,7 +414,7 @@ void Форма1::exitProgram()
 
 void Форма1::openLineCalculator()
 {
-    m_xy->setFocus();
+    m_ui->X_Y->setFocus();
     if (!openWindow(QStringLiteral("Форма46"))) {
         showMessage(this, QStringLiteral("У Вас старая версия MicrosoftOffice!\rили отсутствует Microsoft Access"));
         return;
@@ -546,13 +424,13 @@ void Форма1::openLineCalculator()
 
 void Форма1::toggleTopmostMenu()
 {
-    if (!m_menuTopmostState->isChecked()) {
+    if (!m_ui->Проверка1->isChecked()) {
         SetTopmost(this, true);
-        m_menuTopmostState->setChecked(true);
+        m_ui->Проверка1->setChecked(true);
         m_topmost->setText(QStringLiteral("Поверх всех окон /отключить"));
     } else {
         SetTopmost(this, false);
-        m_menuTopmostState->setChecked(false);
+        m_ui->Проверка1->setChecked(false);
         m_topmost->setText(QStringLiteral("Поверх всех окон /включить"));
     }
 }
@@ -670,7 +548,7 @@ void Форма1::connectCalculator()
     add(u"ХП4", [](Calculator& c) { return c.addToMemory1(); });
     add(u"ПХ4", [](Calculator& c) { return c.recallMemory1(); });
     add(u"ХП2", [](Calculator& c) { return c.storeToMemory2(); });
-    add(u"ПХ2", [this](Calculator& c) { return c.recallMemory2(selectedEntry(m_memoryList)); });
+    add(u"ПХ2", [this](Calculator& c) { return c.recallMemory2(selectedEntry(m_ui->Список1)); });
     add(u"КнопкаСП", [](Calculator& c) { return c.clearMemories(); });
 
     for (const auto& [name, action] : keys) {
@@ -679,12 +557,12 @@ void Форма1::connectCalculator()
         connect(key, &QPushButton::clicked, this, [this, action] { run(action); });
     }
 
-    connect(m_xy, &QPushButton::toggled, this, &Форма1::showRegisterCaptions);
+    connect(m_ui->X_Y, &QPushButton::toggled, this, &Форма1::showRegisterCaptions);
     auto* degrees = control<QPushButton>(this, QStringLiteral("градусы"));
     connect(degrees, &QPushButton::toggled, this, [degrees](bool radians) {
         degrees->setText(radians ? QStringLiteral("радианы") : QStringLiteral("градусы"));
     });
-    connect(degrees, &QPushButton::clicked, this, [this] { m_xy->setFocus(); });
+    connect(degrees, &QPushButton::clicked, this, [this] { m_ui->X_Y->setFocus(); });
 
     auto* rounding = control<QComboBox>(this, QStringLiteral("Знак"));
     connect(rounding, &QComboBox::activated, this, [this, rounding] {
@@ -697,11 +575,11 @@ void Форма1::connectCalculator()
         rounding->lineEdit()->selectAll();
     });
     // Every typed character ends the editing of the rounding choice.
-    connect(rounding->lineEdit(), &QLineEdit::textEdited, this, [this] { m_xy->setFocus(); });
+    connect(rounding->lineEdit(), &QLineEdit::textEdited, this, [this] { m_ui->X_Y->setFocus(); });
 
     // A double click recalls the selected entry wherever it lands in the list.
-    onDoubleClick(m_memoryList->viewport(), [this] {
-        const QString entry = selectedEntry(m_memoryList);
+    onDoubleClick(m_ui->Список1->viewport(), [this] {
+        const QString entry = selectedEntry(m_ui->Список1);
         run([&entry](Calculator& c) { return c.recallListEntry(entry); });
     });
 
@@ -717,8 +595,8 @@ void Форма1::connectCalculator()
 
 void Форма1::showRegisterCaptions(bool yActive)
 {
-    m_xy->setText(yActive ? QStringLiteral("Y") : QStringLiteral("X"));
-    setTextColour(m_xy, yActive ? qRgb(128, 0, 0) : qRgb(0, 0, 0));
+    m_ui->X_Y->setText(yActive ? QStringLiteral("Y") : QStringLiteral("X"));
+    setTextColour(m_ui->X_Y, yActive ? qRgb(128, 0, 0) : qRgb(0, 0, 0));
     for (const RegisterCaption& c : kRegisterCaptions)
         control<QPushButton>(this, QString::fromUtf16(c.key))->setText(QString::fromUtf16(yActive ? c.whenY : c.whenX));
     for (const auto& [xKey, yKey] : kTwinKeys) {
@@ -736,10 +614,10 @@ CalculatorState Форма1::readState() const
         s.*t.text = control<QLabel>(this, QString::fromUtf16(t.control))->text();
     for (const StateGroup& g : kShownGroups)
         s.*g.shown = !control<QWidget>(this, QString::fromUtf16(g.controls.front()))->isHidden();
-    s.yActive = m_xy->isChecked();
+    s.yActive = m_ui->X_Y->isChecked();
     s.radians = control<QPushButton>(this, QStringLiteral("градусы"))->isChecked();
     s.rounding = control<QComboBox>(this, QStringLiteral("Знак"))->currentText();
-    s.memory2 = entries(m_memoryList);
+    s.memory2 = entries(m_ui->Список1);
     return s;
 }
 
@@ -757,15 +635,15 @@ void Форма1::writeState(const CalculatorState& s)
             control<QWidget>(this, QString::fromUtf16(name))->setVisible(s.*g.shown);
     }
 
-    const QStringList before = entries(m_memoryList);
+    const QStringList before = entries(m_ui->Список1);
     if (before != s.memory2) {
-        const int row = m_memoryList->currentRow();
-        fillSilently(m_memoryList, [&] {
-            m_memoryList->clear();
-            m_memoryList->addItems(s.memory2);
+        const int row = m_ui->Список1->currentRow();
+        fillSilently(m_ui->Список1, [&] {
+            m_ui->Список1->clear();
+            m_ui->Список1->addItems(s.memory2);
             // An entry added at the end keeps the selection where it was.
-            if (row >= 0 && row < m_memoryList->count() && s.memory2.mid(0, before.size()) == before)
-                m_memoryList->setCurrentRow(row);
+            if (row >= 0 && row < m_ui->Список1->count() && s.memory2.mid(0, before.size()) == before)
+                m_ui->Список1->setCurrentRow(row);
         });
     }
 }
@@ -787,7 +665,7 @@ void Форма1::finish(const Outcome& outcome)
         showMessage(this, outcome.message->text, outcome.message->title);
     }
     if (outcome.focusXY)
-        m_xy->setFocus();
+        m_ui->X_Y->setFocus();
 }
 
 void Форма1::copyY()
@@ -853,7 +731,7 @@ bool Форма1::handleDropOnX(QEvent* event)
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto* drag = static_cast<QDragMoveEvent*>(event);
-        if (drag->mimeData() && drag->mimeData()->hasFormat(kMemoryEntryFormat))
+        if (drag->mimeData() && drag->mimeData()->hasFormat(MemoryList::entryFormat()))
             drag->acceptProposedAction();
         else
             drag->ignore();
@@ -861,12 +739,12 @@ bool Форма1::handleDropOnX(QEvent* event)
     }
     case QEvent::Drop: {
         auto* drop = static_cast<QDropEvent*>(event);
-        if (!drop->mimeData() || !drop->mimeData()->hasFormat(kMemoryEntryFormat)) {
+        if (!drop->mimeData() || !drop->mimeData()->hasFormat(MemoryList::entryFormat())) {
             drop->ignore();
             return true;
         }
         drop->acceptProposedAction();
-        const QString entry = selectedEntry(m_memoryList);
+        const QString entry = selectedEntry(m_ui->Список1);
         run([&entry](Calculator& c) {
             c.dropOnX(entry);
             return Outcome {};

@@ -6,20 +6,20 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
+#include <memory>
+
+namespace Ui {
+class Форма1;
+}
 
 class QAction;
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
 class QPushButton;
 class QKeyEvent;
-class TopmostPin;
 
 class Форма1 : public QMainWindow {
 public:
     Форма1();
+    ~Форма1() override; // defined in the .cpp, where Ui::Форма1 is complete
 
     // Writes a result of another window into register X unchanged.
     void receiveX(const QString& text);
@@ -69,17 +69,13 @@ private:
     bool handleTypedKey(QObject* watched, QKeyEvent* key);
     bool handleDropOnX(QEvent* event);
 
-    QPushButton* m_xy = nullptr;
-    QListWidget* m_memoryList = nullptr;
     // The key event last handled and the control it reached: the same event
     // passed on to the control's parents is not handled twice.
     const QEvent* m_lastKey = nullptr;
     QPointer<QObject> m_lastKeyReceiver;
 
-    QWidget* m_surface = nullptr;
+    std::unique_ptr<Ui::Форма1> m_ui;
     double m_widthTwips = kWidth;
-    TopmostPin* m_pin = nullptr;
-    QCheckBox* m_menuTopmostState = nullptr;
     QAction* m_minimize = nullptr;
     QAction* m_normal = nullptr;
     QAction* m_topmost = nullptr;

@@ -12,7 +12,6 @@ namespace {
 const char16_t* const kPlanned[] = {
     // Fasteners
     u"Winty",
-    u"Gayki",
     u"Shaiby",
     u"Gwozdi",
     u"zaklep",

@@ -141,34 +141,6 @@ void fitCaptionGroup(const QList<QWidget*>& controls, const CaptionTexts& texts)
     }
 }
 
-void setupWindow(QWidget* window, const QString& name, const QString& title, const QString& iconResource,
-                 bool minimiseBox)
-{
-    window->setObjectName(name);
-    window->setWindowTitle(title);
-    setWindowFrame(window, iconResource, minimiseBox);
-}
-
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width, int height,
-                  Qt::Alignment align)
-{
-    auto* label = makeControl<QLabel>(parent, name);
-    label->setText(text);
-    label->setAlignment(align);
-    placeTw(label, left, top, width, height);
-    return label;
-}
-
-QLineEdit* makeField(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
-                     int height, const QString& allowedKeys)
-{
-    auto* field = makeControl<QLineEdit>(parent, name);
-    field->setText(text);
-    placeTw(field, left, top, width, height);
-    installKeyFilter(field, allowedKeys);
-    return field;
-}
-
 QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
                          int height)
 {

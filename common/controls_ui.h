@@ -21,17 +21,7 @@ T* makeControl(QWidget* parent, const QString& name)
     return control;
 }
 
-// Window frame of a calculation window: name, caption, icon, a title bar
-// with a close box and, unless told otherwise, a minimise box.
-void setupWindow(QWidget* window, const QString& name, const QString& title, const QString& iconResource = {},
-                 bool minimiseBox = true);
-
-// Label, text box (with its key filter), option button, frame and key,
-// placed at left, top, width, height in twips.
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width, int height,
-                  Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
-QLineEdit* makeField(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
-                     int height, const QString& allowedKeys);
+// Option button, frame and key, placed at left, top, width, height in twips.
 QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
                          int height);
 QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& title, int left, int top, int width,

@@ -39,7 +39,7 @@ private:
 void completeForm(QWidget* window, const QString& iconResource, bool minimiseBox = true);
 
 // setupUi of the form on the window, with all of the above.
-template <class Form> void setUpForm(Form& form, QWidget* window, const QString& iconResource, bool minimiseBox = true)
+template <class Form, class Window> void setUpForm(Form& form, Window* window, const QString& iconResource, bool minimiseBox = true)
 {
     {
         const FormWindowFont font(window);
