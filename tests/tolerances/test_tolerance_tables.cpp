@@ -1,0 +1,237 @@
+#include "common/number_text.h"
+#include "tests/support/test_core.h"
+#include "tolerances/angle_tolerances.h"
+#include "tolerances/roughness.h"
+#include "tolerances/size_intervals.h"
+#include "tolerances/tapers.h"
+#include "tolerances/tolerance_symbols.h"
+
+#include <QLocale>
+
+namespace {
+
+QString dms(int d, int m, int s) { return QStringLiteral("%1° %2' %3\"").arg(d).arg(m).arg(s); }
+
+} // namespace
+
+class ToleranceTablesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void taperAngles_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("full");
+        QTest::addColumn<QString>("side");
+        QTest::newRow("1:200") << "1 : 200" << dms(0, 17, 11) << dms(0, 8, 36);
+        QTest::newRow("1:100") << "1 : 100" << dms(0, 34, 23) << dms(0, 17, 11);
+        QTest::newRow("1:50") << "1 : 50" << dms(1, 8, 45) << dms(0, 34, 23);
+        QTest::newRow("Morse 1") << "1 : 20,047" << dms(2, 51, 27) << dms(1, 25, 43);
+        QTest::newRow("1:10") << "1 : 10" << dms(5, 43, 29) << dms(2, 51, 45);
+        QTest::newRow("7:24") << "7 : 24" << dms(16, 35, 39) << dms(8, 17, 50);
+        QTest::newRow("1:4 unpadded zero") << "1 : 4" << dms(14, 15, 0) << dms(7, 7, 30);
+        QTest::newRow("1:1,866") << "1 : 1,866" << dms(30, 0, 1) << dms(15, 0, 1);
+        QTest::newRow("1:0,652") << "1 : 0,652" << dms(74, 58, 2) << dms(37, 29, 1);
+        QTest::newRow("1:0,5") << "1 : 0,5" << dms(90, 0, 0) << dms(45, 0, 0);
+        QTest::newRow("1:0,289") << "1 : 0,289" << dms(119, 56, 39) << dms(59, 58, 20);
+        QTest::newRow("hyphen") << "-" << "74°" << "37°";
+        QTest::newRow("hyphen and blank") << "- " << "89°" << "44°30'";
+    }
+
+    void taperAngles()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, full);
+        QFETCH(QString, side);
+        for (const char* locale : { "ru_RU", "en_US" }) {
+            // The ratios are the program's table numbers: the same angles
+            // under either separator.
+            QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+            const TaperOutcome out = computeTaper({ entry });
+            QCOMPARE(out.fullAngle, full);
+            QCOMPARE(out.sideAngle, side);
+            QVERIFY(parseNumber(out.fullRadians) && parseNumber(out.sideRadians));
+        }
+        QLocale::setDefault(QLocale(QStringLiteral("ru_RU")));
+    }
+
+    void taperList()
+    {
+        const QStringList entries = taperEntries();
+        QCOMPARE(entries.size(), 37);
+        QCOMPARE(entries.front(), QStringLiteral("1 : 200"));
+        QCOMPARE(entries.back(), QStringLiteral("1 : 0,289"));
+        // "-" and "- " are two entries, told apart by the blank.
+        QCOMPARE(entries.indexOf(QStringLiteral("-")), 32);
+        QCOMPARE(entries.indexOf(QStringLiteral("- ")), 34);
+        for (const QString& e : entries) {
+            const TaperOutcome out = computeTaper({ e });
+            QVERIFY2(!out.fullAngle.isEmpty() && out.application != QStringLiteral("Ошибка"), qPrintable(e));
+            // Halving: the side angle is half the full one.
+            QCOMPARE(*parseNumber(out.sideRadians) * 2, *parseNumber(out.fullRadians));
+        }
+        QCOMPARE(computeTaper({ QStringLiteral("- ") }).application, computeTaper({ QStringLiteral("-") }).application);
+        QVERIFY(computeTaper({ QStringLiteral("1 : 5") }).application.endsWith(QStringLiteral("труб. ")));
+        QVERIFY(computeTaper({ QStringLiteral("1 : 16") }).application.endsWith(QStringLiteral("до 12\"")));
+        const TaperOutcome unknown = computeTaper({ QStringLiteral("1 : 11") });
+        QCOMPARE(unknown.application, QStringLiteral("Ошибка"));
+        QVERIFY(unknown.fullAngle.isEmpty() && unknown.fullRadians.isEmpty());
+    }
+
+    void taperSecondsCarry()
+    {
+        // 2° 30' 59,6" rounds to a whole minute more; the minutes carry no
+        // further (0° 59' 59,6" reads 0° 60' 0").
+        const double pi = 3.14159265358979;
+        QCOMPARE(taperAngleText((2 + 30.0 / 60 + 59.6 / 3600) * pi / 180), dms(2, 31, 0));
+        QCOMPARE(taperAngleText((59.0 / 60 + 59.6 / 3600) * pi / 180), dms(0, 60, 0));
+        QCOMPARE(taperAngleText(0), dms(0, 0, 0));
+    }
+
+    void taperTransferAndCopy()
+    {
+        const TaperOutcome half = computeTaper({ QStringLiteral("1 : 0,5") });
+        // The angle passes through its fifteen-digit text.
+        QCOMPARE(taperDegreesText(half.fullRadians), QStringLiteral("90,0000000000003"));
+        QCOMPARE(taperDegreesText(computeTaper({ QStringLiteral("-") }).fullRadians), QStringLiteral("73,9999999999998"));
+        QVERIFY(taperDegreesText(QStringLiteral("abc")).isEmpty());
+        const TaperOutcome ten = computeTaper({ QStringLiteral("1 : 10") });
+        QCOMPARE(taperDescription(QStringLiteral("1 : 10"), ten.fullAngle, ten.sideAngle, QStringLiteral("X")),
+                 QStringLiteral("Конусность 1 : 10. Общий угол - 5° 43' 29\". Угол на сторону - 2° 51' 45\". Применяемость: X"));
+    }
+
+    void roughnessTable()
+    {
+        const QStringList kinds = roughnessKinds();
+        QCOMPARE(kinds.size(), 6);
+        int methods = 0, rows = 0;
+        for (int k = 0; k < kinds.size(); ++k) {
+            for (int m = 0; m < roughnessMethods(k).size(); ++m) {
+                ++methods;
+                const QStringList classes = roughnessClasses(k, m);
+                QVERIFY(!classes.isEmpty());
+                // A method has named classes or the one hidden class "0".
+                QCOMPARE(roughnessClassesShown(k, m), classes.front() != QStringLiteral("0"));
+                for (int c = 0; c < classes.size(); ++c) {
+                    ++rows;
+                    QVERIFY(!computeRoughness({ k, m, c }).ra.isEmpty());
+                }
+                QVERIFY(computeRoughness({ k, m, int(classes.size()) }).ra.isEmpty());
+            }
+        }
+        QCOMPARE(methods, 50);
+        QCOMPARE(rows, 95);
+        QVERIFY(computeRoughness({ 6, 0, 0 }).ra.isEmpty());
+        QVERIFY(computeRoughness({ -1, 0, 0 }).ra.isEmpty());
+    }
+
+    void roughnessRows_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("method");
+        QTest::addColumn<int>("finish");
+        QTest::addColumn<QString>("ra");
+        QTest::newRow("flat, face milling, rough") << 0 << 0 << 0 << "4,0 - 16,0";
+        QTest::newRow("flat, vibro-rolling") << 0 << 8 << 0 << "0,16 - 2,5";
+        QTest::newRow("flat, lapping, plain") << 0 << 10 << 0 << "0,02 - 0,1";
+        QTest::newRow("outer, turning, rough, no blanks") << 1 << 0 << 0 << "12-40";
+        QTest::newRow("outer, grinding, fine, as written") << 1 << 1 << 2 << "0,5 - 0,25";
+        QTest::newRow("inner, countersinking, finish") << 2 << 1 << 1 << "1,25 - 3,2";
+        QTest::newRow("teeth, cutting, hobs") << 3 << 0 << 1 << "3,2 - 8,0";
+        QTest::newRow("threads, grinding") << 5 << 2 << 0 << "0,63 - 1,25";
+    }
+
+    void roughnessRows()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, method);
+        QFETCH(int, finish);
+        QFETCH(QString, ra);
+        QCOMPARE(computeRoughness({ kind, method, finish }).ra, ra);
+    }
+
+    void angleToleranceGrid()
+    {
+        const QStringList intervals = angleToleranceIntervals();
+        QCOMPARE(intervals, longSizeIntervals().mid(0, 13));
+        QCOMPARE(shortSizeIntervals().size(), 12);
+        QCOMPARE(angleToleranceDegrees().size(), 17);
+        // A tolerance in seconds, for comparing down a column.
+        auto seconds = [](const QString& text) {
+            double total = 0;
+            QString number;
+            for (int i = 0; i < text.size(); ++i) {
+                const QChar c = text[i];
+                if (c.isDigit() || c == QLatin1Char(',')) {
+                    number += c;
+                    continue;
+                }
+                const double value = parseTableNumber(number).value_or(0);
+                number.clear();
+                if (c == QChar(0x00B0))
+                    total += value * 3600;
+                else if (text.mid(i, 2) == QStringLiteral("''"))
+                    total += value, ++i;
+                else if (c == QLatin1Char('\''))
+                    total += value * 60;
+            }
+            return total;
+        };
+        for (int d = 1; d <= 17; ++d) {
+            double previous = 1e9;
+            for (const QString& interval : intervals) {
+                const auto cell = computeAngleTolerance({ interval, QString::number(d) }).tolerance;
+                QVERIFY(cell && !cell->isEmpty());
+                if (*cell == QStringLiteral("-"))
+                    continue;
+                QVERIFY2(seconds(*cell) <= previous, qPrintable(interval + QLatin1Char(' ') + *cell));
+                previous = seconds(*cell);
+            }
+        }
+    }
+
+    void angleToleranceCells_data()
+    {
+        QTest::addColumn<QString>("interval");
+        QTest::addColumn<QString>("degree");
+        QTest::addColumn<QString>("tolerance"); // "none": no cell
+        QTest::newRow("opening") << "до 10" << "8" << "4'";
+        QTest::newRow("fraction of a second") << "свыше 100 до 160" << "1" << "2,5''";
+        QTest::newRow("last cell") << "свыше 1600 до 2500" << "17" << "20'";
+        QTest::newRow("no tolerance given") << "свыше 630 до 1000" << "3" << "-";
+        QTest::newRow("first given") << "свыше 630 до 1000" << "4" << "4''";
+        QTest::newRow("degree 15") << "свыше 10 до 16" << "15" << "1°20'";
+        QTest::newRow("degree 16 smaller") << "свыше 10 до 16" << "16" << "1°";
+        QTest::newRow("interval cut") << "свыше 10 до 1" << "8" << "none";
+        QTest::newRow("empty degree") << "до 10" << "" << "none";
+        QTest::newRow("degree 18") << "до 10" << "18" << "none";
+        QTest::newRow("degree 0") << "до 10" << "0" << "none";
+        QTest::newRow("long list beyond the grid") << "свыше 2500 до 4000" << "8" << "none";
+    }
+
+    void angleToleranceCells()
+    {
+        QFETCH(QString, interval);
+        QFETCH(QString, degree);
+        QFETCH(QString, tolerance);
+        const auto cell = computeAngleTolerance({ interval, degree }).tolerance;
+        if (tolerance == QStringLiteral("none"))
+            QVERIFY(!cell);
+        else
+            QCOMPARE(cell.value_or(QString()), tolerance);
+    }
+
+    void symbols()
+    {
+        QCOMPARE(toleranceSymbol(2).group, QStringLiteral("Допуск формы"));
+        QCOMPARE(toleranceSymbol(2).name, QStringLiteral(" Допуск плоскостности"));
+        QCOMPARE(toleranceSymbol(12).group, QStringLiteral("Суммарный допуск формы и расположения"));
+        QCOMPARE(toleranceSymbol(12).name.split(QStringLiteral("\n\r")).size(), 3);
+        QCOMPARE(toleranceSymbol(5).group, QStringLiteral("Допуск расположения"));
+        for (int n = 1; n <= kToleranceSymbols; ++n)
+            QVERIFY(!toleranceSymbol(n).group.isEmpty() && !toleranceSymbol(n).name.isEmpty());
+        QVERIFY(toleranceSymbol(16).name.isEmpty());
+    }
+};
+
+LARBEN_TEST_MAIN(ToleranceTablesTest)
+#include "test_tolerance_tables.moc"
