@@ -5,6 +5,7 @@
 #include "fasteners/windows_ui.h"
 #include "linecalc/windows_ui.h"
 #include "rolled/windows_ui.h"
+#include "tolerances/windows_ui.h"
 
 namespace {
 
@@ -50,8 +51,6 @@ const char16_t* const kPlanned[] = {
     u"Форма11",
     u"Форма27",
     u"Sheroch",
-    u"Форма61",
-    u"Форма62",
     u"Форма63",
     u"Форма64",
 };
@@ -64,6 +63,7 @@ void registerProgramWindows()
     registerLinecalcWindows();
     registerRolledWindows();
     registerFastenersWindows();
+    registerTolerancesWindows();
     for (const char16_t* className : kPlanned)
         registerWindow(QString::fromUtf16(className), nullptr);
 }

@@ -1,0 +1,95 @@
+#include "tests/support/test_support.h"
+
+#include <QGroupBox>
+#include <QLabel>
+
+using testing_support::open;
+
+namespace {
+
+QString group(QWidget* w) { return child<QLabel>(w, QStringLiteral("Метка2"))->text(); }
+QString name(QWidget* w) { return child<QLabel>(w, QStringLiteral("Метка3"))->text(); }
+
+// Moves the pointer onto the middle of a control, as the user does.
+void pointAt(QWidget* w, const QString& control)
+{
+    QWidget* target = child<QWidget>(w, control);
+    QTest::mouseMove(target, target->rect().center());
+    QCoreApplication::processEvents();
+}
+
+const QString kPrompt = QStringLiteral("Подведите курсор мышки к нужному знаку");
+
+} // namespace
+
+class ToleranceSymbolsWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { testing_support::closeAllWindows(); }
+
+    void opensWithThePrompt()
+    {
+        QWidget* w = open(QStringLiteral("Форма61"));
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Допуски (знаки)"));
+        QCOMPARE(group(w), QString());
+        QCOMPARE(name(w), kPrompt);
+        for (int n = 1; n <= 15; ++n)
+            QVERIFY(!child<QLabel>(w, QStringLiteral("Изображение%1").arg(n))->pixmap().isNull());
+    }
+
+    void pointingShowsGroupAndName_data()
+    {
+        QTest::addColumn<int>("symbol");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("flatness") << 2 << "Допуск формы" << " Допуск плоскостности";
+        QTest::newRow("straightness, two lines") << 1 << "Допуск формы"
+                                                 << "1. Допуск прямолинейности\n2. Допуск профиля продольного сечения";
+        QTest::newRow("position") << 10 << "Допуск расположения" << " Позиционный допуск";
+        QTest::newRow("runout, three lines")
+            << 12 << "Суммарный допуск формы и расположения"
+            << "1. Допуск радиального биения\n2. Допуск торцевого биения\n3. Допуск биения в заданном направлении";
+        QTest::newRow("surface") << 15 << "Суммарный допуск формы и расположения" << "Допуск формы заданной поверхности";
+    }
+
+    void pointingShowsGroupAndName()
+    {
+        QFETCH(int, symbol);
+        QFETCH(QString, group);
+        QFETCH(QString, name);
+        QWidget* w = open(QStringLiteral("Форма61"));
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        pointAt(w, QStringLiteral("Изображение%1").arg(symbol));
+        QCOMPARE(::group(w), group);
+        QCOMPARE(::name(w), name);
+    }
+
+    void pointingElsewhere()
+    {
+        QWidget* w = open(QStringLiteral("Форма61"));
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        pointAt(w, QStringLiteral("Изображение5"));
+        pointAt(w, QStringLiteral("Изображение6"));
+        QCOMPARE(name(w), QStringLiteral(" Допуск перпендикулярности"));
+        // The heading and the two text labels change nothing.
+        for (const char* label : { "Метка1", "Метка2", "Метка3" }) {
+            pointAt(w, QString::fromUtf8(label));
+            QCOMPARE(name(w), QStringLiteral(" Допуск перпендикулярности"));
+        }
+        // The window's own background restores the prompt at once.
+        QTest::mouseMove(w, QPoint(3, w->height() - 3));
+        QCoreApplication::processEvents();
+        QCOMPARE(group(w), QString());
+        QCOMPARE(name(w), kPrompt);
+        // So does a frame between the symbols.
+        pointAt(w, QStringLiteral("Изображение6"));
+        auto* frame = child<QGroupBox>(w, QStringLiteral("Рамка1"));
+        QTest::mouseMove(frame, QPoint(5, frame->height() - 5));
+        QCoreApplication::processEvents();
+        QCOMPARE(name(w), kPrompt);
+    }
+};
+
+LARBEN_TEST_MAIN(ToleranceSymbolsWindowTest)
+#include "test_tolerance_symbols_window.moc"

@@ -1,0 +1,11 @@
+#include "tolerances/windows_ui.h"
+
+#include "common/window_registry_ui.h"
+#include "tolerances/angle_tolerances_window.h"
+#include "tolerances/tolerance_symbols_window.h"
+
+void registerTolerancesWindows()
+{
+    registerWindow<Форма61>(QStringLiteral("Форма61"));
+    registerWindow<Форма62>(QStringLiteral("Форма62"));
+}
