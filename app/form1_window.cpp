@@ -371,6 +371,13 @@ void Форма1::receiveX(const QString& text)
     fillSilently(x, [&] { x->setText(text); });
 }
 
+void Форма1::receiveAngle(const AngleForX& angle)
+{
+    receiveX(angle.valueFor(control<QPushButton>(this, QStringLiteral("градусы"))->isChecked()));
+    m_ui->ГМС->setText(angle.text);
+    m_ui->ГМС->show();
+}
+
 void Форма1::Округление()
 {
     run([](Calculator& c) {

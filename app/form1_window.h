@@ -2,6 +2,7 @@
 // The main window: a two-register calculator whose menu opens every
 // calculation window and which receives their results in register X.
 #include "app/calculator.h"
+#include "common/send_to_x_ui.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -23,6 +24,9 @@ public:
 
     // Writes a result of another window into register X unchanged.
     void receiveX(const QString& text);
+    // Writes an angle of another window into register X in the unit of the
+    // angle switch, and shows its text beside register X.
+    void receiveAngle(const AngleForX& angle);
 
     // Public procedures other keys and windows call.
     void Округление();

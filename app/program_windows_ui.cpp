@@ -48,7 +48,6 @@ const char16_t* const kPlanned[] = {
     u"Форма39",
     u"Форма45",
     // Taper, roughness and tolerances
-    u"Форма11",
     u"Форма27",
     u"Sheroch",
     u"Форма63",

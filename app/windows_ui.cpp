@@ -15,6 +15,10 @@ void registerAppWindows()
         if (auto* form = dynamic_cast<Форма1*>(openWindow(QStringLiteral("Форма1"))))
             form->receiveX(text);
     });
+    setAngleToXReceiver([](const AngleForX& angle) {
+        if (auto* form = dynamic_cast<Форма1*>(openWindow(QStringLiteral("Форма1"))))
+            form->receiveAngle(angle);
+    });
 }
 
 QString productTitle()

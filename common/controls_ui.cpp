@@ -186,6 +186,12 @@ void sendToXOnDoubleClick(QLineEdit* field, QWidget* window)
     onDoubleClick(field, [field, owner] { sendResultToX(owner, field->text()); });
 }
 
+void sendAngleToXOnDoubleClick(QLineEdit* field, std::function<AngleForX()> angle)
+{
+    field->setProperty("sendsAngle", true);
+    onDoubleClick(field, [angle = std::move(angle)] { SendAngleToX(angle()); });
+}
+
 void setTextColour(QWidget* widget, QRgb colour)
 {
     QPalette palette = widget->palette();

@@ -12,6 +12,8 @@
 #include <QWidget>
 #include <functional>
 
+struct AngleForX;
+
 // A new control of type T named `name`, child of parent.
 template <class T>
 T* makeControl(QWidget* parent, const QString& name)
@@ -36,6 +38,10 @@ void onDoubleClick(QWidget* widget, std::function<void()> action);
 // A double click on a result field sends its text to register X (an empty
 // field is refused with the usual message).
 void sendToXOnDoubleClick(QLineEdit* field, QWidget* window);
+// A double click on an angle box sends the angle the window gives (value and
+// text) to the main window (SendAngleToX); the box is marked with the
+// property "sendsAngle", so that checks over every window know it.
+void sendAngleToXOnDoubleClick(QLineEdit* field, std::function<AngleForX()> angle);
 
 // Colours through the palette (cheaper than style sheets and kept by the
 // style): text; the background of a text box or list (its field and its

@@ -4,6 +4,7 @@
 
 namespace {
 std::function<void(const QString&)> g_receiver;
+std::function<void(const AngleForX&)> g_angleReceiver;
 }
 
 void setRegisterXReceiver(std::function<void(const QString&)> receiver)
@@ -24,4 +25,15 @@ void sendResultToX(QWidget* parent, const QString& text)
         return;
     }
     SendToX(text);
+}
+
+void setAngleToXReceiver(std::function<void(const AngleForX&)> receiver)
+{
+    g_angleReceiver = std::move(receiver);
+}
+
+void SendAngleToX(const AngleForX& angle)
+{
+    if (g_angleReceiver)
+        g_angleReceiver(angle);
 }

@@ -15,3 +15,22 @@ void sendResultToX(QWidget* parent, const QString& text);
 
 // The main window installs the receiver at program start.
 void setRegisterXReceiver(std::function<void(const QString&)> receiver);
+
+// An angle for register X: its value as radian number text, as degree number
+// text, and as the text that shows it ("5° 43' 29"").
+struct AngleForX {
+    QString radians;
+    QString degrees;
+    QString text;
+
+    // What register X takes as the main calculator's angle switch stands.
+    const QString& valueFor(bool radiansOn) const { return radiansOn ? radians : degrees; }
+};
+
+// Shows the main window (creating it anew if it was closed), writes the
+// angle into register X in the unit its angle switch is on and shows the
+// angle's text beside register X. Nothing gets the focus.
+void SendAngleToX(const AngleForX& angle);
+
+// The main window installs the receiver at program start.
+void setAngleToXReceiver(std::function<void(const AngleForX&)> receiver);

@@ -413,6 +413,29 @@ private slots:
         QVERIFY(testing_support::takeMessages().isEmpty());
     }
 
+    // An angle of another window lands in register X in the unit the angle
+    // switch is on, its text beside X; the main window is opened anew when
+    // it was closed, and nothing takes the focus.
+    void angleFromAnotherWindow()
+    {
+        const AngleForX angle { QStringLiteral("0,785398163397448"), QStringLiteral("45,0000000000001"),
+                                QStringLiteral("45° 0' 0\"") };
+        Форма1* w = openMain();
+        w->close();
+        QVERIFY(!existingWindow(QStringLiteral("Форма1")));
+        SendAngleToX(angle);
+        w = static_cast<Форма1*>(existingWindow(QStringLiteral("Форма1")));
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(child<QLineEdit>(w, QStringLiteral("Поле1"))->text(), angle.degrees);
+        auto* shown = child<QLabel>(w, QStringLiteral("ГМС"));
+        QVERIFY(shown->isVisibleTo(w));
+        QCOMPARE(shown->text(), angle.text);
+
+        QTest::mouseClick(child<QPushButton>(w, QStringLiteral("градусы")), Qt::LeftButton);
+        SendAngleToX(angle);
+        QCOMPARE(child<QLineEdit>(w, QStringLiteral("Поле1"))->text(), angle.radians);
+    }
+
     void secondCopyIsRefused()
     {
         // The lock lies in this test program's own runtime folder, so a copy

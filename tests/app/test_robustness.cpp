@@ -8,6 +8,7 @@
 // sends a real result. An entry clicked with the mouse shows what the same
 // entry reached with the keys shows, and the wheel over a list that does not
 // have the keyboard focus changes nothing.
+#include "common/number_text.h"
 #include "common/window_registry_ui.h"
 #include "tests/support/test_support.h"
 
@@ -367,7 +368,12 @@ class RobustnessTest : public QObject {
             const QString text = e->text();
             guarded(name, QStringLiteral("double click"), [&] { QTest::mouseDClick(e, Qt::LeftButton); });
             QLineEdit* x = registerX();
-            if (x && x->text() != kSentinel && (x->text() != text || text.trimmed().isEmpty()))
+            // An angle box sends the number of its angle, not its text.
+            if (e->property("sendsAngle").toBool()) {
+                if (x && x->text() != kSentinel && !parseNumber(x->text()))
+                    fail(name, QStringLiteral("double click"),
+                         QStringLiteral("register X got \"%1\", no number, from an angle box").arg(x->text()));
+            } else if (x && x->text() != kSentinel && (x->text() != text || text.trimmed().isEmpty()))
                 fail(name, QStringLiteral("double click"),
                      QStringLiteral("register X got \"%1\" from a field showing \"%2\"").arg(x->text(), text));
             check(name, QStringLiteral("double click"), nullptr, true);

@@ -29,6 +29,9 @@ struct Contract {
     QStringList results;
     // False for a window whose design has no always-on-top pin.
     bool pin = true;
+    // The boxes whose double click sends an angle (value and text) to the
+    // main window; the window's own test checks them.
+    QStringList angles = {};
 };
 
 const QList<Contract>& contracts()
@@ -52,7 +55,8 @@ const QList<Contract>& contracts()
         { QStringLiteral("ФормаШпильки"), QStringLiteral("Комманда2"), { QStringLiteral("Текст7") } },
         { QStringLiteral("raschet_shp"), QStringLiteral("Комманда2"), {}, false },
         { QStringLiteral("Gayki"), QStringLiteral("Комманда1"), { QStringLiteral("Текст2") } },
-        { QStringLiteral("Форма61"), QString(), {}, false },
+        { QStringLiteral("Форма11"), QStringLiteral("Комманда1"), {}, false,
+            { QStringLiteral("Текст1"), QStringLiteral("Текст2") } },
         { QStringLiteral("Форма62"), QString(), {}, false },
     };
     return table;
@@ -61,9 +65,10 @@ const QList<Contract>& contracts()
 // Windows of the registry that are no calculation windows, with their own
 // tests: the main window, help, the about box (on top without a pin) and the
 // line calculator (its own on-top key; it hides behind its icon).
-// The designation scheme is a reference sheet with nothing to type.
+// The designation scheme and the tolerance symbols are reference sheets with
+// nothing to type or press.
 const QStringList kOtherWindows = { QStringLiteral("Форма1"), QStringLiteral("Форма26"), QStringLiteral("Autor"),
-    QStringLiteral("Форма46"), QStringLiteral("Cxema") };
+    QStringLiteral("Форма46"), QStringLiteral("Cxema"), QStringLiteral("Форма61") };
 
 const Contract& contractOf(const QString& window)
 {
@@ -296,7 +301,8 @@ private slots:
             QCOMPARE(testing_support::takeMessageTexts(), QStringList { QStringLiteral("выполните сначала расчет!") });
         }
         for (QLineEdit* other : w->findChildren<QLineEdit*>()) {
-            if (contractOf(window).results.contains(other->objectName()) || !other->isVisibleTo(w))
+            if (contractOf(window).results.contains(other->objectName())
+                || contractOf(window).angles.contains(other->objectName()) || !other->isVisibleTo(w))
                 continue;
             x->setText(QStringLiteral("7"));
             QTest::mouseDClick(other, Qt::LeftButton);
@@ -320,6 +326,15 @@ private slots:
                 edit->end(false);
                 testing_support::typeKeys(keyTarget(edit), QStringLiteral("1"));
                 break;
+            }
+        }
+        // A window with nothing to type still takes Backspace in a box.
+        for (QLineEdit* edit : first->findChildren<QLineEdit*>()) {
+            if (snapshot(first) != start)
+                break;
+            if (edit->isVisibleTo(first) && !edit->text().isEmpty()) {
+                edit->end(false);
+                testing_support::typeKeys(keyTarget(edit), QStringLiteral("\b"));
             }
         }
         testing_support::takeMessages();

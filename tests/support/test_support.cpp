@@ -5,6 +5,8 @@
 #include "common/window_registry_ui.h"
 
 #include <QAbstractItemView>
+#include <QCheckBox>
+#include <QLabel>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -33,6 +35,12 @@ QWidget* createMainWindowStandIn()
     window->setObjectName(kMainWindow);
     auto* x = new QLineEdit(window);
     x->setObjectName(kRegisterX);
+    // The angle switch (ticked: radians) and the angle text beside X.
+    auto* radians = new QCheckBox(window);
+    radians->setObjectName(QStringLiteral("градусы"));
+    auto* angle = new QLabel(window);
+    angle->setObjectName(QStringLiteral("ГМС"));
+    angle->hide();
     return window;
 }
 } // namespace
@@ -49,6 +57,13 @@ void setUp()
     setRegisterXReceiver([](const QString& text) {
         if (QWidget* main = openWindow(kMainWindow))
             child<QLineEdit>(main, kRegisterX)->setText(text);
+    });
+    setAngleToXReceiver([](const AngleForX& a) {
+        if (QWidget* main = openWindow(kMainWindow)) {
+            child<QLineEdit>(main, kRegisterX)->setText(a.valueFor(child<QAbstractButton>(main, QStringLiteral("градусы"))->isChecked()));
+            child<QLabel>(main, QStringLiteral("ГМС"))->setText(a.text);
+            child<QLabel>(main, QStringLiteral("ГМС"))->show();
+        }
     });
 }
 
