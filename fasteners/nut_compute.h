@@ -29,7 +29,7 @@ struct NutsInput {
 // The window shows no message for any of these.
 enum class NutsFailure {
     None,
-    NotComputed, // a group without its computation: every result empty
+    NotComputed, // a group number outside the eight: every result empty
     NoStandard, // a standard text that is none of the list's: every result empty
     NoSize, // a size text that is no key of the standard's table: every result empty
     NoExecution, // an execution text that is none of the list's, where the

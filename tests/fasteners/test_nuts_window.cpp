@@ -1,5 +1,5 @@
 // The nuts window as its user meets it: the opening state, the group
-// pictures and captions, the lists of hexagon nuts with their labels,
+// pictures and captions, the lists of every group with their labels,
 // designation and mass, a size without data, the count and the density, and
 // printing the sketch.
 #include "common/form_ui.h"
