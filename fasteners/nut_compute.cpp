@@ -4,22 +4,25 @@
 #include "common/number_text.h"
 #include "common/result_text.h"
 #include "fasteners/fastener_material.h"
+#include "fasteners/nut_collar_cap_wing.h"
 #include "fasteners/nut_hex.h"
+#include "fasteners/nut_round.h"
+#include "fasteners/nut_slotted.h"
 
 namespace {
 
 using NutGroupProcedure = void (*)(const NutsInput&, NutsOutcome&);
 
-// The procedure of each group; none where the group is not computed yet.
+// The procedure of each group.
 constexpr NutGroupProcedure kProcedures[kNutGroups] = {
     AA0, // hexagon nuts
-    nullptr, // slotted and castle nuts
-    nullptr, // collar nuts
-    nullptr, // cap nuts
-    nullptr, // round nuts with holes in the face
-    nullptr, // slotted round nuts
-    nullptr, // round nuts with a slot in the face
-    nullptr, // wing nuts
+    AA1, // slotted and castle nuts
+    AA2, // collar nuts
+    AA3, // cap nuts
+    AA4, // round nuts with holes in the face
+    AA5, // slotted round nuts
+    AA6, // round nuts with a slot in the face
+    AA7, // wing nuts
 };
 
 // Groups whose mass keeps three decimals; the others round by magnitude.
@@ -54,4 +57,20 @@ void writeNutMass(NutsOutcome& out, const NutsInput& input, double mass1000)
         = input.group <= kLastThreeDecimalGroup ? roundedThroughText(mass, 3) : significantText(mass);
     out.failure = text ? NutsFailure::None : NutsFailure::MassNotShown;
     out.mass = text.value_or(QString());
+}
+
+QString nutDiameterCaption(double value) { return u"ф"_qs + formatNumber(value); }
+
+QString nutThreadCaption(QChar letter, double d, double P, NutPitch pitch)
+{
+    QString text = letter + formatNumber(d);
+    if (pitch == NutPitch::Fine && P > 0)
+        text += u'x' + formatNumber(P);
+    return text;
+}
+
+void showNutLabels(NutsOutcome& out, std::initializer_list<int> labels)
+{
+    for (int i : labels)
+        out.shown[std::size_t(i)] = true;
 }

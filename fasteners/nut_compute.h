@@ -10,9 +10,11 @@
 // the run before, so a failed run leaves empty what it did not compute.
 #include "fasteners/nut_groups.h"
 
+#include <QChar>
 #include <QString>
 #include <QStringView>
 #include <array>
+#include <initializer_list>
 
 struct NutsInput {
     int group = 0; // GroupNo
@@ -27,9 +29,11 @@ struct NutsInput {
 // The window shows no message for any of these.
 enum class NutsFailure {
     None,
-    NotComputed, // a group without its computation: every result empty
+    NotComputed, // a group number outside the eight: every result empty
     NoStandard, // a standard text that is none of the list's: every result empty
     NoSize, // a size text that is no key of the standard's table: every result empty
+    NoExecution, // an execution text that is none of the list's, where the
+                 // execution chooses the table: every result empty
     NoData, // a size whose row we do not hold: the size's own labels, the
             // designation and the notice, no mass
     BadCount, // a count that is empty, negative or no number: no mass
@@ -59,3 +63,11 @@ NutsOutcome computeNuts(const NutsInput& input);
 // text and rounded to three decimals in groups 0 to 2 and by its magnitude
 // (RoundSignificant) in groups 3 to 7. Writes the mass and the failure.
 void writeNutMass(NutsOutcome& out, const NutsInput& input, double mass1000);
+
+// Captions the group procedures share: a diameter "ф8,75"; the thread, the
+// letter and the diameter, with "x" and the fine pitch P when the pitch is
+// fine and the size has one (P above 0): "M8", "М10x1,25".
+QString nutDiameterCaption(double value);
+QString nutThreadCaption(QChar letter, double d, double P, NutPitch pitch);
+// Makes the given dimension labels visible.
+void showNutLabels(NutsOutcome& out, std::initializer_list<int> labels);

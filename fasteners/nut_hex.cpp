@@ -9,32 +9,17 @@
 namespace {
 
 // The captions write the Cyrillic ф before a diameter and the Latin M, x,
-// min and max.
-QString diameter(double value) { return u"ф"_qs + formatNumber(value); }
-
-// The thread as label 3 and the designation show it: "M8", or "M8x1" with a
-// fine pitch.
-QString threadText(double d, double Pf, NutPitch pitch)
-{
-    QString text = u"M"_qs + formatNumber(d);
-    if (pitch == NutPitch::Fine)
-        text += u'x' + formatNumber(Pf);
-    return text;
-}
+// min and max; the thread as label 3 and the designation show it: "M8", or
+// "M8x1" with a fine pitch.
+QString threadText(double d, double Pf, NutPitch pitch) { return nutThreadCaption(u'M', d, Pf, pitch); }
 
 // Captions of the labels that the size alone gives: the countersink, the
 // thread and the width across flats.
 void captionSize(NutsOutcome& out, double daMin, double daMax, const QString& thread, double S)
 {
-    out.labels[1] = diameter(daMin) + u"-"_qs + diameter(daMax);
+    out.labels[1] = nutDiameterCaption(daMin) + u"-"_qs + nutDiameterCaption(daMax);
     out.labels[3] = thread;
     out.labels[5] = formatNumber(S);
-}
-
-void show(NutsOutcome& out, std::initializer_list<int> labels)
-{
-    for (int i : labels)
-        out.shown[i] = true;
 }
 
 } // namespace
@@ -65,7 +50,7 @@ void AA0(const NutsInput& input, NutsOutcome& out)
     if (!f) {
         const QString thread = threadText(size->d, size->Pf, pitch);
         captionSize(out, size->daMin, size->daMax, thread, size->S);
-        show(out, { 1, 3, 5 });
+        showNutLabels(out, { 1, 3, 5 });
         designate(thread);
         out.noData = true;
         out.failure = NutsFailure::NoData;
@@ -74,25 +59,25 @@ void AA0(const NutsInput& input, NutsOutcome& out)
 
     const QString thread = threadText(size->d, f->Pf, pitch);
     captionSize(out, f->daMin, f->daMax, thread, f->S);
-    out.labels[0] = diameter(f->dw) + u"min"_qs;
+    out.labels[0] = nutDiameterCaption(f->dw) + u"min"_qs;
     out.labels[2] = formatNumber(f->m);
-    out.labels[4] = diameter(f->e) + u" min"_qs;
-    out.labels[6] = diameter(f->dw);
+    out.labels[4] = nutDiameterCaption(f->e) + u" min"_qs;
+    out.labels[6] = nutDiameterCaption(f->dw);
     if (f->cMin && f->cMax)
         out.labels[7] = formatNumber(*f->cMin) + u" - "_qs + formatNumber(*f->cMax);
-    show(out, { 0, 1, 2, 3, 4, 5 });
+    showNutLabels(out, { 0, 1, 2, 3, 4, 5 });
 
     if (text == u"5915-70" && execution == 2) {
-        out.labels[8] = diameter(f->dw);
-        show(out, { 7, 8 });
+        out.labels[8] = nutDiameterCaption(f->dw);
+        showNutLabels(out, { 7, 8 });
     } else if ((text == u"15523-70" || text == u"15524-70") && execution == 1) {
-        show(out, { 6 });
+        showNutLabels(out, { 6 });
     } else if (text == u"15526-70" && execution == 2) {
         // The bearing face 0.8 S to one decimal; label 0 turns into the
         // height rounded half up, divided by ten, as a maximum.
-        out.labels[8] = diameter(std::floor(f->S * 8 + 0.5) / 10);
+        out.labels[8] = nutDiameterCaption(std::floor(f->S * 8 + 0.5) / 10);
         out.labels[0] = formatNumber(std::floor(f->m + 0.5) / 10) + u" max"_qs;
-        show(out, { 8 });
+        showNutLabels(out, { 8 });
     }
     designate(thread);
 

@@ -145,9 +145,9 @@ private slots:
         QTest::newRow("a size of another standard") << in << kNone << ""
                                                     << "" << F::NoSize;
         in = hex(u"5915-70"_qs, u"8"_qs);
-        in.group = 3;
-        QTest::newRow("a group not computed yet") << in << kNone << ""
-                                                  << "" << F::NotComputed;
+        in.group = kNutGroups;
+        QTest::newRow("a group outside the eight") << in << kNone << ""
+                                                   << "" << F::NotComputed;
     }
     void compute()
     {
