@@ -11,7 +11,6 @@ namespace {
 // Class names of the windows still to be built, as the menu knows them.
 const char16_t* const kPlanned[] = {
     // Fasteners
-    u"Winty",
     u"Gayki",
     u"Shaiby",
     u"Gwozdi",
