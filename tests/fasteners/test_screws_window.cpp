@@ -15,7 +15,9 @@
 #include <QTextEdit>
 
 using testing_support::open;
+using testing_support::entries;
 using testing_support::pickEntry;
+using testing_support::retype;
 using testing_support::typeKeys;
 
 namespace {
@@ -28,24 +30,7 @@ QString drawing(QWidget* w) { return child<QLabel>(w, QStringLiteral("Рисун
 void click(QWidget* target) { QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center()); }
 void clickThumbnail(QWidget* w, int type) { click(child<QLabel>(w, QStringLiteral("И1(%1)").arg(type))); }
 
-// "i=caption" of every dimension label shown.
-QStringList shownMarks(QWidget* w)
-{
-    QStringList shown;
-    for (int i = 0; i < kScrewLabels; ++i) {
-        if (mark(w, i)->isVisibleTo(w))
-            shown << QStringLiteral("%1=%2").arg(i).arg(mark(w, i)->text());
-    }
-    return shown;
-}
-
-QStringList items(QComboBox* combo)
-{
-    QStringList all;
-    for (int i = 0; i < combo->count(); ++i)
-        all << combo->itemText(i);
-    return all;
-}
+QStringList shownMarks(QWidget* w) { return testing_support::shownLabels(w, QStringLiteral("Метка0"), kScrewLabels); }
 
 // Which of the execution, pitch and thread-length lists show, as "101",
 // each with its caption.
@@ -59,15 +44,6 @@ QString optionLists(QWidget* w)
         shown += visible ? u'1' : u'0';
     }
     return shown;
-}
-
-// Empties a text box or a list's text with Backspace and types the text.
-void retype(QWidget* field, const QString& text)
-{
-    QTest::keyClick(field, Qt::Key_End);
-    for (int i = 0; i < 12; ++i)
-        QTest::keyClick(field, Qt::Key_Backspace);
-    typeKeys(field, text);
 }
 
 } // namespace
@@ -90,9 +66,9 @@ private slots:
         QCOMPARE(list(w, 6)->count(), kScrewTypes);
         QCOMPARE(list(w, 6)->currentText(), QStringLiteral(" 1476-93"));
         QCOMPARE(list(w, 4)->currentText(), QStringLiteral("1"));
-        QCOMPARE(items(list(w, 1)), QStringList({ "2", "2,5", "3", "3,5", "4" }));
+        QCOMPARE(entries(list(w, 1)), QStringList({ "2", "2,5", "3", "3,5", "4" }));
         QCOMPARE(list(w, 1)->currentText(), QStringLiteral("2"));
-        QCOMPARE(items(list(w, 5)), QStringList({ "сталь", "латунь", "алюминий", "бронза" }));
+        QCOMPARE(entries(list(w, 5)), QStringList({ "сталь", "латунь", "алюминий", "бронза" }));
         QCOMPARE(box(w, 1)->text(), QStringLiteral("1000"));
         QCOMPARE(box(w, 3)->text(), QStringLiteral("Винт M1х2 ГОСТ 1476-93"));
         QCOMPARE(box(w, 2)->text(), QStringLiteral("0,006936"));
