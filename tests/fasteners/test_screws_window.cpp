@@ -12,7 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 
 using testing_support::open;
 using testing_support::entries;
@@ -76,7 +76,7 @@ private slots:
         QCOMPARE(optionLists(w), QStringLiteral("000"));
         QCOMPARE(child<QWidget>(w, QStringLiteral("Пр1"))->pos(), QPoint(tw(120), tw(120)));
         QCOMPARE(drawing(w), QStringLiteral("И0(0)"));
-        QCOMPARE(child<QTextEdit>(w, QStringLiteral("Текст4"))->toPlainText(), screwStandard(0)->description);
+        QCOMPARE(child<QPlainTextEdit>(w, QStringLiteral("Текст4"))->toPlainText(), screwStandard(0)->description);
         // The labels of types 0 and 1 stand at their dimension lines.
         const QPoint places[] = { { 700, 290 }, { 2760, 290 }, { -120, 2770 }, { 2160, 2770 }, { 1680, 3210 } };
         for (int i = 0; i < 5; ++i)
@@ -114,7 +114,7 @@ private slots:
         QCOMPARE(list(w, 4)->itemText(0), first);
         QCOMPARE(list(w, 4)->itemText(list(w, 4)->count() - 1), last);
         QCOMPARE(list(w, 4)->currentText(), first);
-        QCOMPARE(child<QTextEdit>(w, QStringLiteral("Текст4"))->toPlainText(), screwStandard(type)->description);
+        QCOMPARE(child<QPlainTextEdit>(w, QStringLiteral("Текст4"))->toPlainText(), screwStandard(type)->description);
         QVERIFY(child<QLabel>(w, QStringLiteral("И1(%1)").arg(type))->toolTip().startsWith(u"ВИНТЫ"));
         QCOMPARE(drawing(w), QStringLiteral("И0(%1)").arg(type));
         // The list chooses alike.
