@@ -16,7 +16,9 @@
 #include <QTemporaryDir>
 
 using testing_support::open;
+using testing_support::entries;
 using testing_support::pickEntry;
+using testing_support::retype;
 using testing_support::typeKeys;
 
 namespace {
@@ -32,24 +34,7 @@ void clickGroup(QWidget* w, int group, bool caption = false)
     click(child<QLabel>(w, (caption ? QStringLiteral("Метка1(%1)") : QStringLiteral("И1(%1)")).arg(group)));
 }
 
-// "i=caption" of every dimension label shown.
-QStringList shownMarks(QWidget* w)
-{
-    QStringList shown;
-    for (int i = 0; i < kNutLabels; ++i) {
-        if (mark(w, i)->isVisibleTo(w))
-            shown << QStringLiteral("%1=%2").arg(i).arg(mark(w, i)->text());
-    }
-    return shown;
-}
-
-QStringList items(QComboBox* combo)
-{
-    QStringList all;
-    for (int i = 0; i < combo->count(); ++i)
-        all << combo->itemText(i);
-    return all;
-}
+QStringList shownMarks(QWidget* w) { return testing_support::shownLabels(w, QStringLiteral("Метка0"), kNutLabels); }
 
 bool showsSketch(QWidget* w, int sketch)
 {
@@ -66,7 +51,7 @@ QStringList choiceState(QWidget* w)
     for (int n = 1; n <= 4; ++n) {
         state << QString::number(list(w, n)->isVisibleTo(w));
         if (list(w, n)->isVisibleTo(w) || n == 4)
-            state << items(list(w, n)).join(u'|') << list(w, n)->currentText();
+            state << entries(list(w, n)).join(u'|') << list(w, n)->currentText();
     }
     for (const char* name : { "Метка2", "Метка4", "Метка5" })
         state << QString::number(child<QLabel>(w, QString::fromUtf8(name))->isVisibleTo(w));
@@ -76,15 +61,6 @@ QStringList choiceState(QWidget* w)
         state << QString::number(child<QLabel>(w, QStringLiteral("И1(%1)").arg(g))->frameShadow())
               << child<QLabel>(w, QStringLiteral("Метка1(%1)").arg(g))->palette().color(QPalette::WindowText).name();
     return state;
-}
-
-// Empties a text box or a list's text with Backspace and types the text.
-void retype(QWidget* field, const QString& text)
-{
-    QTest::keyClick(field, Qt::Key_End);
-    for (int i = 0; i < 12; ++i)
-        QTest::keyClick(field, Qt::Key_Backspace);
-    typeKeys(field, text);
 }
 
 } // namespace
@@ -105,7 +81,7 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("Гайки"));
         QVERIFY(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QCOMPARE(list(w, 1)->currentText(), QStringLiteral("5915-70"));
-        QCOMPARE(items(list(w, 2)), QStringList({ "1", "2", "3" }));
+        QCOMPARE(entries(list(w, 2)), QStringList({ "1", "2", "3" }));
         QCOMPARE(list(w, 2)->currentText(), QStringLiteral("1"));
         QCOMPARE(list(w, 3)->currentText(), QStringLiteral("крупный"));
         QCOMPARE(list(w, 4)->count(), 22);

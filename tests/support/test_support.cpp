@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -127,6 +128,33 @@ void typeKeys(QWidget* widget, const QString& text)
         QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
         QApplication::sendEvent(widget, &release);
     }
+}
+
+void retype(QWidget* field, const QString& text)
+{
+    QTest::keyClick(field, Qt::Key_End);
+    for (int i = 0; i < 12; ++i)
+        QTest::keyClick(field, Qt::Key_Backspace);
+    typeKeys(field, text);
+}
+
+QStringList entries(const QComboBox* box)
+{
+    QStringList all;
+    for (int i = 0; i < box->count(); ++i)
+        all << box->itemText(i);
+    return all;
+}
+
+QStringList shownLabels(const QWidget* window, const QString& array, int count)
+{
+    QStringList shown;
+    for (int i = 0; i < count; ++i) {
+        const auto* label = qobject_cast<const QLabel*>(requireChild(window, QStringLiteral("%1(%2)").arg(array).arg(i)));
+        if (label && label->isVisibleTo(window))
+            shown << QStringLiteral("%1=%2").arg(i).arg(label->text());
+    }
+    return shown;
 }
 
 void pasteText(QLineEdit* field, const QString& text)

@@ -77,6 +77,17 @@ void pickEntry(QComboBox* box, const QString& text);
 // by whole notches, away from the user for positive ones.
 void turnWheel(QWidget* widget, int notches);
 
+// Empties a text box or a list's text with End and Backspace, then types the
+// text key by key.
+void retype(QWidget* field, const QString& text);
+
+// The entries of a drop-down list in their order.
+QStringList entries(const QComboBox* box);
+
+// "i=caption" of each label of a control array ("Метка0", indices from 0
+// below count) that the window shows.
+QStringList shownLabels(const QWidget* window, const QString& array, int count);
+
 } // namespace testing_support
 
 template <class T>

@@ -1,0 +1,58 @@
+#pragma once
+// Screws of 21 standards: a standard chosen by its thumbnail or from the
+// list, its thread diameter, for the semi-round and semi-countersunk heads
+// also the execution, pitch and thread length, a length from the standard
+// lengths of the size, a material or a typed density and a count. The
+// drawing of the screw carries its dimensions; the designation and the mass
+// of the count stand above and below it. The controls are the form
+// screws_window.ui; the lists and label places follow
+// fasteners/screws_standards.h, the results fasteners/screws.h.
+#include <QHash>
+#include <QPixmap>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+struct ScrewOptions;
+
+namespace Ui {
+class Winty;
+}
+
+class Winty : public QWidget {
+public:
+    Winty();
+    ~Winty() override;
+
+    // Shows the chosen standard: frame, description, drawing, label places,
+    // then its diameters, the first of which is chosen.
+    void Vid();
+    // Reads the controls and writes every result the computation gives.
+    void AA();
+    // Places and shows the dimension labels of the standard.
+    void Mesto();
+    // Refills the length list from the bounds of the last computation.
+    void Dlina1();
+
+private:
+    void makeThumbnails();
+    void fillLists();
+    void connectControls();
+    void load();
+
+    void chooseStandard(int type);
+    void diameterChosen();
+    void executionChosen();
+    void showDrawing(const QString& drawing);
+    ScrewOptions options() const;
+
+    std::array<QLabel*, 10> marks() const; // Метка0(0..9)
+
+    std::unique_ptr<Ui::Winty> m_ui;
+    int m_type = 0; // ScrewType
+    QStringList m_lengths; // the lengths of the last computation's bounds
+    QHash<QString, QPixmap> m_drawings; // drawn once, by their names ("И3(18)")
+};
