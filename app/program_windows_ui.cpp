@@ -13,7 +13,6 @@ const char16_t* const kPlanned[] = {
     // Fasteners
     u"Winty",
     u"Gayki",
-    u"Shaiby",
     u"Gwozdi",
     u"zaklep",
     u"Zaklep_polu",
