@@ -4,14 +4,14 @@
 #include "common/controls_ui.h"
 #include "common/form_ui.h"
 #include "common/form_window_ui.h"
+#include "common/list_refill_ui.h"
 #include "common/lists_ui.h"
+#include "common/picture_row_ui.h"
 #include "common/sketch_print_ui.h"
 #include "common/topmost_ui.h"
 
 namespace {
 
-constexpr QRgb kChosenCaption = qRgb(245, 0, 0);
-constexpr QRgb kCaption = qRgb(0, 0, 0);
 constexpr QRgb kPrintBackground = qRgb(255, 255, 255);
 // The printed part of the window, outer size in twips: the designation and
 // the sketch with its labels.
@@ -20,23 +20,6 @@ constexpr int kPrintHeight = 4050;
 // The sketches are drawn at this size in the sketch box, twips.
 constexpr int kSketchWidth = 4125;
 constexpr int kSketchHeight = 3000;
-
-// Replaces a list's entries and selects one, without raising its handlers.
-void fillList(QComboBox* list, const QStringList& items, int current)
-{
-    QStringList shown;
-    for (int i = 0; i < list->count(); ++i)
-        shown << list->itemText(i);
-    fillSilently(list, [&] {
-        if (shown != items) {
-            list->clear();
-            list->addItems(items);
-        }
-        list->setCurrentIndex(current);
-        if (current < 0)
-            list->setEditText(QString());
-    });
-}
 
 } // namespace
 
@@ -76,7 +59,7 @@ void Shaiby::fillLists()
         list->setCompleter(nullptr);
     for (int standard = 0; standard < kWasherStandards; ++standard) {
         pictures()[std::size_t(standard)]->setPixmap(
-            picture(QStringLiteral(":/fasteners/washer%1.svg").arg(standard), QSize(tw(900), tw(750))));
+            picture(QStringLiteral(":/fasteners/washer%1.svg").arg(standard), QSize(tw(840), tw(690))));
         captions()[std::size_t(standard)]->setText(washerStandardCaption(standard));
     }
     // Only Backspace edits the lists of choices and the results; the count
@@ -134,28 +117,24 @@ void Shaiby::load()
 void Shaiby::showChoice(const WashersChoice& choice)
 {
     m_choice = choice;
-    for (int standard = 0; standard < kWasherStandards; ++standard) {
-        const bool chosen = standard == choice.standard;
-        QLabel* picture = pictures()[std::size_t(standard)];
-        picture->setFrameShape(chosen ? QFrame::Panel : QFrame::Box);
-        picture->setFrameShadow(chosen ? QFrame::Sunken : QFrame::Plain);
-        picture->setLineWidth(chosen ? 2 : 1);
-        setTextColour(captions()[std::size_t(standard)], chosen ? kChosenCaption : kCaption);
-    }
+    const auto pictureRow = pictures();
+    const auto captionRow = captions();
+    markChosenPicture({ pictureRow.begin(), pictureRow.end() }, { captionRow.begin(), captionRow.end() },
+                      choice.standard, QFrame::Sunken);
     m_ui->Метка2->setText(washerStandardDescription(choice.standard));
     m_ui->Метка5->setText(choice.sizeCaption);
     m_ui->Комбо0->resize(tw(choice.sizeWidth), m_ui->Комбо0->height());
-    fillList(m_ui->Комбо0, choice.sizes, choice.size);
-    fillList(m_ui->Комбо1, choice.executions, choice.execution);
+    showEntries(m_ui->Комбо0, choice.sizes, choice.size);
+    showEntries(m_ui->Комбо1, choice.executions, choice.execution);
     m_ui->Комбо1->setVisible(choice.executionShown);
     m_ui->Метка3->setVisible(choice.executionShown);
-    fillList(m_ui->Комбо2, choice.classes, choice.accuracy);
+    showEntries(m_ui->Комбо2, choice.classes, choice.accuracy);
     m_ui->Комбо2->setVisible(choice.classShown);
     m_ui->Метка4->setVisible(choice.classShown);
-    fillList(m_ui->Комбо4, choice.types, choice.type);
+    showEntries(m_ui->Комбо4, choice.types, choice.type);
     m_ui->Комбо4->setVisible(choice.typeShown);
     m_ui->Метка11->setVisible(choice.typeShown);
-    fillList(m_ui->Комбо3, choice.grades, choice.grade);
+    showEntries(m_ui->Комбо3, choice.grades, choice.grade);
     AA();
 }
 
