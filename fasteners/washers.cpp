@@ -102,6 +102,14 @@ QStringList springTypes()
         QStringLiteral("Особо тяжелые") };
 }
 
+QStringList keysOf(std::span<const WasherRow> rows)
+{
+    QStringList keys;
+    for (const WasherRow& row : rows)
+        keys << QString::fromUtf16(row.key);
+    return keys;
+}
+
 QStringList split(const char16_t* items) { return QString::fromUtf16(items).split(u' '); }
 
 // Refills the size list from its first entry, as a choice of that entry.
@@ -235,6 +243,15 @@ QStringList washerSizes(int standard, int execution, int accuracy, const QString
         }
         break;
     }
+    case 4:
+        sizes = keysOf(pinWasherRows());
+        break;
+    case 5:
+        sizes = keysOf(taperedWasherRows());
+        break;
+    case 6:
+        sizes = keysOf(quickReleaseWasherRows());
+        break;
     case 7:
         if (type == 1)
             sizes << QStringLiteral("4") << QStringLiteral("5");
@@ -400,6 +417,27 @@ WashersOutcome computeWashers(const WashersInput& input)
     case 1:
     case 2:
         computeReducedOrEnlargedWasher(out, input);
+        break;
+    case 3:
+        computeSpringWasher(out, input);
+        break;
+    case 4:
+        computePinWasher(out, input);
+        break;
+    case 5:
+        computeTaperedWasher(out, input);
+        break;
+    case 6:
+        computeQuickReleaseWasher(out, input);
+        break;
+    case 7:
+        computeMultiTabWasher(out, input);
+        break;
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+        computeTabOrNoseWasher(out, input);
         break;
     default:
         out.failure = WashersFailure::NotComputed;

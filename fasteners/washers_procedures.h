@@ -13,6 +13,17 @@
 void computePlainWasher(WashersOutcome& out, const WashersInput& input);
 // Reduced washers 10450-78 and enlarged washers 6958-78.
 void computeReducedOrEnlargedWasher(WashersOutcome& out, const WashersInput& input);
+// Spring washers 6402-70.
+void computeSpringWasher(WashersOutcome& out, const WashersInput& input);
+// Washers for pins 9649-78, tapered washers 10906-78 and quick-release
+// thrust washers 11648-75.
+void computePinWasher(WashersOutcome& out, const WashersInput& input);
+void computeTaperedWasher(WashersOutcome& out, const WashersInput& input);
+void computeQuickReleaseWasher(WashersOutcome& out, const WashersInput& input);
+// Multi-tab lock washers 11872-89; tab and nose lock washers 13463-77 to
+// 13466-77.
+void computeMultiTabWasher(WashersOutcome& out, const WashersInput& input);
+void computeTabOrNoseWasher(WashersOutcome& out, const WashersInput& input);
 
 // The row of the key; none for a text that is no key.
 const WasherRow* findWasherRow(std::span<const WasherRow> rows, const QString& key);

@@ -77,6 +77,20 @@ WashersInput ring(int standard, const QString& size, const QString& accuracy, co
     return in;
 }
 
+// The input after the choices, the size picked from its list, then the
+// choices made after it, the grade and the count.
+WashersInput pick(const QString& events, const QString& size, const QString& after = QString(),
+                  const QString& grade = QString(), const QString& count = u"1000"_qs)
+{
+    WashersChoice c = run(events);
+    c = chooseWasherSize(c, int(c.sizes.indexOf(size)));
+    for (const QString& event : after.split(u' ', Qt::SkipEmptyParts))
+        c = event.startsWith(u'e') ? chooseWasherExecution(c, event.mid(1).toInt()) : chooseWasherType(c, event.mid(1).toInt());
+    if (!grade.isEmpty())
+        c.grade = int(c.grades.indexOf(grade));
+    return inputOf(c, count);
+}
+
 // "i=caption" of every label shown.
 QStringList shownLabels(const WashersOutcome& out)
 {
@@ -92,6 +106,27 @@ QStringList shownLabels(const WashersOutcome& out)
 
 Q_DECLARE_METATYPE(WashersInput)
 Q_DECLARE_METATYPE(WashersFailure)
+
+namespace {
+
+// Compares the outcome of the row's input with the row.
+void compareOutcome()
+{
+    QFETCH(WashersInput, input);
+    QFETCH(int, sketch);
+    QFETCH(QStringList, labels);
+    QFETCH(QString, designation);
+    QFETCH(QString, mass);
+    const WashersOutcome out = computeWashers(input);
+    QCOMPARE(out.failure, WashersFailure::None);
+    QCOMPARE(out.sketch, sketch);
+    QCOMPARE(shownLabels(out), labels);
+    QCOMPARE(out.designation, designation);
+    QCOMPARE(out.mass, mass);
+}
+
+} // namespace
+
 
 class WashersTest : public QObject {
     Q_OBJECT
@@ -174,6 +209,9 @@ private slots:
         QTest::newRow("spring normal") << "s3" << 25 << "2" << "" << "A";
         QTest::newRow("spring heavy") << "s3 t2" << 19 << "2" << "3,5 7 33 39 45 48" << "A";
         QTest::newRow("spring extra heavy") << "s3 t3" << 11 << "10" << "42 8" << "A";
+        QTest::newRow("9649") << "s4" << 31 << "3" << "25" << "A";
+        QTest::newRow("10906") << "s5" << 11 << "6" << "30" << "C";
+        QTest::newRow("11648") << "s6" << 8 << "От 2 до 2,5" << "" << "A";
         QTest::newRow("11872 normal") << "s7" << 51 << "4" << "" << "A";
         QTest::newRow("11872 light") << "s7 t0" << 49 << "6" << "4 5" << "A";
         QTest::newRow("13463") << "s8" << 18 << "3" << "" << "A";
@@ -353,19 +391,162 @@ private slots:
             << leftAtTwo << 0 << QStringList { "0=ф18", "1=ф10,5", "2=1,6" } << "Шайба 10.01.08 ГОСТ 10450-78"
             << "2,109";
     }
-    void rings()
+    void rings() { compareOutcome(); }
+
+    // The other nine standards chosen as the user chooses them.
+    void otherStandards_data()
     {
-        QFETCH(WashersInput, input);
-        QFETCH(int, sketch);
-        QFETCH(QStringList, labels);
-        QFETCH(QString, designation);
-        QFETCH(QString, mass);
-        const WashersOutcome out = computeWashers(input);
-        QCOMPARE(out.failure, WashersFailure::None);
-        QCOMPARE(out.sketch, sketch);
-        QCOMPARE(shownLabels(out), labels);
-        QCOMPARE(out.designation, designation);
-        QCOMPARE(out.mass, mass);
+        QTest::addColumn<WashersInput>("input");
+        QTest::addColumn<int>("sketch");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QString>("designation");
+        QTest::addColumn<QString>("mass");
+        QTest::newRow("6402 10 normal") << pick(u"s3"_qs, u"10"_qs) << 2
+                                        << QStringList { "0=2,5", "1=2,5", "2=1,8 max", "3=5", "4=ф10,2" }
+                                        << "Шайба 10 65Г ГОСТ 6402-70" << "1,972";
+        QTest::newRow("6402 10 light") << pick(u"s3 t0"_qs, u"10"_qs) << 2
+                                       << QStringList { "0=2", "1=2,5", "2=1,4 max", "3=4", "4=ф10,2" }
+                                       << "Шайба 10Л 65Г ГОСТ 6402-70" << "1,578";
+        QTest::newRow("6402 4 normal execution 2")
+            << pick(u"s3"_qs, u"4"_qs, u"e1"_qs) << 3
+            << QStringList { "0=1", "1=1", "2=0,7 max", "3=2,3", "4=ф4,1", "5=0,15" } << "Шайба 2 4 65Г ГОСТ 6402-70"
+            << "0,1267";
+        QTest::newRow("6402 2 heavy") << pick(u"s3 t2"_qs, u"2"_qs) << 2
+                                      << QStringList { "0=0,6", "1=0,6", "2=0,4 max", "3=1,2", "4=ф2,1" }
+                                      << "Шайба 2Т 65Г ГОСТ 6402-70" << "0,02415";
+        QTest::newRow("6402 36 extra heavy 3Х13")
+            << pick(u"s3 t3"_qs, u"36"_qs, QString(), u"3Х13"_qs) << 2
+            << QStringList { "0=12", "1=12", "2=8,4 max", "3=24", "4=ф36,5" } << "Шайба 36ОТ 3Х13 ГОСТ 6402-70"
+            << "173,5";
+        QTest::newRow("6402 48 normal bronze")
+            << pick(u"s3"_qs, u"48"_qs, QString(), u"БрКМц3-1"_qs) << 2
+            << QStringList { "0=10", "1=10", "2=7 max", "3=20", "4=ф48,5" } << "Шайба 48 БрКМц3-1 ГОСТ 6402-70"
+            << "155,6";
+        // Execution "2" chosen at size 4 is hidden at size 3 and counts no
+        // more.
+        QTest::newRow("6402 execution 2 hidden at size 3")
+            << pick(u"s3 d4 e1"_qs, u"3"_qs) << 2 << QStringList { "0=0,8", "1=0,8", "2=0,6 max", "3=1,6", "4=ф3,1" }
+            << "Шайба 3 65Г ГОСТ 6402-70" << "0,06202";
+        QTest::newRow("9649 10") << pick(u"s4"_qs, u"10"_qs) << 0 << QStringList { "0=ф18", "1=ф10", "2=2,5" }
+                                 << "Шайба 10.01.08 ГОСТ 9649-78" << "3,453";
+        QTest::newRow("9649 (25)") << pick(u"s4"_qs, u"(25)"_qs) << 0 << QStringList { "0=ф36", "1=ф25", "2=4" }
+                                   << "Шайба 25.01.08 ГОСТ 9649-78" << "16,55";
+        QTest::newRow("9649 75") << pick(u"s4"_qs, u"75"_qs) << 0 << QStringList { "0=ф100", "1=ф75", "2=8" }
+                                 << "Шайба 75.01.08 ГОСТ 9649-78" << "215,8";
+        QTest::newRow("9649 80 smaller D") << pick(u"s4"_qs, u"80"_qs) << 0 << QStringList { "0=ф98", "1=ф80", "2=12" }
+                                           << "Шайба 80.01.08 ГОСТ 9649-78" << "237";
+        QTest::newRow("10906 12") << pick(u"s5"_qs, u"12"_qs) << 4
+                                  << QStringList { "0=ф13", "1=4", "2=30", "3=5,65*", "4=30", "5=7,3" }
+                                  << "Шайба 12.01.08 ГОСТ 10906-78" << "34,03";
+        QTest::newRow("10906 27 АД1") << pick(u"s5"_qs, u"27"_qs, QString(), u"АД1"_qs) << 4
+                                      << QStringList { "0=ф30", "1=4", "2=50", "3=6,75*", "4=50", "5=9,5" }
+                                      << "Шайба 27.37 ГОСТ 10906-78" << "32,8";
+        QTest::newRow("11648 first range")
+            << pick(u"s6"_qs, u"От 2 до 2,5"_qs) << 5
+            << QStringList { "0=R1,3", "1=1,3", "2=ф1,6", "3=1,8", "4=ф4", "5=R0,4", "6=0,4" } << "Шайба 1,6 ГОСТ 11648-75"
+            << "0,024";
+        QTest::newRow("11648 first range bronze")
+            << pick(u"s6"_qs, u"От 2 до 2,5"_qs, QString(), u"БрКМц3-1"_qs) << 5
+            << QStringList { "0=R1,3", "1=1,3", "2=ф1,6", "3=1,8", "4=ф4", "5=R0,4", "6=0,4" }
+            << "Шайба 1,6.БрКМц3-1 ГОСТ 11648-75" << "0,02592";
+        QTest::newRow("11648 last range")
+            << pick(u"s6"_qs, u"Св. 16 до 20"_qs) << 5
+            << QStringList { "0=R12", "1=13,5", "2=ф15", "3=16", "4=ф30", "5=R0,6", "6=1,6" } << "Шайба 15 ГОСТ 11648-75"
+            << "4,039";
+        const QStringList multiTab20 = { "0=1", "1=3,5-6", "2=ф20,5", "3=ф27", "4=4,8", "5=ф36", "6=17" };
+        QTest::newRow("11872 20 normal") << pick(u"s7"_qs, u"20"_qs) << 6 << multiTab20
+                                         << "Шайба Н.20.01.08 ГОСТ 11872-89" << "3,247";
+        QStringList light20 = multiTab20;
+        light20[3] = u"3=ф26"_qs;
+        QTest::newRow("11872 20 light") << pick(u"s7 t0"_qs, u"20"_qs) << 6 << light20
+                                        << "Шайба 20.01.08 ГОСТ 11872-89" << "2,951";
+        QTest::newRow("11872 20 normal Л63") << pick(u"s7"_qs, u"20"_qs, QString(), u"Л63"_qs) << 6 << multiTab20
+                                             << "Шайба Н.20.32.Л63 ГОСТ 11872-89" << "3,474";
+        QTest::newRow("11872 20 normal execution 2") << pick(u"s7"_qs, u"20"_qs, u"e1"_qs) << 7 << multiTab20
+                                                     << "Шайба 2Н.20.01.08 ГОСТ 11872-89" << "3,247";
+        QTest::newRow("11872 20 light execution 2") << pick(u"s7 t0"_qs, u"20"_qs, u"e1"_qs) << 7 << light20
+                                                    << "Шайба 2.20.01.08 ГОСТ 11872-89" << "2,951";
+        QTest::newRow("11872 (145) normal")
+            << pick(u"s7"_qs, u"(145)"_qs) << 6
+            << QStringList { "0=2", "1=6,5-13", "2=ф146", "3=ф165", "4=13,5", "5=ф192", "6=141" }
+            << "Шайба Н.145.01.08 ГОСТ 11872-89" << "89,44";
+        QTest::newRow("11872 20 one piece") << pick(u"s7"_qs, u"20"_qs, QString(), QString(), u"1"_qs) << 6
+                                            << multiTab20 << "Шайба Н.20.01.08 ГОСТ 11872-89" << "0,003247";
+        QTest::newRow("11872 150 7000 pieces")
+            << pick(u"s7"_qs, u"150"_qs, QString(), QString(), u"7000"_qs) << 6
+            << QStringList { "0=2,5", "1=7,5-14", "2=ф151", "3=ф175", "4=15,5", "5=ф202", "6=146" }
+            << "Шайба Н.150.01.08 ГОСТ 11872-89" << "1013";
+        QTest::newRow("11872 4 normal АМг5 10 pieces")
+            << pick(u"s7"_qs, u"4"_qs, QString(), u"АМг5"_qs, u"10"_qs) << 6
+            << QStringList { "0=0,8", "1=1,5-2,5", "2=ф4,2", "3=ф6,5", "4=1,5", "5=ф14", "6=2,7" }
+            << "Шайба Н.4.31 ГОСТ 11872-89" << "0,001192";
+        const QStringList tab5 = { "0=16", "1=ф8", "2=ф5,3", "3=5", "4=6", "5=7,5", "6=0,5" };
+        QTest::newRow("13463 5") << pick(u"s8"_qs, u"5"_qs) << 8 << tab5 << "Шайба 5.01.08 ГОСТ 13463-77" << "0,387";
+        QTest::newRow("13463 5 ten pieces") << pick(u"s8"_qs, u"5"_qs, QString(), QString(), u"10"_qs) << 8 << tab5
+                                            << "Шайба 5.01.08 ГОСТ 13463-77" << "0,00387";
+        QTest::newRow("13463 6 after the long row")
+            << pick(u"s8"_qs, u"6"_qs) << 8 << QStringList { "0=18", "1=ф10", "2=ф6,4", "3=6", "4=7,5", "5=9", "6=0,8" }
+            << "Шайба 6.01.08 ГОСТ 13463-77" << "0,875";
+        QTest::newRow("13463 (14)") << pick(u"s8"_qs, u"(14)"_qs) << 8
+                                    << QStringList { "0=28", "1=ф22", "2=ф15", "3=12", "4=12", "5=17", "6=1" }
+                                    << "Шайба 14.01.08 ГОСТ 13463-77" << "3,48";
+        QTest::newRow("13464 (22) execution 2")
+            << pick(u"s9"_qs, u"(22)"_qs, u"e1"_qs) << 9
+            << QStringList { "0=34", "1=ф30", "2=ф22", "3=18", "4=18", "5=24", "6=1,2" } << "Шайба 2.22.01.08 ГОСТ 13464-77"
+            << "7,061";
+        QTest::newRow("13465 48 АД1") << pick(u"s10"_qs, u"48"_qs, QString(), u"АД1"_qs) << 10
+                                      << QStringList { "0=ф75", "1=ф50", "2=50", "3=13", "4=40", "5=50", "6=40", "7=1,6" }
+                                      << "Шайба 48.37 ГОСТ 13465-77" << "13,89";
+        QTest::newRow("13466 6") << pick(u"s11"_qs, u"6"_qs) << 10
+                                 << QStringList { "0=ф10", "1=ф6", "2=11,5", "3=3,4", "4=7,5", "5=9", "6=7,5", "7=0,8" }
+                                 << "Шайба 6.01.08 ГОСТ 13466-77" << "0,548";
+        QTest::newRow("13466 24 execution 2")
+            << pick(u"s11"_qs, u"24"_qs, u"e1"_qs) << 11
+            << QStringList { "0=ф32", "1=ф24", "2=26", "3=7", "4=19", "5=25", "6=20", "7=1,2" }
+            << "Шайба 2.24.01.08 ГОСТ 13466-77" << "4,778";
+    }
+    void otherStandards() { compareOutcome(); }
+
+    // The mean thickness of the tapered washers, to 0,05.
+    void taperedMeanThickness_data()
+    {
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("mean");
+        QTest::newRow("H 5,8") << "6" << "4,9*";
+        QTest::newRow("H 6,2") << "10" << "5,1*";
+        QTest::newRow("H 7,3") << "16" << "5,65*";
+        QTest::newRow("H 8,4") << "22" << "6,2*";
+        QTest::newRow("H 9,5") << "24" << "6,75*";
+    }
+    void taperedMeanThickness()
+    {
+        QFETCH(QString, size);
+        QFETCH(QString, mean);
+        const WashersOutcome out = computeWashers(pick(u"s5"_qs, size));
+        QCOMPARE(out.labels[3], mean);
+        QCOMPARE(out.labels[1], u"4"_qs);
+    }
+
+    // Execution 2 of the multi-tab washers moves labels 2 to 6; the tab and
+    // nose washers keep their places.
+    void executionPlaces_data()
+    {
+        QTest::addColumn<QString>("standard");
+        QTest::addColumn<QString>("moved");
+        QTest::newRow("11872") << "s7" << "0011111";
+        QTest::newRow("13463") << "s8" << "0000000";
+        QTest::newRow("13465") << "s10" << "00000000";
+    }
+    void executionPlaces()
+    {
+        QFETCH(QString, standard);
+        QFETCH(QString, moved);
+        const WashersOutcome first = computeWashers(pick(standard, u"20"_qs));
+        const WashersOutcome second = computeWashers(pick(standard, u"20"_qs, u"e1"_qs));
+        QString differs;
+        for (int i = 0; i < int(moved.size()); ++i)
+            differs += first.places[std::size_t(i)] != second.places[std::size_t(i)] ? u'1' : u'0';
+        QCOMPARE(differs, moved);
     }
 
     void labelPlaces()
@@ -418,6 +599,24 @@ private slots:
         WashersInput noClass = ring(1, u"10"_qs, u"A"_qs);
         noClass.accuracyText.clear();
         QTest::newRow("class emptied") << noClass << WashersFailure::NoChoice << false << "" << "";
+        WashersInput noType = pick(u"s3"_qs, u"10"_qs);
+        noType.typeText = u"Нормальны"_qs;
+        QTest::newRow("spring type edited") << noType << WashersFailure::NoChoice << false << "" << "";
+        WashersInput lightFour = pick(u"s7 t0"_qs, u"6"_qs);
+        lightFour.size = u"4"_qs;
+        QTest::newRow("11872 light has no 4") << lightFour << WashersFailure::NoChoice << false << "" << "";
+        WashersInput openBracket = pick(u"s4"_qs, u"(25)"_qs);
+        openBracket.size = u"(25"_qs;
+        QTest::newRow("9649 size shortened") << openBracket << WashersFailure::NoChoice << false << "" << "";
+        QTest::newRow("11648 pasted count")
+            << pick(u"s6"_qs, u"Св. 4 до 6"_qs, QString(), QString(), u"x"_qs) << WashersFailure::BadCount << true
+            << "Шайба 3 ГОСТ 11648-75" << "";
+        QTest::newRow("13463 count 0") << pick(u"s8"_qs, u"5"_qs, QString(), QString(), u"0"_qs)
+                                       << WashersFailure::None << true << "Шайба 5.01.08 ГОСТ 13463-77" << "0";
+        WashersInput plainGrade = pick(u"s3"_qs, u"10"_qs);
+        plainGrade.grade = u"08"_qs;
+        QTest::newRow("6402 with a grade of plain washers") << plainGrade << WashersFailure::NoGrade << true << ""
+                                                             << "";
     }
     void failures()
     {
