@@ -233,6 +233,122 @@ private slots:
                  QColor(245, 0, 0));
     }
 
+    // Spring washers: the execution list above size 3 of the light and
+    // normal types; one left at "2" and hidden counts as "1".
+    void springWashers()
+    {
+        QWidget* w = open(QStringLiteral("Shaiby"));
+        clickStandard(w, 3);
+        QCOMPARE(items(list(w, 3)), QStringList({ "65Г", "70", "3Х13", "БрКМц3-1" }));
+        QCOMPARE(list(w, 0)->currentText(), QStringLiteral("2"));
+        QVERIFY(!list(w, 1)->isVisibleTo(w));
+        pickEntry(list(w, 0), QStringLiteral("10"));
+        QVERIFY(list(w, 1)->isVisibleTo(w));
+        QCOMPARE(list(w, 1)->currentText(), QStringLiteral("1"));
+        QCOMPARE(shownMarks(w), QStringList({ "0=2,5", "1=2,5", "2=1,8 max", "3=5", "4=ф10,2" }));
+        QCOMPARE(box(w, 3)->text(), QStringLiteral("Шайба 10 65Г ГОСТ 6402-70"));
+        QCOMPARE(box(w, 2)->text(), QStringLiteral("1,972"));
+        QVERIFY(showsSketch(w, 2));
+
+        pickEntry(list(w, 0), QStringLiteral("4"));
+        pickEntry(list(w, 1), QStringLiteral("2"));
+        QCOMPARE(shownMarks(w), QStringList({ "0=1", "1=1", "2=0,7 max", "3=2,3", "4=ф4,1", "5=0,15" }));
+        QCOMPARE(box(w, 3)->text(), QStringLiteral("Шайба 2 4 65Г ГОСТ 6402-70"));
+        QVERIFY(showsSketch(w, 3));
+        pickEntry(list(w, 0), QStringLiteral("3"));
+        QVERIFY(!list(w, 1)->isVisibleTo(w));
+        QCOMPARE(box(w, 3)->text(), QStringLiteral("Шайба 3 65Г ГОСТ 6402-70"));
+        QCOMPARE(shownMarks(w).size(), 5);
+        QVERIFY(showsSketch(w, 2));
+
+        // A type brings the size back to the first of its list.
+        pickEntry(list(w, 4), QStringLiteral("Особо тяжелые"));
+        QCOMPARE(list(w, 0)->count(), 11);
+        QCOMPARE(list(w, 0)->currentText(), QStringLiteral("10"));
+        QVERIFY(!list(w, 1)->isVisibleTo(w));
+        pickEntry(list(w, 4), QStringLiteral("Легкие"));
+        QCOMPARE(list(w, 0)->count(), 25);
+        pickEntry(list(w, 0), QStringLiteral("10"));
+        QCOMPARE(box(w, 2)->text(), QStringLiteral("1,578"));
+    }
+
+    void quickReleaseWashers()
+    {
+        QWidget* w = open(QStringLiteral("Shaiby"));
+        clickStandard(w, 6);
+        QCOMPARE(list(w, 0)->count(), 8);
+        QCOMPARE(box(w, 3)->text(), QStringLiteral("Шайба 1,6 ГОСТ 11648-75"));
+        QCOMPARE(box(w, 2)->text(), QStringLiteral("0,024"));
+        pickEntry(list(w, 3), QStringLiteral("БрКМц3-1"));
+        QCOMPARE(box(w, 3)->text(), QStringLiteral("Шайба 1,6.БрКМц3-1 ГОСТ 11648-75"));
+        QCOMPARE(box(w, 2)->text(), QStringLiteral("0,02592"));
+        QVERIFY(showsSketch(w, 5));
+    }
+
+    void multiTabWashers()
+    {
+        QWidget* w = open(QStringLiteral("Shaiby"));
+        clickStandard(w, 7);
+        QCOMPARE(label(w, "Метка5")->text(), QStringLiteral("Диаметр резьбы"));
+        QCOMPARE(items(list(w, 4)), QStringList({ "Легкие", "Нормальные" }));
+        QCOMPARE(list(w, 0)->count(), 51);
+        pickEntry(list(w, 0), QStringLiteral("(145)"));
+        QCOMPARE(shownMarks(w),
+                 QStringList({ "0=2", "1=6,5-13", "2=ф146", "3=ф165", "4=13,5", "5=ф192", "6=141" }));
+        QCOMPARE(box(w, 3)->text(), QStringLiteral("Шайба Н.145.01.08 ГОСТ 11872-89"));
+        pickEntry(list(w, 1), QStringLiteral("2"));
+        QVERIFY(showsSketch(w, 7));
+        QCOMPARE(box(w, 3)->text(), QStringLiteral("Шайба 2Н.145.01.08 ГОСТ 11872-89"));
+        pickEntry(list(w, 4), QStringLiteral("Легкие"));
+        QCOMPARE(list(w, 0)->count(), 49);
+        QCOMPARE(list(w, 1)->currentText(), QStringLiteral("1"));
+        pickEntry(list(w, 0), QStringLiteral("20"));
+        QCOMPARE(box(w, 3)->text(), QStringLiteral("Шайба 20.01.08 ГОСТ 11872-89"));
+        QCOMPARE(box(w, 2)->text(), QStringLiteral("2,951"));
+        // A size shortened to no key computes nothing.
+        backspace(list(w, 0), 1);
+        QVERIFY(shownMarks(w).isEmpty());
+        QVERIFY(box(w, 3)->text().isEmpty());
+        QVERIFY(box(w, 2)->text().isEmpty());
+    }
+
+    void tabWashers_data()
+    {
+        QTest::addColumn<int>("standard");
+        QTest::addColumn<int>("sizes");
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("execution");
+        QTest::addColumn<QString>("designation");
+        QTest::addColumn<QString>("mass");
+        QTest::newRow("13463 5") << 8 << 18 << "5" << "1" << "Шайба 5.01.08 ГОСТ 13463-77" << "0,387";
+        QTest::newRow("13464 (22) execution 2") << 9 << 10 << "(22)" << "2" << "Шайба 2.22.01.08 ГОСТ 13464-77"
+                                                << "7,061";
+        QTest::newRow("13465 48") << 10 << 18 << "48" << "1" << "Шайба 48.01.08 ГОСТ 13465-77" << "40,23";
+        QTest::newRow("13466 6 execution 2") << 11 << 10 << "6" << "2" << "Шайба 2.6.01.08 ГОСТ 13466-77" << "0,548";
+    }
+    void tabWashers()
+    {
+        QFETCH(int, standard);
+        QFETCH(int, sizes);
+        QFETCH(QString, size);
+        QFETCH(QString, execution);
+        QFETCH(QString, designation);
+        QFETCH(QString, mass);
+        QWidget* w = open(QStringLiteral("Shaiby"));
+        clickStandard(w, standard);
+        QCOMPARE(list(w, 0)->count(), sizes);
+        pickEntry(list(w, 0), size);
+        pickEntry(list(w, 1), execution);
+        QCOMPARE(box(w, 3)->text(), designation);
+        QCOMPARE(box(w, 2)->text(), mass);
+        QCOMPARE(shownMarks(w).size(), standard >= 10 ? 8 : 7);
+        QVERIFY(showsSketch(w, (standard >= 10 ? 10 : 8) + (execution == u"2" ? 1 : 0)));
+        // A pasted count that is no number leaves no mass of another count.
+        testing_support::pasteText(box(w, 1), QStringLiteral("5x"));
+        QVERIFY(box(w, 2)->text().isEmpty());
+        QCOMPARE(box(w, 3)->text(), designation);
+    }
+
     void quickReleaseSetUp()
     {
         QWidget* w = open(QStringLiteral("Shaiby"));
