@@ -4,8 +4,8 @@
 
 #include <QLabel>
 
-void markChosenPicture(const QList<QLabel*>& pictures, const QList<QLabel*>& captions, int chosen,
-                       QFrame::Shadow shadow)
+void markChosenPicture(
+    const QList<QLabel*>& pictures, const QList<QLabel*>& captions, int chosen, QFrame::Shadow shadow)
 {
     for (qsizetype i = 0; i < pictures.size(); ++i) {
         const bool isChosen = i == chosen;

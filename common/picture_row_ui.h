@@ -9,5 +9,5 @@ class QLabel;
 // The chosen picture takes a three-dimensional border of the given shadow
 // and its caption red text (RGB 245, 0, 0); the others a single plain border
 // and black text.
-void markChosenPicture(const QList<QLabel*>& pictures, const QList<QLabel*>& captions, int chosen,
-                       QFrame::Shadow shadow);
+void markChosenPicture(
+    const QList<QLabel*>& pictures, const QList<QLabel*>& captions, int chosen, QFrame::Shadow shadow);

@@ -118,7 +118,7 @@ void Gayki::showChoice(const NutsChoice& choice)
     const auto pictureRow = pictures();
     const auto captionRow = captions();
     markChosenPicture({ pictureRow.begin(), pictureRow.end() }, { captionRow.begin(), captionRow.end() }, choice.group,
-                      QFrame::Raised);
+        QFrame::Raised);
     showEntries(m_ui->Комбо1, choice.standards, choice.standard);
     m_ui->Комбо1->setVisible(choice.standardShown);
     m_ui->Метка2->setVisible(choice.standardShown);

@@ -457,7 +457,8 @@ WashersOutcome computeWashers(const WashersInput& input)
 
 const WasherRow* findWasherRow(std::span<const WasherRow> rows, const QString& key)
 {
-    const auto found = std::find_if(rows.begin(), rows.end(), [&](const WasherRow& row) { return key == QStringView(row.key); });
+    const auto found
+        = std::find_if(rows.begin(), rows.end(), [&](const WasherRow& row) { return key == QStringView(row.key); });
     return found == rows.end() ? nullptr : &*found;
 }
 

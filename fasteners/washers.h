@@ -10,11 +10,11 @@
 // A run starts from the row every time: a text that is no entry of its list
 // computes nothing for another choice.
 #include <QPoint>
-#include <span>
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <optional>
+#include <span>
 
 inline constexpr int kWasherStandards = 12; // И1(0..11), Метка1(0..11)
 inline constexpr int kWasherLabels = 8; // Метка9(0..7)

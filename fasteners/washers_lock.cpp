@@ -52,20 +52,20 @@ constexpr std::array<Field, 7> kTabFields
     = { { { 13, 14 }, { 5, 7, true }, { 1, 4, true }, { 8, 9 }, { 10, 12 }, { 15, 16 }, { 17, 19 } } };
 constexpr std::array<Field, 7> kLongTabFields
     = { { { 13, 14 }, { 5, 7, true }, { 1, 4, true }, { 8, 9 }, { 10, 12 }, { 15, 17 }, { 18, 20 } } };
-constexpr std::array<Field, 8> kNoseFields = { { { 5, 7, true }, { 1, 4, true }, { 20, 23 }, { 8, 10 }, { 11, 13 },
-    { 17, 19 }, { 14, 16 }, { 24, 26 } } };
+constexpr std::array<Field, 8> kNoseFields
+    = { { { 5, 7, true }, { 1, 4, true }, { 20, 23 }, { 8, 10 }, { 11, 13 }, { 17, 19 }, { 14, 16 }, { 24, 26 } } };
 
 // Shows the fields of the row over the labels; false where one is no number.
 template <std::size_t N>
-bool showFields(WashersOutcome& out, const QString& row, const std::array<Field, N>& fields,
-                const std::array<QPoint, N>& places)
+bool showFields(
+    WashersOutcome& out, const QString& row, const std::array<Field, N>& fields, const std::array<QPoint, N>& places)
 {
     for (std::size_t i = 0; i < N; ++i) {
         const std::optional<double> value = readColumns(row, fields[i].first, fields[i].last);
         if (!value)
             return false;
         showWasherLabel(out, int(i), places[i].x(), places[i].y(),
-                        fields[i].diameter ? diameterCaption(*value) : formatNumber(*value));
+            fields[i].diameter ? diameterCaption(*value) : formatNumber(*value));
     }
     return true;
 }
@@ -85,10 +85,14 @@ void computeMultiTabWasher(WashersOutcome& out, const WashersInput& input)
     const QString text = QString::fromUtf16(row->row);
     const bool light = input.type == 0;
     const bool second = input.execution != 0;
-    const std::array<std::optional<double>, 9> v = { readColumns(text, 32, 34), readColumns(text, 26, 28),
-        readColumns(text, 29, 31), readColumns(text, 1, 4), light ? readColumns(text, 8, 11) : readColumns(text, 16, 18),
-        light ? readColumns(text, 12, 15) : readColumns(text, 19, 22), readColumns(text, 5, 7),
-        readColumns(text, 23, 25), light ? readColumns(text, 35, 41) : readColumns(text, 42, 47) };
+    // Thickness, the two depths of the bent part, hole, root diameter and
+    // tab width of the series, outer diameter, size across the hole, mass
+    // of 1000 of the series.
+    const std::array<std::optional<double>, 9> v
+        = { readColumns(text, 32, 34), readColumns(text, 26, 28), readColumns(text, 29, 31), readColumns(text, 1, 4),
+              light ? readColumns(text, 8, 11) : readColumns(text, 16, 18),
+              light ? readColumns(text, 12, 15) : readColumns(text, 19, 22), readColumns(text, 5, 7),
+              readColumns(text, 23, 25), light ? readColumns(text, 35, 41) : readColumns(text, 42, 47) };
     for (std::size_t i = 0; i < 9; ++i) {
         if (!v[i]) {
             out.failure = WashersFailure::NoChoice;
@@ -96,9 +100,9 @@ void computeMultiTabWasher(WashersOutcome& out, const WashersInput& input)
         }
     }
     const auto& places = kMultiTabPlaces[second ? 1 : 0];
-    const QStringList captions = { formatNumber(*v[0]), formatNumber(*v[1]) + u'-' + formatNumber(*v[2]),
-        diameterCaption(*v[3]), diameterCaption(*v[4]), formatNumber(*v[5]), diameterCaption(*v[6]),
-        formatNumber(*v[7]) };
+    const QStringList captions
+        = { formatNumber(*v[0]), formatNumber(*v[1]) + u'-' + formatNumber(*v[2]), diameterCaption(*v[3]),
+              diameterCaption(*v[4]), formatNumber(*v[5]), diameterCaption(*v[6]), formatNumber(*v[7]) };
     for (int i = 0; i < 7; ++i)
         showWasherLabel(out, i, places[std::size_t(i)].x(), places[std::size_t(i)].y(), captions[i]);
 
@@ -128,8 +132,8 @@ void computeTabOrNoseWasher(WashersOutcome& out, const WashersInput& input)
         out = WashersOutcome { WashersFailure::NoChoice, out.sketch };
         return;
     }
-    static const char16_t* const kStandards[] = { u" ГОСТ 13463-77", u" ГОСТ 13464-77", u" ГОСТ 13465-77",
-        u" ГОСТ 13466-77" };
+    static const char16_t* const kStandards[]
+        = { u" ГОСТ 13463-77", u" ГОСТ 13464-77", u" ГОСТ 13465-77", u" ГОСТ 13466-77" };
     const QString execution = input.execution != 0 ? QStringLiteral("2.") : QString();
     out.designation = QStringLiteral("Шайба ") + execution + sizeText(input.size) + u'.' + washerCode(input)
         + QString::fromUtf16(kStandards[input.standard - 8]);

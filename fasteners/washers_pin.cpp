@@ -29,8 +29,8 @@ void computePinWasher(WashersOutcome& out, const WashersInput& input)
     showWasherLabel(out, 0, 240, 240, diameterCaption(*D));
     showWasherLabel(out, 1, 2280, 800, diameterCaption(*d));
     showWasherLabel(out, 2, 2280, 2640, formatNumber(*s));
-    out.designation = QStringLiteral("Шайба ") + formatNumber(*d) + u'.' + washerCode(input)
-        + QStringLiteral(" ГОСТ 9649-78");
+    out.designation
+        = QStringLiteral("Шайба ") + formatNumber(*d) + u'.' + washerCode(input) + QStringLiteral(" ГОСТ 9649-78");
 
     const std::optional<double> count = washerCount(out, input);
     if (!count)
@@ -57,8 +57,8 @@ void computeTaperedWasher(WashersOutcome& out, const WashersInput& input)
     showWasherLabel(out, 3, 3240, 880, formatNumber(mean) + u'*');
     showWasherLabel(out, 4, 840, 2400, formatNumber(*B));
     showWasherLabel(out, 5, 2880, 2400, formatNumber(*H));
-    out.designation = QStringLiteral("Шайба ") + input.size + u'.' + washerCode(input)
-        + QStringLiteral(" ГОСТ 10906-78");
+    out.designation
+        = QStringLiteral("Шайба ") + input.size + u'.' + washerCode(input) + QStringLiteral(" ГОСТ 10906-78");
 
     const std::optional<double> count = washerCount(out, input);
     if (!count)

@@ -62,8 +62,8 @@ void computePlainWasher(WashersOutcome& out, const WashersInput& input)
 
     // Execution "1" names its class, execution "2" itself.
     const QString parts = input.executionText == u"1" ? input.accuracyText + u'.' : QStringLiteral("2.");
-    out.designation = QStringLiteral("Шайба ") + parts + input.size + u'.' + washerCode(input)
-        + QStringLiteral(" ГОСТ 11371-78");
+    out.designation
+        = QStringLiteral("Шайба ") + parts + input.size + u'.' + washerCode(input) + QStringLiteral(" ГОСТ 11371-78");
 
     const std::optional<double> count = washerCount(out, input);
     if (!count)

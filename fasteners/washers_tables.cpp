@@ -90,7 +90,9 @@ const WasherRow kEnlarged[] = {
     { u"48", u"52  0   14510 " },
 };
 
-// GOST 6402-70, spring washers: columns 1-4 inner diameter d, 5-7 width and 8-10 thickness of the light section, 11-13 normal, 14-16 heavy, 17-19 extra heavy section (width = thickness; 0 where the type lacks the size), 20-23 the dimension k of execution 2, mm.
+// GOST 6402-70, spring washers: columns 1-4 inner diameter d, 5-7 width and 8-10 thickness of the light section, 11-13
+// normal, 14-16 heavy, 17-19 extra heavy section (width = thickness; 0 where the type lacks the size), 20-23 the
+// dimension k of execution 2, mm.
 const WasherRow kSpring[] = {
     { u"2", u"2,1 0,80,50,50,60  0   " },
     { u"2,5", u"2,6 0,80,60,60,80  0   " },
@@ -154,7 +156,8 @@ const WasherRow kPin[] = {
     { u"100", u"12012 " },
 };
 
-// GOST 10906-78, tapered washers: columns 1-3 hole diameter d, 4-5 side B of the square, 6-8 thickness H at the thick edge (the thin edge is 4), mm.
+// GOST 10906-78, tapered washers: columns 1-3 hole diameter d, 4-5 side B of the square, 6-8 thickness H at the thick
+// edge (the thin edge is 4), mm.
 const WasherRow kTapered[] = {
     { u"6", u"6,6165,8" },
     { u"8", u"9  165,8" },
@@ -169,7 +172,8 @@ const WasherRow kTapered[] = {
     { u"27", u"30 509,5" },
 };
 
-// GOST 11648-75, quick-release thrust washers by shaft range: columns 1-3 d, 4-5 D, 6-8 s, 9-11 and 12-15 dimensions of the sketch, 16-18 and 19-21 radii, mm; 22-30 not held; 31-35 mass of 1000 pieces, kg.
+// GOST 11648-75, quick-release thrust washers by shaft range: columns 1-3 d, 4-5 D, 6-8 s, 9-11 and 12-15 dimensions of
+// the sketch, 16-18 and 19-21 radii, mm; 22-30 not held; 31-35 mass of 1000 pieces, kg.
 const WasherRow kQuickRelease[] = {
     { u"От 2 до 2,5", u"1,64 0,41,81,3 1,30,4         0,024" },
     { u"Св. 2,5 до 4", u"2  6 0,42,41,7 2,10,4         0,056" },
@@ -181,7 +185,10 @@ const WasherRow kQuickRelease[] = {
     { u"Св. 16 до 20", u"15 301,616 13,512 0,6         4,039" },
 };
 
-// GOST 11872-89, multi-tab lock washers: columns 1-4 hole diameter, 5-7 outer diameter, 8-11 root diameter and 12-15 tab width of the light series, 16-18 and 19-22 the same of the normal series, 23-25 size from the inner tab across the hole, 26-28 and 29-31 depth of the bent part, 32-34 thickness, mm; 35-41 light and 42-47 normal mass of 1000 steel washers, kg.
+// GOST 11872-89, multi-tab lock washers: columns 1-4 hole diameter, 5-7 outer diameter, 8-11 root diameter and 12-15
+// tab width of the light series, 16-18 and 19-22 the same of the normal series, 23-25 size from the inner tab across
+// the hole, 26-28 and 29-31 depth of the bent part, 32-34 thickness, mm; 35-41 light and 42-47 normal mass of 1000
+// steel washers, kg.
 const WasherRow kMultiTab[] = {
     { u"4", u"4,2 14 0   0   6,51,5 2,71,52,50,80      0,353 " },
     { u"5", u"5,2 16 0   0   8  1,5 3,21,52,50,80      0,433 " },
@@ -236,7 +243,9 @@ const WasherRow kMultiTab[] = {
     { u"200", u"201 252223 15,522515,51957,514 2,5173,97 182   " },
 };
 
-// GOST 13463-77, lock washers with a tab: columns 1-4 hole diameter, 5-7 outer diameter, 8-9 tab width, 10-12 lug width, 13-14 tab length and 15-16 lug length from the centre, 17-19 thickness, mm; 20-24 mass of 1000 steel washers, kg.
+// GOST 13463-77, lock washers with a tab: columns 1-4 hole diameter, 5-7 outer diameter, 8-9 tab width, 10-12 lug
+// width, 13-14 tab length and 15-16 lug length from the centre, 17-19 thickness, mm; 20-24 mass of 1000 steel washers,
+// kg.
 const WasherRow kTab[] = {
     { u"3", u"3,2 5,53 4  125 0,50,189" },
     { u"4", u"4,3 7  4 5  146 0,50,283" },
@@ -272,7 +281,9 @@ const WasherRow kTabReduced[] = {
     { u"24", u"24  32 1919 38251,28,056" },
 };
 
-// GOST 13465-77, lock washers with a nose: columns 1-4 hole diameter, 5-7 outer diameter, 8-10 nose width, 11-13 lug width, 14-16 centre to the bent nose, 17-19 lug length, 20-23 centre to the end of the flat nose, 24-26 thickness, mm; 27-31 mass of 1000 steel washers, kg.
+// GOST 13465-77, lock washers with a nose: columns 1-4 hole diameter, 5-7 outer diameter, 8-10 nose width, 11-13 lug
+// width, 14-16 centre to the bent nose, 17-19 lug length, 20-23 centre to the end of the flat nose, 24-26 thickness,
+// mm; 27-31 mass of 1000 steel washers, kg.
 const WasherRow kNose[] = {
     { u"3", u"3,2 5,52,44  4,55  7,5 0,50,124" },
     { u"4", u"4,3 7  2,45  5,56  8,5 0,50,166" },

@@ -37,8 +37,8 @@ Shaiby::~Shaiby() = default;
 
 std::array<QLabel*, kWasherStandards> Shaiby::pictures() const
 {
-    return { m_ui->И1_0, m_ui->И1_1, m_ui->И1_2, m_ui->И1_3, m_ui->И1_4, m_ui->И1_5, m_ui->И1_6, m_ui->И1_7,
-        m_ui->И1_8, m_ui->И1_9, m_ui->И1_10, m_ui->И1_11 };
+    return { m_ui->И1_0, m_ui->И1_1, m_ui->И1_2, m_ui->И1_3, m_ui->И1_4, m_ui->И1_5, m_ui->И1_6, m_ui->И1_7, m_ui->И1_8,
+        m_ui->И1_9, m_ui->И1_10, m_ui->И1_11 };
 }
 
 std::array<QLabel*, kWasherStandards> Shaiby::captions() const
@@ -65,8 +65,8 @@ void Shaiby::fillLists()
     // Only Backspace edits the lists of choices and the results; the count
     // takes digits. The type list takes what is typed.
     for (QWidget* field : std::initializer_list<QWidget*> { m_ui->Комбо0, m_ui->Комбо0->lineEdit(), m_ui->Комбо1,
-             m_ui->Комбо1->lineEdit(), m_ui->Комбо2, m_ui->Комбо2->lineEdit(), m_ui->Комбо3,
-             m_ui->Комбо3->lineEdit(), m_ui->Текст2, m_ui->Текст3 })
+             m_ui->Комбо1->lineEdit(), m_ui->Комбо2, m_ui->Комбо2->lineEdit(), m_ui->Комбо3, m_ui->Комбо3->lineEdit(),
+             m_ui->Текст2, m_ui->Текст3 })
         installKeyFilter(field, QString());
     installKeyFilter(m_ui->Текст1, QStringLiteral("1234567890"));
 }
@@ -75,10 +75,10 @@ void Shaiby::connectControls()
 {
     for (int standard = 0; standard < kWasherStandards; ++standard) {
         const auto choose = [this, standard] { showChoice(chooseWasherStandard(m_choice, standard)); };
-        connect(static_cast<ClickableLabel*>(pictures()[std::size_t(standard)]), &ClickableLabel::clicked, this,
-                choose);
-        connect(static_cast<ClickableLabel*>(captions()[std::size_t(standard)]), &ClickableLabel::clicked, this,
-                choose);
+        connect(
+            static_cast<ClickableLabel*>(pictures()[std::size_t(standard)]), &ClickableLabel::clicked, this, choose);
+        connect(
+            static_cast<ClickableLabel*>(captions()[std::size_t(standard)]), &ClickableLabel::clicked, this, choose);
     }
     const auto size = [this] { showChoice(chooseWasherSize(m_choice, m_ui->Комбо0->currentIndex())); };
     const auto execution = [this] { showChoice(chooseWasherExecution(m_choice, m_ui->Комбо1->currentIndex())); };
@@ -120,7 +120,7 @@ void Shaiby::showChoice(const WashersChoice& choice)
     const auto pictureRow = pictures();
     const auto captionRow = captions();
     markChosenPicture({ pictureRow.begin(), pictureRow.end() }, { captionRow.begin(), captionRow.end() },
-                      choice.standard, QFrame::Sunken);
+        choice.standard, QFrame::Sunken);
     m_ui->Метка2->setText(washerStandardDescription(choice.standard));
     m_ui->Метка5->setText(choice.sizeCaption);
     m_ui->Комбо0->resize(tw(choice.sizeWidth), m_ui->Комбо0->height());
@@ -153,8 +153,8 @@ void Shaiby::AA()
     input.grade = m_ui->Комбо3->currentText();
     input.count = m_ui->Текст1->text();
     const WashersOutcome out = computeWashers(input);
-    m_ui->Рисунок1->setPixmap(picture(QStringLiteral(":/fasteners/washer_sketch%1.svg").arg(out.sketch),
-                                      QSize(tw(kSketchWidth), tw(kSketchHeight))));
+    m_ui->Рисунок1->setPixmap(picture(
+        QStringLiteral(":/fasteners/washer_sketch%1.svg").arg(out.sketch), QSize(tw(kSketchWidth), tw(kSketchHeight))));
     for (int i = 0; i < kWasherLabels; ++i) {
         QLabel* mark = marks()[std::size_t(i)];
         if (const std::optional<QPoint>& place = out.places[std::size_t(i)])

@@ -117,8 +117,8 @@ private slots:
         QCOMPARE(mark(w, 1)->pos(), QPoint(tw(2280), tw(800)));
         QVERIFY(showsSketch(w, 0));
         QCOMPARE(label(w, "Метка2")->text(), washerStandardDescription(0));
-        QCOMPARE(child<QLabel>(w, QStringLiteral("Метка1(0)"))->palette().color(QPalette::WindowText),
-                 QColor(245, 0, 0));
+        QCOMPARE(
+            child<QLabel>(w, QStringLiteral("Метка1(0)"))->palette().color(QPalette::WindowText), QColor(245, 0, 0));
     }
 
     // Plain washers as the user goes through them with the mouse.
@@ -185,10 +185,18 @@ private slots:
         QTest::addColumn<QString>("size");
         QTest::addColumn<QString>("designation");
         QTest::addColumn<QString>("mass");
-        QTest::newRow("10450 A") << 1 << "A" << 23 << "10" << "Шайба 10.01.08 ГОСТ 10450-78" << "2,109";
-        QTest::newRow("10450 C") << 1 << "C" << 25 << "10" << "Шайба C.10.01.08 ГОСТ 10450-78" << "2,003";
-        QTest::newRow("6958 A") << 2 << "A" << 22 << "36" << "Шайба 36.01.08 ГОСТ 6958-78" << "529,3";
-        QTest::newRow("6958 C") << 2 << "C" << 24 << "48" << "Шайба C.48.01.08 ГОСТ 6958-78" << "1130";
+        QTest::newRow("10450 A") << 1 << "A" << 23 << "10"
+                                 << "Шайба 10.01.08 ГОСТ 10450-78"
+                                 << "2,109";
+        QTest::newRow("10450 C") << 1 << "C" << 25 << "10"
+                                 << "Шайба C.10.01.08 ГОСТ 10450-78"
+                                 << "2,003";
+        QTest::newRow("6958 A") << 2 << "A" << 22 << "36"
+                                << "Шайба 36.01.08 ГОСТ 6958-78"
+                                << "529,3";
+        QTest::newRow("6958 C") << 2 << "C" << 24 << "48"
+                                << "Шайба C.48.01.08 ГОСТ 6958-78"
+                                << "1130";
     }
     void reducedAndEnlarged()
     {
@@ -230,7 +238,7 @@ private slots:
         QCOMPARE(choiceState(w), byCaption);
         QCOMPARE(label(w, "Метка2")->text(), washerStandardDescription(standard));
         QCOMPARE(child<QLabel>(w, QStringLiteral("Метка1(%1)").arg(standard))->palette().color(QPalette::WindowText),
-                 QColor(245, 0, 0));
+            QColor(245, 0, 0));
     }
 
     // Spring washers: the execution list above size 3 of the light and
@@ -293,8 +301,7 @@ private slots:
         QCOMPARE(items(list(w, 4)), QStringList({ "Легкие", "Нормальные" }));
         QCOMPARE(list(w, 0)->count(), 51);
         pickEntry(list(w, 0), QStringLiteral("(145)"));
-        QCOMPARE(shownMarks(w),
-                 QStringList({ "0=2", "1=6,5-13", "2=ф146", "3=ф165", "4=13,5", "5=ф192", "6=141" }));
+        QCOMPARE(shownMarks(w), QStringList({ "0=2", "1=6,5-13", "2=ф146", "3=ф165", "4=13,5", "5=ф192", "6=141" }));
         QCOMPARE(box(w, 3)->text(), QStringLiteral("Шайба Н.145.01.08 ГОСТ 11872-89"));
         pickEntry(list(w, 1), QStringLiteral("2"));
         QVERIFY(showsSketch(w, 7));
@@ -320,11 +327,22 @@ private slots:
         QTest::addColumn<QString>("execution");
         QTest::addColumn<QString>("designation");
         QTest::addColumn<QString>("mass");
-        QTest::newRow("13463 5") << 8 << 18 << "5" << "1" << "Шайба 5.01.08 ГОСТ 13463-77" << "0,387";
-        QTest::newRow("13464 (22) execution 2") << 9 << 10 << "(22)" << "2" << "Шайба 2.22.01.08 ГОСТ 13464-77"
+        QTest::newRow("13463 5") << 8 << 18 << "5"
+                                 << "1"
+                                 << "Шайба 5.01.08 ГОСТ 13463-77"
+                                 << "0,387";
+        QTest::newRow("13464 (22) execution 2") << 9 << 10 << "(22)"
+                                                << "2"
+                                                << "Шайба 2.22.01.08 ГОСТ 13464-77"
                                                 << "7,061";
-        QTest::newRow("13465 48") << 10 << 18 << "48" << "1" << "Шайба 48.01.08 ГОСТ 13465-77" << "40,23";
-        QTest::newRow("13466 6 execution 2") << 11 << 10 << "6" << "2" << "Шайба 2.6.01.08 ГОСТ 13466-77" << "0,548";
+        QTest::newRow("13465 48") << 10 << 18 << "48"
+                                  << "1"
+                                  << "Шайба 48.01.08 ГОСТ 13465-77"
+                                  << "40,23";
+        QTest::newRow("13466 6 execution 2") << 11 << 10 << "6"
+                                             << "2"
+                                             << "Шайба 2.6.01.08 ГОСТ 13466-77"
+                                             << "0,548";
     }
     void tabWashers()
     {
@@ -383,12 +401,18 @@ private slots:
         QTest::addColumn<bool>("pasted");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("mass");
-        QTest::newRow("one") << false << "1" << "0,003573";
-        QTest::newRow("empty") << false << "" << "";
-        QTest::newRow("zero") << false << "0" << "0";
-        QTest::newRow("letters kept out") << false << "1x0-0,0" << "3,573";
-        QTest::newRow("pasted no number") << true << "12a" << "";
-        QTest::newRow("pasted negative") << true << "-3" << "";
+        QTest::newRow("one") << false << "1"
+                             << "0,003573";
+        QTest::newRow("empty") << false << ""
+                               << "";
+        QTest::newRow("zero") << false << "0"
+                              << "0";
+        QTest::newRow("letters kept out") << false << "1x0-0,0"
+                                          << "3,573";
+        QTest::newRow("pasted no number") << true << "12a"
+                                          << "";
+        QTest::newRow("pasted negative") << true << "-3"
+                                         << "";
     }
     void count()
     {
@@ -416,10 +440,14 @@ private slots:
         QTest::addColumn<bool>("labels");
         QTest::addColumn<QString>("designation");
         QTest::addColumn<QString>("mass");
-        QTest::newRow("size to no entry") << 0 << 1 << false << "" << "";
-        QTest::newRow("grade to no entry") << 3 << 1 << true << "" << "";
-        QTest::newRow("execution emptied") << 1 << 1 << false << "" << "";
-        QTest::newRow("class emptied") << 2 << 1 << false << "" << "";
+        QTest::newRow("size to no entry") << 0 << 1 << false << ""
+                                          << "";
+        QTest::newRow("grade to no entry") << 3 << 1 << true << ""
+                                           << "";
+        QTest::newRow("execution emptied") << 1 << 1 << false << ""
+                                           << "";
+        QTest::newRow("class emptied") << 2 << 1 << false << ""
+                                       << "";
     }
     void listTextsEdited()
     {
@@ -474,7 +502,7 @@ private slots:
         QFETCH(QString, outcome);
         QTemporaryDir dir;
         const QString file = outcome == QStringLiteral("failed") ? dir.path() + QStringLiteral("/none/sketch.pdf")
-                                                                : dir.path() + QStringLiteral("/sketch.pdf");
+                                                                 : dir.path() + QStringLiteral("/sketch.pdf");
         QSize printed;
         setPrintDialogHook([&](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
@@ -489,7 +517,8 @@ private slots:
         click(child<QPushButton>(w, QStringLiteral("Комманда2")));
         const QList<ShownMessage> messages = testing_support::takeMessages();
         QCOMPARE(messages.size(), 1);
-        QCOMPARE(messages[0].text == QStringLiteral("эскиз отправлен на принтер"), outcome == QStringLiteral("printed"));
+        QCOMPARE(
+            messages[0].text == QStringLiteral("эскиз отправлен на принтер"), outcome == QStringLiteral("printed"));
         QCOMPARE(QFile(file).size() > 0, outcome == QStringLiteral("printed"));
         QCOMPARE(choiceState(w), before);
         QCOMPARE(w->size(), size);
