@@ -12,7 +12,6 @@ namespace {
 // Class names of the windows still to be built, as the menu knows them.
 const char16_t* const kPlanned[] = {
     // Fasteners
-    u"Shaiby",
     u"Gwozdi",
     u"zaklep",
     u"Zaklep_polu",

@@ -23,3 +23,19 @@ void refillCombo(QComboBox* box, const QStringList& items, int index)
         box->setCurrentIndex(index < items.size() ? index : -1);
     });
 }
+
+void showEntries(QComboBox* box, const QStringList& items, int index)
+{
+    QStringList shown;
+    for (int i = 0; i < box->count(); ++i)
+        shown << box->itemText(i);
+    fillSilently(box, [&] {
+        if (shown != items) {
+            box->clear();
+            box->addItems(items);
+        }
+        box->setCurrentIndex(index);
+        if (index < 0)
+            box->setEditText(QString());
+    });
+}

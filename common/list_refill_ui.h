@@ -10,3 +10,7 @@ class QListWidget;
 void refillList(QListWidget* list, const QStringList& items);
 // The same for a drop-down list, selecting `index` (-1 for none).
 void refillCombo(QComboBox* box, const QStringList& items, int index = 0);
+// Shows these entries with the entry `index` chosen (-1: none, and an empty
+// text), without running handlers; a list that holds these entries already
+// keeps them and only changes its choice.
+void showEntries(QComboBox* box, const QStringList& items, int index);

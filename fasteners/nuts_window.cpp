@@ -4,15 +4,15 @@
 #include "common/controls_ui.h"
 #include "common/form_ui.h"
 #include "common/form_window_ui.h"
+#include "common/list_refill_ui.h"
 #include "common/lists_ui.h"
+#include "common/picture_row_ui.h"
 #include "common/sketch_print_ui.h"
 #include "common/topmost_ui.h"
 #include "fasteners/nut_compute.h"
 
 namespace {
 
-constexpr QRgb kChosenCaption = qRgb(245, 0, 0);
-constexpr QRgb kCaption = qRgb(0, 0, 0);
 constexpr QRgb kPrintBackground = qRgb(255, 255, 255);
 // The printed part of the window: its top, down to the sketch, in twips of
 // outer height; the designation stands above the sketch meanwhile.
@@ -20,23 +20,6 @@ constexpr int kPrintHeight = 4380;
 constexpr int kPrintDesignationTop = 120;
 
 QString sketchResource(int sketch) { return QStringLiteral(":/fasteners/nut_sketch%1.svg").arg(sketch); }
-
-// Replaces a list's entries and selects one, without raising its handlers.
-void fillList(QComboBox* list, const QStringList& items, int current)
-{
-    QStringList shown;
-    for (int i = 0; i < list->count(); ++i)
-        shown << list->itemText(i);
-    fillSilently(list, [&] {
-        if (shown != items) {
-            list->clear();
-            list->addItems(items);
-        }
-        list->setCurrentIndex(current);
-        if (current < 0)
-            list->setEditText(QString());
-    });
-}
 
 } // namespace
 
@@ -73,8 +56,8 @@ void Gayki::fillLists()
 {
     for (QComboBox* list : { m_ui->Комбо1, m_ui->Комбо2, m_ui->Комбо3, m_ui->Комбо4, m_ui->Комбо5 })
         list->setCompleter(nullptr);
-    fillList(m_ui->Комбо3, nutPitches(), 0);
-    fillList(m_ui->Комбо5, nutMaterials(), 0);
+    showEntries(m_ui->Комбо3, nutPitches(), 0);
+    showEntries(m_ui->Комбо5, nutMaterials(), 0);
     for (int group = 0; group < kNutGroups; ++group)
         pictures()[std::size_t(group)]->setPixmap(
             picture(QStringLiteral(":/fasteners/nut_group%1.svg").arg(group), QSize(54, 34)));
@@ -132,24 +115,20 @@ void Gayki::load()
 void Gayki::showChoice(const NutsChoice& choice)
 {
     m_choice = choice;
-    for (int group = 0; group < kNutGroups; ++group) {
-        const bool chosen = group == choice.group;
-        QLabel* picture = pictures()[std::size_t(group)];
-        picture->setFrameShape(chosen ? QFrame::Panel : QFrame::Box);
-        picture->setFrameShadow(chosen ? QFrame::Raised : QFrame::Plain);
-        picture->setLineWidth(chosen ? 2 : 1);
-        setTextColour(captions()[std::size_t(group)], chosen ? kChosenCaption : kCaption);
-    }
-    fillList(m_ui->Комбо1, choice.standards, choice.standard);
+    const auto pictureRow = pictures();
+    const auto captionRow = captions();
+    markChosenPicture({ pictureRow.begin(), pictureRow.end() }, { captionRow.begin(), captionRow.end() }, choice.group,
+        QFrame::Raised);
+    showEntries(m_ui->Комбо1, choice.standards, choice.standard);
     m_ui->Комбо1->setVisible(choice.standardShown);
     m_ui->Метка2->setVisible(choice.standardShown);
-    fillList(m_ui->Комбо2, choice.executions, choice.execution);
+    showEntries(m_ui->Комбо2, choice.executions, choice.execution);
     m_ui->Комбо2->setVisible(choice.executionShown);
     m_ui->Метка4->setVisible(choice.executionShown);
-    fillList(m_ui->Комбо3, nutPitches(), choice.pitch);
+    showEntries(m_ui->Комбо3, nutPitches(), choice.pitch);
     m_ui->Комбо3->setVisible(choice.pitchShown);
     m_ui->Метка5->setVisible(choice.pitchShown);
-    fillList(m_ui->Комбо4, choice.diameters, choice.diameter);
+    showEntries(m_ui->Комбо4, choice.diameters, choice.diameter);
     m_ui->Рисунок2->setPixmap(picture(sketchResource(choice.sketch), QSize(tw(4020), tw(2865))));
     m_ui->Метка3->setText(choice.title);
     AA();

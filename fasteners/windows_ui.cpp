@@ -8,6 +8,7 @@
 #include "fasteners/screws_window.h"
 #include "fasteners/stud_length_window.h"
 #include "fasteners/studs_window.h"
+#include "fasteners/washers_window.h"
 
 void registerFastenersWindows()
 {
@@ -18,4 +19,5 @@ void registerFastenersWindows()
     registerWindow<raschet_shp>(QStringLiteral("raschet_shp"));
     registerWindow<Gayki>(QStringLiteral("Gayki"));
     registerWindow<Winty>(QStringLiteral("Winty"));
+    registerWindow<Shaiby>(QStringLiteral("Shaiby"));
 }

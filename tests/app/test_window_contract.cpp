@@ -59,6 +59,7 @@ const QList<Contract>& contracts()
             { QStringLiteral("Текст1"), QStringLiteral("Текст2") } },
         { QStringLiteral("Форма62"), QString(), {}, false },
         { QStringLiteral("Winty"), QStringLiteral("Комманда1"), {} },
+        { QStringLiteral("Shaiby"), QStringLiteral("Комманда1"), { QStringLiteral("Текст2") } },
     };
     return table;
 }
