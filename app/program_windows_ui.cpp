@@ -18,7 +18,6 @@ const char16_t* const kPlanned[] = {
     u"zaklep",
     u"Zaklep_polu",
     u"Zaklep_pust",
-    u"ФормаШурупы",
     u"Setki",
     u"Homut",
     u"Kolzo1",

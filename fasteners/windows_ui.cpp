@@ -7,6 +7,7 @@
 #include "fasteners/screw_length_window.h"
 #include "fasteners/stud_length_window.h"
 #include "fasteners/studs_window.h"
+#include "fasteners/wood_screws_window.h"
 
 void registerFastenersWindows()
 {
@@ -16,4 +17,5 @@ void registerFastenersWindows()
     registerWindow<ФормаШпильки>(QStringLiteral("ФормаШпильки"));
     registerWindow<raschet_shp>(QStringLiteral("raschet_shp"));
     registerWindow<Gayki>(QStringLiteral("Gayki"));
+    registerWindow<ФормаШурупы>(QStringLiteral("ФормаШурупы"));
 }
