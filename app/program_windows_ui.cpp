@@ -14,7 +14,6 @@ const char16_t* const kPlanned[] = {
     u"Winty",
     u"Gayki",
     u"Shaiby",
-    u"Gwozdi",
     u"zaklep",
     u"Zaklep_polu",
     u"Zaklep_pust",

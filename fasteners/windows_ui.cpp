@@ -3,6 +3,7 @@
 #include "common/window_registry_ui.h"
 #include "fasteners/bolt_length_window.h"
 #include "fasteners/designation_scheme_window.h"
+#include "fasteners/nails_window.h"
 #include "fasteners/nuts_window.h"
 #include "fasteners/screw_length_window.h"
 #include "fasteners/stud_length_window.h"
@@ -18,4 +19,5 @@ void registerFastenersWindows()
     registerWindow<raschet_shp>(QStringLiteral("raschet_shp"));
     registerWindow<Gayki>(QStringLiteral("Gayki"));
     registerWindow<ФормаШурупы>(QStringLiteral("ФормаШурупы"));
+    registerWindow<Gwozdi>(QStringLiteral("Gwozdi"));
 }

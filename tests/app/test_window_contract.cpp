@@ -53,6 +53,7 @@ const QList<Contract>& contracts()
         { QStringLiteral("raschet_shp"), QStringLiteral("Комманда2"), {}, false },
         { QStringLiteral("Gayki"), QStringLiteral("Комманда1"), { QStringLiteral("Текст2") } },
         { QStringLiteral("ФормаШурупы"), QStringLiteral("Комманда2"), { QStringLiteral("MMMM") } },
+        { QStringLiteral("Gwozdi"), QStringLiteral("Комманда1"), {} },
     };
     return table;
 }
