@@ -188,7 +188,8 @@ NailsOutcome computeNails(const NailsInput& input)
         return out;
     }
 
-    // Labels of the drawing and the designation, from the texts on screen.
+    // Labels of the drawing and the designation, from the texts on screen;
+    // a size whose labels cannot be written in plain decimals has none.
     std::optional<double> head;
     if (index == k4028 && input.kind == 0)
         head = 2 * *d;
@@ -198,16 +199,26 @@ NailsOutcome computeNails(const NailsInput& input)
         head = scaled(standard.head.scaled, *d);
     else if (standard.head.fixed > 0)
         head = standard.head.fixed;
+    const Scaled height = kind && kind->height.factor > 0 ? kind->height : standard.height;
+    const std::optional<QString> headText = head ? plainNumberText(*head) : std::optional<QString>(QString());
+    const std::optional<QString> shank = plainNumberText(*d);
+    const std::optional<QString> heightText
+        = plainNumberText(standard.fixedHeight > 0 ? standard.fixedHeight : scaled(height, *d));
+    const std::optional<QString> lengthText = plainNumberText(*length);
+    const std::optional<QString> radius = plainNumberText(scaled({ 10.0 / 2, 10 }, *d));
+    if (!headText || !shank || !heightText || !lengthText || !radius) {
+        out.failure = NailsFailure::BadSize;
+        return out;
+    }
     const QString min = QStringLiteral("min");
     if (head)
-        out.labels[0] = QStringLiteral("ф") + text(*head) + (standard.head.min ? min : QString());
-    out.labels[1] = QStringLiteral("ф") + text(*d);
-    const Scaled height = kind && kind->height.factor > 0 ? kind->height : standard.height;
-    out.labels[4] = text(standard.fixedHeight > 0 ? standard.fixedHeight : scaled(height, *d)) + min;
-    out.labels[5] = standard.fixedLength > 0 ? QString::number(standard.fixedLength) : text(*length);
+        out.labels[0] = QStringLiteral("ф") + *headText + (standard.head.min ? min : QString());
+    out.labels[1] = QStringLiteral("ф") + *shank;
+    out.labels[4] = *heightText + min;
+    out.labels[5] = standard.fixedLength > 0 ? QString::number(standard.fixedLength) : *lengthText;
     if (kind && kind->fluted) {
         out.labels[2] = text(sizeOf(nailSections(), input.diameter).value_or(0));
-        out.labels[3] = QStringLiteral("R") + text(scaled({ 10.0 / 2, 10 }, *d));
+        out.labels[3] = QStringLiteral("R") + *radius;
         out.labels[6] = out.labels[3];
         out.shown[2] = out.shown[3] = out.shown[6] = true;
     }

@@ -48,7 +48,8 @@ enum class NailsFailure {
     None,
     UnknownStandard, // every result empty
     UnknownKind, // a kind text that is no entry: every result empty
-    BadSize, // a diameter or length that is no number: every result empty
+    BadSize, // a diameter or length that is no number, or too large or small for
+             // plain decimals: every result empty
     NoSize, // a size the standard's table lacks: labels and designation, no mass
     NoQuantity, // quantity empty or no number: no mass
     MassNotShown, // a mass beyond plain number text

@@ -258,6 +258,10 @@ private slots:
             << u"Гвозди К 1,4х25 ГОСТ 4034-63"_qs;
         QTest::newRow("diameter no number") << nail(u"4028-63"_qs, 0, u"abc"_qs, u"8"_qs) << F::BadSize << QString()
                                             << QString();
+        QTest::newRow("diameter beyond plain decimals")
+            << nail(u"4028-63"_qs, 1, QString(300, u'9'), u"8"_qs) << F::BadSize << QString() << QString();
+        QTest::newRow("length beyond plain decimals")
+            << nail(u"4029-63"_qs, 0, u"2"_qs, u"1"_qs + QString(20, u'0')) << F::BadSize << QString() << QString();
         QTest::newRow("length emptied") << nail(u"4028-63"_qs, 0, u"0,8"_qs, QString()) << F::BadSize << QString()
                                         << QString();
         QTest::newRow("kind text no entry") << nail(u"4028-63"_qs, -1, u"0,8"_qs, u"8"_qs) << F::UnknownKind

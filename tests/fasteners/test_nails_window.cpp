@@ -1,4 +1,4 @@
-#include "common/form_ui.h"
+#include "tests/fasteners/window_test_helpers.h"
 #include "tests/support/test_support.h"
 
 #include <QComboBox>
@@ -7,18 +7,9 @@
 
 namespace {
 
-QImage sketchOf(const QString& file)
-{
-    return picture(u":/fasteners/"_qs + file + u".svg"_qs, QSize(tw(5655), tw(2535))).toImage();
-}
+using fastener_test::entries;
 
-QStringList entries(const QComboBox* box)
-{
-    QStringList texts;
-    for (int i = 0; i < box->count(); ++i)
-        texts << box->itemText(i);
-    return texts;
-}
+QImage sketchOf(const QString& file) { return fastener_test::sketchImage(file + u".svg"_qs, 5655, 2535); }
 
 } // namespace
 

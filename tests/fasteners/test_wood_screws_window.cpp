@@ -1,4 +1,4 @@
-#include "common/form_ui.h"
+#include "tests/fasteners/window_test_helpers.h"
 #include "tests/support/test_support.h"
 
 #include <QApplication>
@@ -10,18 +10,9 @@
 
 namespace {
 
-QImage sketchOf(const QString& file)
-{
-    return picture(u":/fasteners/"_qs + file, QSize(tw(4005), tw(2400))).toImage();
-}
+using fastener_test::entries;
 
-QStringList entries(const QComboBox* box)
-{
-    QStringList texts;
-    for (int i = 0; i < box->count(); ++i)
-        texts << box->itemText(i);
-    return texts;
-}
+QImage sketchOf(const QString& file) { return fastener_test::sketchImage(file, 4005, 2400); }
 
 } // namespace
 
