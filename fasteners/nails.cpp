@@ -55,19 +55,17 @@ struct StandardRow {
 
 constexpr StandardRow kStandards[] = {
     { u"4028-63", u"Гвозди строительные. Конструкция и размеры", k4028Kinds, {}, { 6, 10 }, 0, 0, u"Гвозди" },
-    { u"4029-63", u"Гвозди толевые круглые. Конструкция и размеры", {}, { { 25, 10 } }, { 25, 100 }, 0, 0,
-        u"Гвозди" },
+    { u"4029-63", u"Гвозди толевые круглые. Конструкция и размеры", {}, { { 25, 10 } }, { 25, 100 }, 0, 0, u"Гвозди" },
     { u"4030-63", u"Гвозди кровельные. Конструкция и размеры", {}, { {}, 8 }, { 6, 10 }, 0, 40, u"Гвозди" },
     { u"4032-63", u"Гвозди отделочные круглые. Конструкция и размеры", {}, { { 18, 10 } }, { 60, 100 }, 0, 0,
         u"Гвозди" },
-    { u"4033-63", u"Гвозди обойные круглые. Конструкция и размеры", {}, { { 25, 10 } }, { 40, 100 }, 0, 0,
-        u"Гвозди" },
+    { u"4033-63", u"Гвозди обойные круглые. Конструкция и размеры", {}, { { 25, 10 } }, { 40, 100 }, 0, 0, u"Гвозди" },
     { u"4034-63", u"Гвозди тарные круглые. Конструкция и размеры", k4034Kinds, {}, {}, 0, 0, u"Гвозди" },
     { u"4035-63", u"Гвозди формовочные круглые. Конструкция и размеры", {}, {}, { 60, 100 }, 0, 0, u"Гвозди" },
     { u"6750-75", u"Гвозди медные для судостроения. Технические условия", {}, { {}, 0, false }, { 60, 100 }, 0, 0,
         u"Гвоздь медный" },
-    { u"9870-61", u"Гвозди проволочные оцинкованные для асбестоцементной кровли. Технические условия", {},
-        { {}, 12 }, {}, 1.8, 0, u"Гвозди" },
+    { u"9870-61", u"Гвозди проволочные оцинкованные для асбестоцементной кровли. Технические условия", {}, { {}, 12 },
+        {}, 1.8, 0, u"Гвозди" },
 };
 
 constexpr int k4028 = 0;
@@ -225,12 +223,11 @@ NailsOutcome computeNails(const NailsInput& input)
     QString designation = QString::fromUtf16(standard.designation) + u' ';
     if (kind)
         designation += QString::fromUtf16(kind->letter) + u' ';
-    out.designation = designation + input.diameter + u'х' + input.length + QStringLiteral(" ГОСТ ")
-        + input.standard;
+    out.designation = designation + input.diameter + u'х' + input.length + QStringLiteral(" ГОСТ ") + input.standard;
 
     // The mass: only for a size of the table.
-    const std::optional<double> mass1000 = massOf(nailMasses(index, kind ? kind->table : 0), input.diameter,
-                                                  input.length);
+    const std::optional<double> mass1000
+        = massOf(nailMasses(index, kind ? kind->table : 0), input.diameter, input.length);
     if (!mass1000) {
         out.failure = NailsFailure::NoSize;
         return out;

@@ -2,6 +2,7 @@
 
 namespace {
 
+// clang-format off
 // Mass of 1000 nails in kg: diameter text, length in mm, mass. GOST 4028-63
 // (the same mass for every kind).
 constexpr NailMassRow k4028[] = {
@@ -99,6 +100,8 @@ constexpr NailDiameterRow kDiameterRows[] = {
     { 7, -1, NailSketch::Conical, kD6750 },
     { 8, -1, NailSketch::Flat, kD9870 },
 };
+
+// clang-format on
 
 } // namespace
 

@@ -51,11 +51,14 @@ void Gwozdi::connectControls()
 {
     const auto recompute = [this] { AA(); };
     connect(m_ui->Комбо1, &QComboBox::activated, this, &Gwozdi::standardClicked);
-    onListTextEdited(m_ui->Комбо1, this, [this] { standardClicked(); }, recompute);
+    onListTextEdited(
+        m_ui->Комбо1, this, [this] { standardClicked(); }, recompute);
     connect(m_ui->Комбо2, &QComboBox::activated, this, &Gwozdi::kindClicked);
-    onListTextEdited(m_ui->Комбо2, this, [this] { kindClicked(); }, recompute);
+    onListTextEdited(
+        m_ui->Комбо2, this, [this] { kindClicked(); }, recompute);
     connect(m_ui->Комбо3, &QComboBox::activated, this, &Gwozdi::diameterClicked);
-    onListTextEdited(m_ui->Комбо3, this, [this] { diameterClicked(); }, recompute);
+    onListTextEdited(
+        m_ui->Комбо3, this, [this] { diameterClicked(); }, recompute);
     connect(m_ui->Комбо4, &QComboBox::activated, this, recompute);
     onListTextEdited(m_ui->Комбо4, this, recompute, recompute);
     connect(m_ui->ТекстК, &QLineEdit::textChanged, this, recompute);

@@ -164,8 +164,8 @@ WoodScrewsOutcome computeWoodScrews(const WoodScrewsInput& input)
         return out;
     }
     if (hexagonHead(standard)) {
-        out.designation = QStringLiteral("Шуруп %1x%2 ГОСТ %3").arg(text(*d), input.length,
-                                                                    woodScrewStandardName(standard));
+        out.designation
+            = QStringLiteral("Шуруп %1x%2 ГОСТ %3").arg(text(*d), input.length, woodScrewStandardName(standard));
     } else {
         if (!woodScrewExecutions(standard, *length).contains(input.execution)) {
             out.failure = WoodScrewsFailure::NoExecution;

@@ -59,9 +59,9 @@ void ФормаШурупы::fillLists()
         m_sketches[std::size_t(i)] = picture(sketchResource(i), sketchSize);
     const std::array<QLabel*, 4> heads = { m_ui->И1144, m_ui->И1145, m_ui->И1146, m_ui->И11473 };
     for (std::size_t i = 0; i < heads.size(); ++i)
-        heads[i]->setPixmap(picture(QStringLiteral(":/fasteners/wood_screw_%1_small.svg")
-                                        .arg(QString::fromUtf16(kResourceNames[i])),
-                                    heads[i]->size()));
+        heads[i]->setPixmap(
+            picture(QStringLiteral(":/fasteners/wood_screw_%1_small.svg").arg(QString::fromUtf16(kResourceNames[i])),
+                heads[i]->size()));
     for (QComboBox* list : { m_ui->Комбо1, m_ui->Комбо2, m_ui->Комбо3, m_ui->Комбо4 }) {
         list->setCompleter(nullptr);
         installKeyFilter(list, QString());
@@ -89,11 +89,14 @@ void ФормаШурупы::connectControls()
     }
     const auto recompute = [this] { AA(); };
     connect(m_ui->Комбо2, &QComboBox::activated, this, &ФормаШурупы::diameterClicked);
-    onListTextEdited(m_ui->Комбо2, this, [this] { diameterClicked(); }, recompute);
+    onListTextEdited(
+        m_ui->Комбо2, this, [this] { diameterClicked(); }, recompute);
     connect(m_ui->Комбо3, &QComboBox::activated, this, &ФормаШурупы::lengthClicked);
-    onListTextEdited(m_ui->Комбо3, this, [this] { lengthClicked(); }, recompute);
+    onListTextEdited(
+        m_ui->Комбо3, this, [this] { lengthClicked(); }, recompute);
     connect(m_ui->Комбо1, &QComboBox::activated, this, &ФормаШурупы::executionClicked);
-    onListTextEdited(m_ui->Комбо1, this, [this] { executionClicked(); }, recompute);
+    onListTextEdited(
+        m_ui->Комбо1, this, [this] { executionClicked(); }, recompute);
     connect(m_ui->Комбо4, &QComboBox::activated, this, recompute);
     onListTextEdited(m_ui->Комбо4, this, recompute, recompute);
     connect(m_ui->K, &QLineEdit::textChanged, this, recompute);

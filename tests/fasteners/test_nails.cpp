@@ -8,7 +8,7 @@ Q_DECLARE_METATYPE(NailSketch)
 namespace {
 
 NailsInput nail(const QString& standard, int kind, const QString& diameter, const QString& length,
-                const QString& quantity = u"1000"_qs)
+    const QString& quantity = u"1000"_qs)
 {
     NailsInput input;
     input.standard = standard;
@@ -35,10 +35,11 @@ class NailsTest : public QObject {
 private slots:
     void standardsKindsAndTitles()
     {
-        QCOMPARE(nailStandards(), (QStringList { u"4028-63"_qs, u"4029-63"_qs, u"4030-63"_qs, u"4032-63"_qs,
-                                      u"4033-63"_qs, u"4034-63"_qs, u"4035-63"_qs, u"6750-75"_qs, u"9870-61"_qs }));
-        QCOMPARE(nailKinds(u"4028-63"_qs), (QStringList { u"с плоской головкой"_qs, u"круглые"_qs, u"трефовые"_qs,
-                                               u"трефовые с перемычками"_qs }));
+        QCOMPARE(nailStandards(),
+            (QStringList { u"4028-63"_qs, u"4029-63"_qs, u"4030-63"_qs, u"4032-63"_qs, u"4033-63"_qs, u"4034-63"_qs,
+                u"4035-63"_qs, u"6750-75"_qs, u"9870-61"_qs }));
+        QCOMPARE(nailKinds(u"4028-63"_qs),
+            (QStringList { u"с плоской головкой"_qs, u"круглые"_qs, u"трефовые"_qs, u"трефовые с перемычками"_qs }));
         QCOMPARE(nailKinds(u"4034-63"_qs), (QStringList { u"с плоской головкой"_qs, u"с конической головкой"_qs }));
         QVERIFY(nailKinds(u"4029-63"_qs).isEmpty());
         QCOMPARE(nailTitle(u"4030-63"_qs), u"Гвозди кровельные. Конструкция и размеры"_qs);
@@ -78,17 +79,17 @@ private slots:
         QTest::addColumn<QStringList>("diameters");
         QTest::newRow("4028-63 flat head") << u"4028-63"_qs << 0 << NailSketch::Flat
                                            << QStringList { u"0,8"_qs, u"1"_qs, u"1,2"_qs, u"1,4"_qs, u"1,6"_qs };
-        QTest::newRow("4028-63 fluted")
-            << u"4028-63"_qs << 2 << NailSketch::Fluted
-            << QStringList { u"2"_qs, u"2,5"_qs, u"3"_qs, u"3,5"_qs, u"4"_qs, u"5"_qs, u"6"_qs, u"8"_qs };
+        QTest::newRow("4028-63 fluted") << u"4028-63"_qs << 2 << NailSketch::Fluted
+                                        << QStringList { u"2"_qs, u"2,5"_qs, u"3"_qs, u"3,5"_qs, u"4"_qs, u"5"_qs,
+                                               u"6"_qs, u"8"_qs };
         QTest::newRow("4030-63 any kind") << u"4030-63"_qs << 3 << NailSketch::Conical << QStringList { u"3,5"_qs };
         QTest::newRow("4034-63 conical head, no 1,4")
             << u"4034-63"_qs << 1 << NailSketch::Conical
             << QStringList { u"1,6"_qs, u"1,8"_qs, u"2"_qs, u"2,2"_qs, u"2,5"_qs, u"3"_qs };
         QTest::newRow("4035-63 blunt end") << u"4035-63"_qs << 0 << NailSketch::FlatBlunt
                                            << QStringList { u"1,2"_qs, u"1,4"_qs, u"1,6"_qs, u"1,8"_qs };
-        QTest::newRow("4033-63 large domed head") << u"4033-63"_qs << 0 << NailSketch::RoundLarge
-                                                  << QStringList { u"1,6"_qs, u"2"_qs };
+        QTest::newRow("4033-63 large domed head")
+            << u"4033-63"_qs << 0 << NailSketch::RoundLarge << QStringList { u"1,6"_qs, u"2"_qs };
     }
     void diametersOfStandardAndKind()
     {
@@ -165,10 +166,9 @@ private slots:
             << nail(u"4028-63"_qs, 3, u"3"_qs, u"80"_qs)
             << QStringList { u"ф6min"_qs, u"ф3"_qs, u"2,65"_qs, u"R1,5"_qs, u"1,8min"_qs, u"80"_qs, u"R1,5"_qs }
             << u"Гвозди ТП 3х80 ГОСТ 4028-63"_qs << u"3,81"_qs;
-        QTest::newRow("4029-63 2,5x32")
-            << nail(u"4029-63"_qs, 0, u"2,5"_qs, u"32"_qs)
-            << QStringList { u"ф6,3min"_qs, u"ф2,5"_qs, none, none, u"0,63min"_qs, u"32"_qs, none }
-            << u"Гвозди 2,5х32 ГОСТ 4029-63"_qs << u"1,22"_qs;
+        QTest::newRow("4029-63 2,5x32") << nail(u"4029-63"_qs, 0, u"2,5"_qs,
+            u"32"_qs) << QStringList { u"ф6,3min"_qs, u"ф2,5"_qs, none, none, u"0,63min"_qs, u"32"_qs, none }
+                                        << u"Гвозди 2,5х32 ГОСТ 4029-63"_qs << u"1,22"_qs;
         QTest::newRow("4030-63 3,5x40 times 500")
             << nail(u"4030-63"_qs, 0, u"3,5"_qs, u"40"_qs, u"500"_qs)
             << QStringList { u"ф8min"_qs, u"ф3,5"_qs, none, none, u"2,1min"_qs, u"40"_qs, none }
@@ -177,14 +177,12 @@ private slots:
             << nail(u"4032-63"_qs, 0, u"1,6"_qs, u"25"_qs)
             << QStringList { u"ф2,8min"_qs, u"ф1,6"_qs, none, none, u"0,96min"_qs, u"25"_qs, none }
             << u"Гвозди 1,6х25 ГОСТ 4032-63"_qs << u"0,36"_qs;
-        QTest::newRow("4032-63 2x40")
-            << nail(u"4032-63"_qs, 0, u"2"_qs, u"40"_qs)
-            << QStringList { u"ф3,6min"_qs, u"ф2"_qs, none, none, u"1,2min"_qs, u"40"_qs, none }
-            << u"Гвозди 2х40 ГОСТ 4032-63"_qs << u"0,935"_qs;
-        QTest::newRow("4033-63 1,6x12")
-            << nail(u"4033-63"_qs, 0, u"1,6"_qs, u"12"_qs)
-            << QStringList { u"ф4min"_qs, u"ф1,6"_qs, none, none, u"0,64min"_qs, u"12"_qs, none }
-            << u"Гвозди 1,6х12 ГОСТ 4033-63"_qs << u"0,18"_qs;
+        QTest::newRow("4032-63 2x40") << nail(u"4032-63"_qs, 0, u"2"_qs,
+            u"40"_qs) << QStringList { u"ф3,6min"_qs, u"ф2"_qs, none, none, u"1,2min"_qs, u"40"_qs, none }
+                                      << u"Гвозди 2х40 ГОСТ 4032-63"_qs << u"0,935"_qs;
+        QTest::newRow("4033-63 1,6x12") << nail(u"4033-63"_qs, 0, u"1,6"_qs,
+            u"12"_qs) << QStringList { u"ф4min"_qs, u"ф1,6"_qs, none, none, u"0,64min"_qs, u"12"_qs, none }
+                                        << u"Гвозди 1,6х12 ГОСТ 4033-63"_qs << u"0,18"_qs;
         QTest::newRow("4034-63 flat 3x80")
             << nail(u"4034-63"_qs, 0, u"3"_qs, u"80"_qs)
             << QStringList { u"ф6,5min"_qs, u"ф3"_qs, none, none, u"0,75min"_qs, u"80"_qs, none }
@@ -193,18 +191,16 @@ private slots:
             << nail(u"4034-63"_qs, 1, u"3"_qs, u"80"_qs)
             << QStringList { u"ф6,5min"_qs, u"ф3"_qs, none, none, u"1,8min"_qs, u"80"_qs, none }
             << u"Гвозди К 3х80 ГОСТ 4034-63"_qs << u"4,36"_qs;
-        QTest::newRow("4035-63 1,8x150")
-            << nail(u"4035-63"_qs, 0, u"1,8"_qs, u"150"_qs)
-            << QStringList { u"ф3,2min"_qs, u"ф1,8"_qs, none, none, u"1,08min"_qs, u"150"_qs, none }
-            << u"Гвозди 1,8х150 ГОСТ 4035-63"_qs << u"3,17"_qs;
+        QTest::newRow("4035-63 1,8x150") << nail(u"4035-63"_qs, 0, u"1,8"_qs,
+            u"150"_qs) << QStringList { u"ф3,2min"_qs, u"ф1,8"_qs, none, none, u"1,08min"_qs, u"150"_qs, none }
+                                         << u"Гвозди 1,8х150 ГОСТ 4035-63"_qs << u"3,17"_qs;
         QTest::newRow("6750-75 5x100, no min on the head")
             << nail(u"6750-75"_qs, 0, u"5"_qs, u"100"_qs)
             << QStringList { u"ф11"_qs, u"ф5"_qs, none, none, u"3min"_qs, u"100"_qs, none }
             << u"Гвоздь медный 5х100 ГОСТ 6750-75"_qs << u"18,27"_qs;
-        QTest::newRow("9870-61 4,5x120")
-            << nail(u"9870-61"_qs, 0, u"4,5"_qs, u"120"_qs)
-            << QStringList { u"ф12min"_qs, u"ф4,5"_qs, none, none, u"1,8min"_qs, u"120"_qs, none }
-            << u"Гвозди 4,5х120 ГОСТ 9870-61"_qs << u"15,84"_qs;
+        QTest::newRow("9870-61 4,5x120") << nail(u"9870-61"_qs, 0, u"4,5"_qs,
+            u"120"_qs) << QStringList { u"ф12min"_qs, u"ф4,5"_qs, none, none, u"1,8min"_qs, u"120"_qs, none }
+                                         << u"Гвозди 4,5х120 ГОСТ 9870-61"_qs << u"15,84"_qs;
         QTest::newRow("small quantity, finer decimals")
             << nail(u"4028-63"_qs, 0, u"0,8"_qs, u"8"_qs, u"7"_qs)
             << QStringList { u"ф1,6min"_qs, u"ф0,8"_qs, none, none, u"0,5min"_qs, u"8"_qs, none }
@@ -237,37 +233,32 @@ private slots:
         using F = NailsFailure;
         QTest::newRow("empty quantity") << nail(u"4028-63"_qs, 3, u"3"_qs, u"80"_qs, QString()) << F::NoQuantity
                                         << u"ф3"_qs << u"Гвозди ТП 3х80 ГОСТ 4028-63"_qs;
-        QTest::newRow("pasted quantity no number")
-            << nail(u"4029-63"_qs, 0, u"2"_qs, u"20"_qs, u"1e"_qs) << F::NoQuantity << u"ф2"_qs
-            << u"Гвозди 2х20 ГОСТ 4029-63"_qs;
-        QTest::newRow("pasted negative quantity")
-            << nail(u"4029-63"_qs, 0, u"2"_qs, u"20"_qs, u"-20"_qs) << F::NoQuantity << u"ф2"_qs
-            << u"Гвозди 2х20 ГОСТ 4029-63"_qs;
-        QTest::newRow("typed diameter of no row")
-            << nail(u"4028-63"_qs, 0, u"1,7"_qs, u"50"_qs) << F::NoSize << u"ф1,7"_qs
-            << u"Гвозди П 1,7х50 ГОСТ 4028-63"_qs;
-        QTest::newRow("typed length of no row")
-            << nail(u"6750-75"_qs, 0, u"5"_qs, u"55"_qs) << F::NoSize << u"ф5"_qs << u"Гвоздь медный 5х55 ГОСТ 6750-75"_qs;
+        QTest::newRow("pasted quantity no number") << nail(u"4029-63"_qs, 0, u"2"_qs, u"20"_qs, u"1e"_qs)
+                                                   << F::NoQuantity << u"ф2"_qs << u"Гвозди 2х20 ГОСТ 4029-63"_qs;
+        QTest::newRow("pasted negative quantity") << nail(u"4029-63"_qs, 0, u"2"_qs, u"20"_qs, u"-20"_qs)
+                                                  << F::NoQuantity << u"ф2"_qs << u"Гвозди 2х20 ГОСТ 4029-63"_qs;
+        QTest::newRow("typed diameter of no row") << nail(u"4028-63"_qs, 0, u"1,7"_qs, u"50"_qs) << F::NoSize
+                                                  << u"ф1,7"_qs << u"Гвозди П 1,7х50 ГОСТ 4028-63"_qs;
+        QTest::newRow("typed length of no row") << nail(u"6750-75"_qs, 0, u"5"_qs, u"55"_qs) << F::NoSize << u"ф5"_qs
+                                                << u"Гвоздь медный 5х55 ГОСТ 6750-75"_qs;
         QTest::newRow("4030-63 other diameter")
             << nail(u"4030-63"_qs, 0, u"4"_qs, u"40"_qs) << F::NoSize << u"ф4"_qs << u"Гвозди 4х40 ГОСТ 4030-63"_qs;
-        QTest::newRow("keys that run together: 1,2 and 16 is no 1,21 and 6")
-            << nail(u"4028-63"_qs, 0, u"1,21"_qs, u"6"_qs) << F::NoSize << u"ф1,21"_qs
-            << u"Гвозди П 1,21х6 ГОСТ 4028-63"_qs;
-        QTest::newRow("size of the other kind's table")
-            << nail(u"4034-63"_qs, 1, u"1,4"_qs, u"25"_qs) << F::NoSize << u"ф1,4"_qs
-            << u"Гвозди К 1,4х25 ГОСТ 4034-63"_qs;
-        QTest::newRow("diameter no number") << nail(u"4028-63"_qs, 0, u"abc"_qs, u"8"_qs) << F::BadSize << QString()
-                                            << QString();
+        QTest::newRow("keys that run together: 1,2 and 16 is no 1,21 and 6") << nail(u"4028-63"_qs, 0, u"1,21"_qs,
+            u"6"_qs) << F::NoSize << u"ф1,21"_qs << u"Гвозди П 1,21х6 ГОСТ 4028-63"_qs;
+        QTest::newRow("size of the other kind's table") << nail(u"4034-63"_qs, 1, u"1,4"_qs, u"25"_qs) << F::NoSize
+                                                        << u"ф1,4"_qs << u"Гвозди К 1,4х25 ГОСТ 4034-63"_qs;
+        QTest::newRow("diameter no number")
+            << nail(u"4028-63"_qs, 0, u"abc"_qs, u"8"_qs) << F::BadSize << QString() << QString();
         QTest::newRow("diameter beyond plain decimals")
             << nail(u"4028-63"_qs, 1, QString(300, u'9'), u"8"_qs) << F::BadSize << QString() << QString();
         QTest::newRow("length beyond plain decimals")
             << nail(u"4029-63"_qs, 0, u"2"_qs, u"1"_qs + QString(20, u'0')) << F::BadSize << QString() << QString();
         QTest::newRow("length emptied") << nail(u"4028-63"_qs, 0, u"0,8"_qs, QString()) << F::BadSize << QString()
                                         << QString();
-        QTest::newRow("kind text no entry") << nail(u"4028-63"_qs, -1, u"0,8"_qs, u"8"_qs) << F::UnknownKind
-                                            << QString() << QString();
-        QTest::newRow("standard typed") << nail(u"4031-63"_qs, 0, u"0,8"_qs, u"8"_qs) << F::UnknownStandard
-                                        << QString() << QString();
+        QTest::newRow("kind text no entry")
+            << nail(u"4028-63"_qs, -1, u"0,8"_qs, u"8"_qs) << F::UnknownKind << QString() << QString();
+        QTest::newRow("standard typed") << nail(u"4031-63"_qs, 0, u"0,8"_qs, u"8"_qs) << F::UnknownStandard << QString()
+                                        << QString();
     }
     void failures()
     {

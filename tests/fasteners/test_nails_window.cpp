@@ -88,12 +88,14 @@ private slots:
             << u"4034-63"_qs << u"с конической головкой"_qs << true << u"nail_conical"_qs
             << QStringList { u"1,6"_qs, u"1,8"_qs, u"2"_qs, u"2,2"_qs, u"2,5"_qs, u"3"_qs }
             << QStringList { u"25"_qs, u"35"_qs };
-        QTest::newRow("4028-63 bridged")
-            << u"4028-63"_qs << u"трефовые с перемычками"_qs << true << u"nail_fluted_bridged"_qs
-            << QStringList { u"2"_qs, u"2,5"_qs, u"3"_qs, u"3,5"_qs, u"4"_qs, u"5"_qs, u"6"_qs, u"8"_qs }
-            << QStringList { u"40"_qs, u"50"_qs };
+        QTest::newRow("4028-63 bridged") << u"4028-63"_qs << u"трефовые с перемычками"_qs << true
+                                         << u"nail_fluted_bridged"_qs
+                                         << QStringList { u"2"_qs, u"2,5"_qs, u"3"_qs, u"3,5"_qs, u"4"_qs, u"5"_qs,
+                                                u"6"_qs, u"8"_qs }
+                                         << QStringList { u"40"_qs, u"50"_qs };
         QTest::newRow("4035-63") << u"4035-63"_qs << QString() << false << u"nail_flat_blunt"_qs
-                                 << QStringList { u"1,2"_qs, u"1,4"_qs, u"1,6"_qs, u"1,8"_qs } << QStringList { u"50"_qs };
+                                 << QStringList { u"1,2"_qs, u"1,4"_qs, u"1,6"_qs, u"1,8"_qs }
+                                 << QStringList { u"50"_qs };
     }
     void choicesCascade()
     {
@@ -155,14 +157,13 @@ private slots:
             << u"4030-63"_qs << QString() << u"3,5"_qs << u"40"_qs << u"500"_qs
             << QStringList { u"ф8min"_qs, u"ф3,5"_qs, none, none, u"2,1min"_qs, u"40"_qs, none }
             << u"Гвозди 3,5х40 ГОСТ 4030-63"_qs << u"1,335"_qs;
-        QTest::newRow("6750-75 5x100")
-            << u"6750-75"_qs << QString() << u"5"_qs << u"100"_qs << u"1000"_qs
-            << QStringList { u"ф11"_qs, u"ф5"_qs, none, none, u"3min"_qs, u"100"_qs, none }
-            << u"Гвоздь медный 5х100 ГОСТ 6750-75"_qs << u"18,27"_qs;
-        QTest::newRow("4032-63 1,6x25")
-            << u"4032-63"_qs << QString() << u"1,6"_qs << u"25"_qs << u"1000"_qs
-            << QStringList { u"ф2,8min"_qs, u"ф1,6"_qs, none, none, u"0,96min"_qs, u"25"_qs, none }
-            << u"Гвозди 1,6х25 ГОСТ 4032-63"_qs << u"0,36"_qs;
+        QTest::newRow("6750-75 5x100") << u"6750-75"_qs << QString() << u"5"_qs << u"100"_qs << u"1000"_qs
+                                       << QStringList { u"ф11"_qs, u"ф5"_qs, none, none, u"3min"_qs, u"100"_qs, none }
+                                       << u"Гвоздь медный 5х100 ГОСТ 6750-75"_qs << u"18,27"_qs;
+        QTest::newRow("4032-63 1,6x25") << u"4032-63"_qs << QString() << u"1,6"_qs << u"25"_qs << u"1000"_qs
+                                        << QStringList { u"ф2,8min"_qs, u"ф1,6"_qs, none, none, u"0,96min"_qs, u"25"_qs,
+                                               none }
+                                        << u"Гвозди 1,6х25 ГОСТ 4032-63"_qs << u"0,36"_qs;
     }
     void labelsAndMassOfTheSize()
     {
@@ -193,7 +194,7 @@ private slots:
         QVERIFY(field("ТекстМ")->text().isEmpty());
         QCOMPARE(field("ТекстО")->text(), u"Гвозди К 1,8х32 ГОСТ 4028-63"_qs);
         QCOMPARE(shownMarks(),
-                 (QStringList { u"ф3,5min"_qs, u"ф1,8"_qs, QString(), QString(), u"1,1min"_qs, u"32"_qs, QString() }));
+            (QStringList { u"ф3,5min"_qs, u"ф1,8"_qs, QString(), QString(), u"1,1min"_qs, u"32"_qs, QString() }));
         QStringList masses;
         for (const QChar key : u"2000"_qs) {
             testing_support::typeKeys(field("ТекстК"), QString(key));

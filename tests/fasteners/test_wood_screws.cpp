@@ -21,8 +21,7 @@ QStringList numbers(std::initializer_list<int> values)
 }
 
 WoodScrewsInput screw(WoodScrewStandard standard, const QString& diameter, const QString& length,
-                      const QString& quantity = u"1000"_qs, const QString& material = u"сталь"_qs,
-                      const QString& execution = u"1"_qs)
+    const QString& quantity = u"1000"_qs, const QString& material = u"сталь"_qs, const QString& execution = u"1"_qs)
 {
     WoodScrewsInput input;
     input.standard = standard;
@@ -57,24 +56,42 @@ private slots:
             int lmax;
         };
         const Row rows[] = {
-            { k1144, u"1,6", 0.13, 0.2, 7, 13 }, { k1144, u"2", 0.2, 0.38, 7, 16 },
-            { k1144, u"2,5", 0.33, 0.86, 7, 25 }, { k1144, u"3", 0.64, 1.52, 10, 30 },
-            { k1144, u"3,5", 0.89, 2.66, 10, 40 }, { k1144, u"4", 1.44, 5.06, 13, 60 },
-            { k1144, u"5", 2.4, 9.3, 13, 70 }, { k1144, u"6", 4.53, 18.72, 18, 100 },
-            { k1144, u"8", 18.47, 33.73, 50, 100 }, { k1144, u"10", 44.39, 53.89, 80, 100 },
-            { k1145, u"1,6", 0.09, 0.16, 7, 13 }, { k1145, u"2", 0.14, 0.31, 7, 16 },
-            { k1145, u"2,5", 0.21, 0.75, 7, 25 }, { k1145, u"3", 0.42, 1.3, 10, 30 },
-            { k1145, u"3,5", 0.57, 2.34, 10, 40 }, { k1145, u"4", 0.97, 4.59, 13, 60 },
-            { k1145, u"5", 1.45, 8.35, 13, 70 }, { k1145, u"6", 2.89, 17.09, 18, 100 },
-            { k1145, u"8", 14.75, 30.01, 50, 100 }, { k1145, u"10", 36.97, 46.47, 80, 100 },
-            { k1146, u"1,6", 0.1, 0.17, 7, 13 }, { k1146, u"2", 0.16, 0.33, 7, 16 },
-            { k1146, u"2,5", 0.24, 0.78, 7, 25 }, { k1146, u"3", 0.48, 1.36, 10, 30 },
-            { k1146, u"3,5", 0.67, 2.44, 10, 40 }, { k1146, u"4", 1.1, 4.72, 13, 60 },
-            { k1146, u"5", 1.72, 8.62, 13, 70 }, { k1146, u"6", 3.35, 17.54, 18, 100 },
-            { k1146, u"8", 15.83, 31.09, 50, 100 }, { k1146, u"10", 39.04, 48.53, 80, 100 },
-            { k11473, u"6", 5.01, 17.16, 20, 100 }, { k11473, u"8", 11.2, 42.3, 25, 140 },
-            { k11473, u"10", 20.5, 75.9, 30, 160 }, { k11473, u"12", 36.1, 139.9, 40, 200 },
-            { k11473, u"16", 94, 256, 60, 200 }, { k11473, u"20", 175, 411, 70, 200 },
+            { k1144, u"1,6", 0.13, 0.2, 7, 13 },
+            { k1144, u"2", 0.2, 0.38, 7, 16 },
+            { k1144, u"2,5", 0.33, 0.86, 7, 25 },
+            { k1144, u"3", 0.64, 1.52, 10, 30 },
+            { k1144, u"3,5", 0.89, 2.66, 10, 40 },
+            { k1144, u"4", 1.44, 5.06, 13, 60 },
+            { k1144, u"5", 2.4, 9.3, 13, 70 },
+            { k1144, u"6", 4.53, 18.72, 18, 100 },
+            { k1144, u"8", 18.47, 33.73, 50, 100 },
+            { k1144, u"10", 44.39, 53.89, 80, 100 },
+            { k1145, u"1,6", 0.09, 0.16, 7, 13 },
+            { k1145, u"2", 0.14, 0.31, 7, 16 },
+            { k1145, u"2,5", 0.21, 0.75, 7, 25 },
+            { k1145, u"3", 0.42, 1.3, 10, 30 },
+            { k1145, u"3,5", 0.57, 2.34, 10, 40 },
+            { k1145, u"4", 0.97, 4.59, 13, 60 },
+            { k1145, u"5", 1.45, 8.35, 13, 70 },
+            { k1145, u"6", 2.89, 17.09, 18, 100 },
+            { k1145, u"8", 14.75, 30.01, 50, 100 },
+            { k1145, u"10", 36.97, 46.47, 80, 100 },
+            { k1146, u"1,6", 0.1, 0.17, 7, 13 },
+            { k1146, u"2", 0.16, 0.33, 7, 16 },
+            { k1146, u"2,5", 0.24, 0.78, 7, 25 },
+            { k1146, u"3", 0.48, 1.36, 10, 30 },
+            { k1146, u"3,5", 0.67, 2.44, 10, 40 },
+            { k1146, u"4", 1.1, 4.72, 13, 60 },
+            { k1146, u"5", 1.72, 8.62, 13, 70 },
+            { k1146, u"6", 3.35, 17.54, 18, 100 },
+            { k1146, u"8", 15.83, 31.09, 50, 100 },
+            { k1146, u"10", 39.04, 48.53, 80, 100 },
+            { k11473, u"6", 5.01, 17.16, 20, 100 },
+            { k11473, u"8", 11.2, 42.3, 25, 140 },
+            { k11473, u"10", 20.5, 75.9, 30, 160 },
+            { k11473, u"12", 36.1, 139.9, 40, 200 },
+            { k11473, u"16", 94, 256, 60, 200 },
+            { k11473, u"20", 175, 411, 70, 200 },
         };
         for (const Row& r : rows) {
             const QString d = QString::fromUtf16(r.d);
@@ -101,8 +118,8 @@ private slots:
 
     void diameterListsAndRows()
     {
-        const QStringList small = { u"1,6"_qs, u"2"_qs, u"2,5"_qs, u"3"_qs, u"3,5"_qs, u"4"_qs, u"5"_qs, u"6"_qs,
-            u"8"_qs, u"10"_qs };
+        const QStringList small
+            = { u"1,6"_qs, u"2"_qs, u"2,5"_qs, u"3"_qs, u"3,5"_qs, u"4"_qs, u"5"_qs, u"6"_qs, u"8"_qs, u"10"_qs };
         for (const WoodScrewStandard s : { k1144, k1145, k1146 })
             QCOMPARE(woodScrewDiameters(s), small);
         QCOMPARE(woodScrewDiameters(k11473), numbers({ 6, 8, 10, 12, 16, 20 }));
@@ -211,8 +228,8 @@ private slots:
         QFETCH(WoodScrewStandard, standard);
         QFETCH(QString, execution);
         QFETCH(int, sketch);
-        const WoodScrewsOutcome out = computeWoodScrews(screw(standard, u"2"_qs, u"10"_qs, u"1"_qs, u"сталь"_qs,
-                                                              execution));
+        const WoodScrewsOutcome out
+            = computeWoodScrews(screw(standard, u"2"_qs, u"10"_qs, u"1"_qs, u"сталь"_qs, execution));
         QCOMPARE(out.sketch.value_or(-1), sketch);
     }
 
@@ -275,8 +292,7 @@ private slots:
         QTest::addColumn<bool>("labels");
         QTest::addColumn<bool>("designation");
         using F = WoodScrewsFailure;
-        QTest::newRow("empty quantity") << screw(k1144, u"2"_qs, u"10"_qs, QString()) << F::NoQuantity << true
-                                        << true;
+        QTest::newRow("empty quantity") << screw(k1144, u"2"_qs, u"10"_qs, QString()) << F::NoQuantity << true << true;
         QTest::newRow("pasted quantity no number")
             << screw(k1144, u"2"_qs, u"10"_qs, u"12a"_qs) << F::BadQuantity << true << true;
         QTest::newRow("pasted negative quantity")
@@ -287,8 +303,8 @@ private slots:
                                          << true << true;
         QTest::newRow("execution the length lacks")
             << screw(k1144, u"3"_qs, u"25"_qs, u"1000"_qs, u"сталь"_qs, u"2"_qs) << F::NoExecution << true << false;
-        QTest::newRow("execution emptied") << screw(k1145, u"3"_qs, u"25"_qs, u"1000"_qs, u"сталь"_qs, QString())
-                                           << F::NoExecution << true << false;
+        QTest::newRow("execution emptied")
+            << screw(k1145, u"3"_qs, u"25"_qs, u"1000"_qs, u"сталь"_qs, QString()) << F::NoExecution << true << false;
         QTest::newRow("length the diameter lacks") << screw(k1144, u"3"_qs, u"7"_qs) << F::NoLength << true << false;
         QTest::newRow("length shortened") << screw(k11473, u"20"_qs, u"2"_qs) << F::NoLength << true << false;
         QTest::newRow("diameter shortened") << screw(k1144, u"1,"_qs, u"7"_qs) << F::NoDiameter << false << false;

@@ -87,15 +87,15 @@ private slots:
         QTest::addColumn<QString>("designation");
         QTest::addColumn<QString>("mass");
         QTest::addColumn<QString>("sketch");
-        QTest::newRow("countersunk by its option") << u"О1145"_qs << u"О1145"_qs << u"ф3"_qs << u"0,96"_qs << false
-                                                   << u"Шуруп 1 - 1,6x7 ГОСТ 1145-80"_qs << u"0,09"_qs
-                                                   << u"wood_screw_1145_1.svg"_qs;
+        QTest::newRow("countersunk by its option")
+            << u"О1145"_qs << u"О1145"_qs << u"ф3"_qs << u"0,96"_qs << false << u"Шуруп 1 - 1,6x7 ГОСТ 1145-80"_qs
+            << u"0,09"_qs << u"wood_screw_1145_1.svg"_qs;
         QTest::newRow("semi-countersunk by its picture")
             << u"И1146"_qs << u"О1146"_qs << u"ф3"_qs << u"0,96 max"_qs << true << u"Шуруп 1 - 1,6x7 ГОСТ 1146-80"_qs
             << u"0,1"_qs << u"wood_screw_1146_1.svg"_qs;
         QTest::newRow("hexagon head by its caption")
-            << u"М4"_qs << u"О11473"_qs << u"S10"_qs << u"4"_qs << false << u"Шуруп 6x20 ГОСТ 11473-75"_qs
-            << u"5,01"_qs << u"wood_screw_11473_1.svg"_qs;
+            << u"М4"_qs << u"О11473"_qs << u"S10"_qs << u"4"_qs << false << u"Шуруп 6x20 ГОСТ 11473-75"_qs << u"5,01"_qs
+            << u"wood_screw_11473_1.svg"_qs;
     }
     void standardByOptionPictureOrCaption()
     {
@@ -138,8 +138,8 @@ private slots:
     void executionsFollowThePickedLength()
     {
         testing_support::pickEntry(combo("Комбо2"), u"3"_qs);
-        QCOMPARE(entries(combo("Комбо3")), (QStringList { u"10"_qs, u"13"_qs, u"16"_qs, u"18"_qs, u"20"_qs, u"22"_qs,
-                                               u"25"_qs, u"30"_qs }));
+        QCOMPARE(entries(combo("Комбо3")),
+            (QStringList { u"10"_qs, u"13"_qs, u"16"_qs, u"18"_qs, u"20"_qs, u"22"_qs, u"25"_qs, u"30"_qs }));
         testing_support::pickEntry(combo("Комбо1"), u"4"_qs);
         QCOMPARE(shownSketch(), sketchOf(u"wood_screw_1144_4.svg"_qs));
         testing_support::pickEntry(combo("Комбо3"), u"25"_qs);
