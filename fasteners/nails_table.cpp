@@ -107,8 +107,8 @@ constexpr NailDiameterRow kDiameterRows[] = {
 
 std::span<const NailMassRow> nailMasses(int standard, int table)
 {
-    static constexpr std::span<const NailMassRow> kTables[] = { k4028, k4029, k4030, k4032, k4033, k4034Flat,
-        k4035, k6750, k9870 };
+    static constexpr std::span<const NailMassRow> kTables[]
+        = { k4028, k4029, k4030, k4032, k4033, k4034Flat, k4035, k6750, k9870 };
     if (standard == 5 && table == 1)
         return k4034Conical;
     if (standard < 0 || standard >= int(std::size(kTables)) || table != 0)
