@@ -12,11 +12,9 @@ namespace {
 // Class names of the windows still to be built, as the menu knows them.
 const char16_t* const kPlanned[] = {
     // Fasteners
-    u"Gwozdi",
     u"zaklep",
     u"Zaklep_polu",
     u"Zaklep_pust",
-    u"ФормаШурупы",
     u"Setki",
     u"Homut",
     u"Kolzo1",

@@ -3,12 +3,14 @@
 #include "common/window_registry_ui.h"
 #include "fasteners/bolt_length_window.h"
 #include "fasteners/designation_scheme_window.h"
+#include "fasteners/nails_window.h"
 #include "fasteners/nuts_window.h"
 #include "fasteners/screw_length_window.h"
 #include "fasteners/screws_window.h"
 #include "fasteners/stud_length_window.h"
 #include "fasteners/studs_window.h"
 #include "fasteners/washers_window.h"
+#include "fasteners/wood_screws_window.h"
 
 void registerFastenersWindows()
 {
@@ -20,4 +22,6 @@ void registerFastenersWindows()
     registerWindow<Gayki>(QStringLiteral("Gayki"));
     registerWindow<Winty>(QStringLiteral("Winty"));
     registerWindow<Shaiby>(QStringLiteral("Shaiby"));
+    registerWindow<ФормаШурупы>(QStringLiteral("ФормаШурупы"));
+    registerWindow<Gwozdi>(QStringLiteral("Gwozdi"));
 }

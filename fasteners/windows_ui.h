@@ -1,4 +1,4 @@
 #pragma once
 // The windows of fasteners/: length calculators, the designation scheme,
-// studs and nuts.
+// studs, nuts, wood screws and nails.
 void registerFastenersWindows();

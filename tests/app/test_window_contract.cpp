@@ -60,6 +60,8 @@ const QList<Contract>& contracts()
         { QStringLiteral("Форма62"), QString(), {}, false },
         { QStringLiteral("Winty"), QStringLiteral("Комманда1"), {} },
         { QStringLiteral("Shaiby"), QStringLiteral("Комманда1"), { QStringLiteral("Текст2") } },
+        { QStringLiteral("ФормаШурупы"), QStringLiteral("Комманда2"), { QStringLiteral("MMMM") } },
+        { QStringLiteral("Gwozdi"), QStringLiteral("Комманда1"), {} },
     };
     return table;
 }

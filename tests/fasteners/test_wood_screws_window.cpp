@@ -1,0 +1,265 @@
+#include "tests/fasteners/window_test_helpers.h"
+#include "tests/support/test_support.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+
+using fastener_test::entries;
+
+QImage sketchOf(const QString& file) { return fastener_test::sketchImage(file, 4005, 2400); }
+
+} // namespace
+
+class WoodScrewsWindowTest : public QObject {
+    Q_OBJECT
+
+    QWidget* w = nullptr;
+
+    QComboBox* combo(const char* name) const { return child<QComboBox>(w, QString::fromUtf8(name)); }
+    QLabel* label(const char* name) const { return child<QLabel>(w, QString::fromUtf8(name)); }
+    QLineEdit* field(const char* name) const { return child<QLineEdit>(w, QString::fromUtf8(name)); }
+
+    QImage shownSketch() const { return label("Рисунок1")->pixmap().toImage(); }
+
+    void clickStandard(const QString& option)
+    {
+        QTest::mouseClick(child<QRadioButton>(w, option), Qt::LeftButton, {}, QPoint(6, 8));
+    }
+
+    void retype(QLineEdit* box, const QString& text)
+    {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_End);
+        while (!box->text().isEmpty())
+            QTest::keyClick(box, Qt::Key_Backspace);
+        testing_support::typeKeys(box, text);
+    }
+
+private slots:
+    void init()
+    {
+        w = testing_support::open(u"ФормаШурупы"_qs);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+    }
+    void cleanup()
+    {
+        testing_support::closeAllWindows();
+        QVERIFY(testing_support::takeMessages().isEmpty());
+    }
+
+    void opensOnTheFirstScrewOf1144()
+    {
+        QVERIFY(child<QRadioButton>(w, u"О1144"_qs)->isChecked());
+        QCOMPARE(combo("Комбо2")->currentText(), u"1,6"_qs);
+        QCOMPARE(entries(combo("Комбо3")), (QStringList { u"7"_qs, u"10"_qs, u"13"_qs }));
+        QCOMPARE(combo("Комбо3")->currentText(), u"7"_qs);
+        QCOMPARE(entries(combo("Комбо1")), (QStringList { u"1"_qs, u"2"_qs, u"3"_qs, u"4"_qs }));
+        QCOMPARE(combo("Комбо1")->currentText(), u"1"_qs);
+        QCOMPARE(combo("Комбо4")->currentText(), u"сталь"_qs);
+        QCOMPARE(field("K")->text(), u"1000"_qs);
+        QCOMPARE(label("Метка1")->text(), u"1,1"_qs);
+        QCOMPARE(label("Метка2")->text(), u"ф1,6"_qs);
+        QCOMPARE(label("Метка3")->text(), u"ф3,2"_qs);
+        QCOMPARE(label("Метка5")->text(), u"7"_qs);
+        QVERIFY(label("Метка4")->isHidden());
+        QCOMPARE(field("Текст1")->text(), u"Шуруп 1 - 1,6x7 ГОСТ 1144-80"_qs);
+        QCOMPARE(field("MMMM")->text(), u"0,13"_qs);
+        QCOMPARE(shownSketch(), sketchOf(u"wood_screw_1144_1.svg"_qs));
+        QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
+    }
+
+    // The option, its small picture and its caption each choose the
+    // standard; the cascade brings its first diameter, length and execution.
+    void standardByOptionPictureOrCaption_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("head");
+        QTest::addColumn<QString>("headHeight");
+        QTest::addColumn<bool>("dome");
+        QTest::addColumn<QString>("designation");
+        QTest::addColumn<QString>("mass");
+        QTest::addColumn<QString>("sketch");
+        QTest::newRow("countersunk by its option")
+            << u"О1145"_qs << u"О1145"_qs << u"ф3"_qs << u"0,96"_qs << false << u"Шуруп 1 - 1,6x7 ГОСТ 1145-80"_qs
+            << u"0,09"_qs << u"wood_screw_1145_1.svg"_qs;
+        QTest::newRow("semi-countersunk by its picture")
+            << u"И1146"_qs << u"О1146"_qs << u"ф3"_qs << u"0,96 max"_qs << true << u"Шуруп 1 - 1,6x7 ГОСТ 1146-80"_qs
+            << u"0,1"_qs << u"wood_screw_1146_1.svg"_qs;
+        QTest::newRow("hexagon head by its caption")
+            << u"М4"_qs << u"О11473"_qs << u"S10"_qs << u"4"_qs << false << u"Шуруп 6x20 ГОСТ 11473-75"_qs << u"5,01"_qs
+            << u"wood_screw_11473_1.svg"_qs;
+    }
+    void standardByOptionPictureOrCaption()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, option);
+        QFETCH(bool, dome);
+        QWidget* target = child<QWidget>(w, control);
+        if (qobject_cast<QRadioButton*>(target))
+            clickStandard(control);
+        else
+            QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+        QVERIFY(child<QRadioButton>(w, option)->isChecked());
+        QTEST(label("Метка3")->text(), "head");
+        QTEST(label("Метка1")->text(), "headHeight");
+        QCOMPARE(label("Метка4")->isVisible(), dome);
+        if (dome)
+            QCOMPARE(label("Метка4")->text(), u"0,4"_qs);
+        const bool executions = option != u"О11473"_qs;
+        QCOMPARE(combo("Комбо1")->isVisible(), executions);
+        QCOMPARE(label("Метка12")->isVisible(), executions);
+        QCOMPARE(combo("Комбо1")->count(), executions ? 4 : 0);
+        QTEST(field("Текст1")->text(), "designation");
+        QTEST(field("MMMM")->text(), "mass");
+        QFETCH(QString, sketch);
+        QCOMPARE(shownSketch(), sketchOf(sketch));
+    }
+
+    void switchingTheStandardRefillsTheDiameters()
+    {
+        clickStandard(u"О11473"_qs);
+        testing_support::pickEntry(combo("Комбо2"), u"12"_qs);
+        clickStandard(u"О1144"_qs);
+        QCOMPARE(combo("Комбо2")->currentText(), u"1,6"_qs);
+        QCOMPARE(combo("Комбо2")->count(), 10);
+        QCOMPARE(field("Текст1")->text(), u"Шуруп 1 - 1,6x7 ГОСТ 1144-80"_qs);
+    }
+
+    // A length above 22 mm offers executions 1 and 3, 22 mm or less all
+    // four; the first is chosen and the drawing follows the execution.
+    void executionsFollowThePickedLength()
+    {
+        testing_support::pickEntry(combo("Комбо2"), u"3"_qs);
+        QCOMPARE(entries(combo("Комбо3")),
+            (QStringList { u"10"_qs, u"13"_qs, u"16"_qs, u"18"_qs, u"20"_qs, u"22"_qs, u"25"_qs, u"30"_qs }));
+        testing_support::pickEntry(combo("Комбо1"), u"4"_qs);
+        QCOMPARE(shownSketch(), sketchOf(u"wood_screw_1144_4.svg"_qs));
+        testing_support::pickEntry(combo("Комбо3"), u"25"_qs);
+        QCOMPARE(entries(combo("Комбо1")), (QStringList { u"1"_qs, u"3"_qs }));
+        QCOMPARE(combo("Комбо1")->currentText(), u"1"_qs);
+        QCOMPARE(shownSketch(), sketchOf(u"wood_screw_1144_1.svg"_qs));
+        testing_support::pickEntry(combo("Комбо1"), u"3"_qs);
+        QCOMPARE(field("Текст1")->text(), u"Шуруп 3 - 3x25 ГОСТ 1144-80"_qs);
+        QCOMPARE(shownSketch(), sketchOf(u"wood_screw_1144_3.svg"_qs));
+        testing_support::pickEntry(combo("Комбо3"), u"22"_qs);
+        QCOMPARE(entries(combo("Комбо1")), (QStringList { u"1"_qs, u"2"_qs, u"3"_qs, u"4"_qs }));
+        QCOMPARE(field("Текст1")->text(), u"Шуруп 1 - 3x22 ГОСТ 1144-80"_qs);
+    }
+
+    void massOfMaterialAndQuantity_data()
+    {
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<QString>("length");
+        QTest::addColumn<QString>("material");
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<QString>("mass");
+        QTest::newRow("brass") << u"1,6"_qs << u"7"_qs << u"латунь"_qs << u"1000"_qs << u"0,14"_qs;
+        QTest::newRow("one screw") << u"1,6"_qs << u"7"_qs << u"сталь"_qs << u"1"_qs << u"0,0001"_qs;
+        QTest::newRow("between the lengths") << u"6"_qs << u"50"_qs << u"сталь"_qs << u"1000"_qs << u"10,1"_qs;
+        QTest::newRow("250 in brass") << u"6"_qs << u"50"_qs << u"латунь"_qs << u"250"_qs << u"2,72"_qs;
+        QTest::newRow("none") << u"6"_qs << u"50"_qs << u"сталь"_qs << u"0"_qs << u"0"_qs;
+    }
+    void massOfMaterialAndQuantity()
+    {
+        QFETCH(QString, diameter);
+        QFETCH(QString, length);
+        QFETCH(QString, material);
+        QFETCH(QString, quantity);
+        testing_support::pickEntry(combo("Комбо2"), diameter);
+        testing_support::pickEntry(combo("Комбо3"), length);
+        testing_support::pickEntry(combo("Комбо4"), material);
+        retype(field("K"), quantity);
+        QTEST(field("MMMM")->text(), "mass");
+    }
+
+    void hexagonHeadMass()
+    {
+        QTest::mouseClick(label("И11473"), Qt::LeftButton, {}, label("И11473")->rect().center());
+        testing_support::pickEntry(combo("Комбо2"), u"20"_qs);
+        testing_support::pickEntry(combo("Комбо3"), u"200"_qs);
+        QCOMPARE(field("MMMM")->text(), u"411"_qs);
+        testing_support::pickEntry(combo("Комбо4"), u"латунь"_qs);
+        QCOMPARE(field("MMMM")->text(), u"444"_qs);
+        QCOMPARE(field("Текст1")->text(), u"Шуруп 20x200 ГОСТ 11473-75"_qs);
+    }
+
+    // An empty quantity empties the mass alone; one pasted that is no number
+    // leaves no mass of another quantity either.
+    void quantityThatGivesNoMass_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::newRow("emptied") << QString();
+        QTest::newRow("pasted letters") << u"сто"_qs;
+        QTest::newRow("pasted negative") << u"-5"_qs;
+    }
+    void quantityThatGivesNoMass()
+    {
+        QFETCH(QString, pasted);
+        testing_support::pickEntry(combo("Комбо2"), u"2"_qs);
+        if (pasted.isEmpty())
+            retype(field("K"), QString());
+        else
+            testing_support::pasteText(field("K"), pasted);
+        QVERIFY(field("MMMM")->text().isEmpty());
+        QCOMPARE(label("Метка3")->text(), u"ф4"_qs);
+        QCOMPARE(field("Текст1")->text(), u"Шуруп 1 - 2x7 ГОСТ 1144-80"_qs);
+        retype(field("K"), u"2000"_qs);
+        QCOMPARE(field("MMMM")->text(), u"0,4"_qs);
+    }
+
+    void quantityTakesDigitsOnly()
+    {
+        retype(field("K"), u"1,5a-7"_qs);
+        QCOMPARE(field("K")->text(), u"157"_qs);
+    }
+
+    // A list text shortened with Backspace matches no entry: nothing
+    // computed for the entry it was stays on screen.
+    void shortenedListTextEmptiesWhatItFeeds_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<bool>("headLabels");
+        QTest::newRow("diameter") << u"Комбо2"_qs << false;
+        QTest::newRow("length") << u"Комбо3"_qs << true;
+        QTest::newRow("execution") << u"Комбо1"_qs << true;
+        QTest::newRow("material") << u"Комбо4"_qs << true;
+    }
+    void shortenedListTextEmptiesWhatItFeeds()
+    {
+        QFETCH(QString, list);
+        QFETCH(bool, headLabels);
+        testing_support::pickEntry(combo("Комбо2"), u"2,5"_qs);
+        testing_support::pickEntry(combo("Комбо3"), u"16"_qs);
+        auto* box = child<QComboBox>(w, list);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_End);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QVERIFY(field("MMMM")->text().isEmpty());
+        QCOMPARE(!label("Метка3")->text().isEmpty(), headLabels);
+        if (list != u"Комбо4"_qs)
+            QVERIFY(field("Текст1")->text().isEmpty());
+        // Letters other than Backspace do not reach the list.
+        testing_support::typeKeys(box, u"6x"_qs);
+        QVERIFY(field("MMMM")->text().isEmpty());
+    }
+
+    void pinComputesAgainWithTheSameResult()
+    {
+        const QString mass = field("MMMM")->text();
+        QWidget* pin = label("Рисунок3");
+        QTest::mouseClick(pin, Qt::LeftButton, {}, pin->rect().center());
+        QVERIFY(!(w->windowFlags() & Qt::WindowStaysOnTopHint));
+        QCOMPARE(field("MMMM")->text(), mass);
+    }
+};
+
+LARBEN_TEST_MAIN(WoodScrewsWindowTest)
+#include "test_wood_screws_window.moc"

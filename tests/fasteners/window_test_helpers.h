@@ -1,0 +1,26 @@
+#pragma once
+// What the fastener window tests read alike: a drop-down list's entries and
+// the picture a drawing resource gives at a picture box's size.
+#include "common/form_ui.h"
+
+#include <QComboBox>
+#include <QImage>
+#include <QStringList>
+
+namespace fastener_test {
+
+inline QStringList entries(const QComboBox* box)
+{
+    QStringList texts;
+    for (int i = 0; i < box->count(); ++i)
+        texts << box->itemText(i);
+    return texts;
+}
+
+// The drawing fasteners/resources/<file> at widthTw x heightTw twips.
+inline QImage sketchImage(const QString& file, int widthTw, int heightTw)
+{
+    return picture(QStringLiteral(":/fasteners/") + file, QSize(tw(widthTw), tw(heightTw))).toImage();
+}
+
+} // namespace fastener_test
