@@ -5,6 +5,7 @@
 #include "fasteners/designation_scheme_window.h"
 #include "fasteners/nuts_window.h"
 #include "fasteners/screw_length_window.h"
+#include "fasteners/solid_rivets_window.h"
 #include "fasteners/stud_length_window.h"
 #include "fasteners/studs_window.h"
 
@@ -16,4 +17,5 @@ void registerFastenersWindows()
     registerWindow<ФормаШпильки>(QStringLiteral("ФормаШпильки"));
     registerWindow<raschet_shp>(QStringLiteral("raschet_shp"));
     registerWindow<Gayki>(QStringLiteral("Gayki"));
+    registerWindow<zaklep>(QStringLiteral("zaklep"));
 }
