@@ -5,6 +5,7 @@
 #include "fasteners/designation_scheme_window.h"
 #include "fasteners/nuts_window.h"
 #include "fasteners/screw_length_window.h"
+#include "fasteners/semi_tubular_rivets_window.h"
 #include "fasteners/solid_rivets_window.h"
 #include "fasteners/stud_length_window.h"
 #include "fasteners/studs_window.h"
@@ -18,4 +19,5 @@ void registerFastenersWindows()
     registerWindow<raschet_shp>(QStringLiteral("raschet_shp"));
     registerWindow<Gayki>(QStringLiteral("Gayki"));
     registerWindow<zaklep>(QStringLiteral("zaklep"));
+    registerWindow<Zaklep_polu>(QStringLiteral("Zaklep_polu"));
 }

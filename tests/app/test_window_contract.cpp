@@ -53,6 +53,7 @@ const QList<Contract>& contracts()
         { QStringLiteral("raschet_shp"), QStringLiteral("Комманда2"), {}, false },
         { QStringLiteral("Gayki"), QStringLiteral("Комманда1"), { QStringLiteral("Текст2") } },
         { QStringLiteral("zaklep"), QStringLiteral("Комманда2"), { QStringLiteral("Текст12") } },
+        { QStringLiteral("Zaklep_polu"), QStringLiteral("Комманда2"), { QStringLiteral("Текст12") } },
     };
     return table;
 }
