@@ -15,7 +15,6 @@ const char16_t* const kPlanned[] = {
     u"Gayki",
     u"Shaiby",
     u"Gwozdi",
-    u"Zaklep_pust",
     u"ФормаШурупы",
     u"Setki",
     u"Homut",

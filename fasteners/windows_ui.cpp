@@ -9,6 +9,7 @@
 #include "fasteners/solid_rivets_window.h"
 #include "fasteners/stud_length_window.h"
 #include "fasteners/studs_window.h"
+#include "fasteners/tubular_rivets_window.h"
 
 void registerFastenersWindows()
 {
@@ -20,4 +21,5 @@ void registerFastenersWindows()
     registerWindow<Gayki>(QStringLiteral("Gayki"));
     registerWindow<zaklep>(QStringLiteral("zaklep"));
     registerWindow<Zaklep_polu>(QStringLiteral("Zaklep_polu"));
+    registerWindow<Zaklep_pust>(QStringLiteral("Zaklep_pust"));
 }

@@ -54,6 +54,7 @@ const QList<Contract>& contracts()
         { QStringLiteral("Gayki"), QStringLiteral("Комманда1"), { QStringLiteral("Текст2") } },
         { QStringLiteral("zaklep"), QStringLiteral("Комманда2"), { QStringLiteral("Текст12") } },
         { QStringLiteral("Zaklep_polu"), QStringLiteral("Комманда2"), { QStringLiteral("Текст12") } },
+        { QStringLiteral("Zaklep_pust"), QStringLiteral("Комманда2"), { QStringLiteral("Текст12") } },
     };
     return table;
 }
