@@ -25,16 +25,19 @@ Zaklep_polu::Zaklep_polu()
 {
     setUpForm(*m_ui, this, QStringLiteral(":/fasteners/rivet_icon.svg"));
     m_ui->Рисунок3->attach(m_ui->Проверка1);
-    m_heads = {
-        { m_ui->О12641, m_ui->И12641_0, m_ui->М1, QStringLiteral(":/fasteners/semi_tubular_rivet12641_small.svg") },
-        { m_ui->О12642, m_ui->И12642_0, m_ui->М2, QStringLiteral(":/fasteners/semi_tubular_rivet12642_small.svg") },
-        { m_ui->О12643, m_ui->И12643_0, m_ui->М3, QStringLiteral(":/fasteners/semi_tubular_rivet12643_small.svg") },
+    m_controls = {
+        {
+            { m_ui->О12641, m_ui->И12641_0, m_ui->М1,
+                QStringLiteral(":/fasteners/semi_tubular_rivet12641_small.svg") },
+            { m_ui->О12642, m_ui->И12642_0, m_ui->М2,
+                QStringLiteral(":/fasteners/semi_tubular_rivet12642_small.svg") },
+            { m_ui->О12643, m_ui->И12643_0, m_ui->М3,
+                QStringLiteral(":/fasteners/semi_tubular_rivet12643_small.svg") },
+        },
+        m_ui->Комбо1, m_ui->Комбо2, m_ui->Комбо3, m_ui->K, m_ui->Текст12, m_ui->Текст1, m_ui->Рисунок3,
     };
-    const QSize drawingSize = m_ui->Рисунок1->contentsRect().size();
-    for (std::size_t i = 0; i < m_drawings.size(); ++i)
-        m_drawings[i] = picture(kDrawings[i], drawingSize);
+    m_drawings = rivetDrawings(m_ui->Рисунок1, kDrawings);
     fillSilently(m_ui->Комбо3, [this] { m_ui->Комбо3->addItems(rivetGroupCodes(semiTubularRivetGroups())); });
-    setUpRivetBoxes(m_ui->Комбо3, m_ui->K, m_ui->Текст12, m_ui->Текст1, this);
     installKeyFilter(m_ui->Комбо4, QString());
     connectControls();
     load();
@@ -44,30 +47,27 @@ Zaklep_polu::~Zaklep_polu() = default;
 
 void Zaklep_polu::connectControls()
 {
-    connectRivetHeads(m_heads, this, [this](int) { headChosen(); });
-    onEntryChosen(m_ui->Комбо1, this, [this] {
+    RivetWindowSteps steps;
+    steps.headChosen = [this] { headChosen(); };
+    steps.diameterChosen = [this] {
         Massa();
         Raschet();
-    });
-    onEntryChosen(m_ui->Комбо2, this, [this] { Raschet(); });
+    };
+    steps.groupChosen = [this] {
+        Gruppa();
+        Raschet();
+    };
+    steps.recompute = [this] { Raschet(); };
+    connectRivetWindow(m_controls, this, steps);
     onEntryChosen(m_ui->Комбо4, this, [this] {
         showExecution();
         Raschet();
     });
-    onRivetGroupChosen(
-        m_ui->Комбо3, this,
-        [this] {
-            Gruppa();
-            Raschet();
-        },
-        [this] { Raschet(); });
-    connect(m_ui->K, &QLineEdit::textChanged, this, &Zaklep_polu::Raschet);
 }
 
 void Zaklep_polu::load()
 {
-    m_ui->Рисунок3->start(true);
-    fillSilently(m_ui->K, [this] { m_ui->K->setText(QStringLiteral("1000")); });
+    startRivetWindow(m_controls);
     fillSilently(m_ui->Комбо3, [this] { m_ui->Комбо3->setCurrentIndex(0); });
     m_ui->О12641->setChecked(true);
     Gruppa();
@@ -75,7 +75,7 @@ void Zaklep_polu::load()
     centerOnScreen(this);
 }
 
-int Zaklep_polu::head() const { return chosenRivetHead(m_heads); }
+int Zaklep_polu::head() const { return chosenRivetHead(m_controls.heads); }
 
 void Zaklep_polu::headChosen()
 {
@@ -87,7 +87,7 @@ void Zaklep_polu::headChosen()
 
 void Zaklep_polu::Kartinka()
 {
-    m_ui->Рисунок1->setPixmap(m_drawings[std::size_t(semiTubularRivetDrawing(head(), QStringLiteral("1")))]);
+    m_ui->Рисунок1->setPixmap(m_drawings.at(std::size_t(semiTubularRivetDrawing(head(), QStringLiteral("1")))));
     m_ui->Метка12->setVisible(head() == kCountersunk);
 }
 
@@ -104,7 +104,7 @@ void Zaklep_polu::Massa()
 void Zaklep_polu::showExecution()
 {
     const QString execution = currentItemText(m_ui->Комбо4);
-    m_ui->Рисунок1->setPixmap(m_drawings[std::size_t(semiTubularRivetDrawing(head(), execution))]);
+    m_ui->Рисунок1->setPixmap(m_drawings.at(std::size_t(semiTubularRivetDrawing(head(), execution))));
     if (head() == kCountersunk)
         m_ui->Метка12->setText(semiTubularRivetAngle(execution));
 }

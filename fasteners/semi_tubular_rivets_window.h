@@ -7,10 +7,8 @@
 // fasteners/rivets_semi_tubular.h.
 #include "fasteners/rivets_ui.h"
 
-#include <QPixmap>
 #include <QWidget>
 
-#include <array>
 #include <memory>
 
 namespace Ui {
@@ -42,6 +40,6 @@ private:
     int head() const;
 
     std::unique_ptr<Ui::Zaklep_polu> m_ui;
-    QList<RivetHeadControls> m_heads;
-    std::array<QPixmap, 4> m_drawings;
+    RivetWindowControls m_controls;
+    std::vector<QPixmap> m_drawings; // by SemiTubularDrawing
 };

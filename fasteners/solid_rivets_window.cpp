@@ -8,7 +8,13 @@
 
 namespace {
 
-QString drawingResource(int head) { return QStringLiteral(":/fasteners/solid_rivet%1.svg").arg(10299 + head); }
+const QString kDrawings[] = {
+    QStringLiteral(":/fasteners/solid_rivet10299.svg"),
+    QStringLiteral(":/fasteners/solid_rivet10300.svg"),
+    QStringLiteral(":/fasteners/solid_rivet10301.svg"),
+    QStringLiteral(":/fasteners/solid_rivet10302.svg"),
+    QStringLiteral(":/fasteners/solid_rivet10303.svg"),
+};
 
 } // namespace
 
@@ -17,18 +23,18 @@ zaklep::zaklep()
 {
     setUpForm(*m_ui, this, QStringLiteral(":/fasteners/rivet_icon.svg"));
     m_ui->Рисунок3->attach(m_ui->Проверка1);
-    m_heads = {
-        { m_ui->О10299, m_ui->И10299_0, m_ui->М1, QStringLiteral(":/fasteners/solid_rivet10299_small.svg") },
-        { m_ui->О10300, m_ui->И10300_0, m_ui->М2, QStringLiteral(":/fasteners/solid_rivet10300_small.svg") },
-        { m_ui->О10301, m_ui->И10301_0, m_ui->М3, QStringLiteral(":/fasteners/solid_rivet10301_small.svg") },
-        { m_ui->О10302, m_ui->И10302_0, m_ui->М4, QStringLiteral(":/fasteners/solid_rivet10302_small.svg") },
-        { m_ui->О10303, m_ui->И10303_0, m_ui->М5, QStringLiteral(":/fasteners/solid_rivet10303_small.svg") },
+    m_controls = {
+        {
+            { m_ui->О10299, m_ui->И10299_0, m_ui->М1, QStringLiteral(":/fasteners/solid_rivet10299_small.svg") },
+            { m_ui->О10300, m_ui->И10300_0, m_ui->М2, QStringLiteral(":/fasteners/solid_rivet10300_small.svg") },
+            { m_ui->О10301, m_ui->И10301_0, m_ui->М3, QStringLiteral(":/fasteners/solid_rivet10301_small.svg") },
+            { m_ui->О10302, m_ui->И10302_0, m_ui->М4, QStringLiteral(":/fasteners/solid_rivet10302_small.svg") },
+            { m_ui->О10303, m_ui->И10303_0, m_ui->М5, QStringLiteral(":/fasteners/solid_rivet10303_small.svg") },
+        },
+        m_ui->Комбо1, m_ui->Комбо2, m_ui->Комбо3, m_ui->K, m_ui->Текст12, m_ui->Текст1, m_ui->Рисунок3,
     };
-    const QSize drawingSize = m_ui->Рисунок1->contentsRect().size();
-    for (int i = 0; i < kSolidRivetHeads; ++i)
-        m_drawings[std::size_t(i)] = picture(drawingResource(i), drawingSize);
+    m_drawings = rivetDrawings(m_ui->Рисунок1, kDrawings);
     fillSilently(m_ui->Комбо3, [this] { m_ui->Комбо3->addItems(rivetGroupCodes(solidRivetGroups())); });
-    setUpRivetBoxes(m_ui->Комбо3, m_ui->K, m_ui->Текст12, m_ui->Текст1, this);
     connectControls();
     load();
 }
@@ -37,26 +43,23 @@ zaklep::~zaklep() = default;
 
 void zaklep::connectControls()
 {
-    connectRivetHeads(m_heads, this, [this](int) { headChosen(); });
-    onEntryChosen(m_ui->Комбо1, this, [this] {
+    RivetWindowSteps steps;
+    steps.headChosen = [this] { headChosen(); };
+    steps.diameterChosen = [this] {
         Massa();
         Raschet();
-    });
-    onEntryChosen(m_ui->Комбо2, this, [this] { Raschet(); });
-    onRivetGroupChosen(
-        m_ui->Комбо3, this,
-        [this] {
-            Gruppa();
-            Raschet();
-        },
-        [this] { Raschet(); });
-    connect(m_ui->K, &QLineEdit::textChanged, this, &zaklep::Raschet);
+    };
+    steps.groupChosen = [this] {
+        Gruppa();
+        Raschet();
+    };
+    steps.recompute = [this] { Raschet(); };
+    connectRivetWindow(m_controls, this, steps);
 }
 
 void zaklep::load()
 {
-    m_ui->Рисунок3->start(true);
-    fillSilently(m_ui->K, [this] { m_ui->K->setText(QStringLiteral("1000")); });
+    startRivetWindow(m_controls);
     fillSilently(m_ui->Комбо3, [this] { m_ui->Комбо3->setCurrentIndex(0); });
     m_ui->О10299->setChecked(true);
     Gruppa();
@@ -64,7 +67,7 @@ void zaklep::load()
     centerOnScreen(this);
 }
 
-int zaklep::head() const { return chosenRivetHead(m_heads); }
+int zaklep::head() const { return chosenRivetHead(m_controls.heads); }
 
 void zaklep::headChosen()
 {
@@ -81,7 +84,7 @@ std::array<QLabel*, kSolidRivetLabels> zaklep::drawingLabels() const
 
 void zaklep::Kartinka()
 {
-    m_ui->Рисунок1->setPixmap(m_drawings[std::size_t(head())]);
+    m_ui->Рисунок1->setPixmap(m_drawings.at(std::size_t(head())));
     const auto labels = drawingLabels();
     const auto shown = solidRivetLabelsShown(head());
     for (std::size_t i = 0; i < labels.size(); ++i)

@@ -7,7 +7,6 @@
 #include "fasteners/rivets_solid.h"
 #include "fasteners/rivets_ui.h"
 
-#include <QPixmap>
 #include <QWidget>
 
 #include <array>
@@ -42,6 +41,6 @@ private:
     std::array<QLabel*, kSolidRivetLabels> drawingLabels() const; // Метка1 to Метка6
 
     std::unique_ptr<Ui::zaklep> m_ui;
-    QList<RivetHeadControls> m_heads;
-    std::array<QPixmap, 5> m_drawings;
+    RivetWindowControls m_controls;
+    std::vector<QPixmap> m_drawings; // by head type
 };

@@ -27,16 +27,16 @@ Zaklep_pust::Zaklep_pust()
 {
     setUpForm(*m_ui, this, QStringLiteral(":/fasteners/rivet_icon.svg"));
     m_ui->Рисунок3->attach(m_ui->Проверка1);
-    m_heads = {
-        { m_ui->О12638, m_ui->И12638_0, m_ui->М1, QStringLiteral(":/fasteners/tubular_rivet12638_small.svg") },
-        { m_ui->О12639, m_ui->И12639_0, m_ui->М2, QStringLiteral(":/fasteners/tubular_rivet12639_small.svg") },
-        { m_ui->О12640, m_ui->И12640_0, m_ui->М3, QStringLiteral(":/fasteners/tubular_rivet12640_small.svg") },
+    m_controls = {
+        {
+            { m_ui->О12638, m_ui->И12638_0, m_ui->М1, QStringLiteral(":/fasteners/tubular_rivet12638_small.svg") },
+            { m_ui->О12639, m_ui->И12639_0, m_ui->М2, QStringLiteral(":/fasteners/tubular_rivet12639_small.svg") },
+            { m_ui->О12640, m_ui->И12640_0, m_ui->М3, QStringLiteral(":/fasteners/tubular_rivet12640_small.svg") },
+        },
+        m_ui->Комбо1, m_ui->Комбо2, m_ui->Комбо3, m_ui->K, m_ui->Текст12, m_ui->Текст1, m_ui->Рисунок3,
     };
-    const QSize drawingSize = m_ui->Рисунок1->contentsRect().size();
-    for (std::size_t i = 0; i < m_drawings.size(); ++i)
-        m_drawings[i] = picture(kDrawings[i], drawingSize);
+    m_drawings = rivetDrawings(m_ui->Рисунок1, kDrawings);
     refillCombo(m_ui->Комбо3, rivetGroupCodes(tubularRivetGroups()), -1);
-    setUpRivetBoxes(m_ui->Комбо3, m_ui->K, m_ui->Текст12, m_ui->Текст1, this);
     connectControls();
     load();
 }
@@ -45,24 +45,24 @@ Zaklep_pust::~Zaklep_pust() = default;
 
 void Zaklep_pust::connectControls()
 {
-    connectRivetHeads(m_heads, this, [this](int) { headChosen(); });
-    onEntryChosen(m_ui->Комбо1, this, [this] { diameterChosen(); });
-    onEntryChosen(m_ui->Комбо2, this, [this] { Raschet(); });
+    RivetWindowSteps steps;
+    steps.headChosen = [this] { headChosen(); };
+    steps.diameterChosen = [this] { diameterChosen(); };
+    steps.groupChosen = [this] { groupChosen(); };
+    steps.recompute = [this] { Raschet(); };
+    connectRivetWindow(m_controls, this, steps);
     onEntryChosen(m_ui->Комбо4, this, [this] { executionChosen(); });
     onEntryChosen(m_ui->Комбо5, this, [this] { Raschet(); });
-    onRivetGroupChosen(m_ui->Комбо3, this, [this] { groupChosen(); }, [this] { Raschet(); });
-    connect(m_ui->K, &QLineEdit::textChanged, this, &Zaklep_pust::Raschet);
 }
 
 void Zaklep_pust::load()
 {
-    m_ui->Рисунок3->start(true);
-    fillSilently(m_ui->K, [this] { m_ui->K->setText(QStringLiteral("1000")); });
+    startRivetWindow(m_controls);
     m_ui->О12638->setChecked(true);
     centerOnScreen(this);
 }
 
-int Zaklep_pust::head() const { return chosenRivetHead(m_heads); }
+int Zaklep_pust::head() const { return chosenRivetHead(m_controls.heads); }
 
 void Zaklep_pust::headChosen()
 {
@@ -101,7 +101,7 @@ void Zaklep_pust::executionChosen()
 
 void Zaklep_pust::Kartinka()
 {
-    m_ui->Рисунок1->setPixmap(m_drawings[std::size_t(tubularRivetDrawing(head(), QStringLiteral("1")))]);
+    m_ui->Рисунок1->setPixmap(m_drawings.at(std::size_t(tubularRivetDrawing(head(), QStringLiteral("1")))));
     m_ui->Метка4->setVisible(head() == kCountersunk);
     m_ui->Метка4->setText(tubularRivetAngle(QStringLiteral("1")));
     refillList(m_ui->Комбо4, tubularRivetExecutions(head()));
@@ -110,7 +110,7 @@ void Zaklep_pust::Kartinka()
 void Zaklep_pust::showExecution()
 {
     const QString execution = currentItemText(m_ui->Комбо4);
-    m_ui->Рисунок1->setPixmap(m_drawings[std::size_t(tubularRivetDrawing(head(), execution))]);
+    m_ui->Рисунок1->setPixmap(m_drawings.at(std::size_t(tubularRivetDrawing(head(), execution))));
     if (head() == kCountersunk)
         m_ui->Метка4->setText(tubularRivetAngle(execution));
 }

@@ -7,10 +7,8 @@
 // fasteners/rivets_tubular.h.
 #include "fasteners/rivets_ui.h"
 
-#include <QPixmap>
 #include <QWidget>
 
-#include <array>
 #include <memory>
 
 namespace Ui {
@@ -47,7 +45,7 @@ private:
     int head() const;
 
     std::unique_ptr<Ui::Zaklep_pust> m_ui;
-    QList<RivetHeadControls> m_heads;
-    std::array<QPixmap, 6> m_drawings;
+    RivetWindowControls m_controls;
+    std::vector<QPixmap> m_drawings; // by TubularDrawing
     QString m_material; // the kind of material of the last group chosen
 };

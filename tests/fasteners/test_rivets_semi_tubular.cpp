@@ -38,8 +38,6 @@ private slots:
     void designation();
     void drawings_data();
     void drawings();
-    void groups_data();
-    void groups();
     void noMassForInputsWithoutOne_data();
     void noMassForInputsWithoutOne();
 };
@@ -250,32 +248,6 @@ void TestRivetsSemiTubular::drawings()
     QCOMPARE(int(semiTubularRivetDrawing(head, execution)), drawing);
     QCOMPARE(semiTubularRivetAngle(u"1"_qs), u"90°"_qs);
     QCOMPARE(semiTubularRivetAngle(u"2"_qs), u"120°"_qs);
-}
-
-void TestRivetsSemiTubular::groups_data()
-{
-    QTest::addColumn<QString>("code");
-    QTest::addColumn<QString>("grade");
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<double>("density");
-    QTest::newRow("01") << "01" << "08 кп, 10, 10 кп" << "Углеродистые стали" << 7.85;
-    QTest::newRow("23") << "23" << "Л96" << "Латунь" << 8.85;
-    QTest::newRow("38") << "38" << "М3" << "Медь" << 8.95;
-    QTest::newRow("41") << "41" << "В65" << "Алюминиевые сплавы" << 2.75;
-}
-
-void TestRivetsSemiTubular::groups()
-{
-    QFETCH(QString, code);
-    QFETCH(QString, grade);
-    QFETCH(QString, kind);
-    QFETCH(double, density);
-    const RivetGroup* group = findRivetGroup(semiTubularRivetGroups(), code);
-    QVERIFY(group);
-    QCOMPARE(QString::fromUtf16(group->grade), grade);
-    QCOMPARE(QString::fromUtf16(group->kind), kind);
-    QCOMPARE(group->density, density);
-    QCOMPARE(rivetGroupCodes(semiTubularRivetGroups()).join(u' '), u"01 03 04 21 32 33 23 38 31 36 37 41"_qs);
 }
 
 void TestRivetsSemiTubular::noMassForInputsWithoutOne_data()

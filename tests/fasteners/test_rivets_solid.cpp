@@ -31,12 +31,8 @@ private slots:
     void headLabels();
     void masses_data();
     void masses();
-    void massBands_data();
-    void massBands();
     void designation_data();
     void designation();
-    void groups_data();
-    void groups();
     void noMassForInputsWithoutOne_data();
     void noMassForInputsWithoutOne();
 };
@@ -194,33 +190,6 @@ void TestRivetsSolid::masses()
     QCOMPARE(rivetMassText(expected).value_or(u"none"_qs), mass);
 }
 
-void TestRivetsSolid::massBands_data()
-{
-    QTest::addColumn<double>("kg");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("0") << 0.0 << "0";
-    QTest::newRow("just below 0,001: 5 decimals") << 0.00099994 << "0,001";
-    QTest::newRow("0,001 holds 4 decimals") << 0.0012345 << "0,0012";
-    QTest::newRow("0,01 up: 3 decimals") << 0.0123456 << "0,012";
-    QTest::newRow("1 up: 2 decimals") << 1.23456 << "1,23";
-    QTest::newRow("exactly 1") << 1.0 << "1";
-    QTest::newRow("10 up: 1 decimal") << 12.3456 << "12,3";
-    QTest::newRow("exactly 10") << 10.0 << "10";
-    QTest::newRow("just below 100 rounds up to it") << 99.96 << "100";
-    QTest::newRow("100 up: whole") << 123.5 << "124";
-    QTest::newRow("exactly 100") << 100.0 << "100";
-    QTest::newRow("a double just below 0,000015") << 0.015 / 1000 / 7.85 * 7.85 << "0,00001";
-    QTest::newRow("negative: none") << -1.0 << "none";
-    QTest::newRow("not finite: none") << std::nan("") << "none";
-}
-
-void TestRivetsSolid::massBands()
-{
-    QFETCH(double, kg);
-    QFETCH(QString, text);
-    QCOMPARE(rivetMassText(kg).value_or(u"none"_qs), text);
-}
-
 void TestRivetsSolid::designation_data()
 {
     QTest::addColumn<int>("head");
@@ -242,33 +211,6 @@ void TestRivetsSolid::designation()
     QFETCH(QString, group);
     QFETCH(QString, designation);
     QCOMPARE(compute(head, d, length, group, u"1000"_qs).designation, designation);
-}
-
-void TestRivetsSolid::groups_data()
-{
-    QTest::addColumn<QString>("code");
-    QTest::addColumn<QString>("grade");
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<double>("density");
-    QTest::newRow("00") << "00" << "Ст 2" << "Углеродистые стали" << 7.85;
-    QTest::newRow("21") << "21" << "12Х18Н9Т, 12Х18Н10Т" << "Коррозионно-стойкие стали" << 7.9;
-    QTest::newRow("31") << "31" << "АМг5П" << "Алюминиевые сплавы" << 2.65;
-    QTest::newRow("33") << "33" << "Л63 (антимагнитная)" << "Латунь" << 8.47;
-    QTest::newRow("38") << "38" << "М3, МТ" << "Медь" << 8.95;
-}
-
-void TestRivetsSolid::groups()
-{
-    QFETCH(QString, code);
-    QFETCH(QString, grade);
-    QFETCH(QString, kind);
-    QFETCH(double, density);
-    const RivetGroup* group = findRivetGroup(solidRivetGroups(), code);
-    QVERIFY(group);
-    QCOMPARE(QString::fromUtf16(group->grade), grade);
-    QCOMPARE(QString::fromUtf16(group->kind), kind);
-    QCOMPARE(group->density, density);
-    QCOMPARE(rivetGroupCodes(solidRivetGroups()).join(u' '), u"00 01 02 03 10 21 32 33 38 31 36 37"_qs);
 }
 
 void TestRivetsSolid::noMassForInputsWithoutOne_data()

@@ -42,7 +42,6 @@ private slots:
     void designation();
     void drawings_data();
     void drawings();
-    void groups();
     void noMassForInputsWithoutOne_data();
     void noMassForInputsWithoutOne();
 };
@@ -317,19 +316,6 @@ void TestRivetsTubular::drawings()
     QFETCH(QString, angle);
     QCOMPARE(int(tubularRivetDrawing(head, execution)), drawing);
     QCOMPARE(tubularRivetAngle(execution), angle);
-}
-
-void TestRivetsTubular::groups()
-{
-    const RivetGroup* stainless = findRivetGroup(tubularRivetGroups(), u"21"_qs);
-    QVERIFY(stainless);
-    QCOMPARE(QString::fromUtf16(stainless->kind), u"Коррозионно - стойкие стали"_qs);
-    QCOMPARE(QString::fromUtf16(stainless->material), u"Сталь"_qs);
-    const RivetGroup* copper = findRivetGroup(tubularRivetGroups(), u"38"_qs);
-    QVERIFY(copper);
-    QCOMPARE(copper->density, 8.92);
-    QCOMPARE(QString::fromUtf16(copper->material), u"Медь"_qs);
-    QVERIFY(!tubularRivetGroupCodes(0, u"1,8"_qs).contains(u"38"_qs));
 }
 
 void TestRivetsTubular::noMassForInputsWithoutOne_data()

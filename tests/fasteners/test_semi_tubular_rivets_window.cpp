@@ -1,8 +1,7 @@
 // The semi-tubular rivets window as its user meets it: the opening state,
 // head types, diameters, executions and lengths chosen with the mouse, the
 // drawing and angle of each execution, and the inputs that leave no mass.
-#include "common/form_ui.h"
-#include "tests/support/test_support.h"
+#include "tests/fasteners/rivet_windows.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -11,62 +10,20 @@
 #include <QRadioButton>
 
 using testing_support::clickEntry;
-using testing_support::open;
 using testing_support::pasteText;
 using testing_support::pickEntry;
 using testing_support::typeKeys;
+using namespace rivet_windows;
 
 namespace {
-
-QListWidget* list(QWidget* w, int n) { return child<QListWidget>(w, QStringLiteral("Комбо%1").arg(n)); }
-QComboBox* group(QWidget* w) { return child<QComboBox>(w, QStringLiteral("Комбо3")); }
-QLineEdit* box(QWidget* w, const char* name) { return child<QLineEdit>(w, QString::fromUtf8(name)); }
-QLabel* label(QWidget* w, const QString& name) { return child<QLabel>(w, name); }
-
-QStringList items(QListWidget* l)
-{
-    QStringList all;
-    for (int i = 0; i < l->count(); ++i)
-        all << l->item(i)->text();
-    return all;
-}
-
-QString current(QListWidget* l) { return l->currentItem() ? l->currentItem()->text() : QString(); }
-
-void click(QWidget* target) { QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center()); }
 
 // H, ф d1, ф d, l, ф D, L and the angle when shown.
 QStringList drawingLabels(QWidget* w)
 {
-    QStringList texts;
-    for (const char* name : { "Метка1", "Метка2", "Метка3", "Метка4", "Метка5", "Метка6" })
-        texts << label(w, QString::fromUtf8(name))->text();
-    if (label(w, u"Метка12"_qs)->isVisibleTo(w))
-        texts << label(w, u"Метка12"_qs)->text();
-    return texts;
+    return labelTexts(w, { "Метка1", "Метка2", "Метка3", "Метка4", "Метка5", "Метка6" }, u"Метка12"_qs);
 }
 
-bool showsDrawing(QWidget* w, const QString& file)
-{
-    const QPixmap shown = label(w, u"Рисунок1"_qs)->pixmap();
-    return shown.toImage() == picture(QStringLiteral(":/fasteners/%1.svg").arg(file), shown.size()).toImage();
-}
-
-void setCount(QWidget* w, const QString& count)
-{
-    QLineEdit* k = box(w, "K");
-    k->setFocus();
-    QTest::keyClick(k, Qt::Key_End);
-    while (!k->text().isEmpty())
-        QTest::keyClick(k, Qt::Key_Backspace);
-    typeKeys(k, count);
-}
-
-QWidget* fresh()
-{
-    testing_support::closeAllWindows();
-    return open(QStringLiteral("Zaklep_polu"));
-}
+QWidget* fresh() { return openAfresh(QStringLiteral("Zaklep_polu")); }
 
 } // namespace
 
@@ -99,7 +56,7 @@ void TestSemiTubularRivetsWindow::opening()
     QCOMPARE(label(w, u"Метка10"_qs)->text(), u"08 кп, 10, 10 кп"_qs);
     QCOMPARE(label(w, u"Метка11"_qs)->text(), u"Углеродистые стали"_qs);
     QCOMPARE(drawingLabels(w), QStringList({ "0,4", "ф0,6", "ф1", "1", "ф2", "2" }));
-    QVERIFY(showsDrawing(w, u"semi_tubular_rivet12641"_qs));
+    QVERIFY(showsDrawing(label(w, u"Рисунок1"_qs), u"semi_tubular_rivet12641"_qs));
     QCOMPARE(box(w, "Текст1")->text(), u"Заклепка 1 x 2.01 ГОСТ 12641-80"_qs);
     QCOMPARE(box(w, "Текст12")->text(), u"0,015"_qs);
 }
@@ -167,15 +124,15 @@ void TestSemiTubularRivetsWindow::executionDrawingsAndAngles()
     QVERIFY(!label(w, u"Метка12"_qs)->isVisibleTo(w));
     clickEntry(list(w, 2), u"30"_qs);
     clickEntry(list(w, 4), u"2"_qs);
-    QVERIFY(showsDrawing(w, u"semi_tubular_rivet12642_2"_qs));
+    QVERIFY(showsDrawing(label(w, u"Рисунок1"_qs), u"semi_tubular_rivet12642_2"_qs));
     // A new execution keeps the diameter and the length.
     QCOMPARE(current(list(w, 2)), u"30"_qs);
     QCOMPARE(box(w, "Текст1")->text(), u"Заклепка 2.8 x 30.01 ГОСТ 12642-80"_qs);
     clickEntry(list(w, 4), u"1"_qs);
-    QVERIFY(showsDrawing(w, u"semi_tubular_rivet12642_1"_qs));
+    QVERIFY(showsDrawing(label(w, u"Рисунок1"_qs), u"semi_tubular_rivet12642_1"_qs));
 
     click(child<QRadioButton>(w, u"О12643"_qs));
-    QVERIFY(showsDrawing(w, u"semi_tubular_rivet12643"_qs));
+    QVERIFY(showsDrawing(label(w, u"Рисунок1"_qs), u"semi_tubular_rivet12643"_qs));
     QVERIFY(label(w, u"Метка12"_qs)->isVisibleTo(w));
     QCOMPARE(label(w, u"Метка12"_qs)->text(), u"90°"_qs);
     clickEntry(list(w, 1), u"2,0"_qs);
@@ -201,7 +158,7 @@ void TestSemiTubularRivetsWindow::headByNumberOrPicture()
     QVERIFY(child<QRadioButton>(w, u"О12643"_qs)->isChecked());
     QCOMPARE(items(list(w, 1)).size(), 13);
     QCOMPARE(current(list(w, 2)), u"3"_qs);
-    QVERIFY(showsDrawing(w, u"semi_tubular_rivet12643"_qs));
+    QVERIFY(showsDrawing(label(w, u"Рисунок1"_qs), u"semi_tubular_rivet12643"_qs));
     QCOMPARE(box(w, "Текст1")->text(), u"Заклепка 1 x 3.01 ГОСТ 12643-80"_qs);
 }
 
@@ -216,7 +173,7 @@ void TestSemiTubularRivetsWindow::chosenHeadAgainKeepsTheChoice()
     clickEntry(list(w, 2), u"12"_qs);
     for (const char* name : { "И12642_0", "М2", "О12642" })
         click(child<QWidget>(w, QString::fromUtf8(name)));
-    QVERIFY(showsDrawing(w, u"semi_tubular_rivet12642_2"_qs));
+    QVERIFY(showsDrawing(label(w, u"Рисунок1"_qs), u"semi_tubular_rivet12642_2"_qs));
     QCOMPARE(current(list(w, 1)), u"5,0"_qs);
     QCOMPARE(current(list(w, 4)), u"2"_qs);
     QCOMPARE(current(list(w, 2)), u"12"_qs);
@@ -239,10 +196,7 @@ void TestSemiTubularRivetsWindow::newDiameterGoesBackToExecutionOne()
 void TestSemiTubularRivetsWindow::groupShortenedLeavesNoMass()
 {
     QWidget* w = fresh();
-    QLineEdit* edit = group(w)->lineEdit();
-    edit->setFocus();
-    QTest::keyClick(edit, Qt::Key_End);
-    QTest::keyClick(edit, Qt::Key_Backspace);
+    shortenGroup(group(w));
     QVERIFY(box(w, "Текст12")->text().isEmpty());
     QCOMPARE(box(w, "Текст1")->text(), u"Заклепка 1 x 2.0 ГОСТ 12641-80"_qs);
     clickEntry(list(w, 2), u"6"_qs);

@@ -2,8 +2,7 @@
 // types chosen by option, number and picture, the lists and the results
 // after clicks, typed counts and groups picked from the opened list, and
 // the inputs that leave no mass.
-#include "common/form_ui.h"
-#include "tests/support/test_support.h"
+#include "tests/fasteners/rivet_windows.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -12,30 +11,15 @@
 #include <QRadioButton>
 
 using testing_support::clickEntry;
-using testing_support::open;
 using testing_support::pasteText;
 using testing_support::pickEntry;
 using testing_support::typeKeys;
+using namespace rivet_windows;
 
 namespace {
 
-QListWidget* diameters(QWidget* w) { return child<QListWidget>(w, QStringLiteral("Комбо1")); }
-QListWidget* lengths(QWidget* w) { return child<QListWidget>(w, QStringLiteral("Комбо2")); }
-QComboBox* group(QWidget* w) { return child<QComboBox>(w, QStringLiteral("Комбо3")); }
-QLineEdit* box(QWidget* w, const char* name) { return child<QLineEdit>(w, QString::fromUtf8(name)); }
-QLabel* label(QWidget* w, const QString& name) { return child<QLabel>(w, name); }
-
-QStringList items(QListWidget* list)
-{
-    QStringList all;
-    for (int i = 0; i < list->count(); ++i)
-        all << list->item(i)->text();
-    return all;
-}
-
-QString current(QListWidget* list) { return list->currentItem() ? list->currentItem()->text() : QString(); }
-
-void click(QWidget* target) { QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center()); }
+QListWidget* diameters(QWidget* w) { return list(w, 1); }
+QListWidget* lengths(QWidget* w) { return list(w, 2); }
 
 // "name=text" of every drawing label shown.
 QStringList shownLabels(QWidget* w)
@@ -49,21 +33,7 @@ QStringList shownLabels(QWidget* w)
     return shown;
 }
 
-void setCount(QWidget* w, const QString& count)
-{
-    QLineEdit* k = box(w, "K");
-    k->setFocus();
-    QTest::keyClick(k, Qt::Key_End);
-    while (!k->text().isEmpty())
-        QTest::keyClick(k, Qt::Key_Backspace);
-    typeKeys(k, count);
-}
-
-QWidget* fresh()
-{
-    testing_support::closeAllWindows();
-    return open(QStringLiteral("zaklep"));
-}
+QWidget* fresh() { return openAfresh(QStringLiteral("zaklep")); }
 
 } // namespace
 
@@ -204,10 +174,7 @@ void TestSolidRivetsWindow::groupShortenedLeavesNoMass()
 {
     QWidget* w = fresh();
     pickEntry(group(w), u"31"_qs);
-    QLineEdit* edit = group(w)->lineEdit();
-    edit->setFocus();
-    QTest::keyClick(edit, Qt::Key_End);
-    QTest::keyClick(edit, Qt::Key_Backspace);
+    shortenGroup(group(w));
     QCOMPARE(group(w)->currentText(), u"3"_qs);
     QVERIFY(box(w, "Текст12")->text().isEmpty());
     QCOMPARE(box(w, "Текст1")->text(), u"Заклепка 1 x 2.3 ГОСТ 10299-80"_qs);

@@ -1,8 +1,7 @@
 // The tubular rivets window as its user meets it: the opening state, what
 // each choice resets, the executions and drawings of the countersunk head,
 // the walls by material, and the inputs that leave no mass.
-#include "common/form_ui.h"
-#include "tests/support/test_support.h"
+#include "tests/fasteners/rivet_windows.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -11,70 +10,20 @@
 #include <QRadioButton>
 
 using testing_support::clickEntry;
-using testing_support::open;
 using testing_support::pasteText;
 using testing_support::pickEntry;
 using testing_support::typeKeys;
+using namespace rivet_windows;
 
 namespace {
-
-QListWidget* list(QWidget* w, int n) { return child<QListWidget>(w, QStringLiteral("Комбо%1").arg(n)); }
-QComboBox* group(QWidget* w) { return child<QComboBox>(w, QStringLiteral("Комбо3")); }
-QLineEdit* box(QWidget* w, const char* name) { return child<QLineEdit>(w, QString::fromUtf8(name)); }
-QLabel* label(QWidget* w, const QString& name) { return child<QLabel>(w, name); }
-
-QStringList items(QListWidget* l)
-{
-    QStringList all;
-    for (int i = 0; i < l->count(); ++i)
-        all << l->item(i)->text();
-    return all;
-}
-
-QStringList items(QComboBox* c)
-{
-    QStringList all;
-    for (int i = 0; i < c->count(); ++i)
-        all << c->itemText(i);
-    return all;
-}
-
-QString current(QListWidget* l) { return l->currentItem() ? l->currentItem()->text() : QString(); }
-
-void click(QWidget* target) { QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center()); }
 
 // H, ф d, ф D, L, s and the angle when shown.
 QStringList drawingLabels(QWidget* w)
 {
-    QStringList texts;
-    for (const char* name : { "Метка1", "Метка2", "Метка3", "Метка5", "Метка12" })
-        texts << label(w, QString::fromUtf8(name))->text();
-    if (label(w, u"Метка4"_qs)->isVisibleTo(w))
-        texts << label(w, u"Метка4"_qs)->text();
-    return texts;
+    return labelTexts(w, { "Метка1", "Метка2", "Метка3", "Метка5", "Метка12" }, u"Метка4"_qs);
 }
 
-bool showsDrawing(QWidget* w, const QString& file)
-{
-    const QPixmap shown = label(w, u"Рисунок1"_qs)->pixmap();
-    return shown.toImage() == picture(QStringLiteral(":/fasteners/%1.svg").arg(file), shown.size()).toImage();
-}
-
-void setCount(QWidget* w, const QString& count)
-{
-    QLineEdit* k = box(w, "K");
-    k->setFocus();
-    QTest::keyClick(k, Qt::Key_End);
-    while (!k->text().isEmpty())
-        QTest::keyClick(k, Qt::Key_Backspace);
-    typeKeys(k, count);
-}
-
-QWidget* fresh()
-{
-    testing_support::closeAllWindows();
-    return open(QStringLiteral("Zaklep_pust"));
-}
+QWidget* fresh() { return openAfresh(QStringLiteral("Zaklep_pust")); }
 
 } // namespace
 
@@ -112,7 +61,7 @@ void TestTubularRivetsWindow::opening()
     QCOMPARE(current(list(w, 2)), u"2"_qs);
     QCOMPARE(box(w, "K")->text(), u"1000"_qs);
     QCOMPARE(drawingLabels(w), QStringList({ "0,3", "ф1", "ф2", "2", "0,1" }));
-    QVERIFY(showsDrawing(w, u"tubular_rivet12638_1"_qs));
+    QVERIFY(showsDrawing(label(w, u"Рисунок1"_qs), u"tubular_rivet12638_1"_qs));
     QCOMPARE(box(w, "Текст12")->text(), u"0,0069"_qs);
     QCOMPARE(box(w, "Текст1")->text(), u"Заклепка 1 х 2.01 ГОСТ 12638-80"_qs);
 }
@@ -180,13 +129,13 @@ void TestTubularRivetsWindow::countersunkExecutions()
     clickEntry(list(w, 1), u"2,5"_qs);
     QCOMPARE(items(list(w, 4)), QStringList({ "1", "3" }));
     clickEntry(list(w, 4), u"3"_qs);
-    QVERIFY(showsDrawing(w, u"tubular_rivet12640_3"_qs));
+    QVERIFY(showsDrawing(label(w, u"Рисунок1"_qs), u"tubular_rivet12640_3"_qs));
     clickEntry(list(w, 1), u"3,0"_qs);
     QCOMPARE(items(list(w, 4)), QStringList({ "1", "2", "3" }));
     QCOMPARE(current(list(w, 4)), u"1"_qs);
-    QVERIFY(showsDrawing(w, u"tubular_rivet12640_1"_qs));
+    QVERIFY(showsDrawing(label(w, u"Рисунок1"_qs), u"tubular_rivet12640_1"_qs));
     clickEntry(list(w, 4), u"2"_qs);
-    QVERIFY(showsDrawing(w, u"tubular_rivet12640_1"_qs));
+    QVERIFY(showsDrawing(label(w, u"Рисунок1"_qs), u"tubular_rivet12640_1"_qs));
     QCOMPARE(label(w, u"Метка4"_qs)->text(), u"120°"_qs);
 }
 
@@ -205,7 +154,7 @@ void TestTubularRivetsWindow::headByNumberOrPicture()
     click(child<QWidget>(w, control));
     QVERIFY(child<QRadioButton>(w, u"О12639"_qs)->isChecked());
     QCOMPARE(items(list(w, 1)).size(), 13);
-    QVERIFY(showsDrawing(w, u"tubular_rivet12639_1"_qs));
+    QVERIFY(showsDrawing(label(w, u"Рисунок1"_qs), u"tubular_rivet12639_1"_qs));
     QVERIFY(!label(w, u"Метка4"_qs)->isVisibleTo(w));
     QCOMPARE(items(list(w, 5)), QStringList({ "0,1" }));
     QCOMPARE(box(w, "Текст1")->text(), u"Заклепка 1 х 2.01 ГОСТ 12639-80"_qs);
@@ -261,10 +210,7 @@ void TestTubularRivetsWindow::eachChoiceResetsItsLists()
 void TestTubularRivetsWindow::groupShortenedLeavesNoMass()
 {
     QWidget* w = fresh();
-    QLineEdit* edit = group(w)->lineEdit();
-    edit->setFocus();
-    QTest::keyClick(edit, Qt::Key_End);
-    QTest::keyClick(edit, Qt::Key_Backspace);
+    shortenGroup(group(w));
     QVERIFY(box(w, "Текст12")->text().isEmpty());
     QCOMPARE(box(w, "Текст1")->text(), u"Заклепка 1 х 2.0 ГОСТ 12638-80"_qs);
     clickEntry(list(w, 5), u"0,2"_qs);
