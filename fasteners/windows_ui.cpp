@@ -11,6 +11,9 @@
 #include "fasteners/studs_window.h"
 #include "fasteners/washers_window.h"
 #include "fasteners/wood_screws_window.h"
+#include "fasteners/semi_tubular_rivets_window.h"
+#include "fasteners/solid_rivets_window.h"
+#include "fasteners/tubular_rivets_window.h"
 
 void registerFastenersWindows()
 {
@@ -24,4 +27,7 @@ void registerFastenersWindows()
     registerWindow<Shaiby>(QStringLiteral("Shaiby"));
     registerWindow<ФормаШурупы>(QStringLiteral("ФормаШурупы"));
     registerWindow<Gwozdi>(QStringLiteral("Gwozdi"));
+    registerWindow<zaklep>(QStringLiteral("zaklep"));
+    registerWindow<Zaklep_polu>(QStringLiteral("Zaklep_polu"));
+    registerWindow<Zaklep_pust>(QStringLiteral("Zaklep_pust"));
 }

@@ -62,6 +62,9 @@ const QList<Contract>& contracts()
         { QStringLiteral("Shaiby"), QStringLiteral("Комманда1"), { QStringLiteral("Текст2") } },
         { QStringLiteral("ФормаШурупы"), QStringLiteral("Комманда2"), { QStringLiteral("MMMM") } },
         { QStringLiteral("Gwozdi"), QStringLiteral("Комманда1"), {} },
+        { QStringLiteral("zaklep"), QStringLiteral("Комманда2"), { QStringLiteral("Текст12") } },
+        { QStringLiteral("Zaklep_polu"), QStringLiteral("Комманда2"), { QStringLiteral("Текст12") } },
+        { QStringLiteral("Zaklep_pust"), QStringLiteral("Комманда2"), { QStringLiteral("Текст12") } },
     };
     return table;
 }
