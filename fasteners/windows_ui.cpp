@@ -2,6 +2,7 @@
 
 #include "common/window_registry_ui.h"
 #include "fasteners/bolt_length_window.h"
+#include "fasteners/cotter_pins_window.h"
 #include "fasteners/designation_scheme_window.h"
 #include "fasteners/nuts_window.h"
 #include "fasteners/screw_length_window.h"
@@ -16,4 +17,5 @@ void registerFastenersWindows()
     registerWindow<ФормаШпильки>(QStringLiteral("ФормаШпильки"));
     registerWindow<raschet_shp>(QStringLiteral("raschet_shp"));
     registerWindow<Gayki>(QStringLiteral("Gayki"));
+    registerWindow<Shplinty>(QStringLiteral("Shplinty"));
 }

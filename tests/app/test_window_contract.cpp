@@ -52,6 +52,7 @@ const QList<Contract>& contracts()
         { QStringLiteral("ФормаШпильки"), QStringLiteral("Комманда2"), { QStringLiteral("Текст7") } },
         { QStringLiteral("raschet_shp"), QStringLiteral("Комманда2"), {}, false },
         { QStringLiteral("Gayki"), QStringLiteral("Комманда1"), { QStringLiteral("Текст2") } },
+        { QStringLiteral("Shplinty"), QStringLiteral("Комманда2"), { QStringLiteral("Текст1") } },
     };
     return table;
 }
