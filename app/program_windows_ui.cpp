@@ -22,7 +22,6 @@ const char16_t* const kPlanned[] = {
     u"Setki",
     u"Homut",
     u"Kolzo1",
-    u"Shtifty",
     // Threads
     u"ВыходРезьбы",
     u"Rez_KW",

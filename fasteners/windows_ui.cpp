@@ -5,6 +5,7 @@
 #include "fasteners/cotter_pins_window.h"
 #include "fasteners/designation_scheme_window.h"
 #include "fasteners/nuts_window.h"
+#include "fasteners/pins_window.h"
 #include "fasteners/screw_length_window.h"
 #include "fasteners/stud_length_window.h"
 #include "fasteners/studs_window.h"
@@ -18,4 +19,5 @@ void registerFastenersWindows()
     registerWindow<raschet_shp>(QStringLiteral("raschet_shp"));
     registerWindow<Gayki>(QStringLiteral("Gayki"));
     registerWindow<Shplinty>(QStringLiteral("Shplinty"));
+    registerWindow<Shtifty>(QStringLiteral("Shtifty"));
 }

@@ -53,6 +53,7 @@ const QList<Contract>& contracts()
         { QStringLiteral("raschet_shp"), QStringLiteral("Комманда2"), {}, false },
         { QStringLiteral("Gayki"), QStringLiteral("Комманда1"), { QStringLiteral("Текст2") } },
         { QStringLiteral("Shplinty"), QStringLiteral("Комманда2"), { QStringLiteral("Текст1") } },
+        { QStringLiteral("Shtifty"), QStringLiteral("Комманда2"), { QStringLiteral("Текст3") } },
     };
     return table;
 }
