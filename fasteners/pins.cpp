@@ -30,29 +30,22 @@ double cylinder(double d, double length, double count)
     return d * d * kPi / 4 * length * kSteelDensity * count / 1e6;
 }
 
-// Hole factor of the taper pins with an internal thread, by d.
-std::optional<double> holeFactor(double d)
+// A value tabulated by diameter, found by equality of d.
+template <std::size_t N> std::optional<double> byDiameter(const double (&table)[N][2], double d)
 {
-    static constexpr double kFactors[][2] = {{6, 1.75}, {8, 1.5}, {10, 1.8}, {12, 1.75}, {16, 1.68}, {20, 1.65},
-        {25, 1.55}, {30, 1.4}, {32, 1.4}, {40, 1.43}, {50, 1.47}};
-    for (const auto& [diameter, factor] : kFactors) {
+    for (const auto& [diameter, value] : table) {
         if (std::fabs(diameter - d) < 1e-9)
-            return factor;
+            return value;
     }
     return std::nullopt;
 }
 
+// Hole factor of the taper pins with an internal thread, by d.
+constexpr double kHoleFactors[][2] = {{6, 1.75}, {8, 1.5}, {10, 1.8}, {12, 1.75}, {16, 1.68}, {20, 1.65},
+    {25, 1.55}, {30, 1.4}, {32, 1.4}, {40, 1.43}, {50, 1.47}};
 // Mass of 1000 shortest taper pins with a threaded stud, kg, by d.
-std::optional<double> studPinMass(double d)
-{
-    static constexpr double kMasses[][2] = {{5, 6.34}, {6, 10.13}, {8, 22.35}, {10, 40.65}, {12, 72.15},
-        {16, 161.69}, {20, 268.3}, {25, 488}, {30, 793.86}, {40, 1605.29}, {50, 2800.61}};
-    for (const auto& [diameter, mass] : kMasses) {
-        if (std::fabs(diameter - d) < 1e-9)
-            return mass;
-    }
-    return std::nullopt;
-}
+constexpr double kStudPinMasses[][2] = {{5, 6.34}, {6, 10.13}, {8, 22.35}, {10, 40.65}, {12, 72.15},
+    {16, 161.69}, {20, 268.3}, {25, 488}, {30, 793.86}, {40, 1605.29}, {50, 2800.61}};
 
 // Diameter factor of the taper beyond the shortest stud pin: ranges tried
 // in order, a later one replacing an earlier.
@@ -147,13 +140,13 @@ std::optional<double> pinsMass(int standard, const QString& row, double d, doubl
     case k9464: {
         const std::optional<double> thread = column(8, 9);
         const std::optional<double> depth = column(10, 11);
-        const std::optional<double> f = holeFactor(d);
+        const std::optional<double> f = byDiameter(kHoleFactors, d);
         if (!thread || !depth || !f)
             return std::nullopt;
         return cylinder(d + length / 100, length, count) - cylinder(*thread, *depth, count) * *f;
     }
     case k9465: {
-        const std::optional<double> m1000 = studPinMass(d);
+        const std::optional<double> m1000 = byDiameter(kStudPinMasses, d);
         const std::optional<double> upperStud = column(14, 17);
         const std::optional<double> shortest = column(18, 20);
         if (!m1000 || !upperStud || !shortest)
