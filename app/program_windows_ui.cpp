@@ -15,8 +15,6 @@ const char16_t* const kPlanned[] = {
     u"Setki",
     u"Homut",
     u"Kolzo1",
-    u"Shplinty",
-    u"Shtifty",
     // Threads
     u"ВыходРезьбы",
     u"Rez_KW",

@@ -2,6 +2,7 @@
 
 #include "common/number_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 std::optional<QString> plainNumberText(double value)
@@ -41,4 +42,15 @@ std::optional<QString> significantText(double value)
     if (std::fabs(rounded) >= 1e15)
         return std::nullopt;
     return formatPlain(rounded, kFinestDecimals);
+}
+
+std::optional<QString> bandedPlainText(double value, const RoundingBands& bands)
+{
+    const std::optional<double> shown = asShownNumber(value);
+    if (!shown || std::fabs(*shown) >= 1e15)
+        return std::nullopt;
+    int finest = bands.beyond;
+    for (const RoundingBand& band : bands.bands)
+        finest = std::max(finest, band.decimals);
+    return formatPlain(roundByBands(*shown, bands), finest);
 }

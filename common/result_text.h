@@ -24,3 +24,8 @@ std::optional<QString> roundedThroughText(double value, const RoundingBands& ban
 // (8 decimals there: 0,00000694); none when it is not finite or its rounded
 // value reaches 1e15.
 std::optional<QString> significantText(double value);
+
+// The value as its 15-digit text gives it back, rounded by the band of its
+// magnitude and written in plain decimals however small (0,000004); none
+// when it is not finite or reaches 1e15.
+std::optional<QString> bandedPlainText(double value, const RoundingBands& bands);

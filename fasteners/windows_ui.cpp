@@ -2,9 +2,11 @@
 
 #include "common/window_registry_ui.h"
 #include "fasteners/bolt_length_window.h"
+#include "fasteners/cotter_pins_window.h"
 #include "fasteners/designation_scheme_window.h"
 #include "fasteners/nails_window.h"
 #include "fasteners/nuts_window.h"
+#include "fasteners/pins_window.h"
 #include "fasteners/screw_length_window.h"
 #include "fasteners/screws_window.h"
 #include "fasteners/stud_length_window.h"
@@ -30,4 +32,6 @@ void registerFastenersWindows()
     registerWindow<zaklep>(QStringLiteral("zaklep"));
     registerWindow<Zaklep_polu>(QStringLiteral("Zaklep_polu"));
     registerWindow<Zaklep_pust>(QStringLiteral("Zaklep_pust"));
+    registerWindow<Shplinty>(QStringLiteral("Shplinty"));
+    registerWindow<Shtifty>(QStringLiteral("Shtifty"));
 }

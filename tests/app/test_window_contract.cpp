@@ -65,6 +65,8 @@ const QList<Contract>& contracts()
         { QStringLiteral("zaklep"), QStringLiteral("Комманда2"), { QStringLiteral("Текст12") } },
         { QStringLiteral("Zaklep_polu"), QStringLiteral("Комманда2"), { QStringLiteral("Текст12") } },
         { QStringLiteral("Zaklep_pust"), QStringLiteral("Комманда2"), { QStringLiteral("Текст12") } },
+        { QStringLiteral("Shplinty"), QStringLiteral("Комманда2"), { QStringLiteral("Текст1") } },
+        { QStringLiteral("Shtifty"), QStringLiteral("Комманда2"), { QStringLiteral("Текст3") } },
     };
     return table;
 }
