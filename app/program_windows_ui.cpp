@@ -20,8 +20,6 @@ const char16_t* const kPlanned[] = {
     u"Zaklep_pust",
     u"ФормаШурупы",
     u"Setki",
-    u"Homut",
-    u"Kolzo1",
     u"Shplinty",
     u"Shtifty",
     // Threads

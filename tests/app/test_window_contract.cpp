@@ -52,6 +52,8 @@ const QList<Contract>& contracts()
         { QStringLiteral("ФормаШпильки"), QStringLiteral("Комманда2"), { QStringLiteral("Текст7") } },
         { QStringLiteral("raschet_shp"), QStringLiteral("Комманда2"), {}, false },
         { QStringLiteral("Gayki"), QStringLiteral("Комманда1"), { QStringLiteral("Текст2") } },
+        { QStringLiteral("Kolzo1"), QStringLiteral("Комманда1"), { QStringLiteral("Текст2") }, false },
+        { QStringLiteral("Homut"), QStringLiteral("Комманда1"), { QStringLiteral("Текст2") } },
     };
     return table;
 }
