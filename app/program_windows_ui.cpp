@@ -19,7 +19,6 @@ const char16_t* const kPlanned[] = {
     u"Zaklep_polu",
     u"Zaklep_pust",
     u"ФормаШурупы",
-    u"Setki",
     u"Shplinty",
     u"Shtifty",
     // Threads

@@ -54,6 +54,7 @@ const QList<Contract>& contracts()
         { QStringLiteral("Gayki"), QStringLiteral("Комманда1"), { QStringLiteral("Текст2") } },
         { QStringLiteral("Kolzo1"), QStringLiteral("Комманда1"), { QStringLiteral("Текст2") }, false },
         { QStringLiteral("Homut"), QStringLiteral("Комманда1"), { QStringLiteral("Текст2") } },
+        { QStringLiteral("Setki"), QStringLiteral("Комманда1"), {} },
     };
     return table;
 }
