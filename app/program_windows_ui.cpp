@@ -12,9 +12,6 @@ namespace {
 // Class names of the windows still to be built, as the menu knows them.
 const char16_t* const kPlanned[] = {
     // Fasteners
-    u"Setki",
-    u"Homut",
-    u"Kolzo1",
     // Threads
     u"ВыходРезьбы",
     u"Rez_KW",

@@ -3,10 +3,12 @@
 #include "common/window_registry_ui.h"
 #include "fasteners/bolt_length_window.h"
 #include "fasteners/cotter_pins_window.h"
+#include "fasteners/clamps_window.h"
 #include "fasteners/designation_scheme_window.h"
 #include "fasteners/nails_window.h"
 #include "fasteners/nuts_window.h"
 #include "fasteners/pins_window.h"
+#include "fasteners/retaining_rings_window.h"
 #include "fasteners/screw_length_window.h"
 #include "fasteners/screws_window.h"
 #include "fasteners/stud_length_window.h"
@@ -34,4 +36,6 @@ void registerFastenersWindows()
     registerWindow<Zaklep_pust>(QStringLiteral("Zaklep_pust"));
     registerWindow<Shplinty>(QStringLiteral("Shplinty"));
     registerWindow<Shtifty>(QStringLiteral("Shtifty"));
+    registerWindow<Kolzo1>(QStringLiteral("Kolzo1"));
+    registerWindow<Homut>(QStringLiteral("Homut"));
 }

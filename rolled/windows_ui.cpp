@@ -5,6 +5,7 @@
 #include "rolled/chain_window.h"
 #include "rolled/copper_pipes_window.h"
 #include "rolled/ibeams_window.h"
+#include "rolled/meshes_window.h"
 #include "rolled/channels_window.h"
 #include "rolled/bent_channels_window.h"
 #include "rolled/bent_angles_window.h"
@@ -23,6 +24,7 @@ void registerRolledWindows()
     registerWindow<Цепь_к>(QStringLiteral("Цепь_к"));
     registerWindow<Шары>(QStringLiteral("Шары"));
     registerWindow<Primer_o>(QStringLiteral("Primer_o"));
+    registerWindow<Setki>(QStringLiteral("Setki"));
     // Pipes
     registerWindow<Трубы_свар>(QStringLiteral("Трубы_свар"));
     registerWindow<Трубы_заготовки>(QStringLiteral("Трубы_заготовки"));

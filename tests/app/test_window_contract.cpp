@@ -67,6 +67,9 @@ const QList<Contract>& contracts()
         { QStringLiteral("Zaklep_pust"), QStringLiteral("Комманда2"), { QStringLiteral("Текст12") } },
         { QStringLiteral("Shplinty"), QStringLiteral("Комманда2"), { QStringLiteral("Текст1") } },
         { QStringLiteral("Shtifty"), QStringLiteral("Комманда2"), { QStringLiteral("Текст3") } },
+        { QStringLiteral("Kolzo1"), QStringLiteral("Комманда1"), { QStringLiteral("Текст2") }, false },
+        { QStringLiteral("Homut"), QStringLiteral("Комманда1"), { QStringLiteral("Текст2") } },
+        { QStringLiteral("Setki"), QStringLiteral("Комманда1"), {} },
     };
     return table;
 }

@@ -1,0 +1,38 @@
+#pragma once
+// Clamps of ГОСТ 24137-80: a U-shaped bar of diameter M bent around a pipe
+// of diameter D and threaded over a length b at both ends. For the chosen
+// diameter (fasteners/clamps_table.h), a material or typed density and a
+// count, the captions of the sketch's labels, the developed length of the
+// bar, the designation and the mass. The thread's pitch comes from
+// Метиз::CoarsePitch.
+#include <QString>
+#include <QStringList>
+#include <array>
+
+inline constexpr int kClampLabels = 6; // Метка0(0) to Метка0(5)
+
+struct ClampsInput {
+    QString diameter; // the list's chosen diameter
+    QString material; // a material of fastenerMaterials() or a typed density
+    QString count;
+};
+
+enum class ClampsFailure {
+    None,
+    NoSize, // a diameter text of no table row: nothing is computed
+    NoDensity, // a density text that is no number: no mass
+    NoCount, // an empty, negative or unreadable count (or a mass too large): no mass
+};
+
+struct ClampsOutcome {
+    ClampsFailure failure = ClampsFailure::NoSize;
+    std::array<QString, kClampLabels> labels;
+    QString designation; // Текст3
+    QString mass; // Текст2, kg
+};
+
+// The computation AA.
+ClampsOutcome computeClamps(const ClampsInput& input);
+
+// The materials of the list, in its order.
+const QStringList& clampMaterials();

@@ -1,0 +1,51 @@
+#pragma once
+// Retaining rings for shafts and for holes: the chosen kind, diameter,
+// execution, variant, class and steel give the dimensions over three
+// drawings (plan view, section, groove), the designation and the mass of a
+// count of rings. The controls are the form retaining_rings_window.ui; the
+// lists and drawings follow fasteners/retaining_rings.h, the results
+// computeRings.
+#include <QPixmap>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+namespace Ui {
+class Kolzo1;
+}
+
+class QLabel;
+enum class RingKind;
+
+class Kolzo1 : public QWidget {
+public:
+    Kolzo1();
+    ~Kolzo1() override;
+
+    // The computation: labels, their visibility, designation and mass.
+    void AA();
+    // Chooses the three drawings.
+    void Iso();
+    // Fills the variant list for the chosen diameter and selects "1".
+    void Ispol();
+    // Fills the diameter list of the chosen kind and selects the first.
+    void Vid();
+
+private:
+    void fillLists();
+    void connectControls();
+    void load();
+
+    void kindChosen();
+    void diameterChosen();
+    void drawingChosen();
+
+    std::optional<RingKind> kind() const;
+    std::array<QLabel*, 13> valueLabels() const; // Метка9 to Метка21
+    void showDrawing(QLabel* image, int drawing);
+
+    std::unique_ptr<Ui::Kolzo1> m_ui;
+    std::array<QPixmap, 8> m_pictures;
+};

@@ -1,0 +1,67 @@
+#pragma once
+// Wire meshes of seven standards: the chosen standard lays out the window
+// (title, purpose, captions, first list, shape or coating list, sketch); an
+// entry of the first list gives the second list; the two lists' texts (and
+// for 5336-80 and 51285-99 the shape or coating) are the key of the mass of
+// one square metre (rolled/meshes_table.h), and the area typed gives the
+// mass. The window reads its controls into MeshesInput and writes the mass
+// of the outcome; nothing carries over from one computation to the next.
+#include <QString>
+#include <QStringList>
+
+inline constexpr int kMeshStandards = 7;
+inline constexpr int kMeshSketches = 12;
+// Standards whose third list chooses the cell shape, and the coating.
+inline constexpr int kMeshShapeStandard = 4; // "  5336-80"
+inline constexpr int kMeshCoatingStandard = 6; // "51285-99"
+
+// The items of the standard list, in order.
+const QStringList& meshStandards();
+
+// What choosing a standard shows (Vid).
+struct MeshLayout {
+    QString title; // Текст4
+    QString purpose; // Текст4_1
+    QString firstCaption; // Метка3
+    QString secondCaption; // Метка4
+    QStringList firstList; // Комбо1; for 5336-80 those of the first shape
+    QStringList thirdList; // Комбо3: shapes or coatings; empty: hidden
+    bool coatingShown = false; // Метка7, Метка8
+};
+MeshLayout meshLayout(int standard);
+
+// The mesh numbers of 5336-80 for a shape (0: rhombic, any other: square).
+QStringList meshShapeNumbers(int shape);
+// The coating in words for a coating's position; empty for any other.
+QString meshCoating(int coating);
+
+// The second list for an entry of the first (by position, or by text for
+// 3826-82 and 5336-80) and the sketch that goes with it, 0 to 11.
+struct MeshDesignations {
+    QStringList items;
+    int sketch = 0;
+};
+MeshDesignations meshDesignations(int standard, int entry, const QString& entryText, int third);
+
+struct MeshesInput {
+    int standard = -1; // position in meshStandards()
+    QString first; // Комбо1's text
+    QString second; // Комбо2's text
+    int third = -1; // Комбо3's chosen position (shape or coating); -1: none
+    QString area; // Текст2, m²
+};
+
+enum class MeshesFailure {
+    None,
+    NoKey, // the lists' texts are no key of the standard's table
+    BadArea, // empty, no number, negative, or a mass too large
+};
+
+struct MeshesOutcome {
+    MeshesFailure failure = MeshesFailure::NoKey;
+    double kgPerM2 = 0; // the table's value when a key matched
+    QString mass; // Текст1, kg
+};
+
+// The computation AA: the table procedure of the standard, then the mass.
+MeshesOutcome computeMeshes(const MeshesInput& input);

@@ -1,0 +1,44 @@
+#pragma once
+// Wire meshes of seven standards, chosen by list or thumbnail: the
+// standard's title, purpose and sketch, its lists of types, numbers, cell
+// sizes, shapes or coatings, designations or wire diameters, and the mass of
+// the area typed. The controls are the form meshes_window.ui; the layout,
+// lists and mass follow rolled/meshes.h.
+#include <QPixmap>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+namespace Ui {
+class Setki;
+}
+
+class QLabel;
+
+class Setki : public QWidget {
+public:
+    Setki();
+    ~Setki() override;
+
+    // The computation: the table of the chosen standard, then the mass.
+    void AA();
+    // Lays the window out for the chosen standard and chooses its first
+    // entries.
+    void Vid();
+
+private:
+    void fillLists();
+    void connectControls();
+    void load();
+
+    void chooseStandard(int standard);
+    void firstChosen(); // Комбо1 Click
+    void thirdChosen(); // Комбо3 Click
+    void showSketch(int sketch);
+    std::array<QLabel*, 7> thumbnails() const; // И_0(0..6)
+
+    std::unique_ptr<Ui::Setki> m_ui;
+    int m_standard = 0; // StandardNo
+    std::array<QPixmap, 12> m_sketches;
+};
