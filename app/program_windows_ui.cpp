@@ -5,6 +5,7 @@
 #include "fasteners/windows_ui.h"
 #include "linecalc/windows_ui.h"
 #include "rolled/windows_ui.h"
+#include "threads/windows_ui.h"
 
 namespace {
 
@@ -26,10 +27,6 @@ const char16_t* const kPlanned[] = {
     u"Shtifty",
     // Threads
     u"ВыходРезьбы",
-    u"Rez_KW",
-    u"Rez_krug",
-    u"Rez_metr_pr",
-    u"Rez_up45",
     u"Сбеги",
     // Geometry
     u"Figury",
@@ -65,6 +62,7 @@ void registerProgramWindows()
     registerLinecalcWindows();
     registerRolledWindows();
     registerFastenersWindows();
+    registerThreadsWindows();
     for (const char16_t* className : kPlanned)
         registerWindow(QString::fromUtf16(className), nullptr);
 }

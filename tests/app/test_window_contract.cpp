@@ -52,6 +52,10 @@ const QList<Contract>& contracts()
         { QStringLiteral("ФормаШпильки"), QStringLiteral("Комманда2"), { QStringLiteral("Текст7") } },
         { QStringLiteral("raschet_shp"), QStringLiteral("Комманда2"), {}, false },
         { QStringLiteral("Gayki"), QStringLiteral("Комманда1"), { QStringLiteral("Текст2") } },
+        { QStringLiteral("Rez_metr_pr"), QStringLiteral("Комманда1"), {}, false },
+        { QStringLiteral("Rez_up45"), QStringLiteral("Комманда1"), {}, false },
+        { QStringLiteral("Rez_krug"), QStringLiteral("Комманда1"), {}, false },
+        { QStringLiteral("Rez_KW"), QStringLiteral("Комманда1"), {}, false },
     };
     return table;
 }
@@ -320,6 +324,9 @@ private slots:
                 break;
             }
         }
+        // A window with nothing to type: another entry of its first list.
+        if (auto* list = first->findChild<QListWidget*>(); list && snapshot(first) == start)
+            testing_support::clickEntry(list, int(list->count() - 1));
         testing_support::takeMessages();
         QVERIFY(snapshot(first) != start);
         first->close();
