@@ -25,9 +25,6 @@ const char16_t* const kPlanned[] = {
     u"Kolzo1",
     u"Shplinty",
     u"Shtifty",
-    // Threads
-    u"ВыходРезьбы",
-    u"Сбеги",
     // Geometry
     u"Figury",
     u"Tela",

@@ -2,9 +2,12 @@
 
 #include "common/form_ui.h"
 #include "common/list_refill_ui.h"
+#include "common/lists_ui.h"
 #include "common/options_ui.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 
@@ -53,4 +56,17 @@ void onSideChosen(QRadioButton* bolt, QRadioButton* nut, QObject* context, const
 {
     onChosen(bolt, context, action);
     onChosen(nut, context, action);
+}
+
+void guardChoiceList(QComboBox* list)
+{
+    list->setCompleter(nullptr);
+    installKeyFilter(list, QString());
+    if (list->lineEdit())
+        installKeyFilter(list->lineEdit(), QString());
+}
+
+int chosenEntry(const QComboBox* list)
+{
+    return textIsEntry(list) ? list->currentIndex() : -1;
 }

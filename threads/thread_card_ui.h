@@ -1,8 +1,9 @@
 #pragma once
-// The frame the four thread profile cards share: one icon, the program's
-// tile behind the controls, a fixed size (the form's), centring where the
-// card opens centred, the sketch of the chosen side and the pitch list that
-// always ends on the pitch to choose.
+// What the thread windows share. The frame of the four profile cards: one
+// icon, the program's tile behind the controls, a fixed size (the form's),
+// centring where the card opens centred, the sketch of the chosen side and
+// the pitch list that always ends on the pitch to choose. The drop-down
+// lists of the run-out and thread exit windows, which take Backspace only.
 #include "common/form_window_ui.h"
 #include "threads/thread_profile.h"
 
@@ -11,6 +12,7 @@
 
 #include <functional>
 
+class QComboBox;
 class QLabel;
 class QObject;
 class QListWidget;
@@ -48,3 +50,12 @@ void startCardChoices(QListWidget* sizes, const QStringList& entries, QRadioButt
 
 // Runs the action when either side becomes the chosen one.
 void onSideChosen(QRadioButton* bolt, QRadioButton* nut, QObject* context, const std::function<void()>& action);
+
+// A drop-down list whose text only Backspace edits: no other key reaches it
+// and it completes nothing.
+void guardChoiceList(QComboBox* list);
+
+// The position of the list's choice; -1 when none is chosen or its text has
+// been edited into no entry, so that no value follows from a text on screen
+// that names none.
+int chosenEntry(const QComboBox* list);

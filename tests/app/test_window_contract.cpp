@@ -56,6 +56,8 @@ const QList<Contract>& contracts()
         { QStringLiteral("Rez_up45"), QStringLiteral("Комманда1"), {}, false },
         { QStringLiteral("Rez_krug"), QStringLiteral("Комманда1"), {}, false },
         { QStringLiteral("Rez_KW"), QStringLiteral("Комманда1"), {}, false },
+        { QStringLiteral("Сбеги"), QStringLiteral("Комманда1"), {}, false },
+        { QStringLiteral("ВыходРезьбы"), QStringLiteral("Комманда1"), {}, false },
     };
     return table;
 }
