@@ -329,6 +329,8 @@ private slots:
         // A window with nothing to type: another entry of its first list.
         if (auto* list = first->findChild<QListWidget*>(); list && snapshot(first) == start)
             testing_support::clickEntry(list, int(list->count() - 1));
+        else if (auto* box = first->findChild<QComboBox*>(); box && snapshot(first) == start)
+            testing_support::pickEntry(box, box->count() - 1);
         testing_support::takeMessages();
         QVERIFY(snapshot(first) != start);
         first->close();
