@@ -1,30 +1,14 @@
 // The run-out and thread exit windows as their user meets them: entries
 // picked from the opened lists, Backspace in a list's text, and what shows.
-#include "tests/support/test_support.h"
+#include "tests/threads/window_helpers.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 
+using namespace thread_test;
+
 namespace {
-
-QString text(QWidget* w, const QString& name)
-{
-    return child<QLabel>(w, name)->text();
-}
-
-QStringList texts(QWidget* w, const QStringList& names)
-{
-    QStringList out;
-    for (const QString& name : names)
-        out << text(w, name);
-    return out;
-}
-
-bool shown(QWidget* w, const QString& name)
-{
-    return child<QWidget>(w, name)->isVisibleTo(w);
-}
 
 QComboBox* list(QWidget* w, const QString& name)
 {
@@ -47,15 +31,6 @@ void backspace(QWidget* w, const QString& name, int times)
         QTest::keyClick(box, Qt::Key_Backspace);
 }
 
-QWidget* openWindow(const QString& name)
-{
-    QWidget* w = testing_support::open(name);
-    w->show();
-    if (!QTest::qWaitForWindowExposed(w))
-        qFatal("%s is not shown", qPrintable(name));
-    return w;
-}
-
 // Undercut, run-out, groove width, groove diameter, chamfer.
 const QStringList kRunOutCaptions = { u"Метка5"_qs, u"Метка6"_qs, u"Метка7"_qs, u"Метка8"_qs, u"Метка9"_qs };
 // Run-out, undercut, groove diameter, width min, width max, radius.
@@ -71,7 +46,7 @@ private slots:
 
     void runOutsOpenOnTheFinestMetricPitch()
     {
-        QWidget* w = openWindow(u"Сбеги"_qs);
+        QWidget* w = openShown(u"Сбеги"_qs);
         QCOMPARE(list(w, u"Комбо1"_qs)->currentText(), u"Метрическая"_qs);
         QCOMPARE(text(w, u"Метка1"_qs), u"Шаг резьбы"_qs);
         QCOMPARE(list(w, u"Комбо2"_qs)->currentText(), u"0,2"_qs);
@@ -88,7 +63,7 @@ private slots:
 
     void metricOptionsChooseTheFields()
     {
-        QWidget* w = openWindow(u"Сбеги"_qs);
+        QWidget* w = openShown(u"Сбеги"_qs);
         pick(w, u"Комбо2"_qs, u"1"_qs);
         QCOMPARE(texts(w, kRunOutCaptions).join(u'|'), u"3   max|1,8 max|3  |d-1,5|1x45°"_qs);
         // A new groove type starts the angle again at 20°.
@@ -122,7 +97,7 @@ private slots:
 
     void otherTypesShowTheirOwnLists()
     {
-        QWidget* w = openWindow(u"Сбеги"_qs);
+        QWidget* w = openShown(u"Сбеги"_qs);
         pick(w, u"Комбо1"_qs, u"Трубная коническая"_qs);
         QCOMPARE(text(w, u"Метка1"_qs), u"Обозначение"_qs);
         QCOMPARE(list(w, u"Комбо2"_qs)->currentText(), u"   1/16"_qs);
@@ -147,7 +122,7 @@ private slots:
 
     void runOutPitchShortenedToNoKeyShowsNothing()
     {
-        QWidget* w = openWindow(u"Сбеги"_qs);
+        QWidget* w = openShown(u"Сбеги"_qs);
         pick(w, u"Комбо2"_qs, u"1,25"_qs);
         backspace(w, u"Комбо2"_qs, 1);
         QCOMPARE(list(w, u"Комбо2"_qs)->currentText(), u"1,2"_qs);
@@ -166,7 +141,7 @@ private slots:
 
     void exitOpensOnTheExternalThread()
     {
-        QWidget* w = openWindow(u"ВыходРезьбы"_qs);
+        QWidget* w = openShown(u"ВыходРезьбы"_qs);
         QCOMPARE(list(w, u"Комбо3"_qs)->currentText(), u"наружная"_qs);
         QCOMPARE(list(w, u"Комбо2"_qs)->currentText(), u"0,2"_qs);
         QCOMPARE(list(w, u"Комбо5"_qs)->count(), 2);
@@ -181,7 +156,7 @@ private slots:
 
     void exitInsideAndBack()
     {
-        QWidget* w = openWindow(u"ВыходРезьбы"_qs);
+        QWidget* w = openShown(u"ВыходРезьбы"_qs);
         pick(w, u"Комбо3"_qs, u"внутренняя"_qs);
         QVERIFY(shown(w, u"Комбо1"_qs));
         QCOMPARE(list(w, u"Комбо5"_qs)->count(), 3);
@@ -206,7 +181,7 @@ private slots:
 
     void exitPitchShortenedToNoNumberShowsNothing()
     {
-        QWidget* w = openWindow(u"ВыходРезьбы"_qs);
+        QWidget* w = openShown(u"ВыходРезьбы"_qs);
         backspace(w, u"Комбо2"_qs, 1);
         QCOMPARE(list(w, u"Комбо2"_qs)->currentText(), u"0,"_qs);
         QCOMPARE(texts(w, kExitCaptions).join(u'|'), u"|||||"_qs);

@@ -1,32 +1,16 @@
 // The four thread profile cards as their user meets them: lists clicked and
 // walked with the keys, the side chosen with the mouse, the sketch and the
 // captions that follow.
-#include "tests/support/test_support.h"
+#include "tests/threads/window_helpers.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 
+using namespace thread_test;
+
 namespace {
-
-QString text(QWidget* w, const QString& name)
-{
-    return child<QLabel>(w, name)->text();
-}
-
-QStringList texts(QWidget* w, const QStringList& names)
-{
-    QStringList out;
-    for (const QString& name : names)
-        out << text(w, name);
-    return out;
-}
-
-bool shown(QWidget* w, const QString& name)
-{
-    return child<QWidget>(w, name)->isVisibleTo(w);
-}
 
 QStringList entries(QListWidget* list)
 {
@@ -44,15 +28,6 @@ void clickOption(QWidget* w, const QString& name)
     QVERIFY(option->isChecked());
 }
 
-QWidget* openCard(const QString& name)
-{
-    QWidget* w = testing_support::open(name);
-    w->show();
-    if (!QTest::qWaitForWindowExposed(w))
-        qFatal("%s is not shown", qPrintable(name));
-    return w;
-}
-
 const QStringList kMetricLabels = { u"D1"_qs, u"D2"_qs, u"D3"_qs, u"h"_qs, u"P"_qs, u"Метка3"_qs, u"Метка1"_qs };
 const QStringList kButtressLabels
     = { u"Метка2"_qs, u"Метка3"_qs, u"Метка4"_qs, u"Метка5"_qs, u"Метка6"_qs, u"Метка9"_qs, u"Метка7"_qs };
@@ -67,7 +42,7 @@ private slots:
 
     void metricOpensOnTheSmallestDiameter()
     {
-        QWidget* w = openCard(u"Rez_metr_pr"_qs);
+        QWidget* w = openShown(u"Rez_metr_pr"_qs);
         auto* diameters = child<QListWidget>(w, u"Список1"_qs);
         auto* pitches = child<QListWidget>(w, u"Список2"_qs);
         QCOMPARE(diameters->count(), 271);
@@ -83,7 +58,7 @@ private slots:
 
     void metricDiameterRefillsPitchesWithTheLargestChosen()
     {
-        QWidget* w = openCard(u"Rez_metr_pr"_qs);
+        QWidget* w = openShown(u"Rez_metr_pr"_qs);
         auto* diameters = child<QListWidget>(w, u"Список1"_qs);
         auto* pitches = child<QListWidget>(w, u"Список2"_qs);
         testing_support::clickEntry(diameters, u"4"_qs);
@@ -105,7 +80,7 @@ private slots:
 
     void metricNutChangesMinorDiameterAndHeightOnly()
     {
-        QWidget* w = openCard(u"Rez_metr_pr"_qs);
+        QWidget* w = openShown(u"Rez_metr_pr"_qs);
         const QStringList bolt = texts(w, kMetricLabels);
         clickOption(w, u"Опция2"_qs);
         QVERIFY(!shown(w, u"Изображение1"_qs));
@@ -127,7 +102,7 @@ private slots:
 
     void buttressOpensOnEighty()
     {
-        QWidget* w = openCard(u"Rez_up45"_qs);
+        QWidget* w = openShown(u"Rez_up45"_qs);
         QCOMPARE(child<QListWidget>(w, u"Список1"_qs)->currentItem()->text(), u"    80"_qs);
         auto* pitches = child<QListWidget>(w, u"Список2"_qs);
         QCOMPARE(entries(pitches), (QStringList { u"5"_qs, u"8"_qs }));
@@ -139,7 +114,7 @@ private slots:
 
     void buttressSmallerPitchThenNut()
     {
-        QWidget* w = openCard(u"Rez_up45"_qs);
+        QWidget* w = openShown(u"Rez_up45"_qs);
         auto* diameters = child<QListWidget>(w, u"Список1"_qs);
         auto* pitches = child<QListWidget>(w, u"Список2"_qs);
         testing_support::clickEntry(diameters, u"  130"_qs);
@@ -170,7 +145,7 @@ private slots:
 
     void roundOpensOnEightAndSwitchesSides()
     {
-        QWidget* w = openCard(u"Rez_krug"_qs);
+        QWidget* w = openShown(u"Rez_krug"_qs);
         auto* diameters = child<QListWidget>(w, u"Список1"_qs);
         QCOMPARE(diameters->count(), 64);
         QCOMPARE(diameters->currentItem()->text(), u"    8"_qs);
@@ -187,7 +162,7 @@ private slots:
 
     void valveCardShowsTheChosenSize()
     {
-        QWidget* w = openCard(u"Rez_KW"_qs);
+        QWidget* w = openShown(u"Rez_KW"_qs);
         const QStringList labels = { u"Метка3"_qs, u"Метка4"_qs, u"Метка5"_qs, u"Метка6"_qs, u"Метка7"_qs,
             u"Метка2"_qs, u"Метка8"_qs, u"Метка9"_qs };
         QCOMPARE(texts(w, labels).join(u'|'),
@@ -202,7 +177,7 @@ private slots:
     void cardsHaveNoTextFields()
     {
         for (const QString& name : { u"Rez_metr_pr"_qs, u"Rez_up45"_qs, u"Rez_krug"_qs, u"Rez_KW"_qs }) {
-            QWidget* w = openCard(name);
+            QWidget* w = openShown(name);
             QVERIFY2(w->findChildren<QLineEdit*>().isEmpty(), qPrintable(name));
             QCOMPARE(w->minimumSize(), w->maximumSize());
             QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
