@@ -6,19 +6,12 @@
 #include "linecalc/windows_ui.h"
 #include "rolled/windows_ui.h"
 #include "tolerances/windows_ui.h"
+#include "threads/windows_ui.h"
 
 namespace {
 
 // Class names of the windows still to be built, as the menu knows them.
 const char16_t* const kPlanned[] = {
-    // Fasteners
-    // Threads
-    u"ВыходРезьбы",
-    u"Rez_KW",
-    u"Rez_krug",
-    u"Rez_metr_pr",
-    u"Rez_up45",
-    u"Сбеги",
     // Geometry
     u"Figury",
     u"Tela",
@@ -51,6 +44,7 @@ void registerProgramWindows()
     registerRolledWindows();
     registerFastenersWindows();
     registerTolerancesWindows();
+    registerThreadsWindows();
     for (const char16_t* className : kPlanned)
         registerWindow(QString::fromUtf16(className), nullptr);
 }

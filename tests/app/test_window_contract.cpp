@@ -70,6 +70,12 @@ const QList<Contract>& contracts()
         { QStringLiteral("Kolzo1"), QStringLiteral("Комманда1"), { QStringLiteral("Текст2") }, false },
         { QStringLiteral("Homut"), QStringLiteral("Комманда1"), { QStringLiteral("Текст2") } },
         { QStringLiteral("Setki"), QStringLiteral("Комманда1"), {} },
+        { QStringLiteral("Rez_metr_pr"), QStringLiteral("Комманда1"), {}, false },
+        { QStringLiteral("Rez_up45"), QStringLiteral("Комманда1"), {}, false },
+        { QStringLiteral("Rez_krug"), QStringLiteral("Комманда1"), {}, false },
+        { QStringLiteral("Rez_KW"), QStringLiteral("Комманда1"), {}, false },
+        { QStringLiteral("Сбеги"), QStringLiteral("Комманда1"), {}, false },
+        { QStringLiteral("ВыходРезьбы"), QStringLiteral("Комманда1"), {}, false },
     };
     return table;
 }
@@ -349,6 +355,11 @@ private slots:
                 testing_support::typeKeys(keyTarget(edit), QStringLiteral("\b"));
             }
         }
+        // A window with nothing to type: another entry of its first list.
+        if (auto* list = first->findChild<QListWidget*>(); list && snapshot(first) == start)
+            testing_support::clickEntry(list, int(list->count() - 1));
+        else if (auto* box = first->findChild<QComboBox*>(); box && snapshot(first) == start)
+            testing_support::pickEntry(box, box->count() - 1);
         testing_support::takeMessages();
         QVERIFY(snapshot(first) != start);
         first->close();

@@ -1,0 +1,67 @@
+#pragma once
+// Thread run-outs, undercuts, grooves and chamfers of ГОСТ 10549-80 for five
+// thread types. The choices (type, side, pitch or size, tool angle,
+// undercut, groove type and width) pick one record of the type's table
+// (threads/run_out_tables.h) and the fields of it that the captions show;
+// which lists, captions and sketches the window shows follows from the type,
+// the side and the groove type alone.
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The thread types by list position: "Метрическая", "Трубная
+// цилиндрическая", "Трубная коническая", "Коническая дюймовая",
+// "Трапецеидальная".
+enum RunOutType { kRunOutMetric, kRunOutCylindricalPipe, kRunOutConicalPipe, kRunOutConicalInch, kRunOutTrapezoidal };
+
+const QStringList& runOutTypes();
+// The pitches or sizes of a type, as the list holds them (fractional pipe
+// sizes with three leading blanks); none for a position that is no type.
+QStringList runOutSizes(int type);
+// "Шаг резьбы" or "Обозначение".
+QString runOutSizeCaption(int type);
+const QStringList& runOutSides();
+
+// What the window shows for a type, side (0 external, 1 internal) and
+// groove type (0 "тип 1", 1 "тип 2", -1 none).
+struct RunOutLayout {
+    bool runOutFrameShown = true; // and the note on multi-start threads hidden
+    std::optional<int> runOutSketch; // 0–3; none: the sketch stays
+    std::optional<int> grooveSketch; // 0–5; none: the sketch stays
+    QStringList angles; // the tool angle list, refilled, its first chosen
+    bool angleListShown = true;
+    bool angleCaptionShown = true;
+    QString angleCaption;
+    bool undercutShown = true; // its caption and list
+    bool grooveTypeShown = true;
+    bool grooveCaptionShown = true;
+    bool grooveWidthShown = true;
+};
+
+RunOutLayout runOutLayout(int type, int side, int grooveType);
+
+// The choices by list position (-1: none chosen) and the size text.
+struct RunOutInput {
+    int type = -1;
+    int side = -1;
+    QString size;
+    int sizePosition = -1;
+    int angle = -1;
+    int undercut = -1;
+    int grooveType = -1;
+    int grooveWidth = -1;
+};
+
+// The captions; all empty when the choices name no record.
+struct RunOutOutcome {
+    QString record;
+    QString runOut; // Метка6
+    QString undercut; // Метка5
+    QString grooveWidth; // Метка7
+    QString grooveDiameter; // Метка8
+    QString chamfer; // Метка9
+    bool footnoteShown = false; // Метка11
+};
+
+RunOutOutcome computeRunOuts(const RunOutInput& input);

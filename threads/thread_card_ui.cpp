@@ -1,0 +1,72 @@
+#include "threads/thread_card_ui.h"
+
+#include "common/form_ui.h"
+#include "common/list_refill_ui.h"
+#include "common/lists_ui.h"
+#include "common/options_ui.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+
+namespace {
+
+const QSize kTileSize(28, 28);
+
+} // namespace
+
+void finishThreadCard(QWidget* card, bool centred)
+{
+    const QPixmap tile = picture(QStringLiteral(":/app/background_tile.svg"), kTileSize);
+    setTiledBackground(card, tile);
+    if (auto* holder = control<QLabel>(card, QStringLiteral("Picture1"))) {
+        holder->setPixmap(tile);
+        holder->resize(kTileSize);
+    }
+    if (centred)
+        centerOnScreen(card);
+}
+
+void drawSketch(QLabel* box, const QString& resource)
+{
+    box->setPixmap(picture(resource, box->contentsRect().size()));
+}
+
+ThreadSide chosenSide(const QRadioButton* bolt)
+{
+    return bolt->isChecked() ? ThreadSide::Bolt : ThreadSide::Nut;
+}
+
+void refillPitches(QListWidget* list, const QStringList& pitches)
+{
+    refillList(list, pitches);
+    fillSilently(list, [&] { list->setCurrentRow(list->count() - 1); });
+}
+
+void startCardChoices(QListWidget* sizes, const QStringList& entries, QRadioButton* bolt)
+{
+    refillList(sizes, entries);
+    if (bolt)
+        fillSilently(bolt, [bolt] { bolt->setChecked(true); });
+}
+
+void onSideChosen(QRadioButton* bolt, QRadioButton* nut, QObject* context, const std::function<void()>& action)
+{
+    onChosen(bolt, context, action);
+    onChosen(nut, context, action);
+}
+
+void guardChoiceList(QComboBox* list)
+{
+    list->setCompleter(nullptr);
+    installKeyFilter(list, QString());
+    if (list->lineEdit())
+        installKeyFilter(list->lineEdit(), QString());
+}
+
+int chosenEntry(const QComboBox* list)
+{
+    return textIsEntry(list) ? list->currentIndex() : -1;
+}

@@ -1,0 +1,61 @@
+#pragma once
+// What the thread windows share. The frame of the four profile cards: one
+// icon, the program's tile behind the controls, a fixed size (the form's),
+// centring where the card opens centred, the sketch of the chosen side and
+// the pitch list that always ends on the pitch to choose. The drop-down
+// lists of the run-out and thread exit windows, which take Backspace only.
+#include "common/form_window_ui.h"
+#include "threads/thread_profile.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QObject;
+class QListWidget;
+class QRadioButton;
+class QWidget;
+
+inline const QString kThreadCardIcon = QStringLiteral(":/threads/thread_icon.svg");
+
+// What a card's form cannot say: the tile on the window and in its tile
+// holder `Picture1`, and the window's place.
+void finishThreadCard(QWidget* card, bool centred);
+
+// Builds a card from its form with all of the above.
+template <class Form>
+void setUpThreadCard(Form& form, QWidget* card, bool centred)
+{
+    setUpForm(form, card, kThreadCardIcon);
+    finishThreadCard(card, centred);
+}
+
+// Draws a built-in sketch at the size of its picture box, inside its frame.
+void drawSketch(QLabel* box, const QString& resource);
+
+// The side the option of the bolt says.
+ThreadSide chosenSide(const QRadioButton* bolt);
+
+// Refills a pitch list and makes its last entry, the pitch a new size
+// starts with, the current one; no handler runs.
+void refillPitches(QListWidget* list, const QStringList& pitches);
+
+// Fills the size list and chooses its first size and, where the card has
+// sides, the bolt, without running a handler: the card then runs its
+// computation once.
+void startCardChoices(QListWidget* sizes, const QStringList& entries, QRadioButton* bolt = nullptr);
+
+// Runs the action when either side becomes the chosen one.
+void onSideChosen(QRadioButton* bolt, QRadioButton* nut, QObject* context, const std::function<void()>& action);
+
+// A drop-down list whose text only Backspace edits: no other key reaches it
+// and it completes nothing.
+void guardChoiceList(QComboBox* list);
+
+// The position of the list's choice; -1 when none is chosen or its text has
+// been edited into no entry, so that no value follows from a text on screen
+// that names none.
+int chosenEntry(const QComboBox* list);

@@ -1,0 +1,30 @@
+#pragma once
+// Thread exit of metric fasteners: side, pitch and the run-out, undercut and
+// groove lists choose the captions over two sketches (computeThreadExit,
+// threads/thread_exit.h). The controls are the form thread_exit_window.ui.
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class ВыходРезьбы;
+}
+
+class ВыходРезьбы : public QWidget {
+public:
+    ВыходРезьбы();
+    ~ВыходРезьбы() override;
+
+    // The six captions from the choices on screen.
+    void AA();
+
+private:
+    void connectControls();
+    void load();
+    // The side's sketches, run-out lengths and groove list; the run-out
+    // starts again at "нормальный".
+    void sideClicked();
+    void clearCaptions();
+
+    std::unique_ptr<Ui::ВыходРезьбы> m_ui;
+};
