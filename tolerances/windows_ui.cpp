@@ -2,12 +2,14 @@
 
 #include "common/window_registry_ui.h"
 #include "tolerances/angle_tolerances_window.h"
+#include "tolerances/roughness_window.h"
 #include "tolerances/tapers_window.h"
 #include "tolerances/tolerance_symbols_window.h"
 
 void registerTolerancesWindows()
 {
     registerWindow<Форма11>(QStringLiteral("Форма11"));
+    registerWindow<Форма27>(QStringLiteral("Форма27"));
     registerWindow<Форма61>(QStringLiteral("Форма61"));
     registerWindow<Форма62>(QStringLiteral("Форма62"));
 }

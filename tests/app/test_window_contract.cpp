@@ -57,6 +57,7 @@ const QList<Contract>& contracts()
         { QStringLiteral("Gayki"), QStringLiteral("Комманда1"), { QStringLiteral("Текст2") } },
         { QStringLiteral("Форма11"), QStringLiteral("Комманда1"), {}, false,
             { QStringLiteral("Текст1"), QStringLiteral("Текст2") } },
+        { QStringLiteral("Форма27"), QStringLiteral("Комманда1"), {}, false },
         { QStringLiteral("Форма62"), QString(), {}, false },
         { QStringLiteral("Winty"), QStringLiteral("Комманда1"), {} },
         { QStringLiteral("Shaiby"), QStringLiteral("Комманда1"), { QStringLiteral("Текст2") } },
