@@ -55,7 +55,7 @@ std::optional<AngleUnit> angleUnitOf(const QComboBox* box)
 Tela::Tela()
     : m_ui(std::make_unique<Ui::Tela>())
 {
-    setUpForm(*m_ui, this, QString());
+    setUpForm(*m_ui, this, QStringLiteral(":/geometry_solids/ball.svg"));
     m_inputs = { m_ui->Текст1_0, m_ui->Текст1_1, m_ui->Текст1_2, m_ui->Текст1_3, m_ui->Текст1_4, m_ui->Текст1_5 };
     m_inputCaptions = { m_ui->Метка1_0, m_ui->Метка1_1, m_ui->Метка1_2, m_ui->Метка1_3, m_ui->Метка1_4, m_ui->Метка1_5 };
     m_rows = { m_ui->Текст2_0, m_ui->Текст2_1, m_ui->Текст2_2, m_ui->Текст2_3, m_ui->Текст2_4, m_ui->Текст2_5,
