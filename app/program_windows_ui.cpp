@@ -3,6 +3,7 @@
 #include "app/windows_ui.h"
 #include "common/window_registry_ui.h"
 #include "fasteners/windows_ui.h"
+#include "geometry/solids/windows_ui.h"
 #include "linecalc/windows_ui.h"
 #include "rolled/windows_ui.h"
 #include "tolerances/windows_ui.h"
@@ -14,7 +15,6 @@ namespace {
 const char16_t* const kPlanned[] = {
     // Geometry
     u"Figury",
-    u"Tela",
     u"Форма3",
     u"Форма65",
     u"Diametr",
@@ -44,6 +44,7 @@ void registerProgramWindows()
     registerFastenersWindows();
     registerTolerancesWindows();
     registerThreadsWindows();
+    registerGeometrySolidsWindows();
     for (const char16_t* className : kPlanned)
         registerWindow(QString::fromUtf16(className), nullptr);
 }

@@ -77,6 +77,13 @@ const QList<Contract>& contracts()
         { QStringLiteral("Rez_KW"), QStringLiteral("Комманда1"), {}, false },
         { QStringLiteral("Сбеги"), QStringLiteral("Комманда1"), {}, false },
         { QStringLiteral("ВыходРезьбы"), QStringLiteral("Комманда1"), {}, false },
+        { QStringLiteral("Tela"), QStringLiteral("Комманда2"),
+            { QStringLiteral("Текст2(0)"), QStringLiteral("Текст2(1)"), QStringLiteral("Текст2(2)"),
+                QStringLiteral("Текст2(3)"), QStringLiteral("Текст2(4)"), QStringLiteral("Текст2(5)"),
+                QStringLiteral("Текст2(6)"), QStringLiteral("Текст2(7)"), QStringLiteral("Текст2(8)"),
+                QStringLiteral("Текст2(9)"), QStringLiteral("Текст2(10)"), QStringLiteral("Текст2(11)"),
+                QStringLiteral("Текст2(12)"), QStringLiteral("Текст2(13)"), QStringLiteral("Текст3") },
+            false },
     };
     return table;
 }

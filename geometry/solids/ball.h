@@ -1,0 +1,7 @@
+#pragma once
+// The ball: one of radius, surface area and volume given, the other two
+// computed.
+#include "geometry/solids/solids_catalogue.h"
+
+SolidCaptions ballCaptions(int variant, int choice);
+SolverResult solveBall(const SolverInput& in);

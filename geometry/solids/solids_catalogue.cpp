@@ -1,0 +1,334 @@
+#include "geometry/solids/solids_catalogue.h"
+
+#include "geometry/solids/ball.h"
+
+namespace {
+
+// clang-format off
+constexpr SolidMenuItem kMenu[] = {
+    {"par_0", u"Параллелепипеды", "", -1, nullptr},
+    {"par_pr", u"Прямоугольный параллелепипед", "par_0", 11, u"Прямоугольный параллелепипед"},
+    {"par_n", u"Наклонный параллелепипед", "par_0", 18, u"Наклонный параллелепипед"},
+    {"piram_0", u"Пирамиды", "", -1, nullptr},
+    {"pir_0", u"Правильные пирамиды", "piram_0", -1, nullptr},
+    {"pir_3", u"Правильная трехугольная пирамида", "pir_0", 0, u"Правильная треугольная пирамида"},
+    {"pir_4", u"Правильная четырехугольная пирамида", "pir_0", 1, u"Правильная четырехугольная пирамида"},
+    {"pir_6", u"Правильная шестиугольная пирамида", "pir_0", 2, u"Правильная шестиугольная пирамида"},
+    {"pir_n", u"Правильная N-угольная пирамида", "pir_0", 3, u"Правильная N-угольная пирамида"},
+    {"piram_u0", u"Правильные усеченные пирамиды", "piram_0", -1, nullptr},
+    {"piram_u3", u"Правильная усеченная треугольная пирамида", "piram_u0", 25, u"Правильная усеченная треугольная пирамида"},
+    {"pihfv_u4", u"Правильная усеченная четырехугольная пирамида", "piram_u0", 26, u"Правильная усеченная четырехугольная пирамида"},
+    {"piram_u6", u"Правильная усеченная шестиугольная пирамида", "piram_u0", 27, u"Правильная усеченная шестиугольная пирамида"},
+    {"Piram_uN", u"Правильная усеченная N-угольная пирамида", "piram_u0", 28, u"Правильная усеченная N-угольная пирамида"},
+    {"pir_b_0", u"Пирамиды с равными боковыми ребрами ", "piram_0", -1, nullptr},
+    {"pir_b_1", u"в основании равносторонний треугольник ", "pir_b_0", 0, u"Пирамида с равными боковыми сторонами в основании равност. треугольник"},
+    {"pir_b_2", u"в основании равнобедренный треугольник ", "pir_b_0", 31, u"Пирамида с равными боковыми сторонами в основании равнобед. треугольник"},
+    {"pir_b_3", u"в основании прямоугольный треугольник", "pir_b_0", 30, u"Пирамида с равными боковыми сторонами в основании прямоуг. треугольник"},
+    {"pir_b_4", u"в основании произвольный треугольник ", "pir_b_0", 32, u"Пирамида с равными боковыми сторонами в основании произв. треугольник"},
+    {"pir_b_6", u"в основании квадрат ", "pir_b_0", 1, u"Пирамида с равными боковыми сторонами в основании квадрат"},
+    {"pir_b_5", u"в основании прямоугольник", "pir_b_0", 29, u"Пирамида с равными боковыми сторонами в основании прямоугольник"},
+    {"pir_b_7", u"в основании равнобедренная трапеция ", "pir_b_0", 33, u"Пирамида с равными боковыми сторонами в основании равнобед. трапеция"},
+    {"pir_b_8", u"в основании правильный N-угольник", "pir_b_0", 3, u"Пирамида с равными боковыми сторонами в основании правильный N-угольник"},
+    {"Piramid3", u"Пирамиды с равными углами между основанием и боковыми гранями", "piram_0", -1, nullptr},
+    {"Piramid34", u"в основании треугольник", "Piramid3", 40, u"Пирамида с равными углами между основанием и боковыми гранями в основании треугольник"},
+    {"Piramid35", u"в основании квадрат", "Piramid3", 1, u"Пирамида с равными углами между основанием и боковыми гранями, а в основании квадрат"},
+    {"Piramid36", u"в основании ромб", "Piramid3", 41, u"Пирамида с равными углами между основанием и боковыми гранями в основании ромб"},
+    {"Piramid37", u"в основании правильная n - угольная пирамида", "Piramid3", 3, u"Пирамида с равными углами между основанием и боковыми гранями в основании правильная N-угольная пирамида"},
+    {"Piramid4", u"Особые пирамиды", "piram_0", -1, nullptr},
+    {"Piramid41", u"Пирамида, в основании которой прямоугольный треугольник и высота проходит через вершину острого угла", "Piramid4", 37, u"Пирамида, в основании которой прямоугольный треугольник и высота проходит через вершину острого угла"},
+    {"Riram_o_3b", u"Пирамида, в основании которой прямоугольный треугольник, а высота проходит через вершину прямого угла", "Piramid4", 38, u"Пирамида, в основании которой прямоугольный треугольник, а высота проходит через вершину прямого угла"},
+    {"Piramid42", u"Пирамида, в основании которой прямоугольник, а высота пирамиды проходит через одну из вершин этого прямоугольника ", "Piramid4", 39, u"Пирамида, в основании которой прямоугольник, а высота пирамиды проходит через одну из вершин этого прямоугольника "},
+    {"Priz_0", u"Призмы", "", -1, nullptr},
+    {"pr_0", u"Правильные призмы", "Priz_0", -1, nullptr},
+    {"pr_3", u"в основании равносторонний треугольник", "pr_0", 8, u"Правильная треугольная призма"},
+    {"pr_4", u"в основании квадрат", "pr_0", 16, u"Правильная четырехугольная призма"},
+    {"pr_6", u"в основании правильный шестиугольник", "pr_0", 9, u"Правильная шестиугольная призма"},
+    {"pr_n", u"в основании правильный N-угольник", "pr_0", 23, u"Правильная N-угольная призма"},
+    {"Priz_1", u"Прямые призмы", "Priz_0", -1, nullptr},
+    {"priz_o3", u"в основании треугольник", "Priz_1", 34, u"Прямая призма в основании треугольник"},
+    {"priz_pryam", u"в основании прямоугольник", "Priz_1", 11, u"Прямая призма в основании прямоугольник"},
+    {"priz_paral", u"в основании параллелограмм", "Priz_1", 35, u"Прямая призма в основании параллелограмм"},
+    {"priz_trap", u"в основании трапеция", "Priz_1", 36, u"Прямая призма в основании трапеция"},
+    {"mnog_0", u"Правильные многогранники", "", -1, nullptr},
+    {"mn_1", u"Тетраэдр", "mnog_0", 12, u"Тетраэдр"},
+    {"mn_2", u"Гексаэдр (куб)", "mnog_0", 4, u"Куб"},
+    {"mn_3", u"Октаэдр", "mnog_0", 13, u"Октаэдр"},
+    {"mn_4", u"Додекаэдр", "mnog_0", 14, u"Додекаэдр"},
+    {"mn_5", u"Икосаэдр", "mnog_0", 15, u"Икосаэдр"},
+    {"wr_0", u"Тела вращения", "", -1, nullptr},
+    {"wr_1", u"Галтель", "wr_0", 24, u"Галтель"},
+    {"pro_1", u"Звездочка коническая", "wr_0", 21, u"Звездочка коническая"},
+    {"wr_2", u"Конус", "wr_0", 5, u"Конус"},
+    {"wr_3", u"Конус усеченный", "wr_0", 17, u"Усеченный конус"},
+    {"wr_4", u"Тор", "wr_0", 22, u"Тор"},
+    {"wr_5", u"Цилиндр", "wr_0", 10, u"Цилиндр"},
+    {"wr_6", u"Шар", "wr_0", 6, u"Шар"},
+    {"wr_7", u"Шаровой сегмент", "wr_0", 7, u"Шаровой сегмент"},
+    {"wr_8", u"Шаровой сектор", "wr_0", 20, u"Шаровой сектор"},
+    {"wr_9", u"Шаровой слой", "wr_0", 19, u"Шаровой слой"},
+};
+
+// Variants of given data.
+constexpr const char16_t* kRegularPyramids[] = {
+    u"Сторона основания и высота пирамиды",
+    u"Сторона основания и боковое ребро",
+    u"Сторона основания и угол между боковым ребром и основанием",
+    u"Сторона основания и угол между боковой гранью и основанием",
+    u"Высота пирамиды и боковое ребро",
+    u"Высота пирамиды и угол между боковым ребром и основанием",
+    u"Высота пирамиды и угол между боковой гранью и основанием",
+    u"Боковое ребро и угол между боковым ребром и основанием",
+    u"Боковое ребро и угол между боковой гранью и основанием",
+};
+constexpr const char16_t* kCube[] = {
+    u"Ребро куба", u"Площадь одной грани", u"Площадь поверхности", u"Объем куба",
+    u"Диагональ грани", u"Диагональ куба", u"Радиус вписанного шара", u"Радиус описанного шара",
+};
+constexpr const char16_t* kCone[] = {
+    u"Радиус основания и высота",
+    u"Радиус основания и образующая",
+    u"Высота и образующая",
+    u"Образующая и угол между образующей и основанием",
+};
+constexpr const char16_t* kBall[] = {u"Радиус шара", u"Площадь поверхности", u"Объем шара"};
+constexpr const char16_t* kBallSegment[] = {
+    u"Радиус шара и расстояние от центра до плоскости сечения ",
+    u"Радиус шара и радиус сечения",
+    u"Радиус сечения и высота сегмента шара",
+};
+constexpr const char16_t* kRegularPrisms[] = {
+    u"Сторона основания и высота призмы",
+    u"Сторона основания и площадь боковой поверхности",
+    u"Сторона основания и объем",
+    u"Высота призмы и объем",
+};
+constexpr const char16_t* kCylinder[] = {
+    u"Радиус основания и высота",
+    u"Площадь основания и площадь боковой поверхности",
+    u"Площадь основания и площадь полной поверхности",
+    u"Площадь основания и объем",
+    u"Площадь боковой поверхности и объем",
+};
+constexpr const char16_t* kRectangularBox[] = {
+    u"Смежные стороны основания и высота ",
+    u"Смежные стороны основания и диагональ параллелепипеда AG",
+    u"Площадь основания и площади смежных боковых граней",
+    u"Площадь основания, площадь боковой грани и объем",
+    u"Смежные стороны основания и угол между диагональю AG и основанием",
+};
+constexpr const char16_t* kTetrahedron[] = {
+    u"Ребро", u"Высота", u"Радиус вписанного шара", u"Радиус описанного шара",
+    u"Площадь одной грани", u"Площадь полной поверхности", u"Объем",
+};
+constexpr const char16_t* kOctahedron[] = {
+    u"Ребро", u"Диагональ", u"Радиус вписанного шара", u"Радиус описанного шара",
+    u"Площадь одной грани", u"Площадь полной поверхности", u"Объем",
+};
+constexpr const char16_t* kDodecahedron[] = {
+    u"Ребро", u"Радиус вписанного шара", u"Радиус описанного шара",
+    u"Площадь одной грани", u"Площадь полной поверхности", u"Объем",
+};
+constexpr const char16_t* kTruncatedCone[] = {
+    u"Радиусы оснований и высота",
+    u"Радиусы оснований и образующая",
+    u"Радиус верхнего основания, высота, угол между образующей и основанием",
+    u"Радиус нижнего основания, высота, угол между образующей и основанием",
+};
+constexpr const char16_t* kObliqueBox[] = {
+    u"3 ребра, угол в основании, углы между бок. ребром  и 2 смежными ребрами",
+    u"Боков. ребра, высота, угол в основ., углы между основ. и боковыми гранями",
+};
+constexpr const char16_t* kBallLayer[] = {
+    u"Радиус шара, хорда ''a'', высота слоя",
+    u"Радиус шара, хорда ''b'', высота слоя",
+    u"Хорда ''a'', хорда ''b'', высота слоя",
+};
+constexpr const char16_t* kBallSector[] = {u"Радиус шара и радиус сечения ''r''"};
+constexpr const char16_t* kSprocket[] = {
+    u"К-во зубьев, диаметр ''d3'', диаметр основания по впадинам, высота, угол ''B''"};
+constexpr const char16_t* kTorus[] = {u"Диаметр ''D'' и диаметр ''d''"};
+constexpr const char16_t* kPrismN[] = {
+    u"Сторона основания, высота призмы, количество сторон N-угольника",
+    u"Сторона основания, площадь боковой поверхности, кол-во сторон N-угольника",
+    u"Сторона основания, объем призмы, количество сторон N-угольника",
+    u"Высота призмы, объем призмы, количество сторон N-угольника",
+};
+constexpr const char16_t* kFillet[] = {
+    u"Диаметр сферы ''D'', диаметр цилиндра ''d'', общая длина ''L''"};
+constexpr const char16_t* kTruncatedPyramids[] = {
+    u"Стороны оснований и боковое ребро",
+    u"Стороны оснований и высота",
+    u"Сторона нижнего основания, высота, боковое ребро",
+    u"Сторона нижнего основания, высота, угол между бок. ребром и нижним основ.",
+    u"Сторона нижнего основания, высота, угол между бок. гранью и нижним основ. ",
+};
+constexpr const char16_t* kEqualEdgePyramids[] = {
+    u"Стороны основания и боковое ребро",
+    u"Стороны основания и высота",
+    u"Стороны основания и угол между боковым ребром и плоскостью основания",
+};
+constexpr const char16_t* kEqualEdgeRightTriangle[] = {
+    u"Катеты основания и боковое ребро",
+    u"Катеты основания и высота",
+    u"Катеты основания и угол между боковым ребром и плоскостью основания",
+    u"Катет и гипотенуза основания и боковое ребро",
+    u"Катет и гипотенуза основания и высота",
+    u"Катет и гипотенуза основания и угол между боковым ребром и плоск. основания",
+};
+constexpr const char16_t* kTrianglePrism[] = {
+    u"Стороны основания и высота призмы",
+    u"2 стороны основания, угол между ними и высота призмы",
+    u"Сторона основания, два прилежащих к ней угла и высота призмы",
+};
+constexpr const char16_t* kParallelogramPrism[] = {
+    u"Две смежные стороны основания, угол между ними и высота призмы"};
+constexpr const char16_t* kTrapezoidPrism[] = {u"Стороны основания и высота призмы"};
+constexpr const char16_t* kRightTrianglePyramids[] = {
+    u"Катеты основания и высота пирамиды",
+    u"Катет и гипотенуза основания, высота пирамиды",
+    u"Катет и прилежащий острый угол основания, высота пирамиды",
+    u"Катет и противолежащий острый угол основания, высота пирамиды",
+    u"Гипотенуза и острый угол основания, высота пирамиды",
+    u"Боковые ребра",
+};
+constexpr const char16_t* kRectanglePyramid[] = {u"Стороны основания и высота пирамиды"};
+constexpr const char16_t* kEqualAngleTriangle[] = {
+    u"Стороны основания и высота пирамиды",
+    u"Две стороны основания, угол между ними и высота пирамиды",
+    u"Сторона основания, 2 прилежащих к ней угла и высота пирамиды",
+    u"Стороны основания, угол между боковой гранью и основанием",
+    u"Две стороны основания, угол между ними и угол между бок. гранью и  основан.",
+    u"Сторона основания, 2 прилеж. к ней угла и угол между бок. гранью и основан.",
+};
+constexpr const char16_t* kEqualAngleRhombus[] = {
+    u"Сторона, угол основания и высота пирамиды",
+    u"Диагонали основания и высота пирамиды",
+    u"Сторона, угол основания и угол между боковой гранью и основанием",
+    u"Диагонали основания  и угол между боковой гранью и основанием",
+};
+
+// Extra choices.
+constexpr SolidChoice kPyramidSides {5, 200, {}, 240, 600, 735, u"Количество сторон", 240, 1440};
+constexpr SolidChoice kObliqueSets {0, 0,
+    {u"Результат без площадей и диагоналей", u"Площади в параллелепипеде", u"Диагонали в параллелепипеде"},
+    960, 3300, 4200, nullptr, 0, 0, false, {13, 5, 9}};
+constexpr SolidChoice kVariants {0, 0, {u"Вариант А", u"Вариант Б"}, 960, 6000, 1500};
+constexpr SolidChoice kTeeth {3, 300, {}, 240, 4000, 750, u"Количество зубьев", 240, 4800};
+constexpr SolidChoice kPrismSides {5, 300, {}, 960, 540, 800, u"Количество сторон", 960, 1400, true};
+constexpr SolidChoice kTruncatedSides {5, 300, {}, 240, 4300, 800, u"Количество сторон", 240, 5200, true};
+constexpr SolidChoice kParallelogramSets {0, 0,
+    {u"Результат без углов и диагоналей", u"Углы и диагонали в  призме"}, 960, 3300, 4200};
+constexpr SolidChoice kTrapezoidSets {0, 0,
+    {u"Результат без углов и диагоналей", u"Углы и диагонали в  призме"}, 960, 3300, 4200, nullptr, 0, 0,
+    false, {10, 13, 13}};
+constexpr SolidChoice kRectanglePyramidSets {0, 0,
+    {u"Результат без площадей и объема", u"Площади и объем в пирамиде"}, 960, 3300, 4200};
+constexpr SolidChoice kTrianglePyramidSets {0, 0,
+    {u"Результат без площадей и объема", u"Площади и объем в пирамиде"}, 960, 3300, 4200, nullptr, 0, 0,
+    false, {13, 6, 6}};
+constexpr SolidChoice kRhombusPyramidSets {0, 0,
+    {u"Результат без площадей и объема", u"Площади и объем в пирамиде"}, 600, 3300, 4200, nullptr, 0, 0,
+    false, {10, 6, 6}};
+
+constexpr const char16_t* kAboutCube = u"Гексаэдр (куб) - правильный выпуклый многогранник, составленный из шести квадратов. Каждая его вершина является вершиной трех квадратов. Он имеет 8 вершин и 12 ребер.";
+constexpr const char16_t* kAboutTetrahedron = u"Правильный тетраэдр - выпуклый многогранник, составленный из четырех правильных треугольников, в каждой из вершин которого сходятся по 3 грани. Он имеет 4 вершины и 6 рёбер.";
+constexpr const char16_t* kAboutOctahedron = u"Октаэдр - правильный выпуклый многогранник, составленный из восьми равносторонних треугольников. Каждая его вершина является вершиной четырех треугольников. Он имеет 6 вершин и 12 ребер. ";
+constexpr const char16_t* kAboutDodecahedron = u"Додекаэдр - правильный выпуклый многогранник, составленный из двенадцати правильных пятиугольников. Каждая вершина додекаэдра является вершиной трёх правильных  пятиугольников. Он имеет 30 рёбер и 20 вершин. ";
+constexpr const char16_t* kAboutIcosahedron = u"Икосаэдр - правильный выпуклый многогранник, составленный из двадцати равносторонних треугольников. Каждая его вершина является вершиной пяти треугольников. Он имеет 12 вершин и 30 ребер.";
+
+// Solid number, variants, last input, last row, extra
+// choice, description, picture, captions, solver.
+const SolidEntry kSolids[] = {
+    {0, kRegularPyramids, 1, 12, nullptr, nullptr, u"", nullptr, nullptr},
+    {1, kRegularPyramids, 1, 12, nullptr, nullptr, u"", nullptr, nullptr},
+    {2, kRegularPyramids, 1, 12, nullptr, nullptr, u"", nullptr, nullptr},
+    {3, kRegularPyramids, 1, 12, &kPyramidSides, nullptr, u"", nullptr, nullptr},
+    {4, kCube, 0, 6, nullptr, kAboutCube, u"", nullptr, nullptr},
+    {5, kCone, 1, 9, nullptr, nullptr, u"", nullptr, nullptr},
+    {6, kBall, 0, 1, nullptr, nullptr, u":/geometry_solids/ball.svg", ballCaptions, solveBall},
+    {7, kBallSegment, 1, 6, &kVariants, nullptr, u"", nullptr, nullptr},
+    {107, kBallSegment, 1, 6, &kVariants, nullptr, u"", nullptr, nullptr},
+    {8, kRegularPrisms, 1, 8, nullptr, nullptr, u"", nullptr, nullptr},
+    {9, kRegularPrisms, 1, 12, nullptr, nullptr, u"", nullptr, nullptr},
+    {10, kCylinder, 1, 7, nullptr, nullptr, u"", nullptr, nullptr},
+    {11, kRectangularBox, 2, 13, nullptr, nullptr, u"", nullptr, nullptr},
+    {12, kTetrahedron, 0, 8, nullptr, kAboutTetrahedron, u"", nullptr, nullptr},
+    {13, kOctahedron, 0, 7, nullptr, kAboutOctahedron, u"", nullptr, nullptr},
+    {14, kDodecahedron, 0, 6, nullptr, kAboutDodecahedron, u"", nullptr, nullptr},
+    {15, kDodecahedron, 0, 6, nullptr, kAboutIcosahedron, u"", nullptr, nullptr},
+    {16, kRegularPrisms, 1, 12, nullptr, nullptr, u"", nullptr, nullptr},
+    {17, kTruncatedCone, 2, 8, nullptr, nullptr, u"", nullptr, nullptr},
+    {18, kObliqueBox, 5, 13, &kObliqueSets, nullptr, u"", nullptr, nullptr},
+    {19, kBallLayer, 2, 5, &kVariants, nullptr, u"", nullptr, nullptr},
+    {119, kBallLayer, 2, 5, &kVariants, nullptr, u"", nullptr, nullptr},
+    {20, kBallSector, 1, 5, nullptr, nullptr, u"", nullptr, nullptr},
+    {21, kSprocket, 3, 9, &kTeeth, nullptr, u"", nullptr, nullptr},
+    {22, kTorus, 1, 3, nullptr, nullptr, u"", nullptr, nullptr},
+    {23, kPrismN, 1, 10, &kPrismSides, nullptr, u"", nullptr, nullptr},
+    {24, kFillet, 2, 6, nullptr, nullptr, u"", nullptr, nullptr},
+    {25, kTruncatedPyramids, 2, 12, nullptr, nullptr, u"", nullptr, nullptr},
+    {26, kTruncatedPyramids, 2, 12, nullptr, nullptr, u"", nullptr, nullptr},
+    {27, kTruncatedPyramids, 2, 13, nullptr, nullptr, u"", nullptr, nullptr},
+    {28, kTruncatedPyramids, 2, 12, &kTruncatedSides, nullptr, u"", nullptr, nullptr},
+    {29, kEqualEdgePyramids, 2, 13, nullptr, nullptr, u"", nullptr, nullptr},
+    {30, kEqualEdgeRightTriangle, 2, 13, nullptr, nullptr, u"", nullptr, nullptr},
+    {31, kEqualEdgePyramids, 2, 13, nullptr, nullptr, u"", nullptr, nullptr},
+    {32, kEqualEdgePyramids, 3, 13, nullptr, nullptr, u"", nullptr, nullptr},
+    {33, kEqualEdgePyramids, 3, 13, nullptr, nullptr, u"", nullptr, nullptr},
+    {34, kTrianglePrism, 3, 12, nullptr, nullptr, u"", nullptr, nullptr},
+    {35, kParallelogramPrism, 3, 8, &kParallelogramSets, nullptr, u"", nullptr, nullptr},
+    {36, kTrapezoidPrism, 4, 10, &kTrapezoidSets, nullptr, u"", nullptr, nullptr},
+    {37, kRightTrianglePyramids, 2, 13, nullptr, nullptr, u"", nullptr, nullptr},
+    {38, kRightTrianglePyramids, 2, 13, nullptr, nullptr, u"", nullptr, nullptr},
+    {39, kRectanglePyramid, 2, 9, &kRectanglePyramidSets, nullptr, u"", nullptr, nullptr},
+    {40, kEqualAngleTriangle, 3, 13, &kTrianglePyramidSets, nullptr, u"", nullptr, nullptr},
+    {41, kEqualAngleRhombus, 2, 10, &kRhombusPyramidSets, nullptr, u"", nullptr, nullptr},
+};
+// clang-format on
+
+} // namespace
+
+std::span<const SolidMenuItem> solidsMenu()
+{
+    return kMenu;
+}
+
+QStringList choiceEntries(const SolidChoice& choice)
+{
+    QStringList entries;
+    if (choice.last > 0) {
+        for (int n = choice.first; n <= choice.last; ++n)
+            entries << QString::number(n);
+        return entries;
+    }
+    for (const char16_t* text : choice.texts) {
+        if (text)
+            entries << QString::fromUtf16(text);
+    }
+    return entries;
+}
+
+QStringList faceEntries(int sides)
+{
+    QStringList entries;
+    for (int n = 2; n <= sides - 2; ++n)
+        entries << QString::number(n);
+    return entries;
+}
+
+const SolidEntry* solidEntry(int number)
+{
+    for (const SolidEntry& entry : kSolids) {
+        if (entry.number == number)
+            return &entry;
+    }
+    return nullptr;
+}
+
+int solidOfChoice(int solidNo, int choice)
+{
+    const int base = solidNo % 100;
+    if (base != 7 && base != 19)
+        return solidNo;
+    return choice == 0 ? base : base + 100;
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The catalogue of the solids window: the menu that chooses a solid, and per
+// solid number its variants of given data, its layout, its extra choice, its
+// captions and its solver. Adding a solid is a row of data and its solver.
+#include "geometry/solids/solids.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <span>
+
+// One menu entry: a menu (solid -1) or an item that chooses a solid with
+// its title. `parent` is the menu it stands in (empty: the menu bar).
+struct SolidMenuItem {
+    const char* name;
+    const char16_t* caption;
+    const char* parent;
+    int solid;
+    const char16_t* title;
+};
+std::span<const SolidMenuItem> solidsMenu();
+
+// The extra choice list (Комбо1): numbers `first` to `last`, or texts;
+// its place (twips) and the caption beside it, where it has one.
+struct SolidChoice {
+    int first = 0;
+    int last = 0;
+    std::array<const char16_t*, 3> texts {};
+    int top = 0;
+    int left = 0;
+    int width = 0;
+    const char16_t* caption = nullptr;
+    int captionTop = 0;
+    int captionLeft = 0;
+    // The number of lateral faces spanned (Комбо4) follows the number.
+    bool faces = false;
+    // The result rows shown after each entry (0: as laid out).
+    std::array<int, 3> rowsByEntry {};
+};
+QStringList choiceEntries(const SolidChoice& choice);
+// 2 to N - 2: the numbers of lateral faces a section may span.
+QStringList faceEntries(int sides);
+
+// The captions of the inputs and result rows for a variant and a choice.
+struct SolidCaptions {
+    std::array<QString, kSolidInputs> inputs;
+    std::array<QString, kSolidRows> rows;
+};
+using SolidCaptionsOf = SolidCaptions (*)(int variant, int choice);
+
+struct SolidEntry {
+    int number;
+    std::span<const char16_t* const> variants;
+    int lastInput;
+    int lastRow;
+    const SolidChoice* choice;
+    // The description under the single input of the regular polyhedra.
+    const char16_t* description;
+    // The picture resource; empty where the solid has none yet.
+    const char16_t* picture;
+    SolidCaptionsOf captions;
+    SolidSolver solver;
+};
+
+// The entry of a solid number (0 to 41, 107, 119); null for any other.
+const SolidEntry* solidEntry(int number);
+// The solid that an extra choice entry stands for: 7 and 107, 19 and 119
+// swap with "Вариант А" and "Вариант Б"; every other solid keeps its number.
+int solidOfChoice(int solidNo, int choice);

@@ -1,0 +1,59 @@
+#pragma once
+// Solids window: the user chooses a solid from the menu and which of its
+// quantities are given, types them and computes the others, the volume and
+// the mass. The controls are the form solids_window.ui; the catalogue of
+// solids and the computation are geometry/solids/solids_catalogue.h and
+// geometry/solids/solids.h.
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+struct SolidEntry;
+struct SolidMenuItem;
+
+namespace Ui {
+class Tela;
+}
+
+class Tela : public QMainWindow {
+public:
+    Tela();
+    ~Tela() override;
+
+    // The chosen solid: 0 to 41, 107 or 119; -1 before any choice.
+    int solidNo() const { return m_solidNo; }
+
+private:
+    void buildMenu();
+    void connectControls();
+    void load();
+
+    // The steps of a menu choice.
+    void chooseSolid(const SolidMenuItem& item);
+    void Spisok();
+    void Dano();
+
+    void variantChosen();
+    void choiceChosen();
+    void calculate();
+    // ИТОГО; `asked`: the user pressed "Считать".
+    void ИТОГО(bool asked = false);
+
+    void applyCaptions();
+    void showRows(int lastRow);
+    void clearResults(int lastRow);
+    void rowDoubleClicked(QLineEdit* row);
+    void massDoubleClicked();
+    const SolidEntry* entry() const;
+
+    std::unique_ptr<Ui::Tela> m_ui;
+    std::array<QLineEdit*, 6> m_inputs {};
+    std::array<QLabel*, 6> m_inputCaptions {};
+    std::array<QLineEdit*, 14> m_rows {};
+    std::array<QLabel*, 14> m_rowCaptions {};
+    int m_solidNo = -1;
+    int m_lastRow = 0;
+};

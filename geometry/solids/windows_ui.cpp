@@ -1,0 +1,9 @@
+#include "geometry/solids/windows_ui.h"
+
+#include "common/window_registry_ui.h"
+#include "geometry/solids/solids_window.h"
+
+void registerGeometrySolidsWindows()
+{
+    registerWindow<Tela>(QStringLiteral("Tela"));
+}

@@ -1,0 +1,3 @@
+#pragma once
+// The windows of geometry/solids/: the solids window.
+void registerGeometrySolidsWindows();
