@@ -59,6 +59,10 @@ const QList<Contract>& contracts()
             { QStringLiteral("Текст1"), QStringLiteral("Текст2") } },
         { QStringLiteral("Форма62"), QString(), {}, false },
         { QStringLiteral("Winty"), QStringLiteral("Комманда1"), {} },
+        { QStringLiteral("Форма53"), QStringLiteral("Комманда1"), { QStringLiteral("Текст9"), QStringLiteral("Текст10") },
+            false },
+        { QStringLiteral("Форма57"), QStringLiteral("Комманда2"), { QStringLiteral("Текст1") }, false },
+        { QStringLiteral("Faski"), QStringLiteral("Комманда1"), {}, false },
     };
     return table;
 }
@@ -327,6 +331,15 @@ private slots:
                 edit->end(false);
                 testing_support::typeKeys(keyTarget(edit), QStringLiteral("1"));
                 break;
+            }
+        }
+        // A box without a key filter takes any key.
+        for (QLineEdit* edit : first->findChildren<QLineEdit*>()) {
+            if (snapshot(first) != start)
+                break;
+            if (edit->isVisibleTo(first) && !edit->isReadOnly() && !edit->property("allowedKeys").isValid()) {
+                edit->end(false);
+                testing_support::typeKeys(keyTarget(edit), QStringLiteral("1"));
             }
         }
         // A window with nothing to type still takes Backspace in a box.
