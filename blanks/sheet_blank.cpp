@@ -41,18 +41,18 @@ std::array<QString, 3> ordered(const std::array<QString, 3>& t, double h, double
     return t;
 }
 
-struct Masses {
-    QString mass, massPerPart;
-};
-
-std::optional<Masses> masses(double h, double b, double l, double density, int count)
+// The two masses into the outcome, which then reports no failure; nothing
+// when either cannot be shown.
+void writeMasses(SheetBlankOutcome& out, double h, double b, double l, double density, int count)
 {
     const double d = blankGap(h);
     const std::optional<QString> mass = massText(h * b * l * density / 1e6);
     const std::optional<QString> perPart = massText(density * h * (b + 4 * d) * (l + 4 * d) / 1e6 / count);
     if (!mass || !perPart)
-        return std::nullopt;
-    return Masses { *mass, *perPart };
+        return;
+    out.mass = *mass;
+    out.massPerPart = *perPart;
+    out.failure = SheetBlankFailure::None;
 }
 
 // The number a box holds once the text is written into it.
@@ -148,9 +148,10 @@ SheetBlankOutcome computeTheoreticalBlank(const SheetBlankInput& input)
     if (*n != 1) {
         if (input.layout == BlankLayout::None)
             return out;
-        const double across = input.layout == BlankLayout::Across ? bo : lo;
-        width = (input.layout == BlankLayout::Across ? lo : bo) + 2 * a;
-        length = *n * (across + 2 * a) + 2 * d * (*n - 1);
+        // Across, each part's width runs along the blank; along, its length.
+        const bool across = input.layout == BlankLayout::Across;
+        width = (across ? lo : bo) + 2 * a;
+        length = *n * ((across ? bo : lo) + 2 * a) + 2 * d * (*n - 1);
     }
     const std::optional<QString> bText = plainNumberText(width);
     const std::optional<QString> lText = plainNumberText(length);
@@ -164,12 +165,7 @@ SheetBlankOutcome computeTheoreticalBlank(const SheetBlankInput& input)
     const std::optional<double> density = parseNonNegative(input.density);
     if (!density)
         return out;
-    const std::optional<Masses> m = masses(*h, *b, *l, *density, *n);
-    if (!m)
-        return out;
-    out.mass = m->mass;
-    out.massPerPart = m->massPerPart;
-    out.failure = SheetBlankFailure::None;
+    writeMasses(out, *h, *b, *l, *density, *n);
     return out;
 }
 
@@ -188,11 +184,6 @@ SheetBlankOutcome computeBlankMasses(const SheetBlankInput& input)
     const std::optional<double> density = parseNonNegative(input.density);
     if (!n || !h || !b || !l || !density)
         return out;
-    const std::optional<Masses> m = masses(*h, *b, *l, *density, *n);
-    if (!m)
-        return out;
-    out.mass = m->mass;
-    out.massPerPart = m->massPerPart;
-    out.failure = SheetBlankFailure::None;
+    writeMasses(out, *h, *b, *l, *density, *n);
     return out;
 }

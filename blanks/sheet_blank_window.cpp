@@ -27,7 +27,11 @@
     load();
 }
 
-Форма53::~Форма53() = default;
+Форма53::~Форма53()
+{
+    // Closing with the focus in the count is no leaving of it.
+    m_ui->Текст5->removeEventFilter(this);
+}
 
 void Форма53::connectControls()
 {
