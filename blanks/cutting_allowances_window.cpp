@@ -27,7 +27,8 @@
         connect(list, &QComboBox::activated, this, &Форма57::AAA);
     // Backspace in the steel group recomputes at once: a shortened text
     // names no group and empties the results.
-    onListTextEdited(m_ui->Комбо1, this, [this] { AAA(); }, [this] { AAA(); });
+    onListTextEdited(
+        m_ui->Комбо1, this, [this] { AAA(); }, [this] { AAA(); });
     onChosen(m_ui->Опция1, this, [this] { AAA(); });
     onChosen(m_ui->Опция2, this, [this] { AAA(); });
     // The allowance alone goes to register X; "-" stands for no value.

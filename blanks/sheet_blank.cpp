@@ -56,10 +56,7 @@ void writeMasses(SheetBlankOutcome& out, double h, double b, double l, double de
 }
 
 // The number a box holds once the text is written into it.
-std::optional<double> written(const std::optional<QString>& text)
-{
-    return text ? parseNumber(*text) : std::nullopt;
-}
+std::optional<double> written(const std::optional<QString>& text) { return text ? parseNumber(*text) : std::nullopt; }
 
 } // namespace
 

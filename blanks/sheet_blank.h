@@ -24,8 +24,8 @@ enum class SheetBlankFailure {
 
 struct SheetBlankInput {
     std::array<QString, 3> finished; // thickness, width, length boxes as typed
-    QString density;                  // kg/dm³
-    QString count;                    // parts in the blank
+    QString density; // kg/dm³
+    QString count; // parts in the blank
     BlankLayout layout = BlankLayout::None;
     QString thickness, width, length; // the blank's boxes
 };

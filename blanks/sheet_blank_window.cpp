@@ -111,8 +111,8 @@ void Форма53::computeMasses()
     const SheetBlankOutcome out = computeBlankMasses(input());
     write(out);
     if (out.failure != SheetBlankFailure::None)
-        showMessage(this, QStringLiteral("Уточните размеры заготовки, плотность, количество!"), QStringLiteral("Ошибка!"),
-                    QMessageBox::Warning);
+        showMessage(this, QStringLiteral("Уточните размеры заготовки, плотность, количество!"),
+            QStringLiteral("Ошибка!"), QMessageBox::Warning);
 }
 
 void Форма53::Схема()

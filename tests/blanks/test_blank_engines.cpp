@@ -7,8 +7,8 @@ namespace {
 
 using Finished = std::array<QString, 3>;
 
-SheetBlankInput sheet(const Finished& finished, const QString& count, BlankLayout layout,
-                      const QString& density = QStringLiteral("7,85"))
+SheetBlankInput sheet(
+    const Finished& finished, const QString& count, BlankLayout layout, const QString& density = QStringLiteral("7,85"))
 {
     SheetBlankInput in;
     in.finished = finished;
@@ -67,17 +67,17 @@ private slots:
             << Finished { "80", "50", "3" } << "1" << BlankLayout::None << steel << Finished { "3", "50", "80" }
             << QStringList { "3", "50", "80", "0,094", "0,094" };
         QTest::newRow("three along, length above 2000")
-            << Finished { "40", "20", "2500" } << "3" << BlankLayout::Along << steel
-            << Finished { "20", "40", "2500" } << QStringList { "20", "58", "7560", "68,84", "25,34" };
+            << Finished { "40", "20", "2500" } << "3" << BlankLayout::Along << steel << Finished { "20", "40", "2500" }
+            << QStringList { "20", "58", "7560", "68,84", "25,34" };
         QTest::newRow("aluminium, thickness rounded to 100")
             << Finished { "400", "99,5", "300" } << "1" << BlankLayout::None << "2,7"
             << Finished { "99,5", "300", "400" } << QStringList { "100", "322", "422", "36,69", "39,14" };
-        QTest::newRow("equal dimensions") << Finished { "30", "30", "30" } << "1" << BlankLayout::None << steel
-                                          << Finished { "30", "30", "30" }
-                                          << QStringList { "30", "44", "44", "0,456", "0,637" };
+        QTest::newRow("equal dimensions")
+            << Finished { "30", "30", "30" } << "1" << BlankLayout::None << steel << Finished { "30", "30", "30" }
+            << QStringList { "30", "44", "44", "0,456", "0,637" };
         QTest::newRow("equal values keep the order of the rule that holds")
-            << Finished { "10,0", "10", "30" } << "1" << BlankLayout::None << steel
-            << Finished { "10", "10,0", "30" } << QStringList { "10", "20", "40", "0,063", "0,094" };
+            << Finished { "10,0", "10", "30" } << "1" << BlankLayout::None << steel << Finished { "10", "10,0", "30" }
+            << QStringList { "10", "20", "40", "0,063", "0,094" };
         QTest::newRow("count 2,5 counts as 2")
             << Finished { "10", "200", "300" } << "2,5" << BlankLayout::Along << steel
             << Finished { "10", "200", "300" } << QStringList { "10", "210", "623", "10,27", "5,333" };
@@ -100,9 +100,9 @@ private slots:
     {
         QTest::addColumn<double>("finished");
         QTest::addColumn<double>("sheet");
-        const QList<std::pair<double, double>> rows = { { 3.2, 4 }, { 9.5, 10 }, { 10, 10 }, { 10.00005, 10 },
-            { 10.2, 12 }, { 11, 12 }, { 13, 14 }, { 15, 15 }, { 21, 22 }, { 25, 25 }, { 33, 34 }, { 35, 35 },
-            { 150.1, 152 }, { 299, 300 } };
+        const QList<std::pair<double, double>> rows
+            = { { 3.2, 4 }, { 9.5, 10 }, { 10, 10 }, { 10.00005, 10 }, { 10.2, 12 }, { 11, 12 }, { 13, 14 }, { 15, 15 },
+                  { 21, 22 }, { 25, 25 }, { 33, 34 }, { 35, 35 }, { 150.1, 152 }, { 299, 300 } };
         for (const auto& [finished, sheet] : rows)
             QTest::addRow("%g", finished) << finished << sheet;
     }
@@ -122,21 +122,18 @@ private slots:
         QTest::addColumn<QString>("density");
         QTest::addColumn<QStringList>("left"); // finished…, h, B, L, m, m1
         const Finished typed { "300", "10", "200" };
-        QTest::newRow("empty finished dimension")
-            << Finished { "300", "", "200" } << "1" << BlankLayout::None << "7,85"
-            << QStringList { "300", "", "200", "", "", "", "", "" };
+        QTest::newRow("empty finished dimension") << Finished { "300", "", "200" } << "1" << BlankLayout::None << "7,85"
+                                                  << QStringList { "300", "", "200", "", "", "", "", "" };
         QTest::newRow("count 0") << typed << "0" << BlankLayout::Across << "7,85"
                                  << QStringList { "300", "10", "200", "", "", "", "", "" };
         QTest::newRow("count 256") << typed << "256" << BlankLayout::Across << "7,85"
                                    << QStringList { "300", "10", "200", "", "", "", "", "" };
         QTest::newRow("count no number") << typed << "a" << BlankLayout::Across << "7,85"
                                          << QStringList { "300", "10", "200", "", "", "", "", "" };
-        QTest::newRow("bad density keeps the blank")
-            << typed << "1" << BlankLayout::None << "7,8,5"
-            << QStringList { "10", "200", "300", "10", "210", "310", "", "" };
+        QTest::newRow("bad density keeps the blank") << typed << "1" << BlankLayout::None << "7,8,5"
+                                                     << QStringList { "10", "200", "300", "10", "210", "310", "", "" };
         QTest::newRow("several parts, no layout")
-            << typed << "3" << BlankLayout::None << "7,85"
-            << QStringList { "10", "200", "300", "10", "", "", "", "" };
+            << typed << "3" << BlankLayout::None << "7,85" << QStringList { "10", "200", "300", "10", "", "", "", "" };
     }
     void theoreticalBlankFailures()
     {
@@ -147,9 +144,9 @@ private slots:
         QFETCH(QStringList, left);
         const SheetBlankOutcome out = computeTheoreticalBlank(sheet(finished, count, layout, density));
         QCOMPARE(out.failure, SheetBlankFailure::Input);
-        QCOMPARE((QStringList { out.finished[0], out.finished[1], out.finished[2], out.thickness, out.width,
-                     out.length, out.mass, out.massPerPart }),
-                 left);
+        QCOMPARE((QStringList { out.finished[0], out.finished[1], out.finished[2], out.thickness, out.width, out.length,
+                     out.mass, out.massPerPart }),
+            left);
     }
 
     // The masses of an edited blank: the gap comes from the thickness as
@@ -159,11 +156,14 @@ private slots:
         QTest::addColumn<QStringList>("blank"); // h, B, L, count
         QTest::addColumn<QString>("mass");
         QTest::addColumn<QString>("perPart");
-        QTest::newRow("width edited") << QStringList { "10", "220", "310", "1" } << "5,354" << "5,606";
-        QTest::newRow("thickness 20,5 in the next gap band")
-            << QStringList { "20,5", "100", "100", "2" } << "1,609" << "0,939";
-        QTest::newRow("count 0") << QStringList { "10", "220", "310", "0" } << "" << "";
-        QTest::newRow("empty length") << QStringList { "10", "220", "", "1" } << "" << "";
+        QTest::newRow("width edited") << QStringList { "10", "220", "310", "1" } << "5,354"
+                                      << "5,606";
+        QTest::newRow("thickness 20,5 in the next gap band") << QStringList { "20,5", "100", "100", "2" } << "1,609"
+                                                             << "0,939";
+        QTest::newRow("count 0") << QStringList { "10", "220", "310", "0" } << ""
+                                 << "";
+        QTest::newRow("empty length") << QStringList { "10", "220", "", "1" } << ""
+                                      << "";
     }
     void massesOfAnEditedBlank()
     {
@@ -231,9 +231,9 @@ private slots:
         QTest::addColumn<QString>("cells");
         const QStringList manual = { "5/3 6/4 7/5 8/6", "6/4 7/5 8/6 9/7", "7/5 8/6 9/7 11/8", "8/6 9/7 11/8 13/9",
             "9/7 11/8 13/9 15/10", "11/8 13/9 15/10 17/11", "13/9 15/10 17/11 19/12", "15/10 17/11 19/12 21/13" };
-        const QStringList machine = { "3/1 3/1.5 4/2 5/2.5", "3/1.5 4/2 5/2.5 6/3", "4/2 5/2.5 6/3 7/3.5",
-            "5/2.5 6/3 7/3.5 8/4", "6/3 7/3.5 8/4 9/5", "7/3.5 8/4 9/5 10/6", "8/4 9/5 10/6 11/7",
-            "9/5 10/6 11/7 12/8" };
+        const QStringList machine
+            = { "3/1 3/1.5 4/2 5/2.5", "3/1.5 4/2 5/2.5 6/3", "4/2 5/2.5 6/3 7/3.5", "5/2.5 6/3 7/3.5 8/4",
+                  "6/3 7/3.5 8/4 9/5", "7/3.5 8/4 9/5 10/6", "8/4 9/5 10/6 11/7", "9/5 10/6 11/7 12/8" };
         for (int row = 0; row < 8; ++row) {
             const QByteArray range = sheetThicknessItems().at(row).toUtf8();
             QTest::addRow("manual %s", range.constData()) << CuttingMethod::Manual << row << manual[row];
@@ -275,8 +275,8 @@ private slots:
         QFETCH(int, thickness);
         QFETCH(int, size);
         QFETCH(QStringList, results);
-        const CuttingAllowancesOutcome out = computeCuttingAllowances({ steelGroupItems().at(group), manual,
-            sheetThicknessItems().at(thickness), sheetSizeItems().at(size) });
+        const CuttingAllowancesOutcome out = computeCuttingAllowances(
+            { steelGroupItems().at(group), manual, sheetThicknessItems().at(thickness), sheetSizeItems().at(size) });
         QCOMPARE((QStringList { out.allowance, out.deviation, out.marking }), results);
     }
 
@@ -290,8 +290,7 @@ private slots:
         QTest::newRow("shortened group") << QStringLiteral("среднеуглеродистой и среднелегированной стал")
                                          << QStringLiteral("от 20 до 500") << QStringList { "", "", "" };
         QTest::newRow("empty group") << QString() << QStringLiteral("от 20 до 500") << QStringList { "", "", "" };
-        QTest::newRow("size of no range") << steelGroupItems().at(0) << QString()
-                                          << QStringList { "8", "6", "9,5" };
+        QTest::newRow("size of no range") << steelGroupItems().at(0) << QString() << QStringList { "8", "6", "9,5" };
     }
     void cuttingAllowanceTexts()
     {
@@ -345,18 +344,30 @@ private slots:
     {
         QTest::addColumn<QString>("side");
         QTest::addColumn<QString>("chamfer");
-        QTest::newRow("20") << "20" << "5,9x45°";
-        QTest::newRow("40: whole millimetres") << "40" << "12x45°";
-        QTest::newRow("34: tenths give 10") << "34" << "10x45°";
-        QTest::newRow("34,2: whole millimetres give 10") << "34,2" << "10x45°";
-        QTest::newRow("1") << "1" << "0,3x45°";
-        QTest::newRow("0") << "0" << "0x45°";
-        QTest::newRow("2") << "2" << "0,6x45°";
-        QTest::newRow("1000") << "1000" << "293x45°";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("letter after digits") << "20a" << "";
-        QTest::newRow("negative") << "-10" << "";
-        QTest::newRow("beyond plain text") << "1E+300" << "";
+        QTest::newRow("20") << "20"
+                            << "5,9x45°";
+        QTest::newRow("40: whole millimetres") << "40"
+                                               << "12x45°";
+        QTest::newRow("34: tenths give 10") << "34"
+                                            << "10x45°";
+        QTest::newRow("34,2: whole millimetres give 10") << "34,2"
+                                                         << "10x45°";
+        QTest::newRow("1") << "1"
+                           << "0,3x45°";
+        QTest::newRow("0") << "0"
+                           << "0x45°";
+        QTest::newRow("2") << "2"
+                           << "0,6x45°";
+        QTest::newRow("1000") << "1000"
+                              << "293x45°";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("letter after digits") << "20a"
+                                             << "";
+        QTest::newRow("negative") << "-10"
+                                  << "";
+        QTest::newRow("beyond plain text") << "1E+300"
+                                           << "";
     }
     void cornerCutting()
     {

@@ -52,14 +52,14 @@ private slots:
         QTest::addColumn<QString>("thickness");
         QTest::addColumn<QString>("size");
         QTest::addColumn<QStringList>("shown");
-        QTest::newRow("medium carbon, manual") << kMediumCarbon << false << "св. 100 до 200" << "св. 1000 до 2000"
-                                               << QStringList { "20", "11", "25" };
-        QTest::newRow("low carbon, machine") << kLowCarbon << true << "св. 200 до 300" << "св. 2000 до 5000"
-                                             << QStringList { "12", "8", "18" };
-        QTest::newRow("medium carbon, machine") << kMediumCarbon << true << "св. 20 до 40" << "св. 500 до 1000"
-                                                << QStringList { "7", "2,5", "8,5" };
-        QTest::newRow("machine, thinnest sheet: no half cut")
-            << kLowCarbon << true << "от 4 до 10" << "св. 1000 до 2000" << QStringList { "4", "2", "-" };
+        QTest::newRow("medium carbon, manual") << kMediumCarbon << false << "св. 100 до 200"
+                                               << "св. 1000 до 2000" << QStringList { "20", "11", "25" };
+        QTest::newRow("low carbon, machine") << kLowCarbon << true << "св. 200 до 300"
+                                             << "св. 2000 до 5000" << QStringList { "12", "8", "18" };
+        QTest::newRow("medium carbon, machine") << kMediumCarbon << true << "св. 20 до 40"
+                                                << "св. 500 до 1000" << QStringList { "7", "2,5", "8,5" };
+        QTest::newRow("machine, thinnest sheet: no half cut") << kLowCarbon << true << "от 4 до 10"
+                                                              << "св. 1000 до 2000" << QStringList { "4", "2", "-" };
     }
     void choicesShowTheirAllowances()
     {

@@ -24,7 +24,10 @@ QWidget* window()
 }
 QLineEdit* box(QWidget* w, int n) { return child<QLineEdit>(w, QStringLiteral("Текст%1").arg(n)); }
 QRadioButton* option(QWidget* w, int n) { return child<QRadioButton>(w, QStringLiteral("Опция%1").arg(n)); }
-void press(QWidget* w, const char* key) { QTest::mouseClick(child<QPushButton>(w, QString::fromUtf8(key)), Qt::LeftButton); }
+void press(QWidget* w, const char* key)
+{
+    QTest::mouseClick(child<QPushButton>(w, QString::fromUtf8(key)), Qt::LeftButton);
+}
 void clickOption(QWidget* w, int n) { QTest::mouseClick(option(w, n), Qt::LeftButton, {}, QPoint(6, 8)); }
 
 // Texts of the given boxes, in order.
@@ -90,7 +93,7 @@ private slots:
         QWidget* w = window();
         QCOMPARE(w->windowTitle(), QStringLiteral("Лист (заготовка)"));
         QCOMPARE(texts(w, { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 }),
-                 (QStringList { "", "", "", "7,85", "1", "0", "", "", "0", "0" }));
+            (QStringList { "", "", "", "7,85", "1", "0", "", "", "0", "0" }));
         QVERIFY(!option(w, 1)->isChecked() && !option(w, 2)->isChecked());
         QCOMPARE(sketch(w), QStringLiteral("Изображение2"));
         QVERIFY(!child<QCheckBox>(w, QStringLiteral("Проверка1"))->isVisibleTo(w));
@@ -165,12 +168,14 @@ private slots:
         QTest::addColumn<QString>("density");
         QTest::addColumn<QStringList>("finishedAfter");
         QTest::addColumn<QStringList>("blankAfter");
-        QTest::newRow("count 0") << "0" << "7,85" << QStringList { "300", "10", "200" }
-                                 << QStringList { "", "", "", "", "" };
-        QTest::newRow("count 256") << "256" << "7,85" << QStringList { "300", "10", "200" }
+        QTest::newRow("count 0") << "0"
+                                 << "7,85" << QStringList { "300", "10", "200" } << QStringList { "", "", "", "", "" };
+        QTest::newRow("count 256") << "256"
+                                   << "7,85" << QStringList { "300", "10", "200" }
                                    << QStringList { "", "", "", "", "" };
-        QTest::newRow("density with a point") << "1" << "7.85" << QStringList { "10", "200", "300" }
-                                              << QStringList { "10", "210", "310", "", "" };
+        QTest::newRow("density with a point")
+            << "1"
+            << "7.85" << QStringList { "10", "200", "300" } << QStringList { "10", "210", "310", "", "" };
     }
     void failedBlankEmptiesWhatItDidNotWrite()
     {
