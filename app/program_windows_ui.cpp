@@ -1,6 +1,7 @@
 #include "app/program_windows_ui.h"
 
 #include "app/windows_ui.h"
+#include "blanks/windows_ui.h"
 #include "common/window_registry_ui.h"
 #include "fasteners/windows_ui.h"
 #include "geometry/solids/windows_ui.h"
@@ -19,11 +20,8 @@ const char16_t* const kPlanned[] = {
     u"Форма65",
     u"Diametr",
     // Blanks
-    u"Форма53",
     u"Форма24",
     u"Форма22",
-    u"Форма57",
-    u"Faski",
     // Welding
     u"Форма33",
     u"Форма39",
@@ -45,6 +43,7 @@ void registerProgramWindows()
     registerTolerancesWindows();
     registerThreadsWindows();
     registerGeometrySolidsWindows();
+    registerBlanksWindows();
     for (const char16_t* className : kPlanned)
         registerWindow(QString::fromUtf16(className), nullptr);
 }

@@ -84,6 +84,10 @@ const QList<Contract>& contracts()
                 QStringLiteral("Текст2(9)"), QStringLiteral("Текст2(10)"), QStringLiteral("Текст2(11)"),
                 QStringLiteral("Текст2(12)"), QStringLiteral("Текст2(13)"), QStringLiteral("Текст3") },
             false },
+        { QStringLiteral("Форма53"), QStringLiteral("Комманда1"), { QStringLiteral("Текст9"), QStringLiteral("Текст10") },
+            false },
+        { QStringLiteral("Форма57"), QStringLiteral("Комманда2"), { QStringLiteral("Текст1") }, false },
+        { QStringLiteral("Faski"), QStringLiteral("Комманда1"), {}, false },
     };
     return table;
 }
@@ -352,6 +356,15 @@ private slots:
                 edit->end(false);
                 testing_support::typeKeys(keyTarget(edit), QStringLiteral("1"));
                 break;
+            }
+        }
+        // A box without a key filter takes any key.
+        for (QLineEdit* edit : first->findChildren<QLineEdit*>()) {
+            if (snapshot(first) != start)
+                break;
+            if (edit->isVisibleTo(first) && !edit->isReadOnly() && !edit->property("allowedKeys").isValid()) {
+                edit->end(false);
+                testing_support::typeKeys(keyTarget(edit), QStringLiteral("1"));
             }
         }
         // A window with nothing to type still takes Backspace in a box.

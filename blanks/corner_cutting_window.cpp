@@ -1,0 +1,24 @@
+#include "blanks/corner_cutting_window.h"
+#include "ui_corner_cutting_window.h"
+
+#include "blanks/corner_cutting.h"
+#include "common/form_ui.h"
+#include "common/form_window_ui.h"
+#include "common/window_registry_ui.h"
+
+Faski::Faski()
+    : m_ui(std::make_unique<Ui::Faski>())
+{
+    setUpForm(*m_ui, this, QStringLiteral(":/blanks/corner_cutting_icon.svg"));
+    m_ui->Рисунок1->setPixmap(picture(QStringLiteral(":/blanks/corner_cutting_sketch.svg"), m_ui->Рисунок1->size()));
+    m_ui->Комманда2->setIcon(QIcon(picture(QStringLiteral(":/blanks/keypad.svg"), QSize(24, 24))));
+    m_ui->Комманда2->setIconSize(QSize(24, 24));
+    connect(m_ui->Текст1, &QLineEdit::textChanged, this, &Faski::sideChanged);
+    connect(m_ui->Комманда2, &QPushButton::clicked, this, [] { openWindow(QStringLiteral("Форма1")); });
+    m_ui->Текст1->clear();
+    m_ui->Метка1->clear();
+}
+
+Faski::~Faski() = default;
+
+void Faski::sideChanged() { m_ui->Метка1->setText(computeCornerCutting({ m_ui->Текст1->text() }).chamfer); }

@@ -1,0 +1,4 @@
+#pragma once
+
+// Enters the blank windows in the registry.
+void registerBlanksWindows();
