@@ -1,6 +1,7 @@
 #include "app/program_windows_ui.h"
 
 #include "app/windows_ui.h"
+#include "blanks/windows_ui.h"
 #include "common/window_registry_ui.h"
 #include "fasteners/windows_ui.h"
 #include "linecalc/windows_ui.h"
@@ -39,7 +40,6 @@ const char16_t* const kPlanned[] = {
     // Blanks
     u"Форма53",
     u"Форма24",
-    u"Форма22",
     u"Форма57",
     u"Faski",
     // Welding
@@ -62,6 +62,7 @@ void registerProgramWindows()
     registerRolledWindows();
     registerFastenersWindows();
     registerTolerancesWindows();
+    registerBlanksWindows();
     for (const char16_t* className : kPlanned)
         registerWindow(QString::fromUtf16(className), nullptr);
 }
