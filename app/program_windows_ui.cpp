@@ -39,7 +39,6 @@ const char16_t* const kPlanned[] = {
     u"Diametr",
     // Blanks
     u"Форма53",
-    u"Форма24",
     u"Форма57",
     u"Faski",
     // Welding

@@ -62,6 +62,8 @@ const QList<Contract>& contracts()
         { QStringLiteral("Форма62"), QString(), {}, false },
         { QStringLiteral("Winty"), QStringLiteral("Комманда1"), {} },
         { QStringLiteral("Форма22"), QStringLiteral("Комманда2"), { QStringLiteral("Текст7") }, false, {}, false },
+        { QStringLiteral("Форма24"), QStringLiteral("Комманда2"),
+            { QStringLiteral("L"), QStringLiteral("M"), QStringLiteral("Текст1") }, false },
     };
     return table;
 }
