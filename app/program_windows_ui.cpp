@@ -20,8 +20,6 @@ const char16_t* const kPlanned[] = {
     u"Форма65",
     u"Diametr",
     // Blanks
-    u"Форма24",
-    u"Форма22",
     // Welding
     u"Форма33",
     u"Форма39",

@@ -32,6 +32,8 @@ struct Contract {
     // The boxes whose double click sends an angle (value and text) to the
     // main window; the window's own test checks them.
     QStringList angles = {};
+    // False for a window whose design filters no keys.
+    bool keyFilters = true;
 };
 
 const QList<Contract>& contracts()
@@ -88,6 +90,9 @@ const QList<Contract>& contracts()
             false },
         { QStringLiteral("Форма57"), QStringLiteral("Комманда2"), { QStringLiteral("Текст1") }, false },
         { QStringLiteral("Faski"), QStringLiteral("Комманда1"), {}, false },
+        { QStringLiteral("Форма22"), QStringLiteral("Комманда2"), { QStringLiteral("Текст7") }, false, {}, false },
+        { QStringLiteral("Форма24"), QStringLiteral("Комманда2"),
+            { QStringLiteral("L"), QStringLiteral("M"), QStringLiteral("Текст1") }, false },
     };
     return table;
 }
@@ -302,7 +307,7 @@ private slots:
                 testing_support::takeMessages();
             }
         }
-        if (tried.isEmpty() && !contractOf(window).results.isEmpty())
+        if (tried.isEmpty() && !contractOf(window).results.isEmpty() && contractOf(window).keyFilters)
             QFAIL("no text box of a window with results declares its keys");
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
     }
@@ -351,8 +356,11 @@ private slots:
         const QStringList start = snapshot(first);
         if (contractOf(window).pin)
             QTest::mouseClick(pinsOf(first).value(0), Qt::LeftButton);
+        // A box without a key filter takes every key.
         for (QLineEdit* edit : first->findChildren<QLineEdit*>()) {
-            if (edit->property("allowedKeys").toString().contains(u'1')) {
+            const QVariant allowed = edit->property("allowedKeys");
+            if (allowed.isValid() ? allowed.toString().contains(u'1')
+                                  : !contractOf(window).keyFilters && edit->isVisibleTo(first)) {
                 edit->end(false);
                 testing_support::typeKeys(keyTarget(edit), QStringLiteral("1"));
                 break;

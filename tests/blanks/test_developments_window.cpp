@@ -1,0 +1,257 @@
+// The developments window as its user meets it: shapes chosen by their
+// icons, the material kind, typed dimensions and "Считать", the messages of
+// refused inputs, and results that always belong to the inputs on screen.
+#include "tests/support/test_support.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using testing_support::open;
+using testing_support::takeMessageTexts;
+
+namespace {
+
+const QString kWindow = QStringLiteral("Форма22");
+const QString kAngleMessage = QStringLiteral("Уточните угол ''A'', он должен быть в пределах от 0°до 90°!");
+
+// The shape icons from the left and the sketch each one shows.
+const QStringList kIcons = {"Рисунок01", "Рисунок02", "Рисунок03", "Рисунок04", "Рисунок05", "Рисунок6", "Рисунок7"};
+const QStringList kSketches = {"Рисунок1", "Рисунок2", "Рисунок3", "Рисунок4", "Рисунок5", "Рисунок8", "Рисунок9"};
+const QStringList kLetters = {"Метка8", "Метка9", "Метка10", "Метка11", "Метка12", "Метка13"};
+
+QLineEdit* input(QWidget* w, int row) { return child<QLineEdit>(w, QStringLiteral("Текст%1").arg(row)); }
+QLineEdit* result(QWidget* w) { return child<QLineEdit>(w, QStringLiteral("Текст7")); }
+
+void click(QWidget* w, const QString& name) { QTest::mouseClick(child<QWidget>(w, name), Qt::LeftButton); }
+void chooseShape(QWidget* w, int shape) { click(w, kIcons[shape]); }
+void choosePipes(QWidget* w, bool pipes)
+{
+    auto* option = child<QRadioButton>(w, pipes ? QStringLiteral("Опция7") : QStringLiteral("Опция6"));
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+}
+
+// Types the values into the shown rows from the top, each box emptied first.
+void typeRows(QWidget* w, const QStringList& values)
+{
+    for (int row = 1; row <= values.size(); ++row)
+        testing_support::retype(input(w, row), values[row - 1]);
+}
+
+QString computed(QWidget* w)
+{
+    click(w, QStringLiteral("Комманда1"));
+    return result(w)->text();
+}
+
+// "caption" of every shown row, hidden rows as "-".
+QStringList rowCaptions(QWidget* w)
+{
+    QStringList rows;
+    for (int row = 1; row <= 6; ++row) {
+        auto* caption = child<QLabel>(w, QStringLiteral("Метка%1").arg(row));
+        const bool shown = caption->isVisibleTo(w) && input(w, row)->isVisibleTo(w);
+        rows << (shown ? caption->text() : QStringLiteral("-"));
+    }
+    return rows;
+}
+
+QStringList shownSketches(QWidget* w)
+{
+    QStringList shown;
+    for (const QString& name : kSketches) {
+        if (child<QWidget>(w, name)->isVisibleTo(w))
+            shown << name;
+    }
+    return shown;
+}
+
+} // namespace
+
+class DevelopmentsWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        testing_support::closeAllWindows();
+        testing_support::takeMessages();
+    }
+
+    void opensOnTheSingleBendForSheets()
+    {
+        QWidget* w = open(kWindow);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Развертка листов, труб, прутков"));
+        QVERIFY(child<QRadioButton>(w, QStringLiteral("Опция1"))->isChecked());
+        QVERIFY(child<QRadioButton>(w, QStringLiteral("Опция6"))->isChecked());
+        QCOMPARE(rowCaptions(w), QStringList({"S", "R", "A°", "-", "-", "-"}));
+        QCOMPARE(shownSketches(w), QStringList{"Рисунок1"});
+        for (const QString& letter : kLetters)
+            QCOMPARE(child<QLabel>(w, letter)->text(), QStringLiteral("S"));
+        QVERIFY(result(w)->text().isEmpty());
+    }
+
+    // A click on an icon sets the shape up; the material kind gives the
+    // first caption of every shape but the offset.
+    void iconChoosesTheShape_data()
+    {
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<bool>("pipes");
+        QTest::addColumn<QStringList>("captions");
+        QTest::newRow("arc, pipes") << 0 << true << QStringList{"D", "R", "A°", "-", "-", "-"};
+        QTest::newRow("L, sheets") << 1 << false << QStringList{"S", "R", "h", "L1", "-", "-"};
+        QTest::newRow("U, pipes") << 2 << true << QStringList{"D", "R", "h1", "h2", "L1", "-"};
+        QTest::newRow("Z, sheets") << 3 << false << QStringList{"S", "R", "h", "L1", "L2", "-"};
+        QTest::newRow("hat, pipes") << 4 << true << QStringList{"D", "R", "h", "L1", "L2", "L3"};
+        QTest::newRow("offset, pipes") << 5 << true << QStringList{"A°", "R1", "R2", "L", "L1", "L2"};
+        QTest::newRow("V, sheets") << 6 << false << QStringList{"S", "R", "A°", "L", "-", "-"};
+    }
+    void iconChoosesTheShape()
+    {
+        QFETCH(int, shape);
+        QFETCH(bool, pipes);
+        QFETCH(QStringList, captions);
+        QWidget* w = open(kWindow);
+        choosePipes(w, pipes);
+        chooseShape(w, shape);
+        QCOMPARE(rowCaptions(w), captions);
+        QCOMPARE(shownSketches(w), QStringList{kSketches[shape]});
+        QVERIFY(child<QRadioButton>(w, QStringList({"Опция1", "Опция2", "Опция3", "Опция4", "Опция5", "Опция8",
+                                                     "Опция9"})[shape])->isChecked());
+    }
+
+    // The worked figures, typed and computed as the user does.
+    void computesTheDevelopment_data()
+    {
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<bool>("pipes");
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<QString>("development");
+        QTest::newRow("arc, sheets") << 0 << false << QStringList{"2", "3", "90"} << "6,1";
+        QTest::newRow("L, sheets") << 1 << false << QStringList{"2", "4", "50", "80"} << "125,7";
+        QTest::newRow("Z, pipes") << 3 << true << QStringList{"20", "40", "200", "250", "300"} << "667";
+        QTest::newRow("hat, sheets") << 4 << false << QStringList{"2", "4", "40", "30", "30", "50"} << "172,8";
+        QTest::newRow("offset, pipes") << 5 << true << QStringList{"30", "10", "10", "200", "50", "50"} << "214,4";
+        QTest::newRow("V, pipes") << 6 << true << QStringList{"20", "40", "60", "300"} << "496,9";
+    }
+    void computesTheDevelopment()
+    {
+        QFETCH(int, shape);
+        QFETCH(bool, pipes);
+        QFETCH(QStringList, values);
+        QFETCH(QString, development);
+        QWidget* w = open(kWindow);
+        chooseShape(w, shape);
+        choosePipes(w, pipes);
+        typeRows(w, values);
+        QCOMPARE(computed(w), development);
+        QCOMPARE(takeMessageTexts(), QStringList());
+    }
+
+    // A refused computation shows its message, leaves no development on
+    // screen and keeps every input as typed.
+    void refusedInputs_data()
+    {
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<QString>("message");
+        const QString inputError = inputErrorText();
+        QTest::newRow("offset angle 0") << 5 << QStringList{"0", "10", "10", "200", "50", "50"} << kAngleMessage;
+        QTest::newRow("offset angle 90") << 5 << QStringList{"90", "10", "10", "200", "50", "50"} << kAngleMessage;
+        QTest::newRow("V legs below zero") << 6 << QStringList{"2", "50", "60", "10"} << inputError;
+        QTest::newRow("zero thickness") << 2 << QStringList{"0", "4", "50", "60", "100"} << inputError;
+        QTest::newRow("empty row") << 1 << QStringList{"2", "4", "", "80"} << inputError;
+        QTest::newRow("negative length") << 1 << QStringList{"2", "4", "-50", "80"} << inputError;
+        QTest::newRow("development below zero") << 1 << QStringList{"2", "4", "1", "1"} << inputError;
+    }
+    void refusedInputs()
+    {
+        QFETCH(int, shape);
+        QFETCH(QStringList, values);
+        QFETCH(QString, message);
+        QWidget* w = open(kWindow);
+        chooseShape(w, shape);
+        typeRows(w, values);
+        QVERIFY(computed(w).isEmpty());
+        QCOMPARE(takeMessageTexts(), QStringList{message});
+        for (int row = 1; row <= values.size(); ++row)
+            QCOMPARE(input(w, row)->text(), values[row - 1]);
+        if (message == kAngleMessage)
+            QCOMPARE(w->focusWidget(), input(w, 1));
+    }
+
+    // The development belongs to the inputs on screen: an edit of an input,
+    // a change of the material kind and a shape choice each empty it.
+    void resultFollowsTheInputs_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("input typed") << "typed";
+        QTest::newRow("input pasted") << "pasted";
+        QTest::newRow("material kind") << "kind";
+        QTest::newRow("shape") << "shape";
+    }
+    void resultFollowsTheInputs()
+    {
+        QFETCH(QString, change);
+        QWidget* w = open(kWindow);
+        typeRows(w, {"2", "3", "90"});
+        QCOMPARE(computed(w), QStringLiteral("6,1"));
+        if (change == QStringLiteral("typed"))
+            testing_support::typeKeys(input(w, 3), QStringLiteral("0"));
+        else if (change == QStringLiteral("pasted"))
+            testing_support::pasteText(input(w, 2), QStringLiteral("4"));
+        else if (change == QStringLiteral("kind"))
+            choosePipes(w, true);
+        else
+            chooseShape(w, 1);
+        QVERIFY(result(w)->text().isEmpty());
+    }
+
+    // Inputs stay through shape choices; a row that a shape hides is not
+    // read and keeps its text.
+    void inputsStayAcrossShapes()
+    {
+        QWidget* w = open(kWindow);
+        chooseShape(w, 4);
+        typeRows(w, {"2", "4", "40", "30", "abc", "50"});
+        chooseShape(w, 0);
+        QCOMPARE(input(w, 5)->text(), QStringLiteral("abc"));
+        typeRows(w, {"2", "3", "90"});
+        QCOMPARE(computed(w), QStringLiteral("6,1"));
+        chooseShape(w, 4);
+        QCOMPARE(input(w, 4)->text(), QStringLiteral("30"));
+        QCOMPARE(input(w, 5)->text(), QStringLiteral("abc"));
+    }
+
+    // The offset has no thickness: its first caption stays while the kind
+    // changes, but every sketch letter follows, so another shape chosen
+    // afterwards shows one letter in its caption and its sketch.
+    void lettersFollowTheMaterialKind()
+    {
+        QWidget* w = open(kWindow);
+        chooseShape(w, 5);
+        choosePipes(w, true);
+        QCOMPARE(child<QLabel>(w, QStringLiteral("Метка1"))->text(), QStringLiteral("A°"));
+        chooseShape(w, 2);
+        QCOMPARE(child<QLabel>(w, QStringLiteral("Метка1"))->text(), QStringLiteral("D"));
+        for (const QString& letter : kLetters)
+            QCOMPARE(child<QLabel>(w, letter)->text(), QStringLiteral("D"));
+        choosePipes(w, false);
+        QCOMPARE(child<QLabel>(w, QStringLiteral("Метка1"))->text(), QStringLiteral("S"));
+        QCOMPARE(child<QLabel>(w, QStringLiteral("Метка10"))->text(), QStringLiteral("S"));
+    }
+
+    void doubleClickSendsTheDevelopment()
+    {
+        QWidget* w = open(kWindow);
+        typeRows(w, {"20", "40", "90"});
+        choosePipes(w, true);
+        QCOMPARE(computed(w), QStringLiteral("78,5"));
+        QTest::mouseDClick(result(w), Qt::LeftButton);
+        QCOMPARE(child<QLineEdit>(open(QStringLiteral("Форма1")), QStringLiteral("Поле1"))->text(),
+                 QStringLiteral("78,5"));
+    }
+};
+
+LARBEN_TEST_MAIN(DevelopmentsWindowTest)
+#include "test_developments_window.moc"

@@ -1,0 +1,235 @@
+// The spring blank window as its user meets it: the spring kind, typed
+// dimensions and "Считать", refused inputs, results that belong to the
+// inputs on screen, and printing the window.
+#include "common/sketch_print_ui.h"
+#include "tests/support/test_support.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+using testing_support::open;
+using testing_support::takeMessageTexts;
+
+namespace {
+
+const QString kWindow = QStringLiteral("Форма24");
+const QStringList kInputs = {"D", "D1", "h", "t"};
+const QStringList kResults = {"L", "M", "Текст1"};
+
+QLineEdit* box(QWidget* w, const QString& name) { return child<QLineEdit>(w, name); }
+void click(QWidget* w, const QString& name) { QTest::mouseClick(child<QWidget>(w, name), Qt::LeftButton); }
+void chooseTension(QWidget* w, bool tension)
+{
+    auto* option = child<QRadioButton>(w, tension ? QStringLiteral("Опция2") : QStringLiteral("Опция1"));
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+}
+
+// Types D, d, H and t (as many as given), each box emptied first.
+void typeInputs(QWidget* w, const QStringList& values)
+{
+    for (qsizetype i = 0; i < values.size(); ++i)
+        testing_support::retype(box(w, kInputs[i]), values[i]);
+}
+
+QStringList results(QWidget* w)
+{
+    QStringList shown;
+    for (const QString& name : kResults)
+        shown << box(w, name)->text();
+    return shown;
+}
+
+QStringList computed(QWidget* w)
+{
+    click(w, QStringLiteral("Комманда1"));
+    return results(w);
+}
+
+const QStringList kNone = {QString(), QString(), QString()};
+
+} // namespace
+
+class SpringBlankWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        setPrintDialogHook({});
+        testing_support::closeAllWindows();
+        testing_support::takeMessages();
+    }
+
+    void opensOnACompressionSpring()
+    {
+        QWidget* w = open(kWindow);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Пружина"));
+        QVERIFY(child<QRadioButton>(w, QStringLiteral("Опция1"))->isChecked());
+        QVERIFY(child<QWidget>(w, QStringLiteral("Рисунок1"))->isVisibleTo(w));
+        QVERIFY(!child<QWidget>(w, QStringLiteral("Рисунок2"))->isVisibleTo(w));
+        QVERIFY(box(w, QStringLiteral("t"))->isVisibleTo(w));
+        QCOMPARE(w->palette().color(QPalette::Window), QColor(230, 245, 250));
+        QCOMPARE(results(w), kNone);
+    }
+
+    void computesTheBlank_data()
+    {
+        QTest::addColumn<bool>("tension");
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("compression 20/2/50/6") << false << QStringList{"20", "2", "50", "6"}
+                                               << QStringList{"557", "0,014", "13,9"};
+        QTest::newRow("compression 30/3/100/8") << false << QStringList{"30", "3", "100", "8"}
+                                                << QStringList{"1184", "0,066", "20,9"};
+        // The hidden pitch is not read, whatever it holds.
+        QTest::newRow("tension 20/2/40") << true << QStringList{"20", "2", "40", ",,"}
+                                         << QStringList{"1210", "0,03", "13,9"};
+        QTest::newRow("D just above 3d") << false << QStringList{"6,1", "2", "50", "6"}
+                                         << QStringList{"139", "0,003", "1,8"};
+    }
+    void computesTheBlank()
+    {
+        QFETCH(bool, tension);
+        QFETCH(QStringList, values);
+        QFETCH(QStringList, expected);
+        QWidget* w = open(kWindow);
+        typeInputs(w, values);
+        if (tension) {
+            chooseTension(w, true);
+            QVERIFY(!box(w, QStringLiteral("t"))->isVisibleTo(w));
+            QVERIFY(child<QWidget>(w, QStringLiteral("Рисунок2"))->isVisibleTo(w));
+        }
+        QCOMPARE(computed(w), expected);
+        QCOMPARE(takeMessageTexts(), QStringList());
+    }
+
+    // A refused computation shows its message and leaves no result; the
+    // inputs stay as typed.
+    void refusedInputs_data()
+    {
+        QTest::addColumn<bool>("tension");
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<QString>("message");
+        const QString diameters = QStringLiteral("Уточните диаметры проволоки и пружины!");
+        QTest::newRow("D equal to 3d") << false << QStringList{"6", "2", "50", "6"} << diameters;
+        QTest::newRow("empty pitch") << false << QStringList{"20", "2", "50", ""} << inputErrorText();
+        QTest::newRow("zero pitch") << false << QStringList{"20", "2", "50", "0"} << inputErrorText();
+        QTest::newRow("fewer than no turns") << false << QStringList{"20", "2", "2", "6"} << inputErrorText();
+        QTest::newRow("tension shorter than its wire") << true << QStringList{"20", "2", "1"} << inputErrorText();
+        QTest::newRow("two separators") << true << QStringList{"20", "2,,5", "40"} << inputErrorText();
+    }
+    void refusedInputs()
+    {
+        QFETCH(bool, tension);
+        QFETCH(QStringList, values);
+        QFETCH(QString, message);
+        QWidget* w = open(kWindow);
+        chooseTension(w, tension);
+        typeInputs(w, values);
+        QCOMPARE(computed(w), kNone);
+        QCOMPARE(takeMessageTexts(), QStringList{message});
+        for (qsizetype i = 0; i < values.size(); ++i)
+            QCOMPARE(box(w, kInputs[i])->text(), values[i]);
+        if (message != inputErrorText())
+            QCOMPARE(w->focusWidget(), box(w, QStringLiteral("D1")));
+    }
+
+    // A minus sign cannot be typed, but a pasted negative diameter is
+    // refused like any other unusable input.
+    void pastedNegativeIsRefused()
+    {
+        QWidget* w = open(kWindow);
+        typeInputs(w, {"20", "2", "50", "6"});
+        testing_support::pasteText(box(w, QStringLiteral("D")), QStringLiteral("-20"));
+        QCOMPARE(computed(w), kNone);
+        QCOMPARE(takeMessageTexts(), QStringList{inputErrorText()});
+    }
+
+    // The results belong to the inputs on screen: an edit of an input or
+    // a choice of the kind empties them.
+    void resultsFollowTheInputs_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("input typed") << "typed";
+        QTest::newRow("input pasted") << "pasted";
+        QTest::newRow("other kind") << "kind";
+    }
+    void resultsFollowTheInputs()
+    {
+        QFETCH(QString, change);
+        QWidget* w = open(kWindow);
+        typeInputs(w, {"20", "2", "50", "6"});
+        QCOMPARE(computed(w), QStringList({"557", "0,014", "13,9"}));
+        if (change == QStringLiteral("typed"))
+            testing_support::typeKeys(box(w, QStringLiteral("h")), QStringLiteral("0"));
+        else if (change == QStringLiteral("pasted"))
+            testing_support::pasteText(box(w, QStringLiteral("t")), QStringLiteral("5"));
+        else
+            chooseTension(w, true);
+        QCOMPARE(results(w), kNone);
+        QCOMPARE(box(w, QStringLiteral("t"))->text(), change == QStringLiteral("pasted") ? u"5"_qs : u"6"_qs);
+    }
+
+    // "Печатать" checks the inputs of the chosen kind before any printer
+    // is asked for.
+    void printingWantsTheInputs()
+    {
+        bool asked = false;
+        setPrintDialogHook([&](QPrinter&) {
+            asked = true;
+            return false;
+        });
+        QWidget* w = open(kWindow);
+        typeInputs(w, {"20", "2", "50"});
+        click(w, QStringLiteral("Комманда3"));
+        QCOMPARE(takeMessageTexts(), QStringList{u"Введите исходные данные"_qs});
+        QVERIFY(!asked);
+        // A tension spring needs no pitch.
+        chooseTension(w, true);
+        click(w, QStringLiteral("Комманда3"));
+        QVERIFY(asked);
+        QCOMPARE(takeMessageTexts(), QStringList{u"Печать отменена."_qs});
+    }
+
+    // Only a printed window is printed without a word; a cancelled or
+    // failed print says so. The window looks as before whatever came of it.
+    void printing_data()
+    {
+        QTest::addColumn<QString>("outcome");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("printed") << "printed" << QStringList();
+        QTest::newRow("cancelled") << "cancelled" << QStringList{"Печать отменена."};
+        QTest::newRow("printer fails") << "failed" << QStringList{"Не удалось напечатать: принтер недоступен."};
+    }
+    void printing()
+    {
+        QFETCH(QString, outcome);
+        QFETCH(QStringList, messages);
+        QTemporaryDir dir;
+        const QString file = dir.path() + (outcome == u"failed"_qs ? u"/none/spring.pdf"_qs : u"/spring.pdf"_qs);
+        QImage printedLook;
+        setPrintDialogHook([&](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(file);
+            return outcome != u"cancelled"_qs;
+        });
+        QWidget* w = open(kWindow);
+        typeInputs(w, {"20", "2", "50", "6"});
+        click(w, QStringLiteral("Комманда1"));
+        const QImage before = w->grab().toImage();
+        click(w, QStringLiteral("Комманда3"));
+        QCOMPARE(takeMessageTexts(), messages);
+        QCOMPARE(QFile(file).size() > 0, outcome == u"printed"_qs);
+        QCOMPARE(w->grab().toImage(), before);
+        for (const char* name : {"Комманда1", "Комманда2", "Комманда3", "Метка6", "Опция2"})
+            QVERIFY(child<QWidget>(w, QString::fromUtf8(name))->isVisibleTo(w));
+        QCOMPARE(results(w), QStringList({"557", "0,014", "13,9"}));
+    }
+};
+
+LARBEN_TEST_MAIN(SpringBlankWindowTest)
+#include "test_spring_blank_window.moc"
