@@ -3,6 +3,7 @@
 #include "app/windows_ui.h"
 #include "common/window_registry_ui.h"
 #include "fasteners/windows_ui.h"
+#include "geometry/figures/windows_ui.h"
 #include "linecalc/windows_ui.h"
 #include "rolled/windows_ui.h"
 #include "tolerances/windows_ui.h"
@@ -31,7 +32,6 @@ const char16_t* const kPlanned[] = {
     u"Rez_up45",
     u"Сбеги",
     // Geometry
-    u"Figury",
     u"Tela",
     u"Форма3",
     u"Форма65",
@@ -62,6 +62,7 @@ void registerProgramWindows()
     registerRolledWindows();
     registerFastenersWindows();
     registerTolerancesWindows();
+    registerGeometryFiguresWindows();
     for (const char16_t* className : kPlanned)
         registerWindow(QString::fromUtf16(className), nullptr);
 }

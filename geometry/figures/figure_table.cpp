@@ -7,7 +7,7 @@ namespace {
 constexpr const char16_t* kNone = nullptr;
 
 // Figure 0, the square: side a and diagonal d.
-constexpr SketchLetter kSquareLetters[] = { { u"a", 1080, 1980 }, { u"d", 930, 870 } };
+constexpr SketchLetter kSquareLetters[] = { { u"a", 1125, 2100 }, { u"d", 990, 780 } };
 constexpr unsigned kA = 1u << 0;
 constexpr unsigned kSquareD = 1u << 1;
 
@@ -23,7 +23,7 @@ constexpr FigureVariant kSquareVariants[] = {
 };
 
 // Figure 2, the rectangle: the longer side a, the shorter b, diagonal d.
-constexpr SketchLetter kRectangleLetters[] = { { u"a", 1080, 1830 }, { u"b", 2280, 1050 }, { u"d", 1050, 870 } };
+constexpr SketchLetter kRectangleLetters[] = { { u"a", 1050, 1965 }, { u"b", 1830, 990 }, { u"d", 900, 780 } };
 constexpr unsigned kB = 1u << 1;
 constexpr unsigned kRectangleD = 1u << 2;
 
@@ -97,10 +97,10 @@ std::array<FigureEntry, kFigureCount> makeFigures()
         named(u"УГОЛОК РАВНОБОКИЙ ГНУТЫЙ", u"уголка равнобокого гнутого", 0, 1),
         named(u"УГОЛОК НЕРАВНОБОКИЙ ГНУТЫЙ", u"уголка неравнобокого гнутого", 0, 1),
     };
-    f[0].sketch = u":/geometry/figures/sketch_square.svg";
+    f[0].sketch = u":/geometry_figures/sketch_square.svg";
     f[0].letters = kSquareLetters;
     f[0].variants = kSquareVariants;
-    f[2].sketch = u":/geometry/figures/sketch_rectangle.svg";
+    f[2].sketch = u":/geometry_figures/sketch_rectangle.svg";
     f[2].letters = kRectangleLetters;
     f[2].variants = kRectangleVariants;
 

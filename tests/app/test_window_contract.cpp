@@ -59,6 +59,8 @@ const QList<Contract>& contracts()
             { QStringLiteral("Текст1"), QStringLiteral("Текст2") } },
         { QStringLiteral("Форма62"), QString(), {}, false },
         { QStringLiteral("Winty"), QStringLiteral("Комманда1"), {} },
+        { QStringLiteral("Figury"), QStringLiteral("Комманда2"),
+            { QStringLiteral("Текст3(0)"), QStringLiteral("Текст3(15)") }, false },
     };
     return table;
 }
