@@ -26,14 +26,18 @@ SolverContext::SolverContext(const FigureRun& run)
 {
 }
 
-double SolverContext::input(int i)
+double SolverContext::checked(std::optional<double> value)
 {
-    const std::optional<double> value = parseNonNegative(m_inputs.at(static_cast<std::size_t>(i)));
     if (!value) {
         fail();
         return kNoValue;
     }
     return *value;
+}
+
+double SolverContext::input(int i)
+{
+    return checked(parseNonNegative(m_inputs.at(static_cast<std::size_t>(i))));
 }
 
 int SolverContext::count(const QString& text)
@@ -66,22 +70,12 @@ double SolverContext::quotient(double a, double b)
 
 double SolverContext::arcCos(double x)
 {
-    const std::optional<double> angle = ArcCos(x);
-    if (!angle) {
-        fail();
-        return kNoValue;
-    }
-    return *angle;
+    return checked(ArcCos(x));
 }
 
 double SolverContext::arcSin(double x)
 {
-    const std::optional<double> angle = ArcSin(x);
-    if (!angle) {
-        fail();
-        return kNoValue;
-    }
-    return *angle;
+    return checked(ArcSin(x));
 }
 
 void SolverContext::setRow(int row, double value)

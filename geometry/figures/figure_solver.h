@@ -76,6 +76,8 @@ public:
 
 private:
     friend FigureOutcome runFigure(const FigureRun& run);
+    // The value, or a failed run when there is none.
+    double checked(std::optional<double> value);
     struct Row {
         double value;
         bool angle;

@@ -168,14 +168,20 @@ std::optional<QString> variantCaption(int figure, int variant)
 
 FigureLayout figureLayout(int figure, std::optional<int> variant)
 {
+    if (figure < 0 || figure >= kFigureCount)
+        return figureLayout(FigureEntry {}, figure, std::nullopt);
+    return figureLayout(figureEntry(figure), figure, variant);
+}
+
+FigureLayout figureLayout(const FigureEntry& entry, int figure, std::optional<int> variant)
+{
     FigureLayout layout;
     for (int i = 0; i < kInputRows; ++i)
         layout.inputs[static_cast<std::size_t>(i)].labelTop = layout.inputs[static_cast<std::size_t>(i)].boxTop
             = inputTop(i);
     layout.resultCaption5Top = (figure == 6 || figure == 12) ? 500 : 600;
-    if (figure < 0 || figure >= kFigureCount)
+    if (!entry.tooltip)
         return layout;
-    const FigureEntry& entry = figureEntry(figure);
     // Every figure shows input row 0.
     layout.inputs[0].visible = true;
 

@@ -136,6 +136,8 @@ struct FigureLayout {
     std::optional<QString> inputText0;
 };
 FigureLayout figureLayout(int figure, std::optional<int> variant);
+// The same for a figure described by `entry` (a figure under construction).
+FigureLayout figureLayout(const FigureEntry& entry, int figure, std::optional<int> variant);
 
 // The caption of variant button i of a figure; none where the button keeps
 // its caption.

@@ -6,6 +6,4 @@
 void registerGeometryFiguresWindows()
 {
     registerWindow<Figury>(QStringLiteral("Figury"));
-    // The prism and pyramid window that the plane figures open.
-    registerWindow(QStringLiteral("prizma"), nullptr);
 }

@@ -312,6 +312,40 @@ private slots:
         QVERIFY(!none.letters[2].black);
         QCOMPARE(figureLayout(12, std::nullopt).resultCaption5Top, 500);
     }
+
+    // The special fields of a figure: drop-down rows in place of input
+    // rows, a moved input row and a default input text.
+    void layoutOfSpecialFields()
+    {
+        static constexpr SketchLetter letters[] = { { u"a", 100, 200 }, { u"D1", 300, 400 } };
+        static constexpr FigureVariant variants[] = {
+            { u"first", { u"x = " }, 1u << 1, { u"r0", nullptr, u"r2" }, fromRow(0), fromRow(1) },
+        };
+        FigureEntry entry { u"FIXTURE", u"fixture", 0, 2, nullptr, letters, variants };
+        entry.countN = CountRow { 5, 9, 7, 360, 2, u"N = " };
+        entry.spanK = CountRow { 2, 3, 2, 1080, 3, u"k = " };
+        entry.moved = MovedInput { 0, 720 };
+        entry.defaultInput = u"1";
+        const FigureLayout layout = figureLayout(entry, 6, 0);
+        QVERIFY(layout.countN.visible);
+        QCOMPARE(layout.countN.entries, QStringList({ u"5"_qs, u"6"_qs, u"7"_qs, u"8"_qs, u"9"_qs }));
+        QCOMPARE(layout.countN.selected, 2);
+        QCOMPARE(layout.countN.top, 360);
+        QVERIFY(layout.inputs[2].visible && layout.inputs[2].captionOnly);
+        QCOMPARE(layout.inputs[2].labelTop, 360);
+        QCOMPARE(layout.inputs[2].caption, std::optional<QString>(u"N = "_qs));
+        QCOMPARE(layout.inputs[3].labelTop, 1080);
+        QCOMPARE(layout.inputs[0].boxTop, 720);
+        QVERIFY(layout.inputs[0].visible && !layout.inputs[0].captionOnly);
+        QCOMPARE(layout.inputs[0].caption, std::optional<QString>(u"x = "_qs));
+        QVERIFY(!layout.inputs[1].visible);
+        QCOMPARE(layout.inputText0, std::optional<QString>(u"1"_qs));
+        QVERIFY(!layout.letters[0].black);
+        QVERIFY(layout.letters[1].black);
+        QCOMPARE(layout.results[2], std::optional<QString>(u"r2"_qs));
+        QVERIFY(!layout.results[1]);
+        QCOMPARE(layout.resultCaption5Top, 500);
+    }
 };
 
 LARBEN_TEST_MAIN(FigureEngineTest)
