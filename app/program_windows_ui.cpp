@@ -5,6 +5,7 @@
 #include "common/window_registry_ui.h"
 #include "fasteners/windows_ui.h"
 #include "geometry/solids/windows_ui.h"
+#include "geometry/figures/windows_ui.h"
 #include "linecalc/windows_ui.h"
 #include "rolled/windows_ui.h"
 #include "tolerances/windows_ui.h"
@@ -15,7 +16,6 @@ namespace {
 // Class names of the windows still to be built, as the menu knows them.
 const char16_t* const kPlanned[] = {
     // Geometry
-    u"Figury",
     u"Форма3",
     u"Форма65",
     u"Diametr",
@@ -42,6 +42,7 @@ void registerProgramWindows()
     registerThreadsWindows();
     registerGeometrySolidsWindows();
     registerBlanksWindows();
+    registerGeometryFiguresWindows();
     for (const char16_t* className : kPlanned)
         registerWindow(QString::fromUtf16(className), nullptr);
 }

@@ -93,6 +93,8 @@ const QList<Contract>& contracts()
         { QStringLiteral("Форма22"), QStringLiteral("Комманда2"), { QStringLiteral("Текст7") }, false, {}, false },
         { QStringLiteral("Форма24"), QStringLiteral("Комманда2"),
             { QStringLiteral("L"), QStringLiteral("M"), QStringLiteral("Текст1") }, false },
+        { QStringLiteral("Figury"), QStringLiteral("Комманда2"),
+            { QStringLiteral("Текст3(0)"), QStringLiteral("Текст3(15)") }, false },
     };
     return table;
 }

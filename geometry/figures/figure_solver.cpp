@@ -1,0 +1,207 @@
+#include "geometry/figures/figure_solver.h"
+
+#include "common/geometry_helpers.h"
+#include "common/number_text.h"
+#include "geometry/figures/figure_solvers.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
+
+// One entry per figure: its solver, the rows it owns and its final check.
+const std::optional<SolverSpec> kSolvers[kFigureCount] = {
+    SolverSpec { Ravno_0, 2, FinalCheck::None, -1 },
+    std::nullopt,
+    SolverSpec { Ravno_2, 2, FinalCheck::None, -1 },
+};
+
+} // namespace
+
+SolverContext::SolverContext(const FigureRun& run)
+    : m_run(run)
+    , m_inputs(run.inputs)
+{
+}
+
+double SolverContext::checked(std::optional<double> value)
+{
+    if (!value) {
+        fail();
+        return kNoValue;
+    }
+    return *value;
+}
+
+double SolverContext::input(int i)
+{
+    return checked(parseNonNegative(m_inputs.at(static_cast<std::size_t>(i))));
+}
+
+int SolverContext::count(const QString& text)
+{
+    const std::optional<double> value = parseNumber(text);
+    if (!value || *value < 0 || *value > 255 || *value != std::floor(*value)) {
+        fail();
+        return 0;
+    }
+    return static_cast<int>(*value);
+}
+
+double SolverContext::root(double x)
+{
+    if (!(x >= 0)) {
+        fail();
+        return kNoValue;
+    }
+    return std::sqrt(x);
+}
+
+double SolverContext::quotient(double a, double b)
+{
+    if (b == 0 || !std::isfinite(b)) {
+        fail();
+        return kNoValue;
+    }
+    return a / b;
+}
+
+double SolverContext::arcCos(double x)
+{
+    return checked(ArcCos(x));
+}
+
+double SolverContext::arcSin(double x)
+{
+    return checked(ArcSin(x));
+}
+
+void SolverContext::setRow(int row, double value)
+{
+    m_rows.at(static_cast<std::size_t>(row)) = Row { value, false };
+}
+
+void SolverContext::setAngleRow(int row, double radians)
+{
+    m_rows.at(static_cast<std::size_t>(row)) = Row { radians, true };
+}
+
+void SolverContext::writeInput(int i, double value)
+{
+    m_inputsWritten.emplace_back(i, value);
+    m_inputs.at(static_cast<std::size_t>(i)) = formatNumber(value);
+}
+
+void SolverContext::refuse(const QString& message, int focusInput)
+{
+    if (stopped())
+        return;
+    m_refusal = message;
+    m_focus = focusInput;
+}
+
+void SolverContext::fail()
+{
+    m_failed = true;
+}
+
+std::optional<SolverSpec> solverFor(int figure)
+{
+    if (figure < 0 || figure >= kFigureCount)
+        return std::nullopt;
+    return kSolvers[figure];
+}
+
+namespace {
+
+// Empties the solver's rows and names the message of a run that ends short.
+FigureOutcome endShort(FigureOutcome outcome, FigureOutcome::Status status, const QString& message, int focus)
+{
+    outcome.status = status;
+    for (int i = 0; i <= outcome.lastRow; ++i)
+        outcome.rows[static_cast<std::size_t>(i)].clear();
+    outcome.message = message;
+    outcome.focusInput = focus;
+    return outcome;
+}
+
+bool passes(double shown, FinalCheck check)
+{
+    return check == FinalCheck::Positive ? shown > 0 : shown >= 0;
+}
+
+} // namespace
+
+FigureOutcome runFigure(const FigureRun& run)
+{
+    FigureOutcome outcome;
+    const std::optional<SolverSpec> spec = solverFor(run.figure);
+    if (!spec || run.inputs[0].isEmpty())
+        return outcome;
+    outcome.lastRow = spec->lastRow;
+
+    SolverContext context(run);
+    spec->solve(context);
+
+    for (const auto& [input, value] : context.m_inputsWritten) {
+        if (!std::isfinite(value))
+            return endShort(outcome, FigureOutcome::Status::Failed, kInputErrorMessage, -1);
+        outcome.inputsWritten.emplace_back(input, formatNumber(value));
+    }
+    for (std::size_t i = 0; i < kResultRows; ++i) {
+        if (context.m_rows[i] && std::isfinite(context.m_rows[i]->value))
+            outcome.values[i] = context.m_rows[i]->value;
+    }
+    if (context.m_failed)
+        return endShort(outcome, FigureOutcome::Status::Failed, kInputErrorMessage, -1);
+    if (!context.m_refusal.isEmpty())
+        return endShort(outcome, FigureOutcome::Status::Refused, context.m_refusal, context.m_focus);
+
+    const std::optional<int> decimals = decimalsFromText(run.decimals);
+    if (!decimals)
+        return endShort(outcome, FigureOutcome::Status::Failed, kInputErrorMessage, -1);
+    std::array<double, kResultRows> shown {};
+    for (std::size_t i = 0; i < kResultRows; ++i) {
+        const auto& row = context.m_rows[i];
+        if (!row)
+            continue;
+        const std::optional<QString> text
+            = row->angle ? Ugol(row->value, run.unit, *decimals) : rowText(row->value, *decimals);
+        if (!text)
+            return endShort(outcome, FigureOutcome::Status::Failed, kInputErrorMessage, -1);
+        outcome.rows[i] = *text;
+        // The test reads what the row shows; an angle in degrees, minutes
+        // and seconds is tested on its value.
+        shown[i] = row->angle && run.unit == AngleUnit::DegreesMinutesSeconds
+            ? row->value
+            : parseNumber(*text).value_or(kNoValue);
+    }
+    if (spec->check != FinalCheck::None) {
+        for (int i = 0; i <= spec->lastChecked; ++i) {
+            if (!context.m_rows[static_cast<std::size_t>(i)] || !passes(shown[static_cast<std::size_t>(i)], spec->check))
+                return endShort(outcome, FigureOutcome::Status::Failed, kInputErrorMessage, -1);
+        }
+    }
+    outcome.status = FigureOutcome::Status::Done;
+    return outcome;
+}
+
+std::optional<BaseHandOff> baseHandOff(int figure, int variant, const RowValues& values,
+                                       const std::array<QString, kInputRows>& inputs)
+{
+    if (!figureBuilt(figure))
+        return std::nullopt;
+    const FigureEntry& entry = figureEntry(figure);
+    if (variant < 0 || variant >= static_cast<int>(entry.variants.size()))
+        return std::nullopt;
+    const FigureVariant& chosen = entry.variants[static_cast<std::size_t>(variant)];
+    const auto text = [&](HandOffSource source) -> QString {
+        const auto index = static_cast<std::size_t>(source.index);
+        if (source.kind == HandOffSource::Input)
+            return inputs.at(index);
+        return values.at(index) ? formatNumber(*values.at(index)) : QString();
+    };
+    return BaseHandOff { text(chosen.perimeter), text(chosen.area) };
+}

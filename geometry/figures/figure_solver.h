@@ -1,0 +1,115 @@
+#pragma once
+// The frame every plane-figure solver runs in: it reads the inputs, keeps
+// each result unrounded, shows it rounded (angles in the chosen unit), makes
+// the figure's final check and turns any arithmetic fault into the input
+// error. A solver is one function over a SolverContext; the frame and the
+// dispatch table figure -> solver live in figure_solver.cpp.
+#include "geometry/figures/figure_table.h"
+#include "geometry/figures/figure_text.h"
+
+#include <QString>
+#include <array>
+#include <optional>
+#include <vector>
+
+using RowValues = std::array<std::optional<double>, kResultRows>;
+
+// What a run reads from the window.
+struct FigureRun {
+    int figure = -1;
+    int variant = 0;
+    std::array<QString, kInputRows> inputs;
+    QString countN; // text of the N list
+    QString spanK;  // text of the k list
+    QString decimals;
+    AngleUnit unit = AngleUnit::Degrees;
+};
+
+inline const QString kInputErrorMessage = QStringLiteral("ошибка в исходных данных. Уточните их.");
+
+// What a run gives the window.
+struct FigureOutcome {
+    enum class Status { NotRun, Done, Refused, Failed };
+    Status status = Status::NotRun;
+    int lastRow = -1; // rows 0..lastRow are the solver's: written, or emptied
+    std::array<QString, kResultRows> rows;
+    RowValues values; // unrounded values written in this run
+    std::vector<std::pair<int, QString>> inputsWritten; // inputs rewritten, in order
+    QString message;     // the message to show; empty: none
+    int focusInput = -1; // the input that takes the focus after the message
+};
+
+// The working state of one solver run.
+class SolverContext {
+public:
+    explicit SolverContext(const FigureRun& run);
+
+    int variant() const { return m_run.variant; }
+    int figure() const { return m_run.figure; }
+
+    // The number in input row i. A text that is no number, or a negative
+    // number (only pasting can bring a minus sign), fails the run.
+    double input(int i);
+    // The count in a list text (N or k); no whole number fails the run.
+    int count(const QString& text);
+    int countN() { return count(m_run.countN); }
+    int spanK() { return count(m_run.spanK); }
+
+    // Checked arithmetic: a root of a negative number, a zero divisor or an
+    // arc argument outside [-1, 1] fails the run.
+    double root(double x);
+    double quotient(double a, double b);
+    double arcCos(double x);
+    double arcSin(double x);
+
+    // A result row: its unrounded value, shown plainly or as an angle.
+    void setRow(int row, double value);
+    void setAngleRow(int row, double radians);
+    // Writes a number back into input row i.
+    void writeInput(int i, double value);
+    // An impossible combination of inputs: the solver's own message.
+    void refuse(const QString& message, int focusInput = -1);
+    // Any other fault: the input error.
+    void fail();
+
+    bool stopped() const { return m_failed || !m_refusal.isEmpty(); }
+
+private:
+    friend FigureOutcome runFigure(const FigureRun& run);
+    // The value, or a failed run when there is none.
+    double checked(std::optional<double> value);
+    struct Row {
+        double value;
+        bool angle;
+    };
+    const FigureRun& m_run;
+    std::array<QString, kInputRows> m_inputs;
+    std::array<std::optional<Row>, kResultRows> m_rows;
+    std::vector<std::pair<int, double>> m_inputsWritten;
+    QString m_refusal;
+    int m_focus = -1;
+    bool m_failed = false;
+};
+
+// A solver and what the frame does around it.
+enum class FinalCheck { None, Positive, NotNegative };
+struct SolverSpec {
+    void (*solve)(SolverContext&);
+    int lastRow;            // rows 0..lastRow are emptied on a failure
+    FinalCheck check;       // the test of the shown rows after a run
+    int lastChecked;        // rows 0..lastChecked are tested
+};
+// The solver of a figure; none while the figure is not built.
+std::optional<SolverSpec> solverFor(int figure);
+
+// Runs the solver of run.figure when input row 0 holds text.
+FigureOutcome runFigure(const FigureRun& run);
+
+// The base handed to the prism window after a run: the texts of the
+// perimeter and of the area from the rows or inputs the variant names.
+struct BaseHandOff {
+    QString perimeter;
+    QString area;
+};
+std::optional<BaseHandOff> baseHandOff(int figure, int variant, const RowValues& values,
+                                       const std::array<QString, kInputRows>& inputs);

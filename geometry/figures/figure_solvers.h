@@ -1,0 +1,7 @@
+#pragma once
+// The solvers of the plane figures, one per figure, each over the frame of
+// figure_solver.h.
+#include "geometry/figures/figure_solver.h"
+
+void Ravno_0(SolverContext& c);
+void Ravno_2(SolverContext& c);

@@ -1,0 +1,231 @@
+#include "geometry/figures/figure_table.h"
+
+#include <QStringList>
+
+namespace {
+
+constexpr const char16_t* kNone = nullptr;
+
+// Figure 0, the square: side a and diagonal d.
+constexpr SketchLetter kSquareLetters[] = { { u"a", 1125, 2100 }, { u"d", 990, 780 } };
+constexpr unsigned kA = 1u << 0;
+constexpr unsigned kSquareD = 1u << 1;
+
+constexpr FigureVariant kSquareVariants[] = {
+    { u"Сторона", { u"Сторона ''a'' = " }, kSquareD,
+      { u"Диагональ = ", u"Периметр = ", u"Площадь = " }, fromRow(1), fromRow(2) },
+    { u"Диагональ", { u"Диагональ ''d'' = " }, kA,
+      { u"Сторона = ", u"Периметр = ", u"Площадь = " }, fromRow(1), fromRow(2) },
+    { u"Периметр", { u"Периметр = " }, kA | kSquareD,
+      { u"Сторона = ", u"Диагональ = ", u"Площадь = " }, fromInput(0), fromRow(2) },
+    { u"Площадь", { u"Площадь  = " }, kA | kSquareD,
+      { u"Сторона = ", u"Диагональ = ", u"Периметр = " }, fromRow(2), fromInput(0) },
+};
+
+// Figure 2, the rectangle: the longer side a, the shorter b, diagonal d.
+constexpr SketchLetter kRectangleLetters[] = { { u"a", 1050, 1965 }, { u"b", 1830, 990 }, { u"d", 900, 780 } };
+constexpr unsigned kB = 1u << 1;
+constexpr unsigned kRectangleD = 1u << 2;
+
+constexpr FigureVariant kRectangleVariants[] = {
+    { u"Две стороны", { u"Сторона ''a'' = ", u"Сторона ''b'' = " }, kRectangleD,
+      { u"Диагональ = ", u"Периметр = ", u"Площадь = " }, fromRow(1), fromRow(2) },
+    { u"Сторона и диагональ", { u"Сторона ''a'' = ", u"Диагональ ''d'' = " }, kB,
+      { u"Сторона  = ", u"Периметр = ", u"Площадь = " }, fromRow(1), fromRow(2) },
+    { u"Сторона и периметр", { u"Сторона ''a'' = ", u"Периметр = " }, kB | kRectangleD,
+      { u"Сторона  = ", u"Диагональ = ", u"Площадь = " }, fromInput(1), fromRow(2) },
+    { u"Сторона и площадь", { u"Сторона ''a'' = ", u"Площадь = " }, kB | kRectangleD,
+      { u"Сторона  = ", u"Диагональ = ", u"Периметр = " }, fromRow(2), fromInput(1) },
+    { u"Диагональ и периметр", { u"Диагональ ''d'' = ", u"Периметр = " }, kA | kB,
+      { u"Сторона  = ", u"Сторона  = ", u"Площадь = " }, fromInput(1), fromRow(2) },
+    { u"Диагональ и площадь", { u"Диагональ ''d'' = ", u"Площадь" }, kA | kB,
+      { u"Сторона  = ", u"Сторона  = ", u"Периметр = " }, fromRow(2), fromInput(1) },
+    { u"Периметр и площадь", { u"Периметр", u"Площадь" }, kA | kB | kRectangleD,
+      { u"Сторона  = ", u"Сторона  = ", u"Диагональ = " }, fromInput(0), fromInput(1) },
+};
+
+FigureEntry named(const char16_t* tooltip, const char16_t* name, int lastVariant, int lastRow)
+{
+    FigureEntry entry { tooltip, name, lastVariant, lastRow, kNone, {}, {} };
+    return entry;
+}
+
+std::array<FigureEntry, kFigureCount> makeFigures()
+{
+    std::array<FigureEntry, kFigureCount> f {
+        named(u"КВАДРАТ", u"квадрата ", 3, 2),
+        named(u"ПРАВИЛЬНЫЙ МНОГОУГОЛЬНИК", u"правильного многоугольника", 4, 7),
+        named(u"ПРЯМОУГОЛЬНИК", u"прямоугольника", 6, 2),
+        named(u"СКРУГЛЕННЫЙ ПРЯМОУГОЛЬНИК", u"скругленного прямоугольника", 4, 1),
+        named(u"ПОЛЫЙ СКРУГЛЕННЫЙ ПРЯМОУГОЛЬНИК", u"полого скругленного прямоугольника", 1, 4),
+        named(u"ПАРАЛЛЕЛОГРАММ", u"паралеллограмма", 7, 6),
+        named(u"РОМБ", u"ромба", 4, 5),
+        named(u"ДЕЛЬТОИД (РОМБОИД) ВЫПУКЛЫЙ", u"выпуклого дельтоида (ромбоида)", 7, 6),
+        named(u"РАВНОБОКАЯ ТРАПЕЦИЯ", u"равнобокой трапеции", 5, 7),
+        named(u"ПРОИЗВОЛЬНАЯ ТРАПЕЦИЯ", u"произвольной трапеции", 1, 10),
+        named(u"КРУГ", u"круга", 3, 2),
+        named(u"КОЛЬЦО", u"кольца", 5, 4),
+        named(u"ЭЛЛИПС", u"эллипса", 0, 6),
+        named(u"ОВАЛ", u"овала", 0, 2),
+        named(u"ДВА КРУГА (СЛОЖЕНИЕ)", u"двух кругов", 1, 3),
+        named(u"СЕКТОР", u"сектора", 2, 3),
+        named(u"КОЛЬЦЕВОЙ СЕКТОР", u"кольцевого сектора", 3, 4),
+        named(u"ДЕЛЬТОИД (РОМБОИД) НЕВЫПУКЛЫЙ", u"невыпуклого дельтоида (ромбоида)", 6, 7),
+        named(u"ШЕСТИКОНЕЧНАЯ ЗВЕЗДА", u"шестиконечной звезды", 5, 4),
+        named(u"СЕГМЕНТ", u"сегмента", 5, 5),
+        named(u"ПРЯМОУГОЛЬНЫЙ ТРЕУГОЛЬНИК", u"прямоугольного треугольника", 4, 6),
+        named(u"РАВНОСТОРОННИЙ  ТРЕУГОЛЬНИК", u"равностороннего треугольника", 5, 4),
+        named(u"РАВНОБЕДРЕННЫЙ ТРЕУГОЛЬНИК", u"равнобедренного треугольника", 6, 6),
+        named(u"ТРЕУГОЛЬНИК", u"треугольника", 2, 15),
+        named(u"МЕСЯЦ", u"месяца", 3, 6),
+        named(u"ВОЛНА", u"волны", 0, 3),
+        named(u"ПРАВИЛЬНАЯ N-КОНЕЧНАЯ ЗВЕЗДА (ПРАВИЛЬНЫЙ НЕВЫПУКЛЫЙ 2N-УГОЛЬНИК)", u"правильной N-конечной звезды", 5,
+              7),
+        named(u"N-КРАТНАЯ ВОЛНА ", u"N-кратной волны", 0, 4),
+        named(u"ПЯТИКОНЕЧНАЯ ЗВЕЗДА", u"пятиконечной звезды", 5, 4),
+        named(u"ПИЛООБРАЗНАЯ ЗВЕЗДА", u"пилообразной звезды", 0, 5),
+        named(u"ПЯТИУГОЛЬНИК ПРАВИЛЬНЫЙ", u"правильного пятиугольника", 4, 4),
+        named(u"ШЕСТИУГОЛЬНИК ПРАВИЛЬНЫЙ", u"правильного шестиугольника", 4, 5),
+        named(u"ВОСЬМИУГОЛЬНИК ПРАВИЛЬНЫЙ", u"правильного восьмиугольника", 4, 6),
+        named(u"ТРАПЕЦИЯ ПРЯМОУГОЛЬНАЯ", u"прямоугольной трапеции", 4, 7),
+        named(u"ДВА КРУГА (ВЫЧИТАНИЕ)", u"вычитания двух кругов", 1, 5),
+        named(u"ДВУТАВР", u"двутавра", 0, 1),
+        named(u"ШВЕЛЛЕР", u"швеллера", 0, 1),
+        named(u"ШВЕЛЛЕР ГНУТЫЙ", u"швеллера гнутого", 0, 1),
+        named(u"УГОЛОК РАВНОБОКИЙ", u"уголка равнобокого", 0, 1),
+        named(u"УГОЛОК НЕРАВНОБОКИЙ", u"уголка неравнобокого", 0, 1),
+        named(u"УГОЛОК РАВНОБОКИЙ ГНУТЫЙ", u"уголка равнобокого гнутого", 0, 1),
+        named(u"УГОЛОК НЕРАВНОБОКИЙ ГНУТЫЙ", u"уголка неравнобокого гнутого", 0, 1),
+    };
+    f[0].sketch = u":/geometry_figures/sketch_square.svg";
+    f[0].letters = kSquareLetters;
+    f[0].variants = kSquareVariants;
+    f[2].sketch = u":/geometry_figures/sketch_rectangle.svg";
+    f[2].letters = kRectangleLetters;
+    f[2].variants = kRectangleVariants;
+
+    f[9].resultArrow = true;
+    f[23].resultArrow = true;
+    f[12].zeroAccepted = true;
+    for (int figure : { 12, 13, 29, 35, 36, 37, 38, 39, 40, 41 })
+        f[figure].hidesVariantButton = true;
+    return f;
+}
+
+const std::array<FigureEntry, kFigureCount>& figures()
+{
+    static const std::array<FigureEntry, kFigureCount> table = makeFigures();
+    return table;
+}
+
+constexpr int kGrid[kGridRows][kGridColumns] = {
+    { 0, 2, 3, 4, 6, 5 },       { 17, 7, 33, 8, 9, 1 },     { 32, 31, 30, 21, 22, 20 }, { 23, 29, 26, 18, 28, 27 },
+    { 25, 10, 11, 13, 12, 15 }, { 19, 16, 24, 34, 14, 35 }, { 36, 37, 38, 39, 40, 41 },
+};
+
+int inputTop(int row)
+{
+    return 360 + 360 * row;
+}
+
+QStringList countEntries(int first, int last)
+{
+    QStringList entries;
+    for (int n = first; n <= last; ++n)
+        entries << QString::number(n);
+    return entries;
+}
+
+} // namespace
+
+const FigureEntry& figureEntry(int figure)
+{
+    return figures().at(static_cast<std::size_t>(figure));
+}
+
+bool figureBuilt(int figure)
+{
+    return figure >= 0 && figure < kFigureCount && !figureEntry(figure).variants.empty();
+}
+
+int figureAtCell(int column, int row)
+{
+    return kGrid[row][column];
+}
+
+QString sketchFrameCaption(int figure)
+{
+    return QStringLiteral("Эскиз и исходные данные ") + QString::fromUtf16(figureEntry(figure).name);
+}
+
+std::optional<QString> variantCaption(int figure, int variant)
+{
+    const FigureEntry& entry = figureEntry(figure);
+    if (entry.hidesVariantButton || variant < 0 || variant >= static_cast<int>(entry.variants.size()))
+        return std::nullopt;
+    return QString::fromUtf16(entry.variants[static_cast<std::size_t>(variant)].caption);
+}
+
+FigureLayout figureLayout(int figure, std::optional<int> variant)
+{
+    if (figure < 0 || figure >= kFigureCount)
+        return figureLayout(FigureEntry {}, figure, std::nullopt);
+    return figureLayout(figureEntry(figure), figure, variant);
+}
+
+FigureLayout figureLayout(const FigureEntry& entry, int figure, std::optional<int> variant)
+{
+    FigureLayout layout;
+    for (int i = 0; i < kInputRows; ++i)
+        layout.inputs[static_cast<std::size_t>(i)].labelTop = layout.inputs[static_cast<std::size_t>(i)].boxTop
+            = inputTop(i);
+    layout.resultCaption5Top = (figure == 6 || figure == 12) ? 500 : 600;
+    if (!entry.tooltip)
+        return layout;
+    // Every figure shows input row 0.
+    layout.inputs[0].visible = true;
+
+    for (std::size_t j = 0; j < entry.letters.size() && j < kSketchLetters; ++j)
+        layout.letters[j] = { true, QString::fromUtf16(entry.letters[j].text), entry.letters[j].left,
+                              entry.letters[j].top, false };
+
+    const auto placeCount = [&](const std::optional<CountRow>& row, CountRowLayout& out) {
+        if (!row)
+            return;
+        out.visible = true;
+        out.top = row->top;
+        out.entries = countEntries(row->first, row->last);
+        out.selected = static_cast<int>(out.entries.indexOf(QString::number(row->selected)));
+        InputRowLayout& caption = layout.inputs[static_cast<std::size_t>(row->captionRow)];
+        caption.visible = true;
+        caption.captionOnly = true;
+        caption.labelTop = row->top;
+        caption.caption = QString::fromUtf16(row->caption);
+    };
+    placeCount(entry.countN, layout.countN);
+    placeCount(entry.spanK, layout.spanK);
+    if (entry.moved) {
+        InputRowLayout& moved = layout.inputs[static_cast<std::size_t>(entry.moved->row)];
+        moved.labelTop = moved.boxTop = entry.moved->top;
+    }
+    if (entry.defaultInput)
+        layout.inputText0 = QString::fromUtf16(entry.defaultInput);
+
+    if (!variant || *variant < 0 || *variant >= static_cast<int>(entry.variants.size()))
+        return layout;
+    const FigureVariant& chosen = entry.variants[static_cast<std::size_t>(*variant)];
+    for (std::size_t j = 0; j < kSketchLetters; ++j)
+        layout.letters[j].black = layout.letters[j].visible && (chosen.blackLetters & (1u << j)) != 0;
+    for (std::size_t i = 0; i < kInputRows; ++i) {
+        if (!chosen.inputs[i])
+            continue;
+        layout.inputs[i].visible = true;
+        layout.inputs[i].captionOnly = false;
+        layout.inputs[i].caption = QString::fromUtf16(chosen.inputs[i]);
+    }
+    for (std::size_t i = 0; i < kResultRows; ++i) {
+        if (chosen.results[i])
+            layout.results[i] = QString::fromUtf16(chosen.results[i]);
+    }
+    return layout;
+}

@@ -1,0 +1,144 @@
+#pragma once
+// The 42 plane figures as data: what the figures window shows for each
+// figure and input variant. A figure whose solver exists lists its variants
+// here; the others have their name and thumbnail only.
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+#include <span>
+
+inline constexpr int kFigureCount = 42;
+inline constexpr int kInputRows = 4;
+inline constexpr int kResultRows = 16;
+inline constexpr int kVariantButtons = 9;
+inline constexpr int kSketchLetters = 8;
+
+// A letter on a figure's sketch: its text and its place in the sketch, in
+// twips.
+struct SketchLetter {
+    const char16_t* text;
+    int left;
+    int top;
+};
+
+// Where the prism window's base perimeter or area comes from: a result row's
+// unrounded value or the text of an input row.
+struct HandOffSource {
+    enum Kind : unsigned char { Row, Input };
+    Kind kind;
+    int index;
+};
+
+inline constexpr HandOffSource fromRow(int row)
+{
+    return { HandOffSource::Row, row };
+}
+inline constexpr HandOffSource fromInput(int input)
+{
+    return { HandOffSource::Input, input };
+}
+
+// One input variant: the caption of its button, the captions of its input
+// rows (null: the row is not used), the letters it computes (bit j for
+// letter j, black on the sketch), the captions of its result rows (null: the
+// caption keeps its text) and the sources of the base handed to the prism
+// window.
+struct FigureVariant {
+    const char16_t* caption;
+    std::array<const char16_t*, kInputRows> inputs;
+    unsigned blackLetters;
+    std::array<const char16_t*, kResultRows> results;
+    HandOffSource perimeter;
+    HandOffSource area;
+};
+
+// A drop-down row that takes an input row's place: the count list from
+// `first` to `last` with `selected` chosen, shown at `top` (twips) with
+// input caption `captionRow` beside it.
+struct CountRow {
+    int first;
+    int last;
+    int selected;
+    int top;
+    int captionRow;
+    const char16_t* caption;
+};
+
+// An input row moved from its usual place.
+struct MovedInput {
+    int row;
+    int top;
+};
+
+struct FigureEntry {
+    const char16_t* tooltip; // the thumbnail's tooltip
+    const char16_t* name;    // ends the caption of the sketch frame
+    int lastVariant;
+    int lastRow;
+    const char16_t* sketch; // resource of the sketch; null while not built
+    std::span<const SketchLetter> letters;
+    std::span<const FigureVariant> variants; // empty while not built
+
+    // Special fields of a few figures.
+    bool zeroAccepted = false;      // an input may be 0
+    bool hidesVariantButton = false; // the only variant has no button
+    bool resultArrow = false;       // result rows 8 to 15 on a second page
+    std::optional<CountRow> countN; // the count N list
+    std::optional<CountRow> spanK;  // the span k list, filled from N
+    std::optional<MovedInput> moved;
+    const char16_t* defaultInput = nullptr; // text of input row 0 at each layout
+    const char16_t* note = nullptr;         // the note under the variants
+};
+
+// The figure table, by figure number.
+const FigureEntry& figureEntry(int figure);
+// True when the figure can be computed (its variants and solver exist).
+bool figureBuilt(int figure);
+
+// The thumbnail grid: figure number at column c, row r.
+inline constexpr int kGridColumns = 6;
+inline constexpr int kGridRows = 7;
+int figureAtCell(int column, int row);
+
+// The caption of the sketch frame for a figure.
+QString sketchFrameCaption(int figure);
+
+// The layout of the input area for a figure and the selected variant (none
+// selected: the variant part is left out), as the window applies it.
+struct InputRowLayout {
+    bool visible = false;
+    bool captionOnly = false; // the caption of a drop-down row, its box hidden
+    int labelTop = 0; // twips
+    int boxTop = 0;
+    std::optional<QString> caption; // none: the caption keeps its text
+};
+struct LetterLayout {
+    bool visible = false;
+    QString text;
+    int left = 0;
+    int top = 0;
+    bool black = false;
+};
+struct CountRowLayout {
+    bool visible = false;
+    int top = 0;
+    QStringList entries;
+    int selected = -1;
+};
+struct FigureLayout {
+    std::array<InputRowLayout, kInputRows> inputs;
+    CountRowLayout countN;
+    CountRowLayout spanK;
+    std::array<LetterLayout, kSketchLetters> letters;
+    std::array<std::optional<QString>, kResultRows> results;
+    int resultCaption5Top = 600;
+    std::optional<QString> inputText0;
+};
+FigureLayout figureLayout(int figure, std::optional<int> variant);
+// The same for a figure described by `entry` (a figure under construction).
+FigureLayout figureLayout(const FigureEntry& entry, int figure, std::optional<int> variant);
+
+// The caption of variant button i of a figure; none where the button keeps
+// its caption.
+std::optional<QString> variantCaption(int figure, int variant);

@@ -1,0 +1,513 @@
+#include "geometry/figures/figures_window.h"
+#include "ui_figures_window.h"
+
+#include "common/controls_ui.h"
+#include "common/form_ui.h"
+#include "common/form_window_ui.h"
+#include "common/list_refill_ui.h"
+#include "common/lists_ui.h"
+#include "common/messages_ui.h"
+#include "common/number_text.h"
+#include "common/send_to_x_ui.h"
+#include "common/window_registry_ui.h"
+
+#include <QMouseEvent>
+#include <QToolButton>
+
+namespace {
+
+constexpr QRgb kRed = qRgb(255, 0, 0);
+constexpr QRgb kBlack = qRgb(0, 0, 0);
+constexpr QRgb kChosenVariant = qRgb(196, 0, 0);
+constexpr int kThumbLefts[kGridColumns] = { 120, 840, 1560, 2280, 3000, 3720 };
+constexpr int kThumbTops[kGridRows] = { 240, 960, 1680, 2400, 3120, 3840, 4560 };
+constexpr int kThumbSize = 630;
+constexpr int kSecondPageTops[4] = { 240, 600, 960, 1320 };
+
+QString thumbnailResource(int figure)
+{
+    return QStringLiteral(":/geometry_figures/thumb_%1.svg").arg(figure, 2, 10, QChar(u'0'));
+}
+
+QPixmap arrowPicture(int state)
+{
+    return picture(QStringLiteral(":/geometry_figures/arrow_%1.svg").arg(state), QSize(24, 86));
+}
+
+// The caption of a result row's first page top: rows 8 to 15 stand below
+// the frame's visible height.
+int firstPageCaptionTop(int row)
+{
+    const int inColumn = row % 4;
+    if (row < 8)
+        return row == 5 ? 600 : 240 + 360 * inColumn;
+    return 1920 + 360 * inColumn;
+}
+
+} // namespace
+
+Figury::Figury(QWidget* parent)
+    : QWidget(parent)
+    , m_ui(std::make_unique<Ui::Figury>())
+{
+    setUpForm(*m_ui, this, u":/geometry_figures/figures_icon.svg"_qs, false);
+    collectControls();
+    buildThumbnails();
+    for (QLineEdit* input : m_inputs)
+        installKeyFilter(input, u"0123456789.,"_qs);
+    for (QLineEdit* result : m_results)
+        installKeyFilter(result, QString());
+    for (QComboBox* list : { m_ui->Комбо1, m_ui->Комбо2, m_ui->Комбо3, m_ui->Комбо5 }) {
+        installKeyFilter(list, QString());
+        installKeyFilter(list->lineEdit(), QString());
+        list->setCompleter(nullptr);
+    }
+    connectControls();
+    load();
+}
+
+Figury::~Figury() = default;
+
+void Figury::collectControls()
+{
+    m_letters = { m_ui->Метка1_0, m_ui->Метка1_1, m_ui->Метка1_2, m_ui->Метка1_3,
+                  m_ui->Метка1_4, m_ui->Метка1_5, m_ui->Метка1_6, m_ui->Метка1_7 };
+    m_inputCaptions = { m_ui->Метка2_0, m_ui->Метка2_1, m_ui->Метка2_2, m_ui->Метка2_3 };
+    m_inputs = { m_ui->Текст2_0, m_ui->Текст2_1, m_ui->Текст2_2, m_ui->Текст2_3 };
+    m_options = { m_ui->Опция1_0, m_ui->Опция1_1, m_ui->Опция1_2, m_ui->Опция1_3, m_ui->Опция1_4,
+                  m_ui->Опция1_5, m_ui->Опция1_6, m_ui->Опция1_7, m_ui->Опция1_8 };
+    m_resultCaptions = { m_ui->Метка3_0,  m_ui->Метка3_1,  m_ui->Метка3_2,  m_ui->Метка3_3,
+                         m_ui->Метка3_4,  m_ui->Метка3_5,  m_ui->Метка3_6,  m_ui->Метка3_7,
+                         m_ui->Метка3_8,  m_ui->Метка3_9,  m_ui->Метка3_10, m_ui->Метка3_11,
+                         m_ui->Метка3_12, m_ui->Метка3_13, m_ui->Метка3_14, m_ui->Метка3_15 };
+    m_results = { m_ui->Текст3_0,  m_ui->Текст3_1,  m_ui->Текст3_2,  m_ui->Текст3_3,
+                  m_ui->Текст3_4,  m_ui->Текст3_5,  m_ui->Текст3_6,  m_ui->Текст3_7,
+                  m_ui->Текст3_8,  m_ui->Текст3_9,  m_ui->Текст3_10, m_ui->Текст3_11,
+                  m_ui->Текст3_12, m_ui->Текст3_13, m_ui->Текст3_14, m_ui->Текст3_15 };
+}
+
+void Figury::buildThumbnails()
+{
+    for (int row = 0; row < kGridRows; ++row) {
+        for (int column = 0; column < kGridColumns; ++column) {
+            const int figure = figureAtCell(column, row);
+            auto* thumb = makeControl<QToolButton>(m_ui->Рамка1, QStringLiteral("И_0(%1)").arg(figure));
+            placeTw(thumb, kThumbLefts[column], kThumbTops[row], kThumbSize, kThumbSize);
+            thumb->setIcon(QIcon(picture(thumbnailResource(figure), QSize(36, 36))));
+            thumb->setIconSize(QSize(36, 36));
+            thumb->setAutoRaise(true);
+            thumb->setCheckable(true);
+            thumb->setAutoFillBackground(true);
+            setBackgroundColour(thumb, qRgb(255, 255, 255));
+            thumb->setToolTip(QString::fromUtf16(figureEntry(figure).tooltip));
+            // A figure whose computation is not here yet cannot be chosen.
+            thumb->setEnabled(figureBuilt(figure));
+            m_thumbs[static_cast<std::size_t>(figure)] = thumb;
+        }
+    }
+}
+
+void Figury::connectControls()
+{
+    for (int i = 0; i < kFigureCount; ++i)
+        connect(m_thumbs[static_cast<std::size_t>(i)], &QToolButton::clicked, this, [this, i] { chooseFigure(i); });
+    for (int i = 0; i < kVariantButtons; ++i)
+        connect(m_options[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] { chooseVariant(i); });
+    for (QLineEdit* input : m_inputs)
+        connect(input, &QLineEdit::textChanged, this, [this] { emptyResults(kResultRows - 1); });
+    for (int i = 0; i < kResultRows; ++i)
+        onDoubleClick(m_results[static_cast<std::size_t>(i)], [this, i] { sendToRegisterX(i); });
+    connect(m_ui->Комманда1, &QPushButton::clicked, this, &Figury::compute);
+    connect(m_ui->Комманда3, &QPushButton::clicked, this, [this] { openPrism(u"1"_qs); });
+    connect(m_ui->Комманда4, &QPushButton::clicked, this, [this] { openPrism(u"2"_qs); });
+
+    // A list's text edited to no entry empties the results it feeds; the
+    // next computation then reports it.
+    const auto emptyAll = [this] { emptyResults(kResultRows - 1); };
+    for (QComboBox* list : { m_ui->Комбо1, m_ui->Комбо3, m_ui->Комбо5 }) {
+        connect(list, &QComboBox::activated, this, &Figury::ИТОГО);
+        onListTextEdited(list, this, [this] { ИТОГО(); }, emptyAll);
+    }
+    connect(m_ui->Комбо2, &QComboBox::activated, this, &Figury::chooseCount);
+    onListTextEdited(m_ui->Комбо2, this, [this] { chooseCount(); }, emptyAll);
+
+    for (QLabel* arrow : { m_ui->Стрелка3, m_ui->Стрелка })
+        arrow->installEventFilter(this);
+}
+
+void Figury::load()
+{
+    centerOnScreen(this);
+    showArrow(m_ui->Стрелка3, 2);
+    QStringList decimals;
+    for (int d = 0; d <= 12; ++d)
+        decimals << QString::number(d);
+    refillCombo(m_ui->Комбо1, decimals, 3);
+    refillCombo(m_ui->Комбо3, { u"градусах"_qs, u"радианах"_qs, u"ГГ°ММ'СС\""_qs }, 0);
+    emptyResults(7);
+    Strelka();
+}
+
+void Figury::emptyResults(int last)
+{
+    for (int i = 0; i <= last; ++i)
+        m_results[static_cast<std::size_t>(i)]->clear();
+}
+
+std::optional<int> Figury::selectedVariant() const
+{
+    for (int i = 0; i <= m_lastVariant && i < kVariantButtons; ++i) {
+        if (m_options[static_cast<std::size_t>(i)]->isChecked())
+            return i;
+    }
+    return std::nullopt;
+}
+
+AngleUnit Figury::angleUnit() const
+{
+    if (!textIsEntry(m_ui->Комбо3))
+        return AngleUnit::None;
+    switch (m_ui->Комбо3->currentIndex()) {
+    case 0:
+        return AngleUnit::Degrees;
+    case 1:
+        return AngleUnit::Radians;
+    case 2:
+        return AngleUnit::DegreesMinutesSeconds;
+    default:
+        return AngleUnit::None;
+    }
+}
+
+void Figury::chooseFigure(int index)
+{
+    if (index < 0 || index >= kFigureCount || !figureBuilt(index))
+        return;
+    m_ui->Комманда1->show();
+    m_ui->Рамка5->show();
+    for (int i = 0; i < kVariantButtons; ++i)
+        m_options[static_cast<std::size_t>(i)]->move(0, tw(280 * i));
+    for (QLineEdit* input : m_inputs)
+        input->clear();
+    emptyResults(kResultRows - 1);
+    showArrow(m_ui->Стрелка3, 2);
+    m_ui->Стрелка3->hide();
+    showArrow(m_ui->Стрелка, 2);
+    m_ui->Стрелка->hide();
+    restoreFirstResultPage();
+    m_ui->Рисунок1->show();
+    m_figure = index;
+    for (QToolButton* thumb : m_thumbs)
+        thumb->setChecked(false);
+    m_thumbs[static_cast<std::size_t>(index)]->setChecked(true);
+    const FigureEntry& entry = figureEntry(index);
+    m_lastVariant = entry.lastVariant;
+    m_lastRow = entry.lastRow;
+    m_ui->Текст1->setText(QString::number(index));
+    m_ui->Текст4->setText(QString::number(m_lastRow));
+    for (int i = 0; i < kVariantButtons; ++i)
+        m_options[static_cast<std::size_t>(i)]->setVisible(i <= m_lastVariant);
+    for (int i = 0; i < kResultRows; ++i) {
+        m_resultCaptions[static_cast<std::size_t>(i)]->setVisible(i <= m_lastRow);
+        m_results[static_cast<std::size_t>(i)]->setVisible(i <= m_lastRow);
+    }
+    Выбор();
+    layOut();
+    const QString sketch = entry.sketch ? QString::fromUtf16(entry.sketch) : QString();
+    m_ui->Рисунок1->setPixmap(sketch.isEmpty() ? QPixmap() : picture(sketch, m_ui->Рисунок1->size()));
+    m_ui->Рисунок1->setProperty("sketchResource", sketch);
+    m_inputs[0]->setFocus();
+    m_ui->Рамка2->setTitle(sketchFrameCaption(index));
+    m_ui->Стрелка3->setVisible(entry.resultArrow);
+    m_ui->Метка7->setVisible(entry.note != nullptr);
+    if (entry.note)
+        m_ui->Метка7->setText(QString::fromUtf16(entry.note));
+}
+
+void Figury::Выбор()
+{
+    const int figure = *m_figure;
+    const FigureEntry& entry = figureEntry(figure);
+    if (entry.hidesVariantButton)
+        m_options[0]->hide();
+    for (int i = 0; i <= m_lastVariant; ++i) {
+        if (const std::optional<QString> caption = variantCaption(figure, i))
+            m_options[static_cast<std::size_t>(i)]->setText(*caption);
+    }
+    if (!m_options[0]->isChecked()) {
+        fillSilently(m_options[0], [this] { m_options[0]->setChecked(true); });
+        chooseVariant(0);
+    }
+    m_inputs[0]->setFocus();
+}
+
+void Figury::layOut()
+{
+    if (!m_figure)
+        return;
+    const FigureLayout layout = figureLayout(*m_figure, selectedVariant());
+    for (std::size_t i = 0; i < kInputRows; ++i) {
+        const InputRowLayout& row = layout.inputs[i];
+        QLabel* caption = m_inputCaptions[i];
+        QLineEdit* input = m_inputs[i];
+        caption->move(caption->x(), tw(row.labelTop));
+        input->move(input->x(), tw(row.boxTop));
+        if (row.caption)
+            caption->setText(*row.caption);
+        caption->setVisible(row.visible);
+        input->setVisible(row.visible && !row.captionOnly);
+    }
+    const auto placeList = [](QComboBox* list, const CountRowLayout& row) {
+        if (!row.visible) {
+            list->hide();
+            fillSilently(list, [list] { list->clear(); });
+            return false;
+        }
+        list->move(list->x(), tw(row.top));
+        list->show();
+        return true;
+    };
+    placeList(m_ui->Комбо5, layout.spanK);
+    if (placeList(m_ui->Комбо2, layout.countN)) {
+        refillCombo(m_ui->Комбо2, layout.countN.entries, layout.countN.selected);
+        chooseCount();
+    }
+    for (std::size_t j = 0; j < kSketchLetters; ++j) {
+        const LetterLayout& letter = layout.letters[j];
+        QLabel* label = m_letters[j];
+        label->setVisible(letter.visible);
+        if (!letter.visible) {
+            setTextColour(label, kRed);
+            continue;
+        }
+        label->setText(letter.text);
+        label->move(tw(letter.left), tw(letter.top));
+        setTextColour(label, letter.black ? kBlack : kRed);
+    }
+    for (std::size_t i = 0; i < kResultRows; ++i) {
+        if (layout.results[i])
+            m_resultCaptions[i]->setText(*layout.results[i]);
+    }
+    m_ui->Метка3_5->move(m_ui->Метка3_5->x(), tw(layout.resultCaption5Top));
+    m_ui->Текст3_5->move(m_ui->Текст3_5->x(), m_ui->Метка3_5->y());
+    if (layout.inputText0)
+        m_inputs[0]->setText(*layout.inputText0);
+}
+
+void Figury::chooseVariant(int index)
+{
+    emptyResults(7);
+    layOut();
+    m_inputs[0]->setFocus();
+    for (int i = 0; i < kVariantButtons; ++i)
+        setTextColour(m_options[static_cast<std::size_t>(i)], i == index ? kChosenVariant : kBlack);
+    if (m_figure && figureEntry(*m_figure).resultArrow)
+        Strelka3();
+    if (m_ui->Проверка1->isChecked()) {
+        for (QLineEdit* input : m_inputs)
+            input->clear();
+        m_inputs[0]->setFocus();
+    }
+}
+
+void Figury::chooseCount()
+{
+    const std::optional<double> n = parseNumber(m_ui->Комбо2->currentText());
+    if (!n || *n < 0 || *n > 255) {
+        emptyResults(kResultRows - 1);
+        return;
+    }
+    QStringList spans;
+    for (int k = 2; k <= static_cast<int>(*n) - 2; ++k)
+        spans << QString::number(k);
+    refillCombo(m_ui->Комбо5, spans, spans.isEmpty() ? -1 : 0);
+    ИТОГО();
+}
+
+void Figury::compute()
+{
+    emptyResults(kResultRows - 1);
+    if (!m_figure)
+        return;
+    for (std::size_t i = 0; i < kInputRows; ++i) {
+        QLineEdit* input = m_inputs[i];
+        if (input->isHidden())
+            continue;
+        const QString text = input->text();
+        const auto refuse = [&](const QString& message) {
+            PPSS(false);
+            showMessage(this, message);
+            input->setFocus();
+        };
+        if (text.isEmpty())
+            return refuse(u"не введены исходные данные"_qs);
+        if (text == u"."_qs)
+            return refuse(u"одной точки в исходных данных маловато"_qs);
+        if (text == u","_qs)
+            return refuse(u"одной запятой в исходных данных маловато"_qs);
+        const std::optional<double> value = parseNumber(text);
+        if (!value)
+            return refuse(kInputErrorMessage + u"\nСкорее всего, вместо запятой стоит точка (или наоборот)"_qs);
+        // Only pasting brings a minus sign.
+        if (*value < 0)
+            return refuse(kInputErrorMessage);
+        if (*value == 0 && !figureEntry(*m_figure).zeroAccepted)
+            return refuse(u"введите данные, отличные от нуля"_qs);
+        input->setText(formatNumber(*value));
+    }
+    ИТОГО();
+}
+
+void Figury::ИТОГО()
+{
+    if (!m_figure || m_inputs[0]->text().isEmpty())
+        return;
+    FigureRun run;
+    run.figure = *m_figure;
+    run.variant = selectedVariant().value_or(0);
+    for (std::size_t i = 0; i < kInputRows; ++i)
+        run.inputs[i] = m_inputs[i]->text();
+    run.countN = m_ui->Комбо2->currentText();
+    run.spanK = m_ui->Комбо5->currentText();
+    run.decimals = textIsEntry(m_ui->Комбо1) ? m_ui->Комбо1->currentText() : QString();
+    run.unit = angleUnit();
+    const FigureOutcome outcome = runFigure(run);
+    if (outcome.status == FigureOutcome::Status::NotRun)
+        return;
+    for (const auto& [input, text] : outcome.inputsWritten)
+        m_inputs[static_cast<std::size_t>(input)]->setText(text);
+    for (std::size_t i = 0; i < kResultRows; ++i) {
+        if (outcome.values[i])
+            m_rowValues[i] = outcome.values[i];
+    }
+    for (int i = 0; i <= outcome.lastRow; ++i)
+        m_results[static_cast<std::size_t>(i)]->setText(outcome.rows[static_cast<std::size_t>(i)]);
+    PPSS(outcome.status == FigureOutcome::Status::Done);
+    if (!outcome.message.isEmpty()) {
+        showMessage(this, outcome.message);
+        if (outcome.focusInput >= 0)
+            m_inputs[static_cast<std::size_t>(outcome.focusInput)]->setFocus();
+    }
+}
+
+void Figury::PPSS(bool computed)
+{
+    std::array<QString, kInputRows> inputs;
+    for (std::size_t i = 0; i < kInputRows; ++i)
+        inputs[i] = m_inputs[i]->text();
+    const std::optional<BaseHandOff> base
+        = computed && m_figure ? baseHandOff(*m_figure, selectedVariant().value_or(0), m_rowValues, inputs)
+                               : std::nullopt;
+    // A base that this run did not compute is never handed on.
+    m_ui->PPPP->setText(base ? base->perimeter : QString());
+    m_ui->SSSS->setText(base ? base->area : QString());
+}
+
+void Figury::sendToRegisterX(int row)
+{
+    QLineEdit* field = m_results[static_cast<std::size_t>(row)];
+    if (field->text().isEmpty())
+        return showMessage(this, u"выполните сначала расчет!"_qs);
+    const std::optional<double> value = parseNumber(field->text());
+    if (!value)
+        return showMessage(this, u"измените формат угловых величин"_qs);
+    field->setText(formatNumber(*value));
+    SendToX(field->text());
+}
+
+void Figury::openPrism(const QString& body)
+{
+    if (m_results[0]->text().isEmpty())
+        return showMessage(this, u"Нажмите сначала кнопку ''Считать''!"_qs);
+    m_ui->Текст1->setText(QString::number(m_figure.value_or(0)));
+    m_ui->Текст5->setText(body);
+    if (QWidget* prism = existingWindow(u"prizma"_qs))
+        prism->close();
+    openWindow(u"prizma"_qs);
+}
+
+void Figury::showArrow(QLabel* arrow, int state)
+{
+    (arrow == m_ui->Стрелка3 ? m_resultArrowState : m_variantArrowState) = state;
+    arrow->setPixmap(arrowPicture(state));
+}
+
+void Figury::restoreFirstResultPage()
+{
+    if (m_ui->Рамка3->title() == u"Результат:"_qs)
+        return;
+    m_ui->Рамка3->setTitle(u"Результат"_qs);
+    for (int i = 0; i < kResultRows; ++i) {
+        QLabel* caption = m_resultCaptions[static_cast<std::size_t>(i)];
+        caption->move(caption->x(), tw(firstPageCaptionTop(i)));
+        m_results[static_cast<std::size_t>(i)]->move(m_results[static_cast<std::size_t>(i)]->x(), caption->y());
+    }
+}
+
+void Figury::Strelka3()
+{
+    for (int i = 0; i <= m_lastRow; ++i) {
+        m_resultCaptions[static_cast<std::size_t>(i)]->show();
+        m_results[static_cast<std::size_t>(i)]->show();
+    }
+    if (m_resultArrowState == 0) {
+        for (int i = 0; i < 8; ++i) {
+            m_resultCaptions[static_cast<std::size_t>(i)]->hide();
+            m_results[static_cast<std::size_t>(i)]->hide();
+        }
+        for (int i = 8; i < kResultRows; ++i) {
+            QLabel* caption = m_resultCaptions[static_cast<std::size_t>(i)];
+            caption->move(caption->x(), tw(kSecondPageTops[i % 4]));
+        }
+        m_ui->Рамка3->setTitle(u"Результат (окончание)"_qs);
+    } else if (m_resultArrowState == 2) {
+        for (int i = 8; i < kResultRows; ++i) {
+            m_resultCaptions[static_cast<std::size_t>(i)]->hide();
+            m_results[static_cast<std::size_t>(i)]->hide();
+        }
+        m_ui->Рамка3->setTitle(u"Результат"_qs);
+    }
+    for (int i = 0; i < kResultRows; ++i)
+        m_results[static_cast<std::size_t>(i)]->move(m_results[static_cast<std::size_t>(i)]->x(),
+                                                     m_resultCaptions[static_cast<std::size_t>(i)]->y());
+}
+
+void Figury::Strelka()
+{
+    const int offset = m_variantArrowState == 0 ? -1120 : m_variantArrowState == 2 ? 0 : -1;
+    if (offset == -1)
+        return;
+    for (int i = 0; i < kVariantButtons; ++i)
+        m_options[static_cast<std::size_t>(i)]->move(0, tw(280 * i + offset));
+}
+
+bool Figury::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* arrow = qobject_cast<QLabel*>(watched);
+    const bool isArrow = arrow && (arrow == m_ui->Стрелка3 || arrow == m_ui->Стрелка);
+    if (!isArrow || arrow->pixmap().isNull())
+        return QWidget::eventFilter(watched, event);
+    const int state = arrow == m_ui->Стрелка3 ? m_resultArrowState : m_variantArrowState;
+    if (event->type() == QEvent::MouseButtonPress) {
+        m_pressedFrom = state;
+        showArrow(arrow, state == 0 ? 1 : 3);
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease && m_pressedFrom >= 0) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const int from = m_pressedFrom;
+        m_pressedFrom = -1;
+        // A press released outside the arrow changes nothing.
+        if (!arrow->rect().contains(mouse->position().toPoint())) {
+            showArrow(arrow, from);
+            return true;
+        }
+        showArrow(arrow, from == 0 ? 2 : 0);
+        if (arrow == m_ui->Стрелка3)
+            Strelka3();
+        else
+            Strelka();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,84 @@
+#pragma once
+#include "geometry/figures/figure_solver.h"
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QToolButton;
+
+namespace Ui {
+class Figury;
+}
+
+// The plane figures: a grid of 42 figures, the chosen figure's sketch, its
+// input variants and rows, the results in the chosen format, and the base
+// handed to the prism window.
+class Figury : public QWidget {
+public:
+    explicit Figury(QWidget* parent = nullptr);
+    ~Figury() override;
+
+    // The click on thumbnail И_0(index).
+    void chooseFigure(int index);
+    // The click on variant button Опция1(index).
+    void chooseVariant(int index);
+    // "Считать": checks and rewrites the visible inputs, then computes.
+    void compute();
+    // Runs the chosen figure's solver on the inputs as they stand.
+    void ИТОГО();
+    // The base perimeter and area for the prism window.
+    void PPSS(bool computed);
+    // The result page and the variant page that the arrows select.
+    void Strelka3();
+    void Strelka();
+
+    std::optional<int> figureNo() const { return m_figure; }
+    const RowValues& rowValues() const { return m_rowValues; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildThumbnails();
+    void collectControls();
+    void connectControls();
+    void load();
+
+    // The layout of the chosen figure and selected variant.
+    void layOut();
+    void Выбор();
+    void chooseCount();
+    void emptyResults(int last);
+    std::optional<int> selectedVariant() const;
+    AngleUnit angleUnit() const;
+    void sendToRegisterX(int row);
+    void openPrism(const QString& body);
+    void showArrow(QLabel* arrow, int state);
+    void restoreFirstResultPage();
+
+    std::unique_ptr<Ui::Figury> m_ui;
+    std::array<QToolButton*, kFigureCount> m_thumbs {};
+    std::array<QLabel*, kSketchLetters> m_letters {};
+    std::array<QLabel*, kInputRows> m_inputCaptions {};
+    std::array<QLineEdit*, kInputRows> m_inputs {};
+    std::array<QRadioButton*, kVariantButtons> m_options {};
+    std::array<QLabel*, kResultRows> m_resultCaptions {};
+    std::array<QLineEdit*, kResultRows> m_results {};
+
+    std::optional<int> m_figure;
+    int m_lastVariant = 0;
+    int m_lastRow = 0;
+    RowValues m_rowValues;
+    // Arrow pictures 0 to 3 (down raised, down pressed, up raised, up
+    // pressed); the state before a press, to go back to when the mouse is
+    // released outside the arrow.
+    int m_resultArrowState = 2;
+    int m_variantArrowState = 2;
+    int m_pressedFrom = -1;
+};

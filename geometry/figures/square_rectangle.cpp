@@ -1,0 +1,135 @@
+// The square (figure 0) and the rectangle (figure 2).
+#include "geometry/figures/figure_solvers.h"
+
+#include <cmath>
+
+namespace {
+
+double squared(double x)
+{
+    return x * x;
+}
+
+} // namespace
+
+void Ravno_0(SolverContext& c)
+{
+    const double root2 = std::sqrt(2.0);
+    switch (c.variant()) {
+    case 0: { // side
+        const double a = c.input(0);
+        c.setRow(0, a * root2);
+        c.setRow(1, a * 4);
+        c.setRow(2, squared(a));
+        break;
+    }
+    case 1: { // diagonal
+        const double d = c.input(0);
+        c.setRow(0, d / root2);
+        c.setRow(1, d / root2 * 4);
+        c.setRow(2, squared(d / root2));
+        break;
+    }
+    case 2: { // perimeter
+        const double p = c.input(0);
+        c.setRow(0, p / 4);
+        c.setRow(1, root2 * (p / 4));
+        c.setRow(2, squared(p / 4));
+        break;
+    }
+    case 3: { // area
+        const double side = c.root(c.input(0));
+        c.setRow(0, side);
+        c.setRow(1, root2 * side);
+        c.setRow(2, side * 4);
+        break;
+    }
+    default:
+        c.fail();
+    }
+}
+
+void Ravno_2(SolverContext& c)
+{
+    switch (c.variant()) {
+    case 0: { // two sides
+        const double a = c.input(0);
+        const double b = c.input(1);
+        c.setRow(0, c.root(squared(a) + squared(b)));
+        c.setRow(1, a + a + (b + b));
+        c.setRow(2, b * a);
+        break;
+    }
+    case 1: { // side and diagonal
+        const double a = c.input(0);
+        const double d = c.input(1);
+        if (d < a)
+            return c.refuse(QStringLiteral("сторона не может быть более диагонали!"));
+        const double b = c.root(squared(d) - squared(a));
+        c.setRow(0, b);
+        c.setRow(1, 2 * b + (a + a));
+        c.setRow(2, b * a);
+        break;
+    }
+    case 2: { // side and perimeter
+        const double a = c.input(0);
+        const double p = c.input(1);
+        if (p < 2 * a)
+            return c.refuse(QStringLiteral("сторона не может быть более половины периметра!"));
+        const double b = p / 2 - a;
+        c.setRow(0, b);
+        c.setRow(1, c.root(squared(b) + squared(a)));
+        c.setRow(2, b * a);
+        break;
+    }
+    case 3: { // side and area
+        const double a = c.input(0);
+        const double b = c.quotient(c.input(1), a);
+        c.setRow(0, b);
+        c.setRow(1, c.root(squared(b) + squared(a)));
+        c.setRow(2, 2 * b + (a + a));
+        break;
+    }
+    case 4: { // diagonal and perimeter
+        const double d = c.input(0);
+        const double p = c.input(1);
+        if (squared(d) / 2 < squared(p) / 16)
+            return c.refuse(kInputErrorMessage);
+        const double a = p / 4 + c.root(squared(d) / 2 - squared(p) / 16);
+        const double b = p / 2 - a;
+        c.setRow(1, a);
+        c.setRow(0, b);
+        c.setRow(2, a * b);
+        if (b * a < 0)
+            return c.refuse(kInputErrorMessage);
+        break;
+    }
+    case 5: { // diagonal and area
+        const double d = c.input(0);
+        const double s = c.input(1);
+        const double d4 = squared(squared(d));
+        if (d4 / 4 < squared(s))
+            return c.refuse(kInputErrorMessage);
+        const double a = c.root(squared(d) / 2 + c.root(d4 / 4 - squared(s)));
+        const double b = c.quotient(s, a);
+        c.setRow(1, a);
+        c.setRow(0, b);
+        c.setRow(2, 2 * a + 2 * b);
+        break;
+    }
+    case 6: { // perimeter and area
+        const double p = c.input(0);
+        const double s = c.input(1);
+        if (squared(p) / 16 < s)
+            return c.refuse(kInputErrorMessage);
+        const double a = p / 4 + c.root(squared(p) / 16 - s);
+        const double b = c.quotient(s, a);
+        c.setRow(1, a);
+        c.setRow(0, b);
+        c.setRow(2, c.root(squared(b) + squared(a)));
+        break;
+    }
+    default:
+        c.fail();
+    }
+}

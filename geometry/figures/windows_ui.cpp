@@ -1,0 +1,9 @@
+#include "geometry/figures/windows_ui.h"
+
+#include "common/window_registry_ui.h"
+#include "geometry/figures/figures_window.h"
+
+void registerGeometryFiguresWindows()
+{
+    registerWindow<Figury>(QStringLiteral("Figury"));
+}

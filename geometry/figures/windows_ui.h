@@ -1,0 +1,3 @@
+#pragma once
+// The windows of geometry/figures: the plane figures.
+void registerGeometryFiguresWindows();

@@ -1,0 +1,352 @@
+#include "common/geometry_helpers.h"
+#include "geometry/figures/figure_solver.h"
+#include "geometry/figures/figure_table.h"
+#include "geometry/figures/figure_text.h"
+#include "tests/support/test_core.h"
+
+#include <QSet>
+#include <cmath>
+
+namespace {
+
+FigureRun runOf(int figure, int variant, const QStringList& inputs, const QString& decimals = u"3"_qs,
+                AngleUnit unit = AngleUnit::Degrees)
+{
+    FigureRun run;
+    run.figure = figure;
+    run.variant = variant;
+    for (int i = 0; i < inputs.size() && i < kInputRows; ++i)
+        run.inputs[static_cast<std::size_t>(i)] = inputs[i];
+    run.decimals = decimals;
+    run.unit = unit;
+    return run;
+}
+
+QStringList shownRows(const FigureOutcome& outcome)
+{
+    QStringList rows;
+    for (int i = 0; i <= outcome.lastRow; ++i)
+        rows << outcome.rows[static_cast<std::size_t>(i)];
+    return rows;
+}
+
+} // namespace
+
+class FigureEngineTest : public QObject {
+    Q_OBJECT
+private slots:
+    // Rounding of plain rows: half away from zero, number text with the comma.
+    void rowTextRounds_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("text");
+        const double diagonal = 2 * std::sqrt(2.0);
+        QTest::newRow("square diagonal at 3") << diagonal << 3 << u"2,828"_qs;
+        QTest::newRow("square diagonal at 0") << diagonal << 0 << u"3"_qs;
+        QTest::newRow("square diagonal at 12") << diagonal << 12 << u"2,828427124746"_qs;
+        QTest::newRow("half up") << 2.5 << 0 << u"3"_qs;
+        QTest::newRow("negative half away from zero") << -2.5 << 0 << u"-3"_qs;
+        QTest::newRow("negative at one decimal") << -1.24 << 1 << u"-1,2"_qs;
+        QTest::newRow("no trailing zeros") << 2.0 << 3 << u"2"_qs;
+        QTest::newRow("short fraction") << 1.23456 << 3 << u"1,235"_qs;
+        QTest::newRow("below half of the last decimal") << 0.0004 << 3 << u"0"_qs;
+        QTest::newRow("tiny negative shows no sign") << -0.0004 << 3 << u"0"_qs;
+        QTest::newRow("small value without exponent") << 0.00003192 << 8 << u"0,00003192"_qs;
+        QTest::newRow("large value without exponent") << 123456789012.5 << 0 << u"123456789013"_qs;
+    }
+    void rowTextRounds()
+    {
+        QFETCH(double, value);
+        QFETCH(int, decimals);
+        QFETCH(QString, text);
+        QCOMPARE(rowText(value, decimals), std::optional<QString>(text));
+    }
+
+    void rowTextRefusesWhatItCannotShow()
+    {
+        QVERIFY(!rowText(1e15, 3));
+        QVERIFY(!rowText(-2e16, 0));
+        QVERIFY(!rowText(std::nan(""), 3));
+        QVERIFY(!rowText(INFINITY, 3));
+    }
+
+    void decimalsComeFromTheListText()
+    {
+        QCOMPARE(decimalsFromText(u"0"_qs), std::optional<int>(0));
+        QCOMPARE(decimalsFromText(u"12"_qs), std::optional<int>(12));
+        QVERIFY(!decimalsFromText(QString()));
+        QVERIFY(!decimalsFromText(u"13"_qs));
+    }
+
+    void angleText_data()
+    {
+        QTest::addColumn<double>("degrees");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("text");
+        const int dms = static_cast<int>(AngleUnit::DegreesMinutesSeconds);
+        QTest::newRow("30 degrees") << 30.0 << dms << 3 << u"30°00'00''"_qs;
+        QTest::newRow("45.508333 degrees") << 45.508333 << dms << 3 << u"45°30'30''"_qs;
+        QTest::newRow("half a degree") << 0.5 << dms << 3 << u"0°30'00''"_qs;
+        QTest::newRow("123.456789 degrees") << 123.456789 << dms << 3 << u"123°27'24''"_qs;
+        QTest::newRow("seconds carried into degrees") << 10.99999 << dms << 3 << u"11°00'00''"_qs;
+        QTest::newRow("seconds carried to 90") << 89.99999 << dms << 3 << u"90°00'00''"_qs;
+        QTest::newRow("one radian") << 180 / kPi << dms << 3 << u"57°17'45''"_qs;
+        QTest::newRow("right angle in degrees at 0") << 90.0 << static_cast<int>(AngleUnit::Degrees) << 0 << u"90"_qs;
+        QTest::newRow("right angle in degrees at 12")
+            << 90.0 << static_cast<int>(AngleUnit::Degrees) << 12 << u"90"_qs;
+        QTest::newRow("pi/6 in radians at 4") << 30.0 << static_cast<int>(AngleUnit::Radians) << 4 << u"0,5236"_qs;
+    }
+    void angleText()
+    {
+        QFETCH(double, degrees);
+        QFETCH(int, unit);
+        QFETCH(int, decimals);
+        QFETCH(QString, text);
+        QCOMPARE(Ugol(degrees * kPi / 180, static_cast<AngleUnit>(unit), decimals), std::optional<QString>(text));
+    }
+
+    void angleTextWithoutUnitIsNone()
+    {
+        QVERIFY(!Ugol(1.0, AngleUnit::None, 3));
+        QVERIFY(!Ugol(std::nan(""), AngleUnit::Degrees, 3));
+    }
+
+    // The square and the rectangle, with 3 decimals.
+    void squareAndRectangle_data()
+    {
+        QTest::addColumn<int>("figure");
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QString>("decimals");
+        QTest::addColumn<QStringList>("rows");
+        const QString d3 = u"3"_qs;
+        QTest::newRow("square side 10") << 0 << 0 << QStringList { u"10"_qs } << d3
+                                        << QStringList { u"14,142"_qs, u"40"_qs, u"100"_qs };
+        QTest::newRow("square diagonal 10") << 0 << 1 << QStringList { u"10"_qs } << d3
+                                            << QStringList { u"7,071"_qs, u"28,284"_qs, u"50"_qs };
+        QTest::newRow("square perimeter 10") << 0 << 2 << QStringList { u"10"_qs } << d3
+                                             << QStringList { u"2,5"_qs, u"3,536"_qs, u"6,25"_qs };
+        QTest::newRow("square area 10") << 0 << 3 << QStringList { u"10"_qs } << d3
+                                        << QStringList { u"3,162"_qs, u"4,472"_qs, u"12,649"_qs };
+        QTest::newRow("square side 2 at 0 decimals") << 0 << 0 << QStringList { u"2"_qs } << u"0"_qs
+                                                     << QStringList { u"3"_qs, u"8"_qs, u"4"_qs };
+        QTest::newRow("square side 2 at 12 decimals") << 0 << 0 << QStringList { u"2"_qs } << u"12"_qs
+                                                      << QStringList { u"2,828427124746"_qs, u"8"_qs, u"4"_qs };
+        const QStringList sides345 { u"3"_qs, u"4"_qs };
+        QTest::newRow("rectangle two sides") << 2 << 0 << sides345 << d3 << QStringList { u"5"_qs, u"14"_qs, u"12"_qs };
+        QTest::newRow("rectangle side and diagonal")
+            << 2 << 1 << QStringList { u"3"_qs, u"5"_qs } << d3 << QStringList { u"4"_qs, u"14"_qs, u"12"_qs };
+        QTest::newRow("rectangle side and perimeter")
+            << 2 << 2 << QStringList { u"3"_qs, u"14"_qs } << d3 << QStringList { u"4"_qs, u"5"_qs, u"12"_qs };
+        QTest::newRow("rectangle side and area")
+            << 2 << 3 << QStringList { u"3"_qs, u"12"_qs } << d3 << QStringList { u"4"_qs, u"5"_qs, u"14"_qs };
+        QTest::newRow("rectangle diagonal and perimeter")
+            << 2 << 4 << QStringList { u"5"_qs, u"14"_qs } << d3 << QStringList { u"3"_qs, u"4"_qs, u"12"_qs };
+        QTest::newRow("rectangle diagonal and area")
+            << 2 << 5 << QStringList { u"5"_qs, u"12"_qs } << d3 << QStringList { u"3"_qs, u"4"_qs, u"14"_qs };
+        QTest::newRow("rectangle perimeter and area")
+            << 2 << 6 << QStringList { u"14"_qs, u"12"_qs } << d3 << QStringList { u"3"_qs, u"4"_qs, u"5"_qs };
+        QTest::newRow("rectangle perimeter 10 area 6")
+            << 2 << 6 << QStringList { u"10"_qs, u"6"_qs } << d3 << QStringList { u"2"_qs, u"3"_qs, u"3,606"_qs };
+        QTest::newRow("rectangle side equal to diagonal")
+            << 2 << 1 << QStringList { u"3"_qs, u"3"_qs } << d3 << QStringList { u"0"_qs, u"6"_qs, u"0"_qs };
+        QTest::newRow("rectangle side half the perimeter")
+            << 2 << 2 << QStringList { u"7"_qs, u"14"_qs } << d3 << QStringList { u"0"_qs, u"7"_qs, u"0"_qs };
+        QTest::newRow("rectangle diagonal half the perimeter")
+            << 2 << 4 << QStringList { u"5"_qs, u"10"_qs } << d3 << QStringList { u"0"_qs, u"5"_qs, u"0"_qs };
+    }
+    void squareAndRectangle()
+    {
+        QFETCH(int, figure);
+        QFETCH(int, variant);
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, decimals);
+        QFETCH(QStringList, rows);
+        const FigureOutcome outcome = runFigure(runOf(figure, variant, inputs, decimals));
+        QCOMPARE(outcome.status, FigureOutcome::Status::Done);
+        QCOMPARE(shownRows(outcome), rows);
+        QVERIFY(outcome.message.isEmpty());
+    }
+
+    // Refusals and failures: the message and every row of the solver empty.
+    void refusals_data()
+    {
+        QTest::addColumn<int>("figure");
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QString>("decimals");
+        QTest::addColumn<QString>("message");
+        const QString error = kInputErrorMessage;
+        const QString d3 = u"3"_qs;
+        QTest::newRow("side longer than the diagonal")
+            << 2 << 1 << QStringList { u"3"_qs, u"2"_qs } << d3 << u"сторона не может быть более диагонали!"_qs;
+        QTest::newRow("side longer than half the perimeter") << 2 << 2 << QStringList { u"8"_qs, u"14"_qs } << d3
+                                                             << u"сторона не может быть более половины периметра!"_qs;
+        QTest::newRow("perimeter too long for the diagonal") << 2 << 4 << QStringList { u"5"_qs, u"15"_qs } << d3 << error;
+        QTest::newRow("diagonal longer than half the perimeter")
+            << 2 << 4 << QStringList { u"5"_qs, u"6"_qs } << d3 << error;
+        QTest::newRow("area too large for the diagonal") << 2 << 5 << QStringList { u"5"_qs, u"13"_qs } << d3 << error;
+        QTest::newRow("area too large for the perimeter") << 2 << 6 << QStringList { u"14"_qs, u"13"_qs } << d3 << error;
+        QTest::newRow("second input no number") << 2 << 0 << QStringList { u"3"_qs, u"1,,2"_qs } << d3 << error;
+        QTest::newRow("second input empty") << 2 << 0 << QStringList { u"3"_qs, QString() } << d3 << error;
+        QTest::newRow("pasted negative input") << 0 << 0 << QStringList { u"-5"_qs } << d3 << error;
+        QTest::newRow("point under the comma locale") << 0 << 0 << QStringList { u"2.5"_qs } << d3 << error;
+        QTest::newRow("zero side of a given area") << 2 << 3 << QStringList { u"0"_qs, u"12"_qs } << d3 << error;
+        QTest::newRow("decimals shortened to nothing") << 0 << 0 << QStringList { u"10"_qs } << QString() << error;
+        QTest::newRow("result of 1e15 or more") << 0 << 0 << QStringList { u"1000000000000000"_qs } << d3 << error;
+    }
+    void refusals()
+    {
+        QFETCH(int, figure);
+        QFETCH(int, variant);
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, decimals);
+        QFETCH(QString, message);
+        const FigureOutcome outcome = runFigure(runOf(figure, variant, inputs, decimals));
+        QVERIFY(outcome.status == FigureOutcome::Status::Refused || outcome.status == FigureOutcome::Status::Failed);
+        QCOMPARE(outcome.message, message);
+        QCOMPARE(shownRows(outcome), QStringList(3, QString()));
+    }
+
+    void nothingRunsWithoutFirstInputOrSolver()
+    {
+        QCOMPARE(runFigure(runOf(0, 0, { QString() })).status, FigureOutcome::Status::NotRun);
+        QCOMPARE(runFigure(runOf(-1, 0, { u"1"_qs })).status, FigureOutcome::Status::NotRun);
+        QCOMPARE(runFigure(runOf(1, 0, { u"1"_qs })).status, FigureOutcome::Status::NotRun);
+    }
+
+    // The row values stay unrounded; a failed check keeps those written.
+    void rowValuesStayUnrounded()
+    {
+        const FigureOutcome outcome = runFigure(runOf(0, 0, { u"2"_qs }, u"0"_qs));
+        QVERIFY(outcome.values[0]);
+        QCOMPARE(*outcome.values[0], 2 * std::sqrt(2.0));
+        QVERIFY(!outcome.values[3]);
+        const FigureOutcome refused = runFigure(runOf(2, 4, { u"5"_qs, u"6"_qs }));
+        QVERIFY(refused.values[2]);
+        QVERIFY(*refused.values[2] < 0);
+    }
+
+    // The base handed to the prism window, by variant.
+    void baseHandOff_data()
+    {
+        QTest::addColumn<int>("figure");
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QString>("perimeter");
+        QTest::addColumn<QString>("area");
+        QTest::newRow("square side") << 0 << 0 << QStringList { u"10"_qs } << u"40"_qs << u"100"_qs;
+        QTest::newRow("square perimeter given") << 0 << 2 << QStringList { u"10"_qs } << u"10"_qs << u"6,25"_qs;
+        QTest::newRow("square area given, unrounded perimeter")
+            << 0 << 3 << QStringList { u"10"_qs } << u"12,6491106406735"_qs << u"10"_qs;
+        QTest::newRow("rectangle sides") << 2 << 0 << QStringList { u"3"_qs, u"4"_qs } << u"14"_qs << u"12"_qs;
+        QTest::newRow("rectangle perimeter given")
+            << 2 << 2 << QStringList { u"3"_qs, u"14"_qs } << u"14"_qs << u"12"_qs;
+        QTest::newRow("rectangle area given") << 2 << 5 << QStringList { u"5"_qs, u"12"_qs } << u"14"_qs << u"12"_qs;
+        QTest::newRow("rectangle perimeter and area")
+            << 2 << 6 << QStringList { u"14"_qs, u"12"_qs } << u"14"_qs << u"12"_qs;
+    }
+    void baseHandOff()
+    {
+        QFETCH(int, figure);
+        QFETCH(int, variant);
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, perimeter);
+        QFETCH(QString, area);
+        FigureRun run = runOf(figure, variant, inputs);
+        const FigureOutcome outcome = runFigure(run);
+        QCOMPARE(outcome.status, FigureOutcome::Status::Done);
+        const std::optional<BaseHandOff> base = ::baseHandOff(figure, variant, outcome.values, run.inputs);
+        QVERIFY(base);
+        QCOMPARE(base->perimeter, perimeter);
+        QCOMPARE(base->area, area);
+    }
+
+    // The figure table and the layout.
+    void tableHoldsEveryFigureOnce()
+    {
+        QSet<int> seen;
+        for (int r = 0; r < kGridRows; ++r) {
+            for (int c = 0; c < kGridColumns; ++c)
+                seen.insert(figureAtCell(c, r));
+        }
+        QCOMPARE(seen.size(), kFigureCount);
+        for (int figure = 0; figure < kFigureCount; ++figure) {
+            const FigureEntry& entry = figureEntry(figure);
+            QVERIFY(entry.lastRow < kResultRows);
+            QVERIFY(entry.lastVariant < kVariantButtons);
+            if (figureBuilt(figure)) {
+                QCOMPARE(static_cast<int>(entry.variants.size()), entry.lastVariant + 1);
+                QVERIFY(solverFor(figure));
+                QCOMPARE(solverFor(figure)->lastRow, entry.lastRow);
+            }
+        }
+        QCOMPARE(sketchFrameCaption(0), u"Эскиз и исходные данные квадрата "_qs);
+    }
+
+    void layoutOfSquareAndRectangle()
+    {
+        const FigureLayout square = figureLayout(0, 1);
+        QVERIFY(square.inputs[0].visible);
+        QVERIFY(!square.inputs[1].visible);
+        QCOMPARE(square.inputs[0].caption, std::optional<QString>(u"Диагональ ''d'' = "_qs));
+        QCOMPARE(square.letters[0].text, u"a"_qs);
+        QVERIFY(square.letters[0].black);
+        QVERIFY(!square.letters[1].black);
+        QVERIFY(!square.letters[2].visible);
+        QCOMPARE(square.results[0], std::optional<QString>(u"Сторона = "_qs));
+        QVERIFY(!square.results[3]);
+        QCOMPARE(square.resultCaption5Top, 600);
+
+        const FigureLayout rectangle = figureLayout(2, 6);
+        QCOMPARE(rectangle.inputs[0].caption, std::optional<QString>(u"Периметр"_qs));
+        QCOMPARE(rectangle.inputs[1].caption, std::optional<QString>(u"Площадь"_qs));
+        for (int j = 0; j < 3; ++j)
+            QVERIFY(rectangle.letters[static_cast<std::size_t>(j)].black);
+
+        // Without a selected variant nothing of a variant is laid out.
+        const FigureLayout none = figureLayout(2, std::nullopt);
+        QVERIFY(!none.inputs[0].caption);
+        QVERIFY(!none.letters[2].black);
+        QCOMPARE(figureLayout(12, std::nullopt).resultCaption5Top, 500);
+    }
+
+    // The special fields of a figure: drop-down rows in place of input
+    // rows, a moved input row and a default input text.
+    void layoutOfSpecialFields()
+    {
+        static constexpr SketchLetter letters[] = { { u"a", 100, 200 }, { u"D1", 300, 400 } };
+        static constexpr FigureVariant variants[] = {
+            { u"first", { u"x = " }, 1u << 1, { u"r0", nullptr, u"r2" }, fromRow(0), fromRow(1) },
+        };
+        FigureEntry entry { u"FIXTURE", u"fixture", 0, 2, nullptr, letters, variants };
+        entry.countN = CountRow { 5, 9, 7, 360, 2, u"N = " };
+        entry.spanK = CountRow { 2, 3, 2, 1080, 3, u"k = " };
+        entry.moved = MovedInput { 0, 720 };
+        entry.defaultInput = u"1";
+        const FigureLayout layout = figureLayout(entry, 6, 0);
+        QVERIFY(layout.countN.visible);
+        QCOMPARE(layout.countN.entries, QStringList({ u"5"_qs, u"6"_qs, u"7"_qs, u"8"_qs, u"9"_qs }));
+        QCOMPARE(layout.countN.selected, 2);
+        QCOMPARE(layout.countN.top, 360);
+        QVERIFY(layout.inputs[2].visible && layout.inputs[2].captionOnly);
+        QCOMPARE(layout.inputs[2].labelTop, 360);
+        QCOMPARE(layout.inputs[2].caption, std::optional<QString>(u"N = "_qs));
+        QCOMPARE(layout.inputs[3].labelTop, 1080);
+        QCOMPARE(layout.inputs[0].boxTop, 720);
+        QVERIFY(layout.inputs[0].visible && !layout.inputs[0].captionOnly);
+        QCOMPARE(layout.inputs[0].caption, std::optional<QString>(u"x = "_qs));
+        QVERIFY(!layout.inputs[1].visible);
+        QCOMPARE(layout.inputText0, std::optional<QString>(u"1"_qs));
+        QVERIFY(!layout.letters[0].black);
+        QVERIFY(layout.letters[1].black);
+        QCOMPARE(layout.results[2], std::optional<QString>(u"r2"_qs));
+        QVERIFY(!layout.results[1]);
+        QCOMPARE(layout.resultCaption5Top, 500);
+    }
+};
+
+LARBEN_TEST_MAIN(FigureEngineTest)
+#include "test_figure_engine.moc"

@@ -1,0 +1,332 @@
+#include "common/window_registry_ui.h"
+#include "geometry/figures/figures_window.h"
+#include "tests/support/test_support.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+using namespace testing_support;
+
+namespace {
+
+QWidget* openFigures()
+{
+    return open(u"Figury"_qs);
+}
+
+QLineEdit* input(QWidget* w, int i)
+{
+    return child<QLineEdit>(w, QStringLiteral("Текст2(%1)").arg(i));
+}
+
+QLineEdit* result(QWidget* w, int i)
+{
+    return child<QLineEdit>(w, QStringLiteral("Текст3(%1)").arg(i));
+}
+
+QStringList results(QWidget* w, int last)
+{
+    QStringList texts;
+    for (int i = 0; i <= last; ++i)
+        texts << result(w, i)->text();
+    return texts;
+}
+
+QStringList shownOptions(QWidget* w)
+{
+    QStringList captions;
+    for (int i = 0; i < 9; ++i) {
+        auto* option = child<QRadioButton>(w, QStringLiteral("Опция1(%1)").arg(i));
+        if (option->isVisibleTo(w))
+            captions << option->text();
+    }
+    return captions;
+}
+
+void clickThumbnail(QWidget* w, int figure)
+{
+    QTest::mouseClick(child<QToolButton>(w, QStringLiteral("И_0(%1)").arg(figure)), Qt::LeftButton);
+}
+
+void clickVariant(QWidget* w, int variant)
+{
+    auto* option = child<QRadioButton>(w, QStringLiteral("Опция1(%1)").arg(variant));
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+}
+
+void clickButton(QWidget* w, const QString& name)
+{
+    QTest::mouseClick(child<QPushButton>(w, name), Qt::LeftButton);
+}
+
+// Chooses a figure and variant, types the inputs and presses "Считать".
+void computeFigure(QWidget* w, int figure, int variant, const QStringList& inputs)
+{
+    clickThumbnail(w, figure);
+    if (variant != 0)
+        clickVariant(w, variant);
+    for (int i = 0; i < inputs.size(); ++i)
+        typeKeys(input(w, i), inputs[i]);
+    clickButton(w, u"Комманда1"_qs);
+}
+
+} // namespace
+
+class FiguresWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        closeAllWindows();
+        takeMessageTexts();
+    }
+
+    void startsWithFormatsAndNoFigure()
+    {
+        QWidget* w = openFigures();
+        QCOMPARE(w->windowTitle(), u"Плоские фигуры"_qs);
+        QCOMPARE(child<QComboBox>(w, u"Комбо1"_qs)->currentText(), u"3"_qs);
+        QCOMPARE(child<QComboBox>(w, u"Комбо3"_qs)->currentText(), u"градусах"_qs);
+        QVERIFY(child<QPushButton>(w, u"Комманда1"_qs)->isHidden());
+        QVERIFY(child<QLabel>(w, u"Рисунок1"_qs)->isHidden());
+        QCOMPARE(child<QToolButton>(w, u"И_0(0)"_qs)->toolTip(), u"КВАДРАТ"_qs);
+        // Figures whose computation is not here yet cannot be chosen.
+        QVERIFY(!child<QToolButton>(w, u"И_0(23)"_qs)->isEnabled());
+        // Choosing the decimals before a figure computes nothing.
+        pickEntry(child<QComboBox>(w, u"Комбо1"_qs), u"5"_qs);
+        QVERIFY(takeMessageTexts().isEmpty());
+        for (const char* name : { "Текст1", "Текст4", "Текст5", "PPPP", "SSSS" })
+            QVERIFY(child<QLineEdit>(w, QString::fromUtf8(name))->isHidden());
+        QCOMPARE(child<QLineEdit>(w, u"PPPP"_qs)->text(), u"PPPP"_qs);
+    }
+
+    void choosingTheSquareLaysItOut()
+    {
+        QWidget* w = openFigures();
+        clickThumbnail(w, 0);
+        QCOMPARE(child<QGroupBox>(w, u"Рамка2"_qs)->title(), u"Эскиз и исходные данные квадрата "_qs);
+        QCOMPARE(shownOptions(w), QStringList({ u"Сторона"_qs, u"Диагональ"_qs, u"Периметр"_qs, u"Площадь"_qs }));
+        QVERIFY(child<QRadioButton>(w, u"Опция1(0)"_qs)->isChecked());
+        QCOMPARE(shownLabels(w, u"Метка2"_qs, 4), QStringList { u"0=Сторона ''a'' = "_qs });
+        QCOMPARE(shownLabels(w, u"Метка3"_qs, 16),
+                 QStringList({ u"0=Диагональ = "_qs, u"1=Периметр = "_qs, u"2=Площадь = "_qs }));
+        QCOMPARE(shownLabels(w, u"Метка1"_qs, 8), QStringList({ u"0=a"_qs, u"1=d"_qs }));
+        auto* d = child<QLabel>(w, u"Метка1(1)"_qs);
+        QCOMPARE(d->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+        QCOMPARE(child<QLabel>(w, u"Метка1(0)"_qs)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QCOMPARE(child<QLineEdit>(w, u"Текст1"_qs)->text(), u"0"_qs);
+        QCOMPARE(child<QLineEdit>(w, u"Текст4"_qs)->text(), u"2"_qs);
+        QVERIFY(!child<QLabel>(w, u"Рисунок1"_qs)->property("sketchResource").toString().isEmpty());
+        QCOMPARE(w->focusWidget(), input(w, 0));
+
+        // The diagonal variant: the side turns black, the diagonal red.
+        clickVariant(w, 1);
+        QCOMPARE(d->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QCOMPARE(shownLabels(w, u"Метка2"_qs, 4), QStringList { u"0=Диагональ ''d'' = "_qs });
+    }
+
+    void squareComputesAndFollowsTheDecimals()
+    {
+        QWidget* w = openFigures();
+        computeFigure(w, 0, 0, { u"10"_qs });
+        QCOMPARE(results(w, 2), QStringList({ u"14,142"_qs, u"40"_qs, u"100"_qs }));
+        pickEntry(child<QComboBox>(w, u"Комбо1"_qs), u"0"_qs);
+        QCOMPARE(results(w, 2), QStringList({ u"14"_qs, u"40"_qs, u"100"_qs }));
+        retype(input(w, 0), u"2"_qs);
+        QCOMPARE(results(w, 2), QStringList(3, QString()));
+        pickEntry(child<QComboBox>(w, u"Комбо1"_qs), u"12"_qs);
+        QCOMPARE(results(w, 2), QStringList({ u"2,828427124746"_qs, u"8"_qs, u"4"_qs }));
+        QVERIFY(takeMessageTexts().isEmpty());
+    }
+
+    void doubleClickSendsARowToRegisterX()
+    {
+        QWidget* w = openFigures();
+        clickThumbnail(w, 0);
+        QTest::mouseDClick(result(w, 0), Qt::LeftButton);
+        QCOMPARE(takeMessageTexts(), QStringList { u"выполните сначала расчет!"_qs });
+        typeKeys(input(w, 0), u"10"_qs);
+        clickButton(w, u"Комманда1"_qs);
+        QTest::mouseDClick(result(w, 0), Qt::LeftButton);
+        auto* registerX = child<QLineEdit>(openWindow(u"Форма1"_qs), "Поле1");
+        QCOMPARE(registerX->text(), u"14,142"_qs);
+    }
+
+    void rectangleComputesAndRefuses()
+    {
+        QWidget* w = openFigures();
+        computeFigure(w, 2, 6, { u"14"_qs, u"12"_qs });
+        QCOMPARE(results(w, 2), QStringList({ u"3"_qs, u"4"_qs, u"5"_qs }));
+        QCOMPARE(shownLabels(w, u"Метка2"_qs, 4), QStringList({ u"0=Периметр"_qs, u"1=Площадь"_qs }));
+        QCOMPARE(child<QLineEdit>(w, u"PPPP"_qs)->text(), u"14"_qs);
+        QCOMPARE(child<QLineEdit>(w, u"SSSS"_qs)->text(), u"12"_qs);
+
+        computeFigure(w, 2, 1, { u"3"_qs, u"2"_qs });
+        QCOMPARE(takeMessageTexts(), QStringList { u"сторона не может быть более диагонали!"_qs });
+        QCOMPARE(results(w, 2), QStringList(3, QString()));
+        // A failed run hands no stale base on.
+        QCOMPARE(child<QLineEdit>(w, u"PPPP"_qs)->text(), QString());
+        QCOMPARE(child<QLineEdit>(w, u"SSSS"_qs)->text(), QString());
+    }
+
+    // "Считать" checks the visible rows in order and stops at the first.
+    void inputChecks_data()
+    {
+        QTest::addColumn<int>("figure");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("focus");
+        QTest::newRow("both empty: the first") << 2 << QStringList { QString(), QString() }
+                                               << u"не введены исходные данные"_qs << 0;
+        QTest::newRow("second empty") << 2 << QStringList { u"3"_qs, QString() } << u"не введены исходные данные"_qs << 1;
+        QTest::newRow("lone point") << 0 << QStringList { u"."_qs } << u"одной точки в исходных данных маловато"_qs << 0;
+        QTest::newRow("lone comma") << 0 << QStringList { u","_qs } << u"одной запятой в исходных данных маловато"_qs << 0;
+        QTest::newRow("zero") << 2 << QStringList { u"3"_qs, u"0,0"_qs } << u"введите данные, отличные от нуля"_qs << 1;
+        QTest::newRow("point under the comma locale")
+            << 0 << QStringList { u"2.5"_qs }
+            << u"ошибка в исходных данных. Уточните их.\nСкорее всего, вместо запятой стоит точка (или наоборот)"_qs << 0;
+    }
+    void inputChecks()
+    {
+        QFETCH(int, figure);
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, message);
+        QFETCH(int, focus);
+        QWidget* w = openFigures();
+        computeFigure(w, figure, 0, inputs);
+        QCOMPARE(takeMessageTexts(), QStringList { message });
+        QCOMPARE(results(w, 2), QStringList(3, QString()));
+        QCOMPARE(w->focusWidget(), input(w, focus));
+    }
+
+    void acceptedInputsAreRewritten()
+    {
+        QWidget* w = openFigures();
+        computeFigure(w, 2, 0, { u"3,00"_qs, u"04"_qs });
+        QCOMPARE(input(w, 0)->text(), u"3"_qs);
+        QCOMPARE(input(w, 1)->text(), u"4"_qs);
+        QCOMPARE(results(w, 2), QStringList({ u"5"_qs, u"14"_qs, u"12"_qs }));
+        // A hidden row is not tested whatever it holds.
+        computeFigure(w, 0, 0, { u",5"_qs });
+        QCOMPARE(input(w, 0)->text(), u"0,5"_qs);
+        QVERIFY(takeMessageTexts().isEmpty());
+    }
+
+    void pastedNegativeIsRefused()
+    {
+        QWidget* w = openFigures();
+        clickThumbnail(w, 0);
+        pasteText(input(w, 0), u"-5"_qs);
+        clickButton(w, u"Комманда1"_qs);
+        QCOMPARE(takeMessageTexts(), QStringList { u"ошибка в исходных данных. Уточните их."_qs });
+        QCOMPARE(results(w, 2), QStringList(3, QString()));
+    }
+
+    void keysAreFiltered()
+    {
+        QWidget* w = openFigures();
+        clickThumbnail(w, 0);
+        typeKeys(input(w, 0), u"a-1 ,5x"_qs);
+        QCOMPARE(input(w, 0)->text(), u"1,5"_qs);
+        typeKeys(result(w, 0), u"7"_qs);
+        QCOMPARE(result(w, 0)->text(), QString());
+    }
+
+    void inputChangeEmptiesEveryRow()
+    {
+        QWidget* w = openFigures();
+        computeFigure(w, 0, 0, { u"10"_qs });
+        for (int i = 3; i < 16; ++i)
+            result(w, i)->setText(u"stale"_qs);
+        typeKeys(input(w, 0), u"1"_qs);
+        QCOMPARE(results(w, 15), QStringList(16, QString()));
+    }
+
+    void sameFigureAgainStartsOver()
+    {
+        QWidget* w = openFigures();
+        computeFigure(w, 0, 2, { u"10"_qs });
+        QCOMPARE(results(w, 2), QStringList({ u"2,5"_qs, u"3,536"_qs, u"6,25"_qs }));
+        clickThumbnail(w, 0);
+        QVERIFY(child<QRadioButton>(w, u"Опция1(0)"_qs)->isChecked());
+        QCOMPARE(input(w, 0)->text(), QString());
+        QCOMPARE(results(w, 2), QStringList(3, QString()));
+        QCOMPARE(shownLabels(w, u"Метка2"_qs, 4), QStringList { u"0=Сторона ''a'' = "_qs });
+    }
+
+    void checkBoxDecidesWhetherAVariantKeepsTheInputs()
+    {
+        QWidget* w = openFigures();
+        clickThumbnail(w, 2);
+        typeKeys(input(w, 0), u"3"_qs);
+        typeKeys(input(w, 1), u"4"_qs);
+        clickVariant(w, 1);
+        QCOMPARE(input(w, 1)->text(), u"4"_qs);
+        QTest::mouseClick(child<QCheckBox>(w, u"Проверка1"_qs), Qt::LeftButton, {}, QPoint(6, 6));
+        QVERIFY(child<QCheckBox>(w, u"Проверка1"_qs)->isChecked());
+        clickVariant(w, 2);
+        QCOMPARE(input(w, 0)->text(), QString());
+        QCOMPARE(input(w, 1)->text(), QString());
+    }
+
+    void decimalsShortenedToNoEntryFail()
+    {
+        QWidget* w = openFigures();
+        computeFigure(w, 0, 0, { u"10"_qs });
+        auto* decimals = child<QComboBox>(w, u"Комбо1"_qs);
+        decimals->setFocus();
+        QTest::keyClick(decimals, Qt::Key_End);
+        QTest::keyClick(decimals, Qt::Key_Backspace);
+        QCOMPARE(results(w, 2), QStringList(3, QString()));
+        QVERIFY(takeMessageTexts().isEmpty());
+        clickButton(w, u"Комманда1"_qs);
+        QCOMPARE(takeMessageTexts(), QStringList { u"ошибка в исходных данных. Уточните их."_qs });
+        QCOMPARE(results(w, 2), QStringList(3, QString()));
+    }
+
+    void prismButtonsNeedAComputation()
+    {
+        QWidget* w = openFigures();
+        clickThumbnail(w, 0);
+        QVERIFY(!child<QWidget>(w, u"Рамка5"_qs)->isHidden());
+        clickButton(w, u"Комманда4"_qs);
+        QCOMPARE(takeMessageTexts(), QStringList { u"Нажмите сначала кнопку ''Считать''!"_qs });
+        QCOMPARE(child<QLineEdit>(w, u"Текст5"_qs)->text(), u"Текст5"_qs);
+        typeKeys(input(w, 0), u"10"_qs);
+        clickButton(w, u"Комманда1"_qs);
+        QCOMPARE(child<QLineEdit>(w, u"PPPP"_qs)->text(), u"40"_qs);
+        QCOMPARE(child<QLineEdit>(w, u"SSSS"_qs)->text(), u"100"_qs);
+        clickButton(w, u"Комманда4"_qs);
+        QVERIFY(takeMessageTexts().isEmpty());
+        QCOMPARE(child<QLineEdit>(w, u"Текст5"_qs)->text(), u"2"_qs);
+        QCOMPARE(child<QLineEdit>(w, u"Текст1"_qs)->text(), u"0"_qs);
+        // A new N, decimals or unit recomputes and hands the base on again.
+        pickEntry(child<QComboBox>(w, u"Комбо1"_qs), u"0"_qs);
+        QCOMPARE(child<QLineEdit>(w, u"PPPP"_qs)->text(), u"40"_qs);
+    }
+
+    void arrowReleasedOutsideChangesNothing()
+    {
+        QWidget* w = openFigures();
+        auto* arrow = child<QLabel>(w, u"Стрелка3"_qs);
+        auto* frame = child<QGroupBox>(w, u"Рамка3"_qs);
+        QTest::mousePress(arrow, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseRelease(arrow, Qt::LeftButton, {}, QPoint(-40, -40));
+        QCOMPARE(frame->title(), u"Результат:"_qs);
+        QTest::mousePress(arrow, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseRelease(arrow, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(frame->title(), u"Результат (окончание)"_qs);
+        QTest::mousePress(arrow, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseRelease(arrow, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(frame->title(), u"Результат"_qs);
+    }
+};
+
+LARBEN_TEST_MAIN(FiguresWindowTest)
+#include "test_figures_window.moc"
