@@ -8,36 +8,30 @@
 
 namespace {
 
-// Values from here up take the exponent form in number text.
-constexpr double kPlainLimit = 1e15;
+constexpr double kLargestShown = 1e15;
 
-QString twoDigits(double whole)
+// Whole degrees, minutes and seconds of a non-negative angle in degrees;
+// the seconds are rounded and carried into the minutes and degrees.
+QString degreesMinutesSeconds(double degrees)
 {
-    const QString digits = QString::number(static_cast<long long>(whole));
-    return whole < 10 ? u'0' + digits : digits;
-}
-
-QString degreesMinutesSeconds(double radians)
-{
-    const double degrees = radians * 180 / kPi;
-    if (!std::isfinite(degrees) || std::fabs(degrees) >= kPlainLimit)
-        return QString();
     double wholeDegrees = std::trunc(degrees);
-    double minutes = 60 * (degrees - wholeDegrees);
+    double minutes = (degrees - wholeDegrees) * 60;
     // The seconds go on from their 15-digit text, so that 44.28 seconds of
     // 0.0123 degrees do not become 44.27999... and round the wrong way.
-    const double seconds = asShownNumber(60 * (minutes - std::trunc(minutes))).value_or(0.0);
+    double seconds = (minutes - std::trunc(minutes)) * 60;
+    seconds = asShownNumber(seconds).value_or(seconds);
     double wholeSeconds = std::trunc(seconds + 0.5);
     if (wholeSeconds == 60) {
         minutes += 1;
         wholeSeconds = 0;
     }
-    double wholeMinutes = std::trunc(minutes);
-    if (wholeMinutes == 60) {
+    minutes = std::trunc(minutes);
+    if (minutes == 60) {
         wholeDegrees += 1;
-        wholeMinutes = 0;
+        minutes = 0;
     }
-    return QString::number(static_cast<long long>(wholeDegrees)) + u'°' + twoDigits(wholeMinutes) + u'\''
+    const auto twoDigits = [](double v) { return QStringLiteral("%1").arg(static_cast<int>(v), 2, 10, QChar(u'0')); };
+    return QString::number(static_cast<qint64>(wholeDegrees)) + u'°' + twoDigits(minutes) + u'\''
         + twoDigits(wholeSeconds) + QStringLiteral("''");
 }
 
@@ -48,22 +42,34 @@ std::optional<QString> roundedResultText(double value, int decimals)
     if (!std::isfinite(value))
         return std::nullopt;
     const double rounded = roundTo(value, decimals);
-    if (std::fabs(rounded) >= kPlainLimit)
+    if (!std::isfinite(rounded) || std::fabs(rounded) >= kLargestShown)
         return std::nullopt;
-    return formatPlain(rounded, decimals);
+    if (rounded == 0.0)
+        return QStringLiteral("0");
+    // Below 0,0001 the general text would take the exponent form.
+    if (std::fabs(rounded) < 1e-4)
+        return formatPlain(rounded, decimals);
+    return formatNumber(rounded);
 }
 
-QString Ugol(double radians, std::optional<AngleUnit> unit, int decimals)
+std::optional<QString> Ugol(double radians, AngleUnit unit, int decimals)
 {
-    if (!unit)
-        return QString();
-    switch (*unit) {
+    if (!std::isfinite(radians))
+        return std::nullopt;
+    const double degrees = radians * 180 / kPi;
+    switch (unit) {
     case AngleUnit::Degrees:
-        return roundedResultText(radians * 180 / kPi, decimals).value_or(QString());
+        return roundedResultText(degrees, decimals);
     case AngleUnit::Radians:
-        return roundedResultText(radians, decimals).value_or(QString());
+        return roundedResultText(radians, decimals);
     case AngleUnit::DegreesMinutesSeconds:
-        return degreesMinutesSeconds(radians);
+        if (std::fabs(degrees) >= kLargestShown)
+            return std::nullopt;
+        // A negative angle shows as its magnitude with a sign, never as
+        // negative minutes and seconds.
+        return degrees < 0 ? u'-' + degreesMinutesSeconds(-degrees) : degreesMinutesSeconds(degrees);
+    case AngleUnit::None:
+        break;
     }
-    return QString();
+    return std::nullopt;
 }

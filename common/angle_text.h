@@ -1,17 +1,21 @@
 #pragma once
-// Text of a computed angle in the unit the user chose for results (the
-// geometry windows' angle rows), and the text of a rounded result row.
+// Text of a computed result row of the geometry windows: a plain row rounded
+// to the chosen decimals, and an angle row in the unit the user chose.
 #include <QString>
 #include <optional>
 
-enum class AngleUnit { Degrees, Radians, DegreesMinutesSeconds };
+// The unit of the angle rows, as the angle lists offer it; None when the
+// list's text names none of its entries.
+enum class AngleUnit { Degrees, Radians, DegreesMinutesSeconds, None };
 
-// Ugol: the angle (radians) as text. Degrees and radians are rounded to
-// `decimals`; degrees, minutes and seconds ignore them ("30°30'00''", the
-// degrees never padded). No unit chosen, or an angle that cannot be shown
-// plainly, gives an empty text.
-QString Ugol(double radians, std::optional<AngleUnit> unit, int decimals);
-
-// A result rounded to `decimals` in plain decimals (0,000012 with 12
-// decimals); none when the value is not finite or would need an exponent.
+// A plain row: the value rounded to `decimals` (half away from zero), as
+// number text, never in the exponent form (0,000012 with 12 decimals). None
+// when the value is not finite or its rounded value reaches 1e15, which no
+// row shows.
 std::optional<QString> roundedResultText(double value, int decimals);
+
+// Ugol: an angle row of an angle in radians: degrees or radians rounded as a
+// plain row, or whole degrees, minutes and seconds such as 45°30'30'' (the
+// degrees never padded, a negative angle with a leading minus). None when the
+// unit is None or the angle cannot be shown.
+std::optional<QString> Ugol(double radians, AngleUnit unit, int decimals);

@@ -168,7 +168,7 @@ FigureOutcome runFigure(const FigureRun& run)
         if (!row)
             continue;
         const std::optional<QString> text
-            = row->angle ? Ugol(row->value, run.unit, *decimals) : rowText(row->value, *decimals);
+            = row->angle ? Ugol(row->value, run.unit, *decimals) : roundedResultText(row->value, *decimals);
         if (!text)
             return endShort(outcome, FigureOutcome::Status::Failed, kInputErrorMessage, -1);
         outcome.rows[i] = *text;

@@ -50,7 +50,7 @@ bool writeRows(const SolverResult& result, const SolidsInput& in, int decimals, 
         if (!std::isfinite(row->value))
             return false;
         if (row->angle) {
-            out.rows[i] = Ugol(row->value, in.angleUnit, decimals);
+            out.rows[i] = Ugol(row->value, in.angleUnit.value_or(AngleUnit::None), decimals).value_or(QString());
             continue;
         }
         const std::optional<QString> text = roundedResultText(row->value, decimals);

@@ -34,7 +34,7 @@ private slots:
         QFETCH(std::optional<AngleUnit>, unit);
         QFETCH(int, decimals);
         QFETCH(QString, text);
-        QCOMPARE(Ugol(degrees * kPi / 180, unit, decimals), text);
+        QCOMPARE(Ugol(degrees * kPi / 180, unit.value_or(AngleUnit::None), decimals).value_or(QString()), text);
     }
 
     void unshowable_data()
@@ -49,7 +49,7 @@ private slots:
     {
         QFETCH(double, radians);
         for (AngleUnit unit : { AngleUnit::Degrees, AngleUnit::Radians, AngleUnit::DegreesMinutesSeconds })
-            QCOMPARE(Ugol(radians, unit, 3), QString());
+            QVERIFY(!Ugol(radians, unit, 3));
         QVERIFY(!roundedResultText(radians, 3));
     }
 

@@ -60,15 +60,15 @@ private slots:
         QFETCH(double, value);
         QFETCH(int, decimals);
         QFETCH(QString, text);
-        QCOMPARE(rowText(value, decimals), std::optional<QString>(text));
+        QCOMPARE(roundedResultText(value, decimals), std::optional<QString>(text));
     }
 
     void rowTextRefusesWhatItCannotShow()
     {
-        QVERIFY(!rowText(1e15, 3));
-        QVERIFY(!rowText(-2e16, 0));
-        QVERIFY(!rowText(std::nan(""), 3));
-        QVERIFY(!rowText(INFINITY, 3));
+        QVERIFY(!roundedResultText(1e15, 3));
+        QVERIFY(!roundedResultText(-2e16, 0));
+        QVERIFY(!roundedResultText(std::nan(""), 3));
+        QVERIFY(!roundedResultText(INFINITY, 3));
     }
 
     void decimalsComeFromTheListText()
