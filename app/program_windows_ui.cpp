@@ -3,6 +3,7 @@
 #include "app/windows_ui.h"
 #include "common/window_registry_ui.h"
 #include "fasteners/windows_ui.h"
+#include "geometry/extras/windows_ui.h"
 #include "linecalc/windows_ui.h"
 #include "rolled/windows_ui.h"
 #include "tolerances/windows_ui.h"
@@ -33,7 +34,6 @@ const char16_t* const kPlanned[] = {
     // Geometry
     u"Figury",
     u"Tela",
-    u"Форма3",
     u"Форма65",
     u"Diametr",
     // Blanks
@@ -62,6 +62,7 @@ void registerProgramWindows()
     registerRolledWindows();
     registerFastenersWindows();
     registerTolerancesWindows();
+    registerGeometryExtrasWindows();
     for (const char16_t* className : kPlanned)
         registerWindow(QString::fromUtf16(className), nullptr);
 }

@@ -6,6 +6,7 @@
 #include "common/result_text.h"
 #include "common/rounding.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -69,8 +70,10 @@ ElementOutcome computeElementMass(const ElementInput& input)
         return { ElementFailure::Empty, {} };
 
     const std::optional<double> density = densityOf(input.material);
-    if (!density || *density < 0)
-        return { ElementFailure::BadMaterial, {} };
+    if (!density || *density < 0) {
+        const bool edited = std::any_of(input.material.begin(), input.material.end(), [](QChar c) { return c.isLetter(); });
+        return { edited ? ElementFailure::UnknownMaterial : ElementFailure::BadMaterial, {} };
+    }
 
     const std::optional<double> first = parseNonNegative(input.first);
     const std::optional<double> length = parseNonNegative(input.length);

@@ -59,6 +59,7 @@ const QList<Contract>& contracts()
             { QStringLiteral("Текст1"), QStringLiteral("Текст2") } },
         { QStringLiteral("Форма62"), QString(), {}, false },
         { QStringLiteral("Winty"), QStringLiteral("Комманда1"), {} },
+        { QStringLiteral("Форма3"), QStringLiteral("Комманда1"), { QStringLiteral("Масса"), QStringLiteral("Текст1") } },
     };
     return table;
 }

@@ -47,8 +47,10 @@ private slots:
         QTest::newRow("typed density") << ElementKind::Rectangle << "10" << "20" << "100" << "2" << 3 << ok << "0,04";
         QTest::newRow("empty material weighs nothing")
             << ElementKind::Rectangle << "10" << "20" << "100" << "" << 3 << ok << "0";
-        QTest::newRow("material no name and no number")
-            << ElementKind::Rectangle << "10" << "20" << "100" << "Стал" << 3 << ElementFailure::BadMaterial << "";
+        QTest::newRow("material name edited") << ElementKind::Rectangle << "10" << "20" << "100" << "Стал" << 3
+                                              << ElementFailure::UnknownMaterial << "";
+        QTest::newRow("material no number") << ElementKind::Rectangle << "10" << "20" << "100" << "7,8," << 3
+                                            << ElementFailure::BadMaterial << "";
         QTest::newRow("pasted negative density")
             << ElementKind::Rectangle << "10" << "20" << "100" << "-7,85" << 3 << ElementFailure::BadMaterial << "";
         QTest::newRow("second dimension empty") << ElementKind::Rectangle << "10" << "" << "100" << steel << 3

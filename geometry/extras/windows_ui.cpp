@@ -1,0 +1,9 @@
+#include "geometry/extras/windows_ui.h"
+
+#include "common/window_registry_ui.h"
+#include "geometry/extras/part_mass_window.h"
+
+void registerGeometryExtrasWindows()
+{
+    registerWindow<Форма3>(QStringLiteral("Форма3"));
+}
