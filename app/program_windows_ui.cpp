@@ -35,7 +35,6 @@ const char16_t* const kPlanned[] = {
     u"Figury",
     u"Tela",
     u"Форма65",
-    u"Diametr",
     // Blanks
     u"Форма53",
     u"Форма24",

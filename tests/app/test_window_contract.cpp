@@ -60,6 +60,7 @@ const QList<Contract>& contracts()
         { QStringLiteral("Форма62"), QString(), {}, false },
         { QStringLiteral("Winty"), QStringLiteral("Комманда1"), {} },
         { QStringLiteral("Форма3"), QStringLiteral("Комманда1"), { QStringLiteral("Масса"), QStringLiteral("Текст1") } },
+        { QStringLiteral("Diametr"), QStringLiteral("Комманда1"), { QStringLiteral("Текст1") } },
     };
     return table;
 }
