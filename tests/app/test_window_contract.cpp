@@ -61,6 +61,7 @@ const QList<Contract>& contracts()
         { QStringLiteral("Winty"), QStringLiteral("Комманда1"), {} },
         { QStringLiteral("Форма3"), QStringLiteral("Комманда1"), { QStringLiteral("Масса"), QStringLiteral("Текст1") } },
         { QStringLiteral("Diametr"), QStringLiteral("Комманда1"), { QStringLiteral("Текст1") } },
+        { QStringLiteral("TeloW"), QString(), { QStringLiteral("Massa"), QStringLiteral("Текст4") }, false },
     };
     return table;
 }
