@@ -6,6 +6,7 @@
 #include "fasteners/windows_ui.h"
 #include "geometry/solids/windows_ui.h"
 #include "geometry/figures/windows_ui.h"
+#include "geometry/extras/windows_ui.h"
 #include "linecalc/windows_ui.h"
 #include "rolled/windows_ui.h"
 #include "tolerances/windows_ui.h"
@@ -16,9 +17,7 @@ namespace {
 // Class names of the windows still to be built, as the menu knows them.
 const char16_t* const kPlanned[] = {
     // Geometry
-    u"Форма3",
     u"Форма65",
-    u"Diametr",
     // Blanks
     // Welding
     u"Форма33",
@@ -43,6 +42,7 @@ void registerProgramWindows()
     registerGeometrySolidsWindows();
     registerBlanksWindows();
     registerGeometryFiguresWindows();
+    registerGeometryExtrasWindows();
     for (const char16_t* className : kPlanned)
         registerWindow(QString::fromUtf16(className), nullptr);
 }

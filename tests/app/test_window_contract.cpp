@@ -95,6 +95,9 @@ const QList<Contract>& contracts()
             { QStringLiteral("L"), QStringLiteral("M"), QStringLiteral("Текст1") }, false },
         { QStringLiteral("Figury"), QStringLiteral("Комманда2"),
             { QStringLiteral("Текст3(0)"), QStringLiteral("Текст3(15)") }, false },
+        { QStringLiteral("Форма3"), QStringLiteral("Комманда1"), { QStringLiteral("Масса"), QStringLiteral("Текст1") } },
+        { QStringLiteral("Diametr"), QStringLiteral("Комманда1"), { QStringLiteral("Текст1") } },
+        { QStringLiteral("TeloW"), QString(), { QStringLiteral("Massa"), QStringLiteral("Текст4") }, false },
     };
     return table;
 }

@@ -1,0 +1,130 @@
+#include "geometry/extras/part_mass.h"
+
+#include "common/geometry_helpers.h"
+#include "common/input_helpers.h"
+#include "common/number_text.h"
+#include "common/result_text.h"
+#include "common/rounding.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+ElementCaptions elementCaptions(ElementKind kind)
+{
+    switch (kind) {
+    case ElementKind::Rectangle:
+        return { QStringLiteral("B ="), QStringLiteral("Н =") };
+    case ElementKind::Square:
+        return { QStringLiteral("B ="), QString() };
+    case ElementKind::Hexagon:
+        return { QStringLiteral("S ="), QString() };
+    case ElementKind::Round:
+        return { QStringLiteral("D ="), QString() };
+    case ElementKind::TubeBore:
+        return { QStringLiteral("D ="), QStringLiteral("d =") };
+    case ElementKind::TubeWall:
+        return { QStringLiteral("D ="), QStringLiteral("S =") };
+    case ElementKind::Area:
+        return { QStringLiteral("F ="), QString() };
+    }
+    return {};
+}
+
+bool usesSecondDimension(ElementKind kind)
+{
+    return kind == ElementKind::Rectangle || kind == ElementKind::TubeBore || kind == ElementKind::TubeWall;
+}
+
+double elementVolume(ElementKind kind, double first, double second, double length)
+{
+    switch (kind) {
+    case ElementKind::Rectangle:
+        return first * length * second;
+    case ElementKind::Square:
+        return length * first * first;
+    case ElementKind::Hexagon:
+        return length * 1.5 * first * first * std::tan(kPi / 6);
+    case ElementKind::Round:
+        return length * first * first * kPi / 4;
+    case ElementKind::TubeBore:
+        if (first < second)
+            return -1;
+        return length * (first * first - second * second) * kPi / 4;
+    case ElementKind::TubeWall: {
+        if (first < 2 * second)
+            return -1;
+        const double bore = first - 2 * second;
+        return length * (first * first - bore * bore) * kPi / 4;
+    }
+    case ElementKind::Area:
+        return first * length;
+    }
+    return -1;
+}
+
+ElementOutcome computeElementMass(const ElementInput& input)
+{
+    const bool second = usesSecondDimension(input.kind);
+    if ((second && input.second.isEmpty()) || input.first.isEmpty() || input.length.isEmpty())
+        return { ElementFailure::Empty, {} };
+
+    const std::optional<double> density = densityOf(input.material);
+    if (!density || *density < 0) {
+        const bool edited = std::any_of(input.material.begin(), input.material.end(), [](QChar c) { return c.isLetter(); });
+        return { edited ? ElementFailure::UnknownMaterial : ElementFailure::BadMaterial, {} };
+    }
+
+    const std::optional<double> first = parseNonNegative(input.first);
+    const std::optional<double> length = parseNonNegative(input.length);
+    const std::optional<double> secondValue = second ? parseNonNegative(input.second) : std::optional<double>(0.0);
+    if (!first || !length || !secondValue)
+        return { ElementFailure::BadInput, {} };
+
+    const double volume = elementVolume(input.kind, *first, *secondValue, *length);
+    if (volume < 0)
+        return { ElementFailure::NoFit, {} };
+
+    const std::optional<QString> mass = plainNumberText(roundTo(volume * *density / 1e6, input.decimals));
+    if (!mass)
+        return { ElementFailure::BadInput, {} };
+    return { ElementFailure::None, *mass };
+}
+
+namespace {
+
+// "+" (sign 1) and "-" (sign -1).
+TotalOutcome changeTotal(const TotalInput& input, int sign)
+{
+    TotalOutcome out { input.total.isEmpty() ? QStringLiteral("0") : input.total,
+        input.count.isEmpty() ? QStringLiteral("1") : input.count };
+    const std::optional<double> mass = parseNonNegative(input.elementMass);
+    const std::optional<double> total = parseNonNegative(out.total);
+    if (!mass || !total)
+        return out;
+    double sum = *total;
+    if (*mass > 0) {
+        const std::optional<double> count = parseNonNegative(out.count);
+        if (!count)
+            return out;
+        const std::optional<double> shown = asShownNumber(*total + sign * *count * *mass);
+        if (!shown || *shown < 0)
+            return out;
+        sum = *shown;
+    }
+    if (const std::optional<QString> text = plainNumberText(roundTo(sum, input.decimals)))
+        out.total = *text;
+    return out;
+}
+
+} // namespace
+
+TotalOutcome addToTotal(const TotalInput& input)
+{
+    return changeTotal(input, 1);
+}
+
+TotalOutcome takeFromTotal(const TotalInput& input)
+{
+    return changeTotal(input, -1);
+}

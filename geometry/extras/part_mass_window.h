@@ -1,0 +1,36 @@
+#pragma once
+#include "geometry/extras/part_mass.h"
+
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class Форма3;
+}
+
+// Mass of a part built up from elements: the mass of one element of the
+// chosen kind, material and size, and the running total of the part.
+class Форма3 : public QWidget {
+public:
+    Форма3();
+    ~Форма3() override;
+
+    // Captions and shown boxes of the chosen kind; the focus into the first
+    // dimension.
+    void Wid();
+    // The mass of one element.
+    void AA();
+
+private:
+    void connectControls();
+    void load();
+    void chooseKind(int kind);
+    // "+" and "-": the running total with what `change` makes of it.
+    void changeTotal(TotalOutcome (*change)(const TotalInput&));
+    void clearTotal();
+    void openTurnedPart();
+
+    int m_elementType = 0;
+    std::unique_ptr<Ui::Форма3> m_ui;
+};

@@ -1,0 +1,57 @@
+#include "geometry/extras/picture_strip_ui.h"
+
+#include "common/clickable_label_ui.h"
+#include "common/form_ui.h"
+
+#include <QPainter>
+
+namespace {
+
+const QColor kGreyInk(192, 192, 192);
+
+} // namespace
+
+PictureStrip::PictureStrip(QWidget* parent)
+    : QFrame(parent)
+{
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+}
+
+QPixmap PictureStrip::greyed(const QPixmap& drawing)
+{
+    QPixmap grey = drawing;
+    QPainter painter(&grey);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(grey.rect(), kGreyInk);
+    return grey;
+}
+
+void PictureStrip::setPictures(const QString& name, const QStringList& resources, int cell, int gap)
+{
+    const int left = frameWidth() + gap / 2;
+    const int top = (height() - cell) / 2;
+    for (int i = 0; i < resources.size(); ++i) {
+        auto* box = new ClickableLabel(this);
+        box->setObjectName(QStringLiteral("%1(%2)").arg(name).arg(i));
+        box->setGeometry(left + i * (cell + gap), top, cell, cell);
+        const QPixmap drawing = picture(resources[i], QSize(cell, cell));
+        m_chosenLooks.push_back(drawing);
+        m_greyLooks.push_back(greyed(drawing));
+        box->setPixmap(m_greyLooks.back());
+        connect(box, &ClickableLabel::clicked, this, [this, i] {
+            if (m_action)
+                m_action(i);
+        });
+        m_boxes.push_back(box);
+    }
+}
+
+void PictureStrip::showChosen(int index)
+{
+    m_chosen = index;
+    for (int i = 0; i < int(m_boxes.size()); ++i)
+        m_boxes[i]->setPixmap(i == index ? m_chosenLooks[i] : m_greyLooks[i]);
+}

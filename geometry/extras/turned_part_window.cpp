@@ -1,0 +1,164 @@
+#include "geometry/extras/turned_part_window.h"
+#include "ui_turned_part_window.h"
+
+#include "common/controls_ui.h"
+#include "common/form_ui.h"
+#include "common/form_window_ui.h"
+#include "common/messages_ui.h"
+#include "geometry/extras/turned_part.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+
+namespace {
+
+const QString kNumberKeys = QStringLiteral("0123456789.,");
+const QString kDigits = QStringLiteral("0123456789");
+const QRgb kBackground = qRgb(250, 250, 240);
+
+// The rows' place: the first row's left and top, pixels; the window's outer
+// width, twips.
+constexpr int kRowsLeft = 8;
+constexpr int kRowsTop = 40;
+constexpr int kRowWidth = 378;
+constexpr int kWindowWidth = 8820;
+
+// An editable list looked up by its exact text.
+QComboBox* makeList(QWidget* parent, const QString& name, const QStringList& items, const QRect& place)
+{
+    auto* box = makeControl<QComboBox>(parent, name);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setCompleter(nullptr);
+    box->addItems(items);
+    box->setGeometry(place);
+    return box;
+}
+
+QLineEdit* makeBox(QWidget* parent, const QString& name, const QRect& place, Qt::Alignment alignment)
+{
+    auto* box = makeControl<QLineEdit>(parent, name);
+    box->setGeometry(place);
+    box->setAlignment(alignment);
+    return box;
+}
+
+} // namespace
+
+TeloW::TeloW()
+    : m_ui(std::make_unique<Ui::TeloW>())
+{
+    setUpForm(*m_ui, this, QStringLiteral(":/geometry_extras/turned_part_icon.svg"));
+    m_ui->Command1->setIcon(picture(QStringLiteral(":/geometry_extras/add_row.svg"), QSize(22, 22)));
+    m_ui->Command1->setIconSize(QSize(22, 22));
+    m_ui->Command3->setIcon(picture(QStringLiteral(":/geometry_extras/remove_row.svg"), QSize(22, 22)));
+    m_ui->Command3->setIconSize(QSize(22, 22));
+    m_ui->Комбо2->setCompleter(nullptr);
+    for (int i = 0; i < kTurnedRows; ++i)
+        m_rows[i] = makeRow(i);
+
+    installKeyFilter(m_ui->K, kDigits);
+    installKeyFilter(m_ui->Комбо2, kNumberKeys);
+    installKeyFilter(m_ui->Комбо2->lineEdit(), kNumberKeys);
+    installKeyFilter(m_ui->Massa, QString());
+    installKeyFilter(m_ui->Текст4, QString());
+    connect(m_ui->K, &QLineEdit::textChanged, this, &TeloW::AA);
+    connect(m_ui->Комбо2, &QComboBox::editTextChanged, this, &TeloW::AA);
+    connect(m_ui->Комбо2, &QComboBox::activated, this, &TeloW::AA);
+    connect(m_ui->Command1, &QPushButton::clicked, this, &TeloW::addRow);
+    connect(m_ui->Command3, &QPushButton::clicked, this, &TeloW::removeRow);
+    sendToXOnDoubleClick(m_ui->Massa, this);
+    sendToXOnDoubleClick(m_ui->Текст4, this);
+
+    fillSilently(m_ui->Комбо2, [this] { m_ui->Комбо2->setCurrentIndex(0); });
+    m_lastElement = 0;
+    showRows();
+    centerOnScreen(this);
+    AA();
+}
+
+TeloW::~TeloW() = default;
+
+TeloW::Row TeloW::makeRow(int index)
+{
+    const auto named = [index](const char* name) { return QStringLiteral("%1(%2)").arg(QString::fromUtf8(name)).arg(index); };
+    Row row;
+    row.frame = makeControl<QFrame>(this, named("Frame1"));
+    row.frame->setGeometry(kRowsLeft, kRowsTop + index * tw(kRowHeight), kRowWidth, tw(kRowHeight));
+    setWindowColour(row.frame, kBackground);
+    row.kind = makeList(row.frame, named("Комбо3"), { kShaftKind, kBoreKind }, QRect(0, 2, 64, 21));
+    row.diameter = makeBox(row.frame, named("Текст1"), QRect(68, 2, 70, 21), Qt::AlignLeft | Qt::AlignVCenter);
+    row.length = makeBox(row.frame, named("Текст2"), QRect(142, 2, 70, 21), Qt::AlignLeft | Qt::AlignVCenter);
+    row.count = makeBox(row.frame, named("Текст3"), QRect(216, 2, 54, 21), Qt::AlignRight | Qt::AlignVCenter);
+    row.taper = makeList(row.frame, named("Комбо4"), taperItems(), QRect(274, 2, 104, 21));
+    row.taper->setMaxVisibleItems(18);
+
+    row.diameter->setText(QStringLiteral("0"));
+    row.length->setText(QStringLiteral("0"));
+    row.count->setText(QStringLiteral("1"));
+
+    installKeyFilter(row.kind, QString());
+    installKeyFilter(row.kind->lineEdit(), QString());
+    installKeyFilter(row.diameter, kNumberKeys);
+    installKeyFilter(row.length, kNumberKeys);
+    installKeyFilter(row.count, kDigits);
+    installKeyFilter(row.taper, kNumberKeys);
+    installKeyFilter(row.taper->lineEdit(), kNumberKeys);
+    for (QLineEdit* box : { row.diameter, row.length, row.count })
+        connect(box, &QLineEdit::textChanged, this, &TeloW::AA);
+    // A kind shortened with Backspace is taken at once, like a choice.
+    for (QComboBox* list : { row.kind, row.taper }) {
+        connect(list, &QComboBox::editTextChanged, this, &TeloW::AA);
+        connect(list, &QComboBox::activated, this, &TeloW::AA);
+    }
+    return row;
+}
+
+void TeloW::showRows()
+{
+    for (int i = 0; i < kTurnedRows; ++i)
+        m_rows[i].frame->setVisible(i <= m_lastElement);
+    const int height = std::max((m_lastElement + 1) * kRowHeight + 1150, kMinHeight);
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    resizeTw(this, kWindowWidth, height);
+    setFixedSize(size());
+}
+
+void TeloW::addRow()
+{
+    if (m_lastElement == kTurnedRows - 1) {
+        showMessage(this, QStringLiteral("программой предусмотрено только 15 элементов!"));
+        return;
+    }
+    ++m_lastElement;
+    showRows();
+    AA();
+}
+
+void TeloW::removeRow()
+{
+    if (m_lastElement == 0) {
+        showMessage(this, QStringLiteral("должен быть хотя бы 1 элемент!"));
+        return;
+    }
+    --m_lastElement;
+    showRows();
+    AA();
+}
+
+void TeloW::AA()
+{
+    TurnedInput input;
+    input.material = m_ui->Комбо2->currentText();
+    input.parts = m_ui->K->text();
+    for (int i = 0; i <= m_lastElement; ++i) {
+        const Row& row = m_rows[i];
+        input.rows.push_back({ row.kind->currentText(), row.diameter->text(), row.length->text(), row.count->text(),
+            row.taper->currentText() });
+    }
+    const TurnedOutcome outcome = computeTurnedPart(input);
+    m_ui->Massa->setText(outcome.mass);
+    m_ui->Текст4->setText(outcome.length);
+}

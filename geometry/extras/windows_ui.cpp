@@ -1,0 +1,14 @@
+#include "geometry/extras/windows_ui.h"
+
+#include "common/window_registry_ui.h"
+#include "geometry/extras/circumscribed_diameter_window.h"
+#include "geometry/extras/part_mass_window.h"
+#include "geometry/extras/turned_part_window.h"
+
+void registerGeometryExtrasWindows()
+{
+    registerWindow<Форма3>(QStringLiteral("Форма3"));
+    registerWindow<Diametr>(QStringLiteral("Diametr"));
+    // No menu item: the part-mass window opens it.
+    registerWindow<TeloW>(QStringLiteral("TeloW"));
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+// Enters the part-mass, turned-part and circumscribed-diameter windows in
+// the registry.
+void registerGeometryExtrasWindows();

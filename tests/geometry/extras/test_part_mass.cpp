@@ -1,0 +1,135 @@
+// The mass of one element of a part and the running total of the part.
+#include "geometry/extras/part_mass.h"
+#include "tests/support/test_core.h"
+
+Q_DECLARE_METATYPE(ElementKind)
+Q_DECLARE_METATYPE(ElementFailure)
+
+class PartMassTest : public QObject {
+    Q_OBJECT
+private slots:
+    void elementMassByKind_data()
+    {
+        QTest::addColumn<ElementKind>("kind");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("length");
+        QTest::addColumn<QString>("material");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<ElementFailure>("failure");
+        QTest::addColumn<QString>("mass");
+        const QString steel = QStringLiteral("Сталь конструкционная");
+        const auto ok = ElementFailure::None;
+        // 10 x 20 x 100 mm = 20000 mm3 of steel.
+        QTest::newRow("rectangle") << ElementKind::Rectangle << "10" << "20" << "100" << steel << 3 << ok << "0,157";
+        // 12^2 x 500 = 72000 mm3: 0,5652 kg.
+        QTest::newRow("square") << ElementKind::Square << "12" << "" << "500" << steel << 3 << ok << "0,565";
+        // 86602,54 mm3: 0,67983 kg, trailing zero dropped.
+        QTest::newRow("hexagon") << ElementKind::Hexagon << "10" << "" << "1000" << steel << 3 << ok << "0,68";
+        QTest::newRow("round") << ElementKind::Round << "20" << "" << "1000" << steel << 3 << ok << "2,466";
+        QTest::newRow("round aluminium") << ElementKind::Round << "20" << "" << "1000" << "Алюминий" << 3 << ok
+                                         << "0,848";
+        // (30^2 - 20^2) pi/4 x 1000 = 392699 mm3: 3,08269 kg.
+        QTest::newRow("tube by bore") << ElementKind::TubeBore << "30" << "20" << "1000" << steel << 3 << ok
+                                      << "3,083";
+        QTest::newRow("tube bore equal to outside") << ElementKind::TubeBore << "20" << "20" << "1000" << steel << 3
+                                                    << ok << "0";
+        QTest::newRow("tube bore above outside") << ElementKind::TubeBore << "20" << "20,5" << "1000" << steel << 3
+                                                 << ElementFailure::NoFit << "";
+        QTest::newRow("tube by wall") << ElementKind::TubeWall << "20" << "2" << "1000" << steel << 3 << ok << "0,888";
+        QTest::newRow("tube wall half the outside is the bar")
+            << ElementKind::TubeWall << "20" << "10" << "1000" << steel << 3 << ok << "2,466";
+        QTest::newRow("tube wall above half the outside")
+            << ElementKind::TubeWall << "19,9" << "10" << "1000" << steel << 3 << ElementFailure::NoFit << "";
+        // 100 mm2 x 250 = 25000 mm3: 0,19625 kg, cut at the fourth decimal.
+        QTest::newRow("area") << ElementKind::Area << "100" << "" << "250" << steel << 3 << ok << "0,196";
+        QTest::newRow("one decimal") << ElementKind::Round << "20" << "" << "1000" << steel << 1 << ok << "2,5";
+        QTest::newRow("typed density") << ElementKind::Rectangle << "10" << "20" << "100" << "2" << 3 << ok << "0,04";
+        QTest::newRow("empty material weighs nothing")
+            << ElementKind::Rectangle << "10" << "20" << "100" << "" << 3 << ok << "0";
+        QTest::newRow("material name edited") << ElementKind::Rectangle << "10" << "20" << "100" << "Стал" << 3
+                                              << ElementFailure::UnknownMaterial << "";
+        QTest::newRow("material no number") << ElementKind::Rectangle << "10" << "20" << "100" << "7,8," << 3
+                                            << ElementFailure::BadMaterial << "";
+        QTest::newRow("pasted negative density")
+            << ElementKind::Rectangle << "10" << "20" << "100" << "-7,85" << 3 << ElementFailure::BadMaterial << "";
+        QTest::newRow("second dimension empty") << ElementKind::Rectangle << "10" << "" << "100" << steel << 3
+                                                << ElementFailure::Empty << "";
+        QTest::newRow("length empty") << ElementKind::Square << "10" << "" << "" << steel << 3
+                                      << ElementFailure::Empty << "";
+        QTest::newRow("hidden second dimension not read")
+            << ElementKind::Square << "12" << "," << "500" << steel << 3 << ok << "0,565";
+        QTest::newRow("lone comma") << ElementKind::Rectangle << "," << "20" << "100" << steel << 3
+                                    << ElementFailure::BadInput << "";
+        QTest::newRow("decimal point") << ElementKind::Rectangle << "10.5" << "20" << "100" << steel << 3
+                                       << ElementFailure::BadInput << "";
+        QTest::newRow("pasted negative sides") << ElementKind::Rectangle << "-10" << "-20" << "100" << steel << 3
+                                               << ElementFailure::BadInput << "";
+        QTest::newRow("mass beyond plain text") << ElementKind::Rectangle << "1" << "1" << "1" << steel << 15
+                                                << ElementFailure::BadInput << "";
+    }
+
+    void elementMassByKind()
+    {
+        QFETCH(ElementKind, kind);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, length);
+        QFETCH(QString, material);
+        QFETCH(int, decimals);
+        QFETCH(ElementFailure, failure);
+        QFETCH(QString, mass);
+        const ElementOutcome out = computeElementMass({ kind, first, second, length, material, decimals });
+        QCOMPARE(out.failure, failure);
+        QCOMPARE(out.mass, mass);
+    }
+
+    void runningTotal_data()
+    {
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("mass");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("afterPlus");
+        QTest::addColumn<QString>("afterMinus");
+        QTest::addColumn<QString>("countAfter");
+        QTest::newRow("three elements") << "0" << "3" << "0,157" << 3 << "0,471" << "0" << "3";
+        QTest::newRow("some taken away") << "1" << "4" << "0,157" << 3 << "1,628" << "0,372" << "4";
+        QTest::newRow("below 0 keeps the total") << "0,471" << "4" << "0,157" << 3 << "1,099" << "0,471" << "4";
+        QTest::newRow("empty boxes take 0 and 1") << "" << "" << "0,157" << 3 << "0,157" << "0" << "1";
+        QTest::newRow("mass 0 only rounds") << "1,23456" << "2" << "0" << 2 << "1,23" << "1,23" << "2";
+        QTest::newRow("empty mass changes nothing") << "1,23456" << "" << "" << 2 << "1,23456" << "1,23456" << "1";
+        QTest::newRow("pasted negative count refused") << "1" << "-2" << "0,5" << 3 << "1" << "1" << "-2";
+        QTest::newRow("fewer decimals round the sum") << "0" << "3" << "0,157" << 1 << "0,5" << "0" << "3";
+    }
+
+    void runningTotal()
+    {
+        QFETCH(QString, total);
+        QFETCH(QString, count);
+        QFETCH(QString, mass);
+        QFETCH(int, decimals);
+        QFETCH(QString, afterPlus);
+        QFETCH(QString, afterMinus);
+        QFETCH(QString, countAfter);
+        const TotalInput in { total, count, mass, decimals };
+        const TotalOutcome plus = addToTotal(in);
+        QCOMPARE(plus.total, afterPlus);
+        QCOMPARE(plus.count, countAfter);
+        const TotalOutcome minus = takeFromTotal(in);
+        QCOMPARE(minus.total, afterMinus);
+        QCOMPARE(minus.count, countAfter);
+    }
+
+    // What "+" adds, "-" takes away again.
+    void plusThenMinusReturns()
+    {
+        TotalInput in { QStringLiteral("2,5"), QStringLiteral("7"), QStringLiteral("0,333"), 3 };
+        in.total = addToTotal(in).total;
+        QCOMPARE(in.total, QStringLiteral("4,831"));
+        QCOMPARE(takeFromTotal(in).total, QStringLiteral("2,5"));
+    }
+};
+
+LARBEN_TEST_MAIN(PartMassTest)
+#include "test_part_mass.moc"

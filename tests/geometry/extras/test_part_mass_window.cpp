@@ -1,0 +1,203 @@
+// The part-mass window as its user meets it: the element strip, the
+// dimensions typed key by key, the material and decimals, "+" and "-".
+#include "common/window_registry_ui.h"
+#include "tests/support/test_support.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+using testing_support::open;
+using testing_support::retype;
+using testing_support::typeKeys;
+
+class PartMassWindowTest : public QObject {
+    Q_OBJECT
+
+    QWidget* w = nullptr;
+
+    QLineEdit* field(const char* name) const { return child<QLineEdit>(w, QString::fromUtf8(name)); }
+    QLabel* label(const char* name) const { return child<QLabel>(w, QString::fromUtf8(name)); }
+    QComboBox* combo(const char* name) const { return child<QComboBox>(w, QString::fromUtf8(name)); }
+    QPushButton* key(const char* name) const { return child<QPushButton>(w, QString::fromUtf8(name)); }
+    QString mass() const { return field("Масса")->text(); }
+    QString total() const { return field("Текст1")->text(); }
+
+    void chooseKind(int kind) { QTest::mouseClick(child<QLabel>(w, QStringLiteral("И1(%1)").arg(kind)), Qt::LeftButton); }
+    void click(const char* name) { QTest::mouseClick(key(name), Qt::LeftButton); }
+
+private slots:
+    void init()
+    {
+        w = open(QStringLiteral("Форма3"));
+        testing_support::takeMessages();
+    }
+    void cleanup()
+    {
+        testing_support::closeAllWindows();
+        testing_support::takeMessages();
+    }
+
+    void opensOnTheRectangularBar()
+    {
+        QCOMPARE(w->windowTitle(), QStringLiteral("Масса детали (узла)"));
+        QCOMPARE(combo("Комбо1")->currentText(), QStringLiteral("Сталь конструкционная"));
+        QCOMPARE(combo("Комбо1")->count(), 59);
+        QCOMPARE(combo("Комбо3")->currentText(), QStringLiteral("3"));
+        QCOMPARE(total(), QStringLiteral("0"));
+        QCOMPARE(field("Текст2")->text(), QStringLiteral("1"));
+        QCOMPARE(mass(), QString());
+        QVERIFY(field("Высота")->isVisibleTo(w));
+        QCOMPARE(label("Метка4")->text(), QStringLiteral("B = "));
+        for (int i = 0; i < 7; ++i)
+            QVERIFY(child<QLabel>(w, QStringLiteral("И1(%1)").arg(i))->isVisibleTo(w));
+    }
+
+    // Each kind with the dimensions typed key by key.
+    void kindsGiveTheirMass_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("length");
+        QTest::addColumn<QString>("firstCaption");
+        QTest::addColumn<bool>("secondShown");
+        QTest::addColumn<QString>("mass");
+        QTest::newRow("rectangle") << 0 << "10" << "20" << "100" << "B =" << true << "0,157";
+        QTest::newRow("hexagon") << 2 << "10" << "" << "1000" << "S =" << false << "0,68";
+        QTest::newRow("round") << 3 << "20" << "" << "1000" << "D =" << false << "2,466";
+        QTest::newRow("tube by bore, bore too large") << 4 << "20" << "21" << "1000" << "D =" << true << "";
+        QTest::newRow("tube by wall") << 5 << "20" << "2" << "1000" << "D =" << true << "0,888";
+        QTest::newRow("area") << 6 << "100" << "" << "250" << "F =" << false << "0,196";
+    }
+
+    void kindsGiveTheirMass()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, length);
+        QFETCH(QString, firstCaption);
+        QFETCH(bool, secondShown);
+        QFETCH(QString, mass);
+        chooseKind(kind);
+        QCOMPARE(label("Метка4")->text(), firstCaption);
+        QCOMPARE(field("Высота")->isVisibleTo(w), secondShown);
+        QCOMPARE(label("Метка5")->isVisibleTo(w), secondShown);
+        typeKeys(field("Ширина"), first);
+        if (secondShown)
+            typeKeys(field("Высота"), second);
+        typeKeys(field("Длина"), length);
+        QCOMPARE(this->mass(), mass);
+        QCOMPARE(testing_support::takeMessageTexts(), QStringList());
+    }
+
+    // A hidden second dimension keeps its text and counts again at once.
+    void kindChangeKeepsTheHiddenText()
+    {
+        typeKeys(field("Ширина"), QStringLiteral("10"));
+        typeKeys(field("Высота"), QStringLiteral("20"));
+        typeKeys(field("Длина"), QStringLiteral("100"));
+        chooseKind(1);
+        QVERIFY(!field("Высота")->isVisibleTo(w));
+        QCOMPARE(field("Высота")->text(), QStringLiteral("20"));
+        QCOMPARE(mass(), QStringLiteral("0,079"));
+        chooseKind(0);
+        QCOMPARE(label("Метка5")->text(), QStringLiteral("Н ="));
+        QCOMPARE(mass(), QStringLiteral("0,157"));
+        // A wall of 20 does not fit a tube of 10.
+        chooseKind(5);
+        QCOMPARE(label("Метка5")->text(), QStringLiteral("S ="));
+        QCOMPARE(mass(), QString());
+        QVERIFY(field("Ширина")->hasFocus() || !w->isActiveWindow());
+    }
+
+    void plusAndMinusKeepTheTotal()
+    {
+        typeKeys(field("Ширина"), QStringLiteral("10"));
+        typeKeys(field("Высота"), QStringLiteral("20"));
+        typeKeys(field("Длина"), QStringLiteral("100"));
+        retype(field("Текст2"), QStringLiteral("3"));
+        click("Комманда3");
+        QCOMPARE(total(), QStringLiteral("0,471"));
+        // Taking away more than there is leaves the total as it was.
+        retype(field("Текст2"), QStringLiteral("4"));
+        click("Комманда4");
+        QCOMPARE(total(), QStringLiteral("0,471"));
+        retype(field("Текст2"), QStringLiteral("2"));
+        click("Комманда4");
+        QCOMPARE(total(), QStringLiteral("0,157"));
+        click("Комманда5");
+        QCOMPARE(total(), QStringLiteral("0"));
+        QCOMPARE(field("Текст2")->text(), QStringLiteral("1"));
+        QCOMPARE(mass(), QStringLiteral("0,157"));
+        QCOMPARE(testing_support::takeMessageTexts(), QStringList());
+    }
+
+    void decimalsRecomputeTheMass()
+    {
+        chooseKind(3);
+        typeKeys(field("Ширина"), QStringLiteral("20"));
+        typeKeys(field("Длина"), QStringLiteral("1000"));
+        testing_support::pickEntry(combo("Комбо3"), QStringLiteral("1"));
+        QCOMPARE(mass(), QStringLiteral("2,5"));
+    }
+
+    void materialsAndDensities()
+    {
+        typeKeys(field("Ширина"), QStringLiteral("10"));
+        typeKeys(field("Высота"), QStringLiteral("20"));
+        typeKeys(field("Длина"), QStringLiteral("100"));
+        testing_support::pickEntry(combo("Комбо1"), QStringLiteral("Алюминий"));
+        QCOMPARE(mass(), QStringLiteral("0,054"));
+        // Shortening the name on the way to a density empties the mass
+        // without a message at every key.
+        combo("Комбо1")->setFocus();
+        QTest::keyClick(combo("Комбо1")->lineEdit(), Qt::Key_End);
+        QTest::keyClick(combo("Комбо1")->lineEdit(), Qt::Key_Backspace);
+        QCOMPARE(mass(), QString());
+        retype(combo("Комбо1"), QStringLiteral("2"));
+        QCOMPARE(mass(), QStringLiteral("0,04"));
+        QCOMPARE(testing_support::takeMessageTexts(), QStringList());
+        // A typed density that is no number: the message, no mass.
+        typeKeys(combo("Комбо1"), QStringLiteral(",,"));
+        QCOMPARE(mass(), QString());
+        QCOMPARE(testing_support::takeMessageTexts(), QStringList { inputErrorText() });
+        retype(combo("Комбо1"), QString());
+        QCOMPARE(mass(), QStringLiteral("0"));
+    }
+
+    void badInputShowsTheMessage()
+    {
+        typeKeys(field("Высота"), QStringLiteral("20"));
+        typeKeys(field("Длина"), QStringLiteral("100"));
+        QCOMPARE(testing_support::takeMessageTexts(), QStringList());
+        typeKeys(field("Ширина"), QStringLiteral(","));
+        QCOMPARE(mass(), QString());
+        QCOMPARE(testing_support::takeMessageTexts(), QStringList { inputErrorText() });
+        QCOMPARE(field("Высота")->text(), QStringLiteral("20"));
+        // Pasted negative sides are refused in the same way.
+        testing_support::pasteText(field("Ширина"), QStringLiteral("-10"));
+        testing_support::pasteText(field("Высота"), QStringLiteral("-20"));
+        QCOMPARE(mass(), QString());
+        QVERIFY(!testing_support::takeMessageTexts().isEmpty());
+    }
+
+    void turnedPartKeyOpensItsWindowInPlace()
+    {
+        if (!isWindowAvailable(QStringLiteral("TeloW")))
+            QSKIP("no turned-part window");
+        QPointer<QWidget> self = w;
+        click("Комманда2");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(self.isNull());
+        QWidget* turned = existingWindow(QStringLiteral("TeloW"));
+        QVERIFY(turned);
+        QVERIFY(turned->isVisible());
+    }
+};
+
+LARBEN_TEST_MAIN(PartMassWindowTest)
+#include "test_part_mass_window.moc"
