@@ -6,6 +6,7 @@
 #include "linecalc/windows_ui.h"
 #include "rolled/windows_ui.h"
 #include "tolerances/windows_ui.h"
+#include "welding/windows_ui.h"
 
 namespace {
 
@@ -43,8 +44,6 @@ const char16_t* const kPlanned[] = {
     u"Форма57",
     u"Faski",
     // Welding
-    u"Форма33",
-    u"Форма39",
     u"Форма45",
     // Taper, roughness and tolerances
     u"Форма27",
@@ -62,6 +61,7 @@ void registerProgramWindows()
     registerRolledWindows();
     registerFastenersWindows();
     registerTolerancesWindows();
+    registerWeldingWindows();
     for (const char16_t* className : kPlanned)
         registerWindow(QString::fromUtf16(className), nullptr);
 }

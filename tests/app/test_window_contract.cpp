@@ -59,6 +59,7 @@ const QList<Contract>& contracts()
             { QStringLiteral("Текст1"), QStringLiteral("Текст2") } },
         { QStringLiteral("Форма62"), QString(), {}, false },
         { QStringLiteral("Winty"), QStringLiteral("Комманда1"), {} },
+        { QStringLiteral("Форма39"), QStringLiteral("Комманда1"), {}, false },
     };
     return table;
 }
@@ -66,10 +67,11 @@ const QList<Contract>& contracts()
 // Windows of the registry that are no calculation windows, with their own
 // tests: the main window, help, the about box (on top without a pin) and the
 // line calculator (its own on-top key; it hides behind its icon).
-// The designation scheme and the tolerance symbols are reference sheets with
-// nothing to type or press.
+// The designation scheme, the tolerance symbols and the welding terms are
+// reference sheets with nothing to type or press.
 const QStringList kOtherWindows = { QStringLiteral("Форма1"), QStringLiteral("Форма26"), QStringLiteral("Autor"),
-    QStringLiteral("Форма46"), QStringLiteral("Cxema"), QStringLiteral("Форма61") };
+    QStringLiteral("Форма46"), QStringLiteral("Cxema"), QStringLiteral("Форма61"),
+    QStringLiteral("Форма33") };
 
 const Contract& contractOf(const QString& window)
 {
