@@ -43,8 +43,6 @@ const char16_t* const kPlanned[] = {
     u"Форма22",
     u"Форма57",
     u"Faski",
-    // Welding
-    u"Форма45",
     // Taper, roughness and tolerances
     u"Форма27",
     u"Sheroch",

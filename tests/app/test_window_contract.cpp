@@ -60,6 +60,9 @@ const QList<Contract>& contracts()
         { QStringLiteral("Форма62"), QString(), {}, false },
         { QStringLiteral("Winty"), QStringLiteral("Комманда1"), {} },
         { QStringLiteral("Форма39"), QStringLiteral("Комманда1"), {}, false },
+        { QStringLiteral("Форма45"), QStringLiteral("Комманда2"),
+            { QStringLiteral("Текст6"), QStringLiteral("Текст7"), QStringLiteral("Текст8"), QStringLiteral("Текст9") },
+            false },
     };
     return table;
 }
