@@ -1,6 +1,8 @@
 // The electrode catalogue: brand factors and the nine groups.
 #include "welding/electrode_catalogue.h"
 
+#include "fasteners/keyed_rows.h"
+
 #include <span>
 
 namespace {
@@ -570,17 +572,11 @@ const ElectrodeGroup* ElectrodeGroups(const QString& name)
 
 double ElectrodeFactor(const QString& brand)
 {
-    for (const BrandFactor& row : kFactors) {
-        if (brand == QStringView(row.brand))
-            return row.factor;
-    }
-    return 0;
+    const BrandFactor* row = findKeyed(kFactors, &BrandFactor::brand, brand);
+    return row ? row->factor : 0;
 }
 
 QStringList electrodeBrands()
 {
-    QStringList brands;
-    for (const BrandFactor& row : kFactors)
-        brands << QString::fromUtf16(row.brand);
-    return brands;
+    return keysOf(kFactors, &BrandFactor::brand);
 }

@@ -3,6 +3,7 @@
 #include "common/number_text.h"
 #include "common/result_text.h"
 #include "common/rounding.h"
+#include "fasteners/keyed_rows.h"
 
 #include <array>
 #include <span>
@@ -130,29 +131,18 @@ const char16_t kIntermittent[] = u"прерывистый";
 
 const JointRow* jointRow(const QString& name)
 {
-    for (const JointRow& row : kJoints) {
-        if (name == QStringView(row.name))
-            return &row;
-    }
-    return nullptr;
+    return findKeyed(kJoints, &JointRow::name, name);
 }
 
 std::optional<double> positionFactor(const QString& position)
 {
-    for (const Factor& row : kPositions) {
-        if (position == QStringView(row.name))
-            return row.factor;
-    }
-    return std::nullopt;
+    const Factor* row = findKeyed(kPositions, &Factor::name, position);
+    return row ? std::optional<double>(row->factor) : std::nullopt;
 }
 
 const Grade* gradeRow(const QString& grade)
 {
-    for (const Grade& row : kGrades) {
-        if (grade == QStringView(row.name))
-            return &row;
-    }
-    return nullptr;
+    return findKeyed(kGrades, &Grade::name, grade);
 }
 
 // The mass keeps 3 decimals up to 1 kg, 2 up to 10, 1 up to 100 and none
@@ -176,10 +166,7 @@ const QList<WeldJoint>& weldJoints()
 
 QStringList weldJointNames()
 {
-    QStringList names;
-    for (const JointRow& row : kJoints)
-        names << QString::fromUtf16(row.name);
-    return names;
+    return keysOf(kJoints, &JointRow::name);
 }
 
 const WeldJoint* findWeldJoint(const QString& name)
@@ -203,10 +190,7 @@ QStringList jointThicknesses(const QString& joint)
 
 QStringList weldPositions()
 {
-    QStringList names;
-    for (const Factor& row : kPositions)
-        names << QString::fromUtf16(row.name);
-    return names;
+    return keysOf(kPositions, &Factor::name);
 }
 
 QStringList weldKinds()
@@ -216,16 +200,12 @@ QStringList weldKinds()
 
 QStringList electrodeGrades()
 {
-    QStringList names;
-    for (const Grade& row : kGrades)
-        names << QString::fromUtf16(row.name);
-    return names;
+    return keysOf(kGrades, &Grade::name);
 }
 
 QString electrodeGradeType(const QString& grade)
 {
-    const Grade* row = gradeRow(grade);
-    return row ? QString::fromUtf16(row->type) : QString();
+    return textOfKey(kGrades, &Grade::name, grade, &Grade::type);
 }
 
 std::optional<double> consumptionPerMetre(const QString& joint, const QString& thickness)

@@ -2,6 +2,7 @@
 
 #include "common/number_text.h"
 #include "common/result_text.h"
+#include "fasteners/keyed_rows.h"
 #include "welding/electrode_catalogue.h"
 
 #include <cmath>
@@ -78,16 +79,6 @@ const char16_t kУ5[] = u"У5";
 const char16_t kУ7[] = u"У7";
 const char16_t kУ8[] = u"У8";
 
-template <typename Row>
-const Row* findRow(const auto& table, const QString& name)
-{
-    for (const Row& row : table) {
-        if (name == QStringView(row.name))
-            return &row;
-    }
-    return nullptr;
-}
-
 // Bevel f and bulge g of У7 and У8 by the diameter; a diameter equal to a
 // bound belongs to the lower band.
 struct BevelBand {
@@ -121,18 +112,12 @@ QStringList pipeJointNames()
 
 QStringList pipeMaterials()
 {
-    QStringList names;
-    for (const Material& row : kMaterials)
-        names << QString::fromUtf16(row.name);
-    return names;
+    return keysOf(kMaterials, &Material::name);
 }
 
 QStringList pipePositions()
 {
-    QStringList names;
-    for (const Named& row : kPositions)
-        names << QString::fromUtf16(row.name);
-    return names;
+    return keysOf(kPositions, &Named::name);
 }
 
 QStringList pipeDiameters()
@@ -153,15 +138,12 @@ QStringList pipeWalls()
 
 QStringList wireProcesses()
 {
-    QStringList names;
-    for (const Process& row : kProcesses)
-        names << QString::fromUtf16(row.name);
-    return names;
+    return keysOf(kProcesses, &Process::name);
 }
 
 std::optional<QString> wireProcessCaption(const QString& process)
 {
-    if (const Process* row = findRow<Process>(kProcesses, process))
+    if (const Process* row = findKeyed(kProcesses, &Process::name, process))
         return QString::fromUtf16(row->caption);
     return std::nullopt;
 }
@@ -236,9 +218,9 @@ PipeWeldOutcome computePipeWeld(const PipeWeldInput& input)
         out.failure = PipeWeldFailure::UnknownJoint;
         return out;
     }
-    const Material* material = findRow<Material>(kMaterials, input.material);
-    const Named* position = findRow<Named>(kPositions, input.position);
-    const Process* process = findRow<Process>(kProcesses, input.process);
+    const Material* material = findKeyed(kMaterials, &Material::name, input.material);
+    const Named* position = findKeyed(kPositions, &Named::name, input.position);
+    const Process* process = findKeyed(kProcesses, &Process::name, input.process);
     double factor = material ? material->factor : 1;
     if (!input.brand.isEmpty())
         factor = ElectrodeFactor(input.brand);

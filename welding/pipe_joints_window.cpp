@@ -165,7 +165,10 @@ void Форма45::Электроды()
     const ElectrodeGroup* group = ElectrodeGroups(m_ui->Комбо6->currentText());
     if (group) {
         const int material = m_ui->Комбо3->findText(group->material, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        fillSilently(m_ui->Комбо3, [&] { m_ui->Комбо3->setCurrentIndex(material); });
+        fillSilently(m_ui->Комбо3, [&] {
+            m_ui->Комбо3->setCurrentIndex(material);
+            m_ui->Комбо3->setEditText(group->material);
+        });
         refillCombo(m_ui->Комбо7, group->brands, -1);
     } else
         refillCombo(m_ui->Комбо7, {}, -1);
