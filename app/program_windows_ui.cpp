@@ -4,13 +4,14 @@
 #include "blanks/windows_ui.h"
 #include "common/window_registry_ui.h"
 #include "fasteners/windows_ui.h"
-#include "geometry/solids/windows_ui.h"
-#include "geometry/figures/windows_ui.h"
 #include "geometry/extras/windows_ui.h"
+#include "geometry/figures/windows_ui.h"
+#include "geometry/solids/windows_ui.h"
 #include "linecalc/windows_ui.h"
 #include "rolled/windows_ui.h"
-#include "tolerances/windows_ui.h"
 #include "threads/windows_ui.h"
+#include "tolerances/windows_ui.h"
+#include "welding/windows_ui.h"
 
 namespace {
 
@@ -18,11 +19,6 @@ namespace {
 const char16_t* const kPlanned[] = {
     // Geometry
     u"Форма65",
-    // Blanks
-    // Welding
-    u"Форма33",
-    u"Форма39",
-    u"Форма45",
     // Taper, roughness and tolerances
     u"Sheroch",
     u"Форма63",
@@ -43,6 +39,7 @@ void registerProgramWindows()
     registerBlanksWindows();
     registerGeometryFiguresWindows();
     registerGeometryExtrasWindows();
+    registerWeldingWindows();
     for (const char16_t* className : kPlanned)
         registerWindow(QString::fromUtf16(className), nullptr);
 }

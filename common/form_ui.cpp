@@ -243,6 +243,13 @@ QPixmap picture(const QString& resource, QSize size)
     return pix.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
+QPixmap picture(const QString& resource)
+{
+    if (resource.endsWith(QStringLiteral(".svg")))
+        return picture(resource, QSvgRenderer(resource).defaultSize());
+    return QPixmap(resource);
+}
+
 QFont sansFont(double pointSize, bool bold)
 {
     QFont font;

@@ -70,6 +70,8 @@ void setTiledBackground(QWidget* window, const QPixmap& tile);
 // A built-in picture (SVG or PNG from the resources) at the given size in
 // pixels; an SVG is drawn at that size, other pictures are scaled.
 QPixmap picture(const QString& resource, QSize size);
+// The same at the picture's own size.
+QPixmap picture(const QString& resource);
 
 // The windows' font: Liberation Sans, which has the widths of the face the
 // windows were laid out with (tools/install-deps.sh installs it), or the

@@ -98,6 +98,10 @@ const QList<Contract>& contracts()
         { QStringLiteral("Форма3"), QStringLiteral("Комманда1"), { QStringLiteral("Масса"), QStringLiteral("Текст1") } },
         { QStringLiteral("Diametr"), QStringLiteral("Комманда1"), { QStringLiteral("Текст1") } },
         { QStringLiteral("TeloW"), QString(), { QStringLiteral("Massa"), QStringLiteral("Текст4") }, false },
+        { QStringLiteral("Форма39"), QStringLiteral("Комманда1"), {}, false },
+        { QStringLiteral("Форма45"), QStringLiteral("Комманда2"),
+            { QStringLiteral("Текст6"), QStringLiteral("Текст7"), QStringLiteral("Текст8"), QStringLiteral("Текст9") },
+            false },
     };
     return table;
 }
@@ -105,10 +109,11 @@ const QList<Contract>& contracts()
 // Windows of the registry that are no calculation windows, with their own
 // tests: the main window, help, the about box (on top without a pin) and the
 // line calculator (its own on-top key; it hides behind its icon).
-// The designation scheme and the tolerance symbols are reference sheets with
-// nothing to type or press.
+// The designation scheme, the tolerance symbols and the welding terms are
+// reference sheets with nothing to type or press.
 const QStringList kOtherWindows = { QStringLiteral("Форма1"), QStringLiteral("Форма26"), QStringLiteral("Autor"),
-    QStringLiteral("Форма46"), QStringLiteral("Cxema"), QStringLiteral("Форма61") };
+    QStringLiteral("Форма46"), QStringLiteral("Cxema"), QStringLiteral("Форма61"),
+    QStringLiteral("Форма33") };
 
 const Contract& contractOf(const QString& window)
 {

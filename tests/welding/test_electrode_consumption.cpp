@@ -1,0 +1,165 @@
+// The electrode consumption window as its user meets it.
+#include "common/window_registry_ui.h"
+#include "tests/support/test_support.h"
+#include "welding/electrode_consumption.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace testing_support;
+
+namespace {
+
+struct Step {
+    QString list; // a list's name, or "Текст1" to retype the length
+    QString text;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<Step>)
+
+class ElectrodeConsumptionTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        closeAllWindows();
+        takeMessageTexts();
+    }
+
+    void opensOnTheFirstJoint()
+    {
+        QWidget* w = open(u"Форма39"_qs);
+        QCOMPARE(child<QComboBox>(w, u"Комбо1"_qs)->currentText(), u"С2"_qs);
+        QCOMPARE(entries(child<QComboBox>(w, u"Комбо1"_qs)), weldJointNames());
+        QCOMPARE(entries(child<QComboBox>(w, u"Комбо2"_qs)), QStringList({ u"1"_qs, u"2"_qs, u"3"_qs, u"4"_qs }));
+        QCOMPARE(child<QComboBox>(w, u"Комбо2"_qs)->currentText(), u"1"_qs);
+        QCOMPARE(child<QComboBox>(w, u"Комбо3"_qs)->currentText(), u"Нижнее"_qs);
+        QCOMPARE(child<QComboBox>(w, u"Комбо4"_qs)->currentText(), u"сплошной"_qs);
+        QCOMPARE(child<QComboBox>(w, u"Комбо6"_qs)->currentText(), u"МР-3"_qs);
+        QCOMPARE(child<QComboBox>(w, u"Комбо6"_qs)->count(), 21);
+        QCOMPARE(child<QLabel>(w, u"Метка13"_qs)->text(), u"Э46"_qs);
+        QCOMPARE(child<QLineEdit>(w, u"Текст1"_qs)->text(), u"1000"_qs);
+        QCOMPARE(child<QLineEdit>(w, u"Текст2"_qs)->text(), u"0,06"_qs);
+        auto* sketch = child<QLabel>(w, u"Рисунок1"_qs);
+        QVERIFY(!sketch->pixmap().isNull());
+        QCOMPARE(sketch->toolTip(), u"Стыковое. Одностороннее. Без скоса кромок"_qs);
+    }
+
+    // What the user picks and types, step by step, and the mass it shows.
+    void choicesRecompute_data()
+    {
+        QTest::addColumn<QList<Step>>("steps");
+        QTest::addColumn<QString>("thickness");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("mass");
+        QTest::addRow("С25 overhead intermittent УОНИ-13/45")
+            << QList<Step>{ { u"Комбо1"_qs, u"С25"_qs }, { u"Комбо2"_qs, u"120"_qs },
+                   { u"Комбо3"_qs, u"Потолочное"_qs }, { u"Комбо4"_qs, u"прерывистый"_qs },
+                   { u"Комбо6"_qs, u"УОНИ-13/45"_qs }, { u"Текст1"_qs, u"2500"_qs } }
+            << u"120"_qs << u"Э42А"_qs << u"60,3"_qs;
+        QTest::addRow("С8 vertical")
+            << QList<Step>{ { u"Комбо1"_qs, u"С8"_qs }, { u"Комбо2"_qs, u"60"_qs },
+                   { u"Комбо3"_qs, u"Вертикальное"_qs }, { u"Текст1"_qs, u"10000"_qs } }
+            << u"60"_qs << u"Э46"_qs << u"278"_qs;
+        QTest::addRow("С2 4 mm over 1 mm")
+            << QList<Step>{ { u"Комбо2"_qs, u"4"_qs }, { u"Текст1"_qs, u"1"_qs } } << u"4"_qs << u"Э46"_qs
+            << u"0"_qs;
+        QTest::addRow("length emptied") << QList<Step>{ { u"Текст1"_qs, QString() } } << u"1"_qs << u"Э46"_qs
+                                        << QString();
+        // Another joint starts again at the first thickness of its list.
+        QTest::addRow("С25 resets to 8") << QList<Step>{ { u"Комбо2"_qs, u"4"_qs }, { u"Комбо1"_qs, u"С25"_qs } }
+                                         << u"8"_qs << u"Э46"_qs << u"0,5"_qs;
+        QTest::addRow("С7 resets to 2") << QList<Step>{ { u"Комбо1"_qs, u"С25"_qs }, { u"Комбо2"_qs, u"100"_qs },
+                                               { u"Комбо1"_qs, u"С7"_qs } }
+                                        << u"2"_qs << u"Э46"_qs << u"0,27"_qs;
+        // A grade of another type with the same factor: the type changes, the mass stays.
+        QTest::addRow("grade АНО-6") << QList<Step>{ { u"Комбо6"_qs, u"АНО-6"_qs } } << u"1"_qs << u"Э42"_qs
+                                     << u"0,06"_qs;
+    }
+    void choicesRecompute()
+    {
+        QFETCH(QList<Step>, steps);
+        QFETCH(QString, thickness);
+        QFETCH(QString, type);
+        QFETCH(QString, mass);
+        QWidget* w = open(u"Форма39"_qs);
+        for (const Step& step : steps) {
+            if (step.list == u"Текст1")
+                retype(child<QLineEdit>(w, step.list), step.text);
+            else
+                pickEntry(child<QComboBox>(w, step.list), step.text);
+        }
+        QCOMPARE(child<QComboBox>(w, u"Комбо2"_qs)->currentText(), thickness);
+        QCOMPARE(child<QLabel>(w, u"Метка13"_qs)->text(), type);
+        QCOMPARE(child<QLineEdit>(w, u"Текст2"_qs)->text(), mass);
+        QVERIFY(takeMessageTexts().isEmpty());
+    }
+
+    // A list text shortened with Backspace to no entry empties the mass at
+    // once; restoring it by paste brings the mass back. The type follows the
+    // grade text.
+    void listTextsEditedToNoEntry_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addRow("joint") << u"Комбо1"_qs;
+        QTest::addRow("thickness") << u"Комбо2"_qs;
+        QTest::addRow("position") << u"Комбо3"_qs;
+        QTest::addRow("weld") << u"Комбо4"_qs;
+        QTest::addRow("grade") << u"Комбо6"_qs;
+    }
+    void listTextsEditedToNoEntry()
+    {
+        QFETCH(QString, list);
+        QWidget* w = open(u"Форма39"_qs);
+        auto* box = child<QComboBox>(w, list);
+        const QString before = box->currentText();
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_End);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QCOMPARE(box->currentText(), before.chopped(1));
+        QCOMPARE(child<QLineEdit>(w, u"Текст2"_qs)->text(), QString());
+        if (list == u"Комбо6")
+            QCOMPARE(child<QLabel>(w, u"Метка13"_qs)->text(), QString());
+        pasteText(box->lineEdit(), before);
+        QCOMPARE(child<QLineEdit>(w, u"Текст2"_qs)->text(), u"0,06"_qs);
+        QCOMPARE(child<QLabel>(w, u"Метка13"_qs)->text(), u"Э46"_qs);
+    }
+
+    void pastedLengthThatIsNoNumberEmptiesTheMass()
+    {
+        QWidget* w = open(u"Форма39"_qs);
+        pasteText(child<QLineEdit>(w, u"Текст1"_qs), u"12x"_qs);
+        QCOMPARE(child<QLineEdit>(w, u"Текст2"_qs)->text(), QString());
+        QVERIFY(takeMessageTexts().isEmpty());
+    }
+
+    // Every joint's sketch, its description, and its middle on one line of
+    // the frame whatever its height.
+    void sketchesAreCentredOnOneLine()
+    {
+        QWidget* w = open(u"Форма39"_qs);
+        auto* joints = child<QComboBox>(w, u"Комбо1"_qs);
+        auto* sketch = child<QLabel>(w, u"Рисунок1"_qs);
+        auto* frame = child<QGroupBox>(w, u"Рамка1"_qs);
+        QSet<QByteArray> drawings;
+        for (const QString& joint : weldJointNames()) {
+            pickEntry(joints, joint);
+            QCOMPARE(sketch->toolTip(), findWeldJoint(joint)->tooltip);
+            QCOMPARE(sketch->width(), 135);
+            QVERIFY(sketch->height() >= 31 && sketch->height() <= 72);
+            QVERIFY(qAbs(sketch->y() * 2 + sketch->height() - 97) <= 1);
+            QVERIFY(frame->rect().contains(sketch->geometry()));
+            const QImage image = sketch->pixmap().toImage();
+            drawings.insert(QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()));
+            QVERIFY(sketch->isVisible());
+        }
+        QCOMPARE(drawings.size(), 18);
+    }
+};
+
+LARBEN_TEST_MAIN(ElectrodeConsumptionTest)
+#include "test_electrode_consumption.moc"

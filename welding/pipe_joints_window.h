@@ -1,0 +1,38 @@
+#pragma once
+// Pipe joints: a pipe welded into a flange or plate (corner joints У5, У7,
+// У8). Choosing the joint, the wall or the diameter writes the standard joint
+// dimensions; a choice in a list or "Считать" computes the leg or weld width,
+// the mass of electrodes and the mass of wire. The controls are the form
+// pipe_joints_window.ui; the numbers come from welding/pipe_joints.h and the
+// electrode catalogue welding/electrode_catalogue.h.
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class Форма45;
+}
+
+class Форма45 : public QWidget {
+public:
+    explicit Форма45(QWidget* parent = nullptr);
+    ~Форма45() override;
+
+private:
+    void connectControls();
+    void load();
+    void chooseJoint();
+    void chooseProcess();
+    // The captions and visible fields of the joint.
+    void Показать();
+    // Hides the three joint sketches.
+    void Рисунок();
+    // Показать, then the standard dimensions of the joint.
+    void Условия();
+    // The material and brands of the chosen electrode group.
+    void Электроды();
+    void AA();
+    void emptyResults();
+
+    std::unique_ptr<Ui::Форма45> m_ui;
+};

@@ -1,0 +1,29 @@
+#pragma once
+// The glossary of welded joints and welds: a list of terms; the chosen one
+// shows its definition and, for thirteen terms, a sketch below it. The
+// controls are the form welding_terms_window.ui; the terms come from
+// welding/welding_terms.h.
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class QLabel;
+
+namespace Ui {
+class Форма33;
+}
+
+class Форма33 : public QWidget {
+public:
+    explicit Форма33(QWidget* parent = nullptr);
+    ~Форма33() override;
+
+private:
+    // Hides all sketches.
+    void Рисунок();
+    void chooseTerm();
+    std::array<QLabel*, 13> sketches() const;
+
+    std::unique_ptr<Ui::Форма33> m_ui;
+};
