@@ -48,9 +48,6 @@ const char16_t* const kPlanned[] = {
     u"Форма45",
     // Taper, roughness and tolerances
     u"Форма27",
-    u"Sheroch",
-    u"Форма63",
-    u"Форма64",
 };
 
 } // namespace

@@ -58,6 +58,9 @@ const QList<Contract>& contracts()
         { QStringLiteral("Форма11"), QStringLiteral("Комманда1"), {}, false,
             { QStringLiteral("Текст1"), QStringLiteral("Текст2") } },
         { QStringLiteral("Форма62"), QString(), {}, false },
+        { QStringLiteral("Форма63"), QString(), {}, false },
+        { QStringLiteral("Форма64"), QString(), {}, false },
+        { QStringLiteral("Sheroch"), QStringLiteral("Комманда1"), {}, false },
         { QStringLiteral("Winty"), QStringLiteral("Комманда1"), {} },
     };
     return table;
