@@ -19,10 +19,6 @@ namespace {
 const char16_t* const kPlanned[] = {
     // Geometry
     u"Форма65",
-    // Taper, roughness and tolerances
-    u"Sheroch",
-    u"Форма63",
-    u"Форма64",
 };
 
 } // namespace

@@ -41,3 +41,25 @@ const QStringList& longSizeIntervals()
     };
     return list;
 }
+
+const QStringList& sizeIntervalsOf(int intervalSet)
+{
+    return intervalSet == kLongIntervalSet ? longSizeIntervals() : shortSizeIntervals();
+}
+
+std::optional<ToleranceKind> kindNamed(std::span<const ToleranceKind> kinds, const QString& text)
+{
+    for (const ToleranceKind& kind : kinds) {
+        if (text == QStringView(kind.name))
+            return kind;
+    }
+    return std::nullopt;
+}
+
+QStringList kindNames(std::span<const ToleranceKind> kinds)
+{
+    QStringList names;
+    for (const ToleranceKind& kind : kinds)
+        names << QString::fromUtf16(kind.name);
+    return names;
+}

@@ -1,0 +1,212 @@
+#include "common/form_ui.h"
+#include "tests/support/test_support.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+using testing_support::entries;
+using testing_support::open;
+using testing_support::pasteText;
+using testing_support::pickEntry;
+using testing_support::typeKeys;
+
+namespace {
+
+QComboBox* kinds(QWidget* w) { return child<QComboBox>(w, QStringLiteral("Комбо1")); }
+QComboBox* intervals(QWidget* w) { return child<QComboBox>(w, QStringLiteral("Комбо2")); }
+QComboBox* degrees(QWidget* w) { return child<QComboBox>(w, QStringLiteral("Комбо3")); }
+QLineEdit* valueBox(QWidget* w) { return child<QLineEdit>(w, QStringLiteral("Текст1")); }
+QPlainTextEdit* notesBox(QWidget* w) { return child<QPlainTextEdit>(w, QStringLiteral("Текст2")); }
+// Value and unit as they read side by side.
+QString shown(QWidget* w)
+{
+    return (valueBox(w)->text() + u' ' + child<QLabel>(w, QStringLiteral("Метка6"))->text()).trimmed();
+}
+QString kindState(QWidget* w)
+{
+    return child<QLineEdit>(w, QStringLiteral("Поле0"))->text() + u' ' + child<QLineEdit>(w, QStringLiteral("Поле1"))->text();
+}
+// The outer height in twips (15 to a pixel).
+int heightTw(QWidget* w) { return int(toTwips(outerSize(w).height()) + 0.5); }
+
+void backspace(QComboBox* box, int times = 1)
+{
+    box->setFocus();
+    box->lineEdit()->end(false);
+    for (int i = 0; i < times; ++i)
+        QTest::keyClick(box->lineEdit(), Qt::Key_Backspace);
+}
+
+} // namespace
+
+class FormPositionTolerancesWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { testing_support::closeAllWindows(); }
+
+    void firstLook()
+    {
+        QWidget* w = open(QStringLiteral("Форма64"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Допуски формы и расположения"));
+        QCOMPARE(kinds(w)->currentText(), QStringLiteral("радиального биения"));
+        QCOMPARE(entries(kinds(w)).size(), 13);
+        QCOMPARE(intervals(w)->currentText(), QStringLiteral("до 3"));
+        QCOMPARE(entries(intervals(w)).size(), 12);
+        QCOMPARE(degrees(w)->currentText(), QStringLiteral("7"));
+        QCOMPARE(entries(degrees(w)).size(), 16);
+        QCOMPARE(shown(w), QStringLiteral("12 мкм"));
+        QCOMPARE(kindState(w), QStringLiteral("4 4"));
+        QCOMPARE(heightTw(w), 4095); // 4100 twips to the nearest pixel
+        QCOMPARE(w->width(), tw(4965));
+        QVERIFY(notesBox(w)->isVisible());
+        const QStringList lines = notesBox(w)->toPlainText().split(u'\n');
+        QCOMPARE(lines.value(0), QStringLiteral("   1.Допуски распространяются также на "));
+        QCOMPARE(lines.value(8), QStringLiteral("делением их значений пополам."));
+    }
+
+    // A kind refills the interval list from its first entry, keeps the
+    // degree, and sets height and notes by its table.
+    void kindSetsListValueAndHeight_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("notes");
+        QTest::newRow("flatness") << "плоскостности" << "3 1" << "до 10" << 16 << "4 мкм" << false;
+        QTest::newRow("parallelism") << "параллельности" << "3 2" << "до 10" << 16 << "6 мкм" << false;
+        QTest::newRow("roundness") << "круглости" << "4 3" << "до 3" << 12 << "5 мкм" << false;
+        QTest::newRow("coaxiality, same list") << "соосности" << "4 4" << "до 3" << 12 << "12 мкм" << true;
+    }
+
+    void kindSetsListValueAndHeight()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, state);
+        QFETCH(QString, first);
+        QFETCH(int, count);
+        QFETCH(QString, value);
+        QFETCH(bool, notes);
+        QWidget* w = open(QStringLiteral("Форма64"));
+        pickEntry(intervals(w), QStringLiteral("свыше 30 до 50"));
+        QCOMPARE(shown(w), QStringLiteral("30 мкм"));
+        pickEntry(kinds(w), kind);
+        QCOMPARE(kindState(w), state);
+        QCOMPARE(intervals(w)->currentText(), first);
+        QCOMPARE(entries(intervals(w)).size(), count);
+        QCOMPARE(degrees(w)->currentText(), QStringLiteral("7"));
+        QCOMPARE(shown(w), value);
+        QCOMPARE(notesBox(w)->isVisible(), notes);
+        QCOMPARE(heightTw(w), notes ? 4095 : 2895);
+        QCOMPARE(w->width(), tw(4965));
+    }
+
+    void choicesLookUpTheirCell_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("interval");
+        QTest::addColumn<QString>("degree");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("degree 12 in µm") << "радиального биения" << "до 3" << "12" << "120 мкм";
+        QTest::newRow("degree 13 in mm") << "радиального биения" << "до 3" << "13" << "0,2 мм";
+        QTest::newRow("table 2 largest") << "торцевого биения" << "свыше 6300 до 10000" << "16" << "12 мм";
+        QTest::newRow("table 3 largest") << "цилиндричности" << "свыше 1600 до 2500" << "1" << "4 мкм";
+        QTest::newRow("table 1 degree 16") << "прямолинейности" << "до 10" << "16" << "0,25 мм";
+    }
+
+    void choicesLookUpTheirCell()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, interval);
+        QFETCH(QString, degree);
+        QFETCH(QString, value);
+        QWidget* w = open(QStringLiteral("Форма64"));
+        pickEntry(kinds(w), kind);
+        pickEntry(intervals(w), interval);
+        pickEntry(degrees(w), degree);
+        QCOMPARE(shown(w), value);
+        // An interval or degree choice leaves the list as it is.
+        QCOMPARE(intervals(w)->currentText(), interval);
+    }
+
+    void typingChangesNothing()
+    {
+        QWidget* w = open(QStringLiteral("Форма64"));
+        for (QWidget* field : { static_cast<QWidget*>(kinds(w)->lineEdit()), static_cast<QWidget*>(intervals(w)->lineEdit()),
+                                static_cast<QWidget*>(degrees(w)->lineEdit()), static_cast<QWidget*>(valueBox(w)),
+                                static_cast<QWidget*>(notesBox(w)) }) {
+            typeKeys(field, QStringLiteral("12аб,. "));
+        }
+        QCOMPARE(kinds(w)->currentText(), QStringLiteral("радиального биения"));
+        QCOMPARE(degrees(w)->currentText(), QStringLiteral("7"));
+        QCOMPARE(shown(w), QStringLiteral("12 мкм"));
+        QVERIFY(notesBox(w)->toPlainText().startsWith(QStringLiteral("   1.Допуски")));
+    }
+
+    // What shows always belongs to the texts on screen: a text edited to
+    // name no cell empties value and unit at once, never dividing an old
+    // value again.
+    void editedTextsAreLookedUpAtOnce()
+    {
+        QWidget* w = open(QStringLiteral("Форма64"));
+        pickEntry(degrees(w), QStringLiteral("16"));
+        QCOMPARE(shown(w), QStringLiteral("0,8 мм"));
+        backspace(degrees(w));
+        QCOMPARE(degrees(w)->currentText(), QStringLiteral("1"));
+        QCOMPARE(shown(w), QStringLiteral("0,8 мкм"));
+        backspace(degrees(w));
+        QCOMPARE(shown(w), QString());
+        pickEntry(intervals(w), QStringLiteral("свыше 3 до 10"));
+        QCOMPARE(shown(w), QString());
+        pickEntry(degrees(w), QStringLiteral("14"));
+        QCOMPARE(shown(w), QStringLiteral("0,4 мм"));
+
+        backspace(intervals(w));
+        QCOMPARE(shown(w), QString());
+        pickEntry(degrees(w), QStringLiteral("15"));
+        QCOMPARE(shown(w), QString());
+        QCOMPARE(entries(intervals(w)).size(), 12);
+
+        // A kind cut short: no value; the kind state, height and notes stay
+        // those of the kind chosen last.
+        pickEntry(kinds(w), QStringLiteral("плоскостности"));
+        QCOMPARE(shown(w), QStringLiteral("0,16 мм"));
+        backspace(kinds(w));
+        QCOMPARE(shown(w), QString());
+        pickEntry(intervals(w), QStringLiteral("свыше 10 до 16"));
+        QCOMPARE(shown(w), QString());
+        QCOMPARE(kindState(w), QStringLiteral("3 1"));
+        QCOMPARE(heightTw(w), 2895);
+        pickEntry(kinds(w), QStringLiteral("соосности"));
+        QCOMPARE(shown(w), QStringLiteral("0,5 мм"));
+
+        // A degree pasted as "07" is degree 7.
+        pasteText(degrees(w)->lineEdit(), QStringLiteral("07"));
+        QCOMPARE(shown(w), QStringLiteral("12 мкм"));
+    }
+
+    void backspaceInTheBoxes()
+    {
+        QWidget* w = open(QStringLiteral("Форма64"));
+        valueBox(w)->setFocus();
+        valueBox(w)->end(false);
+        QTest::keyClick(valueBox(w), Qt::Key_Backspace);
+        QCOMPARE(valueBox(w)->text(), QStringLiteral("1"));
+        pickEntry(degrees(w), QStringLiteral("8"));
+        QCOMPARE(shown(w), QStringLiteral("20 мкм"));
+
+        notesBox(w)->setFocus();
+        notesBox(w)->moveCursor(QTextCursor::End);
+        QTest::keyClick(notesBox(w), Qt::Key_Backspace);
+        QTest::keyClick(notesBox(w), Qt::Key_Backspace);
+        pickEntry(kinds(w), QStringLiteral("круглости"));
+        pickEntry(kinds(w), QStringLiteral("соосности"));
+        QVERIFY(notesBox(w)->toPlainText().endsWith(QStringLiteral("пополам")));
+    }
+};
+
+LARBEN_TEST_MAIN(FormPositionTolerancesWindowTest)
+#include "test_form_position_tolerances_window.moc"

@@ -1,0 +1,179 @@
+#include "tests/support/test_support.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+using testing_support::entries;
+using testing_support::open;
+using testing_support::pickEntry;
+using testing_support::typeKeys;
+
+namespace {
+
+QComboBox* kinds(QWidget* w) { return child<QComboBox>(w, QStringLiteral("Комбо1")); }
+QComboBox* intervals(QWidget* w) { return child<QComboBox>(w, QStringLiteral("Комбо2")); }
+QComboBox* degrees(QWidget* w) { return child<QComboBox>(w, QStringLiteral("Комбо3")); }
+QString value(QWidget* w) { return child<QLineEdit>(w, QStringLiteral("Текст1"))->text(); }
+QStringList notes(QWidget* w) { return child<QLabel>(w, QStringLiteral("Метка7"))->text().split(u'\n'); }
+QString kindState(QWidget* w)
+{
+    return child<QLineEdit>(w, QStringLiteral("Поле0"))->text() + u' ' + child<QLineEdit>(w, QStringLiteral("Поле1"))->text();
+}
+
+void pressKey(QComboBox* box, Qt::Key key, int times = 1)
+{
+    box->setFocus();
+    for (int i = 0; i < times; ++i)
+        QTest::keyClick(box->lineEdit(), key);
+}
+
+} // namespace
+
+class GeneralTolerancesWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { testing_support::closeAllWindows(); }
+
+    void firstLook()
+    {
+        QWidget* w = open(QStringLiteral("Форма63"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Неуказанные допуски"));
+        QCOMPARE(kinds(w)->currentText(), QStringLiteral("радиального биения"));
+        QCOMPARE(entries(kinds(w)).size(), 6);
+        QCOMPARE(intervals(w)->currentText(), QStringLiteral("до 3"));
+        QCOMPARE(entries(intervals(w)).size(), 12);
+        QCOMPARE(degrees(w)->currentText(), QStringLiteral("12"));
+        QCOMPARE(value(w), QStringLiteral("0,2"));
+        QCOMPARE(child<QLabel>(w, QStringLiteral("Метка6"))->text(), QStringLiteral("мм"));
+        QCOMPARE(kindState(w), QStringLiteral("4 4"));
+        // The three notes of the table, each on a line of its own.
+        const QStringList lines = notes(w);
+        QCOMPARE(lines.size(), 3);
+        QVERIFY(lines[0].startsWith(QStringLiteral("1. Допуски соосности")));
+        QVERIFY(lines[2].startsWith(QStringLiteral("3. ")));
+        QVERIFY(!child<QLineEdit>(w, QStringLiteral("Поле0"))->isVisibleTo(w));
+    }
+
+    // A kind always puts the interval back to the first of its list; the
+    // degree stays.
+    void kindSetsListNotesAndValue_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("degree");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("noteCount");
+        QTest::newRow("perpendicularity") << "перпендикулярности" << "12" << "3 1" << "до 10" << 16 << "0,06" << 2;
+        QTest::newRow("axial runout") << "торцевого биения" << "15 - 16" << "3 2" << "до 10" << 16 << "0,1" << 2;
+        QTest::newRow("symmetry") << "симметричности" << "17" << "4 3" << "до 3" << 12 << "0,8" << 2;
+        QTest::newRow("coaxiality") << "соосности" << "13 - 14" << "4 4" << "до 3" << 12 << "0,3" << 3;
+    }
+
+    void kindSetsListNotesAndValue()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, degree);
+        QFETCH(QString, state);
+        QFETCH(QString, first);
+        QFETCH(int, count);
+        QFETCH(QString, value);
+        QFETCH(int, noteCount);
+        QWidget* w = open(QStringLiteral("Форма63"));
+        pickEntry(degrees(w), degree);
+        pickEntry(intervals(w), QStringLiteral("свыше 10 до 18"));
+        pickEntry(kinds(w), kind);
+        QCOMPARE(kindState(w), state);
+        QCOMPARE(intervals(w)->currentText(), first);
+        QCOMPARE(entries(intervals(w)).size(), count);
+        QCOMPARE(degrees(w)->currentText(), degree);
+        QCOMPARE(::value(w), value);
+        QCOMPARE(notes(w).size(), noteCount);
+    }
+
+    void choicesLookUpTheirCell_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("interval");
+        QTest::addColumn<QString>("degree");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("axial runout largest") << "торцевого биения" << "свыше 6300 до 10000" << "17" << "5";
+        QTest::newRow("perpendicularity largest") << "перпендикулярности" << "свыше 6300 до 10000" << "17" << "8";
+        QTest::newRow("symmetry largest") << "симметричности" << "свыше 1600 до 2500" << "17" << "10";
+        QTest::newRow("intersection largest") << "пересечения осей" << "свыше 1600 до 2500" << "17" << "10";
+        QTest::newRow("axial runout middle") << "торцевого биения" << "свыше 160 до 250" << "13 - 14" << "0,2";
+    }
+
+    void choicesLookUpTheirCell()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, interval);
+        QFETCH(QString, degree);
+        QFETCH(QString, value);
+        QWidget* w = open(QStringLiteral("Форма63"));
+        pickEntry(kinds(w), kind);
+        pickEntry(intervals(w), interval);
+        pickEntry(degrees(w), degree);
+        QCOMPARE(::value(w), value);
+    }
+
+    void sameListKindStillResetsTheInterval()
+    {
+        QWidget* w = open(QStringLiteral("Форма63"));
+        pickEntry(degrees(w), QStringLiteral("15 - 16"));
+        pickEntry(intervals(w), QStringLiteral("свыше 630 до 1000"));
+        QCOMPARE(value(w), QStringLiteral("4"));
+        pickEntry(kinds(w), QStringLiteral("соосности"));
+        QCOMPARE(intervals(w)->currentText(), QStringLiteral("до 3"));
+        QCOMPARE(value(w), QStringLiteral("0,5"));
+    }
+
+    // What shows always belongs to the texts on screen: an edited text that
+    // names no cell (or no kind) empties the value at once, and a text edited
+    // back to an entry counts as choosing it.
+    void editedTextsAreLookedUpAtOnce()
+    {
+        QWidget* w = open(QStringLiteral("Форма63"));
+        degrees(w)->lineEdit()->end(false);
+        pressKey(degrees(w), Qt::Key_Backspace);
+        QCOMPARE(degrees(w)->currentText(), QStringLiteral("1"));
+        QCOMPARE(value(w), QString());
+        pickEntry(intervals(w), QStringLiteral("свыше 3 до 10"));
+        QCOMPARE(value(w), QString());
+        // A kind chosen with a typed degree: no value for it either.
+        pickEntry(kinds(w), QStringLiteral("перпендикулярности"));
+        QCOMPARE(value(w), QString());
+        typeKeys(degrees(w)->lineEdit(), QStringLiteral("7"));
+        QCOMPARE(value(w), QStringLiteral("0,25"));
+
+        // The kind cut short names no kind: no value; its state stays.
+        kinds(w)->lineEdit()->end(false);
+        pressKey(kinds(w), Qt::Key_Backspace);
+        QCOMPARE(value(w), QString());
+        QCOMPARE(kindState(w), QStringLiteral("3 1"));
+        typeKeys(kinds(w)->lineEdit(), QStringLiteral("и"));
+        QCOMPARE(value(w), QStringLiteral("0,25"));
+        QCOMPARE(intervals(w)->currentText(), QStringLiteral("до 10"));
+
+        // An interval typed whole is looked up.
+        intervals(w)->lineEdit()->selectAll();
+        typeKeys(intervals(w)->lineEdit(), QStringLiteral("свыше 10 до 16"));
+        QCOMPARE(value(w), QStringLiteral("0,3"));
+        intervals(w)->lineEdit()->home(false);
+        pressKey(intervals(w), Qt::Key_Delete);
+        QCOMPARE(value(w), QString());
+    }
+
+    void pointLocale()
+    {
+        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+        QWidget* w = open(QStringLiteral("Форма63"));
+        QCOMPARE(value(w), QStringLiteral("0.2"));
+        QLocale::setDefault(QLocale(QStringLiteral("ru_RU")));
+    }
+};
+
+LARBEN_TEST_MAIN(GeneralTolerancesWindowTest)
+#include "test_general_tolerances_window.moc"

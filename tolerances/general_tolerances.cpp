@@ -1,0 +1,130 @@
+#include "tolerances/general_tolerances.h"
+
+#include "common/number_text.h"
+
+#include <array>
+
+namespace {
+
+const ToleranceKind kKinds[] = {
+    { u"пересечения осей", kShortIntervalSet, 4 },
+    { u"перпендикулярности", kLongIntervalSet, 1 },
+    { u"радиального биения", kShortIntervalSet, 4 },
+    { u"симметричности", kShortIntervalSet, 3 },
+    { u"соосности", kShortIntervalSet, 4 },
+    { u"торцевого биения", kLongIntervalSet, 2 },
+};
+
+constexpr int kDegrees = 4;
+using Row = std::array<double, kDegrees>;
+
+// General tolerances of form and position, mm. Rows: the intervals in list
+// order; columns: the degrees "12", "13 - 14", "15 - 16", "17".
+// Perpendicularity, long list.
+const Row kPerpendicularity[16] = {
+    { 0.06, 0.1, 0.16, 0.25 }, { 0.08, 0.12, 0.2, 0.3 }, { 0.1, 0.16, 0.25, 0.4 }, { 0.12, 0.2, 0.3, 0.5 },
+    { 0.16, 0.25, 0.4, 0.6 }, { 0.2, 0.3, 0.5, 0.8 }, { 0.25, 0.4, 0.6, 1 }, { 0.3, 0.5, 0.8, 1.2 },
+    { 0.4, 0.6, 1, 1.6 }, { 0.5, 0.8, 1.2, 2 }, { 0.6, 1, 1.6, 2.5 }, { 0.8, 1.2, 2, 3 },
+    { 1, 1.6, 2.5, 4 }, { 1.2, 2, 3, 5 }, { 1.6, 2.5, 4, 6 }, { 2, 3, 5, 8 },
+};
+// Axial runout, long list.
+const Row kAxialRunout[16] = {
+    { 0.025, 0.04, 0.1, 0.16 }, { 0.03, 0.05, 0.12, 0.2 }, { 0.04, 0.06, 0.16, 0.25 }, { 0.05, 0.08, 0.2, 0.3 },
+    { 0.06, 0.1, 0.25, 0.4 }, { 0.08, 0.12, 0.3, 0.5 }, { 0.1, 0.16, 0.4, 0.6 }, { 0.12, 0.2, 0.5, 0.8 },
+    { 0.16, 0.25, 0.6, 1 }, { 0.2, 0.3, 0.8, 1.2 }, { 0.25, 0.4, 1, 1.6 }, { 0.3, 0.5, 1.2, 2 },
+    { 0.4, 0.6, 1.6, 2.5 }, { 0.5, 0.8, 2, 3 }, { 0.6, 1, 2.5, 4 }, { 0.8, 1.2, 3, 5 },
+};
+// Symmetry, coaxiality, intersection of axes and radial runout, short list.
+const Row kAxes[12] = {
+    { 0.2, 0.3, 0.5, 0.8 }, { 0.25, 0.4, 0.6, 1 }, { 0.3, 0.5, 0.8, 1.2 }, { 0.4, 0.6, 1, 1.6 },
+    { 0.5, 0.8, 1.2, 2 }, { 0.6, 1, 1.6, 2.5 }, { 0.8, 1.2, 2, 3 }, { 1, 1.6, 2.5, 4 },
+    { 1.2, 2, 3, 5 }, { 1.6, 2.5, 4, 6 }, { 2, 3, 5, 8 }, { 2.5, 4, 6, 10 },
+};
+
+std::span<const Row> tableRows(int table)
+{
+    switch (table) {
+    case 1:
+        return kPerpendicularity;
+    case 2:
+        return kAxialRunout;
+    case 3:
+    case 4:
+        return kAxes;
+    default:
+        return {};
+    }
+}
+
+const QStringList& intervalsOfTable(int table)
+{
+    return table == 1 || table == 2 ? longSizeIntervals() : shortSizeIntervals();
+}
+
+} // namespace
+
+std::span<const ToleranceKind> generalToleranceKinds() { return kKinds; }
+
+QStringList generalToleranceDegrees()
+{
+    return { QStringLiteral("12"), QStringLiteral("13 - 14"), QStringLiteral("15 - 16"), QStringLiteral("17") };
+}
+
+QString generalToleranceNotes(int table)
+{
+    QStringList notes;
+    switch (table) {
+    case 1:
+        notes << QStringLiteral("1. За базу, к которой относится допуск перпендикулярности, принимается поверхность "
+                                "(или ось поверхности), образующая большую сторону прямого угла, а при одинаковых "
+                                "размерах сторон угла - поверхность, имеющую меньшую шероховатость.")
+              << QStringLiteral("2. Если с короткой стороной угла связано несколько координирующих размеров разной "
+                                "точности, то неуказанный допуск перпендикулярности выбирается по более точному "
+                                "квалитету.");
+        break;
+    case 2:
+        notes << QStringLiteral("1. Если с данным торцом связано несколько осевых размеров разной точности, то "
+                                "неуказанный допуск торцевого биения выбирается по более точному квалитету.")
+              << QStringLiteral("2. За базу, к которой относится неуказанный допуск торцевого биения, принимается "
+                                "ось поверхности, имеющей большую длину, при одинаковых длинах - поверхности с "
+                                "допуском диаметра по более точному квалитету, при одинаковых квалитетах - "
+                                "поверхности с большим диаметром.");
+        break;
+    case 3:
+        notes << QStringLiteral("1. Допуски симметричности приведены в диаметральном выражении. ")
+              << QStringLiteral("2. За базу, к которой относится допуск, принимается ось (плоскость симметрии) "
+                                "поверхности, имеющей большую длину, при одинаковых длинах - элемента, имеющего "
+                                "допуск размера по более точному квалитету, при одинаковых квалитетах - элемента "
+                                "с большим размером.");
+        break;
+    case 4:
+        notes << QStringLiteral("1. Допуски соосности и пересечения осей приведены в диаметральном выражении.")
+              << QStringLiteral("2. Под определяющем допуском размера понимается допуск размера рассматриваемого "
+                                "или базового элемента по более грубому квалитету или классу точности.")
+              << QStringLiteral("3. За базу, к которой относится допуск, принимается ось поверхности, имеющей "
+                                "большую длину, при одинаковых длинах - элемента, имеющего допуск размера по более "
+                                "точному квалитету, при одинаковых квалитетах - элемента с большим размером.");
+        break;
+    default:
+        break;
+    }
+    return notes.join(QStringLiteral("\n\r"));
+}
+
+double generalToleranceValue(int table, int interval, int degree)
+{
+    const std::span<const Row> rows = tableRows(table);
+    if (interval < 0 || interval >= int(rows.size()) || degree < 0 || degree >= kDegrees)
+        return 0;
+    return rows[interval][degree];
+}
+
+GeneralToleranceOutcome computeGeneralTolerance(const GeneralToleranceInput& input)
+{
+    const int interval = intervalsOfTable(input.table).indexOf(input.interval);
+    const int degree = generalToleranceDegrees().indexOf(input.degree);
+    const double value = generalToleranceValue(input.table, interval, degree);
+    if (value <= 0)
+        return {};
+    return { formatNumber(value) };
+}

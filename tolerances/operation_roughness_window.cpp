@@ -1,0 +1,64 @@
+#include "tolerances/operation_roughness_window.h"
+#include "ui_operation_roughness_window.h"
+
+#include "common/form_ui.h"
+#include "common/form_window_ui.h"
+#include "common/lists_ui.h"
+#include "tolerances/operation_roughness.h"
+
+Sheroch::Sheroch()
+    : m_ui(std::make_unique<Ui::Sheroch>())
+{
+    setUpForm(*m_ui, this, QStringLiteral(":/tolerances/operation_roughness_icon.svg"));
+    // The value labels take the colours of a text box.
+    for (QLabel* value : { m_ui->Метка7, m_ui->Метка8 }) {
+        value->setBackgroundRole(QPalette::Base);
+        value->setForegroundRole(QPalette::Text);
+    }
+    m_ui->Комбо1->setCompleter(nullptr);
+    m_ui->Список1->addItems(roughnessOperations());
+    onEntryChosen(m_ui->Список1, this, [this] { chooseOperation(); });
+    connect(m_ui->Комбо1, &QComboBox::activated, this, &Sheroch::SSS);
+    // A typed text that is one of the characters counts as choosing it; any
+    // other shows no roughness.
+    onListTextEdited(m_ui->Комбо1, this, [this] { SSS(); }, [this] { showRoughness(QString(), QString()); });
+    m_ui->Список1->setCurrentRow(0);
+}
+
+Sheroch::~Sheroch() = default;
+
+void Sheroch::chooseOperation()
+{
+    const int operation = m_ui->Список1->currentRow();
+    const bool listShown = roughnessCharactersShown(operation);
+    m_ui->Метка3->setVisible(listShown);
+    m_ui->Комбо1->setVisible(listShown);
+    m_ui->Метка3->setText(roughnessCharacterHeading(operation));
+    Charakter();
+    SSS();
+}
+
+void Sheroch::Charakter()
+{
+    fillSilently(m_ui->Комбо1, [this] {
+        m_ui->Комбо1->clear();
+        m_ui->Комбо1->addItems(roughnessCharacters(m_ui->Список1->currentRow()));
+        m_ui->Комбо1->setCurrentIndex(0);
+    });
+    SSS();
+}
+
+void Sheroch::SSS()
+{
+    const OperationRoughnessOutcome out = computeOperationRoughness({ m_ui->Список1->currentRow(), m_ui->Комбо1->currentIndex() });
+    showRoughness(out.economical, out.achievable);
+}
+
+void Sheroch::showRoughness(const QString& economical, const QString& achievable)
+{
+    m_ui->Метка7->setText(economical);
+    m_ui->Метка8->setText(achievable);
+    const bool shown = achievable.size() >= 2;
+    m_ui->Метка6->setVisible(shown);
+    m_ui->Метка8->setVisible(shown);
+}

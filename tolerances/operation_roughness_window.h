@@ -1,0 +1,29 @@
+#pragma once
+// Roughness by operation: the chosen operation fills the list of its
+// characters of processing; the two choices give the economical roughness
+// and, where there is one, the achievable one.
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class Sheroch;
+}
+
+class Sheroch : public QWidget {
+public:
+    Sheroch();
+    ~Sheroch() override; // defined where Ui::Sheroch is complete
+
+    // Refills the character list for the chosen operation, its first entry
+    // chosen.
+    void Charakter();
+    // The roughness texts of the two choices.
+    void SSS();
+
+private:
+    void chooseOperation();
+    void showRoughness(const QString& economical, const QString& achievable);
+
+    std::unique_ptr<Ui::Sheroch> m_ui;
+};
