@@ -8,6 +8,8 @@
 
 #include <QEvent>
 
+#include <algorithm>
+
 Форма61::Форма61()
     : m_ui(std::make_unique<Ui::Форма61>())
 {
@@ -48,11 +50,12 @@ bool Форма61::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseMove) {
         Имя();
-        const int index = m_symbols.indexOf(static_cast<QLabel*>(watched));
-        if (index >= 0) {
-            const ToleranceSymbol symbol = toleranceSymbol(index + 1);
-            m_ui->Метка2->setText(symbol.group);
-            m_ui->Метка3->setText(normalizeLineBreaks(symbol.name));
+        const auto symbol = std::find(m_symbols.cbegin(), m_symbols.cend(), watched);
+        if (symbol != m_symbols.cend()) {
+            const int index = int(symbol - m_symbols.cbegin());
+            const ToleranceSymbol shown = toleranceSymbol(index + 1);
+            m_ui->Метка2->setText(shown.group);
+            m_ui->Метка3->setText(normalizeLineBreaks(shown.name));
         }
         return true;
     }
