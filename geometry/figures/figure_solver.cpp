@@ -11,11 +11,15 @@ namespace {
 
 constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 
-// One entry per figure: its solver, the rows it owns and its final check.
-const std::optional<SolverSpec> kSolvers[kFigureCount] = {
-    SolverSpec { Ravno_0, 2, FinalCheck::None, -1 },
-    std::nullopt,
-    SolverSpec { Ravno_2, 2, FinalCheck::None, -1 },
+// The figures built, one line each in any order: the figure, its solver, the
+// rows it owns and its final check.
+struct SolverLine {
+    int figure;
+    SolverSpec spec;
+};
+constexpr SolverLine kSolvers[] = {
+    { 0, { Ravno_0, 2, FinalCheck::None, -1 } },
+    { 2, { Ravno_2, 2, FinalCheck::None, -1 } },
 };
 
 } // namespace
@@ -109,9 +113,11 @@ void SolverContext::fail()
 
 std::optional<SolverSpec> solverFor(int figure)
 {
-    if (figure < 0 || figure >= kFigureCount)
-        return std::nullopt;
-    return kSolvers[figure];
+    for (const SolverLine& line : kSolvers) {
+        if (line.figure == figure)
+            return line.spec;
+    }
+    return std::nullopt;
 }
 
 namespace {

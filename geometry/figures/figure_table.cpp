@@ -1,48 +1,12 @@
 #include "geometry/figures/figure_table.h"
 
+#include "geometry/figures/figure_groups.h"
+
 #include <QStringList>
 
 namespace {
 
 constexpr const char16_t* kNone = nullptr;
-
-// Figure 0, the square: side a and diagonal d.
-constexpr SketchLetter kSquareLetters[] = { { u"a", 1125, 2100 }, { u"d", 990, 780 } };
-constexpr unsigned kA = 1u << 0;
-constexpr unsigned kSquareD = 1u << 1;
-
-constexpr FigureVariant kSquareVariants[] = {
-    { u"Сторона", { u"Сторона ''a'' = " }, kSquareD,
-      { u"Диагональ = ", u"Периметр = ", u"Площадь = " }, fromRow(1), fromRow(2) },
-    { u"Диагональ", { u"Диагональ ''d'' = " }, kA,
-      { u"Сторона = ", u"Периметр = ", u"Площадь = " }, fromRow(1), fromRow(2) },
-    { u"Периметр", { u"Периметр = " }, kA | kSquareD,
-      { u"Сторона = ", u"Диагональ = ", u"Площадь = " }, fromInput(0), fromRow(2) },
-    { u"Площадь", { u"Площадь  = " }, kA | kSquareD,
-      { u"Сторона = ", u"Диагональ = ", u"Периметр = " }, fromRow(2), fromInput(0) },
-};
-
-// Figure 2, the rectangle: the longer side a, the shorter b, diagonal d.
-constexpr SketchLetter kRectangleLetters[] = { { u"a", 1050, 1965 }, { u"b", 1830, 990 }, { u"d", 900, 780 } };
-constexpr unsigned kB = 1u << 1;
-constexpr unsigned kRectangleD = 1u << 2;
-
-constexpr FigureVariant kRectangleVariants[] = {
-    { u"Две стороны", { u"Сторона ''a'' = ", u"Сторона ''b'' = " }, kRectangleD,
-      { u"Диагональ = ", u"Периметр = ", u"Площадь = " }, fromRow(1), fromRow(2) },
-    { u"Сторона и диагональ", { u"Сторона ''a'' = ", u"Диагональ ''d'' = " }, kB,
-      { u"Сторона  = ", u"Периметр = ", u"Площадь = " }, fromRow(1), fromRow(2) },
-    { u"Сторона и периметр", { u"Сторона ''a'' = ", u"Периметр = " }, kB | kRectangleD,
-      { u"Сторона  = ", u"Диагональ = ", u"Площадь = " }, fromInput(1), fromRow(2) },
-    { u"Сторона и площадь", { u"Сторона ''a'' = ", u"Площадь = " }, kB | kRectangleD,
-      { u"Сторона  = ", u"Диагональ = ", u"Периметр = " }, fromRow(2), fromInput(1) },
-    { u"Диагональ и периметр", { u"Диагональ ''d'' = ", u"Периметр = " }, kA | kB,
-      { u"Сторона  = ", u"Сторона  = ", u"Площадь = " }, fromInput(1), fromRow(2) },
-    { u"Диагональ и площадь", { u"Диагональ ''d'' = ", u"Площадь" }, kA | kB,
-      { u"Сторона  = ", u"Сторона  = ", u"Периметр = " }, fromRow(2), fromInput(1) },
-    { u"Периметр и площадь", { u"Периметр", u"Площадь" }, kA | kB | kRectangleD,
-      { u"Сторона  = ", u"Сторона  = ", u"Диагональ = " }, fromInput(0), fromInput(1) },
-};
 
 FigureEntry named(const char16_t* tooltip, const char16_t* name, int lastVariant, int lastRow)
 {
@@ -50,9 +14,9 @@ FigureEntry named(const char16_t* tooltip, const char16_t* name, int lastVariant
     return entry;
 }
 
-std::array<FigureEntry, kFigureCount> makeFigures()
+FigureTable makeFigures()
 {
-    std::array<FigureEntry, kFigureCount> f {
+    FigureTable f {
         named(u"КВАДРАТ", u"квадрата ", 3, 2),
         named(u"ПРАВИЛЬНЫЙ МНОГОУГОЛЬНИК", u"правильного многоугольника", 4, 7),
         named(u"ПРЯМОУГОЛЬНИК", u"прямоугольника", 6, 2),
@@ -97,12 +61,15 @@ std::array<FigureEntry, kFigureCount> makeFigures()
         named(u"УГОЛОК РАВНОБОКИЙ ГНУТЫЙ", u"уголка равнобокого гнутого", 0, 1),
         named(u"УГОЛОК НЕРАВНОБОКИЙ ГНУТЫЙ", u"уголка неравнобокого гнутого", 0, 1),
     };
-    f[0].sketch = u":/geometry_figures/sketch_square.svg";
-    f[0].letters = kSquareLetters;
-    f[0].variants = kSquareVariants;
-    f[2].sketch = u":/geometry_figures/sketch_rectangle.svg";
-    f[2].letters = kRectangleLetters;
-    f[2].variants = kRectangleVariants;
+    describeSquareAndRectangle(f);
+    describePolygonsAndStars(f);
+    describeQuadrilaterals(f);
+    describeDeltoids(f);
+    describeTrapezoids(f);
+    describeCircles(f);
+    describeTwoCircles(f);
+    describeTriangles(f);
+    describeWavesAndProfiles(f);
 
     f[9].resultArrow = true;
     f[23].resultArrow = true;

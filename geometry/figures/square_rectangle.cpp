@@ -1,9 +1,49 @@
 // The square (figure 0) and the rectangle (figure 2).
+#include "geometry/figures/figure_groups.h"
 #include "geometry/figures/figure_solvers.h"
 
 #include <cmath>
 
 namespace {
+
+// Figure 0, the square: side a and diagonal d.
+constexpr SketchLetter kSquareLetters[] = { { u"a", 1125, 2100 }, { u"d", 990, 780 } };
+constexpr unsigned kA = 1u << 0;
+constexpr unsigned kSquareD = 1u << 1;
+
+constexpr FigureVariant kSquareVariants[] = {
+    { u"Сторона", { u"Сторона ''a'' = " }, kSquareD,
+      { u"Диагональ = ", u"Периметр = ", u"Площадь = " }, fromRow(1), fromRow(2) },
+    { u"Диагональ", { u"Диагональ ''d'' = " }, kA,
+      { u"Сторона = ", u"Периметр = ", u"Площадь = " }, fromRow(1), fromRow(2) },
+    { u"Периметр", { u"Периметр = " }, kA | kSquareD,
+      { u"Сторона = ", u"Диагональ = ", u"Площадь = " }, fromInput(0), fromRow(2) },
+    { u"Площадь", { u"Площадь  = " }, kA | kSquareD,
+      { u"Сторона = ", u"Диагональ = ", u"Периметр = " }, fromRow(2), fromInput(0) },
+};
+
+// Figure 2, the rectangle: the longer side a, the shorter b, diagonal d.
+constexpr SketchLetter kRectangleLetters[] = { { u"a", 1050, 1965 }, { u"b", 1830, 990 }, { u"d", 900, 780 } };
+constexpr unsigned kB = 1u << 1;
+constexpr unsigned kRectangleD = 1u << 2;
+
+constexpr FigureVariant kRectangleVariants[] = {
+    { u"Две стороны", { u"Сторона ''a'' = ", u"Сторона ''b'' = " }, kRectangleD,
+      { u"Диагональ = ", u"Периметр = ", u"Площадь = " }, fromRow(1), fromRow(2) },
+    { u"Сторона и диагональ", { u"Сторона ''a'' = ", u"Диагональ ''d'' = " }, kB,
+      { u"Сторона  = ", u"Периметр = ", u"Площадь = " }, fromRow(1), fromRow(2) },
+    { u"Сторона и периметр", { u"Сторона ''a'' = ", u"Периметр = " }, kB | kRectangleD,
+      { u"Сторона  = ", u"Диагональ = ", u"Площадь = " }, fromInput(1), fromRow(2) },
+    { u"Сторона и площадь", { u"Сторона ''a'' = ", u"Площадь = " }, kB | kRectangleD,
+      { u"Сторона  = ", u"Диагональ = ", u"Периметр = " }, fromRow(2), fromInput(1) },
+    { u"Диагональ и периметр", { u"Диагональ ''d'' = ", u"Периметр = " }, kA | kB,
+      { u"Сторона  = ", u"Сторона  = ", u"Площадь = " }, fromInput(1), fromRow(2) },
+    { u"Диагональ и площадь", { u"Диагональ ''d'' = ", u"Площадь" }, kA | kB,
+      { u"Сторона  = ", u"Сторона  = ", u"Периметр = " }, fromRow(2), fromInput(1) },
+    { u"Периметр и площадь", { u"Периметр", u"Площадь" }, kA | kB | kRectangleD,
+      { u"Сторона  = ", u"Сторона  = ", u"Диагональ = " }, fromInput(0), fromInput(1) },
+};
+
 
 double squared(double x)
 {
@@ -132,4 +172,14 @@ void Ravno_2(SolverContext& c)
     default:
         c.fail();
     }
+}
+
+void describeSquareAndRectangle(FigureTable& f)
+{
+    f[0].sketch = u":/geometry_figures/sketch_square.svg";
+    f[0].letters = kSquareLetters;
+    f[0].variants = kSquareVariants;
+    f[2].sketch = u":/geometry_figures/sketch_rectangle.svg";
+    f[2].letters = kRectangleLetters;
+    f[2].variants = kRectangleVariants;
 }

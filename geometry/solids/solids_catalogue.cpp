@@ -2,6 +2,8 @@
 
 #include "geometry/solids/ball.h"
 
+#include <vector>
+
 namespace {
 
 // clang-format off
@@ -236,55 +238,92 @@ constexpr const char16_t* kAboutOctahedron = u"Октаэдр - правильн
 constexpr const char16_t* kAboutDodecahedron = u"Додекаэдр - правильный выпуклый многогранник, составленный из двенадцати правильных пятиугольников. Каждая вершина додекаэдра является вершиной трёх правильных  пятиугольников. Он имеет 30 рёбер и 20 вершин. ";
 constexpr const char16_t* kAboutIcosahedron = u"Икосаэдр - правильный выпуклый многогранник, составленный из двадцати равносторонних треугольников. Каждая его вершина является вершиной пяти треугольников. Он имеет 12 вершин и 30 ребер.";
 
-// Solid number, variants, last input, last row, extra
-// choice, description, picture, captions, solver.
-const SolidEntry kSolids[] = {
-    {0, kRegularPyramids, 1, 12, nullptr, nullptr, u"", nullptr, nullptr},
-    {1, kRegularPyramids, 1, 12, nullptr, nullptr, u"", nullptr, nullptr},
-    {2, kRegularPyramids, 1, 12, nullptr, nullptr, u"", nullptr, nullptr},
-    {3, kRegularPyramids, 1, 12, &kPyramidSides, nullptr, u"", nullptr, nullptr},
-    {4, kCube, 0, 6, nullptr, kAboutCube, u"", nullptr, nullptr},
-    {5, kCone, 1, 9, nullptr, nullptr, u"", nullptr, nullptr},
-    {6, kBall, 0, 1, nullptr, nullptr, u":/geometry_solids/ball.svg", ballCaptions, solveBall},
-    {7, kBallSegment, 1, 6, &kVariants, nullptr, u"", nullptr, nullptr},
-    {107, kBallSegment, 1, 6, &kVariants, nullptr, u"", nullptr, nullptr},
-    {8, kRegularPrisms, 1, 8, nullptr, nullptr, u"", nullptr, nullptr},
-    {9, kRegularPrisms, 1, 12, nullptr, nullptr, u"", nullptr, nullptr},
-    {10, kCylinder, 1, 7, nullptr, nullptr, u"", nullptr, nullptr},
-    {11, kRectangularBox, 2, 13, nullptr, nullptr, u"", nullptr, nullptr},
-    {12, kTetrahedron, 0, 8, nullptr, kAboutTetrahedron, u"", nullptr, nullptr},
-    {13, kOctahedron, 0, 7, nullptr, kAboutOctahedron, u"", nullptr, nullptr},
-    {14, kDodecahedron, 0, 6, nullptr, kAboutDodecahedron, u"", nullptr, nullptr},
-    {15, kDodecahedron, 0, 6, nullptr, kAboutIcosahedron, u"", nullptr, nullptr},
-    {16, kRegularPrisms, 1, 12, nullptr, nullptr, u"", nullptr, nullptr},
-    {17, kTruncatedCone, 2, 8, nullptr, nullptr, u"", nullptr, nullptr},
-    {18, kObliqueBox, 5, 13, &kObliqueSets, nullptr, u"", nullptr, nullptr},
-    {19, kBallLayer, 2, 5, &kVariants, nullptr, u"", nullptr, nullptr},
-    {119, kBallLayer, 2, 5, &kVariants, nullptr, u"", nullptr, nullptr},
-    {20, kBallSector, 1, 5, nullptr, nullptr, u"", nullptr, nullptr},
-    {21, kSprocket, 3, 9, &kTeeth, nullptr, u"", nullptr, nullptr},
-    {22, kTorus, 1, 3, nullptr, nullptr, u"", nullptr, nullptr},
-    {23, kPrismN, 1, 10, &kPrismSides, nullptr, u"", nullptr, nullptr},
-    {24, kFillet, 2, 6, nullptr, nullptr, u"", nullptr, nullptr},
-    {25, kTruncatedPyramids, 2, 12, nullptr, nullptr, u"", nullptr, nullptr},
-    {26, kTruncatedPyramids, 2, 12, nullptr, nullptr, u"", nullptr, nullptr},
-    {27, kTruncatedPyramids, 2, 13, nullptr, nullptr, u"", nullptr, nullptr},
-    {28, kTruncatedPyramids, 2, 12, &kTruncatedSides, nullptr, u"", nullptr, nullptr},
-    {29, kEqualEdgePyramids, 2, 13, nullptr, nullptr, u"", nullptr, nullptr},
-    {30, kEqualEdgeRightTriangle, 2, 13, nullptr, nullptr, u"", nullptr, nullptr},
-    {31, kEqualEdgePyramids, 2, 13, nullptr, nullptr, u"", nullptr, nullptr},
-    {32, kEqualEdgePyramids, 3, 13, nullptr, nullptr, u"", nullptr, nullptr},
-    {33, kEqualEdgePyramids, 3, 13, nullptr, nullptr, u"", nullptr, nullptr},
-    {34, kTrianglePrism, 3, 12, nullptr, nullptr, u"", nullptr, nullptr},
-    {35, kParallelogramPrism, 3, 8, &kParallelogramSets, nullptr, u"", nullptr, nullptr},
-    {36, kTrapezoidPrism, 4, 10, &kTrapezoidSets, nullptr, u"", nullptr, nullptr},
-    {37, kRightTrianglePyramids, 2, 13, nullptr, nullptr, u"", nullptr, nullptr},
-    {38, kRightTrianglePyramids, 2, 13, nullptr, nullptr, u"", nullptr, nullptr},
-    {39, kRectanglePyramid, 2, 9, &kRectanglePyramidSets, nullptr, u"", nullptr, nullptr},
-    {40, kEqualAngleTriangle, 3, 13, &kTrianglePyramidSets, nullptr, u"", nullptr, nullptr},
-    {41, kEqualAngleRhombus, 2, 10, &kRhombusPyramidSets, nullptr, u"", nullptr, nullptr},
+// Solid number, variants, last input, last row, extra choice, description.
+struct SolidRowData {
+    int number;
+    std::span<const char16_t* const> variants;
+    int lastInput;
+    int lastRow;
+    const SolidChoice* choice;
+    const char16_t* description;
+};
+const SolidRowData kSolids[] = {
+    {0, kRegularPyramids, 1, 12, nullptr, nullptr},
+    {1, kRegularPyramids, 1, 12, nullptr, nullptr},
+    {2, kRegularPyramids, 1, 12, nullptr, nullptr},
+    {3, kRegularPyramids, 1, 12, &kPyramidSides, nullptr},
+    {4, kCube, 0, 6, nullptr, kAboutCube},
+    {5, kCone, 1, 9, nullptr, nullptr},
+    {6, kBall, 0, 1, nullptr, nullptr},
+    {7, kBallSegment, 1, 6, &kVariants, nullptr},
+    {107, kBallSegment, 1, 6, &kVariants, nullptr},
+    {8, kRegularPrisms, 1, 8, nullptr, nullptr},
+    {9, kRegularPrisms, 1, 12, nullptr, nullptr},
+    {10, kCylinder, 1, 7, nullptr, nullptr},
+    {11, kRectangularBox, 2, 13, nullptr, nullptr},
+    {12, kTetrahedron, 0, 8, nullptr, kAboutTetrahedron},
+    {13, kOctahedron, 0, 7, nullptr, kAboutOctahedron},
+    {14, kDodecahedron, 0, 6, nullptr, kAboutDodecahedron},
+    {15, kDodecahedron, 0, 6, nullptr, kAboutIcosahedron},
+    {16, kRegularPrisms, 1, 12, nullptr, nullptr},
+    {17, kTruncatedCone, 2, 8, nullptr, nullptr},
+    {18, kObliqueBox, 5, 13, &kObliqueSets, nullptr},
+    {19, kBallLayer, 2, 5, &kVariants, nullptr},
+    {119, kBallLayer, 2, 5, &kVariants, nullptr},
+    {20, kBallSector, 1, 5, nullptr, nullptr},
+    {21, kSprocket, 3, 9, &kTeeth, nullptr},
+    {22, kTorus, 1, 3, nullptr, nullptr},
+    {23, kPrismN, 1, 10, &kPrismSides, nullptr},
+    {24, kFillet, 2, 6, nullptr, nullptr},
+    {25, kTruncatedPyramids, 2, 12, nullptr, nullptr},
+    {26, kTruncatedPyramids, 2, 12, nullptr, nullptr},
+    {27, kTruncatedPyramids, 2, 13, nullptr, nullptr},
+    {28, kTruncatedPyramids, 2, 12, &kTruncatedSides, nullptr},
+    {29, kEqualEdgePyramids, 2, 13, nullptr, nullptr},
+    {30, kEqualEdgeRightTriangle, 2, 13, nullptr, nullptr},
+    {31, kEqualEdgePyramids, 2, 13, nullptr, nullptr},
+    {32, kEqualEdgePyramids, 3, 13, nullptr, nullptr},
+    {33, kEqualEdgePyramids, 3, 13, nullptr, nullptr},
+    {34, kTrianglePrism, 3, 12, nullptr, nullptr},
+    {35, kParallelogramPrism, 3, 8, &kParallelogramSets, nullptr},
+    {36, kTrapezoidPrism, 4, 10, &kTrapezoidSets, nullptr},
+    {37, kRightTrianglePyramids, 2, 13, nullptr, nullptr},
+    {38, kRightTrianglePyramids, 2, 13, nullptr, nullptr},
+    {39, kRectanglePyramid, 2, 9, &kRectanglePyramidSets, nullptr},
+    {40, kEqualAngleTriangle, 3, 13, &kTrianglePyramidSets, nullptr},
+    {41, kEqualAngleRhombus, 2, 10, &kRhombusPyramidSets, nullptr},
+};
+
+// The solids built, one line each in any order: number, picture, captions,
+// solver.
+struct SolidBuilt {
+    int number;
+    const char16_t* picture;
+    SolidCaptionsOf captions;
+    SolidSolver solver;
+};
+const SolidBuilt kBuilt[] = {
+    {6, u":/geometry_solids/ball.svg", ballCaptions, solveBall},
 };
 // clang-format on
+
+std::vector<SolidEntry> makeEntries()
+{
+    std::vector<SolidEntry> entries;
+    for (const SolidRowData& row : kSolids) {
+        SolidEntry entry {row.number, row.variants, row.lastInput, row.lastRow, row.choice, row.description,
+                          u"", nullptr, nullptr};
+        for (const SolidBuilt& built : kBuilt) {
+            if (built.number == row.number) {
+                entry.picture = built.picture;
+                entry.captions = built.captions;
+                entry.solver = built.solver;
+            }
+        }
+        entries.push_back(entry);
+    }
+    return entries;
+}
 
 } // namespace
 
@@ -318,7 +357,8 @@ QStringList faceEntries(int sides)
 
 const SolidEntry* solidEntry(int number)
 {
-    for (const SolidEntry& entry : kSolids) {
+    static const std::vector<SolidEntry> entries = makeEntries();
+    for (const SolidEntry& entry : entries) {
         if (entry.number == number)
             return &entry;
     }
