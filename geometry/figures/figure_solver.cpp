@@ -20,6 +20,10 @@ struct SolverLine {
 constexpr SolverLine kSolvers[] = {
     { 0, { Ravno_0, 2, FinalCheck::None, -1 } },
     { 2, { Ravno_2, 2, FinalCheck::None, -1 } },
+    { 3, { Ravno_3, 1, FinalCheck::None, -1 } },
+    { 4, { Ravno_4, 4, FinalCheck::Positive, 4 } },
+    { 5, { Ravno_5, 6, FinalCheck::Positive, 6 } },
+    { 6, { Ravno_6, 5, FinalCheck::Positive, 5 } },
 };
 
 } // namespace

@@ -5,3 +5,7 @@
 
 void Ravno_0(SolverContext& c);
 void Ravno_2(SolverContext& c);
+void Ravno_3(SolverContext& c);
+void Ravno_4(SolverContext& c);
+void Ravno_5(SolverContext& c);
+void Ravno_6(SolverContext& c);
