@@ -20,6 +20,13 @@ struct SolverLine {
 constexpr SolverLine kSolvers[] = {
     { 0, { Ravno_0, 2, FinalCheck::None, -1 } },
     { 2, { Ravno_2, 2, FinalCheck::None, -1 } },
+    { 10, { Ravno_10, 2, FinalCheck::NotNegative, 2 } },
+    { 11, { Ravno_11, 4, FinalCheck::NotNegative, 4 } },
+    { 12, { Ravno_12, 6, FinalCheck::NotNegative, 6 } },
+    { 13, { Ravno_13, 2, FinalCheck::NotNegative, 2 } },
+    { 15, { Ravno_15, 3, FinalCheck::NotNegative, 3 } },
+    { 16, { Ravno_16, 4, FinalCheck::NotNegative, 4 } },
+    { 19, { Ravno_19, 5, FinalCheck::NotNegative, 5 } },
 };
 
 } // namespace

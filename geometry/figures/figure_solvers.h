@@ -5,3 +5,10 @@
 
 void Ravno_0(SolverContext& c);
 void Ravno_2(SolverContext& c);
+void Ravno_10(SolverContext& c);
+void Ravno_11(SolverContext& c);
+void Ravno_12(SolverContext& c);
+void Ravno_13(SolverContext& c);
+void Ravno_15(SolverContext& c);
+void Ravno_16(SolverContext& c);
+void Ravno_19(SolverContext& c);
