@@ -24,6 +24,13 @@ constexpr SolverLine kSolvers[] = {
     { 4, { Ravno_4, 4, FinalCheck::Positive, 4 } },
     { 5, { Ravno_5, 6, FinalCheck::Positive, 6 } },
     { 6, { Ravno_6, 5, FinalCheck::Positive, 5 } },
+    { 10, { Ravno_10, 2, FinalCheck::NotNegative, 2 } },
+    { 11, { Ravno_11, 4, FinalCheck::NotNegative, 4 } },
+    { 12, { Ravno_12, 6, FinalCheck::NotNegative, 6 } },
+    { 13, { Ravno_13, 2, FinalCheck::NotNegative, 2 } },
+    { 15, { Ravno_15, 3, FinalCheck::NotNegative, 3 } },
+    { 16, { Ravno_16, 4, FinalCheck::NotNegative, 4 } },
+    { 19, { Ravno_19, 5, FinalCheck::NotNegative, 5 } },
 };
 
 } // namespace

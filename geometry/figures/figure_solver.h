@@ -50,6 +50,8 @@ public:
     // The number in input row i. A text that is no number, or a negative
     // number (only pasting can bring a minus sign), fails the run.
     double input(int i);
+    // The text of input row i as it stands, rewritten ones included.
+    const QString& text(int i) const { return m_inputs.at(static_cast<std::size_t>(i)); }
     // The count in a list text (N or k); no whole number fails the run.
     int count(const QString& text);
     int countN() { return count(m_run.countN); }

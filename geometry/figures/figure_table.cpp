@@ -175,8 +175,10 @@ FigureLayout figureLayout(const FigureEntry& entry, int figure, std::optional<in
         InputRowLayout& moved = layout.inputs[static_cast<std::size_t>(entry.moved->row)];
         moved.labelTop = moved.boxTop = entry.moved->top;
     }
-    if (entry.defaultInput)
-        layout.inputText0 = QString::fromUtf16(entry.defaultInput);
+    if (entry.defaultInput) {
+        layout.defaultInputText = QString::fromUtf16(entry.defaultInput);
+        layout.defaultInputRow = entry.defaultInputRow;
+    }
 
     if (!variant || *variant < 0 || *variant >= static_cast<int>(entry.variants.size()))
         return layout;
@@ -187,7 +189,7 @@ FigureLayout figureLayout(const FigureEntry& entry, int figure, std::optional<in
         if (!chosen.inputs[i])
             continue;
         layout.inputs[i].visible = true;
-        layout.inputs[i].captionOnly = false;
+        layout.inputs[i].captionOnly = static_cast<int>(i) == entry.headingRow;
         layout.inputs[i].caption = QString::fromUtf16(chosen.inputs[i]);
     }
     for (std::size_t i = 0; i < kResultRows; ++i) {

@@ -87,7 +87,9 @@ struct FigureEntry {
     std::optional<CountRow> countN; // the count N list
     std::optional<CountRow> spanK;  // the span k list, filled from N
     std::optional<MovedInput> moved;
-    const char16_t* defaultInput = nullptr; // text of input row 0 at each layout
+    const char16_t* defaultInput = nullptr; // text of input row defaultInputRow at each layout
+    int defaultInputRow = 0;
+    int headingRow = -1; // an input row whose caption stands alone, its box hidden
     const char16_t* note = nullptr;         // the note under the variants
 };
 
@@ -133,7 +135,8 @@ struct FigureLayout {
     std::array<LetterLayout, kSketchLetters> letters;
     std::array<std::optional<QString>, kResultRows> results;
     int resultCaption5Top = 600;
-    std::optional<QString> inputText0;
+    std::optional<QString> defaultInputText; // written into input row defaultInputRow
+    int defaultInputRow = 0;
 };
 FigureLayout figureLayout(int figure, std::optional<int> variant);
 // The same for a figure described by `entry` (a figure under construction).

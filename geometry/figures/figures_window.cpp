@@ -290,8 +290,8 @@ void Figury::layOut()
     }
     m_ui->Метка3_5->move(m_ui->Метка3_5->x(), tw(layout.resultCaption5Top));
     m_ui->Текст3_5->move(m_ui->Текст3_5->x(), m_ui->Метка3_5->y());
-    if (layout.inputText0)
-        m_inputs[0]->setText(*layout.inputText0);
+    if (layout.defaultInputText)
+        m_inputs[static_cast<std::size_t>(layout.defaultInputRow)]->setText(*layout.defaultInputText);
 }
 
 void Figury::chooseVariant(int index)

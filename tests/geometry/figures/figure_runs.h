@@ -1,12 +1,13 @@
 #pragma once
-// A solver run of the plane figures as the engine tests make it, and the
-// rows it shows.
+// Runs of the plane-figure solvers without the window, as the engine tests
+// make them, and what a run shows.
 #include "geometry/figures/figure_solver.h"
+#include "tests/support/test_core.h"
 
-#include <QStringList>
+namespace figure_runs {
 
 inline FigureRun runOf(int figure, int variant, const QStringList& inputs, const QString& decimals = u"3"_qs,
-                       AngleUnit unit = AngleUnit::Degrees)
+    AngleUnit unit = AngleUnit::Degrees)
 {
     FigureRun run;
     run.figure = figure;
@@ -18,7 +19,7 @@ inline FigureRun runOf(int figure, int variant, const QStringList& inputs, const
     return run;
 }
 
-// The texts of the solver's rows 0 to its last.
+// The texts of the figure's rows, 0 to its last.
 inline QStringList shownRows(const FigureOutcome& outcome)
 {
     QStringList rows;
@@ -26,3 +27,33 @@ inline QStringList shownRows(const FigureOutcome& outcome)
         rows << outcome.rows[static_cast<std::size_t>(i)];
     return rows;
 }
+
+// A table of bases handed to the prism window: the figure, the variant and
+// its inputs, and the perimeter and area texts handed on.
+inline void addBaseHandOffColumns()
+{
+    QTest::addColumn<int>("figure");
+    QTest::addColumn<int>("variant");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QString>("perimeter");
+    QTest::addColumn<QString>("area");
+}
+
+// Computes the current row of such a table and compares the base.
+inline void checkBaseHandOff()
+{
+    QFETCH(int, figure);
+    QFETCH(int, variant);
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, perimeter);
+    QFETCH(QString, area);
+    const FigureRun run = runOf(figure, variant, inputs);
+    const FigureOutcome outcome = runFigure(run);
+    QCOMPARE(outcome.status, FigureOutcome::Status::Done);
+    const std::optional<BaseHandOff> base = baseHandOff(figure, variant, outcome.values, run.inputs);
+    QVERIFY(base);
+    QCOMPARE(base->perimeter, perimeter);
+    QCOMPARE(base->area, area);
+}
+
+} // namespace figure_runs

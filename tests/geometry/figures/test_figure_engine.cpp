@@ -8,6 +8,8 @@
 #include <QSet>
 #include <cmath>
 
+using namespace figure_runs;
+
 class FigureEngineTest : public QObject {
     Q_OBJECT
 private slots:
@@ -208,11 +210,7 @@ private slots:
     // The base handed to the prism window, by variant.
     void baseHandOff_data()
     {
-        QTest::addColumn<int>("figure");
-        QTest::addColumn<int>("variant");
-        QTest::addColumn<QStringList>("inputs");
-        QTest::addColumn<QString>("perimeter");
-        QTest::addColumn<QString>("area");
+        addBaseHandOffColumns();
         QTest::newRow("square side") << 0 << 0 << QStringList { u"10"_qs } << u"40"_qs << u"100"_qs;
         QTest::newRow("square perimeter given") << 0 << 2 << QStringList { u"10"_qs } << u"10"_qs << u"6,25"_qs;
         QTest::newRow("square area given, unrounded perimeter")
@@ -224,21 +222,7 @@ private slots:
         QTest::newRow("rectangle perimeter and area")
             << 2 << 6 << QStringList { u"14"_qs, u"12"_qs } << u"14"_qs << u"12"_qs;
     }
-    void baseHandOff()
-    {
-        QFETCH(int, figure);
-        QFETCH(int, variant);
-        QFETCH(QStringList, inputs);
-        QFETCH(QString, perimeter);
-        QFETCH(QString, area);
-        FigureRun run = runOf(figure, variant, inputs);
-        const FigureOutcome outcome = runFigure(run);
-        QCOMPARE(outcome.status, FigureOutcome::Status::Done);
-        const std::optional<BaseHandOff> base = ::baseHandOff(figure, variant, outcome.values, run.inputs);
-        QVERIFY(base);
-        QCOMPARE(base->perimeter, perimeter);
-        QCOMPARE(base->area, area);
-    }
+    void baseHandOff() { checkBaseHandOff(); }
 
     // The figure table and the layout.
     void tableHoldsEveryFigureOnce()
@@ -315,7 +299,8 @@ private slots:
         QVERIFY(layout.inputs[0].visible && !layout.inputs[0].captionOnly);
         QCOMPARE(layout.inputs[0].caption, std::optional<QString>(u"x = "_qs));
         QVERIFY(!layout.inputs[1].visible);
-        QCOMPARE(layout.inputText0, std::optional<QString>(u"1"_qs));
+        QCOMPARE(layout.defaultInputText, std::optional<QString>(u"1"_qs));
+        QCOMPARE(layout.defaultInputRow, 0);
         QVERIFY(!layout.letters[0].black);
         QVERIFY(layout.letters[1].black);
         QCOMPARE(layout.results[2], std::optional<QString>(u"r2"_qs));

@@ -1,6 +1,6 @@
 #include "common/window_registry_ui.h"
 #include "geometry/figures/figures_window.h"
-#include "tests/geometry/figures/figures_window_driver.h"
+#include "tests/geometry/figures/figures_driver.h"
 #include "tests/support/test_support.h"
 
 #include <QCheckBox>
@@ -12,28 +12,9 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-using namespace testing_support;
 using namespace figures_driver;
+using namespace testing_support;
 
-namespace {
-
-QWidget* openFigures()
-{
-    return open(u"Figury"_qs);
-}
-
-QStringList shownOptions(QWidget* w)
-{
-    QStringList captions;
-    for (int i = 0; i < 9; ++i) {
-        auto* option = child<QRadioButton>(w, QStringLiteral("Опция1(%1)").arg(i));
-        if (option->isVisibleTo(w))
-            captions << option->text();
-    }
-    return captions;
-}
-
-} // namespace
 
 class FiguresWindowTest : public QObject {
     Q_OBJECT

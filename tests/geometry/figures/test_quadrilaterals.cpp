@@ -5,6 +5,8 @@
 #include "tests/geometry/figures/figure_runs.h"
 #include "tests/support/test_core.h"
 
+using namespace figure_runs;
+
 namespace {
 
 constexpr int kRounded = 3;

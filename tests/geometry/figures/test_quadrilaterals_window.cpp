@@ -1,7 +1,7 @@
 // The rounded rectangles, the parallelogram and the rhombus in the plane
 // figures window, driven as the user does.
 #include "geometry/figures/figures_window.h"
-#include "tests/geometry/figures/figures_window_driver.h"
+#include "tests/geometry/figures/figures_driver.h"
 #include "tests/support/test_support.h"
 
 #include <QComboBox>

@@ -1,6 +1,7 @@
 #pragma once
-// The plane figures window driven as its user does: a click on a thumbnail,
-// on a variant button and on a key, keys typed into the inputs.
+// Drives the plane figures window as its user does: a click on a figure's
+// thumbnail or a variant button, keys typed into the input boxes, a click
+// on "Считать"; and reads what the window shows.
 #include "tests/support/test_support.h"
 
 #include <QLineEdit>
@@ -10,23 +11,29 @@
 
 namespace figures_driver {
 
-inline QLineEdit* input(QWidget* w, int i)
-{
-    return child<QLineEdit>(w, QStringLiteral("Текст2(%1)").arg(i));
-}
+inline QWidget* openFigures() { return testing_support::open(u"Figury"_qs); }
 
-inline QLineEdit* result(QWidget* w, int i)
-{
-    return child<QLineEdit>(w, QStringLiteral("Текст3(%1)").arg(i));
-}
+inline QLineEdit* input(QWidget* w, int i) { return child<QLineEdit>(w, QStringLiteral("Текст2(%1)").arg(i)); }
 
-// The texts of result rows 0 to last.
+inline QLineEdit* result(QWidget* w, int i) { return child<QLineEdit>(w, QStringLiteral("Текст3(%1)").arg(i)); }
+
 inline QStringList results(QWidget* w, int last)
 {
     QStringList texts;
     for (int i = 0; i <= last; ++i)
         texts << result(w, i)->text();
     return texts;
+}
+
+inline QStringList shownOptions(QWidget* w)
+{
+    QStringList captions;
+    for (int i = 0; i < 9; ++i) {
+        auto* option = child<QRadioButton>(w, QStringLiteral("Опция1(%1)").arg(i));
+        if (option->isVisibleTo(w))
+            captions << option->text();
+    }
+    return captions;
 }
 
 inline void clickThumbnail(QWidget* w, int figure)
