@@ -20,6 +20,14 @@ struct SolverLine {
 constexpr SolverLine kSolvers[] = {
     { 0, { Ravno_0, 2, FinalCheck::None, -1 } },
     { 2, { Ravno_2, 2, FinalCheck::None, -1 } },
+    { 1, { Ravno_1, 7, FinalCheck::None, -1 } },
+    { 18, { Ravno_18, 4, FinalCheck::Positive, 4 } },
+    { 26, { Ravno_26, 7, FinalCheck::Positive, 7 } },
+    { 28, { Ravno_28, 4, FinalCheck::Positive, 4 } },
+    { 29, { Ravno_29, 5, FinalCheck::Positive, 3 } },
+    { 30, { Ravno_30_32, 4, FinalCheck::None, -1 } },
+    { 31, { Ravno_30_32, 5, FinalCheck::None, -1 } },
+    { 32, { Ravno_30_32, 6, FinalCheck::None, -1 } },
 };
 
 } // namespace

@@ -5,3 +5,9 @@
 
 void Ravno_0(SolverContext& c);
 void Ravno_2(SolverContext& c);
+void Ravno_1(SolverContext& c);
+void Ravno_18(SolverContext& c);
+void Ravno_26(SolverContext& c);
+void Ravno_28(SolverContext& c);
+void Ravno_29(SolverContext& c);
+void Ravno_30_32(SolverContext& c);
