@@ -28,6 +28,15 @@ constexpr SolverLine kSolvers[] = {
     { 30, { Ravno_30_32, 4, FinalCheck::None, -1 } },
     { 31, { Ravno_30_32, 5, FinalCheck::None, -1 } },
     { 32, { Ravno_30_32, 6, FinalCheck::None, -1 } },
+    { 25, { Ravno_25, 3, FinalCheck::Positive, 3 } },
+    { 27, { Ravno_27, 4, FinalCheck::Positive, 4 } },
+    { 35, { Ravno_35, 1, FinalCheck::None, -1 } },
+    { 36, { Ravno_36, 1, FinalCheck::None, -1 } },
+    { 37, { Ravno_37, 1, FinalCheck::None, -1 } },
+    { 38, { Ravno_38, 1, FinalCheck::None, -1 } },
+    { 39, { Ravno_39, 1, FinalCheck::None, -1 } },
+    { 40, { Ravno_40, 1, FinalCheck::None, -1 } },
+    { 41, { Ravno_41, 1, FinalCheck::None, -1 } },
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 // user does: thumbnails, variant buttons, the N and k lists, typed values.
 #include "common/number_text.h"
 #include "geometry/figures/figures_window.h"
+#include "tests/geometry/figures/figure_window_driving.h"
 #include "tests/support/test_support.h"
 
 #include <QComboBox>
@@ -12,43 +13,13 @@
 #include <QToolButton>
 
 using namespace testing_support;
+using namespace figure_driving;
 
 namespace {
-
-QLineEdit* input(QWidget* w, int i) { return child<QLineEdit>(w, QStringLiteral("Текст2(%1)").arg(i)); }
-
-QStringList results(QWidget* w, int last)
-{
-    QStringList texts;
-    for (int i = 0; i <= last; ++i)
-        texts << child<QLineEdit>(w, QStringLiteral("Текст3(%1)").arg(i))->text();
-    return texts;
-}
-
-QComboBox* countList(QWidget* w) { return child<QComboBox>(w, u"Комбо2"_qs); }
 
 QComboBox* spanList(QWidget* w) { return child<QComboBox>(w, u"Комбо5"_qs); }
 
 QString note(QWidget* w) { return child<QLabel>(w, u"Метка7"_qs)->text(); }
-
-void clickThumbnail(QWidget* w, int figure)
-{
-    QTest::mouseClick(child<QToolButton>(w, QStringLiteral("И_0(%1)").arg(figure)), Qt::LeftButton);
-}
-
-void clickVariant(QWidget* w, int variant)
-{
-    auto* option = child<QRadioButton>(w, QStringLiteral("Опция1(%1)").arg(variant));
-    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
-}
-
-void pressCompute(QWidget* w) { QTest::mouseClick(child<QPushButton>(w, u"Комманда1"_qs), Qt::LeftButton); }
-
-void typeInputs(QWidget* w, const QStringList& inputs)
-{
-    for (int i = 0; i < inputs.size(); ++i)
-        typeKeys(input(w, i), inputs[i]);
-}
 
 QColor letterColour(QWidget* w, int letter)
 {
