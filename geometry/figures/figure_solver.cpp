@@ -31,6 +31,23 @@ constexpr SolverLine kSolvers[] = {
     { 15, { Ravno_15, 3, FinalCheck::NotNegative, 3 } },
     { 16, { Ravno_16, 4, FinalCheck::NotNegative, 4 } },
     { 19, { Ravno_19, 5, FinalCheck::NotNegative, 5 } },
+    { 1, { Ravno_1, 7, FinalCheck::None, -1 } },
+    { 18, { Ravno_18, 4, FinalCheck::Positive, 4 } },
+    { 26, { Ravno_26, 7, FinalCheck::Positive, 7 } },
+    { 28, { Ravno_28, 4, FinalCheck::Positive, 4 } },
+    { 29, { Ravno_29, 5, FinalCheck::Positive, 3 } },
+    { 30, { Ravno_30_32, 4, FinalCheck::None, -1 } },
+    { 31, { Ravno_30_32, 5, FinalCheck::None, -1 } },
+    { 32, { Ravno_30_32, 6, FinalCheck::None, -1 } },
+    { 25, { Ravno_25, 3, FinalCheck::Positive, 3 } },
+    { 27, { Ravno_27, 4, FinalCheck::Positive, 4 } },
+    { 35, { Ravno_35, 1, FinalCheck::None, -1 } },
+    { 36, { Ravno_36, 1, FinalCheck::None, -1 } },
+    { 37, { Ravno_37, 1, FinalCheck::None, -1 } },
+    { 38, { Ravno_38, 1, FinalCheck::None, -1 } },
+    { 39, { Ravno_39, 1, FinalCheck::None, -1 } },
+    { 40, { Ravno_40, 1, FinalCheck::None, -1 } },
+    { 41, { Ravno_41, 1, FinalCheck::None, -1 } },
 };
 
 } // namespace

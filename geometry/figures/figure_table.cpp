@@ -166,14 +166,17 @@ FigureLayout figureLayout(const FigureEntry& entry, int figure, std::optional<in
         InputRowLayout& caption = layout.inputs[static_cast<std::size_t>(row->captionRow)];
         caption.visible = true;
         caption.captionOnly = true;
-        caption.labelTop = row->top;
+        caption.labelTop = row->captionTop ? row->captionTop : row->top;
         caption.caption = QString::fromUtf16(row->caption);
     };
     placeCount(entry.countN, layout.countN);
     placeCount(entry.spanK, layout.spanK);
     if (entry.moved) {
-        InputRowLayout& moved = layout.inputs[static_cast<std::size_t>(entry.moved->row)];
-        moved.labelTop = moved.boxTop = entry.moved->top;
+        for (int j = 0; j < entry.moved->count; ++j) {
+            InputRowLayout& moved = layout.inputs[static_cast<std::size_t>(entry.moved->row + j)];
+            moved.boxTop = entry.moved->top + 360 * j;
+            moved.labelTop = moved.boxTop + entry.moved->labelOffset;
+        }
     }
     if (entry.defaultInput) {
         layout.defaultInputText = QString::fromUtf16(entry.defaultInput);

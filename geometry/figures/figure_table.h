@@ -55,7 +55,8 @@ struct FigureVariant {
 
 // A drop-down row that takes an input row's place: the count list from
 // `first` to `last` with `selected` chosen, shown at `top` (twips) with
-// input caption `captionRow` beside it.
+// input caption `captionRow` beside it (at `captionTop`; 0: level with the
+// list).
 struct CountRow {
     int first;
     int last;
@@ -63,12 +64,17 @@ struct CountRow {
     int top;
     int captionRow;
     const char16_t* caption;
+    int captionTop = 0;
 };
 
-// An input row moved from its usual place.
+// Input rows moved from their usual places: `count` rows from `row` on, the
+// first at `top`, each next one 360 twips lower; their captions
+// `labelOffset` twips below their boxes.
 struct MovedInput {
     int row;
     int top;
+    int count = 1;
+    int labelOffset = 0;
 };
 
 struct FigureEntry {
@@ -91,6 +97,8 @@ struct FigureEntry {
     int defaultInputRow = 0;
     int headingRow = -1; // an input row whose caption stands alone, its box hidden
     const char16_t* note = nullptr;         // the note under the variants
+    // The note under the variants written anew for each chosen N.
+    QString (*countNote)(const QString& countText) = nullptr;
 };
 
 // The figure table, by figure number.

@@ -219,7 +219,7 @@ void Figury::chooseFigure(int index)
     m_inputs[0]->setFocus();
     m_ui->Рамка2->setTitle(sketchFrameCaption(index));
     m_ui->Стрелка3->setVisible(entry.resultArrow);
-    m_ui->Метка7->setVisible(entry.note != nullptr);
+    m_ui->Метка7->setVisible(entry.note != nullptr || entry.countNote != nullptr);
     if (entry.note)
         m_ui->Метка7->setText(QString::fromUtf16(entry.note));
 }
@@ -321,6 +321,8 @@ void Figury::chooseCount()
     for (int k = 2; k <= static_cast<int>(*n) - 2; ++k)
         spans << QString::number(k);
     refillCombo(m_ui->Комбо5, spans, spans.isEmpty() ? -1 : 0);
+    if (m_figure && figureEntry(*m_figure).countNote)
+        m_ui->Метка7->setText(figureEntry(*m_figure).countNote(m_ui->Комбо2->currentText()));
     ИТОГО();
 }
 
@@ -367,8 +369,9 @@ void Figury::ИТОГО()
     run.variant = selectedVariant().value_or(0);
     for (std::size_t i = 0; i < kInputRows; ++i)
         run.inputs[i] = m_inputs[i]->text();
-    run.countN = m_ui->Комбо2->currentText();
-    run.spanK = m_ui->Комбо5->currentText();
+    // A count shortened to no entry of its list is no count.
+    run.countN = textIsEntry(m_ui->Комбо2) ? m_ui->Комбо2->currentText() : QString();
+    run.spanK = textIsEntry(m_ui->Комбо5) ? m_ui->Комбо5->currentText() : QString();
     run.decimals = textIsEntry(m_ui->Комбо1) ? m_ui->Комбо1->currentText() : QString();
     run.unit = angleUnit();
     const FigureOutcome outcome = runFigure(run);

@@ -4,6 +4,7 @@
 // on "Считать"; and reads what the window shows.
 #include "tests/support/test_support.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -36,6 +37,16 @@ inline QStringList shownOptions(QWidget* w)
     return captions;
 }
 
+// The N list of the figures that take a count.
+inline QComboBox* countList(QWidget* w) { return child<QComboBox>(w, QStringLiteral("Комбо2")); }
+
+// Types the values into input rows 0, 1, ..., each box emptied first.
+inline void typeInputs(QWidget* w, const QStringList& inputs)
+{
+    for (int i = 0; i < inputs.size(); ++i)
+        testing_support::retype(input(w, i), inputs[i]);
+}
+
 inline void clickThumbnail(QWidget* w, int figure)
 {
     QTest::mouseClick(child<QToolButton>(w, QStringLiteral("И_0(%1)").arg(figure)), Qt::LeftButton);
@@ -51,6 +62,8 @@ inline void clickButton(QWidget* w, const QString& name)
 {
     QTest::mouseClick(child<QPushButton>(w, name), Qt::LeftButton);
 }
+
+inline void pressCompute(QWidget* w) { clickButton(w, QStringLiteral("Комманда1")); }
 
 // Chooses a figure and variant, types the inputs and presses "Считать".
 inline void computeFigure(QWidget* w, int figure, int variant, const QStringList& inputs)

@@ -192,7 +192,7 @@ private slots:
     {
         QCOMPARE(runFigure(runOf(0, 0, { QString() })).status, FigureOutcome::Status::NotRun);
         QCOMPARE(runFigure(runOf(-1, 0, { u"1"_qs })).status, FigureOutcome::Status::NotRun);
-        QCOMPARE(runFigure(runOf(1, 0, { u"1"_qs })).status, FigureOutcome::Status::NotRun);
+        QCOMPARE(runFigure(runOf(kFigureCount, 0, { u"1"_qs })).status, FigureOutcome::Status::NotRun);
     }
 
     // The row values stay unrounded; a failed check keeps those written.

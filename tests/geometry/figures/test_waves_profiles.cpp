@@ -1,0 +1,260 @@
+// The waves and the rolled-profile sections (figures 25, 27, 35–41): the
+// solvers on worked examples, their checks in order, the ordered inputs and
+// the base handed to the prism window.
+#include "common/number_text.h"
+#include "geometry/figures/figure_solver.h"
+#include "tests/support/test_core.h"
+
+#include <cmath>
+
+namespace {
+
+FigureOutcome run(int figure, const QStringList& inputs, const QString& n = QString(),
+    const QString& decimals = QStringLiteral("3"), AngleUnit unit = AngleUnit::Degrees)
+{
+    FigureRun r;
+    r.figure = figure;
+    for (int i = 0; i < inputs.size(); ++i)
+        r.inputs[static_cast<std::size_t>(i)] = inputs[i];
+    r.countN = n;
+    r.decimals = decimals;
+    r.unit = unit;
+    return runFigure(r);
+}
+
+QStringList rows(const FigureOutcome& outcome)
+{
+    QStringList texts;
+    for (int i = 0; i <= outcome.lastRow; ++i)
+        texts << outcome.rows[static_cast<std::size_t>(i)];
+    return texts;
+}
+
+QStringList written(const FigureOutcome& outcome)
+{
+    QStringList texts;
+    for (const auto& [input, text] : outcome.inputsWritten)
+        texts << QStringLiteral("%1=%2").arg(input).arg(text);
+    return texts;
+}
+
+const QString kInputError = QStringLiteral("ошибка в исходных данных. Уточните их.");
+
+} // namespace
+
+class WavesProfilesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void waves_data()
+    {
+        QTest::addColumn<int>("figure");
+        QTest::addColumn<QString>("n");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QString>("decimals");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("wave 100, 30, 10") << 25 << QString() << QStringList { u"100"_qs, u"30"_qs, u"10"_qs } << u"3"_qs
+                                          << QStringList { u"36,25"_qs, u"87,206"_qs, u"240,694"_qs, u"1000"_qs };
+        QTest::newRow("wave 100, h and a typed the other way")
+            << 25 << QString() << QStringList { u"100"_qs, u"10"_qs, u"30"_qs } << u"3"_qs
+            << QStringList { u"36,25"_qs, u"87,206"_qs, u"240,694"_qs, u"1000"_qs };
+        QTest::newRow("small wave at 3 decimals")
+            << 25 << QString() << QStringList { u"1"_qs, u"0,3"_qs, u"0,1"_qs } << u"3"_qs
+            << QStringList { u"0,363"_qs, u"87,206"_qs, u"2,407"_qs, u"0,1"_qs };
+        QTest::newRow("two waves") << 27 << u"2"_qs << QStringList { u"100"_qs, u"30"_qs, u"10"_qs } << u"3"_qs
+                                   << QStringList { u"50"_qs, u"12,813"_qs, u"154,639"_qs, u"296,644"_qs, u"1000"_qs };
+    }
+    void waves()
+    {
+        QFETCH(int, figure);
+        QFETCH(QString, n);
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, decimals);
+        QFETCH(QStringList, expected);
+        const FigureOutcome outcome = run(figure, inputs, n, decimals);
+        QCOMPARE(outcome.status, FigureOutcome::Status::Done);
+        QCOMPARE(rows(outcome), expected);
+        // h and a always end in their boxes by size.
+        const double h = std::max(parseNumber(inputs[1]).value(), parseNumber(inputs[2]).value());
+        const double a = std::min(parseNumber(inputs[1]).value(), parseNumber(inputs[2]).value());
+        QCOMPARE(written(outcome), QStringList({ u"1="_qs + formatNumber(h), u"2="_qs + formatNumber(a) }));
+    }
+
+    // The wave must be longer than twice h − a (one wave of L/N for N
+    // waves); the refusal names the factor 2N and sends the focus to L.
+    void waveTooShort_data()
+    {
+        QTest::addColumn<int>("figure");
+        QTest::addColumn<QString>("n");
+        QTest::addColumn<QString>("length");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("wave at L = 2(h - a)")
+            << 25 << QString() << u"40"_qs
+            << u"длина ''L'' должна быть более удвоенной разности ''h - a''!\nТо есть должно выполняться неравенство: "
+               "''L > 2(h - a)''"_qs;
+        QTest::newRow("three waves of 33,3 in 100")
+            << 27 << u"3"_qs << u"100"_qs << u"для выбранной волны должно выполняться неравенство: ''L > 6(h - a)''"_qs;
+        QTest::newRow("two waves at L = 4(h - a)")
+            << 27 << u"2"_qs << u"80"_qs << u"для выбранной волны должно выполняться неравенство: ''L > 4(h - a)''"_qs;
+        QTest::newRow("150 waves") << 27 << u"150"_qs << u"100"_qs
+                                   << u"для выбранной волны должно выполняться неравенство: ''L > 300(h - a)''"_qs;
+    }
+    void waveTooShort()
+    {
+        QFETCH(int, figure);
+        QFETCH(QString, n);
+        QFETCH(QString, length);
+        QFETCH(QString, message);
+        const FigureOutcome outcome = run(figure, { length, u"10"_qs, u"30"_qs }, n);
+        QCOMPARE(outcome.status, FigureOutcome::Status::Refused);
+        QCOMPARE(outcome.message, message);
+        QCOMPARE(outcome.focusInput, 0);
+        QCOMPARE(rows(outcome), QStringList(outcome.lastRow + 1, QString()));
+        // The boxes are put in order before the check refuses.
+        QCOMPARE(written(outcome), QStringList({ u"1=30"_qs, u"2=10"_qs }));
+    }
+
+    // Faults of the arithmetic or a row that shows 0: the input error, all
+    // rows emptied.
+    void waveFailures_data()
+    {
+        QTest::addColumn<int>("figure");
+        QTest::addColumn<QString>("n");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QString>("decimals");
+        QTest::newRow("h equal to a") << 25 << QString() << QStringList { u"100"_qs, u"10"_qs, u"10"_qs } << u"3"_qs;
+        QTest::newRow("radius and area show 0")
+            << 25 << QString() << QStringList { u"1"_qs, u"0,3"_qs, u"0,1"_qs } << u"0"_qs;
+        QTest::newRow("N emptied") << 27 << QString() << QStringList { u"100"_qs, u"30"_qs, u"10"_qs } << u"3"_qs;
+        QTest::newRow("a emptied") << 27 << u"2"_qs << QStringList { u"100"_qs, u"30"_qs, QString() } << u"3"_qs;
+    }
+    void waveFailures()
+    {
+        QFETCH(int, figure);
+        QFETCH(QString, n);
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, decimals);
+        const FigureOutcome outcome = run(figure, inputs, n, decimals);
+        QCOMPARE(outcome.status, FigureOutcome::Status::Failed);
+        QCOMPARE(outcome.message, kInputError);
+        QCOMPARE(rows(outcome), QStringList(outcome.lastRow + 1, QString()));
+    }
+
+    void profiles_data()
+    {
+        QTest::addColumn<int>("figure");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QStringList>("written");
+        const QStringList beam { u"100"_qs, u"200"_qs, u"10"_qs, u"6"_qs };
+        QTest::newRow("I-beam") << 35 << beam << QStringList { u"788"_qs, u"3080"_qs } << QStringList();
+        QTest::newRow("channel") << 36 << beam << QStringList { u"788"_qs, u"3080"_qs } << QStringList();
+        QTest::newRow("bent channel") << 37 << QStringList { u"50"_qs, u"100"_qs, u"4"_qs, u"6"_qs }
+                                      << QStringList { u"378,265"_qs, u"740,531"_qs } << QStringList();
+        QTest::newRow("equal angle") << 38 << QStringList { u"50"_qs, u"5"_qs } << QStringList { u"200"_qs, u"475"_qs }
+                                     << QStringList();
+        QTest::newRow("unequal angle") << 39 << QStringList { u"40"_qs, u"60"_qs, u"5"_qs }
+                                       << QStringList { u"200"_qs, u"475"_qs }
+                                       << QStringList({ u"0=40"_qs, u"1=60"_qs });
+        QTest::newRow("unequal angle, wider flange first")
+            << 39 << QStringList { u"60"_qs, u"40"_qs, u"5"_qs } << QStringList { u"200"_qs, u"475"_qs }
+            << QStringList({ u"0=40"_qs, u"1=60"_qs });
+        QTest::newRow("bent equal angle") << 40 << QStringList { u"50"_qs, u"4"_qs, u"6"_qs }
+                                          << QStringList { u"193,133"_qs, u"370,265"_qs } << QStringList();
+        QTest::newRow("bent unequal angle")
+            << 41 << QStringList { u"40"_qs, u"60"_qs, u"4"_qs, u"6"_qs }
+            << QStringList { u"193,133"_qs, u"370,265"_qs } << QStringList({ u"0=40"_qs, u"1=60"_qs });
+        QTest::newRow("bent unequal angle, wider flange first")
+            << 41 << QStringList { u"60"_qs, u"40"_qs, u"4"_qs, u"6"_qs }
+            << QStringList { u"193,133"_qs, u"370,265"_qs } << QStringList({ u"0=40"_qs, u"1=60"_qs });
+    }
+    void profiles()
+    {
+        QFETCH(int, figure);
+        QFETCH(QStringList, inputs);
+        QFETCH(QStringList, expected);
+        QFETCH(QStringList, written);
+        const FigureOutcome outcome = run(figure, inputs);
+        QCOMPARE(outcome.status, FigureOutcome::Status::Done);
+        QCOMPARE(rows(outcome), expected);
+        QCOMPARE(::written(outcome), written);
+        // The prism window's base is the unrounded perimeter and area.
+        const std::optional<BaseHandOff> base = baseHandOff(figure, 0, outcome.values, {});
+        QVERIFY(base);
+        QCOMPARE(formatRounded(parseNumber(base->perimeter).value(), 3), expected[0]);
+        QCOMPARE(formatRounded(parseNumber(base->area).value(), 3), expected[1]);
+    }
+
+    // Each check fails at equality; the first failing one speaks.
+    void profileChecks_data()
+    {
+        QTest::addColumn<int>("figure");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("focus");
+        const QString web = u"толщина стенки ''S'' должна быть меньше ширины полки ''b''"_qs;
+        const QString height = u"высота ''h'' должна быть более двух толщин полки ''t''"_qs;
+        const QString bend = u"должно выполняться неравенство: ''b > R + t''"_qs;
+        const QString flange = u"ширина полки ''b'' должна быть больше ее толщины ''t''"_qs;
+        QTest::newRow("I-beam, web as wide as the flange")
+            << 35 << QStringList { u"100"_qs, u"200"_qs, u"10"_qs, u"100"_qs } << web << 3;
+        QTest::newRow("I-beam, flanges as high as the beam")
+            << 35 << QStringList { u"100"_qs, u"200"_qs, u"100"_qs, u"6"_qs } << height << 2;
+        QTest::newRow("I-beam, both fail: the web first")
+            << 35 << QStringList { u"100"_qs, u"200"_qs, u"150"_qs, u"120"_qs } << web << 3;
+        QTest::newRow("channel, web as wide as the flange")
+            << 36 << QStringList { u"100"_qs, u"200"_qs, u"10"_qs, u"100"_qs } << web << 3;
+        QTest::newRow("bent channel, b = R + t")
+            << 37 << QStringList { u"10"_qs, u"100"_qs, u"4"_qs, u"6"_qs } << bend << 2;
+        QTest::newRow("bent channel, h/2 = R + t") << 37 << QStringList { u"50"_qs, u"20"_qs, u"4"_qs, u"6"_qs }
+                                                   << u"должно выполняться неравенство: ''h/2 > R + t''"_qs << 2;
+        QTest::newRow("equal angle, b = t") << 38 << QStringList { u"5"_qs, u"5"_qs } << flange << 1;
+        QTest::newRow("unequal angle, narrower flange below t")
+            << 39 << QStringList { u"4"_qs, u"60"_qs, u"5"_qs } << flange << 1;
+        QTest::newRow("bent equal angle, b = R + t") << 40 << QStringList { u"10"_qs, u"4"_qs, u"6"_qs } << bend << 2;
+        QTest::newRow("bent unequal angle, flanges swapped, b = R + t")
+            << 41 << QStringList { u"60"_qs, u"10"_qs, u"4"_qs, u"6"_qs } << bend << 2;
+    }
+    void profileChecks()
+    {
+        QFETCH(int, figure);
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, message);
+        QFETCH(int, focus);
+        const FigureOutcome outcome = run(figure, inputs);
+        QCOMPARE(outcome.status, FigureOutcome::Status::Refused);
+        QCOMPARE(outcome.message, message);
+        QCOMPARE(outcome.focusInput, focus);
+        QCOMPARE(rows(outcome), QStringList(2, QString()));
+    }
+
+    void profileWithANonNumberFails()
+    {
+        const FigureOutcome outcome = run(37, { u"50"_qs, u"100"_qs, u"4"_qs, u"x"_qs });
+        QCOMPARE(outcome.status, FigureOutcome::Status::Failed);
+        QCOMPARE(outcome.message, kInputError);
+        QCOMPARE(rows(outcome), QStringList(2, QString()));
+    }
+
+    void waveHandsOnItsBase_data()
+    {
+        QTest::addColumn<int>("figure");
+        QTest::addColumn<QString>("n");
+        QTest::addColumn<QString>("perimeter");
+        QTest::newRow("wave") << 25 << QString() << u"240,694"_qs;
+        QTest::newRow("two waves") << 27 << u"2"_qs << u"296,644"_qs;
+    }
+    void waveHandsOnItsBase()
+    {
+        QFETCH(int, figure);
+        QFETCH(QString, n);
+        QFETCH(QString, perimeter);
+        const FigureOutcome outcome = run(figure, { u"100"_qs, u"30"_qs, u"10"_qs }, n);
+        const std::optional<BaseHandOff> base = baseHandOff(figure, 0, outcome.values, {});
+        QVERIFY(base);
+        QCOMPARE(formatRounded(parseNumber(base->perimeter).value(), 3), perimeter);
+        QCOMPARE(base->area, u"1000"_qs);
+    }
+};
+
+LARBEN_TEST_MAIN(WavesProfilesTest)
+#include "test_waves_profiles.moc"
