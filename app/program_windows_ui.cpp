@@ -13,13 +13,13 @@
 #include "tolerances/windows_ui.h"
 #include "welding/windows_ui.h"
 
+#include <initializer_list>
+
 namespace {
 
-// Class names of the windows still to be built, as the menu knows them.
-const char16_t* const kPlanned[] = {
-    // Geometry
-    u"Форма65",
-};
+// Class names of the windows still to be built, as the menu knows them
+// (none at present).
+constexpr std::initializer_list<const char16_t*> kPlanned = {};
 
 } // namespace
 

@@ -171,6 +171,14 @@ std::optional<double> parseNonNegative(const QString& text)
     return value;
 }
 
+std::optional<int> parseDecimals(const QString& text, int most)
+{
+    const std::optional<double> value = parseNumber(text);
+    if (!value || *value < 0 || *value > most || *value != std::floor(*value))
+        return std::nullopt;
+    return static_cast<int>(*value);
+}
+
 std::optional<double> parseTableNumber(const QString& text)
 {
     QString t = text.trimmed();

@@ -49,6 +49,10 @@ std::optional<double> parseNumber(const QString& text, QChar separator);
 // sign can only arrive by pasting).
 std::optional<double> parseNonNegative(const QString& text);
 
+// The text of a decimals list, which the user may edit: a whole number from
+// 0 to `most`, none for any other text.
+std::optional<int> parseDecimals(const QString& text, int most);
+
 // Reads a number written in one of the program's own tables: either "," or
 // "." as separator, blanks around it ignored.
 std::optional<double> parseTableNumber(const QString& text);

@@ -2,6 +2,7 @@
 
 #include "common/window_registry_ui.h"
 #include "geometry/extras/circumscribed_diameter_window.h"
+#include "geometry/extras/cut_cylinder_window.h"
 #include "geometry/extras/part_mass_window.h"
 #include "geometry/extras/turned_part_window.h"
 
@@ -9,6 +10,7 @@ void registerGeometryExtrasWindows()
 {
     registerWindow<Форма3>(QStringLiteral("Форма3"));
     registerWindow<Diametr>(QStringLiteral("Diametr"));
+    registerWindow<Форма65>(QStringLiteral("Форма65"));
     // No menu item: the part-mass window opens it.
     registerWindow<TeloW>(QStringLiteral("TeloW"));
 }

@@ -8,8 +8,5 @@
 
 std::optional<int> decimalsFromText(const QString& text)
 {
-    const std::optional<double> value = parseNumber(text);
-    if (!value || *value < 0 || *value > 12 || *value != std::floor(*value))
-        return std::nullopt;
-    return static_cast<int>(*value);
+    return parseDecimals(text, 12);
 }

@@ -1,0 +1,263 @@
+// The cut-cylinder window as its user meets it: sizes typed key by key,
+// "Считать", the lists picked from their opened lists, the two options and
+// the always-on-top switch.
+#include "common/messages_ui.h"
+#include "common/topmost_ui.h"
+#include "tests/support/test_support.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using testing_support::open;
+using testing_support::pickEntry;
+using testing_support::retype;
+using testing_support::typeKeys;
+
+class CutCylinderWindowTest : public QObject {
+    Q_OBJECT
+
+    QWidget* w = nullptr;
+
+    QLineEdit* field(const char* name) const { return child<QLineEdit>(w, QString::fromUtf8(name)); }
+    QLabel* label(const char* name) const { return child<QLabel>(w, QString::fromUtf8(name)); }
+    QComboBox* combo(const char* name) const { return child<QComboBox>(w, QString::fromUtf8(name)); }
+    void click(const char* name) { QTest::mouseClick(child<QWidget>(w, QString::fromUtf8(name)), Qt::LeftButton); }
+    void count() { click("Комманда1"); }
+
+    // h, full area, cut face, volume, mass.
+    QStringList results() const
+    {
+        return { field("h")->text(), field("Площадь")->text(), field("ПлощадьС")->text(), field("Объем")->text(),
+            field("Масса")->text() };
+    }
+    QStringList units() const
+    {
+        return { label("Текст4")->text(), label("Текст1")->text(), label("Текст5")->text(), label("Текст2")->text(),
+            label("Текст3")->text() };
+    }
+    void typeCylinder(const QString& d, const QString& h, const QString& a)
+    {
+        retype(field("Диаметр"), d);
+        retype(field("Длина"), h);
+        retype(field("Угол"), a);
+    }
+
+    static QString angleMessage()
+    {
+        return QStringLiteral("Уточните параметры!\nУгол  должен быть в интервале -90° < A < 90°  ! ");
+    }
+
+private slots:
+    void init()
+    {
+        w = open(QStringLiteral("Форма65"));
+        testing_support::takeMessages();
+    }
+    void cleanup()
+    {
+        testing_support::closeAllWindows();
+        QCOMPARE(testing_support::takeMessageTexts(), QStringList());
+    }
+
+    void opensOnTheCylinder()
+    {
+        QCOMPARE(w->windowTitle(), QStringLiteral("Цилиндр / труба срезанные"));
+        QVERIFY(child<QRadioButton>(w, QStringLiteral("Опция1"))->isChecked());
+        QVERIFY(!field("Диаметр_в")->isVisibleTo(w));
+        QVERIFY(!label("Метка4")->isVisibleTo(w));
+        QVERIFY(label("Изображение2")->isVisibleTo(w));
+        QVERIFY(!label("Изображение1")->isVisibleTo(w));
+        QCOMPARE(combo("Комбо1")->currentText(), QStringLiteral("Сталь конструкционная"));
+        QCOMPARE(combo("Комбо1")->count(), 59);
+        QCOMPARE(testing_support::entries(combo("Комбо2")), (QStringList { "мм", "см", "дм", "м" }));
+        QCOMPARE(combo("Комбо3")->currentText(), QStringLiteral("3"));
+        QCOMPARE(label("Метка9")->text(), QStringLiteral("Поверх окон /вкл"));
+        QCOMPARE(units(), QStringList(5, QStringLiteral(" ")));
+        QCOMPARE(results(), QStringList(5, QString()));
+    }
+
+    void countsTheCutCylinderAndPipe()
+    {
+        typeCylinder(QStringLiteral("100"), QStringLiteral("200"), QStringLiteral("30"));
+        QCOMPARE(results(), QStringList(5, QString()));
+        count();
+        QCOMPARE(results(), (QStringList { "142,265", "70685,835", "9068,997", "1344071,406", "10,551" }));
+        QCOMPARE(units(), (QStringList { "мм", " кв. мм", " кв. мм", " куб. мм", " кг " }));
+
+        // The unit list recomputes: the same numbers in centimetres weigh
+        // a thousand times more.
+        pickEntry(combo("Комбо2"), QStringLiteral("см"));
+        QCOMPARE(results(), (QStringList { "142,265", "70685,835", "9068,997", "1344071,406", "10550,961" }));
+        QCOMPARE(units(), (QStringList { "см", " кв. см", " кв. см", " куб. см", " кг " }));
+        typeCylinder(QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30"));
+        count();
+        QCOMPARE(results(), (QStringList { "14,226", "706,858", "90,69", "1344,071", "10,551" }));
+
+        // "Труба" empties the results and shows the bore, whose text is
+        // kept while hidden.
+        pickEntry(combo("Комбо2"), QStringLiteral("мм"));
+        typeCylinder(QStringLiteral("100"), QStringLiteral("200"), QStringLiteral("30"));
+        click("Опция2");
+        QVERIFY(field("Диаметр_в")->isVisibleTo(w));
+        QVERIFY(label("Изображение1")->isVisibleTo(w));
+        QVERIFY(!label("Изображение2")->isVisibleTo(w));
+        QCOMPARE(w->focusWidget(), field("Диаметр"));
+        typeKeys(field("Диаметр_в"), QStringLiteral("80"));
+        count();
+        QCOMPARE(results(), (QStringList { "142,265", "102865,413", "3264,839", "483865,706", "3,798" }));
+        click("Опция1");
+        QCOMPARE(results(), QStringList(5, QString()));
+        click("Опция2");
+        QCOMPARE(field("Диаметр_в")->text(), QStringLiteral("80"));
+        count();
+        QCOMPARE(field("Масса")->text(), QStringLiteral("3,798"));
+
+        // The decimals list recomputes.
+        pickEntry(combo("Комбо3"), QStringLiteral("0"));
+        QCOMPARE(results(), (QStringList { "142", "102865", "3265", "483866", "4" }));
+    }
+
+    // Every typed input, the material and the decimals text: a result never
+    // stays beside inputs it was not computed from.
+    void anEditedInputEmptiesTheResults_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("diameter") << "Диаметр" << "0";
+        QTest::newRow("length") << "Длина" << "1";
+        QTest::newRow("angle") << "Угол" << "\b";
+        QTest::newRow("material") << "Комбо1" << "\b";
+        QTest::newRow("decimals") << "Комбо3" << "1";
+    }
+    void anEditedInputEmptiesTheResults()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, key);
+        typeCylinder(QStringLiteral("100"), QStringLiteral("200"), QStringLiteral("30"));
+        count();
+        QCOMPARE(field("Масса")->text(), QStringLiteral("10,551"));
+        auto* target = child<QWidget>(w, input);
+        if (auto* list = qobject_cast<QComboBox*>(target))
+            list->lineEdit()->end(false);
+        else
+            static_cast<QLineEdit*>(target)->end(false);
+        typeKeys(target, key);
+        QCOMPARE(results(), QStringList(5, QString()));
+        QCOMPARE(units(), (QStringList { "мм", " кв. мм", " кв. мм", " куб. мм", " кг " }));
+    }
+
+    void aTypedDensityTakesEffectOnCount()
+    {
+        typeCylinder(QStringLiteral("100"), QStringLiteral("200"), QStringLiteral("30"));
+        QComboBox* material = combo("Комбо1");
+        material->lineEdit()->end(false);
+        typeKeys(material, QString(material->currentText().size(), u'\b') + QStringLiteral("2,7"));
+        QCOMPARE(results(), QStringList(5, QString()));
+        count();
+        QCOMPARE(field("Масса")->text(), QStringLiteral("3,629"));
+    }
+
+    // The messages, and what each leaves in the result boxes.
+    void refusesWithTheMessage_data()
+    {
+        QTest::addColumn<bool>("pipe");
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<QString>("bore");
+        QTest::addColumn<QString>("length");
+        QTest::addColumn<QString>("angle");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("angle of 90°") << false << "100" << "" << "200" << "90" << angleMessage() << "Угол";
+        QTest::newRow("angle below -90°") << false << "100" << "" << "200" << "-91" << angleMessage() << "Угол";
+        QTest::newRow("h negative") << false << "100" << "" << "57,7" << "30"
+                                    << "Уточните параметры!\nРазмер ''h'' получается отрицательным! " << "";
+        QTest::newRow("bore as large as the diameter, angle not yet checked")
+            << true << "100" << "100" << "200" << "90" << "Внутренний диаметр должен быть меньше наружного" << "";
+        QTest::newRow("empty angle") << false << "100" << "" << "200" << "" << inputErrorText() << "";
+        QTest::newRow("empty length") << false << "100" << "" << "" << "30" << inputErrorText() << "";
+    }
+    void refusesWithTheMessage()
+    {
+        QFETCH(bool, pipe);
+        QFETCH(QString, diameter);
+        QFETCH(QString, bore);
+        QFETCH(QString, length);
+        QFETCH(QString, angle);
+        QFETCH(QString, message);
+        QFETCH(QString, focus);
+        if (pipe) {
+            click("Опция2");
+            typeKeys(field("Диаметр_в"), bore);
+        }
+        typeCylinder(diameter, length, angle);
+        count();
+        QCOMPARE(testing_support::takeMessageTexts(), QStringList { message });
+        QCOMPARE(results(), QStringList(5, QString()));
+        QCOMPARE(units(), QStringList(5, QStringLiteral(" ")));
+        if (!focus.isEmpty())
+            QCOMPARE(w->focusWidget(), child<QWidget>(w, focus));
+    }
+
+    void nothingTypedDoesNothing()
+    {
+        count();
+        pickEntry(combo("Комбо2"), QStringLiteral("дм"));
+        QCOMPARE(testing_support::takeMessageTexts(), QStringList());
+        QCOMPARE(results(), QStringList(5, QString()));
+    }
+
+    // A pasted negative size is no size.
+    void aPastedNegativeSizeIsRefused()
+    {
+        typeCylinder(QStringLiteral("100"), QStringLiteral("200"), QStringLiteral("30"));
+        testing_support::pasteText(field("Длина"), QStringLiteral("-200"));
+        count();
+        QCOMPARE(testing_support::takeMessageTexts(), QStringList { inputErrorText() });
+        QCOMPARE(results(), QStringList(5, QString()));
+    }
+
+    // A material shortened with Backspace is no material: the message, the
+    // sizes computed, and no mass rather than 0.
+    void anUnknownMaterialGivesNoMass()
+    {
+        typeCylinder(QStringLiteral("100"), QStringLiteral("200"), QStringLiteral("30"));
+        combo("Комбо1")->lineEdit()->end(false);
+        typeKeys(combo("Комбо1"), QStringLiteral("\b"));
+        count();
+        QCOMPARE(testing_support::takeMessageTexts(), QStringList { inputErrorText() });
+        QCOMPARE(results(), (QStringList { "142,265", "70685,835", "9068,997", "1344071,406", "" }));
+    }
+
+    // The switch names the action of its next click; its state box is 1
+    // while the window is an ordinary one.
+    void theSwitchPutsTheWindowOnTopAndBack()
+    {
+        QLabel* onTop = label("Метка9");
+        auto* state = child<QCheckBox>(w, QStringLiteral("Проверка1"));
+        const QRect place = w->geometry();
+        QVERIFY(!isTopmost(w));
+        QVERIFY(state->isChecked());
+        QTest::mousePress(onTop, Qt::LeftButton);
+        QCOMPARE(onTop->palette().color(QPalette::Window), QColor(255, 0, 0));
+        QTest::mouseRelease(onTop, Qt::LeftButton);
+        QVERIFY(isTopmost(w));
+        QVERIFY(!state->isChecked());
+        QCOMPARE(onTop->text(), QStringLiteral("Поверх окон /откл."));
+        QCOMPARE(onTop->toolTip(), QStringLiteral("Поверх всех окон /отключить"));
+        QTest::mouseClick(onTop, Qt::LeftButton);
+        QVERIFY(!isTopmost(w));
+        QVERIFY(state->isChecked());
+        QCOMPARE(onTop->text(), QStringLiteral("Поверх окон /вкл."));
+        QCOMPARE(onTop->toolTip(), QStringLiteral("Поверх всех окон /включить"));
+        QCOMPARE(w->geometry(), place);
+        // The pointer back on the window gives the switch its resting colour.
+        QTest::mouseMove(w, QPoint(w->width() - 4, w->height() - 4));
+        QCOMPARE(onTop->palette().color(QPalette::Window), QColor(255, 192, 192));
+    }
+};
+
+LARBEN_TEST_MAIN(CutCylinderWindowTest)
+#include "test_cut_cylinder_window.moc"
