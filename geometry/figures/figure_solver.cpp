@@ -20,6 +20,10 @@ struct SolverLine {
 constexpr SolverLine kSolvers[] = {
     { 0, { Ravno_0, 2, FinalCheck::None, -1 } },
     { 2, { Ravno_2, 2, FinalCheck::None, -1 } },
+    { 20, { Ravno_20, 6, FinalCheck::Positive, 6 } },
+    { 21, { Ravno_21, 4, FinalCheck::Positive, 4 } },
+    { 22, { Ravno_22, 6, FinalCheck::Positive, 6 } },
+    { 23, { Ravno_23, 15, FinalCheck::Positive, 15 } },
 };
 
 } // namespace

@@ -5,3 +5,7 @@
 
 void Ravno_0(SolverContext& c);
 void Ravno_2(SolverContext& c);
+void Ravno_20(SolverContext& c);
+void Ravno_21(SolverContext& c);
+void Ravno_22(SolverContext& c);
+void Ravno_23(SolverContext& c);

@@ -2,35 +2,11 @@
 #include "geometry/figures/figure_solver.h"
 #include "geometry/figures/figure_table.h"
 #include "geometry/figures/figure_text.h"
+#include "tests/geometry/figures/figure_run_support.h"
 #include "tests/support/test_core.h"
 
 #include <QSet>
 #include <cmath>
-
-namespace {
-
-FigureRun runOf(int figure, int variant, const QStringList& inputs, const QString& decimals = u"3"_qs,
-                AngleUnit unit = AngleUnit::Degrees)
-{
-    FigureRun run;
-    run.figure = figure;
-    run.variant = variant;
-    for (int i = 0; i < inputs.size() && i < kInputRows; ++i)
-        run.inputs[static_cast<std::size_t>(i)] = inputs[i];
-    run.decimals = decimals;
-    run.unit = unit;
-    return run;
-}
-
-QStringList shownRows(const FigureOutcome& outcome)
-{
-    QStringList rows;
-    for (int i = 0; i <= outcome.lastRow; ++i)
-        rows << outcome.rows[static_cast<std::size_t>(i)];
-    return rows;
-}
-
-} // namespace
 
 class FigureEngineTest : public QObject {
     Q_OBJECT

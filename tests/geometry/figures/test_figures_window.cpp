@@ -1,5 +1,6 @@
 #include "common/window_registry_ui.h"
 #include "geometry/figures/figures_window.h"
+#include "tests/geometry/figures/figures_window_support.h"
 #include "tests/support/test_support.h"
 
 #include <QCheckBox>
@@ -12,30 +13,13 @@
 #include <QToolButton>
 
 using namespace testing_support;
+using namespace figures_window;
 
 namespace {
 
 QWidget* openFigures()
 {
     return open(u"Figury"_qs);
-}
-
-QLineEdit* input(QWidget* w, int i)
-{
-    return child<QLineEdit>(w, QStringLiteral("Текст2(%1)").arg(i));
-}
-
-QLineEdit* result(QWidget* w, int i)
-{
-    return child<QLineEdit>(w, QStringLiteral("Текст3(%1)").arg(i));
-}
-
-QStringList results(QWidget* w, int last)
-{
-    QStringList texts;
-    for (int i = 0; i <= last; ++i)
-        texts << result(w, i)->text();
-    return texts;
 }
 
 QStringList shownOptions(QWidget* w)
@@ -47,33 +31,6 @@ QStringList shownOptions(QWidget* w)
             captions << option->text();
     }
     return captions;
-}
-
-void clickThumbnail(QWidget* w, int figure)
-{
-    QTest::mouseClick(child<QToolButton>(w, QStringLiteral("И_0(%1)").arg(figure)), Qt::LeftButton);
-}
-
-void clickVariant(QWidget* w, int variant)
-{
-    auto* option = child<QRadioButton>(w, QStringLiteral("Опция1(%1)").arg(variant));
-    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
-}
-
-void clickButton(QWidget* w, const QString& name)
-{
-    QTest::mouseClick(child<QPushButton>(w, name), Qt::LeftButton);
-}
-
-// Chooses a figure and variant, types the inputs and presses "Считать".
-void computeFigure(QWidget* w, int figure, int variant, const QStringList& inputs)
-{
-    clickThumbnail(w, figure);
-    if (variant != 0)
-        clickVariant(w, variant);
-    for (int i = 0; i < inputs.size(); ++i)
-        typeKeys(input(w, i), inputs[i]);
-    clickButton(w, u"Комманда1"_qs);
 }
 
 } // namespace
@@ -97,7 +54,8 @@ private slots:
         QVERIFY(child<QLabel>(w, u"Рисунок1"_qs)->isHidden());
         QCOMPARE(child<QToolButton>(w, u"И_0(0)"_qs)->toolTip(), u"КВАДРАТ"_qs);
         // Figures whose computation is not here yet cannot be chosen.
-        QVERIFY(!child<QToolButton>(w, u"И_0(23)"_qs)->isEnabled());
+        for (int figure = 0; figure < kFigureCount; ++figure)
+            QCOMPARE(child<QToolButton>(w, QStringLiteral("И_0(%1)").arg(figure))->isEnabled(), figureBuilt(figure));
         // Choosing the decimals before a figure computes nothing.
         pickEntry(child<QComboBox>(w, u"Комбо1"_qs), u"5"_qs);
         QVERIFY(takeMessageTexts().isEmpty());

@@ -1,0 +1,64 @@
+#pragma once
+// The plane-figures window driven as a user does: a thumbnail, a variant
+// button and "Считать" clicked, inputs typed key by key.
+#include "tests/support/test_support.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+namespace figures_window {
+
+inline QLineEdit* input(QWidget* w, int i)
+{
+    return child<QLineEdit>(w, QStringLiteral("Текст2(%1)").arg(i));
+}
+
+inline QLineEdit* result(QWidget* w, int i)
+{
+    return child<QLineEdit>(w, QStringLiteral("Текст3(%1)").arg(i));
+}
+
+// The texts of result rows first to last.
+inline QStringList results(QWidget* w, int first, int last)
+{
+    QStringList texts;
+    for (int i = first; i <= last; ++i)
+        texts << result(w, i)->text();
+    return texts;
+}
+
+inline QStringList results(QWidget* w, int last)
+{
+    return results(w, 0, last);
+}
+
+inline void clickThumbnail(QWidget* w, int figure)
+{
+    QTest::mouseClick(child<QToolButton>(w, QStringLiteral("И_0(%1)").arg(figure)), Qt::LeftButton);
+}
+
+inline void clickVariant(QWidget* w, int variant)
+{
+    auto* option = child<QRadioButton>(w, QStringLiteral("Опция1(%1)").arg(variant));
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+}
+
+inline void clickButton(QWidget* w, const QString& name)
+{
+    QTest::mouseClick(child<QPushButton>(w, name), Qt::LeftButton);
+}
+
+// Chooses a figure and variant, types the inputs and presses "Считать".
+inline void computeFigure(QWidget* w, int figure, int variant, const QStringList& inputs)
+{
+    clickThumbnail(w, figure);
+    if (variant != 0)
+        clickVariant(w, variant);
+    for (int i = 0; i < inputs.size(); ++i)
+        testing_support::typeKeys(input(w, i), inputs[i]);
+    clickButton(w, u"Комманда1"_qs);
+}
+
+} // namespace figures_window
