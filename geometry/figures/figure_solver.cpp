@@ -20,6 +20,8 @@ struct SolverLine {
 constexpr SolverLine kSolvers[] = {
     { 0, { Ravno_0, 2, FinalCheck::None, -1 } },
     { 2, { Ravno_2, 2, FinalCheck::None, -1 } },
+    { 7, { Ravno_7, 6, FinalCheck::Positive, 6 } },
+    { 17, { Ravno_17, 7, FinalCheck::NotNegative, 7 } },
     { 20, { Ravno_20, 6, FinalCheck::Positive, 6 } },
     { 21, { Ravno_21, 4, FinalCheck::Positive, 4 } },
     { 22, { Ravno_22, 6, FinalCheck::Positive, 6 } },

@@ -5,6 +5,8 @@
 
 void Ravno_0(SolverContext& c);
 void Ravno_2(SolverContext& c);
+void Ravno_7(SolverContext& c);
+void Ravno_17(SolverContext& c);
 void Ravno_20(SolverContext& c);
 void Ravno_21(SolverContext& c);
 void Ravno_22(SolverContext& c);
