@@ -48,6 +48,12 @@ constexpr SolverLine kSolvers[] = {
     { 39, { Ravno_39, 1, FinalCheck::None, -1 } },
     { 40, { Ravno_40, 1, FinalCheck::None, -1 } },
     { 41, { Ravno_41, 1, FinalCheck::None, -1 } },
+    { 7, { Ravno_7, 6, FinalCheck::Positive, 6 } },
+    { 17, { Ravno_17, 7, FinalCheck::NotNegative, 7 } },
+    { 20, { Ravno_20, 6, FinalCheck::Positive, 6 } },
+    { 21, { Ravno_21, 4, FinalCheck::Positive, 4 } },
+    { 22, { Ravno_22, 6, FinalCheck::Positive, 6 } },
+    { 23, { Ravno_23, 15, FinalCheck::Positive, 15 } },
 };
 
 } // namespace

@@ -1,4 +1,5 @@
 // The square (figure 0) and the rectangle (figure 2).
+#include "geometry/figures/figure_formulas.h"
 #include "geometry/figures/figure_groups.h"
 #include "geometry/figures/figure_solvers.h"
 
@@ -43,12 +44,6 @@ constexpr FigureVariant kRectangleVariants[] = {
     { u"Периметр и площадь", { u"Периметр", u"Площадь" }, kA | kB | kRectangleD,
       { u"Сторона  = ", u"Сторона  = ", u"Диагональ = " }, fromInput(0), fromInput(1) },
 };
-
-
-double squared(double x)
-{
-    return x * x;
-}
 
 } // namespace
 

@@ -56,4 +56,31 @@ inline void checkBaseHandOff()
     QCOMPARE(base->area, area);
 }
 
+// Texts separated by blanks: "3 4,5" is "3" and "4,5".
+inline QStringList split(const char* texts)
+{
+    return QString::fromUtf8(texts).split(u' ');
+}
+
+// What the run wrote back into the inputs, as "input=text", in order.
+inline QStringList writtenInputs(const FigureOutcome& outcome)
+{
+    QStringList texts;
+    for (const auto& [input, text] : outcome.inputsWritten)
+        texts << QStringLiteral("%1=%2").arg(input).arg(text);
+    return texts;
+}
+
+// The perimeter and area texts a finished run hands to the prism window;
+// none when the run does not finish.
+inline QStringList handedBase(int figure, int variant, const QStringList& inputs)
+{
+    const FigureRun run = runOf(figure, variant, inputs);
+    const FigureOutcome outcome = runFigure(run);
+    if (outcome.status != FigureOutcome::Status::Done)
+        return {};
+    const std::optional<BaseHandOff> base = baseHandOff(figure, variant, outcome.values, run.inputs);
+    return base ? QStringList { base->perimeter, base->area } : QStringList {};
+}
+
 } // namespace figure_runs

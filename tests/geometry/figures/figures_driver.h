@@ -18,13 +18,16 @@ inline QLineEdit* input(QWidget* w, int i) { return child<QLineEdit>(w, QStringL
 
 inline QLineEdit* result(QWidget* w, int i) { return child<QLineEdit>(w, QStringLiteral("Текст3(%1)").arg(i)); }
 
-inline QStringList results(QWidget* w, int last)
+// The texts of result rows first to last.
+inline QStringList results(QWidget* w, int first, int last)
 {
     QStringList texts;
-    for (int i = 0; i <= last; ++i)
+    for (int i = first; i <= last; ++i)
         texts << result(w, i)->text();
     return texts;
 }
+
+inline QStringList results(QWidget* w, int last) { return results(w, 0, last); }
 
 inline QStringList shownOptions(QWidget* w)
 {

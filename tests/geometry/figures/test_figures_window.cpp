@@ -35,7 +35,8 @@ private slots:
         QVERIFY(child<QLabel>(w, u"Рисунок1"_qs)->isHidden());
         QCOMPARE(child<QToolButton>(w, u"И_0(0)"_qs)->toolTip(), u"КВАДРАТ"_qs);
         // Figures whose computation is not here yet cannot be chosen.
-        QVERIFY(!child<QToolButton>(w, u"И_0(23)"_qs)->isEnabled());
+        for (int figure = 0; figure < kFigureCount; ++figure)
+            QCOMPARE(child<QToolButton>(w, QStringLiteral("И_0(%1)").arg(figure))->isEnabled(), figureBuilt(figure));
         // Choosing the decimals before a figure computes nothing.
         pickEntry(child<QComboBox>(w, u"Комбо1"_qs), u"5"_qs);
         QVERIFY(takeMessageTexts().isEmpty());
