@@ -24,6 +24,9 @@ constexpr SolverLine kSolvers[] = {
     { 4, { Ravno_4, 4, FinalCheck::Positive, 4 } },
     { 5, { Ravno_5, 6, FinalCheck::Positive, 6 } },
     { 6, { Ravno_6, 5, FinalCheck::Positive, 5 } },
+    { 8, { Ravno_8, 7, FinalCheck::Positive, 7 } },
+    { 9, { Ravno_9, 10, FinalCheck::Positive, 10 } },
+    { 33, { Ravno_33, 7, FinalCheck::Positive, 7 } },
 };
 
 } // namespace

@@ -9,3 +9,6 @@ void Ravno_3(SolverContext& c);
 void Ravno_4(SolverContext& c);
 void Ravno_5(SolverContext& c);
 void Ravno_6(SolverContext& c);
+void Ravno_8(SolverContext& c);
+void Ravno_9(SolverContext& c);
+void Ravno_33(SolverContext& c);

@@ -1,8 +1,11 @@
 // The square (figure 0) and the rectangle (figure 2).
 #include "geometry/figures/figure_groups.h"
+#include "geometry/figures/figure_math.h"
 #include "geometry/figures/figure_solvers.h"
 
 #include <cmath>
+
+using figure_math::squared;
 
 namespace {
 
@@ -44,11 +47,6 @@ constexpr FigureVariant kRectangleVariants[] = {
       { u"Сторона  = ", u"Сторона  = ", u"Диагональ = " }, fromInput(0), fromInput(1) },
 };
 
-
-double squared(double x)
-{
-    return x * x;
-}
 
 } // namespace
 

@@ -231,13 +231,7 @@ private slots:
         QFETCH(QStringList, inputs);
         QFETCH(QString, perimeter);
         QFETCH(QString, area);
-        FigureRun run = runOf(figure, variant, inputs);
-        const FigureOutcome outcome = runFigure(run);
-        QCOMPARE(outcome.status, FigureOutcome::Status::Done);
-        const std::optional<BaseHandOff> base = ::baseHandOff(figure, variant, outcome.values, run.inputs);
-        QVERIFY(base);
-        QCOMPARE(base->perimeter, perimeter);
-        QCOMPARE(base->area, area);
+        compareBase(runOf(figure, variant, inputs), perimeter, area);
     }
 
     // The figure table and the layout.
