@@ -1,10 +1,13 @@
 // The convex and the non-convex deltoid (figures 7 and 17).
 #include "common/number_text.h"
-#include "geometry/figures/figure_formulas.h"
+#include "geometry/figures/figure_math.h"
 #include "geometry/figures/figure_groups.h"
 #include "geometry/figures/figure_solvers.h"
 
 #include <cmath>
+
+using figure_math::radians;
+using figure_math::squared;
 
 namespace {
 

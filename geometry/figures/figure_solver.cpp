@@ -54,6 +54,9 @@ constexpr SolverLine kSolvers[] = {
     { 21, { Ravno_21, 4, FinalCheck::Positive, 4 } },
     { 22, { Ravno_22, 6, FinalCheck::Positive, 6 } },
     { 23, { Ravno_23, 15, FinalCheck::Positive, 15 } },
+    { 8, { Ravno_8, 7, FinalCheck::Positive, 7 } },
+    { 9, { Ravno_9, 10, FinalCheck::Positive, 10 } },
+    { 33, { Ravno_33, 7, FinalCheck::Positive, 7 } },
 };
 
 } // namespace

@@ -37,3 +37,6 @@ void Ravno_20(SolverContext& c);
 void Ravno_21(SolverContext& c);
 void Ravno_22(SolverContext& c);
 void Ravno_23(SolverContext& c);
+void Ravno_8(SolverContext& c);
+void Ravno_9(SolverContext& c);
+void Ravno_33(SolverContext& c);

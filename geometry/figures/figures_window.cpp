@@ -288,6 +288,11 @@ void Figury::layOut()
         if (layout.results[i])
             m_resultCaptions[i]->setText(*layout.results[i]);
     }
+    // A figure with a second result page lays out the page its arrow shows.
+    if (figureEntry(*m_figure).resultArrow) {
+        Strelka3();
+        m_ui->Рамка3->setTitle(u"Результат"_qs);
+    }
     m_ui->Метка3_5->move(m_ui->Метка3_5->x(), tw(layout.resultCaption5Top));
     m_ui->Текст3_5->move(m_ui->Текст3_5->x(), m_ui->Метка3_5->y());
     if (layout.defaultInputText)

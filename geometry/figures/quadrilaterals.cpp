@@ -1,22 +1,17 @@
 // The rounded rectangles, the parallelogram and the rhombus (figures 3–6).
 #include "common/geometry_helpers.h"
 #include "geometry/figures/figure_groups.h"
+#include "geometry/figures/figure_math.h"
 #include "geometry/figures/figure_solvers.h"
 
 #include <cmath>
 #include <optional>
 
+using figure_math::letter;
+using figure_math::radians;
+using figure_math::squared;
+
 namespace {
-
-constexpr unsigned letter(int j)
-{
-    return 1u << j;
-}
-
-double squared(double x)
-{
-    return x * x;
-}
 
 // Four minus pi: what rounding four corners of radius R takes off a
 // rectangle's area, over R squared.
@@ -141,11 +136,6 @@ constexpr FigureVariant kRhombusVariants[] = {
         u"Диаметр впис. окружности = " },
       fromInput(0), fromRow(4) },
 };
-
-double radians(double degrees)
-{
-    return degrees * kPi / 180;
-}
 
 // The rounded rectangle of sides a and b and corner radius R.
 double roundedPerimeter(double a, double b, double r)

@@ -1,9 +1,11 @@
 // The square (figure 0) and the rectangle (figure 2).
-#include "geometry/figures/figure_formulas.h"
 #include "geometry/figures/figure_groups.h"
+#include "geometry/figures/figure_math.h"
 #include "geometry/figures/figure_solvers.h"
 
 #include <cmath>
+
+using figure_math::squared;
 
 namespace {
 

@@ -1,10 +1,13 @@
 // The triangles (figures 20–23): the right, the equilateral, the isosceles
 // and the general triangle.
-#include "geometry/figures/figure_formulas.h"
+#include "geometry/figures/figure_math.h"
 #include "geometry/figures/figure_groups.h"
 #include "geometry/figures/figure_solvers.h"
 
 #include <cmath>
+
+using figure_math::radians;
+using figure_math::squared;
 
 namespace {
 

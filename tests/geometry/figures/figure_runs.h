@@ -39,7 +39,49 @@ inline void addBaseHandOffColumns()
     QTest::addColumn<QString>("area");
 }
 
-// Computes the current row of such a table and compares the base.
+// The angle unit a test row names: "rad", "dms", else degrees.
+inline AngleUnit unitNamed(const QString& name)
+{
+    if (name == u"rad"_qs)
+        return AngleUnit::Radians;
+    if (name == u"dms"_qs)
+        return AngleUnit::DegreesMinutesSeconds;
+    return AngleUnit::Degrees;
+}
+
+// A run that computes: no message, and the rows as the user reads them.
+inline void compareComputedRows(const FigureRun& run, const QStringList& rows)
+{
+    const FigureOutcome outcome = runFigure(run);
+    QCOMPARE(outcome.message, QString());
+    QCOMPARE(outcome.status, FigureOutcome::Status::Done);
+    QCOMPARE(shownRows(outcome), rows);
+}
+
+// A run that is refused or fails: its message, the input that takes the
+// focus, and `rowCount` rows left empty.
+inline void compareRefusal(const FigureRun& run, const QString& message, int focus, int rowCount)
+{
+    const FigureOutcome outcome = runFigure(run);
+    QVERIFY(outcome.status == FigureOutcome::Status::Refused || outcome.status == FigureOutcome::Status::Failed);
+    QCOMPARE(outcome.message, message);
+    QCOMPARE(outcome.focusInput, focus);
+    QCOMPARE(shownRows(outcome), QStringList(rowCount, QString()));
+}
+
+// The base a computed run hands to the prism window.
+inline void compareBase(const FigureRun& run, const QString& perimeter, const QString& area)
+{
+    const FigureOutcome outcome = runFigure(run);
+    QCOMPARE(outcome.status, FigureOutcome::Status::Done);
+    const std::optional<BaseHandOff> base = baseHandOff(run.figure, run.variant, outcome.values, run.inputs);
+    QVERIFY(base);
+    QCOMPARE(base->perimeter, perimeter);
+    QCOMPARE(base->area, area);
+}
+
+// Computes the current row of a table of addBaseHandOffColumns() and
+// compares the base.
 inline void checkBaseHandOff()
 {
     QFETCH(int, figure);
@@ -47,13 +89,7 @@ inline void checkBaseHandOff()
     QFETCH(QStringList, inputs);
     QFETCH(QString, perimeter);
     QFETCH(QString, area);
-    const FigureRun run = runOf(figure, variant, inputs);
-    const FigureOutcome outcome = runFigure(run);
-    QCOMPARE(outcome.status, FigureOutcome::Status::Done);
-    const std::optional<BaseHandOff> base = baseHandOff(figure, variant, outcome.values, run.inputs);
-    QVERIFY(base);
-    QCOMPARE(base->perimeter, perimeter);
-    QCOMPARE(base->area, area);
+    compareBase(runOf(figure, variant, inputs), perimeter, area);
 }
 
 // Texts separated by blanks: "3 4,5" is "3" and "4,5".

@@ -11,6 +11,7 @@
 
 using namespace testing_support;
 using namespace figures_driver;
+using namespace figure_runs;
 
 namespace {
 

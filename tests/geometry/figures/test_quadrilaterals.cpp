@@ -26,15 +26,6 @@ const QString kDegrees = u"deg"_qs;
 const QString kRadians = u"rad"_qs;
 const QString kDms = u"dms"_qs;
 
-AngleUnit unitOf(const QString& name)
-{
-    if (name == kRadians)
-        return AngleUnit::Radians;
-    if (name == kDms)
-        return AngleUnit::DegreesMinutesSeconds;
-    return AngleUnit::Degrees;
-}
-
 QStringList list(std::initializer_list<const char16_t*> texts)
 {
     QStringList out;
@@ -165,10 +156,7 @@ private slots:
         QFETCH(QString, decimals);
         QFETCH(QString, unit);
         QFETCH(QStringList, rows);
-        const FigureOutcome outcome = runFigure(runOf(figure, variant, inputs, decimals, unitOf(unit)));
-        QCOMPARE(outcome.message, QString());
-        QCOMPARE(outcome.status, FigureOutcome::Status::Done);
-        QCOMPARE(shownRows(outcome), rows);
+        compareComputedRows(runOf(figure, variant, inputs, decimals, unitNamed(unit)), rows);
     }
 
     // Refusals: the message, the input that takes the focus, and every row of
@@ -253,11 +241,8 @@ private slots:
         QFETCH(QString, unit);
         QFETCH(QString, message);
         QFETCH(int, focus);
-        const FigureOutcome outcome = runFigure(runOf(figure, variant, inputs, u"3"_qs, unitOf(unit)));
-        QVERIFY(outcome.status == FigureOutcome::Status::Refused || outcome.status == FigureOutcome::Status::Failed);
-        QCOMPARE(outcome.message, message);
-        QCOMPARE(outcome.focusInput, focus);
-        QCOMPARE(shownRows(outcome), QStringList(figureEntry(figure).lastRow + 1, QString()));
+        compareRefusal(runOf(figure, variant, inputs, u"3"_qs, unitNamed(unit)), message, focus,
+                       figureEntry(figure).lastRow + 1);
     }
 
     // The parallelogram puts its first two inputs in order before anything
@@ -323,13 +308,7 @@ private slots:
         QFETCH(QStringList, inputs);
         QFETCH(QString, perimeter);
         QFETCH(QString, area);
-        const FigureRun run = runOf(figure, variant, inputs);
-        const FigureOutcome outcome = runFigure(run);
-        QCOMPARE(outcome.status, FigureOutcome::Status::Done);
-        const std::optional<BaseHandOff> base = ::baseHandOff(figure, variant, outcome.values, run.inputs);
-        QVERIFY(base);
-        QCOMPARE(base->perimeter, perimeter);
-        QCOMPARE(base->area, area);
+        compareBase(runOf(figure, variant, inputs), perimeter, area);
     }
 
     // The layout details the figures' tables cannot show by their rows alone.
