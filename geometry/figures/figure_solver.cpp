@@ -27,6 +27,9 @@ constexpr SolverLine kSolvers[] = {
     { 15, { Ravno_15, 3, FinalCheck::NotNegative, 3 } },
     { 16, { Ravno_16, 4, FinalCheck::NotNegative, 4 } },
     { 19, { Ravno_19, 5, FinalCheck::NotNegative, 5 } },
+    { 14, { Ravno_14, 3, FinalCheck::NotNegative, 3 } },
+    { 24, { Ravno_24, 6, FinalCheck::Positive, 6 } },
+    { 34, { Ravno_34, 5, FinalCheck::Positive, 5 } },
 };
 
 } // namespace

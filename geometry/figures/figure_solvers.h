@@ -12,3 +12,6 @@ void Ravno_13(SolverContext& c);
 void Ravno_15(SolverContext& c);
 void Ravno_16(SolverContext& c);
 void Ravno_19(SolverContext& c);
+void Ravno_14(SolverContext& c);
+void Ravno_24(SolverContext& c);
+void Ravno_34(SolverContext& c);
