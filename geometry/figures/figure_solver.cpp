@@ -57,6 +57,9 @@ constexpr SolverLine kSolvers[] = {
     { 8, { Ravno_8, 7, FinalCheck::Positive, 7 } },
     { 9, { Ravno_9, 10, FinalCheck::Positive, 10 } },
     { 33, { Ravno_33, 7, FinalCheck::Positive, 7 } },
+    { 14, { Ravno_14, 3, FinalCheck::NotNegative, 3 } },
+    { 24, { Ravno_24, 6, FinalCheck::Positive, 6 } },
+    { 34, { Ravno_34, 5, FinalCheck::Positive, 5 } },
 };
 
 } // namespace

@@ -40,3 +40,6 @@ void Ravno_23(SolverContext& c);
 void Ravno_8(SolverContext& c);
 void Ravno_9(SolverContext& c);
 void Ravno_33(SolverContext& c);
+void Ravno_14(SolverContext& c);
+void Ravno_24(SolverContext& c);
+void Ravno_34(SolverContext& c);

@@ -28,6 +28,73 @@ inline QStringList shownRows(const FigureOutcome& outcome)
     return rows;
 }
 
+// A table of runs that compute: the figure, the variant, its inputs, the
+// angle unit, and the rows shown with 3 decimals.
+inline void addRunColumns()
+{
+    QTest::addColumn<int>("figure");
+    QTest::addColumn<int>("variant");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QStringList>("rows");
+}
+
+inline void addRun(const char* name, int figure, int variant, const QStringList& inputs, const QStringList& rows,
+    AngleUnit unit = AngleUnit::Degrees)
+{
+    QTest::newRow(name) << figure << variant << inputs << static_cast<int>(unit) << rows;
+}
+
+// Computes the current row of such a table and compares the rows.
+inline void checkRun()
+{
+    QFETCH(int, figure);
+    QFETCH(int, variant);
+    QFETCH(QStringList, inputs);
+    QFETCH(int, unit);
+    QFETCH(QStringList, rows);
+    const FigureOutcome outcome = runFigure(runOf(figure, variant, inputs, u"3"_qs, static_cast<AngleUnit>(unit)));
+    QCOMPARE(outcome.message, QString());
+    QCOMPARE(outcome.status, FigureOutcome::Status::Done);
+    QCOMPARE(shownRows(outcome), rows);
+}
+
+// A table of refused runs: the figure, the variant, its inputs, the message
+// and the input that takes the focus after it (-1: none).
+inline void addRefusalColumns()
+{
+    QTest::addColumn<int>("figure");
+    QTest::addColumn<int>("variant");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("focus");
+}
+
+// Runs the current row of such a table: the run is refused with the message
+// and the focus, and every row of the figure is empty.
+inline void checkRefusal(FigureOutcome& outcome)
+{
+    QFETCH(int, figure);
+    QFETCH(int, variant);
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, message);
+    QFETCH(int, focus);
+    outcome = runFigure(runOf(figure, variant, inputs));
+    QVERIFY(outcome.status == FigureOutcome::Status::Refused || outcome.status == FigureOutcome::Status::Failed);
+    QCOMPARE(outcome.message, message);
+    QCOMPARE(outcome.focusInput, focus);
+    QCOMPARE(shownRows(outcome), QStringList(outcome.lastRow + 1, QString()));
+}
+
+// The inputs a run wrote back, as "row=text".
+inline QStringList writtenInputs(const FigureOutcome& outcome)
+{
+    QStringList written;
+    for (const auto& [input, text] : outcome.inputsWritten)
+        written << QStringLiteral("%1=%2").arg(input).arg(text);
+    return written;
+}
+
 // A table of bases handed to the prism window: the figure, the variant and
 // its inputs, and the perimeter and area texts handed on.
 inline void addBaseHandOffColumns()

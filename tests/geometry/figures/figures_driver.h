@@ -79,4 +79,33 @@ inline void computeFigure(QWidget* w, int figure, int variant, const QStringList
     clickButton(w, u"Комманда1"_qs);
 }
 
+// A table of computations in the window: the figure, the variant, the typed
+// inputs, and the rows or the message the user then sees, with the input
+// that has the focus after the message (-1: not compared).
+inline void addComputationColumns()
+{
+    QTest::addColumn<int>("figure");
+    QTest::addColumn<int>("variant");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("focus");
+}
+
+// Computes the current row of such a table in the window as the user does.
+inline void checkComputation(QWidget* w)
+{
+    QFETCH(int, figure);
+    QFETCH(int, variant);
+    QFETCH(QStringList, inputs);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, message);
+    QFETCH(int, focus);
+    computeFigure(w, figure, variant, inputs);
+    QCOMPARE(testing_support::takeMessageTexts(), message.isEmpty() ? QStringList() : QStringList { message });
+    QCOMPARE(results(w, static_cast<int>(rows.size()) - 1), rows);
+    if (focus >= 0)
+        QCOMPARE(w->focusWidget(), input(w, focus));
+}
+
 } // namespace figures_driver

@@ -10,20 +10,6 @@ namespace {
 
 using Rows = QStringList;
 
-QStringList writtenInputs(const FigureOutcome& outcome)
-{
-    QStringList written;
-    for (const auto& [input, text] : outcome.inputsWritten)
-        written << QStringLiteral("%1=%2").arg(input).arg(text);
-    return written;
-}
-
-void addRun(const char* name, int figure, int variant, const QStringList& inputs, const Rows& rows,
-    AngleUnit unit = AngleUnit::Degrees)
-{
-    QTest::newRow(name) << figure << variant << inputs << static_cast<int>(unit) << rows;
-}
-
 } // namespace
 
 class CirclesTest : public QObject {
@@ -33,11 +19,7 @@ private slots:
     // unless a row says otherwise.
     void computes_data()
     {
-        QTest::addColumn<int>("figure");
-        QTest::addColumn<int>("variant");
-        QTest::addColumn<QStringList>("inputs");
-        QTest::addColumn<int>("unit");
-        QTest::addColumn<QStringList>("rows");
+        addRunColumns();
 
         // The circle from each of its four quantities.
         addRun("circle from diameter", 10, 0, { u"10"_qs }, { u"5"_qs, u"31,416"_qs, u"78,54"_qs });
@@ -114,28 +96,13 @@ private slots:
         addRun("segment from A and h", 19, 5, { u"90"_qs, u"2"_qs },
             { u"6,828"_qs, u"9,657"_qs, u"4,828"_qs, u"10,726"_qs, u"20,383"_qs, u"13,307"_qs });
     }
-    void computes()
-    {
-        QFETCH(int, figure);
-        QFETCH(int, variant);
-        QFETCH(QStringList, inputs);
-        QFETCH(int, unit);
-        QFETCH(QStringList, rows);
-        const FigureOutcome outcome = runFigure(runOf(figure, variant, inputs, u"3"_qs, static_cast<AngleUnit>(unit)));
-        QCOMPARE(outcome.message, QString());
-        QCOMPARE(outcome.status, FigureOutcome::Status::Done);
-        QCOMPARE(shownRows(outcome), rows);
-    }
+    void computes() { checkRun(); }
 
     // Impossible inputs: the message, the box that takes the focus, and
     // every row of the figure empty.
     void refuses_data()
     {
-        QTest::addColumn<int>("figure");
-        QTest::addColumn<int>("variant");
-        QTest::addColumn<QStringList>("inputs");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<int>("focus");
+        addRefusalColumns();
         const QString error = kInputErrorMessage;
         const auto add
             = [](const char* name, int figure, int variant, const QStringList& inputs, const QString& message,
@@ -182,16 +149,8 @@ private slots:
     }
     void refuses()
     {
-        QFETCH(int, figure);
-        QFETCH(int, variant);
-        QFETCH(QStringList, inputs);
-        QFETCH(QString, message);
-        QFETCH(int, focus);
-        const FigureOutcome outcome = runFigure(runOf(figure, variant, inputs));
-        QVERIFY(outcome.status == FigureOutcome::Status::Refused || outcome.status == FigureOutcome::Status::Failed);
-        QCOMPARE(outcome.message, message);
-        QCOMPARE(outcome.focusInput, focus);
-        QCOMPARE(shownRows(outcome), QStringList(outcome.lastRow + 1, QString()));
+        FigureOutcome outcome;
+        checkRefusal(outcome);
     }
 
     // The ellipse and the oval put the larger size first and the ellipse

@@ -33,12 +33,7 @@ private slots:
     // Typed values, "Считать", and the rows or the message the user sees.
     void computesAndRefuses_data()
     {
-        QTest::addColumn<int>("figure");
-        QTest::addColumn<int>("variant");
-        QTest::addColumn<QStringList>("inputs");
-        QTest::addColumn<QStringList>("rows");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<int>("focus");
+        addComputationColumns();
         const auto empty = [](int count) { return QStringList(count, QString()); };
         QTest::newRow("circle from area") << 10 << 3 << QStringList { u"100"_qs }
                                           << QStringList { u"11,284"_qs, u"5,642"_qs, u"35,449"_qs } << QString() << -1;
@@ -71,21 +66,7 @@ private slots:
         QTest::newRow("segment half disc from a and h")
             << 19 << 2 << QStringList { u"10"_qs, u"5"_qs } << empty(6) << u"Хорда должна быть более 2 высот!"_qs << 0;
     }
-    void computesAndRefuses()
-    {
-        QFETCH(int, figure);
-        QFETCH(int, variant);
-        QFETCH(QStringList, inputs);
-        QFETCH(QStringList, rows);
-        QFETCH(QString, message);
-        QFETCH(int, focus);
-        QWidget* w = openFigures();
-        computeFigure(w, figure, variant, inputs);
-        QCOMPARE(takeMessageTexts(), message.isEmpty() ? QStringList() : QStringList { message });
-        QCOMPARE(results(w, static_cast<int>(rows.size()) - 1), rows);
-        if (focus >= 0)
-            QCOMPARE(w->focusWidget(), input(w, focus));
-    }
+    void computesAndRefuses() { checkComputation(openFigures()); }
 
     // The ellipse: no variant button, a heading alone in row 2, the abscissa
     // with 0 in row 3; the sizes come back larger first.
