@@ -3,6 +3,8 @@
 #include "geometry/solids/ball.h"
 #include "geometry/solids/ball_parts.h"
 #include "geometry/solids/cones.h"
+#include "geometry/solids/polyhedra.h"
+#include "geometry/solids/regular_prisms.h"
 #include "geometry/solids/rings_sprocket.h"
 
 #include <vector>
@@ -318,6 +320,15 @@ const SolidBuilt kBuilt[] = {
     {22, u":/geometry_solids/torus.svg", torusCaptions, solveTorus},
     {24, u":/geometry_solids/fillet.svg", filletCaptions, solveFillet},
     {21, u":/geometry_solids/sprocket.svg", sprocketCaptions, solveSprocket},
+    {4, u":/geometry_solids/cube.svg", cubeCaptions, solvePolyhedron},
+    {12, u":/geometry_solids/tetrahedron.svg", tetrahedronCaptions, solvePolyhedron},
+    {13, u":/geometry_solids/octahedron.svg", octahedronCaptions, solvePolyhedron},
+    {14, u":/geometry_solids/dodecahedron.svg", dodecahedronCaptions, solvePolyhedron},
+    {15, u":/geometry_solids/icosahedron.svg", dodecahedronCaptions, solvePolyhedron},
+    {8, u":/geometry_solids/prism_triangular.svg", triangularPrismCaptions, solveRegularPrism},
+    {16, u":/geometry_solids/prism_quadrangular.svg", quadrangularPrismCaptions, solveRegularPrism},
+    {9, u":/geometry_solids/prism_hexagonal.svg", hexagonalPrismCaptions, solveRegularPrism},
+    {23, u":/geometry_solids/prism_n.svg", nGonalPrismCaptions, solveNGonalPrism},
 };
 // clang-format on
 

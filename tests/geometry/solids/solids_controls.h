@@ -24,4 +24,24 @@ inline void click(QWidget* target)
 }
 inline void calculate(QWidget* w) { click(child<QPushButton>(w, QStringLiteral("Комманда1"))); }
 
+// The texts of result rows 0 to count - 1.
+inline QStringList rowTexts(QWidget* w, int count)
+{
+    QStringList texts;
+    for (int i = 0; i < count; ++i)
+        texts << row(w, i)->text();
+    return texts;
+}
+
+// A new solids window, active, with the solid of the menu path chosen.
+inline QWidget* chosenSolid(const QStringList& path)
+{
+    QWidget* w = testing_support::open(QStringLiteral("Tela"));
+    w->activateWindow();
+    if (!QTest::qWaitForWindowActive(w))
+        qWarning("the window is not active");
+    testing_support::chooseFromMenu(w, path);
+    return w;
+}
+
 } // namespace solids_controls

@@ -2,6 +2,7 @@
 // examples of each solid, every refusal with its text and focus, the given
 // lengths put in order, and the runs that cannot be computed.
 #include "geometry/solids/solids.h"
+#include "tests/geometry/solids/solids_inputs.h"
 #include "tests/support/test_core.h"
 
 Q_DECLARE_METATYPE(AngleUnit)
@@ -11,16 +12,7 @@ namespace {
 SolidsInput solid(int number, int variant, const QStringList& given, const QString& decimals = u"3"_qs,
     const QString& choice = QString())
 {
-    SolidsInput in;
-    in.solidNo = number;
-    in.variant = variant;
-    for (int i = 0; i < given.size(); ++i)
-        in.given[i] = given[i];
-    in.decimalsText = decimals;
-    in.angleUnit = AngleUnit::Degrees;
-    in.material = u"Сталь конструкционная"_qs;
-    in.choiceText = choice;
-    return in;
+    return solidInput(number, variant, given, decimals, choice);
 }
 
 QStringList shownRows(const SolidsOutcome& out, int count)

@@ -22,22 +22,9 @@ using namespace solids_controls;
 
 namespace {
 
-QStringList rowTexts(QWidget* w, int count)
-{
-    QStringList texts;
-    for (int i = 0; i < count; ++i)
-        texts << row(w, i)->text();
-    return texts;
-}
-
 QWidget* chosen(const QString& item)
 {
-    QWidget* w = open(QStringLiteral("Tela"));
-    w->activateWindow();
-    if (!QTest::qWaitForWindowActive(w))
-        qWarning("the window is not active");
-    chooseFromMenu(w, { u"wr_0"_qs, item });
-    return w;
+    return chosenSolid({ u"wr_0"_qs, item });
 }
 
 void typeGiven(QWidget* w, const QStringList& given)

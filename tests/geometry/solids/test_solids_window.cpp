@@ -49,11 +49,7 @@ int lastShownRow(QWidget* w)
 
 QWidget* ballWithRadius(const QString& radius)
 {
-    QWidget* w = open(QStringLiteral("Tela"));
-    w->activateWindow();
-    if (!QTest::qWaitForWindowActive(w))
-        qWarning("the window is not active");
-    chooseFromMenu(w, { u"wr_0"_qs, u"wr_6"_qs });
+    QWidget* w = chosenSolid({ u"wr_0"_qs, u"wr_6"_qs });
     retype(input(w, 0), radius);
     calculate(w);
     return w;
