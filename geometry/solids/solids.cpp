@@ -1,7 +1,9 @@
 #include "geometry/solids/solids.h"
 
+#include "common/geometry_helpers.h"
 #include "common/input_helpers.h"
 #include "common/number_text.h"
+#include "common/rounding.h"
 #include "geometry/solids/solids_catalogue.h"
 
 #include <cmath>
@@ -69,6 +71,37 @@ SolverResult refusal(const QString& message, int focus)
     result.message = message;
     result.focus = focus;
     return result;
+}
+
+void putRows(SolverResult& result, int first, std::initializer_list<SolidRow> rows)
+{
+    for (const SolidRow& row : rows)
+        result.rows[first++] = row;
+}
+
+double quotient(double a, double b)
+{
+    return b == 0 ? std::nan("") : a / b;
+}
+
+double arcSin(double x)
+{
+    return ArcSin(x).value_or(std::nan(""));
+}
+
+double arcCos(double x)
+{
+    return ArcCos(x).value_or(std::nan(""));
+}
+
+QString cutLimitText(double x)
+{
+    return formatNumber(std::trunc(x * 1000) / 1000);
+}
+
+QString roundedLimitText(double x)
+{
+    return formatNumber(roundTo(x, 3));
 }
 
 QString notBuiltText()

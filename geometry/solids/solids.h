@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <array>
+#include <initializer_list>
 #include <optional>
 
 inline constexpr int kSolidInputs = 6;
@@ -47,6 +48,19 @@ using SolidSolver = SolverResult (*)(const SolverInput&);
 
 // A refusal of the given values.
 SolverResult refusal(const QString& message, int focus);
+
+// Sets the rows from `first` on, in order.
+void putRows(SolverResult& result, int first, std::initializer_list<SolidRow> rows);
+
+// Checked arithmetic of the solvers: NaN, which fails the run, for a zero
+// divisor or an arc argument outside [-1, 1].
+double quotient(double a, double b);
+double arcSin(double x);
+double arcCos(double x);
+
+// A limit quoted in a message: cut or rounded to 3 decimals.
+QString cutLimitText(double x);
+QString roundedLimitText(double x);
 
 // One run of the window's computation, from its controls as read.
 struct SolidsInput {

@@ -1,6 +1,11 @@
 #include "geometry/solids/solids_catalogue.h"
 
 #include "geometry/solids/ball.h"
+#include "geometry/solids/ball_parts.h"
+#include "geometry/solids/cones.h"
+#include "geometry/solids/polyhedra.h"
+#include "geometry/solids/regular_prisms.h"
+#include "geometry/solids/rings_sprocket.h"
 
 #include <vector>
 
@@ -304,6 +309,26 @@ struct SolidBuilt {
 };
 const SolidBuilt kBuilt[] = {
     {6, u":/geometry_solids/ball.svg", ballCaptions, solveBall},
+    {5, u":/geometry_solids/cone.svg", coneCaptions, solveCone},
+    {17, u":/geometry_solids/truncated_cone.svg", truncatedConeCaptions, solveTruncatedCone},
+    {10, u":/geometry_solids/cylinder.svg", cylinderCaptions, solveCylinder},
+    {7, u":/geometry_solids/ball_segment_a.svg", ballSegmentCaptions, solveBallSegment},
+    {107, u":/geometry_solids/ball_segment_b.svg", ballSegmentCaptions, solveBallSegment},
+    {19, u":/geometry_solids/ball_layer_a.svg", ballLayerCaptions, solveBallLayer},
+    {119, u":/geometry_solids/ball_layer_b.svg", ballLayerCaptions, solveBallLayer},
+    {20, u":/geometry_solids/ball_sector.svg", ballSectorCaptions, solveBallSector},
+    {22, u":/geometry_solids/torus.svg", torusCaptions, solveTorus},
+    {24, u":/geometry_solids/fillet.svg", filletCaptions, solveFillet},
+    {21, u":/geometry_solids/sprocket.svg", sprocketCaptions, solveSprocket},
+    {4, u":/geometry_solids/cube.svg", cubeCaptions, solvePolyhedron},
+    {12, u":/geometry_solids/tetrahedron.svg", tetrahedronCaptions, solvePolyhedron},
+    {13, u":/geometry_solids/octahedron.svg", octahedronCaptions, solvePolyhedron},
+    {14, u":/geometry_solids/dodecahedron.svg", dodecahedronCaptions, solvePolyhedron},
+    {15, u":/geometry_solids/icosahedron.svg", dodecahedronCaptions, solvePolyhedron},
+    {8, u":/geometry_solids/prism_triangular.svg", triangularPrismCaptions, solveRegularPrism},
+    {16, u":/geometry_solids/prism_quadrangular.svg", quadrangularPrismCaptions, solveRegularPrism},
+    {9, u":/geometry_solids/prism_hexagonal.svg", hexagonalPrismCaptions, solveRegularPrism},
+    {23, u":/geometry_solids/prism_n.svg", nGonalPrismCaptions, solveNGonalPrism},
 };
 // clang-format on
 

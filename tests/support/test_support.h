@@ -73,6 +73,10 @@ void chooseEntryByKeys(QListWidget* list, int row);
 void pickEntry(QComboBox* box, int index);
 void pickEntry(QComboBox* box, const QString& text);
 
+// Opens the menus of a main window along the path of objectNames with the
+// mouse (the first a menu of the menu bar) and clicks its last item.
+void chooseFromMenu(QWidget* window, const QStringList& path);
+
 // Turns the mouse wheel over the widget (over a list's viewport for a list)
 // by whole notches, away from the user for positive ones.
 void turnWheel(QWidget* widget, int notches);

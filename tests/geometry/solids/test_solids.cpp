@@ -389,8 +389,16 @@ private slots:
 
     void notBuilt()
     {
+        // Any solid whose solver is not built yet.
+        int unbuilt = -1;
+        for (int number = 0; number <= 41 && unbuilt < 0; ++number) {
+            if (solidEntry(number) && !solidEntry(number)->solver)
+                unbuilt = number;
+        }
+        if (unbuilt < 0)
+            QSKIP("every solid is built");
         SolidsInput in = ballInput(0, u"2"_qs);
-        in.solidNo = 5;
+        in.solidNo = unbuilt;
         const SolidsOutcome out = computeSolid(in);
         QVERIFY(out.notBuilt);
         QCOMPARE(out.rows[0], QString());

@@ -6,17 +6,16 @@
 #include "common/form_ui.h"
 #include "geometry/solids/solids.h"
 #include "geometry/solids/solids_window.h"
+#include "tests/geometry/solids/solids_controls.h"
 #include "tests/support/test_support.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMainWindow>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 
+using testing_support::chooseFromMenu;
 using testing_support::clickEntry;
 using testing_support::open;
 using testing_support::pasteText;
@@ -24,43 +23,9 @@ using testing_support::pickEntry;
 using testing_support::retype;
 using testing_support::takeMessageTexts;
 using testing_support::typeKeys;
+using namespace solids_controls;
 
 namespace {
-
-QLineEdit* input(QWidget* w, int i) { return child<QLineEdit>(w, QStringLiteral("Текст1(%1)").arg(i)); }
-QLineEdit* row(QWidget* w, int i) { return child<QLineEdit>(w, QStringLiteral("Текст2(%1)").arg(i)); }
-QLabel* rowCaption(QWidget* w, int i) { return child<QLabel>(w, QStringLiteral("Метка2(%1)").arg(i)); }
-QLineEdit* mass(QWidget* w) { return child<QLineEdit>(w, QStringLiteral("Текст3")); }
-QComboBox* list(QWidget* w, int n) { return child<QComboBox>(w, QStringLiteral("Комбо%1").arg(n)); }
-QListWidget* variants(QWidget* w) { return child<QListWidget>(w, QStringLiteral("Список1")); }
-
-void click(QWidget* target) { QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center()); }
-void calculate(QWidget* w) { click(child<QPushButton>(w, QStringLiteral("Комманда1"))); }
-
-// Opens the menus along the path with the mouse and clicks its last item.
-void chooseFromMenu(QWidget* w, const QStringList& path)
-{
-    QMenuBar* bar = static_cast<QMainWindow*>(w)->menuBar();
-    auto* menu = w->findChild<QMenu*>(path.front());
-    QVERIFY(menu);
-    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menu->menuAction()).center());
-    QTRY_VERIFY(menu->isVisible());
-    for (int i = 1; i < path.size(); ++i) {
-        QAction* action = nullptr;
-        for (QAction* candidate : menu->actions()) {
-            if (candidate->objectName() == path[i])
-                action = candidate;
-        }
-        QVERIFY2(action, qPrintable(path[i]));
-        QTest::mouseMove(menu, menu->actionGeometry(action).center());
-        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
-        if (QMenu* sub = action->menu()) {
-            QTRY_VERIFY(sub->isVisible());
-            menu = sub;
-        }
-    }
-    QTRY_VERIFY(!menu->isVisible());
-}
 
 QStringList shownInputs(QWidget* w)
 {
@@ -84,11 +49,7 @@ int lastShownRow(QWidget* w)
 
 QWidget* ballWithRadius(const QString& radius)
 {
-    QWidget* w = open(QStringLiteral("Tela"));
-    w->activateWindow();
-    if (!QTest::qWaitForWindowActive(w))
-        qWarning("the window is not active");
-    chooseFromMenu(w, { u"wr_0"_qs, u"wr_6"_qs });
+    QWidget* w = chosenSolid({ u"wr_0"_qs, u"wr_6"_qs });
     retype(input(w, 0), radius);
     calculate(w);
     return w;

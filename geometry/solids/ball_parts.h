@@ -1,0 +1,13 @@
+#pragma once
+// Parts of a ball: the segment (7, and 107 for "Вариант Б"), the layer (19,
+// and 119 for "Вариант Б") and the sector (20).
+#include "geometry/solids/solids_catalogue.h"
+
+SolidCaptions ballSegmentCaptions(int variant, int choice);
+SolverResult solveBallSegment(const SolverInput& in);
+
+SolidCaptions ballLayerCaptions(int variant, int choice);
+SolverResult solveBallLayer(const SolverInput& in);
+
+SolidCaptions ballSectorCaptions(int variant, int choice);
+SolverResult solveBallSector(const SolverInput& in);

@@ -1,0 +1,313 @@
+#include "geometry/solids/cones.h"
+
+#include "common/geometry_helpers.h"
+#include "common/number_text.h"
+
+#include <cmath>
+
+namespace {
+
+const QString kBaseRadius = QStringLiteral("Радиус основания");
+const QString kHeight = QStringLiteral("Высота");
+const QString kGeneratrix = QStringLiteral("Образующая");
+const QString kSlope = QStringLiteral("Угол между образующей и основанием");
+const QString kUpperRadius = QStringLiteral("Радиус верхнего основания");
+const QString kLowerRadius = QStringLiteral("Радиус нижнего основания");
+const QString kBaseArea = QStringLiteral("Площадь основания");
+const QString kLateralArea = QStringLiteral("Площадь боковой поверхности");
+const QString kFullArea = QStringLiteral("Площадь полной поверхности");
+const QString kVolume = QStringLiteral("Объем");
+const QString kAxialArea = QStringLiteral("Площадь осевого сечения");
+const QString kCircumscribed = QStringLiteral("Радиус описанного шара");
+
+// A given angle in degrees, in radians.
+double radiansOf(double degrees) { return degrees * kPi / 180; }
+
+// The two given lengths in order, the smaller first, written back.
+void putInOrder(const SolverInput& in, SolverResult& result, double& smaller, double& larger)
+{
+    smaller = MinOf(in.given[0], in.given[1]);
+    larger = MaxOf(in.given[0], in.given[1]);
+    result.rewrites[0] = smaller;
+    result.rewrites[1] = larger;
+}
+
+} // namespace
+
+SolidCaptions coneCaptions(int variant, int /*choice*/)
+{
+    SolidCaptions captions;
+    switch (variant) {
+    case 1:
+        captions.inputs = { kBaseRadius, kGeneratrix };
+        captions.rows[0] = kHeight;
+        captions.rows[1] = kSlope;
+        break;
+    case 2:
+        captions.inputs = { kHeight, kGeneratrix };
+        captions.rows[0] = kBaseRadius;
+        captions.rows[1] = kSlope;
+        break;
+    case 3:
+        captions.inputs = { kGeneratrix, kSlope };
+        captions.rows[0] = kBaseRadius;
+        captions.rows[1] = kHeight;
+        break;
+    default:
+        captions.inputs = { kBaseRadius, kHeight };
+        captions.rows[0] = kGeneratrix;
+        captions.rows[1] = kSlope;
+        break;
+    }
+    const QString rest[]
+        = { QStringLiteral("Угол при вершине осевого сечения"), QStringLiteral("Угол сектора при развертке"),
+              QStringLiteral("Радиус вписанного шара"), kCircumscribed, kBaseArea, kLateralArea, kFullArea, kVolume };
+    std::copy(std::begin(rest), std::end(rest), captions.rows.begin() + 2);
+    return captions;
+}
+
+SolverResult solveCone(const SolverInput& in)
+{
+    SolverResult result;
+    double r = 0;
+    double h = 0;
+    double l = 0;
+    double slope = 0;
+    switch (in.variant) {
+    case 1:
+        putInOrder(in, result, r, l);
+        h = std::sqrt(l * l - r * r);
+        slope = std::atan(quotient(h, r));
+        break;
+    case 2:
+        putInOrder(in, result, h, l);
+        r = std::sqrt(l * l - h * h);
+        slope = std::atan(quotient(h, r));
+        break;
+    case 3:
+        if (in.given[1] >= 90)
+            return refusal(QStringLiteral("угол должен быть меньше 90°"), -1);
+        l = in.given[0];
+        slope = radiansOf(in.given[1]);
+        h = l * std::sin(slope);
+        r = l * std::cos(slope);
+        break;
+    default:
+        r = in.given[0];
+        h = in.given[1];
+        l = std::sqrt(r * r + h * h);
+        slope = std::atan(quotient(h, r));
+        break;
+    }
+    const double apex = kPi - 2 * slope;
+    const double sector = quotient(kFullTurn * r, l);
+    const double inscribed = r * std::tan(slope / 2);
+    const double baseArea = kPi * r * r;
+    const double lateral = sector * l * l / 2;
+    const double volume = baseArea * h / 3;
+
+    result.rows[0] = SolidRow { in.variant == 0 ? l : in.variant == 1 ? h : r };
+    result.rows[1] = in.variant == 3 ? SolidRow { h } : SolidRow { slope, true };
+    putRows(result, 2, { { apex, true }, { sector, true }, { inscribed } });
+    // A flat cone has no circumscribed ball: the row stays empty.
+    if (h > 0)
+        result.rows[5] = SolidRow { l / 2 / std::cos(apex / 2) };
+    putRows(result, 6, { { baseArea }, { lateral }, { baseArea + lateral }, { volume } });
+    result.volume = volume;
+    return result;
+}
+
+SolidCaptions truncatedConeCaptions(int variant, int /*choice*/)
+{
+    SolidCaptions captions;
+    switch (variant) {
+    case 1:
+        captions.inputs = { kUpperRadius, kLowerRadius, kGeneratrix };
+        captions.rows[0] = kHeight;
+        captions.rows[1] = kSlope;
+        break;
+    case 2:
+        captions.inputs = { kUpperRadius, kHeight, kSlope };
+        captions.rows[0] = kLowerRadius;
+        captions.rows[1] = kGeneratrix;
+        break;
+    case 3:
+        captions.inputs = { kLowerRadius, kHeight, kSlope };
+        captions.rows[0] = kUpperRadius;
+        captions.rows[1] = kGeneratrix;
+        break;
+    default:
+        captions.inputs = { kUpperRadius, kLowerRadius, kHeight };
+        captions.rows[0] = kGeneratrix;
+        captions.rows[1] = kSlope;
+        break;
+    }
+    const QString rest[] = { QStringLiteral("Площадь верхнего основания"), QStringLiteral("Площадь нижнего основания"),
+        kLateralArea, kFullArea, kAxialArea, kVolume, kCircumscribed };
+    std::copy(std::begin(rest), std::end(rest), captions.rows.begin() + 2);
+    return captions;
+}
+
+SolverResult solveTruncatedCone(const SolverInput& in)
+{
+    SolverResult result;
+    double r1 = 0;
+    double r2 = 0;
+    double h = 0;
+    double l = 0;
+    double slope = 0;
+    if (in.variant <= 1) {
+        putInOrder(in, result, r1, r2);
+        if (in.variant == 0) {
+            h = in.given[2];
+            l = std::sqrt((r2 - r1) * (r2 - r1) + h * h);
+        } else {
+            l = in.given[2];
+            if (r2 - r1 >= l) {
+                SolverResult refused = refusal(
+                    QStringLiteral("при заданных радиусах образующая\n\rдолжна быть более ") + formatNumber(r2 - r1),
+                    2);
+                refused.rewrites = result.rewrites;
+                return refused;
+            }
+            h = std::sqrt(l * l - (r2 - r1) * (r2 - r1));
+        }
+        slope = arcSin(quotient(h, l));
+    } else {
+        h = in.given[1];
+        slope = radiansOf(in.given[2]);
+        if (slope >= kQuarterTurn)
+            return refusal(QStringLiteral("угол должен быть менее 90°"), 2);
+        l = quotient(h, std::sin(slope));
+        const double run = std::sqrt(l * l - h * h);
+        if (in.variant == 2) {
+            r1 = in.given[0];
+            r2 = r1 + run;
+        } else {
+            r2 = in.given[0];
+            // What falls below zero only by rounding residue is the full cone.
+            r1 = std::fabs(r2 - run) <= 1e-12 * r2 ? 0 : r2 - run;
+            if (r1 < 0)
+                return refusal(QStringLiteral("при выбранных данных радиус верхнего основания отрицателен!"), 2);
+        }
+    }
+    const double upperArea = r1 * r1 * kPi;
+    const double lowerArea = r2 * r2 * kPi;
+    // Sums of the radii, not differences of their powers, so that equal radii
+    // (a cylinder) keep their lateral area and volume.
+    const double lateral = kPi * (r1 + r2) * l;
+    const double volume = kPi * h * (r1 * r1 + r1 * r2 + r2 * r2) / 3;
+    const double centre = quotient((r2 * r2 - r1 * r1) + h * h, 2 * h);
+
+    if (in.variant <= 1) {
+        result.rows[0] = SolidRow { in.variant == 0 ? l : h };
+        result.rows[1] = SolidRow { slope, true };
+    } else {
+        result.rows[0] = SolidRow { in.variant == 2 ? r2 : r1 };
+        result.rows[1] = SolidRow { l };
+    }
+    putRows(result, 2,
+        { { upperArea }, { lowerArea }, { lateral }, { upperArea + lowerArea + lateral }, { r1 * h + r2 * h },
+            { volume }, { std::sqrt(centre * centre + r1 * r1) } });
+    result.volume = volume;
+    return result;
+}
+
+SolidCaptions cylinderCaptions(int variant, int /*choice*/)
+{
+    SolidCaptions captions;
+    switch (variant) {
+    case 1:
+        captions.inputs = { kBaseArea, kLateralArea };
+        captions.rows = { kBaseRadius, kHeight, kFullArea, kVolume };
+        break;
+    case 2:
+        captions.inputs = { kBaseArea, kFullArea };
+        captions.rows = { kBaseRadius, kHeight, kLateralArea, kVolume };
+        break;
+    case 3:
+        captions.inputs = { kBaseArea, kVolume };
+        captions.rows = { kBaseRadius, kHeight, kLateralArea, kFullArea };
+        break;
+    case 4:
+        captions.inputs = { kLateralArea, kVolume };
+        captions.rows = { kBaseRadius, kHeight, kBaseArea, kFullArea };
+        break;
+    default:
+        captions.inputs = { kBaseRadius, kHeight };
+        captions.rows = { kBaseArea, QStringLiteral("Площадь боковой грани"), kFullArea, kVolume };
+        break;
+    }
+    captions.rows[4] = QStringLiteral("Диагональ осевого сечения");
+    captions.rows[5] = kAxialArea;
+    captions.rows[6] = QStringLiteral("Угол между диагональю осевого сечения и основанием");
+    captions.rows[7] = kCircumscribed;
+    return captions;
+}
+
+SolverResult solveCylinder(const SolverInput& in)
+{
+    const double first = in.given[0];
+    const double second = in.given[1];
+    double r = 0;
+    double h = 0;
+    double baseArea = 0;
+    double lateral = 0;
+    double volume = 0;
+    switch (in.variant) {
+    case 1:
+        baseArea = first;
+        lateral = second;
+        r = std::sqrt(baseArea / kPi);
+        h = quotient(lateral, r * kFullTurn);
+        volume = baseArea * h;
+        break;
+    case 2:
+        baseArea = first;
+        r = std::sqrt(baseArea / kPi);
+        lateral = second - baseArea * 2;
+        if (lateral < 0)
+            return refusal(
+                QStringLiteral("площадь полной поверхности должна быть не менее удвоенной площади основания!"), 1);
+        h = quotient(lateral, r * kFullTurn);
+        volume = baseArea * h;
+        break;
+    case 3:
+        baseArea = first;
+        volume = second;
+        h = quotient(volume, baseArea);
+        r = std::sqrt(baseArea / kPi);
+        lateral = h * (r * kFullTurn);
+        break;
+    case 4:
+        lateral = first;
+        volume = second;
+        r = quotient(volume * 2, lateral);
+        baseArea = r * r * kPi;
+        h = quotient(volume, baseArea);
+        break;
+    default:
+        r = first;
+        h = second;
+        baseArea = r * r * kPi;
+        lateral = h * (r * kFullTurn);
+        volume = baseArea * h;
+        break;
+    }
+    const double fullArea = baseArea * 2 + lateral;
+    const double diagonal = std::sqrt(r * r * 4 + h * h);
+
+    SolverResult result;
+    const double lead[5][4] = {
+        { baseArea, lateral, fullArea, volume },
+        { r, h, fullArea, volume },
+        { r, h, lateral, volume },
+        { r, h, lateral, fullArea },
+        { r, h, baseArea, fullArea },
+    };
+    const double* shown = lead[std::clamp(in.variant, 0, 4)];
+    putRows(result, 0, { { shown[0] }, { shown[1] }, { shown[2] }, { shown[3] } });
+    putRows(result, 4, { { diagonal }, { h * (r * 2) }, { arcSin(quotient(h, diagonal)), true }, { diagonal / 2 } });
+    result.volume = volume;
+    return result;
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The cone, the truncated cone and the cylinder: two or three of their
+// lengths, areas, volume or angle given, the others computed.
+#include "geometry/solids/solids_catalogue.h"
+
+SolidCaptions coneCaptions(int variant, int choice);
+SolverResult solveCone(const SolverInput& in);
+
+SolidCaptions truncatedConeCaptions(int variant, int choice);
+SolverResult solveTruncatedCone(const SolverInput& in);
+
+SolidCaptions cylinderCaptions(int variant, int choice);
+SolverResult solveCylinder(const SolverInput& in);

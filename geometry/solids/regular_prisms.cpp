@@ -1,0 +1,219 @@
+#include "geometry/solids/regular_prisms.h"
+
+#include "common/geometry_helpers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kTriangular = 8;
+constexpr int kHexagonal = 9;
+
+const QString kSide = QStringLiteral("Сторона основания");
+const QString kHeight = QStringLiteral("Высота призмы");
+const QString kLateral = QStringLiteral("Площадь боковой поверхности");
+const QString kVolume = QStringLiteral("Объем");
+const QString kBaseArea = QStringLiteral("Площадь основания");
+const QString kFaceArea = QStringLiteral("Площадь боковой грани");
+const QString kFullArea = QStringLiteral("Площадь полной поверхности");
+const QString kCircumscribed = QStringLiteral("Радиус описанного шара");
+
+// The side a, height H, lateral area S and volume V of a right prism on a
+// regular polygon of `sides` sides whose area is `areaFactor` · a², from the
+// two that the variant gives.
+struct Prism {
+    double a = 0;
+    double H = 0;
+    double S = 0;
+    double V = 0;
+    double base = 0;
+};
+
+Prism prismOf(const SolverInput& in, double sides, double areaFactor)
+{
+    Prism p;
+    const double first = in.given[0];
+    const double second = in.given[1];
+    switch (in.variant) {
+    case 1:
+        p.a = first;
+        p.S = second;
+        p.H = quotient(p.S / sides, p.a);
+        break;
+    case 2:
+        p.a = first;
+        p.V = second;
+        p.H = quotient(p.V, areaFactor * p.a * p.a);
+        break;
+    case 3:
+        p.H = first;
+        p.V = second;
+        p.a = std::sqrt(quotient(p.V, p.H) / areaFactor);
+        break;
+    default:
+        p.a = first;
+        p.H = second;
+        break;
+    }
+    p.base = areaFactor * p.a * p.a;
+    if (in.variant != 1)
+        p.S = sides * p.a * p.H;
+    if (in.variant < 2)
+        p.V = p.H * p.base;
+    return p;
+}
+
+// Rows 0 and 1: the two of a, H, S and V the variant does not give; the
+// volume first in variant 0 unless `lateralFirst`.
+void putLeadingRows(const Prism& p, int variant, bool lateralFirst, SolverResult& result)
+{
+    switch (variant) {
+    case 1:
+        putRows(result, 0, { { p.H }, { p.V } });
+        break;
+    case 2:
+        putRows(result, 0, { { p.H }, { p.S } });
+        break;
+    case 3:
+        putRows(result, 0, { { p.a }, { p.S } });
+        break;
+    default:
+        if (lateralFirst)
+            putRows(result, 0, { { p.S }, { p.V } });
+        else
+            putRows(result, 0, { { p.V }, { p.S } });
+        break;
+    }
+    result.volume = p.V;
+}
+
+SolidCaptions prismCaptions(int variant, bool lateralFirst, std::initializer_list<QString> rest)
+{
+    SolidCaptions captions;
+    switch (variant) {
+    case 1:
+        captions.inputs = { kSide, kLateral };
+        captions.rows = { kHeight, kVolume };
+        break;
+    case 2:
+        captions.inputs = { kSide, kVolume };
+        captions.rows = { kHeight, kLateral };
+        break;
+    case 3:
+        captions.inputs = { kHeight, kVolume };
+        captions.rows = { kSide, kLateral };
+        break;
+    default:
+        captions.inputs = { kSide, kHeight };
+        captions.rows = lateralFirst ? std::array<QString, kSolidRows> { kLateral, kVolume }
+                                     : std::array<QString, kSolidRows> { kVolume, kLateral };
+        break;
+    }
+    std::copy(rest.begin(), rest.end(), captions.rows.begin() + 2);
+    return captions;
+}
+
+} // namespace
+
+SolidCaptions triangularPrismCaptions(int variant, int /*choice*/)
+{
+    return prismCaptions(variant, true,
+        { QStringLiteral("Диагональ боковой грани"), kCircumscribed,
+            QStringLiteral("Угол между диаг.сечением и пл.основания"), kBaseArea, kFaceArea, kFullArea,
+            QStringLiteral("Площадь диагонального сечения") });
+}
+
+SolidCaptions quadrangularPrismCaptions(int variant, int /*choice*/)
+{
+    return prismCaptions(variant, false,
+        { kBaseArea, kFaceArea, kFullArea, QStringLiteral("Площадь осевого сечения ABGH"),
+            QStringLiteral("Площадь осевого сечения ACGE"), QStringLiteral("Диагональ боковой грани AH"),
+            QStringLiteral("Диагональ основания AC"), QStringLiteral("Диагональ призмы AG"),
+            QStringLiteral("Угол между диаг. AH и основанием"), QStringLiteral("Угол между диаг. AG и основанием"),
+            kCircumscribed });
+}
+
+SolidCaptions hexagonalPrismCaptions(int variant, int /*choice*/)
+{
+    return prismCaptions(variant, false,
+        { kBaseArea, kFaceArea, kFullArea, QStringLiteral("Площадь осевого сечения ABCD"),
+            QStringLiteral("Площадь среднего сечения ABEF"), QStringLiteral("Диагональ боковой грани"),
+            QStringLiteral("Длина наибольшей диагонали AC"), QStringLiteral("Длина меньшей диагонали AE"),
+            QStringLiteral("Угол между диаг. AC и основанием"), QStringLiteral("Угол между диаг. AE и основанием"),
+            kCircumscribed });
+}
+
+SolverResult solveRegularPrism(const SolverInput& in)
+{
+    const double root2 = std::sqrt(2.0);
+    const double root3 = std::sqrt(3.0);
+    SolverResult result;
+    if (in.solidNo == kTriangular) {
+        const Prism p = prismOf(in, 3, root3 / 4);
+        const double a = p.a;
+        const double H = p.H;
+        // The height of the section through a base edge and the opposite
+        // upper vertex.
+        const double section = std::sqrt(H * H + 3 * a * a / 4);
+        putLeadingRows(p, in.variant, true, result);
+        putRows(result, 2,
+            { { std::sqrt(a * a + H * H) }, { std::sqrt(H * H / 4 + a * a / 3) },
+                { arcSin(quotient(H, section)), true }, { p.base }, { a * H }, { 3 * (a * H) + 2 * p.base },
+                { section * a / 2 } });
+        return result;
+    }
+    if (in.solidNo == kHexagonal) {
+        const Prism p = prismOf(in, 6, 1.5 * root3);
+        const double a = p.a;
+        const double H = p.H;
+        const double longest = std::sqrt(H * H + 4 * a * a);
+        const double shorter = std::sqrt(H * H + 3 * a * a);
+        putLeadingRows(p, in.variant, false, result);
+        putRows(result, 2,
+            { { p.base }, { H * a }, { 2 * p.base + p.S }, { H * 2 * a }, { H * root3 * a },
+                { std::sqrt(a * a + H * H) }, { longest }, { shorter }, { arcSin(quotient(H, longest)), true },
+                { arcSin(quotient(H, shorter)), true }, { longest / 2 } });
+        return result;
+    }
+    const Prism p = prismOf(in, 4, 1);
+    const double a = p.a;
+    const double H = p.H;
+    const double faceDiagonal = std::sqrt(H * H + a * a);
+    const double spaceDiagonal = std::sqrt(H * H + 2 * a * a);
+    putLeadingRows(p, in.variant, false, result);
+    putRows(result, 2,
+        { { a * a }, { H * a }, { p.S + 2 * a * a }, { faceDiagonal * a }, { H * root2 * a }, { faceDiagonal },
+            { root2 * a }, { spaceDiagonal }, { arcSin(quotient(H, faceDiagonal)), true },
+            { arcSin(quotient(H, spaceDiagonal)), true }, { spaceDiagonal / 2 } });
+    return result;
+}
+
+SolidCaptions nGonalPrismCaptions(int variant, int /*choice*/)
+{
+    return prismCaptions(variant, false,
+        { kBaseArea, kFaceArea, kFullArea, QStringLiteral("Площадь сечения ABCD"),
+            QStringLiteral("Диагональ боковой грани"), QStringLiteral("Диагональ BC"),
+            QStringLiteral("Диагональ сечения AC"), QStringLiteral("Угол между диагональю AC и основанием"),
+            kCircumscribed });
+}
+
+SolverResult solveNGonalPrism(const SolverInput& in)
+{
+    const double sides = in.choiceNumber;
+    const double central = kFullTurn / sides;
+    const Prism p = prismOf(in, sides, sides / (4 * std::tan(central / 2)));
+    const double a = p.a;
+    const double H = p.H;
+    // The radius of the circle through the base's vertices, and the chord
+    // across k sides, the upper edge BC of the section.
+    const double around = a / 2 / std::sin(central / 2);
+    const double chord = std::sin(in.faces * central / 2) * (2 * around);
+    const double diagonal = std::sqrt(H * H + chord * chord);
+    SolverResult result;
+    putLeadingRows(p, in.variant, false, result);
+    putRows(result, 2,
+        { { p.base }, { H * a }, { 2 * p.base + p.S }, { H * chord }, { std::sqrt(H * H + a * a) }, { chord },
+            { diagonal }, { arcSin(quotient(H, diagonal)), true }, { std::sqrt(H * H + 4 * around * around) / 2 } });
+    return result;
+}

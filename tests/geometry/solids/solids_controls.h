@@ -1,0 +1,47 @@
+#pragma once
+// The controls of the solids window as its tests reach them, and its
+// "Считать" pressed with the mouse.
+#include "tests/support/test_support.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace solids_controls {
+
+inline QLineEdit* input(QWidget* w, int i) { return child<QLineEdit>(w, QStringLiteral("Текст1(%1)").arg(i)); }
+inline QLineEdit* row(QWidget* w, int i) { return child<QLineEdit>(w, QStringLiteral("Текст2(%1)").arg(i)); }
+inline QLabel* rowCaption(QWidget* w, int i) { return child<QLabel>(w, QStringLiteral("Метка2(%1)").arg(i)); }
+inline QLineEdit* mass(QWidget* w) { return child<QLineEdit>(w, QStringLiteral("Текст3")); }
+inline QComboBox* list(QWidget* w, int n) { return child<QComboBox>(w, QStringLiteral("Комбо%1").arg(n)); }
+inline QListWidget* variants(QWidget* w) { return child<QListWidget>(w, QStringLiteral("Список1")); }
+
+inline void click(QWidget* target)
+{
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
+}
+inline void calculate(QWidget* w) { click(child<QPushButton>(w, QStringLiteral("Комманда1"))); }
+
+// The texts of result rows 0 to count - 1.
+inline QStringList rowTexts(QWidget* w, int count)
+{
+    QStringList texts;
+    for (int i = 0; i < count; ++i)
+        texts << row(w, i)->text();
+    return texts;
+}
+
+// A new solids window, active, with the solid of the menu path chosen.
+inline QWidget* chosenSolid(const QStringList& path)
+{
+    QWidget* w = testing_support::open(QStringLiteral("Tela"));
+    w->activateWindow();
+    if (!QTest::qWaitForWindowActive(w))
+        qWarning("the window is not active");
+    testing_support::chooseFromMenu(w, path);
+    return w;
+}
+
+} // namespace solids_controls

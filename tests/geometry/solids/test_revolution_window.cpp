@@ -1,0 +1,252 @@
+// The bodies of revolution in the solids window as their user meets them:
+// chosen through "Тела вращения", typed, computed with "Считать", the
+// refusals with their messages and focus, the variant А/Б switch and the
+// number of teeth.
+#include "geometry/solids/solids_window.h"
+#include "tests/geometry/solids/solids_controls.h"
+#include "tests/support/test_support.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+using testing_support::chooseFromMenu;
+using testing_support::clickEntry;
+using testing_support::open;
+using testing_support::pickEntry;
+using testing_support::retype;
+using testing_support::takeMessageTexts;
+using namespace solids_controls;
+
+namespace {
+
+QWidget* chosen(const QString& item)
+{
+    return chosenSolid({ u"wr_0"_qs, item });
+}
+
+void typeGiven(QWidget* w, const QStringList& given)
+{
+    for (int i = 0; i < given.size(); ++i)
+        retype(input(w, i), given[i]);
+}
+
+} // namespace
+
+class TestRevolutionWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { testing_support::setUp(); }
+    void cleanup()
+    {
+        testing_support::closeAllWindows();
+        takeMessageTexts();
+    }
+
+    void computed_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QStringList>("given");
+        QTest::addColumn<QString>("decimals");
+        QTest::addColumn<QStringList>("captions");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("cone") << u"wr_2"_qs << 0 << QString() << QStringList { u"3"_qs, u"4"_qs } << u"3"_qs
+                              << QStringList { u"Образующая"_qs, u"Угол между образующей и основанием"_qs }
+                              << QStringList { u"5"_qs, u"53,13"_qs, u"73,74"_qs, u"216"_qs, u"1,5"_qs, u"3,125"_qs,
+                                     u"28,274"_qs, u"47,124"_qs, u"75,398"_qs, u"37,699"_qs };
+        QTest::newRow("truncated cone") << u"wr_3"_qs << 2 << QString() << QStringList { u"2"_qs, u"4"_qs, u"45"_qs }
+                                        << u"3"_qs
+                                        << QStringList { u"Радиус нижнего основания"_qs, u"Образующая"_qs }
+                                        << QStringList { u"6"_qs, u"5,657"_qs, u"12,566"_qs, u"113,097"_qs,
+                                               u"142,172"_qs, u"267,836"_qs, u"32"_qs, u"217,817"_qs, u"6,325"_qs };
+        QTest::newRow("cylinder") << u"wr_5"_qs << 4 << QString() << QStringList { u"200"_qs, u"1000"_qs } << u"3"_qs
+                                  << QStringList { u"Радиус основания"_qs, u"Высота"_qs }
+                                  << QStringList { u"10"_qs, u"3,183"_qs, u"314,159"_qs, u"828,319"_qs, u"20,252"_qs,
+                                         u"63,662"_qs, u"9,043"_qs, u"10,126"_qs };
+        QTest::newRow("ball segment") << u"wr_7"_qs << 0 << QString() << QStringList { u"5"_qs, u"3"_qs } << u"3"_qs
+                                      << QStringList { u"Радиус сечения"_qs, u"Высота сегмента шара"_qs }
+                                      << QStringList { u"4"_qs, u"2"_qs, u"25,133"_qs, u"50,265"_qs, u"62,832"_qs,
+                                             u"113,097"_qs, u"54,454"_qs };
+        QTest::newRow("ball layer Б") << u"wr_9"_qs << 0 << u"Вариант Б"_qs
+                                      << QStringList { u"5"_qs, u"8"_qs, u"7"_qs } << u"3"_qs
+                                      << QStringList { u"Хорда ''b''"_qs, u"Площадь основания"_qs }
+                                      << QStringList { u"6"_qs, u"50,265"_qs, u"28,274"_qs, u"219,911"_qs,
+                                             u"298,451"_qs, u"454,484"_qs };
+        QTest::newRow("ball sector") << u"wr_8"_qs << 0 << QString() << QStringList { u"10"_qs, u"8"_qs } << u"3"_qs
+                                     << QStringList { u"Размер ''h''"_qs, u"Угол при вершине конуса"_qs }
+                                     << QStringList { u"4"_qs, u"106,26"_qs, u"251,327"_qs, u"251,327"_qs,
+                                            u"502,655"_qs, u"837,758"_qs };
+        QTest::newRow("torus") << u"wr_4"_qs << 0 << QString() << QStringList { u"15"_qs, u"5"_qs } << u"2"_qs
+                               << QStringList { u"Длина центральной окружности"_qs, u"Площадь сечения"_qs }
+                               << QStringList { u"31,42"_qs, u"19,63"_qs, u"493,48"_qs, u"616,85"_qs };
+        QTest::newRow("fillet") << u"wr_1"_qs << 0 << QString() << QStringList { u"10"_qs, u"5"_qs, u"20"_qs }
+                                << u"3"_qs
+                                << QStringList { u"Длина сферической части ''L1''"_qs, u"Длина цилиндра ''L2''"_qs }
+                                << QStringList { u"9,33"_qs, u"10,67"_qs, u"293,115"_qs, u"167,602"_qs, u"19,635"_qs,
+                                       u"480,352"_qs, u"726,367"_qs };
+        QTest::newRow("conical sprocket") << u"pro_1"_qs << 0 << u"20"_qs
+                                          << QStringList { u"10"_qs, u"9"_qs, u"5"_qs, u"10"_qs } << u"2"_qs
+                                          << QStringList { u"Угол ''A''"_qs, u"Угол впадины ''C''"_qs }
+                                          << QStringList { u"9,02"_qs, u"121,45"_qs, u"103,45"_qs, u"8,24"_qs,
+                                                 u"7,41"_qs, u"70,4"_qs, u"47,76"_qs, u"165,08"_qs, u"283,24"_qs,
+                                                 u"293,56"_qs };
+    }
+
+    // A solid chosen from the menu, a variant clicked, the extra list and
+    // the decimals picked from their lists, the values typed: "Считать"
+    // shows every row and the mass.
+    void computed()
+    {
+        QFETCH(QString, item);
+        QFETCH(int, variant);
+        QFETCH(QString, choice);
+        QFETCH(QStringList, given);
+        QFETCH(QString, decimals);
+        QFETCH(QStringList, captions);
+        QFETCH(QStringList, rows);
+        QWidget* w = chosen(item);
+        if (variant > 0)
+            clickEntry(variants(w), variant);
+        if (!choice.isEmpty())
+            pickEntry(list(w, 1), choice);
+        pickEntry(list(w, 2), decimals);
+        typeGiven(w, given);
+        calculate(w);
+        QCOMPARE(takeMessageTexts(), QStringList());
+        QCOMPARE(rowTexts(w, static_cast<int>(rows.size())), rows);
+        QCOMPARE(rowCaption(w, 0)->text(), captions[0]);
+        QCOMPARE(rowCaption(w, 1)->text(), captions[1]);
+        QVERIFY(!mass(w)->text().isEmpty());
+        // Typing empties the results.
+        retype(input(w, 0), given[0]);
+        QCOMPARE(row(w, 0)->text(), QString());
+        QCOMPARE(mass(w)->text(), QString());
+    }
+
+    void refused_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QStringList>("given");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("focus");
+        QTest::newRow("cone at 90°: the focus stays") << u"wr_2"_qs << 3 << QString()
+                                                      << QStringList { u"10"_qs, u"90"_qs }
+                                                      << u"угол должен быть меньше 90°"_qs << -1;
+        QTest::newRow("truncated cone with a negative upper radius")
+            << u"wr_3"_qs << 3 << QString() << QStringList { u"1"_qs, u"4"_qs, u"45"_qs }
+            << u"при выбранных данных радиус верхнего основания отрицателен!"_qs << 2;
+        QTest::newRow("cylinder full surface below twice the base")
+            << u"wr_5"_qs << 2 << QString() << QStringList { u"100"_qs, u"150"_qs }
+            << u"площадь полной поверхности должна быть не менее удвоенной площади основания!"_qs << 1;
+        QTest::newRow("ball segment cut at the radius")
+            << u"wr_7"_qs << 0 << QString() << QStringList { u"5"_qs, u"5"_qs }
+            << u"радиус шара должен быть больше расстояния от центра до сечения"_qs << 1;
+        QTest::newRow("ball layer А above the bound")
+            << u"wr_9"_qs << 0 << QString() << QStringList { u"10"_qs, u"15"_qs, u"4"_qs }
+            << u"при данном варианте и указанных значениях радиуса и хорды\nвысота слоя должна быть не более 3,385!"_qs
+            << 2;
+        QTest::newRow("ball sector") << u"wr_8"_qs << 0 << QString() << QStringList { u"5"_qs, u"6"_qs }
+                                     << u"радиус сечения ''r'' не может превышать радиус шара!"_qs << 1;
+        QTest::newRow("torus") << u"wr_4"_qs << 0 << QString() << QStringList { u"30"_qs, u"20"_qs }
+                               << u"Диаметр ''D''  должен быть больше\nудвоенного диаметра ''d''!"_qs << 1;
+        QTest::newRow("fillet too short") << u"wr_1"_qs << 0 << QString()
+                                          << QStringList { u"10"_qs, u"5"_qs, u"9"_qs }
+                                          << u"общая длина галтели\nдолжна быть более 9,33!"_qs << 2;
+        QTest::newRow("sprocket leaning beyond 90°")
+            << u"pro_1"_qs << 0 << u"20"_qs << QStringList { u"10"_qs, u"9"_qs, u"5"_qs, u"91"_qs }
+            << u"угол ''В'' должен быть не более 90°"_qs << 3;
+    }
+
+    // A refusal shows its message, moves the focus where it says and leaves
+    // the rows and the mass empty.
+    void refused()
+    {
+        QFETCH(QString, item);
+        QFETCH(int, variant);
+        QFETCH(QString, choice);
+        QFETCH(QStringList, given);
+        QFETCH(QString, message);
+        QFETCH(int, focus);
+        QWidget* w = chosen(item);
+        if (variant > 0)
+            clickEntry(variants(w), variant);
+        if (!choice.isEmpty())
+            pickEntry(list(w, 1), choice);
+        typeGiven(w, given);
+        calculate(w);
+        QCOMPARE(takeMessageTexts(), QStringList { message });
+        // Without a focus of its own the refusal leaves it on the button.
+        QWidget* focused = focus < 0 ? child<QWidget>(w, u"Комманда1"_qs) : input(w, focus);
+        QCOMPARE(QApplication::focusWidget(), focused);
+        QCOMPARE(rowTexts(w, kSolidRowsShown), QStringList(kSolidRowsShown, QString()));
+        QCOMPARE(mass(w)->text(), QString());
+    }
+
+    // The given lengths of the cone are put in order in their boxes.
+    void coneLengthsPutInOrder()
+    {
+        QWidget* w = chosen(u"wr_2"_qs);
+        clickEntry(variants(w), 1);
+        QCOMPARE(child<QLabel>(w, u"Метка1(1)"_qs)->text(), u"Образующая"_qs);
+        typeGiven(w, { u"5"_qs, u"3"_qs });
+        calculate(w);
+        QCOMPARE(input(w, 0)->text(), u"3"_qs);
+        QCOMPARE(input(w, 1)->text(), u"5"_qs);
+        QCOMPARE(row(w, 0)->text(), u"4"_qs);
+        QCOMPARE(row(w, 9)->text(), u"37,699"_qs);
+        QCOMPARE(mass(w)->text(), u"0"_qs);
+    }
+
+    // "Вариант Б" recomputes at once with the same captions, and back.
+    void segmentVariantSwitch()
+    {
+        QWidget* w = chosen(u"wr_7"_qs);
+        typeGiven(w, { u"5"_qs, u"3"_qs });
+        calculate(w);
+        QCOMPARE(row(w, 1)->text(), u"2"_qs);
+        const QStringList captions { rowCaption(w, 0)->text(), rowCaption(w, 4)->text() };
+        const QImage pictureA = child<QLabel>(w, u"Рисунок1"_qs)->pixmap().toImage();
+        pickEntry(list(w, 1), u"Вариант Б"_qs);
+        QCOMPARE(rowTexts(w, 7), (QStringList { u"4"_qs, u"8"_qs, u"25,133"_qs, u"50,265"_qs, u"251,327"_qs,
+                                     u"301,593"_qs, u"469,145"_qs }));
+        QCOMPARE((QStringList { rowCaption(w, 0)->text(), rowCaption(w, 4)->text() }), captions);
+        QVERIFY(child<QLabel>(w, u"Рисунок1"_qs)->pixmap().toImage() != pictureA);
+        pickEntry(list(w, 1), u"Вариант А"_qs);
+        QCOMPARE(row(w, 1)->text(), u"2"_qs);
+        QCOMPARE(child<QLabel>(w, u"Рисунок1"_qs)->pixmap().toImage(), pictureA);
+        QCOMPARE(takeMessageTexts(), QStringList());
+    }
+
+    // Another number of teeth recomputes at once.
+    void sprocketTeeth()
+    {
+        QWidget* w = chosen(u"pro_1"_qs);
+        QCOMPARE(list(w, 1)->currentText(), u"3"_qs);
+        QCOMPARE(child<QLabel>(w, u"МеткаКомбо1"_qs)->text(), u"Количество зубьев"_qs);
+        pickEntry(list(w, 2), u"2"_qs);
+        typeGiven(w, { u"10"_qs, u"9"_qs, u"5"_qs, u"10"_qs });
+        pickEntry(list(w, 1), u"20"_qs);
+        QCOMPARE(row(w, 3)->text(), u"8,24"_qs);
+        QCOMPARE(row(w, 9)->text(), u"293,56"_qs);
+        QCOMPARE(takeMessageTexts(), QStringList());
+        // Three teeth cannot take valleys of 9 on a diameter of 10.
+        pickEntry(list(w, 1), u"3"_qs);
+        QCOMPARE(takeMessageTexts(),
+            QStringList { u"при заданном диаметре ''d3'' и количестве зубьев \nдиаметр основания по впадинам должен быть менее 5!"_qs });
+        QCOMPARE(row(w, 9)->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), input(w, 1));
+    }
+
+private:
+    static constexpr int kSolidRowsShown = 10;
+};
+
+LARBEN_TEST_MAIN(TestRevolutionWindow)
+#include "test_revolution_window.moc"
