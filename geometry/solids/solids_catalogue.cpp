@@ -1,6 +1,8 @@
 #include "geometry/solids/solids_catalogue.h"
 
 #include "geometry/solids/ball.h"
+#include "geometry/solids/regular_pyramids.h"
+#include "geometry/solids/truncated_pyramids.h"
 
 #include <vector>
 
@@ -304,6 +306,14 @@ struct SolidBuilt {
 };
 const SolidBuilt kBuilt[] = {
     {6, u":/geometry_solids/ball.svg", ballCaptions, solveBall},
+    {0, u":/geometry_solids/pyramid_3.svg", Podpis1_3, Ravno0_3},
+    {1, u":/geometry_solids/pyramid_4.svg", Podpis1_3, Ravno0_3},
+    {2, u":/geometry_solids/pyramid_6.svg", Podpis1_3, Ravno0_3},
+    {3, u":/geometry_solids/pyramid_n.svg", Podpis1_3, Ravno0_3},
+    {25, u":/geometry_solids/truncated_3.svg", Podpis25_28<25>, Ravno25_28},
+    {26, u":/geometry_solids/truncated_4.svg", Podpis25_28<26>, Ravno25_28},
+    {27, u":/geometry_solids/truncated_6.svg", Podpis25_28<27>, Ravno25_28},
+    {28, u":/geometry_solids/truncated_n.svg", Podpis25_28<28>, Ravno25_28},
 };
 // clang-format on
 

@@ -6,6 +6,7 @@
 #include "common/form_ui.h"
 #include "geometry/solids/solids.h"
 #include "geometry/solids/solids_window.h"
+#include "tests/geometry/solids/solids_window_steps.h"
 #include "tests/support/test_support.h"
 
 #include <QComboBox>
@@ -25,42 +26,9 @@ using testing_support::retype;
 using testing_support::takeMessageTexts;
 using testing_support::typeKeys;
 
+using namespace solids_window_steps;
+
 namespace {
-
-QLineEdit* input(QWidget* w, int i) { return child<QLineEdit>(w, QStringLiteral("Текст1(%1)").arg(i)); }
-QLineEdit* row(QWidget* w, int i) { return child<QLineEdit>(w, QStringLiteral("Текст2(%1)").arg(i)); }
-QLabel* rowCaption(QWidget* w, int i) { return child<QLabel>(w, QStringLiteral("Метка2(%1)").arg(i)); }
-QLineEdit* mass(QWidget* w) { return child<QLineEdit>(w, QStringLiteral("Текст3")); }
-QComboBox* list(QWidget* w, int n) { return child<QComboBox>(w, QStringLiteral("Комбо%1").arg(n)); }
-QListWidget* variants(QWidget* w) { return child<QListWidget>(w, QStringLiteral("Список1")); }
-
-void click(QWidget* target) { QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center()); }
-void calculate(QWidget* w) { click(child<QPushButton>(w, QStringLiteral("Комманда1"))); }
-
-// Opens the menus along the path with the mouse and clicks its last item.
-void chooseFromMenu(QWidget* w, const QStringList& path)
-{
-    QMenuBar* bar = static_cast<QMainWindow*>(w)->menuBar();
-    auto* menu = w->findChild<QMenu*>(path.front());
-    QVERIFY(menu);
-    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menu->menuAction()).center());
-    QTRY_VERIFY(menu->isVisible());
-    for (int i = 1; i < path.size(); ++i) {
-        QAction* action = nullptr;
-        for (QAction* candidate : menu->actions()) {
-            if (candidate->objectName() == path[i])
-                action = candidate;
-        }
-        QVERIFY2(action, qPrintable(path[i]));
-        QTest::mouseMove(menu, menu->actionGeometry(action).center());
-        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
-        if (QMenu* sub = action->menu()) {
-            QTRY_VERIFY(sub->isVisible());
-            menu = sub;
-        }
-    }
-    QTRY_VERIFY(!menu->isVisible());
-}
 
 QStringList shownInputs(QWidget* w)
 {
@@ -334,7 +302,7 @@ private slots:
         // The material name is longer than one retyping empties.
         retype(list(w, 5), QString());
         retype(list(w, 5), typed);
-        QCOMPARE(::mass(w)->text(), mass);
+        QCOMPARE(solids_window_steps::mass(w)->text(), mass);
         QCOMPARE(row(w, 0)->text(), u"31415,927"_qs);
         const QStringList shown = takeMessageTexts();
         if (!messages.isEmpty())
@@ -366,7 +334,7 @@ private slots:
     void solidNotBuilt()
     {
         QWidget* w = ballWithRadius(u"2"_qs);
-        chooseFromMenu(w, { u"piram_0"_qs, u"pir_0"_qs, u"pir_n"_qs });
+        chooseFromMenu(w, { u"Priz_0"_qs, u"pr_0"_qs, u"pr_n"_qs });
         QCOMPARE(takeMessageTexts(), QStringList());
         QCOMPARE(input(w, 0)->text(), u"2"_qs);
         retype(input(w, 1), u"3"_qs);
