@@ -6,6 +6,8 @@
 #include "geometry/solids/polyhedra.h"
 #include "geometry/solids/regular_prisms.h"
 #include "geometry/solids/rings_sprocket.h"
+#include "geometry/solids/regular_pyramids.h"
+#include "geometry/solids/truncated_pyramids.h"
 
 #include <vector>
 
@@ -329,6 +331,14 @@ const SolidBuilt kBuilt[] = {
     {16, u":/geometry_solids/prism_quadrangular.svg", quadrangularPrismCaptions, solveRegularPrism},
     {9, u":/geometry_solids/prism_hexagonal.svg", hexagonalPrismCaptions, solveRegularPrism},
     {23, u":/geometry_solids/prism_n.svg", nGonalPrismCaptions, solveNGonalPrism},
+    {0, u":/geometry_solids/pyramid_3.svg", Podpis1_3, Ravno0_3},
+    {1, u":/geometry_solids/pyramid_4.svg", Podpis1_3, Ravno0_3},
+    {2, u":/geometry_solids/pyramid_6.svg", Podpis1_3, Ravno0_3},
+    {3, u":/geometry_solids/pyramid_n.svg", Podpis1_3, Ravno0_3},
+    {25, u":/geometry_solids/truncated_3.svg", Podpis25_28<25>, Ravno25_28},
+    {26, u":/geometry_solids/truncated_4.svg", Podpis25_28<26>, Ravno25_28},
+    {27, u":/geometry_solids/truncated_6.svg", Podpis25_28<27>, Ravno25_28},
+    {28, u":/geometry_solids/truncated_n.svg", Podpis25_28<28>, Ravno25_28},
 };
 // clang-format on
 

@@ -25,6 +25,7 @@ using testing_support::takeMessageTexts;
 using testing_support::typeKeys;
 using namespace solids_controls;
 
+
 namespace {
 
 QStringList shownInputs(QWidget* w)
@@ -295,7 +296,7 @@ private slots:
         // The material name is longer than one retyping empties.
         retype(list(w, 5), QString());
         retype(list(w, 5), typed);
-        QCOMPARE(::mass(w)->text(), mass);
+        QCOMPARE(solids_window_steps::mass(w)->text(), mass);
         QCOMPARE(row(w, 0)->text(), u"31415,927"_qs);
         const QStringList shown = takeMessageTexts();
         if (!messages.isEmpty())
@@ -327,7 +328,7 @@ private slots:
     void solidNotBuilt()
     {
         QWidget* w = ballWithRadius(u"2"_qs);
-        chooseFromMenu(w, { u"piram_0"_qs, u"pir_0"_qs, u"pir_n"_qs });
+        chooseFromMenu(w, { u"Priz_0"_qs, u"pr_0"_qs, u"pr_n"_qs });
         QCOMPARE(takeMessageTexts(), QStringList());
         QCOMPARE(input(w, 0)->text(), u"2"_qs);
         retype(input(w, 1), u"3"_qs);

@@ -1,0 +1,34 @@
+#include "common/checked_arithmetic.h"
+
+#include "common/geometry_helpers.h"
+
+#include <cmath>
+#include <limits>
+
+double CheckedArithmetic::fail()
+{
+    m_failed = true;
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+double CheckedArithmetic::root(double x)
+{
+    return x >= 0 ? std::sqrt(x) : fail();
+}
+
+double CheckedArithmetic::quotient(double a, double b)
+{
+    return b != 0 && std::isfinite(b) ? a / b : fail();
+}
+
+double CheckedArithmetic::arcCos(double x)
+{
+    const auto angle = ArcCos(x);
+    return angle ? *angle : fail();
+}
+
+double CheckedArithmetic::arcSin(double x)
+{
+    const auto angle = ArcSin(x);
+    return angle ? *angle : fail();
+}

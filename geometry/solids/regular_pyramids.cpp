@@ -1,0 +1,198 @@
+#include "geometry/solids/regular_pyramids.h"
+
+#include "common/checked_arithmetic.h"
+#include "common/geometry_helpers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The five primary quantities; each has one caption wherever it stands.
+enum Quantity { Side, Height, Edge, EdgeAngle, FaceAngle, kQuantities };
+
+constexpr const char16_t* kQuantityCaptions[kQuantities] = {
+    u"Сторона основания",
+    u"Высота пирамиды",
+    u"Боковое ребро",
+    u"Угол между боковым ребром и основанием",
+    u"Угол между боковой гранью и основанием",
+};
+
+constexpr const char16_t* kCommonRows[] = {
+    u"Угол при вершине боковой грани",
+    u"Угол между соседними гранями",
+    u"Апофема (высота) боковой грани",
+    u"Радиус вписанного шара",
+    u"Радиус описанного шара",
+    u"Площадь основания",
+    u"Площадь одной боковой грани",
+    u"Площадь боковой поверхности",
+    u"Площадь всей поверхности",
+    u"Объем",
+};
+
+// The primary quantities of one run (angles in radians), with t = pi/N and
+// the radius R of the circle about the base.
+struct Pyramid {
+    double t = 0;
+    std::array<double, kQuantities> q {};
+    double R = 0;
+};
+
+using Derivation = void (*)(Pyramid&, CheckedArithmetic&);
+
+struct Variant {
+    std::array<Quantity, 2> given;
+    std::array<Quantity, 3> shown;
+    Derivation derive;
+};
+
+// φ from α and α from φ: the edge and the apothem over one base side.
+double faceAngleOf(const Pyramid& p) { return std::atan(std::tan(p.q[EdgeAngle]) / std::cos(p.t)); }
+double edgeAngleOf(const Pyramid& p) { return std::atan(std::cos(p.t) * std::tan(p.q[FaceAngle])); }
+double radiusOfSide(const Pyramid& p, CheckedArithmetic& m) { return m.quotient(p.q[Side] / 2, std::sin(p.t)); }
+
+// clang-format off
+const Variant kVariants[] = {
+    {{Side, Height}, {Edge, EdgeAngle, FaceAngle}, [](Pyramid& p, CheckedArithmetic& m) {
+        p.R = radiusOfSide(p, m);
+        p.q[Edge] = m.root(p.R * p.R + p.q[Height] * p.q[Height]);
+        p.q[EdgeAngle] = m.arcSin(m.quotient(p.q[Height], p.q[Edge]));
+        p.q[FaceAngle] = faceAngleOf(p);
+    }},
+    {{Side, Edge}, {Height, EdgeAngle, FaceAngle}, [](Pyramid& p, CheckedArithmetic& m) {
+        p.R = radiusOfSide(p, m);
+        p.q[Height] = m.root(p.q[Edge] * p.q[Edge] - p.R * p.R);
+        p.q[EdgeAngle] = m.arcSin(m.quotient(p.q[Height], p.q[Edge]));
+        p.q[FaceAngle] = faceAngleOf(p);
+    }},
+    {{Side, EdgeAngle}, {Edge, Height, FaceAngle}, [](Pyramid& p, CheckedArithmetic& m) {
+        p.R = radiusOfSide(p, m);
+        p.q[Height] = p.R * std::tan(p.q[EdgeAngle]);
+        p.q[FaceAngle] = faceAngleOf(p);
+        p.q[Edge] = m.quotient(p.q[Height], std::sin(p.q[EdgeAngle]));
+    }},
+    {{Side, FaceAngle}, {Edge, Height, EdgeAngle}, [](Pyramid& p, CheckedArithmetic& m) {
+        const double r = m.quotient(p.q[Side] / 2, std::tan(p.t));
+        p.q[Height] = r * std::tan(p.q[FaceAngle]);
+        p.q[EdgeAngle] = edgeAngleOf(p);
+        p.q[Edge] = m.quotient(p.q[Height], std::sin(p.q[EdgeAngle]));
+        p.R = radiusOfSide(p, m);
+    }},
+    {{Height, Edge}, {Side, EdgeAngle, FaceAngle}, [](Pyramid& p, CheckedArithmetic& m) {
+        p.R = m.root(p.q[Edge] * p.q[Edge] - p.q[Height] * p.q[Height]);
+        p.q[Side] = 2 * p.R * std::sin(p.t);
+        p.q[EdgeAngle] = m.arcSin(m.quotient(p.q[Height], p.q[Edge]));
+        p.q[FaceAngle] = faceAngleOf(p);
+    }},
+    {{Height, EdgeAngle}, {Side, Edge, FaceAngle}, [](Pyramid& p, CheckedArithmetic& m) {
+        p.R = m.quotient(p.q[Height], std::tan(p.q[EdgeAngle]));
+        p.q[Side] = 2 * p.R * std::sin(p.t);
+        p.q[FaceAngle] = faceAngleOf(p);
+        p.q[Edge] = m.quotient(p.q[Height], std::sin(p.q[EdgeAngle]));
+    }},
+    {{Height, FaceAngle}, {Side, Edge, EdgeAngle}, [](Pyramid& p, CheckedArithmetic& m) {
+        const double r = m.quotient(p.q[Height], std::tan(p.q[FaceAngle]));
+        p.q[Side] = 2 * r * std::tan(p.t);
+        p.q[EdgeAngle] = edgeAngleOf(p);
+        p.q[Edge] = m.quotient(p.q[Height], std::sin(p.q[EdgeAngle]));
+        p.R = radiusOfSide(p, m);
+    }},
+    {{Edge, EdgeAngle}, {Side, Height, FaceAngle}, [](Pyramid& p, CheckedArithmetic&) {
+        p.R = p.q[Edge] * std::cos(p.q[EdgeAngle]);
+        p.q[Height] = p.q[Edge] * std::sin(p.q[EdgeAngle]);
+        p.q[Side] = 2 * p.R * std::sin(p.t);
+        p.q[FaceAngle] = faceAngleOf(p);
+    }},
+    {{Edge, FaceAngle}, {Side, Height, EdgeAngle}, [](Pyramid& p, CheckedArithmetic&) {
+        p.q[EdgeAngle] = edgeAngleOf(p);
+        p.R = p.q[Edge] * std::cos(p.q[EdgeAngle]);
+        p.q[Height] = p.q[Edge] * std::sin(p.q[EdgeAngle]);
+        p.q[Side] = 2 * p.R * std::sin(p.t);
+    }},
+};
+// clang-format on
+
+bool isAngle(Quantity quantity)
+{
+    return quantity == EdgeAngle || quantity == FaceAngle;
+}
+
+// A run whose arithmetic went beyond every number: an infinity or NaN in a
+// row or in the volume.
+bool allFinite(const SolverResult& result)
+{
+    return std::isfinite(result.volume.value_or(0))
+        && std::all_of(result.rows.begin(), result.rows.end(),
+            [](const std::optional<SolidRow>& row) { return !row || std::isfinite(row->value); });
+}
+
+} // namespace
+
+int regularSides(const SolverInput& in, int firstSolid)
+{
+    constexpr int kSides[] = { 3, 4, 6 };
+    const int place = in.solidNo - firstSolid;
+    return place >= 0 && place < 3 ? kSides[place] : in.choiceNumber;
+}
+
+SolidCaptions Podpis1_3(int variant, int /*choice*/)
+{
+    SolidCaptions captions;
+    const Variant& v = kVariants[std::clamp(variant, 0, static_cast<int>(std::size(kVariants)) - 1)];
+    for (int i = 0; i < 2; ++i)
+        captions.inputs[i] = QString::fromUtf16(kQuantityCaptions[v.given[i]]);
+    for (int i = 0; i < 3; ++i)
+        captions.rows[i] = QString::fromUtf16(kQuantityCaptions[v.shown[i]]);
+    for (std::size_t i = 0; i < std::size(kCommonRows); ++i)
+        captions.rows[3 + i] = QString::fromUtf16(kCommonRows[i]);
+    return captions;
+}
+
+SolverResult Ravno0_3(const SolverInput& in)
+{
+    const QString wrongGiven = QStringLiteral("ошибка в исходных данных. Уточните их.");
+    if (in.variant < 0 || in.variant >= static_cast<int>(std::size(kVariants)))
+        return refusal(wrongGiven, -1);
+    const Variant& v = kVariants[in.variant];
+    if (isAngle(v.given[1]) && in.given[1] >= 90)
+        return refusal(QStringLiteral("Угол должен быть менее 90°!"), 1);
+
+    CheckedArithmetic m;
+    const int n = regularSides(in, 0);
+    Pyramid p;
+    p.t = m.quotient(kPi, n);
+    for (int i = 0; i < 2; ++i)
+        p.q[v.given[i]] = isAngle(v.given[i]) ? in.given[i] * kPi / 180 : in.given[i];
+    v.derive(p, m);
+
+    const double a = p.q[Side];
+    const double H = p.q[Height];
+    const double b = p.q[Edge];
+    const double h = m.quotient(H, std::sin(p.q[FaceAngle]));
+    const double r = p.R * std::cos(p.t);
+    const double baseArea = n * (r * a / 2);
+    const double faceArea = h * a / 2;
+    const double lateral = n * faceArea;
+    const double total = lateral + baseArea;
+    const double volume = H * baseArea / 3;
+    const double inscribed = m.quotient(3 * volume, total);
+    const double circumscribed = m.quotient(b / 2, std::cos(kQuarterTurn - p.q[EdgeAngle]));
+    const double apexAngle = 2 * std::atan(m.quotient(a / 2, h));
+    // β: the angle at the base of a lateral face.
+    const double beta = m.arcCos(m.quotient(a / 2, b));
+    const double dihedral = 2 * m.arcSin(m.quotient(p.R * std::sin(2 * p.t), a * std::sin(beta)));
+    SolverResult result;
+    for (int i = 0; i < 3; ++i)
+        result.rows[i] = SolidRow { p.q[v.shown[i]], isAngle(v.shown[i]) };
+    result.rows[3] = SolidRow { apexAngle, true };
+    result.rows[4] = SolidRow { dihedral, true };
+    const double plain[] = { h, inscribed, circumscribed, baseArea, faceArea, lateral, total, volume };
+    for (std::size_t i = 0; i < std::size(plain); ++i)
+        result.rows[5 + i] = SolidRow { plain[i] };
+    result.volume = volume;
+    if (m.failed() || !allFinite(result))
+        return refusal(wrongGiven, -1);
+    return result;
+}

@@ -1,0 +1,283 @@
+#include "geometry/solids/truncated_pyramids.h"
+
+#include "common/checked_arithmetic.h"
+#include "common/geometry_helpers.h"
+#include "common/number_text.h"
+#include "geometry/solids/regular_pyramids.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The primary quantities, in the order the result rows keep: the lower side,
+// then upper side, lateral edge, height, radius of the circumscribed ball,
+// the angle of an edge with the lower base, of an edge with a side of the
+// lower base, of a face with the lower base.
+enum Quantity { LowerSide, UpperSide, Edge, Height, Ball, EdgeAngle, EdgeSideAngle, FaceAngle, kQuantities };
+
+// Captions as an input and as a row.
+struct QuantityCaption {
+    const char16_t* input;
+    const char16_t* row;
+};
+constexpr QuantityCaption kCaptions[kQuantities] = {
+    {u"Сторона нижнего основания", nullptr},
+    {u"Сторона верхнего основания", u"Сторона верхнего основания"},
+    {u"Боковое ребро", u"Боковое ребро"},
+    {u"Высота", u"Высота"},
+    {nullptr, u"Радиус описанного шара"},
+    {u"Угол между боковым ребром и  нижним основанием", u"Угол между бок. ребром и  нижн. основ."},
+    {nullptr, u"Угол между бок. ребром и ст. нижн. осн."},
+    {u"Угол между боковой гранью и  нижним основанием", u"Угол между бок. гранью и нижн. основ."},
+};
+
+constexpr const char16_t* kCommonRows[] = {
+    u"Угол между соседними боков. гранями",
+    u"Площадь нижнего основания",
+    u"Площадь верхнего основания",
+    u"Площадь боковой грани",
+    u"Площадь боковой поверхности",
+    u"Площадь полной поверхности",
+};
+constexpr int kFirstCommonRow = 5;
+constexpr int kSectionRow = 11;
+
+// Rows 11 to 13 of each solid.
+struct SolidTail {
+    int number;
+    std::array<const char16_t*, 3> rows;
+};
+constexpr SolidTail kTails[] = {
+    {25, {u"Площадь осевого сечения GCFH", u"Объем", u"Объем"}},
+    {26, {u"Площадь осевого сечения ACGE", u"Объем", u"Объем"}},
+    {27, {u"Площадь сечения ACKG", u"Площадь осевого сечения BEMH", u"Объем"}},
+    {28, {u"Площадь сечения ABCD", u"Объем", u"Объем"}},
+};
+
+const QString kNegativeUpperSide = QStringLiteral("при выбранных данных сторона верхнего основания отрицательна!");
+
+// One run: N, t = pi/N, the quantities (angles in radians) and the radii of
+// the circles about the bases.
+struct Frustum {
+    int n = 0;
+    double t = 0;
+    std::array<double, kQuantities> q {};
+    double R1 = 0;
+    double R2 = 0;
+};
+
+// A derivation of the missing primary quantities; a refusal where the
+// given ones make no such pyramid.
+using Derivation = std::optional<SolverResult> (*)(Frustum&, CheckedArithmetic&);
+
+struct Variant {
+    std::array<Quantity, 3> given;
+    std::array<Quantity, 5> shown;
+    Derivation derive;
+};
+
+double radiusOfSide(const Frustum& f, double side, CheckedArithmetic& m) { return m.quotient(side / 2, std::sin(f.t)); }
+double edgeOf(const Frustum& f, CheckedArithmetic& m)
+{
+    const double offset = f.R1 - f.R2;
+    return m.root(f.q[Height] * f.q[Height] + offset * offset);
+}
+std::optional<SolverResult> negativeUpperSide(double value)
+{
+    if (value < 0)
+        return refusal(kNegativeUpperSide, 1);
+    return std::nullopt;
+}
+
+// clang-format off
+const Variant kVariants[] = {
+    {{LowerSide, UpperSide, Edge}, {Height, Ball, EdgeAngle, EdgeSideAngle, FaceAngle},
+     [](Frustum& f, CheckedArithmetic& m) -> std::optional<SolverResult> {
+        if (f.q[LowerSide] <= f.q[UpperSide])
+            return refusal(QStringLiteral("сторона нижнего основания должна быть больше стороны верхнего основания!"), 1);
+        f.R2 = radiusOfSide(f, f.q[UpperSide], m);
+        const double offset = f.R1 - f.R2;
+        if (f.q[Edge] < offset)
+            return refusal(QStringLiteral("боковое ребро \rдолжна быть более ") + formatRounded(offset, 3) + u'!', 2);
+        f.q[Height] = m.root(f.q[Edge] * f.q[Edge] - offset * offset);
+        return std::nullopt;
+    }},
+    {{LowerSide, UpperSide, Height}, {Edge, Ball, EdgeAngle, EdgeSideAngle, FaceAngle},
+     [](Frustum& f, CheckedArithmetic& m) -> std::optional<SolverResult> {
+        if (f.q[LowerSide] < f.q[UpperSide])
+            return refusal(QStringLiteral("сторона нижнего основания не может быть меньше стороны верхнего основания!"), 1);
+        f.R2 = radiusOfSide(f, f.q[UpperSide], m);
+        f.q[Edge] = edgeOf(f, m);
+        return std::nullopt;
+    }},
+    {{LowerSide, Height, Edge}, {UpperSide, Ball, EdgeAngle, EdgeSideAngle, FaceAngle},
+     [](Frustum& f, CheckedArithmetic& m) -> std::optional<SolverResult> {
+        if (f.q[Height] > f.q[Edge])
+            return refusal(QStringLiteral("высота должна быть не более бокового ребра!"), 1);
+        f.R2 = f.R1 - m.root(f.q[Edge] * f.q[Edge] - f.q[Height] * f.q[Height]);
+        if (auto refused = negativeUpperSide(f.R2))
+            return refused;
+        f.q[UpperSide] = 2 * f.R2 * std::sin(f.t);
+        return std::nullopt;
+    }},
+    {{LowerSide, Height, EdgeAngle}, {UpperSide, Edge, Ball, EdgeSideAngle, FaceAngle},
+     [](Frustum& f, CheckedArithmetic& m) -> std::optional<SolverResult> {
+        f.R2 = f.R1 - m.quotient(f.q[Height], std::tan(f.q[EdgeAngle]));
+        if (auto refused = negativeUpperSide(f.R2))
+            return refused;
+        f.q[UpperSide] = 2 * f.R2 * std::sin(f.t);
+        f.q[Edge] = edgeOf(f, m);
+        return std::nullopt;
+    }},
+    {{LowerSide, Height, FaceAngle}, {UpperSide, Edge, Ball, EdgeAngle, EdgeSideAngle},
+     [](Frustum& f, CheckedArithmetic& m) -> std::optional<SolverResult> {
+        const double r1 = m.quotient(f.q[LowerSide] / 2, std::tan(f.t));
+        const double r2 = r1 - m.quotient(f.q[Height], std::tan(f.q[FaceAngle]));
+        f.q[UpperSide] = 2 * r2 * std::tan(f.t);
+        if (auto refused = negativeUpperSide(f.q[UpperSide]))
+            return refused;
+        f.R2 = radiusOfSide(f, f.q[UpperSide], m);
+        f.q[Edge] = edgeOf(f, m);
+        return std::nullopt;
+    }},
+};
+// clang-format on
+
+// The limits of the given angles, over which the pyramid turns inside out.
+struct AngleLimit {
+    Quantity angle;
+    const char16_t* message;
+};
+constexpr AngleLimit kAngleLimits[] = {
+    {EdgeAngle, u"угол между боковым ребром и  нижним основанием должен быть не более 90°!"},
+    {FaceAngle, u"угол между боковой гранью и  нижним основанием должен быть не более 90°!"},
+};
+
+bool isAngle(Quantity quantity)
+{
+    return quantity == EdgeAngle || quantity == EdgeSideAngle || quantity == FaceAngle;
+}
+
+const Variant& variantOf(int variant)
+{
+    return kVariants[std::clamp(variant, 0, static_cast<int>(std::size(kVariants)) - 1)];
+}
+
+// The area of the section through two lateral edges k faces apart: the
+// trapezoid between the chords of the two bases that span k sides.
+double chordSection(const Frustum& f, int k, CheckedArithmetic& m)
+{
+    const double lower = 2 * f.R1 * std::sin(k * f.t);
+    const double upper = 2 * f.R2 * std::sin(k * f.t);
+    const double offset = lower / 2 - upper / 2;
+    const double height = m.root(f.q[Edge] * f.q[Edge] - offset * offset);
+    return (upper / 2 + lower / 2) * height;
+}
+
+} // namespace
+
+template <int Solid>
+SolidCaptions Podpis25_28(int variant, int /*choice*/)
+{
+    SolidCaptions captions;
+    const Variant& v = variantOf(variant);
+    for (int i = 0; i < 3; ++i)
+        captions.inputs[i] = QString::fromUtf16(kCaptions[v.given[i]].input);
+    for (int i = 0; i < 5; ++i)
+        captions.rows[i] = QString::fromUtf16(kCaptions[v.shown[i]].row);
+    for (std::size_t i = 0; i < std::size(kCommonRows); ++i)
+        captions.rows[kFirstCommonRow + i] = QString::fromUtf16(kCommonRows[i]);
+    for (const SolidTail& tail : kTails) {
+        if (tail.number != Solid)
+            continue;
+        for (int i = 0; i < 3; ++i)
+            captions.rows[kSectionRow + i] = QString::fromUtf16(tail.rows[i]);
+    }
+    return captions;
+}
+
+template SolidCaptions Podpis25_28<25>(int, int);
+template SolidCaptions Podpis25_28<26>(int, int);
+template SolidCaptions Podpis25_28<27>(int, int);
+template SolidCaptions Podpis25_28<28>(int, int);
+
+SolverResult Ravno25_28(const SolverInput& in)
+{
+    SolverResult failed;
+    failed.failed = true;
+    if (in.variant < 0 || in.variant >= static_cast<int>(std::size(kVariants)))
+        return failed;
+    const Variant& v = kVariants[in.variant];
+    for (const AngleLimit& limit : kAngleLimits) {
+        if (v.given[2] == limit.angle && in.given[2] > 90)
+            return refusal(QString::fromUtf16(limit.message), 2);
+    }
+
+    CheckedArithmetic m;
+    Frustum f;
+    f.n = regularSides(in, 25);
+    f.t = m.quotient(kPi, f.n);
+    for (int i = 0; i < 3; ++i)
+        f.q[v.given[i]] = isAngle(v.given[i]) ? in.given[i] * kPi / 180 : in.given[i];
+    f.R1 = radiusOfSide(f, f.q[LowerSide], m);
+    if (std::optional<SolverResult> refused = v.derive(f, m))
+        return *refused;
+
+    const double A = f.q[LowerSide];
+    const double a2 = f.q[UpperSide];
+    const double H = f.q[Height];
+    const double b = f.q[Edge];
+    const double w = m.quotient(H * H + f.R1 * f.R1 - f.R2 * f.R2, 2 * H);
+    f.q[Ball] = m.root(w * w + f.R2 * f.R2);
+    if (v.given[2] != EdgeAngle)
+        f.q[EdgeAngle] = std::atan(m.quotient(H, f.R1 - f.R2));
+    f.q[EdgeSideAngle] = m.arcCos(m.quotient(A / 2, b) - m.quotient(a2 / 2, b));
+    if (v.given[2] != FaceAngle)
+        f.q[FaceAngle] = std::atan(m.quotient(H, f.R1 * std::cos(f.t) - f.R2 * std::cos(f.t)));
+
+    const double beta = f.q[EdgeSideAngle];
+    const double lowerArea = f.n * std::cos(f.t) * f.R1 * A / 2;
+    const double upperArea = f.n * std::cos(f.t) * f.R2 * a2 / 2;
+    const double faceArea = std::sin(beta) * b * (a2 / 2 + A / 2);
+    const double lateral = f.n * faceArea;
+    const double total = lateral + upperArea + lowerArea;
+    const double volume = (m.root(upperArea * lowerArea) + upperArea + lowerArea) * H / 3;
+    const double cosBeta = std::cos(beta);
+    const double sinBeta = std::sin(beta);
+    const double dihedral = m.arcCos(m.quotient(std::cos(kPi - 2 * f.t) - cosBeta * cosBeta, sinBeta * sinBeta));
+
+    std::array<double, 2> sections {};
+    switch (in.solidNo) {
+    case 25:
+        sections[0] = std::sqrt(3.0) / 4 * (A + a2) * H;
+        break;
+    case 26:
+        sections[0] = (A / std::sqrt(2.0) + a2 / std::sqrt(2.0)) * H;
+        break;
+    case 27:
+        sections = { chordSection(f, 2, m), chordSection(f, 3, m) };
+        break;
+    default:
+        sections[0] = chordSection(f, in.faces, m);
+        break;
+    }
+    if (m.failed())
+        return failed;
+
+    SolverResult result;
+    for (int i = 0; i < 5; ++i)
+        result.rows[i] = SolidRow { f.q[v.shown[i]], isAngle(v.shown[i]) };
+    result.rows[kFirstCommonRow] = SolidRow { dihedral, true };
+    const double areas[] = { lowerArea, upperArea, faceArea, lateral, total, sections[0] };
+    for (std::size_t i = 0; i < std::size(areas); ++i)
+        result.rows[kFirstCommonRow + 1 + i] = SolidRow { areas[i] };
+    if (in.solidNo == 27) {
+        result.rows[kSectionRow + 1] = SolidRow { sections[1] };
+        result.rows[kSectionRow + 2] = SolidRow { volume };
+    } else {
+        result.rows[kSectionRow + 1] = SolidRow { volume };
+    }
+    result.volume = volume;
+    return result;
+}

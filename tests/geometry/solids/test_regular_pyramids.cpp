@@ -1,0 +1,484 @@
+// The regular pyramids (solids 0 to 3) and the regular truncated pyramids
+// (25 to 28): captions by variant, the worked examples, every variant of one
+// pyramid giving the same quantities in its own rows, the refusals with their
+// texts and focus, and the runs that fail without a message.
+#include "common/line_breaks.h"
+#include "common/number_text.h"
+#include "geometry/solids/regular_pyramids.h"
+#include "geometry/solids/solids.h"
+#include "geometry/solids/solids_catalogue.h"
+#include "geometry/solids/truncated_pyramids.h"
+#include "tests/support/test_core.h"
+
+#include <QMap>
+
+using RowTexts = QMap<int, QString>;
+Q_DECLARE_METATYPE(RowTexts)
+
+namespace {
+
+SolidsInput pyramidInput(int solid, int variant, const QStringList& given, const QString& decimals = u"6"_qs)
+{
+    SolidsInput in;
+    in.solidNo = solid;
+    in.variant = variant;
+    for (int i = 0; i < given.size(); ++i)
+        in.given[i] = given[i];
+    in.decimalsText = decimals;
+    in.angleUnit = AngleUnit::Degrees;
+    in.material = u"Сталь конструкционная"_qs;
+    return in;
+}
+
+SolidsInput truncatedInput(int solid, int variant, const QStringList& given, const QString& sides = u"5"_qs,
+    const QString& faces = u"2"_qs)
+{
+    SolidsInput in = pyramidInput(solid, variant, given, u"4"_qs);
+    if (solid == 28) {
+        in.choiceText = sides;
+        in.facesText = faces;
+    }
+    return in;
+}
+
+// The caption of each row that a run shows, with the row's text.
+QMap<QString, QString> rowsByCaption(const SolidCaptions& captions, const SolidsOutcome& out, int lastRow)
+{
+    QMap<QString, QString> rows;
+    for (int i = 0; i <= lastRow; ++i)
+        rows.insert(captions.rows[i], out.rows[i]);
+    return rows;
+}
+
+void verifyEmpty(const SolidsOutcome& out)
+{
+    for (int i = 0; i < kSolidRows; ++i)
+        QVERIFY2(out.rows[i].isEmpty(), qPrintable(QStringLiteral("row %1: %2").arg(i).arg(out.rows[i])));
+    QCOMPARE(out.mass, QString());
+}
+
+const QString kWrongGiven = u"ошибка в исходных данных. Уточните их."_qs;
+
+} // namespace
+
+class TestRegularPyramids : public QObject {
+    Q_OBJECT
+
+private slots:
+    void regularCaptions_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QStringList>("firstRows");
+        QTest::newRow("0: side and height") << 0 << QStringList { u"Сторона основания"_qs, u"Высота пирамиды"_qs }
+            << QStringList { u"Боковое ребро"_qs, u"Угол между боковым ребром и основанием"_qs,
+                   u"Угол между боковой гранью и основанием"_qs };
+        QTest::newRow("2: the edge before the height")
+            << 2 << QStringList { u"Сторона основания"_qs, u"Угол между боковым ребром и основанием"_qs }
+            << QStringList { u"Боковое ребро"_qs, u"Высота пирамиды"_qs, u"Угол между боковой гранью и основанием"_qs };
+        QTest::newRow("3: the edge before the height")
+            << 3 << QStringList { u"Сторона основания"_qs, u"Угол между боковой гранью и основанием"_qs }
+            << QStringList { u"Боковое ребро"_qs, u"Высота пирамиды"_qs, u"Угол между боковым ребром и основанием"_qs };
+        QTest::newRow("6: height and face angle")
+            << 6 << QStringList { u"Высота пирамиды"_qs, u"Угол между боковой гранью и основанием"_qs }
+            << QStringList { u"Сторона основания"_qs, u"Боковое ребро"_qs, u"Угол между боковым ребром и основанием"_qs };
+        QTest::newRow("8: edge and face angle")
+            << 8 << QStringList { u"Боковое ребро"_qs, u"Угол между боковой гранью и основанием"_qs }
+            << QStringList { u"Сторона основания"_qs, u"Высота пирамиды"_qs, u"Угол между боковым ребром и основанием"_qs };
+    }
+
+    // The inputs and rows 0 to 2 follow the variant; rows 3 to 12 stay.
+    void regularCaptions()
+    {
+        QFETCH(int, variant);
+        QFETCH(QStringList, inputs);
+        QFETCH(QStringList, firstRows);
+        const SolidCaptions captions = Podpis1_3(variant, 0);
+        QCOMPARE((QStringList { captions.inputs[0], captions.inputs[1] }), inputs);
+        QCOMPARE((QStringList { captions.rows[0], captions.rows[1], captions.rows[2] }), firstRows);
+        QCOMPARE(captions.rows[3], u"Угол при вершине боковой грани"_qs);
+        QCOMPARE(captions.rows[7], u"Радиус описанного шара"_qs);
+        QCOMPARE(captions.rows[12], u"Объем"_qs);
+        QCOMPARE(captions.rows[13], QString());
+        // The four regular pyramids share one captions procedure.
+        for (int solid = 0; solid <= 3; ++solid)
+            QVERIFY(solidEntry(solid)->captions == &Podpis1_3);
+    }
+
+    void regularExamples_data()
+    {
+        QTest::addColumn<int>("solid");
+        QTest::addColumn<QStringList>("given");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("quadrangular, side 2, height 1") << 1 << QStringList { u"2"_qs, u"1"_qs }
+            << QStringList { u"1,732051"_qs, u"35,26439"_qs, u"45"_qs, u"70,528779"_qs, u"120"_qs, u"1,414214"_qs,
+                   u"0,414214"_qs, u"1,5"_qs, u"4"_qs, u"1,414214"_qs, u"5,656854"_qs, u"9,656854"_qs, u"1,333333"_qs };
+        // The regular tetrahedron: its faces are equilateral, and the angle
+        // between two faces is that between a face and the base.
+        QTest::newRow("triangular, the regular tetrahedron") << 0 << QStringList { u"1"_qs, u"0,816496580927726"_qs }
+            << QStringList { u"1"_qs, u"54,73561"_qs, u"70,528779"_qs, u"60"_qs, u"70,528779"_qs };
+    }
+
+    void regularExamples()
+    {
+        QFETCH(int, solid);
+        QFETCH(QStringList, given);
+        QFETCH(QStringList, rows);
+        const SolidsOutcome out = computeSolid(pyramidInput(solid, 0, given));
+        QCOMPARE(out.message, QString());
+        for (int i = 0; i < rows.size(); ++i)
+            QCOMPARE(out.rows[i], rows[i]);
+        QCOMPARE(out.rows[13], QString());
+        QVERIFY(!out.mass.isEmpty());
+    }
+
+    // One hexagonal pyramid, side 2 and height 3: its edge is √13, its edge
+    // angle arctan(3/2) and its face angle 60°. Every variant shows the three
+    // quantities it is not given and the same rows 3 to 12.
+    void regularVariantsAgree_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QStringList>("given");
+        QTest::addColumn<QStringList>("firstRows");
+        const QString side = u"2"_qs;
+        const QString height = u"3"_qs;
+        const QString edge = u"3,605551"_qs;
+        const QString edgeAngle = u"56,309932"_qs;
+        const QString faceAngle = u"60"_qs;
+        const QString edgeGiven = u"3,60555127546399"_qs;
+        const QString edgeAngleGiven = u"56,3099324740202"_qs;
+        QTest::newRow("0 side, height") << 0 << QStringList { side, height } << QStringList { edge, edgeAngle, faceAngle };
+        QTest::newRow("1 side, edge") << 1 << QStringList { side, edgeGiven } << QStringList { height, edgeAngle, faceAngle };
+        QTest::newRow("2 side, edge angle") << 2 << QStringList { side, edgeAngleGiven }
+                                            << QStringList { edge, height, faceAngle };
+        QTest::newRow("3 side, face angle") << 3 << QStringList { side, faceAngle } << QStringList { edge, height, edgeAngle };
+        QTest::newRow("4 height, edge") << 4 << QStringList { height, edgeGiven } << QStringList { side, edgeAngle, faceAngle };
+        QTest::newRow("5 height, edge angle") << 5 << QStringList { height, edgeAngleGiven }
+                                              << QStringList { side, edge, faceAngle };
+        QTest::newRow("6 height, face angle") << 6 << QStringList { height, faceAngle } << QStringList { side, edge, edgeAngle };
+        QTest::newRow("7 edge, edge angle") << 7 << QStringList { edgeGiven, edgeAngleGiven }
+                                            << QStringList { side, height, faceAngle };
+        QTest::newRow("8 edge, face angle") << 8 << QStringList { edgeGiven, faceAngle } << QStringList { side, height, edgeAngle };
+    }
+
+    void regularVariantsAgree()
+    {
+        QFETCH(int, variant);
+        QFETCH(QStringList, given);
+        QFETCH(QStringList, firstRows);
+        const SolidsOutcome reference = computeSolid(pyramidInput(2, 0, { u"2"_qs, u"3"_qs }));
+        const SolidsOutcome out = computeSolid(pyramidInput(2, variant, given));
+        QCOMPARE(out.message, QString());
+        QCOMPARE((QStringList { out.rows[0], out.rows[1], out.rows[2] }), firstRows);
+        for (int i = 3; i <= 12; ++i)
+            QCOMPARE(out.rows[i], reference.rows[i]);
+        QCOMPARE(out.mass, reference.mass);
+    }
+
+    // The N-gonal pyramid takes N from its list: six sides are the hexagonal
+    // pyramid; a list text that is no entry fails without a message.
+    void sidesFromTheList()
+    {
+        SolidsInput in = pyramidInput(3, 0, { u"2"_qs, u"3"_qs });
+        in.choiceText = u"6"_qs;
+        const SolidsOutcome nGonal = computeSolid(in);
+        const SolidsOutcome hexagonal = computeSolid(pyramidInput(2, 0, { u"2"_qs, u"3"_qs }));
+        QCOMPARE(nGonal.rows, hexagonal.rows);
+        in.choiceText = u"5"_qs;
+        QVERIFY(computeSolid(in).rows[8] != hexagonal.rows[8]);
+        for (const QString& shortened : { u"1"_qs, QString() }) {
+            in.choiceText = shortened;
+            const SolidsOutcome out = computeSolid(in);
+            verifyEmpty(out);
+            QCOMPARE(out.message, QString());
+        }
+    }
+
+    void regularRefusals_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QStringList>("given");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("focus");
+        const QString angle = u"Угол должен быть менее 90°!"_qs;
+        QTest::newRow("edge angle of 90") << 2 << QStringList { u"2"_qs, u"90"_qs } << angle << 1;
+        QTest::newRow("face angle over 90") << 6 << QStringList { u"3"_qs, u"120"_qs } << angle << 1;
+        QTest::newRow("edge angle of 90 with the edge") << 7 << QStringList { u"3"_qs, u"90"_qs } << angle << 1;
+        QTest::newRow("zero height: the apothem is 0 divided by 0") << 0 << QStringList { u"2"_qs, u"0"_qs } << kWrongGiven
+                                                                    << -1;
+        QTest::newRow("edge shorter than R") << 1 << QStringList { u"2"_qs, u"1"_qs } << kWrongGiven << -1;
+        QTest::newRow("edge equal to the height") << 4 << QStringList { u"3"_qs, u"3"_qs } << kWrongGiven << -1;
+        QTest::newRow("edge angle of 0") << 2 << QStringList { u"2"_qs, u"0"_qs } << kWrongGiven << -1;
+        QTest::newRow("zero side") << 0 << QStringList { u"0"_qs, u"1"_qs } << kWrongGiven << -1;
+        QTest::newRow("zero edge") << 8 << QStringList { u"0"_qs, u"45"_qs } << kWrongGiven << -1;
+    }
+
+    // A refusal or a failure shows its message and leaves every row and the
+    // mass empty.
+    void regularRefusals()
+    {
+        QFETCH(int, variant);
+        QFETCH(QStringList, given);
+        QFETCH(QString, message);
+        QFETCH(int, focus);
+        const SolidsOutcome out = computeSolid(pyramidInput(1, variant, given));
+        QCOMPARE(out.message, message);
+        QCOMPARE(out.focus, focus);
+        verifyEmpty(out);
+    }
+
+    void regularAngleJustBelow90()
+    {
+        const SolidsOutcome out = computeSolid(pyramidInput(1, 2, { u"2"_qs, u"89,9"_qs }));
+        QCOMPARE(out.message, QString());
+        QCOMPARE(out.rows[2], u"89,929289"_qs);
+    }
+
+    void truncatedCaptions_data()
+    {
+        QTest::addColumn<int>("solid");
+        QTest::addColumn<QStringList>("tail");
+        QTest::newRow("25 triangular") << 25 << QStringList { u"Площадь осевого сечения GCFH"_qs, u"Объем"_qs, u"Объем"_qs };
+        QTest::newRow("26 quadrangular") << 26 << QStringList { u"Площадь осевого сечения ACGE"_qs, u"Объем"_qs, u"Объем"_qs };
+        QTest::newRow("27 hexagonal") << 27
+                                      << QStringList { u"Площадь сечения ACKG"_qs, u"Площадь осевого сечения BEMH"_qs,
+                                             u"Объем"_qs };
+        QTest::newRow("28 N-gonal") << 28 << QStringList { u"Площадь сечения ABCD"_qs, u"Объем"_qs, u"Объем"_qs };
+    }
+
+    // Rows 11 to 13 by the solid; rows 0 to 4 by the variant, the same for
+    // every solid.
+    void truncatedCaptions()
+    {
+        QFETCH(int, solid);
+        QFETCH(QStringList, tail);
+        const SolidCaptions captions = solidEntry(solid)->captions(4, 0);
+        QCOMPARE((QStringList { captions.rows[11], captions.rows[12], captions.rows[13] }), tail);
+        QCOMPARE(captions.inputs[2], u"Угол между боковой гранью и  нижним основанием"_qs);
+        QCOMPARE((QStringList { captions.rows[0], captions.rows[1], captions.rows[2], captions.rows[3], captions.rows[4] }),
+            (QStringList { u"Сторона верхнего основания"_qs, u"Боковое ребро"_qs, u"Радиус описанного шара"_qs,
+                u"Угол между бок. ребром и  нижн. основ."_qs, u"Угол между бок. ребром и ст. нижн. осн."_qs }));
+        QCOMPARE(captions.rows[5], u"Угол между соседними боков. гранями"_qs);
+        QCOMPARE(captions.rows[10], u"Площадь полной поверхности"_qs);
+        const SolidCaptions first = solidEntry(solid)->captions(0, 0);
+        QCOMPARE((QStringList { first.inputs[0], first.inputs[1], first.inputs[2] }),
+            (QStringList { u"Сторона нижнего основания"_qs, u"Сторона верхнего основания"_qs, u"Боковое ребро"_qs }));
+        QCOMPARE((QStringList { first.rows[0], first.rows[1], first.rows[4] }),
+            (QStringList { u"Высота"_qs, u"Радиус описанного шара"_qs, u"Угол между бок. гранью и нижн. основ."_qs }));
+    }
+
+    void truncatedExamples_data()
+    {
+        QTest::addColumn<int>("solid");
+        QTest::addColumn<QStringList>("given");
+        QTest::addColumn<RowTexts>("rows");
+        QTest::addColumn<QString>("volume");
+        QTest::newRow("26: 10, 6, height 8") << 26 << QStringList { u"10"_qs, u"6"_qs, u"8"_qs }
+            << RowTexts { { 0, u"8,4853"_qs }, { 1, u"7,3485"_qs }, { 2, u"70,5288"_qs }, { 3, u"76,367"_qs },
+                   { 4, u"75,9638"_qs }, { 5, u"93,3723"_qs }, { 6, u"100"_qs }, { 7, u"36"_qs }, { 8, u"65,9697"_qs },
+                   { 9, u"263,8788"_qs }, { 10, u"399,8788"_qs }, { 11, u"90,5097"_qs }, { 12, u"522,6667"_qs },
+                   { 13, QString() } }
+            << u"522,6667"_qs;
+        QTest::newRow("25: 10, 4, height 5") << 25 << QStringList { u"10"_qs, u"4"_qs, u"5"_qs }
+            << RowTexts { { 5, u"70,1666"_qs }, { 11, u"30,3109"_qs }, { 12, u"112,5833"_qs }, { 13, QString() } }
+            << u"112,5833"_qs;
+        QTest::newRow("27: 10, 4, height 7, two sections") << 27 << QStringList { u"10"_qs, u"4"_qs, u"7"_qs }
+            << RowTexts { { 11, u"92,3363"_qs }, { 12, u"98"_qs }, { 13, u"945,6997"_qs } } << u"945,6997"_qs;
+        QTest::newRow("28: N 5, k 2, 12, 3, height 9") << 28 << QStringList { u"12"_qs, u"3"_qs, u"9"_qs }
+            << RowTexts { { 11, u"112,9276"_qs }, { 12, u"975,5107"_qs }, { 13, QString() } } << u"975,5107"_qs;
+    }
+
+    void truncatedExamples()
+    {
+        QFETCH(int, solid);
+        QFETCH(QStringList, given);
+        QFETCH(RowTexts, rows);
+        QFETCH(QString, volume);
+        const SolidsOutcome out = computeSolid(truncatedInput(solid, 1, given));
+        QCOMPARE(out.message, QString());
+        for (auto it = rows.cbegin(); it != rows.cend(); ++it)
+            QCOMPARE(out.rows[it.key()], it.value());
+        // The mass of steel from the volume of this run (mm³ to dm³, 7,85).
+        QCOMPARE(out.mass, formatRounded(parseNumber(volume).value() * 7.85e-6, 4));
+    }
+
+    void truncatedVariantsAgree_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QStringList>("given");
+        QTest::newRow("0 sides and edge") << 0 << QStringList { u"10"_qs, u"6"_qs, u"8,48528137423857"_qs };
+        QTest::newRow("2 lower side, height, edge") << 2 << QStringList { u"10"_qs, u"8"_qs, u"8,48528137423857"_qs };
+        QTest::newRow("3 lower side, height, edge angle") << 3 << QStringList { u"10"_qs, u"8"_qs, u"70,5287793655093"_qs };
+        QTest::newRow("4 lower side, height, face angle") << 4 << QStringList { u"10"_qs, u"8"_qs, u"75,9637565320735"_qs };
+    }
+
+    // The pyramid of variant 1 (10, 6, height 8) reached through the other
+    // variants: each row shows what its caption names, as variant 1 shows it.
+    void truncatedVariantsAgree()
+    {
+        QFETCH(int, variant);
+        QFETCH(QStringList, given);
+        const SolidsOutcome reference = computeSolid(truncatedInput(26, 1, { u"10"_qs, u"6"_qs, u"8"_qs }));
+        QMap<QString, QString> expected = rowsByCaption(Podpis25_28<26>(1, 0), reference, 12);
+        expected.insert(u"Сторона верхнего основания"_qs, u"6"_qs);
+        expected.insert(u"Высота"_qs, u"8"_qs);
+        const SolidsOutcome out = computeSolid(truncatedInput(26, variant, given));
+        QCOMPARE(out.message, QString());
+        const SolidCaptions captions = Podpis25_28<26>(variant, 0);
+        for (int i = 0; i <= 12; ++i) {
+            QVERIFY2(expected.contains(captions.rows[i]), qPrintable(captions.rows[i]));
+            QCOMPARE(out.rows[i], expected.value(captions.rows[i]));
+        }
+        QCOMPARE(out.mass, reference.mass);
+    }
+
+    void truncatedRefusals_data()
+    {
+        QTest::addColumn<int>("solid");
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QStringList>("given");
+        QTest::addColumn<QString>("decimals");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("focus");
+        const QString negative = u"при выбранных данных сторона верхнего основания отрицательна!"_qs;
+        QTest::newRow("0: equal sides") << 26 << 0 << QStringList { u"6"_qs, u"6"_qs, u"8"_qs } << u"4"_qs
+            << u"сторона нижнего основания должна быть больше стороны верхнего основания!"_qs << 1;
+        QTest::newRow("0: edge too short, limit to 3 decimals whatever the decimals")
+            << 26 << 0 << QStringList { u"10"_qs, u"6"_qs, u"2"_qs } << u"0"_qs
+            << u"боковое ребро \nдолжна быть более 2,828!"_qs << 2;
+        QTest::newRow("0: edge too short, 12 decimals") << 26 << 0 << QStringList { u"10"_qs, u"6"_qs, u"2"_qs }
+                                                        << u"12"_qs << u"боковое ребро \nдолжна быть более 2,828!"_qs << 2;
+        QTest::newRow("1: upper side longer") << 25 << 1 << QStringList { u"6"_qs, u"10"_qs, u"8"_qs } << u"4"_qs
+            << u"сторона нижнего основания не может быть меньше стороны верхнего основания!"_qs << 1;
+        QTest::newRow("2: height over the edge") << 27 << 2 << QStringList { u"10"_qs, u"9"_qs, u"8"_qs } << u"4"_qs
+                                                 << u"высота должна быть не более бокового ребра!"_qs << 1;
+        QTest::newRow("2: upper side negative") << 26 << 2 << QStringList { u"10"_qs, u"1"_qs, u"10"_qs } << u"4"_qs
+                                                << negative << 1;
+        QTest::newRow("3: edge angle over 90") << 26 << 3 << QStringList { u"10"_qs, u"8"_qs, u"90,5"_qs } << u"4"_qs
+            << u"угол между боковым ребром и  нижним основанием должен быть не более 90°!"_qs << 2;
+        QTest::newRow("3: upper side negative") << 26 << 3 << QStringList { u"10"_qs, u"8"_qs, u"10"_qs } << u"4"_qs
+                                                << negative << 1;
+        QTest::newRow("4: face angle over 90") << 26 << 4 << QStringList { u"10"_qs, u"8"_qs, u"91"_qs } << u"4"_qs
+            << u"угол между боковой гранью и  нижним основанием должен быть не более 90°!"_qs << 2;
+        QTest::newRow("4: upper side negative") << 28 << 4 << QStringList { u"10"_qs, u"8"_qs, u"10"_qs } << u"4"_qs
+                                                << negative << 1;
+    }
+
+    void truncatedRefusals()
+    {
+        QFETCH(int, solid);
+        QFETCH(int, variant);
+        QFETCH(QStringList, given);
+        QFETCH(QString, decimals);
+        QFETCH(QString, message);
+        QFETCH(int, focus);
+        SolidsInput in = truncatedInput(solid, variant, given);
+        in.decimalsText = decimals;
+        const SolidsOutcome out = computeSolid(in);
+        QCOMPARE(normalizeLineBreaks(out.message), message);
+        QCOMPARE(out.focus, focus);
+        verifyEmpty(out);
+    }
+
+    void truncatedSilentFailures_data()
+    {
+        QTest::addColumn<int>("solid");
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QStringList>("given");
+        QTest::newRow("1: equal sides divide by R1 - R2 = 0") << 26 << 1 << QStringList { u"10"_qs, u"10"_qs, u"8"_qs };
+        QTest::newRow("2: height equal to the edge") << 26 << 2 << QStringList { u"10"_qs, u"8"_qs, u"8"_qs };
+        QTest::newRow("3: edge angle of 0") << 26 << 3 << QStringList { u"10"_qs, u"8"_qs, u"0"_qs };
+        QTest::newRow("4: face angle of 0") << 25 << 4 << QStringList { u"10"_qs, u"8"_qs, u"0"_qs };
+    }
+
+    // A run that cannot be computed ends without a message, every row and
+    // the mass empty.
+    void truncatedSilentFailures()
+    {
+        QFETCH(int, solid);
+        QFETCH(int, variant);
+        QFETCH(QStringList, given);
+        const SolidsOutcome out = computeSolid(truncatedInput(solid, variant, given));
+        QCOMPARE(out.message, QString());
+        verifyEmpty(out);
+    }
+
+    // The limits of the angles pass: 90° is a prism's edge or face.
+    void truncatedRightAngles_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<int>("angleRow");
+        QTest::newRow("edge angle 90") << 3 << 4;
+        QTest::newRow("face angle 90") << 4 << 3;
+    }
+
+    void truncatedRightAngles()
+    {
+        QFETCH(int, variant);
+        QFETCH(int, angleRow);
+        const SolidsOutcome out = computeSolid(truncatedInput(26, variant, { u"10"_qs, u"8"_qs, u"90"_qs }));
+        QCOMPARE(out.message, QString());
+        QCOMPARE(out.rows[0], u"10"_qs);
+        QCOMPARE(out.rows[angleRow], u"90"_qs);
+        QCOMPARE(out.rows[12], u"800"_qs);
+    }
+
+    // An upper side of 0 is the complete pyramid.
+    void truncatedToTheApex()
+    {
+        const SolidsOutcome out = computeSolid(truncatedInput(26, 1, { u"10"_qs, u"0"_qs, u"6"_qs }));
+        QCOMPARE(out.message, QString());
+        QCOMPARE(out.rows[7], u"0"_qs);
+        QCOMPARE(out.rows[12], u"200"_qs);
+        const SolidsOutcome pyramid = computeSolid(pyramidInput(1, 0, { u"10"_qs, u"6"_qs }, u"4"_qs));
+        QCOMPARE(out.rows[0], pyramid.rows[0]);
+        QCOMPARE(out.rows[9], pyramid.rows[10]);
+    }
+
+    void sectionSpansMirror_data()
+    {
+        QTest::addColumn<QString>("sides");
+        QTest::addColumn<QString>("faces");
+        QTest::addColumn<QString>("mirrored");
+        QTest::newRow("5 sides, 2 and 3") << u"5"_qs << u"2"_qs << u"3"_qs;
+        QTest::newRow("9 sides, 2 and 7") << u"9"_qs << u"2"_qs << u"7"_qs;
+        QTest::newRow("300 sides, 100 and 200") << u"300"_qs << u"100"_qs << u"200"_qs;
+    }
+
+    // k faces on one side of the section are N - k on the other.
+    void sectionSpansMirror()
+    {
+        QFETCH(QString, sides);
+        QFETCH(QString, faces);
+        QFETCH(QString, mirrored);
+        const QStringList given { u"12"_qs, u"3"_qs, u"9"_qs };
+        const SolidsOutcome one = computeSolid(truncatedInput(28, 1, given, sides, faces));
+        const SolidsOutcome other = computeSolid(truncatedInput(28, 1, given, sides, mirrored));
+        QVERIFY(!one.rows[11].isEmpty());
+        QCOMPARE(one.rows[11], other.rows[11]);
+        QCOMPARE(one.rows[12], other.rows[12]);
+    }
+
+    // The hexagonal solid's sections are those of the N-gonal one with six
+    // sides, two and three faces apart.
+    void hexagonalSectionsByChords()
+    {
+        const QStringList given { u"10"_qs, u"4"_qs, u"7"_qs };
+        const SolidsOutcome hexagonal = computeSolid(truncatedInput(27, 1, given));
+        // Six sides are not offered; the solver itself takes any N.
+        SolverInput solver;
+        solver.solidNo = 28;
+        solver.variant = 1;
+        solver.choiceNumber = 6;
+        for (int i = 0; i < 3; ++i)
+            solver.given[i] = parseNumber(given[i]).value();
+        for (int k : { 2, 3 }) {
+            solver.faces = k;
+            const SolverResult result = Ravno25_28(solver);
+            QCOMPARE(formatRounded(result.rows[11]->value, 4), hexagonal.rows[9 + k]);
+        }
+    }
+};
+
+LARBEN_TEST_MAIN(TestRegularPyramids)
+#include "test_regular_pyramids.moc"
