@@ -1,6 +1,8 @@
 #include "geometry/solids/solids_catalogue.h"
 
 #include "geometry/solids/ball.h"
+#include "geometry/solids/equal_angle_pyramids.h"
+#include "geometry/solids/special_pyramids.h"
 
 #include <vector>
 
@@ -304,6 +306,11 @@ struct SolidBuilt {
 };
 const SolidBuilt kBuilt[] = {
     {6, u":/geometry_solids/ball.svg", ballCaptions, solveBall},
+    {37, u":/geometry_solids/pyramid_acute_vertex.svg", acuteVertexPyramidCaptions, solveAcuteVertexPyramid},
+    {38, u":/geometry_solids/pyramid_right_vertex.svg", rightVertexPyramidCaptions, solveRightVertexPyramid},
+    {39, u":/geometry_solids/pyramid_rectangle_vertex.svg", rectanglePyramidCaptions, solveRectanglePyramid},
+    {40, u":/geometry_solids/pyramid_equal_angles_triangle.svg", equalAngleTrianglePyramidCaptions, solveEqualAngleTrianglePyramid},
+    {41, u":/geometry_solids/pyramid_equal_angles_rhombus.svg", equalAngleRhombusPyramidCaptions, solveEqualAngleRhombusPyramid},
 };
 // clang-format on
 

@@ -12,11 +12,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMainWindow>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 
+using testing_support::chooseFromMenu;
 using testing_support::clickEntry;
 using testing_support::open;
 using testing_support::pasteText;
@@ -36,31 +34,6 @@ QListWidget* variants(QWidget* w) { return child<QListWidget>(w, QStringLiteral(
 
 void click(QWidget* target) { QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center()); }
 void calculate(QWidget* w) { click(child<QPushButton>(w, QStringLiteral("Комманда1"))); }
-
-// Opens the menus along the path with the mouse and clicks its last item.
-void chooseFromMenu(QWidget* w, const QStringList& path)
-{
-    QMenuBar* bar = static_cast<QMainWindow*>(w)->menuBar();
-    auto* menu = w->findChild<QMenu*>(path.front());
-    QVERIFY(menu);
-    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menu->menuAction()).center());
-    QTRY_VERIFY(menu->isVisible());
-    for (int i = 1; i < path.size(); ++i) {
-        QAction* action = nullptr;
-        for (QAction* candidate : menu->actions()) {
-            if (candidate->objectName() == path[i])
-                action = candidate;
-        }
-        QVERIFY2(action, qPrintable(path[i]));
-        QTest::mouseMove(menu, menu->actionGeometry(action).center());
-        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
-        if (QMenu* sub = action->menu()) {
-            QTRY_VERIFY(sub->isVisible());
-            menu = sub;
-        }
-    }
-    QTRY_VERIFY(!menu->isVisible());
-}
 
 QStringList shownInputs(QWidget* w)
 {
