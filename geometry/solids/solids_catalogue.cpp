@@ -2,6 +2,8 @@
 
 #include "geometry/solids/ball.h"
 #include "geometry/solids/equal_angle_pyramids.h"
+#include "geometry/solids/parallelepipeds.h"
+#include "geometry/solids/right_prisms.h"
 #include "geometry/solids/special_pyramids.h"
 
 #include <vector>
@@ -297,12 +299,13 @@ const SolidRowData kSolids[] = {
 };
 
 // The solids built, one line each in any order: number, picture, captions,
-// solver.
+// solver, and whether the solver answers an input that is no number itself.
 struct SolidBuilt {
     int number;
     const char16_t* picture;
     SolidCaptionsOf captions;
     SolidSolver solver;
+    bool answersUnreadable = false;
 };
 const SolidBuilt kBuilt[] = {
     {6, u":/geometry_solids/ball.svg", ballCaptions, solveBall},
@@ -311,6 +314,11 @@ const SolidBuilt kBuilt[] = {
     {39, u":/geometry_solids/pyramid_rectangle_vertex.svg", rectanglePyramidCaptions, solveRectanglePyramid},
     {40, u":/geometry_solids/pyramid_equal_angles_triangle.svg", equalAngleTrianglePyramidCaptions, solveEqualAngleTrianglePyramid},
     {41, u":/geometry_solids/pyramid_equal_angles_rhombus.svg", equalAngleRhombusPyramidCaptions, solveEqualAngleRhombusPyramid},
+    {11, u":/geometry_solids/box_rectangular.svg", rectangularBoxCaptions, solveRectangularBox, true},
+    {18, u":/geometry_solids/box_oblique.svg", obliqueBoxCaptions, solveObliqueBox, true},
+    {34, u":/geometry_solids/prism_triangle.svg", trianglePrismCaptions, solveTrianglePrism},
+    {35, u":/geometry_solids/prism_parallelogram.svg", parallelogramPrismCaptions, solveParallelogramPrism},
+    {36, u":/geometry_solids/prism_trapezoid.svg", trapezoidPrismCaptions, solveTrapezoidPrism, true},
 };
 // clang-format on
 
@@ -325,6 +333,7 @@ std::vector<SolidEntry> makeEntries()
                 entry.picture = built.picture;
                 entry.captions = built.captions;
                 entry.solver = built.solver;
+                entry.answersUnreadable = built.answersUnreadable;
             }
         }
         entries.push_back(entry);

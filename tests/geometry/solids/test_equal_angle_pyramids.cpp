@@ -83,11 +83,7 @@ private slots:
 
     void refusals_data()
     {
-        QTest::addColumn<int>("solid");
-        QTest::addColumn<int>("variant");
-        QTest::addColumn<QStringList>("given");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<int>("focus");
+        addRefusalColumns();
         const QString bc = u"сторона ''BC'' не может быть более суммы сторон ''AB''  и ''AC'' !"_qs;
         const QString ac = u"сторона ''AC'' не может быть более суммы сторон ''AB''  и ''BC'' !"_qs;
         const QString ab = u"сторона ''AB'' не может быть более суммы сторон ''BC''  и ''AC'' !"_qs;
@@ -118,19 +114,7 @@ private slots:
                                            << 2;
     }
 
-    void refusals()
-    {
-        QFETCH(int, solid);
-        QFETCH(int, variant);
-        QFETCH(QStringList, given);
-        QFETCH(QString, message);
-        QFETCH(int, focus);
-        const SolidsOutcome out = runSolid(solid, variant, given, kLengths);
-        QCOMPARE(out.message, message);
-        QCOMPARE(out.focus, focus);
-        QCOMPARE(rowsText(out), QString());
-        QCOMPARE(out.mass, QString());
-    }
+    void refusals() { verifyRefusal(kLengths); }
 
     void accepted_data()
     {

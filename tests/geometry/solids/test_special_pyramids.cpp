@@ -84,11 +84,7 @@ private slots:
 
     void refusals_data()
     {
-        QTest::addColumn<int>("solid");
-        QTest::addColumn<int>("variant");
-        QTest::addColumn<QStringList>("given");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<int>("focus");
+        addRefusalColumns();
         const QString angleA = u"угол А должен быть менее 90° !"_qs;
         for (int solid : { 37, 38 }) {
             const QByteArray s = QByteArray::number(solid);
@@ -115,19 +111,7 @@ private slots:
     }
 
     // A refusal names its input and shows no row and no mass.
-    void refusals()
-    {
-        QFETCH(int, solid);
-        QFETCH(int, variant);
-        QFETCH(QStringList, given);
-        QFETCH(QString, message);
-        QFETCH(int, focus);
-        const SolidsOutcome out = runSolid(solid, variant, given);
-        QCOMPARE(out.message, message);
-        QCOMPARE(out.focus, focus);
-        QCOMPARE(rowsText(out), QString());
-        QCOMPARE(out.mass, QString());
-    }
+    void refusals() { verifyRefusal(QString()); }
 
     void accepted_data()
     {

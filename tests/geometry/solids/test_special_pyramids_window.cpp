@@ -4,6 +4,7 @@
 // refusals with the input they put the focus in.
 #include "geometry/solids/solids.h"
 #include "geometry/solids/solids_window.h"
+#include "tests/geometry/solids/tela_driver.h"
 #include "tests/support/test_support.h"
 
 #include <QComboBox>
@@ -12,42 +13,19 @@
 #include <QListWidget>
 #include <QPushButton>
 
-using testing_support::chooseFromMenu;
 using testing_support::clickEntry;
-using testing_support::open;
 using testing_support::pickEntry;
-using testing_support::retype;
 using testing_support::takeMessageTexts;
+using namespace tela;
 
 namespace {
 
 const QString kAreas = u"Площади и объем в пирамиде"_qs;
 const QString kLengths = u"Результат без площадей и объема"_qs;
 
-QLineEdit* input(QWidget* w, int i) { return child<QLineEdit>(w, QStringLiteral("Текст1(%1)").arg(i)); }
-QLineEdit* row(QWidget* w, int i) { return child<QLineEdit>(w, QStringLiteral("Текст2(%1)").arg(i)); }
-QLabel* rowCaption(QWidget* w, int i) { return child<QLabel>(w, QStringLiteral("Метка2(%1)").arg(i)); }
 QLabel* inputCaption(QWidget* w, int i) { return child<QLabel>(w, QStringLiteral("Метка1(%1)").arg(i)); }
 QComboBox* setList(QWidget* w) { return child<QComboBox>(w, u"Комбо1"_qs); }
 QListWidget* variants(QWidget* w) { return child<QListWidget>(w, u"Список1"_qs); }
-QLineEdit* mass(QWidget* w) { return child<QLineEdit>(w, u"Текст3"_qs); }
-
-void calculate(QWidget* w)
-{
-    auto* button = child<QPushButton>(w, u"Комманда1"_qs);
-    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
-}
-
-// The texts of the rows on view, in order.
-QString shownRows(QWidget* w)
-{
-    QStringList texts;
-    for (int i = 0; i < kSolidRows; ++i) {
-        if (row(w, i)->isVisibleTo(w) && rowCaption(w, i)->isVisibleTo(w))
-            texts << row(w, i)->text();
-    }
-    return texts.join(u"; "_qs);
-}
 
 QStringList menuPath(int solid)
 {
@@ -69,15 +47,8 @@ QStringList menuPath(int solid)
 // typed and computed.
 QWidget* solidComputed(int solid, int variant, const QStringList& given)
 {
-    QWidget* w = open(QStringLiteral("Tela"));
-    w->activateWindow();
-    if (!QTest::qWaitForWindowActive(w))
-        qWarning("the window is not active");
-    chooseFromMenu(w, menuPath(solid));
-    clickEntry(variants(w), variant);
-    for (int i = 0; i < given.size(); ++i)
-        retype(input(w, i), given[i]);
-    calculate(w);
+    QWidget* w = openWithSolid(menuPath(solid), variant);
+    typeAndCalculate(w, given);
     return w;
 }
 
@@ -157,7 +128,7 @@ private slots:
             QCOMPARE(inputCaption(w, i)->text(), inputCaptions[i]);
         QCOMPARE(rowCaption(w, 0)->text(), firstRowCaption);
         QCOMPARE(shownRows(w), rows);
-        QCOMPARE(::mass(w)->text(), mass);
+        QCOMPARE(tela::mass(w)->text(), mass);
         QCOMPARE(static_cast<Tela*>(w)->solidNo(), solid);
     }
 
