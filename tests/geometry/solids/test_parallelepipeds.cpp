@@ -70,6 +70,9 @@ private slots:
         QTest::newRow("18, an upright face ABFE")
             << 18 << 0 << QStringList { u"10"_qs, u"20"_qs, u"30"_qs, u"90"_qs, u"60"_qs, u"90"_qs } << kGeneral
             << u"8,66; 35; 20; 35; 20; 25,981; 20; 90; 60; 60; 90; 65,416; 65,416; 5196,152"_qs << u"0,041"_qs;
+        QTest::newRow("18, the edge lying in the base: the angle 0")
+            << 18 << 0 << QStringList { u"10"_qs, u"20"_qs, u"30"_qs, u"90"_qs, u"30"_qs, u"60"_qs } << kGeneral
+            << u"0; 38,66; 25; 38,66; 25; 0; 0; 0; 0; 0; 180; 3,69; 63,69; 0"_qs << u"0"_qs;
         QTest::newRow("18, height and face angles of 80")
             << 18 << 1 << QStringList { u"10"_qs, u"20"_qs, u"30"_qs, u"80"_qs, u"80"_qs, u"80"_qs } << kGeneral
             << u"10,369; 35,574; 21,459; 31,308; 27,311; 29,095; 19,397; 78,308; 78,308; 74,66; 82,053; 74,877; 86,484; 5908,847"_qs
