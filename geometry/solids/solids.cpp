@@ -7,6 +7,7 @@
 #include "geometry/solids/solids_catalogue.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -138,9 +139,9 @@ SolidsOutcome computeSolid(const SolidsInput& in)
         return out;
     for (int i = 0; i <= entry->lastInput; ++i) {
         const std::optional<double> value = parseNonNegative(in.given[i]);
-        if (!value)
+        if (!value && !entry->answersUnreadable)
             return out;
-        solver.given[i] = *value;
+        solver.given[i] = value.value_or(std::numeric_limits<double>::quiet_NaN());
     }
 
     const SolverResult result = entry->solver(solver);

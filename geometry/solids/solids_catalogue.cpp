@@ -8,6 +8,10 @@
 #include "geometry/solids/rings_sprocket.h"
 #include "geometry/solids/regular_pyramids.h"
 #include "geometry/solids/truncated_pyramids.h"
+#include "geometry/solids/equal_angle_pyramids.h"
+#include "geometry/solids/parallelepipeds.h"
+#include "geometry/solids/right_prisms.h"
+#include "geometry/solids/special_pyramids.h"
 
 #include <vector>
 
@@ -302,12 +306,13 @@ const SolidRowData kSolids[] = {
 };
 
 // The solids built, one line each in any order: number, picture, captions,
-// solver.
+// solver, and whether the solver answers an input that is no number itself.
 struct SolidBuilt {
     int number;
     const char16_t* picture;
     SolidCaptionsOf captions;
     SolidSolver solver;
+    bool answersUnreadable = false;
 };
 const SolidBuilt kBuilt[] = {
     {6, u":/geometry_solids/ball.svg", ballCaptions, solveBall},
@@ -339,6 +344,16 @@ const SolidBuilt kBuilt[] = {
     {26, u":/geometry_solids/truncated_4.svg", Podpis25_28<26>, Ravno25_28},
     {27, u":/geometry_solids/truncated_6.svg", Podpis25_28<27>, Ravno25_28},
     {28, u":/geometry_solids/truncated_n.svg", Podpis25_28<28>, Ravno25_28},
+    {37, u":/geometry_solids/pyramid_acute_vertex.svg", acuteVertexPyramidCaptions, solveAcuteVertexPyramid},
+    {38, u":/geometry_solids/pyramid_right_vertex.svg", rightVertexPyramidCaptions, solveRightVertexPyramid},
+    {39, u":/geometry_solids/pyramid_rectangle_vertex.svg", rectanglePyramidCaptions, solveRectanglePyramid},
+    {40, u":/geometry_solids/pyramid_equal_angles_triangle.svg", equalAngleTrianglePyramidCaptions, solveEqualAngleTrianglePyramid},
+    {41, u":/geometry_solids/pyramid_equal_angles_rhombus.svg", equalAngleRhombusPyramidCaptions, solveEqualAngleRhombusPyramid},
+    {11, u":/geometry_solids/box_rectangular.svg", rectangularBoxCaptions, solveRectangularBox, true},
+    {18, u":/geometry_solids/box_oblique.svg", obliqueBoxCaptions, solveObliqueBox, true},
+    {34, u":/geometry_solids/prism_triangle.svg", trianglePrismCaptions, solveTrianglePrism},
+    {35, u":/geometry_solids/prism_parallelogram.svg", parallelogramPrismCaptions, solveParallelogramPrism},
+    {36, u":/geometry_solids/prism_trapezoid.svg", trapezoidPrismCaptions, solveTrapezoidPrism, true},
 };
 // clang-format on
 
@@ -353,6 +368,7 @@ std::vector<SolidEntry> makeEntries()
                 entry.picture = built.picture;
                 entry.captions = built.captions;
                 entry.solver = built.solver;
+                entry.answersUnreadable = built.answersUnreadable;
             }
         }
         entries.push_back(entry);

@@ -60,6 +60,9 @@ struct SolidEntry {
     const char16_t* picture;
     SolidCaptionsOf captions;
     SolidSolver solver;
+    // The solver is given an input that is no number as not-a-number and
+    // answers it with a message of its own; other solvers are not run.
+    bool answersUnreadable = false;
 };
 
 // The entry of a solid number (0 to 41, 107, 119); null for any other.

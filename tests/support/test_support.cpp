@@ -141,6 +141,30 @@ void retype(QWidget* field, const QString& text)
     typeKeys(field, text);
 }
 
+void chooseFromMenu(QWidget* window, const QStringList& path)
+{
+    QMenuBar* bar = static_cast<QMainWindow*>(window)->menuBar();
+    auto* menu = window->findChild<QMenu*>(path.front());
+    QVERIFY(menu);
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menu->menuAction()).center());
+    QTRY_VERIFY(menu->isVisible());
+    for (int i = 1; i < path.size(); ++i) {
+        QAction* action = nullptr;
+        for (QAction* candidate : menu->actions()) {
+            if (candidate->objectName() == path[i])
+                action = candidate;
+        }
+        QVERIFY2(action, qPrintable(path[i]));
+        QTest::mouseMove(menu, menu->actionGeometry(action).center());
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+        if (QMenu* sub = action->menu()) {
+            QTRY_VERIFY(sub->isVisible());
+            menu = sub;
+        }
+    }
+    QTRY_VERIFY(!menu->isVisible());
+}
+
 QStringList entries(const QComboBox* box)
 {
     QStringList all;

@@ -1,6 +1,7 @@
 #pragma once
 // The controls of the solids window as its tests reach them, and its
 // "Считать" pressed with the mouse.
+#include "geometry/solids/solids.h"
 #include "tests/support/test_support.h"
 
 #include <QComboBox>
@@ -42,6 +43,38 @@ inline QWidget* chosenSolid(const QStringList& path)
         qWarning("the window is not active");
     testing_support::chooseFromMenu(w, path);
     return w;
+}
+
+// The texts of the rows on view, in order, joined by "; ".
+inline QString shownRows(QWidget* w)
+{
+    QStringList texts;
+    for (int i = 0; i < kSolidRows; ++i) {
+        if (row(w, i)->isVisibleTo(w) && rowCaption(w, i)->isVisibleTo(w))
+            texts << row(w, i)->text();
+    }
+    return texts.join(QStringLiteral("; "));
+}
+
+// The window, active, with the solid chosen from the menu along `path` and
+// the variant clicked.
+inline QWidget* openWithSolid(const QStringList& path, int variant)
+{
+    QWidget* w = testing_support::open(QStringLiteral("Tela"));
+    w->activateWindow();
+    if (!QTest::qWaitForWindowActive(w))
+        qWarning("the window is not active");
+    testing_support::chooseFromMenu(w, path);
+    testing_support::clickEntry(child<QListWidget>(w, QStringLiteral("Список1")), variant);
+    return w;
+}
+
+// The values typed into the inputs from the first on, then "Считать".
+inline void typeAndCalculate(QWidget* w, const QStringList& given)
+{
+    for (int i = 0; i < given.size(); ++i)
+        testing_support::retype(input(w, i), given[i]);
+    calculate(w);
 }
 
 } // namespace solids_controls

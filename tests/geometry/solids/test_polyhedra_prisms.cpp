@@ -4,7 +4,7 @@
 // giving back the same solid, and the runs that cannot be computed.
 #include "geometry/solids/solids.h"
 #include "geometry/solids/solids_catalogue.h"
-#include "tests/geometry/solids/solids_inputs.h"
+#include "tests/geometry/solids/solid_runs.h"
 #include "tests/support/test_core.h"
 
 Q_DECLARE_METATYPE(AngleUnit)

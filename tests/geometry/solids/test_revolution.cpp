@@ -2,7 +2,7 @@
 // examples of each solid, every refusal with its text and focus, the given
 // lengths put in order, and the runs that cannot be computed.
 #include "geometry/solids/solids.h"
-#include "tests/geometry/solids/solids_inputs.h"
+#include "tests/geometry/solids/solid_runs.h"
 #include "tests/support/test_core.h"
 
 Q_DECLARE_METATYPE(AngleUnit)

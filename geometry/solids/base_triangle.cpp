@@ -1,0 +1,43 @@
+#include "geometry/solids/base_triangle.h"
+
+#include "common/geometry_helpers.h"
+
+#include <cmath>
+
+std::optional<SolverResult> refuseSides(double ab, double bc, double ac)
+{
+    if (bc >= ab + ac)
+        return refusal(QStringLiteral("сторона ''BC'' не может быть более суммы сторон ''AB''  и ''AC'' !"), 1);
+    if (ac >= ab + bc)
+        return refusal(QStringLiteral("сторона ''AC'' не может быть более суммы сторон ''AB''  и ''BC'' !"), 2);
+    if (ab >= bc + ac)
+        return refusal(QStringLiteral("сторона ''AB'' не может быть более суммы сторон ''BC''  и ''AC'' !"), 0);
+    return std::nullopt;
+}
+
+std::optional<BaseTriangle> triangleFromSides(double ab, double bc, double ac)
+{
+    const std::optional<double> a = angleOpposite(ab, ac, bc);
+    const std::optional<double> b = angleOpposite(ab, bc, ac);
+    if (!a || !b)
+        return std::nullopt;
+    return BaseTriangle { ab, bc, ac, *a, *b, kPi - *a - *b };
+}
+
+std::optional<BaseTriangle> triangleFromTwoSides(double ab, double bc, double b)
+{
+    const double ac = std::sqrt(ab * ab + bc * bc - 2 * bc * ab * std::cos(b));
+    const std::optional<double> a = angleOpposite(ab, ac, bc);
+    if (!a)
+        return std::nullopt;
+    return BaseTriangle { ab, bc, ac, *a, b, kPi - *a - b };
+}
+
+std::optional<BaseTriangle> triangleFromSideAndAngles(double ab, double a, double b)
+{
+    const double c = kPi - a - b;
+    const double sinC = std::sin(c);
+    if (sinC == 0)
+        return std::nullopt;
+    return BaseTriangle { ab, ab * std::sin(a) / sinC, ab * std::sin(b) / sinC, a, b, c };
+}

@@ -1,0 +1,272 @@
+#include "geometry/solids/equal_angle_pyramids.h"
+
+#include "common/geometry_helpers.h"
+#include "geometry/solids/base_triangle.h"
+#include "geometry/solids/solid_math.h"
+
+#include <cmath>
+
+namespace {
+
+// clang-format off
+constexpr const char16_t* kHeight = u"Высота пирамиды";
+constexpr const char16_t* kFaceAngleGiven = u"Угол между боковой гранью и  основанием";
+constexpr const char16_t* kFaceAngle = u"Угол между бок. гранью и  основанием";
+
+// Solid 40, per variant: the captions of the first three inputs and of
+// rows 0 to 2 (row 3 is the face angle where the height is given, else the
+// height).
+constexpr std::array<std::array<const char16_t*, 3>, 3> kTriangleInputs = {{
+    {u"Сторона AВ", u"Сторона ВС", u"Сторона AС"},
+    {u"Сторона AВ", u"Сторона ВС", u"Угол В"},
+    {u"Сторона AВ", u"Угол A", u"Угол В"},
+}};
+constexpr std::array<std::array<const char16_t*, 3>, 3> kTriangleFirstRows = {{
+    {u"Угол А", u"Угол В", u"Угол С"},
+    {u"Сторона AС", u"Угол A", u"Угол С"},
+    {u"Сторона AС", u"Сторона ВС", u"Угол С"},
+}};
+constexpr std::array<const char16_t*, 10> kTriangleLengths = {
+    u"Угол между ребром АD и основанием", u"Угол между ребром BD и основанием",
+    u"Угол между ребром CD и основанием", u"Радиус круга, вписанного в основание",
+    u"Радиус круга, описанного вокруг основания", u"Периметр основания", u"Ребро AD", u"Ребро BD",
+    u"Ребро CD", u"Высота боковой грани"};
+constexpr std::array<const char16_t*, 7> kTriangleAreas = {
+    u"Площадь основания", u"Площадь боковой грани ABD", u"Площадь боковой грани BСD",
+    u"Площадь боковой грани AСD", u"Площадь боковой поверхности", u"Площадь полной поверхности", u"Объем"};
+
+// Solid 41: the inputs by what is given of the base, the rows 0 and 1 by
+// what is not, and the rows that every variant shares.
+constexpr std::array<const char16_t*, 2> kSideAndAngle = {u"Сторона ромба", u"Угол А"};
+constexpr std::array<const char16_t*, 2> kDiagonals = {u"Диагональ АС", u"Диагональ BD"};
+constexpr std::array<const char16_t*, 2> kSideAndAngleFound = {u"Сторона ромба", u"Угол A"};
+constexpr std::array<const char16_t*, 7> kRhombusLengths = {
+    u"Угол между ребром AE(CE) и основанием", u"Угол между ребром BE(DE) и основанием",
+    u"Радиус круга, вписанного в основание", u"Периметр основания", u"Ребро AЕ(CE)", u"Ребро BЕ(DE)",
+    u"Высота боковой грани"};
+constexpr std::array<const char16_t*, 7> kRhombusAreas = {
+    u"Площадь основания", u"Площадь боковой грани", u"Площадь боковой поверхности",
+    u"Площадь полной поверхности", u"Площадь сечения ACE", u"Площадь сечения BDE", u"Объем"};
+// clang-format on
+
+constexpr int kTriangleVariants = 6;
+constexpr int kRhombusVariants = 4;
+constexpr int kTwoSidesAndAngle = 1;
+constexpr int kSideAndTwoAngles = 2;
+
+} // namespace
+
+SolidCaptions equalAngleTrianglePyramidCaptions(int variant, int choice)
+{
+    SolidCaptions captions;
+    if (variant < 0 || variant >= kTriangleVariants)
+        return captions;
+    const int base = variant % 3;
+    const bool heightGiven = variant < 3;
+    for (int i = 0; i < 3; ++i)
+        captions.inputs[i] = QString::fromUtf16(kTriangleInputs[base][i]);
+    captions.inputs[3] = QString::fromUtf16(heightGiven ? kHeight : kFaceAngleGiven);
+    if (choice != 0) {
+        setCaptions(captions.rows, 0, kTriangleAreas);
+        return captions;
+    }
+    setCaptions(captions.rows, 0, kTriangleFirstRows[base]);
+    captions.rows[3] = QString::fromUtf16(heightGiven ? kFaceAngle : kHeight);
+    setCaptions(captions.rows, 4, kTriangleLengths);
+    return captions;
+}
+
+// The apex stands above the centre I of the inscribed circle, at the height
+// r·tan φ: every face has the height √(H² + r²), and a vertex X is r / sin(X/2)
+// from I.
+SolverResult solveEqualAngleTrianglePyramid(const SolverInput& in)
+{
+    const int variant = in.variant;
+    if (variant < 0 || variant >= kTriangleVariants)
+        return failedRun();
+    const int given = variant % 3;
+    const bool heightGiven = variant < 3;
+    const double ab = in.given[0];
+    const double second = in.given[1];
+    const double third = in.given[2];
+    const double last = in.given[3];
+    if (given == 0) {
+        if (std::optional<SolverResult> refused = refuseSides(ab, second, third))
+            return *refused;
+    } else if (given == kTwoSidesAndAngle) {
+        if (third >= 180)
+            return refusal(QStringLiteral("угол В должен быть менее 180° !"), 2);
+    } else if (second + third >= 180) {
+        return refusal(QStringLiteral("сумма углов А и В должна быть менее 180° !"), 1);
+    }
+    if (!heightGiven && last >= 90)
+        return refusal(QStringLiteral("угол между боковыми гранями и  основанием должен быть менее 90° !"), 3);
+
+    std::optional<BaseTriangle> triangle;
+    if (given == 0)
+        triangle = triangleFromSides(ab, second, third);
+    else if (given == kTwoSidesAndAngle)
+        triangle = triangleFromTwoSides(ab, second, third * kPi / 180);
+    else
+        triangle = triangleFromSideAndAngles(ab, second * kPi / 180, third * kPi / 180);
+    if (!triangle)
+        return failedRun();
+    const BaseTriangle& t = *triangle;
+    const double perimeter = t.bc + t.ac + t.ab;
+    const double p = perimeter / 2;
+    const double s = std::sqrt(p * (p - t.bc) * (p - t.ac) * (p - t.ab));
+    const double r = 2 * s / perimeter;
+    if (r == 0 || s == 0)
+        return failedRun();
+    double height = last;
+    double faceAngle = 0;
+    if (heightGiven) {
+        faceAngle = std::atan(height / r);
+    } else {
+        faceAngle = last * kPi / 180;
+        height = r * std::tan(faceAngle);
+    }
+    const double circumradius = t.bc * t.ac * t.ab / s / 4;
+    const double apothem = std::sqrt(height * height + r * r);
+    const std::array<double, 3> faces = { apothem * t.ab / 2, apothem * t.bc / 2, apothem * t.ac / 2 };
+    const double lateral = faces[0] + faces[1] + faces[2];
+    std::array<double, 3> edgeAngles {};
+    std::array<double, 3> edges {};
+    const std::array<double, 3> vertexAngles = { t.a, t.b, t.c };
+    for (int i = 0; i < 3; ++i) {
+        const double toCentre = r / std::sin(vertexAngles[i] / 2);
+        if (toCentre == 0)
+            return failedRun();
+        edgeAngles[i] = std::atan(height / toCentre);
+        edges[i] = std::sqrt(height * height + toCentre * toCentre);
+    }
+    const double volume = s * height / 3;
+    if (!allFinite({ t.ab, t.bc, t.ac, t.a, t.b, t.c, s, r, height, circumradius, apothem, lateral, edges[0],
+            edges[1], edges[2], volume }))
+        return failedRun();
+
+    SolverResult result;
+    result.volume = volume;
+    if (in.choice != 0) {
+        const std::array<double, 7> areas = { s, faces[0], faces[1], faces[2], lateral, lateral + s, volume };
+        for (int i = 0; i < 7; ++i)
+            result.rows[i] = SolidRow { areas[i] };
+        return result;
+    }
+    const SolidRow a { t.a, true };
+    const SolidRow b { t.b, true };
+    const SolidRow c { t.c, true };
+    const std::array<std::array<SolidRow, 3>, 3> first = { {
+        { a, b, c },
+        { SolidRow { t.ac }, a, c },
+        { SolidRow { t.ac }, SolidRow { t.bc }, c },
+    } };
+    for (int i = 0; i < 3; ++i)
+        result.rows[i] = first[given][i];
+    result.rows[3] = heightGiven ? SolidRow { faceAngle, true } : SolidRow { height };
+    for (int i = 0; i < 3; ++i) {
+        result.rows[4 + i] = SolidRow { edgeAngles[i], true };
+        result.rows[10 + i] = SolidRow { edges[i] };
+    }
+    result.rows[7] = SolidRow { r };
+    result.rows[8] = SolidRow { circumradius };
+    result.rows[9] = SolidRow { perimeter };
+    result.rows[13] = SolidRow { apothem };
+    return result;
+}
+
+SolidCaptions equalAngleRhombusPyramidCaptions(int variant, int choice)
+{
+    SolidCaptions captions;
+    if (variant < 0 || variant >= kRhombusVariants)
+        return captions;
+    const bool sideGiven = variant % 2 == 0;
+    const bool heightGiven = variant < 2;
+    setCaptions(captions.inputs, 0, sideGiven ? kSideAndAngle : kDiagonals);
+    captions.inputs[2] = QString::fromUtf16(heightGiven ? kHeight : kFaceAngleGiven);
+    if (choice != 0) {
+        setCaptions(captions.rows, 0, kRhombusAreas);
+        return captions;
+    }
+    setCaptions(captions.rows, 0, sideGiven ? kDiagonals : kSideAndAngleFound);
+    captions.rows[2] = QStringLiteral("Угол В");
+    captions.rows[3] = QString::fromUtf16(heightGiven ? kFaceAngle : kHeight);
+    setCaptions(captions.rows, 4, kRhombusLengths);
+    return captions;
+}
+
+// The apex stands above the centre of the rhombus, where its diagonals cross
+// and its inscribed circle has its centre.
+SolverResult solveEqualAngleRhombusPyramid(const SolverInput& in)
+{
+    const int variant = in.variant;
+    if (variant < 0 || variant >= kRhombusVariants)
+        return failedRun();
+    const bool sideGiven = variant % 2 == 0;
+    const bool heightGiven = variant < 2;
+    if (sideGiven && in.given[1] >= 180)
+        return refusal(QStringLiteral("угол А  должен быть менее 180° !"), 1);
+    if (!heightGiven && in.given[2] >= 90)
+        return refusal(QStringLiteral("угол между боковой гранью и  основанием  должен быть менее 90° !"), 2);
+
+    double side = 0;
+    double a = 0;
+    double ac = 0;
+    double bd = 0;
+    if (sideGiven) {
+        side = in.given[0];
+        a = in.given[1] * kPi / 180;
+        const double twoSquares = 2 * side * side;
+        ac = std::sqrt(twoSquares - twoSquares * std::cos(kPi - a));
+        bd = std::sqrt(twoSquares - twoSquares * std::cos(a));
+    } else {
+        ac = in.given[0];
+        bd = in.given[1];
+        if (ac == 0)
+            return failedRun();
+        side = std::sqrt(ac * ac / 4 + bd * bd / 4);
+        a = 2 * std::atan(bd / ac);
+    }
+    const double b = kPi - a;
+    const double r = side * std::sin(a) / 2;
+    double height = in.given[2];
+    double faceAngle = 0;
+    if (heightGiven) {
+        if (r == 0)
+            return failedRun();
+        faceAngle = std::atan(height / r);
+    } else {
+        faceAngle = in.given[2] * kPi / 180;
+        height = r * std::tan(faceAngle);
+    }
+    if (ac == 0 || bd == 0)
+        return failedRun();
+    const double angleAe = std::atan(height / (ac / 2));
+    const double angleBe = std::atan(height / (bd / 2));
+    const double ae = std::sqrt(height * height + ac * ac / 4);
+    const double be = std::sqrt(height * height + bd * bd / 4);
+    const double apothem = std::sqrt(height * height + r * r);
+    const double s = ac * bd / 2;
+    const double face = heronArea(side, ae, be);
+    const double lateral = 4 * face;
+    const double volume = s * height / 3;
+    if (!allFinite({ side, ac, bd, r, height, ae, be, apothem, face, volume }))
+        return failedRun();
+
+    SolverResult result;
+    result.volume = volume;
+    if (in.choice != 0) {
+        const std::array<double, 7> areas = { s, face, lateral, s + lateral, height * ac / 2, height * bd / 2, volume };
+        for (int i = 0; i < 7; ++i)
+            result.rows[i] = SolidRow { areas[i] };
+        return result;
+    }
+    result.rows[0] = sideGiven ? SolidRow { ac } : SolidRow { side };
+    result.rows[1] = sideGiven ? SolidRow { bd } : SolidRow { a, true };
+    result.rows[2] = SolidRow { b, true };
+    result.rows[3] = heightGiven ? SolidRow { faceAngle, true } : SolidRow { height };
+    const std::array<SolidRow, 7> rest = { { { angleAe, true }, { angleBe, true }, { r }, { 4 * side }, { ae }, { be },
+        { apothem } } };
+    std::copy(rest.begin(), rest.end(), result.rows.begin() + 4);
+    return result;
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The rectangular parallelepiped (solid 11) and the oblique parallelepiped
+// (solid 18): base ABCD, top face EFGH with E above A, F above B, G above C
+// and H above D.
+#include "geometry/solids/solids_catalogue.h"
+
+SolidCaptions rectangularBoxCaptions(int variant, int choice);
+SolverResult solveRectangularBox(const SolverInput& in);
+
+SolidCaptions obliqueBoxCaptions(int variant, int choice);
+SolverResult solveObliqueBox(const SolverInput& in);

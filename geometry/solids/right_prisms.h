@@ -1,0 +1,15 @@
+#pragma once
+// The right prisms on a triangle ABC (solid 34), on a parallelogram ABCD
+// (solid 35) and on a trapezoid ABCD with the parallel sides AD and BC
+// (solid 36); the upper base is DEF or EFGH, O the point where the base
+// diagonals cross.
+#include "geometry/solids/solids_catalogue.h"
+
+SolidCaptions trianglePrismCaptions(int variant, int choice);
+SolverResult solveTrianglePrism(const SolverInput& in);
+
+SolidCaptions parallelogramPrismCaptions(int variant, int choice);
+SolverResult solveParallelogramPrism(const SolverInput& in);
+
+SolidCaptions trapezoidPrismCaptions(int variant, int choice);
+SolverResult solveTrapezoidPrism(const SolverInput& in);

@@ -1,0 +1,30 @@
+#pragma once
+// Small pieces of arithmetic that the solvers of the solids share.
+#include "geometry/solids/solids.h"
+
+#include <array>
+#include <initializer_list>
+#include <optional>
+
+// The angle between the sides `near1` and `near2`, opposite the side `far`,
+// by the law of cosines; none where a side next to it is 0.
+std::optional<double> angleOpposite(double near1, double near2, double far);
+
+// The area of a triangle from its sides (Heron), the half perimeter added
+// half by half; not a number where the sides make no triangle.
+double heronArea(double a, double b, double c);
+
+// True when every value is a finite number: a solver that computed a value
+// through a division by zero or a root of a negative number fails.
+bool allFinite(std::initializer_list<double> values);
+
+// The failure of a run whose arithmetic cannot go on.
+SolverResult failedRun();
+
+// Captions from a table of texts, into the places from `first` on.
+template <std::size_t M, std::size_t N>
+void setCaptions(std::array<QString, M>& captions, std::size_t first, const std::array<const char16_t*, N>& texts)
+{
+    for (std::size_t i = 0; i < N && first + i < M; ++i)
+        captions[first + i] = QString::fromUtf16(texts[i]);
+}

@@ -1,0 +1,67 @@
+#pragma once
+// A run of the solids window's computation as the window makes it, for the
+// engine tests of the solids: the solid, its variant, the texts typed and
+// the extra choice, with 3 decimals unless told, angles in degrees and steel.
+#include "geometry/solids/solids.h"
+
+#include <QStringList>
+#include <QTest>
+
+// The input the window's controls would give: degrees, the default material.
+inline SolidsInput solidInput(int number, int variant, const QStringList& given, const QString& decimals,
+    const QString& choice = QString(), const QString& faces = QString())
+{
+    SolidsInput in;
+    in.solidNo = number;
+    in.variant = variant;
+    for (int i = 0; i < given.size() && i < kSolidInputs; ++i)
+        in.given[i] = given[i];
+    in.decimalsText = decimals;
+    in.angleUnit = AngleUnit::Degrees;
+    in.material = QStringLiteral("Сталь конструкционная");
+    in.choiceText = choice;
+    in.facesText = faces;
+    return in;
+}
+
+inline SolidsOutcome runSolid(int solid, int variant, const QStringList& given, const QString& choice = QString(),
+    const QString& decimals = QStringLiteral("3"))
+{
+    return computeSolid(solidInput(solid, variant, given, decimals, choice));
+}
+
+// The row texts up to the last one written, joined by "; ".
+inline QString rowsText(const SolidsOutcome& out)
+{
+    QStringList texts(out.rows.begin(), out.rows.end());
+    while (!texts.isEmpty() && texts.last().isEmpty())
+        texts.removeLast();
+    return texts.join(QStringLiteral("; "));
+}
+
+// The columns of a table of refusals: solid, variant, the texts typed, the
+// message and the input it focuses.
+inline void addRefusalColumns()
+{
+    QTest::addColumn<int>("solid");
+    QTest::addColumn<int>("variant");
+    QTest::addColumn<QStringList>("given");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("focus");
+}
+
+// The current row of such a table run with the extra choice: its message
+// and input, and no row and no mass.
+inline void verifyRefusal(const QString& choice)
+{
+    QFETCH(int, solid);
+    QFETCH(int, variant);
+    QFETCH(QStringList, given);
+    QFETCH(QString, message);
+    QFETCH(int, focus);
+    const SolidsOutcome out = runSolid(solid, variant, given, choice);
+    QCOMPARE(out.message, message);
+    QCOMPARE(out.focus, focus);
+    QCOMPARE(rowsText(out), QString());
+    QCOMPARE(out.mass, QString());
+}

@@ -1,0 +1,198 @@
+// The right prisms and the parallelepipeds (solids 11, 18, 34, 35, 36) in
+// the solids window as a user meets them: chosen from the menu, a variant
+// clicked, values typed and computed, the result set picked from its list,
+// and the messages with the input they put the focus in.
+#include "geometry/solids/solids.h"
+#include "geometry/solids/solids_window.h"
+#include "tests/geometry/solids/solids_controls.h"
+#include "tests/support/test_support.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+using testing_support::pickEntry;
+using testing_support::takeMessageTexts;
+using namespace solids_controls;
+
+namespace {
+
+QComboBox* list(QWidget* w, int n) { return child<QComboBox>(w, QStringLiteral("Комбо%1").arg(n)); }
+
+// The window with the solid chosen, the variant clicked, the decimals
+// picked and the values typed and computed.
+QWidget* solidComputed(const QStringList& path, int variant, const QStringList& given, const QString& decimals)
+{
+    QWidget* w = openWithSolid(path, variant);
+    pickEntry(list(w, 2), decimals);
+    typeAndCalculate(w, given);
+    return w;
+}
+
+const QStringList kBox { u"par_0"_qs, u"par_pr"_qs };
+const QStringList kRectanglePrism { u"Priz_0"_qs, u"Priz_1"_qs, u"priz_pryam"_qs };
+const QStringList kOblique { u"par_0"_qs, u"par_n"_qs };
+const QStringList kTriangle { u"Priz_0"_qs, u"Priz_1"_qs, u"priz_o3"_qs };
+const QStringList kParallelogram { u"Priz_0"_qs, u"Priz_1"_qs, u"priz_paral"_qs };
+const QStringList kTrapezoid { u"Priz_0"_qs, u"Priz_1"_qs, u"priz_trap"_qs };
+
+} // namespace
+
+class TestPrismsWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { testing_support::setUp(); }
+    void cleanup()
+    {
+        testing_support::closeAllWindows();
+        takeMessageTexts();
+    }
+
+    void fromMenu_data()
+    {
+        QTest::addColumn<QStringList>("path");
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QStringList>("given");
+        QTest::addColumn<QString>("decimals");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("solid");
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QString>("mass");
+        QTest::newRow("11 as a parallelepiped")
+            << kBox << 0 << QStringList { u"2"_qs, u"3"_qs, u"6"_qs } << u"3"_qs << u"Прямоугольный параллелепипед"_qs
+            << 11 << u"7; 58,997; 36; 6; 12; 18; 60; 72; 18,974; 13,416; 3,606; 6,708; 6,325; 3,5"_qs << u"0"_qs;
+        QTest::newRow("11 as a prism on a rectangle")
+            << kRectanglePrism << 4 << QStringList { u"30"_qs, u"40"_qs, u"45"_qs } << u"3"_qs
+            << u"Прямая призма в основании прямоугольник"_qs << 11
+            << u"50; 70,711; 60000; 1200; 1500; 2000; 7000; 9400; 2332,381; 1920,937; 50; 64,031; 58,31; 35,355"_qs
+            << u"0,471"_qs;
+        QTest::newRow("18") << kOblique << 0
+                            << QStringList { u"10"_qs, u"20"_qs, u"30"_qs, u"90"_qs, u"90"_qs, u"90"_qs } << u"3"_qs
+                            << u"Наклонный параллелепипед"_qs << 18
+                            << u"10; 30; 20; 30; 20; 30; 20; 90; 90; 90; 90; 90; 90; 6000"_qs << u"0,047"_qs;
+        QTest::newRow("34") << kTriangle << 0 << QStringList { u"3"_qs, u"4"_qs, u"5"_qs, u"10"_qs } << u"4"_qs
+                            << u"Прямая призма в основании треугольник"_qs << 34
+                            << u"53,1301; 90; 36,8699; 12; 2,5; 5,5902; 6; 30; 40; 50; 120; 132; 60"_qs << u"0,0005"_qs;
+        QTest::newRow("35") << kParallelogram << 0 << QStringList { u"5"_qs, u"3"_qs, u"60"_qs, u"10"_qs } << u"4"_qs
+                            << u"Прямая призма в основании параллелограмм"_qs << 35
+                            << u"16; 12,9904; 50; 30; 160; 185,9808; 70; 43,589; 129,9038"_qs << u"0,001"_qs;
+        QTest::newRow("36") << kTrapezoid << 0 << QStringList { u"5"_qs, u"4"_qs, u"5"_qs, u"10"_qs, u"10"_qs } << u"4"_qs
+                            << u"Прямая призма в основании трапеция"_qs << 36
+                            << u"24; 28; 50; 40; 50; 100; 240; 296; 80,6226; 80,6226; 280"_qs << u"0,0022"_qs;
+    }
+
+    // From the menu to the results: the title, every row on view and the
+    // mass.
+    void fromMenu()
+    {
+        QFETCH(QStringList, path);
+        QFETCH(int, variant);
+        QFETCH(QStringList, given);
+        QFETCH(QString, decimals);
+        QFETCH(QString, title);
+        QFETCH(int, solid);
+        QFETCH(QString, rows);
+        QFETCH(QString, mass);
+        QWidget* w = solidComputed(path, variant, given, decimals);
+        QCOMPARE(takeMessageTexts(), QStringList());
+        QCOMPARE(child<QLabel>(w, u"Метка0"_qs)->text(), title);
+        QCOMPARE(static_cast<Tela*>(w)->solidNo(), solid);
+        QCOMPARE(shownRows(w), rows);
+        QCOMPARE(solids_controls::mass(w)->text(), mass);
+    }
+
+    void switchingSets_data()
+    {
+        QTest::addColumn<QStringList>("path");
+        QTest::addColumn<QStringList>("given");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("firstCaption");
+        QTest::addColumn<QString>("rows");
+        QTest::newRow("18, areas") << kOblique
+                                   << QStringList { u"10"_qs, u"20"_qs, u"30"_qs, u"90"_qs, u"90"_qs, u"90"_qs }
+                                   << u"Площади в параллелепипеде"_qs << u"Площадь основания"_qs
+                                   << u"600; 300; 200; 2200; 360,555; 360,555"_qs;
+        QTest::newRow("18, diagonals") << kOblique
+                                       << QStringList { u"10"_qs, u"20"_qs, u"30"_qs, u"90"_qs, u"90"_qs, u"90"_qs }
+                                       << u"Диагонали в параллелепипеде"_qs << u"Диагональ AC"_qs
+                                       << u"36,056; 36,056; 22,361; 22,361; 31,623; 31,623; 37,417; 37,417; 37,417; 37,417"_qs;
+        QTest::newRow("35, angles") << kParallelogram << QStringList { u"5"_qs, u"3"_qs, u"60"_qs, u"10"_qs }
+                                    << u"Углы и диагонали в  призме"_qs << u"Угол D"_qs
+                                    << u"120; 121,626; 58,374; 7; 4,359; 11,18; 10,44; 12,207; 10,909"_qs;
+        QTest::newRow("36, angles") << kTrapezoid << QStringList { u"5"_qs, u"4"_qs, u"5"_qs, u"10"_qs, u"10"_qs }
+                                    << u"Углы и диагонали в  призме"_qs << u"Угол A"_qs
+                                    << u"53,13; 126,87; 53,13; 126,87; 120,51; 59,49; 8,062; 8,062; 11,18; 10,77; 11,18; 14,142; 12,845; 12,845"_qs;
+    }
+
+    // Picking another result set rewrites the captions, shows that set's
+    // rows computed from the same inputs, and keeps the mass; the first set
+    // comes back as it was.
+    void switchingSets()
+    {
+        QFETCH(QStringList, path);
+        QFETCH(QStringList, given);
+        QFETCH(QString, entry);
+        QFETCH(QString, firstCaption);
+        QFETCH(QString, rows);
+        QWidget* w = solidComputed(path, 0, given, u"3"_qs);
+        const QString firstSet = shownRows(w);
+        const QString firstMass = mass(w)->text();
+        const QString firstEntry = list(w, 1)->itemText(0);
+        pickEntry(list(w, 1), entry);
+        QCOMPARE(rowCaption(w, 0)->text(), firstCaption);
+        QCOMPARE(shownRows(w), rows);
+        QCOMPARE(mass(w)->text(), firstMass);
+        pickEntry(list(w, 1), firstEntry);
+        QCOMPARE(shownRows(w), firstSet);
+        QCOMPARE(takeMessageTexts(), QStringList());
+    }
+
+    void messages_data()
+    {
+        QTest::addColumn<QStringList>("path");
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QStringList>("given");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("11, diagonal too short") << kBox << 1 << QStringList { u"3"_qs, u"4"_qs, u"5"_qs }
+                                                << u"при заданных сторонах основания\nдиагональ должна быть более 5"_qs
+                                                << u"Текст1(2)"_qs;
+        QTest::newRow("18, angle BAE") << kOblique << 0
+                                       << QStringList { u"10"_qs, u"20"_qs, u"30"_qs, u"80"_qs, u"91"_qs, u"80"_qs }
+                                       << u"угол BAE не должен быть более 90°"_qs << u"Текст1(4)"_qs;
+        QTest::newRow("18, an empty angle DAE") << kOblique << 0
+                                                << QStringList { u"10"_qs, u"20"_qs, u"30"_qs, u"80"_qs, u"80"_qs, QString() }
+                                                << u"Измените исходные данные.\nПри этих данных расчет невозможен!"_qs
+                                                << u"Комманда1"_qs;
+        QTest::newRow("34, sides 7, 3, 4") << kTriangle << 0 << QStringList { u"7"_qs, u"3"_qs, u"4"_qs, u"10"_qs }
+                                           << u"сторона ''AB'' не может быть более суммы сторон ''BC''  и ''AC'' !"_qs
+                                           << u"Текст1(0)"_qs;
+        QTest::newRow("35, angle above 90") << kParallelogram << 0 << QStringList { u"5"_qs, u"3"_qs, u"91"_qs, u"10"_qs }
+                                            << u"угол А не должен быть более 90° !"_qs << u"Текст1(2)"_qs;
+        QTest::newRow("36, an empty height") << kTrapezoid << 0
+                                             << QStringList { u"5"_qs, u"4"_qs, u"5"_qs, u"10"_qs, QString() }
+                                             << u"уточните исходные данные"_qs << u"Текст1(0)"_qs;
+    }
+
+    // A message with the input it puts the focus in (a message without one
+    // leaves it on "Считать"); no row and no mass.
+    void messages()
+    {
+        QFETCH(QStringList, path);
+        QFETCH(int, variant);
+        QFETCH(QStringList, given);
+        QFETCH(QString, message);
+        QFETCH(QString, focus);
+        QWidget* w = solidComputed(path, variant, given, u"3"_qs);
+        QCOMPARE(takeMessageTexts(), QStringList { message });
+        QCOMPARE(QApplication::focusWidget(), child<QWidget>(w, focus));
+        QCOMPARE(shownRows(w).remove(u"; "_qs), QString());
+        QCOMPARE(mass(w)->text(), QString());
+    }
+};
+
+LARBEN_TEST_MAIN(TestPrismsWindow)
+#include "test_prisms_window.moc"
