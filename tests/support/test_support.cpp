@@ -145,7 +145,7 @@ void chooseFromMenu(QWidget* window, const QStringList& path)
 {
     QMenuBar* bar = static_cast<QMainWindow*>(window)->menuBar();
     auto* menu = window->findChild<QMenu*>(path.front());
-    QVERIFY(menu);
+    QVERIFY2(menu, qPrintable(path.front()));
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menu->menuAction()).center());
     QTRY_VERIFY(menu->isVisible());
     for (int i = 1; i < path.size(); ++i) {
@@ -263,30 +263,6 @@ void pickEntry(QComboBox* box, const QString& text)
     const int index = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
     QVERIFY2(index >= 0, qPrintable(QStringLiteral("%1 has no entry \"%2\"").arg(box->objectName(), text)));
     pickEntry(box, index);
-}
-
-void chooseFromMenu(QWidget* window, const QStringList& path)
-{
-    QMenuBar* bar = static_cast<QMainWindow*>(window)->menuBar();
-    auto* menu = window->findChild<QMenu*>(path.front());
-    QVERIFY2(menu, qPrintable(path.front()));
-    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menu->menuAction()).center());
-    QTRY_VERIFY(menu->isVisible());
-    for (int i = 1; i < path.size(); ++i) {
-        QAction* action = nullptr;
-        for (QAction* candidate : menu->actions()) {
-            if (candidate->objectName() == path[i])
-                action = candidate;
-        }
-        QVERIFY2(action, qPrintable(path[i]));
-        QTest::mouseMove(menu, menu->actionGeometry(action).center());
-        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
-        if (QMenu* sub = action->menu()) {
-            QTRY_VERIFY(sub->isVisible());
-            menu = sub;
-        }
-    }
-    QTRY_VERIFY(!menu->isVisible());
 }
 
 void turnWheel(QWidget* widget, int notches)

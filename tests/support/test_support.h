@@ -85,10 +85,6 @@ void turnWheel(QWidget* widget, int notches);
 // text key by key.
 void retype(QWidget* field, const QString& text);
 
-// Opens the menus of a main window's menu bar along the path of objectNames
-// with the mouse (the first a menu of the bar) and clicks its last item.
-void chooseFromMenu(QWidget* window, const QStringList& path);
-
 // The entries of a drop-down list in their order.
 QStringList entries(const QComboBox* box);
 

@@ -165,15 +165,6 @@ inline QStringList split(const char* texts)
     return QString::fromUtf8(texts).split(u' ');
 }
 
-// What the run wrote back into the inputs, as "input=text", in order.
-inline QStringList writtenInputs(const FigureOutcome& outcome)
-{
-    QStringList texts;
-    for (const auto& [input, text] : outcome.inputsWritten)
-        texts << QStringLiteral("%1=%2").arg(input).arg(text);
-    return texts;
-}
-
 // The perimeter and area texts a finished run hands to the prism window;
 // none when the run does not finish.
 inline QStringList handedBase(int figure, int variant, const QStringList& inputs)

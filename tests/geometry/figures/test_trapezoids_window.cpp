@@ -1,6 +1,6 @@
 // The trapezoids in the plane figures window, driven as the user does.
 #include "geometry/figures/figures_window.h"
-#include "tests/geometry/figures/figures_window_driver.h"
+#include "tests/geometry/figures/figures_driver.h"
 #include "tests/support/test_support.h"
 
 #include <QGroupBox>

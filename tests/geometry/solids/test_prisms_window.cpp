@@ -19,7 +19,6 @@ using namespace solids_controls;
 
 namespace {
 
-QComboBox* list(QWidget* w, int n) { return child<QComboBox>(w, QStringLiteral("Комбо%1").arg(n)); }
 
 // The window with the solid chosen, the variant clicked, the decimals
 // picked and the values typed and computed.

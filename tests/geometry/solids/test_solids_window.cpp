@@ -296,7 +296,7 @@ private slots:
         // The material name is longer than one retyping empties.
         retype(list(w, 5), QString());
         retype(list(w, 5), typed);
-        QCOMPARE(solids_window_steps::mass(w)->text(), mass);
+        QCOMPARE(solids_controls::mass(w)->text(), mass);
         QCOMPARE(row(w, 0)->text(), u"31415,927"_qs);
         const QStringList shown = takeMessageTexts();
         if (!messages.isEmpty())

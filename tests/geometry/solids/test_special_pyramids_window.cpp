@@ -25,7 +25,6 @@ const QString kLengths = u"Результат без площадей и объ�
 
 QLabel* inputCaption(QWidget* w, int i) { return child<QLabel>(w, QStringLiteral("Метка1(%1)").arg(i)); }
 QComboBox* setList(QWidget* w) { return child<QComboBox>(w, u"Комбо1"_qs); }
-QListWidget* variants(QWidget* w) { return child<QListWidget>(w, u"Список1"_qs); }
 
 QStringList menuPath(int solid)
 {
