@@ -1,6 +1,7 @@
 #include "geometry/solids/solids_catalogue.h"
 
 #include "geometry/solids/ball.h"
+#include "geometry/solids/equal_edge_pyramids.h"
 #include "geometry/solids/regular_pyramids.h"
 #include "geometry/solids/truncated_pyramids.h"
 
@@ -314,6 +315,11 @@ const SolidBuilt kBuilt[] = {
     {26, u":/geometry_solids/truncated_4.svg", Podpis25_28<26>, Ravno25_28},
     {27, u":/geometry_solids/truncated_6.svg", Podpis25_28<27>, Ravno25_28},
     {28, u":/geometry_solids/truncated_n.svg", Podpis25_28<28>, Ravno25_28},
+    {29, u":/geometry_solids/equal_edges_29.svg", Podpis29, Ravno29},
+    {30, u":/geometry_solids/equal_edges_30.svg", Podpis30, Ravno30},
+    {31, u":/geometry_solids/equal_edges_31.svg", Podpis31, Ravno31},
+    {32, u":/geometry_solids/equal_edges_32.svg", Podpis32, Ravno32},
+    {33, u":/geometry_solids/equal_edges_33.svg", Podpis33, Ravno33},
 };
 // clang-format on
 
