@@ -6,6 +6,7 @@
 #include "geometry/solids/polyhedra.h"
 #include "geometry/solids/regular_prisms.h"
 #include "geometry/solids/rings_sprocket.h"
+#include "geometry/solids/equal_edge_pyramids.h"
 #include "geometry/solids/regular_pyramids.h"
 #include "geometry/solids/truncated_pyramids.h"
 #include "geometry/solids/equal_angle_pyramids.h"
@@ -354,6 +355,11 @@ const SolidBuilt kBuilt[] = {
     {34, u":/geometry_solids/prism_triangle.svg", trianglePrismCaptions, solveTrianglePrism},
     {35, u":/geometry_solids/prism_parallelogram.svg", parallelogramPrismCaptions, solveParallelogramPrism},
     {36, u":/geometry_solids/prism_trapezoid.svg", trapezoidPrismCaptions, solveTrapezoidPrism, true},
+    {29, u":/geometry_solids/equal_edges_29.svg", Podpis29, Ravno29},
+    {30, u":/geometry_solids/equal_edges_30.svg", Podpis30, Ravno30},
+    {31, u":/geometry_solids/equal_edges_31.svg", Podpis31, Ravno31},
+    {32, u":/geometry_solids/equal_edges_32.svg", Podpis32, Ravno32},
+    {33, u":/geometry_solids/equal_edges_33.svg", Podpis33, Ravno33},
 };
 // clang-format on
 

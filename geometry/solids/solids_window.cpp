@@ -228,8 +228,14 @@ void Tela::applyCaptions()
         = solid.captions ? solid.captions(m_ui->Список1->currentRow(), m_ui->Комбо1->currentIndex()) : SolidCaptions {};
     for (int i = 0; i < kSolidInputs; ++i)
         m_inputCaptions[i]->setText(captions.inputs[i]);
-    for (int i = 0; i < kSolidRows; ++i)
-        m_rowCaptions[i]->setText(captions.rows[i]);
+    for (int i = 0; i < kSolidRows; ++i) {
+        // A long caption of the left column shrinks rather than run under
+        // the value box of the right one.
+        QLabel* caption = m_rowCaptions[i];
+        const int room = i < kSolidRows / 2 ? m_rows[i + kSolidRows / 2]->x() - caption->x() - 4 : caption->width();
+        caption->setFont(fittingFont(font(), QRect(0, 0, room, caption->height()), Qt::TextSingleLine, captions.rows[i]));
+        caption->setText(captions.rows[i]);
+    }
     if (solid.choice && solid.choice->faces)
         m_ui->Метка1_3->setText(kFacesCaption);
 }

@@ -65,3 +65,17 @@ inline void verifyRefusal(const QString& choice)
     QCOMPARE(rowsText(out), QString());
     QCOMPARE(out.mass, QString());
 }
+
+// The input of a pyramid run, at 6 decimals unless told.
+inline SolidsInput pyramidInput(int solid, int variant, const QStringList& given, const QString& decimals = u"6"_qs)
+{
+    return solidInput(solid, variant, given, decimals);
+}
+
+// Every row and the mass empty.
+inline void verifyEmpty(const SolidsOutcome& out)
+{
+    for (int i = 0; i < kSolidRows; ++i)
+        QVERIFY2(out.rows[i].isEmpty(), qPrintable(QStringLiteral("row %1: %2").arg(i).arg(out.rows[i])));
+    QCOMPARE(out.mass, QString());
+}

@@ -77,4 +77,29 @@ inline void typeAndCalculate(QWidget* w, const QStringList& given)
     calculate(w);
 }
 
+// The window with a solid chosen from the menus, a variant clicked, the
+// decimals picked and the inputs typed.
+inline QWidget* solidWith(const QStringList& menuPath, const QString& decimals, const QStringList& given, int variant = 0)
+{
+    QWidget* w = testing_support::open(QStringLiteral("Tela"));
+    w->activateWindow();
+    if (!QTest::qWaitForWindowActive(w))
+        qWarning("the window is not active");
+    testing_support::chooseFromMenu(w, menuPath);
+    if (variant != 0)
+        testing_support::clickEntry(variants(w), variant);
+    testing_support::pickEntry(list(w, 2), decimals);
+    for (int i = 0; i < given.size(); ++i)
+        testing_support::retype(input(w, i), given[i]);
+    return w;
+}
+
+inline QStringList rowTexts(QWidget* w, int first, int last)
+{
+    QStringList texts;
+    for (int i = first; i <= last; ++i)
+        texts << row(w, i)->text();
+    return texts;
+}
+
 } // namespace solids_controls

@@ -8,6 +8,7 @@
 #include "geometry/solids/solids.h"
 #include "geometry/solids/solids_catalogue.h"
 #include "geometry/solids/truncated_pyramids.h"
+#include "tests/geometry/solids/solid_runs.h"
 #include "tests/support/test_core.h"
 
 #include <QMap>
@@ -16,19 +17,6 @@ using RowTexts = QMap<int, QString>;
 Q_DECLARE_METATYPE(RowTexts)
 
 namespace {
-
-SolidsInput pyramidInput(int solid, int variant, const QStringList& given, const QString& decimals = u"6"_qs)
-{
-    SolidsInput in;
-    in.solidNo = solid;
-    in.variant = variant;
-    for (int i = 0; i < given.size(); ++i)
-        in.given[i] = given[i];
-    in.decimalsText = decimals;
-    in.angleUnit = AngleUnit::Degrees;
-    in.material = u"Сталь конструкционная"_qs;
-    return in;
-}
 
 SolidsInput truncatedInput(int solid, int variant, const QStringList& given, const QString& sides = u"5"_qs,
     const QString& faces = u"2"_qs)
@@ -48,13 +36,6 @@ QMap<QString, QString> rowsByCaption(const SolidCaptions& captions, const Solids
     for (int i = 0; i <= lastRow; ++i)
         rows.insert(captions.rows[i], out.rows[i]);
     return rows;
-}
-
-void verifyEmpty(const SolidsOutcome& out)
-{
-    for (int i = 0; i < kSolidRows; ++i)
-        QVERIFY2(out.rows[i].isEmpty(), qPrintable(QStringLiteral("row %1: %2").arg(i).arg(out.rows[i])));
-    QCOMPARE(out.mass, QString());
 }
 
 const QString kWrongGiven = u"ошибка в исходных данных. Уточните их."_qs;

@@ -20,31 +20,6 @@ using namespace solids_controls;
 
 namespace {
 
-// The window with a solid chosen from the menus, the decimals picked and
-// the inputs typed.
-QWidget* solidWith(const QStringList& menuPath, const QString& decimals, const QStringList& given, int variant = 0)
-{
-    QWidget* w = open(QStringLiteral("Tela"));
-    w->activateWindow();
-    if (!QTest::qWaitForWindowActive(w))
-        qWarning("the window is not active");
-    chooseFromMenu(w, menuPath);
-    if (variant != 0)
-        clickEntry(variants(w), variant);
-    pickEntry(list(w, 2), decimals);
-    for (int i = 0; i < given.size(); ++i)
-        retype(input(w, i), given[i]);
-    return w;
-}
-
-QStringList rowTexts(QWidget* w, int first, int last)
-{
-    QStringList texts;
-    for (int i = first; i <= last; ++i)
-        texts << row(w, i)->text();
-    return texts;
-}
-
 bool rowsEmpty(QWidget* w)
 {
     for (int i = 0; i < kSolidRows; ++i) {

@@ -1,0 +1,445 @@
+#include "geometry/solids/equal_edge_pyramids.h"
+
+#include "common/checked_arithmetic.h"
+#include "common/geometry_helpers.h"
+#include "common/number_text.h"
+
+#include <cmath>
+#include <span>
+
+namespace {
+
+// The datum beside the base: the lateral edge, the height or the angle
+// between a lateral edge and the base, by the variant.
+enum Datum { EdgeGiven, HeightGiven, AngleGiven };
+
+const QString kEdge = QStringLiteral("Боковое ребро");
+const QString kHeight = QStringLiteral("Высота");
+const QString kTriangleSides = QStringLiteral("уточните стороны основания \r");
+
+// How a solid words the edge angle (given and shown) and its refusal.
+struct Wording {
+    const char16_t* angleGiven;
+    const char16_t* angleShown;
+    const char16_t* angleRefused;
+};
+constexpr Wording kRectangleWording {u"Угол между боковым ребром и  основанием",
+    u"Угол между боков. ребром и  основанием", u"угол между боковым ребром и основанием должен быть менее 90° "};
+constexpr Wording kRightTriangleWording {u"Угол между боков. ребром и  основанием",
+    u"Угол между боков. ребром и  основанием", u"угол между боковым ребром и основанием должен быть менее 90° "};
+constexpr Wording kTriangleWording {u"Угол между боковым ребром и основанием",
+    u"Угол между боков. ребром и основанием",
+    u"угол  между боковым ребром и  основанием должен быть менее 90°"};
+
+// The apex over a base whose vertices lie on a circle of radius R: lateral
+// edge L, height H and the edge angle φ (radians).
+struct Apex {
+    double edge = 0;
+    double height = 0;
+    double angle = 0;
+};
+
+// The third datum (in input `input`) turned into the apex, or its refusal.
+std::optional<SolverResult> apexOf(const SolverInput& in, int input, double R, const Wording& wording,
+    CheckedArithmetic& m, Apex& apex)
+{
+    const double datum = in.given[input];
+    switch (in.variant % 3) {
+    case EdgeGiven:
+        if (R >= datum)
+            return refusal(QStringLiteral("боковое ребро \rдолжно быть более ") + formatRounded(R, 3) + u'!', input);
+        apex.edge = datum;
+        apex.height = m.root(datum * datum - R * R);
+        break;
+    case HeightGiven:
+        apex.height = datum;
+        apex.edge = m.root(datum * datum + R * R);
+        break;
+    default:
+        if (datum >= 90)
+            return refusal(QString::fromUtf16(wording.angleRefused), input);
+        apex.angle = datum * kPi / 180;
+        apex.height = R * std::tan(apex.angle);
+        apex.edge = m.root(apex.height * apex.height + R * R);
+        return std::nullopt;
+    }
+    apex.angle = m.arcSin(m.quotient(apex.height, apex.edge));
+    return std::nullopt;
+}
+
+// The captions of the datum and of the two apex quantities not given.
+void apexCaptions(int variant, int input, int firstRow, const Wording& wording, SolidCaptions& captions)
+{
+    const QString angleShown = QString::fromUtf16(wording.angleShown);
+    switch (variant % 3) {
+    case EdgeGiven:
+        captions.inputs[input] = kEdge;
+        captions.rows[firstRow] = kHeight;
+        captions.rows[firstRow + 1] = angleShown;
+        break;
+    case HeightGiven:
+        captions.inputs[input] = kHeight;
+        captions.rows[firstRow] = kEdge;
+        captions.rows[firstRow + 1] = angleShown;
+        break;
+    default:
+        captions.inputs[input] = QString::fromUtf16(wording.angleGiven);
+        captions.rows[firstRow] = kHeight;
+        captions.rows[firstRow + 1] = kEdge;
+        break;
+    }
+}
+
+// The two apex quantities not given, in the rows apexCaptions names.
+void apexRows(int variant, int firstRow, const Apex& apex, SolverResult& result)
+{
+    switch (variant % 3) {
+    case EdgeGiven:
+        result.rows[firstRow] = SolidRow { apex.height };
+        result.rows[firstRow + 1] = SolidRow { apex.angle, true };
+        break;
+    case HeightGiven:
+        result.rows[firstRow] = SolidRow { apex.edge };
+        result.rows[firstRow + 1] = SolidRow { apex.angle, true };
+        break;
+    default:
+        result.rows[firstRow] = SolidRow { apex.height };
+        result.rows[firstRow + 1] = SolidRow { apex.edge };
+        break;
+    }
+}
+
+// Fixed captions: inputs from index 0, rows from `firstRow`.
+void fixedCaptions(std::span<const char16_t* const> inputs, int firstRow, std::span<const char16_t* const> rows,
+    SolidCaptions& captions)
+{
+    for (std::size_t i = 0; i < inputs.size(); ++i)
+        captions.inputs[i] = QString::fromUtf16(inputs[i]);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        captions.rows[firstRow + i] = QString::fromUtf16(rows[i]);
+}
+
+// A lateral face over a base side: an isosceles triangle with the legs L.
+struct Face {
+    double apothem = 0;
+    double area = 0;
+};
+Face faceOver(double side, const Apex& apex, CheckedArithmetic& m)
+{
+    Face face;
+    face.apothem = m.root(apex.edge * apex.edge - side * side / 4);
+    face.area = side * face.apothem / 2;
+    return face;
+}
+
+// The angle between a face and the base, from the face's apothem.
+double faceAngle(const Face& face, const Apex& apex, CheckedArithmetic& m)
+{
+    return m.arcSin(m.quotient(apex.height, face.apothem));
+}
+
+// The radius of the ball through the apex and the base's vertices, L/(2 sin
+// φ); a flat pyramid has none.
+std::optional<SolidRow> ballRow(const Apex& apex, CheckedArithmetic& m)
+{
+    if (apex.height == 0)
+        return std::nullopt;
+    return SolidRow { m.quotient(apex.edge / 2, std::cos(kQuarterTurn - apex.angle)) };
+}
+
+// Heron's formula.
+double triangleArea(double a, double b, double c, CheckedArithmetic& m)
+{
+    const double p = (a + b + c) / 2;
+    return m.root(p * (p - a) * (p - b) * (p - c));
+}
+
+// Rows from `firstRow` on, each a length or area.
+void plainRows(int firstRow, std::initializer_list<double> values, SolverResult& result)
+{
+    int row = firstRow;
+    for (double value : values)
+        result.rows[row++] = SolidRow { value };
+}
+
+// The run's outcome: the rows and the volume, or a failure.
+SolverResult finished(SolverResult result, double volume, const CheckedArithmetic& m)
+{
+    if (m.failed()) {
+        SolverResult failed;
+        failed.failed = true;
+        return failed;
+    }
+    result.volume = volume;
+    return result;
+}
+
+// clang-format off
+constexpr const char16_t* kRectangleInputs[] = {u"Сторона основания AB", u"Сторона основания AD"};
+constexpr const char16_t* kRectangleRows[] = {
+    u"Угол между бок. гр. ABE и  основанием", u"Угол между бок. гр. ADE и  основанием",
+    u"Угол между боков. гранями ABE и ADE", u"Диагональ AC", u"Радиус описанного шара ", u"Площадь основания",
+    u"Площадь боковой грани ABE", u"Площадь боковой грани ADE", u"Площадь боковой поверхности",
+    u"Площадь полной поверхности", u"Площадь сечения BDE", u"Объем",
+};
+constexpr const char16_t* kRightTriangleRows[] = {
+    u"Угол между боковой гранью ACD и  основанием", u"Угол между боковой гранью BCD и  основанием",
+    u"Угол между боковой гранью ABD и  основанием", u"Радиус описанного шара", u"Площадь основания",
+    u"Площадь боковой грани ACD", u"Площадь боковой грани BCD", u"Площадь боковой грани ABD",
+    u"Площадь боковой поверхности", u"Площадь полной поверхности", u"Объем",
+};
+constexpr const char16_t* kIsoscelesInputs[] = {u"Сторона AB", u"Сторона BC"};
+constexpr const char16_t* kIsoscelesRows[] = {
+    u"Угол между бок. гранью BCD и  основан.", u"Угол между бок. гранью ABD и  основан.", u"Угол BAC",
+    u"Апофема DE", u"Радиус описанного шара", u"Площадь основания", u"Площадь боковой грани BCD",
+    u"Площадь боковой грани ABD", u"Площадь боковой поверхности", u"Площадь полной поверхности",
+    u"Площадь сечения ADE", u"Объем",
+};
+constexpr const char16_t* kTriangleInputs[] = {u"Сторона AB", u"Сторона BC", u"Сторона AC"};
+constexpr const char16_t* kTriangleRows[] = {
+    u"Угол между бок. гранью ABD и  основан.", u"Угол между бок. гранью BCD и  основан.",
+    u"Угол между бок. гранью ACD и  основан.", u"Радиус круга, описанного вокруг основ.",
+    u"Радиус описанного шара", u"Площадь основания", u"Площадь боковой грани ABD", u"Площадь боковой грани BCD",
+    u"Площадь боковой грани ACD", u"Площадь боковой поверхности", u"Площадь полной поверхности", u"Объем",
+};
+constexpr const char16_t* kTrapezoidInputs[] = {u"Сторона AB", u"Сторона BC", u"Сторона AD"};
+constexpr const char16_t* kTrapezoidRows[] = {
+    u"Угол между бок. гранью ABE и  основан.", u"Угол между бок. гранью BCE и  основан.",
+    u"Угол между бок. гранью ADE и  основан.", u"Радиус круга, описанного вокруг основ.",
+    u"Радиус описанного шара", u"Площадь основания", u"Площадь боковой грани ABE", u"Площадь боковой грани BCE",
+    u"Площадь боковой грани ADE", u"Площадь боковой поверхности", u"Площадь полной поверхности", u"Объем",
+};
+// clang-format on
+
+constexpr int kLegAndHypotenuse = 3;
+
+} // namespace
+
+SolidCaptions Podpis29(int variant, int /*choice*/)
+{
+    SolidCaptions captions;
+    fixedCaptions(kRectangleInputs, 2, kRectangleRows, captions);
+    apexCaptions(variant, 2, 0, kRectangleWording, captions);
+    return captions;
+}
+
+SolidCaptions Podpis30(int variant, int /*choice*/)
+{
+    SolidCaptions captions;
+    fixedCaptions({}, 3, kRightTriangleRows, captions);
+    const QString legAC = QStringLiteral("Катет AC");
+    const QString legBC = QStringLiteral("Катет BC");
+    const QString hypotenuse = QStringLiteral("Гипотенуза AB");
+    const bool hypotenuseGiven = variant >= kLegAndHypotenuse;
+    captions.inputs[0] = legAC;
+    captions.inputs[1] = hypotenuseGiven ? hypotenuse : legBC;
+    captions.rows[0] = hypotenuseGiven ? legBC : hypotenuse;
+    apexCaptions(variant, 2, 1, kRightTriangleWording, captions);
+    return captions;
+}
+
+SolidCaptions Podpis31(int variant, int /*choice*/)
+{
+    SolidCaptions captions;
+    fixedCaptions(kIsoscelesInputs, 2, kIsoscelesRows, captions);
+    apexCaptions(variant, 2, 0, kTriangleWording, captions);
+    return captions;
+}
+
+SolidCaptions Podpis32(int variant, int /*choice*/)
+{
+    SolidCaptions captions;
+    fixedCaptions(kTriangleInputs, 2, kTriangleRows, captions);
+    apexCaptions(variant, 3, 0, kTriangleWording, captions);
+    return captions;
+}
+
+SolidCaptions Podpis33(int variant, int /*choice*/)
+{
+    SolidCaptions captions;
+    fixedCaptions(kTrapezoidInputs, 2, kTrapezoidRows, captions);
+    apexCaptions(variant, 3, 0, kTriangleWording, captions);
+    return captions;
+}
+
+SolverResult Ravno29(const SolverInput& in)
+{
+    CheckedArithmetic m;
+    const double ab = in.given[0];
+    const double ad = in.given[1];
+    const double diagonal = m.root(ab * ab + ad * ad);
+    Apex apex;
+    if (auto refused = apexOf(in, 2, diagonal / 2, kRectangleWording, m, apex))
+        return *refused;
+    const double H = apex.height;
+    const double L = apex.edge;
+    const double faceAbAngle = std::atan(m.quotient(2 * H, ad));
+    const double faceAdAngle = std::atan(m.quotient(2 * H, ab));
+    // The trihedral angle at A: the right base angle and the angles of the
+    // edge AE with AB and with AD.
+    const double alpha = m.arcCos(m.quotient(ab / 2, L));
+    const double beta = m.arcCos(m.quotient(ad / 2, L));
+    const double edgeAngle = m.arcCos(
+        m.quotient(m.quotient(std::cos(kQuarterTurn) - std::cos(alpha) * std::cos(beta), std::sin(alpha)),
+            std::sin(beta)));
+    const double base = ad * ab;
+    const Face faceAb = faceOver(ab, apex, m);
+    const Face faceAd = faceOver(ad, apex, m);
+    const double lateral = 2 * faceAb.area + 2 * faceAd.area;
+    const Face section = faceOver(diagonal, apex, m);
+    const double volume = H * ad * ab / 3;
+
+    SolverResult result;
+    apexRows(in.variant, 0, apex, result);
+    result.rows[2] = SolidRow { faceAbAngle, true };
+    result.rows[3] = SolidRow { faceAdAngle, true };
+    result.rows[4] = SolidRow { edgeAngle, true };
+    result.rows[5] = SolidRow { diagonal };
+    result.rows[6] = ballRow(apex, m);
+    plainRows(7, { base, faceAb.area, faceAd.area, lateral, lateral + base, section.area, volume }, result);
+    return finished(result, volume, m);
+}
+
+SolverResult Ravno30(const SolverInput& in)
+{
+    CheckedArithmetic m;
+    const double ac = in.given[0];
+    double bc = in.given[1];
+    double ab = 0;
+    if (in.variant >= kLegAndHypotenuse) {
+        ab = in.given[1];
+        if (ac >= ab)
+            return refusal(QStringLiteral("гипотенуза должна быть больше катета "), 1);
+        bc = m.root(ab * ab - ac * ac);
+    } else {
+        ab = m.root(bc * bc + ac * ac);
+    }
+    Apex apex;
+    if (auto refused = apexOf(in, 2, ab / 2, kRightTriangleWording, m, apex))
+        return *refused;
+    const double H = apex.height;
+    // The foot of the height, the midpoint of AB, lies on AB: the face ABD
+    // stands upright.
+    const double faceAcAngle = std::atan(m.quotient(2 * H, bc));
+    const double faceBcAngle = std::atan(m.quotient(2 * H, ac));
+    const double base = bc * ac / 2;
+    const Face faceAc = faceOver(ac, apex, m);
+    const Face faceBc = faceOver(bc, apex, m);
+    const Face faceAb = faceOver(ab, apex, m);
+    const double lateral = faceAb.area + faceBc.area + faceAc.area;
+    const double volume = H * base / 3;
+
+    SolverResult result;
+    result.rows[0] = SolidRow { in.variant >= kLegAndHypotenuse ? bc : ab };
+    apexRows(in.variant, 1, apex, result);
+    result.rows[3] = SolidRow { faceAcAngle, true };
+    result.rows[4] = SolidRow { faceBcAngle, true };
+    result.rows[5] = SolidRow { kQuarterTurn, true };
+    result.rows[6] = ballRow(apex, m);
+    plainRows(7, { base, faceAc.area, faceBc.area, faceAb.area, lateral, base + lateral, volume }, result);
+    return finished(result, volume, m);
+}
+
+SolverResult Ravno31(const SolverInput& in)
+{
+    const double a = in.given[0];
+    const double b = in.given[1];
+    if (b >= 2 * a)
+        return refusal(kTriangleSides + QStringLiteral("сторона ''BC'' должна быть менее удвоенной стороны ''AB''"), 0);
+    CheckedArithmetic m;
+    const double base = triangleArea(a, a, b, m);
+    const double R = m.quotient(a * a * b / 4, base);
+    Apex apex;
+    if (auto refused = apexOf(in, 2, R, kTriangleWording, m, apex))
+        return *refused;
+    const Face faceBc = faceOver(b, apex, m);
+    const Face faceAb = faceOver(a, apex, m);
+    const double apexAngle = m.arcCos(m.quotient((2 * a * a - b * b) / 2, a * a));
+    const double lateral = faceBc.area + 2 * faceAb.area;
+    const double baseHeight = m.root(a * a - b * b / 4);
+    const double volume = base * apex.height / 3;
+
+    SolverResult result;
+    apexRows(in.variant, 0, apex, result);
+    result.rows[2] = SolidRow { faceAngle(faceBc, apex, m), true };
+    result.rows[3] = SolidRow { faceAngle(faceAb, apex, m), true };
+    result.rows[4] = SolidRow { apexAngle, true };
+    result.rows[5] = SolidRow { faceBc.apothem };
+    result.rows[6] = ballRow(apex, m);
+    plainRows(7, { base, faceBc.area, faceAb.area, lateral, base + lateral, apex.height * baseHeight / 2, volume },
+        result);
+    return finished(result, volume, m);
+}
+
+SolverResult Ravno32(const SolverInput& in)
+{
+    const double c = in.given[0];
+    const double a = in.given[1];
+    const double b = in.given[2];
+    if (c >= a + b)
+        return refusal(kTriangleSides + QStringLiteral("сторона ''AB'' должна быть менее суммы сторон ''BC'' и ''AC'' "), 0);
+    if (a >= c + b)
+        return refusal(kTriangleSides + QStringLiteral("сторона ''BC'' должна быть менее суммы сторон ''AB'' и ''AC'' "), 1);
+    if (b >= c + a)
+        return refusal(kTriangleSides + QStringLiteral("сторона ''AC'' должна быть менее суммы сторон ''AB'' и ''BC'' "), 2);
+    CheckedArithmetic m;
+    const double base = triangleArea(c, a, b, m);
+    const double R = m.quotient(c * a * b / 4, base);
+    Apex apex;
+    if (auto refused = apexOf(in, 3, R, kTriangleWording, m, apex))
+        return *refused;
+    const Face faceAb = faceOver(c, apex, m);
+    const Face faceBc = faceOver(a, apex, m);
+    const Face faceAc = faceOver(b, apex, m);
+    const double lateral = faceAb.area + faceBc.area + faceAc.area;
+    const double volume = base * apex.height / 3;
+
+    SolverResult result;
+    apexRows(in.variant, 0, apex, result);
+    result.rows[2] = SolidRow { faceAngle(faceAb, apex, m), true };
+    result.rows[3] = SolidRow { faceAngle(faceBc, apex, m), true };
+    result.rows[4] = SolidRow { faceAngle(faceAc, apex, m), true };
+    result.rows[5] = SolidRow { R };
+    result.rows[6] = ballRow(apex, m);
+    plainRows(7, { base, faceAb.area, faceBc.area, faceAc.area, lateral, base + lateral, volume }, result);
+    return finished(result, volume, m);
+}
+
+SolverResult Ravno33(const SolverInput& in)
+{
+    const double c = in.given[0];
+    const double a = in.given[1];
+    const double d = in.given[2];
+    if (a > d)
+        return refusal(QStringLiteral("сторона ''AD'' должна быть не менее стороны ''BC''"), 2);
+    const double overhang = d / 2 - a / 2;
+    if (c < overhang) {
+        return refusal(
+            QStringLiteral("при заданных сторонах ''BC'' и ''AD'', сторона ''AB'' должна быть не менее ") + formatNumber(overhang),
+            0);
+    }
+    CheckedArithmetic m;
+    const double h = m.root(c * c - overhang * overhang);
+    // The centre of the circle about the base lies on the axis, y from AD.
+    const double y = m.quotient((a * a / 4 + h * h - d * d / 4) / 2, h);
+    const double R = m.root(d * d / 4 + y * y);
+    const double base = (a / 2 + d / 2) * h;
+    Apex apex;
+    if (auto refused = apexOf(in, 3, R, kTriangleWording, m, apex))
+        return *refused;
+    const double H = apex.height;
+    const Face faceAb = faceOver(c, apex, m);
+    const Face faceBc = faceOver(a, apex, m);
+    const Face faceAd = faceOver(d, apex, m);
+    const double lateral = 2 * faceAb.area + faceBc.area + faceAd.area;
+    const double ball = m.quotient((R * R + H * H) / 2, H);
+    const double volume = base * H / 3;
+
+    SolverResult result;
+    apexRows(in.variant, 0, apex, result);
+    result.rows[2] = SolidRow { faceAngle(faceAb, apex, m), true };
+    result.rows[3] = SolidRow { faceAngle(faceBc, apex, m), true };
+    result.rows[4] = SolidRow { faceAngle(faceAd, apex, m), true };
+    plainRows(5, { R, ball, base, faceAb.area, faceBc.area, faceAd.area, lateral, lateral + base, volume }, result);
+    return finished(result, volume, m);
+}

@@ -1,0 +1,365 @@
+// The pyramids with equal lateral edges (solids 29 to 33): captions by
+// variant, the worked examples, every variant of one pyramid giving the same
+// quantities in its own rows, the refusals with their texts and focus, flat
+// pyramids and faces standing upright.
+#include "common/line_breaks.h"
+#include "geometry/solids/equal_edge_pyramids.h"
+#include "geometry/solids/solids.h"
+#include "geometry/solids/solids_catalogue.h"
+#include "tests/geometry/solids/solid_runs.h"
+#include "tests/support/test_core.h"
+
+#include <QMap>
+
+using RowTexts = QMap<int, QString>;
+Q_DECLARE_METATYPE(RowTexts)
+
+namespace {
+
+QStringList texts(const SolidsOutcome& out, int first, int last)
+{
+    QStringList shown;
+    for (int i = first; i <= last; ++i)
+        shown << out.rows[i];
+    return shown;
+}
+
+const QString kTriangleSides = u"уточните стороны основания \n"_qs;
+
+} // namespace
+
+class TestEqualEdgePyramids : public QObject {
+    Q_OBJECT
+
+private slots:
+    void captions_data()
+    {
+        QTest::addColumn<int>("solid");
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<RowTexts>("rows");
+        QTest::newRow("29 edge given") << 29 << 0
+            << QStringList { u"Сторона основания AB"_qs, u"Сторона основания AD"_qs, u"Боковое ребро"_qs }
+            << RowTexts { { 0, u"Высота"_qs }, { 1, u"Угол между боков. ребром и  основанием"_qs },
+                   { 6, u"Радиус описанного шара "_qs }, { 12, u"Площадь сечения BDE"_qs }, { 13, u"Объем"_qs } };
+        QTest::newRow("29 angle given, unabbreviated")
+            << 29 << 2
+            << QStringList { u"Сторона основания AB"_qs, u"Сторона основания AD"_qs,
+                   u"Угол между боковым ребром и  основанием"_qs }
+            << RowTexts { { 0, u"Высота"_qs }, { 1, u"Боковое ребро"_qs }, { 2, u"Угол между бок. гр. ABE и  основанием"_qs } };
+        QTest::newRow("30 legs and height") << 30 << 1
+                                            << QStringList { u"Катет AC"_qs, u"Катет BC"_qs, u"Высота"_qs }
+                                            << RowTexts { { 0, u"Гипотенуза AB"_qs }, { 1, u"Боковое ребро"_qs },
+                                                   { 2, u"Угол между боков. ребром и  основанием"_qs },
+                                                   { 6, u"Радиус описанного шара"_qs } };
+        QTest::newRow("30 leg, hypotenuse, abbreviated angle")
+            << 30 << 5 << QStringList { u"Катет AC"_qs, u"Гипотенуза AB"_qs, u"Угол между боков. ребром и  основанием"_qs }
+            << RowTexts { { 0, u"Катет BC"_qs }, { 1, u"Высота"_qs }, { 2, u"Боковое ребро"_qs },
+                   { 5, u"Угол между боковой гранью ABD и  основанием"_qs }, { 13, u"Объем"_qs } };
+        QTest::newRow("31 height") << 31 << 1 << QStringList { u"Сторона AB"_qs, u"Сторона BC"_qs, u"Высота"_qs }
+                                   << RowTexts { { 0, u"Боковое ребро"_qs }, { 1, u"Угол между боков. ребром и основанием"_qs },
+                                          { 2, u"Угол между бок. гранью BCD и  основан."_qs }, { 5, u"Апофема DE"_qs },
+                                          { 12, u"Площадь сечения ADE"_qs } };
+        QTest::newRow("32 angle") << 32 << 2
+                                  << QStringList { u"Сторона AB"_qs, u"Сторона BC"_qs, u"Сторона AC"_qs,
+                                         u"Угол между боковым ребром и основанием"_qs }
+                                  << RowTexts { { 0, u"Высота"_qs }, { 1, u"Боковое ребро"_qs },
+                                         { 5, u"Радиус круга, описанного вокруг основ."_qs } };
+        QTest::newRow("33 edge") << 33 << 0
+                                 << QStringList { u"Сторона AB"_qs, u"Сторона BC"_qs, u"Сторона AD"_qs, u"Боковое ребро"_qs }
+                                 << RowTexts { { 0, u"Высота"_qs }, { 4, u"Угол между бок. гранью ADE и  основан."_qs },
+                                        { 9, u"Площадь боковой грани BCE"_qs }, { 13, u"Объем"_qs } };
+    }
+
+    void captions()
+    {
+        QFETCH(int, solid);
+        QFETCH(int, variant);
+        QFETCH(QStringList, inputs);
+        QFETCH(RowTexts, rows);
+        const SolidCaptions captions = solidEntry(solid)->captions(variant, 0);
+        for (int i = 0; i < kSolidInputs; ++i)
+            QCOMPARE(captions.inputs[i], inputs.value(i));
+        for (auto it = rows.cbegin(); it != rows.cend(); ++it)
+            QCOMPARE(captions.rows[it.key()], it.value());
+        for (int i = 0; i < kSolidRows; ++i)
+            QVERIFY2(!captions.rows[i].isEmpty(), qPrintable(QString::number(i)));
+    }
+
+    void examples_data()
+    {
+        QTest::addColumn<int>("solid");
+        QTest::addColumn<QStringList>("given");
+        QTest::addColumn<QString>("decimals");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("29: 3, 4, edge 6,5") << 29 << QStringList { u"3"_qs, u"4"_qs, u"6,5"_qs } << u"6"_qs
+            << QStringList { u"6"_qs, u"67,380135"_qs, u"71,565051"_qs, u"75,963757"_qs, u"94,398705"_qs, u"5"_qs,
+                   u"3,520833"_qs, u"12"_qs, u"9,486833"_qs, u"12,369317"_qs, u"43,7123"_qs, u"55,7123"_qs, u"15"_qs,
+                   u"24"_qs };
+        QTest::newRow("30: 3, 4, edge 6,5") << 30 << QStringList { u"3"_qs, u"4"_qs, u"6,5"_qs } << u"6"_qs
+            << QStringList { u"5"_qs, u"6"_qs, u"67,380135"_qs, u"71,565051"_qs, u"75,963757"_qs, u"90"_qs,
+                   u"3,520833"_qs, u"6"_qs, u"9,486833"_qs, u"12,369317"_qs, u"15"_qs, u"36,85615"_qs, u"42,85615"_qs,
+                   u"12"_qs };
+        // A base 10, 10, 12 (circumradius 6,25) under edges of 8.
+        QTest::newRow("31: 10, 12, edge 8") << 31 << QStringList { u"10"_qs, u"12"_qs, u"8"_qs } << u"4"_qs
+            << QStringList { u"4,9937"_qs, u"38,6248"_qs, u"70,6876"_qs, u"53,0957"_qs, u"73,7398"_qs, u"5,2915"_qs,
+                   u"6,408"_qs, u"48"_qs, u"31,749"_qs, u"31,225"_qs, u"94,199"_qs, u"142,199"_qs, u"19,975"_qs,
+                   u"79,8999"_qs };
+        QTest::newRow("32: 6, 7, 8, edge 9") << 32 << QStringList { u"6"_qs, u"7"_qs, u"8"_qs, u"9"_qs } << u"4"_qs
+            << QStringList { u"7,9958"_qs, u"62,6761"_qs, u"70,4445"_qs, u"74,6515"_qs, u"82,64"_qs, u"4,1312"_qs,
+                   u"5,0651"_qs, u"20,3332"_qs, u"25,4558"_qs, u"29,0205"_qs, u"32,249"_qs, u"86,7253"_qs, u"107,0585"_qs,
+                   u"54,1935"_qs };
+        QTest::newRow("33: legs 5, 4, 10, edge 9") << 33 << QStringList { u"5"_qs, u"4"_qs, u"10"_qs, u"9"_qs } << u"4"_qs
+            << QStringList { u"7,4572"_qs, u"55,9526"_qs, u"59,6005"_qs, u"58,1925"_qs, u"85,2091"_qs, u"5,0389"_qs,
+                   u"5,431"_qs, u"28"_qs, u"21,6145"_qs, u"17,5499"_qs, u"37,4166"_qs, u"98,1955"_qs, u"126,1955"_qs,
+                   u"69,6002"_qs };
+    }
+
+    void examples()
+    {
+        QFETCH(int, solid);
+        QFETCH(QStringList, given);
+        QFETCH(QString, decimals);
+        QFETCH(QStringList, rows);
+        const SolidsOutcome out = computeSolid(pyramidInput(solid, 0, given, decimals));
+        QCOMPARE(out.message, QString());
+        QCOMPARE(texts(out, 0, 13), rows);
+        QVERIFY(!out.mass.isEmpty());
+    }
+
+    void variantsAgree_data()
+    {
+        QTest::addColumn<int>("solid");
+        QTest::addColumn<QStringList>("reference");
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QStringList>("given");
+        QTest::addColumn<QString>("decimals");
+        const QStringList rectangle { u"3"_qs, u"4"_qs, u"6,5"_qs };
+        QTest::newRow("29 height") << 29 << rectangle << 1 << QStringList { u"3"_qs, u"4"_qs, u"6"_qs } << u"6"_qs;
+        QTest::newRow("29 angle") << 29 << rectangle << 2 << QStringList { u"3"_qs, u"4"_qs, u"67,38013505"_qs } << u"6"_qs;
+        QTest::newRow("30 legs, height") << 30 << rectangle << 1 << QStringList { u"3"_qs, u"4"_qs, u"6"_qs } << u"6"_qs;
+        QTest::newRow("30 legs, angle") << 30 << rectangle << 2 << QStringList { u"3"_qs, u"4"_qs, u"67,38013505"_qs }
+                                        << u"6"_qs;
+        QTest::newRow("30 leg, hypotenuse, edge") << 30 << rectangle << 3 << QStringList { u"3"_qs, u"5"_qs, u"6,5"_qs }
+                                                  << u"6"_qs;
+        QTest::newRow("30 leg, hypotenuse, height") << 30 << rectangle << 4 << QStringList { u"3"_qs, u"5"_qs, u"6"_qs }
+                                                    << u"6"_qs;
+        QTest::newRow("30 leg, hypotenuse, angle") << 30 << rectangle << 5
+                                                   << QStringList { u"3"_qs, u"5"_qs, u"67,38013505"_qs } << u"6"_qs;
+        const QStringList isosceles { u"10"_qs, u"12"_qs, u"8"_qs };
+        QTest::newRow("31 height") << 31 << isosceles << 1 << QStringList { u"10"_qs, u"12"_qs, u"4,99374608885954"_qs }
+                                   << u"4"_qs;
+        QTest::newRow("31 angle") << 31 << isosceles << 2 << QStringList { u"10"_qs, u"12"_qs, u"38,624832873053"_qs }
+                                  << u"4"_qs;
+        QTest::newRow("32 height") << 32 << QStringList { u"6"_qs, u"7"_qs, u"8"_qs, u"9"_qs } << 1
+                                   << QStringList { u"6"_qs, u"7"_qs, u"8"_qs, u"7,99583224769838"_qs } << u"4"_qs;
+        QTest::newRow("33 angle") << 33 << QStringList { u"5"_qs, u"4"_qs, u"10"_qs, u"9"_qs } << 2
+                                  << QStringList { u"5"_qs, u"4"_qs, u"10"_qs, u"55,9525690878925"_qs } << u"4"_qs;
+    }
+
+    // The pyramid of the edge variant reached through another variant: each
+    // row shows what its caption names, as the edge variant shows it.
+    void variantsAgree()
+    {
+        QFETCH(int, solid);
+        QFETCH(QStringList, reference);
+        QFETCH(int, variant);
+        QFETCH(QStringList, given);
+        QFETCH(QString, decimals);
+        const SolidEntry* entry = solidEntry(solid);
+        const SolidsOutcome first = computeSolid(pyramidInput(solid, 0, reference, decimals));
+        const SolidCaptions firstCaptions = entry->captions(0, 0);
+        QMap<QString, QString> expected;
+        for (int i = 0; i < kSolidRows; ++i)
+            expected.insert(firstCaptions.rows[i], first.rows[i]);
+        expected.insert(firstCaptions.inputs[entry->lastInput], reference.last());
+        // The leg BC of the right triangle, given beside the edge.
+        expected.insert(u"Катет BC"_qs, reference.value(1));
+        const SolidsOutcome out = computeSolid(pyramidInput(solid, variant, given, decimals));
+        QCOMPARE(out.message, QString());
+        const SolidCaptions captions = entry->captions(variant, 0);
+        for (int i = 0; i < kSolidRows; ++i) {
+            QVERIFY2(expected.contains(captions.rows[i]), qPrintable(captions.rows[i]));
+            QCOMPARE(out.rows[i], expected.value(captions.rows[i]));
+        }
+        QCOMPARE(out.mass, first.mass);
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<int>("solid");
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QStringList>("given");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("focus");
+        const QString rectangleAngle = u"угол между боковым ребром и основанием должен быть менее 90° "_qs;
+        const QString triangleAngle = u"угол  между боковым ребром и  основанием должен быть менее 90°"_qs;
+        const QString hypotenuse = u"гипотенуза должна быть больше катета "_qs;
+        QTest::newRow("29 edge equal to half the diagonal") << 29 << 0 << QStringList { u"3"_qs, u"4"_qs, u"2,5"_qs }
+                                                            << u"боковое ребро \nдолжно быть более 2,5!"_qs << 2;
+        QTest::newRow("29 angle of 90") << 29 << 2 << QStringList { u"3"_qs, u"4"_qs, u"90"_qs } << rectangleAngle << 2;
+        QTest::newRow("30 hypotenuse equal to the leg") << 30 << 3 << QStringList { u"5"_qs, u"5"_qs, u"6"_qs }
+                                                        << hypotenuse << 1;
+        QTest::newRow("30 hypotenuse checked before the angle") << 30 << 5 << QStringList { u"5"_qs, u"4"_qs, u"95"_qs }
+                                                                << hypotenuse << 1;
+        QTest::newRow("30 edge equal to half the hypotenuse") << 30 << 3 << QStringList { u"3"_qs, u"5"_qs, u"2,5"_qs }
+                                                              << u"боковое ребро \nдолжно быть более 2,5!"_qs << 2;
+        QTest::newRow("30 angle of 90") << 30 << 2 << QStringList { u"3"_qs, u"4"_qs, u"90"_qs } << rectangleAngle << 2;
+        QTest::newRow("31 edge too short, limit to 3 decimals") << 31 << 0 << QStringList { u"10"_qs, u"10"_qs, u"5,7"_qs }
+                                                                << u"боковое ребро \nдолжно быть более 5,774!"_qs << 2;
+        QTest::newRow("31 base side twice the other")
+            << 31 << 1 << QStringList { u"5"_qs, u"10"_qs, u"7"_qs }
+            << kTriangleSides + u"сторона ''BC'' должна быть менее удвоенной стороны ''AB''"_qs << 0;
+        QTest::newRow("31 angle of 90") << 31 << 2 << QStringList { u"10"_qs, u"10"_qs, u"90"_qs } << triangleAngle << 2;
+        QTest::newRow("32 AC the sum of the others")
+            << 32 << 0 << QStringList { u"3"_qs, u"4"_qs, u"7"_qs, u"9"_qs }
+            << kTriangleSides + u"сторона ''AC'' должна быть менее суммы сторон ''AB'' и ''BC'' "_qs << 2;
+        QTest::newRow("32 AB tested first")
+            << 32 << 0 << QStringList { u"7"_qs, u"3"_qs, u"4"_qs, u"9"_qs }
+            << kTriangleSides + u"сторона ''AB'' должна быть менее суммы сторон ''BC'' и ''AC'' "_qs << 0;
+        QTest::newRow("32 BC before AC")
+            << 32 << 0 << QStringList { u"3"_qs, u"8"_qs, u"4"_qs, u"9"_qs }
+            << kTriangleSides + u"сторона ''BC'' должна быть менее суммы сторон ''AB'' и ''AC'' "_qs << 1;
+        QTest::newRow("32 edge equal to R") << 32 << 0 << QStringList { u"3"_qs, u"4"_qs, u"5"_qs, u"2,5"_qs }
+                                            << u"боковое ребро \nдолжно быть более 2,5!"_qs << 3;
+        QTest::newRow("32 angle of 90") << 32 << 2 << QStringList { u"3"_qs, u"4"_qs, u"5"_qs, u"90"_qs } << triangleAngle
+                                        << 3;
+        QTest::newRow("33 shorter side longer") << 33 << 0 << QStringList { u"3"_qs, u"10"_qs, u"4"_qs, u"9"_qs }
+                                                << u"сторона ''AD'' должна быть не менее стороны ''BC''"_qs << 2;
+        QTest::newRow("33 legs too short, the unrounded limit")
+            << 33 << 0 << QStringList { u"3,4"_qs, u"3"_qs, u"10"_qs, u"9"_qs }
+            << u"при заданных сторонах ''BC'' и ''AD'', сторона ''AB'' должна быть не менее 3,5"_qs << 0;
+        QTest::newRow("33 edge too short") << 33 << 0 << QStringList { u"5"_qs, u"4"_qs, u"10"_qs, u"5"_qs }
+                                           << u"боковое ребро \nдолжно быть более 5,039!"_qs << 3;
+        QTest::newRow("33 angle of 90") << 33 << 2 << QStringList { u"5"_qs, u"4"_qs, u"10"_qs, u"90"_qs } << triangleAngle
+                                        << 3;
+    }
+
+    // Each refusal names its input; no row and no mass is left.
+    void refusals()
+    {
+        QFETCH(int, solid);
+        QFETCH(int, variant);
+        QFETCH(QStringList, given);
+        QFETCH(QString, message);
+        QFETCH(int, focus);
+        for (const QString& decimals : { u"0"_qs, u"12"_qs }) {
+            const SolidsOutcome out = computeSolid(pyramidInput(solid, variant, given, decimals));
+            QCOMPARE(normalizeLineBreaks(out.message), message);
+            QCOMPARE(out.focus, focus);
+            verifyEmpty(out);
+        }
+    }
+
+    void flatPyramids_data()
+    {
+        QTest::addColumn<int>("solid");
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QStringList>("given");
+        QTest::addColumn<int>("angleRow");
+        QTest::addColumn<RowTexts>("rows");
+        QTest::newRow("29 height 0") << 29 << 1 << QStringList { u"3"_qs, u"4"_qs, u"0"_qs } << 1
+                                     << RowTexts { { 0, u"2,5"_qs }, { 2, u"0"_qs }, { 3, u"0"_qs }, { 13, u"0"_qs } };
+        QTest::newRow("29 angle 0") << 29 << 2 << QStringList { u"3"_qs, u"4"_qs, u"0"_qs } << 2
+                                    << RowTexts { { 0, u"0"_qs }, { 1, u"2,5"_qs }, { 13, u"0"_qs } };
+        QTest::newRow("30 height 0") << 30 << 4 << QStringList { u"3"_qs, u"5"_qs, u"0"_qs } << 2
+                                     << RowTexts { { 0, u"4"_qs }, { 1, u"2,5"_qs }, { 3, u"0"_qs }, { 13, u"0"_qs } };
+        QTest::newRow("31 height 0") << 31 << 1 << QStringList { u"10"_qs, u"12"_qs, u"0"_qs } << 1
+                                     << RowTexts { { 0, u"6,25"_qs }, { 2, u"0"_qs }, { 12, u"0"_qs }, { 13, u"0"_qs } };
+        QTest::newRow("32 angle 0") << 32 << 2 << QStringList { u"6"_qs, u"7"_qs, u"8"_qs, u"0"_qs } << 3
+                                    << RowTexts { { 0, u"0"_qs }, { 1, u"4,1312"_qs }, { 5, u"4,1312"_qs }, { 13, u"0"_qs } };
+    }
+
+    // A flat pyramid has no ball about it: that row stays empty, the angles
+    // of 0 show as 0, the rest is shown with a volume and a mass of 0.
+    void flatPyramids()
+    {
+        QFETCH(int, solid);
+        QFETCH(int, variant);
+        QFETCH(QStringList, given);
+        QFETCH(int, angleRow);
+        QFETCH(RowTexts, rows);
+        const SolidsOutcome out = computeSolid(pyramidInput(solid, variant, given, u"4"_qs));
+        QCOMPARE(out.message, QString());
+        QCOMPARE(out.rows[6], QString());
+        for (int i = 0; i < kSolidRows; ++i) {
+            if (i != 6)
+                QVERIFY2(!out.rows[i].isEmpty(), qPrintable(QString::number(i)));
+        }
+        QCOMPARE(out.rows[angleRow], u"0"_qs);
+        for (auto it = rows.cbegin(); it != rows.cend(); ++it)
+            QCOMPARE(out.rows[it.key()], it.value());
+        QCOMPARE(out.mass, u"0"_qs);
+    }
+
+    void upright_data()
+    {
+        QTest::addColumn<int>("solid");
+        QTest::addColumn<QStringList>("given");
+        QTest::addColumn<int>("faceRow");
+        QTest::newRow("32 over the hypotenuse of 3, 4, 5") << 32 << QStringList { u"5"_qs, u"3"_qs, u"4"_qs, u"2"_qs } << 2;
+        QTest::newRow("32 hypotenuse as BC") << 32 << QStringList { u"3"_qs, u"5"_qs, u"4"_qs, u"7"_qs } << 3;
+        QTest::newRow("31 right angle at A") << 31 << QStringList { u"5"_qs, u"7,07106781186548"_qs, u"3"_qs } << 2;
+        QTest::newRow("30 over AB") << 30 << QStringList { u"3"_qs, u"4"_qs, u"1"_qs } << 5;
+    }
+
+    // A face over a diameter of the circle about the base stands upright.
+    void upright()
+    {
+        QFETCH(int, solid);
+        QFETCH(QStringList, given);
+        QFETCH(int, faceRow);
+        const SolidsOutcome out = computeSolid(pyramidInput(solid, 1, given, u"4"_qs));
+        QCOMPARE(out.message, QString());
+        QCOMPARE(out.rows[faceRow], u"90"_qs);
+        QVERIFY(!out.mass.isEmpty());
+    }
+
+    void silentFailures_data()
+    {
+        QTest::addColumn<int>("solid");
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QStringList>("given");
+        QTest::newRow("29 zero side") << 29 << 1 << QStringList { u"0"_qs, u"4"_qs, u"6"_qs };
+        QTest::newRow("30 zero leg") << 30 << 1 << QStringList { u"3"_qs, u"0"_qs, u"6"_qs };
+        QTest::newRow("31 zero side BC") << 31 << 1 << QStringList { u"10"_qs, u"0"_qs, u"6"_qs };
+        QTest::newRow("33 base of height 0") << 33 << 0 << QStringList { u"3,5"_qs, u"3"_qs, u"10"_qs, u"9"_qs };
+        QTest::newRow("33 height 0") << 33 << 1 << QStringList { u"5"_qs, u"4"_qs, u"10"_qs, u"0"_qs };
+        QTest::newRow("33 angle 0") << 33 << 2 << QStringList { u"5"_qs, u"4"_qs, u"10"_qs, u"0"_qs };
+    }
+
+    // A run whose arithmetic cannot go on ends without a message, every row
+    // and the mass empty.
+    void silentFailures()
+    {
+        QFETCH(int, solid);
+        QFETCH(int, variant);
+        QFETCH(QStringList, given);
+        const SolidsOutcome out = computeSolid(pyramidInput(solid, variant, given, u"4"_qs));
+        QCOMPARE(out.message, QString());
+        verifyEmpty(out);
+    }
+
+    // An equilateral base is the regular triangular pyramid.
+    void equilateralBase()
+    {
+        const SolidsOutcome regular = computeSolid(pyramidInput(0, 1, { u"6"_qs, u"5"_qs }, u"4"_qs));
+        for (int solid : { 31, 32 }) {
+            QStringList given { u"6"_qs, u"6"_qs };
+            if (solid == 32)
+                given << u"6"_qs;
+            given << u"5"_qs;
+            const SolidsOutcome out = computeSolid(pyramidInput(solid, 0, given, u"4"_qs));
+            QCOMPARE(out.rows[0], regular.rows[0]);
+            QCOMPARE(out.rows[1], regular.rows[1]);
+            QCOMPARE(out.rows[2], regular.rows[2]);
+            QCOMPARE(out.rows[3], regular.rows[2]);
+            // The full surface: row 11 of the isosceles base, 12 of any.
+            QCOMPARE(out.rows[solid == 31 ? 11 : 12], regular.rows[11]);
+            QCOMPARE(out.rows[13], regular.rows[12]);
+        }
+    }
+};
+
+LARBEN_TEST_MAIN(TestEqualEdgePyramids)
+#include "test_equal_edge_pyramids.moc"

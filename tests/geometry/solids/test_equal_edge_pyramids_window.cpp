@@ -1,0 +1,161 @@
+// The pyramids with equal lateral edges in the solids window, as their user
+// meets them: chosen through the menu "Пирамиды с равными боковыми ребрами ",
+// computed on "Считать", and refused with the message and the focus each
+// refusal names.
+#include "geometry/solids/solids.h"
+#include "tests/geometry/solids/solids_controls.h"
+#include "tests/support/test_support.h"
+
+#include <QApplication>
+
+using testing_support::chooseFromMenu;
+using testing_support::clickEntry;
+using testing_support::open;
+using testing_support::pickEntry;
+using testing_support::retype;
+using testing_support::takeMessageTexts;
+
+using namespace solids_controls;
+
+namespace {
+
+QStringList equalEdges(const QString& item)
+{
+    return { u"piram_0"_qs, u"pir_b_0"_qs, item };
+}
+
+} // namespace
+
+class TestEqualEdgePyramidsWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { testing_support::setUp(); }
+    void cleanup()
+    {
+        testing_support::closeAllWindows();
+        takeMessageTexts();
+    }
+
+    void menuItems_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("inputs");
+        QTest::addColumn<int>("variantCount");
+        QTest::newRow("rectangle") << u"pir_b_5"_qs << u"Пирамида с равными боковыми сторонами в основании прямоугольник"_qs
+                                   << 3 << 3;
+        QTest::newRow("right triangle") << u"pir_b_3"_qs
+                                        << u"Пирамида с равными боковыми сторонами в основании прямоуг. треугольник"_qs << 3
+                                        << 6;
+        QTest::newRow("isosceles triangle") << u"pir_b_2"_qs
+                                            << u"Пирамида с равными боковыми сторонами в основании равнобед. треугольник"_qs
+                                            << 3 << 3;
+        QTest::newRow("any triangle") << u"pir_b_4"_qs
+                                      << u"Пирамида с равными боковыми сторонами в основании произв. треугольник"_qs << 4
+                                      << 3;
+        QTest::newRow("isosceles trapezoid") << u"pir_b_7"_qs
+                                             << u"Пирамида с равными боковыми сторонами в основании равнобед. трапеция"_qs
+                                             << 4 << 3;
+    }
+
+    // Each item shows its title, sketch, inputs and fourteen captioned rows.
+    void menuItems()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, title);
+        QFETCH(int, inputs);
+        QFETCH(int, variantCount);
+        QWidget* w = open(QStringLiteral("Tela"));
+        chooseFromMenu(w, equalEdges(item));
+        QCOMPARE(child<QLabel>(w, u"Метка0"_qs)->text(), title);
+        QVERIFY(!child<QLabel>(w, u"Рисунок1"_qs)->pixmap().isNull());
+        QCOMPARE(variants(w)->count(), variantCount);
+        for (int i = 0; i < kSolidInputs; ++i)
+            QCOMPARE(input(w, i)->isVisibleTo(w), i < inputs);
+        for (int i = 0; i < kSolidRows; ++i) {
+            QVERIFY(row(w, i)->isVisibleTo(w));
+            QVERIFY(!rowCaption(w, i)->text().isEmpty());
+        }
+        QVERIFY(!list(w, 1)->isVisibleTo(w));
+    }
+
+    void rectangle()
+    {
+        QWidget* w = solidWith(equalEdges(u"pir_b_5"_qs), u"6"_qs, { u"3"_qs, u"4"_qs, u"6,5"_qs });
+        calculate(w);
+        QCOMPARE(takeMessageTexts(), QStringList());
+        QCOMPARE(rowTexts(w, 0, kSolidRows - 1),
+            (QStringList { u"6"_qs, u"67,380135"_qs, u"71,565051"_qs, u"75,963757"_qs, u"94,398705"_qs, u"5"_qs,
+                u"3,520833"_qs, u"12"_qs, u"9,486833"_qs, u"12,369317"_qs, u"43,7123"_qs, u"55,7123"_qs, u"15"_qs,
+                u"24"_qs }));
+        QCOMPARE(mass(w)->text(), u"0,000188"_qs);
+        // A flat pyramid: no ball about it, the rest shown.
+        clickEntry(variants(w), 1);
+        retype(input(w, 2), u"0"_qs);
+        calculate(w);
+        QCOMPARE(row(w, 6)->text(), QString());
+        QCOMPARE(row(w, 0)->text(), u"2,5"_qs);
+        QCOMPARE(row(w, 1)->text(), u"0"_qs);
+        QCOMPARE(mass(w)->text(), u"0"_qs);
+        QCOMPARE(takeMessageTexts(), QStringList());
+    }
+
+    void rightTriangle()
+    {
+        QWidget* w = solidWith(equalEdges(u"pir_b_3"_qs), u"6"_qs, { u"3"_qs, u"4"_qs, u"6,5"_qs });
+        calculate(w);
+        QCOMPARE(row(w, 0)->text(), u"5"_qs);
+        QCOMPARE(row(w, 5)->text(), u"90"_qs);
+        QCOMPARE(row(w, 11)->text(), u"36,85615"_qs);
+        QCOMPARE(row(w, 13)->text(), u"12"_qs);
+        pickEntry(list(w, 3), 1);
+        QCOMPARE(row(w, 5)->text(), u"1,570796"_qs);
+        // The leg and the hypotenuse given: the hypotenuse must be longer.
+        clickEntry(variants(w), 3);
+        QCOMPARE(child<QLabel>(w, u"Метка1(1)"_qs)->text(), u"Гипотенуза AB"_qs);
+        QCOMPARE(rowCaption(w, 0)->text(), u"Катет BC"_qs);
+        retype(input(w, 1), u"3"_qs);
+        calculate(w);
+        QCOMPARE(takeMessageTexts(), QStringList { u"гипотенуза должна быть больше катета "_qs });
+        QCOMPARE(QApplication::focusWidget(), input(w, 1));
+        QCOMPARE(rowTexts(w, 0, kSolidRows - 1), QStringList(kSolidRows, QString()));
+    }
+
+    void messages_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QStringList>("given");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("focus");
+        QTest::newRow("isosceles: edge too short") << u"pir_b_2"_qs << QStringList { u"10"_qs, u"10"_qs, u"5,7"_qs }
+                                                   << u"боковое ребро \nдолжно быть более 5,774!"_qs << 2;
+        QTest::newRow("any triangle: AC the sum of the others")
+            << u"pir_b_4"_qs << QStringList { u"3"_qs, u"4"_qs, u"7"_qs, u"9"_qs }
+            << u"уточните стороны основания \nсторона ''AC'' должна быть менее суммы сторон ''AB'' и ''BC'' "_qs << 2;
+        QTest::newRow("trapezoid: legs too short")
+            << u"pir_b_7"_qs << QStringList { u"3,4"_qs, u"3"_qs, u"10"_qs, u"9"_qs }
+            << u"при заданных сторонах ''BC'' и ''AD'', сторона ''AB'' должна быть не менее 3,5"_qs << 0;
+        QTest::newRow("rectangle: edge not over half the diagonal")
+            << u"pir_b_5"_qs << QStringList { u"3"_qs, u"4"_qs, u"2,5"_qs }
+            << u"боковое ребро \nдолжно быть более 2,5!"_qs << 2;
+    }
+
+    // The limits are written to 3 decimals whatever the decimals chosen.
+    void messages()
+    {
+        QFETCH(QString, item);
+        QFETCH(QStringList, given);
+        QFETCH(QString, message);
+        QFETCH(int, focus);
+        QWidget* w = solidWith(equalEdges(item), u"0"_qs, given);
+        calculate(w);
+        QCOMPARE(takeMessageTexts(), QStringList { message });
+        QCOMPARE(QApplication::focusWidget(), input(w, focus));
+        QCOMPARE(rowTexts(w, 0, kSolidRows - 1), QStringList(kSolidRows, QString()));
+        QCOMPARE(mass(w)->text(), QString());
+    }
+};
+
+LARBEN_TEST_MAIN(TestEqualEdgePyramidsWindow)
+#include "test_equal_edge_pyramids_window.moc"
