@@ -52,7 +52,6 @@ constexpr std::array<const char16_t*, 7> kRhombusAreas = {
 constexpr int kTriangleVariants = 6;
 constexpr int kRhombusVariants = 4;
 constexpr int kTwoSidesAndAngle = 1;
-constexpr int kSideAndTwoAngles = 2;
 
 } // namespace
 
