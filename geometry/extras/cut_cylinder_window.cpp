@@ -27,7 +27,7 @@ constexpr QSize kSketchSize(199, 195);
 Форма65::Форма65()
     : m_ui(std::make_unique<Ui::Форма65>())
 {
-    setUpForm(*m_ui, this, QStringLiteral(":/geometry_extras/cut_cylinder_icon.svg"), false);
+    setUpForm(*m_ui, this, QStringLiteral(":/geometry_extras/cut_cylinder_icon.svg"));
     m_ui->Изображение2->setPixmap(picture(QStringLiteral(":/geometry_extras/cut_cylinder.svg"), kSketchSize));
     m_ui->Изображение1->setPixmap(picture(QStringLiteral(":/geometry_extras/cut_pipe.svg"), kSketchSize));
     // Looked up by the exact name: no completion while typing.

@@ -4,6 +4,7 @@
 #include "geometry/extras/circumscribed_diameter_window.h"
 #include "geometry/extras/cut_cylinder_window.h"
 #include "geometry/extras/part_mass_window.h"
+#include "geometry/extras/prism_window.h"
 #include "geometry/extras/turned_part_window.h"
 
 void registerGeometryExtrasWindows()
@@ -13,4 +14,6 @@ void registerGeometryExtrasWindows()
     registerWindow<Форма65>(QStringLiteral("Форма65"));
     // No menu item: the part-mass window opens it.
     registerWindow<TeloW>(QStringLiteral("TeloW"));
+    // No menu item: the plane-figures window's prism and pyramid keys open it.
+    registerWindow<prizma>(QStringLiteral("prizma"));
 }

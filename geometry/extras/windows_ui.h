@@ -1,5 +1,5 @@
 #pragma once
 
-// Enters the part-mass, turned-part, circumscribed-diameter and cut-cylinder
-// windows in the registry.
+// Enters the part-mass, turned-part, circumscribed-diameter, cut-cylinder and
+// prism windows in the registry.
 void registerGeometryExtrasWindows();

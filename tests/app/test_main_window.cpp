@@ -368,9 +368,10 @@ private slots:
         Форма1* w = openMain();
         for (const WindowEntry& e : windowEntries()) {
             // The line calculator is reached by its key, not by the menu; the
-            // turned-part window by the part-mass window's key.
+            // turned-part window by the part-mass window's key, the prism
+            // window by the plane-figures window's keys.
             if (e.className == QStringLiteral("Форма1") || e.className == QStringLiteral("Форма46")
-                || e.className == QStringLiteral("TeloW"))
+                || e.className == QStringLiteral("TeloW") || e.className == QStringLiteral("prizma"))
                 continue;
             // Every window has exactly one menu item, enabled once it is built.
             QList<QAction*> items;

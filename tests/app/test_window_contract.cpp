@@ -100,6 +100,9 @@ const QList<Contract>& contracts()
             { QStringLiteral("Текст3(0)"), QStringLiteral("Текст3(15)") }, false },
         { QStringLiteral("Форма3"), QStringLiteral("Комманда1"), { QStringLiteral("Масса"), QStringLiteral("Текст1") } },
         { QStringLiteral("Diametr"), QStringLiteral("Комманда1"), { QStringLiteral("Текст1") } },
+        // Opened on no base, the prism window lays out as a pyramid: no area boxes.
+        { QStringLiteral("prizma"), QStringLiteral("Комманда2"),
+            { QStringLiteral("Текст5(3)"), QStringLiteral("Текст5(4)") } },
         { QStringLiteral("Форма65"), QStringLiteral("Комманда2"),
             { QStringLiteral("h"), QStringLiteral("Площадь"), QStringLiteral("ПлощадьС"), QStringLiteral("Объем"),
                 QStringLiteral("Масса") },

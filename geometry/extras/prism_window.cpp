@@ -1,0 +1,293 @@
+#include "geometry/extras/prism_window.h"
+#include "ui_prism_window.h"
+
+#include "common/controls_ui.h"
+#include "common/form_ui.h"
+#include "common/form_window_ui.h"
+#include "common/input_helpers.h"
+#include "common/messages_ui.h"
+#include "common/settings_file.h"
+#include "common/window_registry_ui.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <cmath>
+
+namespace {
+
+const QString kNumberKeys = QStringLiteral("0123456789.,");
+const QString kSteel = QStringLiteral("Сталь конструкционная");
+const QString kPrismIcon = QStringLiteral(":/geometry_extras/prism_icon.svg");
+const QString kPyramidIcon = QStringLiteral(":/geometry_extras/pyramid_icon.svg");
+
+// Text lengths that keep the settings records inside their slots.
+constexpr int kValueLength = 24;
+constexpr int kMaterialLength = 44;
+
+constexpr int kListBottom = 4320;
+constexpr int kPyramidHeight = 7300;
+
+template <class T>
+T* named(const QWidget* window, const QString& name)
+{
+    return window->findChild<T*>(name);
+}
+
+QString textOf(const QWidget* window, const QString& name)
+{
+    if (const auto* box = named<QLineEdit>(window, name))
+        return box->text();
+    if (const auto* list = named<QComboBox>(window, name))
+        return list->currentText();
+    if (const auto* label = named<QLabel>(window, name))
+        return label->text();
+    return {};
+}
+
+int twipsOf(int pixels)
+{
+    return int(std::lround(toTwips(pixels)));
+}
+
+} // namespace
+
+PrismBase readFiguresBase(const QWidget* figures)
+{
+    PrismBase base;
+    if (!figures)
+        return base;
+    base.figure = textOf(figures, QStringLiteral("Текст1"));
+    base.lastRow = textOf(figures, QStringLiteral("Текст4"));
+    base.kind = textOf(figures, QStringLiteral("Текст5"));
+    base.perimeter = textOf(figures, QStringLiteral("PPPP"));
+    base.area = textOf(figures, QStringLiteral("SSSS"));
+    if (const auto* sketch = named<QLabel>(figures, QStringLiteral("Рисунок1"))) {
+        base.sketch = sketch->property("sketchResource").toString();
+        base.sketchSize = sketch->size();
+    }
+    for (int i = 0; i < kPrismLetters; ++i) {
+        if (const auto* letter = named<QLabel>(figures, QStringLiteral("Метка1(%1)").arg(i)))
+            base.letters[i] = { letter->text(), letter->x(), letter->y(), !letter->isHidden(),
+                unsigned(letter->palette().color(QPalette::WindowText).rgb() & 0xFFFFFF) };
+    }
+    for (int i = 0; i < kPrismInputLines; ++i) {
+        if (const auto* caption = named<QLabel>(figures, QStringLiteral("Метка2(%1)").arg(i)))
+            base.inputs[i] = { caption->text(), textOf(figures, QStringLiteral("Текст2(%1)").arg(i)),
+                !caption->isHidden(), twipsOf(caption->y()) };
+    }
+    if (const auto* count = named<QComboBox>(figures, QStringLiteral("Комбо2"))) {
+        base.countShown = !count->isHidden();
+        base.count = count->currentText();
+    }
+    base.span = textOf(figures, QStringLiteral("Комбо5"));
+    for (std::size_t i = 0; i < base.rowCaptions.size(); ++i) {
+        base.rowCaptions[i] = textOf(figures, QStringLiteral("Метка3(%1)").arg(i));
+        base.rowValues[i] = textOf(figures, QStringLiteral("Текст3(%1)").arg(i));
+    }
+    return base;
+}
+
+prizma::prizma()
+    : prizma(readFiguresBase(existingWindow(QStringLiteral("Figury"))))
+{
+}
+
+prizma::prizma(const PrismBase& base)
+    : m_ui(std::make_unique<Ui::prizma>())
+{
+    setUpForm(*m_ui, this, kPrismIcon, false);
+    m_results = { m_ui->Текст5_0, m_ui->Текст5_1, m_ui->Текст5_2, m_ui->Текст5_3, m_ui->Текст5_4 };
+    m_letters = { m_ui->Метка1_0, m_ui->Метка1_1, m_ui->Метка1_2, m_ui->Метка1_3, m_ui->Метка1_4, m_ui->Метка1_5,
+        m_ui->Метка1_6 };
+    m_lines = { m_ui->Метка2_0, m_ui->Метка2_1, m_ui->Метка2_2, m_ui->Метка2_3 };
+    m_ui->Рисунок3->attach(m_ui->Проверка1);
+    m_ui->Комбо1->setCompleter(nullptr);
+    m_ui->Комбо3->setCompleter(nullptr);
+    fillSilently(m_ui->Комбо1, [this] { m_ui->Комбо1->addItems(materialNames()); });
+    m_ui->L->setMaxLength(kValueLength);
+    m_ui->Комбо1->lineEdit()->setMaxLength(kMaterialLength);
+    for (QWidget* field : { static_cast<QWidget*>(m_ui->L), static_cast<QWidget*>(m_ui->Комбо1),
+             static_cast<QWidget*>(m_ui->Комбо1->lineEdit()) })
+        installKeyFilter(field, kNumberKeys);
+    installKeyFilter(m_ui->Комбо3, QString());
+    installKeyFilter(m_ui->Комбо3->lineEdit(), QString());
+    for (QLineEdit* result : m_results)
+        installKeyFilter(result, QString());
+    connectControls();
+    load(base);
+}
+
+prizma::~prizma() = default;
+
+void prizma::connectControls()
+{
+    connect(m_ui->L, &QLineEdit::textChanged, this, &prizma::AAA);
+    connect(m_ui->Комбо1, &QComboBox::editTextChanged, this, &prizma::takeDensity);
+    connect(m_ui->Комбо1, &QComboBox::activated, this, &prizma::takeDensity);
+    connect(m_ui->Комбо3, &QComboBox::activated, this, &prizma::AAA);
+    // Decimals shortened with Backspace: the results follow what is shown.
+    connect(m_ui->Комбо3, &QComboBox::editTextChanged, this, &prizma::AAA);
+    connect(m_ui->Опция1, &QRadioButton::clicked, this, [this] { chooseOption(false); });
+    connect(m_ui->Опция2, &QRadioButton::clicked, this, [this] { chooseOption(true); });
+    for (QLineEdit* result : m_results)
+        sendToXOnDoubleClick(result, this);
+}
+
+void prizma::load(const PrismBase& base)
+{
+    centerOnScreen(this);
+    m_ui->Текст1->setText(base.figure);
+    m_ui->Текст4->setText(base.lastRow);
+    m_ui->Текст00->setText(base.kind);
+    showBody(isPrism(base));
+    m_ui->Рисунок3->start(false);
+    m_perimeter = base.perimeter;
+    m_area = base.area;
+    if (!base.sketch.isEmpty())
+        m_ui->Рисунок1->setPixmap(picture(base.sketch, base.sketchSize));
+    fillSilently(m_ui->Комбо1, [this] { m_ui->Комбо1->setCurrentIndex(int(materialNames().indexOf(kSteel))); });
+    takeDensity();
+    fillSilently(m_ui->Комбо3, [this] { m_ui->Комбо3->setCurrentIndex(3); });
+    AAA();
+    fillSilently(m_ui->Опция1, [this] { m_ui->Опция1->setChecked(true); });
+    chooseOption(false);
+    showBase(base);
+    readSettings();
+}
+
+void prizma::showBody(bool prism)
+{
+    m_prism = prism;
+    const QString body = prism ? QStringLiteral("призмы") : QStringLiteral("пирамиды");
+    setWindowTitle(prism ? QStringLiteral("Призма прямая") : QStringLiteral("Пирамида"));
+    setWindowIcon(QIcon(picture(prism ? kPrismIcon : kPyramidIcon)));
+    m_ui->Опция1->setText(QStringLiteral("массу по высоте ") + body);
+    m_ui->Опция2->setText(QStringLiteral("высоту %1 по массе").arg(body));
+    m_ui->Метка0->setText(QStringLiteral("Основание ") + body);
+    if (prism)
+        return;
+    // No areas: the volume and mass rows move up into their place.
+    for (QWidget* row : { static_cast<QWidget*>(m_ui->Метка1_8), static_cast<QWidget*>(m_ui->Метка1_9),
+             static_cast<QWidget*>(m_ui->Метка1_10), static_cast<QWidget*>(m_results[0]),
+             static_cast<QWidget*>(m_results[1]), static_cast<QWidget*>(m_results[2]) })
+        row->hide();
+    m_ui->Метка1_11->move(tw(370), tw(5880));
+    m_results[3]->move(tw(1590), tw(5880));
+    m_ui->Метка15->move(tw(4870), tw(5880));
+    m_results[4]->move(tw(6090), tw(5880));
+    m_ui->Комманда2->move(m_ui->Комманда2->x(), tw(6350));
+    const int width = int(std::lround(toTwips(outerSize(this).width())));
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    resizeTw(this, width, kPyramidHeight);
+    setFixedSize(size());
+}
+
+void prizma::showBase(const PrismBase& base)
+{
+    for (int i = 0; i < kPrismLetters; ++i) {
+        const PrismBase::Letter& from = base.letters[i];
+        QLabel* letter = m_letters[i];
+        letter->setText(from.text);
+        letter->move(from.left, from.top);
+        letter->setVisible(from.visible);
+        setTextColour(letter, QRgb(0xFF000000u | from.colour));
+    }
+    const PrismBaseLayout layout = prismBaseLayout(base);
+    for (int i = 0; i < kPrismInputLines; ++i) {
+        m_lines[i]->setText(layout.lines[i].text);
+        m_lines[i]->setVisible(layout.lines[i].visible);
+        m_lines[i]->move(m_lines[i]->x(), tw(layout.lines[i].top));
+    }
+    const int rule = layout.ruleTop;
+    // A 2-pixel line drawn through the middle of its frame.
+    m_ui->Линия1->move(m_ui->Линия1->x(), tw(rule) - 2);
+    m_ui->Метка6->move(m_ui->Метка6->x(), tw(rule + 100));
+    m_ui->Список1->setGeometry(m_ui->Список1->x(), tw(rule + 400), m_ui->Список1->width(),
+        tw(kListBottom) - tw(rule + 400));
+    m_ui->Список1->clear();
+    m_ui->Список1->addItems(layout.rows);
+}
+
+void prizma::takeDensity()
+{
+    const QString text = m_ui->Комбо1->currentText();
+    m_density = densityOf(text);
+    if (m_density && *m_density < 0)
+        m_density.reset();
+    if (!m_density)
+        ShowInputError(this);
+    AAA();
+}
+
+void prizma::chooseOption(bool heightFromMass)
+{
+    const QString body = m_prism ? QStringLiteral("призмы") : QStringLiteral("пирамиды");
+    if (heightFromMass) {
+        m_ui->Метка7->setText(QStringLiteral("Масса %1, кг ").arg(body));
+        m_ui->Метка15->setText(QStringLiteral("Высота  . .  "));
+    } else {
+        m_ui->Метка7->setText(QStringLiteral("Высота %1 ").arg(body));
+        m_ui->Метка15->setText(QStringLiteral("Масса, кг  "));
+    }
+    AAA();
+}
+
+void prizma::AAA()
+{
+    PrismInput input;
+    input.prism = m_prism;
+    input.heightFromMass = m_ui->Опция2->isChecked();
+    input.value = m_ui->L->text();
+    input.perimeter = m_perimeter;
+    input.area = m_area;
+    input.density = m_density;
+    input.decimals = m_ui->Комбо3->currentText();
+    const PrismOutcome out = computePrism(input);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        // A pyramid's area boxes are hidden and keep what they hold.
+        if (m_prism || i >= 3)
+            m_results[i]->setText(out[i]);
+    }
+}
+
+// The records are read in their order; the first that cannot be read ends
+// the reading, keeping what was set before it.
+void prizma::readSettings()
+{
+    const std::optional<QString> value = SettingsFile::readTaggedText(SettingsPos::PrismHeight);
+    if (!value)
+        return;
+    m_ui->L->setText(*value);
+    const std::optional<qint16> keep = SettingsFile::readTaggedInt16(SettingsPos::PrismKeep);
+    if (!keep)
+        return;
+    m_ui->Проверка2->setChecked(*keep != 0);
+    const std::optional<QString> material = SettingsFile::readTaggedText(SettingsPos::PrismMaterial);
+    if (!material)
+        return;
+    // A material that is thrown away below never shows a message on opening.
+    fillSilently(m_ui->Комбо1, [this, &material] { m_ui->Комбо1->setEditText(*material); });
+    m_ui->Текст2->clear();
+    if (!m_ui->Проверка2->isChecked()) {
+        fillSilently(m_ui->Комбо1, [this] { m_ui->Комбо1->setCurrentIndex(int(materialNames().indexOf(kSteel))); });
+        m_ui->L->clear();
+    }
+    takeDensity();
+}
+
+void prizma::writeSettings()
+{
+    SettingsFile::writeTaggedText(SettingsPos::PrismHeight, m_ui->L->text());
+    SettingsFile::writeTaggedInt16(SettingsPos::PrismKeep, m_ui->Проверка2->isChecked() ? 1 : 0);
+    SettingsFile::writeTaggedText(SettingsPos::PrismMaterial, m_ui->Комбо1->currentText());
+    SettingsFile::writeRawText(SettingsPos::PrismHidden, m_ui->Текст2->text());
+}
+
+void prizma::closeEvent(QCloseEvent* event)
+{
+    writeSettings();
+    QWidget::closeEvent(event);
+}

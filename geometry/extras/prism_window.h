@@ -1,0 +1,56 @@
+#pragma once
+#include "geometry/extras/prism.h"
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+
+namespace Ui {
+class prizma;
+}
+
+// The plane-figures window's base, read from its controls by name (an empty
+// base when that window is not open).
+PrismBase readFiguresBase(const QWidget* figures);
+
+// A straight prism or a pyramid on the base the plane-figures window had
+// computed when this window opened; height and material are kept in the
+// settings file for the next opening.
+class prizma : public QWidget {
+public:
+    // The base of the open plane-figures window.
+    prizma();
+    // A given base (tests).
+    explicit prizma(const PrismBase& base);
+    ~prizma() override;
+
+    // Computes the results from the inputs as they stand.
+    void AAA();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void connectControls();
+    void load(const PrismBase& base);
+    void showBody(bool prism);
+    void showBase(const PrismBase& base);
+    void readSettings();
+    void writeSettings();
+    void chooseOption(bool heightFromMass);
+    void takeDensity();
+
+    std::unique_ptr<Ui::prizma> m_ui;
+    std::array<QLineEdit*, 5> m_results {};
+    std::array<QLabel*, kPrismLetters> m_letters {};
+    std::array<QLabel*, kPrismInputLines> m_lines {};
+    bool m_prism = true;
+    QString m_perimeter;
+    QString m_area;
+    std::optional<double> m_density = 0.0;
+};
