@@ -105,11 +105,6 @@ QString roundedLimitText(double x)
     return formatNumber(roundTo(x, 3));
 }
 
-QString notBuiltText()
-{
-    return QStringLiteral("Расчет этого тела пока не выполняется");
-}
-
 QString massText(double volume, double density, int decimals)
 {
     return roundedResultText(volume * density / 1e6, decimals).value_or(QString());
@@ -121,12 +116,8 @@ SolidsOutcome computeSolid(const SolidsInput& in)
     if (in.given[0].isEmpty())
         return out;
     const SolidEntry* entry = solidEntry(in.solidNo);
-    if (!entry)
+    if (!entry || !entry->solver)
         return out;
-    if (!entry->solver) {
-        out.notBuilt = true;
-        return out;
-    }
     bool readable = false;
     const int decimals = in.decimalsText.toInt(&readable);
     if (!readable || decimals < 0 || decimals > kMostDecimals)

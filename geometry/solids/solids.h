@@ -87,8 +87,6 @@ struct SolidsOutcome {
     int focus = -1;
     // The material text is neither a material, nor empty, nor a number.
     bool densityUnreadable = false;
-    // The solid's solver is not built yet.
-    bool notBuilt = false;
 };
 
 // ИТОГО: nothing while the first input is empty; otherwise the solid's
@@ -111,6 +109,3 @@ GivenCheck checkGiven(const std::array<QString, kSolidInputs>& given, int lastCh
 // The mass in kg of a volume in mm³ at a density in kg/dm³, rounded to
 // `decimals`; empty when it cannot be shown.
 QString massText(double volume, double density, int decimals);
-
-// The message of a run that cannot be computed yet.
-QString notBuiltText();

@@ -315,10 +315,10 @@ void Tela::calculate()
         m_inputs[check.focus]->setFocus();
         return;
     }
-    ИТОГО(true);
+    ИТОГО();
 }
 
-void Tela::ИТОГО(bool asked)
+void Tela::ИТОГО()
 {
     SolidsInput in;
     in.solidNo = m_solidNo;
@@ -340,8 +340,6 @@ void Tela::ИТОГО(bool asked)
     for (int i = 0; i < kSolidRows; ++i)
         m_rows[i]->setText(out.rows[i]);
     m_ui->Текст3->setText(out.mass);
-    if (out.notBuilt && asked)
-        showMessage(this, notBuiltText());
     if (!out.message.isEmpty()) {
         showMessage(this, out.message);
         if (out.focus >= 0)

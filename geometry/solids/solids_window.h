@@ -39,8 +39,8 @@ private:
     void variantChosen();
     void choiceChosen();
     void calculate();
-    // ИТОГО; `asked`: the user pressed "Считать".
-    void ИТОГО(bool asked = false);
+    // ИТОГО: the rows and the mass from the controls.
+    void ИТОГО();
 
     void applyCaptions();
     void showRows(int lastRow);

@@ -357,7 +357,6 @@ private slots:
         for (const QString& row : out.rows)
             QCOMPARE(row, QString());
         QCOMPARE(out.mass, QString());
-        QVERIFY(!out.notBuilt);
     }
 
     void density_data()
@@ -387,22 +386,18 @@ private slots:
         QCOMPARE(out.rows[0], u"62,035"_qs);
     }
 
-    void notBuilt()
+    // Every solid the menu chooses is computed and has its sketch.
+    void everySolidOfTheMenuIsBuilt()
     {
-        // Any solid whose solver is not built yet.
-        int unbuilt = -1;
-        for (int number = 0; number <= 41 && unbuilt < 0; ++number) {
-            if (solidEntry(number) && !solidEntry(number)->solver)
-                unbuilt = number;
+        for (const SolidMenuItem& item : solidsMenu()) {
+            if (item.solid < 0)
+                continue;
+            for (int number : { item.solid, solidOfChoice(item.solid, 1) }) {
+                const SolidEntry* entry = solidEntry(number);
+                QVERIFY2(entry && entry->solver && entry->captions, item.name);
+                QVERIFY2(QString::fromUtf16(entry->picture).startsWith(u":/"), item.name);
+            }
         }
-        if (unbuilt < 0)
-            QSKIP("every solid is built");
-        SolidsInput in = ballInput(0, u"2"_qs);
-        in.solidNo = unbuilt;
-        const SolidsOutcome out = computeSolid(in);
-        QVERIFY(out.notBuilt);
-        QCOMPARE(out.rows[0], QString());
-        QCOMPARE(out.mass, QString());
     }
 
     void checks_data()

@@ -322,21 +322,6 @@ private slots:
         QCOMPARE(takeMessageTexts(), (QStringList { u"выполните сначала расчет!"_qs, u"выполните сначала расчет!"_qs }));
         QCOMPARE(x->text(), u"0"_qs);
     }
-
-    // A solid whose computation is not built yet says so on "Считать" and
-    // shows nothing; chosen from the menu it stays quiet.
-    void solidNotBuilt()
-    {
-        QWidget* w = ballWithRadius(u"2"_qs);
-        chooseFromMenu(w, { u"Priz_0"_qs, u"pr_0"_qs, u"pr_n"_qs });
-        QCOMPARE(takeMessageTexts(), QStringList());
-        QCOMPARE(input(w, 0)->text(), u"2"_qs);
-        retype(input(w, 1), u"3"_qs);
-        calculate(w);
-        QCOMPARE(takeMessageTexts(), QStringList { notBuiltText() });
-        QCOMPARE(row(w, 0)->text(), QString());
-        QCOMPARE(mass(w)->text(), QString());
-    }
 };
 
 LARBEN_TEST_MAIN(TestSolidsWindow)
