@@ -51,8 +51,8 @@ PrismBaseLayout prismBaseLayout(const PrismBase& base)
         if (line.visible)
             out.ruleTop = line.top + kRuleBelowLine;
     }
-    if (base.countShown)
-        out.lines[2].text = captionOf(base.inputs[2].caption) + u' ' + base.count;
+    if (base.countShown && base.countLine >= 0 && base.countLine < kPrismInputLines)
+        out.lines[base.countLine].text = captionOf(base.inputs[base.countLine].caption) + u' ' + base.count;
     const std::optional<double> figure = parseNumber(base.figure);
     for (const FixedRule& rule : kFixedRules) {
         if (figure == double(rule.figure))

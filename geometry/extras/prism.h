@@ -42,6 +42,9 @@ struct PrismBase {
     // the span k of a regular polygon's diagonal.
     bool countShown = false;
     QString count;
+    // The input line whose caption stands beside the count list (its own
+    // box hidden): the polygon's 2, the star's 1, the wave's 3.
+    int countLine = 2;
     QString span;
     // Captions and shown values of the result rows 0 to 15.
     std::array<QString, 16> rowCaptions {};

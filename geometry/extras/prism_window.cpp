@@ -81,6 +81,15 @@ PrismBase readFiguresBase(const QWidget* figures)
         base.countShown = !count->isHidden();
         base.count = count->currentText();
     }
+    // The count goes on the line of the caption level with the list: the
+    // first shown caption whose box is hidden.
+    for (int i = 0; i < kPrismInputLines; ++i) {
+        const auto* box = named<QLineEdit>(figures, QStringLiteral("Текст2(%1)").arg(i));
+        if (base.inputs[i].visible && box && box->isHidden()) {
+            base.countLine = i;
+            break;
+        }
+    }
     base.span = textOf(figures, QStringLiteral("Комбо5"));
     for (std::size_t i = 0; i < base.rowCaptions.size(); ++i) {
         base.rowCaptions[i] = textOf(figures, QStringLiteral("Метка3(%1)").arg(i));

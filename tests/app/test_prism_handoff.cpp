@@ -112,6 +112,20 @@ private slots:
         // 30 x 200 / 3 mm3 of steel.
         QCOMPARE(shownResults(prism), (QStringList { "2000", "0,016" }));
     }
+
+    // The wave's count N stands on the line of its own caption, level with
+    // the list; the typed sizes keep their lines.
+    void waveCountKeepsTheTypedSizes()
+    {
+        QWidget* w = figures();
+        compute(w, 27, { QStringLiteral("10"), QStringLiteral("2"), QStringLiteral("1") });
+        clickNamed(w, QStringLiteral("Комманда3"));
+        QWidget* prism = existingWindow(QStringLiteral("prizma"));
+        QVERIFY(prism && prism->isVisible());
+        QCOMPARE(testing_support::shownLabels(prism, QStringLiteral("Метка2"), 4),
+            (QStringList { QStringLiteral("0=Длина ''L'' = 10"), QStringLiteral("1=Высота ''h'' = 2"),
+                QStringLiteral("2=Размер ''a'' = 1"), QStringLiteral("3=Кол-во волн = 2") }));
+    }
 };
 
 LARBEN_TEST_MAIN(PrismHandOffTest)
