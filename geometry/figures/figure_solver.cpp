@@ -96,30 +96,22 @@ int SolverContext::count(const QString& text)
 
 double SolverContext::root(double x)
 {
-    if (!(x >= 0)) {
-        fail();
-        return kNoValue;
-    }
-    return std::sqrt(x);
+    return m_arithmetic.root(x);
 }
 
 double SolverContext::quotient(double a, double b)
 {
-    if (b == 0 || !std::isfinite(b)) {
-        fail();
-        return kNoValue;
-    }
-    return a / b;
+    return m_arithmetic.quotient(a, b);
 }
 
 double SolverContext::arcCos(double x)
 {
-    return checked(ArcCos(x));
+    return m_arithmetic.arcCos(x);
 }
 
 double SolverContext::arcSin(double x)
 {
-    return checked(ArcSin(x));
+    return m_arithmetic.arcSin(x);
 }
 
 void SolverContext::setRow(int row, double value)
@@ -200,7 +192,7 @@ FigureOutcome runFigure(const FigureRun& run)
         if (context.m_rows[i] && std::isfinite(context.m_rows[i]->value))
             outcome.values[i] = context.m_rows[i]->value;
     }
-    if (context.m_failed)
+    if (context.failed())
         return endShort(outcome, FigureOutcome::Status::Failed, kInputErrorMessage, -1);
     if (!context.m_refusal.isEmpty())
         return endShort(outcome, FigureOutcome::Status::Refused, context.m_refusal, context.m_focus);

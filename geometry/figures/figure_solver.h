@@ -4,6 +4,7 @@
 // the figure's final check and turns any arithmetic fault into the input
 // error. A solver is one function over a SolverContext; the frame and the
 // dispatch table figure -> solver live in figure_solver.cpp.
+#include "common/checked_arithmetic.h"
 #include "geometry/figures/figure_table.h"
 #include "geometry/figures/figure_text.h"
 
@@ -74,7 +75,7 @@ public:
     // Any other fault: the input error.
     void fail();
 
-    bool stopped() const { return m_failed || !m_refusal.isEmpty(); }
+    bool stopped() const { return failed() || !m_refusal.isEmpty(); }
 
 private:
     friend FigureOutcome runFigure(const FigureRun& run);
@@ -91,6 +92,8 @@ private:
     QString m_refusal;
     int m_focus = -1;
     bool m_failed = false;
+    CheckedArithmetic m_arithmetic;
+    bool failed() const { return m_failed || m_arithmetic.failed(); }
 };
 
 // A solver and what the frame does around it.
