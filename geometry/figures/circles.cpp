@@ -1,15 +1,16 @@
 // The circle, ring, ellipse, oval, sectors and segment (figures 10–13, 15, 16, 19).
 #include "common/geometry_helpers.h"
 #include "geometry/figures/figure_groups.h"
+#include "geometry/figures/figure_math.h"
 #include "geometry/figures/figure_solvers.h"
 
 #include <cmath>
 
+using figure_math::squared;
+
 namespace {
 
 constexpr double kDegree = kPi / 180;
-
-double squared(double x) { return x * x; }
 
 // Figure 10, the circle: no letters.
 constexpr FigureVariant kCircleVariants[] = {

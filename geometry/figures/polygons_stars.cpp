@@ -2,6 +2,7 @@
 #include "common/angle_text.h"
 #include "common/geometry_helpers.h"
 #include "geometry/figures/figure_groups.h"
+#include "geometry/figures/figure_math.h"
 #include "geometry/figures/figure_solvers.h"
 
 #include <cmath>
@@ -293,19 +294,18 @@ void Ravno_30_32(SolverContext& c)
     const RegularPolygon p = regularPolygon(c, n, c.variant());
     setPolygonRows(c, 0, c.variant(), p);
     const double diameter = p.circumscribed;
-    const auto degrees = [](double d) { return d * kPi / 180; };
     switch (n) {
     case 5:
-        c.setRow(4, diameter * std::sin(degrees(72)));
+        c.setRow(4, diameter * std::sin(figure_math::radians(72)));
         break;
     case 6:
-        c.setRow(4, diameter * std::sin(degrees(60)));
-        c.setRow(5, diameter * std::sin(degrees(90)));
+        c.setRow(4, diameter * std::sin(figure_math::radians(60)));
+        c.setRow(5, diameter * std::sin(figure_math::radians(90)));
         break;
     default:
-        c.setRow(4, diameter * std::sin(degrees(45)));
-        c.setRow(5, diameter * std::sin(degrees(67.5)));
-        c.setRow(6, diameter * std::sin(degrees(90)));
+        c.setRow(4, diameter * std::sin(figure_math::radians(45)));
+        c.setRow(5, diameter * std::sin(figure_math::radians(67.5)));
+        c.setRow(6, diameter * std::sin(figure_math::radians(90)));
     }
 }
 

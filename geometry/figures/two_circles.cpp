@@ -2,6 +2,7 @@
 #include "common/geometry_helpers.h"
 #include "common/result_text.h"
 #include "geometry/figures/figure_groups.h"
+#include "geometry/figures/figure_math.h"
 #include "geometry/figures/figure_solvers.h"
 
 #include <algorithm>
@@ -9,9 +10,9 @@
 #include <tuple>
 #include <utility>
 
-namespace {
+using figure_math::squared;
 
-double squared(double x) { return x * x; }
+namespace {
 
 // Figure 14, two circles added: the overall height and the distance
 // between the centres.

@@ -165,11 +165,8 @@ void plainRows(int firstRow, std::initializer_list<double> values, SolverResult&
 // The run's outcome: the rows and the volume, or a failure.
 SolverResult finished(SolverResult result, double volume, const CheckedArithmetic& m)
 {
-    if (m.failed()) {
-        SolverResult failed;
-        failed.failed = true;
-        return failed;
-    }
+    if (m.failed())
+        return failedRun();
     result.volume = volume;
     return result;
 }

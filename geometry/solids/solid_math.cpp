@@ -22,10 +22,3 @@ bool allFinite(std::initializer_list<double> values)
 {
     return std::all_of(values.begin(), values.end(), [](double value) { return std::isfinite(value); });
 }
-
-SolverResult failedRun()
-{
-    SolverResult result;
-    result.failed = true;
-    return result;
-}

@@ -18,9 +18,6 @@ double heronArea(double a, double b, double c);
 // through a division by zero or a root of a negative number fails.
 bool allFinite(std::initializer_list<double> values);
 
-// The failure of a run whose arithmetic cannot go on.
-SolverResult failedRun();
-
 // Captions from a table of texts, into the places from `first` on.
 template <std::size_t M, std::size_t N>
 void setCaptions(std::array<QString, M>& captions, std::size_t first, const std::array<const char16_t*, N>& texts)

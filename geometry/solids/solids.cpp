@@ -74,6 +74,13 @@ SolverResult refusal(const QString& message, int focus)
     return result;
 }
 
+SolverResult failedRun()
+{
+    SolverResult result;
+    result.failed = true;
+    return result;
+}
+
 void putRows(SolverResult& result, int first, std::initializer_list<SolidRow> rows)
 {
     for (const SolidRow& row : rows)

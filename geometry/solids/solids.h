@@ -48,6 +48,8 @@ using SolidSolver = SolverResult (*)(const SolverInput&);
 
 // A refusal of the given values.
 SolverResult refusal(const QString& message, int focus);
+// The failure of a run whose arithmetic cannot go on.
+SolverResult failedRun();
 
 // Sets the rows from `first` on, in order.
 void putRows(SolverResult& result, int first, std::initializer_list<SolidRow> rows);

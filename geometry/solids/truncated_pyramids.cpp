@@ -204,10 +204,8 @@ template SolidCaptions Podpis25_28<28>(int, int);
 
 SolverResult Ravno25_28(const SolverInput& in)
 {
-    SolverResult failed;
-    failed.failed = true;
     if (in.variant < 0 || in.variant >= static_cast<int>(std::size(kVariants)))
-        return failed;
+        return failedRun();
     const Variant& v = kVariants[in.variant];
     for (const AngleLimit& limit : kAngleLimits) {
         if (v.given[2] == limit.angle && in.given[2] > 90)
@@ -263,7 +261,7 @@ SolverResult Ravno25_28(const SolverInput& in)
         break;
     }
     if (m.failed())
-        return failed;
+        return failedRun();
 
     SolverResult result;
     for (int i = 0; i < 5; ++i)
