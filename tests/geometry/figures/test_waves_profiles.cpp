@@ -3,9 +3,12 @@
 // the base handed to the prism window.
 #include "common/number_text.h"
 #include "geometry/figures/figure_solver.h"
+#include "tests/geometry/figures/figure_runs.h"
 #include "tests/support/test_core.h"
 
 #include <cmath>
+
+using namespace figure_runs;
 
 namespace {
 
@@ -22,23 +25,7 @@ FigureOutcome run(int figure, const QStringList& inputs, const QString& n = QStr
     return runFigure(r);
 }
 
-QStringList rows(const FigureOutcome& outcome)
-{
-    QStringList texts;
-    for (int i = 0; i <= outcome.lastRow; ++i)
-        texts << outcome.rows[static_cast<std::size_t>(i)];
-    return texts;
-}
-
-QStringList written(const FigureOutcome& outcome)
-{
-    QStringList texts;
-    for (const auto& [input, text] : outcome.inputsWritten)
-        texts << QStringLiteral("%1=%2").arg(input).arg(text);
-    return texts;
-}
-
-const QString kInputError = QStringLiteral("ошибка в исходных данных. Уточните их.");
+const QString kInputError = kInputErrorMessage;
 
 } // namespace
 
@@ -72,11 +59,11 @@ private slots:
         QFETCH(QStringList, expected);
         const FigureOutcome outcome = run(figure, inputs, n, decimals);
         QCOMPARE(outcome.status, FigureOutcome::Status::Done);
-        QCOMPARE(rows(outcome), expected);
+        QCOMPARE(shownRows(outcome), expected);
         // h and a always end in their boxes by size.
         const double h = std::max(parseNumber(inputs[1]).value(), parseNumber(inputs[2]).value());
         const double a = std::min(parseNumber(inputs[1]).value(), parseNumber(inputs[2]).value());
-        QCOMPARE(written(outcome), QStringList({ u"1="_qs + formatNumber(h), u"2="_qs + formatNumber(a) }));
+        QCOMPARE(writtenInputs(outcome), QStringList({ u"1="_qs + formatNumber(h), u"2="_qs + formatNumber(a) }));
     }
 
     // The wave must be longer than twice h − a (one wave of L/N for N
@@ -108,9 +95,9 @@ private slots:
         QCOMPARE(outcome.status, FigureOutcome::Status::Refused);
         QCOMPARE(outcome.message, message);
         QCOMPARE(outcome.focusInput, 0);
-        QCOMPARE(rows(outcome), QStringList(outcome.lastRow + 1, QString()));
+        QCOMPARE(shownRows(outcome), QStringList(outcome.lastRow + 1, QString()));
         // The boxes are put in order before the check refuses.
-        QCOMPARE(written(outcome), QStringList({ u"1=30"_qs, u"2=10"_qs }));
+        QCOMPARE(writtenInputs(outcome), QStringList({ u"1=30"_qs, u"2=10"_qs }));
     }
 
     // Faults of the arithmetic or a row that shows 0: the input error, all
@@ -136,7 +123,7 @@ private slots:
         const FigureOutcome outcome = run(figure, inputs, n, decimals);
         QCOMPARE(outcome.status, FigureOutcome::Status::Failed);
         QCOMPARE(outcome.message, kInputError);
-        QCOMPARE(rows(outcome), QStringList(outcome.lastRow + 1, QString()));
+        QCOMPARE(shownRows(outcome), QStringList(outcome.lastRow + 1, QString()));
     }
 
     void profiles_data()
@@ -175,8 +162,8 @@ private slots:
         QFETCH(QStringList, written);
         const FigureOutcome outcome = run(figure, inputs);
         QCOMPARE(outcome.status, FigureOutcome::Status::Done);
-        QCOMPARE(rows(outcome), expected);
-        QCOMPARE(::written(outcome), written);
+        QCOMPARE(shownRows(outcome), expected);
+        QCOMPARE(::writtenInputs(outcome), written);
         // The prism window's base is the unrounded perimeter and area.
         const std::optional<BaseHandOff> base = baseHandOff(figure, 0, outcome.values, {});
         QVERIFY(base);
@@ -224,7 +211,7 @@ private slots:
         QCOMPARE(outcome.status, FigureOutcome::Status::Refused);
         QCOMPARE(outcome.message, message);
         QCOMPARE(outcome.focusInput, focus);
-        QCOMPARE(rows(outcome), QStringList(2, QString()));
+        QCOMPARE(shownRows(outcome), QStringList(2, QString()));
     }
 
     void profileWithANonNumberFails()
@@ -232,7 +219,7 @@ private slots:
         const FigureOutcome outcome = run(37, { u"50"_qs, u"100"_qs, u"4"_qs, u"x"_qs });
         QCOMPARE(outcome.status, FigureOutcome::Status::Failed);
         QCOMPARE(outcome.message, kInputError);
-        QCOMPARE(rows(outcome), QStringList(2, QString()));
+        QCOMPARE(shownRows(outcome), QStringList(2, QString()));
     }
 
     void waveHandsOnItsBase_data()
