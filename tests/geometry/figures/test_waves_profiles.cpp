@@ -25,7 +25,7 @@ FigureOutcome run(int figure, const QStringList& inputs, const QString& n = QStr
     return runFigure(r);
 }
 
-const QString kInputError = kInputErrorMessage;
+const QString kInputError = QStringLiteral("ошибка в исходных данных. Уточните их.");
 
 } // namespace
 
