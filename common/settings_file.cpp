@@ -16,7 +16,8 @@ qint64 slotSize(qint64 position)
 {
     switch (position) {
     case SettingsPos::PrismHeight: return 30;
-    case SettingsPos::PrismKeep: return 10;
+    case SettingsPos::PrismKeep: return 4;
+    case SettingsPos::PrismMode: return 6;
     case SettingsPos::PrismMaterial: return 50;
     case SettingsPos::PrismHidden: return 210;
     default: return 8;

@@ -5,6 +5,8 @@
 //
 //   701  tagged text, up to 24 characters   (prism window: height or mass)
 //   731  tagged 16-bit integer              (prism window: keep values)
+//   735  tagged 16-bit integer              (prism window: the kept value is
+//                                           a mass (1) or a height (0))
 //   741  tagged text, up to 44 characters   (prism window: material)
 //   791  raw text, up to 210 bytes          (prism window: hidden field)
 //   1001 double                             (main window width, twips)
@@ -22,6 +24,7 @@
 namespace SettingsPos {
 inline constexpr qint64 PrismHeight = 701;
 inline constexpr qint64 PrismKeep = 731;
+inline constexpr qint64 PrismMode = 735;
 inline constexpr qint64 PrismMaterial = 741;
 inline constexpr qint64 PrismHidden = 791;
 inline constexpr qint64 MainWidth = 1001;

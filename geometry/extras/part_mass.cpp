@@ -85,21 +85,34 @@ ElementOutcome computeElementMass(const ElementInput& input)
     if (volume < 0)
         return { ElementFailure::NoFit, {} };
 
-    const std::optional<QString> mass = plainNumberText(roundTo(volume * *density / 1e6, input.decimals));
+    const double value = volume * *density / 1e6;
+    const std::optional<QString> mass = plainNumberText(roundShownTo(value, input.decimals));
     if (!mass)
         return { ElementFailure::BadInput, {} };
-    return { ElementFailure::None, *mass };
+    return { ElementFailure::None, *mass, value };
 }
 
 namespace {
+
+// A total this close to 0 is 0 left by floating-point arithmetic.
+constexpr double kResidue = 1e-9;
+
+// A box's value: the computed one while the box shows its text, else the
+// text as read.
+std::optional<double> valueOf(const QString& text, const std::optional<ComputedValue>& computed)
+{
+    if (computed && computed->shown == text && !text.isEmpty())
+        return computed->value;
+    return parseNonNegative(text);
+}
 
 // "+" (sign 1) and "-" (sign -1).
 TotalOutcome changeTotal(const TotalInput& input, int sign)
 {
     TotalOutcome out { input.total.isEmpty() ? QStringLiteral("0") : input.total,
-        input.count.isEmpty() ? QStringLiteral("1") : input.count };
-    const std::optional<double> mass = parseNonNegative(input.elementMass);
-    const std::optional<double> total = parseNonNegative(out.total);
+        input.count.isEmpty() ? QStringLiteral("1") : input.count, std::nullopt };
+    const std::optional<double> mass = valueOf(input.elementMass, input.computedMass);
+    const std::optional<double> total = valueOf(out.total, input.computedTotal);
     if (!mass || !total)
         return out;
     double sum = *total;
@@ -107,13 +120,16 @@ TotalOutcome changeTotal(const TotalInput& input, int sign)
         const std::optional<double> count = parseNonNegative(out.count);
         if (!count)
             return out;
-        const std::optional<double> shown = asShownNumber(*total + sign * *count * *mass);
-        if (!shown || *shown < 0)
+        sum = *total + sign * *count * *mass;
+        if (std::fabs(sum) < kResidue)
+            sum = 0;
+        if (!isUsableNumber(sum) || sum < 0)
             return out;
-        sum = *shown;
     }
-    if (const std::optional<QString> text = plainNumberText(roundTo(sum, input.decimals)))
+    if (const std::optional<QString> text = plainNumberText(roundShownTo(sum, input.decimals))) {
         out.total = *text;
+        out.value = sum;
+    }
     return out;
 }
 

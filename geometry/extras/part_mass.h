@@ -6,6 +6,7 @@
 // running total of the part that "+" and "-" keep.
 #include <QString>
 #include <array>
+#include <optional>
 
 enum class ElementKind {
     Rectangle, // B x H
@@ -49,6 +50,7 @@ enum class ElementFailure {
 struct ElementOutcome {
     ElementFailure failure = ElementFailure::None;
     QString mass; // kg, rounded to the decimals; empty on any failure
+    double value = 0; // kg as computed, before rounding
 };
 
 // Volume of the element in mm3 from its dimensions in mm; negative when the
@@ -57,24 +59,38 @@ double elementVolume(ElementKind kind, double first, double second, double lengt
 
 ElementOutcome computeElementMass(const ElementInput& input);
 
+// A value the window computed and the text it wrote for it, rounded.
+struct ComputedValue {
+    double value = 0;
+    QString shown;
+};
+
 // The running total of the part and the count of elements, as their boxes
-// show them, and the element mass as its box shows it.
+// show them, and the element mass as its box shows it. Where a box still
+// shows the text written for a computed value, the sum goes on from that
+// value, not from its rounded text: 1000 bars of 0,157 kg add 157 kg also
+// when one bar shows 0,2.
 struct TotalInput {
     QString total;
     QString count;
     QString elementMass;
     int decimals = 3;
+    std::optional<ComputedValue> computedMass;
+    std::optional<ComputedValue> computedTotal;
 };
 
 // The boxes' texts after "+" (adding) or "-" (taking away). An empty total
 // becomes "0" and an empty count "1" first; an element mass above 0, times
 // the count, is added or taken away; then the total is rounded to the
 // decimals. A text that cannot be read stops there, keeping what was
-// written; a subtraction that would take the total below 0 leaves it as it
-// was.
+// written. A difference within floating residue of 0 is 0, so taking away
+// what was added gives 0; a subtraction that would take the total below 0
+// leaves it as it was.
 struct TotalOutcome {
     QString total;
     QString count;
+    // The total as computed, before rounding; none where the run stopped.
+    std::optional<double> value;
 };
 TotalOutcome addToTotal(const TotalInput& input);
 TotalOutcome takeFromTotal(const TotalInput& input);

@@ -114,20 +114,26 @@ void Форма3::AA()
     input.decimals = m_ui->Комбо3->currentIndex();
     const ElementOutcome outcome = computeElementMass(input);
     m_ui->Масса->setText(outcome.mass);
+    m_mass.reset();
+    if (outcome.failure == ElementFailure::None)
+        m_mass = ComputedValue { outcome.value, outcome.mass };
     if (outcome.failure == ElementFailure::BadInput || outcome.failure == ElementFailure::BadMaterial)
         ShowInputError(this);
 }
 
 void Форма3::changeTotal(TotalOutcome (*change)(const TotalInput&))
 {
-    const TotalOutcome out
-        = change({ m_ui->Текст1->text(), m_ui->Текст2->text(), m_ui->Масса->text(), m_ui->Комбо3->currentIndex() });
+    const TotalOutcome out = change({ m_ui->Текст1->text(), m_ui->Текст2->text(), m_ui->Масса->text(),
+        m_ui->Комбо3->currentIndex(), m_mass, m_total });
     m_ui->Текст1->setText(out.total);
     m_ui->Текст2->setText(out.count);
+    if (out.value)
+        m_total = ComputedValue { *out.value, out.total };
 }
 
 void Форма3::clearTotal()
 {
+    m_total.reset();
     m_ui->Текст1->setText(QStringLiteral("0"));
     m_ui->Текст2->setText(QStringLiteral("1"));
 }

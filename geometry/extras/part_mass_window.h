@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class Форма3;
@@ -32,5 +33,9 @@ private:
     void openTurnedPart();
 
     int m_elementType = 0;
+    // The element mass and the total as computed, with the texts written
+    // for them: "+" and "-" go on from these, not from the rounded texts.
+    std::optional<ComputedValue> m_mass;
+    std::optional<ComputedValue> m_total;
     std::unique_ptr<Ui::Форма3> m_ui;
 };

@@ -283,6 +283,10 @@ void prizma::readSettings()
     if (!m_ui->Проверка2->isChecked()) {
         fillSilently(m_ui->Комбо1, [this] { m_ui->Комбо1->setCurrentIndex(int(materialNames().indexOf(kSteel))); });
         m_ui->L->clear();
+    } else if (SettingsFile::readTaggedInt16(SettingsPos::PrismMode) == qint16(1)) {
+        // The kept value is a mass: it is read as one again.
+        fillSilently(m_ui->Опция2, [this] { m_ui->Опция2->setChecked(true); });
+        chooseOption(true);
     }
     takeDensity();
 }
@@ -291,6 +295,7 @@ void prizma::writeSettings()
 {
     SettingsFile::writeTaggedText(SettingsPos::PrismHeight, m_ui->L->text());
     SettingsFile::writeTaggedInt16(SettingsPos::PrismKeep, m_ui->Проверка2->isChecked() ? 1 : 0);
+    SettingsFile::writeTaggedInt16(SettingsPos::PrismMode, m_ui->Опция2->isChecked() ? 1 : 0);
     SettingsFile::writeTaggedText(SettingsPos::PrismMaterial, m_ui->Комбо1->currentText());
     SettingsFile::writeRawText(SettingsPos::PrismHidden, m_ui->Текст2->text());
 }

@@ -19,8 +19,9 @@ class prizma;
 PrismBase readFiguresBase(const QWidget* figures);
 
 // A straight prism or a pyramid on the base the plane-figures window had
-// computed when this window opened; height and material are kept in the
-// settings file for the next opening.
+// computed when this window opened; the height or mass (and which of the
+// two it is) and the material are kept in the settings file for the next
+// opening.
 class prizma : public QWidget {
 public:
     // The base of the open plane-figures window.

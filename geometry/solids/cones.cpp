@@ -165,7 +165,7 @@ SolverResult solveTruncatedCone(const SolverInput& in)
             l = in.given[2];
             if (r2 - r1 >= l) {
                 SolverResult refused = refusal(
-                    QStringLiteral("при заданных радиусах образующая\n\rдолжна быть более ") + formatNumber(r2 - r1),
+                    QStringLiteral("при заданных радиусах образующая\n\rдолжна быть более ") + plainValueText(r2 - r1),
                     2);
                 refused.rewrites = result.rewrites;
                 return refused;

@@ -412,7 +412,7 @@ SolverResult Ravno33(const SolverInput& in)
     const double overhang = d / 2 - a / 2;
     if (c < overhang) {
         return refusal(
-            QStringLiteral("при заданных сторонах ''BC'' и ''AD'', сторона ''AB'' должна быть не менее ") + formatNumber(overhang),
+            QStringLiteral("при заданных сторонах ''BC'' и ''AD'', сторона ''AB'' должна быть не менее ") + plainValueText(overhang),
             0);
     }
     CheckedArithmetic m;

@@ -6,6 +6,7 @@
 #include "common/rounding.h"
 #include "geometry/solids/solids_catalogue.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -102,14 +103,26 @@ double arcCos(double x)
     return ArcCos(x).value_or(std::nan(""));
 }
 
+QString plainValueText(double x)
+{
+    const std::optional<double> shown = asShownNumber(x);
+    if (!shown)
+        return QString();
+    if (*shown == 0)
+        return QStringLiteral("0");
+    // Decimals down to the fifteenth significant digit.
+    const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(*shown))));
+    return formatPlain(*shown, std::max(0, 14 - exponent));
+}
+
 QString cutLimitText(double x)
 {
-    return formatNumber(std::trunc(x * 1000) / 1000);
+    return plainValueText(std::trunc(x * 1000) / 1000);
 }
 
 QString roundedLimitText(double x)
 {
-    return formatNumber(roundTo(x, 3));
+    return plainValueText(roundTo(x, 3));
 }
 
 QString massText(double volume, double density, int decimals)
@@ -145,7 +158,7 @@ SolidsOutcome computeSolid(const SolidsInput& in)
     const SolverResult result = entry->solver(solver);
     for (int i = 0; i < kSolidInputs; ++i) {
         if (result.rewrites[i])
-            out.rewrites[i] = formatNumber(*result.rewrites[i]);
+            out.rewrites[i] = plainValueText(*result.rewrites[i]);
     }
     if (!result.message.isEmpty()) {
         out.message = result.message;
@@ -157,8 +170,8 @@ SolidsOutcome computeSolid(const SolidsInput& in)
         return out;
     }
     const std::optional<double> density = densityOf(in.material);
-    if (!density) {
-        out.densityUnreadable = true;
+    if (!density || *density < 0) {
+        out.densityRefused = true;
         return out;
     }
     out.mass = massText(*result.volume, *density, decimals);
@@ -180,8 +193,8 @@ GivenCheck checkGiven(const std::array<QString, kSolidInputs>& given, int lastCh
             check.message = kWrongGiven + u'\n' + QStringLiteral("Скорее всего, вместо запятой стоит точка (или наоборот)");
         else if (*value < 0)
             check.message = kWrongGiven;
-        else if (const QString shown = formatNumber(*value); !shown.contains(u'E'))
-            check.normalised[i] = shown;
+        else
+            check.normalised[i] = plainValueText(*value);
         if (!check.message.isEmpty()) {
             check.focus = i;
             return check;

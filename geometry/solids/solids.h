@@ -60,6 +60,12 @@ double quotient(double a, double b);
 double arcSin(double x);
 double arcCos(double x);
 
+// Number text in plain decimals, never the exponent form, with up to 15
+// significant digits: how a given value put in order, a limit quoted in a
+// message and a result sent to register X are written (0,00003 and
+// 5000000000000000 stay as typed). Empty for a value that is not finite.
+QString plainValueText(double x);
+
 // A limit quoted in a message: cut or rounded to 3 decimals.
 QString cutLimitText(double x);
 QString roundedLimitText(double x);
@@ -87,8 +93,9 @@ struct SolidsOutcome {
     // A refusal of the solver: its message and the input to focus.
     QString message;
     int focus = -1;
-    // The material text is neither a material, nor empty, nor a number.
-    bool densityUnreadable = false;
+    // The material text is neither a material, nor empty, nor a number that
+    // is not negative: the input-error message, and no mass.
+    bool densityRefused = false;
 };
 
 // ИТОГО: nothing while the first input is empty; otherwise the solid's

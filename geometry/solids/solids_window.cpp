@@ -228,16 +228,24 @@ void Tela::applyCaptions()
         = solid.captions ? solid.captions(m_ui->Список1->currentRow(), m_ui->Комбо1->currentIndex()) : SolidCaptions {};
     for (int i = 0; i < kSolidInputs; ++i)
         m_inputCaptions[i]->setText(captions.inputs[i]);
-    for (int i = 0; i < kSolidRows; ++i) {
-        // A long caption of the left column shrinks rather than run under
-        // the value box of the right one.
-        QLabel* caption = m_rowCaptions[i];
-        const int room = i < kSolidRows / 2 ? m_rows[i + kSolidRows / 2]->x() - caption->x() - 4 : caption->width();
-        caption->setFont(fittingFont(font(), QRect(0, 0, room, caption->height()), Qt::TextSingleLine, captions.rows[i]));
-        caption->setText(captions.rows[i]);
-    }
+    for (int i = 0; i < kSolidRows; ++i)
+        m_rowCaptions[i]->setText(captions.rows[i]);
+    fitRowCaptions();
     if (solid.choice && solid.choice->faces)
         m_ui->Метка1_3->setText(kFacesCaption);
+}
+
+void Tela::fitRowCaptions()
+{
+    for (int i = 0; i < kSolidRows; ++i) {
+        // A long caption of the left column shrinks rather than run under
+        // the value box of the right one; where that box is hidden, the
+        // caption has its whole width.
+        QLabel* caption = m_rowCaptions[i];
+        const bool besideBox = i < kSolidRows / 2 && !m_rows[i + kSolidRows / 2]->isHidden();
+        const int room = besideBox ? m_rows[i + kSolidRows / 2]->x() - caption->x() - 4 : caption->width();
+        caption->setFont(fittingFont(font(), QRect(0, 0, room, caption->height()), Qt::TextSingleLine, caption->text()));
+    }
 }
 
 void Tela::variantChosen()
@@ -282,6 +290,7 @@ void Tela::showRows(int lastRow)
         m_rowCaptions[i]->setVisible(i <= lastRow);
         m_rows[i]->setVisible(i <= lastRow);
     }
+    fitRowCaptions();
 }
 
 void Tela::clearResults(int lastRow)
@@ -345,7 +354,7 @@ void Tela::ИТОГО()
         if (out.focus >= 0)
             m_inputs[out.focus]->setFocus();
     }
-    if (out.densityUnreadable)
+    if (out.densityRefused)
         ShowInputError(this);
 }
 
@@ -361,7 +370,7 @@ void Tela::rowDoubleClicked(QLineEdit* row)
         showMessage(this, QStringLiteral("измените формат угловых величин"));
         return;
     }
-    row->setText(formatNumber(*value));
+    row->setText(plainValueText(*value));
     SendToX(row->text());
 }
 
@@ -373,7 +382,7 @@ void Tela::massDoubleClicked()
         return;
     }
     if (const std::optional<double> value = parseNumber(text)) {
-        m_ui->Текст3->setText(formatNumber(*value));
+        m_ui->Текст3->setText(plainValueText(*value));
         SendToX(m_ui->Текст3->text());
     }
 }

@@ -43,6 +43,8 @@ private:
     void ИТОГО();
 
     void applyCaptions();
+    // Fonts of the row captions that fit their room beside the shown boxes.
+    void fitRowCaptions();
     void showRows(int lastRow);
     void clearResults(int lastRow);
     void rowDoubleClicked(QLineEdit* row);

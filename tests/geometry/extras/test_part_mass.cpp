@@ -4,6 +4,7 @@
 
 Q_DECLARE_METATYPE(ElementKind)
 Q_DECLARE_METATYPE(ElementFailure)
+Q_DECLARE_METATYPE(ElementInput)
 
 class PartMassTest : public QObject {
     Q_OBJECT
@@ -101,6 +102,8 @@ private slots:
         QTest::newRow("empty mass changes nothing") << "1,23456" << "" << "" << 2 << "1,23456" << "1,23456" << "1";
         QTest::newRow("pasted negative count refused") << "1" << "-2" << "0,5" << 3 << "1" << "1" << "-2";
         QTest::newRow("fewer decimals round the sum") << "0" << "3" << "0,157" << 1 << "0,5" << "0" << "3";
+        // 0,3 - 3 x 0,1 leaves -5,55E-17 in floating point.
+        QTest::newRow("taking away all that is there gives 0") << "0,3" << "3" << "0,1" << 3 << "0,6" << "0" << "3";
     }
 
     void runningTotal()
@@ -119,6 +122,57 @@ private slots:
         const TotalOutcome minus = takeFromTotal(in);
         QCOMPARE(minus.total, afterMinus);
         QCOMPARE(minus.count, countAfter);
+    }
+
+    // "+" and "-" in turn as the window makes them: the element's computed
+    // mass and the total's computed value go on while their boxes show the
+    // texts written for them.
+    void totalsFromComputedValues_data()
+    {
+        QTest::addColumn<ElementInput>("element");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QStringList>("totals");
+        const auto bar = [](int decimals) {
+            return ElementInput { ElementKind::Rectangle, "10", "20", "100", "Сталь конструкционная", decimals };
+        };
+        // 10 x 20 x 100 mm of steel at 7,85 kg/dm3 is 0,157 kg.
+        QTest::newRow("1000 bars shown as 0,2") << bar(1) << "1000" << "+-" << QStringList { "157", "0" };
+        QTest::newRow("1000 bars shown as 0") << bar(0) << "1000" << "+" << QStringList { "157" };
+        QTest::newRow("bars one by one at 1 decimal")
+            << bar(1) << "1" << "+++-" << QStringList { "0,2", "0,3", "0,5", "0,3" };
+        QTest::newRow("3 plywood boards added and taken away")
+            << ElementInput { ElementKind::Rectangle, "10", "10", "1250", "Фанера", 3 } << "3" << "+-"
+            << QStringList { "0,3", "0" };
+    }
+    void totalsFromComputedValues()
+    {
+        QFETCH(ElementInput, element);
+        QFETCH(QString, count);
+        QFETCH(QString, steps);
+        QFETCH(QStringList, totals);
+        const ElementOutcome mass = computeElementMass(element);
+        QCOMPARE(mass.failure, ElementFailure::None);
+        TotalInput in { QStringLiteral("0"), count, mass.mass, element.decimals,
+            ComputedValue { mass.value, mass.mass }, std::nullopt };
+        QStringList shown;
+        for (QChar step : steps) {
+            const TotalOutcome out = step == u'+' ? addToTotal(in) : takeFromTotal(in);
+            QVERIFY(out.value);
+            in.total = out.total;
+            in.computedTotal = ComputedValue { *out.value, out.total };
+            shown << out.total;
+        }
+        QCOMPARE(shown, totals);
+    }
+
+    // A mass box shortened with Backspace no longer shows the computed
+    // mass: its text is what is added.
+    void aShortenedMassIsAddedAsShown()
+    {
+        const TotalInput in { QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0,15"), 3,
+            ComputedValue { 0.157, QStringLiteral("0,157") }, std::nullopt };
+        QCOMPARE(addToTotal(in).total, QStringLiteral("0,15"));
     }
 
     // What "+" adds, "-" takes away again.

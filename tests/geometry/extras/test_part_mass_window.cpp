@@ -136,6 +136,66 @@ private slots:
         QCOMPARE(testing_support::takeMessageTexts(), QStringList());
     }
 
+    // "+" adds the count times the mass as computed, not as shown, and "-"
+    // takes it away again down to 0 (bars of 10 x 20 x 100 of steel weigh
+    // 0,157 kg; plywood 10 x 10 x 1250 at 0,8 kg/dm3 weighs 0,1 kg).
+    void plusAndMinusUseTheComputedMass_data()
+    {
+        QTest::addColumn<QString>("height");
+        QTest::addColumn<QString>("length");
+        QTest::addColumn<QString>("material");
+        QTest::addColumn<QString>("decimals");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("shownMass");
+        QTest::addColumn<QString>("afterPlus");
+        QTest::addColumn<QString>("afterMinus");
+        QTest::newRow("1000 steel bars shown at 1 decimal")
+            << "20" << "100" << "Сталь конструкционная" << "1" << "1000" << "0,2" << "157" << "0";
+        QTest::newRow("1000 steel bars shown at 0 decimals")
+            << "20" << "100" << "Сталь конструкционная" << "0" << "1000" << "0" << "157" << "0";
+        QTest::newRow("3 plywood boards: taking away leaves 0")
+            << "10" << "1250" << "Фанера" << "3" << "3" << "0,1" << "0,3" << "0";
+    }
+    void plusAndMinusUseTheComputedMass()
+    {
+        QFETCH(QString, height);
+        QFETCH(QString, length);
+        QFETCH(QString, material);
+        QFETCH(QString, decimals);
+        QFETCH(QString, count);
+        QFETCH(QString, shownMass);
+        QFETCH(QString, afterPlus);
+        QFETCH(QString, afterMinus);
+        testing_support::pickEntry(combo("Комбо1"), material);
+        testing_support::pickEntry(combo("Комбо3"), decimals);
+        typeKeys(field("Ширина"), QStringLiteral("10"));
+        typeKeys(field("Высота"), height);
+        typeKeys(field("Длина"), length);
+        QCOMPARE(mass(), shownMass);
+        retype(field("Текст2"), count);
+        click("Комманда3");
+        QCOMPARE(total(), afterPlus);
+        click("Комманда4");
+        QCOMPARE(total(), afterMinus);
+        QCOMPARE(testing_support::takeMessageTexts(), QStringList());
+    }
+
+    // One bar at a time, shown at 1 decimal: the total goes on from 0,157,
+    // 0,314 and 0,471, not from the rounded 0,2 and 0,3.
+    void theTotalGoesOnFromItsComputedValue()
+    {
+        testing_support::pickEntry(combo("Комбо3"), QStringLiteral("1"));
+        typeKeys(field("Ширина"), QStringLiteral("10"));
+        typeKeys(field("Высота"), QStringLiteral("20"));
+        typeKeys(field("Длина"), QStringLiteral("100"));
+        QStringList totals;
+        for (int i = 0; i < 3; ++i) {
+            click("Комманда3");
+            totals << total();
+        }
+        QCOMPARE(totals, (QStringList { "0,2", "0,3", "0,5" }));
+    }
+
     void decimalsRecomputeTheMass()
     {
         chooseKind(3);

@@ -141,6 +141,26 @@ private slots:
         QCOMPARE(layout.ruleTop, ruleTop);
     }
 
+    // A line is the caption, one blank and the value, whatever blanks the
+    // caption ends in.
+    void oneBlankBeforeTheValue_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("caption ending in a blank") << "Сторона ''a'' = " << "Сторона ''a'' = 10";
+        QTest::newRow("caption without a blank") << "Сторона ''a'' =" << "Сторона ''a'' = 10";
+        QTest::newRow("caption ending in blanks") << "Радиус ''R'' =   " << "Радиус ''R'' = 10";
+    }
+    void oneBlankBeforeTheValue()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, line);
+        PrismBase base;
+        base.figure = QStringLiteral("0");
+        base.inputs[0] = { caption, QStringLiteral("10"), true, 360 };
+        QCOMPARE(prismBaseLayout(base).lines[0].text, line);
+    }
+
     // Rows 0 to the last index, second result page included.
     void listsTheRowsUpToTheLast_data()
     {

@@ -266,6 +266,34 @@ private slots:
         QCOMPARE(results(), QStringList(5, QString()));
     }
 
+    // A mass of 2 kg kept with the switch comes back as a mass: the same
+    // prism of height 10^6 x 2 / (7,85 x 100) = 2547,771 mm.
+    void keepsAMassAsAMass()
+    {
+        const QStringList body { "200", "101910,828", "102110,828", "254777,07", "2547,771" };
+        openOn(squareBase(QStringLiteral("1")));
+        click("Опция2");
+        typeKeys(height(), QStringLiteral("2"));
+        QCOMPARE(results(), body);
+        click("Проверка2");
+        closeWindow();
+        QCOMPARE(settingsBytes(735, 4), QByteArray("\x02\x00\x01\x00", 4));
+
+        openOn(squareBase(QStringLiteral("1")));
+        QVERIFY(child<QRadioButton>(w, QStringLiteral("Опция2"))->isChecked());
+        QCOMPARE(label(QStringLiteral("Метка7"))->text(), QStringLiteral("Масса призмы, кг "));
+        QCOMPARE(label(QStringLiteral("Метка15"))->text(), QStringLiteral("Высота  . .  "));
+        QCOMPARE(height()->text(), QStringLiteral("2"));
+        QCOMPARE(results(), body);
+        // Back to a height: kept as a height.
+        click("Опция1");
+        closeWindow();
+        QCOMPARE(settingsBytes(735, 4), QByteArray("\x02\x00\x00\x00", 4));
+        openOn(squareBase(QStringLiteral("1")));
+        QVERIFY(child<QRadioButton>(w, QStringLiteral("Опция1"))->isChecked());
+        QCOMPARE(results(), (QStringList { "200", "80", "280", "200", "0,002" }));
+    }
+
     // A material kept with the switch off is thrown away on opening, without
     // a message about it.
     void aDiscardedMaterialShowsNoMessage()

@@ -301,6 +301,11 @@ private slots:
         QTest::newRow("truncated cone refused") << solid(17, 1, { u"5"_qs, u"2"_qs, u"3"_qs }) << u"2"_qs << u"5"_qs;
         // Written back before the run fails.
         QTest::newRow("cone of no radius") << solid(5, 1, { u"3"_qs, u"0"_qs }) << u"0"_qs << u"3"_qs;
+        // Never the exponent form, which the key filter could not take back.
+        QTest::newRow("cone of a tiny radius and a huge generatrix")
+            << solid(5, 1, { u"5000000000000000"_qs, u"0,00003"_qs }) << u"0,00003"_qs << u"5000000000000000"_qs;
+        QTest::newRow("truncated cone of tiny radii")
+            << solid(17, 0, { u"0,00005"_qs, u"0,00003"_qs, u"1"_qs }) << u"0,00003"_qs << u"0,00005"_qs;
     }
 
     void givenPutInOrder()

@@ -7,6 +7,7 @@
 #include "tests/support/test_support.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -202,6 +203,48 @@ private slots:
         QCOMPARE(row(w, 0)->text(), u"4"_qs);
         QCOMPARE(row(w, 9)->text(), u"37,699"_qs);
         QCOMPARE(mass(w)->text(), u"0"_qs);
+    }
+
+    // The cylinder's long last caption of the left column has the room of
+    // the hidden box beside it: it keeps the font of the other captions.
+    void cylinderCaptionKeepsItsFont()
+    {
+        QWidget* w = chosen(u"wr_5"_qs);
+        QLabel* caption = rowCaption(w, 6);
+        QCOMPARE(caption->text(), u"Угол между диагональю осевого сечения и основанием"_qs);
+        QVERIFY(caption->isVisibleTo(w));
+        QVERIFY(!row(w, 13)->isVisibleTo(w));
+        QCOMPARE(caption->font().pointSizeF(), rowCaption(w, 0)->font().pointSizeF());
+        QVERIFY(QFontMetrics(caption->font()).horizontalAdvance(caption->text()) <= caption->width());
+    }
+
+    // Tiny and huge lengths put in order stay plain decimals, which the key
+    // filter of the boxes can take back.
+    void lengthsPutInOrderStayPlain_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QStringList>("given");
+        QTest::addColumn<QStringList>("ordered");
+        QTest::newRow("cone: tiny radius, huge generatrix") << u"wr_2"_qs << 1
+            << QStringList { u"5000000000000000"_qs, u"0,00003"_qs }
+            << QStringList { u"0,00003"_qs, u"5000000000000000"_qs };
+        QTest::newRow("truncated cone: tiny radii") << u"wr_3"_qs << 0
+            << QStringList { u"0,00005"_qs, u"0,00003"_qs, u"1"_qs }
+            << QStringList { u"0,00003"_qs, u"0,00005"_qs };
+    }
+    void lengthsPutInOrderStayPlain()
+    {
+        QFETCH(QString, item);
+        QFETCH(int, variant);
+        QFETCH(QStringList, given);
+        QFETCH(QStringList, ordered);
+        QWidget* w = chosen(item);
+        clickEntry(variants(w), variant);
+        typeGiven(w, given);
+        calculate(w);
+        takeMessageTexts();
+        QCOMPARE((QStringList { input(w, 0)->text(), input(w, 1)->text() }), ordered);
     }
 
     // "Вариант Б" recomputes at once with the same captions, and back.

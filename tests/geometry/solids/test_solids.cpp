@@ -369,6 +369,7 @@ private slots:
         QTest::newRow("empty text") << QString() << u"0"_qs << false;
         QTest::newRow("separator of the other kind") << u"7."_qs << QString() << true;
         QTest::newRow("shortened name") << u"Алюмини"_qs << QString() << true;
+        QTest::newRow("pasted negative density refused") << u"-7,85"_qs << QString() << true;
     }
 
     // The mass of 1 dm³; an unreadable density leaves the mass empty and the
@@ -382,7 +383,7 @@ private slots:
         in.material = material;
         const SolidsOutcome out = computeSolid(in);
         QCOMPARE(out.mass, mass);
-        QCOMPARE(out.densityUnreadable, unreadable);
+        QCOMPARE(out.densityRefused, unreadable);
         QCOMPARE(out.rows[0], u"62,035"_qs);
     }
 
@@ -424,6 +425,9 @@ private slots:
         QTest::newRow("right column untested") << QStringList { u"1"_qs, u"2"_qs, u"3"_qs, u"4"_qs, QString(), QString() }
                                                << 5 << QString() << -1
                                                << QStringList { u"1"_qs, u"2"_qs, u"3"_qs, u"4"_qs };
+        QTest::newRow("tiny and huge stay plain decimals")
+            << QStringList { u"0,000030"_qs, u"5000000000000000"_qs } << 1 << QString() << -1
+            << QStringList { u"0,00003"_qs, u"5000000000000000"_qs };
     }
 
     void checks()

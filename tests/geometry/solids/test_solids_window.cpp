@@ -285,6 +285,7 @@ private slots:
         QTest::newRow("typed density") << u"2,7"_qs << u"1,414"_qs << QStringList();
         QTest::newRow("point for a comma") << u"7."_qs << QString() << QStringList { inputErrorText() };
         QTest::newRow("empty") << QString() << u"0"_qs << QStringList();
+        QTest::newRow("pasted negative density refused") << u"-7,85"_qs << QString() << QStringList { inputErrorText() };
     }
 
     void density()
@@ -295,7 +296,11 @@ private slots:
         QWidget* w = ballWithRadius(u"50"_qs);
         // The material name is longer than one retyping empties.
         retype(list(w, 5), QString());
-        retype(list(w, 5), typed);
+        // A minus sign arrives only by pasting: the key filter stops it.
+        if (typed.startsWith(u'-'))
+            pasteText(list(w, 5)->lineEdit(), typed);
+        else
+            retype(list(w, 5), typed);
         QCOMPARE(solids_controls::mass(w)->text(), mass);
         QCOMPARE(row(w, 0)->text(), u"31415,927"_qs);
         const QStringList shown = takeMessageTexts();
@@ -321,6 +326,25 @@ private slots:
         QTest::mouseDClick(mass(w), Qt::LeftButton);
         QCOMPARE(takeMessageTexts(), (QStringList { u"выполните сначала расчет!"_qs, u"выполните сначала расчет!"_qs }));
         QCOMPARE(x->text(), u"0"_qs);
+    }
+
+    // A ball of radius 0,01 at 12 decimals: its volume 4/3·π·0,000001 and
+    // its mass in steel stay plain decimals when sent, in the box and in X.
+    void smallResultsSentAsPlainDecimals()
+    {
+        QWidget* w = chosenSolid({ u"wr_0"_qs, u"wr_6"_qs });
+        pickEntry(list(w, 2), u"12"_qs);
+        retype(input(w, 0), u"0,01"_qs);
+        calculate(w);
+        QCOMPARE(row(w, 1)->text(), u"0,00000418879"_qs);
+        QCOMPARE(mass(w)->text(), u"0,000000000033"_qs);
+        QLineEdit* x = child<QLineEdit>(open(QStringLiteral("Форма1")), u"Поле1"_qs);
+        QTest::mouseDClick(row(w, 1), Qt::LeftButton);
+        QCOMPARE(row(w, 1)->text(), u"0,00000418879"_qs);
+        QCOMPARE(x->text(), u"0,00000418879"_qs);
+        QTest::mouseDClick(mass(w), Qt::LeftButton);
+        QCOMPARE(mass(w)->text(), u"0,000000000033"_qs);
+        QCOMPARE(x->text(), u"0,000000000033"_qs);
     }
 };
 
