@@ -18,6 +18,8 @@
 #include <QSet>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -200,6 +202,229 @@ QStringList snapshot(const QWidget* window)
     return seen;
 }
 
+
+// The list-text rule: a list's text edited to no entry empties, at once and
+// without a message, every result that list feeds. A window's results are
+// the boxes its contract row declares, every text box that takes no key (a
+// result box) and the fields named here (labels captioned from the lists,
+// a designation); a list that feeds fewer names its own. A window that
+// computes only on its key names the key.
+struct ListRule {
+    QString list;
+    // The fields this list feeds where they are not the window's.
+    std::optional<QStringList> fields = std::nullopt;
+    // Lists whose first entry is picked before, so that this one feeds a result.
+    QStringList firstPicks = {};
+    // False where choosing this list's entry again starts the window's
+    // choices over (the picks of the window then come after it in effect).
+    bool pickAgain = true;
+};
+
+struct ListFeeds {
+    QString window;
+    // Fields fed besides the declared results and the boxes that take no key.
+    QStringList fed = {};
+    // The key that computes; empty where the window computes as the lists change.
+    QString computeKey = {};
+    QList<ListRule> lists = {};
+    // Boxes typed into and lists whose first entry is picked, in this order,
+    // before the window computes.
+    QList<QPair<QString, QString>> typed = {};
+    QStringList picks = {};
+    // Declared results that no list feeds (a running total, an input the
+    // window fills in for the user).
+    QStringList notFed = {};
+    // The path through the window's menu and the controls clicked, before
+    // anything is typed.
+    QStringList menu = {};
+    QStringList clicks = {};
+    // How the window is opened where the registry's plain opening computes
+    // nothing (a window that another one hands its data to).
+    std::function<QWidget*()> open = {};
+};
+
+// The prism window on the square of side 10 the plane-figures window hands
+// over.
+QWidget* prismOnASquare()
+{
+    QWidget* figures = testing_support::open(QStringLiteral("Figury"));
+    QTest::mouseClick(child<QWidget>(figures, QStringLiteral("И_0(0)")), Qt::LeftButton);
+    testing_support::typeKeys(child<QLineEdit>(figures, QStringLiteral("Текст2(0)")), QStringLiteral("10"));
+    QTest::mouseClick(child<QWidget>(figures, QStringLiteral("Комманда1")), Qt::LeftButton);
+    QTest::mouseClick(child<QWidget>(figures, QStringLiteral("Комманда3")), Qt::LeftButton);
+    return existingWindow(QStringLiteral("prizma"));
+}
+
+QStringList arrayNames(const QString& array, int count)
+{
+    QStringList names;
+    for (int i = 0; i < count; ++i)
+        names << QStringLiteral("%1(%2)").arg(array).arg(i);
+    return names;
+}
+
+const QList<ListFeeds>& listFeeds()
+{
+    static const QList<ListFeeds> table = {
+        // Each list of the examples explains its own choice.
+        { QStringLiteral("Primer_o"), {}, {},
+            { { QStringLiteral("Комбо1"), QStringList() },
+                { QStringLiteral("Комбо2"), QStringList { QStringLiteral("Метка15") } },
+                { QStringLiteral("Комбо3"), QStringList { QStringLiteral("Метка16") } },
+                { QStringLiteral("Комбо4"), QStringList { QStringLiteral("Метка20") } } } },
+        // The lay of the surface chooses its sketch and symbol only.
+        { QStringLiteral("Форма27"), {}, {}, { { QStringLiteral("Комбо10"), QStringList() } } },
+        { QStringLiteral("Форма63"), { QStringLiteral("Текст1") }, {},
+            { { QStringLiteral("Комбо1"), std::nullopt, {}, false } }, {},
+            { QStringLiteral("Комбо2"), QStringLiteral("Комбо3") } },
+        { QStringLiteral("Sheroch"), { QStringLiteral("Метка7"), QStringLiteral("Метка8") } },
+        { QStringLiteral("Setki"), { QStringLiteral("Текст1") } },
+        { QStringLiteral("Сбеги"),
+            { QStringLiteral("Метка5"), QStringLiteral("Метка6"), QStringLiteral("Метка7"), QStringLiteral("Метка8"),
+                QStringLiteral("Метка9") } },
+        { QStringLiteral("ВыходРезьбы"),
+            { QStringLiteral("Метка2"), QStringLiteral("Метка4"), QStringLiteral("Метка5"), QStringLiteral("Метка6"),
+                QStringLiteral("Метка7"), QStringLiteral("Метка9") } },
+        // The grade feeds the designation only: the mass is of steel.
+        { QStringLiteral("Трубы_заготовки"), {}, {}, { { QStringLiteral("Комбо1"), QStringList { QStringLiteral("Текст13") } } } },
+        // Текст1 is the running total, kept by its own keys.
+        { QStringLiteral("Форма3"), {}, {}, {},
+            { { QStringLiteral("Ширина"), QStringLiteral("10") }, { QStringLiteral("Высота"), QStringLiteral("10") },
+                { QStringLiteral("Длина"), QStringLiteral("10") } },
+            {}, { QStringLiteral("Текст1") } },
+        // Текст9 is the inner leg the conditions fill in as an input.
+        { QStringLiteral("Форма45"), {}, {}, {}, {}, {}, { QStringLiteral("Текст9") } },
+        { QStringLiteral("Figury"), arrayNames(QStringLiteral("Текст3"), 16), QStringLiteral("Комманда1"), {},
+            { { QStringLiteral("Текст2(0)"), QStringLiteral("20") }, { QStringLiteral("Текст2(1)"), QStringLiteral("10") } },
+            {}, {}, {}, { QStringLiteral("И_0(2)") } },
+        { QStringLiteral("Tela"), {}, QStringLiteral("Комманда1"),
+            // The angle unit feeds the angles only.
+            { { QStringLiteral("Комбо5"), QStringList { QStringLiteral("Текст3") } },
+                { QStringLiteral("Комбо3"), QStringList { QStringLiteral("Текст2(6)"), QStringLiteral("Текст2(7)") } } },
+            { { QStringLiteral("Текст1(0)"), QStringLiteral("10") } }, {}, {},
+            { QStringLiteral("mnog_0"), QStringLiteral("mn_3") } },
+        { QStringLiteral("Форма65"), {}, QStringLiteral("Комманда1"),
+            { { QStringLiteral("Комбо1"), QStringList { QStringLiteral("Масса") } } },
+            { { QStringLiteral("Диаметр"), QStringLiteral("10") }, { QStringLiteral("Длина"), QStringLiteral("20") },
+                { QStringLiteral("Угол"), QStringLiteral("30") } } },
+        { QStringLiteral("prizma"), arrayNames(QStringLiteral("Текст5"), 5), {},
+            { { QStringLiteral("Комбо1"), QStringList { QStringLiteral("Текст5(4)") } } },
+            { { QStringLiteral("L"), QStringLiteral("10") } }, {}, {}, {}, {}, prismOnASquare },
+        { QStringLiteral("Gayki"), arrayNames(QStringLiteral("Метка0"), 10), {},
+            { { QStringLiteral("Комбо5"), QStringList { QStringLiteral("Текст2") } } } },
+        { QStringLiteral("Winty"),
+            QStringList { QStringLiteral("Текст2"), QStringLiteral("Текст3") } + arrayNames(QStringLiteral("Метка0"), 10),
+            {},
+            { { QStringLiteral("Комбо5"), QStringList { QStringLiteral("Текст2") } },
+                { QStringLiteral("Комбо1"),
+                    QStringList { QStringLiteral("Текст2"), QStringLiteral("Текст3"), QStringLiteral("Метка0(4)"),
+                        QStringLiteral("Метка0(5)"), QStringLiteral("Метка0(6)") } } } },
+        { QStringLiteral("ФормаШурупы"), {}, {}, { { QStringLiteral("Комбо4"), QStringList { QStringLiteral("MMMM") } } } },
+        { QStringLiteral("Gwozdi"),
+            QStringList { QStringLiteral("ТекстО"), QStringLiteral("ТекстМ") } + arrayNames(QStringLiteral("Метка0"), 7) },
+        { QStringLiteral("zaklep"), { QStringLiteral("Текст1"), QStringLiteral("Метка10"), QStringLiteral("Метка11") } },
+        { QStringLiteral("Zaklep_polu"),
+            { QStringLiteral("Текст1"), QStringLiteral("Метка10"), QStringLiteral("Метка11") } },
+        { QStringLiteral("Zaklep_pust"),
+            { QStringLiteral("Текст1"), QStringLiteral("Метка10"), QStringLiteral("Метка11") } },
+        { QStringLiteral("Shplinty"), {}, {},
+            { { QStringLiteral("Комбо3"), std::nullopt, { QStringLiteral("Комбо2") } } } },
+        { QStringLiteral("Homut"), {}, {}, { { QStringLiteral("Комбо5"), QStringList { QStringLiteral("Текст2") } } } },
+        { QStringLiteral("Shtifty"), {}, {}, { { QStringLiteral("Комбо2"), QStringList { QStringLiteral("Текст1") } } } },
+        { QStringLiteral("raschet_bolt"),
+            { QStringLiteral("Метка5"), QStringLiteral("Метка6"), QStringLiteral("Метка7"), QStringLiteral("Метка8"),
+                QStringLiteral("Метка11"), QStringLiteral("Метка12") },
+            {}, {}, { { QStringLiteral("Текст2"), QStringLiteral("20") } } },
+        { QStringLiteral("raschet_wint"),
+            { QStringLiteral("Метка3"), QStringLiteral("Метка4"), QStringLiteral("Метка11"), QStringLiteral("Метка12") },
+            {}, {}, { { QStringLiteral("Текст2"), QStringLiteral("20") } } },
+        { QStringLiteral("raschet_shp"),
+            { QStringLiteral("Метка5"), QStringLiteral("Метка6"), QStringLiteral("Метка7"), QStringLiteral("Метка8"),
+                QStringLiteral("Метка9"), QStringLiteral("Метка11"), QStringLiteral("Метка12") },
+            {},
+            // The nut list feeds the nut, the washer list the washer.
+            { { QStringLiteral("Комбо3"),
+                  QStringList { QStringLiteral("Метка5"), QStringLiteral("Метка11"), QStringLiteral("Метка12") } },
+                { QStringLiteral("Комбо2"),
+                    QStringList { QStringLiteral("Метка6"), QStringLiteral("Метка11"), QStringLiteral("Метка12") } } },
+            { { QStringLiteral("Текст2"), QStringLiteral("20") } } },
+        { QStringLiteral("ФормаШпильки"),
+            { QStringLiteral("Метка6"), QStringLiteral("Поле6"), QStringLiteral("Поле7"), QStringLiteral("Поле1") }, {},
+            { { QStringLiteral("Комбо2"), QStringList { QStringLiteral("Текст7") } },
+                { QStringLiteral("Комбо1"), std::nullopt, {}, false },
+                { QStringLiteral("LL"),
+                    QStringList { QStringLiteral("Текст7"), QStringLiteral("Текст8"), QStringLiteral("Поле7"),
+                        QStringLiteral("Поле1") } } },
+            {}, { QStringLiteral("DD"), QStringLiteral("LL") } },
+    };
+    return table;
+}
+
+const ListFeeds* listFeedsOf(const QString& window)
+{
+    for (const ListFeeds& f : listFeeds()) {
+        if (f.window == window)
+            return &f;
+    }
+    return nullptr;
+}
+
+const ListRule* listRuleOf(const QString& window, const QString& list)
+{
+    if (const ListFeeds* feeds = listFeedsOf(window)) {
+        for (const ListRule& rule : feeds->lists) {
+            if (rule.list == list)
+                return &rule;
+        }
+    }
+    return nullptr;
+}
+
+// The editable lists of a window that its user sees, by name.
+QStringList editableLists(const QWidget* window)
+{
+    QStringList names;
+    for (const QComboBox* box : window->findChildren<QComboBox*>()) {
+        if (box->isEditable() && box->isVisibleTo(window) && box->isEnabled() && !box->objectName().isEmpty())
+            names << box->objectName();
+    }
+    return names;
+}
+
+// The fields a list of the window feeds.
+QStringList fedFields(const QString& name, const QWidget* window, const QString& list)
+{
+    const ListFeeds* feeds = listFeedsOf(name);
+    if (const ListRule* rule = listRuleOf(name, list); rule && rule->fields)
+        return *rule->fields;
+    QStringList fields = contractOf(name).results;
+    for (const QLineEdit* edit : window->findChildren<QLineEdit*>()) {
+        const QVariant allowed = edit->property("allowedKeys");
+        if (allowed.isValid() && allowed.toString().isEmpty() && !qobject_cast<QComboBox*>(edit->parentWidget())
+            && edit->isVisibleTo(window) && !fields.contains(edit->objectName()))
+            fields << edit->objectName();
+    }
+    if (feeds) {
+        fields << feeds->fed;
+        for (const QString& other : feeds->notFed)
+            fields.removeAll(other);
+    }
+    fields.removeDuplicates();
+    return fields;
+}
+
+// What a field shows: a hidden one shows nothing.
+QString shownText(const QWidget* window, const QString& name)
+{
+    auto* field = child<QWidget>(window, name);
+    if (!field->isVisibleTo(window))
+        return QString();
+    if (auto* edit = qobject_cast<QLineEdit*>(field))
+        return edit->text();
+    if (auto* label = qobject_cast<QLabel*>(field))
+        return label->text();
+    qFatal("%s is no text field", qPrintable(name));
+}
 } // namespace
 
 class WindowContractTest : public QObject {
@@ -364,6 +589,97 @@ private slots:
             QVERIFY2(x->text() == QStringLiteral("7"), qPrintable(other->objectName()));
             testing_support::takeMessages();
         }
+    }
+
+    // One row per window of the registry and editable list it shows.
+    void listTextOfNoEntryEmptiesItsResults_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("list");
+        for (const Contract& c : contracts()) {
+            QWidget* w = testing_support::open(c.window);
+            for (const QString& list : editableLists(w))
+                QTest::newRow(qPrintable(c.window + u'/' + list)) << c.window << list;
+            testing_support::closeAllWindows();
+        }
+        testing_support::takeMessages();
+    }
+    // A list's text shortened with Backspace to no entry empties at once,
+    // without a message, every result the list feeds; choosing the entry
+    // again computes them again.
+    void listTextOfNoEntryEmptiesItsResults()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, list);
+        const ListFeeds* feeds = listFeedsOf(window);
+        const ListRule* rule = listRuleOf(window, list);
+        QWidget* w = feeds && feeds->open ? feeds->open() : testing_support::open(window);
+        QVERIFY(w);
+        auto* box = child<QComboBox>(w, list);
+        if (feeds) {
+            if (!feeds->menu.isEmpty()) {
+                w->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(w));
+                testing_support::chooseFromMenu(w, feeds->menu);
+            }
+            for (const QString& name : feeds->clicks)
+                QTest::mouseClick(child<QWidget>(w, name), Qt::LeftButton);
+            for (const auto& [name, text] : feeds->typed)
+                testing_support::retype(keyTarget(child<QWidget>(w, name)), text);
+            for (const QString& other : feeds->picks)
+                testing_support::pickEntry(child<QComboBox>(w, other), 0);
+        }
+        if (rule) {
+            for (const QString& other : rule->firstPicks)
+                testing_support::pickEntry(child<QComboBox>(w, other), 0);
+        }
+        // Computed from the entry the list shows, chosen again by the user,
+        // or from its first entry where it shows none.
+        const int entry = std::max(box->currentIndex(), 0);
+        const auto compute = [&] {
+            if (!rule || rule->pickAgain)
+                testing_support::pickEntry(box, entry);
+            if (feeds && !feeds->computeKey.isEmpty())
+                QTest::mouseClick(child<QPushButton>(w, feeds->computeKey), Qt::LeftButton);
+            testing_support::takeMessages();
+        };
+        compute();
+        if (rule && rule->fields && rule->fields->isEmpty())
+            QSKIP("the list feeds no result: its choice is only shown");
+        const QStringList fields = fedFields(window, w, list);
+        QVERIFY2(!fields.isEmpty(), "the window names no result field: give it its row of listFeeds()");
+        const auto shown = [&] {
+            QStringList texts;
+            for (const QString& name : fields) {
+                if (!shownText(w, name).isEmpty())
+                    texts << name + u'=' + shownText(w, name);
+            }
+            return texts;
+        };
+        const QStringList computed = shown();
+        QVERIFY2(!computed.isEmpty(), "nothing was computed to be emptied");
+
+        // Backspace at the end of the text until it reads as no entry.
+        QLineEdit* edit = box->lineEdit();
+        box->setFocus();
+        edit->end(false);
+        const auto isEntry = [box](const QString& text) {
+            return box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0;
+        };
+        do
+            QTest::keyClick(keyTarget(box), Qt::Key_Backspace);
+        while (!edit->text().isEmpty() && isEntry(edit->text()));
+        if (isEntry(edit->text()))
+            QSKIP("an empty text is an entry of this list: Backspace leaves no text that is none");
+        QCOMPARE(testing_support::takeMessageTexts(), QStringList());
+        const QStringList left = shown();
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(u'\n')));
+
+        // The entry chosen again.
+        if (rule && !rule->pickAgain)
+            return;
+        compute();
+        QCOMPARE(shown(), computed);
     }
 
     // Closing a window ends it: opening it again builds a new one in the
