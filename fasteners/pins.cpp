@@ -203,8 +203,8 @@ PinsOutcome computePins(const PinsInput& input)
     // no designation; the mass does not depend on it.
     const bool coated = input.coating.isEmpty() || standard.coatings.contains(input.coating);
     if (coated)
-        out.designation = u"Штифт "_qs + (firstExecution ? QString() : input.execution + u'.') + input.diameter
-                          + u'x' + input.length + u' ' + input.coating + u' ' + standard.label;
+        out.designation = u"Штифт "_qs + (firstExecution ? QString() : input.execution + u'.') + input.diameter + u'x'
+            + input.length + u' ' + input.coating + u' ' + standard.label;
     else
         out.failure = PinsFailure::UnknownCoating;
 

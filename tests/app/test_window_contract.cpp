@@ -202,7 +202,6 @@ QStringList snapshot(const QWidget* window)
     return seen;
 }
 
-
 // The list-text rule: a list's text edited to no entry empties, at once and
 // without a message, every result that list feeds. A window's results are
 // the boxes its contract row declares, every text box that takes no key (a
@@ -286,7 +285,8 @@ const QList<ListFeeds>& listFeeds()
             { QStringLiteral("Метка2"), QStringLiteral("Метка4"), QStringLiteral("Метка5"), QStringLiteral("Метка6"),
                 QStringLiteral("Метка7"), QStringLiteral("Метка9") } },
         // The grade feeds the designation only: the mass is of steel.
-        { QStringLiteral("Трубы_заготовки"), {}, {}, { { QStringLiteral("Комбо1"), QStringList { QStringLiteral("Текст13") } } } },
+        { QStringLiteral("Трубы_заготовки"), {}, {},
+            { { QStringLiteral("Комбо1"), QStringList { QStringLiteral("Текст13") } } } },
         // Текст1 is the running total, kept by its own keys.
         { QStringLiteral("Форма3"), {}, {}, {},
             { { QStringLiteral("Ширина"), QStringLiteral("10") }, { QStringLiteral("Высота"), QStringLiteral("10") },
@@ -295,12 +295,14 @@ const QList<ListFeeds>& listFeeds()
         // Текст9 is the inner leg the conditions fill in as an input.
         { QStringLiteral("Форма45"), {}, {}, {}, {}, {}, { QStringLiteral("Текст9") } },
         { QStringLiteral("Figury"), arrayNames(QStringLiteral("Текст3"), 16), QStringLiteral("Комманда1"), {},
-            { { QStringLiteral("Текст2(0)"), QStringLiteral("20") }, { QStringLiteral("Текст2(1)"), QStringLiteral("10") } },
+            { { QStringLiteral("Текст2(0)"), QStringLiteral("20") },
+                { QStringLiteral("Текст2(1)"), QStringLiteral("10") } },
             {}, {}, {}, { QStringLiteral("И_0(2)") } },
         { QStringLiteral("Tela"), {}, QStringLiteral("Комманда1"),
             // The angle unit feeds the angles only.
             { { QStringLiteral("Комбо5"), QStringList { QStringLiteral("Текст3") } },
-                { QStringLiteral("Комбо3"), QStringList { QStringLiteral("Текст2(6)"), QStringLiteral("Текст2(7)") } } },
+                { QStringLiteral("Комбо3"),
+                    QStringList { QStringLiteral("Текст2(6)"), QStringLiteral("Текст2(7)") } } },
             { { QStringLiteral("Текст1(0)"), QStringLiteral("10") } }, {}, {},
             { QStringLiteral("mnog_0"), QStringLiteral("mn_3") } },
         { QStringLiteral("Форма65"), {}, QStringLiteral("Комманда1"),
@@ -313,16 +315,20 @@ const QList<ListFeeds>& listFeeds()
         { QStringLiteral("Gayki"), arrayNames(QStringLiteral("Метка0"), 10), {},
             { { QStringLiteral("Комбо5"), QStringList { QStringLiteral("Текст2") } } } },
         { QStringLiteral("Winty"),
-            QStringList { QStringLiteral("Текст2"), QStringLiteral("Текст3") } + arrayNames(QStringLiteral("Метка0"), 10),
+            QStringList { QStringLiteral("Текст2"), QStringLiteral("Текст3") }
+                + arrayNames(QStringLiteral("Метка0"), 10),
             {},
             { { QStringLiteral("Комбо5"), QStringList { QStringLiteral("Текст2") } },
                 { QStringLiteral("Комбо1"),
                     QStringList { QStringLiteral("Текст2"), QStringLiteral("Текст3"), QStringLiteral("Метка0(4)"),
                         QStringLiteral("Метка0(5)"), QStringLiteral("Метка0(6)") } } } },
-        { QStringLiteral("ФормаШурупы"), {}, {}, { { QStringLiteral("Комбо4"), QStringList { QStringLiteral("MMMM") } } } },
+        { QStringLiteral("ФормаШурупы"), {}, {},
+            { { QStringLiteral("Комбо4"), QStringList { QStringLiteral("MMMM") } } } },
         { QStringLiteral("Gwozdi"),
-            QStringList { QStringLiteral("ТекстО"), QStringLiteral("ТекстМ") } + arrayNames(QStringLiteral("Метка0"), 7) },
-        { QStringLiteral("zaklep"), { QStringLiteral("Текст1"), QStringLiteral("Метка10"), QStringLiteral("Метка11") } },
+            QStringList { QStringLiteral("ТекстО"), QStringLiteral("ТекстМ") }
+                + arrayNames(QStringLiteral("Метка0"), 7) },
+        { QStringLiteral("zaklep"),
+            { QStringLiteral("Текст1"), QStringLiteral("Метка10"), QStringLiteral("Метка11") } },
         { QStringLiteral("Zaklep_polu"),
             { QStringLiteral("Текст1"), QStringLiteral("Метка10"), QStringLiteral("Метка11") } },
         { QStringLiteral("Zaklep_pust"),
@@ -330,13 +336,15 @@ const QList<ListFeeds>& listFeeds()
         { QStringLiteral("Shplinty"), {}, {},
             { { QStringLiteral("Комбо3"), std::nullopt, { QStringLiteral("Комбо2") } } } },
         { QStringLiteral("Homut"), {}, {}, { { QStringLiteral("Комбо5"), QStringList { QStringLiteral("Текст2") } } } },
-        { QStringLiteral("Shtifty"), {}, {}, { { QStringLiteral("Комбо2"), QStringList { QStringLiteral("Текст1") } } } },
+        { QStringLiteral("Shtifty"), {}, {},
+            { { QStringLiteral("Комбо2"), QStringList { QStringLiteral("Текст1") } } } },
         { QStringLiteral("raschet_bolt"),
             { QStringLiteral("Метка5"), QStringLiteral("Метка6"), QStringLiteral("Метка7"), QStringLiteral("Метка8"),
                 QStringLiteral("Метка11"), QStringLiteral("Метка12") },
             {}, {}, { { QStringLiteral("Текст2"), QStringLiteral("20") } } },
         { QStringLiteral("raschet_wint"),
-            { QStringLiteral("Метка3"), QStringLiteral("Метка4"), QStringLiteral("Метка11"), QStringLiteral("Метка12") },
+            { QStringLiteral("Метка3"), QStringLiteral("Метка4"), QStringLiteral("Метка11"),
+                QStringLiteral("Метка12") },
             {}, {}, { { QStringLiteral("Текст2"), QStringLiteral("20") } } },
         { QStringLiteral("raschet_shp"),
             { QStringLiteral("Метка5"), QStringLiteral("Метка6"), QStringLiteral("Метка7"), QStringLiteral("Метка8"),

@@ -251,8 +251,7 @@ private slots:
             F::UnknownDiameter);
         none("size of the other kind's table", nail(u"4034-63"_qs, 1, u"1,4"_qs, u"25"_qs), F::UnknownDiameter);
         none("diameter no number", nail(u"4028-63"_qs, 0, u"abc"_qs, u"8"_qs), F::UnknownDiameter);
-        none("diameter beyond plain decimals", nail(u"4028-63"_qs, 1, QString(300, u'9'), u"8"_qs),
-            F::UnknownDiameter);
+        none("diameter beyond plain decimals", nail(u"4028-63"_qs, 1, QString(300, u'9'), u"8"_qs), F::UnknownDiameter);
         none("length beyond plain decimals", nail(u"4029-63"_qs, 0, u"2"_qs, u"1"_qs + QString(20, u'0')),
             F::UnknownLength);
         none("length emptied", nail(u"4028-63"_qs, 0, u"0,8"_qs, QString()), F::UnknownLength);

@@ -147,13 +147,13 @@ private slots:
                                                << "" << F::NoStandard;
         for (const char16_t* pitch : { u"крупны", u"мелки", u"" }) {
             in = hex(u"5915-70"_qs, u"8"_qs, QString::fromUtf16(pitch));
-            QTest::addRow("pitch \"%s\": no pitch, never the fine one", qPrintable(in.pitch))
-                << in << kNone << "" << "" << F::NoPitch;
+            QTest::addRow("pitch \"%s\": no pitch, never the fine one", qPrintable(in.pitch)) << in << kNone << ""
+                                                                                              << "" << F::NoPitch;
         }
         for (const char16_t* execution : { u"", u"4" }) {
             in = hex(u"5915-70"_qs, u"8"_qs, u"крупный"_qs, QString::fromUtf16(execution));
-            QTest::addRow("execution \"%s\": no execution", qPrintable(in.execution))
-                << in << kNone << "" << "" << F::NoExecution;
+            QTest::addRow("execution \"%s\": no execution", qPrintable(in.execution)) << in << kNone << ""
+                                                                                      << "" << F::NoExecution;
         }
         in = hex(u"5915-70"_qs, u"1,"_qs);
         QTest::newRow("a size shortened by Backspace") << in << kNone << ""

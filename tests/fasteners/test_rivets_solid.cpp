@@ -200,7 +200,10 @@ void TestRivetsSolid::designation_data()
     QTest::newRow("10299 d 10") << 0 << "10" << "50" << "00" << "Заклепка 10 x 50.00 ГОСТ 10299-80";
     QTest::newRow("d with its comma") << 0 << "1,2" << "5" << "31" << "Заклепка 1,2 x 5.31 ГОСТ 10299-80";
     QTest::newRow("10303") << 4 << "36" << "180" << "37" << "Заклепка 36 x 180.37 ГОСТ 10303-80";
-    QTest::newRow("a shortened group is no group: no designation") << 1 << "1" << "2" << "0" << "";
+    QTest::newRow("a shortened group is no group: no designation") << 1 << "1"
+                                                                   << "2"
+                                                                   << "0"
+                                                                   << "";
 }
 
 void TestRivetsSolid::designation()

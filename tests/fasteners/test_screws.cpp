@@ -131,14 +131,14 @@ private slots:
         // A length that is none of the size's lengths leaves the labels up
         // to the thread: no length caption, designation or mass.
         QTest::newRow("length in parentheses is no length of the list")
-            << input(0, "6", "(20)") << QStringList {"1,06 - 1,2", u"ф1,5 max"_qs, "1,6 - 2", "M6"} << "" << ""
-            << F::BadLength;
+            << input(0, "6", "(20)") << QStringList { "1,06 - 1,2", u"ф1,5 max"_qs, "1,6 - 2", "M6" } << ""
+            << "" << F::BadLength;
         QTest::newRow("length beyond the longest is no length of the list")
-            << input(0, "6", "100") << QStringList {"1,06 - 1,2", u"ф1,5 max"_qs, "1,6 - 2", "M6"} << "" << ""
-            << F::BadLength;
+            << input(0, "6", "100") << QStringList { "1,06 - 1,2", u"ф1,5 max"_qs, "1,6 - 2", "M6" } << ""
+            << "" << F::BadLength;
         QTest::newRow("18: 10 x 25 shortened to 2, below the shortest 18")
-            << input(18, "10", "2", "1000") << QStringList {u"ф16"_qs, "R8,1", "", "M10"} << "" << ""
-            << F::BadLength;
+            << input(18, "10", "2", "1000") << QStringList { u"ф16"_qs, "R8,1", "", "M10" } << ""
+            << "" << F::BadLength;
 
         // What a failed computation leaves: only what it wrote in this run.
         QTest::newRow("3 has no table: no labels, designation or mass")
