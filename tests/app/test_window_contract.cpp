@@ -226,15 +226,14 @@ struct ListFeeds {
     // The key that computes; empty where the window computes as the lists change.
     QString computeKey = {};
     QList<ListRule> lists = {};
-    // Boxes typed into and lists whose first entry is picked, in this order,
-    // before the window computes.
+    // What the user does before the window computes, in this order: boxes
+    // typed into, lists whose first entry is picked; before them, the path
+    // through the window's menu and the controls clicked.
     QList<QPair<QString, QString>> typed = {};
     QStringList picks = {};
     // Declared results that no list feeds (a running total, an input the
     // window fills in for the user).
     QStringList notFed = {};
-    // The path through the window's menu and the controls clicked, before
-    // anything is typed.
     QStringList menu = {};
     QStringList clicks = {};
     // How the window is opened where the registry's plain opening computes
@@ -254,6 +253,14 @@ QWidget* prismOnASquare()
     return existingWindow(QStringLiteral("prizma"));
 }
 
+QStringList names(std::initializer_list<const char16_t*> texts)
+{
+    QStringList list;
+    for (const char16_t* text : texts)
+        list << QString::fromUtf16(text);
+    return list;
+}
+
 QStringList arrayNames(const QString& array, int count)
 {
     QStringList names;
@@ -264,106 +271,71 @@ QStringList arrayNames(const QString& array, int count)
 
 const QList<ListFeeds>& listFeeds()
 {
+    using Rule = ListRule;
     static const QList<ListFeeds> table = {
         // Each list of the examples explains its own choice.
-        { QStringLiteral("Primer_o"), {}, {},
-            { { QStringLiteral("Комбо1"), QStringList() },
-                { QStringLiteral("Комбо2"), QStringList { QStringLiteral("Метка15") } },
-                { QStringLiteral("Комбо3"), QStringList { QStringLiteral("Метка16") } },
-                { QStringLiteral("Комбо4"), QStringList { QStringLiteral("Метка20") } } } },
+        { .window = u"Primer_o"_qs,
+            .lists = { { u"Комбо1"_qs, QStringList() }, { u"Комбо2"_qs, names({ u"Метка15" }) },
+                { u"Комбо3"_qs, names({ u"Метка16" }) }, { u"Комбо4"_qs, names({ u"Метка20" }) } } },
         // The lay of the surface chooses its sketch and symbol only.
-        { QStringLiteral("Форма27"), {}, {}, { { QStringLiteral("Комбо10"), QStringList() } } },
-        { QStringLiteral("Форма63"), { QStringLiteral("Текст1") }, {},
-            { { QStringLiteral("Комбо1"), std::nullopt, {}, false } }, {},
-            { QStringLiteral("Комбо2"), QStringLiteral("Комбо3") } },
-        { QStringLiteral("Sheroch"), { QStringLiteral("Метка7"), QStringLiteral("Метка8") } },
-        { QStringLiteral("Setki"), { QStringLiteral("Текст1") } },
-        { QStringLiteral("Сбеги"),
-            { QStringLiteral("Метка5"), QStringLiteral("Метка6"), QStringLiteral("Метка7"), QStringLiteral("Метка8"),
-                QStringLiteral("Метка9") } },
-        { QStringLiteral("ВыходРезьбы"),
-            { QStringLiteral("Метка2"), QStringLiteral("Метка4"), QStringLiteral("Метка5"), QStringLiteral("Метка6"),
-                QStringLiteral("Метка7"), QStringLiteral("Метка9") } },
+        { .window = u"Форма27"_qs, .lists = { { u"Комбо10"_qs, QStringList() } } },
+        { .window = u"Форма63"_qs, .fed = names({ u"Текст1" }),
+            .lists = { Rule { .list = u"Комбо1"_qs, .pickAgain = false } },
+            .picks = names({ u"Комбо2", u"Комбо3" }) },
+        { .window = u"Sheroch"_qs, .fed = names({ u"Метка7", u"Метка8" }) },
+        { .window = u"Setki"_qs, .fed = names({ u"Текст1" }) },
+        { .window = u"Сбеги"_qs, .fed = names({ u"Метка5", u"Метка6", u"Метка7", u"Метка8", u"Метка9" }) },
+        { .window = u"ВыходРезьбы"_qs,
+            .fed = names({ u"Метка2", u"Метка4", u"Метка5", u"Метка6", u"Метка7", u"Метка9" }) },
         // The grade feeds the designation only: the mass is of steel.
-        { QStringLiteral("Трубы_заготовки"), {}, {},
-            { { QStringLiteral("Комбо1"), QStringList { QStringLiteral("Текст13") } } } },
+        { .window = u"Трубы_заготовки"_qs, .lists = { { u"Комбо1"_qs, names({ u"Текст13" }) } } },
         // Текст1 is the running total, kept by its own keys.
-        { QStringLiteral("Форма3"), {}, {}, {},
-            { { QStringLiteral("Ширина"), QStringLiteral("10") }, { QStringLiteral("Высота"), QStringLiteral("10") },
-                { QStringLiteral("Длина"), QStringLiteral("10") } },
-            {}, { QStringLiteral("Текст1") } },
+        { .window = u"Форма3"_qs,
+            .typed = { { u"Ширина"_qs, u"10"_qs }, { u"Высота"_qs, u"10"_qs }, { u"Длина"_qs, u"10"_qs } },
+            .notFed = names({ u"Текст1" }) },
         // Текст9 is the inner leg the conditions fill in as an input.
-        { QStringLiteral("Форма45"), {}, {}, {}, {}, {}, { QStringLiteral("Текст9") } },
-        { QStringLiteral("Figury"), arrayNames(QStringLiteral("Текст3"), 16), QStringLiteral("Комманда1"), {},
-            { { QStringLiteral("Текст2(0)"), QStringLiteral("20") },
-                { QStringLiteral("Текст2(1)"), QStringLiteral("10") } },
-            {}, {}, {}, { QStringLiteral("И_0(2)") } },
-        { QStringLiteral("Tela"), {}, QStringLiteral("Комманда1"),
+        { .window = u"Форма45"_qs, .notFed = names({ u"Текст9" }) },
+        { .window = u"Figury"_qs, .fed = arrayNames(u"Текст3"_qs, 16), .computeKey = u"Комманда1"_qs,
+            .typed = { { u"Текст2(0)"_qs, u"20"_qs }, { u"Текст2(1)"_qs, u"10"_qs } },
+            .clicks = names({ u"И_0(2)" }) },
+        { .window = u"Tela"_qs, .computeKey = u"Комманда1"_qs,
             // The angle unit feeds the angles only.
-            { { QStringLiteral("Комбо5"), QStringList { QStringLiteral("Текст3") } },
-                { QStringLiteral("Комбо3"),
-                    QStringList { QStringLiteral("Текст2(6)"), QStringLiteral("Текст2(7)") } } },
-            { { QStringLiteral("Текст1(0)"), QStringLiteral("10") } }, {}, {},
-            { QStringLiteral("mnog_0"), QStringLiteral("mn_3") } },
-        { QStringLiteral("Форма65"), {}, QStringLiteral("Комманда1"),
-            { { QStringLiteral("Комбо1"), QStringList { QStringLiteral("Масса") } } },
-            { { QStringLiteral("Диаметр"), QStringLiteral("10") }, { QStringLiteral("Длина"), QStringLiteral("20") },
-                { QStringLiteral("Угол"), QStringLiteral("30") } } },
-        { QStringLiteral("prizma"), arrayNames(QStringLiteral("Текст5"), 5), {},
-            { { QStringLiteral("Комбо1"), QStringList { QStringLiteral("Текст5(4)") } } },
-            { { QStringLiteral("L"), QStringLiteral("10") } }, {}, {}, {}, {}, prismOnASquare },
-        { QStringLiteral("Gayki"), arrayNames(QStringLiteral("Метка0"), 10), {},
-            { { QStringLiteral("Комбо5"), QStringList { QStringLiteral("Текст2") } } } },
-        { QStringLiteral("Winty"),
-            QStringList { QStringLiteral("Текст2"), QStringLiteral("Текст3") }
-                + arrayNames(QStringLiteral("Метка0"), 10),
-            {},
-            { { QStringLiteral("Комбо5"), QStringList { QStringLiteral("Текст2") } },
-                { QStringLiteral("Комбо1"),
-                    QStringList { QStringLiteral("Текст2"), QStringLiteral("Текст3"), QStringLiteral("Метка0(4)"),
-                        QStringLiteral("Метка0(5)"), QStringLiteral("Метка0(6)") } } } },
-        { QStringLiteral("ФормаШурупы"), {}, {},
-            { { QStringLiteral("Комбо4"), QStringList { QStringLiteral("MMMM") } } } },
-        { QStringLiteral("Gwozdi"),
-            QStringList { QStringLiteral("ТекстО"), QStringLiteral("ТекстМ") }
-                + arrayNames(QStringLiteral("Метка0"), 7) },
-        { QStringLiteral("zaklep"),
-            { QStringLiteral("Текст1"), QStringLiteral("Метка10"), QStringLiteral("Метка11") } },
-        { QStringLiteral("Zaklep_polu"),
-            { QStringLiteral("Текст1"), QStringLiteral("Метка10"), QStringLiteral("Метка11") } },
-        { QStringLiteral("Zaklep_pust"),
-            { QStringLiteral("Текст1"), QStringLiteral("Метка10"), QStringLiteral("Метка11") } },
-        { QStringLiteral("Shplinty"), {}, {},
-            { { QStringLiteral("Комбо3"), std::nullopt, { QStringLiteral("Комбо2") } } } },
-        { QStringLiteral("Homut"), {}, {}, { { QStringLiteral("Комбо5"), QStringList { QStringLiteral("Текст2") } } } },
-        { QStringLiteral("Shtifty"), {}, {},
-            { { QStringLiteral("Комбо2"), QStringList { QStringLiteral("Текст1") } } } },
-        { QStringLiteral("raschet_bolt"),
-            { QStringLiteral("Метка5"), QStringLiteral("Метка6"), QStringLiteral("Метка7"), QStringLiteral("Метка8"),
-                QStringLiteral("Метка11"), QStringLiteral("Метка12") },
-            {}, {}, { { QStringLiteral("Текст2"), QStringLiteral("20") } } },
-        { QStringLiteral("raschet_wint"),
-            { QStringLiteral("Метка3"), QStringLiteral("Метка4"), QStringLiteral("Метка11"),
-                QStringLiteral("Метка12") },
-            {}, {}, { { QStringLiteral("Текст2"), QStringLiteral("20") } } },
-        { QStringLiteral("raschet_shp"),
-            { QStringLiteral("Метка5"), QStringLiteral("Метка6"), QStringLiteral("Метка7"), QStringLiteral("Метка8"),
-                QStringLiteral("Метка9"), QStringLiteral("Метка11"), QStringLiteral("Метка12") },
-            {},
+            .lists = { { u"Комбо5"_qs, names({ u"Текст3" }) }, { u"Комбо3"_qs, names({ u"Текст2(6)", u"Текст2(7)" }) } },
+            .typed = { { u"Текст1(0)"_qs, u"10"_qs } }, .menu = names({ u"mnog_0", u"mn_3" }) },
+        { .window = u"Форма65"_qs, .computeKey = u"Комманда1"_qs, .lists = { { u"Комбо1"_qs, names({ u"Масса" }) } },
+            .typed = { { u"Диаметр"_qs, u"10"_qs }, { u"Длина"_qs, u"20"_qs }, { u"Угол"_qs, u"30"_qs } } },
+        { .window = u"prizma"_qs, .fed = arrayNames(u"Текст5"_qs, 5),
+            .lists = { { u"Комбо1"_qs, names({ u"Текст5(4)" }) } }, .typed = { { u"L"_qs, u"10"_qs } },
+            .open = prismOnASquare },
+        { .window = u"Gayki"_qs, .fed = arrayNames(u"Метка0"_qs, 10), .lists = { { u"Комбо5"_qs, names({ u"Текст2" }) } } },
+        { .window = u"Winty"_qs, .fed = names({ u"Текст2", u"Текст3" }) + arrayNames(u"Метка0"_qs, 10),
+            .lists = { { u"Комбо5"_qs, names({ u"Текст2" }) },
+                { u"Комбо1"_qs, names({ u"Текст2", u"Текст3", u"Метка0(4)", u"Метка0(5)", u"Метка0(6)" }) } } },
+        { .window = u"ФормаШурупы"_qs, .lists = { { u"Комбо4"_qs, names({ u"MMMM" }) } } },
+        { .window = u"Gwozdi"_qs, .fed = names({ u"ТекстО", u"ТекстМ" }) + arrayNames(u"Метка0"_qs, 7) },
+        { .window = u"zaklep"_qs, .fed = names({ u"Текст1", u"Метка10", u"Метка11" }) },
+        { .window = u"Zaklep_polu"_qs, .fed = names({ u"Текст1", u"Метка10", u"Метка11" }) },
+        { .window = u"Zaklep_pust"_qs, .fed = names({ u"Текст1", u"Метка10", u"Метка11" }) },
+        { .window = u"Shplinty"_qs,
+            .lists = { Rule { .list = u"Комбо3"_qs, .firstPicks = names({ u"Комбо2" }) } } },
+        { .window = u"Homut"_qs, .lists = { { u"Комбо5"_qs, names({ u"Текст2" }) } } },
+        { .window = u"Shtifty"_qs, .lists = { { u"Комбо2"_qs, names({ u"Текст1" }) } } },
+        { .window = u"raschet_bolt"_qs,
+            .fed = names({ u"Метка5", u"Метка6", u"Метка7", u"Метка8", u"Метка11", u"Метка12" }),
+            .typed = { { u"Текст2"_qs, u"20"_qs } } },
+        { .window = u"raschet_wint"_qs, .fed = names({ u"Метка3", u"Метка4", u"Метка11", u"Метка12" }),
+            .typed = { { u"Текст2"_qs, u"20"_qs } } },
+        { .window = u"raschet_shp"_qs,
+            .fed = names({ u"Метка5", u"Метка6", u"Метка7", u"Метка8", u"Метка9", u"Метка11", u"Метка12" }),
             // The nut list feeds the nut, the washer list the washer.
-            { { QStringLiteral("Комбо3"),
-                  QStringList { QStringLiteral("Метка5"), QStringLiteral("Метка11"), QStringLiteral("Метка12") } },
-                { QStringLiteral("Комбо2"),
-                    QStringList { QStringLiteral("Метка6"), QStringLiteral("Метка11"), QStringLiteral("Метка12") } } },
-            { { QStringLiteral("Текст2"), QStringLiteral("20") } } },
-        { QStringLiteral("ФормаШпильки"),
-            { QStringLiteral("Метка6"), QStringLiteral("Поле6"), QStringLiteral("Поле7"), QStringLiteral("Поле1") }, {},
-            { { QStringLiteral("Комбо2"), QStringList { QStringLiteral("Текст7") } },
-                { QStringLiteral("Комбо1"), std::nullopt, {}, false },
-                { QStringLiteral("LL"),
-                    QStringList { QStringLiteral("Текст7"), QStringLiteral("Текст8"), QStringLiteral("Поле7"),
-                        QStringLiteral("Поле1") } } },
-            {}, { QStringLiteral("DD"), QStringLiteral("LL") } },
+            .lists = { { u"Комбо3"_qs, names({ u"Метка5", u"Метка11", u"Метка12" }) },
+                { u"Комбо2"_qs, names({ u"Метка6", u"Метка11", u"Метка12" }) } },
+            .typed = { { u"Текст2"_qs, u"20"_qs } } },
+        // The length feeds neither the shank nor the screw-in end.
+        { .window = u"ФормаШпильки"_qs, .fed = names({ u"Метка6", u"Поле6", u"Поле7", u"Поле1" }),
+            .lists = { { u"Комбо2"_qs, names({ u"Текст7" }) }, Rule { .list = u"Комбо1"_qs, .pickAgain = false },
+                { u"LL"_qs, names({ u"Текст7", u"Текст8", u"Поле7", u"Поле1" }) } },
+            .picks = names({ u"DD", u"LL" }) },
     };
     return table;
 }
