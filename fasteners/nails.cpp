@@ -179,6 +179,19 @@ NailsOutcome computeNails(const NailsInput& input)
         kind = &standard.kinds[std::size_t(input.kind)];
     }
 
+    // The diameter and the length are entries of their lists ("1," cut from
+    // "1,2" is none); a diameter without lengths keeps the length text.
+    const std::optional<NailDiameters> offered = nailDiameters(input.standard, input.kind);
+    if (!offered || !offered->diameters.contains(input.diameter)) {
+        out.failure = NailsFailure::UnknownDiameter;
+        return out;
+    }
+    const QStringList lengths = nailLengths(input.standard, input.diameter);
+    if (!lengths.isEmpty() && !lengths.contains(input.length)) {
+        out.failure = NailsFailure::UnknownLength;
+        return out;
+    }
+
     const std::optional<double> d = parseTableNumber(input.diameter);
     const std::optional<double> length = parseTableNumber(input.length);
     if (!d || !length) {

@@ -48,6 +48,8 @@ enum class NailsFailure {
     None,
     UnknownStandard, // every result empty
     UnknownKind, // a kind text that is no entry: every result empty
+    UnknownDiameter, // a diameter text that is none of the standard's: every result empty
+    UnknownLength, // a length text that is none of the diameter's lengths: every result empty
     BadSize, // a diameter or length that is no number, or too large or small for
              // plain decimals: every result empty
     NoSize, // a size the standard's table lacks: labels and designation, no mass

@@ -192,8 +192,12 @@ void AA3(const NutsInput& input, NutsOutcome& out)
 
     const CapPitchRow* pitchRow = findKeyed(kCapPitches, &CapPitchRow::key, input.size);
     const double P = pitchRow ? pitchRow->P : 0;
-    const NutPitch pitch = nutComputePitch(input.pitch);
-    const QString thread = nutThreadCaption(kCyrillicEm, *d, P, pitch);
+    const std::optional<NutPitch> pitch = nutComputePitch(input.pitch);
+    if (!pitch) {
+        out.failure = NutsFailure::NoPitch;
+        return;
+    }
+    const QString thread = nutThreadCaption(kCyrillicEm, *d, P, *pitch);
     const double S = dome ? domeRow->S : flatRow->S;
     const double e = dome ? domeRow->e : flatRow->e;
     const double H = dome ? domeRow->H : flatRow->H;
@@ -218,7 +222,7 @@ void AA3(const NutsInput& input, NutsOutcome& out)
         out.places[6]->setX(kCapLabel6Left[execution]);
     out.designation = u"Гайка "_qs + (dome ? QString() : input.execution) + thread + u" ГОСТ 11860-85"_qs;
 
-    writeNutMass(out, input, (dome ? domeRow->mass1000 : flatRow->mass1000) - M1_M2(*d, P, pitch) * l);
+    writeNutMass(out, input, (dome ? domeRow->mass1000 : flatRow->mass1000) - M1_M2(*d, P, *pitch) * l);
 }
 
 void AA7(const NutsInput& input, NutsOutcome& out)
@@ -233,8 +237,12 @@ void AA7(const NutsInput& input, NutsOutcome& out)
     if (!row || !d)
         return;
 
-    const NutPitch pitch = nutComputePitch(input.pitch);
-    const QString thread = nutThreadCaption(kCyrillicEm, *d, row->P, pitch);
+    const std::optional<NutPitch> pitch = nutComputePitch(input.pitch);
+    if (!pitch) {
+        out.failure = NutsFailure::NoPitch;
+        return;
+    }
+    const QString thread = nutThreadCaption(kCyrillicEm, *d, row->P, *pitch);
     out.labels[0] = formatNumber(row->L);
     out.labels[1] = nutDiameterCaption(row->d1);
     out.labels[2] = nutDiameterCaption(row->d3);
@@ -250,5 +258,5 @@ void AA7(const NutsInput& input, NutsOutcome& out)
         showNutLabels(out, { 2 });
     out.designation = (execution > 0 ? u"Гайка 2."_qs : u"Гайка "_qs) + thread + u" ГОСТ 3032-76"_qs;
 
-    writeNutMass(out, input, row->mass1000 - M1_M2(*d, row->P, pitch) * row->h);
+    writeNutMass(out, input, row->mass1000 - M1_M2(*d, row->P, *pitch) * row->h);
 }

@@ -20,7 +20,7 @@ struct NutsInput {
     int group = 0; // GroupNo
     QString standard; // Комбо1 (groups 0 and 1)
     QString execution; // Комбо2
-    QString pitch; // Комбо3: "крупный" is coarse, any other text fine
+    QString pitch; // Комбо3: "крупный" coarse, "мелкий" fine
     QString size; // Комбо4: the key of the row
     QString count; // Текст1
     QString material; // Комбо5: a material or a typed density
@@ -34,6 +34,7 @@ enum class NutsFailure {
     NoSize, // a size text that is no key of the standard's table: every result empty
     NoExecution, // an execution text that is none of the list's, where the
                  // execution chooses the table: every result empty
+    NoPitch, // a pitch text that is neither "крупный" nor "мелкий": every result empty
     NoData, // a size whose row we do not hold: the size's own labels, the
             // designation and the notice, no mass
     BadCount, // a count that is empty, negative or no number: no mass

@@ -440,7 +440,11 @@ const QStringList& nutMaterials()
 
 NutPitch nutListPitch(int pitchIndex) { return pitchIndex == 1 ? NutPitch::Fine : NutPitch::Coarse; }
 
-NutPitch nutComputePitch(const QString& pitchText)
+std::optional<NutPitch> nutComputePitch(const QString& pitchText)
 {
-    return pitchText == nutPitches().first() ? NutPitch::Coarse : NutPitch::Fine;
+    if (pitchText == nutPitches().first())
+        return NutPitch::Coarse;
+    if (pitchText == nutPitches().last())
+        return NutPitch::Fine;
+    return std::nullopt;
 }

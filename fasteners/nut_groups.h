@@ -64,6 +64,6 @@ inline constexpr QStringView kNutDensityKeys = u"1234567890.,";
 // The pitch a list index stands for when the diameter lists are filled: any
 // index but 1 ("мелкий") fills the coarse list.
 NutPitch nutListPitch(int pitchIndex);
-// The pitch the computations take from the pitch list's text: only
-// "крупный" is coarse; "мелкий" and a list with nothing chosen are fine.
-NutPitch nutComputePitch(const QString& pitchText);
+// The pitch the computations take from the pitch list's text: "крупный"
+// is coarse, "мелкий" fine; any other text is no pitch.
+std::optional<NutPitch> nutComputePitch(const QString& pitchText);

@@ -37,9 +37,19 @@ void AA0(const NutsInput& input, NutsOutcome& out)
 
     const HexNutStandard& standard = hexNutStandards()[index];
     const QStringView text(standard.text);
-    const NutPitch pitch = nutComputePitch(input.pitch);
-    // -1 where the standard has no executions or none is chosen.
-    const int execution = nutExecutions(0, index).items.indexOf(input.execution);
+    const std::optional<NutPitch> pitch = nutComputePitch(input.pitch);
+    if (!pitch) {
+        out.failure = NutsFailure::NoPitch;
+        return;
+    }
+    // -1 where the standard has no executions; a text that is none of the
+    // standard's executions leaves nothing computed.
+    const NutExecutionList executions = nutExecutions(0, index);
+    const int execution = executions.items.indexOf(input.execution);
+    if (executions.shown && execution < 0) {
+        out.failure = NutsFailure::NoExecution;
+        return;
+    }
     const auto designate = [&](const QString& thread) {
         out.designation
             = u"Гайка "_qs + (execution > 0 ? input.execution : QString()) + thread + u" ГОСТ "_qs + input.standard;
@@ -48,16 +58,26 @@ void AA0(const NutsInput& input, NutsOutcome& out)
     const QString row = hexNutRow(index, input.size);
     const std::optional<HexNutFields> f = cutHexNutRow(standard, row);
     if (!f) {
-        const QString thread = threadText(size->d, size->Pf, pitch);
+        const QString thread = threadText(size->d, size->Pf, *pitch);
         captionSize(out, size->daMin, size->daMax, thread, size->S);
         showNutLabels(out, { 1, 3, 5 });
+        // Below size 8 the bearing face is the same in every table.
+        if (size->dw) {
+            out.labels[6] = nutDiameterCaption(*size->dw);
+            if ((text == u"15523-70" || text == u"15524-70") && execution == 1)
+                showNutLabels(out, { 6 });
+            if (text == u"5915-70" && execution == 2) {
+                out.labels[8] = out.labels[6];
+                showNutLabels(out, { 8 });
+            }
+        }
         designate(thread);
         out.noData = true;
         out.failure = NutsFailure::NoData;
         return;
     }
 
-    const QString thread = threadText(size->d, f->Pf, pitch);
+    const QString thread = threadText(size->d, f->Pf, *pitch);
     captionSize(out, f->daMin, f->daMax, thread, f->S);
     out.labels[0] = nutDiameterCaption(f->dw) + u"min"_qs;
     out.labels[2] = formatNumber(f->m);
@@ -81,5 +101,5 @@ void AA0(const NutsInput& input, NutsOutcome& out)
     }
     designate(thread);
 
-    writeNutMass(out, input, f->mass1000 - M1_M2(size->d, f->Pf, pitch) * f->m);
+    writeNutMass(out, input, f->mass1000 - M1_M2(size->d, f->Pf, *pitch) * f->m);
 }

@@ -267,39 +267,42 @@ constexpr HeldRow k15526[] = {
 // clang-format on
 
 // Columns that depend on the size alone: fine pitch, da max, and S in the
-// normal and the reduced series (one value below size 8). da min is the size.
+// normal and the reduced series (one value below size 8), and the bearing face
+// dw below size 8 (0 from size 8 up, where it varies by standard). da min is
+// the size.
 struct SizeRow {
     const char16_t* key;
     double Pf;
     double daMax;
     double S[2];
+    double dw;
 };
 // clang-format off
 constexpr SizeRow kSizeColumns[] = {
-    {u"(1)",   0,    1.15, {3.2, 3.2}},
-    {u"(1,4)", 0,    1.61, {3.2, 3.2}},
-    {u"1,6",   0,    1.84, {3.2, 3.2}},
-    {u"2",     0,    2.3,  {4,   4}},
-    {u"2,5",   0,    2.9,  {5,   5}},
-    {u"3",     0,    3.45, {5.5, 5.5}},
-    {u"(3,5)", 0,    4,    {6,   6}},
-    {u"4",     0,    4.6,  {7,   7}},
-    {u"5",     0,    5.75, {8,   8}},
-    {u"6",     0,    6.75, {10,  10}},
-    {u"8",     1,    8.75, {13,  12}},
-    {u"10",    1.25, 10.8, {17,  14}},
-    {u"12",    1.25, 13,   {19,  17}},
-    {u"(14)",  1.5,  15.1, {22,  19}},
-    {u"16",    1.5,  17.3, {24,  22}},
-    {u"(18)",  1.5,  19.4, {27,  24}},
-    {u"20",    1.5,  21.6, {30,  27}},
-    {u"(22)",  1.5,  23.8, {32,  30}},
-    {u"24",    2,    25.9, {36,  32}},
-    {u"(27)",  2,    29.2, {41,  36}},
-    {u"30",    2,    32.4, {46,  41}},
-    {u"36",    3,    38.9, {55,  50}},
-    {u"42",    3,    45.4, {65,  60}},
-    {u"48",    3,    51.8, {75,  70}},
+    {u"(1)",   0,    1.15, {3.2, 3.2}, 2.9},
+    {u"(1,4)", 0,    1.61, {3.2, 3.2}, 2.9},
+    {u"1,6",   0,    1.84, {3.2, 3.2}, 2.9},
+    {u"2",     0,    2.3,  {4,   4}, 3.6},
+    {u"2,5",   0,    2.9,  {5,   5}, 4.5},
+    {u"3",     0,    3.45, {5.5, 5.5}, 5},
+    {u"(3,5)", 0,    4,    {6,   6}, 5.4},
+    {u"4",     0,    4.6,  {7,   7}, 6.3},
+    {u"5",     0,    5.75, {8,   8}, 7.2},
+    {u"6",     0,    6.75, {10,  10}, 9},
+    {u"8",     1,    8.75, {13,  12}, 0},
+    {u"10",    1.25, 10.8, {17,  14}, 0},
+    {u"12",    1.25, 13,   {19,  17}, 0},
+    {u"(14)",  1.5,  15.1, {22,  19}, 0},
+    {u"16",    1.5,  17.3, {24,  22}, 0},
+    {u"(18)",  1.5,  19.4, {27,  24}, 0},
+    {u"20",    1.5,  21.6, {30,  27}, 0},
+    {u"(22)",  1.5,  23.8, {32,  30}, 0},
+    {u"24",    2,    25.9, {36,  32}, 0},
+    {u"(27)",  2,    29.2, {41,  36}, 0},
+    {u"30",    2,    32.4, {46,  41}, 0},
+    {u"36",    3,    38.9, {55,  50}, 0},
+    {u"42",    3,    45.4, {65,  60}, 0},
+    {u"48",    3,    51.8, {75,  70}, 0},
 };
 // clang-format on
 
@@ -433,7 +436,8 @@ std::optional<HexNutSizeColumns> hexNutSizeColumns(int standard, const QString& 
     const std::optional<double> d = nutSizeDiameter(key);
     if (!size || !d)
         return std::nullopt;
-    return HexNutSizeColumns { *d, size->Pf, *d, size->daMax, size->S[found->standard.reducedFlats ? 1 : 0] };
+    const std::optional<double> dw = size->dw > 0 ? std::optional(size->dw) : std::nullopt;
+    return HexNutSizeColumns { *d, size->Pf, *d, size->daMax, size->S[found->standard.reducedFlats ? 1 : 0], dw };
 }
 
 std::optional<double> nutSizeDiameter(const QString& key)

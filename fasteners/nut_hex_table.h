@@ -53,14 +53,15 @@ struct HexNutFields {
 std::optional<HexNutFields> cutHexNutRow(const HexNutStandard& standard, const QString& row);
 
 // The columns that depend on the size alone, which every table holds alike
-// (S by the standard's series from size 8 up); what a size shows when its
-// row is not held. None for a key that is none of the standard's table.
+// (S by the standard's series from size 8 up, dw below size 8); what a size
+// shows when its row is not held. None for a key that is none of the standard's table.
 struct HexNutSizeColumns {
     double d; // nominal diameter: the key's number, brackets dropped
     double Pf;
     double daMin;
     double daMax;
     double S;
+    std::optional<double> dw; // bearing-face diameter, the same in every table below size 8
 };
 std::optional<HexNutSizeColumns> hexNutSizeColumns(int standard, const QString& key);
 

@@ -215,8 +215,12 @@ void AA6(const NutsInput& input, NutsOutcome& out)
     const std::optional<double> d = nutSizeDiameter(input.size);
     if (!row || !d)
         return;
-    const NutPitch pitch = nutComputePitch(input.pitch);
-    const QString thread = nutThreadCaption(kCyrillicEm, *d, row->P, pitch);
+    const std::optional<NutPitch> pitch = nutComputePitch(input.pitch);
+    if (!pitch) {
+        out.failure = NutsFailure::NoPitch;
+        return;
+    }
+    const QString thread = nutThreadCaption(kCyrillicEm, *d, row->P, *pitch);
     out.labels[0] = formatNumber(row->H);
     out.labels[1] = nutDiameterCaption(row->D);
     out.labels[2] = formatNumber(row->depth);
@@ -228,5 +232,5 @@ void AA6(const NutsInput& input, NutsOutcome& out)
     showNutLabels(out, { 0, 1, 2, 3, 4, 5, 6 });
     out.designation = u"Гайка "_qs + thread + u" ГОСТ 10657-80"_qs;
 
-    writeNutMass(out, input, row->mass1000 - M1_M2(*d, row->P, pitch) * row->H);
+    writeNutMass(out, input, row->mass1000 - M1_M2(*d, row->P, *pitch) * row->H);
 }

@@ -168,8 +168,12 @@ void AA1(const NutsInput& input, NutsOutcome& out)
     if (!d || !f)
         return;
 
-    const NutPitch pitch = nutComputePitch(input.pitch);
-    const QString thread = nutThreadCaption(u'M', *d, f->P, pitch);
+    const std::optional<NutPitch> pitch = nutComputePitch(input.pitch);
+    if (!pitch) {
+        out.failure = NutsFailure::NoPitch;
+        return;
+    }
+    const QString thread = nutThreadCaption(u'M', *d, f->P, *pitch);
     out.labels[0] = nutDiameterCaption(f->D) + (castle ? QString() : u"min"_qs);
     out.labels[1] = nutDiameterCaption(f->daMin) + u"-"_qs + nutDiameterCaption(f->daMax);
     out.labels[2] = formatNumber(f->m);
@@ -182,5 +186,5 @@ void AA1(const NutsInput& input, NutsOutcome& out)
     showNutLabels(out, { 0, 1, 2, 3, 4, 5, 6, 7, 8 });
     out.designation = u"Гайка "_qs + (castle ? input.execution : QString()) + thread + u" ГОСТ "_qs + input.standard;
 
-    writeNutMass(out, input, f->mass1000 - M1_M2(*d, f->P, pitch) * f->m);
+    writeNutMass(out, input, f->mass1000 - M1_M2(*d, f->P, *pitch) * f->m);
 }

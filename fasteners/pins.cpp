@@ -199,8 +199,14 @@ PinsOutcome computePins(const PinsInput& input)
     const double d = *parseTableNumber(input.diameter);
     const double length = *parseTableNumber(input.length);
     writeLabels(out.labels, input.standard, row, input, d, length, firstExecution);
-    out.designation = u"Штифт "_qs + (firstExecution ? QString() : input.execution + u'.') + input.diameter + u'x'
-                      + input.length + u' ' + input.coating + u' ' + standard.label;
+    // A coating text that is none of the list's (cut with Backspace) gives
+    // no designation; the mass does not depend on it.
+    const bool coated = input.coating.isEmpty() || standard.coatings.contains(input.coating);
+    if (coated)
+        out.designation = u"Штифт "_qs + (firstExecution ? QString() : input.execution + u'.') + input.diameter + u'x'
+            + input.length + u' ' + input.coating + u' ' + standard.label;
+    else
+        out.failure = PinsFailure::UnknownCoating;
 
     if (input.count.isEmpty())
         return out;

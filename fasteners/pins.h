@@ -63,7 +63,7 @@ struct PinsInput {
     QString execution; // Комбо1
     QString diameter; // Список1
     QString length; // Список2
-    QString coating; // Комбо2: any text, empty for none
+    QString coating; // Комбо2: an entry, empty for none
     QString count; // Текст2
 };
 
@@ -73,6 +73,7 @@ enum class PinsFailure {
     UnknownDiameter, // no row of the standard: М1 and М7 only
     UnknownLength, // no length of the diameter chosen: М1 and М7 only
     UnknownExecution, // an execution typed that the standard lacks: М1 and М7 only
+    UnknownCoating, // a coating text that is none of the list's: all but the designation
     BadCount, // a count that is no number (pasted): all but the mass
     MassTooLarge, // a mass beyond plain number text: all but the mass
 };

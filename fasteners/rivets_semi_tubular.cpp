@@ -96,12 +96,13 @@ SemiTubularRivetsOutcome computeSemiTubularRivets(const SemiTubularRivetsInput& 
         return out;
     out.rod = QStringLiteral("ф") + formatNumber(*d);
     out.length = formatNumber(*length);
-    out.designation = QStringLiteral("Заклепка %1%2 x %3.%4 ГОСТ %5-80")
-                          .arg(isSecond(input.execution) ? QStringLiteral("2.") : QString(), formatNumber(*d),
-                              input.length, input.group, QString::number(12641 + input.head));
-
-    // A group that is no code has no density: no mass rather than 0.
+    // A group that is no code gives no designation and no mass.
     const RivetGroup* group = findRivetGroup(semiTubularRivetGroups(), input.group);
+    if (group)
+        out.designation = QStringLiteral("Заклепка %1%2 x %3.%4 ГОСТ %5-80")
+                              .arg(isSecond(input.execution) ? QStringLiteral("2.") : QString(), formatNumber(*d),
+                                  input.length, input.group, QString::number(12641 + input.head));
+
     const std::optional<RivetMassRow> row = semiTubularRivetMassRow(input.head, input.diameter);
     const std::optional<double> count = rivetCount(input.count);
     if (!group || !row || !count)

@@ -92,10 +92,11 @@ SolidRivetsOutcome computeSolidRivets(const SolidRivetsInput& input)
     out.labels[Rod] = QStringLiteral("ф") + input.diameter;
     out.labels[Length] = input.length;
     out.written[Rod] = out.written[Length] = true;
-    out.designation = QStringLiteral("Заклепка %1 x %2.%3 %4")
-                          .arg(input.diameter, input.length, input.group, standardOf(input.head));
+    // A group that is no code gives no designation and no mass.
+    if (group)
+        out.designation = QStringLiteral("Заклепка %1 x %2.%3 %4")
+                              .arg(input.diameter, input.length, input.group, standardOf(input.head));
 
-    // A group that is no code has no density: no mass rather than 0.
     const std::optional<RivetMassRow> row = solidRivetMassRow(input.head, input.diameter);
     const std::optional<double> length = rivetListNumber(input.length);
     const std::optional<double> count = rivetCount(input.count);

@@ -146,13 +146,14 @@ TubularRivetsOutcome computeTubularRivets(const TubularRivetsInput& input)
     out.wall = input.wall;
     if (!d || !length || !e)
         return out;
-    const QString execution = *e == 1.0 ? QString() : input.execution + u'.';
-    out.designation = QStringLiteral("Заклепка %1%2 х %3.%4 ГОСТ %5-80")
-                          .arg(execution, formatNumber(*d), formatNumber(*length), input.group,
-                              QString::number(12638 + input.head));
-
-    // A group that is no code has no density: no mass rather than 0.
+    // A group that is no code gives no designation and no mass.
     const RivetGroup* group = findRivetGroup(tubularRivetGroups(), input.group);
+    const QString execution = *e == 1.0 ? QString() : input.execution + u'.';
+    if (group)
+        out.designation = QStringLiteral("Заклепка %1%2 х %3.%4 ГОСТ %5-80")
+                              .arg(execution, formatNumber(*d), formatNumber(*length), input.group,
+                                  QString::number(12638 + input.head));
+
     const std::optional<double> count = rivetCount(input.count);
     if (!group || !count || !s || !out.headRow)
         return out;

@@ -38,7 +38,7 @@ void connectRivetWindow(const RivetWindowControls& controls, QWidget* window, co
     installKeyFilter(group, QString());
     installKeyFilter(group->lineEdit(), QString());
     QObject::connect(group, &QComboBox::activated, window, steps.groupChosen);
-    onListTextEdited(group, window, steps.groupChosen, steps.recompute);
+    onListTextEdited(group, window, steps.groupChosen, steps.groupLeft);
 
     installKeyFilter(controls.count, QStringLiteral("1234567890"));
     QObject::connect(controls.count, &QLineEdit::textChanged, window, steps.recompute);
@@ -74,9 +74,7 @@ const RivetGroup* showRivetGroup(std::span<const RivetGroup> groups, const QStri
                                  QLabel* kind)
 {
     const RivetGroup* found = findRivetGroup(groups, code);
-    if (found) {
-        grade->setText(QString::fromUtf16(found->grade));
-        kind->setText(QString::fromUtf16(found->kind));
-    }
+    grade->setText(found ? QString::fromUtf16(found->grade) : QString());
+    kind->setText(found ? QString::fromUtf16(found->kind) : QString());
     return found;
 }

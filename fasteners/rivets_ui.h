@@ -45,6 +45,7 @@ struct RivetWindowSteps {
     std::function<void()> headChosen;
     std::function<void()> diameterChosen;
     std::function<void()> groupChosen;
+    std::function<void()> groupLeft; // the group's text edited to no code
     std::function<void()> recompute; // the computation, also after a length or a count
 };
 
@@ -52,8 +53,8 @@ struct RivetWindowSteps {
 // selects its option; an option that becomes selected runs headChosen.
 // Choosing the head type already selected changes nothing, so the diameter
 // and the length stay. A group picked from the list, or a text edited to a
-// code, runs groupChosen; a text edited to none (Backspace) recomputes,
-// which leaves no mass. The group box takes only Backspace and completes
+// code, runs groupChosen; a text edited to none (Backspace) runs groupLeft,
+// which leaves no grade, kind, designation or mass. The group box takes only Backspace and completes
 // nothing, the count takes digits, the mass and the designation only
 // Backspace; a double click on the mass sends it to register X.
 void connectRivetWindow(const RivetWindowControls& controls, QWidget* window, const RivetWindowSteps& steps);
@@ -65,6 +66,6 @@ int chosenRivetHead(const QList<RivetHeadControls>& heads);
 std::vector<QPixmap> rivetDrawings(const QLabel* box, std::span<const QString> resources);
 
 // Gruppa: the grade and kind labels of the code; a text that is no code
-// changes neither. The group found, if any.
+// empties both. The group found, if any.
 const RivetGroup* showRivetGroup(std::span<const RivetGroup> groups, const QString& code, QLabel* grade,
                                  QLabel* kind);

@@ -44,14 +44,17 @@ std::optional<double> diameterOf(const QString& key)
     return d ? std::optional(std::fabs(*d)) : std::nullopt;
 }
 
-// The typed or chosen length and its caption; none for text that is no
-// number or has no plain decimal text.
+// The chosen length and its caption; none for text that is none of the
+// size's lengths (a length shortened with Backspace), no number or has no
+// plain decimal text.
 struct Length {
     double value;
     QString text;
 };
-std::optional<Length> lengthOf(const QString& text)
+std::optional<Length> lengthOf(const QString& text, const QStringList& lengths)
 {
+    if (!lengths.contains(text))
+        return std::nullopt;
     const std::optional<double> L = parseNumber(unbracketed(text));
     if (!L)
         return std::nullopt;
@@ -144,7 +147,7 @@ ScrewOutcome setScrew(const ScrewInput& in, ScrewProcedure procedure, const std:
         return finished(out, ScrewFailure::UnknownDiameter);
     const double d = *diameter;
 
-    const std::optional<Length> L = lengthOf(in.length);
+    const std::optional<Length> L = lengthOf(in.length, out.lengths);
     if (!L)
         return finished(out, ScrewFailure::BadLength);
     out.labels[4] = L->text;
@@ -241,7 +244,7 @@ ScrewOutcome headScrew(const ScrewInput& in, ScrewProcedure procedure)
         return finished(out, ScrewFailure::UnknownDiameter);
     const double d = *diameter;
 
-    const std::optional<Length> L = lengthOf(in.length);
+    const std::optional<Length> L = lengthOf(in.length, out.lengths);
     if (!L)
         return finished(out, ScrewFailure::BadLength);
     if (!countersunk)

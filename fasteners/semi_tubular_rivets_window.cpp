@@ -57,6 +57,10 @@ void Zaklep_polu::connectControls()
         Gruppa();
         Raschet();
     };
+    steps.groupLeft = [this] {
+        Gruppa();
+        Raschet();
+    };
     steps.recompute = [this] { Raschet(); };
     connectRivetWindow(m_controls, this, steps);
     onEntryChosen(m_ui->Комбо4, this, [this] {

@@ -53,6 +53,10 @@ void zaklep::connectControls()
         Gruppa();
         Raschet();
     };
+    steps.groupLeft = [this] {
+        Gruppa();
+        Raschet();
+    };
     steps.recompute = [this] { Raschet(); };
     connectRivetWindow(m_controls, this, steps);
 }

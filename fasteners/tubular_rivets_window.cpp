@@ -49,6 +49,10 @@ void Zaklep_pust::connectControls()
     steps.headChosen = [this] { headChosen(); };
     steps.diameterChosen = [this] { diameterChosen(); };
     steps.groupChosen = [this] { groupChosen(); };
+    steps.groupLeft = [this] {
+        Gruppa();
+        Raschet();
+    };
     steps.recompute = [this] { Raschet(); };
     connectRivetWindow(m_controls, this, steps);
     onEntryChosen(m_ui->Комбо4, this, [this] { executionChosen(); });

@@ -179,6 +179,12 @@ MeshesOutcome computeMeshes(const MeshesInput& input)
     MeshesOutcome out;
     if (input.standard < 0 || input.standard >= kMeshStandards)
         return out;
+    // The first text is an entry of its list: one cut with Backspace chooses
+    // no designations, so no mass.
+    const QStringList firsts
+        = input.standard == kMeshShapeStandard ? meshShapeNumbers(input.third) : meshLayout(input.standard).firstList;
+    if (!firsts.isEmpty() && !firsts.contains(input.first))
+        return out;
     const std::optional<double> kg = lookUp(keySet(input.standard, input.third), input.first, input.second);
     if (!kg)
         return out;

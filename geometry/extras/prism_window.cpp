@@ -133,8 +133,8 @@ prizma::~prizma() = default;
 void prizma::connectControls()
 {
     connect(m_ui->L, &QLineEdit::textChanged, this, &prizma::AAA);
-    connect(m_ui->Комбо1, &QComboBox::editTextChanged, this, &prizma::takeDensity);
-    connect(m_ui->Комбо1, &QComboBox::activated, this, &prizma::takeDensity);
+    connect(m_ui->Комбо1, &QComboBox::editTextChanged, this, [this] { takeDensity(true); });
+    connect(m_ui->Комбо1, &QComboBox::activated, this, [this] { takeDensity(); });
     connect(m_ui->Комбо3, &QComboBox::activated, this, &prizma::AAA);
     // Decimals shortened with Backspace: the results follow what is shown.
     connect(m_ui->Комбо3, &QComboBox::editTextChanged, this, &prizma::AAA);
@@ -220,13 +220,13 @@ void prizma::showBase(const PrismBase& base)
     m_ui->Список1->addItems(layout.rows);
 }
 
-void prizma::takeDensity()
+void prizma::takeDensity(bool quiet)
 {
     const QString text = m_ui->Комбо1->currentText();
     m_density = densityOf(text);
     if (m_density && *m_density < 0)
         m_density.reset();
-    if (!m_density)
+    if (!m_density && !quiet)
         ShowInputError(this);
     AAA();
 }

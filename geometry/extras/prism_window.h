@@ -44,7 +44,9 @@ private:
     void readSettings();
     void writeSettings();
     void chooseOption(bool heightFromMass);
-    void takeDensity();
+    // The density of the material text; quiet while the user edits the
+    // text: a text of no material and no density then only empties the mass.
+    void takeDensity(bool quiet = false);
 
     std::unique_ptr<Ui::prizma> m_ui;
     std::array<QLineEdit*, 5> m_results {};

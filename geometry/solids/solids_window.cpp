@@ -118,7 +118,7 @@ void Tela::connectControls()
         onListTextEdited(list, this, recompute, recompute);
     }
     connect(m_ui->Комбо5, &QComboBox::activated, this, recompute);
-    connect(m_ui->Комбо5, &QComboBox::editTextChanged, this, recompute);
+    connect(m_ui->Комбо5, &QComboBox::editTextChanged, this, [this] { ИТОГО(true); });
     for (QLineEdit* input : m_inputs)
         connect(input, &QLineEdit::textChanged, this, [this] { clearResults(kSolidRows - 1); });
     for (QLineEdit* row : m_rows)
@@ -327,7 +327,7 @@ void Tela::calculate()
     ИТОГО();
 }
 
-void Tela::ИТОГО()
+void Tela::ИТОГО(bool quiet)
 {
     SolidsInput in;
     in.solidNo = m_solidNo;
@@ -349,6 +349,8 @@ void Tela::ИТОГО()
     for (int i = 0; i < kSolidRows; ++i)
         m_rows[i]->setText(out.rows[i]);
     m_ui->Текст3->setText(out.mass);
+    if (quiet)
+        return;
     if (!out.message.isEmpty()) {
         showMessage(this, out.message);
         if (out.focus >= 0)

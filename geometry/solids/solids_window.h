@@ -39,8 +39,10 @@ private:
     void variantChosen();
     void choiceChosen();
     void calculate();
-    // ИТОГО: the rows and the mass from the controls.
-    void ИТОГО();
+    // ИТОГО: the rows and the mass from the controls. Quiet while the
+    // material text is being edited: what it empties, it empties without a
+    // message per keystroke.
+    void ИТОГО(bool quiet = false);
 
     void applyCaptions();
     // Fonts of the row captions that fit their room beside the shown boxes.

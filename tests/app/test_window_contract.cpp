@@ -18,6 +18,8 @@
 #include <QSet>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -200,6 +202,209 @@ QStringList snapshot(const QWidget* window)
     return seen;
 }
 
+// The list-text rule: a list's text edited to no entry empties, at once and
+// without a message, every result that list feeds. A window's results are
+// the boxes its contract row declares, every text box that takes no key (a
+// result box) and the fields named here (labels captioned from the lists,
+// a designation); a list that feeds fewer names its own. A window that
+// computes only on its key names the key.
+struct ListRule {
+    QString list;
+    // The fields this list feeds where they are not the window's.
+    std::optional<QStringList> fields = std::nullopt;
+    // Lists whose first entry is picked before, so that this one feeds a result.
+    QStringList firstPicks = {};
+    // False where choosing this list's entry again starts the window's
+    // choices over (the picks of the window then come after it in effect).
+    bool pickAgain = true;
+};
+
+struct ListFeeds {
+    QString window;
+    // Fields fed besides the declared results and the boxes that take no key.
+    QStringList fed = {};
+    // The key that computes; empty where the window computes as the lists change.
+    QString computeKey = {};
+    QList<ListRule> lists = {};
+    // What the user does before the window computes, in this order: boxes
+    // typed into, lists whose first entry is picked; before them, the path
+    // through the window's menu and the controls clicked.
+    QList<QPair<QString, QString>> typed = {};
+    QStringList picks = {};
+    // Declared results that no list feeds (a running total, an input the
+    // window fills in for the user).
+    QStringList notFed = {};
+    QStringList menu = {};
+    QStringList clicks = {};
+    // How the window is opened where the registry's plain opening computes
+    // nothing (a window that another one hands its data to).
+    std::function<QWidget*()> open = {};
+};
+
+// The prism window on the square of side 10 the plane-figures window hands
+// over.
+QWidget* prismOnASquare()
+{
+    QWidget* figures = testing_support::open(QStringLiteral("Figury"));
+    QTest::mouseClick(child<QWidget>(figures, QStringLiteral("И_0(0)")), Qt::LeftButton);
+    testing_support::typeKeys(child<QLineEdit>(figures, QStringLiteral("Текст2(0)")), QStringLiteral("10"));
+    QTest::mouseClick(child<QWidget>(figures, QStringLiteral("Комманда1")), Qt::LeftButton);
+    QTest::mouseClick(child<QWidget>(figures, QStringLiteral("Комманда3")), Qt::LeftButton);
+    return existingWindow(QStringLiteral("prizma"));
+}
+
+QStringList names(std::initializer_list<const char16_t*> texts)
+{
+    QStringList list;
+    for (const char16_t* text : texts)
+        list << QString::fromUtf16(text);
+    return list;
+}
+
+QStringList arrayNames(const QString& array, int count)
+{
+    QStringList names;
+    for (int i = 0; i < count; ++i)
+        names << QStringLiteral("%1(%2)").arg(array).arg(i);
+    return names;
+}
+
+const QList<ListFeeds>& listFeeds()
+{
+    using Rule = ListRule;
+    static const QList<ListFeeds> table = {
+        // Each list of the examples explains its own choice.
+        { .window = u"Primer_o"_qs,
+            .lists = { { u"Комбо1"_qs, QStringList() }, { u"Комбо2"_qs, names({ u"Метка15" }) },
+                { u"Комбо3"_qs, names({ u"Метка16" }) }, { u"Комбо4"_qs, names({ u"Метка20" }) } } },
+        // The lay of the surface chooses its sketch and symbol only.
+        { .window = u"Форма27"_qs, .lists = { { u"Комбо10"_qs, QStringList() } } },
+        { .window = u"Форма63"_qs, .fed = names({ u"Текст1" }),
+            .lists = { Rule { .list = u"Комбо1"_qs, .pickAgain = false } },
+            .picks = names({ u"Комбо2", u"Комбо3" }) },
+        { .window = u"Sheroch"_qs, .fed = names({ u"Метка7", u"Метка8" }) },
+        { .window = u"Setki"_qs, .fed = names({ u"Текст1" }) },
+        { .window = u"Сбеги"_qs, .fed = names({ u"Метка5", u"Метка6", u"Метка7", u"Метка8", u"Метка9" }) },
+        { .window = u"ВыходРезьбы"_qs,
+            .fed = names({ u"Метка2", u"Метка4", u"Метка5", u"Метка6", u"Метка7", u"Метка9" }) },
+        // The grade feeds the designation only: the mass is of steel.
+        { .window = u"Трубы_заготовки"_qs, .lists = { { u"Комбо1"_qs, names({ u"Текст13" }) } } },
+        // Текст1 is the running total, kept by its own keys.
+        { .window = u"Форма3"_qs,
+            .typed = { { u"Ширина"_qs, u"10"_qs }, { u"Высота"_qs, u"10"_qs }, { u"Длина"_qs, u"10"_qs } },
+            .notFed = names({ u"Текст1" }) },
+        // Текст9 is the inner leg the conditions fill in as an input.
+        { .window = u"Форма45"_qs, .notFed = names({ u"Текст9" }) },
+        { .window = u"Figury"_qs, .fed = arrayNames(u"Текст3"_qs, 16), .computeKey = u"Комманда1"_qs,
+            .typed = { { u"Текст2(0)"_qs, u"20"_qs }, { u"Текст2(1)"_qs, u"10"_qs } },
+            .clicks = names({ u"И_0(2)" }) },
+        { .window = u"Tela"_qs, .computeKey = u"Комманда1"_qs,
+            // The angle unit feeds the angles only.
+            .lists = { { u"Комбо5"_qs, names({ u"Текст3" }) }, { u"Комбо3"_qs, names({ u"Текст2(6)", u"Текст2(7)" }) } },
+            .typed = { { u"Текст1(0)"_qs, u"10"_qs } }, .menu = names({ u"mnog_0", u"mn_3" }) },
+        { .window = u"Форма65"_qs, .computeKey = u"Комманда1"_qs, .lists = { { u"Комбо1"_qs, names({ u"Масса" }) } },
+            .typed = { { u"Диаметр"_qs, u"10"_qs }, { u"Длина"_qs, u"20"_qs }, { u"Угол"_qs, u"30"_qs } } },
+        { .window = u"prizma"_qs, .fed = arrayNames(u"Текст5"_qs, 5),
+            .lists = { { u"Комбо1"_qs, names({ u"Текст5(4)" }) } }, .typed = { { u"L"_qs, u"10"_qs } },
+            .open = prismOnASquare },
+        { .window = u"Gayki"_qs, .fed = arrayNames(u"Метка0"_qs, 10), .lists = { { u"Комбо5"_qs, names({ u"Текст2" }) } } },
+        { .window = u"Winty"_qs, .fed = names({ u"Текст2", u"Текст3" }) + arrayNames(u"Метка0"_qs, 10),
+            .lists = { { u"Комбо5"_qs, names({ u"Текст2" }) },
+                { u"Комбо1"_qs, names({ u"Текст2", u"Текст3", u"Метка0(4)", u"Метка0(5)", u"Метка0(6)" }) } } },
+        { .window = u"ФормаШурупы"_qs, .lists = { { u"Комбо4"_qs, names({ u"MMMM" }) } } },
+        { .window = u"Gwozdi"_qs, .fed = names({ u"ТекстО", u"ТекстМ" }) + arrayNames(u"Метка0"_qs, 7) },
+        { .window = u"zaklep"_qs, .fed = names({ u"Текст1", u"Метка10", u"Метка11" }) },
+        { .window = u"Zaklep_polu"_qs, .fed = names({ u"Текст1", u"Метка10", u"Метка11" }) },
+        { .window = u"Zaklep_pust"_qs, .fed = names({ u"Текст1", u"Метка10", u"Метка11" }) },
+        { .window = u"Shplinty"_qs,
+            .lists = { Rule { .list = u"Комбо3"_qs, .firstPicks = names({ u"Комбо2" }) } } },
+        { .window = u"Homut"_qs, .lists = { { u"Комбо5"_qs, names({ u"Текст2" }) } } },
+        { .window = u"Shtifty"_qs, .lists = { { u"Комбо2"_qs, names({ u"Текст1" }) } } },
+        { .window = u"raschet_bolt"_qs,
+            .fed = names({ u"Метка5", u"Метка6", u"Метка7", u"Метка8", u"Метка11", u"Метка12" }),
+            .typed = { { u"Текст2"_qs, u"20"_qs } } },
+        { .window = u"raschet_wint"_qs, .fed = names({ u"Метка3", u"Метка4", u"Метка11", u"Метка12" }),
+            .typed = { { u"Текст2"_qs, u"20"_qs } } },
+        { .window = u"raschet_shp"_qs,
+            .fed = names({ u"Метка5", u"Метка6", u"Метка7", u"Метка8", u"Метка9", u"Метка11", u"Метка12" }),
+            // The nut list feeds the nut, the washer list the washer.
+            .lists = { { u"Комбо3"_qs, names({ u"Метка5", u"Метка11", u"Метка12" }) },
+                { u"Комбо2"_qs, names({ u"Метка6", u"Метка11", u"Метка12" }) } },
+            .typed = { { u"Текст2"_qs, u"20"_qs } } },
+        // The length feeds neither the shank nor the screw-in end.
+        { .window = u"ФормаШпильки"_qs, .fed = names({ u"Метка6", u"Поле6", u"Поле7", u"Поле1" }),
+            .lists = { { u"Комбо2"_qs, names({ u"Текст7" }) }, Rule { .list = u"Комбо1"_qs, .pickAgain = false },
+                { u"LL"_qs, names({ u"Текст7", u"Текст8", u"Поле7", u"Поле1" }) } },
+            .picks = names({ u"DD", u"LL" }) },
+    };
+    return table;
+}
+
+const ListFeeds* listFeedsOf(const QString& window)
+{
+    for (const ListFeeds& f : listFeeds()) {
+        if (f.window == window)
+            return &f;
+    }
+    return nullptr;
+}
+
+const ListRule* listRuleOf(const QString& window, const QString& list)
+{
+    if (const ListFeeds* feeds = listFeedsOf(window)) {
+        for (const ListRule& rule : feeds->lists) {
+            if (rule.list == list)
+                return &rule;
+        }
+    }
+    return nullptr;
+}
+
+// The editable lists of a window that its user sees, by name.
+QStringList editableLists(const QWidget* window)
+{
+    QStringList names;
+    for (const QComboBox* box : window->findChildren<QComboBox*>()) {
+        if (box->isEditable() && box->isVisibleTo(window) && box->isEnabled() && !box->objectName().isEmpty())
+            names << box->objectName();
+    }
+    return names;
+}
+
+// The fields a list of the window feeds.
+QStringList fedFields(const QString& name, const QWidget* window, const QString& list)
+{
+    const ListFeeds* feeds = listFeedsOf(name);
+    if (const ListRule* rule = listRuleOf(name, list); rule && rule->fields)
+        return *rule->fields;
+    QStringList fields = contractOf(name).results;
+    for (const QLineEdit* edit : window->findChildren<QLineEdit*>()) {
+        const QVariant allowed = edit->property("allowedKeys");
+        if (allowed.isValid() && allowed.toString().isEmpty() && !qobject_cast<QComboBox*>(edit->parentWidget())
+            && edit->isVisibleTo(window) && !fields.contains(edit->objectName()))
+            fields << edit->objectName();
+    }
+    if (feeds) {
+        fields << feeds->fed;
+        for (const QString& other : feeds->notFed)
+            fields.removeAll(other);
+    }
+    fields.removeDuplicates();
+    return fields;
+}
+
+// What a field shows: a hidden one shows nothing.
+QString shownText(const QWidget* window, const QString& name)
+{
+    auto* field = child<QWidget>(window, name);
+    if (!field->isVisibleTo(window))
+        return QString();
+    if (auto* edit = qobject_cast<QLineEdit*>(field))
+        return edit->text();
+    if (auto* label = qobject_cast<QLabel*>(field))
+        return label->text();
+    qFatal("%s is no text field", qPrintable(name));
+}
 } // namespace
 
 class WindowContractTest : public QObject {
@@ -364,6 +569,97 @@ private slots:
             QVERIFY2(x->text() == QStringLiteral("7"), qPrintable(other->objectName()));
             testing_support::takeMessages();
         }
+    }
+
+    // One row per window of the registry and editable list it shows.
+    void listTextOfNoEntryEmptiesItsResults_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("list");
+        for (const Contract& c : contracts()) {
+            QWidget* w = testing_support::open(c.window);
+            for (const QString& list : editableLists(w))
+                QTest::newRow(qPrintable(c.window + u'/' + list)) << c.window << list;
+            testing_support::closeAllWindows();
+        }
+        testing_support::takeMessages();
+    }
+    // A list's text shortened with Backspace to no entry empties at once,
+    // without a message, every result the list feeds; choosing the entry
+    // again computes them again.
+    void listTextOfNoEntryEmptiesItsResults()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, list);
+        const ListFeeds* feeds = listFeedsOf(window);
+        const ListRule* rule = listRuleOf(window, list);
+        QWidget* w = feeds && feeds->open ? feeds->open() : testing_support::open(window);
+        QVERIFY(w);
+        auto* box = child<QComboBox>(w, list);
+        if (feeds) {
+            if (!feeds->menu.isEmpty()) {
+                w->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(w));
+                testing_support::chooseFromMenu(w, feeds->menu);
+            }
+            for (const QString& name : feeds->clicks)
+                QTest::mouseClick(child<QWidget>(w, name), Qt::LeftButton);
+            for (const auto& [name, text] : feeds->typed)
+                testing_support::retype(keyTarget(child<QWidget>(w, name)), text);
+            for (const QString& other : feeds->picks)
+                testing_support::pickEntry(child<QComboBox>(w, other), 0);
+        }
+        if (rule) {
+            for (const QString& other : rule->firstPicks)
+                testing_support::pickEntry(child<QComboBox>(w, other), 0);
+        }
+        // Computed from the entry the list shows, chosen again by the user,
+        // or from its first entry where it shows none.
+        const int entry = std::max(box->currentIndex(), 0);
+        const auto compute = [&] {
+            if (!rule || rule->pickAgain)
+                testing_support::pickEntry(box, entry);
+            if (feeds && !feeds->computeKey.isEmpty())
+                QTest::mouseClick(child<QPushButton>(w, feeds->computeKey), Qt::LeftButton);
+            testing_support::takeMessages();
+        };
+        compute();
+        if (rule && rule->fields && rule->fields->isEmpty())
+            QSKIP("the list feeds no result: its choice is only shown");
+        const QStringList fields = fedFields(window, w, list);
+        QVERIFY2(!fields.isEmpty(), "the window names no result field: give it its row of listFeeds()");
+        const auto shown = [&] {
+            QStringList texts;
+            for (const QString& name : fields) {
+                if (!shownText(w, name).isEmpty())
+                    texts << name + u'=' + shownText(w, name);
+            }
+            return texts;
+        };
+        const QStringList computed = shown();
+        QVERIFY2(!computed.isEmpty(), "nothing was computed to be emptied");
+
+        // Backspace at the end of the text until it reads as no entry.
+        QLineEdit* edit = box->lineEdit();
+        box->setFocus();
+        edit->end(false);
+        const auto isEntry = [box](const QString& text) {
+            return box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0;
+        };
+        do
+            QTest::keyClick(keyTarget(box), Qt::Key_Backspace);
+        while (!edit->text().isEmpty() && isEntry(edit->text()));
+        if (isEntry(edit->text()))
+            QSKIP("an empty text is an entry of this list: Backspace leaves no text that is none");
+        QCOMPARE(testing_support::takeMessageTexts(), QStringList());
+        const QStringList left = shown();
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(u'\n')));
+
+        // The entry chosen again.
+        if (rule && !rule->pickAgain)
+            return;
+        compute();
+        QCOMPARE(shown(), computed);
     }
 
     // Closing a window ends it: opening it again builds a new one in the

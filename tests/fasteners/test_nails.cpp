@@ -237,24 +237,24 @@ private slots:
                                                    << F::NoQuantity << u"ф2"_qs << u"Гвозди 2х20 ГОСТ 4029-63"_qs;
         QTest::newRow("pasted negative quantity") << nail(u"4029-63"_qs, 0, u"2"_qs, u"20"_qs, u"-20"_qs)
                                                   << F::NoQuantity << u"ф2"_qs << u"Гвозди 2х20 ГОСТ 4029-63"_qs;
-        QTest::newRow("typed diameter of no row") << nail(u"4028-63"_qs, 0, u"1,7"_qs, u"50"_qs) << F::NoSize
-                                                  << u"ф1,7"_qs << u"Гвозди П 1,7х50 ГОСТ 4028-63"_qs;
-        QTest::newRow("typed length of no row") << nail(u"6750-75"_qs, 0, u"5"_qs, u"55"_qs) << F::NoSize << u"ф5"_qs
-                                                << u"Гвоздь медный 5х55 ГОСТ 6750-75"_qs;
-        QTest::newRow("4030-63 other diameter")
-            << nail(u"4030-63"_qs, 0, u"4"_qs, u"40"_qs) << F::NoSize << u"ф4"_qs << u"Гвозди 4х40 ГОСТ 4030-63"_qs;
-        QTest::newRow("keys that run together: 1,2 and 16 is no 1,21 and 6") << nail(u"4028-63"_qs, 0, u"1,21"_qs,
-            u"6"_qs) << F::NoSize << u"ф1,21"_qs << u"Гвозди П 1,21х6 ГОСТ 4028-63"_qs;
-        QTest::newRow("size of the other kind's table") << nail(u"4034-63"_qs, 1, u"1,4"_qs, u"25"_qs) << F::NoSize
-                                                        << u"ф1,4"_qs << u"Гвозди К 1,4х25 ГОСТ 4034-63"_qs;
-        QTest::newRow("diameter no number")
-            << nail(u"4028-63"_qs, 0, u"abc"_qs, u"8"_qs) << F::BadSize << QString() << QString();
-        QTest::newRow("diameter beyond plain decimals")
-            << nail(u"4028-63"_qs, 1, QString(300, u'9'), u"8"_qs) << F::BadSize << QString() << QString();
-        QTest::newRow("length beyond plain decimals")
-            << nail(u"4029-63"_qs, 0, u"2"_qs, u"1"_qs + QString(20, u'0')) << F::BadSize << QString() << QString();
-        QTest::newRow("length emptied") << nail(u"4028-63"_qs, 0, u"0,8"_qs, QString()) << F::BadSize << QString()
-                                        << QString();
+        // A diameter or length text that is none of its list's entries,
+        // typed or cut with Backspace, leaves every result empty.
+        const auto none = [](const char* name, const NailsInput& in, NailsFailure failure) {
+            QTest::newRow(name) << in << failure << QString() << QString();
+        };
+        none("1,2 cut to 1,", nail(u"4028-63"_qs, 0, u"1,"_qs, u"16"_qs), F::UnknownDiameter);
+        none("typed diameter of no row", nail(u"4028-63"_qs, 0, u"1,7"_qs, u"50"_qs), F::UnknownDiameter);
+        none("16 cut to 1", nail(u"4028-63"_qs, 0, u"1,2"_qs, u"1"_qs), F::UnknownLength);
+        none("typed length of no row", nail(u"6750-75"_qs, 0, u"5"_qs, u"55"_qs), F::UnknownLength);
+        none("4030-63 other diameter", nail(u"4030-63"_qs, 0, u"4"_qs, u"40"_qs), F::UnknownDiameter);
+        none("keys that run together: 1,2 and 16 is no 1,21 and 6", nail(u"4028-63"_qs, 0, u"1,21"_qs, u"6"_qs),
+            F::UnknownDiameter);
+        none("size of the other kind's table", nail(u"4034-63"_qs, 1, u"1,4"_qs, u"25"_qs), F::UnknownDiameter);
+        none("diameter no number", nail(u"4028-63"_qs, 0, u"abc"_qs, u"8"_qs), F::UnknownDiameter);
+        none("diameter beyond plain decimals", nail(u"4028-63"_qs, 1, QString(300, u'9'), u"8"_qs), F::UnknownDiameter);
+        none("length beyond plain decimals", nail(u"4029-63"_qs, 0, u"2"_qs, u"1"_qs + QString(20, u'0')),
+            F::UnknownLength);
+        none("length emptied", nail(u"4028-63"_qs, 0, u"0,8"_qs, QString()), F::UnknownLength);
         QTest::newRow("kind text no entry")
             << nail(u"4028-63"_qs, -1, u"0,8"_qs, u"8"_qs) << F::UnknownKind << QString() << QString();
         QTest::newRow("standard typed") << nail(u"4031-63"_qs, 0, u"0,8"_qs, u"8"_qs) << F::UnknownStandard << QString()
@@ -270,12 +270,12 @@ private slots:
         QTEST(out.designation, "designation");
     }
 
-    void typedSizeKeepsNoHeadOfAnotherSize()
+    void typedSizeKeepsNoLabelOfAnotherSize()
     {
         const NailsOutcome out = computeNails(nail(u"4028-63"_qs, 1, u"2,2"_qs, u"50"_qs));
-        QCOMPARE(out.failure, NailsFailure::NoSize);
-        QVERIFY(out.labels[0].isEmpty());
-        QCOMPARE(out.labels[4], u"1,3min"_qs);
+        QCOMPARE(out.failure, NailsFailure::UnknownDiameter);
+        for (const QString& label : out.labels)
+            QVERIFY(label.isEmpty());
     }
 };
 

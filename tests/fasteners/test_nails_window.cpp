@@ -211,17 +211,17 @@ private slots:
         QVERIFY(field("ТекстМ")->text().isEmpty());
     }
 
-    // A diameter or length typed that no table row holds: the labels and the
-    // designation follow the text, no mass of another size stays.
+    // A diameter or length typed that is no entry of its list: no label,
+    // designation or mass of another size stays.
     void typedSizeOfNoRow_data()
     {
         QTest::addColumn<QString>("standard");
         QTest::addColumn<QString>("list");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("designation");
-        QTest::newRow("diameter") << u"4028-63"_qs << u"Комбо3"_qs << u"0,9"_qs << u"Гвозди П 0,9х8 ГОСТ 4028-63"_qs;
-        QTest::newRow("length") << u"4029-63"_qs << u"Комбо4"_qs << u"22"_qs << u"Гвозди 2х22 ГОСТ 4029-63"_qs;
-        QTest::newRow("4030-63 diameter") << u"4030-63"_qs << u"Комбо3"_qs << u"4"_qs << u"Гвозди 4х40 ГОСТ 4030-63"_qs;
+        QTest::newRow("diameter") << u"4028-63"_qs << u"Комбо3"_qs << u"0,9"_qs << QString();
+        QTest::newRow("length") << u"4029-63"_qs << u"Комбо4"_qs << u"22"_qs << QString();
+        QTest::newRow("4030-63 diameter") << u"4030-63"_qs << u"Комбо3"_qs << u"4"_qs << QString();
     }
     void typedSizeOfNoRow()
     {
@@ -233,6 +233,8 @@ private slots:
         retype(child<QComboBox>(w, list), typed);
         QTEST(field("ТекстО")->text(), "designation");
         QVERIFY(field("ТекстМ")->text().isEmpty());
+        for (int i = 0; i < 7; ++i)
+            QVERIFY(child<QLabel>(w, QStringLiteral("Метка0(%1)").arg(i))->text().isEmpty());
         // A later change of the quantity computes nothing for another size.
         retype(field("ТекстК"), u"500"_qs);
         QVERIFY(field("ТекстМ")->text().isEmpty());

@@ -71,9 +71,6 @@ private slots:
         in.pitch = fine;
         QTest::newRow("5915-70 8 fine: the correction times m off the mass")
             << in << m8fine << u"Гайка M8x1 ГОСТ 5915-70"_qs << "5,449" << F::None;
-        in.pitch.clear();
-        QTest::newRow("no pitch chosen counts as fine")
-            << in << m8fine << u"Гайка M8x1 ГОСТ 5915-70"_qs << "5,449" << F::None;
         in = hex(u"5915-70"_qs, u"8"_qs, u"мелкий"_qs, u"2"_qs);
         QTest::newRow("execution 2 before the thread")
             << in << m8fine << u"Гайка 2M8x1 ГОСТ 5915-70"_qs << "5,449" << F::None;
@@ -83,8 +80,6 @@ private slots:
         in = hex(u"5915-70"_qs, u"8"_qs, u"крупный"_qs, u"3"_qs);
         QTest::newRow("5915-70 execution 3: the washer face")
             << in << washerFace << u"Гайка 3M8 ГОСТ 5915-70"_qs << "5,548" << F::None;
-        in.execution.clear();
-        QTest::newRow("no execution chosen") << in << m8 << u"Гайка M8 ГОСТ 5915-70"_qs << "5,548" << F::None;
         in = hex(u"15526-70"_qs, u"8"_qs, u"крупный"_qs, u"3"_qs);
         QTest::newRow("15526-70 execution 3: bearing face and maximum height")
             << in << labels({ u"0,8 max", u"ф8-ф8,75", u"7,9", u"M8", u"ф16,2 min", u"13", u"-", u"-", u"ф10,4" })
@@ -129,6 +124,18 @@ private slots:
         QTest::newRow("5915-70 10 fine, execution 3, not held: no execution labels")
             << in << labels({ u"-", u"ф10-ф10,8", u"-", u"M10x1,25", u"-", u"17" })
             << u"Гайка 3M10x1,25 ГОСТ 5915-70"_qs << "" << F::NoData;
+        in = hex(u"15523-70"_qs, u"4"_qs, u"крупный"_qs, u"2"_qs);
+        QTest::newRow("15523-70 4 execution 2 not held: the bearing face of the size")
+            << in << labels({ u"-", u"ф4-ф4,6", u"-", u"M4", u"-", u"7", u"ф6,3" }) << u"Гайка 2M4 ГОСТ 15523-70"_qs
+            << "" << F::NoData;
+        in = hex(u"15524-70"_qs, u"6"_qs, u"крупный"_qs, u"2"_qs);
+        QTest::newRow("15524-70 6 execution 2 not held: the bearing face of the size")
+            << in << labels({ u"-", u"ф6-ф6,75", u"-", u"M6", u"-", u"10", u"ф9" }) << u"Гайка 2M6 ГОСТ 15524-70"_qs
+            << "" << F::NoData;
+        in = hex(u"5915-70"_qs, u"2"_qs, u"крупный"_qs, u"3"_qs);
+        QTest::newRow("5915-70 2 execution 3 not held: the bearing face of the size")
+            << in << labels({ u"-", u"ф2-ф2,3", u"-", u"M2", u"-", u"4", u"-", u"-", u"ф3,6" })
+            << u"Гайка 3M2 ГОСТ 5915-70"_qs << "" << F::NoData;
         in = hex(u"2524-70"_qs, u"10"_qs);
         QTest::newRow("2524-70 10 not held: the reduced width across flats")
             << in << labels({ u"-", u"ф10-ф10,8", u"-", u"M10", u"-", u"14" }) << u"Гайка M10 ГОСТ 2524-70"_qs << ""
@@ -138,6 +145,16 @@ private slots:
         in = hex(u"5915"_qs, u"8"_qs, u"мелкий"_qs);
         QTest::newRow("a standard typed over") << in << kNone << ""
                                                << "" << F::NoStandard;
+        for (const char16_t* pitch : { u"крупны", u"мелки", u"" }) {
+            in = hex(u"5915-70"_qs, u"8"_qs, QString::fromUtf16(pitch));
+            QTest::addRow("pitch \"%s\": no pitch, never the fine one", qPrintable(in.pitch)) << in << kNone << ""
+                                                                                              << "" << F::NoPitch;
+        }
+        for (const char16_t* execution : { u"", u"4" }) {
+            in = hex(u"5915-70"_qs, u"8"_qs, u"крупный"_qs, QString::fromUtf16(execution));
+            QTest::addRow("execution \"%s\": no execution", qPrintable(in.execution)) << in << kNone << ""
+                                                                                      << "" << F::NoExecution;
+        }
         in = hex(u"5915-70"_qs, u"1,"_qs);
         QTest::newRow("a size shortened by Backspace") << in << kNone << ""
                                                        << "" << F::NoSize;

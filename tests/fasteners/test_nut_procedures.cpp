@@ -271,11 +271,6 @@ private slots:
         QTest::newRow("face slot 1 aluminium")
             << in << L { "0=1", "1=ф2,5", "2=0,4", "3=0,4", "4=0,1x45°", "5=ф1,15", "6=М1" } << "Гайка М1 ГОСТ 10657-80"
             << "0,01175";
-        in = nut(6, u"(1,4)"_qs, u"1"_qs, u""_qs);
-        QTest::newRow("face slot (1,4), pitch text erased: no fine pitch to write")
-            << in << L { "0=1,4", "1=ф3", "2=0,6", "3=0,5", "4=0,1x45°", "5=ф1,6", "6=М1,4" }
-            << "Гайка М1,4 ГОСТ 10657-80"
-            << "0,061";
 
         // Group 7: wing nuts.
         const L wing3 = { "0=20", "1=ф6", "3=R3", "4=1,2", "5=М3", "6=1,5", "7=8", "8=3", "9=ф7" };
@@ -340,6 +335,16 @@ private slots:
         QTest::newRow("group 6, a size shortened") << nut(6, u"(1,"_qs) << F::NoSize << false;
         QTest::newRow("group 7, execution erased") << nut(7, u"8"_qs, QString()) << F::NoExecution << false;
         QTest::newRow("group 7 has no (22)") << nut(7, u"(22)"_qs) << F::NoSize << false;
+        // A pitch text that is neither entry is no pitch, never the fine one.
+        const QString shortened = u"крупны"_qs;
+        QTest::newRow("group 1, 2528-73 8, pitch shortened")
+            << slotted(u"2528-73"_qs, u"8"_qs, u"1"_qs, shortened) << F::NoPitch << false;
+        QTest::newRow("group 3, 8, pitch shortened") << nut(3, u"8"_qs, u"1"_qs, shortened) << F::NoPitch << false;
+        QTest::newRow("group 6, 10657-80 (14), pitch shortened")
+            << nut(6, u"(14)"_qs, u"1"_qs, shortened) << F::NoPitch << false;
+        QTest::newRow("group 6, (1,4), pitch erased") << nut(6, u"(1,4)"_qs, u"1"_qs, QString()) << F::NoPitch << false;
+        QTest::newRow("group 7, 3032-76 10, pitch shortened")
+            << nut(7, u"10"_qs, u"1"_qs, shortened) << F::NoPitch << false;
 
         NutsInput in = slotted(u"5918-73"_qs, u"12"_qs);
         in.count.clear();

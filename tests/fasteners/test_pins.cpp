@@ -141,6 +141,14 @@ private slots:
         QTest::newRow("3128-70 6x30 oxidised")
             << oxide << labels({ { 1, u"ф6"_qs }, { 3, u"1,2 "_qs }, { 4, u"0,8 "_qs }, { 7, u"30"_qs }, { 8, u"R6"_qs } })
             << u"Штифт 6x30 Хим. Окс. прм. ГОСТ 3128-70"_qs << u"6,66"_qs;
+        for (const char16_t* typed : { u"Хим. Окс. прм", u"Цинк" }) {
+            PinsInput other = pins(k3128, u"6"_qs, u"30"_qs);
+            other.coating = QString::fromUtf16(typed);
+            QTest::addRow("3128-70 6x30 coating \"%s\", no entry: no designation", qPrintable(other.coating))
+                << other
+                << labels({ { 1, u"ф6"_qs }, { 3, u"1,2 "_qs }, { 4, u"0,8 "_qs }, { 7, u"30"_qs }, { 8, u"R6"_qs } })
+                << QString() << u"6,66"_qs;
+        }
         QTest::newRow("3128-70 6x30 without coating")
             << pins(k3128, u"6"_qs, u"30"_qs)
             << labels({ { 1, u"ф6"_qs }, { 3, u"1,2 "_qs }, { 4, u"0,8 "_qs }, { 7, u"30"_qs }, { 8, u"R6"_qs } })
@@ -210,7 +218,7 @@ private slots:
     {
         QFETCH(PinsInput, input);
         const PinsOutcome out = computePins(input);
-        QCOMPARE(out.failure, PinsFailure::None);
+        QCOMPARE(out.failure, out.designation.isEmpty() ? PinsFailure::UnknownCoating : PinsFailure::None);
         QTEST(out.labels, "labels");
         QTEST(out.designation, "designation");
         QTEST(out.mass, "mass");

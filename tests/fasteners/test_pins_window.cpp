@@ -149,7 +149,12 @@ private slots:
         coating->setFocus();
         coating->lineEdit()->selectAll();
         testing_support::typeKeys(coating, u"Цинк"_qs);
-        QCOMPARE(designation(), u"Штифт 6x30 Цинк ГОСТ 3128-70"_qs);
+        QCOMPARE(designation(), QString());
+        QCOMPARE(mass(), u"6,66"_qs);
+        // Backspace back to nothing: no coating.
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(coating, Qt::Key_Backspace);
+        QCOMPARE(designation(), u"Штифт 6x30  ГОСТ 3128-70"_qs);
     }
 
     // Labels, places, drawing and class of each standard and execution,

@@ -266,7 +266,8 @@ void TestRivetsSemiTubular::noMassForInputsWithoutOne()
     QFETCH(QString, count);
     const SemiTubularRivetsOutcome out = compute(0, u"2,5"_qs, u"1"_qs, u"10"_qs, group, count);
     QVERIFY(out.mass.isEmpty());
-    QCOMPARE(out.designation, QStringLiteral("Заклепка 2,5 x 10.%1 ГОСТ 12641-80").arg(group));
+    const bool code = findRivetGroup(semiTubularRivetGroups(), group);
+    QCOMPARE(out.designation, code ? QStringLiteral("Заклепка 2,5 x 10.%1 ГОСТ 12641-80").arg(group) : QString());
 }
 
 LARBEN_TEST_MAIN(TestRivetsSemiTubular)

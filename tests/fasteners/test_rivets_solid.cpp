@@ -200,7 +200,10 @@ void TestRivetsSolid::designation_data()
     QTest::newRow("10299 d 10") << 0 << "10" << "50" << "00" << "Заклепка 10 x 50.00 ГОСТ 10299-80";
     QTest::newRow("d with its comma") << 0 << "1,2" << "5" << "31" << "Заклепка 1,2 x 5.31 ГОСТ 10299-80";
     QTest::newRow("10303") << 4 << "36" << "180" << "37" << "Заклепка 36 x 180.37 ГОСТ 10303-80";
-    QTest::newRow("a shortened group goes in as it stands") << 1 << "1" << "2" << "0" << "Заклепка 1 x 2.0 ГОСТ 10300-80";
+    QTest::newRow("a shortened group is no group: no designation") << 1 << "1"
+                                                                   << "2"
+                                                                   << "0"
+                                                                   << "";
 }
 
 void TestRivetsSolid::designation()
@@ -230,8 +233,9 @@ void TestRivetsSolid::noMassForInputsWithoutOne()
     QFETCH(QString, count);
     const SolidRivetsOutcome out = compute(0, u"10"_qs, u"50"_qs, group, count);
     QVERIFY(out.mass.isEmpty());
-    // The designation and the labels follow the choice all the same.
-    QCOMPARE(out.designation, QStringLiteral("Заклепка 10 x 50.%1 ГОСТ 10299-80").arg(group));
+    // The labels follow the choice all the same; the designation needs a group.
+    const bool code = findRivetGroup(solidRivetGroups(), group);
+    QCOMPARE(out.designation, code ? QStringLiteral("Заклепка 10 x 50.%1 ГОСТ 10299-80").arg(group) : QString());
     QCOMPARE(out.labels[5], u"50"_qs);
 }
 

@@ -336,7 +336,8 @@ void TestRivetsTubular::noMassForInputsWithoutOne()
     QFETCH(QString, count);
     const TubularRivetsOutcome out = compute(0, u"1,0"_qs, u"2"_qs, u"1"_qs, wall, group, count);
     QVERIFY(out.mass.isEmpty());
-    QCOMPARE(out.designation, QStringLiteral("Заклепка 1 х 2.%1 ГОСТ 12638-80").arg(group));
+    const bool code = findRivetGroup(tubularRivetGroups(), group);
+    QCOMPARE(out.designation, code ? QStringLiteral("Заклепка 1 х 2.%1 ГОСТ 12638-80").arg(group) : QString());
 }
 
 LARBEN_TEST_MAIN(TestRivetsTubular)

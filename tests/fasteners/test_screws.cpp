@@ -128,12 +128,17 @@ private slots:
             << input(18, "1,4", "5")
             << QStringList {u"ф2,6"_qs, "R1,4", "0,35 - 0,65", "M1,4", "0,36 - 0,5", "0,95", "", "5"}
             << u"Винт M1,4х5 ГОСТ 17473-80"_qs << "0" << F::None;
-        QTest::newRow("length in parentheses counts as the size inside")
-            << input(0, "6", "(20)") << QStringList {"1,06 - 1,2", u"ф1,5 max"_qs, "1,6 - 2", "M6", "20"}
-            << u"Винт M6х20 ГОСТ 1476-93"_qs << "0" << F::None;
-        QTest::newRow("length beyond the longest is used as typed")
-            << input(0, "6", "100") << QStringList {"1,06 - 1,2", u"ф1,5 max"_qs, "1,6 - 2", "M6", "100"}
-            << u"Винт M6х100 ГОСТ 1476-93"_qs << "0" << F::None;
+        // A length that is none of the size's lengths leaves the labels up
+        // to the thread: no length caption, designation or mass.
+        QTest::newRow("length in parentheses is no length of the list")
+            << input(0, "6", "(20)") << QStringList { "1,06 - 1,2", u"ф1,5 max"_qs, "1,6 - 2", "M6" } << ""
+            << "" << F::BadLength;
+        QTest::newRow("length beyond the longest is no length of the list")
+            << input(0, "6", "100") << QStringList { "1,06 - 1,2", u"ф1,5 max"_qs, "1,6 - 2", "M6" } << ""
+            << "" << F::BadLength;
+        QTest::newRow("18: 10 x 25 shortened to 2, below the shortest 18")
+            << input(18, "10", "2", "1000") << QStringList { u"ф16"_qs, "R8,1", "", "M10" } << ""
+            << "" << F::BadLength;
 
         // What a failed computation leaves: only what it wrote in this run.
         QTest::newRow("3 has no table: no labels, designation or mass")
@@ -196,7 +201,7 @@ private slots:
         QTest::newRow("18: typed point density") << input(18, "6", "20", "1000", u"7.85"_qs) << ""
                                                  << F::BadDensity;
         QTest::newRow("too heavy to show") << input(0, "6", "20", "1E30") << "" << F::BadMass;
-        QTest::newRow("2: length shorter than the dog point") << input(2, "6", "1", "1000") << "" << F::BadMass;
+        QTest::newRow("2: length 1, none of the size's lengths") << input(2, "6", "1", "1000") << "" << F::BadLength;
     }
     void mass()
     {

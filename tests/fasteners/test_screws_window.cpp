@@ -378,7 +378,7 @@ private slots:
     }
 
     // Text typed into the lists: a size the table lacks leaves nothing
-    // computed; a length of no entry is used as typed; a size of the table
+    // computed, and so does a length of no entry; a size of the table
     // that the list does not offer is computed with its own lengths.
     void typedIntoLists()
     {
@@ -393,8 +393,11 @@ private slots:
 
         retype(list(w, 4), QStringLiteral("6"));
         QCOMPARE(list(w, 4)->currentIndex(), 9);
+        retype(list(w, 1), QStringLiteral("25"));
+        QCOMPARE(box(w, 3)->text(), QStringLiteral("Винт M6х25 ГОСТ 1476-93"));
         retype(list(w, 1), QStringLiteral("23"));
-        QCOMPARE(box(w, 3)->text(), QStringLiteral("Винт M6х23 ГОСТ 1476-93"));
+        QVERIFY(box(w, 3)->text().isEmpty());
+        QVERIFY(box(w, 2)->text().isEmpty());
         retype(list(w, 1), QStringLiteral("x"));
         QVERIFY(box(w, 3)->text().isEmpty());
         QVERIFY(box(w, 2)->text().isEmpty());

@@ -197,11 +197,14 @@ void TestSemiTubularRivetsWindow::groupShortenedLeavesNoMass()
 {
     QWidget* w = fresh();
     shortenGroup(group(w));
+    // "00" cut to "0", no such group: no designation, grade, kind or mass.
     QVERIFY(box(w, "Текст12")->text().isEmpty());
-    QCOMPARE(box(w, "Текст1")->text(), u"Заклепка 1 x 2.0 ГОСТ 12641-80"_qs);
+    QVERIFY(box(w, "Текст1")->text().isEmpty());
     clickEntry(list(w, 2), u"6"_qs);
     QVERIFY(box(w, "Текст12")->text().isEmpty());
-    QCOMPARE(label(w, u"Метка10"_qs)->text(), u"08 кп, 10, 10 кп"_qs);
+    QVERIFY(box(w, "Текст1")->text().isEmpty());
+    QVERIFY(label(w, u"Метка10"_qs)->text().isEmpty());
+    QVERIFY(label(w, u"Метка11"_qs)->text().isEmpty());
 }
 
 void TestSemiTubularRivetsWindow::pastedCountLeavesNoMass()

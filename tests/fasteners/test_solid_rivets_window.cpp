@@ -176,15 +176,18 @@ void TestSolidRivetsWindow::groupShortenedLeavesNoMass()
     pickEntry(group(w), u"31"_qs);
     shortenGroup(group(w));
     QCOMPARE(group(w)->currentText(), u"3"_qs);
+    // No such group: no designation, grade, kind or mass.
     QVERIFY(box(w, "Текст12")->text().isEmpty());
-    QCOMPARE(box(w, "Текст1")->text(), u"Заклепка 1 x 2.3 ГОСТ 10299-80"_qs);
-    // The grade and kind stay those of the last group chosen.
-    QCOMPARE(label(w, u"Метка10"_qs)->text(), u"АМг5П"_qs);
-    // Choosing a length computes again, still without a mass.
+    QVERIFY(box(w, "Текст1")->text().isEmpty());
+    QVERIFY(label(w, u"Метка10"_qs)->text().isEmpty());
+    QVERIFY(label(w, u"Метка11"_qs)->text().isEmpty());
+    // Choosing a length computes again, still without them.
     clickEntry(lengths(w), u"8"_qs);
     QVERIFY(box(w, "Текст12")->text().isEmpty());
+    QVERIFY(box(w, "Текст1")->text().isEmpty());
     pickEntry(group(w), u"00"_qs);
     QCOMPARE(box(w, "Текст12")->text(), u"0,056"_qs);
+    QCOMPARE(label(w, u"Метка10"_qs)->text(), u"Ст 2"_qs);
 }
 
 void TestSolidRivetsWindow::pastedCountLeavesNoMass()

@@ -211,10 +211,14 @@ void TestTubularRivetsWindow::groupShortenedLeavesNoMass()
 {
     QWidget* w = fresh();
     shortenGroup(group(w));
+    // No such group: no designation, grade, kind or mass.
     QVERIFY(box(w, "Текст12")->text().isEmpty());
-    QCOMPARE(box(w, "Текст1")->text(), u"Заклепка 1 х 2.0 ГОСТ 12638-80"_qs);
+    QVERIFY(box(w, "Текст1")->text().isEmpty());
+    QVERIFY(label(w, u"Метка10"_qs)->text().isEmpty());
+    QVERIFY(label(w, u"Метка11"_qs)->text().isEmpty());
     clickEntry(list(w, 5), u"0,2"_qs);
     QVERIFY(box(w, "Текст12")->text().isEmpty());
+    QVERIFY(box(w, "Текст1")->text().isEmpty());
     QCOMPARE(label(w, u"Метка12"_qs)->text(), u"0,2"_qs);
 }
 

@@ -220,6 +220,8 @@ private slots:
         QTest::newRow("51285 2 for 2,0") << 6 << "60" << "2" << 0 << "1" << MeshesFailure::NoKey;
         QTest::newRow("5336 rhombic-only number as square") << 4 << "5" << "1,2" << 1 << "1" << MeshesFailure::NoKey;
         QTest::newRow("key of another standard") << 5 << "П" << "П24" << -1 << "1" << MeshesFailure::NoKey;
+        QTest::newRow("3187 first text cut to nothing") << 0 << ""
+                                                        << "П24" << -1 << "1" << MeshesFailure::NoKey;
         QTest::newRow("empty area") << 0 << "П" << "П24" << -1 << "" << MeshesFailure::BadArea;
         QTest::newRow("area no number") << 0 << "П" << "П24" << -1 << "1,2,3" << MeshesFailure::BadArea;
         QTest::newRow("negative area") << 0 << "П" << "П24" << -1 << "-2" << MeshesFailure::BadArea;

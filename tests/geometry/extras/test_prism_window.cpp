@@ -203,15 +203,16 @@ private slots:
         QVERIFY(label(QStringLiteral("Метка1(7)"))->parentWidget() != label(QStringLiteral("Рисунок1")));
     }
 
-    // A material that is no name and no number: the message, and no mass
-    // (from a mass, nothing at all, since the height needs the density).
+    // A material edited to no name and no number: no mass, at once and
+    // without a message (from a mass, nothing at all, since the height needs
+    // the density).
     void anUnknownMaterialGivesNoMass()
     {
         openOn(squareBase(QStringLiteral("1")));
         typeKeys(height(), QStringLiteral("10"));
         combo("Комбо1")->lineEdit()->end(false);
         typeKeys(combo("Комбо1"), QStringLiteral("\b"));
-        QCOMPARE(testing_support::takeMessageTexts(), QStringList { inputErrorText() });
+        QCOMPARE(testing_support::takeMessageTexts(), QStringList());
         QCOMPARE(results(), (QStringList { "200", "400", "600", "1000", "" }));
         click("Опция2");
         QCOMPARE(results(), QStringList(5, QString()));
@@ -301,7 +302,7 @@ private slots:
         openOn(squareBase(QStringLiteral("1")));
         combo("Комбо1")->lineEdit()->end(false);
         typeKeys(combo("Комбо1"), QStringLiteral("1"));
-        QCOMPARE(testing_support::takeMessageTexts(), QStringList { inputErrorText() });
+        QCOMPARE(testing_support::takeMessageTexts(), QStringList());
         closeWindow();
         QCOMPARE(SettingsFile::readTaggedText(SettingsPos::PrismMaterial), QStringLiteral("Сталь конструкционная1"));
         openOn(squareBase(QStringLiteral("1")));

@@ -303,9 +303,12 @@ private slots:
             retype(list(w, 5), typed);
         QCOMPARE(solids_controls::mass(w)->text(), mass);
         QCOMPARE(row(w, 0)->text(), u"31415,927"_qs);
-        const QStringList shown = takeMessageTexts();
-        if (!messages.isEmpty())
-            QCOMPARE(shown.last(), messages.last());
+        // The edited text empties the mass at once, without a message per
+        // keystroke; "Считать" tells what it cannot read.
+        QCOMPARE(takeMessageTexts(), QStringList());
+        calculate(w);
+        QCOMPARE(solids_controls::mass(w)->text(), mass);
+        QCOMPARE(takeMessageTexts(), messages);
     }
 
     void toRegisterX()
