@@ -152,11 +152,40 @@ bool Calculator::startAgain()
     }
 }
 
+// A number the calculator wrote in the exponent form, written out: digits
+// typed after it lengthen the number as they would lengthen it typed out, so
+// a digit after «1,23456789012346E+15» multiplies it by ten instead of
+// lengthening the exponent. None for any other text (an exponent edited
+// with Backspace takes the digits as they come).
+static std::optional<QString> writtenOut(const QString& target)
+{
+    const std::optional<double> v = parseNumber(target);
+    if (!v || !target.contains(u'E') || target != formatNumber(*v))
+        return std::nullopt;
+    return formatWithoutExponent(*v);
+}
+
 void Calculator::enterDigit(int d)
 {
     startAgainOrThrow();
     QString& target = entryTarget();
-    target = text(number(target + QString::number(d)));
+    target = text(number(writtenOut(target).value_or(target) + QString::number(d)));
+}
+
+void Calculator::appendZeros(int count)
+{
+    QString& target = entryTarget();
+    const QString zeros(count, u'0');
+    const std::optional<QString> written = writtenOut(target);
+    if (!written) {
+        // Zeros stand as typed ("1,50") until a digit 1 to 9 follows.
+        target += zeros;
+        return;
+    }
+    // Zeros of a fraction stand as typed; a whole number grows through its
+    // number, which keeps it within 15 significant digits.
+    const QString longer = *written + zeros;
+    target = longer.contains(decimalSeparator()) ? longer : text(number(longer));
 }
 
 Outcome Calculator::digit(int d)
@@ -173,7 +202,11 @@ Outcome Calculator::digit(int d)
 Outcome Calculator::zeros(int count)
 {
     hideAngles();
-    entryTarget() += QString(count, u'0');
+    try {
+        appendZeros(count);
+    } catch (const Failure&) {
+        return failure(calc_text::kCheckNumber, true);
+    }
     return focusOnly();
 }
 
@@ -597,16 +630,15 @@ Outcome Calculator::angleConversion()
 // written without touching the parts of the last general angle.
 static bool writeAngle(double d, QString& label, CalculatorState& state)
 {
-    const double nearest = d >= 0 ? std::trunc(d + 0.5) : std::trunc(d - 0.5);
+    const double nearest = roundTo(d, 0);
     if (std::fabs(d - nearest) < 0.00001) {
-        const double whole = d >= 0 ? std::trunc(d + 0.4999) : std::trunc(d - 0.4999);
-        label = QString::number(qint64(whole)) + QStringLiteral("° 0' 0\"");
+        label = QString::number(qint64(nearest)) + QStringLiteral("° 0' 0\"");
         return true;
     }
     const double a = std::trunc(d);
     const double m = d >= 0 ? (d - a) * 60 : (std::fabs(d) - std::fabs(a)) * 60;
     const double b = std::trunc(m);
-    const double s = std::trunc((m - b) * 60 + 0.5);
+    const double s = roundTo((m - b) * 60, 0);
     state.angleDegrees = QString::number(qint64(a));
     state.angleMinutes = QString::number(qint64(b));
     state.angleSeconds = QString::number(qint64(s));
@@ -645,14 +677,14 @@ Outcome Calculator::inverse(InverseFunction f)
     case InverseFunction::ArcSin: {
         if (*x == 0)
             return {};
-        const std::optional<double> a = ArcSin(*x);
+        const std::optional<double> a = ArcSin(*x, std::numbers::pi);
         if (!a)
             return failure(calc_text::kBadArgument, true);
         angle = *a;
         break;
     }
     case InverseFunction::ArcCos: {
-        const std::optional<double> a = ArcCos(*x);
+        const std::optional<double> a = ArcCos(*x, std::numbers::pi);
         if (!a)
             return failure(calc_text::kBadArgument, true);
         angle = *a;
@@ -663,7 +695,7 @@ Outcome Calculator::inverse(InverseFunction f)
         if (*x == 0) {
             Outcome out;
             if (state.radians) {
-                r = formatNumber(kPi / 2);
+                r = formatNumber(std::numbers::pi / 2);
                 out.message = CalculatorMessage { QStringLiteral("Второй вариант: arcctg(0) = -Пи/2"),
                                                   calc_text::kAttention, false };
             } else {
@@ -680,12 +712,14 @@ Outcome Calculator::inverse(InverseFunction f)
         break;
     }
 
-    r = formatNumber(state.radians ? angle : angle * 180 / kPi);
+    // Angles are measured with the double's own pi, so that the whole
+    // degrees of acos 0,5 or asin 1 come out whole.
+    r = formatNumber(state.radians ? angle : angle * 180 / std::numbers::pi);
     labelShown = true;
     exponentShown = false;
     // The label follows the register's 15-digit text, not the exact angle.
     const double shown = number(r);
-    const double degrees = state.radians ? shown * 180 / kPi : shown;
+    const double degrees = state.radians ? shown * 180 / std::numbers::pi : shown;
     if (writeAngle(degrees, label, state))
         return focusOnly();
     if (!roundY())
@@ -799,7 +833,7 @@ Outcome Calculator::typed(char16_t c)
             return focusOnly();
         case u'-': return asTyped(operation(Operation::Subtract), calc_text::kCheckNumber);
         case u'/': return asTyped(operation(Operation::Divide), calc_text::kCheckNumber);
-        case u'0': entryTarget() += u'0'; return {};
+        case u'0': appendZeros(1); return {};
         case u'=':
         case 13: return asTyped(equals(), calc_text::kCheckNumber);
         default:

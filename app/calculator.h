@@ -166,6 +166,8 @@ private:
     // The number keys' work; a failure throws (the keyboard reports it,
     // the separator key passes over it when strict is false).
     void enterDigit(int d);
+    // The zero keys' work: zeros appended to the entry target.
+    void appendZeros(int count);
     void enterSeparator(bool strict);
     // The common end of percent and equals: Y rounded, X "0", code 5.
     Outcome showResult(Outcome out);

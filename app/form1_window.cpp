@@ -183,6 +183,10 @@ const std::vector<std::vector<const char16_t*>> kCaptionGroups = {
     {u"K_ln", u"Р_n_1", u"К_1_a", u"K_log", u"Р_n_2"},
     {u"P_2x", u"P_2y", u"P_3x", u"P_3y", u"Р_х", u"Р_y", u"Р_2_x", u"Р_2_y", u"P_3_x", u"P_3_y"},
     {u"К_1", u"К_2", u"К_3", u"К_4", u"К_5", u"К_6", u"К_7", u"К_8", u"К_9", u"К_0"},
+    // "00" and "000" keep the digits' face and weight, as large as each fits
+    // its narrow key.
+    {u"К_00"},
+    {u"К_000"},
     {u"Кнопка_Cx", u"Кнопка28", u"КнопкаСП"},
     {u"ХП4", u"ПХ4", u"ХП2", u"ПХ2"},
     {u"X_Y", u"градусы"},
@@ -203,35 +207,6 @@ QStringList keyCaptions(const QWidget* key)
             captions << QString::fromUtf16(c.whenX) << QString::fromUtf16(c.whenY);
     }
     return captions;
-}
-
-// The faces "00" and "000" are pictures on keys as narrow as a digit's: the
-// digits keep the height of the other digits and are drawn narrower where
-// the face needs it. The key keeps its caption as its accessible name.
-void drawNarrowFace(QPushButton* key)
-{
-    const QString text = key->text();
-    // A pixel clear of the bevel on either side.
-    const QRect area = captionArea(key).adjusted(1, 0, -1, 0);
-    const QFontMetricsF metrics(key->font());
-    const double natural = metrics.horizontalAdvance(text);
-    const double scale = natural > area.width() ? area.width() / natural : 1.0;
-    const qreal ratio = key->devicePixelRatioF();
-    QPixmap face(area.size() * ratio);
-    face.setDevicePixelRatio(ratio);
-    face.fill(Qt::transparent);
-    QPainter painter(&face);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setFont(key->font());
-    painter.setPen(key->palette().color(QPalette::ButtonText));
-    painter.translate(area.width() / 2.0, 0);
-    painter.scale(scale, 1.0);
-    painter.drawText(QRectF(-natural / 2, 0, natural, area.height()), Qt::AlignCenter, text);
-    painter.end();
-    key->setAccessibleName(text);
-    key->setText(QString());
-    key->setIcon(QIcon(face));
-    key->setIconSize(area.size());
 }
 
 } // namespace
@@ -283,9 +258,6 @@ void Форма1::createControls()
             keys << control<QWidget>(this, QString::fromUtf16(name));
         fitCaptionGroup(keys, keyCaptions);
     }
-    for (const char16_t* name : {u"К_00", u"К_000"})
-        drawNarrowFace(control<QPushButton>(this, QString::fromUtf16(name)));
-
     // A typed choice is read as it stands: the list is not completed from
     // it nor extended by it.
     ui.Знак->setCompleter(nullptr);

@@ -16,11 +16,10 @@ QString degreesMinutesSeconds(double degrees)
 {
     double wholeDegrees = std::trunc(degrees);
     double minutes = (degrees - wholeDegrees) * 60;
-    // The seconds go on from their 15-digit text, so that 44.28 seconds of
-    // 0.0123 degrees do not become 44.27999... and round the wrong way.
-    double seconds = (minutes - std::trunc(minutes)) * 60;
-    seconds = asShownNumber(seconds).value_or(seconds);
-    double wholeSeconds = std::trunc(seconds + 0.5);
+    // The seconds are rounded as their 15-digit text shows them, so that
+    // 44.28 seconds of 0.0123 degrees do not become 44.27999... and round
+    // the wrong way.
+    double wholeSeconds = roundTo((minutes - std::trunc(minutes)) * 60, 0);
     if (wholeSeconds == 60) {
         minutes += 1;
         wholeSeconds = 0;

@@ -24,7 +24,7 @@ static std::optional<double> clampUnit(double x)
     return x;
 }
 
-std::optional<double> ArcCos(double x)
+std::optional<double> ArcCos(double x, double pi)
 {
     const auto v = clampUnit(x);
     if (!v)
@@ -32,24 +32,24 @@ std::optional<double> ArcCos(double x)
     x = *v;
     const double s = std::sqrt(1 - x * x);
     if (x == 0)
-        return kQuarterTurn;
+        return pi / 2;
     if (x > 0)
         return std::atan(s / x);
-    return std::atan(s / x) + kPi;
+    return std::atan(s / x) + pi;
 }
 
-std::optional<double> ArcSin(double x)
+std::optional<double> ArcSin(double x, double pi)
 {
     const auto v = clampUnit(x);
     if (!v)
         return std::nullopt;
     x = *v;
     if (x == 1)
-        return kQuarterTurn;
+        return pi / 2;
     if (x == -1)
-        return 3 * kQuarterTurn;
+        return 3 * (pi / 2);
     const double s = std::sqrt(1 - x * x);
     if (x >= 0)
         return std::atan(x / s);
-    return std::atan(x / s) + kFullTurn;
+    return std::atan(x / s) + 2 * pi;
 }

@@ -15,10 +15,13 @@ double MinOf(double a, double b);
 
 // Inverse cosine in [0, pi]; no value outside [-1, 1]. Arguments that leave
 // the range only through floating-point residue (|x| <= 1 + 1e-12) count as
-// +-1.
-std::optional<double> ArcCos(double x);
+// +-1. `pi` is the half turn the angle is measured with: the program's kPi,
+// or the double's own pi where the main calculator needs whole degrees to
+// come out whole.
+std::optional<double> ArcCos(double x, double pi = kPi);
 
 // Inverse sine: [0, quarter turn] for 0..1; a negative argument gives the
 // angle of the same sine between three quarter turns and a full turn
-// (ArcSin(-1) is three quarter turns); no value outside [-1, 1].
-std::optional<double> ArcSin(double x);
+// (ArcSin(-1) is three quarter turns); no value outside [-1, 1]. `pi` as
+// for ArcCos.
+std::optional<double> ArcSin(double x, double pi = kPi);

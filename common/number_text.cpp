@@ -1,5 +1,7 @@
 #include "common/number_text.h"
 
+#include "common/rounding.h"
+
 #include <QLocale>
 #include <charconv>
 #include <cmath>
@@ -40,7 +42,9 @@ static QString trimFraction(std::string s)
     return QString::fromStdString(s);
 }
 
-QString formatPlain(double x, int decimals, QChar separator)
+// Fixed decimals as the C library writes the double (its binary value
+// decides a half), trailing zeros of the fraction dropped.
+static QString fixedDecimals(double x, int decimals, QChar separator)
 {
     if (!std::isfinite(x))
         return QString();
@@ -51,6 +55,13 @@ QString formatPlain(double x, int decimals, QChar separator)
         text = QStringLiteral("0");
     text.replace(u'.', separator);
     return text;
+}
+
+QString formatPlain(double x, int decimals, QChar separator)
+{
+    if (!std::isfinite(x))
+        return QString();
+    return fixedDecimals(roundTo(x, decimals), decimals, separator);
 }
 
 QString formatPlain(double x, int decimals)
@@ -79,7 +90,7 @@ QString formatNumber(double x, QChar separator)
             + QStringLiteral("%1").arg(absExp, 2, 10, QChar(u'0'));
         text.replace(u'.', separator);
     } else {
-        text = formatPlain(x, 14 - exponent, separator);
+        text = fixedDecimals(x, 14 - exponent, separator);
     }
     return text;
 }
@@ -89,16 +100,40 @@ QString formatNumber(double x)
     return formatNumber(x, decimalSeparator());
 }
 
+QString formatWithoutExponent(double x, QChar separator)
+{
+    const QString general = formatNumber(x, u'.');
+    const qsizetype e = general.indexOf(u'E');
+    if (e < 0)
+        return QString(general).replace(u'.', separator);
+    QString mantissa = general.left(e);
+    const bool negative = mantissa.startsWith(u'-');
+    if (negative)
+        mantissa.remove(0, 1);
+    // The mantissa has one digit before its point: the point of the written
+    // out number stands after 1 + exponent digits.
+    const QString digits = mantissa.remove(u'.');
+    const int point = 1 + general.mid(e + 1).toInt();
+    QString text;
+    if (point <= 0)
+        text = QStringLiteral("0") + separator + QString(-point, u'0') + digits;
+    else if (point >= digits.size())
+        text = digits + QString(point - digits.size(), u'0');
+    else
+        text = digits.left(point) + separator + digits.mid(point);
+    return negative ? u'-' + text : text;
+}
+
+QString formatWithoutExponent(double x)
+{
+    return formatWithoutExponent(x, decimalSeparator());
+}
+
 QString formatRounded(double x, int decimals)
 {
     if (!std::isfinite(x))
         return QString();
-    const double scale = std::pow(10.0, decimals);
-    double scaled = std::floor(std::fabs(x) * scale + 0.5);
-    if (!std::isfinite(scaled))
-        return formatNumber(x);
-    double value = std::copysign(scaled / scale, x);
-    return formatNumber(value);
+    return formatNumber(roundTo(x, decimals));
 }
 
 static std::optional<double> convertC(const std::string& s)

@@ -3,14 +3,18 @@
 #include <span>
 
 // Rounds to d decimals: the integer part of x*10^d + 0.5, divided by 10^d,
-// mirrored for negative values (half away from zero). A value too large to
-// scale is returned unchanged.
+// mirrored for negative values (half away from zero). It rounds the value as
+// it is shown, its text of 15 significant digits: 1,005 rounds to 1,01
+// although the double nearest to 1,005 lies just below it. A value too
+// large to scale is returned unchanged. Every rounding to decimals in the
+// program goes through here.
 double roundTo(double x, int decimals);
 
-// The same rounding applied to the value as it is shown, its text of 15
-// significant digits: 1,005 rounds to 1,01 although the double nearest to
-// 1,005 lies just below it and roundTo gives 1.
-double roundShownTo(double x, int decimals);
+// Another name of roundTo, from when it rounded the binary value.
+inline double roundShownTo(double x, int decimals)
+{
+    return roundTo(x, decimals);
+}
 
 // One band of a rounding by magnitude: a value whose magnitude lies below
 // `limit` keeps `decimals` decimals.

@@ -2,6 +2,7 @@
 
 #include "common/number_text.h"
 #include "common/result_text.h"
+#include "common/rounding.h"
 #include "fasteners/clamps_table.h"
 #include "fasteners/fastener_material.h"
 #include "fasteners/metiz.h"
@@ -34,7 +35,7 @@ ClampsOutcome computeClamps(const ClampsInput& input)
     // each H - D/2 - M long.
     const double length = kPi * (d / 2 + m / 2) + (2 * size->h - d) - 2 * m;
     out.labels = { u'ф' + input.diameter, formatNumber(size->h), u'M' + formatNumber(m), formatNumber(d + m),
-        formatNumber(b), QStringLiteral("L развертки = ") + formatNumber(std::trunc(length + 0.5)) };
+        formatNumber(b), QStringLiteral("L развертки = ") + formatNumber(roundTo(length, 0)) };
     out.designation = QStringLiteral("Хомут ") + input.diameter + QStringLiteral(" ГОСТ 24137-80");
 
     out.failure = ClampsFailure::NoDensity;

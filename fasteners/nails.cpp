@@ -2,6 +2,7 @@
 
 #include "common/number_text.h"
 #include "common/result_text.h"
+#include "common/rounding.h"
 
 #include <cmath>
 
@@ -97,7 +98,7 @@ std::optional<double> massOf(std::span<const NailMassRow> rows, const QString& d
     return std::nullopt;
 }
 
-double scaled(const Scaled& rule, double d) { return std::trunc(d * rule.factor + 0.5) / rule.divisor; }
+double scaled(const Scaled& rule, double d) { return roundTo(d * rule.factor, 0) / rule.divisor; }
 
 QString text(double value) { return formatNumber(value); }
 

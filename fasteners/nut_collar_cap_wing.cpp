@@ -1,6 +1,7 @@
 #include "fasteners/nut_collar_cap_wing.h"
 
 #include "common/number_text.h"
+#include "common/rounding.h"
 #include "fasteners/keyed_rows.h"
 #include "fasteners/nut_correction.h"
 #include "fasteners/nut_hex_table.h"
@@ -162,7 +163,7 @@ void AA2(const NutsInput& input, NutsOutcome& out)
     if (!row)
         return;
     // The chamfer circle, 0.95 e to one decimal.
-    out.labels[0] = nutDiameterCaption(std::floor(9.5 * row->e + 0.5) / 10);
+    out.labels[0] = nutDiameterCaption(roundTo(9.5 * row->e, 0) / 10);
     out.labels[1] = kCyrillicEm + input.size;
     out.labels[2] = nutDiameterCaption(row->e);
     out.labels[3] = nutDiameterCaption(row->D);

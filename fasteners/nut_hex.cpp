@@ -1,6 +1,7 @@
 #include "fasteners/nut_hex.h"
 
 #include "common/number_text.h"
+#include "common/rounding.h"
 #include "fasteners/nut_correction.h"
 #include "fasteners/nut_hex_table.h"
 
@@ -95,8 +96,8 @@ void AA0(const NutsInput& input, NutsOutcome& out)
     } else if (text == u"15526-70" && execution == 2) {
         // The bearing face 0.8 S to one decimal; label 0 turns into the
         // height rounded half up, divided by ten, as a maximum.
-        out.labels[8] = nutDiameterCaption(std::floor(f->S * 8 + 0.5) / 10);
-        out.labels[0] = formatNumber(std::floor(f->m + 0.5) / 10) + u" max"_qs;
+        out.labels[8] = nutDiameterCaption(roundTo(f->S * 8, 0) / 10);
+        out.labels[0] = formatNumber(roundTo(f->m, 0) / 10) + u" max"_qs;
         showNutLabels(out, { 8 });
     }
     designate(thread);

@@ -1,6 +1,7 @@
 #include "fasteners/nut_round.h"
 
 #include "common/number_text.h"
+#include "common/rounding.h"
 #include "fasteners/keyed_rows.h"
 #include "fasteners/nut_correction.h"
 #include "fasteners/nut_hex_table.h"
@@ -226,7 +227,7 @@ void AA6(const NutsInput& input, NutsOutcome& out)
     out.labels[2] = formatNumber(row->depth);
     out.labels[3] = formatNumber(row->width);
     // The chamfer, a tenth of the height rounded half up.
-    out.labels[4] = chamferCaption(std::floor(row->H + 0.5) / 10);
+    out.labels[4] = chamferCaption(roundTo(row->H, 0) / 10);
     out.labels[5] = nutDiameterCaption(row->countersink);
     out.labels[6] = thread;
     showNutLabels(out, { 0, 1, 2, 3, 4, 5, 6 });

@@ -3,6 +3,7 @@
 #include "common/input_helpers.h"
 #include "common/number_text.h"
 #include "common/result_text.h"
+#include "common/rounding.h"
 
 #include <cmath>
 
@@ -23,9 +24,9 @@ int firstWithLugs(RingKind kind) { return kind == RingKind::Holes ? kFirstHoleWi
 
 QString diameterText(double value) { return u'ф' + formatNumber(value); }
 
-// A value to one decimal, as the integer part of ten times the value plus
-// a half, divided by ten.
-QString tenths(double tenfold) { return formatNumber(std::trunc(tenfold + 0.5) / 10); }
+// A value to one decimal, given ten times over: ten times the value
+// rounded to a whole number, divided by ten.
+QString tenths(double tenfold) { return formatNumber(roundTo(tenfold, 0) / 10); }
 
 int entryIndex(const QStringList& entries, const QString& text) { return int(entries.indexOf(text)); }
 

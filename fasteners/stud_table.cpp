@@ -1,6 +1,7 @@
 #include "fasteners/stud_table.h"
 
 #include "common/number_text.h"
+#include "common/rounding.h"
 #include "fasteners/keyed_rows.h"
 #include "fasteners/metiz.h"
 
@@ -237,8 +238,7 @@ int studThreadLength(const StudRecord& record, int l)
     if (l <= record.limit) {
         if (record.joint == StudJoint::Through)
             return 0;
-        // Cut towards zero; the residue of d/2 and 2P never drops a whole number.
-        return int(std::trunc(l - record.d / 2 - 2 * record.pitch + 0.5 + Метиз::kResidue));
+        return int(roundTo(l - record.d / 2 - 2 * record.pitch, 0));
     }
     if (l <= record.firstLimit)
         return record.threads[0];

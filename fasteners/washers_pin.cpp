@@ -4,6 +4,7 @@
 // mass from the table's mass of 1000).
 #include "common/fixed_row.h"
 #include "common/number_text.h"
+#include "common/rounding.h"
 #include "fasteners/washers_procedures.h"
 
 namespace {
@@ -53,7 +54,7 @@ void computeTaperedWasher(WashersOutcome& out, const WashersInput& input)
     showWasherLabel(out, 1, 1560, 230, formatNumber(kThinEdge));
     showWasherLabel(out, 2, -120, 520, formatNumber(*B));
     // The mean thickness to 0,05, marked as a reference size.
-    const double mean = double(static_cast<long long>(10 * (*H + kThinEdge) + 0.5)) / 20;
+    const double mean = roundTo(10 * (*H + kThinEdge), 0) / 20;
     showWasherLabel(out, 3, 3240, 880, formatNumber(mean) + u'*');
     showWasherLabel(out, 4, 840, 2400, formatNumber(*B));
     showWasherLabel(out, 5, 2880, 2400, formatNumber(*H));

@@ -4,6 +4,7 @@
 // outer edge, taken off the mass.
 #include "common/fixed_row.h"
 #include "common/number_text.h"
+#include "common/rounding.h"
 #include "fasteners/washers_procedures.h"
 
 namespace {
@@ -41,7 +42,7 @@ double ringVolume(const Ring& ring)
 // The chamfer's range a quarter to a half of the thickness, in hundredths.
 QString chamferCaption(double thickness)
 {
-    const auto hundredths = [](double x) { return double(static_cast<long long>(x + 0.5)) / 100; };
+    const auto hundredths = [](double x) { return roundTo(x, 0) / 100; };
     return formatNumber(hundredths(25 * thickness)) + QStringLiteral("...") + formatNumber(hundredths(50 * thickness));
 }
 

@@ -3,6 +3,7 @@
 // dimension k. The mass is the ring's volume with a factor for the twist.
 #include "common/fixed_row.h"
 #include "common/number_text.h"
+#include "common/rounding.h"
 #include "fasteners/washers_procedures.h"
 
 namespace {
@@ -55,7 +56,7 @@ void computeSpringWasher(WashersOutcome& out, const WashersInput& input)
     const bool second = input.executionShown && input.execution != 0;
     showWasherLabel(out, 0, 1320, 200, formatNumber(*s));
     showWasherLabel(out, 1, 2880, 200, formatNumber(*b));
-    const double gap = double(static_cast<long long>(7 * *s + 0.5)) / 10;
+    const double gap = roundTo(7 * *s, 0) / 10;
     showWasherLabel(out, 2, -120, 1140, formatNumber(gap) + QStringLiteral(" max"));
     showWasherLabel(out, 3, 720, 2520, formatNumber(second ? 2 * *s + 2 * *k : 2 * *s));
     showWasherLabel(out, 4, 2450, 2520, diameterCaption(*d));

@@ -126,18 +126,10 @@ QString formatDecimals(double x, int decimals, QChar separator)
 {
     if (!std::isfinite(x))
         return QString();
-    QString text = QString::number(roundShownTo(x, decimals), 'f', decimals);
-    if (decimals > 0) {
-        while (text.endsWith(u'0'))
-            text.chop(1);
-        if (text.endsWith(u'.'))
-            text.chop(1);
-        text.replace(u'.', separator);
-    }
-    // A value that rounds to zero has no sign.
-    if (text.startsWith(u'-') && !std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'1' && c <= u'9'; }))
-        text.remove(0, 1);
-    return text;
+    // Rounded to the decimals, the value keeps at most 15 significant
+    // digits: a large one is written out with zeros for the rest, never in
+    // the binary digits of the double. A value rounded to zero has no sign.
+    return formatWithoutExponent(roundTo(x, decimals), separator);
 }
 
 Tesk::Tesk()

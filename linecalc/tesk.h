@@ -43,7 +43,9 @@ QString prepareExpression(const QString& typed, QChar separator);
 // The result shown with at most the chosen number of decimals (0 to 6): the
 // value as shown rounded half away from zero (1,005 to 1,01), trailing zeros
 // dropped and a separator without digits after it too ("14" for 14 with two
-// decimals), no grouping. No text for a value that is not finite.
+// decimals), no grouping, never the exponent form: at most 15 significant
+// digits followed by zeros (10^23 is "100000000000000000000000"). No text
+// for a value that is not finite.
 QString formatDecimals(double x, int decimals, QChar separator);
 
 class Tesk {

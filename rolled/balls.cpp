@@ -4,6 +4,7 @@
 #include "common/input_helpers.h"
 #include "common/number_text.h"
 #include "common/result_text.h"
+#include "common/rounding.h"
 
 #include <cmath>
 
@@ -46,7 +47,7 @@ BallsOutcome computeBalls(const BallsInput& in)
     if (in.countFromMass) {
         if (one == 0)
             return out;
-        count = std::floor(*amount / one + 0.5);
+        count = roundTo(*amount / one, 0);
     }
     const auto designation = ballDesignation(in.sizeRow, in.group);
     const auto result = roundedThroughText(in.countFromMass ? count : count * one, kBallRounding);

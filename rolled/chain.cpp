@@ -4,6 +4,7 @@
 #include "common/input_helpers.h"
 #include "common/number_text.h"
 #include "common/result_text.h"
+#include "common/rounding.h"
 
 #include <cmath>
 
@@ -37,10 +38,10 @@ std::optional<double> linkCount(const ChainInput& in, const Link& l, double fact
     double n = 0;
     switch (in.mode) {
     case ChainMode::ByMass:
-        n = std::floor(*x / chainLinkMass(l.a, l.b, l.d) + 0.5);
+        n = roundTo(*x / chainLinkMass(l.a, l.b, l.d), 0);
         break;
     case ChainMode::ByLength:
-        n = std::floor((*x / factor - 2 * l.d) / (l.a - 2 * l.d) + 0.5);
+        n = roundTo((*x / factor - 2 * l.d) / (l.a - 2 * l.d), 0);
         break;
     case ChainMode::ByCount:
         n = *x;
@@ -129,9 +130,9 @@ ChainOutcome computeChain(const ChainInput& in)
 std::optional<QString> chainWholeCount(const QString& given)
 {
     const auto count = parseNumber(given);
-    if (!count || !isUsableNumber(std::floor(*count + 0.5)))
+    if (!count)
         return std::nullopt;
-    return formatNumber(std::floor(*count + 0.5));
+    return formatNumber(roundTo(*count, 0));
 }
 
 QString chainFailureText(ChainFailure failure)

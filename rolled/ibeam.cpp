@@ -3,6 +3,7 @@
 #include "common/input_helpers.h"
 #include "common/number_text.h"
 #include "common/result_text.h"
+#include "common/rounding.h"
 #include "rolled/ibeam_table.h"
 
 #include <cmath>
@@ -50,7 +51,7 @@ IBeamOutcome computeIBeam(const IBeamInput& input)
         return out;
 
     out.result = *result;
-    out.area = formatNumber(std::floor(area + 0.5) / 100);
+    out.area = formatNumber(roundTo(area, 0) / 100);
     out.failure = IBeamFailure::None;
     return out;
 }

@@ -66,9 +66,9 @@ RoundThreadOutcome computeRoundThread(const RoundThreadInput& input)
     const double pitchDiameter = d - 0.5 * P;
     const double boltMinor = d - P;
     const double nutMinor = d - 0.9 * P;
-    // Both heights are half the pitch, taken as differences of halves: where
-    // half the pitch lies half-way between two thousandths the rounding
-    // goes one way or the other with the diameter.
+    // Both heights are half the pitch, taken as differences of halves; where
+    // half the pitch lies half-way between two thousandths it rounds up as
+    // shown, whatever residue the differences leave.
     const double boltHeight = d / 2 - boltMinor / 2;
     const double nutHeight = nutMajor / 2 - nutMinor / 2;
     out.designation = u"Rd"_qs + formatNumber(d);

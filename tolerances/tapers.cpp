@@ -1,6 +1,7 @@
 #include "tolerances/tapers.h"
 
 #include "common/number_text.h"
+#include "common/rounding.h"
 
 #include <cmath>
 
@@ -84,7 +85,7 @@ QString taperAngleText(double radians)
     const double D = toDegrees(radians);
     const double d = std::trunc(D);
     double m = std::trunc((D - d) * 60);
-    double s = std::trunc(((D - d) * 60 - m) * 60 + 0.5);
+    double s = roundTo(((D - d) * 60 - m) * 60, 0);
     if (s == 60) {
         m += 1;
         s = 0;

@@ -210,6 +210,15 @@ private slots:
         // Rounding of Y through the choice.
         QTest::newRow("round 2: 2,125 gives 2,13") << "round:_2 X:2,125 =" << "0" << "2,13" << "" << "5" << none;
         QTest::newRow("round 2: -2,125 gives -2,13") << "round:_2 X:-2,125 =" << "0" << "-2,13" << "" << "5" << none;
+        // Halves of the value as shown, which binary stores just below them.
+        QTest::newRow("round 2: 1,005 gives 1,01") << "round:_2 1,005 =" << "0" << "1,01" << "" << "5" << none;
+        QTest::newRow("round 2: 0,285 gives 0,29") << "round:_2 0,285 =" << "0" << "0,29" << "" << "5" << none;
+        QTest::newRow("round 2: 2,675 gives 2,68") << "round:_2 2,675 =" << "0" << "2,68" << "" << "5" << none;
+        QTest::newRow("round 2: -1,005 gives -1,01") << "round:_2 1,005 +-x =" << "0" << "-1,01" << "" << "5" << none;
+        QTest::newRow("round 2: -0,285 gives -0,29") << "round:_2 0,285 +-x =" << "0" << "-0,29" << "" << "5" << none;
+        QTest::newRow("round 2: -2,675 gives -2,68") << "round:_2 2,675 +-x =" << "0" << "-2,68" << "" << "5" << none;
+        QTest::newRow("round 2: 1,00499 stays below the half") << "round:_2 1,00499 =" << "0" << "1" << "" << "5" << none;
+        QTest::newRow("picking 2 rounds 1,005 to 1,01 at once") << "Y:1,005 pick:_2" << "0" << "1,01" << "" << "0" << none;
         QTest::newRow("round -3: 1499 gives 1000") << "round:-3 1499 =" << "0" << "1000" << "" << "5" << none;
         QTest::newRow("round -3: 1500 gives 2000") << "round:-3 1500 =" << "0" << "2000" << "" << "5" << none;
         QTest::newRow("round -3: -1500 gives -2000") << "round:-3 1500 +-x =" << "0" << "-2000" << "" << "5" << none;
@@ -295,10 +304,21 @@ private slots:
         QTest::newRow("separator on 0 gives 0,") << "," << "0," << "0" << "1" << none;
         QTest::newRow("separator on 0,0 gives 0,") << "0,0 ," << "0," << "0" << "1" << none;
         QTest::newRow("16th digit turns into exponent form") << "1234567890123456" << "1,23456789012346E+15" << "0" << "1" << none;
-        QTest::newRow("further digits lengthen the exponent") << "1234567890123456 7" << "1,23456789012346E+157" << "0" << "1" << none;
-        QTest::newRow("exponent past a double refused") << "1234567890123456 7 7" << "1,23456789012346E+157" << "0" << "1" << check;
+        // Digits after the exponent form lengthen the number as typing it out
+        // does, never the exponent's digits.
+        QTest::newRow("17th digit multiplies by ten") << "1234567890123456 7" << "1,23456789012346E+16" << "0" << "1" << none;
+        QTest::newRow("18th digit multiplies by ten again") << "1234567890123456 7 8" << "1,23456789012346E+17" << "0" << "1" << none;
+        QTest::newRow("zero key after the exponent form") << "1234567890123456 0" << "1,23456789012346E+16" << "0" << "1" << none;
+        QTest::newRow("triple zero key after the exponent form") << "1234567890123456 000" << "1,23456789012346E+18" << "0" << "1" << none;
+        QTest::newRow("negative number grows the same way") << "1234567890123456 +-x 7" << "-1,23456789012346E+16" << "0" << "1" << none;
+        QTest::newRow("a result sent in exponent form grows") << "X:1E+20 5" << "1E+21" << "0" << "1" << none;
+        QTest::newRow("growing past a double refused") << "X:1,5E+308 7" << "1,5E+308" << "0" << "1" << check;
+        QTest::newRow("zeros past a double refused") << "X:1,5E+308 000" << "1,5E+308" << "0" << "1" << check;
+        QTest::newRow("an exponent cut with Backspace takes the digit") << "X:1,5E+15 < 6" << "1,5E+16" << "0" << "1" << none;
         QTest::newRow("0,00001 gives 1E-05") << "0,00001" << "1E-05" << "0" << "1" << none;
-        QTest::newRow("a digit after 1E-05 joins the exponent") << "0,00001 2" << "1E-52" << "0" << "1" << none;
+        QTest::newRow("a digit after 1E-05 is its next decimal") << "0,00001 2" << "1,2E-05" << "0" << "1" << none;
+        QTest::newRow("a zero after 1E-05 stands as typed") << "0,00001 0" << "0,000010" << "0" << "1" << none;
+        QTest::newRow("zero and digit after 1E-05") << "0,00001 0 2" << "1,02E-05" << "0" << "1" << none;
         QTest::newRow("backspace on -5 then 3") << "X:-5 < 3" << "-3" << "0" << "1" << none;
         QTest::newRow("backspace on one character") << "7 <" << "0" << "0" << "1" << none;
         QTest::newRow("backspace on exponent text") << "X:1,5E+15 <" << "1,5E+1" << "0" << "1" << none;
@@ -492,7 +512,7 @@ private slots:
         QTest::newRow("asin 1") << "X:1 asin" << "90" << "90° 0' 0\"" << none;
         QTest::newRow("asin 1 radians") << "rad X:1 asin" << "1,5707963267949" << "90° 0' 0\"" << none;
         QTest::newRow("asin -0,5") << "X:-0,5 asin" << "330" << "330° 0' 0\"" << none;
-        QTest::newRow("asin -0,5 radians") << "rad X:-0,5 asin" << "5,75958653158128" << "330° 0' 0\"" << none;
+        QTest::newRow("asin -0,5 radians") << "rad X:-0,5 asin" << "5,75958653158129" << "330° 0' 0\"" << none;
         QTest::newRow("asin -1 gives 270") << "X:-1 asin" << "270" << "270° 0' 0\"" << none;
         QTest::newRow("asin 1,5 refused") << "X:1,5 asin" << "1,5" << "" << bad;
         QTest::newRow("acos 1,5 refused") << "X:1,5 acos" << "1,5" << "" << bad;
@@ -500,10 +520,14 @@ private slots:
         QTest::newRow("acos 0") << "X:0 acos" << "90" << "90° 0' 0\"" << none;
         QTest::newRow("acos 1") << "X:1 acos" << "0" << "0° 0' 0\"" << none;
         QTest::newRow("acos -1") << "X:-1 acos" << "180" << "180° 0' 0\"" << none;
-        QTest::newRow("acos 0,5, whole degrees not rounded") << "round:_2 X:0,5 acos" << "60,0000000000001" << "60° 0' 0\"" << none;
+        QTest::newRow("acos 0,5 is 60") << "round:_2 X:0,5 acos" << "60" << "60° 0' 0\"" << none;
+        QTest::newRow("acos 0,5 radians") << "rad X:0,5 acos" << "1,0471975511966" << "60° 0' 0\"" << none;
+        QTest::newRow("acos -0,5 is 120") << "X:-0,5 acos" << "120" << "120° 0' 0\"" << none;
+        QTest::newRow("acos 0,3") << "X:0,3 acos" << "72,5423968762779" << "72° 32' 33\"" << none;
+        QTest::newRow("atg 3 of 60 degrees") << "X:1,73205080756888 atg" << "60" << "60° 0' 0\"" << none;
         QTest::newRow("asin 0,5 radians") << "rad X:0,5 asin" << "0,523598775598299" << "30° 0' 0\"" << none;
         QTest::newRow("atg 1 radians") << "rad X:1 atg" << "0,785398163397448" << "45° 0' 0\"" << none;
-        QTest::newRow("atg -2") << "X:-2 atg" << "-63,4349488229221" << "-63° 26' 6\"" << none;
+        QTest::newRow("atg -2") << "X:-2 atg" << "-63,434948822922" << "-63° 26' 6\"" << none;
         QTest::newRow("actg -2") << "X:-2 actg" << "-26,565051177078" << "-26° 33' 54\"" << none;
         QTest::newRow("small negative angle keeps its sign") << "X:-0,01 atg" << "-0,572938697683486" << "-0° 34' 23\"" << none;
         QTest::newRow("60 seconds carry into the minutes") << "X:0,31529687004180074 atg" << "17,4999" << "17° 30' 0\"" << none;

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QMimeData>
 #include <QPushButton>
 
@@ -215,6 +216,88 @@ private slots:
         click("X_Y");
         QCOMPARE(button->text(), whenX);
         QCOMPARE(xy()->palette().color(QPalette::ButtonText), QColor(0, 0, 0));
+    }
+
+    // Keys clicked one by one: "0"-"9" the digit keys, "," the separator,
+    // "+-" the sign key of X, "=" the equals key, "000" the triple zero key.
+    void clickKeys(const QStringList& keys) const
+    {
+        static const QMap<QString, const char*> named { { ",", "Комманда8" }, { "+-", "KX" }, { "=", "К_равно" },
+                                                        { "000", "К_000" }, { "00", "К_00" } };
+        for (const QString& k : keys) {
+            if (named.contains(k))
+                click(named.value(k));
+            else
+                click(qPrintable(QStringLiteral("К_") + k));
+        }
+    }
+    static QStringList keysOf(const QString& sequence)
+    {
+        QStringList keys;
+        for (const QString& word : sequence.split(u' ', Qt::SkipEmptyParts)) {
+            if (word == QStringLiteral("+-") || word == QStringLiteral("=") || word.startsWith(QStringLiteral("00"))) {
+                keys << word;
+                continue;
+            }
+            for (QChar c : word)
+                keys << QString(c);
+        }
+        return keys;
+    }
+
+    // A digit after the exponent form lengthens the number as typing it out
+    // does: it multiplies by ten, never joins the exponent.
+    void digitsAfterTheExponentForm_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("x");
+        QTest::newRow("16 digits") << "1234567890123456" << "1,23456789012346E+15";
+        QTest::newRow("17th digit 7") << "1234567890123456 7" << "1,23456789012346E+16";
+        QTest::newRow("18th digit 8") << "1234567890123456 7 8" << "1,23456789012346E+17";
+        QTest::newRow("triple zero after 16 digits") << "1234567890123456 000" << "1,23456789012346E+18";
+    }
+    void digitsAfterTheExponentForm()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, x);
+        clickKeys(keysOf(keys));
+        QCOMPARE(text("Поле1"), localized(x));
+        QVERIFY(testing_support::takeMessageTexts().isEmpty());
+
+        // The keyboard's digits do the same.
+        click("Кнопка_Cx");
+        testing_support::typeKeys(xy(), QString(keys).remove(u' '));
+        QCOMPARE(text("Поле1"), localized(x));
+    }
+
+    // With two decimals chosen, a half of the value as shown goes away from
+    // zero, also where binary stores it just below the half.
+    void resultsRoundHalvesAwayFromZero_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("y");
+        QTest::newRow("1,005 = gives 1,01") << "1,005 =" << "1,01";
+        QTest::newRow("0,285 = gives 0,29") << "0,285 =" << "0,29";
+        QTest::newRow("2,675 = gives 2,68") << "2,675 =" << "2,68";
+        QTest::newRow("-1,005 = gives -1,01") << "1,005 +- =" << "-1,01";
+        QTest::newRow("-0,285 = gives -0,29") << "0,285 +- =" << "-0,29";
+    }
+    void resultsRoundHalvesAwayFromZero()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, y);
+        testing_support::pickEntry(child<QComboBox>(window, QStringLiteral("Знак")), QStringLiteral(" 2"));
+        clickKeys(keysOf(keys));
+        QCOMPARE(text("Поле2"), localized(y));
+        QVERIFY(testing_support::takeMessageTexts().isEmpty());
+    }
+
+    void arcCosineOfAHalfIsSixtyDegrees()
+    {
+        for (const char* key : { "Комманда8", "К_5", "Кнопка23" })
+            click(key);
+        QCOMPARE(text("Поле1"), QStringLiteral("60"));
+        QCOMPARE(child<QLabel>(window, QStringLiteral("ГМС"))->text(), QStringLiteral("60° 0' 0\""));
     }
 
     void inverseShowsAngleLabel()

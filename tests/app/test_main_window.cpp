@@ -317,34 +317,53 @@ private slots:
         }
     }
 
-    // The double and triple zero keys are as legible as the digit keys: the
-    // digits of their faces stand as high as the others', drawn narrower
-    // where the key needs it.
-    void zeroKeysAreLegible()
+    // The double and triple zero keys show their digits in the digit keys'
+    // face and weight, never squeezed sideways: "00" as large as a digit,
+    // "000" as large as it fits its narrow key.
+    void zeroKeysShowTheDigitsFace()
     {
         Форма1* w = openMain();
-        const auto digitsHeight = [](const QImage& face) {
-            int top = face.height(), bottom = -1;
-            for (int y = 0; y < face.height(); ++y) {
-                for (int x = 0; x < face.width(); ++x) {
-                    if (qAlpha(face.pixel(x, y)) > 128) {
-                        top = std::min(top, y);
-                        bottom = std::max(bottom, y);
-                    }
+        auto* zero = child<QPushButton>(w, QStringLiteral("К_0"));
+        auto* doubleZero = child<QPushButton>(w, QStringLiteral("К_00"));
+        auto* tripleZero = child<QPushButton>(w, QStringLiteral("К_000"));
+        QCOMPARE(doubleZero->font(), zero->font());
+        QCOMPARE(doubleZero->text(), QStringLiteral("00"));
+        QCOMPARE(tripleZero->text(), QStringLiteral("000"));
+        QVERIFY(doubleZero->icon().isNull() && tripleZero->icon().isNull());
+        const QFont face = tripleZero->font();
+        QCOMPARE(face.families(), zero->font().families());
+        QCOMPARE(face.weight(), zero->font().weight());
+        QVERIFY(face.pointSizeF() <= zero->font().pointSizeF());
+        for (QPushButton* key : {doubleZero, tripleZero}) {
+            const QRect area = captionArea(key);
+            QVERIFY2(area.contains(key->fontMetrics().boundingRect(area, Qt::AlignCenter, key->text())),
+                     qPrintable(key->objectName()));
+        }
+        // No smaller than it needs to be: a point more would not fit.
+        QFont larger = face;
+        larger.setPointSizeF(face.pointSizeF() + 1);
+        const QRect area = captionArea(tripleZero);
+        QVERIFY(QFontMetrics(larger).boundingRect(area, Qt::AlignCenter, QStringLiteral("000")).width() > area.width());
+    }
+
+    // The equals sign stands in the middle of its double-width key.
+    void equalsSignIsCentredOnItsKey()
+    {
+        Форма1* w = openMain();
+        auto* key = child<QPushButton>(w, QStringLiteral("К_равно"));
+        const QImage face = key->icon().pixmap(key->iconSize()).toImage();
+        int left = face.width(), right = -1;
+        for (int y = 0; y < face.height(); ++y) {
+            for (int x = 0; x < face.width(); ++x) {
+                if (qAlpha(face.pixel(x, y)) > 128) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
                 }
             }
-            return bottom - top + 1;
-        };
-        auto* zero = child<QPushButton>(w, QStringLiteral("К_0"));
-        const QFontMetrics metrics(zero->font());
-        const int digitHeight = metrics.tightBoundingRect(QStringLiteral("0")).height();
-        for (const QString& name : {QStringLiteral("К_00"), QStringLiteral("К_000")}) {
-            auto* key = child<QPushButton>(w, name);
-            QCOMPARE(key->font(), zero->font());
-            const QImage face = key->icon().pixmap(key->iconSize()).toImage();
-            QVERIFY2(std::abs(digitsHeight(face) - digitHeight) <= 1, qPrintable(name));
-            QVERIFY(captionArea(key).width() >= key->iconSize().width());
         }
+        QVERIFY(right > left);
+        QVERIFY2(std::abs((left + right + 1) - face.width()) <= 2,
+                 qPrintable(QStringLiteral("drawn from %1 to %2 of %3").arg(left).arg(right).arg(face.width())));
     }
 
     // Every top-level menu shows at the designed width: none hides behind

@@ -25,6 +25,18 @@ private slots:
         QTest::newRow("negative thousands") << -1500.0 << -3 << -2000.0;
         QTest::newRow("zero decimals") << -2.5 << 0 << -3.0;
         QTest::newRow("too large to scale") << 1e300 << 15 << 1e300;
+        // Halves of the value as shown go away from zero even where the double
+        // lies just below the half.
+        QTest::newRow("1,005 to 1,01") << 1.005 << 2 << 1.01;
+        QTest::newRow("0,285 to 0,29") << 0.285 << 2 << 0.29;
+        QTest::newRow("2,675 to 2,68") << 2.675 << 2 << 2.68;
+        QTest::newRow("1,255 to 1,26") << 1.255 << 2 << 1.26;
+        QTest::newRow("-1,005 to -1,01") << -1.005 << 2 << -1.01;
+        QTest::newRow("-0,285 to -0,29") << -0.285 << 2 << -0.29;
+        QTest::newRow("-2,675 to -2,68") << -2.675 << 2 << -2.68;
+        QTest::newRow("below the half stays down") << 1.00499 << 2 << 1.0;
+        QTest::newRow("1,45 to one decimal") << 1.45 << 1 << 1.5;
+        QTest::newRow("2,5 to 3") << 2.5 << 0 << 3.0;
     }
     void roundsToDecimals()
     {
@@ -32,30 +44,6 @@ private slots:
         QFETCH(int, decimals);
         QFETCH(double, expected);
         QCOMPARE(roundTo(value, decimals), expected);
-    }
-
-    // Halves of the value as shown go away from zero even where the double
-    // lies just below the half.
-    void roundsTheShownValue_data()
-    {
-        QTest::addColumn<double>("value");
-        QTest::addColumn<int>("decimals");
-        QTest::addColumn<double>("expected");
-        QTest::newRow("1,005 to 1,01") << 1.005 << 2 << 1.01;
-        QTest::newRow("0,285 to 0,29") << 0.285 << 2 << 0.29;
-        QTest::newRow("1,255 to 1,26") << 1.255 << 2 << 1.26;
-        QTest::newRow("-1,005 to -1,01") << -1.005 << 2 << -1.01;
-        QTest::newRow("below the half stays down") << 1.00499 << 2 << 1.0;
-        QTest::newRow("2,5 to 3") << 2.5 << 0 << 3.0;
-        QTest::newRow("thousands") << 1500.0 << -3 << 2000.0;
-        QTest::newRow("too large to scale") << 1e300 << 6 << 1e300;
-    }
-    void roundsTheShownValue()
-    {
-        QFETCH(double, value);
-        QFETCH(int, decimals);
-        QFETCH(double, expected);
-        QCOMPARE(roundShownTo(value, decimals), expected);
     }
 
     void roundsByMagnitude_data()

@@ -51,6 +51,8 @@ private slots:
         QTest::newRow("small stays plain") << 0.00000694 << 8 << "0,00000694";
         QTest::newRow("large stays plain") << 1e20 << 0 << "100000000000000000000";
         QTest::newRow("negative rounding to zero") << -0.000000001 << 8 << "0";
+        QTest::newRow("half stored below it rounds up") << 2.675 << 2 << "2,68";
+        QTest::newRow("negative half mirrored") << -0.285 << 2 << "-0,29";
     }
     void formatsPlainDecimals()
     {
@@ -60,11 +62,31 @@ private slots:
         QCOMPARE(formatPlain(value, decimals), localized(text));
     }
 
+    void writesOutTheExponent_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("1e23: 15 digits and zeros") << 1e23 << "100000000000000000000000";
+        QTest::newRow("2^60") << 1152921504606846976.0 << "1152921504606850000";
+        QTest::newRow("negative") << -1234567890123456.0 << "-1234567890123460";
+        QTest::newRow("1,2E-05") << 0.000012 << "0,000012";
+        QTest::newRow("-1,5E-07") << -0.00000015 << "-0,00000015";
+        QTest::newRow("without exponent as the general text") << 1234.5 << "1234,5";
+        QTest::newRow("zero") << 0.0 << "0";
+    }
+    void writesOutTheExponent()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(formatWithoutExponent(value), localized(text));
+    }
+
     void notFiniteHasNoText()
     {
         QVERIFY(formatPlain(std::numeric_limits<double>::infinity(), 2).isEmpty());
         QVERIFY(formatNumber(std::numeric_limits<double>::quiet_NaN()).isEmpty());
         QVERIFY(formatNumber(std::numeric_limits<double>::infinity()).isEmpty());
+        QVERIFY(formatWithoutExponent(std::numeric_limits<double>::quiet_NaN()).isEmpty());
         QVERIFY(!isUsableNumber(-std::numeric_limits<double>::infinity()));
     }
 

@@ -185,8 +185,8 @@ void TestRivetsSemiTubular::masses_data()
     QTest::newRow("one decimal without trailing zero")
         << 1 << "10,0" << "1" << "60" << "38" << "1000" << 39.51 / 7.85 * 8.95 << "45";
     QTest::newRow("from 100 up whole") << 2 << "10,0" << "1" << "65" << "01" << "5000" << 41.984 * 5 << "210";
-    QTest::newRow("one piece just below 0,000015") << 0 << "1,0" << "1" << "2" << "01" << "1"
-                                                   << 0.015 / 1000 / 7.85 * 7.85 << "0,00001";
+    QTest::newRow("one piece of 0,000015 rounds as shown") << 0 << "1,0" << "1" << "2" << "01" << "1"
+                                                           << 0.015 / 1000 / 7.85 * 7.85 << "0,00002";
     QTest::newRow("count 0") << 0 << "1,0" << "1" << "2" << "01" << "0" << 0.0 << "0";
 }
 

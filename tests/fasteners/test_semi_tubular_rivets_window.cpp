@@ -89,7 +89,7 @@ void TestSemiTubularRivetsWindow::clicksGiveTheResults_data()
         << QStringList { "4,8", "ф8", "ф10", "8", "ф17", "65", "90°" } << "Заклепка 10 x 65.01 ГОСТ 12643-80" << "210";
     QTest::newRow("one piece") << "О12641" << "1,0" << "1" << "2" << "01" << "1"
                                << QStringList { "0,4", "ф0,6", "ф1", "1", "ф2", "2" }
-                               << "Заклепка 1 x 2.01 ГОСТ 12641-80" << "0,00001";
+                               << "Заклепка 1 x 2.01 ГОСТ 12641-80" << "0,00002";
 }
 
 void TestSemiTubularRivetsWindow::clicksGiveTheResults()

@@ -142,6 +142,14 @@ private slots:
         QTest::newRow("half of 0,285 rounds up") << "0,285" << "2" << "0,29" << Entry::Typed;
         QTest::newRow("half of 1,255 rounds up") << "1,255" << "2" << "1,26" << Entry::Typed;
         QTest::newRow("negative half of -1,005 rounds away from zero") << "-1,005" << "2" << "-1,01" << Entry::Typed;
+        QTest::newRow("half of 2,675 rounds up") << "2,675" << "2" << "2,68" << Entry::Typed;
+        QTest::newRow("negative half of -0,285 rounds away from zero") << "-0,285" << "2" << "-0,29" << Entry::Typed;
+        QTest::newRow("negative half of -2,675 rounds away from zero") << "-2,675" << "2" << "-2,68" << Entry::Typed;
+        // A large result keeps its 15 significant digits, zeros after them.
+        QTest::newRow("10^23 with decimals") << "10^23" << "2" << "100000000000000000000000" << Entry::Typed;
+        QTest::newRow("2^60 with decimals") << "2^60" << "2" << "1152921504606850000" << Entry::Typed;
+        QTest::newRow("10^300 with decimals")
+            << "10^300" << "2" << QStringLiteral("1") + QString(300, u'0') << Entry::Typed;
         QTest::newRow("sum of 20001 ones pasted whole (40001 characters)")
             << sumOfOnes(20001) << "" << "20001" << Entry::CtrlV;
         QTest::newRow("sum of 20001 ones put in by the paste key")
@@ -335,6 +343,32 @@ private slots:
         QTest::mouseDClick(resultField(w), Qt::LeftButton);
         QCOMPARE(takeMessageTexts(), QStringList{QStringLiteral("выполните сначала расчет!")});
         QCOMPARE(child<QLineEdit>(main, QStringLiteral("Поле1"))->text(), QStringLiteral("42"));
+    }
+
+    // What the result field shows is what the double click sends: a large
+    // result with decimals as its 15 significant digits and zeros.
+    void doubleClickSendsTheShownText_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("decimals");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("10^23 with two decimals") << "10^23" << "2" << "100000000000000000000000";
+        QTest::newRow("2^60 with two decimals") << "2^60" << "2" << "1152921504606850000";
+        QTest::newRow("10^23 without decimals") << "10^23" << "" << "1E+23";
+    }
+    void doubleClickSendsTheShownText()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, decimals);
+        QFETCH(QString, sent);
+        Форма46* w = openCalculator();
+        child<QComboBox>(w, QStringLiteral("Комбо1"))->setEditText(decimals);
+        enter(w, typed);
+        QCOMPARE(resultField(w)->text(), sent);
+        QTest::mouseDClick(resultField(w), Qt::LeftButton);
+        QWidget* main = existingWindow(QStringLiteral("Форма1"));
+        QVERIFY(main && main->isVisible());
+        QCOMPARE(child<QLineEdit>(main, QStringLiteral("Поле1"))->text(), sent);
     }
 
     void restoresItsWidth_data()

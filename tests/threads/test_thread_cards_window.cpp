@@ -152,7 +152,7 @@ private slots:
         QVERIFY(shown(w, u"Изображение1"_qs));
         QCOMPARE(texts(w, kRoundLabels).join(u' '), u"1,27 ф8 ф6,73 2,54 ф5,46 Rd8"_qs);
         testing_support::clickEntry(diameters, u"  38"_qs);
-        QCOMPARE(text(w, u"Метка1"_qs), u"1,587"_qs);
+        QCOMPARE(text(w, u"Метка1"_qs), u"1,588"_qs);
         clickOption(w, u"Опция2"_qs);
         QVERIFY(!shown(w, u"Изображение1"_qs));
         QCOMPARE(texts(w, kRoundLabels).join(u' '), u"1,588 ф38,318 ф36,413 3,175 ф35,143 Rd38"_qs);

@@ -298,11 +298,14 @@ private slots:
         QTest::newRow("8 nut") << u"    8"_qs << u"nut"_qs << u"1,27 ф8,254 ф6,73 2,54 ф5,714 Rd8"_qs;
         QTest::newRow("14 bolt: height 1,588") << u"  14"_qs << u"bolt"_qs
                                                << u"1,588 ф14 ф12,413 3,175 ф10,825 Rd14"_qs;
-        QTest::newRow("38 bolt: height 1,587") << u"  38"_qs << u"bolt"_qs
-                                               << u"1,587 ф38 ф36,413 3,175 ф34,825 Rd38"_qs;
+        // Half the pitch 1,5875 lies just below the half in binary; it rounds
+        // as shown.
+        QTest::newRow("38 bolt: height 1,5875 to 1,588") << u"  38"_qs << u"bolt"_qs
+                                                         << u"1,588 ф38 ф36,413 3,175 ф34,825 Rd38"_qs;
         QTest::newRow("38 nut: height 1,588") << u"  38"_qs << u"nut"_qs
                                               << u"1,588 ф38,318 ф36,413 3,175 ф35,143 Rd38"_qs;
-        QTest::newRow("40 bolt") << u"  40"_qs << u"bolt"_qs << u"2,116 ф40 ф37,884 4,233 ф35,767 Rd40"_qs;
+        QTest::newRow("40 bolt: height 2,1165 to 2,117") << u"  40"_qs << u"bolt"_qs
+                                                         << u"2,117 ф40 ф37,884 4,233 ф35,767 Rd40"_qs;
         QTest::newRow("100 bolt") << u"100"_qs << u"bolt"_qs << u"2,117 ф100 ф97,884 4,233 ф95,767 Rd100"_qs;
         QTest::newRow("200 nut") << u"200"_qs << u"nut"_qs << u"3,175 ф200,635 ф196,825 6,35 ф194,285 Rd200"_qs;
         // Worked by hand: the band edges.
