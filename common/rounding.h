@@ -10,12 +10,6 @@
 // program goes through here.
 double roundTo(double x, int decimals);
 
-// Another name of roundTo, from when it rounded the binary value.
-inline double roundShownTo(double x, int decimals)
-{
-    return roundTo(x, decimals);
-}
-
 // One band of a rounding by magnitude: a value whose magnitude lies below
 // `limit` keeps `decimals` decimals.
 struct RoundingBand {
