@@ -44,7 +44,7 @@ void Форма29::connectControls()
 
 void Форма29::load()
 {
-    setTiledBackground(this, picture(u":/app/background_tile.svg"_qs, QSize(28, 28)));
+    setTiledBackground(this, picture(u":/common/pale_tile.svg"_qs, QSize(32, 32)));
     centerOnScreen(this);
 
     fillSilently(m_ui->Опция1, [this] { m_ui->Опция1->setChecked(true); });

@@ -13,13 +13,13 @@
 
 namespace {
 
-const QSize kTileSize(28, 28);
+const QSize kTileSize(32, 32);
 
 } // namespace
 
 void finishThreadCard(QWidget* card, bool centred)
 {
-    const QPixmap tile = picture(QStringLiteral(":/app/background_tile.svg"), kTileSize);
+    const QPixmap tile = picture(QStringLiteral(":/common/pale_tile.svg"), kTileSize);
     setTiledBackground(card, tile);
     if (auto* holder = control<QLabel>(card, QStringLiteral("Picture1"))) {
         holder->setPixmap(tile);

@@ -1,6 +1,6 @@
 #pragma once
 // What the thread windows share. The frame of the four profile cards: one
-// icon, the program's tile behind the controls, a fixed size (the form's),
+// icon, the pale grey tile behind the controls, a fixed size (the form's),
 // centring where the card opens centred, the sketch of the chosen side and
 // the pitch list that always ends on the pitch to choose. The drop-down
 // lists of the run-out and thread exit windows, which take Backspace only.
