@@ -163,6 +163,8 @@ private slots:
         QTest::newRow("empty row") << 1 << QStringList{"2", "4", "", "80"} << inputError;
         QTest::newRow("negative length") << 1 << QStringList{"2", "4", "-50", "80"} << inputError;
         QTest::newRow("development below zero") << 1 << QStringList{"2", "4", "1", "1"} << inputError;
+        QTest::newRow("flange shorter than its bend") << 1 << QStringList{"2", "10", "5", "100"} << inputError;
+        QTest::newRow("V above 180") << 6 << QStringList{"2", "5", "200", "100"} << inputError;
     }
     void refusedInputs()
     {
