@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSet>
 #include <QTextEdit>
 
@@ -557,6 +558,33 @@ private slots:
             testing_support::takeMessages();
         }
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
+    }
+
+    // A click on the chosen option keeps it chosen, and every option's
+    // group keeps its one choice.
+    void chosenOptionStaysChosen_data() { addWindowRows(); }
+    void chosenOptionStaysChosen()
+    {
+        QFETCH(QString, window);
+        QWidget* w = testing_support::open(window);
+        QStringList failures;
+        for (QRadioButton* option : w->findChildren<QRadioButton*>()) {
+            if (!option->isChecked() || !option->isVisibleTo(w) || !option->isEnabledTo(w))
+                continue;
+            QList<QRadioButton*> before;
+            for (QRadioButton* other : w->findChildren<QRadioButton*>())
+                if (other->isChecked())
+                    before << other;
+            QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+            QList<QRadioButton*> after;
+            for (QRadioButton* other : w->findChildren<QRadioButton*>())
+                if (other->isChecked())
+                    after << other;
+            if (after != before)
+                failures << option->objectName();
+            testing_support::takeMessages();
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u' ')));
     }
 };
 
