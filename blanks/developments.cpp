@@ -4,6 +4,7 @@
 #include "common/number_text.h"
 #include "common/result_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -26,9 +27,19 @@ using Values = std::array<double, kDevelopmentInputs>;
 
 DevelopmentOutcome failed(DevelopmentFailure failure) { return {failure, QString()}; }
 
+// A straight part shorter than this is floating residue of a part that ends
+// exactly where its bend begins.
+constexpr double kResidue = 1e-9;
+
+bool reaches(double straight) { return straight >= -kResidue; }
+
 std::optional<double> vBend(const Values& v, double factor)
 {
     const double thickness = v[0];
+    // Beyond 180° the legs would cross and the bend's arc come out negative;
+    // 180° is the flat strip.
+    if (v[2] > 180)
+        return std::nullopt;
     const double a = v[2] * kDegree;
     const double span = v[3];
     const double rho = v[1] + factor * thickness;
@@ -38,15 +49,37 @@ std::optional<double> vBend(const Values& v, double factor)
     const double s = std::sin(a / 2);
     if (halfLeg < 0 || s == 0)
         return std::nullopt;
-    return (kPi - a) * rho + 2 * halfLeg / s;
+    return std::max(kPi - a, 0.0) * rho + 2 * halfLeg / s;
 }
 
-double offset(const Values& v)
+std::optional<double> offset(const Values& v)
 {
     const double a = v[0] * kDegree;
     const double r1 = v[1], r2 = v[2], length = v[3], l1 = v[4], l2 = v[5];
     const double slope = (length - l1 - l2 - r1 * std::sin(a) - r2 * std::sin(a)) / std::cos(a);
+    // The ends and bends already take more than the overall length.
+    if (!reaches(slope))
+        return std::nullopt;
     return (r1 + r2) * a + (l1 + l2) + slope;
+}
+
+// The outer dimensions of a shape with right-angle bends, each with the
+// number of bends it ends in; the straight part of a dimension is what its
+// bends leave of it.
+struct Dimension {
+    int index;
+    int bends;
+};
+constexpr Dimension kLDimensions[] = {{2, 1}, {3, 1}};
+constexpr Dimension kUDimensions[] = {{2, 1}, {3, 1}, {4, 2}};      // legs h1, h2, base L1
+constexpr Dimension kZDimensions[] = {{2, 2}, {3, 1}, {4, 1}};      // web h, flanges L1, L2
+constexpr Dimension kHatDimensions[] = {{2, 2}, {3, 1}, {4, 1}, {5, 2}}; // walls h, flanges, top L3
+
+template <std::size_t N>
+bool straightPartsReach(const Values& v, const Dimension (&dimensions)[N], double overlap)
+{
+    return std::all_of(std::begin(dimensions), std::end(dimensions),
+                       [&](const Dimension& d) { return reaches(v[d.index] - d.bends * overlap); });
 }
 
 std::optional<double> development(DevelopmentShape shape, DevelopmentMaterial material, const Values& v)
@@ -63,6 +96,8 @@ std::optional<double> development(DevelopmentShape shape, DevelopmentMaterial ma
     // A sheet's bend on its neutral layer, per quarter turn, and the outer
     // dimensions' overlap with each bend.
     const double quarter = (r + factor * t) * kPi / 2;
+    // A pipe's bend overlaps its outer dimensions by R + D as a sheet's by
+    // R + S; its allowances are those overlaps less the centre-line arc.
     const double overlap = t + r;
     const auto pipe = [&](double outerSum, PipeBends bends) {
         return outerSum - bends.radiusShare * r - bends.diameterShare * t;
@@ -71,11 +106,17 @@ std::optional<double> development(DevelopmentShape shape, DevelopmentMaterial ma
     case DevelopmentShape::Arc:
         return (r + factor * t) * v[2] * kDegree;
     case DevelopmentShape::LShape:
+        if (!straightPartsReach(v, kLDimensions, overlap))
+            return std::nullopt;
         return sheet ? quarter + v[2] + v[3] - 2 * overlap : pipe(v[2] + v[3], kOneBend);
     case DevelopmentShape::UShape:
     case DevelopmentShape::ZShape:
+        if (!straightPartsReach(v, shape == DevelopmentShape::UShape ? kUDimensions : kZDimensions, overlap))
+            return std::nullopt;
         return sheet ? 2 * quarter + v[2] + v[3] + v[4] - 4 * overlap : pipe(v[2] + v[3] + v[4], kTwoBends);
     case DevelopmentShape::Hat:
+        if (!straightPartsReach(v, kHatDimensions, overlap))
+            return std::nullopt;
         return sheet ? 4 * quarter + 2 * v[2] + v[3] + v[4] + v[5] - 8 * overlap
                      : pipe(2 * v[2] + v[3] + v[4] + v[5], kFourBends);
     case DevelopmentShape::VBend:

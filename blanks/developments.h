@@ -25,7 +25,8 @@ struct DevelopmentInput {
 
 enum class DevelopmentFailure {
     None,
-    BadInput, // empty, no number, negative, a zero thickness or angle, legs or a development below zero
+    BadInput, // empty, no number, negative, a zero thickness or angle, a V bend above 180°, straight parts,
+              // legs or a development below zero
     BadAngle, // the offset's angle outside 0° < A < 90°
 };
 

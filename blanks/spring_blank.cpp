@@ -27,7 +27,8 @@ std::optional<double> springTurns(SpringKind kind, double wire, double length, d
     const bool compression = kind == SpringKind::Compression;
     const double coiled = compression ? length - 1.5 * wire : length - wire;
     const double step = compression ? pitch : wire;
-    if (coiled < 0 || step <= 0)
+    // Turns closer than the wire is thick would run through each other.
+    if (coiled < 0 || step <= 0 || step < wire)
         return std::nullopt;
     const double turns = roundTo(coiled / step, 1);
     if (!isUsableNumber(turns))

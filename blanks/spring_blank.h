@@ -20,7 +20,7 @@ struct SpringInput {
 
 enum class SpringFailure {
     None,
-    BadInput,  // empty, no number, negative, a zero pitch or wire, fewer than no turns
+    BadInput,  // empty, no number, negative, a zero pitch or wire, a pitch below the wire, fewer than no turns
     Diameters, // D not greater than 3 d
 };
 
@@ -32,7 +32,8 @@ struct SpringOutcome {
 };
 
 // Turns of the spring to 0.1 turn; none where the length leaves fewer than
-// no turns or the pitch (wire, for a tension spring) is zero.
+// no turns, the pitch (wire, for a tension spring) is zero or a compression
+// spring's pitch is below its wire.
 std::optional<double> springTurns(SpringKind kind, double wire, double length, double pitch);
 
 SpringOutcome computeSpringBlank(const SpringInput& input);

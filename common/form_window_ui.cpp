@@ -1,9 +1,15 @@
 #include "common/form_window_ui.h"
 
 #include "common/form_ui.h"
+#include "common/number_text.h"
 
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QDynamicPropertyChangeEvent>
 #include <QIcon>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QWidget>
 
 namespace {
@@ -29,6 +35,42 @@ void preferProgramFace(QWidget* widget)
         return;
     font.setFamilies(sansFont(font.pointSizeF()).families());
     widget->setFont(font);
+}
+
+// A form writes the numbers it holds as defaults ("7,85") with a decimal
+// comma. Under a locale with another separator such a text becomes number
+// text of the locale, so that the window can read its own default. Texts that
+// are no plain number ("R2,5 max") stay, and so do the boxes of lists and
+// spin boxes, whose texts are their entries.
+std::optional<QString> localisedDefault(const QString& formText)
+{
+    if (!formText.contains(u','))
+        return std::nullopt;
+    const std::optional<double> value = parseNumber(formText, u',');
+    if (!value)
+        return std::nullopt;
+    return formatNumber(*value);
+}
+
+void localiseDefaultNumbers(QWidget* window)
+{
+    if (decimalSeparator() == u',')
+        return;
+    for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
+        QWidget* owner = edit->parentWidget();
+        if (qobject_cast<QComboBox*>(owner) || qobject_cast<QAbstractSpinBox*>(owner))
+            continue;
+        if (const std::optional<QString> text = localisedDefault(edit->text()))
+            edit->setText(*text);
+    }
+    for (QPlainTextEdit* edit : window->findChildren<QPlainTextEdit*>()) {
+        if (const std::optional<QString> text = localisedDefault(edit->toPlainText()))
+            edit->setPlainText(*text);
+    }
+    for (QTextEdit* edit : window->findChildren<QTextEdit*>()) {
+        if (const std::optional<QString> text = localisedDefault(edit->toPlainText()))
+            edit->setPlainText(*text);
+    }
 }
 
 } // namespace
@@ -84,4 +126,5 @@ void completeForm(QWidget* window, const QString& iconResource, bool minimiseBox
         preferProgramFace(control);
         applyPointSize(control);
     }
+    localiseDefaultNumbers(window);
 }

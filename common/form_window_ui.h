@@ -35,7 +35,8 @@ private:
     bool m_applying = false;
 };
 
-// The controls' own "pointSizeF" and the frame.
+// The controls' own "pointSizeF", the frame, and the numbers the form holds
+// as defaults in its text boxes written as number text of the locale.
 void completeForm(QWidget* window, const QString& iconResource, bool minimiseBox = true);
 
 // setupUi of the form on the window, with all of the above.

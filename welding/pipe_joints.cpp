@@ -149,7 +149,7 @@ std::optional<QString> wireProcessCaption(const QString& process)
 }
 
 std::optional<PipeConditions> pipeConditions(const QString& joint, const QString& wall, const QString& diameter,
-                                             const QString& flange)
+                                             const QString& flange, bool flangeTyped)
 {
     const bool u5 = joint == QStringView(kУ5);
     if (!u5 && joint != QStringView(kУ7) && joint != QStringView(kУ8))
@@ -164,7 +164,7 @@ std::optional<PipeConditions> pipeConditions(const QString& joint, const QString
         const std::optional<double> s1 = parseNumber(flange);
         if (!s1)
             return std::nullopt;
-        out.flangeKept = *s1 > 0;
+        out.flangeKept = flangeTyped && *s1 > 0;
         out.flangeOrBevel = out.flangeKept ? flange : text(2 * *s);
         out.gap = text(*d > 194 ? 1.5 : *d > 45 ? 1 : 0.5);
         out.bulge = text(*s > 10 ? 3 : *s > 6 ? 2 : *s > 3 ? 1.5 : 1);
@@ -225,16 +225,21 @@ PipeWeldOutcome computePipeWeld(const PipeWeldInput& input)
     if (!input.brand.isEmpty())
         factor = ElectrodeFactor(input.brand);
 
-    const std::optional<double> d = parseNumber(input.diameter);
-    const std::optional<double> s = parseNumber(input.wall);
-    const std::optional<double> b = parseNumber(input.gap);
-    const std::optional<double> g = parseNumber(input.bulge);
+    // No size of a joint measures below zero.
+    const std::optional<double> d = parseNonNegative(input.diameter);
+    const std::optional<double> s = parseNonNegative(input.wall);
+    const std::optional<double> b = parseNonNegative(input.gap);
+    const std::optional<double> g = parseNonNegative(input.bulge);
     const std::optional<double> n = parseNonNegative(input.count);
-    const std::optional<double> f = parseNumber(input.flangeOrBevel);
-    // The angle is read only by the bevelled joints, g1 only by У8.
-    const std::optional<double> angle = u5 ? std::optional<double>(0) : parseNumber(input.angle);
-    const std::optional<double> leg = parseNumber(input.innerLeg);
-    const std::optional<double> g1 = u8 ? parseNumber(input.lowerBulge) : std::optional<double>(0);
+    const std::optional<double> f = parseNonNegative(input.flangeOrBevel);
+    // The angle is read only by the bevelled joints, g1 only by У8. A bevel
+    // angle lies strictly between 0° and 90°: at 90° its tangent grows
+    // without bound and beyond it turns negative.
+    std::optional<double> angle = u5 ? std::optional<double>(0) : parseNumber(input.angle);
+    if (angle && !u5 && !(*angle > 0 && *angle < 90))
+        angle.reset();
+    const std::optional<double> leg = parseNonNegative(input.innerLeg);
+    const std::optional<double> g1 = u8 ? parseNonNegative(input.lowerBulge) : std::optional<double>(0);
     if (!d || !s || !b || !g || !n || !f || !angle || !leg || !g1) {
         out.failure = PipeWeldFailure::InputError;
         return out;

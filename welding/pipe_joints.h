@@ -19,18 +19,20 @@ std::optional<QString> wireProcessCaption(const QString& process);
 
 // What the standard dimensions write; each field as number text.
 struct PipeConditions {
-    QString flangeOrBevel; // S1 for У5 (only where it was 0 or less), f for У7 and У8
+    QString flangeOrBevel; // S1 for У5 (unless the user's own S1 is kept), f for У7 and У8
     QString innerLeg;      // K1 for У5 and У7, K for У8
     QString gap;           // b
     QString bulge;         // g
-    bool flangeKept = false; // У5 with a positive S1: the box keeps its text
+    bool flangeKept = false; // У5 with a positive S1 the user typed: the box keeps its text
 };
 
 // The standard dimensions of the joint for the wall, the diameter and (for
-// У5) the flange thickness as typed. Nothing for a joint that is none of the
+// У5) the flange thickness in its box. An S1 the user typed stays when it is
+// positive; one the window wrote (for another wall, or a bevel of another
+// joint) follows the wall as 2 S. Nothing for a joint that is none of the
 // three or an input that is no number.
 std::optional<PipeConditions> pipeConditions(const QString& joint, const QString& wall, const QString& diameter,
-                                             const QString& flange);
+                                             const QString& flange, bool flangeTyped);
 
 struct PipeWeldInput {
     QString joint;
@@ -54,7 +56,8 @@ enum class PipeWeldFailure {
     UnknownJoint,  // no message
     UnknownEntry,  // a material, position or process text that names no entry: no message
     WallTooThick,  // D < 2S
-    InputError,    // a number that cannot be read, an unknown brand, a mass without plain text
+    InputError,    // a number that cannot be read, a negative size, a bevel angle outside 0° < A < 90°,
+                   // an unknown brand, a mass without plain text
 };
 
 struct PipeWeldOutcome {

@@ -148,9 +148,12 @@ void Форма45::Условия()
         m_ui->Текст4->hide();
     }
     // A wall, diameter or flange that is no number leaves the dimensions as
-    // they are; the computation that follows reports the input.
-    const std::optional<PipeConditions> conditions = pipeConditions(
-        joint, m_ui->Комбо2->currentText(), m_ui->Комбо5->currentText(), m_ui->Текст18->text());
+    // they are; the computation that follows reports the input. The box's
+    // modified flag tells an S1 the user typed or pasted from one the window
+    // wrote: writing a text clears it.
+    const std::optional<PipeConditions> conditions
+        = pipeConditions(joint, m_ui->Комбо2->currentText(), m_ui->Комбо5->currentText(), m_ui->Текст18->text(),
+                         m_ui->Текст18->isModified());
     if (!conditions)
         return;
     if (!conditions->flangeKept)

@@ -4,6 +4,7 @@
 // register X, and a fresh window after closing. The window tests keep only
 // what is a window's own.
 #include "common/window_registry_ui.h"
+#include "common/number_text.h"
 #include "common/topmost_ui.h"
 #include "tests/support/test_support.h"
 
@@ -13,9 +14,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSet>
+#include <QTextEdit>
 
 #include <algorithm>
 #include <functional>
@@ -405,6 +410,107 @@ QString shownText(const QWidget* window, const QString& name)
         return label->text();
     qFatal("%s is no text field", qPrintable(name));
 }
+
+// The locale's number format for one check, the tests' own again after it.
+class LocaleForCheck {
+public:
+    explicit LocaleForCheck(const QLocale& locale)
+        : m_before(QLocale())
+    {
+        QLocale::setDefault(locale);
+    }
+    ~LocaleForCheck() { QLocale::setDefault(m_before); }
+    LocaleForCheck(const LocaleForCheck&) = delete;
+    LocaleForCheck& operator=(const LocaleForCheck&) = delete;
+
+private:
+    QLocale m_before;
+};
+
+const QLocale kPointLocale { QLocale::English, QLocale::UnitedStates };
+
+// The keys that compute with what the boxes hold.
+const QStringList kComputeKeys = { QStringLiteral("Считать"), QStringLiteral("Теоретическая заготовка") };
+
+// Lists of at most this many entries choose a kind or a mode: each entry is
+// tried; on a longer list the entry it opens with is chosen again.
+constexpr int kModeEntries = 8;
+
+// Opens the window and computes with the values it opens with, as its user
+// does: a box that opens empty takes a typed 1 where its keys allow it, the
+// compute keys are pressed, and the lists' entries are chosen (the windows
+// that compute on a choice), the compute keys pressed after each. The
+// messages shown, the input-error message as "input error" whatever its
+// line on the separator.
+QStringList messagesComputingWithDefaults(const QString& window)
+{
+    QWidget* w = testing_support::open(window);
+    QStringList messages = testing_support::takeMessageTexts();
+    const auto shown = [&](QWidget* control) { return control && control->isVisibleTo(w) && control->isEnabledTo(w); };
+    const auto compute = [&] {
+        for (const QPointer<QAbstractButton> key : w->findChildren<QAbstractButton*>()) {
+            if (shown(key) && kComputeKeys.contains(key->text().remove(u'&')))
+                QTest::mouseClick(key, Qt::LeftButton);
+        }
+    };
+    for (QLineEdit* edit : w->findChildren<QLineEdit*>()) {
+        if (shown(edit) && !edit->isReadOnly() && edit->text().isEmpty()
+            && edit->property("allowedKeys").toString().contains(u'1')) {
+            edit->setFocus();
+            testing_support::typeKeys(keyTarget(edit), QStringLiteral("1"));
+        }
+    }
+    compute();
+    for (const QPointer<QComboBox> box : w->findChildren<QComboBox*>()) {
+        if (!shown(box) || box->currentIndex() < 0)
+            continue;
+        const int start = box->currentIndex();
+        const int count = box->count();
+        for (int i = count <= kModeEntries ? 0 : start; i <= (count <= kModeEntries ? count - 1 : start); ++i) {
+            if (!shown(box) || i >= box->count())
+                break;
+            testing_support::pickEntry(box, i);
+            compute();
+        }
+    }
+    for (const QPointer<QListWidget> list : w->findChildren<QListWidget*>()) {
+        if (shown(list) && list->currentRow() >= 0) {
+            testing_support::clickEntry(list, list->currentRow());
+            compute();
+        }
+    }
+    messages << testing_support::takeMessageTexts();
+    for (QString& message : messages) {
+        if (message.startsWith(QStringLiteral("Уточните исходные данные!")))
+            message = QStringLiteral("input error");
+    }
+    testing_support::closeAllWindows();
+    return messages;
+}
+
+// The text boxes of a window whose text is a number written with a comma:
+// the boxes of lists hold entries and are left out.
+QStringList commaNumbersIn(const QWidget* window)
+{
+    QStringList found;
+    const auto commaNumber = [](const QString& text) {
+        return text.contains(u',') && parseNumber(text, u',').has_value();
+    };
+    for (const QLineEdit* edit : window->findChildren<QLineEdit*>()) {
+        if (!qobject_cast<const QComboBox*>(edit->parentWidget()) && commaNumber(edit->text()))
+            found << edit->objectName() + QStringLiteral(" \"") + edit->text() + u'"';
+    }
+    for (const QPlainTextEdit* edit : window->findChildren<QPlainTextEdit*>()) {
+        if (commaNumber(edit->toPlainText()))
+            found << edit->objectName() + QStringLiteral(" \"") + edit->toPlainText() + u'"';
+    }
+    for (const QTextEdit* edit : window->findChildren<QTextEdit*>()) {
+        if (commaNumber(edit->toPlainText()))
+            found << edit->objectName() + QStringLiteral(" \"") + edit->toPlainText() + u'"';
+    }
+    return found;
+}
+
 } // namespace
 
 class WindowContractTest : public QObject {
@@ -715,6 +821,67 @@ private slots:
         QVERIFY(again->isVisible());
         QCOMPARE(snapshot(again), start);
         QVERIFY(testing_support::takeMessages().isEmpty());
+    }
+
+    // Under a point locale a window reads the values it opens with: computing
+    // with them shows no message that the comma locale does not show (a
+    // window whose boxes open empty refuses under both).
+    void defaultsReadUnderAPointLocale_data() { addWindowRows(); }
+    void defaultsReadUnderAPointLocale()
+    {
+        QFETCH(QString, window);
+        const QStringList underComma = messagesComputingWithDefaults(window);
+        QStringList underPoint;
+        {
+            const LocaleForCheck point(kPointLocale);
+            underPoint = messagesComputingWithDefaults(window);
+        }
+        QCOMPARE(underPoint, underComma);
+    }
+
+    // No window of the registry opens under a point locale with a number in
+    // a text box that keeps a comma.
+    void noDefaultKeepsACommaUnderAPointLocale()
+    {
+        const LocaleForCheck point(kPointLocale);
+        QStringList failures;
+        for (const WindowEntry& e : windowEntries()) {
+            if (!e.create)
+                continue;
+            const QStringList found = commaNumbersIn(testing_support::open(e.className));
+            if (!found.isEmpty())
+                failures << e.className + QStringLiteral(": ") + found.join(QStringLiteral(", "));
+            testing_support::closeAllWindows();
+            testing_support::takeMessages();
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
+    }
+
+    // A click on the chosen option keeps it chosen, and every option's
+    // group keeps its one choice.
+    void chosenOptionStaysChosen_data() { addWindowRows(); }
+    void chosenOptionStaysChosen()
+    {
+        QFETCH(QString, window);
+        QWidget* w = testing_support::open(window);
+        QStringList failures;
+        for (QRadioButton* option : w->findChildren<QRadioButton*>()) {
+            if (!option->isChecked() || !option->isVisibleTo(w) || !option->isEnabledTo(w))
+                continue;
+            QList<QRadioButton*> before;
+            for (QRadioButton* other : w->findChildren<QRadioButton*>())
+                if (other->isChecked())
+                    before << other;
+            QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+            QList<QRadioButton*> after;
+            for (QRadioButton* other : w->findChildren<QRadioButton*>())
+                if (other->isChecked())
+                    after << other;
+            if (after != before)
+                failures << option->objectName();
+            testing_support::takeMessages();
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u' ')));
     }
 };
 

@@ -84,6 +84,14 @@ private slots:
         QTest::newRow("V 90, sheet r 2") << S::VBend << kSheet << QStringList{"3", "6", "90", "150"} << "205,7";
         QTest::newRow("decimal comma") << S::Arc << kPipe << QStringList{"2,5", "7,5", "180"} << "27,5";
         QTest::newRow("pipe with zero diameter") << S::Arc << kPipe << QStringList{"0", "10", "90"} << "15,7";
+        // Straight parts of exactly zero: a flange that ends where its bend
+        // begins, also through decimals whose sum leaves floating residue.
+        QTest::newRow("L flange as long as its bend") << S::LShape << kSheet << QStringList{"2", "10", "12", "100"} << "105,2";
+        QTest::newRow("L flange of 0,3 on S 0,1 R 0,2") << S::LShape << kSheet << QStringList{"0,1", "0,2", "0,3", "10"} << "10,1";
+        QTest::newRow("hat, pipe, no straight parts") << S::Hat << kPipe << QStringList{"20", "40", "120", "60", "60", "120"} << "314";
+        QTest::newRow("offset with no slope left") << S::Offset << kSheet << QStringList{"30", "10", "10", "110", "50", "50"} << "110,5";
+        QTest::newRow("V 180 is the flat strip, sheet") << S::VBend << kSheet << QStringList{"2", "5", "180", "100"} << "100";
+        QTest::newRow("V 180 is the flat strip, pipe") << S::VBend << kPipe << QStringList{"20", "40", "180", "300"} << "300";
         // Rows a shape hides are never read.
         QTest::newRow("hidden rows ignored") << S::Arc << kSheet << QStringList{"2", "3", "90", "abc", "-5", ""} << "6,1";
     }
@@ -125,6 +133,18 @@ private slots:
         QTest::newRow("development below zero") << S::LShape << kSheet << QStringList{"2", "4", "1", "1"} << bad;
         QTest::newRow("offset development below zero") << S::Offset << kSheet << QStringList{"80", "10", "10", "0", "50", "50"} << bad;
         QTest::newRow("beyond plain decimals") << S::Hat << kPipe << QStringList{"1", "1", "1e300", "1", "1", "1"} << bad;
+        // Parts whose straight pieces or arcs would come out below zero.
+        QTest::newRow("L sheet, flange shorter than its bend") << S::LShape << kSheet << QStringList{"2", "10", "5", "100"} << bad;
+        QTest::newRow("L pipe, flange shorter than its bend") << S::LShape << kPipe << QStringList{"20", "40", "30", "300"} << bad;
+        QTest::newRow("U sheet, leg shorter than its bend") << S::UShape << kSheet << QStringList{"2", "10", "100", "5", "100"} << bad;
+        QTest::newRow("U pipe, base shorter than its two bends") << S::UShape << kPipe << QStringList{"20", "40", "200", "200", "100"} << bad;
+        QTest::newRow("Z sheet, web shorter than its two bends") << S::ZShape << kSheet << QStringList{"2", "10", "20", "100", "100"} << bad;
+        QTest::newRow("Z pipe, flange shorter than its bend") << S::ZShape << kPipe << QStringList{"20", "40", "200", "100", "30"} << bad;
+        QTest::newRow("hat sheet, flange shorter than its bend") << S::Hat << kSheet << QStringList{"2", "10", "100", "5", "100", "100"} << bad;
+        QTest::newRow("hat pipe, top shorter than its two bends") << S::Hat << kPipe << QStringList{"20", "40", "200", "150", "150", "100"} << bad;
+        QTest::newRow("offset with a negative slope") << S::Offset << kSheet << QStringList{"30", "10", "10", "100", "50", "50"} << bad;
+        QTest::newRow("V 200") << S::VBend << kSheet << QStringList{"2", "5", "200", "100"} << bad;
+        QTest::newRow("V 359") << S::VBend << kSheet << QStringList{"2", "5", "359", "100"} << bad;
         QTest::newRow("V angle of a full turn") << S::VBend << kPipe << QStringList{"20", "40", "360", "300"} << bad;
     }
     void refused()

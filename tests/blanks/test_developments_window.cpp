@@ -163,6 +163,8 @@ private slots:
         QTest::newRow("empty row") << 1 << QStringList{"2", "4", "", "80"} << inputError;
         QTest::newRow("negative length") << 1 << QStringList{"2", "4", "-50", "80"} << inputError;
         QTest::newRow("development below zero") << 1 << QStringList{"2", "4", "1", "1"} << inputError;
+        QTest::newRow("flange shorter than its bend") << 1 << QStringList{"2", "10", "5", "100"} << inputError;
+        QTest::newRow("V above 180") << 6 << QStringList{"2", "5", "200", "100"} << inputError;
     }
     void refusedInputs()
     {
@@ -239,6 +241,35 @@ private slots:
         choosePipes(w, false);
         QCOMPARE(child<QLabel>(w, QStringLiteral("Метка1"))->text(), QStringLiteral("S"));
         QCOMPARE(child<QLabel>(w, QStringLiteral("Метка10"))->text(), QStringLiteral("S"));
+    }
+
+    // The material kinds are one group of their own: a click on the chosen
+    // kind keeps it chosen, a click on the other moves the choice, and the
+    // shape stays whatever the kind.
+    void materialKindsAreOneGroup_data()
+    {
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<bool>("pipes");
+        QTest::newRow("sheets clicked again") << QStringList{"Опция6"} << false;
+        QTest::newRow("pipes clicked twice") << QStringList{"Опция7", "Опция7"} << true;
+        QTest::newRow("pipes, then sheets twice") << QStringList{"Опция7", "Опция6", "Опция6"} << false;
+    }
+    void materialKindsAreOneGroup()
+    {
+        QFETCH(QStringList, clicks);
+        QFETCH(bool, pipes);
+        QWidget* w = open(kWindow);
+        chooseShape(w, 2);
+        for (const QString& name : clicks) {
+            auto* option = child<QRadioButton>(w, name);
+            QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+        }
+        QCOMPARE(child<QRadioButton>(w, QStringLiteral("Опция6"))->isChecked(), !pipes);
+        QCOMPARE(child<QRadioButton>(w, QStringLiteral("Опция7"))->isChecked(), pipes);
+        QVERIFY(child<QRadioButton>(w, QStringLiteral("Опция3"))->isChecked());
+        QCOMPARE(child<QLabel>(w, QStringLiteral("Метка1"))->text(), pipes ? QStringLiteral("D") : QStringLiteral("S"));
+        typeRows(w, {"20", "40", "200", "250", "300"});
+        QCOMPARE(computed(w), pipes ? QStringLiteral("667") : QStringLiteral("663,9"));
     }
 
     void doubleClickSendsTheDevelopment()

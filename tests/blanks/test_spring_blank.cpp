@@ -43,6 +43,7 @@ private slots:
         QTest::newRow("compression 40/4/120/10") << c << "40" << "4" << "120" << "10" << "1521" << "0,15" << "27,8";
         QTest::newRow("tension 50/5/100") << t << "50" << "5" << "100" << "" << "3024" << "0,466" << "34,8";
         QTest::newRow("tension H equal to d, no turns") << t << "6,1" << "2" << "2" << "" << "26" << "0,001" << "1,8";
+        QTest::newRow("compression, pitch equal to the wire") << c << "20" << "2" << "50" << "2" << "1443" << "0,036" << "13,9";
         QTest::newRow("compression H equal to 1,5 d") << c << "20" << "2" << "3" << "6" << "114" << "0,003" << "13,9";
     }
     void blank()
@@ -133,6 +134,8 @@ private slots:
         QTest::newRow("zero wire, tension") << t << "20" << "0" << "50" << "" << bad;
         QTest::newRow("fewer than no turns, compression") << c << "20" << "2" << "2" << "6" << bad;
         QTest::newRow("fewer than no turns, tension") << t << "20" << "2" << "1,9" << "" << bad;
+        QTest::newRow("pitch below the wire") << c << "20" << "2" << "50" << "1" << bad;
+        QTest::newRow("pitch just below the wire") << c << "20" << "2" << "50" << "1,99" << bad;
         QTest::newRow("negative D") << c << "-20" << "2" << "50" << "6" << bad;
         QTest::newRow("negative wire") << c << "20" << "-2" << "50" << "6" << bad;
         QTest::newRow("negative pitch") << c << "20" << "2" << "50" << "-6" << bad;

@@ -119,6 +119,7 @@ private slots:
         QTest::newRow("empty pitch") << false << QStringList{"20", "2", "50", ""} << inputErrorText();
         QTest::newRow("zero pitch") << false << QStringList{"20", "2", "50", "0"} << inputErrorText();
         QTest::newRow("fewer than no turns") << false << QStringList{"20", "2", "2", "6"} << inputErrorText();
+        QTest::newRow("pitch below the wire") << false << QStringList{"20", "2", "50", "1"} << inputErrorText();
         QTest::newRow("tension shorter than its wire") << true << QStringList{"20", "2", "1"} << inputErrorText();
         QTest::newRow("two separators") << true << QStringList{"20", "2,,5", "40"} << inputErrorText();
     }

@@ -49,6 +49,22 @@ private slots:
         QCOMPARE(sketch->toolTip(), u"Стыковое. Одностороннее. Без скоса кромок"_qs);
     }
 
+    // The header's wrapped lines stand clear of its border.
+    void headerLinesClearTheBorder()
+    {
+        QWidget* w = open(u"Форма39"_qs);
+        auto* header = child<QLabel>(w, u"Метка5"_qs);
+        const QRect inside = header->contentsRect();
+        const QRect text = header->fontMetrics().boundingRect(inside, Qt::AlignCenter | Qt::TextWordWrap, header->text());
+        QCOMPARE(text.height() / header->fontMetrics().lineSpacing(), 3);
+        QVERIFY2(text.top() >= inside.top() + 2 && text.bottom() <= inside.bottom() - 2,
+                 qPrintable(QStringLiteral("%1..%2 in %3..%4")
+                                .arg(text.top())
+                                .arg(text.bottom())
+                                .arg(inside.top())
+                                .arg(inside.bottom())));
+    }
+
     // What the user picks and types, step by step, and the mass it shows.
     void choicesRecompute_data()
     {

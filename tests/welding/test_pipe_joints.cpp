@@ -91,8 +91,13 @@ private slots:
         QTest::addRow("wall 11 in D 20")
             << QList<Step>{ count, { u"Комбо2"_qs, u"11"_qs } } << QStringList{ QString(), QString(), QString() }
             << QStringList{ u"Диаметр трубы не может быть меньше\nудвоенной толщины стенки!"_qs };
+        // The S1 the window wrote follows the wall: 22, V = 13232 mm³ by hand.
         QTest::addRow("wall 11, then D 22")
             << QList<Step>{ { u"Комбо2"_qs, u"11"_qs }, { u"Комбо5"_qs, u"22"_qs } }
+            << QStringList{ u"12"_qs, u"0,194"_qs, u"0,131"_qs }
+            << QStringList{ u"Диаметр трубы не может быть меньше\nудвоенной толщины стенки!"_qs };
+        QTest::addRow("S1 4 typed, wall 11, then D 22")
+            << QList<Step>{ { u"Текст18"_qs, u"4"_qs }, { u"Комбо2"_qs, u"11"_qs }, { u"Комбо5"_qs, u"22"_qs } }
             << QStringList{ u"12"_qs, u"0,185"_qs, u"0,125"_qs }
             << QStringList{ u"Диаметр трубы не может быть меньше\nудвоенной толщины стенки!"_qs };
         QTest::addRow("nickel group sets the material")
@@ -133,15 +138,76 @@ private slots:
         QVERIFY(!child<QLabel>(w, u"РисунокУ5"_qs)->isVisible());
     }
 
-    // From У7 back to У5 the bevel stays as the flange thickness.
-    void bevelStaysAsFlangeThickness()
+    // An S1 the window wrote follows the next wall or joint, and the masses
+    // use it; one the user typed stays. From У7 back to У5 the bevel the
+    // window wrote becomes 2 S.
+    void flangeThicknessByWhoWroteIt_data()
     {
+        QTest::addColumn<QList<Step>>("steps");
+        QTest::addColumn<QString>("flange");
+        QTest::addColumn<QStringList>("results"); // Текст6, Текст7, Текст8
+        // Masses by hand: V = π [b(S1 − K1)(D + b) + …] with D 20, b 0,5,
+        // K1 3 and g 1,5 (S 6) or 2 (S 8).
+        QTest::addRow("wall 6 after the opening S1")
+            << QList<Step>{ { u"Комбо2"_qs, u"6"_qs } } << u"12"_qs
+            << QStringList{ u"7"_qs, u"0,056"_qs, u"0,038"_qs };
+        QTest::addRow("written for wall 6, then wall 8")
+            << QList<Step>{ { u"Комбо2"_qs, u"6"_qs }, { u"Комбо2"_qs, u"8"_qs } } << u"16"_qs
+            << QStringList{ u"9"_qs, u"0,094"_qs, u"0,064"_qs };
+        QTest::addRow("typed 7, then wall 8")
+            << QList<Step>{ { u"Текст18"_qs, u"7"_qs }, { u"Комбо2"_qs, u"8"_qs } } << u"7"_qs
+            << QStringList{ u"9"_qs, u"0,09"_qs, u"0,061"_qs };
+        QTest::addRow("typed 4, then wall 6")
+            << QList<Step>{ { u"Текст18"_qs, u"4"_qs }, { u"Комбо2"_qs, u"6"_qs } } << u"4"_qs
+            << QStringList{ u"7"_qs, u"0,052"_qs, u"0,035"_qs };
+        QTest::addRow("bevel of У7, back to У5")
+            << QList<Step>{ { u"Комбо1"_qs, u"У7"_qs }, { u"Комбо1"_qs, u"У5"_qs } } << u"4"_qs
+            << QStringList{ u"3"_qs, u"0,012"_qs, u"0,008"_qs };
+    }
+    void flangeThicknessByWhoWroteIt()
+    {
+        QFETCH(QList<Step>, steps);
+        QFETCH(QString, flange);
+        QFETCH(QStringList, results);
         QWidget* w = open(u"Форма45"_qs);
-        pickEntry(child<QComboBox>(w, u"Комбо1"_qs), u"У7"_qs);
-        QCOMPARE(textOf(w, u"Текст18"_qs), u"2"_qs);
-        pickEntry(child<QComboBox>(w, u"Комбо1"_qs), u"У5"_qs);
-        QCOMPARE(textOf(w, u"Текст18"_qs), u"2"_qs);
+        for (const Step& step : steps)
+            run(w, step);
+        QCOMPARE(textOf(w, u"Текст18"_qs), flange);
         QCOMPARE(child<QLabel>(w, u"Метка_13"_qs)->text(), u"толщина фланца (S1),мм - "_qs);
+        QCOMPARE((QStringList{ textOf(w, u"Текст6"_qs), textOf(w, u"Текст7"_qs), textOf(w, u"Текст8"_qs) }), results);
+        QVERIFY(takeMessageTexts().isEmpty());
+    }
+
+    // Refused sizes: a bevel angle outside 0° < A < 90° and a pasted
+    // negative size give the input-error message and no masses.
+    void refusedSizes_data()
+    {
+        QTest::addColumn<QString>("joint");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("У7 angle 91") << u"У7"_qs << u"Текст4"_qs << u"91"_qs;
+        QTest::addRow("У8 angle 90") << u"У8"_qs << u"Текст4"_qs << u"90"_qs;
+        QTest::addRow("У5 bulge -50 pasted") << u"У5"_qs << u"Текст3"_qs << u"-50"_qs;
+        QTest::addRow("У7 gap -100 pasted") << u"У7"_qs << u"Текст1"_qs << u"-100"_qs;
+    }
+    void refusedSizes()
+    {
+        QFETCH(QString, joint);
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QWidget* w = open(u"Форма45"_qs);
+        pickEntry(child<QComboBox>(w, u"Комбо1"_qs), joint);
+        QVERIFY(!textOf(w, u"Текст7"_qs).isEmpty());
+        if (text.startsWith(u'-'))
+            pasteText(child<QLineEdit>(w, field), text);
+        else
+            retype(child<QLineEdit>(w, field), text);
+        QTest::mouseClick(child<QPushButton>(w, u"Комманда1"_qs), Qt::LeftButton);
+        QCOMPARE(textOf(w, u"Текст7"_qs), QString());
+        QCOMPARE(textOf(w, u"Текст8"_qs), QString());
+        const QStringList shown = takeMessageTexts();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(shown.first().startsWith(u"Уточните исходные данные!"_qs));
     }
 
     // A list text shortened to no entry empties both masses at once; a brand

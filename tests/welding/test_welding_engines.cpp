@@ -337,7 +337,7 @@ private slots:
         QFETCH(QString, innerLeg);
         QFETCH(QString, gap);
         QFETCH(QString, bulge);
-        const std::optional<PipeConditions> c = pipeConditions(joint, wall, diameter, flange);
+        const std::optional<PipeConditions> c = pipeConditions(joint, wall, diameter, flange, true);
         QVERIFY(c);
         QCOMPARE(c->flangeOrBevel, flangeOrBevel);
         QCOMPARE(c->innerLeg, innerLeg);
@@ -363,7 +363,36 @@ private slots:
         QFETCH(QString, wall);
         QFETCH(QString, diameter);
         QFETCH(QString, flange);
-        QVERIFY(!pipeConditions(joint, wall, diameter, flange));
+        QVERIFY(!pipeConditions(joint, wall, diameter, flange, true));
+    }
+
+    // An S1 the window wrote follows the wall (and the bevel of another
+    // joint becomes 2 S); one the user typed stays while it is positive.
+    void pipeFlangeByWhoWroteIt_data()
+    {
+        QTest::addColumn<QString>("wall");
+        QTest::addColumn<QString>("flange");
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<bool>("kept");
+        QTest::addRow("written for wall 2, wall 6") << u"6"_qs << u"4"_qs << false << u"12"_qs << false;
+        QTest::addRow("bevel of У7, back to У5") << u"2"_qs << u"2"_qs << false << u"4"_qs << false;
+        QTest::addRow("typed 4, wall 6") << u"6"_qs << u"4"_qs << true << u"4"_qs << true;
+        QTest::addRow("typed 2,5, wall 11") << u"11"_qs << u"2,5"_qs << true << u"2,5"_qs << true;
+        QTest::addRow("typed 0, wall 6") << u"6"_qs << u"0"_qs << true << u"12"_qs << false;
+        QTest::addRow("typed -3, wall 6") << u"6"_qs << u"-3"_qs << true << u"12"_qs << false;
+    }
+    void pipeFlangeByWhoWroteIt()
+    {
+        QFETCH(QString, wall);
+        QFETCH(QString, flange);
+        QFETCH(bool, typed);
+        QFETCH(QString, written);
+        QFETCH(bool, kept);
+        const std::optional<PipeConditions> c = pipeConditions(u"У5"_qs, wall, u"20"_qs, flange, typed);
+        QVERIFY(c);
+        QCOMPARE(c->flangeKept, kept);
+        QCOMPARE(c->flangeOrBevel, written);
     }
 
     // V = π [b(S1 − K1)(D + b) + (K²/2 + 1,05 K g)(D + K) + (K1²/2 + 1,05 K1 g)(D − K1)], K = S + 1.
@@ -436,6 +465,49 @@ private slots:
         in.joint = u"У"_qs;
         QTest::addRow("joint shortened") << in << int(PipeWeldFailure::UnknownJoint) << QString() << QString()
                                          << QString();
+        // A bevel angle lies strictly between 0° and 90°; У5 reads none.
+        const QString refused[] = { u"91"_qs, u"90"_qs, u"0"_qs, u"-30"_qs };
+        for (const QString& joint : { u"У7"_qs, u"У8"_qs }) {
+            for (const QString& angle : refused) {
+                in = openingPipe();
+                in.joint = joint;
+                in.flangeOrBevel = u"2"_qs;
+                in.angle = angle;
+                QTest::addRow("%s bevel angle %s", qPrintable(joint), qPrintable(angle))
+                    << in << int(PipeWeldFailure::InputError) << QString() << QString() << QString();
+            }
+        }
+        in = openingPipe();
+        in.angle = u"91"_qs;
+        QTest::addRow("У5 reads no angle") << in << int(PipeWeldFailure::None) << u"3"_qs << u"0,012"_qs
+                                           << u"0,008"_qs;
+        // 89° is still a bevel: V = 12702 mm³ by hand.
+        in = openingPipe();
+        in.joint = u"У7"_qs;
+        in.flangeOrBevel = u"2"_qs;
+        in.angle = u"89"_qs;
+        QTest::addRow("У7 bevel angle 89") << in << int(PipeWeldFailure::None) << u"3"_qs << u"0,186"_qs << u"0,126"_qs;
+        // No size measures below zero, pasted as it may be.
+        const struct {
+            const char* name;
+            QString PipeWeldInput::*field;
+            QString joint;
+        } negatives[] = {
+            { "negative bulge", &PipeWeldInput::bulge, u"У5"_qs },
+            { "negative gap", &PipeWeldInput::gap, u"У5"_qs },
+            { "negative diameter", &PipeWeldInput::diameter, u"У5"_qs },
+            { "negative flange", &PipeWeldInput::flangeOrBevel, u"У5"_qs },
+            { "negative bevel", &PipeWeldInput::flangeOrBevel, u"У7"_qs },
+            { "negative inner leg", &PipeWeldInput::innerLeg, u"У7"_qs },
+            { "negative lower bulge", &PipeWeldInput::lowerBulge, u"У8"_qs },
+        };
+        for (const auto& row : negatives) {
+            in = openingPipe();
+            in.joint = row.joint;
+            in.*row.field = row.field == &PipeWeldInput::gap ? u"-100"_qs : u"-50"_qs;
+            QTest::addRow("%s", row.name) << in << int(PipeWeldFailure::InputError) << QString() << QString()
+                                          << QString();
+        }
         in = openingPipe();
         in.count = u"999999999999999999999"_qs;
         QTest::addRow("mass that needs an exponent") << in << int(PipeWeldFailure::InputError) << u"3"_qs
