@@ -89,6 +89,30 @@ QString formatNumber(double x)
     return formatNumber(x, decimalSeparator());
 }
 
+QString formatPlainNumber(double x)
+{
+    if (!std::isfinite(x))
+        return QString();
+    if (x == 0.0)
+        return QStringLiteral("0");
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", x);
+    const std::string sci(buf);
+    const auto ePos = sci.find('e');
+    const int exponent = std::stoi(sci.substr(ePos + 1));
+    if (exponent < 15)
+        return formatPlain(x, 14 - exponent);
+    // From 1E+15 up the 15 digits are followed by zeros, not by the
+    // double's binary remainder.
+    std::string digits;
+    for (char ch : sci.substr(0, ePos)) {
+        if (ch >= '0' && ch <= '9')
+            digits.push_back(ch);
+    }
+    digits.append(static_cast<std::size_t>(exponent - 14), '0');
+    return QString::fromStdString((x < 0 ? "-" : "") + digits);
+}
+
 QString formatRounded(double x, int decimals)
 {
     if (!std::isfinite(x))

@@ -27,6 +27,11 @@ QChar decimalSeparator();
 QString formatNumber(double x);
 QString formatNumber(double x, QChar separator);
 
+// The general text's 15 significant digits written out in plain decimals,
+// never the exponent form: 1E-07 is "0,0000001", 1,23456789012346E+16 is
+// "12345678901234600". A value that is not finite has no text.
+QString formatPlainNumber(double x);
+
 // Plain decimal text with at most the given number of decimals (the value
 // rounded to them, trailing zeros of the fraction dropped), never the
 // exponent form: 0.00000694 with 8 decimals is "0,00000694". A value that is

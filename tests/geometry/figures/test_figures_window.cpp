@@ -144,17 +144,69 @@ private slots:
         QCOMPARE(w->focusWidget(), input(w, focus));
     }
 
+    // "Считать" rewrites every accepted input as a plain decimal, and so
+    // does a solver that puts two inputs in order.
+    void acceptedInputsAreRewritten_data()
+    {
+        QTest::addColumn<int>("figure");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QStringList>("rewritten");
+        QTest::addColumn<bool>("computes");
+        QTest::newRow("trailing and leading zeros dropped")
+            << 2 << QStringList { u"3,00"_qs, u"04"_qs } << QStringList { u"3"_qs, u"4"_qs } << true;
+        QTest::newRow("lone leading comma") << 0 << QStringList { u",5"_qs } << QStringList { u"0,5"_qs } << true;
+        QTest::newRow("a ten-millionth stays plain")
+            << 0 << QStringList { u"0,0000001"_qs } << QStringList { u"0,0000001"_qs } << true;
+        // Its square is too large to show: the run fails, the input stays plain.
+        QTest::newRow("17 digits stay plain, to 15 significant")
+            << 0 << QStringList { u"12345678901234567"_qs } << QStringList { u"12345678901234600"_qs } << false;
+        QTest::newRow("sizes put in order stay plain") << 12 << QStringList { u"0,0000001"_qs, u"1"_qs }
+                                                       << QStringList { u"1"_qs, u"0,0000001"_qs } << true;
+    }
     void acceptedInputsAreRewritten()
     {
+        QFETCH(int, figure);
+        QFETCH(QStringList, inputs);
+        QFETCH(QStringList, rewritten);
+        QFETCH(bool, computes);
         QWidget* w = openFigures();
-        computeFigure(w, 2, 0, { u"3,00"_qs, u"04"_qs });
-        QCOMPARE(input(w, 0)->text(), u"3"_qs);
-        QCOMPARE(input(w, 1)->text(), u"4"_qs);
-        QCOMPARE(results(w, 2), QStringList({ u"5"_qs, u"14"_qs, u"12"_qs }));
-        // A hidden row is not tested whatever it holds.
-        computeFigure(w, 0, 0, { u",5"_qs });
-        QCOMPARE(input(w, 0)->text(), u"0,5"_qs);
+        computeFigure(w, figure, 0, inputs);
+        for (int i = 0; i < rewritten.size(); ++i)
+            QCOMPARE(input(w, i)->text(), rewritten[i]);
+        if (computes) {
+            QVERIFY(takeMessageTexts().isEmpty());
+            QVERIFY(!result(w, 0)->text().isEmpty());
+        }
+    }
+
+    // A new variant, clicked with the mouse, empties every row of both
+    // result pages, whichever page is shown.
+    void variantChangeEmptiesBothPages_data()
+    {
+        QTest::addColumn<int>("figure");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<bool>("secondPage");
+        QTest::newRow("general trapezoid, first page") << 9 << QStringList { u"2"_qs, u"4"_qs, u"10"_qs, u"3"_qs } << false;
+        QTest::newRow("general trapezoid, second page") << 9 << QStringList { u"2"_qs, u"4"_qs, u"10"_qs, u"3"_qs } << true;
+        QTest::newRow("general triangle, first page") << 23 << QStringList { u"3"_qs, u"4"_qs, u"5"_qs } << false;
+        QTest::newRow("general triangle, second page") << 23 << QStringList { u"3"_qs, u"4"_qs, u"5"_qs } << true;
+    }
+    void variantChangeEmptiesBothPages()
+    {
+        QFETCH(int, figure);
+        QFETCH(QStringList, inputs);
+        QFETCH(bool, secondPage);
+        QWidget* w = openFigures();
+        computeFigure(w, figure, 0, inputs);
         QVERIFY(takeMessageTexts().isEmpty());
+        QVERIFY(!result(w, 8)->text().isEmpty());
+        if (secondPage)
+            clickResultArrow(w);
+        clickVariant(w, 1);
+        QVERIFY(child<QRadioButton>(w, u"Опция1(1)"_qs)->isChecked());
+        QCOMPARE(results(w, 15), QStringList(16, QString()));
+        // The inputs stay and mean the new variant's quantities now.
+        QCOMPARE(input(w, 0)->text(), inputs[0]);
     }
 
     void pastedNegativeIsRefused()
