@@ -12,6 +12,8 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include <utility>
+
 using namespace figures_driver;
 using namespace testing_support;
 
@@ -300,6 +302,32 @@ private slots:
         // A new N, decimals or unit recomputes and hands the base on again.
         pickEntry(child<QComboBox>(w, u"Комбо1"_qs), u"0"_qs);
         QCOMPARE(child<QLineEdit>(w, u"PPPP"_qs)->text(), u"40"_qs);
+    }
+
+    // The variant options show the frame they stand on, the state box shows
+    // its whole square, and the captions of two-line rows start at their
+    // box's top.
+    void optionsCheckBoxAndCaptionsLookRight()
+    {
+        QWidget* w = openFigures();
+        clickThumbnail(w, 12);
+        for (int i = 0; i < 9; ++i) {
+            auto* option = child<QRadioButton>(w, QStringLiteral("Опция1(%1)").arg(i));
+            QWidget* ground = option->parentWidget();
+            const QRgb shown = option->autoFillBackground() ? option->palette().color(option->backgroundRole()).rgb()
+                                                            : ground->palette().color(ground->backgroundRole()).rgb();
+            QCOMPARE(shown, ground->palette().color(ground->backgroundRole()).rgb());
+        }
+        auto* box = child<QCheckBox>(w, u"Проверка1"_qs);
+        QVERIFY(box->width() >= box->sizeHint().width());
+        QVERIFY(box->parentWidget()->rect().contains(box->geometry()));
+        for (const auto& [caption, field] : { std::pair { u"Метка2(2)"_qs, u"Текст2(2)"_qs },
+                 std::pair { u"Метка2(3)"_qs, u"Текст2(3)"_qs }, std::pair { u"Метка3(5)"_qs, u"Текст3(5)"_qs } }) {
+            auto* label = child<QLabel>(w, caption);
+            QCOMPARE(label->y(), child<QLineEdit>(w, field)->y());
+            QVERIFY(label->height() > label->fontMetrics().height());
+            QVERIFY(label->alignment() & Qt::AlignTop);
+        }
     }
 
     void arrowReleasedOutsideChangesNothing()
