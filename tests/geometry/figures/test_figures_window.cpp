@@ -1,4 +1,5 @@
 #include "common/window_registry_ui.h"
+#include "geometry/figures/figure_table.h"
 #include "geometry/figures/figures_window.h"
 #include "tests/geometry/figures/figures_driver.h"
 #include "tests/support/test_support.h"
@@ -6,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -327,6 +329,54 @@ private slots:
             QCOMPARE(label->y(), child<QLineEdit>(w, field)->y());
             QVERIFY(label->height() > label->fontMetrics().height());
             QVERIFY(label->alignment() & Qt::AlignTop);
+        }
+    }
+
+    // No line of a figure's sketch runs through a letter that stands on
+    // it, in any variant: the drawing leaves a gap where a letter stands.
+    void sketchLinesKeepClearOfLetters_data()
+    {
+        QTest::addColumn<int>("figure");
+        for (int figure = 0; figure < kFigureCount; ++figure) {
+            if (figureBuilt(figure))
+                QTest::newRow(qPrintable(QStringLiteral("figure %1").arg(figure))) << figure;
+        }
+    }
+    void sketchLinesKeepClearOfLetters()
+    {
+        QFETCH(int, figure);
+        QWidget* w = openFigures();
+        clickThumbnail(w, figure);
+        auto* sketch = child<QLabel>(w, u"Рисунок1"_qs);
+        const QImage drawing = sketch->pixmap().toImage();
+        for (const QString& variant : shownOptions(w)) {
+            const int index = shownOptions(w).indexOf(variant);
+            for (int i = 0; i < 9; ++i) {
+                auto* option = child<QRadioButton>(w, QStringLiteral("Опция1(%1)").arg(i));
+                if (option->isVisibleTo(w) && option->text() == variant && index > 0)
+                    clickVariant(w, i);
+            }
+            for (int j = 0; j < 8; ++j) {
+                auto* letter = child<QLabel>(w, QStringLiteral("Метка1(%1)").arg(j));
+                if (!letter->isVisibleTo(w) || letter->text().isEmpty())
+                    continue;
+                // Where the label draws its centred text: the glyphs' own outline.
+                const QFontMetrics metrics(letter->font());
+                const QRect area = letter->contentsRect();
+                const int left = area.left() + (area.width() - metrics.horizontalAdvance(letter->text())) / 2;
+                const int baseline = area.top() + (area.height() - metrics.height()) / 2 + metrics.ascent();
+                const QRect glyphs = metrics.tightBoundingRect(letter->text()).translated(left, baseline)
+                                         .translated(letter->pos());
+                int dark = 0;
+                for (int y = glyphs.top(); y <= glyphs.bottom(); ++y) {
+                    for (int x = glyphs.left(); x <= glyphs.right(); ++x) {
+                        if (drawing.valid(x, y) && qAlpha(drawing.pixel(x, y)) > 60 && qGray(drawing.pixel(x, y)) < 200)
+                            ++dark;
+                    }
+                }
+                QVERIFY2(dark == 0, qPrintable(QStringLiteral("%1 over %2 dark pixels in variant \"%3\"")
+                                                   .arg(letter->text()).arg(dark).arg(variant)));
+            }
         }
     }
 
