@@ -89,28 +89,33 @@ QString formatNumber(double x)
     return formatNumber(x, decimalSeparator());
 }
 
-QString formatPlainNumber(double x)
+QString formatWithoutExponent(double x, QChar separator)
 {
-    if (!std::isfinite(x))
-        return QString();
-    if (x == 0.0)
-        return QStringLiteral("0");
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", x);
-    const std::string sci(buf);
-    const auto ePos = sci.find('e');
-    const int exponent = std::stoi(sci.substr(ePos + 1));
-    if (exponent < 15)
-        return formatPlain(x, 14 - exponent);
-    // From 1E+15 up the 15 digits are followed by zeros, not by the
-    // double's binary remainder.
-    std::string digits;
-    for (char ch : sci.substr(0, ePos)) {
-        if (ch >= '0' && ch <= '9')
-            digits.push_back(ch);
-    }
-    digits.append(static_cast<std::size_t>(exponent - 14), '0');
-    return QString::fromStdString((x < 0 ? "-" : "") + digits);
+    const QString general = formatNumber(x, u'.');
+    const qsizetype e = general.indexOf(u'E');
+    if (e < 0)
+        return QString(general).replace(u'.', separator);
+    QString mantissa = general.left(e);
+    const bool negative = mantissa.startsWith(u'-');
+    if (negative)
+        mantissa.remove(0, 1);
+    // The mantissa has one digit before its point: the point of the written
+    // out number stands after 1 + exponent digits.
+    const QString digits = mantissa.remove(u'.');
+    const int point = 1 + general.mid(e + 1).toInt();
+    QString text;
+    if (point <= 0)
+        text = QStringLiteral("0") + separator + QString(-point, u'0') + digits;
+    else if (point >= digits.size())
+        text = digits + QString(point - digits.size(), u'0');
+    else
+        text = digits.left(point) + separator + digits.mid(point);
+    return negative ? u'-' + text : text;
+}
+
+QString formatWithoutExponent(double x)
+{
+    return formatWithoutExponent(x, decimalSeparator());
 }
 
 QString formatRounded(double x, int decimals)

@@ -27,10 +27,12 @@ QChar decimalSeparator();
 QString formatNumber(double x);
 QString formatNumber(double x, QChar separator);
 
-// The general text's 15 significant digits written out in plain decimals,
-// never the exponent form: 1E-07 is "0,0000001", 1,23456789012346E+16 is
-// "12345678901234600". A value that is not finite has no text.
-QString formatPlainNumber(double x);
+// The general text written out without the exponent form: the same 15
+// significant digits with the zeros that stand for the exponent, so 1E+23 is
+// "100000000000000000000000", 2^60 is "1152921504606850000" and 1,2E-05 is
+// "0,000012". A value that is not finite has no text.
+QString formatWithoutExponent(double x);
+QString formatWithoutExponent(double x, QChar separator);
 
 // Plain decimal text with at most the given number of decimals (the value
 // rounded to them, trailing zeros of the fraction dropped), never the

@@ -361,7 +361,7 @@ void Figury::compute()
             return refuse(kInputErrorMessage);
         if (*value == 0 && !figureEntry(*m_figure).zeroAccepted)
             return refuse(u"введите данные, отличные от нуля"_qs);
-        input->setText(formatPlainNumber(*value));
+        input->setText(formatWithoutExponent(*value));
     }
     ИТОГО();
 }

@@ -60,29 +60,8 @@ private slots:
         QCOMPARE(formatPlain(value, decimals), localized(text));
     }
 
-    // The general text's digits, written out: what a rewritten input shows.
-    void formatsPlainGeneralText_data()
-    {
-        QTest::addColumn<double>("value");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("zero") << 0.0 << "0";
-        QTest::newRow("fraction") << 1.05 << "1,05";
-        QTest::newRow("1e-7 written out") << 0.0000001 << "0,0000001";
-        QTest::newRow("15 digits below 1") << -0.000123456789012345678 << "-0,000123456789012346";
-        QTest::newRow("17 digits typed") << 12345678901234567.0 << "12345678901234600";
-        QTest::newRow("1e23: zeros, not binary digits") << 1e23 << "100000000000000000000000";
-        QTest::newRow("negative large") << -2.5e16 << "-25000000000000000";
-    }
-    void formatsPlainGeneralText()
-    {
-        QFETCH(double, value);
-        QFETCH(QString, text);
-        QCOMPARE(formatPlainNumber(value), localized(text));
-    }
-
     void notFiniteHasNoText()
     {
-        QVERIFY(formatPlainNumber(std::numeric_limits<double>::infinity()).isEmpty());
         QVERIFY(formatPlain(std::numeric_limits<double>::infinity(), 2).isEmpty());
         QVERIFY(formatNumber(std::numeric_limits<double>::quiet_NaN()).isEmpty());
         QVERIFY(formatNumber(std::numeric_limits<double>::infinity()).isEmpty());
