@@ -5,6 +5,11 @@
 //   window_shot --menu <n> <out.png>      the main window with its n-th menu
 //                                         (from 0) open; 3 when there is none
 //   window_shot --message <out.png>       the input-error message box
+//   window_shot <ClassName> <out.png> [click:<name>|text:<name>=<text>]...
+//                                         the window after these steps in
+//                                         order: a click on the button (or
+//                                         option, check box) named so, or the
+//                                         text put into the line box named so
 // The menu is a window of its own: that picture is taken from the screen and
 // needs a real X server (Xvfb), not the offscreen platform.
 #include "app/program_windows_ui.h"
@@ -13,7 +18,9 @@
 #include "common/window_registry_ui.h"
 #include "common/messages_ui.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -40,6 +47,33 @@ void saveScreenArea(QWidget* window, QWidget* popup, const QString& file)
     if (popup)
         area = area.united(popup->frameGeometry());
     window->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).save(file);
+}
+
+// Runs the steps given after the picture's file on the open window; false
+// (and a note) when a step names no such control.
+bool runSteps(QWidget* window, int argc, char** argv)
+{
+    for (int i = 3; i < argc; ++i) {
+        const QString step = QString::fromUtf8(argv[i]);
+        const bool click = step.startsWith(u"click:");
+        const bool text = step.startsWith(u"text:");
+        const QString rest = step.mid(step.indexOf(u':') + 1);
+        const QString name = text ? rest.section(u'=', 0, 0) : rest;
+        if (click) {
+            if (auto* button = window->findChild<QAbstractButton*>(name)) {
+                button->click();
+                continue;
+            }
+        } else if (text) {
+            if (auto* box = window->findChild<QLineEdit*>(name)) {
+                box->setText(rest.section(u'=', 1));
+                continue;
+            }
+        }
+        std::fprintf(stderr, "no step %s\n", argv[i]);
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -102,6 +136,8 @@ int main(int argc, char** argv)
         });
         return app.exec();
     }
+    if (!runSteps(w, argc, argv))
+        return 4;
     QTimer::singleShot(200, [&] {
         w->grab().save(QString::fromUtf8(argv[2]));
         app.quit();

@@ -276,6 +276,30 @@ void Ravno_11(SolverContext& c)
     c.setRow(3, outer + inner);
 }
 
+namespace {
+
+// The perimeter of an ellipse of semi-axes a ≥ b, exact to the double: the
+// complete elliptic integral of the second kind by the arithmetic-geometric
+// mean, P = 2π (a² − Σ 2ⁿ⁻¹ cₙ²) / M(a, b), with c₀² = a² − b².
+double ellipsePerimeter(SolverContext& c, double a, double b)
+{
+    double mean = a;
+    double geometric = b;
+    double sum = (squared(a) - squared(b)) / 2;
+    double weight = 0.5;
+    for (int step = 0; step < 64 && mean - geometric > 1e-16 * mean; ++step) {
+        const double half = (mean - geometric) / 2;
+        weight *= 2;
+        sum += weight * squared(half);
+        const double next = (mean + geometric) / 2;
+        geometric = std::sqrt(mean * geometric);
+        mean = next;
+    }
+    return 2 * kPi * c.quotient(squared(a) - sum, mean);
+}
+
+} // namespace
+
 void Ravno_12(SolverContext& c)
 {
     putLargerFirst(c);
@@ -290,7 +314,7 @@ void Ravno_12(SolverContext& c)
     // b²(a² − x²) rather than a²b² − b²x²: exactly 0 at x = a.
     const double y = c.root(c.quotient(squared(b) * (squared(a) - squared(x)), squared(a)));
     const double focus = c.root(squared(a) - squared(b));
-    c.setRow(0, kPi * c.root(2 * (squared(a) + squared(b)) - squared(a - b) / 4));
+    c.setRow(0, ellipsePerimeter(c, a, b));
     c.setRow(1, kPi * a * b);
     c.setRow(2, c.quotient(focus, a));
     c.setRow(3, focus);

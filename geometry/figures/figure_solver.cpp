@@ -127,7 +127,7 @@ void SolverContext::setAngleRow(int row, double radians)
 void SolverContext::writeInput(int i, double value)
 {
     m_inputsWritten.emplace_back(i, value);
-    m_inputs.at(static_cast<std::size_t>(i)) = formatNumber(value);
+    m_inputs.at(static_cast<std::size_t>(i)) = formatWithoutExponent(value);
 }
 
 void SolverContext::refuse(const QString& message, int focusInput)
@@ -186,7 +186,7 @@ FigureOutcome runFigure(const FigureRun& run)
     for (const auto& [input, value] : context.m_inputsWritten) {
         if (!std::isfinite(value))
             return endShort(outcome, FigureOutcome::Status::Failed, kInputErrorMessage, -1);
-        outcome.inputsWritten.emplace_back(input, formatNumber(value));
+        outcome.inputsWritten.emplace_back(input, formatWithoutExponent(value));
     }
     for (std::size_t i = 0; i < kResultRows; ++i) {
         if (context.m_rows[i] && std::isfinite(context.m_rows[i]->value))

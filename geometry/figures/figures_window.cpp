@@ -301,7 +301,8 @@ void Figury::layOut()
 
 void Figury::chooseVariant(int index)
 {
-    emptyResults(7);
+    // Every row of both result pages belonged to the other variant.
+    emptyResults(kResultRows - 1);
     layOut();
     m_inputs[0]->setFocus();
     for (int i = 0; i < kVariantButtons; ++i)
@@ -360,7 +361,7 @@ void Figury::compute()
             return refuse(kInputErrorMessage);
         if (*value == 0 && !figureEntry(*m_figure).zeroAccepted)
             return refuse(u"введите данные, отличные от нуля"_qs);
-        input->setText(formatNumber(*value));
+        input->setText(formatWithoutExponent(*value));
     }
     ИТОГО();
 }

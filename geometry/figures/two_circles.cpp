@@ -164,8 +164,8 @@ void Ravno_34(SolverContext& c)
         c.setRow(0, h);
     } else {
         h = c.input(2);
-        // The bound keeps r²/16 as it always has, below the widest lens.
-        const double bound = (r + R) - c.root(squared(R) - squared(r) / 16);
+        // The widest lens: its chord is the small circle's diameter.
+        const double bound = (r + R) - c.root(squared(R) - squared(r));
         if (h > bound) {
             const QString shown = roundedResultText(bound, 3).value_or(QString());
             return c.refuse(QStringLiteral("высота ''h'' при таких радиусах должна быть менее ") + shown);

@@ -5,6 +5,7 @@
 #include "tests/support/test_support.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -59,6 +60,12 @@ inline void clickVariant(QWidget* w, int variant)
 {
     auto* option = child<QRadioButton>(w, QStringLiteral("Опция1(%1)").arg(variant));
     QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+}
+
+// A click on the arrow that pages the result rows.
+inline void clickResultArrow(QWidget* w)
+{
+    QTest::mouseClick(child<QLabel>(w, u"Стрелка3"_qs), Qt::LeftButton, {}, QPoint(5, 5));
 }
 
 inline void clickButton(QWidget* w, const QString& name)

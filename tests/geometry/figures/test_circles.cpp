@@ -38,13 +38,19 @@ private slots:
         addRun("ring with a wall just under half the diameter", 11, 0, { u"20"_qs, u"9,999"_qs },
             { u"0,002"_qs, u"62,832"_qs, u"0,006"_qs, u"62,838"_qs, u"314,159"_qs });
 
-        const Rows ellipseRows { u"25,715"_qs, u"47,124"_qs, u"0,8"_qs, u"4"_qs, u"1,8"_qs, u"5,626"_qs, u"2,4"_qs };
+        const Rows ellipseRows { u"25,527"_qs, u"47,124"_qs, u"0,8"_qs, u"4"_qs, u"1,8"_qs, u"5,626"_qs, u"2,4"_qs };
         addRun("ellipse 10 by 6 at x 3", 12, 0, { u"10"_qs, u"6"_qs, QString(), u"3"_qs }, ellipseRows);
         addRun("ellipse sizes typed smaller first", 12, 0, { u"6"_qs, u"10"_qs, QString(), u"3"_qs }, ellipseRows);
         addRun("ellipse at its vertex x 0", 12, 0, { u"10"_qs, u"6"_qs, QString(), u"0"_qs },
-            { u"25,715"_qs, u"47,124"_qs, u"0,8"_qs, u"4"_qs, u"1,8"_qs, u"8,333"_qs, u"3"_qs });
+            { u"25,527"_qs, u"47,124"_qs, u"0,8"_qs, u"4"_qs, u"1,8"_qs, u"8,333"_qs, u"3"_qs });
         addRun("ellipse at the end of its axis, x = a/2", 12, 0, { u"10"_qs, u"6"_qs, QString(), u"5"_qs },
-            { u"25,715"_qs, u"47,124"_qs, u"0,8"_qs, u"4"_qs, u"1,8"_qs, u"1,8"_qs, u"0"_qs });
+            { u"25,527"_qs, u"47,124"_qs, u"0,8"_qs, u"4"_qs, u"1,8"_qs, u"1,8"_qs, u"0"_qs });
+        // The perimeter is exact, not the closed approximation: a flat
+        // ellipse is nearly four times its length, a circle of d 127,324 is 400.
+        addRun("flat ellipse 100 by 1", 12, 0, { u"100"_qs, u"1"_qs, QString(), u"0"_qs },
+            { u"200,055"_qs, u"78,54"_qs, u"1"_qs, u"49,997"_qs, u"0,005"_qs, u"5000"_qs, u"0,5"_qs });
+        addRun("ellipse that is a circle of perimeter 400", 12, 0, { u"127,324"_qs, u"127,324"_qs, QString(), u"0"_qs },
+            { u"400"_qs, u"12732,405"_qs, u"0"_qs, u"0"_qs, u"63,662"_qs, u"63,662"_qs, u"63,662"_qs });
         addRun("ellipse that is a circle", 12, 0, { u"8"_qs, u"8"_qs, QString(), u"0"_qs },
             { u"25,133"_qs, u"50,265"_qs, u"0"_qs, u"0"_qs, u"4"_qs, u"4"_qs, u"4"_qs });
 

@@ -92,8 +92,9 @@ private slots:
         QCOMPARE(input(w, 0)->text(), u"10"_qs);
         QCOMPARE(input(w, 1)->text(), u"6"_qs);
         QCOMPARE(results(w, 6),
-            QStringList({ u"25,715"_qs, u"47,124"_qs, u"0,8"_qs, u"4"_qs, u"1,8"_qs, u"5,626"_qs, u"2,4"_qs }));
-        QCOMPARE(child<QLineEdit>(w, u"PPPP"_qs)->text().left(6), u"25,715"_qs);
+            QStringList({ u"25,527"_qs, u"47,124"_qs, u"0,8"_qs, u"4"_qs, u"1,8"_qs, u"5,626"_qs, u"2,4"_qs }));
+        // The base goes on unrounded: 25,526998863 by numeric integration.
+        QCOMPARE(child<QLineEdit>(w, u"PPPP"_qs)->text().left(8), u"25,52699"_qs);
 
         retype(input(w, 3), u"5,001"_qs);
         clickButton(w, u"Комманда1"_qs);

@@ -1,4 +1,5 @@
 #include "common/window_registry_ui.h"
+#include "geometry/figures/figure_table.h"
 #include "geometry/figures/figures_window.h"
 #include "tests/geometry/figures/figures_driver.h"
 #include "tests/support/test_support.h"
@@ -6,11 +7,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+
+#include <utility>
 
 using namespace figures_driver;
 using namespace testing_support;
@@ -144,17 +148,69 @@ private slots:
         QCOMPARE(w->focusWidget(), input(w, focus));
     }
 
+    // "Считать" rewrites every accepted input as a plain decimal, and so
+    // does a solver that puts two inputs in order.
+    void acceptedInputsAreRewritten_data()
+    {
+        QTest::addColumn<int>("figure");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QStringList>("rewritten");
+        QTest::addColumn<bool>("computes");
+        QTest::newRow("trailing and leading zeros dropped")
+            << 2 << QStringList { u"3,00"_qs, u"04"_qs } << QStringList { u"3"_qs, u"4"_qs } << true;
+        QTest::newRow("lone leading comma") << 0 << QStringList { u",5"_qs } << QStringList { u"0,5"_qs } << true;
+        QTest::newRow("a ten-millionth stays plain")
+            << 0 << QStringList { u"0,0000001"_qs } << QStringList { u"0,0000001"_qs } << true;
+        // Its square is too large to show: the run fails, the input stays plain.
+        QTest::newRow("17 digits stay plain, to 15 significant")
+            << 0 << QStringList { u"12345678901234567"_qs } << QStringList { u"12345678901234600"_qs } << false;
+        QTest::newRow("sizes put in order stay plain") << 12 << QStringList { u"0,0000001"_qs, u"1"_qs }
+                                                       << QStringList { u"1"_qs, u"0,0000001"_qs } << true;
+    }
     void acceptedInputsAreRewritten()
     {
+        QFETCH(int, figure);
+        QFETCH(QStringList, inputs);
+        QFETCH(QStringList, rewritten);
+        QFETCH(bool, computes);
         QWidget* w = openFigures();
-        computeFigure(w, 2, 0, { u"3,00"_qs, u"04"_qs });
-        QCOMPARE(input(w, 0)->text(), u"3"_qs);
-        QCOMPARE(input(w, 1)->text(), u"4"_qs);
-        QCOMPARE(results(w, 2), QStringList({ u"5"_qs, u"14"_qs, u"12"_qs }));
-        // A hidden row is not tested whatever it holds.
-        computeFigure(w, 0, 0, { u",5"_qs });
-        QCOMPARE(input(w, 0)->text(), u"0,5"_qs);
+        computeFigure(w, figure, 0, inputs);
+        for (int i = 0; i < rewritten.size(); ++i)
+            QCOMPARE(input(w, i)->text(), rewritten[i]);
+        if (computes) {
+            QVERIFY(takeMessageTexts().isEmpty());
+            QVERIFY(!result(w, 0)->text().isEmpty());
+        }
+    }
+
+    // A new variant, clicked with the mouse, empties every row of both
+    // result pages, whichever page is shown.
+    void variantChangeEmptiesBothPages_data()
+    {
+        QTest::addColumn<int>("figure");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<bool>("secondPage");
+        QTest::newRow("general trapezoid, first page") << 9 << QStringList { u"2"_qs, u"4"_qs, u"10"_qs, u"3"_qs } << false;
+        QTest::newRow("general trapezoid, second page") << 9 << QStringList { u"2"_qs, u"4"_qs, u"10"_qs, u"3"_qs } << true;
+        QTest::newRow("general triangle, first page") << 23 << QStringList { u"3"_qs, u"4"_qs, u"5"_qs } << false;
+        QTest::newRow("general triangle, second page") << 23 << QStringList { u"3"_qs, u"4"_qs, u"5"_qs } << true;
+    }
+    void variantChangeEmptiesBothPages()
+    {
+        QFETCH(int, figure);
+        QFETCH(QStringList, inputs);
+        QFETCH(bool, secondPage);
+        QWidget* w = openFigures();
+        computeFigure(w, figure, 0, inputs);
         QVERIFY(takeMessageTexts().isEmpty());
+        QVERIFY(!result(w, 8)->text().isEmpty());
+        if (secondPage)
+            clickResultArrow(w);
+        clickVariant(w, 1);
+        QVERIFY(child<QRadioButton>(w, u"Опция1(1)"_qs)->isChecked());
+        QCOMPARE(results(w, 15), QStringList(16, QString()));
+        // The inputs stay and mean the new variant's quantities now.
+        QCOMPARE(input(w, 0)->text(), inputs[0]);
     }
 
     void pastedNegativeIsRefused()
@@ -248,6 +304,80 @@ private slots:
         // A new N, decimals or unit recomputes and hands the base on again.
         pickEntry(child<QComboBox>(w, u"Комбо1"_qs), u"0"_qs);
         QCOMPARE(child<QLineEdit>(w, u"PPPP"_qs)->text(), u"40"_qs);
+    }
+
+    // The variant options show the frame they stand on, the state box shows
+    // its whole square, and the captions of two-line rows start at their
+    // box's top.
+    void optionsCheckBoxAndCaptionsLookRight()
+    {
+        QWidget* w = openFigures();
+        clickThumbnail(w, 12);
+        for (int i = 0; i < 9; ++i) {
+            auto* option = child<QRadioButton>(w, QStringLiteral("Опция1(%1)").arg(i));
+            QWidget* ground = option->parentWidget();
+            const QRgb shown = option->autoFillBackground() ? option->palette().color(option->backgroundRole()).rgb()
+                                                            : ground->palette().color(ground->backgroundRole()).rgb();
+            QCOMPARE(shown, ground->palette().color(ground->backgroundRole()).rgb());
+        }
+        auto* box = child<QCheckBox>(w, u"Проверка1"_qs);
+        QVERIFY(box->width() >= box->sizeHint().width());
+        QVERIFY(box->parentWidget()->rect().contains(box->geometry()));
+        for (const auto& [caption, field] : { std::pair { u"Метка2(2)"_qs, u"Текст2(2)"_qs },
+                 std::pair { u"Метка2(3)"_qs, u"Текст2(3)"_qs }, std::pair { u"Метка3(5)"_qs, u"Текст3(5)"_qs } }) {
+            auto* label = child<QLabel>(w, caption);
+            QCOMPARE(label->y(), child<QLineEdit>(w, field)->y());
+            QVERIFY(label->height() > label->fontMetrics().height());
+            QVERIFY(label->alignment() & Qt::AlignTop);
+        }
+    }
+
+    // No line of a figure's sketch runs through a letter that stands on
+    // it, in any variant: the drawing leaves a gap where a letter stands.
+    void sketchLinesKeepClearOfLetters_data()
+    {
+        QTest::addColumn<int>("figure");
+        for (int figure = 0; figure < kFigureCount; ++figure) {
+            if (figureBuilt(figure))
+                QTest::newRow(qPrintable(QStringLiteral("figure %1").arg(figure))) << figure;
+        }
+    }
+    void sketchLinesKeepClearOfLetters()
+    {
+        QFETCH(int, figure);
+        QWidget* w = openFigures();
+        clickThumbnail(w, figure);
+        auto* sketch = child<QLabel>(w, u"Рисунок1"_qs);
+        const QImage drawing = sketch->pixmap().toImage();
+        for (const QString& variant : shownOptions(w)) {
+            const int index = shownOptions(w).indexOf(variant);
+            for (int i = 0; i < 9; ++i) {
+                auto* option = child<QRadioButton>(w, QStringLiteral("Опция1(%1)").arg(i));
+                if (option->isVisibleTo(w) && option->text() == variant && index > 0)
+                    clickVariant(w, i);
+            }
+            for (int j = 0; j < 8; ++j) {
+                auto* letter = child<QLabel>(w, QStringLiteral("Метка1(%1)").arg(j));
+                if (!letter->isVisibleTo(w) || letter->text().isEmpty())
+                    continue;
+                // Where the label draws its centred text: the glyphs' own outline.
+                const QFontMetrics metrics(letter->font());
+                const QRect area = letter->contentsRect();
+                const int left = area.left() + (area.width() - metrics.horizontalAdvance(letter->text())) / 2;
+                const int baseline = area.top() + (area.height() - metrics.height()) / 2 + metrics.ascent();
+                const QRect glyphs = metrics.tightBoundingRect(letter->text()).translated(left, baseline)
+                                         .translated(letter->pos());
+                int dark = 0;
+                for (int y = glyphs.top(); y <= glyphs.bottom(); ++y) {
+                    for (int x = glyphs.left(); x <= glyphs.right(); ++x) {
+                        if (drawing.valid(x, y) && qAlpha(drawing.pixel(x, y)) > 60 && qGray(drawing.pixel(x, y)) < 200)
+                            ++dark;
+                    }
+                }
+                QVERIFY2(dark == 0, qPrintable(QStringLiteral("%1 over %2 dark pixels in variant \"%3\"")
+                                                   .arg(letter->text()).arg(dark).arg(variant)));
+            }
+        }
     }
 
     void arrowReleasedOutsideChangesNothing()

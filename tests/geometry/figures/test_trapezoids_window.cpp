@@ -16,13 +16,6 @@ QStringList split(const char16_t* texts)
     return QString::fromUtf16(texts).split(u' ');
 }
 
-void clickArrow(QWidget* w)
-{
-    auto* arrow = child<QLabel>(w, u"Стрелка3"_qs);
-    QTest::mousePress(arrow, Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::mouseRelease(arrow, Qt::LeftButton, {}, QPoint(5, 5));
-}
-
 } // namespace
 
 class TrapezoidsWindowTest : public QObject {
@@ -66,7 +59,7 @@ private slots:
         QVERIFY(result(w, 7)->isVisible());
         QVERIFY(!result(w, 8)->isVisible());
 
-        clickArrow(w);
+        clickResultArrow(w);
         QCOMPARE(frame->title(), u"Результат (окончание)"_qs);
         QCOMPARE(shownLabels(w, u"Метка3"_qs, 16),
                  split(u"8=Угол_''2''_=_ 9=Угол_''3''_=_ 10=Угол_''4''_=_").replaceInStrings(u"_"_qs, u" "_qs));
@@ -78,7 +71,7 @@ private slots:
         clickVariant(w, 1);
         QCOMPARE(frame->title(), u"Результат (окончание)"_qs);
         QVERIFY(result(w, 9)->isVisible());
-        clickArrow(w);
+        clickResultArrow(w);
         QCOMPARE(frame->title(), u"Результат"_qs);
         QVERIFY(result(w, 0)->isVisible());
         QVERIFY(!result(w, 10)->isVisible());

@@ -39,11 +39,6 @@ QList<int> range(int first, int last)
     return rows;
 }
 
-void clickArrow(QWidget* w)
-{
-    QTest::mouseClick(child<QLabel>(w, u"Стрелка3"_qs), Qt::LeftButton, {}, QPoint(5, 5));
-}
-
 QColor letterColour(QWidget* w, int i)
 {
     return child<QLabel>(w, QStringLiteral("Метка1(%1)").arg(i))->palette().color(QPalette::WindowText);
@@ -81,7 +76,7 @@ private slots:
         clickButton(w, u"Комманда1"_qs);
         QVERIFY(takeMessageTexts().isEmpty());
         QCOMPARE(results(w, 0, 7), split("36,87 53,13 90 1 2,5 12 6 4"));
-        clickArrow(w);
+        clickResultArrow(w);
         QCOMPARE(frame->title(), u"Результат (окончание)"_qs);
         QCOMPARE(shownResultRows(w), range(8, 15));
         QCOMPARE(results(w, 8, 15), split("3 2,4 4,272 3,606 2,5 4,216 3,354 2,424"));
@@ -91,7 +86,7 @@ private slots:
         clickVariant(w, 1);
         QCOMPARE(frame->title(), u"Результат (окончание)"_qs);
         QCOMPARE(shownResultRows(w), range(8, 15));
-        clickArrow(w);
+        clickResultArrow(w);
         QCOMPARE(frame->title(), u"Результат"_qs);
         QCOMPARE(shownResultRows(w), range(0, 7));
     }

@@ -48,6 +48,11 @@ private slots:
             { u"9,084"_qs, u"54,025"_qs, u"130,56"_qs, u"11"_qs, u"20,823"_qs, u"25,669"_qs });
         addRun("lens at its bound as shown", 34, 1, { u"5"_qs, u"10"_qs, u"5,078"_qs },
             { u"9,717"_qs, u"58,135"_qs, u"152,663"_qs, u"9,922"_qs, u"23,469"_qs, u"35,833"_qs });
+        // Up to the widest lens, r + R − √(R² − r²) = 6,3397 for 5 and 10.
+        addRun("lens wider than r²/16 allowed", 34, 1, { u"5"_qs, u"10"_qs, u"6"_qs },
+            { u"9,978"_qs, u"59,853"_qs, u"172,355"_qs, u"9"_qs, u"25,487"_qs, u"44,934"_qs });
+        addRun("lens just under the widest", 34, 1, { u"5"_qs, u"10"_qs, u"6,339"_qs },
+            { u"10"_qs, u"60"_qs, u"179,983"_qs, u"8,661"_qs, u"26,178"_qs, u"48,321"_qs });
         addRun("lens of equal circles from the width", 34, 1, { u"3"_qs, u"3"_qs, u"2"_qs },
             { u"4,472"_qs, u"96,379"_qs, u"96,379"_qs, u"4"_qs, u"10,093"_qs, u"6,195"_qs });
 
@@ -100,12 +105,12 @@ private slots:
             u"Размер ''a'' должен быть более  разности радиусов!"_qs, -1, twoThree);
         add("lens chord over the small diameter", 34, 0, { u"10"_qs, u"5"_qs, u"11"_qs },
             u"Хорда ''а'' должна быть менее 2 радиусов ''r''!"_qs, 2, fiveTen);
-        add("lens width over its bound", 34, 1, { u"5"_qs, u"10"_qs, u"6"_qs },
-            u"высота ''h'' при таких радиусах должна быть менее 5,078"_qs, -1, fiveTen);
-        add("lens width just over its bound", 34, 1, { u"5"_qs, u"10"_qs, u"5,0785"_qs },
-            u"высота ''h'' при таких радиусах должна быть менее 5,078"_qs, -1, fiveTen);
-        add("lens bound always to three decimals", 34, 1, { u"4"_qs, u"4"_qs, u"5"_qs },
-            u"высота ''h'' при таких радиусах должна быть менее 4,127"_qs, -1, { u"0=4"_qs, u"1=4"_qs });
+        add("lens width over its bound", 34, 1, { u"5"_qs, u"10"_qs, u"7"_qs },
+            u"высота ''h'' при таких радиусах должна быть менее 6,34"_qs, -1, fiveTen);
+        add("lens width just over its bound", 34, 1, { u"5"_qs, u"10"_qs, u"6,34"_qs },
+            u"высота ''h'' при таких радиусах должна быть менее 6,34"_qs, -1, fiveTen);
+        add("lens bound of equal circles: their diameter", 34, 1, { u"4"_qs, u"4"_qs, u"9"_qs },
+            u"высота ''h'' при таких радиусах должна быть менее 8"_qs, -1, { u"0=4"_qs, u"1=4"_qs });
         // A row that shows 0 is refused.
         add("lens too thin to show", 34, 0, { u"5"_qs, u"10"_qs, u"0,001"_qs }, error, -1, fiveTen);
         add("crescent chord over the outer diameter", 24, 0, { u"8"_qs, u"5"_qs, u"11"_qs },
@@ -133,8 +138,8 @@ private slots:
     // The bound in the message keeps three decimals whatever the rows keep.
     void lensBoundIgnoresTheDecimals()
     {
-        const FigureOutcome outcome = runFigure(runOf(34, 1, { u"5"_qs, u"10"_qs, u"6"_qs }, u"0"_qs));
-        QCOMPARE(outcome.message, u"высота ''h'' при таких радиусах должна быть менее 5,078"_qs);
+        const FigureOutcome outcome = runFigure(runOf(34, 1, { u"5"_qs, u"10"_qs, u"7"_qs }, u"0"_qs));
+        QCOMPARE(outcome.message, u"высота ''h'' при таких радиусах должна быть менее 6,34"_qs);
     }
 
     void baseHandOff_data()

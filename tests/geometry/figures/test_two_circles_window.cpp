@@ -43,8 +43,12 @@ private slots:
             << 34 << 0 << QStringList { u"10"_qs, u"5"_qs, u"11"_qs } << empty(6)
             << u"Хорда ''а'' должна быть менее 2 радиусов ''r''!"_qs << 2 << fiveTen;
         QTest::newRow("lens width over its bound")
-            << 34 << 1 << QStringList { u"5"_qs, u"10"_qs, u"6"_qs } << empty(6)
-            << u"высота ''h'' при таких радиусах должна быть менее 5,078"_qs << -1 << fiveTen;
+            << 34 << 1 << QStringList { u"5"_qs, u"10"_qs, u"7"_qs } << empty(6)
+            << u"высота ''h'' при таких радиусах должна быть менее 6,34"_qs << -1 << fiveTen;
+        QTest::newRow("lens from a width that variant 0 gives")
+            << 34 << 1 << QStringList { u"5"_qs, u"10"_qs, u"6"_qs }
+            << QStringList { u"9,978"_qs, u"59,853"_qs, u"172,355"_qs, u"9"_qs, u"25,487"_qs, u"44,934"_qs }
+            << QString() << -1 << fiveTen;
         const QStringList fiveEight { u"5"_qs, u"8"_qs };
         QTest::newRow("crescent from the chord")
             << 24 << 0 << QStringList { u"5"_qs, u"8"_qs, u"8"_qs }
