@@ -3,7 +3,13 @@
 #include "common/form_ui.h"
 
 #include <QDynamicPropertyChangeEvent>
+#include <QApplication>
 #include <QIcon>
+#include <QPointer>
+#include <QLineEdit>
+#include <QListView>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QWidget>
 
 namespace {
@@ -77,11 +83,102 @@ bool FormWindowFont::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
+bool isResultBox(const QLineEdit* box)
+{
+    if (box->isReadOnly())
+        return true;
+    const QVariant allowed = box->property("allowedKeys");
+    return allowed.isValid() && allowed.toString().isEmpty();
+}
+
+namespace {
+
+// Brings a result box's cursor back to 0 before the box is drawn, for the
+// texts written with the box's signals blocked.
+class BeginningShown : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            auto* box = static_cast<QLineEdit*>(watched);
+            if (isResultBox(box) && box->cursorPosition() != 0 && !box->hasFocus())
+                box->setCursorPosition(0);
+        }
+        return false;
+    }
+};
+
+BeginningShown* beginningShown()
+{
+    static QPointer<BeginningShown> shared;
+    if (!shared)
+        shared = new BeginningShown(qApp);
+    return shared;
+}
+
+} // namespace
+
+void showTextFromItsBeginning(QLineEdit* box)
+{
+    // The user is in the box when it has the keyboard; a box the user types
+    // in keeps its cursor where the typing leaves it.
+    const auto toBeginning = [box] {
+        if (box->cursorPosition() != 0 && !box->hasFocus())
+            box->setCursorPosition(0);
+    };
+    // A text the user edited counts as modified until the program writes
+    // the box again.
+    QObject::connect(box, &QLineEdit::textChanged, box, [box, toBeginning] {
+        if (!box->isModified())
+            toBeginning();
+    });
+    QObject::connect(box, &QLineEdit::cursorPositionChanged, box, [box, toBeginning] {
+        if (isResultBox(box))
+            toBeginning();
+    });
+    box->installEventFilter(beginningShown());
+}
+
+int listRowHeight(const QListView* list)
+{
+    if (list->model() && list->model()->rowCount(list->rootIndex()) > 0)
+        return list->sizeHintForRow(0);
+    // A row of plain text in the list's font, as the list's items draw.
+    QStyleOptionViewItem option;
+    option.initFrom(list);
+    option.font = list->font();
+    option.fontMetrics = QFontMetrics(list->font());
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.text = QStringLiteral("Ág");
+    option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    return list->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), list).height();
+}
+
+void fitToWholeRows(QListView* list)
+{
+    const int row = listRowHeight(list) + 2 * list->spacing();
+    const int inside = list->contentsRect().height();
+    if (row <= 0 || inside < row)
+        return;
+    list->resize(list->width(), list->height() - inside % row);
+}
+
 void completeForm(QWidget* window, const QString& iconResource, bool minimiseBox)
 {
     setWindowFrame(window, iconResource, minimiseBox);
     for (QWidget* control : window->findChildren<QWidget*>()) {
         preferProgramFace(control);
         applyPointSize(control);
+    }
+    // After the fonts, which set the rows' height.
+    for (QLineEdit* box : window->findChildren<QLineEdit*>())
+        showTextFromItsBeginning(box);
+    for (QListView* list : window->findChildren<QListView*>()) {
+        // The drop-down lists of combo boxes are sized by their boxes.
+        if (list->window() == window)
+            fitToWholeRows(list);
     }
 }

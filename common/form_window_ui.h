@@ -10,6 +10,8 @@
 #include <QObject>
 #include <QString>
 
+class QLineEdit;
+class QListView;
 class QWidget;
 
 // A title bar with the window's icon (a built-in picture, none when empty),
@@ -35,7 +37,27 @@ private:
     bool m_applying = false;
 };
 
-// The controls' own "pointSizeF" and the frame.
+// A text box shows the beginning of its text. A result box (read-only, or
+// taking no typed character: its key filter allows none) keeps its cursor at
+// 0 whenever the user is not in it, however its text came (also a text
+// written again unchanged, which puts the cursor at the end without a
+// change of text); any other box has its cursor put at 0 when the program
+// writes its text while the user is elsewhere. A value wider than its box so
+// never shows only its tail. Texts written with the box's signals blocked
+// are left as they are.
+void showTextFromItsBeginning(QLineEdit* box);
+// Read-only, or declaring that it takes no typed character.
+bool isResultBox(const QLineEdit* box);
+
+// The height of a row of the list box in pixels (its first row's where it
+// has rows, else a row of its font).
+int listRowHeight(const QListView* list);
+// Makes a list box as high as the whole rows that fit its height plus its
+// frame, its top kept, so no row shows cut at the bottom.
+void fitToWholeRows(QListView* list);
+
+// The controls' own "pointSizeF", the frame, text boxes that show the
+// beginning of their texts and list boxes of whole rows.
 void completeForm(QWidget* window, const QString& iconResource, bool minimiseBox = true);
 
 // setupUi of the form on the window, with all of the above.
