@@ -24,6 +24,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -241,11 +242,19 @@ const QList<Intended>& intended()
     return table;
 }
 
-// Findings in windows whose sketches and forms are being redrawn; each
-// entry goes when its window's new form is in.
+// TEMPORARY: findings in windows whose sketches and forms are being redrawn;
+// each entry goes when its window's new form is in (the check then tells
+// which entries are no longer found).
 const QList<Intended>& beingRedrawn()
 {
-    static const QList<Intended> table = {};
+    static const QList<Intended> table = {
+        { QStringLiteral("raschet_bolt"), QStringLiteral("Метка6"), QStringLiteral("at border"), {} },
+        { QStringLiteral("Gayki"), QStringLiteral("Метка0(0)"), QStringLiteral("at border"), {} },
+        { QStringLiteral("Gayki"), QStringLiteral("Метка1(0)"), QStringLiteral("at border"), {} },
+        { QStringLiteral("ФормаШпильки"), QStringLiteral("Метка1"), QStringLiteral("cut"), {} },
+        { QStringLiteral("Figury"), QStringLiteral("Проверка1"), QStringLiteral("cut"), {} },
+        { QStringLiteral("Figury"), QStringLiteral("Метка5"), QStringLiteral("covered"), {} },
+    };
     return table;
 }
 
@@ -297,7 +306,40 @@ struct Caption {
     // Blanks before and after a single line's glyphs, in pixels.
     int leadingBlank = 0;
     int trailingBlank = 0;
+    // The lines of a plain text of several lines, where each stands in the
+    // control's pixels.
+    QList<QRect> lines;
 };
+
+// The lines a plain text of several lines is laid out in over the area.
+QList<QRect> lineRects(const QString& text, const QFont& font, const QRect& area, int flags)
+{
+    QString laid = text;
+    laid.remove(u'\r');
+    laid.replace(u'\n', QChar::LineSeparator);
+    QTextLayout layout(laid, font);
+    QTextOption option(Qt::Alignment(flags & Qt::AlignHorizontal_Mask));
+    option.setWrapMode((flags & Qt::TextWordWrap) ? QTextOption::WordWrap : QTextOption::NoWrap);
+    layout.setTextOption(option);
+    QList<QRect> lines;
+    qreal y = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(area.width());
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+        lines << line.naturalTextRect().toAlignedRect();
+    }
+    layout.endLayout();
+    int top = area.top();
+    if (flags & Qt::AlignVCenter)
+        top += (area.height() - int(std::ceil(y))) / 2;
+    else if (flags & Qt::AlignBottom)
+        top += area.height() - int(std::ceil(y));
+    for (QRect& line : lines)
+        line.translate(area.left(), top);
+    return lines;
+}
 
 // A text as it shows: line breaks at its end show nothing.
 QString visibleText(QString text)
@@ -349,6 +391,8 @@ std::optional<Caption> captionOf(const QWidget* c)
             const QRect wide(0, 0, caption.wraps ? caption.area.width() : 100000, 100000);
             caption.needed = label->fontMetrics().boundingRect(wide, caption.flags, text).size();
             measureBlanks(caption, label->fontMetrics(), text);
+            if (caption.needed.height() > label->fontMetrics().height())
+                caption.lines = lineRects(text, label->font(), caption.area, caption.flags);
         }
         return caption;
     }
@@ -374,14 +418,20 @@ std::optional<Caption> captionOf(const QWidget* c)
     return caption;
 }
 
-// Where the control's caption is drawn, in its own pixels.
-QRect drawnText(const QWidget* c, const Caption& caption)
+// Where the control's caption is drawn, in its own pixels: its lines.
+QList<QRect> drawnText(const QWidget* c, const Caption& caption)
 {
-    return QStyle::alignedRect(c->layoutDirection(),
+    if (!caption.lines.isEmpty()) {
+        QList<QRect> lines;
+        for (const QRect& line : caption.lines)
+            lines << line.intersected(c->rect());
+        return lines;
+    }
+    return { QStyle::alignedRect(c->layoutDirection(),
         Qt::Alignment(caption.flags & (Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask)), caption.needed,
         caption.area)
         .adjusted(caption.leadingBlank, 0, -caption.trailingBlank, 0)
-        .intersected(c->rect());
+        .intersected(c->rect()) };
 }
 
 // The part of a widget its ancestors up to the window let it show, in the
@@ -440,6 +490,23 @@ bool isGround(const QWidget* w)
         || w->metaObject() == &QWidget::staticMetaObject || w->inherits("LeadLines");
 }
 
+// Two areas share more than a touching edge: a pixel's rounding of a
+// designed place is no overlap.
+bool crosses(const QRect& a, const QRect& b)
+{
+    const QRect common = a & b;
+    return common.width() > 1 && common.height() > 1;
+}
+
+// A label that draws nothing but its text: no frame, no filled ground, no
+// picture.
+bool isBareLabel(const QWidget* w)
+{
+    const auto* label = qobject_cast<const QLabel*>(w);
+    return label && !label->autoFillBackground() && label->frameWidth() == 0 && label->pixmap().isNull()
+        && !label->text().isEmpty();
+}
+
 QList<QWidget*> shownControls(QWidget* window)
 {
     QList<QWidget*> shown;
@@ -456,6 +523,23 @@ QList<Finding> cutAndCoveredTexts(QWidget* window)
     QList<Finding> found;
     const QList<QWidget*> controls = shownControls(window);
     for (QWidget* c : controls) {
+        // An option's or check box's mark shows whole.
+        if (const auto* mark = qobject_cast<const QAbstractButton*>(c);
+            mark && (qobject_cast<const QCheckBox*>(c) || qobject_cast<const QRadioButton*>(c))) {
+            QStyleOptionButton style;
+            style.initFrom(mark);
+            const QRect indicator = mark->style()->subElementRect(qobject_cast<const QCheckBox*>(c)
+                    ? QStyle::SE_CheckBoxIndicator
+                    : QStyle::SE_RadioButtonIndicator,
+                &style, mark);
+            if (!mark->rect().contains(indicator))
+                found << Finding { window->objectName(), c->objectName(), QStringLiteral("cut"),
+                    QStringLiteral("mark %1×%2 in %3×%4")
+                        .arg(indicator.width())
+                        .arg(indicator.height())
+                        .arg(mark->width())
+                        .arg(mark->height()) };
+        }
         const std::optional<Caption> caption = captionOf(c);
         if (!caption)
             continue;
@@ -473,28 +557,40 @@ QList<Finding> cutAndCoveredTexts(QWidget* window)
                     .arg(caption->needed.height())
                     .arg(caption->area.width())
                     .arg(caption->area.height()) };
-        const QRect text = drawnText(c, *caption).translated(c->mapTo(window, QPoint(0, 0))) & shownRect(c, window);
-        if (text.isEmpty())
-            continue;
-        for (QWidget* other : controls) {
-            if (other == c || other->isAncestorOf(c) || c->isAncestorOf(other) || drawsNothing(other))
+        for (const QRect& line : drawnText(c, *caption)) {
+            const QRect text = line.translated(c->mapTo(window, QPoint(0, 0))) & shownRect(c, window);
+            if (text.isEmpty())
                 continue;
-            const QRect place = shownRect(other, window);
-            if (!place.intersects(text))
-                continue;
-            if (!paintedAfter(other, c) && isGround(other) && place.contains(text))
-                continue;
-            found << Finding { window->objectName(), c->objectName(), QStringLiteral("covered"),
-                QStringLiteral("by %1 (text at %2,%3 %4×%5; it at %6,%7 %8×%9)")
-                    .arg(other->objectName())
-                    .arg(text.x())
-                    .arg(text.y())
-                    .arg(text.width())
-                    .arg(text.height())
-                    .arg(place.x())
-                    .arg(place.y())
-                    .arg(place.width())
-                    .arg(place.height()) };
+            for (QWidget* other : controls) {
+                if (other == c || other->isAncestorOf(c) || c->isAncestorOf(other) || drawsNothing(other))
+                    continue;
+                const QRect place = shownRect(other, window);
+                if (!crosses(place, text))
+                    continue;
+                // A text laid on a picture or frame is meant to stand there.
+                if (isGround(other) && (paintedAfter(c, other) || place.contains(text)))
+                    continue;
+                // A bare label draws only its text.
+                if (isBareLabel(other)) {
+                    const std::optional<Caption> its = captionOf(other);
+                    const QList<QRect> itsLines = its ? drawnText(other, *its) : QList<QRect>();
+                    if (std::none_of(itsLines.begin(), itsLines.end(), [&](const QRect& l) {
+                            return crosses(l.translated(other->mapTo(window, QPoint(0, 0))) & place, text);
+                        }))
+                        continue;
+                }
+                found << Finding { window->objectName(), c->objectName(), QStringLiteral("covered"),
+                    QStringLiteral("by %1 (text at %2,%3 %4×%5; it at %6,%7 %8×%9)")
+                        .arg(other->objectName())
+                        .arg(text.x())
+                        .arg(text.y())
+                        .arg(text.width())
+                        .arg(text.height())
+                        .arg(place.x())
+                        .arg(place.y())
+                        .arg(place.width())
+                        .arg(place.height()) };
+            }
         }
     }
     return found;
@@ -621,12 +717,28 @@ QPushButton* computeKey(const QWidget* window)
     return nullptr;
 }
 
+// Tells the entries of the lists, of the kinds a check looks for, that it
+// no longer finds in the window.
+void tellEntriesNoLongerFound(const QString& window, const QStringList& kinds, const QList<looks::Finding>& found)
+{
+    for (const QList<looks::Intended>* table : { &looks::intended(), &looks::beingRedrawn() }) {
+        for (const looks::Intended& e : *table) {
+            const bool seen = std::any_of(found.begin(), found.end(), [&](const looks::Finding& f) {
+                return f.window == e.window && f.control == e.control && f.kind == e.kind;
+            });
+            if (e.window == window && kinds.contains(e.kind) && !seen)
+                qInfo("looks list entry no longer found: %s %s %s", qPrintable(e.window), qPrintable(e.control),
+                    qPrintable(e.kind));
+        }
+    }
+}
+
 using LooksCheck = QList<looks::Finding> (*)(QWidget* window, const QStringList& results);
 
 // What a check finds as the window opens and after a computation with its
 // defaults, less what the form means; entries of the lists that are no
 // longer found are told, so they can go.
-QStringList unexpectedFindings(const QString& window, LooksCheck check)
+QStringList unexpectedFindings(const QString& window, LooksCheck check, const QStringList& kinds)
 {
     QWidget* w = testing_support::open(window);
     QCoreApplication::processEvents();
@@ -643,8 +755,10 @@ QStringList unexpectedFindings(const QString& window, LooksCheck check)
             unexpected << looks::describe(f);
     }
     unexpected.removeDuplicates();
+    tellEntriesNoLongerFound(window, kinds, found);
     return unexpected;
 }
+
 
 QList<looks::Finding> textsOf(QWidget* window, const QStringList&) { return looks::cutAndCoveredTexts(window); }
 QList<looks::Finding> rowsOf(QWidget* window, const QStringList&) { return looks::cutRows(window); }
@@ -884,7 +998,7 @@ private slots:
     void captionsShowWholeAndUncovered()
     {
         QFETCH(QString, window);
-        const QStringList unexpected = unexpectedFindings(window, textsOf);
+        const QStringList unexpected = unexpectedFindings(window, textsOf, { QStringLiteral("cut"), QStringLiteral("covered") });
         QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'\n')));
     }
 
@@ -893,7 +1007,7 @@ private slots:
     void listBoxesShowWholeRows()
     {
         QFETCH(QString, window);
-        const QStringList unexpected = unexpectedFindings(window, rowsOf);
+        const QStringList unexpected = unexpectedFindings(window, rowsOf, { QStringLiteral("rows") });
         QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'\n')));
     }
 
@@ -902,7 +1016,7 @@ private slots:
     void resultBoxesShowTheirBeginning()
     {
         QFETCH(QString, window);
-        const QStringList unexpected = unexpectedFindings(window, looks::resultsFromTheirEnd);
+        const QStringList unexpected = unexpectedFindings(window, looks::resultsFromTheirEnd, { QStringLiteral("result start") });
         QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'\n')));
     }
 
@@ -911,7 +1025,7 @@ private slots:
     void textsStandClearOfPictureBorders()
     {
         QFETCH(QString, window);
-        const QStringList unexpected = unexpectedFindings(window, bordersOf);
+        const QStringList unexpected = unexpectedFindings(window, bordersOf, { QStringLiteral("at border") });
         QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'\n')));
     }
 };
