@@ -4,6 +4,7 @@
 
 #include <QDynamicPropertyChangeEvent>
 #include <QApplication>
+#include <QComboBox>
 #include <QIcon>
 #include <QPointer>
 #include <QLineEdit>
@@ -85,7 +86,11 @@ bool FormWindowFont::eventFilter(QObject* watched, QEvent* event)
 
 bool isResultBox(const QLineEdit* box)
 {
-    if (box->isReadOnly())
+    // A list's text is its entry, shortened with Backspace where it takes
+    // no typed character.
+    if (qobject_cast<const QComboBox*>(box->parentWidget()))
+        return false;
+    if (box->isReadOnly() || box->property("sendsToX").toBool() || box->property("sendsAngle").toBool())
         return true;
     const QVariant allowed = box->property("allowedKeys");
     return allowed.isValid() && allowed.toString().isEmpty();
@@ -93,8 +98,12 @@ bool isResultBox(const QLineEdit* box)
 
 namespace {
 
-// Brings a result box's cursor back to 0 before the box is drawn, for the
-// texts written with the box's signals blocked.
+// Brings a result box's cursor to 0 before the box is drawn, unless the user
+// is in the box (it has the keyboard). Done at drawing, it covers every way a
+// text comes: written (the cursor goes to the end), written again unchanged
+// (the cursor goes to the end without a change of text), written with the
+// box's signals blocked; and a box the program writes and then hands the
+// keyboard to keeps its cursor where the writing left it.
 class BeginningShown : public QObject {
 public:
     using QObject::QObject;
@@ -123,22 +132,6 @@ BeginningShown* beginningShown()
 
 void showTextFromItsBeginning(QLineEdit* box)
 {
-    // The user is in the box when it has the keyboard; a box the user types
-    // in keeps its cursor where the typing leaves it.
-    const auto toBeginning = [box] {
-        if (box->cursorPosition() != 0 && !box->hasFocus())
-            box->setCursorPosition(0);
-    };
-    // A text the user edited counts as modified until the program writes
-    // the box again.
-    QObject::connect(box, &QLineEdit::textChanged, box, [box, toBeginning] {
-        if (!box->isModified())
-            toBeginning();
-    });
-    QObject::connect(box, &QLineEdit::cursorPositionChanged, box, [box, toBeginning] {
-        if (isResultBox(box))
-            toBeginning();
-    });
     box->installEventFilter(beginningShown());
 }
 

@@ -37,16 +37,12 @@ private:
     bool m_applying = false;
 };
 
-// A text box shows the beginning of its text. A result box (read-only, or
-// taking no typed character: its key filter allows none) keeps its cursor at
-// 0 whenever the user is not in it, however its text came (also a text
-// written again unchanged, which puts the cursor at the end without a
-// change of text); any other box has its cursor put at 0 when the program
-// writes its text while the user is elsewhere. A value wider than its box so
-// never shows only its tail. Texts written with the box's signals blocked
-// are left as they are.
+// A result box shows the beginning of its text: it is drawn with its cursor
+// at 0 whenever the user is not in it (it has not the keyboard), however its
+// text came, so a value wider than the box never shows only its tail.
 void showTextFromItsBeginning(QLineEdit* box);
-// Read-only, or declaring that it takes no typed character.
+// A result box: read-only, sending its text to register X, or declaring
+// that it takes no typed character; never the text of a list.
 bool isResultBox(const QLineEdit* box);
 
 // The height of a row of the list box in pixels (its first row's where it
