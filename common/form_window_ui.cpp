@@ -2,13 +2,13 @@
 
 #include "common/form_ui.h"
 
-#include <QDynamicPropertyChangeEvent>
 #include <QApplication>
 #include <QComboBox>
+#include <QDynamicPropertyChangeEvent>
 #include <QIcon>
-#include <QPointer>
 #include <QLineEdit>
 #include <QListView>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QWidget>
