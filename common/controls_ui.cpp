@@ -182,6 +182,7 @@ void onDoubleClick(QWidget* widget, std::function<void()> action)
 
 void sendToXOnDoubleClick(QLineEdit* field, QWidget* window)
 {
+    field->setProperty("sendsToX", true);
     QPointer<QWidget> owner(window);
     onDoubleClick(field, [field, owner] { sendResultToX(owner, field->text()); });
 }

@@ -36,7 +36,8 @@ QPushButton* makeExitButton(QWidget* window, const QString& name, int left, int 
 // Runs the action on every left double click on the widget.
 void onDoubleClick(QWidget* widget, std::function<void()> action);
 // A double click on a result field sends its text to register X (an empty
-// field is refused with the usual message).
+// field is refused with the usual message); the field is marked with the
+// property "sendsToX", a result box.
 void sendToXOnDoubleClick(QLineEdit* field, QWidget* window);
 // A double click on an angle box sends the angle the window gives (value and
 // text) to the main window (SendAngleToX); the box is marked with the

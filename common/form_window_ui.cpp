@@ -4,12 +4,17 @@
 #include "common/number_text.h"
 
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QDynamicPropertyChangeEvent>
 #include <QIcon>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QListView>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QWidget>
 
 namespace {
@@ -119,6 +124,81 @@ bool FormWindowFont::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
+bool isResultBox(const QLineEdit* box)
+{
+    // A list's text is its entry, shortened with Backspace where it takes
+    // no typed character.
+    if (qobject_cast<const QComboBox*>(box->parentWidget()))
+        return false;
+    if (box->isReadOnly() || box->property("sendsToX").toBool() || box->property("sendsAngle").toBool())
+        return true;
+    const QVariant allowed = box->property("allowedKeys");
+    return allowed.isValid() && allowed.toString().isEmpty();
+}
+
+namespace {
+
+// Brings a result box's cursor to 0 before the box is drawn, unless the user
+// is in the box (it has the keyboard). Done at drawing, it covers every way a
+// text comes: written (the cursor goes to the end), written again unchanged
+// (the cursor goes to the end without a change of text), written with the
+// box's signals blocked; and a box the program writes and then hands the
+// keyboard to keeps its cursor where the writing left it.
+class BeginningShown : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            auto* box = static_cast<QLineEdit*>(watched);
+            if (isResultBox(box) && box->cursorPosition() != 0 && !box->hasFocus())
+                box->setCursorPosition(0);
+        }
+        return false;
+    }
+};
+
+BeginningShown* beginningShown()
+{
+    static QPointer<BeginningShown> shared;
+    if (!shared)
+        shared = new BeginningShown(qApp);
+    return shared;
+}
+
+} // namespace
+
+void showTextFromItsBeginning(QLineEdit* box)
+{
+    box->installEventFilter(beginningShown());
+}
+
+int listRowHeight(const QListView* list)
+{
+    if (list->model() && list->model()->rowCount(list->rootIndex()) > 0)
+        return list->sizeHintForRow(0);
+    // A row of plain text in the list's font, as the list's items draw.
+    QStyleOptionViewItem option;
+    option.initFrom(list);
+    option.font = list->font();
+    option.fontMetrics = QFontMetrics(list->font());
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.text = QStringLiteral("Ág");
+    option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    return list->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), list).height();
+}
+
+void fitToWholeRows(QListView* list)
+{
+    const int row = listRowHeight(list) + 2 * list->spacing();
+    const int inside = list->contentsRect().height();
+    if (row <= 0 || inside < row)
+        return;
+    list->resize(list->width(), list->height() - inside % row);
+}
+
 void completeForm(QWidget* window, const QString& iconResource, bool minimiseBox)
 {
     setWindowFrame(window, iconResource, minimiseBox);
@@ -127,4 +207,12 @@ void completeForm(QWidget* window, const QString& iconResource, bool minimiseBox
         applyPointSize(control);
     }
     localiseDefaultNumbers(window);
+    // After the fonts, which set the rows' height.
+    for (QLineEdit* box : window->findChildren<QLineEdit*>())
+        showTextFromItsBeginning(box);
+    for (QListView* list : window->findChildren<QListView*>()) {
+        // The drop-down lists of combo boxes are sized by their boxes.
+        if (list->window() == window)
+            fitToWholeRows(list);
+    }
 }

@@ -10,6 +10,8 @@
 #include <QObject>
 #include <QString>
 
+class QLineEdit;
+class QListView;
 class QWidget;
 
 // A title bar with the window's icon (a built-in picture, none when empty),
@@ -35,8 +37,24 @@ private:
     bool m_applying = false;
 };
 
-// The controls' own "pointSizeF", the frame, and the numbers the form holds
-// as defaults in its text boxes written as number text of the locale.
+// A result box shows the beginning of its text: it is drawn with its cursor
+// at 0 whenever the user is not in it (it has not the keyboard), however its
+// text came, so a value wider than the box never shows only its tail.
+void showTextFromItsBeginning(QLineEdit* box);
+// A result box: read-only, sending its text to register X, or declaring
+// that it takes no typed character; never the text of a list.
+bool isResultBox(const QLineEdit* box);
+
+// The height of a row of the list box in pixels (its first row's where it
+// has rows, else a row of its font).
+int listRowHeight(const QListView* list);
+// Makes a list box as high as the whole rows that fit its height plus its
+// frame, its top kept, so no row shows cut at the bottom.
+void fitToWholeRows(QListView* list);
+
+// The controls' own "pointSizeF", the frame, the numbers the form holds as
+// defaults in its text boxes written as number text of the locale, text
+// boxes that show the beginning of their texts and list boxes of whole rows.
 void completeForm(QWidget* window, const QString& iconResource, bool minimiseBox = true);
 
 // setupUi of the form on the window, with all of the above.

@@ -3,9 +3,11 @@
 // the key filters of the text boxes, the double click that sends a result to
 // register X, and a fresh window after closing. The window tests keep only
 // what is a window's own.
-#include "common/window_registry_ui.h"
+#include "common/controls_ui.h"
+#include "common/form_window_ui.h"
 #include "common/number_text.h"
 #include "common/topmost_ui.h"
+#include "common/window_registry_ui.h"
 #include "tests/support/test_support.h"
 
 #include <QAbstractButton>
@@ -13,16 +15,23 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSet>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -513,6 +522,559 @@ QStringList commaNumbersIn(const QWidget* window)
 
 } // namespace
 
+// What the user sees of every window's texts: captions whole in their
+// controls, no control over another's text, list boxes of whole rows, result
+// boxes showing the beginning of their texts, and texts clear of the border
+// of a framed picture they stand in. Checked as the window opens and after a
+// computation with its defaults.
+namespace looks {
+
+struct Finding {
+    QString window;
+    QString control;
+    // "cut", "covered", "rows", "result start", "at border".
+    QString kind;
+    QString detail;
+};
+
+// A finding that the form means: the window, the control, the kind and why.
+struct Intended {
+    QString window;
+    QString control;
+    QString kind;
+    QString reason;
+};
+
+const QList<Intended>& intended()
+{
+    static const QList<Intended> table = {};
+    return table;
+}
+
+// TEMPORARY: findings in windows whose sketches and forms are being redrawn;
+// each entry goes when its window's new form is in (the check then tells
+// which entries are no longer found).
+const QList<Intended>& beingRedrawn()
+{
+    static const QList<Intended> table = {
+        { QStringLiteral("raschet_bolt"), QStringLiteral("Метка6"), QStringLiteral("at border"), {} },
+        { QStringLiteral("Gayki"), QStringLiteral("Метка0(0)"), QStringLiteral("at border"), {} },
+        { QStringLiteral("Gayki"), QStringLiteral("Метка1(0)"), QStringLiteral("at border"), {} },
+        { QStringLiteral("ФормаШпильки"), QStringLiteral("Метка1"), QStringLiteral("cut"), {} },
+        { QStringLiteral("Figury"), QStringLiteral("Проверка1"), QStringLiteral("cut"), {} },
+        { QStringLiteral("Figury"), QStringLiteral("Метка5"), QStringLiteral("covered"), {} },
+    };
+    return table;
+}
+
+bool isControl(const QWidget* w)
+{
+    return !w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_"));
+}
+
+// The control a widget belongs to: itself, or its nearest named ancestor
+// (a list's line edit, a scroll area's viewport).
+const QWidget* namedControl(const QWidget* w)
+{
+    while (w && !isControl(w))
+        w = w->parentWidget();
+    return w;
+}
+
+bool isLine(const QWidget* w)
+{
+    const auto* frame = qobject_cast<const QFrame*>(w);
+    return frame && (frame->frameShape() == QFrame::HLine || frame->frameShape() == QFrame::VLine);
+}
+
+bool isRichText(const QLabel* label)
+{
+    return label->textFormat() == Qt::RichText
+        || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+}
+
+// A button's caption without its mnemonic marks.
+QString shownText(const QString& text)
+{
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size())
+            ++i;
+        shown += text[i];
+    }
+    return shown;
+}
+
+// A caption the control draws: where it may stand, its text, how it lays it
+// out and the size it takes.
+struct Caption {
+    QRect area;
+    QSize needed;
+    int flags = 0;
+    bool wraps = false;
+    // Blanks before and after a single line's glyphs, in pixels.
+    int leadingBlank = 0;
+    int trailingBlank = 0;
+    // The lines of a plain text of several lines, where each stands in the
+    // control's pixels.
+    QList<QRect> lines;
+};
+
+// The lines a plain text of several lines is laid out in over the area.
+QList<QRect> lineRects(const QString& text, const QFont& font, const QRect& area, int flags)
+{
+    QString laid = text;
+    laid.remove(u'\r');
+    laid.replace(u'\n', QChar::LineSeparator);
+    QTextLayout layout(laid, font);
+    QTextOption option(Qt::Alignment(flags & Qt::AlignHorizontal_Mask));
+    option.setWrapMode((flags & Qt::TextWordWrap) ? QTextOption::WordWrap : QTextOption::NoWrap);
+    layout.setTextOption(option);
+    QList<QRect> lines;
+    qreal y = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(area.width());
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+        lines << line.naturalTextRect().toAlignedRect();
+    }
+    layout.endLayout();
+    int top = area.top();
+    if (flags & Qt::AlignVCenter)
+        top += (area.height() - int(std::ceil(y))) / 2;
+    else if (flags & Qt::AlignBottom)
+        top += area.height() - int(std::ceil(y));
+    for (QRect& line : lines)
+        line.translate(area.left(), top);
+    return lines;
+}
+
+// A text as it shows: line breaks at its end show nothing.
+QString visibleText(QString text)
+{
+    while (text.endsWith(u'\n') || text.endsWith(u'\r'))
+        text.chop(1);
+    return text;
+}
+
+void measureBlanks(Caption& caption, const QFontMetrics& metrics, const QString& text)
+{
+    if (caption.wraps || text.contains(u'\n'))
+        return;
+    const qsizetype glyphsFrom = text.size() - QString(text).remove(QRegularExpression(QStringLiteral("^\\s+"))).size();
+    const QString trimmedEnd = QString(text).remove(QRegularExpression(QStringLiteral("\\s+$")));
+    caption.leadingBlank = metrics.horizontalAdvance(text.left(glyphsFrom));
+    caption.trailingBlank = metrics.horizontalAdvance(text) - metrics.horizontalAdvance(trimmedEnd);
+}
+
+std::optional<Caption> captionOf(const QWidget* c)
+{
+    Caption caption;
+    if (const auto* label = qobject_cast<const QLabel*>(c)) {
+        if (label->text().isEmpty() || (label->pixmap().isNull() == false))
+            return std::nullopt;
+        caption.area = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+        // A framed label indents its text by half an "x" where none is set.
+        const int indent = label->indent() >= 0 ? label->indent()
+            : label->frameWidth() > 0              ? label->fontMetrics().horizontalAdvance(u'x') / 2
+                                                   : 0;
+        const Qt::Alignment align = label->alignment();
+        if (align & Qt::AlignLeft)
+            caption.area.setLeft(caption.area.left() + indent);
+        else if (align & Qt::AlignRight)
+            caption.area.setRight(caption.area.right() - indent);
+        caption.wraps = label->wordWrap();
+        caption.flags = int(align) | (caption.wraps ? Qt::TextWordWrap : 0);
+        if (isRichText(label)) {
+            QTextDocument doc;
+            doc.setDefaultFont(label->font());
+            doc.setDocumentMargin(0);
+            doc.setHtml(label->text());
+            if (caption.wraps)
+                doc.setTextWidth(caption.area.width());
+            caption.needed = QSize(int(std::ceil(caption.wraps ? doc.size().width() : doc.idealWidth())),
+                int(std::ceil(doc.size().height())));
+        } else {
+            const QString text = visibleText(label->text());
+            const QRect wide(0, 0, caption.wraps ? caption.area.width() : 100000, 100000);
+            caption.needed = label->fontMetrics().boundingRect(wide, caption.flags, text).size();
+            measureBlanks(caption, label->fontMetrics(), text);
+            if (caption.needed.height() > label->fontMetrics().height())
+                caption.lines = lineRects(text, label->font(), caption.area, caption.flags);
+        }
+        return caption;
+    }
+    const bool option = qobject_cast<const QRadioButton*>(c) != nullptr;
+    if (!option && !qobject_cast<const QCheckBox*>(c))
+        return std::nullopt;
+    // An option whose caption wraps draws it itself.
+    if (dynamic_cast<const WrappingRadioButton*>(c))
+        return std::nullopt;
+    const auto* button = static_cast<const QAbstractButton*>(c);
+    const QString text = shownText(button->text());
+    if (text.isEmpty())
+        return std::nullopt;
+    QStyleOptionButton style;
+    style.initFrom(button);
+    caption.area = button->style()
+                       ->subElementRect(option ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &style,
+                           button)
+                       .intersected(button->rect());
+    caption.flags = Qt::AlignLeft | Qt::AlignVCenter;
+    caption.needed = button->fontMetrics().boundingRect(QRect(0, 0, 100000, 100000), caption.flags, text).size();
+    measureBlanks(caption, button->fontMetrics(), text);
+    return caption;
+}
+
+// Where the control's caption is drawn, in its own pixels: its lines.
+QList<QRect> drawnText(const QWidget* c, const Caption& caption)
+{
+    if (!caption.lines.isEmpty()) {
+        QList<QRect> lines;
+        for (const QRect& line : caption.lines)
+            lines << line.intersected(c->rect());
+        return lines;
+    }
+    return { QStyle::alignedRect(c->layoutDirection(),
+        Qt::Alignment(caption.flags & (Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask)), caption.needed,
+        caption.area)
+        .adjusted(caption.leadingBlank, 0, -caption.trailingBlank, 0)
+        .intersected(c->rect()) };
+}
+
+// The part of a widget its ancestors up to the window let it show, in the
+// window's pixels.
+QRect shownRect(const QWidget* w, const QWidget* window)
+{
+    QRect shown(w->mapTo(window, QPoint(0, 0)), w->size());
+    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        shown &= QRect(p->mapTo(window, QPoint(0, 0)), p->size());
+    return shown;
+}
+
+// True where `above` is painted after `below`: the later of their branches
+// under their nearest common ancestor.
+bool paintedAfter(const QWidget* above, const QWidget* below)
+{
+    QList<const QWidget*> chain;
+    for (const QWidget* w = below; w; w = w->parentWidget())
+        chain << w;
+    const QWidget* a = above;
+    const QWidget* aChild = nullptr;
+    while (a && !chain.contains(a)) {
+        aChild = a;
+        a = a->parentWidget();
+    }
+    if (!a || !aChild)
+        return false;
+    const QWidget* bChild = chain.value(chain.indexOf(a) - 1);
+    const QObjectList& order = a->children();
+    return order.indexOf(aChild) > order.indexOf(bChild);
+}
+
+// A widget that draws nothing of its own over its place: a bare container,
+// an empty frameless label or frame without a filled background.
+bool drawsNothing(const QWidget* w)
+{
+    if (w->autoFillBackground())
+        return false;
+    if (w->metaObject() == &QWidget::staticMetaObject)
+        return true;
+    if (const auto* label = qobject_cast<const QLabel*>(w))
+        return label->text().isEmpty() && label->pixmap().isNull() && label->frameWidth() == 0;
+    if (w->metaObject() == &QFrame::staticMetaObject)
+        return static_cast<const QFrame*>(w)->frameWidth() == 0;
+    return false;
+}
+
+// A ground that texts are placed on: a picture, a frame, a group.
+bool isGround(const QWidget* w)
+{
+    if (isLine(w))
+        return false;
+    if (const auto* label = qobject_cast<const QLabel*>(w))
+        return label->text().isEmpty();
+    return qobject_cast<const QGroupBox*>(w) || w->metaObject() == &QFrame::staticMetaObject
+        || w->metaObject() == &QWidget::staticMetaObject || w->inherits("LeadLines");
+}
+
+// Two areas share more than a touching edge: a pixel's rounding of a
+// designed place is no overlap.
+bool crosses(const QRect& a, const QRect& b)
+{
+    const QRect common = a & b;
+    return common.width() > 1 && common.height() > 1;
+}
+
+// A label that draws nothing but its text: no frame, no filled ground, no
+// picture.
+bool isBareLabel(const QWidget* w)
+{
+    const auto* label = qobject_cast<const QLabel*>(w);
+    return label && !label->autoFillBackground() && label->frameWidth() == 0 && label->pixmap().isNull()
+        && !label->text().isEmpty();
+}
+
+QList<QWidget*> shownControls(QWidget* window)
+{
+    QList<QWidget*> shown;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->isWindow() || w->window() != window || !w->isVisibleTo(window) || !isControl(w))
+            continue;
+        shown << w;
+    }
+    return shown;
+}
+
+QList<Finding> cutAndCoveredTexts(QWidget* window)
+{
+    QList<Finding> found;
+    const QList<QWidget*> controls = shownControls(window);
+    for (QWidget* c : controls) {
+        // An option's or check box's mark shows whole.
+        if (const auto* mark = qobject_cast<const QAbstractButton*>(c);
+            mark && (qobject_cast<const QCheckBox*>(c) || qobject_cast<const QRadioButton*>(c))) {
+            QStyleOptionButton style;
+            style.initFrom(mark);
+            const QRect indicator = mark->style()->subElementRect(qobject_cast<const QCheckBox*>(c)
+                    ? QStyle::SE_CheckBoxIndicator
+                    : QStyle::SE_RadioButtonIndicator,
+                &style, mark);
+            if (!mark->rect().contains(indicator))
+                found << Finding { window->objectName(), c->objectName(), QStringLiteral("cut"),
+                    QStringLiteral("mark %1×%2 in %3×%4")
+                        .arg(indicator.width())
+                        .arg(indicator.height())
+                        .arg(mark->width())
+                        .arg(mark->height()) };
+        }
+        const std::optional<Caption> caption = captionOf(c);
+        if (!caption)
+            continue;
+        // Blanks at the end (and, where the text is not set from the left,
+        // at its start) may run past the box.
+        const int glyphs = caption->needed.width() - caption->trailingBlank
+            - ((caption->flags & Qt::AlignLeft) ? 0 : caption->leadingBlank);
+        const bool cutWide = !caption->wraps && glyphs > caption->area.width();
+        // A line whose descent runs past the box loses no glyph's body.
+        const bool cutHigh = caption->needed.height() - caption->area.height() > c->fontMetrics().descent();
+        if (cutWide || cutHigh)
+            found << Finding { window->objectName(), c->objectName(), QStringLiteral("cut"),
+                QStringLiteral("text %1×%2 in %3×%4")
+                    .arg(caption->needed.width())
+                    .arg(caption->needed.height())
+                    .arg(caption->area.width())
+                    .arg(caption->area.height()) };
+        for (const QRect& line : drawnText(c, *caption)) {
+            const QRect text = line.translated(c->mapTo(window, QPoint(0, 0))) & shownRect(c, window);
+            if (text.isEmpty())
+                continue;
+            for (QWidget* other : controls) {
+                if (other == c || other->isAncestorOf(c) || c->isAncestorOf(other) || drawsNothing(other))
+                    continue;
+                const QRect place = shownRect(other, window);
+                if (!crosses(place, text))
+                    continue;
+                // A text laid on a picture or frame is meant to stand there.
+                if (isGround(other) && (paintedAfter(c, other) || place.contains(text)))
+                    continue;
+                // A bare label draws only its text.
+                if (isBareLabel(other)) {
+                    const std::optional<Caption> its = captionOf(other);
+                    const QList<QRect> itsLines = its ? drawnText(other, *its) : QList<QRect>();
+                    if (std::none_of(itsLines.begin(), itsLines.end(), [&](const QRect& l) {
+                            return crosses(l.translated(other->mapTo(window, QPoint(0, 0))) & place, text);
+                        }))
+                        continue;
+                }
+                found << Finding { window->objectName(), c->objectName(), QStringLiteral("covered"),
+                    QStringLiteral("by %1 (text at %2,%3 %4×%5; it at %6,%7 %8×%9)")
+                        .arg(other->objectName())
+                        .arg(text.x())
+                        .arg(text.y())
+                        .arg(text.width())
+                        .arg(text.height())
+                        .arg(place.x())
+                        .arg(place.y())
+                        .arg(place.width())
+                        .arg(place.height()) };
+            }
+        }
+    }
+    return found;
+}
+
+QList<Finding> cutRows(QWidget* window)
+{
+    QList<Finding> found;
+    for (QListView* list : window->findChildren<QListView*>()) {
+        if (list->window() != window || !list->isVisibleTo(window) || !list->model()
+            || list->model()->rowCount(list->rootIndex()) == 0)
+            continue;
+        const int row = list->sizeHintForRow(0) + 2 * list->spacing();
+        const int shown = list->viewport()->height();
+        if (row > 0 && shown % row != 0)
+            found << Finding { window->objectName(), namedControl(list)->objectName(), QStringLiteral("rows"),
+                QStringLiteral("%1 px for rows of %2 px").arg(shown).arg(row) };
+    }
+    return found;
+}
+
+QList<Finding> resultsFromTheirEnd(QWidget* window, const QStringList& results)
+{
+    QList<Finding> found;
+    for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+        const QWidget* named = namedControl(box);
+        // A list's text is its entry, not a result.
+        if (box->window() != window || !box->isVisibleTo(window) || box->text().isEmpty() || box->hasFocus()
+            || qobject_cast<const QComboBox*>(box->parentWidget())
+            || !(isResultBox(box) || results.contains(named->objectName())))
+            continue;
+        if (box->cursorPosition() != 0)
+            found << Finding { window->objectName(), named->objectName(), QStringLiteral("result start"),
+                QStringLiteral("cursor at %1 of \"%2\"").arg(box->cursorPosition()).arg(box->text()) };
+    }
+    return found;
+}
+
+bool carriesText(const QWidget* w)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(w))
+        return !label->text().isEmpty();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+        return !button->text().isEmpty();
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w);
+}
+
+QList<Finding> textsOnBorders(QWidget* window)
+{
+    QList<Finding> found;
+    const QList<QWidget*> controls = shownControls(window);
+    for (QWidget* picture : controls) {
+        const auto* frame = qobject_cast<const QFrame*>(picture);
+        if (!frame || frame->frameWidth() == 0 || isLine(frame)
+            || !(qobject_cast<const QLabel*>(frame) || frame->metaObject() == &QFrame::staticMetaObject))
+            continue;
+        const QRect place = shownRect(picture, window);
+        for (QWidget* c : controls) {
+            if (c == picture || !carriesText(c))
+                continue;
+            // Inside the picture: its child, or a control laid over it.
+            const bool inside = picture->isAncestorOf(c)
+                || (paintedAfter(c, picture) && place.contains(shownRect(c, window)));
+            if (!inside)
+                continue;
+            const int left = c->mapTo(window, QPoint(0, 0)).x() - place.left();
+            if (left < frame->frameWidth())
+                found << Finding { window->objectName(), c->objectName(), QStringLiteral("at border"),
+                    QStringLiteral("%1 px from the left of %2, whose border is %3 px")
+                        .arg(left)
+                        .arg(picture->objectName())
+                        .arg(frame->frameWidth()) };
+        }
+    }
+    return found;
+}
+
+QList<Finding> findingsOf(QWidget* window, const QStringList& results)
+{
+    return cutAndCoveredTexts(window) + cutRows(window) + resultsFromTheirEnd(window, results) + textsOnBorders(window);
+}
+
+bool listed(const QList<Intended>& table, const Finding& f)
+{
+    return std::any_of(table.begin(), table.end(), [&](const Intended& e) {
+        return e.window == f.window && e.control == f.control && e.kind == f.kind;
+    });
+}
+
+QString describe(const Finding& f)
+{
+    return QStringLiteral("%1 %2: %3 %4").arg(f.window, f.control, f.kind, f.detail);
+}
+
+} // namespace looks
+
+namespace {
+
+// Every window of the registry: the calculation windows and the others.
+QStringList everyWindow()
+{
+    QStringList all;
+    for (const Contract& c : contracts())
+        all << c.window;
+    return all + kOtherWindows;
+}
+
+QStringList resultsOf(const QString& window)
+{
+    for (const Contract& c : contracts()) {
+        if (c.window == window)
+            return c.results;
+    }
+    return {};
+}
+
+// The key that runs the computation, where the window has one.
+QPushButton* computeKey(const QWidget* window)
+{
+    for (QPushButton* key : window->findChildren<QPushButton*>()) {
+        if (key->text() == QStringLiteral("Считать") && key->isVisibleTo(window) && key->isEnabled())
+            return key;
+    }
+    return nullptr;
+}
+
+// Tells the entries of the lists, of the kinds a check looks for, that it
+// no longer finds in the window.
+void tellEntriesNoLongerFound(const QString& window, const QStringList& kinds, const QList<looks::Finding>& found)
+{
+    for (const QList<looks::Intended>* table : { &looks::intended(), &looks::beingRedrawn() }) {
+        for (const looks::Intended& e : *table) {
+            const bool seen = std::any_of(found.begin(), found.end(), [&](const looks::Finding& f) {
+                return f.window == e.window && f.control == e.control && f.kind == e.kind;
+            });
+            if (e.window == window && kinds.contains(e.kind) && !seen)
+                qInfo("looks list entry no longer found: %s %s %s", qPrintable(e.window), qPrintable(e.control),
+                    qPrintable(e.kind));
+        }
+    }
+}
+
+using LooksCheck = QList<looks::Finding> (*)(QWidget* window, const QStringList& results);
+
+// What a check finds as the window opens and after a computation with its
+// defaults, less what the form means; entries of the lists that are no
+// longer found are told, so they can go.
+QStringList unexpectedFindings(const QString& window, LooksCheck check, const QStringList& kinds)
+{
+    QWidget* w = testing_support::open(window);
+    QCoreApplication::processEvents();
+    QList<looks::Finding> found = check(w, resultsOf(window));
+    if (QPushButton* key = computeKey(w)) {
+        QTest::mouseClick(key, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        testing_support::takeMessages();
+        found += check(w, resultsOf(window));
+    }
+    QStringList unexpected;
+    for (const looks::Finding& f : found) {
+        if (!looks::listed(looks::intended(), f) && !looks::listed(looks::beingRedrawn(), f))
+            unexpected << looks::describe(f);
+    }
+    unexpected.removeDuplicates();
+    tellEntriesNoLongerFound(window, kinds, found);
+    return unexpected;
+}
+
+
+QList<looks::Finding> textsOf(QWidget* window, const QStringList&) { return looks::cutAndCoveredTexts(window); }
+QList<looks::Finding> rowsOf(QWidget* window, const QStringList&) { return looks::cutRows(window); }
+QList<looks::Finding> bordersOf(QWidget* window, const QStringList&) { return looks::textsOnBorders(window); }
+
+} // namespace
+
 class WindowContractTest : public QObject {
     Q_OBJECT
 
@@ -521,6 +1083,13 @@ class WindowContractTest : public QObject {
         QTest::addColumn<QString>("window");
         for (const Contract& c : contracts())
             QTest::newRow(qPrintable(c.window)) << c.window;
+    }
+    // Every window of the registry.
+    static void addEveryWindowRows()
+    {
+        QTest::addColumn<QString>("window");
+        for (const QString& window : everyWindow())
+            QTest::newRow(qPrintable(window)) << window;
     }
 
 private slots:
@@ -882,6 +1451,41 @@ private slots:
             testing_support::takeMessages();
         }
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u' ')));
+    // Every caption shows whole in its control and no other control stands
+    // over it, unless the form puts it there.
+    void captionsShowWholeAndUncovered_data() { addEveryWindowRows(); }
+    void captionsShowWholeAndUncovered()
+    {
+        QFETCH(QString, window);
+        const QStringList unexpected = unexpectedFindings(window, textsOf, { QStringLiteral("cut"), QStringLiteral("covered") });
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'\n')));
+    }
+
+    // A list box is a whole number of rows high: no row shows cut.
+    void listBoxesShowWholeRows_data() { addEveryWindowRows(); }
+    void listBoxesShowWholeRows()
+    {
+        QFETCH(QString, window);
+        const QStringList unexpected = unexpectedFindings(window, rowsOf, { QStringLiteral("rows") });
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'\n')));
+    }
+
+    // A result box shows the beginning of its text, however long.
+    void resultBoxesShowTheirBeginning_data() { addEveryWindowRows(); }
+    void resultBoxesShowTheirBeginning()
+    {
+        QFETCH(QString, window);
+        const QStringList unexpected = unexpectedFindings(window, looks::resultsFromTheirEnd, { QStringLiteral("result start") });
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'\n')));
+    }
+
+    // A text in a framed picture stands clear of the frame's border.
+    void textsStandClearOfPictureBorders_data() { addEveryWindowRows(); }
+    void textsStandClearOfPictureBorders()
+    {
+        QFETCH(QString, window);
+        const QStringList unexpected = unexpectedFindings(window, bordersOf, { QStringLiteral("at border") });
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'\n')));
     }
 };
 

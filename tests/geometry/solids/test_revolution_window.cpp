@@ -190,6 +190,29 @@ private slots:
         QCOMPARE(mass(w)->text(), QString());
     }
 
+    // A result wider than its box shows its beginning: the cylinder of
+    // radius 1000 and height 10000 holds 10¹⁰·π in the volume box.
+    void longResultShowsItsBeginning()
+    {
+        QWidget* w = chosen(u"wr_5"_qs);
+        clickEntry(variants(w), 0);
+        pickEntry(list(w, 2), u"3"_qs);
+        typeGiven(w, { u"1000"_qs, u"10000"_qs });
+        calculate(w);
+        QCOMPARE(takeMessageTexts(), QStringList());
+        QLineEdit* volume = row(w, 3);
+        QCOMPARE(volume->text(), u"31415926535,898"_qs);
+        // The text takes the whole box, with no room for the box's margins.
+        QVERIFY(volume->fontMetrics().horizontalAdvance(volume->text()) >= volume->width());
+        QCoreApplication::processEvents();
+        QCOMPARE(volume->cursorPosition(), 0);
+        // Computed again to the same text, it still shows its beginning.
+        calculate(w);
+        QCoreApplication::processEvents();
+        QCOMPARE(volume->text(), u"31415926535,898"_qs);
+        QCOMPARE(volume->cursorPosition(), 0);
+    }
+
     // The given lengths of the cone are put in order in their boxes.
     void coneLengthsPutInOrder()
     {
