@@ -551,22 +551,6 @@ const QList<Intended>& intended()
     return table;
 }
 
-// TEMPORARY: findings in windows whose sketches and forms are being redrawn;
-// each entry goes when its window's new form is in (the check then tells
-// which entries are no longer found).
-const QList<Intended>& beingRedrawn()
-{
-    static const QList<Intended> table = {
-        { QStringLiteral("raschet_bolt"), QStringLiteral("Метка6"), QStringLiteral("at border"), {} },
-        { QStringLiteral("Gayki"), QStringLiteral("Метка0(0)"), QStringLiteral("at border"), {} },
-        { QStringLiteral("Gayki"), QStringLiteral("Метка1(0)"), QStringLiteral("at border"), {} },
-        { QStringLiteral("ФормаШпильки"), QStringLiteral("Метка1"), QStringLiteral("cut"), {} },
-        { QStringLiteral("Figury"), QStringLiteral("Проверка1"), QStringLiteral("cut"), {} },
-        { QStringLiteral("Figury"), QStringLiteral("Метка5"), QStringLiteral("covered"), {} },
-    };
-    return table;
-}
-
 bool isControl(const QWidget* w)
 {
     return !w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_"));
@@ -947,6 +931,26 @@ bool carriesText(const QWidget* w)
     return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w);
 }
 
+// How far a label's text starts from its left edge: a centred or
+// right-aligned caption stands clear of the edge its box touches.
+int textIndent(const QWidget* w)
+{
+    const auto* label = qobject_cast<const QLabel*>(w);
+    if (!label || label->textFormat() == Qt::RichText || label->wordWrap())
+        return 0;
+    int widest = 0;
+    for (const QString& line : label->text().split(u'\n'))
+        widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
+    const int room = label->contentsRect().width() - widest;
+    const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+    const int indent = std::max(0, label->indent()) + label->margin() + label->contentsRect().left();
+    if (align & Qt::AlignHCenter)
+        return label->contentsRect().left() + std::max(0, room / 2);
+    if (align & Qt::AlignRight)
+        return label->contentsRect().left() + std::max(0, room);
+    return indent;
+}
+
 QList<Finding> textsOnBorders(QWidget* window)
 {
     QList<Finding> found;
@@ -965,7 +969,7 @@ QList<Finding> textsOnBorders(QWidget* window)
                 || (paintedAfter(c, picture) && place.contains(shownRect(c, window)));
             if (!inside)
                 continue;
-            const int left = c->mapTo(window, QPoint(0, 0)).x() - place.left();
+            const int left = c->mapTo(window, QPoint(0, 0)).x() + textIndent(c) - place.left();
             if (left < frame->frameWidth())
                 found << Finding { window->objectName(), c->objectName(), QStringLiteral("at border"),
                     QStringLiteral("%1 px from the left of %2, whose border is %3 px")
@@ -1030,7 +1034,7 @@ QPushButton* computeKey(const QWidget* window)
 // no longer finds in the window.
 void tellEntriesNoLongerFound(const QString& window, const QStringList& kinds, const QList<looks::Finding>& found)
 {
-    for (const QList<looks::Intended>* table : { &looks::intended(), &looks::beingRedrawn() }) {
+    for (const QList<looks::Intended>* table : { &looks::intended() }) {
         for (const looks::Intended& e : *table) {
             const bool seen = std::any_of(found.begin(), found.end(), [&](const looks::Finding& f) {
                 return f.window == e.window && f.control == e.control && f.kind == e.kind;
@@ -1060,7 +1064,7 @@ QStringList unexpectedFindings(const QString& window, LooksCheck check, const QS
     }
     QStringList unexpected;
     for (const looks::Finding& f : found) {
-        if (!looks::listed(looks::intended(), f) && !looks::listed(looks::beingRedrawn(), f))
+        if (!looks::listed(looks::intended(), f))
             unexpected << looks::describe(f);
     }
     unexpected.removeDuplicates();
@@ -1451,6 +1455,8 @@ private slots:
             testing_support::takeMessages();
         }
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u' ')));
+    }
+
     // Every caption shows whole in its control and no other control stands
     // over it, unless the form puts it there.
     void captionsShowWholeAndUncovered_data() { addEveryWindowRows(); }
