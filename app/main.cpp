@@ -1,6 +1,6 @@
 #include "app/single_instance.h"
 #include "app/startup_ui.h"
-#include "common/application_ui.h"
+#include "common/ui/application_ui.h"
 
 #include <QApplication>
 

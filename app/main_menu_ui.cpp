@@ -1,7 +1,7 @@
 #include "app/main_menu_ui.h"
 
-#include "app/form1_window.h"
-#include "common/window_registry_ui.h"
+#include "app/calculator/form1_window.h"
+#include "common/ui/window_registry_ui.h"
 
 #include <QAction>
 #include <QMenu>

@@ -2,7 +2,7 @@
 
 #include "app/windows_ui.h"
 #include "blanks/windows_ui.h"
-#include "common/window_registry_ui.h"
+#include "common/ui/window_registry_ui.h"
 #include "fasteners/windows_ui.h"
 #include "geometry/extras/windows_ui.h"
 #include "geometry/figures/windows_ui.h"

@@ -2,8 +2,8 @@
 
 #include "app/program_windows_ui.h"
 #include "app/single_instance.h"
-#include "common/messages_ui.h"
-#include "common/window_registry_ui.h"
+#include "common/ui/messages_ui.h"
+#include "common/ui/window_registry_ui.h"
 
 bool startProgram()
 {

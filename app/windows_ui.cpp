@@ -1,10 +1,10 @@
 #include "app/windows_ui.h"
 
-#include "app/about_window.h"
-#include "app/form1_window.h"
-#include "app/help_window.h"
-#include "common/send_to_x_ui.h"
-#include "common/window_registry_ui.h"
+#include "app/about/about_window.h"
+#include "app/calculator/form1_window.h"
+#include "app/help/help_window.h"
+#include "common/ui/send_to_x_ui.h"
+#include "common/ui/window_registry_ui.h"
 
 void registerAppWindows()
 {

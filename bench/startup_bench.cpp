@@ -5,8 +5,8 @@
 //   startup_bench [runs]        (default 15 runs of each)
 #include "app/program_windows_ui.h"
 #include "app/single_instance.h"
-#include "common/application_ui.h"
-#include "common/window_registry_ui.h"
+#include "common/ui/application_ui.h"
+#include "common/ui/window_registry_ui.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

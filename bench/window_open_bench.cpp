@@ -3,8 +3,8 @@
 // slowest (target: every window within one 60 Hz frame, 16 ms).
 #include "app/program_windows_ui.h"
 #include "app/single_instance.h"
-#include "common/application_ui.h"
-#include "common/window_registry_ui.h"
+#include "common/ui/application_ui.h"
+#include "common/ui/window_registry_ui.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -14,9 +14,9 @@
 // needs a real X server (Xvfb), not the offscreen platform.
 #include "app/program_windows_ui.h"
 #include "app/single_instance.h"
-#include "common/application_ui.h"
-#include "common/window_registry_ui.h"
-#include "common/messages_ui.h"
+#include "common/ui/application_ui.h"
+#include "common/ui/window_registry_ui.h"
+#include "common/ui/messages_ui.h"
 
 #include <QAbstractButton>
 #include <QApplication>

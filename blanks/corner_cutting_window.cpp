@@ -2,9 +2,9 @@
 #include "ui_corner_cutting_window.h"
 
 #include "blanks/corner_cutting.h"
-#include "common/form_ui.h"
-#include "common/form_window_ui.h"
-#include "common/window_registry_ui.h"
+#include "common/ui/form_ui.h"
+#include "common/ui/form_window_ui.h"
+#include "common/ui/window_registry_ui.h"
 
 Faski::Faski()
     : m_ui(std::make_unique<Ui::Faski>())

@@ -2,12 +2,12 @@
 #include "ui_cutting_allowances_window.h"
 
 #include "blanks/cutting_allowances.h"
-#include "common/controls_ui.h"
-#include "common/form_ui.h"
-#include "common/form_window_ui.h"
-#include "common/lists_ui.h"
-#include "common/options_ui.h"
-#include "common/send_to_x_ui.h"
+#include "common/ui/controls_ui.h"
+#include "common/ui/form_ui.h"
+#include "common/ui/form_window_ui.h"
+#include "common/ui/lists_ui.h"
+#include "common/ui/options_ui.h"
+#include "common/ui/send_to_x_ui.h"
 
 Форма57::Форма57()
     : m_ui(std::make_unique<Ui::Форма57>())

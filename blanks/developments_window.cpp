@@ -1,11 +1,11 @@
 #include "blanks/developments_window.h"
 #include "ui_developments_window.h"
 
-#include "common/controls_ui.h"
-#include "common/form_ui.h"
-#include "common/form_window_ui.h"
-#include "common/messages_ui.h"
-#include "common/options_ui.h"
+#include "common/ui/controls_ui.h"
+#include "common/ui/form_ui.h"
+#include "common/ui/form_window_ui.h"
+#include "common/ui/messages_ui.h"
+#include "common/ui/options_ui.h"
 
 namespace {
 

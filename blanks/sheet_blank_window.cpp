@@ -1,10 +1,10 @@
 #include "blanks/sheet_blank_window.h"
 #include "ui_sheet_blank_window.h"
 
-#include "common/controls_ui.h"
-#include "common/form_ui.h"
-#include "common/form_window_ui.h"
-#include "common/messages_ui.h"
+#include "common/ui/controls_ui.h"
+#include "common/ui/form_ui.h"
+#include "common/ui/form_window_ui.h"
+#include "common/ui/messages_ui.h"
 #include "common/number_text.h"
 
 #include <QFocusEvent>

@@ -1,12 +1,12 @@
 #include "blanks/spring_blank_window.h"
 #include "ui_spring_blank_window.h"
 
-#include "common/controls_ui.h"
-#include "common/form_ui.h"
-#include "common/form_window_ui.h"
-#include "common/messages_ui.h"
-#include "common/options_ui.h"
-#include "common/sketch_print_ui.h"
+#include "common/ui/controls_ui.h"
+#include "common/ui/form_ui.h"
+#include "common/ui/form_window_ui.h"
+#include "common/ui/messages_ui.h"
+#include "common/ui/options_ui.h"
+#include "common/ui/sketch_print_ui.h"
 
 #include <QPainter>
 

@@ -5,7 +5,7 @@
 #include "blanks/developments_window.h"
 #include "blanks/sheet_blank_window.h"
 #include "blanks/spring_blank_window.h"
-#include "common/window_registry_ui.h"
+#include "common/ui/window_registry_ui.h"
 
 void registerBlanksWindows()
 {

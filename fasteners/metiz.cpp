@@ -1,7 +1,7 @@
 #include "fasteners/metiz.h"
 
 #include "common/number_text.h"
-#include "fasteners/keyed_rows.h"
+#include "common/keyed_rows.h"
 
 #include <cmath>
 #include <iterator>

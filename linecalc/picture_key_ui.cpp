@@ -1,6 +1,6 @@
 #include "linecalc/picture_key_ui.h"
 
-#include "common/form_ui.h"
+#include "common/ui/form_ui.h"
 
 #include <QMouseEvent>
 #include <QPainter>

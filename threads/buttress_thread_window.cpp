@@ -1,7 +1,7 @@
 #include "threads/buttress_thread_window.h"
 #include "ui_buttress_thread_window.h"
 
-#include "common/lists_ui.h"
+#include "common/ui/lists_ui.h"
 #include "threads/buttress_thread.h"
 #include "threads/thread_card_ui.h"
 

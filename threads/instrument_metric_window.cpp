@@ -1,7 +1,7 @@
 #include "threads/instrument_metric_window.h"
 #include "ui_instrument_metric_window.h"
 
-#include "common/lists_ui.h"
+#include "common/ui/lists_ui.h"
 #include "threads/instrument_metric.h"
 #include "threads/thread_card_ui.h"
 

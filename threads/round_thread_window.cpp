@@ -1,7 +1,7 @@
 #include "threads/round_thread_window.h"
 #include "ui_round_thread_window.h"
 
-#include "common/lists_ui.h"
+#include "common/ui/lists_ui.h"
 #include "threads/round_thread.h"
 #include "threads/thread_card_ui.h"
 

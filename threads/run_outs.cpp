@@ -2,7 +2,7 @@
 
 #include "common/fixed_row.h"
 #include "common/number_text.h"
-#include "fasteners/keyed_rows.h"
+#include "common/keyed_rows.h"
 #include "threads/run_out_tables.h"
 
 namespace {

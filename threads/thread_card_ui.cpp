@@ -1,9 +1,9 @@
 #include "threads/thread_card_ui.h"
 
-#include "common/form_ui.h"
-#include "common/list_refill_ui.h"
-#include "common/lists_ui.h"
-#include "common/options_ui.h"
+#include "common/ui/form_ui.h"
+#include "common/ui/list_refill_ui.h"
+#include "common/ui/lists_ui.h"
+#include "common/ui/options_ui.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -4,7 +4,7 @@
 // centring where the card opens centred, the sketch of the chosen side and
 // the pitch list that always ends on the pitch to choose. The drop-down
 // lists of the run-out and thread exit windows, which take Backspace only.
-#include "common/form_window_ui.h"
+#include "common/ui/form_window_ui.h"
 #include "threads/thread_profile.h"
 
 #include <QString>

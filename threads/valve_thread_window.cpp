@@ -1,7 +1,7 @@
 #include "threads/valve_thread_window.h"
 #include "ui_valve_thread_window.h"
 
-#include "common/lists_ui.h"
+#include "common/ui/lists_ui.h"
 #include "threads/thread_card_ui.h"
 #include "threads/valve_thread.h"
 

@@ -1,11 +1,11 @@
 #include "threads/windows_ui.h"
 
-#include "common/window_registry_ui.h"
+#include "common/ui/window_registry_ui.h"
 #include "threads/buttress_thread_window.h"
 #include "threads/instrument_metric_window.h"
 #include "threads/round_thread_window.h"
 #include "threads/run_outs_window.h"
-#include "threads/thread_exit_window.h"
+#include "fasteners/thread_exit/thread_exit_window.h"
 #include "threads/valve_thread_window.h"
 
 void registerThreadsWindows()

@@ -1,9 +1,9 @@
 #include "tolerances/angle_tolerances_window.h"
 #include "ui_angle_tolerances_window.h"
 
-#include "common/form_ui.h"
-#include "common/form_window_ui.h"
-#include "common/lists_ui.h"
+#include "common/ui/form_ui.h"
+#include "common/ui/form_window_ui.h"
+#include "common/ui/lists_ui.h"
 #include "tolerances/angle_tolerances.h"
 
 Форма62::Форма62()

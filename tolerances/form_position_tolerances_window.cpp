@@ -1,9 +1,9 @@
 #include "tolerances/form_position_tolerances_window.h"
 #include "ui_form_position_tolerances_window.h"
 
-#include "common/form_ui.h"
-#include "common/form_window_ui.h"
-#include "common/lists_ui.h"
+#include "common/ui/form_ui.h"
+#include "common/ui/form_window_ui.h"
+#include "common/ui/lists_ui.h"
 #include "tolerances/form_position_tolerances.h"
 #include "tolerances/kind_state_ui.h"
 

@@ -1,10 +1,10 @@
 #include "tolerances/general_tolerances_window.h"
 #include "ui_general_tolerances_window.h"
 
-#include "common/form_ui.h"
-#include "common/form_window_ui.h"
+#include "common/ui/form_ui.h"
+#include "common/ui/form_window_ui.h"
 #include "common/line_breaks.h"
-#include "common/lists_ui.h"
+#include "common/ui/lists_ui.h"
 #include "tolerances/general_tolerances.h"
 #include "tolerances/kind_state_ui.h"
 

@@ -1,6 +1,6 @@
 #include "tolerances/kind_state_ui.h"
 
-#include "common/form_ui.h"
+#include "common/ui/form_ui.h"
 
 #include <QComboBox>
 #include <QLineEdit>

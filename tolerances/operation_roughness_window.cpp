@@ -1,9 +1,9 @@
 #include "tolerances/operation_roughness_window.h"
 #include "ui_operation_roughness_window.h"
 
-#include "common/form_ui.h"
-#include "common/form_window_ui.h"
-#include "common/lists_ui.h"
+#include "common/ui/form_ui.h"
+#include "common/ui/form_window_ui.h"
+#include "common/ui/lists_ui.h"
 #include "tolerances/operation_roughness.h"
 
 Sheroch::Sheroch()

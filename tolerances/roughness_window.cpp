@@ -1,8 +1,8 @@
 #include "tolerances/roughness_window.h"
 #include "ui_roughness_window.h"
 
-#include "common/form_ui.h"
-#include "common/form_window_ui.h"
+#include "common/ui/form_ui.h"
+#include "common/ui/form_window_ui.h"
 #include "common/line_breaks.h"
 #include "tolerances/roughness.h"
 

@@ -1,11 +1,11 @@
 #include "tolerances/tapers_window.h"
 #include "ui_tapers_window.h"
 
-#include "common/controls_ui.h"
-#include "common/form_ui.h"
-#include "common/form_window_ui.h"
-#include "common/lists_ui.h"
-#include "common/send_to_x_ui.h"
+#include "common/ui/controls_ui.h"
+#include "common/ui/form_ui.h"
+#include "common/ui/form_window_ui.h"
+#include "common/ui/lists_ui.h"
+#include "common/ui/send_to_x_ui.h"
 #include "tolerances/tapers.h"
 
 #include <QClipboard>

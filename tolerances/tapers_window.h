@@ -1,7 +1,7 @@
 #pragma once
 // Standard tapers: the chosen taper's full angle and angle to the side, its
 // uses, a one-line description to copy, and either angle to register X.
-#include "common/send_to_x_ui.h"
+#include "common/ui/send_to_x_ui.h"
 #include "tolerances/tapers.h"
 
 #include <QWidget>

@@ -1,8 +1,8 @@
 #include "tolerances/tolerance_symbols_window.h"
 #include "ui_tolerance_symbols_window.h"
 
-#include "common/form_ui.h"
-#include "common/form_window_ui.h"
+#include "common/ui/form_ui.h"
+#include "common/ui/form_window_ui.h"
 #include "common/line_breaks.h"
 #include "tolerances/tolerance_symbols.h"
 

@@ -1,6 +1,6 @@
 #include "tolerances/windows_ui.h"
 
-#include "common/window_registry_ui.h"
+#include "common/ui/window_registry_ui.h"
 #include "tolerances/angle_tolerances_window.h"
 #include "tolerances/form_position_tolerances_window.h"
 #include "tolerances/general_tolerances_window.h"

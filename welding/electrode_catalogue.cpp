@@ -1,7 +1,7 @@
 // The electrode catalogue: brand factors and the nine groups.
 #include "welding/electrode_catalogue.h"
 
-#include "fasteners/keyed_rows.h"
+#include "common/keyed_rows.h"
 
 #include <span>
 

@@ -3,7 +3,7 @@
 #include "common/number_text.h"
 #include "common/result_text.h"
 #include "common/rounding.h"
-#include "fasteners/keyed_rows.h"
+#include "common/keyed_rows.h"
 
 #include <array>
 #include <span>

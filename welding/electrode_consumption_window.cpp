@@ -1,10 +1,10 @@
 #include "welding/electrode_consumption_window.h"
 #include "ui_electrode_consumption_window.h"
 
-#include "common/form_ui.h"
-#include "common/form_window_ui.h"
-#include "common/list_refill_ui.h"
-#include "common/lists_ui.h"
+#include "common/ui/form_ui.h"
+#include "common/ui/form_window_ui.h"
+#include "common/ui/list_refill_ui.h"
+#include "common/ui/lists_ui.h"
 #include "welding/electrode_consumption.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "common/number_text.h"
 #include "common/result_text.h"
-#include "fasteners/keyed_rows.h"
+#include "common/keyed_rows.h"
 #include "welding/electrode_catalogue.h"
 
 #include <cmath>

@@ -1,12 +1,12 @@
 #include "welding/pipe_joints_window.h"
 #include "ui_pipe_joints_window.h"
 
-#include "common/controls_ui.h"
-#include "common/form_ui.h"
-#include "common/form_window_ui.h"
-#include "common/list_refill_ui.h"
-#include "common/lists_ui.h"
-#include "common/messages_ui.h"
+#include "common/ui/controls_ui.h"
+#include "common/ui/form_ui.h"
+#include "common/ui/form_window_ui.h"
+#include "common/ui/list_refill_ui.h"
+#include "common/ui/lists_ui.h"
+#include "common/ui/messages_ui.h"
 #include "welding/electrode_catalogue.h"
 #include "welding/pipe_joints.h"
 

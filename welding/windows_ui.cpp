@@ -1,6 +1,6 @@
 #include "welding/windows_ui.h"
 
-#include "common/window_registry_ui.h"
+#include "common/ui/window_registry_ui.h"
 #include "welding/electrode_consumption_window.h"
 #include "welding/pipe_joints_window.h"
 #include "welding/welding_terms_window.h"

@@ -1,9 +1,9 @@
 #include "geometry/extras/circumscribed_diameter_window.h"
 #include "ui_circumscribed_diameter_window.h"
 
-#include "common/controls_ui.h"
-#include "common/form_ui.h"
-#include "common/form_window_ui.h"
+#include "common/ui/controls_ui.h"
+#include "common/ui/form_ui.h"
+#include "common/ui/form_window_ui.h"
 #include "geometry/extras/circumscribed_diameter.h"
 
 namespace {

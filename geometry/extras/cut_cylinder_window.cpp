@@ -1,12 +1,12 @@
 #include "geometry/extras/cut_cylinder_window.h"
 #include "ui_cut_cylinder_window.h"
 
-#include "common/controls_ui.h"
-#include "common/form_ui.h"
-#include "common/form_window_ui.h"
+#include "common/ui/controls_ui.h"
+#include "common/ui/form_ui.h"
+#include "common/ui/form_window_ui.h"
 #include "common/input_helpers.h"
-#include "common/messages_ui.h"
-#include "common/topmost_ui.h"
+#include "common/ui/messages_ui.h"
+#include "common/ui/topmost_ui.h"
 #include "geometry/extras/cut_cylinder.h"
 
 #include <QApplication>

@@ -1,12 +1,12 @@
 #include "geometry/extras/part_mass_window.h"
 #include "ui_part_mass_window.h"
 
-#include "common/controls_ui.h"
-#include "common/form_ui.h"
-#include "common/form_window_ui.h"
+#include "common/ui/controls_ui.h"
+#include "common/ui/form_ui.h"
+#include "common/ui/form_window_ui.h"
 #include "common/input_helpers.h"
-#include "common/messages_ui.h"
-#include "common/window_registry_ui.h"
+#include "common/ui/messages_ui.h"
+#include "common/ui/window_registry_ui.h"
 #include "geometry/extras/part_mass.h"
 
 namespace {

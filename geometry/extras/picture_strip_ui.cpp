@@ -1,7 +1,7 @@
 #include "geometry/extras/picture_strip_ui.h"
 
-#include "common/clickable_label_ui.h"
-#include "common/form_ui.h"
+#include "common/ui/clickable_label_ui.h"
+#include "common/ui/form_ui.h"
 
 #include <QPainter>
 

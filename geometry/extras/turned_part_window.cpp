@@ -1,10 +1,10 @@
 #include "geometry/extras/turned_part_window.h"
 #include "ui_turned_part_window.h"
 
-#include "common/controls_ui.h"
-#include "common/form_ui.h"
-#include "common/form_window_ui.h"
-#include "common/messages_ui.h"
+#include "common/ui/controls_ui.h"
+#include "common/ui/form_ui.h"
+#include "common/ui/form_window_ui.h"
+#include "common/ui/messages_ui.h"
 #include "geometry/extras/turned_part.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "geometry/extras/windows_ui.h"
 
-#include "common/window_registry_ui.h"
+#include "common/ui/window_registry_ui.h"
 #include "geometry/extras/circumscribed_diameter_window.h"
 #include "geometry/extras/cut_cylinder_window.h"
 #include "geometry/extras/part_mass_window.h"

@@ -1,15 +1,15 @@
 #include "geometry/figures/figures_window.h"
 #include "ui_figures_window.h"
 
-#include "common/controls_ui.h"
-#include "common/form_ui.h"
-#include "common/form_window_ui.h"
-#include "common/list_refill_ui.h"
-#include "common/lists_ui.h"
-#include "common/messages_ui.h"
+#include "common/ui/controls_ui.h"
+#include "common/ui/form_ui.h"
+#include "common/ui/form_window_ui.h"
+#include "common/ui/list_refill_ui.h"
+#include "common/ui/lists_ui.h"
+#include "common/ui/messages_ui.h"
 #include "common/number_text.h"
-#include "common/send_to_x_ui.h"
-#include "common/window_registry_ui.h"
+#include "common/ui/send_to_x_ui.h"
+#include "common/ui/window_registry_ui.h"
 
 #include <QMouseEvent>
 #include <QToolButton>

@@ -1,6 +1,6 @@
 #include "geometry/figures/windows_ui.h"
 
-#include "common/window_registry_ui.h"
+#include "common/ui/window_registry_ui.h"
 #include "geometry/figures/figures_window.h"
 
 void registerGeometryFiguresWindows()

@@ -1,6 +1,6 @@
 #include "geometry/solids/windows_ui.h"
 
-#include "common/window_registry_ui.h"
+#include "common/ui/window_registry_ui.h"
 #include "geometry/solids/solids_window.h"
 
 void registerGeometrySolidsWindows()

@@ -1,7 +1,7 @@
 // The plane-figures window hands its computed base to the prism window: the
 // prism and pyramid buttons close the prism window and open it anew on the
 // base computed last, which it takes once.
-#include "common/window_registry_ui.h"
+#include "common/ui/window_registry_ui.h"
 #include "tests/support/test_support.h"
 
 #include <QComboBox>

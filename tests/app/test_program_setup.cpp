@@ -4,7 +4,7 @@
 // the case, and prints the number text it shows.
 #include "app/single_instance.h"
 #include "app/startup_ui.h"
-#include "common/application_ui.h"
+#include "common/ui/application_ui.h"
 #include "common/number_text.h"
 #include "tests/support/test_support.h"
 

@@ -9,7 +9,7 @@
 // entry reached with the keys shows, and the wheel over a list that does not
 // have the keyboard focus changes nothing.
 #include "common/number_text.h"
-#include "common/window_registry_ui.h"
+#include "common/ui/window_registry_ui.h"
 #include "tests/support/test_support.h"
 
 #include <QAbstractButton>

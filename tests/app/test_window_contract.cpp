@@ -3,11 +3,11 @@
 // the key filters of the text boxes, the double click that sends a result to
 // register X, and a fresh window after closing. The window tests keep only
 // what is a window's own.
-#include "common/controls_ui.h"
-#include "common/form_window_ui.h"
+#include "common/ui/controls_ui.h"
+#include "common/ui/form_window_ui.h"
 #include "common/number_text.h"
-#include "common/topmost_ui.h"
-#include "common/window_registry_ui.h"
+#include "common/ui/topmost_ui.h"
+#include "common/ui/window_registry_ui.h"
 #include "tests/support/test_support.h"
 
 #include <QAbstractButton>

@@ -1,4 +1,4 @@
-#include "common/window_registry_ui.h"
+#include "common/ui/window_registry_ui.h"
 #include "tests/support/test_support.h"
 
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "common/messages_ui.h"
+#include "common/ui/messages_ui.h"
 #include "tests/support/test_support.h"
 
 #include <QCheckBox>

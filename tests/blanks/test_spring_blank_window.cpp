@@ -1,7 +1,7 @@
 // The spring blank window as its user meets it: the spring kind, typed
 // dimensions and "Считать", refused inputs, results that belong to the
 // inputs on screen, and printing the window.
-#include "common/sketch_print_ui.h"
+#include "common/ui/sketch_print_ui.h"
 #include "tests/support/test_support.h"
 
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "common/form_ui.h"
+#include "common/ui/form_ui.h"
 #include "common/geometry_helpers.h"
 #include "common/input_helpers.h"
 #include "common/line_breaks.h"
-#include "common/messages_ui.h"
+#include "common/ui/messages_ui.h"
 #include "common/rounding.h"
 #include "tests/support/test_support.h"
 

@@ -1,7 +1,7 @@
-#include "common/controls_ui.h"
-#include "common/form_ui.h"
-#include "common/frame_box_ui.h"
-#include "common/messages_ui.h"
+#include "common/ui/controls_ui.h"
+#include "common/ui/form_ui.h"
+#include "common/ui/frame_box_ui.h"
+#include "common/ui/messages_ui.h"
 #include "tests/support/test_support.h"
 
 #include <QImage>

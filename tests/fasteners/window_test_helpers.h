@@ -1,7 +1,7 @@
 #pragma once
 // What the fastener window tests read alike: a drop-down list's entries and
 // the picture a drawing resource gives at a picture box's size.
-#include "common/form_ui.h"
+#include "common/ui/form_ui.h"
 
 #include <QComboBox>
 #include <QImage>

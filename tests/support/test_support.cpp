@@ -1,8 +1,8 @@
 #include "tests/support/test_support.h"
 
-#include "common/application_ui.h"
-#include "common/send_to_x_ui.h"
-#include "common/window_registry_ui.h"
+#include "common/ui/application_ui.h"
+#include "common/ui/send_to_x_ui.h"
+#include "common/ui/window_registry_ui.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

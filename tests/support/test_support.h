@@ -6,7 +6,7 @@
 // registerRolledWindows, or registerProgramWindows for the tests of the whole
 // program); until it enters the real main window, a stand-in "Форма1" with
 // register X ("Поле1") receives what the windows send there.
-#include "common/messages_ui.h"
+#include "common/ui/messages_ui.h"
 #include "tests/support/test_core.h"
 
 #include <QApplication>

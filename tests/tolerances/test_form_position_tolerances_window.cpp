@@ -1,4 +1,4 @@
-#include "common/form_ui.h"
+#include "common/ui/form_ui.h"
 #include "tests/support/test_support.h"
 
 #include <QComboBox>

@@ -1,5 +1,5 @@
 // The pipe-joint welding window as its user meets it.
-#include "common/window_registry_ui.h"
+#include "common/ui/window_registry_ui.h"
 #include "tests/support/test_support.h"
 #include "welding/electrode_catalogue.h"
 

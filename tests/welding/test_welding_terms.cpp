@@ -1,5 +1,5 @@
 // The glossary of welding terms as its user meets it.
-#include "common/window_registry_ui.h"
+#include "common/ui/window_registry_ui.h"
 #include "tests/support/test_support.h"
 #include "welding/welding_terms.h"
 

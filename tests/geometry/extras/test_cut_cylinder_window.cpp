@@ -1,8 +1,8 @@
 // The cut-cylinder window as its user meets it: sizes typed key by key,
 // "Считать", the lists picked from their opened lists, the two options and
 // the always-on-top switch.
-#include "common/messages_ui.h"
-#include "common/topmost_ui.h"
+#include "common/ui/messages_ui.h"
+#include "common/ui/topmost_ui.h"
 #include "tests/support/test_support.h"
 
 #include <QComboBox>

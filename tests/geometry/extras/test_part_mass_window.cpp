@@ -1,6 +1,6 @@
 // The part-mass window as its user meets it: the element strip, the
 // dimensions typed key by key, the material and decimals, "+" and "-".
-#include "common/window_registry_ui.h"
+#include "common/ui/window_registry_ui.h"
 #include "tests/support/test_support.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 // The turned-part window: rows added and removed with their keys, sizes
 // typed key by key, kinds and tapers picked from their opened lists.
-#include "common/form_ui.h"
+#include "common/ui/form_ui.h"
 #include "tests/support/test_support.h"
 
 #include <QComboBox>

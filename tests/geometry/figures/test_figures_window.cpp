@@ -1,4 +1,4 @@
-#include "common/window_registry_ui.h"
+#include "common/ui/window_registry_ui.h"
 #include "geometry/figures/figure_table.h"
 #include "geometry/figures/figures_window.h"
 #include "tests/geometry/figures/figures_driver.h"

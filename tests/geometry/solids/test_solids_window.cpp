@@ -2,8 +2,8 @@
 // through the menus with its variants, layout and extra choices, the checks
 // of "Считать", the ball computed and recomputed, the mass and its density,
 // and results sent to register X.
-#include "common/messages_ui.h"
-#include "common/form_ui.h"
+#include "common/ui/messages_ui.h"
+#include "common/ui/form_ui.h"
 #include "geometry/solids/solids.h"
 #include "geometry/solids/solids_window.h"
 #include "tests/geometry/solids/solids_controls.h"

@@ -1,0 +1,847 @@
+#include "app/calculator/calculator.h"
+
+#include "common/geometry_helpers.h"
+#include "common/number_text.h"
+#include "common/rounding.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+// Raised by a step whose text is no number or whose value is not finite;
+// each key catches it where its failure handling begins.
+struct Failure { };
+
+double number(const QString& text)
+{
+    const std::optional<double> v = parseNumber(text);
+    if (!v)
+        throw Failure {};
+    return *v;
+}
+
+QString text(double value)
+{
+    if (!isUsableNumber(value))
+        throw Failure {};
+    return formatNumber(value);
+}
+
+int code(const QString& text)
+{
+    const double v = number(text);
+    if (v != std::trunc(v) || std::fabs(v) > 1000)
+        throw Failure {};
+    return int(v);
+}
+
+bool isExponentEntry(const QString& mode)
+{
+    const std::optional<double> v = parseNumber(mode);
+    return v && *v == 6;
+}
+
+Outcome failure(const QString& message, bool focusXY, const QString& title = calc_text::kSorry)
+{
+    Outcome out;
+    out.message = CalculatorMessage { message, title, false };
+    out.focusXY = focusXY;
+    out.failed = true;
+    return out;
+}
+
+Outcome focusOnly()
+{
+    Outcome out;
+    out.focusXY = true;
+    return out;
+}
+
+CalculatorMessage divisionByZero()
+{
+    return { calc_text::kDivisionByZero, calc_text::kSorry, true };
+}
+
+struct OperationKey {
+    Operation op;
+    QString sign; // after a computation
+    QString replacingSign; // when the key only replaces the pending operation
+};
+
+OperationKey keyOf(Operation op)
+{
+    switch (op) {
+    case Operation::Divide: return { op, QStringLiteral(":"), QStringLiteral(":") };
+    case Operation::Subtract: return { op, QStringLiteral("-"), QStringLiteral("-") };
+    // Cyrillic х after a computation, Latin x when only replacing.
+    case Operation::Multiply: return { op, QStringLiteral("\u0445"), QStringLiteral("x") };
+    case Operation::Add: return { op, QStringLiteral("+"), QStringLiteral("+") };
+    }
+    return { op, QString(), QString() };
+}
+
+// Sine, cosine and tangent of an angle in degrees or radians. Degrees are
+// reduced to the nearest multiple of 90° exactly before the remainder is
+// converted with the double's own π, so the standard angles come out as
+// they should: sin 30° = 0,5, tg 45° = 1, cos 90° = 0, sin 180° = 0, and
+// tg 90° has no value.
+struct Trig {
+    double sin, cos, tan;
+};
+
+Trig trigOf(double v, bool radians)
+{
+    if (radians)
+        return { std::sin(v), std::cos(v), std::tan(v) };
+    const double turns = std::nearbyint(v / 90);
+    const double rest = (v - turns * 90) * (std::numbers::pi / 180);
+    const double s = std::sin(rest);
+    const double c = std::cos(rest);
+    const double t = std::tan(rest);
+    switch (int(std::fmod(turns, 4.0) + 4) % 4) {
+    case 1: return { c, -s, -1 / t };
+    case 2: return { -s, -c, t };
+    case 3: return { -c, s, -1 / t };
+    default: return { s, c, t };
+    }
+}
+
+} // namespace
+
+QString& Calculator::entryTarget()
+{
+    if (isExponentEntry(state.mode))
+        return state.yActive ? state.exponentY : state.exponentX;
+    return state.x;
+}
+
+QString& Calculator::activeRegister()
+{
+    return state.yActive ? state.y : state.x;
+}
+
+void Calculator::hideAngles()
+{
+    state.angleXShown = false;
+    state.angleYShown = false;
+}
+
+void Calculator::startAgainOrThrow()
+{
+    // While Y is the base of a pending power it must survive new entry.
+    if (state.exponentYShown)
+        return;
+    if (state.y.isEmpty())
+        state.y = QStringLiteral("0");
+    if (number(state.y) != 0 && state.sign.isEmpty()) {
+        state.y = QStringLiteral("0");
+        state.pending = QStringLiteral("0");
+    }
+}
+
+bool Calculator::startAgain()
+{
+    const CalculatorState before = state;
+    try {
+        startAgainOrThrow();
+        return true;
+    } catch (const Failure&) {
+        state = before;
+        return false;
+    }
+}
+
+// A number the calculator wrote in the exponent form, written out: digits
+// typed after it lengthen the number as they would lengthen it typed out, so
+// a digit after «1,23456789012346E+15» multiplies it by ten instead of
+// lengthening the exponent. None for any other text (an exponent edited
+// with Backspace takes the digits as they come).
+static std::optional<QString> writtenOut(const QString& target)
+{
+    const std::optional<double> v = parseNumber(target);
+    if (!v || !target.contains(u'E') || target != formatNumber(*v))
+        return std::nullopt;
+    return formatWithoutExponent(*v);
+}
+
+void Calculator::enterDigit(int d)
+{
+    startAgainOrThrow();
+    QString& target = entryTarget();
+    target = text(number(writtenOut(target).value_or(target) + QString::number(d)));
+}
+
+void Calculator::appendZeros(int count)
+{
+    QString& target = entryTarget();
+    const QString zeros(count, u'0');
+    const std::optional<QString> written = writtenOut(target);
+    if (!written) {
+        // Zeros stand as typed ("1,50") until a digit 1 to 9 follows.
+        target += zeros;
+        return;
+    }
+    // Zeros of a fraction stand as typed; a whole number grows through its
+    // number, which keeps it within 15 significant digits.
+    const QString longer = *written + zeros;
+    target = longer.contains(decimalSeparator()) ? longer : text(number(longer));
+}
+
+Outcome Calculator::digit(int d)
+{
+    hideAngles();
+    try {
+        enterDigit(d);
+    } catch (const Failure&) {
+        return failure(calc_text::kCheckNumber, true);
+    }
+    return focusOnly();
+}
+
+Outcome Calculator::zeros(int count)
+{
+    hideAngles();
+    try {
+        appendZeros(count);
+    } catch (const Failure&) {
+        return failure(calc_text::kCheckNumber, true);
+    }
+    return focusOnly();
+}
+
+void Calculator::enterSeparator(bool strict)
+{
+    if (strict)
+        startAgainOrThrow();
+    else
+        startAgain();
+    const std::optional<double> x = parseNumber(state.x);
+    if (!x) {
+        if (strict)
+            throw Failure {};
+        return;
+    }
+    if (*x == 0)
+        state.x = QStringLiteral("0");
+    QString& target = entryTarget();
+    if (!target.contains(decimalSeparator()))
+        target += decimalSeparator();
+}
+
+Outcome Calculator::separator()
+{
+    // The texts that the key reads may be no number (a result sent by
+    // another window): they are left as they stand, without a message, and
+    // X that is no number takes no separator.
+    enterSeparator(false);
+    return focusOnly();
+}
+
+Outcome Calculator::pi()
+{
+    startAgain();
+    state.x = formatNumber(kPi);
+    return focusOnly();
+}
+
+Outcome Calculator::inch()
+{
+    startAgain();
+    state.x = formatNumber(25.4);
+    return focusOnly();
+}
+
+Outcome Calculator::backspace()
+{
+    QString& target = entryTarget();
+    target.chop(1);
+    if (target.isEmpty())
+        target = QStringLiteral("0");
+    return focusOnly();
+}
+
+Outcome Calculator::changeSign(QString CalculatorState::*field)
+{
+    // A text that is no number stays as it stands.
+    if (const std::optional<double> v = parseNumber(state.*field))
+        state.*field = formatNumber(-*v);
+    return focusOnly();
+}
+
+void Calculator::applyExponents()
+{
+    state.x = text(std::pow(number(state.x), number(state.exponentX)));
+    state.y = text(std::pow(number(state.y), number(state.exponentY)));
+    closeExponentEntry();
+}
+
+void Calculator::closeExponentEntry()
+{
+    state.mode = QStringLiteral("0");
+    state.exponentX = QStringLiteral("1");
+    state.exponentY = QStringLiteral("1");
+    state.exponentXShown = false;
+    state.exponentYShown = false;
+}
+
+void Calculator::applyPending(int pending, Outcome& out)
+{
+    switch (pending) {
+    case 0:
+        state.y = text(number(state.x));
+        break;
+    case 1:
+        state.y = text(number(state.y) + number(state.x));
+        break;
+    case 2:
+        state.y = text(number(state.y) - number(state.x));
+        break;
+    case 3: {
+        const double x = number(state.x);
+        if (x == 0)
+            out.message = divisionByZero();
+        else
+            state.y = text(number(state.y) / x);
+        break;
+    }
+    case 4:
+        state.y = text(number(state.x) * number(state.y));
+        break;
+    case 7:
+        state.y = text(number(state.x) * number(state.y) / 100);
+        break;
+    default:
+        // A shown result stays; X is discarded by the caller.
+        break;
+    }
+}
+
+const QStringList& roundingChoices()
+{
+    static const QStringList choices = [] {
+        QStringList list;
+        for (int n = -3; n <= 12; ++n)
+            list << (n >= 0 && n <= 9 ? QStringLiteral(" %1") : QStringLiteral("%1")).arg(n);
+        list << QStringLiteral(" П");
+        return list;
+    }();
+    return choices;
+}
+
+std::optional<int> roundingDecimals(const QString& choice)
+{
+    const QString wanted = choice.trimmed();
+    for (int n = -3; n <= 12; ++n) {
+        if (wanted == QString::number(n))
+            return n;
+    }
+    return std::nullopt;
+}
+
+void Calculator::roundOrThrow()
+{
+    // A choice typed over with something that is no entry rounds nothing,
+    // rather than failing every operation or rounding to absurd places.
+    if (const std::optional<int> decimals = roundingDecimals(state.rounding))
+        state.y = text(roundTo(number(state.y), *decimals));
+}
+
+bool Calculator::roundY()
+{
+    const QString before = state.y;
+    try {
+        roundOrThrow();
+        return true;
+    } catch (const Failure&) {
+        state.y = before;
+        return false;
+    }
+}
+
+void Calculator::roundingChosen()
+{
+    roundY();
+}
+
+Outcome Calculator::operation(Operation op)
+{
+    const OperationKey key = keyOf(op);
+    hideAngles();
+    Outcome out;
+    try {
+        const int pending = code(state.pending);
+        if (number(state.x) == 0 && pending > 0) {
+            state.pending = QString::number(int(op));
+            state.sign = key.replacingSign;
+            return out;
+        }
+        if (isExponentEntry(state.mode))
+            applyExponents();
+        applyPending(pending, out);
+        roundOrThrow();
+    } catch (const Failure&) {
+        return failure(calc_text::kTooLarge, true);
+    }
+    state.x = QStringLiteral("0");
+    state.pending = QString::number(int(op));
+    state.sign = key.sign;
+    out.focusXY = true;
+    return out;
+}
+
+Outcome Calculator::showResult(Outcome out)
+{
+    try {
+        roundOrThrow();
+    } catch (const Failure&) {
+        return failure(calc_text::kTooLarge, true);
+    }
+    state.x = QStringLiteral("0");
+    state.pending = QStringLiteral("5");
+    state.sign.clear();
+    out.focusXY = true;
+    return out;
+}
+
+Outcome Calculator::percent()
+{
+    hideAngles();
+    Outcome out;
+    try {
+        if (isExponentEntry(state.mode))
+            applyExponents();
+        const int pending = code(state.pending);
+        switch (pending) {
+        case 0:
+            state.y = text(number(state.x));
+            state.pending = QStringLiteral("7");
+            state.x = QStringLiteral("0");
+            state.sign = QStringLiteral("%");
+            out.focusXY = true;
+            return out;
+        case 1:
+        case 2: {
+            const double y = number(state.y);
+            const double share = y * number(state.x) / 100;
+            state.y = text(pending == 1 ? y + share : y - share);
+            break;
+        }
+        case 3: {
+            const double x = number(state.x);
+            if (x == 0)
+                out.message = divisionByZero();
+            else
+                state.y = text(number(state.y) / x * 100);
+            break;
+        }
+        case 4:
+            state.y = text(number(state.x) * number(state.y) / 100);
+            break;
+        case 5:
+            state.sign = QStringLiteral("%");
+            state.pending = QStringLiteral("7");
+            out.focusXY = true;
+            return out;
+        case 7:
+            out.message = CalculatorMessage { calc_text::kPercentTwice, calc_text::kSorry, false };
+            out.focusXY = true;
+            return out;
+        default:
+            break;
+        }
+    } catch (const Failure&) {
+        return failure(calc_text::kTooLarge, true);
+    }
+    return showResult(std::move(out));
+}
+
+Outcome Calculator::equals()
+{
+    hideAngles();
+    Outcome out;
+    try {
+        const int pending = code(state.pending);
+        // A pending percentage takes X as typed; an open exponent entry waits.
+        if (pending != 7 && isExponentEntry(state.mode))
+            applyExponents();
+        applyPending(pending, out);
+    } catch (const Failure&) {
+        return failure(calc_text::kTooLarge, true);
+    }
+    return showResult(std::move(out));
+}
+
+Outcome Calculator::clearX()
+{
+    state.x = QStringLiteral("0");
+    state.angleXShown = false;
+    return focusOnly();
+}
+
+Outcome Calculator::clearAll()
+{
+    state.x = QStringLiteral("0");
+    state.y = QStringLiteral("0");
+    state.pending = QStringLiteral("0");
+    state.sign.clear();
+    closeExponentEntry();
+    hideAngles();
+    return focusOnly();
+}
+
+Outcome Calculator::function(Function f)
+{
+    if (f == Function::Factorial)
+        return runFactorial(false);
+    if (f == Function::DoubleFactorial)
+        return runFactorial(true);
+
+    hideAngles();
+    QString& r = activeRegister();
+    // Keys whose message covers every failure of the key, the rounding
+    // included; the others report a text that is no number or a result
+    // beyond the range of a double in the words of their sister keys.
+    std::optional<Outcome> anyFailure;
+    switch (f) {
+    case Function::Cot: anyFailure = failure(calc_text::kBadArgument, false); break;
+    case Function::Ln:
+    case Function::Lg: anyFailure = failure(calc_text::kNotPositive, true); break;
+    case Function::Square: anyFailure = failure(calc_text::kOffScale, false); break;
+    default: break;
+    }
+
+    const std::optional<double> v = parseNumber(r);
+    if (!v)
+        return anyFailure ? *anyFailure : failure(calc_text::kCheckNumber, false);
+    const Trig trig = trigOf(*v, state.radians);
+    double result = 0;
+    switch (f) {
+    case Function::Sin: result = trig.sin; break;
+    case Function::Cos: result = trig.cos; break;
+    case Function::Tan: result = trig.tan; break;
+    case Function::Cot: {
+        const double t = trig.tan;
+        if (t == 0)
+            return *anyFailure;
+        result = 1 / t;
+        break;
+    }
+    case Function::Ln:
+    case Function::Lg:
+        if (*v <= 0)
+            return *anyFailure;
+        result = f == Function::Ln ? std::log(*v) : std::log(*v) / std::log(10.0);
+        break;
+    case Function::Reciprocal:
+        if (*v == 0) {
+            Outcome out = failure(calc_text::kDivisionByZero, true);
+            out.message->beep = true;
+            return out;
+        }
+        result = std::pow(*v, -1);
+        break;
+    case Function::Square: result = std::pow(*v, 2); break;
+    case Function::Cube: result = std::pow(*v, 3); break;
+    case Function::SquareRoot:
+        if (*v < 0) {
+            Outcome out = failure(calc_text::kNegativeRoot, true);
+            out.message->beep = true;
+            return out;
+        }
+        result = std::pow(*v, 0.5);
+        break;
+    case Function::CubeRoot:
+        result = *v >= 0 ? std::pow(*v, 1.0 / 3) : -std::pow(-*v, 1.0 / 3);
+        break;
+    case Function::Factorial:
+    case Function::DoubleFactorial: break;
+    }
+    if (!isUsableNumber(result))
+        return anyFailure ? *anyFailure : failure(calc_text::kOffScale, false);
+    r = formatNumber(result);
+    if (!roundY())
+        return anyFailure ? *anyFailure : failure(calc_text::kCheckNumber, true);
+    return focusOnly();
+}
+
+Outcome Calculator::runFactorial(bool twice)
+{
+    QString& r = activeRegister();
+    const double limit = twice ? 300 : 170;
+    const QString& message = twice ? calc_text::kDoubleFactorialLimit : calc_text::kFactorialLimit;
+    const std::optional<double> v = parseNumber(r);
+    if (!v || std::trunc(*v) > limit)
+        return failure(message, false);
+    const int n = int(std::max(std::trunc(*v), -1.0));
+    // The product goes through the register's text after every factor, so
+    // each step carries the 15-digit rounding of the number text.
+    QString product = QStringLiteral("1");
+    const int first = twice && n % 2 == 0 ? 2 : 1;
+    const int step = twice ? 2 : 1;
+    try {
+        for (int i = first; i <= n; i += step)
+            product = text(i * number(product));
+    } catch (const Failure&) {
+        return failure(message, false);
+    }
+    r = product;
+    return {};
+}
+
+Outcome Calculator::power()
+{
+    hideAngles();
+    if (state.yActive) {
+        state.exponentYShown = true;
+        state.exponentY = QStringLiteral("0");
+    } else {
+        state.exponentXShown = true;
+        state.exponentX = QStringLiteral("0");
+    }
+    state.mode = QStringLiteral("6");
+    return focusOnly();
+}
+
+Outcome Calculator::angleConversion()
+{
+    try {
+        const bool negative = number(state.x) < 0;
+        if (negative)
+            state.x = text(-number(state.x));
+        const double x = number(state.x);
+        const double degrees = std::trunc(x);
+        const double fraction = x - degrees;
+        // The small addend keeps the minutes whole when fraction * 100
+        // falls a hair below a whole number.
+        const double minutes = std::trunc(fraction * 100 + 0.000001);
+        const double seconds = (fraction * 100 - minutes) * 100;
+        state.x = text(degrees + (minutes + seconds / 60) / 60);
+        if (negative)
+            state.x = text(-number(state.x));
+    } catch (const Failure&) {
+        state.x = QStringLiteral("0");
+        return failure(calc_text::kAngleFormat, true);
+    }
+    return focusOnly();
+}
+
+// Returns true for an angle within 0.00001° of whole degrees, whose text is
+// written without touching the parts of the last general angle.
+static bool writeAngle(double d, QString& label, CalculatorState& state)
+{
+    const double nearest = roundTo(d, 0);
+    if (std::fabs(d - nearest) < 0.00001) {
+        label = QString::number(qint64(nearest)) + QStringLiteral("° 0' 0\"");
+        return true;
+    }
+    const double a = std::trunc(d);
+    const double m = d >= 0 ? (d - a) * 60 : (std::fabs(d) - std::fabs(a)) * 60;
+    const double b = std::trunc(m);
+    const double s = roundTo((m - b) * 60, 0);
+    state.angleDegrees = QString::number(qint64(a));
+    state.angleMinutes = QString::number(qint64(b));
+    state.angleSeconds = QString::number(qint64(s));
+
+    // Sixty seconds carry into the minutes and sixty minutes into the
+    // degrees; the sign stands before the degrees also when they are 0.
+    qint64 degrees = qint64(std::fabs(a));
+    qint64 minutes = qint64(b);
+    qint64 seconds = qint64(s);
+    if (seconds >= 60) {
+        seconds = 0;
+        ++minutes;
+    }
+    if (minutes >= 60) {
+        minutes = 0;
+        ++degrees;
+    }
+    label = (d < 0 ? QStringLiteral("-") : QString()) + QString::number(degrees) + QStringLiteral("° ")
+        + QString::number(minutes) + QStringLiteral("' ") + QString::number(seconds) + QStringLiteral("\"");
+    return false;
+}
+
+Outcome Calculator::inverse(InverseFunction f)
+{
+    const bool onY = state.yActive;
+    QString& r = onY ? state.y : state.x;
+    QString& label = onY ? state.angleY : state.angleX;
+    bool& labelShown = onY ? state.angleYShown : state.angleXShown;
+    bool& exponentShown = onY ? state.exponentYShown : state.exponentXShown;
+
+    const std::optional<double> x = parseNumber(r);
+    if (!x)
+        return failure(calc_text::kBadArgument, true);
+    double angle = 0;
+    switch (f) {
+    case InverseFunction::ArcSin: {
+        if (*x == 0)
+            return {};
+        const std::optional<double> a = ArcSin(*x, std::numbers::pi);
+        if (!a)
+            return failure(calc_text::kBadArgument, true);
+        angle = *a;
+        break;
+    }
+    case InverseFunction::ArcCos: {
+        const std::optional<double> a = ArcCos(*x, std::numbers::pi);
+        if (!a)
+            return failure(calc_text::kBadArgument, true);
+        angle = *a;
+        break;
+    }
+    case InverseFunction::ArcTan: angle = std::atan(*x); break;
+    case InverseFunction::ArcCot:
+        if (*x == 0) {
+            Outcome out;
+            if (state.radians) {
+                r = formatNumber(std::numbers::pi / 2);
+                out.message = CalculatorMessage { QStringLiteral("Второй вариант: arcctg(0) = -Пи/2"),
+                                                  calc_text::kAttention, false };
+            } else {
+                r = QStringLiteral("90");
+                labelShown = true;
+                label = onY ? QStringLiteral("90°0'00''") : QStringLiteral("90°0'0''");
+                out.message = CalculatorMessage { QStringLiteral("Второй вариант: arcctg(0) = -90°0'0''"),
+                                                  calc_text::kAttention, false };
+            }
+            out.focusXY = true;
+            return out;
+        }
+        angle = std::atan(1 / *x);
+        break;
+    }
+
+    // Angles are measured with the double's own pi, so that the whole
+    // degrees of acos 0,5 or asin 1 come out whole.
+    r = formatNumber(state.radians ? angle : angle * 180 / std::numbers::pi);
+    labelShown = true;
+    exponentShown = false;
+    // The label follows the register's 15-digit text, not the exact angle.
+    const double shown = number(r);
+    const double degrees = state.radians ? shown * 180 / std::numbers::pi : shown;
+    if (writeAngle(degrees, label, state))
+        return focusOnly();
+    if (!roundY())
+        return failure(calc_text::kBadArgument, true);
+    return focusOnly();
+}
+
+Outcome Calculator::addToMemory1()
+{
+    if (state.memory1.isEmpty())
+        state.memory1 = QStringLiteral("0");
+    if (state.y.isEmpty())
+        state.y = QStringLiteral("0");
+    try {
+        state.memory1 = text(number(state.y) + number(state.memory1));
+    } catch (const Failure&) {
+        return failure(calc_text::kCheckNumber, true);
+    }
+    return focusOnly();
+}
+
+Outcome Calculator::recallMemory1()
+{
+    activeRegister() = state.memory1;
+    return focusOnly();
+}
+
+Outcome Calculator::storeToMemory2()
+{
+    try {
+        state.memory2.append(text(number(activeRegister())));
+    } catch (const Failure&) {
+        return failure(calc_text::kCheckNumber, true);
+    }
+    return focusOnly();
+}
+
+Outcome Calculator::recallMemory2(const QString& selected)
+{
+    if (selected.isEmpty())
+        return failure(calc_text::kWhichMemory, true, calc_text::kClarify);
+    activeRegister() = selected;
+    return focusOnly();
+}
+
+Outcome Calculator::recallListEntry(const QString& selected)
+{
+    if (!selected.isEmpty())
+        activeRegister() = selected;
+    return focusOnly();
+}
+
+Outcome Calculator::clearMemories()
+{
+    state.memory1 = QStringLiteral("0");
+    state.memory2.clear();
+    return focusOnly();
+}
+
+void Calculator::dropOnX(const QString& selected)
+{
+    if (!selected.isEmpty())
+        state.x = selected;
+}
+
+Outcome Calculator::paste(const QString& clipboardText)
+{
+    const std::optional<double> v = parseNumber(clipboardText);
+    if (!v) {
+        state.x = QStringLiteral("0");
+        return failure(calc_text::kOnlyNumbers, false);
+    }
+    state.x = formatNumber(*v);
+    return {};
+}
+
+namespace {
+
+// The keyboard carries out a key's whole operation but keeps the focus
+// where it is and names failures in its own words.
+Outcome asTyped(Outcome out, const QString& failureText)
+{
+    if (out.failed)
+        out.message->text = failureText;
+    out.focusXY = false;
+    return out;
+}
+
+} // namespace
+
+Outcome Calculator::typed(char16_t c)
+{
+    hideAngles();
+    try {
+        switch (c) {
+        case 27:
+            clearAll();
+            return {};
+        case 8: {
+            QString& target = entryTarget();
+            if (target.isEmpty())
+                throw Failure {};
+            return backspace();
+        }
+        case u'%': return asTyped(percent(), calc_text::kCheckNumber);
+        case u'*': return asTyped(operation(Operation::Multiply), calc_text::kTooLarge);
+        case u'+': return asTyped(operation(Operation::Add), calc_text::kTooLarge);
+        case u',':
+        case u'.':
+            enterSeparator(true);
+            return focusOnly();
+        case u'-': return asTyped(operation(Operation::Subtract), calc_text::kCheckNumber);
+        case u'/': return asTyped(operation(Operation::Divide), calc_text::kCheckNumber);
+        case u'0': appendZeros(1); return {};
+        case u'=':
+        case 13: return asTyped(equals(), calc_text::kCheckNumber);
+        default:
+            if (c >= u'1' && c <= u'9')
+                enterDigit(c - u'0');
+            return {};
+        }
+    } catch (const Failure&) {
+        return failure(calc_text::kCheckNumber, false);
+    }
+}

@@ -1,0 +1,34 @@
+#include "app/calculator/memory_list_ui.h"
+
+#include <QDrag>
+#include <QMimeData>
+
+MemoryList::MemoryList(QWidget* parent)
+    : QListWidget(parent)
+{
+    setDragEnabled(true);
+    setDragDropMode(QAbstractItemView::DragOnly);
+    setDefaultDropAction(Qt::CopyAction);
+}
+
+QString MemoryList::entryFormat() { return QStringLiteral("application/x-larben-memory-entry"); }
+
+QStringList MemoryList::mimeTypes() const { return { entryFormat() }; }
+
+QMimeData* MemoryList::mimeData(const QList<QListWidgetItem*>& items) const
+{
+    auto* data = new QMimeData;
+    data->setData(entryFormat(), items.isEmpty() ? QByteArray() : items.first()->text().toUtf8());
+    return data;
+}
+
+void MemoryList::startDrag(Qt::DropActions)
+{
+    const QList<QListWidgetItem*> items = selectedItems();
+    if (items.isEmpty())
+        return;
+    auto* drag = new QDrag(this);
+    drag->setMimeData(mimeData(items));
+    drag->setPixmap(dragPicture);
+    drag->exec(Qt::CopyAction);
+}

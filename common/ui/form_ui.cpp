@@ -1,0 +1,261 @@
+#include "common/ui/form_ui.h"
+
+#include "common/input_helpers.h"
+
+#include <QEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+#include <QSvgRenderer>
+#include <QWindow>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+int tw(double twips)
+{
+    return int(std::lround(twips / 15.0));
+}
+
+double toTwips(int pixels)
+{
+    return pixels * 15.0;
+}
+
+void placeTw(QWidget* w, int left, int top, int width, int height)
+{
+    w->setGeometry(tw(left), tw(top), tw(width), tw(height));
+}
+
+namespace {
+
+constexpr QMargins kUsualFrame(kUsualBorder, kUsualTitleBar, kUsualBorder, kUsualBorder);
+const QString kFrameWatcherName = QStringLiteral("larbenFrameWatcher");
+
+// The frame the platform reports for a shown window, when it is a real
+// window decoration: the offscreen platform reports a thin border without a
+// title bar, a bare X server none at all.
+std::optional<QMargins> reportedFrame(const QWidget* window)
+{
+    if (!window->isVisible() || !window->windowHandle())
+        return std::nullopt;
+    const QMargins frame = window->windowHandle()->frameMargins();
+    constexpr int kSmallestTitleBar = 10;
+    if (frame.top() < kSmallestTitleBar)
+        return std::nullopt;
+    return frame;
+}
+
+QSize frameSize(const QMargins& frame)
+{
+    return QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+}
+
+// Shifts a window's size limit by delta; an unset limit stays unset.
+void shiftLimits(QWidget* window, int dx, int dy)
+{
+    const QSize min = window->minimumSize();
+    const QSize max = window->maximumSize();
+    const auto shifted = [](int limit, int delta, int unset) {
+        return limit == unset ? unset : std::max(0, limit + delta);
+    };
+    const QSize newMin(shifted(min.width(), dx, 0), shifted(min.height(), dy, 0));
+    const QSize newMax(shifted(max.width(), dx, QWIDGETSIZE_MAX), shifted(max.height(), dy, QWIDGETSIZE_MAX));
+    // Widen the upper limit before the lower one and narrow the lower first,
+    // so that the two never cross on the way.
+    window->setMinimumSize(newMin.boundedTo(max));
+    window->setMaximumSize(newMax);
+    window->setMinimumSize(newMin);
+}
+
+// Waits until the window manager has framed a window that was sized with the
+// usual frame, then gives it the inside size for its real frame, once.
+class FrameWatcher : public QObject {
+public:
+    explicit FrameWatcher(QWidget* window)
+        : QObject(window), m_window(window)
+    {
+        setObjectName(kFrameWatcherName);
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Move:
+        case QEvent::Resize:
+            break;
+        default:
+            return false;
+        }
+        const std::optional<QMargins> frame = reportedFrame(m_window);
+        if (!frame || m_done)
+            return false;
+        m_done = true;
+        const QSize delta = frameSize(kUsualFrame) - frameSize(*frame);
+        QPointer<QWidget> window(m_window);
+        QMetaObject::invokeMethod(
+            this,
+            [this, window, delta] {
+                const bool framed = !(window && window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+                if (window && framed && !delta.isNull()) {
+                    shiftLimits(window, delta.width(), delta.height());
+                    window->resize(window->size() + delta);
+                }
+                deleteLater();
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+    bool m_done = false;
+};
+
+} // namespace
+
+QMargins windowFrame(const QWidget* window)
+{
+    if (!window->isWindow())
+        return QMargins();
+    return reportedFrame(window).value_or(kUsualFrame);
+}
+
+QSize insideSizeTw(const QWidget* window, int width, int height)
+{
+    return QSize(tw(width), tw(height)) - frameSize(windowFrame(window));
+}
+
+void resizeTw(QWidget* window, int width, int height)
+{
+    const bool frameKnown = !window->isWindow() || reportedFrame(window).has_value();
+    window->resize(insideSizeTw(window, width, height));
+    if (!frameKnown && !window->findChild<QObject*>(kFrameWatcherName, Qt::FindDirectChildrenOnly))
+        new FrameWatcher(window);
+}
+
+void resizeClientTw(QWidget* window, int width, int height)
+{
+    window->resize(tw(width), tw(height));
+}
+
+QSize outerSize(const QWidget* window)
+{
+    return window->size() + frameSize(windowFrame(window));
+}
+
+void centerOnScreen(QWidget* window)
+{
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame(QPoint(), outerSize(window));
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
+}
+
+namespace {
+
+const char* const kAllowedKeys = "allowedKeys";
+
+// Reads the field's allowed set at each key, so that a window may change it
+// with the mode.
+class KeyFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        switch (key->key()) {
+        case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Up: case Qt::Key_Down:
+        case Qt::Key_Home: case Qt::Key_End: case Qt::Key_PageUp: case Qt::Key_PageDown:
+        case Qt::Key_Delete: case Qt::Key_Tab: case Qt::Key_Backtab:
+        case Qt::Key_Shift: case Qt::Key_Control: case Qt::Key_Alt:
+        case Qt::Key_F4:
+            return false;
+        case Qt::Key_Backspace:
+            return false;
+        default:
+            break;
+        }
+        const QString text = key->text();
+        if (text.isEmpty())
+            return false;
+        const QString allowed = watched->property(kAllowedKeys).toString();
+        for (QChar c : text) {
+            if (FilterKey(c.unicode(), allowed) == 0)
+                return true;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void installKeyFilter(QWidget* field, const QString& allowed)
+{
+    setAllowedKeys(field, allowed);
+    field->installEventFilter(new KeyFilter(field));
+}
+
+void setAllowedKeys(QWidget* field, const QString& allowed)
+{
+    field->setProperty(kAllowedKeys, allowed);
+}
+
+void setTiledBackground(QWidget* window, const QPixmap& tile)
+{
+    if (tile.isNull())
+        return;
+    QPalette pal = window->palette();
+    pal.setBrush(QPalette::Window, QBrush(tile));
+    window->setPalette(pal);
+    window->setAutoFillBackground(true);
+}
+
+QPixmap picture(const QString& resource, QSize size)
+{
+    if (resource.endsWith(QStringLiteral(".svg"))) {
+        QSvgRenderer renderer(resource);
+        if (!renderer.isValid())
+            return QPixmap();
+        QPixmap pix(size);
+        pix.fill(Qt::transparent);
+        QPainter painter(&pix);
+        renderer.render(&painter);
+        return pix;
+    }
+    QPixmap pix(resource);
+    if (pix.isNull() || pix.size() == size)
+        return pix;
+    return pix.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QPixmap picture(const QString& resource)
+{
+    if (resource.endsWith(QStringLiteral(".svg")))
+        return picture(resource, QSvgRenderer(resource).defaultSize());
+    return QPixmap(resource);
+}
+
+QFont sansFont(double pointSize, bool bold)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Sans Serif")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    return font;
+}

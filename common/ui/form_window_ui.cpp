@@ -1,0 +1,218 @@
+#include "common/ui/form_window_ui.h"
+
+#include "common/ui/form_ui.h"
+#include "common/number_text.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QDynamicPropertyChangeEvent>
+#include <QIcon>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QListView>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QWidget>
+
+namespace {
+
+const char* const kPointSize = "pointSizeF";
+
+void applyPointSize(QWidget* widget)
+{
+    const QVariant size = widget->property(kPointSize);
+    if (!size.isValid() || widget->font().pointSizeF() == size.toDouble())
+        return;
+    QFont font = widget->font();
+    font.setPointSizeF(size.toDouble());
+    widget->setFont(font);
+}
+
+// A form names the generic "Sans Serif" face; the program's face is the one
+// sansFont() asks for first (Liberation Sans, with the designed widths).
+void preferProgramFace(QWidget* widget)
+{
+    QFont font = widget->font();
+    if (!(font.resolveMask() & QFont::FamiliesResolved) || font.family() != QLatin1String("Sans Serif"))
+        return;
+    font.setFamilies(sansFont(font.pointSizeF()).families());
+    widget->setFont(font);
+}
+
+// A form writes the numbers it holds as defaults ("7,85") with a decimal
+// comma. Under a locale with another separator such a text becomes number
+// text of the locale, so that the window can read its own default. Texts that
+// are no plain number ("R2,5 max") stay, and so do the boxes of lists and
+// spin boxes, whose texts are their entries.
+std::optional<QString> localisedDefault(const QString& formText)
+{
+    if (!formText.contains(u','))
+        return std::nullopt;
+    const std::optional<double> value = parseNumber(formText, u',');
+    if (!value)
+        return std::nullopt;
+    return formatNumber(*value);
+}
+
+void localiseDefaultNumbers(QWidget* window)
+{
+    if (decimalSeparator() == u',')
+        return;
+    for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
+        QWidget* owner = edit->parentWidget();
+        if (qobject_cast<QComboBox*>(owner) || qobject_cast<QAbstractSpinBox*>(owner))
+            continue;
+        if (const std::optional<QString> text = localisedDefault(edit->text()))
+            edit->setText(*text);
+    }
+    for (QPlainTextEdit* edit : window->findChildren<QPlainTextEdit*>()) {
+        if (const std::optional<QString> text = localisedDefault(edit->toPlainText()))
+            edit->setPlainText(*text);
+    }
+    for (QTextEdit* edit : window->findChildren<QTextEdit*>()) {
+        if (const std::optional<QString> text = localisedDefault(edit->toPlainText()))
+            edit->setPlainText(*text);
+    }
+}
+
+} // namespace
+
+void setWindowFrame(QWidget* window, const QString& iconResource, bool minimiseBox)
+{
+    Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (minimiseBox)
+        flags |= Qt::WindowMinimizeButtonHint;
+    window->setWindowFlags(flags);
+    if (!iconResource.isEmpty())
+        window->setWindowIcon(QIcon(picture(iconResource, QSize(32, 32))));
+}
+
+FormWindowFont::FormWindowFont(QWidget* window)
+    : m_window(window)
+{
+    apply();
+    window->installEventFilter(this);
+}
+
+FormWindowFont::~FormWindowFont() { m_window->removeEventFilter(this); }
+
+void FormWindowFont::apply()
+{
+    m_applying = true;
+    // The same face as sansFont() asks for, so that the fonts the windows
+    // built in code have loaded serve the forms too.
+    QFont font = m_window->font();
+    const QFont sans = sansFont(font.pointSizeF(), font.bold());
+    if (font.styleHint() != QFont::SansSerif || font.families() != sans.families()) {
+        font.setFamilies(sans.families());
+        font.setStyleHint(QFont::SansSerif);
+        m_window->setFont(font);
+    }
+    applyPointSize(m_window);
+    m_applying = false;
+}
+
+bool FormWindowFont::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool sizeSet = event->type() == QEvent::DynamicPropertyChange
+        && static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == kPointSize;
+    if (watched == m_window && !m_applying && (sizeSet || event->type() == QEvent::FontChange))
+        apply();
+    return false;
+}
+
+bool isResultBox(const QLineEdit* box)
+{
+    // A list's text is its entry, shortened with Backspace where it takes
+    // no typed character.
+    if (qobject_cast<const QComboBox*>(box->parentWidget()))
+        return false;
+    if (box->isReadOnly() || box->property("sendsToX").toBool() || box->property("sendsAngle").toBool())
+        return true;
+    const QVariant allowed = box->property("allowedKeys");
+    return allowed.isValid() && allowed.toString().isEmpty();
+}
+
+namespace {
+
+// Brings a result box's cursor to 0 before the box is drawn, unless the user
+// is in the box (it has the keyboard). Done at drawing, it covers every way a
+// text comes: written (the cursor goes to the end), written again unchanged
+// (the cursor goes to the end without a change of text), written with the
+// box's signals blocked; and a box the program writes and then hands the
+// keyboard to keeps its cursor where the writing left it.
+class BeginningShown : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            auto* box = static_cast<QLineEdit*>(watched);
+            if (isResultBox(box) && box->cursorPosition() != 0 && !box->hasFocus())
+                box->setCursorPosition(0);
+        }
+        return false;
+    }
+};
+
+BeginningShown* beginningShown()
+{
+    static QPointer<BeginningShown> shared;
+    if (!shared)
+        shared = new BeginningShown(qApp);
+    return shared;
+}
+
+} // namespace
+
+void showTextFromItsBeginning(QLineEdit* box)
+{
+    box->installEventFilter(beginningShown());
+}
+
+int listRowHeight(const QListView* list)
+{
+    if (list->model() && list->model()->rowCount(list->rootIndex()) > 0)
+        return list->sizeHintForRow(0);
+    // A row of plain text in the list's font, as the list's items draw.
+    QStyleOptionViewItem option;
+    option.initFrom(list);
+    option.font = list->font();
+    option.fontMetrics = QFontMetrics(list->font());
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.text = QStringLiteral("Ág");
+    option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    return list->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), list).height();
+}
+
+void fitToWholeRows(QListView* list)
+{
+    const int row = listRowHeight(list) + 2 * list->spacing();
+    const int inside = list->contentsRect().height();
+    if (row <= 0 || inside < row)
+        return;
+    list->resize(list->width(), list->height() - inside % row);
+}
+
+void completeForm(QWidget* window, const QString& iconResource, bool minimiseBox)
+{
+    setWindowFrame(window, iconResource, minimiseBox);
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        preferProgramFace(control);
+        applyPointSize(control);
+    }
+    localiseDefaultNumbers(window);
+    // After the fonts, which set the rows' height.
+    for (QLineEdit* box : window->findChildren<QLineEdit*>())
+        showTextFromItsBeginning(box);
+    for (QListView* list : window->findChildren<QListView*>()) {
+        // The drop-down lists of combo boxes are sized by their boxes.
+        if (list->window() == window)
+            fitToWholeRows(list);
+    }
+}

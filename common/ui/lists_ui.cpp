@@ -1,0 +1,114 @@
+#include "common/ui/lists_ui.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace {
+
+// The drop-down list or list box a widget belongs to (the box itself, its
+// text part, a list's viewport or scroll bar), or null. The list of an open
+// drop-down list is the user's own choosing and keeps its wheel.
+QWidget* choiceControlOf(QObject* object)
+{
+    for (auto* w = qobject_cast<QWidget*>(object); w; w = w->parentWidget()) {
+        if (qobject_cast<QComboBox*>(w))
+            return w;
+        if (qobject_cast<QAbstractItemView*>(w))
+            return w->window()->windowType() == Qt::Popup ? nullptr : w;
+        if (w->isWindow())
+            break;
+    }
+    return nullptr;
+}
+
+// The entry that reads exactly as the text, or -1.
+int entryOf(const QComboBox* box, const QString& text)
+{
+    return box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
+
+bool hasKeyboardFocus(const QWidget* control)
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && (focus == control || control->isAncestorOf(focus));
+}
+
+class WheelGuard : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Polish) {
+            // Qt lets the wheel give a drop-down list the focus, which would
+            // open the way for the very change the guard refuses.
+            auto* w = qobject_cast<QWidget*>(watched);
+            if (w && w->focusPolicy() == Qt::WheelFocus && choiceControlOf(w) == w)
+                w->setFocusPolicy(Qt::StrongFocus);
+            return false;
+        }
+        if (event->type() != QEvent::Wheel)
+            return false;
+        const QWidget* control = choiceControlOf(watched);
+        if (!control || hasKeyboardFocus(control))
+            return false;
+        event->ignore();
+        return true;
+    }
+};
+
+} // namespace
+
+QString currentItemText(const QListWidget* list)
+{
+    const QListWidgetItem* item = list->currentItem();
+    return item ? item->text() : QString();
+}
+
+void onEntryChosen(QListWidget* list, QObject* context, std::function<void()> action)
+{
+    QObject::connect(list, &QListWidget::currentRowChanged, context, [action = std::move(action)](int row) {
+        if (row >= 0)
+            action();
+    });
+}
+
+bool textIsEntry(const QComboBox* box)
+{
+    return entryOf(box, box->currentText()) >= 0;
+}
+
+void onListTextEdited(QComboBox* box, QObject* context, std::function<void()> chosen,
+                      std::function<void()> leftEntries)
+{
+    QLineEdit* edit = box->lineEdit();
+    if (!edit)
+        return;
+    QObject::connect(edit, &QLineEdit::textEdited, context,
+                     [box, chosen = std::move(chosen), leftEntries = std::move(leftEntries)](const QString& text) {
+                         const int entry = entryOf(box, text);
+                         if (entry < 0) {
+                             leftEntries();
+                             return;
+                         }
+                         if (entry != box->currentIndex()) {
+                             const QSignalBlocker blocker(box);
+                             box->setCurrentIndex(entry);
+                         }
+                         chosen();
+                     });
+}
+
+void installWheelGuard()
+{
+    static WheelGuard* guard = nullptr;
+    if (guard || !qApp)
+        return;
+    guard = new WheelGuard(qApp);
+    qApp->installEventFilter(guard);
+}

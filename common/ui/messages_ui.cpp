@@ -1,0 +1,70 @@
+#include "common/ui/messages_ui.h"
+
+#include "common/input_helpers.h"
+#include "common/line_breaks.h"
+#include "common/number_text.h"
+
+#include <QApplication>
+#include <memory>
+
+namespace {
+MessageHook g_hook;
+} // namespace
+
+void setMessageHook(MessageHook hook)
+{
+    g_hook = std::move(hook);
+}
+
+void showMessage(QWidget* parent, const QString& text, const QString& title, QMessageBox::Icon icon)
+{
+    const ShownMessage message{normalizeLineBreaks(text), title, icon};
+    if (g_hook) {
+        g_hook(message);
+        return;
+    }
+    const std::unique_ptr<QMessageBox> box(makeMessageBox(parent, message.text, message.title, message.icon));
+    box->exec();
+}
+
+QMessageBox* makeMessageBox(QWidget* parent, const QString& text, const QString& title, QMessageBox::Icon icon)
+{
+    QString shown = normalizeLineBreaks(text);
+    // The box wraps long text at word boundaries by a width of its own; text
+    // already broken into lines keeps its lines whole through non-breaking
+    // blanks, and the box grows to the longest line.
+    if (shown.contains(u'\n'))
+        shown.replace(u' ', QChar(0x00A0));
+    auto* box = new QMessageBox(icon, title, shown, QMessageBox::Ok, parent);
+    box->setTextFormat(Qt::PlainText);
+    // Above the windows that stay on top (the line calculator, a pinned
+    // window), also for the second copy's notice, which has no parent.
+    box->setWindowFlag(Qt::WindowStaysOnTopHint);
+    return box;
+}
+
+void beep()
+{
+    QApplication::beep();
+}
+
+QString inputErrorText()
+{
+    const bool comma = decimalSeparator() == u',';
+    return QStringLiteral("Уточните исходные данные!\nПроверьте также, что для отделения целой части числа от дробной, \n")
+        + (comma ? QStringLiteral("применяете запятую, а не точку!")
+                 : QStringLiteral("применяете точку, а не запятую!"));
+}
+
+void ShowInputError(QWidget* parent)
+{
+    showMessage(parent, inputErrorText());
+}
+
+double MaterialDensity(const QString& name, QWidget* parent)
+{
+    if (const auto density = densityOf(name))
+        return *density;
+    ShowInputError(parent);
+    return 0.0;
+}

@@ -1,0 +1,131 @@
+#include "common/ui/topmost_ui.h"
+
+#include "common/ui/form_ui.h"
+
+#include <QMouseEvent>
+#include <QWindow>
+
+void SetTopmost(QWidget* window, bool on)
+{
+    if (!window)
+        return;
+    window = window->window();
+    if (window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on)
+        return;
+    // Changing the flag re-creates the native window: keep its place and
+    // size, and show it again without activating it.
+    const bool visible = window->isVisible();
+    const QRect geometry = window->geometry();
+    const bool noActivate = window->testAttribute(Qt::WA_ShowWithoutActivating);
+    window->setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    if (visible) {
+        window->setGeometry(geometry);
+        if (on)
+            window->setAttribute(Qt::WA_ShowWithoutActivating, true);
+        window->show();
+        window->setAttribute(Qt::WA_ShowWithoutActivating, noActivate);
+    }
+}
+
+bool isTopmost(const QWidget* window)
+{
+    return window && window->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+TopmostPin::TopmostPin(QWidget* window, const QString& pictureName, const QString& stateName)
+    : TopmostPin(window)
+{
+    setObjectName(pictureName);
+    auto* state = new QCheckBox(window);
+    state->setObjectName(stateName);
+    state->hide();
+    attach(state);
+}
+
+TopmostPin::TopmostPin(QWidget* parent)
+    : QLabel(parent)
+{
+    setMouseTracking(true);
+    resize(tw(380), tw(380));
+    setAlignment(Qt::AlignCenter);
+    showBitmap(107);
+}
+
+void TopmostPin::attach(QCheckBox* stateBox)
+{
+    m_state = stateBox;
+}
+
+TopmostPin* makePin(QWidget* parent, const QString& pictureName, int left, int top, int stateLeft, int stateTop)
+{
+    auto* pin = new TopmostPin(parent, pictureName, QStringLiteral("Проверка1"));
+    placeTw(pin, left, top, 380, 380);
+    placeTw(pin->stateBox(), stateLeft, stateTop, 255, 255);
+    return pin;
+}
+
+QString TopmostPin::toolTipFor(bool state)
+{
+    return state ? QStringLiteral("Поверх всех окон /выключить")
+                 : QStringLiteral("Поверх всех окон /включить");
+}
+
+void TopmostPin::start(bool onTop)
+{
+    Q_ASSERT(m_state);
+    m_state->setChecked(onTop);
+    SetTopmost(window(), onTop);
+    showBitmap(onTop ? 106 : 107);
+    setToolTip(toolTipFor(onTop));
+}
+
+bool TopmostPin::state() const
+{
+    return m_state && m_state->isChecked();
+}
+
+void TopmostPin::showBitmap(int bitmap)
+{
+    m_bitmap = bitmap;
+    setPixmap(::picture(QStringLiteral(":/common/pin_%1.svg").arg(bitmap), QSize(24, 24)));
+}
+
+void TopmostPin::click()
+{
+    Q_ASSERT(m_state);
+    const bool on = !state();
+    SetTopmost(window(), on);
+    m_state->setChecked(on);
+}
+
+void TopmostPin::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_pressed = true;
+    showBitmap(state() ? 108 : 109);
+}
+
+void TopmostPin::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !m_pressed)
+        return;
+    m_pressed = false;
+    showBitmap(state() ? 107 : 106);
+    if (rect().contains(event->position().toPoint()))
+        click();
+    else
+        showBitmap(state() ? 106 : 107);
+}
+
+void TopmostPin::mouseMoveEvent(QMouseEvent* event)
+{
+    setToolTip(toolTipFor(state()));
+    QLabel::mouseMoveEvent(event);
+}
+
+void TopmostPin::enterEvent(QEnterEvent* event)
+{
+    setToolTip(toolTipFor(state()));
+    QLabel::enterEvent(event);
+}

@@ -1,0 +1,97 @@
+#include "common/ui/window_registry_ui.h"
+
+#include <QEvent>
+#include <QMap>
+#include <QPointer>
+
+namespace {
+
+std::vector<WindowEntry>& entries()
+{
+    static std::vector<WindowEntry> list;
+    return list;
+}
+
+// Marks a window that was closed: it is on its way out even while its
+// deletion is still pending, so opening it again creates a new instance. A
+// window that is only hidden (the line calculator behind its icon) stays.
+class CloseWatcher : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close)
+            watched->setProperty("larbenClosed", true);
+        else if (event->type() == QEvent::Show)
+            watched->setProperty("larbenClosed", false);
+        return false;
+    }
+};
+
+QMap<QString, QPointer<QWidget>>& instances()
+{
+    static QMap<QString, QPointer<QWidget>> map;
+    return map;
+}
+
+const WindowEntry* findEntry(const QString& className)
+{
+    for (const WindowEntry& e : entries()) {
+        if (e.className == className)
+            return &e;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void registerWindow(const QString& className, std::function<QWidget*()> create)
+{
+    for (WindowEntry& e : entries()) {
+        if (e.className == className) {
+            if (create)
+                e.create = std::move(create);
+            return;
+        }
+    }
+    entries().push_back({className, std::move(create)});
+}
+
+const std::vector<WindowEntry>& windowEntries()
+{
+    return entries();
+}
+
+bool isWindowAvailable(const QString& className)
+{
+    const WindowEntry* e = findEntry(className);
+    return e && e->create;
+}
+
+QWidget* existingWindow(const QString& className)
+{
+    QWidget* window = instances().value(className).data();
+    if (window && !window->isVisible() && window->property("larbenClosed").toBool())
+        return nullptr;
+    return window;
+}
+
+QWidget* openWindow(const QString& className)
+{
+    QWidget* window = existingWindow(className);
+    if (!window) {
+        const WindowEntry* e = findEntry(className);
+        if (!e || !e->create)
+            return nullptr;
+        window = e->create();
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->installEventFilter(new CloseWatcher(window));
+        instances()[className] = window;
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}

@@ -1,0 +1,155 @@
+#include "fasteners/length/bolt_length_window.h"
+#include "ui_bolt_length_window.h"
+
+#include "common/ui/form_ui.h"
+#include "common/ui/form_window_ui.h"
+#include "common/ui/list_refill_ui.h"
+#include "common/ui/lists_ui.h"
+#include "fasteners/length/bolt_length_table.h"
+#include "fasteners/metiz.h"
+
+namespace {
+
+// Selects an entry by code without raising its handler; the caller runs it.
+void selectQuietly(QComboBox* list, const QString& entry)
+{
+    fillSilently(list, [&] { list->setCurrentIndex(list->findText(entry)); });
+}
+
+} // namespace
+
+raschet_bolt::raschet_bolt()
+    : m_ui(std::make_unique<Ui::raschet_bolt>())
+{
+    setUpForm(*m_ui, this, QStringLiteral(":/fasteners/bolt_icon.svg"));
+    fillLists();
+    connectControls();
+    load();
+}
+
+raschet_bolt::~raschet_bolt() = default;
+
+void raschet_bolt::fillLists()
+{
+    const QSize sketch = m_ui->Изображение2->size();
+    m_ui->Изображение2->setPixmap(picture(QStringLiteral(":/fasteners/bolt_joint1.svg"), sketch));
+    m_ui->Изображение1->setPixmap(picture(QStringLiteral(":/fasteners/bolt_joint2.svg"), sketch));
+    m_ui->Изображение3->setPixmap(
+        picture(QStringLiteral(":/fasteners/bolt_joint1_small.svg"), m_ui->Изображение3->size() - QSize(4, 4)));
+    m_ui->Изображение4->setPixmap(
+        picture(QStringLiteral(":/fasteners/bolt_joint2_small.svg"), m_ui->Изображение4->size() - QSize(4, 4)));
+
+    // The lists are looked up by their exact text: no completion.
+    for (QComboBox* list : { m_ui->Комбо1, m_ui->Комбо2, m_ui->Комбо3, m_ui->Комбо4, m_ui->Комбо5, m_ui->DD }) {
+        list->setCompleter(nullptr);
+        installKeyFilter(list, QString());
+    }
+    installKeyFilter(m_ui->Текст2, kBoltThicknessKeys.toString());
+    refillCombo(m_ui->Комбо1, boltStandards());
+    refillCombo(m_ui->Комбо2, Метиз::washerStandards());
+    refillCombo(m_ui->Комбо4, Метиз::washerStandards());
+    refillCombo(m_ui->Комбо3, materialGroups());
+}
+
+void raschet_bolt::connectControls()
+{
+    connect(m_ui->Комбо1, &QComboBox::activated, this, &raschet_bolt::standardClicked);
+    connect(m_ui->DD, &QComboBox::activated, this, &raschet_bolt::threadClicked);
+    connect(m_ui->Комбо5, &QComboBox::activated, this, &raschet_bolt::nutClicked);
+    connect(m_ui->Комбо2, &QComboBox::activated, this, [this] { washerClicked(m_ui->Комбо2); });
+    connect(m_ui->Комбо4, &QComboBox::activated, this, [this] { washerClicked(m_ui->Комбо4); });
+    connect(m_ui->Комбо3, &QComboBox::activated, this, &raschet_bolt::groupClicked);
+    connect(m_ui->Изображение3, &ClickableLabel::clicked, this, [this] { chooseJoint(BoltJoint::IntoPart); });
+    connect(m_ui->Изображение4, &ClickableLabel::clicked, this, [this] { chooseJoint(BoltJoint::WithNut); });
+    connect(m_ui->Текст2, &QLineEdit::textChanged, this, &raschet_bolt::AA);
+
+    // A list text shortened to no entry shows no result of another entry.
+    onListTextEdited(m_ui->Комбо1, this, [this] { standardClicked(); }, [this] { clearResults(); });
+    onListTextEdited(m_ui->DD, this, [this] { threadClicked(); }, [this] { clearResults(); });
+    onListTextEdited(m_ui->Комбо5, this, [this] { nutClicked(); }, [this] { clearResults(); });
+    onListTextEdited(m_ui->Комбо2, this, [this] { washerClicked(m_ui->Комбо2); }, [this] { clearResults(); });
+    onListTextEdited(m_ui->Комбо4, this, [this] { washerClicked(m_ui->Комбо4); }, [this] { clearResults(); });
+    onListTextEdited(m_ui->Комбо3, this, [this] { groupClicked(); }, [this] { clearResults(); });
+}
+
+void raschet_bolt::load()
+{
+    chooseJoint(BoltJoint::IntoPart);
+    selectQuietly(m_ui->Комбо1, boltDefaultStandard());
+    standardClicked();
+    selectQuietly(m_ui->Комбо2, Метиз::washerStandards().front());
+    washerClicked(m_ui->Комбо2);
+    selectQuietly(m_ui->Комбо3, materialGroups().front());
+    groupClicked();
+    selectQuietly(m_ui->Комбо4, Метиз::washerStandards().front());
+    washerClicked(m_ui->Комбо4);
+    fillSilently(m_ui->Текст2, [this] { m_ui->Текст2->clear(); });
+    AA();
+}
+
+void raschet_bolt::standardClicked()
+{
+    m_ui->Комбо1->setToolTip(boltKind(m_ui->Комбо1->currentText()));
+    refillCombo(m_ui->DD, boltThreads(m_ui->Комбо1->currentText()));
+    threadClicked();
+    AA();
+}
+
+void raschet_bolt::threadClicked()
+{
+    refillCombo(m_ui->Комбо5, boltNuts(m_ui->DD->currentText()));
+    nutClicked();
+    AA();
+}
+
+void raschet_bolt::nutClicked()
+{
+    m_ui->Комбо5->setToolTip(Метиз::nutKind(m_ui->Комбо5->currentText()));
+    AA();
+}
+
+void raschet_bolt::washerClicked(QComboBox* list)
+{
+    list->setToolTip(Метиз::washerKind(list->currentText()));
+    AA();
+}
+
+void raschet_bolt::groupClicked()
+{
+    m_ui->Метка4->setText(materialGroupDescription(m_ui->Комбо3->currentText()));
+    AA();
+}
+
+void raschet_bolt::chooseJoint(BoltJoint joint)
+{
+    m_joint = joint;
+    const bool withNut = joint == BoltJoint::WithNut;
+    m_ui->Изображение3->setFrameShape(withNut ? QFrame::NoFrame : QFrame::Box);
+    m_ui->Изображение4->setFrameShape(withNut ? QFrame::Box : QFrame::NoFrame);
+    m_ui->Изображение1->setVisible(withNut);
+    m_ui->Изображение2->setVisible(!withNut);
+    for (QWidget* nutSide : std::initializer_list<QWidget*> { m_ui->Комбо4, m_ui->Комбо5, m_ui->Метка7, m_ui->Метка8 })
+        nutSide->setVisible(withNut);
+    for (QWidget* partSide : std::initializer_list<QWidget*> { m_ui->Метка3, m_ui->Метка4, m_ui->Метка5, m_ui->Комбо3 })
+        partSide->setVisible(!withNut);
+    AA();
+}
+
+void raschet_bolt::AA()
+{
+    const BoltLengthOutcome out = computeBoltLength({ m_ui->Комбо1->currentText(), m_ui->DD->currentText(),
+        m_ui->Комбо3->currentText(), m_joint, m_ui->Комбо2->currentText(), m_ui->Комбо4->currentText(),
+        m_ui->Комбо5->currentText(), m_ui->Текст2->text() });
+    m_ui->Метка6->setText(out.headWasher);
+    m_ui->Метка7->setText(out.nutWasher);
+    m_ui->Метка8->setText(out.nut);
+    m_ui->Метка5->setText(out.depth);
+    m_ui->Метка11->setText(out.largestA);
+    m_ui->Метка12->setText(out.result);
+}
+
+void raschet_bolt::clearResults()
+{
+    for (QLabel* field : { m_ui->Метка6, m_ui->Метка7, m_ui->Метка8, m_ui->Метка5, m_ui->Метка11, m_ui->Метка12 })
+        field->clear();
+}

@@ -1,0 +1,43 @@
+#pragma once
+// Stud length calculator: the window reads the standard (whose kind is the
+// joint), the thread, the upper and lower nut and washer lists and the
+// thickness A, and writes back every caption of the outcome. The allowance
+// s is read back from the value labels: 3P + m1 + s1 for a screw-in stud,
+// 3P + m1 + s1 + s2 + m2 + 3P through smooth holes. The rest is
+// chooseLength (fasteners/fastener_length.h) over the stud length series,
+// between fields B and C of the size's record (fasteners/stud_table.h).
+#include "fasteners/length/fastener_length.h"
+#include "fasteners/studs/stud_table.h"
+
+#include <QString>
+#include <QStringList>
+
+struct StudLengthInput {
+    QString standard; // Комбо1
+    QString thread; // DD
+    QString upperNut; // Комбо3
+    QString upperWasher; // Комбо2
+    QString lowerWasher; // Комбо4: read through smooth holes only
+    QString lowerNut; // Комбо5: read through smooth holes only
+    QString thickness; // Текст2: A as typed
+};
+
+struct StudLengthOutcome {
+    LengthFailure failure = LengthFailure::None;
+    QString pitches; // Метка9: 3P
+    QString upperNut; // Метка5: m1
+    QString upperWasher; // Метка6: s1
+    QString lowerWasher; // Метка7: s2
+    QString lowerNut; // Метка8: m2
+    QString largestA; // Метка11
+    QString result; // Метка12: designation or notice
+};
+
+StudLengthOutcome computeStudLength(const StudLengthInput& input);
+
+// The nut standards both nut lists offer for a thread of the list; empty
+// for other text.
+QStringList studNuts(const QString& thread);
+
+// Characters the thickness box lets through (and Backspace).
+inline constexpr QStringView kStudThicknessKeys = u"0123456789.,";

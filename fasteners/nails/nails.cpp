@@ -1,0 +1,263 @@
+#include "fasteners/nails/nails.h"
+
+#include "common/number_text.h"
+#include "common/result_text.h"
+#include "common/rounding.h"
+
+#include <cmath>
+
+namespace {
+
+// A label computed from the diameter: Fix(d * factor + 0.5) / divisor.
+struct Scaled {
+    double factor = 0;
+    double divisor = 1;
+};
+
+// What sets the head diameter label: a table of the standard looked up by
+// the diameter text, else a value scaled from the diameter, else a fixed
+// value; "min" after it but for the copper nails.
+struct HeadRule {
+    Scaled scaled;
+    double fixed = 0;
+    bool min = true;
+};
+
+struct KindRow {
+    const char16_t* name;
+    const char16_t* letter; // in the designation of 4028-63 and 4034-63
+    double factor; // of the mass (fluted nails are lighter)
+    bool fluted; // section A-A with its size and radii
+    int table; // mass table of 4034-63
+    Scaled height; // head height; zero factor: the standard's
+};
+
+constexpr KindRow k4028Kinds[] = {
+    { u"с плоской головкой", u"П", 1, false, 0, {} },
+    { u"круглые", u"К", 1, false, 0, {} },
+    { u"трефовые", u"Т", 0.85, true, 0, {} },
+    { u"трефовые с перемычками", u"ТП", 0.88, true, 0, {} },
+};
+constexpr KindRow k4034Kinds[] = {
+    { u"с плоской головкой", u"П", 1, false, 0, { 25, 100 } },
+    { u"с конической головкой", u"К", 1, false, 1, { 60, 100 } },
+};
+
+struct StandardRow {
+    const char16_t* name;
+    const char16_t* title;
+    std::span<const KindRow> kinds;
+    HeadRule head;
+    Scaled height;
+    double fixedHeight; // 9870-61: the same height for every size
+    int fixedLength; // 4030-63: the label shows this length
+    const char16_t* designation; // before the size
+};
+
+constexpr StandardRow kStandards[] = {
+    { u"4028-63", u"Гвозди строительные. Конструкция и размеры", k4028Kinds, {}, { 6, 10 }, 0, 0, u"Гвозди" },
+    { u"4029-63", u"Гвозди толевые круглые. Конструкция и размеры", {}, { { 25, 10 } }, { 25, 100 }, 0, 0, u"Гвозди" },
+    { u"4030-63", u"Гвозди кровельные. Конструкция и размеры", {}, { {}, 8 }, { 6, 10 }, 0, 40, u"Гвозди" },
+    { u"4032-63", u"Гвозди отделочные круглые. Конструкция и размеры", {}, { { 18, 10 } }, { 60, 100 }, 0, 0,
+        u"Гвозди" },
+    { u"4033-63", u"Гвозди обойные круглые. Конструкция и размеры", {}, { { 25, 10 } }, { 40, 100 }, 0, 0, u"Гвозди" },
+    { u"4034-63", u"Гвозди тарные круглые. Конструкция и размеры", k4034Kinds, {}, {}, 0, 0, u"Гвозди" },
+    { u"4035-63", u"Гвозди формовочные круглые. Конструкция и размеры", {}, {}, { 60, 100 }, 0, 0, u"Гвозди" },
+    { u"6750-75", u"Гвозди медные для судостроения. Технические условия", {}, { {}, 0, false }, { 60, 100 }, 0, 0,
+        u"Гвоздь медный" },
+    { u"9870-61", u"Гвозди проволочные оцинкованные для асбестоцементной кровли. Технические условия", {}, { {}, 12 },
+        {}, 1.8, 0, u"Гвозди" },
+};
+
+constexpr int k4028 = 0;
+
+int standardIndex(const QString& standard)
+{
+    for (int i = 0; i < int(std::size(kStandards)); ++i) {
+        if (standard == QStringView(kStandards[i].name))
+            return i;
+    }
+    return -1;
+}
+
+std::optional<double> sizeOf(std::span<const NailSizeRow> rows, const QString& diameter)
+{
+    for (const NailSizeRow& row : rows) {
+        if (diameter == QStringView(row.diameter))
+            return row.size;
+    }
+    return std::nullopt;
+}
+
+std::optional<double> massOf(std::span<const NailMassRow> rows, const QString& diameter, const QString& length)
+{
+    for (const NailMassRow& row : rows) {
+        if (diameter == QStringView(row.diameter) && length == QString::number(row.length))
+            return row.mass;
+    }
+    return std::nullopt;
+}
+
+double scaled(const Scaled& rule, double d) { return roundTo(d * rule.factor, 0) / rule.divisor; }
+
+QString text(double value) { return formatNumber(value); }
+
+} // namespace
+
+const QStringList& nailStandards()
+{
+    static const QStringList names = [] {
+        QStringList list;
+        for (const StandardRow& row : kStandards)
+            list << QString::fromUtf16(row.name);
+        return list;
+    }();
+    return names;
+}
+
+QString nailTitle(const QString& standard)
+{
+    const int index = standardIndex(standard);
+    return index < 0 ? QString() : QString::fromUtf16(kStandards[index].title);
+}
+
+QStringList nailKinds(const QString& standard)
+{
+    QStringList kinds;
+    const int index = standardIndex(standard);
+    if (index >= 0) {
+        for (const KindRow& kind : kStandards[index].kinds)
+            kinds << QString::fromUtf16(kind.name);
+    }
+    return kinds;
+}
+
+std::optional<NailDiameters> nailDiameters(const QString& standard, int kind)
+{
+    const int index = standardIndex(standard);
+    for (const NailDiameterRow& row : nailDiameterRows()) {
+        if (row.standard != index || (row.kind >= 0 && row.kind != kind))
+            continue;
+        NailDiameters out { row.sketch, {} };
+        for (const char16_t* d : row.diameters)
+            out.diameters << QString::fromUtf16(d);
+        return out;
+    }
+    return std::nullopt;
+}
+
+QStringList nailLengths(const QString& standard, const QString& diameter)
+{
+    QStringList lengths;
+    const int index = standardIndex(standard);
+    // 4034-63 lists the lengths of its flat nails, and those of the conical
+    // ones for a diameter only they have.
+    for (const int table : { 0, 1 }) {
+        for (const NailMassRow& row : nailMasses(index, table)) {
+            if (diameter == QStringView(row.diameter))
+                lengths << QString::number(row.length);
+        }
+        if (!lengths.isEmpty())
+            break;
+    }
+    return lengths;
+}
+
+NailsOutcome computeNails(const NailsInput& input)
+{
+    NailsOutcome out;
+    const int index = standardIndex(input.standard);
+    if (index < 0)
+        return out;
+    const StandardRow& standard = kStandards[index];
+
+    const KindRow* kind = nullptr;
+    if (!standard.kinds.empty()) {
+        if (input.kind < 0 || input.kind >= int(standard.kinds.size())) {
+            out.failure = NailsFailure::UnknownKind;
+            return out;
+        }
+        kind = &standard.kinds[std::size_t(input.kind)];
+    }
+
+    // The diameter and the length are entries of their lists ("1," cut from
+    // "1,2" is none); a diameter without lengths keeps the length text.
+    const std::optional<NailDiameters> offered = nailDiameters(input.standard, input.kind);
+    if (!offered || !offered->diameters.contains(input.diameter)) {
+        out.failure = NailsFailure::UnknownDiameter;
+        return out;
+    }
+    const QStringList lengths = nailLengths(input.standard, input.diameter);
+    if (!lengths.isEmpty() && !lengths.contains(input.length)) {
+        out.failure = NailsFailure::UnknownLength;
+        return out;
+    }
+
+    const std::optional<double> d = parseTableNumber(input.diameter);
+    const std::optional<double> length = parseTableNumber(input.length);
+    if (!d || !length) {
+        out.failure = NailsFailure::BadSize;
+        return out;
+    }
+
+    // Labels of the drawing and the designation, from the texts on screen;
+    // a size whose labels cannot be written in plain decimals has none.
+    std::optional<double> head;
+    if (index == k4028 && input.kind == 0)
+        head = 2 * *d;
+    else if (const std::optional<double> fromTable = sizeOf(nailHeads(index), input.diameter))
+        head = fromTable;
+    else if (standard.head.scaled.factor > 0)
+        head = scaled(standard.head.scaled, *d);
+    else if (standard.head.fixed > 0)
+        head = standard.head.fixed;
+    const Scaled height = kind && kind->height.factor > 0 ? kind->height : standard.height;
+    const std::optional<QString> headText = head ? plainNumberText(*head) : std::optional<QString>(QString());
+    const std::optional<QString> shank = plainNumberText(*d);
+    const std::optional<QString> heightText
+        = plainNumberText(standard.fixedHeight > 0 ? standard.fixedHeight : scaled(height, *d));
+    const std::optional<QString> lengthText = plainNumberText(*length);
+    const std::optional<QString> radius = plainNumberText(scaled({ 10.0 / 2, 10 }, *d));
+    if (!headText || !shank || !heightText || !lengthText || !radius) {
+        out.failure = NailsFailure::BadSize;
+        return out;
+    }
+    const QString min = QStringLiteral("min");
+    if (head)
+        out.labels[0] = QStringLiteral("ф") + *headText + (standard.head.min ? min : QString());
+    out.labels[1] = QStringLiteral("ф") + *shank;
+    out.labels[4] = *heightText + min;
+    out.labels[5] = standard.fixedLength > 0 ? QString::number(standard.fixedLength) : *lengthText;
+    if (kind && kind->fluted) {
+        out.labels[2] = text(sizeOf(nailSections(), input.diameter).value_or(0));
+        out.labels[3] = QStringLiteral("R") + *radius;
+        out.labels[6] = out.labels[3];
+        out.shown[2] = out.shown[3] = out.shown[6] = true;
+    }
+    QString designation = QString::fromUtf16(standard.designation) + u' ';
+    if (kind)
+        designation += QString::fromUtf16(kind->letter) + u' ';
+    out.designation = designation + input.diameter + u'х' + input.length + QStringLiteral(" ГОСТ ") + input.standard;
+
+    // The mass: only for a size of the table.
+    const std::optional<double> mass1000
+        = massOf(nailMasses(index, kind ? kind->table : 0), input.diameter, input.length);
+    if (!mass1000) {
+        out.failure = NailsFailure::NoSize;
+        return out;
+    }
+    const std::optional<double> quantity = parseNonNegative(input.quantity);
+    if (!quantity) {
+        out.failure = NailsFailure::NoQuantity;
+        return out;
+    }
+    const double factor = kind ? kind->factor : 1;
+    const std::optional<QString> mass = significantText(factor * (*mass1000 * *quantity / 1000));
+    if (!mass) {
+        out.failure = NailsFailure::MassNotShown;
+        return out;
+    }
+    out.mass = *mass;
+    out.failure = NailsFailure::None;
+    return out;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// What the nuts window's lists, sketch and name show after each choice the
+// user makes. A choice of group, standard, execution or pitch refills the
+// lists that depend on it, selects their first item where it refills them,
+// and settles which lists are shown; the window writes the whole state into
+// its controls and then computes once (fasteners/nut_compute.h).
+#include "fasteners/nuts/nut_groups.h"
+
+#include <QString>
+#include <QStringList>
+
+struct NutsChoice {
+    int group = 0; // GroupNo: the highlighted picture and caption
+    QStringList standards; // Комбо1
+    int standard = -1;
+    bool standardShown = false; // Комбо1 and its caption Метка2
+    QStringList executions; // Комбо2
+    int execution = -1;
+    bool executionShown = false; // Комбо2 and its caption Метка4
+    int pitch = 0; // Комбо3: 0 "крупный", 1 "мелкий"
+    bool pitchShown = false; // Комбо3 and its caption Метка5
+    QStringList diameters; // Комбо4
+    int diameter = -1;
+    int sketch = 0; // the sketch shown in Рисунок2
+    QString title; // Метка3
+};
+
+// The window as it opens: group 0, "5915-70", execution "1" of three,
+// "крупный", the first diameter.
+NutsChoice nutsOpening();
+
+// A click on the picture or the caption of a group. Groups 3 and 6 set the
+// pitch to "крупный"; the others keep it.
+NutsChoice chooseNutGroup(const NutsChoice& before, int group);
+// A standard picked in groups 0 and 1: execution "1", the standard's
+// diameter list from its first item.
+NutsChoice chooseNutStandard(const NutsChoice& before, int standard);
+// An execution picked: its sketch; groups 1, 3 and 7 refill the diameters.
+NutsChoice chooseNutExecution(const NutsChoice& before, int execution);
+// A pitch picked: the diameters refilled from their first item; in group 0
+// a standard with executions goes back to execution "1".
+NutsChoice chooseNutPitch(const NutsChoice& before, int pitch);

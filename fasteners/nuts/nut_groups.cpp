@@ -1,0 +1,450 @@
+#include "fasteners/nuts/nut_groups.h"
+
+#include "common/keyed_rows.h"
+#include "fasteners/nuts/nut_hex_table.h"
+
+#include <iterator>
+#include <span>
+
+namespace {
+
+// Groups: caption under the picture and, for groups 2 to 7 with their one
+// standard, the full name.
+struct GroupRow {
+    const char16_t* caption;
+    const char16_t* title;
+};
+constexpr GroupRow kGroups[kNutGroups] = {
+    { u"13 ГОСТов", nullptr }, // hexagon nuts
+    { u"6 ГОСТов", nullptr }, // slotted and castle nuts
+    { u"8918-69", u"Гайки шестигранные с буртиком" },
+    { u"11860-85", u"Гайки колпачковые класса точности А" },
+    { u"6393-73", u"Гайки круглые с отверстиями на торце ''под ключ'' класса точности А" },
+    { u"11871-88", u"Гайки круглые шлицевые класса точности А" },
+    { u"10657-80", u"Гайки круглые со шлицом на торце класса точности В" },
+    { u"3032-76", u"Гайки-барашки" },
+};
+
+// Slotted and castle nuts (group 1) in list order: the full name, whether
+// the standard has the castle execution "2" shown in its list, and its
+// sizes below 8 with the coarse pitch.
+struct SlottedRow {
+    const char16_t* text;
+    const char16_t* title;
+    bool executions;
+    int smallSizes; // the last this many of "4", "5", "6"
+};
+constexpr SlottedRow kSlotted[] = {
+    { u"2528-73", u"Гайки шестигранные прорезные с уменьшенным размером ''под ключ'' класса точности А", false, 0 },
+    { u"5918-73", u"Гайки шестигранные прорезные и корончатые класса точности В", true, 3 },
+    { u"5919-73", u"Гайки шестигранные прорезные и корончатые низкие класса точности В", true, 1 },
+    { u"5932-73", u"Гайки шестигранные прорезные и корончатые класса точности А", true, 3 },
+    { u"5933-73", u"Гайки шестигранные прорезные и корончатые низкие класса точности А", true, 1 },
+    { u"5935-73", u"Гайки шестигранные прорезные низкие с уменьшенным размером ''под ключ'' класса точности А", false,
+        0 },
+};
+
+// Hexagon-nut standards with executions: the sketch of each execution
+// (-1: no such execution). The other standards show sketch 0 and no list.
+struct HexExecutionRow {
+    const char16_t* text;
+    int sketches[3];
+};
+constexpr HexExecutionRow kHexExecutions[] = {
+    { u"5915-70", { 0, 1, 2 } },
+    { u"5916-70", { 0, 1, -1 } },
+    { u"15523-70", { 0, 2, -1 } },
+    { u"15524-70", { 0, 2, -1 } },
+    { u"15525-70", { 0, 1, -1 } },
+    { u"15526-70", { 0, 1, 3 } },
+};
+
+// Diameter lists.
+constexpr const char16_t* kSlottedBase[] = {
+    u"8",
+    u"10",
+    u"12",
+    u"(14)",
+    u"16",
+    u"(18)",
+    u"20",
+    u"(22)",
+    u"24",
+    u"(27)",
+    u"30",
+    u"(33)",
+    u"36",
+    u"(39)",
+    u"42",
+    u"48",
+};
+constexpr const char16_t* kSlottedSmall[] = {
+    u"4",
+    u"5",
+    u"6",
+};
+constexpr const char16_t* kCollar[] = {
+    u"6",
+    u"8",
+    u"10",
+    u"12",
+    u"16",
+    u"20",
+    u"24",
+    u"30",
+    u"36",
+    u"42",
+    u"48",
+};
+// Cap nuts and wing nuts: "3" with the coarse pitch except execution 2,
+// "4" to "6" with the coarse pitch, then the common sizes.
+constexpr const char16_t* kCapSmall[] = {
+    u"4",
+    u"5",
+    u"6",
+};
+constexpr const char16_t* kCapCommon[] = {
+    u"8",
+    u"10",
+    u"12",
+    u"(14)",
+    u"16",
+    u"(18)",
+    u"20",
+    u"(22)",
+    u"24",
+};
+constexpr const char16_t* kFaceSlotSmall[] = {
+    u"1",
+    u"1,2",
+    u"(1,4)",
+    u"1,6",
+    u"2",
+    u"2,5",
+    u"3",
+    u"(3,5)",
+    u"4",
+    u"5",
+    u"6",
+};
+constexpr const char16_t* kFaceSlotCommon[] = {
+    u"8",
+    u"10",
+    u"12",
+    u"(14)",
+    u"16",
+    u"(18)",
+    u"20",
+};
+constexpr const char16_t* kRoundHoles[] = {
+    u"8",
+    u"10",
+    u"12",
+    u"14",
+    u"16",
+    u"18",
+    u"20",
+    u"22",
+    u"24",
+    u"27",
+    u"30",
+    u"33",
+    u"36",
+    u"39",
+    u"42",
+    u"45",
+    u"48",
+    u"52",
+    u"56",
+    u"60",
+    u"64",
+    u"68",
+    u"72",
+    u"76",
+    u"80",
+    u"85",
+    u"90",
+    u"95",
+    u"100",
+};
+constexpr const char16_t* kRoundSlotted[] = {
+    u"6",
+    u"8",
+    u"10",
+    u"12",
+    u"14",
+    u"16",
+    u"18",
+    u"20",
+    u"22",
+    u"24",
+    u"27",
+    u"30",
+    u"33",
+    u"36",
+    u"39",
+    u"42",
+    u"45",
+    u"48",
+    u"(50)",
+    u"52",
+    u"56",
+    u"(58)",
+    u"60",
+    u"(62)",
+    u"64",
+    u"68",
+    u"(70)",
+    u"72",
+    u"76",
+    u"80",
+    u"85",
+    u"90",
+    u"95",
+    u"100",
+    u"105",
+    u"110",
+    u"115",
+    u"120",
+    u"125",
+    u"130",
+    u"(135)",
+    u"140",
+    u"(145)",
+    u"150",
+    u"160",
+    u"170",
+    u"180",
+    u"190",
+    u"200",
+};
+
+constexpr const char16_t* kTwoExecutions[] = {
+    u"1",
+    u"2",
+};
+constexpr const char16_t* kThreeExecutions[] = {
+    u"1",
+    u"2",
+    u"3",
+};
+
+// Places of Метка0(0..9) by group, twips; kKeep where the label keeps its
+// place.
+constexpr QPoint kKeep(-32768, -32768);
+// clang-format off
+constexpr QPoint kPlaces[kNutGroups][kNutLabels] = {
+    {{0, 200},    {1320, 645},  {1080, 2240}, {600, 2640},  {2640, 530},  {2280, 2240}, {2100, 2640}, {1680, 300}, {450, 2640},  kKeep},
+    {{-80, 200},  {1650, 2640}, {600, 2240},  {600, 2640},  {2840, 530},  {2520, 2240}, {1500, 2240}, {1520, 580}, {1400, 50},   kKeep},
+    {{-280, 200}, {1450, 200},  {2400, 200},  {2000, 560},  {190, 2230},  {270, 2580},  {1240, 2230}, kKeep,       kKeep,        kKeep},
+    {{1680, 960}, {-290, 1760}, {840, 2140},  {600, 2580},  {2880, 240},  {2730, 2070}, {960, 100},   {1920, 500}, kKeep,        {-240, 650}},
+    {{0, 220},    {1800, 220},  {2880, 220},  {-240, 1360}, {1200, 2250}, {2520, 2250}, kKeep,        kKeep,       kKeep,        kKeep},
+    {{-120, 100}, {1440, 100},  {2520, 360},  {3000, 2040}, {-240, 2360}, {960, 2520},  {2400, 2520}, kKeep,       {1680, 0},    kKeep},
+    {{70, 105},   {3120, 105},  {-420, 880},  {3120, 670},  {-240, 2360}, {1300, 2460}, {2520, 2460}, kKeep,       kKeep,        kKeep},
+    {{600, 220},  {2520, 220},  {480, 700},   {1480, 700},  {3120, 700},  {-120, 2120}, {1800, 2120}, {720, 2520}, {1560, 1160}, {2520, 2520}},
+};
+// clang-format on
+
+QStringList listOf(std::span<const char16_t* const> items)
+{
+    QStringList list;
+    for (const char16_t* item : items)
+        list << QString::fromUtf16(item);
+    return list;
+}
+
+bool inGroups(int group) { return group >= 0 && group < kNutGroups; }
+
+const SlottedRow* slottedAt(int standard)
+{
+    return standard >= 0 && standard < int(std::size(kSlotted)) ? &kSlotted[standard] : nullptr;
+}
+
+const HexExecutionRow* hexExecutionsOf(int standard)
+{
+    const std::span<const HexNutStandard> standards = hexNutStandards();
+    if (standard < 0 || standard >= int(standards.size()))
+        return nullptr;
+    return findKeyed(kHexExecutions, &HexExecutionRow::text, QString::fromUtf16(standards[standard].text));
+}
+
+QStringList hexDiameters(int standard, NutPitch pitch)
+{
+    // The fine pitch from size 8 up: the sizes below have none.
+    const QStringList keys = hexNutKeys(standard);
+    return pitch == NutPitch::Fine ? keys.mid(keys.indexOf(u"8"_qs)) : keys;
+}
+
+QStringList slottedDiameters(int standard, NutPitch pitch, int execution)
+{
+    const QStringList base = listOf(kSlottedBase);
+    if (execution == 1)
+        return base.mid(base.indexOf(u"12"_qs)); // castle nuts, any standard and pitch
+    const SlottedRow* row = slottedAt(standard);
+    if (!row)
+        return QStringList();
+    if (pitch == NutPitch::Fine)
+        return base;
+    return listOf(std::span(kSlottedSmall).last(row->smallSizes)) + base;
+}
+
+QStringList capDiameters(NutPitch pitch, int execution, bool withSize22)
+{
+    QStringList list;
+    if (pitch == NutPitch::Coarse) {
+        if (execution != 1)
+            list << u"3"_qs;
+        list << listOf(kCapSmall);
+    }
+    list << listOf(kCapCommon);
+    if (!withSize22)
+        list.removeOne(u"(22)"_qs);
+    return list;
+}
+
+} // namespace
+
+QString nutGroupCaption(int group) { return inGroups(group) ? QString::fromUtf16(kGroups[group].caption) : QString(); }
+
+QStringList nutStandards(int group)
+{
+    QStringList list;
+    if (group == 0) {
+        for (const HexNutStandard& standard : hexNutStandards())
+            list << QString::fromUtf16(standard.text);
+    } else if (group == 1) {
+        list = keysOf(kSlotted, &SlottedRow::text);
+    }
+    return list;
+}
+
+int nutDefaultStandard(int group)
+{
+    if (group == 0)
+        return hexNutStandardIndex(u"5915-70"_qs);
+    return group == 1 ? 0 : -1;
+}
+
+std::optional<QString> nutTitle(int group, int standard)
+{
+    if (group == 0) {
+        const std::span<const HexNutStandard> standards = hexNutStandards();
+        if (standard < 0 || standard >= int(standards.size()))
+            return std::nullopt;
+        return QString::fromUtf16(standards[standard].title);
+    }
+    if (group == 1) {
+        const SlottedRow* row = slottedAt(standard);
+        return row ? std::optional<QString>(QString::fromUtf16(row->title)) : std::nullopt;
+    }
+    if (!inGroups(group))
+        return std::nullopt;
+    return QString::fromUtf16(kGroups[group].title);
+}
+
+NutExecutionList nutExecutions(int group, int standard)
+{
+    switch (group) {
+    case 0:
+        if (const HexExecutionRow* row = hexExecutionsOf(standard))
+            return { row->sketches[2] < 0 ? listOf(kTwoExecutions) : listOf(kThreeExecutions), true };
+        return {};
+    case 1: {
+        const SlottedRow* row = slottedAt(standard);
+        return { listOf(kTwoExecutions), row && row->executions };
+    }
+    case 3:
+    case 5:
+    case 7:
+        return { listOf(kTwoExecutions), true };
+    default:
+        return {};
+    }
+}
+
+QStringList nutDiameters(int group, int standard, NutPitch pitch, int execution)
+{
+    switch (group) {
+    case 0:
+        return hexDiameters(standard, pitch);
+    case 1:
+        return slottedDiameters(standard, pitch, execution);
+    case 2:
+        return listOf(kCollar);
+    case 3:
+        return capDiameters(pitch, execution, true);
+    case 4:
+        return listOf(kRoundHoles);
+    case 5:
+        return listOf(kRoundSlotted);
+    case 6:
+        return pitch == NutPitch::Coarse ? listOf(kFaceSlotSmall) + listOf(kFaceSlotCommon) : listOf(kFaceSlotCommon);
+    case 7:
+        return capDiameters(pitch, execution, false);
+    default:
+        return QStringList();
+    }
+}
+
+int nutSketch(int group, int standard, int execution)
+{
+    switch (group) {
+    case 0:
+        if (const HexExecutionRow* row = hexExecutionsOf(standard)) {
+            if (execution >= 0 && execution < 3 && row->sketches[execution] >= 0)
+                return row->sketches[execution];
+        }
+        return 0;
+    case 1:
+        return execution == 1 ? 5 : 4;
+    case 2:
+        return 6;
+    case 3:
+        return execution == 1 ? 8 : 7;
+    case 4:
+        return 9;
+    case 5:
+        return 10;
+    case 6:
+        return 11;
+    case 7:
+        return execution == 1 ? 13 : 12;
+    default:
+        return 0;
+    }
+}
+
+NutLabelPlaces Mesto(int group)
+{
+    NutLabelPlaces places;
+    if (!inGroups(group))
+        return places;
+    for (int i = 0; i < kNutLabels; ++i) {
+        if (kPlaces[group][i] != kKeep)
+            places[i] = kPlaces[group][i];
+    }
+    return places;
+}
+
+const QStringList& nutPitches()
+{
+    static const QStringList list = { u"крупный"_qs, u"мелкий"_qs };
+    return list;
+}
+
+const QStringList& nutMaterials()
+{
+    static const QStringList list = { u"сталь"_qs, u"латунь"_qs, u"алюминий"_qs };
+    return list;
+}
+
+NutPitch nutListPitch(int pitchIndex) { return pitchIndex == 1 ? NutPitch::Fine : NutPitch::Coarse; }
+
+std::optional<NutPitch> nutComputePitch(const QString& pitchText)
+{
+    if (pitchText == nutPitches().first())
+        return NutPitch::Coarse;
+    if (pitchText == nutPitches().last())
+        return NutPitch::Fine;
+    return std::nullopt;
+}

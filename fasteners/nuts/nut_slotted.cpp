@@ -1,0 +1,190 @@
+#include "fasteners/nuts/nut_slotted.h"
+
+#include "common/number_text.h"
+#include "common/keyed_rows.h"
+#include "fasteners/nuts/nut_correction.h"
+#include "fasteners/nuts/nut_hex_table.h"
+
+#include <optional>
+
+namespace {
+
+// Height, height to the slot bottom and the masses of 1000 steel nuts (kg)
+// of the slotted and the castle execution; a mass of 0: no castle nut of
+// that size, a height of 0: no nut of that size.
+struct SlottedHeight {
+    double m;
+    double w;
+    double mass1;
+    double mass2;
+};
+
+// 5918-73 and 5919-73 (and their class A twins 5932-73 and 5933-73, which
+// differ only in e of 5932-73): mm.
+struct SlottedRow {
+    const char16_t* key;
+    double P; // fine pitch, 0 for sizes without one
+    double S;
+    double e; // 5918-73, 5919-73, 5933-73
+    double eA; // 5932-73
+    double daMin;
+    double daMax;
+    double D1; // bearing face, min
+    double D2; // crown of the castle nut; 0 where there is none
+    int slotCount;
+    double slotWidth;
+    SlottedHeight high; // 5918-73, 5932-73
+    SlottedHeight low; // 5919-73, 5933-73
+};
+// clang-format off
+constexpr SlottedRow kSlottedRows[] = {
+    {u"4",    0,    7,  7.5,  7.7,  4,  4.6,   6.3,  0,  6, 1.2, {5,    3.2,  1.099,   0},       {0,  0,   0,       0}},
+    {u"5",    0,    8,  8.6,  8.8,  5,  5.75,  7.2,  0,  6, 1.4, {6.7,  4.7,  1.767,   0},       {0,  0,   0,       0}},
+    {u"6",    0,    10, 10.9, 11.1, 6,  6.75,  9,    0,  6, 2,   {7.7,  5.2,  3.295,   0},       {6,  3.5, 2.473,   0}},
+    {u"8",    1,    13, 14.2, 14.4, 8,  8.75,  11.7, 0,  6, 2.5, {9.8,  6.8,  7.027,   0},       {7,  4,   4.789,   0}},
+    {u"10",   1.25, 16, 17.6, 17.8, 10, 10.8,  14.6, 0,  6, 2.8, {12.4, 8.4,  14.03,   0},       {8,  5,   9.055,   0}},
+    {u"12",   1.25, 18, 19.9, 20,   12, 13,    16.6, 16, 6, 3.5, {15.8, 10.8, 20.881,  18.326},  {10, 6,   13.129,  11.096}},
+    {u"(14)", 1.5,  21, 22.8, 23.4, 14, 15.1,  19.6, 19, 6, 3.5, {17.8, 12.8, 32.176,  28.079},  {11, 7,   20.186,  16.94}},
+    {u"16",   1.5,  24, 26.2, 26.8, 16, 17.3,  22.5, 22, 6, 4.5, {20.8, 14.8, 46.404,  42.099},  {12, 7,   26.078,  22.49}},
+    {u"(18)", 1.5,  27, 29.6, 30.1, 18, 19.4,  25.3, 25, 6, 4.5, {22.4, 16.4, 62.596,  59.875},  {13, 8,   37.303,  32.85}},
+    {u"20",   1.5,  30, 33,   33.5, 20, 21.6,  27.7, 28, 6, 4.5, {24,   18,   86.221,  79.795},  {13, 8,   46.315,  40.96}},
+    {u"(22)", 1.5,  34, 37.3, 37.7, 22, 23.8,  31.7, 32, 6, 5.5, {27.8, 19.8, 124.019, 114.744}, {15, 9,   66.578,  59.63}},
+    {u"24",   2,    36, 39.6, 40,   24, 25.9,  33.2, 34, 6, 5.5, {29.5, 21.5, 152.156, 140.738}, {15, 9,   76.349,  67.81}},
+    {u"(27)", 2,    41, 45.2, 45.6, 27, 29.2,  38.3, 38, 6, 5.5, {31.6, 23.6, 216.998, 199.13},  {17, 11,  116.11,  103.26}},
+    {u"30",   2,    46, 50.9, 51.3, 30, 32.4,  42.7, 42, 6, 7,   {34.6, 25.6, 301.228, 275.592}, {18, 11,  152.56,  132.57}},
+    {u"(33)", 2,    50, 55.4, 55.8, 33, 35.6,  46.6, 46, 6, 7,   {37.7, 28.7, 409.503, 377.149}, {20, 13,  200.715, 175.525}},
+    {u"36",   3,    55, 60.8, 61.3, 36, 38.9,  51.1, 50, 6, 7,   {40,   31,   505.76,  466.689}, {20, 13,  248.87,  218.48}},
+    {u"(39)", 3,    60, 66.5, 67,   39, 42.2,  55.9, 55, 6, 7,   {42.4, 33.4, 670.44,  614.836}, {22, 13,  313.54,  271.32}},
+    {u"42",   3,    65, 71.3, 72.6, 42, 45.4,  59.9, 58, 8, 9,   {46,   34,   800.488, 728.35},  {23, 14,  378.21,  324.16}},
+    {u"48",   3,    75, 82.6, 83.9, 48, 51.8,  69.4, 65, 8, 9,   {50,   38,   1192.38, 1079.83}, {25, 16,  570.48,  486.14}},
+};
+// clang-format on
+
+// 2528-73 and 5935-73, the slotted nuts with the reduced width across
+// flats: mm; the two differ in their heights and masses and in da max of
+// "(39)".
+struct ReducedRow {
+    const char16_t* key;
+    double P;
+    double S;
+    double e;
+    double daMin;
+    double daMax2528;
+    double daMax5935;
+    double D;
+    int slotCount;
+    double slotWidth;
+    SlottedHeight h2528;
+    SlottedHeight h5935;
+};
+// clang-format off
+constexpr ReducedRow kReducedRows[] = {
+    {u"8",    1,    12, 13.3, 8,  8.75, 8.75, 10.6, 6, 2.5, {9.5, 6.5, 5.42,   0}, {7,  4,  3.768,  0}},
+    {u"10",   1.25, 14, 15.5, 10, 10.8, 10.8, 12.6, 6, 2.8, {12,  8,   8.64,   0}, {8,  5,  5.659,  0}},
+    {u"12",   1.25, 16, 17.8, 12, 13,   13,   14.6, 6, 3.5, {15,  10,  13.82,  0}, {10, 6,  9.052,  0}},
+    {u"(14)", 1.5,  18, 20,   14, 15.1, 15.1, 16.6, 6, 3.5, {16,  11,  18.04,  0}, {11, 7,  12.257, 0}},
+    {u"16",   1.5,  21, 23.4, 16, 17.3, 17.3, 19.6, 6, 4.5, {19,  13,  28.72,  0}, {12, 7,  18.289, 0}},
+    {u"(18)", 1.5,  24, 26.8, 18, 19.4, 19.4, 22.5, 6, 4.5, {21,  15,  42.66,  0}, {13, 8,  25.371, 0}},
+    {u"20",   1.5,  27, 30.1, 20, 21.6, 21.6, 25.3, 6, 4.5, {22,  16,  57.77,  0}, {13, 8,  32.79,  0}},
+    {u"(22)", 1.5,  30, 33.5, 22, 23.8, 23.8, 28.2, 6, 5.5, {26,  18,  82.59,  0}, {15, 9,  45.907, 0}},
+    {u"24",   2,    34, 37.7, 24, 25.9, 25.9, 31.7, 6, 5.5, {27,  19,  113.56, 0}, {15, 9,  74.467, 0}},
+    {u"(27)", 2,    36, 40,   27, 29.2, 29.2, 33.2, 6, 5.5, {30,  22,  136.94, 0}, {17, 11, 75.49,  0}},
+    {u"30",   2,    41, 45.6, 30, 32.4, 32.4, 38.3, 6, 7,   {33,  24,  201.04, 0}, {18, 11, 105.09, 0}},
+    {u"(33)", 2,    46, 51.3, 33, 35.6, 35.6, 42.7, 6, 7,   {35,  26,  280.49, 0}, {20, 13, 144.17, 0}},
+    {u"36",   3,    50, 55.8, 36, 38.9, 38.9, 46.6, 6, 7,   {38,  29,  359.94, 0}, {20, 13, 183.25, 0}},
+    {u"(39)", 3,    55, 61.3, 39, 42.4, 42.2, 51.1, 6, 7,   {40,  31,  490.93, 0}, {22, 13, 238.19, 0}},
+    {u"42",   3,    60, 67,   42, 45.4, 45.4, 55.9, 8, 9,   {46,  34,  621.91, 0}, {23, 14, 293.13, 0}},
+    {u"48",   3,    70, 78.3, 48, 51.8, 51.8, 65.8, 8, 9,   {50,  38,  962.82, 0}, {25, 16, 459.92, 0}},
+};
+// clang-format on
+
+// The standards in list order.
+enum class Slotted { S2528, S5918, S5919, S5932, S5933, S5935 };
+
+// The nut's fields for one standard, execution and size.
+struct SlottedFields {
+    double P;
+    double S;
+    double e;
+    double daMin;
+    double daMax;
+    double D;
+    double m;
+    int slotCount;
+    double slotWidth;
+    double w;
+    double mass1000;
+};
+
+std::optional<SlottedFields> reducedFields(Slotted standard, const QString& key)
+{
+    const ReducedRow* row = findKeyed(kReducedRows, &ReducedRow::key, key);
+    if (!row)
+        return std::nullopt;
+    const bool s2528 = standard == Slotted::S2528;
+    const SlottedHeight& h = s2528 ? row->h2528 : row->h5935;
+    return SlottedFields { row->P, row->S, row->e, row->daMin, s2528 ? row->daMax2528 : row->daMax5935, row->D, h.m,
+        row->slotCount, row->slotWidth, h.w, h.mass1 };
+}
+
+std::optional<SlottedFields> slottedFields(Slotted standard, bool castle, const QString& key)
+{
+    const SlottedRow* row = findKeyed(kSlottedRows, &SlottedRow::key, key);
+    if (!row)
+        return std::nullopt;
+    const bool high = standard == Slotted::S5918 || standard == Slotted::S5932;
+    const SlottedHeight& h = high ? row->high : row->low;
+    if (h.m <= 0 || (castle && h.mass2 <= 0))
+        return std::nullopt; // no such size in this table
+    return SlottedFields { row->P, row->S, standard == Slotted::S5932 ? row->eA : row->e, row->daMin, row->daMax,
+        castle ? row->D2 : row->D1, h.m, row->slotCount, row->slotWidth, h.w, castle ? h.mass2 : h.mass1 };
+}
+
+} // namespace
+
+void AA1(const NutsInput& input, NutsOutcome& out)
+{
+    out.failure = NutsFailure::NoStandard;
+    const int index = nutStandards(1).indexOf(input.standard);
+    if (index < 0)
+        return;
+    const auto standard = Slotted(index);
+    const NutExecutionList executions = nutExecutions(1, index);
+    // The castle nut where the standard has one and "2" is chosen; a chosen
+    // text that is no execution picks no table.
+    bool castle = false;
+    if (executions.shown) {
+        out.failure = NutsFailure::NoExecution;
+        const int execution = executions.items.indexOf(input.execution);
+        if (execution < 0)
+            return;
+        castle = execution > 0;
+    }
+    out.failure = NutsFailure::NoSize;
+    const std::optional<double> d = nutSizeDiameter(input.size);
+    const bool reduced = standard == Slotted::S2528 || standard == Slotted::S5935;
+    const std::optional<SlottedFields> f
+        = reduced ? reducedFields(standard, input.size) : slottedFields(standard, castle, input.size);
+    if (!d || !f)
+        return;
+
+    const std::optional<NutPitch> pitch = nutComputePitch(input.pitch);
+    if (!pitch) {
+        out.failure = NutsFailure::NoPitch;
+        return;
+    }
+    const QString thread = nutThreadCaption(u'M', *d, f->P, *pitch);
+    out.labels[0] = nutDiameterCaption(f->D) + (castle ? QString() : u"min"_qs);
+    out.labels[1] = nutDiameterCaption(f->daMin) + u"-"_qs + nutDiameterCaption(f->daMax);
+    out.labels[2] = formatNumber(f->m);
+    out.labels[3] = thread;
+    out.labels[4] = nutDiameterCaption(f->e) + u" min"_qs;
+    out.labels[5] = formatNumber(f->S);
+    out.labels[6] = formatNumber(f->slotWidth);
+    out.labels[7] = formatNumber(f->w);
+    out.labels[8] = u"Число прорезей - "_qs + QString::number(f->slotCount);
+    showNutLabels(out, { 0, 1, 2, 3, 4, 5, 6, 7, 8 });
+    out.designation = u"Гайка "_qs + (castle ? input.execution : QString()) + thread + u" ГОСТ "_qs + input.standard;
+
+    writeNutMass(out, input, f->mass1000 - M1_M2(*d, f->P, *pitch) * f->m);
+}

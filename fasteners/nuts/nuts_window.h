@@ -1,0 +1,44 @@
+#pragma once
+// Nuts: eight groups of nuts chosen by their pictures, the standard,
+// execution, pitch and thread diameter, a material or a typed density and a
+// count; the sketch of the nut with its dimensions written over it, the
+// designation and the mass, recomputed at every change. The sketch prints.
+// The controls are the form nuts_window.ui; the lists follow
+// fasteners/nut_choice.h and the results fasteners/nut_compute.h.
+#include "fasteners/nuts/nut_choice.h"
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class QLabel;
+
+namespace Ui {
+class Gayki;
+}
+
+class Gayki : public QWidget {
+public:
+    Gayki();
+    ~Gayki() override;
+
+private:
+    void fillLists();
+    void connectControls();
+    void load();
+
+    // Writes the lists, their visibility, the sketch, the name and the
+    // highlighted group of a choice, then computes.
+    void showChoice(const NutsChoice& choice);
+    // The computation: every result control from the outcome.
+    void AA();
+    void print();
+
+    std::array<QLabel*, kNutGroups> pictures() const; // И1(0..7)
+    std::array<QLabel*, kNutGroups> captions() const; // Метка1(0..7)
+    std::array<QLabel*, kNutLabels> marks() const; // Метка0(0..9)
+
+    std::unique_ptr<Ui::Gayki> m_ui;
+    NutsChoice m_choice;
+};

@@ -1,0 +1,91 @@
+#include "fasteners/pins/cotter_pins.h"
+
+#include "common/fixed_row.h"
+#include "common/number_text.h"
+#include "common/result_text.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+constexpr double kSteelDensity = 7.85;
+// Diameters above this one lengthen the wire by a share of the leg offset.
+constexpr double kPlainWireUpTo = 13;
+
+// Masses keep 5 decimals below 0,001, then one fewer per band up to one
+// decimal below 100; whole kilograms from 100 up.
+constexpr RoundingBand kMassBandRows[] = {{0.001, 5}, {0.01, 4}, {1, 3}, {10, 2}, {100, 1}};
+constexpr RoundingBands kMassBands{kMassBandRows, 0};
+
+QString coatingPart(const CotterPinsInput& input)
+{
+    if (input.coating.isEmpty())
+        return QString();
+    return u'.' + input.coating + input.thickness;
+}
+
+} // namespace
+
+double cotterPinsMass(double count, double wire, double wireLength, double factor)
+{
+    return count * (wire * wire * kPi / 4 * wireLength * kSteelDensity * factor / 1e6);
+}
+
+CotterPinsOutcome computeCotterPins(const CotterPinsInput& input)
+{
+    CotterPinsOutcome out;
+    const QString row = cotterDiameters().contains(input.diameter) ? cotterSizeRow(input.diameter).value_or(QString())
+                                                                   : QString();
+    if (row.isEmpty()) {
+        out.failure = CotterPinsFailure::UnknownDiameter;
+        return out;
+    }
+    out.wire = cutColumns(row, 1, 4);
+    out.legOffset = cutColumns(row, 5, 7);
+    out.eyeLength = cutColumns(row, 8, 11);
+    out.eyeWidth = cutColumns(row, 12, 15);
+    out.length = input.length;
+
+    if (!cotterLengths(input.diameter).contains(input.length)) {
+        out.failure = CotterPinsFailure::UnknownLength;
+        return out;
+    }
+    const std::optional<double> factor = cotterMassFactor(input.material);
+    if (!factor) {
+        out.failure = CotterPinsFailure::UnknownMaterial;
+        return out;
+    }
+    // A coating is one the material offers, with a thickness of the list;
+    // the thickness alone means nothing.
+    if (!input.coating.isEmpty()
+        && (!cotterCoatings(input.material).contains(input.coating)
+            || !cotterThicknesses().contains(input.thickness))) {
+        out.failure = CotterPinsFailure::UnknownCoating;
+        return out;
+    }
+    const QString materialPart = input.material == u"0" ? QString() : u'.' + input.material;
+    out.designation = u"Шплинт "_qs + input.diameter + u'x' + input.length + materialPart + coatingPart(input)
+                      + u" ГОСТ 397-79"_qs;
+
+    if (input.count.isEmpty())
+        return out;
+    const std::optional<double> count = parseNonNegative(input.count);
+    if (!count) {
+        out.failure = CotterPinsFailure::BadCount;
+        return out;
+    }
+    const double nominal = *parseTableNumber(input.diameter);
+    const double length = *parseTableNumber(input.length);
+    const double wire = *readColumns(row, 1, 4);
+    const double legOffset = *readColumns(row, 5, 7);
+    const double eyeLength = *readColumns(row, 8, 11);
+    double wireLength = eyeLength + length;
+    if (nominal > kPlainWireUpTo)
+        wireLength += legOffset / 2 * nominal / 20;
+    const std::optional<QString> mass = bandedPlainText(cotterPinsMass(*count, wire, wireLength, *factor), kMassBands);
+    if (!mass) {
+        out.failure = CotterPinsFailure::MassTooLarge;
+        return out;
+    }
+    out.mass = *mass;
+    return out;
+}

@@ -1,0 +1,143 @@
+#include "fasteners/pins/cotter_pins.h"
+
+#include "common/fixed_row.h"
+#include "common/number_text.h"
+#include "common/keyed_rows.h"
+
+#include <optional>
+
+namespace {
+
+// GOST 397-79 cotter pins, one row of 21 characters per nominal diameter, in
+// the order the lookup tries them. Columns: 1-4 wire diameter d, 5-7 leg
+// offset a, 8-11 eye length b, 12-15 eye width c, 16-18 shortest and 19-21
+// longest length; mm, decimal commas, blanks as fillers. A key with a comma
+// matches as text, a whole key as a number.
+struct SizeRow {
+    const char16_t* key;
+    bool byText;
+    const char16_t* row;
+};
+const SizeRow kSizeRows[] = {
+    {u"0,6", true, u"0,5 1,62   1   4  12 "},
+    {u"0,8", true, u"0,7 1,62,4 1,4 5  16 "},
+    {u"1", false, u"0,9 1,63   1,8 6  20 "},
+    {u"1,2", true, u"1   2,53   2   8  25 "},
+    {u"1,6", true, u"1,4 2,53,2 2,8 8  32 "},
+    {u"2", false, u"1,8 2,54   3,6 10 40 "},
+    {u"2,5", true, u"2,3 2,55   4,6 12 50 "},
+    {u"3,2", true, u"2,9 3,26,4 5,8 14 63 "},
+    {u"4", false, u"3,7 4  8   7,4 16 80 "},
+    {u"5", false, u"4,6 4  10  9,2 20 100"},
+    {u"6,3", true, u"5,9 4  12,611,820 125"},
+    {u"8", false, u"7,5 4  16  15  40 160"},
+    {u"10", false, u"9,5 6,320  19  45 200"},
+    {u"13", false, u"12,46,326  24,871 250"},
+    {u"16", false, u"15,46,332  30,8112280"},
+    {u"20", false, u"19,36,340  38,6160280"},
+};
+
+// Length series of the cotter pins, mm.
+constexpr int kLengthSeries[] = {4, 5, 6, 8, 10, 12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40, 45,
+    50, 56, 63, 71, 80, 90, 100, 112, 125, 140, 160, 180, 200, 224, 250, 280};
+
+// Materials: code, text, factor on the density of steel, coatings offered.
+struct Material {
+    const char16_t* code;
+    const char16_t* text;
+    double factor;
+    const char16_t* coatings;
+};
+const Material kMaterials[] = {
+    {u"0", u"Низкоуглеродистые стали с содержанием углерода не более 0,20 % по ГОСТ 1050-88 и ГОСТ 380-94", 1,
+        u"01 02 05 06 10 11"},
+    {u"2", u"Коррозионно-стойкая сталь 12Х18Н10Т по ГОСТ 5632-72", 1.006, u"11"},
+    {u"3", u"Латунь Л63 по ГОСТ 15527-2004", 1.08, u"13"},
+    {u"4", u"АМЦ по ГОСТ 4784-97", 0.356, u"10"},
+};
+
+struct Coating {
+    const char16_t* code;
+    const char16_t* text;
+};
+const Coating kCoatings[] = {
+    {u"01", u"Цинковое, хроматированное"},
+    {u"02", u"Кадмиевое, хромотированное"},
+    {u"05", u"Окисное, пропитанное маслом"},
+    {u"06", u"Фосфатное, пропитанное маслом"},
+    {u"10", u"Окисное, наполненное хроматами"},
+    {u"11", u"Окисное из кислых растворов"},
+    {u"13", u"Никелевое"},
+};
+
+} // namespace
+
+const QStringList& cotterDiameters()
+{
+    static const QStringList keys = keysOf(kSizeRows, &SizeRow::key);
+    return keys;
+}
+
+const QStringList& cotterMaterials()
+{
+    static const QStringList codes = keysOf(kMaterials, &Material::code);
+    return codes;
+}
+
+const QStringList& cotterThicknesses()
+{
+    static const QStringList thicknesses = {u"6"_qs, u"7"_qs, u"8"_qs, u"9"_qs, u"10"_qs, u"11"_qs, u"12"_qs};
+    return thicknesses;
+}
+
+std::optional<QString> cotterSizeRow(const QString& diameter)
+{
+    // The whole keys compare numbers: a text that is no number finds nothing,
+    // whatever key it might read as.
+    const std::optional<double> number = parseTableNumber(diameter);
+    if (!number)
+        return std::nullopt;
+    for (const SizeRow& row : kSizeRows) {
+        const bool found = row.byText ? diameter == QStringView(row.key)
+                                      : *number == parseTableNumber(QString::fromUtf16(row.key));
+        if (found)
+            return QString::fromUtf16(row.row);
+    }
+    return QString();
+}
+
+QStringList cotterLengths(const QString& diameter)
+{
+    const QString row = cotterSizeRow(diameter).value_or(QString());
+    if (row.isEmpty())
+        return {};
+    const double shortest = readColumns(row, 16, 18).value_or(0);
+    const double longest = readColumns(row, 19, 21).value_or(0);
+    QStringList lengths;
+    for (int length : kLengthSeries) {
+        if (shortest <= length && length <= longest)
+            lengths << QString::number(length);
+    }
+    return lengths;
+}
+
+QString cotterMaterialText(const QString& material)
+{
+    return textOfKey(kMaterials, &Material::code, material, &Material::text);
+}
+
+std::optional<double> cotterMassFactor(const QString& material)
+{
+    const Material* found = findKeyed(kMaterials, &Material::code, material);
+    return found ? std::optional<double>(found->factor) : std::nullopt;
+}
+
+QStringList cotterCoatings(const QString& material)
+{
+    return textOfKey(kMaterials, &Material::code, material, &Material::coatings).split(u' ', Qt::SkipEmptyParts);
+}
+
+QString cotterCoatingText(const QString& coating)
+{
+    return textOfKey(kCoatings, &Coating::code, coating, &Coating::text);
+}

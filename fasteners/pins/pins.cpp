@@ -1,0 +1,226 @@
+#include "fasteners/pins/pins.h"
+
+#include "common/fixed_row.h"
+#include "common/number_text.h"
+#include "common/result_text.h"
+#include "common/rounding.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+// Two rivet holes, and the hole of the threaded pins, as their factors of
+// d²/4.
+constexpr double kTwoHoles = 6.28318530717958;
+constexpr double kThreadHole = 4.71238898038469;
+constexpr double kTaperFactor = 0.99169;
+constexpr double kSteelDensity = 7.85;
+
+// Masses keep 6 decimals below 0,00001, then one fewer per band up to one
+// decimal below 100; whole kilograms from 100 up.
+constexpr RoundingBand kMassBandRows[] = {{0.00001, 6}, {0.001, 5}, {0.01, 4}, {1, 3}, {10, 2}, {100, 1}};
+constexpr RoundingBands kMassBands{kMassBandRows, 0};
+
+enum Standard { k3128, k3129, k9464, k9465, k10774, k12207 };
+
+// The cylinder of diameter d and length L, kg per count.
+double cylinder(double d, double length, double count)
+{
+    return d * d * kPi / 4 * length * kSteelDensity * count / 1e6;
+}
+
+// A value tabulated by diameter, found by equality of d.
+template <std::size_t N> std::optional<double> byDiameter(const double (&table)[N][2], double d)
+{
+    for (const auto& [diameter, value] : table) {
+        if (std::fabs(diameter - d) < 1e-9)
+            return value;
+    }
+    return std::nullopt;
+}
+
+// Hole factor of the taper pins with an internal thread, by d.
+constexpr double kHoleFactors[][2] = {{6, 1.75}, {8, 1.5}, {10, 1.8}, {12, 1.75}, {16, 1.68}, {20, 1.65},
+    {25, 1.55}, {30, 1.4}, {32, 1.4}, {40, 1.43}, {50, 1.47}};
+// Mass of 1000 shortest taper pins with a threaded stud, kg, by d.
+constexpr double kStudPinMasses[][2] = {{5, 6.34}, {6, 10.13}, {8, 22.35}, {10, 40.65}, {12, 72.15},
+    {16, 161.69}, {20, 268.3}, {25, 488}, {30, 793.86}, {40, 1605.29}, {50, 2800.61}};
+
+// Diameter factor of the taper beyond the shortest stud pin: ranges tried
+// in order, a later one replacing an earlier.
+double studPinFactor(double d)
+{
+    double k = 0;
+    if (d < 10)
+        k = 0.9;
+    if (d >= 10 && d <= 12)
+        k = 0.91;
+    if (d > 12 && d < 16)
+        k = 0.92;
+    if (d == 16)
+        k = 0.916;
+    if (d == 20)
+        k = 0.9306;
+    if (d == 25)
+        k = 0.9335;
+    if (d > 25 && d <= 30)
+        k = 0.935;
+    if (d > 30 && d <= 40)
+        k = 0.94;
+    if (d == 50)
+        k = 0.941;
+    return k;
+}
+
+// The number in the columns written as its own text ("1   " is "1").
+QString numberOf(const QString& row, int first, int last)
+{
+    const std::optional<double> x = readColumns(row, first, last);
+    return x ? formatNumber(*x) : QString();
+}
+
+void writeLabels(std::array<QString, kPinLabels>& m, int standard, const QString& row, const PinsInput& input,
+    double d, double length, bool firstExecution)
+{
+    static const QString k45 = QStringLiteral("x45°");
+    switch (standard) {
+    case k3128:
+        m[2] = cutColumns(row, 1, 4);
+        m[3] = cutColumns(row, 5, 8);
+        m[7] = u'R' + input.diameter;
+        break;
+    case k3129:
+        m[1] = u'ф' + formatNumber(roundTo(d + length / 50, 1)) + u'*';
+        if (firstExecution) {
+            m[2] = m[3] = numberOf(row, 4, 7);
+        } else {
+            m[2] = numberOf(row, 1, 3) + k45;
+        }
+        break;
+    case k9464:
+        m[5] = u'R' + formatNumber(d);
+        m[7] = cutColumns(row, 10, 11);
+        m[1] = cutColumns(row, 7, 9);
+        m[3] = numberOf(row, 4, 6) + u"x75°"_qs;
+        m[2] = firstExecution ? numberOf(row, 4, 6) : numberOf(row, 1, 3) + k45;
+        break;
+    case k9465:
+        m[5] = numberOf(row, 1, 3) + k45;
+        m[2] = numberOf(row, 4, 7) + u" max"_qs;
+        m[1] = cutColumns(row, 11, 17);
+        m[3] = cutColumns(row, 8, 10);
+        break;
+    case k10774:
+        m[3] = cutColumns(row, 4, 6);
+        m[2] = cutColumns(row, 1, 3);
+        m[1] = u'ф' + numberOf(row, 7, 9);
+        break;
+    case k12207:
+        m[3] = cutColumns(row, 4, 5);
+        m[2] = numberOf(row, 1, 3) + k45;
+        m[1] = cutColumns(row, 6, 9);
+        m[4] = numberOf(row, 10, 13);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+std::optional<double> pinsMass(int standard, const QString& row, double d, double length, double count)
+{
+    const auto column = [&row](int first, int last) { return readColumns(row, first, last); };
+    switch (standard) {
+    case k3128:
+        return cylinder(d, length, count);
+    case k3129:
+        return cylinder(d + length / 100, length, count) * kTaperFactor;
+    case k9464: {
+        const std::optional<double> thread = column(8, 9);
+        const std::optional<double> depth = column(10, 11);
+        const std::optional<double> f = byDiameter(kHoleFactors, d);
+        if (!thread || !depth || !f)
+            return std::nullopt;
+        return cylinder(d + length / 100, length, count) - cylinder(*thread, *depth, count) * *f;
+    }
+    case k9465: {
+        const std::optional<double> m1000 = byDiameter(kStudPinMasses, d);
+        const std::optional<double> upperStud = column(14, 17);
+        const std::optional<double> shortest = column(18, 20);
+        if (!m1000 || !upperStud || !shortest)
+            return std::nullopt;
+        const double beyond = length - *shortest;
+        const double taper = studPinFactor(d) * (d + (length - *upperStud) / 50 - beyond / 100);
+        return count * (*m1000 / 1000) + cylinder(taper, beyond, count);
+    }
+    case k10774: {
+        const std::optional<double> depth = column(4, 6);
+        const std::optional<double> hole = column(7, 9);
+        if (!depth || !hole)
+            return std::nullopt;
+        return cylinder(d, length, count)
+               - *hole * *hole * kTwoHoles / 4 * *depth * kSteelDensity * count / 1e6;
+    }
+    case k12207: {
+        const std::optional<double> depth = column(4, 5);
+        const std::optional<double> thread = column(7, 9);
+        if (!depth || !thread)
+            return std::nullopt;
+        return cylinder(d + length / 50, length, count)
+               - *thread * *thread * kThreadHole / 4 * *depth * kSteelDensity * count / 1e6;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+PinsOutcome computePins(const PinsInput& input)
+{
+    PinsOutcome out;
+    out.labels[0] = u'ф' + input.diameter;
+    out.labels[6] = input.length;
+    const QString row = pinSizeRow(input.standard, input.diameter);
+    if (row.isEmpty()) {
+        out.failure = PinsFailure::UnknownDiameter;
+        return out;
+    }
+    if (!pinLengths(input.standard, input.diameter).contains(input.length)) {
+        out.failure = PinsFailure::UnknownLength;
+        return out;
+    }
+    const PinStandard& standard = pinStandard(input.standard);
+    if (!standard.executions.contains(input.execution)) {
+        out.failure = PinsFailure::UnknownExecution;
+        return out;
+    }
+    const bool firstExecution = input.execution == u"1";
+    const double d = *parseTableNumber(input.diameter);
+    const double length = *parseTableNumber(input.length);
+    writeLabels(out.labels, input.standard, row, input, d, length, firstExecution);
+    // A coating text that is none of the list's (cut with Backspace) gives
+    // no designation; the mass does not depend on it.
+    const bool coated = input.coating.isEmpty() || standard.coatings.contains(input.coating);
+    if (coated)
+        out.designation = u"Штифт "_qs + (firstExecution ? QString() : input.execution + u'.') + input.diameter + u'x'
+            + input.length + u' ' + input.coating + u' ' + standard.label;
+    else
+        out.failure = PinsFailure::UnknownCoating;
+
+    if (input.count.isEmpty())
+        return out;
+    const std::optional<double> count = parseNonNegative(input.count);
+    if (!count) {
+        out.failure = PinsFailure::BadCount;
+        return out;
+    }
+    const std::optional<double> mass = pinsMass(input.standard, row, d, length, *count);
+    const std::optional<QString> text = mass ? bandedPlainText(*mass, kMassBands) : std::nullopt;
+    if (!text) {
+        out.failure = PinsFailure::MassTooLarge;
+        return out;
+    }
+    out.mass = *text;
+    return out;
+}

@@ -1,0 +1,56 @@
+#pragma once
+// Pins of six standards: the standard chosen by its option, picture or
+// number, its execution or type, a diameter and a length from its lists, a
+// coating and a count give the drawing with its dimension labels, the
+// accuracy class, the designation and the mass, recomputed at every change.
+// The controls are the form pins_window.ui; the tables, the label layout and
+// the computation are fasteners/pins.h.
+#include "fasteners/pins/pins.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class QLabel;
+class QRadioButton;
+
+namespace Ui {
+class Shtifty;
+}
+
+class Shtifty : public QWidget {
+public:
+    Shtifty();
+    ~Shtifty() override;
+
+    // Drawing, title, standard label and executions of the chosen standard;
+    // execution 1 is chosen.
+    void Kartinka();
+    // Fills the diameters of the standard and chooses the first.
+    void Diam();
+    // Fills the lengths of the diameter and chooses the shortest.
+    void Dlina();
+    // Shows and places the drawing's labels and writes the class.
+    void Klass();
+    // The computation: labels, designation and mass from the outcome.
+    void Raschet();
+
+private:
+    void connectControls();
+    void load();
+
+    int standard() const;
+    void standardChosen(int standard);
+    void standardPictureClicked(int standard);
+    void executionClicked();
+    void diameterClicked();
+    void showDrawing(int drawing);
+
+    std::array<QLabel*, kPinLabels> marks() const; // М1 to М8
+    std::array<QRadioButton*, kPinStandards> options() const; // Опция1(0) to Опция1(5)
+
+    std::unique_ptr<Ui::Shtifty> m_ui;
+    std::array<QPixmap, kPinDrawings> m_drawings;
+};

@@ -1,0 +1,113 @@
+#include "fasteners/rivets/rivets_semi_tubular.h"
+
+#include "common/fixed_row.h"
+#include "common/number_text.h"
+#include "fasteners/rivets/rivets_semi_tubular_table.h"
+
+namespace {
+
+constexpr int kSemiRound = 0;
+constexpr int kFlat = 1;
+constexpr int kCountersunk = 2;
+// The only length of the series that belongs to one head type.
+constexpr double kSemiRoundOnlyLength = 19;
+// Execution 2 is made from 2 mm up to 6 mm, the flat head up to 8 mm.
+constexpr double kSecondExecutionFrom = 2;
+constexpr double kSecondExecutionTo = 6;
+constexpr double kFlatSecondExecutionTo = 8;
+
+const SemiTubularRivetRow* findRow(int head, const QString& diameter)
+{
+    return findRivetRow(semiTubularRivetRows(head), diameter);
+}
+
+bool isSecond(const QString& execution) { return rivetListNumber(execution) == 2.0; }
+
+} // namespace
+
+QStringList semiTubularRivetDiameters(int head) { return rivetDiameters(semiTubularRivetRows(head)); }
+
+std::optional<RivetMassRow> semiTubularRivetMassRow(int head, const QString& diameter)
+{
+    const SemiTubularRivetRow* row = findRow(head, diameter);
+    return row ? readRivetMassRow(QString::fromUtf16(row->mass), 3, 5, 11) : std::nullopt;
+}
+
+QStringList semiTubularRivetLengths(int head, const QString& diameter)
+{
+    const std::optional<RivetMassRow> row = semiTubularRivetMassRow(head, diameter);
+    if (!row)
+        return {};
+    QStringList lengths = rivetLengths(semiTubularRivetLengthSeries(), row->lmin, row->lmax);
+    if (head != kSemiRound)
+        lengths.removeAll(formatNumber(kSemiRoundOnlyLength, u','));
+    return lengths;
+}
+
+QStringList semiTubularRivetExecutions(int head, const QString& diameter)
+{
+    QStringList executions { QStringLiteral("1") };
+    const std::optional<double> d = rivetListNumber(diameter);
+    const double to = head == kFlat ? kFlatSecondExecutionTo : kSecondExecutionTo;
+    if (d && kSecondExecutionFrom <= *d && *d <= to)
+        executions << QStringLiteral("2");
+    return executions;
+}
+
+SemiTubularDrawing semiTubularRivetDrawing(int head, const QString& execution)
+{
+    switch (head) {
+    case kFlat:
+        return isSecond(execution) ? SemiTubularDrawing::FlatRounded : SemiTubularDrawing::FlatTapered;
+    case kCountersunk:
+        return SemiTubularDrawing::Countersunk;
+    default:
+        return SemiTubularDrawing::SemiRound;
+    }
+}
+
+QString semiTubularRivetAngle(const QString& execution)
+{
+    return isSecond(execution) ? QStringLiteral("120°") : QStringLiteral("90°");
+}
+
+SemiTubularRivetsOutcome computeSemiTubularRivets(const SemiTubularRivetsInput& input)
+{
+    SemiTubularRivetsOutcome out;
+    if (const SemiTubularRivetRow* row = findRow(input.head, input.diameter)) {
+        const char16_t* head = isSecond(input.execution) ? row->head2 : row->head1;
+        const std::optional<double> execution = rivetListNumber(input.execution);
+        if (head && (execution == 1.0 || execution == 2.0)) {
+            const QString text = QString::fromUtf16(head);
+            const auto number = [&](int first, int last) {
+                const std::optional<double> value = readColumns(text, first, last);
+                return value ? formatNumber(*value) : QString();
+            };
+            out.headRow = true;
+            out.height = number(1, 4);
+            out.holeDiameter = QStringLiteral("ф") + number(5, 7);
+            out.holeDepth = number(8, 10);
+            out.headDiameter = QStringLiteral("ф") + number(11, int(text.size()));
+        }
+    }
+    const std::optional<double> d = rivetListNumber(input.diameter);
+    const std::optional<double> length = rivetListNumber(input.length);
+    if (!d || !length)
+        return out;
+    out.rod = QStringLiteral("ф") + formatNumber(*d);
+    out.length = formatNumber(*length);
+    // A group that is no code gives no designation and no mass.
+    const RivetGroup* group = findRivetGroup(semiTubularRivetGroups(), input.group);
+    if (group)
+        out.designation = QStringLiteral("Заклепка %1%2 x %3.%4 ГОСТ %5-80")
+                              .arg(isSecond(input.execution) ? QStringLiteral("2.") : QString(), formatNumber(*d),
+                                  input.length, input.group, QString::number(12641 + input.head));
+
+    const std::optional<RivetMassRow> row = semiTubularRivetMassRow(input.head, input.diameter);
+    const std::optional<double> count = rivetCount(input.count);
+    if (!group || !row || !count)
+        return out;
+    const double kg = rivetMassOfCount(rivetMass1000(*row, *length), *count, group->density);
+    out.mass = rivetMassText(kg).value_or(QString());
+    return out;
+}

@@ -1,0 +1,108 @@
+#include "fasteners/rivets/rivets_solid.h"
+
+#include "common/fixed_row.h"
+#include "common/number_text.h"
+#include "fasteners/rivets/rivets_solid_table.h"
+
+namespace {
+
+enum Label { Angle, Height, Rod, LowerHeight, Head, Length };
+
+constexpr int kLengthLeft = 2520;
+constexpr int kFlatHeadLengthLeft = 2800;
+constexpr int kFlatHead = 4;
+
+const SolidRivetRow* findRow(int head, const QString& diameter)
+{
+    return findRivetRow(solidRivetRows(head), diameter);
+}
+
+QString standardOf(int head) { return QStringLiteral("ГОСТ %1-80").arg(10299 + head); }
+
+// The head-size row cut into the labels of the head type.
+void writeHeadLabels(SolidRivetsOutcome& out, int head, const QString& row)
+{
+    const auto put = [&](Label label, const QString& text) {
+        out.labels[label] = text;
+        out.written[label] = true;
+    };
+    const QString diameterMark = QStringLiteral("ф");
+    switch (head) {
+    case 0:
+    case 4:
+        put(Head, diameterMark + cutColumns(row, 1, 3));
+        put(head == 0 ? Height : LowerHeight, cutColumns(row, 4, 7));
+        break;
+    case 1:
+        put(Angle, cutColumns(row, 1, 2) + u'°');
+        put(Head, diameterMark + cutColumns(row, 3, 6));
+        put(LowerHeight, cutColumns(row, 7, 11));
+        break;
+    case 2:
+        put(Angle, cutColumns(row, 1, 3) + u'°');
+        if (const std::optional<double> d = readColumns(row, 4, 7))
+            put(Head, diameterMark + formatNumber(*d));
+        put(LowerHeight, cutColumns(row, 8, 10));
+        put(Height, cutColumns(row, 11, 15));
+        break;
+    case 3:
+        put(Head, diameterMark + cutColumns(row, 1, 2));
+        put(Height, cutColumns(row, 3, 6));
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+QStringList solidRivetDiameters(int head)
+{
+    return rivetDiameters(solidRivetRows(head));
+}
+
+std::optional<RivetMassRow> solidRivetMassRow(int head, const QString& diameter)
+{
+    const SolidRivetRow* row = findRow(head, diameter);
+    if (!row)
+        return std::nullopt;
+    return readRivetMassRow(QString::fromUtf16(row->mass), 3, 6, 11);
+}
+
+QStringList solidRivetLengths(int head, const QString& diameter)
+{
+    const std::optional<RivetMassRow> row = solidRivetMassRow(head, diameter);
+    return row ? rivetLengths(solidRivetLengthSeries(), row->lmin, row->lmax) : QStringList();
+}
+
+std::array<bool, kSolidRivetLabels> solidRivetLabelsShown(int head)
+{
+    const bool countersunk = head == 1 || head == 2;
+    return { countersunk, head == 0 || head == 2 || head == 3, true, head == 1 || head == 2 || head == 4, true, true };
+}
+
+int solidRivetLengthLabelLeft(int head) { return head == kFlatHead ? kFlatHeadLengthLeft : kLengthLeft; }
+
+SolidRivetsOutcome computeSolidRivets(const SolidRivetsInput& input)
+{
+    SolidRivetsOutcome out;
+    const RivetGroup* group = findRivetGroup(solidRivetGroups(), input.group);
+    if (const SolidRivetRow* row = findRow(input.head, input.diameter))
+        writeHeadLabels(out, input.head, QString::fromUtf16(row->head));
+    out.labels[Rod] = QStringLiteral("ф") + input.diameter;
+    out.labels[Length] = input.length;
+    out.written[Rod] = out.written[Length] = true;
+    // A group that is no code gives no designation and no mass.
+    if (group)
+        out.designation = QStringLiteral("Заклепка %1 x %2.%3 %4")
+                              .arg(input.diameter, input.length, input.group, standardOf(input.head));
+
+    const std::optional<RivetMassRow> row = solidRivetMassRow(input.head, input.diameter);
+    const std::optional<double> length = rivetListNumber(input.length);
+    const std::optional<double> count = rivetCount(input.count);
+    if (!group || !row || !length || !count)
+        return out;
+    const double kg = rivetMassOfCount(rivetMass1000(*row, *length), *count, group->density);
+    out.mass = rivetMassText(kg).value_or(QString());
+    return out;
+}

@@ -1,0 +1,185 @@
+#include "fasteners/rivets/rivets_tubular.h"
+
+#include "common/fixed_row.h"
+#include "common/number_text.h"
+#include "fasteners/rivets/rivets_tubular_table.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int kRounded = 0;
+constexpr int kFlat = 1;
+constexpr int kCountersunk = 2;
+constexpr double kNoCountersunkLength = 2.5;
+// The short list of groups serves diameters up to these, both included.
+constexpr double kRoundedShortGroupsTo = 1.8;
+constexpr double kShortGroupsTo = 2.5;
+constexpr int kShortGroups = 7;
+// Execution 2 of the countersunk head is made above d 2,5.
+constexpr double kCountersunkSecondAbove = 2.5;
+constexpr double kResidue = 1e-9;
+constexpr double kPi = 3.14159265358979;
+// The shape factor of the countersunk head.
+constexpr double kCountersunkFactor = 0.94;
+// A narrowed bore: execution 2 of 12638 and 12639, execution 3 of 12640.
+constexpr double kNarrowedWall = 1.5;
+
+const QString kMaterials[] = { QStringLiteral("Сталь"), QStringLiteral("Латунь"), QStringLiteral("Медь"),
+    QStringLiteral("Алюм") };
+
+const TubularRivetRow* findRow(int head, const QString& diameter)
+{
+    return findRivetRow(tubularRivetRows(head), diameter);
+}
+
+std::optional<double> executionNumber(const QString& execution) { return rivetListNumber(execution); }
+
+} // namespace
+
+QStringList tubularRivetDiameters(int head) { return rivetDiameters(tubularRivetRows(head)); }
+
+QStringList tubularRivetLengths(int head, const QString& diameter)
+{
+    const TubularRivetRow* row = findRow(head, diameter);
+    if (!row)
+        return {};
+    const QString range = QString::fromUtf16(row->range);
+    const std::optional<double> lmin = readColumns(range, 1, 3);
+    const std::optional<double> lmax = readColumns(range, 4, 5);
+    if (!lmin || !lmax)
+        return {};
+    QStringList lengths = rivetLengths(tubularRivetLengthSeries(), *lmin, *lmax);
+    if (head == kCountersunk)
+        lengths.removeAll(formatNumber(kNoCountersunkLength, u','));
+    return lengths;
+}
+
+QStringList tubularRivetGroupCodes(int head, const QString& diameter)
+{
+    QStringList codes = rivetGroupCodes(tubularRivetGroups());
+    const std::optional<double> d = rivetListNumber(diameter);
+    const double shortTo = head == kRounded ? kRoundedShortGroupsTo : kShortGroupsTo;
+    if (d && *d <= shortTo + kResidue)
+        codes = codes.mid(0, kShortGroups);
+    return codes;
+}
+
+QStringList tubularRivetExecutions(int head, const QString& diameter)
+{
+    if (head != kCountersunk)
+        return { QStringLiteral("1"), QStringLiteral("2") };
+    const std::optional<double> d = rivetListNumber(diameter);
+    if (d && *d > kCountersunkSecondAbove + kResidue)
+        return { QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3") };
+    return { QStringLiteral("1"), QStringLiteral("3") };
+}
+
+QStringList tubularRivetWalls(int head, const QString& diameter, const QString& material)
+{
+    const std::optional<double> d = rivetListNumber(diameter);
+    if (!d)
+        return {};
+    // 12638 tells aluminium from the rest; the others each kind.
+    int column = 0;
+    for (int i = 0; i < 4; ++i) {
+        if (material == kMaterials[i])
+            column = i;
+    }
+    if (head == kRounded && column != 3)
+        column = 0;
+    for (const TubularWallRow& row : tubularRivetWallRows(head)) {
+        if (row.from - kResidue <= *d && *d <= row.to + kResidue)
+            return QString::fromUtf16(row.walls[column]).split(u' ');
+    }
+    return {};
+}
+
+TubularDrawing tubularRivetDrawing(int head, const QString& execution)
+{
+    const std::optional<double> e = executionNumber(execution);
+    switch (head) {
+    case kRounded:
+        return e == 2.0 ? TubularDrawing::Rounded2 : TubularDrawing::Rounded1;
+    case kFlat:
+        return e == 2.0 ? TubularDrawing::Flat2 : TubularDrawing::Flat1;
+    default:
+        return e == 3.0 ? TubularDrawing::Countersunk3 : TubularDrawing::Countersunk1;
+    }
+}
+
+QString tubularRivetAngle(const QString& execution)
+{
+    return executionNumber(execution) == 2.0 ? QStringLiteral("120°") : QStringLiteral("90°");
+}
+
+TubularRivetsOutcome computeTubularRivets(const TubularRivetsInput& input)
+{
+    TubularRivetsOutcome out;
+    const std::optional<double> e = executionNumber(input.execution);
+    const std::optional<double> s = rivetListNumber(input.wall);
+    const TubularRivetRow* row = findRow(input.head, input.diameter);
+    std::optional<double> headDiameter;
+    std::optional<double> height;
+    if (row) {
+        const bool second = input.head == kCountersunk && e == 2.0 && row->head2;
+        const QString text = QString::fromUtf16(second ? row->head2 : row->head);
+        if (input.head == kFlat) {
+            headDiameter = parseTableNumber(text);
+            height = s;
+            if (s)
+                out.height = formatNumber(*s);
+        } else {
+            headDiameter = readColumns(text, 1, 3);
+            height = readColumns(text, 4, int(text.size()));
+            out.height = cutColumns(text, 4, int(text.size()));
+        }
+        out.headRow = headDiameter && height;
+        if (headDiameter)
+            out.headDiameter = QStringLiteral("ф") + formatNumber(*headDiameter);
+    }
+    const std::optional<double> d = rivetListNumber(input.diameter);
+    const std::optional<double> length = rivetListNumber(input.length);
+    if (d)
+        out.rod = QStringLiteral("ф") + formatNumber(*d);
+    out.length = input.length;
+    out.wall = input.wall;
+    if (!d || !length || !e)
+        return out;
+    // A group that is no code gives no designation and no mass.
+    const RivetGroup* group = findRivetGroup(tubularRivetGroups(), input.group);
+    const QString execution = *e == 1.0 ? QString() : input.execution + u'.';
+    if (group)
+        out.designation = QStringLiteral("Заклепка %1%2 х %3.%4 ГОСТ %5-80")
+                              .arg(execution, formatNumber(*d), formatNumber(*length), input.group,
+                                  QString::number(12638 + input.head));
+
+    const std::optional<double> count = rivetCount(input.count);
+    if (!group || !count || !s || !out.headRow)
+        return out;
+    const double D = *headDiameter;
+    const double H = *height;
+    const double w = D / 2 - *d / 2 + *s;
+    const double ring = w * (D - w);
+    double volume = 0; // mm3 / pi
+    switch (input.head) {
+    case kRounded:
+        volume = *e == 1.0
+            ? *length * *s * (*d - *s) + *s * (1 + (H - *s) / (4 * H)) * ring
+            : *length * *s * (*d - kNarrowedWall * *s) + *s * (1 + (H - kNarrowedWall * *s) / (4 * H)) * ring;
+        break;
+    case kFlat:
+        volume = *e == 1.0 ? *length * *s * (*d - *s) + *s * ring
+                           : *length * *s * (*d - kNarrowedWall * *s) + *s * ring;
+        break;
+    default:
+        volume = *e != 3.0
+            ? *length * *s * (*d - *s) + kCountersunkFactor * *s * (1 + (H - *s) / H) * ring
+            : *length * *s * (*d - kNarrowedWall * *s)
+                + kCountersunkFactor * *s * (1 + (H - kNarrowedWall * *s) / H) * ring;
+        break;
+    }
+    const double kg = group->density * (kPi / 1000 * volume) * *count / 1000;
+    out.mass = rivetMassText(kg).value_or(QString());
+    return out;
+}

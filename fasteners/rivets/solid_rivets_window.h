@@ -1,0 +1,46 @@
+#pragma once
+// Solid rivets: a head type of five standards, a rod diameter and a length
+// from their lists, a material group and a count; the head's sizes on its
+// drawing, the designation and the mass, recomputed at every choice. The
+// controls are the form solid_rivets_window.ui; lists and results follow
+// fasteners/rivets_solid.h.
+#include "fasteners/rivets/rivets_solid.h"
+#include "fasteners/rivets/rivets_ui.h"
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class QLabel;
+
+namespace Ui {
+class zaklep;
+}
+
+class zaklep : public QWidget {
+public:
+    zaklep();
+    ~zaklep() override;
+
+    // The drawing of the head type and the labels it shows.
+    void Kartinka();
+    // The diameter list of the head type, from its first item.
+    void Diametr();
+    // The length list of the diameter, from the shortest length.
+    void Massa();
+    // The grade and kind of the group.
+    void Gruppa();
+
+private:
+    void connectControls();
+    void load();
+    void headChosen();
+    void Raschet();
+    int head() const;
+    std::array<QLabel*, kSolidRivetLabels> drawingLabels() const; // Метка1 to Метка6
+
+    std::unique_ptr<Ui::zaklep> m_ui;
+    RivetWindowControls m_controls;
+    std::vector<QPixmap> m_drawings; // by head type
+};

@@ -1,0 +1,386 @@
+#include "fasteners/screws/screws.h"
+
+#include "common/geometry_helpers.h"
+#include "common/number_text.h"
+#include "common/result_text.h"
+#include "common/fastener_material.h"
+#include "fasteners/metiz.h"
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+using Метиз::kResidue;
+
+// The Latin M of a thread, the Cyrillic х between the thread and the length
+// of a designation, the Latin x before a fine pitch.
+QString thread(double d)
+{
+    return u"M"_qs + formatNumber(d);
+}
+const QChar kTimes = u'х';
+const QChar kPitchSign = u'x';
+
+QString num(double x)
+{
+    return formatNumber(x);
+}
+
+// A size written in parentheses (the second choice "(3,5)", or a typed
+// "(20)") stands for the size inside; a sign is dropped as well.
+QString unbracketed(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.size() >= 2 && t.startsWith(u'(') && t.endsWith(u')'))
+        return t.mid(1, t.size() - 2);
+    return t;
+}
+
+// The nominal diameter of a key of the diameter list.
+std::optional<double> diameterOf(const QString& key)
+{
+    const std::optional<double> d = parseTableNumber(unbracketed(key));
+    return d ? std::optional(std::fabs(*d)) : std::nullopt;
+}
+
+// The chosen length and its caption; none for text that is none of the
+// size's lengths (a length shortened with Backspace), no number or has no
+// plain decimal text.
+struct Length {
+    double value;
+    QString text;
+};
+std::optional<Length> lengthOf(const QString& text, const QStringList& lengths)
+{
+    if (!lengths.contains(text))
+        return std::nullopt;
+    const std::optional<double> L = parseNumber(unbracketed(text));
+    if (!L)
+        return std::nullopt;
+    const double value = std::fabs(*L);
+    const std::optional<QString> shown = plainNumberText(value);
+    if (!shown)
+        return std::nullopt;
+    return Length {value, *shown};
+}
+
+QString designation(const QString& thread, const QString& length, int type)
+{
+    return u"Винт "_qs + thread + kTimes + length + u" ГОСТ "_qs + screwStandard(type)->number;
+}
+
+// Writes the mass of the count in kg, given the count and the density, or
+// gives the failure that leaves it empty.
+ScrewFailure writeMass(ScrewOutcome& out, const QString& count, const QString& material,
+    const std::function<double(double N, double density)>& mass)
+{
+    const std::optional<double> N = parseNonNegative(count);
+    if (!N)
+        return ScrewFailure::BadCount;
+    const std::optional<double> density = fastenerDensity(material);
+    if (!density)
+        return ScrewFailure::BadDensity;
+    const double kg = mass(*N, *density);
+    const std::optional<QString> text = kg >= 0 ? significantText(kg) : std::nullopt;
+    if (!text)
+        return ScrewFailure::BadMass;
+    out.mass = *text;
+    return ScrewFailure::None;
+}
+
+// The length bounds of the size and the lengths between them.
+void writeBounds(ScrewOutcome& out, LengthRange bounds)
+{
+    out.bounds = bounds;
+    out.lengths = Dlina1(bounds);
+}
+
+// The thread label M… of a diameter key; the nominal diameter, or none
+// when the key reads as no number.
+std::optional<double> writeThread(ScrewOutcome& out, const QString& key)
+{
+    const std::optional<double> d = diameterOf(key);
+    if (d)
+        out.labels[3] = thread(*d);
+    return d;
+}
+
+ScrewOutcome finished(ScrewOutcome out, ScrewFailure failure)
+{
+    out.failure = failure;
+    return out;
+}
+
+// What a set screw's row gives: the length bounds, the labels written before
+// the thread (0 to 2) and after the length (5, 6), and the volume in dm3 of
+// one screw of nominal diameter d, pitch P and length L.
+struct SetScrewSize {
+    LengthRange bounds;
+    QString label0, label1, label2;
+    QString label5, label6;
+    std::function<double(double d, double P, double L)> volume;
+};
+
+// A procedure serves only the types whose standard names it.
+bool serves(ScrewProcedure procedure, int type)
+{
+    const ScrewStandard* standard = screwStandard(type);
+    return standard && standard->procedure == procedure;
+}
+
+// The steps the set screws (types 0, 1, 2, 7, 13, 14) share.
+ScrewOutcome setScrew(const ScrewInput& in, ScrewProcedure procedure, const std::optional<SetScrewSize>& size)
+{
+    ScrewOutcome out;
+    out.drawing = screwDrawing(in.type, 1);
+    if (!serves(procedure, in.type))
+        return finished(out, ScrewFailure::NoTable);
+    if (!size)
+        return finished(out, ScrewFailure::UnknownDiameter);
+    writeBounds(out, size->bounds);
+    out.labels[0] = size->label0;
+    out.labels[1] = size->label1;
+    out.labels[2] = size->label2;
+    const std::optional<double> diameter = writeThread(out, in.diameter);
+    if (!diameter)
+        return finished(out, ScrewFailure::UnknownDiameter);
+    const double d = *diameter;
+
+    const std::optional<Length> L = lengthOf(in.length, out.lengths);
+    if (!L)
+        return finished(out, ScrewFailure::BadLength);
+    out.labels[4] = L->text;
+    out.labels[5] = size->label5;
+    out.labels[6] = size->label6;
+    out.designation = designation(out.labels[3], out.labels[4], in.type);
+
+    const std::optional<double> P = Метиз::CoarsePitch(d);
+    if (!P)
+        return finished(out, ScrewFailure::NoPitch);
+    return finished(out, writeMass(out, in.count, in.material, [&](double N, double density) {
+        return density * N * size->volume(d, *P, L->value);
+    }));
+}
+
+// The core cylinder of diameter d - P over a length, dm3.
+double core(double d, double P, double length)
+{
+    return kPi * (d - P) * (d - P) / 4 * length / 1e6;
+}
+
+// The hexagon socket of width s across flats and depth t, dm3.
+double socket(double s, double t)
+{
+    return 3.0 / 2 * s * s * std::tan(kPi / 6) * t / 1e6;
+}
+
+QString range(double low, const QString& separator, double high)
+{
+    return num(low) + separator + num(high);
+}
+
+std::optional<SetScrewSize> socketSize(ScrewProcedure procedure, const QString& diameter)
+{
+    const SocketSetScrewRow* r = socketSetScrewRow(procedure, diameter);
+    if (!r)
+        return std::nullopt;
+    SetScrewSize size {{r->lMin, r->lMax}, u"ф"_qs + num(r->eMin) + u" min"_qs, {}, num(r->tMin) + u" min"_qs,
+        u"S"_qs + num(r->s), {},
+        [s = r->s, t = r->tMin](double d, double P, double L) { return core(d, P, L) - socket(s, t); }};
+    switch (procedure) {
+    case ScrewProcedure::AA7:
+        size.label1 = u"ф"_qs + num(r->dtMax) + (r->dtMax == 0 ? u""_qs : u" max"_qs);
+        break;
+    case ScrewProcedure::AA13:
+        size.label1 = u"ф"_qs + num(r->dpMin) + u" - ф"_qs + num(r->dpMax);
+        break;
+    default: // the dog point names its larger diameter first
+        size.label1 = u"ф"_qs + num(r->dpMax) + u" - ф"_qs + num(r->dpMin);
+        size.label6 = range(r->zMin, u" - "_qs, r->zMax);
+        break;
+    }
+    return size;
+}
+
+// The slot's labels of types 18 and 19 with execution 1, the recess's with
+// execution 2: labels 2 and 4.
+void executionLabels(ScrewOutcome& out, const HeadScrewRow& r, bool recess, const QString& separator)
+{
+    if (recess) {
+        out.labels[2] = num(r.h);
+        out.labels[4] = u"ф"_qs + num(r.m);
+    } else {
+        out.labels[2] = range(r.tMin, separator, r.tMax);
+        out.labels[4] = range(r.nMin, separator, r.nMax);
+    }
+}
+
+// The steps types 18 and 19 share. The length of type 19 includes its
+// countersunk part; the head of type 18 counts as a hemisphere of its
+// diameter, less a slot across it (also with the cross recess). Type 19
+// has no mass.
+ScrewOutcome headScrew(const ScrewInput& in, ScrewProcedure procedure)
+{
+    const bool countersunk = procedure == ScrewProcedure::AA19;
+    const bool recess = in.options.execution == 2;
+    const QString separator = countersunk ? u"-"_qs : u" - "_qs;
+    ScrewOutcome out;
+    out.drawing = screwDrawing(in.type, recess ? 2 : 1);
+    if (!serves(procedure, in.type))
+        return finished(out, ScrewFailure::NoTable);
+    out.threadLabelShown = false;
+
+    const HeadScrewRow* r = headScrewRow(procedure, in.diameter);
+    if (!r)
+        return finished(out, ScrewFailure::UnknownDiameter);
+    writeBounds(out, {r->lMin, r->lMax});
+    out.labels[0] = u"ф"_qs + num(r->D);
+    out.labels[1] = u"R"_qs + num(r->R);
+    if (countersunk)
+        executionLabels(out, *r, recess, separator);
+    const std::optional<double> diameter = writeThread(out, in.diameter);
+    if (!diameter)
+        return finished(out, ScrewFailure::UnknownDiameter);
+    const double d = *diameter;
+
+    const std::optional<Length> L = lengthOf(in.length, out.lengths);
+    if (!L)
+        return finished(out, ScrewFailure::BadLength);
+    if (!countersunk)
+        executionLabels(out, *r, recess, separator);
+    out.labels[5] = num(countersunk ? r->f : r->k);
+    if (countersunk)
+        out.labels[8] = num(r->k) + u"max"_qs;
+    out.labels[7] = L->text;
+
+    const double b = in.options.extendedThread ? r->bExt : r->b;
+    const double plainLength = countersunk ? L->value - r->k : L->value;
+    const bool threadStopsShort = b < plainLength - kResidue;
+    out.threadLabelShown = threadStopsShort;
+    if (threadStopsShort)
+        out.labels[kThreadLabel] = num(b);
+    else
+        out.drawing = (recess ? u"И4(%1)"_qs : u"И3(%1)"_qs).arg(in.type);
+
+    std::optional<double> P = Метиз::CoarsePitch(d);
+    if (in.options.finePitch) {
+        P = Mel(in.diameter);
+        if (!P) {
+            out.labels[3].clear();
+            return finished(out, ScrewFailure::NoPitch);
+        }
+        out.labels[3] += kPitchSign + num(*P);
+    }
+    out.designation = designation((recess ? u"2"_qs : QString()) + out.labels[3], out.labels[7], in.type);
+    if (countersunk)
+        return finished(out, ScrewFailure::None);
+    if (!P)
+        return finished(out, ScrewFailure::NoPitch);
+
+    const double threaded = threadStopsShort ? b : L->value;
+    return finished(out, writeMass(out, in.count, in.material, [&](double N, double density) {
+        const double head = kPi * r->D * r->D * r->D / 12;
+        const double shank = kPi * d * d * (L->value - threaded) / 4;
+        const double threadedPart = kPi * (d - *P) * (d - *P) * threaded / 4;
+        const double slot = r->D * r->nMin * r->tMin;
+        return (head + shank + threadedPart - slot) * N * density / 1e6;
+    }));
+}
+
+} // namespace
+
+ScrewOptionLists screwOptionLists(int type, const QString& diameter, const ScrewOptions& current)
+{
+    ScrewOptionLists lists;
+    // The list's texts are the program's own: read with either separator.
+    const std::optional<double> d = parseTableNumber(diameter);
+    if (d && screwHasTwoExecutions(type)) {
+        lists.execution = *d >= 2 - kResidue && *d <= 12 + kResidue;
+        lists.pitch = *d >= 8 - kResidue;
+        lists.threadLength = *d >= 2 - kResidue;
+    }
+    lists.options.execution = lists.execution ? current.execution : 1;
+    lists.options.finePitch = lists.pitch && current.finePitch;
+    lists.options.extendedThread = lists.threadLength && current.extendedThread;
+    return lists;
+}
+
+ScrewOutcome AA0(const ScrewInput& in)
+{
+    const SlottedSetScrewRow* r = slottedSetScrewRow(in.diameter);
+    std::optional<SetScrewSize> size;
+    if (r) {
+        const bool flatPoint = in.type == 1;
+        size = SetScrewSize {{r->lMin, flatPoint ? r->lMaxFlat : r->lMax}, range(r->nMin, u" - "_qs, r->nMax),
+            flatPoint ? u"ф"_qs + num(r->dpMin) + u" - ф"_qs + num(r->dpMax) : u"ф"_qs + num(r->dtMax) + u" max"_qs,
+            range(r->tMin, u" - "_qs, r->tMax), {}, {}, core};
+    }
+    return setScrew(in, ScrewProcedure::AA0, size);
+}
+
+ScrewOutcome AA2(const ScrewInput& in)
+{
+    const SlottedDogPointRow* r = slottedDogPointRow(in.diameter);
+    std::optional<SetScrewSize> size;
+    if (r) {
+        // The core stops where the dog point of diameter dp min begins.
+        size = SetScrewSize {{r->lMin, r->lMax}, range(r->nMin, u" - "_qs, r->nMax),
+            u"ф"_qs + num(r->dpMin) + u" -  ф"_qs + num(r->dpMax), range(r->tMin, u" - "_qs, r->tMax),
+            range(r->zMin, u" - "_qs, r->zMax), {}, [z = r->zMin, dp = r->dpMin](double d, double P, double L) {
+                return core(d, P, L - z) + kPi * dp * dp / 4 * z / 1e6;
+            }};
+    }
+    return setScrew(in, ScrewProcedure::AA2, size);
+}
+
+ScrewOutcome AA7(const ScrewInput& in)
+{
+    return setScrew(in, ScrewProcedure::AA7, socketSize(ScrewProcedure::AA7, in.diameter));
+}
+
+ScrewOutcome AA13(const ScrewInput& in)
+{
+    return setScrew(in, ScrewProcedure::AA13, socketSize(ScrewProcedure::AA13, in.diameter));
+}
+
+ScrewOutcome AA14(const ScrewInput& in)
+{
+    return setScrew(in, ScrewProcedure::AA14, socketSize(ScrewProcedure::AA14, in.diameter));
+}
+
+ScrewOutcome AA18(const ScrewInput& in)
+{
+    return headScrew(in, ScrewProcedure::AA18);
+}
+
+ScrewOutcome AA19(const ScrewInput& in)
+{
+    return headScrew(in, ScrewProcedure::AA19);
+}
+
+ScrewOutcome computeScrew(const ScrewInput& in)
+{
+    const ScrewStandard* standard = screwStandard(in.type);
+    switch (standard ? standard->procedure : ScrewProcedure::None) {
+    case ScrewProcedure::AA0:
+        return AA0(in);
+    case ScrewProcedure::AA2:
+        return AA2(in);
+    case ScrewProcedure::AA7:
+        return AA7(in);
+    case ScrewProcedure::AA13:
+        return AA13(in);
+    case ScrewProcedure::AA14:
+        return AA14(in);
+    case ScrewProcedure::AA18:
+        return AA18(in);
+    case ScrewProcedure::AA19:
+        return AA19(in);
+    case ScrewProcedure::None:
+        break;
+    }
+    ScrewOutcome out;
+    out.drawing = screwDrawing(in.type, 1);
+    return out;
+}

@@ -1,0 +1,247 @@
+#include "fasteners/screws/screws_standards.h"
+
+#include "common/number_text.h"
+#include "common/keyed_rows.h"
+#include "fasteners/metiz.h"
+
+#include <array>
+#include <iterator>
+#include <span>
+
+namespace {
+
+using P = ScrewProcedure;
+
+// Diameter lists, as the list shows them: "(3,5)" is the second-choice size
+// of the slotted set screws.
+constexpr const char16_t* kSlottedDiameters[]
+    = {u"1", u"1,2", u"1,6", u"2", u"2,5", u"3", u"(3,5)", u"4", u"5", u"6", u"8", u"10", u"12"};
+constexpr const char16_t* kDogPointDiameters[]
+    = {u"1,6", u"2", u"2,5", u"3", u"(3,5)", u"4", u"5", u"6", u"8", u"10", u"12"};
+constexpr const char16_t* kSquareHeadDiameters[] = {u"6", u"8", u"10", u"12", u"16", u"20"};
+constexpr const char16_t* kCollarDiameters[] = {u"5", u"6", u"8", u"10", u"12", u"16", u"20"};
+constexpr const char16_t* kCheeseHeadDiameters[] = {u"1", u"1,2", u"1,4", u"1,6", u"2", u"2,5", u"3", u"3,5", u"4",
+    u"5", u"6", u"8", u"10", u"12", u"16", u"20", u"24"};
+constexpr const char16_t* kSocketDiameters[]
+    = {u"1,6", u"2", u"2,5", u"3", u"4", u"5", u"6", u"8", u"10", u"12", u"16", u"20", u"24"};
+constexpr const char16_t* kEyeDiameters[] = {u"12", u"16", u"20", u"24", u"30", u"36", u"42", u"48"};
+constexpr const char16_t* kCaptiveRoundDiameters[] = {u"2,5", u"3", u"4", u"5", u"6", u"8", u"10", u"12"};
+constexpr const char16_t* kCaptiveDiameters[] = {u"6", u"8", u"10", u"12", u"16"};
+constexpr const char16_t* kRoundedCheeseDiameters[]
+    = {u"2", u"2,5", u"3", u"3,5", u"4", u"5", u"6", u"8", u"10"};
+constexpr const char16_t* kSocketCapDiameters[]
+    = {u"3", u"4", u"5", u"6", u"8", u"10", u"12", u"16", u"20", u"24", u"27", u"30", u"33", u"36"};
+constexpr const char16_t* kAdjustingDiameters[] = {u"10", u"12", u"14", u"16", u"20", u"22", u"27", u"33"};
+constexpr const char16_t* kHeadDiameters[] = {u"1", u"1,2", u"1,6", u"2", u"2,5", u"3", u"4", u"5", u"6", u"8",
+    u"10", u"12", u"14", u"16", u"18", u"20"};
+
+// Label places with execution 1, label 0 first (twips within the drawing).
+constexpr QPoint kSlottedLabels[] = {{700, 290}, {2760, 290}, {-120, 2770}, {2160, 2770}, {1680, 3210}};
+constexpr QPoint kDogPointLabels[]
+    = {{700, 290}, {2760, 290}, {-120, 2760}, {2160, 2770}, {1680, 3200}, {2160, 2280}};
+constexpr QPoint kSocketConeLabels[]
+    = {{4200, 280}, {2760, 280}, {-120, 2760}, {2160, 2760}, {1680, 3200}, {3600, 2760}};
+constexpr QPoint kSocketFlatLabels[]
+    = {{4200, 280}, {2500, 280}, {-120, 2760}, {2160, 2760}, {1680, 3200}, {3600, 2760}};
+constexpr QPoint kSocketDogLabels[]
+    = {{4200, 280}, {2760, 280}, {-120, 2760}, {2160, 2760}, {1680, 3200}, {3600, 2760}, {2160, 2280}};
+constexpr QPoint kSemiRoundLabels[] = {{480, 120}, {-480, 600}, {1320, 600}, {3000, 600}, {1920, 1080}, {-120, 2600},
+    {2640, 2620}, {1920, 3100}};
+constexpr QPoint kSemiCountersunkLabels[] = {{480, 120}, {-480, 2000}, {1320, 600}, {3000, 600}, {1920, 1080},
+    {-120, 2600}, {2640, 2620}, {1920, 3100}, {1440, 2600}};
+// Label 4 of types 18 and 19 with execution 2 marks the recess in the end view.
+constexpr int kRecessLabel = 4;
+constexpr QPoint kRecessLabelPlace {4220, 2620};
+
+struct StandardRow {
+    const char16_t* listText;
+    int row;
+    int column;
+    const char16_t* description;
+    const char16_t* tooltip; // null: the description in capitals
+    std::span<const char16_t* const> diameters;
+    std::span<const QPoint> labels;
+    ScrewProcedure procedure;
+};
+
+// The 21 screw standards in list order. The doubled apostrophes of types 11,
+// 12 and 17 are part of their descriptions; their tooltips use quotation
+// marks instead.
+// clang-format off
+const StandardRow kStandards[] = {
+    {u" 1476-93", 1, 1, u"Винты установочные с коническим концом и прямым шлицем классов точности А и В. Технические условия",
+        nullptr, kSlottedDiameters, kSlottedLabels, P::AA0},
+    {u" 1477-93", 1, 2, u"Винты установочные с плоским концом и прямым шлицем классов точности А и В. Технические условия",
+        nullptr, kSlottedDiameters, kSlottedLabels, P::AA0},
+    {u" 1478-93", 1, 3, u"Винты установочные с цилиндрическим концом и прямым шлицем классов точности А и В. Технические условия",
+        nullptr, kDogPointDiameters, kDogPointLabels, P::AA2},
+    {u" 1482-84", 6, 1, u"Винты установочные с квадратной головкой и цилиндрическим концом классов точности А и В. Конструкция и размеры",
+        nullptr, kSquareHeadDiameters, {}, P::None},
+    {u" 1485-84", 6, 2, u"Винты установочные с квадратной головкой и засверленным концом классов точности А и В. Конструкция и размеры",
+        nullptr, kSquareHeadDiameters, {}, P::None},
+    {u" 1488-84", 6, 3, u"Винты установочные с квадратной головкой и буртиком классов точности А и В. Конструкция и размеры",
+        nullptr, kCollarDiameters, {}, P::None},
+    {u" 1491-80", 4, 1, u"Винты с цилиндрической головкой классов точности А и В. Конструкция и размеры",
+        nullptr, kCheeseHeadDiameters, {}, P::None},
+    {u" 8878-93", 2, 1, u"Винты установочные с коническим концом и шестигранным углублением под ключ классов точности А и В. Технические условия",
+        nullptr, kSocketDiameters, kSocketConeLabels, P::AA7},
+    {u" 8922-69", 7, 3, u"Винты грузовые (цапфы). Конструкция",
+        nullptr, kEyeDiameters, {}, P::None},
+    {u"10338-80", 5, 1, u"Винты с шестигранной головкой невыпадающие класса точности В. Конструкция и размеры",
+        nullptr, kSquareHeadDiameters, {}, P::None},
+    {u"10341-80", 4, 3, u"Винты с полукруглой головкой невыпадающие класса точности В. Конструкция и размеры",
+        nullptr, kCaptiveRoundDiameters, {}, P::None},
+    {u"10342-80", 5, 2, u"Винты с цилиндрической головкой и шестигранным углублением ''под ключ'' невыпадающие класса точности В. Конструкция и размеры",
+        u"ВИНТЫ С ЦИЛИНДРИЧЕСКОЙ ГОЛОВКОЙ И ШЕСТИГРАННЫМ УГЛУБЛЕНИЕМ \"ПОД КЛЮЧ\" НЕВЫПАДАЮЩИЕ КЛАССА ТОЧНОСТИ В. КОНСТРУКЦИЯ И РАЗМЕРЫ",
+        kCaptiveDiameters, {}, P::None},
+    {u"10343-80", 5, 3, u"Винты с лыской ''под ключ'' невыпадающие класса точности В. Конструкция и размеры",
+        u"ВИНТЫ С ЛЫСКОЙ \"ПОД КЛЮЧ\" НЕВЫПАДАЮЩИЕ КЛАССА ТОЧНОСТИ В. КОНСТРУКЦИЯ И РАЗМЕРЫ",
+        kCaptiveDiameters, {}, P::None},
+    {u"11074-93", 2, 2, u"Винты установочные с плоским концом и шестигранным углублением под ключ классов точности А и В. Технические условия",
+        nullptr, kSocketDiameters, kSocketFlatLabels, P::AA13},
+    {u"11075-93", 2, 3, u"Винты установочные с цилиндрическим концом и шестигранным углублением под ключ классов точности А и В. Технические условия",
+        nullptr, kSocketDiameters, kSocketDogLabels, P::AA14},
+    {u"11644-75", 4, 2, u"Винты с цилиндрической скругленной головкой классов точности А и В. Конструкция и размеры",
+        nullptr, kRoundedCheeseDiameters, {}, P::None},
+    {u"11738-84", 7, 1, u"Винты с цилиндрической головкой и шестигранным углублением под ключ класса точности А. Конструкция и размеры",
+        nullptr, kSocketCapDiameters, {}, P::None},
+    {u"13897-68", 7, 2, u"Винты регулирующие с квадратным отверстием '' под ключ''. Конструкция",
+        u"ВИНТЫ РЕГУЛИРУЮЩИЕ С КВАДРАТНЫМ ОТВЕРСТИЕМ \" ПОД КЛЮЧ \". КОНСТРУКЦИЯ",
+        kAdjustingDiameters, {}, P::None},
+    {u"17473-80", 3, 1, u"Винты с полукруглой головкой классов точности А и В. Конструкция и размеры",
+        nullptr, kHeadDiameters, kSemiRoundLabels, P::AA18},
+    {u"17474-80", 3, 2, u"Винты с полупотайной головкой классов точности А и В. Конструкция и размеры",
+        nullptr, kHeadDiameters, kSemiCountersunkLabels, P::AA19},
+    {u"17475-80", 3, 3, u"Винты с потайной головкой классов точности А и В. Конструкция и размеры",
+        nullptr, kHeadDiameters, {}, P::None},
+};
+// clang-format on
+static_assert(std::size(kStandards) == kScrewTypes);
+
+// The thumbnail grid of Рисунок1: columns and rows from 120, one thumbnail
+// every 840 across and 600 down.
+QPoint thumbnailPlace(int row, int column)
+{
+    return {120 + 840 * (column - 1), 120 + 600 * (row - 1)};
+}
+
+ScrewStandard standardOf(const StandardRow& row)
+{
+    const QString description = QString::fromUtf16(row.description);
+    QStringList diameters;
+    for (const char16_t* d : row.diameters)
+        diameters << QString::fromUtf16(d);
+    return {
+        QString::fromUtf16(row.listText),
+        QString::fromUtf16(row.listText).trimmed(),
+        row.row,
+        row.column,
+        thumbnailPlace(row.row, row.column),
+        description,
+        row.tooltip ? QString::fromUtf16(row.tooltip) : description.toUpper(),
+        diameters,
+        QList<QPoint>(row.labels.begin(), row.labels.end()),
+        row.procedure,
+    };
+}
+
+// The materials in the order of Комбо5.
+constexpr const char16_t* kMaterials[] = {u"сталь", u"латунь", u"алюминий", u"бронза"};
+
+// Lengths the length list can offer, mm: no 4,5, no 15, nothing above 120.
+constexpr double kLengthSeries[] = {2, 2.5, 3, 3.5, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 18, 20, 22, 25, 28, 30,
+    32, 35, 38, 40, 42, 45, 48, 50, 55, 60, 65, 70, 75, 80, 85, 90, 95, 100, 110, 120};
+
+// Fine pitches by the diameter's text, mm.
+struct FinePitch {
+    const char16_t* diameter;
+    double pitch;
+};
+constexpr FinePitch kFinePitches[] = {
+    {u"8", 1}, {u"10", 1.25}, {u"12", 1.25}, {u"14", 1.5}, {u"(14)", 1.5}, {u"16", 1.5}, {u"18", 1.5},
+    {u"(18)", 1.5}, {u"20", 1.5}, {u"22", 1.5}, {u"(22)", 1.5}, {u"24", 2},
+};
+
+} // namespace
+
+bool screwHasTwoExecutions(int type)
+{
+    const ScrewStandard* standard = screwStandard(type);
+    return standard
+        && (standard->procedure == ScrewProcedure::AA18 || standard->procedure == ScrewProcedure::AA19);
+}
+
+const QList<ScrewStandard>& screwStandards()
+{
+    static const QList<ScrewStandard> standards = [] {
+        QList<ScrewStandard> list;
+        for (const StandardRow& row : kStandards)
+            list << standardOf(row);
+        return list;
+    }();
+    return standards;
+}
+
+const ScrewStandard* screwStandard(int type)
+{
+    if (type < 0 || type >= kScrewTypes)
+        return nullptr;
+    return &screwStandards().at(type);
+}
+
+const QStringList& screwMaterials()
+{
+    static const QStringList materials = [] {
+        QStringList list;
+        for (const char16_t* material : kMaterials)
+            list << QString::fromUtf16(material);
+        return list;
+    }();
+    return materials;
+}
+
+QList<ScrewLabelPlace> Mesto(int type, int execution)
+{
+    QList<ScrewLabelPlace> places;
+    const ScrewStandard* standard = screwStandard(type);
+    if (!standard)
+        return places;
+    const bool countersunk = standard->procedure == ScrewProcedure::AA19;
+    for (int label = 0; label < standard->labels.size(); ++label) {
+        QPoint place = standard->labels.at(label);
+        if (label == kRecessLabel && execution == 2 && screwHasTwoExecutions(type))
+            place = kRecessLabelPlace;
+        places.append({label, place, !(countersunk && label == kThreadLabel)});
+    }
+    return places;
+}
+
+QString screwDrawing(int type, int execution)
+{
+    if (!screwStandard(type))
+        return QString();
+    if (execution == 1)
+        return u"И0(%1)"_qs.arg(type);
+    if (execution == 2 && screwHasTwoExecutions(type))
+        return u"И2(%1)"_qs.arg(type);
+    return QString();
+}
+
+QStringList Dlina1(std::optional<LengthRange> bounds)
+{
+    QStringList lengths;
+    if (!bounds)
+        return lengths;
+    for (double length : kLengthSeries) {
+        if (bounds->min <= length + Метиз::kResidue && length <= bounds->max + Метиз::kResidue)
+            lengths << formatNumber(length);
+    }
+    return lengths;
+}
+
+std::optional<double> Mel(const QString& diameter)
+{
+    if (const FinePitch* row = findKeyed(kFinePitches, &FinePitch::diameter, diameter))
+        return row->pitch;
+    return std::nullopt;
+}

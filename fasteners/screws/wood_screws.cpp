@@ -1,0 +1,205 @@
+#include "fasteners/screws/wood_screws.h"
+
+#include "common/fixed_row.h"
+#include "common/number_text.h"
+#include "common/result_text.h"
+#include "fasteners/screws/wood_screws_table.h"
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+// Executions and lengths up to this one offer every execution.
+constexpr double kLongestFullChoice = 22;
+
+// Brass weighs this much more than steel.
+constexpr double kBrassFactor = 1.08;
+
+// Rounding of the mass: 4 decimals below 0,01, 3 below 1, 2 below 10, 1
+// below 100, whole numbers from 100 up.
+constexpr RoundingBand kMassBandRows[] = { { 0.01, 4 }, { 1, 3 }, { 10, 2 }, { 100, 1 } };
+constexpr RoundingBands kMassBands { kMassBandRows, 0 };
+
+bool hexagonHead(WoodScrewStandard standard) { return standard == WoodScrewStandard::Gost11473; }
+
+const WoodScrewRowText* rowOf(WoodScrewStandard standard, const QString& diameter)
+{
+    for (const WoodScrewRowText& row : woodScrewRows(static_cast<int>(standard))) {
+        if (diameter == QStringView(row.diameter))
+            return &row;
+    }
+    return nullptr;
+}
+
+// Columns of a mass row: first and last of m1, m2, Lmin, Lmax; the hexagon
+// head's m1 is one character narrower and the rest move left by one.
+struct MassColumns {
+    std::array<int, 4> first;
+    std::array<int, 4> last;
+};
+
+MassColumns massColumns(WoodScrewStandard standard)
+{
+    const int shift = hexagonHead(standard) ? 1 : 0;
+    return { { 1, 6 - shift, 11 - shift, 13 - shift }, { 5 - shift, 10 - shift, 12 - shift, 15 - shift } };
+}
+
+QString text(double value) { return formatNumber(value); }
+
+} // namespace
+
+QString woodScrewStandardName(WoodScrewStandard standard)
+{
+    switch (standard) {
+    case WoodScrewStandard::Gost1144:
+        return QStringLiteral("1144-80");
+    case WoodScrewStandard::Gost1145:
+        return QStringLiteral("1145-80");
+    case WoodScrewStandard::Gost1146:
+        return QStringLiteral("1146-80");
+    case WoodScrewStandard::Gost11473:
+        break;
+    }
+    return QStringLiteral("11473-75");
+}
+
+QStringList woodScrewDiameters(WoodScrewStandard standard)
+{
+    QStringList diameters;
+    for (const WoodScrewRowText& row : woodScrewRows(static_cast<int>(standard)))
+        diameters << QString::fromUtf16(row.diameter);
+    return diameters;
+}
+
+std::optional<WoodScrewMassRow> woodScrewMassRow(WoodScrewStandard standard, const QString& diameter)
+{
+    const WoodScrewRowText* row = rowOf(standard, diameter);
+    if (!row)
+        return std::nullopt;
+    const QString stroka = QString::fromUtf16(row->mass);
+    const MassColumns columns = massColumns(standard);
+    std::array<double, 4> values {};
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const std::optional<double> value = readColumns(stroka, columns.first[i], columns.last[i]);
+        if (!value)
+            return std::nullopt;
+        values[i] = *value;
+    }
+    return WoodScrewMassRow { values[0], values[1], values[2], static_cast<int>(std::lround(values[3])) };
+}
+
+QStringList woodScrewLengths(WoodScrewStandard standard, const WoodScrewMassRow& row)
+{
+    QStringList lengths;
+    for (const int length : woodScrewLengthSeries(hexagonHead(standard))) {
+        if (row.lmax >= length && row.lmin <= length)
+            lengths << QString::number(length);
+    }
+    return lengths;
+}
+
+QStringList woodScrewExecutions(WoodScrewStandard standard, double length)
+{
+    if (hexagonHead(standard))
+        return {};
+    if (length > kLongestFullChoice)
+        return { QStringLiteral("1"), QStringLiteral("3") };
+    return { QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4") };
+}
+
+const QStringList& woodScrewMaterials()
+{
+    static const QStringList materials = { QStringLiteral("сталь"), QStringLiteral("латунь") };
+    return materials;
+}
+
+WoodScrewsOutcome computeWoodScrews(const WoodScrewsInput& input)
+{
+    WoodScrewsOutcome out;
+    const WoodScrewStandard standard = input.standard;
+    const int standardIndex = static_cast<int>(standard);
+
+    // The drawing: the standard's execution, the one drawing of the hexagon
+    // head; an execution that is no number from 1 to 4 leaves it.
+    if (hexagonHead(standard)) {
+        out.sketch = kWoodScrewSketches - 1;
+    } else if (const std::optional<double> execution = parseTableNumber(input.execution)) {
+        for (int e = 1; e <= 4; ++e) {
+            if (*execution == e)
+                out.sketch = standardIndex * 4 + e - 1;
+        }
+    }
+    out.domeShown = standard == WoodScrewStandard::Gost1146;
+
+    out.diameter = QStringLiteral("ф") + input.diameter;
+    out.length = input.length;
+    const WoodScrewRowText* rowText = rowOf(standard, input.diameter);
+    const std::optional<WoodScrewMassRow> row = woodScrewMassRow(standard, input.diameter);
+    const std::optional<double> d = parseTableNumber(input.diameter);
+    if (!rowText || !row || !d) {
+        out.failure = WoodScrewsFailure::NoDiameter;
+        return out;
+    }
+
+    // Head sizes.
+    const QString head = QString::fromUtf16(rowText->head);
+    if (hexagonHead(standard)) {
+        out.head = QStringLiteral("S") + text(readColumns(head, 1, 2).value_or(0));
+        out.headHeight = text(readColumns(head, 3, 6).value_or(0));
+    } else {
+        out.head = QStringLiteral("ф") + text(readColumns(head, 1, 4).value_or(0));
+        out.headHeight = text(readColumns(head, 5, 8).value_or(0));
+        if (standard == WoodScrewStandard::Gost1146) {
+            out.headHeight += QStringLiteral(" max");
+            out.dome = text(parseTableNumber(QString::fromUtf16(rowText->dome)).value_or(0));
+        }
+    }
+
+    // Designation: only for a length the diameter offers and, but for the
+    // hexagon head, an execution that length offers.
+    const std::optional<double> length = parseTableNumber(input.length);
+    if (!length || !woodScrewLengths(standard, *row).contains(input.length)) {
+        out.failure = WoodScrewsFailure::NoLength;
+        return out;
+    }
+    if (hexagonHead(standard)) {
+        out.designation
+            = QStringLiteral("Шуруп %1x%2 ГОСТ %3").arg(text(*d), input.length, woodScrewStandardName(standard));
+    } else {
+        if (!woodScrewExecutions(standard, *length).contains(input.execution)) {
+            out.failure = WoodScrewsFailure::NoExecution;
+            return out;
+        }
+        out.designation = QStringLiteral("Шуруп %1 - %2x%3 ГОСТ %4")
+                              .arg(input.execution, text(*d), input.length, woodScrewStandardName(standard));
+    }
+
+    // Mass.
+    if (input.quantity.isEmpty()) {
+        out.failure = WoodScrewsFailure::NoQuantity;
+        return out;
+    }
+    const std::optional<double> quantity = parseNonNegative(input.quantity);
+    if (!quantity) {
+        out.failure = WoodScrewsFailure::BadQuantity;
+        return out;
+    }
+    const qsizetype material = woodScrewMaterials().indexOf(input.material);
+    if (material < 0) {
+        out.failure = WoodScrewsFailure::BadMaterial;
+        return out;
+    }
+    const double factor = material == 0 ? 1 : kBrassFactor;
+    // The mass of 1000 steel screws goes on as its shown text gives it back.
+    const double m1000 = row->m1 + (*length - row->lmin) * (row->m2 - row->m1) / (row->lmax - row->lmin);
+    const std::optional<double> m = asShownNumber(m1000);
+    const std::optional<QString> mass
+        = m ? roundedThroughText(*quantity * (*m / 1000) * factor, kMassBands) : std::nullopt;
+    if (!mass) {
+        out.failure = WoodScrewsFailure::MassNotShown;
+        return out;
+    }
+    out.mass = *mass;
+    return out;
+}

@@ -1,0 +1,85 @@
+#pragma once
+// Studs window computation: the window reads its standard, execution, pitch
+// list, size, length, count and material, and writes back the sketch labels,
+// the sketch, the designation and the mass. The size's record
+// (fasteners/stud_table.h) gives the pitch and the thread lengths by length
+// range; screw-in standards add the screw-in end b1 to the length; the mass
+// takes the plain shank at d and the threaded parts at the mean diameter
+// (the whole stud at the mean diameter for execution 2 and fully threaded
+// studs) and is rounded by its size band.
+#include "fasteners/studs/stud_table.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+enum class StudExecution {
+    One, // Опция3: shank of the thread's diameter
+    Two, // Опция4: reduced shank
+};
+
+struct StudsInput {
+    QString standard; // Комбо1
+    StudExecution execution = StudExecution::One;
+    StudPitch pitch = StudPitch::Coarse; // Опция1 / Опция2: the list DD holds
+    QString size; // DD
+    QString length; // LL
+    QString count; // Текст6
+    QString material; // Комбо2: a material or a typed density
+};
+
+enum class StudsFailure {
+    None,
+    // With a message (studsMessage); the focus goes to the empty box.
+    NoCount, // Текст6 empty
+    NoStandard, // Комбо1 empty; the sketch turns to execution 2
+    NoMaterial, // Комбо2 empty
+    // Silent.
+    UnknownStandard, // a standard text that is none of the list's
+    NoSize, // no size, or a size text that is none of the list's
+    NoLength, // no length, or one the list does not hold: the size's labels only
+    BadDensity, // a typed density that is no number: all but the mass
+    BadCount, // a count that is no number (pasted): all but the mass
+    MassTooLarge, // a mass beyond plain number text: all but the mass
+};
+
+// Which picture Рисунок1 shows.
+enum class StudSketch {
+    ExecutionOne, // Изображение1
+    ExecutionTwo, // Изображение3
+    FullyThreaded, // Изображение2
+};
+
+struct StudsOutcome {
+    StudsFailure failure = StudsFailure::None;
+    QString shank; // Метка6: "ф" and the shank diameter
+    QString screwInEnd; // Поле6: b1, or b for studs for smooth holes
+    QString nutEnd; // Поле7: b
+    QString total; // Поле1: total length
+    QString designation; // Текст8
+    QString mass; // Текст7: mass of the count, kg
+    std::optional<StudSketch> sketch; // none: the picture stays
+    std::optional<bool> sideLabelsShown; // Метка6, Метка7, Поле6, Поле7; none: they stay
+};
+
+// The window's computation AA. Метка4 and Метка7 show the text of DD
+// (Диаметры) and are not part of it.
+StudsOutcome computeStuds(const StudsInput& input);
+
+// The message of a failure that has one, else empty text. Each is shown
+// with the information icon and the title "Извините, но ...".
+QString studsMessage(StudsFailure failure);
+
+// Mass text: the value taken through its 15-digit text, then rounded by its
+// band (5 decimals below 0,01, 4 below 0,1, 3 below 1, 2 below 10, 1 below
+// 100, whole from 100 up) and written without exponent. Empty for a value
+// that cannot be shown so.
+QString studMassText(double mass);
+
+// The window's material list, in order.
+const QStringList& studMaterials();
+
+// Characters the key filters let through besides Backspace: the count, and
+// the material box (digits and the locale's decimal separator).
+inline constexpr QStringView kStudCountKeys = u"1234567890";
+QString studDensityKeys();

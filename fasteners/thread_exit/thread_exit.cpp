@@ -1,0 +1,96 @@
+#include "fasteners/thread_exit/thread_exit.h"
+
+#include "common/number_text.h"
+#include "common/keyed_rows.h"
+#include "fasteners/thread_exit/thread_exit_tables.h"
+
+#include <optional>
+
+namespace {
+
+// A field as number text, with the text after it; empty for no field.
+QString shown(const char16_t* field, const QString& after)
+{
+    const std::optional<double> value = parseTableNumber(QString::fromUtf16(field));
+    return value ? formatNumber(*value) + after : QString();
+}
+
+// The field of the option chosen, shown; empty for no choice.
+QString option(int chosen, std::initializer_list<const char16_t*> fields, const QString& after)
+{
+    if (chosen < 0 || chosen >= int(fields.size()))
+        return QString();
+    return shown(fields.begin()[chosen], after);
+}
+
+const QString kMax = u" max"_qs;
+const QString kMin = u" min"_qs;
+
+} // namespace
+
+QStringList threadExitPitches()
+{
+    return keysOf(kExternalExits, &ExternalExitRow::pitch);
+}
+
+const QStringList& threadExitSides()
+{
+    static const QStringList sides = { u"наружная"_qs, u"внутренняя"_qs };
+    return sides;
+}
+
+QStringList threadExitRunOuts(int side)
+{
+    if (side == 0)
+        return { u"нормальный"_qs, u"короткий"_qs };
+    return { u"нормальный"_qs, u"короткий"_qs, u"длинный"_qs };
+}
+
+const QStringList& threadExitUndercuts()
+{
+    static const QStringList lengths = { u"нормальный"_qs, u"короткий"_qs, u"длинный"_qs };
+    return lengths;
+}
+
+const QStringList& threadExitGrooves()
+{
+    static const QStringList grooves = { u"нормальная"_qs, u"узкая"_qs };
+    return grooves;
+}
+
+ThreadExitOutcome computeThreadExit(const ThreadExitInput& in)
+{
+    ThreadExitOutcome out;
+    if (in.side == 0) {
+        const ExternalExitRow* row = findKeyed(kExternalExits, &ExternalExitRow::pitch, in.pitch);
+        const std::optional<double> pitch = parseNumber(in.pitch, u',');
+        if (!row || !pitch)
+            return out;
+        const double P = *pitch;
+        out.runOut = option(in.runOut, { row->runOutNormal, row->runOutShort }, kMax);
+        const double undercuts[] = { 3 * P, P + P, 4 * P };
+        if (in.undercut >= 0 && in.undercut <= 2)
+            out.undercut = formatNumber(undercuts[in.undercut]) + kMax;
+        out.grooveDiameter = u"d - "_qs + shown(row->grooveDepth, QString());
+        out.widthMin = shown(row->widthMin, kMin);
+        out.widthMax = shown(row->widthMax, kMax);
+        out.radius = u"R"_qs + shown(row->radius, QString());
+        return out;
+    }
+    if (in.side != 1)
+        return out;
+    const InternalExitRow* row = findKeyed(kInternalExits, &InternalExitRow::pitch, in.pitch);
+    if (!row)
+        return out;
+    out.runOut = option(in.runOut, { row->runOutNormal, row->runOutShort, row->runOutLong }, kMax);
+    out.undercut = option(in.undercut, { row->undercutNormal, row->undercutShort, row->undercutLong }, kMin);
+    out.widthMin = option(in.groove, { row->widthMinNormal, row->widthMinNarrow }, kMin);
+    out.widthMax = option(in.groove, { row->widthMaxNormal, row->widthMaxNarrow }, kMax);
+    // A maximum the standard's row does not give soundly is shown as
+    // unknown.
+    if (in.groove == 1 && QStringView(row->widthMaxNarrow).isEmpty())
+        out.widthMax = u"-"_qs;
+    out.grooveDiameter = u"d + "_qs + shown(row->grooveRise, QString());
+    out.radius = u"R"_qs + shown(row->radius, QString());
+    return out;
+}

@@ -1,0 +1,509 @@
+#include "fasteners/washers/washers.h"
+
+#include "common/number_text.h"
+#include "common/result_text.h"
+#include "fasteners/washers/washers_procedures.h"
+
+#include <algorithm>
+
+namespace {
+
+struct WasherStandard {
+    const char16_t* caption;
+    const char16_t* description;
+};
+
+const WasherStandard kStandards[kWasherStandards] = {
+    { u"11371-78", u"Шайбы. Для крепежных деталей диаметром резьбы от 1 до 48 мм" },
+    { u"10450-78", u"Шайбы уменьшенные. Для крепежных деталей диаметром резьбы от 1 до 48 мм" },
+    { u" 6958-78", u"Шайбы увеличенные. Для крепежных деталей диаметром резьбы от 1 до 48 мм" },
+    { u"6402-70", u"Шайбы пружинные. Для болтов, винтов и шпилек  диаметром резьбы от 2 до 48 мм" },
+    { u"9649-78", u"Шайбы для пальцев от 3 до 100 мм, предназначенных для применения в шарнирных соединениях" },
+    { u"10906-78",
+        u"Шайбы косые. Для подкладывания под гайки или головки болтов с целью выравнивания уклонов полок швеллеров и "
+        u"двутавровых балок." },
+    { u"11648-75", u"Шайбы упорные быстросъемные. Для валов диаметром от 2 до 20 мм." },
+    { u"11872-89", u"Шайбы стопорные многолапчатые. Для стопорения круглых шлицевых гаек по ГОСТ 11871" },
+    { u"13463-77",
+        u"Шайбы стопорные с лапкой. Для стопорения  шестигранных гаек и болтов с шестигранной головкой с диаметром "
+        u"резьбы от 3 до 48 мм" },
+    { u"13464-77",
+        u"Шайбы стопорные с лапкой уменьшенные. Для стопорения  шестигранных гаек и болтов с шестигранной головкой "
+        u"с диаметром резьбы от 6 до 24 мм" },
+    { u"13465-77",
+        u"Шайбы стопорные с носком. Для стопорения  шестигранных гаек и болтов с шестигранной головкой с диаметром "
+        u"резьбы от 3 до 48 мм" },
+    { u"13466-77",
+        u"Шайбы стопорные с носком уменьшенные. Для стопорения  шестигранных гаек и болтов с шестигранной головкой "
+        u"с диаметром резьбы от 6 до 24 мм" },
+};
+
+// Grades of the washers' materials: density in g/cm3 and the material code
+// of the designation. "12X18H10T" is written with Latin X, H and T.
+const WasherGrade kGrades[] = {
+    { u"08", 7.85, u"01.08" },
+    { u"08кп", 7.85, u"01.08кп" },
+    { u"10", 7.85, u"01.10" },
+    { u"10кп", 7.85, u"01.10кп" },
+    { u"Ст3", 7.85, u"02.Ст3" },
+    { u"Ст3кп", 7.85, u"02.Ст3кп" },
+    { u"15", 7.85, u"03" },
+    { u"20", 7.85, u"04" },
+    { u"35", 7.85, u"05" },
+    { u"45", 7.85, u"06" },
+    { u"40Х", 7.85, u"11.40Х" },
+    { u"30ХГСА", 7.85, u"11.30ХГСА" },
+    { u"12X18H10T", 7.9, u"21" },
+    { u"20Х13", 7.85, u"22" },
+    { u"Л63", 8.4, u"32.Л63" },
+    { u"ЛС59-1", 8.45, u"32.ЛС59-1" },
+    { u"Л63 антимагнитная", 8.4, u"33" },
+    { u"БрАМц9-2", 7.6, u"34" },
+    { u"М3", 8.94, u"38" },
+    { u"АМг5", 2.65, u"31" },
+    { u"Д1", 2.79, u"35" },
+    { u"АД1", 2.71, u"37" },
+    { u"65Г", 7.85, u"" },
+    { u"70", 7.85, u"" },
+    { u"3Х13", 7.85, u"" },
+    { u"БрКМц3-1", 8.4, u"" },
+};
+constexpr int kCommonGrades = 22;
+
+constexpr double kSteelDensity = 7.85;
+
+const WasherGrade* findGrade(const QString& name)
+{
+    for (const WasherGrade& grade : kGrades) {
+        if (name == QStringView(grade.name))
+            return &grade;
+    }
+    return nullptr;
+}
+
+QStringList gradeList(int standard)
+{
+    if (standard == 3)
+        return { QStringLiteral("65Г"), QStringLiteral("70"), QStringLiteral("3Х13"), QStringLiteral("БрКМц3-1") };
+    if (standard == 6)
+        return { QStringLiteral("65Г"), QStringLiteral("БрКМц3-1") };
+    QStringList names;
+    for (int i = 0; i < kCommonGrades; ++i)
+        names << QString::fromUtf16(kGrades[i].name);
+    return names;
+}
+
+const QString kClassA = QStringLiteral("A"); // Latin letters
+const QString kClassC = QStringLiteral("C");
+
+QStringList springTypes()
+{
+    return { QStringLiteral("Легкие"), QStringLiteral("Нормальные"), QStringLiteral("Тяжелые"),
+        QStringLiteral("Особо тяжелые") };
+}
+
+QStringList keysOf(std::span<const WasherRow> rows)
+{
+    QStringList keys;
+    for (const WasherRow& row : rows)
+        keys << QString::fromUtf16(row.key);
+    return keys;
+}
+
+QStringList split(const char16_t* items) { return QString::fromUtf16(items).split(u' '); }
+
+// Refills the size list from its first entry, as a choice of that entry.
+WashersChoice refillSizes(WashersChoice c)
+{
+    c.sizes = washerSizes(c.standard, c.execution, c.accuracy, c.classes.value(c.accuracy), c.type);
+    if (c.standard == 7)
+        c.sizeCaption = QStringLiteral("Диаметр резьбы");
+    return chooseWasherSize(c, c.sizes.isEmpty() ? -1 : 0);
+}
+
+bool readsExecution(const WashersInput& input)
+{
+    switch (input.standard) {
+    case 0:
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+        return true;
+    case 3:
+        return input.executionShown;
+    default:
+        return false;
+    }
+}
+
+// Whether each list the standard reads holds one of its entries.
+bool choiceHolds(const WashersInput& input)
+{
+    if (readsExecution(input) && input.executionText != u"1" && input.executionText != u"2")
+        return false;
+    if (input.standard <= 2 && input.accuracyText != kClassA && input.accuracyText != kClassC)
+        return false;
+    if ((input.standard == 3 && !springTypes().contains(input.typeText))
+        || (input.standard == 7 && input.typeText != u"Легкие" && input.typeText != u"Нормальные"))
+        return false;
+    return washerSizes(input.standard, input.execution, input.accuracy, input.accuracyText, input.type)
+        .contains(input.size);
+}
+
+int sketchOf(const WashersInput& input)
+{
+    const bool second = readsExecution(input) && input.execution != 0;
+    switch (input.standard) {
+    case 0:
+        return second ? 1 : 0;
+    case 3:
+        return second ? 3 : 2;
+    case 5:
+        return 4;
+    case 6:
+        return 5;
+    case 7:
+        return second ? 7 : 6;
+    case 8:
+    case 9:
+        return second ? 9 : 8;
+    case 10:
+    case 11:
+        return second ? 11 : 10;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+QString washerStandardCaption(int standard)
+{
+    return standard >= 0 && standard < kWasherStandards ? QString::fromUtf16(kStandards[standard].caption) : QString();
+}
+
+QString washerStandardDescription(int standard)
+{
+    return standard >= 0 && standard < kWasherStandards ? QString::fromUtf16(kStandards[standard].description)
+                                                        : QString();
+}
+
+std::span<const WasherGrade> washerGrades() { return kGrades; }
+
+double washerDensity(const QString& grade)
+{
+    const WasherGrade* found = findGrade(grade);
+    return found ? found->density : kSteelDensity;
+}
+
+QString washerMaterialCode(const QString& grade)
+{
+    const WasherGrade* found = findGrade(grade);
+    return found ? QString::fromUtf16(found->code) : QString();
+}
+
+QStringList washerSizes(int standard, int execution, int accuracy, const QString& accuracyText, int type)
+{
+    QStringList sizes;
+    switch (standard) {
+    case 0:
+        if (execution == 0) {
+            sizes << split(u"1 1,2 1,4 1,6 2 2,5 3");
+            if (accuracy == 0)
+                sizes << QStringLiteral("3,5");
+            sizes << QStringLiteral("4");
+        }
+        sizes << split(u"5 6 8 10 12 14 16 18 20 22 24 27 30");
+        if (accuracy == 0)
+            sizes << QStringLiteral("33");
+        sizes << QStringLiteral("36");
+        if (accuracy == 0)
+            sizes << QStringLiteral("39");
+        sizes << QStringLiteral("42") << QStringLiteral("48");
+        break;
+    case 1:
+    case 2:
+        sizes << QStringLiteral("1") << QStringLiteral("1,2");
+        if (standard == 1)
+            sizes << QStringLiteral("1,4");
+        sizes << split(u"1,6 2 2,5 3 3,5 4 5 6 8 10 12 14 16 18 20 22 24 27 30 36");
+        if (accuracyText == kClassC)
+            sizes << QStringLiteral("42") << QStringLiteral("48");
+        break;
+    case 3: {
+        const QStringList all = split(u"2 2,5 3 3,5 4 5 6 7 8 10 12 14 16 18 20 22 24 27 30 33 36 39 42 45 48");
+        const QStringList lightOnly = split(u"3,5 7 33 39 45 48");
+        const QStringList notExtraHeavy = split(u"2 2,5 3 4 5 6 8 42");
+        for (const QString& size : all) {
+            if ((lightOnly.contains(size) && type >= 2) || (notExtraHeavy.contains(size) && type >= 3))
+                continue;
+            sizes << size;
+        }
+        break;
+    }
+    case 4:
+        sizes = keysOf(pinWasherRows());
+        break;
+    case 5:
+        sizes = keysOf(taperedWasherRows());
+        break;
+    case 6:
+        sizes = keysOf(quickReleaseWasherRows());
+        break;
+    case 7:
+        if (type == 1)
+            sizes << QStringLiteral("4") << QStringLiteral("5");
+        sizes << split(u"6 8 10 12 14 16 18 20 22 24 27 30 33 36 39 42 45 48 (50) 52 56 (58) 60 (62) 64 68 (70) 72 76 "
+                       u"80 85 90 95 100 105 110 115 120 125 130 135 140 (145) 150 160 170 180 190 200");
+        break;
+    case 8:
+    case 9:
+    case 10:
+    case 11: {
+        const bool full = standard == 8 || standard == 10;
+        if (full)
+            sizes << split(u"3 4 5");
+        sizes << split(u"6 8 10 12 (14) 16 (18) 20 (22) 24");
+        if (full)
+            sizes << split(u"(27) 30 36 42 48");
+        break;
+    }
+    default:
+        break;
+    }
+    return sizes;
+}
+
+WashersChoice washersOpening()
+{
+    WashersChoice c;
+    c.sizeCaption = QStringLiteral("Диаметр стержня");
+    c.classes = { kClassA, kClassC };
+    c.types = springTypes();
+    c.type = 1;
+    c.grades = gradeList(0);
+    return refillSizes(c);
+}
+
+WashersChoice chooseWasherStandard(const WashersChoice& before, int standard)
+{
+    WashersChoice c = before;
+    c.standard = standard;
+    c.classShown = true;
+    c.sizeCaption = QStringLiteral("Диаметр стержня");
+    c.sizeWidth = 855;
+    switch (standard) {
+    case 0:
+    case 1:
+    case 2:
+        c.classes = { kClassA, kClassC };
+        break;
+    case 3:
+        c.types = springTypes();
+        c.type = 1;
+        c.execution = 0;
+        c.classes = { kClassA };
+        break;
+    case 5:
+        c.classes = { kClassC };
+        break;
+    case 6:
+        c.classes = { kClassA };
+        c.classShown = false;
+        c.sizeCaption = QStringLiteral("Диаметр вала");
+        c.sizeWidth = 1760;
+        break;
+    case 7:
+        c.types = { QStringLiteral("Легкие"), QStringLiteral("Нормальные") };
+        c.type = 1;
+        c.execution = 0;
+        c.classes = { kClassA };
+        break;
+    default:
+        c.classes = { kClassA };
+        break;
+    }
+    c.accuracy = 0;
+    switch (standard) {
+    case 0:
+        c.executionShown = true;
+        c.typeShown = false; // plain washers hide the type list at each computation
+        break;
+    case 3:
+    case 7:
+        c.executionShown = true;
+        c.typeShown = true;
+        c.classShown = false;
+        break;
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+        c.executionShown = true;
+        c.classShown = false;
+        c.typeShown = false;
+        break;
+    default:
+        c.executionShown = false;
+        c.typeShown = false;
+        break;
+    }
+    c.grades = gradeList(standard);
+    c.grade = 0;
+    return refillSizes(c);
+}
+
+WashersChoice chooseWasherExecution(const WashersChoice& before, int execution)
+{
+    WashersChoice c = before;
+    c.execution = execution;
+    if (c.standard != 0)
+        return c;
+    c.classes = { kClassA };
+    if (execution == 0)
+        c.classes << kClassC;
+    c.accuracy = 0;
+    return refillSizes(c);
+}
+
+WashersChoice chooseWasherClass(const WashersChoice& before, int accuracy)
+{
+    WashersChoice c = before;
+    c.accuracy = accuracy;
+    return refillSizes(c);
+}
+
+WashersChoice chooseWasherType(const WashersChoice& before, int type)
+{
+    WashersChoice c = before;
+    c.type = type;
+    if (c.standard == 3) {
+        const std::optional<double> size = washerSizeNumber(c.sizes.value(c.size));
+        c.executionShown = size && *size > 3 && type < 2;
+    }
+    c.execution = 0;
+    return refillSizes(c);
+}
+
+WashersChoice chooseWasherSize(const WashersChoice& before, int size)
+{
+    WashersChoice c = before;
+    c.size = size;
+    if (c.standard == 3) {
+        // The execution list of spring washers: only above size 3 of the
+        // light and normal types, from execution "1".
+        const std::optional<double> number = washerSizeNumber(c.sizes.value(size));
+        c.executionShown = number && *number > 3 && c.type < 2;
+        if (c.executionShown)
+            c.execution = 0;
+    }
+    return c;
+}
+
+WashersOutcome computeWashers(const WashersInput& input)
+{
+    WashersOutcome out;
+    out.sketch = sketchOf(input);
+    if (!choiceHolds(input)) {
+        out.failure = WashersFailure::NoChoice;
+        return out;
+    }
+    switch (input.standard) {
+    case 0:
+        computePlainWasher(out, input);
+        break;
+    case 1:
+    case 2:
+        computeReducedOrEnlargedWasher(out, input);
+        break;
+    case 3:
+        computeSpringWasher(out, input);
+        break;
+    case 4:
+        computePinWasher(out, input);
+        break;
+    case 5:
+        computeTaperedWasher(out, input);
+        break;
+    case 6:
+        computeQuickReleaseWasher(out, input);
+        break;
+    case 7:
+        computeMultiTabWasher(out, input);
+        break;
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+        computeTabOrNoseWasher(out, input);
+        break;
+    default:
+        out.failure = WashersFailure::NotComputed;
+        return out;
+    }
+    // A grade text that is none of the standard's grades writes no
+    // designation or mass for a grade the list does not show.
+    if (!gradeList(input.standard).contains(input.grade)) {
+        out.designation.clear();
+        out.mass.clear();
+        out.failure = WashersFailure::NoGrade;
+    }
+    return out;
+}
+
+// Shared by the standard procedures.
+
+const WasherRow* findWasherRow(std::span<const WasherRow> rows, const QString& key)
+{
+    const auto found
+        = std::find_if(rows.begin(), rows.end(), [&](const WasherRow& row) { return key == QStringView(row.key); });
+    return found == rows.end() ? nullptr : &*found;
+}
+
+void showWasherLabel(WashersOutcome& out, int label, int left, int top, const QString& caption)
+{
+    out.labels[std::size_t(label)] = caption;
+    out.shown[std::size_t(label)] = true;
+    out.places[std::size_t(label)] = QPoint(left, top);
+}
+
+QString diameterCaption(double value) { return QStringLiteral("ф") + formatNumber(value); }
+
+std::optional<double> washerSizeNumber(const QString& key)
+{
+    QString text = key.trimmed();
+    if (text.startsWith(u'(') && text.endsWith(u')'))
+        text = text.mid(1, text.size() - 2);
+    return parseTableNumber(text);
+}
+
+QString washerCode(const WashersInput& input) { return washerMaterialCode(input.grade); }
+
+double washerDensityOf(const WashersInput& input) { return washerDensity(input.grade); }
+
+std::optional<double> washerCount(WashersOutcome& out, const WashersInput& input)
+{
+    const std::optional<double> count = parseNonNegative(input.count);
+    if (!count) {
+        out.failure = WashersFailure::BadCount;
+        out.mass.clear();
+    }
+    return count;
+}
+
+void finishWasherMass(WashersOutcome& out, double mass)
+{
+    const std::optional<double> shown = asShownNumber(mass);
+    const std::optional<QString> text = shown ? significantText(*shown) : std::nullopt;
+    if (!text) {
+        out.failure = WashersFailure::MassNotShown;
+        out.mass.clear();
+        return;
+    }
+    out.mass = *text;
+    out.failure = WashersFailure::None;
+}
+
+double massOfVolume(double volumeMm3, double density, double count) { return volumeMm3 * density * count / 1e6; }

@@ -1,0 +1,106 @@
+// Plain washers 11371-78 and the reduced and enlarged washers 10450-78 and
+// 6958-78: rings of outer diameter D, inner diameter d1 by accuracy class
+// and thickness s; execution "2" of plain washers has a chamfer on the
+// outer edge, taken off the mass.
+#include "common/fixed_row.h"
+#include "common/number_text.h"
+#include "common/rounding.h"
+#include "fasteners/washers/washers_procedures.h"
+
+namespace {
+
+struct Ring {
+    double outer = 0; // D
+    double inner = 0; // d1
+    double thickness = 0; // s
+};
+
+// The ring of the row for class A (accuracy 0) or C.
+std::optional<Ring> ringOf(const WasherRow& row, int accuracy)
+{
+    const QString text = QString::fromUtf16(row.row);
+    const std::optional<double> outer = readColumns(text, 9, 11);
+    const std::optional<double> inner = accuracy != 0 ? readColumns(text, 1, 4) : readColumns(text, 5, 8);
+    const std::optional<double> thickness = readColumns(text, 12, 14);
+    if (!outer || !inner || !thickness)
+        return std::nullopt;
+    return Ring { *outer, *inner, *thickness };
+}
+
+void showRingLabels(WashersOutcome& out, const Ring& ring)
+{
+    showWasherLabel(out, 0, 240, 240, diameterCaption(ring.outer));
+    showWasherLabel(out, 1, 2280, 800, diameterCaption(ring.inner));
+    showWasherLabel(out, 2, 2280, 2640, formatNumber(ring.thickness));
+}
+
+double ringVolume(const Ring& ring)
+{
+    return kQuarterPi * (ring.outer * ring.outer - ring.inner * ring.inner) * ring.thickness;
+}
+
+// The chamfer's range a quarter to a half of the thickness, in hundredths.
+QString chamferCaption(double thickness)
+{
+    const auto hundredths = [](double x) { return roundTo(x, 0) / 100; };
+    return formatNumber(hundredths(25 * thickness)) + QStringLiteral("...") + formatNumber(hundredths(50 * thickness));
+}
+
+} // namespace
+
+void computePlainWasher(WashersOutcome& out, const WashersInput& input)
+{
+    const WasherRow* row = findWasherRow(plainWasherRows(), input.size);
+    const std::optional<Ring> ring = row ? ringOf(*row, input.accuracy) : std::nullopt;
+    if (!ring) {
+        out.failure = WashersFailure::NoChoice;
+        return;
+    }
+    const bool chamfered = input.execution != 0;
+    showRingLabels(out, *ring);
+    if (chamfered)
+        showWasherLabel(out, 3, 2280, 240, chamferCaption(ring->thickness));
+
+    // Execution "1" names its class, execution "2" itself.
+    const QString parts = input.executionText == u"1" ? input.accuracyText + u'.' : QStringLiteral("2.");
+    out.designation
+        = QStringLiteral("Шайба ") + parts + input.size + u'.' + washerCode(input) + QStringLiteral(" ГОСТ 11371-78");
+
+    const std::optional<double> count = washerCount(out, input);
+    if (!count)
+        return;
+    const double density = washerDensityOf(input);
+    double mass = massOfVolume(ringVolume(*ring), density, *count);
+    if (chamfered) {
+        const std::optional<double> shown = asShownNumber(mass);
+        if (!shown) {
+            out.failure = WashersFailure::MassNotShown;
+            return;
+        }
+        const double D = ring->outer;
+        const double cut = D - 0.75 * ring->thickness;
+        mass = *shown - kQuarterPi * (D * D - cut * cut) * 0.338 * ring->thickness * density * *count / 1e6;
+    }
+    finishWasherMass(out, mass);
+}
+
+void computeReducedOrEnlargedWasher(WashersOutcome& out, const WashersInput& input)
+{
+    const bool reduced = input.standard == 1;
+    const WasherRow* row = findWasherRow(reduced ? reducedWasherRows() : enlargedWasherRows(), input.size);
+    const std::optional<Ring> ring = row ? ringOf(*row, input.accuracy) : std::nullopt;
+    if (!ring) {
+        out.failure = WashersFailure::NoChoice;
+        return;
+    }
+    showRingLabels(out, *ring);
+    // Only class C is named.
+    const QString accuracy = input.accuracyText == u"C" ? input.accuracyText + u'.' : QString();
+    out.designation = QStringLiteral("Шайба ") + accuracy + input.size + u'.' + washerCode(input)
+        + (reduced ? QStringLiteral(" ГОСТ 10450-78") : QStringLiteral(" ГОСТ 6958-78"));
+
+    const std::optional<double> count = washerCount(out, input);
+    if (!count)
+        return;
+    finishWasherMass(out, massOfVolume(ringVolume(*ring), washerDensityOf(input), *count));
+}

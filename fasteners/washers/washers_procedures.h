@@ -1,0 +1,56 @@
+#pragma once
+// What the standard procedures of the washers computation share: each takes
+// the input whose list texts are entries of their lists and writes the
+// labels, the designation and the mass of its standard.
+#include "fasteners/washers/washers.h"
+#include "fasteners/washers/washers_tables.h"
+
+#include <QString>
+#include <optional>
+#include <span>
+
+// Plain washers 11371-78.
+void computePlainWasher(WashersOutcome& out, const WashersInput& input);
+// Reduced washers 10450-78 and enlarged washers 6958-78.
+void computeReducedOrEnlargedWasher(WashersOutcome& out, const WashersInput& input);
+// Spring washers 6402-70.
+void computeSpringWasher(WashersOutcome& out, const WashersInput& input);
+// Washers for pins 9649-78, tapered washers 10906-78 and quick-release
+// thrust washers 11648-75.
+void computePinWasher(WashersOutcome& out, const WashersInput& input);
+void computeTaperedWasher(WashersOutcome& out, const WashersInput& input);
+void computeQuickReleaseWasher(WashersOutcome& out, const WashersInput& input);
+// Multi-tab lock washers 11872-89; tab and nose lock washers 13463-77 to
+// 13466-77.
+void computeMultiTabWasher(WashersOutcome& out, const WashersInput& input);
+void computeTabOrNoseWasher(WashersOutcome& out, const WashersInput& input);
+
+// The row of the key; none for a text that is no key.
+const WasherRow* findWasherRow(std::span<const WasherRow> rows, const QString& key);
+
+// Shows label i at left, top (twips inside the sketch) with its caption.
+void showWasherLabel(WashersOutcome& out, int label, int left, int top, const QString& caption);
+
+// "ф" and the number.
+QString diameterCaption(double value);
+
+// A size key read as a number: "(14)" stands for 14.
+std::optional<double> washerSizeNumber(const QString& key);
+
+// The designation's material code; the mass's density.
+QString washerCode(const WashersInput& input);
+double washerDensityOf(const WashersInput& input);
+
+// The count typed; none for an empty, negative or unreadable count, which
+// leaves the mass empty with the failure BadCount.
+std::optional<double> washerCount(WashersOutcome& out, const WashersInput& input);
+
+// The last step of every procedure: the mass as its text reads back,
+// rounded by RoundSignificant, with the failure None; MassNotShown where it
+// cannot be shown in plain decimals.
+void finishWasherMass(WashersOutcome& out, double mass);
+
+// The mass of a washer from its volume in mm3 (π/4 the constant the tables
+// were computed with).
+inline constexpr double kQuarterPi = 3.14159265358979 / 4;
+double massOfVolume(double volumeMm3, double density, double count);

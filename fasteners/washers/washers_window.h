@@ -1,0 +1,43 @@
+#pragma once
+// Washers: twelve standards chosen by their pictures, the size, execution,
+// accuracy class or type, the material grade and a count; the sketch of the
+// washer with its dimensions written over it, the designation and the mass,
+// recomputed at every change. The sketch prints. The controls are the form
+// washers_window.ui; the lists and results follow fasteners/washers.h.
+#include "fasteners/washers/washers.h"
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class QLabel;
+
+namespace Ui {
+class Shaiby;
+}
+
+class Shaiby : public QWidget {
+public:
+    Shaiby();
+    ~Shaiby() override;
+
+private:
+    void fillLists();
+    void connectControls();
+    void load();
+
+    // Writes the lists, their visibility and the marked standard of a
+    // choice, then computes.
+    void showChoice(const WashersChoice& choice);
+    // The computation: every result control from the outcome.
+    void AA();
+    void print();
+
+    std::array<QLabel*, kWasherStandards> pictures() const; // И1(0..11)
+    std::array<QLabel*, kWasherStandards> captions() const; // Метка1(0..11)
+    std::array<QLabel*, kWasherLabels> marks() const; // Метка9(0..7)
+
+    std::unique_ptr<Ui::Shaiby> m_ui;
+    WashersChoice m_choice;
+};

@@ -1,0 +1,32 @@
+#include "rolled/pipes/pipe_blanks.h"
+
+#include "common/number_text.h"
+#include "rolled/pipes/welded_range_pair.h"
+
+QStringList blankWallItems(BlankKind kind, const QString& diameterItem)
+{
+    const auto diameter = parseTableNumber(diameterItem);
+    if (!diameter)
+        return {};
+    const auto pair = blankRangePair(kind, *diameter);
+    if (!pair)
+        return {};
+    const auto range = readRangePair(*pair);
+    return range ? wallsWithin(blankWallSeries(kind), *range) : QStringList();
+}
+
+PipeBlanksOutcome computePipeBlanks(const PipeBlanksInput& input)
+{
+    QString designation = input.grade.isEmpty() ? QString() : blankDesignation(input.diameter, input.wall, input.grade);
+    return steelPipeOutcome(std::move(designation), input.diameter, input.wall,
+        input.amount, input.count, input.mode);
+}
+
+QString blankDesignation(const QString& diameterItem, const QString& wallItem, const QString& grade)
+{
+    const auto wall = parseTableNumber(wallItem);
+    if (!wall)
+        return {};
+    return QStringLiteral("Труба ") + diameterItem + QStringLiteral(" x ") + formatNumber(*wall) + QStringLiteral(" - ")
+        + grade + QStringLiteral(" ГОСТ 23270-89");
+}

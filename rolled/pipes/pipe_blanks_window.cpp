@@ -1,0 +1,110 @@
+#include "rolled/pipes/pipe_blanks_window.h"
+#include "ui_pipe_blanks_window.h"
+
+#include "common/ui/controls_ui.h"
+#include "common/ui/form_ui.h"
+#include "common/ui/form_window_ui.h"
+#include "common/ui/list_refill_ui.h"
+#include "common/ui/lists_ui.h"
+#include "common/ui/mode_captions_ui.h"
+#include "common/ui/options_ui.h"
+
+Трубы_заготовки::Трубы_заготовки()
+    : m_ui(std::make_unique<Ui::Трубы_заготовки>())
+{
+    setUpForm(*m_ui, this, QStringLiteral(":/rolled/blanks_icon.svg"));
+    m_ui->Рисунок3->attach(m_ui->Проверка1);
+    keepSystemFace({ m_ui->Рамка1, m_ui->Рамка2 });
+    // The keys reach the grade list, which hands them to its line edit
+    // directly.
+    installKeyFilter(m_ui->Комбо1, QString());
+    installKeyFilter(m_ui->Комбо1->lineEdit(), QString());
+    installKeyFilter(m_ui->L, QStringLiteral("0123456789.,"));
+    installKeyFilter(m_ui->K, QStringLiteral("0123456789"));
+    installKeyFilter(m_ui->Текст13, QString());
+    installKeyFilter(m_ui->Текст12, QString());
+    connectControls();
+    load();
+}
+
+Трубы_заготовки::~Трубы_заготовки() = default;
+
+void Трубы_заготовки::connectControls()
+{
+    onChosen(m_ui->Опция1, this, [this] { chooseKind(); });
+    onChosen(m_ui->Опция2, this, [this] { chooseKind(); });
+    onChosen(m_ui->Опция3, this, [this] { chooseMode(true); });
+    onChosen(m_ui->Опция4, this, [this] { chooseMode(false); });
+    onEntryChosen(m_ui->Список1, this, [this] {
+        Stenka();
+        AA();
+    });
+    onEntryChosen(m_ui->Список2, this, [this] { AA(); });
+    // A grade shortened with Backspace takes the designation away at once,
+    // so it never shows a grade that is not on screen.
+    connect(m_ui->Комбо1, &QComboBox::activated, this, &Трубы_заготовки::AA);
+    onListTextEdited(m_ui->Комбо1, this, [this] { AA(); }, [this] { AA(); });
+    connect(m_ui->L, &QLineEdit::textChanged, this, &Трубы_заготовки::AA);
+    connect(m_ui->K, &QLineEdit::textChanged, this, &Трубы_заготовки::AA);
+    sendToXOnDoubleClick(m_ui->Текст12, this);
+}
+
+void Трубы_заготовки::load()
+{
+    // Before a mode is chosen the computation reads the length mode; choosing
+    // the mass mode next replaces that result.
+    m_ui->Опция1->setChecked(true);
+    m_ui->Опция3->setChecked(true);
+    m_ui->Рисунок3->start(true);
+}
+
+BlankKind Трубы_заготовки::kind() const
+{
+    return m_ui->Опция1->isChecked() ? BlankKind::HotDeformed : BlankKind::ColdDeformed;
+}
+
+void Трубы_заготовки::chooseKind()
+{
+    Metall();
+    Diametr();
+    Stenka();
+    AA();
+}
+
+void Трубы_заготовки::chooseMode(bool massFromLength)
+{
+    // The number in the length box stays; it is read anew as the mode says.
+    showModeCaptions(m_ui->Метка4, m_ui->Метка19, massFromLength);
+    AA();
+}
+
+void Трубы_заготовки::Metall()
+{
+    refillCombo(m_ui->Комбо1, blankGradeItems(kind()));
+    AA();
+}
+
+void Трубы_заготовки::Diametr()
+{
+    refillList(m_ui->Список1, blankDiameterItems(kind()));
+    Stenka();
+    AA();
+}
+
+void Трубы_заготовки::Stenka()
+{
+    refillList(m_ui->Список2, blankWallItems(kind(), currentItemText(m_ui->Список1)));
+    AA();
+}
+
+void Трубы_заготовки::AA()
+{
+    // A grade edited to no entry of the list reads as no grade: the mass
+    // stands, the designation goes.
+    const QString grade = textIsEntry(m_ui->Комбо1) ? m_ui->Комбо1->currentText() : QString();
+    const PipeBlanksOutcome out = computePipeBlanks({ m_ui->Опция3->isChecked() ? PipeMode::MassFromLength
+                                                                                 : PipeMode::LengthFromMass,
+        currentItemText(m_ui->Список1), currentItemText(m_ui->Список2), grade, m_ui->L->text(), m_ui->K->text() });
+    m_ui->Текст12->setText(out.result);
+    m_ui->Текст13->setText(out.designation);
+}

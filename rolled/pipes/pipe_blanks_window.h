@@ -1,0 +1,40 @@
+#pragma once
+// Pipe blanks for machining: the kind of blank fills the grade and diameter
+// lists, the diameter the wall list, and every change of grade, size, mode,
+// length (or mass) or count recomputes the mass (or length) and the
+// designation.
+#include "rolled/pipes/pipe_blanks.h"
+
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class Трубы_заготовки;
+}
+
+class Трубы_заготовки : public QWidget {
+public:
+    Трубы_заготовки();
+    ~Трубы_заготовки() override;
+
+    // Lists the grades of the chosen kind and selects the first.
+    void Metall();
+    // Lists the diameters of the chosen kind and selects the first.
+    void Diametr();
+    // Lists the walls of the chosen diameter and selects the thinnest.
+    void Stenka();
+    // Computes the result and the designation from the controls.
+    void AA();
+
+private:
+    void connectControls();
+    void load();
+
+    BlankKind kind() const;
+    void chooseKind();
+    // Mass from length (true) or length from mass.
+    void chooseMode(bool massFromLength);
+
+    std::unique_ptr<Ui::Трубы_заготовки> m_ui;
+};

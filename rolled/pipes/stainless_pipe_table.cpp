@@ -1,0 +1,287 @@
+#include "rolled/pipes/stainless_pipe_table.h"
+
+#include "common/fixed_row.h"
+#include "common/number_text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+// Corrosion-resistant steel pipes: ГОСТ 9941-81 (seamless cold- and
+// warm-deformed), ГОСТ 10498-82 (seamless extra-thin-walled), ГОСТ 11068-81
+// (electric-welded). Diameters and walls in mm, densities in g/cm3. Grade
+// texts are exact: "04X17T", "08X18T1" and "08X22H6T" are written in Latin
+// letters, all others in Cyrillic; in "08Х17Н15МЗТ" and "10Х17Н1ЗМ2Т" the
+// character that looks like a 3 is the letter З.
+
+namespace {
+
+struct RangeRow {
+    const char16_t* diameterItem; // right-aligned item text of the list
+    const char16_t* range;        // minimum (3 chars), "S", maximum
+};
+
+// ГОСТ 9941-81: wall range per outside diameter; the keys are the diameter
+// list itself, in list order.
+const RangeRow kRanges[] = {
+    {u"    5", u"0,2S1,0"}, {u"    6", u"0,2S1,5"}, {u"    7", u"0,2S1,5"}, {u"    8", u"0,2S2,0"},
+    {u"    9", u"0,2S2,0"}, {u"  10", u"0,2S2,5"}, {u"  11", u"0,2S2,5"}, {u"  12", u"0,2S2,5"},
+    {u"  13", u"0,2S2,5"}, {u"  14", u"0,2S3,0"}, {u"  15", u"0,2S3,0"}, {u"  16", u"0,2S3,0"},
+    {u"  17", u"0,2S3,0"}, {u"  18", u"0,2S3,5"}, {u"  19", u"0,2S3,5"}, {u"  20", u"0,2S4,0"},
+    {u"  21", u"0,3S4,0"}, {u"  22", u"0,3S4,0"}, {u"  23", u"0,3S4,0"}, {u"  24", u"0,3S4,0"},
+    {u"  25", u"0,3S4,5"}, {u"  27", u"0,3S4,5"}, {u"  28", u"0,3S4,5"}, {u"  30", u"0,3S5,5"},
+    {u"  32", u"0,3S5,5"}, {u"  34", u"0,3S5,5"}, {u"  35", u"0,3S5,5"}, {u"  36", u"0,4S5,5"},
+    {u"  38", u"0,4S6,0"}, {u"  40", u"0,4S6,0"}, {u"  42", u"0,4S6,0"}, {u"  45", u"0,4S6,0"},
+    {u"  48", u"0,4S7,5"}, {u"  50", u"0,4S7,5"}, {u"  51", u"0,5S7,5"}, {u"  53", u"0,5S7,5"},
+    {u"  54", u"0,5S7,5"}, {u"  56", u"0,5S7,5"}, {u"  57", u"0,5S8,0"}, {u"  60", u"0,5S8,5"},
+    {u"  63", u"1,5S8,5"}, {u"  65", u"1,5S8,5"}, {u"  68", u"1,5S8,5"}, {u"  70", u"1,5S8,5"},
+    {u"  73", u"1,5S8,5"}, {u"  75", u"1,5S8,5"}, {u"  76", u"3,0S8,5"}, {u"  80", u"3,0S8,5"},
+    {u"  83", u"3,0S8,5"}, {u"  85", u"3,0S8,5"}, {u"  89", u"3,0S8,5"}, {u"  90", u"3,0S8,5"},
+    {u"  95", u"3,0S10"},  {u"100", u"1,5S10"},  {u"102", u"1,5S10"},  {u"108", u"1,5S10"},
+    {u"110", u"1,5S12"},   {u"120", u"1,5S12"},  {u"130", u"2,0S20"},  {u"140", u"2,0S20"},
+    {u"150", u"2,0S20"},   {u"160", u"2,5S22"},  {u"170", u"2,5S22"},  {u"180", u"2,5S22"},
+    {u"200", u"2,5S18"},   {u"220", u"3,0S14"},  {u"250", u"3,0S14"},  {u"273", u"6,0S12"},
+};
+
+// ГОСТ 9941-81: the standard walls; whole walls below 10 keep their ",0".
+const QStringList& wallSeries()
+{
+    static const QStringList rows = {
+        u"0,2"_qs, u"0,3"_qs, u"0,4"_qs, u"0,5"_qs, u"0,6"_qs, u"0,8"_qs, u"1,0"_qs, u"1,2"_qs, u"1,4"_qs, u"1,5"_qs,
+        u"1,8"_qs, u"2,0"_qs, u"2,2"_qs, u"2,5"_qs, u"2,8"_qs, u"3,0"_qs, u"3,2"_qs, u"3,5"_qs, u"4,0"_qs, u"4,5"_qs,
+        u"5,0"_qs, u"5,5"_qs, u"6,0"_qs, u"6,5"_qs, u"7,0"_qs, u"7,5"_qs, u"8,0"_qs, u"8,5"_qs, u"9,0"_qs, u"9,5"_qs,
+        u"10"_qs,  u"11"_qs,  u"12"_qs,  u"14"_qs,  u"16"_qs,  u"18"_qs,  u"20"_qs,  u"22"_qs,
+    };
+    return rows;
+}
+
+// ГОСТ 10498-82: walls per band of outside diameter, low < D <= high (the
+// first band also takes D = 4).
+struct Band {
+    double low;
+    double high;
+    QStringList walls;
+};
+const std::vector<Band>& bands()
+{
+    static const std::vector<Band> rows = {
+        {4, 6, {u"0,2"_qs, u"0,3"_qs, u"0,4"_qs, u"0,5"_qs}},
+        {6, 10,
+         {u"0,12"_qs, u"0,14"_qs, u"0,16"_qs, u"0,18"_qs, u"0,2"_qs, u"0,3"_qs, u"0,4"_qs, u"0,5"_qs, u"0,6"_qs,
+          u"0,7"_qs}},
+        {10, 25,
+         {u"0,12"_qs, u"0,14"_qs, u"0,16"_qs, u"0,18"_qs, u"0,2"_qs, u"0,3"_qs, u"0,4"_qs, u"0,5"_qs, u"0,6"_qs,
+          u"0,7"_qs, u"0,8"_qs, u"0,9"_qs, u"1,0"_qs}},
+        {25, 75, {u"0,3"_qs, u"0,4"_qs, u"0,5"_qs, u"0,6"_qs, u"0,7"_qs, u"0,8"_qs, u"0,9"_qs, u"1,0"_qs}},
+        {75, 95, {u"0,4"_qs, u"0,5"_qs, u"0,6"_qs, u"0,7"_qs, u"0,8"_qs, u"0,9"_qs, u"1,0"_qs}},
+        {95, 1e300, {u"0,5"_qs, u"0,6"_qs, u"0,7"_qs, u"0,8"_qs, u"0,9"_qs, u"1,0"_qs}},
+    };
+    return rows;
+}
+
+// ГОСТ 11068-81: walls per group of outside diameter, from <= D <= to; the
+// further walls are not made of the two grades that stop at 2.0 mm.
+struct Group {
+    double from;
+    double to;
+    QStringList base;
+    QStringList further;
+};
+const std::vector<Group>& groups()
+{
+    static const std::vector<Group> rows = {
+        {-1e300, 10, {u"0,8"_qs, u"1,0"_qs, u"1,2"_qs}, {}},
+        {11, 11, {u"1,0"_qs, u"1,2"_qs, u"1,4"_qs, u"1,5"_qs, u"1,8"_qs}, {}},
+        {12, 12, {u"0,8"_qs, u"1,0"_qs, u"1,2"_qs, u"1,4"_qs, u"1,5"_qs, u"1,8"_qs, u"2,0"_qs}, {}},
+        {14, 14, {u"0,8"_qs, u"1,0"_qs, u"1,2"_qs, u"1,4"_qs, u"1,5"_qs, u"1,8"_qs}, {}},
+        {15, 15, {u"1,0"_qs, u"1,2"_qs, u"1,4"_qs, u"1,5"_qs, u"1,8"_qs}, {}},
+        {16, 16, {u"0,8"_qs, u"1,0"_qs, u"1,2"_qs, u"1,4"_qs, u"1,5"_qs, u"1,8"_qs, u"2,0"_qs}, {u"2,2"_qs}},
+        {17, 22, {u"1,0"_qs, u"1,2"_qs, u"1,4"_qs, u"1,5"_qs, u"1,8"_qs, u"2,0"_qs}, {u"2,2"_qs}},
+        {25, 25, {u"1,0"_qs, u"1,2"_qs, u"1,4"_qs, u"1,5"_qs, u"1,8"_qs, u"2,0"_qs}, {u"2,2"_qs, u"2,5"_qs}},
+        {28, 30, {u"1,2"_qs, u"1,4"_qs, u"1,5"_qs, u"1,8"_qs, u"2,0"_qs}, {u"2,2"_qs, u"2,5"_qs}},
+        {32, 45, {u"1,2"_qs, u"1,4"_qs, u"1,5"_qs, u"1,8"_qs, u"2,0"_qs},
+         {u"2,2"_qs, u"2,5"_qs, u"2,8"_qs, u"3,0"_qs, u"3,2"_qs}},
+        {48, 63, {u"1,4"_qs, u"1,5"_qs, u"1,8"_qs, u"2,0"_qs}, {u"2,2"_qs, u"2,5"_qs, u"2,8"_qs, u"3,0"_qs, u"3,2"_qs}},
+        {65, 76, {u"1,4"_qs, u"1,5"_qs, u"1,8"_qs, u"2,0"_qs},
+         {u"2,2"_qs, u"2,5"_qs, u"2,8"_qs, u"3,0"_qs, u"3,2"_qs, u"3,5"_qs, u"4,0"_qs}},
+        {83, 103, {u"1,8"_qs, u"2,0"_qs},
+         {u"2,2"_qs, u"2,5"_qs, u"2,8"_qs, u"3,0"_qs, u"3,2"_qs, u"3,5"_qs, u"4,0"_qs}},
+    };
+    return rows;
+}
+// Places in the welded grade list of "04X17T" and "08X18T1".
+constexpr int kShortWallGrades[] = {3, 5};
+
+const QStringList& seamlessGrades()
+{
+    static const QStringList rows = {
+        u"04Х18Н10"_qs,   u"08Х13"_qs,    u"08Х17Н15МЗТ"_qs, u"08Х17Т"_qs,  u"08Х18Н10"_qs,  u"08Х18Н10Т"_qs,
+        u"08Х18Н12Б"_qs,  u"08Х18Н12Т"_qs, u"08Х20Н14С2"_qs,  u"08Х22Н6Т"_qs, u"08ХН28МДТ"_qs, u"10Х17Н1ЗМ2Т"_qs,
+        u"10Х23Н18"_qs,   u"12Х13"_qs,    u"12Х17"_qs,       u"12Х18Н10Т"_qs, u"12Х18Н12Т"_qs, u"12Х18Н9"_qs,
+        u"15Х25Т"_qs,     u"17Х18Н9"_qs,
+    };
+    return rows;
+}
+const QStringList& weldedGrades()
+{
+    static const QStringList rows = {
+        u"03Х17Н13М2Т"_qs, u"03Х17Н14М3"_qs, u"03Х18Н10Т"_qs, u"04X17T"_qs,      u"06ХН28МДТ"_qs,
+        u"08X18T1"_qs,     u"08X22H6T"_qs,   u"08Х18Н10"_qs,  u"08Х18Н10Т"_qs,   u"08Х21Н6М2Т"_qs,
+        u"10Х17Н13М2Т"_qs, u"10Х17Н13М3Т"_qs, u"10Х18Н10Т"_qs, u"12Х18Н10Т"_qs,
+    };
+    return rows;
+}
+
+struct DensityRow {
+    const char16_t* grade;
+    double density; // g/cm3
+};
+const DensityRow kDensities[] = {
+    {u"08Х22Н6Т", 7.6},     {u"15Х25Т", 7.6},       {u"08X22H6T", 7.6},
+    {u"08Х13", 7.7},        {u"08Х17Т", 7.7},       {u"08Х20Н14С2", 7.7},  {u"12Х13", 7.7},
+    {u"12Х17", 7.7},        {u"04X17T", 7.72},      {u"08X18T1", 7.72},    {u"08Х21Н6М2Т", 7.85},
+    {u"04Х18Н10", 7.9},     {u"08Х18Н10", 7.9},     {u"08Х18Н10Т", 7.9},   {u"08Х18Н12Б", 7.9},
+    {u"12Х18Н12Т", 7.9},    {u"12Х18Н9", 7.9},      {u"17Х18Н9", 7.9},     {u"03Х18Н10Т", 7.9},
+    {u"10Х18Н10Т", 7.9},    {u"08Х18Н12Т", 7.95},   {u"10Х23Н18", 7.95},   {u"12Х18Н10Т", 7.95},
+    {u"06ХН28МДТ", 7.95},   {u"08ХН28МДТ", 7.96},   {u"10Х17Н1ЗМ2Т", 8},   {u"03Х17Н13М2Т", 8},
+    {u"03Х17Н14М3", 8},     {u"10Х17Н13М3Т", 8},    {u"10Х17Н13М2Т", 8},   {u"08Х17Н15МЗТ", 8.1},
+};
+
+QStringList seamlessDiameters()
+{
+    QStringList items;
+    for (const RangeRow& row : kRanges)
+        items << QString::fromUtf16(row.diameterItem);
+    return items;
+}
+
+QStringList thinWalledDiameters()
+{
+    QStringList items;
+    for (int halves = 8; halves <= 120; ++halves)
+        items << (halves % 2 == 0 ? QString::number(halves / 2) : QString::number(halves / 2) + u",5"_qs);
+    for (int d : {63, 65, 68, 70, 73, 75, 80, 83, 85, 90, 95, 100, 102, 108, 110, 120})
+        items << QString::number(d);
+    return items;
+}
+
+QStringList weldedDiameters()
+{
+    QStringList items;
+    for (int d : {8,  9,  10, 11, 12, 14, 15, 16, 17, 18, 19, 20, 22, 25, 28, 30, 32, 33, 34, 35, 36,
+                  38, 40, 42, 43, 45, 48, 50, 51, 53, 55, 56, 57, 60, 63, 65, 70, 76, 83, 89, 102})
+        items << QString::number(d);
+    return items;
+}
+
+} // namespace
+
+QString stainlessStandardSuffix(StainlessStandard standard)
+{
+    switch (standard) {
+    case StainlessStandard::Seamless9941:
+        return u" ГОСТ 9941-81"_qs;
+    case StainlessStandard::ThinWalled10498:
+        return u" ГОСТ 10498-82"_qs;
+    case StainlessStandard::Welded11068:
+        break;
+    }
+    return u" ГОСТ 11068-81"_qs;
+}
+
+const QStringList& stainlessDiameterItems(StainlessStandard standard)
+{
+    static const QStringList seamless = seamlessDiameters();
+    static const QStringList thin = thinWalledDiameters();
+    static const QStringList welded = weldedDiameters();
+    switch (standard) {
+    case StainlessStandard::Seamless9941:
+        return seamless;
+    case StainlessStandard::ThinWalled10498:
+        return thin;
+    case StainlessStandard::Welded11068:
+        break;
+    }
+    return welded;
+}
+
+const QStringList& stainlessGrades(StainlessStandard standard)
+{
+    return standard == StainlessStandard::Welded11068 ? weldedGrades() : seamlessGrades();
+}
+
+QString stainlessDefaultGrade()
+{
+    return u"12Х18Н10Т"_qs;
+}
+
+std::optional<double> stainlessDensity(const QString& grade)
+{
+    for (const DensityRow& row : kDensities) {
+        if (grade == QString::fromUtf16(row.grade))
+            return row.density;
+    }
+    return std::nullopt;
+}
+
+QString stainlessWallRangeText(const QString& diameterItem)
+{
+    for (const RangeRow& row : kRanges) {
+        if (diameterItem == QString::fromUtf16(row.diameterItem))
+            return QString::fromUtf16(row.range);
+    }
+    return QString();
+}
+
+std::optional<WallRange> readWallRange(const QString& rangeText)
+{
+    if (rangeText.size() < 5)
+        return std::nullopt;
+    const auto minimum = readColumns(rangeText, 1, 3);
+    const auto maximum = readColumns(rangeText, 5, 8);
+    if (!minimum || !maximum)
+        return std::nullopt;
+    return WallRange{*minimum, *maximum};
+}
+
+const QStringList& stainlessWallSeries()
+{
+    return wallSeries();
+}
+
+QStringList stainlessWalls(StainlessStandard standard, const QString& diameterItem, int gradePosition)
+{
+    QStringList walls;
+    if (standard == StainlessStandard::Seamless9941) {
+        const auto range = readWallRange(stainlessWallRangeText(diameterItem));
+        if (!range)
+            return walls;
+        return wallsWithin(wallSeries(), *range);
+    }
+
+    const auto diameter = parseTableNumber(diameterItem);
+    if (!diameter)
+        return walls;
+    const double d = *diameter;
+    if (standard == StainlessStandard::ThinWalled10498) {
+        if (d < 4)
+            return walls;
+        for (const Band& band : bands()) {
+            if (d <= band.high)
+                return band.walls;
+        }
+        return walls;
+    }
+
+    for (const Group& group : groups()) {
+        if (group.from <= d && d <= group.to) {
+            walls = group.base;
+            const bool shortList = std::find(std::begin(kShortWallGrades), std::end(kShortWallGrades),
+                                             gradePosition) != std::end(kShortWallGrades);
+            if (!shortList)
+                walls << group.further;
+            return walls;
+        }
+    }
+    return walls;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// Sizes of corrosion-resistant steel pipes: outside diameters, steel grades
+// with their densities and the walls each standard allows for a diameter.
+// The texts are those the stainless pipes window lists; the walls come back
+// as list texts in ascending order.
+#include "rolled/pipes/welded_range_pair.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+enum class StainlessStandard {
+    Seamless9941,    // seamless cold- and warm-deformed
+    ThinWalled10498, // seamless extra-thin-walled
+    Welded11068,     // electric-welded
+};
+
+// " ГОСТ 9941-81" and so on: the standard's ending of a designation.
+QString stainlessStandardSuffix(StainlessStandard standard);
+
+// Diameter items in list order. The seamless 9941 items carry leading blanks
+// so that their digits line up ("    5", "  10", "100").
+const QStringList& stainlessDiameterItems(StainlessStandard standard);
+
+// Grade texts in list order: one list for both seamless standards, one for
+// the welded pipes.
+const QStringList& stainlessGrades(StainlessStandard standard);
+// The grade the window starts with; it is in both lists.
+QString stainlessDefaultGrade();
+
+// Density in g/cm3 of a grade text, compared exactly (Latin and Cyrillic
+// letters differ); no value for a text that is no grade.
+std::optional<double> stainlessDensity(const QString& grade);
+
+// Range text ("0,2S1,0") of a 9941 diameter item, compared exactly; empty for
+// an item without a row.
+QString stainlessWallRangeText(const QString& diameterItem);
+
+// The minimum is read from the first three characters, the maximum from at
+// most four characters starting with the fifth; the fourth (the "S") is never
+// read. No value when either part is no number.
+std::optional<WallRange> readWallRange(const QString& rangeText);
+
+// The 38 standard walls of 9941 as list texts, ascending.
+const QStringList& stainlessWallSeries();
+
+// Walls offered for a diameter item. gradePosition is the grade's place in
+// the welded list (counted from 0, -1 for none): under 11068 the grades at
+// places 3 and 5 stop the list at 2.0 mm.
+QStringList stainlessWalls(StainlessStandard standard, const QString& diameterItem, int gradePosition);

@@ -1,0 +1,42 @@
+#pragma once
+#include "rolled/pipes/stainless_pipes.h"
+
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class Форма29;
+}
+
+// Pipes of corrosion-resistant steel by three standards: mass from length or
+// length from mass, and the designation.
+class Форма29 : public QWidget {
+public:
+    explicit Форма29(QWidget* parent = nullptr);
+    ~Форма29() override;
+
+    // Fills the grade box for the chosen standard and sets the start grade.
+    void Stal();
+    // Fills the diameter list for the chosen standard and chooses the first.
+    void Diam();
+    // Fills the wall list for the chosen diameter (and welded grade) and
+    // chooses the thinnest wall.
+    void Stenka();
+    // Density, mass or length, designation.
+    void AA();
+
+private:
+    void connectControls();
+    void load();
+
+    // Mass from length (true) or length from mass.
+    void chooseMode(bool massFromLength);
+    void chooseStandard();
+    void chooseDiameter();
+    void chooseGrade();
+
+    StainlessStandard standard() const;
+
+    std::unique_ptr<Ui::Форма29> m_ui;
+};

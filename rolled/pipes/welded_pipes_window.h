@@ -1,0 +1,38 @@
+#pragma once
+// Electric-welded steel pipes of four standards: the standard fills the
+// diameter list, the diameter the wall list, and every change of size, mode,
+// length (or mass) or count recomputes the mass (or length) and the
+// designation.
+#include "rolled/pipes/welded_pipes.h"
+
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class Трубы_свар;
+}
+
+class Трубы_свар : public QWidget {
+public:
+    Трубы_свар();
+    ~Трубы_свар() override;
+
+    // Computes the result and the designation from the controls.
+    void AA();
+    // Lists the diameters of the chosen standard and selects the first.
+    void Diam();
+    // Lists the walls of the chosen diameter and selects the thinnest.
+    void Stenka();
+
+private:
+    void connectControls();
+    void load();
+
+    WeldedStandard standard() const;
+    void chooseStandard();
+    // Mass from length (true) or length from mass.
+    void chooseMode(bool massFromLength);
+
+    std::unique_ptr<Ui::Трубы_свар> m_ui;
+};

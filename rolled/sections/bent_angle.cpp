@@ -1,0 +1,71 @@
+#include "rolled/sections/bent_angle.h"
+
+#include "common/fixed_row.h"
+#include "common/geometry_helpers.h"
+#include "common/input_helpers.h"
+#include "common/number_text.h"
+#include "common/result_text.h"
+
+QString bentAngleNoSize() { return QStringLiteral("не выбрано"); }
+
+BentAngleCut cutBentAngleRow(const QString& row, AngleLegs legs)
+{
+    BentAngleCut cut;
+    if (legs == AngleLegs::Equal) {
+        cut.b = cutColumns(row, 1, 3);
+        cut.s = cutColumns(row, 7, 9);
+        cut.b1 = cut.b;
+    } else {
+        cut.b1 = cutColumns(row, 1, 3);
+        cut.b = cutColumns(row, 7, 9);
+        cut.s = cutColumns(row, 13, 15);
+    }
+    // The dash before R does not stand in one column in every row.
+    cut.radius = cutColumns(row, row.size() - 1, row.size());
+    return cut;
+}
+
+double bentAngleArea(double b, double b1, double s, double radius)
+{
+    return s * (b + b1 - 2 * radius - 2 * s + kPi * (radius + s / 2) / 2);
+}
+
+BentAngleOutcome computeBentAngle(const BentAngleInput& input)
+{
+    BentAngleOutcome out;
+    if (input.row == bentAngleNoSize())
+        return out;
+
+    const BentAngleCut cut = cutBentAngleRow(input.row, input.legs);
+    out.b = cut.b;
+    out.b1 = cut.b1;
+    out.s = cut.s;
+    out.R1 = QStringLiteral("Rmax ") + cut.radius;
+    out.failure = BentAngleFailure::InputError;
+
+    const auto b = parseTableNumber(cut.b);
+    const auto b1 = parseTableNumber(cut.b1);
+    const auto s = parseTableNumber(cut.s);
+    const auto radius = parseTableNumber(cut.radius);
+    if (!b || !b1 || !s || !radius)
+        return out;
+    const double area = bentAngleArea(*b, *b1, *s, *radius);
+    const auto FF = plainNumberText(roundTo(area, 1));
+    if (!FF)
+        return out;
+    out.FF = *FF;
+
+    // A minus can only arrive by pasting: no pieces, no result.
+    const auto count = parseNonNegative(input.count);
+    const auto given = parseNonNegative(input.lengthOrMass);
+    if (!count || !given)
+        return out;
+    const double result = input.massFromLength ? roundTo(*count * (*given * (kSteelDensity * area)) / 1e6, 2)
+                                               : roundTo((*given * 1e6) / (area * (*count * kSteelDensity)), 0);
+    const auto MM = plainNumberText(result);
+    if (!MM)
+        return out;
+    out.MM = *MM;
+    out.failure = BentAngleFailure::None;
+    return out;
+}

@@ -1,0 +1,63 @@
+#include "rolled/sections/bent_channel.h"
+
+#include "common/fixed_row.h"
+#include "common/geometry_helpers.h"
+#include "common/input_helpers.h"
+#include "common/number_text.h"
+#include "common/result_text.h"
+
+#include <cmath>
+
+double bentChannelArea(double h, double b, double b1, double S, double R)
+{
+    return S * ((S * 0.5 + R) * kPi + ((h + (b + b1)) - (S + R) * 4));
+}
+
+BentChannelOutcome computeBentChannel(const BentChannelInput& input)
+{
+    BentChannelOutcome out;
+    const QString& row = input.row;
+    if (row.size() != 26)
+        return out;
+
+    if (input.equalFlange) {
+        out.b = cutColumns(row, 9, 11);
+        out.S = cutColumns(row, 17, 19);
+    } else {
+        out.b = cutColumns(row, 7, 9);
+        out.b1 = cutColumns(row, 14, 15);
+        out.S = cutColumns(row, 20, 22);
+    }
+    out.h = cutColumns(row, 1, 3);
+    const std::optional<double> R = readColumns(row, 25, 26);
+    if (R)
+        out.R1 = QStringLiteral("Rmax ") + formatNumber(*R);
+
+    // The sizes come back from the boxes as they stand; the rows carry
+    // decimal commas whatever the locale.
+    const std::optional<double> h = parseTableNumber(out.h);
+    const std::optional<double> b = parseTableNumber(out.b);
+    const std::optional<double> b1 = input.equalFlange ? b : parseTableNumber(out.b1);
+    const std::optional<double> S = parseTableNumber(out.S);
+    out.failure = BentChannelFailure::InputError;
+    if (!h || !b || !b1 || !S || !R)
+        return out;
+    const double A = bentChannelArea(*h, *b, *b1, *S, *R);
+
+    // A minus can only arrive by pasting: no pieces, no result.
+    const std::optional<double> K = parseNonNegative(input.count);
+    const std::optional<double> L = parseNonNegative(input.lengthOrMass);
+    if (!K || !L)
+        return out;
+    const double result = input.massFromLength ? roundTo(*K * (*L * (A * kSteelDensity)) / 1e6, 2)
+                                               : roundTo((1e6 * *L) / ((*K * kSteelDensity) * A), 0);
+    const std::optional<QString> MM = plainNumberText(result);
+    const std::optional<QString> FF = plainNumberText(roundTo(A, 0));
+    if (!MM || !FF)
+        return out;
+
+    out.MM = *MM;
+    out.FF = *FF;
+    out.failure = BentChannelFailure::None;
+    return out;
+}

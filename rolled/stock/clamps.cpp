@@ -1,0 +1,59 @@
+#include "rolled/stock/clamps.h"
+
+#include "common/number_text.h"
+#include "common/result_text.h"
+#include "common/rounding.h"
+#include "rolled/stock/clamps_table.h"
+#include "common/fastener_material.h"
+#include "fasteners/metiz.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+
+} // namespace
+
+const QStringList& clampMaterials()
+{
+    static const QStringList materials
+        = { QStringLiteral("сталь"), QStringLiteral("латунь"), QStringLiteral("алюминий"), QStringLiteral("бронза") };
+    return materials;
+}
+
+ClampsOutcome computeClamps(const ClampsInput& input)
+{
+    ClampsOutcome out;
+    const std::optional<ClampSize> size = clampSize(input.diameter);
+    if (!size)
+        return out;
+    const double d = size->d;
+    const double m = size->m;
+    const double b = size->b;
+    // The centre line of the half circle around the pipe and the two legs,
+    // each H - D/2 - M long.
+    const double length = kPi * (d / 2 + m / 2) + (2 * size->h - d) - 2 * m;
+    out.labels = { u'ф' + input.diameter, formatNumber(size->h), u'M' + formatNumber(m), formatNumber(d + m),
+        formatNumber(b), QStringLiteral("L развертки = ") + formatNumber(roundTo(length, 0)) };
+    out.designation = QStringLiteral("Хомут ") + input.diameter + QStringLiteral(" ГОСТ 24137-80");
+
+    out.failure = ClampsFailure::NoDensity;
+    const std::optional<double> density = fastenerDensity(input.material);
+    if (!density)
+        return out;
+    out.failure = ClampsFailure::NoCount;
+    const std::optional<double> count = parseNonNegative(input.count);
+    if (!count)
+        return out;
+    // The plain bar, and the two threaded ends at the diameter M - 0.7 P.
+    const double pitch = Метиз::CoarsePitch(m).value_or(0);
+    const double threaded = m - 0.7 * pitch;
+    const double volume = kPi * m * m / 4 * (length - 2 * b) + b * kPi * threaded * threaded / 2;
+    const std::optional<QString> mass = significantText(*count * (*density * volume / 1e6));
+    if (!mass)
+        return out;
+    out.mass = *mass;
+    out.failure = ClampsFailure::None;
+    return out;
+}

@@ -1,0 +1,202 @@
+#include "rolled/stock/meshes.h"
+
+#include "common/number_text.h"
+#include "common/result_text.h"
+#include "rolled/stock/meshes_table.h"
+
+#include <algorithm>
+#include <iterator>
+#include <optional>
+
+namespace {
+
+struct MeshStandard {
+    const char16_t* item;
+    const char16_t* title;
+    const char16_t* purpose;
+    const char16_t* firstCaption;
+    const char16_t* secondCaption;
+    MeshSet lists; // the lists of the first shape or of every coating
+};
+
+const char16_t kType[] = u"Тип";
+const char16_t kDesignation[] = u"Условное обозначение";
+const char16_t kMeshNumber[] = u"№ сетки";
+const char16_t kWire[] = u"Диаметр проволоки";
+
+constexpr MeshStandard kStandards[kMeshStandards] = {
+    { u"  3187-76", u"Сетки проволочные тканные фильтровые", u"Для фильтрации, обезвоживания и сушки", kType,
+        kDesignation, MeshSet::S3187 },
+    { u"  3306-88", u"Сетки с квадратными ячейками из стальной рифленой проволоки",
+        u"Для просеивания каменных углей, горючих сланцев, кокса, руд черных и цветных металлов, агломерата, "
+        u"окатышей, нерудных строительных и других кусковых и сыпучих материалов, а также для фильтрации",
+        kType, kDesignation, MeshSet::S3306 },
+    { u"  3339-74", u"Сетки проволочные тканая ''семянка''",
+        u"Для распределения сыпучих тел по величине и форме зерна в сельском хозяйстве, текстильной и других "
+        u"отраслях промышленности",
+        kType, kDesignation, MeshSet::S3339 },
+    { u"  3826-82", u"Сетки проволочные тканые с квадратными ячейками",
+        u"Для рассева сыпучих материалов, арматуры, ограждения, притеплоизоляции промышленного оборудования, "
+        u"воздухоочистки",
+        kMeshNumber, kWire, MeshSet::S3826 },
+    { u"  5336-80", u"Сетки стальные плетеные одинарные",
+        u"Для ограждений, теплоизоляционных работ, крепления горных выработок на шахтах и рудниках, просеивания "
+        u"материалов",
+        kMeshNumber, kWire, MeshSet::Rhombic5336 },
+    { u"13603-89", u"Сетки проволочные тканые с квадратными ячейками",
+        u"Для контроля и разделения материалов по размеру частиц, фильтрации жидкостей, газов и других целей",
+        u"Номер сетки", kWire, MeshSet::S13603 },
+    { u"51285-99", u"Сетки проволочные крученные с шестиугольными ячейками",
+        u"Для ограждений, клеточного звероводства и других целей", u"Размер ячейки", kWire, MeshSet::Zinc51285 },
+};
+
+const char16_t* const kShapes[] = { u"ромбическая", u"квадратная" };
+const char16_t* const kCoatings[] = { u"Ц", u"ЦАММ", u"ЦП", u"ЦАММП" };
+const char16_t* const kCoatingWords[] = { u"цинком", u"сплавом цинка с алюминием и мишметаллом",
+    u"цинком и полимером", u"сплавом цинка с алюминием и мишметаллом и полимером" };
+
+// Polymer-coated from this coating position on.
+constexpr int kFirstPolymerCoating = 2;
+
+// Sketches: three of 3187-76 and of 3306-88 by type, then one per standard
+// (two for 5336-80, by shape).
+constexpr int kFirstSketch[kMeshStandards] = { 0, 3, 6, 7, 8, 10, 11 };
+
+QStringList texts(const char16_t* const* begin, const char16_t* const* end)
+{
+    QStringList list;
+    for (auto it = begin; it != end; ++it)
+        list << QString::fromUtf16(*it);
+    return list;
+}
+
+QStringList entriesOf(MeshSet set)
+{
+    QStringList entries;
+    for (const MeshList& list : meshLists(set))
+        entries << QString::fromUtf16(list.entry);
+    return entries;
+}
+
+MeshSet shapeSet(int shape) { return shape == 0 ? MeshSet::Rhombic5336 : MeshSet::Square5336; }
+
+// The key set the table procedure of a standard looks in.
+MeshSet keySet(int standard, int third)
+{
+    if (standard == kMeshShapeStandard)
+        return shapeSet(third);
+    if (standard == kMeshCoatingStandard)
+        return third < kFirstPolymerCoating ? MeshSet::Zinc51285 : MeshSet::Polymer51285;
+    return kStandards[standard].lists;
+}
+
+// The mass of one square metre of the key the texts make; none when they
+// make no key. The designation standards key on the second text alone.
+std::optional<double> lookUp(MeshSet set, const QString& first, const QString& second)
+{
+    for (const MeshKey& key : meshKeys(set)) {
+        if (first != QStringView(key.number) && *key.number)
+            continue;
+        if (key.wire && second != QStringView(key.wire))
+            continue;
+        return parseTableNumber(QString::fromUtf16(key.kgPerM2));
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+const QStringList& meshStandards()
+{
+    static const QStringList items = [] {
+        QStringList list;
+        for (const MeshStandard& standard : kStandards)
+            list << QString::fromUtf16(standard.item);
+        return list;
+    }();
+    return items;
+}
+
+MeshLayout meshLayout(int standard)
+{
+    MeshLayout layout;
+    if (standard < 0 || standard >= kMeshStandards)
+        return layout;
+    const MeshStandard& s = kStandards[standard];
+    layout.title = QString::fromUtf16(s.title);
+    layout.purpose = QString::fromUtf16(s.purpose);
+    layout.firstCaption = QString::fromUtf16(s.firstCaption);
+    layout.secondCaption = QString::fromUtf16(s.secondCaption);
+    layout.firstList = entriesOf(s.lists);
+    if (standard == kMeshShapeStandard)
+        layout.thirdList = texts(std::begin(kShapes), std::end(kShapes));
+    if (standard == kMeshCoatingStandard) {
+        layout.thirdList = texts(std::begin(kCoatings), std::end(kCoatings));
+        layout.coatingShown = true;
+    }
+    return layout;
+}
+
+QStringList meshShapeNumbers(int shape) { return entriesOf(shapeSet(shape)); }
+
+QString meshCoating(int coating)
+{
+    if (coating < 0 || coating >= int(std::size(kCoatingWords)))
+        return QString();
+    return QString::fromUtf16(kCoatingWords[coating]);
+}
+
+MeshDesignations meshDesignations(int standard, int entry, const QString& entryText, int third)
+{
+    MeshDesignations out;
+    if (standard < 0 || standard >= kMeshStandards)
+        return out;
+    const bool byText = standard == 3 || standard == kMeshShapeStandard;
+    const MeshSet set = standard == kMeshShapeStandard ? shapeSet(third) : kStandards[standard].lists;
+    const std::span<const MeshList> lists = meshLists(set);
+    out.sketch = kFirstSketch[standard];
+    if (standard == kMeshShapeStandard && third != 0)
+        out.sketch += 1;
+    if (byText) {
+        for (const MeshList& list : lists) {
+            if (entryText == QStringView(list.entry))
+                out.items = QString::fromUtf16(list.items).split(u'|');
+        }
+        return out;
+    }
+    // By position: the first, the second, or any other for the last list.
+    if (entry < 0 || lists.empty())
+        return out;
+    const std::size_t row = std::min(std::size_t(entry), lists.size() - 1);
+    out.items = QString::fromUtf16(lists[row].items).split(u'|');
+    if (standard <= 1)
+        out.sketch += int(row);
+    return out;
+}
+
+MeshesOutcome computeMeshes(const MeshesInput& input)
+{
+    MeshesOutcome out;
+    if (input.standard < 0 || input.standard >= kMeshStandards)
+        return out;
+    // The first text is an entry of its list: one cut with Backspace chooses
+    // no designations, so no mass.
+    const QStringList firsts
+        = input.standard == kMeshShapeStandard ? meshShapeNumbers(input.third) : meshLayout(input.standard).firstList;
+    if (!firsts.isEmpty() && !firsts.contains(input.first))
+        return out;
+    const std::optional<double> kg = lookUp(keySet(input.standard, input.third), input.first, input.second);
+    if (!kg)
+        return out;
+    out.kgPerM2 = *kg;
+    out.failure = MeshesFailure::BadArea;
+    const std::optional<double> area = parseNonNegative(input.area);
+    if (!area)
+        return out;
+    const std::optional<QString> mass = significantText(*area * *kg);
+    if (!mass)
+        return out;
+    out.mass = *mass;
+    out.failure = MeshesFailure::None;
+    return out;
+}

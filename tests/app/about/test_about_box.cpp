@@ -1,0 +1,255 @@
+#include "app/about/about_window.h"
+#include "app/about/mail_link.h"
+#include "common/ui/topmost_ui.h"
+#include "common/ui/window_registry_ui.h"
+#include "tests/support/test_support.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+#include <QUrl>
+#include <QUrlQuery>
+#include <stdexcept>
+
+namespace {
+
+QList<QUrl> g_opened;
+
+Autor* openAbout()
+{
+    auto* box = dynamic_cast<Autor*>(testing_support::open(QStringLiteral("Autor")));
+    if (!box)
+        qFatal("the about box is not an Autor");
+    return box;
+}
+
+// The real timer is stopped so that the test alone decides the ticks.
+Autor* openAboutStill()
+{
+    Autor* box = openAbout();
+    child<QTimer>(box, QStringLiteral("Часы1"))->stop();
+    return box;
+}
+
+QLabel* section(QWidget* box, int index) { return child<QLabel>(box, QStringLiteral("Изображение1(%1)").arg(index)); }
+
+QList<int> framedSections(QWidget* box)
+{
+    QList<int> framed;
+    for (int i = 0; i < Autor::kPictures; ++i) {
+        if (section(box, i)->frameShape() != QFrame::NoFrame)
+            framed << i;
+    }
+    return framed;
+}
+
+void tick(Autor* box, int times)
+{
+    for (int i = 0; i < times; ++i)
+        box->Часы1_Timer();
+}
+
+QImage exitPicture(QWidget* box) { return child<QLabel>(box, QStringLiteral("Изображение2"))->pixmap().toImage(); }
+
+} // namespace
+
+class AboutBoxTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        // Nothing may reach the desktop's mail program during the tests.
+        setMailOpener([](const QUrl& url) { g_opened << url; });
+    }
+
+    void cleanup()
+    {
+        testing_support::closeAllWindows();
+        g_opened.clear();
+        QVERIFY(testing_support::takeMessageTexts().isEmpty());
+    }
+
+    void showsNameVersionAndAddress()
+    {
+        Autor* box = openAbout();
+        QCOMPARE(box->windowTitle(), QStringLiteral("О программе"));
+        QCOMPARE(child<QLabel>(box, QStringLiteral("Метка2"))->text(), QStringLiteral("Ларбен"));
+        QCOMPARE(child<QLabel>(box, QStringLiteral("Метка5"))->text(), QStringLiteral("Версия 5.3 от 12.01.2011 г."));
+        QCOMPARE(child<QLabel>(box, QStringLiteral("Метка7"))->text(), QStringLiteral("E-mail:"));
+        auto* mail = child<QLineEdit>(box, QStringLiteral("Текст1"));
+        QCOMPARE(mail->text(), contactAddress());
+        QVERIFY(!mail->isReadOnly());
+        QCOMPARE(mail->toolTip(), QStringLiteral("Чтобы написать письмо кликните на адрес"));
+        QCOMPARE(child<QLabel>(box, QStringLiteral("Изображение2"))->toolTip(), QStringLiteral("Выход"));
+        for (int i = 0; i < Autor::kPictures; ++i)
+            QVERIFY2(!section(box, i)->pixmap().isNull(), qPrintable(QString::number(i)));
+    }
+
+    void staysOnTopFromItsLoad()
+    {
+        Autor* box = openAbout();
+        QVERIFY(isTopmost(box));
+    }
+
+    void timerTurnsTheRingEvery150ms()
+    {
+        Autor* box = openAbout();
+        auto* timer = child<QTimer>(box, QStringLiteral("Часы1"));
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 150);
+        QTRY_VERIFY_WITH_TIMEOUT(box->shownRingFrame() >= 0, 2000);
+    }
+
+    void nothingFramedBeforeTheFirstTick()
+    {
+        Autor* box = openAboutStill();
+        QVERIFY(framedSections(box).isEmpty());
+        QCOMPARE(box->shownRingFrame(), -1);
+        QVERIFY(!exitPicture(box).isNull());
+        QCOMPARE(box->RingFrameNo(), 0);
+        QCOMPARE(box->SectionMarkNo(), 0);
+    }
+
+    void frameMovesEveryEighthTick_data()
+    {
+        QTest::addColumn<int>("ticks");
+        QTest::addColumn<int>("framed");
+        QTest::addColumn<int>("ringFrame");
+        QTest::newRow("tick 1 micrometer") << 1 << 0 << 0;
+        QTest::newRow("tick 7 still micrometer") << 7 << 0 << 6;
+        QTest::newRow("tick 8 calculator") << 8 << 1 << 7;
+        QTest::newRow("tick 9 calculator, ring from the start") << 9 << 1 << 0;
+        QTest::newRow("tick 16 channel") << 16 << 2 << 7;
+        QTest::newRow("tick 63 welding mask") << 63 << 7 << 6;
+        QTest::newRow("tick 64 micrometer again") << 64 << 0 << 7;
+        QTest::newRow("tick 72 calculator again") << 72 << 1 << 7;
+    }
+    void frameMovesEveryEighthTick()
+    {
+        QFETCH(int, ticks);
+        QFETCH(int, framed);
+        QFETCH(int, ringFrame);
+        Autor* box = openAboutStill();
+        tick(box, ticks);
+        QCOMPARE(framedSections(box), QList<int> { framed });
+        QCOMPARE(box->shownRingFrame(), ringFrame);
+    }
+
+    void exactlyOneFramedFromTheFirstTickOn()
+    {
+        Autor* box = openAboutStill();
+        int previous = 0;
+        for (int n = 1; n <= 130; ++n) {
+            tick(box, 1);
+            const QList<int> framed = framedSections(box);
+            QCOMPARE(framed.size(), 1);
+            // The frame only ever moves one picture on, clockwise.
+            if (framed.front() != previous) {
+                QCOMPARE(framed.front(), (previous + 1) % Autor::kPictures);
+                QCOMPARE(n % 8, 0);
+            }
+            previous = framed.front();
+            QVERIFY(box->RingFrameNo() >= 0 && box->RingFrameNo() < Autor::kPictures);
+            QVERIFY(box->SectionMarkNo() >= 0 && box->SectionMarkNo() < Autor::kPictures);
+        }
+    }
+
+    void ringPictureTurnsWithEachTick()
+    {
+        Autor* box = openAboutStill();
+        QList<QImage> frames;
+        for (int n = 0; n < Autor::kPictures; ++n) {
+            tick(box, 1);
+            const QImage shown = exitPicture(box);
+            QVERIFY(!shown.isNull());
+            QVERIFY2(!frames.contains(shown), qPrintable(QStringLiteral("frame %1 repeats").arg(n)));
+            frames << shown;
+        }
+        tick(box, 1);
+        QCOMPARE(exitPicture(box), frames.front());
+    }
+
+    void reopeningRestartsTheAnimation()
+    {
+        QPointer<Autor> box = openAboutStill();
+        tick(box, 19);
+        QCOMPARE(framedSections(box), QList<int> { 2 });
+        QTest::mouseClick(child<QLabel>(box, QStringLiteral("Изображение2")), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(box.isNull());
+        QVERIFY(!existingWindow(QStringLiteral("Autor")));
+
+        Autor* again = openAboutStill();
+        QCOMPARE(again->RingFrameNo(), 0);
+        QCOMPARE(again->SectionMarkNo(), 0);
+        QCOMPARE(again->shownRingFrame(), -1);
+        QVERIFY(framedSections(again).isEmpty());
+        tick(again, 1);
+        QCOMPARE(framedSections(again), QList<int> { 0 });
+        QCOMPARE(again->shownRingFrame(), 0);
+    }
+
+    void openingAgainWhileOpenKeepsTheAnimation()
+    {
+        Autor* box = openAboutStill();
+        tick(box, 11);
+        QCOMPARE(openAbout(), box);
+        QCOMPARE(box->RingFrameNo(), 3);
+        QCOMPARE(box->SectionMarkNo(), 1);
+    }
+
+    void mailLinkIsBuiltFromTheFixedAddress()
+    {
+        const QUrl link = mailLink();
+        QVERIFY(link.isValid());
+        QCOMPARE(link.scheme(), QStringLiteral("mailto"));
+        QCOMPARE(link.path(), contactAddress());
+        QVERIFY(contactAddress().endsWith(QStringLiteral("@example.org")));
+        QCOMPARE(QUrlQuery(link).queryItemValue(QStringLiteral("Subject")), QStringLiteral("Ларбен"));
+        QCOMPARE(link.toString(), QStringLiteral("mailto:") + contactAddress() + QStringLiteral("?Subject=Ларбен"));
+    }
+
+    void clickOnTheAddressOpensTheFixedLink_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("address as shown") << QString();
+        QTest::newRow("address changed") << QStringLiteral("someone@elsewhere.test");
+        QTest::newRow("box emptied") << QStringLiteral("");
+    }
+    void clickOnTheAddressOpensTheFixedLink()
+    {
+        QFETCH(QString, typed);
+        Autor* box = openAboutStill();
+        auto* mail = child<QLineEdit>(box, QStringLiteral("Текст1"));
+        if (!typed.isNull())
+            mail->setText(typed);
+        QTest::mouseClick(mail, Qt::LeftButton);
+        QCOMPARE(g_opened, QList<QUrl> { mailLink() });
+        QVERIFY(box->isVisible());
+    }
+
+    void selectionInTheAddressStaysWhenTheFocusLeaves()
+    {
+        Autor* box = openAboutStill();
+        auto* mail = child<QLineEdit>(box, QStringLiteral("Текст1"));
+        mail->setSelection(0, 6);
+        QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(mail, &focusOut);
+        QCOMPARE(mail->selectedText(), contactAddress().left(6));
+        QVERIFY(g_opened.isEmpty());
+    }
+
+    void failingMailProgramIsNotReported()
+    {
+        setMailOpener([](const QUrl&) { throw std::runtime_error("no mail program"); });
+        Autor* box = openAboutStill();
+        box->Текст1_Click();
+        setMailOpener([](const QUrl& url) { g_opened << url; });
+        QVERIFY(testing_support::takeMessageTexts().isEmpty());
+        QVERIFY(box->isVisible());
+    }
+};
+
+LARBEN_TEST_MAIN(AboutBoxTest)
+#include "test_about_box.moc"

@@ -1,0 +1,277 @@
+#include "app/help/help_topics.h"
+#include "app/help/help_window.h"
+#include "common/ui/window_registry_ui.h"
+#include "tests/support/test_support.h"
+
+#include <QClipboard>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QRegularExpression>
+
+namespace {
+
+const QStringList kEntries = {
+    QStringLiteral("1. Работа с калькулятором"),
+    QStringLiteral("    1.1 Основные особенности "),
+    QStringLiteral("    1.2 Вычисления"),
+    QStringLiteral("    1.3 Проценты"),
+    QStringLiteral("    1.4 Функции"),
+    QStringLiteral("    1.5 Память"),
+    QStringLiteral("    1.6 Строчный калькулятор"),
+    QStringLiteral("2. Меню калькулятора"),
+    QStringLiteral("    2.1 Файл"),
+    QStringLiteral("    2.2 Масса"),
+    QStringLiteral("    2.3 Геометрия"),
+    QStringLiteral("    2.4 Сортамент"),
+    QStringLiteral("    2.5 Метиз"),
+    QStringLiteral("    2.6 Резьбы"),
+    QStringLiteral("    2.7 Заготовки"),
+    QStringLiteral("    2.8 Сварка"),
+    QStringLiteral("3. Прочее"),
+    QStringLiteral("    3.1 Допуски"),
+    QStringLiteral("    3.2 Конусность"),
+    QStringLiteral("    3.3 Меры и единицы"),
+    QStringLiteral("    3.4 Пластинки напайные"),
+    QStringLiteral("    3.5 Плотность"),
+    QStringLiteral("    3.6 Стали и сплавы"),
+    QStringLiteral("    3.7 Термообработка"),
+    QStringLiteral("    3.8 Шероховатость"),
+    QStringLiteral("    3.9 Эксцентрик"),
+};
+
+QString words(const QString& text) { return text.simplified(); }
+
+QListWidget* topicList(QWidget* window) { return child<QListWidget>(window, QStringLiteral("Список1")); }
+
+QPlainTextEdit* topicText(QWidget* window) { return child<QPlainTextEdit>(window, QStringLiteral("Метка1")); }
+
+void clickEntry(QListWidget* list, int row)
+{
+    const QRect rect = list->visualItemRect(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+}
+
+} // namespace
+
+class HelpWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        testing_support::closeAllWindows();
+        QVERIFY(testing_support::takeMessageTexts().isEmpty());
+    }
+
+    // --- the topic texts as data -------------------------------------------
+
+    void everyEntryHasItsOwnText()
+    {
+        const std::vector<HelpTopic>& topics = helpTopics();
+        QCOMPARE(int(topics.size()), kEntries.size());
+        QSet<QString> texts;
+        for (int i = 0; i < kEntries.size(); ++i) {
+            QCOMPARE(topics[i].entry, kEntries[i]);
+            QCOMPARE(helpTextFor(kEntries[i]), topics[i].text);
+            texts.insert(topics[i].text);
+        }
+        QCOMPARE(texts.size(), kEntries.size());
+        QVERIFY(!texts.contains(generalHelpText()));
+    }
+
+    void textsAreIndentedProse_data()
+    {
+        QTest::addColumn<QString>("text");
+        for (const HelpTopic& topic : helpTopics())
+            QTest::newRow(qPrintable(topic.entry.trimmed())) << topic.text;
+        QTest::newRow("no selection") << generalHelpText();
+    }
+    void textsAreIndentedProse()
+    {
+        QFETCH(QString, text);
+        QVERIFY(!text.contains(u'\r'));
+        const QStringList lines = text.split(u'\n');
+        static const QRegularExpression indent(QStringLiteral("^ *"));
+        for (int i = 0; i < lines.size(); ++i) {
+            const QString& line = lines[i];
+            QVERIFY2(!line.trimmed().isEmpty(), qPrintable(QStringLiteral("empty line %1").arg(i)));
+            const int blanks = int(indent.match(line).capturedLength());
+            // A paragraph opens with an indent of 3 to 6 blanks; the lines
+            // that carry it on start at the margin.
+            if (i == 0)
+                QVERIFY2(blanks >= 3 && blanks <= 6, qPrintable(line));
+            else
+                QVERIFY2(blanks == 0 || (blanks >= 3 && blanks <= 6), qPrintable(line));
+            QVERIFY2(line.size() <= 80, qPrintable(line));
+        }
+        QVERIFY(!text.contains(QStringLiteral("Ларбен"), Qt::CaseInsensitive));
+        QVERIFY(!text.contains(QStringLiteral("Larben"), Qt::CaseInsensitive));
+    }
+
+    void quotedTextsStayWordForWord_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("2.1") << QStringLiteral("    2.1 Файл")
+                             << QStringLiteral("   Названия подменю определяют действия, которые произойдут.");
+        QTest::newRow("3.") << QStringLiteral("3. Прочее") << QStringLiteral("   Информационно-справочный раздел");
+        QTest::newRow("3.2") << QStringLiteral("    3.2 Конусность")
+                             << QStringLiteral("    Перечислены основные виды конусов и их применяемость");
+        QTest::newRow("3.4") << QStringLiteral("    3.4 Пластинки напайные")
+                             << QStringLiteral(
+                                    "    Перечень напайных твердосплавных пластинок, их габаритные размеры, масса.");
+    }
+    void quotedTextsStayWordForWord()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, text);
+        QCOMPARE(helpTextFor(entry), text);
+    }
+
+    void generalHintHasTheFirstTopicsWordsWithItsOwnBreaks()
+    {
+        const QString first = helpTextFor(kEntries[0]);
+        const QString hint = generalHelpText();
+        QCOMPARE(words(hint), words(first));
+        QVERIFY(hint != first);
+        QVERIFY(hint.contains(QStringLiteral("Во всех формах \n")));
+        QVERIFY(hint.contains(QStringLiteral("можно не только с \n")));
+        QVERIFY(hint.contains(QStringLiteral("TAB")));
+    }
+
+    void unknownEntryGetsTheGeneralHint_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("without its indent") << QStringLiteral("1.3 Проценты");
+        QTest::newRow("without its trailing blank") << QStringLiteral("    1.1 Основные особенности");
+        QTest::newRow("other case") << QStringLiteral("3. прочее");
+    }
+    void unknownEntryGetsTheGeneralHint()
+    {
+        QFETCH(QString, entry);
+        QCOMPARE(helpTextFor(entry), generalHelpText());
+    }
+
+    // --- the window ----------------------------------------------------------
+
+    void opensAtTheFirstEntry()
+    {
+        QWidget* window = testing_support::open(QStringLiteral("Форма26"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Справка о Ларбене"));
+        QListWidget* list = topicList(window);
+        QCOMPARE(list->count(), kEntries.size());
+        for (int i = 0; i < kEntries.size(); ++i)
+            QCOMPARE(list->item(i)->text(), kEntries[i]);
+        QCOMPARE(list->currentRow(), 0);
+        QCOMPARE(list->selectedItems().size(), 1);
+        QCOMPARE(list->selectedItems().front()->text(), kEntries[0]);
+        QCOMPARE(topicText(window)->toPlainText(), helpTextFor(kEntries[0]));
+        // The text box is first in the tab order, so it holds the focus.
+        QCOMPARE(window->focusWidget(), topicText(window));
+    }
+
+    void clickShowsTheEntrysText_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::newRow("topic 1.3") << 3;
+        QTest::newRow("section 2") << 7;
+        QTest::newRow("quoted topic 2.1") << 8;
+        QTest::newRow("section 3") << 16;
+        QTest::newRow("last topic 3.9") << 25;
+    }
+    void clickShowsTheEntrysText()
+    {
+        QFETCH(int, row);
+        QWidget* window = testing_support::open(QStringLiteral("Форма26"));
+        QListWidget* list = topicList(window);
+        clickEntry(list, row);
+        QCOMPARE(list->currentRow(), row);
+        QCOMPARE(topicText(window)->toPlainText(), helpTextFor(kEntries[row]));
+        // A second click on the highlighted entry toggles nothing.
+        clickEntry(list, row);
+        QCOMPARE(list->selectedItems().size(), 1);
+        QCOMPARE(topicText(window)->toPlainText(), helpTextFor(kEntries[row]));
+    }
+
+    void sectionEntryShowsItsOwnText()
+    {
+        QWidget* window = testing_support::open(QStringLiteral("Форма26"));
+        clickEntry(topicList(window), 7);
+        const QString shown = topicText(window)->toPlainText();
+        QVERIFY(shown.contains(QStringLiteral("регистр X")));
+        QVERIFY(shown.contains(QStringLiteral("двойным щелчком")));
+        QVERIFY(shown != helpTextFor(kEntries[8]));
+        QVERIFY(shown != helpTextFor(kEntries[0]));
+    }
+
+    void arrowKeysShowEachEntryReached()
+    {
+        QWidget* window = testing_support::open(QStringLiteral("Форма26"));
+        QListWidget* list = topicList(window);
+        list->setFocus();
+        for (int row = 1; row < kEntries.size(); ++row) {
+            QTest::keyClick(list, Qt::Key_Down);
+            QCOMPARE(list->currentRow(), row);
+            QCOMPARE(topicText(window)->toPlainText(), helpTextFor(kEntries[row]));
+        }
+        QTest::keyClick(list, Qt::Key_Up);
+        QCOMPARE(topicText(window)->toPlainText(), helpTextFor(kEntries[kEntries.size() - 2]));
+    }
+
+    void noSelectionShowsTheGeneralHint()
+    {
+        QWidget* window = testing_support::open(QStringLiteral("Форма26"));
+        QListWidget* list = topicList(window);
+        clickEntry(list, 5);
+        list->clearSelection();
+        QCOMPARE(topicText(window)->toPlainText(), generalHelpText());
+        QCOMPARE(list->selectedItems().size(), 0);
+        static_cast<Форма26*>(window)->Подсказки();
+        QCOMPARE(topicText(window)->toPlainText(), generalHelpText());
+    }
+
+    void textCanBeCopiedButNotChanged()
+    {
+        QWidget* window = testing_support::open(QStringLiteral("Форма26"));
+        QPlainTextEdit* text = topicText(window);
+        const QString before = text->toPlainText();
+        text->setFocus();
+        testing_support::typeKeys(text, QStringLiteral("abc\b\r"));
+        QTest::keyClick(text, Qt::Key_Delete);
+        QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(text->toPlainText(), before);
+
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), before);
+        QCOMPARE(text->toPlainText(), before);
+    }
+
+    void openingAgainKeepsTheCurrentTopic()
+    {
+        QWidget* window = testing_support::open(QStringLiteral("Форма26"));
+        clickEntry(topicList(window), 12);
+        QCOMPARE(testing_support::open(QStringLiteral("Форма26")), window);
+        QCOMPARE(topicList(window)->currentRow(), 12);
+        QCOMPARE(topicText(window)->toPlainText(), helpTextFor(kEntries[12]));
+    }
+
+    void reopeningReturnsToTheFirstEntry()
+    {
+        QPointer<QWidget> window = testing_support::open(QStringLiteral("Форма26"));
+        clickEntry(topicList(window), 20);
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(window.isNull());
+        QVERIFY(!existingWindow(QStringLiteral("Форма26")));
+
+        QWidget* again = testing_support::open(QStringLiteral("Форма26"));
+        QCOMPARE(topicList(again)->currentRow(), 0);
+        QCOMPARE(topicText(again)->toPlainText(), helpTextFor(kEntries[0]));
+    }
+};
+
+LARBEN_TEST_MAIN(HelpWindowTest)
+#include "test_help_window.moc"

@@ -1,0 +1,143 @@
+// The screw length window as its user drives it: screws chosen by a click
+// on their picture or number, lists picked from their opened popups, the
+// thickness typed.
+#include "fasteners/length/fastener_length.h"
+#include "tests/support/test_support.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+using testing_support::open;
+using testing_support::pickEntry;
+using testing_support::typeKeys;
+
+namespace {
+
+QString text(QWidget* w, const char* name) { return child<QLabel>(w, QString::fromUtf8(name))->text(); }
+QComboBox* list(QWidget* w, const char* name) { return child<QComboBox>(w, QString::fromUtf8(name)); }
+QLineEdit* thickness(QWidget* w) { return child<QLineEdit>(w, QStringLiteral("Текст2")); }
+bool shown(QWidget* w, const char* name) { return child<QWidget>(w, QString::fromUtf8(name))->isVisibleTo(w); }
+
+// The screw marked as chosen: its picture framed and its number dark red.
+QList<int> markedScrews(QWidget* w)
+{
+    QList<int> marked;
+    for (int i = 0; i < 8; ++i) {
+        const bool framed = child<QLabel>(w, QStringLiteral("Изображение1(%1)").arg(i))->frameShape() == QFrame::Box;
+        const bool red = child<QLabel>(w, QStringLiteral("Метка1(%1)").arg(i))->palette().color(QPalette::WindowText)
+            == QColor(176, 0, 0);
+        if (framed || red)
+            marked << (framed && red ? i : -1 - i);
+    }
+    return marked;
+}
+
+void clickScrew(QWidget* w, const char* control, int i)
+{
+    QTest::mouseClick(child<QLabel>(w, QStringLiteral("%1(%2)").arg(QString::fromUtf8(control)).arg(i)), Qt::LeftButton);
+}
+
+} // namespace
+
+class ScrewLengthWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { testing_support::closeAllWindows(); }
+
+    void opensWithScrew11738()
+    {
+        QWidget* w = open(QStringLiteral("raschet_wint"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Расчет длины винта"));
+        QCOMPARE(markedScrews(w), QList<int> { 4 });
+        QCOMPARE(text(w, "Метка1(4)"), QStringLiteral("11738"));
+        QCOMPARE(list(w, "DD")->currentText(), QStringLiteral("M3"));
+        QCOMPARE(list(w, "DD")->count(), 17);
+        QCOMPARE(list(w, "Комбо3")->currentText(), QStringLiteral("1 группа"));
+        QCOMPARE(text(w, "Метка2"), QStringLiteral("С шайбой по ГОСТ 6402-70"));
+        QVERIFY(!shown(w, "Комбо2"));
+        QVERIFY(shown(w, "Метка3"));
+        QCOMPARE(text(w, "Метка3"), QStringLiteral("0,8"));
+        QCOMPARE(text(w, "Метка4"), QStringLiteral("4"));
+        QCOMPARE(text(w, "Метка11"), QStringLiteral("учтите, что  Аmax = 25,2"));
+        QCOMPARE(text(w, "Метка12"), QString());
+
+        typeKeys(thickness(w), QStringLiteral("10"));
+        QCOMPARE(text(w, "Метка12"), QStringLiteral("Винт M3 х 16 ГОСТ 11738-84"));
+        QCOMPARE(text(w, "Метка4"), QStringLiteral("5,2"));
+    }
+
+    // Each screw by its picture or its number: the threads it offers (no
+    // thread without lengths), its washer line, and one length.
+    void screwGivesItsLength_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("screw");
+        QTest::addColumn<int>("threads");
+        QTest::addColumn<QString>("thread");
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("washerLine");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("depth");
+        QTest::newRow("1485 by picture, Lmin with washer")
+            << "Изображение1" << 0 << 6 << "M6" << "1" << "С шайбой по ГОСТ" << "Винт M6 х 12 ГОСТ 1485-75" << "9,6";
+        QTest::newRow("1488 by number, no washer") << "Метка1" << 1 << 7 << "M5" << "10" << ""
+                                                   << "Винт M5 х 18 ГОСТ 1488-75" << "8";
+        QTest::newRow("17473 M1,2 held to Lmax") << "Метка1" << 5 << 18 << "M1,2" << "4,5" << ""
+                                                 << "Винт M1,2 х 7 ГОСТ 17473-80" << "2,5";
+        QTest::newRow("17473 M1,2 past Lmax") << "Изображение1" << 5 << 18 << "M1,2" << "5,5" << ""
+                                              << "Превышена длина винта по ГОСТ" << "2";
+    }
+    void screwGivesItsLength()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, screw);
+        QFETCH(int, threads);
+        QFETCH(QString, thread);
+        QFETCH(QString, a);
+        QFETCH(QString, washerLine);
+        QFETCH(QString, result);
+        QFETCH(QString, depth);
+        QWidget* w = open(QStringLiteral("raschet_wint"));
+        clickScrew(w, qPrintable(control), screw);
+        QCOMPARE(markedScrews(w), QList<int> { screw });
+        QCOMPARE(list(w, "DD")->count(), threads);
+        pickEntry(list(w, "DD"), thread);
+        typeKeys(thickness(w), a);
+        QCOMPARE(text(w, "Метка2"), washerLine);
+        QCOMPARE(shown(w, "Комбо2"), !washerLine.isEmpty());
+        QCOMPARE(shown(w, "Метка3"), !washerLine.isEmpty());
+        QCOMPARE(text(w, "Метка12"), result);
+        QCOMPARE(text(w, "Метка4"), depth);
+    }
+
+    // Screw 11738 keeps its washer in the hidden list: screw 1485 chosen
+    // after it shows that washer, whatever was picked before.
+    void fixedWasherStaysForTheNextScrew()
+    {
+        QWidget* w = open(QStringLiteral("raschet_wint"));
+        clickScrew(w, "Изображение1", 0);
+        pickEntry(list(w, "Комбо2"), QStringLiteral("11371-78"));
+        QCOMPARE(list(w, "Комбо2")->toolTip(), QStringLiteral("Шайбы нормальные"));
+        clickScrew(w, "Метка1", 4);
+        QVERIFY(!shown(w, "Комбо2"));
+        clickScrew(w, "Метка1", 0);
+        QVERIFY(shown(w, "Комбо2"));
+        QCOMPARE(list(w, "Комбо2")->currentText(), QStringLiteral("6402-70"));
+        QCOMPARE(text(w, "Метка3"), QStringLiteral("1,4"));
+    }
+
+    void unreadableThicknessEmptiesTheResult()
+    {
+        QWidget* w = open(QStringLiteral("raschet_wint"));
+        typeKeys(thickness(w), QStringLiteral("10"));
+        QVERIFY(!text(w, "Метка12").isEmpty());
+        typeKeys(thickness(w), QStringLiteral(",."));
+        QCOMPARE(text(w, "Метка12"), QString());
+        QCOMPARE(text(w, "Метка4"), QString());
+        QCOMPARE(text(w, "Метка11"), QStringLiteral("учтите, что  Аmax = 25,2"));
+    }
+};
+
+LARBEN_TEST_MAIN(ScrewLengthWindowTest)
+#include "test_screw_length_window.moc"

@@ -1,0 +1,218 @@
+#include "fasteners/metiz.h"
+#include "fasteners/nuts/nut_correction.h"
+#include "fasteners/nuts/nut_hex_table.h"
+#include "tests/support/test_support.h"
+
+#include <cmath>
+
+namespace {
+
+QString standardText(int index) { return QString::fromUtf16(hexNutStandards()[index].text); }
+
+} // namespace
+
+class NutTablesTest : public QObject {
+    Q_OBJECT
+private slots:
+    // Every held row: its length, a number in every column of its layout,
+    // the size's own columns as every table holds them, and dimensions that
+    // fit together (a misplaced column breaks one of these).
+    void heldRows_data()
+    {
+        QTest::addColumn<int>("standard");
+        QTest::addColumn<QString>("key");
+        for (int s = 0; s < int(hexNutStandards().size()); ++s) {
+            for (const QString& key : hexNutKeys(s)) {
+                if (!hexNutRow(s, key).isEmpty())
+                    QTest::addRow("%s %s", qPrintable(standardText(s)), qPrintable(key)) << s << key;
+            }
+        }
+    }
+    void heldRows()
+    {
+        QFETCH(int, standard);
+        QFETCH(QString, key);
+        const HexNutStandard& info = hexNutStandards()[standard];
+        const QString row = hexNutRow(standard, key);
+        QCOMPARE(row.size(), info.rowLength);
+
+        const std::optional<HexNutFields> f = cutHexNutRow(info, row);
+        QVERIFY(f);
+        const std::optional<HexNutSizeColumns> size = hexNutSizeColumns(standard, key);
+        QVERIFY(size);
+        QCOMPARE(Метиз::CoarsePitch(size->d).value_or(-1), f->coarsePitch);
+        QCOMPARE(f->Pf, size->Pf);
+        QCOMPARE(f->daMin, size->daMin);
+        QCOMPARE(f->daMax, size->daMax);
+        QCOMPARE(f->S, size->S);
+        QCOMPARE(bool(f->cMax && f->cMin), info.layout == HexNutLayout::C);
+        if (f->cMax && f->cMin)
+            QVERIFY(*f->cMin < *f->cMax);
+        QVERIFY2(f->dw < f->S && f->S < f->e, "dw < S < e");
+        QVERIFY(f->daMin < f->daMax && f->daMax < f->dw);
+        QVERIFY(f->m > 0 && f->mass1000 > 0);
+    }
+
+    // Every key, held or not, has the columns of its size, and the keys of a
+    // table are distinct and grow with the diameter.
+    void keys_data()
+    {
+        QTest::addColumn<int>("standard");
+        for (int s = 0; s < int(hexNutStandards().size()); ++s)
+            QTest::addRow("%s", qPrintable(standardText(s))) << s;
+    }
+    void keys()
+    {
+        QFETCH(int, standard);
+        double last = 0;
+        for (const QString& key : hexNutKeys(standard)) {
+            const std::optional<HexNutSizeColumns> size = hexNutSizeColumns(standard, key);
+            QVERIFY2(size, qPrintable(key));
+            QVERIFY2(size->d > last, qPrintable(key));
+            last = size->d;
+        }
+        QCOMPARE(hexNutKeys(standard).last(), u"48"_qs);
+    }
+
+    void highNutsShareOneTable()
+    {
+        const int a = hexNutStandardIndex(u"15523-70"_qs);
+        const int b = hexNutStandardIndex(u"15524-70"_qs);
+        QVERIFY(a >= 0 && b >= 0 && a != b);
+        QCOMPARE(hexNutKeys(a), hexNutKeys(b));
+        for (const QString& key : hexNutKeys(a))
+            QCOMPARE(hexNutRow(a, key), hexNutRow(b, key));
+    }
+
+    // 214 sizes in the twelve tables, of which 47 have their row.
+    void heldAndMissingRows()
+    {
+        int sizes = 0;
+        int held = 0;
+        for (int s = 0; s < int(hexNutStandards().size()); ++s) {
+            if (standardText(s) == u"15524-70")
+                continue; // the table of 15523-70
+            for (const QString& key : hexNutKeys(s)) {
+                ++sizes;
+                held += hexNutRow(s, key).isEmpty() ? 0 : 1;
+            }
+        }
+        QCOMPARE(sizes, 214);
+        QCOMPARE(held, 47);
+    }
+
+    // The example rows of the three layouts as the tables hold them, cut into
+    // their fields.
+    void exampleRows_data()
+    {
+        QTest::addColumn<QString>("standard");
+        QTest::addColumn<QString>("row");
+        // Pf, S, e, da min, da max, dw, c max, c min (0: none), m, mass
+        QTest::addColumn<QList<double>>("fields");
+        QTest::newRow("layout A, 2524-70")
+            << "2524-70"
+            << "1,251   1213,38 8,7510,66,54,07 " << QList<double> { 1, 12, 13.3, 8, 8.75, 10.6, 0, 0, 6.5, 4.07 };
+        QTest::newRow("layout B, 5927-70")
+            << "5927-70"
+            << "1,251    1314,48  8,7511,74   5,548 " << QList<double> { 1, 13, 14.4, 8, 8.75, 11.7, 0, 0, 4, 5.548 };
+        QTest::newRow("layout C, 5915-70") << "5915-70"
+                                           << "1,251    1316,28  8,7511,70,60,156,8 5,548 "
+                                           << QList<double> { 1, 13, 16.2, 8, 8.75, 11.7, 0.6, 0.15, 6.8, 5.548 };
+    }
+    void exampleRows()
+    {
+        QFETCH(QString, standard);
+        QFETCH(QString, row);
+        QFETCH(QList<double>, fields);
+        const int index = hexNutStandardIndex(standard);
+        QCOMPARE(hexNutRow(index, u"8"_qs), row);
+        const std::optional<HexNutFields> f = cutHexNutRow(hexNutStandards()[index], row);
+        QVERIFY(f);
+        const QList<double> cut { f->Pf, f->S, f->e, f->daMin, f->daMax, f->dw, f->cMax.value_or(0),
+            f->cMin.value_or(0), f->m, f->mass1000 };
+        QCOMPARE(cut, fields);
+    }
+
+    void cutRowRefusesNoNumber()
+    {
+        const HexNutStandard& info = hexNutStandards()[hexNutStandardIndex(u"5927-70"_qs)];
+        QVERIFY(!cutHexNutRow(info, QString()));
+        QVERIFY(!cutHexNutRow(info, u"1,251    13xx,48  8,7511,74   5,548 "_qs));
+        QVERIFY(!cutHexNutRow(info, u"1,251    1314,48  8,7511,74"_qs)); // ends before its height
+    }
+
+    void sizeKeys_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<double>("d"); // -1: none
+        QTest::newRow("whole") << "8" << 8.0;
+        QTest::newRow("decimal comma") << "1,6" << 1.6;
+        QTest::newRow("second choice") << "(14)" << 14.0;
+        QTest::newRow("second choice with a fraction") << "(3,5)" << 3.5;
+        QTest::newRow("empty") << "" << -1.0;
+        QTest::newRow("brackets alone") << "()" << -1.0;
+        QTest::newRow("shortened by Backspace") << "(1" << -1.0;
+    }
+    void sizeKeys()
+    {
+        QFETCH(QString, key);
+        QFETCH(double, d);
+        QCOMPARE(nutSizeDiameter(key).value_or(-1), d);
+    }
+
+    // Each held correction is the steel between the pitch-diameter circles
+    // of the fine and the coarse thread, 1 mm high, per 1000 nuts; those of
+    // 33 and 39 are held rounded to 9 and 8 decimals.
+    void correctionTable_data()
+    {
+        QTest::addColumn<double>("d");
+        QTest::addColumn<double>("P");
+        QTest::addColumn<double>("coarse");
+        QTest::addColumn<double>("tolerance");
+        const struct {
+            double d, P, Pc;
+        } pairs[] = { { 4, 0.5, 0.7 }, { 5, 0.5, 0.8 }, { 6, 0.75, 1 }, { 8, 1, 1.25 }, { 10, 1.25, 1.5 },
+            { 12, 1.25, 1.75 }, { 14, 1.5, 2 }, { 16, 1.5, 2 }, { 18, 1.5, 2.5 }, { 20, 1.5, 2.5 }, { 22, 1.5, 2.5 },
+            { 24, 2, 3 }, { 27, 2, 3 }, { 30, 2, 3.5 }, { 33, 2, 3.5 }, { 36, 3, 4 }, { 39, 3, 4 }, { 42, 3, 4.5 },
+            { 48, 3, 5 } };
+        for (const auto& pair : pairs) {
+            const double tolerance = pair.d == 33 ? 1e-9 : pair.d == 39 ? 1e-8 : 1e-13;
+            QTest::addRow("M%gx%g", pair.d, pair.P) << pair.d << pair.P << pair.Pc << tolerance;
+        }
+    }
+    void correctionTable()
+    {
+        QFETCH(double, d);
+        QFETCH(double, P);
+        QFETCH(double, coarse);
+        QFETCH(double, tolerance);
+        const double k = 0.649519053;
+        const double pi = 3.14159265358979;
+        const double expected = pi / 4 * (std::pow(d - k * P, 2) - std::pow(d - k * coarse, 2)) * 7.85 / 1000;
+        const double held = M1_M2(d, P, NutPitch::Fine);
+        QVERIFY2(std::fabs(held - expected) <= tolerance, qPrintable(QString::number(held - expected)));
+        QCOMPARE(M1_M2(d, P, NutPitch::Coarse), 0.0);
+    }
+
+    void correctionLookUp_data()
+    {
+        QTest::addColumn<double>("d");
+        QTest::addColumn<double>("P");
+        QTest::addColumn<double>("correction");
+        QTest::newRow("M8x1") << 8.0 << 1.0 << 0.0145550431126865;
+        QTest::newRow("a diameter with residue finds its entry") << 16.000000000000004 << 1.5 << 0.0595206813633629;
+        QTest::newRow("the coarse pitch as P") << 8.0 << 1.25 << 0.0;
+        QTest::newRow("pitch 0 of the small sizes") << 3.0 << 0.0 << 0.0;
+        QTest::newRow("a diameter without entries") << 45.0 << 3.0 << 0.0;
+    }
+    void correctionLookUp()
+    {
+        QFETCH(double, d);
+        QFETCH(double, P);
+        QFETCH(double, correction);
+        QCOMPARE(M1_M2(d, P, NutPitch::Fine), correction);
+    }
+};
+
+LARBEN_TEST_MAIN(NutTablesTest)
+#include "test_nut_tables.moc"

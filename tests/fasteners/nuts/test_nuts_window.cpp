@@ -1,0 +1,630 @@
+// The nuts window as its user meets it: the opening state, the group
+// pictures and captions, the lists of every group with their labels,
+// designation and mass, a size without data, the count and the density, and
+// printing the sketch.
+#include "common/ui/form_ui.h"
+#include "common/ui/sketch_print_ui.h"
+#include "fasteners/nuts/nut_groups.h"
+#include "tests/support/test_support.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+using testing_support::open;
+using testing_support::entries;
+using testing_support::pickEntry;
+using testing_support::retype;
+using testing_support::typeKeys;
+
+namespace {
+
+QComboBox* list(QWidget* w, int n) { return child<QComboBox>(w, QStringLiteral("Комбо%1").arg(n)); }
+QLineEdit* box(QWidget* w, int n) { return child<QLineEdit>(w, QStringLiteral("Текст%1").arg(n)); }
+QLabel* mark(QWidget* w, int i) { return child<QLabel>(w, QStringLiteral("Метка0(%1)").arg(i)); }
+
+void click(QWidget* target) { QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center()); }
+
+void clickGroup(QWidget* w, int group, bool caption = false)
+{
+    click(child<QLabel>(w, (caption ? QStringLiteral("Метка1(%1)") : QStringLiteral("И1(%1)")).arg(group)));
+}
+
+QStringList shownMarks(QWidget* w) { return testing_support::shownLabels(w, QStringLiteral("Метка0"), kNutLabels); }
+
+bool showsSketch(QWidget* w, int sketch)
+{
+    const QPixmap shown = child<QLabel>(w, QStringLiteral("Рисунок2"))->pixmap();
+    return shown.toImage()
+        == picture(QStringLiteral(":/fasteners/nut_sketch%1.svg").arg(sketch), shown.size()).toImage();
+}
+
+// Everything a group choice sets, to compare two ways of choosing.
+QStringList choiceState(QWidget* w)
+{
+    QStringList state;
+    // A hidden list keeps what it held before: only a shown one counts.
+    for (int n = 1; n <= 4; ++n) {
+        state << QString::number(list(w, n)->isVisibleTo(w));
+        if (list(w, n)->isVisibleTo(w) || n == 4)
+            state << entries(list(w, n)).join(u'|') << list(w, n)->currentText();
+    }
+    for (const char* name : { "Метка2", "Метка4", "Метка5" })
+        state << QString::number(child<QLabel>(w, QString::fromUtf8(name))->isVisibleTo(w));
+    state << child<QLabel>(w, QStringLiteral("Метка3"))->text() << shownMarks(w) << box(w, 2)->text()
+          << box(w, 3)->text();
+    for (int g = 0; g < kNutGroups; ++g)
+        state << QString::number(child<QLabel>(w, QStringLiteral("И1(%1)").arg(g))->frameShadow())
+              << child<QLabel>(w, QStringLiteral("Метка1(%1)").arg(g))->palette().color(QPalette::WindowText).name();
+    return state;
+}
+
+} // namespace
+
+class NutsWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        setPrintDialogHook({});
+        testing_support::closeAllWindows();
+        testing_support::takeMessages();
+    }
+
+    void opening()
+    {
+        QWidget* w = open(QStringLiteral("Gayki"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Гайки"));
+        QVERIFY(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(list(w, 1)->currentText(), QStringLiteral("5915-70"));
+        QCOMPARE(entries(list(w, 2)), QStringList({ "1", "2", "3" }));
+        QCOMPARE(list(w, 2)->currentText(), QStringLiteral("1"));
+        QCOMPARE(list(w, 3)->currentText(), QStringLiteral("крупный"));
+        QCOMPARE(list(w, 4)->count(), 22);
+        QCOMPARE(list(w, 4)->currentText(), QStringLiteral("1,6"));
+        QCOMPARE(list(w, 5)->currentText(), QStringLiteral("сталь"));
+        QCOMPARE(box(w, 1)->text(), QStringLiteral("1000"));
+        QVERIFY(showsSketch(w, 0));
+        QCOMPARE(
+            child<QLabel>(w, QStringLiteral("Метка3"))->text(), QStringLiteral("Гайки шестигранные класса точности В"));
+        QCOMPARE(box(w, 3)->text(), QStringLiteral("Гайка M1,6 ГОСТ 5915-70"));
+        QCOMPARE(box(w, 2)->text(), QStringLiteral("0,074"));
+        // The labels stand where the group's sketch has their dimension lines.
+        const NutLabelPlaces places = Mesto(0);
+        for (int i = 0; i < kNutLabels; ++i) {
+            if (places[std::size_t(i)])
+                QCOMPARE(mark(w, i)->pos(), QPoint(tw(places[std::size_t(i)]->x()), tw(places[std::size_t(i)]->y())));
+        }
+    }
+
+    void hexNuts_data()
+    {
+        QTest::addColumn<QString>("standard");
+        QTest::addColumn<QString>("pitch");
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("execution");
+        QTest::addColumn<QString>("material");
+        QTest::addColumn<QStringList>("marks");
+        QTest::addColumn<QString>("designation");
+        QTest::addColumn<QString>("mass");
+        const QStringList size8 = { "0=ф11,7min", "1=ф8-ф8,75", "2=6,8", "3=M8", "4=ф16,2 min", "5=13" };
+        QTest::newRow("8 coarse") << "5915-70"
+                                  << "крупный"
+                                  << "8"
+                                  << "1"
+                                  << "сталь" << size8 << "Гайка M8 ГОСТ 5915-70"
+                                  << "5,548";
+        QStringList fine = size8;
+        fine[3] = "3=M8x1";
+        QTest::newRow("8 fine") << "5915-70"
+                                << "мелкий"
+                                << "8"
+                                << "1"
+                                << "сталь" << fine << "Гайка M8x1 ГОСТ 5915-70"
+                                << "5,449";
+        QTest::newRow("aluminium") << "5915-70"
+                                   << "крупный"
+                                   << "8"
+                                   << "1"
+                                   << "алюминий" << size8 << "Гайка M8 ГОСТ 5915-70"
+                                   << "1,975";
+        QTest::newRow("execution 3") << "5915-70"
+                                     << "крупный"
+                                     << "8"
+                                     << "3"
+                                     << "сталь" << size8 + QStringList { "7=0,15 - 0,6", "8=ф11,7" }
+                                     << "Гайка 3M8 ГОСТ 5915-70"
+                                     << "5,548";
+        QTest::newRow("15526-70 execution 3")
+            << "15526-70"
+            << "крупный"
+            << "8"
+            << "3"
+            << "сталь" << QStringList { "0=0,8 max", "1=ф8-ф8,75", "2=7,9", "3=M8", "4=ф16,2 min", "5=13", "8=ф10,4" }
+            << "Гайка 3M8 ГОСТ 15526-70"
+            << "6,461";
+        QTest::newRow("second choice size") << "5916-70"
+                                            << "крупный"
+                                            << "(3,5)"
+                                            << "1"
+                                            << "сталь" << QStringList() << "Гайка M3,5 ГОСТ 5916-70"
+                                            << "";
+    }
+    void hexNuts()
+    {
+        QFETCH(QString, standard);
+        QFETCH(QString, pitch);
+        QFETCH(QString, size);
+        QFETCH(QString, execution);
+        QFETCH(QString, material);
+        QFETCH(QStringList, marks);
+        QFETCH(QString, designation);
+        QFETCH(QString, mass);
+        QWidget* w = open(QStringLiteral("Gayki"));
+        pickEntry(list(w, 1), standard);
+        pickEntry(list(w, 3), pitch);
+        if (pitch == QStringLiteral("мелкий"))
+            QCOMPARE(list(w, 4)->itemText(0), QStringLiteral("8")); // the fine list starts at 8
+        pickEntry(list(w, 4), size);
+        pickEntry(list(w, 2), execution);
+        pickEntry(list(w, 5), material);
+        QCOMPARE(box(w, 3)->text(), designation);
+        if (!marks.isEmpty()) {
+            QCOMPARE(shownMarks(w), marks);
+            QCOMPARE(box(w, 2)->text(), mass);
+        }
+    }
+
+    // A picture and its caption choose the group alike; each group shows
+    // its lists and sketch and computes its first size.
+    void groups_data()
+    {
+        QTest::addColumn<int>("group");
+        QTest::addColumn<QString>("shown"); // standard, execution, pitch lists
+        QTest::addColumn<int>("sizes");
+        QTest::addColumn<QString>("firstSize");
+        QTest::addColumn<int>("sketch");
+        QTest::addColumn<QString>("designation");
+        QTest::addColumn<QString>("mass");
+        QTest::newRow("hexagon") << 0 << "111" << 22 << "1,6" << 0 << "Гайка M1,6 ГОСТ 5915-70"
+                                 << "0,074";
+        QTest::newRow("slotted") << 1 << "101" << 16 << "8" << 4 << "Гайка M8 ГОСТ 2528-73"
+                                 << "5,42";
+        QTest::newRow("collar") << 2 << "000" << 11 << "6" << 6 << "Гайка 7303-0301 ГОСТ 8918-69"
+                                << "5";
+        QTest::newRow("cap") << 3 << "011" << 13 << "3" << 7 << "Гайка М3 ГОСТ 11860-85"
+                             << "0,92";
+        QTest::newRow("round, holes") << 4 << "000" << 29 << "8" << 9 << "Гайка M8x1 ГОСТ 6393-73"
+                                      << "9,55";
+        QTest::newRow("slotted round") << 5 << "010" << 49 << "6" << 10 << "Гайка M6x0,5 ГОСТ 11871-88"
+                                       << "5,337";
+        QTest::newRow("face slot") << 6 << "001" << 18 << "1" << 11 << "Гайка М1 ГОСТ 10657-80"
+                                   << "0,033";
+        QTest::newRow("wing") << 7 << "011" << 12 << "3" << 12 << "Гайка М3 ГОСТ 3032-76"
+                              << "1,521";
+    }
+    void groups()
+    {
+        QFETCH(int, group);
+        QFETCH(QString, shown);
+        QFETCH(int, sizes);
+        QFETCH(QString, firstSize);
+        QFETCH(int, sketch);
+        QFETCH(QString, designation);
+        QFETCH(QString, mass);
+        QWidget* w = open(QStringLiteral("Gayki"));
+        clickGroup(w, group, true);
+        const QStringList byCaption = choiceState(w);
+        clickGroup(w, group == 2 ? 5 : 2);
+        clickGroup(w, group);
+        QCOMPARE(choiceState(w), byCaption);
+
+        const QString visible = QString::number(list(w, 1)->isVisibleTo(w))
+            + QString::number(list(w, 2)->isVisibleTo(w)) + QString::number(list(w, 3)->isVisibleTo(w));
+        QCOMPARE(visible, shown);
+        QCOMPARE(list(w, 4)->count(), sizes);
+        QCOMPARE(list(w, 4)->currentText(), firstSize);
+        QVERIFY(showsSketch(w, sketch));
+        QCOMPARE(box(w, 3)->text(), designation);
+        QCOMPARE(box(w, 2)->text(), mass);
+        QVERIFY(!child<QLabel>(w, QStringLiteral("НетДанных"))->isVisibleTo(w));
+    }
+
+    // Groups 1 to 7 chosen, then their standard, execution, pitch, size,
+    // material and count picked as the user does.
+    void otherGroups_data()
+    {
+        QTest::addColumn<int>("group");
+        QTest::addColumn<QString>("standard");
+        QTest::addColumn<QString>("execution");
+        QTest::addColumn<QString>("pitch");
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("material");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QStringList>("marks");
+        QTest::addColumn<QString>("designation");
+        QTest::addColumn<QString>("mass");
+        const QStringList m8 = { "0=ф10,6min", "1=ф8-ф8,75", "2=9,5", "3=M8", "4=ф13,3 min", "5=12", "6=2,5", "7=6,5",
+            "8=Число прорезей - 6" };
+        QTest::newRow("2528-73 8") << 1 << "2528-73"
+                                   << ""
+                                   << "крупный"
+                                   << "8"
+                                   << "сталь"
+                                   << "1000" << m8 << "Гайка M8 ГОСТ 2528-73"
+                                   << "5,42";
+        QTest::newRow("2528-73 8 brass") << 1 << "2528-73"
+                                         << ""
+                                         << "крупный"
+                                         << "8"
+                                         << "латунь"
+                                         << "1000" << m8 << "Гайка M8 ГОСТ 2528-73"
+                                         << "5,854";
+        QTest::newRow("2528-73 8, one nut") << 1 << "2528-73"
+                                            << ""
+                                            << "крупный"
+                                            << "8"
+                                            << "сталь"
+                                            << "1" << m8 << "Гайка M8 ГОСТ 2528-73"
+                                            << "0,005";
+        QTest::newRow("5918-73 castle 20") << 1 << "5918-73"
+                                           << "2"
+                                           << "крупный"
+                                           << "20"
+                                           << "сталь"
+                                           << "1000"
+                                           << QStringList { "0=ф28", "1=ф20-ф21,6", "2=24", "3=M20", "4=ф33 min",
+                                                  "5=30", "6=4,5", "7=18", "8=Число прорезей - 6" }
+                                           << "Гайка 2M20 ГОСТ 5918-73"
+                                           << "79,795";
+        QTest::newRow("collar 6") << 2 << ""
+                                  << ""
+                                  << ""
+                                  << "6"
+                                  << "сталь"
+                                  << "1000"
+                                  << QStringList { "0=ф10,9", "1=М6", "2=ф11,5", "3=ф14", "4=2", "5=9", "6=10" }
+                                  << "Гайка 7303-0301 ГОСТ 8918-69"
+                                  << "5";
+        QTest::newRow("cap 2, 8 fine") << 3 << ""
+                                       << "2"
+                                       << "мелкий"
+                                       << "8"
+                                       << "сталь"
+                                       << "1000"
+                                       << QStringList { "0=М8x1", "1=2 min", "2=6", "3=12", "4=ф14,4 min", "5=S13",
+                                              "6=R15" }
+                                       << "Гайка 2М8x1 ГОСТ 11860-85"
+                                       << "9,583";
+        QTest::newRow("round with holes 8")
+            << 4 << ""
+            << ""
+            << ""
+            << "8"
+            << "сталь"
+            << "1000" << QStringList { "0=6", "1=M8x1", "2=ф13", "3=ф3", "4=3,5", "5=ф18" } << "Гайка M8x1 ГОСТ 6393-73"
+            << "9,55";
+        QTest::newRow("slotted round 2, (50)")
+            << 5 << ""
+            << "2"
+            << ""
+            << "(50)"
+            << "сталь"
+            << "1000"
+            << QStringList { "0=3,5", "1=ф61", "2=ф70", "3=M50x1,5", "4=1x45°", "5=8", "6=8", "8=Число шлицев - 6" }
+            << "Гайка 2 M50x1,5 ГОСТ 11871-88"
+            << "101,3";
+        QTest::newRow("face slot (14)") << 6 << ""
+                                        << ""
+                                        << "крупный"
+                                        << "(14)"
+                                        << "сталь"
+                                        << "1000"
+                                        << QStringList { "0=11", "1=ф24", "2=4", "3=4,1", "4=1,1x45°", "5=ф15,1",
+                                               "6=М14" }
+                                        << "Гайка М14 ГОСТ 10657-80"
+                                        << "26,47";
+        QTest::newRow("face slot (14) fine")
+            << 6 << ""
+            << ""
+            << "мелкий"
+            << "(14)"
+            << "сталь"
+            << "1000" << QStringList { "0=11", "1=ф24", "2=4", "3=4,1", "4=1,1x45°", "5=ф15,1", "6=М14x1,5" }
+            << "Гайка М14x1,5 ГОСТ 10657-80"
+            << "25,9";
+        QTest::newRow("face slot 1 aluminium")
+            << 6 << ""
+            << ""
+            << "крупный"
+            << "1"
+            << "алюминий"
+            << "1000" << QStringList { "0=1", "1=ф2,5", "2=0,4", "3=0,4", "4=0,1x45°", "5=ф1,15", "6=М1" }
+            << "Гайка М1 ГОСТ 10657-80"
+            << "0,01175";
+        QTest::newRow("wing 2, 10 fine") << 7 << ""
+                                         << "2"
+                                         << "мелкий"
+                                         << "10"
+                                         << "сталь"
+                                         << "1000"
+                                         << QStringList { "0=48", "1=ф15", "2=ф7", "3=R7", "4=3,4", "5=М10x1,25", "6=4",
+                                                "7=22", "8=10", "9=ф18" }
+                                         << "Гайка 2.М10x1,25 ГОСТ 3032-76"
+                                         << "24,58";
+        QTest::newRow("wing 1, 3, one nut")
+            << 7 << ""
+            << "1"
+            << "крупный"
+            << "3"
+            << "сталь"
+            << "1" << QStringList { "0=20", "1=ф6", "3=R3", "4=1,2", "5=М3", "6=1,5", "7=8", "8=3", "9=ф7" }
+            << "Гайка М3 ГОСТ 3032-76"
+            << "0,001521";
+    }
+    void otherGroups()
+    {
+        QFETCH(int, group);
+        QFETCH(QString, standard);
+        QFETCH(QString, execution);
+        QFETCH(QString, pitch);
+        QFETCH(QString, size);
+        QFETCH(QString, material);
+        QFETCH(QString, count);
+        QFETCH(QStringList, marks);
+        QFETCH(QString, designation);
+        QFETCH(QString, mass);
+        QWidget* w = open(QStringLiteral("Gayki"));
+        clickGroup(w, group);
+        if (!standard.isEmpty())
+            pickEntry(list(w, 1), standard);
+        if (!execution.isEmpty())
+            pickEntry(list(w, 2), execution);
+        if (!pitch.isEmpty())
+            pickEntry(list(w, 3), pitch);
+        pickEntry(list(w, 4), size);
+        pickEntry(list(w, 5), material);
+        retype(box(w, 1), count);
+        QCOMPARE(shownMarks(w), marks);
+        QCOMPARE(box(w, 3)->text(), designation);
+        QCOMPARE(box(w, 2)->text(), mass);
+        QVERIFY(!child<QLabel>(w, QStringLiteral("НетДанных"))->isVisibleTo(w));
+    }
+
+    // The execution list where the group and standard have executions, not
+    // where they have none, whatever was shown before.
+    void executionList()
+    {
+        QWidget* w = open(QStringLiteral("Gayki"));
+        // The list and its caption "Исполнение" shown ("11") or hidden ("00").
+        const auto shown = [&] {
+            return QString::number(list(w, 2)->isVisibleTo(w))
+                + QString::number(child<QLabel>(w, QStringLiteral("Метка4"))->isVisibleTo(w));
+        };
+        clickGroup(w, 3);
+        QCOMPARE(shown(), QStringLiteral("11"));
+        pickEntry(list(w, 2), QStringLiteral("2"));
+        clickGroup(w, 1);
+        QCOMPARE(shown(), QStringLiteral("00"));
+        QCOMPARE(box(w, 3)->text(), QStringLiteral("Гайка M8 ГОСТ 2528-73"));
+        pickEntry(list(w, 1), QStringLiteral("5918-73"));
+        QCOMPARE(shown(), QStringLiteral("11"));
+        pickEntry(list(w, 2), QStringLiteral("2"));
+        QCOMPARE(box(w, 3)->text(), QStringLiteral("Гайка 2M12 ГОСТ 5918-73"));
+        pickEntry(list(w, 1), QStringLiteral("5935-73"));
+        QCOMPARE(shown(), QStringLiteral("00"));
+        QCOMPARE(box(w, 3)->text(), QStringLiteral("Гайка M8 ГОСТ 5935-73"));
+        pickEntry(list(w, 1), QStringLiteral("5919-73"));
+        pickEntry(list(w, 2), QStringLiteral("2"));
+        clickGroup(w, 2);
+        QCOMPARE(shown(), QStringLiteral("00"));
+        clickGroup(w, 5);
+        QCOMPARE(shown(), QStringLiteral("11"));
+        clickGroup(w, 4);
+        QCOMPARE(shown(), QStringLiteral("00"));
+        clickGroup(w, 6);
+        QCOMPARE(shown(), QStringLiteral("00"));
+    }
+
+    // Label 6 of the cap nuts moves with the execution; label 2 of the wing
+    // nuts shows only with execution 2.
+    void labelsFollowTheExecution()
+    {
+        QWidget* w = open(QStringLiteral("Gayki"));
+        clickGroup(w, 3);
+        pickEntry(list(w, 4), QStringLiteral("(14)"));
+        QCOMPARE(mark(w, 6)->x(), tw(960));
+        QCOMPARE(mark(w, 6)->text(), QStringLiteral("11"));
+        QVERIFY(mark(w, 9)->isVisibleTo(w));
+        pickEntry(list(w, 2), QStringLiteral("2"));
+        pickEntry(list(w, 4), QStringLiteral("(14)"));
+        QCOMPARE(mark(w, 6)->x(), tw(-60));
+        QCOMPARE(mark(w, 6)->text(), QStringLiteral("R28"));
+        QCOMPARE(shownMarks(w).size(), 7);
+        QCOMPARE(box(w, 3)->text(), QStringLiteral("Гайка 2М14 ГОСТ 11860-85"));
+        pickEntry(list(w, 2), QStringLiteral("1"));
+        QCOMPARE(mark(w, 6)->x(), tw(960));
+
+        clickGroup(w, 7);
+        QVERIFY(!mark(w, 2)->isVisibleTo(w));
+        pickEntry(list(w, 2), QStringLiteral("2"));
+        QVERIFY(mark(w, 2)->isVisibleTo(w));
+        QCOMPARE(box(w, 3)->text(), QStringLiteral("Гайка 2.М4 ГОСТ 3032-76"));
+    }
+
+    // Slotted round nuts whose row we do not hold: what the size gives, the
+    // designation and the notice, no mass.
+    void slottedRoundWithoutData()
+    {
+        QWidget* w = open(QStringLiteral("Gayki"));
+        auto* notice = child<QLabel>(w, QStringLiteral("НетДанных"));
+        clickGroup(w, 5);
+        pickEntry(list(w, 4), QStringLiteral("8"));
+        QVERIFY(notice->isVisibleTo(w));
+        QCOMPARE(shownMarks(w), QStringList({ "0=1,5", "3=M8x1", "4=0,6x45°", "5=6", "6=4", "8=Число шлицев - 4" }));
+        QCOMPARE(box(w, 3)->text(), QStringLiteral("Гайка M8x1 ГОСТ 11871-88"));
+        QVERIFY(box(w, 2)->text().isEmpty());
+        pickEntry(list(w, 4), QStringLiteral("45"));
+        QVERIFY(!notice->isVisibleTo(w));
+        QCOMPARE(box(w, 2)->text(), QStringLiteral("151,1"));
+        clickGroup(w, 6);
+        QVERIFY(!notice->isVisibleTo(w));
+    }
+
+    // Groups 3 and 6 start coarse; 0, 1 and 7 keep the pitch chosen.
+    void pitchAcrossGroups()
+    {
+        QWidget* w = open(QStringLiteral("Gayki"));
+        pickEntry(list(w, 3), QStringLiteral("мелкий"));
+        clickGroup(w, 7);
+        QCOMPARE(list(w, 3)->currentText(), QStringLiteral("мелкий"));
+        QCOMPARE(list(w, 4)->count(), 8);
+        clickGroup(w, 1);
+        QCOMPARE(list(w, 3)->currentText(), QStringLiteral("мелкий"));
+        clickGroup(w, 3);
+        QCOMPARE(list(w, 3)->currentText(), QStringLiteral("крупный"));
+        pickEntry(list(w, 3), QStringLiteral("мелкий"));
+        clickGroup(w, 6);
+        QCOMPARE(list(w, 3)->currentText(), QStringLiteral("крупный"));
+    }
+
+    // A size of the standard whose row is not held: the size's own labels,
+    // the designation and the red notice, no mass; a held size takes the
+    // notice away again.
+    void sizeWithoutData()
+    {
+        QWidget* w = open(QStringLiteral("Gayki"));
+        auto* notice = child<QLabel>(w, QStringLiteral("НетДанных"));
+        pickEntry(list(w, 1), QStringLiteral("2524-70"));
+        pickEntry(list(w, 4), QStringLiteral("10"));
+        QVERIFY(notice->isVisibleTo(w));
+        QCOMPARE(notice->text(), QStringLiteral("нет данных для этого размера"));
+        QCOMPARE(shownMarks(w), QStringList({ "1=ф10-ф10,8", "3=M10", "5=14" }));
+        QCOMPARE(box(w, 3)->text(), QStringLiteral("Гайка M10 ГОСТ 2524-70"));
+        QVERIFY(box(w, 2)->text().isEmpty());
+        pickEntry(list(w, 4), QStringLiteral("8"));
+        QVERIFY(!notice->isVisibleTo(w));
+        QCOMPARE(box(w, 2)->text(), QStringLiteral("4,07"));
+    }
+
+    // The count and the density as typed or pasted; the 1000 nuts M1,6 of
+    // the opening weigh 0,074 kg in steel.
+    void countAndDensity_data()
+    {
+        QTest::addColumn<QString>("field"); // count or density
+        QTest::addColumn<bool>("pasted");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("mass");
+        QTest::newRow("count 0") << "count" << false << "0"
+                                 << "0";
+        QTest::newRow("count 2000") << "count" << false << "2000"
+                                    << "0,148";
+        QTest::newRow("empty count") << "count" << false << ""
+                                     << "";
+        QTest::newRow("letters kept out of the count") << "count" << false << "1x0-00"
+                                                       << "0,074";
+        QTest::newRow("pasted negative count") << "count" << true << "-5"
+                                               << "";
+        QTest::newRow("density 8,9") << "density" << false << "8,9"
+                                     << QString::number(0.074 * 8.9 / 7.85, 'f', 3).replace('.', ',');
+        QTest::newRow("pasted negative density") << "density" << true << "-2"
+                                                 << "";
+        QTest::newRow("pasted density no number") << "density" << true << "1,2,3"
+                                                  << "";
+    }
+    void countAndDensity()
+    {
+        QFETCH(QString, field);
+        QFETCH(bool, pasted);
+        QFETCH(QString, text);
+        QFETCH(QString, mass);
+        QWidget* w = open(QStringLiteral("Gayki"));
+        QLineEdit* target = field == QStringLiteral("count") ? box(w, 1) : list(w, 5)->lineEdit();
+        if (pasted)
+            testing_support::pasteText(target, text);
+        else
+            retype(field == QStringLiteral("count") ? static_cast<QWidget*>(target) : list(w, 5), text);
+        QCOMPARE(box(w, 2)->text(), mass);
+        QCOMPARE(box(w, 3)->text(), QStringLiteral("Гайка M1,6 ГОСТ 5915-70"));
+    }
+
+    // A standard, execution or size text edited to no entry leaves no
+    // result computed for another one.
+    void textsThatAreNoEntry_data()
+    {
+        QTest::addColumn<int>("group");
+        QTest::addColumn<int>("combo");
+        QTest::addColumn<QString>("size");
+        QTest::newRow("hexagon standard") << 0 << 1 << "8";
+        QTest::newRow("hexagon size") << 0 << 4 << "8";
+        QTest::newRow("slotted standard") << 1 << 1 << "(14)";
+        QTest::newRow("slotted size") << 1 << 4 << "12";
+        QTest::newRow("cap execution") << 3 << 2 << "10";
+        QTest::newRow("cap size") << 3 << 4 << "(14)";
+        QTest::newRow("slotted round execution") << 5 << 2 << "(50)";
+        QTest::newRow("face slot size") << 6 << 4 << "1,6";
+        QTest::newRow("wing execution") << 7 << 2 << "8";
+    }
+    void textsThatAreNoEntry()
+    {
+        QFETCH(int, group);
+        QFETCH(int, combo);
+        QFETCH(QString, size);
+        QWidget* w = open(QStringLiteral("Gayki"));
+        clickGroup(w, group);
+        pickEntry(list(w, 4), size);
+        QVERIFY(!box(w, 2)->text().isEmpty());
+        QTest::keyClick(list(w, combo), Qt::Key_End);
+        QTest::keyClick(list(w, combo), Qt::Key_Backspace);
+        QVERIFY(box(w, 2)->text().isEmpty());
+        QVERIFY(box(w, 3)->text().isEmpty());
+        QVERIFY(shownMarks(w).isEmpty());
+        QVERIFY(!child<QLabel>(w, QStringLiteral("НетДанных"))->isVisibleTo(w));
+    }
+
+    // Only a printed sketch is reported as sent; the window looks as before
+    // whatever came of it, the standard list hidden again in group 2.
+    void printing_data()
+    {
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("cancelled") << "cancelled";
+        QTest::newRow("printer fails") << "failed";
+        QTest::newRow("printed") << "printed";
+    }
+    void printing()
+    {
+        QFETCH(QString, outcome);
+        QTemporaryDir dir;
+        const QString file = outcome == QStringLiteral("failed") ? dir.path() + QStringLiteral("/none/sketch.pdf")
+                                                                 : dir.path() + QStringLiteral("/sketch.pdf");
+        setPrintDialogHook([&](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(file);
+            return outcome != QStringLiteral("cancelled");
+        });
+        QWidget* w = open(QStringLiteral("Gayki"));
+        clickGroup(w, 2);
+        const QStringList before = choiceState(w);
+        const QPoint designationAt = box(w, 3)->pos();
+        testing_support::takeMessages();
+        click(child<QPushButton>(w, QStringLiteral("Комманда2")));
+        const QList<ShownMessage> messages = testing_support::takeMessages();
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(
+            messages[0].text == QStringLiteral("эскиз отправлен на принтер"), outcome == QStringLiteral("printed"));
+        QCOMPARE(QFile(file).size() > 0, outcome == QStringLiteral("printed"));
+        QCOMPARE(choiceState(w), before);
+        QCOMPARE(box(w, 3)->pos(), designationAt);
+        for (const char* name : { "Рисунок1", "Рисунок3", "Комманда2" })
+            QVERIFY(child<QWidget>(w, QString::fromUtf8(name))->isVisibleTo(w));
+        QVERIFY(!list(w, 1)->isVisibleTo(w));
+        QCOMPARE(w->palette().color(QPalette::Window), QColor(250, 255, 250));
+    }
+};
+
+LARBEN_TEST_MAIN(NutsWindowTest)
+#include "test_nuts_window.moc"

@@ -1,0 +1,374 @@
+// Retaining rings without the window: the two size tables (row layout, the
+// fields cut from them), the variants and drawings each size offers, and
+// the computation's captions, designation and mass against the worked
+// examples and an independent reckoning of the ring's volume.
+#include "common/number_text.h"
+#include "common/rounding.h"
+#include "fasteners/rings/retaining_rings.h"
+#include "tests/support/test_core.h"
+
+#include <cmath>
+
+Q_DECLARE_METATYPE(RingKind)
+Q_DECLARE_METATYPE(RingSection)
+Q_DECLARE_METATYPE(RingGroove)
+Q_DECLARE_METATYPE(RingsFailure)
+
+namespace {
+
+int indexOf(RingKind kind, const QString& diameter) { return int(ringDiameters(kind).indexOf(diameter)); }
+
+RingsInput inputFor(RingKind kind, const QString& diameter, int execution = 0, int variant = 0,
+                    const QString& accuracy = QStringLiteral("A"), const QString& steel = QStringLiteral("65Г"),
+                    const QString& count = QStringLiteral("1000"))
+{
+    RingsInput input;
+    input.kind = kind;
+    input.diameter = indexOf(kind, diameter);
+    input.diameterText = diameter;
+    input.execution = execution;
+    input.variant = variant;
+    input.accuracy = accuracy;
+    input.steel = steel;
+    input.count = count;
+    return input;
+}
+
+QString caption(const RingsOutcome& out, int number) { return out.labels[std::size_t(ringLabel(number))]; }
+bool shown(const RingsOutcome& out, int number) { return out.shown[std::size_t(ringLabel(number))]; }
+
+// The mass of steel rings reckoned apart from the engine: the annulus
+// between the outer and inner diameters, less the gap across the width, as
+// the window shows it rounded by magnitude.
+QString independentMass(RingKind kind, const RingSize& s, double count)
+{
+    const double outer = kind == RingKind::Shafts ? s.ring + 2 * s.width : s.ring;
+    const double inner = outer - 2 * s.width;
+    const double volume = s.thickness * (M_PI / 4 * (outer * outer - inner * inner) - s.gap * s.width);
+    double mass = count * volume * 7.85e-6;
+    return formatNumber(RoundSignificant(mass));
+}
+
+} // namespace
+
+class RetainingRingsTest : public QObject {
+    Q_OBJECT
+private slots:
+    // Every row has its kind's length and eight readable fields that make a
+    // ring: a groove below the shaft's or beyond the hole's diameter, the
+    // ring sitting in it, lugs with holes only where the size offers them.
+    void tablesHold()
+    {
+        for (const RingKind kind : { RingKind::Shafts, RingKind::Holes }) {
+            const bool holes = kind == RingKind::Holes;
+            const QStringList diameters = ringDiameters(kind);
+            QCOMPARE(diameters.size(), holes ? 92 : 80);
+            double previous = 0;
+            for (int i = 0; i < diameters.size(); ++i) {
+                const QString row = holes ? Param1(i) : Param(i);
+                QCOMPARE(row.size(), holes ? 30 : 29);
+                const std::optional<RingSize> s = ringSize(kind, i);
+                QVERIFY2(s, qPrintable(diameters[i]));
+                const double d = diameters[i].toDouble();
+                QVERIFY2(d > previous, qPrintable(diameters[i]));
+                previous = d;
+                if (holes)
+                    QVERIFY2(s->groove > d && s->ring > s->groove, qPrintable(diameters[i]));
+                else
+                    QVERIFY2(s->groove < d && s->ring < s->groove, qPrintable(diameters[i]));
+                QVERIFY2(s->thickness > 0 && s->width > 0 && s->gap > 0 && s->grooveWidth >= s->thickness
+                             && s->endDistance > 0,
+                         qPrintable(diameters[i]));
+                QCOMPARE(s->hole > 0, ringVariants(kind, i).size() > (holes ? 2 : 1));
+            }
+            QVERIFY(!ringSize(kind, -1));
+            QVERIFY(!ringSize(kind, int(diameters.size())));
+        }
+    }
+
+    void rows_data()
+    {
+        QTest::addColumn<RingKind>("kind");
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QList<double>>("fields");
+        QTest::newRow("shafts, first") << RingKind::Shafts << "4" << "3,5  0  0,40,8 0,83,6 0,50,6 "
+                                       << QList<double> { 3.5, 0, 0.4, 0.8, 0.8, 3.6, 0.5, 0.6 };
+        QTest::newRow("shafts, 130") << RingKind::Shafts << "130" << "122,53,53  10,512 125 3,47,5 "
+                                     << QList<double> { 122.5, 3.5, 3, 10.5, 12, 125, 3.4, 7.5 };
+        QTest::newRow("shafts, last") << RingKind::Shafts << "200" << QString()
+                                      << QList<double> { 192, 3.5, 3, 10.5, 14, 195, 3.4, 7.5 };
+        QTest::newRow("holes, first") << RingKind::Holes << "8" << "8,8  0  0,81   3  8,5  0,90,75"
+                                      << QList<double> { 8.8, 0, 0.8, 1, 3, 8.5, 0.9, 0.75 };
+        QTest::newRow("holes, 100: groove in five columns")
+            << RingKind::Holes << "100" << QString() << QList<double> { 105.5, 2, 2, 6, 20, 103.5, 2.2, 5.3 };
+        QTest::newRow("holes, last") << RingKind::Holes << "320" << "331  3,53  10,534 328  3,412  "
+                                     << QList<double> { 331, 3.5, 3, 10.5, 34, 328, 3.4, 12 };
+    }
+    void rows()
+    {
+        QFETCH(RingKind, kind);
+        QFETCH(QString, diameter);
+        QFETCH(QString, row);
+        QFETCH(QList<double>, fields);
+        const int index = indexOf(kind, diameter);
+        QVERIFY(index >= 0);
+        if (!row.isEmpty())
+            QCOMPARE(kind == RingKind::Holes ? Param1(index) : Param(index), row);
+        const std::optional<RingSize> s = ringSize(kind, index);
+        QVERIFY(s);
+        const QList<double> cut
+            = { s->ring, s->hole, s->thickness, s->width, s->gap, s->groove, s->grooveWidth, s->endDistance };
+        QCOMPARE(cut, fields);
+    }
+
+    void ringDiametersOfLastSizes_data()
+    {
+        QTest::addColumn<RingKind>("kind");
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<double>("ring");
+        QTest::newRow("shafts 185") << RingKind::Shafts << "185" << 177.0;
+        QTest::newRow("shafts 190") << RingKind::Shafts << "190" << 182.0;
+        QTest::newRow("shafts 200") << RingKind::Shafts << "200" << 192.0;
+        QTest::newRow("holes 180") << RingKind::Holes << "180" << 188.0;
+        QTest::newRow("holes 190") << RingKind::Holes << "190" << 198.0;
+        QTest::newRow("holes 200") << RingKind::Holes << "200" << 208.0;
+    }
+    void ringDiametersOfLastSizes()
+    {
+        QFETCH(RingKind, kind);
+        QFETCH(QString, diameter);
+        QFETCH(double, ring);
+        QCOMPARE(ringSize(kind, indexOf(kind, diameter))->ring, ring);
+    }
+
+    void variants_data()
+    {
+        QTest::addColumn<RingKind>("kind");
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<QStringList>("variants");
+        QTest::newRow("shafts 4") << RingKind::Shafts << "4" << QStringList { "1" };
+        QTest::newRow("shafts 48") << RingKind::Shafts << "48" << QStringList { "1" };
+        QTest::newRow("shafts 50") << RingKind::Shafts << "50" << QStringList { "1", "2" };
+        QTest::newRow("shafts 200") << RingKind::Shafts << "200" << QStringList { "1", "2" };
+        QTest::newRow("holes 8") << RingKind::Holes << "8" << QStringList { "1", "2" };
+        QTest::newRow("holes 75") << RingKind::Holes << "75" << QStringList { "1", "2" };
+        QTest::newRow("holes 78") << RingKind::Holes << "78" << QStringList { "1", "2", "3" };
+        QTest::newRow("holes 320") << RingKind::Holes << "320" << QStringList { "1", "2", "3" };
+    }
+    void variants()
+    {
+        QFETCH(RingKind, kind);
+        QFETCH(QString, diameter);
+        QFETCH(QStringList, variants);
+        QCOMPARE(ringVariants(kind, indexOf(kind, diameter)), variants);
+        QCOMPARE(ringVariantsShown(kind, indexOf(kind, diameter)), variants.size() > 1);
+    }
+
+    // Iso: the plan view by kind, size and variant; none keeps the shown one.
+    void drawings_data()
+    {
+        QTest::addColumn<RingKind>("kind");
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<int>("execution");
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<int>("plan"); // RingPlan, -1: kept
+        QTest::addColumn<RingSection>("section");
+        QTest::addColumn<RingGroove>("groove");
+        const int kept = -1;
+        QTest::newRow("shafts 48, variant 1") << RingKind::Shafts << "48" << 0 << 0 << int(RingPlan::ShaftEnds)
+                                              << RingSection::ExecutionOne << RingGroove::Shaft;
+        QTest::newRow("shafts 48, other index kept")
+            << RingKind::Shafts << "48" << 1 << 1 << kept << RingSection::ExecutionTwo << RingGroove::Shaft;
+        QTest::newRow("shafts 50, variant 2")
+            << RingKind::Shafts << "50" << 0 << 1 << int(RingPlan::Lugs) << RingSection::ExecutionOne << RingGroove::Shaft;
+        QTest::newRow("holes 75, variant 1") << RingKind::Holes << "75" << 1 << 0 << int(RingPlan::HoleEnds)
+                                             << RingSection::ExecutionTwo << RingGroove::Hole;
+        QTest::newRow("holes 75, variant 2") << RingKind::Holes << "75" << 0 << 1 << int(RingPlan::HoleSteps)
+                                             << RingSection::ExecutionOne << RingGroove::Hole;
+        QTest::newRow("holes 78, variant 2") << RingKind::Holes << "78" << 0 << 1 << int(RingPlan::HoleSteps)
+                                             << RingSection::ExecutionOne << RingGroove::Hole;
+        QTest::newRow("holes 78, variant 3")
+            << RingKind::Holes << "78" << 0 << 2 << int(RingPlan::Lugs) << RingSection::ExecutionOne << RingGroove::Hole;
+        QTest::newRow("holes, no variant chosen")
+            << RingKind::Holes << "78" << 0 << -1 << kept << RingSection::ExecutionOne << RingGroove::Hole;
+    }
+    void drawings()
+    {
+        QFETCH(RingKind, kind);
+        QFETCH(QString, diameter);
+        QFETCH(int, execution);
+        QFETCH(int, variant);
+        QFETCH(int, plan);
+        QFETCH(RingSection, section);
+        QFETCH(RingGroove, groove);
+        const RingDrawings d = ringDrawings(kind, indexOf(kind, diameter), execution, variant);
+        QCOMPARE(d.plan ? int(*d.plan) : -1, plan);
+        QCOMPARE(d.section, section);
+        QCOMPARE(d.groove, groove);
+    }
+
+    // The labels of the worked examples: "number=caption" of each label shown.
+    void labels_data()
+    {
+        QTest::addColumn<RingKind>("kind");
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("shafts 4") << RingKind::Shafts << "4" << 0
+                                  << QStringList { "9=ф5,1*", "10=ф3,5", "11=0,8", "12=0,8", "13=0,4", "14=ф4",
+                                         "15=ф3,6", "16=0,6min", "17=0,5", "18=60°" };
+        QTest::newRow("shafts 58: 60°") << RingKind::Shafts << "58" << 0
+                                        << QStringList { "9=ф65,8*", "10=ф53,8", "11=8", "12=6", "13=2", "14=ф58",
+                                               "15=ф55", "16=4,5min", "17=2,2", "18=60°" };
+        QTest::newRow("shafts 60: 90°") << RingKind::Shafts << "60" << 0
+                                        << QStringList { "9=ф67,8*", "10=ф55,8", "11=10", "12=6", "13=2", "14=ф60",
+                                               "15=ф57", "16=4,5min", "17=2,2", "18=90°" };
+        QTest::newRow("shafts 200") << RingKind::Shafts << "200" << 0
+                                    << QStringList { "9=ф213*", "10=ф192", "11=14", "12=10,5", "13=3", "14=ф200",
+                                           "15=ф195", "16=7,5min", "17=3,4", "18=90°" };
+        QTest::newRow("shafts 50, holed lugs")
+            << RingKind::Shafts << "50" << 1
+            << QStringList { "9=ф57,8*", "10=ф45,8", "11=8", "12=6", "13=2", "14=ф50", "15=ф47", "16=4,5min",
+                   "17=2,2", "19=4,2", "20=ф2" };
+        QTest::newRow("holes 8") << RingKind::Holes << "8" << 0
+                                 << QStringList { "9=ф8,8", "10=ф6,8*", "11=3", "12=1", "13=0,8", "14=ф8", "15=ф8,5",
+                                        "16=0,75min", "17=0,9" };
+        QTest::newRow("holes 40, steps") << RingKind::Holes << "40" << 1
+                                         << QStringList { "9=ф43,5", "10=ф35,5*", "11=12", "12=4", "13=1,7", "14=ф40",
+                                                "15=ф42,5", "16=3,8min", "17=1,9", "21=1" };
+        QTest::newRow("holes 78, holed lugs")
+            << RingKind::Holes << "78" << 2
+            << QStringList { "9=ф82,5", "10=ф70,5*", "11=18", "12=6", "13=2", "14=ф78", "15=ф81", "16=4,5min",
+                   "17=2,2", "19=4,2", "20=ф2" };
+    }
+    void labels()
+    {
+        QFETCH(RingKind, kind);
+        QFETCH(QString, diameter);
+        QFETCH(int, variant);
+        QFETCH(QStringList, labels);
+        const RingsOutcome out = computeRings(inputFor(kind, diameter, 0, variant));
+        QStringList seen;
+        for (int number = 9; number <= 21; ++number) {
+            if (shown(out, number))
+                seen << QStringLiteral("%1=%2").arg(number).arg(caption(out, number));
+        }
+        QCOMPARE(seen, labels);
+    }
+
+    void designations_data()
+    {
+        QTest::addColumn<RingKind>("kind");
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<int>("execution");
+        QTest::addColumn<QString>("accuracy");
+        QTest::addColumn<QString>("steel");
+        QTest::addColumn<QString>("designation");
+        QTest::newRow("shafts, 65Г left out")
+            << RingKind::Shafts << "4" << 0 << "A" << "65Г" << "Кольцо A4 ГОСТ 13940-86";
+        QTest::newRow("holes 8") << RingKind::Holes << "8" << 0 << "A" << "65Г" << "Кольцо A8 ГОСТ 13941-86";
+        QTest::newRow("execution 2, steel named")
+            << RingKind::Holes << "40" << 1 << "B" << "60С2А" << "Кольцо 2B40.60С2А ГОСТ 13941-86";
+        QTest::newRow("first steel, class C")
+            << RingKind::Shafts << "200" << 0 << "C" << "70" << "Кольцо C200.70 ГОСТ 13940-86";
+    }
+    void designations()
+    {
+        QFETCH(RingKind, kind);
+        QFETCH(QString, diameter);
+        QFETCH(int, execution);
+        QFETCH(QString, accuracy);
+        QFETCH(QString, steel);
+        QFETCH(QString, designation);
+        QCOMPARE(computeRings(inputFor(kind, diameter, execution, 0, accuracy, steel)).designation, designation);
+    }
+
+    // The masses of the worked examples, each also reckoned independently.
+    void masses_data()
+    {
+        QTest::addColumn<RingKind>("kind");
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("mass");
+        QTest::newRow("shafts 4") << RingKind::Shafts << "4" << "1000" << "0,03192";
+        QTest::newRow("shafts 200") << RingKind::Shafts << "200" << "1000" << "153,8";
+        QTest::newRow("shafts 200, one") << RingKind::Shafts << "200" << "1" << "0,1538";
+        QTest::newRow("holes 8") << RingKind::Holes << "8" << "1000" << "0,135";
+        QTest::newRow("holes 40") << RingKind::Holes << "40" << "1000" << "5,984";
+        QTest::newRow("holes 320") << RingKind::Holes << "320" << "1000" << "240,6";
+        QTest::newRow("count 0") << RingKind::Holes << "320" << "0" << "0";
+    }
+    void masses()
+    {
+        QFETCH(RingKind, kind);
+        QFETCH(QString, diameter);
+        QFETCH(QString, count);
+        QFETCH(QString, mass);
+        const RingsOutcome out = computeRings(inputFor(kind, diameter, 0, 0, "A", "65Г", count));
+        QCOMPARE(out.failure, RingsFailure::None);
+        QCOMPARE(out.mass, mass);
+        QCOMPARE(out.mass, independentMass(kind, *ringSize(kind, indexOf(kind, diameter)), count.toDouble()));
+    }
+
+    // The volume of the worked examples, in mm3.
+    void volumes()
+    {
+        QVERIFY(qAbs(ringVolume(RingKind::Shafts, *ringSize(RingKind::Shafts, 0)) - 4.0668) < 1e-4);
+        QVERIFY(qAbs(ringVolume(RingKind::Holes, *ringSize(RingKind::Holes, indexOf(RingKind::Holes, "40"))) - 762.23)
+                < 1e-2);
+    }
+
+    // A count that gives no mass still leaves the designation of the size on
+    // screen; a choice that names no entry leaves neither.
+    void refusals_data()
+    {
+        QTest::addColumn<int>("execution");
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QString>("accuracy");
+        QTest::addColumn<QString>("steel");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<RingsFailure>("failure");
+        QTest::addColumn<bool>("designation");
+        QTest::newRow("empty count") << 0 << 0 << "A" << "65Г" << "" << RingsFailure::NoCount << true;
+        QTest::newRow("pasted count no number") << 0 << 0 << "A" << "65Г" << "12a" << RingsFailure::NoCount << true;
+        QTest::newRow("negative count") << 0 << 0 << "A" << "65Г" << "-5" << RingsFailure::NoCount << true;
+        QTest::newRow("count too large") << 0 << 0 << "A" << "65Г" << "9999999999999999999999" << RingsFailure::NoCount
+                                         << true;
+        QTest::newRow("class shortened") << 0 << 0 << "" << "65Г" << "1000" << RingsFailure::NoChoice << false;
+        QTest::newRow("steel shortened") << 0 << 0 << "A" << "60С" << "1000" << RingsFailure::NoChoice << false;
+        QTest::newRow("no execution") << -1 << 0 << "A" << "65Г" << "1000" << RingsFailure::NoChoice << false;
+        QTest::newRow("no variant") << 0 << -1 << "A" << "65Г" << "1000" << RingsFailure::NoChoice << false;
+        QTest::newRow("variant not offered") << 0 << 1 << "A" << "65Г" << "1000" << RingsFailure::NoChoice << false;
+    }
+    void refusals()
+    {
+        QFETCH(int, execution);
+        QFETCH(int, variant);
+        QFETCH(QString, accuracy);
+        QFETCH(QString, steel);
+        QFETCH(QString, count);
+        QFETCH(RingsFailure, failure);
+        QFETCH(bool, designation);
+        const RingsOutcome out = computeRings(inputFor(RingKind::Shafts, "10", execution, variant, accuracy, steel, count));
+        QCOMPARE(out.failure, failure);
+        QVERIFY(out.mass.isEmpty());
+        QCOMPARE(!out.designation.isEmpty(), designation);
+        QCOMPARE(caption(out, 14), QStringLiteral("ф10"));
+    }
+
+    void noSize()
+    {
+        RingsInput input = inputFor(RingKind::Holes, "8");
+        input.kind.reset();
+        QCOMPARE(computeRings(input).failure, RingsFailure::NoSize);
+        input = inputFor(RingKind::Holes, "8");
+        input.diameter = -1;
+        const RingsOutcome out = computeRings(input);
+        QCOMPARE(out.failure, RingsFailure::NoSize);
+        QVERIFY(out.designation.isEmpty() && out.mass.isEmpty() && caption(out, 9).isEmpty());
+    }
+};
+
+LARBEN_TEST_MAIN(RetainingRingsTest)
+#include "test_retaining_rings.moc"

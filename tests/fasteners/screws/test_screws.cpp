@@ -1,0 +1,342 @@
+#include "common/number_text.h"
+#include "fasteners/screws/screws.h"
+#include "tests/support/test_support.h"
+
+Q_DECLARE_METATYPE(ScrewInput)
+Q_DECLARE_METATYPE(ScrewFailure)
+
+namespace {
+
+// The window's inputs; the count "0" gives the mass 0 where a row is about
+// the captions.
+ScrewInput input(int type, const QString& diameter, const QString& length, const QString& count = "0",
+    const QString& material = u"сталь"_qs)
+{
+    ScrewInput in;
+    in.type = type;
+    in.diameter = diameter;
+    in.length = length;
+    in.count = count;
+    in.material = material;
+    return in;
+}
+
+ScrewInput withOptions(ScrewInput in, int execution, bool finePitch = false, bool extendedThread = false)
+{
+    in.options = {execution, finePitch, extendedThread};
+    return in;
+}
+
+QStringList labelsOf(const ScrewOutcome& out)
+{
+    return QStringList(out.labels.begin(), out.labels.end());
+}
+
+// Captions of labels 0 on, the rest empty.
+QStringList captions(QStringList shown)
+{
+    while (shown.size() < kScrewLabels)
+        shown << QString();
+    return shown;
+}
+
+const QStringList kType18Size6 = {u"ф10"_qs, "R5,1", "2,3 - 2,7", "M6", "1,66 - 1,91", "4,2", "18", "20"};
+
+} // namespace
+
+class ScrewsTest : public QObject {
+    Q_OBJECT
+private slots:
+    // Captions, designation, mass and failure of a computation.
+
+    void outcome_data()
+    {
+        QTest::addColumn<ScrewInput>("input");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QString>("designation");
+        QTest::addColumn<QString>("mass");
+        QTest::addColumn<ScrewFailure>("failure");
+        using F = ScrewFailure;
+
+        // Steel, 1000 pieces.
+        QTest::newRow("opening: 1476-93, 1 x 2")
+            << input(0, "1", "2", "1000") << QStringList {"0,26 - 0,4", u"ф0,1 max"_qs, "0,4 - 0,52", "M1", "2"}
+            << u"Винт M1х2 ГОСТ 1476-93"_qs << "0,006936" << F::None;
+        QTest::newRow("0: 6 x 20") << input(0, "6", "20", "1000")
+                                   << QStringList {"1,06 - 1,2", u"ф1,5 max"_qs, "1,6 - 2", "M6", "20"}
+                                   << u"Винт M6х20 ГОСТ 1476-93"_qs << "3,083" << F::None;
+        QTest::newRow("2: 6 x 20") << input(2, "6", "20", "1000")
+                                   << QStringList {"1,06 - 1,2", u"ф3,7 -  ф4"_qs, "1,6 - 2", "M6", "20", "3 - 3,25"}
+                                   << u"Винт M6х20 ГОСТ 1478-93"_qs << "2,873" << F::None;
+        QTest::newRow("7: 6 x 20") << input(7, "6", "20", "1000")
+                                   << QStringList {u"ф3,44 min"_qs, u"ф1,5 max"_qs, "3,5 min", "M6", "20", "S3"}
+                                   << u"Винт M6х20 ГОСТ 8878-93"_qs << "2,869" << F::None;
+        QTest::newRow("18: 6 x 20") << input(18, "6", "20", "1000") << kType18Size6
+                                    << u"Винт M6х20 ГОСТ 17473-80"_qs << "4,974" << F::None;
+        QStringList labels = kType18Size6;
+        labels[6] = QString();
+        labels[7] = "16";
+        QTest::newRow("18: 6 x 16, thread up to the head")
+            << input(18, "6", "16", "1000") << labels << u"Винт M6х16 ГОСТ 17473-80"_qs << "4,222" << F::None;
+        QTest::newRow("18: 10 fine x 30")
+            << withOptions(input(18, "10", "30", "1000"), 1, true)
+            << QStringList {u"ф16"_qs, "R8,1", "3,76 - 4,24", "M10x1,25", "2,56 - 2,81", "7", "26", "30"}
+            << u"Винт M10x1,25х30 ГОСТ 17473-80"_qs << "21,95" << F::None;
+        labels = kType18Size6;
+        labels[2] = "3,2";
+        labels[4] = u"ф7"_qs;
+        QTest::newRow("18: execution 2 changes labels 2, 4 and the designation, not the mass")
+            << withOptions(input(18, "6", "20", "1000"), 2) << labels << u"Винт 2M6х20 ГОСТ 17473-80"_qs << "4,974"
+            << F::None;
+        const QStringList type19 = {u"ф11"_qs, "R12", "2,4-2,8", "M6", "1,66-1,91", "1,5", "18", "25", "3max"};
+        QTest::newRow("19: 6 x 25 has no mass")
+            << input(19, "6", "25", "1000") << type19 << u"Винт M6х25 ГОСТ 17474-80"_qs << "" << F::None;
+        labels = type19;
+        labels[2] = "3,5";
+        labels[4] = u"ф7,3"_qs;
+        QTest::newRow("19: execution 2") << withOptions(input(19, "6", "25", "1000"), 2) << labels
+                                         << u"Винт 2M6х25 ГОСТ 17474-80"_qs << "" << F::None;
+        QTest::newRow("19 reads no count")
+            << input(19, "6", "25", "") << type19 << u"Винт M6х25 ГОСТ 17474-80"_qs << "" << F::None;
+
+        // The forms of the captions.
+        QTest::newRow("0: (3,5) is the size 3,5")
+            << input(0, "(3,5)", "20") << QStringList {"0,56 - 0,7", u"ф0,35 max"_qs, "0,96 - 1,21", "M3,5", "20"}
+            << u"Винт M3,5х20 ГОСТ 1476-93"_qs << "0" << F::None;
+        QTest::newRow("1: the flat point from to")
+            << input(1, "1", "2") << QStringList {"0,26 - 0,4", u"ф0,35 - ф0,6"_qs, "0,4 - 0,52", "M1", "2"}
+            << u"Винт M1х2 ГОСТ 1477-93"_qs << "0" << F::None;
+        QTest::newRow("2: two blanks before the second ф")
+            << input(2, "1,6", "2")
+            << QStringList {"0,31 - 0,45", u"ф0,55 -  ф0,8"_qs, "0,56 - 0,74", "M1,6", "2", "0,8 - 1,05"}
+            << u"Винт M1,6х2 ГОСТ 1478-93"_qs << "0" << F::None;
+        QTest::newRow("7: a cone point of 0 shows ф0")
+            << input(7, "5", "10") << QStringList {u"ф2,87 min"_qs, u"ф0"_qs, "3 min", "M5", "10", "S2,5"}
+            << u"Винт M5х10 ГОСТ 8878-93"_qs << "0" << F::None;
+        QTest::newRow("13: smaller diameter first")
+            << input(13, "6", "20") << QStringList {u"ф3,44 min"_qs, u"ф3,7 - ф4"_qs, "3,5 min", "M6", "20", "S3"}
+            << u"Винт M6х20 ГОСТ 11074-93"_qs << "0" << F::None;
+        QTest::newRow("14: larger diameter first, dog length")
+            << input(14, "6", "20")
+            << QStringList {u"ф3,44 min"_qs, u"ф4 - ф3,7"_qs, "3,5 min", "M6", "20", "S3", "3 - 3,25"}
+            << u"Винт M6х20 ГОСТ 11075-93"_qs << "0" << F::None;
+        QTest::newRow("18: 8 fine has the pitch 1")
+            << withOptions(input(18, "8", "30"), 1, true)
+            << QStringList {u"ф13"_qs, "R6,6", "3,26 - 3,74", "M8x1", "2,06 - 2,31", "5,6", "22", "30"}
+            << u"Винт M8x1х30 ГОСТ 17473-80"_qs << "0" << F::None;
+        QTest::newRow("18: typed 1,4 has a row")
+            << input(18, "1,4", "5")
+            << QStringList {u"ф2,6"_qs, "R1,4", "0,35 - 0,65", "M1,4", "0,36 - 0,5", "0,95", "", "5"}
+            << u"Винт M1,4х5 ГОСТ 17473-80"_qs << "0" << F::None;
+        // A length that is none of the size's lengths leaves the labels up
+        // to the thread: no length caption, designation or mass.
+        QTest::newRow("length in parentheses is no length of the list")
+            << input(0, "6", "(20)") << QStringList { "1,06 - 1,2", u"ф1,5 max"_qs, "1,6 - 2", "M6" } << ""
+            << "" << F::BadLength;
+        QTest::newRow("length beyond the longest is no length of the list")
+            << input(0, "6", "100") << QStringList { "1,06 - 1,2", u"ф1,5 max"_qs, "1,6 - 2", "M6" } << ""
+            << "" << F::BadLength;
+        QTest::newRow("18: 10 x 25 shortened to 2, below the shortest 18")
+            << input(18, "10", "2", "1000") << QStringList { u"ф16"_qs, "R8,1", "", "M10" } << ""
+            << "" << F::BadLength;
+
+        // What a failed computation leaves: only what it wrote in this run.
+        QTest::newRow("3 has no table: no labels, designation or mass")
+            << input(3, "6", "20", "1000") << QStringList() << "" << "" << F::NoTable;
+        QTest::newRow("20 has no table") << input(20, "6", "20", "1000") << QStringList() << "" << ""
+                                         << F::NoTable;
+        QTest::newRow("typed diameter that is no size") << input(0, "7", "20", "1000") << QStringList() << ""
+                                                        << "" << F::UnknownDiameter;
+        QTest::newRow("a size of another standard's table")
+            << input(18, "(3,5)", "20", "1000") << QStringList() << "" << "" << F::UnknownDiameter;
+        QTest::newRow("0: empty length leaves the labels up to the thread")
+            << input(0, "6", "", "1000") << QStringList {"1,06 - 1,2", u"ф1,5 max"_qs, "1,6 - 2", "M6"} << ""
+            << "" << F::BadLength;
+        QTest::newRow("18: length no number")
+            << input(18, "6", "abc", "1000") << QStringList {u"ф10"_qs, "R5,1", "", "M6"} << "" << ""
+            << F::BadLength;
+        QTest::newRow("19: empty length keeps the slot labels")
+            << input(19, "6", "", "1000") << QStringList {u"ф11"_qs, "R12", "2,4-2,8", "M6", "1,66-1,91"} << ""
+            << "" << F::BadLength;
+        labels = kType18Size6;
+        labels[3] = QString();
+        QTest::newRow("18: fine pitch where the size has none")
+            << withOptions(input(18, "6", "20", "1000"), 1, true) << labels << "" << "" << F::NoPitch;
+        QTest::newRow("empty count: labels and designation without mass")
+            << input(0, "6", "20", "") << QStringList {"1,06 - 1,2", u"ф1,5 max"_qs, "1,6 - 2", "M6", "20"}
+            << u"Винт M6х20 ГОСТ 1476-93"_qs << "" << F::BadCount;
+    }
+    void outcome()
+    {
+        QFETCH(ScrewInput, input);
+        QFETCH(QStringList, labels);
+        QFETCH(QString, designation);
+        QFETCH(QString, mass);
+        QFETCH(ScrewFailure, failure);
+        const ScrewOutcome out = computeScrew(input);
+        QCOMPARE(labelsOf(out), captions(labels));
+        QCOMPARE(out.designation, designation);
+        QCOMPARE(out.mass, mass);
+        QCOMPARE(out.failure, failure);
+    }
+
+    // The mass from the count and the material.
+
+    void mass_data()
+    {
+        QTest::addColumn<ScrewInput>("input");
+        QTest::addColumn<QString>("mass");
+        QTest::addColumn<ScrewFailure>("failure");
+        using F = ScrewFailure;
+        QTest::newRow("bronze") << input(0, "6", "20", "1000", u"бронза"_qs) << "2,99" << F::None;
+        QTest::newRow("typed density 7,8") << input(0, "6", "20", "1000", u"7,8"_qs) << "3,063" << F::None;
+        QTest::newRow("one piece below 0,0001 kg in plain decimals")
+            << input(0, "1", "2", "1") << "0,00000694" << F::None;
+        QTest::newRow("count 0") << input(0, "6", "20", "0") << "0" << F::None;
+        QTest::newRow("count no number") << input(0, "6", "20", "1000a") << "" << F::BadCount;
+        QTest::newRow("negative count") << input(0, "6", "20", "-5") << "" << F::BadCount;
+        QTest::newRow("18: empty count") << input(18, "6", "20", "") << "" << F::BadCount;
+        QTest::newRow("Сталь with a capital") << input(0, "6", "20", "1000", u"Сталь"_qs) << "" << F::BadDensity;
+        QTest::newRow("empty material") << input(0, "6", "20", "1000", QString()) << "" << F::BadDensity;
+        QTest::newRow("18: typed point density") << input(18, "6", "20", "1000", u"7.85"_qs) << ""
+                                                 << F::BadDensity;
+        QTest::newRow("too heavy to show") << input(0, "6", "20", "1E30") << "" << F::BadMass;
+        QTest::newRow("2: length 1, none of the size's lengths") << input(2, "6", "1", "1000") << "" << F::BadLength;
+    }
+    void mass()
+    {
+        QFETCH(ScrewInput, input);
+        QFETCH(QString, mass);
+        QFETCH(ScrewFailure, failure);
+        const ScrewOutcome out = computeScrew(input);
+        QCOMPARE(out.mass, mass);
+        QCOMPARE(out.failure, failure);
+    }
+
+    // The fine pitch leaves a thicker core than the coarse one.
+    void finePitchCountsInTheMass()
+    {
+        const ScrewOutcome coarse = computeScrew(input(18, "8", "30", "1000"));
+        const ScrewOutcome fine = computeScrew(withOptions(input(18, "8", "30", "1000"), 1, true));
+        QCOMPARE(coarse.labels[3], "M8");
+        QVERIFY(*parseNumber(fine.mass) > *parseNumber(coarse.mass));
+    }
+
+    // Drawing and thread-length label of types 18 and 19.
+
+    void threadReachesTheHead_data()
+    {
+        QTest::addColumn<ScrewInput>("input");
+        QTest::addColumn<QString>("drawing");
+        QTest::addColumn<int>("threadLabel"); // -1: not decided, 0 hidden, 1 shown
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("18: 18 below 20") << input(18, "6", "20") << u"И0(18)"_qs << 1 << "18";
+        QTest::newRow("18: 18 not below 16") << input(18, "6", "16") << u"И3(18)"_qs << 0 << "";
+        QTest::newRow("18 execution 2, short") << withOptions(input(18, "6", "20"), 2) << u"И2(18)"_qs << 1 << "18";
+        QTest::newRow("18 execution 2, to the head")
+            << withOptions(input(18, "6", "16"), 2) << u"И4(18)"_qs << 0 << "";
+        QTest::newRow("18: 1 x 5, thread 8") << input(18, "1", "5") << u"И3(18)"_qs << 0 << "";
+        QTest::newRow("18: extended 28 below 30")
+            << withOptions(input(18, "6", "30"), 1, false, true) << u"И0(18)"_qs << 1 << "28";
+        QTest::newRow("18: extended 28 equal to 28")
+            << withOptions(input(18, "6", "28"), 1, false, true) << u"И3(18)"_qs << 0 << "";
+        QTest::newRow("19: 18 not below 20 - 3") << input(19, "6", "20") << u"И3(19)"_qs << 0 << "";
+        QTest::newRow("19: 18 below 25 - 3") << input(19, "6", "25") << u"И0(19)"_qs << 1 << "18";
+        QTest::newRow("19: extended 40 equal to 45 - 5")
+            << withOptions(input(19, "10", "45"), 1, false, true) << u"И3(19)"_qs << 0 << "";
+        QTest::newRow("19: extended 40 below 48 - 5")
+            << withOptions(input(19, "10", "48"), 1, false, true) << u"И0(19)"_qs << 1 << "40";
+        QTest::newRow("19 execution 2, short")
+            << withOptions(input(19, "10", "48"), 2, false, true) << u"И2(19)"_qs << 1 << "40";
+        QTest::newRow("18: unknown size keeps the execution drawing")
+            << withOptions(input(18, "7", "20"), 2) << u"И2(18)"_qs << 0 << "";
+        QTest::newRow("0 has no thread-length label") << input(0, "6", "20") << u"И0(0)"_qs << -1 << "";
+        QTest::newRow("3 without a table") << input(3, "6", "20") << u"И0(3)"_qs << -1 << "";
+    }
+    void threadReachesTheHead()
+    {
+        QFETCH(ScrewInput, input);
+        QFETCH(QString, drawing);
+        QFETCH(int, threadLabel);
+        QFETCH(QString, caption);
+        const ScrewOutcome out = computeScrew(input);
+        QCOMPARE(out.drawing, drawing);
+        QCOMPARE(out.threadLabelShown ? int(*out.threadLabelShown) : -1, threadLabel);
+        if (threadLabel >= 0)
+            QCOMPARE(out.labels[kThreadLabel], caption);
+    }
+
+    // The length bounds of a size and the lengths between them.
+
+    void lengthBounds_data()
+    {
+        QTest::addColumn<ScrewInput>("input");
+        QTest::addColumn<QStringList>("lengths");
+        QTest::addColumn<double>("min"); // 0, 0: no bounds
+        QTest::addColumn<double>("max");
+        const QStringList upTo4 = {"2", "2,5", "3", "3,5", "4"};
+        QTest::newRow("opening 0: 1") << input(0, "1", "2") << upTo4 << 2.0 << 4.0;
+        QTest::newRow("0: 1,2 up to 6") << input(0, "1,2", "2") << upTo4 + QStringList {"5", "6"} << 2.0 << 6.0;
+        QTest::newRow("1: 1,2 up to 4 only") << input(1, "1,2", "2") << upTo4 << 2.0 << 4.0;
+        const QStringList from4To20
+            = {"4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "16", "18", "20"};
+        QTest::newRow("0: 4 up to 20") << input(0, "4", "4") << from4To20 << 4.0 << 20.0;
+        QTest::newRow("1: 4 up to 22") << input(1, "4", "4") << from4To20 + QStringList {"22"} << 4.0 << 22.0;
+        QTest::newRow("19: 1,6 from 3") << input(19, "1,6", "3")
+                                        << QStringList {"3", "3,5", "4", "5", "6", "7", "8", "9", "10", "11", "12",
+                                               "13", "14", "16"}
+                                        << 3.0 << 16.0;
+        QTest::newRow("bounds stand while the length is no number")
+            << input(18, "20", "") << QStringList {"40", "42", "45", "48", "50", "55", "60", "65", "70", "75", "80",
+                                          "85", "90", "95", "100", "110", "120"}
+            << 40.0 << 120.0;
+        QTest::newRow("no bounds without a table") << input(3, "6", "20") << QStringList() << 0.0 << 0.0;
+        QTest::newRow("no bounds for an unknown size") << input(0, "7", "20") << QStringList() << 0.0 << 0.0;
+    }
+    void lengthBounds()
+    {
+        QFETCH(ScrewInput, input);
+        QFETCH(QStringList, lengths);
+        QFETCH(double, min);
+        QFETCH(double, max);
+        const ScrewOutcome out = computeScrew(input);
+        QCOMPARE(out.lengths, lengths);
+        QCOMPARE(out.bounds.has_value(), max > 0);
+        if (out.bounds) {
+            QCOMPARE(out.bounds->min, min);
+            QCOMPARE(out.bounds->max, max);
+        }
+    }
+
+    // Every size a list offers computes with every length it then offers.
+    void everyOfferedSizeComputes()
+    {
+        for (int type = 0; type < kScrewTypes; ++type) {
+            if (screwStandards().at(type).procedure == ScrewProcedure::None)
+                continue;
+            for (const QString& diameter : screwStandards().at(type).diameters) {
+                const QStringList lengths = computeScrew(input(type, diameter, QString())).lengths;
+                QVERIFY2(!lengths.isEmpty(), qPrintable(QString("%1 %2").arg(type).arg(diameter)));
+                for (const QString& length : lengths) {
+                    const ScrewOutcome out = computeScrew(input(type, diameter, length, "1000"));
+                    const QString where = QString("%1 %2 x %3").arg(type).arg(diameter, length);
+                    QVERIFY2(out.failure == ScrewFailure::None, qPrintable(where));
+                    QVERIFY2(!out.designation.isEmpty(), qPrintable(where));
+                    QVERIFY2(type == 19 || !out.mass.isEmpty(), qPrintable(where));
+                }
+            }
+        }
+    }
+
+    // A procedure computes only the standards it serves.
+    void procedureServesItsOwnTypes()
+    {
+        QCOMPARE(AA7(input(0, "6", "20")).failure, ScrewFailure::NoTable);
+        QCOMPARE(AA0(input(1, "6", "20")).failure, ScrewFailure::None);
+        QCOMPARE(AA18(input(19, "6", "20")).failure, ScrewFailure::NoTable);
+        QCOMPARE(computeScrew(input(21, "6", "20")).drawing, QString());
+    }
+};
+
+LARBEN_TEST_MAIN(ScrewsTest)
+#include "test_screws.moc"

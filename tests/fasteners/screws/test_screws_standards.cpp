@@ -1,0 +1,452 @@
+#include "common/fixed_row.h"
+#include "common/number_text.h"
+#include "common/fastener_material.h"
+#include "fasteners/metiz.h"
+#include "fasteners/screws/screws.h"
+#include "tests/support/test_support.h"
+
+#include <QSet>
+
+Q_DECLARE_METATYPE(ScrewProcedure)
+Q_DECLARE_METATYPE(std::optional<double>)
+
+namespace {
+
+const QStringList kHeadDiameters
+    = {"1", "1,2", "1,6", "2", "2,5", "3", "4", "5", "6", "8", "10", "12", "14", "16", "18", "20"};
+
+const ScrewStandard& standard(int type)
+{
+    return screwStandards().at(type);
+}
+
+} // namespace
+
+class ScrewStandardsTest : public QObject {
+    Q_OBJECT
+private slots:
+    // The table of the 21 standards.
+
+    void standardsListAndThumbnails_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("listText");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QPoint>("thumbnail");
+        QTest::newRow("0 first place") << 0 << " 1476-93" << "1476-93" << QPoint(120, 120);
+        QTest::newRow("13 row 2, column 2") << 13 << "11074-93" << "11074-93" << QPoint(960, 720);
+        QTest::newRow("8 last row, last column") << 8 << " 8922-69" << "8922-69" << QPoint(1800, 3720);
+        QTest::newRow("20 row 3, column 3") << 20 << "17475-80" << "17475-80" << QPoint(1800, 1320);
+    }
+    void standardsListAndThumbnails()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, listText);
+        QFETCH(QString, number);
+        QFETCH(QPoint, thumbnail);
+        QCOMPARE(standard(type).listText, listText);
+        QCOMPARE(standard(type).number, number);
+        QCOMPARE(standard(type).thumbnail, thumbnail);
+    }
+
+    // 21 standards fill the grid of 7 rows and 3 columns, one a place.
+    void thumbnailsFillTheGrid()
+    {
+        QCOMPARE(screwStandards().size(), kScrewTypes);
+        QSet<QPair<int, int>> places;
+        for (const ScrewStandard& s : screwStandards()) {
+            QVERIFY2(s.row >= 1 && s.row <= 7 && s.column >= 1 && s.column <= 3, qPrintable(s.listText));
+            places.insert({s.row, s.column});
+        }
+        QCOMPARE(places.size(), kScrewTypes);
+        QVERIFY(!screwStandard(-1));
+        QVERIFY(!screwStandard(kScrewTypes));
+    }
+
+    void tooltips_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("tooltip");
+        QTest::newRow("0 the description in capitals")
+            << 0
+            << u"ВИНТЫ УСТАНОВОЧНЫЕ С КОНИЧЕСКИМ КОНЦОМ И ПРЯМЫМ ШЛИЦЕМ КЛАССОВ ТОЧНОСТИ А И В. ТЕХНИЧЕСКИЕ УСЛОВИЯ"_qs;
+        QTest::newRow("11 quotation marks for the apostrophes")
+            << 11
+            << u"ВИНТЫ С ЦИЛИНДРИЧЕСКОЙ ГОЛОВКОЙ И ШЕСТИГРАННЫМ УГЛУБЛЕНИЕМ \"ПОД КЛЮЧ\" НЕВЫПАДАЮЩИЕ КЛАССА ТОЧНОСТИ В. КОНСТРУКЦИЯ И РАЗМЕРЫ"_qs;
+        QTest::newRow("12") << 12
+                            << u"ВИНТЫ С ЛЫСКОЙ \"ПОД КЛЮЧ\" НЕВЫПАДАЮЩИЕ КЛАССА ТОЧНОСТИ В. КОНСТРУКЦИЯ И РАЗМЕРЫ"_qs;
+        QTest::newRow("17 blanks inside the marks")
+            << 17 << u"ВИНТЫ РЕГУЛИРУЮЩИЕ С КВАДРАТНЫМ ОТВЕРСТИЕМ \" ПОД КЛЮЧ \". КОНСТРУКЦИЯ"_qs;
+    }
+    void tooltips()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, tooltip);
+        QCOMPARE(standard(type).tooltip, tooltip);
+    }
+
+    void descriptionKeepsDoubledApostrophes()
+    {
+        QCOMPARE(standard(17).description, u"Винты регулирующие с квадратным отверстием '' под ключ''. Конструкция"_qs);
+        QCOMPARE(standard(8).description, u"Винты грузовые (цапфы). Конструкция"_qs);
+    }
+
+    // The diameter lists.
+
+    void diameterLists_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("secondChoice"); // "(3,5)"
+        QTest::addColumn<bool>("plain35"); // "3,5"
+        QTest::addColumn<bool>("has14"); // "1,4"
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::newRow("0") << 0 << true << false << false << "1" << "12";
+        QTest::newRow("1") << 1 << true << false << false << "1" << "12";
+        QTest::newRow("2") << 2 << true << false << false << "1,6" << "12";
+        QTest::newRow("6") << 6 << false << true << true << "1" << "24";
+        QTest::newRow("8 up to 48") << 8 << false << false << false << "12" << "48";
+        QTest::newRow("13") << 13 << false << false << false << "1,6" << "24";
+        QTest::newRow("15") << 15 << false << true << false << "2" << "10";
+        QTest::newRow("17 nothing below 10") << 17 << false << false << false << "10" << "33";
+        for (int type : {18, 19, 20})
+            QTest::addRow("%d", type) << type << false << false << false << "1" << "20";
+    }
+    void diameterLists()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, secondChoice);
+        QFETCH(bool, plain35);
+        QFETCH(bool, has14);
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        const QStringList& diameters = standard(type).diameters;
+        QCOMPARE(diameters.contains("(3,5)"), secondChoice);
+        QCOMPARE(diameters.contains("3,5"), plain35);
+        QCOMPARE(diameters.contains("1,4"), has14);
+        QCOMPARE(diameters.first(), first);
+        QCOMPARE(diameters.last(), last);
+    }
+
+    void adjustingScrewsWithoutParentheses()
+    {
+        QCOMPARE(standard(17).diameters, (QStringList {"10", "12", "14", "16", "20", "22", "27", "33"}));
+    }
+
+    // A computed type offers exactly the sizes of its table; types 18 and 19
+    // keep "1,4" and "3,5" for a typed diameter only.
+    void listsOfferTheTableSizes_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<ScrewProcedure>("procedure");
+        QTest::addColumn<QStringList>("offered");
+        using P = ScrewProcedure;
+        QTest::newRow("0") << 0 << P::AA0 << screwTableKeys(P::AA0);
+        QTest::newRow("1") << 1 << P::AA0 << screwTableKeys(P::AA0);
+        QTest::newRow("2") << 2 << P::AA2 << screwTableKeys(P::AA2);
+        QTest::newRow("7") << 7 << P::AA7 << screwTableKeys(P::AA7);
+        QTest::newRow("13") << 13 << P::AA13 << screwTableKeys(P::AA7);
+        QTest::newRow("14") << 14 << P::AA14 << screwTableKeys(P::AA7);
+        QTest::newRow("18") << 18 << P::AA18 << kHeadDiameters;
+        QTest::newRow("19") << 19 << P::AA19 << kHeadDiameters;
+    }
+    void listsOfferTheTableSizes()
+    {
+        QFETCH(int, type);
+        QFETCH(ScrewProcedure, procedure);
+        QFETCH(QStringList, offered);
+        QCOMPARE(standard(type).procedure, procedure);
+        QCOMPARE(standard(type).diameters, offered);
+        QStringList keys = screwTableKeys(procedure);
+        if (procedure == ScrewProcedure::AA18 || procedure == ScrewProcedure::AA19) {
+            QCOMPARE(keys.removeAll("1,4") + keys.removeAll("3,5"), 2);
+        }
+        QCOMPARE(keys, offered);
+    }
+
+    void thirteenStandardsHaveNoTable()
+    {
+        int without = 0;
+        for (const ScrewStandard& s : screwStandards()) {
+            if (s.procedure == ScrewProcedure::None) {
+                ++without;
+                QVERIFY2(s.labels.isEmpty(), qPrintable(s.listText));
+            }
+        }
+        QCOMPARE(without, 13);
+    }
+
+    // Every size a computed type offers has its coarse pitch, and every
+    // size of types 18 and 19 that offers the fine pitch has one.
+    void offeredSizesHaveTheirPitches()
+    {
+        for (int type = 0; type < kScrewTypes; ++type) {
+            const ScrewStandard& s = standard(type);
+            if (s.procedure == ScrewProcedure::None)
+                continue;
+            for (const QString& diameter : screwTableKeys(s.procedure)) {
+                QString size = diameter;
+                size.remove(u'(').remove(u')');
+                QVERIFY2(Метиз::CoarsePitch(*parseTableNumber(size)), qPrintable(s.listText + " " + diameter));
+            }
+            for (const QString& diameter : s.diameters) {
+                if (screwOptionLists(type, diameter, {}).pitch)
+                    QVERIFY2(Mel(diameter), qPrintable(s.listText + " " + diameter));
+            }
+        }
+    }
+
+    // The typed rows read the same as the rows the standards' tables print,
+    // cut at their columns (first column, width).
+    void typedRowsMatchStoredRows_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QList<int>>("layout");
+        QTest::addColumn<QList<double>>("typed");
+        using P = ScrewProcedure;
+        const SlottedSetScrewRow* a0 = slottedSetScrewRow("6");
+        QTest::newRow("AA0 6") << "1,5 1,061,2 1,6 2   6  303,7 4  "
+                               << QList<int> {1, 4, 5, 4, 9, 4, 13, 4, 17, 4, 21, 3, 24, 2, 26, 4, 30, 3}
+                               << QList<double> {a0->dtMax, a0->nMin, a0->nMax, a0->tMin, a0->tMax, a0->lMin,
+                                      a0->lMax, a0->dpMin, a0->dpMax};
+        const SlottedDogPointRow* a2 = slottedDogPointRow("8");
+        QTest::newRow("AA2 8") << "1,261,512   2,5 4   4,3 10405,2 5,5"
+                               << QList<int> {1, 4, 5, 4, 9, 4, 13, 4, 17, 4, 21, 4, 25, 2, 27, 2, 29, 4, 33, 3}
+                               << QList<double> {a2->nMin, a2->nMax, a2->tMin, a2->tMax, a2->zMin, a2->zMax,
+                                      a2->lMin, a2->lMax, a2->dpMin, a2->dpMax};
+        const SocketSetScrewRow* a7 = socketSetScrewRow(P::AA7, "20");
+        QTest::newRow("AA7 20") << "5   11,4310 12 16 100" << QList<int> {1, 4, 5, 5, 10, 3, 13, 3, 16, 3, 19, 3}
+                                << QList<double> {a7->dtMax, a7->eMin, a7->s, a7->tMin, a7->lMin, a7->lMax};
+        const SocketSetScrewRow* a13 = socketSetScrewRow(P::AA13, "6");
+        QTest::newRow("AA13 6") << "4  3,7  3,44 3  3,58  30"
+                                << QList<int> {1, 3, 4, 5, 9, 5, 14, 3, 17, 3, 20, 3, 23, 3}
+                                << QList<double> {a13->dpMax, a13->dpMin, a13->eMin, a13->s, a13->tMin, a13->lMin,
+                                       a13->lMax};
+        const SocketSetScrewRow* a14 = socketSetScrewRow(P::AA14, "16");
+        QTest::newRow("AA14 16") << "12 11,579,15 8  10 16 1008   8,36 "
+                                 << QList<int> {1, 3, 4, 5, 9, 5, 14, 3, 17, 3, 20, 3, 23, 3, 26, 4, 30, 5}
+                                 << QList<double> {a14->dpMax, a14->dpMin, a14->eMin, a14->s, a14->tMin, a14->lMin,
+                                        a14->lMax, a14->zMin, a14->zMax};
+        const HeadScrewRow* a18 = headScrewRow(P::AA18, "6");
+        QTest::newRow("AA18 6") << "10 4,2 5,1 7   3,228187  60 1,661,912,3 2,7 "
+                                << QList<int> {1, 3, 4, 4, 8, 4, 12, 4, 16, 3, 19, 2, 21, 2, 23, 3, 26, 3, 29, 4, 33,
+                                       4, 37, 4, 41, 4}
+                                << QList<double> {a18->D, a18->k, a18->R, a18->m, a18->h, a18->bExt, a18->b,
+                                       a18->lMin, a18->lMax, a18->nMin, a18->nMax, a18->tMin, a18->tMax};
+        const HeadScrewRow* a19 = headScrewRow(P::AA19, "6");
+        QTest::newRow("AA19 6") << "11  3   1,5 12  7,3 3,528188 1001,661,912,4 2,8 "
+                                << QList<int> {1, 4, 5, 4, 9, 4, 13, 4, 17, 4, 21, 3, 24, 2, 26, 2, 28, 2, 30, 3, 33,
+                                       4, 37, 4, 41, 4, 45, 4}
+                                << QList<double> {a19->D, a19->k, a19->f, a19->R, a19->m, a19->h, a19->bExt, a19->b,
+                                       a19->lMin, a19->lMax, a19->nMin, a19->nMax, a19->tMin, a19->tMax};
+    }
+    void typedRowsMatchStoredRows()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QList<int>, layout);
+        QFETCH(QList<double>, typed);
+        QCOMPARE(layout.size(), 2 * typed.size());
+        for (int i = 0; i < typed.size(); ++i) {
+            const int first = layout[2 * i];
+            const std::optional<double> field = readColumns(stored, first, first + layout[2 * i + 1] - 1);
+            QVERIFY2(field, qPrintable(QString("field %1").arg(i)));
+            QCOMPARE(*field, typed[i]);
+        }
+    }
+
+    // Each table's sizes are unique, and each size's shortest length lies
+    // below its longest (for type 1 as well as type 0).
+    void tablesAreConsistent()
+    {
+        for (int type = 0; type < kScrewTypes; ++type) {
+            const QStringList keys = screwTableKeys(standard(type).procedure);
+            QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
+            for (const QString& key : keys) {
+                ScrewInput in;
+                in.type = type;
+                in.diameter = key;
+                const std::optional<LengthRange> bounds = computeScrew(in).bounds;
+                QVERIFY2(bounds && bounds->min < bounds->max, qPrintable(QString::number(type) + " " + key));
+            }
+        }
+    }
+
+    // Label places.
+
+    void labelPlaces_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("execution");
+        QTest::addColumn<int>("label");
+        QTest::addColumn<QPoint>("place");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("0 label 2 at 2770") << 0 << 1 << 2 << QPoint(-120, 2770) << true;
+        QTest::newRow("2 label 2 at 2760") << 2 << 1 << 2 << QPoint(-120, 2760) << true;
+        QTest::newRow("1 label 4 at 3210") << 1 << 1 << 4 << QPoint(1680, 3210) << true;
+        QTest::newRow("2 label 4 at 3200") << 2 << 1 << 4 << QPoint(1680, 3200) << true;
+        QTest::newRow("2 label 3 at 2770") << 2 << 1 << 3 << QPoint(2160, 2770) << true;
+        QTest::newRow("7 label 1") << 7 << 1 << 1 << QPoint(2760, 280) << true;
+        QTest::newRow("13 label 1 further left") << 13 << 1 << 1 << QPoint(2500, 280) << true;
+        QTest::newRow("14 label 6") << 14 << 1 << 6 << QPoint(2160, 2280) << true;
+        QTest::newRow("18 label 4 execution 1") << 18 << 1 << 4 << QPoint(1920, 1080) << true;
+        QTest::newRow("18 label 4 execution 2") << 18 << 2 << 4 << QPoint(4220, 2620) << true;
+        QTest::newRow("19 label 4 execution 2") << 19 << 2 << 4 << QPoint(4220, 2620) << true;
+        QTest::newRow("18 label 6 shown") << 18 << 1 << 6 << QPoint(2640, 2620) << true;
+        QTest::newRow("19 label 6 placed hidden") << 19 << 1 << 6 << QPoint(2640, 2620) << false;
+        QTest::newRow("19 label 1") << 19 << 1 << 1 << QPoint(-480, 2000) << true;
+        QTest::newRow("19 label 8") << 19 << 1 << 8 << QPoint(1440, 2600) << true;
+    }
+    void labelPlaces()
+    {
+        QFETCH(int, type);
+        QFETCH(int, execution);
+        QFETCH(int, label);
+        QFETCH(QPoint, place);
+        QFETCH(bool, shown);
+        const QList<ScrewLabelPlace> places = Mesto(type, execution);
+        QVERIFY(label < places.size());
+        QCOMPARE(places[label].label, label);
+        QCOMPARE(places[label].place, place);
+        QCOMPARE(places[label].shown, shown);
+    }
+
+    void labelsPlacedPerType_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("placed"); // labels 0 to N
+        QTest::newRow("0") << 0 << 5;
+        QTest::newRow("1") << 1 << 5;
+        QTest::newRow("2") << 2 << 6;
+        QTest::newRow("7") << 7 << 6;
+        QTest::newRow("13") << 13 << 6;
+        QTest::newRow("14") << 14 << 7;
+        QTest::newRow("18") << 18 << 8;
+        QTest::newRow("19") << 19 << 9;
+        QTest::newRow("3 without a table: none") << 3 << 0;
+        QTest::newRow("20 without a table: none") << 20 << 0;
+        QTest::newRow("no type") << 21 << 0;
+    }
+    void labelsPlacedPerType()
+    {
+        QFETCH(int, type);
+        QFETCH(int, placed);
+        QCOMPARE(Mesto(type, 1).size(), placed);
+        QCOMPARE(Mesto(type, 2).size(), placed);
+    }
+
+    // Drawings by type and execution.
+
+    void drawings_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("execution");
+        QTest::addColumn<QString>("drawing");
+        QTest::newRow("3 execution 1") << 3 << 1 << u"И0(3)"_qs;
+        QTest::newRow("18 execution 2") << 18 << 2 << u"И2(18)"_qs;
+        QTest::newRow("19 execution 2") << 19 << 2 << u"И2(19)"_qs;
+        QTest::newRow("7 has no execution 2") << 7 << 2 << "";
+        QTest::newRow("no type") << 21 << 1 << "";
+    }
+    void drawings()
+    {
+        QFETCH(int, type);
+        QFETCH(int, execution);
+        QFETCH(QString, drawing);
+        QCOMPARE(screwDrawing(type, execution), drawing);
+    }
+
+    // The length list between the bounds.
+
+    void lengthList_data()
+    {
+        QTest::addColumn<double>("min");
+        QTest::addColumn<double>("max");
+        QTest::addColumn<QStringList>("lengths");
+        QTest::newRow("2 to 4 with the halves") << 2.0 << 4.0 << QStringList {"2", "2,5", "3", "3,5", "4"};
+        QTest::newRow("13 to 17: no 15") << 13.0 << 17.0 << QStringList {"13", "14", "16"};
+        QTest::newRow("100 to 130: nothing above 120") << 100.0 << 130.0 << QStringList {"100", "110", "120"};
+        QTest::newRow("4,5 to 4,9: none") << 4.5 << 4.9 << QStringList();
+        QTest::newRow("residue keeps the bound") << 5.000000000001 << 6.0 << QStringList {"5", "6"};
+    }
+    void lengthList()
+    {
+        QFETCH(double, min);
+        QFETCH(double, max);
+        QFETCH(QStringList, lengths);
+        QCOMPARE(Dlina1(LengthRange {min, max}), lengths);
+    }
+
+    void lengthSeriesWhole()
+    {
+        const QStringList all = Dlina1(LengthRange {0, 1000});
+        QCOMPARE(all.size(), 42);
+        QVERIFY(!all.contains("4,5") && !all.contains("15"));
+        QVERIFY(Dlina1(std::nullopt).isEmpty());
+    }
+
+    // Fine pitch by the diameter's text.
+
+    void finePitch_data()
+    {
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<std::optional<double>>("pitch");
+        QTest::newRow("8") << "8" << std::optional(1.0);
+        QTest::newRow("10") << "10" << std::optional(1.25);
+        QTest::newRow("(18)") << "(18)" << std::optional(1.5);
+        QTest::newRow("24") << "24" << std::optional(2.0);
+        QTest::newRow("6 none") << "6" << std::optional<double>();
+        QTest::newRow("1,6 none") << "1,6" << std::optional<double>();
+        QTest::newRow("8 with a blank none") << "8 " << std::optional<double>();
+    }
+    void finePitch()
+    {
+        QFETCH(QString, diameter);
+        QFETCH(std::optional<double>, pitch);
+        QCOMPARE(Mel(diameter), pitch);
+    }
+
+    // The material list; each has its density (fastenerDensity).
+    void materialListOrder()
+    {
+        QCOMPARE(screwMaterials(), (QStringList {u"сталь"_qs, u"латунь"_qs, u"алюминий"_qs, u"бронза"_qs}));
+        for (const QString& material : screwMaterials())
+            QVERIFY2(fastenerDensity(material), qPrintable(material));
+    }
+
+    // Execution, pitch and thread-length lists after a diameter is chosen,
+    // from execution 2, fine pitch and extended thread.
+
+    void optionLists_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<QList<bool>>("shown"); // execution, pitch, thread length
+        const QList<bool> none {false, false, false};
+        for (int type : {18, 19}) {
+            QTest::addRow("%d at 1,6: none", type) << type << "1,6" << none;
+            QTest::addRow("%d at 2: execution and thread", type) << type << "2" << QList<bool> {true, false, true};
+            QTest::addRow("%d at 8: all three", type) << type << "8" << QList<bool> {true, true, true};
+            QTest::addRow("%d at 12: all three", type) << type << "12" << QList<bool> {true, true, true};
+            QTest::addRow("%d at 14: no execution", type) << type << "14" << QList<bool> {false, true, true};
+        }
+        QTest::newRow("0 at 8: none") << 0 << "8" << none;
+        QTest::newRow("20 at 8: none") << 20 << "8" << none;
+        QTest::newRow("18 typed text: none") << 18 << "восемь" << none;
+    }
+    void optionLists()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, diameter);
+        QFETCH(QList<bool>, shown);
+        const ScrewOptions chosen {2, true, true};
+        const ScrewOptionLists lists = screwOptionLists(type, diameter, chosen);
+        QCOMPARE((QList<bool> {lists.execution, lists.pitch, lists.threadLength}), shown);
+        // A hidden list stands on its first item, a shown one keeps the choice.
+        QCOMPARE(lists.options.execution, shown[0] ? 2 : 1);
+        QCOMPARE(lists.options.finePitch, shown[1]);
+        QCOMPARE(lists.options.extendedThread, shown[2]);
+    }
+};
+
+LARBEN_TEST_MAIN(ScrewStandardsTest)
+#include "test_screws_standards.moc"

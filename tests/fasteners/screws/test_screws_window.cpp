@@ -1,0 +1,432 @@
+// The screws window as its user meets it: the opening state, standards
+// chosen by their thumbnails and from the list, the worked sizes of the set
+// screws and of the semi-round and semi-countersunk heads, the lists that
+// follow the diameter, the standards without tables, the count and the
+// material, and text typed into the lists.
+#include "common/ui/form_ui.h"
+#include "fasteners/screws/screws_standards.h"
+#include "tests/support/test_support.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QPlainTextEdit>
+
+using testing_support::open;
+using testing_support::entries;
+using testing_support::pickEntry;
+using testing_support::retype;
+using testing_support::typeKeys;
+
+namespace {
+
+QComboBox* list(QWidget* w, int n) { return child<QComboBox>(w, QStringLiteral("Комбо%1").arg(n)); }
+QLineEdit* box(QWidget* w, int n) { return child<QLineEdit>(w, QStringLiteral("Текст%1").arg(n)); }
+QLabel* mark(QWidget* w, int i) { return child<QLabel>(w, QStringLiteral("Метка0(%1)").arg(i)); }
+QString drawing(QWidget* w) { return child<QLabel>(w, QStringLiteral("Рисунок2"))->property("drawing").toString(); }
+
+void click(QWidget* target) { QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center()); }
+void clickThumbnail(QWidget* w, int type) { click(child<QLabel>(w, QStringLiteral("И1(%1)").arg(type))); }
+
+QStringList shownMarks(QWidget* w) { return testing_support::shownLabels(w, QStringLiteral("Метка0"), kScrewLabels); }
+
+// Which of the execution, pitch and thread-length lists show, as "101",
+// each with its caption.
+QString optionLists(QWidget* w)
+{
+    QString shown;
+    for (const auto& [n, caption] : { std::pair { 2, 2 }, { 3, 3 }, { 7, 7 } }) {
+        const bool visible = list(w, n)->isVisibleTo(w);
+        if (visible != child<QLabel>(w, QStringLiteral("Метка%1").arg(caption))->isVisibleTo(w))
+            return QStringLiteral("list and caption differ");
+        shown += visible ? u'1' : u'0';
+    }
+    return shown;
+}
+
+} // namespace
+
+class ScrewsWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        testing_support::closeAllWindows();
+        testing_support::takeMessages();
+    }
+
+    void opening()
+    {
+        QWidget* w = open(QStringLiteral("Winty"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Винты"));
+        QVERIFY(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(child<QCheckBox>(w, QStringLiteral("Проверка1"))->isChecked());
+        QCOMPARE(list(w, 6)->count(), kScrewTypes);
+        QCOMPARE(list(w, 6)->currentText(), QStringLiteral(" 1476-93"));
+        QCOMPARE(list(w, 4)->currentText(), QStringLiteral("1"));
+        QCOMPARE(entries(list(w, 1)), QStringList({ "2", "2,5", "3", "3,5", "4" }));
+        QCOMPARE(list(w, 1)->currentText(), QStringLiteral("2"));
+        QCOMPARE(entries(list(w, 5)), QStringList({ "сталь", "латунь", "алюминий", "бронза" }));
+        QCOMPARE(box(w, 1)->text(), QStringLiteral("1000"));
+        QCOMPARE(box(w, 3)->text(), QStringLiteral("Винт M1х2 ГОСТ 1476-93"));
+        QCOMPARE(box(w, 2)->text(), QStringLiteral("0,006936"));
+        QCOMPARE(shownMarks(w), QStringList({ "0=0,26 - 0,4", "1=ф0,1 max", "2=0,4 - 0,52", "3=M1", "4=2" }));
+        QCOMPARE(optionLists(w), QStringLiteral("000"));
+        QCOMPARE(child<QWidget>(w, QStringLiteral("Пр1"))->pos(), QPoint(tw(120), tw(120)));
+        QCOMPARE(drawing(w), QStringLiteral("И0(0)"));
+        QCOMPARE(child<QPlainTextEdit>(w, QStringLiteral("Текст4"))->toPlainText(), screwStandard(0)->description);
+        // The labels of types 0 and 1 stand at their dimension lines.
+        const QPoint places[] = { { 700, 290 }, { 2760, 290 }, { -120, 2770 }, { 2160, 2770 }, { 1680, 3210 } };
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(mark(w, i)->pos(), QPoint(tw(places[i].x()), tw(places[i].y())));
+    }
+
+    // Each thumbnail shows its standard: the list entry, the frame on the
+    // thumbnail, the description and tooltip, the diameters and the drawing.
+    void thumbnails_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QPoint>("frame");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::newRow("11074-93, row 2, column 2") << 13 << "11074-93" << QPoint(960, 720) << "1,6" << "24";
+        QTest::newRow("1488-84, row 6, column 3") << 5 << " 1488-84" << QPoint(1800, 3120) << "5" << "20";
+        QTest::newRow("8922-69, row 7, column 3") << 8 << " 8922-69" << QPoint(1800, 3720) << "12" << "48";
+        QTest::newRow("13897-68, row 7, column 2") << 17 << "13897-68" << QPoint(960, 3720) << "10" << "33";
+        QTest::newRow("17475-80, row 3, column 3") << 20 << "17475-80" << QPoint(1800, 1320) << "1" << "20";
+    }
+    void thumbnails()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, entry);
+        QFETCH(QPoint, frame);
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        QWidget* w = open(QStringLiteral("Winty"));
+        clickThumbnail(w, type);
+        QCOMPARE(list(w, 6)->currentText(), entry);
+        QCOMPARE(child<QWidget>(w, QStringLiteral("Пр1"))->pos(), QPoint(tw(frame.x()), tw(frame.y())));
+        QCOMPARE(child<QWidget>(w, QStringLiteral("Пр1"))->pos(),
+            child<QWidget>(w, QStringLiteral("И1(%1)").arg(type))->pos());
+        QCOMPARE(list(w, 4)->itemText(0), first);
+        QCOMPARE(list(w, 4)->itemText(list(w, 4)->count() - 1), last);
+        QCOMPARE(list(w, 4)->currentText(), first);
+        QCOMPARE(child<QPlainTextEdit>(w, QStringLiteral("Текст4"))->toPlainText(), screwStandard(type)->description);
+        QVERIFY(child<QLabel>(w, QStringLiteral("И1(%1)").arg(type))->toolTip().startsWith(u"ВИНТЫ"));
+        QCOMPARE(drawing(w), QStringLiteral("И0(%1)").arg(type));
+        // The list chooses alike.
+        clickThumbnail(w, 0);
+        pickEntry(list(w, 6), entry);
+        QCOMPARE(child<QWidget>(w, QStringLiteral("Пр1"))->pos(), QPoint(tw(frame.x()), tw(frame.y())));
+        QCOMPARE(list(w, 4)->currentText(), first);
+    }
+
+    // The worked sizes, chosen with the mouse.
+    void sizes_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<QString>("length");
+        QTest::addColumn<QString>("execution");
+        QTest::addColumn<QString>("pitch");
+        QTest::addColumn<QStringList>("marks");
+        QTest::addColumn<QString>("designation");
+        QTest::addColumn<QString>("mass");
+        QTest::addColumn<QString>("drawing");
+        QTest::newRow("1476-93 M6x20")
+            << 0 << "6" << "20" << "" << "" << QStringList { "0=1,06 - 1,2", "1=ф1,5 max", "2=1,6 - 2", "3=M6", "4=20" }
+            << "Винт M6х20 ГОСТ 1476-93" << "3,083" << "И0(0)";
+        QTest::newRow("1476-93 second choice (3,5)")
+            << 0 << "(3,5)" << "20" << "" << ""
+            << QStringList { "0=0,56 - 0,7", "1=ф0,35 max", "2=0,96 - 1,21", "3=M3,5", "4=20" }
+            << "Винт M3,5х20 ГОСТ 1476-93" << "1,037" << "И0(0)";
+        QTest::newRow("1478-93 M6x20") << 2 << "6" << "20" << "" << ""
+                                       << QStringList { "0=1,06 - 1,2", "1=ф3,7 -  ф4", "2=1,6 - 2", "3=M6", "4=20",
+                                              "5=3 - 3,25" }
+                                       << "Винт M6х20 ГОСТ 1478-93" << "2,873" << "И0(2)";
+        QTest::newRow("8878-93 M6x20") << 7 << "6" << "20" << "" << ""
+                                       << QStringList { "0=ф3,44 min", "1=ф1,5 max", "2=3,5 min", "3=M6", "4=20",
+                                              "5=S3" }
+                                       << "Винт M6х20 ГОСТ 8878-93" << "2,869" << "И0(7)";
+        QTest::newRow("17473-80 M6x20") << 18 << "6" << "20" << "1" << "крупный"
+                                        << QStringList { "0=ф10", "1=R5,1", "2=2,3 - 2,7", "3=M6", "4=1,66 - 1,91",
+                                               "5=4,2", "6=18", "7=20" }
+                                        << "Винт M6х20 ГОСТ 17473-80" << "4,974" << "И0(18)";
+        QTest::newRow("17473-80 M6x16, thread to the head")
+            << 18 << "6" << "16" << "1" << "крупный"
+            << QStringList { "0=ф10", "1=R5,1", "2=2,3 - 2,7", "3=M6", "4=1,66 - 1,91", "5=4,2", "7=16" }
+            << "Винт M6х16 ГОСТ 17473-80" << "4,222" << "И3(18)";
+        QTest::newRow("17473-80 M10 fine x30")
+            << 18 << "10" << "30" << "1" << "мелкий"
+            << QStringList { "0=ф16", "1=R8,1", "2=3,76 - 4,24", "3=M10x1,25", "4=2,56 - 2,81", "5=7", "6=26", "7=30" }
+            << "Винт M10x1,25х30 ГОСТ 17473-80" << "21,95" << "И0(18)";
+        QTest::newRow("17473-80 execution 2")
+            << 18 << "6" << "20" << "2" << "крупный"
+            << QStringList { "0=ф10", "1=R5,1", "2=3,2", "3=M6", "4=ф7", "5=4,2", "6=18", "7=20" }
+            << "Винт 2M6х20 ГОСТ 17473-80" << "4,974" << "И2(18)";
+        // No mass for the semi-countersunk head: the field is empty.
+        QTest::newRow("17474-80 M6x25")
+            << 19 << "6" << "25" << "1" << "крупный"
+            << QStringList { "0=ф11", "1=R12", "2=2,4-2,8", "3=M6", "4=1,66-1,91", "5=1,5", "6=18", "7=25", "8=3max" }
+            << "Винт M6х25 ГОСТ 17474-80" << "" << "И0(19)";
+        QTest::newRow("17474-80 M6x20, thread to the head")
+            << 19 << "6" << "20" << "1" << "крупный"
+            << QStringList { "0=ф11", "1=R12", "2=2,4-2,8", "3=M6", "4=1,66-1,91", "5=1,5", "7=20", "8=3max" }
+            << "Винт M6х20 ГОСТ 17474-80" << "" << "И3(19)";
+        QTest::newRow("17474-80 execution 2")
+            << 19 << "6" << "25" << "2" << "крупный"
+            << QStringList { "0=ф11", "1=R12", "2=3,5", "3=M6", "4=ф7,3", "5=1,5", "6=18", "7=25", "8=3max" }
+            << "Винт 2M6х25 ГОСТ 17474-80" << "" << "И2(19)";
+    }
+    void sizes()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, diameter);
+        QFETCH(QString, length);
+        QFETCH(QString, execution);
+        QFETCH(QString, pitch);
+        QFETCH(QStringList, marks);
+        QFETCH(QString, designation);
+        QFETCH(QString, mass);
+        QFETCH(QString, drawing);
+        QWidget* w = open(QStringLiteral("Winty"));
+        clickThumbnail(w, type);
+        pickEntry(list(w, 4), diameter);
+        if (!execution.isEmpty())
+            pickEntry(list(w, 2), execution);
+        if (pitch == QStringLiteral("мелкий"))
+            pickEntry(list(w, 3), pitch);
+        pickEntry(list(w, 1), length);
+        QCOMPARE(shownMarks(w), marks);
+        QCOMPARE(box(w, 3)->text(), designation);
+        QCOMPARE(box(w, 2)->text(), mass);
+        QCOMPARE(::drawing(w), drawing);
+        // The labels stand where the placement puts them for the execution.
+        for (const ScrewLabelPlace& place : Mesto(type, execution == QStringLiteral("2") ? 2 : 1))
+            QCOMPARE(mark(w, place.label)->pos(), QPoint(tw(place.place.x()), tw(place.place.y())));
+    }
+
+    // Type 1 takes its own longest lengths of "1,2" and "4".
+    void flatPointLengths_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<QString>("longest");
+        QTest::newRow("1477-93 1,2") << 1 << "1,2" << "4";
+        QTest::newRow("1476-93 1,2") << 0 << "1,2" << "6";
+        QTest::newRow("1477-93 4") << 1 << "4" << "22";
+        QTest::newRow("1476-93 4") << 0 << "4" << "20";
+    }
+    void flatPointLengths()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, diameter);
+        QFETCH(QString, longest);
+        QWidget* w = open(QStringLiteral("Winty"));
+        clickThumbnail(w, type);
+        pickEntry(list(w, 4), diameter);
+        QCOMPARE(list(w, 1)->itemText(list(w, 1)->count() - 1), longest);
+        QCOMPARE(list(w, 1)->currentIndex(), 0);
+    }
+
+    // The execution, pitch and thread-length lists follow the diameter of
+    // the two head types; a hidden list goes back to its first entry.
+    void optionListsFollowDiameter_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("17473-80 1,6") << 18 << "1,6" << "000";
+        QTest::newRow("17473-80 2") << 18 << "2" << "101";
+        QTest::newRow("17473-80 8") << 18 << "8" << "111";
+        QTest::newRow("17473-80 12") << 18 << "12" << "111";
+        QTest::newRow("17473-80 14") << 18 << "14" << "011";
+        QTest::newRow("17474-80 1,6") << 19 << "1,6" << "000";
+        QTest::newRow("17474-80 14") << 19 << "14" << "011";
+        QTest::newRow("1476-93 12") << 0 << "12" << "000";
+        QTest::newRow("11074-93 16") << 13 << "16" << "000";
+    }
+    void optionListsFollowDiameter()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, diameter);
+        QFETCH(QString, shown);
+        QWidget* w = open(QStringLiteral("Winty"));
+        clickThumbnail(w, 18);
+        pickEntry(list(w, 4), QStringLiteral("10"));
+        pickEntry(list(w, 2), QStringLiteral("2"));
+        pickEntry(list(w, 3), QStringLiteral("мелкий"));
+        pickEntry(list(w, 7), QStringLiteral("удлиненная"));
+        if (type != 18)
+            clickThumbnail(w, type);
+        pickEntry(list(w, 4), diameter);
+        QCOMPARE(optionLists(w), shown);
+        const QString firsts[] = { QStringLiteral("1"), QStringLiteral("крупный"), QStringLiteral("нормальная") };
+        const int lists[] = { 2, 3, 7 };
+        for (int i = 0; i < 3; ++i) {
+            if (shown[i] == u'0')
+                QCOMPARE(list(w, lists[i])->currentText(), firsts[i]);
+        }
+        // Hidden lists count with their first entries.
+        if (shown == QStringLiteral("000") && type >= 18) {
+            QVERIFY(!box(w, 3)->text().startsWith(QStringLiteral("Винт 2")));
+            QVERIFY(!box(w, 3)->text().contains(u'x'));
+        }
+    }
+
+    // Execution 2 of the semi-countersunk head at "10", then "14": the
+    // execution goes back to "1" with its drawings and label places.
+    void executionBackAtLargeSize()
+    {
+        QWidget* w = open(QStringLiteral("Winty"));
+        clickThumbnail(w, 19);
+        pickEntry(list(w, 4), QStringLiteral("10"));
+        pickEntry(list(w, 2), QStringLiteral("2"));
+        pickEntry(list(w, 1), QStringLiteral("45"));
+        QCOMPARE(::drawing(w), QStringLiteral("И2(19)"));
+        QCOMPARE(mark(w, 4)->pos(), QPoint(tw(4220), tw(2620)));
+        pickEntry(list(w, 4), QStringLiteral("14"));
+        QVERIFY(!list(w, 2)->isVisibleTo(w));
+        QCOMPARE(list(w, 2)->currentText(), QStringLiteral("1"));
+        QVERIFY(::drawing(w) == QStringLiteral("И0(19)") || ::drawing(w) == QStringLiteral("И3(19)"));
+        QCOMPARE(mark(w, 4)->pos(), QPoint(tw(1920), tw(1080)));
+        QVERIFY(box(w, 3)->text().startsWith(QStringLiteral("Винт M14")));
+    }
+
+    // The thread-length label of the head types matches the drawing as soon
+    // as the standard shows.
+    void threadLabelOnShowing_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("17473-80") << 18;
+        QTest::newRow("17474-80") << 19;
+    }
+    void threadLabelOnShowing()
+    {
+        QFETCH(int, type);
+        QWidget* w = open(QStringLiteral("Winty"));
+        clickThumbnail(w, type);
+        const bool fullThread = ::drawing(w).startsWith(QStringLiteral("И3"));
+        QCOMPARE(mark(w, kThreadLabel)->isVisibleTo(w), !fullThread);
+    }
+
+    // A standard without tables shows its description, drawing and
+    // diameters, and nothing computed for another standard.
+    void standardsWithoutTables_data()
+    {
+        QTest::addColumn<int>("type");
+        for (int type = 0; type < kScrewTypes; ++type) {
+            if (screwStandard(type)->procedure == ScrewProcedure::None)
+                QTest::newRow(qPrintable(screwStandard(type)->listText.trimmed())) << type;
+        }
+    }
+    void standardsWithoutTables()
+    {
+        QFETCH(int, type);
+        QWidget* w = open(QStringLiteral("Winty"));
+        clickThumbnail(w, 19);
+        pickEntry(list(w, 6), screwStandard(type)->listText);
+        QCOMPARE(list(w, 4)->currentText(), screwStandard(type)->diameters.first());
+        QCOMPARE(drawing(w), QStringLiteral("И0(%1)").arg(type));
+        QCOMPARE(shownMarks(w), QStringList());
+        QCOMPARE(list(w, 1)->count(), 0);
+        QVERIFY(list(w, 1)->currentText().isEmpty());
+        QVERIFY(box(w, 3)->text().isEmpty());
+        QVERIFY(box(w, 2)->text().isEmpty());
+        QCOMPARE(optionLists(w), QStringLiteral("000"));
+        // Back to a standard with tables, everything is computed again.
+        clickThumbnail(w, 0);
+        QCOMPARE(box(w, 3)->text(), QStringLiteral("Винт M1х2 ГОСТ 1476-93"));
+    }
+
+    // The count and the material recompute at each keystroke; what cannot
+    // be read leaves no mass, and the labels and designation stay current.
+    void countAndMaterial_data()
+    {
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("material");
+        QTest::addColumn<bool>("picked");
+        QTest::addColumn<QString>("mass");
+        QTest::newRow("bronze") << "1000" << "бронза" << true << "2,99";
+        QTest::newRow("typed density 7,8") << "1000" << "7,8" << false << "3,063";
+        QTest::newRow("capital Сталь is no material") << "1000" << "Сталь" << false << "";
+        QTest::newRow("count 0") << "0" << "сталь" << true << "0";
+        QTest::newRow("count cleared") << "" << "сталь" << true << "";
+        QTest::newRow("count no number") << "1,2,3" << "сталь" << true << "";
+    }
+    void countAndMaterial()
+    {
+        QFETCH(QString, count);
+        QFETCH(QString, material);
+        QFETCH(bool, picked);
+        QFETCH(QString, mass);
+        QWidget* w = open(QStringLiteral("Winty"));
+        pickEntry(list(w, 4), QStringLiteral("6"));
+        pickEntry(list(w, 1), QStringLiteral("20"));
+        QCOMPARE(box(w, 2)->text(), QStringLiteral("3,083"));
+        if (picked)
+            pickEntry(list(w, 5), material);
+        else
+            retype(list(w, 5), material);
+        retype(box(w, 1), count);
+        QCOMPARE(box(w, 2)->text(), mass);
+        QCOMPARE(box(w, 3)->text(), QStringLiteral("Винт M6х20 ГОСТ 1476-93"));
+        QCOMPARE(shownMarks(w).size(), 5);
+    }
+
+    // Text typed into the lists: a size the table lacks leaves nothing
+    // computed, and so does a length of no entry; a size of the table
+    // that the list does not offer is computed with its own lengths.
+    void typedIntoLists()
+    {
+        QWidget* w = open(QStringLiteral("Winty"));
+        pickEntry(list(w, 4), QStringLiteral("6"));
+        retype(list(w, 4), QStringLiteral("7"));
+        QVERIFY(box(w, 3)->text().isEmpty());
+        QVERIFY(box(w, 2)->text().isEmpty());
+        QCOMPARE(list(w, 1)->count(), 0);
+        for (int i = 0; i < kScrewLabels; ++i)
+            QVERIFY(mark(w, i)->text().isEmpty());
+
+        retype(list(w, 4), QStringLiteral("6"));
+        QCOMPARE(list(w, 4)->currentIndex(), 9);
+        retype(list(w, 1), QStringLiteral("25"));
+        QCOMPARE(box(w, 3)->text(), QStringLiteral("Винт M6х25 ГОСТ 1476-93"));
+        retype(list(w, 1), QStringLiteral("23"));
+        QVERIFY(box(w, 3)->text().isEmpty());
+        QVERIFY(box(w, 2)->text().isEmpty());
+        retype(list(w, 1), QStringLiteral("x"));
+        QVERIFY(box(w, 3)->text().isEmpty());
+        QVERIFY(box(w, 2)->text().isEmpty());
+
+        clickThumbnail(w, 18);
+        retype(list(w, 4), QStringLiteral("1,4"));
+        QCOMPARE(list(w, 1)->itemText(0), QStringLiteral("2"));
+        QCOMPARE(list(w, 1)->itemText(list(w, 1)->count() - 1), QStringLiteral("11"));
+        QCOMPARE(box(w, 3)->text(), QStringLiteral("Винт M1,4х2 ГОСТ 17473-80"));
+        QVERIFY(!box(w, 2)->text().isEmpty());
+
+        retype(list(w, 6), QStringLiteral("1234"));
+        QVERIFY(box(w, 3)->text().isEmpty());
+        QVERIFY(box(w, 2)->text().isEmpty());
+    }
+
+    void printKeyDoesNothing()
+    {
+        QWidget* w = open(QStringLiteral("Winty"));
+        pickEntry(list(w, 4), QStringLiteral("6"));
+        const QString designation = box(w, 3)->text();
+        const QString mass = box(w, 2)->text();
+        click(child<QPushButton>(w, QStringLiteral("Комманда2")));
+        QVERIFY(w->isVisible());
+        QCOMPARE(box(w, 3)->text(), designation);
+        QCOMPARE(box(w, 2)->text(), mass);
+        QVERIFY(testing_support::takeMessages().isEmpty());
+    }
+};
+
+LARBEN_TEST_MAIN(ScrewsWindowTest)
+#include "test_screws_window.moc"

@@ -1,0 +1,331 @@
+#include "fasteners/screws/wood_screws.h"
+#include "tests/support/test_core.h"
+
+Q_DECLARE_METATYPE(WoodScrewStandard)
+Q_DECLARE_METATYPE(WoodScrewsFailure)
+Q_DECLARE_METATYPE(WoodScrewsInput)
+
+namespace {
+
+constexpr auto k1144 = WoodScrewStandard::Gost1144;
+constexpr auto k1145 = WoodScrewStandard::Gost1145;
+constexpr auto k1146 = WoodScrewStandard::Gost1146;
+constexpr auto k11473 = WoodScrewStandard::Gost11473;
+
+QStringList numbers(std::initializer_list<int> values)
+{
+    QStringList texts;
+    for (const int v : values)
+        texts << QString::number(v);
+    return texts;
+}
+
+WoodScrewsInput screw(WoodScrewStandard standard, const QString& diameter, const QString& length,
+    const QString& quantity = u"1000"_qs, const QString& material = u"сталь"_qs, const QString& execution = u"1"_qs)
+{
+    WoodScrewsInput input;
+    input.standard = standard;
+    input.diameter = diameter;
+    input.length = length;
+    input.execution = execution;
+    input.material = material;
+    input.quantity = quantity;
+    return input;
+}
+
+} // namespace
+
+class WoodScrewsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Each diameter's mass row cut at its standard's columns, against the
+    // values the standards give.
+    void massRowsDecode_data()
+    {
+        QTest::addColumn<WoodScrewStandard>("standard");
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<double>("m1");
+        QTest::addColumn<double>("m2");
+        QTest::addColumn<double>("lmin");
+        QTest::addColumn<int>("lmax");
+        struct Row {
+            WoodScrewStandard standard;
+            const char16_t* d;
+            double m1, m2, lmin;
+            int lmax;
+        };
+        const Row rows[] = {
+            { k1144, u"1,6", 0.13, 0.2, 7, 13 },
+            { k1144, u"2", 0.2, 0.38, 7, 16 },
+            { k1144, u"2,5", 0.33, 0.86, 7, 25 },
+            { k1144, u"3", 0.64, 1.52, 10, 30 },
+            { k1144, u"3,5", 0.89, 2.66, 10, 40 },
+            { k1144, u"4", 1.44, 5.06, 13, 60 },
+            { k1144, u"5", 2.4, 9.3, 13, 70 },
+            { k1144, u"6", 4.53, 18.72, 18, 100 },
+            { k1144, u"8", 18.47, 33.73, 50, 100 },
+            { k1144, u"10", 44.39, 53.89, 80, 100 },
+            { k1145, u"1,6", 0.09, 0.16, 7, 13 },
+            { k1145, u"2", 0.14, 0.31, 7, 16 },
+            { k1145, u"2,5", 0.21, 0.75, 7, 25 },
+            { k1145, u"3", 0.42, 1.3, 10, 30 },
+            { k1145, u"3,5", 0.57, 2.34, 10, 40 },
+            { k1145, u"4", 0.97, 4.59, 13, 60 },
+            { k1145, u"5", 1.45, 8.35, 13, 70 },
+            { k1145, u"6", 2.89, 17.09, 18, 100 },
+            { k1145, u"8", 14.75, 30.01, 50, 100 },
+            { k1145, u"10", 36.97, 46.47, 80, 100 },
+            { k1146, u"1,6", 0.1, 0.17, 7, 13 },
+            { k1146, u"2", 0.16, 0.33, 7, 16 },
+            { k1146, u"2,5", 0.24, 0.78, 7, 25 },
+            { k1146, u"3", 0.48, 1.36, 10, 30 },
+            { k1146, u"3,5", 0.67, 2.44, 10, 40 },
+            { k1146, u"4", 1.1, 4.72, 13, 60 },
+            { k1146, u"5", 1.72, 8.62, 13, 70 },
+            { k1146, u"6", 3.35, 17.54, 18, 100 },
+            { k1146, u"8", 15.83, 31.09, 50, 100 },
+            { k1146, u"10", 39.04, 48.53, 80, 100 },
+            { k11473, u"6", 5.01, 17.16, 20, 100 },
+            { k11473, u"8", 11.2, 42.3, 25, 140 },
+            { k11473, u"10", 20.5, 75.9, 30, 160 },
+            { k11473, u"12", 36.1, 139.9, 40, 200 },
+            { k11473, u"16", 94, 256, 60, 200 },
+            { k11473, u"20", 175, 411, 70, 200 },
+        };
+        for (const Row& r : rows) {
+            const QString d = QString::fromUtf16(r.d);
+            QTest::addRow("%s d %s", qPrintable(woodScrewStandardName(r.standard)), qPrintable(d))
+                << r.standard << d << r.m1 << r.m2 << r.lmin << r.lmax;
+        }
+    }
+    void massRowsDecode()
+    {
+        QFETCH(WoodScrewStandard, standard);
+        QFETCH(QString, diameter);
+        QVERIFY(woodScrewDiameters(standard).contains(diameter));
+        const std::optional<WoodScrewMassRow> row = woodScrewMassRow(standard, diameter);
+        QVERIFY(row);
+        QTEST(row->m1, "m1");
+        QTEST(row->m2, "m2");
+        QTEST(row->lmin, "lmin");
+        QTEST(row->lmax, "lmax");
+        // Every list of lengths runs from Lmin to Lmax.
+        const QStringList lengths = woodScrewLengths(standard, *row);
+        QCOMPARE(lengths.first().toDouble(), row->lmin);
+        QCOMPARE(lengths.last().toInt(), row->lmax);
+    }
+
+    void diameterListsAndRows()
+    {
+        const QStringList small
+            = { u"1,6"_qs, u"2"_qs, u"2,5"_qs, u"3"_qs, u"3,5"_qs, u"4"_qs, u"5"_qs, u"6"_qs, u"8"_qs, u"10"_qs };
+        for (const WoodScrewStandard s : { k1144, k1145, k1146 })
+            QCOMPARE(woodScrewDiameters(s), small);
+        QCOMPARE(woodScrewDiameters(k11473), numbers({ 6, 8, 10, 12, 16, 20 }));
+        // The lookup compares texts: a number written otherwise has no row.
+        QVERIFY(!woodScrewMassRow(k1144, u"12"_qs));
+        QVERIFY(!woodScrewMassRow(k1144, u"1,60"_qs));
+        QVERIFY(!woodScrewMassRow(k11473, u"1,6"_qs));
+    }
+
+    void lengthLists_data()
+    {
+        QTest::addColumn<WoodScrewStandard>("standard");
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<QStringList>("lengths");
+        QTest::newRow("1144-80 d 1,6") << k1144 << u"1,6"_qs << numbers({ 7, 10, 13 });
+        QTest::newRow("1144-80 d 2,5") << k1144 << u"2,5"_qs << numbers({ 7, 10, 13, 16, 18, 20, 22, 25 });
+        QTest::newRow("1145-80 d 8") << k1145 << u"8"_qs << numbers({ 50, 60, 70, 80, 90, 100 });
+        QTest::newRow("1146-80 d 10") << k1146 << u"10"_qs << numbers({ 80, 90, 100 });
+        QTest::newRow("11473-75 d 16") << k11473 << u"16"_qs
+                                       << numbers({ 60, 70, 80, 90, 100, 110, 120, 140, 160, 180, 200 });
+        QTest::newRow("11473-75 d 20") << k11473 << u"20"_qs
+                                       << numbers({ 70, 80, 90, 100, 110, 120, 140, 160, 180, 200 });
+    }
+    void lengthLists()
+    {
+        QFETCH(WoodScrewStandard, standard);
+        QFETCH(QString, diameter);
+        QTEST(woodScrewLengths(standard, *woodScrewMassRow(standard, diameter)), "lengths");
+    }
+
+    void executionsFollowTheLength_data()
+    {
+        QTest::addColumn<WoodScrewStandard>("standard");
+        QTest::addColumn<double>("length");
+        QTest::addColumn<QStringList>("executions");
+        const QStringList all = numbers({ 1, 2, 3, 4 });
+        const QStringList long_ = numbers({ 1, 3 });
+        QTest::newRow("7 mm") << k1144 << 7.0 << all;
+        QTest::newRow("22 mm, the longest with all four") << k1145 << 22.0 << all;
+        QTest::newRow("25 mm") << k1146 << 25.0 << long_;
+        QTest::newRow("just above 22 mm") << k1144 << 22.001 << long_;
+        QTest::newRow("hexagon head has none") << k11473 << 20.0 << QStringList();
+    }
+    void executionsFollowTheLength()
+    {
+        QFETCH(WoodScrewStandard, standard);
+        QFETCH(double, length);
+        QTEST(woodScrewExecutions(standard, length), "executions");
+    }
+
+    void drawingLabels_data()
+    {
+        QTest::addColumn<WoodScrewStandard>("standard");
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<QString>("length");
+        QTest::addColumn<QString>("headHeight");
+        QTest::addColumn<QString>("head");
+        QTest::addColumn<QString>("dome");
+        QTest::addColumn<QString>("designation");
+        QTest::newRow("1144-80 semi-round head") << k1144 << u"1,6"_qs << u"7"_qs << u"1,1"_qs << u"ф3,2"_qs
+                                                 << QString() << u"Шуруп 1 - 1,6x7 ГОСТ 1144-80"_qs;
+        QTest::newRow("1144-80 head row without blank")
+            << k1144 << u"5"_qs << u"13"_qs << u"3,5"_qs << u"ф10"_qs << QString() << u"Шуруп 1 - 5x13 ГОСТ 1144-80"_qs;
+        QTest::newRow("1145-80 countersunk") << k1145 << u"1,6"_qs << u"7"_qs << u"0,96"_qs << u"ф3"_qs << QString()
+                                             << u"Шуруп 1 - 1,6x7 ГОСТ 1145-80"_qs;
+        QTest::newRow("1145-80 short head row")
+            << k1145 << u"6"_qs << u"18"_qs << u"3"_qs << u"ф11"_qs << QString() << u"Шуруп 1 - 6x18 ГОСТ 1145-80"_qs;
+        QTest::newRow("1146-80 max and dome") << k1146 << u"1,6"_qs << u"7"_qs << u"0,96 max"_qs << u"ф3"_qs
+                                              << u"0,4"_qs << u"Шуруп 1 - 1,6x7 ГОСТ 1146-80"_qs;
+        QTest::newRow("1146-80 dome 1,00 shows 1") << k1146 << u"4"_qs << u"13"_qs << u"2,2 max"_qs << u"ф7,4"_qs
+                                                   << u"1"_qs << u"Шуруп 1 - 4x13 ГОСТ 1146-80"_qs;
+        QTest::newRow("11473-75 d 6") << k11473 << u"6"_qs << u"20"_qs << u"4"_qs << u"S10"_qs << QString()
+                                      << u"Шуруп 6x20 ГОСТ 11473-75"_qs;
+        QTest::newRow("11473-75 d 20") << k11473 << u"20"_qs << u"70"_qs << u"12,5"_qs << u"S30"_qs << QString()
+                                       << u"Шуруп 20x70 ГОСТ 11473-75"_qs;
+    }
+    void drawingLabels()
+    {
+        QFETCH(WoodScrewStandard, standard);
+        QFETCH(QString, diameter);
+        QFETCH(QString, length);
+        const WoodScrewsOutcome out = computeWoodScrews(screw(standard, diameter, length));
+        QCOMPARE(out.failure, WoodScrewsFailure::None);
+        QCOMPARE(out.diameter, u"ф"_qs + diameter);
+        QCOMPARE(out.length, length);
+        QTEST(out.headHeight, "headHeight");
+        QTEST(out.head, "head");
+        QTEST(out.dome, "dome");
+        QCOMPARE(out.domeShown, standard == k1146);
+        QTEST(out.designation, "designation");
+    }
+
+    void drawingOfStandardAndExecution_data()
+    {
+        QTest::addColumn<WoodScrewStandard>("standard");
+        QTest::addColumn<QString>("execution");
+        QTest::addColumn<int>("sketch");
+        QTest::newRow("1144-80 execution 1") << k1144 << u"1"_qs << 0;
+        QTest::newRow("1145-80 execution 2") << k1145 << u"2"_qs << 5;
+        QTest::newRow("1146-80 execution 4") << k1146 << u"4"_qs << 11;
+        QTest::newRow("11473-75 whatever the execution") << k11473 << u"3"_qs << 12;
+        QTest::newRow("execution emptied: drawing stays") << k1144 << QString() << -1;
+    }
+    void drawingOfStandardAndExecution()
+    {
+        QFETCH(WoodScrewStandard, standard);
+        QFETCH(QString, execution);
+        QFETCH(int, sketch);
+        const WoodScrewsOutcome out
+            = computeWoodScrews(screw(standard, u"2"_qs, u"10"_qs, u"1"_qs, u"сталь"_qs, execution));
+        QCOMPARE(out.sketch.value_or(-1), sketch);
+    }
+
+    // Masses against an independent computation: the mass of 1000 steel
+    // screws interpolated between the row's lengths, scaled and rounded by
+    // magnitude; the rows on each side of a band's edge keep the decimals
+    // of their band.
+    void masses_data()
+    {
+        QTest::addColumn<WoodScrewStandard>("standard");
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<QString>("length");
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<QString>("material");
+        QTest::addColumn<QString>("mass");
+        const QString steel = u"сталь"_qs;
+        const QString brass = u"латунь"_qs;
+        QTest::newRow("Lmin gives m1") << k1144 << u"1,6"_qs << u"7"_qs << u"1000"_qs << steel << u"0,13"_qs;
+        QTest::newRow("brass") << k1144 << u"1,6"_qs << u"7"_qs << u"1000"_qs << brass << u"0,14"_qs;
+        QTest::newRow("one screw, 4 decimals") << k1144 << u"1,6"_qs << u"7"_qs << u"1"_qs << steel << u"0,0001"_qs;
+        QTest::newRow("between the lengths") << k1144 << u"1,6"_qs << u"10"_qs << u"1000"_qs << steel << u"0,165"_qs;
+        QTest::newRow("Lmax gives m2") << k1144 << u"1,6"_qs << u"13"_qs << u"1000"_qs << steel << u"0,2"_qs;
+        QTest::newRow("field 0,100 is 0,1") << k1146 << u"1,6"_qs << u"7"_qs << u"1000"_qs << steel << u"0,1"_qs;
+        QTest::newRow("d 6 L 50") << k1144 << u"6"_qs << u"50"_qs << u"1000"_qs << steel << u"10,1"_qs;
+        QTest::newRow("d 6 L 50, 250 in brass") << k1144 << u"6"_qs << u"50"_qs << u"250"_qs << brass << u"2,72"_qs;
+        QTest::newRow("hexagon d 20 L 200") << k11473 << u"20"_qs << u"200"_qs << u"1000"_qs << steel << u"411"_qs;
+        QTest::newRow("hexagon d 20 L 200 brass")
+            << k11473 << u"20"_qs << u"200"_qs << u"1000"_qs << brass << u"444"_qs;
+        QTest::newRow("hexagon d 20 L 100") << k11473 << u"20"_qs << u"100"_qs << u"1000"_qs << steel << u"229"_qs;
+        QTest::newRow("hexagon d 8 L 90") << k11473 << u"8"_qs << u"90"_qs << u"1500"_qs << steel << u"43,2"_qs;
+        QTest::newRow("countersunk d 3 L 25 brass")
+            << k1145 << u"3"_qs << u"25"_qs << u"333"_qs << brass << u"0,388"_qs;
+        QTest::newRow("quantity 0") << k1144 << u"1,6"_qs << u"7"_qs << u"0"_qs << steel << u"0"_qs;
+        QTest::newRow("below 0,01: 4 decimals") << k1144 << u"1,6"_qs << u"7"_qs << u"76"_qs << steel << u"0,0099"_qs;
+        QTest::newRow("from 0,01: 3 decimals") << k1144 << u"1,6"_qs << u"7"_qs << u"95"_qs << steel << u"0,012"_qs;
+        QTest::newRow("below 1: 3 decimals") << k1144 << u"6"_qs << u"50"_qs << u"98"_qs << steel << u"0,987"_qs;
+        QTest::newRow("from 1: 2 decimals") << k1144 << u"6"_qs << u"50"_qs << u"100"_qs << steel << u"1,01"_qs;
+        QTest::newRow("below 10: 2 decimals") << k1144 << u"6"_qs << u"50"_qs << u"990"_qs << steel << u"9,97"_qs;
+        QTest::newRow("below 100: 1 decimal") << k1144 << u"6"_qs << u"50"_qs << u"9900"_qs << steel << u"99,7"_qs;
+        QTest::newRow("from 100: whole") << k1144 << u"6"_qs << u"50"_qs << u"10000"_qs << steel << u"101"_qs;
+    }
+    void masses()
+    {
+        QFETCH(WoodScrewStandard, standard);
+        QFETCH(QString, diameter);
+        QFETCH(QString, length);
+        QFETCH(QString, quantity);
+        QFETCH(QString, material);
+        const WoodScrewsOutcome out = computeWoodScrews(screw(standard, diameter, length, quantity, material));
+        QCOMPARE(out.failure, WoodScrewsFailure::None);
+        QTEST(out.mass, "mass");
+    }
+
+    // What a run that cannot finish leaves: nothing computed for other
+    // inputs, and what belongs to the inputs on screen.
+    void failures_data()
+    {
+        QTest::addColumn<WoodScrewsInput>("input");
+        QTest::addColumn<WoodScrewsFailure>("failure");
+        QTest::addColumn<bool>("labels");
+        QTest::addColumn<bool>("designation");
+        using F = WoodScrewsFailure;
+        QTest::newRow("empty quantity") << screw(k1144, u"2"_qs, u"10"_qs, QString()) << F::NoQuantity << true << true;
+        QTest::newRow("pasted quantity no number")
+            << screw(k1144, u"2"_qs, u"10"_qs, u"12a"_qs) << F::BadQuantity << true << true;
+        QTest::newRow("pasted negative quantity")
+            << screw(k1144, u"2"_qs, u"10"_qs, u"-5"_qs) << F::BadQuantity << true << true;
+        QTest::newRow("huge quantity") << screw(k11473, u"20"_qs, u"200"_qs, u"99999999999999999999"_qs)
+                                       << F::MassNotShown << true << true;
+        QTest::newRow("material edited") << screw(k1144, u"2"_qs, u"10"_qs, u"1000"_qs, u"ста"_qs) << F::BadMaterial
+                                         << true << true;
+        QTest::newRow("execution the length lacks")
+            << screw(k1144, u"3"_qs, u"25"_qs, u"1000"_qs, u"сталь"_qs, u"2"_qs) << F::NoExecution << true << false;
+        QTest::newRow("execution emptied")
+            << screw(k1145, u"3"_qs, u"25"_qs, u"1000"_qs, u"сталь"_qs, QString()) << F::NoExecution << true << false;
+        QTest::newRow("length the diameter lacks") << screw(k1144, u"3"_qs, u"7"_qs) << F::NoLength << true << false;
+        QTest::newRow("length shortened") << screw(k11473, u"20"_qs, u"2"_qs) << F::NoLength << true << false;
+        QTest::newRow("diameter shortened") << screw(k1144, u"1,"_qs, u"7"_qs) << F::NoDiameter << false << false;
+        QTest::newRow("diameter of another standard")
+            << screw(k1144, u"12"_qs, u"40"_qs) << F::NoDiameter << false << false;
+    }
+    void failures()
+    {
+        QFETCH(WoodScrewsInput, input);
+        QFETCH(bool, labels);
+        QFETCH(bool, designation);
+        const WoodScrewsOutcome out = computeWoodScrews(input);
+        QTEST(out.failure, "failure");
+        QVERIFY(out.mass.isEmpty());
+        QCOMPARE(out.diameter, u"ф"_qs + input.diameter);
+        QCOMPARE(out.length, input.length);
+        QCOMPARE(!out.head.isEmpty(), labels);
+        QCOMPARE(!out.headHeight.isEmpty(), labels);
+        QCOMPARE(!out.designation.isEmpty(), designation);
+    }
+};
+
+LARBEN_TEST_MAIN(WoodScrewsTest)
+#include "test_wood_screws.moc"

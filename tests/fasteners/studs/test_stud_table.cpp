@@ -1,0 +1,283 @@
+#include "common/number_text.h"
+#include "fasteners/metiz.h"
+#include "fasteners/studs/stud_table.h"
+#include "tests/support/test_support.h"
+
+#include <algorithm>
+
+namespace {
+
+// Every size's record as the hidden record box must hold it: layout A..H
+// (studs for smooth holes) and layout A..J (screw-in studs).
+struct RecordTexts {
+    const char16_t* size;
+    const char16_t* through;
+    const char16_t* screwIn;
+};
+// clang-format off
+const RecordTexts kRecords[] = {
+    {u"M2", u" 0,4A 10B 40C 22D120E200F 10G18H 31", u" 0,4A10B 80C 10D 80E 80F 80G 10H 10J 10"},
+    {u"M2,5", u"0,45A 10B 50C 25D120E200F 11G18H 31", u"0,45A10B160C 12D120E160F160G 11H 17J 17"},
+    {u"M3", u" 0,5A 10B300C 28D120E200F 12G18H 31", u" 0,5A10B160C 14D120E160F160G 12H 18J 18"},
+    {u"M4", u" 0,7A 12B300C 32D120E200F 14G20H 33", u" 0,7A14B160C 16D120E120F120G 14H 14J 14"},
+    {u"M5", u" 0,8A 14B300C 38D120E200F 16G22H 35", u" 0,8A16B160C 18D120E120F120G 16H 16J 16"},
+    {u"M6", u"   1A 14B300C 42D120E200F 18G24H 37", u"   1A16B160C 22D120E120F120G 18H 18J 18"},
+    {u"M8", u"1,25A 20B300C 50D120E200F 22G28H 41", u"1,25A16B200C 25D120E200F200G 22H 28J 28"},
+    {u"M10", u" 1,5A 30B300C 60D120E200F 26G32H 45", u" 1,5A16B200C 32D120E200F200G 26H 32J 32"},
+    {u"M12", u"1,75A 40B360C 70D120E200F 30G36H 49", u"1,75A25B220C 35D120E200F220G 30H 36J 49"},
+    {u"M14", u"   2A 55B360C 85D120E200F 34G40H 53", u"   2A25B220C 42D120E200F220G 34H 40J 53"},
+    {u"M16", u"   2A 55B500C 90D120E200F 38G44H 57", u"   2A35B220C 45D120E200F220G 38H 44J 57"},
+    {u"M18", u" 2,5A 70B500C 95D120E200F 42G48H 61", u" 2,5A35B220C 50D120E200F220G 42H 48J 61"},
+    {u"M20", u" 2,5A 80B500C105D120E200F 46G52H 65", u" 2,5A40B240C 55D120E200F220G 46H 52J 65"},
+    {u"M22", u" 2,5A120B500C105D120E200F 50G56H 69", u" 2,5A45B240C 60D120E200F220G 50H 56J 69"},
+    {u"M24", u"   3A130B500C105D120E200F 50G60H 73", u"   3A45B240C 65D120E200F220G 54H 60J 73"},
+    {u"M27", u"   3A150B500C105D120E200F 50G60H 79", u"   3A55B260C 70D120E200F220G 60H 66J 79"},
+    {u"M30", u" 3,5A170B500C105D120E200F 50G60H 85", u" 3,5A60B260C 80D120E200F220G 66H 72J 85"},
+    {u"M36", u"   4A190B500C105D120E200F 50G60H 97", u"   4A70B300C 90D120E200F220G 78H 84J 97"},
+    {u"M42", u" 4,5A240B500C105D120E200F 50G60H109", u" 4,5A80B300C105D120E200F220G 90H 96J109"},
+    {u"M48", u"   5A260B500C105D120E200F 50G60H121", u"   5A80B300C120D200E200F220G108H108J121"},
+    {u"M8x1", u"   1A 20B300C 50D120E200F 22G28H 41", u"   1A16B200C 25D120E200F200G 22H 28J 28"},
+    {u"M10x1,25", u"1,25A 30B300C 60D120E200F 26G32H 45", u"1,25A16B200C 32D120E200F200G 26H 32J 32"},
+    {u"M12x1,25", u"1,25A 40B360C 70D120E200F 30G36H 49", u"1,25A25B220C 35D120E200F220G 30H 36J 49"},
+    {u"M14x1,5", u" 1,5A 55B360C 85D120E200F 34G40H 53", u" 1,5A25B220C 42D120E200F220G 34H 40J 53"},
+    {u"M16x1,5", u" 1,5A 55B500C 90D120E200F 38G44H 57", u" 1,5A35B220C 45D120E200F220G 38H 44J 57"},
+    {u"M18x1,5", u" 1,5A 70B500C 95D120E200F 42G48H 61", u" 1,5A35B220C 50D120E200F220G 42H 48J 61"},
+    {u"M20x1,5", u" 1,5A 80B500C105D120E200F 46G52H 65", u" 1,5A40B240C 55D120E200F220G 46H 52J 65"},
+    {u"M22x1,5", u" 1,5A120B500C105D120E200F 50G56H 69", u" 1,5A45B240C 60D120E200F220G 50H 56J 69"},
+    {u"M24x2", u"   2A130B500C105D120E200F 50G60H 73", u"   2A45B240C 65D120E200F220G 54H 60J 73"},
+    {u"M27x2", u"   2A150B500C105D120E200F 50G60H 79", u"   2A55B260C 70D120E200F220G 60H 66J 79"},
+    {u"M30x2", u"   2A170B500C105D120E200F 50G60H 85", u"   2A60B260C 80D120E200F220G 66H 72J 85"},
+    {u"M36x3", u"   3A190B500C105D120E200F 50G60H 97", u"   3A70B300C 90D120E200F220G 78H 84J 97"},
+    {u"M42x3", u"   3A240B500C105D120E200F 50G60H109", u"   3A80B300C105D120E200F220G 90H 96J109"},
+    {u"M48x3", u"   3A260B500C105D200E200F 50G60H121", u"   3A80B300C120D200E200F220G108H108J121"},
+};
+// clang-format on
+
+QString recordOf(const QString& standard, const QString& size)
+{
+    return chooseStudRecord(standard, size).parameters;
+}
+
+} // namespace
+
+class StudTableTest : public QObject {
+    Q_OBJECT
+private slots:
+    // The records.
+
+    void everyRecordHasItsText_data()
+    {
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("through");
+        QTest::addColumn<QString>("screwIn");
+        for (const RecordTexts& row : kRecords) {
+            const QString size = QString::fromUtf16(row.size);
+            QTest::addRow("%s", qPrintable(size)) << size << QString::fromUtf16(row.through)
+                                                  << QString::fromUtf16(row.screwIn);
+        }
+    }
+    // Each standard of a kind gives its kind's record, 35 or 39 characters.
+    void everyRecordHasItsText()
+    {
+        QFETCH(QString, size);
+        QFETCH(QString, through);
+        QFETCH(QString, screwIn);
+        for (const QString& standard : studStandards()) {
+            const bool smoothHoles = studJoint(standard) == StudJoint::Through;
+            const QString built = recordOf(standard, size);
+            QCOMPARE(built, smoothHoles ? through : screwIn);
+            QCOMPARE(built.size(), smoothHoles ? 35 : 39);
+        }
+    }
+
+    // A fine record is the coarse one of its diameter with the fine pitch in
+    // field A; only "M48x3" of layout A..H also has 200 in field E.
+    void fineRecordsAreCoarseButThePitch()
+    {
+        int fine = 0;
+        for (const RecordTexts& row : kRecords) {
+            const QString size = QString::fromUtf16(row.size);
+            if (!size.contains(u'x'))
+                continue;
+            ++fine;
+            const QString coarse = size.section(u'x', 0, 0);
+            for (const QString& standard : {u"22042-76"_qs, u"22032-76"_qs}) {
+                const QString built = recordOf(standard, size);
+                QCOMPARE(parseTableNumber(built.left(4)), parseTableNumber(size.section(u'x', 1)));
+                QString expected = recordOf(standard, coarse);
+                expected.replace(0, 4, built.left(4));
+                if (size == u"M48x3" && studJoint(standard) == StudJoint::Through) {
+                    QCOMPARE(expected.mid(17, 3), u"120"_qs);
+                    expected.replace(17, 3, u"200"_qs);
+                }
+                QCOMPARE(built, expected);
+            }
+        }
+        QCOMPARE(fine, 14);
+    }
+
+    // Field A of a coarse size is the coarse pitch of its diameter.
+    void coarseRecordsCarryTheCoarsePitch()
+    {
+        for (const QString& size : studSizes(StudPitch::Coarse)) {
+            const std::optional<StudRecord> record = studRecord(u"22032-76"_qs, size);
+            QVERIFY2(record, qPrintable(size));
+            QCOMPARE(std::optional<double>(record->pitch), Метиз::CoarsePitch(record->d));
+        }
+    }
+
+    // The length list runs over the stud series from field B to field C.
+
+    void lengthList_data()
+    {
+        QTest::addColumn<QString>("standard");
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("lmin");
+        QTest::addColumn<QString>("lmax");
+        QTest::addColumn<int>("count");
+        QTest::newRow("22042-76 M48x3") << "22042-76" << "M48x3" << "260" << "500" << 12;
+        QTest::newRow("22041-76 M48x3") << "22041-76" << "M48x3" << "80" << "300" << 22;
+        QTest::newRow("22032-76 M6") << "22032-76" << "M6" << "16" << "160" << 33;
+        QTest::newRow("22032-76 M2") << "22032-76" << "M2" << "10" << "80" << 24;
+        QTest::newRow("22043-76 M2") << "22043-76" << "M2" << "10" << "40" << 14;
+        QTest::newRow("a size edited to no key") << "22042-76" << "M1" << "" << "" << 0;
+        QTest::newRow("a standard edited to no entry") << "22042-7" << "M6" << "" << "" << 0;
+    }
+    void lengthList()
+    {
+        QFETCH(QString, standard);
+        QFETCH(QString, size);
+        QFETCH(QString, lmin);
+        QFETCH(QString, lmax);
+        QFETCH(int, count);
+        const StudRecordChoice choice = chooseStudRecord(standard, size);
+        QCOMPARE(choice.lmin, lmin);
+        QCOMPARE(choice.lmax, lmax);
+        QCOMPARE(choice.lengths.size(), count);
+        QCOMPARE(choice.parameters.isEmpty(), count == 0);
+        if (count == 0)
+            return;
+        QCOMPARE(choice.lengths.first(), lmin);
+        QCOMPARE(choice.lengths.last(), lmax);
+        // No series value between B and C is left out.
+        const auto series = Метиз::studLengthSeries();
+        const auto first = std::find(series.begin(), series.end(), lmin.toInt());
+        QVERIFY(first != series.end());
+        for (int i = 0; i < count; ++i)
+            QCOMPARE(choice.lengths[i], QString::number(first[i]));
+    }
+
+    // Thread lengths.
+
+    void screwInEnd_data()
+    {
+        QTest::addColumn<QString>("standard");
+        QTest::addColumn<double>("d");
+        QTest::addColumn<QString>("b1");
+        QTest::newRow("1d at M2 is 3") << "22032-76" << 2.0 << "3";
+        QTest::newRow("1d at M2,5 is 3") << "22033-76" << 2.5 << "3";
+        QTest::newRow("1d at M30") << "22032-76" << 30.0 << "30";
+        QTest::newRow("1,25d at M6") << "22035-76" << 6.0 << "7,5";
+        QTest::newRow("1,6d at M2") << "22036-76" << 2.0 << "3,2";
+        QTest::newRow("2d at M24") << "22039-76" << 24.0 << "48";
+        QTest::newRow("2d at M48 is 95") << "22038-76" << 48.0 << "95";
+        QTest::newRow("2,5d at M3") << "22040-76" << 3.0 << "7,5";
+        QTest::newRow("2,5d at M36 is 88") << "22040-76" << 36.0 << "88";
+        QTest::newRow("2,5d at M27 is 68") << "22041-76" << 27.0 << "68";
+        QTest::newRow("smooth-hole studs have none") << "22042-76" << 10.0 << "";
+        QTest::newRow("no row for 7") << "22032-76" << 7.0 << "";
+    }
+    void screwInEnd()
+    {
+        QFETCH(QString, standard);
+        QFETCH(double, d);
+        QFETCH(QString, b1);
+        const std::optional<double> got = studScrewInLength(standard, d);
+        QCOMPARE(got ? formatNumber(*got) : QString(), b1);
+    }
+
+    void threadLength_data()
+    {
+        QTest::addColumn<QString>("standard");
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<int>("l");
+        QTest::addColumn<int>("b");
+        // Screw-in: l - d/2 - 2P + 0.5 cut, up to field D.
+        QTest::newRow("M12 30: short stud") << "22032-76" << "M12" << 30 << 21;
+        QTest::newRow("M12 35: short stud at D") << "22032-76" << "M12" << 35 << 26;
+        QTest::newRow("M2,5 10: short stud cut") << "22032-76" << "M2,5" << 10 << 8;
+        QTest::newRow("M12x1,25 30: the record's pitch") << "22034-76" << "M12x1,25" << 30 << 22;
+        QTest::newRow("M12 60: field H") << "22032-76" << "M12" << 60 << 30;
+        QTest::newRow("M12 120: field H at E") << "22032-76" << "M12" << 120 << 30;
+        QTest::newRow("M12 130: field J") << "22032-76" << "M12" << 130 << 36;
+        QTest::newRow("M12 220: the tail past F") << "22032-76" << "M12" << 220 << 49;
+        QTest::newRow("M2 20") << "22032-76" << "M2" << 20 << 10;
+        // Smooth holes: 0 up to D, then G, H, tail.
+        QTest::newRow("M10 50: fully threaded") << "22042-76" << "M10" << 50 << 0;
+        QTest::newRow("M10 60: fully threaded at D") << "22043-76" << "M10" << 60 << 0;
+        QTest::newRow("M10 100: field G") << "22042-76" << "M10" << 100 << 26;
+        QTest::newRow("M10 130: field H") << "22042-76" << "M10" << 130 << 32;
+        QTest::newRow("M10 220: the tail") << "22042-76" << "M10" << 220 << 45;
+    }
+    void threadLength()
+    {
+        QFETCH(QString, standard);
+        QFETCH(QString, size);
+        QFETCH(int, l);
+        QFETCH(int, b);
+        const std::optional<StudRecord> record = studRecord(standard, size);
+        QVERIFY(record);
+        QCOMPARE(studThreadLength(*record, l), b);
+    }
+
+    // The lists.
+
+    void standardsAndTheirKinds()
+    {
+        const QStringList all = studStandards();
+        QCOMPARE(all.size(), 12);
+        QCOMPARE(all.first(), u"22032-76"_qs);
+        QCOMPARE(studStandards(StudJoint::ScrewIn), all.mid(0, 10));
+        QCOMPARE(studStandards(StudJoint::Through), (QStringList {"22042-76", "22043-76"}));
+        QCOMPARE(studStandardKind(u"22034-76"_qs), u"Шпильки с ввинчиваемым концом длиной 1,25d. Класс точности B"_qs);
+        // Class letters: Latin B, Cyrillic А for the odd screw-in standards, Latin A for 22043-76.
+        QCOMPARE(studStandardKind(u"22032-76"_qs).back(), QChar(u'B'));
+        QCOMPARE(studStandardKind(u"22033-76"_qs).back(), QChar(0x0410));
+        QCOMPARE(studStandardKind(u"22043-76"_qs).back(), QChar(u'A'));
+        QVERIFY(studStandardKind(u"22042-7"_qs).isEmpty());
+        QVERIFY(!studJoint(u"ГОСТ 22042-76"_qs));
+    }
+
+    void sizeLists()
+    {
+        const QStringList coarse = studSizes(StudPitch::Coarse);
+        const QStringList fine = studSizes(StudPitch::Fine);
+        QCOMPARE(coarse.size(), 20);
+        QCOMPARE(fine.size(), 11);
+        QCOMPARE(coarse.mid(0, 3), (QStringList {"M2", "M2,5", "M3"}));
+        QCOMPARE(fine.mid(0, 4), (QStringList {"M8x1", "M10x1,25", "M12x1,25", "M16x1,5"}));
+        // Held but not offered.
+        for (const QString& held : {u"M14x1,5"_qs, u"M18x1,5"_qs, u"M27x2"_qs}) {
+            QVERIFY(!fine.contains(held));
+            QVERIFY(studRecord(u"22032-76"_qs, held));
+        }
+    }
+
+    // Every offered size has its diameter, shank and, with each screw-in
+    // standard, its screw-in end.
+    void everyOfferedSizeHasItsValues()
+    {
+        for (const QString& size : studSizes(StudPitch::Coarse) + studSizes(StudPitch::Fine)) {
+            const std::optional<double> d = studDiameter(size);
+            QVERIFY2(d && studShank(size), qPrintable(size));
+            for (const QString& standard : studStandards(StudJoint::ScrewIn))
+                QVERIFY2(studScrewInLength(standard, *d), qPrintable(standard + " " + size));
+        }
+        QCOMPARE(studDiameter(u"M2,5"_qs), std::optional<double>(2.5));
+        QCOMPARE(studDiameter(u"M8x1"_qs), std::optional<double>(8));
+        QCOMPARE(studDiameter(u"M10x1,25"_qs), std::optional<double>(10));
+    }
+};
+
+LARBEN_TEST_MAIN(StudTableTest)
+#include "test_stud_table.moc"

@@ -1,0 +1,530 @@
+// The washers window as its user meets it: the opening state, the standard
+// pictures and captions with the lists each sets up, plain, reduced and
+// enlarged washers chosen with the mouse, the count, list texts edited to
+// no entry, the mass sent to register X and printing the sketch.
+#include "common/ui/form_ui.h"
+#include "common/ui/sketch_print_ui.h"
+#include "fasteners/washers/washers.h"
+#include "tests/support/test_support.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+using testing_support::open;
+using testing_support::pickEntry;
+using testing_support::typeKeys;
+
+namespace {
+
+QComboBox* list(QWidget* w, int n) { return child<QComboBox>(w, QStringLiteral("Комбо%1").arg(n)); }
+QLineEdit* box(QWidget* w, int n) { return child<QLineEdit>(w, QStringLiteral("Текст%1").arg(n)); }
+QLabel* label(QWidget* w, const char* name) { return child<QLabel>(w, QString::fromUtf8(name)); }
+QLabel* mark(QWidget* w, int i) { return child<QLabel>(w, QStringLiteral("Метка9(%1)").arg(i)); }
+
+void click(QWidget* target) { QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center()); }
+
+void clickStandard(QWidget* w, int standard, bool caption = false)
+{
+    click(child<QLabel>(w, (caption ? QStringLiteral("Метка1(%1)") : QStringLiteral("И1(%1)")).arg(standard)));
+}
+
+// "i=caption" of every dimension label shown.
+QStringList shownMarks(QWidget* w)
+{
+    QStringList shown;
+    for (int i = 0; i < kWasherLabels; ++i) {
+        if (mark(w, i)->isVisibleTo(w))
+            shown << QStringLiteral("%1=%2").arg(i).arg(mark(w, i)->text());
+    }
+    return shown;
+}
+
+QStringList items(QComboBox* combo)
+{
+    QStringList all;
+    for (int i = 0; i < combo->count(); ++i)
+        all << combo->itemText(i);
+    return all;
+}
+
+bool showsSketch(QWidget* w, int sketch)
+{
+    const QPixmap shown = label(w, "Рисунок1")->pixmap();
+    return !shown.isNull()
+        && shown.toImage()
+        == picture(QStringLiteral(":/fasteners/washer_sketch%1.svg").arg(sketch), shown.size()).toImage();
+}
+
+// Everything a standard choice sets, to compare two ways of choosing.
+QStringList choiceState(QWidget* w)
+{
+    QStringList state;
+    for (int n = 0; n <= 4; ++n)
+        state << QString::number(list(w, n)->isVisibleTo(w)) << items(list(w, n)).join(u'|')
+              << list(w, n)->currentText();
+    for (const char* name : { "Метка3", "Метка4", "Метка11" })
+        state << QString::number(label(w, name)->isVisibleTo(w));
+    state << label(w, "Метка5")->text() << QString::number(list(w, 0)->width()) << label(w, "Метка2")->text()
+          << shownMarks(w) << box(w, 2)->text() << box(w, 3)->text();
+    for (int s = 0; s < kWasherStandards; ++s)
+        state << QString::number(child<QLabel>(w, QStringLiteral("И1(%1)").arg(s))->frameShadow())
+              << child<QLabel>(w, QStringLiteral("Метка1(%1)").arg(s))->palette().color(QPalette::WindowText).name();
+    return state;
+}
+
+// Deletes the last characters of a field with Backspace.
+void backspace(QWidget* field, int times)
+{
+    QTest::keyClick(field, Qt::Key_End);
+    for (int i = 0; i < times; ++i)
+        QTest::keyClick(field, Qt::Key_Backspace);
+}
+
+} // namespace
+
+class WashersWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        setPrintDialogHook({});
+        testing_support::closeAllWindows();
+        testing_support::takeMessages();
+    }
+
+    void opening()
+    {
+        QWidget* w = open(QStringLiteral("Shaiby"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Шайбы"));
+        QVERIFY(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(list(w, 0)->count(), 27);
+        QCOMPARE(list(w, 0)->currentText(), QStringLiteral("1"));
+        QCOMPARE(items(list(w, 1)), QStringList({ "1", "2" }));
+        QCOMPARE(items(list(w, 2)), QStringList({ "A", "C" }));
+        QCOMPARE(list(w, 2)->currentText(), QStringLiteral("A"));
+        QCOMPARE(list(w, 3)->count(), 22);
+        QCOMPARE(list(w, 3)->currentText(), QStringLiteral("08"));
+        QVERIFY(!list(w, 4)->isVisibleTo(w));
+        QCOMPARE(box(w, 1)->text(), QStringLiteral("1000"));
+        QCOMPARE(box(w, 3)->text(), QStringLiteral("Шайба A.1.01.08 ГОСТ 11371-78"));
+        QCOMPARE(box(w, 2)->text(), QStringLiteral("0,02042"));
+        QCOMPARE(shownMarks(w), QStringList({ "0=ф3,5", "1=ф1,1", "2=0,3" }));
+        QCOMPARE(mark(w, 1)->pos(), QPoint(tw(2280), tw(800)));
+        QVERIFY(showsSketch(w, 0));
+        QCOMPARE(label(w, "Метка2")->text(), washerStandardDescription(0));
+        QCOMPARE(
+            child<QLabel>(w, QStringLiteral("Метка1(0)"))->palette().color(QPalette::WindowText), QColor(245, 0, 0));
+    }
+
+    // Plain washers as the user goes through them with the mouse.
+    void plainWashers()
+    {
+        QWidget* w = open(QStringLiteral("Shaiby"));
+        pickEntry(list(w, 0), QStringLiteral("10"));
+        QCOMPARE(shownMarks(w), QStringList({ "0=ф20", "1=ф10,5", "2=2" }));
+        QCOMPARE(box(w, 3)->text(), QStringLiteral("Шайба A.10.01.08 ГОСТ 11371-78"));
+        QCOMPARE(box(w, 2)->text(), QStringLiteral("3,573"));
+        pickEntry(list(w, 3), QStringLiteral("Л63"));
+        QCOMPARE(box(w, 2)->text(), QStringLiteral("3,823"));
+        pickEntry(list(w, 3), QStringLiteral("АМг5"));
+        QCOMPARE(box(w, 2)->text(), QStringLiteral("1,206"));
+        QCOMPARE(box(w, 3)->text(), QStringLiteral("Шайба A.10.31 ГОСТ 11371-78"));
+        pickEntry(list(w, 3), QStringLiteral("08"));
+
+        // A class brings the size back to the first of its list.
+        pickEntry(list(w, 2), QStringLiteral("C"));
+        QCOMPARE(list(w, 0)->count(), 24);
+        QCOMPARE(list(w, 0)->currentText(), QStringLiteral("1"));
+        pickEntry(list(w, 0), QStringLiteral("10"));
+        QCOMPARE(box(w, 2)->text(), QStringLiteral("3,44"));
+
+        // Execution "2" offers class "A" only and sizes from "5".
+        pickEntry(list(w, 1), QStringLiteral("2"));
+        QCOMPARE(items(list(w, 2)), QStringList({ "A" }));
+        QCOMPARE(list(w, 0)->count(), 18);
+        QCOMPARE(list(w, 0)->currentText(), QStringLiteral("5"));
+        QCOMPARE(shownMarks(w), QStringList({ "0=ф10", "1=ф5,3", "2=1", "3=0,25...0,5" }));
+        QCOMPARE(box(w, 2)->text(), QStringLiteral("0,4133"));
+        QVERIFY(showsSketch(w, 1));
+        pickEntry(list(w, 0), QStringLiteral("10"));
+        QCOMPARE(shownMarks(w), QStringList({ "0=ф20", "1=ф10,5", "2=2", "3=0,5...1" }));
+        QCOMPARE(box(w, 3)->text(), QStringLiteral("Шайба 2.10.01.08 ГОСТ 11371-78"));
+        QCOMPARE(box(w, 2)->text(), QStringLiteral("3,332"));
+
+        // Back to execution "1": both classes again, sizes from "1".
+        pickEntry(list(w, 1), QStringLiteral("1"));
+        QCOMPARE(items(list(w, 2)), QStringList({ "A", "C" }));
+        QCOMPARE(list(w, 0)->count(), 27);
+        QVERIFY(showsSketch(w, 0));
+    }
+
+    // Execution "2" standing when the picture offers class "C" again.
+    void executionTwoWithClassC()
+    {
+        QWidget* w = open(QStringLiteral("Shaiby"));
+        pickEntry(list(w, 1), QStringLiteral("2"));
+        clickStandard(w, 0);
+        QCOMPARE(items(list(w, 2)), QStringList({ "A", "C" }));
+        pickEntry(list(w, 2), QStringLiteral("C"));
+        QCOMPARE(list(w, 0)->count(), 16);
+        pickEntry(list(w, 0), QStringLiteral("10"));
+        QCOMPARE(shownMarks(w), QStringList({ "0=ф20", "1=ф11", "2=2", "3=0,5...1" }));
+        QCOMPARE(box(w, 3)->text(), QStringLiteral("Шайба 2.10.01.08 ГОСТ 11371-78"));
+    }
+
+    void reducedAndEnlarged_data()
+    {
+        QTest::addColumn<int>("standard");
+        QTest::addColumn<QString>("accuracy");
+        QTest::addColumn<int>("sizes");
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("designation");
+        QTest::addColumn<QString>("mass");
+        QTest::newRow("10450 A") << 1 << "A" << 23 << "10"
+                                 << "Шайба 10.01.08 ГОСТ 10450-78"
+                                 << "2,109";
+        QTest::newRow("10450 C") << 1 << "C" << 25 << "10"
+                                 << "Шайба C.10.01.08 ГОСТ 10450-78"
+                                 << "2,003";
+        QTest::newRow("6958 A") << 2 << "A" << 22 << "36"
+                                << "Шайба 36.01.08 ГОСТ 6958-78"
+                                << "529,3";
+        QTest::newRow("6958 C") << 2 << "C" << 24 << "48"
+                                << "Шайба C.48.01.08 ГОСТ 6958-78"
+                                << "1130";
+    }
+    void reducedAndEnlarged()
+    {
+        QFETCH(int, standard);
+        QFETCH(QString, accuracy);
+        QFETCH(int, sizes);
+        QFETCH(QString, size);
+        QFETCH(QString, designation);
+        QFETCH(QString, mass);
+        QWidget* w = open(QStringLiteral("Shaiby"));
+        pickEntry(list(w, 1), QStringLiteral("2")); // left standing: plays no part
+        clickStandard(w, standard);
+        QVERIFY(!list(w, 1)->isVisibleTo(w));
+        pickEntry(list(w, 2), accuracy);
+        QCOMPARE(list(w, 0)->count(), sizes);
+        QCOMPARE(list(w, 0)->currentText(), QStringLiteral("1"));
+        pickEntry(list(w, 0), size);
+        QCOMPARE(box(w, 3)->text(), designation);
+        QCOMPARE(box(w, 2)->text(), mass);
+        QCOMPARE(shownMarks(w).size(), 3);
+        QVERIFY(showsSketch(w, 0));
+    }
+
+    // A caption chooses its standard exactly as its picture does.
+    void captionLikePicture_data()
+    {
+        QTest::addColumn<int>("standard");
+        for (int s = 0; s < kWasherStandards; ++s)
+            QTest::newRow(qPrintable(washerStandardCaption(s).trimmed())) << s;
+    }
+    void captionLikePicture()
+    {
+        QFETCH(int, standard);
+        QWidget* w = open(QStringLiteral("Shaiby"));
+        clickStandard(w, standard, true);
+        const QStringList byCaption = choiceState(w);
+        clickStandard(w, standard == 3 ? 6 : 3);
+        clickStandard(w, standard);
+        QCOMPARE(choiceState(w), byCaption);
+        QCOMPARE(label(w, "Метка2")->text(), washerStandardDescription(standard));
+        QCOMPARE(child<QLabel>(w, QStringLiteral("Метка1(%1)").arg(standard))->palette().color(QPalette::WindowText),
+            QColor(245, 0, 0));
+    }
+
+    // Spring washers: the execution list above size 3 of the light and
+    // normal types; one left at "2" and hidden counts as "1".
+    void springWashers()
+    {
+        QWidget* w = open(QStringLiteral("Shaiby"));
+        clickStandard(w, 3);
+        QCOMPARE(items(list(w, 3)), QStringList({ "65Г", "70", "3Х13", "БрКМц3-1" }));
+        QCOMPARE(list(w, 0)->currentText(), QStringLiteral("2"));
+        QVERIFY(!list(w, 1)->isVisibleTo(w));
+        pickEntry(list(w, 0), QStringLiteral("10"));
+        QVERIFY(list(w, 1)->isVisibleTo(w));
+        QCOMPARE(list(w, 1)->currentText(), QStringLiteral("1"));
+        QCOMPARE(shownMarks(w), QStringList({ "0=2,5", "1=2,5", "2=1,8 max", "3=5", "4=ф10,2" }));
+        QCOMPARE(box(w, 3)->text(), QStringLiteral("Шайба 10 65Г ГОСТ 6402-70"));
+        QCOMPARE(box(w, 2)->text(), QStringLiteral("1,972"));
+        QVERIFY(showsSketch(w, 2));
+
+        pickEntry(list(w, 0), QStringLiteral("4"));
+        pickEntry(list(w, 1), QStringLiteral("2"));
+        QCOMPARE(shownMarks(w), QStringList({ "0=1", "1=1", "2=0,7 max", "3=2,3", "4=ф4,1", "5=0,15" }));
+        QCOMPARE(box(w, 3)->text(), QStringLiteral("Шайба 2 4 65Г ГОСТ 6402-70"));
+        QVERIFY(showsSketch(w, 3));
+        pickEntry(list(w, 0), QStringLiteral("3"));
+        QVERIFY(!list(w, 1)->isVisibleTo(w));
+        QCOMPARE(box(w, 3)->text(), QStringLiteral("Шайба 3 65Г ГОСТ 6402-70"));
+        QCOMPARE(shownMarks(w).size(), 5);
+        QVERIFY(showsSketch(w, 2));
+
+        // A type brings the size back to the first of its list.
+        pickEntry(list(w, 4), QStringLiteral("Особо тяжелые"));
+        QCOMPARE(list(w, 0)->count(), 11);
+        QCOMPARE(list(w, 0)->currentText(), QStringLiteral("10"));
+        QVERIFY(!list(w, 1)->isVisibleTo(w));
+        pickEntry(list(w, 4), QStringLiteral("Легкие"));
+        QCOMPARE(list(w, 0)->count(), 25);
+        pickEntry(list(w, 0), QStringLiteral("10"));
+        QCOMPARE(box(w, 2)->text(), QStringLiteral("1,578"));
+    }
+
+    void quickReleaseWashers()
+    {
+        QWidget* w = open(QStringLiteral("Shaiby"));
+        clickStandard(w, 6);
+        QCOMPARE(list(w, 0)->count(), 8);
+        QCOMPARE(box(w, 3)->text(), QStringLiteral("Шайба 1,6 ГОСТ 11648-75"));
+        QCOMPARE(box(w, 2)->text(), QStringLiteral("0,024"));
+        pickEntry(list(w, 3), QStringLiteral("БрКМц3-1"));
+        QCOMPARE(box(w, 3)->text(), QStringLiteral("Шайба 1,6.БрКМц3-1 ГОСТ 11648-75"));
+        QCOMPARE(box(w, 2)->text(), QStringLiteral("0,02592"));
+        QVERIFY(showsSketch(w, 5));
+    }
+
+    void multiTabWashers()
+    {
+        QWidget* w = open(QStringLiteral("Shaiby"));
+        clickStandard(w, 7);
+        QCOMPARE(label(w, "Метка5")->text(), QStringLiteral("Диаметр резьбы"));
+        QCOMPARE(items(list(w, 4)), QStringList({ "Легкие", "Нормальные" }));
+        QCOMPARE(list(w, 0)->count(), 51);
+        pickEntry(list(w, 0), QStringLiteral("(145)"));
+        QCOMPARE(shownMarks(w), QStringList({ "0=2", "1=6,5-13", "2=ф146", "3=ф165", "4=13,5", "5=ф192", "6=141" }));
+        QCOMPARE(box(w, 3)->text(), QStringLiteral("Шайба Н.145.01.08 ГОСТ 11872-89"));
+        pickEntry(list(w, 1), QStringLiteral("2"));
+        QVERIFY(showsSketch(w, 7));
+        QCOMPARE(box(w, 3)->text(), QStringLiteral("Шайба 2Н.145.01.08 ГОСТ 11872-89"));
+        pickEntry(list(w, 4), QStringLiteral("Легкие"));
+        QCOMPARE(list(w, 0)->count(), 49);
+        QCOMPARE(list(w, 1)->currentText(), QStringLiteral("1"));
+        pickEntry(list(w, 0), QStringLiteral("20"));
+        QCOMPARE(box(w, 3)->text(), QStringLiteral("Шайба 20.01.08 ГОСТ 11872-89"));
+        QCOMPARE(box(w, 2)->text(), QStringLiteral("2,951"));
+        // A size shortened to no key computes nothing.
+        backspace(list(w, 0), 1);
+        QVERIFY(shownMarks(w).isEmpty());
+        QVERIFY(box(w, 3)->text().isEmpty());
+        QVERIFY(box(w, 2)->text().isEmpty());
+    }
+
+    void tabWashers_data()
+    {
+        QTest::addColumn<int>("standard");
+        QTest::addColumn<int>("sizes");
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("execution");
+        QTest::addColumn<QString>("designation");
+        QTest::addColumn<QString>("mass");
+        QTest::newRow("13463 5") << 8 << 18 << "5"
+                                 << "1"
+                                 << "Шайба 5.01.08 ГОСТ 13463-77"
+                                 << "0,387";
+        QTest::newRow("13464 (22) execution 2") << 9 << 10 << "(22)"
+                                                << "2"
+                                                << "Шайба 2.22.01.08 ГОСТ 13464-77"
+                                                << "7,061";
+        QTest::newRow("13465 48") << 10 << 18 << "48"
+                                  << "1"
+                                  << "Шайба 48.01.08 ГОСТ 13465-77"
+                                  << "40,23";
+        QTest::newRow("13466 6 execution 2") << 11 << 10 << "6"
+                                             << "2"
+                                             << "Шайба 2.6.01.08 ГОСТ 13466-77"
+                                             << "0,548";
+    }
+    void tabWashers()
+    {
+        QFETCH(int, standard);
+        QFETCH(int, sizes);
+        QFETCH(QString, size);
+        QFETCH(QString, execution);
+        QFETCH(QString, designation);
+        QFETCH(QString, mass);
+        QWidget* w = open(QStringLiteral("Shaiby"));
+        clickStandard(w, standard);
+        QCOMPARE(list(w, 0)->count(), sizes);
+        pickEntry(list(w, 0), size);
+        pickEntry(list(w, 1), execution);
+        QCOMPARE(box(w, 3)->text(), designation);
+        QCOMPARE(box(w, 2)->text(), mass);
+        QCOMPARE(shownMarks(w).size(), standard >= 10 ? 8 : 7);
+        QVERIFY(showsSketch(w, (standard >= 10 ? 10 : 8) + (execution == u"2" ? 1 : 0)));
+        // A pasted count that is no number leaves no mass of another count.
+        testing_support::pasteText(box(w, 1), QStringLiteral("5x"));
+        QVERIFY(box(w, 2)->text().isEmpty());
+        QCOMPARE(box(w, 3)->text(), designation);
+    }
+
+    void quickReleaseSetUp()
+    {
+        QWidget* w = open(QStringLiteral("Shaiby"));
+        clickStandard(w, 6);
+        QCOMPARE(label(w, "Метка5")->text(), QStringLiteral("Диаметр вала"));
+        QCOMPARE(list(w, 0)->width(), tw(1760));
+        QVERIFY(!list(w, 2)->isVisibleTo(w));
+        QVERIFY(!list(w, 1)->isVisibleTo(w));
+        QCOMPARE(items(list(w, 3)), QStringList({ "65Г", "БрКМц3-1" }));
+        clickStandard(w, 0);
+        QCOMPARE(label(w, "Метка5")->text(), QStringLiteral("Диаметр стержня"));
+        QCOMPARE(list(w, 0)->width(), tw(855));
+    }
+
+    void springThenTabHidesType()
+    {
+        QWidget* w = open(QStringLiteral("Shaiby"));
+        clickStandard(w, 3);
+        QVERIFY(list(w, 4)->isVisibleTo(w));
+        QVERIFY(label(w, "Метка11")->isVisibleTo(w));
+        QCOMPARE(list(w, 4)->currentText(), QStringLiteral("Нормальные"));
+        clickStandard(w, 8);
+        QVERIFY(!list(w, 4)->isVisibleTo(w));
+        QVERIFY(!label(w, "Метка11")->isVisibleTo(w));
+        QVERIFY(list(w, 1)->isVisibleTo(w));
+        QVERIFY(!list(w, 2)->isVisibleTo(w));
+    }
+
+    // The count typed or pasted; plain washers "10", class A.
+    void count_data()
+    {
+        QTest::addColumn<bool>("pasted");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("mass");
+        QTest::newRow("one") << false << "1"
+                             << "0,003573";
+        QTest::newRow("empty") << false << ""
+                               << "";
+        QTest::newRow("zero") << false << "0"
+                              << "0";
+        QTest::newRow("letters kept out") << false << "1x0-0,0"
+                                          << "3,573";
+        QTest::newRow("pasted no number") << true << "12a"
+                                          << "";
+        QTest::newRow("pasted negative") << true << "-3"
+                                         << "";
+    }
+    void count()
+    {
+        QFETCH(bool, pasted);
+        QFETCH(QString, text);
+        QFETCH(QString, mass);
+        QWidget* w = open(QStringLiteral("Shaiby"));
+        pickEntry(list(w, 0), QStringLiteral("10"));
+        if (pasted) {
+            testing_support::pasteText(box(w, 1), text);
+        } else {
+            backspace(box(w, 1), 4);
+            typeKeys(box(w, 1), text);
+        }
+        QCOMPARE(box(w, 2)->text(), mass);
+        QCOMPARE(box(w, 3)->text(), QStringLiteral("Шайба A.10.01.08 ГОСТ 11371-78"));
+    }
+
+    // Lists take no typed characters but Backspace; a text shortened to no
+    // entry computes nothing, one that reads as an entry chooses it.
+    void listTextsEdited_data()
+    {
+        QTest::addColumn<int>("combo");
+        QTest::addColumn<int>("deleted");
+        QTest::addColumn<bool>("labels");
+        QTest::addColumn<QString>("designation");
+        QTest::addColumn<QString>("mass");
+        QTest::newRow("size to no entry") << 0 << 1 << false << ""
+                                          << "";
+        QTest::newRow("grade to no entry") << 3 << 1 << true << ""
+                                           << "";
+        QTest::newRow("execution emptied") << 1 << 1 << false << ""
+                                           << "";
+        QTest::newRow("class emptied") << 2 << 1 << false << ""
+                                       << "";
+    }
+    void listTextsEdited()
+    {
+        QFETCH(int, combo);
+        QFETCH(int, deleted);
+        QFETCH(bool, labels);
+        QFETCH(QString, designation);
+        QFETCH(QString, mass);
+        QWidget* w = open(QStringLiteral("Shaiby"));
+        pickEntry(list(w, 3), QStringLiteral("Л63"));
+        pickEntry(list(w, 1), QStringLiteral("2"));
+        pickEntry(list(w, 0), QStringLiteral("10"));
+        typeKeys(list(w, combo), QStringLiteral("5"));
+        QCOMPARE(box(w, 2)->text(), QStringLiteral("3,566"));
+        backspace(list(w, combo), deleted);
+        QCOMPARE(!shownMarks(w).isEmpty(), labels);
+        QCOMPARE(box(w, 3)->text(), designation);
+        QCOMPARE(box(w, 2)->text(), mass);
+    }
+
+    void sizeShortenedToAnotherEntry()
+    {
+        QWidget* w = open(QStringLiteral("Shaiby"));
+        pickEntry(list(w, 0), QStringLiteral("12"));
+        backspace(list(w, 0), 1);
+        QCOMPARE(list(w, 0)->currentIndex(), 0);
+        QCOMPARE(box(w, 3)->text(), QStringLiteral("Шайба A.1.01.08 ГОСТ 11371-78"));
+        QCOMPARE(box(w, 2)->text(), QStringLiteral("0,02042"));
+    }
+
+    void emptyMassIsNotSent()
+    {
+        QWidget* w = open(QStringLiteral("Shaiby"));
+        backspace(box(w, 1), 4);
+        QVERIFY(box(w, 2)->text().isEmpty());
+        testing_support::takeMessages();
+        QTest::mouseDClick(box(w, 2), Qt::LeftButton, Qt::NoModifier, box(w, 2)->rect().center());
+        QCOMPARE(testing_support::takeMessageTexts(), QStringList({ "выполните сначала расчет!" }));
+    }
+
+    // Only a printed sketch is reported as sent; the window looks as before
+    // whatever came of it.
+    void printing_data()
+    {
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("cancelled") << "cancelled";
+        QTest::newRow("printer fails") << "failed";
+        QTest::newRow("printed") << "printed";
+    }
+    void printing()
+    {
+        QFETCH(QString, outcome);
+        QTemporaryDir dir;
+        const QString file = outcome == QStringLiteral("failed") ? dir.path() + QStringLiteral("/none/sketch.pdf")
+                                                                 : dir.path() + QStringLiteral("/sketch.pdf");
+        QSize printed;
+        setPrintDialogHook([&](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(file);
+            return outcome != QStringLiteral("cancelled");
+        });
+        QWidget* w = open(QStringLiteral("Shaiby"));
+        pickEntry(list(w, 0), QStringLiteral("10"));
+        const QStringList before = choiceState(w);
+        const QSize size = w->size();
+        testing_support::takeMessages();
+        click(child<QPushButton>(w, QStringLiteral("Комманда2")));
+        const QList<ShownMessage> messages = testing_support::takeMessages();
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(
+            messages[0].text == QStringLiteral("эскиз отправлен на принтер"), outcome == QStringLiteral("printed"));
+        QCOMPARE(QFile(file).size() > 0, outcome == QStringLiteral("printed"));
+        QCOMPARE(choiceState(w), before);
+        QCOMPARE(w->size(), size);
+        QCOMPARE(w->palette().color(QPalette::Window), QColor(250, 255, 250));
+    }
+};
+
+LARBEN_TEST_MAIN(WashersWindowTest)
+#include "test_washers_window.moc"

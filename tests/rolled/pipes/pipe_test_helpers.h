@@ -1,0 +1,89 @@
+#pragma once
+// What the pipe window tests do alike: read and choose list items the way a
+// user's click does, and run a test under another locale.
+#include "common/ui/controls_ui.h"
+#include "common/ui/lists_ui.h"
+#include "common/number_text.h"
+#include "tests/support/test_support.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPointer>
+#include <QPushButton>
+#include <QStringList>
+#include <QTest>
+
+#include <functional>
+
+namespace pipe_test {
+
+inline QStringList itemTexts(const QListWidget* list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->item(i)->text();
+    return texts;
+}
+
+inline QStringList itemTexts(const QComboBox* box)
+{
+    QStringList texts;
+    for (int i = 0; i < box->count(); ++i)
+        texts << box->itemText(i);
+    return texts;
+}
+
+// The text of the current entry; empty when there is none.
+inline QString selectedText(const QListWidget* list) { return currentItemText(list); }
+
+// Clicks the one entry with this text, as the user does.
+inline void selectItem(QListWidget* list, const QString& text) { testing_support::clickEntry(list, text); }
+
+// Picks the entry with this text from the opened drop-down list.
+inline void selectItem(QComboBox* box, const QString& text) { testing_support::pickEntry(box, text); }
+
+// Expected texts are written with "," and adapted to the locale under test.
+inline QString localized(QString text) { return text.replace(u',', decimalSeparator()); }
+
+// Switches the default locale for one test and puts the previous one back.
+class LocaleScope {
+public:
+    explicit LocaleScope(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~LocaleScope() { QLocale::setDefault(m_previous); }
+    LocaleScope(const LocaleScope&) = delete;
+    LocaleScope& operator=(const LocaleScope&) = delete;
+
+private:
+    QLocale m_previous;
+};
+
+// A double click on the result sends what it shows to register X. Once
+// `emptyResult` has emptied it, a double click is refused with the usual
+// message and register X keeps what it had.
+inline void verifyDoubleClickSendsToX(QLineEdit* result, const std::function<void()>& emptyResult)
+{
+    auto* registerX = child<QLineEdit>(testing_support::open(QStringLiteral("Форма1")), QStringLiteral("Поле1"));
+    registerX->setText(QStringLiteral("7"));
+    const QString shown = result->text();
+    QVERIFY(!shown.isEmpty());
+    QTest::mouseDClick(result, Qt::LeftButton);
+    QCOMPARE(registerX->text(), shown);
+    emptyResult();
+    QCOMPARE(result->text(), QString());
+    QTest::mouseDClick(result, Qt::LeftButton);
+    QCOMPARE(registerX->text(), shown);
+    QCOMPARE(testing_support::takeMessageTexts(), QStringList { QStringLiteral("выполните сначала расчет!") });
+}
+
+// Clicks the window's "Выход" key; true when the window is gone.
+inline bool exitKeyClosesTheWindow(QWidget* window, const QString& exitName)
+{
+    QPointer<QWidget> guard(window);
+    QTest::mouseClick(child<QPushButton>(window, exitName), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return guard.isNull();
+}
+
+} // namespace pipe_test

@@ -1,0 +1,425 @@
+#include "common/number_text.h"
+#include "rolled/pipes/pipe_blanks.h"
+#include "rolled/pipes/welded_range_pair.h"
+#include "tests/rolled/pipes/pipe_test_helpers.h"
+#include "tests/support/test_support.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QRadioButton>
+
+Q_DECLARE_METATYPE(BlankKind)
+
+using namespace pipe_test;
+
+namespace {
+
+constexpr BlankKind kKinds[] = { BlankKind::HotDeformed, BlankKind::ColdDeformed };
+
+} // namespace
+
+class PipeBlanksTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { testing_support::closeAllWindows(); }
+
+    // --- the tables -------------------------------------------------------
+
+    void rangePairsAreCutAtFixedColumns_data()
+    {
+        QTest::addColumn<QString>("pair");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<double>("minimum");
+        QTest::addColumn<double>("maximum");
+        QTest::newRow("both with decimals") << "0,51,2" << true << 0.5 << 1.2;
+        QTest::newRow("decimal and whole") << "3,5 16" << true << 3.5 << 16.0;
+        QTest::newRow("two whole values") << "  4  5" << true << 4.0 << 5.0;
+        QTest::newRow("two digits each") << " 15 25" << true << 15.0 << 25.0;
+        QTest::newRow("too short") << "3,5 1" << false << 0.0 << 0.0;
+        QTest::newRow("blank half") << "   16 " << false << 0.0 << 0.0;
+    }
+    void rangePairsAreCutAtFixedColumns()
+    {
+        QFETCH(QString, pair);
+        QFETCH(bool, ok);
+        QFETCH(double, minimum);
+        QFETCH(double, maximum);
+        const auto range = readRangePair(pair);
+        QCOMPARE(bool(range), ok);
+        if (range) {
+            QCOMPARE(range->minimum, minimum);
+            QCOMPARE(range->maximum, maximum);
+        }
+    }
+
+    void listsHaveTheirSizes()
+    {
+        QCOMPARE(blankGradeItems(BlankKind::HotDeformed).size(), 7);
+        QCOMPARE(blankGradeItems(BlankKind::ColdDeformed).size(), 11);
+        QCOMPARE(blankGradeItems(BlankKind::ColdDeformed).last(), QStringLiteral("38Х2МЮА"));
+        QCOMPARE(blankDiameterItems(BlankKind::HotDeformed).size(), 33);
+        QCOMPARE(blankDiameterItems(BlankKind::ColdDeformed).size(), 35);
+        QCOMPARE(blankWallSeries(BlankKind::HotDeformed).size(), 39);
+        QCOMPARE(blankWallSeries(BlankKind::ColdDeformed).size(), 18);
+        for (BlankKind kind : kKinds) {
+            for (const QString& wall : blankWallSeries(kind))
+                QCOMPARE(wall.size(), 3);
+        }
+    }
+
+    void everyDiameterHasExactlyOneRangeRow()
+    {
+        for (BlankKind kind : kKinds) {
+            double previous = 0;
+            for (const QString& item : blankDiameterItems(kind)) {
+                const auto d = parseTableNumber(item);
+                QVERIFY2(d && *d > previous, qPrintable(item));
+                previous = *d;
+                QCOMPARE(blankRowsServing(kind, *d), 1);
+                const QStringList walls = blankWallItems(kind, item);
+                QVERIFY2(!walls.isEmpty(), qPrintable(item));
+                QVERIFY(*parseTableNumber(walls.last()) < *d / 2);
+            }
+        }
+    }
+
+    // One diameter of every range row; the counts follow from the series.
+    void wallsOfEachRow_data()
+    {
+        QTest::addColumn<BlankKind>("kind");
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        const auto H = BlankKind::HotDeformed;
+        QTest::newRow("hot 42") << H << "42" << 7 << "3,0"
+                                << "6,0";
+        QTest::newRow("hot 45") << H << "45" << 9 << "3,0"
+                                << "7,0";
+        QTest::newRow("hot 54") << H << "54" << 11 << "3,0"
+                                << "8,0";
+        QTest::newRow("hot 57") << H << "57" << 18 << "3,0"
+                                << " 13";
+        QTest::newRow("hot 63,5") << H << "63,5" << 19 << "3,0"
+                                  << " 14";
+        QTest::newRow("hot 68") << H << "68" << 20 << "3,5"
+                                << " 16";
+        QTest::newRow("hot 83") << H << "83" << 23 << "3,5"
+                                << " 19";
+        QTest::newRow("hot 89") << H << "89" << 26 << "3,5"
+                                << " 24";
+        QTest::newRow("hot 121") << H << "121" << 28 << "4,0"
+                                 << " 28";
+        QTest::newRow("hot 127") << H << "127" << 29 << "4,0"
+                                 << " 30";
+        QTest::newRow("hot 133") << H << "133" << 30 << "4,0"
+                                 << " 32";
+        QTest::newRow("hot 146") << H << "146" << 32 << "4,5"
+                                 << " 36";
+        QTest::newRow("hot 180") << H << "180" << 34 << "5,5"
+                                 << " 45";
+        QTest::newRow("hot 203") << H << "203" << 33 << "6,0"
+                                 << " 45";
+        QTest::newRow("hot 245") << H << "245" << 31 << "7,0"
+                                 << " 45";
+        QTest::newRow("hot 273") << H << "273" << 29 << "8,0"
+                                 << " 45";
+        QTest::newRow("hot 299") << H << "299" << 29 << "8,0"
+                                 << " 45";
+        QTest::newRow("hot 325") << H << "325" << 29 << "8,0"
+                                 << " 45";
+        const auto C = BlankKind::ColdDeformed;
+        QTest::newRow("cold 30") << C << "30" << 7 << "5,0"
+                                 << "8,0";
+        QTest::newRow("cold 42") << C << "42" << 9 << "5,0"
+                                 << "9,0";
+        QTest::newRow("cold 48") << C << "48" << 11 << "5,0"
+                                 << " 10";
+        QTest::newRow("cold 60") << C << "60" << 13 << "5,0"
+                                 << " 12";
+        QTest::newRow("cold 63") << C << "63" << 12 << "5,5"
+                                 << " 12";
+        QTest::newRow("cold 73") << C << "73" << 11 << "6,0"
+                                 << " 12";
+        QTest::newRow("cold 75") << C << "75" << 10 << "6,5"
+                                 << " 12";
+        QTest::newRow("cold 85") << C << "85" << 9 << "7,0"
+                                 << " 12";
+        QTest::newRow("cold 89") << C << "89" << 8 << "7,5"
+                                 << " 12";
+        QTest::newRow("cold 95") << C << "95" << 7 << "8,0"
+                                 << " 12";
+        QTest::newRow("cold 100") << C << "100" << 9 << "8,5"
+                                  << " 18";
+        QTest::newRow("cold 108") << C << "108" << 8 << "9,0"
+                                  << " 18";
+        QTest::newRow("cold 110") << C << "110" << 10 << "9,0"
+                                  << " 22";
+        QTest::newRow("cold 120") << C << "120" << 8 << " 10"
+                                  << " 22";
+    }
+    void wallsOfEachRow()
+    {
+        QFETCH(BlankKind, kind);
+        QFETCH(QString, diameter);
+        QFETCH(int, count);
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        const QStringList walls = blankWallItems(kind, diameter);
+        QCOMPARE(walls.size(), count);
+        QCOMPARE(walls.first(), first);
+        QCOMPARE(walls.last(), last);
+    }
+
+    void wallListsDoNotDependOnTheLocale()
+    {
+        QList<QStringList> underComma;
+        for (BlankKind kind : kKinds) {
+            for (const QString& item : blankDiameterItems(kind))
+                underComma << blankWallItems(kind, item);
+        }
+        const LocaleScope point(QLocale::c());
+        int i = 0;
+        for (BlankKind kind : kKinds) {
+            for (const QString& item : blankDiameterItems(kind))
+                QCOMPARE(blankWallItems(kind, item), underComma.at(i++));
+        }
+    }
+
+    // --- the computation --------------------------------------------------
+
+    void massAndLength_data()
+    {
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<QString>("wall");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<bool>("massMode");
+        QTest::addColumn<QString>("result");
+        // 0,02466 · 3 · 39 = 2,88522 kg per metre
+        QTest::newRow("start state") << "42"
+                                     << "3,0"
+                                     << "1000"
+                                     << "1" << true << "2,89";
+        // 0,02466 · 8 · 265 = 52,2792
+        QTest::newRow("right-aligned wall") << "273"
+                                            << "8,0"
+                                            << "1000"
+                                            << "1" << true << "52,28";
+        // 1000 kg: 346594,02 mm, no correction factor
+        QTest::newRow("length without factor") << "42"
+                                               << "3,0"
+                                               << "1000"
+                                               << "1" << false << "346594";
+        // 0,02466 · 5 · 25 = 3,0825; 1000 kg over 3 blanks: 108137,33 mm
+        QTest::newRow("length of a batch") << "30"
+                                           << "5,0"
+                                           << "1000"
+                                           << "3" << false << "108137";
+    }
+    void massAndLength()
+    {
+        QFETCH(QString, diameter);
+        QFETCH(QString, wall);
+        QFETCH(QString, amount);
+        QFETCH(QString, count);
+        QFETCH(bool, massMode);
+        QFETCH(QString, result);
+        const PipeBlanksOutcome out = computePipeBlanks(
+            { massMode ? PipeMode::MassFromLength : PipeMode::LengthFromMass, diameter, wall, "10", amount, count });
+        QCOMPARE(out.failure, SteelPipeFailure::None);
+        QCOMPARE(out.result, localized(result));
+        QCOMPARE(out.designation, blankDesignation(diameter, wall, "10"));
+    }
+
+    void designation_data()
+    {
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<QString>("wall");
+        QTest::addColumn<QString>("grade");
+        QTest::addColumn<QString>("designation");
+        QTest::newRow("whole wall drops ,0") << "42"
+                                             << "3,0"
+                                             << "10"
+                                             << "Труба 42 x 3 - 10 ГОСТ 23270-89";
+        QTest::newRow("wall with a blank") << "273"
+                                           << " 10"
+                                           << "30ХГСА"
+                                           << "Труба 273 x 10 - 30ХГСА ГОСТ 23270-89";
+        // The diameter is shown as listed, the wall as a number of the locale.
+        QTest::newRow("wall with a decimal") << "63,5"
+                                             << "3,5"
+                                             << "45"
+                                             << "Труба 63,5 x 3" + QString(decimalSeparator()) + "5 - 45 ГОСТ 23270-89";
+    }
+    void designation()
+    {
+        QFETCH(QString, diameter);
+        QFETCH(QString, wall);
+        QFETCH(QString, grade);
+        QFETCH(QString, designation);
+        QCOMPARE(blankDesignation(diameter, wall, grade), designation);
+    }
+
+    // --- the window -------------------------------------------------------
+
+    void windowOpensInItsStartState()
+    {
+        QWidget* w = testing_support::open("Трубы_заготовки");
+        QCOMPARE(w->windowTitle(), QStringLiteral("Трубы-заготовки для механической обработки"));
+        QVERIFY(child<QRadioButton>(w, "Опция1")->isChecked());
+        QVERIFY(child<QRadioButton>(w, "Опция3")->isChecked());
+        auto* grade = child<QComboBox>(w, "Комбо1");
+        QCOMPARE(grade->count(), 7);
+        QCOMPARE(grade->currentText(), QStringLiteral("10"));
+        auto* diameters = child<QListWidget>(w, "Список1");
+        QCOMPARE(itemTexts(diameters), blankDiameterItems(BlankKind::HotDeformed));
+        QCOMPARE(selectedText(diameters), QStringLiteral("42"));
+        auto* walls = child<QListWidget>(w, "Список2");
+        QCOMPARE(itemTexts(walls), (QStringList { "3,0", "3,5", "4,0", "4,5", "5,0", "5,5", "6,0" }));
+        QCOMPARE(selectedText(walls), QStringLiteral("3,0"));
+        QCOMPARE(child<QLineEdit>(w, "L")->text(), QStringLiteral("1000"));
+        QCOMPARE(child<QLineEdit>(w, "K")->text(), QStringLiteral("1"));
+        QCOMPARE(child<QLabel>(w, "Метка4")->text(), QStringLiteral("Длина, мм"));
+        QCOMPARE(child<QLabel>(w, "Метка19")->text(), QStringLiteral("Масса, кг"));
+        QCOMPARE(child<QLineEdit>(w, "Текст12")->text(), localized("2,89"));
+        QCOMPARE(child<QLineEdit>(w, "Текст13")->text(), QStringLiteral("Труба 42 x 3 - 10 ГОСТ 23270-89"));
+        QVERIFY(child<QCheckBox>(w, "Проверка1")->isChecked());
+        QVERIFY(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(testing_support::takeMessageTexts().isEmpty());
+    }
+
+    void kindSwitchRefillsEveryList()
+    {
+        QWidget* w = testing_support::open("Трубы_заготовки");
+        auto* grade = child<QComboBox>(w, "Комбо1");
+        auto* diameters = child<QListWidget>(w, "Список1");
+        auto* walls = child<QListWidget>(w, "Список2");
+        auto* result = child<QLineEdit>(w, "Текст12");
+        selectItem(grade, QStringLiteral("30ХГСА"));
+        selectItem(diameters, "273");
+
+        QTest::mouseClick(child<QRadioButton>(w, "Опция2"), Qt::LeftButton);
+        QVERIFY(child<QRadioButton>(w, "Опция3")->isChecked());
+        QCOMPARE(grade->count(), 11);
+        QCOMPARE(grade->currentText(), QStringLiteral("10"));
+        QCOMPARE(diameters->count(), 35);
+        QCOMPARE(selectedText(diameters), QStringLiteral("30"));
+        QCOMPARE(itemTexts(walls), (QStringList { "5,0", "5,5", "6,0", "6,5", "7,0", "7,5", "8,0" }));
+        QCOMPARE(selectedText(walls), QStringLiteral("5,0"));
+        QCOMPARE(child<QLineEdit>(w, "Текст13")->text(), QStringLiteral("Труба 30 x 5 - 10 ГОСТ 23270-89"));
+        // 0,02466 · 5 · 25 = 3,0825
+        QCOMPARE(result->text(), localized("3,08"));
+
+        child<QRadioButton>(w, "Опция1")->click();
+        QCOMPARE(grade->count(), 7);
+        QCOMPARE(selectedText(diameters), QStringLiteral("42"));
+        QCOMPARE(selectedText(walls), QStringLiteral("3,0"));
+        QCOMPARE(result->text(), localized("2,89"));
+    }
+
+    void sizeAndGradeChoicesRecompute()
+    {
+        QWidget* w = testing_support::open("Трубы_заготовки");
+        auto* walls = child<QListWidget>(w, "Список2");
+        auto* designation = child<QLineEdit>(w, "Текст13");
+        auto* result = child<QLineEdit>(w, "Текст12");
+
+        selectItem(child<QListWidget>(w, "Список1"), "273");
+        QCOMPARE(walls->count(), 29);
+        QCOMPARE(selectedText(walls), QStringLiteral("8,0"));
+        QCOMPARE(result->text(), localized("52,28"));
+        selectItem(walls, " 10");
+        QCOMPARE(designation->text(), QStringLiteral("Труба 273 x 10 - 10 ГОСТ 23270-89"));
+
+        auto* grade = child<QComboBox>(w, "Комбо1");
+        selectItem(grade, QStringLiteral("30ХГСА"));
+        QCOMPARE(designation->text(), QStringLiteral("Труба 273 x 10 - 30ХГСА ГОСТ 23270-89"));
+        // The grade box takes Backspace only; a grade shortened to none of
+        // the list takes the designation away at once, the mass stays.
+        grade->lineEdit()->setCursorPosition(grade->currentText().size());
+        testing_support::typeKeys(grade->lineEdit(), "Z1\b");
+        QCOMPARE(grade->currentText(), QStringLiteral("30ХГС"));
+        QCOMPARE(designation->text(), QString());
+        QCOMPARE(result->text(), localized("64,86"));
+    }
+
+    void modeSwitchKeepsTheNumber()
+    {
+        QWidget* w = testing_support::open("Трубы_заготовки");
+        auto* amount = child<QLineEdit>(w, "L");
+        auto* result = child<QLineEdit>(w, "Текст12");
+        QTest::mouseClick(child<QRadioButton>(w, "Опция4"), Qt::LeftButton);
+        QCOMPARE(child<QLabel>(w, "Метка4")->text(), QStringLiteral("Масса, кг"));
+        QCOMPARE(child<QLabel>(w, "Метка19")->text(), QStringLiteral("Длина, мм"));
+        QCOMPARE(amount->text(), QStringLiteral("1000"));
+        QCOMPARE(result->text(), QStringLiteral("346594"));
+
+        QTest::mouseClick(child<QRadioButton>(w, "Опция3"), Qt::LeftButton);
+        QCOMPARE(child<QLabel>(w, "Метка4")->text(), QStringLiteral("Длина, мм"));
+        QCOMPARE(child<QLabel>(w, "Метка19")->text(), QStringLiteral("Масса, кг"));
+        QCOMPARE(amount->text(), QStringLiteral("1000"));
+        QCOMPARE(result->text(), localized("2,89"));
+    }
+
+    void unusableInputEmptiesTheResultQuietly()
+    {
+        QWidget* w = testing_support::open("Трубы_заготовки");
+        auto* amount = child<QLineEdit>(w, "L");
+        auto* count = child<QLineEdit>(w, "K");
+        auto* result = child<QLineEdit>(w, "Текст12");
+        auto* designation = child<QLineEdit>(w, "Текст13");
+
+        amount->clear();
+        QVERIFY(result->text().isEmpty());
+        selectItem(child<QListWidget>(w, "Список2"), "3,5");
+        QVERIFY(result->text().isEmpty());
+        QCOMPARE(designation->text(), localized("Труба 42 x 3,5 - 10 ГОСТ 23270-89"));
+        testing_support::typeKeys(amount, "2q");
+        QCOMPARE(amount->text(), QStringLiteral("2"));
+        QVERIFY(!result->text().isEmpty());
+
+        child<QRadioButton>(w, "Опция4")->click();
+        count->clear();
+        testing_support::typeKeys(count, ",0");
+        QCOMPARE(count->text(), QStringLiteral("0"));
+        QVERIFY(result->text().isEmpty());
+        QVERIFY(testing_support::takeMessageTexts().isEmpty());
+    }
+
+    void doubleClickSendsTheResultToRegisterX()
+    {
+        QWidget* w = testing_support::open("Трубы_заготовки");
+        auto* result = child<QLineEdit>(w, "Текст12");
+        result->setCursorPosition(result->text().size());
+        testing_support::typeKeys(result, "5\b");
+        QCOMPARE(result->text(), localized("2,8"));
+        verifyDoubleClickSendsToX(result, [w] { child<QLineEdit>(w, "K")->clear(); });
+    }
+
+    void windowUnderAPointLocale()
+    {
+        const LocaleScope point(QLocale::c());
+        QWidget* w = testing_support::open("Трубы_заготовки");
+        QCOMPARE(child<QLineEdit>(w, "Текст12")->text(), QStringLiteral("2.89"));
+        for (const char* option : { "Опция2", "Опция1" }) {
+            child<QRadioButton>(w, option)->click();
+            auto* diameters = child<QListWidget>(w, "Список1");
+            for (int row = 0; row < diameters->count(); ++row) {
+                testing_support::clickEntry(diameters, row);
+                QVERIFY2(child<QListWidget>(w, "Список2")->count() > 0, qPrintable(diameters->item(row)->text()));
+                QVERIFY(!child<QLineEdit>(w, "Текст12")->text().isEmpty());
+            }
+        }
+        selectItem(child<QListWidget>(w, "Список1"), "63,5");
+        selectItem(child<QListWidget>(w, "Список2"), "3,5");
+        QCOMPARE(child<QLineEdit>(w, "Текст13")->text(), QStringLiteral("Труба 63,5 x 3.5 - 10 ГОСТ 23270-89"));
+    }
+};
+
+LARBEN_TEST_MAIN(PipeBlanksTest)
+#include "test_pipe_blanks.moc"

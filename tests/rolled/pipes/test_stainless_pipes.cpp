@@ -1,0 +1,580 @@
+#include "common/number_text.h"
+#include "common/ui/window_registry_ui.h"
+#include "rolled/pipes/stainless_pipe_table.h"
+#include "rolled/pipes/stainless_pipes.h"
+#include "tests/rolled/pipes/pipe_test_helpers.h"
+#include "tests/support/test_support.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QCheckBox>
+
+Q_DECLARE_METATYPE(StainlessStandard)
+
+using namespace pipe_test;
+
+namespace {
+
+StainlessInput startInput()
+{
+    StainlessInput in;
+    in.standard = StainlessStandard::Seamless9941;
+    in.direction = StainlessDirection::MassFromLength;
+    in.diameterItem = u"    5"_qs;
+    in.wallItem = u"0,2"_qs;
+    in.grade = u"12Х18Н10Т"_qs;
+    in.amount = u"1000"_qs;
+    in.count = u"1"_qs;
+    return in;
+}
+
+bool isLatinOnly(const QString& text)
+{
+    for (QChar c : text) {
+        if (c.unicode() > 0x7f)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class StainlessPipesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        testing_support::closeAllWindows();
+        testing_support::takeMessageTexts();
+    }
+
+    // The tables themselves.
+
+    void diameterListsAreAscendingAndComplete_data()
+    {
+        QTest::addColumn<StainlessStandard>("standard");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::newRow("9941 right-aligned") << StainlessStandard::Seamless9941 << 68 << "    5" << "273";
+        QTest::newRow("10498 half millimetres") << StainlessStandard::ThinWalled10498 << 129 << "4" << "120";
+        QTest::newRow("11068") << StainlessStandard::Welded11068 << 41 << "8" << "102";
+    }
+    void diameterListsAreAscendingAndComplete()
+    {
+        QFETCH(StainlessStandard, standard);
+        QFETCH(int, count);
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        const QStringList& list = stainlessDiameterItems(standard);
+        QCOMPARE(list.size(), count);
+        QCOMPARE(list.first(), first);
+        QCOMPARE(list.last(), last);
+        double previous = 0;
+        for (const QString& item : list) {
+            const auto d = parseTableNumber(item);
+            QVERIFY2(d && *d > previous, qPrintable(item));
+            previous = *d;
+            if (standard == StainlessStandard::Seamless9941)
+                QCOMPARE(item.size(), item.trimmed().size() == 3 ? 3 : item.trimmed().size() == 2 ? 4 : 5);
+            else
+                QCOMPARE(item, item.trimmed());
+            // Every diameter offered has walls, with any grade.
+            for (int position : {-1, 0, 3, 5})
+                QVERIFY2(!stainlessWalls(standard, item, position).isEmpty(), qPrintable(item));
+        }
+    }
+
+    void everyGradeHasItsDensity()
+    {
+        for (StainlessStandard standard : {StainlessStandard::Seamless9941, StainlessStandard::Welded11068}) {
+            const QStringList& grades = stainlessGrades(standard);
+            QCOMPARE(grades.size(), standard == StainlessStandard::Welded11068 ? 14 : 20);
+            QVERIFY(grades.contains(stainlessDefaultGrade()));
+            for (const QString& grade : grades)
+                QVERIFY2(stainlessDensity(grade).has_value(), qPrintable(grade));
+        }
+        QCOMPARE(stainlessGrades(StainlessStandard::ThinWalled10498), stainlessGrades(StainlessStandard::Seamless9941));
+    }
+
+    void gradeLettersAreExact_data()
+    {
+        QTest::addColumn<QString>("grade");
+        QTest::addColumn<bool>("known");
+        QTest::addColumn<double>("density");
+        QTest::newRow("welded 04X17T in Latin") << "04X17T" << true << 7.72;
+        QTest::newRow("04Х17Т in Cyrillic is no grade") << "04Х17Т" << false << 0.0;
+        QTest::newRow("08X22H6T in Latin") << "08X22H6T" << true << 7.6;
+        QTest::newRow("08Х22Н6Т in Cyrillic") << "08Х22Н6Т" << true << 7.6;
+        QTest::newRow("letter З in 08Х17Н15МЗТ") << u"08Х17Н15М\u0417Т"_qs << true << 8.1;
+        QTest::newRow("digit 3 in place of З") << "08Х17Н15М3Т" << false << 0.0;
+        QTest::newRow("default grade") << "12Х18Н10Т" << true << 7.95;
+        QTest::newRow("shortened text") << "12Х18Н10" << false << 0.0;
+    }
+    void gradeLettersAreExact()
+    {
+        QFETCH(QString, grade);
+        QFETCH(bool, known);
+        QFETCH(double, density);
+        const auto found = stainlessDensity(grade);
+        QCOMPARE(found.has_value(), known);
+        if (known)
+            QCOMPARE(*found, density);
+    }
+
+    void latinGradesSitAtTheShortWallPlaces()
+    {
+        const QStringList& welded = stainlessGrades(StainlessStandard::Welded11068);
+        QCOMPARE(welded.indexOf(u"04X17T"_qs), 3);
+        QCOMPARE(welded.indexOf(u"08X18T1"_qs), 5);
+        for (const QString& grade : welded)
+            QCOMPARE(isLatinOnly(grade), grade == u"04X17T"_qs || grade == u"08X18T1"_qs || grade == u"08X22H6T"_qs);
+    }
+
+    // Range text: minimum from characters 1-3, maximum from 5 on, the fourth
+    // never read.
+    void readsWallRange_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<double>("minimum");
+        QTest::addColumn<double>("maximum");
+        QTest::newRow("0,2S1,0") << "0,2S1,0" << true << 0.2 << 1.0;
+        QTest::newRow("two-digit maximum 3,0S10") << "3,0S10" << true << 3.0 << 10.0;
+        QTest::newRow("2,5S22") << "2,5S22" << true << 2.5 << 22.0;
+        QTest::newRow("fourth character ignored") << "1,5?8,5" << true << 1.5 << 8.5;
+        QTest::newRow("maximum cut after four characters") << "0,2S1,259" << true << 0.2 << 1.25;
+        QTest::newRow("no maximum") << "0,2S" << false << 0.0 << 0.0;
+        QTest::newRow("empty") << "" << false << 0.0 << 0.0;
+    }
+    void readsWallRange()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, ok);
+        QFETCH(double, minimum);
+        QFETCH(double, maximum);
+        const auto range = readWallRange(text);
+        QCOMPARE(range.has_value(), ok);
+        if (ok) {
+            QCOMPARE(range->minimum, minimum);
+            QCOMPARE(range->maximum, maximum);
+        }
+    }
+
+    void wallSeriesIsAscending()
+    {
+        const QStringList& series = stainlessWallSeries();
+        QCOMPARE(series.size(), 38);
+        for (int i = 1; i < series.size(); ++i)
+            QVERIFY(*parseTableNumber(series[i - 1]) < *parseTableNumber(series[i]));
+        QVERIFY(series.contains(u"1,0"_qs) && series.contains(u"9,0"_qs) && series.contains(u"10"_qs));
+    }
+
+    void wallsOfADiameter_data()
+    {
+        QTest::addColumn<StainlessStandard>("standard");
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<int>("gradePosition");
+        QTest::addColumn<QStringList>("walls");
+        const auto s9941 = StainlessStandard::Seamless9941;
+        const auto s10498 = StainlessStandard::ThinWalled10498;
+        const auto s11068 = StainlessStandard::Welded11068;
+        QTest::newRow("9941 5 both bounds inclusive")
+            << s9941 << "    5" << -1 << QStringList{"0,2", "0,3", "0,4", "0,5", "0,6", "0,8", "1,0"};
+        QTest::newRow("9941 273") << s9941 << "273" << -1
+                                  << QStringList{"6,0", "6,5", "7,0", "7,5", "8,0", "8,5", "9,0", "9,5", "10", "11",
+                                                 "12"};
+        QTest::newRow("9941 blanks are part of the key") << s9941 << "5" << -1 << QStringList{};
+        QTest::newRow("10498 4 first band") << s10498 << "4" << -1 << QStringList{"0,2", "0,3", "0,4", "0,5"};
+        QTest::newRow("10498 6 first band") << s10498 << "6" << -1 << QStringList{"0,2", "0,3", "0,4", "0,5"};
+        QTest::newRow("10498 below 4 none") << s10498 << "3,5" << -1 << QStringList{};
+        QTest::newRow("11068 83 full") << s11068 << "83" << 13
+                                       << QStringList{"1,8", "2,0", "2,2", "2,5", "2,8", "3,0", "3,2", "3,5", "4,0"};
+        QTest::newRow("11068 83 no grade chosen") << s11068 << "83" << -1
+                                                  << QStringList{"1,8", "2,0", "2,2", "2,5", "2,8", "3,0", "3,2",
+                                                                 "3,5", "4,0"};
+        QTest::newRow("11068 83 position 3") << s11068 << "83" << 3 << QStringList{"1,8", "2,0"};
+        QTest::newRow("11068 83 position 5") << s11068 << "83" << 5 << QStringList{"1,8", "2,0"};
+        QTest::newRow("11068 16 position 5 ends at 2,0")
+            << s11068 << "16" << 5 << QStringList{"0,8", "1,0", "1,2", "1,4", "1,5", "1,8", "2,0"};
+        QTest::newRow("11068 16 position 4 ends at 2,2")
+            << s11068 << "16" << 4 << QStringList{"0,8", "1,0", "1,2", "1,4", "1,5", "1,8", "2,0", "2,2"};
+        QTest::newRow("11068 10") << s11068 << "10" << 0 << QStringList{"0,8", "1,0", "1,2"};
+        QTest::newRow("11068 11 neither 0,8 nor 2,0")
+            << s11068 << "11" << 0 << QStringList{"1,0", "1,2", "1,4", "1,5", "1,8"};
+        QTest::newRow("11068 12") << s11068 << "12" << 0
+                                  << QStringList{"0,8", "1,0", "1,2", "1,4", "1,5", "1,8", "2,0"};
+        QTest::newRow("11068 15 ends at 1,8") << s11068 << "15" << 13
+                                              << QStringList{"1,0", "1,2", "1,4", "1,5", "1,8"};
+        QTest::newRow("11068 24 in no group") << s11068 << "24" << 0 << QStringList{};
+    }
+    void wallsOfADiameter()
+    {
+        QFETCH(StainlessStandard, standard);
+        QFETCH(QString, diameter);
+        QFETCH(int, gradePosition);
+        QFETCH(QStringList, walls);
+        QCOMPARE(stainlessWalls(standard, diameter, gradePosition), walls);
+    }
+
+    void wallCountsAndEnds_data()
+    {
+        QTest::addColumn<StainlessStandard>("standard");
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        const auto s9941 = StainlessStandard::Seamless9941;
+        const auto s10498 = StainlessStandard::ThinWalled10498;
+        QTest::newRow("9941 90") << s9941 << "  90" << 13 << "3,0" << "8,5";
+        QTest::newRow("9941 95 reads 3,0S10") << s9941 << "  95" << 16 << "3,0" << "10";
+        QTest::newRow("9941 100") << s9941 << "100" << 22 << "1,5" << "10";
+        QTest::newRow("9941 10") << s9941 << "  10" << 14 << "0,2" << "2,5";
+        QTest::newRow("10498 6,5 second band") << s10498 << "6,5" << 10 << "0,12" << "0,7";
+        QTest::newRow("10498 10 second band") << s10498 << "10" << 10 << "0,12" << "0,7";
+        QTest::newRow("10498 10,5 third band") << s10498 << "10,5" << 13 << "0,12" << "1,0";
+        QTest::newRow("10498 25 third band") << s10498 << "25" << 13 << "0,12" << "1,0";
+        QTest::newRow("10498 25,5 fourth band") << s10498 << "25,5" << 8 << "0,3" << "1,0";
+        QTest::newRow("10498 75 fourth band") << s10498 << "75" << 8 << "0,3" << "1,0";
+        QTest::newRow("10498 80 fifth band") << s10498 << "80" << 7 << "0,4" << "1,0";
+        QTest::newRow("10498 95 fifth band") << s10498 << "95" << 7 << "0,4" << "1,0";
+        QTest::newRow("10498 100 sixth band") << s10498 << "100" << 6 << "0,5" << "1,0";
+        QTest::newRow("10498 120 sixth band") << s10498 << "120" << 6 << "0,5" << "1,0";
+    }
+    void wallCountsAndEnds()
+    {
+        QFETCH(StainlessStandard, standard);
+        QFETCH(QString, diameter);
+        QFETCH(int, count);
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        const QStringList walls = stainlessWalls(standard, diameter, -1);
+        QCOMPARE(walls.size(), count);
+        QCOMPARE(walls.first(), first);
+        QCOMPARE(walls.last(), last);
+    }
+
+    // The computation.
+
+    void roundsByBand_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<double>("rounded");
+        QTest::newRow("below 0.1: four decimals") << 0.09994 << 0.0999;
+        QTest::newRow("0.1 takes three decimals") << 0.10006 << 0.1;
+        QTest::newRow("below 1: three decimals") << 0.9994 << 0.999;
+        QTest::newRow("1 takes two decimals") << 1.0006 << 1.0;
+        QTest::newRow("below 100: two decimals") << 99.994 << 99.99;
+        QTest::newRow("100 takes one decimal") << 100.06 << 100.1;
+        QTest::newRow("below 1000: one decimal") << 999.94 << 999.9;
+        QTest::newRow("1000 takes whole numbers") << 1000.4 << 1000.0;
+        QTest::newRow("half goes up") << 41707.5 << 41708.0;
+        QTest::newRow("tiny mass shows 0") << 0.00004 << 0.0;
+    }
+    void roundsByBand()
+    {
+        QFETCH(double, value);
+        QFETCH(double, rounded);
+        QCOMPARE(roundByBands(value, kStainlessRounding), rounded);
+    }
+
+    void computes_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("failure");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<bool>("designated");
+        const int none = int(StainlessFailure::None);
+        QTest::newRow("start state") << "" << "" << none << "0,024" << true;
+        QTest::newRow("length from 1 kg") << "direction" << "1" << none << "41707" << true;
+        QTest::newRow("count with decimals scales") << "count" << "2,5" << none << "0,0599" << true;
+        QTest::newRow("count 0 gives mass 0") << "count" << "0" << none << "0" << true;
+        QTest::newRow("count 0 cannot give a length")
+            << "direction count" << "0" << int(StainlessFailure::NotComputable) << "" << false;
+        QTest::newRow("empty count keeps the designation") << "count" << "" << int(StainlessFailure::EmptyInput) << ""
+                                                           << true;
+        QTest::newRow("lone separator") << "count" << "," << int(StainlessFailure::BadNumber) << "" << false;
+        QTest::newRow("two commas") << "count" << "1,,5" << int(StainlessFailure::BadNumber) << "" << false;
+        QTest::newRow("point where a comma is expected")
+            << "count" << "1.5" << int(StainlessFailure::BadNumber) << "" << false;
+        QTest::newRow("shortened grade is no grade")
+            << "grade" << "12Х18Н10" << int(StainlessFailure::UnknownGrade) << "" << false;
+        QTest::newRow("shortened grade in length direction")
+            << "direction grade" << "12Х18Н" << int(StainlessFailure::UnknownGrade) << "" << false;
+    }
+    void computes()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, value);
+        QFETCH(int, failure);
+        QFETCH(QString, result);
+        QFETCH(bool, designated);
+        StainlessInput in = startInput();
+        if (change.contains(u"direction"_qs)) {
+            in.direction = StainlessDirection::LengthFromMass;
+            in.amount = u"1"_qs;
+        }
+        if (change.contains(u"count"_qs))
+            in.count = value;
+        if (change.contains(u"grade"_qs))
+            in.grade = value;
+        const StainlessOutcome out = computeStainlessPipes(in);
+        QCOMPARE(int(out.failure), failure);
+        QCOMPARE(out.result, result);
+        QCOMPARE(out.designation,
+                 designated ? u"Труба 5x0,2-12Х18Н10Т ГОСТ 9941-81"_qs : QString());
+    }
+
+    void designation_data()
+    {
+        QTest::addColumn<StainlessStandard>("standard");
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<QString>("wall");
+        QTest::addColumn<QString>("grade");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("blanks of the item dropped")
+            << StainlessStandard::Seamless9941 << "    5" << "1,0" << "12Х18Н10Т" << "Труба 5x1,0-12Х18Н10Т ГОСТ 9941-81";
+        QTest::newRow("half millimetre kept")
+            << StainlessStandard::ThinWalled10498 << "4,5" << "0,2" << "08Х13" << "Труба 4,5x0,2-08Х13 ГОСТ 10498-82";
+        QTest::newRow("Latin grade stays Latin")
+            << StainlessStandard::Welded11068 << "83" << "1,8" << "04X17T" << "Труба 83x1,8-04X17T ГОСТ 11068-81";
+        QTest::newRow("wall 10 unchanged")
+            << StainlessStandard::Seamless9941 << "  95" << "10" << "17Х18Н9" << "Труба 95x10-17Х18Н9 ГОСТ 9941-81";
+    }
+    void designation()
+    {
+        QFETCH(StainlessStandard, standard);
+        QFETCH(QString, diameter);
+        QFETCH(QString, wall);
+        QFETCH(QString, grade);
+        QFETCH(QString, text);
+        QCOMPARE(stainlessDesignation(standard, diameter, wall, grade), text);
+        StainlessInput in = startInput();
+        in.standard = standard;
+        in.diameterItem = diameter;
+        in.wallItem = wall;
+        in.grade = grade;
+        QCOMPARE(computeStainlessPipes(in).designation, text);
+    }
+
+    // The real window.
+
+    void windowStartsInItsStartState()
+    {
+        QVERIFY(isWindowAvailable(u"Форма29"_qs));
+        QWidget* w = testing_support::open(u"Форма29"_qs);
+        QCOMPARE(w->windowTitle(), u"Трубы"_qs);
+        QVERIFY(child<QRadioButton>(w, u"Опция1"_qs)->isChecked());
+        QVERIFY(child<QRadioButton>(w, u"Опция3"_qs)->isChecked());
+        QCOMPARE(child<QListWidget>(w, u"Список1"_qs)->count(), 68);
+        QCOMPARE(selectedText(child<QListWidget>(w, u"Список1"_qs)), u"    5"_qs);
+        QCOMPARE(selectedText(child<QListWidget>(w, u"Список2"_qs)), u"0,2"_qs);
+        QCOMPARE(child<QComboBox>(w, u"Комбо1"_qs)->currentText(), u"12Х18Н10Т"_qs);
+        QCOMPARE(child<QComboBox>(w, u"Комбо1"_qs)->count(), 20);
+        QCOMPARE(child<QLabel>(w, u"Метка5"_qs)->text(), u"Длина, мм"_qs);
+        QCOMPARE(child<QLabel>(w, u"Метка7"_qs)->text(), u"Масса, кг"_qs);
+        QCOMPARE(child<QLineEdit>(w, u"Текст1"_qs)->text(), u"1000"_qs);
+        QCOMPARE(child<QLineEdit>(w, u"Текст2"_qs)->text(), u"1"_qs);
+        QCOMPARE(child<QLineEdit>(w, u"Текст3"_qs)->text(), u"0,024"_qs);
+        QCOMPARE(child<QLineEdit>(w, u"Текст4"_qs)->text(), u"Труба 5x0,2-12Х18Н10Т ГОСТ 9941-81"_qs);
+        QVERIFY(child<QCheckBox>(w, u"Проверка1"_qs)->isChecked());
+        QVERIFY(testing_support::takeMessageTexts().isEmpty());
+    }
+
+    void directionSwapsCaptionsAndRecomputes()
+    {
+        QWidget* w = testing_support::open(u"Форма29"_qs);
+        child<QRadioButton>(w, u"Опция2"_qs)->click();
+        QCOMPARE(child<QLabel>(w, u"Метка5"_qs)->text(), u"Масса, кг"_qs);
+        QCOMPARE(child<QLabel>(w, u"Метка7"_qs)->text(), u"Длина, мм"_qs);
+        QCOMPARE(child<QLineEdit>(w, u"Текст1"_qs)->text(), u"1"_qs);
+        QCOMPARE(child<QLineEdit>(w, u"Текст3"_qs)->text(), u"41707"_qs);
+        child<QRadioButton>(w, u"Опция1"_qs)->click();
+        QCOMPARE(child<QLineEdit>(w, u"Текст1"_qs)->text(), u"1000"_qs);
+        QCOMPARE(child<QLineEdit>(w, u"Текст3"_qs)->text(), u"0,024"_qs);
+    }
+
+    // Choosing the option already chosen changes nothing: the typed mass
+    // and the chosen size stay.
+    void choosingTheChosenOptionAgainKeepsTheInputs()
+    {
+        QWidget* w = testing_support::open(u"Форма29"_qs);
+        auto* amount = child<QLineEdit>(w, u"Текст1"_qs);
+        child<QRadioButton>(w, u"Опция2"_qs)->click();
+        amount->setText(u"3"_qs);
+        QTest::mouseClick(child<QRadioButton>(w, u"Опция2"_qs), Qt::LeftButton);
+        QCOMPARE(amount->text(), u"3"_qs);
+        selectItem(child<QListWidget>(w, u"Список1"_qs), u"  10"_qs);
+        selectItem(child<QComboBox>(w, u"Комбо1"_qs), u"08Х13"_qs);
+        QTest::mouseClick(child<QRadioButton>(w, u"Опция3"_qs), Qt::LeftButton);
+        QCOMPARE(selectedText(child<QListWidget>(w, u"Список1"_qs)), u"  10"_qs);
+        QCOMPARE(child<QComboBox>(w, u"Комбо1"_qs)->currentText(), u"08Х13"_qs);
+        QCOMPARE(child<QLineEdit>(w, u"Текст4"_qs)->text(), u"Труба 10x0,2-08Х13 ГОСТ 9941-81"_qs);
+    }
+
+    void typingRecomputesAndClearingEmptiesTheResult()
+    {
+        QWidget* w = testing_support::open(u"Форма29"_qs);
+        auto* count = child<QLineEdit>(w, u"Текст2"_qs);
+        auto* result = child<QLineEdit>(w, u"Текст3"_qs);
+        auto* designation = child<QLineEdit>(w, u"Текст4"_qs);
+        count->setFocus();
+        count->end(false);
+        testing_support::typeKeys(count, u"0x"_qs); // the letter is refused
+        QCOMPARE(count->text(), u"10"_qs);
+        QCOMPARE(result->text(), u"0,24"_qs);
+        testing_support::typeKeys(count, u"\b\b"_qs);
+        QCOMPARE(result->text(), QString());
+        QCOMPARE(designation->text(), u"Труба 5x0,2-12Х18Н10Т ГОСТ 9941-81"_qs);
+        testing_support::typeKeys(count, u"2"_qs);
+        QCOMPARE(result->text(), u"0,048"_qs);
+        QVERIFY(testing_support::takeMessageTexts().isEmpty());
+    }
+
+    // While the length is being typed the designation still follows the
+    // chosen size; it never names a size no longer on screen.
+    void designationFollowsTheSizeWhileTheLengthIsEmpty()
+    {
+        QWidget* w = testing_support::open(u"Форма29"_qs);
+        child<QLineEdit>(w, u"Текст1"_qs)->clear();
+        selectItem(child<QListWidget>(w, u"Список1"_qs), u"  10"_qs);
+        QCOMPARE(child<QLineEdit>(w, u"Текст3"_qs)->text(), QString());
+        QCOMPARE(child<QLineEdit>(w, u"Текст4"_qs)->text(), u"Труба 10x0,2-12Х18Н10Т ГОСТ 9941-81"_qs);
+    }
+
+    // The pin sits on the standards' frame; no caption of a standard runs
+    // under it.
+    void standardCaptionsKeepClearOfThePin()
+    {
+        QWidget* w = testing_support::open(u"Форма29"_qs);
+        auto* pin = child<QWidget>(w, u"Рисунок3"_qs);
+        const QRect pinArea(pin->mapTo(w, QPoint(0, 0)), pin->size());
+        for (const QString& name : {u"Опция3"_qs, u"Опция4"_qs, u"Опция5"_qs}) {
+            auto* option = child<QRadioButton>(w, name);
+            const QRect optionArea(option->mapTo(w, QPoint(0, 0)), option->size());
+            QVERIFY2(!optionArea.intersects(pinArea), qPrintable(name));
+        }
+    }
+
+    void standardChangeRefillsListsAndKeepsTypedTexts()
+    {
+        QWidget* w = testing_support::open(u"Форма29"_qs);
+        auto* grade = child<QComboBox>(w, u"Комбо1"_qs);
+        selectItem(grade, u"08Х13"_qs);
+        child<QLineEdit>(w, u"Текст2"_qs)->setText(u"3"_qs);
+        child<QRadioButton>(w, u"Опция5"_qs)->click();
+        QCOMPARE(grade->count(), 14);
+        QCOMPARE(grade->currentText(), u"12Х18Н10Т"_qs);
+        QCOMPARE(selectedText(child<QListWidget>(w, u"Список1"_qs)), u"8"_qs);
+        QCOMPARE(itemTexts(child<QListWidget>(w, u"Список2"_qs)), (QStringList{"0,8", "1,0", "1,2"}));
+        QCOMPARE(child<QLineEdit>(w, u"Текст2"_qs)->text(), u"3"_qs);
+        QCOMPARE(child<QLineEdit>(w, u"Текст4"_qs)->text(), u"Труба 8x0,8-12Х18Н10Т ГОСТ 11068-81"_qs);
+        child<QRadioButton>(w, u"Опция4"_qs)->click();
+        QCOMPARE(child<QListWidget>(w, u"Список1"_qs)->count(), 129);
+        selectItem(child<QListWidget>(w, u"Список1"_qs), u"4,5"_qs);
+        QCOMPARE(child<QLineEdit>(w, u"Текст4"_qs)->text(), u"Труба 4,5x0,2-12Х18Н10Т ГОСТ 10498-82"_qs);
+    }
+
+    void weldedShortWallGradeStopsAtTwoMillimetres()
+    {
+        QWidget* w = testing_support::open(u"Форма29"_qs);
+        child<QRadioButton>(w, u"Опция5"_qs)->click();
+        auto* walls = child<QListWidget>(w, u"Список2"_qs);
+        selectItem(child<QListWidget>(w, u"Список1"_qs), u"83"_qs);
+        QCOMPARE(walls->count(), 9);
+        const QString before = child<QLineEdit>(w, u"Текст3"_qs)->text();
+        selectItem(child<QComboBox>(w, u"Комбо1"_qs), u"04X17T"_qs);
+        QCOMPARE(itemTexts(walls), (QStringList{"1,8", "2,0"}));
+        QCOMPARE(selectedText(walls), u"1,8"_qs);
+        QCOMPARE(child<QLineEdit>(w, u"Текст4"_qs)->text(), u"Труба 83x1,8-04X17T ГОСТ 11068-81"_qs);
+        // 81,2 * pi * 1,8 mm2 per mm of length: 3,650 kg at 7,95 g/cm3, 3,545 kg at 7,72.
+        QCOMPARE(before, u"3,65"_qs);
+        QCOMPARE(child<QLineEdit>(w, u"Текст3"_qs)->text(), u"3,54"_qs);
+    }
+
+    // A grade edited with Backspace is no entry of the list any more: the
+    // walls of the next diameter are those of no grade chosen.
+    void editedShortWallGradeNoLongerStopsTheWalls()
+    {
+        QWidget* w = testing_support::open(u"Форма29"_qs);
+        child<QRadioButton>(w, u"Опция5"_qs)->click();
+        auto* grade = child<QComboBox>(w, u"Комбо1"_qs);
+        selectItem(grade, u"08X18T1"_qs);
+        selectItem(child<QListWidget>(w, u"Список1"_qs), u"89"_qs);
+        auto* walls = child<QListWidget>(w, u"Список2"_qs);
+        QCOMPARE(walls->count(), 2);
+        grade->lineEdit()->setCursorPosition(grade->currentText().size());
+        testing_support::typeKeys(grade->lineEdit(), u"\b"_qs);
+        QCOMPARE(grade->currentText(), u"08X18T"_qs);
+        selectItem(child<QListWidget>(w, u"Список1"_qs), u"102"_qs);
+        QCOMPARE(walls->count(), 9);
+        QCOMPARE(selectedText(walls), u"1,8"_qs);
+        QCOMPARE(child<QLineEdit>(w, u"Текст3"_qs)->text(), QString());
+    }
+
+    void gradeClickResetsTheWall()
+    {
+        QWidget* w = testing_support::open(u"Форма29"_qs);
+        selectItem(child<QListWidget>(w, u"Список1"_qs), u"  10"_qs);
+        auto* walls = child<QListWidget>(w, u"Список2"_qs);
+        selectItem(walls, u"1,5"_qs);
+        QCOMPARE(child<QLineEdit>(w, u"Текст4"_qs)->text(), u"Труба 10x1,5-12Х18Н10Т ГОСТ 9941-81"_qs);
+        selectItem(child<QComboBox>(w, u"Комбо1"_qs), u"12Х18Н10Т"_qs);
+        QCOMPARE(walls->count(), 14);
+        QCOMPARE(selectedText(walls), u"0,2"_qs);
+    }
+
+    // A grade shortened with Backspace names no steel: both results empty at
+    // once, without a message, and every later computation fails the same
+    // way instead of showing a mass of 0; picking a grade computes again.
+    void shortenedGradeEmptiesTheResults()
+    {
+        QWidget* w = testing_support::open(u"Форма29"_qs);
+        auto* grade = child<QComboBox>(w, u"Комбо1"_qs);
+        testing_support::typeKeys(grade->lineEdit(), u"\bX"_qs);
+        QCOMPARE(grade->currentText(), u"12Х18Н10"_qs);
+        QCOMPARE(child<QLineEdit>(w, u"Текст3"_qs)->text(), QString());
+        QCOMPARE(child<QLineEdit>(w, u"Текст4"_qs)->text(), QString());
+        child<QLineEdit>(w, u"Текст1"_qs)->setText(u"2000"_qs);
+        QCOMPARE(child<QLineEdit>(w, u"Текст3"_qs)->text(), QString());
+        QCOMPARE(child<QLineEdit>(w, u"Текст4"_qs)->text(), QString());
+        child<QRadioButton>(w, u"Опция2"_qs)->click();
+        QCOMPARE(child<QLineEdit>(w, u"Текст3"_qs)->text(), QString());
+        QCOMPARE(child<QLineEdit>(w, u"Текст4"_qs)->text(), QString());
+        QVERIFY(testing_support::takeMessageTexts().isEmpty());
+        selectItem(grade, u"12Х18Н10Т"_qs);
+        QCOMPARE(child<QLineEdit>(w, u"Текст4"_qs)->text(), u"Труба 5x0,2-12Х18Н10Т ГОСТ 9941-81"_qs);
+        QVERIFY(!child<QLineEdit>(w, u"Текст3"_qs)->text().isEmpty());
+    }
+
+    void failedLengthEmptiesTheResults()
+    {
+        QWidget* w = testing_support::open(u"Форма29"_qs);
+        child<QRadioButton>(w, u"Опция2"_qs)->click();
+        child<QLineEdit>(w, u"Текст2"_qs)->setText(u"0"_qs);
+        QCOMPARE(child<QLineEdit>(w, u"Текст3"_qs)->text(), QString());
+        QCOMPARE(child<QLineEdit>(w, u"Текст4"_qs)->text(), QString());
+        child<QLineEdit>(w, u"Текст2"_qs)->setText(u"1"_qs);
+        QCOMPARE(child<QLineEdit>(w, u"Текст3"_qs)->text(), u"41707"_qs);
+        QVERIFY(testing_support::takeMessageTexts().isEmpty());
+    }
+
+    void doubleClickSendsTheResultToX()
+    {
+        QWidget* w = testing_support::open(u"Форма29"_qs);
+        auto* x = child<QLineEdit>(openWindow(u"Форма1"_qs), u"Поле1"_qs);
+        x->setText(u"7"_qs);
+        QTest::mouseDClick(child<QLineEdit>(w, u"Текст4"_qs), Qt::LeftButton);
+        QCOMPARE(x->text(), u"7"_qs);
+        auto* result = child<QLineEdit>(w, u"Текст3"_qs);
+        QCOMPARE(result->text(), u"0,024"_qs);
+        verifyDoubleClickSendsToX(result, [w] { child<QLineEdit>(w, u"Текст1"_qs)->clear(); });
+    }
+};
+
+LARBEN_TEST_MAIN(StainlessPipesTest)
+#include "test_stainless_pipes.moc"

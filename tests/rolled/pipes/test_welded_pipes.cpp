@@ -1,0 +1,689 @@
+#include "common/number_text.h"
+#include "common/ui/window_registry_ui.h"
+#include "rolled/pipes/welded_pipes.h"
+#include "tests/rolled/pipes/pipe_test_helpers.h"
+#include "tests/support/test_support.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+
+Q_DECLARE_METATYPE(WeldedStandard)
+
+using namespace pipe_test;
+
+namespace {
+
+constexpr WeldedStandard kAllStandards[]
+    = { WeldedStandard::Gost10704, WeldedStandard::Gost10706, WeldedStandard::Gost10707, WeldedStandard::Gost8696 };
+
+} // namespace
+
+class WeldedPipesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { testing_support::closeAllWindows(); }
+
+    // --- the tables -------------------------------------------------------
+
+    void diameterListsHaveTheirSizes_data()
+    {
+        QTest::addColumn<WeldedStandard>("standard");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::newRow("10704-91") << WeldedStandard::Gost10704 << 74 << "10"
+                                  << "1420";
+        QTest::newRow("10706-76") << WeldedStandard::Gost10706 << 10 << "478"
+                                  << "1420";
+        QTest::newRow("10707-80") << WeldedStandard::Gost10707 << 66 << "5"
+                                  << "110";
+        QTest::newRow("8696-74") << WeldedStandard::Gost8696 << 21 << "159"
+                                 << "2520";
+    }
+    void diameterListsHaveTheirSizes()
+    {
+        QFETCH(WeldedStandard, standard);
+        QFETCH(int, count);
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        const QStringList& items = weldedDiameterItems(standard);
+        QCOMPARE(items.size(), count);
+        QCOMPARE(items.first(), first);
+        QCOMPARE(items.last(), last);
+        double previous = 0;
+        for (const QString& item : items) {
+            const auto value = parseTableNumber(item);
+            QVERIFY2(value && *value > previous, qPrintable(item));
+            previous = *value;
+        }
+    }
+
+    void spiralSeamListsItsOwnSizes()
+    {
+        const QStringList& items = weldedDiameterItems(WeldedStandard::Gost8696);
+        QVERIFY(items.contains("480"));
+        QVERIFY(!items.contains("478"));
+        QVERIFY(!items.contains("1120"));
+    }
+
+    void everyOfferedDiameterHasExactlyOneWallRow()
+    {
+        int offered = 0;
+        for (WeldedStandard standard : kAllStandards) {
+            for (const QString& item : weldedDiameterItems(standard)) {
+                ++offered;
+                const double d = *parseTableNumber(item);
+                QCOMPARE(weldedRowsServing(standard, d), 1);
+                const QStringList walls = weldedWallItems(standard, item);
+                QVERIFY2(walls.size() >= 2, qPrintable(item));
+                QCOMPARE(QSet<QString>(walls.begin(), walls.end()).size(), walls.size());
+                double previous = 0;
+                for (const QString& wall : walls) {
+                    const auto s = parseTableNumber(wall);
+                    QVERIFY2(s && *s > previous && *s < d, qPrintable(item + " / " + wall));
+                    previous = *s;
+                }
+            }
+        }
+        QCOMPARE(offered, 171);
+    }
+
+    // One diameter of every row of the three tables, the bounds among them.
+    void wallsOfEachRow_data()
+    {
+        QTest::addColumn<WeldedStandard>("standard");
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        const auto S = WeldedStandard::Gost10704;
+        QTest::newRow("straight 10") << S << "10" << 2 << "1"
+                                     << "1,2";
+        QTest::newRow("straight 10,2 on the bound") << S << "10,2" << 2 << "1"
+                                                    << "1,2";
+        QTest::newRow("straight 12 above the bound") << S << "12" << 5 << "1"
+                                                     << "1,6";
+        QTest::newRow("straight 17") << S << "17" << 5 << "1"
+                                     << "1,6";
+        QTest::newRow("straight 18") << S << "18" << 6 << "1"
+                                     << "1,8";
+        QTest::newRow("straight 21,3") << S << "21,3" << 7 << "1"
+                                       << "2";
+        QTest::newRow("straight 30") << S << "30" << 9 << "1"
+                                     << "2,5";
+        QTest::newRow("straight 33") << S << "33" << 11 << "1"
+                                     << "3";
+        QTest::newRow("straight 33,7 just above 33") << S << "33,7" << 10 << "1,2"
+                                                     << "3";
+        QTest::newRow("straight 45") << S << "45" << 10 << "1,2"
+                                     << "3";
+        QTest::newRow("straight 48") << S << "48" << 11 << "1,4"
+                                     << "3,5";
+        QTest::newRow("straight 63,5") << S << "63,5" << 12 << "1,4"
+                                       << "3,8";
+        QTest::newRow("straight 73") << S << "73" << 13 << "1,4"
+                                     << "4";
+        QTest::newRow("straight 76") << S << "76" << 16 << "1,4"
+                                     << "5,5";
+        QTest::newRow("straight 88") << S << "88" << 14 << "1,6"
+                                     << "5,5";
+        QTest::newRow("straight 108 above 102") << S << "108" << 13 << "1,8"
+                                                << "5,5";
+        QTest::newRow("straight 152") << S << "152" << 13 << "1,8"
+                                      << "5,5";
+        QTest::newRow("straight 177,8") << S << "177,8" << 16 << "1,8"
+                                        << "8";
+        QTest::newRow("straight 193,7") << S << "193,7" << 15 << "2"
+                                        << "8";
+        QTest::newRow("straight 219") << S << "219" << 14 << "2,5"
+                                      << "9";
+        QTest::newRow("straight 244,5") << S << "244,5" << 12 << "3"
+                                        << "9";
+        QTest::newRow("straight 273") << S << "273" << 10 << "3,5"
+                                      << "9";
+        QTest::newRow("straight 325") << S << "325" << 8 << "4"
+                                      << "9";
+        QTest::newRow("straight 355,6") << S << "355,6" << 9 << "4"
+                                        << "10";
+        QTest::newRow("straight 377") << S << "377" << 9 << "4"
+                                      << "10";
+        QTest::newRow("straight 406,4") << S << "406,4" << 11 << "4"
+                                        << "12";
+        QTest::newRow("straight 426") << S << "426" << 11 << "4"
+                                      << "12";
+        QTest::newRow("straight 478") << S << "478" << 9 << "5"
+                                      << "12";
+        QTest::newRow("straight 530") << S << "530" << 21 << "5"
+                                      << "24";
+        QTest::newRow("straight 630") << S << "630" << 14 << "7"
+                                      << "20";
+        QTest::newRow("straight 720") << S << "720" << 24 << "7"
+                                      << "30";
+        QTest::newRow("straight 820") << S << "820" << 24 << "7"
+                                      << "30";
+        QTest::newRow("straight 920") << S << "920" << 14 << "7"
+                                      << "20";
+        QTest::newRow("straight 1020 longest") << S << "1020" << 25 << "8"
+                                               << "32";
+        QTest::newRow("straight 1120") << S << "1120" << 13 << "8"
+                                       << "20";
+        QTest::newRow("straight 1220") << S << "1220" << 12 << "9"
+                                       << "20";
+        QTest::newRow("straight 1420") << S << "1420" << 11 << "10"
+                                       << "20";
+        QTest::newRow("10706 shares 478") << WeldedStandard::Gost10706 << "478" << 9 << "5"
+                                          << "12";
+        QTest::newRow("10706 shares 1420") << WeldedStandard::Gost10706 << "1420" << 11 << "10"
+                                           << "20";
+
+        const auto C = WeldedStandard::Gost10707;
+        QTest::newRow("cold 7") << C << "7" << 6 << "0,5"
+                                << "1,0";
+        QTest::newRow("cold 8") << C << "8" << 7 << "0,5"
+                                << "1,2";
+        QTest::newRow("cold 10") << C << "10" << 9 << "0,5"
+                                 << "1,5";
+        QTest::newRow("cold 12") << C << "12" << 14 << "0,5"
+                                 << "2,5";
+        QTest::newRow("cold 13 both bounds") << C << "13" << 13 << "0,6"
+                                             << "2,5";
+        QTest::newRow("cold 16") << C << "16" << 12 << "0,7"
+                                 << "2,5";
+        QTest::newRow("cold 21") << C << "21" << 9 << "1,0"
+                                 << "2,5";
+        QTest::newRow("cold 22") << C << "22" << 11 << "1,0"
+                                 << "3,0";
+        QTest::newRow("cold 41,5") << C << "41,5" << 16 << "1,0"
+                                   << "5,0";
+        QTest::newRow("cold 51") << C << "51" << 14 << "1,4"
+                                 << "5,0";
+        QTest::newRow("cold 59") << C << "59" << 13 << "1,5"
+                                 << "5,0";
+        QTest::newRow("cold 89") << C << "89" << 8 << "2,5"
+                                 << "5,0";
+        QTest::newRow("cold 90") << C << "90" << 4 << "3,5"
+                                 << "5,0";
+        QTest::newRow("cold 110") << C << "110" << 3 << "4,0"
+                                  << "5,0";
+
+        const auto P = WeldedStandard::Gost8696;
+        QTest::newRow("spiral 159") << P << "159" << 2 << "3,5"
+                                    << "  4";
+        QTest::newRow("spiral 273") << P << "273" << 2 << "  4"
+                                    << "  5";
+        QTest::newRow("spiral 377") << P << "377" << 3 << "  4"
+                                    << "  6";
+        QTest::newRow("spiral 480") << P << "480" << 5 << "  4"
+                                    << "  8";
+        QTest::newRow("spiral 530") << P << "530" << 6 << "  4"
+                                    << "  9";
+        QTest::newRow("spiral 630") << P << "630" << 6 << "  5"
+                                    << " 10";
+        QTest::newRow("spiral 820") << P << "820" << 8 << "  5"
+                                    << " 12";
+        QTest::newRow("spiral 920") << P << "920" << 5 << "  8"
+                                    << " 12";
+        QTest::newRow("spiral 1020") << P << "1020" << 7 << "  6"
+                                     << " 12";
+        QTest::newRow("spiral 1220") << P << "1220" << 6 << "  7"
+                                     << " 12";
+        QTest::newRow("spiral 1420") << P << "1420" << 14 << "  8"
+                                     << " 21";
+        QTest::newRow("spiral 1720") << P << "1720" << 9 << " 15"
+                                     << " 23";
+        QTest::newRow("spiral 1820") << P << "1820" << 10 << " 15"
+                                     << " 24";
+        QTest::newRow("spiral 2220") << P << "2220" << 11 << " 15"
+                                     << " 25";
+    }
+    void wallsOfEachRow()
+    {
+        QFETCH(WeldedStandard, standard);
+        QFETCH(QString, diameter);
+        QFETCH(int, count);
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        const QStringList walls = weldedWallItems(standard, diameter);
+        QCOMPARE(walls.size(), count);
+        QCOMPARE(walls.first(), first);
+        QCOMPARE(walls.last(), last);
+    }
+
+    void wallsOutsideTheSeries_data()
+    {
+        QTest::addColumn<WeldedStandard>("standard");
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<QStringList>("walls");
+        QTest::newRow("95 skips sizes") << WeldedStandard::Gost10704 << "95"
+                                        << QStringList { "2", "2,5", "3,2", "3,5", "5" };
+        QTest::newRow("102 skips sizes") << WeldedStandard::Gost10704 << "102"
+                                         << QStringList { "1,8", "2", "2,5", "3,2", "3,5", "5", "5,5" };
+        QTest::newRow("180 two walls") << WeldedStandard::Gost10704 << "180" << QStringList { "4", "5" };
+        QTest::newRow("530 has no 15, has 17,5")
+            << WeldedStandard::Gost10704 << "530"
+            << QStringList { "5", "5,5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "16", "17", "17,5", "18",
+                   "19", "20", "21", "22", "23", "24" };
+        QTest::newRow("cold 5 keeps ,0") << WeldedStandard::Gost10707 << "5"
+                                         << QStringList { "0,5", "0,6", "0,7", "0,8", "0,9", "1,0" };
+        QTest::newRow("cold 110") << WeldedStandard::Gost10707 << "110" << QStringList { "4,0", "4,5", "5,0" };
+        QTest::newRow("spiral 159 keeps blanks") << WeldedStandard::Gost8696 << "159" << QStringList { "3,5", "  4" };
+    }
+    void wallsOutsideTheSeries()
+    {
+        QFETCH(WeldedStandard, standard);
+        QFETCH(QString, diameter);
+        QFETCH(QStringList, walls);
+        QCOMPARE(weldedWallItems(standard, diameter), walls);
+    }
+
+    void diameterOutsideEveryRowListsNothing()
+    {
+        QVERIFY(weldedWallItems(WeldedStandard::Gost10704, 17.5).isEmpty());
+        QVERIFY(weldedWallItems(WeldedStandard::Gost10707, 7.5).isEmpty());
+        QVERIFY(weldedWallItems(WeldedStandard::Gost8696, 200.0).isEmpty());
+        QVERIFY(weldedWallItems(WeldedStandard::Gost10704, QStringLiteral("abc")).isEmpty());
+    }
+
+    void wallListsDoNotDependOnTheLocale()
+    {
+        QList<QStringList> underComma;
+        for (WeldedStandard standard : kAllStandards) {
+            for (const QString& item : weldedDiameterItems(standard))
+                underComma << weldedWallItems(standard, item);
+        }
+        const LocaleScope point(QLocale::c());
+        QCOMPARE(decimalSeparator(), QChar(u'.'));
+        int i = 0;
+        for (WeldedStandard standard : kAllStandards) {
+            for (const QString& item : weldedDiameterItems(standard))
+                QCOMPARE(weldedWallItems(standard, item), underComma.at(i++));
+        }
+        QCOMPARE(weldedWallItems(WeldedStandard::Gost10704, QStringLiteral("10,2")), (QStringList { "1", "1,2" }));
+    }
+
+    // --- the computation --------------------------------------------------
+
+    void massAndLength_data()
+    {
+        QTest::addColumn<WeldedStandard>("standard");
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<QString>("wall");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<bool>("massMode");
+        QTest::addColumn<QString>("result");
+        // 0,02466 · 1 · 9 = 0,22194 kg per metre
+        QTest::newRow("start state mass") << WeldedStandard::Gost10704 << "10"
+                                          << "1"
+                                          << "1000"
+                                          << "1" << true << "0,22";
+        // 0,02466 · 2 · 19,3 · 3 = 2,855628
+        QTest::newRow("decimal diameter and count") << WeldedStandard::Gost10704 << "21,3"
+                                                    << "2"
+                                                    << "1000,"
+                                                    << "3" << true << "2,86";
+        // 1000 / 0,22194 = 4505,72...
+        QTest::newRow("length of 1 kg") << WeldedStandard::Gost10704 << "10"
+                                        << "1"
+                                        << "1"
+                                        << "1" << false << "4506";
+        // 0,02466 · 5 · 473 = 58,32090; · 1,01 = 58,904109
+        QTest::newRow("10706 mass factor") << WeldedStandard::Gost10706 << "478"
+                                           << "5"
+                                           << "1000"
+                                           << "1" << true << "58,9";
+        // 100000 / 58,3209 = 1714,65; / 1,01 = 1697,67
+        QTest::newRow("10706 length factor") << WeldedStandard::Gost10706 << "478"
+                                             << "5"
+                                             << "100"
+                                             << "1" << false << "1698";
+        QTest::newRow("spiral wall with blanks") << WeldedStandard::Gost8696 << "159"
+                                                 << "  4"
+                                                 << "1000"
+                                                 << "1" << true << "15,29";
+        QTest::newRow("zero count in the mass mode") << WeldedStandard::Gost10704 << "10"
+                                                     << "1"
+                                                     << "1000"
+                                                     << "0" << true << "0";
+    }
+    void massAndLength()
+    {
+        QFETCH(WeldedStandard, standard);
+        QFETCH(QString, diameter);
+        QFETCH(QString, wall);
+        QFETCH(QString, amount);
+        QFETCH(QString, count);
+        QFETCH(bool, massMode);
+        QFETCH(QString, result);
+        const WeldedPipesOutcome out = computeWeldedPipes({ standard,
+            massMode ? PipeMode::MassFromLength : PipeMode::LengthFromMass, diameter, wall, localized(amount), count });
+        QCOMPARE(out.failure, SteelPipeFailure::None);
+        QCOMPARE(out.result, localized(result));
+        QCOMPARE(out.designation, weldedDesignation(standard, diameter, wall));
+    }
+
+    void straightSeamFactorIsOnePercent()
+    {
+        const auto resultOf = [](WeldedStandard standard, PipeMode mode) {
+            const WeldedPipesOutcome out = computeWeldedPipes({ standard, mode, "1020", "8", "100000000", "1" });
+            return parseNumber(out.result).value_or(0);
+        };
+        const double plain = resultOf(WeldedStandard::Gost10704, PipeMode::MassFromLength);
+        const double heavy = resultOf(WeldedStandard::Gost10706, PipeMode::MassFromLength);
+        QCOMPARE(heavy / plain, 1.01);
+        const double longer = resultOf(WeldedStandard::Gost10704, PipeMode::LengthFromMass);
+        const double shorter = resultOf(WeldedStandard::Gost10706, PipeMode::LengthFromMass);
+        QVERIFY(qAbs(longer / shorter - 1.01) < 1e-6);
+    }
+
+    void unusableInputsGiveNoResult_data()
+    {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<bool>("massMode");
+        QTest::newRow("empty length") << ""
+                                      << "1" << true;
+        QTest::newRow("lone separator") << ","
+                                        << "1" << true;
+        QTest::newRow("two separators") << "1,2,3"
+                                        << "1" << true;
+        QTest::newRow("empty count") << "1000"
+                                     << "" << true;
+        QTest::newRow("zero count in the length mode") << "1"
+                                                       << "0" << false;
+        QTest::newRow("pasted negative length") << "-1000"
+                                                << "1" << true;
+        QTest::newRow("beyond plain text") << "9" + QString(20, u'9') << "1" << true;
+        QTest::newRow("beyond a double") << "9" + QString(400, u'9') << "1" << false;
+    }
+    void unusableInputsGiveNoResult()
+    {
+        QFETCH(QString, amount);
+        QFETCH(QString, count);
+        QFETCH(bool, massMode);
+        const WeldedPipesOutcome out = computeWeldedPipes({ WeldedStandard::Gost10704,
+            massMode ? PipeMode::MassFromLength : PipeMode::LengthFromMass, "10", "1", localized(amount), count });
+        QCOMPARE(out.failure, SteelPipeFailure::NoResult);
+        QVERIFY(out.result.isEmpty());
+        // The designation names the chosen size whatever was typed.
+        QCOMPARE(out.designation, QStringLiteral("Труба 10 x 1 ГОСТ 10704-91"));
+    }
+
+    void noChosenSizeGivesNeitherText_data()
+    {
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<QString>("wall");
+        QTest::newRow("no wall") << "10"
+                                 << "";
+        QTest::newRow("no diameter") << ""
+                                     << "1";
+    }
+    void noChosenSizeGivesNeitherText()
+    {
+        QFETCH(QString, diameter);
+        QFETCH(QString, wall);
+        const WeldedPipesOutcome out
+            = computeWeldedPipes({ WeldedStandard::Gost10704, PipeMode::MassFromLength, diameter, wall, "1000", "1" });
+        QCOMPARE(out.failure, SteelPipeFailure::NoSize);
+        QVERIFY(out.result.isEmpty());
+        QVERIFY(out.designation.isEmpty());
+    }
+
+    void designation_data()
+    {
+        QTest::addColumn<WeldedStandard>("standard");
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<QString>("wall");
+        QTest::addColumn<QString>("designation");
+        QTest::newRow("10704 items as listed") << WeldedStandard::Gost10704 << "21,3"
+                                               << "2"
+                                               << "Труба 21,3 x 2 ГОСТ 10704-91";
+        QTest::newRow("10706") << WeldedStandard::Gost10706 << "478"
+                               << "5"
+                               << "Труба 478 x 5 ГОСТ 10706-76";
+        QTest::newRow("10707 keeps ,0") << WeldedStandard::Gost10707 << "41,5"
+                                        << "1,0"
+                                        << "Труба 41,5 x 1,0 ГОСТ 10707-80";
+        QTest::newRow("8696 drops the blanks") << WeldedStandard::Gost8696 << "159"
+                                               << "  4"
+                                               << "Труба 159 x 4 ГОСТ 8696-74";
+    }
+    void designation()
+    {
+        QFETCH(WeldedStandard, standard);
+        QFETCH(QString, diameter);
+        QFETCH(QString, wall);
+        QFETCH(QString, designation);
+        QCOMPARE(weldedDesignation(standard, diameter, wall), designation);
+    }
+
+    void spiralSeamDesignationUsesTheLocaleSeparator()
+    {
+        QCOMPARE(weldedDesignation(WeldedStandard::Gost8696, "159", "3,5"), localized("Труба 159 x 3,5 ГОСТ 8696-74"));
+        const LocaleScope point(QLocale::c());
+        QCOMPARE(
+            weldedDesignation(WeldedStandard::Gost8696, "159", "3,5"), QStringLiteral("Труба 159 x 3.5 ГОСТ 8696-74"));
+    }
+
+    // --- the window -------------------------------------------------------
+
+    void windowOpensInItsStartState()
+    {
+        QWidget* w = testing_support::open("Трубы_свар");
+        QCOMPARE(w->windowTitle(), QStringLiteral("Трубы сварные"));
+        QVERIFY(child<QRadioButton>(w, "Опция1")->isChecked());
+        QVERIFY(child<QRadioButton>(w, "Опция4")->isChecked());
+        auto* diameters = child<QListWidget>(w, "Комбо7");
+        QCOMPARE(itemTexts(diameters), weldedDiameterItems(WeldedStandard::Gost10704));
+        QCOMPARE(selectedText(diameters), QStringLiteral("10"));
+        auto* walls = child<QListWidget>(w, "Комбо8");
+        QCOMPARE(itemTexts(walls), (QStringList { "1", "1,2" }));
+        QCOMPARE(selectedText(walls), QStringLiteral("1"));
+        QCOMPARE(child<QLineEdit>(w, "L")->text(), QStringLiteral("1000"));
+        QCOMPARE(child<QLineEdit>(w, "K")->text(), QStringLiteral("1"));
+        QCOMPARE(child<QLabel>(w, "Метка4")->text(), QStringLiteral("Длина, мм"));
+        QCOMPARE(child<QLabel>(w, "Метка19")->text(), QStringLiteral("Масса, кг"));
+        QCOMPARE(child<QLineEdit>(w, "Текст12")->text(), localized("0,22"));
+        QCOMPARE(child<QLineEdit>(w, "Текст13")->text(), QStringLiteral("Труба 10 x 1 ГОСТ 10704-91"));
+        QVERIFY(child<QCheckBox>(w, "Проверка1")->isChecked());
+        QVERIFY(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(testing_support::takeMessageTexts().isEmpty());
+    }
+
+    void standardChoiceRefillsTheLists_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<int>("diameters");
+        QTest::addColumn<QStringList>("walls");
+        QTest::addColumn<QString>("designation");
+        QTest::newRow("10706") << "Опция2" << 10 << QStringList { "5", "5,5", "6", "7", "8", "9", "10", "11", "12" }
+                               << "Труба 478 x 5 ГОСТ 10706-76";
+        QTest::newRow("10707") << "Опция3" << 66 << QStringList { "0,5", "0,6", "0,7", "0,8", "0,9", "1,0" }
+                               << "Труба 5 x 0,5 ГОСТ 10707-80";
+        QTest::newRow("8696") << "Опция6" << 21 << QStringList { "3,5", "  4" }
+                              << localized("Труба 159 x 3,5 ГОСТ 8696-74");
+    }
+    void standardChoiceRefillsTheLists()
+    {
+        QFETCH(QString, option);
+        QFETCH(int, diameters);
+        QFETCH(QStringList, walls);
+        QFETCH(QString, designation);
+        QWidget* w = testing_support::open("Трубы_свар");
+        auto* diameterList = child<QListWidget>(w, "Комбо7");
+        selectItem(diameterList, "57");
+        QTest::mouseClick(child<QRadioButton>(w, option), Qt::LeftButton);
+        QVERIFY(child<QRadioButton>(w, option)->isChecked());
+        QVERIFY(child<QRadioButton>(w, "Опция4")->isChecked());
+        QCOMPARE(diameterList->count(), diameters);
+        QCOMPARE(diameterList->currentRow(), 0);
+        auto* wallList = child<QListWidget>(w, "Комбо8");
+        QCOMPARE(itemTexts(wallList), walls);
+        QCOMPARE(wallList->currentRow(), 0);
+        QCOMPARE(child<QLineEdit>(w, "Текст13")->text(), designation);
+        const WeldedStandard chosen = option == "Опция2" ? WeldedStandard::Gost10706
+            : option == "Опция3"                         ? WeldedStandard::Gost10707
+                                                         : WeldedStandard::Gost8696;
+        const WeldedPipesOutcome expected = computeWeldedPipes(
+            { chosen, PipeMode::MassFromLength, selectedText(diameterList), walls.first(), "1000", "1" });
+        QVERIFY(!expected.result.isEmpty());
+        QCOMPARE(child<QLineEdit>(w, "Текст12")->text(), expected.result);
+
+        // Back to the first standard: its lists come back with their first items.
+        child<QRadioButton>(w, "Опция1")->click();
+        QCOMPARE(selectedText(diameterList), QStringLiteral("10"));
+        QCOMPARE(child<QLineEdit>(w, "Текст12")->text(), localized("0,22"));
+    }
+
+    void diameterAndWallChoicesRecompute()
+    {
+        QWidget* w = testing_support::open("Трубы_свар");
+        auto* walls = child<QListWidget>(w, "Комбо8");
+        auto* result = child<QLineEdit>(w, "Текст12");
+        auto* designation = child<QLineEdit>(w, "Текст13");
+
+        selectItem(walls, "1,2");
+        QCOMPARE(designation->text(), QStringLiteral("Труба 10 x 1,2 ГОСТ 10704-91"));
+        const WeldedPipesOutcome expected
+            = computeWeldedPipes({ WeldedStandard::Gost10704, PipeMode::MassFromLength, "10", "1,2", "1000", "1" });
+        QVERIFY(!expected.result.isEmpty());
+        QCOMPARE(result->text(), expected.result);
+
+        selectItem(child<QListWidget>(w, "Комбо7"), "95");
+        QCOMPARE(itemTexts(walls), (QStringList { "2", "2,5", "3,2", "3,5", "5" }));
+        QCOMPARE(selectedText(walls), QStringLiteral("2"));
+        QCOMPARE(designation->text(), QStringLiteral("Труба 95 x 2 ГОСТ 10704-91"));
+        // 0,02466 · 2 · 93 = 4,58676
+        QCOMPARE(result->text(), localized("4,59"));
+    }
+
+    void modeSwitchesSetTheLengthText()
+    {
+        QWidget* w = testing_support::open("Трубы_свар");
+        auto* amount = child<QLineEdit>(w, "L");
+        auto* result = child<QLineEdit>(w, "Текст12");
+        testing_support::typeKeys(child<QLineEdit>(w, "K"), "0");
+        QCOMPARE(result->text(), localized("2,22"));
+
+        QTest::mouseClick(child<QRadioButton>(w, "Опция5"), Qt::LeftButton);
+        QCOMPARE(child<QLabel>(w, "Метка4")->text(), QStringLiteral("Масса, кг"));
+        QCOMPARE(child<QLabel>(w, "Метка19")->text(), QStringLiteral("Длина, мм"));
+        QCOMPARE(amount->text(), QStringLiteral("1"));
+        // 1 kg over 10 pipes of 0,22194 kg/m: 450,57 mm each
+        QCOMPARE(result->text(), QStringLiteral("451"));
+
+        // Choosing the selected mode again keeps what was typed.
+        amount->setText(QStringLiteral("3"));
+        QTest::mouseClick(child<QRadioButton>(w, "Опция5"), Qt::LeftButton);
+        QCOMPARE(amount->text(), QStringLiteral("3"));
+
+        QTest::mouseClick(child<QRadioButton>(w, "Опция4"), Qt::LeftButton);
+        QCOMPARE(child<QLabel>(w, "Метка4")->text(), QStringLiteral("Длина, мм"));
+        QCOMPARE(child<QLabel>(w, "Метка19")->text(), QStringLiteral("Масса, кг"));
+        QCOMPARE(amount->text(), QStringLiteral("1000"));
+        QCOMPARE(result->text(), localized("2,22"));
+    }
+
+    void unusableInputEmptiesTheResultQuietly()
+    {
+        QWidget* w = testing_support::open("Трубы_свар");
+        auto* amount = child<QLineEdit>(w, "L");
+        auto* count = child<QLineEdit>(w, "K");
+        auto* result = child<QLineEdit>(w, "Текст12");
+        auto* designation = child<QLineEdit>(w, "Текст13");
+
+        amount->clear();
+        QVERIFY(result->text().isEmpty());
+        QCOMPARE(designation->text(), QStringLiteral("Труба 10 x 1 ГОСТ 10704-91"));
+        // The result never belongs to an earlier size.
+        selectItem(child<QListWidget>(w, "Комбо8"), "1,2");
+        QVERIFY(result->text().isEmpty());
+        QCOMPARE(designation->text(), QStringLiteral("Труба 10 x 1,2 ГОСТ 10704-91"));
+
+        testing_support::typeKeys(amount, "1abc");
+        QCOMPARE(amount->text(), QStringLiteral("1"));
+        QVERIFY(!result->text().isEmpty());
+
+        child<QRadioButton>(w, "Опция5")->click();
+        count->clear();
+        testing_support::typeKeys(count, "x0");
+        QCOMPARE(count->text(), QStringLiteral("0"));
+        QVERIFY(result->text().isEmpty());
+        QVERIFY(testing_support::takeMessageTexts().isEmpty());
+    }
+
+    void resultFieldsTakeOnlyBackspace()
+    {
+        QWidget* w = testing_support::open("Трубы_свар");
+        auto* result = child<QLineEdit>(w, "Текст12");
+        auto* designation = child<QLineEdit>(w, "Текст13");
+        result->setCursorPosition(result->text().size());
+        testing_support::typeKeys(result, "7");
+        QCOMPARE(result->text(), localized("0,22"));
+        testing_support::typeKeys(result, "\b");
+        QCOMPARE(result->text(), localized("0,2"));
+        designation->setCursorPosition(designation->text().size());
+        testing_support::typeKeys(designation, "x\b");
+        QCOMPARE(designation->text(), QStringLiteral("Труба 10 x 1 ГОСТ 10704-9"));
+    }
+
+    void doubleClickSendsTheResultToRegisterX()
+    {
+        QWidget* w = testing_support::open("Трубы_свар");
+        auto* result = child<QLineEdit>(w, "Текст12");
+        QCOMPARE(result->text(), localized("0,22"));
+        verifyDoubleClickSendsToX(result, [w] { child<QLineEdit>(w, "L")->clear(); });
+    }
+
+    void windowUnderAPointLocale()
+    {
+        const LocaleScope point(QLocale::c());
+        QWidget* w = testing_support::open("Трубы_свар");
+        QCOMPARE(itemTexts(child<QListWidget>(w, "Комбо8")), (QStringList { "1", "1,2" }));
+        QCOMPARE(child<QLineEdit>(w, "Текст12")->text(), QStringLiteral("0.22"));
+        for (const char* option : { "Опция2", "Опция3", "Опция6", "Опция1" }) {
+            child<QRadioButton>(w, option)->click();
+            auto* diameters = child<QListWidget>(w, "Комбо7");
+            for (int row = 0; row < diameters->count(); ++row) {
+                testing_support::clickEntry(diameters, row);
+                QVERIFY2(child<QListWidget>(w, "Комбо8")->count() >= 2, qPrintable(diameters->item(row)->text()));
+                QVERIFY(!child<QLineEdit>(w, "Текст12")->text().isEmpty());
+            }
+        }
+        testing_support::typeKeys(child<QLineEdit>(w, "L"), ".5");
+        QVERIFY(!child<QLineEdit>(w, "Текст12")->text().isEmpty());
+    }
+
+    // The pin stands on the standards' frame; no caption runs under it.
+    void standardCaptionsKeepClearOfThePin()
+    {
+        QWidget* w = testing_support::open("Трубы_свар");
+        auto* pin = child<QWidget>(w, "Рисунок3");
+        const QRect pinArea(pin->mapTo(w, QPoint(0, 0)), pin->size());
+        for (const char* name : { "Опция1", "Опция2", "Опция3", "Опция6" }) {
+            auto* option = child<QRadioButton>(w, name);
+            const QRect optionArea(option->mapTo(w, QPoint(0, 0)), option->size());
+            QVERIFY2(!optionArea.intersects(pinArea), name);
+        }
+    }
+
+    void exitClosesAndReopensInTheStartState()
+    {
+        QWidget* w = testing_support::open("Трубы_свар");
+        child<QRadioButton>(w, "Опция3")->click();
+        QVERIFY(exitKeyClosesTheWindow(w, "Комманда2"));
+        w = testing_support::open("Трубы_свар");
+        QVERIFY(child<QRadioButton>(w, "Опция1")->isChecked());
+        QCOMPARE(child<QLineEdit>(w, "Текст13")->text(), QStringLiteral("Труба 10 x 1 ГОСТ 10704-91"));
+    }
+};
+
+LARBEN_TEST_MAIN(WeldedPipesTest)
+#include "test_welded_pipes.moc"

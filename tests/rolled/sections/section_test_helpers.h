@@ -1,0 +1,108 @@
+#pragma once
+// Helpers shared by the tests of the rolled-section windows: numbers of the
+// examples in the locale's notation, choosing list entries as the user does,
+// and the key filters and double clicks that every window offers.
+#include "common/ui/controls_ui.h"
+#include "common/number_text.h"
+#include "tests/support/test_support.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
+
+namespace section_test {
+
+// A number text of the examples, written with a comma, in the locale's
+// notation.
+inline QString localized(QString text) { return text.replace(u',', decimalSeparator()); }
+
+// The text of a named text box of the window.
+inline QString fieldText(const QWidget* window, const QString& name) { return child<QLineEdit>(window, name)->text(); }
+
+// Picks a list entry as the user does, from the opened drop-down list.
+inline void pick(QComboBox* combo, const QString& text) { testing_support::pickEntry(combo, text); }
+
+// What a text box keeps when the text is typed into it after emptying it:
+// what its key filter lets through. Messages of the runs in between are
+// dropped.
+inline QString keptOfTyped(const QString& windowName, const QString& field, const QString& typed)
+{
+    QWidget* window = testing_support::open(windowName);
+    auto* edit = child<QLineEdit>(window, field);
+    edit->setText(QString());
+    testing_support::takeMessages();
+    testing_support::typeKeys(edit, typed);
+    const QString kept = edit->text();
+    testing_support::takeMessages();
+    return kept;
+}
+
+// Columns field, typed, kept for keptOfTyped, with the rows every
+// mass-and-length window shares (a count "K" takes digits, a length "L"
+// digits and separators) and one row for each result box that takes
+// nothing, given as row name and box.
+inline void addKeyFilterRows(std::initializer_list<std::pair<const char*, const char*>> closedBoxes)
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("count takes digits only") << "K"
+                                             << "1a,.-2"
+                                             << "12";
+    QTest::newRow("length takes digits and separators") << "L"
+                                                        << "5x.,-"
+                                                        << "5.,";
+    for (const auto& [row, box] : closedBoxes)
+        QTest::newRow(row) << QString::fromUtf8(box) << "7a,"
+                           << "";
+}
+
+// One row of addKeyFilterRows on the named window.
+inline void verifyKeyFilterRow(const QString& windowName)
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    QCOMPARE(keptOfTyped(windowName, field, typed), kept);
+}
+
+// Register X of the main window, set to a known text.
+inline QLineEdit* registerX(const QString& start)
+{
+    QLineEdit* x = child<QLineEdit>(testing_support::open(QStringLiteral("Форма1")), QStringLiteral("Поле1"));
+    x->setText(start);
+    return x;
+}
+
+// A double click on a named box of the window.
+inline void doubleClick(const QWidget* window, const QString& name)
+{
+    QTest::mouseDClick(child<QLineEdit>(window, name), Qt::LeftButton);
+}
+
+// Every single-line option caption of the window shows whole in its box.
+inline void verifyOptionCaptionsFit(const QWidget* window)
+{
+    for (const QRadioButton* option : window->findChildren<QRadioButton*>()) {
+        // Wrapping captions take several lines by design.
+        if (option->text().isEmpty() || dynamic_cast<const WrappingRadioButton*>(option))
+            continue;
+        QStyleOptionButton style;
+        style.initFrom(option);
+        const int indicator = option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &style, option)
+            + option->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &style, option);
+        const int needed = indicator + QFontMetrics(option->font()).horizontalAdvance(option->text());
+        // A box that reaches past its frame shows only what the frame holds.
+        const int shown = std::min(option->width(), option->parentWidget()->width() - option->x());
+        QVERIFY2(needed <= shown, qPrintable(option->objectName() + QStringLiteral(" is cut")));
+    }
+}
+
+} // namespace section_test

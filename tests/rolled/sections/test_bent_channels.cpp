@@ -1,0 +1,439 @@
+#include "common/fixed_row.h"
+#include "common/ui/messages_ui.h"
+#include "common/number_text.h"
+#include "common/ui/topmost_ui.h"
+#include "rolled/sections/bent_channel.h"
+#include "rolled/sections/bent_channel_table.h"
+#include "rolled/sections/bent_channels_window.h"
+#include "tests/rolled/sections/section_test_helpers.h"
+#include "tests/support/test_support.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+using section_test::doubleClick;
+using section_test::localized;
+
+Q_DECLARE_METATYPE(BentChannelList)
+
+namespace {
+
+struct Sizes {
+    double h, b, b1, S, R;
+};
+
+// The values of a row read back by its layout; b1 is 0 for equal flanges.
+Sizes valuesOf(const QString& row, bool equal)
+{
+    if (equal)
+        return { *readColumns(row, 1, 3), *readColumns(row, 9, 11), 0, *readColumns(row, 17, 21),
+            *readColumns(row, 25, 26) };
+    return { *readColumns(row, 1, 3), *readColumns(row, 7, 9), *readColumns(row, 14, 15), *readColumns(row, 20, 23),
+        *readColumns(row, 25, 26) };
+}
+
+bool isEqualFlange(BentChannelList list) { return list == BentChannelList::Г1 || list == BentChannelList::Г2; }
+
+} // namespace
+
+class BentChannelsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        testing_support::closeAllWindows();
+        testing_support::takeMessages();
+    }
+
+    // The four lists.
+    void listsHaveTheirRows_data()
+    {
+        QTest::addColumn<BentChannelList>("list");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::newRow("Г1") << BentChannelList::Г1 << 173 << " 25  -   26  -  2    -   3"
+                            << "410  -   65  -  6    -   9";
+        QTest::newRow("Г2") << BentChannelList::Г2 << 134 << " 25  -   26  -  2    -   5"
+                            << "310  -  100  -  6    -  14";
+        QTest::newRow("Г3") << BentChannelList::Г3 << 58 << " 32 -  22  - 12  - 3   - 5"
+                            << "300 -  80  - 40  - 5   - 7";
+        QTest::newRow("Г4") << BentChannelList::Г4 << 58 << " 32 -  22  - 12  - 3   - 5"
+                            << "300 -  80  - 40  - 5   - 7";
+    }
+    void listsHaveTheirRows()
+    {
+        QFETCH(BentChannelList, list);
+        QFETCH(int, count);
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        const QStringList& rows = bentChannelRows(list);
+        QCOMPARE(rows.size(), count);
+        QCOMPARE(rows.first(), first);
+        QCOMPARE(rows.last(), last);
+        QCOMPARE(QSet<QString>(rows.begin(), rows.end()).size(), count);
+    }
+
+    void everyRowFollowsItsLayout_data()
+    {
+        QTest::addColumn<BentChannelList>("list");
+        QTest::newRow("Г1") << BentChannelList::Г1;
+        QTest::newRow("Г2") << BentChannelList::Г2;
+        QTest::newRow("Г3") << BentChannelList::Г3;
+        QTest::newRow("Г4") << BentChannelList::Г4;
+    }
+    void everyRowFollowsItsLayout()
+    {
+        QFETCH(BentChannelList, list);
+        const bool equal = isEqualFlange(list);
+        for (const QString& row : bentChannelRows(list)) {
+            QVERIFY2(row.size() == 26, qPrintable(row));
+            if (equal) {
+                QVERIFY2(cutColumns(row, 4, 8) == "  -  " && cutColumns(row, 12, 16) == "  -  "
+                        && cutColumns(row, 22, 24) == "-  ",
+                    qPrintable(row));
+                // S is left-aligned and never longer than the three characters the window cuts.
+                QVERIFY2(row.at(16) != u' ' && cutColumns(row, 20, 21) == "  ", qPrintable(row));
+            } else {
+                QVERIFY2(cutColumns(row, 4, 6) == " - " && cutColumns(row, 10, 13) == "  - "
+                        && cutColumns(row, 16, 19) == "  - " && cutColumns(row, 24, 24) == "-",
+                    qPrintable(row));
+                QVERIFY2(row.at(19) != u' ' && cutColumns(row, 23, 23) == " ", qPrintable(row));
+            }
+            // Right-aligned numbers end at their last column.
+            QVERIFY2(row.at(2) != u' ' && row.at(25) != u' ', qPrintable(row));
+            const Sizes v = valuesOf(row, equal);
+            QVERIFY2(v.h > 0 && v.b > 0 && v.S > 0 && v.R > 0, qPrintable(row));
+            if (!equal)
+                QVERIFY2(v.b1 < v.b, qPrintable(row));
+        }
+    }
+
+    void listsAreOrdered_data()
+    {
+        QTest::addColumn<BentChannelList>("list");
+        QTest::newRow("Г1") << BentChannelList::Г1;
+        QTest::newRow("Г2") << BentChannelList::Г2;
+        QTest::newRow("Г3") << BentChannelList::Г3;
+    }
+    void listsAreOrdered()
+    {
+        QFETCH(BentChannelList, list);
+        const bool equal = isEqualFlange(list);
+        const QStringList& rows = bentChannelRows(list);
+        int exceptions = 0;
+        for (int i = 1; i < rows.size(); ++i) {
+            const Sizes a = valuesOf(rows[i - 1], equal);
+            const Sizes c = valuesOf(rows[i], equal);
+            const bool ordered = std::tie(a.h, a.b, a.b1, a.S) < std::tie(c.h, c.b, c.b1, c.S);
+            if (!ordered) {
+                // The one exception of Г1: 32-35-3-5 stands before 32-32-2-3.
+                QCOMPARE(list, BentChannelList::Г1);
+                QCOMPARE(rows[i - 1], QString(" 32  -   35  -  3    -   5"));
+                QCOMPARE(rows[i], QString(" 32  -   32  -  2    -   3"));
+                ++exceptions;
+            }
+        }
+        QCOMPARE(exceptions, list == BentChannelList::Г1 ? 1 : 0);
+    }
+
+    void unequalListsDifferOnlyInTwoRadii()
+    {
+        const QStringList& g3 = bentChannelRows(BentChannelList::Г3);
+        const QStringList& g4 = bentChannelRows(BentChannelList::Г4);
+        for (int i = 0; i < g3.size(); ++i) {
+            QCOMPARE(g3[i].left(24), g4[i].left(24));
+            if (i == 13 || i == 35)
+                QVERIFY(g3[i] != g4[i]);
+            else
+                QCOMPARE(g3[i], g4[i]);
+        }
+        QCOMPARE(g3[13], QString(" 50 -  48  - 15  - 3   - 5"));
+        QCOMPARE(g4[13], QString(" 50 -  48  - 15  - 3   - 7"));
+        QCOMPARE(g3[35], QString(" 90 -  80  - 50  - 4   - 6"));
+        QCOMPARE(g4[35], QString(" 90 -  80  - 50  - 4   -10"));
+    }
+
+    void rowsOfTheExamplesAreThere()
+    {
+        QVERIFY(bentChannelRows(BentChannelList::Г1).contains("160  -   50  -  2,5  -   4"));
+        QVERIFY(bentChannelRows(BentChannelList::Г3).contains("100 - 180  - 35  - 8   -12"));
+    }
+
+    void buildsRowsByTheLayouts_data()
+    {
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<QString>("row");
+        QTest::newRow("equal, fraction in S")
+            << QStringList { "160", "50", "2,5", "4" } << "160  -   50  -  2,5  -   4";
+        QTest::newRow("equal, two-digit R") << QStringList { "180", "130", "8", "12" } << "180  -  130  -  8    -  12";
+        QTest::newRow("unequal, fraction in S")
+            << QStringList { "35", "35", "26", "2,5", "4" } << " 35 -  35  - 26  - 2,5 - 4";
+        QTest::newRow("unequal, two-digit R")
+            << QStringList { "100", "180", "35", "8", "12" } << "100 - 180  - 35  - 8   -12";
+    }
+    void buildsRowsByTheLayouts()
+    {
+        QFETCH(QStringList, values);
+        QFETCH(QString, row);
+        const QString built = values.size() == 4
+            ? equalFlangeRow(values[0], values[1], values[2], values[3])
+            : unequalFlangeRow(values[0], values[1], values[2], values[3], values[4]);
+        QCOMPARE(built, row);
+    }
+
+    // The computation.
+    void computesRows_data()
+    {
+        QTest::addColumn<BentChannelList>("list");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QStringList>("boxes"); // h b b1 S R1 FF MM
+        QTest::newRow("first of Г1") << BentChannelList::Г1 << " 25  -   26  -  2    -   3"
+                                     << QStringList { " 25", " 26", "", "2  ", "Rmax 3", "139", "1,09" };
+        QTest::newRow("last of Г1") << BentChannelList::Г1 << "410  -   65  -  6    -   9"
+                                    << QStringList { "410", " 65", "", "6  ", "Rmax 9", "3106", "24,38" };
+        QTest::newRow("280-60-3,9-6") << BentChannelList::Г1 << "280  -   60  -  3,9  -   6"
+                                      << QStringList { "280", " 60", "", "3,9", "Rmax 6", "1503", "11,8" };
+        QTest::newRow("180-130-8-12") << BentChannelList::Г1 << "180  -  130  -  8    -  12"
+                                      << QStringList { "180", "130", "", "8  ", "Rmax 12", "3282", "25,76" };
+        QTest::newRow("first of Г2") << BentChannelList::Г2 << " 25  -   26  -  2    -   5"
+                                     << QStringList { " 25", " 26", "", "2  ", "Rmax 5", "136", "1,07" };
+        QTest::newRow("first of Г3") << BentChannelList::Г3 << " 32 -  22  - 12  - 3   - 5"
+                                     << QStringList { " 32", " 22", "12", "3  ", "Rmax 5", "163", "1,28" };
+        QTest::newRow("first of Г4") << BentChannelList::Г4 << " 32 -  22  - 12  - 3   - 5"
+                                     << QStringList { " 32", " 22", "12", "3  ", "Rmax 5", "163", "1,28" };
+        QTest::newRow("row 14 of Г3") << BentChannelList::Г3 << " 50 -  48  - 15  - 3   - 5"
+                                      << QStringList { " 50", " 48", "15", "3  ", "Rmax 5", "304", "2,39" };
+        QTest::newRow("row 14 of Г4") << BentChannelList::Г4 << " 50 -  48  - 15  - 3   - 7"
+                                      << QStringList { " 50", " 48", "15", "3  ", "Rmax 7", "299", "2,35" };
+        QTest::newRow("row 36 of Г3") << BentChannelList::Г3 << " 90 -  80  - 50  - 4   - 6"
+                                      << QStringList { " 90", " 80", "50", "4  ", "Rmax 6", "821", "6,44" };
+        QTest::newRow("row 36 of Г4") << BentChannelList::Г4 << " 90 -  80  - 50  - 4   -10"
+                                      << QStringList { " 90", " 80", "50", "4  ", "Rmax 10", "807", "6,33" };
+    }
+    void computesRows()
+    {
+        QFETCH(BentChannelList, list);
+        QFETCH(QString, row);
+        QFETCH(QStringList, boxes);
+        QVERIFY(bentChannelRows(list).contains(row));
+        const BentChannelOutcome v = computeBentChannel({ row, isEqualFlange(list), "1", "1000", true });
+        QCOMPARE(v.failure, BentChannelFailure::None);
+        boxes[6] = localized(boxes[6]);
+        QCOMPARE((QStringList { v.h, v.b, v.b1, v.S, v.R1, v.FF, v.MM }), boxes);
+    }
+
+    void computesLengthFromMass_data()
+    {
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("mass");
+        QTest::addColumn<QString>("MM");
+        QTest::newRow("one kilogram") << "1"
+                                      << "1"
+                                      << "916";
+        QTest::newRow("two pieces") << "2"
+                                    << "1"
+                                    << "458";
+        QTest::newRow("zero mass") << "1"
+                                   << "0"
+                                   << "0";
+    }
+    void computesLengthFromMass()
+    {
+        QFETCH(QString, count);
+        QFETCH(QString, mass);
+        QFETCH(QString, MM);
+        const QString row = bentChannelRows(BentChannelList::Г1).first();
+        const BentChannelOutcome v = computeBentChannel({ row, true, count, mass, false });
+        QCOMPARE(v.MM, MM);
+        QCOMPARE(v.FF, QString("139"));
+    }
+
+    void unusableInputsFail_data()
+    {
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("massMode");
+        QTest::newRow("length emptied") << "1"
+                                        << "" << true;
+        QTest::newRow("count emptied") << ""
+                                       << "1000" << true;
+        QTest::newRow("zero count in length mode") << "0"
+                                                   << "1" << false;
+        QTest::newRow("two separators") << "1"
+                                        << "1,,5" << true;
+        QTest::newRow("too large to show") << "1"
+                                           << "1000000000000000000" << true;
+        QTest::newRow("pasted negative count") << "-3"
+                                               << "1000" << true;
+        QTest::newRow("pasted negative length") << "1"
+                                                << "-1000" << true;
+    }
+    void unusableInputsFail()
+    {
+        QFETCH(QString, count);
+        QFETCH(QString, value);
+        QFETCH(bool, massMode);
+        const QString row = bentChannelRows(BentChannelList::Г3).first();
+        const BentChannelOutcome v = computeBentChannel({ row, false, count, value, massMode });
+        QCOMPARE(v.failure, BentChannelFailure::InputError);
+        QVERIFY(v.FF.isEmpty() && v.MM.isEmpty());
+        QCOMPARE(v.b1, QString("12"));
+        QCOMPARE(v.R1, QString("Rmax 5"));
+    }
+
+    void zeroCountInMassModeIsZero()
+    {
+        const BentChannelOutcome v
+            = computeBentChannel({ bentChannelRows(BentChannelList::Г1).first(), true, "0", "1000", true });
+        QCOMPARE(v.MM, QString("0"));
+    }
+
+    // The window.
+    void optionCaptionsShowWhole()
+    {
+        section_test::verifyOptionCaptionsFit(testing_support::open(QStringLiteral("Форма25")));
+    }
+
+    void opensOnTheFirstEqualFlangeRow()
+    {
+        QWidget* w = testing_support::open("Форма25");
+        QCOMPARE(w->windowTitle(), QString("Швеллер стальной гнутый"));
+        for (const char* name : { "Опция1", "Опция3", "Опция5" })
+            QVERIFY2(child<QRadioButton>(w, name)->isChecked(), name);
+        auto* N = child<QComboBox>(w, "N");
+        QCOMPARE(N->count(), 173);
+        QCOMPARE(N->currentText(), QString(" 25  -   26  -  2    -   3"));
+        QCOMPARE(child<QLineEdit>(w, "K")->text(), QString("1"));
+        QCOMPARE(child<QLineEdit>(w, "L")->text(), QString("1000"));
+        QCOMPARE(child<QLineEdit>(w, "h")->text(), QString(" 25"));
+        QCOMPARE(child<QLineEdit>(w, "b")->text(), QString(" 26"));
+        QCOMPARE(child<QLineEdit>(w, "S")->text(), QString("2  "));
+        QCOMPARE(child<QLineEdit>(w, "R1")->text(), QString("Rmax 3"));
+        QCOMPARE(child<QLineEdit>(w, "FF")->text(), QString("139"));
+        QCOMPARE(child<QLineEdit>(w, "MM")->text(), localized("1,09"));
+        QCOMPARE(child<QLabel>(w, "Метка7")->text(), QString("h    -    b    -    S   -   R"));
+        QVERIFY(child<QLabel>(w, "Рисунок2")->isVisible());
+        QVERIFY(!child<QLineEdit>(w, "b1")->isVisible());
+        QVERIFY(isTopmost(w));
+        QVERIFY(child<QCheckBox>(w, "Проверка1")->isChecked());
+        QVERIFY(testing_support::takeMessageTexts().isEmpty());
+    }
+
+    void kindAndSteelChooseTheList()
+    {
+        QWidget* w = testing_support::open("Форма25");
+        auto* N = child<QComboBox>(w, "N");
+        child<QRadioButton>(w, "Опция4")->click();
+        QCOMPARE(N->count(), 58);
+        QCOMPARE(child<QLabel>(w, "Метка7")->text(), QString("h   -   b   -   b1  -  S  -  R"));
+        QVERIFY(!child<QLabel>(w, "Рисунок2")->isVisible());
+        QVERIFY(child<QLabel>(w, "Рисунок4")->isVisible());
+        QVERIFY(child<QLineEdit>(w, "b1")->isVisible());
+        QCOMPARE(child<QLineEdit>(w, "b1")->text(), QString("12"));
+        QCOMPARE(child<QLineEdit>(w, "FF")->text(), QString("163"));
+
+        testing_support::pickEntry(N, 13);
+        QCOMPARE(child<QLineEdit>(w, "FF")->text(), QString("304"));
+        child<QRadioButton>(w, "Опция6")->click();
+        QCOMPARE(N->count(), 58);
+        QCOMPARE(N->currentIndex(), 0); // the size chosen before is not kept
+        testing_support::pickEntry(N, 13);
+        QCOMPARE(child<QLineEdit>(w, "R1")->text(), QString("Rmax 7"));
+        QCOMPARE(child<QLineEdit>(w, "FF")->text(), QString("299"));
+
+        child<QRadioButton>(w, "Опция3")->click();
+        QCOMPARE(N->count(), 134);
+        QCOMPARE(N->currentText(), QString(" 25  -   26  -  2    -   5"));
+        QCOMPARE(child<QLineEdit>(w, "FF")->text(), QString("136"));
+        QVERIFY(!child<QLineEdit>(w, "b1")->isVisible());
+        QVERIFY(testing_support::takeMessageTexts().isEmpty());
+    }
+
+    void procedureLeavesOnlyItsRows()
+    {
+        auto* w = static_cast<Форма25*>(testing_support::open("Форма25"));
+        auto* N = child<QComboBox>(w, "N");
+        w->Г4();
+        QCOMPARE(N->count(), 58);
+        QCOMPARE(N->currentIndex(), 0);
+        QCOMPARE(N->itemText(35), QString(" 90 -  80  - 50  - 4   -10"));
+        w->Г1();
+        QCOMPARE(N->count(), 173);
+        QCOMPARE(N->currentText(), bentChannelRows(BentChannelList::Г1).first());
+    }
+
+    void modeSwitchRecomputes()
+    {
+        QWidget* w = testing_support::open("Форма25");
+        auto* L = child<QLineEdit>(w, "L");
+        auto* MM = child<QLineEdit>(w, "MM");
+        child<QRadioButton>(w, "Опция2")->click();
+        QCOMPARE(L->text(), QString("1"));
+        QCOMPARE(child<QLabel>(w, "Метка2")->text(), QString("масса, кг"));
+        QCOMPARE(child<QLabel>(w, "Метка1")->text(), QString("длина, мм"));
+        QCOMPARE(MM->text(), QString("916"));
+        L->end(false);
+        testing_support::typeKeys(L, "000");
+        QCOMPARE(MM->text(), QString("915590"));
+        // L already holds the value of the mass mode: the result must still change mode.
+        child<QRadioButton>(w, "Опция1")->click();
+        QCOMPARE(L->text(), QString("1000"));
+        QCOMPARE(MM->text(), localized("1,09"));
+        QVERIFY(testing_support::takeMessageTexts().isEmpty());
+    }
+
+    // A minus reaches the count only by pasting: it is refused like any
+    // unreadable count, with the message and without area or mass.
+    void pastedNegativeCountShowsTheMessage()
+    {
+        QWidget* w = testing_support::open("Форма25");
+        testing_support::pasteText(child<QLineEdit>(w, "K"), "-3");
+        QCOMPARE(testing_support::takeMessageTexts(), QStringList { inputErrorText() });
+        QCOMPARE(child<QLineEdit>(w, "MM")->text(), QString());
+        QCOMPARE(child<QLineEdit>(w, "FF")->text(), QString());
+        QCOMPARE(child<QLineEdit>(w, "h")->text(), QString(" 25"));
+    }
+
+    void emptyLengthShowsTheMessage()
+    {
+        QWidget* w = testing_support::open("Форма25");
+        auto* L = child<QLineEdit>(w, "L");
+        L->selectAll();
+        testing_support::typeKeys(L, "\b");
+        QCOMPARE(testing_support::takeMessageTexts(), QStringList { inputErrorText() });
+        QCOMPARE(child<QLineEdit>(w, "MM")->text(), QString());
+        QCOMPARE(child<QLineEdit>(w, "FF")->text(), QString());
+        QCOMPARE(child<QLineEdit>(w, "h")->text(), QString(" 25"));
+        testing_support::typeKeys(L, "2000");
+        QCOMPARE(child<QLineEdit>(w, "MM")->text(), localized("2,18"));
+        QCOMPARE(child<QLineEdit>(w, "FF")->text(), QString("139"));
+        QVERIFY(testing_support::takeMessageTexts().isEmpty());
+    }
+
+    void keyFilters_data()
+    {
+        section_test::addKeyFilterRows({ { "mass takes nothing", "MM" }, { "area takes nothing", "FF" } });
+    }
+    void keyFilters() { section_test::verifyKeyFilterRow(QStringLiteral("Форма25")); }
+
+    void doubleClickSendsToRegisterX()
+    {
+        QLineEdit* x = section_test::registerX("77");
+        QWidget* w = testing_support::open("Форма25");
+        doubleClick(w, "FF");
+        QCOMPARE(x->text(), QString("139"));
+        doubleClick(w, "MM");
+        QCOMPARE(x->text(), localized("1,09"));
+        child<QLineEdit>(w, "K")->setText("");
+        testing_support::takeMessages();
+        doubleClick(w, "FF");
+        QCOMPARE(x->text(), localized("1,09"));
+        QCOMPARE(testing_support::takeMessageTexts(), QStringList { "выполните сначала расчет!" });
+    }
+};
+
+LARBEN_TEST_MAIN(BentChannelsTest)
+#include "test_bent_channels.moc"

@@ -1,0 +1,450 @@
+#include "common/ui/messages_ui.h"
+#include "common/number_text.h"
+#include "common/ui/topmost_ui.h"
+#include "rolled/sections/channel.h"
+#include "rolled/sections/channel_table.h"
+#include "tests/rolled/sections/section_test_helpers.h"
+#include "tests/support/test_support.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
+
+using section_test::doubleClick;
+using section_test::localized;
+
+// The channel table as the standard's table prints it: size, h, b, s, t, R1,
+// r, kg/m, with decimal commas.
+static const QStringList kPrintedTable = {
+    QStringLiteral(R"(| "5У" | 50 | 32 | 4,4 | "7" | "R6 max" | "R2,5 max" | 4,84 |)"),
+    QStringLiteral(R"(| "6,5У" | 65 | 36 | 4,4 | "7,2" | "R6 max" | "R2,5 max" | 5,9 |)"),
+    QStringLiteral(R"(| "8У" | 80 | 40 | 4,5 | "7,4" | "R6,5 max" | "R2,5 max" | 7,05 |)"),
+    QStringLiteral(R"(| "10У" | 100 | 46 | 4,5 | "7,6" | "R7 max" | "R3 max" | 8,59 |)"),
+    QStringLiteral(R"(| "12У" | 120 | 52 | 4,8 | "7,8" | "R7,5 max" | "R3 max" | 10,4 |)"),
+    QStringLiteral(R"(| "14У" | 140 | 58 | 4,9 | "8,1" | "R8 max" | "R3 max" | 12,3 |)"),
+    QStringLiteral(R"(| "16У" | 160 | 64 | 5 | "8,4" | "R8,5 max" | "R3,5 max" | 14,2 |)"),
+    QStringLiteral(R"(| "16аУ" | 160 | 68 | 5 | "9" | "R8,5 max" | "R3,5 max" | 15,3 |)"),
+    QStringLiteral(R"(| "18У" | 180 | 70 | 5,1 | "8,7" | "R9 max" | "R3,5 max" | 16,3 |)"),
+    QStringLiteral(R"(| "18аУ" | 180 | 74 | 5,1 | "9,3" | "R9 max" | "R3,5 max" | 17,4 |)"),
+    QStringLiteral(R"(| "20У" | 200 | 76 | 5,2 | "9" | "R9,5 max" | "R4 max" | 18,4 |)"),
+    QStringLiteral(R"(| "22У" | 220 | 82 | 5,4 | "9,5" | "R10 max" | "R4 max" | 21 |)"),
+    QStringLiteral(R"(| "24У" | 240 | 90 | 5,6 | "10" | "R10,5 max" | "R4 max" | 24 |)"),
+    QStringLiteral(R"(| "27У" | 270 | 95 | 6 | "10,5" | "R11 max" | "R4,5 max" | 27,7 |)"),
+    QStringLiteral(R"(| "30У" | 300 | 100 | 6,5 | "11" | "R12 max" | "R5 max" | 31,8 |)"),
+    QStringLiteral(R"(| "33У" | 330 | 105 | 7 | "11,7" | "R13 max" | "R5 max" | 36,5 |)"),
+    QStringLiteral(R"(| "36У" | 360 | 110 | 7,5 | "12,6" | "R14 max" | "R6 max" | 41,9 |)"),
+    QStringLiteral(R"(| "40У" | 400 | 115 | 8 | "13,5" | "R15 max" | "R6 max" | 48,3 |)"),
+    QStringLiteral(R"(| "5П" | 50 | 32 | 4,4 | "7" | "R6 max" | "R3,5 max" | 4,84 |)"),
+    QStringLiteral(R"(| "6,5П" | 65 | 36 | 4,4 | "7,2" | "R6 max" | "R3,5 max" | 5,9 |)"),
+    QStringLiteral(R"(| "8П" | 80 | 40 | 4,5 | "7,4" | "R6,5 max" | "R3,5 max" | 7,05 |)"),
+    QStringLiteral(R"(| "10П" | 100 | 46 | 4,5 | "7,6" | "R7 max" | "R4 max" | 8,59 |)"),
+    QStringLiteral(R"(| "12П" | 120 | 52 | 4,8 | "7,8" | "R7,5 max" | "R4,5 max" | 10,4 |)"),
+    QStringLiteral(R"(| "14П" | 140 | 58 | 4,9 | "8,1" | "R8 max" | "R4,5 max" | 12,3 |)"),
+    QStringLiteral(R"(| "16П" | 160 | 64 | 5 | "8,4" | "R8,5 max" | "R5 max" | 14,2 |)"),
+    QStringLiteral(R"(| "16аП" | 160 | 68 | 5 | "9" | "R8,5 max" | "R5 max" | 15,3 |)"),
+    QStringLiteral(R"(| "18П" | 180 | 70 | 5,1 | "8,7" | "R9 max" | "R5 max" | 16,3 |)"),
+    QStringLiteral(R"(| "18аП" | 180 | 74 | 5,1 | "9,3" | "R9 max" | "R5 max" | 17,4 |)"),
+    QStringLiteral(R"(| "20П" | 200 | 76 | 5,2 | "9" | "R9,5 max" | "R5,5 max" | 18,4 |)"),
+    QStringLiteral(R"(| "22П" | 220 | 82 | 5,4 | "9,5" | "R10 max" | "R6 max" | 21 |)"),
+    QStringLiteral(R"(| "24П" | 240 | 90 | 5,6 | "10" | "R10,5 max" | "R6 max" | 24 |)"),
+    QStringLiteral(R"(| "27П" | 270 | 95 | 6 | "10,5" | "R11 max" | "R6,5 max" | 27,7 |)"),
+    QStringLiteral(R"(| "30П" | 300 | 100 | 6,5 | "11" | "R12 max" | "R7 max" | 31,8 |)"),
+    QStringLiteral(R"(| "33П" | 330 | 105 | 7 | "11,7" | "R13 max" | "R7,5 max" | 36,5 |)"),
+    QStringLiteral(R"(| "36П" | 360 | 110 | 7,5 | "12,6" | "R14 max" | "R8,5 max" | 41,9 |)"),
+    QStringLiteral(R"(| "40П" | 400 | 115 | 8 | "13,5" | "R15 max" | "R9 max" | 48,3 |)"),
+    QStringLiteral(R"(| "5Э" | 50 | 32 | 4,2 | "7" | "R6,5 max" | "R5,5 max" | 4,79 |)"),
+    QStringLiteral(R"(| "6,5Э" | 65 | 36 | 4,2 | "7,5" | "R6,5 max" | "R2,5 max" | 5,82 |)"),
+    QStringLiteral(R"(| "8Э" | 80 | 40 | 4,2 | "7,4" | "R7,5 max" | "R2,5 max" | 6,92 |)"),
+    QStringLiteral(R"(| "10Э" | 100 | 46 | 4,2 | "7,6" | "R9 max" | "R3 max" | 8,47 |)"),
+    QStringLiteral(R"(| "12Э" | 120 | 52 | 4,5 | "7,8" | "R9,5 max" | "R3 max" | 10,24 |)"),
+    QStringLiteral(R"(| "14Э" | 140 | 58 | 4,6 | "8,1" | "R10 max" | "R3 max" | 12,15 |)"),
+    QStringLiteral(R"(| "16Э" | 160 | 64 | 4,7 | "8,4" | "R11 max" | "R3,5 max" | 14,01 |)"),
+    QStringLiteral(R"(| "18Э" | 180 | 70 | 4,8 | "8,7" | "R11,5 max" | "R3,5 max" | 16,01 |)"),
+    QStringLiteral(R"(| "20Э" | 200 | 76 | 4,9 | "9" | "R12 max" | "R4 max" | 18,07 |)"),
+    QStringLiteral(R"(| "22Э" | 220 | 82 | 5,1 | "9,5" | "R13 max" | "R4 max" | 20,69 |)"),
+    QStringLiteral(R"(| "24Э" | 240 | 90 | 5,3 | "10" | "R13 max" | "R4 max" | 23,69 |)"),
+    QStringLiteral(R"(| "27Э" | 270 | 95 | 5,8 | "10,5" | "R13 max" | "R4,5 max" | 27,37 |)"),
+    QStringLiteral(R"(| "30Э" | 300 | 100 | 6,3 | "11" | "R13 max" | "R5 max" | 31,35 |)"),
+    QStringLiteral(R"(| "33Э" | 330 | 105 | 6,9 | "11,7" | "R13 max" | "R5 max" | 36,14 |)"),
+    QStringLiteral(R"(| "36Э" | 360 | 110 | 7,4 | "12,6" | "R14 max" | "R6 max" | 41,53 |)"),
+    QStringLiteral(R"(| "40Э" | 400 | 115 | 7,9 | "13,5" | "R15,5 max" | "R6 max" | 47,97 |)"),
+    QStringLiteral(R"(| "12Л" | 120 | 30 | 3 | "4,8" | "R7 max" | "-" | 5,02 |)"),
+    QStringLiteral(R"(| "14Л" | 140 | 32 | 3,2 | "5,6" | "R7 max" | "-" | 5,94 |)"),
+    QStringLiteral(R"(| "16Л" | 160 | 35 | 3,4 | "5,3" | "R8 max" | "-" | 7,1 |)"),
+    QStringLiteral(R"(| "18Л" | 180 | 40 | 3,6 | "5,6" | "R8 max" | "-" | 8,49 |)"),
+    QStringLiteral(R"(| "20Л" | 200 | 45 | 3,8 | "6" | "R9 max" | "-" | 10,12 |)"),
+    QStringLiteral(R"(| "22Л" | 220 | 50 | 4 | "6,4" | "R10 max" | "-" | 11,86 |)"),
+    QStringLiteral(R"(| "24Л" | 240 | 55 | 4,2 | "6,8" | "R10 max" | "-" | 13,66 |)"),
+    QStringLiteral(R"(| "27Л" | 270 | 60 | 4,5 | "7,3" | "R11 max" | "-" | 16,3 |)"),
+    QStringLiteral(R"(| "30Л" | 300 | 65 | 4,8 | "7,8" | "R11 max" | "-" | 19,07 |)"),
+    QStringLiteral(R"(| "8С" | 80 | 45 | 5,5 | "9" | "R9 max" | "1,5 max" | 9,26 |)"),
+    QStringLiteral(R"(| "14С" | 140 | 58 | 6 | "9,5" | "R9,5 max" | "4,75 max" | 14,53 |)"),
+    QStringLiteral(R"(| "14Са" | 140 | 60 | 8 | "9,5" | "R9,5 max" | "5 max" | 16,72 |)"),
+    QStringLiteral(R"(| "16С" | 160 | 63 | 6,5 | "10" | "R10 max" | "5 max" | 17,53 |)"),
+    QStringLiteral(R"(| "16Са" | 160 | 65 | 8,5 | "10" | "R10 max" | "5 max" | 19,74 |)"),
+    QStringLiteral(R"(| "18С" | 180 | 68 | 7 | "10,5" | "R10,5 max" | "5,3 max" | 20,2 |)"),
+    QStringLiteral(R"(| "18Са" | 180 | 70 | 9 | "10,5" | "R10,5 max" | "5,3 max" | 23 |)"),
+    QStringLiteral(R"(| "18Сб" | 180 | 100 | 8 | "10,5" | "R10,5 max" | "5 max" | 26,72 |)"),
+    QStringLiteral(R"(| "20С" | 200 | 73 | 7 | "11" | "R11 max" | "5,5 max" | 22,63 |)"),
+    QStringLiteral(R"(| "20Са" | 200 | 75 | 9 | "11" | "R11 max" | "5,5 max" | 25,77 |)"),
+    QStringLiteral(R"(| "20Сб" | 200 | 100 | 8 | "11" | "R11 max" | "5,5 max" | 28,71 |)"),
+    QStringLiteral(R"(| "24С" | 240 | 85 | 9,5 | "14" | "R14 max" | "7 max" | 34,9 |)"),
+    QStringLiteral(R"(| "26С" | 260 | 65 | 10 | "16" | "R15 max" | "3 max" | 34,61 |)"),
+    QStringLiteral(R"(| "26Са" | 260 | 90 | 10 | "15" | "R15 max" | "7,5 max" | 39,72 |)"),
+    QStringLiteral(R"(| "30С" | 300 | 85 | 7,5 | "13,5" | "R13,5 max" | "7 max" | 34,44 |)"),
+    QStringLiteral(R"(| "30Са" | 300 | 87 | 9,5 | "13,5" | "R13,5 max" | "7 max" | 39,15 |)"),
+    QStringLiteral(R"(| "30Сб" | 300 | 89 | 11,5 | "13,5" | "R13,5 max" | "7 max" | 43,86 |)"),
+};
+
+Q_DECLARE_METATYPE(ChannelSeries)
+
+class ChannelsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        testing_support::closeAllWindows();
+        testing_support::takeMessages();
+    }
+
+    // The channel table.
+    void seriesListTheirSizes_data()
+    {
+        QTest::addColumn<ChannelSeries>("series");
+        QTest::addColumn<QString>("sizes");
+        QTest::addColumn<bool>("sloped");
+        QTest::newRow("sloped У") << ChannelSeries::Sloped
+                                  << "5У 6,5У 8У 10У 12У 14У 16У 16аУ 18У 18аУ 20У 22У 24У 27У 30У 33У 36У 40У" << true;
+        QTest::newRow("parallel П") << ChannelSeries::Parallel
+                                    << "5П 6,5П 8П 10П 12П 14П 16П 16аП 18П 18аП 20П 22П 24П 27П 30П 33П 36П 40П"
+                                    << false;
+        QTest::newRow("economical Э") << ChannelSeries::Economical
+                                      << "5Э 6,5Э 8Э 10Э 12Э 14Э 16Э 18Э 20Э 22Э 24Э 27Э 30Э 33Э 36Э 40Э" << false;
+        QTest::newRow("light Л") << ChannelSeries::Light << "12Л 14Л 16Л 18Л 20Л 22Л 24Л 27Л 30Л" << false;
+        QTest::newRow("special С") << ChannelSeries::Special
+                                   << "8С 14С 14Са 16С 16Са 18С 18Са 18Сб 20С 20Са 20Сб 24С 26С 26Са 30С 30Са 30Сб"
+                                   << true;
+    }
+    void seriesListTheirSizes()
+    {
+        QFETCH(ChannelSeries, series);
+        QFETCH(QString, sizes);
+        QFETCH(bool, sloped);
+        QCOMPARE(channelSizes(series), sizes.split(' '));
+        QCOMPARE(hasSlopedFlanges(series), sloped);
+    }
+
+    void everyRowEqualsThePrintedTable()
+    {
+        QStringList designations;
+        for (const QString& line : kPrintedTable) {
+            QStringList cells = line.split(u'|', Qt::SkipEmptyParts);
+            for (QString& c : cells) {
+                c = c.trimmed();
+                if (c.startsWith(u'"'))
+                    c = c.mid(1, c.size() - 2);
+            }
+            QCOMPARE(cells.size(), 8);
+            designations << cells[0];
+            const std::optional<ChannelSize> c = channelSize(cells[0]);
+            QVERIFY2(c, qPrintable(cells[0]));
+            QCOMPARE(QString::number(c->h), cells[1]);
+            QCOMPARE(QString::number(c->b), cells[2]);
+            QCOMPARE(*parseTableNumber(cells[3]), c->s);
+            QCOMPARE(c->t, cells[4]);
+            QCOMPARE(c->R1, cells[5]);
+            QCOMPARE(c->r, cells[6]);
+            QCOMPARE(*parseTableNumber(cells[7]), c->massPerMetre);
+        }
+        QCOMPARE(allChannelSizes(), designations);
+    }
+
+    void everySizeHasAConsistentRow()
+    {
+        const QStringList all = allChannelSizes();
+        QCOMPARE(all.size(), 78);
+        QCOMPARE(QSet<QString>(all.begin(), all.end()).size(), 78);
+        const QRegularExpression number(QStringLiteral("^[0-9]+(,5)?"));
+        for (const QString& d : all) {
+            const std::optional<ChannelSize> c = channelSize(d);
+            QVERIFY2(c, qPrintable(d));
+            // The designation is the height in centimetres.
+            const double cm = number.match(d).captured().replace(u',', u'.').toDouble();
+            QCOMPARE(c->h, int(cm * 10));
+            QVERIFY2(c->s > 0 && c->s < c->b, qPrintable(d));
+            QVERIFY2(c->massPerMetre > 0, qPrintable(d));
+            QVERIFY2(c->R1.startsWith(u'R') && c->R1.endsWith(QStringLiteral(" max")), qPrintable(d));
+            QVERIFY2(parseTableNumber(c->t), qPrintable(d));
+            if (d.endsWith(u'Л'))
+                QCOMPARE(c->r, QString("-"));
+            else if (d.contains(u'С'))
+                QVERIFY2(!c->r.startsWith(u'R') && c->r.endsWith(QStringLiteral(" max")), qPrintable(d));
+            else
+                QVERIFY2(c->r.startsWith(u'R') && c->r.endsWith(QStringLiteral(" max")), qPrintable(d));
+        }
+    }
+
+    void heavierWithinTheRegularSeries()
+    {
+        for (ChannelSeries s :
+            { ChannelSeries::Sloped, ChannelSeries::Parallel, ChannelSeries::Economical, ChannelSeries::Light }) {
+            const QStringList sizes = channelSizes(s);
+            for (int i = 1; i < sizes.size(); ++i)
+                QVERIFY2(channelSize(sizes[i])->massPerMetre > channelSize(sizes[i - 1])->massPerMetre,
+                    qPrintable(sizes[i]));
+        }
+    }
+
+    void unknownTextsFindNoRow_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << "";
+        QTest::newRow("latin C") << "8C";
+        QTest::newRow("latin a") << "16aУ";
+        QTest::newRow("point") << "6.5У";
+    }
+    void unknownTextsFindNoRow()
+    {
+        QFETCH(QString, text);
+        const ChannelOutcome v = computeChannel({ text, true, "1", "1000", true });
+        QCOMPARE(v.failure, ChannelFailure::NoSize);
+        QVERIFY(v.h.isEmpty() && v.bs.isEmpty() && v.r.isEmpty() && v.M.isEmpty());
+    }
+
+    // The computation.
+    void showsTheSize_data()
+    {
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<bool>("sloped");
+        QTest::addColumn<QStringList>("fields"); // h b s t R1 r bs
+        QTest::newRow("5У") << "5У" << true << QStringList { "50", "32", "4,4", "7", "R6 max", "R2,5 max", "13,8" };
+        QTest::newRow("30Сб") << "30Сб" << true
+                              << QStringList { "300", "89", "11,5", "13,5", "R13,5 max", "7 max", "38,75" };
+        QTest::newRow("8С r without R") << "8С" << true
+                                        << QStringList { "80", "45", "5,5", "9", "R9 max", "1,5 max", "19,75" };
+        QTest::newRow("12Л no bs") << "12Л" << false << QStringList { "120", "30", "3", "4,8", "R7 max", "-", "" };
+        QTest::newRow("40Э") << "40Э" << false
+                             << QStringList { "400", "115", "7,9", "13,5", "R15,5 max", "R6 max", "" };
+    }
+    void showsTheSize()
+    {
+        QFETCH(QString, size);
+        QFETCH(bool, sloped);
+        QFETCH(QStringList, fields);
+        const ChannelOutcome v = computeChannel({ size, sloped, "1", "1000", true });
+        // s and bs follow the locale; t, R1 and r are shown as held.
+        fields[2] = localized(fields[2]);
+        fields[6] = localized(fields[6]);
+        QCOMPARE((QStringList { v.h, v.b, v.s, v.t, v.R1, v.r, v.bs }), fields);
+    }
+
+    void computesMassOrLength_data()
+    {
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("massMode");
+        QTest::addColumn<QString>("M");
+        QTest::newRow("per metre of 5У") << "5У"
+                                         << "1"
+                                         << "1000" << true << "4,84";
+        QTest::newRow("length of 1 kg of 5У") << "5У"
+                                              << "1"
+                                              << "1" << false << "207";
+        QTest::newRow("three pieces of 1 kg") << "5У"
+                                              << "3"
+                                              << "1" << false << "69";
+        QTest::newRow("three metres of 30Сб") << "30Сб"
+                                              << "3"
+                                              << "1000" << true << "131,58";
+        QTest::newRow("1000 kg of 40У") << "40У"
+                                        << "1"
+                                        << "1000" << false << "20704";
+        QTest::newRow("zero pieces") << "5У"
+                                     << "0"
+                                     << "1000" << true << "0";
+        QTest::newRow("fraction typed") << "10Э"
+                                        << "2"
+                                        << "1500,5" << true << "25,42";
+    }
+    void computesMassOrLength()
+    {
+        QFETCH(QString, size);
+        QFETCH(QString, count);
+        QFETCH(QString, value);
+        QFETCH(bool, massMode);
+        QFETCH(QString, M);
+        const ChannelOutcome v = computeChannel({ size, true, count, localized(value), massMode });
+        QCOMPARE(v.failure, ChannelFailure::None);
+        QCOMPARE(v.M, localized(M));
+    }
+
+    void unusableInputsFail_data()
+    {
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("massMode");
+        QTest::newRow("count emptied") << ""
+                                       << "1000" << true;
+        QTest::newRow("length emptied") << "1"
+                                        << "" << true;
+        QTest::newRow("zero count in length mode") << "0"
+                                                   << "1" << false;
+        QTest::newRow("zero count and zero mass") << "0"
+                                                  << "0" << false;
+        QTest::newRow("lone separator") << "1"
+                                        << "," << true;
+        QTest::newRow("too large to show") << "1"
+                                           << "1000000000000000000" << true;
+        QTest::newRow("pasted negative count") << "-2"
+                                               << "1000" << true;
+        QTest::newRow("pasted negative mass") << "1"
+                                              << "-1" << false;
+    }
+    void unusableInputsFail()
+    {
+        QFETCH(QString, count);
+        QFETCH(QString, value);
+        QFETCH(bool, massMode);
+        const ChannelOutcome v = computeChannel({ "5У", true, count, localized(value), massMode });
+        QCOMPARE(v.failure, ChannelFailure::InputError);
+        QVERIFY(v.M.isEmpty());
+        QCOMPARE(v.h, QString("50"));
+        QCOMPARE(v.bs, localized("13,8"));
+    }
+
+    // The window.
+    void optionCaptionsShowWhole()
+    {
+        section_test::verifyOptionCaptionsFit(testing_support::open(QStringLiteral("Форма16")));
+    }
+
+    void opensOnTheSlopedSeries()
+    {
+        QWidget* w = testing_support::open("Форма16");
+        QCOMPARE(w->windowTitle(), QString("Швеллеры стальные горячекатанные"));
+        QVERIFY(child<QRadioButton>(w, "Опция1")->isChecked());
+        QVERIFY(child<QRadioButton>(w, "Опция3")->isChecked());
+        auto* N = child<QComboBox>(w, "N");
+        QCOMPARE(N->count(), 18);
+        QCOMPARE(N->currentText(), QString("5У"));
+        QCOMPARE(child<QLabel>(w, "Метка7")->text(), QString("Длина, мм"));
+        QCOMPARE(child<QLabel>(w, "Метка1")->text(), QString("Масса, кг"));
+        QCOMPARE(child<QLineEdit>(w, "L")->text(), QString("1000"));
+        QCOMPARE(child<QLineEdit>(w, "K")->text(), QString("1"));
+        QCOMPARE(child<QLineEdit>(w, "M")->text(), localized("4,84"));
+        QCOMPARE(child<QLineEdit>(w, "bs")->text(), localized("13,8"));
+        QCOMPARE(child<QLineEdit>(w, "r")->text(), QString("R2,5 max"));
+        QVERIFY(child<QLabel>(w, "Рисунок2")->isVisible());
+        QVERIFY(!child<QLabel>(w, "Рисунок1")->isVisible());
+        QVERIFY(isTopmost(w));
+        QVERIFY(child<QCheckBox>(w, "Проверка1")->isChecked());
+        QVERIFY(testing_support::takeMessageTexts().isEmpty());
+    }
+
+    void seriesSwitchRefillsTheList_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<bool>("sloped");
+        QTest::addColumn<QString>("M");
+        QTest::newRow("parallel") << "Опция4" << 18 << "5П" << false << "4,84";
+        QTest::newRow("economical") << "Опция5" << 16 << "5Э" << false << "4,79";
+        QTest::newRow("light") << "Опция6" << 9 << "12Л" << false << "5,02";
+        QTest::newRow("special") << "Опция7" << 17 << "8С" << true << "9,26";
+    }
+    void seriesSwitchRefillsTheList()
+    {
+        QFETCH(QString, option);
+        QFETCH(int, count);
+        QFETCH(QString, first);
+        QFETCH(bool, sloped);
+        QFETCH(QString, M);
+        QWidget* w = testing_support::open("Форма16");
+        auto* N = child<QComboBox>(w, "N");
+        testing_support::pickEntry(N, N->count() - 1);
+        QCOMPARE(child<QLineEdit>(w, "h")->text(), QString("400"));
+        child<QRadioButton>(w, option)->click();
+        QCOMPARE(N->count(), count);
+        QCOMPARE(N->currentText(), first);
+        QCOMPARE(child<QLineEdit>(w, "M")->text(), localized(M));
+        QCOMPARE(child<QLineEdit>(w, "bs")->text().isEmpty(), !sloped);
+        QCOMPARE(child<QLabel>(w, "Рисунок2")->isVisible(), sloped);
+        QCOMPARE(child<QLabel>(w, "Рисунок1")->isVisible(), !sloped);
+    }
+
+    void pickingASizeAndModeRecompute()
+    {
+        QWidget* w = testing_support::open("Форма16");
+        section_test::pick(child<QComboBox>(w, "N"), "40У");
+        QCOMPARE(child<QLineEdit>(w, "M")->text(), localized("48,3"));
+        child<QRadioButton>(w, "Опция2")->click();
+        QCOMPARE(child<QLineEdit>(w, "L")->text(), QString("1"));
+        QCOMPARE(child<QLabel>(w, "Метка7")->text(), QString("Масса, кг"));
+        QCOMPARE(child<QLabel>(w, "Метка1")->text(), QString("Длина, мм"));
+        QCOMPARE(child<QLineEdit>(w, "M")->text(), QString("21"));
+        auto* L = child<QLineEdit>(w, "L");
+        L->end(false);
+        testing_support::typeKeys(L, "000");
+        QCOMPARE(child<QLineEdit>(w, "M")->text(), QString("20704"));
+        QVERIFY(testing_support::takeMessageTexts().isEmpty());
+    }
+
+    void emptyCountShowsTheMessage()
+    {
+        QWidget* w = testing_support::open("Форма16");
+        auto* K = child<QLineEdit>(w, "K");
+        K->end(false);
+        testing_support::typeKeys(K, "\b");
+        QCOMPARE(testing_support::takeMessageTexts(), QStringList { inputErrorText() });
+        QCOMPARE(child<QLineEdit>(w, "M")->text(), QString());
+        QCOMPARE(child<QLineEdit>(w, "h")->text(), QString("50"));
+        QCOMPARE(child<QLineEdit>(w, "bs")->text(), localized("13,8"));
+        testing_support::typeKeys(K, "2");
+        QCOMPARE(child<QLineEdit>(w, "M")->text(), localized("9,68"));
+        QVERIFY(testing_support::takeMessageTexts().isEmpty());
+    }
+
+    // A minus reaches the count only by pasting: it is refused like any
+    // unreadable count, with the message and without a mass.
+    void pastedNegativeCountShowsTheMessage()
+    {
+        QWidget* w = testing_support::open("Форма16");
+        testing_support::pasteText(child<QLineEdit>(w, "K"), "-2");
+        QCOMPARE(testing_support::takeMessageTexts(), QStringList { inputErrorText() });
+        QCOMPARE(child<QLineEdit>(w, "M")->text(), QString());
+        QCOMPARE(child<QLineEdit>(w, "h")->text(), QString("50"));
+    }
+
+    void zeroCountInLengthModeShowsTheMessage()
+    {
+        QWidget* w = testing_support::open("Форма16");
+        child<QRadioButton>(w, "Опция2")->click();
+        QCOMPARE(child<QLineEdit>(w, "M")->text(), QString("207"));
+        child<QLineEdit>(w, "K")->setText("0");
+        QCOMPARE(testing_support::takeMessageTexts(), QStringList { inputErrorText() });
+        QCOMPARE(child<QLineEdit>(w, "M")->text(), QString());
+    }
+
+    void keyFilters_data() { section_test::addKeyFilterRows({ { "result takes nothing", "M" } }); }
+    void keyFilters() { section_test::verifyKeyFilterRow(QStringLiteral("Форма16")); }
+
+    void doubleClickSendsToRegisterX()
+    {
+        QLineEdit* x = section_test::registerX("77");
+        QWidget* w = testing_support::open("Форма16");
+        doubleClick(w, "M");
+        QCOMPARE(x->text(), localized("4,84"));
+        child<QLineEdit>(w, "L")->setText("");
+        testing_support::takeMessages();
+        doubleClick(w, "M");
+        QCOMPARE(x->text(), localized("4,84"));
+        QCOMPARE(testing_support::takeMessageTexts(), QStringList { "выполните сначала расчет!" });
+    }
+};
+
+LARBEN_TEST_MAIN(ChannelsTest)
+#include "test_channels.moc"

@@ -1,0 +1,409 @@
+#include "common/number_text.h"
+#include "common/ui/topmost_ui.h"
+#include "rolled/sections/ibeam.h"
+#include "rolled/sections/ibeam_table.h"
+#include "tests/rolled/sections/section_test_helpers.h"
+#include "tests/support/test_support.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+// Expected texts are written with "," and adapted to the locale under test.
+using section_test::doubleClick;
+using section_test::localized;
+
+Q_DECLARE_METATYPE(IBeamFailure)
+
+class IBeamTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        testing_support::closeAllWindows();
+        testing_support::takeMessages();
+    }
+
+    // The beam table against the standard's sizes.
+    void tableHoldsEveryBeam_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QList<double>>("sizes");
+        using S = QList<double>;
+        QTest::newRow("10") << "10"
+                            << "10055 4,57,2 7  2,5" << S { 100, 55, 4.5, 7.2, 7, 2.5 };
+        QTest::newRow("12") << "12"
+                            << "12064 4,87,3 7,53  " << S { 120, 64, 4.8, 7.3, 7.5, 3 };
+        QTest::newRow("14") << "14"
+                            << "14073 4,97,5 8  3  " << S { 140, 73, 4.9, 7.5, 8, 3 };
+        QTest::newRow("16") << "16"
+                            << "16081 5  7,8 8,53,5" << S { 160, 81, 5, 7.8, 8.5, 3.5 };
+        QTest::newRow("18") << "18"
+                            << "18090 5,18,1 9  3,5" << S { 180, 90, 5.1, 8.1, 9, 3.5 };
+        QTest::newRow("20") << "20"
+                            << "2001005,28,4 9,54  " << S { 200, 100, 5.2, 8.4, 9.5, 4 };
+        QTest::newRow("22") << "22"
+                            << "2201105,48,7 10 4  " << S { 220, 110, 5.4, 8.7, 10, 4 };
+        QTest::newRow("24 held apart") << "24"
+                                       << "" << S { 240, 115, 5.6, 9.5, 10.5, 4 };
+        QTest::newRow("27") << "27"
+                            << "2701256  9,8 11 4,5" << S { 270, 125, 6, 9.8, 11, 4.5 };
+        QTest::newRow("30") << "30"
+                            << "3001356,510,212 5  " << S { 300, 135, 6.5, 10.2, 12, 5 };
+        QTest::newRow("33") << "33"
+                            << "3301407  11,213 5  " << S { 330, 140, 7, 11.2, 13, 5 };
+        QTest::newRow("36") << "36"
+                            << "3601457,512,314 6  " << S { 360, 145, 7.5, 12.3, 14, 6 };
+        QTest::newRow("40") << "40"
+                            << "4001558,313  15 6  " << S { 400, 155, 8.3, 13, 15, 6 };
+        QTest::newRow("45") << "45"
+                            << "4501609  14,216 7  " << S { 450, 160, 9, 14.2, 16, 7 };
+        QTest::newRow("50") << "50"
+                            << "50017010 15,217 7  " << S { 500, 170, 10, 15.2, 17, 7 };
+        QTest::newRow("55") << "55"
+                            << "55018011 16,518 7  " << S { 550, 180, 11, 16.5, 18, 7 };
+        QTest::newRow("60") << "60"
+                            << "60019012 17,820 8  " << S { 600, 190, 12, 17.8, 20, 8 };
+    }
+    void tableHoldsEveryBeam()
+    {
+        QFETCH(QString, number);
+        QFETCH(QString, row);
+        QFETCH(QList<double>, sizes);
+        QCOMPARE(ibeamRow(number), row);
+        if (!row.isEmpty())
+            QCOMPARE(row.size(), 19);
+        const std::optional<IBeamSize> size = ibeamSize(number);
+        QVERIFY(size);
+        QCOMPARE((QList<double> { size->h, size->b, size->s, size->t, size->R, size->r }), sizes);
+    }
+
+    void numbersAreTheListInOrder()
+    {
+        const QStringList expected = QString("10 12 14 16 18 20 22 24 27 30 33 36 40 45 50 55 60").split(' ');
+        QCOMPARE(ibeamNumbers(), expected);
+    }
+
+    void onlyExactNumbersFindARow_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("design text") << "Комбо1";
+        QTest::newRow("shortened by backspace") << "1";
+        QTest::newRow("blank added") << "10 ";
+        QTest::newRow("empty") << "";
+        QTest::newRow("not in the standard") << "26";
+    }
+    void onlyExactNumbersFindARow()
+    {
+        QFETCH(QString, text);
+        QVERIFY(!ibeamSize(text));
+        const IBeamOutcome out = computeIBeam({ text, "1", "1000", true });
+        QCOMPARE(out.failure, IBeamFailure::NoBeam);
+        QVERIFY(out.b.isEmpty() && out.R.isEmpty() && out.result.isEmpty() && out.area.isEmpty());
+    }
+
+    // The computation on the worked examples.
+    void labelsFollowTheBeam_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QStringList>("labels"); // b h s t (b-s)/4 R r
+        QTest::newRow("beam 10") << "10" << QStringList { "55", "100", "4,5", "7,2", "12,6", "R7", "R2,5" };
+        QTest::newRow("beam 24 with R 10,5")
+            << "24" << QStringList { "115", "240", "5,6", "9,5", "27,4", "R10,5", "R4" };
+        QTest::newRow("beam 50 quarter without decimals")
+            << "50" << QStringList { "170", "500", "10", "15,2", "40", "R17", "R7" };
+        QTest::newRow("beam 60") << "60" << QStringList { "190", "600", "12", "17,8", "44,5", "R20", "R8" };
+    }
+    void labelsFollowTheBeam()
+    {
+        QFETCH(QString, number);
+        QFETCH(QStringList, labels);
+        const IBeamOutcome v = computeIBeam({ number, "1", "1000", true });
+        for (QString& l : labels)
+            l = localized(l);
+        QCOMPARE((QStringList { v.b, v.h, v.s, v.t, v.quarter, v.R, v.r }), labels);
+    }
+
+    void computesResults_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("massMode");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("area");
+        QTest::newRow("beam 10 mass") << "10"
+                                      << "1"
+                                      << "1000" << true << "9,48"
+                                      << "12,08";
+        QTest::newRow("beam 10 length from 1 kg") << "10"
+                                                  << "1"
+                                                  << "1" << false << "105"
+                                                  << "12,08";
+        QTest::newRow("beam 24 mass") << "24"
+                                      << "1"
+                                      << "1000" << true << "27,37"
+                                      << "34,86";
+        QTest::newRow("beam 60 mass") << "60"
+                                      << "1"
+                                      << "1000" << true << "107,99"
+                                      << "137,56";
+        QTest::newRow("mass of zero pieces") << "10"
+                                             << "0"
+                                             << "1000" << true << "0"
+                                             << "12,08";
+        QTest::newRow("mass of zero length") << "10"
+                                             << "1"
+                                             << "0" << true << "0"
+                                             << "12,08";
+        QTest::newRow("length from zero mass") << "10"
+                                               << "1"
+                                               << "0" << false << "0"
+                                               << "12,08";
+        QTest::newRow("typed with comma") << "10"
+                                          << "2"
+                                          << "1000,5" << true << "18,97"
+                                          << "12,08";
+        QTest::newRow("trailing separator") << "10"
+                                            << "1"
+                                            << "1000," << true << "9,48"
+                                            << "12,08";
+    }
+    void computesResults()
+    {
+        QFETCH(QString, number);
+        QFETCH(QString, count);
+        QFETCH(QString, value);
+        QFETCH(bool, massMode);
+        QFETCH(QString, result);
+        QFETCH(QString, area);
+        const IBeamOutcome v = computeIBeam({ number, count, localized(value), massMode });
+        QCOMPARE(v.failure, IBeamFailure::None);
+        QCOMPARE(v.result, localized(result));
+        QCOMPARE(v.area, localized(area));
+    }
+
+    void unusableInputsEmptyTheResults_data()
+    {
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("massMode");
+        QTest::addColumn<IBeamFailure>("failure");
+        QTest::newRow("count emptied") << ""
+                                       << "1000" << true << IBeamFailure::EmptyInput;
+        QTest::newRow("length emptied") << "1"
+                                        << "" << true << IBeamFailure::EmptyInput;
+        QTest::newRow("zero count in length mode") << "0"
+                                                   << "1" << false << IBeamFailure::BadNumber;
+        QTest::newRow("zero count and zero mass") << "0"
+                                                  << "0" << false << IBeamFailure::BadNumber;
+        QTest::newRow("two separators") << "1"
+                                        << "1,0,0" << true << IBeamFailure::BadNumber;
+        QTest::newRow("lone separator") << "1"
+                                        << "," << true << IBeamFailure::BadNumber;
+        QTest::newRow("pasted letters") << "x"
+                                        << "1000" << true << IBeamFailure::BadNumber;
+        QTest::newRow("pasted negative count") << "-5"
+                                               << "1000" << true << IBeamFailure::BadNumber;
+        QTest::newRow("pasted negative length") << "1"
+                                                << "-1000" << true << IBeamFailure::BadNumber;
+        QTest::newRow("pasted negative mass") << "1"
+                                              << "-1" << false << IBeamFailure::BadNumber;
+        QTest::newRow("mass too large to show") << "1"
+                                                << "1000000000000000000" << true << IBeamFailure::BadNumber;
+    }
+    void unusableInputsEmptyTheResults()
+    {
+        QFETCH(QString, count);
+        QFETCH(QString, value);
+        QFETCH(bool, massMode);
+        QFETCH(IBeamFailure, failure);
+        const IBeamOutcome v = computeIBeam({ "24", count, localized(value), massMode });
+        QCOMPARE(v.failure, failure);
+        QVERIFY(v.result.isEmpty());
+        QVERIFY(v.area.isEmpty());
+        // The sketch still follows the chosen beam.
+        QCOMPARE(v.R, localized("R10,5"));
+    }
+
+    void pointIsNoNumberUnderACommaLocale()
+    {
+        if (decimalSeparator() != u',')
+            QSKIP("needs a locale with a decimal comma");
+        QCOMPARE(computeIBeam({ "10", "1", "1000.5", true }).failure, IBeamFailure::BadNumber);
+    }
+
+    void areaDependsOnlyOnTheBeam()
+    {
+        const QString area = computeIBeam({ "33", "1", "1000", true }).area;
+        QCOMPARE(computeIBeam({ "33", "7", "3", false }).area, area);
+        QCOMPARE(computeIBeam({ "33", "2", localized("123,4"), true }).area, area);
+    }
+
+    // The window.
+    void opensOnBeam10()
+    {
+        QWidget* w = testing_support::open("Dwutawr_1");
+        QCOMPARE(w->windowTitle(), QString("Двутавры по ГОСТ 8239-89"));
+        QVERIFY(child<QRadioButton>(w, "Опция1")->isChecked());
+        QVERIFY(!child<QRadioButton>(w, "Опция2")->isChecked());
+        QCOMPARE(child<QComboBox>(w, "Комбо1")->currentText(), QString("10"));
+        QCOMPARE(child<QComboBox>(w, "Комбо1")->count(), 17);
+        QCOMPARE(child<QLineEdit>(w, "L")->text(), QString("1000"));
+        QCOMPARE(child<QLineEdit>(w, "K")->text(), QString("1"));
+        QCOMPARE(child<QLabel>(w, "Метка8")->text(), QString("Длина, мм"));
+        QCOMPARE(child<QLabel>(w, "Метка9")->text(), QString("Масса, кг"));
+        QCOMPARE(child<QLineEdit>(w, "Текст1")->text(), localized("9,48"));
+        QCOMPARE(child<QLineEdit>(w, "Текст2")->text(), localized("12,08"));
+        QCOMPARE(child<QLabel>(w, "Метка5")->text(), localized("12,6"));
+        QCOMPARE(child<QLabel>(w, "Метка11")->text(), localized("R2,5"));
+        QVERIFY(isTopmost(w));
+        QVERIFY(child<QCheckBox>(w, "Проверка1")->isChecked());
+        QCOMPARE(static_cast<TopmostPin*>(child<QLabel>(w, "Рисунок3"))->bitmap(), 106);
+        QVERIFY(testing_support::takeMessageTexts().isEmpty());
+    }
+
+    void pickingABeamRecomputes()
+    {
+        QWidget* w = testing_support::open("Dwutawr_1");
+        section_test::pick(child<QComboBox>(w, "Комбо1"), "24");
+        QCOMPARE(child<QLabel>(w, "Метка10")->text(), localized("R10,5"));
+        QCOMPARE(child<QLineEdit>(w, "Текст1")->text(), localized("27,37"));
+        QCOMPARE(child<QLineEdit>(w, "Текст2")->text(), localized("34,86"));
+    }
+
+    void modeSwitchResetsTheValue()
+    {
+        QWidget* w = testing_support::open("Dwutawr_1");
+        child<QLineEdit>(w, "K")->setText("3");
+        child<QRadioButton>(w, "Опция2")->click();
+        QCOMPARE(child<QLineEdit>(w, "L")->text(), QString("1"));
+        QCOMPARE(child<QLabel>(w, "Метка8")->text(), QString("Масса, кг"));
+        QCOMPARE(child<QLabel>(w, "Метка9")->text(), QString("Длина, мм"));
+        QCOMPARE(child<QLineEdit>(w, "K")->text(), QString("3"));
+        QCOMPARE(child<QLineEdit>(w, "Текст1")->text(), QString("35")); // 105 mm / 3
+        child<QRadioButton>(w, "Опция1")->click();
+        QCOMPARE(child<QLineEdit>(w, "L")->text(), QString("1000"));
+        QCOMPARE(child<QLineEdit>(w, "Текст1")->text(), localized("28,44"));
+    }
+
+    void typingRecomputesAndEmptyingClears()
+    {
+        QWidget* w = testing_support::open("Dwutawr_1");
+        auto* K = child<QLineEdit>(w, "K");
+        auto* result = child<QLineEdit>(w, "Текст1");
+        auto* area = child<QLineEdit>(w, "Текст2");
+        K->setFocus();
+        K->end(false);
+        testing_support::typeKeys(K, "\b");
+        QCOMPARE(K->text(), QString());
+        QCOMPARE(result->text(), QString());
+        QCOMPARE(area->text(), QString());
+        QCOMPARE(child<QLabel>(w, "Метка1")->text(), QString("55"));
+        testing_support::typeKeys(K, "2");
+        QCOMPARE(result->text(), localized("18,96"));
+        QCOMPARE(area->text(), localized("12,08"));
+
+        auto* L = child<QLineEdit>(w, "L");
+        L->end(false);
+        testing_support::typeKeys(L, localized(",5"));
+        QCOMPARE(L->text(), localized("1000,5"));
+        QCOMPARE(result->text(), localized("18,97"));
+        QVERIFY(testing_support::takeMessageTexts().isEmpty());
+    }
+
+    // A minus reaches the count only by pasting: no pieces, so no mass and
+    // no area, and no message, as for any unreadable count.
+    void pastedNegativeCountEmptiesTheResults()
+    {
+        QWidget* w = testing_support::open("Dwutawr_1");
+        auto* K = child<QLineEdit>(w, "K");
+        testing_support::pasteText(K, "-5");
+        QCOMPARE(K->text(), QString("-5"));
+        QCOMPARE(child<QLineEdit>(w, "Текст1")->text(), QString());
+        QCOMPARE(child<QLineEdit>(w, "Текст2")->text(), QString());
+        QCOMPARE(child<QLabel>(w, "Метка1")->text(), QString("55"));
+        QVERIFY(testing_support::takeMessageTexts().isEmpty());
+        testing_support::pasteText(K, "5");
+        QCOMPARE(child<QLineEdit>(w, "Текст1")->text(), localized("47,41"));
+    }
+
+    void zeroCountInLengthModeEmptiesTheResults()
+    {
+        QWidget* w = testing_support::open("Dwutawr_1");
+        child<QRadioButton>(w, "Опция2")->click();
+        QCOMPARE(child<QLineEdit>(w, "Текст1")->text(), QString("105"));
+        child<QLineEdit>(w, "K")->setText("0");
+        QCOMPARE(child<QLineEdit>(w, "Текст1")->text(), QString());
+        QCOMPARE(child<QLineEdit>(w, "Текст2")->text(), QString());
+        QVERIFY(testing_support::takeMessageTexts().isEmpty());
+    }
+
+    void optionCaptionsShowWhole()
+    {
+        section_test::verifyOptionCaptionsFit(testing_support::open(QStringLiteral("Dwutawr_1")));
+    }
+
+    void keyFilters_data()
+    {
+        section_test::addKeyFilterRows({ { "result takes nothing", "Текст1" } });
+        // The area box has no key filter; the next computation overwrites it.
+        QTest::newRow("area takes any typing") << "Текст2"
+                                               << "7a,"
+                                               << "7a,";
+    }
+    void keyFilters() { section_test::verifyKeyFilterRow(QStringLiteral("Dwutawr_1")); }
+
+    void beamListTakesOnlyBackspace()
+    {
+        QWidget* w = testing_support::open("Dwutawr_1");
+        auto* combo = child<QComboBox>(w, "Комбо1");
+        combo->lineEdit()->end(false);
+        testing_support::typeKeys(combo->lineEdit(), "5");
+        QCOMPARE(combo->currentText(), QString("10"));
+        testing_support::typeKeys(combo->lineEdit(), "\b");
+        QCOMPARE(combo->currentText(), QString("1"));
+    }
+
+    // Backspace turns beam 10 into "1", which is no beam: the sketch and
+    // both results empty at once, without a message; picking a beam
+    // computes again.
+    void shortenedNumberEmptiesTheResults()
+    {
+        QWidget* w = testing_support::open("Dwutawr_1");
+        auto* combo = child<QComboBox>(w, "Комбо1");
+        combo->lineEdit()->end(false);
+        testing_support::typeKeys(combo->lineEdit(), "\b");
+        QCOMPARE(combo->currentText(), QString("1"));
+        QCOMPARE(child<QLineEdit>(w, "Текст1")->text(), QString());
+        QCOMPARE(child<QLineEdit>(w, "Текст2")->text(), QString());
+        QCOMPARE(child<QLabel>(w, "Метка1")->text(), QString());
+        // A count typed meanwhile finds no beam either.
+        child<QLineEdit>(w, "K")->setText("2");
+        QCOMPARE(child<QLineEdit>(w, "Текст1")->text(), QString());
+        QVERIFY(testing_support::takeMessageTexts().isEmpty());
+        section_test::pick(combo, "10");
+        QCOMPARE(child<QLineEdit>(w, "Текст1")->text(), localized("18,96"));
+        QCOMPARE(child<QLineEdit>(w, "Текст2")->text(), localized("12,08"));
+    }
+
+    void doubleClickSendsToRegisterX()
+    {
+        QLineEdit* x = section_test::registerX("77");
+        QWidget* w = testing_support::open("Dwutawr_1");
+        doubleClick(w, "Текст2");
+        QCOMPARE(x->text(), localized("12,08"));
+        doubleClick(w, "Текст1");
+        QCOMPARE(x->text(), localized("9,48"));
+
+        child<QLineEdit>(w, "K")->setText("");
+        doubleClick(w, "Текст1");
+        QCOMPARE(x->text(), localized("9,48"));
+        QCOMPARE(testing_support::takeMessageTexts(), QStringList { "выполните сначала расчет!" });
+    }
+};
+
+LARBEN_TEST_MAIN(IBeamTest)
+#include "test_ibeams.moc"

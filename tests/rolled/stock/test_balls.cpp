@@ -1,0 +1,399 @@
+#include "common/number_text.h"
+#include "common/ui/window_registry_ui.h"
+#include "rolled/stock/balls.h"
+#include "tests/rolled/sections/section_test_helpers.h"
+#include "tests/support/test_support.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+
+using testing_support::open;
+using testing_support::takeMessages;
+using testing_support::takeMessageTexts;
+using testing_support::typeKeys;
+
+Q_DECLARE_METATYPE(BallsFailure)
+
+namespace {
+
+using section_test::localized;
+
+QString text(QWidget* w, const char* name) { return section_test::fieldText(w, QString::fromUtf8(name)); }
+
+void chooseSize(QWidget* w, const QString& item) { testing_support::clickEntry(child<QListWidget>(w, "Список1"), item); }
+
+void chooseGroup(QWidget* w, int group) { testing_support::pickEntry(child<QComboBox>(w, "Комбо1"), group - 1); }
+
+} // namespace
+
+class BallsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        testing_support::closeAllWindows();
+        takeMessages();
+    }
+
+    void sizeTable()
+    {
+        const auto sizes = ballSizes();
+        QCOMPARE(int(sizes.size()), 13);
+        double previous = 0;
+        for (const BallSize& size : sizes) {
+            const auto conventional = parseTableNumber(QString::fromUtf16(size.item));
+            const auto nominal = parseTableNumber(QString::fromUtf16(size.diameter));
+            QVERIFY(conventional && nominal);
+            QVERIFY(*conventional > previous);
+            QVERIFY(*nominal >= *conventional && *nominal < *conventional * 1.1);
+            previous = *conventional;
+        }
+        QCOMPARE(QString::fromUtf16(sizes[1].item), QStringLiteral("  20 "));
+        QVERIFY(ballGroupDescription(0).isEmpty());
+        QVERIFY(ballGroupDescription(5).isEmpty());
+    }
+
+    void roundingBands_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<double>("shown");
+        QTest::newRow("up to 0,01 four decimals") << 0.00944 << 0.0094;
+        QTest::newRow("above 0,01 three decimals") << 0.01044 << 0.01;
+        QTest::newRow("up to 1 three decimals") << 0.99944 << 0.999;
+        QTest::newRow("above 1 two decimals") << 1.00444 << 1.0;
+        QTest::newRow("up to 100 two decimals") << 99.994 << 99.99;
+        QTest::newRow("above 100 one decimal") << 100.044 << 100.0;
+        QTest::newRow("up to 10000 one decimal") << 9999.94 << 9999.9;
+        QTest::newRow("above 10000 whole") << 10000.4 << 10000.0;
+    }
+    void roundingBands()
+    {
+        QFETCH(double, value);
+        QFETCH(double, shown);
+        QCOMPARE(roundByBands(value, kBallRounding), shown);
+    }
+
+    // The computation: mode, size, diameter, amount and group to the three boxes.
+    void computesBalls_data()
+    {
+        QTest::addColumn<bool>("counting");
+        QTest::addColumn<int>("sizeRow");
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QStringList>("boxes"); // Текст3, Текст6, Текст4
+        QTest::addColumn<BallsFailure>("failure");
+        const auto none = BallsFailure::None;
+        const auto noResult = BallsFailure::NoResult;
+        const QStringList nothing { "", "", "" };
+        QTest::newRow("120, one decimal above 100 kg")
+            << false << 12 << "125"
+            << "1000"
+            << "1" << QStringList { "8027,8", "", "Шар 120  ГОСТ 7524-89" } << none;
+        QTest::newRow("120, whole above 10000 kg")
+            << false << 12 << "125"
+            << "2000"
+            << "1" << QStringList { "16056", "", "Шар 120  ГОСТ 7524-89" } << none;
+        QTest::newRow("70, two decimals") << false << 7 << "73"
+                                          << "10"
+                                          << "1" << QStringList { "15,99", "", "Шар 70  ГОСТ 7524-89" } << none;
+        QTest::newRow("40 in group 3") << false << 4 << "41,5"
+                                       << "1"
+                                       << "3" << QStringList { "0,294", "", "Шар 40-3  ГОСТ 7524-89" } << none;
+        QTest::newRow("typed diameter, four decimals")
+            << false << 0 << "10"
+            << "1"
+            << "1" << QStringList { "0,0041", "", "Шар 15  ГОСТ 7524-89" } << none;
+        QTest::newRow("count of 100 kg") << true << 0 << "15"
+                                         << "100"
+                                         << "1" << QStringList { "7209", "100", "Шар 15  ГОСТ 7524-89" } << none;
+        QTest::newRow("less than half a ball") << true << 0 << "15"
+                                               << "0,005"
+                                               << "1" << QStringList { "0", "0", "Шар 15  ГОСТ 7524-89" } << none;
+        QTest::newRow("half a ball and more") << true << 0 << "15"
+                                              << "0,007"
+                                              << "1" << QStringList { "1", "0,01", "Шар 15  ГОСТ 7524-89" } << none;
+        QTest::newRow("empty diameter keeps the designation")
+            << false << 0 << ""
+            << "1"
+            << "1" << QStringList { "", "", "Шар 15  ГОСТ 7524-89" } << BallsFailure::NoDiameter;
+        QTest::newRow("empty diameter, unreadable group") << false << 0 << ""
+                                                          << "1"
+                                                          << "" << nothing << BallsFailure::NoDiameter;
+        QTest::newRow("empty amount") << true << 0 << "15"
+                                      << ""
+                                      << "1" << nothing << noResult;
+        QTest::newRow("deleted group") << false << 0 << "15"
+                                       << "2"
+                                       << "" << nothing << noResult;
+        QTest::newRow("no size chosen") << false << -1 << "15"
+                                        << "1"
+                                        << "1" << nothing << noResult;
+        QTest::newRow("diameter 0 counts no balls") << true << 0 << "0"
+                                                    << "5"
+                                                    << "2" << nothing << noResult;
+        QTest::newRow("pasted negative diameter") << false << 0 << "-15"
+                                                  << "1"
+                                                  << "1" << nothing << noResult;
+        QTest::newRow("count beyond plain decimals") << false << 0 << "15"
+                                                     << "99999999999999999999"
+                                                     << "1" << nothing << noResult;
+    }
+    void computesBalls()
+    {
+        QFETCH(bool, counting);
+        QFETCH(int, sizeRow);
+        QFETCH(QString, diameter);
+        QFETCH(QString, amount);
+        QFETCH(QString, group);
+        QFETCH(QStringList, boxes);
+        QFETCH(BallsFailure, failure);
+        const BallsOutcome out = computeBalls({ counting, localized(diameter), localized(amount), group, sizeRow });
+        QCOMPARE(out.failure, failure);
+        QCOMPARE((QStringList { out.result, out.exactMass, out.designation }),
+            (QStringList { localized(boxes[0]), localized(boxes[1]), boxes[2] }));
+    }
+
+    void optionCaptionsShowWhole()
+    {
+        section_test::verifyOptionCaptionsFit(testing_support::open(QStringLiteral("Шары")));
+    }
+
+    void startState()
+    {
+        QWidget* w = open(QStringLiteral("Шары"));
+        QVERIFY(child<QRadioButton>(w, "Опция1")->isChecked());
+        QCOMPARE(child<QComboBox>(w, "Комбо1")->currentText(), QStringLiteral("1"));
+        QCOMPARE(child<QLabel>(w, "Метка2")->text(), QStringLiteral("нормальной твердости общего назначения"));
+        QCOMPARE(child<QListWidget>(w, "Список1")->currentRow(), 0);
+        QCOMPARE(text(w, "Текст1"), QStringLiteral("15"));
+        QCOMPARE(text(w, "Текст5"), QStringLiteral("1"));
+        QCOMPARE(text(w, "Текст3"), localized("0,014"));
+        QCOMPARE(text(w, "Текст4"), QStringLiteral("Шар 15  ГОСТ 7524-89"));
+        QVERIFY(child<QLineEdit>(w, "Текст6")->isHidden());
+        QVERIFY(child<QLabel>(w, "Метка9")->isHidden());
+        QVERIFY(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(!w->windowIcon().pixmap(QSize(32, 32)).toImage().allGray());
+        QVERIFY(takeMessages().isEmpty());
+    }
+
+    void massFromCount_data()
+    {
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("mass");
+        QTest::newRow("120, one decimal above 100 kg") << "120"
+                                                       << "125"
+                                                       << "1000"
+                                                       << "8027,8";
+        QTest::newRow("120, whole above 10000 kg") << "120"
+                                                   << "125"
+                                                   << "2000"
+                                                   << "16056";
+        QTest::newRow("70, two decimals") << "  70"
+                                          << "73"
+                                          << "10"
+                                          << "15,99";
+        QTest::newRow("40, fractional diameter") << "  40"
+                                                 << "41,5"
+                                                 << "1"
+                                                 << "0,294";
+        QTest::newRow("30, fractional diameter") << "  30"
+                                                 << "31,5"
+                                                 << "1"
+                                                 << "0,128";
+        QTest::newRow("20, item with trailing blank") << "  20 "
+                                                      << "20"
+                                                      << "1"
+                                                      << "0,033";
+    }
+    void massFromCount()
+    {
+        QFETCH(QString, size);
+        QFETCH(QString, diameter);
+        QFETCH(QString, count);
+        QFETCH(QString, mass);
+        QWidget* w = open(QStringLiteral("Шары"));
+        chooseSize(w, size);
+        QCOMPARE(text(w, "Текст1"), localized(diameter));
+        child<QLineEdit>(w, "Текст5")->setText(count);
+        QCOMPARE(text(w, "Текст3"), localized(mass));
+        QCOMPARE(text(w, "Текст4"), QStringLiteral("Шар %1  ГОСТ 7524-89").arg(size.trimmed()));
+    }
+
+    void groupNamesTheDesignation()
+    {
+        QWidget* w = open(QStringLiteral("Шары"));
+        chooseSize(w, QStringLiteral("  40"));
+        const QString mass = text(w, "Текст3");
+        chooseGroup(w, 3);
+        QCOMPARE(text(w, "Текст4"), QStringLiteral("Шар 40-3  ГОСТ 7524-89"));
+        QCOMPARE(child<QLabel>(w, "Метка2")->text(),
+            QStringLiteral("высокой твердости для измельчения руд черных металлов"));
+        QCOMPARE(text(w, "Текст3"), mass);
+        chooseGroup(w, 4);
+        QCOMPARE(child<QLabel>(w, "Метка2")->text(),
+            QStringLiteral("особо высокой твердости для измельчения руд цветных металлов, цемента и огнеупоров"));
+        chooseGroup(w, 1);
+        QCOMPARE(text(w, "Текст4"), QStringLiteral("Шар 40  ГОСТ 7524-89"));
+    }
+
+    // Backspace empties the group: no designation and no result stay from
+    // the group before, and no message comes; picking a group computes again.
+    void emptiedGroupEmptiesTheResults()
+    {
+        QWidget* w = open(QStringLiteral("Шары"));
+        chooseGroup(w, 3);
+        QCOMPARE(text(w, "Текст4"), QStringLiteral("Шар 15-3  ГОСТ 7524-89"));
+        auto* groups = child<QComboBox>(w, "Комбо1");
+        groups->lineEdit()->end(false);
+        typeKeys(groups->lineEdit(), QStringLiteral("\b"));
+        QCOMPARE(groups->currentText(), QString());
+        QCOMPARE(text(w, "Текст4"), QString());
+        QCOMPARE(text(w, "Текст3"), QString());
+        // A count typed meanwhile computes nothing for the missing group.
+        child<QLineEdit>(w, "Текст5")->setText(QStringLiteral("2"));
+        QCOMPARE(text(w, "Текст3"), QString());
+        QVERIFY(takeMessageTexts().isEmpty());
+        chooseGroup(w, 2);
+        QCOMPARE(text(w, "Текст4"), QStringLiteral("Шар 15-2  ГОСТ 7524-89"));
+        QCOMPARE(text(w, "Текст3"), localized("0,028"));
+    }
+
+    void typedDiameterKeepsTheDesignation()
+    {
+        QWidget* w = open(QStringLiteral("Шары"));
+        child<QLineEdit>(w, "Текст1")->setText(QStringLiteral("10"));
+        QCOMPARE(text(w, "Текст3"), localized("0,0041"));
+        QCOMPARE(text(w, "Текст4"), QStringLiteral("Шар 15  ГОСТ 7524-89"));
+        // Clicking the chosen size again brings its diameter back.
+        chooseSize(w, QStringLiteral("  15"));
+        QCOMPARE(text(w, "Текст1"), QStringLiteral("15"));
+        QCOMPARE(text(w, "Текст3"), localized("0,014"));
+    }
+
+    void countFromMass_data()
+    {
+        QTest::addColumn<QString>("mass");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("exact");
+        QTest::newRow("100 kg") << "100"
+                                << "7209"
+                                << "100";
+        QTest::newRow("less than half a ball") << "0,005"
+                                               << "0"
+                                               << "0";
+        QTest::newRow("half a ball and more") << "0,007"
+                                              << "1"
+                                              << "0,01";
+    }
+    void countFromMass()
+    {
+        QFETCH(QString, mass);
+        QFETCH(QString, count);
+        QFETCH(QString, exact);
+        QWidget* w = open(QStringLiteral("Шары"));
+        child<QRadioButton>(w, "Опция2")->click();
+        QVERIFY(text(w, "Текст5").isEmpty());
+        QVERIFY(text(w, "Текст3").isEmpty());
+        QVERIFY(text(w, "Текст4").isEmpty());
+        QVERIFY(child<QLineEdit>(w, "Текст6")->isVisibleTo(w));
+        QCOMPARE(child<QLabel>(w, "Метка8")->text(), QStringLiteral("Масса . . . . "));
+        child<QLineEdit>(w, "Текст5")->setText(localized(mass));
+        QCOMPARE(text(w, "Текст3"), count);
+        QCOMPARE(text(w, "Текст6"), localized(exact));
+        QCOMPARE(text(w, "Текст4"), QStringLiteral("Шар 15  ГОСТ 7524-89"));
+
+        child<QRadioButton>(w, "Опция1")->click();
+        QCOMPARE(text(w, "Текст5"), QStringLiteral("1"));
+        QCOMPARE(text(w, "Текст3"), localized("0,014"));
+        QVERIFY(child<QLineEdit>(w, "Текст6")->isHidden());
+        QVERIFY(takeMessages().isEmpty());
+    }
+
+    void emptiedInputs()
+    {
+        QWidget* w = open(QStringLiteral("Шары"));
+        child<QLineEdit>(w, "Текст1")->clear();
+        QVERIFY(text(w, "Текст3").isEmpty());
+        QCOMPARE(text(w, "Текст4"), QStringLiteral("Шар 15  ГОСТ 7524-89"));
+        child<QLineEdit>(w, "Текст1")->setText(QStringLiteral("15"));
+        QCOMPARE(text(w, "Текст3"), localized("0,014"));
+
+        child<QLineEdit>(w, "Текст5")->clear();
+        QVERIFY(text(w, "Текст3").isEmpty());
+        QVERIFY(text(w, "Текст4").isEmpty());
+        child<QLineEdit>(w, "Текст5")->setText(QStringLiteral("1"));
+
+        // Deleting the group makes the designation unreadable.
+        auto* group = child<QComboBox>(w, "Комбо1");
+        group->lineEdit()->setFocus();
+        group->lineEdit()->end(false);
+        typeKeys(group->lineEdit(), QStringLiteral("2\b"));
+        QVERIFY(group->currentText().isEmpty());
+        child<QLineEdit>(w, "Текст5")->setText(QStringLiteral("2"));
+        QVERIFY(text(w, "Текст3").isEmpty());
+        QVERIFY(text(w, "Текст4").isEmpty());
+
+        // A diameter of 0 gives no count of balls.
+        chooseGroup(w, 2);
+        child<QRadioButton>(w, "Опция2")->click();
+        child<QLineEdit>(w, "Текст1")->setText(QStringLiteral("0"));
+        child<QLineEdit>(w, "Текст5")->setText(QStringLiteral("5"));
+        QVERIFY(text(w, "Текст3").isEmpty());
+        QVERIFY(text(w, "Текст6").isEmpty());
+        QVERIFY(takeMessages().isEmpty());
+    }
+
+    void countBeyondPlainDecimalsGivesNothing()
+    {
+        QWidget* w = open(QStringLiteral("Шары"));
+        child<QLineEdit>(w, "Текст5")->setText(QStringLiteral("99999999999999999999"));
+        QVERIFY(text(w, "Текст3").isEmpty());
+        QVERIFY(text(w, "Текст4").isEmpty());
+        child<QLineEdit>(w, "Текст5")->setText(QStringLiteral("2"));
+        QCOMPARE(text(w, "Текст3"), localized("0,028"));
+    }
+
+    void keyFilters()
+    {
+        QWidget* w = open(QStringLiteral("Шары"));
+        auto* amount = child<QLineEdit>(w, "Текст5");
+        amount->end(false);
+        typeKeys(amount, QStringLiteral(",2.a"));
+        QCOMPARE(amount->text(), QStringLiteral("12"));
+        child<QRadioButton>(w, "Опция2")->click();
+        typeKeys(amount, localized("2,5x"));
+        QCOMPARE(amount->text(), localized("2,5"));
+        auto* diameter = child<QLineEdit>(w, "Текст1");
+        diameter->end(false);
+        typeKeys(diameter, QStringLiteral("-a.5"));
+        QCOMPARE(diameter->text(), QStringLiteral("15.5"));
+        auto* designation = child<QLineEdit>(w, "Текст4");
+        designation->end(false);
+        typeKeys(designation, QStringLiteral("x"));
+        QVERIFY(!designation->text().endsWith(u'x'));
+    }
+
+    void onlyTheResultGoesToRegisterX()
+    {
+        QWidget* w = open(QStringLiteral("Шары"));
+        auto* registerX = child<QLineEdit>(openWindow(QStringLiteral("Форма1")), "Поле1");
+        registerX->setText(QStringLiteral("3"));
+        section_test::doubleClick(w, "Текст4");
+        QCOMPARE(registerX->text(), QStringLiteral("3"));
+        section_test::doubleClick(w, "Текст3");
+        QCOMPARE(registerX->text(), localized("0,014"));
+        child<QLineEdit>(w, "Текст1")->clear();
+        section_test::doubleClick(w, "Текст3");
+        QCOMPARE(takeMessageTexts(), QStringList { QStringLiteral("выполните сначала расчет!") });
+        QCOMPARE(registerX->text(), localized("0,014"));
+    }
+};
+
+LARBEN_TEST_MAIN(BallsTest)
+#include "test_balls.moc"

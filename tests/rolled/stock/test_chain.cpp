@@ -1,0 +1,408 @@
+#include "common/number_text.h"
+#include "common/ui/window_registry_ui.h"
+#include "rolled/stock/chain.h"
+#include "tests/rolled/sections/section_test_helpers.h"
+#include "tests/support/test_support.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using testing_support::open;
+using testing_support::takeMessages;
+using testing_support::takeMessageTexts;
+using testing_support::typeKeys;
+
+Q_DECLARE_METATYPE(ChainFailure)
+
+namespace {
+
+using section_test::localized;
+
+void chooseUnit(QWidget* w, const QString& unit) { testing_support::pickEntry(child<QComboBox>(w, "Комбо1"), unit); }
+
+void chooseMode(QWidget* w, int mode) { child<QRadioButton>(w, QStringLiteral("Опция%1").arg(mode))->click(); }
+
+void enterLink(QWidget* w, const QString& a, const QString& b, const QString& d)
+{
+    child<QLineEdit>(w, "Текст2")->setText(a);
+    child<QLineEdit>(w, "Текст3")->setText(b);
+    child<QLineEdit>(w, "Текст4")->setText(d);
+}
+
+QString text(QWidget* w, const char* name) { return section_test::fieldText(w, QString::fromUtf8(name)); }
+
+// The explanation behind "?", or nothing when no box came up.
+QString askWhy(QWidget* w)
+{
+    takeMessages();
+    child<QPushButton>(w, "Комманда1")->click();
+    const auto shown = takeMessages();
+    if (shown.isEmpty())
+        return QString();
+    if (shown.first().title != QStringLiteral("Нет результатов потому, что:"))
+        return QStringLiteral("wrong title: ") + shown.first().title;
+    return shown.first().text;
+}
+
+const QString kSeparatorCheck
+    = QStringLiteral(" - проверьте знак, отделяющий дробную часть.\nЧто Вы поставили точку или запятую?\n"
+                     "Убедитесь, что занесены исходные данные.");
+const QString kTooNarrow = QStringLiteral("ширина звена (B) должна быть \n - более 3 диаметров проволоки (D)");
+const QString kTooShort = QStringLiteral(" - длина звена (А) должна быть \nболее 4 диаметров проволоки (D)");
+const QString kMassSmall = QStringLiteral(" - занесенная масса очень мала,\nее величина менее массы одного звена");
+const QString kLengthSmall = QStringLiteral(" - общая длина цепи очень мала,\nее величина менее длины одного звена");
+const QString kCountZero = QStringLiteral(" - количество звеньев должно быть более 0");
+
+} // namespace
+
+class ChainTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        testing_support::closeAllWindows();
+        takeMessages();
+    }
+
+    void linkMassAndUnits()
+    {
+        QVERIFY(qAbs(chainLinkMass(50, 34, 10) - 0.066215) < 5e-7);
+        QCOMPARE(chainUnitFactor(QStringLiteral("мм")).value(), 1.0);
+        QCOMPARE(chainUnitFactor(QStringLiteral("см")).value(), 0.1);
+        QCOMPARE(chainUnitFactor(QStringLiteral("дм")).value(), 0.01);
+        QCOMPARE(chainUnitFactor(QStringLiteral("м")).value(), 0.001);
+        QVERIFY(!chainUnitFactor(QStringLiteral("km")));
+    }
+
+    void massRoundingBands_data()
+    {
+        QTest::addColumn<double>("mass");
+        QTest::addColumn<double>("shown");
+        QTest::newRow("999 and above whole") << 999.44 << 999.0;
+        QTest::newRow("just below 999 one decimal") << 998.94 << 998.9;
+        QTest::newRow("10 one decimal") << 10.04 << 10.0;
+        QTest::newRow("below 10 two decimals") << 9.994 << 9.99;
+        QTest::newRow("1 two decimals") << 1.00444 << 1.0;
+        QTest::newRow("below 1 three decimals") << 0.99944 << 0.999;
+        QTest::newRow("0,01 three decimals") << 0.01044 << 0.01;
+        QTest::newRow("below 0,01 four decimals") << 0.00944 << 0.0094;
+        QTest::newRow("two thousand whole") << 1324.31 << 1324.0;
+    }
+    void massRoundingBands()
+    {
+        QFETCH(double, mass);
+        QFETCH(double, shown);
+        QCOMPARE(roundByBands(mass, kChainMassRounding), shown);
+    }
+
+    // The computation: mode, unit, given quantity and link to the three boxes.
+    void computesChain_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QStringList>("link"); // A, B, D
+        QTest::addColumn<QStringList>("boxes"); // links, mass, length
+        QTest::addColumn<ChainFailure>("failure");
+        const QStringList good { "50", "34", "10" };
+        const QStringList nothing { "", "", "" };
+        const auto none = ChainFailure::None;
+        const auto check = ChainFailure::CheckData;
+        QTest::newRow("mass 10 kg") << 1 << "м"
+                                    << "10" << good << QStringList { "151", "10", "4,55" } << none;
+        QTest::newRow("mass below one decimal band") << 1 << "м"
+                                                     << "0,04" << good << QStringList { "1", "0,066", "0,05" } << none;
+        QTest::newRow("length in cm") << 2 << "см"
+                                      << "455" << good << QStringList { "151", "10", "455" } << none;
+        // 455 mm make 15 links of 0,066215 kg, 470 mm over the end links.
+        QTest::newRow("length in dm") << 2 << "дм"
+                                      << "4,55" << good << QStringList { "15", "0,993", "4,7" } << none;
+        QTest::newRow("count 1000, one decimal") << 3 << "м"
+                                                 << "1000" << good << QStringList { "1000", "66,2", "30,02" } << none;
+        QTest::newRow("count 20000, whole") << 3 << "мм"
+                                            << "20000" << good << QStringList { "20000", "1324", "600020" } << none;
+        QTest::newRow("mass below one link") << 1 << "м"
+                                             << "0,03" << good << nothing << ChainFailure::MassTooSmall;
+        QTest::newRow("length shorter than two wires") << 2 << "м"
+                                                       << "0,01" << good << nothing << ChainFailure::LengthTooSmall;
+        QTest::newRow("zero count") << 3 << "м"
+                                    << "0" << good << nothing << ChainFailure::CountNotPositive;
+        QTest::newRow("width exactly 3 wires")
+            << 1 << "м"
+            << "10" << QStringList { "50", "30", "10" } << nothing << ChainFailure::TooNarrow;
+        QTest::newRow("length exactly 4 wires")
+            << 1 << "м"
+            << "10" << QStringList { "40", "34", "10" } << nothing << ChainFailure::TooShort;
+        QTest::newRow("narrow before an empty given")
+            << 1 << "м"
+            << "" << QStringList { "40", "30", "10" } << nothing << ChainFailure::TooNarrow;
+        QTest::newRow("zero wire diameter") << 1 << "м"
+                                            << "10" << QStringList { "50", "34", "0" } << nothing << check;
+        QTest::newRow("empty given") << 1 << "м"
+                                     << "" << good << nothing << check;
+        QTest::newRow("no unit") << 2 << ""
+                                 << "4,55" << good << nothing << check;
+        QTest::newRow("mass beyond plain decimals") << 1 << "м"
+                                                    << "99999999999999999999" << good << nothing << check;
+    }
+    void computesChain()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, unit);
+        QFETCH(QString, given);
+        QFETCH(QStringList, link);
+        QFETCH(QStringList, boxes);
+        QFETCH(ChainFailure, failure);
+        const ChainOutcome out
+            = computeChain({ ChainMode(mode - 1), unit, localized(given), link[0], link[1], link[2] });
+        QCOMPARE(out.failure, failure);
+        QCOMPARE((QStringList { out.links, out.mass, out.length }),
+            (QStringList { boxes[0], localized(boxes[1]), localized(boxes[2]) }));
+    }
+
+    void countModeMakesAWholeCount_data()
+    {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("count"); // "-" for none
+        QTest::newRow("whole stays") << "151"
+                                     << "151";
+        QTest::newRow("fraction rounds") << "2,6"
+                                         << "3";
+        QTest::newRow("half rounds up") << "2,5"
+                                        << "3";
+        QTest::newRow("below half rounds down") << "2,4"
+                                                << "2";
+        QTest::newRow("wrong separator") << "2;6"
+                                         << "-";
+        QTest::newRow("empty") << ""
+                               << "-";
+    }
+    void countModeMakesAWholeCount()
+    {
+        QFETCH(QString, given);
+        QFETCH(QString, count);
+        QCOMPARE(chainWholeCount(localized(given)).value_or(QStringLiteral("-")), count);
+    }
+
+    void optionCaptionsShowWhole()
+    {
+        section_test::verifyOptionCaptionsFit(testing_support::open(QStringLiteral("Цепь_к")));
+    }
+
+    void startState()
+    {
+        QWidget* w = open(QStringLiteral("Цепь_к"));
+        QVERIFY(child<QRadioButton>(w, "Опция1")->isChecked());
+        QCOMPARE(child<QComboBox>(w, "Комбо1")->currentText(), QStringLiteral("м"));
+        QCOMPARE(child<QLabel>(w, "Метка1")->text(), QStringLiteral("Масса цепи, кг"));
+        QCOMPARE(child<QLabel>(w, "Метка7")->text(), QStringLiteral("Число звеньев, шт."));
+        QCOMPARE(child<QLabel>(w, "Метка6")->text(), QStringLiteral("Масса цепи (уточненная), кг"));
+        QCOMPARE(child<QLabel>(w, "Метка5")->text(), QStringLiteral("Длина цепи, м"));
+        for (int i = 1; i <= 7; ++i)
+            QVERIFY(child<QLineEdit>(w, QStringLiteral("Текст%1").arg(i))->text().isEmpty());
+        QVERIFY(child<QPushButton>(w, "Комманда1")->isVisible());
+        QVERIFY(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(!w->windowIcon().pixmap(QSize(32, 32)).toImage().allGray());
+        QVERIFY(takeMessages().isEmpty());
+    }
+
+    void computesFromAnyGiven_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("links");
+        QTest::addColumn<QString>("mass");
+        QTest::addColumn<QString>("length");
+        QTest::newRow("mass 10 kg") << 1 << "м"
+                                    << "10"
+                                    << "151"
+                                    << "10"
+                                    << "4,55";
+        QTest::newRow("mass below one decimal band") << 1 << "м"
+                                                     << "0,04"
+                                                     << "1"
+                                                     << "0,066"
+                                                     << "0,05";
+        QTest::newRow("length in m") << 2 << "м"
+                                     << "4,55"
+                                     << "151"
+                                     << "10"
+                                     << "4,55";
+        QTest::newRow("length in mm") << 2 << "мм"
+                                      << "4550"
+                                      << "151"
+                                      << "10"
+                                      << "4550";
+        QTest::newRow("length in cm") << 2 << "см"
+                                      << "455"
+                                      << "151"
+                                      << "10"
+                                      << "455";
+        QTest::newRow("count 151") << 3 << "м"
+                                   << "151"
+                                   << "151"
+                                   << "10"
+                                   << "4,55";
+        QTest::newRow("count 1000, one decimal") << 3 << "м"
+                                                 << "1000"
+                                                 << "1000"
+                                                 << "66,2"
+                                                 << "30,02";
+        QTest::newRow("count 20000, whole") << 3 << "мм"
+                                            << "20000"
+                                            << "20000"
+                                            << "1324"
+                                            << "600020";
+    }
+    void computesFromAnyGiven()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, unit);
+        QFETCH(QString, given);
+        QFETCH(QString, links);
+        QFETCH(QString, mass);
+        QFETCH(QString, length);
+        QWidget* w = open(QStringLiteral("Цепь_к"));
+        chooseMode(w, mode);
+        chooseUnit(w, unit);
+        enterLink(w, "50", "34", "10");
+        child<QLineEdit>(w, "Текст1")->setText(localized(given));
+        QCOMPARE(text(w, "Текст5"), links);
+        QCOMPARE(text(w, "Текст6"), localized(mass));
+        QCOMPARE(text(w, "Текст7"), localized(length));
+        QVERIFY(child<QPushButton>(w, "Комманда1")->isHidden());
+        QCOMPARE(child<QLineEdit>(w, "Текст5")->isHidden(), mode == 3);
+        QCOMPARE(child<QLabel>(w, "Метка7")->isHidden(), mode == 3);
+        QVERIFY(takeMessages().isEmpty());
+    }
+
+    void noResultIsExplained_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QStringList>("link"); // A, B, D
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("reason");
+        const QStringList good { "50", "34", "10" };
+        QTest::newRow("mass below one link") << 1 << good << "0,03" << kMassSmall;
+        QTest::newRow("length below one link") << 2 << good << "0,03" << kLengthSmall;
+        QTest::newRow("zero length") << 2 << good << "0" << kLengthSmall;
+        QTest::newRow("length shorter than two wires") << 2 << good << "0,01" << kLengthSmall;
+        QTest::newRow("zero count") << 3 << good << "0" << kCountZero;
+        QTest::newRow("width exactly 3 wires") << 1 << QStringList { "50", "30", "10" } << "10" << kTooNarrow;
+        QTest::newRow("length exactly 4 wires") << 1 << QStringList { "40", "34", "10" } << "10" << kTooShort;
+        QTest::newRow("narrow tested before short") << 1 << QStringList { "40", "30", "10" } << "10" << kTooNarrow;
+        QTest::newRow("empty wire diameter") << 1 << QStringList { "50", "34", "" } << "10" << kSeparatorCheck;
+        QTest::newRow("zero wire diameter") << 1 << QStringList { "50", "34", "0" } << "10" << kSeparatorCheck;
+        QTest::newRow("point in a comma locale")
+            << 1 << QStringList { "50", "34", "10.5.1" } << "10" << kSeparatorCheck;
+        QTest::newRow("empty given") << 1 << good << "" << kSeparatorCheck;
+        QTest::newRow("given two separators") << 1 << good << "1,,2" << kSeparatorCheck;
+        QTest::newRow("pasted mass beyond plain decimals") << 1 << good << "99999999999999999999" << kSeparatorCheck;
+    }
+    void noResultIsExplained()
+    {
+        QFETCH(int, mode);
+        QFETCH(QStringList, link);
+        QFETCH(QString, given);
+        QFETCH(QString, reason);
+        QWidget* w = open(QStringLiteral("Цепь_к"));
+        chooseMode(w, mode);
+        // A result first, so that a failure must also empty it.
+        enterLink(w, "50", "34", "10");
+        child<QLineEdit>(w, "Текст1")->setText(QStringLiteral("151"));
+        QVERIFY(!text(w, "Текст6").isEmpty());
+        enterLink(w, link[0], link[1], link[2]);
+        child<QLineEdit>(w, "Текст1")->setText(localized(given));
+        for (const char* box : { "Текст5", "Текст6", "Текст7" })
+            QVERIFY2(text(w, box).isEmpty(), box);
+        QVERIFY(child<QPushButton>(w, "Комманда1")->isVisible());
+        QCOMPARE(askWhy(w), reason);
+    }
+
+    void countModeMakesTheGivenWhole()
+    {
+        QWidget* w = open(QStringLiteral("Цепь_к"));
+        enterLink(w, "50", "34", "10");
+        child<QLineEdit>(w, "Текст1")->setText(localized("2,6"));
+        chooseMode(w, 3);
+        QCOMPARE(text(w, "Текст1"), QStringLiteral("3"));
+        QCOMPARE(child<QLabel>(w, "Метка1")->text(), QStringLiteral("Количество звеньев, шт."));
+        QCOMPARE(text(w, "Текст6"), localized("0,199"));
+        QVERIFY(takeMessages().isEmpty());
+
+        // A count typed with the wrong separator cannot be made whole.
+        chooseMode(w, 1);
+        child<QLineEdit>(w, "Текст1")->setText(QStringLiteral("2;6"));
+        chooseMode(w, 3);
+        QCOMPARE(takeMessageTexts(),
+            QStringList { QStringLiteral(" - проверьте знак, отделяющий дробную часть.\n"
+                                         "Что Вы поставили точку или запятую?") });
+        QCOMPARE(text(w, "Текст1"), QStringLiteral("2;6"));
+    }
+
+    void unitChangeReadsTheGivenInTheNewUnit()
+    {
+        QWidget* w = open(QStringLiteral("Цепь_к"));
+        chooseMode(w, 2);
+        enterLink(w, "50", "34", "10");
+        child<QLineEdit>(w, "Текст1")->setText(localized("4,55"));
+        chooseUnit(w, QStringLiteral("дм"));
+        QCOMPARE(text(w, "Текст1"), localized("4,55"));
+        QCOMPARE(child<QLabel>(w, "Метка1")->text(), QStringLiteral("Длина цепи, дм"));
+        QCOMPARE(child<QLabel>(w, "Метка5")->text(), QStringLiteral("Длина цепи (уточненная), дм"));
+        // 455 mm make 15 links of 470 mm over the end links.
+        QCOMPARE(text(w, "Текст5"), QStringLiteral("15"));
+        QCOMPARE(text(w, "Текст7"), localized("4,7"));
+    }
+
+    void keyFilters()
+    {
+        QWidget* w = open(QStringLiteral("Цепь_к"));
+        auto* given = child<QLineEdit>(w, "Текст1");
+        typeKeys(given, localized("1x,5"));
+        QCOMPARE(given->text(), localized("1,5"));
+        chooseMode(w, 3);
+        QCOMPARE(given->text(), QStringLiteral("2"));
+        given->end(false);
+        typeKeys(given, QStringLiteral(",.4"));
+        QCOMPARE(given->text(), QStringLiteral("24"));
+        auto* wire = child<QLineEdit>(w, "Текст4");
+        typeKeys(wire, QStringLiteral("1-0.5"));
+        QCOMPARE(wire->text(), QStringLiteral("10.5"));
+        enterLink(w, "50", "34", "10");
+        auto* mass = child<QLineEdit>(w, "Текст6");
+        const QString before = mass->text();
+        QVERIFY(!before.isEmpty());
+        mass->end(false);
+        typeKeys(mass, QStringLiteral("9"));
+        QCOMPARE(mass->text(), before);
+        typeKeys(mass, QStringLiteral("\b"));
+        QCOMPARE(mass->text(), before.chopped(1));
+    }
+
+    void doubleClickSendsToRegisterX()
+    {
+        QWidget* w = open(QStringLiteral("Цепь_к"));
+        auto* registerX = child<QLineEdit>(openWindow(QStringLiteral("Форма1")), "Поле1");
+        registerX->setText(QStringLiteral("7"));
+        section_test::doubleClick(w, "Текст7");
+        QCOMPARE(takeMessageTexts(), QStringList { QStringLiteral("выполните сначала расчет!") });
+        QCOMPARE(registerX->text(), QStringLiteral("7"));
+        enterLink(w, "50", "34", "10");
+        child<QLineEdit>(w, "Текст1")->setText(QStringLiteral("10"));
+        const QList<std::pair<const char*, QString>> boxes
+            = { { "Текст5", "151" }, { "Текст6", "10" }, { "Текст7", localized("4,55") } };
+        for (const auto& [box, value] : boxes) {
+            section_test::doubleClick(w, box);
+            QCOMPARE(registerX->text(), value);
+        }
+        QVERIFY(takeMessages().isEmpty());
+    }
+};
+
+LARBEN_TEST_MAIN(ChainTest)
+#include "test_chain.moc"

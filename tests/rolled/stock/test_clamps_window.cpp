@@ -1,0 +1,192 @@
+// The clamps window as its user meets it: the opening state, sizes chosen
+// with the mouse in each material, a typed density, counts and densities
+// that give no mass, and printing the sketch.
+#include "common/ui/form_ui.h"
+#include "common/ui/sketch_print_ui.h"
+#include "tests/support/test_support.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+using testing_support::clickEntry;
+using testing_support::open;
+using testing_support::pickEntry;
+using testing_support::typeKeys;
+
+namespace {
+
+QLineEdit* box(QWidget* w, int n) { return child<QLineEdit>(w, QStringLiteral("Текст%1").arg(n)); }
+QComboBox* materialBox(QWidget* w) { return child<QComboBox>(w, QStringLiteral("Комбо5")); }
+QListWidget* sizeList(QWidget* w) { return child<QListWidget>(w, QStringLiteral("Список1")); }
+
+QStringList marks(QWidget* w)
+{
+    QStringList texts;
+    for (int i = 0; i < 6; ++i)
+        texts << child<QLabel>(w, QStringLiteral("Метка0(%1)").arg(i))->text();
+    return texts;
+}
+
+// Empties a text box or a list's text with Backspace and types the text.
+void retype(QWidget* field, const QString& text)
+{
+    QTest::keyClick(field, Qt::Key_End);
+    for (int i = 0; i < 12; ++i)
+        QTest::keyClick(field, Qt::Key_Backspace);
+    typeKeys(field, text);
+}
+
+} // namespace
+
+class ClampsWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        setPrintDialogHook({});
+        testing_support::closeAllWindows();
+        testing_support::takeMessages();
+    }
+
+    void opening()
+    {
+        QWidget* w = open(QStringLiteral("Homut"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Хомуты"));
+        QVERIFY(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(sizeList(w)->count(), 55);
+        QCOMPARE(sizeList(w)->currentItem()->text(), QStringLiteral("14"));
+        QCOMPARE(box(w, 1)->text(), QStringLiteral("1"));
+        QCOMPARE(materialBox(w)->currentText(), QStringLiteral("сталь"));
+        QCOMPARE(materialBox(w)->count(), 4);
+        QCOMPARE(marks(w), QStringList({ "ф14", "38", "M6", "20", "25", "L развертки = 81" }));
+        QCOMPARE(box(w, 2)->text(), QStringLiteral("0,01563"));
+        QCOMPARE(box(w, 3)->text(), QStringLiteral("Хомут 14 ГОСТ 24137-80"));
+        QVERIFY(testing_support::takeMessages().isEmpty());
+    }
+
+    void sizes_data()
+    {
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<QString>("material");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("length");
+        QTest::addColumn<QString>("mass");
+        QTest::newRow("22, steel") << "22" << "сталь" << "1" << "L развертки = 119" << "0,04146";
+        QTest::newRow("100, brass, 10") << "100" << "латунь" << "10" << "L развертки = 342" << "3,093";
+        QTest::newRow("50, aluminium") << "50" << "алюминий" << "1" << "L развертки = 204" << "0,04134";
+        QTest::newRow("50, bronze") << "50" << "бронза" << "1" << "L развертки = 204" << "0,1126";
+        QTest::newRow("200, steel, 3") << "200" << "сталь" << "3" << "L развертки = 627" << "2,875";
+        QTest::newRow("540, steel, 1000") << "540" << "сталь" << "1000" << "L развертки = 1548" << "5390";
+    }
+    void sizes()
+    {
+        QFETCH(QString, diameter);
+        QFETCH(QString, material);
+        QFETCH(QString, count);
+        QFETCH(QString, length);
+        QFETCH(QString, mass);
+        QWidget* w = open(QStringLiteral("Homut"));
+        clickEntry(sizeList(w), diameter);
+        pickEntry(materialBox(w), material);
+        retype(box(w, 1), count);
+        QCOMPARE(marks(w).first(), u'ф' + diameter);
+        QCOMPARE(marks(w).last(), length);
+        QCOMPARE(box(w, 2)->text(), mass);
+        QCOMPARE(box(w, 3)->text(), QStringLiteral("Хомут %1 ГОСТ 24137-80").arg(diameter));
+    }
+
+    // A density typed as steel's gives steel's mass; one that is no number
+    // empties the mass and leaves the size's labels and designation.
+    void typedDensity_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("mass");
+        QTest::newRow("7,85 as steel") << "7,85" << "0,04146";
+        QTest::newRow("lone comma") << "," << "";
+        QTest::newRow("zero") << "0" << "0";
+    }
+    void typedDensity()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, mass);
+        QWidget* w = open(QStringLiteral("Homut"));
+        clickEntry(sizeList(w), QStringLiteral("22"));
+        retype(materialBox(w), typed);
+        QCOMPARE(materialBox(w)->currentText(), typed);
+        QCOMPARE(box(w, 2)->text(), mass);
+        QCOMPARE(marks(w).first(), QStringLiteral("ф22"));
+        QCOMPARE(box(w, 3)->text(), QStringLiteral("Хомут 22 ГОСТ 24137-80"));
+        QVERIFY(testing_support::takeMessages().isEmpty());
+    }
+
+    // A count emptied or pasted as no number gives no mass; a size chosen
+    // meanwhile still shows its own labels and designation.
+    void countWithoutMass_data()
+    {
+        QTest::addColumn<QString>("pasted"); // empty: the count erased with Backspace
+        QTest::newRow("erased") << "";
+        QTest::newRow("pasted letters") << "12b";
+        QTest::newRow("pasted too large") << "1" + QString(20, u'0');
+    }
+    void countWithoutMass()
+    {
+        QFETCH(QString, pasted);
+        QWidget* w = open(QStringLiteral("Homut"));
+        if (pasted.isEmpty())
+            retype(box(w, 1), QString());
+        else
+            testing_support::pasteText(box(w, 1), pasted);
+        QVERIFY(box(w, 2)->text().isEmpty());
+        clickEntry(sizeList(w), QStringLiteral("60"));
+        QVERIFY(box(w, 2)->text().isEmpty());
+        QCOMPARE(marks(w), QStringList({ "ф60", "100", "M10", "70", "40", "L развертки = 230" }));
+        QCOMPARE(box(w, 3)->text(), QStringLiteral("Хомут 60 ГОСТ 24137-80"));
+        retype(box(w, 1), QStringLiteral("2"));
+        QVERIFY(!box(w, 2)->text().isEmpty());
+        QVERIFY(testing_support::takeMessages().isEmpty());
+    }
+
+    // Only a printed sketch is reported as sent; the window looks as before
+    // whatever became of the print.
+    void printing_data()
+    {
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("cancelled") << "cancelled";
+        QTest::newRow("printer fails") << "failed";
+        QTest::newRow("printed") << "printed";
+    }
+    void printing()
+    {
+        QFETCH(QString, outcome);
+        QTemporaryDir dir;
+        const QString file = outcome == QStringLiteral("failed") ? dir.path() + QStringLiteral("/none/sketch.pdf")
+                                                                : dir.path() + QStringLiteral("/sketch.pdf");
+        setPrintDialogHook([&](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(file);
+            return outcome != QStringLiteral("cancelled");
+        });
+        QWidget* w = open(QStringLiteral("Homut"));
+        const QSize size = w->size();
+        QTest::mouseClick(child<QPushButton>(w, QStringLiteral("Комманда2")), Qt::LeftButton);
+        const QList<ShownMessage> messages = testing_support::takeMessages();
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages[0].title, QStringLiteral("Внимание ..."));
+        QCOMPARE(messages[0].text == QStringLiteral("эскиз отправлен на принтер"), outcome == QStringLiteral("printed"));
+        QCOMPARE(QFile(file).size() > 0, outcome == QStringLiteral("printed"));
+        QVERIFY(sizeList(w)->isVisibleTo(w));
+        QVERIFY(child<QLabel>(w, QStringLiteral("Метка10"))->isVisibleTo(w));
+        QCOMPARE(w->palette().color(QPalette::Window), QColor(245, 250, 250));
+        QCOMPARE(w->size(), size);
+        QCOMPARE(box(w, 2)->text(), QStringLiteral("0,01563"));
+    }
+};
+
+LARBEN_TEST_MAIN(ClampsWindowTest)
+#include "test_clamps_window.moc"
