@@ -4,9 +4,7 @@
 #include "blanks/windows_ui.h"
 #include "common/ui/window_registry_ui.h"
 #include "fasteners/windows_ui.h"
-#include "geometry/extras/windows_ui.h"
-#include "geometry/figures/windows_ui.h"
-#include "geometry/solids/windows_ui.h"
+#include "geometry/windows_ui.h"
 #include "linecalc/windows_ui.h"
 #include "rolled/windows_ui.h"
 #include "threads/windows_ui.h"
@@ -31,10 +29,8 @@ void registerProgramWindows()
     registerFastenersWindows();
     registerTolerancesWindows();
     registerThreadsWindows();
-    registerGeometrySolidsWindows();
     registerBlanksWindows();
-    registerGeometryFiguresWindows();
-    registerGeometryExtrasWindows();
+    registerGeometryWindows();
     registerWeldingWindows();
     for (const char16_t* className : kPlanned)
         registerWindow(QString::fromUtf16(className), nullptr);

@@ -2,6 +2,10 @@
 // Rounding of results shown in the windows.
 #include <span>
 
+// Lengths, diameters and sums that differ by less than this are the same
+// table value: a sum such as 80.6 + 9.4 finds the series value 90.
+inline constexpr double kTableResidue = 1e-9;
+
 // Rounds to d decimals: the integer part of x*10^d + 0.5, divided by 10^d,
 // mirrored for negative values (half away from zero). It rounds the value as
 // it is shown, its text of 15 significant digits: 1,005 rounds to 1,01

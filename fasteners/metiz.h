@@ -4,6 +4,9 @@
 // nominal diameter (and the standard's text as their lists hold it) and get
 // a number back, or no value where the table has none; nothing is kept
 // between calls.
+#include "common/metric_pitch.h"
+#include "common/rounding.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -14,7 +17,7 @@ namespace Метиз {
 // Lengths, diameters and sums that differ by less than this are equal: a sum
 // such as 80.6 + 9.4 finds the series value 90, and 0.4 * 3 finds the
 // diameter 1.2.
-inline constexpr double kResidue = 1e-9;
+inline constexpr double kResidue = kTableResidue;
 
 // The stud (10 to 500 mm) and bolt (3 to 300 mm) length series, ascending.
 std::span<const int> studLengthSeries();
@@ -25,9 +28,8 @@ std::span<const int> boltLengthSeries();
 std::optional<int> RoundUpStudLength(double length);
 std::optional<int> RoundUpBoltLength(double length);
 
-// Coarse metric pitch of a nominal diameter; no value for a diameter
-// without a row (39, 45, sizes between the rows, 0).
-std::optional<double> CoarsePitch(double d);
+// Coarse metric pitch of a nominal diameter (common/metric_pitch.h).
+inline std::optional<double> CoarsePitch(double d) { return coarseMetricPitch(d); }
 
 // Height of a nut and thickness of a washer by the standard's text ("5915-70",
 // "6402-70": exactly as the windows list it, no "ГОСТ", no blanks) and the

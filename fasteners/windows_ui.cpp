@@ -3,7 +3,6 @@
 #include "common/ui/window_registry_ui.h"
 #include "fasteners/length/bolt_length_window.h"
 #include "fasteners/pins/cotter_pins_window.h"
-#include "rolled/stock/clamps_window.h"
 #include "fasteners/scheme/designation_scheme_window.h"
 #include "fasteners/nails/nails_window.h"
 #include "fasteners/nuts/nuts_window.h"
@@ -13,6 +12,7 @@
 #include "fasteners/screws/screws_window.h"
 #include "fasteners/length/stud_length_window.h"
 #include "fasteners/studs/studs_window.h"
+#include "fasteners/thread_exit/thread_exit_window.h"
 #include "fasteners/washers/washers_window.h"
 #include "fasteners/screws/wood_screws_window.h"
 #include "fasteners/rivets/semi_tubular_rivets_window.h"
@@ -37,5 +37,5 @@ void registerFastenersWindows()
     registerWindow<Shplinty>(QStringLiteral("Shplinty"));
     registerWindow<Shtifty>(QStringLiteral("Shtifty"));
     registerWindow<Kolzo1>(QStringLiteral("Kolzo1"));
-    registerWindow<Homut>(QStringLiteral("Homut"));
+    registerWindow<ВыходРезьбы>(QStringLiteral("ВыходРезьбы"));
 }

@@ -3,6 +3,7 @@
 #include "common/ui/window_registry_ui.h"
 #include "rolled/stock/balls_window.h"
 #include "rolled/stock/chain_window.h"
+#include "rolled/stock/clamps_window.h"
 #include "rolled/pipes/copper_pipes_window.h"
 #include "rolled/sections/ibeams_window.h"
 #include "rolled/stock/meshes_window.h"
@@ -25,6 +26,7 @@ void registerRolledWindows()
     registerWindow<Шары>(QStringLiteral("Шары"));
     registerWindow<Primer_o>(QStringLiteral("Primer_o"));
     registerWindow<Setki>(QStringLiteral("Setki"));
+    registerWindow<Homut>(QStringLiteral("Homut"));
     // Pipes
     registerWindow<Трубы_свар>(QStringLiteral("Трубы_свар"));
     registerWindow<Трубы_заготовки>(QStringLiteral("Трубы_заготовки"));

@@ -29,11 +29,6 @@ void finishThreadCard(QWidget* card, bool centred)
         centerOnScreen(card);
 }
 
-void drawSketch(QLabel* box, const QString& resource)
-{
-    box->setPixmap(picture(resource, box->contentsRect().size()));
-}
-
 ThreadSide chosenSide(const QRadioButton* bolt)
 {
     return bolt->isChecked() ? ThreadSide::Bolt : ThreadSide::Nut;
@@ -56,17 +51,4 @@ void onSideChosen(QRadioButton* bolt, QRadioButton* nut, QObject* context, const
 {
     onChosen(bolt, context, action);
     onChosen(nut, context, action);
-}
-
-void guardChoiceList(QComboBox* list)
-{
-    list->setCompleter(nullptr);
-    installKeyFilter(list, QString());
-    if (list->lineEdit())
-        installKeyFilter(list->lineEdit(), QString());
-}
-
-int chosenEntry(const QComboBox* list)
-{
-    return textIsEntry(list) ? list->currentIndex() : -1;
 }

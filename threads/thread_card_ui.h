@@ -4,7 +4,9 @@
 // centring where the card opens centred, the sketch of the chosen side and
 // the pitch list that always ends on the pitch to choose. The drop-down
 // lists of the run-out and thread exit windows, which take Backspace only.
+#include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
+#include "common/ui/lists_ui.h"
 #include "threads/thread_profile.h"
 
 #include <QString>
@@ -33,9 +35,6 @@ void setUpThreadCard(Form& form, QWidget* card, bool centred)
     finishThreadCard(card, centred);
 }
 
-// Draws a built-in sketch at the size of its picture box, inside its frame.
-void drawSketch(QLabel* box, const QString& resource);
-
 // The side the option of the bolt says.
 ThreadSide chosenSide(const QRadioButton* bolt);
 
@@ -50,12 +49,3 @@ void startCardChoices(QListWidget* sizes, const QStringList& entries, QRadioButt
 
 // Runs the action when either side becomes the chosen one.
 void onSideChosen(QRadioButton* bolt, QRadioButton* nut, QObject* context, const std::function<void()>& action);
-
-// A drop-down list whose text only Backspace edits: no other key reaches it
-// and it completes nothing.
-void guardChoiceList(QComboBox* list);
-
-// The position of the list's choice; -1 when none is chosen or its text has
-// been edited into no entry, so that no value follows from a text on screen
-// that names none.
-int chosenEntry(const QComboBox* list);

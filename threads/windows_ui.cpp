@@ -5,7 +5,6 @@
 #include "threads/instrument_metric_window.h"
 #include "threads/round_thread_window.h"
 #include "threads/run_outs_window.h"
-#include "fasteners/thread_exit/thread_exit_window.h"
 #include "threads/valve_thread_window.h"
 
 void registerThreadsWindows()
@@ -15,5 +14,4 @@ void registerThreadsWindows()
     registerWindow<Rez_krug>(QStringLiteral("Rez_krug"));
     registerWindow<Rez_KW>(QStringLiteral("Rez_KW"));
     registerWindow<Сбеги>(QStringLiteral("Сбеги"));
-    registerWindow<ВыходРезьбы>(QStringLiteral("ВыходРезьбы"));
 }

@@ -2,6 +2,7 @@
 
 #include "common/input_helpers.h"
 
+#include <QLabel>
 #include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
@@ -258,4 +259,9 @@ QFont sansFont(double pointSize, bool bold)
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     return font;
+}
+
+void drawSketch(QLabel* box, const QString& resource)
+{
+    box->setPixmap(picture(resource, box->contentsRect().size()));
 }

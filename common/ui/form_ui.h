@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+class QLabel;
+
 // 15 twips make one pixel.
 int tw(double twips);
 double toTwips(int pixels);
@@ -72,6 +74,9 @@ void setTiledBackground(QWidget* window, const QPixmap& tile);
 QPixmap picture(const QString& resource, QSize size);
 // The same at the picture's own size.
 QPixmap picture(const QString& resource);
+
+// Draws a built-in sketch at the size of its picture box, inside its frame.
+void drawSketch(QLabel* box, const QString& resource);
 
 // The windows' font: Liberation Sans, which has the widths of the face the
 // windows were laid out with (tools/install-deps.sh installs it), or the

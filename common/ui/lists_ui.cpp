@@ -1,5 +1,7 @@
 #include "common/ui/lists_ui.h"
 
+#include "common/ui/form_ui.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -111,4 +113,17 @@ void installWheelGuard()
         return;
     guard = new WheelGuard(qApp);
     qApp->installEventFilter(guard);
+}
+
+void guardChoiceList(QComboBox* list)
+{
+    list->setCompleter(nullptr);
+    installKeyFilter(list, QString());
+    if (list->lineEdit())
+        installKeyFilter(list->lineEdit(), QString());
+}
+
+int chosenEntry(const QComboBox* list)
+{
+    return textIsEntry(list) ? list->currentIndex() : -1;
 }

@@ -39,3 +39,12 @@ void onListTextEdited(QComboBox* box, QObject* context, std::function<void()> ch
 // have the keyboard focus ignores the mouse wheel, and the wheel passing
 // over one does not give it the focus.
 void installWheelGuard();
+
+// A drop-down list whose text only Backspace edits: no other key reaches it
+// and it completes nothing.
+void guardChoiceList(QComboBox* list);
+
+// The position of the list's choice; -1 when none is chosen or its text has
+// been edited into no entry, so that no value follows from a text on screen
+// that names none.
+int chosenEntry(const QComboBox* list);

@@ -32,7 +32,6 @@ const QString kCountKeys = QStringLiteral("0123456789");
 
 // The position of the entry the list's text names; -1 for a text that names
 // none (shortened with Backspace).
-int chosenEntry(const QComboBox* box) { return textIsEntry(box) ? box->currentIndex() : -1; }
 
 } // namespace
 

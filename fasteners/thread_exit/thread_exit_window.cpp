@@ -5,13 +5,12 @@
 #include "common/ui/form_window_ui.h"
 #include "common/ui/list_refill_ui.h"
 #include "common/ui/lists_ui.h"
-#include "threads/thread_card_ui.h"
 #include "fasteners/thread_exit/thread_exit.h"
 
 ВыходРезьбы::ВыходРезьбы()
     : m_ui(std::make_unique<Ui::ВыходРезьбы>())
 {
-    setUpForm(*m_ui, this, kThreadCardIcon);
+    setUpForm(*m_ui, this, u":/fasteners/thread_exit_icon.svg"_qs);
     for (QComboBox* list : { m_ui->Комбо1, m_ui->Комбо2, m_ui->Комбо3, m_ui->Комбо5, m_ui->Комбо6 })
         guardChoiceList(list);
     connectControls();
@@ -43,8 +42,8 @@ void ВыходРезьбы::load()
 void ВыходРезьбы::sideClicked()
 {
     const bool external = chosenEntry(m_ui->Комбо3) == 0;
-    drawSketch(m_ui->Рисунок1, external ? u":/threads/runout_0.svg"_qs : u":/threads/runout_2.svg"_qs);
-    drawSketch(m_ui->Рисунок2, external ? u":/threads/exit_groove_0.svg"_qs : u":/threads/exit_groove_1.svg"_qs);
+    drawSketch(m_ui->Рисунок1, external ? u":/fasteners/exit_runout_0.svg"_qs : u":/fasteners/exit_runout_2.svg"_qs);
+    drawSketch(m_ui->Рисунок2, external ? u":/fasteners/exit_groove_0.svg"_qs : u":/fasteners/exit_groove_1.svg"_qs);
     refillCombo(m_ui->Комбо5, threadExitRunOuts(external ? 0 : 1));
     m_ui->Комбо1->setVisible(!external);
     m_ui->Метка11->setVisible(!external);

@@ -5,7 +5,8 @@
 #include "common/rounding.h"
 #include "rolled/stock/clamps_table.h"
 #include "common/fastener_material.h"
-#include "fasteners/metiz.h"
+#include "common/metric_pitch.h"
+#include "common/rounding.h"
 
 #include <cmath>
 
@@ -47,7 +48,7 @@ ClampsOutcome computeClamps(const ClampsInput& input)
     if (!count)
         return out;
     // The plain bar, and the two threaded ends at the diameter M - 0.7 P.
-    const double pitch = Метиз::CoarsePitch(m).value_or(0);
+    const double pitch = coarseMetricPitch(m).value_or(0);
     const double threaded = m - 0.7 * pitch;
     const double volume = kPi * m * m / 4 * (length - 2 * b) + b * kPi * threaded * threaded / 2;
     const std::optional<QString> mass = significantText(*count * (*density * volume / 1e6));

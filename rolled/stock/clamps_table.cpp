@@ -3,7 +3,8 @@
 #include "common/fixed_row.h"
 #include "common/number_text.h"
 #include "common/keyed_rows.h"
-#include "fasteners/metiz.h"
+#include "common/metric_pitch.h"
+#include "common/rounding.h"
 
 #include <cmath>
 
@@ -90,7 +91,7 @@ std::optional<ClampSize> clampSize(const QString& diameter)
         return std::nullopt;
     for (const ClampRow& row : kClamps) {
         const QString text = QString::fromUtf16(row.row);
-        if (std::abs(*parseTableNumber(QString::fromUtf16(row.diameter)) - *d) >= Метиз::kResidue)
+        if (std::abs(*parseTableNumber(QString::fromUtf16(row.diameter)) - *d) >= kTableResidue)
             continue;
         const std::optional<double> h = readColumns(text, 1, 3);
         const std::optional<double> m = readColumns(text, 4, 5);

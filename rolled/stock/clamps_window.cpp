@@ -26,7 +26,7 @@ const QString kCountKeys = QStringLiteral("1234567890");
 Homut::Homut()
     : m_ui(std::make_unique<Ui::Homut>())
 {
-    setUpForm(*m_ui, this, QStringLiteral(":/fasteners/clamp_icon.svg"));
+    setUpForm(*m_ui, this, QStringLiteral(":/rolled/clamp_icon.svg"));
     m_ui->Рисунок3->attach(m_ui->Проверка1);
     fillLists();
     connectControls();
@@ -42,7 +42,7 @@ std::array<QLabel*, 6> Homut::marks() const
 
 void Homut::fillLists()
 {
-    m_ui->Рисунок2->setPixmap(picture(QStringLiteral(":/fasteners/clamp_sketch.svg"), m_ui->Рисунок2->size()));
+    m_ui->Рисунок2->setPixmap(picture(QStringLiteral(":/rolled/clamp_sketch.svg"), m_ui->Рисунок2->size()));
     refillList(m_ui->Список1, clampDiameters());
     m_ui->Комбо5->setCompleter(nullptr);
     refillCombo(m_ui->Комбо5, clampMaterials(), -1);

@@ -1,14 +1,14 @@
 // The four thread profile cards as their user meets them: lists clicked and
 // walked with the keys, the side chosen with the mouse, the sketch and the
 // captions that follow.
-#include "tests/threads/window_helpers.h"
+#include "tests/support/window_readers.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 
-using namespace thread_test;
+using namespace window_readers;
 
 namespace {
 

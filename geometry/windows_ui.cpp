@@ -1,4 +1,4 @@
-#include "geometry/extras/windows_ui.h"
+#include "geometry/windows_ui.h"
 
 #include "common/ui/window_registry_ui.h"
 #include "geometry/extras/circumscribed_diameter_window.h"
@@ -6,9 +6,13 @@
 #include "geometry/extras/part_mass_window.h"
 #include "geometry/extras/prism_window.h"
 #include "geometry/extras/turned_part_window.h"
+#include "geometry/figures/figures_window.h"
+#include "geometry/solids/solids_window.h"
 
-void registerGeometryExtrasWindows()
+void registerGeometryWindows()
 {
+    registerWindow<Tela>(QStringLiteral("Tela"));
+    registerWindow<Figury>(QStringLiteral("Figury"));
     registerWindow<Форма3>(QStringLiteral("Форма3"));
     registerWindow<Diametr>(QStringLiteral("Diametr"));
     registerWindow<Форма65>(QStringLiteral("Форма65"));

@@ -1,3 +1,0 @@
-#pragma once
-// The windows of geometry/figures: the plane figures.
-void registerGeometryFiguresWindows();

@@ -1,3 +1,0 @@
-#pragma once
-// The windows of geometry/solids/: the solids window.
-void registerGeometrySolidsWindows();

@@ -1,0 +1,3 @@
+#pragma once
+// The windows of geometry/: plane figures, solids and the extras.
+void registerGeometryWindows();
