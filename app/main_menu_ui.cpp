@@ -9,6 +9,8 @@
 #include <QProxyStyle>
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // One row of the menu: a top-level menu, an optional submenu, the item's
@@ -97,16 +99,16 @@ const MenuRow kMenu[] = {
 // Submenus whose heading carries a name of its own.
 QString submenuName(const QString& caption)
 {
-    if (caption == QStringLiteral("&Двутавры (балки) "))
-        return QStringLiteral("DW_0");
-    if (caption == QStringLiteral("Трубы"))
-        return QStringLiteral("Trr");
-    if (caption == QStringLiteral("Заклепки"))
-        return QStringLiteral("zak");
-    if (caption == QStringLiteral("Расчет длины"))
-        return QStringLiteral("raschet");
-    if (caption == QStringLiteral("&Допуски"))
-        return QStringLiteral("Допуски");
+    if (caption == u"&Двутавры (балки) "_s)
+        return u"DW_0"_s;
+    if (caption == u"Трубы"_s)
+        return u"Trr"_s;
+    if (caption == u"Заклепки"_s)
+        return u"zak"_s;
+    if (caption == u"Расчет длины"_s)
+        return u"raschet"_s;
+    if (caption == u"&Допуски"_s)
+        return u"Допуски"_s;
     return QString();
 }
 
@@ -147,20 +149,20 @@ void buildMainMenu(Форма1* window)
     style->setParent(bar);
     bar->setStyle(style);
 
-    QMenu* file = bar->addMenu(QStringLiteral("&Файл"));
-    file->setObjectName(QStringLiteral("Правка"));
-    QAction* topmost = addCommand(file, QStringLiteral("Поверх всех окон/включить"), QStringLiteral("Поверх"));
+    QMenu* file = bar->addMenu(u"&Файл"_s);
+    file->setObjectName(u"Правка"_s);
+    QAction* topmost = addCommand(file, u"Поверх всех окон/включить"_s, u"Поверх"_s);
     QObject::connect(topmost, &QAction::triggered, window, &Форма1::toggleTopmostMenu);
     file->addSeparator();
-    addCommand(file, QStringLiteral("&Копировать \"Y\""), QStringLiteral("Copy_Y"), QKeySequence(Qt::CTRL | Qt::Key_C));
-    addCommand(file, QStringLiteral("&Вставить в \"Х\""), QStringLiteral("Paste_X"), QKeySequence(Qt::CTRL | Qt::Key_V));
+    addCommand(file, u"&Копировать \"Y\""_s, u"Copy_Y"_s, QKeySequence(Qt::CTRL | Qt::Key_C));
+    addCommand(file, u"&Вставить в \"Х\""_s, u"Paste_X"_s, QKeySequence(Qt::CTRL | Qt::Key_V));
     file->addSeparator();
-    QAction* minim = addCommand(file, QStringLiteral("&Минимизировать"), QStringLiteral("minim"), QKeySequence(Qt::CTRL | Qt::Key_M));
+    QAction* minim = addCommand(file, u"&Минимизировать"_s, u"minim"_s, QKeySequence(Qt::CTRL | Qt::Key_M));
     QObject::connect(minim, &QAction::triggered, window, &Форма1::minimize);
-    QAction* norm = addCommand(file, QStringLiteral("&Нормальный размер"), QStringLiteral("norm"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    QAction* norm = addCommand(file, u"&Нормальный размер"_s, u"norm"_s, QKeySequence(Qt::CTRL | Qt::Key_N));
     QObject::connect(norm, &QAction::triggered, window, &Форма1::normalSize);
     file->addSeparator();
-    QAction* exit = addCommand(file, QStringLiteral("&Выход"), QStringLiteral("Выход"));
+    QAction* exit = addCommand(file, u"&Выход"_s, u"Выход"_s);
     QObject::connect(exit, &QAction::triggered, window, &Форма1::exitProgram);
 
     auto addWindowItem = [](QWidget* owner, QAction* action, const QString& className) {
@@ -170,9 +172,9 @@ void buildMainMenu(Форма1* window)
         QObject::connect(action, &QAction::triggered, owner, [className] { openWindow(className); });
     };
 
-    QAction* mass = bar->addAction(QStringLiteral("Масса"));
-    mass->setObjectName(QStringLiteral("par_u"));
-    addWindowItem(window, mass, QStringLiteral("Форма3"));
+    QAction* mass = bar->addAction(u"Масса"_s);
+    mass->setObjectName(u"par_u"_s);
+    addWindowItem(window, mass, u"Форма3"_s);
 
     QMap<QString, QMenu*> menus;
     QMap<QString, QMenu*> submenus;

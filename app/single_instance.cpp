@@ -10,6 +10,8 @@
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+using namespace Qt::StringLiterals;
 #endif
 
 QString instanceLockPath()
@@ -18,7 +20,7 @@ QString instanceLockPath()
     if (folder.isEmpty())
         folder = QDir::tempPath();
     QDir().mkpath(folder);
-    return QDir(folder).filePath(QStringLiteral("larben.lock"));
+    return QDir(folder).filePath(u"larben.lock"_s);
 }
 
 bool acquireSingleInstance()
@@ -40,7 +42,7 @@ void prepareRuntimeFolder()
     const uid_t uid = geteuid();
     const passwd* user = getpwuid(uid);
     const QString name = user ? QString::fromLocal8Bit(user->pw_name) : QString::number(uid);
-    const QString folder = QDir::tempPath() + QStringLiteral("/runtime-") + name;
+    const QString folder = QDir::tempPath() + u"/runtime-"_s + name;
     const QByteArray path = QFile::encodeName(folder);
     mkdir(path.constData(), 0700);
     struct stat info {};

@@ -5,13 +5,15 @@
 #include "common/ui/messages_ui.h"
 #include "common/ui/window_registry_ui.h"
 
+using namespace Qt::StringLiterals;
+
 bool startProgram()
 {
     if (!acquireSingleInstance()) {
-        showMessage(nullptr, QStringLiteral("калькулятор уже загружен!"));
+        showMessage(nullptr, u"калькулятор уже загружен!"_s);
         return false;
     }
     registerProgramWindows();
-    openWindow(QStringLiteral("Форма1"));
+    openWindow(u"Форма1"_s);
     return true;
 }

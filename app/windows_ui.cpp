@@ -6,22 +6,24 @@
 #include "common/ui/send_to_x_ui.h"
 #include "common/ui/window_registry_ui.h"
 
+using namespace Qt::StringLiterals;
+
 void registerAppWindows()
 {
-    registerWindow<Форма1>(QStringLiteral("Форма1"));
-    registerWindow<Форма26>(QStringLiteral("Форма26"));
-    registerWindow<Autor>(QStringLiteral("Autor"));
+    registerWindow<Форма1>(u"Форма1"_s);
+    registerWindow<Форма26>(u"Форма26"_s);
+    registerWindow<Autor>(u"Autor"_s);
     setRegisterXReceiver([](const QString& text) {
-        if (auto* form = dynamic_cast<Форма1*>(openWindow(QStringLiteral("Форма1"))))
+        if (auto* form = dynamic_cast<Форма1*>(openWindow(u"Форма1"_s)))
             form->receiveX(text);
     });
     setAngleToXReceiver([](const AngleForX& angle) {
-        if (auto* form = dynamic_cast<Форма1*>(openWindow(QStringLiteral("Форма1"))))
+        if (auto* form = dynamic_cast<Форма1*>(openWindow(u"Форма1"_s)))
             form->receiveAngle(angle);
     });
 }
 
 QString productTitle()
 {
-    return QStringLiteral("Ларбен 5.3");
+    return u"Ларбен 5.3"_s;
 }

@@ -19,11 +19,13 @@
 #include <cstdio>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 long residentKiB()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
+    QFile status(u"/proc/self/status"_s);
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray& line : status.readAll().split('\n')) {
@@ -69,11 +71,11 @@ int child(int argc, char** argv, const QByteArray& kind)
         w = new QWidget;
         w->resize(524, 243);
         if (kind == "label")
-            (new QLabel(QStringLiteral("0"), w))->move(10, 10);
+            (new QLabel(u"0"_s, w))->move(10, 10);
     } else {
         setUpApplication();
         registerProgramWindows();
-        w = openWindow(QStringLiteral("Форма1"));
+        w = openWindow(u"Форма1"_s);
     }
     FirstPaint watcher;
     w->installEventFilter(&watcher);
@@ -119,9 +121,9 @@ int main(int argc, char** argv)
     const QString self = QCoreApplication::applicationFilePath();
     std::vector<double> bareMs, labelMs, mainMs, bareKib, mainKib;
     for (int i = 0; i < runs; ++i) {
-        const Sample b = runOnce(self, QStringLiteral("bare"));
-        const Sample l = runOnce(self, QStringLiteral("label"));
-        const Sample m = runOnce(self, QStringLiteral("main"));
+        const Sample b = runOnce(self, u"bare"_s);
+        const Sample l = runOnce(self, u"label"_s);
+        const Sample m = runOnce(self, u"main"_s);
         bareMs.push_back(b.ms);
         labelMs.push_back(l.ms);
         mainMs.push_back(m.ms);

@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class PaintSeen : public QObject {
@@ -39,12 +41,12 @@ int main(int argc, char** argv)
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     registerProgramWindows();
     // Warm the platform (fonts, style) with the main window first.
-    openWindow(QStringLiteral("Форма1"));
+    openWindow(u"Форма1"_s);
     QCoreApplication::processEvents();
 
     std::vector<std::pair<double, QString>> times;
     for (const WindowEntry& e : windowEntries()) {
-        if (!e.create || e.className == QStringLiteral("Форма1"))
+        if (!e.create || e.className == u"Форма1"_s)
             continue;
         PaintSeen paint;
         QElapsedTimer t;

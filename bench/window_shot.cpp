@@ -30,6 +30,8 @@
 #include <QTimer>
 #include <cstdio>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 int usage()
@@ -111,7 +113,7 @@ int main(int argc, char** argv)
     }
 
     const bool menuShot = mode == "--menu";
-    QWidget* w = openWindow(menuShot ? QStringLiteral("Форма1") : QString::fromUtf8(argv[1]));
+    QWidget* w = openWindow(menuShot ? u"Форма1"_s : QString::fromUtf8(argv[1]));
     if (!w) {
         std::fprintf(stderr, "no window %s\n", argv[1]);
         return 1;

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 CornerCuttingOutcome computeCornerCutting(const CornerCuttingInput& input)
 {
     const std::optional<double> side = parseNonNegative(input.side);
@@ -17,5 +19,5 @@ CornerCuttingOutcome computeCornerCutting(const CornerCuttingInput& input)
     const std::optional<QString> text = plainNumberText(roundTo(leg, leg >= 10.0 ? 0 : 1));
     if (!text)
         return {};
-    return { *text + QStringLiteral("x45°") };
+    return { *text + u"x45°"_s };
 }

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Oxygen cutting of steel sheet, GOST 12169-82. Rows: thickness ranges 4–10,
@@ -64,23 +66,23 @@ constexpr std::array<double, 8> kThicknessLimits = { 10, 20, 40, 60, 80, 100, 20
 
 const QStringList& steelGroupItems()
 {
-    static const QStringList items = { QStringLiteral("низкоуглеродистой и низколегированной стали"),
-        QStringLiteral("среднеуглеродистой и среднелегированной стали") };
+    static const QStringList items = { u"низкоуглеродистой и низколегированной стали"_s,
+        u"среднеуглеродистой и среднелегированной стали"_s };
     return items;
 }
 
 const QStringList& sheetThicknessItems()
 {
-    static const QStringList items = { QStringLiteral("от 4 до 10"), QStringLiteral("св. 10 до 20"),
-        QStringLiteral("св. 20 до 40"), QStringLiteral("св. 40 до 60"), QStringLiteral("св. 60 до 80"),
-        QStringLiteral("св. 80 до 100"), QStringLiteral("св. 100 до 200"), QStringLiteral("св. 200 до 300") };
+    static const QStringList items = { u"от 4 до 10"_s, u"св. 10 до 20"_s,
+        u"св. 20 до 40"_s, u"св. 40 до 60"_s, u"св. 60 до 80"_s,
+        u"св. 80 до 100"_s, u"св. 100 до 200"_s, u"св. 200 до 300"_s };
     return items;
 }
 
 const QStringList& sheetSizeItems()
 {
-    static const QStringList items = { QStringLiteral("от 20 до 500"), QStringLiteral("св. 500 до 1000"),
-        QStringLiteral("св. 1000 до 2000"), QStringLiteral("св. 2000 до 5000") };
+    static const QStringList items = { u"от 20 до 500"_s, u"св. 500 до 1000"_s,
+        u"св. 1000 до 2000"_s, u"св. 2000 до 5000"_s };
     return items;
 }
 
@@ -140,5 +142,5 @@ CuttingAllowancesOutcome computeCuttingAllowances(const CuttingAllowancesInput& 
     const AllowanceCell cell = cuttingAllowance(method, row, column);
     const std::optional<double> halfCut = halfCutWidth(method, row);
     return { formatNumber(cell.allowance + addend), formatNumber(cell.deviation),
-        halfCut ? formatNumber(cell.allowance + *halfCut + addend) : QStringLiteral("-") };
+        halfCut ? formatNumber(cell.allowance + *halfCut + addend) : u"-"_s };
 }

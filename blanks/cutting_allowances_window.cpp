@@ -9,10 +9,12 @@
 #include "common/ui/options_ui.h"
 #include "common/ui/send_to_x_ui.h"
 
+using namespace Qt::StringLiterals;
+
 Форма57::Форма57()
     : m_ui(std::make_unique<Ui::Форма57>())
 {
-    setUpForm(*m_ui, this, QStringLiteral(":/blanks/cutting_allowances_icon.svg"));
+    setUpForm(*m_ui, this, u":/blanks/cutting_allowances_icon.svg"_s);
     m_ui->Комбо1->setCompleter(nullptr);
     fillSilently(m_ui->Комбо1, [this] { m_ui->Комбо1->addItems(steelGroupItems()); });
     fillSilently(m_ui->Комбо2, [this] { m_ui->Комбо2->addItems(sheetThicknessItems()); });
@@ -33,7 +35,7 @@
     onChosen(m_ui->Опция2, this, [this] { AAA(); });
     // The allowance alone goes to register X; "-" stands for no value.
     onDoubleClick(m_ui->Текст1, [this] {
-        if (m_ui->Текст1->text() != QStringLiteral("-"))
+        if (m_ui->Текст1->text() != u"-"_s)
             sendResultToX(this, m_ui->Текст1->text());
     });
 

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr double kDegree = kPi / 180;
@@ -131,30 +133,30 @@ std::optional<double> development(DevelopmentShape shape, DevelopmentMaterial ma
 
 QString thicknessLetter(DevelopmentMaterial material)
 {
-    return material == DevelopmentMaterial::Sheet ? QStringLiteral("S") : QStringLiteral("D");
+    return material == DevelopmentMaterial::Sheet ? u"S"_s : u"D"_s;
 }
 
 QStringList developmentCaptions(DevelopmentShape shape, DevelopmentMaterial material)
 {
     const QString t = thicknessLetter(material);
-    const QString angle = QStringLiteral("A°");
+    const QString angle = u"A°"_s;
     switch (shape) {
     case DevelopmentShape::Arc:
-        return {t, u"R"_qs, angle, {}, {}, {}};
+        return {t, u"R"_s, angle, {}, {}, {}};
     case DevelopmentShape::LShape:
-        return {t, u"R"_qs, u"h"_qs, u"L1"_qs, {}, {}};
+        return {t, u"R"_s, u"h"_s, u"L1"_s, {}, {}};
     case DevelopmentShape::UShape:
-        return {t, u"R"_qs, u"h1"_qs, u"h2"_qs, u"L1"_qs, {}};
+        return {t, u"R"_s, u"h1"_s, u"h2"_s, u"L1"_s, {}};
     case DevelopmentShape::ZShape:
-        return {t, u"R"_qs, u"h"_qs, u"L1"_qs, u"L2"_qs, {}};
+        return {t, u"R"_s, u"h"_s, u"L1"_s, u"L2"_s, {}};
     case DevelopmentShape::Hat:
-        return {t, u"R"_qs, u"h"_qs, u"L1"_qs, u"L2"_qs, u"L3"_qs};
+        return {t, u"R"_s, u"h"_s, u"L1"_s, u"L2"_s, u"L3"_s};
     case DevelopmentShape::Offset:
-        return {angle, u"R1"_qs, u"R2"_qs, u"L"_qs, u"L1"_qs, u"L2"_qs};
+        return {angle, u"R1"_s, u"R2"_s, u"L"_s, u"L1"_s, u"L2"_s};
     case DevelopmentShape::VBend:
         break;
     }
-    return {t, u"R"_qs, angle, u"L"_qs, {}, {}};
+    return {t, u"R"_s, angle, u"L"_s, {}, {}};
 }
 
 double neutralLayerFactor(double ratio)

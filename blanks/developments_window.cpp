@@ -7,6 +7,8 @@
 #include "common/ui/messages_ui.h"
 #include "common/ui/options_ui.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The shapes in the order of their icons and options.
@@ -24,7 +26,7 @@ constexpr const char16_t* kSketchPictures[kShapeCount]
        u":/blanks/development_v.svg"};
 constexpr int kOffset = 5;
 
-const QString kAngleMessage = QStringLiteral("Уточните угол ''A'', он должен быть в пределах от 0°до 90°!");
+const QString kAngleMessage = u"Уточните угол ''A'', он должен быть в пределах от 0°до 90°!"_s;
 
 } // namespace
 
@@ -32,7 +34,7 @@ const QString kAngleMessage = QStringLiteral("Уточните угол ''A'', �
     : QWidget(parent)
     , m_ui(std::make_unique<Ui::Форма22>())
 {
-    setUpForm(*m_ui, this, QStringLiteral(":/blanks/developments_icon.svg"));
+    setUpForm(*m_ui, this, u":/blanks/developments_icon.svg"_s);
     m_shapeOptions = {m_ui->Опция1, m_ui->Опция2, m_ui->Опция3, m_ui->Опция4,
                       m_ui->Опция5, m_ui->Опция8, m_ui->Опция9};
     showPictures();
@@ -109,8 +111,8 @@ void Форма22::Рисунки()
 {
     for (QLabel* sketch : sketches())
         sketch->hide();
-    m_ui->Метка2->setText(QStringLiteral("R"));
-    m_ui->Метка3->setText(QStringLiteral("A°"));
+    m_ui->Метка2->setText(u"R"_s);
+    m_ui->Метка3->setText(u"A°"_s);
     for (QWidget* row : {static_cast<QWidget*>(m_ui->Метка4), static_cast<QWidget*>(m_ui->Метка5),
                          static_cast<QWidget*>(m_ui->Метка6), static_cast<QWidget*>(m_ui->Текст4),
                          static_cast<QWidget*>(m_ui->Текст5), static_cast<QWidget*>(m_ui->Текст6)})

@@ -9,15 +9,17 @@
 
 #include <QFocusEvent>
 
+using namespace Qt::StringLiterals;
+
 Форма53::Форма53()
     : m_ui(std::make_unique<Ui::Форма53>())
 {
-    setUpForm(*m_ui, this, QStringLiteral(":/blanks/sheet_blank_icon.svg"));
+    setUpForm(*m_ui, this, u":/blanks/sheet_blank_icon.svg"_s);
     const QSize sketchSize = m_ui->Изображение1->size();
-    m_ui->Изображение2->setPixmap(picture(QStringLiteral(":/blanks/sheet_single.svg"), sketchSize));
-    m_ui->Изображение3->setPixmap(picture(QStringLiteral(":/blanks/sheet_across.svg"), sketchSize));
-    m_ui->Изображение4->setPixmap(picture(QStringLiteral(":/blanks/sheet_along.svg"), sketchSize));
-    const QString numberKeys = QStringLiteral("0123456789.,");
+    m_ui->Изображение2->setPixmap(picture(u":/blanks/sheet_single.svg"_s, sketchSize));
+    m_ui->Изображение3->setPixmap(picture(u":/blanks/sheet_across.svg"_s, sketchSize));
+    m_ui->Изображение4->setPixmap(picture(u":/blanks/sheet_along.svg"_s, sketchSize));
+    const QString numberKeys = u"0123456789.,"_s;
     for (QLineEdit* field : { m_ui->Текст1, m_ui->Текст2, m_ui->Текст3, m_ui->Текст4, m_ui->Текст5, m_ui->Текст6,
              m_ui->Текст7, m_ui->Текст8 })
         installKeyFilter(field, numberKeys);
@@ -57,7 +59,7 @@ void Форма53::load()
     for (QLineEdit* field : { m_ui->Текст1, m_ui->Текст2, m_ui->Текст3, m_ui->Текст7, m_ui->Текст8 })
         field->clear();
     for (QLineEdit* field : { m_ui->Текст6, m_ui->Текст9, m_ui->Текст10 })
-        field->setText(QStringLiteral("0"));
+        field->setText(u"0"_s);
     m_ui->Проверка1->setChecked(false);
     m_ui->Изображение1->setPixmap(m_ui->Изображение2->pixmap());
 }
@@ -111,8 +113,8 @@ void Форма53::computeMasses()
     const SheetBlankOutcome out = computeBlankMasses(input());
     write(out);
     if (out.failure != SheetBlankFailure::None)
-        showMessage(this, QStringLiteral("Уточните размеры заготовки, плотность, количество!"),
-            QStringLiteral("Ошибка!"), QMessageBox::Warning);
+        showMessage(this, u"Уточните размеры заготовки, плотность, количество!"_s,
+            u"Ошибка!"_s, QMessageBox::Warning);
 }
 
 void Форма53::Схема()

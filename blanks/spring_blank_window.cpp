@@ -10,9 +10,11 @@
 
 #include <QPainter>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QString kNumberKeys = QStringLiteral("0123456789.,");
+const QString kNumberKeys = u"0123456789.,"_s;
 constexpr QRgb kPrintBackground = qRgb(255, 255, 255);
 
 } // namespace
@@ -21,9 +23,9 @@ constexpr QRgb kPrintBackground = qRgb(255, 255, 255);
     : QWidget(parent)
     , m_ui(std::make_unique<Ui::Форма24>())
 {
-    setUpForm(*m_ui, this, QStringLiteral(":/blanks/spring_icon.svg"), false);
-    m_ui->Рисунок1->setPixmap(picture(QStringLiteral(":/blanks/spring_compression.svg"), m_ui->Рисунок1->size()));
-    m_ui->Рисунок2->setPixmap(picture(QStringLiteral(":/blanks/spring_tension.svg"), m_ui->Рисунок2->size()));
+    setUpForm(*m_ui, this, u":/blanks/spring_icon.svg"_s, false);
+    m_ui->Рисунок1->setPixmap(picture(u":/blanks/spring_compression.svg"_s, m_ui->Рисунок1->size()));
+    m_ui->Рисунок2->setPixmap(picture(u":/blanks/spring_tension.svg"_s, m_ui->Рисунок2->size()));
     for (QLineEdit* input : {m_ui->D, m_ui->D1, m_ui->h, m_ui->t})
         installKeyFilter(input, kNumberKeys);
     for (QLineEdit* result : {m_ui->L, m_ui->M, m_ui->Текст1})
@@ -84,7 +86,7 @@ void Форма24::compute()
     case SpringFailure::None:
         break;
     case SpringFailure::Diameters:
-        showMessage(this, QStringLiteral("Уточните диаметры проволоки и пружины!"));
+        showMessage(this, u"Уточните диаметры проволоки и пружины!"_s);
         m_ui->D1->setFocus();
         break;
     case SpringFailure::BadInput:
@@ -131,7 +133,7 @@ void Форма24::print()
         needed.prepend(m_ui->t);
     for (QLineEdit* input : needed) {
         if (input->text().isEmpty()) {
-            showMessage(this, QStringLiteral("Введите исходные данные"));
+            showMessage(this, u"Введите исходные данные"_s);
             return;
         }
     }
@@ -139,10 +141,10 @@ void Форма24::print()
     case PrintOutcome::Printed:
         break;
     case PrintOutcome::Cancelled:
-        showMessage(this, QStringLiteral("Печать отменена."));
+        showMessage(this, u"Печать отменена."_s);
         break;
     case PrintOutcome::Failed:
-        showMessage(this, QStringLiteral("Не удалось напечатать: принтер недоступен."));
+        showMessage(this, u"Не удалось напечатать: принтер недоступен."_s);
         break;
     }
 }

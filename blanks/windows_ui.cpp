@@ -7,11 +7,13 @@
 #include "blanks/spring_blank_window.h"
 #include "common/ui/window_registry_ui.h"
 
+using namespace Qt::StringLiterals;
+
 void registerBlanksWindows()
 {
-    registerWindow<Форма53>(QStringLiteral("Форма53"));
-    registerWindow<Форма57>(QStringLiteral("Форма57"));
-    registerWindow<Faski>(QStringLiteral("Faski"));
-    registerWindow<Форма24>(QStringLiteral("Форма24"));
-    registerWindow<Форма22>(QStringLiteral("Форма22"));
+    registerWindow<Форма53>(u"Форма53"_s);
+    registerWindow<Форма57>(u"Форма57"_s);
+    registerWindow<Faski>(u"Faski"_s);
+    registerWindow<Форма24>(u"Форма24"_s);
+    registerWindow<Форма22>(u"Форма22"_s);
 }

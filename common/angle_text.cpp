@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr double kLargestShown = 1e15;
@@ -29,9 +31,9 @@ QString degreesMinutesSeconds(double degrees)
         wholeDegrees += 1;
         minutes = 0;
     }
-    const auto twoDigits = [](double v) { return QStringLiteral("%1").arg(static_cast<int>(v), 2, 10, QChar(u'0')); };
+    const auto twoDigits = [](double v) { return u"%1"_s.arg(static_cast<int>(v), 2, 10, QChar(u'0')); };
     return QString::number(static_cast<qint64>(wholeDegrees)) + u'°' + twoDigits(minutes) + u'\''
-        + twoDigits(wholeSeconds) + QStringLiteral("''");
+        + twoDigits(wholeSeconds) + u"''"_s;
 }
 
 } // namespace
@@ -44,7 +46,7 @@ std::optional<QString> roundedResultText(double value, int decimals)
     if (!std::isfinite(rounded) || std::fabs(rounded) >= kLargestShown)
         return std::nullopt;
     if (rounded == 0.0)
-        return QStringLiteral("0");
+        return u"0"_s;
     // Below 0,0001 the general text would take the exponent form.
     if (std::fabs(rounded) < 1e-4)
         return formatPlain(rounded, decimals);

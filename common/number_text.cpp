@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <string>
 
+using namespace Qt::StringLiterals;
+
 QLocale programLocale(const QLocale& system)
 {
     if (system.language() == QLocale::C)
@@ -51,8 +53,8 @@ static QString fixedDecimals(double x, int decimals, QChar separator)
     std::string digits(std::snprintf(nullptr, 0, "%.*f", decimals, x) + 1, '\0');
     digits.resize(std::snprintf(digits.data(), digits.size(), "%.*f", decimals, x));
     QString text = trimFraction(digits);
-    if (text == QStringLiteral("-0"))
-        text = QStringLiteral("0");
+    if (text == u"-0"_s)
+        text = u"0"_s;
     text.replace(u'.', separator);
     return text;
 }
@@ -74,7 +76,7 @@ QString formatNumber(double x, QChar separator)
     if (!std::isfinite(x))
         return QString();
     if (x == 0.0)
-        return QStringLiteral("0");
+        return u"0"_s;
 
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.14e", x);
@@ -86,8 +88,8 @@ QString formatNumber(double x, QChar separator)
     if (exponent >= 15 || exponent < -4) {
         QString mantissa = trimFraction(sci.substr(0, ePos));
         const int absExp = std::abs(exponent);
-        text = mantissa + QStringLiteral("E") + (exponent < 0 ? u'-' : u'+')
-            + QStringLiteral("%1").arg(absExp, 2, 10, QChar(u'0'));
+        text = mantissa + u"E"_s + (exponent < 0 ? u'-' : u'+')
+            + u"%1"_s.arg(absExp, 2, 10, QChar(u'0'));
         text.replace(u'.', separator);
     } else {
         text = fixedDecimals(x, 14 - exponent, separator);
@@ -116,7 +118,7 @@ QString formatWithoutExponent(double x, QChar separator)
     const int point = 1 + general.mid(e + 1).toInt();
     QString text;
     if (point <= 0)
-        text = QStringLiteral("0") + separator + QString(-point, u'0') + digits;
+        text = u"0"_s + separator + QString(-point, u'0') + digits;
     else if (point >= digits.size())
         text = digits + QString(point - digits.size(), u'0');
     else

@@ -7,6 +7,8 @@
 #include <QtEndian>
 #include <cstring>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QString g_folder;
@@ -76,7 +78,7 @@ const char16_t kCp1251High[64] = {
 QString SettingsFile::path()
 {
     const QString folder = g_folder.isEmpty() ? QCoreApplication::applicationDirPath() : g_folder;
-    return QDir(folder).filePath(QStringLiteral("Tesk.d\u0430t"));
+    return QDir(folder).filePath(u"Tesk.d\u0430t"_s);
 }
 
 void SettingsFile::setFolder(const QString& folder)

@@ -19,23 +19,25 @@
 #include "fasteners/rivets/solid_rivets_window.h"
 #include "fasteners/rivets/tubular_rivets_window.h"
 
+using namespace Qt::StringLiterals;
+
 void registerFastenersWindows()
 {
-    registerWindow<Cxema>(QStringLiteral("Cxema"));
-    registerWindow<raschet_bolt>(QStringLiteral("raschet_bolt"));
-    registerWindow<raschet_wint>(QStringLiteral("raschet_wint"));
-    registerWindow<ФормаШпильки>(QStringLiteral("ФормаШпильки"));
-    registerWindow<raschet_shp>(QStringLiteral("raschet_shp"));
-    registerWindow<Gayki>(QStringLiteral("Gayki"));
-    registerWindow<Winty>(QStringLiteral("Winty"));
-    registerWindow<Shaiby>(QStringLiteral("Shaiby"));
-    registerWindow<ФормаШурупы>(QStringLiteral("ФормаШурупы"));
-    registerWindow<Gwozdi>(QStringLiteral("Gwozdi"));
-    registerWindow<zaklep>(QStringLiteral("zaklep"));
-    registerWindow<Zaklep_polu>(QStringLiteral("Zaklep_polu"));
-    registerWindow<Zaklep_pust>(QStringLiteral("Zaklep_pust"));
-    registerWindow<Shplinty>(QStringLiteral("Shplinty"));
-    registerWindow<Shtifty>(QStringLiteral("Shtifty"));
-    registerWindow<Kolzo1>(QStringLiteral("Kolzo1"));
-    registerWindow<ВыходРезьбы>(QStringLiteral("ВыходРезьбы"));
+    registerWindow<Cxema>(u"Cxema"_s);
+    registerWindow<raschet_bolt>(u"raschet_bolt"_s);
+    registerWindow<raschet_wint>(u"raschet_wint"_s);
+    registerWindow<ФормаШпильки>(u"ФормаШпильки"_s);
+    registerWindow<raschet_shp>(u"raschet_shp"_s);
+    registerWindow<Gayki>(u"Gayki"_s);
+    registerWindow<Winty>(u"Winty"_s);
+    registerWindow<Shaiby>(u"Shaiby"_s);
+    registerWindow<ФормаШурупы>(u"ФормаШурупы"_s);
+    registerWindow<Gwozdi>(u"Gwozdi"_s);
+    registerWindow<zaklep>(u"zaklep"_s);
+    registerWindow<Zaklep_polu>(u"Zaklep_polu"_s);
+    registerWindow<Zaklep_pust>(u"Zaklep_pust"_s);
+    registerWindow<Shplinty>(u"Shplinty"_s);
+    registerWindow<Shtifty>(u"Shtifty"_s);
+    registerWindow<Kolzo1>(u"Kolzo1"_s);
+    registerWindow<ВыходРезьбы>(u"ВыходРезьбы"_s);
 }

@@ -9,15 +9,17 @@
 #include "geometry/figures/figures_window.h"
 #include "geometry/solids/solids_window.h"
 
+using namespace Qt::StringLiterals;
+
 void registerGeometryWindows()
 {
-    registerWindow<Tela>(QStringLiteral("Tela"));
-    registerWindow<Figury>(QStringLiteral("Figury"));
-    registerWindow<Форма3>(QStringLiteral("Форма3"));
-    registerWindow<Diametr>(QStringLiteral("Diametr"));
-    registerWindow<Форма65>(QStringLiteral("Форма65"));
+    registerWindow<Tela>(u"Tela"_s);
+    registerWindow<Figury>(u"Figury"_s);
+    registerWindow<Форма3>(u"Форма3"_s);
+    registerWindow<Diametr>(u"Diametr"_s);
+    registerWindow<Форма65>(u"Форма65"_s);
     // No menu item: the part-mass window opens it.
-    registerWindow<TeloW>(QStringLiteral("TeloW"));
+    registerWindow<TeloW>(u"TeloW"_s);
     // No menu item: the plane-figures window's prism and pyramid keys open it.
-    registerWindow<prizma>(QStringLiteral("prizma"));
+    registerWindow<prizma>(u"prizma"_s);
 }

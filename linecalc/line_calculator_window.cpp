@@ -23,12 +23,14 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QString kTrayToolTip = QStringLiteral("Строчный калькулятор");
-const QString kUnfinished = QStringLiteral("необходимо закончить вводимое выражение!");
-const QString kEvaluatorFailure = QStringLiteral("Уточните вводимое выражение!!!!!");
-const QString kWindowFailure = QStringLiteral("Уточните вводимое выражение!");
+const QString kTrayToolTip = u"Строчный калькулятор"_s;
+const QString kUnfinished = u"необходимо закончить вводимое выражение!"_s;
+const QString kEvaluatorFailure = u"Уточните вводимое выражение!!!!!"_s;
+const QString kWindowFailure = u"Уточните вводимое выражение!"_s;
 
 } // namespace
 
@@ -36,7 +38,7 @@ const QString kWindowFailure = QStringLiteral("Уточните вводимое
     : m_ui(std::make_unique<Ui::Форма46>())
 {
     setUpForm(*m_ui, this, QString());
-    setWindowIcon(QIcon(QStringLiteral(":/linecalc/window_icon.svg")));
+    setWindowIcon(QIcon(u":/linecalc/window_icon.svg"_s));
     // A thin title bar with a close box only; where no notification area
     // exists hiding minimises, so the window needs its minimise box then.
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
@@ -73,7 +75,7 @@ void Форма46::setUpKeys()
     };
     for (const KeyRow& row : keys) {
         row.key->setAction([this, action = row.action] { (this->*action)(); });
-        row.key->setPicture(QStringLiteral(":/linecalc/%1.svg").arg(QLatin1StringView(row.picture)));
+        row.key->setPicture(u":/linecalc/%1.svg"_s.arg(QLatin1StringView(row.picture)));
         m_keys << row.key;
     }
 }
@@ -110,7 +112,7 @@ void Форма46::load()
     resizeTw(this, int(std::lround(width)), kHeight);
 
     m_ui->Текст1->clear();
-    m_ui->Текст2->setText(QStringLiteral("0"));
+    m_ui->Текст2->setText(u"0"_s);
     m_ui->Комбо1->setCurrentIndex(0);
     m_ui->Комбо1->setEditText(QString());
     m_ui->Список1->clear();
@@ -153,7 +155,7 @@ void Форма46::mouseMoveEvent(QMouseEvent* event)
 bool Форма46::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_ui->Текст1 && event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent*>(event)->text() == QStringLiteral("=")) {
+        && static_cast<QKeyEvent*>(event)->text() == u"="_s) {
         Равно();
         return true;
     }
@@ -166,7 +168,7 @@ bool Форма46::eventFilter(QObject* watched, QEvent* event)
 void Форма46::Равно()
 {
     const QString typed = m_ui->Текст1->text();
-    if (!typed.isEmpty() && QStringLiteral("-+/*(").contains(typed.back())) {
+    if (!typed.isEmpty() && u"-+/*("_s.contains(typed.back())) {
         showMessage(this, kUnfinished);
         return;
     }
@@ -219,15 +221,15 @@ void Форма46::Кнопки()
 void Форма46::showTopmostKey()
 {
     const bool onTop = m_ui->Проверка1->isChecked();
-    m_ui->кн_2->setPicture(onTop ? QStringLiteral(":/linecalc/key_on_top.svg")
-                                   : QStringLiteral(":/linecalc/key_not_on_top.svg"));
-    m_ui->кн_2->setToolTip(onTop ? QStringLiteral(" Поверх всех окон / отключить ")
-                                   : QStringLiteral(" Поверх всех окон / включить "));
+    m_ui->кн_2->setPicture(onTop ? u":/linecalc/key_on_top.svg"_s
+                                   : u":/linecalc/key_not_on_top.svg"_s);
+    m_ui->кн_2->setToolTip(onTop ? u" Поверх всех окон / отключить "_s
+                                   : u" Поверх всех окон / включить "_s);
 }
 
 void Форма46::showMainCalculator()
 {
-    openWindow(QStringLiteral("Форма1"));
+    openWindow(u"Форма1"_s);
     close();
 }
 

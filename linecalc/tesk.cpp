@@ -11,6 +11,8 @@
 #include <optional>
 #include <utility>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The tokenizer's lower-case form, character by character (not the full
@@ -118,7 +120,7 @@ QString prepareExpression(const QString& typed, QChar separator)
     // π reaches the evaluator as its named constant (of the same value), so
     // that a number written against it ("2pi") is malformed rather than
     // read as other digits.
-    text.replace(QStringLiteral("ПИ"), QStringLiteral("PI"));
+    text.replace(u"ПИ"_s, u"PI"_s);
     return text;
 }
 

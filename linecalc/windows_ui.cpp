@@ -3,7 +3,9 @@
 #include "common/ui/window_registry_ui.h"
 #include "linecalc/line_calculator_window.h"
 
+using namespace Qt::StringLiterals;
+
 void registerLinecalcWindows()
 {
-    registerWindow<Форма46>(QStringLiteral("Форма46"));
+    registerWindow<Форма46>(u"Форма46"_s);
 }

@@ -15,21 +15,23 @@
 #include "rolled/pipes/stainless_pipes_window.h"
 #include "rolled/pipes/welded_pipes_window.h"
 
+using namespace Qt::StringLiterals;
+
 void registerRolledWindows()
 {
     // Rolled sections
-    registerWindow<Dwutawr_1>(QStringLiteral("Dwutawr_1"));
-    registerWindow<Форма16>(QStringLiteral("Форма16"));
-    registerWindow<Форма25>(QStringLiteral("Форма25"));
-    registerWindow<Форма42>(QStringLiteral("Форма42"));
-    registerWindow<Цепь_к>(QStringLiteral("Цепь_к"));
-    registerWindow<Шары>(QStringLiteral("Шары"));
-    registerWindow<Primer_o>(QStringLiteral("Primer_o"));
-    registerWindow<Setki>(QStringLiteral("Setki"));
-    registerWindow<Homut>(QStringLiteral("Homut"));
+    registerWindow<Dwutawr_1>(u"Dwutawr_1"_s);
+    registerWindow<Форма16>(u"Форма16"_s);
+    registerWindow<Форма25>(u"Форма25"_s);
+    registerWindow<Форма42>(u"Форма42"_s);
+    registerWindow<Цепь_к>(u"Цепь_к"_s);
+    registerWindow<Шары>(u"Шары"_s);
+    registerWindow<Primer_o>(u"Primer_o"_s);
+    registerWindow<Setki>(u"Setki"_s);
+    registerWindow<Homut>(u"Homut"_s);
     // Pipes
-    registerWindow<Трубы_свар>(QStringLiteral("Трубы_свар"));
-    registerWindow<Трубы_заготовки>(QStringLiteral("Трубы_заготовки"));
-    registerWindow<Форма29>(QStringLiteral("Форма29"));
-    registerWindow<Трубы_медные>(QStringLiteral("Трубы_медные"));
+    registerWindow<Трубы_свар>(u"Трубы_свар"_s);
+    registerWindow<Трубы_заготовки>(u"Трубы_заготовки"_s);
+    registerWindow<Форма29>(u"Форма29"_s);
+    registerWindow<Трубы_медные>(u"Трубы_медные"_s);
 }

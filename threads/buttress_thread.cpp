@@ -5,6 +5,8 @@
 
 #include <array>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Nominal diameters, mm.
@@ -84,7 +86,7 @@ ButtressOutcome computeButtress(const ButtressInput& input)
     out.major = diameterCaption(formatNumber(D));
     out.pitchDiameter = diameterCaption(formatNumber(D - 0.475 * P));
     out.minor = diameterCaption(formatNumber(D - 2 * height));
-    out.radius = u"R"_qs + ownRoundedCaption(0.095 * P, 1);
-    out.designation = u"УП "_qs + formatNumber(D) + u"x"_qs + input.pitch + u"x45° ГОСТ 13535-87"_qs;
+    out.radius = u"R"_s + ownRoundedCaption(0.095 * P, 1);
+    out.designation = u"УП "_s + formatNumber(D) + u"x"_s + input.pitch + u"x45° ГОСТ 13535-87"_s;
     return out;
 }

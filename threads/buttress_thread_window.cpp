@@ -5,12 +5,14 @@
 #include "threads/buttress_thread.h"
 #include "threads/thread_card_ui.h"
 
+using namespace Qt::StringLiterals;
+
 Rez_up45::Rez_up45()
     : m_ui(std::make_unique<Ui::Rez_up45>())
 {
     setUpThreadCard(*m_ui, this, true);
-    drawSketch(m_ui->Изображение1, QStringLiteral(":/threads/buttress_bolt.svg"));
-    drawSketch(m_ui->Изображение2, QStringLiteral(":/threads/buttress_nut.svg"));
+    drawSketch(m_ui->Изображение1, u":/threads/buttress_bolt.svg"_s);
+    drawSketch(m_ui->Изображение2, u":/threads/buttress_nut.svg"_s);
     connectControls();
     load();
 }

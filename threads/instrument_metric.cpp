@@ -4,6 +4,8 @@
 
 #include <array>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Allowed pitches by diameter: the smallest and the largest pitch of the
@@ -49,8 +51,8 @@ PitchRange pitchRange(const QString& diameter)
     }
     const std::optional<double> d = threadListValue(diameter);
     if (d && *d >= 152 && *d <= 200 && instrumentMetricDiameters().contains(diameter))
-        return { u"1,5"_qs, u"1,5"_qs };
-    return { u"2"_qs, u"2"_qs };
+        return { u"1,5"_s, u"1,5"_s };
+    return { u"2"_s, u"2"_s };
 }
 
 QString listText(double value)
@@ -89,7 +91,7 @@ const QStringList& instrumentMetricDiameters()
 
 const QStringList& instrumentMetricPitchSeries()
 {
-    static const QStringList series = { u"0,25"_qs, u"0,35"_qs, u"0,5"_qs, u"0,75"_qs, u"1"_qs, u"1,5"_qs, u"2"_qs };
+    static const QStringList series = { u"0,25"_s, u"0,35"_s, u"0,5"_s, u"0,75"_s, u"1"_s, u"1,5"_s, u"2"_s };
     return series;
 }
 
@@ -126,7 +128,7 @@ InstrumentMetricOutcome computeInstrumentMetric(const InstrumentMetricInput& inp
     out.D2 = diameterCaption(roundedCaption(D - 0.649519053 * P, 3));
     out.h = ownRoundedCaption(height, 3);
     out.P = formatNumber(P);
-    out.radius = u"R"_qs + roundedCaption(0.144337567 * P, 2);
-    out.designation = u"M"_qs + input.diameter + u"x"_qs + input.pitch;
+    out.radius = u"R"_s + roundedCaption(0.144337567 * P, 2);
+    out.designation = u"M"_s + input.diameter + u"x"_s + input.pitch;
     return out;
 }

@@ -5,12 +5,14 @@
 #include "threads/instrument_metric.h"
 #include "threads/thread_card_ui.h"
 
+using namespace Qt::StringLiterals;
+
 Rez_metr_pr::Rez_metr_pr()
     : m_ui(std::make_unique<Ui::Rez_metr_pr>())
 {
     setUpThreadCard(*m_ui, this, true);
-    drawSketch(m_ui->Рисунок1, QStringLiteral(":/threads/metric_nut.svg"));
-    drawSketch(m_ui->Изображение1, QStringLiteral(":/threads/metric_bolt.svg"));
+    drawSketch(m_ui->Рисунок1, u":/threads/metric_nut.svg"_s);
+    drawSketch(m_ui->Изображение1, u":/threads/metric_bolt.svg"_s);
     connectControls();
     load();
 }

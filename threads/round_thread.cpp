@@ -2,6 +2,8 @@
 
 #include "common/number_text.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Pitch by nominal diameter, mm: up to and including `upTo` (the gaps
@@ -71,7 +73,7 @@ RoundThreadOutcome computeRoundThread(const RoundThreadInput& input)
     // shown, whatever residue the differences leave.
     const double boltHeight = d / 2 - boltMinor / 2;
     const double nutHeight = nutMajor / 2 - nutMinor / 2;
-    out.designation = u"Rd"_qs + formatNumber(d);
+    out.designation = u"Rd"_s + formatNumber(d);
     out.pitch = formatNumber(P);
     out.pitchDiameter = diameterCaption(roundedCaption(pitchDiameter, 3));
     const bool bolt = input.side == ThreadSide::Bolt;

@@ -5,13 +5,15 @@
 #include "threads/round_thread.h"
 #include "threads/thread_card_ui.h"
 
+using namespace Qt::StringLiterals;
+
 Rez_krug::Rez_krug()
     : m_ui(std::make_unique<Ui::Rez_krug>())
 {
     // This card opens where the system places it.
     setUpThreadCard(*m_ui, this, false);
-    drawSketch(m_ui->Рисунок1, QStringLiteral(":/threads/round_nut.svg"));
-    drawSketch(m_ui->Изображение1, QStringLiteral(":/threads/round_bolt.svg"));
+    drawSketch(m_ui->Рисунок1, u":/threads/round_nut.svg"_s);
+    drawSketch(m_ui->Изображение1, u":/threads/round_bolt.svg"_s);
     connectControls();
     load();
 }

@@ -5,24 +5,26 @@
 #include "common/keyed_rows.h"
 #include "threads/run_out_tables.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QStringList kMetricPitches = { u"0,2"_qs, u"0,25"_qs, u"0,3"_qs, u"0,35"_qs, u"0,4"_qs, u"0,45"_qs, u"0,5"_qs,
-    u"0,6"_qs, u"0,7"_qs, u"0,75"_qs, u"0,8"_qs, u"1"_qs, u"1,25"_qs, u"1,5"_qs, u"1,75"_qs, u"2"_qs, u"2,5"_qs,
-    u"3"_qs, u"3,5"_qs, u"4"_qs, u"4,5"_qs, u"5"_qs, u"5,5"_qs, u"6"_qs };
+const QStringList kMetricPitches = { u"0,2"_s, u"0,25"_s, u"0,3"_s, u"0,35"_s, u"0,4"_s, u"0,45"_s, u"0,5"_s,
+    u"0,6"_s, u"0,7"_s, u"0,75"_s, u"0,8"_s, u"1"_s, u"1,25"_s, u"1,5"_s, u"1,75"_s, u"2"_s, u"2,5"_s,
+    u"3"_s, u"3,5"_s, u"4"_s, u"4,5"_s, u"5"_s, u"5,5"_s, u"6"_s };
 
-const QStringList kCylindricalPipeSizes = { u"   1/16"_qs, u"   1/8"_qs, u"   1/4"_qs, u"   3/8"_qs, u"   1/2"_qs,
-    u"   5/8"_qs, u"   3/4"_qs, u"   7/8"_qs, u"1"_qs, u"1 1/8"_qs, u"1 1/4"_qs, u"1 3/8"_qs, u"1 1/2"_qs,
-    u"1 3/4"_qs, u"2"_qs, u"2 1/4"_qs, u"2 1/2"_qs, u"2 3/4"_qs, u"3"_qs, u"3 1/4"_qs, u"3 1/2"_qs, u"3 3/4"_qs,
-    u"4"_qs, u"4 1/2"_qs, u"5"_qs, u"5 1/2"_qs, u"6"_qs };
+const QStringList kCylindricalPipeSizes = { u"   1/16"_s, u"   1/8"_s, u"   1/4"_s, u"   3/8"_s, u"   1/2"_s,
+    u"   5/8"_s, u"   3/4"_s, u"   7/8"_s, u"1"_s, u"1 1/8"_s, u"1 1/4"_s, u"1 3/8"_s, u"1 1/2"_s,
+    u"1 3/4"_s, u"2"_s, u"2 1/4"_s, u"2 1/2"_s, u"2 3/4"_s, u"3"_s, u"3 1/4"_s, u"3 1/2"_s, u"3 3/4"_s,
+    u"4"_s, u"4 1/2"_s, u"5"_s, u"5 1/2"_s, u"6"_s };
 
-const QStringList kConicalPipeSizes = { u"   1/16"_qs, u"   1/8"_qs, u"   1/4"_qs, u"   3/8"_qs, u"   1/2"_qs,
-    u"   3/4"_qs, u"1"_qs, u"1 1/4"_qs, u"1 1/2"_qs, u"2"_qs, u"2 1/2"_qs, u"3"_qs, u"3 1/2"_qs, u"4"_qs, u"5"_qs,
-    u"6"_qs };
+const QStringList kConicalPipeSizes = { u"   1/16"_s, u"   1/8"_s, u"   1/4"_s, u"   3/8"_s, u"   1/2"_s,
+    u"   3/4"_s, u"1"_s, u"1 1/4"_s, u"1 1/2"_s, u"2"_s, u"2 1/2"_s, u"3"_s, u"3 1/2"_s, u"4"_s, u"5"_s,
+    u"6"_s };
 
-const QStringList kTrapezoidalPitches = { u"1,5"_qs, u"2"_qs, u"3"_qs, u"4"_qs, u"5"_qs, u"6"_qs, u"7"_qs, u"8"_qs,
-    u"9"_qs, u"10"_qs, u"12"_qs, u"14"_qs, u"16"_qs, u"18"_qs, u"20"_qs, u"22"_qs, u"24"_qs, u"28"_qs, u"32"_qs,
-    u"36"_qs, u"40"_qs, u"44"_qs, u"48"_qs };
+const QStringList kTrapezoidalPitches = { u"1,5"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s, u"7"_s, u"8"_s,
+    u"9"_s, u"10"_s, u"12"_s, u"14"_s, u"16"_s, u"18"_s, u"20"_s, u"22"_s, u"24"_s, u"28"_s, u"32"_s,
+    u"36"_s, u"40"_s, u"44"_s, u"48"_s };
 
 // Columns of a field, 1-based and inclusive.
 struct Columns {
@@ -44,7 +46,7 @@ std::optional<QString> asNumber(const QString& record, Columns c)
     return formatNumber(*value);
 }
 
-const QString kMax = u" max"_qs;
+const QString kMax = u" max"_s;
 
 // The texts composed from a record before the captions are written.
 struct Values {
@@ -173,9 +175,9 @@ QString recordOf(const RunOutRecord* row, bool external)
 // size text, the others (internal side) by the list position.
 QString cylindricalRecord(const RunOutInput& in, bool external)
 {
-    static const QStringList first = { u"   1/16"_qs, u"   1/8"_qs };
-    static const QStringList second = { u"   1/4"_qs, u"   3/8"_qs };
-    static const QStringList third = { u"   1/2"_qs, u"   5/8"_qs, u"   3/4"_qs, u"   7/8"_qs };
+    static const QStringList first = { u"   1/16"_s, u"   1/8"_s };
+    static const QStringList second = { u"   1/4"_s, u"   3/8"_s };
+    static const QStringList third = { u"   1/2"_s, u"   5/8"_s, u"   3/4"_s, u"   7/8"_s };
     int group = 3;
     if (first.contains(in.size))
         group = 0;
@@ -214,8 +216,8 @@ QString pipeGrooveDiameter(const RunOutInput& in, bool external)
 
 const QStringList& runOutTypes()
 {
-    static const QStringList types = { u"Метрическая"_qs, u"Трубная цилиндрическая"_qs, u"Трубная коническая"_qs,
-        u"Коническая дюймовая"_qs, u"Трапецеидальная"_qs };
+    static const QStringList types = { u"Метрическая"_s, u"Трубная цилиндрическая"_s, u"Трубная коническая"_s,
+        u"Коническая дюймовая"_s, u"Трапецеидальная"_s };
     return types;
 }
 
@@ -239,12 +241,12 @@ QStringList runOutSizes(int type)
 
 QString runOutSizeCaption(int type)
 {
-    return type == kRunOutMetric || type == kRunOutTrapezoidal ? u"Шаг резьбы"_qs : u"Обозначение"_qs;
+    return type == kRunOutMetric || type == kRunOutTrapezoidal ? u"Шаг резьбы"_s : u"Обозначение"_s;
 }
 
 const QStringList& runOutSides()
 {
-    static const QStringList sides = { u"наружная"_qs, u"внутренняя"_qs };
+    static const QStringList sides = { u"наружная"_s, u"внутренняя"_s };
     return sides;
 }
 
@@ -275,13 +277,13 @@ RunOutLayout runOutLayout(int type, int side, int grooveType)
     l.grooveCaptionShown = metricOrCylindrical;
     l.grooveWidthShown = type == kRunOutCylindricalPipe || (type == kRunOutMetric && grooveType != 1);
 
-    l.angles = { u"20°"_qs };
+    l.angles = { u"20°"_s };
     if (type == kRunOutMetric)
-        l.angles << u"30°"_qs << u"45°"_qs;
+        l.angles << u"30°"_s << u"45°"_s;
     else if (type == kRunOutCylindricalPipe)
-        l.angles << u"30°"_qs;
-    l.angleCaption = metricOrCylindrical ? u"Угол заборной\nчасти инструмента"_qs
-                                         : u"Угол заборной\nчасти инструмента 20° (не более)"_qs;
+        l.angles << u"30°"_s;
+    l.angleCaption = metricOrCylindrical ? u"Угол заборной\nчасти инструмента"_s
+                                         : u"Угол заборной\nчасти инструмента 20° (не более)"_s;
     l.angleListShown = metricOrCylindrical && side != 1;
     l.angleCaptionShown = type != kRunOutTrapezoidal && side != 1;
     l.undercutShown = metricOrCylindrical;
@@ -311,7 +313,7 @@ RunOutOutcome computeRunOuts(const RunOutInput& in)
         v = in.type == kRunOutCylindricalPipe
             ? cylindricalValues(out.record, external, in)
             : conicalValues(out.record, in.type == kRunOutConicalInch && !external);
-        v.grooveDiameter = u"ф"_qs + pipeGrooveDiameter(in, external);
+        v.grooveDiameter = u"ф"_s + pipeGrooveDiameter(in, external);
         break;
     case kRunOutTrapezoidal:
         out.record = recordOf(findKeyed(kTrapezoidalGrooves, &RunOutRecord::key, in.size), external);
@@ -329,10 +331,10 @@ RunOutOutcome computeRunOuts(const RunOutInput& in)
     out.grooveWidth = v.grooveWidth;
     out.grooveDiameter = v.grooveDiameter;
     out.footnoteShown = out.grooveWidth.endsWith(u'*');
-    out.chamfer = v.chamfer == 0 ? u"-"_qs : formatNumber(v.chamfer) + u"x45°"_qs;
+    out.chamfer = v.chamfer == 0 ? u"-"_s : formatNumber(v.chamfer) + u"x45°"_s;
     // A groove the standard does not give shows the same dash as its
     // diameter.
-    for (const QString dash : { u" - "_qs, u"- "_qs, u" -  "_qs }) {
+    for (const QString dash : { u" - "_s, u"- "_s, u" -  "_s }) {
         if (out.grooveWidth == dash) {
             out.grooveDiameter = dash;
             break;

@@ -8,16 +8,18 @@
 #include "threads/run_outs.h"
 #include "threads/thread_card_ui.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QString runOutSketch(int index)
 {
-    return QStringLiteral(":/threads/runout_%1.svg").arg(index);
+    return u":/threads/runout_%1.svg"_s.arg(index);
 }
 
 QString grooveSketch(int index)
 {
-    return QStringLiteral(":/threads/groove_%1.svg").arg(index);
+    return u":/threads/groove_%1.svg"_s.arg(index);
 }
 
 } // namespace
@@ -62,9 +64,9 @@ void Сбеги::load()
 {
     refillCombo(m_ui->Комбо1, runOutTypes());
     refillCombo(m_ui->Комбо3, runOutSides());
-    refillCombo(m_ui->Комбо5, { u"нормальный"_qs, u"уменьшенный"_qs });
-    refillCombo(m_ui->Комбо6, { u"тип 1"_qs, u"тип 2"_qs });
-    refillCombo(m_ui->Комбо7, { u"нормальная"_qs, u"узкая"_qs });
+    refillCombo(m_ui->Комбо5, { u"нормальный"_s, u"уменьшенный"_s });
+    refillCombo(m_ui->Комбо6, { u"тип 1"_s, u"тип 2"_s });
+    refillCombo(m_ui->Комбо7, { u"нормальная"_s, u"узкая"_s });
     typeClicked();
     centerOnScreen(this);
 }

@@ -11,6 +11,8 @@
 #include <QListWidget>
 #include <QRadioButton>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QSize kTileSize(32, 32);
@@ -19,9 +21,9 @@ const QSize kTileSize(32, 32);
 
 void finishThreadCard(QWidget* card, bool centred)
 {
-    const QPixmap tile = picture(QStringLiteral(":/common/pale_tile.svg"), kTileSize);
+    const QPixmap tile = picture(u":/common/pale_tile.svg"_s, kTileSize);
     setTiledBackground(card, tile);
-    if (auto* holder = control<QLabel>(card, QStringLiteral("Picture1"))) {
+    if (auto* holder = control<QLabel>(card, u"Picture1"_s)) {
         holder->setPixmap(tile);
         holder->resize(kTileSize);
     }

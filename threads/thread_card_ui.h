@@ -14,6 +14,8 @@
 
 #include <functional>
 
+using namespace Qt::StringLiterals;
+
 class QComboBox;
 class QLabel;
 class QObject;
@@ -21,7 +23,7 @@ class QListWidget;
 class QRadioButton;
 class QWidget;
 
-inline const QString kThreadCardIcon = QStringLiteral(":/threads/thread_icon.svg");
+inline const QString kThreadCardIcon = u":/threads/thread_icon.svg"_s;
 
 // What a card's form cannot say: the tile on the window and in its tile
 // holder `Picture1`, and the window's place.

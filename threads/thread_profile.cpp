@@ -3,6 +3,8 @@
 #include "common/number_text.h"
 #include "common/rounding.h"
 
+using namespace Qt::StringLiterals;
+
 std::optional<double> threadListValue(const QString& text)
 {
     return parseTableNumber(text);
@@ -10,7 +12,7 @@ std::optional<double> threadListValue(const QString& text)
 
 QString diameterCaption(const QString& number)
 {
-    return u"ф"_qs + number;
+    return u"ф"_s + number;
 }
 
 QString roundedCaption(double x, int decimals)

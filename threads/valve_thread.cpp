@@ -1,5 +1,7 @@
 #include "threads/valve_thread.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Pitch and minor diameters, working length and the length of the external
@@ -39,11 +41,11 @@ ValveThreadOutcome valveThreadCaptions(const QString& size)
             row = &kRows[i];
     }
     ValveThreadOutcome out;
-    out.major = u"d = D = "_qs + size;
+    out.major = u"d = D = "_s + size;
     out.pitchDiameter = QString::fromUtf16(row->pitchDiameter);
     out.minor = QString::fromUtf16(row->minor);
     out.workingLength = QString::fromUtf16(row->workingLength);
     out.mainPlane = QString::fromUtf16(row->mainPlane);
-    out.designation = u"W"_qs + size;
+    out.designation = u"W"_s + size;
     return out;
 }

@@ -5,11 +5,13 @@
 #include "threads/thread_card_ui.h"
 #include "threads/valve_thread.h"
 
+using namespace Qt::StringLiterals;
+
 Rez_KW::Rez_KW()
     : m_ui(std::make_unique<Ui::Rez_KW>())
 {
     setUpThreadCard(*m_ui, this, true);
-    drawSketch(m_ui->Изображение1, QStringLiteral(":/threads/valve_thread.svg"));
+    drawSketch(m_ui->Изображение1, u":/threads/valve_thread.svg"_s);
     onEntryChosen(m_ui->Список1, this, [this] { AA(); });
     startCardChoices(m_ui->Список1, valveThreadSizes());
     AA();

@@ -7,11 +7,13 @@
 #include "threads/run_outs_window.h"
 #include "threads/valve_thread_window.h"
 
+using namespace Qt::StringLiterals;
+
 void registerThreadsWindows()
 {
-    registerWindow<Rez_metr_pr>(QStringLiteral("Rez_metr_pr"));
-    registerWindow<Rez_up45>(QStringLiteral("Rez_up45"));
-    registerWindow<Rez_krug>(QStringLiteral("Rez_krug"));
-    registerWindow<Rez_KW>(QStringLiteral("Rez_KW"));
-    registerWindow<Сбеги>(QStringLiteral("Сбеги"));
+    registerWindow<Rez_metr_pr>(u"Rez_metr_pr"_s);
+    registerWindow<Rez_up45>(u"Rez_up45"_s);
+    registerWindow<Rez_krug>(u"Rez_krug"_s);
+    registerWindow<Rez_KW>(u"Rez_KW"_s);
+    registerWindow<Сбеги>(u"Сбеги"_s);
 }

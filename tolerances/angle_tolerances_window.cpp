@@ -6,10 +6,12 @@
 #include "common/ui/lists_ui.h"
 #include "tolerances/angle_tolerances.h"
 
+using namespace Qt::StringLiterals;
+
 Форма62::Форма62()
     : m_ui(std::make_unique<Ui::Форма62>())
 {
-    setUpForm(*m_ui, this, QStringLiteral(":/tolerances/angle_tolerances_icon.svg"));
+    setUpForm(*m_ui, this, u":/tolerances/angle_tolerances_icon.svg"_s);
     for (QComboBox* list : { m_ui->Комбо1, m_ui->Комбо2 }) {
         // Looked up by the exact text: no completion while editing.
         list->setCompleter(nullptr);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const ToleranceKind kKinds[] = {
@@ -95,6 +97,6 @@ FormToleranceOutcome computeFormTolerance(const FormToleranceInput& input)
     if (micrometres <= 0)
         return {};
     if (d < kFirstMillimetreDegree)
-        return { formatNumber(micrometres), QStringLiteral("мкм") };
-    return { formatNumber(micrometres / 1000), QStringLiteral("мм") };
+        return { formatNumber(micrometres), u"мкм"_s };
+    return { formatNumber(micrometres / 1000), u"мм"_s };
 }

@@ -9,6 +9,8 @@
 
 #include <QEvent>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The client area's width, twips.
@@ -19,7 +21,7 @@ constexpr int kWidth = 4965;
 Форма64::Форма64()
     : m_ui(std::make_unique<Ui::Форма64>())
 {
-    setUpForm(*m_ui, this, QStringLiteral(":/tolerances/form_position_tolerances_icon.svg"), false);
+    setUpForm(*m_ui, this, u":/tolerances/form_position_tolerances_icon.svg"_s, false);
     // Only Backspace reaches the lists and the boxes.
     for (QComboBox* list : { m_ui->Комбо1, m_ui->Комбо2, m_ui->Комбо3 }) {
         // Looked up by the exact text: no completion while editing.
@@ -40,11 +42,11 @@ constexpr int kWidth = 4965;
 
     fillSilently(m_ui->Комбо1, [this] {
         m_ui->Комбо1->addItems(kindNames(formToleranceKinds()));
-        m_ui->Комбо1->setCurrentIndex(m_ui->Комбо1->findText(QStringLiteral("радиального биения")));
+        m_ui->Комбо1->setCurrentIndex(m_ui->Комбо1->findText(u"радиального биения"_s));
     });
     fillSilently(m_ui->Комбо3, [this] {
         m_ui->Комбо3->addItems(formToleranceDegrees());
-        m_ui->Комбо3->setCurrentIndex(m_ui->Комбо3->findText(QStringLiteral("7")));
+        m_ui->Комбо3->setCurrentIndex(m_ui->Комбо3->findText(u"7"_s));
     });
     Index();
     Interwal();

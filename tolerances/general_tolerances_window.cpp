@@ -8,10 +8,12 @@
 #include "tolerances/general_tolerances.h"
 #include "tolerances/kind_state_ui.h"
 
+using namespace Qt::StringLiterals;
+
 Форма63::Форма63()
     : m_ui(std::make_unique<Ui::Форма63>())
 {
-    setUpForm(*m_ui, this, QStringLiteral(":/tolerances/general_tolerances_icon.svg"));
+    setUpForm(*m_ui, this, u":/tolerances/general_tolerances_icon.svg"_s);
     for (QComboBox* list : { m_ui->Комбо1, m_ui->Комбо2, m_ui->Комбо3 }) {
         // Looked up by the exact text: no completion while editing.
         list->setCompleter(nullptr);
@@ -27,7 +29,7 @@
 
     fillSilently(m_ui->Комбо1, [this] {
         m_ui->Комбо1->addItems(kindNames(generalToleranceKinds()));
-        m_ui->Комбо1->setCurrentIndex(m_ui->Комбо1->findText(QStringLiteral("радиального биения")));
+        m_ui->Комбо1->setCurrentIndex(m_ui->Комбо1->findText(u"радиального биения"_s));
     });
     fillSilently(m_ui->Комбо2, [this] {
         m_ui->Комбо2->addItems(shortSizeIntervals());

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct Character {
@@ -87,8 +89,8 @@ bool roughnessCharactersShown(int operation)
 
 QString roughnessCharacterHeading(int operation)
 {
-    return operation == kScraping ? QStringLiteral("Количество пятен на площади 25x25 мм")
-                                  : QStringLiteral("Характер обработки");
+    return operation == kScraping ? u"Количество пятен на площади 25x25 мм"_s
+                                  : u"Характер обработки"_s;
 }
 
 OperationRoughnessOutcome computeOperationRoughness(const OperationRoughnessInput& input)

@@ -6,10 +6,12 @@
 #include "common/ui/lists_ui.h"
 #include "tolerances/operation_roughness.h"
 
+using namespace Qt::StringLiterals;
+
 Sheroch::Sheroch()
     : m_ui(std::make_unique<Ui::Sheroch>())
 {
-    setUpForm(*m_ui, this, QStringLiteral(":/tolerances/operation_roughness_icon.svg"));
+    setUpForm(*m_ui, this, u":/tolerances/operation_roughness_icon.svg"_s);
     // The value labels take the colours of a text box.
     for (QLabel* value : { m_ui->Метка7, m_ui->Метка8 }) {
         value->setBackgroundRole(QPalette::Base);

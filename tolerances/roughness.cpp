@@ -2,6 +2,8 @@
 
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct Finish {
@@ -103,9 +105,9 @@ const Method* findMethod(int kind, int method)
 
 QStringList roughnessKinds()
 {
-    return { QStringLiteral("Плоские поверхности"), QStringLiteral("Наружные поверхности вращения"),
-             QStringLiteral("Внутренние поверхности вращения"), QStringLiteral("Рабочие поверхности зубьев"),
-             QStringLiteral("Рабочие поверхности шлицев"), QStringLiteral("Рабочие поверхности резьб") };
+    return { u"Плоские поверхности"_s, u"Наружные поверхности вращения"_s,
+             u"Внутренние поверхности вращения"_s, u"Рабочие поверхности зубьев"_s,
+             u"Рабочие поверхности шлицев"_s, u"Рабочие поверхности резьб"_s };
 }
 
 QStringList roughnessMethods(int kind)
@@ -144,6 +146,6 @@ RoughnessOutcome computeRoughness(const RoughnessInput& input)
 
 QStringList layDirections()
 {
-    return { QStringLiteral("Параллельное"), QStringLiteral("Перпендикулярное"), QStringLiteral("Перекрещивающиеся"),
-             QStringLiteral("Произвольное"), QStringLiteral("Кругообразное"), QStringLiteral("Радиальное") };
+    return { u"Параллельное"_s, u"Перпендикулярное"_s, u"Перекрещивающиеся"_s,
+             u"Произвольное"_s, u"Кругообразное"_s, u"Радиальное"_s };
 }

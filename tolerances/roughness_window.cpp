@@ -6,6 +6,8 @@
 #include "common/line_breaks.h"
 #include "tolerances/roughness.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 void showPicture(QLabel* box, const QString& resource)
@@ -18,21 +20,21 @@ void showPicture(QLabel* box, const QString& resource)
 Форма27::Форма27()
     : m_ui(std::make_unique<Ui::Форма27>())
 {
-    setUpForm(*m_ui, this, QStringLiteral(":/tolerances/roughness_icon.svg"));
+    setUpForm(*m_ui, this, u":/tolerances/roughness_icon.svg"_s);
     Ui::Форма27& ui = *m_ui;
     ui.Метка1->setText(normalizeLineBreaks(ui.Метка1->text()));
     ui.Метка10->setText(normalizeLineBreaks(ui.Метка10->text()));
-    showPicture(ui.Рисунок2, QStringLiteral(":/tolerances/roughness_signs.svg"));
-    showPicture(ui.Рисунок1, QStringLiteral(":/tolerances/roughness_classes.svg"));
-    showPicture(ui.Изображение15, QStringLiteral(":/tolerances/roughness_examples_max.svg"));
-    showPicture(ui.Изображение16, QStringLiteral(":/tolerances/roughness_examples_min.svg"));
+    showPicture(ui.Рисунок2, u":/tolerances/roughness_signs.svg"_s);
+    showPicture(ui.Рисунок1, u":/tolerances/roughness_classes.svg"_s);
+    showPicture(ui.Изображение15, u":/tolerances/roughness_examples_max.svg"_s);
+    showPicture(ui.Изображение16, u":/tolerances/roughness_examples_min.svg"_s);
     for (QLabel* arrow : { ui.Изображение17, ui.Изображение18, ui.Изображение19 })
-        showPicture(arrow, QStringLiteral(":/tolerances/arrow.svg"));
+        showPicture(arrow, u":/tolerances/arrow.svg"_s);
     m_laySketches = { ui.Изображение2, ui.Изображение3, ui.Изображение4, ui.Изображение5, ui.Изображение6, ui.Изображение7 };
     m_laySymbols = { ui.Изображение9, ui.Изображение10, ui.Изображение11, ui.Изображение12, ui.Изображение13, ui.Изображение14 };
     for (int i = 0; i < m_laySketches.size(); ++i) {
-        showPicture(m_laySketches[i], QStringLiteral(":/tolerances/lay_sketch_%1.svg").arg(i + 1));
-        showPicture(m_laySymbols[i], QStringLiteral(":/tolerances/lay_symbol_%1.svg").arg(i + 1));
+        showPicture(m_laySketches[i], u":/tolerances/lay_sketch_%1.svg"_s.arg(i + 1));
+        showPicture(m_laySymbols[i], u":/tolerances/lay_symbol_%1.svg"_s.arg(i + 1));
     }
     ui.Изображение1->setPixmap(m_laySketches[0]->pixmap());
     ui.Изображение8->setPixmap(m_laySymbols[0]->pixmap());

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // π as every conversion of this window writes it (fifteen significant
@@ -90,19 +92,19 @@ QString taperAngleText(double radians)
         m += 1;
         s = 0;
     }
-    return QStringLiteral("%1° %2' %3\"").arg(qint64(d)).arg(qint64(m)).arg(qint64(s));
+    return u"%1° %2' %3\""_s.arg(qint64(d)).arg(qint64(m)).arg(qint64(s));
 }
 
 TaperOutcome computeTaper(const TaperInput& input)
 {
     TaperOutcome out;
     const Taper* taper = findTaper(input.entry);
-    out.application = taper ? QString::fromUtf16(taper->application) : QStringLiteral("Ошибка");
+    out.application = taper ? QString::fromUtf16(taper->application) : u"Ошибка"_s;
     // The two entries without a ratio stand for fixed angles.
-    if (input.entry == QStringLiteral("-") || input.entry == QStringLiteral("- ")) {
-        const bool first = input.entry == QStringLiteral("-");
-        out.fullAngle = first ? QStringLiteral("74°") : QStringLiteral("89°");
-        out.sideAngle = first ? QStringLiteral("37°") : QStringLiteral("44°30'");
+    if (input.entry == u"-"_s || input.entry == u"- "_s) {
+        const bool first = input.entry == u"-"_s;
+        out.fullAngle = first ? u"74°"_s : u"89°"_s;
+        out.sideAngle = first ? u"37°"_s : u"44°30'"_s;
         out.fullRadians = formatNumber(toRadians(first ? 74 : 89));
         out.sideRadians = formatNumber(toRadians(first ? 37 : 44.5));
         return out;
@@ -132,6 +134,6 @@ QString taperDegreesText(const QString& radianText)
 QString taperDescription(const QString& entry, const QString& fullAngle, const QString& sideAngle,
                          const QString& application)
 {
-    return QStringLiteral("Конусность ") + entry + QStringLiteral(". Общий угол - ") + fullAngle
-        + QStringLiteral(". Угол на сторону - ") + sideAngle + QStringLiteral(". Применяемость: ") + application;
+    return u"Конусность "_s + entry + u". Общий угол - "_s + fullAngle
+        + u". Угол на сторону - "_s + sideAngle + u". Применяемость: "_s + application;
 }

@@ -11,10 +11,12 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+using namespace Qt::StringLiterals;
+
 Форма11::Форма11()
     : m_ui(std::make_unique<Ui::Форма11>())
 {
-    setUpForm(*m_ui, this, QStringLiteral(":/tolerances/taper_icon.svg"));
+    setUpForm(*m_ui, this, u":/tolerances/taper_icon.svg"_s);
     m_ui->Список1->addItems(taperEntries());
     installKeyFilter(m_ui->Текст1, QString());
     installKeyFilter(m_ui->Текст2, QString());
@@ -22,7 +24,7 @@
     sendAngleToXOnDoubleClick(m_ui->Текст1, [this] { return angle(true); });
     sendAngleToXOnDoubleClick(m_ui->Текст2, [this] { return angle(false); });
     connect(m_ui->Комманда2, &QPushButton::clicked, this, &Форма11::copyDescription);
-    m_ui->Список1->setCurrentRow(taperEntries().indexOf(QStringLiteral("1 : 200")));
+    m_ui->Список1->setCurrentRow(taperEntries().indexOf(u"1 : 200"_s));
 }
 
 Форма11::~Форма11() = default;

@@ -1,5 +1,7 @@
 #include "tolerances/tolerance_symbols.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct Row {
@@ -40,4 +42,4 @@ ToleranceSymbol toleranceSymbol(int number)
     return { QString::fromUtf16(row.group), QString::fromUtf16(row.name) };
 }
 
-QString toleranceSymbolPrompt() { return QStringLiteral("Подведите курсор мышки к нужному знаку"); }
+QString toleranceSymbolPrompt() { return u"Подведите курсор мышки к нужному знаку"_s; }

@@ -10,20 +10,22 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 Форма61::Форма61()
     : m_ui(std::make_unique<Ui::Форма61>())
 {
-    setUpForm(*m_ui, this, QStringLiteral(":/tolerances/symbols_icon.svg"));
+    setUpForm(*m_ui, this, u":/tolerances/symbols_icon.svg"_s);
     m_symbols = { m_ui->Изображение1, m_ui->Изображение2, m_ui->Изображение3, m_ui->Изображение4,
                   m_ui->Изображение5, m_ui->Изображение6, m_ui->Изображение7, m_ui->Изображение8,
                   m_ui->Изображение9, m_ui->Изображение10, m_ui->Изображение11, m_ui->Изображение12,
                   m_ui->Изображение13, m_ui->Изображение14, m_ui->Изображение15 };
     for (int i = 0; i < m_symbols.size(); ++i) {
         QLabel* symbol = m_symbols[i];
-        symbol->setPixmap(picture(QStringLiteral(":/tolerances/symbol_%1.svg").arg(i + 1, 2, 10, QLatin1Char('0')),
+        symbol->setPixmap(picture(u":/tolerances/symbol_%1.svg"_s.arg(i + 1, 2, 10, QLatin1Char('0')),
                                   symbol->size()));
     }
-    const QPixmap tile = picture(QStringLiteral(":/tolerances/symbols_tile.svg"), QSize(27, 24));
+    const QPixmap tile = picture(u":/tolerances/symbols_tile.svg"_s, QSize(27, 24));
     m_ui->Picture1->setPixmap(tile);
     setTiledBackground(this, tile);
     // The pointer moving over the window, a frame or a symbol is followed;

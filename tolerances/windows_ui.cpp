@@ -9,13 +9,15 @@
 #include "tolerances/tapers_window.h"
 #include "tolerances/tolerance_symbols_window.h"
 
+using namespace Qt::StringLiterals;
+
 void registerTolerancesWindows()
 {
-    registerWindow<Форма11>(QStringLiteral("Форма11"));
-    registerWindow<Форма27>(QStringLiteral("Форма27"));
-    registerWindow<Форма61>(QStringLiteral("Форма61"));
-    registerWindow<Форма62>(QStringLiteral("Форма62"));
-    registerWindow<Форма63>(QStringLiteral("Форма63"));
-    registerWindow<Форма64>(QStringLiteral("Форма64"));
-    registerWindow<Sheroch>(QStringLiteral("Sheroch"));
+    registerWindow<Форма11>(u"Форма11"_s);
+    registerWindow<Форма27>(u"Форма27"_s);
+    registerWindow<Форма61>(u"Форма61"_s);
+    registerWindow<Форма62>(u"Форма62"_s);
+    registerWindow<Форма63>(u"Форма63"_s);
+    registerWindow<Форма64>(u"Форма64"_s);
+    registerWindow<Sheroch>(u"Sheroch"_s);
 }

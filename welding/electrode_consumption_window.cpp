@@ -7,6 +7,8 @@
 #include "common/ui/lists_ui.h"
 #include "welding/electrode_consumption.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The sketch's middle lies on this line of the frame, whatever its height.
@@ -19,18 +21,18 @@ constexpr int kSketchLeftTwips = 10;
     : QWidget(parent)
     , m_ui(std::make_unique<Ui::Форма39>())
 {
-    setUpForm(*m_ui, this, u":/welding/welding_icon.svg"_qs);
+    setUpForm(*m_ui, this, u":/welding/welding_icon.svg"_s);
     for (QComboBox* list : { m_ui->Комбо1, m_ui->Комбо2, m_ui->Комбо3, m_ui->Комбо4, m_ui->Комбо6 }) {
         list->setCompleter(nullptr);
         installKeyFilter(list, QString());
         installKeyFilter(list->lineEdit(), QString());
     }
     installKeyFilter(m_ui->Текст2, QString());
-    installKeyFilter(m_ui->Текст1, u"1234567890"_qs);
+    installKeyFilter(m_ui->Текст1, u"1234567890"_s);
     refillCombo(m_ui->Комбо1, weldJointNames(), 0);
     refillCombo(m_ui->Комбо3, weldPositions(), 0);
     refillCombo(m_ui->Комбо4, weldKinds(), 0);
-    refillCombo(m_ui->Комбо6, electrodeGrades(), static_cast<int>(electrodeGrades().indexOf(u"МР-3"_qs)));
+    refillCombo(m_ui->Комбо6, electrodeGrades(), static_cast<int>(electrodeGrades().indexOf(u"МР-3"_s)));
     connectControls();
     load();
 }
@@ -62,7 +64,7 @@ void Форма39::connectControls()
 
 void Форма39::load()
 {
-    fillSilently(m_ui->Текст1, [this] { m_ui->Текст1->setText(u"1000"_qs); });
+    fillSilently(m_ui->Текст1, [this] { m_ui->Текст1->setText(u"1000"_s); });
     m_ui->Метка13->setText(electrodeGradeType(m_ui->Комбо6->currentText()));
     Соединение();
     AA();
@@ -84,7 +86,7 @@ void Форма39::Соединение()
         m_ui->Рисунок1->setToolTip(QString());
         return;
     }
-    const QPixmap sketch = picture(u":/welding/"_qs + found->sketchFile + u".svg"_qs);
+    const QPixmap sketch = picture(u":/welding/"_s + found->sketchFile + u".svg"_s);
     m_ui->Рисунок1->setPixmap(sketch);
     m_ui->Рисунок1->resize(sketch.size());
     m_ui->Рисунок1->move(tw(kSketchLeftTwips), (tw(kSketchMiddleTwips) - sketch.height()) / 2);

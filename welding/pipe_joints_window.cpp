@@ -10,9 +10,11 @@
 #include "welding/electrode_catalogue.h"
 #include "welding/pipe_joints.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QString kNumberKeys = u"1234567890.,"_qs;
+const QString kNumberKeys = u"1234567890.,"_s;
 
 } // namespace
 
@@ -20,7 +22,7 @@ const QString kNumberKeys = u"1234567890.,"_qs;
     : QWidget(parent)
     , m_ui(std::make_unique<Ui::Форма45>())
 {
-    setUpForm(*m_ui, this, u":/welding/welding_icon.svg"_qs);
+    setUpForm(*m_ui, this, u":/welding/welding_icon.svg"_s);
     for (QComboBox* list : { m_ui->Комбо1, m_ui->Комбо2, m_ui->Комбо3, m_ui->Комбо4, m_ui->Комбо5, m_ui->Комбо6,
              m_ui->Комбо7, m_ui->Комбо8 }) {
         list->setCompleter(nullptr);
@@ -30,12 +32,12 @@ const QString kNumberKeys = u"1234567890.,"_qs;
     }
     for (QLineEdit* field : { m_ui->Текст1, m_ui->Текст3, m_ui->Текст4, m_ui->Текст10, m_ui->Текст18 })
         installKeyFilter(field, kNumberKeys);
-    installKeyFilter(m_ui->Текст5, u"1234567890"_qs);
+    installKeyFilter(m_ui->Текст5, u"1234567890"_s);
     for (QLineEdit* field : { m_ui->Текст6, m_ui->Текст7, m_ui->Текст8, m_ui->Текст9 })
         installKeyFilter(field, QString());
-    m_ui->РисунокУ5->setPixmap(picture(u":/welding/pipe_u5.svg"_qs, QSize(260, 135)));
-    m_ui->РисунокУ7->setPixmap(picture(u":/welding/pipe_u7.svg"_qs, QSize(260, 135)));
-    m_ui->РисунокУ8->setPixmap(picture(u":/welding/pipe_u8.svg"_qs, QSize(260, 135)));
+    m_ui->РисунокУ5->setPixmap(picture(u":/welding/pipe_u5.svg"_s, QSize(260, 135)));
+    m_ui->РисунокУ7->setPixmap(picture(u":/welding/pipe_u7.svg"_s, QSize(260, 135)));
+    m_ui->РисунокУ8->setPixmap(picture(u":/welding/pipe_u8.svg"_s, QSize(260, 135)));
     connectControls();
     load();
 }
@@ -81,15 +83,15 @@ void Форма45::load()
 {
     refillCombo(m_ui->Комбо1, pipeJointNames(), 0);
     refillCombo(m_ui->Комбо2, pipeWalls(), 0);
-    refillCombo(m_ui->Комбо3, pipeMaterials(), static_cast<int>(pipeMaterials().indexOf(u"Сталь"_qs)));
-    refillCombo(m_ui->Комбо4, pipePositions(), static_cast<int>(pipePositions().indexOf(u"Горизонтальное"_qs)));
-    refillCombo(m_ui->Комбо5, pipeDiameters(), static_cast<int>(pipeDiameters().indexOf(u"20"_qs)));
+    refillCombo(m_ui->Комбо3, pipeMaterials(), static_cast<int>(pipeMaterials().indexOf(u"Сталь"_s)));
+    refillCombo(m_ui->Комбо4, pipePositions(), static_cast<int>(pipePositions().indexOf(u"Горизонтальное"_s)));
+    refillCombo(m_ui->Комбо5, pipeDiameters(), static_cast<int>(pipeDiameters().indexOf(u"20"_s)));
     const QStringList groups = electrodeGroupNames();
-    refillCombo(m_ui->Комбо6, groups, static_cast<int>(groups.indexOf(u"Углеродистая и низколегированная сталь"_qs)));
-    refillCombo(m_ui->Комбо8, wireProcesses(), static_cast<int>(wireProcesses().indexOf(u"газовая"_qs)));
-    m_ui->Текст4->setText(u"30"_qs);
-    m_ui->Текст18->setText(u"0"_qs);
-    m_ui->Текст9->setText(u"0"_qs);
+    refillCombo(m_ui->Комбо6, groups, static_cast<int>(groups.indexOf(u"Углеродистая и низколегированная сталь"_s)));
+    refillCombo(m_ui->Комбо8, wireProcesses(), static_cast<int>(wireProcesses().indexOf(u"газовая"_s)));
+    m_ui->Текст4->setText(u"30"_s);
+    m_ui->Текст18->setText(u"0"_s);
+    m_ui->Текст9->setText(u"0"_s);
     Рисунок();
     m_ui->РисунокУ5->show();
     Условия();
@@ -104,7 +106,7 @@ void Форма45::chooseJoint()
         m_ui->РисунокУ5->show();
     else if (joint == u"У7") {
         m_ui->РисунокУ7->show();
-        m_ui->Текст4->setText(u"55"_qs);
+        m_ui->Текст4->setText(u"55"_s);
     } else if (joint == u"У8")
         m_ui->РисунокУ8->show();
     Условия();
@@ -131,10 +133,10 @@ void Форма45::Показать()
              m_ui->Метка14, m_ui->Текст1, m_ui->Текст3, m_ui->Текст4, m_ui->Текст18, m_ui->Текст9 })
         w->show();
     const QString joint = m_ui->Комбо1->currentText();
-    m_ui->Метка_13->setText(joint == u"У5" ? u"толщина фланца (S1),мм - "_qs : u"фаска под сварку (f),мм - "_qs);
+    m_ui->Метка_13->setText(joint == u"У5" ? u"толщина фланца (S1),мм - "_s : u"фаска под сварку (f),мм - "_s);
     const bool u8 = joint == u"У8";
-    m_ui->Метка14->setText(u8 ? u"- катет (К), мм"_qs : u"- катет (К1), мм"_qs);
-    m_ui->Метка10->setText(u8 ? u"- ширина сварного шва (e), мм"_qs : u"- катет (К), мм"_qs);
+    m_ui->Метка14->setText(u8 ? u"- катет (К), мм"_s : u"- катет (К1), мм"_s);
+    m_ui->Метка10->setText(u8 ? u"- ширина сварного шва (e), мм"_s : u"- катет (К), мм"_s);
     m_ui->Метка15->setVisible(u8);
     m_ui->Текст10->setVisible(u8);
 }
@@ -207,7 +209,7 @@ void Форма45::AA()
     m_ui->Текст7->setText(outcome.electrodes);
     m_ui->Текст8->setText(outcome.wire);
     if (outcome.failure == PipeWeldFailure::WallTooThick)
-        showMessage(this, u"Диаметр трубы не может быть меньше\nудвоенной толщины стенки!"_qs);
+        showMessage(this, u"Диаметр трубы не может быть меньше\nудвоенной толщины стенки!"_s);
     else if (outcome.failure == PipeWeldFailure::InputError)
         ShowInputError(this);
 }

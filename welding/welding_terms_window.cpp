@@ -7,14 +7,16 @@
 #include "common/ui/lists_ui.h"
 #include "welding/welding_terms.h"
 
+using namespace Qt::StringLiterals;
+
 Форма33::Форма33(QWidget* parent)
     : QWidget(parent)
     , m_ui(std::make_unique<Ui::Форма33>())
 {
-    setUpForm(*m_ui, this, u":/welding/welding_icon.svg"_qs);
+    setUpForm(*m_ui, this, u":/welding/welding_icon.svg"_s);
     const std::array<QLabel*, 13> labels = sketches();
     for (int i = 0; i < 13; ++i) {
-        const QString resource = u":/welding/term_%1.svg"_qs.arg(i + 1);
+        const QString resource = u":/welding/term_%1.svg"_s.arg(i + 1);
         // The sketch fills its bordered box.
         labels[i]->setPixmap(picture(resource, labels[i]->contentsRect().size()));
     }

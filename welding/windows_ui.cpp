@@ -5,9 +5,11 @@
 #include "welding/pipe_joints_window.h"
 #include "welding/welding_terms_window.h"
 
+using namespace Qt::StringLiterals;
+
 void registerWeldingWindows()
 {
-    registerWindow<Форма39>(QStringLiteral("Форма39"));
-    registerWindow<Форма45>(QStringLiteral("Форма45"));
-    registerWindow<Форма33>(QStringLiteral("Форма33"));
+    registerWindow<Форма39>(u"Форма39"_s);
+    registerWindow<Форма45>(u"Форма45"_s);
+    registerWindow<Форма33>(u"Форма33"_s);
 }

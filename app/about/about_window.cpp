@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QUrl>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 MailOpener& mailOpener()
@@ -50,7 +52,7 @@ void setMailOpener(MailOpener opener) { mailOpener() = std::move(opener); }
 Autor::Autor()
     : m_ui(std::make_unique<Ui::Autor>())
 {
-    setUpForm(*m_ui, this, QStringLiteral(":/app/about_icon.svg"), false);
+    setUpForm(*m_ui, this, u":/app/about_icon.svg"_s, false);
     createControls();
     connectControls();
     load();
@@ -64,7 +66,7 @@ void Autor::createControls()
         m_ui->Изображение1_4, m_ui->Изображение1_5, m_ui->Изображение1_6, m_ui->Изображение1_7 };
     for (int i = 0; i < kPictures; ++i) {
         m_ringFrames[i]
-            = picture(QStringLiteral(":/app/about_ring_%1.svg").arg(i), QSize(tw(kRingSize), tw(kRingSize)));
+            = picture(u":/app/about_ring_%1.svg"_s.arg(i), QSize(tw(kRingSize), tw(kRingSize)));
         m_sections[i]->setPixmap(picture(QString::fromUtf16(kSectionPictures[i]), m_sections[i]->size()));
     }
     // The exit picture at rest is the ring's first frame.
@@ -77,7 +79,7 @@ void Autor::createControls()
     m_ui->Текст1->keepSelectionColours();
 
     m_timer = new QTimer(this);
-    m_timer->setObjectName(QStringLiteral("Часы1"));
+    m_timer->setObjectName(u"Часы1"_s);
     m_timer->setInterval(kTickMs);
 }
 

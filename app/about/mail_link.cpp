@@ -1,8 +1,10 @@
 #include "app/about/mail_link.h"
 
-QString contactAddress() { return QStringLiteral("larben@example.org"); }
+using namespace Qt::StringLiterals;
+
+QString contactAddress() { return u"larben@example.org"_s; }
 
 QUrl mailLink()
 {
-    return QUrl(QStringLiteral("mailto:") + contactAddress() + QStringLiteral("?Subject=") + QStringLiteral("Ларбен"));
+    return QUrl(u"mailto:"_s + contactAddress() + u"?Subject="_s + u"Ларбен"_s);
 }

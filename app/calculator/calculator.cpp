@@ -7,6 +7,8 @@
 #include <cmath>
 #include <numbers>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Raised by a step whose text is no number or whose value is not finite;
@@ -72,11 +74,11 @@ struct OperationKey {
 OperationKey keyOf(Operation op)
 {
     switch (op) {
-    case Operation::Divide: return { op, QStringLiteral(":"), QStringLiteral(":") };
-    case Operation::Subtract: return { op, QStringLiteral("-"), QStringLiteral("-") };
+    case Operation::Divide: return { op, u":"_s, u":"_s };
+    case Operation::Subtract: return { op, u"-"_s, u"-"_s };
     // Cyrillic х after a computation, Latin x when only replacing.
-    case Operation::Multiply: return { op, QStringLiteral("\u0445"), QStringLiteral("x") };
-    case Operation::Add: return { op, QStringLiteral("+"), QStringLiteral("+") };
+    case Operation::Multiply: return { op, u"\u0445"_s, u"x"_s };
+    case Operation::Add: return { op, u"+"_s, u"+"_s };
     }
     return { op, QString(), QString() };
 }
@@ -133,10 +135,10 @@ void Calculator::startAgainOrThrow()
     if (state.exponentYShown)
         return;
     if (state.y.isEmpty())
-        state.y = QStringLiteral("0");
+        state.y = u"0"_s;
     if (number(state.y) != 0 && state.sign.isEmpty()) {
-        state.y = QStringLiteral("0");
-        state.pending = QStringLiteral("0");
+        state.y = u"0"_s;
+        state.pending = u"0"_s;
     }
 }
 
@@ -223,7 +225,7 @@ void Calculator::enterSeparator(bool strict)
         return;
     }
     if (*x == 0)
-        state.x = QStringLiteral("0");
+        state.x = u"0"_s;
     QString& target = entryTarget();
     if (!target.contains(decimalSeparator()))
         target += decimalSeparator();
@@ -257,7 +259,7 @@ Outcome Calculator::backspace()
     QString& target = entryTarget();
     target.chop(1);
     if (target.isEmpty())
-        target = QStringLiteral("0");
+        target = u"0"_s;
     return focusOnly();
 }
 
@@ -278,9 +280,9 @@ void Calculator::applyExponents()
 
 void Calculator::closeExponentEntry()
 {
-    state.mode = QStringLiteral("0");
-    state.exponentX = QStringLiteral("1");
-    state.exponentY = QStringLiteral("1");
+    state.mode = u"0"_s;
+    state.exponentX = u"1"_s;
+    state.exponentY = u"1"_s;
     state.exponentXShown = false;
     state.exponentYShown = false;
 }
@@ -322,8 +324,8 @@ const QStringList& roundingChoices()
     static const QStringList choices = [] {
         QStringList list;
         for (int n = -3; n <= 12; ++n)
-            list << (n >= 0 && n <= 9 ? QStringLiteral(" %1") : QStringLiteral("%1")).arg(n);
-        list << QStringLiteral(" П");
+            list << (n >= 0 && n <= 9 ? u" %1"_s : u"%1"_s).arg(n);
+        list << u" П"_s;
         return list;
     }();
     return choices;
@@ -383,7 +385,7 @@ Outcome Calculator::operation(Operation op)
     } catch (const Failure&) {
         return failure(calc_text::kTooLarge, true);
     }
-    state.x = QStringLiteral("0");
+    state.x = u"0"_s;
     state.pending = QString::number(int(op));
     state.sign = key.sign;
     out.focusXY = true;
@@ -397,8 +399,8 @@ Outcome Calculator::showResult(Outcome out)
     } catch (const Failure&) {
         return failure(calc_text::kTooLarge, true);
     }
-    state.x = QStringLiteral("0");
-    state.pending = QStringLiteral("5");
+    state.x = u"0"_s;
+    state.pending = u"5"_s;
     state.sign.clear();
     out.focusXY = true;
     return out;
@@ -415,9 +417,9 @@ Outcome Calculator::percent()
         switch (pending) {
         case 0:
             state.y = text(number(state.x));
-            state.pending = QStringLiteral("7");
-            state.x = QStringLiteral("0");
-            state.sign = QStringLiteral("%");
+            state.pending = u"7"_s;
+            state.x = u"0"_s;
+            state.sign = u"%"_s;
             out.focusXY = true;
             return out;
         case 1:
@@ -439,8 +441,8 @@ Outcome Calculator::percent()
             state.y = text(number(state.x) * number(state.y) / 100);
             break;
         case 5:
-            state.sign = QStringLiteral("%");
-            state.pending = QStringLiteral("7");
+            state.sign = u"%"_s;
+            state.pending = u"7"_s;
             out.focusXY = true;
             return out;
         case 7:
@@ -474,16 +476,16 @@ Outcome Calculator::equals()
 
 Outcome Calculator::clearX()
 {
-    state.x = QStringLiteral("0");
+    state.x = u"0"_s;
     state.angleXShown = false;
     return focusOnly();
 }
 
 Outcome Calculator::clearAll()
 {
-    state.x = QStringLiteral("0");
-    state.y = QStringLiteral("0");
-    state.pending = QStringLiteral("0");
+    state.x = u"0"_s;
+    state.y = u"0"_s;
+    state.pending = u"0"_s;
     state.sign.clear();
     closeExponentEntry();
     hideAngles();
@@ -576,7 +578,7 @@ Outcome Calculator::runFactorial(bool twice)
     const int n = int(std::max(std::trunc(*v), -1.0));
     // The product goes through the register's text after every factor, so
     // each step carries the 15-digit rounding of the number text.
-    QString product = QStringLiteral("1");
+    QString product = u"1"_s;
     const int first = twice && n % 2 == 0 ? 2 : 1;
     const int step = twice ? 2 : 1;
     try {
@@ -594,12 +596,12 @@ Outcome Calculator::power()
     hideAngles();
     if (state.yActive) {
         state.exponentYShown = true;
-        state.exponentY = QStringLiteral("0");
+        state.exponentY = u"0"_s;
     } else {
         state.exponentXShown = true;
-        state.exponentX = QStringLiteral("0");
+        state.exponentX = u"0"_s;
     }
-    state.mode = QStringLiteral("6");
+    state.mode = u"6"_s;
     return focusOnly();
 }
 
@@ -620,7 +622,7 @@ Outcome Calculator::angleConversion()
         if (negative)
             state.x = text(-number(state.x));
     } catch (const Failure&) {
-        state.x = QStringLiteral("0");
+        state.x = u"0"_s;
         return failure(calc_text::kAngleFormat, true);
     }
     return focusOnly();
@@ -632,7 +634,7 @@ static bool writeAngle(double d, QString& label, CalculatorState& state)
 {
     const double nearest = roundTo(d, 0);
     if (std::fabs(d - nearest) < 0.00001) {
-        label = QString::number(qint64(nearest)) + QStringLiteral("° 0' 0\"");
+        label = QString::number(qint64(nearest)) + u"° 0' 0\""_s;
         return true;
     }
     const double a = std::trunc(d);
@@ -656,8 +658,8 @@ static bool writeAngle(double d, QString& label, CalculatorState& state)
         minutes = 0;
         ++degrees;
     }
-    label = (d < 0 ? QStringLiteral("-") : QString()) + QString::number(degrees) + QStringLiteral("° ")
-        + QString::number(minutes) + QStringLiteral("' ") + QString::number(seconds) + QStringLiteral("\"");
+    label = (d < 0 ? u"-"_s : QString()) + QString::number(degrees) + u"° "_s
+        + QString::number(minutes) + u"' "_s + QString::number(seconds) + u"\""_s;
     return false;
 }
 
@@ -696,13 +698,13 @@ Outcome Calculator::inverse(InverseFunction f)
             Outcome out;
             if (state.radians) {
                 r = formatNumber(std::numbers::pi / 2);
-                out.message = CalculatorMessage { QStringLiteral("Второй вариант: arcctg(0) = -Пи/2"),
+                out.message = CalculatorMessage { u"Второй вариант: arcctg(0) = -Пи/2"_s,
                                                   calc_text::kAttention, false };
             } else {
-                r = QStringLiteral("90");
+                r = u"90"_s;
                 labelShown = true;
-                label = onY ? QStringLiteral("90°0'00''") : QStringLiteral("90°0'0''");
-                out.message = CalculatorMessage { QStringLiteral("Второй вариант: arcctg(0) = -90°0'0''"),
+                label = onY ? u"90°0'00''"_s : u"90°0'0''"_s;
+                out.message = CalculatorMessage { u"Второй вариант: arcctg(0) = -90°0'0''"_s,
                                                   calc_text::kAttention, false };
             }
             out.focusXY = true;
@@ -730,9 +732,9 @@ Outcome Calculator::inverse(InverseFunction f)
 Outcome Calculator::addToMemory1()
 {
     if (state.memory1.isEmpty())
-        state.memory1 = QStringLiteral("0");
+        state.memory1 = u"0"_s;
     if (state.y.isEmpty())
-        state.y = QStringLiteral("0");
+        state.y = u"0"_s;
     try {
         state.memory1 = text(number(state.y) + number(state.memory1));
     } catch (const Failure&) {
@@ -774,7 +776,7 @@ Outcome Calculator::recallListEntry(const QString& selected)
 
 Outcome Calculator::clearMemories()
 {
-    state.memory1 = QStringLiteral("0");
+    state.memory1 = u"0"_s;
     state.memory2.clear();
     return focusOnly();
 }
@@ -789,7 +791,7 @@ Outcome Calculator::paste(const QString& clipboardText)
 {
     const std::optional<double> v = parseNumber(clipboardText);
     if (!v) {
-        state.x = QStringLiteral("0");
+        state.x = u"0"_s;
         return failure(calc_text::kOnlyNumbers, false);
     }
     state.x = formatNumber(*v);

@@ -12,19 +12,21 @@
 #include <QStringList>
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 struct CalculatorState {
-    QString x = QStringLiteral("0"); // Поле1, register X
-    QString y = QStringLiteral("0"); // Поле2, register Y
+    QString x = u"0"_s; // Поле1, register X
+    QString y = u"0"_s; // Поле2, register Y
     QString sign; // Поле_знак
-    QString pending = QStringLiteral("0"); // Поле4
-    QString mode = QStringLiteral("0"); // Поле44: "6" during exponent entry
-    QString exponentX = QStringLiteral("1"); // Степень
-    QString exponentY = QStringLiteral("1"); // Степень1
+    QString pending = u"0"_s; // Поле4
+    QString mode = u"0"_s; // Поле44: "6" during exponent entry
+    QString exponentX = u"1"_s; // Степень
+    QString exponentY = u"1"_s; // Степень1
     bool exponentXShown = false; // Степень with П_х and Кнопка_степень
     bool exponentYShown = false; // Степень1 with П_х1 and Кнопка_степень1
     bool yActive = false; // X_Y set
     bool radians = false; // градусы set
-    QString rounding = QStringLiteral(" П"); // Знак
+    QString rounding = u" П"_s; // Знак
     QString angleX; // ГМС
     QString angleY; // ГМС1
     bool angleXShown = false;
@@ -33,7 +35,7 @@ struct CalculatorState {
     QString angleDegrees;
     QString angleMinutes;
     QString angleSeconds;
-    QString memory1 = QStringLiteral("0"); // П4
+    QString memory1 = u"0"_s; // П4
     QStringList memory2; // Список1
 
     bool operator==(const CalculatorState&) const = default;
@@ -85,22 +87,22 @@ enum class Function {
 enum class InverseFunction { ArcSin, ArcCos, ArcTan, ArcCot };
 
 namespace calc_text {
-inline const QString kTooLarge = QStringLiteral("ну уж очень большое число!");
-inline const QString kCheckNumber = QStringLiteral("уточните число!");
-inline const QString kDivisionByZero = QStringLiteral("деление на \"0\" невозможно!");
-inline const QString kPercentTwice = QStringLiteral("что-то Вы не то делаете!");
-inline const QString kBadArgument = QStringLiteral("недопустимый аргумент!");
-inline const QString kNotPositive = QStringLiteral("аргумент должен быть положителен!");
-inline const QString kNegativeRoot = QStringLiteral("аргумент не должен быть отрицательным!");
-inline const QString kOffScale = QStringLiteral("зашкалило!");
-inline const QString kFactorialLimit = QStringLiteral("Число при вычислении факториала должно быть не более 170");
-inline const QString kDoubleFactorialLimit = QStringLiteral("Число при вычислении факториала должно быть не более 300");
-inline const QString kAngleFormat = QStringLiteral("Уточните значение угла!");
-inline const QString kWhichMemory = QStringLiteral("какое число вывести из памяти?");
-inline const QString kOnlyNumbers = QStringLiteral("вставлять можно только числа!");
-inline const QString kSorry = QStringLiteral("Извините, но ...");
-inline const QString kClarify = QStringLiteral("Уточните ...");
-inline const QString kAttention = QStringLiteral("Внимание...");
+inline const QString kTooLarge = u"ну уж очень большое число!"_s;
+inline const QString kCheckNumber = u"уточните число!"_s;
+inline const QString kDivisionByZero = u"деление на \"0\" невозможно!"_s;
+inline const QString kPercentTwice = u"что-то Вы не то делаете!"_s;
+inline const QString kBadArgument = u"недопустимый аргумент!"_s;
+inline const QString kNotPositive = u"аргумент должен быть положителен!"_s;
+inline const QString kNegativeRoot = u"аргумент не должен быть отрицательным!"_s;
+inline const QString kOffScale = u"зашкалило!"_s;
+inline const QString kFactorialLimit = u"Число при вычислении факториала должно быть не более 170"_s;
+inline const QString kDoubleFactorialLimit = u"Число при вычислении факториала должно быть не более 300"_s;
+inline const QString kAngleFormat = u"Уточните значение угла!"_s;
+inline const QString kWhichMemory = u"какое число вывести из памяти?"_s;
+inline const QString kOnlyNumbers = u"вставлять можно только числа!"_s;
+inline const QString kSorry = u"Извините, но ..."_s;
+inline const QString kClarify = u"Уточните ..."_s;
+inline const QString kAttention = u"Внимание..."_s;
 } // namespace calc_text
 
 class Calculator {

@@ -34,6 +34,8 @@
 #include <cmath>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr QRgb kGrey = qRgb(224, 224, 224);
@@ -197,10 +199,10 @@ const std::vector<std::vector<const char16_t*>> kCaptionGroups = {
 QStringList keyCaptions(const QWidget* key)
 {
     const QString name = key->objectName();
-    if (name == QStringLiteral("X_Y"))
-        return { QStringLiteral("X"), QStringLiteral("Y") };
-    if (name == QStringLiteral("градусы"))
-        return { QStringLiteral("градусы"), QStringLiteral("радианы") };
+    if (name == u"X_Y"_s)
+        return { u"X"_s, u"Y"_s };
+    if (name == u"градусы"_s)
+        return { u"градусы"_s, u"радианы"_s };
     QStringList captions { static_cast<const QPushButton*>(key)->text() };
     for (const RegisterCaption& c : kRegisterCaptions) {
         if (QString::fromUtf16(c.key) == name)
@@ -214,13 +216,13 @@ QStringList keyCaptions(const QWidget* key)
 Форма1::Форма1()
     : m_ui(std::make_unique<Ui::Форма1>())
 {
-    setUpForm(*m_ui, this, QStringLiteral(":/app/app_icon.svg"));
+    setUpForm(*m_ui, this, u":/app/app_icon.svg"_s);
     setWindowTitle(productTitle());
     createControls();
     buildMainMenu(this);
-    m_minimize = findChild<QAction*>(QStringLiteral("minim"));
-    m_normal = findChild<QAction*>(QStringLiteral("norm"));
-    m_topmost = findChild<QAction*>(QStringLiteral("Поверх"));
+    m_minimize = findChild<QAction*>(u"minim"_s);
+    m_normal = findChild<QAction*>(u"norm"_s);
+    m_topmost = findChild<QAction*>(u"Поверх"_s);
     connectCalculator();
     load();
 }
@@ -243,14 +245,14 @@ void Форма1::createControls()
         key->setFocusPolicy(Qt::NoFocus);
         if (k.picture) {
             const QSize area = key->size() - QSize(4, 4);
-            const QPixmap face = picture(QStringLiteral(":/app/%1.svg").arg(QLatin1String(k.picture)), area);
+            const QPixmap face = picture(u":/app/%1.svg"_s.arg(QLatin1String(k.picture)), area);
             key->setIcon(QIcon(face));
             key->setIconSize(area);
         }
         key->setVisible(!k.hidden);
     }
     // The separator key shows the separator it types.
-    control<QPushButton>(this, QStringLiteral("Комманда8"))->setText(decimalSeparator());
+    control<QPushButton>(this, u"Комманда8"_s)->setText(decimalSeparator());
 
     for (const auto& group : kCaptionGroups) {
         QList<QWidget*> keys;
@@ -266,12 +268,12 @@ void Форма1::createControls()
         ui.Знак->setCurrentIndex(ui.Знак->count() - 1);
     });
 
-    ui.Список1->dragPicture = picture(QStringLiteral(":/app/memory_drag.svg"), QSize(32, 32));
+    ui.Список1->dragPicture = picture(u":/app/memory_drag.svg"_s, QSize(32, 32));
     ui.picDocument->setPixmap(ui.Список1->dragPicture);
 
     ui.Рисунок3->attach(ui.Проверка3);
 
-    connect(control<QPushButton>(this, QStringLiteral("Строка")), &QPushButton::clicked, this, &Форма1::openLineCalculator);
+    connect(control<QPushButton>(this, u"Строка"_s), &QPushButton::clicked, this, &Форма1::openLineCalculator);
     ui.X_Y->setFocus();
 }
 
@@ -310,7 +312,7 @@ void Форма1::load()
     m_ui->Рисунок3->start(false);
     colourFunctionKeys();
     placeFunctionKeys();
-    setTiledBackground(m_ui->surface, picture(QStringLiteral(":/app/background_tile.svg"), QSize(28, 28)));
+    setTiledBackground(m_ui->surface, picture(u":/app/background_tile.svg"_s, QSize(28, 28)));
 
     const double stored = SettingsFile::readDouble(SettingsPos::MainWidth);
     // A width beyond any screen is taken for a damaged record.
@@ -339,13 +341,13 @@ void Форма1::closeEvent(QCloseEvent* event)
 
 void Форма1::receiveX(const QString& text)
 {
-    auto* x = control<QLineEdit>(this, QStringLiteral("Поле1"));
+    auto* x = control<QLineEdit>(this, u"Поле1"_s);
     fillSilently(x, [&] { x->setText(text); });
 }
 
 void Форма1::receiveAngle(const AngleForX& angle)
 {
-    receiveX(angle.valueFor(control<QPushButton>(this, QStringLiteral("градусы"))->isChecked()));
+    receiveX(angle.valueFor(control<QPushButton>(this, u"градусы"_s)->isChecked()));
     m_ui->ГМС->setText(angle.text);
     m_ui->ГМС->show();
 }
@@ -394,8 +396,8 @@ void Форма1::exitProgram()
 void Форма1::openLineCalculator()
 {
     m_ui->X_Y->setFocus();
-    if (!openWindow(QStringLiteral("Форма46"))) {
-        showMessage(this, QStringLiteral("У Вас старая версия MicrosoftOffice!\rили отсутствует Microsoft Access"));
+    if (!openWindow(u"Форма46"_s)) {
+        showMessage(this, u"У Вас старая версия MicrosoftOffice!\rили отсутствует Microsoft Access"_s);
         return;
     }
     close();
@@ -406,11 +408,11 @@ void Форма1::toggleTopmostMenu()
     if (!m_ui->Проверка1->isChecked()) {
         SetTopmost(this, true);
         m_ui->Проверка1->setChecked(true);
-        m_topmost->setText(QStringLiteral("Поверх всех окон /отключить"));
+        m_topmost->setText(u"Поверх всех окон /отключить"_s);
     } else {
         SetTopmost(this, false);
         m_ui->Проверка1->setChecked(false);
-        m_topmost->setText(QStringLiteral("Поверх всех окон /включить"));
+        m_topmost->setText(u"Поверх всех окон /включить"_s);
     }
 }
 
@@ -482,7 +484,7 @@ void Форма1::connectCalculator()
         keys.emplace_back(QString::fromUtf16(name), std::move(action));
     };
     for (int d = 1; d <= 9; ++d)
-        keys.emplace_back(QStringLiteral("К_%1").arg(d), [d](Calculator& c) { return c.digit(d); });
+        keys.emplace_back(u"К_%1"_s.arg(d), [d](Calculator& c) { return c.digit(d); });
     add(u"К_0", [](Calculator& c) { return c.zeros(1); });
     add(u"К_00", [](Calculator& c) { return c.zeros(2); });
     add(u"К_000", [](Calculator& c) { return c.zeros(3); });
@@ -537,13 +539,13 @@ void Форма1::connectCalculator()
     }
 
     connect(m_ui->X_Y, &QPushButton::toggled, this, &Форма1::showRegisterCaptions);
-    auto* degrees = control<QPushButton>(this, QStringLiteral("градусы"));
+    auto* degrees = control<QPushButton>(this, u"градусы"_s);
     connect(degrees, &QPushButton::toggled, this, [degrees](bool radians) {
-        degrees->setText(radians ? QStringLiteral("радианы") : QStringLiteral("градусы"));
+        degrees->setText(radians ? u"радианы"_s : u"градусы"_s);
     });
     connect(degrees, &QPushButton::clicked, this, [this] { m_ui->X_Y->setFocus(); });
 
-    auto* rounding = control<QComboBox>(this, QStringLiteral("Знак"));
+    auto* rounding = control<QComboBox>(this, u"Знак"_s);
     connect(rounding, &QComboBox::activated, this, [this, rounding] {
         run([](Calculator& c) {
             c.roundingChosen();
@@ -562,8 +564,8 @@ void Форма1::connectCalculator()
         run([&entry](Calculator& c) { return c.recallListEntry(entry); });
     });
 
-    connect(findChild<QAction*>(QStringLiteral("Copy_Y")), &QAction::triggered, this, &Форма1::copyY);
-    connect(findChild<QAction*>(QStringLiteral("Paste_X")), &QAction::triggered, this, &Форма1::pasteX);
+    connect(findChild<QAction*>(u"Copy_Y"_s), &QAction::triggered, this, &Форма1::copyY);
+    connect(findChild<QAction*>(u"Paste_X"_s), &QAction::triggered, this, &Форма1::pasteX);
 
     // Key preview: the window sees each key before the control that has the
     // focus (filters installed last run first).
@@ -574,7 +576,7 @@ void Форма1::connectCalculator()
 
 void Форма1::showRegisterCaptions(bool yActive)
 {
-    m_ui->X_Y->setText(yActive ? QStringLiteral("Y") : QStringLiteral("X"));
+    m_ui->X_Y->setText(yActive ? u"Y"_s : u"X"_s);
     setTextColour(m_ui->X_Y, yActive ? qRgb(128, 0, 0) : qRgb(0, 0, 0));
     for (const RegisterCaption& c : kRegisterCaptions)
         control<QPushButton>(this, QString::fromUtf16(c.key))->setText(QString::fromUtf16(yActive ? c.whenY : c.whenX));
@@ -594,8 +596,8 @@ CalculatorState Форма1::readState() const
     for (const StateGroup& g : kShownGroups)
         s.*g.shown = !control<QWidget>(this, QString::fromUtf16(g.controls.front()))->isHidden();
     s.yActive = m_ui->X_Y->isChecked();
-    s.radians = control<QPushButton>(this, QStringLiteral("градусы"))->isChecked();
-    s.rounding = control<QComboBox>(this, QStringLiteral("Знак"))->currentText();
+    s.radians = control<QPushButton>(this, u"градусы"_s)->isChecked();
+    s.rounding = control<QComboBox>(this, u"Знак"_s)->currentText();
     s.memory2 = entries(m_ui->Список1);
     return s;
 }
@@ -651,7 +653,7 @@ void Форма1::copyY()
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
-    clipboard->setText(control<QLineEdit>(this, QStringLiteral("Поле2"))->text());
+    clipboard->setText(control<QLineEdit>(this, u"Поле2"_s)->text());
 }
 
 void Форма1::pasteX()
@@ -760,7 +762,7 @@ bool Форма1::eventFilter(QObject* watched, QEvent* event)
     case QEvent::DragEnter:
     case QEvent::DragMove:
     case QEvent::Drop:
-        if (watched->objectName() == QStringLiteral("Поле1"))
+        if (watched->objectName() == u"Поле1"_s)
             return handleDropOnX(event);
         return false;
     default:

@@ -3,6 +3,8 @@
 #include <QDrag>
 #include <QMimeData>
 
+using namespace Qt::StringLiterals;
+
 MemoryList::MemoryList(QWidget* parent)
     : QListWidget(parent)
 {
@@ -11,7 +13,7 @@ MemoryList::MemoryList(QWidget* parent)
     setDefaultDropAction(Qt::CopyAction);
 }
 
-QString MemoryList::entryFormat() { return QStringLiteral("application/x-larben-memory-entry"); }
+QString MemoryList::entryFormat() { return u"application/x-larben-memory-entry"_s; }
 
 QStringList MemoryList::mimeTypes() const { return { entryFormat() }; }
 

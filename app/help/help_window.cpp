@@ -5,6 +5,8 @@
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The desktop's sans font may run wider than the one the layout was drawn
@@ -28,7 +30,7 @@ void fitListFont(QListWidget* list)
 Форма26::Форма26()
     : m_ui(std::make_unique<Ui::Форма26>())
 {
-    setUpForm(*m_ui, this, QStringLiteral(":/app/help_icon.svg"), false);
+    setUpForm(*m_ui, this, u":/app/help_icon.svg"_s, false);
     fillList();
     connectControls();
     load();
@@ -56,7 +58,7 @@ void Форма26::load()
     m_ui->Рамка1->move(tw(3360), m_ui->Рамка1->y());
     m_ui->Метка1->show();
     const QList<QListWidgetItem*> first
-        = m_ui->Список1->findItems(QStringLiteral("1. Работа с калькулятором"), Qt::MatchExactly);
+        = m_ui->Список1->findItems(u"1. Работа с калькулятором"_s, Qt::MatchExactly);
     if (!first.isEmpty())
         m_ui->Список1->setCurrentItem(first.front());
     Подсказки();

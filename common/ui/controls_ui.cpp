@@ -16,6 +16,8 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class DoubleClickWatcher : public QObject {
@@ -170,7 +172,7 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& tex
 
 QPushButton* makeExitButton(QWidget* window, const QString& name, int left, int top, int width, int height)
 {
-    QPushButton* exit = makeButton(window, name, QStringLiteral("Выход"), left, top, width, height);
+    QPushButton* exit = makeButton(window, name, u"Выход"_s, left, top, width, height);
     QObject::connect(exit, &QPushButton::clicked, window, &QWidget::close);
     return exit;
 }
@@ -275,7 +277,6 @@ void WrappingRadioButton::paintEvent(QPaintEvent*)
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
     }
 }
-
 
 bool WrappingRadioButton::hitButton(const QPoint& pos) const
 {

@@ -18,6 +18,8 @@
 #include <cmath>
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 int tw(double twips)
 {
     return int(std::lround(twips / 15.0));
@@ -36,7 +38,7 @@ void placeTw(QWidget* w, int left, int top, int width, int height)
 namespace {
 
 constexpr QMargins kUsualFrame(kUsualBorder, kUsualTitleBar, kUsualBorder, kUsualBorder);
-const QString kFrameWatcherName = QStringLiteral("larbenFrameWatcher");
+const QString kFrameWatcherName = u"larbenFrameWatcher"_s;
 
 // The frame the platform reports for a shown window, when it is a real
 // window decoration: the offscreen platform reports a thin border without a
@@ -228,7 +230,7 @@ void setTiledBackground(QWidget* window, const QPixmap& tile)
 
 QPixmap picture(const QString& resource, QSize size)
 {
-    if (resource.endsWith(QStringLiteral(".svg"))) {
+    if (resource.endsWith(u".svg"_s)) {
         QSvgRenderer renderer(resource);
         if (!renderer.isValid())
             return QPixmap();
@@ -246,7 +248,7 @@ QPixmap picture(const QString& resource, QSize size)
 
 QPixmap picture(const QString& resource)
 {
-    if (resource.endsWith(QStringLiteral(".svg")))
+    if (resource.endsWith(u".svg"_s))
         return picture(resource, QSvgRenderer(resource).defaultSize());
     return QPixmap(resource);
 }
@@ -254,7 +256,7 @@ QPixmap picture(const QString& resource)
 QFont sansFont(double pointSize, bool bold)
 {
     QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Sans Serif")});
+    font.setFamilies({u"Liberation Sans"_s, u"Sans Serif"_s});
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(pointSize);
     font.setBold(bold);

@@ -17,6 +17,8 @@
 #include <QStyleOptionViewItem>
 #include <QWidget>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const char* const kPointSize = "pointSizeF";
@@ -185,7 +187,7 @@ int listRowHeight(const QListView* list)
     option.font = list->font();
     option.fontMetrics = QFontMetrics(list->font());
     option.features = QStyleOptionViewItem::HasDisplay;
-    option.text = QStringLiteral("Ág");
+    option.text = u"Ág"_s;
     option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
     return list->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), list).height();
 }

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 MessageHook g_hook;
 } // namespace
@@ -51,9 +53,9 @@ void beep()
 QString inputErrorText()
 {
     const bool comma = decimalSeparator() == u',';
-    return QStringLiteral("Уточните исходные данные!\nПроверьте также, что для отделения целой части числа от дробной, \n")
-        + (comma ? QStringLiteral("применяете запятую, а не точку!")
-                 : QStringLiteral("применяете точку, а не запятую!"));
+    return u"Уточните исходные данные!\nПроверьте также, что для отделения целой части числа от дробной, \n"_s
+        + (comma ? u"применяете запятую, а не точку!"_s
+                 : u"применяете точку, а не запятую!"_s);
 }
 
 void ShowInputError(QWidget* parent)

@@ -5,7 +5,9 @@
 #include <QString>
 #include <functional>
 
-inline const QString kSorryTitle = QStringLiteral("Извините, но ...");
+using namespace Qt::StringLiterals;
+
+inline const QString kSorryTitle = u"Извините, но ..."_s;
 
 struct ShownMessage {
     QString text;

@@ -5,10 +5,12 @@
 #include <QLabel>
 #include <QLineEdit>
 
+using namespace Qt::StringLiterals;
+
 void showModeCaptions(QLabel* amountCaption, QLabel* resultCaption, bool massFromLength)
 {
-    const QString length = QStringLiteral("Длина, мм");
-    const QString mass = QStringLiteral("Масса, кг");
+    const QString length = u"Длина, мм"_s;
+    const QString mass = u"Масса, кг"_s;
     amountCaption->setText(massFromLength ? length : mass);
     resultCaption->setText(massFromLength ? mass : length);
 }
@@ -16,5 +18,5 @@ void showModeCaptions(QLabel* amountCaption, QLabel* resultCaption, bool massFro
 void startMode(QLabel* amountCaption, QLabel* resultCaption, QLineEdit* amount, bool massFromLength)
 {
     showModeCaptions(amountCaption, resultCaption, massFromLength);
-    fillSilently(amount, [&] { amount->setText(massFromLength ? QStringLiteral("1000") : QStringLiteral("1")); });
+    fillSilently(amount, [&] { amount->setText(massFromLength ? u"1000"_s : u"1"_s); });
 }

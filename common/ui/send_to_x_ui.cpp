@@ -2,6 +2,8 @@
 
 #include "common/ui/messages_ui.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 std::function<void(const QString&)> g_receiver;
 std::function<void(const AngleForX&)> g_angleReceiver;
@@ -21,7 +23,7 @@ void SendToX(const QString& text)
 void sendResultToX(QWidget* parent, const QString& text)
 {
     if (text.trimmed().isEmpty()) {
-        showMessage(parent, QStringLiteral("выполните сначала расчет!"));
+        showMessage(parent, u"выполните сначала расчет!"_s);
         return;
     }
     SendToX(text);

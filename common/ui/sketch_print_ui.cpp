@@ -6,6 +6,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 PrintDialogHook& dialogHook()
@@ -49,18 +51,18 @@ QString printOutcomeText(PrintOutcome outcome)
 {
     switch (outcome) {
     case PrintOutcome::Printed:
-        return QStringLiteral("эскиз отправлен на принтер");
+        return u"эскиз отправлен на принтер"_s;
     case PrintOutcome::Cancelled:
-        return QStringLiteral("печать отменена: эскиз не напечатан");
+        return u"печать отменена: эскиз не напечатан"_s;
     case PrintOutcome::Failed:
         break;
     }
-    return QStringLiteral("не удалось напечатать эскиз: принтер недоступен");
+    return u"не удалось напечатать эскиз: принтер недоступен"_s;
 }
 
 void showPrintOutcome(QWidget* parent, PrintOutcome outcome)
 {
-    showMessage(parent, printOutcomeText(outcome), QStringLiteral("Внимание ..."),
+    showMessage(parent, printOutcomeText(outcome), u"Внимание ..."_s,
                 outcome == PrintOutcome::Printed ? QMessageBox::Information : QMessageBox::Warning);
 }
 

@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QWindow>
 
+using namespace Qt::StringLiterals;
+
 void SetTopmost(QWidget* window, bool on)
 {
     if (!window)
@@ -58,7 +60,7 @@ void TopmostPin::attach(QCheckBox* stateBox)
 
 TopmostPin* makePin(QWidget* parent, const QString& pictureName, int left, int top, int stateLeft, int stateTop)
 {
-    auto* pin = new TopmostPin(parent, pictureName, QStringLiteral("Проверка1"));
+    auto* pin = new TopmostPin(parent, pictureName, u"Проверка1"_s);
     placeTw(pin, left, top, 380, 380);
     placeTw(pin->stateBox(), stateLeft, stateTop, 255, 255);
     return pin;
@@ -66,8 +68,8 @@ TopmostPin* makePin(QWidget* parent, const QString& pictureName, int left, int t
 
 QString TopmostPin::toolTipFor(bool state)
 {
-    return state ? QStringLiteral("Поверх всех окон /выключить")
-                 : QStringLiteral("Поверх всех окон /включить");
+    return state ? u"Поверх всех окон /выключить"_s
+                 : u"Поверх всех окон /включить"_s;
 }
 
 void TopmostPin::start(bool onTop)
@@ -87,7 +89,7 @@ bool TopmostPin::state() const
 void TopmostPin::showBitmap(int bitmap)
 {
     m_bitmap = bitmap;
-    setPixmap(::picture(QStringLiteral(":/common/pin_%1.svg").arg(bitmap), QSize(24, 24)));
+    setPixmap(::picture(u":/common/pin_%1.svg"_s.arg(bitmap), QSize(24, 24)));
 }
 
 void TopmostPin::click()

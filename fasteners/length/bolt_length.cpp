@@ -2,6 +2,8 @@
 
 #include "fasteners/metiz.h"
 
+using namespace Qt::StringLiterals;
+
 BoltLengthOutcome computeBoltLength(const BoltLengthInput& input)
 {
     BoltLengthOutcome out;
@@ -40,7 +42,7 @@ BoltLengthOutcome computeBoltLength(const BoltLengthInput& input)
         s = *W2 + *W1 + *H + 3 * *P;
     }
 
-    static const FastenerWords words {u"Болт"_qs, u"Превышена длина болта по ГОСТ"_qs};
+    static const FastenerWords words {u"Болт"_s, u"Превышена длина болта по ГОСТ"_s};
     const LengthChoice choice = chooseLength(words, input.thread, input.standard, *range, s, *h, *W1, input.thickness);
     out.failure = choice.failure;
     out.largestA = choice.largestA;

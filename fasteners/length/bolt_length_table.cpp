@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Hexagon-head bolts: the standard's key, the kind of bolt, and the first
@@ -28,8 +30,8 @@ const BoltStandard kStandards[] = {
 
 // clang-format off
 const QStringList kThreads = {
-    u"М2"_qs,  u"М2,5"_qs, u"М3"_qs,  u"М4"_qs,  u"М5"_qs,  u"М6"_qs,  u"М8"_qs,  u"М10"_qs, u"М12"_qs, u"М14"_qs,
-    u"М16"_qs, u"М18"_qs,  u"М20"_qs, u"М22"_qs, u"М24"_qs, u"М27"_qs, u"М30"_qs, u"М36"_qs, u"М42"_qs, u"М48"_qs,
+    u"М2"_s,  u"М2,5"_s, u"М3"_s,  u"М4"_s,  u"М5"_s,  u"М6"_s,  u"М8"_s,  u"М10"_s, u"М12"_s, u"М14"_s,
+    u"М16"_s, u"М18"_s,  u"М20"_s, u"М22"_s, u"М24"_s, u"М27"_s, u"М30"_s, u"М36"_s, u"М42"_s, u"М48"_s,
 };
 // clang-format on
 
@@ -62,7 +64,7 @@ QString boltKind(const QString& standard)
 
 QString boltDefaultStandard()
 {
-    return u"7798-70"_qs;
+    return u"7798-70"_s;
 }
 
 QStringList boltThreads(const QString& standard)

@@ -8,6 +8,8 @@
 #include "fasteners/length/bolt_length_table.h"
 #include "fasteners/metiz.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Selects an entry by code without raising its handler; the caller runs it.
@@ -21,7 +23,7 @@ void selectQuietly(QComboBox* list, const QString& entry)
 raschet_bolt::raschet_bolt()
     : m_ui(std::make_unique<Ui::raschet_bolt>())
 {
-    setUpForm(*m_ui, this, QStringLiteral(":/fasteners/bolt_icon.svg"));
+    setUpForm(*m_ui, this, u":/fasteners/bolt_icon.svg"_s);
     fillLists();
     connectControls();
     load();
@@ -32,12 +34,12 @@ raschet_bolt::~raschet_bolt() = default;
 void raschet_bolt::fillLists()
 {
     const QSize sketch = m_ui->Изображение2->size();
-    m_ui->Изображение2->setPixmap(picture(QStringLiteral(":/fasteners/bolt_joint1.svg"), sketch));
-    m_ui->Изображение1->setPixmap(picture(QStringLiteral(":/fasteners/bolt_joint2.svg"), sketch));
+    m_ui->Изображение2->setPixmap(picture(u":/fasteners/bolt_joint1.svg"_s, sketch));
+    m_ui->Изображение1->setPixmap(picture(u":/fasteners/bolt_joint2.svg"_s, sketch));
     m_ui->Изображение3->setPixmap(
-        picture(QStringLiteral(":/fasteners/bolt_joint1_small.svg"), m_ui->Изображение3->size() - QSize(4, 4)));
+        picture(u":/fasteners/bolt_joint1_small.svg"_s, m_ui->Изображение3->size() - QSize(4, 4)));
     m_ui->Изображение4->setPixmap(
-        picture(QStringLiteral(":/fasteners/bolt_joint2_small.svg"), m_ui->Изображение4->size() - QSize(4, 4)));
+        picture(u":/fasteners/bolt_joint2_small.svg"_s, m_ui->Изображение4->size() - QSize(4, 4)));
 
     // The lists are looked up by their exact text: no completion.
     for (QComboBox* list : { m_ui->Комбо1, m_ui->Комбо2, m_ui->Комбо3, m_ui->Комбо4, m_ui->Комбо5, m_ui->DD }) {

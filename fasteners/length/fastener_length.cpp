@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // k multiplies d where d >= 8·P, 8k multiplies P below that.
@@ -69,7 +71,7 @@ LengthChoice chooseLength(const FastenerWords& words, const QString& thread, con
     double s, double h, double headWasher, const QString& thickness)
 {
     LengthChoice choice;
-    choice.largestA = u"учтите, что  Аmax = "_qs + lengthText(range.max - s);
+    choice.largestA = u"учтите, что  Аmax = "_s + lengthText(range.max - s);
     if (thickness.isEmpty()) {
         choice.depth = lengthText(h);
         return choice;
@@ -90,7 +92,7 @@ LengthChoice chooseLength(const FastenerWords& words, const QString& thread, con
     double L = range.min;
     if (sum >= range.min - Метиз::kResidue)
         L = std::min<double>(words.roundUp(sum).value_or(range.max), range.max);
-    choice.result = words.noun + u' ' + thread + u" х "_qs + lengthText(L) + u" ГОСТ "_qs + standard;
+    choice.result = words.noun + u' ' + thread + u" х "_s + lengthText(L) + u" ГОСТ "_s + standard;
     choice.depth = lengthText(L - *A - headWasher);
     return choice;
 }

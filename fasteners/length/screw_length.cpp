@@ -2,6 +2,8 @@
 
 #include "fasteners/metiz.h"
 
+using namespace Qt::StringLiterals;
+
 ScrewLengthOutcome computeScrewLength(const ScrewLengthInput& input)
 {
     ScrewLengthOutcome out;
@@ -29,7 +31,7 @@ ScrewLengthOutcome computeScrewLength(const ScrewLengthInput& input)
         return out;
     out.washer = lengthText(*W);
 
-    static const FastenerWords words {u"Винт"_qs, u"Превышена длина винта по ГОСТ"_qs};
+    static const FastenerWords words {u"Винт"_s, u"Превышена длина винта по ГОСТ"_s};
     const LengthChoice choice
         = chooseLength(words, input.thread, screw.designation, *range, *h + *W, *h, *W, input.thickness);
     out.failure = choice.failure;

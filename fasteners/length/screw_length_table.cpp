@@ -4,6 +4,8 @@
 
 #include <array>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Column of the length table that serves each screw.
@@ -78,9 +80,9 @@ QString washerLine(ScrewWasher washer)
 {
     switch (washer) {
     case ScrewWasher::Chosen:
-        return u"С шайбой по ГОСТ"_qs;
+        return u"С шайбой по ГОСТ"_s;
     case ScrewWasher::Fixed:
-        return u"С шайбой по ГОСТ "_qs + kScrewFixedWasher.toString();
+        return u"С шайбой по ГОСТ "_s + kScrewFixedWasher.toString();
     case ScrewWasher::None:
         break;
     }

@@ -9,6 +9,8 @@
 #include "fasteners/metiz.h"
 #include "fasteners/length/screw_length.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr QRgb kChosenCaption = qRgb(176, 0, 0);
@@ -20,7 +22,7 @@ void selectQuietly(QComboBox* list, const QString& entry)
 
 QString sketchOf(int screw)
 {
-    return QStringLiteral(":/fasteners/screw%1_sketch.svg").arg(screw);
+    return u":/fasteners/screw%1_sketch.svg"_s.arg(screw);
 }
 
 } // namespace
@@ -28,7 +30,7 @@ QString sketchOf(int screw)
 raschet_wint::raschet_wint()
     : m_ui(std::make_unique<Ui::raschet_wint>())
 {
-    setUpForm(*m_ui, this, QStringLiteral(":/fasteners/screw_icon.svg"));
+    setUpForm(*m_ui, this, u":/fasteners/screw_icon.svg"_s);
     fillLists();
     connectControls();
     load();
@@ -57,7 +59,7 @@ void raschet_wint::fillLists()
         caption->setText(screws[i].caption);
         caption->setToolTip(screws[i].tooltip);
         small->setToolTip(screws[i].tooltip);
-        small->setPixmap(picture(QStringLiteral(":/fasteners/screw%1_small.svg").arg(i), small->size() - QSize(2, 2)));
+        small->setPixmap(picture(u":/fasteners/screw%1_small.svg"_s.arg(i), small->size() - QSize(2, 2)));
     }
     for (QComboBox* list : { m_ui->Комбо2, m_ui->Комбо3, m_ui->DD }) {
         list->setCompleter(nullptr);

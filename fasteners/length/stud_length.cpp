@@ -3,6 +3,8 @@
 #include "common/number_text.h"
 #include "fasteners/metiz.h"
 
+using namespace Qt::StringLiterals;
+
 StudLengthOutcome computeStudLength(const StudLengthInput& input)
 {
     StudLengthOutcome out;
@@ -38,7 +40,7 @@ StudLengthOutcome computeStudLength(const StudLengthInput& input)
         return out;
     const double sum = through ? ((((*p3 + *m1) + *s1) + *s2) + *m2) + *p3 : (*p3 + *m1) + *s1;
 
-    static const FastenerWords words {u"Шпилька"_qs, u"Превышена длина шпильки по ГОСТ"_qs, &Метиз::RoundUpStudLength};
+    static const FastenerWords words {u"Шпилька"_s, u"Превышена длина шпильки по ГОСТ"_s, &Метиз::RoundUpStudLength};
     const LengthChoice choice = chooseLength(words, input.thread, input.standard,
         LengthRange {double(record->shortest), double(record->longest)}, sum, 0, 0, input.thickness);
     out.failure = choice.failure;

@@ -8,6 +8,8 @@
 #include "fasteners/metiz.h"
 #include "fasteners/length/stud_length.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int kSketchWidth = 3495;
@@ -28,14 +30,14 @@ void setKindTip(QComboBox* list, const QString& kind)
 raschet_shp::raschet_shp()
     : m_ui(std::make_unique<Ui::raschet_shp>())
 {
-    setUpForm(*m_ui, this, QStringLiteral(":/fasteners/stud_icon.svg"));
+    setUpForm(*m_ui, this, u":/fasteners/stud_icon.svg"_s);
     const QSize sketchSize(tw(kSketchWidth), tw(kSketchHeight));
-    m_ui->Изображение2->setPixmap(picture(QStringLiteral(":/fasteners/stud_joint_screw_in.svg"), sketchSize));
-    m_ui->Изображение1->setPixmap(picture(QStringLiteral(":/fasteners/stud_joint_through.svg"), sketchSize));
+    m_ui->Изображение2->setPixmap(picture(u":/fasteners/stud_joint_screw_in.svg"_s, sketchSize));
+    m_ui->Изображение1->setPixmap(picture(u":/fasteners/stud_joint_through.svg"_s, sketchSize));
     const QSize jointSize(tw(kJointWidth), tw(kJointHeight));
     m_ui->Изображение3->setPixmap(
-        picture(QStringLiteral(":/fasteners/stud_joint_screw_in_small.svg"), jointSize));
-    m_ui->Изображение4->setPixmap(picture(QStringLiteral(":/fasteners/stud_joint_through_small.svg"), jointSize));
+        picture(u":/fasteners/stud_joint_screw_in_small.svg"_s, jointSize));
+    m_ui->Изображение4->setPixmap(picture(u":/fasteners/stud_joint_through_small.svg"_s, jointSize));
     const QList<QComboBox*> lists
         = { m_ui->Комбо1, m_ui->Комбо2, m_ui->Комбо3, m_ui->Комбо4, m_ui->Комбо5, m_ui->DD };
     for (QComboBox* list : lists) {

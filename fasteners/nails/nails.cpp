@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A label computed from the diameter: Fix(d * factor + 0.5) / divisor.
@@ -222,22 +224,22 @@ NailsOutcome computeNails(const NailsInput& input)
         out.failure = NailsFailure::BadSize;
         return out;
     }
-    const QString min = QStringLiteral("min");
+    const QString min = u"min"_s;
     if (head)
-        out.labels[0] = QStringLiteral("ф") + *headText + (standard.head.min ? min : QString());
-    out.labels[1] = QStringLiteral("ф") + *shank;
+        out.labels[0] = u"ф"_s + *headText + (standard.head.min ? min : QString());
+    out.labels[1] = u"ф"_s + *shank;
     out.labels[4] = *heightText + min;
     out.labels[5] = standard.fixedLength > 0 ? QString::number(standard.fixedLength) : *lengthText;
     if (kind && kind->fluted) {
         out.labels[2] = text(sizeOf(nailSections(), input.diameter).value_or(0));
-        out.labels[3] = QStringLiteral("R") + *radius;
+        out.labels[3] = u"R"_s + *radius;
         out.labels[6] = out.labels[3];
         out.shown[2] = out.shown[3] = out.shown[6] = true;
     }
     QString designation = QString::fromUtf16(standard.designation) + u' ';
     if (kind)
         designation += QString::fromUtf16(kind->letter) + u' ';
-    out.designation = designation + input.diameter + u'х' + input.length + QStringLiteral(" ГОСТ ") + input.standard;
+    out.designation = designation + input.diameter + u'х' + input.length + u" ГОСТ "_s + input.standard;
 
     // The mass: only for a size of the table.
     const std::optional<double> mass1000

@@ -6,6 +6,8 @@
 #include "common/ui/list_refill_ui.h"
 #include "common/ui/lists_ui.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int kSketchWidth = 5655;
@@ -20,7 +22,7 @@ const char16_t* const kSketchFiles[kNailSketches] = { u"nail_flat", u"nail_flat_
 Gwozdi::Gwozdi()
     : m_ui(std::make_unique<Ui::Gwozdi>())
 {
-    setUpForm(*m_ui, this, QStringLiteral(":/fasteners/nail_icon.svg"));
+    setUpForm(*m_ui, this, u":/fasteners/nail_icon.svg"_s);
     m_ui->Рисунок3->attach(m_ui->Проверка1);
     fillLists();
     connectControls();
@@ -40,7 +42,7 @@ void Gwozdi::fillLists()
     const QSize sketchSize(tw(kSketchWidth), tw(kSketchHeight));
     for (int i = 0; i < kNailSketches; ++i)
         m_sketches[std::size_t(i)]
-            = picture(QStringLiteral(":/fasteners/%1.svg").arg(QString::fromUtf16(kSketchFiles[i])), sketchSize);
+            = picture(u":/fasteners/%1.svg"_s.arg(QString::fromUtf16(kSketchFiles[i])), sketchSize);
     for (QComboBox* list : { m_ui->Комбо1, m_ui->Комбо2, m_ui->Комбо3, m_ui->Комбо4 })
         list->setCompleter(nullptr);
     installKeyFilter(m_ui->ТекстК, kNailQuantityKeys.toString());
@@ -67,7 +69,7 @@ void Gwozdi::connectControls()
 void Gwozdi::load()
 {
     m_ui->Рисунок3->start(true);
-    fillSilently(m_ui->ТекстК, [this] { m_ui->ТекстК->setText(QStringLiteral("1000")); });
+    fillSilently(m_ui->ТекстК, [this] { m_ui->ТекстК->setText(u"1000"_s); });
     fillSilently(m_ui->Комбо1, [this] { m_ui->Комбо1->setCurrentIndex(0); });
     standardClicked();
 }

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <iterator>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The thread of the cap and wing nuts writes the Cyrillic М.
@@ -172,7 +174,7 @@ void AA2(const NutsInput& input, NutsOutcome& out)
     out.labels[6] = formatNumber(row->S);
     showNutLabels(out, { 0, 1, 2, 3, 4, 5, 6 });
     const auto position = int(row - std::begin(kCollarRows));
-    out.designation = u"Гайка 7303-0"_qs + QString::number(position + 301) + u" ГОСТ 8918-69"_qs;
+    out.designation = u"Гайка 7303-0"_s + QString::number(position + 301) + u" ГОСТ 8918-69"_s;
 
     writeNutMass(out, input, row->mass1000);
 }
@@ -205,23 +207,23 @@ void AA3(const NutsInput& input, NutsOutcome& out)
     const double l = dome ? domeRow->l : flatRow->l;
     const double s = dome ? domeRow->s : flatRow->s;
     out.labels[0] = thread;
-    out.labels[1] = formatNumber(s) + u" min"_qs;
+    out.labels[1] = formatNumber(s) + u" min"_s;
     out.labels[2] = formatNumber(l);
     out.labels[3] = formatNumber(H);
-    out.labels[4] = nutDiameterCaption(e) + u" min"_qs;
-    out.labels[5] = u"S"_qs + formatNumber(S);
+    out.labels[4] = nutDiameterCaption(e) + u" min"_s;
+    out.labels[5] = u"S"_s + formatNumber(S);
     showNutLabels(out, { 0, 1, 2, 3, 4, 5, 6 });
     if (dome) {
         out.labels[6] = formatNumber(domeRow->k);
         out.labels[7] = nutDiameterCaption(domeRow->D);
-        out.labels[9] = u"R"_qs + formatNumber(domeRow->R);
+        out.labels[9] = u"R"_s + formatNumber(domeRow->R);
         showNutLabels(out, { 7, 9 });
     } else {
-        out.labels[6] = u"R"_qs + formatNumber(flatRow->R);
+        out.labels[6] = u"R"_s + formatNumber(flatRow->R);
     }
     if (out.places[6])
         out.places[6]->setX(kCapLabel6Left[execution]);
-    out.designation = u"Гайка "_qs + (dome ? QString() : input.execution) + thread + u" ГОСТ 11860-85"_qs;
+    out.designation = u"Гайка "_s + (dome ? QString() : input.execution) + thread + u" ГОСТ 11860-85"_s;
 
     writeNutMass(out, input, (dome ? domeRow->mass1000 : flatRow->mass1000) - M1_M2(*d, P, *pitch) * l);
 }
@@ -247,7 +249,7 @@ void AA7(const NutsInput& input, NutsOutcome& out)
     out.labels[0] = formatNumber(row->L);
     out.labels[1] = nutDiameterCaption(row->d1);
     out.labels[2] = nutDiameterCaption(row->d3);
-    out.labels[3] = u"R"_qs + formatNumber(row->R);
+    out.labels[3] = u"R"_s + formatNumber(row->R);
     out.labels[4] = formatNumber(row->s1);
     out.labels[5] = thread;
     out.labels[6] = formatNumber(row->s2);
@@ -257,7 +259,7 @@ void AA7(const NutsInput& input, NutsOutcome& out)
     showNutLabels(out, { 0, 1, 3, 4, 5, 6, 7, 8, 9 });
     if (execution > 0)
         showNutLabels(out, { 2 });
-    out.designation = (execution > 0 ? u"Гайка 2."_qs : u"Гайка "_qs) + thread + u" ГОСТ 3032-76"_qs;
+    out.designation = (execution > 0 ? u"Гайка 2."_s : u"Гайка "_s) + thread + u" ГОСТ 3032-76"_s;
 
     writeNutMass(out, input, row->mass1000 - M1_M2(*d, row->P, *pitch) * row->h);
 }

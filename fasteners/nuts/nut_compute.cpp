@@ -9,6 +9,8 @@
 #include "fasteners/nuts/nut_round.h"
 #include "fasteners/nuts/nut_slotted.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using NutGroupProcedure = void (*)(const NutsInput&, NutsOutcome&);
@@ -59,7 +61,7 @@ void writeNutMass(NutsOutcome& out, const NutsInput& input, double mass1000)
     out.mass = text.value_or(QString());
 }
 
-QString nutDiameterCaption(double value) { return u"ф"_qs + formatNumber(value); }
+QString nutDiameterCaption(double value) { return u"ф"_s + formatNumber(value); }
 
 QString nutThreadCaption(QChar letter, double d, double P, NutPitch pitch)
 {

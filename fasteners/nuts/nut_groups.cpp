@@ -6,6 +6,8 @@
 #include <iterator>
 #include <span>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Groups: caption under the picture and, for groups 2 to 7 with their one
@@ -272,14 +274,14 @@ QStringList hexDiameters(int standard, NutPitch pitch)
 {
     // The fine pitch from size 8 up: the sizes below have none.
     const QStringList keys = hexNutKeys(standard);
-    return pitch == NutPitch::Fine ? keys.mid(keys.indexOf(u"8"_qs)) : keys;
+    return pitch == NutPitch::Fine ? keys.mid(keys.indexOf(u"8"_s)) : keys;
 }
 
 QStringList slottedDiameters(int standard, NutPitch pitch, int execution)
 {
     const QStringList base = listOf(kSlottedBase);
     if (execution == 1)
-        return base.mid(base.indexOf(u"12"_qs)); // castle nuts, any standard and pitch
+        return base.mid(base.indexOf(u"12"_s)); // castle nuts, any standard and pitch
     const SlottedRow* row = slottedAt(standard);
     if (!row)
         return QStringList();
@@ -293,12 +295,12 @@ QStringList capDiameters(NutPitch pitch, int execution, bool withSize22)
     QStringList list;
     if (pitch == NutPitch::Coarse) {
         if (execution != 1)
-            list << u"3"_qs;
+            list << u"3"_s;
         list << listOf(kCapSmall);
     }
     list << listOf(kCapCommon);
     if (!withSize22)
-        list.removeOne(u"(22)"_qs);
+        list.removeOne(u"(22)"_s);
     return list;
 }
 
@@ -321,7 +323,7 @@ QStringList nutStandards(int group)
 int nutDefaultStandard(int group)
 {
     if (group == 0)
-        return hexNutStandardIndex(u"5915-70"_qs);
+        return hexNutStandardIndex(u"5915-70"_s);
     return group == 1 ? 0 : -1;
 }
 
@@ -428,13 +430,13 @@ NutLabelPlaces Mesto(int group)
 
 const QStringList& nutPitches()
 {
-    static const QStringList list = { u"крупный"_qs, u"мелкий"_qs };
+    static const QStringList list = { u"крупный"_s, u"мелкий"_s };
     return list;
 }
 
 const QStringList& nutMaterials()
 {
-    static const QStringList list = { u"сталь"_qs, u"латунь"_qs, u"алюминий"_qs };
+    static const QStringList list = { u"сталь"_s, u"латунь"_s, u"алюминий"_s };
     return list;
 }
 

@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The captions write the Cyrillic ф before a diameter and the Latin M, x,
@@ -18,7 +20,7 @@ QString threadText(double d, double Pf, NutPitch pitch) { return nutThreadCaptio
 // thread and the width across flats.
 void captionSize(NutsOutcome& out, double daMin, double daMax, const QString& thread, double S)
 {
-    out.labels[1] = nutDiameterCaption(daMin) + u"-"_qs + nutDiameterCaption(daMax);
+    out.labels[1] = nutDiameterCaption(daMin) + u"-"_s + nutDiameterCaption(daMax);
     out.labels[3] = thread;
     out.labels[5] = formatNumber(S);
 }
@@ -53,7 +55,7 @@ void AA0(const NutsInput& input, NutsOutcome& out)
     }
     const auto designate = [&](const QString& thread) {
         out.designation
-            = u"Гайка "_qs + (execution > 0 ? input.execution : QString()) + thread + u" ГОСТ "_qs + input.standard;
+            = u"Гайка "_s + (execution > 0 ? input.execution : QString()) + thread + u" ГОСТ "_s + input.standard;
     };
 
     const QString row = hexNutRow(index, input.size);
@@ -80,12 +82,12 @@ void AA0(const NutsInput& input, NutsOutcome& out)
 
     const QString thread = threadText(size->d, f->Pf, *pitch);
     captionSize(out, f->daMin, f->daMax, thread, f->S);
-    out.labels[0] = nutDiameterCaption(f->dw) + u"min"_qs;
+    out.labels[0] = nutDiameterCaption(f->dw) + u"min"_s;
     out.labels[2] = formatNumber(f->m);
-    out.labels[4] = nutDiameterCaption(f->e) + u" min"_qs;
+    out.labels[4] = nutDiameterCaption(f->e) + u" min"_s;
     out.labels[6] = nutDiameterCaption(f->dw);
     if (f->cMin && f->cMax)
-        out.labels[7] = formatNumber(*f->cMin) + u" - "_qs + formatNumber(*f->cMax);
+        out.labels[7] = formatNumber(*f->cMin) + u" - "_s + formatNumber(*f->cMax);
     showNutLabels(out, { 0, 1, 2, 3, 4, 5 });
 
     if (text == u"5915-70" && execution == 2) {
@@ -97,7 +99,7 @@ void AA0(const NutsInput& input, NutsOutcome& out)
         // The bearing face 0.8 S to one decimal; label 0 turns into the
         // height rounded half up, divided by ten, as a maximum.
         out.labels[8] = nutDiameterCaption(roundTo(f->S * 8, 0) / 10);
-        out.labels[0] = formatNumber(roundTo(f->m, 0) / 10) + u" max"_qs;
+        out.labels[0] = formatNumber(roundTo(f->m, 0) / 10) + u" max"_s;
         showNutLabels(out, { 8 });
     }
     designate(thread);

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <span>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Round nuts with holes in the face, 6393-73, mm; the mass of 1000 steel
@@ -134,7 +136,7 @@ constexpr FaceSlotRow kFaceSlotRows[] = {
 constexpr QChar kCyrillicEm = u'М';
 
 // A chamfer "1x45°".
-QString chamferCaption(double leg) { return formatNumber(leg) + u"x45°"_qs; }
+QString chamferCaption(double leg) { return formatNumber(leg) + u"x45°"_s; }
 
 // The value of a band column for a size; none for a size outside the list.
 std::optional<double> bandValue(std::span<const Band> bands, const QStringList& keys, const QString& key)
@@ -166,7 +168,7 @@ void AA4(const NutsInput& input, NutsOutcome& out)
     out.labels[4] = formatNumber(row->depth);
     out.labels[5] = nutDiameterCaption(row->D);
     showNutLabels(out, { 0, 1, 2, 3, 4, 5 });
-    out.designation = u"Гайка "_qs + thread + u" ГОСТ 6393-73"_qs;
+    out.designation = u"Гайка "_s + thread + u" ГОСТ 6393-73"_s;
 
     writeNutMass(out, input, row->mass1000);
 }
@@ -192,9 +194,9 @@ void AA5(const NutsInput& input, NutsOutcome& out)
     out.labels[5]
         = formatNumber(*bandValue(lower ? std::span<const Band>(kSlottedHeight2) : kSlottedHeight1, keys, input.size));
     out.labels[6] = formatNumber(*bandValue(kSlotWidth, keys, input.size));
-    out.labels[8] = u"Число шлицев - "_qs + formatNumber(*bandValue(kSlotCount, keys, input.size));
+    out.labels[8] = u"Число шлицев - "_s + formatNumber(*bandValue(kSlotCount, keys, input.size));
     showNutLabels(out, { 0, 3, 4, 5, 6, 8 });
-    out.designation = (lower ? u"Гайка 2 "_qs : u"Гайка "_qs) + thread + u" ГОСТ 11871-88"_qs;
+    out.designation = (lower ? u"Гайка 2 "_s : u"Гайка "_s) + thread + u" ГОСТ 11871-88"_s;
 
     const SlottedRoundRow* row = findKeyed(kSlottedRoundRows, &SlottedRoundRow::key, input.size);
     if (!row) {
@@ -231,7 +233,7 @@ void AA6(const NutsInput& input, NutsOutcome& out)
     out.labels[5] = nutDiameterCaption(row->countersink);
     out.labels[6] = thread;
     showNutLabels(out, { 0, 1, 2, 3, 4, 5, 6 });
-    out.designation = u"Гайка "_qs + thread + u" ГОСТ 10657-80"_qs;
+    out.designation = u"Гайка "_s + thread + u" ГОСТ 10657-80"_s;
 
     writeNutMass(out, input, row->mass1000 - M1_M2(*d, row->P, *pitch) * row->H);
 }

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Height, height to the slot bottom and the masses of 1000 steel nuts (kg)
@@ -174,17 +176,17 @@ void AA1(const NutsInput& input, NutsOutcome& out)
         return;
     }
     const QString thread = nutThreadCaption(u'M', *d, f->P, *pitch);
-    out.labels[0] = nutDiameterCaption(f->D) + (castle ? QString() : u"min"_qs);
-    out.labels[1] = nutDiameterCaption(f->daMin) + u"-"_qs + nutDiameterCaption(f->daMax);
+    out.labels[0] = nutDiameterCaption(f->D) + (castle ? QString() : u"min"_s);
+    out.labels[1] = nutDiameterCaption(f->daMin) + u"-"_s + nutDiameterCaption(f->daMax);
     out.labels[2] = formatNumber(f->m);
     out.labels[3] = thread;
-    out.labels[4] = nutDiameterCaption(f->e) + u" min"_qs;
+    out.labels[4] = nutDiameterCaption(f->e) + u" min"_s;
     out.labels[5] = formatNumber(f->S);
     out.labels[6] = formatNumber(f->slotWidth);
     out.labels[7] = formatNumber(f->w);
-    out.labels[8] = u"Число прорезей - "_qs + QString::number(f->slotCount);
+    out.labels[8] = u"Число прорезей - "_s + QString::number(f->slotCount);
     showNutLabels(out, { 0, 1, 2, 3, 4, 5, 6, 7, 8 });
-    out.designation = u"Гайка "_qs + (castle ? input.execution : QString()) + thread + u" ГОСТ "_qs + input.standard;
+    out.designation = u"Гайка "_s + (castle ? input.execution : QString()) + thread + u" ГОСТ "_s + input.standard;
 
     writeNutMass(out, input, f->mass1000 - M1_M2(*d, f->P, *pitch) * f->m);
 }

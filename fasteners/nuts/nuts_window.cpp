@@ -11,6 +11,8 @@
 #include "common/ui/topmost_ui.h"
 #include "fasteners/nuts/nut_compute.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr QRgb kPrintBackground = qRgb(255, 255, 255);
@@ -19,14 +21,14 @@ constexpr QRgb kPrintBackground = qRgb(255, 255, 255);
 constexpr int kPrintHeight = 4380;
 constexpr int kPrintDesignationTop = 120;
 
-QString sketchResource(int sketch) { return QStringLiteral(":/fasteners/nut_sketch%1.svg").arg(sketch); }
+QString sketchResource(int sketch) { return u":/fasteners/nut_sketch%1.svg"_s.arg(sketch); }
 
 } // namespace
 
 Gayki::Gayki()
     : m_ui(std::make_unique<Ui::Gayki>())
 {
-    setUpForm(*m_ui, this, QStringLiteral(":/fasteners/nuts_icon.svg"));
+    setUpForm(*m_ui, this, u":/fasteners/nuts_icon.svg"_s);
     m_ui->Рисунок3->attach(m_ui->Проверка1);
     fillLists();
     connectControls();
@@ -60,7 +62,7 @@ void Gayki::fillLists()
     showEntries(m_ui->Комбо5, nutMaterials(), 0);
     for (int group = 0; group < kNutGroups; ++group)
         pictures()[std::size_t(group)]->setPixmap(
-            picture(QStringLiteral(":/fasteners/nut_group%1.svg").arg(group), QSize(54, 34)));
+            picture(u":/fasteners/nut_group%1.svg"_s.arg(group), QSize(54, 34)));
 
     // Only Backspace edits the lists of choices and the results; the count
     // takes digits, the material box a density.
@@ -107,7 +109,7 @@ void Gayki::connectControls()
 void Gayki::load()
 {
     m_ui->Рисунок3->start(true);
-    fillSilently(m_ui->Текст1, [this] { m_ui->Текст1->setText(QStringLiteral("1000")); });
+    fillSilently(m_ui->Текст1, [this] { m_ui->Текст1->setText(u"1000"_s); });
     showChoice(nutsOpening());
     centerOnScreen(this);
 }

@@ -4,6 +4,8 @@
 #include "common/number_text.h"
 #include "common/result_text.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr double kPi = 3.14159265358979;
@@ -63,8 +65,8 @@ CotterPinsOutcome computeCotterPins(const CotterPinsInput& input)
         return out;
     }
     const QString materialPart = input.material == u"0" ? QString() : u'.' + input.material;
-    out.designation = u"Шплинт "_qs + input.diameter + u'x' + input.length + materialPart + coatingPart(input)
-                      + u" ГОСТ 397-79"_qs;
+    out.designation = u"Шплинт "_s + input.diameter + u'x' + input.length + materialPart + coatingPart(input)
+                      + u" ГОСТ 397-79"_s;
 
     if (input.count.isEmpty())
         return out;

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // GOST 397-79 cotter pins, one row of 21 characters per nominal diameter, in
@@ -86,7 +88,7 @@ const QStringList& cotterMaterials()
 
 const QStringList& cotterThicknesses()
 {
-    static const QStringList thicknesses = {u"6"_qs, u"7"_qs, u"8"_qs, u"9"_qs, u"10"_qs, u"11"_qs, u"12"_qs};
+    static const QStringList thicknesses = {u"6"_s, u"7"_s, u"8"_s, u"9"_s, u"10"_s, u"11"_s, u"12"_s};
     return thicknesses;
 }
 

@@ -8,6 +8,8 @@
 #include "common/ui/lists_ui.h"
 #include "fasteners/pins/cotter_pins.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The sketch as drawn, in pixels.
@@ -18,9 +20,9 @@ constexpr QSize kSketchSize(361, 93);
 Shplinty::Shplinty()
     : m_ui(std::make_unique<Ui::Shplinty>())
 {
-    setUpForm(*m_ui, this, QStringLiteral(":/fasteners/cotter_pin_icon.svg"));
+    setUpForm(*m_ui, this, u":/fasteners/cotter_pin_icon.svg"_s);
     m_ui->Рисунок3->attach(m_ui->Проверка1);
-    m_ui->Рисунок1->setPixmap(picture(QStringLiteral(":/fasteners/cotter_pin_sketch.svg"), kSketchSize));
+    m_ui->Рисунок1->setPixmap(picture(u":/fasteners/cotter_pin_sketch.svg"_s, kSketchSize));
     const QList<QComboBox*> lists = { m_ui->Комбо1, m_ui->Комбо2, m_ui->Комбо3, m_ui->Комбо4, m_ui->Комбо5 };
     // The lists are looked up by their exact text, and only Backspace edits
     // them; the results take no typing either.
@@ -76,7 +78,7 @@ void Shplinty::load()
     fillSilently(m_ui->Комбо1, [this] { m_ui->Комбо1->setCurrentIndex(0); });
     m_ui->Метка9->setText(cotterMaterialText(m_ui->Комбо1->currentText()));
     m_ui->Метка11->clear();
-    fillSilently(m_ui->Текст2, [this] { m_ui->Текст2->setText(QStringLiteral("1000")); });
+    fillSilently(m_ui->Текст2, [this] { m_ui->Текст2->setText(u"1000"_s); });
     Raschet();
     centerOnScreen(this);
 }

@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr double kPi = 3.14159265358979;
@@ -83,7 +85,7 @@ QString numberOf(const QString& row, int first, int last)
 void writeLabels(std::array<QString, kPinLabels>& m, int standard, const QString& row, const PinsInput& input,
     double d, double length, bool firstExecution)
 {
-    static const QString k45 = QStringLiteral("x45°");
+    static const QString k45 = u"x45°"_s;
     switch (standard) {
     case k3128:
         m[2] = cutColumns(row, 1, 4);
@@ -102,12 +104,12 @@ void writeLabels(std::array<QString, kPinLabels>& m, int standard, const QString
         m[5] = u'R' + formatNumber(d);
         m[7] = cutColumns(row, 10, 11);
         m[1] = cutColumns(row, 7, 9);
-        m[3] = numberOf(row, 4, 6) + u"x75°"_qs;
+        m[3] = numberOf(row, 4, 6) + u"x75°"_s;
         m[2] = firstExecution ? numberOf(row, 4, 6) : numberOf(row, 1, 3) + k45;
         break;
     case k9465:
         m[5] = numberOf(row, 1, 3) + k45;
-        m[2] = numberOf(row, 4, 7) + u" max"_qs;
+        m[2] = numberOf(row, 4, 7) + u" max"_s;
         m[1] = cutColumns(row, 11, 17);
         m[3] = cutColumns(row, 8, 10);
         break;
@@ -203,7 +205,7 @@ PinsOutcome computePins(const PinsInput& input)
     // no designation; the mass does not depend on it.
     const bool coated = input.coating.isEmpty() || standard.coatings.contains(input.coating);
     if (coated)
-        out.designation = u"Штифт "_qs + (firstExecution ? QString() : input.execution + u'.') + input.diameter + u'x'
+        out.designation = u"Штифт "_s + (firstExecution ? QString() : input.execution + u'.') + input.diameter + u'x'
             + input.length + u' ' + input.coating + u' ' + standard.label;
     else
         out.failure = PinsFailure::UnknownCoating;

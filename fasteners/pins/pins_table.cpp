@@ -5,6 +5,8 @@
 
 #include <span>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct SizeRow {
@@ -169,10 +171,10 @@ bool validStandard(int standard)
     return standard >= 0 && standard < kPinStandards;
 }
 
-const QString kExecution = QStringLiteral("Исполнение ");
-const QString kType = QStringLiteral("Тип . . . . . . . . . . . .  ");
-const QString kOxide = QStringLiteral("Хим. Окс. прм.");
-const QString kPhosphate = QStringLiteral("Хим. Фос. прм.");
+const QString kExecution = u"Исполнение "_s;
+const QString kType = u"Тип . . . . . . . . . . . .  "_s;
+const QString kOxide = u"Хим. Окс. прм."_s;
+const QString kPhosphate = u"Хим. Фос. прм."_s;
 
 // Drawing labels: where each stands after the reset, and the rows of the
 // standards and executions that show more of them and move some.
@@ -233,18 +235,18 @@ const char* const kDrawingNames[kPinDrawings] = {"3128_1", "3128_2", "3128_3", "
 const PinStandard& pinStandard(int standard)
 {
     static const PinStandard standards[kPinStandards] = {
-        {u"3128"_qs, u"ГОСТ 3128-70"_qs, u"Штифты цилиндрические незакаленные"_qs, kExecution,
-            {u"1"_qs, u"2"_qs, u"3"_qs}, {kOxide, kPhosphate}},
-        {u"3129"_qs, u"ГОСТ 3129-70"_qs, u"Штифты конические незакаленные"_qs, kExecution, {u"1"_qs, u"2"_qs},
+        {u"3128"_s, u"ГОСТ 3128-70"_s, u"Штифты цилиндрические незакаленные"_s, kExecution,
+            {u"1"_s, u"2"_s, u"3"_s}, {kOxide, kPhosphate}},
+        {u"3129"_s, u"ГОСТ 3129-70"_s, u"Штифты конические незакаленные"_s, kExecution, {u"1"_s, u"2"_s},
             {kOxide, kPhosphate}},
-        {u"9464"_qs, u"ГОСТ 9464-79"_qs, u"Штифты конические с внутренней резьбой незакаленные"_qs, kExecution,
-            {u"1"_qs, u"2"_qs}, {kOxide, kPhosphate}},
-        {u"9465"_qs, u"ГОСТ 9465-79"_qs, u"Штифты конические с резьбовой цапфой незакаленные"_qs, kExecution,
-            {u"1"_qs, u"2"_qs}, {kOxide, kPhosphate}},
-        {u"10774"_qs, u"ГОСТ 10774-80"_qs, u"Штифты цилиндрические заклепочные"_qs, kType, {u"1"_qs, u"2"_qs},
+        {u"9464"_s, u"ГОСТ 9464-79"_s, u"Штифты конические с внутренней резьбой незакаленные"_s, kExecution,
+            {u"1"_s, u"2"_s}, {kOxide, kPhosphate}},
+        {u"9465"_s, u"ГОСТ 9465-79"_s, u"Штифты конические с резьбовой цапфой незакаленные"_s, kExecution,
+            {u"1"_s, u"2"_s}, {kOxide, kPhosphate}},
+        {u"10774"_s, u"ГОСТ 10774-80"_s, u"Штифты цилиндрические заклепочные"_s, kType, {u"1"_s, u"2"_s},
             {kOxide}},
-        {u"12207"_qs, u"ГОСТ 12207-79"_qs, u"Штифты цилиндрические с внутренней резьбой"_qs, kType,
-            {u"1"_qs, u"2"_qs}, {kOxide}},
+        {u"12207"_s, u"ГОСТ 12207-79"_s, u"Штифты цилиндрические с внутренней резьбой"_s, kType,
+            {u"1"_s, u"2"_s}, {kOxide}},
     };
     return standards[validStandard(standard) ? standard : 0];
 }

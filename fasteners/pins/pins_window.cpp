@@ -10,6 +10,8 @@
 
 #include <QButtonGroup>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr QSize kDrawingSize(320, 152);
@@ -20,13 +22,13 @@ constexpr QSize kThumbnailSize(64, 32);
 Shtifty::Shtifty()
     : m_ui(std::make_unique<Ui::Shtifty>())
 {
-    setUpForm(*m_ui, this, QStringLiteral(":/fasteners/pin_icon.svg"));
+    setUpForm(*m_ui, this, u":/fasteners/pin_icon.svg"_s);
     m_ui->Рисунок3->attach(m_ui->Проверка1);
     QLabel* const thumbnails[kPinStandards] = { m_ui->Изображение1_0, m_ui->Изображение1_1, m_ui->Изображение1_2,
         m_ui->Изображение1_3, m_ui->Изображение1_4, m_ui->Изображение1_5 };
     for (int i = 0; i < kPinStandards; ++i) {
         thumbnails[i]->setPixmap(
-            picture(QStringLiteral(":/fasteners/pin_small_%1.svg").arg(pinStandard(i).number), kThumbnailSize));
+            picture(u":/fasteners/pin_small_%1.svg"_s.arg(pinStandard(i).number), kThumbnailSize));
     }
     for (QComboBox* list : { m_ui->Комбо1, m_ui->Комбо2 })
         list->setCompleter(nullptr);
@@ -83,7 +85,7 @@ void Shtifty::connectControls()
 void Shtifty::load()
 {
     m_ui->Рисунок3->start(true);
-    fillSilently(m_ui->Текст2, [this] { m_ui->Текст2->setText(QStringLiteral("1000")); });
+    fillSilently(m_ui->Текст2, [this] { m_ui->Текст2->setText(u"1000"_s); });
     m_ui->Опция1_0->setChecked(true);
     Diam();
     Dlina();
@@ -176,7 +178,7 @@ void Shtifty::showDrawing(int drawing)
 {
     QPixmap& shown = m_drawings[std::size_t(drawing)];
     if (shown.isNull())
-        shown = picture(QStringLiteral(":/fasteners/pin_%1.svg").arg(pinDrawingName(drawing)), kDrawingSize);
+        shown = picture(u":/fasteners/pin_%1.svg"_s.arg(pinDrawingName(drawing)), kDrawingSize);
     m_ui->Рисунок1->setPixmap(shown);
 }
 

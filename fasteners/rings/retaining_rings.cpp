@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr double kPi = 3.14159265358979;
@@ -18,7 +20,7 @@ constexpr int kFirstHoleWithLugs = 47;
 // Rings for shafts from 60 mm have their ends 90° apart, smaller ones 60°.
 constexpr int kFirstShaftRightAngle = 41;
 
-const QString kStandards[] = { QStringLiteral(" ГОСТ 13940-86"), QStringLiteral(" ГОСТ 13941-86") };
+const QString kStandards[] = { u" ГОСТ 13940-86"_s, u" ГОСТ 13941-86"_s };
 
 int firstWithLugs(RingKind kind) { return kind == RingKind::Holes ? kFirstHoleWithLugs : kFirstShaftWithLugs; }
 
@@ -34,39 +36,39 @@ int entryIndex(const QStringList& entries, const QString& text) { return int(ent
 
 const QStringList& ringKinds()
 {
-    static const QStringList kinds = { QStringLiteral("для валов"), QStringLiteral("для отверстий") };
+    static const QStringList kinds = { u"для валов"_s, u"для отверстий"_s };
     return kinds;
 }
 
 const QStringList& ringExecutions()
 {
-    static const QStringList executions = { QStringLiteral("1"), QStringLiteral("2") };
+    static const QStringList executions = { u"1"_s, u"2"_s };
     return executions;
 }
 
 const QStringList& ringClasses()
 {
-    static const QStringList classes = { QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C") };
+    static const QStringList classes = { u"A"_s, u"B"_s, u"C"_s };
     return classes;
 }
 
 const QStringList& ringSteels()
 {
-    static const QStringList steels = { QStringLiteral("70"), QStringLiteral("75"), QStringLiteral("85"),
-        QStringLiteral("60Г"), QStringLiteral("65Г"), QStringLiteral("55С2"), QStringLiteral("60С2"),
-        QStringLiteral("60С2А"), QStringLiteral("70С3А"), QStringLiteral("55ХГР"), QStringLiteral("50ХФА"),
-        QStringLiteral("60С2Н2А"), QStringLiteral("60С2ХА"), QStringLiteral("60С2ХФА"), QStringLiteral("65С2ВА") };
+    static const QStringList steels = { u"70"_s, u"75"_s, u"85"_s,
+        u"60Г"_s, u"65Г"_s, u"55С2"_s, u"60С2"_s,
+        u"60С2А"_s, u"70С3А"_s, u"55ХГР"_s, u"50ХФА"_s,
+        u"60С2Н2А"_s, u"60С2ХА"_s, u"60С2ХФА"_s, u"65С2ВА"_s };
     return steels;
 }
 
 QStringList ringVariants(RingKind kind, int diameterIndex)
 {
-    QStringList variants = { QStringLiteral("1") };
+    QStringList variants = { u"1"_s };
     const bool lugs = diameterIndex >= firstWithLugs(kind);
     if (kind == RingKind::Holes || lugs)
-        variants << QStringLiteral("2");
+        variants << u"2"_s;
     if (kind == RingKind::Holes && lugs)
-        variants << QStringLiteral("3");
+        variants << u"3"_s;
     return variants;
 }
 
@@ -115,14 +117,14 @@ RingsOutcome computeRings(const RingsInput& input)
         out.labels[std::size_t(ringLabel(number))] = caption;
         out.shown[std::size_t(ringLabel(number))] = shown;
     };
-    label(9, diameterText(holes ? size->ring : size->ring + 2 * b) + (holes ? QString() : QStringLiteral("*")), true);
-    label(10, diameterText(holes ? size->ring - 2 * b : size->ring) + (holes ? QStringLiteral("*") : QString()), true);
+    label(9, diameterText(holes ? size->ring : size->ring + 2 * b) + (holes ? QString() : u"*"_s), true);
+    label(10, diameterText(holes ? size->ring - 2 * b : size->ring) + (holes ? u"*"_s : QString()), true);
     label(11, formatNumber(size->gap), true);
     label(12, formatNumber(b), true);
     label(13, formatNumber(size->thickness), true);
     label(14, u'ф' + input.diameterText, true);
     label(15, diameterText(size->groove), true);
-    label(16, formatNumber(size->endDistance) + QStringLiteral("min"), true);
+    label(16, formatNumber(size->endDistance) + u"min"_s, true);
     label(17, formatNumber(size->grooveWidth), true);
     const int variant = input.variant;
     const bool lugs = holes ? variant == 2 : variant > 0;
@@ -138,7 +140,7 @@ RingsOutcome computeRings(const RingsInput& input)
     if (input.execution < 0 || input.execution >= ringExecutions().size() || !variantOffered
         || !ringClasses().contains(input.accuracy) || steel < 0)
         return out;
-    out.designation = (input.execution == 0 ? QStringLiteral("Кольцо ") : QStringLiteral("Кольцо 2"))
+    out.designation = (input.execution == 0 ? u"Кольцо "_s : u"Кольцо 2"_s)
         + input.accuracy + input.diameterText + (steel == kRingPlainSteel ? QString() : u'.' + input.steel)
         + kStandards[holes ? 1 : 0];
 

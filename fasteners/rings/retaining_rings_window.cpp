@@ -8,6 +8,8 @@
 #include "common/ui/lists_ui.h"
 #include "fasteners/rings/retaining_rings.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The drawings: the four plan views, the two sections and the two grooves.
@@ -28,7 +30,7 @@ const Drawing kDrawings[] = {
 constexpr int kFirstSection = 4;
 constexpr int kFirstGroove = 6;
 
-const QString kCountKeys = QStringLiteral("0123456789");
+const QString kCountKeys = u"0123456789"_s;
 
 // The position of the entry the list's text names; -1 for a text that names
 // none (shortened with Backspace).
@@ -38,7 +40,7 @@ const QString kCountKeys = QStringLiteral("0123456789");
 Kolzo1::Kolzo1()
     : m_ui(std::make_unique<Ui::Kolzo1>())
 {
-    setUpForm(*m_ui, this, QStringLiteral(":/fasteners/ring_icon.svg"));
+    setUpForm(*m_ui, this, u":/fasteners/ring_icon.svg"_s);
     fillLists();
     connectControls();
     load();
@@ -93,7 +95,7 @@ void Kolzo1::load()
     fillSilently(m_ui->Комбо1, [this] { m_ui->Комбо1->setCurrentIndex(0); });
     fillSilently(m_ui->Комбо2, [this] { m_ui->Комбо2->setCurrentIndex(0); });
     fillSilently(m_ui->Комбо3, [this] { m_ui->Комбо3->setCurrentIndex(kRingPlainSteel); });
-    fillSilently(m_ui->Текст1, [this] { m_ui->Текст1->setText(QStringLiteral("1000")); });
+    fillSilently(m_ui->Текст1, [this] { m_ui->Текст1->setText(u"1000"_s); });
     fillSilently(m_ui->Комбо00, [this] { m_ui->Комбо00->setCurrentIndex(0); });
     kindChosen();
     centerOnScreen(this);

@@ -4,6 +4,8 @@
 #include "common/number_text.h"
 #include "fasteners/rivets/rivets_semi_tubular_table.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int kSemiRound = 0;
@@ -46,11 +48,11 @@ QStringList semiTubularRivetLengths(int head, const QString& diameter)
 
 QStringList semiTubularRivetExecutions(int head, const QString& diameter)
 {
-    QStringList executions { QStringLiteral("1") };
+    QStringList executions { u"1"_s };
     const std::optional<double> d = rivetListNumber(diameter);
     const double to = head == kFlat ? kFlatSecondExecutionTo : kSecondExecutionTo;
     if (d && kSecondExecutionFrom <= *d && *d <= to)
-        executions << QStringLiteral("2");
+        executions << u"2"_s;
     return executions;
 }
 
@@ -68,7 +70,7 @@ SemiTubularDrawing semiTubularRivetDrawing(int head, const QString& execution)
 
 QString semiTubularRivetAngle(const QString& execution)
 {
-    return isSecond(execution) ? QStringLiteral("120°") : QStringLiteral("90°");
+    return isSecond(execution) ? u"120°"_s : u"90°"_s;
 }
 
 SemiTubularRivetsOutcome computeSemiTubularRivets(const SemiTubularRivetsInput& input)
@@ -85,22 +87,22 @@ SemiTubularRivetsOutcome computeSemiTubularRivets(const SemiTubularRivetsInput& 
             };
             out.headRow = true;
             out.height = number(1, 4);
-            out.holeDiameter = QStringLiteral("ф") + number(5, 7);
+            out.holeDiameter = u"ф"_s + number(5, 7);
             out.holeDepth = number(8, 10);
-            out.headDiameter = QStringLiteral("ф") + number(11, int(text.size()));
+            out.headDiameter = u"ф"_s + number(11, int(text.size()));
         }
     }
     const std::optional<double> d = rivetListNumber(input.diameter);
     const std::optional<double> length = rivetListNumber(input.length);
     if (!d || !length)
         return out;
-    out.rod = QStringLiteral("ф") + formatNumber(*d);
+    out.rod = u"ф"_s + formatNumber(*d);
     out.length = formatNumber(*length);
     // A group that is no code gives no designation and no mass.
     const RivetGroup* group = findRivetGroup(semiTubularRivetGroups(), input.group);
     if (group)
-        out.designation = QStringLiteral("Заклепка %1%2 x %3.%4 ГОСТ %5-80")
-                              .arg(isSecond(input.execution) ? QStringLiteral("2.") : QString(), formatNumber(*d),
+        out.designation = u"Заклепка %1%2 x %3.%4 ГОСТ %5-80"_s
+                              .arg(isSecond(input.execution) ? u"2."_s : QString(), formatNumber(*d),
                                   input.length, input.group, QString::number(12641 + input.head));
 
     const std::optional<RivetMassRow> row = semiTubularRivetMassRow(input.head, input.diameter);

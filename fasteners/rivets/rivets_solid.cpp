@@ -4,6 +4,8 @@
 #include "common/number_text.h"
 #include "fasteners/rivets/rivets_solid_table.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 enum Label { Angle, Height, Rod, LowerHeight, Head, Length };
@@ -17,7 +19,7 @@ const SolidRivetRow* findRow(int head, const QString& diameter)
     return findRivetRow(solidRivetRows(head), diameter);
 }
 
-QString standardOf(int head) { return QStringLiteral("ГОСТ %1-80").arg(10299 + head); }
+QString standardOf(int head) { return u"ГОСТ %1-80"_s.arg(10299 + head); }
 
 // The head-size row cut into the labels of the head type.
 void writeHeadLabels(SolidRivetsOutcome& out, int head, const QString& row)
@@ -26,7 +28,7 @@ void writeHeadLabels(SolidRivetsOutcome& out, int head, const QString& row)
         out.labels[label] = text;
         out.written[label] = true;
     };
-    const QString diameterMark = QStringLiteral("ф");
+    const QString diameterMark = u"ф"_s;
     switch (head) {
     case 0:
     case 4:
@@ -89,12 +91,12 @@ SolidRivetsOutcome computeSolidRivets(const SolidRivetsInput& input)
     const RivetGroup* group = findRivetGroup(solidRivetGroups(), input.group);
     if (const SolidRivetRow* row = findRow(input.head, input.diameter))
         writeHeadLabels(out, input.head, QString::fromUtf16(row->head));
-    out.labels[Rod] = QStringLiteral("ф") + input.diameter;
+    out.labels[Rod] = u"ф"_s + input.diameter;
     out.labels[Length] = input.length;
     out.written[Rod] = out.written[Length] = true;
     // A group that is no code gives no designation and no mass.
     if (group)
-        out.designation = QStringLiteral("Заклепка %1 x %2.%3 %4")
+        out.designation = u"Заклепка %1 x %2.%3 %4"_s
                               .arg(input.diameter, input.length, input.group, standardOf(input.head));
 
     const std::optional<RivetMassRow> row = solidRivetMassRow(input.head, input.diameter);

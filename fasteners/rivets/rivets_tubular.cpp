@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int kRounded = 0;
@@ -25,8 +27,8 @@ constexpr double kCountersunkFactor = 0.94;
 // A narrowed bore: execution 2 of 12638 and 12639, execution 3 of 12640.
 constexpr double kNarrowedWall = 1.5;
 
-const QString kMaterials[] = { QStringLiteral("Сталь"), QStringLiteral("Латунь"), QStringLiteral("Медь"),
-    QStringLiteral("Алюм") };
+const QString kMaterials[] = { u"Сталь"_s, u"Латунь"_s, u"Медь"_s,
+    u"Алюм"_s };
 
 const TubularRivetRow* findRow(int head, const QString& diameter)
 {
@@ -68,11 +70,11 @@ QStringList tubularRivetGroupCodes(int head, const QString& diameter)
 QStringList tubularRivetExecutions(int head, const QString& diameter)
 {
     if (head != kCountersunk)
-        return { QStringLiteral("1"), QStringLiteral("2") };
+        return { u"1"_s, u"2"_s };
     const std::optional<double> d = rivetListNumber(diameter);
     if (d && *d > kCountersunkSecondAbove + kResidue)
-        return { QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3") };
-    return { QStringLiteral("1"), QStringLiteral("3") };
+        return { u"1"_s, u"2"_s, u"3"_s };
+    return { u"1"_s, u"3"_s };
 }
 
 QStringList tubularRivetWalls(int head, const QString& diameter, const QString& material)
@@ -110,7 +112,7 @@ TubularDrawing tubularRivetDrawing(int head, const QString& execution)
 
 QString tubularRivetAngle(const QString& execution)
 {
-    return executionNumber(execution) == 2.0 ? QStringLiteral("120°") : QStringLiteral("90°");
+    return executionNumber(execution) == 2.0 ? u"120°"_s : u"90°"_s;
 }
 
 TubularRivetsOutcome computeTubularRivets(const TubularRivetsInput& input)
@@ -136,12 +138,12 @@ TubularRivetsOutcome computeTubularRivets(const TubularRivetsInput& input)
         }
         out.headRow = headDiameter && height;
         if (headDiameter)
-            out.headDiameter = QStringLiteral("ф") + formatNumber(*headDiameter);
+            out.headDiameter = u"ф"_s + formatNumber(*headDiameter);
     }
     const std::optional<double> d = rivetListNumber(input.diameter);
     const std::optional<double> length = rivetListNumber(input.length);
     if (d)
-        out.rod = QStringLiteral("ф") + formatNumber(*d);
+        out.rod = u"ф"_s + formatNumber(*d);
     out.length = input.length;
     out.wall = input.wall;
     if (!d || !length || !e)
@@ -150,7 +152,7 @@ TubularRivetsOutcome computeTubularRivets(const TubularRivetsInput& input)
     const RivetGroup* group = findRivetGroup(tubularRivetGroups(), input.group);
     const QString execution = *e == 1.0 ? QString() : input.execution + u'.';
     if (group)
-        out.designation = QStringLiteral("Заклепка %1%2 х %3.%4 ГОСТ %5-80")
+        out.designation = u"Заклепка %1%2 х %3.%4 ГОСТ %5-80"_s
                               .arg(execution, formatNumber(*d), formatNumber(*length), input.group,
                                   QString::number(12638 + input.head));
 

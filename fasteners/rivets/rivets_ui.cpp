@@ -13,6 +13,8 @@
 #include <QListWidget>
 #include <QRadioButton>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr QSize kThumbnailSize(34, 18);
@@ -40,7 +42,7 @@ void connectRivetWindow(const RivetWindowControls& controls, QWidget* window, co
     QObject::connect(group, &QComboBox::activated, window, steps.groupChosen);
     onListTextEdited(group, window, steps.groupChosen, steps.groupLeft);
 
-    installKeyFilter(controls.count, QStringLiteral("1234567890"));
+    installKeyFilter(controls.count, u"1234567890"_s);
     QObject::connect(controls.count, &QLineEdit::textChanged, window, steps.recompute);
     installKeyFilter(controls.mass, QString());
     installKeyFilter(controls.designation, QString());
@@ -50,7 +52,7 @@ void connectRivetWindow(const RivetWindowControls& controls, QWidget* window, co
 void startRivetWindow(const RivetWindowControls& controls)
 {
     controls.pin->start(true);
-    fillSilently(controls.count, [&] { controls.count->setText(QStringLiteral("1000")); });
+    fillSilently(controls.count, [&] { controls.count->setText(u"1000"_s); });
 }
 
 std::vector<QPixmap> rivetDrawings(const QLabel* box, std::span<const QString> resources)

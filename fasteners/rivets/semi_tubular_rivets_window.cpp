@@ -7,13 +7,15 @@
 #include "common/ui/lists_ui.h"
 #include "fasteners/rivets/rivets_semi_tubular.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString kDrawings[] = {
-    QStringLiteral(":/fasteners/semi_tubular_rivet12641.svg"), // SemiRound
-    QStringLiteral(":/fasteners/semi_tubular_rivet12642_1.svg"), // FlatTapered
-    QStringLiteral(":/fasteners/semi_tubular_rivet12642_2.svg"), // FlatRounded
-    QStringLiteral(":/fasteners/semi_tubular_rivet12643.svg"), // Countersunk
+    u":/fasteners/semi_tubular_rivet12641.svg"_s, // SemiRound
+    u":/fasteners/semi_tubular_rivet12642_1.svg"_s, // FlatTapered
+    u":/fasteners/semi_tubular_rivet12642_2.svg"_s, // FlatRounded
+    u":/fasteners/semi_tubular_rivet12643.svg"_s, // Countersunk
 };
 
 constexpr int kCountersunk = 2;
@@ -23,16 +25,16 @@ constexpr int kCountersunk = 2;
 Zaklep_polu::Zaklep_polu()
     : m_ui(std::make_unique<Ui::Zaklep_polu>())
 {
-    setUpForm(*m_ui, this, QStringLiteral(":/fasteners/rivet_icon.svg"));
+    setUpForm(*m_ui, this, u":/fasteners/rivet_icon.svg"_s);
     m_ui->Рисунок3->attach(m_ui->Проверка1);
     m_controls = {
         {
             { m_ui->О12641, m_ui->И12641_0, m_ui->М1,
-                QStringLiteral(":/fasteners/semi_tubular_rivet12641_small.svg") },
+                u":/fasteners/semi_tubular_rivet12641_small.svg"_s },
             { m_ui->О12642, m_ui->И12642_0, m_ui->М2,
-                QStringLiteral(":/fasteners/semi_tubular_rivet12642_small.svg") },
+                u":/fasteners/semi_tubular_rivet12642_small.svg"_s },
             { m_ui->О12643, m_ui->И12643_0, m_ui->М3,
-                QStringLiteral(":/fasteners/semi_tubular_rivet12643_small.svg") },
+                u":/fasteners/semi_tubular_rivet12643_small.svg"_s },
         },
         m_ui->Комбо1, m_ui->Комбо2, m_ui->Комбо3, m_ui->K, m_ui->Текст12, m_ui->Текст1, m_ui->Рисунок3,
     };
@@ -91,7 +93,7 @@ void Zaklep_polu::headChosen()
 
 void Zaklep_polu::Kartinka()
 {
-    m_ui->Рисунок1->setPixmap(m_drawings.at(std::size_t(semiTubularRivetDrawing(head(), QStringLiteral("1")))));
+    m_ui->Рисунок1->setPixmap(m_drawings.at(std::size_t(semiTubularRivetDrawing(head(), u"1"_s))));
     m_ui->Метка12->setVisible(head() == kCountersunk);
 }
 

@@ -6,14 +6,16 @@
 #include "common/ui/list_refill_ui.h"
 #include "common/ui/lists_ui.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString kDrawings[] = {
-    QStringLiteral(":/fasteners/solid_rivet10299.svg"),
-    QStringLiteral(":/fasteners/solid_rivet10300.svg"),
-    QStringLiteral(":/fasteners/solid_rivet10301.svg"),
-    QStringLiteral(":/fasteners/solid_rivet10302.svg"),
-    QStringLiteral(":/fasteners/solid_rivet10303.svg"),
+    u":/fasteners/solid_rivet10299.svg"_s,
+    u":/fasteners/solid_rivet10300.svg"_s,
+    u":/fasteners/solid_rivet10301.svg"_s,
+    u":/fasteners/solid_rivet10302.svg"_s,
+    u":/fasteners/solid_rivet10303.svg"_s,
 };
 
 } // namespace
@@ -21,15 +23,15 @@ const QString kDrawings[] = {
 zaklep::zaklep()
     : m_ui(std::make_unique<Ui::zaklep>())
 {
-    setUpForm(*m_ui, this, QStringLiteral(":/fasteners/rivet_icon.svg"));
+    setUpForm(*m_ui, this, u":/fasteners/rivet_icon.svg"_s);
     m_ui->Рисунок3->attach(m_ui->Проверка1);
     m_controls = {
         {
-            { m_ui->О10299, m_ui->И10299_0, m_ui->М1, QStringLiteral(":/fasteners/solid_rivet10299_small.svg") },
-            { m_ui->О10300, m_ui->И10300_0, m_ui->М2, QStringLiteral(":/fasteners/solid_rivet10300_small.svg") },
-            { m_ui->О10301, m_ui->И10301_0, m_ui->М3, QStringLiteral(":/fasteners/solid_rivet10301_small.svg") },
-            { m_ui->О10302, m_ui->И10302_0, m_ui->М4, QStringLiteral(":/fasteners/solid_rivet10302_small.svg") },
-            { m_ui->О10303, m_ui->И10303_0, m_ui->М5, QStringLiteral(":/fasteners/solid_rivet10303_small.svg") },
+            { m_ui->О10299, m_ui->И10299_0, m_ui->М1, u":/fasteners/solid_rivet10299_small.svg"_s },
+            { m_ui->О10300, m_ui->И10300_0, m_ui->М2, u":/fasteners/solid_rivet10300_small.svg"_s },
+            { m_ui->О10301, m_ui->И10301_0, m_ui->М3, u":/fasteners/solid_rivet10301_small.svg"_s },
+            { m_ui->О10302, m_ui->И10302_0, m_ui->М4, u":/fasteners/solid_rivet10302_small.svg"_s },
+            { m_ui->О10303, m_ui->И10303_0, m_ui->М5, u":/fasteners/solid_rivet10303_small.svg"_s },
         },
         m_ui->Комбо1, m_ui->Комбо2, m_ui->Комбо3, m_ui->K, m_ui->Текст12, m_ui->Текст1, m_ui->Рисунок3,
     };

@@ -7,15 +7,17 @@
 #include "common/ui/lists_ui.h"
 #include "fasteners/rivets/rivets_tubular.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString kDrawings[] = {
-    QStringLiteral(":/fasteners/tubular_rivet12638_1.svg"), // Rounded1
-    QStringLiteral(":/fasteners/tubular_rivet12638_2.svg"), // Rounded2
-    QStringLiteral(":/fasteners/tubular_rivet12639_1.svg"), // Flat1
-    QStringLiteral(":/fasteners/tubular_rivet12639_2.svg"), // Flat2
-    QStringLiteral(":/fasteners/tubular_rivet12640_1.svg"), // Countersunk1
-    QStringLiteral(":/fasteners/tubular_rivet12640_3.svg"), // Countersunk3
+    u":/fasteners/tubular_rivet12638_1.svg"_s, // Rounded1
+    u":/fasteners/tubular_rivet12638_2.svg"_s, // Rounded2
+    u":/fasteners/tubular_rivet12639_1.svg"_s, // Flat1
+    u":/fasteners/tubular_rivet12639_2.svg"_s, // Flat2
+    u":/fasteners/tubular_rivet12640_1.svg"_s, // Countersunk1
+    u":/fasteners/tubular_rivet12640_3.svg"_s, // Countersunk3
 };
 
 constexpr int kCountersunk = 2;
@@ -25,13 +27,13 @@ constexpr int kCountersunk = 2;
 Zaklep_pust::Zaklep_pust()
     : m_ui(std::make_unique<Ui::Zaklep_pust>())
 {
-    setUpForm(*m_ui, this, QStringLiteral(":/fasteners/rivet_icon.svg"));
+    setUpForm(*m_ui, this, u":/fasteners/rivet_icon.svg"_s);
     m_ui->Рисунок3->attach(m_ui->Проверка1);
     m_controls = {
         {
-            { m_ui->О12638, m_ui->И12638_0, m_ui->М1, QStringLiteral(":/fasteners/tubular_rivet12638_small.svg") },
-            { m_ui->О12639, m_ui->И12639_0, m_ui->М2, QStringLiteral(":/fasteners/tubular_rivet12639_small.svg") },
-            { m_ui->О12640, m_ui->И12640_0, m_ui->М3, QStringLiteral(":/fasteners/tubular_rivet12640_small.svg") },
+            { m_ui->О12638, m_ui->И12638_0, m_ui->М1, u":/fasteners/tubular_rivet12638_small.svg"_s },
+            { m_ui->О12639, m_ui->И12639_0, m_ui->М2, u":/fasteners/tubular_rivet12639_small.svg"_s },
+            { m_ui->О12640, m_ui->И12640_0, m_ui->М3, u":/fasteners/tubular_rivet12640_small.svg"_s },
         },
         m_ui->Комбо1, m_ui->Комбо2, m_ui->Комбо3, m_ui->K, m_ui->Текст12, m_ui->Текст1, m_ui->Рисунок3,
     };
@@ -105,9 +107,9 @@ void Zaklep_pust::executionChosen()
 
 void Zaklep_pust::Kartinka()
 {
-    m_ui->Рисунок1->setPixmap(m_drawings.at(std::size_t(tubularRivetDrawing(head(), QStringLiteral("1")))));
+    m_ui->Рисунок1->setPixmap(m_drawings.at(std::size_t(tubularRivetDrawing(head(), u"1"_s))));
     m_ui->Метка4->setVisible(head() == kCountersunk);
-    m_ui->Метка4->setText(tubularRivetAngle(QStringLiteral("1")));
+    m_ui->Метка4->setText(tubularRivetAngle(u"1"_s));
     refillList(m_ui->Комбо4, tubularRivetExecutions(head()));
 }
 

@@ -6,6 +6,8 @@
 #include "common/ui/lists_ui.h"
 #include "fasteners/scheme/designation_scheme.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The row of boxes, in twips.
@@ -22,7 +24,7 @@ constexpr int kUnderline = 240;
 Cxema::Cxema()
     : m_ui(std::make_unique<Ui::Cxema>())
 {
-    setUpForm(*m_ui, this, QStringLiteral(":/fasteners/scheme_icon.svg"));
+    setUpForm(*m_ui, this, u":/fasteners/scheme_icon.svg"_s);
     fillLists();
     connectControls();
     load();
@@ -39,10 +41,10 @@ void Cxema::fillLists()
     for (int i = 0; i < boxes.size(); ++i) {
         const SchemeBox& box = boxes[i];
         if (box.separatorIndex >= 0) {
-            if (auto* separator = control<QLabel>(this, QStringLiteral("Метка2(%1)").arg(box.separatorIndex)))
+            if (auto* separator = control<QLabel>(this, u"Метка2(%1)"_s.arg(box.separatorIndex)))
                 separator->setText(box.separator);
         }
-        auto* caption = control<QLabel>(this, QStringLiteral("Метка3(%1)").arg(box.captionIndex));
+        auto* caption = control<QLabel>(this, u"Метка3(%1)"_s.arg(box.captionIndex));
         if (!caption)
             continue;
         caption->setText(box.caption);

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <functional>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using Метиз::kResidue;
@@ -17,7 +19,7 @@ using Метиз::kResidue;
 // of a designation, the Latin x before a fine pitch.
 QString thread(double d)
 {
-    return u"M"_qs + formatNumber(d);
+    return u"M"_s + formatNumber(d);
 }
 const QChar kTimes = u'х';
 const QChar kPitchSign = u'x';
@@ -67,7 +69,7 @@ std::optional<Length> lengthOf(const QString& text, const QStringList& lengths)
 
 QString designation(const QString& thread, const QString& length, int type)
 {
-    return u"Винт "_qs + thread + kTimes + length + u" ГОСТ "_qs + screwStandard(type)->number;
+    return u"Винт "_s + thread + kTimes + length + u" ГОСТ "_s + screwStandard(type)->number;
 }
 
 // Writes the mass of the count in kg, given the count and the density, or
@@ -185,19 +187,19 @@ std::optional<SetScrewSize> socketSize(ScrewProcedure procedure, const QString& 
     const SocketSetScrewRow* r = socketSetScrewRow(procedure, diameter);
     if (!r)
         return std::nullopt;
-    SetScrewSize size {{r->lMin, r->lMax}, u"ф"_qs + num(r->eMin) + u" min"_qs, {}, num(r->tMin) + u" min"_qs,
-        u"S"_qs + num(r->s), {},
+    SetScrewSize size {{r->lMin, r->lMax}, u"ф"_s + num(r->eMin) + u" min"_s, {}, num(r->tMin) + u" min"_s,
+        u"S"_s + num(r->s), {},
         [s = r->s, t = r->tMin](double d, double P, double L) { return core(d, P, L) - socket(s, t); }};
     switch (procedure) {
     case ScrewProcedure::AA7:
-        size.label1 = u"ф"_qs + num(r->dtMax) + (r->dtMax == 0 ? u""_qs : u" max"_qs);
+        size.label1 = u"ф"_s + num(r->dtMax) + (r->dtMax == 0 ? u""_s : u" max"_s);
         break;
     case ScrewProcedure::AA13:
-        size.label1 = u"ф"_qs + num(r->dpMin) + u" - ф"_qs + num(r->dpMax);
+        size.label1 = u"ф"_s + num(r->dpMin) + u" - ф"_s + num(r->dpMax);
         break;
     default: // the dog point names its larger diameter first
-        size.label1 = u"ф"_qs + num(r->dpMax) + u" - ф"_qs + num(r->dpMin);
-        size.label6 = range(r->zMin, u" - "_qs, r->zMax);
+        size.label1 = u"ф"_s + num(r->dpMax) + u" - ф"_s + num(r->dpMin);
+        size.label6 = range(r->zMin, u" - "_s, r->zMax);
         break;
     }
     return size;
@@ -209,7 +211,7 @@ void executionLabels(ScrewOutcome& out, const HeadScrewRow& r, bool recess, cons
 {
     if (recess) {
         out.labels[2] = num(r.h);
-        out.labels[4] = u"ф"_qs + num(r.m);
+        out.labels[4] = u"ф"_s + num(r.m);
     } else {
         out.labels[2] = range(r.tMin, separator, r.tMax);
         out.labels[4] = range(r.nMin, separator, r.nMax);
@@ -224,7 +226,7 @@ ScrewOutcome headScrew(const ScrewInput& in, ScrewProcedure procedure)
 {
     const bool countersunk = procedure == ScrewProcedure::AA19;
     const bool recess = in.options.execution == 2;
-    const QString separator = countersunk ? u"-"_qs : u" - "_qs;
+    const QString separator = countersunk ? u"-"_s : u" - "_s;
     ScrewOutcome out;
     out.drawing = screwDrawing(in.type, recess ? 2 : 1);
     if (!serves(procedure, in.type))
@@ -235,8 +237,8 @@ ScrewOutcome headScrew(const ScrewInput& in, ScrewProcedure procedure)
     if (!r)
         return finished(out, ScrewFailure::UnknownDiameter);
     writeBounds(out, {r->lMin, r->lMax});
-    out.labels[0] = u"ф"_qs + num(r->D);
-    out.labels[1] = u"R"_qs + num(r->R);
+    out.labels[0] = u"ф"_s + num(r->D);
+    out.labels[1] = u"R"_s + num(r->R);
     if (countersunk)
         executionLabels(out, *r, recess, separator);
     const std::optional<double> diameter = writeThread(out, in.diameter);
@@ -251,7 +253,7 @@ ScrewOutcome headScrew(const ScrewInput& in, ScrewProcedure procedure)
         executionLabels(out, *r, recess, separator);
     out.labels[5] = num(countersunk ? r->f : r->k);
     if (countersunk)
-        out.labels[8] = num(r->k) + u"max"_qs;
+        out.labels[8] = num(r->k) + u"max"_s;
     out.labels[7] = L->text;
 
     const double b = in.options.extendedThread ? r->bExt : r->b;
@@ -261,7 +263,7 @@ ScrewOutcome headScrew(const ScrewInput& in, ScrewProcedure procedure)
     if (threadStopsShort)
         out.labels[kThreadLabel] = num(b);
     else
-        out.drawing = (recess ? u"И4(%1)"_qs : u"И3(%1)"_qs).arg(in.type);
+        out.drawing = (recess ? u"И4(%1)"_s : u"И3(%1)"_s).arg(in.type);
 
     std::optional<double> P = Метиз::CoarsePitch(d);
     if (in.options.finePitch) {
@@ -272,7 +274,7 @@ ScrewOutcome headScrew(const ScrewInput& in, ScrewProcedure procedure)
         }
         out.labels[3] += kPitchSign + num(*P);
     }
-    out.designation = designation((recess ? u"2"_qs : QString()) + out.labels[3], out.labels[7], in.type);
+    out.designation = designation((recess ? u"2"_s : QString()) + out.labels[3], out.labels[7], in.type);
     if (countersunk)
         return finished(out, ScrewFailure::None);
     if (!P)
@@ -312,9 +314,9 @@ ScrewOutcome AA0(const ScrewInput& in)
     std::optional<SetScrewSize> size;
     if (r) {
         const bool flatPoint = in.type == 1;
-        size = SetScrewSize {{r->lMin, flatPoint ? r->lMaxFlat : r->lMax}, range(r->nMin, u" - "_qs, r->nMax),
-            flatPoint ? u"ф"_qs + num(r->dpMin) + u" - ф"_qs + num(r->dpMax) : u"ф"_qs + num(r->dtMax) + u" max"_qs,
-            range(r->tMin, u" - "_qs, r->tMax), {}, {}, core};
+        size = SetScrewSize {{r->lMin, flatPoint ? r->lMaxFlat : r->lMax}, range(r->nMin, u" - "_s, r->nMax),
+            flatPoint ? u"ф"_s + num(r->dpMin) + u" - ф"_s + num(r->dpMax) : u"ф"_s + num(r->dtMax) + u" max"_s,
+            range(r->tMin, u" - "_s, r->tMax), {}, {}, core};
     }
     return setScrew(in, ScrewProcedure::AA0, size);
 }
@@ -325,9 +327,9 @@ ScrewOutcome AA2(const ScrewInput& in)
     std::optional<SetScrewSize> size;
     if (r) {
         // The core stops where the dog point of diameter dp min begins.
-        size = SetScrewSize {{r->lMin, r->lMax}, range(r->nMin, u" - "_qs, r->nMax),
-            u"ф"_qs + num(r->dpMin) + u" -  ф"_qs + num(r->dpMax), range(r->tMin, u" - "_qs, r->tMax),
-            range(r->zMin, u" - "_qs, r->zMax), {}, [z = r->zMin, dp = r->dpMin](double d, double P, double L) {
+        size = SetScrewSize {{r->lMin, r->lMax}, range(r->nMin, u" - "_s, r->nMax),
+            u"ф"_s + num(r->dpMin) + u" -  ф"_s + num(r->dpMax), range(r->tMin, u" - "_s, r->tMax),
+            range(r->zMin, u" - "_s, r->zMax), {}, [z = r->zMin, dp = r->dpMin](double d, double P, double L) {
                 return core(d, P, L - z) + kPi * dp * dp / 4 * z / 1e6;
             }};
     }

@@ -8,6 +8,8 @@
 #include <iterator>
 #include <span>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using P = ScrewProcedure;
@@ -221,9 +223,9 @@ QString screwDrawing(int type, int execution)
     if (!screwStandard(type))
         return QString();
     if (execution == 1)
-        return u"И0(%1)"_qs.arg(type);
+        return u"И0(%1)"_s.arg(type);
     if (execution == 2 && screwHasTwoExecutions(type))
-        return u"И2(%1)"_qs.arg(type);
+        return u"И2(%1)"_s.arg(type);
     return QString();
 }
 

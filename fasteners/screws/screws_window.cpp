@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QRegularExpression>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The drawing area and a thumbnail, twips.
@@ -23,19 +25,19 @@ constexpr int kThumbnailHeight = 480;
 // И3 and И4 the same with the thread up to the head.
 QString drawingResource(const QString& drawing)
 {
-    static const QRegularExpression name(QStringLiteral("^И([0-4])\\((\\d+)\\)$"));
+    static const QRegularExpression name(u"^И([0-4])\\((\\d+)\\)$"_s);
     const QRegularExpressionMatch match = name.match(drawing);
     if (!match.hasMatch())
         return QString();
     static const QHash<QString, QString> kinds = {
-        { QStringLiteral("0"), QString() },
-        { QStringLiteral("2"), QStringLiteral("_recess") },
-        { QStringLiteral("3"), QStringLiteral("_full_thread") },
-        { QStringLiteral("4"), QStringLiteral("_recess_full_thread") },
+        { u"0"_s, QString() },
+        { u"2"_s, u"_recess"_s },
+        { u"3"_s, u"_full_thread"_s },
+        { u"4"_s, u"_recess_full_thread"_s },
     };
     if (!kinds.contains(match.captured(1)))
         return QString();
-    return QStringLiteral(":/fasteners/screw_standard%1%2.svg").arg(match.captured(2), kinds.value(match.captured(1)));
+    return u":/fasteners/screw_standard%1%2.svg"_s.arg(match.captured(2), kinds.value(match.captured(1)));
 }
 
 // Selects an entry of a list by code, its text too, without its handlers.
@@ -52,7 +54,7 @@ void selectSilently(QComboBox* box, int index)
 Winty::Winty()
     : m_ui(std::make_unique<Ui::Winty>())
 {
-    setUpForm(*m_ui, this, QStringLiteral(":/fasteners/screws_icon.svg"));
+    setUpForm(*m_ui, this, u":/fasteners/screws_icon.svg"_s);
     m_ui->Рисунок3->attach(m_ui->Проверка1);
     // The drawing stands on the desktop's window colour.
     QPalette drawingPalette = m_ui->Рисунок2->palette();
@@ -81,13 +83,13 @@ void Winty::makeThumbnails()
     for (int type = 0; type < kScrewTypes; ++type) {
         const ScrewStandard& standard = *screwStandard(type);
         auto* thumbnail = new ClickableLabel(m_ui->Рисунок1);
-        thumbnail->setObjectName(QStringLiteral("И1(%1)").arg(type));
+        thumbnail->setObjectName(u"И1(%1)"_s.arg(type));
         thumbnail->setGeometry(tw(standard.thumbnail.x()), tw(standard.thumbnail.y()), size.width(), size.height());
         thumbnail->setFrameShape(QFrame::Box);
         thumbnail->setFrameShadow(QFrame::Plain);
         thumbnail->setAlignment(Qt::AlignCenter);
         thumbnail->setPixmap(
-            picture(QStringLiteral(":/fasteners/screw_standard%1_small.svg").arg(type), size - QSize(2, 2)));
+            picture(u":/fasteners/screw_standard%1_small.svg"_s.arg(type), size - QSize(2, 2)));
         thumbnail->setToolTip(standard.tooltip);
         connect(thumbnail, &ClickableLabel::clicked, this, [this, type] { chooseStandard(type); });
     }
@@ -106,9 +108,9 @@ void Winty::fillLists()
     for (const ScrewStandard& standard : screwStandards())
         standards << standard.listText;
     refillCombo(m_ui->Комбо6, standards);
-    refillCombo(m_ui->Комбо2, { QStringLiteral("1"), QStringLiteral("2") });
-    refillCombo(m_ui->Комбо3, { QStringLiteral("крупный"), QStringLiteral("мелкий") });
-    refillCombo(m_ui->Комбо7, { QStringLiteral("нормальная"), QStringLiteral("удлиненная") });
+    refillCombo(m_ui->Комбо2, { u"1"_s, u"2"_s });
+    refillCombo(m_ui->Комбо3, { u"крупный"_s, u"мелкий"_s });
+    refillCombo(m_ui->Комбо7, { u"нормальная"_s, u"удлиненная"_s });
     refillCombo(m_ui->Комбо5, screwMaterials());
 }
 
@@ -135,7 +137,7 @@ void Winty::connectControls()
 void Winty::load()
 {
     m_ui->Рисунок3->start(true);
-    fillSilently(m_ui->Текст1, [this] { m_ui->Текст1->setText(QStringLiteral("1000")); });
+    fillSilently(m_ui->Текст1, [this] { m_ui->Текст1->setText(u"1000"_s); });
     chooseStandard(0);
     centerOnScreen(this);
 }

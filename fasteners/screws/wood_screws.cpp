@@ -8,6 +8,8 @@
 #include <array>
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Executions and lengths up to this one offer every execution.
@@ -53,15 +55,15 @@ QString woodScrewStandardName(WoodScrewStandard standard)
 {
     switch (standard) {
     case WoodScrewStandard::Gost1144:
-        return QStringLiteral("1144-80");
+        return u"1144-80"_s;
     case WoodScrewStandard::Gost1145:
-        return QStringLiteral("1145-80");
+        return u"1145-80"_s;
     case WoodScrewStandard::Gost1146:
-        return QStringLiteral("1146-80");
+        return u"1146-80"_s;
     case WoodScrewStandard::Gost11473:
         break;
     }
-    return QStringLiteral("11473-75");
+    return u"11473-75"_s;
 }
 
 QStringList woodScrewDiameters(WoodScrewStandard standard)
@@ -104,13 +106,13 @@ QStringList woodScrewExecutions(WoodScrewStandard standard, double length)
     if (hexagonHead(standard))
         return {};
     if (length > kLongestFullChoice)
-        return { QStringLiteral("1"), QStringLiteral("3") };
-    return { QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4") };
+        return { u"1"_s, u"3"_s };
+    return { u"1"_s, u"2"_s, u"3"_s, u"4"_s };
 }
 
 const QStringList& woodScrewMaterials()
 {
-    static const QStringList materials = { QStringLiteral("сталь"), QStringLiteral("латунь") };
+    static const QStringList materials = { u"сталь"_s, u"латунь"_s };
     return materials;
 }
 
@@ -132,7 +134,7 @@ WoodScrewsOutcome computeWoodScrews(const WoodScrewsInput& input)
     }
     out.domeShown = standard == WoodScrewStandard::Gost1146;
 
-    out.diameter = QStringLiteral("ф") + input.diameter;
+    out.diameter = u"ф"_s + input.diameter;
     out.length = input.length;
     const WoodScrewRowText* rowText = rowOf(standard, input.diameter);
     const std::optional<WoodScrewMassRow> row = woodScrewMassRow(standard, input.diameter);
@@ -145,13 +147,13 @@ WoodScrewsOutcome computeWoodScrews(const WoodScrewsInput& input)
     // Head sizes.
     const QString head = QString::fromUtf16(rowText->head);
     if (hexagonHead(standard)) {
-        out.head = QStringLiteral("S") + text(readColumns(head, 1, 2).value_or(0));
+        out.head = u"S"_s + text(readColumns(head, 1, 2).value_or(0));
         out.headHeight = text(readColumns(head, 3, 6).value_or(0));
     } else {
-        out.head = QStringLiteral("ф") + text(readColumns(head, 1, 4).value_or(0));
+        out.head = u"ф"_s + text(readColumns(head, 1, 4).value_or(0));
         out.headHeight = text(readColumns(head, 5, 8).value_or(0));
         if (standard == WoodScrewStandard::Gost1146) {
-            out.headHeight += QStringLiteral(" max");
+            out.headHeight += u" max"_s;
             out.dome = text(parseTableNumber(QString::fromUtf16(rowText->dome)).value_or(0));
         }
     }
@@ -165,13 +167,13 @@ WoodScrewsOutcome computeWoodScrews(const WoodScrewsInput& input)
     }
     if (hexagonHead(standard)) {
         out.designation
-            = QStringLiteral("Шуруп %1x%2 ГОСТ %3").arg(text(*d), input.length, woodScrewStandardName(standard));
+            = u"Шуруп %1x%2 ГОСТ %3"_s.arg(text(*d), input.length, woodScrewStandardName(standard));
     } else {
         if (!woodScrewExecutions(standard, *length).contains(input.execution)) {
             out.failure = WoodScrewsFailure::NoExecution;
             return out;
         }
-        out.designation = QStringLiteral("Шуруп %1 - %2x%3 ГОСТ %4")
+        out.designation = u"Шуруп %1 - %2x%3 ГОСТ %4"_s
                               .arg(input.execution, text(*d), input.length, woodScrewStandardName(standard));
     }
 

@@ -8,6 +8,8 @@
 #include "common/ui/lists_ui.h"
 #include "common/number_text.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int kSketchWidth = 4005;
@@ -18,7 +20,7 @@ const char16_t* const kResourceNames[] = { u"1144", u"1145", u"1146", u"11473" }
 QString sketchResource(int sketch)
 {
     const int standard = sketch / 4;
-    return QStringLiteral(":/fasteners/wood_screw_%1_%2.svg")
+    return u":/fasteners/wood_screw_%1_%2.svg"_s
         .arg(QString::fromUtf16(kResourceNames[standard]))
         .arg(sketch % 4 + 1);
 }
@@ -28,7 +30,7 @@ QString sketchResource(int sketch)
 ФормаШурупы::ФормаШурупы()
     : m_ui(std::make_unique<Ui::ФормаШурупы>())
 {
-    setUpForm(*m_ui, this, QStringLiteral(":/fasteners/wood_screw_icon.svg"));
+    setUpForm(*m_ui, this, u":/fasteners/wood_screw_icon.svg"_s);
     m_ui->Рисунок3->attach(m_ui->Проверка1);
     fillLists();
     connectControls();
@@ -60,7 +62,7 @@ void ФормаШурупы::fillLists()
     const std::array<QLabel*, 4> heads = { m_ui->И1144, m_ui->И1145, m_ui->И1146, m_ui->И11473 };
     for (std::size_t i = 0; i < heads.size(); ++i)
         heads[i]->setPixmap(
-            picture(QStringLiteral(":/fasteners/wood_screw_%1_small.svg").arg(QString::fromUtf16(kResourceNames[i])),
+            picture(u":/fasteners/wood_screw_%1_small.svg"_s.arg(QString::fromUtf16(kResourceNames[i])),
                 heads[i]->size()));
     for (QComboBox* list : { m_ui->Комбо1, m_ui->Комбо2, m_ui->Комбо3, m_ui->Комбо4 }) {
         list->setCompleter(nullptr);
@@ -109,7 +111,7 @@ void ФормаШурупы::load()
 {
     m_ui->Рисунок3->start(true);
     fillSilently(m_ui->Комбо4, [this] { m_ui->Комбо4->setCurrentIndex(0); });
-    fillSilently(m_ui->K, [this] { m_ui->K->setText(QStringLiteral("1000")); });
+    fillSilently(m_ui->K, [this] { m_ui->K->setText(u"1000"_s); });
     m_ui->О1144->setChecked(true);
     standardClicked();
 }

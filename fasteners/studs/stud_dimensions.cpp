@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Mean diameter of the thread: d less this multiple of the pitch.
@@ -59,7 +61,7 @@ StudsOutcome computeStuds(const StudsInput& input)
     // Every offered size has its shank and, with a screw-in standard, its b1.
     if ((!through && !b1) || !shank)
         return out;
-    out.shank = u"ф"_qs + formatNumber(*shank);
+    out.shank = u"ф"_s + formatNumber(*shank);
     if (!through)
         out.screwInEnd = formatNumber(*b1);
 
@@ -76,8 +78,8 @@ StudsOutcome computeStuds(const StudsInput& input)
     out.nutEnd = formatNumber(b);
 
     const bool secondExecution = input.execution == StudExecution::Two;
-    out.designation = (secondExecution && !fullyThreaded ? u"Шпилька 2 "_qs : u"Шпилька "_qs) + input.size + u'x'
-        + input.length + u" ГОСТ "_qs + input.standard;
+    out.designation = (secondExecution && !fullyThreaded ? u"Шпилька 2 "_s : u"Шпилька "_s) + input.size + u'x'
+        + input.length + u" ГОСТ "_s + input.standard;
     out.sketch = fullyThreaded ? StudSketch::FullyThreaded
         : secondExecution      ? StudSketch::ExecutionTwo
                                : StudSketch::ExecutionOne;
@@ -101,11 +103,11 @@ QString studsMessage(StudsFailure failure)
 {
     switch (failure) {
     case StudsFailure::NoCount:
-        return u"Уточните количество"_qs;
+        return u"Уточните количество"_s;
     case StudsFailure::NoStandard:
-        return u"Уточните номер ГОСТа"_qs;
+        return u"Уточните номер ГОСТа"_s;
     case StudsFailure::NoMaterial:
-        return u"Уточните материал или его плотность"_qs;
+        return u"Уточните материал или его плотность"_s;
     default:
         return QString();
     }

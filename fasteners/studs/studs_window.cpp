@@ -11,15 +11,17 @@
 
 #include <QButtonGroup>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int kSketchWidth = 3135;
 constexpr int kSketchHeight = 1575;
 
 const QString kSketchFiles[] = {
-    QStringLiteral(":/fasteners/stud_execution_1.svg"), // Изображение1
-    QStringLiteral(":/fasteners/stud_execution_2.svg"), // Изображение3
-    QStringLiteral(":/fasteners/stud_threaded.svg"), // Изображение2
+    u":/fasteners/stud_execution_1.svg"_s, // Изображение1
+    u":/fasteners/stud_execution_2.svg"_s, // Изображение3
+    u":/fasteners/stud_threaded.svg"_s, // Изображение2
 };
 
 } // namespace
@@ -27,7 +29,7 @@ const QString kSketchFiles[] = {
 ФормаШпильки::ФормаШпильки()
     : m_ui(std::make_unique<Ui::ФормаШпильки>())
 {
-    setUpForm(*m_ui, this, QStringLiteral(":/fasteners/stud_icon.svg"));
+    setUpForm(*m_ui, this, u":/fasteners/stud_icon.svg"_s);
     m_ui->Рисунок3->attach(m_ui->Проверка1);
     const QSize sketchSize(tw(kSketchWidth), tw(kSketchHeight));
     for (int i = 0; i < 3; ++i)
@@ -88,7 +90,7 @@ void ФормаШпильки::load()
     showSketch(StudSketch::ExecutionOne);
     // The start settings run no computation: with no size chosen it would
     // show nothing.
-    fillSilently(m_ui->Текст6, [this] { m_ui->Текст6->setText(QStringLiteral("1000")); });
+    fillSilently(m_ui->Текст6, [this] { m_ui->Текст6->setText(u"1000"_s); });
     m_ui->Текст7->clear();
     fillSilently(m_ui->Комбо1, [this] { m_ui->Комбо1->setCurrentIndex(0); });
     m_ui->Параметры->setText(kStudStartRecord.toString());

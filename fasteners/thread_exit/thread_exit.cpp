@@ -6,6 +6,8 @@
 
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A field as number text, with the text after it; empty for no field.
@@ -23,8 +25,8 @@ QString option(int chosen, std::initializer_list<const char16_t*> fields, const 
     return shown(fields.begin()[chosen], after);
 }
 
-const QString kMax = u" max"_qs;
-const QString kMin = u" min"_qs;
+const QString kMax = u" max"_s;
+const QString kMin = u" min"_s;
 
 } // namespace
 
@@ -35,26 +37,26 @@ QStringList threadExitPitches()
 
 const QStringList& threadExitSides()
 {
-    static const QStringList sides = { u"наружная"_qs, u"внутренняя"_qs };
+    static const QStringList sides = { u"наружная"_s, u"внутренняя"_s };
     return sides;
 }
 
 QStringList threadExitRunOuts(int side)
 {
     if (side == 0)
-        return { u"нормальный"_qs, u"короткий"_qs };
-    return { u"нормальный"_qs, u"короткий"_qs, u"длинный"_qs };
+        return { u"нормальный"_s, u"короткий"_s };
+    return { u"нормальный"_s, u"короткий"_s, u"длинный"_s };
 }
 
 const QStringList& threadExitUndercuts()
 {
-    static const QStringList lengths = { u"нормальный"_qs, u"короткий"_qs, u"длинный"_qs };
+    static const QStringList lengths = { u"нормальный"_s, u"короткий"_s, u"длинный"_s };
     return lengths;
 }
 
 const QStringList& threadExitGrooves()
 {
-    static const QStringList grooves = { u"нормальная"_qs, u"узкая"_qs };
+    static const QStringList grooves = { u"нормальная"_s, u"узкая"_s };
     return grooves;
 }
 
@@ -71,10 +73,10 @@ ThreadExitOutcome computeThreadExit(const ThreadExitInput& in)
         const double undercuts[] = { 3 * P, P + P, 4 * P };
         if (in.undercut >= 0 && in.undercut <= 2)
             out.undercut = formatNumber(undercuts[in.undercut]) + kMax;
-        out.grooveDiameter = u"d - "_qs + shown(row->grooveDepth, QString());
+        out.grooveDiameter = u"d - "_s + shown(row->grooveDepth, QString());
         out.widthMin = shown(row->widthMin, kMin);
         out.widthMax = shown(row->widthMax, kMax);
-        out.radius = u"R"_qs + shown(row->radius, QString());
+        out.radius = u"R"_s + shown(row->radius, QString());
         return out;
     }
     if (in.side != 1)
@@ -89,8 +91,8 @@ ThreadExitOutcome computeThreadExit(const ThreadExitInput& in)
     // A maximum the standard's row does not give soundly is shown as
     // unknown.
     if (in.groove == 1 && QStringView(row->widthMaxNarrow).isEmpty())
-        out.widthMax = u"-"_qs;
-    out.grooveDiameter = u"d + "_qs + shown(row->grooveRise, QString());
-    out.radius = u"R"_qs + shown(row->radius, QString());
+        out.widthMax = u"-"_s;
+    out.grooveDiameter = u"d + "_s + shown(row->grooveRise, QString());
+    out.radius = u"R"_s + shown(row->radius, QString());
     return out;
 }

@@ -7,10 +7,12 @@
 #include "common/ui/lists_ui.h"
 #include "fasteners/thread_exit/thread_exit.h"
 
+using namespace Qt::StringLiterals;
+
 ВыходРезьбы::ВыходРезьбы()
     : m_ui(std::make_unique<Ui::ВыходРезьбы>())
 {
-    setUpForm(*m_ui, this, u":/fasteners/thread_exit_icon.svg"_qs);
+    setUpForm(*m_ui, this, u":/fasteners/thread_exit_icon.svg"_s);
     for (QComboBox* list : { m_ui->Комбо1, m_ui->Комбо2, m_ui->Комбо3, m_ui->Комбо5, m_ui->Комбо6 })
         guardChoiceList(list);
     connectControls();
@@ -42,8 +44,8 @@ void ВыходРезьбы::load()
 void ВыходРезьбы::sideClicked()
 {
     const bool external = chosenEntry(m_ui->Комбо3) == 0;
-    drawSketch(m_ui->Рисунок1, external ? u":/fasteners/exit_runout_0.svg"_qs : u":/fasteners/exit_runout_2.svg"_qs);
-    drawSketch(m_ui->Рисунок2, external ? u":/fasteners/exit_groove_0.svg"_qs : u":/fasteners/exit_groove_1.svg"_qs);
+    drawSketch(m_ui->Рисунок1, external ? u":/fasteners/exit_runout_0.svg"_s : u":/fasteners/exit_runout_2.svg"_s);
+    drawSketch(m_ui->Рисунок2, external ? u":/fasteners/exit_groove_0.svg"_s : u":/fasteners/exit_groove_1.svg"_s);
     refillCombo(m_ui->Комбо5, threadExitRunOuts(external ? 0 : 1));
     m_ui->Комбо1->setVisible(!external);
     m_ui->Метка11->setVisible(!external);

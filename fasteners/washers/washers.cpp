@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct WasherStandard {
@@ -84,22 +86,22 @@ const WasherGrade* findGrade(const QString& name)
 QStringList gradeList(int standard)
 {
     if (standard == 3)
-        return { QStringLiteral("65Г"), QStringLiteral("70"), QStringLiteral("3Х13"), QStringLiteral("БрКМц3-1") };
+        return { u"65Г"_s, u"70"_s, u"3Х13"_s, u"БрКМц3-1"_s };
     if (standard == 6)
-        return { QStringLiteral("65Г"), QStringLiteral("БрКМц3-1") };
+        return { u"65Г"_s, u"БрКМц3-1"_s };
     QStringList names;
     for (int i = 0; i < kCommonGrades; ++i)
         names << QString::fromUtf16(kGrades[i].name);
     return names;
 }
 
-const QString kClassA = QStringLiteral("A"); // Latin letters
-const QString kClassC = QStringLiteral("C");
+const QString kClassA = u"A"_s; // Latin letters
+const QString kClassC = u"C"_s;
 
 QStringList springTypes()
 {
-    return { QStringLiteral("Легкие"), QStringLiteral("Нормальные"), QStringLiteral("Тяжелые"),
-        QStringLiteral("Особо тяжелые") };
+    return { u"Легкие"_s, u"Нормальные"_s, u"Тяжелые"_s,
+        u"Особо тяжелые"_s };
 }
 
 QStringList keysOf(std::span<const WasherRow> rows)
@@ -117,7 +119,7 @@ WashersChoice refillSizes(WashersChoice c)
 {
     c.sizes = washerSizes(c.standard, c.execution, c.accuracy, c.classes.value(c.accuracy), c.type);
     if (c.standard == 7)
-        c.sizeCaption = QStringLiteral("Диаметр резьбы");
+        c.sizeCaption = u"Диаметр резьбы"_s;
     return chooseWasherSize(c, c.sizes.isEmpty() ? -1 : 0);
 }
 
@@ -212,25 +214,25 @@ QStringList washerSizes(int standard, int execution, int accuracy, const QString
         if (execution == 0) {
             sizes << split(u"1 1,2 1,4 1,6 2 2,5 3");
             if (accuracy == 0)
-                sizes << QStringLiteral("3,5");
-            sizes << QStringLiteral("4");
+                sizes << u"3,5"_s;
+            sizes << u"4"_s;
         }
         sizes << split(u"5 6 8 10 12 14 16 18 20 22 24 27 30");
         if (accuracy == 0)
-            sizes << QStringLiteral("33");
-        sizes << QStringLiteral("36");
+            sizes << u"33"_s;
+        sizes << u"36"_s;
         if (accuracy == 0)
-            sizes << QStringLiteral("39");
-        sizes << QStringLiteral("42") << QStringLiteral("48");
+            sizes << u"39"_s;
+        sizes << u"42"_s << u"48"_s;
         break;
     case 1:
     case 2:
-        sizes << QStringLiteral("1") << QStringLiteral("1,2");
+        sizes << u"1"_s << u"1,2"_s;
         if (standard == 1)
-            sizes << QStringLiteral("1,4");
+            sizes << u"1,4"_s;
         sizes << split(u"1,6 2 2,5 3 3,5 4 5 6 8 10 12 14 16 18 20 22 24 27 30 36");
         if (accuracyText == kClassC)
-            sizes << QStringLiteral("42") << QStringLiteral("48");
+            sizes << u"42"_s << u"48"_s;
         break;
     case 3: {
         const QStringList all = split(u"2 2,5 3 3,5 4 5 6 7 8 10 12 14 16 18 20 22 24 27 30 33 36 39 42 45 48");
@@ -254,7 +256,7 @@ QStringList washerSizes(int standard, int execution, int accuracy, const QString
         break;
     case 7:
         if (type == 1)
-            sizes << QStringLiteral("4") << QStringLiteral("5");
+            sizes << u"4"_s << u"5"_s;
         sizes << split(u"6 8 10 12 14 16 18 20 22 24 27 30 33 36 39 42 45 48 (50) 52 56 (58) 60 (62) 64 68 (70) 72 76 "
                        u"80 85 90 95 100 105 110 115 120 125 130 135 140 (145) 150 160 170 180 190 200");
         break;
@@ -279,7 +281,7 @@ QStringList washerSizes(int standard, int execution, int accuracy, const QString
 WashersChoice washersOpening()
 {
     WashersChoice c;
-    c.sizeCaption = QStringLiteral("Диаметр стержня");
+    c.sizeCaption = u"Диаметр стержня"_s;
     c.classes = { kClassA, kClassC };
     c.types = springTypes();
     c.type = 1;
@@ -292,7 +294,7 @@ WashersChoice chooseWasherStandard(const WashersChoice& before, int standard)
     WashersChoice c = before;
     c.standard = standard;
     c.classShown = true;
-    c.sizeCaption = QStringLiteral("Диаметр стержня");
+    c.sizeCaption = u"Диаметр стержня"_s;
     c.sizeWidth = 855;
     switch (standard) {
     case 0:
@@ -312,11 +314,11 @@ WashersChoice chooseWasherStandard(const WashersChoice& before, int standard)
     case 6:
         c.classes = { kClassA };
         c.classShown = false;
-        c.sizeCaption = QStringLiteral("Диаметр вала");
+        c.sizeCaption = u"Диаметр вала"_s;
         c.sizeWidth = 1760;
         break;
     case 7:
-        c.types = { QStringLiteral("Легкие"), QStringLiteral("Нормальные") };
+        c.types = { u"Легкие"_s, u"Нормальные"_s };
         c.type = 1;
         c.execution = 0;
         c.classes = { kClassA };
@@ -469,7 +471,7 @@ void showWasherLabel(WashersOutcome& out, int label, int left, int top, const QS
     out.places[std::size_t(label)] = QPoint(left, top);
 }
 
-QString diameterCaption(double value) { return QStringLiteral("ф") + formatNumber(value); }
+QString diameterCaption(double value) { return u"ф"_s + formatNumber(value); }
 
 std::optional<double> washerSizeNumber(const QString& key)
 {

@@ -16,6 +16,8 @@
 #include <optional>
 #include <span>
 
+using namespace Qt::StringLiterals;
+
 inline constexpr int kWasherStandards = 12; // И1(0..11), Метка1(0..11)
 inline constexpr int kWasherLabels = 8; // Метка9(0..7)
 
@@ -45,7 +47,7 @@ struct WashersChoice {
     int size = 0;
     QString sizeCaption; // Метка5
     int sizeWidth = 855; // width of Комбо0 in twips
-    QStringList executions { QStringLiteral("1"), QStringLiteral("2") }; // Комбо1
+    QStringList executions { u"1"_s, u"2"_s }; // Комбо1
     int execution = 0;
     bool executionShown = true; // Комбо1 and Метка3
     QStringList classes; // Комбо2

@@ -8,6 +8,8 @@
 
 #include <array>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr double kSteel = 7.85;
@@ -106,10 +108,10 @@ void computeMultiTabWasher(WashersOutcome& out, const WashersInput& input)
     for (int i = 0; i < 7; ++i)
         showWasherLabel(out, i, places[std::size_t(i)].x(), places[std::size_t(i)].y(), captions[i]);
 
-    const QString execution = second ? (light ? QStringLiteral("2.") : QStringLiteral("2")) : QString();
-    const QString series = light ? QString() : QStringLiteral("Н.");
-    out.designation = QStringLiteral("Шайба ") + execution + series + sizeText(input.size) + u'.' + washerCode(input)
-        + QStringLiteral(" ГОСТ 11872-89");
+    const QString execution = second ? (light ? u"2."_s : u"2"_s) : QString();
+    const QString series = light ? QString() : u"Н."_s;
+    out.designation = u"Шайба "_s + execution + series + sizeText(input.size) + u'.' + washerCode(input)
+        + u" ГОСТ 11872-89"_s;
     finishLockMass(out, input, *v[8]);
 }
 
@@ -134,8 +136,8 @@ void computeTabOrNoseWasher(WashersOutcome& out, const WashersInput& input)
     }
     static const char16_t* const kStandards[]
         = { u" ГОСТ 13463-77", u" ГОСТ 13464-77", u" ГОСТ 13465-77", u" ГОСТ 13466-77" };
-    const QString execution = input.execution != 0 ? QStringLiteral("2.") : QString();
-    out.designation = QStringLiteral("Шайба ") + execution + sizeText(input.size) + u'.' + washerCode(input)
+    const QString execution = input.execution != 0 ? u"2."_s : QString();
+    out.designation = u"Шайба "_s + execution + sizeText(input.size) + u'.' + washerCode(input)
         + QString::fromUtf16(kStandards[input.standard - 8]);
     finishLockMass(out, input, *mass1000);
 }

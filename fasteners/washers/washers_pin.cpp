@@ -7,6 +7,8 @@
 #include "common/rounding.h"
 #include "fasteners/washers/washers_procedures.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The tapered washers' thin edge, mm.
@@ -31,7 +33,7 @@ void computePinWasher(WashersOutcome& out, const WashersInput& input)
     showWasherLabel(out, 1, 2280, 800, diameterCaption(*d));
     showWasherLabel(out, 2, 2280, 2640, formatNumber(*s));
     out.designation
-        = QStringLiteral("Шайба ") + formatNumber(*d) + u'.' + washerCode(input) + QStringLiteral(" ГОСТ 9649-78");
+        = u"Шайба "_s + formatNumber(*d) + u'.' + washerCode(input) + u" ГОСТ 9649-78"_s;
 
     const std::optional<double> count = washerCount(out, input);
     if (!count)
@@ -59,7 +61,7 @@ void computeTaperedWasher(WashersOutcome& out, const WashersInput& input)
     showWasherLabel(out, 4, 840, 2400, formatNumber(*B));
     showWasherLabel(out, 5, 2880, 2400, formatNumber(*H));
     out.designation
-        = QStringLiteral("Шайба ") + input.size + u'.' + washerCode(input) + QStringLiteral(" ГОСТ 10906-78");
+        = u"Шайба "_s + input.size + u'.' + washerCode(input) + u" ГОСТ 10906-78"_s;
 
     const std::optional<double> count = washerCount(out, input);
     if (!count)
@@ -84,17 +86,17 @@ void computeQuickReleaseWasher(WashersOutcome& out, const WashersInput& input)
         out.failure = WashersFailure::NoChoice;
         return;
     }
-    showWasherLabel(out, 0, 2160, 240, QStringLiteral("R") + formatNumber(*r1));
+    showWasherLabel(out, 0, 2160, 240, u"R"_s + formatNumber(*r1));
     showWasherLabel(out, 1, 750, 1730, formatNumber(*b));
     showWasherLabel(out, 2, 750, 2040, diameterCaption(*d));
     showWasherLabel(out, 3, 750, 2320, formatNumber(*a));
     showWasherLabel(out, 4, 750, 2640, diameterCaption(*D));
-    showWasherLabel(out, 5, 2400, 1350, QStringLiteral("R") + formatNumber(*r2));
+    showWasherLabel(out, 5, 2400, 1350, u"R"_s + formatNumber(*r2));
     showWasherLabel(out, 6, 2520, 2320, formatNumber(*s));
     // Steel "65Г" is not named; bronze is.
     const bool bronze = input.grade == u"БрКМц3-1";
-    out.designation = QStringLiteral("Шайба ") + formatNumber(*d)
-        + (bronze ? QStringLiteral(".БрКМц3-1 ГОСТ 11648-75") : QStringLiteral(" ГОСТ 11648-75"));
+    out.designation = u"Шайба "_s + formatNumber(*d)
+        + (bronze ? u".БрКМц3-1 ГОСТ 11648-75"_s : u" ГОСТ 11648-75"_s);
 
     const std::optional<double> count = washerCount(out, input);
     if (!count)

@@ -7,6 +7,8 @@
 #include "common/rounding.h"
 #include "fasteners/washers/washers_procedures.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct Ring {
@@ -43,7 +45,7 @@ double ringVolume(const Ring& ring)
 QString chamferCaption(double thickness)
 {
     const auto hundredths = [](double x) { return roundTo(x, 0) / 100; };
-    return formatNumber(hundredths(25 * thickness)) + QStringLiteral("...") + formatNumber(hundredths(50 * thickness));
+    return formatNumber(hundredths(25 * thickness)) + u"..."_s + formatNumber(hundredths(50 * thickness));
 }
 
 } // namespace
@@ -62,9 +64,9 @@ void computePlainWasher(WashersOutcome& out, const WashersInput& input)
         showWasherLabel(out, 3, 2280, 240, chamferCaption(ring->thickness));
 
     // Execution "1" names its class, execution "2" itself.
-    const QString parts = input.executionText == u"1" ? input.accuracyText + u'.' : QStringLiteral("2.");
+    const QString parts = input.executionText == u"1" ? input.accuracyText + u'.' : u"2."_s;
     out.designation
-        = QStringLiteral("Шайба ") + parts + input.size + u'.' + washerCode(input) + QStringLiteral(" ГОСТ 11371-78");
+        = u"Шайба "_s + parts + input.size + u'.' + washerCode(input) + u" ГОСТ 11371-78"_s;
 
     const std::optional<double> count = washerCount(out, input);
     if (!count)
@@ -96,8 +98,8 @@ void computeReducedOrEnlargedWasher(WashersOutcome& out, const WashersInput& inp
     showRingLabels(out, *ring);
     // Only class C is named.
     const QString accuracy = input.accuracyText == u"C" ? input.accuracyText + u'.' : QString();
-    out.designation = QStringLiteral("Шайба ") + accuracy + input.size + u'.' + washerCode(input)
-        + (reduced ? QStringLiteral(" ГОСТ 10450-78") : QStringLiteral(" ГОСТ 6958-78"));
+    out.designation = u"Шайба "_s + accuracy + input.size + u'.' + washerCode(input)
+        + (reduced ? u" ГОСТ 10450-78"_s : u" ГОСТ 6958-78"_s);
 
     const std::optional<double> count = washerCount(out, input);
     if (!count)

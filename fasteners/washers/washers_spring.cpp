@@ -6,6 +6,8 @@
 #include "common/rounding.h"
 #include "fasteners/washers/washers_procedures.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Section columns of the light, normal, heavy and extra heavy types (the
@@ -21,13 +23,13 @@ QString typeCode(int type)
 {
     switch (type) {
     case 0:
-        return QStringLiteral("Л ");
+        return u"Л "_s;
     case 1:
-        return QStringLiteral(" ");
+        return u" "_s;
     case 2:
-        return QStringLiteral("Т ");
+        return u"Т "_s;
     case 3:
-        return QStringLiteral("ОТ ");
+        return u"ОТ "_s;
     default:
         return QString();
     }
@@ -57,15 +59,15 @@ void computeSpringWasher(WashersOutcome& out, const WashersInput& input)
     showWasherLabel(out, 0, 1320, 200, formatNumber(*s));
     showWasherLabel(out, 1, 2880, 200, formatNumber(*b));
     const double gap = roundTo(7 * *s, 0) / 10;
-    showWasherLabel(out, 2, -120, 1140, formatNumber(gap) + QStringLiteral(" max"));
+    showWasherLabel(out, 2, -120, 1140, formatNumber(gap) + u" max"_s);
     showWasherLabel(out, 3, 720, 2520, formatNumber(second ? 2 * *s + 2 * *k : 2 * *s));
     showWasherLabel(out, 4, 2450, 2520, diameterCaption(*d));
     if (second)
         showWasherLabel(out, 5, 1560, 2130, formatNumber(*k));
 
     // The grade itself, not its code, follows the type.
-    out.designation = QStringLiteral("Шайба ") + (second ? QStringLiteral("2 ") : QString()) + input.size
-        + typeCode(input.type) + input.grade + QStringLiteral(" ГОСТ 6402-70");
+    out.designation = u"Шайба "_s + (second ? u"2 "_s : QString()) + input.size
+        + typeCode(input.type) + input.grade + u" ГОСТ 6402-70"_s;
 
     const std::optional<double> count = washerCount(out, input);
     if (!count)

@@ -10,6 +10,8 @@
 #include "common/ui/sketch_print_ui.h"
 #include "common/ui/topmost_ui.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr QRgb kPrintBackground = qRgb(255, 255, 255);
@@ -26,7 +28,7 @@ constexpr int kSketchHeight = 3000;
 Shaiby::Shaiby()
     : m_ui(std::make_unique<Ui::Shaiby>())
 {
-    setUpForm(*m_ui, this, QStringLiteral(":/fasteners/washers_icon.svg"));
+    setUpForm(*m_ui, this, u":/fasteners/washers_icon.svg"_s);
     m_ui->Рисунок3->attach(m_ui->Проверка1);
     fillLists();
     connectControls();
@@ -59,7 +61,7 @@ void Shaiby::fillLists()
         list->setCompleter(nullptr);
     for (int standard = 0; standard < kWasherStandards; ++standard) {
         pictures()[std::size_t(standard)]->setPixmap(
-            picture(QStringLiteral(":/fasteners/washer%1.svg").arg(standard), QSize(tw(840), tw(690))));
+            picture(u":/fasteners/washer%1.svg"_s.arg(standard), QSize(tw(840), tw(690))));
         captions()[std::size_t(standard)]->setText(washerStandardCaption(standard));
     }
     // Only Backspace edits the lists of choices and the results; the count
@@ -68,7 +70,7 @@ void Shaiby::fillLists()
              m_ui->Комбо1->lineEdit(), m_ui->Комбо2, m_ui->Комбо2->lineEdit(), m_ui->Комбо3, m_ui->Комбо3->lineEdit(),
              m_ui->Текст2, m_ui->Текст3 })
         installKeyFilter(field, QString());
-    installKeyFilter(m_ui->Текст1, QStringLiteral("1234567890"));
+    installKeyFilter(m_ui->Текст1, u"1234567890"_s);
 }
 
 void Shaiby::connectControls()
@@ -109,7 +111,7 @@ void Shaiby::connectControls()
 void Shaiby::load()
 {
     m_ui->Рисунок3->start(true);
-    fillSilently(m_ui->Текст1, [this] { m_ui->Текст1->setText(QStringLiteral("1000")); });
+    fillSilently(m_ui->Текст1, [this] { m_ui->Текст1->setText(u"1000"_s); });
     showChoice(washersOpening());
     centerOnScreen(this);
 }
@@ -154,7 +156,7 @@ void Shaiby::AA()
     input.count = m_ui->Текст1->text();
     const WashersOutcome out = computeWashers(input);
     m_ui->Рисунок1->setPixmap(picture(
-        QStringLiteral(":/fasteners/washer_sketch%1.svg").arg(out.sketch), QSize(tw(kSketchWidth), tw(kSketchHeight))));
+        u":/fasteners/washer_sketch%1.svg"_s.arg(out.sketch), QSize(tw(kSketchWidth), tw(kSketchHeight))));
     for (int i = 0; i < kWasherLabels; ++i) {
         QLabel* mark = marks()[std::size_t(i)];
         if (const std::optional<QPoint>& place = out.places[std::size_t(i)])

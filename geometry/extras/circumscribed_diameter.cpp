@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 bool isRectangle(BarSection section)
@@ -20,15 +22,15 @@ SectionCaptions sectionCaptions(BarSection section)
 {
     switch (section) {
     case BarSection::RoundedSquare:
-        return { QStringLiteral("Сторона"), QString(), QStringLiteral("Радиус") };
+        return { u"Сторона"_s, QString(), u"Радиус"_s };
     case BarSection::RoundedRectangle:
-        return { QStringLiteral("Сторона 1"), QStringLiteral("Сторона 2"), QStringLiteral("Радиус") };
+        return { u"Сторона 1"_s, u"Сторона 2"_s, u"Радиус"_s };
     case BarSection::ChamferedSquare:
-        return { QStringLiteral("Сторона"), QString(), QStringLiteral("Фаска (45°)") };
+        return { u"Сторона"_s, QString(), u"Фаска (45°)"_s };
     case BarSection::ChamferedRectangle:
-        return { QStringLiteral("Сторона 1"), QStringLiteral("Сторона 2"), QStringLiteral("Фаска (45°)") };
+        return { u"Сторона 1"_s, u"Сторона 2"_s, u"Фаска (45°)"_s };
     case BarSection::Hexagon:
-        return { QStringLiteral("Размер S"), QString(), QString() };
+        return { u"Размер S"_s, QString(), QString() };
     }
     return {};
 }

@@ -6,14 +6,16 @@
 #include "common/ui/form_window_ui.h"
 #include "geometry/extras/circumscribed_diameter.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QStringList kSectionPictures = {
-    QStringLiteral(":/geometry_extras/section_rounded_square.svg"),
-    QStringLiteral(":/geometry_extras/section_rounded_rectangle.svg"),
-    QStringLiteral(":/geometry_extras/section_chamfered_square.svg"),
-    QStringLiteral(":/geometry_extras/section_chamfered_rectangle.svg"),
-    QStringLiteral(":/geometry_extras/section_hexagon.svg"),
+    u":/geometry_extras/section_rounded_square.svg"_s,
+    u":/geometry_extras/section_rounded_rectangle.svg"_s,
+    u":/geometry_extras/section_chamfered_square.svg"_s,
+    u":/geometry_extras/section_chamfered_rectangle.svg"_s,
+    u":/geometry_extras/section_hexagon.svg"_s,
 };
 
 } // namespace
@@ -21,11 +23,11 @@ const QStringList kSectionPictures = {
 Diametr::Diametr()
     : m_ui(std::make_unique<Ui::Diametr>())
 {
-    setUpForm(*m_ui, this, QStringLiteral(":/geometry_extras/diameter_icon.svg"), false);
+    setUpForm(*m_ui, this, u":/geometry_extras/diameter_icon.svg"_s, false);
     m_ui->Рисунок1->attach(m_ui->Проверка1);
-    m_ui->Рисунок0->setPictures(QStringLiteral("И1"), kSectionPictures, 44, 4);
+    m_ui->Рисунок0->setPictures(u"И1"_s, kSectionPictures, 44, 4);
     for (QLineEdit* field : { m_ui->Размер3, m_ui->Размер4, m_ui->Размер5 }) {
-        installKeyFilter(field, QStringLiteral("0123456789.,"));
+        installKeyFilter(field, u"0123456789.,"_s);
         connect(field, &QLineEdit::textChanged, this, &Diametr::AA);
     }
     installKeyFilter(m_ui->Текст1, QString());

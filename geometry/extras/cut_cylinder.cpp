@@ -9,6 +9,8 @@
 #include <cmath>
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 CutCylinderOutcome failed(CutCylinderFailure failure, bool badMaterial)
@@ -90,8 +92,8 @@ CutCylinderOutcome computeCutCylinder(const CutCylinderInput& input)
     out.volume = *texts[3];
     out.mass = mass.value_or(QString());
     out.lengthUnit = input.unit;
-    out.areaUnit = QStringLiteral(" кв. ") + input.unit;
-    out.volumeUnit = QStringLiteral(" куб. ") + input.unit;
-    out.massUnit = QStringLiteral(" кг ");
+    out.areaUnit = u" кв. "_s + input.unit;
+    out.volumeUnit = u" куб. "_s + input.unit;
+    out.massUnit = u" кг "_s;
     return out;
 }

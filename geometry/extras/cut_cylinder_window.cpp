@@ -12,10 +12,12 @@
 #include <QApplication>
 #include <QMouseEvent>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QString kSizeKeys = QStringLiteral("0123456789.,");
-const QString kAngleKeys = QStringLiteral("-0123456789.,");
+const QString kSizeKeys = u"0123456789.,"_s;
+const QString kAngleKeys = u"-0123456789.,"_s;
 const QRgb kSwitchRest = qRgb(255, 192, 192);
 const QRgb kSwitchPressed = qRgb(255, 0, 0);
 
@@ -27,9 +29,9 @@ constexpr QSize kSketchSize(199, 195);
 Форма65::Форма65()
     : m_ui(std::make_unique<Ui::Форма65>())
 {
-    setUpForm(*m_ui, this, QStringLiteral(":/geometry_extras/cut_cylinder_icon.svg"));
-    m_ui->Изображение2->setPixmap(picture(QStringLiteral(":/geometry_extras/cut_cylinder.svg"), kSketchSize));
-    m_ui->Изображение1->setPixmap(picture(QStringLiteral(":/geometry_extras/cut_pipe.svg"), kSketchSize));
+    setUpForm(*m_ui, this, u":/geometry_extras/cut_cylinder_icon.svg"_s);
+    m_ui->Изображение2->setPixmap(picture(u":/geometry_extras/cut_cylinder.svg"_s, kSketchSize));
+    m_ui->Изображение1->setPixmap(picture(u":/geometry_extras/cut_pipe.svg"_s, kSketchSize));
     // Looked up by the exact name: no completion while typing.
     m_ui->Комбо1->setCompleter(nullptr);
     m_ui->Комбо3->setCompleter(nullptr);
@@ -72,13 +74,13 @@ void Форма65::load()
     m_ui->Опция1->setChecked(true);
     choosePipe(false);
     m_ui->Проверка1->setChecked(true);
-    m_ui->Метка9->setText(QStringLiteral("Поверх окон /вкл"));
-    m_ui->Метка9->setToolTip(QStringLiteral("Поверх всех окон /включить"));
+    m_ui->Метка9->setText(u"Поверх окон /вкл"_s);
+    m_ui->Метка9->setToolTip(u"Поверх всех окон /включить"_s);
     showSwitchColour(kSwitchRest);
     for (QLabel* unit : { m_ui->Текст1, m_ui->Текст2, m_ui->Текст3, m_ui->Текст4, m_ui->Текст5 })
-        unit->setText(QStringLiteral(" "));
+        unit->setText(u" "_s);
     fillSilently(m_ui->Комбо1, [this] {
-        m_ui->Комбо1->setCurrentIndex(int(materialNames().indexOf(QStringLiteral("Сталь конструкционная"))));
+        m_ui->Комбо1->setCurrentIndex(int(materialNames().indexOf(u"Сталь конструкционная"_s)));
     });
     fillSilently(m_ui->Комбо2, [this] { m_ui->Комбо2->setCurrentIndex(0); });
     fillSilently(m_ui->Комбо3, [this] { m_ui->Комбо3->setCurrentIndex(3); });
@@ -141,14 +143,14 @@ void Форма65::AA()
             ShowInputError(this);
         break;
     case CutCylinderFailure::BoreTooLarge:
-        showMessage(this, QStringLiteral("Внутренний диаметр должен быть меньше наружного"));
+        showMessage(this, u"Внутренний диаметр должен быть меньше наружного"_s);
         break;
     case CutCylinderFailure::AngleOutOfRange:
-        showMessage(this, QStringLiteral("Уточните параметры!\n\rУгол  должен быть в интервале -90° < A < 90°  ! "));
+        showMessage(this, u"Уточните параметры!\n\rУгол  должен быть в интервале -90° < A < 90°  ! "_s);
         m_ui->Угол->setFocus();
         break;
     case CutCylinderFailure::NegativeShortSide:
-        showMessage(this, QStringLiteral("Уточните параметры!\n\rРазмер ''h'' получается отрицательным! "));
+        showMessage(this, u"Уточните параметры!\n\rРазмер ''h'' получается отрицательным! "_s);
         break;
     }
 }
@@ -158,9 +160,9 @@ void Форма65::toggleOnTop()
     const bool ordinary = m_ui->Проверка1->isChecked();
     SetTopmost(this, ordinary);
     m_ui->Проверка1->setChecked(!ordinary);
-    m_ui->Метка9->setText(ordinary ? QStringLiteral("Поверх окон /откл.") : QStringLiteral("Поверх окон /вкл."));
+    m_ui->Метка9->setText(ordinary ? u"Поверх окон /откл."_s : u"Поверх окон /вкл."_s);
     m_ui->Метка9->setToolTip(
-        ordinary ? QStringLiteral("Поверх всех окон /отключить") : QStringLiteral("Поверх всех окон /включить"));
+        ordinary ? u"Поверх всех окон /отключить"_s : u"Поверх всех окон /включить"_s);
 }
 
 void Форма65::showSwitchColour(QRgb colour)

@@ -10,23 +10,25 @@
 #include <cmath>
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 ElementCaptions elementCaptions(ElementKind kind)
 {
     switch (kind) {
     case ElementKind::Rectangle:
-        return { QStringLiteral("B ="), QStringLiteral("Н =") };
+        return { u"B ="_s, u"Н ="_s };
     case ElementKind::Square:
-        return { QStringLiteral("B ="), QString() };
+        return { u"B ="_s, QString() };
     case ElementKind::Hexagon:
-        return { QStringLiteral("S ="), QString() };
+        return { u"S ="_s, QString() };
     case ElementKind::Round:
-        return { QStringLiteral("D ="), QString() };
+        return { u"D ="_s, QString() };
     case ElementKind::TubeBore:
-        return { QStringLiteral("D ="), QStringLiteral("d =") };
+        return { u"D ="_s, u"d ="_s };
     case ElementKind::TubeWall:
-        return { QStringLiteral("D ="), QStringLiteral("S =") };
+        return { u"D ="_s, u"S ="_s };
     case ElementKind::Area:
-        return { QStringLiteral("F ="), QString() };
+        return { u"F ="_s, QString() };
     }
     return {};
 }
@@ -109,8 +111,8 @@ std::optional<double> valueOf(const QString& text, const std::optional<ComputedV
 // "+" (sign 1) and "-" (sign -1).
 TotalOutcome changeTotal(const TotalInput& input, int sign)
 {
-    TotalOutcome out { input.total.isEmpty() ? QStringLiteral("0") : input.total,
-        input.count.isEmpty() ? QStringLiteral("1") : input.count, std::nullopt };
+    TotalOutcome out { input.total.isEmpty() ? u"0"_s : input.total,
+        input.count.isEmpty() ? u"1"_s : input.count, std::nullopt };
     const std::optional<double> mass = valueOf(input.elementMass, input.computedMass);
     const std::optional<double> total = valueOf(out.total, input.computedTotal);
     if (!mass || !total)

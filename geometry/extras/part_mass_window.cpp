@@ -9,31 +9,33 @@
 #include "common/ui/window_registry_ui.h"
 #include "geometry/extras/part_mass.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QStringList kElementPictures = {
-    QStringLiteral(":/geometry_extras/element_rectangle.svg"),
-    QStringLiteral(":/geometry_extras/element_square.svg"),
-    QStringLiteral(":/geometry_extras/element_hexagon.svg"),
-    QStringLiteral(":/geometry_extras/element_round.svg"),
-    QStringLiteral(":/geometry_extras/element_tube_bore.svg"),
-    QStringLiteral(":/geometry_extras/element_tube_wall.svg"),
-    QStringLiteral(":/geometry_extras/element_area.svg"),
+    u":/geometry_extras/element_rectangle.svg"_s,
+    u":/geometry_extras/element_square.svg"_s,
+    u":/geometry_extras/element_hexagon.svg"_s,
+    u":/geometry_extras/element_round.svg"_s,
+    u":/geometry_extras/element_tube_bore.svg"_s,
+    u":/geometry_extras/element_tube_wall.svg"_s,
+    u":/geometry_extras/element_area.svg"_s,
 };
 
-const QString kDimensionKeys = QStringLiteral("0123456789.,");
+const QString kDimensionKeys = u"0123456789.,"_s;
 
 } // namespace
 
 Форма3::Форма3()
     : m_ui(std::make_unique<Ui::Форма3>())
 {
-    setUpForm(*m_ui, this, QStringLiteral(":/geometry_extras/part_mass_icon.svg"));
+    setUpForm(*m_ui, this, u":/geometry_extras/part_mass_icon.svg"_s);
     m_ui->Рисунок1->attach(m_ui->Проверка1);
-    m_ui->Рисунок3->setPictures(QStringLiteral("И1"), kElementPictures, 38, 4);
-    m_ui->Комманда2->setIcon(picture(QStringLiteral(":/geometry_extras/stepped_shaft.svg"), QSize(40, 40)));
+    m_ui->Рисунок3->setPictures(u"И1"_s, kElementPictures, 38, 4);
+    m_ui->Комманда2->setIcon(picture(u":/geometry_extras/stepped_shaft.svg"_s, QSize(40, 40)));
     m_ui->Комманда2->setIconSize(QSize(40, 40));
-    m_ui->Комманда5->setIcon(picture(QStringLiteral(":/geometry_extras/clear_total.svg"), QSize(22, 22)));
+    m_ui->Комманда5->setIcon(picture(u":/geometry_extras/clear_total.svg"_s, QSize(22, 22)));
     m_ui->Комманда5->setIconSize(QSize(22, 22));
     // Looked up by the exact name: no completion while typing.
     m_ui->Комбо1->setCompleter(nullptr);
@@ -42,7 +44,7 @@ const QString kDimensionKeys = QStringLiteral("0123456789.,");
              static_cast<QWidget*>(m_ui->Длина), static_cast<QWidget*>(m_ui->Комбо1),
              static_cast<QWidget*>(m_ui->Комбо1->lineEdit()) })
         installKeyFilter(field, kDimensionKeys);
-    installKeyFilter(m_ui->Текст2, QStringLiteral("0123456789"));
+    installKeyFilter(m_ui->Текст2, u"0123456789"_s);
     installKeyFilter(m_ui->Масса, QString());
     installKeyFilter(m_ui->Текст1, QString());
     connectControls();
@@ -72,13 +74,13 @@ void Форма3::load()
     centerOnScreen(this);
     m_ui->Рисунок1->start(true);
     fillSilently(m_ui->Комбо1, [this] {
-        m_ui->Комбо1->setCurrentIndex(int(materialNames().indexOf(QStringLiteral("Сталь конструкционная"))));
+        m_ui->Комбо1->setCurrentIndex(int(materialNames().indexOf(u"Сталь конструкционная"_s)));
     });
     fillSilently(m_ui->Комбо3, [this] { m_ui->Комбо3->setCurrentIndex(3); });
     m_elementType = 0;
     m_ui->Рисунок3->showChosen(0);
-    m_ui->Текст1->setText(QStringLiteral("0"));
-    m_ui->Текст2->setText(QStringLiteral("1"));
+    m_ui->Текст1->setText(u"0"_s);
+    m_ui->Текст2->setText(u"1"_s);
     m_ui->Масса->clear();
 }
 
@@ -134,12 +136,12 @@ void Форма3::changeTotal(TotalOutcome (*change)(const TotalInput&))
 void Форма3::clearTotal()
 {
     m_total.reset();
-    m_ui->Текст1->setText(QStringLiteral("0"));
-    m_ui->Текст2->setText(QStringLiteral("1"));
+    m_ui->Текст1->setText(u"0"_s);
+    m_ui->Текст2->setText(u"1"_s);
 }
 
 void Форма3::openTurnedPart()
 {
-    openWindow(QStringLiteral("TeloW"));
+    openWindow(u"TeloW"_s);
     close();
 }

@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QColor kGreyInk(192, 192, 192);
@@ -35,7 +37,7 @@ void PictureStrip::setPictures(const QString& name, const QStringList& resources
     const int top = (height() - cell) / 2;
     for (int i = 0; i < resources.size(); ++i) {
         auto* box = new ClickableLabel(this);
-        box->setObjectName(QStringLiteral("%1(%2)").arg(name).arg(i));
+        box->setObjectName(u"%1(%2)"_s.arg(name).arg(i));
         box->setGeometry(left + i * (cell + gap), top, cell, cell);
         const QPixmap drawing = picture(resources[i], QSize(cell, cell));
         m_chosenLooks.push_back(drawing);

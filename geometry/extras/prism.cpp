@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Where the rule goes when no input line shows (no base was taken).
@@ -59,7 +61,7 @@ PrismBaseLayout prismBaseLayout(const PrismBase& base)
             out.ruleTop = rule.top;
     }
     if (figure == double(kRegularPolygon))
-        out.lines[3].text = captionOf(base.inputs[3].caption) + QStringLiteral(" = ") + base.span;
+        out.lines[3].text = captionOf(base.inputs[3].caption) + u" = "_s + base.span;
 
     const std::optional<double> last = parseNumber(base.lastRow);
     if (last && *last >= 0) {

@@ -15,12 +15,14 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QString kNumberKeys = QStringLiteral("0123456789.,");
-const QString kSteel = QStringLiteral("Сталь конструкционная");
-const QString kPrismIcon = QStringLiteral(":/geometry_extras/prism_icon.svg");
-const QString kPyramidIcon = QStringLiteral(":/geometry_extras/pyramid_icon.svg");
+const QString kNumberKeys = u"0123456789.,"_s;
+const QString kSteel = u"Сталь конструкционная"_s;
+const QString kPrismIcon = u":/geometry_extras/prism_icon.svg"_s;
+const QString kPyramidIcon = u":/geometry_extras/pyramid_icon.svg"_s;
 
 // Text lengths that keep the settings records inside their slots.
 constexpr int kValueLength = 24;
@@ -58,48 +60,48 @@ PrismBase readFiguresBase(const QWidget* figures)
     PrismBase base;
     if (!figures)
         return base;
-    base.figure = textOf(figures, QStringLiteral("Текст1"));
-    base.lastRow = textOf(figures, QStringLiteral("Текст4"));
-    base.kind = textOf(figures, QStringLiteral("Текст5"));
-    base.perimeter = textOf(figures, QStringLiteral("PPPP"));
-    base.area = textOf(figures, QStringLiteral("SSSS"));
-    if (const auto* sketch = named<QLabel>(figures, QStringLiteral("Рисунок1"))) {
+    base.figure = textOf(figures, u"Текст1"_s);
+    base.lastRow = textOf(figures, u"Текст4"_s);
+    base.kind = textOf(figures, u"Текст5"_s);
+    base.perimeter = textOf(figures, u"PPPP"_s);
+    base.area = textOf(figures, u"SSSS"_s);
+    if (const auto* sketch = named<QLabel>(figures, u"Рисунок1"_s)) {
         base.sketch = sketch->property("sketchResource").toString();
         base.sketchSize = sketch->size();
     }
     for (int i = 0; i < kPrismLetters; ++i) {
-        if (const auto* letter = named<QLabel>(figures, QStringLiteral("Метка1(%1)").arg(i)))
+        if (const auto* letter = named<QLabel>(figures, u"Метка1(%1)"_s.arg(i)))
             base.letters[i] = { letter->text(), letter->x(), letter->y(), !letter->isHidden(),
                 unsigned(letter->palette().color(QPalette::WindowText).rgb() & 0xFFFFFF) };
     }
     for (int i = 0; i < kPrismInputLines; ++i) {
-        if (const auto* caption = named<QLabel>(figures, QStringLiteral("Метка2(%1)").arg(i)))
-            base.inputs[i] = { caption->text(), textOf(figures, QStringLiteral("Текст2(%1)").arg(i)),
+        if (const auto* caption = named<QLabel>(figures, u"Метка2(%1)"_s.arg(i)))
+            base.inputs[i] = { caption->text(), textOf(figures, u"Текст2(%1)"_s.arg(i)),
                 !caption->isHidden(), twipsOf(caption->y()) };
     }
-    if (const auto* count = named<QComboBox>(figures, QStringLiteral("Комбо2"))) {
+    if (const auto* count = named<QComboBox>(figures, u"Комбо2"_s)) {
         base.countShown = !count->isHidden();
         base.count = count->currentText();
     }
     // The count goes on the line of the caption level with the list: the
     // first shown caption whose box is hidden.
     for (int i = 0; i < kPrismInputLines; ++i) {
-        const auto* box = named<QLineEdit>(figures, QStringLiteral("Текст2(%1)").arg(i));
+        const auto* box = named<QLineEdit>(figures, u"Текст2(%1)"_s.arg(i));
         if (base.inputs[i].visible && box && box->isHidden()) {
             base.countLine = i;
             break;
         }
     }
-    base.span = textOf(figures, QStringLiteral("Комбо5"));
+    base.span = textOf(figures, u"Комбо5"_s);
     for (std::size_t i = 0; i < base.rowCaptions.size(); ++i) {
-        base.rowCaptions[i] = textOf(figures, QStringLiteral("Метка3(%1)").arg(i));
-        base.rowValues[i] = textOf(figures, QStringLiteral("Текст3(%1)").arg(i));
+        base.rowCaptions[i] = textOf(figures, u"Метка3(%1)"_s.arg(i));
+        base.rowValues[i] = textOf(figures, u"Текст3(%1)"_s.arg(i));
     }
     return base;
 }
 
 prizma::prizma()
-    : prizma(readFiguresBase(existingWindow(QStringLiteral("Figury"))))
+    : prizma(readFiguresBase(existingWindow(u"Figury"_s)))
 {
 }
 
@@ -169,12 +171,12 @@ void prizma::load(const PrismBase& base)
 void prizma::showBody(bool prism)
 {
     m_prism = prism;
-    const QString body = prism ? QStringLiteral("призмы") : QStringLiteral("пирамиды");
-    setWindowTitle(prism ? QStringLiteral("Призма прямая") : QStringLiteral("Пирамида"));
+    const QString body = prism ? u"призмы"_s : u"пирамиды"_s;
+    setWindowTitle(prism ? u"Призма прямая"_s : u"Пирамида"_s);
     setWindowIcon(QIcon(picture(prism ? kPrismIcon : kPyramidIcon)));
-    m_ui->Опция1->setText(QStringLiteral("массу по высоте ") + body);
-    m_ui->Опция2->setText(QStringLiteral("высоту %1 по массе").arg(body));
-    m_ui->Метка0->setText(QStringLiteral("Основание ") + body);
+    m_ui->Опция1->setText(u"массу по высоте "_s + body);
+    m_ui->Опция2->setText(u"высоту %1 по массе"_s.arg(body));
+    m_ui->Метка0->setText(u"Основание "_s + body);
     if (prism)
         return;
     // No areas: the volume and mass rows move up into their place.
@@ -233,13 +235,13 @@ void prizma::takeDensity(bool quiet)
 
 void prizma::chooseOption(bool heightFromMass)
 {
-    const QString body = m_prism ? QStringLiteral("призмы") : QStringLiteral("пирамиды");
+    const QString body = m_prism ? u"призмы"_s : u"пирамиды"_s;
     if (heightFromMass) {
-        m_ui->Метка7->setText(QStringLiteral("Масса %1, кг ").arg(body));
-        m_ui->Метка15->setText(QStringLiteral("Высота  . .  "));
+        m_ui->Метка7->setText(u"Масса %1, кг "_s.arg(body));
+        m_ui->Метка15->setText(u"Высота  . .  "_s);
     } else {
-        m_ui->Метка7->setText(QStringLiteral("Высота %1 ").arg(body));
-        m_ui->Метка15->setText(QStringLiteral("Масса, кг  "));
+        m_ui->Метка7->setText(u"Высота %1 "_s.arg(body));
+        m_ui->Метка15->setText(u"Масса, кг  "_s);
     }
     AAA();
 }

@@ -8,11 +8,13 @@
 #include <optional>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 inline constexpr int kTurnedRows = 15;
 
 // The element kinds of the kind lists.
-inline const QString kShaftKind = QStringLiteral("вал");
-inline const QString kBoreKind = QStringLiteral("отв.");
+inline const QString kShaftKind = u"вал"_s;
+inline const QString kBoreKind = u"отв."_s;
 
 // The material list and the taper list, in list order.
 const QStringList& turnedMaterials();
@@ -39,7 +41,7 @@ struct TurnedRow {
 struct TurnedInput {
     std::vector<TurnedRow> rows; // the shown rows
     QString material;
-    QString parts = QStringLiteral("1");
+    QString parts = u"1"_s;
 };
 
 struct TurnedOutcome {

@@ -11,10 +11,12 @@
 #include <QFrame>
 #include <QLineEdit>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QString kNumberKeys = QStringLiteral("0123456789.,");
-const QString kDigits = QStringLiteral("0123456789");
+const QString kNumberKeys = u"0123456789.,"_s;
+const QString kDigits = u"0123456789"_s;
 const QRgb kBackground = qRgb(250, 250, 240);
 
 // The rows' place: the first row's left and top, pixels; the window's outer
@@ -49,10 +51,10 @@ QLineEdit* makeBox(QWidget* parent, const QString& name, const QRect& place, Qt:
 TeloW::TeloW()
     : m_ui(std::make_unique<Ui::TeloW>())
 {
-    setUpForm(*m_ui, this, QStringLiteral(":/geometry_extras/turned_part_icon.svg"));
-    m_ui->Command1->setIcon(picture(QStringLiteral(":/geometry_extras/add_row.svg"), QSize(22, 22)));
+    setUpForm(*m_ui, this, u":/geometry_extras/turned_part_icon.svg"_s);
+    m_ui->Command1->setIcon(picture(u":/geometry_extras/add_row.svg"_s, QSize(22, 22)));
     m_ui->Command1->setIconSize(QSize(22, 22));
-    m_ui->Command3->setIcon(picture(QStringLiteral(":/geometry_extras/remove_row.svg"), QSize(22, 22)));
+    m_ui->Command3->setIcon(picture(u":/geometry_extras/remove_row.svg"_s, QSize(22, 22)));
     m_ui->Command3->setIconSize(QSize(22, 22));
     m_ui->Комбо2->setCompleter(nullptr);
     for (int i = 0; i < kTurnedRows; ++i)
@@ -82,7 +84,7 @@ TeloW::~TeloW() = default;
 
 TeloW::Row TeloW::makeRow(int index)
 {
-    const auto named = [index](const char* name) { return QStringLiteral("%1(%2)").arg(QString::fromUtf8(name)).arg(index); };
+    const auto named = [index](const char* name) { return u"%1(%2)"_s.arg(QString::fromUtf8(name)).arg(index); };
     Row row;
     row.frame = makeControl<QFrame>(this, named("Frame1"));
     row.frame->setGeometry(kRowsLeft, kRowsTop + index * tw(kRowHeight), kRowWidth, tw(kRowHeight));
@@ -94,9 +96,9 @@ TeloW::Row TeloW::makeRow(int index)
     row.taper = makeList(row.frame, named("Комбо4"), taperItems(), QRect(274, 2, 104, 21));
     row.taper->setMaxVisibleItems(18);
 
-    row.diameter->setText(QStringLiteral("0"));
-    row.length->setText(QStringLiteral("0"));
-    row.count->setText(QStringLiteral("1"));
+    row.diameter->setText(u"0"_s);
+    row.length->setText(u"0"_s);
+    row.count->setText(u"1"_s);
 
     installKeyFilter(row.kind, QString());
     installKeyFilter(row.kind->lineEdit(), QString());
@@ -129,7 +131,7 @@ void TeloW::showRows()
 void TeloW::addRow()
 {
     if (m_lastElement == kTurnedRows - 1) {
-        showMessage(this, QStringLiteral("программой предусмотрено только 15 элементов!"));
+        showMessage(this, u"программой предусмотрено только 15 элементов!"_s);
         return;
     }
     ++m_lastElement;
@@ -140,7 +142,7 @@ void TeloW::addRow()
 void TeloW::removeRow()
 {
     if (m_lastElement == 0) {
-        showMessage(this, QStringLiteral("должен быть хотя бы 1 элемент!"));
+        showMessage(this, u"должен быть хотя бы 1 элемент!"_s);
         return;
     }
     --m_lastElement;

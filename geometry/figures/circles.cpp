@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 using figure_math::squared;
 
 namespace {
@@ -218,7 +220,7 @@ void Ravno_11(SolverContext& c)
     switch (c.variant()) {
     case 0: { // D and S
         if (second >= first / 2)
-            return c.refuse(QStringLiteral("Полудиаметр должен быть больше стенки!"));
+            return c.refuse(u"Полудиаметр должен быть больше стенки!"_s);
         const double d = first - second * 2;
         c.setRow(0, d);
         outer = first * kPi;
@@ -236,7 +238,7 @@ void Ravno_11(SolverContext& c)
     }
     case 2: // D and d
         if (second >= first)
-            return c.refuse(QStringLiteral("Диаметр ''D'' должен быть больше диаметра ''d''!"));
+            return c.refuse(u"Диаметр ''D'' должен быть больше диаметра ''d''!"_s);
         c.setRow(0, first * 0.5 - second * 0.5);
         outer = first * kPi;
         inner = second * kPi;
@@ -244,7 +246,7 @@ void Ravno_11(SolverContext& c)
         break;
     case 3: { // R and S
         if (second >= first)
-            return c.refuse(QStringLiteral("Радиус должен быть больше стенки!"));
+            return c.refuse(u"Радиус должен быть больше стенки!"_s);
         const double r = first - second;
         c.setRow(0, r);
         outer = first * kPi * 2;
@@ -262,7 +264,7 @@ void Ravno_11(SolverContext& c)
     }
     case 5: // R and r
         if (second >= first)
-            return c.refuse(QStringLiteral("Радиус ''R'' должен быть больше радиуса ''r''!"));
+            return c.refuse(u"Радиус ''R'' должен быть больше радиуса ''r''!"_s);
         c.setRow(0, first - second);
         outer = first * kPi * 2;
         inner = second * kPi * 2;
@@ -310,7 +312,7 @@ void Ravno_12(SolverContext& c)
         c.writeInput(3, 0);
     const double x = c.input(3);
     if (x > a)
-        return c.refuse(QStringLiteral("Значение ''x'' должно быть не более половины ''a''!"));
+        return c.refuse(u"Значение ''x'' должно быть не более половины ''a''!"_s);
     // b²(a² − x²) rather than a²b² − b²x²: exactly 0 at x = a.
     const double y = c.root(c.quotient(squared(b) * (squared(a) - squared(x)), squared(a)));
     const double focus = c.root(squared(a) - squared(b));
@@ -344,7 +346,7 @@ void Ravno_15(SolverContext& c)
         radius = c.input(0);
         const double degrees = c.input(1);
         if (degrees > 360)
-            return c.refuse(QStringLiteral("угол не должен превышать 360!"), 1);
+            return c.refuse(u"угол не должен превышать 360!"_s, 1);
         angle = degrees * kDegree;
         c.setRow(0, 2 * radius * std::sin(degrees * kPi / 360));
         break;
@@ -353,7 +355,7 @@ void Ravno_15(SolverContext& c)
         radius = c.input(0);
         const double chord = c.input(1);
         if (2 * radius < chord)
-            return c.refuse(QStringLiteral("хорда не должна превышать удвоенного радиуса!"), 1);
+            return c.refuse(u"хорда не должна превышать удвоенного радиуса!"_s, 1);
         angle = 2 * c.arcSin(c.quotient(chord, radius) / 2);
         c.setAngleRow(0, angle);
         break;
@@ -362,7 +364,7 @@ void Ravno_15(SolverContext& c)
         const double chord = c.input(0);
         const double degrees = c.input(1);
         if (degrees > 360)
-            return c.refuse(QStringLiteral("угол не должен превышать 360!"), 1);
+            return c.refuse(u"угол не должен превышать 360!"_s, 1);
         angle = degrees * kDegree;
         radius = c.quotient(chord, std::sin(degrees * kPi / 360)) / 2;
         c.setRow(0, radius);
@@ -381,7 +383,7 @@ void Ravno_16(SolverContext& c)
 {
     const int variant = c.variant();
     if ((variant == 0 || variant == 1) && c.input(2) > 180)
-        return c.refuse(QStringLiteral("угол не должен превышать 180!"), 2);
+        return c.refuse(u"угол не должен превышать 180!"_s, 2);
     // The sine and cosine of half the angle A, given in degrees.
     const auto halfSin = [](double degrees) { return std::sin(degrees * kPi / 180 / 2); };
     const auto halfCos = [](double degrees) { return std::cos(degrees * kPi / 180 / 2); };
@@ -397,7 +399,7 @@ void Ravno_16(SolverContext& c)
         wall = c.input(1);
         degrees = c.input(2);
         if (wall >= outerR)
-            return c.refuse(QStringLiteral("стенка должна быть менее радиуса!"), 1);
+            return c.refuse(u"стенка должна быть менее радиуса!"_s, 1);
         c.setRow(0, outerR - wall);
         c.setRow(1, 2 * outerR * halfSin(degrees));
         c.setRow(2, height(wall, outerR, degrees));
@@ -458,7 +460,7 @@ void Ravno_19(SolverContext& c)
     switch (c.variant()) {
     case 0: // R and a
         if (second / 2 >= first)
-            return c.refuse(QStringLiteral("Хорда должна быть менее 2 радиусов!"), 1);
+            return c.refuse(u"Хорда должна быть менее 2 радиусов!"_s, 1);
         radius = first;
         chord = second;
         h1 = c.root(squared(radius) - squared(chord) / 4);
@@ -468,7 +470,7 @@ void Ravno_19(SolverContext& c)
         break;
     case 1: // R and h
         if (second >= first)
-            return c.refuse(QStringLiteral("высота не должна быть превышать радиуса!"), 1);
+            return c.refuse(u"высота не должна быть превышать радиуса!"_s, 1);
         radius = first;
         h1 = radius - second;
         chord = 2 * c.root(squared(radius) - squared(h1));
@@ -478,7 +480,7 @@ void Ravno_19(SolverContext& c)
         break;
     case 2: // a and h
         if (first / 2 <= second)
-            return c.refuse(QStringLiteral("Хорда должна быть более 2 высот!"), 0);
+            return c.refuse(u"Хорда должна быть более 2 высот!"_s, 0);
         chord = first;
         radius = c.quotient((squared(chord) / 4 + squared(second)) / 2, second);
         h1 = radius - second;
@@ -490,7 +492,7 @@ void Ravno_19(SolverContext& c)
     case 4:
     case 5: {
         if (first > 180)
-            return c.refuse(QStringLiteral("Угол должен быть не более 180° !"), 0);
+            return c.refuse(u"Угол должен быть не более 180° !"_s, 0);
         angle = first * kDegree;
         const double half = first * kPi / 180 / 2;
         if (c.variant() == 3) { // A and a

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 using figure_math::radians;
 using figure_math::squared;
 
@@ -72,7 +74,7 @@ constexpr FigureVariant kDartVariants[] = {
 // The limit a side must stay below, cut to two decimals, in a message.
 QString sideLimitMessage(double limit)
 {
-    return QStringLiteral("сторона ''а'' должна быть менее ") + formatNumber(std::trunc(limit * 100) / 100);
+    return u"сторона ''а'' должна быть менее "_s + formatNumber(std::trunc(limit * 100) / 100);
 }
 
 } // namespace
@@ -83,9 +85,9 @@ void Ravno_7(SolverContext& c)
     const double x0 = c.input(0);
     const double x1 = c.input(1);
     const double x2 = c.input(2);
-    const QString halfD2A = QStringLiteral("Половина диагонали ''d2'' должна  быть меньше стороны ''a''");
-    const QString halfD2B = QStringLiteral("Половина диагонали ''d2'' должна  быть меньше стороны ''b''");
-    const QString angleA180 = QStringLiteral("Угол А должен быть меньше 180");
+    const QString halfD2A = u"Половина диагонали ''d2'' должна  быть меньше стороны ''a''"_s;
+    const QString halfD2B = u"Половина диагонали ''d2'' должна  быть меньше стороны ''b''"_s;
+    const QString angleA180 = u"Угол А должен быть меньше 180"_s;
     double a = 0;
     double b = 0;
     double d1 = 0;
@@ -98,11 +100,11 @@ void Ravno_7(SolverContext& c)
         b = x1;
         d1 = x2;
         if (b + d1 <= a)
-            return c.refuse(QStringLiteral("Сторона ''a'' не должна превышать суммы стороны ''b'' и диагонали"));
+            return c.refuse(u"Сторона ''a'' не должна превышать суммы стороны ''b'' и диагонали"_s);
         if (a + d1 <= b)
-            return c.refuse(QStringLiteral("Сторона ''b'' не должна превышать суммы стороны ''a'' и диагонали"));
+            return c.refuse(u"Сторона ''b'' не должна превышать суммы стороны ''a'' и диагонали"_s);
         if (a + b <= d1)
-            return c.refuse(QStringLiteral("Диагональ не должна превышать суммы сторон ''a'' и ''b''"));
+            return c.refuse(u"Диагональ не должна превышать суммы сторон ''a'' и ''b''"_s);
         const double angleA = 2 * c.arcCos(c.quotient(squared(a) + squared(d1) - squared(b), 2 * a * d1));
         const double angleC = 2 * c.arcCos(c.quotient(squared(b) + squared(d1) - squared(a), 2 * b * d1));
         const double angleB = kPi - angleA / 2 - angleC / 2;
@@ -193,7 +195,7 @@ void Ravno_7(SolverContext& c)
         if (x0 >= 180)
             return c.refuse(angleA180);
         if (x1 >= 180)
-            return c.refuse(QStringLiteral("Угол С должен быть меньше 180"));
+            return c.refuse(u"Угол С должен быть меньше 180"_s);
         const double angleB = radians(180 - x0 / 2 - x1 / 2);
         a = c.quotient(d1 * std::sin(radians(x1) / 2), std::sin(angleB));
         b = c.quotient(d1 * std::sin(radians(x0) / 2), std::sin(angleB));
@@ -211,7 +213,7 @@ void Ravno_7(SolverContext& c)
         if (x0 >= 180)
             return c.refuse(angleA180);
         if (x1 >= 180)
-            return c.refuse(QStringLiteral("Угол B должен быть меньше 180"));
+            return c.refuse(u"Угол B должен быть меньше 180"_s);
         const double angleC = 2 * radians(180 - x0 / 2 - x1);
         a = c.quotient(d1 * std::sin(angleC / 2), std::sin(radians(x1)));
         b = c.quotient(d1 * std::sin(radians(x0) / 2), std::sin(radians(x1)));
@@ -228,7 +230,7 @@ void Ravno_7(SolverContext& c)
         a = x0;
         b = x1;
         if (x2 >= 180)
-            return c.refuse(QStringLiteral("Угол В должен быть меньше 180"));
+            return c.refuse(u"Угол В должен быть меньше 180"_s);
         d1 = c.root(squared(a) + squared(b) - 2 * a * b * std::cos(radians(x2)));
         const double angleA = 2 * c.arcSin(c.quotient(b * std::sin(radians(x2)), d1));
         d2 = 2 * a * std::sin(angleA / 2);
@@ -307,7 +309,7 @@ void Ravno_17(SolverContext& c)
     const double x0 = c.input(0);
     const double x1 = c.input(1);
     const double x2 = c.input(2);
-    const QString sidesEqual = QStringLiteral("сторона ''а'' должна быть менее стороны ''b''");
+    const QString sidesEqual = u"сторона ''а'' должна быть менее стороны ''b''"_s;
     if (variant >= 2 && variant <= 5 && x1 <= x0)
         return c.refuse(sidesEqual, 0);
     double a = x0;
@@ -322,7 +324,7 @@ void Ravno_17(SolverContext& c)
     case 0: // sides and d1
         d1 = x2;
         if (b <= d1)
-            return c.refuse(QStringLiteral("диагональ ''d1'' должна быть менее стороны ''b''"), 2);
+            return c.refuse(u"диагональ ''d1'' должна быть менее стороны ''b''"_s, 2);
         if (c.root(squared(b) - squared(d1)) < a)
             return c.refuse(sideLimitMessage(c.root(squared(b) - squared(d1))), 0);
         angleA = angleAFromD1(c, a, b, d1);
@@ -334,7 +336,7 @@ void Ravno_17(SolverContext& c)
     case 1: // sides and d2
         d2 = x2;
         if (a <= d2 / 2)
-            return c.refuse(QStringLiteral("половина диагонали ''d2'' должна быть менее стороны ''a''"), 2);
+            return c.refuse(u"половина диагонали ''d2'' должна быть менее стороны ''a''"_s, 2);
         if (b <= a)
             return c.refuse(sidesEqual, 0);
         angleA = angleAFromD2(c, a, d2);
@@ -346,7 +348,7 @@ void Ravno_17(SolverContext& c)
     case 2: // sides and L
         length = x2;
         if (b <= length)
-            return c.refuse(QStringLiteral("размер ''L'' должен быть меньше стороны ''b''"), 2);
+            return c.refuse(u"размер ''L'' должен быть меньше стороны ''b''"_s, 2);
         d2 = 2 * c.root(squared(b) - squared(length));
         angleC = angleCFromL(c, length, b);
         angleA = angleAFromD2(c, a, d2);
@@ -355,9 +357,9 @@ void Ravno_17(SolverContext& c)
         break;
     case 3: // sides and angle A
         if (x2 >= 360)
-            return c.refuse(QStringLiteral("угол ''A'' должен быть менее 360°"), 2);
+            return c.refuse(u"угол ''A'' должен быть менее 360°"_s, 2);
         if (x2 <= 180)
-            return c.refuse(QStringLiteral("угол ''A'' должен быть более 180°"), 2);
+            return c.refuse(u"угол ''A'' должен быть более 180°"_s, 2);
         angleA = radians(x2);
         d2 = d2FromA(a, angleA);
         length = c.root(squared(b) - squared(d2) / 4);
@@ -367,7 +369,7 @@ void Ravno_17(SolverContext& c)
         break;
     case 4: // sides and angle B
         if (x2 >= 90)
-            return c.refuse(QStringLiteral("угол ''B'' должен быть менее 90°"), 2);
+            return c.refuse(u"угол ''B'' должен быть менее 90°"_s, 2);
         // Sides and an angle B with b·cos B below a make a convex figure.
         if (b * std::cos(radians(x2)) < a)
             return c.refuse(sideLimitMessage(b * std::cos(radians(x2))), 0);
@@ -380,7 +382,7 @@ void Ravno_17(SolverContext& c)
         break;
     case 5: // sides and angle C
         if (x2 >= 180)
-            return c.refuse(QStringLiteral("угол ''C'' должен быть менее 180°"), 2);
+            return c.refuse(u"угол ''C'' должен быть менее 180°"_s, 2);
         angleC = radians(x2);
         angleA = kFullTurn - 2 * c.arcSin(c.quotient(b, a) * std::sin(angleC / 2));
         angleB = kPi - angleC / 2 - angleA / 2;
@@ -393,7 +395,7 @@ void Ravno_17(SolverContext& c)
         d2 = x1;
         length = x2;
         if (d1 > length)
-            return c.refuse(QStringLiteral("размер ''L'' должен быть более диагонали ''d1''"), 2);
+            return c.refuse(u"размер ''L'' должен быть более диагонали ''d1''"_s, 2);
         a = c.root(squared(d2) / 4 + squared(length - d1));
         b = c.root(squared(length) + squared(d2) / 4);
         angleA = angleAFromD2(c, a, d2);

@@ -13,6 +13,8 @@
 #include <optional>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 using RowValues = std::array<std::optional<double>, kResultRows>;
 
 // What a run reads from the window.
@@ -26,7 +28,7 @@ struct FigureRun {
     AngleUnit unit = AngleUnit::Degrees;
 };
 
-inline const QString kInputErrorMessage = QStringLiteral("ошибка в исходных данных. Уточните их.");
+inline const QString kInputErrorMessage = u"ошибка в исходных данных. Уточните их."_s;
 
 // What a run gives the window.
 struct FigureOutcome {

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr const char16_t* kNone = nullptr;
@@ -122,7 +124,7 @@ int figureAtCell(int column, int row)
 
 QString sketchFrameCaption(int figure)
 {
-    return QStringLiteral("Эскиз и исходные данные ") + QString::fromUtf16(figureEntry(figure).name);
+    return u"Эскиз и исходные данные "_s + QString::fromUtf16(figureEntry(figure).name);
 }
 
 std::optional<QString> variantCaption(int figure, int variant)

@@ -14,6 +14,8 @@
 #include <QMouseEvent>
 #include <QToolButton>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr QRgb kRed = qRgb(255, 0, 0);
@@ -26,12 +28,12 @@ constexpr int kSecondPageTops[4] = { 240, 600, 960, 1320 };
 
 QString thumbnailResource(int figure)
 {
-    return QStringLiteral(":/geometry_figures/thumb_%1.svg").arg(figure, 2, 10, QChar(u'0'));
+    return u":/geometry_figures/thumb_%1.svg"_s.arg(figure, 2, 10, QChar(u'0'));
 }
 
 QPixmap arrowPicture(int state)
 {
-    return picture(QStringLiteral(":/geometry_figures/arrow_%1.svg").arg(state), QSize(24, 86));
+    return picture(u":/geometry_figures/arrow_%1.svg"_s.arg(state), QSize(24, 86));
 }
 
 // The caption of a result row's first page top: rows 8 to 15 stand below
@@ -50,11 +52,11 @@ Figury::Figury(QWidget* parent)
     : QWidget(parent)
     , m_ui(std::make_unique<Ui::Figury>())
 {
-    setUpForm(*m_ui, this, u":/geometry_figures/figures_icon.svg"_qs, false);
+    setUpForm(*m_ui, this, u":/geometry_figures/figures_icon.svg"_s, false);
     collectControls();
     buildThumbnails();
     for (QLineEdit* input : m_inputs)
-        installKeyFilter(input, u"0123456789.,"_qs);
+        installKeyFilter(input, u"0123456789.,"_s);
     for (QLineEdit* result : m_results)
         installKeyFilter(result, QString());
     for (QComboBox* list : { m_ui->Комбо1, m_ui->Комбо2, m_ui->Комбо3, m_ui->Комбо5 }) {
@@ -91,7 +93,7 @@ void Figury::buildThumbnails()
     for (int row = 0; row < kGridRows; ++row) {
         for (int column = 0; column < kGridColumns; ++column) {
             const int figure = figureAtCell(column, row);
-            auto* thumb = makeControl<QToolButton>(m_ui->Рамка1, QStringLiteral("И_0(%1)").arg(figure));
+            auto* thumb = makeControl<QToolButton>(m_ui->Рамка1, u"И_0(%1)"_s.arg(figure));
             placeTw(thumb, kThumbLefts[column], kThumbTops[row], kThumbSize, kThumbSize);
             thumb->setIcon(QIcon(picture(thumbnailResource(figure), QSize(36, 36))));
             thumb->setIconSize(QSize(36, 36));
@@ -118,8 +120,8 @@ void Figury::connectControls()
     for (int i = 0; i < kResultRows; ++i)
         onDoubleClick(m_results[static_cast<std::size_t>(i)], [this, i] { sendToRegisterX(i); });
     connect(m_ui->Комманда1, &QPushButton::clicked, this, &Figury::compute);
-    connect(m_ui->Комманда3, &QPushButton::clicked, this, [this] { openPrism(u"1"_qs); });
-    connect(m_ui->Комманда4, &QPushButton::clicked, this, [this] { openPrism(u"2"_qs); });
+    connect(m_ui->Комманда3, &QPushButton::clicked, this, [this] { openPrism(u"1"_s); });
+    connect(m_ui->Комманда4, &QPushButton::clicked, this, [this] { openPrism(u"2"_s); });
 
     // A list's text edited to no entry empties the results it feeds; the
     // next computation then reports it.
@@ -143,7 +145,7 @@ void Figury::load()
     for (int d = 0; d <= 12; ++d)
         decimals << QString::number(d);
     refillCombo(m_ui->Комбо1, decimals, 3);
-    refillCombo(m_ui->Комбо3, { u"градусах"_qs, u"радианах"_qs, u"ГГ°ММ'СС\""_qs }, 0);
+    refillCombo(m_ui->Комбо3, { u"градусах"_s, u"радианах"_s, u"ГГ°ММ'СС\""_s }, 0);
     emptyResults(7);
     Strelka();
 }
@@ -291,7 +293,7 @@ void Figury::layOut()
     // A figure with a second result page lays out the page its arrow shows.
     if (figureEntry(*m_figure).resultArrow) {
         Strelka3();
-        m_ui->Рамка3->setTitle(u"Результат"_qs);
+        m_ui->Рамка3->setTitle(u"Результат"_s);
     }
     m_ui->Метка3_5->move(m_ui->Метка3_5->x(), tw(layout.resultCaption5Top));
     m_ui->Текст3_5->move(m_ui->Текст3_5->x(), m_ui->Метка3_5->y());
@@ -348,19 +350,19 @@ void Figury::compute()
             input->setFocus();
         };
         if (text.isEmpty())
-            return refuse(u"не введены исходные данные"_qs);
-        if (text == u"."_qs)
-            return refuse(u"одной точки в исходных данных маловато"_qs);
-        if (text == u","_qs)
-            return refuse(u"одной запятой в исходных данных маловато"_qs);
+            return refuse(u"не введены исходные данные"_s);
+        if (text == u"."_s)
+            return refuse(u"одной точки в исходных данных маловато"_s);
+        if (text == u","_s)
+            return refuse(u"одной запятой в исходных данных маловато"_s);
         const std::optional<double> value = parseNumber(text);
         if (!value)
-            return refuse(kInputErrorMessage + u"\nСкорее всего, вместо запятой стоит точка (или наоборот)"_qs);
+            return refuse(kInputErrorMessage + u"\nСкорее всего, вместо запятой стоит точка (или наоборот)"_s);
         // Only pasting brings a minus sign.
         if (*value < 0)
             return refuse(kInputErrorMessage);
         if (*value == 0 && !figureEntry(*m_figure).zeroAccepted)
-            return refuse(u"введите данные, отличные от нуля"_qs);
+            return refuse(u"введите данные, отличные от нуля"_s);
         input->setText(formatWithoutExponent(*value));
     }
     ИТОГО();
@@ -416,10 +418,10 @@ void Figury::sendToRegisterX(int row)
 {
     QLineEdit* field = m_results[static_cast<std::size_t>(row)];
     if (field->text().isEmpty())
-        return showMessage(this, u"выполните сначала расчет!"_qs);
+        return showMessage(this, u"выполните сначала расчет!"_s);
     const std::optional<double> value = parseNumber(field->text());
     if (!value)
-        return showMessage(this, u"измените формат угловых величин"_qs);
+        return showMessage(this, u"измените формат угловых величин"_s);
     field->setText(formatNumber(*value));
     SendToX(field->text());
 }
@@ -427,12 +429,12 @@ void Figury::sendToRegisterX(int row)
 void Figury::openPrism(const QString& body)
 {
     if (m_results[0]->text().isEmpty())
-        return showMessage(this, u"Нажмите сначала кнопку ''Считать''!"_qs);
+        return showMessage(this, u"Нажмите сначала кнопку ''Считать''!"_s);
     m_ui->Текст1->setText(QString::number(m_figure.value_or(0)));
     m_ui->Текст5->setText(body);
-    if (QWidget* prism = existingWindow(u"prizma"_qs))
+    if (QWidget* prism = existingWindow(u"prizma"_s))
         prism->close();
-    openWindow(u"prizma"_qs);
+    openWindow(u"prizma"_s);
 }
 
 void Figury::showArrow(QLabel* arrow, int state)
@@ -443,9 +445,9 @@ void Figury::showArrow(QLabel* arrow, int state)
 
 void Figury::restoreFirstResultPage()
 {
-    if (m_ui->Рамка3->title() == u"Результат:"_qs)
+    if (m_ui->Рамка3->title() == u"Результат:"_s)
         return;
-    m_ui->Рамка3->setTitle(u"Результат"_qs);
+    m_ui->Рамка3->setTitle(u"Результат"_s);
     for (int i = 0; i < kResultRows; ++i) {
         QLabel* caption = m_resultCaptions[static_cast<std::size_t>(i)];
         caption->move(caption->x(), tw(firstPageCaptionTop(i)));
@@ -468,13 +470,13 @@ void Figury::Strelka3()
             QLabel* caption = m_resultCaptions[static_cast<std::size_t>(i)];
             caption->move(caption->x(), tw(kSecondPageTops[i % 4]));
         }
-        m_ui->Рамка3->setTitle(u"Результат (окончание)"_qs);
+        m_ui->Рамка3->setTitle(u"Результат (окончание)"_s);
     } else if (m_resultArrowState == 2) {
         for (int i = 8; i < kResultRows; ++i) {
             m_resultCaptions[static_cast<std::size_t>(i)]->hide();
             m_results[static_cast<std::size_t>(i)]->hide();
         }
-        m_ui->Рамка3->setTitle(u"Результат"_qs);
+        m_ui->Рамка3->setTitle(u"Результат"_s);
     }
     for (int i = 0; i < kResultRows; ++i)
         m_results[static_cast<std::size_t>(i)]->move(m_results[static_cast<std::size_t>(i)]->x(),

@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Figure 1, the regular polygon: side a, inscribed diameter D1,
@@ -148,8 +150,8 @@ constexpr const char16_t* kNoteAll = u" Примечание: стороны з�
 
 QString starNote(const QString& countText)
 {
-    const QString first = QString::fromUtf16(countText == QStringLiteral("5") ? kNoteAll : kNoteShorter);
-    return first + QStringLiteral("\n  правильного ") + countText + QStringLiteral(" - угольника");
+    const QString first = QString::fromUtf16(countText == u"5"_s ? kNoteAll : kNoteShorter);
+    return first + u"\n  правильного "_s + countText + u" - угольника"_s;
 }
 
 // A regular polygon of n sides from one given quantity, by the variant of
@@ -338,7 +340,7 @@ void Ravno_29(SolverContext& c)
     const double limit = outer * std::cos(gamma);
     if (!(limit - inner > 0)) {
         const QString shown = roundedResultText(limit, 3).value_or(QString());
-        return c.refuse(QStringLiteral("диаметр вписанной окружности должен быть менее ") + shown + u'!', 1);
+        return c.refuse(u"диаметр вписанной окружности должен быть менее "_s + shown + u'!', 1);
     }
     const double tipRadius = outer / 2;
     const double rootRadius = inner / 2;

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 using figure_math::letter;
 using figure_math::radians;
 using figure_math::squared;
@@ -17,7 +19,7 @@ namespace {
 // rectangle's area, over R squared.
 constexpr double kCornerShare = 0.85840734641021;
 
-const QString kRadiusTooLarge = QStringLiteral("радиус не может быть более половины меньшей стороны!");
+const QString kRadiusTooLarge = u"радиус не может быть более половины меньшей стороны!"_s;
 
 // Figure 3, the rounded rectangle: sides a and b, corner radius R.
 constexpr SketchLetter kRoundedLetters[] = { { u"a", 1050, 1965 }, { u"b", 1830, 990 }, { u"R", 472, 832 } };
@@ -177,7 +179,7 @@ void Ravno_3(SolverContext& c)
         const double p = c.input(1);
         const double r = c.input(2);
         if (p < a + a)
-            return c.refuse(QStringLiteral("полупериметр должен быть больше стороны!"));
+            return c.refuse(u"полупериметр должен быть больше стороны!"_s);
         const double b = ((p + r * 8 - (r + r) * kPi) - (a + a)) / 2;
         c.setRow(0, b);
         if (!radiusFits(c, r, a, b))
@@ -248,7 +250,7 @@ void Ravno_4(SolverContext& c)
         outer = c.input(2);
         inner = c.input(3);
         if (inner >= outer)
-            return c.refuse(QStringLiteral("радиус ''R'' должен быть больше радиуса ''r''!"));
+            return c.refuse(u"радиус ''R'' должен быть больше радиуса ''r''!"_s);
         if (!radiusFits(c, outer, a, b))
             return;
         wall = outer - inner;
@@ -259,7 +261,7 @@ void Ravno_4(SolverContext& c)
         wall = c.input(2);
         outer = c.input(3);
         if (wall > MinOf(a, b) / 2)
-            return c.refuse(QStringLiteral("стенка ''S'' не должна превышать половины меньшей стороны !"));
+            return c.refuse(u"стенка ''S'' не должна превышать половины меньшей стороны !"_s);
         inner = outer - wall;
         c.setRow(0, inner);
         break;
@@ -291,7 +293,7 @@ void Ravno_5(SolverContext& c)
     }
     const auto angleTooLarge = [&](double degrees) {
         if (degrees > 90) {
-            c.refuse(QStringLiteral("Угол должен быть не более 90"));
+            c.refuse(u"Угол должен быть не более 90"_s);
             return true;
         }
         return false;
@@ -322,7 +324,7 @@ void Ravno_5(SolverContext& c)
         if (angleTooLarge(degrees))
             return;
         if (variant == 2 && a >= given / 2)
-            return c.refuse(QStringLiteral("Полупериметр должен быть больше стороны"));
+            return c.refuse(u"Полупериметр должен быть больше стороны"_s);
         alpha = radians(degrees);
         if (variant == 1) {
             b = given;
@@ -342,7 +344,7 @@ void Ravno_5(SolverContext& c)
         b = c.input(1);
         const double diagonal = c.input(2);
         if (a + b < diagonal)
-            return c.refuse(QStringLiteral("Диагональ не может быть более суммы сторон ''a'' и ''b''"), 2);
+            return c.refuse(u"Диагональ не может быть более суммы сторон ''a'' и ''b''"_s, 2);
         const double cosine = c.arcCos(c.quotient(squared(a) + squared(b) - squared(diagonal), 2 * a * b));
         alpha = variant == 4 ? kPi - cosine : cosine;
         h = b * std::sin(alpha);
@@ -354,7 +356,7 @@ void Ravno_5(SolverContext& c)
         b = c.input(1);
         h = c.input(2);
         if (b < h)
-            return c.refuse(QStringLiteral("высота должна быть не более стороны ''b''"), 2);
+            return c.refuse(u"высота должна быть не более стороны ''b''"_s, 2);
         alpha = c.arcSin(c.quotient(h, b));
         break;
     }
@@ -363,7 +365,7 @@ void Ravno_5(SolverContext& c)
         const double d2 = c.input(1);
         const double degrees = c.input(2);
         if (degrees > 90)
-            return c.refuse(QStringLiteral("угол ''Q'' должен быть не более 90°"));
+            return c.refuse(u"угол ''Q'' должен быть не более 90°"_s);
         const double q = radians(degrees);
         const double quarters = squared(d1) / 4 + squared(d2) / 4;
         b = c.root(quarters - std::cos(q) * (d1 * d2 / 2));
@@ -450,7 +452,7 @@ void Ravno_6(SolverContext& c)
         const double given = c.input(0);
         const double degrees = c.input(1);
         if (degrees >= 180)
-            return c.refuse(QStringLiteral("Угол должен быть менее 180"));
+            return c.refuse(u"Угол должен быть менее 180"_s);
         a = variant == 0 ? given : given / 4;
         angleA = radians(degrees);
         angleB = kPi - angleA;
@@ -474,7 +476,7 @@ void Ravno_6(SolverContext& c)
         const double given = c.input(0);
         d1 = c.input(1);
         if (variant == 4 && d1 >= given / 2)
-            return c.refuse(QStringLiteral("полупериметр должен быть больше диагонали"));
+            return c.refuse(u"полупериметр должен быть больше диагонали"_s);
         a = variant == 3 ? given : given / 4;
         const double ratio = d1 / a / 2;
         // A diagonal of 2a or more leaves no rhombus: the root fails or the

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 using figure_math::squared;
 
 namespace {
@@ -101,7 +103,7 @@ void Ravno_2(SolverContext& c)
         const double a = c.input(0);
         const double d = c.input(1);
         if (d < a)
-            return c.refuse(QStringLiteral("сторона не может быть более диагонали!"));
+            return c.refuse(u"сторона не может быть более диагонали!"_s);
         const double b = c.root(squared(d) - squared(a));
         c.setRow(0, b);
         c.setRow(1, 2 * b + (a + a));
@@ -112,7 +114,7 @@ void Ravno_2(SolverContext& c)
         const double a = c.input(0);
         const double p = c.input(1);
         if (p < 2 * a)
-            return c.refuse(QStringLiteral("сторона не может быть более половины периметра!"));
+            return c.refuse(u"сторона не может быть более половины периметра!"_s);
         const double b = p / 2 - a;
         c.setRow(0, b);
         c.setRow(1, c.root(squared(b) + squared(a)));

@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 using figure_math::letter;
 using figure_math::radians;
 using figure_math::squared;
@@ -119,8 +121,8 @@ void Ravno_8(SolverContext& c)
 {
     const int variant = c.variant();
     if (variant <= 3 && c.input(2) >= 180) {
-        return c.refuse(variant == 1 ? QStringLiteral("Угол C должен быть меньше 180")
-                                     : QStringLiteral("Угол А должен быть меньше 180"));
+        return c.refuse(variant == 1 ? u"Угол C должен быть меньше 180"_s
+                                     : u"Угол А должен быть меньше 180"_s);
     }
     double a = 0, b = 0, side = 0, h = 0, d = 0, angleA = 0;
     switch (variant) {
@@ -225,7 +227,7 @@ void Ravno_9(SolverContext& c)
         if (c.stopped())
             return;
         if (!(m > 0))
-            return c.refuse(QStringLiteral("Размер ''m'' должно быть больше нуля!"));
+            return c.refuse(u"Размер ''m'' должно быть больше нуля!"_s);
         a = c.input(1);
         base = c.input(2);
         h = c.input(3);
@@ -255,11 +257,10 @@ void Ravno_9(SolverContext& c)
             return;
         if (a == base) {
             if (b == d && d == a)
-                return c.refuse(QStringLiteral("По исходным данным получается квадрат. \nВыберите его для рассмотрения!"));
+                return c.refuse(u"По исходным данным получается квадрат. \nВыберите его для рассмотрения!"_s);
             if (b == d)
-                return c.refuse(QStringLiteral(
-                    "По исходным данным получается параллелограм, но данных\nдля определения остальных параметров не достаточно"));
-            return c.refuse(QStringLiteral("В трапеции основания ''а'' и ''с '' не могут быть равными!"));
+                return c.refuse(u"По исходным данным получается параллелограм, но данных\nдля определения остальных параметров не достаточно"_s);
+            return c.refuse(u"В трапеции основания ''а'' и ''с '' не могут быть равными!"_s);
         }
         const double numerator = (squared(a) + squared(b) + squared(base) - squared(d)) - 2 * a * base;
         const double x = numerator / (2 * base - 2 * a);
@@ -307,18 +308,18 @@ void Ravno_33(SolverContext& c)
     const double third = c.input(2);
     if (c.stopped())
         return;
-    const QString angleOver90 = QStringLiteral("Угол ''А'' должен быть не более 90!");
+    const QString angleOver90 = u"Угол ''А'' должен быть не более 90!"_s;
     double a = 0, b = 0, side = 0, h = 0, angleA = 0, d1 = 0;
     switch (variant) {
     case 0: { // base a, side and angle A
         a = first;
         side = second;
         if (third > 90)
-            return c.refuse(QStringLiteral("Угол ''А'' не должен превышать 90!"));
+            return c.refuse(u"Угол ''А'' не должен превышать 90!"_s);
         const double projection = side * std::cos(radians(third));
         if (a <= projection) {
             const QString value = roundedResultText(projection, 3).value_or(QString());
-            return c.refuse(QStringLiteral("Основание ''а'' должно быть более  произведения: ''c* cos(A)'' (") + value
+            return c.refuse(u"Основание ''а'' должно быть более  произведения: ''c* cos(A)'' ("_s + value
                                 + u')',
                             0);
         }
@@ -331,9 +332,9 @@ void Ravno_33(SolverContext& c)
         a = first;
         side = second;
         if (third >= 180)
-            return c.refuse(QStringLiteral("Угол ''C'' должен быть менее 180!"));
+            return c.refuse(u"Угол ''C'' должен быть менее 180!"_s);
         if (third < 90)
-            return c.refuse(QStringLiteral("Угол ''C'' должен быть не менее 90!"));
+            return c.refuse(u"Угол ''C'' должен быть не менее 90!"_s);
         angleA = kPi - radians(third);
         b = a - side * std::cos(angleA);
         h = side * std::sin(angleA);
@@ -344,7 +345,7 @@ void Ravno_33(SolverContext& c)
         side = second;
         h = third;
         if (squared(side) - squared(h) >= squared(a))
-            return c.refuse(QStringLiteral("должно выполняться неравенство: a^2 > c^2 - h^2 !"));
+            return c.refuse(u"должно выполняться неравенство: a^2 > c^2 - h^2 !"_s);
         b = a - c.root(squared(side) - squared(h));
         angleA = c.arcSin(c.quotient(h, side));
         break;

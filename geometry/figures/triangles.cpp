@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 using figure_math::radians;
 using figure_math::squared;
 
@@ -88,7 +90,6 @@ constexpr FigureVariant kGeneralVariants[] = {
       { u"Сторона ''b'' = ", u"Сторона ''c'' = ", u"Угол A = ", u"Радиус впис.окр. = ", u"Радиус опис.окр. = ", u"Периметр = ", u"Площадь = ", u"Высота из  А = ", u"Высота из  В = ", u"Высота из  С = ", u"Медиана из А = ", u"Медиана из В = ", u"Медиана из С = ", u"Биссектриса А = ", u"Биссектриса В = ", u"Биссектриса С = " }, fromRow(5), fromRow(6) },
 };
 
-
 } // namespace
 
 void Ravno_20(SolverContext& c)
@@ -97,9 +98,9 @@ void Ravno_20(SolverContext& c)
     // The refusals come first, then the two lengths of variants 2 and 3 are
     // put in order, the smaller into row 0.
     if ((variant == 0 || variant == 4) && c.input(1) >= 90)
-        return c.refuse(QStringLiteral("Угол ''В'' должен быть менее 90!"));
+        return c.refuse(u"Угол ''В'' должен быть менее 90!"_s);
     if (variant == 1 && c.input(1) >= 90)
-        return c.refuse(QStringLiteral("Угол ''А'' должен быть менее 90!"));
+        return c.refuse(u"Угол ''А'' должен быть менее 90!"_s);
     if (variant == 2 || variant == 3) {
         const double x0 = c.input(0);
         const double x1 = c.input(1);
@@ -260,24 +261,24 @@ void Ravno_22(SolverContext& c)
     switch (variant) {
     case 0:
         if (x1 >= 180)
-            return c.refuse(QStringLiteral("Угол ''A'' должен быть менее 180!"));
+            return c.refuse(u"Угол ''A'' должен быть менее 180!"_s);
         break;
     case 1:
     case 2:
         if (x1 >= 90)
-            return c.refuse(QStringLiteral("Угол ''B'' должен быть менее 90!"));
+            return c.refuse(u"Угол ''B'' должен быть менее 90!"_s);
         break;
     case 3:
         if (x1 >= 180)
-            return c.refuse(QStringLiteral("Угол ''А'' должен быть менее 180!"));
+            return c.refuse(u"Угол ''А'' должен быть менее 180!"_s);
         break;
     case 4:
         if (x1 <= x0 / 2)
-            return c.refuse(QStringLiteral("половина основания должна быть меньше боковой стороны !"));
+            return c.refuse(u"половина основания должна быть меньше боковой стороны !"_s);
         break;
     case 6:
         if (x1 >= x0)
-            return c.refuse(QStringLiteral("высота должна быть меньше боковой стороны !"));
+            return c.refuse(u"высота должна быть меньше боковой стороны !"_s);
         break;
     default:
         break;
@@ -378,15 +379,15 @@ void Ravno_23(SolverContext& c)
     const double x2 = c.input(2);
     if (variant == 0) {
         if (x1 + x2 <= x0)
-            return c.refuse(QStringLiteral("сторона ''a'' не может быть более суммы сторон ''b''  и ''c'' !"), 0);
+            return c.refuse(u"сторона ''a'' не может быть более суммы сторон ''b''  и ''c'' !"_s, 0);
         if (x0 + x2 <= x1)
-            return c.refuse(QStringLiteral("сторона ''b'' не может быть более суммы сторон ''a''  и ''c'' !"), 1);
+            return c.refuse(u"сторона ''b'' не может быть более суммы сторон ''a''  и ''c'' !"_s, 1);
         if (x0 + x1 <= x2)
-            return c.refuse(QStringLiteral("сторона ''c'' не может быть более суммы сторон ''a''  и ''b'' !"), 2);
+            return c.refuse(u"сторона ''c'' не может быть более суммы сторон ''a''  и ''b'' !"_s, 2);
     } else if (variant == 1 && x2 >= 180) {
-        return c.refuse(QStringLiteral("угол С должен быть менее 180 !"), 2);
+        return c.refuse(u"угол С должен быть менее 180 !"_s, 2);
     } else if (variant == 2 && x1 + x2 >= 180) {
-        return c.refuse(QStringLiteral("сумма углов В и  С должна быть менее 180 !"), 2);
+        return c.refuse(u"сумма углов В и  С должна быть менее 180 !"_s, 2);
     }
 
     // The angle between sides p and q, opposite side o.

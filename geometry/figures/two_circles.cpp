@@ -10,6 +10,8 @@
 #include <tuple>
 #include <utility>
 
+using namespace Qt::StringLiterals;
+
 using figure_math::squared;
 
 namespace {
@@ -121,17 +123,17 @@ void Ravno_14(SolverContext& c)
     if (c.variant() == 0) {
         const double h = c.input(2);
         if (h > 2 * r + 2 * R)
-            return c.refuse(QStringLiteral("Размер ''h'' не должен превышать удвоенной суммы радиусов!"));
+            return c.refuse(u"Размер ''h'' не должен превышать удвоенной суммы радиусов!"_s);
         if (h <= 2 * R)
-            return c.refuse(QStringLiteral("Размер ''h'' должен быть более  двух радиусов ''R''!"));
+            return c.refuse(u"Размер ''h'' должен быть более  двух радиусов ''R''!"_s);
         a = h - r - R;
         c.setRow(3, a);
     } else {
         a = c.input(2);
         if (a > r + R)
-            return c.refuse(QStringLiteral("Размер ''a'' не должен превышать суммы радиусов!"));
+            return c.refuse(u"Размер ''a'' не должен превышать суммы радиусов!"_s);
         if (a <= R - r)
-            return c.refuse(QStringLiteral("Размер ''a'' должен быть более  разности радиусов!"));
+            return c.refuse(u"Размер ''a'' должен быть более  разности радиусов!"_s);
         c.setRow(3, r + a + R);
     }
     // The distances of the centres from the common chord; the small centre
@@ -159,7 +161,7 @@ void Ravno_34(SolverContext& c)
     if (c.variant() == 0) {
         chord = c.input(2);
         if (chord > 2 * r)
-            return c.refuse(QStringLiteral("Хорда ''а'' должна быть менее 2 радиусов ''r''!"), 2);
+            return c.refuse(u"Хорда ''а'' должна быть менее 2 радиусов ''r''!"_s, 2);
         h = r + R - c.root(squared(r) - squared(chord) / 4) - c.root(squared(R) - squared(chord) / 4);
         c.setRow(0, h);
     } else {
@@ -168,7 +170,7 @@ void Ravno_34(SolverContext& c)
         const double bound = (r + R) - c.root(squared(R) - squared(r));
         if (h > bound) {
             const QString shown = roundedResultText(bound, 3).value_or(QString());
-            return c.refuse(QStringLiteral("высота ''h'' при таких радиусах должна быть менее ") + shown);
+            return c.refuse(u"высота ''h'' при таких радиусах должна быть менее "_s + shown);
         }
         const double heightR = c.quotient(2 * r * h - squared(h), 2 * R + 2 * r - 2 * h);
         chord = 2 * c.root(squared(R) - squared(R - heightR));
@@ -198,7 +200,7 @@ void Ravno_24(SolverContext& c)
     case 0:
         chord = c.input(2);
         if (chord > 2 * r)
-            return c.refuse(QStringLiteral("хорда ''a'' должна быть не более удвоенного радиуса ''r''!"), 2);
+            return c.refuse(u"хорда ''a'' должна быть не более удвоенного радиуса ''r''!"_s, 2);
         h = r - c.root(squared(r) - squared(chord) / 4);
         thickness = h - (R - innerDistance());
         c.setRow(0, h);
@@ -207,7 +209,7 @@ void Ravno_24(SolverContext& c)
     case 1:
         h = c.input(2);
         if (h >= 2 * r)
-            return c.refuse(QStringLiteral("высота ''h'' должна быть менеее двух радиусов ''r''!"), 2);
+            return c.refuse(u"высота ''h'' должна быть менеее двух радиусов ''r''!"_s, 2);
         chord = 2 * c.root(squared(r) - squared(r - h));
         thickness = h - (R - innerDistance());
         c.setRow(0, chord);
@@ -216,7 +218,7 @@ void Ravno_24(SolverContext& c)
     case 2: {
         const double given = c.input(2);
         if (given > 2 * r)
-            return c.refuse(QStringLiteral("толщина ''S'' должна быть не более двух радиусов ''r''!"), 2);
+            return c.refuse(u"толщина ''S'' должна быть не более двух радиусов ''r''!"_s, 2);
         h = c.quotient(squared(given) + 2 * given * R, 2 * (given + R - r));
         chord = 2 * c.root(squared(r) - squared(r - h));
         thickness = h - (R - innerDistance());
@@ -229,7 +231,7 @@ void Ravno_24(SolverContext& c)
         h = c.input(1);
         thickness = c.input(2);
         if (thickness > h)
-            return c.refuse(QStringLiteral("толщина ''s'' должна быть не более высоты ''h''!"), 1);
+            return c.refuse(u"толщина ''s'' должна быть не более высоты ''h''!"_s, 1);
         r = c.quotient(squared(chord) / 4 + squared(h), 2 * h);
         R = c.quotient(squared(chord) / 4 + squared(h - thickness), 2 * (h - thickness));
         c.setRow(0, r);

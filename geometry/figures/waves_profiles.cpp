@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Figures 25 and 27: length L, edge height a, overall height h, all given.
@@ -208,8 +210,8 @@ void Ravno_25(SolverContext& c)
     if (c.stopped())
         return;
     if (2 * (h - a) >= length)
-        return c.refuse(QStringLiteral("длина ''L'' должна быть более удвоенной разности ''h - a''!\n"
-                                       "То есть должно выполняться неравенство: ''L > 2(h - a)''"),
+        return c.refuse(u"длина ''L'' должна быть более удвоенной разности ''h - a''!\n"
+                                       "То есть должно выполняться неравенство: ''L > 2(h - a)''"_s,
             0);
     const WaveArcs arcs = waveArcs(c, length, h, a);
     c.setRow(0, arcs.radius);
@@ -230,7 +232,7 @@ void Ravno_27(SolverContext& c)
     const double wave = c.quotient(length, n);
     if (wave <= 2 * (h - a))
         return c.refuse(
-            QStringLiteral("для выбранной волны должно выполняться неравенство: ''L > %1(h - a)''").arg(2 * n), 0);
+            u"для выбранной волны должно выполняться неравенство: ''L > %1(h - a)''"_s.arg(2 * n), 0);
     const WaveArcs arcs = waveArcs(c, wave, h, a);
     c.setRow(0, wave);
     c.setRow(1, arcs.radius);

@@ -4,13 +4,15 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr double kFourPi = 12.56637061435916;
 
-const QString kRadius = QStringLiteral("Радиус шара");
-const QString kSurface = QStringLiteral("Площадь поверхности");
-const QString kVolume = QStringLiteral("Объем шара");
+const QString kRadius = u"Радиус шара"_s;
+const QString kSurface = u"Площадь поверхности"_s;
+const QString kVolume = u"Объем шара"_s;
 
 } // namespace
 

@@ -5,15 +5,17 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QString kBallRadius = QStringLiteral("Радиус шара");
-const QString kDistance = QStringLiteral("Расстояние от центра до плоскости сечения");
-const QString kSectionRadius = QStringLiteral("Радиус сечения");
-const QString kSegmentHeight = QStringLiteral("Высота сегмента шара");
-const QString kChordA = QStringLiteral("Хорда ''a''");
-const QString kChordB = QStringLiteral("Хорда ''b''");
-const QString kVolume = QStringLiteral("Объем");
+const QString kBallRadius = u"Радиус шара"_s;
+const QString kDistance = u"Расстояние от центра до плоскости сечения"_s;
+const QString kSectionRadius = u"Радиус сечения"_s;
+const QString kSegmentHeight = u"Высота сегмента шара"_s;
+const QString kChordA = u"Хорда ''a''"_s;
+const QString kChordB = u"Хорда ''b''"_s;
+const QString kVolume = u"Объем"_s;
 
 // "Вариант А" of the segment and the layer; their "Вариант Б" is 100 more.
 bool variantA(const SolverInput& in) { return in.solidNo < 100; }
@@ -41,11 +43,11 @@ SolidCaptions ballSegmentCaptions(int variant, int /*choice*/)
         captions.rows = { kSectionRadius, kSegmentHeight };
         break;
     }
-    captions.rows[2] = QStringLiteral("Периметр сечения");
-    captions.rows[3] = QStringLiteral("Площадь сечения");
-    captions.rows[4] = QStringLiteral("Площадь боковой поверхности сегмента");
-    captions.rows[5] = QStringLiteral("Площадь полной поверхности  сегмента");
-    captions.rows[6] = QStringLiteral("Объем сегмента шара");
+    captions.rows[2] = u"Периметр сечения"_s;
+    captions.rows[3] = u"Площадь сечения"_s;
+    captions.rows[4] = u"Площадь боковой поверхности сегмента"_s;
+    captions.rows[5] = u"Площадь полной поверхности  сегмента"_s;
+    captions.rows[6] = u"Объем сегмента шара"_s;
     return captions;
 }
 
@@ -61,7 +63,7 @@ SolverResult solveBallSegment(const SolverInput& in)
         R = in.given[0];
         r = in.given[1];
         if (R < r)
-            return refusal(QStringLiteral("радиус шара должен быть не менее радиуса сечения"), 1);
+            return refusal(u"радиус шара должен быть не менее радиуса сечения"_s, 1);
         d = std::sqrt(R * R - r * r);
         h = smaller ? R - d : R + d;
         break;
@@ -71,15 +73,15 @@ SolverResult solveBallSegment(const SolverInput& in)
         R = quotient((r * r + h * h) / 2, h);
         d = smaller ? R - h : h - R;
         if (smaller && r < h)
-            return refusal(QStringLiteral("высота сегмента должна быть не более радиуса сечения"), 1);
+            return refusal(u"высота сегмента должна быть не более радиуса сечения"_s, 1);
         if (!smaller && r > h)
-            return refusal(QStringLiteral("высота сегмента должна быть не менее радиуса сечения "), 1);
+            return refusal(u"высота сегмента должна быть не менее радиуса сечения "_s, 1);
         break;
     default:
         R = in.given[0];
         d = in.given[1];
         if (d >= R)
-            return refusal(QStringLiteral("радиус шара должен быть больше расстояния от центра до сечения"), 1);
+            return refusal(u"радиус шара должен быть больше расстояния от центра до сечения"_s, 1);
         r = std::sqrt(R * R - d * d);
         h = smaller ? R - d : R + d;
         break;
@@ -115,11 +117,11 @@ SolidCaptions ballLayerCaptions(int variant, int /*choice*/)
         captions.rows[0] = kChordB;
         break;
     }
-    captions.inputs[2] = QStringLiteral("Высота ''h''");
-    captions.rows[1] = QStringLiteral("Площадь основания");
-    captions.rows[2] = QStringLiteral("Площадь вершины");
-    captions.rows[3] = QStringLiteral("Площадь боковая");
-    captions.rows[4] = QStringLiteral("Площадь полная");
+    captions.inputs[2] = u"Высота ''h''"_s;
+    captions.rows[1] = u"Площадь основания"_s;
+    captions.rows[2] = u"Площадь вершины"_s;
+    captions.rows[3] = u"Площадь боковая"_s;
+    captions.rows[4] = u"Площадь полная"_s;
     captions.rows[5] = kVolume;
     return captions;
 }
@@ -128,8 +130,8 @@ SolverResult solveBallLayer(const SolverInput& in)
 {
     const bool sameSide = variantA(in);
     const double h = in.given[2];
-    const QString radiusAndChord = QStringLiteral("при данном варианте и указанных значениях радиуса и хорды\r");
-    const QString radiusAndChordB = QStringLiteral("при  данном варианте и указанных значениях радиуса и хорды\r");
+    const QString radiusAndChord = u"при данном варианте и указанных значениях радиуса и хорды\r"_s;
+    const QString radiusAndChordB = u"при  данном варианте и указанных значениях радиуса и хорды\r"_s;
     double R = 0;
     double a = 0;
     double b = 0;
@@ -139,14 +141,14 @@ SolverResult solveBallLayer(const SolverInput& in)
         R = in.given[0];
         b = in.given[1];
         if (b > 2 * R)
-            return refusal(QStringLiteral("хорда ''b'' не может превышать диаметра шара!"), 1);
+            return refusal(u"хорда ''b'' не может превышать диаметра шара!"_s, 1);
         const double db = std::sqrt(R * R - b * b / 4);
         if (sameSide && h > db)
             return refusal(
-                radiusAndChord + QStringLiteral("высота слоя должна быть не более ") + cutLimitText(db) + u'!', 2);
+                radiusAndChord + u"высота слоя должна быть не более "_s + cutLimitText(db) + u'!', 2);
         if (!sameSide && (h < db || h > R + db))
-            return refusal(radiusAndChordB + QStringLiteral("высота слоя должна быть не более ") + cutLimitText(R + db)
-                    + QStringLiteral(" и не менее ") + roundedLimitText(db) + u'!',
+            return refusal(radiusAndChordB + u"высота слоя должна быть не более "_s + cutLimitText(R + db)
+                    + u" и не менее "_s + roundedLimitText(db) + u'!',
                 2);
         a = 2 * rootOfChecked(R * R - (db - h) * (db - h));
         shown = a;
@@ -156,11 +158,11 @@ SolverResult solveBallLayer(const SolverInput& in)
         a = in.given[0];
         b = in.given[1];
         if (sameSide && b > a)
-            return refusal(QStringLiteral("хорда ''b'' не может превышать хорды ''a''!"), 1);
+            return refusal(u"хорда ''b'' не может превышать хорды ''a''!"_s, 1);
         const double db = quotient((h * h + a * a / 4) - b * b / 4, 2 * h);
         if (!sameSide && b > a && h * h < b * b / 4 - a * a / 4)
-            return refusal(QStringLiteral("при  данном варианте и указанных значениях хорд\r")
-                    + QStringLiteral("высота слоя должна быть не менее ")
+            return refusal(u"при  данном варианте и указанных значениях хорд\r"_s
+                    + u"высота слоя должна быть не менее "_s
                     + roundedLimitText(std::sqrt(b * b / 4 - a * a / 4)) + u'!',
                 2);
         R = std::sqrt(b * b / 4 + db * db);
@@ -171,14 +173,14 @@ SolverResult solveBallLayer(const SolverInput& in)
         R = in.given[0];
         a = in.given[1];
         if (a > 2 * R)
-            return refusal(QStringLiteral("хорда ''a'' не может превышать диаметра шара!"), 1);
+            return refusal(u"хорда ''a'' не может превышать диаметра шара!"_s, 1);
         const double da = std::sqrt(R * R - a * a / 4);
         if (sameSide && h > R - da)
             return refusal(
-                radiusAndChord + QStringLiteral("высота слоя должна быть не более ") + cutLimitText(R - da) + u'!', 2);
+                radiusAndChord + u"высота слоя должна быть не более "_s + cutLimitText(R - da) + u'!', 2);
         if (!sameSide && (h < da || h > R + da))
-            return refusal(radiusAndChordB + QStringLiteral("высота слоя должна быть не более  ") + cutLimitText(R + da)
-                    + QStringLiteral(" и не менее ") + roundedLimitText(da) + u'!',
+            return refusal(radiusAndChordB + u"высота слоя должна быть не более  "_s + cutLimitText(R + da)
+                    + u" и не менее "_s + roundedLimitText(da) + u'!',
                 2);
         const double far = sameSide ? da + h : h - da;
         b = 2 * rootOfChecked(R * R - far * far);
@@ -201,10 +203,10 @@ SolverResult solveBallLayer(const SolverInput& in)
 SolidCaptions ballSectorCaptions(int /*variant*/, int /*choice*/)
 {
     SolidCaptions captions;
-    captions.inputs = { kBallRadius, QStringLiteral("Радиус сечения ''r''") };
+    captions.inputs = { kBallRadius, u"Радиус сечения ''r''"_s };
     captions.rows
-        = { QStringLiteral("Размер ''h''"), QStringLiteral("Угол при вершине конуса"), QStringLiteral("Площадь конуса"),
-              QStringLiteral("Площадь сегмента"), QStringLiteral("Площадь общая"), kVolume };
+        = { u"Размер ''h''"_s, u"Угол при вершине конуса"_s, u"Площадь конуса"_s,
+              u"Площадь сегмента"_s, u"Площадь общая"_s, kVolume };
     return captions;
 }
 
@@ -213,7 +215,7 @@ SolverResult solveBallSector(const SolverInput& in)
     const double R = in.given[0];
     const double r = in.given[1];
     if (r > R)
-        return refusal(QStringLiteral("радиус сечения ''r'' не может превышать радиус шара!"), 1);
+        return refusal(u"радиус сечения ''r'' не может превышать радиус шара!"_s, 1);
     const double h = R - std::sqrt(R * R - r * r);
     const double apex = 2 * arcSin(quotient(r, R));
     const double cone = r * (R * kPi);

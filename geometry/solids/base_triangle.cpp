@@ -4,14 +4,16 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 std::optional<SolverResult> refuseSides(double ab, double bc, double ac)
 {
     if (bc >= ab + ac)
-        return refusal(QStringLiteral("сторона ''BC'' не может быть более суммы сторон ''AB''  и ''AC'' !"), 1);
+        return refusal(u"сторона ''BC'' не может быть более суммы сторон ''AB''  и ''AC'' !"_s, 1);
     if (ac >= ab + bc)
-        return refusal(QStringLiteral("сторона ''AC'' не может быть более суммы сторон ''AB''  и ''BC'' !"), 2);
+        return refusal(u"сторона ''AC'' не может быть более суммы сторон ''AB''  и ''BC'' !"_s, 2);
     if (ab >= bc + ac)
-        return refusal(QStringLiteral("сторона ''AB'' не может быть более суммы сторон ''BC''  и ''AC'' !"), 0);
+        return refusal(u"сторона ''AB'' не может быть более суммы сторон ''BC''  и ''AC'' !"_s, 0);
     return std::nullopt;
 }
 

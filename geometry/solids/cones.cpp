@@ -5,20 +5,22 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QString kBaseRadius = QStringLiteral("Радиус основания");
-const QString kHeight = QStringLiteral("Высота");
-const QString kGeneratrix = QStringLiteral("Образующая");
-const QString kSlope = QStringLiteral("Угол между образующей и основанием");
-const QString kUpperRadius = QStringLiteral("Радиус верхнего основания");
-const QString kLowerRadius = QStringLiteral("Радиус нижнего основания");
-const QString kBaseArea = QStringLiteral("Площадь основания");
-const QString kLateralArea = QStringLiteral("Площадь боковой поверхности");
-const QString kFullArea = QStringLiteral("Площадь полной поверхности");
-const QString kVolume = QStringLiteral("Объем");
-const QString kAxialArea = QStringLiteral("Площадь осевого сечения");
-const QString kCircumscribed = QStringLiteral("Радиус описанного шара");
+const QString kBaseRadius = u"Радиус основания"_s;
+const QString kHeight = u"Высота"_s;
+const QString kGeneratrix = u"Образующая"_s;
+const QString kSlope = u"Угол между образующей и основанием"_s;
+const QString kUpperRadius = u"Радиус верхнего основания"_s;
+const QString kLowerRadius = u"Радиус нижнего основания"_s;
+const QString kBaseArea = u"Площадь основания"_s;
+const QString kLateralArea = u"Площадь боковой поверхности"_s;
+const QString kFullArea = u"Площадь полной поверхности"_s;
+const QString kVolume = u"Объем"_s;
+const QString kAxialArea = u"Площадь осевого сечения"_s;
+const QString kCircumscribed = u"Радиус описанного шара"_s;
 
 // A given angle in degrees, in radians.
 double radiansOf(double degrees) { return degrees * kPi / 180; }
@@ -60,8 +62,8 @@ SolidCaptions coneCaptions(int variant, int /*choice*/)
         break;
     }
     const QString rest[]
-        = { QStringLiteral("Угол при вершине осевого сечения"), QStringLiteral("Угол сектора при развертке"),
-              QStringLiteral("Радиус вписанного шара"), kCircumscribed, kBaseArea, kLateralArea, kFullArea, kVolume };
+        = { u"Угол при вершине осевого сечения"_s, u"Угол сектора при развертке"_s,
+              u"Радиус вписанного шара"_s, kCircumscribed, kBaseArea, kLateralArea, kFullArea, kVolume };
     std::copy(std::begin(rest), std::end(rest), captions.rows.begin() + 2);
     return captions;
 }
@@ -86,7 +88,7 @@ SolverResult solveCone(const SolverInput& in)
         break;
     case 3:
         if (in.given[1] >= 90)
-            return refusal(QStringLiteral("угол должен быть меньше 90°"), -1);
+            return refusal(u"угол должен быть меньше 90°"_s, -1);
         l = in.given[0];
         slope = radiansOf(in.given[1]);
         h = l * std::sin(slope);
@@ -142,7 +144,7 @@ SolidCaptions truncatedConeCaptions(int variant, int /*choice*/)
         captions.rows[1] = kSlope;
         break;
     }
-    const QString rest[] = { QStringLiteral("Площадь верхнего основания"), QStringLiteral("Площадь нижнего основания"),
+    const QString rest[] = { u"Площадь верхнего основания"_s, u"Площадь нижнего основания"_s,
         kLateralArea, kFullArea, kAxialArea, kVolume, kCircumscribed };
     std::copy(std::begin(rest), std::end(rest), captions.rows.begin() + 2);
     return captions;
@@ -165,7 +167,7 @@ SolverResult solveTruncatedCone(const SolverInput& in)
             l = in.given[2];
             if (r2 - r1 >= l) {
                 SolverResult refused = refusal(
-                    QStringLiteral("при заданных радиусах образующая\n\rдолжна быть более ") + plainValueText(r2 - r1),
+                    u"при заданных радиусах образующая\n\rдолжна быть более "_s + plainValueText(r2 - r1),
                     2);
                 refused.rewrites = result.rewrites;
                 return refused;
@@ -177,7 +179,7 @@ SolverResult solveTruncatedCone(const SolverInput& in)
         h = in.given[1];
         slope = radiansOf(in.given[2]);
         if (slope >= kQuarterTurn)
-            return refusal(QStringLiteral("угол должен быть менее 90°"), 2);
+            return refusal(u"угол должен быть менее 90°"_s, 2);
         l = quotient(h, std::sin(slope));
         const double run = std::sqrt(l * l - h * h);
         if (in.variant == 2) {
@@ -188,7 +190,7 @@ SolverResult solveTruncatedCone(const SolverInput& in)
             // What falls below zero only by rounding residue is the full cone.
             r1 = std::fabs(r2 - run) <= 1e-12 * r2 ? 0 : r2 - run;
             if (r1 < 0)
-                return refusal(QStringLiteral("при выбранных данных радиус верхнего основания отрицателен!"), 2);
+                return refusal(u"при выбранных данных радиус верхнего основания отрицателен!"_s, 2);
         }
     }
     const double upperArea = r1 * r1 * kPi;
@@ -235,12 +237,12 @@ SolidCaptions cylinderCaptions(int variant, int /*choice*/)
         break;
     default:
         captions.inputs = { kBaseRadius, kHeight };
-        captions.rows = { kBaseArea, QStringLiteral("Площадь боковой грани"), kFullArea, kVolume };
+        captions.rows = { kBaseArea, u"Площадь боковой грани"_s, kFullArea, kVolume };
         break;
     }
-    captions.rows[4] = QStringLiteral("Диагональ осевого сечения");
+    captions.rows[4] = u"Диагональ осевого сечения"_s;
     captions.rows[5] = kAxialArea;
-    captions.rows[6] = QStringLiteral("Угол между диагональю осевого сечения и основанием");
+    captions.rows[6] = u"Угол между диагональю осевого сечения и основанием"_s;
     captions.rows[7] = kCircumscribed;
     return captions;
 }
@@ -268,7 +270,7 @@ SolverResult solveCylinder(const SolverInput& in)
         lateral = second - baseArea * 2;
         if (lateral < 0)
             return refusal(
-                QStringLiteral("площадь полной поверхности должна быть не менее удвоенной площади основания!"), 1);
+                u"площадь полной поверхности должна быть не менее удвоенной площади основания!"_s, 1);
         h = quotient(lateral, r * kFullTurn);
         volume = baseArea * h;
         break;

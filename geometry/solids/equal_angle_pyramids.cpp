@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // clang-format off
@@ -94,12 +96,12 @@ SolverResult solveEqualAngleTrianglePyramid(const SolverInput& in)
             return *refused;
     } else if (given == kTwoSidesAndAngle) {
         if (third >= 180)
-            return refusal(QStringLiteral("угол В должен быть менее 180° !"), 2);
+            return refusal(u"угол В должен быть менее 180° !"_s, 2);
     } else if (second + third >= 180) {
-        return refusal(QStringLiteral("сумма углов А и В должна быть менее 180° !"), 1);
+        return refusal(u"сумма углов А и В должна быть менее 180° !"_s, 1);
     }
     if (!heightGiven && last >= 90)
-        return refusal(QStringLiteral("угол между боковыми гранями и  основанием должен быть менее 90° !"), 3);
+        return refusal(u"угол между боковыми гранями и  основанием должен быть менее 90° !"_s, 3);
 
     std::optional<BaseTriangle> triangle;
     if (given == 0)
@@ -188,7 +190,7 @@ SolidCaptions equalAngleRhombusPyramidCaptions(int variant, int choice)
         return captions;
     }
     setCaptions(captions.rows, 0, sideGiven ? kDiagonals : kSideAndAngleFound);
-    captions.rows[2] = QStringLiteral("Угол В");
+    captions.rows[2] = u"Угол В"_s;
     captions.rows[3] = QString::fromUtf16(heightGiven ? kFaceAngle : kHeight);
     setCaptions(captions.rows, 4, kRhombusLengths);
     return captions;
@@ -204,9 +206,9 @@ SolverResult solveEqualAngleRhombusPyramid(const SolverInput& in)
     const bool sideGiven = variant % 2 == 0;
     const bool heightGiven = variant < 2;
     if (sideGiven && in.given[1] >= 180)
-        return refusal(QStringLiteral("угол А  должен быть менее 180° !"), 1);
+        return refusal(u"угол А  должен быть менее 180° !"_s, 1);
     if (!heightGiven && in.given[2] >= 90)
-        return refusal(QStringLiteral("угол между боковой гранью и  основанием  должен быть менее 90° !"), 2);
+        return refusal(u"угол между боковой гранью и  основанием  должен быть менее 90° !"_s, 2);
 
     double side = 0;
     double a = 0;

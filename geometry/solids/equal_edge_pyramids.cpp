@@ -7,15 +7,17 @@
 #include <cmath>
 #include <span>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The datum beside the base: the lateral edge, the height or the angle
 // between a lateral edge and the base, by the variant.
 enum Datum { EdgeGiven, HeightGiven, AngleGiven };
 
-const QString kEdge = QStringLiteral("Боковое ребро");
-const QString kHeight = QStringLiteral("Высота");
-const QString kTriangleSides = QStringLiteral("уточните стороны основания \r");
+const QString kEdge = u"Боковое ребро"_s;
+const QString kHeight = u"Высота"_s;
+const QString kTriangleSides = u"уточните стороны основания \r"_s;
 
 // How a solid words the edge angle (given and shown) and its refusal.
 struct Wording {
@@ -47,7 +49,7 @@ std::optional<SolverResult> apexOf(const SolverInput& in, int input, double R, c
     switch (in.variant % 3) {
     case EdgeGiven:
         if (R >= datum)
-            return refusal(QStringLiteral("боковое ребро \rдолжно быть более ") + formatRounded(R, 3) + u'!', input);
+            return refusal(u"боковое ребро \rдолжно быть более "_s + formatRounded(R, 3) + u'!', input);
         apex.edge = datum;
         apex.height = m.root(datum * datum - R * R);
         break;
@@ -224,9 +226,9 @@ SolidCaptions Podpis30(int variant, int /*choice*/)
 {
     SolidCaptions captions;
     fixedCaptions({}, 3, kRightTriangleRows, captions);
-    const QString legAC = QStringLiteral("Катет AC");
-    const QString legBC = QStringLiteral("Катет BC");
-    const QString hypotenuse = QStringLiteral("Гипотенуза AB");
+    const QString legAC = u"Катет AC"_s;
+    const QString legBC = u"Катет BC"_s;
+    const QString hypotenuse = u"Гипотенуза AB"_s;
     const bool hypotenuseGiven = variant >= kLegAndHypotenuse;
     captions.inputs[0] = legAC;
     captions.inputs[1] = hypotenuseGiven ? hypotenuse : legBC;
@@ -306,7 +308,7 @@ SolverResult Ravno30(const SolverInput& in)
     if (in.variant >= kLegAndHypotenuse) {
         ab = in.given[1];
         if (ac >= ab)
-            return refusal(QStringLiteral("гипотенуза должна быть больше катета "), 1);
+            return refusal(u"гипотенуза должна быть больше катета "_s, 1);
         bc = m.root(ab * ab - ac * ac);
     } else {
         ab = m.root(bc * bc + ac * ac);
@@ -342,7 +344,7 @@ SolverResult Ravno31(const SolverInput& in)
     const double a = in.given[0];
     const double b = in.given[1];
     if (b >= 2 * a)
-        return refusal(kTriangleSides + QStringLiteral("сторона ''BC'' должна быть менее удвоенной стороны ''AB''"), 0);
+        return refusal(kTriangleSides + u"сторона ''BC'' должна быть менее удвоенной стороны ''AB''"_s, 0);
     CheckedArithmetic m;
     const double base = triangleArea(a, a, b, m);
     const double R = m.quotient(a * a * b / 4, base);
@@ -374,11 +376,11 @@ SolverResult Ravno32(const SolverInput& in)
     const double a = in.given[1];
     const double b = in.given[2];
     if (c >= a + b)
-        return refusal(kTriangleSides + QStringLiteral("сторона ''AB'' должна быть менее суммы сторон ''BC'' и ''AC'' "), 0);
+        return refusal(kTriangleSides + u"сторона ''AB'' должна быть менее суммы сторон ''BC'' и ''AC'' "_s, 0);
     if (a >= c + b)
-        return refusal(kTriangleSides + QStringLiteral("сторона ''BC'' должна быть менее суммы сторон ''AB'' и ''AC'' "), 1);
+        return refusal(kTriangleSides + u"сторона ''BC'' должна быть менее суммы сторон ''AB'' и ''AC'' "_s, 1);
     if (b >= c + a)
-        return refusal(kTriangleSides + QStringLiteral("сторона ''AC'' должна быть менее суммы сторон ''AB'' и ''BC'' "), 2);
+        return refusal(kTriangleSides + u"сторона ''AC'' должна быть менее суммы сторон ''AB'' и ''BC'' "_s, 2);
     CheckedArithmetic m;
     const double base = triangleArea(c, a, b, m);
     const double R = m.quotient(c * a * b / 4, base);
@@ -408,11 +410,11 @@ SolverResult Ravno33(const SolverInput& in)
     const double a = in.given[1];
     const double d = in.given[2];
     if (a > d)
-        return refusal(QStringLiteral("сторона ''AD'' должна быть не менее стороны ''BC''"), 2);
+        return refusal(u"сторона ''AD'' должна быть не менее стороны ''BC''"_s, 2);
     const double overhang = d / 2 - a / 2;
     if (c < overhang) {
         return refusal(
-            QStringLiteral("при заданных сторонах ''BC'' и ''AD'', сторона ''AB'' должна быть не менее ") + plainValueText(overhang),
+            u"при заданных сторонах ''BC'' и ''AD'', сторона ''AB'' должна быть не менее "_s + plainValueText(overhang),
             0);
     }
     CheckedArithmetic m;

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The quantities of the rectangular box that rows 0 to 5 show by variant.
@@ -69,12 +71,12 @@ constexpr double kResidue = 1e-12;
 
 SolverResult boxUnclear()
 {
-    return refusal(QStringLiteral("уточните исходные данные"), -1);
+    return refusal(u"уточните исходные данные"_s, -1);
 }
 
 SolverResult obliqueImpossible()
 {
-    return refusal(QStringLiteral("Измените исходные данные.\nПри этих данных расчет невозможен!"), -1);
+    return refusal(u"Измените исходные данные.\nПри этих данных расчет невозможен!"_s, -1);
 }
 
 // The third side of a triangle with the sides a and b at the angle between
@@ -116,7 +118,7 @@ SolverResult solveRectangularBox(const SolverInput& in)
             const QString base = roundedResultText(std::sqrt(a * a + b * b), 3).value_or(QString());
             if (base.isEmpty())
                 return boxUnclear();
-            return refusal(QStringLiteral("при заданных сторонах основания\nдиагональ должна быть более ") + base, 2);
+            return refusal(u"при заданных сторонах основания\nдиагональ должна быть более "_s + base, 2);
         }
         h = std::sqrt(third * third - a * a - b * b);
         break;
@@ -133,7 +135,7 @@ SolverResult solveRectangularBox(const SolverInput& in)
         break;
     case kAngleGiven:
         if (third >= 90)
-            return refusal(QStringLiteral("угол должен быть менее 90°"), 2);
+            return refusal(u"угол должен быть менее 90°"_s, 2);
         h = std::tan(third / 180 * kPi) * std::sqrt(a * a + b * b);
         break;
     default:
@@ -181,9 +183,9 @@ SolidCaptions obliqueBoxCaptions(int variant, int choice)
     SolidCaptions captions;
     const int given = variant == 0 ? 0 : 1;
     captions.inputs[0] = QString::fromUtf16(kObliqueInputs[given][0]);
-    captions.inputs[1] = QStringLiteral("Ребро AD");
-    captions.inputs[2] = QStringLiteral("Ребро AB");
-    captions.inputs[3] = QStringLiteral("Угол BAD");
+    captions.inputs[1] = u"Ребро AD"_s;
+    captions.inputs[2] = u"Ребро AB"_s;
+    captions.inputs[3] = u"Угол BAD"_s;
     captions.inputs[4] = QString::fromUtf16(kObliqueInputs[given][1]);
     captions.inputs[5] = QString::fromUtf16(kObliqueInputs[given][2]);
     if (choice == kAreasSet) {
@@ -209,7 +211,7 @@ SolverResult solveObliqueBox(const SolverInput& in)
     const double q = in.given[1];
     const double beta = in.given[3] * kPi / 180;
     if (beta > kQuarterTurn)
-        return refusal(QStringLiteral("угол основания BAD не должен быть более 90°"), 3);
+        return refusal(u"угол основания BAD не должен быть более 90°"_s, 3);
     double e = 0;
     double h = 0;
     double gamma1 = 0;
@@ -221,9 +223,9 @@ SolverResult solveObliqueBox(const SolverInput& in)
         gamma1 = in.given[4] * kPi / 180;
         gamma2 = in.given[5] * kPi / 180;
         if (gamma1 > kQuarterTurn)
-            return refusal(QStringLiteral("угол BAE не должен быть более 90°"), 4);
+            return refusal(u"угол BAE не должен быть более 90°"_s, 4);
         if (gamma2 > kQuarterTurn)
-            return refusal(QStringLiteral("угол DAE не должен быть более 90°"), 5);
+            return refusal(u"угол DAE не должен быть более 90°"_s, 5);
         const std::optional<double> face1
             = ArcCos(((std::cos(gamma2) - std::cos(beta) * std::cos(gamma1)) / std::sin(gamma1)) / std::sin(beta));
         const std::optional<double> face2
@@ -238,9 +240,9 @@ SolverResult solveObliqueBox(const SolverInput& in)
         phi2 = in.given[4] * kPi / 180;
         phi1 = in.given[5] * kPi / 180;
         if (phi2 > kQuarterTurn)
-            return refusal(QStringLiteral("угол между гранью ADHE и основанием не должен быть более 90°"), 4);
+            return refusal(u"угол между гранью ADHE и основанием не должен быть более 90°"_s, 4);
         if (phi1 > kQuarterTurn)
-            return refusal(QStringLiteral("угол между гранью ABFE и основанием не должен быть более 90°"), 5);
+            return refusal(u"угол между гранью ABFE и основанием не должен быть более 90°"_s, 5);
         const double psi
             = std::atan(std::tan(phi2) * std::sin(beta) / (std::cos(beta) * std::tan(phi2) + std::tan(phi1)));
         gamma1 = std::atan(std::tan(psi) / std::cos(phi1));

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int kCube = 4;
@@ -33,8 +35,8 @@ struct Shape {
     std::vector<QString> angleCaptions;
 };
 
-const QString kDihedral = QStringLiteral("Угол между соседними гранями");
-const QString kVertexSum = QStringLiteral("Сумма плоских углов при вершине");
+const QString kDihedral = u"Угол между соседними гранями"_s;
+const QString kVertexSum = u"Сумма плоских углов при вершине"_s;
 
 Shape shapeOf(int solid)
 {
@@ -53,7 +55,7 @@ Shape shapeOf(int solid)
         return { { { 1, 1 }, { std::sqrt(2.0 / 3), 1 }, { root6 / 12, 1 }, { root6 / 4, 1 }, { root3 / 4, 2 },
                      { root3, 2 }, { root2 / 12, 3 } },
             6, 4, 5, 4, true, { std::atan(root2), std::atan(root2 + root2), kPi },
-            { QStringLiteral("Угол наклона ребра"), kDihedral, kVertexSum } };
+            { u"Угол наклона ребра"_s, kDihedral, kVertexSum } };
     case kOctahedron:
         // a, d, r, R, F, S, V.
         return { { { 1, 1 }, { root2, 1 }, { 1 / root6, 1 }, { 1 / root2, 1 }, { root3 / 4, 2 }, { 2 * root3, 2 },

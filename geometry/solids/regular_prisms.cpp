@@ -5,19 +5,21 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int kTriangular = 8;
 constexpr int kHexagonal = 9;
 
-const QString kSide = QStringLiteral("Сторона основания");
-const QString kHeight = QStringLiteral("Высота призмы");
-const QString kLateral = QStringLiteral("Площадь боковой поверхности");
-const QString kVolume = QStringLiteral("Объем");
-const QString kBaseArea = QStringLiteral("Площадь основания");
-const QString kFaceArea = QStringLiteral("Площадь боковой грани");
-const QString kFullArea = QStringLiteral("Площадь полной поверхности");
-const QString kCircumscribed = QStringLiteral("Радиус описанного шара");
+const QString kSide = u"Сторона основания"_s;
+const QString kHeight = u"Высота призмы"_s;
+const QString kLateral = u"Площадь боковой поверхности"_s;
+const QString kVolume = u"Объем"_s;
+const QString kBaseArea = u"Площадь основания"_s;
+const QString kFaceArea = u"Площадь боковой грани"_s;
+const QString kFullArea = u"Площадь полной поверхности"_s;
+const QString kCircumscribed = u"Радиус описанного шара"_s;
 
 // The side a, height H, lateral area S and volume V of a right prism on a
 // regular polygon of `sides` sides whose area is `areaFactor` · a², from the
@@ -119,28 +121,28 @@ SolidCaptions prismCaptions(int variant, bool lateralFirst, std::initializer_lis
 SolidCaptions triangularPrismCaptions(int variant, int /*choice*/)
 {
     return prismCaptions(variant, true,
-        { QStringLiteral("Диагональ боковой грани"), kCircumscribed,
-            QStringLiteral("Угол между диаг.сечением и пл.основания"), kBaseArea, kFaceArea, kFullArea,
-            QStringLiteral("Площадь диагонального сечения") });
+        { u"Диагональ боковой грани"_s, kCircumscribed,
+            u"Угол между диаг.сечением и пл.основания"_s, kBaseArea, kFaceArea, kFullArea,
+            u"Площадь диагонального сечения"_s });
 }
 
 SolidCaptions quadrangularPrismCaptions(int variant, int /*choice*/)
 {
     return prismCaptions(variant, false,
-        { kBaseArea, kFaceArea, kFullArea, QStringLiteral("Площадь осевого сечения ABGH"),
-            QStringLiteral("Площадь осевого сечения ACGE"), QStringLiteral("Диагональ боковой грани AH"),
-            QStringLiteral("Диагональ основания AC"), QStringLiteral("Диагональ призмы AG"),
-            QStringLiteral("Угол между диаг. AH и основанием"), QStringLiteral("Угол между диаг. AG и основанием"),
+        { kBaseArea, kFaceArea, kFullArea, u"Площадь осевого сечения ABGH"_s,
+            u"Площадь осевого сечения ACGE"_s, u"Диагональ боковой грани AH"_s,
+            u"Диагональ основания AC"_s, u"Диагональ призмы AG"_s,
+            u"Угол между диаг. AH и основанием"_s, u"Угол между диаг. AG и основанием"_s,
             kCircumscribed });
 }
 
 SolidCaptions hexagonalPrismCaptions(int variant, int /*choice*/)
 {
     return prismCaptions(variant, false,
-        { kBaseArea, kFaceArea, kFullArea, QStringLiteral("Площадь осевого сечения ABCD"),
-            QStringLiteral("Площадь среднего сечения ABEF"), QStringLiteral("Диагональ боковой грани"),
-            QStringLiteral("Длина наибольшей диагонали AC"), QStringLiteral("Длина меньшей диагонали AE"),
-            QStringLiteral("Угол между диаг. AC и основанием"), QStringLiteral("Угол между диаг. AE и основанием"),
+        { kBaseArea, kFaceArea, kFullArea, u"Площадь осевого сечения ABCD"_s,
+            u"Площадь среднего сечения ABEF"_s, u"Диагональ боковой грани"_s,
+            u"Длина наибольшей диагонали AC"_s, u"Длина меньшей диагонали AE"_s,
+            u"Угол между диаг. AC и основанием"_s, u"Угол между диаг. AE и основанием"_s,
             kCircumscribed });
 }
 
@@ -192,9 +194,9 @@ SolverResult solveRegularPrism(const SolverInput& in)
 SolidCaptions nGonalPrismCaptions(int variant, int /*choice*/)
 {
     return prismCaptions(variant, false,
-        { kBaseArea, kFaceArea, kFullArea, QStringLiteral("Площадь сечения ABCD"),
-            QStringLiteral("Диагональ боковой грани"), QStringLiteral("Диагональ BC"),
-            QStringLiteral("Диагональ сечения AC"), QStringLiteral("Угол между диагональю AC и основанием"),
+        { kBaseArea, kFaceArea, kFullArea, u"Площадь сечения ABCD"_s,
+            u"Диагональ боковой грани"_s, u"Диагональ BC"_s,
+            u"Диагональ сечения AC"_s, u"Угол между диагональю AC и основанием"_s,
             kCircumscribed });
 }
 

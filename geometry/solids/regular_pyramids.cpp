@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The five primary quantities; each has one caption wherever it stands.
@@ -152,12 +154,12 @@ SolidCaptions Podpis1_3(int variant, int /*choice*/)
 
 SolverResult Ravno0_3(const SolverInput& in)
 {
-    const QString wrongGiven = QStringLiteral("ошибка в исходных данных. Уточните их.");
+    const QString wrongGiven = u"ошибка в исходных данных. Уточните их."_s;
     if (in.variant < 0 || in.variant >= static_cast<int>(std::size(kVariants)))
         return refusal(wrongGiven, -1);
     const Variant& v = kVariants[in.variant];
     if (isAngle(v.given[1]) && in.given[1] >= 90)
-        return refusal(QStringLiteral("Угол должен быть менее 90°!"), 1);
+        return refusal(u"Угол должен быть менее 90°!"_s, 1);
 
     CheckedArithmetic m;
     const int n = regularSides(in, 0);

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // clang-format off
@@ -95,11 +97,11 @@ SolverResult solveTrianglePrism(const SolverInput& in)
         triangle = triangleFromSides(ab, second, third);
     } else if (variant == kTwoSidesAndAngle) {
         if (third >= 180)
-            return refusal(QStringLiteral("угол B должен быть менее 180 !"), 2);
+            return refusal(u"угол B должен быть менее 180 !"_s, 2);
         triangle = triangleFromTwoSides(ab, second, third / 180 * kPi);
     } else {
         if (second + third >= 180)
-            return refusal(QStringLiteral("сумма углов A и  B должна быть менее 180 !"), 2);
+            return refusal(u"сумма углов A и  B должна быть менее 180 !"_s, 2);
         triangle = triangleFromSideAndAngles(ab, second / 180 * kPi, third / 180 * kPi);
     }
     if (!triangle)
@@ -146,7 +148,7 @@ SolverResult solveParallelogramPrism(const SolverInput& in)
     const double ad = in.given[1];
     const double height = in.given[3];
     if (in.given[2] > 90)
-        return refusal(QStringLiteral("угол А не должен быть более 90° !"), 2);
+        return refusal(u"угол А не должен быть более 90° !"_s, 2);
     const double a = in.given[2] * kPi / 180;
     const double perimeter = 2 * ab + 2 * ad;
     const double d = kPi - a;
@@ -197,20 +199,18 @@ SolverResult solveTrapezoidPrism(const SolverInput& in)
     const double height = in.given[4];
     const double d = ad - bc;
     if (bc > ad)
-        return refusal(QStringLiteral("сторона ''BC'' не может быть более сторон ''AD'' !"), 1);
+        return refusal(u"сторона ''BC'' не может быть более сторон ''AD'' !"_s, 1);
     if (d >= ab + cd)
         return refusal(
-            QStringLiteral("разность сторон  ''AD'' и ''BC'' должна быть менее суммы сторон ''AB''  и ''CD'' !"), 0);
+            u"разность сторон  ''AD'' и ''BC'' должна быть менее суммы сторон ''AB''  и ''CD'' !"_s, 0);
     if (ab >= cd + d)
-        return refusal(QStringLiteral(
-                           "сторона ''AB'' должна быть менее суммы стороны ''CD''  с разностью сторон  ''AD'' и ''BC'' !"),
+        return refusal(u"сторона ''AB'' должна быть менее суммы стороны ''CD''  с разностью сторон  ''AD'' и ''BC'' !"_s,
             2);
     if (cd >= ab + d)
-        return refusal(QStringLiteral(
-                           "сторона ''CD'' должна быть менее суммы стороны ''AB''  с разностью сторон  ''AD'' и ''BC'' !"),
+        return refusal(u"сторона ''CD'' должна быть менее суммы стороны ''AB''  с разностью сторон  ''AD'' и ''BC'' !"_s,
             0);
 
-    const SolverResult unclear = refusal(QStringLiteral("уточните исходные данные"), 0);
+    const SolverResult unclear = refusal(u"уточните исходные данные"_s, 0);
     const std::optional<double> a = angleOpposite(ab, d, cd);
     const std::optional<double> dAngle = angleOpposite(d, cd, ab);
     if (!a || !dAngle)

@@ -4,19 +4,21 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QString kVolume = QStringLiteral("Объем");
-const QString kFullArea = QStringLiteral("Площадь полная");
+const QString kVolume = u"Объем"_s;
+const QString kFullArea = u"Площадь полная"_s;
 
 } // namespace
 
 SolidCaptions torusCaptions(int /*variant*/, int /*choice*/)
 {
     SolidCaptions captions;
-    captions.inputs = { QStringLiteral("Диаметр ''D''"), QStringLiteral("Диаметр ''d''") };
-    captions.rows = { QStringLiteral("Длина центральной окружности"), QStringLiteral("Площадь сечения"),
-        QStringLiteral("Площадь поверхности"), kVolume };
+    captions.inputs = { u"Диаметр ''D''"_s, u"Диаметр ''d''"_s };
+    captions.rows = { u"Длина центральной окружности"_s, u"Площадь сечения"_s,
+        u"Площадь поверхности"_s, kVolume };
     return captions;
 }
 
@@ -25,7 +27,7 @@ SolverResult solveTorus(const SolverInput& in)
     const double D = in.given[0];
     const double d = in.given[1];
     if (D < 2 * d)
-        return refusal(QStringLiteral("Диаметр ''D''  должен быть больше\rудвоенного диаметра ''d''!"), 1);
+        return refusal(u"Диаметр ''D''  должен быть больше\rудвоенного диаметра ''d''!"_s, 1);
     const double piSquared = kPi * kPi;
     const double volume = piSquared * (D - d) / 2 * d * d / 2;
     SolverResult result;
@@ -37,11 +39,11 @@ SolverResult solveTorus(const SolverInput& in)
 SolidCaptions filletCaptions(int /*variant*/, int /*choice*/)
 {
     SolidCaptions captions;
-    captions.inputs = { QStringLiteral("Диаметр сферы ''D''"), QStringLiteral("Диаметр цилиндра ''d''"),
-        QStringLiteral("Общая длина ''L''") };
-    captions.rows = { QStringLiteral("Длина сферической части ''L1''"), QStringLiteral("Длина цилиндра ''L2''"),
-        QStringLiteral("Площадь сферической части"), QStringLiteral("Площадь цилиндра боковая"),
-        QStringLiteral("Площадь торца"), kFullArea, kVolume };
+    captions.inputs = { u"Диаметр сферы ''D''"_s, u"Диаметр цилиндра ''d''"_s,
+        u"Общая длина ''L''"_s };
+    captions.rows = { u"Длина сферической части ''L1''"_s, u"Длина цилиндра ''L2''"_s,
+        u"Площадь сферической части"_s, u"Площадь цилиндра боковая"_s,
+        u"Площадь торца"_s, kFullArea, kVolume };
     return captions;
 }
 
@@ -51,12 +53,12 @@ SolverResult solveFillet(const SolverInput& in)
     const double d = in.given[1];
     const double L = in.given[2];
     if (D < d)
-        return refusal(QStringLiteral("диаметр цилиндра должен быть менее диаметра сферической части !"), 1);
+        return refusal(u"диаметр цилиндра должен быть менее диаметра сферической части !"_s, 1);
     const double cut = std::sqrt(D * D - d * d) / 2;
     const double ballPart = D / 2 + cut;
     if (ballPart >= L)
         return refusal(
-            QStringLiteral("общая длина галтели\rдолжна быть более ") + roundedLimitText(ballPart) + u'!', 2);
+            u"общая длина галтели\rдолжна быть более "_s + roundedLimitText(ballPart) + u'!', 2);
     const double cylinder = L - ballPart;
     const double ballArea = kPi * D * ballPart;
     const double sideArea = kPi * d * cylinder;
@@ -73,12 +75,12 @@ SolverResult solveFillet(const SolverInput& in)
 SolidCaptions sprocketCaptions(int /*variant*/, int /*choice*/)
 {
     SolidCaptions captions;
-    captions.inputs = { QStringLiteral("Диаметр ''d3''"), QStringLiteral("Диаметр основания по впадинам"),
-        QStringLiteral("Высота"), QStringLiteral("Угол ''B''") };
-    captions.rows = { QStringLiteral("Угол ''A''"), QStringLiteral("Угол впадины ''C''"),
-        QStringLiteral("Угол зуба ''D''"), QStringLiteral("Диаметр вершины по зубьям"),
-        QStringLiteral("Диаметр вершины по впадинам"), QStringLiteral("Площадь основания"),
-        QStringLiteral("Площадь вершины"), QStringLiteral("Площадь боковая"), kFullArea, kVolume };
+    captions.inputs = { u"Диаметр ''d3''"_s, u"Диаметр основания по впадинам"_s,
+        u"Высота"_s, u"Угол ''B''"_s };
+    captions.rows = { u"Угол ''A''"_s, u"Угол впадины ''C''"_s,
+        u"Угол зуба ''D''"_s, u"Диаметр вершины по зубьям"_s,
+        u"Диаметр вершины по впадинам"_s, u"Площадь основания"_s,
+        u"Площадь вершины"_s, u"Площадь боковая"_s, kFullArea, kVolume };
     return captions;
 }
 
@@ -91,13 +93,13 @@ SolverResult solveSprocket(const SolverInput& in)
     const double lean = in.given[3] / 180 * kPi;
     const double valleyLimit = d3 * std::cos(kPi / teeth);
     if (valleyLimit - dv <= 0)
-        return refusal(QStringLiteral("при заданном диаметре ''d3'' и количестве зубьев \r")
-                + QStringLiteral("диаметр основания по впадинам должен быть менее ") + roundedLimitText(valleyLimit)
+        return refusal(u"при заданном диаметре ''d3'' и количестве зубьев \r"_s
+                + u"диаметр основания по впадинам должен быть менее "_s + roundedLimitText(valleyLimit)
                 + u'!',
             1);
     // The message keeps the Cyrillic В, unlike the captions.
     if (lean > kQuarterTurn)
-        return refusal(QStringLiteral("угол ''В'' должен быть не более 90°"), 3);
+        return refusal(u"угол ''В'' должен быть не более 90°"_s, 3);
     const double halfPitch = kFullTurn / teeth / 2;
     const double pitch = d3 * std::sin(halfPitch);
     const double across = dv / 2 * std::sin(halfPitch);
@@ -108,12 +110,12 @@ SolverResult solveSprocket(const SolverInput& in)
     const double valley = arcCos((2 * flank * flank - pitch * pitch) / 2 / (flank * flank));
     const double topTips = d3 - 2 * H * std::tan(lean);
     if (topTips < 0)
-        return refusal(QStringLiteral("при заданных исходных параметрах \rдиаметр вершины по зубьям, отрицателен "), 0);
+        return refusal(u"при заданных исходных параметрах \rдиаметр вершины по зубьям, отрицателен "_s, 0);
     const double foot = topTips / 2 * std::tan(halfPitch) / (std::tan(halfPitch) + std::tan(tooth / 2));
     const double topValleys = 2 * (topTips / 2 - foot) / std::cos(halfPitch);
     if (topValleys < 0)
         return refusal(
-            QStringLiteral("при заданных исходных параметрах \rдиаметр вершины по впадинам отрицателен "), 0);
+            u"при заданных исходных параметрах \rдиаметр вершины по впадинам отрицателен "_s, 0);
     const double topArea = teeth * topTips * topValleys / 4 * std::sin(halfPitch);
     const double topAlong = topTips / 2 - topValleys / 2 * std::cos(halfPitch);
     const double topAcross = topValleys / 2 * std::sin(halfPitch);

@@ -10,13 +10,15 @@
 #include <cmath>
 #include <limits>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int kMostDecimals = 12;
 // "Считать" checks the inputs of the left column only.
 constexpr int kLastCheckedInput = 3;
 
-const QString kWrongGiven = QStringLiteral("ошибка в исходных данных. Уточните их.");
+const QString kWrongGiven = u"ошибка в исходных данных. Уточните их."_s;
 
 // The index of an entry whose text is exactly `text`, or -1.
 int entryIndex(const QStringList& entries, const QString& text)
@@ -109,7 +111,7 @@ QString plainValueText(double x)
     if (!shown)
         return QString();
     if (*shown == 0)
-        return QStringLiteral("0");
+        return u"0"_s;
     // Decimals down to the fifteenth significant digit.
     const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(*shown))));
     return formatPlain(*shown, std::max(0, 14 - exponent));
@@ -184,13 +186,13 @@ GivenCheck checkGiven(const std::array<QString, kSolidInputs>& given, int lastCh
     for (int i = 0; i <= std::min(lastChecked, kLastCheckedInput); ++i) {
         const QString& text = given[i];
         if (text.isEmpty())
-            check.message = QStringLiteral("не введены исходные данные");
+            check.message = u"не введены исходные данные"_s;
         else if (text == u".")
-            check.message = QStringLiteral("одной точки в исходных данных маловато");
+            check.message = u"одной точки в исходных данных маловато"_s;
         else if (text == u",")
-            check.message = QStringLiteral("одной запятой в исходных данных маловато");
+            check.message = u"одной запятой в исходных данных маловато"_s;
         else if (const std::optional<double> value = parseNumber(text); !value)
-            check.message = kWrongGiven + u'\n' + QStringLiteral("Скорее всего, вместо запятой стоит точка (или наоборот)");
+            check.message = kWrongGiven + u'\n' + u"Скорее всего, вместо запятой стоит точка (или наоборот)"_s;
         else if (*value < 0)
             check.message = kWrongGiven;
         else

@@ -15,10 +15,12 @@
 #include <QMenuBar>
 #include <QSignalBlocker>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QString kGivenKeys = QStringLiteral("0123456789.,");
-const QString kFacesCaption = QStringLiteral("Кол-во боковых граней, соединяемых сечением AВСD");
+const QString kGivenKeys = u"0123456789.,"_s;
+const QString kFacesCaption = u"Кол-во боковых граней, соединяемых сечением AВСD"_s;
 // Design places in the frame "Исходные данные", in twips.
 constexpr int kInputLeft = 120;
 constexpr int kInputCaptionLeft = 1440;
@@ -55,7 +57,7 @@ std::optional<AngleUnit> angleUnitOf(const QComboBox* box)
 Tela::Tela()
     : m_ui(std::make_unique<Ui::Tela>())
 {
-    setUpForm(*m_ui, this, QStringLiteral(":/geometry_solids/ball.svg"));
+    setUpForm(*m_ui, this, u":/geometry_solids/ball.svg"_s);
     m_inputs = { m_ui->Текст1_0, m_ui->Текст1_1, m_ui->Текст1_2, m_ui->Текст1_3, m_ui->Текст1_4, m_ui->Текст1_5 };
     m_inputCaptions = { m_ui->Метка1_0, m_ui->Метка1_1, m_ui->Метка1_2, m_ui->Метка1_3, m_ui->Метка1_4, m_ui->Метка1_5 };
     m_rows = { m_ui->Текст2_0, m_ui->Текст2_1, m_ui->Текст2_2, m_ui->Текст2_3, m_ui->Текст2_4, m_ui->Текст2_5,
@@ -136,7 +138,7 @@ void Tela::load()
         const QSignalBlocker material(m_ui->Комбо5);
         m_ui->Комбо2->setCurrentIndex(3);
         m_ui->Комбо3->setCurrentIndex(0);
-        m_ui->Комбо5->setCurrentText(QStringLiteral("Сталь конструкционная"));
+        m_ui->Комбо5->setCurrentText(u"Сталь конструкционная"_s);
     }
     for (QLineEdit* input : m_inputs)
         input->clear();
@@ -369,7 +371,7 @@ void Tela::rowDoubleClicked(QLineEdit* row)
     }
     const std::optional<double> value = parseNumber(text);
     if (!value) {
-        showMessage(this, QStringLiteral("измените формат угловых величин"));
+        showMessage(this, u"измените формат угловых величин"_s);
         return;
     }
     row->setText(plainValueText(*value));

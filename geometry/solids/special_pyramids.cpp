@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // clang-format off
@@ -89,7 +91,7 @@ std::optional<SolverResult> baseFromTwoInputs(int variant, double first, double 
         break;
     case 1:
         if (first > second)
-            return refusal(QStringLiteral("катет не может быть больше гипотенузы !"), 1);
+            return refusal(u"катет не может быть больше гипотенузы !"_s, 1);
         base.ac = first;
         base.ab = second;
         base.bc = std::sqrt(base.ab * base.ab - base.ac * base.ac);
@@ -97,8 +99,8 @@ std::optional<SolverResult> baseFromTwoInputs(int variant, double first, double 
     case 2:
     case 3:
         if (second >= 90)
-            return refusal(variant == 2 ? QStringLiteral("угол А должен быть менее 90° !")
-                                        : QStringLiteral("угол B должен быть менее 90° !"),
+            return refusal(variant == 2 ? u"угол А должен быть менее 90° !"_s
+                                        : u"угол B должен быть менее 90° !"_s,
                 1);
         base.ac = first;
         base.bc = variant == 2 ? base.ac * std::tan(angle) : base.ac / std::tan(angle);
@@ -110,7 +112,7 @@ std::optional<SolverResult> baseFromTwoInputs(int variant, double first, double 
         break;
     default:
         if (second >= 90)
-            return refusal(QStringLiteral("угол А должен быть менее 90° !"), 1);
+            return refusal(u"угол А должен быть менее 90° !"_s, 1);
         base.ab = first;
         base.a = angle;
         base.ac = base.ab * std::cos(angle);
@@ -213,11 +215,11 @@ SolverResult solveAcuteVertexPyramid(const SolverInput& in)
         bd = in.given[0];
         cd = in.given[1];
         if (bd <= cd)
-            return refusal(QStringLiteral("ребро CD должно быть менее ребра BD !"), 1);
+            return refusal(u"ребро CD должно быть менее ребра BD !"_s, 1);
         if (bd <= ad)
-            return refusal(QStringLiteral("ребро AD (высота пирамиды) должно быть менее ребра BD !"), 2);
+            return refusal(u"ребро AD (высота пирамиды) должно быть менее ребра BD !"_s, 2);
         if (cd <= ad)
-            return refusal(QStringLiteral("ребро AD (высота пирамиды) должно быть менее ребра СD !"), 2);
+            return refusal(u"ребро AD (высота пирамиды) должно быть менее ребра СD !"_s, 2);
         base.ac = std::sqrt(cd * cd - ad * ad);
         base.ab = std::sqrt(bd * bd - ad * ad);
         base.bc = std::sqrt(base.ab * base.ab - base.ac * base.ac);
@@ -257,9 +259,9 @@ SolverResult solveRightVertexPyramid(const SolverInput& in)
         ad = in.given[0];
         bd = in.given[1];
         if (ad <= cd)
-            return refusal(QStringLiteral("ребро CD (высота пирамиды) должно быть менее ребра AD !"), 2);
+            return refusal(u"ребро CD (высота пирамиды) должно быть менее ребра AD !"_s, 2);
         if (bd <= cd)
-            return refusal(QStringLiteral("ребро CD (высота пирамиды) должно быть менее ребра BD !"), 2);
+            return refusal(u"ребро CD (высота пирамиды) должно быть менее ребра BD !"_s, 2);
         base.ac = std::sqrt(ad * ad - cd * cd);
         base.bc = std::sqrt(bd * bd - cd * cd);
         base.ab = std::sqrt(base.ac * base.ac + base.bc * base.bc);
@@ -287,9 +289,9 @@ SolverResult solveRightVertexPyramid(const SolverInput& in)
 SolidCaptions rectanglePyramidCaptions(int /*variant*/, int choice)
 {
     SolidCaptions captions;
-    captions.inputs[0] = QStringLiteral("Сторона AВ");
-    captions.inputs[1] = QStringLiteral("Сторона ВС");
-    captions.inputs[2] = QStringLiteral("Высота DЕ");
+    captions.inputs[0] = u"Сторона AВ"_s;
+    captions.inputs[1] = u"Сторона ВС"_s;
+    captions.inputs[2] = u"Высота DЕ"_s;
     setCaptions(captions.rows, 0, choice == 0 ? kRectangleLengths : kRectangleAreas);
     return captions;
 }

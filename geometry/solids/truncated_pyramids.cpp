@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The primary quantities, in the order the result rows keep: the lower side,
@@ -55,7 +57,7 @@ constexpr SolidTail kTails[] = {
     {28, {u"Площадь сечения ABCD", u"Объем", u"Объем"}},
 };
 
-const QString kNegativeUpperSide = QStringLiteral("при выбранных данных сторона верхнего основания отрицательна!");
+const QString kNegativeUpperSide = u"при выбранных данных сторона верхнего основания отрицательна!"_s;
 
 // One run: N, t = pi/N, the quantities (angles in radians) and the radii of
 // the circles about the bases.
@@ -95,18 +97,18 @@ const Variant kVariants[] = {
     {{LowerSide, UpperSide, Edge}, {Height, Ball, EdgeAngle, EdgeSideAngle, FaceAngle},
      [](Frustum& f, CheckedArithmetic& m) -> std::optional<SolverResult> {
         if (f.q[LowerSide] <= f.q[UpperSide])
-            return refusal(QStringLiteral("сторона нижнего основания должна быть больше стороны верхнего основания!"), 1);
+            return refusal(u"сторона нижнего основания должна быть больше стороны верхнего основания!"_s, 1);
         f.R2 = radiusOfSide(f, f.q[UpperSide], m);
         const double offset = f.R1 - f.R2;
         if (f.q[Edge] < offset)
-            return refusal(QStringLiteral("боковое ребро \rдолжна быть более ") + formatRounded(offset, 3) + u'!', 2);
+            return refusal(u"боковое ребро \rдолжна быть более "_s + formatRounded(offset, 3) + u'!', 2);
         f.q[Height] = m.root(f.q[Edge] * f.q[Edge] - offset * offset);
         return std::nullopt;
     }},
     {{LowerSide, UpperSide, Height}, {Edge, Ball, EdgeAngle, EdgeSideAngle, FaceAngle},
      [](Frustum& f, CheckedArithmetic& m) -> std::optional<SolverResult> {
         if (f.q[LowerSide] < f.q[UpperSide])
-            return refusal(QStringLiteral("сторона нижнего основания не может быть меньше стороны верхнего основания!"), 1);
+            return refusal(u"сторона нижнего основания не может быть меньше стороны верхнего основания!"_s, 1);
         f.R2 = radiusOfSide(f, f.q[UpperSide], m);
         f.q[Edge] = edgeOf(f, m);
         return std::nullopt;
@@ -114,7 +116,7 @@ const Variant kVariants[] = {
     {{LowerSide, Height, Edge}, {UpperSide, Ball, EdgeAngle, EdgeSideAngle, FaceAngle},
      [](Frustum& f, CheckedArithmetic& m) -> std::optional<SolverResult> {
         if (f.q[Height] > f.q[Edge])
-            return refusal(QStringLiteral("высота должна быть не более бокового ребра!"), 1);
+            return refusal(u"высота должна быть не более бокового ребра!"_s, 1);
         f.R2 = f.R1 - m.root(f.q[Edge] * f.q[Edge] - f.q[Height] * f.q[Height]);
         if (auto refused = negativeUpperSide(f.R2))
             return refused;

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct CodeText {
@@ -88,11 +90,11 @@ const QStringList& copperLengthCodes()
 
 QStringList copperSpecialCodes(const QString& lengthCode)
 {
-    if (lengthCode == u"БТ"_qs)
-        return {QString(), u"У"_qs};
-    if (lengthCode == u"ХХ"_qs)
-        return {QString(), u"У"_qs, u"Б"_qs, u"К"_qs};
-    return {QString(), u"Б"_qs, u"К"_qs};
+    if (lengthCode == u"БТ"_s)
+        return {QString(), u"У"_s};
+    if (lengthCode == u"ХХ"_s)
+        return {QString(), u"У"_s, u"Б"_s, u"К"_s};
+    return {QString(), u"Б"_s, u"К"_s};
 }
 
 std::optional<QString> copperPrecisionText(const QString& code)
@@ -125,13 +127,13 @@ QString copperDesignation(const CopperInput& in)
     const bool drawn = in.method == CopperMethod::Drawn;
     const double d = parseTableNumber(in.diameter).value_or(0);
     const double s = parseTableNumber(in.wall).value_or(0);
-    QString text = drawn ? u"Труба ДКР"_qs : u"Труба ГКР"_qs;
+    QString text = drawn ? u"Труба ДКР"_s : u"Труба ГКР"_s;
     text += in.precision + in.state + u' ';
     text += formatNumber(d) + u'x' + (drawn ? in.wall : formatNumber(d - 2 * s));
     // A length to measure names the length; a typed mass is no length.
-    if (in.lengthCode == u"КД"_qs && in.mode == CopperMode::MassFromLength)
+    if (in.lengthCode == u"КД"_s && in.mode == CopperMode::MassFromLength)
         text += u'x' + in.amount;
-    text += u' ' + in.lengthCode + u' ' + in.grade + in.special + u" ГОСТ 617-90"_qs;
+    text += u' ' + in.lengthCode + u' ' + in.grade + in.special + u" ГОСТ 617-90"_s;
     return text;
 }
 

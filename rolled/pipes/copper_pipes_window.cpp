@@ -13,6 +13,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Leads from each box of the scheme down to the field it explains: from the
@@ -47,12 +49,12 @@ void chooseFirst(QComboBox* box)
     : QWidget(parent)
     , m_ui(std::make_unique<Ui::Трубы_медные>())
 {
-    setUpForm(*m_ui, this, u":/rolled/copper_icon.svg"_qs);
+    setUpForm(*m_ui, this, u":/rolled/copper_icon.svg"_s);
     m_ui->m_leadLines->setSegments(kLeads);
     m_ui->Рисунок3->attach(m_ui->Проверка1);
     fillLists();
-    installKeyFilter(m_ui->L, u"1234567890.,"_qs);
-    installKeyFilter(m_ui->K, u"1234567890"_qs);
+    installKeyFilter(m_ui->L, u"1234567890.,"_s);
+    installKeyFilter(m_ui->K, u"1234567890"_s);
     installKeyFilter(m_ui->Текст1, QString());
     installKeyFilter(m_ui->Текст12, QString());
     connectControls();
@@ -69,16 +71,16 @@ void Трубы_медные::fillLists()
         { m_ui->Комбо2, copperPrecisionCodes() },
         { m_ui->Комбо3, copperStateCodes() },
         { m_ui->Комбо4, copperLengthCodes() },
-        { m_ui->Комбо5, copperSpecialCodes(u"НД"_qs) },
+        { m_ui->Комбо5, copperSpecialCodes(u"НД"_s) },
     };
     for (const auto& [box, codes] : codeLists) {
         box->addItems(codes);
         installKeyFilter(box, QString());
         installKeyFilter(box->lineEdit(), QString());
     }
-    m_ui->Метка16->setText(*copperPrecisionText(u"Н"_qs));
-    m_ui->Метка20->setText(*copperStateText(u"М"_qs));
-    m_ui->Метка19->setText(*copperLengthText(u"НД"_qs));
+    m_ui->Метка16->setText(*copperPrecisionText(u"Н"_s));
+    m_ui->Метка20->setText(*copperStateText(u"М"_s));
+    m_ui->Метка19->setText(*copperLengthText(u"НД"_s));
 }
 
 void Трубы_медные::connectControls()

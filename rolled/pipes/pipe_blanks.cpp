@@ -3,6 +3,8 @@
 #include "common/number_text.h"
 #include "rolled/pipes/welded_range_pair.h"
 
+using namespace Qt::StringLiterals;
+
 QStringList blankWallItems(BlankKind kind, const QString& diameterItem)
 {
     const auto diameter = parseTableNumber(diameterItem);
@@ -27,6 +29,6 @@ QString blankDesignation(const QString& diameterItem, const QString& wallItem, c
     const auto wall = parseTableNumber(wallItem);
     if (!wall)
         return {};
-    return QStringLiteral("Труба ") + diameterItem + QStringLiteral(" x ") + formatNumber(*wall) + QStringLiteral(" - ")
-        + grade + QStringLiteral(" ГОСТ 23270-89");
+    return u"Труба "_s + diameterItem + u" x "_s + formatNumber(*wall) + u" - "_s
+        + grade + u" ГОСТ 23270-89"_s;
 }

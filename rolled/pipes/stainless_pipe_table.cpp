@@ -7,6 +7,8 @@
 #include <cmath>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 // Corrosion-resistant steel pipes: ГОСТ 9941-81 (seamless cold- and
 // warm-deformed), ГОСТ 10498-82 (seamless extra-thin-walled), ГОСТ 11068-81
 // (electric-welded). Diameters and walls in mm, densities in g/cm3. Grade
@@ -47,10 +49,10 @@ const RangeRow kRanges[] = {
 const QStringList& wallSeries()
 {
     static const QStringList rows = {
-        u"0,2"_qs, u"0,3"_qs, u"0,4"_qs, u"0,5"_qs, u"0,6"_qs, u"0,8"_qs, u"1,0"_qs, u"1,2"_qs, u"1,4"_qs, u"1,5"_qs,
-        u"1,8"_qs, u"2,0"_qs, u"2,2"_qs, u"2,5"_qs, u"2,8"_qs, u"3,0"_qs, u"3,2"_qs, u"3,5"_qs, u"4,0"_qs, u"4,5"_qs,
-        u"5,0"_qs, u"5,5"_qs, u"6,0"_qs, u"6,5"_qs, u"7,0"_qs, u"7,5"_qs, u"8,0"_qs, u"8,5"_qs, u"9,0"_qs, u"9,5"_qs,
-        u"10"_qs,  u"11"_qs,  u"12"_qs,  u"14"_qs,  u"16"_qs,  u"18"_qs,  u"20"_qs,  u"22"_qs,
+        u"0,2"_s, u"0,3"_s, u"0,4"_s, u"0,5"_s, u"0,6"_s, u"0,8"_s, u"1,0"_s, u"1,2"_s, u"1,4"_s, u"1,5"_s,
+        u"1,8"_s, u"2,0"_s, u"2,2"_s, u"2,5"_s, u"2,8"_s, u"3,0"_s, u"3,2"_s, u"3,5"_s, u"4,0"_s, u"4,5"_s,
+        u"5,0"_s, u"5,5"_s, u"6,0"_s, u"6,5"_s, u"7,0"_s, u"7,5"_s, u"8,0"_s, u"8,5"_s, u"9,0"_s, u"9,5"_s,
+        u"10"_s,  u"11"_s,  u"12"_s,  u"14"_s,  u"16"_s,  u"18"_s,  u"20"_s,  u"22"_s,
     };
     return rows;
 }
@@ -65,16 +67,16 @@ struct Band {
 const std::vector<Band>& bands()
 {
     static const std::vector<Band> rows = {
-        {4, 6, {u"0,2"_qs, u"0,3"_qs, u"0,4"_qs, u"0,5"_qs}},
+        {4, 6, {u"0,2"_s, u"0,3"_s, u"0,4"_s, u"0,5"_s}},
         {6, 10,
-         {u"0,12"_qs, u"0,14"_qs, u"0,16"_qs, u"0,18"_qs, u"0,2"_qs, u"0,3"_qs, u"0,4"_qs, u"0,5"_qs, u"0,6"_qs,
-          u"0,7"_qs}},
+         {u"0,12"_s, u"0,14"_s, u"0,16"_s, u"0,18"_s, u"0,2"_s, u"0,3"_s, u"0,4"_s, u"0,5"_s, u"0,6"_s,
+          u"0,7"_s}},
         {10, 25,
-         {u"0,12"_qs, u"0,14"_qs, u"0,16"_qs, u"0,18"_qs, u"0,2"_qs, u"0,3"_qs, u"0,4"_qs, u"0,5"_qs, u"0,6"_qs,
-          u"0,7"_qs, u"0,8"_qs, u"0,9"_qs, u"1,0"_qs}},
-        {25, 75, {u"0,3"_qs, u"0,4"_qs, u"0,5"_qs, u"0,6"_qs, u"0,7"_qs, u"0,8"_qs, u"0,9"_qs, u"1,0"_qs}},
-        {75, 95, {u"0,4"_qs, u"0,5"_qs, u"0,6"_qs, u"0,7"_qs, u"0,8"_qs, u"0,9"_qs, u"1,0"_qs}},
-        {95, 1e300, {u"0,5"_qs, u"0,6"_qs, u"0,7"_qs, u"0,8"_qs, u"0,9"_qs, u"1,0"_qs}},
+         {u"0,12"_s, u"0,14"_s, u"0,16"_s, u"0,18"_s, u"0,2"_s, u"0,3"_s, u"0,4"_s, u"0,5"_s, u"0,6"_s,
+          u"0,7"_s, u"0,8"_s, u"0,9"_s, u"1,0"_s}},
+        {25, 75, {u"0,3"_s, u"0,4"_s, u"0,5"_s, u"0,6"_s, u"0,7"_s, u"0,8"_s, u"0,9"_s, u"1,0"_s}},
+        {75, 95, {u"0,4"_s, u"0,5"_s, u"0,6"_s, u"0,7"_s, u"0,8"_s, u"0,9"_s, u"1,0"_s}},
+        {95, 1e300, {u"0,5"_s, u"0,6"_s, u"0,7"_s, u"0,8"_s, u"0,9"_s, u"1,0"_s}},
     };
     return rows;
 }
@@ -90,22 +92,22 @@ struct Group {
 const std::vector<Group>& groups()
 {
     static const std::vector<Group> rows = {
-        {-1e300, 10, {u"0,8"_qs, u"1,0"_qs, u"1,2"_qs}, {}},
-        {11, 11, {u"1,0"_qs, u"1,2"_qs, u"1,4"_qs, u"1,5"_qs, u"1,8"_qs}, {}},
-        {12, 12, {u"0,8"_qs, u"1,0"_qs, u"1,2"_qs, u"1,4"_qs, u"1,5"_qs, u"1,8"_qs, u"2,0"_qs}, {}},
-        {14, 14, {u"0,8"_qs, u"1,0"_qs, u"1,2"_qs, u"1,4"_qs, u"1,5"_qs, u"1,8"_qs}, {}},
-        {15, 15, {u"1,0"_qs, u"1,2"_qs, u"1,4"_qs, u"1,5"_qs, u"1,8"_qs}, {}},
-        {16, 16, {u"0,8"_qs, u"1,0"_qs, u"1,2"_qs, u"1,4"_qs, u"1,5"_qs, u"1,8"_qs, u"2,0"_qs}, {u"2,2"_qs}},
-        {17, 22, {u"1,0"_qs, u"1,2"_qs, u"1,4"_qs, u"1,5"_qs, u"1,8"_qs, u"2,0"_qs}, {u"2,2"_qs}},
-        {25, 25, {u"1,0"_qs, u"1,2"_qs, u"1,4"_qs, u"1,5"_qs, u"1,8"_qs, u"2,0"_qs}, {u"2,2"_qs, u"2,5"_qs}},
-        {28, 30, {u"1,2"_qs, u"1,4"_qs, u"1,5"_qs, u"1,8"_qs, u"2,0"_qs}, {u"2,2"_qs, u"2,5"_qs}},
-        {32, 45, {u"1,2"_qs, u"1,4"_qs, u"1,5"_qs, u"1,8"_qs, u"2,0"_qs},
-         {u"2,2"_qs, u"2,5"_qs, u"2,8"_qs, u"3,0"_qs, u"3,2"_qs}},
-        {48, 63, {u"1,4"_qs, u"1,5"_qs, u"1,8"_qs, u"2,0"_qs}, {u"2,2"_qs, u"2,5"_qs, u"2,8"_qs, u"3,0"_qs, u"3,2"_qs}},
-        {65, 76, {u"1,4"_qs, u"1,5"_qs, u"1,8"_qs, u"2,0"_qs},
-         {u"2,2"_qs, u"2,5"_qs, u"2,8"_qs, u"3,0"_qs, u"3,2"_qs, u"3,5"_qs, u"4,0"_qs}},
-        {83, 103, {u"1,8"_qs, u"2,0"_qs},
-         {u"2,2"_qs, u"2,5"_qs, u"2,8"_qs, u"3,0"_qs, u"3,2"_qs, u"3,5"_qs, u"4,0"_qs}},
+        {-1e300, 10, {u"0,8"_s, u"1,0"_s, u"1,2"_s}, {}},
+        {11, 11, {u"1,0"_s, u"1,2"_s, u"1,4"_s, u"1,5"_s, u"1,8"_s}, {}},
+        {12, 12, {u"0,8"_s, u"1,0"_s, u"1,2"_s, u"1,4"_s, u"1,5"_s, u"1,8"_s, u"2,0"_s}, {}},
+        {14, 14, {u"0,8"_s, u"1,0"_s, u"1,2"_s, u"1,4"_s, u"1,5"_s, u"1,8"_s}, {}},
+        {15, 15, {u"1,0"_s, u"1,2"_s, u"1,4"_s, u"1,5"_s, u"1,8"_s}, {}},
+        {16, 16, {u"0,8"_s, u"1,0"_s, u"1,2"_s, u"1,4"_s, u"1,5"_s, u"1,8"_s, u"2,0"_s}, {u"2,2"_s}},
+        {17, 22, {u"1,0"_s, u"1,2"_s, u"1,4"_s, u"1,5"_s, u"1,8"_s, u"2,0"_s}, {u"2,2"_s}},
+        {25, 25, {u"1,0"_s, u"1,2"_s, u"1,4"_s, u"1,5"_s, u"1,8"_s, u"2,0"_s}, {u"2,2"_s, u"2,5"_s}},
+        {28, 30, {u"1,2"_s, u"1,4"_s, u"1,5"_s, u"1,8"_s, u"2,0"_s}, {u"2,2"_s, u"2,5"_s}},
+        {32, 45, {u"1,2"_s, u"1,4"_s, u"1,5"_s, u"1,8"_s, u"2,0"_s},
+         {u"2,2"_s, u"2,5"_s, u"2,8"_s, u"3,0"_s, u"3,2"_s}},
+        {48, 63, {u"1,4"_s, u"1,5"_s, u"1,8"_s, u"2,0"_s}, {u"2,2"_s, u"2,5"_s, u"2,8"_s, u"3,0"_s, u"3,2"_s}},
+        {65, 76, {u"1,4"_s, u"1,5"_s, u"1,8"_s, u"2,0"_s},
+         {u"2,2"_s, u"2,5"_s, u"2,8"_s, u"3,0"_s, u"3,2"_s, u"3,5"_s, u"4,0"_s}},
+        {83, 103, {u"1,8"_s, u"2,0"_s},
+         {u"2,2"_s, u"2,5"_s, u"2,8"_s, u"3,0"_s, u"3,2"_s, u"3,5"_s, u"4,0"_s}},
     };
     return rows;
 }
@@ -115,19 +117,19 @@ constexpr int kShortWallGrades[] = {3, 5};
 const QStringList& seamlessGrades()
 {
     static const QStringList rows = {
-        u"04Х18Н10"_qs,   u"08Х13"_qs,    u"08Х17Н15МЗТ"_qs, u"08Х17Т"_qs,  u"08Х18Н10"_qs,  u"08Х18Н10Т"_qs,
-        u"08Х18Н12Б"_qs,  u"08Х18Н12Т"_qs, u"08Х20Н14С2"_qs,  u"08Х22Н6Т"_qs, u"08ХН28МДТ"_qs, u"10Х17Н1ЗМ2Т"_qs,
-        u"10Х23Н18"_qs,   u"12Х13"_qs,    u"12Х17"_qs,       u"12Х18Н10Т"_qs, u"12Х18Н12Т"_qs, u"12Х18Н9"_qs,
-        u"15Х25Т"_qs,     u"17Х18Н9"_qs,
+        u"04Х18Н10"_s,   u"08Х13"_s,    u"08Х17Н15МЗТ"_s, u"08Х17Т"_s,  u"08Х18Н10"_s,  u"08Х18Н10Т"_s,
+        u"08Х18Н12Б"_s,  u"08Х18Н12Т"_s, u"08Х20Н14С2"_s,  u"08Х22Н6Т"_s, u"08ХН28МДТ"_s, u"10Х17Н1ЗМ2Т"_s,
+        u"10Х23Н18"_s,   u"12Х13"_s,    u"12Х17"_s,       u"12Х18Н10Т"_s, u"12Х18Н12Т"_s, u"12Х18Н9"_s,
+        u"15Х25Т"_s,     u"17Х18Н9"_s,
     };
     return rows;
 }
 const QStringList& weldedGrades()
 {
     static const QStringList rows = {
-        u"03Х17Н13М2Т"_qs, u"03Х17Н14М3"_qs, u"03Х18Н10Т"_qs, u"04X17T"_qs,      u"06ХН28МДТ"_qs,
-        u"08X18T1"_qs,     u"08X22H6T"_qs,   u"08Х18Н10"_qs,  u"08Х18Н10Т"_qs,   u"08Х21Н6М2Т"_qs,
-        u"10Х17Н13М2Т"_qs, u"10Х17Н13М3Т"_qs, u"10Х18Н10Т"_qs, u"12Х18Н10Т"_qs,
+        u"03Х17Н13М2Т"_s, u"03Х17Н14М3"_s, u"03Х18Н10Т"_s, u"04X17T"_s,      u"06ХН28МДТ"_s,
+        u"08X18T1"_s,     u"08X22H6T"_s,   u"08Х18Н10"_s,  u"08Х18Н10Т"_s,   u"08Х21Н6М2Т"_s,
+        u"10Х17Н13М2Т"_s, u"10Х17Н13М3Т"_s, u"10Х18Н10Т"_s, u"12Х18Н10Т"_s,
     };
     return rows;
 }
@@ -159,7 +161,7 @@ QStringList thinWalledDiameters()
 {
     QStringList items;
     for (int halves = 8; halves <= 120; ++halves)
-        items << (halves % 2 == 0 ? QString::number(halves / 2) : QString::number(halves / 2) + u",5"_qs);
+        items << (halves % 2 == 0 ? QString::number(halves / 2) : QString::number(halves / 2) + u",5"_s);
     for (int d : {63, 65, 68, 70, 73, 75, 80, 83, 85, 90, 95, 100, 102, 108, 110, 120})
         items << QString::number(d);
     return items;
@@ -180,13 +182,13 @@ QString stainlessStandardSuffix(StainlessStandard standard)
 {
     switch (standard) {
     case StainlessStandard::Seamless9941:
-        return u" ГОСТ 9941-81"_qs;
+        return u" ГОСТ 9941-81"_s;
     case StainlessStandard::ThinWalled10498:
-        return u" ГОСТ 10498-82"_qs;
+        return u" ГОСТ 10498-82"_s;
     case StainlessStandard::Welded11068:
         break;
     }
-    return u" ГОСТ 11068-81"_qs;
+    return u" ГОСТ 11068-81"_s;
 }
 
 const QStringList& stainlessDiameterItems(StainlessStandard standard)
@@ -212,7 +214,7 @@ const QStringList& stainlessGrades(StainlessStandard standard)
 
 QString stainlessDefaultGrade()
 {
-    return u"12Х18Н10Т"_qs;
+    return u"12Х18Н10Т"_s;
 }
 
 std::optional<double> stainlessDensity(const QString& grade)

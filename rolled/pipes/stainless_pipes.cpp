@@ -6,13 +6,15 @@
 
 #include <limits>
 
+using namespace Qt::StringLiterals;
+
 QString stainlessDesignation(StainlessStandard standard, const QString& diameterItem, const QString& wallItem,
                              const QString& grade)
 {
     const auto diameter = parseTableNumber(diameterItem);
     if (!diameter)
         return QString();
-    return u"Труба "_qs + formatNumber(*diameter) + u'x' + wallItem + u'-' + grade
+    return u"Труба "_s + formatNumber(*diameter) + u'x' + wallItem + u'-' + grade
            + stainlessStandardSuffix(standard);
 }
 

@@ -9,16 +9,18 @@
 #include "common/ui/mode_captions_ui.h"
 #include "common/ui/options_ui.h"
 
+using namespace Qt::StringLiterals;
+
 Форма29::Форма29(QWidget* parent)
     : QWidget(parent)
     , m_ui(std::make_unique<Ui::Форма29>())
 {
-    setUpForm(*m_ui, this, u":/rolled/stainless_icon.svg"_qs);
+    setUpForm(*m_ui, this, u":/rolled/stainless_icon.svg"_s);
     m_ui->Рисунок3->attach(m_ui->Проверка1);
     installKeyFilter(m_ui->Комбо1, QString());
     installKeyFilter(m_ui->Комбо1->lineEdit(), QString());
-    installKeyFilter(m_ui->Текст1, u"0123456789.,"_qs);
-    installKeyFilter(m_ui->Текст2, u"0123456789.,"_qs);
+    installKeyFilter(m_ui->Текст1, u"0123456789.,"_s);
+    installKeyFilter(m_ui->Текст2, u"0123456789.,"_s);
     installKeyFilter(m_ui->Текст3, QString());
     installKeyFilter(m_ui->Текст4, QString());
     connectControls();
@@ -44,14 +46,14 @@ void Форма29::connectControls()
 
 void Форма29::load()
 {
-    setTiledBackground(this, picture(u":/common/pale_tile.svg"_qs, QSize(32, 32)));
+    setTiledBackground(this, picture(u":/common/pale_tile.svg"_s, QSize(32, 32)));
     centerOnScreen(this);
 
     fillSilently(m_ui->Опция1, [this] { m_ui->Опция1->setChecked(true); });
     chooseMode(true);
     fillSilently(m_ui->Опция3, [this] { m_ui->Опция3->setChecked(true); });
     chooseStandard();
-    fillSilently(m_ui->Текст2, [this] { m_ui->Текст2->setText(u"1"_qs); });
+    fillSilently(m_ui->Текст2, [this] { m_ui->Текст2->setText(u"1"_s); });
     startMode(m_ui->Метка5, m_ui->Метка7, m_ui->Текст1, true);
     m_ui->Рисунок3->start(true);
     Stenka();

@@ -9,6 +9,8 @@
 
 #include <array>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Diameter items come from decimal texts ("21,3"); equal values must match.
@@ -263,13 +265,13 @@ QString weldedStandardName(WeldedStandard standard)
 {
     switch (standard) {
     case WeldedStandard::Gost10704:
-        return QStringLiteral(" ГОСТ 10704-91");
+        return u" ГОСТ 10704-91"_s;
     case WeldedStandard::Gost10706:
-        return QStringLiteral(" ГОСТ 10706-76");
+        return u" ГОСТ 10706-76"_s;
     case WeldedStandard::Gost10707:
-        return QStringLiteral(" ГОСТ 10707-80");
+        return u" ГОСТ 10707-80"_s;
     case WeldedStandard::Gost8696:
-        return QStringLiteral(" ГОСТ 8696-74");
+        return u" ГОСТ 8696-74"_s;
     }
     return {};
 }

@@ -3,6 +3,8 @@
 #include "common/number_text.h"
 #include "common/result_text.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 std::optional<QString> steelPipeResult(
@@ -85,5 +87,5 @@ QString weldedDesignation(WeldedStandard standard, const QString& diameterItem, 
         diameter = formatNumber(*d);
         wall = formatNumber(*s);
     }
-    return QStringLiteral("Труба ") + diameter + QStringLiteral(" x ") + wall + weldedStandardName(standard);
+    return u"Труба "_s + diameter + u" x "_s + wall + weldedStandardName(standard);
 }

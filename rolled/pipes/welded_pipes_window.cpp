@@ -9,14 +9,16 @@
 #include "common/ui/mode_captions_ui.h"
 #include "common/ui/options_ui.h"
 
+using namespace Qt::StringLiterals;
+
 Трубы_свар::Трубы_свар()
     : m_ui(std::make_unique<Ui::Трубы_свар>())
 {
-    setUpForm(*m_ui, this, QStringLiteral(":/rolled/welded_icon.svg"));
+    setUpForm(*m_ui, this, u":/rolled/welded_icon.svg"_s);
     m_ui->Рисунок3->attach(m_ui->Проверка1);
     keepSystemFace({ m_ui->Рамка1, m_ui->Рамка2 });
-    installKeyFilter(m_ui->L, QStringLiteral("0123456789.,"));
-    installKeyFilter(m_ui->K, QStringLiteral("0123456789"));
+    installKeyFilter(m_ui->L, u"0123456789.,"_s);
+    installKeyFilter(m_ui->K, u"0123456789"_s);
     installKeyFilter(m_ui->Текст13, QString());
     installKeyFilter(m_ui->Текст12, QString());
     connectControls();

@@ -6,7 +6,9 @@
 #include "common/number_text.h"
 #include "common/result_text.h"
 
-QString bentAngleNoSize() { return QStringLiteral("не выбрано"); }
+using namespace Qt::StringLiterals;
+
+QString bentAngleNoSize() { return u"не выбрано"_s; }
 
 BentAngleCut cutBentAngleRow(const QString& row, AngleLegs legs)
 {
@@ -40,7 +42,7 @@ BentAngleOutcome computeBentAngle(const BentAngleInput& input)
     out.b = cut.b;
     out.b1 = cut.b1;
     out.s = cut.s;
-    out.R1 = QStringLiteral("Rmax ") + cut.radius;
+    out.R1 = u"Rmax "_s + cut.radius;
     out.failure = BentAngleFailure::InputError;
 
     const auto b = parseTableNumber(cut.b);

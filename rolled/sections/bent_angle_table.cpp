@@ -1,5 +1,7 @@
 #include "rolled/sections/bent_angle_table.h"
 
+using namespace Qt::StringLiterals;
+
 // ГОСТ 19771-93 (equal legs) and ГОСТ 19772-93 (unequal legs), bent steel
 // angles; all dimensions in mm.
 // Equal legs, 14 characters: b in columns 1-3 (right-aligned), s in 7-9
@@ -12,13 +14,13 @@ namespace {
 const QStringList& equalUpTo460()
 {
     static const QStringList rows = {
-        QStringLiteral(" 36 - 3   - 4 "), QStringLiteral(" 40 - 2,5 - 3 "), QStringLiteral(" 40 - 3   - 4 "),
-        QStringLiteral(" 50 - 3   - 4 "), QStringLiteral(" 50 - 4   - 6 "), QStringLiteral(" 60 - 3   - 4 "),
-        QStringLiteral(" 60 - 4   - 6 "), QStringLiteral(" 70 - 4   - 6 "), QStringLiteral(" 80 - 3   - 4 "),
-        QStringLiteral(" 80 - 4   - 6 "), QStringLiteral(" 80 - 5   - 7 "), QStringLiteral(" 80 - 6   - 9 "),
-        QStringLiteral(" 80 - 7   - 9 "), QStringLiteral("100 - 4   - 6 "), QStringLiteral("100 - 5   - 7 "),
-        QStringLiteral("100 - 6   - 9 "), QStringLiteral("100 - 7   - 9 "), QStringLiteral("120 - 5   - 7 "),
-        QStringLiteral("120 - 6   - 9 "),
+        u" 36 - 3   - 4 "_s, u" 40 - 2,5 - 3 "_s, u" 40 - 3   - 4 "_s,
+        u" 50 - 3   - 4 "_s, u" 50 - 4   - 6 "_s, u" 60 - 3   - 4 "_s,
+        u" 60 - 4   - 6 "_s, u" 70 - 4   - 6 "_s, u" 80 - 3   - 4 "_s,
+        u" 80 - 4   - 6 "_s, u" 80 - 5   - 7 "_s, u" 80 - 6   - 9 "_s,
+        u" 80 - 7   - 9 "_s, u"100 - 4   - 6 "_s, u"100 - 5   - 7 "_s,
+        u"100 - 6   - 9 "_s, u"100 - 7   - 9 "_s, u"120 - 5   - 7 "_s,
+        u"120 - 6   - 9 "_s,
     };
     return rows;
 }
@@ -26,10 +28,10 @@ const QStringList& equalUpTo460()
 const QStringList& equalOver460()
 {
     static const QStringList rows = {
-        QStringLiteral(" 55 - 3   - 7 "), QStringLiteral(" 60 - 3   - 7 "), QStringLiteral(" 70 - 4   - 10"),
-        QStringLiteral(" 80 - 4   - 10"), QStringLiteral(" 80 - 5   - 10"), QStringLiteral("100 - 4   - 10"),
-        QStringLiteral("100 - 5   - 10"), QStringLiteral("100 - 6   - 14"), QStringLiteral("120 - 5   - 10"),
-        QStringLiteral("160 - 4   - 10"),
+        u" 55 - 3   - 7 "_s, u" 60 - 3   - 7 "_s, u" 70 - 4   - 10"_s,
+        u" 80 - 4   - 10"_s, u" 80 - 5   - 10"_s, u"100 - 4   - 10"_s,
+        u"100 - 5   - 10"_s, u"100 - 6   - 14"_s, u"120 - 5   - 10"_s,
+        u"160 - 4   - 10"_s,
     };
     return rows;
 }
@@ -37,13 +39,13 @@ const QStringList& equalOver460()
 const QStringList& unequalUpTo460()
 {
     static const QStringList rows = {
-        QStringLiteral(" 32 -  25 - 2    - 3"), QStringLiteral(" 32 -  25 - 2,5  - 3"),
-        QStringLiteral(" 50 -  35 - 3,2  - 5"), QStringLiteral(" 60 -  40 - 3    - 4"),
-        QStringLiteral(" 70 -  50 - 4    - 6"), QStringLiteral(" 80 -  63 - 4    - 6"),
-        QStringLiteral(" 85 -  35 - 4    - 6"), QStringLiteral(" 90 -  70 - 4    - 6"),
-        QStringLiteral("100 -  65 - 4    - 6"), QStringLiteral("105 - 100 - 3    - 4"),
-        QStringLiteral("115 -  65 - 5    - 7"), QStringLiteral("120 - 100 - 8   - 12"),
-        QStringLiteral("180 - 140 - 6    - 9"),
+        u" 32 -  25 - 2    - 3"_s, u" 32 -  25 - 2,5  - 3"_s,
+        u" 50 -  35 - 3,2  - 5"_s, u" 60 -  40 - 3    - 4"_s,
+        u" 70 -  50 - 4    - 6"_s, u" 80 -  63 - 4    - 6"_s,
+        u" 85 -  35 - 4    - 6"_s, u" 90 -  70 - 4    - 6"_s,
+        u"100 -  65 - 4    - 6"_s, u"105 - 100 - 3    - 4"_s,
+        u"115 -  65 - 5    - 7"_s, u"120 - 100 - 8   - 12"_s,
+        u"180 - 140 - 6    - 9"_s,
     };
     return rows;
 }
@@ -51,11 +53,11 @@ const QStringList& unequalUpTo460()
 const QStringList& unequalOver460()
 {
     static const QStringList rows = {
-        QStringLiteral(" 40 -  25 - 2,5  - 6"), QStringLiteral(" 70 -  50 - 4    -10"),
-        QStringLiteral(" 85 -  67 - 4    -10"), QStringLiteral(" 90 -  70 - 4    -10"),
-        QStringLiteral("110 -  90 - 5    -10"), QStringLiteral("115 -  65 - 5    -10"),
-        QStringLiteral("147 - 125 - 8    -20"), QStringLiteral("152 - 100 - 5,5  -12"),
-        QStringLiteral("155 - 100 - 6    -14"),
+        u" 40 -  25 - 2,5  - 6"_s, u" 70 -  50 - 4    -10"_s,
+        u" 85 -  67 - 4    -10"_s, u" 90 -  70 - 4    -10"_s,
+        u"110 -  90 - 5    -10"_s, u"115 -  65 - 5    -10"_s,
+        u"147 - 125 - 8    -20"_s, u"152 - 100 - 5,5  -12"_s,
+        u"155 - 100 - 6    -14"_s,
     };
     return rows;
 }

@@ -9,15 +9,17 @@
 #include "common/ui/topmost_ui.h"
 #include "rolled/sections/bent_angle.h"
 
+using namespace Qt::StringLiterals;
+
 Форма42::Форма42()
     : m_ui(std::make_unique<Ui::Форма42>())
 {
-    setUpForm(*m_ui, this, QStringLiteral(":/rolled/angle_icon.svg"));
-    m_ui->Рисунок1->setPixmap(picture(QStringLiteral(":/rolled/angle_sketch.svg"), QSize(tw(2295), tw(2895))));
+    setUpForm(*m_ui, this, u":/rolled/angle_icon.svg"_s);
+    m_ui->Рисунок1->setPixmap(picture(u":/rolled/angle_sketch.svg"_s, QSize(tw(2295), tw(2895))));
     m_ui->Рисунок3->attach(m_ui->Проверка1);
     fitCaptionGroup({ m_ui->Опция3, m_ui->Опция4 });
-    installKeyFilter(m_ui->L, QStringLiteral("1234567890.,"));
-    installKeyFilter(m_ui->K, QStringLiteral("1234567890"));
+    installKeyFilter(m_ui->L, u"1234567890.,"_s);
+    installKeyFilter(m_ui->K, u"1234567890"_s);
     installKeyFilter(m_ui->FF, QString());
     installKeyFilter(m_ui->MM, QString());
     // The size list looks its rows up by their exact text.
@@ -84,17 +86,17 @@ void Форма42::Г4() { fillSizes(bentAngleRows(AngleLegs::Unequal, AngleStee
 
 void Форма42::massFromLengthClicked()
 {
-    m_ui->Метка2->setText(QStringLiteral("длина, мм"));
-    m_ui->Метка3->setText(QStringLiteral("масса, кг"));
-    m_ui->L->setText(QStringLiteral("1000"));
+    m_ui->Метка2->setText(u"длина, мм"_s);
+    m_ui->Метка3->setText(u"масса, кг"_s);
+    m_ui->L->setText(u"1000"_s);
     m_ui->MM->clear();
 }
 
 void Форма42::lengthFromMassClicked()
 {
-    m_ui->Метка3->setText(QStringLiteral("длина, мм"));
-    m_ui->Метка2->setText(QStringLiteral("масса, кг"));
-    m_ui->L->setText(QStringLiteral("1"));
+    m_ui->Метка3->setText(u"длина, мм"_s);
+    m_ui->Метка2->setText(u"масса, кг"_s);
+    m_ui->L->setText(u"1"_s);
     m_ui->MM->clear();
 }
 
@@ -102,14 +104,14 @@ void Форма42::equalLegsClicked()
 {
     m_ui->Опция5->isChecked() ? Г1() : Г2();
     AA();
-    m_ui->Метка1->setText(QStringLiteral("b  -  s  -  R"));
+    m_ui->Метка1->setText(u"b  -  s  -  R"_s);
 }
 
 void Форма42::unequalLegsClicked()
 {
     m_ui->Опция5->isChecked() ? Г3() : Г4();
     AA();
-    m_ui->Метка1->setText(QStringLiteral("b  -  b1 -  s  -  R"));
+    m_ui->Метка1->setText(u"b  -  b1 -  s  -  R"_s);
 }
 
 void Форма42::lowStrengthClicked()

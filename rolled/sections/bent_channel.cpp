@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 double bentChannelArea(double h, double b, double b1, double S, double R)
 {
     return S * ((S * 0.5 + R) * kPi + ((h + (b + b1)) - (S + R) * 4));
@@ -31,7 +33,7 @@ BentChannelOutcome computeBentChannel(const BentChannelInput& input)
     out.h = cutColumns(row, 1, 3);
     const std::optional<double> R = readColumns(row, 25, 26);
     if (R)
-        out.R1 = QStringLiteral("Rmax ") + formatNumber(*R);
+        out.R1 = u"Rmax "_s + formatNumber(*R);
 
     // The sizes come back from the boxes as they stand; the rows carry
     // decimal commas whatever the locale.

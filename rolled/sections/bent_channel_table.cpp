@@ -1,5 +1,7 @@
 #include "rolled/sections/bent_channel_table.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // GOST 8278-83 (equal-flange) and GOST 8281-80 (unequal-flange) bent steel
@@ -97,7 +99,7 @@ QString rowOf(const QString& sizes)
 QStringList rowsOf(const char16_t* list)
 {
     QStringList rows;
-    for (const QString& sizes : QString::fromUtf16(list).split(QStringLiteral("; ")))
+    for (const QString& sizes : QString::fromUtf16(list).split(u"; "_s))
         rows << rowOf(sizes);
     return rows;
 }
@@ -106,14 +108,14 @@ QStringList rowsOf(const char16_t* list)
 
 QString equalFlangeRow(const QString& h, const QString& b, const QString& S, const QString& R)
 {
-    return rightAligned(h, 3) + QStringLiteral("  -  ") + rightAligned(b, 3) + QStringLiteral("  -  ")
-        + leftAligned(S, 5) + QStringLiteral("-  ") + rightAligned(R, 2);
+    return rightAligned(h, 3) + u"  -  "_s + rightAligned(b, 3) + u"  -  "_s
+        + leftAligned(S, 5) + u"-  "_s + rightAligned(R, 2);
 }
 
 QString unequalFlangeRow(const QString& h, const QString& b, const QString& b1, const QString& S, const QString& R)
 {
-    return rightAligned(h, 3) + QStringLiteral(" - ") + rightAligned(b, 3) + QStringLiteral("  - ")
-        + rightAligned(b1, 2) + QStringLiteral("  - ") + leftAligned(S, 4) + QStringLiteral("-") + rightAligned(R, 2);
+    return rightAligned(h, 3) + u" - "_s + rightAligned(b, 3) + u"  - "_s
+        + rightAligned(b1, 2) + u"  - "_s + leftAligned(S, 4) + u"-"_s + rightAligned(R, 2);
 }
 
 const QStringList& bentChannelRows(BentChannelList list)

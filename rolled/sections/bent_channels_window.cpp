@@ -9,17 +9,19 @@
 #include "rolled/sections/bent_channel.h"
 #include "rolled/sections/bent_channel_table.h"
 
+using namespace Qt::StringLiterals;
+
 Форма25::Форма25()
     : m_ui(std::make_unique<Ui::Форма25>())
 {
-    setUpForm(*m_ui, this, QStringLiteral(":/rolled/bentchannel_icon.svg"));
+    setUpForm(*m_ui, this, u":/rolled/bentchannel_icon.svg"_s);
     const QSize sketchPixels(175, 250);
-    m_ui->Рисунок4->setPixmap(picture(QStringLiteral(":/rolled/bentchannel_unequal.svg"), sketchPixels));
-    m_ui->Рисунок2->setPixmap(picture(QStringLiteral(":/rolled/bentchannel_equal.svg"), sketchPixels));
+    m_ui->Рисунок4->setPixmap(picture(u":/rolled/bentchannel_unequal.svg"_s, sketchPixels));
+    m_ui->Рисунок2->setPixmap(picture(u":/rolled/bentchannel_equal.svg"_s, sketchPixels));
     m_ui->Рисунок5->attach(m_ui->Проверка1);
     fitCaptionGroup({ m_ui->Опция5, m_ui->Опция6 });
-    installKeyFilter(m_ui->L, QStringLiteral("1234567890.,"));
-    installKeyFilter(m_ui->K, QStringLiteral("1234567890"));
+    installKeyFilter(m_ui->L, u"1234567890.,"_s);
+    installKeyFilter(m_ui->K, u"1234567890"_s);
     installKeyFilter(m_ui->FF, QString());
     installKeyFilter(m_ui->MM, QString());
     connectControls();
@@ -76,12 +78,12 @@ void Форма25::fillSizes(BentChannelList list)
 void Форма25::chooseMode()
 {
     const bool massMode = m_ui->Опция1->isChecked();
-    m_ui->Метка2->setText(massMode ? QStringLiteral("длина, мм") : QStringLiteral("масса, кг"));
-    m_ui->Метка1->setText(massMode ? QStringLiteral("масса, кг") : QStringLiteral("длина, мм"));
+    m_ui->Метка2->setText(massMode ? u"длина, мм"_s : u"масса, кг"_s);
+    m_ui->Метка1->setText(massMode ? u"масса, кг"_s : u"длина, мм"_s);
     // The new value runs the computation once, also when L already held it,
     // so that MM never keeps a result of the other mode.
     fillSilently(m_ui->L, [this, massMode] {
-        m_ui->L->setText(massMode ? QStringLiteral("1000") : QStringLiteral("1"));
+        m_ui->L->setText(massMode ? u"1000"_s : u"1"_s);
     });
     if (m_ui->N->count() > 0)
         Raschet();
@@ -93,7 +95,7 @@ void Форма25::chooseEqualFlange()
         Г1();
     else
         Г2();
-    m_ui->Метка7->setText(QStringLiteral("h    -    b    -    S   -   R"));
+    m_ui->Метка7->setText(u"h    -    b    -    S   -   R"_s);
     m_ui->Рисунок2->show();
     m_ui->b1->hide();
 }
@@ -104,7 +106,7 @@ void Форма25::chooseUnequalFlange()
         Г3();
     else
         Г4();
-    m_ui->Метка7->setText(QStringLiteral("h   -   b   -   b1  -  S  -  R"));
+    m_ui->Метка7->setText(u"h   -   b   -   b1  -  S  -  R"_s);
     m_ui->Рисунок2->hide();
     m_ui->b1->show();
 }

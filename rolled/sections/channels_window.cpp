@@ -10,17 +10,19 @@
 #include "rolled/sections/channel.h"
 #include "rolled/sections/channel_table.h"
 
+using namespace Qt::StringLiterals;
+
 Форма16::Форма16()
     : m_ui(std::make_unique<Ui::Форма16>())
 {
-    setUpForm(*m_ui, this, QStringLiteral(":/rolled/channel_icon.svg"));
+    setUpForm(*m_ui, this, u":/rolled/channel_icon.svg"_s);
     const QSize sketchPixels(244, 260);
-    m_ui->Рисунок2->setPixmap(picture(QStringLiteral(":/rolled/channel_sloped.svg"), sketchPixels));
-    m_ui->Рисунок1->setPixmap(picture(QStringLiteral(":/rolled/channel_parallel.svg"), sketchPixels));
+    m_ui->Рисунок2->setPixmap(picture(u":/rolled/channel_sloped.svg"_s, sketchPixels));
+    m_ui->Рисунок1->setPixmap(picture(u":/rolled/channel_parallel.svg"_s, sketchPixels));
     m_ui->Рисунок4->attach(m_ui->Проверка1);
     fitCaptionGroup({ m_ui->Опция3, m_ui->Опция4, m_ui->Опция5, m_ui->Опция6, m_ui->Опция7 });
-    installKeyFilter(m_ui->L, QStringLiteral("0123456789.,"));
-    installKeyFilter(m_ui->K, QStringLiteral("0123456789"));
+    installKeyFilter(m_ui->L, u"0123456789.,"_s);
+    installKeyFilter(m_ui->K, u"0123456789"_s);
     installKeyFilter(m_ui->M, QString());
     connectControls();
     load();

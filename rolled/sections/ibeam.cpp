@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 double ibeamArea(double h, double b, double s, double t, double R, double r)
 {
     // 4 - pi to 14 decimals: the fillets add a quarter of (4 - pi) R^2 each
@@ -28,8 +30,8 @@ IBeamOutcome computeIBeam(const IBeamInput& input)
     out.s = formatNumber(size->s);
     out.t = formatNumber(size->t);
     out.quarter = roundedThroughText((size->b - size->s) / 4, 1).value_or(QString());
-    out.R = QStringLiteral("R") + formatNumber(size->R);
-    out.r = QStringLiteral("R") + formatNumber(size->r);
+    out.R = u"R"_s + formatNumber(size->R);
+    out.r = u"R"_s + formatNumber(size->r);
 
     const double area = ibeamArea(size->h, size->b, size->s, size->t, size->R, size->r);
 

@@ -10,16 +10,18 @@
 #include "rolled/sections/ibeam.h"
 #include "rolled/sections/ibeam_table.h"
 
+using namespace Qt::StringLiterals;
+
 Dwutawr_1::Dwutawr_1()
     : m_ui(std::make_unique<Ui::Dwutawr_1>())
 {
-    setUpForm(*m_ui, this, QStringLiteral(":/rolled/ibeam_icon.svg"));
-    m_ui->Рисунок1->setPixmap(picture(QStringLiteral(":/rolled/ibeam_section.svg"), QSize(194, 180)));
+    setUpForm(*m_ui, this, u":/rolled/ibeam_icon.svg"_s);
+    m_ui->Рисунок1->setPixmap(picture(u":/rolled/ibeam_section.svg"_s, QSize(194, 180)));
     // The pin shows on the face colour of the keys.
     setBackgroundColour(m_ui->Рисунок3, palette().color(QPalette::Button).rgb());
     m_ui->Рисунок3->attach(m_ui->Проверка1);
-    installKeyFilter(m_ui->L, QStringLiteral("1234567890.,"));
-    installKeyFilter(m_ui->K, QStringLiteral("1234567890"));
+    installKeyFilter(m_ui->L, u"1234567890.,"_s);
+    installKeyFilter(m_ui->K, u"1234567890"_s);
     installKeyFilter(m_ui->Комбо1, QString());
     installKeyFilter(m_ui->Комбо1->lineEdit(), QString());
     installKeyFilter(m_ui->Текст1, QString());
@@ -34,7 +36,7 @@ void Dwutawr_1::fillLists()
 {
     fillSilently(m_ui->Комбо1, [this] {
         m_ui->Комбо1->addItems(ibeamNumbers());
-        m_ui->Комбо1->setEditText(QStringLiteral("Комбо1"));
+        m_ui->Комбо1->setEditText(u"Комбо1"_s);
     });
 }
 
@@ -67,14 +69,14 @@ void Dwutawr_1::load()
 void Dwutawr_1::chooseMassFromLength()
 {
     showModeCaptions(m_ui->Метка8, m_ui->Метка9, true);
-    m_ui->L->setText(QStringLiteral("1000"));
+    m_ui->L->setText(u"1000"_s);
     AA();
 }
 
 void Dwutawr_1::chooseLengthFromMass()
 {
     showModeCaptions(m_ui->Метка8, m_ui->Метка9, false);
-    m_ui->L->setText(QStringLiteral("1"));
+    m_ui->L->setText(u"1"_s);
     AA();
 }
 

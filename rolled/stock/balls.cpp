@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 double ballMass(double diameter)
 {
     const double volume = 4.0 / 3.0 * kPi * std::pow(diameter, 3) / 8 * 1e-3;
@@ -23,10 +25,10 @@ std::optional<QString> ballDesignation(int sizeRow, const QString& group)
     const auto groupValue = parseNumber(group);
     if (!size || !groupValue)
         return std::nullopt;
-    QString text = QStringLiteral("Шар ") + formatNumber(*size);
+    QString text = u"Шар "_s + formatNumber(*size);
     if (*groupValue != 1)
-        text += QStringLiteral("-") + group;
-    return text + QStringLiteral("  ГОСТ 7524-89");
+        text += u"-"_s + group;
+    return text + u"  ГОСТ 7524-89"_s;
 }
 
 BallsOutcome computeBalls(const BallsInput& in)

@@ -2,6 +2,8 @@
 
 #include <array>
 
+using namespace Qt::StringLiterals;
+
 // ГОСТ 7524-89, steel grinding balls: conventional size as listed (mm) and
 // nominal diameter (mm, decimal comma).
 // clang-format off
@@ -28,13 +30,13 @@ QString ballGroupDescription(int group)
 {
     switch (group) {
     case 1:
-        return QStringLiteral("нормальной твердости общего назначения");
+        return u"нормальной твердости общего назначения"_s;
     case 2:
-        return QStringLiteral("повышенной твердости общего назначения");
+        return u"повышенной твердости общего назначения"_s;
     case 3:
-        return QStringLiteral("высокой твердости для измельчения руд черных металлов");
+        return u"высокой твердости для измельчения руд черных металлов"_s;
     case 4:
-        return QStringLiteral("особо высокой твердости для измельчения руд цветных металлов, цемента и огнеупоров");
+        return u"особо высокой твердости для измельчения руд цветных металлов, цемента и огнеупоров"_s;
     default:
         return QString();
     }

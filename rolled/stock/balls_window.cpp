@@ -9,14 +9,16 @@
 #include "common/number_text.h"
 #include "common/ui/topmost_ui.h"
 
+using namespace Qt::StringLiterals;
+
 Шары::Шары()
     : m_ui(std::make_unique<Ui::Шары>())
 {
-    setUpForm(*m_ui, this, QStringLiteral(":/rolled/balls_icon.svg"));
+    setUpForm(*m_ui, this, u":/rolled/balls_icon.svg"_s);
     m_ui->Рисунок3->attach(m_ui->Проверка1);
     fillLists();
     // A count takes digits only, a mass separators too (connectControls).
-    const QString decimals = QStringLiteral("1234567890.,");
+    const QString decimals = u"1234567890.,"_s;
     installKeyFilter(m_ui->Комбо1, QString());
     installKeyFilter(m_ui->Комбо1->lineEdit(), QString());
     installKeyFilter(m_ui->Текст5, decimals);
@@ -33,7 +35,7 @@ void Шары::fillLists()
 {
     // The group is looked up by its exact text: no completion while typing.
     m_ui->Комбо1->setCompleter(nullptr);
-    fillSilently(m_ui->Комбо1, [this] { m_ui->Комбо1->setEditText(QStringLiteral("Комбо1")); });
+    fillSilently(m_ui->Комбо1, [this] { m_ui->Комбо1->setEditText(u"Комбо1"_s); });
     for (const BallSize& size : ballSizes())
         m_ui->Список1->addItem(QString::fromUtf16(size.item));
 }
@@ -50,15 +52,15 @@ void Шары::connectControls()
     connect(m_ui->Текст5, &QLineEdit::textChanged, this, [this] { AA(); });
 
     connect(m_ui->Опция1, &QRadioButton::toggled, this, [this](bool count) {
-        setAllowedKeys(m_ui->Текст5, count ? QStringLiteral("1234567890") : QStringLiteral("1234567890.,"));
+        setAllowedKeys(m_ui->Текст5, count ? u"1234567890"_s : u"1234567890.,"_s);
     });
     sendToXOnDoubleClick(m_ui->Текст3, this);
 }
 
 void Шары::load()
 {
-    m_ui->Комбо1->setEditText(QStringLiteral("1"));
-    m_ui->Текст1->setText(QStringLiteral("15"));
+    m_ui->Комбо1->setEditText(u"1"_s);
+    m_ui->Текст1->setText(u"15"_s);
     m_ui->Метка2->setText(ballGroupDescription(1));
     m_ui->Рисунок3->start(true);
     m_ui->Список1->setCurrentRow(0);
@@ -69,18 +71,18 @@ void Шары::load()
 
 void Шары::massModeClicked()
 {
-    m_ui->Метка8->setText(QStringLiteral("Количество"));
-    m_ui->Метка7->setText(normalizeLineBreaks(QStringLiteral("Расчетная\n\rноминальная\n\rмасса, кг")));
+    m_ui->Метка8->setText(u"Количество"_s);
+    m_ui->Метка7->setText(normalizeLineBreaks(u"Расчетная\n\rноминальная\n\rмасса, кг"_s));
     m_ui->Метка9->hide();
     m_ui->Текст6->hide();
-    m_ui->Текст5->setText(QStringLiteral("1"));
+    m_ui->Текст5->setText(u"1"_s);
     AA();
 }
 
 void Шары::countModeClicked()
 {
-    m_ui->Метка8->setText(QStringLiteral("Масса . . . . "));
-    m_ui->Метка7->setText(normalizeLineBreaks(QStringLiteral("\n\r\n\rКоличество")));
+    m_ui->Метка8->setText(u"Масса . . . . "_s);
+    m_ui->Метка7->setText(normalizeLineBreaks(u"\n\r\n\rКоличество"_s));
     m_ui->Метка9->show();
     m_ui->Текст6->show();
     m_ui->Текст5->clear();

@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The width and the length of a link must exceed these multiples of the wire.
@@ -65,19 +67,19 @@ ChainFailure tooLittle(ChainMode mode)
     return ChainFailure::CountNotPositive;
 }
 
-const QString kBreak = QStringLiteral("\n\r");
+const QString kBreak = u"\n\r"_s;
 
 } // namespace
 
 std::optional<double> chainUnitFactor(const QString& unit)
 {
-    if (unit == QStringLiteral("мм"))
+    if (unit == u"мм"_s)
         return 1.0;
-    if (unit == QStringLiteral("см"))
+    if (unit == u"см"_s)
         return std::pow(10.0, -1);
-    if (unit == QStringLiteral("дм"))
+    if (unit == u"дм"_s)
         return std::pow(10.0, -2);
-    if (unit == QStringLiteral("м"))
+    if (unit == u"м"_s)
         return std::pow(10.0, -3);
     return std::nullopt;
 }
@@ -141,29 +143,29 @@ QString chainFailureText(ChainFailure failure)
     case ChainFailure::None:
         return QString();
     case ChainFailure::CheckData:
-        return chainCountSeparatorText() + kBreak + QStringLiteral("Убедитесь, что занесены исходные данные.");
+        return chainCountSeparatorText() + kBreak + u"Убедитесь, что занесены исходные данные."_s;
     case ChainFailure::TooNarrow:
-        return QStringLiteral("ширина звена (B) должна быть ") + kBreak
-            + QStringLiteral(" - более 3 диаметров проволоки (D)");
+        return u"ширина звена (B) должна быть "_s + kBreak
+            + u" - более 3 диаметров проволоки (D)"_s;
     case ChainFailure::TooShort:
-        return QStringLiteral(" - длина звена (А) должна быть ") + kBreak
-            + QStringLiteral("более 4 диаметров проволоки (D)");
+        return u" - длина звена (А) должна быть "_s + kBreak
+            + u"более 4 диаметров проволоки (D)"_s;
     case ChainFailure::MassTooSmall:
-        return QStringLiteral(" - занесенная масса очень мала,") + kBreak
-            + QStringLiteral("ее величина менее массы одного звена");
+        return u" - занесенная масса очень мала,"_s + kBreak
+            + u"ее величина менее массы одного звена"_s;
     case ChainFailure::LengthTooSmall:
-        return QStringLiteral(" - общая длина цепи очень мала,") + kBreak
-            + QStringLiteral("ее величина менее длины одного звена");
+        return u" - общая длина цепи очень мала,"_s + kBreak
+            + u"ее величина менее длины одного звена"_s;
     case ChainFailure::CountNotPositive:
         break;
     }
-    return QStringLiteral(" - количество звеньев должно быть более 0");
+    return u" - количество звеньев должно быть более 0"_s;
 }
 
 QString chainCountSeparatorText()
 {
-    return QStringLiteral(" - проверьте знак, отделяющий дробную часть.") + kBreak
-        + QStringLiteral("Что Вы поставили точку или запятую?");
+    return u" - проверьте знак, отделяющий дробную часть."_s + kBreak
+        + u"Что Вы поставили точку или запятую?"_s;
 }
 
-QString chainReasonTitle() { return QStringLiteral("Нет результатов потому, что:"); }
+QString chainReasonTitle() { return u"Нет результатов потому, что:"_s; }

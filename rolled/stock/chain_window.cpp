@@ -8,17 +8,19 @@
 #include "common/ui/topmost_ui.h"
 #include "rolled/sections/section_controls_ui.h"
 
+using namespace Qt::StringLiterals;
+
 Цепь_к::Цепь_к()
     : m_ui(std::make_unique<Ui::Цепь_к>())
 {
-    setUpForm(*m_ui, this, QStringLiteral(":/rolled/chain_icon.svg"));
+    setUpForm(*m_ui, this, u":/rolled/chain_icon.svg"_s);
     m_ui->Рисунок3->attach(m_ui->Проверка1);
     m_ui->Изображение1->setPixmap(
-        picture(QStringLiteral(":/rolled/chain_links.svg"), QSize(tw(2400) - 2, tw(1440) - 2)));
+        picture(u":/rolled/chain_links.svg"_s, QSize(tw(2400) - 2, tw(1440) - 2)));
     // The mode captions show in one size, the largest at which each fits.
     fitOptionCaptions({ m_ui->Опция1, m_ui->Опция2, m_ui->Опция3 });
     // The given quantity's key filter depends on the mode (connectControls).
-    const QString decimals = QStringLiteral("1234567890.,");
+    const QString decimals = u"1234567890.,"_s;
     for (QLineEdit* box : { m_ui->Текст1, m_ui->Текст2, m_ui->Текст3, m_ui->Текст4 })
         installKeyFilter(box, decimals);
     for (QLineEdit* box : { m_ui->Текст5, m_ui->Текст6, m_ui->Текст7 })
@@ -48,7 +50,7 @@ void Цепь_к::connectControls()
         connect(box, &QLineEdit::textChanged, this, [this] { AA(); });
     // The given quantity takes separators except while it is a count.
     connect(m_ui->Опция3, &QRadioButton::toggled, this, [this](bool count) {
-        setAllowedKeys(m_ui->Текст1, count ? QStringLiteral("1234567890") : QStringLiteral("1234567890.,"));
+        setAllowedKeys(m_ui->Текст1, count ? u"1234567890"_s : u"1234567890.,"_s);
     });
     for (QLineEdit* box : { m_ui->Текст5, m_ui->Текст6, m_ui->Текст7 })
         sendToXOnDoubleClick(box, this);
@@ -91,21 +93,21 @@ ChainInput Цепь_к::input() const
 void Цепь_к::Расчет()
 {
     const QString unit = m_ui->Комбо1->currentText();
-    const QString length = QStringLiteral("Длина цепи, ") + unit;
+    const QString length = u"Длина цепи, "_s + unit;
     switch (mode()) {
     case ChainMode::ByMass:
-        m_ui->Метка1->setText(QStringLiteral("Масса цепи, кг"));
-        m_ui->Метка6->setText(QStringLiteral("Масса цепи (уточненная), кг"));
+        m_ui->Метка1->setText(u"Масса цепи, кг"_s);
+        m_ui->Метка6->setText(u"Масса цепи (уточненная), кг"_s);
         m_ui->Метка5->setText(length);
         break;
     case ChainMode::ByLength:
         m_ui->Метка1->setText(length);
-        m_ui->Метка6->setText(QStringLiteral("Масса цепи, кг"));
-        m_ui->Метка5->setText(QStringLiteral("Длина цепи (уточненная), ") + unit);
+        m_ui->Метка6->setText(u"Масса цепи, кг"_s);
+        m_ui->Метка5->setText(u"Длина цепи (уточненная), "_s + unit);
         break;
     case ChainMode::ByCount:
-        m_ui->Метка1->setText(QStringLiteral("Количество звеньев, шт."));
-        m_ui->Метка6->setText(QStringLiteral("Масса цепи, кг"));
+        m_ui->Метка1->setText(u"Количество звеньев, шт."_s);
+        m_ui->Метка6->setText(u"Масса цепи, кг"_s);
         m_ui->Метка5->setText(length);
         break;
     }

@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr double kPi = 3.14159265358979;
@@ -19,7 +21,7 @@ constexpr double kPi = 3.14159265358979;
 const QStringList& clampMaterials()
 {
     static const QStringList materials
-        = { QStringLiteral("сталь"), QStringLiteral("латунь"), QStringLiteral("алюминий"), QStringLiteral("бронза") };
+        = { u"сталь"_s, u"латунь"_s, u"алюминий"_s, u"бронза"_s };
     return materials;
 }
 
@@ -36,8 +38,8 @@ ClampsOutcome computeClamps(const ClampsInput& input)
     // each H - D/2 - M long.
     const double length = kPi * (d / 2 + m / 2) + (2 * size->h - d) - 2 * m;
     out.labels = { u'ф' + input.diameter, formatNumber(size->h), u'M' + formatNumber(m), formatNumber(d + m),
-        formatNumber(b), QStringLiteral("L развертки = ") + formatNumber(roundTo(length, 0)) };
-    out.designation = QStringLiteral("Хомут ") + input.diameter + QStringLiteral(" ГОСТ 24137-80");
+        formatNumber(b), u"L развертки = "_s + formatNumber(roundTo(length, 0)) };
+    out.designation = u"Хомут "_s + input.diameter + u" ГОСТ 24137-80"_s;
 
     out.failure = ClampsFailure::NoDensity;
     const std::optional<double> density = fastenerDensity(input.material);

@@ -11,6 +11,8 @@
 #include "rolled/stock/clamps.h"
 #include "rolled/stock/clamps_table.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The printed part of the window: its top, down to the designation, in
@@ -18,15 +20,15 @@ namespace {
 constexpr int kPrintHeight = 5650;
 constexpr QRgb kPrintBackground = qRgb(255, 255, 255);
 
-const QString kDensityKeys = QStringLiteral("0123456789.,");
-const QString kCountKeys = QStringLiteral("1234567890");
+const QString kDensityKeys = u"0123456789.,"_s;
+const QString kCountKeys = u"1234567890"_s;
 
 } // namespace
 
 Homut::Homut()
     : m_ui(std::make_unique<Ui::Homut>())
 {
-    setUpForm(*m_ui, this, QStringLiteral(":/rolled/clamp_icon.svg"));
+    setUpForm(*m_ui, this, u":/rolled/clamp_icon.svg"_s);
     m_ui->Рисунок3->attach(m_ui->Проверка1);
     fillLists();
     connectControls();
@@ -42,7 +44,7 @@ std::array<QLabel*, 6> Homut::marks() const
 
 void Homut::fillLists()
 {
-    m_ui->Рисунок2->setPixmap(picture(QStringLiteral(":/rolled/clamp_sketch.svg"), m_ui->Рисунок2->size()));
+    m_ui->Рисунок2->setPixmap(picture(u":/rolled/clamp_sketch.svg"_s, m_ui->Рисунок2->size()));
     refillList(m_ui->Список1, clampDiameters());
     m_ui->Комбо5->setCompleter(nullptr);
     refillCombo(m_ui->Комбо5, clampMaterials(), -1);
@@ -67,7 +69,7 @@ void Homut::connectControls()
 void Homut::load()
 {
     m_ui->Рисунок3->start(true);
-    fillSilently(m_ui->Текст1, [this] { m_ui->Текст1->setText(QStringLiteral("1")); });
+    fillSilently(m_ui->Текст1, [this] { m_ui->Текст1->setText(u"1"_s); });
     fillSilently(m_ui->Комбо5, [this] { m_ui->Комбо5->setCurrentIndex(0); });
     AA();
     centerOnScreen(this);

@@ -8,6 +8,8 @@
 #include "common/ui/topmost_ui.h"
 #include "rolled/stock/designation_examples.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Thin lines joining each explaining box to its "X" box or list, in twips;
@@ -38,7 +40,7 @@ void selectQuietly(QComboBox* combo, int index)
 Primer_o::Primer_o()
     : m_ui(std::make_unique<Ui::Primer_o>())
 {
-    setUpForm(*m_ui, this, QStringLiteral(":/rolled/primer_icon.svg"));
+    setUpForm(*m_ui, this, u":/rolled/primer_icon.svg"_s);
     m_ui->m_leadLines->setSegments(kLeads);
     m_ui->Рисунок3->attach(m_ui->Проверка1);
     fillLists();

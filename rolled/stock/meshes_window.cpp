@@ -8,6 +8,8 @@
 #include "common/ui/topmost_ui.h"
 #include "rolled/stock/meshes.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QSize kSketchSize(208, 156);
@@ -15,7 +17,7 @@ const QSize kThumbnailSize(46, 38);
 // The frame around the chosen thumbnail stands this far outside it.
 constexpr int kFrameMargin = 2;
 
-QString sketchResource(int sketch) { return QStringLiteral(":/rolled/mesh_sketch%1.svg").arg(sketch); }
+QString sketchResource(int sketch) { return u":/rolled/mesh_sketch%1.svg"_s.arg(sketch); }
 
 // The sketch of a standard's first entry stands for the standard.
 int thumbnailSketch(int standard)
@@ -29,7 +31,7 @@ int thumbnailSketch(int standard)
 Setki::Setki()
     : m_ui(std::make_unique<Ui::Setki>())
 {
-    setUpForm(*m_ui, this, QStringLiteral(":/rolled/mesh_icon.svg"));
+    setUpForm(*m_ui, this, u":/rolled/mesh_icon.svg"_s);
     m_ui->Рисунок3->attach(m_ui->Проверка1);
     fillLists();
     connectControls();
@@ -73,7 +75,7 @@ void Setki::connectControls()
 void Setki::load()
 {
     m_ui->Рисунок3->start(true);
-    fillSilently(m_ui->Текст2, [this] { m_ui->Текст2->setText(QStringLiteral("1")); });
+    fillSilently(m_ui->Текст2, [this] { m_ui->Текст2->setText(u"1"_s); });
     chooseStandard(0);
     centerOnScreen(this);
 }

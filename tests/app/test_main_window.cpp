@@ -22,10 +22,12 @@
 #include <QProcess>
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 class MainWindowTest : public QObject {
     Q_OBJECT
 
-    static Форма1* openMain() { return static_cast<Форма1*>(testing_support::open(QStringLiteral("Форма1"))); }
+    static Форма1* openMain() { return static_cast<Форма1*>(testing_support::open(u"Форма1"_s)); }
     static QAction* action(QWidget* w, const QString& name) { return child<QAction>(w, name); }
     static void removeSettings() { QFile::remove(SettingsFile::path()); }
     // The window's own surface, below the menu bar, in window coordinates.
@@ -54,8 +56,8 @@ private slots:
         Форма1* w = openMain();
         QCOMPARE(w->windowTitle(), productTitle());
         QCOMPARE(outerSize(w), QSize(tw(7860), tw(3650)));
-        QCOMPARE(child<QLineEdit>(w, QStringLiteral("Поле1"))->text(), QStringLiteral("0"));
-        QCOMPARE(child<QLineEdit>(w, QStringLiteral("Поле2"))->text(), QStringLiteral("0"));
+        QCOMPARE(child<QLineEdit>(w, u"Поле1"_s)->text(), u"0"_s);
+        QCOMPARE(child<QLineEdit>(w, u"Поле2"_s)->text(), u"0"_s);
         w->close();
         QFile f(SettingsFile::path());
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -111,8 +113,8 @@ private slots:
     void compactAndNormalHeight()
     {
         Форма1* w = openMain();
-        QAction* minim = action(w, QStringLiteral("minim"));
-        QAction* norm = action(w, QStringLiteral("norm"));
+        QAction* minim = action(w, u"minim"_s);
+        QAction* norm = action(w, u"norm"_s);
         QVERIFY(minim->isEnabled() && norm->isEnabled());
         const int width = w->width();
         minim->trigger();
@@ -126,8 +128,8 @@ private slots:
         w->close();
         w = openMain();
         QCOMPARE(outerSize(w).height(), tw(3650));
-        QVERIFY(action(w, QStringLiteral("minim"))->isEnabled());
-        QVERIFY(action(w, QStringLiteral("norm"))->isEnabled());
+        QVERIFY(action(w, u"minim"_s)->isEnabled());
+        QVERIFY(action(w, u"norm"_s)->isEnabled());
     }
 
     void closeBoxLeavesOtherWindowsOpen()
@@ -137,7 +139,7 @@ private slots:
         Форма1* w = openMain();
         w->close();
         QVERIFY(other.isVisible());
-        QVERIFY(!existingWindow(QStringLiteral("Форма1")) || !existingWindow(QStringLiteral("Форма1"))->isVisible());
+        QVERIFY(!existingWindow(u"Форма1"_s) || !existingWindow(u"Форма1"_s)->isVisible());
     }
 
     void exitSavesWidthAndEndsEverything()
@@ -147,7 +149,7 @@ private slots:
         other.show();
         Форма1* w = openMain();
         resizeTw(w, 9000, Форма1::kNormalHeight);
-        action(w, QStringLiteral("Выход"))->trigger();
+        action(w, u"Выход"_s)->trigger();
         QCOMPARE(SettingsFile::readDouble(SettingsPos::MainWidth), 9000.0);
         QVERIFY(!other.isVisible());
         QVERIFY(!w->isVisible());
@@ -157,21 +159,21 @@ private slots:
     void reopenedMainWindowStartsAfresh()
     {
         Форма1* w = openMain();
-        child<QLineEdit>(w, QStringLiteral("Поле2"))->setText(QStringLiteral("12"));
+        child<QLineEdit>(w, u"Поле2"_s)->setText(u"12"_s);
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        SendToX(QStringLiteral("12,5"));
-        w = static_cast<Форма1*>(existingWindow(QStringLiteral("Форма1")));
+        SendToX(u"12,5"_s);
+        w = static_cast<Форма1*>(existingWindow(u"Форма1"_s));
         QVERIFY(w && w->isVisible());
-        QCOMPARE(child<QLineEdit>(w, QStringLiteral("Поле1"))->text(), QStringLiteral("12,5"));
-        QCOMPARE(child<QLineEdit>(w, QStringLiteral("Поле2"))->text(), QStringLiteral("0"));
+        QCOMPARE(child<QLineEdit>(w, u"Поле1"_s)->text(), u"12,5"_s);
+        QCOMPARE(child<QLineEdit>(w, u"Поле2"_s)->text(), u"0"_s);
     }
 
     void pinSwitchesOnTop()
     {
         Форма1* w = openMain();
-        auto* pin = child<TopmostPin>(w, QStringLiteral("Рисунок3"));
-        auto* state = child<QCheckBox>(w, QStringLiteral("Проверка3"));
+        auto* pin = child<TopmostPin>(w, u"Рисунок3"_s);
+        auto* state = child<QCheckBox>(w, u"Проверка3"_s);
         QCOMPARE(pin->bitmap(), 107);
         QVERIFY(!state->isChecked());
         QVERIFY(!isTopmost(w));
@@ -187,36 +189,36 @@ private slots:
         QCOMPARE(w->geometry(), before);
 
         QTest::mouseMove(pin);
-        QCOMPARE(pin->toolTip(), QStringLiteral("Поверх всех окон /выключить"));
+        QCOMPARE(pin->toolTip(), u"Поверх всех окон /выключить"_s);
         QTest::mousePress(pin, Qt::LeftButton);
         QCOMPARE(pin->bitmap(), 108);
         QTest::mouseRelease(pin, Qt::LeftButton);
         QCOMPARE(pin->bitmap(), 107);
         QVERIFY(!isTopmost(w));
         QTest::mouseMove(pin, QPoint(2, 2));
-        QCOMPARE(pin->toolTip(), QStringLiteral("Поверх всех окон /включить"));
+        QCOMPARE(pin->toolTip(), u"Поверх всех окон /включить"_s);
         QCOMPARE(w->geometry(), before);
     }
 
     void menuItemKeepsItsOwnState()
     {
         Форма1* w = openMain();
-        QAction* item = action(w, QStringLiteral("Поверх"));
-        QCOMPARE(item->text(), QStringLiteral("Поверх всех окон/включить"));
+        QAction* item = action(w, u"Поверх"_s);
+        QCOMPARE(item->text(), u"Поверх всех окон/включить"_s);
         item->trigger();
-        QCOMPARE(item->text(), QStringLiteral("Поверх всех окон /отключить"));
+        QCOMPARE(item->text(), u"Поверх всех окон /отключить"_s);
         QVERIFY(isTopmost(w));
-        QCOMPARE(child<TopmostPin>(w, QStringLiteral("Рисунок3"))->bitmap(), 107);
+        QCOMPARE(child<TopmostPin>(w, u"Рисунок3"_s)->bitmap(), 107);
         item->trigger();
-        QCOMPARE(item->text(), QStringLiteral("Поверх всех окон /включить"));
+        QCOMPARE(item->text(), u"Поверх всех окон /включить"_s);
         QVERIFY(!isTopmost(w));
         // The pin puts the window on top; the menu, still off, leaves it there.
-        auto* pin = child<TopmostPin>(w, QStringLiteral("Рисунок3"));
+        auto* pin = child<TopmostPin>(w, u"Рисунок3"_s);
         QTest::mouseClick(pin, Qt::LeftButton);
         QVERIFY(isTopmost(w));
         item->trigger();
         QVERIFY(isTopmost(w));
-        QCOMPARE(item->text(), QStringLiteral("Поверх всех окон /отключить"));
+        QCOMPARE(item->text(), u"Поверх всех окон /отключить"_s);
     }
 
     void menuBarStands()
@@ -227,15 +229,15 @@ private slots:
             titles << a->text();
         QCOMPARE(titles, (QStringList{"&Файл", "Масса", "&Геометрия", "&Сортамент", "Метиз", "Резьбы", "&Заготовки",
                                       "С&варка", "Пр&очее", "?"}));
-        QCOMPARE(action(w, QStringLiteral("Copy_Y"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
-        QCOMPARE(action(w, QStringLiteral("Paste_X"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_V));
-        QCOMPARE(action(w, QStringLiteral("minim"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
-        QCOMPARE(action(w, QStringLiteral("norm"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
-        QCOMPARE(action(w, QStringLiteral("prizma"))->text(), QStringLiteral("Плоские фигуры.  Призма, пирамида"));
-        QCOMPARE(action(w, QStringLiteral("trub_swar"))->text(),
-                 QStringLiteral(" стальные электросварные (10704, 10706, 10707, 8696)"));
-        QCOMPARE(child<QMenu>(w, QStringLiteral("DW_0"))->title(), QStringLiteral("&Двутавры (балки) "));
-        QCOMPARE(child<QMenu>(w, QStringLiteral("Допуски"))->actions().size(), 4);
+        QCOMPARE(action(w, u"Copy_Y"_s)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+        QCOMPARE(action(w, u"Paste_X"_s)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_V));
+        QCOMPARE(action(w, u"minim"_s)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
+        QCOMPARE(action(w, u"norm"_s)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+        QCOMPARE(action(w, u"prizma"_s)->text(), u"Плоские фигуры.  Призма, пирамида"_s);
+        QCOMPARE(action(w, u"trub_swar"_s)->text(),
+                 u" стальные электросварные (10704, 10706, 10707, 8696)"_s);
+        QCOMPARE(child<QMenu>(w, u"DW_0"_s)->title(), u"&Двутавры (балки) "_s);
+        QCOMPARE(child<QMenu>(w, u"Допуски"_s)->actions().size(), 4);
     }
 
     // The compact height keeps the registers and the keys beside them whole
@@ -245,15 +247,15 @@ private slots:
         removeSettings();
         Форма1* w = openMain();
         QVERIFY(QTest::qWaitForWindowExposed(w));
-        action(w, QStringLiteral("minim"))->trigger();
+        action(w, u"minim"_s)->trigger();
         QCoreApplication::processEvents();
         const int bottom = surface(w).bottom() + 1;
-        const int registers = bottomOf(w, {QStringLiteral("Поле2"), QStringLiteral("Поле1"), QStringLiteral("KX"),
-                                           QStringLiteral("Строка"), QStringLiteral("Рисунок3"),
-                                           QStringLiteral("Комманда1")});
-        const int keys = child<QWidget>(w, QStringLiteral("X_Y"))->mapTo(w, QPoint()).y();
+        const int registers = bottomOf(w, {u"Поле2"_s, u"Поле1"_s, u"KX"_s,
+                                           u"Строка"_s, u"Рисунок3"_s,
+                                           u"Комманда1"_s});
+        const int keys = child<QWidget>(w, u"X_Y"_s)->mapTo(w, QPoint()).y();
         QVERIFY2(bottom >= registers && bottom <= keys,
-                 qPrintable(QStringLiteral("ends at %1, registers end at %2, keys start at %3")
+                 qPrintable(u"ends at %1, registers end at %2, keys start at %3"_s
                                 .arg(bottom).arg(registers).arg(keys)));
     }
 
@@ -275,10 +277,10 @@ private slots:
             bottom = std::min(bottom, area.height() - c->geometry().bottom() - 1);
         }
         // The register letters stand closer to the edge than the keys.
-        const int keysLeft = child<QWidget>(w, QStringLiteral("X_Y"))->x();
+        const int keysLeft = child<QWidget>(w, u"X_Y"_s)->x();
         QVERIFY2(left >= 0 && right >= 0 && bottom >= 0, "a control runs past the window's edge");
         QVERIFY2(std::abs(right - keysLeft) <= 4 && std::abs(bottom - keysLeft) <= 4,
-                 qPrintable(QStringLiteral("margins left %1, right %2, bottom %3")
+                 qPrintable(u"margins left %1, right %2, bottom %3"_s
                                 .arg(keysLeft)
                                 .arg(right)
                                 .arg(bottom)));
@@ -301,7 +303,7 @@ private slots:
     {
         QFETCH(QStringList, keys);
         Форма1* w = openMain();
-        QPushButton* xy = child<QPushButton>(w, QStringLiteral("X_Y"));
+        QPushButton* xy = child<QPushButton>(w, u"X_Y"_s);
         for (bool yActive : {false, true}) {
             if (xy->isChecked() != yActive)
                 QTest::mouseClick(xy, Qt::LeftButton);
@@ -323,12 +325,12 @@ private slots:
     void zeroKeysShowTheDigitsFace()
     {
         Форма1* w = openMain();
-        auto* zero = child<QPushButton>(w, QStringLiteral("К_0"));
-        auto* doubleZero = child<QPushButton>(w, QStringLiteral("К_00"));
-        auto* tripleZero = child<QPushButton>(w, QStringLiteral("К_000"));
+        auto* zero = child<QPushButton>(w, u"К_0"_s);
+        auto* doubleZero = child<QPushButton>(w, u"К_00"_s);
+        auto* tripleZero = child<QPushButton>(w, u"К_000"_s);
         QCOMPARE(doubleZero->font(), zero->font());
-        QCOMPARE(doubleZero->text(), QStringLiteral("00"));
-        QCOMPARE(tripleZero->text(), QStringLiteral("000"));
+        QCOMPARE(doubleZero->text(), u"00"_s);
+        QCOMPARE(tripleZero->text(), u"000"_s);
         QVERIFY(doubleZero->icon().isNull() && tripleZero->icon().isNull());
         const QFont face = tripleZero->font();
         QCOMPARE(face.families(), zero->font().families());
@@ -343,14 +345,14 @@ private slots:
         QFont larger = face;
         larger.setPointSizeF(face.pointSizeF() + 1);
         const QRect area = captionArea(tripleZero);
-        QVERIFY(QFontMetrics(larger).boundingRect(area, Qt::AlignCenter, QStringLiteral("000")).width() > area.width());
+        QVERIFY(QFontMetrics(larger).boundingRect(area, Qt::AlignCenter, u"000"_s).width() > area.width());
     }
 
     // The equals sign stands in the middle of its double-width key.
     void equalsSignIsCentredOnItsKey()
     {
         Форма1* w = openMain();
-        auto* key = child<QPushButton>(w, QStringLiteral("К_равно"));
+        auto* key = child<QPushButton>(w, u"К_равно"_s);
         const QImage face = key->icon().pixmap(key->iconSize()).toImage();
         int left = face.width(), right = -1;
         for (int y = 0; y < face.height(); ++y) {
@@ -363,7 +365,7 @@ private slots:
         }
         QVERIFY(right > left);
         QVERIFY2(std::abs((left + right + 1) - face.width()) <= 2,
-                 qPrintable(QStringLiteral("drawn from %1 to %2 of %3").arg(left).arg(right).arg(face.width())));
+                 qPrintable(u"drawn from %1 to %2 of %3"_s.arg(left).arg(right).arg(face.width())));
     }
 
     // Every top-level menu shows at the designed width: none hides behind
@@ -378,7 +380,7 @@ private slots:
             const QRect place = bar->actionGeometry(item);
             QVERIFY2(!place.isEmpty() && bar->rect().contains(place), qPrintable(item->text()));
         }
-        const auto* overflow = bar->findChild<QWidget*>(QStringLiteral("qt_menubar_ext_button"));
+        const auto* overflow = bar->findChild<QWidget*>(u"qt_menubar_ext_button"_s);
         QVERIFY(!overflow || !overflow->isVisible());
     }
 
@@ -389,8 +391,8 @@ private slots:
             // The line calculator is reached by its key, not by the menu; the
             // turned-part window by the part-mass window's key, the prism
             // window by the plane-figures window's keys.
-            if (e.className == QStringLiteral("Форма1") || e.className == QStringLiteral("Форма46")
-                || e.className == QStringLiteral("TeloW") || e.className == QStringLiteral("prizma"))
+            if (e.className == u"Форма1"_s || e.className == u"Форма46"_s
+                || e.className == u"TeloW"_s || e.className == u"prizma"_s)
                 continue;
             // Every window has exactly one menu item, enabled once it is built.
             QList<QAction*> items;
@@ -418,18 +420,18 @@ private slots:
     {
         removeSettings();
         QWidget* main = openMain();
-        child<QPushButton>(main, QStringLiteral("Строка"))->click();
+        child<QPushButton>(main, u"Строка"_s)->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QWidget* calc = existingWindow(QStringLiteral("Форма46"));
+        QWidget* calc = existingWindow(u"Форма46"_s);
         QVERIFY(calc && calc->isVisible());
-        QVERIFY(!existingWindow(QStringLiteral("Форма1")));
+        QVERIFY(!existingWindow(u"Форма1"_s));
 
         // The user drags the border out to 4800 twips.
         resizeTw(calc, 4800, Форма46::kHeight);
-        QTest::mouseClick(child<QLabel>(calc, QStringLiteral("кн_1_1")), Qt::LeftButton);
+        QTest::mouseClick(child<QLabel>(calc, u"кн_1_1"_s), Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!existingWindow(QStringLiteral("Форма46")));
-        QWidget* back = existingWindow(QStringLiteral("Форма1"));
+        QVERIFY(!existingWindow(u"Форма46"_s));
+        QWidget* back = existingWindow(u"Форма1"_s);
         QVERIFY(back && back->isVisible());
         QCOMPARE(SettingsFile::readDouble(SettingsPos::LineCalcWidth), toTwips(tw(4800)));
         QVERIFY(testing_support::takeMessages().isEmpty());
@@ -440,22 +442,22 @@ private slots:
     // it was closed, and nothing takes the focus.
     void angleFromAnotherWindow()
     {
-        const AngleForX angle { QStringLiteral("0,785398163397448"), QStringLiteral("45,0000000000001"),
-                                QStringLiteral("45° 0' 0\"") };
+        const AngleForX angle { u"0,785398163397448"_s, u"45,0000000000001"_s,
+                                u"45° 0' 0\""_s };
         Форма1* w = openMain();
         w->close();
-        QVERIFY(!existingWindow(QStringLiteral("Форма1")));
+        QVERIFY(!existingWindow(u"Форма1"_s));
         SendAngleToX(angle);
-        w = static_cast<Форма1*>(existingWindow(QStringLiteral("Форма1")));
+        w = static_cast<Форма1*>(existingWindow(u"Форма1"_s));
         QVERIFY(w && w->isVisible());
-        QCOMPARE(child<QLineEdit>(w, QStringLiteral("Поле1"))->text(), angle.degrees);
-        auto* shown = child<QLabel>(w, QStringLiteral("ГМС"));
+        QCOMPARE(child<QLineEdit>(w, u"Поле1"_s)->text(), angle.degrees);
+        auto* shown = child<QLabel>(w, u"ГМС"_s);
         QVERIFY(shown->isVisibleTo(w));
         QCOMPARE(shown->text(), angle.text);
 
-        QTest::mouseClick(child<QPushButton>(w, QStringLiteral("градусы")), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(w, u"градусы"_s), Qt::LeftButton);
         SendAngleToX(angle);
-        QCOMPARE(child<QLineEdit>(w, QStringLiteral("Поле1"))->text(), angle.radians);
+        QCOMPARE(child<QLineEdit>(w, u"Поле1"_s)->text(), angle.radians);
     }
 
     void secondCopyIsRefused()
@@ -464,12 +466,12 @@ private slots:
         // of the program open on the machine is never met. The first copy
         // runs from that folder too and keeps its settings file there.
         QVERIFY(instanceLockPath().startsWith(testing_support::runtimeFolder() + u'/'));
-        const QString program = QDir(testing_support::runtimeFolder()).filePath(QStringLiteral("larben"));
+        const QString program = QDir(testing_support::runtimeFolder()).filePath(u"larben"_s);
         QFile::remove(program);
         QVERIFY(QFile::copy(QStringLiteral(LARBEN_EXE), program));
         QProcess first;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
         first.setProcessEnvironment(env);
         first.start(program, {});
         QVERIFY(first.waitForStarted());
@@ -485,9 +487,9 @@ private slots:
 
         removeSettings();
         QVERIFY(!startProgram());
-        QCOMPARE(testing_support::takeMessageTexts(), QStringList{QStringLiteral("калькулятор уже загружен!")});
+        QCOMPARE(testing_support::takeMessageTexts(), QStringList{u"калькулятор уже загружен!"_s});
         QVERIFY(!QFile::exists(SettingsFile::path()));
-        QVERIFY(!existingWindow(QStringLiteral("Форма1")));
+        QVERIFY(!existingWindow(u"Форма1"_s));
 
         first.kill();
         first.waitForFinished();

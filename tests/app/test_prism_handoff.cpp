@@ -12,13 +12,15 @@
 #include <QPushButton>
 #include <QToolButton>
 
+using namespace Qt::StringLiterals;
+
 using testing_support::typeKeys;
 
 namespace {
 
 QWidget* figures()
 {
-    return testing_support::open(QStringLiteral("Figury"));
+    return testing_support::open(u"Figury"_s);
 }
 
 void clickNamed(QWidget* w, const QString& name)
@@ -30,15 +32,15 @@ void clickNamed(QWidget* w, const QString& name)
 // "Считать".
 void compute(QWidget* w, int figure, const QStringList& inputs)
 {
-    clickNamed(w, QStringLiteral("И_0(%1)").arg(figure));
+    clickNamed(w, u"И_0(%1)"_s.arg(figure));
     for (int i = 0; i < inputs.size(); ++i)
-        typeKeys(child<QLineEdit>(w, QStringLiteral("Текст2(%1)").arg(i)), inputs[i]);
-    clickNamed(w, QStringLiteral("Комманда1"));
+        typeKeys(child<QLineEdit>(w, u"Текст2(%1)"_s.arg(i)), inputs[i]);
+    clickNamed(w, u"Комманда1"_s);
 }
 
 QStringList listRows(QWidget* prism)
 {
-    auto* list = child<QListWidget>(prism, QStringLiteral("Список1"));
+    auto* list = child<QListWidget>(prism, u"Список1"_s);
     QStringList rows;
     for (int i = 0; i < list->count(); ++i)
         rows << list->item(i)->text();
@@ -49,7 +51,7 @@ QStringList shownResults(QWidget* prism)
 {
     QStringList texts;
     for (int i = 0; i < 5; ++i) {
-        auto* box = child<QLineEdit>(prism, QStringLiteral("Текст5(%1)").arg(i));
+        auto* box = child<QLineEdit>(prism, u"Текст5(%1)"_s.arg(i));
         if (box->isVisibleTo(prism))
             texts << box->text();
     }
@@ -70,45 +72,45 @@ private slots:
     void squareGivesAPrism()
     {
         QWidget* w = figures();
-        compute(w, 0, { QStringLiteral("10") });
-        clickNamed(w, QStringLiteral("Комманда3"));
-        QWidget* prism = existingWindow(QStringLiteral("prizma"));
+        compute(w, 0, { u"10"_s });
+        clickNamed(w, u"Комманда3"_s);
+        QWidget* prism = existingWindow(u"prizma"_s);
         QVERIFY(prism && prism->isVisible());
-        QCOMPARE(prism->windowTitle(), QStringLiteral("Призма прямая"));
-        QCOMPARE(testing_support::shownLabels(prism, QStringLiteral("Метка2"), 4),
-            QStringList { QStringLiteral("0=Сторона ''a'' = 10") });
-        QCOMPARE(testing_support::shownLabels(prism, QStringLiteral("Метка1"), 7),
-            (QStringList { QStringLiteral("0=a"), QStringLiteral("1=d") }));
+        QCOMPARE(prism->windowTitle(), u"Призма прямая"_s);
+        QCOMPARE(testing_support::shownLabels(prism, u"Метка2"_s, 4),
+            QStringList { u"0=Сторона ''a'' = 10"_s });
+        QCOMPARE(testing_support::shownLabels(prism, u"Метка1"_s, 7),
+            (QStringList { u"0=a"_s, u"1=d"_s }));
         QCOMPARE(listRows(prism),
             (QStringList { "Диагональ = 14,142", "Периметр = 40", "Площадь = 100" }));
-        typeKeys(child<QLineEdit>(prism, QStringLiteral("L")), QStringLiteral("10"));
+        typeKeys(child<QLineEdit>(prism, u"L"_s), u"10"_s);
         QCOMPARE(shownResults(prism), (QStringList { "200", "400", "600", "1000", "0,008" }));
 
         // A later computation reaches the prism window only when it is
         // opened again.
-        QLineEdit* side = child<QLineEdit>(w, QStringLiteral("Текст2(0)"));
-        typeKeys(side, QStringLiteral("\b\b20"));
-        clickNamed(w, QStringLiteral("Комманда1"));
-        QCOMPARE(listRows(prism)[2], QStringLiteral("Площадь = 100"));
+        QLineEdit* side = child<QLineEdit>(w, u"Текст2(0)"_s);
+        typeKeys(side, u"\b\b20"_s);
+        clickNamed(w, u"Комманда1"_s);
+        QCOMPARE(listRows(prism)[2], u"Площадь = 100"_s);
         QPointer<QWidget> old = prism;
-        clickNamed(w, QStringLiteral("Комманда3"));
+        clickNamed(w, u"Комманда3"_s);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(old.isNull());
-        prism = existingWindow(QStringLiteral("prizma"));
-        QCOMPARE(listRows(prism)[2], QStringLiteral("Площадь = 400"));
+        prism = existingWindow(u"prizma"_s);
+        QCOMPARE(listRows(prism)[2], u"Площадь = 400"_s);
     }
 
     void rectangleGivesAPyramid()
     {
         QWidget* w = figures();
-        compute(w, 2, { QStringLiteral("20"), QStringLiteral("10") });
-        clickNamed(w, QStringLiteral("Комманда4"));
-        QWidget* prism = existingWindow(QStringLiteral("prizma"));
+        compute(w, 2, { u"20"_s, u"10"_s });
+        clickNamed(w, u"Комманда4"_s);
+        QWidget* prism = existingWindow(u"prizma"_s);
         QVERIFY(prism && prism->isVisible());
-        QCOMPARE(prism->windowTitle(), QStringLiteral("Пирамида"));
-        QCOMPARE(testing_support::shownLabels(prism, QStringLiteral("Метка2"), 4),
-            (QStringList { QStringLiteral("0=Сторона ''a'' = 20"), QStringLiteral("1=Сторона ''b'' = 10") }));
-        typeKeys(child<QLineEdit>(prism, QStringLiteral("L")), QStringLiteral("30"));
+        QCOMPARE(prism->windowTitle(), u"Пирамида"_s);
+        QCOMPARE(testing_support::shownLabels(prism, u"Метка2"_s, 4),
+            (QStringList { u"0=Сторона ''a'' = 20"_s, u"1=Сторона ''b'' = 10"_s }));
+        typeKeys(child<QLineEdit>(prism, u"L"_s), u"30"_s);
         // 30 x 200 / 3 mm3 of steel.
         QCOMPARE(shownResults(prism), (QStringList { "2000", "0,016" }));
     }
@@ -118,13 +120,13 @@ private slots:
     void waveCountKeepsTheTypedSizes()
     {
         QWidget* w = figures();
-        compute(w, 27, { QStringLiteral("10"), QStringLiteral("2"), QStringLiteral("1") });
-        clickNamed(w, QStringLiteral("Комманда3"));
-        QWidget* prism = existingWindow(QStringLiteral("prizma"));
+        compute(w, 27, { u"10"_s, u"2"_s, u"1"_s });
+        clickNamed(w, u"Комманда3"_s);
+        QWidget* prism = existingWindow(u"prizma"_s);
         QVERIFY(prism && prism->isVisible());
-        QCOMPARE(testing_support::shownLabels(prism, QStringLiteral("Метка2"), 4),
-            (QStringList { QStringLiteral("0=Длина ''L'' = 10"), QStringLiteral("1=Высота ''h'' = 2"),
-                QStringLiteral("2=Размер ''a'' = 1"), QStringLiteral("3=Кол-во волн = 2") }));
+        QCOMPARE(testing_support::shownLabels(prism, u"Метка2"_s, 4),
+            (QStringList { u"0=Длина ''L'' = 10"_s, u"1=Высота ''h'' = 2"_s,
+                u"2=Размер ''a'' = 1"_s, u"3=Кол-во волн = 2"_s }));
     }
 };
 

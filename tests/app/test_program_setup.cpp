@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <cstring>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr const char* kChildMode = "--start-as-the-program";
@@ -41,9 +43,9 @@ ChildRun runChild(const QString& locale, bool runtimeFolderSet)
     for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG", "LANGUAGE", "XDG_RUNTIME_DIR"})
         env.remove(QString::fromLatin1(name));
     if (!locale.isEmpty())
-        env.insert(QStringLiteral("LC_ALL"), locale);
+        env.insert(u"LC_ALL"_s, locale);
     if (runtimeFolderSet)
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), testing_support::settingsFolder());
+        env.insert(u"XDG_RUNTIME_DIR"_s, testing_support::settingsFolder());
     QProcess child;
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kChildMode)});
@@ -101,21 +103,21 @@ private slots:
     // program finds the same lock.
     void startsQuietlyWithoutARuntimeFolder()
     {
-        const ChildRun run = runChild(QStringLiteral("C"), false);
-        QVERIFY2(!run.errors.contains(QStringLiteral("XDG_RUNTIME_DIR")), qPrintable(run.errors));
-        QVERIFY2(!run.errors.contains(QStringLiteral("runtime")), qPrintable(run.errors));
+        const ChildRun run = runChild(u"C"_s, false);
+        QVERIFY2(!run.errors.contains(u"XDG_RUNTIME_DIR"_s), qPrintable(run.errors));
+        QVERIFY2(!run.errors.contains(u"runtime"_s), qPrintable(run.errors));
         QVERIFY(!run.runtimeFolder.isEmpty());
         const QFileInfo folder(run.runtimeFolder);
         QVERIFY(folder.isDir());
         QCOMPARE(folder.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
                                          | QFile::WriteOther | QFile::ExeOther),
                  QFile::Permissions());
-        QCOMPARE(runChild(QStringLiteral("C"), false).runtimeFolder, run.runtimeFolder);
+        QCOMPARE(runChild(u"C"_s, false).runtimeFolder, run.runtimeFolder);
     }
 
     void keepsAGivenRuntimeFolder()
     {
-        QCOMPARE(runChild(QStringLiteral("C"), true).runtimeFolder, testing_support::settingsFolder());
+        QCOMPARE(runChild(u"C"_s, true).runtimeFolder, testing_support::settingsFolder());
     }
 };
 

@@ -24,28 +24,30 @@
 #include <QScrollBar>
 #include <exception>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QString kSentinel = QStringLiteral("777");
+const QString kSentinel = u"777"_s;
 
 QStringList hostileTexts()
 {
     return {QString(),
-            QStringLiteral("-"),
-            QStringLiteral(","),
-            QStringLiteral("."),
-            QStringLiteral("1,2,3"),
-            QStringLiteral("abc"),
-            QStringLiteral("1e400"),
-            QStringLiteral("-1e400"),
-            QStringLiteral("0"),
-            QStringLiteral("-0"),
+            u"-"_s,
+            u","_s,
+            u"."_s,
+            u"1,2,3"_s,
+            u"abc"_s,
+            u"1e400"_s,
+            u"-1e400"_s,
+            u"0"_s,
+            u"-0"_s,
             QString(300, u'9'),
             QString(10000, u'8'),
-            QStringLiteral("Latin and Кириллица"),
-            QStringLiteral("\t\r\n\x01\x1b"),
-            QStringLiteral("1,5"),
-            QStringLiteral("123456789,123")};
+            u"Latin and Кириллица"_s,
+            u"\t\r\n\x01\x1b"_s,
+            u"1,5"_s,
+            u"123456789,123"_s};
 }
 
 bool isExitOrPrint(const QAbstractButton* b)
@@ -60,8 +62,8 @@ bool isExitOrPrint(const QAbstractButton* b)
 
 QLineEdit* registerX()
 {
-    QWidget* main = existingWindow(QStringLiteral("Форма1"));
-    return main ? main->findChild<QLineEdit*>(QStringLiteral("Поле1")) : nullptr;
+    QWidget* main = existingWindow(u"Форма1"_s);
+    return main ? main->findChild<QLineEdit*>(u"Поле1"_s) : nullptr;
 }
 
 QString visibleText(QWidget* w)
@@ -86,7 +88,7 @@ QStringList shownState(QWidget* window)
         if (auto* list = qobject_cast<QListWidget*>(c)) {
             for (int i = 0; i < list->count(); ++i)
                 line += u'|' + list->item(i)->text();
-            line += QStringLiteral("|current %1|scrolled %2")
+            line += u"|current %1|scrolled %2"_s
                         .arg(list->currentRow())
                         .arg(list->verticalScrollBar()->value());
         }
@@ -100,9 +102,9 @@ QString firstDifference(const QStringList& expected, const QStringList& actual)
 {
     for (qsizetype i = 0; i < qMin(expected.size(), actual.size()); ++i) {
         if (expected[i] != actual[i])
-            return QStringLiteral("\"%1\" became \"%2\"").arg(expected[i].left(80), actual[i].left(80));
+            return u"\"%1\" became \"%2\""_s.arg(expected[i].left(80), actual[i].left(80));
     }
-    return QStringLiteral("the controls changed");
+    return u"the controls changed"_s;
 }
 } // namespace
 
@@ -123,21 +125,21 @@ class RobustnessTest : public QObject {
     void fail(const QString& control, const QString& input, const QString& problem)
     {
         QString shown = input.left(40);
-        shown.replace(QRegularExpression(QStringLiteral("[\\x00-\\x1f]")), QStringLiteral("?"));
+        shown.replace(QRegularExpression(u"[\\x00-\\x1f]"_s), u"?"_s);
         if (input.size() > 40)
-            shown += QStringLiteral("…(%1 chars)").arg(input.size());
-        m_failures << QStringLiteral("%1 / %2 / \"%3\": %4").arg(m_window, control, shown, problem);
+            shown += u"…(%1 chars)"_s.arg(input.size());
+        m_failures << u"%1 / %2 / \"%3\": %4"_s.arg(m_window, control, shown, problem);
     }
 
     // Checks the window after one step; `input` is the control just given a
     // hostile text, whose own text is not judged.
     void check(const QString& control, const QString& input, QWidget* skip = nullptr, bool xMayChange = false)
     {
-        static const QRegularExpression bad(QStringLiteral("\\b(nan|inf|infinity)\\b|\\d[eE][+-]?\\d"),
+        static const QRegularExpression bad(u"\\b(nan|inf|infinity)\\b|\\d[eE][+-]?\\d"_s,
                                             QRegularExpression::CaseInsensitiveOption);
         for (const ShownMessage& m : testing_support::takeMessages()) {
             if (bad.match(m.text).hasMatch())
-                fail(control, input, QStringLiteral("message shows \"%1\"").arg(m.text));
+                fail(control, input, u"message shows \"%1\""_s.arg(m.text));
         }
         QWidget* w = existingWindow(m_window);
         if (w && w->isVisible()) {
@@ -149,20 +151,20 @@ class RobustnessTest : public QObject {
                 // quoting a typed grade) is an echo, not a computed number.
                 const bool echo = input.size() >= 3 && text.contains(input);
                 if (!text.isEmpty() && !echo && bad.match(text).hasMatch())
-                    fail(control, input, QStringLiteral("%1 shows \"%2\"").arg(c->objectName(), text.left(60)));
+                    fail(control, input, u"%1 shows \"%2\""_s.arg(c->objectName(), text.left(60)));
             }
         }
         QLineEdit* x = registerX();
         if (!xMayChange && (!x || x->text() != kSentinel))
-            fail(control, input, QStringLiteral("register X changed to \"%1\"").arg(x ? x->text() : QStringLiteral("<gone>")));
+            fail(control, input, u"register X changed to \"%1\""_s.arg(x ? x->text() : u"<gone>"_s));
         if (!x || x->text() != kSentinel)
             resetX();
     }
 
     static void resetX()
     {
-        QWidget* main = openWindow(QStringLiteral("Форма1"));
-        main->findChild<QLineEdit*>(QStringLiteral("Поле1"))->setText(kSentinel);
+        QWidget* main = openWindow(u"Форма1"_s);
+        main->findChild<QLineEdit*>(u"Поле1"_s)->setText(kSentinel);
     }
 
     template <class Step>
@@ -171,9 +173,9 @@ class RobustnessTest : public QObject {
         try {
             step();
         } catch (const std::exception& e) {
-            fail(control, input, QStringLiteral("exception: %1").arg(QString::fromUtf8(e.what())));
+            fail(control, input, u"exception: %1"_s.arg(QString::fromUtf8(e.what())));
         } catch (...) {
-            fail(control, input, QStringLiteral("unknown exception"));
+            fail(control, input, u"unknown exception"_s);
         }
     }
 
@@ -222,7 +224,7 @@ class RobustnessTest : public QObject {
                 if (text.size() <= 300) {
                     guarded(name, text, [&] {
                         e->selectAll();
-                        testing_support::typeKeys(e, QStringLiteral("\b") + text);
+                        testing_support::typeKeys(e, u"\b"_s + text);
                     });
                     check(name, text, find<QLineEdit>(name));
                 }
@@ -232,7 +234,7 @@ class RobustnessTest : public QObject {
                 }
                 if ((e = find<QLineEdit>(name))) {
                     guarded(name, text, [&] { e->setText(original); });
-                    check(name, QStringLiteral("<restored>"));
+                    check(name, u"<restored>"_s);
                 }
             }
         }
@@ -248,7 +250,7 @@ class RobustnessTest : public QObject {
                 if (!(c = find<QComboBox>(name)) || i >= c->count())
                     break;
                 guarded(name, c->itemText(i), [&] { testing_support::pickEntry(c, i); });
-                check(name, QStringLiteral("entry %1").arg(i));
+                check(name, u"entry %1"_s.arg(i));
             }
             if (!(c = find<QComboBox>(name)) || !c->isEditable())
                 continue;
@@ -259,7 +261,7 @@ class RobustnessTest : public QObject {
                 if (text.size() <= 300) {
                     guarded(name, text, [&] {
                         c->lineEdit()->selectAll();
-                        testing_support::typeKeys(c->lineEdit(), QStringLiteral("\b") + text);
+                        testing_support::typeKeys(c->lineEdit(), u"\b"_s + text);
                     });
                     check(name, text, find<QComboBox>(name));
                 }
@@ -270,7 +272,7 @@ class RobustnessTest : public QObject {
             }
             if ((c = find<QComboBox>(name))) {
                 guarded(name, original, [&] { c->setEditText(original); });
-                check(name, QStringLiteral("<restored>"));
+                check(name, u"<restored>"_s);
             }
         }
     }
@@ -285,29 +287,29 @@ class RobustnessTest : public QObject {
                 continue;
             QList<QStringList> byKeys;
             // End first, so that the first entry too is reached by a move.
-            guarded(name, QStringLiteral("End, Home"), [&] {
+            guarded(name, u"End, Home"_s, [&] {
                 QTest::keyClick(l, Qt::Key_End);
                 QTest::keyClick(l, Qt::Key_Home);
             });
             for (int i = 0; (l = find<QListWidget>(name)) && i < l->count(); ++i) {
                 if (i > 0)
-                    guarded(name, QStringLiteral("Down"), [&] { QTest::keyClick(l, Qt::Key_Down); });
-                check(name, QStringLiteral("keys to row %1").arg(i));
+                    guarded(name, u"Down"_s, [&] { QTest::keyClick(l, Qt::Key_Down); });
+                check(name, u"keys to row %1"_s.arg(i));
                 if (!(l = find<QListWidget>(name)) || l->currentRow() != i) {
-                    fail(name, QStringLiteral("keys to row %1").arg(i), QStringLiteral("the keys did not reach it"));
+                    fail(name, u"keys to row %1"_s.arg(i), u"the keys did not reach it"_s);
                     break;
                 }
                 byKeys << shownState(window());
             }
             for (int i = 0; (l = find<QListWidget>(name)) && i < l->count(); ++i) {
                 guarded(name, l->item(i)->text(), [&] { testing_support::clickEntry(l, i); });
-                check(name, QStringLiteral("click on row %1").arg(i));
+                check(name, u"click on row %1"_s.arg(i));
                 if (i >= byKeys.size() || !find<QListWidget>(name))
                     continue;
                 const QStringList clicked = shownState(window());
                 if (clicked != byKeys[i])
-                    fail(name, QStringLiteral("click on row %1").arg(i),
-                         QStringLiteral("shows other than the keys: ") + firstDifference(byKeys[i], clicked));
+                    fail(name, u"click on row %1"_s.arg(i),
+                         u"shows other than the keys: "_s + firstDifference(byKeys[i], clicked));
             }
         }
     }
@@ -326,12 +328,12 @@ class RobustnessTest : public QObject {
             for (int notches : {-1, -1, 1, -3, 3}) {
                 if (!(c = find<QWidget>(name)))
                     break;
-                guarded(name, QStringLiteral("wheel"), [&] { testing_support::turnWheel(c, notches); });
-                check(name, QStringLiteral("wheel %1").arg(notches));
+                guarded(name, u"wheel"_s, [&] { testing_support::turnWheel(c, notches); });
+                check(name, u"wheel %1"_s.arg(notches));
                 const QStringList after = shownState(window());
                 if (after != before) {
-                    fail(name, QStringLiteral("wheel %1").arg(notches),
-                         QStringLiteral("the wheel changed the window: ") + firstDifference(before, after));
+                    fail(name, u"wheel %1"_s.arg(notches),
+                         u"the wheel changed the window: "_s + firstDifference(before, after));
                     break;
                 }
             }
@@ -350,8 +352,8 @@ class RobustnessTest : public QObject {
                 QAbstractButton* b = find<QAbstractButton>(name);
                 if (!b)
                     break;
-                guarded(name, QStringLiteral("click"), [&] { b->click(); });
-                check(name, QStringLiteral("click %1").arg(round + 1));
+                guarded(name, u"click"_s, [&] { b->click(); });
+                check(name, u"click %1"_s.arg(round + 1));
             }
         }
     }
@@ -366,17 +368,17 @@ class RobustnessTest : public QObject {
             if (!e)
                 continue;
             const QString text = e->text();
-            guarded(name, QStringLiteral("double click"), [&] { QTest::mouseDClick(e, Qt::LeftButton); });
+            guarded(name, u"double click"_s, [&] { QTest::mouseDClick(e, Qt::LeftButton); });
             QLineEdit* x = registerX();
             // An angle box sends the number of its angle, not its text.
             if (e->property("sendsAngle").toBool()) {
                 if (x && x->text() != kSentinel && !parseNumber(x->text()))
-                    fail(name, QStringLiteral("double click"),
-                         QStringLiteral("register X got \"%1\", no number, from an angle box").arg(x->text()));
+                    fail(name, u"double click"_s,
+                         u"register X got \"%1\", no number, from an angle box"_s.arg(x->text()));
             } else if (x && x->text() != kSentinel && (x->text() != text || text.trimmed().isEmpty()))
-                fail(name, QStringLiteral("double click"),
-                     QStringLiteral("register X got \"%1\" from a field showing \"%2\"").arg(x->text(), text));
-            check(name, QStringLiteral("double click"), nullptr, true);
+                fail(name, u"double click"_s,
+                     u"register X got \"%1\" from a field showing \"%2\""_s.arg(x->text(), text));
+            check(name, u"double click"_s, nullptr, true);
         }
     }
 
@@ -393,7 +395,7 @@ private slots:
         QTest::addColumn<QString>("className");
         int rows = 0;
         for (const WindowEntry& e : windowEntries()) {
-            if (e.create && e.className != QStringLiteral("Форма1")) {
+            if (e.create && e.className != u"Форма1"_s) {
                 QTest::newRow(qPrintable(e.className)) << e.className;
                 ++rows;
             }
@@ -423,10 +425,10 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QWidget* again = openWindow(m_window);
         if (!again || !again->isVisible())
-            fail(QStringLiteral("window"), QStringLiteral("reopen"), QStringLiteral("did not open again"));
+            fail(u"window"_s, u"reopen"_s, u"did not open again"_s);
 
         QVERIFY2(m_failures.isEmpty(), qPrintable(m_failures.mid(0, 40).join(u'\n')
-                                                  + (m_failures.size() > 40 ? QStringLiteral("\n… %1 in all").arg(m_failures.size())
+                                                  + (m_failures.size() > 40 ? u"\n… %1 in all"_s.arg(m_failures.size())
                                                                             : QString())));
     }
 };

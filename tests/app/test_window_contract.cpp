@@ -35,6 +35,8 @@
 #include <functional>
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct Contract {
@@ -55,78 +57,78 @@ struct Contract {
 const QList<Contract>& contracts()
 {
     static const QList<Contract> table = {
-        { QStringLiteral("Dwutawr_1"), QStringLiteral("Комманда2"),
-            { QStringLiteral("Текст1"), QStringLiteral("Текст2") } },
-        { QStringLiteral("Форма16"), QStringLiteral("Комманда2"), { QStringLiteral("M") } },
-        { QStringLiteral("Форма25"), QStringLiteral("Комманда2"), { QStringLiteral("MM"), QStringLiteral("FF") } },
-        { QStringLiteral("Форма42"), QStringLiteral("Комманда2"), { QStringLiteral("FF"), QStringLiteral("MM") } },
-        { QStringLiteral("Цепь_к"), QString(),
-            { QStringLiteral("Текст5"), QStringLiteral("Текст6"), QStringLiteral("Текст7") } },
-        { QStringLiteral("Шары"), QStringLiteral("Комманда2"), { QStringLiteral("Текст3") } },
-        { QStringLiteral("Primer_o"), QStringLiteral("Комманда1"), {} },
-        { QStringLiteral("Трубы_свар"), QStringLiteral("Комманда2"), { QStringLiteral("Текст12") } },
-        { QStringLiteral("Трубы_заготовки"), QStringLiteral("Комманда2"), { QStringLiteral("Текст12") } },
-        { QStringLiteral("Форма29"), QStringLiteral("Комманда1"), { QStringLiteral("Текст3") } },
-        { QStringLiteral("Трубы_медные"), QStringLiteral("Комманда2"), { QStringLiteral("Текст12") } },
-        { QStringLiteral("raschet_bolt"), QStringLiteral("Комманда2"), {}, false },
-        { QStringLiteral("raschet_wint"), QStringLiteral("Комманда2"), {}, false },
-        { QStringLiteral("ФормаШпильки"), QStringLiteral("Комманда2"), { QStringLiteral("Текст7") } },
-        { QStringLiteral("raschet_shp"), QStringLiteral("Комманда2"), {}, false },
-        { QStringLiteral("Gayki"), QStringLiteral("Комманда1"), { QStringLiteral("Текст2") } },
-        { QStringLiteral("Форма11"), QStringLiteral("Комманда1"), {}, false,
-            { QStringLiteral("Текст1"), QStringLiteral("Текст2") } },
-        { QStringLiteral("Форма27"), QStringLiteral("Комманда1"), {}, false },
-        { QStringLiteral("Форма62"), QString(), {}, false },
-        { QStringLiteral("Форма63"), QString(), {}, false },
-        { QStringLiteral("Форма64"), QString(), {}, false },
-        { QStringLiteral("Sheroch"), QStringLiteral("Комманда1"), {}, false },
-        { QStringLiteral("Winty"), QStringLiteral("Комманда1"), {} },
-        { QStringLiteral("Shaiby"), QStringLiteral("Комманда1"), { QStringLiteral("Текст2") } },
-        { QStringLiteral("ФормаШурупы"), QStringLiteral("Комманда2"), { QStringLiteral("MMMM") } },
-        { QStringLiteral("Gwozdi"), QStringLiteral("Комманда1"), {} },
-        { QStringLiteral("zaklep"), QStringLiteral("Комманда2"), { QStringLiteral("Текст12") } },
-        { QStringLiteral("Zaklep_polu"), QStringLiteral("Комманда2"), { QStringLiteral("Текст12") } },
-        { QStringLiteral("Zaklep_pust"), QStringLiteral("Комманда2"), { QStringLiteral("Текст12") } },
-        { QStringLiteral("Shplinty"), QStringLiteral("Комманда2"), { QStringLiteral("Текст1") } },
-        { QStringLiteral("Shtifty"), QStringLiteral("Комманда2"), { QStringLiteral("Текст3") } },
-        { QStringLiteral("Kolzo1"), QStringLiteral("Комманда1"), { QStringLiteral("Текст2") }, false },
-        { QStringLiteral("Homut"), QStringLiteral("Комманда1"), { QStringLiteral("Текст2") } },
-        { QStringLiteral("Setki"), QStringLiteral("Комманда1"), {} },
-        { QStringLiteral("Rez_metr_pr"), QStringLiteral("Комманда1"), {}, false },
-        { QStringLiteral("Rez_up45"), QStringLiteral("Комманда1"), {}, false },
-        { QStringLiteral("Rez_krug"), QStringLiteral("Комманда1"), {}, false },
-        { QStringLiteral("Rez_KW"), QStringLiteral("Комманда1"), {}, false },
-        { QStringLiteral("Сбеги"), QStringLiteral("Комманда1"), {}, false },
-        { QStringLiteral("ВыходРезьбы"), QStringLiteral("Комманда1"), {}, false },
-        { QStringLiteral("Tela"), QStringLiteral("Комманда2"),
-            { QStringLiteral("Текст2(0)"), QStringLiteral("Текст2(1)"), QStringLiteral("Текст2(2)"),
-                QStringLiteral("Текст2(3)"), QStringLiteral("Текст2(4)"), QStringLiteral("Текст2(5)"),
-                QStringLiteral("Текст2(6)"), QStringLiteral("Текст2(7)"), QStringLiteral("Текст2(8)"),
-                QStringLiteral("Текст2(9)"), QStringLiteral("Текст2(10)"), QStringLiteral("Текст2(11)"),
-                QStringLiteral("Текст2(12)"), QStringLiteral("Текст2(13)"), QStringLiteral("Текст3") },
+        { u"Dwutawr_1"_s, u"Комманда2"_s,
+            { u"Текст1"_s, u"Текст2"_s } },
+        { u"Форма16"_s, u"Комманда2"_s, { u"M"_s } },
+        { u"Форма25"_s, u"Комманда2"_s, { u"MM"_s, u"FF"_s } },
+        { u"Форма42"_s, u"Комманда2"_s, { u"FF"_s, u"MM"_s } },
+        { u"Цепь_к"_s, QString(),
+            { u"Текст5"_s, u"Текст6"_s, u"Текст7"_s } },
+        { u"Шары"_s, u"Комманда2"_s, { u"Текст3"_s } },
+        { u"Primer_o"_s, u"Комманда1"_s, {} },
+        { u"Трубы_свар"_s, u"Комманда2"_s, { u"Текст12"_s } },
+        { u"Трубы_заготовки"_s, u"Комманда2"_s, { u"Текст12"_s } },
+        { u"Форма29"_s, u"Комманда1"_s, { u"Текст3"_s } },
+        { u"Трубы_медные"_s, u"Комманда2"_s, { u"Текст12"_s } },
+        { u"raschet_bolt"_s, u"Комманда2"_s, {}, false },
+        { u"raschet_wint"_s, u"Комманда2"_s, {}, false },
+        { u"ФормаШпильки"_s, u"Комманда2"_s, { u"Текст7"_s } },
+        { u"raschet_shp"_s, u"Комманда2"_s, {}, false },
+        { u"Gayki"_s, u"Комманда1"_s, { u"Текст2"_s } },
+        { u"Форма11"_s, u"Комманда1"_s, {}, false,
+            { u"Текст1"_s, u"Текст2"_s } },
+        { u"Форма27"_s, u"Комманда1"_s, {}, false },
+        { u"Форма62"_s, QString(), {}, false },
+        { u"Форма63"_s, QString(), {}, false },
+        { u"Форма64"_s, QString(), {}, false },
+        { u"Sheroch"_s, u"Комманда1"_s, {}, false },
+        { u"Winty"_s, u"Комманда1"_s, {} },
+        { u"Shaiby"_s, u"Комманда1"_s, { u"Текст2"_s } },
+        { u"ФормаШурупы"_s, u"Комманда2"_s, { u"MMMM"_s } },
+        { u"Gwozdi"_s, u"Комманда1"_s, {} },
+        { u"zaklep"_s, u"Комманда2"_s, { u"Текст12"_s } },
+        { u"Zaklep_polu"_s, u"Комманда2"_s, { u"Текст12"_s } },
+        { u"Zaklep_pust"_s, u"Комманда2"_s, { u"Текст12"_s } },
+        { u"Shplinty"_s, u"Комманда2"_s, { u"Текст1"_s } },
+        { u"Shtifty"_s, u"Комманда2"_s, { u"Текст3"_s } },
+        { u"Kolzo1"_s, u"Комманда1"_s, { u"Текст2"_s }, false },
+        { u"Homut"_s, u"Комманда1"_s, { u"Текст2"_s } },
+        { u"Setki"_s, u"Комманда1"_s, {} },
+        { u"Rez_metr_pr"_s, u"Комманда1"_s, {}, false },
+        { u"Rez_up45"_s, u"Комманда1"_s, {}, false },
+        { u"Rez_krug"_s, u"Комманда1"_s, {}, false },
+        { u"Rez_KW"_s, u"Комманда1"_s, {}, false },
+        { u"Сбеги"_s, u"Комманда1"_s, {}, false },
+        { u"ВыходРезьбы"_s, u"Комманда1"_s, {}, false },
+        { u"Tela"_s, u"Комманда2"_s,
+            { u"Текст2(0)"_s, u"Текст2(1)"_s, u"Текст2(2)"_s,
+                u"Текст2(3)"_s, u"Текст2(4)"_s, u"Текст2(5)"_s,
+                u"Текст2(6)"_s, u"Текст2(7)"_s, u"Текст2(8)"_s,
+                u"Текст2(9)"_s, u"Текст2(10)"_s, u"Текст2(11)"_s,
+                u"Текст2(12)"_s, u"Текст2(13)"_s, u"Текст3"_s },
             false },
-        { QStringLiteral("Форма53"), QStringLiteral("Комманда1"), { QStringLiteral("Текст9"), QStringLiteral("Текст10") },
+        { u"Форма53"_s, u"Комманда1"_s, { u"Текст9"_s, u"Текст10"_s },
             false },
-        { QStringLiteral("Форма57"), QStringLiteral("Комманда2"), { QStringLiteral("Текст1") }, false },
-        { QStringLiteral("Faski"), QStringLiteral("Комманда1"), {}, false },
-        { QStringLiteral("Форма22"), QStringLiteral("Комманда2"), { QStringLiteral("Текст7") }, false, {}, false },
-        { QStringLiteral("Форма24"), QStringLiteral("Комманда2"),
-            { QStringLiteral("L"), QStringLiteral("M"), QStringLiteral("Текст1") }, false },
-        { QStringLiteral("Figury"), QStringLiteral("Комманда2"),
-            { QStringLiteral("Текст3(0)"), QStringLiteral("Текст3(15)") }, false },
-        { QStringLiteral("Форма3"), QStringLiteral("Комманда1"), { QStringLiteral("Масса"), QStringLiteral("Текст1") } },
-        { QStringLiteral("Diametr"), QStringLiteral("Комманда1"), { QStringLiteral("Текст1") } },
+        { u"Форма57"_s, u"Комманда2"_s, { u"Текст1"_s }, false },
+        { u"Faski"_s, u"Комманда1"_s, {}, false },
+        { u"Форма22"_s, u"Комманда2"_s, { u"Текст7"_s }, false, {}, false },
+        { u"Форма24"_s, u"Комманда2"_s,
+            { u"L"_s, u"M"_s, u"Текст1"_s }, false },
+        { u"Figury"_s, u"Комманда2"_s,
+            { u"Текст3(0)"_s, u"Текст3(15)"_s }, false },
+        { u"Форма3"_s, u"Комманда1"_s, { u"Масса"_s, u"Текст1"_s } },
+        { u"Diametr"_s, u"Комманда1"_s, { u"Текст1"_s } },
         // Opened on no base, the prism window lays out as a pyramid: no area boxes.
-        { QStringLiteral("prizma"), QStringLiteral("Комманда2"),
-            { QStringLiteral("Текст5(3)"), QStringLiteral("Текст5(4)") } },
-        { QStringLiteral("Форма65"), QStringLiteral("Комманда2"),
-            { QStringLiteral("h"), QStringLiteral("Площадь"), QStringLiteral("ПлощадьС"), QStringLiteral("Объем"),
-                QStringLiteral("Масса") },
+        { u"prizma"_s, u"Комманда2"_s,
+            { u"Текст5(3)"_s, u"Текст5(4)"_s } },
+        { u"Форма65"_s, u"Комманда2"_s,
+            { u"h"_s, u"Площадь"_s, u"ПлощадьС"_s, u"Объем"_s,
+                u"Масса"_s },
             false },
-        { QStringLiteral("TeloW"), QString(), { QStringLiteral("Massa"), QStringLiteral("Текст4") }, false },
-        { QStringLiteral("Форма39"), QStringLiteral("Комманда1"), {}, false },
-        { QStringLiteral("Форма45"), QStringLiteral("Комманда2"),
-            { QStringLiteral("Текст6"), QStringLiteral("Текст7"), QStringLiteral("Текст8"), QStringLiteral("Текст9") },
+        { u"TeloW"_s, QString(), { u"Massa"_s, u"Текст4"_s }, false },
+        { u"Форма39"_s, u"Комманда1"_s, {}, false },
+        { u"Форма45"_s, u"Комманда2"_s,
+            { u"Текст6"_s, u"Текст7"_s, u"Текст8"_s, u"Текст9"_s },
             false },
     };
     return table;
@@ -137,9 +139,9 @@ const QList<Contract>& contracts()
 // line calculator (its own on-top key; it hides behind its icon).
 // The designation scheme, the tolerance symbols and the welding terms are
 // reference sheets with nothing to type or press.
-const QStringList kOtherWindows = { QStringLiteral("Форма1"), QStringLiteral("Форма26"), QStringLiteral("Autor"),
-    QStringLiteral("Форма46"), QStringLiteral("Cxema"), QStringLiteral("Форма61"),
-    QStringLiteral("Форма33") };
+const QStringList kOtherWindows = { u"Форма1"_s, u"Форма26"_s, u"Autor"_s,
+    u"Форма46"_s, u"Cxema"_s, u"Форма61"_s,
+    u"Форма33"_s };
 
 const Contract& contractOf(const QString& window)
 {
@@ -151,7 +153,7 @@ const Contract& contractOf(const QString& window)
 }
 
 // Keys tried on every text box besides those it declares.
-const QString kProbeKeys = QStringLiteral("0123456789,.-+eE aZЖж/*(");
+const QString kProbeKeys = u"0123456789,.-+eE aZЖж/*("_s;
 
 // The pins of a window (the pin has no meta-object of its own, so the
 // search goes by its C++ type).
@@ -167,7 +169,7 @@ QList<TopmostPin*> pinsOf(const QWidget* window)
 
 QLineEdit* registerX()
 {
-    return child<QLineEdit>(testing_support::open(QStringLiteral("Форма1")), QStringLiteral("Поле1"));
+    return child<QLineEdit>(testing_support::open(u"Форма1"_s), u"Поле1"_s);
 }
 
 // The widget that takes the user's keys for a text box: a list's own line
@@ -191,25 +193,25 @@ QLineEdit* editOf(QWidget* field)
 QStringList snapshot(const QWidget* window)
 {
     QStringList seen;
-    seen << QStringLiteral("on top %1").arg(isTopmost(window));
+    seen << u"on top %1"_s.arg(isTopmost(window));
     for (const QWidget* c : window->findChildren<QWidget*>()) {
         if (c->objectName().isEmpty())
             continue;
         QString state
-            = c->objectName() + (c->isVisibleTo(window) ? QStringLiteral(" shown") : QStringLiteral(" hidden"));
+            = c->objectName() + (c->isVisibleTo(window) ? u" shown"_s : u" hidden"_s);
         if (auto* edit = qobject_cast<const QLineEdit*>(c))
             state += u' ' + edit->text();
         else if (auto* combo = qobject_cast<const QComboBox*>(c))
-            state += QStringLiteral(" %1 of %2: %3")
+            state += u" %1 of %2: %3"_s
                          .arg(combo->currentIndex())
                          .arg(combo->count())
                          .arg(combo->currentText());
         else if (auto* list = qobject_cast<const QListWidget*>(c))
-            state += QStringLiteral(" %1 of %2").arg(list->currentRow()).arg(list->count());
+            state += u" %1 of %2"_s.arg(list->currentRow()).arg(list->count());
         else if (auto* label = qobject_cast<const QLabel*>(c))
             state += u' ' + label->text();
         else if (auto* button = qobject_cast<const QAbstractButton*>(c))
-            state += QStringLiteral(" %1 %2").arg(button->text()).arg(button->isChecked());
+            state += u" %1 %2"_s.arg(button->text()).arg(button->isChecked());
         seen << state;
     }
     seen.sort();
@@ -259,12 +261,12 @@ struct ListFeeds {
 // over.
 QWidget* prismOnASquare()
 {
-    QWidget* figures = testing_support::open(QStringLiteral("Figury"));
-    QTest::mouseClick(child<QWidget>(figures, QStringLiteral("И_0(0)")), Qt::LeftButton);
-    testing_support::typeKeys(child<QLineEdit>(figures, QStringLiteral("Текст2(0)")), QStringLiteral("10"));
-    QTest::mouseClick(child<QWidget>(figures, QStringLiteral("Комманда1")), Qt::LeftButton);
-    QTest::mouseClick(child<QWidget>(figures, QStringLiteral("Комманда3")), Qt::LeftButton);
-    return existingWindow(QStringLiteral("prizma"));
+    QWidget* figures = testing_support::open(u"Figury"_s);
+    QTest::mouseClick(child<QWidget>(figures, u"И_0(0)"_s), Qt::LeftButton);
+    testing_support::typeKeys(child<QLineEdit>(figures, u"Текст2(0)"_s), u"10"_s);
+    QTest::mouseClick(child<QWidget>(figures, u"Комманда1"_s), Qt::LeftButton);
+    QTest::mouseClick(child<QWidget>(figures, u"Комманда3"_s), Qt::LeftButton);
+    return existingWindow(u"prizma"_s);
 }
 
 QStringList names(std::initializer_list<const char16_t*> texts)
@@ -279,7 +281,7 @@ QStringList arrayNames(const QString& array, int count)
 {
     QStringList names;
     for (int i = 0; i < count; ++i)
-        names << QStringLiteral("%1(%2)").arg(array).arg(i);
+        names << u"%1(%2)"_s.arg(array).arg(i);
     return names;
 }
 
@@ -288,67 +290,67 @@ const QList<ListFeeds>& listFeeds()
     using Rule = ListRule;
     static const QList<ListFeeds> table = {
         // Each list of the examples explains its own choice.
-        { .window = u"Primer_o"_qs,
-            .lists = { { u"Комбо1"_qs, QStringList() }, { u"Комбо2"_qs, names({ u"Метка15" }) },
-                { u"Комбо3"_qs, names({ u"Метка16" }) }, { u"Комбо4"_qs, names({ u"Метка20" }) } } },
+        { .window = u"Primer_o"_s,
+            .lists = { { u"Комбо1"_s, QStringList() }, { u"Комбо2"_s, names({ u"Метка15" }) },
+                { u"Комбо3"_s, names({ u"Метка16" }) }, { u"Комбо4"_s, names({ u"Метка20" }) } } },
         // The lay of the surface chooses its sketch and symbol only.
-        { .window = u"Форма27"_qs, .lists = { { u"Комбо10"_qs, QStringList() } } },
-        { .window = u"Форма63"_qs, .fed = names({ u"Текст1" }),
-            .lists = { Rule { .list = u"Комбо1"_qs, .pickAgain = false } },
+        { .window = u"Форма27"_s, .lists = { { u"Комбо10"_s, QStringList() } } },
+        { .window = u"Форма63"_s, .fed = names({ u"Текст1" }),
+            .lists = { Rule { .list = u"Комбо1"_s, .pickAgain = false } },
             .picks = names({ u"Комбо2", u"Комбо3" }) },
-        { .window = u"Sheroch"_qs, .fed = names({ u"Метка7", u"Метка8" }) },
-        { .window = u"Setki"_qs, .fed = names({ u"Текст1" }) },
-        { .window = u"Сбеги"_qs, .fed = names({ u"Метка5", u"Метка6", u"Метка7", u"Метка8", u"Метка9" }) },
-        { .window = u"ВыходРезьбы"_qs,
+        { .window = u"Sheroch"_s, .fed = names({ u"Метка7", u"Метка8" }) },
+        { .window = u"Setki"_s, .fed = names({ u"Текст1" }) },
+        { .window = u"Сбеги"_s, .fed = names({ u"Метка5", u"Метка6", u"Метка7", u"Метка8", u"Метка9" }) },
+        { .window = u"ВыходРезьбы"_s,
             .fed = names({ u"Метка2", u"Метка4", u"Метка5", u"Метка6", u"Метка7", u"Метка9" }) },
         // The grade feeds the designation only: the mass is of steel.
-        { .window = u"Трубы_заготовки"_qs, .lists = { { u"Комбо1"_qs, names({ u"Текст13" }) } } },
+        { .window = u"Трубы_заготовки"_s, .lists = { { u"Комбо1"_s, names({ u"Текст13" }) } } },
         // Текст1 is the running total, kept by its own keys.
-        { .window = u"Форма3"_qs,
-            .typed = { { u"Ширина"_qs, u"10"_qs }, { u"Высота"_qs, u"10"_qs }, { u"Длина"_qs, u"10"_qs } },
+        { .window = u"Форма3"_s,
+            .typed = { { u"Ширина"_s, u"10"_s }, { u"Высота"_s, u"10"_s }, { u"Длина"_s, u"10"_s } },
             .notFed = names({ u"Текст1" }) },
         // Текст9 is the inner leg the conditions fill in as an input.
-        { .window = u"Форма45"_qs, .notFed = names({ u"Текст9" }) },
-        { .window = u"Figury"_qs, .fed = arrayNames(u"Текст3"_qs, 16), .computeKey = u"Комманда1"_qs,
-            .typed = { { u"Текст2(0)"_qs, u"20"_qs }, { u"Текст2(1)"_qs, u"10"_qs } },
+        { .window = u"Форма45"_s, .notFed = names({ u"Текст9" }) },
+        { .window = u"Figury"_s, .fed = arrayNames(u"Текст3"_s, 16), .computeKey = u"Комманда1"_s,
+            .typed = { { u"Текст2(0)"_s, u"20"_s }, { u"Текст2(1)"_s, u"10"_s } },
             .clicks = names({ u"И_0(2)" }) },
-        { .window = u"Tela"_qs, .computeKey = u"Комманда1"_qs,
+        { .window = u"Tela"_s, .computeKey = u"Комманда1"_s,
             // The angle unit feeds the angles only.
-            .lists = { { u"Комбо5"_qs, names({ u"Текст3" }) }, { u"Комбо3"_qs, names({ u"Текст2(6)", u"Текст2(7)" }) } },
-            .typed = { { u"Текст1(0)"_qs, u"10"_qs } }, .menu = names({ u"mnog_0", u"mn_3" }) },
-        { .window = u"Форма65"_qs, .computeKey = u"Комманда1"_qs, .lists = { { u"Комбо1"_qs, names({ u"Масса" }) } },
-            .typed = { { u"Диаметр"_qs, u"10"_qs }, { u"Длина"_qs, u"20"_qs }, { u"Угол"_qs, u"30"_qs } } },
-        { .window = u"prizma"_qs, .fed = arrayNames(u"Текст5"_qs, 5),
-            .lists = { { u"Комбо1"_qs, names({ u"Текст5(4)" }) } }, .typed = { { u"L"_qs, u"10"_qs } },
+            .lists = { { u"Комбо5"_s, names({ u"Текст3" }) }, { u"Комбо3"_s, names({ u"Текст2(6)", u"Текст2(7)" }) } },
+            .typed = { { u"Текст1(0)"_s, u"10"_s } }, .menu = names({ u"mnog_0", u"mn_3" }) },
+        { .window = u"Форма65"_s, .computeKey = u"Комманда1"_s, .lists = { { u"Комбо1"_s, names({ u"Масса" }) } },
+            .typed = { { u"Диаметр"_s, u"10"_s }, { u"Длина"_s, u"20"_s }, { u"Угол"_s, u"30"_s } } },
+        { .window = u"prizma"_s, .fed = arrayNames(u"Текст5"_s, 5),
+            .lists = { { u"Комбо1"_s, names({ u"Текст5(4)" }) } }, .typed = { { u"L"_s, u"10"_s } },
             .open = prismOnASquare },
-        { .window = u"Gayki"_qs, .fed = arrayNames(u"Метка0"_qs, 10), .lists = { { u"Комбо5"_qs, names({ u"Текст2" }) } } },
-        { .window = u"Winty"_qs, .fed = names({ u"Текст2", u"Текст3" }) + arrayNames(u"Метка0"_qs, 10),
-            .lists = { { u"Комбо5"_qs, names({ u"Текст2" }) },
-                { u"Комбо1"_qs, names({ u"Текст2", u"Текст3", u"Метка0(4)", u"Метка0(5)", u"Метка0(6)" }) } } },
-        { .window = u"ФормаШурупы"_qs, .lists = { { u"Комбо4"_qs, names({ u"MMMM" }) } } },
-        { .window = u"Gwozdi"_qs, .fed = names({ u"ТекстО", u"ТекстМ" }) + arrayNames(u"Метка0"_qs, 7) },
-        { .window = u"zaklep"_qs, .fed = names({ u"Текст1", u"Метка10", u"Метка11" }) },
-        { .window = u"Zaklep_polu"_qs, .fed = names({ u"Текст1", u"Метка10", u"Метка11" }) },
-        { .window = u"Zaklep_pust"_qs, .fed = names({ u"Текст1", u"Метка10", u"Метка11" }) },
-        { .window = u"Shplinty"_qs,
-            .lists = { Rule { .list = u"Комбо3"_qs, .firstPicks = names({ u"Комбо2" }) } } },
-        { .window = u"Homut"_qs, .lists = { { u"Комбо5"_qs, names({ u"Текст2" }) } } },
-        { .window = u"Shtifty"_qs, .lists = { { u"Комбо2"_qs, names({ u"Текст1" }) } } },
-        { .window = u"raschet_bolt"_qs,
+        { .window = u"Gayki"_s, .fed = arrayNames(u"Метка0"_s, 10), .lists = { { u"Комбо5"_s, names({ u"Текст2" }) } } },
+        { .window = u"Winty"_s, .fed = names({ u"Текст2", u"Текст3" }) + arrayNames(u"Метка0"_s, 10),
+            .lists = { { u"Комбо5"_s, names({ u"Текст2" }) },
+                { u"Комбо1"_s, names({ u"Текст2", u"Текст3", u"Метка0(4)", u"Метка0(5)", u"Метка0(6)" }) } } },
+        { .window = u"ФормаШурупы"_s, .lists = { { u"Комбо4"_s, names({ u"MMMM" }) } } },
+        { .window = u"Gwozdi"_s, .fed = names({ u"ТекстО", u"ТекстМ" }) + arrayNames(u"Метка0"_s, 7) },
+        { .window = u"zaklep"_s, .fed = names({ u"Текст1", u"Метка10", u"Метка11" }) },
+        { .window = u"Zaklep_polu"_s, .fed = names({ u"Текст1", u"Метка10", u"Метка11" }) },
+        { .window = u"Zaklep_pust"_s, .fed = names({ u"Текст1", u"Метка10", u"Метка11" }) },
+        { .window = u"Shplinty"_s,
+            .lists = { Rule { .list = u"Комбо3"_s, .firstPicks = names({ u"Комбо2" }) } } },
+        { .window = u"Homut"_s, .lists = { { u"Комбо5"_s, names({ u"Текст2" }) } } },
+        { .window = u"Shtifty"_s, .lists = { { u"Комбо2"_s, names({ u"Текст1" }) } } },
+        { .window = u"raschet_bolt"_s,
             .fed = names({ u"Метка5", u"Метка6", u"Метка7", u"Метка8", u"Метка11", u"Метка12" }),
-            .typed = { { u"Текст2"_qs, u"20"_qs } } },
-        { .window = u"raschet_wint"_qs, .fed = names({ u"Метка3", u"Метка4", u"Метка11", u"Метка12" }),
-            .typed = { { u"Текст2"_qs, u"20"_qs } } },
-        { .window = u"raschet_shp"_qs,
+            .typed = { { u"Текст2"_s, u"20"_s } } },
+        { .window = u"raschet_wint"_s, .fed = names({ u"Метка3", u"Метка4", u"Метка11", u"Метка12" }),
+            .typed = { { u"Текст2"_s, u"20"_s } } },
+        { .window = u"raschet_shp"_s,
             .fed = names({ u"Метка5", u"Метка6", u"Метка7", u"Метка8", u"Метка9", u"Метка11", u"Метка12" }),
             // The nut list feeds the nut, the washer list the washer.
-            .lists = { { u"Комбо3"_qs, names({ u"Метка5", u"Метка11", u"Метка12" }) },
-                { u"Комбо2"_qs, names({ u"Метка6", u"Метка11", u"Метка12" }) } },
-            .typed = { { u"Текст2"_qs, u"20"_qs } } },
+            .lists = { { u"Комбо3"_s, names({ u"Метка5", u"Метка11", u"Метка12" }) },
+                { u"Комбо2"_s, names({ u"Метка6", u"Метка11", u"Метка12" }) } },
+            .typed = { { u"Текст2"_s, u"20"_s } } },
         // The length feeds neither the shank nor the screw-in end.
-        { .window = u"ФормаШпильки"_qs, .fed = names({ u"Метка6", u"Поле6", u"Поле7", u"Поле1" }),
-            .lists = { { u"Комбо2"_qs, names({ u"Текст7" }) }, Rule { .list = u"Комбо1"_qs, .pickAgain = false },
-                { u"LL"_qs, names({ u"Текст7", u"Текст8", u"Поле7", u"Поле1" }) } },
+        { .window = u"ФормаШпильки"_s, .fed = names({ u"Метка6", u"Поле6", u"Поле7", u"Поле1" }),
+            .lists = { { u"Комбо2"_s, names({ u"Текст7" }) }, Rule { .list = u"Комбо1"_s, .pickAgain = false },
+                { u"LL"_s, names({ u"Текст7", u"Текст8", u"Поле7", u"Поле1" }) } },
             .picks = names({ u"DD", u"LL" }) },
     };
     return table;
@@ -439,7 +441,7 @@ private:
 const QLocale kPointLocale { QLocale::English, QLocale::UnitedStates };
 
 // The keys that compute with what the boxes hold.
-const QStringList kComputeKeys = { QStringLiteral("Считать"), QStringLiteral("Теоретическая заготовка") };
+const QStringList kComputeKeys = { u"Считать"_s, u"Теоретическая заготовка"_s };
 
 // Lists of at most this many entries choose a kind or a mode: each entry is
 // tried; on a longer list the entry it opens with is chosen again.
@@ -466,7 +468,7 @@ QStringList messagesComputingWithDefaults(const QString& window)
         if (shown(edit) && !edit->isReadOnly() && edit->text().isEmpty()
             && edit->property("allowedKeys").toString().contains(u'1')) {
             edit->setFocus();
-            testing_support::typeKeys(keyTarget(edit), QStringLiteral("1"));
+            testing_support::typeKeys(keyTarget(edit), u"1"_s);
         }
     }
     compute();
@@ -490,8 +492,8 @@ QStringList messagesComputingWithDefaults(const QString& window)
     }
     messages << testing_support::takeMessageTexts();
     for (QString& message : messages) {
-        if (message.startsWith(QStringLiteral("Уточните исходные данные!")))
-            message = QStringLiteral("input error");
+        if (message.startsWith(u"Уточните исходные данные!"_s))
+            message = u"input error"_s;
     }
     testing_support::closeAllWindows();
     return messages;
@@ -507,15 +509,15 @@ QStringList commaNumbersIn(const QWidget* window)
     };
     for (const QLineEdit* edit : window->findChildren<QLineEdit*>()) {
         if (!qobject_cast<const QComboBox*>(edit->parentWidget()) && commaNumber(edit->text()))
-            found << edit->objectName() + QStringLiteral(" \"") + edit->text() + u'"';
+            found << edit->objectName() + u" \""_s + edit->text() + u'"';
     }
     for (const QPlainTextEdit* edit : window->findChildren<QPlainTextEdit*>()) {
         if (commaNumber(edit->toPlainText()))
-            found << edit->objectName() + QStringLiteral(" \"") + edit->toPlainText() + u'"';
+            found << edit->objectName() + u" \""_s + edit->toPlainText() + u'"';
     }
     for (const QTextEdit* edit : window->findChildren<QTextEdit*>()) {
         if (commaNumber(edit->toPlainText()))
-            found << edit->objectName() + QStringLiteral(" \"") + edit->toPlainText() + u'"';
+            found << edit->objectName() + u" \""_s + edit->toPlainText() + u'"';
     }
     return found;
 }
@@ -646,8 +648,8 @@ void measureBlanks(Caption& caption, const QFontMetrics& metrics, const QString&
 {
     if (caption.wraps || text.contains(u'\n'))
         return;
-    const qsizetype glyphsFrom = text.size() - QString(text).remove(QRegularExpression(QStringLiteral("^\\s+"))).size();
-    const QString trimmedEnd = QString(text).remove(QRegularExpression(QStringLiteral("\\s+$")));
+    const qsizetype glyphsFrom = text.size() - QString(text).remove(QRegularExpression(u"^\\s+"_s)).size();
+    const QString trimmedEnd = QString(text).remove(QRegularExpression(u"\\s+$"_s));
     caption.leadingBlank = metrics.horizontalAdvance(text.left(glyphsFrom));
     caption.trailingBlank = metrics.horizontalAdvance(text) - metrics.horizontalAdvance(trimmedEnd);
 }
@@ -826,8 +828,8 @@ QList<Finding> cutAndCoveredTexts(QWidget* window)
                     : QStyle::SE_RadioButtonIndicator,
                 &style, mark);
             if (!mark->rect().contains(indicator))
-                found << Finding { window->objectName(), c->objectName(), QStringLiteral("cut"),
-                    QStringLiteral("mark %1×%2 in %3×%4")
+                found << Finding { window->objectName(), c->objectName(), u"cut"_s,
+                    u"mark %1×%2 in %3×%4"_s
                         .arg(indicator.width())
                         .arg(indicator.height())
                         .arg(mark->width())
@@ -844,8 +846,8 @@ QList<Finding> cutAndCoveredTexts(QWidget* window)
         // A line whose descent runs past the box loses no glyph's body.
         const bool cutHigh = caption->needed.height() - caption->area.height() > c->fontMetrics().descent();
         if (cutWide || cutHigh)
-            found << Finding { window->objectName(), c->objectName(), QStringLiteral("cut"),
-                QStringLiteral("text %1×%2 in %3×%4")
+            found << Finding { window->objectName(), c->objectName(), u"cut"_s,
+                u"text %1×%2 in %3×%4"_s
                     .arg(caption->needed.width())
                     .arg(caption->needed.height())
                     .arg(caption->area.width())
@@ -872,8 +874,8 @@ QList<Finding> cutAndCoveredTexts(QWidget* window)
                         }))
                         continue;
                 }
-                found << Finding { window->objectName(), c->objectName(), QStringLiteral("covered"),
-                    QStringLiteral("by %1 (text at %2,%3 %4×%5; it at %6,%7 %8×%9)")
+                found << Finding { window->objectName(), c->objectName(), u"covered"_s,
+                    u"by %1 (text at %2,%3 %4×%5; it at %6,%7 %8×%9)"_s
                         .arg(other->objectName())
                         .arg(text.x())
                         .arg(text.y())
@@ -899,8 +901,8 @@ QList<Finding> cutRows(QWidget* window)
         const int row = list->sizeHintForRow(0) + 2 * list->spacing();
         const int shown = list->viewport()->height();
         if (row > 0 && shown % row != 0)
-            found << Finding { window->objectName(), namedControl(list)->objectName(), QStringLiteral("rows"),
-                QStringLiteral("%1 px for rows of %2 px").arg(shown).arg(row) };
+            found << Finding { window->objectName(), namedControl(list)->objectName(), u"rows"_s,
+                u"%1 px for rows of %2 px"_s.arg(shown).arg(row) };
     }
     return found;
 }
@@ -916,8 +918,8 @@ QList<Finding> resultsFromTheirEnd(QWidget* window, const QStringList& results)
             || !(isResultBox(box) || results.contains(named->objectName())))
             continue;
         if (box->cursorPosition() != 0)
-            found << Finding { window->objectName(), named->objectName(), QStringLiteral("result start"),
-                QStringLiteral("cursor at %1 of \"%2\"").arg(box->cursorPosition()).arg(box->text()) };
+            found << Finding { window->objectName(), named->objectName(), u"result start"_s,
+                u"cursor at %1 of \"%2\""_s.arg(box->cursorPosition()).arg(box->text()) };
     }
     return found;
 }
@@ -971,8 +973,8 @@ QList<Finding> textsOnBorders(QWidget* window)
                 continue;
             const int left = c->mapTo(window, QPoint(0, 0)).x() + textIndent(c) - place.left();
             if (left < frame->frameWidth())
-                found << Finding { window->objectName(), c->objectName(), QStringLiteral("at border"),
-                    QStringLiteral("%1 px from the left of %2, whose border is %3 px")
+                found << Finding { window->objectName(), c->objectName(), u"at border"_s,
+                    u"%1 px from the left of %2, whose border is %3 px"_s
                         .arg(left)
                         .arg(picture->objectName())
                         .arg(frame->frameWidth()) };
@@ -995,7 +997,7 @@ bool listed(const QList<Intended>& table, const Finding& f)
 
 QString describe(const Finding& f)
 {
-    return QStringLiteral("%1 %2: %3 %4").arg(f.window, f.control, f.kind, f.detail);
+    return u"%1 %2: %3 %4"_s.arg(f.window, f.control, f.kind, f.detail);
 }
 
 } // namespace looks
@@ -1024,7 +1026,7 @@ QStringList resultsOf(const QString& window)
 QPushButton* computeKey(const QWidget* window)
 {
     for (QPushButton* key : window->findChildren<QPushButton*>()) {
-        if (key->text() == QStringLiteral("Считать") && key->isVisibleTo(window) && key->isEnabled())
+        if (key->text() == u"Считать"_s && key->isVisibleTo(window) && key->isEnabled())
             return key;
     }
     return nullptr;
@@ -1072,7 +1074,6 @@ QStringList unexpectedFindings(const QString& window, LooksCheck check, const QS
     return unexpected;
 }
 
-
 QList<looks::Finding> textsOf(QWidget* window, const QStringList&) { return looks::cutAndCoveredTexts(window); }
 QList<looks::Finding> rowsOf(QWidget* window, const QStringList&) { return looks::cutRows(window); }
 QList<looks::Finding> bordersOf(QWidget* window, const QStringList&) { return looks::textsOnBorders(window); }
@@ -1117,7 +1118,7 @@ private slots:
                 continue;
             const bool listed = std::any_of(
                 contracts().begin(), contracts().end(), [&](const Contract& c) { return c.window == e.className; });
-            QVERIFY2(listed, qPrintable(e.className + QStringLiteral(" has no contract row")));
+            QVERIFY2(listed, qPrintable(e.className + u" has no contract row"_s));
         }
         for (const Contract& c : contracts())
             QVERIFY2(isWindowAvailable(c.window), qPrintable(c.window));
@@ -1190,7 +1191,7 @@ private slots:
             QWidget* target = keyTarget(field);
             const QVariant targetDeclared = target->property("allowedKeys");
             if (targetDeclared.isValid() && targetDeclared.toString() != allowed)
-                failures << name + QStringLiteral(": its list declares other keys");
+                failures << name + u": its list declares other keys"_s;
             QLineEdit* edit = editOf(field);
             tried << edit;
             edit->setText(QString());
@@ -1200,13 +1201,13 @@ private slots:
                 testing_support::typeKeys(target, QString(key));
                 const bool taken = edit->text() == before + key;
                 if (taken != allowed.contains(key))
-                    failures << QStringLiteral("%1: \"%2\" %3")
-                                    .arg(name, key, taken ? QStringLiteral("taken") : QStringLiteral("refused"));
+                    failures << u"%1: \"%2\" %3"_s
+                                    .arg(name, key, taken ? u"taken"_s : u"refused"_s);
                 if (taken) {
-                    testing_support::typeKeys(target, QStringLiteral("\b"));
+                    testing_support::typeKeys(target, u"\b"_s);
                     if (edit->text() != before)
                         failures
-                            << QStringLiteral("%1: Backspace after \"%2\" left \"%3\"").arg(name, key, edit->text());
+                            << u"%1: Backspace after \"%2\" left \"%3\""_s.arg(name, key, edit->text());
                 }
                 testing_support::takeMessages();
             }
@@ -1227,9 +1228,9 @@ private slots:
         QLineEdit* x = registerX();
         for (const QString& name : contractOf(window).results) {
             auto* result = child<QLineEdit>(w, name);
-            const QString shown = result->text().isEmpty() ? QStringLiteral("12,5") : result->text();
+            const QString shown = result->text().isEmpty() ? u"12,5"_s : result->text();
             result->setText(shown);
-            x->setText(QStringLiteral("7"));
+            x->setText(u"7"_s);
             QTest::mouseDClick(result, Qt::LeftButton);
             QCOMPARE(x->text(), shown);
             QCOMPARE(testing_support::takeMessageTexts(), QStringList());
@@ -1237,15 +1238,15 @@ private slots:
             result->setText(QString());
             QTest::mouseDClick(result, Qt::LeftButton);
             QCOMPARE(x->text(), shown);
-            QCOMPARE(testing_support::takeMessageTexts(), QStringList { QStringLiteral("выполните сначала расчет!") });
+            QCOMPARE(testing_support::takeMessageTexts(), QStringList { u"выполните сначала расчет!"_s });
         }
         for (QLineEdit* other : w->findChildren<QLineEdit*>()) {
             if (contractOf(window).results.contains(other->objectName())
                 || contractOf(window).angles.contains(other->objectName()) || !other->isVisibleTo(w))
                 continue;
-            x->setText(QStringLiteral("7"));
+            x->setText(u"7"_s);
             QTest::mouseDClick(other, Qt::LeftButton);
-            QVERIFY2(x->text() == QStringLiteral("7"), qPrintable(other->objectName()));
+            QVERIFY2(x->text() == u"7"_s, qPrintable(other->objectName()));
             testing_support::takeMessages();
         }
     }
@@ -1357,7 +1358,7 @@ private slots:
             if (allowed.isValid() ? allowed.toString().contains(u'1')
                                   : !contractOf(window).keyFilters && edit->isVisibleTo(first)) {
                 edit->end(false);
-                testing_support::typeKeys(keyTarget(edit), QStringLiteral("1"));
+                testing_support::typeKeys(keyTarget(edit), u"1"_s);
                 break;
             }
         }
@@ -1367,7 +1368,7 @@ private slots:
                 break;
             if (edit->isVisibleTo(first) && !edit->isReadOnly() && !edit->property("allowedKeys").isValid()) {
                 edit->end(false);
-                testing_support::typeKeys(keyTarget(edit), QStringLiteral("1"));
+                testing_support::typeKeys(keyTarget(edit), u"1"_s);
             }
         }
         // A window with nothing to type still takes Backspace in a box.
@@ -1376,7 +1377,7 @@ private slots:
                 break;
             if (edit->isVisibleTo(first) && !edit->text().isEmpty()) {
                 edit->end(false);
-                testing_support::typeKeys(keyTarget(edit), QStringLiteral("\b"));
+                testing_support::typeKeys(keyTarget(edit), u"\b"_s);
             }
         }
         // A window with nothing to type: another entry of its first list.
@@ -1423,7 +1424,7 @@ private slots:
                 continue;
             const QStringList found = commaNumbersIn(testing_support::open(e.className));
             if (!found.isEmpty())
-                failures << e.className + QStringLiteral(": ") + found.join(QStringLiteral(", "));
+                failures << e.className + u": "_s + found.join(u", "_s);
             testing_support::closeAllWindows();
             testing_support::takeMessages();
         }
@@ -1463,7 +1464,7 @@ private slots:
     void captionsShowWholeAndUncovered()
     {
         QFETCH(QString, window);
-        const QStringList unexpected = unexpectedFindings(window, textsOf, { QStringLiteral("cut"), QStringLiteral("covered") });
+        const QStringList unexpected = unexpectedFindings(window, textsOf, { u"cut"_s, u"covered"_s });
         QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'\n')));
     }
 
@@ -1472,7 +1473,7 @@ private slots:
     void listBoxesShowWholeRows()
     {
         QFETCH(QString, window);
-        const QStringList unexpected = unexpectedFindings(window, rowsOf, { QStringLiteral("rows") });
+        const QStringList unexpected = unexpectedFindings(window, rowsOf, { u"rows"_s });
         QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'\n')));
     }
 
@@ -1481,7 +1482,7 @@ private slots:
     void resultBoxesShowTheirBeginning()
     {
         QFETCH(QString, window);
-        const QStringList unexpected = unexpectedFindings(window, looks::resultsFromTheirEnd, { QStringLiteral("result start") });
+        const QStringList unexpected = unexpectedFindings(window, looks::resultsFromTheirEnd, { u"result start"_s });
         QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'\n')));
     }
 
@@ -1490,7 +1491,7 @@ private slots:
     void textsStandClearOfPictureBorders()
     {
         QFETCH(QString, window);
-        const QStringList unexpected = unexpectedFindings(window, bordersOf, { QStringLiteral("at border") });
+        const QStringList unexpected = unexpectedFindings(window, bordersOf, { u"at border"_s });
         QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'\n')));
     }
 };

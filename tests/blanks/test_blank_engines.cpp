@@ -3,12 +3,14 @@
 #include "blanks/sheet_blank.h"
 #include "tests/support/test_core.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using Finished = std::array<QString, 3>;
 
 SheetBlankInput sheet(
-    const Finished& finished, const QString& count, BlankLayout layout, const QString& density = QStringLiteral("7,85"))
+    const Finished& finished, const QString& count, BlankLayout layout, const QString& density = u"7,85"_s)
 {
     SheetBlankInput in;
     in.finished = finished;
@@ -24,7 +26,7 @@ QString allowanceRow(CuttingMethod method, int row)
     QStringList cells;
     for (int column = 0; column < 4; ++column) {
         const AllowanceCell cell = cuttingAllowance(method, row, column);
-        cells << QStringLiteral("%1/%2").arg(cell.allowance).arg(cell.deviation);
+        cells << u"%1/%2"_s.arg(cell.allowance).arg(cell.deviation);
     }
     return cells.join(u' ');
 }
@@ -44,7 +46,7 @@ private slots:
         QTest::addColumn<QString>("density");
         QTest::addColumn<Finished>("ordered");
         QTest::addColumn<QStringList>("blank"); // h, B, L, m, m1
-        const QString steel = QStringLiteral("7,85");
+        const QString steel = u"7,85"_s;
         QTest::newRow("one part, typed out of order")
             << Finished { "300", "10", "200" } << "1" << BlankLayout::None << steel << Finished { "10", "200", "300" }
             << QStringList { "10", "210", "310", "5,11", "5,358" };
@@ -287,9 +289,9 @@ private slots:
         QTest::addColumn<QString>("group");
         QTest::addColumn<QString>("size");
         QTest::addColumn<QStringList>("results");
-        QTest::newRow("shortened group") << QStringLiteral("среднеуглеродистой и среднелегированной стал")
-                                         << QStringLiteral("от 20 до 500") << QStringList { "", "", "" };
-        QTest::newRow("empty group") << QString() << QStringLiteral("от 20 до 500") << QStringList { "", "", "" };
+        QTest::newRow("shortened group") << u"среднеуглеродистой и среднелегированной стал"_s
+                                         << u"от 20 до 500"_s << QStringList { "", "", "" };
+        QTest::newRow("empty group") << QString() << u"от 20 до 500"_s << QStringList { "", "", "" };
         QTest::newRow("size of no range") << steelGroupItems().at(0) << QString() << QStringList { "8", "6", "9,5" };
     }
     void cuttingAllowanceTexts()

@@ -5,14 +5,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 using testing_support::open;
 using testing_support::typeKeys;
 
 namespace {
 
-QWidget* window() { return open(QStringLiteral("Faski")); }
-QLineEdit* side(QWidget* w) { return child<QLineEdit>(w, QStringLiteral("Текст1")); }
-QString chamfer(QWidget* w) { return child<QLabel>(w, QStringLiteral("Метка1"))->text(); }
+QWidget* window() { return open(u"Faski"_s); }
+QLineEdit* side(QWidget* w) { return child<QLineEdit>(w, u"Текст1"_s); }
+QString chamfer(QWidget* w) { return child<QLabel>(w, u"Метка1"_s)->text(); }
 
 } // namespace
 
@@ -24,11 +26,11 @@ private slots:
     void opensEmpty()
     {
         QWidget* w = window();
-        QCOMPARE(w->windowTitle(), QStringLiteral("Обрезка углов"));
+        QCOMPARE(w->windowTitle(), u"Обрезка углов"_s);
         QCOMPARE(side(w)->text(), QString());
         QCOMPARE(chamfer(w), QString());
         // The chamfer text lies on the sketch.
-        QCOMPARE(child<QLabel>(w, QStringLiteral("Метка1"))->parentWidget()->objectName(), QStringLiteral("Рисунок1"));
+        QCOMPARE(child<QLabel>(w, u"Метка1"_s)->parentWidget()->objectName(), u"Рисунок1"_s);
     }
 
     // Every key shows the chamfer of the text as it stands.
@@ -57,14 +59,14 @@ private slots:
     void keypadBringsUpTheMainWindow()
     {
         QWidget* w = window();
-        if (QWidget* main = existingWindow(QStringLiteral("Форма1")))
+        if (QWidget* main = existingWindow(u"Форма1"_s))
             main->hide();
-        typeKeys(side(w), QStringLiteral("20"));
-        QTest::mouseClick(child<QPushButton>(w, QStringLiteral("Комманда2")), Qt::LeftButton);
-        QWidget* main = existingWindow(QStringLiteral("Форма1"));
+        typeKeys(side(w), u"20"_s);
+        QTest::mouseClick(child<QPushButton>(w, u"Комманда2"_s), Qt::LeftButton);
+        QWidget* main = existingWindow(u"Форма1"_s);
         QVERIFY(main && main->isVisible());
-        QCOMPARE(side(w)->text(), QStringLiteral("20"));
-        QCOMPARE(chamfer(w), QStringLiteral("5,9x45°"));
+        QCOMPARE(side(w)->text(), u"20"_s);
+        QCOMPARE(chamfer(w), u"5,9x45°"_s);
     }
 };
 

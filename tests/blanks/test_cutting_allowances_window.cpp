@@ -4,13 +4,15 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+using namespace Qt::StringLiterals;
+
 using testing_support::open;
 using testing_support::pickEntry;
 using testing_support::typeKeys;
 
 namespace {
 
-QWidget* window() { return open(QStringLiteral("Форма57")); }
+QWidget* window() { return open(u"Форма57"_s); }
 QComboBox* list(QWidget* w, const char* name) { return child<QComboBox>(w, QString::fromUtf8(name)); }
 QLineEdit* box(QWidget* w, const char* name) { return child<QLineEdit>(w, QString::fromUtf8(name)); }
 QStringList results(QWidget* w)
@@ -21,10 +23,10 @@ void clickOption(QWidget* w, const char* name)
 {
     QTest::mouseClick(child<QRadioButton>(w, QString::fromUtf8(name)), Qt::LeftButton, {}, QPoint(6, 8));
 }
-QLineEdit* registerX() { return child<QLineEdit>(open(QStringLiteral("Форма1")), QStringLiteral("Поле1")); }
+QLineEdit* registerX() { return child<QLineEdit>(open(u"Форма1"_s), u"Поле1"_s); }
 
-const QString kLowCarbon = QStringLiteral("низкоуглеродистой и низколегированной стали");
-const QString kMediumCarbon = QStringLiteral("среднеуглеродистой и среднелегированной стали");
+const QString kLowCarbon = u"низкоуглеродистой и низколегированной стали"_s;
+const QString kMediumCarbon = u"среднеуглеродистой и среднелегированной стали"_s;
 
 } // namespace
 
@@ -36,11 +38,11 @@ private slots:
     void opensOnTheFirstEntries()
     {
         QWidget* w = window();
-        QCOMPARE(w->windowTitle(), QStringLiteral("Припуски"));
+        QCOMPARE(w->windowTitle(), u"Припуски"_s);
         QCOMPARE(list(w, "Комбо1")->currentText(), kLowCarbon);
-        QCOMPARE(list(w, "Комбо2")->currentText(), QStringLiteral("от 4 до 10"));
-        QCOMPARE(list(w, "Комбо3")->currentText(), QStringLiteral("от 20 до 500"));
-        QVERIFY(child<QRadioButton>(w, QStringLiteral("Опция1"))->isChecked());
+        QCOMPARE(list(w, "Комбо2")->currentText(), u"от 4 до 10"_s);
+        QCOMPARE(list(w, "Комбо3")->currentText(), u"от 20 до 500"_s);
+        QVERIFY(child<QRadioButton>(w, u"Опция1"_s)->isChecked());
         QCOMPARE(results(w), (QStringList { "5", "3", "6,5" }));
     }
 
@@ -91,9 +93,9 @@ private slots:
         pickEntry(list(w, "Комбо1"), kMediumCarbon);
         QCOMPARE(results(w), (QStringList { "6", "3", "7,5" }));
         list(w, "Комбо1")->lineEdit()->end(false);
-        typeKeys(list(w, "Комбо1"), QStringLiteral("\b"));
+        typeKeys(list(w, "Комбо1"), u"\b"_s);
         QCOMPARE(results(w), (QStringList { "", "", "" }));
-        pickEntry(list(w, "Комбо3"), QStringLiteral("св. 500 до 1000"));
+        pickEntry(list(w, "Комбо3"), u"св. 500 до 1000"_s);
         QCOMPARE(results(w), (QStringList { "", "", "" }));
         pickEntry(list(w, "Комбо1"), kMediumCarbon);
         QCOMPARE(results(w), (QStringList { "7", "4", "8,5" }));
@@ -103,15 +105,15 @@ private slots:
     void doubleClickSendsTheAllowanceOnly()
     {
         QWidget* w = window();
-        registerX()->setText(QStringLiteral("7"));
+        registerX()->setText(u"7"_s);
         QTest::mouseDClick(box(w, "Текст1"), Qt::LeftButton);
-        QCOMPARE(registerX()->text(), QStringLiteral("5"));
+        QCOMPARE(registerX()->text(), u"5"_s);
         QTest::mouseDClick(box(w, "Текст3"), Qt::LeftButton);
-        QCOMPARE(registerX()->text(), QStringLiteral("5"));
+        QCOMPARE(registerX()->text(), u"5"_s);
         // "-" is no value: nothing is sent and nothing said.
-        box(w, "Текст1")->setText(QStringLiteral("-"));
+        box(w, "Текст1")->setText(u"-"_s);
         QTest::mouseDClick(box(w, "Текст1"), Qt::LeftButton);
-        QCOMPARE(registerX()->text(), QStringLiteral("5"));
+        QCOMPARE(registerX()->text(), u"5"_s);
         QVERIFY(testing_support::takeMessages().isEmpty());
     }
 };

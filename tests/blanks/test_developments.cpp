@@ -4,6 +4,8 @@
 #include "blanks/developments.h"
 #include "tests/support/test_core.h"
 
+using namespace Qt::StringLiterals;
+
 Q_DECLARE_METATYPE(DevelopmentShape)
 Q_DECLARE_METATYPE(DevelopmentMaterial)
 Q_DECLARE_METATYPE(DevelopmentFailure)
@@ -164,12 +166,12 @@ private slots:
     {
         for (DevelopmentShape shape : {DevelopmentShape::Arc, DevelopmentShape::LShape, DevelopmentShape::UShape,
                                        DevelopmentShape::ZShape, DevelopmentShape::Hat, DevelopmentShape::VBend}) {
-            QCOMPARE(developmentCaptions(shape, kSheet).front(), QStringLiteral("S"));
-            QCOMPARE(developmentCaptions(shape, kPipe).front(), QStringLiteral("D"));
+            QCOMPARE(developmentCaptions(shape, kSheet).front(), u"S"_s);
+            QCOMPARE(developmentCaptions(shape, kPipe).front(), u"D"_s);
         }
         QCOMPARE(developmentCaptions(DevelopmentShape::Offset, kPipe),
                  developmentCaptions(DevelopmentShape::Offset, kSheet));
-        QCOMPARE(developmentCaptions(DevelopmentShape::Offset, kPipe).front(), QStringLiteral("A°"));
+        QCOMPARE(developmentCaptions(DevelopmentShape::Offset, kPipe).front(), u"A°"_s);
     }
 };
 

@@ -8,27 +8,29 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+using namespace Qt::StringLiterals;
+
 using testing_support::open;
 using testing_support::takeMessageTexts;
 
 namespace {
 
-const QString kWindow = QStringLiteral("Форма22");
-const QString kAngleMessage = QStringLiteral("Уточните угол ''A'', он должен быть в пределах от 0°до 90°!");
+const QString kWindow = u"Форма22"_s;
+const QString kAngleMessage = u"Уточните угол ''A'', он должен быть в пределах от 0°до 90°!"_s;
 
 // The shape icons from the left and the sketch each one shows.
 const QStringList kIcons = {"Рисунок01", "Рисунок02", "Рисунок03", "Рисунок04", "Рисунок05", "Рисунок6", "Рисунок7"};
 const QStringList kSketches = {"Рисунок1", "Рисунок2", "Рисунок3", "Рисунок4", "Рисунок5", "Рисунок8", "Рисунок9"};
 const QStringList kLetters = {"Метка8", "Метка9", "Метка10", "Метка11", "Метка12", "Метка13"};
 
-QLineEdit* input(QWidget* w, int row) { return child<QLineEdit>(w, QStringLiteral("Текст%1").arg(row)); }
-QLineEdit* result(QWidget* w) { return child<QLineEdit>(w, QStringLiteral("Текст7")); }
+QLineEdit* input(QWidget* w, int row) { return child<QLineEdit>(w, u"Текст%1"_s.arg(row)); }
+QLineEdit* result(QWidget* w) { return child<QLineEdit>(w, u"Текст7"_s); }
 
 void click(QWidget* w, const QString& name) { QTest::mouseClick(child<QWidget>(w, name), Qt::LeftButton); }
 void chooseShape(QWidget* w, int shape) { click(w, kIcons[shape]); }
 void choosePipes(QWidget* w, bool pipes)
 {
-    auto* option = child<QRadioButton>(w, pipes ? QStringLiteral("Опция7") : QStringLiteral("Опция6"));
+    auto* option = child<QRadioButton>(w, pipes ? u"Опция7"_s : u"Опция6"_s);
     QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
 }
 
@@ -41,7 +43,7 @@ void typeRows(QWidget* w, const QStringList& values)
 
 QString computed(QWidget* w)
 {
-    click(w, QStringLiteral("Комманда1"));
+    click(w, u"Комманда1"_s);
     return result(w)->text();
 }
 
@@ -50,9 +52,9 @@ QStringList rowCaptions(QWidget* w)
 {
     QStringList rows;
     for (int row = 1; row <= 6; ++row) {
-        auto* caption = child<QLabel>(w, QStringLiteral("Метка%1").arg(row));
+        auto* caption = child<QLabel>(w, u"Метка%1"_s.arg(row));
         const bool shown = caption->isVisibleTo(w) && input(w, row)->isVisibleTo(w);
-        rows << (shown ? caption->text() : QStringLiteral("-"));
+        rows << (shown ? caption->text() : u"-"_s);
     }
     return rows;
 }
@@ -81,13 +83,13 @@ private slots:
     void opensOnTheSingleBendForSheets()
     {
         QWidget* w = open(kWindow);
-        QCOMPARE(w->windowTitle(), QStringLiteral("Развертка листов, труб, прутков"));
-        QVERIFY(child<QRadioButton>(w, QStringLiteral("Опция1"))->isChecked());
-        QVERIFY(child<QRadioButton>(w, QStringLiteral("Опция6"))->isChecked());
+        QCOMPARE(w->windowTitle(), u"Развертка листов, труб, прутков"_s);
+        QVERIFY(child<QRadioButton>(w, u"Опция1"_s)->isChecked());
+        QVERIFY(child<QRadioButton>(w, u"Опция6"_s)->isChecked());
         QCOMPARE(rowCaptions(w), QStringList({"S", "R", "A°", "-", "-", "-"}));
         QCOMPARE(shownSketches(w), QStringList{"Рисунок1"});
         for (const QString& letter : kLetters)
-            QCOMPARE(child<QLabel>(w, letter)->text(), QStringLiteral("S"));
+            QCOMPARE(child<QLabel>(w, letter)->text(), u"S"_s);
         QVERIFY(result(w)->text().isEmpty());
     }
 
@@ -197,12 +199,12 @@ private slots:
         QFETCH(QString, change);
         QWidget* w = open(kWindow);
         typeRows(w, {"2", "3", "90"});
-        QCOMPARE(computed(w), QStringLiteral("6,1"));
-        if (change == QStringLiteral("typed"))
-            testing_support::typeKeys(input(w, 3), QStringLiteral("0"));
-        else if (change == QStringLiteral("pasted"))
-            testing_support::pasteText(input(w, 2), QStringLiteral("4"));
-        else if (change == QStringLiteral("kind"))
+        QCOMPARE(computed(w), u"6,1"_s);
+        if (change == u"typed"_s)
+            testing_support::typeKeys(input(w, 3), u"0"_s);
+        else if (change == u"pasted"_s)
+            testing_support::pasteText(input(w, 2), u"4"_s);
+        else if (change == u"kind"_s)
             choosePipes(w, true);
         else
             chooseShape(w, 1);
@@ -217,12 +219,12 @@ private slots:
         chooseShape(w, 4);
         typeRows(w, {"2", "4", "40", "30", "abc", "50"});
         chooseShape(w, 0);
-        QCOMPARE(input(w, 5)->text(), QStringLiteral("abc"));
+        QCOMPARE(input(w, 5)->text(), u"abc"_s);
         typeRows(w, {"2", "3", "90"});
-        QCOMPARE(computed(w), QStringLiteral("6,1"));
+        QCOMPARE(computed(w), u"6,1"_s);
         chooseShape(w, 4);
-        QCOMPARE(input(w, 4)->text(), QStringLiteral("30"));
-        QCOMPARE(input(w, 5)->text(), QStringLiteral("abc"));
+        QCOMPARE(input(w, 4)->text(), u"30"_s);
+        QCOMPARE(input(w, 5)->text(), u"abc"_s);
     }
 
     // The offset has no thickness: its first caption stays while the kind
@@ -233,14 +235,14 @@ private slots:
         QWidget* w = open(kWindow);
         chooseShape(w, 5);
         choosePipes(w, true);
-        QCOMPARE(child<QLabel>(w, QStringLiteral("Метка1"))->text(), QStringLiteral("A°"));
+        QCOMPARE(child<QLabel>(w, u"Метка1"_s)->text(), u"A°"_s);
         chooseShape(w, 2);
-        QCOMPARE(child<QLabel>(w, QStringLiteral("Метка1"))->text(), QStringLiteral("D"));
+        QCOMPARE(child<QLabel>(w, u"Метка1"_s)->text(), u"D"_s);
         for (const QString& letter : kLetters)
-            QCOMPARE(child<QLabel>(w, letter)->text(), QStringLiteral("D"));
+            QCOMPARE(child<QLabel>(w, letter)->text(), u"D"_s);
         choosePipes(w, false);
-        QCOMPARE(child<QLabel>(w, QStringLiteral("Метка1"))->text(), QStringLiteral("S"));
-        QCOMPARE(child<QLabel>(w, QStringLiteral("Метка10"))->text(), QStringLiteral("S"));
+        QCOMPARE(child<QLabel>(w, u"Метка1"_s)->text(), u"S"_s);
+        QCOMPARE(child<QLabel>(w, u"Метка10"_s)->text(), u"S"_s);
     }
 
     // The material kinds are one group of their own: a click on the chosen
@@ -264,12 +266,12 @@ private slots:
             auto* option = child<QRadioButton>(w, name);
             QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
         }
-        QCOMPARE(child<QRadioButton>(w, QStringLiteral("Опция6"))->isChecked(), !pipes);
-        QCOMPARE(child<QRadioButton>(w, QStringLiteral("Опция7"))->isChecked(), pipes);
-        QVERIFY(child<QRadioButton>(w, QStringLiteral("Опция3"))->isChecked());
-        QCOMPARE(child<QLabel>(w, QStringLiteral("Метка1"))->text(), pipes ? QStringLiteral("D") : QStringLiteral("S"));
+        QCOMPARE(child<QRadioButton>(w, u"Опция6"_s)->isChecked(), !pipes);
+        QCOMPARE(child<QRadioButton>(w, u"Опция7"_s)->isChecked(), pipes);
+        QVERIFY(child<QRadioButton>(w, u"Опция3"_s)->isChecked());
+        QCOMPARE(child<QLabel>(w, u"Метка1"_s)->text(), pipes ? u"D"_s : u"S"_s);
         typeRows(w, {"20", "40", "200", "250", "300"});
-        QCOMPARE(computed(w), pipes ? QStringLiteral("667") : QStringLiteral("663,9"));
+        QCOMPARE(computed(w), pipes ? u"667"_s : u"663,9"_s);
     }
 
     void doubleClickSendsTheDevelopment()
@@ -277,10 +279,10 @@ private slots:
         QWidget* w = open(kWindow);
         typeRows(w, {"20", "40", "90"});
         choosePipes(w, true);
-        QCOMPARE(computed(w), QStringLiteral("78,5"));
+        QCOMPARE(computed(w), u"78,5"_s);
         QTest::mouseDClick(result(w), Qt::LeftButton);
-        QCOMPARE(child<QLineEdit>(open(QStringLiteral("Форма1")), QStringLiteral("Поле1"))->text(),
-                 QStringLiteral("78,5"));
+        QCOMPARE(child<QLineEdit>(open(u"Форма1"_s), u"Поле1"_s)->text(),
+                 u"78,5"_s);
     }
 };
 

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+using namespace Qt::StringLiterals;
+
 using testing_support::open;
 using testing_support::retype;
 using testing_support::typeKeys;
@@ -16,14 +18,14 @@ namespace {
 // Active, so that a click moves the keyboard focus as it does for a user.
 QWidget* window()
 {
-    QWidget* w = open(QStringLiteral("Форма53"));
+    QWidget* w = open(u"Форма53"_s);
     w->activateWindow();
     if (!QTest::qWaitForWindowActive(w))
         qFatal("the window does not become active");
     return w;
 }
-QLineEdit* box(QWidget* w, int n) { return child<QLineEdit>(w, QStringLiteral("Текст%1").arg(n)); }
-QRadioButton* option(QWidget* w, int n) { return child<QRadioButton>(w, QStringLiteral("Опция%1").arg(n)); }
+QLineEdit* box(QWidget* w, int n) { return child<QLineEdit>(w, u"Текст%1"_s.arg(n)); }
+QRadioButton* option(QWidget* w, int n) { return child<QRadioButton>(w, u"Опция%1"_s.arg(n)); }
 void press(QWidget* w, const char* key)
 {
     QTest::mouseClick(child<QPushButton>(w, QString::fromUtf8(key)), Qt::LeftButton);
@@ -58,9 +60,9 @@ void enterFinished(QWidget* w, const QString& a, const QString& b, const QString
 // The sketch shown, by the hidden picture it was taken from.
 QString sketch(QWidget* w)
 {
-    const QImage shown = child<QLabel>(w, QStringLiteral("Изображение1"))->pixmap().toImage();
+    const QImage shown = child<QLabel>(w, u"Изображение1"_s)->pixmap().toImage();
     for (int n = 2; n <= 4; ++n) {
-        const QString name = QStringLiteral("Изображение%1").arg(n);
+        const QString name = u"Изображение%1"_s.arg(n);
         if (child<QLabel>(w, name)->pixmap().toImage() == shown)
             return name;
     }
@@ -75,7 +77,7 @@ QStringList messages()
     return out;
 }
 QString inputError() { return kSorryTitle + u'|' + inputErrorText(); }
-const QString kMassError = QStringLiteral("Ошибка!|Уточните размеры заготовки, плотность, количество!");
+const QString kMassError = u"Ошибка!|Уточните размеры заготовки, плотность, количество!"_s;
 
 } // namespace
 
@@ -91,12 +93,12 @@ private slots:
     void opensEmpty()
     {
         QWidget* w = window();
-        QCOMPARE(w->windowTitle(), QStringLiteral("Лист (заготовка)"));
+        QCOMPARE(w->windowTitle(), u"Лист (заготовка)"_s);
         QCOMPARE(texts(w, { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 }),
             (QStringList { "", "", "", "7,85", "1", "0", "", "", "0", "0" }));
         QVERIFY(!option(w, 1)->isChecked() && !option(w, 2)->isChecked());
-        QCOMPARE(sketch(w), QStringLiteral("Изображение2"));
-        QVERIFY(!child<QCheckBox>(w, QStringLiteral("Проверка1"))->isVisibleTo(w));
+        QCOMPARE(sketch(w), u"Изображение2"_s);
+        QVERIFY(!child<QCheckBox>(w, u"Проверка1"_s)->isVisibleTo(w));
     }
 
     // Either key computes the theoretical blank first; then the user edits
@@ -111,19 +113,19 @@ private slots:
     {
         QFETCH(QString, firstKey);
         QWidget* w = window();
-        enterFinished(w, QStringLiteral("300"), QStringLiteral("10"), QStringLiteral("200"));
+        enterFinished(w, u"300"_s, u"10"_s, u"200"_s);
         press(w, firstKey.toUtf8().constData());
         QCOMPARE(finished(w), (QStringList { "10", "200", "300" }));
         QCOMPARE(blank(w), (QStringList { "10", "210", "310", "5,11", "5,358" }));
 
         // Editing the blank empties the masses until they are computed anew.
-        enter(w, 7, QStringLiteral("220"));
+        enter(w, 7, u"220"_s);
         QCOMPARE(texts(w, { 9, 10 }), (QStringList { "", "" }));
         press(w, "Комманда2");
         QCOMPARE(blank(w), (QStringList { "10", "220", "310", "5,354", "5,606" }));
 
         // A finished dimension edited afterwards leaves the blank alone.
-        enter(w, 3, QStringLiteral("500"));
+        enter(w, 3, u"500"_s);
         QCOMPARE(blank(w), (QStringList { "10", "220", "310", "5,354", "5,606" }));
         press(w, "Комманда2");
         QCOMPARE(blank(w), (QStringList { "10", "220", "310", "5,354", "5,606" }));
@@ -135,27 +137,27 @@ private slots:
     void leavingTheCountChoosesTheLayout()
     {
         QWidget* w = window();
-        enterFinished(w, QStringLiteral("12,5"), QStringLiteral("100"), QStringLiteral("150"));
+        enterFinished(w, u"12,5"_s, u"100"_s, u"150"_s);
         clickOption(w, 2);
         QCOMPARE(messages(), QStringList());
-        enter(w, 5, QStringLiteral("4"));
+        enter(w, 5, u"4"_s);
         QTest::mouseClick(box(w, 4), Qt::LeftButton);
         QVERIFY(option(w, 1)->isChecked() && !option(w, 2)->isChecked());
-        QCOMPARE(sketch(w), QStringLiteral("Изображение3"));
+        QCOMPARE(sketch(w), u"Изображение3"_s);
         QCOMPARE(blank(w), (QStringList { "14", "162", "457", "8,136", "2,137" }));
 
         clickOption(w, 2);
         QVERIFY(!option(w, 1)->isChecked() && option(w, 2)->isChecked());
-        QCOMPARE(sketch(w), QStringLiteral("Изображение4"));
+        QCOMPARE(sketch(w), u"Изображение4"_s);
         QCOMPARE(blank(w), (QStringList { "14", "112", "657", "8,087", "2,149" }));
         // The chosen layout clicked again stays chosen.
         clickOption(w, 2);
         QVERIFY(option(w, 2)->isChecked());
 
-        enter(w, 5, QStringLiteral("1"));
+        enter(w, 5, u"1"_s);
         QTest::mouseClick(box(w, 1), Qt::LeftButton);
         QVERIFY(!option(w, 1)->isChecked() && !option(w, 2)->isChecked());
-        QCOMPARE(sketch(w), QStringLiteral("Изображение2"));
+        QCOMPARE(sketch(w), u"Изображение2"_s);
         QCOMPARE(blank(w), (QStringList { "14", "112", "162", "1,994", "2,179" }));
         QCOMPARE(messages(), QStringList());
     }
@@ -184,10 +186,10 @@ private slots:
         QFETCH(QStringList, finishedAfter);
         QFETCH(QStringList, blankAfter);
         QWidget* w = window();
-        enterFinished(w, QStringLiteral("100"), QStringLiteral("100"), QStringLiteral("100"));
+        enterFinished(w, u"100"_s, u"100"_s, u"100"_s);
         press(w, "Комманда3");
         QVERIFY(!box(w, 9)->text().isEmpty());
-        enterFinished(w, QStringLiteral("300"), QStringLiteral("10"), QStringLiteral("200"));
+        enterFinished(w, u"300"_s, u"10"_s, u"200"_s);
         enter(w, 4, density);
         enter(w, 5, count);
         // Leaving the count computes too; only the key's run is counted here.
@@ -202,7 +204,7 @@ private slots:
     void leavingTheCountWithoutDimensionsSaysSo()
     {
         QWidget* w = window();
-        enter(w, 5, QStringLiteral("2"));
+        enter(w, 5, u"2"_s);
         QTest::mouseClick(box(w, 4), Qt::LeftButton);
         QCOMPARE(messages(), QStringList { inputError() });
         QVERIFY(option(w, 1)->isChecked());
@@ -223,7 +225,7 @@ private slots:
         QFETCH(int, field);
         QFETCH(QString, text);
         QWidget* w = window();
-        enterFinished(w, QStringLiteral("300"), QStringLiteral("10"), QStringLiteral("200"));
+        enterFinished(w, u"300"_s, u"10"_s, u"200"_s);
         press(w, "Комманда3");
         enter(w, field, text);
         QTest::mouseClick(box(w, 8), Qt::LeftButton);

@@ -12,12 +12,14 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
+using namespace Qt::StringLiterals;
+
 using testing_support::open;
 using testing_support::takeMessageTexts;
 
 namespace {
 
-const QString kWindow = QStringLiteral("Форма24");
+const QString kWindow = u"Форма24"_s;
 const QStringList kInputs = {"D", "D1", "h", "t"};
 const QStringList kResults = {"L", "M", "Текст1"};
 
@@ -25,7 +27,7 @@ QLineEdit* box(QWidget* w, const QString& name) { return child<QLineEdit>(w, nam
 void click(QWidget* w, const QString& name) { QTest::mouseClick(child<QWidget>(w, name), Qt::LeftButton); }
 void chooseTension(QWidget* w, bool tension)
 {
-    auto* option = child<QRadioButton>(w, tension ? QStringLiteral("Опция2") : QStringLiteral("Опция1"));
+    auto* option = child<QRadioButton>(w, tension ? u"Опция2"_s : u"Опция1"_s);
     QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
 }
 
@@ -46,7 +48,7 @@ QStringList results(QWidget* w)
 
 QStringList computed(QWidget* w)
 {
-    click(w, QStringLiteral("Комманда1"));
+    click(w, u"Комманда1"_s);
     return results(w);
 }
 
@@ -67,11 +69,11 @@ private slots:
     void opensOnACompressionSpring()
     {
         QWidget* w = open(kWindow);
-        QCOMPARE(w->windowTitle(), QStringLiteral("Пружина"));
-        QVERIFY(child<QRadioButton>(w, QStringLiteral("Опция1"))->isChecked());
-        QVERIFY(child<QWidget>(w, QStringLiteral("Рисунок1"))->isVisibleTo(w));
-        QVERIFY(!child<QWidget>(w, QStringLiteral("Рисунок2"))->isVisibleTo(w));
-        QVERIFY(box(w, QStringLiteral("t"))->isVisibleTo(w));
+        QCOMPARE(w->windowTitle(), u"Пружина"_s);
+        QVERIFY(child<QRadioButton>(w, u"Опция1"_s)->isChecked());
+        QVERIFY(child<QWidget>(w, u"Рисунок1"_s)->isVisibleTo(w));
+        QVERIFY(!child<QWidget>(w, u"Рисунок2"_s)->isVisibleTo(w));
+        QVERIFY(box(w, u"t"_s)->isVisibleTo(w));
         QCOMPARE(w->palette().color(QPalette::Window), QColor(230, 245, 250));
         QCOMPARE(results(w), kNone);
     }
@@ -100,8 +102,8 @@ private slots:
         typeInputs(w, values);
         if (tension) {
             chooseTension(w, true);
-            QVERIFY(!box(w, QStringLiteral("t"))->isVisibleTo(w));
-            QVERIFY(child<QWidget>(w, QStringLiteral("Рисунок2"))->isVisibleTo(w));
+            QVERIFY(!box(w, u"t"_s)->isVisibleTo(w));
+            QVERIFY(child<QWidget>(w, u"Рисунок2"_s)->isVisibleTo(w));
         }
         QCOMPARE(computed(w), expected);
         QCOMPARE(takeMessageTexts(), QStringList());
@@ -114,7 +116,7 @@ private slots:
         QTest::addColumn<bool>("tension");
         QTest::addColumn<QStringList>("values");
         QTest::addColumn<QString>("message");
-        const QString diameters = QStringLiteral("Уточните диаметры проволоки и пружины!");
+        const QString diameters = u"Уточните диаметры проволоки и пружины!"_s;
         QTest::newRow("D equal to 3d") << false << QStringList{"6", "2", "50", "6"} << diameters;
         QTest::newRow("empty pitch") << false << QStringList{"20", "2", "50", ""} << inputErrorText();
         QTest::newRow("zero pitch") << false << QStringList{"20", "2", "50", "0"} << inputErrorText();
@@ -136,7 +138,7 @@ private slots:
         for (qsizetype i = 0; i < values.size(); ++i)
             QCOMPARE(box(w, kInputs[i])->text(), values[i]);
         if (message != inputErrorText())
-            QCOMPARE(w->focusWidget(), box(w, QStringLiteral("D1")));
+            QCOMPARE(w->focusWidget(), box(w, u"D1"_s));
     }
 
     // A minus sign cannot be typed, but a pasted negative diameter is
@@ -145,7 +147,7 @@ private slots:
     {
         QWidget* w = open(kWindow);
         typeInputs(w, {"20", "2", "50", "6"});
-        testing_support::pasteText(box(w, QStringLiteral("D")), QStringLiteral("-20"));
+        testing_support::pasteText(box(w, u"D"_s), u"-20"_s);
         QCOMPARE(computed(w), kNone);
         QCOMPARE(takeMessageTexts(), QStringList{inputErrorText()});
     }
@@ -165,14 +167,14 @@ private slots:
         QWidget* w = open(kWindow);
         typeInputs(w, {"20", "2", "50", "6"});
         QCOMPARE(computed(w), QStringList({"557", "0,014", "13,9"}));
-        if (change == QStringLiteral("typed"))
-            testing_support::typeKeys(box(w, QStringLiteral("h")), QStringLiteral("0"));
-        else if (change == QStringLiteral("pasted"))
-            testing_support::pasteText(box(w, QStringLiteral("t")), QStringLiteral("5"));
+        if (change == u"typed"_s)
+            testing_support::typeKeys(box(w, u"h"_s), u"0"_s);
+        else if (change == u"pasted"_s)
+            testing_support::pasteText(box(w, u"t"_s), u"5"_s);
         else
             chooseTension(w, true);
         QCOMPARE(results(w), kNone);
-        QCOMPARE(box(w, QStringLiteral("t"))->text(), change == QStringLiteral("pasted") ? u"5"_qs : u"6"_qs);
+        QCOMPARE(box(w, u"t"_s)->text(), change == u"pasted"_s ? u"5"_s : u"6"_s);
     }
 
     // "Печатать" checks the inputs of the chosen kind before any printer
@@ -186,14 +188,14 @@ private slots:
         });
         QWidget* w = open(kWindow);
         typeInputs(w, {"20", "2", "50"});
-        click(w, QStringLiteral("Комманда3"));
-        QCOMPARE(takeMessageTexts(), QStringList{u"Введите исходные данные"_qs});
+        click(w, u"Комманда3"_s);
+        QCOMPARE(takeMessageTexts(), QStringList{u"Введите исходные данные"_s});
         QVERIFY(!asked);
         // A tension spring needs no pitch.
         chooseTension(w, true);
-        click(w, QStringLiteral("Комманда3"));
+        click(w, u"Комманда3"_s);
         QVERIFY(asked);
-        QCOMPARE(takeMessageTexts(), QStringList{u"Печать отменена."_qs});
+        QCOMPARE(takeMessageTexts(), QStringList{u"Печать отменена."_s});
     }
 
     // Only a printed window is printed without a word; a cancelled or
@@ -211,20 +213,20 @@ private slots:
         QFETCH(QString, outcome);
         QFETCH(QStringList, messages);
         QTemporaryDir dir;
-        const QString file = dir.path() + (outcome == u"failed"_qs ? u"/none/spring.pdf"_qs : u"/spring.pdf"_qs);
+        const QString file = dir.path() + (outcome == u"failed"_s ? u"/none/spring.pdf"_s : u"/spring.pdf"_s);
         QImage printedLook;
         setPrintDialogHook([&](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(file);
-            return outcome != u"cancelled"_qs;
+            return outcome != u"cancelled"_s;
         });
         QWidget* w = open(kWindow);
         typeInputs(w, {"20", "2", "50", "6"});
-        click(w, QStringLiteral("Комманда1"));
+        click(w, u"Комманда1"_s);
         const QImage before = w->grab().toImage();
-        click(w, QStringLiteral("Комманда3"));
+        click(w, u"Комманда3"_s);
         QCOMPARE(takeMessageTexts(), messages);
-        QCOMPARE(QFile(file).size() > 0, outcome == u"printed"_qs);
+        QCOMPARE(QFile(file).size() > 0, outcome == u"printed"_s);
         QCOMPARE(w->grab().toImage(), before);
         for (const char* name : {"Комманда1", "Комманда2", "Комманда3", "Метка6", "Опция2"})
             QVERIFY(child<QWidget>(w, QString::fromUtf8(name))->isVisibleTo(w));

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QLocale>
 
+using namespace Qt::StringLiterals;
+
 class HelpersTest : public QObject {
     Q_OBJECT
 private slots:
@@ -117,7 +119,7 @@ private slots:
         QTest::addColumn<QString>("allowed");
         QTest::addColumn<int>("key");
         QTest::addColumn<bool>("passes");
-        const QString digits = QStringLiteral("0123456789");
+        const QString digits = u"0123456789"_s;
         QTest::newRow("empty set backspace") << QString() << 8 << true;
         QTest::newRow("empty set digit") << QString() << int('5') << false;
         QTest::newRow("digits digit") << digits << int('7') << true;
@@ -126,8 +128,8 @@ private slots:
         QTest::newRow("digits comma") << digits << int(',') << false;
         QTest::newRow("digits letter") << digits << int('a') << false;
         QTest::newRow("digits enter") << digits << 13 << false;
-        QTest::newRow("decimal set point") << QStringLiteral("0123456789.,") << int('.') << true;
-        QTest::newRow("decimal set comma") << QStringLiteral("0123456789.,") << int(',') << true;
+        QTest::newRow("decimal set point") << u"0123456789.,"_s << int('.') << true;
+        QTest::newRow("decimal set comma") << u"0123456789.,"_s << int(',') << true;
         QTest::newRow("cyrillic letter") << digits << int(u'ж') << false;
     }
     void filtersKeys()
@@ -141,14 +143,14 @@ private slots:
     void keyFilterScreensTypingOnly()
     {
         QLineEdit field;
-        installKeyFilter(&field, QStringLiteral("0123456789"));
-        testing_support::typeKeys(&field, QStringLiteral("1a2,-3ж"));
-        QCOMPARE(field.text(), QStringLiteral("123"));
-        testing_support::typeKeys(&field, QStringLiteral("\b"));
-        QCOMPARE(field.text(), QStringLiteral("12"));
+        installKeyFilter(&field, u"0123456789"_s);
+        testing_support::typeKeys(&field, u"1a2,-3ж"_s);
+        QCOMPARE(field.text(), u"123"_s);
+        testing_support::typeKeys(&field, u"\b"_s);
+        QCOMPARE(field.text(), u"12"_s);
         QTest::keyClick(&field, Qt::Key_Left);
         QTest::keyClick(&field, Qt::Key_Delete);
-        QCOMPARE(field.text(), QStringLiteral("1"));
+        QCOMPARE(field.text(), u"1"_s);
     }
 
     void materialDensity_data()
@@ -156,16 +158,16 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<double>("density");
         QTest::addColumn<bool>("message");
-        QTest::newRow("structural steel") << QStringLiteral("Сталь конструкционная") << 7.85 << false;
-        QTest::newRow("first row") << QStringLiteral("Алюминий") << 2.7 << false;
-        QTest::newRow("last row") << QStringLiteral("Эбонит") << 1.25 << false;
-        QTest::newRow("high-speed steel") << QStringLiteral("Сталь быстрорежущая Р6М5") << 8.1 << false;
-        QTest::newRow("other case") << QStringLiteral("сталь конструкционная") << 0.0 << true;
-        QTest::newRow("trailing blank") << QStringLiteral("Медь ") << 0.0 << true;
+        QTest::newRow("structural steel") << u"Сталь конструкционная"_s << 7.85 << false;
+        QTest::newRow("first row") << u"Алюминий"_s << 2.7 << false;
+        QTest::newRow("last row") << u"Эбонит"_s << 1.25 << false;
+        QTest::newRow("high-speed steel") << u"Сталь быстрорежущая Р6М5"_s << 8.1 << false;
+        QTest::newRow("other case") << u"сталь конструкционная"_s << 0.0 << true;
+        QTest::newRow("trailing blank") << u"Медь "_s << 0.0 << true;
         QTest::newRow("empty") << QString() << 0.0 << false;
-        QTest::newRow("typed comma density") << QStringLiteral("7,85") << 7.85 << false;
-        QTest::newRow("typed point density") << QStringLiteral("7.85") << 0.0 << true;
-        QTest::newRow("too large") << QStringLiteral("1E400") << 0.0 << true;
+        QTest::newRow("typed comma density") << u"7,85"_s << 7.85 << false;
+        QTest::newRow("typed point density") << u"7.85"_s << 0.0 << true;
+        QTest::newRow("too large") << u"1E400"_s << 0.0 << true;
     }
     void materialDensity()
     {
@@ -176,24 +178,24 @@ private slots:
         const QStringList shown = testing_support::takeMessageTexts();
         QCOMPARE(shown.size(), message ? 1 : 0);
         if (message)
-            QVERIFY(shown.first().startsWith(QStringLiteral("Уточните исходные данные!")));
+            QVERIFY(shown.first().startsWith(u"Уточните исходные данные!"_s));
     }
 
     void materialTable()
     {
         QCOMPARE(materialNames().size(), 59);
-        QCOMPARE(materialNames().at(44), QStringLiteral("Сталь конструкционная"));
+        QCOMPARE(materialNames().at(44), u"Сталь конструкционная"_s);
         QCOMPARE(QSet<QString>(materialNames().begin(), materialNames().end()).size(), 59);
     }
 
     void volumeUnits()
     {
-        QCOMPARE(VolumeUnitFactor(QStringLiteral("м")), 1000.0);
-        QCOMPARE(VolumeUnitFactor(QStringLiteral("мм")), 0.000001);
-        QCOMPARE(VolumeUnitFactor(QStringLiteral("см")), 0.001);
-        QCOMPARE(VolumeUnitFactor(QStringLiteral("дм")), 1.0);
+        QCOMPARE(VolumeUnitFactor(u"м"_s), 1000.0);
+        QCOMPARE(VolumeUnitFactor(u"мм"_s), 0.000001);
+        QCOMPARE(VolumeUnitFactor(u"см"_s), 0.001);
+        QCOMPARE(VolumeUnitFactor(u"дм"_s), 1.0);
         QCOMPARE(VolumeUnitFactor(QString()), 0.0);
-        QCOMPARE(VolumeUnitFactor(QStringLiteral("М")), 0.0);
+        QCOMPARE(VolumeUnitFactor(u"М"_s), 0.0);
     }
 
     void inputErrorNamesTheSeparator()
@@ -201,14 +203,14 @@ private slots:
         ShowInputError();
         QStringList shown = testing_support::takeMessageTexts();
         QCOMPARE(shown.size(), 1);
-        QVERIFY(shown.first().endsWith(QStringLiteral("применяете запятую, а не точку!")));
+        QVERIFY(shown.first().endsWith(u"применяете запятую, а не точку!"_s));
         QCOMPARE(shown.first().count(u'\n'), 2);
 
         QLocale::setDefault(QLocale::c());
         ShowInputError();
         QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
         shown = testing_support::takeMessageTexts();
-        QVERIFY(shown.first().endsWith(QStringLiteral("применяете точку, а не запятую!")));
+        QVERIFY(shown.first().endsWith(u"применяете точку, а не запятую!"_s));
     }
 
     void extremes()

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+using namespace Qt::StringLiterals;
+
 // Expected texts are written with "," and adapted to the locale under test.
 static QString localized(QString text)
 {
@@ -128,7 +130,7 @@ private slots:
     void otherSeparatorIsNoNumber()
     {
         const QChar other = decimalSeparator() == u',' ? u'.' : u',';
-        QVERIFY(!parseNumber(QStringLiteral("7%185").arg(other)).has_value());
+        QVERIFY(!parseNumber(u"7%185"_s.arg(other)).has_value());
     }
 
     void roundTrips_data()
@@ -157,17 +159,17 @@ private slots:
 
     void typedAmountsAreNotNegative()
     {
-        QCOMPARE(parseNonNegative(localized(QStringLiteral("12,5"))).value(), 12.5);
-        QCOMPARE(parseNonNegative(QStringLiteral("0")).value(), 0.0);
-        QVERIFY(!parseNonNegative(QStringLiteral("-1")).has_value());
-        QVERIFY(!parseNonNegative(QStringLiteral("abc")).has_value());
+        QCOMPARE(parseNonNegative(localized(u"12,5"_s)).value(), 12.5);
+        QCOMPARE(parseNonNegative(u"0"_s).value(), 0.0);
+        QVERIFY(!parseNonNegative(u"-1"_s).has_value());
+        QVERIFY(!parseNonNegative(u"abc"_s).has_value());
     }
 
     void tableNumbersIgnoreTheLocale()
     {
-        QCOMPARE(parseTableNumber(QStringLiteral(" 4,5")).value(), 4.5);
-        QCOMPARE(parseTableNumber(QStringLiteral("7.2 ")).value(), 7.2);
-        QVERIFY(!parseTableNumber(QStringLiteral("  ")).has_value());
+        QCOMPARE(parseTableNumber(u" 4,5"_s).value(), 4.5);
+        QCOMPARE(parseTableNumber(u"7.2 "_s).value(), 7.2);
+        QVERIFY(!parseTableNumber(u"  "_s).has_value());
     }
 };
 

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Expected texts are written with "," and adapted to the locale under test.
@@ -39,7 +41,7 @@ private slots:
     {
         QFETCH(double, value);
         QFETCH(QString, text);
-        QCOMPARE(plainNumberText(value).value_or(QStringLiteral("-")), text == "-" ? text : localized(text));
+        QCOMPARE(plainNumberText(value).value_or(u"-"_s), text == "-" ? text : localized(text));
     }
 
     void roundedThroughTheShownText_data()
@@ -64,7 +66,7 @@ private slots:
         QFETCH(int, decimals);
         QFETCH(QString, text);
         QCOMPARE(
-            roundedThroughText(value, decimals).value_or(QStringLiteral("-")), text == "-" ? text : localized(text));
+            roundedThroughText(value, decimals).value_or(u"-"_s), text == "-" ? text : localized(text));
     }
 
     void roundedByBands_data()
@@ -82,7 +84,7 @@ private slots:
     {
         QFETCH(double, value);
         QFETCH(QString, text);
-        QCOMPARE(roundedThroughText(value, kTestRounding).value_or(QStringLiteral("-")),
+        QCOMPARE(roundedThroughText(value, kTestRounding).value_or(u"-"_s),
             text == "-" ? text : localized(text));
     }
 
@@ -112,7 +114,7 @@ private slots:
     {
         QFETCH(double, value);
         QFETCH(QString, text);
-        QCOMPARE(::significantText(value).value_or(QStringLiteral("-")), text == "-" ? text : localized(text));
+        QCOMPARE(::significantText(value).value_or(u"-"_s), text == "-" ? text : localized(text));
     }
 };
 

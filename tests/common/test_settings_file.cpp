@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 
+using namespace Qt::StringLiterals;
+
 class SettingsFileTest : public QObject {
     Q_OBJECT
 
@@ -28,7 +30,7 @@ private slots:
 
     void nameHasCyrillicA()
     {
-        QVERIFY(SettingsFile::path().endsWith(QStringLiteral("Tesk.d\u0430t")));
+        QVERIFY(SettingsFile::path().endsWith(u"Tesk.d\u0430t"_s));
     }
 
     void missingFileReadsZeroAndIsCreated()
@@ -57,9 +59,9 @@ private slots:
 
     void taggedTextBytes()
     {
-        SettingsFile::writeTaggedText(SettingsPos::PrismHeight, QStringLiteral("250"));
+        SettingsFile::writeTaggedText(SettingsPos::PrismHeight, u"250"_s);
         QCOMPARE(bytes().mid(700, 9), QByteArray::fromHex("080005003320323530"));
-        QCOMPARE(SettingsFile::readTaggedText(SettingsPos::PrismHeight).value(), QStringLiteral("250"));
+        QCOMPARE(SettingsFile::readTaggedText(SettingsPos::PrismHeight).value(), u"250"_s);
     }
 
     void taggedTextRoundTrips_data()
@@ -67,9 +69,9 @@ private slots:
         QTest::addColumn<qint64>("position");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("russian 21 characters") << SettingsPos::PrismMaterial << QStringLiteral("Сталь конструкционная")
-                                               << QStringLiteral("Сталь конструкционная");
-        QTest::newRow("12 characters") << SettingsPos::PrismHeight << QStringLiteral("123456789,12") << QStringLiteral("123456789,12");
+        QTest::newRow("russian 21 characters") << SettingsPos::PrismMaterial << u"Сталь конструкционная"_s
+                                               << u"Сталь конструкционная"_s;
+        QTest::newRow("12 characters") << SettingsPos::PrismHeight << u"123456789,12"_s << u"123456789,12"_s;
         QTest::newRow("empty value") << SettingsPos::PrismHeight << QString() << QString();
         QTest::newRow("cut to 24") << SettingsPos::PrismHeight << QString(30, u'7') << QString(24, u'7');
         QTest::newRow("cut to 44") << SettingsPos::PrismMaterial << QString(60, u'ж') << QString(44, u'ж');
@@ -79,7 +81,7 @@ private slots:
         QFETCH(qint64, position);
         QFETCH(QString, value);
         QFETCH(QString, expected);
-        SettingsFile::writeTaggedText(SettingsPos::PrismHeight, QStringLiteral("1"));
+        SettingsFile::writeTaggedText(SettingsPos::PrismHeight, u"1"_s);
         SettingsFile::writeTaggedInt16(SettingsPos::PrismKeep, 1);
         SettingsFile::writeTaggedText(position, value);
         QCOMPARE(SettingsFile::readTaggedText(position).value(), expected);
@@ -89,7 +91,7 @@ private slots:
 
     void prefixOfTwoDigitsHasNoBlank()
     {
-        SettingsFile::writeTaggedText(SettingsPos::PrismMaterial, QStringLiteral("Сталь конструкционная"));
+        SettingsFile::writeTaggedText(SettingsPos::PrismMaterial, u"Сталь конструкционная"_s);
         QCOMPARE(bytes().mid(744, 2), QByteArray("21"));
         QCOMPARE(bytes().mid(742, 2), QByteArray::fromHex("1700"));
     }
@@ -148,7 +150,7 @@ private slots:
     void unwritableFolderKeepsNothing()
     {
         const QString old = testing_support::settingsFolder();
-        SettingsFile::setFolder(QStringLiteral("/proc/no-such-folder"));
+        SettingsFile::setFolder(u"/proc/no-such-folder"_s);
         SettingsFile::writeDouble(SettingsPos::MainWidth, 9000);
         QCOMPARE(SettingsFile::readDouble(SettingsPos::MainWidth), 0.0);
         SettingsFile::setFolder(old);
@@ -156,10 +158,10 @@ private slots:
 
     void cp1251()
     {
-        const QString text = QStringLiteral("АЯаяЁё№ z");
+        const QString text = u"АЯаяЁё№ z"_s;
         QCOMPARE(SettingsFile::toCp1251(text), QByteArray::fromHex("c0dfe0ffa8b8b9207a"));
         QCOMPARE(SettingsFile::fromCp1251(SettingsFile::toCp1251(text)), text);
-        QCOMPARE(SettingsFile::toCp1251(QStringLiteral("€漢")), QByteArray::fromHex("883f"));
+        QCOMPARE(SettingsFile::toCp1251(u"€漢"_s), QByteArray::fromHex("883f"));
     }
 };
 

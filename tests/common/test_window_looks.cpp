@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // How many lines a label's text takes at the label's own width.
@@ -46,11 +48,11 @@ private slots:
         QTest::addColumn<int>("lines");
         QTest::newRow("input error") << inputErrorText() << 3;
         QTest::newRow("carriage return")
-            << QStringLiteral("У Вас старая версия MicrosoftOffice!\rили отсутствует Microsoft Access") << 2;
-        QTest::newRow("one short line") << QStringLiteral("выполните сначала расчет!") << 1;
+            << u"У Вас старая версия MicrosoftOffice!\rили отсутствует Microsoft Access"_s << 2;
+        QTest::newRow("one short line") << u"выполните сначала расчет!"_s << 1;
         QTest::newRow("long lines")
-            << QStringLiteral("Это очень длинная строка сообщения, которую нельзя переносить по словам,\n"
-                              "и вторая такая же длинная строка сообщения без переносов внутри неё.")
+            << u"Это очень длинная строка сообщения, которую нельзя переносить по словам,\n"
+                              "и вторая такая же длинная строка сообщения без переносов внутри неё."_s
             << 2;
     }
     void messageKeepsItsLines()
@@ -60,7 +62,7 @@ private slots:
         const std::unique_ptr<QMessageBox> box(makeMessageBox(nullptr, text));
         box->show();
         QVERIFY(QTest::qWaitForWindowExposed(box.get()));
-        const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        const auto* label = box->findChild<QLabel*>(u"qt_msgbox_label"_s);
         QVERIFY(label);
         QCOMPARE(shownLines(label), lines);
     }
@@ -69,7 +71,7 @@ private slots:
     {
         QWidget owner;
         for (QWidget* parent : {static_cast<QWidget*>(nullptr), &owner}) {
-            const QString text = QStringLiteral("калькулятор уже загружен!");
+            const QString text = u"калькулятор уже загружен!"_s;
             const std::unique_ptr<QMessageBox> box(makeMessageBox(parent, text));
             QVERIFY(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
             QCOMPARE(box->windowTitle(), kSorryTitle);
@@ -85,10 +87,10 @@ private slots:
         QWidget window;
         window.resize(400, 200);
         setWindowColour(&window, qRgb(255, 224, 192));
-        QGroupBox* frame = makeFrame(&window, QStringLiteral("Рамка1"), QStringLiteral("Считать"), 120, 120, 4335, 495);
+        QGroupBox* frame = makeFrame(&window, u"Рамка1"_s, u"Считать"_s, 120, 120, 4335, 495);
         frame->setFont(sansFont(8.25, true));
         QRadioButton* option
-            = makeOption(frame, QStringLiteral("Опция1"), QStringLiteral("массу по длине"), 120, 240, 1815, 195);
+            = makeOption(frame, u"Опция1"_s, u"массу по длине"_s, 120, 240, 1815, 195);
         auto* box = dynamic_cast<FrameBox*>(frame);
         QVERIFY(box);
         window.show();
@@ -126,7 +128,7 @@ private slots:
         QList<QWidget*> keys;
         for (int i = 0; i < captions.size(); ++i) {
             QPushButton* key
-                = makeButton(&window, QStringLiteral("key%1").arg(i), captions[i], 120 + i * 800, 120, 800, 340);
+                = makeButton(&window, u"key%1"_s.arg(i), captions[i], 120 + i * 800, 120, 800, 340);
             key->setFont(sansFont(9.75, true));
             keys << key;
         }
@@ -145,7 +147,7 @@ private slots:
     void captionGroupCountsLaterCaptions()
     {
         QWidget window;
-        QPushButton* key = makeButton(&window, QStringLiteral("key"), QStringLiteral("X"), 120, 120, 615, 360);
+        QPushButton* key = makeButton(&window, u"key"_s, u"X"_s, 120, 120, 615, 360);
         key->setFont(sansFont(9.75, true));
         fitCaptionGroup({key}, [](const QWidget*) { return QStringList { "X", "очень длинная надпись" }; });
         QVERIFY(key->font().pointSizeF() < 9.75);
@@ -156,13 +158,13 @@ private slots:
     void wrappingOptionsOfAFrameShowOneSize()
     {
         QWidget window;
-        QGroupBox* frame = makeFrame(&window, QStringLiteral("Рамка2"), QStringLiteral("Считать"), 0, 0, 4095, 735);
+        QGroupBox* frame = makeFrame(&window, u"Рамка2"_s, u"Считать"_s, 0, 0, 4095, 735);
         frame->setFont(sansFont(8.25, true));
-        auto* roomy = makeControl<WrappingRadioButton>(frame, QStringLiteral("Опция1"));
-        roomy->setText(QStringLiteral("длину по массе"));
+        auto* roomy = makeControl<WrappingRadioButton>(frame, u"Опция1"_s);
+        roomy->setText(u"длину по массе"_s);
         placeTw(roomy, 2640, 120, 1335, 495);
-        auto* tight = makeControl<WrappingRadioButton>(frame, QStringLiteral("Опция2"));
-        tight->setText(QStringLiteral("массу по длине и ещё немного"));
+        auto* tight = makeControl<WrappingRadioButton>(frame, u"Опция2"_s);
+        tight->setText(u"массу по длине и ещё немного"_s);
         placeTw(tight, 240, 240, 1455, 375);
         const QFont tightAlone
             = fittingFont(tight->font(), tight->textRect(), WrappingRadioButton::kTextFlags, tight->text());

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QStringList>
 
+using namespace Qt::StringLiterals;
+
 namespace fastener_test {
 
 inline QStringList entries(const QComboBox* box)
@@ -20,7 +22,7 @@ inline QStringList entries(const QComboBox* box)
 // The drawing fasteners/resources/<file> at widthTw x heightTw twips.
 inline QImage sketchImage(const QString& file, int widthTw, int heightTw)
 {
-    return picture(QStringLiteral(":/fasteners/") + file, QSize(tw(widthTw), tw(heightTw))).toImage();
+    return picture(u":/fasteners/"_s + file, QSize(tw(widthTw), tw(heightTw))).toImage();
 }
 
 } // namespace fastener_test

@@ -15,24 +15,26 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+using namespace Qt::StringLiterals;
+
 using testing_support::takeMessageTexts;
 using testing_support::typeKeys;
 
 namespace {
 
-const QString kEvaluatorFailure = QStringLiteral("Уточните вводимое выражение!!!!!");
+const QString kEvaluatorFailure = u"Уточните вводимое выражение!!!!!"_s;
 
 Форма46* openCalculator()
 {
-    auto* window = dynamic_cast<Форма46*>(testing_support::open(QStringLiteral("Форма46")));
+    auto* window = dynamic_cast<Форма46*>(testing_support::open(u"Форма46"_s));
     if (!window)
         qFatal("the line calculator is not a Форма46");
     return window;
 }
 
-QLineEdit* expressionField(QWidget* w) { return child<QLineEdit>(w, QStringLiteral("Текст1")); }
-QLineEdit* resultField(QWidget* w) { return child<QLineEdit>(w, QStringLiteral("Текст2")); }
-QListWidget* historyList(QWidget* w) { return child<QListWidget>(w, QStringLiteral("Список1")); }
+QLineEdit* expressionField(QWidget* w) { return child<QLineEdit>(w, u"Текст1"_s); }
+QLineEdit* resultField(QWidget* w) { return child<QLineEdit>(w, u"Текст2"_s); }
+QListWidget* historyList(QWidget* w) { return child<QListWidget>(w, u"Список1"_s); }
 
 void enter(QWidget* w, const QString& expression)
 {
@@ -60,14 +62,14 @@ void enter(QWidget* w, const QString& expression, Entry how)
     if (how == Entry::CtrlV)
         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
     else
-        clickKey(w, QStringLiteral("кн_5"));
-    typeKeys(field, QStringLiteral("\r"));
+        clickKey(w, u"кн_5"_s);
+    typeKeys(field, u"\r"_s);
 }
 
 // 1+1+…+1 with `ones` ones.
 QString sumOfOnes(int ones)
 {
-    return QStringLiteral("1+").repeated(ones - 1) + u'1';
+    return u"1+"_s.repeated(ones - 1) + u'1';
 }
 
 QStringList historyTexts(QWidget* w)
@@ -96,7 +98,7 @@ private slots:
     void cleanup()
     {
         // A window hidden behind its icon is not among the visible ones.
-        if (QWidget* w = existingWindow(QStringLiteral("Форма46")))
+        if (QWidget* w = existingWindow(u"Форма46"_s))
             w->close();
         testing_support::closeAllWindows();
         TrayIcon::setAvailableForTesting(std::nullopt);
@@ -106,13 +108,13 @@ private slots:
     void startsAsDesigned()
     {
         Форма46* w = openCalculator();
-        QCOMPARE(w->windowTitle(), QStringLiteral("  Строчный калькулятор"));
-        QCOMPARE(resultField(w)->text(), QStringLiteral("0"));
+        QCOMPARE(w->windowTitle(), u"  Строчный калькулятор"_s);
+        QCOMPARE(resultField(w)->text(), u"0"_s);
         QVERIFY(expressionField(w)->text().isEmpty());
         QCOMPARE(historyList(w)->count(), 0);
-        QVERIFY(child<QComboBox>(w, QStringLiteral("Комбо1"))->currentText().isEmpty());
-        QCOMPARE(child<QComboBox>(w, QStringLiteral("Комбо1"))->count(), 7);
-        QVERIFY(child<QCheckBox>(w, QStringLiteral("Проверка1"))->isChecked());
+        QVERIFY(child<QComboBox>(w, u"Комбо1"_s)->currentText().isEmpty());
+        QCOMPARE(child<QComboBox>(w, u"Комбо1"_s)->count(), 7);
+        QVERIFY(child<QCheckBox>(w, u"Проверка1"_s)->isChecked());
         QVERIFY(isTopmost(w));
     }
 
@@ -149,7 +151,7 @@ private slots:
         QTest::newRow("10^23 with decimals") << "10^23" << "2" << "100000000000000000000000" << Entry::Typed;
         QTest::newRow("2^60 with decimals") << "2^60" << "2" << "1152921504606850000" << Entry::Typed;
         QTest::newRow("10^300 with decimals")
-            << "10^300" << "2" << QStringLiteral("1") + QString(300, u'0') << Entry::Typed;
+            << "10^300" << "2" << u"1"_s + QString(300, u'0') << Entry::Typed;
         QTest::newRow("sum of 20001 ones pasted whole (40001 characters)")
             << sumOfOnes(20001) << "" << "20001" << Entry::CtrlV;
         QTest::newRow("sum of 20001 ones put in by the paste key")
@@ -166,7 +168,7 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(Entry, how);
         Форма46* w = openCalculator();
-        child<QComboBox>(w, QStringLiteral("Комбо1"))->setEditText(decimals);
+        child<QComboBox>(w, u"Комбо1"_s)->setEditText(decimals);
         enter(w, typed, how);
         QCOMPARE(resultField(w)->text(), shown);
         QCOMPARE(historyTexts(w), QStringList{typed});
@@ -178,17 +180,17 @@ private slots:
     void evaluatesTheWorkedExample()
     {
         Форма46* w = openCalculator();
-        enter(w, QStringLiteral("120+(123-12)*4+3*Пи"));
+        enter(w, u"120+(123-12)*4+3*Пи"_s);
         QCOMPARE(resultField(w)->text(), formatNumber(120 + (123 - 12) * 4 + 3 * 3.14159265358979));
-        QCOMPARE(child<QLineEdit>(w, QStringLiteral("Текст3"))->text(), QStringLiteral("120+(123-12)*4+3*PI"));
+        QCOMPARE(child<QLineEdit>(w, u"Текст3"_s)->text(), u"120+(123-12)*4+3*PI"_s);
     }
 
     void equalsKeyEvaluates()
     {
         Форма46* w = openCalculator();
-        typeKeys(expressionField(w), QStringLiteral("2+3="));
-        QCOMPARE(resultField(w)->text(), QStringLiteral("5"));
-        QCOMPARE(historyTexts(w), QStringList{QStringLiteral("2+3")});
+        typeKeys(expressionField(w), u"2+3="_s);
+        QCOMPARE(resultField(w)->text(), u"5"_s);
+        QCOMPARE(historyTexts(w), QStringList{u"2+3"_s});
         QVERIFY(expressionField(w)->text().isEmpty());
     }
 
@@ -206,9 +208,9 @@ private slots:
         QFETCH(QString, typed);
         Форма46* w = openCalculator();
         enter(w, typed);
-        QCOMPARE(takeMessageTexts(), QStringList{QStringLiteral("необходимо закончить вводимое выражение!")});
+        QCOMPARE(takeMessageTexts(), QStringList{u"необходимо закончить вводимое выражение!"_s});
         QCOMPARE(expressionField(w)->text(), typed);
-        QCOMPARE(resultField(w)->text(), QStringLiteral("0"));
+        QCOMPARE(resultField(w)->text(), u"0"_s);
         QCOMPARE(historyList(w)->count(), 0);
     }
 
@@ -227,7 +229,7 @@ private slots:
         QTest::newRow("division by zero") << "1/0" << true;
         QTest::newRow("two signs") << "--3" << true;
         QTest::newRow("overflow") << "exp(1000)" << true;
-        QTest::newRow("202 nested groups") << QStringLiteral("1+(").repeated(202) + u'1' << true;
+        QTest::newRow("202 nested groups") << u"1+("_s.repeated(202) + u'1' << true;
         QTest::newRow("empty field") << "" << false;
     }
     void failedEvaluation()
@@ -235,8 +237,8 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(bool, filed);
         Форма46* w = openCalculator();
-        enter(w, QStringLiteral("2+2"));
-        QCOMPARE(resultField(w)->text(), QStringLiteral("4"));
+        enter(w, u"2+2"_s);
+        QCOMPARE(resultField(w)->text(), u"4"_s);
         enter(w, typed);
         QCOMPARE(takeMessageTexts(), QStringList{kEvaluatorFailure});
         QVERIFY(resultField(w)->text().isEmpty());
@@ -248,11 +250,11 @@ private slots:
     void unreadableDecimalsStopBeforeFormatting()
     {
         Форма46* w = openCalculator();
-        child<QComboBox>(w, QStringLiteral("Комбо1"))->setEditText(QStringLiteral("два"));
-        enter(w, QStringLiteral("2/3"));
-        QCOMPARE(takeMessageTexts(), QStringList{QStringLiteral("Уточните вводимое выражение!")});
-        QCOMPARE(resultField(w)->text(), QStringLiteral("0,666666666666667"));
-        QCOMPARE(expressionField(w)->text(), QStringLiteral("2/3"));
+        child<QComboBox>(w, u"Комбо1"_s)->setEditText(u"два"_s);
+        enter(w, u"2/3"_s);
+        QCOMPARE(takeMessageTexts(), QStringList{u"Уточните вводимое выражение!"_s});
+        QCOMPARE(resultField(w)->text(), u"0,666666666666667"_s);
+        QCOMPARE(expressionField(w)->text(), u"2/3"_s);
     }
 
     void keepsHistoryNewestFirst()
@@ -271,18 +273,18 @@ private slots:
         const QPoint at = list->visualItemRect(second).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-        QCOMPARE(expressionField(w)->text(), QStringLiteral("2"));
+        QCOMPARE(expressionField(w)->text(), u"2"_s);
         QCOMPARE(w->focusWidget(), expressionField(w));
-        typeKeys(expressionField(w), QStringLiteral("*5\r"));
-        QCOMPARE(resultField(w)->text(), QStringLiteral("10"));
+        typeKeys(expressionField(w), u"*5\r"_s);
+        QCOMPARE(resultField(w)->text(), u"10"_s);
         QCOMPARE(historyTexts(w), (QStringList{"2*5", "3", "2", "1"}));
 
-        expressionField(w)->setText(QStringLiteral("7"));
-        clickKey(w, QStringLiteral("кн_6"));
+        expressionField(w)->setText(u"7"_s);
+        clickKey(w, u"кн_6"_s);
         QCOMPARE(historyList(w)->count(), 0);
         QVERIFY(expressionField(w)->text().isEmpty());
         QCOMPARE(w->HistoryCount, 0);
-        QCOMPARE(resultField(w)->text(), QStringLiteral("10"));
+        QCOMPARE(resultField(w)->text(), u"10"_s);
     }
 
     void pointerOverResultOrHistoryReturnsTheKeyboardToTheExpression_data()
@@ -295,54 +297,54 @@ private slots:
     {
         QFETCH(QString, passedOver);
         Форма46* w = openCalculator();
-        enter(w, QStringLiteral("1+1"));
-        QWidget* target = passedOver == QStringLiteral("Список1") ? historyList(w)->viewport()
+        enter(w, u"1+1"_s);
+        QWidget* target = passedOver == u"Список1"_s ? historyList(w)->viewport()
                                                                   : static_cast<QWidget*>(resultField(w));
         QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
         QVERIFY(w->focusWidget() != expressionField(w));
         QTest::mouseMove(target, QPoint(8, 8));
         QCOMPARE(w->focusWidget(), expressionField(w));
         // The double click still sends the result after the pointer moved.
-        if (passedOver == QStringLiteral("Текст2")) {
+        if (passedOver == u"Текст2"_s) {
             QTest::mouseDClick(resultField(w), Qt::LeftButton);
-            QWidget* main = existingWindow(QStringLiteral("Форма1"));
+            QWidget* main = existingWindow(u"Форма1"_s);
             QVERIFY(main);
-            QCOMPARE(child<QLineEdit>(main, QStringLiteral("Поле1"))->text(), QStringLiteral("2"));
+            QCOMPARE(child<QLineEdit>(main, u"Поле1"_s)->text(), u"2"_s);
         }
     }
 
     void copiesResultAndPastesIntoExpression()
     {
         Форма46* w = openCalculator();
-        enter(w, QStringLiteral("6*7"));
-        QGuiApplication::clipboard()->setText(QStringLiteral("old"));
-        clickKey(w, QStringLiteral("кн_4"));
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("42"));
+        enter(w, u"6*7"_s);
+        QGuiApplication::clipboard()->setText(u"old"_s);
+        clickKey(w, u"кн_4"_s);
+        QCOMPARE(QGuiApplication::clipboard()->text(), u"42"_s);
 
-        QGuiApplication::clipboard()->setText(QStringLiteral("2*7"));
-        expressionField(w)->setText(QStringLiteral("3+"));
-        clickKey(w, QStringLiteral("кн_5"));
-        QCOMPARE(expressionField(w)->text(), QStringLiteral("3+2*7"));
+        QGuiApplication::clipboard()->setText(u"2*7"_s);
+        expressionField(w)->setText(u"3+"_s);
+        clickKey(w, u"кн_5"_s);
+        QCOMPARE(expressionField(w)->text(), u"3+2*7"_s);
         enter(w, QString());
-        QCOMPARE(resultField(w)->text(), QStringLiteral("17"));
+        QCOMPARE(resultField(w)->text(), u"17"_s);
     }
 
     void doubleClickSendsResultToRegisterX()
     {
         Форма46* w = openCalculator();
-        enter(w, QStringLiteral("6*7"));
+        enter(w, u"6*7"_s);
         QTest::mouseDClick(resultField(w), Qt::LeftButton);
-        QWidget* main = existingWindow(QStringLiteral("Форма1"));
+        QWidget* main = existingWindow(u"Форма1"_s);
         QVERIFY(main && main->isVisible());
-        QCOMPARE(child<QLineEdit>(main, QStringLiteral("Поле1"))->text(), QStringLiteral("42"));
+        QCOMPARE(child<QLineEdit>(main, u"Поле1"_s)->text(), u"42"_s);
         QVERIFY(w->isVisible());
 
         // Nothing to send after a failure: refused, register X kept.
-        enter(w, QStringLiteral("1/0"));
+        enter(w, u"1/0"_s);
         QCOMPARE(takeMessageTexts(), QStringList{kEvaluatorFailure});
         QTest::mouseDClick(resultField(w), Qt::LeftButton);
-        QCOMPARE(takeMessageTexts(), QStringList{QStringLiteral("выполните сначала расчет!")});
-        QCOMPARE(child<QLineEdit>(main, QStringLiteral("Поле1"))->text(), QStringLiteral("42"));
+        QCOMPARE(takeMessageTexts(), QStringList{u"выполните сначала расчет!"_s});
+        QCOMPARE(child<QLineEdit>(main, u"Поле1"_s)->text(), u"42"_s);
     }
 
     // What the result field shows is what the double click sends: a large
@@ -362,13 +364,13 @@ private slots:
         QFETCH(QString, decimals);
         QFETCH(QString, sent);
         Форма46* w = openCalculator();
-        child<QComboBox>(w, QStringLiteral("Комбо1"))->setEditText(decimals);
+        child<QComboBox>(w, u"Комбо1"_s)->setEditText(decimals);
         enter(w, typed);
         QCOMPARE(resultField(w)->text(), sent);
         QTest::mouseDClick(resultField(w), Qt::LeftButton);
-        QWidget* main = existingWindow(QStringLiteral("Форма1"));
+        QWidget* main = existingWindow(u"Форма1"_s);
         QVERIFY(main && main->isVisible());
-        QCOMPARE(child<QLineEdit>(main, QStringLiteral("Поле1"))->text(), sent);
+        QCOMPARE(child<QLineEdit>(main, u"Поле1"_s)->text(), sent);
     }
 
     void restoresItsWidth_data()
@@ -414,20 +416,20 @@ private slots:
         QCOMPARE(expressionField(w)->width(), tw(width - 325));
         QCOMPARE(resultField(w)->width(), tw(width - 1045));
         QCOMPARE(historyList(w)->width(), expressionField(w)->width());
-        QCOMPARE(child<QLabel>(w, QStringLiteral("кн_8"))->x(), tw(width - 980));
-        QCOMPARE(child<QLabel>(w, QStringLiteral("кн_7"))->x(), tw(width - 580));
+        QCOMPARE(child<QLabel>(w, u"кн_8"_s)->x(), tw(width - 980));
+        QCOMPARE(child<QLabel>(w, u"кн_7"_s)->x(), tw(width - 580));
     }
 
     void togglesAlwaysOnTop()
     {
         Форма46* w = openCalculator();
-        QLabel* key = child<QLabel>(w, QStringLiteral("кн_2"));
-        QCOMPARE(key->toolTip(), QStringLiteral(" Поверх всех окон / отключить "));
-        clickKey(w, QStringLiteral("кн_2"));
-        QVERIFY(!child<QCheckBox>(w, QStringLiteral("Проверка1"))->isChecked());
+        QLabel* key = child<QLabel>(w, u"кн_2"_s);
+        QCOMPARE(key->toolTip(), u" Поверх всех окон / отключить "_s);
+        clickKey(w, u"кн_2"_s);
+        QVERIFY(!child<QCheckBox>(w, u"Проверка1"_s)->isChecked());
         QVERIFY(!isTopmost(w));
-        QCOMPARE(key->toolTip(), QStringLiteral(" Поверх всех окон / включить "));
-        clickKey(w, QStringLiteral("кн_2"));
+        QCOMPARE(key->toolTip(), u" Поверх всех окон / включить "_s);
+        clickKey(w, u"кн_2"_s);
         QVERIFY(isTopmost(w));
         QVERIFY(w->isVisible());
     }
@@ -436,12 +438,12 @@ private slots:
     {
         TrayIcon::setAvailableForTesting(true);
         Форма46* w = openCalculator();
-        enter(w, QStringLiteral("1+1"));
-        clickKey(w, QStringLiteral("кн_8"));
+        enter(w, u"1+1"_s);
+        clickKey(w, u"кн_8"_s);
         QVERIFY(!w->isVisible());
         QVERIFY(w->cTray->isShown());
         QVERIFY(w->cTray->systemIcon()->isVisible());
-        QCOMPARE(w->cTray->systemIcon()->toolTip(), QStringLiteral("Строчный калькулятор"));
+        QCOMPARE(w->cTray->systemIcon()->toolTip(), u"Строчный калькулятор"_s);
 
         // Only a left press brings it back.
         emit w->cTray->systemIcon()->activated(QSystemTrayIcon::Context);
@@ -450,24 +452,24 @@ private slots:
         QVERIFY(w->isVisible());
         QVERIFY(!w->cTray->isShown());
         QVERIFY(!w->cTray->systemIcon()->isVisible());
-        QCOMPARE(resultField(w)->text(), QStringLiteral("2"));
-        QCOMPARE(historyTexts(w), QStringList{QStringLiteral("1+1")});
+        QCOMPARE(resultField(w)->text(), u"2"_s);
+        QCOMPARE(historyTexts(w), QStringList{u"1+1"_s});
 
         // Shown again from the main window: the icon goes as well.
-        clickKey(w, QStringLiteral("кн_8"));
+        clickKey(w, u"кн_8"_s);
         QVERIFY(w->cTray->isShown());
-        QCOMPARE(openWindow(QStringLiteral("Форма46")), w);
+        QCOMPARE(openWindow(u"Форма46"_s), w);
         QVERIFY(!w->cTray->isShown());
 
         // Exit removes the icon and closes.
-        clickKey(w, QStringLiteral("кн_8"));
+        clickKey(w, u"кн_8"_s);
         QSystemTrayIcon* icon = w->cTray->systemIcon();
         w->cTray->Delete();
         QVERIFY(!icon->isVisible());
         w->show();
-        clickKey(w, QStringLiteral("кн_7"));
+        clickKey(w, u"кн_7"_s);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!existingWindow(QStringLiteral("Форма46")));
+        QVERIFY(!existingWindow(u"Форма46"_s));
     }
 
     void minimisesWithoutANotificationArea()
@@ -475,13 +477,13 @@ private slots:
         TrayIcon::setAvailableForTesting(false);
         Форма46* w = openCalculator();
         QVERIFY(w->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-        enter(w, QStringLiteral("1+1"));
-        clickKey(w, QStringLiteral("кн_8"));
+        enter(w, u"1+1"_s);
+        clickKey(w, u"кн_8"_s);
         QVERIFY(w->isMinimized());
         QVERIFY(w->isVisible());
         QVERIFY(!w->cTray->isShown());
         w->showNormal();
-        QCOMPARE(resultField(w)->text(), QStringLiteral("2"));
+        QCOMPARE(resultField(w)->text(), u"2"_s);
     }
 
     void trayIconCodesAndToolTip_data()

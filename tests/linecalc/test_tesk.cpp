@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 Q_DECLARE_METATYPE(TeskError)
 
 namespace {
@@ -10,7 +12,7 @@ namespace {
 // n levels of "1+1*(" hold two waiting values each until the innermost "1".
 QString nestedSums(int levels)
 {
-    return QStringLiteral("1+1*(").repeated(levels) + QStringLiteral("1");
+    return u"1+1*("_s.repeated(levels) + u"1"_s;
 }
 
 } // namespace
@@ -152,7 +154,7 @@ private slots:
         QCOMPARE(tooDeep.Evaluate().error, TeskError::TooComplex);
 
         Tesk functions;
-        functions.setExpression(QStringLiteral("sin ").repeated(Tesk::kMaxNesting + 1) + u'1');
+        functions.setExpression(u"sin "_s.repeated(Tesk::kMaxNesting + 1) + u'1');
         QCOMPARE(functions.Evaluate().error, TeskError::TooComplex);
 
         // Far beyond any call stack: refused without recursing that deep.
@@ -178,7 +180,7 @@ private slots:
 
         // The classic case: 202 nested "1+(" groups.
         Tesk groups;
-        groups.setExpression(QStringLiteral("1+(").repeated(202) + u'1');
+        groups.setExpression(u"1+("_s.repeated(202) + u'1');
         QCOMPARE(groups.Evaluate().error, TeskError::TooComplex);
     }
 
@@ -194,10 +196,10 @@ private slots:
     void reassigningReplacesAndEvaluatingRepeats()
     {
         Tesk tesk;
-        tesk.setExpression(QStringLiteral("2 3"));
+        tesk.setExpression(u"2 3"_s);
         QCOMPARE(tesk.Evaluate().error, TeskError::Malformed);
-        tesk.setExpression(QStringLiteral("4*5"));
-        QCOMPARE(tesk.Postfix(), QStringLiteral("4 5 * "));
+        tesk.setExpression(u"4*5"_s);
+        QCOMPARE(tesk.Postfix(), u"4 5 * "_s);
         QCOMPARE(tesk.Evaluate().value, 20.0);
         QCOMPARE(tesk.Evaluate().value, 20.0);
     }
@@ -205,9 +207,9 @@ private slots:
     void readsTheGivenSeparator()
     {
         Tesk point(u'.');
-        point.setExpression(QStringLiteral("1.5*2"));
+        point.setExpression(u"1.5*2"_s);
         QCOMPARE(point.Evaluate().value, 3.0);
-        point.setExpression(QStringLiteral("1,5*2"));
+        point.setExpression(u"1,5*2"_s);
         QCOMPARE(point.Evaluate().error, TeskError::NotANumber);
     }
 
@@ -236,7 +238,7 @@ private slots:
     void preparedPiEvaluates()
     {
         Tesk tesk;
-        tesk.setExpression(prepareExpression(QStringLiteral("sin(пи/2)"), u','));
+        tesk.setExpression(prepareExpression(u"sin(пи/2)"_s, u','));
         QCOMPARE(tesk.Evaluate().value, 1.0);
     }
 };

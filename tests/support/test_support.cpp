@@ -23,13 +23,15 @@
 #include <QLocale>
 #include <QTemporaryDir>
 
+using namespace Qt::StringLiterals;
+
 namespace testing_support {
 
 namespace {
 QList<ShownMessage> g_messages;
 
-const QString kMainWindow = QStringLiteral("Форма1");
-const QString kRegisterX = QStringLiteral("Поле1");
+const QString kMainWindow = u"Форма1"_s;
+const QString kRegisterX = u"Поле1"_s;
 
 // Stands in for the main window in tests that do not link it: register X
 // and nothing else.
@@ -41,9 +43,9 @@ QWidget* createMainWindowStandIn()
     x->setObjectName(kRegisterX);
     // The angle switch (ticked: radians) and the angle text beside X.
     auto* radians = new QCheckBox(window);
-    radians->setObjectName(QStringLiteral("градусы"));
+    radians->setObjectName(u"градусы"_s);
     auto* angle = new QLabel(window);
-    angle->setObjectName(QStringLiteral("ГМС"));
+    angle->setObjectName(u"ГМС"_s);
     angle->hide();
     return window;
 }
@@ -64,9 +66,9 @@ void setUp()
     });
     setAngleToXReceiver([](const AngleForX& a) {
         if (QWidget* main = openWindow(kMainWindow)) {
-            child<QLineEdit>(main, kRegisterX)->setText(a.valueFor(child<QAbstractButton>(main, QStringLiteral("градусы"))->isChecked()));
-            child<QLabel>(main, QStringLiteral("ГМС"))->setText(a.text);
-            child<QLabel>(main, QStringLiteral("ГМС"))->show();
+            child<QLineEdit>(main, kRegisterX)->setText(a.valueFor(child<QAbstractButton>(main, u"градусы"_s)->isChecked()));
+            child<QLabel>(main, u"ГМС"_s)->setText(a.text);
+            child<QLabel>(main, u"ГМС"_s)->show();
         }
     });
 }
@@ -177,9 +179,9 @@ QStringList shownLabels(const QWidget* window, const QString& array, int count)
 {
     QStringList shown;
     for (int i = 0; i < count; ++i) {
-        const auto* label = qobject_cast<const QLabel*>(requireChild(window, QStringLiteral("%1(%2)").arg(array).arg(i)));
+        const auto* label = qobject_cast<const QLabel*>(requireChild(window, u"%1(%2)"_s.arg(array).arg(i)));
         if (label && label->isVisibleTo(window))
-            shown << QStringLiteral("%1=%2").arg(i).arg(label->text());
+            shown << u"%1=%2"_s.arg(i).arg(label->text());
     }
     return shown;
 }
@@ -194,7 +196,7 @@ void pasteText(QLineEdit* field, const QString& text)
 void clickEntry(QListWidget* list, int row)
 {
     QListWidgetItem* item = list->item(row);
-    QVERIFY2(item, qPrintable(QStringLiteral("%1 has no entry %2").arg(list->objectName()).arg(row)));
+    QVERIFY2(item, qPrintable(u"%1 has no entry %2"_s.arg(list->objectName()).arg(row)));
     list->scrollToItem(item);
     // An entry wider than the list is clicked where it shows.
     const QPoint at = list->visualItemRect(item).intersected(list->viewport()->rect()).center();
@@ -204,14 +206,14 @@ void clickEntry(QListWidget* list, int row)
 void clickEntry(QListWidget* list, const QString& text)
 {
     const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    QVERIFY2(found.size() == 1, qPrintable(QStringLiteral("%1 has no one entry \"%2\"").arg(list->objectName(), text)));
+    QVERIFY2(found.size() == 1, qPrintable(u"%1 has no one entry \"%2\""_s.arg(list->objectName(), text)));
     clickEntry(list, list->row(found.front()));
 }
 
 void chooseEntryByKeys(QListWidget* list, int row)
 {
     QVERIFY2(row >= 0 && row < list->count(),
-             qPrintable(QStringLiteral("%1 has no entry %2").arg(list->objectName()).arg(row)));
+             qPrintable(u"%1 has no entry %2"_s.arg(list->objectName()).arg(row)));
     if (list->currentRow() < 0)
         QTest::keyClick(list, Qt::Key_Home);
     while (list->currentRow() < row)
@@ -223,7 +225,7 @@ void chooseEntryByKeys(QListWidget* list, int row)
 void pickEntry(QComboBox* box, int index)
 {
     QVERIFY2(index >= 0 && index < box->count(),
-             qPrintable(QStringLiteral("%1 has no entry %2").arg(box->objectName()).arg(index)));
+             qPrintable(u"%1 has no entry %2"_s.arg(box->objectName()).arg(index)));
     QStyleOptionComboBox option;
     option.initFrom(box);
     option.editable = box->isEditable();
@@ -232,7 +234,7 @@ void pickEntry(QComboBox* box, int index)
         = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, box).center();
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, arrow);
     QAbstractItemView* list = box->view();
-    QVERIFY2(list->isVisible(), qPrintable(box->objectName() + QStringLiteral(" did not open")));
+    QVERIFY2(list->isVisible(), qPrintable(box->objectName() + u" did not open"_s));
 
     QWidget* viewport = list->viewport();
     const auto moveTo = [viewport](QPoint at) {
@@ -253,15 +255,15 @@ void pickEntry(QComboBox* box, int index)
     const QPoint target = list->visualRect(entry).intersected(area).center();
     moveTo(target);
     QVERIFY2(list->currentIndex().row() == index,
-             qPrintable(QStringLiteral("the pointer is not on entry %1 of %2").arg(index).arg(box->objectName())));
+             qPrintable(u"the pointer is not on entry %1 of %2"_s.arg(index).arg(box->objectName())));
     QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, target);
-    QVERIFY2(!list->isVisible(), qPrintable(box->objectName() + QStringLiteral(" stayed open")));
+    QVERIFY2(!list->isVisible(), qPrintable(box->objectName() + u" stayed open"_s));
 }
 
 void pickEntry(QComboBox* box, const QString& text)
 {
     const int index = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    QVERIFY2(index >= 0, qPrintable(QStringLiteral("%1 has no entry \"%2\"").arg(box->objectName(), text)));
+    QVERIFY2(index >= 0, qPrintable(u"%1 has no entry \"%2\""_s.arg(box->objectName(), text)));
     pickEntry(box, index);
 }
 

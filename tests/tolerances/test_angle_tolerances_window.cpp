@@ -3,15 +3,17 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+using namespace Qt::StringLiterals;
+
 using testing_support::open;
 using testing_support::pickEntry;
 using testing_support::typeKeys;
 
 namespace {
 
-QComboBox* intervals(QWidget* w) { return child<QComboBox>(w, QStringLiteral("Комбо1")); }
-QComboBox* degrees(QWidget* w) { return child<QComboBox>(w, QStringLiteral("Комбо2")); }
-QString tolerance(QWidget* w) { return child<QLineEdit>(w, QStringLiteral("Текст1"))->text(); }
+QComboBox* intervals(QWidget* w) { return child<QComboBox>(w, u"Комбо1"_s); }
+QComboBox* degrees(QWidget* w) { return child<QComboBox>(w, u"Комбо2"_s); }
+QString tolerance(QWidget* w) { return child<QLineEdit>(w, u"Текст1"_s)->text(); }
 
 void pressKey(QComboBox* box, Qt::Key key, int times = 1)
 {
@@ -29,13 +31,13 @@ private slots:
 
     void opensOnEightForUpToTen()
     {
-        QWidget* w = open(QStringLiteral("Форма62"));
-        QCOMPARE(w->windowTitle(), QStringLiteral("Допуски углов"));
-        QCOMPARE(intervals(w)->currentText(), QStringLiteral("до 10"));
-        QCOMPARE(degrees(w)->currentText(), QStringLiteral("8"));
+        QWidget* w = open(u"Форма62"_s);
+        QCOMPARE(w->windowTitle(), u"Допуски углов"_s);
+        QCOMPARE(intervals(w)->currentText(), u"до 10"_s);
+        QCOMPARE(degrees(w)->currentText(), u"8"_s);
         QCOMPARE(intervals(w)->count(), 13);
         QCOMPARE(degrees(w)->count(), 17);
-        QCOMPARE(tolerance(w), QStringLiteral("4'"));
+        QCOMPARE(tolerance(w), u"4'"_s);
     }
 
     void choicesLookUpTheirCell_data()
@@ -55,7 +57,7 @@ private slots:
         QFETCH(QString, interval);
         QFETCH(QString, degree);
         QFETCH(QString, tolerance);
-        QWidget* w = open(QStringLiteral("Форма62"));
+        QWidget* w = open(u"Форма62"_s);
         pickEntry(intervals(w), interval);
         pickEntry(degrees(w), degree);
         QCOMPARE(::tolerance(w), tolerance);
@@ -63,39 +65,39 @@ private slots:
 
     void typingChangesNothing()
     {
-        QWidget* w = open(QStringLiteral("Форма62"));
+        QWidget* w = open(u"Форма62"_s);
         for (QWidget* field : { static_cast<QWidget*>(intervals(w)->lineEdit()), static_cast<QWidget*>(degrees(w)->lineEdit()),
-                                static_cast<QWidget*>(child<QLineEdit>(w, QStringLiteral("Текст1"))) }) {
-            typeKeys(field, QStringLiteral("12аб,"));
+                                static_cast<QWidget*>(child<QLineEdit>(w, u"Текст1"_s)) }) {
+            typeKeys(field, u"12аб,"_s);
         }
-        QCOMPARE(intervals(w)->currentText(), QStringLiteral("до 10"));
-        QCOMPARE(degrees(w)->currentText(), QStringLiteral("8"));
-        QCOMPARE(tolerance(w), QStringLiteral("4'"));
+        QCOMPARE(intervals(w)->currentText(), u"до 10"_s);
+        QCOMPARE(degrees(w)->currentText(), u"8"_s);
+        QCOMPARE(tolerance(w), u"4'"_s);
     }
 
     void editedTextsAreLookedUpAtOnce()
     {
-        QWidget* w = open(QStringLiteral("Форма62"));
+        QWidget* w = open(u"Форма62"_s);
         // The interval cut by Backspace names no row: no tolerance is shown
         // for it, and a degree chosen next finds none either.
         intervals(w)->lineEdit()->end(false);
         pressKey(intervals(w), Qt::Key_Backspace);
-        QCOMPARE(intervals(w)->currentText(), QStringLiteral("до 1"));
+        QCOMPARE(intervals(w)->currentText(), u"до 1"_s);
         QCOMPARE(tolerance(w), QString());
-        pickEntry(degrees(w), QStringLiteral("5"));
+        pickEntry(degrees(w), u"5"_s);
         QCOMPARE(tolerance(w), QString());
         // An interval chosen from the list again looks up normally.
-        pickEntry(intervals(w), QStringLiteral("свыше 16 до 25"));
-        QCOMPARE(tolerance(w), QStringLiteral("40''"));
+        pickEntry(intervals(w), u"свыше 16 до 25"_s);
+        QCOMPARE(tolerance(w), u"40''"_s);
 
         // "17" cut to "1" is degree 1.
-        pickEntry(degrees(w), QStringLiteral("17"));
-        QCOMPARE(tolerance(w), QStringLiteral("2°"));
+        pickEntry(degrees(w), u"17"_s);
+        QCOMPARE(tolerance(w), u"2°"_s);
         degrees(w)->lineEdit()->end(false);
         pressKey(degrees(w), Qt::Key_Backspace);
-        QCOMPARE(tolerance(w), QStringLiteral("6''"));
-        pickEntry(intervals(w), QStringLiteral("до 10"));
-        QCOMPARE(tolerance(w), QStringLiteral("10''"));
+        QCOMPARE(tolerance(w), u"6''"_s);
+        pickEntry(intervals(w), u"до 10"_s);
+        QCOMPARE(tolerance(w), u"10''"_s);
         // Emptied with Delete: no degree, no tolerance.
         degrees(w)->lineEdit()->home(false);
         pressKey(degrees(w), Qt::Key_Delete, 2);

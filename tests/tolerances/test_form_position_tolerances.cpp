@@ -5,6 +5,8 @@
 
 #include <QLocale>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A row of a table, degrees 1 to 16, in micrometres, as the standard prints
@@ -192,10 +194,10 @@ private slots:
 
     void pointLocale()
     {
-        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
-        const FormToleranceOutcome out = computeFormTolerance({ 4, QStringLiteral("до 3"), QStringLiteral("13") });
-        QLocale::setDefault(QLocale(QStringLiteral("ru_RU")));
-        QCOMPARE(out.value, QStringLiteral("0.2"));
+        QLocale::setDefault(QLocale(u"en_US"_s));
+        const FormToleranceOutcome out = computeFormTolerance({ 4, u"до 3"_s, u"13"_s });
+        QLocale::setDefault(QLocale(u"ru_RU"_s));
+        QCOMPARE(out.value, u"0.2"_s);
     }
 };
 

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+using namespace Qt::StringLiterals;
+
 using testing_support::entries;
 using testing_support::open;
 using testing_support::pasteText;
@@ -14,19 +16,19 @@ using testing_support::typeKeys;
 
 namespace {
 
-QComboBox* kinds(QWidget* w) { return child<QComboBox>(w, QStringLiteral("Комбо1")); }
-QComboBox* intervals(QWidget* w) { return child<QComboBox>(w, QStringLiteral("Комбо2")); }
-QComboBox* degrees(QWidget* w) { return child<QComboBox>(w, QStringLiteral("Комбо3")); }
-QLineEdit* valueBox(QWidget* w) { return child<QLineEdit>(w, QStringLiteral("Текст1")); }
-QPlainTextEdit* notesBox(QWidget* w) { return child<QPlainTextEdit>(w, QStringLiteral("Текст2")); }
+QComboBox* kinds(QWidget* w) { return child<QComboBox>(w, u"Комбо1"_s); }
+QComboBox* intervals(QWidget* w) { return child<QComboBox>(w, u"Комбо2"_s); }
+QComboBox* degrees(QWidget* w) { return child<QComboBox>(w, u"Комбо3"_s); }
+QLineEdit* valueBox(QWidget* w) { return child<QLineEdit>(w, u"Текст1"_s); }
+QPlainTextEdit* notesBox(QWidget* w) { return child<QPlainTextEdit>(w, u"Текст2"_s); }
 // Value and unit as they read side by side.
 QString shown(QWidget* w)
 {
-    return (valueBox(w)->text() + u' ' + child<QLabel>(w, QStringLiteral("Метка6"))->text()).trimmed();
+    return (valueBox(w)->text() + u' ' + child<QLabel>(w, u"Метка6"_s)->text()).trimmed();
 }
 QString kindState(QWidget* w)
 {
-    return child<QLineEdit>(w, QStringLiteral("Поле0"))->text() + u' ' + child<QLineEdit>(w, QStringLiteral("Поле1"))->text();
+    return child<QLineEdit>(w, u"Поле0"_s)->text() + u' ' + child<QLineEdit>(w, u"Поле1"_s)->text();
 }
 // The outer height in twips (15 to a pixel).
 int heightTw(QWidget* w) { return int(toTwips(outerSize(w).height()) + 0.5); }
@@ -48,22 +50,22 @@ private slots:
 
     void firstLook()
     {
-        QWidget* w = open(QStringLiteral("Форма64"));
-        QCOMPARE(w->windowTitle(), QStringLiteral("Допуски формы и расположения"));
-        QCOMPARE(kinds(w)->currentText(), QStringLiteral("радиального биения"));
+        QWidget* w = open(u"Форма64"_s);
+        QCOMPARE(w->windowTitle(), u"Допуски формы и расположения"_s);
+        QCOMPARE(kinds(w)->currentText(), u"радиального биения"_s);
         QCOMPARE(entries(kinds(w)).size(), 13);
-        QCOMPARE(intervals(w)->currentText(), QStringLiteral("до 3"));
+        QCOMPARE(intervals(w)->currentText(), u"до 3"_s);
         QCOMPARE(entries(intervals(w)).size(), 12);
-        QCOMPARE(degrees(w)->currentText(), QStringLiteral("7"));
+        QCOMPARE(degrees(w)->currentText(), u"7"_s);
         QCOMPARE(entries(degrees(w)).size(), 16);
-        QCOMPARE(shown(w), QStringLiteral("12 мкм"));
-        QCOMPARE(kindState(w), QStringLiteral("4 4"));
+        QCOMPARE(shown(w), u"12 мкм"_s);
+        QCOMPARE(kindState(w), u"4 4"_s);
         QCOMPARE(heightTw(w), 4095); // 4100 twips to the nearest pixel
         QCOMPARE(w->width(), tw(4965));
         QVERIFY(notesBox(w)->isVisible());
         const QStringList lines = notesBox(w)->toPlainText().split(u'\n');
-        QCOMPARE(lines.value(0), QStringLiteral("   1.Допуски распространяются также на "));
-        QCOMPARE(lines.value(8), QStringLiteral("делением их значений пополам."));
+        QCOMPARE(lines.value(0), u"   1.Допуски распространяются также на "_s);
+        QCOMPARE(lines.value(8), u"делением их значений пополам."_s);
     }
 
     // A kind refills the interval list from its first entry, keeps the
@@ -90,14 +92,14 @@ private slots:
         QFETCH(int, count);
         QFETCH(QString, value);
         QFETCH(bool, notes);
-        QWidget* w = open(QStringLiteral("Форма64"));
-        pickEntry(intervals(w), QStringLiteral("свыше 30 до 50"));
-        QCOMPARE(shown(w), QStringLiteral("30 мкм"));
+        QWidget* w = open(u"Форма64"_s);
+        pickEntry(intervals(w), u"свыше 30 до 50"_s);
+        QCOMPARE(shown(w), u"30 мкм"_s);
         pickEntry(kinds(w), kind);
         QCOMPARE(kindState(w), state);
         QCOMPARE(intervals(w)->currentText(), first);
         QCOMPARE(entries(intervals(w)).size(), count);
-        QCOMPARE(degrees(w)->currentText(), QStringLiteral("7"));
+        QCOMPARE(degrees(w)->currentText(), u"7"_s);
         QCOMPARE(shown(w), value);
         QCOMPARE(notesBox(w)->isVisible(), notes);
         QCOMPARE(heightTw(w), notes ? 4095 : 2895);
@@ -123,7 +125,7 @@ private slots:
         QFETCH(QString, interval);
         QFETCH(QString, degree);
         QFETCH(QString, value);
-        QWidget* w = open(QStringLiteral("Форма64"));
+        QWidget* w = open(u"Форма64"_s);
         pickEntry(kinds(w), kind);
         pickEntry(intervals(w), interval);
         pickEntry(degrees(w), degree);
@@ -134,16 +136,16 @@ private slots:
 
     void typingChangesNothing()
     {
-        QWidget* w = open(QStringLiteral("Форма64"));
+        QWidget* w = open(u"Форма64"_s);
         for (QWidget* field : { static_cast<QWidget*>(kinds(w)->lineEdit()), static_cast<QWidget*>(intervals(w)->lineEdit()),
                                 static_cast<QWidget*>(degrees(w)->lineEdit()), static_cast<QWidget*>(valueBox(w)),
                                 static_cast<QWidget*>(notesBox(w)) }) {
-            typeKeys(field, QStringLiteral("12аб,. "));
+            typeKeys(field, u"12аб,. "_s);
         }
-        QCOMPARE(kinds(w)->currentText(), QStringLiteral("радиального биения"));
-        QCOMPARE(degrees(w)->currentText(), QStringLiteral("7"));
-        QCOMPARE(shown(w), QStringLiteral("12 мкм"));
-        QVERIFY(notesBox(w)->toPlainText().startsWith(QStringLiteral("   1.Допуски")));
+        QCOMPARE(kinds(w)->currentText(), u"радиального биения"_s);
+        QCOMPARE(degrees(w)->currentText(), u"7"_s);
+        QCOMPARE(shown(w), u"12 мкм"_s);
+        QVERIFY(notesBox(w)->toPlainText().startsWith(u"   1.Допуски"_s));
     }
 
     // What shows always belongs to the texts on screen: a text edited to
@@ -151,60 +153,60 @@ private slots:
     // value again.
     void editedTextsAreLookedUpAtOnce()
     {
-        QWidget* w = open(QStringLiteral("Форма64"));
-        pickEntry(degrees(w), QStringLiteral("16"));
-        QCOMPARE(shown(w), QStringLiteral("0,8 мм"));
+        QWidget* w = open(u"Форма64"_s);
+        pickEntry(degrees(w), u"16"_s);
+        QCOMPARE(shown(w), u"0,8 мм"_s);
         backspace(degrees(w));
-        QCOMPARE(degrees(w)->currentText(), QStringLiteral("1"));
-        QCOMPARE(shown(w), QStringLiteral("0,8 мкм"));
+        QCOMPARE(degrees(w)->currentText(), u"1"_s);
+        QCOMPARE(shown(w), u"0,8 мкм"_s);
         backspace(degrees(w));
         QCOMPARE(shown(w), QString());
-        pickEntry(intervals(w), QStringLiteral("свыше 3 до 10"));
+        pickEntry(intervals(w), u"свыше 3 до 10"_s);
         QCOMPARE(shown(w), QString());
-        pickEntry(degrees(w), QStringLiteral("14"));
-        QCOMPARE(shown(w), QStringLiteral("0,4 мм"));
+        pickEntry(degrees(w), u"14"_s);
+        QCOMPARE(shown(w), u"0,4 мм"_s);
 
         backspace(intervals(w));
         QCOMPARE(shown(w), QString());
-        pickEntry(degrees(w), QStringLiteral("15"));
+        pickEntry(degrees(w), u"15"_s);
         QCOMPARE(shown(w), QString());
         QCOMPARE(entries(intervals(w)).size(), 12);
 
         // A kind cut short: no value; the kind state, height and notes stay
         // those of the kind chosen last.
-        pickEntry(kinds(w), QStringLiteral("плоскостности"));
-        QCOMPARE(shown(w), QStringLiteral("0,16 мм"));
+        pickEntry(kinds(w), u"плоскостности"_s);
+        QCOMPARE(shown(w), u"0,16 мм"_s);
         backspace(kinds(w));
         QCOMPARE(shown(w), QString());
-        pickEntry(intervals(w), QStringLiteral("свыше 10 до 16"));
+        pickEntry(intervals(w), u"свыше 10 до 16"_s);
         QCOMPARE(shown(w), QString());
-        QCOMPARE(kindState(w), QStringLiteral("3 1"));
+        QCOMPARE(kindState(w), u"3 1"_s);
         QCOMPARE(heightTw(w), 2895);
-        pickEntry(kinds(w), QStringLiteral("соосности"));
-        QCOMPARE(shown(w), QStringLiteral("0,5 мм"));
+        pickEntry(kinds(w), u"соосности"_s);
+        QCOMPARE(shown(w), u"0,5 мм"_s);
 
         // A degree pasted as "07" is degree 7.
-        pasteText(degrees(w)->lineEdit(), QStringLiteral("07"));
-        QCOMPARE(shown(w), QStringLiteral("12 мкм"));
+        pasteText(degrees(w)->lineEdit(), u"07"_s);
+        QCOMPARE(shown(w), u"12 мкм"_s);
     }
 
     void backspaceInTheBoxes()
     {
-        QWidget* w = open(QStringLiteral("Форма64"));
+        QWidget* w = open(u"Форма64"_s);
         valueBox(w)->setFocus();
         valueBox(w)->end(false);
         QTest::keyClick(valueBox(w), Qt::Key_Backspace);
-        QCOMPARE(valueBox(w)->text(), QStringLiteral("1"));
-        pickEntry(degrees(w), QStringLiteral("8"));
-        QCOMPARE(shown(w), QStringLiteral("20 мкм"));
+        QCOMPARE(valueBox(w)->text(), u"1"_s);
+        pickEntry(degrees(w), u"8"_s);
+        QCOMPARE(shown(w), u"20 мкм"_s);
 
         notesBox(w)->setFocus();
         notesBox(w)->moveCursor(QTextCursor::End);
         QTest::keyClick(notesBox(w), Qt::Key_Backspace);
         QTest::keyClick(notesBox(w), Qt::Key_Backspace);
-        pickEntry(kinds(w), QStringLiteral("круглости"));
-        pickEntry(kinds(w), QStringLiteral("соосности"));
-        QVERIFY(notesBox(w)->toPlainText().endsWith(QStringLiteral("пополам")));
+        pickEntry(kinds(w), u"круглости"_s);
+        pickEntry(kinds(w), u"соосности"_s);
+        QVERIFY(notesBox(w)->toPlainText().endsWith(u"пополам"_s));
     }
 };
 

@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The place of a value in the series V, with the value in millimetres; -1000
@@ -95,10 +97,10 @@ private slots:
 
     void pointLocale()
     {
-        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
-        QCOMPARE(computeGeneralTolerance({ 4, QStringLiteral("до 3"), QStringLiteral("12") }).value, QStringLiteral("0.2"));
-        QCOMPARE(computeGeneralTolerance({ 4, QStringLiteral("свыше 3 до 10"), QStringLiteral("17") }).value, QStringLiteral("1"));
-        QLocale::setDefault(QLocale(QStringLiteral("ru_RU")));
+        QLocale::setDefault(QLocale(u"en_US"_s));
+        QCOMPARE(computeGeneralTolerance({ 4, u"до 3"_s, u"12"_s }).value, u"0.2"_s);
+        QCOMPARE(computeGeneralTolerance({ 4, u"свыше 3 до 10"_s, u"17"_s }).value, u"1"_s);
+        QLocale::setDefault(QLocale(u"ru_RU"_s));
     }
 
     // Kind → interval set and table, and the notes that go with the table.
@@ -126,10 +128,10 @@ private slots:
         QVERIFY(k);
         QCOMPARE(k->intervalSet, intervalSet);
         QCOMPARE(k->table, table);
-        const QStringList parts = generalToleranceNotes(table).split(QStringLiteral("\n\r"));
+        const QStringList parts = generalToleranceNotes(table).split(u"\n\r"_s);
         QCOMPARE(parts.size(), notes);
         for (int i = 0; i < notes; ++i)
-            QVERIFY2(parts[i].startsWith(QStringLiteral("%1. ").arg(i + 1)), qPrintable(parts[i]));
+            QVERIFY2(parts[i].startsWith(u"%1. "_s.arg(i + 1)), qPrintable(parts[i]));
         QVERIFY(!kindNamed(generalToleranceKinds(), kind.chopped(1)));
     }
 
@@ -137,9 +139,9 @@ private slots:
     {
         // Note 1 of table 3 keeps its closing blank; no other line break
         // stands in the notes.
-        QVERIFY(generalToleranceNotes(3).startsWith(QStringLiteral("1. Допуски симметричности приведены в диаметральном выражении. \n\r2. ")));
-        QVERIFY(generalToleranceNotes(1).contains(QStringLiteral("допуск перпендикулярности")));
-        QVERIFY(generalToleranceNotes(2).contains(QStringLiteral("торцевого биения")));
+        QVERIFY(generalToleranceNotes(3).startsWith(u"1. Допуски симметричности приведены в диаметральном выражении. \n\r2. "_s));
+        QVERIFY(generalToleranceNotes(1).contains(u"допуск перпендикулярности"_s));
+        QVERIFY(generalToleranceNotes(2).contains(u"торцевого биения"_s));
         QCOMPARE(generalToleranceNotes(4).count(u'\r'), 2);
         QCOMPARE(generalToleranceNotes(0), QString());
     }

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+using namespace Qt::StringLiterals;
+
 using testing_support::entries;
 using testing_support::open;
 using testing_support::pickEntry;
@@ -11,14 +13,14 @@ using testing_support::typeKeys;
 
 namespace {
 
-QComboBox* kinds(QWidget* w) { return child<QComboBox>(w, QStringLiteral("Комбо1")); }
-QComboBox* intervals(QWidget* w) { return child<QComboBox>(w, QStringLiteral("Комбо2")); }
-QComboBox* degrees(QWidget* w) { return child<QComboBox>(w, QStringLiteral("Комбо3")); }
-QString value(QWidget* w) { return child<QLineEdit>(w, QStringLiteral("Текст1"))->text(); }
-QStringList notes(QWidget* w) { return child<QLabel>(w, QStringLiteral("Метка7"))->text().split(u'\n'); }
+QComboBox* kinds(QWidget* w) { return child<QComboBox>(w, u"Комбо1"_s); }
+QComboBox* intervals(QWidget* w) { return child<QComboBox>(w, u"Комбо2"_s); }
+QComboBox* degrees(QWidget* w) { return child<QComboBox>(w, u"Комбо3"_s); }
+QString value(QWidget* w) { return child<QLineEdit>(w, u"Текст1"_s)->text(); }
+QStringList notes(QWidget* w) { return child<QLabel>(w, u"Метка7"_s)->text().split(u'\n'); }
 QString kindState(QWidget* w)
 {
-    return child<QLineEdit>(w, QStringLiteral("Поле0"))->text() + u' ' + child<QLineEdit>(w, QStringLiteral("Поле1"))->text();
+    return child<QLineEdit>(w, u"Поле0"_s)->text() + u' ' + child<QLineEdit>(w, u"Поле1"_s)->text();
 }
 
 void pressKey(QComboBox* box, Qt::Key key, int times = 1)
@@ -37,22 +39,22 @@ private slots:
 
     void firstLook()
     {
-        QWidget* w = open(QStringLiteral("Форма63"));
-        QCOMPARE(w->windowTitle(), QStringLiteral("Неуказанные допуски"));
-        QCOMPARE(kinds(w)->currentText(), QStringLiteral("радиального биения"));
+        QWidget* w = open(u"Форма63"_s);
+        QCOMPARE(w->windowTitle(), u"Неуказанные допуски"_s);
+        QCOMPARE(kinds(w)->currentText(), u"радиального биения"_s);
         QCOMPARE(entries(kinds(w)).size(), 6);
-        QCOMPARE(intervals(w)->currentText(), QStringLiteral("до 3"));
+        QCOMPARE(intervals(w)->currentText(), u"до 3"_s);
         QCOMPARE(entries(intervals(w)).size(), 12);
-        QCOMPARE(degrees(w)->currentText(), QStringLiteral("12"));
-        QCOMPARE(value(w), QStringLiteral("0,2"));
-        QCOMPARE(child<QLabel>(w, QStringLiteral("Метка6"))->text(), QStringLiteral("мм"));
-        QCOMPARE(kindState(w), QStringLiteral("4 4"));
+        QCOMPARE(degrees(w)->currentText(), u"12"_s);
+        QCOMPARE(value(w), u"0,2"_s);
+        QCOMPARE(child<QLabel>(w, u"Метка6"_s)->text(), u"мм"_s);
+        QCOMPARE(kindState(w), u"4 4"_s);
         // The three notes of the table, each on a line of its own.
         const QStringList lines = notes(w);
         QCOMPARE(lines.size(), 3);
-        QVERIFY(lines[0].startsWith(QStringLiteral("1. Допуски соосности")));
-        QVERIFY(lines[2].startsWith(QStringLiteral("3. ")));
-        QVERIFY(!child<QLineEdit>(w, QStringLiteral("Поле0"))->isVisibleTo(w));
+        QVERIFY(lines[0].startsWith(u"1. Допуски соосности"_s));
+        QVERIFY(lines[2].startsWith(u"3. "_s));
+        QVERIFY(!child<QLineEdit>(w, u"Поле0"_s)->isVisibleTo(w));
     }
 
     // A kind always puts the interval back to the first of its list; the
@@ -81,9 +83,9 @@ private slots:
         QFETCH(int, count);
         QFETCH(QString, value);
         QFETCH(int, noteCount);
-        QWidget* w = open(QStringLiteral("Форма63"));
+        QWidget* w = open(u"Форма63"_s);
         pickEntry(degrees(w), degree);
-        pickEntry(intervals(w), QStringLiteral("свыше 10 до 18"));
+        pickEntry(intervals(w), u"свыше 10 до 18"_s);
         pickEntry(kinds(w), kind);
         QCOMPARE(kindState(w), state);
         QCOMPARE(intervals(w)->currentText(), first);
@@ -112,7 +114,7 @@ private slots:
         QFETCH(QString, interval);
         QFETCH(QString, degree);
         QFETCH(QString, value);
-        QWidget* w = open(QStringLiteral("Форма63"));
+        QWidget* w = open(u"Форма63"_s);
         pickEntry(kinds(w), kind);
         pickEntry(intervals(w), interval);
         pickEntry(degrees(w), degree);
@@ -121,13 +123,13 @@ private slots:
 
     void sameListKindStillResetsTheInterval()
     {
-        QWidget* w = open(QStringLiteral("Форма63"));
-        pickEntry(degrees(w), QStringLiteral("15 - 16"));
-        pickEntry(intervals(w), QStringLiteral("свыше 630 до 1000"));
-        QCOMPARE(value(w), QStringLiteral("4"));
-        pickEntry(kinds(w), QStringLiteral("соосности"));
-        QCOMPARE(intervals(w)->currentText(), QStringLiteral("до 3"));
-        QCOMPARE(value(w), QStringLiteral("0,5"));
+        QWidget* w = open(u"Форма63"_s);
+        pickEntry(degrees(w), u"15 - 16"_s);
+        pickEntry(intervals(w), u"свыше 630 до 1000"_s);
+        QCOMPARE(value(w), u"4"_s);
+        pickEntry(kinds(w), u"соосности"_s);
+        QCOMPARE(intervals(w)->currentText(), u"до 3"_s);
+        QCOMPARE(value(w), u"0,5"_s);
     }
 
     // What shows always belongs to the texts on screen: an edited text that
@@ -135,32 +137,32 @@ private slots:
     // back to an entry counts as choosing it.
     void editedTextsAreLookedUpAtOnce()
     {
-        QWidget* w = open(QStringLiteral("Форма63"));
+        QWidget* w = open(u"Форма63"_s);
         degrees(w)->lineEdit()->end(false);
         pressKey(degrees(w), Qt::Key_Backspace);
-        QCOMPARE(degrees(w)->currentText(), QStringLiteral("1"));
+        QCOMPARE(degrees(w)->currentText(), u"1"_s);
         QCOMPARE(value(w), QString());
-        pickEntry(intervals(w), QStringLiteral("свыше 3 до 10"));
+        pickEntry(intervals(w), u"свыше 3 до 10"_s);
         QCOMPARE(value(w), QString());
         // A kind chosen with a typed degree: no value for it either.
-        pickEntry(kinds(w), QStringLiteral("перпендикулярности"));
+        pickEntry(kinds(w), u"перпендикулярности"_s);
         QCOMPARE(value(w), QString());
-        typeKeys(degrees(w)->lineEdit(), QStringLiteral("7"));
-        QCOMPARE(value(w), QStringLiteral("0,25"));
+        typeKeys(degrees(w)->lineEdit(), u"7"_s);
+        QCOMPARE(value(w), u"0,25"_s);
 
         // The kind cut short names no kind: no value; its state stays.
         kinds(w)->lineEdit()->end(false);
         pressKey(kinds(w), Qt::Key_Backspace);
         QCOMPARE(value(w), QString());
-        QCOMPARE(kindState(w), QStringLiteral("3 1"));
-        typeKeys(kinds(w)->lineEdit(), QStringLiteral("и"));
-        QCOMPARE(value(w), QStringLiteral("0,25"));
-        QCOMPARE(intervals(w)->currentText(), QStringLiteral("до 10"));
+        QCOMPARE(kindState(w), u"3 1"_s);
+        typeKeys(kinds(w)->lineEdit(), u"и"_s);
+        QCOMPARE(value(w), u"0,25"_s);
+        QCOMPARE(intervals(w)->currentText(), u"до 10"_s);
 
         // An interval typed whole is looked up.
         intervals(w)->lineEdit()->selectAll();
-        typeKeys(intervals(w)->lineEdit(), QStringLiteral("свыше 10 до 16"));
-        QCOMPARE(value(w), QStringLiteral("0,3"));
+        typeKeys(intervals(w)->lineEdit(), u"свыше 10 до 16"_s);
+        QCOMPARE(value(w), u"0,3"_s);
         intervals(w)->lineEdit()->home(false);
         pressKey(intervals(w), Qt::Key_Delete);
         QCOMPARE(value(w), QString());
@@ -168,10 +170,10 @@ private slots:
 
     void pointLocale()
     {
-        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
-        QWidget* w = open(QStringLiteral("Форма63"));
-        QCOMPARE(value(w), QStringLiteral("0.2"));
-        QLocale::setDefault(QLocale(QStringLiteral("ru_RU")));
+        QLocale::setDefault(QLocale(u"en_US"_s));
+        QWidget* w = open(u"Форма63"_s);
+        QCOMPARE(value(w), u"0.2"_s);
+        QLocale::setDefault(QLocale(u"ru_RU"_s));
     }
 };
 

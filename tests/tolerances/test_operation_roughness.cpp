@@ -1,6 +1,8 @@
 #include "tests/support/test_core.h"
 #include "tolerances/operation_roughness.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The rows of the roughness table: operation position, character position,
@@ -44,7 +46,7 @@ private slots:
             QVERIFY(!characters.isEmpty());
             for (int c = 0; c < characters.size(); ++c) {
                 const OperationRoughnessOutcome out = computeOperationRoughness({ op, c });
-                const QString key = QStringLiteral("%1/%2").arg(op).arg(c);
+                const QString key = u"%1/%2"_s.arg(op).arg(c);
                 const Row* row = nullptr;
                 for (const Row& r : kRows) {
                     if (r.operation == op && r.character == c)
@@ -81,12 +83,12 @@ private slots:
     {
         const QStringList ops = roughnessOperations();
         QCOMPARE(ops.size(), 20);
-        QCOMPARE(ops.front(), QStringLiteral("Точение"));
-        QCOMPARE(ops.back(), QStringLiteral("Раскатывание и обкатывание роликом"));
-        QCOMPARE(roughnessCharacters(18).front(), QStringLiteral("8 - 13"));
+        QCOMPARE(ops.front(), u"Точение"_s);
+        QCOMPARE(ops.back(), u"Раскатывание и обкатывание роликом"_s);
+        QCOMPARE(roughnessCharacters(18).front(), u"8 - 13"_s);
         QCOMPARE(roughnessCharacters(12).size(), 6);
-        QCOMPARE(roughnessCharacterHeading(18), QStringLiteral("Количество пятен на площади 25x25 мм"));
-        QCOMPARE(roughnessCharacterHeading(0), QStringLiteral("Характер обработки"));
+        QCOMPARE(roughnessCharacterHeading(18), u"Количество пятен на площади 25x25 мм"_s);
+        QCOMPARE(roughnessCharacterHeading(0), u"Характер обработки"_s);
         QCOMPARE(roughnessCharacters(20), QStringList());
     }
 };

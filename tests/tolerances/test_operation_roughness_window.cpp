@@ -5,6 +5,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 using testing_support::clickEntry;
 using testing_support::entries;
 using testing_support::open;
@@ -13,8 +15,8 @@ using testing_support::typeKeys;
 
 namespace {
 
-QListWidget* operations(QWidget* w) { return child<QListWidget>(w, QStringLiteral("Список1")); }
-QComboBox* characters(QWidget* w) { return child<QComboBox>(w, QStringLiteral("Комбо1")); }
+QListWidget* operations(QWidget* w) { return child<QListWidget>(w, u"Список1"_s); }
+QComboBox* characters(QWidget* w) { return child<QComboBox>(w, u"Комбо1"_s); }
 QLabel* label(QWidget* w, const char* name) { return child<QLabel>(w, QString::fromUtf8(name)); }
 // The economical roughness, and the achievable one where its row shows.
 QString shown(QWidget* w)
@@ -22,9 +24,9 @@ QString shown(QWidget* w)
     QString text = label(w, "Метка7")->text();
     const bool achievable = label(w, "Метка8")->isVisibleTo(w);
     if (achievable != label(w, "Метка6")->isVisibleTo(w))
-        return QStringLiteral("achievable row half shown");
+        return u"achievable row half shown"_s;
     if (achievable)
-        text += QStringLiteral(" | ") + label(w, "Метка8")->text();
+        text += u" | "_s + label(w, "Метка8")->text();
     return text;
 }
 
@@ -37,16 +39,16 @@ private slots:
 
     void firstLook()
     {
-        QWidget* w = open(QStringLiteral("Sheroch"));
-        QCOMPARE(w->windowTitle(), QStringLiteral("Шероховатость"));
+        QWidget* w = open(u"Sheroch"_s);
+        QCOMPARE(w->windowTitle(), u"Шероховатость"_s);
         QCOMPARE(operations(w)->count(), 20);
-        QCOMPARE(operations(w)->currentItem()->text(), QStringLiteral("Точение"));
+        QCOMPARE(operations(w)->currentItem()->text(), u"Точение"_s);
         QCOMPARE(entries(characters(w)),
-                 (QStringList { QStringLiteral("обдирочное"), QStringLiteral("получистовое"), QStringLiteral("чистовое") }));
-        QCOMPARE(characters(w)->currentText(), QStringLiteral("обдирочное"));
-        QCOMPARE(shown(w), QStringLiteral("Rz160 - Rz80"));
+                 (QStringList { u"обдирочное"_s, u"получистовое"_s, u"чистовое"_s }));
+        QCOMPARE(characters(w)->currentText(), u"обдирочное"_s);
+        QCOMPARE(shown(w), u"Rz160 - Rz80"_s);
         QVERIFY(characters(w)->isVisible());
-        QCOMPARE(label(w, "Метка3")->text(), QStringLiteral("Характер обработки"));
+        QCOMPARE(label(w, "Метка3")->text(), u"Характер обработки"_s);
     }
 
     // Clicked by the mouse: the operation's list, heading and texts.
@@ -72,7 +74,7 @@ private slots:
         QFETCH(QString, operation);
         QFETCH(QString, character);
         QFETCH(QString, roughness);
-        QWidget* w = open(QStringLiteral("Sheroch"));
+        QWidget* w = open(u"Sheroch"_s);
         clickEntry(operations(w), operation);
         QVERIFY(characters(w)->isVisible());
         pickEntry(characters(w), character);
@@ -96,74 +98,74 @@ private slots:
     {
         QFETCH(QString, operation);
         QFETCH(QString, roughness);
-        QWidget* w = open(QStringLiteral("Sheroch"));
-        clickEntry(operations(w), QStringLiteral("Точение"));
-        pickEntry(characters(w), QStringLiteral("чистовое"));
+        QWidget* w = open(u"Sheroch"_s);
+        clickEntry(operations(w), u"Точение"_s);
+        pickEntry(characters(w), u"чистовое"_s);
         clickEntry(operations(w), operation);
         QVERIFY(!characters(w)->isVisible());
         QVERIFY(!label(w, "Метка3")->isVisible());
         QCOMPARE(shown(w), roughness);
         // The next operation with characters shows them again.
-        clickEntry(operations(w), QStringLiteral("Доводка"));
+        clickEntry(operations(w), u"Доводка"_s);
         QVERIFY(characters(w)->isVisible() && label(w, "Метка3")->isVisible());
-        QCOMPARE(shown(w), QStringLiteral("Ra1,25-Rz0,05"));
+        QCOMPARE(shown(w), u"Ra1,25-Rz0,05"_s);
     }
 
     void scrapingHeadingAndBack()
     {
-        QWidget* w = open(QStringLiteral("Sheroch"));
-        clickEntry(operations(w), QStringLiteral("Шабрение"));
-        QCOMPARE(label(w, "Метка3")->text(), QStringLiteral("Количество пятен на площади 25x25 мм"));
+        QWidget* w = open(u"Sheroch"_s);
+        clickEntry(operations(w), u"Шабрение"_s);
+        QCOMPARE(label(w, "Метка3")->text(), u"Количество пятен на площади 25x25 мм"_s);
         QCOMPARE(entries(characters(w)).size(), 5);
-        QCOMPARE(characters(w)->currentText(), QStringLiteral("8 - 13"));
-        QCOMPARE(shown(w), QStringLiteral("Ra1,25"));
-        clickEntry(operations(w), QStringLiteral("Полирование"));
-        QCOMPARE(label(w, "Метка3")->text(), QStringLiteral("Характер обработки"));
+        QCOMPARE(characters(w)->currentText(), u"8 - 13"_s);
+        QCOMPARE(shown(w), u"Ra1,25"_s);
+        clickEntry(operations(w), u"Полирование"_s);
+        QCOMPARE(label(w, "Метка3")->text(), u"Характер обработки"_s);
     }
 
     void operationRestartsTheList()
     {
-        QWidget* w = open(QStringLiteral("Sheroch"));
-        clickEntry(operations(w), QStringLiteral("Нарезание резьбы"));
-        pickEntry(characters(w), QStringLiteral("шлифовальным кругом"));
-        QCOMPARE(shown(w), QStringLiteral("Ra1,25 | Ra0,63 - Ra0,16"));
-        clickEntry(operations(w), QStringLiteral("Накатка резьбы"));
-        QCOMPARE(characters(w)->currentText(), QStringLiteral("плоскими плашками"));
-        QCOMPARE(shown(w), QStringLiteral("Ra2,5-Ra1,25"));
+        QWidget* w = open(u"Sheroch"_s);
+        clickEntry(operations(w), u"Нарезание резьбы"_s);
+        pickEntry(characters(w), u"шлифовальным кругом"_s);
+        QCOMPARE(shown(w), u"Ra1,25 | Ra0,63 - Ra0,16"_s);
+        clickEntry(operations(w), u"Накатка резьбы"_s);
+        QCOMPARE(characters(w)->currentText(), u"плоскими плашками"_s);
+        QCOMPARE(shown(w), u"Ra2,5-Ra1,25"_s);
         QVERIFY(label(w, "Метка8")->text().isEmpty());
     }
 
     // What shows belongs to the character text on screen.
     void typedCharacter()
     {
-        QWidget* w = open(QStringLiteral("Sheroch"));
-        pickEntry(characters(w), QStringLiteral("чистовое"));
+        QWidget* w = open(u"Sheroch"_s);
+        pickEntry(characters(w), u"чистовое"_s);
         characters(w)->lineEdit()->end(false);
         characters(w)->setFocus();
         QTest::keyClick(characters(w)->lineEdit(), Qt::Key_Backspace);
         QCOMPARE(shown(w), QString());
-        typeKeys(characters(w)->lineEdit(), QStringLiteral("е"));
-        QCOMPARE(shown(w), QStringLiteral("Rz20 - Ra2,5 | Ra1,25"));
+        typeKeys(characters(w)->lineEdit(), u"е"_s);
+        QCOMPARE(shown(w), u"Rz20 - Ra2,5 | Ra1,25"_s);
         characters(w)->lineEdit()->selectAll();
-        typeKeys(characters(w)->lineEdit(), QStringLiteral("получистовое"));
-        QCOMPARE(shown(w), QStringLiteral("Rz40 - Rz20"));
+        typeKeys(characters(w)->lineEdit(), u"получистовое"_s);
+        QCOMPARE(shown(w), u"Rz40 - Rz20"_s);
         QCOMPARE(characters(w)->currentIndex(), 1);
         // Choosing the operation again restores its list.
-        typeKeys(characters(w)->lineEdit(), QStringLiteral("x"));
+        typeKeys(characters(w)->lineEdit(), u"x"_s);
         QCOMPARE(shown(w), QString());
-        clickEntry(operations(w), QStringLiteral("Растачивание"));
-        QCOMPARE(shown(w), QStringLiteral("Rz160 - Rz80"));
+        clickEntry(operations(w), u"Растачивание"_s);
+        QCOMPARE(shown(w), u"Rz160 - Rz80"_s);
     }
 
     void operationsByKeys()
     {
-        QWidget* w = open(QStringLiteral("Sheroch"));
+        QWidget* w = open(u"Sheroch"_s);
         testing_support::chooseEntryByKeys(operations(w), 3);
-        QCOMPARE(shown(w), QStringLiteral("Rz160 - Rz80"));
+        QCOMPARE(shown(w), u"Rz160 - Rz80"_s);
         QVERIFY(!characters(w)->isVisible());
         testing_support::chooseEntryByKeys(operations(w), 4);
-        QCOMPARE(characters(w)->currentText(), QStringLiteral("черновое"));
-        QCOMPARE(shown(w), QStringLiteral("Rz80 - Rz40"));
+        QCOMPARE(characters(w)->currentText(), u"черновое"_s);
+        QCOMPARE(shown(w), u"Rz80 - Rz40"_s);
     }
 };
 

@@ -4,13 +4,15 @@
 #include <QComboBox>
 #include <QLabel>
 
+using namespace Qt::StringLiterals;
+
 using testing_support::open;
 using testing_support::pickEntry;
 
 namespace {
 
 QComboBox* list(QWidget* w, const char* name) { return child<QComboBox>(w, QString::fromUtf8(name)); }
-QString ra(QWidget* w) { return child<QLabel>(w, QStringLiteral("Метка30"))->text(); }
+QString ra(QWidget* w) { return child<QLabel>(w, u"Метка30"_s)->text(); }
 QImage shown(QWidget* w, const char* name) { return child<QLabel>(w, QString::fromUtf8(name))->pixmap().toImage(); }
 
 } // namespace
@@ -22,45 +24,45 @@ private slots:
 
     void opensOnFlatFaceMilling()
     {
-        QWidget* w = open(QStringLiteral("Форма27"));
-        QCOMPARE(w->windowTitle(), QStringLiteral("Шероховатость"));
-        QCOMPARE(list(w, "Комбо1")->currentText(), QStringLiteral("Плоские поверхности"));
-        QCOMPARE(list(w, "Комбо2")->currentText(), QStringLiteral("Торцевое фрезерование"));
-        QCOMPARE(list(w, "Комбо3")->currentText(), QStringLiteral("черновое"));
+        QWidget* w = open(u"Форма27"_s);
+        QCOMPARE(w->windowTitle(), u"Шероховатость"_s);
+        QCOMPARE(list(w, "Комбо1")->currentText(), u"Плоские поверхности"_s);
+        QCOMPARE(list(w, "Комбо2")->currentText(), u"Торцевое фрезерование"_s);
+        QCOMPARE(list(w, "Комбо3")->currentText(), u"черновое"_s);
         QVERIFY(list(w, "Комбо3")->isVisibleTo(w));
-        QCOMPARE(ra(w), QStringLiteral("4,0 - 16,0"));
-        QCOMPARE(list(w, "Комбо10")->currentText(), QStringLiteral("Параллельное"));
+        QCOMPARE(ra(w), u"4,0 - 16,0"_s);
+        QCOMPARE(list(w, "Комбо10")->currentText(), u"Параллельное"_s);
     }
 
     void choicesCascade()
     {
-        QWidget* w = open(QStringLiteral("Форма27"));
-        pickEntry(list(w, "Комбо2"), QStringLiteral("Вибронакатывание"));
+        QWidget* w = open(u"Форма27"_s);
+        pickEntry(list(w, "Комбо2"), u"Вибронакатывание"_s);
         QVERIFY(!list(w, "Комбо3")->isVisibleTo(w));
-        QCOMPARE(ra(w), QStringLiteral("0,16 - 2,5"));
-        pickEntry(list(w, "Комбо2"), QStringLiteral("Притирка"));
+        QCOMPARE(ra(w), u"0,16 - 2,5"_s);
+        pickEntry(list(w, "Комбо2"), u"Притирка"_s);
         QVERIFY(list(w, "Комбо3")->isVisibleTo(w));
-        QCOMPARE(list(w, "Комбо3")->currentText(), QStringLiteral("обычная"));
-        QCOMPARE(ra(w), QStringLiteral("0,02 - 0,1"));
-        pickEntry(list(w, "Комбо3"), QStringLiteral("плосковершинная"));
-        QCOMPARE(ra(w), QStringLiteral("0,02 - 0,4"));
+        QCOMPARE(list(w, "Комбо3")->currentText(), u"обычная"_s);
+        QCOMPARE(ra(w), u"0,02 - 0,1"_s);
+        pickEntry(list(w, "Комбо3"), u"плосковершинная"_s);
+        QCOMPARE(ra(w), u"0,02 - 0,4"_s);
 
         // A new kind resets method and class.
-        pickEntry(list(w, "Комбо1"), QStringLiteral("Наружные поверхности вращения"));
-        QCOMPARE(list(w, "Комбо2")->currentText(), QStringLiteral("Обтачивание"));
-        QCOMPARE(list(w, "Комбо3")->currentText(), QStringLiteral("черновое"));
-        QCOMPARE(ra(w), QStringLiteral("12-40"));
+        pickEntry(list(w, "Комбо1"), u"Наружные поверхности вращения"_s);
+        QCOMPARE(list(w, "Комбо2")->currentText(), u"Обтачивание"_s);
+        QCOMPARE(list(w, "Комбо3")->currentText(), u"черновое"_s);
+        QCOMPARE(ra(w), u"12-40"_s);
 
-        pickEntry(list(w, "Комбо1"), QStringLiteral("Рабочие поверхности зубьев"));
+        pickEntry(list(w, "Комбо1"), u"Рабочие поверхности зубьев"_s);
         QCOMPARE(list(w, "Комбо3")->count(), 3);
-        QCOMPARE(ra(w), QStringLiteral("8,0 - 16"));
+        QCOMPARE(ra(w), u"8,0 - 16"_s);
     }
 
     // Every row of the table is reachable by picking from the lists, and the
     // class list shows exactly for methods with named classes.
     void everyRowReachable()
     {
-        QWidget* w = open(QStringLiteral("Форма27"));
+        QWidget* w = open(u"Форма27"_s);
         int rows = 0;
         for (int k = 0; k < list(w, "Комбо1")->count(); ++k) {
             pickEntry(list(w, "Комбо1"), k);
@@ -82,19 +84,19 @@ private slots:
 
     void layDirections()
     {
-        QWidget* w = open(QStringLiteral("Форма27"));
+        QWidget* w = open(u"Форма27"_s);
         QComboBox* lay = list(w, "Комбо10");
         QCOMPARE(shown(w, "Изображение1"), shown(w, "Изображение2"));
-        pickEntry(lay, QStringLiteral("Кругообразное"));
+        pickEntry(lay, u"Кругообразное"_s);
         QCOMPARE(shown(w, "Изображение1"), shown(w, "Изображение6"));
         QCOMPARE(shown(w, "Изображение8"), shown(w, "Изображение13"));
         // Typed characters are refused; Backspace shortens the text and
         // changes no picture.
-        testing_support::typeKeys(lay->lineEdit(), QStringLiteral("ab"));
-        QCOMPARE(lay->currentText(), QStringLiteral("Кругообразное"));
+        testing_support::typeKeys(lay->lineEdit(), u"ab"_s);
+        QCOMPARE(lay->currentText(), u"Кругообразное"_s);
         lay->lineEdit()->end(false);
-        testing_support::typeKeys(lay->lineEdit(), QStringLiteral("\b"));
-        QCOMPARE(lay->currentText(), QStringLiteral("Кругообразно"));
+        testing_support::typeKeys(lay->lineEdit(), u"\b"_s);
+        QCOMPARE(lay->currentText(), u"Кругообразно"_s);
         QCOMPARE(shown(w, "Изображение1"), shown(w, "Изображение6"));
     }
 };

@@ -9,20 +9,22 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 using testing_support::open;
 using testing_support::typeKeys;
 
 namespace {
 
 QString box(QWidget* w, const char* name) { return child<QLineEdit>(w, QString::fromUtf8(name))->text(); }
-QString application(QWidget* w) { return child<QPlainTextEdit>(w, QStringLiteral("Текст3"))->toPlainText(); }
-QListWidget* tapers(QWidget* w) { return child<QListWidget>(w, QStringLiteral("Список1")); }
-QString dms(int d, int m, int s) { return QStringLiteral("%1° %2' %3\"").arg(d).arg(m).arg(s); }
+QString application(QWidget* w) { return child<QPlainTextEdit>(w, u"Текст3"_s)->toPlainText(); }
+QListWidget* tapers(QWidget* w) { return child<QListWidget>(w, u"Список1"_s); }
+QString dms(int d, int m, int s) { return u"%1° %2' %3\""_s.arg(d).arg(m).arg(s); }
 
-QWidget* mainWindow() { return open(QStringLiteral("Форма1")); }
-QLineEdit* registerX() { return child<QLineEdit>(mainWindow(), QStringLiteral("Поле1")); }
-QLabel* angleBesideX() { return child<QLabel>(mainWindow(), QStringLiteral("ГМС")); }
-void setRadians(bool on) { child<QAbstractButton>(mainWindow(), QStringLiteral("градусы"))->setChecked(on); }
+QWidget* mainWindow() { return open(u"Форма1"_s); }
+QLineEdit* registerX() { return child<QLineEdit>(mainWindow(), u"Поле1"_s); }
+QLabel* angleBesideX() { return child<QLabel>(mainWindow(), u"ГМС"_s); }
+void setRadians(bool on) { child<QAbstractButton>(mainWindow(), u"градусы"_s)->setChecked(on); }
 
 } // namespace
 
@@ -33,13 +35,13 @@ private slots:
 
     void opensOnOneTo200()
     {
-        QWidget* w = open(QStringLiteral("Форма11"));
-        QCOMPARE(w->windowTitle(), QStringLiteral("Конусность"));
+        QWidget* w = open(u"Форма11"_s);
+        QCOMPARE(w->windowTitle(), u"Конусность"_s);
         QCOMPARE(tapers(w)->count(), 37);
-        QCOMPARE(tapers(w)->currentItem()->text(), QStringLiteral("1 : 200"));
+        QCOMPARE(tapers(w)->currentItem()->text(), u"1 : 200"_s);
         QCOMPARE(box(w, "Текст1"), dms(0, 17, 11));
         QCOMPARE(box(w, "Текст2"), dms(0, 8, 36));
-        QVERIFY(application(w).startsWith(QStringLiteral("Крепежные детали для неразборных соединений, подвергающих")));
+        QVERIFY(application(w).startsWith(u"Крепежные детали для неразборных соединений, подвергающих"_s));
     }
 
     void clickedTaperIsShown_data()
@@ -59,52 +61,52 @@ private slots:
         QFETCH(QString, entry);
         QFETCH(QString, full);
         QFETCH(QString, side);
-        QWidget* w = open(QStringLiteral("Форма11"));
+        QWidget* w = open(u"Форма11"_s);
         testing_support::clickEntry(tapers(w), entry);
         QCOMPARE(box(w, "Текст1"), full);
         QCOMPARE(box(w, "Текст2"), side);
-        QVERIFY(!application(w).isEmpty() && application(w) != QStringLiteral("Ошибка"));
+        QVERIFY(!application(w).isEmpty() && application(w) != u"Ошибка"_s);
     }
 
     void copyPutsTheDescriptionOnTheClipboard()
     {
-        QWidget* w = open(QStringLiteral("Форма11"));
-        testing_support::clickEntry(tapers(w), QStringLiteral("1 : 10"));
+        QWidget* w = open(u"Форма11"_s);
+        testing_support::clickEntry(tapers(w), u"1 : 10"_s);
         // The application text is the user's to edit; the copy takes it as it stands.
-        child<QPlainTextEdit>(w, QStringLiteral("Текст3"))->setPlainText(QStringLiteral("Валы."));
-        QTest::mouseClick(child<QPushButton>(w, QStringLiteral("Комманда2")), Qt::LeftButton);
+        child<QPlainTextEdit>(w, u"Текст3"_s)->setPlainText(u"Валы."_s);
+        QTest::mouseClick(child<QPushButton>(w, u"Комманда2"_s), Qt::LeftButton);
         QCOMPARE(QGuiApplication::clipboard()->text(),
-                 QStringLiteral("Конусность 1 : 10. Общий угол - 5° 43' 29\". Угол на сторону - 2° 51' 45\". Применяемость: Валы."));
+                 u"Конусность 1 : 10. Общий угол - 5° 43' 29\". Угол на сторону - 2° 51' 45\". Применяемость: Валы."_s);
     }
 
     void doubleClickSendsTheAngle()
     {
-        QWidget* w = open(QStringLiteral("Форма11"));
-        testing_support::clickEntry(tapers(w), QStringLiteral("1 : 0,5"));
-        auto* full = child<QLineEdit>(w, QStringLiteral("Текст1"));
-        auto* side = child<QLineEdit>(w, QStringLiteral("Текст2"));
+        QWidget* w = open(u"Форма11"_s);
+        testing_support::clickEntry(tapers(w), u"1 : 0,5"_s);
+        auto* full = child<QLineEdit>(w, u"Текст1"_s);
+        auto* side = child<QLineEdit>(w, u"Текст2"_s);
 
         setRadians(false);
         QTest::mouseDClick(full, Qt::LeftButton);
-        QCOMPARE(registerX()->text(), QStringLiteral("90,0000000000003"));
+        QCOMPARE(registerX()->text(), u"90,0000000000003"_s);
         QVERIFY(!angleBesideX()->isHidden());
         QCOMPARE(angleBesideX()->text(), dms(90, 0, 0));
 
         setRadians(true);
         QTest::mouseDClick(side, Qt::LeftButton);
         QCOMPARE(registerX()->text(), box(w, "Т2"));
-        QCOMPARE(registerX()->text(), QStringLiteral("0,785398163397448"));
+        QCOMPARE(registerX()->text(), u"0,785398163397448"_s);
         QCOMPARE(angleBesideX()->text(), dms(45, 0, 0));
 
         // Backspace shortens the box; the value sent and its text stay whole.
-        testing_support::clickEntry(tapers(w), QStringLiteral("-"));
+        testing_support::clickEntry(tapers(w), u"-"_s);
         full->end(false);
-        typeKeys(full, QStringLiteral("\b7"));
-        QCOMPARE(full->text(), QStringLiteral("74"));
+        typeKeys(full, u"\b7"_s);
+        QCOMPARE(full->text(), u"74"_s);
         setRadians(false);
         QTest::mouseDClick(full, Qt::LeftButton);
-        QCOMPARE(registerX()->text(), QStringLiteral("73,9999999999998"));
-        QCOMPARE(angleBesideX()->text(), QStringLiteral("74°"));
+        QCOMPARE(registerX()->text(), u"73,9999999999998"_s);
+        QCOMPARE(angleBesideX()->text(), u"74°"_s);
     }
 };
 

@@ -3,12 +3,14 @@
 #include <QGroupBox>
 #include <QLabel>
 
+using namespace Qt::StringLiterals;
+
 using testing_support::open;
 
 namespace {
 
-QString group(QWidget* w) { return child<QLabel>(w, QStringLiteral("Метка2"))->text(); }
-QString name(QWidget* w) { return child<QLabel>(w, QStringLiteral("Метка3"))->text(); }
+QString group(QWidget* w) { return child<QLabel>(w, u"Метка2"_s)->text(); }
+QString name(QWidget* w) { return child<QLabel>(w, u"Метка3"_s)->text(); }
 
 // Moves the pointer onto the middle of a control, as the user does.
 void pointAt(QWidget* w, const QString& control)
@@ -18,7 +20,7 @@ void pointAt(QWidget* w, const QString& control)
     QCoreApplication::processEvents();
 }
 
-const QString kPrompt = QStringLiteral("Подведите курсор мышки к нужному знаку");
+const QString kPrompt = u"Подведите курсор мышки к нужному знаку"_s;
 
 } // namespace
 
@@ -29,13 +31,13 @@ private slots:
 
     void opensWithThePrompt()
     {
-        QWidget* w = open(QStringLiteral("Форма61"));
+        QWidget* w = open(u"Форма61"_s);
         QVERIFY(QTest::qWaitForWindowExposed(w));
-        QCOMPARE(w->windowTitle(), QStringLiteral("Допуски (знаки)"));
+        QCOMPARE(w->windowTitle(), u"Допуски (знаки)"_s);
         QCOMPARE(group(w), QString());
         QCOMPARE(name(w), kPrompt);
         for (int n = 1; n <= 15; ++n)
-            QVERIFY(!child<QLabel>(w, QStringLiteral("Изображение%1").arg(n))->pixmap().isNull());
+            QVERIFY(!child<QLabel>(w, u"Изображение%1"_s.arg(n))->pixmap().isNull());
     }
 
     void pointingShowsGroupAndName_data()
@@ -58,24 +60,24 @@ private slots:
         QFETCH(int, symbol);
         QFETCH(QString, group);
         QFETCH(QString, name);
-        QWidget* w = open(QStringLiteral("Форма61"));
+        QWidget* w = open(u"Форма61"_s);
         QVERIFY(QTest::qWaitForWindowExposed(w));
-        pointAt(w, QStringLiteral("Изображение%1").arg(symbol));
+        pointAt(w, u"Изображение%1"_s.arg(symbol));
         QCOMPARE(::group(w), group);
         QCOMPARE(::name(w), name);
     }
 
     void pointingElsewhere()
     {
-        QWidget* w = open(QStringLiteral("Форма61"));
+        QWidget* w = open(u"Форма61"_s);
         QVERIFY(QTest::qWaitForWindowExposed(w));
-        pointAt(w, QStringLiteral("Изображение5"));
-        pointAt(w, QStringLiteral("Изображение6"));
-        QCOMPARE(name(w), QStringLiteral(" Допуск перпендикулярности"));
+        pointAt(w, u"Изображение5"_s);
+        pointAt(w, u"Изображение6"_s);
+        QCOMPARE(name(w), u" Допуск перпендикулярности"_s);
         // The heading and the two text labels change nothing.
         for (const char* label : { "Метка1", "Метка2", "Метка3" }) {
             pointAt(w, QString::fromUtf8(label));
-            QCOMPARE(name(w), QStringLiteral(" Допуск перпендикулярности"));
+            QCOMPARE(name(w), u" Допуск перпендикулярности"_s);
         }
         // The window's own background restores the prompt at once.
         QTest::mouseMove(w, QPoint(3, w->height() - 3));
@@ -83,8 +85,8 @@ private slots:
         QCOMPARE(group(w), QString());
         QCOMPARE(name(w), kPrompt);
         // So does a frame between the symbols.
-        pointAt(w, QStringLiteral("Изображение6"));
-        auto* frame = child<QGroupBox>(w, QStringLiteral("Рамка1"));
+        pointAt(w, u"Изображение6"_s);
+        auto* frame = child<QGroupBox>(w, u"Рамка1"_s);
         QTest::mouseMove(frame, QPoint(5, frame->height() - 5));
         QCoreApplication::processEvents();
         QCOMPARE(name(w), kPrompt);

@@ -8,9 +8,11 @@
 
 #include <QLocale>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-QString dms(int d, int m, int s) { return QStringLiteral("%1° %2' %3\"").arg(d).arg(m).arg(s); }
+QString dms(int d, int m, int s) { return u"%1° %2' %3\""_s.arg(d).arg(m).arg(s); }
 
 } // namespace
 
@@ -51,29 +53,29 @@ private slots:
             QCOMPARE(out.sideAngle, side);
             QVERIFY(parseNumber(out.fullRadians) && parseNumber(out.sideRadians));
         }
-        QLocale::setDefault(QLocale(QStringLiteral("ru_RU")));
+        QLocale::setDefault(QLocale(u"ru_RU"_s));
     }
 
     void taperList()
     {
         const QStringList entries = taperEntries();
         QCOMPARE(entries.size(), 37);
-        QCOMPARE(entries.front(), QStringLiteral("1 : 200"));
-        QCOMPARE(entries.back(), QStringLiteral("1 : 0,289"));
+        QCOMPARE(entries.front(), u"1 : 200"_s);
+        QCOMPARE(entries.back(), u"1 : 0,289"_s);
         // "-" and "- " are two entries, told apart by the blank.
-        QCOMPARE(entries.indexOf(QStringLiteral("-")), 32);
-        QCOMPARE(entries.indexOf(QStringLiteral("- ")), 34);
+        QCOMPARE(entries.indexOf(u"-"_s), 32);
+        QCOMPARE(entries.indexOf(u"- "_s), 34);
         for (const QString& e : entries) {
             const TaperOutcome out = computeTaper({ e });
-            QVERIFY2(!out.fullAngle.isEmpty() && out.application != QStringLiteral("Ошибка"), qPrintable(e));
+            QVERIFY2(!out.fullAngle.isEmpty() && out.application != u"Ошибка"_s, qPrintable(e));
             // Halving: the side angle is half the full one.
             QCOMPARE(*parseNumber(out.sideRadians) * 2, *parseNumber(out.fullRadians));
         }
-        QCOMPARE(computeTaper({ QStringLiteral("- ") }).application, computeTaper({ QStringLiteral("-") }).application);
-        QVERIFY(computeTaper({ QStringLiteral("1 : 5") }).application.endsWith(QStringLiteral("труб. ")));
-        QVERIFY(computeTaper({ QStringLiteral("1 : 16") }).application.endsWith(QStringLiteral("до 12\"")));
-        const TaperOutcome unknown = computeTaper({ QStringLiteral("1 : 11") });
-        QCOMPARE(unknown.application, QStringLiteral("Ошибка"));
+        QCOMPARE(computeTaper({ u"- "_s }).application, computeTaper({ u"-"_s }).application);
+        QVERIFY(computeTaper({ u"1 : 5"_s }).application.endsWith(u"труб. "_s));
+        QVERIFY(computeTaper({ u"1 : 16"_s }).application.endsWith(u"до 12\""_s));
+        const TaperOutcome unknown = computeTaper({ u"1 : 11"_s });
+        QCOMPARE(unknown.application, u"Ошибка"_s);
         QVERIFY(unknown.fullAngle.isEmpty() && unknown.fullRadians.isEmpty());
     }
 
@@ -89,14 +91,14 @@ private slots:
 
     void taperTransferAndCopy()
     {
-        const TaperOutcome half = computeTaper({ QStringLiteral("1 : 0,5") });
+        const TaperOutcome half = computeTaper({ u"1 : 0,5"_s });
         // The angle passes through its fifteen-digit text.
-        QCOMPARE(taperDegreesText(half.fullRadians), QStringLiteral("90,0000000000003"));
-        QCOMPARE(taperDegreesText(computeTaper({ QStringLiteral("-") }).fullRadians), QStringLiteral("73,9999999999998"));
-        QVERIFY(taperDegreesText(QStringLiteral("abc")).isEmpty());
-        const TaperOutcome ten = computeTaper({ QStringLiteral("1 : 10") });
-        QCOMPARE(taperDescription(QStringLiteral("1 : 10"), ten.fullAngle, ten.sideAngle, QStringLiteral("X")),
-                 QStringLiteral("Конусность 1 : 10. Общий угол - 5° 43' 29\". Угол на сторону - 2° 51' 45\". Применяемость: X"));
+        QCOMPARE(taperDegreesText(half.fullRadians), u"90,0000000000003"_s);
+        QCOMPARE(taperDegreesText(computeTaper({ u"-"_s }).fullRadians), u"73,9999999999998"_s);
+        QVERIFY(taperDegreesText(u"abc"_s).isEmpty());
+        const TaperOutcome ten = computeTaper({ u"1 : 10"_s });
+        QCOMPARE(taperDescription(u"1 : 10"_s, ten.fullAngle, ten.sideAngle, u"X"_s),
+                 u"Конусность 1 : 10. Общий угол - 5° 43' 29\". Угол на сторону - 2° 51' 45\". Применяемость: X"_s);
     }
 
     void roughnessTable()
@@ -110,7 +112,7 @@ private slots:
                 const QStringList classes = roughnessClasses(k, m);
                 QVERIFY(!classes.isEmpty());
                 // A method has named classes or the one hidden class "0".
-                QCOMPARE(roughnessClassesShown(k, m), classes.front() != QStringLiteral("0"));
+                QCOMPARE(roughnessClassesShown(k, m), classes.front() != u"0"_s);
                 for (int c = 0; c < classes.size(); ++c) {
                     ++rows;
                     QVERIFY(!computeRoughness({ k, m, c }).ra.isEmpty());
@@ -169,7 +171,7 @@ private slots:
                 number.clear();
                 if (c == QChar(0x00B0))
                     total += value * 3600;
-                else if (text.mid(i, 2) == QStringLiteral("''"))
+                else if (text.mid(i, 2) == u"''"_s)
                     total += value, ++i;
                 else if (c == QLatin1Char('\''))
                     total += value * 60;
@@ -181,7 +183,7 @@ private slots:
             for (const QString& interval : intervals) {
                 const auto cell = computeAngleTolerance({ interval, QString::number(d) }).tolerance;
                 QVERIFY(cell && !cell->isEmpty());
-                if (*cell == QStringLiteral("-"))
+                if (*cell == u"-"_s)
                     continue;
                 QVERIFY2(seconds(*cell) <= previous, qPrintable(interval + QLatin1Char(' ') + *cell));
                 previous = seconds(*cell);
@@ -214,7 +216,7 @@ private slots:
         QFETCH(QString, degree);
         QFETCH(QString, tolerance);
         const auto cell = computeAngleTolerance({ interval, degree }).tolerance;
-        if (tolerance == QStringLiteral("none"))
+        if (tolerance == u"none"_s)
             QVERIFY(!cell);
         else
             QCOMPARE(cell.value_or(QString()), tolerance);
@@ -222,11 +224,11 @@ private slots:
 
     void symbols()
     {
-        QCOMPARE(toleranceSymbol(2).group, QStringLiteral("Допуск формы"));
-        QCOMPARE(toleranceSymbol(2).name, QStringLiteral(" Допуск плоскостности"));
-        QCOMPARE(toleranceSymbol(12).group, QStringLiteral("Суммарный допуск формы и расположения"));
-        QCOMPARE(toleranceSymbol(12).name.split(QStringLiteral("\n\r")).size(), 3);
-        QCOMPARE(toleranceSymbol(5).group, QStringLiteral("Допуск расположения"));
+        QCOMPARE(toleranceSymbol(2).group, u"Допуск формы"_s);
+        QCOMPARE(toleranceSymbol(2).name, u" Допуск плоскостности"_s);
+        QCOMPARE(toleranceSymbol(12).group, u"Суммарный допуск формы и расположения"_s);
+        QCOMPARE(toleranceSymbol(12).name.split(u"\n\r"_s).size(), 3);
+        QCOMPARE(toleranceSymbol(5).group, u"Допуск расположения"_s);
         for (int n = 1; n <= kToleranceSymbols; ++n)
             QVERIFY(!toleranceSymbol(n).group.isEmpty() && !toleranceSymbol(n).name.isEmpty());
         QVERIFY(toleranceSymbol(16).name.isEmpty());

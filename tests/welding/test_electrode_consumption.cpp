@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+using namespace Qt::StringLiterals;
+
 using namespace testing_support;
 
 namespace {
@@ -32,33 +34,33 @@ private slots:
 
     void opensOnTheFirstJoint()
     {
-        QWidget* w = open(u"Форма39"_qs);
-        QCOMPARE(child<QComboBox>(w, u"Комбо1"_qs)->currentText(), u"С2"_qs);
-        QCOMPARE(entries(child<QComboBox>(w, u"Комбо1"_qs)), weldJointNames());
-        QCOMPARE(entries(child<QComboBox>(w, u"Комбо2"_qs)), QStringList({ u"1"_qs, u"2"_qs, u"3"_qs, u"4"_qs }));
-        QCOMPARE(child<QComboBox>(w, u"Комбо2"_qs)->currentText(), u"1"_qs);
-        QCOMPARE(child<QComboBox>(w, u"Комбо3"_qs)->currentText(), u"Нижнее"_qs);
-        QCOMPARE(child<QComboBox>(w, u"Комбо4"_qs)->currentText(), u"сплошной"_qs);
-        QCOMPARE(child<QComboBox>(w, u"Комбо6"_qs)->currentText(), u"МР-3"_qs);
-        QCOMPARE(child<QComboBox>(w, u"Комбо6"_qs)->count(), 21);
-        QCOMPARE(child<QLabel>(w, u"Метка13"_qs)->text(), u"Э46"_qs);
-        QCOMPARE(child<QLineEdit>(w, u"Текст1"_qs)->text(), u"1000"_qs);
-        QCOMPARE(child<QLineEdit>(w, u"Текст2"_qs)->text(), u"0,06"_qs);
-        auto* sketch = child<QLabel>(w, u"Рисунок1"_qs);
+        QWidget* w = open(u"Форма39"_s);
+        QCOMPARE(child<QComboBox>(w, u"Комбо1"_s)->currentText(), u"С2"_s);
+        QCOMPARE(entries(child<QComboBox>(w, u"Комбо1"_s)), weldJointNames());
+        QCOMPARE(entries(child<QComboBox>(w, u"Комбо2"_s)), QStringList({ u"1"_s, u"2"_s, u"3"_s, u"4"_s }));
+        QCOMPARE(child<QComboBox>(w, u"Комбо2"_s)->currentText(), u"1"_s);
+        QCOMPARE(child<QComboBox>(w, u"Комбо3"_s)->currentText(), u"Нижнее"_s);
+        QCOMPARE(child<QComboBox>(w, u"Комбо4"_s)->currentText(), u"сплошной"_s);
+        QCOMPARE(child<QComboBox>(w, u"Комбо6"_s)->currentText(), u"МР-3"_s);
+        QCOMPARE(child<QComboBox>(w, u"Комбо6"_s)->count(), 21);
+        QCOMPARE(child<QLabel>(w, u"Метка13"_s)->text(), u"Э46"_s);
+        QCOMPARE(child<QLineEdit>(w, u"Текст1"_s)->text(), u"1000"_s);
+        QCOMPARE(child<QLineEdit>(w, u"Текст2"_s)->text(), u"0,06"_s);
+        auto* sketch = child<QLabel>(w, u"Рисунок1"_s);
         QVERIFY(!sketch->pixmap().isNull());
-        QCOMPARE(sketch->toolTip(), u"Стыковое. Одностороннее. Без скоса кромок"_qs);
+        QCOMPARE(sketch->toolTip(), u"Стыковое. Одностороннее. Без скоса кромок"_s);
     }
 
     // The header's wrapped lines stand clear of its border.
     void headerLinesClearTheBorder()
     {
-        QWidget* w = open(u"Форма39"_qs);
-        auto* header = child<QLabel>(w, u"Метка5"_qs);
+        QWidget* w = open(u"Форма39"_s);
+        auto* header = child<QLabel>(w, u"Метка5"_s);
         const QRect inside = header->contentsRect();
         const QRect text = header->fontMetrics().boundingRect(inside, Qt::AlignCenter | Qt::TextWordWrap, header->text());
         QCOMPARE(text.height() / header->fontMetrics().lineSpacing(), 3);
         QVERIFY2(text.top() >= inside.top() + 2 && text.bottom() <= inside.bottom() - 2,
-                 qPrintable(QStringLiteral("%1..%2 in %3..%4")
+                 qPrintable(u"%1..%2 in %3..%4"_s
                                 .arg(text.top())
                                 .arg(text.bottom())
                                 .arg(inside.top())
@@ -73,28 +75,28 @@ private slots:
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("mass");
         QTest::addRow("С25 overhead intermittent УОНИ-13/45")
-            << QList<Step>{ { u"Комбо1"_qs, u"С25"_qs }, { u"Комбо2"_qs, u"120"_qs },
-                   { u"Комбо3"_qs, u"Потолочное"_qs }, { u"Комбо4"_qs, u"прерывистый"_qs },
-                   { u"Комбо6"_qs, u"УОНИ-13/45"_qs }, { u"Текст1"_qs, u"2500"_qs } }
-            << u"120"_qs << u"Э42А"_qs << u"60,3"_qs;
+            << QList<Step>{ { u"Комбо1"_s, u"С25"_s }, { u"Комбо2"_s, u"120"_s },
+                   { u"Комбо3"_s, u"Потолочное"_s }, { u"Комбо4"_s, u"прерывистый"_s },
+                   { u"Комбо6"_s, u"УОНИ-13/45"_s }, { u"Текст1"_s, u"2500"_s } }
+            << u"120"_s << u"Э42А"_s << u"60,3"_s;
         QTest::addRow("С8 vertical")
-            << QList<Step>{ { u"Комбо1"_qs, u"С8"_qs }, { u"Комбо2"_qs, u"60"_qs },
-                   { u"Комбо3"_qs, u"Вертикальное"_qs }, { u"Текст1"_qs, u"10000"_qs } }
-            << u"60"_qs << u"Э46"_qs << u"278"_qs;
+            << QList<Step>{ { u"Комбо1"_s, u"С8"_s }, { u"Комбо2"_s, u"60"_s },
+                   { u"Комбо3"_s, u"Вертикальное"_s }, { u"Текст1"_s, u"10000"_s } }
+            << u"60"_s << u"Э46"_s << u"278"_s;
         QTest::addRow("С2 4 mm over 1 mm")
-            << QList<Step>{ { u"Комбо2"_qs, u"4"_qs }, { u"Текст1"_qs, u"1"_qs } } << u"4"_qs << u"Э46"_qs
-            << u"0"_qs;
-        QTest::addRow("length emptied") << QList<Step>{ { u"Текст1"_qs, QString() } } << u"1"_qs << u"Э46"_qs
+            << QList<Step>{ { u"Комбо2"_s, u"4"_s }, { u"Текст1"_s, u"1"_s } } << u"4"_s << u"Э46"_s
+            << u"0"_s;
+        QTest::addRow("length emptied") << QList<Step>{ { u"Текст1"_s, QString() } } << u"1"_s << u"Э46"_s
                                         << QString();
         // Another joint starts again at the first thickness of its list.
-        QTest::addRow("С25 resets to 8") << QList<Step>{ { u"Комбо2"_qs, u"4"_qs }, { u"Комбо1"_qs, u"С25"_qs } }
-                                         << u"8"_qs << u"Э46"_qs << u"0,5"_qs;
-        QTest::addRow("С7 resets to 2") << QList<Step>{ { u"Комбо1"_qs, u"С25"_qs }, { u"Комбо2"_qs, u"100"_qs },
-                                               { u"Комбо1"_qs, u"С7"_qs } }
-                                        << u"2"_qs << u"Э46"_qs << u"0,27"_qs;
+        QTest::addRow("С25 resets to 8") << QList<Step>{ { u"Комбо2"_s, u"4"_s }, { u"Комбо1"_s, u"С25"_s } }
+                                         << u"8"_s << u"Э46"_s << u"0,5"_s;
+        QTest::addRow("С7 resets to 2") << QList<Step>{ { u"Комбо1"_s, u"С25"_s }, { u"Комбо2"_s, u"100"_s },
+                                               { u"Комбо1"_s, u"С7"_s } }
+                                        << u"2"_s << u"Э46"_s << u"0,27"_s;
         // A grade of another type with the same factor: the type changes, the mass stays.
-        QTest::addRow("grade АНО-6") << QList<Step>{ { u"Комбо6"_qs, u"АНО-6"_qs } } << u"1"_qs << u"Э42"_qs
-                                     << u"0,06"_qs;
+        QTest::addRow("grade АНО-6") << QList<Step>{ { u"Комбо6"_s, u"АНО-6"_s } } << u"1"_s << u"Э42"_s
+                                     << u"0,06"_s;
     }
     void choicesRecompute()
     {
@@ -102,16 +104,16 @@ private slots:
         QFETCH(QString, thickness);
         QFETCH(QString, type);
         QFETCH(QString, mass);
-        QWidget* w = open(u"Форма39"_qs);
+        QWidget* w = open(u"Форма39"_s);
         for (const Step& step : steps) {
             if (step.list == u"Текст1")
                 retype(child<QLineEdit>(w, step.list), step.text);
             else
                 pickEntry(child<QComboBox>(w, step.list), step.text);
         }
-        QCOMPARE(child<QComboBox>(w, u"Комбо2"_qs)->currentText(), thickness);
-        QCOMPARE(child<QLabel>(w, u"Метка13"_qs)->text(), type);
-        QCOMPARE(child<QLineEdit>(w, u"Текст2"_qs)->text(), mass);
+        QCOMPARE(child<QComboBox>(w, u"Комбо2"_s)->currentText(), thickness);
+        QCOMPARE(child<QLabel>(w, u"Метка13"_s)->text(), type);
+        QCOMPARE(child<QLineEdit>(w, u"Текст2"_s)->text(), mass);
         QVERIFY(takeMessageTexts().isEmpty());
     }
 
@@ -121,35 +123,35 @@ private slots:
     void listTextsEditedToNoEntry_data()
     {
         QTest::addColumn<QString>("list");
-        QTest::addRow("joint") << u"Комбо1"_qs;
-        QTest::addRow("thickness") << u"Комбо2"_qs;
-        QTest::addRow("position") << u"Комбо3"_qs;
-        QTest::addRow("weld") << u"Комбо4"_qs;
-        QTest::addRow("grade") << u"Комбо6"_qs;
+        QTest::addRow("joint") << u"Комбо1"_s;
+        QTest::addRow("thickness") << u"Комбо2"_s;
+        QTest::addRow("position") << u"Комбо3"_s;
+        QTest::addRow("weld") << u"Комбо4"_s;
+        QTest::addRow("grade") << u"Комбо6"_s;
     }
     void listTextsEditedToNoEntry()
     {
         QFETCH(QString, list);
-        QWidget* w = open(u"Форма39"_qs);
+        QWidget* w = open(u"Форма39"_s);
         auto* box = child<QComboBox>(w, list);
         const QString before = box->currentText();
         box->setFocus();
         QTest::keyClick(box, Qt::Key_End);
         QTest::keyClick(box, Qt::Key_Backspace);
         QCOMPARE(box->currentText(), before.chopped(1));
-        QCOMPARE(child<QLineEdit>(w, u"Текст2"_qs)->text(), QString());
+        QCOMPARE(child<QLineEdit>(w, u"Текст2"_s)->text(), QString());
         if (list == u"Комбо6")
-            QCOMPARE(child<QLabel>(w, u"Метка13"_qs)->text(), QString());
+            QCOMPARE(child<QLabel>(w, u"Метка13"_s)->text(), QString());
         pasteText(box->lineEdit(), before);
-        QCOMPARE(child<QLineEdit>(w, u"Текст2"_qs)->text(), u"0,06"_qs);
-        QCOMPARE(child<QLabel>(w, u"Метка13"_qs)->text(), u"Э46"_qs);
+        QCOMPARE(child<QLineEdit>(w, u"Текст2"_s)->text(), u"0,06"_s);
+        QCOMPARE(child<QLabel>(w, u"Метка13"_s)->text(), u"Э46"_s);
     }
 
     void pastedLengthThatIsNoNumberEmptiesTheMass()
     {
-        QWidget* w = open(u"Форма39"_qs);
-        pasteText(child<QLineEdit>(w, u"Текст1"_qs), u"12x"_qs);
-        QCOMPARE(child<QLineEdit>(w, u"Текст2"_qs)->text(), QString());
+        QWidget* w = open(u"Форма39"_s);
+        pasteText(child<QLineEdit>(w, u"Текст1"_s), u"12x"_s);
+        QCOMPARE(child<QLineEdit>(w, u"Текст2"_s)->text(), QString());
         QVERIFY(takeMessageTexts().isEmpty());
     }
 
@@ -157,10 +159,10 @@ private slots:
     // the frame whatever its height.
     void sketchesAreCentredOnOneLine()
     {
-        QWidget* w = open(u"Форма39"_qs);
-        auto* joints = child<QComboBox>(w, u"Комбо1"_qs);
-        auto* sketch = child<QLabel>(w, u"Рисунок1"_qs);
-        auto* frame = child<QGroupBox>(w, u"Рамка1"_qs);
+        QWidget* w = open(u"Форма39"_s);
+        auto* joints = child<QComboBox>(w, u"Комбо1"_s);
+        auto* sketch = child<QLabel>(w, u"Рисунок1"_s);
+        auto* frame = child<QGroupBox>(w, u"Рамка1"_s);
         QSet<QByteArray> drawings;
         for (const QString& joint : weldJointNames()) {
             pickEntry(joints, joint);

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 using namespace testing_support;
 
 namespace {
@@ -48,21 +50,21 @@ private slots:
 
     void opensWithNothingComputed()
     {
-        QWidget* w = open(u"Форма45"_qs);
-        QCOMPARE(textOf(w, u"Текст18"_qs), u"4"_qs);
-        QCOMPARE(textOf(w, u"Текст9"_qs), u"2"_qs);
-        QCOMPARE(textOf(w, u"Текст1"_qs), u"0,5"_qs);
-        QCOMPARE(textOf(w, u"Текст3"_qs), u"1"_qs);
-        QCOMPARE(textOf(w, u"Текст6"_qs), QString());
-        QCOMPARE(textOf(w, u"Текст7"_qs), QString());
-        QCOMPARE(textOf(w, u"Текст8"_qs), QString());
-        QVERIFY(!child<QLineEdit>(w, u"Текст4"_qs)->isVisible());
-        QVERIFY(!child<QLineEdit>(w, u"Текст10"_qs)->isVisible());
-        QVERIFY(child<QLabel>(w, u"РисунокУ5"_qs)->isVisible());
-        auto* brands = child<QComboBox>(w, u"Комбо7"_qs);
+        QWidget* w = open(u"Форма45"_s);
+        QCOMPARE(textOf(w, u"Текст18"_s), u"4"_s);
+        QCOMPARE(textOf(w, u"Текст9"_s), u"2"_s);
+        QCOMPARE(textOf(w, u"Текст1"_s), u"0,5"_s);
+        QCOMPARE(textOf(w, u"Текст3"_s), u"1"_s);
+        QCOMPARE(textOf(w, u"Текст6"_s), QString());
+        QCOMPARE(textOf(w, u"Текст7"_s), QString());
+        QCOMPARE(textOf(w, u"Текст8"_s), QString());
+        QVERIFY(!child<QLineEdit>(w, u"Текст4"_s)->isVisible());
+        QVERIFY(!child<QLineEdit>(w, u"Текст10"_s)->isVisible());
+        QVERIFY(child<QLabel>(w, u"РисунокУ5"_s)->isVisible());
+        auto* brands = child<QComboBox>(w, u"Комбо7"_s);
         QCOMPARE(brands->count(), 61);
         QCOMPARE(brands->currentText(), QString());
-        QCOMPARE(child<QComboBox>(w, u"Комбо3"_qs)->currentText(), u"Сталь"_qs);
+        QCOMPARE(child<QComboBox>(w, u"Комбо3"_s)->currentText(), u"Сталь"_s);
     }
 
     // What the user does, step by step, and what the window shows after the
@@ -72,70 +74,70 @@ private slots:
         QTest::addColumn<QList<Step>>("steps");
         QTest::addColumn<QStringList>("results"); // Текст6, Текст7, Текст8
         QTest::addColumn<QStringList>("messages");
-        const Step count{ u"Комманда1"_qs, QString() };
-        QTest::addRow("Считать") << QList<Step>{ count } << QStringList{ u"3"_qs, u"0,012"_qs, u"0,008"_qs }
+        const Step count{ u"Комманда1"_s, QString() };
+        QTest::addRow("Считать") << QList<Step>{ count } << QStringList{ u"3"_s, u"0,012"_s, u"0,008"_s }
                                  << QStringList{};
-        QTest::addRow("three welds") << QList<Step>{ { u"Текст5"_qs, u"3"_qs }, count }
-                                     << QStringList{ u"3"_qs, u"0,037"_qs, u"0,025"_qs } << QStringList{};
+        QTest::addRow("three welds") << QList<Step>{ { u"Текст5"_s, u"3"_s }, count }
+                                     << QStringList{ u"3"_s, u"0,037"_s, u"0,025"_s } << QStringList{};
         QTest::addRow("three welds typed, not yet computed")
-            << QList<Step>{ count, { u"Текст5"_qs, u"3"_qs } } << QStringList{ QString(), QString(), QString() }
+            << QList<Step>{ count, { u"Текст5"_s, u"3"_s } } << QStringList{ QString(), QString(), QString() }
             << QStringList{};
         QTest::addRow("group chosen, then brand ВСН-6")
-            << QList<Step>{ { u"Комбо6"_qs, u"Наплавка стали с особыми свойствами"_qs },
-                   { u"Комбо7"_qs, u"ВСН-6"_qs } }
-            << QStringList{ u"3"_qs, u"0,016"_qs, u"0,008"_qs } << QStringList{};
-        QTest::addRow("У7") << QList<Step>{ { u"Комбо1"_qs, u"У7"_qs } }
-                            << QStringList{ u"3"_qs, u"0,018"_qs, u"0,012"_qs } << QStringList{};
-        QTest::addRow("У8") << QList<Step>{ { u"Комбо1"_qs, u"У8"_qs } }
-                            << QStringList{ u"6,5"_qs, u"0,009"_qs, u"0,006"_qs } << QStringList{};
+            << QList<Step>{ { u"Комбо6"_s, u"Наплавка стали с особыми свойствами"_s },
+                   { u"Комбо7"_s, u"ВСН-6"_s } }
+            << QStringList{ u"3"_s, u"0,016"_s, u"0,008"_s } << QStringList{};
+        QTest::addRow("У7") << QList<Step>{ { u"Комбо1"_s, u"У7"_s } }
+                            << QStringList{ u"3"_s, u"0,018"_s, u"0,012"_s } << QStringList{};
+        QTest::addRow("У8") << QList<Step>{ { u"Комбо1"_s, u"У8"_s } }
+                            << QStringList{ u"6,5"_s, u"0,009"_s, u"0,006"_s } << QStringList{};
         QTest::addRow("wall 11 in D 20")
-            << QList<Step>{ count, { u"Комбо2"_qs, u"11"_qs } } << QStringList{ QString(), QString(), QString() }
-            << QStringList{ u"Диаметр трубы не может быть меньше\nудвоенной толщины стенки!"_qs };
+            << QList<Step>{ count, { u"Комбо2"_s, u"11"_s } } << QStringList{ QString(), QString(), QString() }
+            << QStringList{ u"Диаметр трубы не может быть меньше\nудвоенной толщины стенки!"_s };
         // The S1 the window wrote follows the wall: 22, V = 13232 mm³ by hand.
         QTest::addRow("wall 11, then D 22")
-            << QList<Step>{ { u"Комбо2"_qs, u"11"_qs }, { u"Комбо5"_qs, u"22"_qs } }
-            << QStringList{ u"12"_qs, u"0,194"_qs, u"0,131"_qs }
-            << QStringList{ u"Диаметр трубы не может быть меньше\nудвоенной толщины стенки!"_qs };
+            << QList<Step>{ { u"Комбо2"_s, u"11"_s }, { u"Комбо5"_s, u"22"_s } }
+            << QStringList{ u"12"_s, u"0,194"_s, u"0,131"_s }
+            << QStringList{ u"Диаметр трубы не может быть меньше\nудвоенной толщины стенки!"_s };
         QTest::addRow("S1 4 typed, wall 11, then D 22")
-            << QList<Step>{ { u"Текст18"_qs, u"4"_qs }, { u"Комбо2"_qs, u"11"_qs }, { u"Комбо5"_qs, u"22"_qs } }
-            << QStringList{ u"12"_qs, u"0,185"_qs, u"0,125"_qs }
-            << QStringList{ u"Диаметр трубы не может быть меньше\nудвоенной толщины стенки!"_qs };
+            << QList<Step>{ { u"Текст18"_s, u"4"_s }, { u"Комбо2"_s, u"11"_s }, { u"Комбо5"_s, u"22"_s } }
+            << QStringList{ u"12"_s, u"0,185"_s, u"0,125"_s }
+            << QStringList{ u"Диаметр трубы не может быть меньше\nудвоенной толщины стенки!"_s };
         QTest::addRow("nickel group sets the material")
-            << QList<Step>{ { u"Комбо6"_qs, u"Сварка никеля"_qs } }
-            << QStringList{ u"3"_qs, u"0,014"_qs, u"0,01"_qs } << QStringList{};
+            << QList<Step>{ { u"Комбо6"_s, u"Сварка никеля"_s } }
+            << QStringList{ u"3"_s, u"0,014"_s, u"0,01"_s } << QStringList{};
         QTest::addRow("gap typed with a point")
-            << QList<Step>{ { u"Текст1"_qs, u"0.5"_qs }, count } << QStringList{ QString(), QString(), QString() }
-            << QStringList{ u"input"_qs };
+            << QList<Step>{ { u"Текст1"_s, u"0.5"_s }, count } << QStringList{ QString(), QString(), QString() }
+            << QStringList{ u"input"_s };
     }
     void sequences()
     {
         QFETCH(QList<Step>, steps);
         QFETCH(QStringList, results);
         QFETCH(QStringList, messages);
-        QWidget* w = open(u"Форма45"_qs);
+        QWidget* w = open(u"Форма45"_s);
         for (const Step& step : steps)
             run(w, step);
-        QCOMPARE((QStringList{ textOf(w, u"Текст6"_qs), textOf(w, u"Текст7"_qs), textOf(w, u"Текст8"_qs) }), results);
+        QCOMPARE((QStringList{ textOf(w, u"Текст6"_s), textOf(w, u"Текст7"_s), textOf(w, u"Текст8"_s) }), results);
         const QStringList shown = takeMessageTexts();
-        if (messages == QStringList{ u"input"_qs }) {
+        if (messages == QStringList{ u"input"_s }) {
             QCOMPARE(shown.size(), 1);
-            QVERIFY(shown.first().startsWith(u"Уточните исходные данные!"_qs));
+            QVERIFY(shown.first().startsWith(u"Уточните исходные данные!"_s));
         } else
             QCOMPARE(shown, messages);
     }
 
     void u8RelabelsAndShowsTheLowerBulge()
     {
-        QWidget* w = open(u"Форма45"_qs);
-        pickEntry(child<QComboBox>(w, u"Комбо1"_qs), u"У8"_qs);
-        QCOMPARE(child<QLabel>(w, u"Метка10"_qs)->text(), u"- ширина сварного шва (e), мм"_qs);
-        QCOMPARE(child<QLabel>(w, u"Метка14"_qs)->text(), u"- катет (К), мм"_qs);
-        QCOMPARE(child<QLabel>(w, u"Метка_13"_qs)->text(), u"фаска под сварку (f),мм - "_qs);
-        QVERIFY(child<QLineEdit>(w, u"Текст10"_qs)->isVisible());
-        QVERIFY(child<QLineEdit>(w, u"Текст4"_qs)->isVisible());
-        QCOMPARE(textOf(w, u"Текст4"_qs), u"30"_qs);
-        QVERIFY(child<QLabel>(w, u"РисунокУ8"_qs)->isVisible());
-        QVERIFY(!child<QLabel>(w, u"РисунокУ5"_qs)->isVisible());
+        QWidget* w = open(u"Форма45"_s);
+        pickEntry(child<QComboBox>(w, u"Комбо1"_s), u"У8"_s);
+        QCOMPARE(child<QLabel>(w, u"Метка10"_s)->text(), u"- ширина сварного шва (e), мм"_s);
+        QCOMPARE(child<QLabel>(w, u"Метка14"_s)->text(), u"- катет (К), мм"_s);
+        QCOMPARE(child<QLabel>(w, u"Метка_13"_s)->text(), u"фаска под сварку (f),мм - "_s);
+        QVERIFY(child<QLineEdit>(w, u"Текст10"_s)->isVisible());
+        QVERIFY(child<QLineEdit>(w, u"Текст4"_s)->isVisible());
+        QCOMPARE(textOf(w, u"Текст4"_s), u"30"_s);
+        QVERIFY(child<QLabel>(w, u"РисунокУ8"_s)->isVisible());
+        QVERIFY(!child<QLabel>(w, u"РисунокУ5"_s)->isVisible());
     }
 
     // An S1 the window wrote follows the next wall or joint, and the masses
@@ -149,32 +151,32 @@ private slots:
         // Masses by hand: V = π [b(S1 − K1)(D + b) + …] with D 20, b 0,5,
         // K1 3 and g 1,5 (S 6) or 2 (S 8).
         QTest::addRow("wall 6 after the opening S1")
-            << QList<Step>{ { u"Комбо2"_qs, u"6"_qs } } << u"12"_qs
-            << QStringList{ u"7"_qs, u"0,056"_qs, u"0,038"_qs };
+            << QList<Step>{ { u"Комбо2"_s, u"6"_s } } << u"12"_s
+            << QStringList{ u"7"_s, u"0,056"_s, u"0,038"_s };
         QTest::addRow("written for wall 6, then wall 8")
-            << QList<Step>{ { u"Комбо2"_qs, u"6"_qs }, { u"Комбо2"_qs, u"8"_qs } } << u"16"_qs
-            << QStringList{ u"9"_qs, u"0,094"_qs, u"0,064"_qs };
+            << QList<Step>{ { u"Комбо2"_s, u"6"_s }, { u"Комбо2"_s, u"8"_s } } << u"16"_s
+            << QStringList{ u"9"_s, u"0,094"_s, u"0,064"_s };
         QTest::addRow("typed 7, then wall 8")
-            << QList<Step>{ { u"Текст18"_qs, u"7"_qs }, { u"Комбо2"_qs, u"8"_qs } } << u"7"_qs
-            << QStringList{ u"9"_qs, u"0,09"_qs, u"0,061"_qs };
+            << QList<Step>{ { u"Текст18"_s, u"7"_s }, { u"Комбо2"_s, u"8"_s } } << u"7"_s
+            << QStringList{ u"9"_s, u"0,09"_s, u"0,061"_s };
         QTest::addRow("typed 4, then wall 6")
-            << QList<Step>{ { u"Текст18"_qs, u"4"_qs }, { u"Комбо2"_qs, u"6"_qs } } << u"4"_qs
-            << QStringList{ u"7"_qs, u"0,052"_qs, u"0,035"_qs };
+            << QList<Step>{ { u"Текст18"_s, u"4"_s }, { u"Комбо2"_s, u"6"_s } } << u"4"_s
+            << QStringList{ u"7"_s, u"0,052"_s, u"0,035"_s };
         QTest::addRow("bevel of У7, back to У5")
-            << QList<Step>{ { u"Комбо1"_qs, u"У7"_qs }, { u"Комбо1"_qs, u"У5"_qs } } << u"4"_qs
-            << QStringList{ u"3"_qs, u"0,012"_qs, u"0,008"_qs };
+            << QList<Step>{ { u"Комбо1"_s, u"У7"_s }, { u"Комбо1"_s, u"У5"_s } } << u"4"_s
+            << QStringList{ u"3"_s, u"0,012"_s, u"0,008"_s };
     }
     void flangeThicknessByWhoWroteIt()
     {
         QFETCH(QList<Step>, steps);
         QFETCH(QString, flange);
         QFETCH(QStringList, results);
-        QWidget* w = open(u"Форма45"_qs);
+        QWidget* w = open(u"Форма45"_s);
         for (const Step& step : steps)
             run(w, step);
-        QCOMPARE(textOf(w, u"Текст18"_qs), flange);
-        QCOMPARE(child<QLabel>(w, u"Метка_13"_qs)->text(), u"толщина фланца (S1),мм - "_qs);
-        QCOMPARE((QStringList{ textOf(w, u"Текст6"_qs), textOf(w, u"Текст7"_qs), textOf(w, u"Текст8"_qs) }), results);
+        QCOMPARE(textOf(w, u"Текст18"_s), flange);
+        QCOMPARE(child<QLabel>(w, u"Метка_13"_s)->text(), u"толщина фланца (S1),мм - "_s);
+        QCOMPARE((QStringList{ textOf(w, u"Текст6"_s), textOf(w, u"Текст7"_s), textOf(w, u"Текст8"_s) }), results);
         QVERIFY(takeMessageTexts().isEmpty());
     }
 
@@ -185,29 +187,29 @@ private slots:
         QTest::addColumn<QString>("joint");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
-        QTest::addRow("У7 angle 91") << u"У7"_qs << u"Текст4"_qs << u"91"_qs;
-        QTest::addRow("У8 angle 90") << u"У8"_qs << u"Текст4"_qs << u"90"_qs;
-        QTest::addRow("У5 bulge -50 pasted") << u"У5"_qs << u"Текст3"_qs << u"-50"_qs;
-        QTest::addRow("У7 gap -100 pasted") << u"У7"_qs << u"Текст1"_qs << u"-100"_qs;
+        QTest::addRow("У7 angle 91") << u"У7"_s << u"Текст4"_s << u"91"_s;
+        QTest::addRow("У8 angle 90") << u"У8"_s << u"Текст4"_s << u"90"_s;
+        QTest::addRow("У5 bulge -50 pasted") << u"У5"_s << u"Текст3"_s << u"-50"_s;
+        QTest::addRow("У7 gap -100 pasted") << u"У7"_s << u"Текст1"_s << u"-100"_s;
     }
     void refusedSizes()
     {
         QFETCH(QString, joint);
         QFETCH(QString, field);
         QFETCH(QString, text);
-        QWidget* w = open(u"Форма45"_qs);
-        pickEntry(child<QComboBox>(w, u"Комбо1"_qs), joint);
-        QVERIFY(!textOf(w, u"Текст7"_qs).isEmpty());
+        QWidget* w = open(u"Форма45"_s);
+        pickEntry(child<QComboBox>(w, u"Комбо1"_s), joint);
+        QVERIFY(!textOf(w, u"Текст7"_s).isEmpty());
         if (text.startsWith(u'-'))
             pasteText(child<QLineEdit>(w, field), text);
         else
             retype(child<QLineEdit>(w, field), text);
-        QTest::mouseClick(child<QPushButton>(w, u"Комманда1"_qs), Qt::LeftButton);
-        QCOMPARE(textOf(w, u"Текст7"_qs), QString());
-        QCOMPARE(textOf(w, u"Текст8"_qs), QString());
+        QTest::mouseClick(child<QPushButton>(w, u"Комманда1"_s), Qt::LeftButton);
+        QCOMPARE(textOf(w, u"Текст7"_s), QString());
+        QCOMPARE(textOf(w, u"Текст8"_s), QString());
         const QStringList shown = takeMessageTexts();
         QCOMPARE(shown.size(), 1);
-        QVERIFY(shown.first().startsWith(u"Уточните исходные данные!"_qs));
+        QVERIFY(shown.first().startsWith(u"Уточните исходные данные!"_s));
     }
 
     // A list text shortened to no entry empties both masses at once; a brand
@@ -216,44 +218,44 @@ private slots:
     {
         QTest::addColumn<QString>("list");
         QTest::addColumn<bool>("message");
-        QTest::addRow("material") << u"Комбо3"_qs << false;
-        QTest::addRow("position") << u"Комбо4"_qs << false;
-        QTest::addRow("process") << u"Комбо8"_qs << false;
-        QTest::addRow("brand") << u"Комбо7"_qs << true;
+        QTest::addRow("material") << u"Комбо3"_s << false;
+        QTest::addRow("position") << u"Комбо4"_s << false;
+        QTest::addRow("process") << u"Комбо8"_s << false;
+        QTest::addRow("brand") << u"Комбо7"_s << true;
     }
     void listTextsEditedToNoEntry()
     {
         QFETCH(QString, list);
         QFETCH(bool, message);
-        QWidget* w = open(u"Форма45"_qs);
+        QWidget* w = open(u"Форма45"_s);
         auto* box = child<QComboBox>(w, list);
         if (list == u"Комбо7")
-            pickEntry(box, u"МР-3"_qs);
+            pickEntry(box, u"МР-3"_s);
         else
-            QTest::mouseClick(child<QPushButton>(w, u"Комманда1"_qs), Qt::LeftButton);
-        QVERIFY(!textOf(w, u"Текст7"_qs).isEmpty());
+            QTest::mouseClick(child<QPushButton>(w, u"Комманда1"_s), Qt::LeftButton);
+        QVERIFY(!textOf(w, u"Текст7"_s).isEmpty());
         box->setFocus();
         QTest::keyClick(box, Qt::Key_End);
         QTest::keyClick(box, Qt::Key_Backspace);
-        QCOMPARE(textOf(w, u"Текст7"_qs), QString());
-        QCOMPARE(textOf(w, u"Текст8"_qs), QString());
+        QCOMPARE(textOf(w, u"Текст7"_s), QString());
+        QCOMPARE(textOf(w, u"Текст8"_s), QString());
         QVERIFY(takeMessageTexts().isEmpty());
-        QTest::mouseClick(child<QPushButton>(w, u"Комманда1"_qs), Qt::LeftButton);
-        QCOMPARE(textOf(w, u"Текст7"_qs), QString());
-        QCOMPARE(textOf(w, u"Текст8"_qs), QString());
+        QTest::mouseClick(child<QPushButton>(w, u"Комманда1"_s), Qt::LeftButton);
+        QCOMPARE(textOf(w, u"Текст7"_s), QString());
+        QCOMPARE(textOf(w, u"Текст8"_s), QString());
         QCOMPARE(takeMessageTexts().size(), message ? 1 : 0);
     }
 
     // A wall typed as no number: the dimensions stay, "Считать" reports it.
     void wallThatIsNoNumber()
     {
-        QWidget* w = open(u"Форма45"_qs);
-        auto* wall = child<QComboBox>(w, u"Комбо2"_qs);
-        retype(wall, u"2.5"_qs);
-        QCOMPARE(textOf(w, u"Текст1"_qs), u"0,5"_qs);
-        QTest::mouseClick(child<QPushButton>(w, u"Комманда1"_qs), Qt::LeftButton);
+        QWidget* w = open(u"Форма45"_s);
+        auto* wall = child<QComboBox>(w, u"Комбо2"_s);
+        retype(wall, u"2.5"_s);
+        QCOMPARE(textOf(w, u"Текст1"_s), u"0,5"_s);
+        QTest::mouseClick(child<QPushButton>(w, u"Комманда1"_s), Qt::LeftButton);
         QCOMPARE(takeMessageTexts().size(), 1);
-        QCOMPARE(textOf(w, u"Текст7"_qs), QString());
+        QCOMPARE(textOf(w, u"Текст7"_s), QString());
     }
 };
 

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QListWidget>
 
+using namespace Qt::StringLiterals;
+
 using namespace testing_support;
 
 namespace {
@@ -15,7 +17,7 @@ QList<int> shownSketches(const QWidget* w)
 {
     QList<int> shown;
     for (int i = 1; i <= 13; ++i) {
-        if (child<QLabel>(w, u"Изображение%1"_qs.arg(i))->isVisible())
+        if (child<QLabel>(w, u"Изображение%1"_s.arg(i))->isVisible())
             shown << i;
     }
     return shown;
@@ -33,11 +35,11 @@ private slots:
 
     void opensOnTheFirstTerm()
     {
-        QWidget* w = open(u"Форма33"_qs);
-        auto* list = child<QListWidget>(w, u"Список1"_qs);
+        QWidget* w = open(u"Форма33"_s);
+        auto* list = child<QListWidget>(w, u"Список1"_s);
         QCOMPARE(list->count(), 36);
-        QCOMPARE(list->currentItem()->text(), u"Сварное соединение"_qs);
-        QCOMPARE(child<QLabel>(w, u"Метка1"_qs)->text(), u" Неразъемное соединение, выполненное сваркой."_qs);
+        QCOMPARE(list->currentItem()->text(), u"Сварное соединение"_s);
+        QCOMPARE(child<QLabel>(w, u"Метка1"_s)->text(), u" Неразъемное соединение, выполненное сваркой."_s);
         QVERIFY(shownSketches(w).isEmpty());
     }
 
@@ -45,22 +47,22 @@ private slots:
     {
         QTest::addColumn<QStringList>("clicks");
         QTest::addColumn<int>("sketch");
-        QTest::addRow("butt joint") << QStringList{ u"Стыковое соединение"_qs } << 1;
+        QTest::addRow("butt joint") << QStringList{ u"Стыковое соединение"_s } << 1;
         QTest::addRow("butt joint, then welded unit")
-            << QStringList{ u"Стыковое соединение"_qs, u"Сварной узел"_qs } << 0;
-        QTest::addRow("leg of a weld") << QStringList{ u"Катет шва"_qs } << 9;
+            << QStringList{ u"Стыковое соединение"_s, u"Сварной узел"_s } << 0;
+        QTest::addRow("leg of a weld") << QStringList{ u"Катет шва"_s } << 9;
         QTest::addRow("concavity after convexity")
-            << QStringList{ u"Выпуклость сварного шва"_qs, u"Вогнутость углового шва"_qs } << 13;
+            << QStringList{ u"Выпуклость сварного шва"_s, u"Вогнутость углового шва"_s } << 13;
     }
     void clickedTermsShowTheirDefinitionAndSketch()
     {
         QFETCH(QStringList, clicks);
         QFETCH(int, sketch);
-        QWidget* w = open(u"Форма33"_qs);
-        auto* list = child<QListWidget>(w, u"Список1"_qs);
+        QWidget* w = open(u"Форма33"_s);
+        auto* list = child<QListWidget>(w, u"Список1"_s);
         for (const QString& term : clicks)
             clickEntry(list, term);
-        QCOMPARE(child<QLabel>(w, u"Метка1"_qs)->text(), findWeldingTerm(clicks.last())->definition);
+        QCOMPARE(child<QLabel>(w, u"Метка1"_s)->text(), findWeldingTerm(clicks.last())->definition);
         QCOMPARE(shownSketches(w), sketch ? QList<int>{ sketch } : QList<int>{});
     }
 
@@ -68,19 +70,19 @@ private slots:
     // definition and no more than its own sketch; every sketch turns up once.
     void arrowKeysWalkThroughTheTerms()
     {
-        QWidget* w = open(u"Форма33"_qs);
-        auto* list = child<QListWidget>(w, u"Список1"_qs);
+        QWidget* w = open(u"Форма33"_s);
+        auto* list = child<QListWidget>(w, u"Список1"_s);
         QMap<int, QString> termOfSketch;
         for (int row = 1; row < list->count(); ++row) {
             chooseEntryByKeys(list, row);
             const WeldingTerm& term = weldingTerms().at(row);
-            QCOMPARE(child<QLabel>(w, u"Метка1"_qs)->text(), term.definition);
+            QCOMPARE(child<QLabel>(w, u"Метка1"_s)->text(), term.definition);
             const QList<int> shown = shownSketches(w);
             QCOMPARE(shown, term.sketch ? QList<int>{ term.sketch } : QList<int>{});
             if (term.sketch) {
                 QVERIFY(!termOfSketch.contains(term.sketch));
                 termOfSketch[term.sketch] = term.term;
-                QVERIFY(!child<QLabel>(w, u"Изображение%1"_qs.arg(term.sketch))->pixmap().isNull());
+                QVERIFY(!child<QLabel>(w, u"Изображение%1"_s.arg(term.sketch))->pixmap().isNull());
             }
         }
         QCOMPARE(termOfSketch.size(), 13);
@@ -90,16 +92,16 @@ private slots:
     void longDefinitionsFit_data()
     {
         QTest::addColumn<QString>("term");
-        QTest::addRow("design height") << u"Расчетная высота шва"_qs;
-        QTest::addRow("convexity") << u"Выпуклость сварного шва"_qs;
-        QTest::addRow("weld") << u"Сварной шов"_qs;
+        QTest::addRow("design height") << u"Расчетная высота шва"_s;
+        QTest::addRow("convexity") << u"Выпуклость сварного шва"_s;
+        QTest::addRow("weld") << u"Сварной шов"_s;
     }
     void longDefinitionsFit()
     {
         QFETCH(QString, term);
-        QWidget* w = open(u"Форма33"_qs);
-        clickEntry(child<QListWidget>(w, u"Список1"_qs), term);
-        auto* definition = child<QLabel>(w, u"Метка1"_qs);
+        QWidget* w = open(u"Форма33"_s);
+        clickEntry(child<QListWidget>(w, u"Список1"_s), term);
+        auto* definition = child<QLabel>(w, u"Метка1"_s);
         QVERIFY(definition->wordWrap());
         QVERIFY(definition->heightForWidth(definition->contentsRect().width()) <= definition->contentsRect().height());
     }

@@ -12,13 +12,15 @@
 #include <QUrlQuery>
 #include <stdexcept>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QList<QUrl> g_opened;
 
 Autor* openAbout()
 {
-    auto* box = dynamic_cast<Autor*>(testing_support::open(QStringLiteral("Autor")));
+    auto* box = dynamic_cast<Autor*>(testing_support::open(u"Autor"_s));
     if (!box)
         qFatal("the about box is not an Autor");
     return box;
@@ -28,11 +30,11 @@ Autor* openAbout()
 Autor* openAboutStill()
 {
     Autor* box = openAbout();
-    child<QTimer>(box, QStringLiteral("Часы1"))->stop();
+    child<QTimer>(box, u"Часы1"_s)->stop();
     return box;
 }
 
-QLabel* section(QWidget* box, int index) { return child<QLabel>(box, QStringLiteral("Изображение1(%1)").arg(index)); }
+QLabel* section(QWidget* box, int index) { return child<QLabel>(box, u"Изображение1(%1)"_s.arg(index)); }
 
 QList<int> framedSections(QWidget* box)
 {
@@ -50,7 +52,7 @@ void tick(Autor* box, int times)
         box->Часы1_Timer();
 }
 
-QImage exitPicture(QWidget* box) { return child<QLabel>(box, QStringLiteral("Изображение2"))->pixmap().toImage(); }
+QImage exitPicture(QWidget* box) { return child<QLabel>(box, u"Изображение2"_s)->pixmap().toImage(); }
 
 } // namespace
 
@@ -73,15 +75,15 @@ private slots:
     void showsNameVersionAndAddress()
     {
         Autor* box = openAbout();
-        QCOMPARE(box->windowTitle(), QStringLiteral("О программе"));
-        QCOMPARE(child<QLabel>(box, QStringLiteral("Метка2"))->text(), QStringLiteral("Ларбен"));
-        QCOMPARE(child<QLabel>(box, QStringLiteral("Метка5"))->text(), QStringLiteral("Версия 5.3 от 12.01.2011 г."));
-        QCOMPARE(child<QLabel>(box, QStringLiteral("Метка7"))->text(), QStringLiteral("E-mail:"));
-        auto* mail = child<QLineEdit>(box, QStringLiteral("Текст1"));
+        QCOMPARE(box->windowTitle(), u"О программе"_s);
+        QCOMPARE(child<QLabel>(box, u"Метка2"_s)->text(), u"Ларбен"_s);
+        QCOMPARE(child<QLabel>(box, u"Метка5"_s)->text(), u"Версия 5.3 от 12.01.2011 г."_s);
+        QCOMPARE(child<QLabel>(box, u"Метка7"_s)->text(), u"E-mail:"_s);
+        auto* mail = child<QLineEdit>(box, u"Текст1"_s);
         QCOMPARE(mail->text(), contactAddress());
         QVERIFY(!mail->isReadOnly());
-        QCOMPARE(mail->toolTip(), QStringLiteral("Чтобы написать письмо кликните на адрес"));
-        QCOMPARE(child<QLabel>(box, QStringLiteral("Изображение2"))->toolTip(), QStringLiteral("Выход"));
+        QCOMPARE(mail->toolTip(), u"Чтобы написать письмо кликните на адрес"_s);
+        QCOMPARE(child<QLabel>(box, u"Изображение2"_s)->toolTip(), u"Выход"_s);
         for (int i = 0; i < Autor::kPictures; ++i)
             QVERIFY2(!section(box, i)->pixmap().isNull(), qPrintable(QString::number(i)));
     }
@@ -95,7 +97,7 @@ private slots:
     void timerTurnsTheRingEvery150ms()
     {
         Autor* box = openAbout();
-        auto* timer = child<QTimer>(box, QStringLiteral("Часы1"));
+        auto* timer = child<QTimer>(box, u"Часы1"_s);
         QVERIFY(timer->isActive());
         QCOMPARE(timer->interval(), 150);
         QTRY_VERIFY_WITH_TIMEOUT(box->shownRingFrame() >= 0, 2000);
@@ -163,7 +165,7 @@ private slots:
             tick(box, 1);
             const QImage shown = exitPicture(box);
             QVERIFY(!shown.isNull());
-            QVERIFY2(!frames.contains(shown), qPrintable(QStringLiteral("frame %1 repeats").arg(n)));
+            QVERIFY2(!frames.contains(shown), qPrintable(u"frame %1 repeats"_s.arg(n)));
             frames << shown;
         }
         tick(box, 1);
@@ -175,10 +177,10 @@ private slots:
         QPointer<Autor> box = openAboutStill();
         tick(box, 19);
         QCOMPARE(framedSections(box), QList<int> { 2 });
-        QTest::mouseClick(child<QLabel>(box, QStringLiteral("Изображение2")), Qt::LeftButton);
+        QTest::mouseClick(child<QLabel>(box, u"Изображение2"_s), Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(box.isNull());
-        QVERIFY(!existingWindow(QStringLiteral("Autor")));
+        QVERIFY(!existingWindow(u"Autor"_s));
 
         Autor* again = openAboutStill();
         QCOMPARE(again->RingFrameNo(), 0);
@@ -203,25 +205,25 @@ private slots:
     {
         const QUrl link = mailLink();
         QVERIFY(link.isValid());
-        QCOMPARE(link.scheme(), QStringLiteral("mailto"));
+        QCOMPARE(link.scheme(), u"mailto"_s);
         QCOMPARE(link.path(), contactAddress());
-        QVERIFY(contactAddress().endsWith(QStringLiteral("@example.org")));
-        QCOMPARE(QUrlQuery(link).queryItemValue(QStringLiteral("Subject")), QStringLiteral("Ларбен"));
-        QCOMPARE(link.toString(), QStringLiteral("mailto:") + contactAddress() + QStringLiteral("?Subject=Ларбен"));
+        QVERIFY(contactAddress().endsWith(u"@example.org"_s));
+        QCOMPARE(QUrlQuery(link).queryItemValue(u"Subject"_s), u"Ларбен"_s);
+        QCOMPARE(link.toString(), u"mailto:"_s + contactAddress() + u"?Subject=Ларбен"_s);
     }
 
     void clickOnTheAddressOpensTheFixedLink_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::newRow("address as shown") << QString();
-        QTest::newRow("address changed") << QStringLiteral("someone@elsewhere.test");
-        QTest::newRow("box emptied") << QStringLiteral("");
+        QTest::newRow("address changed") << u"someone@elsewhere.test"_s;
+        QTest::newRow("box emptied") << u""_s;
     }
     void clickOnTheAddressOpensTheFixedLink()
     {
         QFETCH(QString, typed);
         Autor* box = openAboutStill();
-        auto* mail = child<QLineEdit>(box, QStringLiteral("Текст1"));
+        auto* mail = child<QLineEdit>(box, u"Текст1"_s);
         if (!typed.isNull())
             mail->setText(typed);
         QTest::mouseClick(mail, Qt::LeftButton);
@@ -232,7 +234,7 @@ private slots:
     void selectionInTheAddressStaysWhenTheFocusLeaves()
     {
         Autor* box = openAboutStill();
-        auto* mail = child<QLineEdit>(box, QStringLiteral("Текст1"));
+        auto* mail = child<QLineEdit>(box, u"Текст1"_s);
         mail->setSelection(0, 6);
         QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
         QApplication::sendEvent(mail, &focusOut);

@@ -4,6 +4,8 @@
 
 #include <QLocale>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Expected texts are written with "," and adapted to the locale under test.
@@ -36,85 +38,85 @@ QStringList press(Calculator& c, const QString& sequence)
     const QStringList words = sequence.split(u' ', Qt::SkipEmptyParts);
     for (const QString& word : words) {
         const QString arg = word.section(u':', 1);
-        if (word.startsWith(QStringLiteral("X:")))
+        if (word.startsWith(u"X:"_s))
             c.state.x = localized(arg);
-        else if (word.startsWith(QStringLiteral("Y:")))
+        else if (word.startsWith(u"Y:"_s))
             c.state.y = localized(arg);
-        else if (word.startsWith(QStringLiteral("M1:")))
+        else if (word.startsWith(u"M1:"_s))
             c.state.memory1 = localized(arg);
-        else if (word.startsWith(QStringLiteral("round:")))
+        else if (word.startsWith(u"round:"_s))
             c.state.rounding = QString(arg).replace(u'_', u' ');
-        else if (word.startsWith(QStringLiteral("pick:"))) {
+        else if (word.startsWith(u"pick:"_s)) {
             c.state.rounding = QString(arg).replace(u'_', u' ');
             c.roundingChosen();
-        } else if (word.startsWith(QStringLiteral("PX2:")))
+        } else if (word.startsWith(u"PX2:"_s))
             note(c.recallMemory2(localized(arg)));
-        else if (word.startsWith(QStringLiteral("dbl:")))
+        else if (word.startsWith(u"dbl:"_s))
             note(c.recallListEntry(localized(arg)));
-        else if (word.startsWith(QStringLiteral("drop:")))
+        else if (word.startsWith(u"drop:"_s))
             c.dropOnX(localized(arg));
-        else if (word.startsWith(QStringLiteral("paste:")))
+        else if (word.startsWith(u"paste:"_s))
             note(c.paste(localized(arg).replace(u'_', u' ')));
-        else if (word.startsWith(QStringLiteral("key:"))) {
+        else if (word.startsWith(u"key:"_s)) {
             char16_t code = arg.isEmpty() ? u' ' : arg.at(0).unicode();
-            if (arg == QStringLiteral("Esc"))
+            if (arg == u"Esc"_s)
                 code = 27;
-            else if (arg == QStringLiteral("BS"))
+            else if (arg == u"BS"_s)
                 code = 8;
-            else if (arg == QStringLiteral("Enter"))
+            else if (arg == u"Enter"_s)
                 code = 13;
             note(c.typed(code));
-        } else if (word == QStringLiteral("00"))
+        } else if (word == u"00"_s)
             note(c.zeros(2));
-        else if (word == QStringLiteral("000"))
+        else if (word == u"000"_s)
             note(c.zeros(3));
-        else if (word == QStringLiteral("+"))
+        else if (word == u"+"_s)
             note(c.operation(Operation::Add));
-        else if (word == QStringLiteral("-"))
+        else if (word == u"-"_s)
             note(c.operation(Operation::Subtract));
-        else if (word == QStringLiteral("x"))
+        else if (word == u"x"_s)
             note(c.operation(Operation::Multiply));
-        else if (word == QStringLiteral("/"))
+        else if (word == u"/"_s)
             note(c.operation(Operation::Divide));
-        else if (word == QStringLiteral("%"))
+        else if (word == u"%"_s)
             note(c.percent());
-        else if (word == QStringLiteral("="))
+        else if (word == u"="_s)
             note(c.equals());
-        else if (word == QStringLiteral("pi"))
+        else if (word == u"pi"_s)
             note(c.pi());
-        else if (word == QStringLiteral("inch"))
+        else if (word == u"inch"_s)
             note(c.inch());
-        else if (word == QStringLiteral("<"))
+        else if (word == u"<"_s)
             note(c.backspace());
-        else if (word == QStringLiteral("+-x"))
+        else if (word == u"+-x"_s)
             note(c.changeSign(&CalculatorState::x));
-        else if (word == QStringLiteral("+-y"))
+        else if (word == u"+-y"_s)
             note(c.changeSign(&CalculatorState::y));
-        else if (word == QStringLiteral("+-e"))
+        else if (word == u"+-e"_s)
             note(c.changeSign(&CalculatorState::exponentX));
-        else if (word == QStringLiteral("+-e1"))
+        else if (word == u"+-e1"_s)
             note(c.changeSign(&CalculatorState::exponentY));
-        else if (word == QStringLiteral("CX"))
+        else if (word == u"CX"_s)
             note(c.clearX());
-        else if (word == QStringLiteral("C"))
+        else if (word == u"C"_s)
             note(c.clearAll());
-        else if (word == QStringLiteral("^"))
+        else if (word == u"^"_s)
             note(c.power());
-        else if (word == QStringLiteral("Y"))
+        else if (word == u"Y"_s)
             c.state.yActive = true;
-        else if (word == QStringLiteral("X"))
+        else if (word == u"X"_s)
             c.state.yActive = false;
-        else if (word == QStringLiteral("rad"))
+        else if (word == u"rad"_s)
             c.state.radians = true;
-        else if (word == QStringLiteral("P1"))
+        else if (word == u"P1"_s)
             note(c.addToMemory1());
-        else if (word == QStringLiteral("PX1"))
+        else if (word == u"PX1"_s)
             note(c.recallMemory1());
-        else if (word == QStringLiteral("XP2"))
+        else if (word == u"XP2"_s)
             note(c.storeToMemory2());
-        else if (word == QStringLiteral("CM"))
+        else if (word == u"CM"_s)
             note(c.clearMemories());
-        else if (word == QStringLiteral("ggmmss"))
+        else if (word == u"ggmmss"_s)
             note(c.angleConversion());
         else {
             static const QMap<QString, Function> functions {
@@ -269,20 +271,20 @@ private slots:
     void exponentEntryClosesWhenApplied()
     {
         Calculator c;
-        press(c, QStringLiteral("2 ^ 3"));
-        QCOMPARE(c.state.mode, QStringLiteral("6"));
+        press(c, u"2 ^ 3"_s);
+        QCOMPARE(c.state.mode, u"6"_s);
         QVERIFY(c.state.exponentXShown);
-        QCOMPARE(c.state.exponentX, QStringLiteral("3"));
-        press(c, QStringLiteral("+"));
-        QCOMPARE(c.state.mode, QStringLiteral("0"));
+        QCOMPARE(c.state.exponentX, u"3"_s);
+        press(c, u"+"_s);
+        QCOMPARE(c.state.mode, u"0"_s);
         QVERIFY(!c.state.exponentXShown);
-        QCOMPARE(c.state.exponentX, QStringLiteral("1"));
+        QCOMPARE(c.state.exponentX, u"1"_s);
 
         // A failed power leaves the entry open.
-        press(c, QStringLiteral("C 8 +-x ^ 0,5 +"));
-        QCOMPARE(c.state.mode, QStringLiteral("6"));
+        press(c, u"C 8 +-x ^ 0,5 +"_s);
+        QCOMPARE(c.state.mode, u"6"_s);
         QVERIFY(c.state.exponentXShown);
-        QCOMPARE(c.state.exponentX, localized(QStringLiteral("0,5")));
+        QCOMPARE(c.state.exponentX, localized(u"0,5"_s));
     }
 
     // Texts of the entry target (X, or the exponent field in exponent entry).
@@ -361,10 +363,10 @@ private slots:
         const QLocale saved;
         QLocale::setDefault(QLocale::c());
         Calculator c;
-        press(c, QStringLiteral("1,5 + 1 ,"));
-        QCOMPARE(c.state.x, QStringLiteral("1."));
-        press(c, QStringLiteral("2 ="));
-        QCOMPARE(c.state.y, QStringLiteral("2.7"));
+        press(c, u"1,5 + 1 ,"_s);
+        QCOMPARE(c.state.x, u"1."_s);
+        press(c, u"2 ="_s);
+        QCOMPARE(c.state.y, u"2.7"_s);
         QLocale::setDefault(saved);
     }
 
@@ -534,9 +536,9 @@ private slots:
         QTest::newRow("60 minutes carry into the degrees") << "X:0,5773498037685849 atg" << "29,99998" << "30° 0' 0\"" << none;
         QTest::newRow("atg of no number refused") << "X:abc atg" << "abc" << "" << bad;
         QTest::newRow("actg 0 degrees") << "X:0 actg" << "90" << "90°0'0''"
-                                        << QStringList { QStringLiteral("Второй вариант: arcctg(0) = -90°0'0''") };
+                                        << QStringList { u"Второй вариант: arcctg(0) = -90°0'0''"_s };
         QTest::newRow("actg 0 radians, label untouched") << "rad X:0 actg" << "1,5707963267949" << ""
-                                                         << QStringList { QStringLiteral("Второй вариант: arcctg(0) = -Пи/2") };
+                                                         << QStringList { u"Второй вариант: arcctg(0) = -Пи/2"_s };
     }
     void inverseFunctions()
     {
@@ -556,41 +558,41 @@ private slots:
     void inverseOnRegisterY()
     {
         Calculator c;
-        press(c, QStringLiteral("round:_2 Y:0,3 Y asin"));
-        QCOMPARE(c.state.y, localized(QStringLiteral("17,46")));
-        QCOMPARE(c.state.angleY, QStringLiteral("17° 27' 27\""));
+        press(c, u"round:_2 Y:0,3 Y asin"_s);
+        QCOMPARE(c.state.y, localized(u"17,46"_s));
+        QCOMPARE(c.state.angleY, u"17° 27' 27\""_s);
         QVERIFY(c.state.angleYShown && !c.state.angleXShown);
-        QCOMPARE(c.state.angleDegrees, QStringLiteral("17"));
-        QCOMPARE(c.state.angleMinutes, QStringLiteral("27"));
-        QCOMPARE(c.state.angleSeconds, QStringLiteral("27"));
+        QCOMPARE(c.state.angleDegrees, u"17"_s);
+        QCOMPARE(c.state.angleMinutes, u"27"_s);
+        QCOMPARE(c.state.angleSeconds, u"27"_s);
 
         // On X the angle stays unrounded while Y is rounded from what it holds.
         Calculator d;
-        press(d, QStringLiteral("round:_2 Y:1,234 X:0,3 asin"));
-        QCOMPARE(d.state.x, localized(QStringLiteral("17,4576031237221")));
-        QCOMPARE(d.state.y, localized(QStringLiteral("1,23")));
+        press(d, u"round:_2 Y:1,234 X:0,3 asin"_s);
+        QCOMPARE(d.state.x, localized(u"17,4576031237221"_s));
+        QCOMPARE(d.state.y, localized(u"1,23"_s));
 
         Calculator e;
-        press(e, QStringLiteral("Y:0 Y actg"));
-        QCOMPARE(e.state.y, QStringLiteral("90"));
-        QCOMPARE(e.state.angleY, QStringLiteral("90°0'00''"));
+        press(e, u"Y:0 Y actg"_s);
+        QCOMPARE(e.state.y, u"90"_s);
+        QCOMPARE(e.state.angleY, u"90°0'00''"_s);
     }
 
     void inverseStopsOrHidesExponentEntry()
     {
         Calculator c;
-        c.state.angleX = QStringLiteral("old");
-        press(c, QStringLiteral("2 ^ X:-0 asin"));
+        c.state.angleX = u"old"_s;
+        press(c, u"2 ^ X:-0 asin"_s);
         QVERIFY(c.state.exponentXShown);
-        QCOMPARE(c.state.x, QStringLiteral("-0"));
-        QCOMPARE(c.state.angleX, QStringLiteral("old"));
+        QCOMPARE(c.state.x, u"-0"_s);
+        QCOMPARE(c.state.angleX, u"old"_s);
         QVERIFY(!c.state.angleXShown);
 
-        press(c, QStringLiteral("X:0,3 asin"));
+        press(c, u"X:0,3 asin"_s);
         QVERIFY(!c.state.exponentXShown);
-        QCOMPARE(c.state.mode, QStringLiteral("6"));
+        QCOMPARE(c.state.mode, u"6"_s);
         // The next digit hides the label again.
-        press(c, QStringLiteral("5"));
+        press(c, u"5"_s);
         QVERIFY(!c.state.angleXShown);
     }
 
@@ -705,7 +707,7 @@ private slots:
         QVERIFY(c.typed(8).focusXY);
         QVERIFY(c.typed(u'.').focusXY);
         QVERIFY(!c.typed(27).focusXY);
-        c.state.x = QStringLiteral("-");
+        c.state.x = u"-"_s;
         QVERIFY(!c.typed(u'=').focusXY);
     }
 
@@ -717,30 +719,30 @@ private slots:
         QVERIFY(c.operation(Operation::Add).focusXY);
         // Only replacing the pending operation keeps the focus.
         QVERIFY(!c.operation(Operation::Subtract).focusXY);
-        c.state.x = QStringLiteral("abc");
+        c.state.x = u"abc"_s;
         QVERIFY(c.digit(1).focusXY);
         QVERIFY(!c.function(Function::Factorial).focusXY);
 
-        c.state.x = QStringLiteral("0");
+        c.state.x = u"0"_s;
         const Outcome cot = c.function(Function::Cot);
         QVERIFY(!cot.focusXY);
         QVERIFY(!cot.message->beep);
         const Outcome ln = c.function(Function::Ln);
         QVERIFY(ln.focusXY);
         QVERIFY(c.function(Function::Reciprocal).message->beep);
-        c.state.x = QStringLiteral("-1");
+        c.state.x = u"-1"_s;
         QVERIFY(c.function(Function::SquareRoot).message->beep);
         QVERIFY(!c.inverse(InverseFunction::ArcSin).message->beep);
 
-        c.state.x = QStringLiteral("0");
+        c.state.x = u"0"_s;
         QVERIFY(!c.inverse(InverseFunction::ArcSin).focusXY);
         const Outcome zeroCot = c.inverse(InverseFunction::ArcCot);
         QCOMPARE(zeroCot.message->title, calc_text::kAttention);
         QVERIFY(zeroCot.focusXY);
         QCOMPARE(c.recallMemory2(QString()).message->title, calc_text::kClarify);
-        c.state.x = QStringLiteral("0");
-        c.state.y = QStringLiteral("5");
-        c.state.pending = QStringLiteral("3");
+        c.state.x = u"0"_s;
+        c.state.y = u"5"_s;
+        c.state.pending = u"3"_s;
         const Outcome division = c.equals();
         QVERIFY(division.message->beep && !division.failed);
     }
@@ -749,12 +751,12 @@ private slots:
     {
         Calculator c;
         c.state.angleXShown = c.state.angleYShown = true;
-        press(c, QStringLiteral(", pi <"));
+        press(c, u", pi <"_s);
         QVERIFY(c.state.angleXShown && c.state.angleYShown);
-        press(c, QStringLiteral("CX"));
+        press(c, u"CX"_s);
         QVERIFY(!c.state.angleXShown && c.state.angleYShown);
         c.state.angleXShown = true;
-        press(c, QStringLiteral("0"));
+        press(c, u"0"_s);
         QVERIFY(!c.state.angleXShown && !c.state.angleYShown);
     }
 };

@@ -15,6 +15,8 @@
 #include <QMimeData>
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QString localized(QString text)
@@ -36,13 +38,13 @@ class CalculatorWindowTest : public QObject {
         QVERIFY2(key->isVisible(), name);
         QTest::mouseClick(key, Qt::LeftButton);
     }
-    QPushButton* xy() const { return child<QPushButton>(window, QStringLiteral("X_Y")); }
-    QListWidget* memoryList() const { return child<QListWidget>(window, QStringLiteral("Список1")); }
+    QPushButton* xy() const { return child<QPushButton>(window, u"X_Y"_s); }
+    QListWidget* memoryList() const { return child<QListWidget>(window, u"Список1"_s); }
 
 private slots:
     void init()
     {
-        window = testing_support::open(QStringLiteral("Форма1"));
+        window = testing_support::open(u"Форма1"_s);
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
         testing_support::takeMessages();
@@ -57,14 +59,14 @@ private slots:
     {
         for (const char* key : { "К_2", "Кнопка25", "К_3", "К_умножить" })
             click(key);
-        QCOMPARE(text("Поле2"), QStringLiteral("5"));
-        QCOMPARE(text("Поле_знак"), QStringLiteral("х"));
+        QCOMPARE(text("Поле2"), u"5"_s);
+        QCOMPARE(text("Поле_знак"), u"х"_s);
         for (const char* key : { "К_4", "К_равно" })
             click(key);
-        QCOMPARE(text("Поле2"), QStringLiteral("20"));
-        QCOMPARE(text("Поле1"), QStringLiteral("0"));
+        QCOMPARE(text("Поле2"), u"20"_s);
+        QCOMPARE(text("Поле1"), u"0"_s);
         QCOMPARE(text("Поле_знак"), QString());
-        QCOMPARE(text("Поле4"), QStringLiteral("5"));
+        QCOMPARE(text("Поле4"), u"5"_s);
         QVERIFY(xy()->hasFocus());
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
     }
@@ -75,19 +77,19 @@ private slots:
             click(key);
         const QList<ShownMessage> shown = testing_support::takeMessages();
         QCOMPARE(shown.size(), 1);
-        QCOMPARE(shown.first().text, QStringLiteral("деление на \"0\" невозможно!"));
-        QCOMPARE(shown.first().title, QStringLiteral("Извините, но ..."));
-        QCOMPARE(text("Поле2"), QStringLiteral("5"));
-        QCOMPARE(text("Поле1"), QStringLiteral("0"));
+        QCOMPARE(shown.first().text, u"деление на \"0\" невозможно!"_s);
+        QCOMPARE(shown.first().title, u"Извините, но ..."_s);
+        QCOMPARE(text("Поле2"), u"5"_s);
+        QCOMPARE(text("Поле1"), u"0"_s);
     }
 
     void roundingChoiceRoundsY()
     {
         for (const char* key : { "К_2", "Комманда8", "К_5", "KX", "К_равно" })
             click(key);
-        QCOMPARE(text("Поле2"), localized(QStringLiteral("-2,5")));
-        testing_support::pickEntry(child<QComboBox>(window, QStringLiteral("Знак")), QStringLiteral(" 0"));
-        QCOMPARE(text("Поле2"), QStringLiteral("-3"));
+        QCOMPARE(text("Поле2"), localized(u"-2,5"_s));
+        testing_support::pickEntry(child<QComboBox>(window, u"Знак"_s), u" 0"_s);
+        QCOMPARE(text("Поле2"), u"-3"_s);
     }
 
     // A pick from the rounding list leaves its text selected, as a drop-down
@@ -109,7 +111,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, choice);
         QFETCH(QString, y);
-        auto* rounding = child<QComboBox>(window, QStringLiteral("Знак"));
+        auto* rounding = child<QComboBox>(window, u"Знак"_s);
         testing_support::pickEntry(rounding, picked);
         QCOMPARE(rounding->currentText(), picked);
         QCOMPARE(rounding->lineEdit()->selectedText(), picked);
@@ -125,62 +127,62 @@ private slots:
     // put the keyboard into the choice.
     void wheelOverTheRoundingChoice()
     {
-        testing_support::typeKeys(xy(), localized(QStringLiteral("1234,5678=")));
-        QCOMPARE(text("Поле2"), localized(QStringLiteral("1234,5678")));
-        auto* rounding = child<QComboBox>(window, QStringLiteral("Знак"));
+        testing_support::typeKeys(xy(), localized(u"1234,5678="_s));
+        QCOMPARE(text("Поле2"), localized(u"1234,5678"_s));
+        auto* rounding = child<QComboBox>(window, u"Знак"_s);
         QVERIFY(!rounding->hasFocus());
         for (int notches : { -1, -1, 1, 1, 1 })
             testing_support::turnWheel(rounding, notches);
-        QCOMPARE(rounding->currentText(), QStringLiteral(" П"));
-        QCOMPARE(text("Поле2"), localized(QStringLiteral("1234,5678")));
+        QCOMPARE(rounding->currentText(), u" П"_s);
+        QCOMPARE(text("Поле2"), localized(u"1234,5678"_s));
         QVERIFY(xy()->hasFocus());
 
         // Picked from the list, the choice keeps the focus: now the wheel is
         // the user's and moves to the next entry, rounding at once.
-        testing_support::pickEntry(rounding, QStringLiteral(" 3"));
-        QCOMPARE(text("Поле2"), localized(QStringLiteral("1234,568")));
+        testing_support::pickEntry(rounding, u" 3"_s);
+        QCOMPARE(text("Поле2"), localized(u"1234,568"_s));
         QVERIFY(rounding->hasFocus());
         testing_support::turnWheel(rounding, 1);
-        QCOMPARE(rounding->currentText(), QStringLiteral(" 2"));
-        QCOMPARE(text("Поле2"), localized(QStringLiteral("1234,57")));
+        QCOMPARE(rounding->currentText(), u" 2"_s);
+        QCOMPARE(text("Поле2"), localized(u"1234,57"_s));
     }
 
     void exponentEntryShowsItsField()
     {
         click("К_3");
         click("Р_х");
-        auto* exponent = child<QLineEdit>(window, QStringLiteral("Степень"));
+        auto* exponent = child<QLineEdit>(window, u"Степень"_s);
         QVERIFY(exponent->isVisible());
-        QVERIFY(child<QLineEdit>(window, QStringLiteral("П_х"))->isVisible());
-        QCOMPARE(exponent->text(), QStringLiteral("0"));
+        QVERIFY(child<QLineEdit>(window, u"П_х"_s)->isVisible());
+        QCOMPARE(exponent->text(), u"0"_s);
         click("К_2");
-        QCOMPARE(exponent->text(), QStringLiteral("2"));
+        QCOMPARE(exponent->text(), u"2"_s);
         click("К_равно");
-        QCOMPARE(text("Поле2"), QStringLiteral("9"));
+        QCOMPARE(text("Поле2"), u"9"_s);
         QVERIFY(!exponent->isVisible());
-        QCOMPARE(text("Поле44"), QStringLiteral("0"));
+        QCOMPARE(text("Поле44"), u"0"_s);
     }
 
     void registerSwitchRelabelsKeys()
     {
         click("X_Y");
-        QCOMPARE(xy()->text(), QStringLiteral("Y"));
-        QCOMPARE(child<QPushButton>(window, QStringLiteral("К_sin"))->text(), QStringLiteral("sin(Y)"));
-        QCOMPARE(child<QPushButton>(window, QStringLiteral("ПХ4"))->text(), QStringLiteral("ПY1"));
-        QVERIFY(child<QPushButton>(window, QStringLiteral("P_2y"))->isVisible());
-        QVERIFY(!child<QPushButton>(window, QStringLiteral("P_2x"))->isVisible());
+        QCOMPARE(xy()->text(), u"Y"_s);
+        QCOMPARE(child<QPushButton>(window, u"К_sin"_s)->text(), u"sin(Y)"_s);
+        QCOMPARE(child<QPushButton>(window, u"ПХ4"_s)->text(), u"ПY1"_s);
+        QVERIFY(child<QPushButton>(window, u"P_2y"_s)->isVisible());
+        QVERIFY(!child<QPushButton>(window, u"P_2x"_s)->isVisible());
 
         // Functions now work on Y.
         click("К_5");
         click("К_равно");
         click("Р_n_1");
-        QCOMPARE(text("Поле2"), QStringLiteral("120"));
+        QCOMPARE(text("Поле2"), u"120"_s);
 
         click("X_Y");
-        QCOMPARE(xy()->text(), QStringLiteral("X"));
-        QCOMPARE(child<QPushButton>(window, QStringLiteral("ПХ4"))->text(), QStringLiteral("ПX1"));
-        QVERIFY(child<QPushButton>(window, QStringLiteral("Р_х"))->isVisible());
-        QVERIFY(!child<QPushButton>(window, QStringLiteral("Р_y"))->isVisible());
+        QCOMPARE(xy()->text(), u"X"_s);
+        QCOMPARE(child<QPushButton>(window, u"ПХ4"_s)->text(), u"ПX1"_s);
+        QVERIFY(child<QPushButton>(window, u"Р_х"_s)->isVisible());
+        QVERIFY(!child<QPushButton>(window, u"Р_y"_s)->isVisible());
     }
 
     // Captions at start and after switching to Y and back; Latin and
@@ -191,8 +193,8 @@ private slots:
         QTest::addColumn<QString>("atStart");
         QTest::addColumn<QString>("whenY");
         QTest::addColumn<QString>("whenX");
-        const QString latinX = QStringLiteral("X");
-        const QString cyrillicX = QStringLiteral("\u0425");
+        const QString latinX = u"X"_s;
+        const QString cyrillicX = u"\u0425"_s;
         QTest::newRow("sin: small x at start") << "К_sin" << "sin(x)" << "sin(Y)" << "sin(X)";
         QTest::newRow("actg") << "К_actg" << "actg(x)" << "actg(Y)" << "actg(X)";
         QTest::newRow("reciprocal") << "К_1_a" << "1/X" << "1/Y" << "1/X";
@@ -228,14 +230,14 @@ private slots:
             if (named.contains(k))
                 click(named.value(k));
             else
-                click(qPrintable(QStringLiteral("К_") + k));
+                click(qPrintable(u"К_"_s + k));
         }
     }
     static QStringList keysOf(const QString& sequence)
     {
         QStringList keys;
         for (const QString& word : sequence.split(u' ', Qt::SkipEmptyParts)) {
-            if (word == QStringLiteral("+-") || word == QStringLiteral("=") || word.startsWith(QStringLiteral("00"))) {
+            if (word == u"+-"_s || word == u"="_s || word.startsWith(u"00"_s)) {
                 keys << word;
                 continue;
             }
@@ -286,7 +288,7 @@ private slots:
     {
         QFETCH(QString, keys);
         QFETCH(QString, y);
-        testing_support::pickEntry(child<QComboBox>(window, QStringLiteral("Знак")), QStringLiteral(" 2"));
+        testing_support::pickEntry(child<QComboBox>(window, u"Знак"_s), u" 2"_s);
         clickKeys(keysOf(keys));
         QCOMPARE(text("Поле2"), localized(y));
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
@@ -296,19 +298,19 @@ private slots:
     {
         for (const char* key : { "Комманда8", "К_5", "Кнопка23" })
             click(key);
-        QCOMPARE(text("Поле1"), QStringLiteral("60"));
-        QCOMPARE(child<QLabel>(window, QStringLiteral("ГМС"))->text(), QStringLiteral("60° 0' 0\""));
+        QCOMPARE(text("Поле1"), u"60"_s);
+        QCOMPARE(child<QLabel>(window, u"ГМС"_s)->text(), u"60° 0' 0\""_s);
     }
 
     void inverseShowsAngleLabel()
     {
         for (const char* key : { "Комманда8", "К_3", "Кнопка22" })
             click(key);
-        QCOMPARE(text("Поле1"), localized(QStringLiteral("17,4576031237221")));
-        auto* label = child<QLabel>(window, QStringLiteral("ГМС"));
+        QCOMPARE(text("Поле1"), localized(u"17,4576031237221"_s));
+        auto* label = child<QLabel>(window, u"ГМС"_s);
         QVERIFY(label->isVisible());
-        QCOMPARE(label->text(), QStringLiteral("17° 27' 27\""));
-        QCOMPARE(text("ПолеА"), QStringLiteral("17"));
+        QCOMPARE(label->text(), u"17° 27' 27\""_s);
+        QCOMPARE(text("ПолеА"), u"17"_s);
         click("К_7");
         QVERIFY(!label->isVisible());
     }
@@ -316,43 +318,43 @@ private slots:
     void keyboardDrivesTheCalculator()
     {
         QVERIFY(xy()->hasFocus());
-        testing_support::typeKeys(xy(), QStringLiteral("2+3\r"));
-        QCOMPARE(text("Поле2"), QStringLiteral("5"));
-        QCOMPARE(text("Поле1"), QStringLiteral("0"));
-        testing_support::typeKeys(xy(), QStringLiteral("7.5"));
-        QCOMPARE(text("Поле1"), localized(QStringLiteral("7,5")));
-        QCOMPARE(text("Поле2"), QStringLiteral("0"));
+        testing_support::typeKeys(xy(), u"2+3\r"_s);
+        QCOMPARE(text("Поле2"), u"5"_s);
+        QCOMPARE(text("Поле1"), u"0"_s);
+        testing_support::typeKeys(xy(), u"7.5"_s);
+        QCOMPARE(text("Поле1"), localized(u"7,5"_s));
+        QCOMPARE(text("Поле2"), u"0"_s);
 
         // A digit typed inside a register box reaches X once.
-        auto* x = child<QLineEdit>(window, QStringLiteral("Поле1"));
+        auto* x = child<QLineEdit>(window, u"Поле1"_s);
         x->setFocus();
-        testing_support::typeKeys(x, QStringLiteral("1"));
-        QCOMPARE(x->text(), localized(QStringLiteral("7,51")));
+        testing_support::typeKeys(x, u"1"_s);
+        QCOMPARE(x->text(), localized(u"7,51"_s));
 
-        testing_support::typeKeys(x, QStringLiteral("\x1b"));
-        QCOMPARE(x->text(), QStringLiteral("0"));
+        testing_support::typeKeys(x, u"\x1b"_s);
+        QCOMPARE(x->text(), u"0"_s);
         QVERIFY(x->hasFocus());
 
         // Space toggles the register switch that holds the focus.
         xy()->setFocus();
-        testing_support::typeKeys(xy(), QStringLiteral(" "));
+        testing_support::typeKeys(xy(), u" "_s);
         QVERIFY(xy()->isChecked());
-        QCOMPARE(xy()->text(), QStringLiteral("Y"));
+        QCOMPARE(xy()->text(), u"Y"_s);
 
-        testing_support::typeKeys(xy(), QStringLiteral("5+-"));
+        testing_support::typeKeys(xy(), u"5+-"_s);
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
-        x->setText(QStringLiteral("-"));
-        testing_support::typeKeys(xy(), QStringLiteral("-"));
-        QCOMPARE(testing_support::takeMessageTexts(), QStringList { QStringLiteral("уточните число!") });
-        testing_support::typeKeys(xy(), QStringLiteral("*"));
-        QCOMPARE(testing_support::takeMessageTexts(), QStringList { QStringLiteral("ну уж очень большое число!") });
+        x->setText(u"-"_s);
+        testing_support::typeKeys(xy(), u"-"_s);
+        QCOMPARE(testing_support::takeMessageTexts(), QStringList { u"уточните число!"_s });
+        testing_support::typeKeys(xy(), u"*"_s);
+        QCOMPARE(testing_support::takeMessageTexts(), QStringList { u"ну уж очень большое число!"_s });
     }
 
     void memoryKeysAndList()
     {
         for (const char* key : { "К_2", "Комманда8", "К_5", "К_равно", "ХП4", "ХП4" })
             click(key);
-        QCOMPARE(text("П4"), QStringLiteral("5"));
+        QCOMPARE(text("П4"), u"5"_s);
 
         click("К_8");
         click("ХП2");
@@ -361,10 +363,10 @@ private slots:
         click("ХП2");
         QListWidget* list = memoryList();
         QCOMPARE(list->count(), 2);
-        QCOMPARE(list->item(0)->text(), QStringLiteral("8"));
+        QCOMPARE(list->item(0)->text(), u"8"_s);
 
         click("ПХ2");
-        QCOMPARE(testing_support::takeMessageTexts(), QStringList { QStringLiteral("какое число вывести из памяти?") });
+        QCOMPARE(testing_support::takeMessageTexts(), QStringList { u"какое число вывести из памяти?"_s });
 
         // Double click without a selection recalls nothing.
         list->clearSelection();
@@ -372,15 +374,15 @@ private slots:
         const QPoint below = list->visualItemRect(list->item(1)).bottomLeft() + QPoint(5, 20);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, below);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, below);
-        QCOMPARE(text("Поле1"), QStringLiteral("9"));
+        QCOMPARE(text("Поле1"), u"9"_s);
 
         const QPoint first = list->visualItemRect(list->item(0)).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, first);
-        QCOMPARE(text("Поле1"), QStringLiteral("8"));
+        QCOMPARE(text("Поле1"), u"8"_s);
 
         click("КнопкаСП");
-        QCOMPARE(text("П4"), QStringLiteral("0"));
+        QCOMPARE(text("П4"), u"0"_s);
         QCOMPARE(list->count(), 0);
     }
 
@@ -395,45 +397,45 @@ private slots:
         // The list gives its entries in the format register X takes.
         QMimeData* dragged = list->model()->mimeData({ list->model()->index(0, 0) });
         QVERIFY(dragged);
-        auto* x = child<QLineEdit>(window, QStringLiteral("Поле1"));
+        auto* x = child<QLineEdit>(window, u"Поле1"_s);
         const QPoint centre = x->rect().center();
 
         QMimeData plain;
-        plain.setText(QStringLiteral("123"));
+        plain.setText(u"123"_s);
         QDragEnterEvent foreign(centre, Qt::CopyAction, &plain, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(x, &foreign);
         QVERIFY(!foreign.isAccepted());
         QDropEvent foreignDrop(QPointF(centre), Qt::CopyAction, &plain, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(x, &foreignDrop);
-        QCOMPARE(x->text(), QStringLiteral("0"));
+        QCOMPARE(x->text(), u"0"_s);
 
         QDragEnterEvent enter(centre, Qt::CopyAction, dragged, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(x, &enter);
         QVERIFY(enter.isAccepted());
         QDropEvent drop(QPointF(centre), Qt::CopyAction, dragged, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(x, &drop);
-        QCOMPARE(x->text(), QStringLiteral("8"));
+        QCOMPARE(x->text(), u"8"_s);
         delete dragged;
 
-        QVERIFY(!child<QLineEdit>(window, QStringLiteral("Поле2"))->acceptDrops());
-        QVERIFY(!child<QLabel>(window, QStringLiteral("picDocument"))->pixmap().isNull());
+        QVERIFY(!child<QLineEdit>(window, u"Поле2"_s)->acceptDrops());
+        QVERIFY(!child<QLabel>(window, u"picDocument"_s)->pixmap().isNull());
     }
 
     void clipboardCopiesYAndPastesNumbers()
     {
         for (const char* key : { "К_2", "К_0", "К_равно" })
             click(key);
-        window->findChild<QAction*>(QStringLiteral("Copy_Y"))->trigger();
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("20"));
+        window->findChild<QAction*>(u"Copy_Y"_s)->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), u"20"_s);
 
-        QGuiApplication::clipboard()->setText(localized(QStringLiteral(" 12,5 ")));
-        window->findChild<QAction*>(QStringLiteral("Paste_X"))->trigger();
-        QCOMPARE(text("Поле1"), localized(QStringLiteral("12,5")));
+        QGuiApplication::clipboard()->setText(localized(u" 12,5 "_s));
+        window->findChild<QAction*>(u"Paste_X"_s)->trigger();
+        QCOMPARE(text("Поле1"), localized(u"12,5"_s));
 
-        QGuiApplication::clipboard()->setText(QStringLiteral("двенадцать"));
-        window->findChild<QAction*>(QStringLiteral("Paste_X"))->trigger();
-        QCOMPARE(text("Поле1"), QStringLiteral("0"));
-        QCOMPARE(testing_support::takeMessageTexts(), QStringList { QStringLiteral("вставлять можно только числа!") });
+        QGuiApplication::clipboard()->setText(u"двенадцать"_s);
+        window->findChild<QAction*>(u"Paste_X"_s)->trigger();
+        QCOMPARE(text("Поле1"), u"0"_s);
+        QCOMPARE(testing_support::takeMessageTexts(), QStringList { u"вставлять можно только числа!"_s });
     }
 
     // The menu's Ctrl+C and Ctrl+V work also while a register box has the
@@ -442,57 +444,57 @@ private slots:
     {
         for (const char* key : { "К_2", "К_0", "Кнопка25", "К_7" })
             click(key);
-        auto* x = child<QLineEdit>(window, QStringLiteral("Поле1"));
+        auto* x = child<QLineEdit>(window, u"Поле1"_s);
         x->setFocus();
         x->selectAll();
         QTest::keyClick(x, Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("20"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), u"20"_s);
 
-        QGuiApplication::clipboard()->setText(localized(QStringLiteral(" 12,5 ")));
+        QGuiApplication::clipboard()->setText(localized(u" 12,5 "_s));
         QTest::keyClick(x, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(x->text(), localized(QStringLiteral("12,5")));
-        QGuiApplication::clipboard()->setText(QStringLiteral("abc"));
+        QCOMPARE(x->text(), localized(u"12,5"_s));
+        QGuiApplication::clipboard()->setText(u"abc"_s);
         QTest::keyClick(x, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(x->text(), QStringLiteral("0"));
-        QCOMPARE(testing_support::takeMessageTexts(), QStringList { QStringLiteral("вставлять можно только числа!") });
+        QCOMPARE(x->text(), u"0"_s);
+        QCOMPARE(testing_support::takeMessageTexts(), QStringList { u"вставлять можно только числа!"_s });
     }
 
     void typingIntoTheRoundingChoice()
     {
-        auto* rounding = child<QComboBox>(window, QStringLiteral("Знак"));
+        auto* rounding = child<QComboBox>(window, u"Знак"_s);
         rounding->lineEdit()->setText(QString());
         rounding->lineEdit()->setFocus();
-        testing_support::typeKeys(rounding->lineEdit(), QStringLiteral("2"));
+        testing_support::typeKeys(rounding->lineEdit(), u"2"_s);
         // The character acts through the window and also ends up in the box,
         // whose editing ends at once.
-        QCOMPARE(text("Поле1"), QStringLiteral("2"));
-        QCOMPARE(rounding->currentText(), QStringLiteral("2"));
+        QCOMPARE(text("Поле1"), u"2"_s);
+        QCOMPARE(rounding->currentText(), u"2"_s);
         QVERIFY(xy()->hasFocus());
-        testing_support::typeKeys(xy(), QStringLiteral("=+"));
-        QCOMPARE(text("Поле2"), QStringLiteral("2"));
+        testing_support::typeKeys(xy(), u"=+"_s);
+        QCOMPARE(text("Поле2"), u"2"_s);
 
         // A typed "1" stays 1 (the list's "10" is not offered in its place),
         // and Enter adds nothing to the list.
         rounding->lineEdit()->setText(QString());
         rounding->lineEdit()->setFocus();
-        testing_support::typeKeys(rounding->lineEdit(), QStringLiteral("1"));
-        QCOMPARE(rounding->currentText(), QStringLiteral("1"));
+        testing_support::typeKeys(rounding->lineEdit(), u"1"_s);
+        QCOMPARE(rounding->currentText(), u"1"_s);
         rounding->lineEdit()->setFocus();
-        testing_support::typeKeys(rounding->lineEdit(), QStringLiteral("\r"));
+        testing_support::typeKeys(rounding->lineEdit(), u"\r"_s);
         QCOMPARE(rounding->count(), 17);
     }
 
     void angleUnitSwitch()
     {
-        auto* degrees = child<QPushButton>(window, QStringLiteral("градусы"));
+        auto* degrees = child<QPushButton>(window, u"градусы"_s);
         click("градусы");
-        QCOMPARE(degrees->text(), QStringLiteral("радианы"));
+        QCOMPARE(degrees->text(), u"радианы"_s);
         QVERIFY(xy()->hasFocus());
         for (const char* key : { "К_1", "Кнопка24" })
             click(key);
-        QCOMPARE(text("Поле1"), localized(QStringLiteral("0,785398163397448")));
+        QCOMPARE(text("Поле1"), localized(u"0,785398163397448"_s));
         click("градусы");
-        QCOMPARE(degrees->text(), QStringLiteral("градусы"));
+        QCOMPARE(degrees->text(), u"градусы"_s);
     }
 
     // Backspace acts once through the window; the box's own editing then
@@ -501,17 +503,17 @@ private slots:
     {
         for (const char* key : { "К_1", "К_2", "К_3" })
             click(key);
-        auto* x = child<QLineEdit>(window, QStringLiteral("Поле1"));
+        auto* x = child<QLineEdit>(window, u"Поле1"_s);
         x->setFocus();
-        testing_support::typeKeys(x, QStringLiteral("\b"));
-        QCOMPARE(x->text(), QStringLiteral("12"));
+        testing_support::typeKeys(x, u"\b"_s);
+        QCOMPARE(x->text(), u"12"_s);
 
-        auto* memory = child<QLineEdit>(window, QStringLiteral("П4"));
-        memory->setText(QStringLiteral("456"));
+        auto* memory = child<QLineEdit>(window, u"П4"_s);
+        memory->setText(u"456"_s);
         memory->setFocus();
-        testing_support::typeKeys(memory, QStringLiteral("\b"));
-        QCOMPARE(x->text(), QStringLiteral("1"));
-        QCOMPARE(memory->text(), QStringLiteral("45"));
+        testing_support::typeKeys(memory, u"\b"_s);
+        QCOMPARE(x->text(), u"1"_s);
+        QCOMPARE(memory->text(), u"45"_s);
     }
 
     // Keys without a character never reach the calculator: an angle label
@@ -520,27 +522,27 @@ private slots:
     {
         for (const char* key : { "Комманда8", "К_3", "Кнопка22" })
             click(key);
-        auto* label = child<QLabel>(window, QStringLiteral("ГМС"));
+        auto* label = child<QLabel>(window, u"ГМС"_s);
         QVERIFY(label->isVisible());
-        for (const auto& [key, text] : { std::pair { Qt::Key_Tab, QStringLiteral("\t") },
-                                         std::pair { Qt::Key_Delete, QStringLiteral("\x7f") },
+        for (const auto& [key, text] : { std::pair { Qt::Key_Tab, u"\t"_s },
+                                         std::pair { Qt::Key_Delete, u"\x7f"_s },
                                          std::pair { Qt::Key_Left, QString() } }) {
             QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
             QApplication::sendEvent(xy(), &press);
             QVERIFY2(label->isVisible(), qPrintable(QKeySequence(key).toString()));
         }
-        testing_support::typeKeys(xy(), QStringLiteral("a"));
+        testing_support::typeKeys(xy(), u"a"_s);
         QVERIFY(!label->isVisible());
     }
 
     void registerBoxesTakeNoTyping()
     {
-        auto* y = child<QLineEdit>(window, QStringLiteral("Поле2"));
+        auto* y = child<QLineEdit>(window, u"Поле2"_s);
         y->setFocus();
-        testing_support::typeKeys(y, QStringLiteral("4"));
+        testing_support::typeKeys(y, u"4"_s);
         // The digit went to X through the window, not into Y.
-        QCOMPARE(y->text(), QStringLiteral("0"));
-        QCOMPARE(text("Поле1"), QStringLiteral("4"));
+        QCOMPARE(y->text(), u"0"_s);
+        QCOMPARE(text("Поле1"), u"4"_s);
     }
 };
 

@@ -9,42 +9,44 @@
 #include <QPointer>
 #include <QRegularExpression>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QStringList kEntries = {
-    QStringLiteral("1. Работа с калькулятором"),
-    QStringLiteral("    1.1 Основные особенности "),
-    QStringLiteral("    1.2 Вычисления"),
-    QStringLiteral("    1.3 Проценты"),
-    QStringLiteral("    1.4 Функции"),
-    QStringLiteral("    1.5 Память"),
-    QStringLiteral("    1.6 Строчный калькулятор"),
-    QStringLiteral("2. Меню калькулятора"),
-    QStringLiteral("    2.1 Файл"),
-    QStringLiteral("    2.2 Масса"),
-    QStringLiteral("    2.3 Геометрия"),
-    QStringLiteral("    2.4 Сортамент"),
-    QStringLiteral("    2.5 Метиз"),
-    QStringLiteral("    2.6 Резьбы"),
-    QStringLiteral("    2.7 Заготовки"),
-    QStringLiteral("    2.8 Сварка"),
-    QStringLiteral("3. Прочее"),
-    QStringLiteral("    3.1 Допуски"),
-    QStringLiteral("    3.2 Конусность"),
-    QStringLiteral("    3.3 Меры и единицы"),
-    QStringLiteral("    3.4 Пластинки напайные"),
-    QStringLiteral("    3.5 Плотность"),
-    QStringLiteral("    3.6 Стали и сплавы"),
-    QStringLiteral("    3.7 Термообработка"),
-    QStringLiteral("    3.8 Шероховатость"),
-    QStringLiteral("    3.9 Эксцентрик"),
+    u"1. Работа с калькулятором"_s,
+    u"    1.1 Основные особенности "_s,
+    u"    1.2 Вычисления"_s,
+    u"    1.3 Проценты"_s,
+    u"    1.4 Функции"_s,
+    u"    1.5 Память"_s,
+    u"    1.6 Строчный калькулятор"_s,
+    u"2. Меню калькулятора"_s,
+    u"    2.1 Файл"_s,
+    u"    2.2 Масса"_s,
+    u"    2.3 Геометрия"_s,
+    u"    2.4 Сортамент"_s,
+    u"    2.5 Метиз"_s,
+    u"    2.6 Резьбы"_s,
+    u"    2.7 Заготовки"_s,
+    u"    2.8 Сварка"_s,
+    u"3. Прочее"_s,
+    u"    3.1 Допуски"_s,
+    u"    3.2 Конусность"_s,
+    u"    3.3 Меры и единицы"_s,
+    u"    3.4 Пластинки напайные"_s,
+    u"    3.5 Плотность"_s,
+    u"    3.6 Стали и сплавы"_s,
+    u"    3.7 Термообработка"_s,
+    u"    3.8 Шероховатость"_s,
+    u"    3.9 Эксцентрик"_s,
 };
 
 QString words(const QString& text) { return text.simplified(); }
 
-QListWidget* topicList(QWidget* window) { return child<QListWidget>(window, QStringLiteral("Список1")); }
+QListWidget* topicList(QWidget* window) { return child<QListWidget>(window, u"Список1"_s); }
 
-QPlainTextEdit* topicText(QWidget* window) { return child<QPlainTextEdit>(window, QStringLiteral("Метка1")); }
+QPlainTextEdit* topicText(QWidget* window) { return child<QPlainTextEdit>(window, u"Метка1"_s); }
 
 void clickEntry(QListWidget* list, int row)
 {
@@ -91,10 +93,10 @@ private slots:
         QFETCH(QString, text);
         QVERIFY(!text.contains(u'\r'));
         const QStringList lines = text.split(u'\n');
-        static const QRegularExpression indent(QStringLiteral("^ *"));
+        static const QRegularExpression indent(u"^ *"_s);
         for (int i = 0; i < lines.size(); ++i) {
             const QString& line = lines[i];
-            QVERIFY2(!line.trimmed().isEmpty(), qPrintable(QStringLiteral("empty line %1").arg(i)));
+            QVERIFY2(!line.trimmed().isEmpty(), qPrintable(u"empty line %1"_s.arg(i)));
             const int blanks = int(indent.match(line).capturedLength());
             // A paragraph opens with an indent of 3 to 6 blanks; the lines
             // that carry it on start at the margin.
@@ -104,22 +106,21 @@ private slots:
                 QVERIFY2(blanks == 0 || (blanks >= 3 && blanks <= 6), qPrintable(line));
             QVERIFY2(line.size() <= 80, qPrintable(line));
         }
-        QVERIFY(!text.contains(QStringLiteral("Ларбен"), Qt::CaseInsensitive));
-        QVERIFY(!text.contains(QStringLiteral("Larben"), Qt::CaseInsensitive));
+        QVERIFY(!text.contains(u"Ларбен"_s, Qt::CaseInsensitive));
+        QVERIFY(!text.contains(u"Larben"_s, Qt::CaseInsensitive));
     }
 
     void quotedTextsStayWordForWord_data()
     {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("text");
-        QTest::newRow("2.1") << QStringLiteral("    2.1 Файл")
-                             << QStringLiteral("   Названия подменю определяют действия, которые произойдут.");
-        QTest::newRow("3.") << QStringLiteral("3. Прочее") << QStringLiteral("   Информационно-справочный раздел");
-        QTest::newRow("3.2") << QStringLiteral("    3.2 Конусность")
-                             << QStringLiteral("    Перечислены основные виды конусов и их применяемость");
-        QTest::newRow("3.4") << QStringLiteral("    3.4 Пластинки напайные")
-                             << QStringLiteral(
-                                    "    Перечень напайных твердосплавных пластинок, их габаритные размеры, масса.");
+        QTest::newRow("2.1") << u"    2.1 Файл"_s
+                             << u"   Названия подменю определяют действия, которые произойдут."_s;
+        QTest::newRow("3.") << u"3. Прочее"_s << u"   Информационно-справочный раздел"_s;
+        QTest::newRow("3.2") << u"    3.2 Конусность"_s
+                             << u"    Перечислены основные виды конусов и их применяемость"_s;
+        QTest::newRow("3.4") << u"    3.4 Пластинки напайные"_s
+                             << u"    Перечень напайных твердосплавных пластинок, их габаритные размеры, масса."_s;
     }
     void quotedTextsStayWordForWord()
     {
@@ -134,18 +135,18 @@ private slots:
         const QString hint = generalHelpText();
         QCOMPARE(words(hint), words(first));
         QVERIFY(hint != first);
-        QVERIFY(hint.contains(QStringLiteral("Во всех формах \n")));
-        QVERIFY(hint.contains(QStringLiteral("можно не только с \n")));
-        QVERIFY(hint.contains(QStringLiteral("TAB")));
+        QVERIFY(hint.contains(u"Во всех формах \n"_s));
+        QVERIFY(hint.contains(u"можно не только с \n"_s));
+        QVERIFY(hint.contains(u"TAB"_s));
     }
 
     void unknownEntryGetsTheGeneralHint_data()
     {
         QTest::addColumn<QString>("entry");
         QTest::newRow("empty") << QString();
-        QTest::newRow("without its indent") << QStringLiteral("1.3 Проценты");
-        QTest::newRow("without its trailing blank") << QStringLiteral("    1.1 Основные особенности");
-        QTest::newRow("other case") << QStringLiteral("3. прочее");
+        QTest::newRow("without its indent") << u"1.3 Проценты"_s;
+        QTest::newRow("without its trailing blank") << u"    1.1 Основные особенности"_s;
+        QTest::newRow("other case") << u"3. прочее"_s;
     }
     void unknownEntryGetsTheGeneralHint()
     {
@@ -157,8 +158,8 @@ private slots:
 
     void opensAtTheFirstEntry()
     {
-        QWidget* window = testing_support::open(QStringLiteral("Форма26"));
-        QCOMPARE(window->windowTitle(), QStringLiteral("Справка о Ларбене"));
+        QWidget* window = testing_support::open(u"Форма26"_s);
+        QCOMPARE(window->windowTitle(), u"Справка о Ларбене"_s);
         QListWidget* list = topicList(window);
         QCOMPARE(list->count(), kEntries.size());
         for (int i = 0; i < kEntries.size(); ++i)
@@ -183,7 +184,7 @@ private slots:
     void clickShowsTheEntrysText()
     {
         QFETCH(int, row);
-        QWidget* window = testing_support::open(QStringLiteral("Форма26"));
+        QWidget* window = testing_support::open(u"Форма26"_s);
         QListWidget* list = topicList(window);
         clickEntry(list, row);
         QCOMPARE(list->currentRow(), row);
@@ -196,18 +197,18 @@ private slots:
 
     void sectionEntryShowsItsOwnText()
     {
-        QWidget* window = testing_support::open(QStringLiteral("Форма26"));
+        QWidget* window = testing_support::open(u"Форма26"_s);
         clickEntry(topicList(window), 7);
         const QString shown = topicText(window)->toPlainText();
-        QVERIFY(shown.contains(QStringLiteral("регистр X")));
-        QVERIFY(shown.contains(QStringLiteral("двойным щелчком")));
+        QVERIFY(shown.contains(u"регистр X"_s));
+        QVERIFY(shown.contains(u"двойным щелчком"_s));
         QVERIFY(shown != helpTextFor(kEntries[8]));
         QVERIFY(shown != helpTextFor(kEntries[0]));
     }
 
     void arrowKeysShowEachEntryReached()
     {
-        QWidget* window = testing_support::open(QStringLiteral("Форма26"));
+        QWidget* window = testing_support::open(u"Форма26"_s);
         QListWidget* list = topicList(window);
         list->setFocus();
         for (int row = 1; row < kEntries.size(); ++row) {
@@ -221,7 +222,7 @@ private slots:
 
     void noSelectionShowsTheGeneralHint()
     {
-        QWidget* window = testing_support::open(QStringLiteral("Форма26"));
+        QWidget* window = testing_support::open(u"Форма26"_s);
         QListWidget* list = topicList(window);
         clickEntry(list, 5);
         list->clearSelection();
@@ -233,11 +234,11 @@ private slots:
 
     void textCanBeCopiedButNotChanged()
     {
-        QWidget* window = testing_support::open(QStringLiteral("Форма26"));
+        QWidget* window = testing_support::open(u"Форма26"_s);
         QPlainTextEdit* text = topicText(window);
         const QString before = text->toPlainText();
         text->setFocus();
-        testing_support::typeKeys(text, QStringLiteral("abc\b\r"));
+        testing_support::typeKeys(text, u"abc\b\r"_s);
         QTest::keyClick(text, Qt::Key_Delete);
         QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(text->toPlainText(), before);
@@ -251,23 +252,23 @@ private slots:
 
     void openingAgainKeepsTheCurrentTopic()
     {
-        QWidget* window = testing_support::open(QStringLiteral("Форма26"));
+        QWidget* window = testing_support::open(u"Форма26"_s);
         clickEntry(topicList(window), 12);
-        QCOMPARE(testing_support::open(QStringLiteral("Форма26")), window);
+        QCOMPARE(testing_support::open(u"Форма26"_s), window);
         QCOMPARE(topicList(window)->currentRow(), 12);
         QCOMPARE(topicText(window)->toPlainText(), helpTextFor(kEntries[12]));
     }
 
     void reopeningReturnsToTheFirstEntry()
     {
-        QPointer<QWidget> window = testing_support::open(QStringLiteral("Форма26"));
+        QPointer<QWidget> window = testing_support::open(u"Форма26"_s);
         clickEntry(topicList(window), 20);
         window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(window.isNull());
-        QVERIFY(!existingWindow(QStringLiteral("Форма26")));
+        QVERIFY(!existingWindow(u"Форма26"_s));
 
-        QWidget* again = testing_support::open(QStringLiteral("Форма26"));
+        QWidget* again = testing_support::open(u"Форма26"_s);
         QCOMPARE(topicList(again)->currentRow(), 0);
         QCOMPARE(topicText(again)->toPlainText(), helpTextFor(kEntries[0]));
     }

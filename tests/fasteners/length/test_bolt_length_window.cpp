@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+using namespace Qt::StringLiterals;
+
 using testing_support::open;
 using testing_support::pickEntry;
 using testing_support::typeKeys;
@@ -15,7 +17,7 @@ namespace {
 
 QString text(QWidget* w, const char* name) { return child<QLabel>(w, QString::fromUtf8(name))->text(); }
 QComboBox* list(QWidget* w, const char* name) { return child<QComboBox>(w, QString::fromUtf8(name)); }
-QLineEdit* thickness(QWidget* w) { return child<QLineEdit>(w, QStringLiteral("Текст2")); }
+QLineEdit* thickness(QWidget* w) { return child<QLineEdit>(w, u"Текст2"_s); }
 bool framed(QWidget* w, const char* name) { return child<QLabel>(w, QString::fromUtf8(name))->frameShape() == QFrame::Box; }
 
 // Names of the joint-dependent controls that are shown.
@@ -42,22 +44,22 @@ private slots:
 
     void opensWithJointOneAndNoResult()
     {
-        QWidget* w = open(QStringLiteral("raschet_bolt"));
-        QCOMPARE(w->windowTitle(), QStringLiteral("Расчет длины болта"));
-        QCOMPARE(list(w, "Комбо1")->currentText(), QStringLiteral("7798-70"));
-        QCOMPARE(list(w, "DD")->currentText(), QStringLiteral("М6"));
+        QWidget* w = open(u"raschet_bolt"_s);
+        QCOMPARE(w->windowTitle(), u"Расчет длины болта"_s);
+        QCOMPARE(list(w, "Комбо1")->currentText(), u"7798-70"_s);
+        QCOMPARE(list(w, "DD")->currentText(), u"М6"_s);
         QCOMPARE(list(w, "DD")->count(), 15);
-        QCOMPARE(list(w, "Комбо2")->currentText(), QStringLiteral("6402-70"));
-        QCOMPARE(list(w, "Комбо2")->toolTip(), QStringLiteral("Шайбы пружинные"));
-        QCOMPARE(list(w, "Комбо3")->currentText(), QStringLiteral("1 группа"));
-        QCOMPARE(text(w, "Метка4"), materialGroupDescription(QStringLiteral("1 группа")));
+        QCOMPARE(list(w, "Комбо2")->currentText(), u"6402-70"_s);
+        QCOMPARE(list(w, "Комбо2")->toolTip(), u"Шайбы пружинные"_s);
+        QCOMPARE(list(w, "Комбо3")->currentText(), u"1 группа"_s);
+        QCOMPARE(text(w, "Метка4"), materialGroupDescription(u"1 группа"_s));
         QVERIFY(framed(w, "Изображение3"));
         QVERIFY(!framed(w, "Изображение4"));
         QCOMPARE(shownOf(w), kJoint1Shown);
         QCOMPARE(thickness(w)->text(), QString());
-        QCOMPARE(text(w, "Метка6"), QStringLiteral("1,4"));
-        QCOMPARE(text(w, "Метка5"), QStringLiteral("8"));
-        QCOMPARE(text(w, "Метка11"), QStringLiteral("учтите, что  Аmax = 80,6"));
+        QCOMPARE(text(w, "Метка6"), u"1,4"_s);
+        QCOMPARE(text(w, "Метка5"), u"8"_s);
+        QCOMPARE(text(w, "Метка11"), u"учтите, что  Аmax = 80,6"_s);
         QCOMPARE(text(w, "Метка12"), QString());
     }
 
@@ -78,7 +80,7 @@ private slots:
         QFETCH(QString, a);
         QFETCH(QString, result);
         QFETCH(QString, depth);
-        QWidget* w = open(QStringLiteral("raschet_bolt"));
+        QWidget* w = open(u"raschet_bolt"_s);
         pickEntry(list(w, "DD"), thread);
         typeKeys(thickness(w), a);
         QCOMPARE(text(w, "Метка12"), result);
@@ -87,41 +89,41 @@ private slots:
 
     void jointTwoTakesWashersAndNut()
     {
-        QWidget* w = open(QStringLiteral("raschet_bolt"));
-        QTest::mouseClick(child<QLabel>(w, QStringLiteral("Изображение4")), Qt::LeftButton);
+        QWidget* w = open(u"raschet_bolt"_s);
+        QTest::mouseClick(child<QLabel>(w, u"Изображение4"_s), Qt::LeftButton);
         QVERIFY(framed(w, "Изображение4"));
         QVERIFY(!framed(w, "Изображение3"));
         QCOMPARE(shownOf(w), kJoint2Shown);
-        pickEntry(list(w, "DD"), QStringLiteral("М12"));
-        QCOMPARE(list(w, "Комбо5")->currentText(), QStringLiteral("2524-70"));
-        QCOMPARE(text(w, "Метка6"), QStringLiteral("3"));
-        QCOMPARE(text(w, "Метка7"), QStringLiteral("3"));
-        QCOMPARE(text(w, "Метка8"), QStringLiteral("10"));
-        QCOMPARE(text(w, "Метка11"), QStringLiteral("учтите, что  Аmax = 238,75"));
-        typeKeys(thickness(w), QStringLiteral("30"));
-        QCOMPARE(text(w, "Метка12"), QStringLiteral("Болт М12 х 55 ГОСТ 7798-70"));
+        pickEntry(list(w, "DD"), u"М12"_s);
+        QCOMPARE(list(w, "Комбо5")->currentText(), u"2524-70"_s);
+        QCOMPARE(text(w, "Метка6"), u"3"_s);
+        QCOMPARE(text(w, "Метка7"), u"3"_s);
+        QCOMPARE(text(w, "Метка8"), u"10"_s);
+        QCOMPARE(text(w, "Метка11"), u"учтите, что  Аmax = 238,75"_s);
+        typeKeys(thickness(w), u"30"_s);
+        QCOMPARE(text(w, "Метка12"), u"Болт М12 х 55 ГОСТ 7798-70"_s);
 
-        QTest::mouseClick(child<QLabel>(w, QStringLiteral("Изображение3")), Qt::LeftButton);
+        QTest::mouseClick(child<QLabel>(w, u"Изображение3"_s), Qt::LeftButton);
         QCOMPARE(shownOf(w), kJoint1Shown);
-        QCOMPARE(text(w, "Метка12"), QStringLiteral("Болт М12 х 50 ГОСТ 7798-70"));
+        QCOMPARE(text(w, "Метка12"), u"Болт М12 х 50 ГОСТ 7798-70"_s);
     }
 
     // The nut list follows the thread: four standards below М3, seven to
     // М6, all thirteen from М8, and a new thread takes the first of them.
     void nutListFollowsTheThread()
     {
-        QWidget* w = open(QStringLiteral("raschet_bolt"));
-        QTest::mouseClick(child<QLabel>(w, QStringLiteral("Изображение4")), Qt::LeftButton);
-        pickEntry(list(w, "Комбо1"), QStringLiteral("7805-70"));
-        QCOMPARE(list(w, "Комбо1")->toolTip(), QStringLiteral("Болты с шестигранной головкой (повышенной точности)"));
-        QCOMPARE(list(w, "DD")->currentText(), QStringLiteral("М2"));
+        QWidget* w = open(u"raschet_bolt"_s);
+        QTest::mouseClick(child<QLabel>(w, u"Изображение4"_s), Qt::LeftButton);
+        pickEntry(list(w, "Комбо1"), u"7805-70"_s);
+        QCOMPARE(list(w, "Комбо1")->toolTip(), u"Болты с шестигранной головкой (повышенной точности)"_s);
+        QCOMPARE(list(w, "DD")->currentText(), u"М2"_s);
         const QList<std::pair<QString, int>> sizes
-            = { { QStringLiteral("М2"), 4 }, { QStringLiteral("М3"), 7 }, { QStringLiteral("М8"), 13 } };
+            = { { u"М2"_s, 4 }, { u"М3"_s, 7 }, { u"М8"_s, 13 } };
         for (const auto& [thread, count] : sizes) {
             pickEntry(list(w, "DD"), thread);
             QCOMPARE(list(w, "Комбо5")->count(), count);
             QCOMPARE(list(w, "Комбо5")->currentText(),
-                count == 13 ? QStringLiteral("2524-70") : QStringLiteral("5915-70"));
+                count == 13 ? u"2524-70"_s : u"5915-70"_s);
             QVERIFY(!text(w, "Метка8").isEmpty());
         }
     }
@@ -130,13 +132,13 @@ private slots:
     // before; the line on the largest A stays.
     void unreadableThicknessEmptiesTheResult()
     {
-        QWidget* w = open(QStringLiteral("raschet_bolt"));
-        typeKeys(thickness(w), QStringLiteral("20"));
+        QWidget* w = open(u"raschet_bolt"_s);
+        typeKeys(thickness(w), u"20"_s);
         QVERIFY(!text(w, "Метка12").isEmpty());
-        typeKeys(thickness(w), QStringLiteral(",,"));
+        typeKeys(thickness(w), u",,"_s);
         QCOMPARE(text(w, "Метка12"), QString());
         QCOMPARE(text(w, "Метка5"), QString());
-        QCOMPARE(text(w, "Метка11"), QStringLiteral("учтите, что  Аmax = 80,6"));
+        QCOMPARE(text(w, "Метка11"), u"учтите, что  Аmax = 80,6"_s);
     }
 };
 

@@ -6,6 +6,8 @@
 #include <functional>
 #include <tuple>
 
+using namespace Qt::StringLiterals;
+
 Q_DECLARE_METATYPE(std::optional<double>)
 
 namespace {
@@ -201,15 +203,15 @@ private slots:
     {
         QTest::addColumn<QString>("material");
         QTest::addColumn<std::optional<double>>("density");
-        QTest::newRow("сталь") << u"сталь"_qs << std::optional(7.85);
-        QTest::newRow("латунь") << u"латунь"_qs << std::optional(8.478);
-        QTest::newRow("алюминий") << u"алюминий"_qs << std::optional(2.7946);
-        QTest::newRow("бронза") << u"бронза"_qs << std::optional(7.6145);
-        QTest::newRow("typed 7,8") << u"7,8"_qs << std::optional(7.8);
-        QTest::newRow("capital Сталь is no material") << u"Сталь"_qs << std::optional<double>();
-        QTest::newRow("point where the locale has a comma") << u"7.85"_qs << std::optional<double>();
+        QTest::newRow("сталь") << u"сталь"_s << std::optional(7.85);
+        QTest::newRow("латунь") << u"латунь"_s << std::optional(8.478);
+        QTest::newRow("алюминий") << u"алюминий"_s << std::optional(2.7946);
+        QTest::newRow("бронза") << u"бронза"_s << std::optional(7.6145);
+        QTest::newRow("typed 7,8") << u"7,8"_s << std::optional(7.8);
+        QTest::newRow("capital Сталь is no material") << u"Сталь"_s << std::optional<double>();
+        QTest::newRow("point where the locale has a comma") << u"7.85"_s << std::optional<double>();
         QTest::newRow("empty") << QString() << std::optional<double>();
-        QTest::newRow("negative") << u"-7"_qs << std::optional<double>();
+        QTest::newRow("negative") << u"-7"_s << std::optional<double>();
     }
     void materials()
     {

@@ -2,20 +2,22 @@
 #include "fasteners/length/screw_length.h"
 #include "tests/support/test_support.h"
 
+using namespace Qt::StringLiterals;
+
 Q_DECLARE_METATYPE(LengthFailure)
 Q_DECLARE_METATYPE(ScrewWasher)
 
 namespace {
 
-const QString kLargestA = u"учтите, что  Аmax = "_qs;
+const QString kLargestA = u"учтите, что  Аmax = "_s;
 
 ScrewLengthInput input(int screw, const QString& thread, const QString& thickness = QString())
 {
     ScrewLengthInput in;
     in.screw = screw;
     in.thread = thread;
-    in.group = u"1 группа"_qs;
-    in.washer = u"6402-70"_qs;
+    in.group = u"1 группа"_s;
+    in.washer = u"6402-70"_s;
     in.thickness = thickness;
     return in;
 }
@@ -104,30 +106,30 @@ private slots:
         QTest::newRow("opening: 11738 M3, A empty")
             << input(4, "M3") << QStringList {"0,8", "4", "25,2", ""} << F::None;
         QTest::newRow("11738 M3 A 10") << input(4, "M3", "10")
-                                       << QStringList {"0,8", "5,2", "25,2", u"Винт M3 х 16 ГОСТ 11738-84"_qs}
+                                       << QStringList {"0,8", "5,2", "25,2", u"Винт M3 х 16 ГОСТ 11738-84"_s}
                                        << F::None;
         ScrewLengthInput in = input(4, "M3", "10");
-        in.washer = u"11371-78"_qs;
+        in.washer = u"11371-78"_s;
         QTest::newRow("11738 keeps 6402-70 whatever the list holds")
-            << in << QStringList {"0,8", "5,2", "25,2", u"Винт M3 х 16 ГОСТ 11738-84"_qs} << F::None;
+            << in << QStringList {"0,8", "5,2", "25,2", u"Винт M3 х 16 ГОСТ 11738-84"_s} << F::None;
         QTest::newRow("1485 M6 A 1: below Lmin takes Lmin")
-            << input(0, "M6", "1") << QStringList {"1,4", "9,6", "25,6", u"Винт M6 х 12 ГОСТ 1485-75"_qs} << F::None;
+            << input(0, "M6", "1") << QStringList {"1,4", "9,6", "25,6", u"Винт M6 х 12 ГОСТ 1485-75"_s} << F::None;
         in = input(0, "M6", "1");
-        in.washer = u"6958-78"_qs;
+        in.washer = u"6958-78"_s;
         QTest::newRow("1485 takes the chosen washer")
-            << in << QStringList {"1,6", "9,4", "25,4", u"Винт M6 х 12 ГОСТ 1485-75"_qs} << F::None;
+            << in << QStringList {"1,6", "9,4", "25,4", u"Винт M6 х 12 ГОСТ 1485-75"_s} << F::None;
         QTest::newRow("1485 M6 A at the largest")
-            << input(0, "M6", "25,6") << QStringList {"1,4", "8", "25,6", u"Винт M6 х 35 ГОСТ 1485-75"_qs} << F::None;
+            << input(0, "M6", "25,6") << QStringList {"1,4", "8", "25,6", u"Винт M6 х 35 ГОСТ 1485-75"_s} << F::None;
         QTest::newRow("1488 without washer: s = h")
             << input(1, "M5") << QStringList {"0", "6,4", "38,6", ""} << F::None;
 
         // 17473 M1,2: h = 8P = 2, lengths 2 to 7; neither 2 nor 7 is in the series.
         QTest::newRow("17473 A 0: Lmin 2 still rounds up to 3")
-            << input(5, "M1,2", "0") << QStringList {"0", "3", "5", u"Винт M1,2 х 3 ГОСТ 17473-80"_qs} << F::None;
+            << input(5, "M1,2", "0") << QStringList {"0", "3", "5", u"Винт M1,2 х 3 ГОСТ 17473-80"_s} << F::None;
         QTest::newRow("17473 A 4,5: length held at Lmax 7")
-            << input(5, "M1,2", "4,5") << QStringList {"0", "2,5", "5", u"Винт M1,2 х 7 ГОСТ 17473-80"_qs} << F::None;
+            << input(5, "M1,2", "4,5") << QStringList {"0", "2,5", "5", u"Винт M1,2 х 7 ГОСТ 17473-80"_s} << F::None;
         QTest::newRow("17473 A 5,5 past the largest")
-            << input(5, "M1,2", "5,5") << QStringList {"0", "2", "5", u"Превышена длина винта по ГОСТ"_qs} << F::None;
+            << input(5, "M1,2", "5,5") << QStringList {"0", "2", "5", u"Превышена длина винта по ГОСТ"_s} << F::None;
 
         // Texts that read as nothing empty what they feed.
         for (const char16_t* typed : {u"1,2,3", u","}) {
@@ -138,12 +140,12 @@ private slots:
         QTest::newRow("1485 does not offer M14")
             << input(0, "M14", "1") << QStringList {"", "", "", ""} << F::UnknownThread;
         QTest::newRow("Cyrillic М is no screw thread")
-            << input(4, u"М3"_qs) << QStringList {"", "", "", ""} << F::UnknownThread;
+            << input(4, u"М3"_s) << QStringList {"", "", "", ""} << F::UnknownThread;
         in = input(0, "M6", "1");
-        in.washer = u"6402-7"_qs;
+        in.washer = u"6402-7"_s;
         QTest::newRow("1485 washer shortened") << in << QStringList {"", "", "", ""} << F::NoWasher;
         in = input(4, "M3", "10");
-        in.group = u"3 групп"_qs;
+        in.group = u"3 групп"_s;
         QTest::newRow("group shortened") << in << QStringList {"", "", "", ""} << F::UnknownGroup;
     }
     void compute()

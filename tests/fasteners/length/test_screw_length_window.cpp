@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+using namespace Qt::StringLiterals;
+
 using testing_support::open;
 using testing_support::pickEntry;
 using testing_support::typeKeys;
@@ -16,7 +18,7 @@ namespace {
 
 QString text(QWidget* w, const char* name) { return child<QLabel>(w, QString::fromUtf8(name))->text(); }
 QComboBox* list(QWidget* w, const char* name) { return child<QComboBox>(w, QString::fromUtf8(name)); }
-QLineEdit* thickness(QWidget* w) { return child<QLineEdit>(w, QStringLiteral("Текст2")); }
+QLineEdit* thickness(QWidget* w) { return child<QLineEdit>(w, u"Текст2"_s); }
 bool shown(QWidget* w, const char* name) { return child<QWidget>(w, QString::fromUtf8(name))->isVisibleTo(w); }
 
 // The screw marked as chosen: its picture framed and its number dark red.
@@ -24,8 +26,8 @@ QList<int> markedScrews(QWidget* w)
 {
     QList<int> marked;
     for (int i = 0; i < 8; ++i) {
-        const bool framed = child<QLabel>(w, QStringLiteral("Изображение1(%1)").arg(i))->frameShape() == QFrame::Box;
-        const bool red = child<QLabel>(w, QStringLiteral("Метка1(%1)").arg(i))->palette().color(QPalette::WindowText)
+        const bool framed = child<QLabel>(w, u"Изображение1(%1)"_s.arg(i))->frameShape() == QFrame::Box;
+        const bool red = child<QLabel>(w, u"Метка1(%1)"_s.arg(i))->palette().color(QPalette::WindowText)
             == QColor(176, 0, 0);
         if (framed || red)
             marked << (framed && red ? i : -1 - i);
@@ -35,7 +37,7 @@ QList<int> markedScrews(QWidget* w)
 
 void clickScrew(QWidget* w, const char* control, int i)
 {
-    QTest::mouseClick(child<QLabel>(w, QStringLiteral("%1(%2)").arg(QString::fromUtf8(control)).arg(i)), Qt::LeftButton);
+    QTest::mouseClick(child<QLabel>(w, u"%1(%2)"_s.arg(QString::fromUtf8(control)).arg(i)), Qt::LeftButton);
 }
 
 } // namespace
@@ -47,24 +49,24 @@ private slots:
 
     void opensWithScrew11738()
     {
-        QWidget* w = open(QStringLiteral("raschet_wint"));
-        QCOMPARE(w->windowTitle(), QStringLiteral("Расчет длины винта"));
+        QWidget* w = open(u"raschet_wint"_s);
+        QCOMPARE(w->windowTitle(), u"Расчет длины винта"_s);
         QCOMPARE(markedScrews(w), QList<int> { 4 });
-        QCOMPARE(text(w, "Метка1(4)"), QStringLiteral("11738"));
-        QCOMPARE(list(w, "DD")->currentText(), QStringLiteral("M3"));
+        QCOMPARE(text(w, "Метка1(4)"), u"11738"_s);
+        QCOMPARE(list(w, "DD")->currentText(), u"M3"_s);
         QCOMPARE(list(w, "DD")->count(), 17);
-        QCOMPARE(list(w, "Комбо3")->currentText(), QStringLiteral("1 группа"));
-        QCOMPARE(text(w, "Метка2"), QStringLiteral("С шайбой по ГОСТ 6402-70"));
+        QCOMPARE(list(w, "Комбо3")->currentText(), u"1 группа"_s);
+        QCOMPARE(text(w, "Метка2"), u"С шайбой по ГОСТ 6402-70"_s);
         QVERIFY(!shown(w, "Комбо2"));
         QVERIFY(shown(w, "Метка3"));
-        QCOMPARE(text(w, "Метка3"), QStringLiteral("0,8"));
-        QCOMPARE(text(w, "Метка4"), QStringLiteral("4"));
-        QCOMPARE(text(w, "Метка11"), QStringLiteral("учтите, что  Аmax = 25,2"));
+        QCOMPARE(text(w, "Метка3"), u"0,8"_s);
+        QCOMPARE(text(w, "Метка4"), u"4"_s);
+        QCOMPARE(text(w, "Метка11"), u"учтите, что  Аmax = 25,2"_s);
         QCOMPARE(text(w, "Метка12"), QString());
 
-        typeKeys(thickness(w), QStringLiteral("10"));
-        QCOMPARE(text(w, "Метка12"), QStringLiteral("Винт M3 х 16 ГОСТ 11738-84"));
-        QCOMPARE(text(w, "Метка4"), QStringLiteral("5,2"));
+        typeKeys(thickness(w), u"10"_s);
+        QCOMPARE(text(w, "Метка12"), u"Винт M3 х 16 ГОСТ 11738-84"_s);
+        QCOMPARE(text(w, "Метка4"), u"5,2"_s);
     }
 
     // Each screw by its picture or its number: the threads it offers (no
@@ -98,7 +100,7 @@ private slots:
         QFETCH(QString, washerLine);
         QFETCH(QString, result);
         QFETCH(QString, depth);
-        QWidget* w = open(QStringLiteral("raschet_wint"));
+        QWidget* w = open(u"raschet_wint"_s);
         clickScrew(w, qPrintable(control), screw);
         QCOMPARE(markedScrews(w), QList<int> { screw });
         QCOMPARE(list(w, "DD")->count(), threads);
@@ -115,27 +117,27 @@ private slots:
     // after it shows that washer, whatever was picked before.
     void fixedWasherStaysForTheNextScrew()
     {
-        QWidget* w = open(QStringLiteral("raschet_wint"));
+        QWidget* w = open(u"raschet_wint"_s);
         clickScrew(w, "Изображение1", 0);
-        pickEntry(list(w, "Комбо2"), QStringLiteral("11371-78"));
-        QCOMPARE(list(w, "Комбо2")->toolTip(), QStringLiteral("Шайбы нормальные"));
+        pickEntry(list(w, "Комбо2"), u"11371-78"_s);
+        QCOMPARE(list(w, "Комбо2")->toolTip(), u"Шайбы нормальные"_s);
         clickScrew(w, "Метка1", 4);
         QVERIFY(!shown(w, "Комбо2"));
         clickScrew(w, "Метка1", 0);
         QVERIFY(shown(w, "Комбо2"));
-        QCOMPARE(list(w, "Комбо2")->currentText(), QStringLiteral("6402-70"));
-        QCOMPARE(text(w, "Метка3"), QStringLiteral("1,4"));
+        QCOMPARE(list(w, "Комбо2")->currentText(), u"6402-70"_s);
+        QCOMPARE(text(w, "Метка3"), u"1,4"_s);
     }
 
     void unreadableThicknessEmptiesTheResult()
     {
-        QWidget* w = open(QStringLiteral("raschet_wint"));
-        typeKeys(thickness(w), QStringLiteral("10"));
+        QWidget* w = open(u"raschet_wint"_s);
+        typeKeys(thickness(w), u"10"_s);
         QVERIFY(!text(w, "Метка12").isEmpty());
-        typeKeys(thickness(w), QStringLiteral(",."));
+        typeKeys(thickness(w), u",."_s);
         QCOMPARE(text(w, "Метка12"), QString());
         QCOMPARE(text(w, "Метка4"), QString());
-        QCOMPARE(text(w, "Метка11"), QStringLiteral("учтите, что  Аmax = 25,2"));
+        QCOMPARE(text(w, "Метка11"), u"учтите, что  Аmax = 25,2"_s);
     }
 };
 

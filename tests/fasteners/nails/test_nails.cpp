@@ -1,6 +1,8 @@
 #include "fasteners/nails/nails.h"
 #include "tests/support/test_core.h"
 
+using namespace Qt::StringLiterals;
+
 Q_DECLARE_METATYPE(NailsInput)
 Q_DECLARE_METATYPE(NailsFailure)
 Q_DECLARE_METATYPE(NailSketch)
@@ -8,7 +10,7 @@ Q_DECLARE_METATYPE(NailSketch)
 namespace {
 
 NailsInput nail(const QString& standard, int kind, const QString& diameter, const QString& length,
-    const QString& quantity = u"1000"_qs)
+    const QString& quantity = u"1000"_s)
 {
     NailsInput input;
     input.standard = standard;
@@ -36,14 +38,14 @@ private slots:
     void standardsKindsAndTitles()
     {
         QCOMPARE(nailStandards(),
-            (QStringList { u"4028-63"_qs, u"4029-63"_qs, u"4030-63"_qs, u"4032-63"_qs, u"4033-63"_qs, u"4034-63"_qs,
-                u"4035-63"_qs, u"6750-75"_qs, u"9870-61"_qs }));
-        QCOMPARE(nailKinds(u"4028-63"_qs),
-            (QStringList { u"с плоской головкой"_qs, u"круглые"_qs, u"трефовые"_qs, u"трефовые с перемычками"_qs }));
-        QCOMPARE(nailKinds(u"4034-63"_qs), (QStringList { u"с плоской головкой"_qs, u"с конической головкой"_qs }));
-        QVERIFY(nailKinds(u"4029-63"_qs).isEmpty());
-        QCOMPARE(nailTitle(u"4030-63"_qs), u"Гвозди кровельные. Конструкция и размеры"_qs);
-        QVERIFY(nailTitle(u"4031-63"_qs).isEmpty());
+            (QStringList { u"4028-63"_s, u"4029-63"_s, u"4030-63"_s, u"4032-63"_s, u"4033-63"_s, u"4034-63"_s,
+                u"4035-63"_s, u"6750-75"_s, u"9870-61"_s }));
+        QCOMPARE(nailKinds(u"4028-63"_s),
+            (QStringList { u"с плоской головкой"_s, u"круглые"_s, u"трефовые"_s, u"трефовые с перемычками"_s }));
+        QCOMPARE(nailKinds(u"4034-63"_s), (QStringList { u"с плоской головкой"_s, u"с конической головкой"_s }));
+        QVERIFY(nailKinds(u"4029-63"_s).isEmpty());
+        QCOMPARE(nailTitle(u"4030-63"_s), u"Гвозди кровельные. Конструкция и размеры"_s);
+        QVERIFY(nailTitle(u"4031-63"_s).isEmpty());
     }
 
     // Every size the lists offer has its mass, and, where the standard
@@ -64,7 +66,7 @@ private slots:
                         QVERIFY2(out.failure == NailsFailure::None, qPrintable(size));
                         QVERIFY2(!out.labels[0].isEmpty(), qPrintable(size));
                         if (out.shown[2])
-                            QVERIFY2(out.labels[2] != u"0"_qs, qPrintable(size));
+                            QVERIFY2(out.labels[2] != u"0"_s, qPrintable(size));
                     }
                 }
             }
@@ -77,19 +79,19 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<NailSketch>("sketch");
         QTest::addColumn<QStringList>("diameters");
-        QTest::newRow("4028-63 flat head") << u"4028-63"_qs << 0 << NailSketch::Flat
-                                           << QStringList { u"0,8"_qs, u"1"_qs, u"1,2"_qs, u"1,4"_qs, u"1,6"_qs };
-        QTest::newRow("4028-63 fluted") << u"4028-63"_qs << 2 << NailSketch::Fluted
-                                        << QStringList { u"2"_qs, u"2,5"_qs, u"3"_qs, u"3,5"_qs, u"4"_qs, u"5"_qs,
-                                               u"6"_qs, u"8"_qs };
-        QTest::newRow("4030-63 any kind") << u"4030-63"_qs << 3 << NailSketch::Conical << QStringList { u"3,5"_qs };
+        QTest::newRow("4028-63 flat head") << u"4028-63"_s << 0 << NailSketch::Flat
+                                           << QStringList { u"0,8"_s, u"1"_s, u"1,2"_s, u"1,4"_s, u"1,6"_s };
+        QTest::newRow("4028-63 fluted") << u"4028-63"_s << 2 << NailSketch::Fluted
+                                        << QStringList { u"2"_s, u"2,5"_s, u"3"_s, u"3,5"_s, u"4"_s, u"5"_s,
+                                               u"6"_s, u"8"_s };
+        QTest::newRow("4030-63 any kind") << u"4030-63"_s << 3 << NailSketch::Conical << QStringList { u"3,5"_s };
         QTest::newRow("4034-63 conical head, no 1,4")
-            << u"4034-63"_qs << 1 << NailSketch::Conical
-            << QStringList { u"1,6"_qs, u"1,8"_qs, u"2"_qs, u"2,2"_qs, u"2,5"_qs, u"3"_qs };
-        QTest::newRow("4035-63 blunt end") << u"4035-63"_qs << 0 << NailSketch::FlatBlunt
-                                           << QStringList { u"1,2"_qs, u"1,4"_qs, u"1,6"_qs, u"1,8"_qs };
+            << u"4034-63"_s << 1 << NailSketch::Conical
+            << QStringList { u"1,6"_s, u"1,8"_s, u"2"_s, u"2,2"_s, u"2,5"_s, u"3"_s };
+        QTest::newRow("4035-63 blunt end") << u"4035-63"_s << 0 << NailSketch::FlatBlunt
+                                           << QStringList { u"1,2"_s, u"1,4"_s, u"1,6"_s, u"1,8"_s };
         QTest::newRow("4033-63 large domed head")
-            << u"4033-63"_qs << 0 << NailSketch::RoundLarge << QStringList { u"1,6"_qs, u"2"_qs };
+            << u"4033-63"_s << 0 << NailSketch::RoundLarge << QStringList { u"1,6"_s, u"2"_s };
     }
     void diametersOfStandardAndKind()
     {
@@ -103,9 +105,9 @@ private slots:
 
     void noDiametersForNoStandard()
     {
-        QVERIFY(!nailDiameters(u"4031-63"_qs, 0));
-        QVERIFY(!nailDiameters(u"4028-63"_qs, 4));
-        QVERIFY(nailLengths(u"4031-63"_qs, u"2"_qs).isEmpty());
+        QVERIFY(!nailDiameters(u"4031-63"_s, 0));
+        QVERIFY(!nailDiameters(u"4028-63"_s, 4));
+        QVERIFY(nailLengths(u"4031-63"_s, u"2"_s).isEmpty());
     }
 
     void lengths_data()
@@ -113,14 +115,14 @@ private slots:
         QTest::addColumn<QString>("standard");
         QTest::addColumn<QString>("diameter");
         QTest::addColumn<QStringList>("lengths");
-        QTest::newRow("4028-63 0,8") << u"4028-63"_qs << u"0,8"_qs << numbers({ 8, 12 });
-        QTest::newRow("4028-63 1,8") << u"4028-63"_qs << u"1,8"_qs << numbers({ 32, 40, 50, 60 });
-        QTest::newRow("4030-63 3,5") << u"4030-63"_qs << u"3,5"_qs << numbers({ 40 });
-        QTest::newRow("4034-63 1,4, flat nails only") << u"4034-63"_qs << u"1,4"_qs << numbers({ 25, 30 });
-        QTest::newRow("4034-63 1,6") << u"4034-63"_qs << u"1,6"_qs << numbers({ 25, 35 });
-        QTest::newRow("6750-75 5") << u"6750-75"_qs << u"5"_qs << numbers({ 50, 60, 70, 80, 90, 100 });
-        QTest::newRow("9870-61 4") << u"9870-61"_qs << u"4"_qs << numbers({ 90, 100, 120 });
-        QTest::newRow("9870-61 4,5") << u"9870-61"_qs << u"4,5"_qs << numbers({ 120 });
+        QTest::newRow("4028-63 0,8") << u"4028-63"_s << u"0,8"_s << numbers({ 8, 12 });
+        QTest::newRow("4028-63 1,8") << u"4028-63"_s << u"1,8"_s << numbers({ 32, 40, 50, 60 });
+        QTest::newRow("4030-63 3,5") << u"4030-63"_s << u"3,5"_s << numbers({ 40 });
+        QTest::newRow("4034-63 1,4, flat nails only") << u"4034-63"_s << u"1,4"_s << numbers({ 25, 30 });
+        QTest::newRow("4034-63 1,6") << u"4034-63"_s << u"1,6"_s << numbers({ 25, 35 });
+        QTest::newRow("6750-75 5") << u"6750-75"_s << u"5"_s << numbers({ 50, 60, 70, 80, 90, 100 });
+        QTest::newRow("9870-61 4") << u"9870-61"_s << u"4"_s << numbers({ 90, 100, 120 });
+        QTest::newRow("9870-61 4,5") << u"9870-61"_s << u"4,5"_s << numbers({ 120 });
     }
     void lengths()
     {
@@ -139,72 +141,72 @@ private slots:
         QTest::addColumn<QString>("mass");
         const QString none;
         QTest::newRow("4028-63 flat head 1,6x50")
-            << nail(u"4028-63"_qs, 0, u"1,6"_qs, u"50"_qs)
-            << QStringList { u"ф3,2min"_qs, u"ф1,6"_qs, none, none, u"1min"_qs, u"50"_qs, none }
-            << u"Гвозди П 1,6х50 ГОСТ 4028-63"_qs << u"0,791"_qs;
+            << nail(u"4028-63"_s, 0, u"1,6"_s, u"50"_s)
+            << QStringList { u"ф3,2min"_s, u"ф1,6"_s, none, none, u"1min"_s, u"50"_s, none }
+            << u"Гвозди П 1,6х50 ГОСТ 4028-63"_s << u"0,791"_s;
         QTest::newRow("4028-63 flat head 1x16, head 2")
-            << nail(u"4028-63"_qs, 0, u"1"_qs, u"16"_qs)
-            << QStringList { u"ф2min"_qs, u"ф1"_qs, none, none, u"0,6min"_qs, u"16"_qs, none }
-            << u"Гвозди П 1х16 ГОСТ 4028-63"_qs << u"0,1"_qs;
+            << nail(u"4028-63"_s, 0, u"1"_s, u"16"_s)
+            << QStringList { u"ф2min"_s, u"ф1"_s, none, none, u"0,6min"_s, u"16"_s, none }
+            << u"Гвозди П 1х16 ГОСТ 4028-63"_s << u"0,1"_s;
         QTest::newRow("4028-63 flat head 0,8x8")
-            << nail(u"4028-63"_qs, 0, u"0,8"_qs, u"8"_qs)
-            << QStringList { u"ф1,6min"_qs, u"ф0,8"_qs, none, none, u"0,5min"_qs, u"8"_qs, none }
-            << u"Гвозди П 0,8х8 ГОСТ 4028-63"_qs << u"0,032"_qs;
+            << nail(u"4028-63"_s, 0, u"0,8"_s, u"8"_s)
+            << QStringList { u"ф1,6min"_s, u"ф0,8"_s, none, none, u"0,5min"_s, u"8"_s, none }
+            << u"Гвозди П 0,8х8 ГОСТ 4028-63"_s << u"0,032"_s;
         QTest::newRow("4028-63 round 8x250")
-            << nail(u"4028-63"_qs, 1, u"8"_qs, u"250"_qs)
-            << QStringList { u"ф14min"_qs, u"ф8"_qs, none, none, u"4,8min"_qs, u"250"_qs, none }
-            << u"Гвозди К 8х250 ГОСТ 4028-63"_qs << u"96,2"_qs;
+            << nail(u"4028-63"_s, 1, u"8"_s, u"250"_s)
+            << QStringList { u"ф14min"_s, u"ф8"_s, none, none, u"4,8min"_s, u"250"_s, none }
+            << u"Гвозди К 8х250 ГОСТ 4028-63"_s << u"96,2"_s;
         QTest::newRow("4028-63 fluted 2x40, factor 0,85")
-            << nail(u"4028-63"_qs, 2, u"2"_qs, u"40"_qs)
-            << QStringList { u"ф4min"_qs, u"ф2"_qs, u"1,75"_qs, u"R1"_qs, u"1,2min"_qs, u"40"_qs, u"R1"_qs }
-            << u"Гвозди Т 2х40 ГОСТ 4028-63"_qs << u"0,8067"_qs;
+            << nail(u"4028-63"_s, 2, u"2"_s, u"40"_s)
+            << QStringList { u"ф4min"_s, u"ф2"_s, u"1,75"_s, u"R1"_s, u"1,2min"_s, u"40"_s, u"R1"_s }
+            << u"Гвозди Т 2х40 ГОСТ 4028-63"_s << u"0,8067"_s;
         QTest::newRow("4028-63 fluted 2,5x50 radius 1,3")
-            << nail(u"4028-63"_qs, 2, u"2,5"_qs, u"50"_qs, u"1"_qs)
-            << QStringList { u"ф5min"_qs, u"ф2,5"_qs, u"2,2"_qs, u"R1,3"_qs, u"1,5min"_qs, u"50"_qs, u"R1,3"_qs }
-            << u"Гвозди Т 2,5х50 ГОСТ 4028-63"_qs << u"0,00159"_qs;
+            << nail(u"4028-63"_s, 2, u"2,5"_s, u"50"_s, u"1"_s)
+            << QStringList { u"ф5min"_s, u"ф2,5"_s, u"2,2"_s, u"R1,3"_s, u"1,5min"_s, u"50"_s, u"R1,3"_s }
+            << u"Гвозди Т 2,5х50 ГОСТ 4028-63"_s << u"0,00159"_s;
         QTest::newRow("4028-63 bridged 3x80, factor 0,88")
-            << nail(u"4028-63"_qs, 3, u"3"_qs, u"80"_qs)
-            << QStringList { u"ф6min"_qs, u"ф3"_qs, u"2,65"_qs, u"R1,5"_qs, u"1,8min"_qs, u"80"_qs, u"R1,5"_qs }
-            << u"Гвозди ТП 3х80 ГОСТ 4028-63"_qs << u"3,81"_qs;
-        QTest::newRow("4029-63 2,5x32") << nail(u"4029-63"_qs, 0, u"2,5"_qs,
-            u"32"_qs) << QStringList { u"ф6,3min"_qs, u"ф2,5"_qs, none, none, u"0,63min"_qs, u"32"_qs, none }
-                                        << u"Гвозди 2,5х32 ГОСТ 4029-63"_qs << u"1,22"_qs;
+            << nail(u"4028-63"_s, 3, u"3"_s, u"80"_s)
+            << QStringList { u"ф6min"_s, u"ф3"_s, u"2,65"_s, u"R1,5"_s, u"1,8min"_s, u"80"_s, u"R1,5"_s }
+            << u"Гвозди ТП 3х80 ГОСТ 4028-63"_s << u"3,81"_s;
+        QTest::newRow("4029-63 2,5x32") << nail(u"4029-63"_s, 0, u"2,5"_s,
+            u"32"_s) << QStringList { u"ф6,3min"_s, u"ф2,5"_s, none, none, u"0,63min"_s, u"32"_s, none }
+                                        << u"Гвозди 2,5х32 ГОСТ 4029-63"_s << u"1,22"_s;
         QTest::newRow("4030-63 3,5x40 times 500")
-            << nail(u"4030-63"_qs, 0, u"3,5"_qs, u"40"_qs, u"500"_qs)
-            << QStringList { u"ф8min"_qs, u"ф3,5"_qs, none, none, u"2,1min"_qs, u"40"_qs, none }
-            << u"Гвозди 3,5х40 ГОСТ 4030-63"_qs << u"1,335"_qs;
+            << nail(u"4030-63"_s, 0, u"3,5"_s, u"40"_s, u"500"_s)
+            << QStringList { u"ф8min"_s, u"ф3,5"_s, none, none, u"2,1min"_s, u"40"_s, none }
+            << u"Гвозди 3,5х40 ГОСТ 4030-63"_s << u"1,335"_s;
         QTest::newRow("4032-63 1,6x25 head 2,8")
-            << nail(u"4032-63"_qs, 0, u"1,6"_qs, u"25"_qs)
-            << QStringList { u"ф2,8min"_qs, u"ф1,6"_qs, none, none, u"0,96min"_qs, u"25"_qs, none }
-            << u"Гвозди 1,6х25 ГОСТ 4032-63"_qs << u"0,36"_qs;
-        QTest::newRow("4032-63 2x40") << nail(u"4032-63"_qs, 0, u"2"_qs,
-            u"40"_qs) << QStringList { u"ф3,6min"_qs, u"ф2"_qs, none, none, u"1,2min"_qs, u"40"_qs, none }
-                                      << u"Гвозди 2х40 ГОСТ 4032-63"_qs << u"0,935"_qs;
-        QTest::newRow("4033-63 1,6x12") << nail(u"4033-63"_qs, 0, u"1,6"_qs,
-            u"12"_qs) << QStringList { u"ф4min"_qs, u"ф1,6"_qs, none, none, u"0,64min"_qs, u"12"_qs, none }
-                                        << u"Гвозди 1,6х12 ГОСТ 4033-63"_qs << u"0,18"_qs;
+            << nail(u"4032-63"_s, 0, u"1,6"_s, u"25"_s)
+            << QStringList { u"ф2,8min"_s, u"ф1,6"_s, none, none, u"0,96min"_s, u"25"_s, none }
+            << u"Гвозди 1,6х25 ГОСТ 4032-63"_s << u"0,36"_s;
+        QTest::newRow("4032-63 2x40") << nail(u"4032-63"_s, 0, u"2"_s,
+            u"40"_s) << QStringList { u"ф3,6min"_s, u"ф2"_s, none, none, u"1,2min"_s, u"40"_s, none }
+                                      << u"Гвозди 2х40 ГОСТ 4032-63"_s << u"0,935"_s;
+        QTest::newRow("4033-63 1,6x12") << nail(u"4033-63"_s, 0, u"1,6"_s,
+            u"12"_s) << QStringList { u"ф4min"_s, u"ф1,6"_s, none, none, u"0,64min"_s, u"12"_s, none }
+                                        << u"Гвозди 1,6х12 ГОСТ 4033-63"_s << u"0,18"_s;
         QTest::newRow("4034-63 flat 3x80")
-            << nail(u"4034-63"_qs, 0, u"3"_qs, u"80"_qs)
-            << QStringList { u"ф6,5min"_qs, u"ф3"_qs, none, none, u"0,75min"_qs, u"80"_qs, none }
-            << u"Гвозди П 3х80 ГОСТ 4034-63"_qs << u"4,38"_qs;
+            << nail(u"4034-63"_s, 0, u"3"_s, u"80"_s)
+            << QStringList { u"ф6,5min"_s, u"ф3"_s, none, none, u"0,75min"_s, u"80"_s, none }
+            << u"Гвозди П 3х80 ГОСТ 4034-63"_s << u"4,38"_s;
         QTest::newRow("4034-63 conical 3x80")
-            << nail(u"4034-63"_qs, 1, u"3"_qs, u"80"_qs)
-            << QStringList { u"ф6,5min"_qs, u"ф3"_qs, none, none, u"1,8min"_qs, u"80"_qs, none }
-            << u"Гвозди К 3х80 ГОСТ 4034-63"_qs << u"4,36"_qs;
-        QTest::newRow("4035-63 1,8x150") << nail(u"4035-63"_qs, 0, u"1,8"_qs,
-            u"150"_qs) << QStringList { u"ф3,2min"_qs, u"ф1,8"_qs, none, none, u"1,08min"_qs, u"150"_qs, none }
-                                         << u"Гвозди 1,8х150 ГОСТ 4035-63"_qs << u"3,17"_qs;
+            << nail(u"4034-63"_s, 1, u"3"_s, u"80"_s)
+            << QStringList { u"ф6,5min"_s, u"ф3"_s, none, none, u"1,8min"_s, u"80"_s, none }
+            << u"Гвозди К 3х80 ГОСТ 4034-63"_s << u"4,36"_s;
+        QTest::newRow("4035-63 1,8x150") << nail(u"4035-63"_s, 0, u"1,8"_s,
+            u"150"_s) << QStringList { u"ф3,2min"_s, u"ф1,8"_s, none, none, u"1,08min"_s, u"150"_s, none }
+                                         << u"Гвозди 1,8х150 ГОСТ 4035-63"_s << u"3,17"_s;
         QTest::newRow("6750-75 5x100, no min on the head")
-            << nail(u"6750-75"_qs, 0, u"5"_qs, u"100"_qs)
-            << QStringList { u"ф11"_qs, u"ф5"_qs, none, none, u"3min"_qs, u"100"_qs, none }
-            << u"Гвоздь медный 5х100 ГОСТ 6750-75"_qs << u"18,27"_qs;
-        QTest::newRow("9870-61 4,5x120") << nail(u"9870-61"_qs, 0, u"4,5"_qs,
-            u"120"_qs) << QStringList { u"ф12min"_qs, u"ф4,5"_qs, none, none, u"1,8min"_qs, u"120"_qs, none }
-                                         << u"Гвозди 4,5х120 ГОСТ 9870-61"_qs << u"15,84"_qs;
+            << nail(u"6750-75"_s, 0, u"5"_s, u"100"_s)
+            << QStringList { u"ф11"_s, u"ф5"_s, none, none, u"3min"_s, u"100"_s, none }
+            << u"Гвоздь медный 5х100 ГОСТ 6750-75"_s << u"18,27"_s;
+        QTest::newRow("9870-61 4,5x120") << nail(u"9870-61"_s, 0, u"4,5"_s,
+            u"120"_s) << QStringList { u"ф12min"_s, u"ф4,5"_s, none, none, u"1,8min"_s, u"120"_s, none }
+                                         << u"Гвозди 4,5х120 ГОСТ 9870-61"_s << u"15,84"_s;
         QTest::newRow("small quantity, finer decimals")
-            << nail(u"4028-63"_qs, 0, u"0,8"_qs, u"8"_qs, u"7"_qs)
-            << QStringList { u"ф1,6min"_qs, u"ф0,8"_qs, none, none, u"0,5min"_qs, u"8"_qs, none }
-            << u"Гвозди П 0,8х8 ГОСТ 4028-63"_qs << u"0,000224"_qs;
+            << nail(u"4028-63"_s, 0, u"0,8"_s, u"8"_s, u"7"_s)
+            << QStringList { u"ф1,6min"_s, u"ф0,8"_s, none, none, u"0,5min"_s, u"8"_s, none }
+            << u"Гвозди П 0,8х8 ГОСТ 4028-63"_s << u"0,000224"_s;
     }
     void procedures()
     {
@@ -231,33 +233,33 @@ private slots:
         QTest::addColumn<QString>("shank");
         QTest::addColumn<QString>("designation");
         using F = NailsFailure;
-        QTest::newRow("empty quantity") << nail(u"4028-63"_qs, 3, u"3"_qs, u"80"_qs, QString()) << F::NoQuantity
-                                        << u"ф3"_qs << u"Гвозди ТП 3х80 ГОСТ 4028-63"_qs;
-        QTest::newRow("pasted quantity no number") << nail(u"4029-63"_qs, 0, u"2"_qs, u"20"_qs, u"1e"_qs)
-                                                   << F::NoQuantity << u"ф2"_qs << u"Гвозди 2х20 ГОСТ 4029-63"_qs;
-        QTest::newRow("pasted negative quantity") << nail(u"4029-63"_qs, 0, u"2"_qs, u"20"_qs, u"-20"_qs)
-                                                  << F::NoQuantity << u"ф2"_qs << u"Гвозди 2х20 ГОСТ 4029-63"_qs;
+        QTest::newRow("empty quantity") << nail(u"4028-63"_s, 3, u"3"_s, u"80"_s, QString()) << F::NoQuantity
+                                        << u"ф3"_s << u"Гвозди ТП 3х80 ГОСТ 4028-63"_s;
+        QTest::newRow("pasted quantity no number") << nail(u"4029-63"_s, 0, u"2"_s, u"20"_s, u"1e"_s)
+                                                   << F::NoQuantity << u"ф2"_s << u"Гвозди 2х20 ГОСТ 4029-63"_s;
+        QTest::newRow("pasted negative quantity") << nail(u"4029-63"_s, 0, u"2"_s, u"20"_s, u"-20"_s)
+                                                  << F::NoQuantity << u"ф2"_s << u"Гвозди 2х20 ГОСТ 4029-63"_s;
         // A diameter or length text that is none of its list's entries,
         // typed or cut with Backspace, leaves every result empty.
         const auto none = [](const char* name, const NailsInput& in, NailsFailure failure) {
             QTest::newRow(name) << in << failure << QString() << QString();
         };
-        none("1,2 cut to 1,", nail(u"4028-63"_qs, 0, u"1,"_qs, u"16"_qs), F::UnknownDiameter);
-        none("typed diameter of no row", nail(u"4028-63"_qs, 0, u"1,7"_qs, u"50"_qs), F::UnknownDiameter);
-        none("16 cut to 1", nail(u"4028-63"_qs, 0, u"1,2"_qs, u"1"_qs), F::UnknownLength);
-        none("typed length of no row", nail(u"6750-75"_qs, 0, u"5"_qs, u"55"_qs), F::UnknownLength);
-        none("4030-63 other diameter", nail(u"4030-63"_qs, 0, u"4"_qs, u"40"_qs), F::UnknownDiameter);
-        none("keys that run together: 1,2 and 16 is no 1,21 and 6", nail(u"4028-63"_qs, 0, u"1,21"_qs, u"6"_qs),
+        none("1,2 cut to 1,", nail(u"4028-63"_s, 0, u"1,"_s, u"16"_s), F::UnknownDiameter);
+        none("typed diameter of no row", nail(u"4028-63"_s, 0, u"1,7"_s, u"50"_s), F::UnknownDiameter);
+        none("16 cut to 1", nail(u"4028-63"_s, 0, u"1,2"_s, u"1"_s), F::UnknownLength);
+        none("typed length of no row", nail(u"6750-75"_s, 0, u"5"_s, u"55"_s), F::UnknownLength);
+        none("4030-63 other diameter", nail(u"4030-63"_s, 0, u"4"_s, u"40"_s), F::UnknownDiameter);
+        none("keys that run together: 1,2 and 16 is no 1,21 and 6", nail(u"4028-63"_s, 0, u"1,21"_s, u"6"_s),
             F::UnknownDiameter);
-        none("size of the other kind's table", nail(u"4034-63"_qs, 1, u"1,4"_qs, u"25"_qs), F::UnknownDiameter);
-        none("diameter no number", nail(u"4028-63"_qs, 0, u"abc"_qs, u"8"_qs), F::UnknownDiameter);
-        none("diameter beyond plain decimals", nail(u"4028-63"_qs, 1, QString(300, u'9'), u"8"_qs), F::UnknownDiameter);
-        none("length beyond plain decimals", nail(u"4029-63"_qs, 0, u"2"_qs, u"1"_qs + QString(20, u'0')),
+        none("size of the other kind's table", nail(u"4034-63"_s, 1, u"1,4"_s, u"25"_s), F::UnknownDiameter);
+        none("diameter no number", nail(u"4028-63"_s, 0, u"abc"_s, u"8"_s), F::UnknownDiameter);
+        none("diameter beyond plain decimals", nail(u"4028-63"_s, 1, QString(300, u'9'), u"8"_s), F::UnknownDiameter);
+        none("length beyond plain decimals", nail(u"4029-63"_s, 0, u"2"_s, u"1"_s + QString(20, u'0')),
             F::UnknownLength);
-        none("length emptied", nail(u"4028-63"_qs, 0, u"0,8"_qs, QString()), F::UnknownLength);
+        none("length emptied", nail(u"4028-63"_s, 0, u"0,8"_s, QString()), F::UnknownLength);
         QTest::newRow("kind text no entry")
-            << nail(u"4028-63"_qs, -1, u"0,8"_qs, u"8"_qs) << F::UnknownKind << QString() << QString();
-        QTest::newRow("standard typed") << nail(u"4031-63"_qs, 0, u"0,8"_qs, u"8"_qs) << F::UnknownStandard << QString()
+            << nail(u"4028-63"_s, -1, u"0,8"_s, u"8"_s) << F::UnknownKind << QString() << QString();
+        QTest::newRow("standard typed") << nail(u"4031-63"_s, 0, u"0,8"_s, u"8"_s) << F::UnknownStandard << QString()
                                         << QString();
     }
     void failures()
@@ -272,7 +274,7 @@ private slots:
 
     void typedSizeKeepsNoLabelOfAnotherSize()
     {
-        const NailsOutcome out = computeNails(nail(u"4028-63"_qs, 1, u"2,2"_qs, u"50"_qs));
+        const NailsOutcome out = computeNails(nail(u"4028-63"_s, 1, u"2,2"_s, u"50"_s));
         QCOMPARE(out.failure, NailsFailure::UnknownDiameter);
         for (const QString& label : out.labels)
             QVERIFY(label.isEmpty());

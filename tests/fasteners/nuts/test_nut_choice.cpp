@@ -1,6 +1,8 @@
 #include "fasteners/nuts/nut_choice.h"
 #include "tests/support/test_support.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Runs the user's choices from the opened window: "g3" picks group 3, "s2"
@@ -40,7 +42,7 @@ QString selected(const QStringList& items, int index)
 }
 
 // The execution list as the window shows it: its items, or "-" when hidden.
-QString executionsShown(const NutsChoice& c) { return c.executionShown ? c.executions.join(u',') : u"-"_qs; }
+QString executionsShown(const NutsChoice& c) { return c.executionShown ? c.executions.join(u',') : u"-"_s; }
 
 } // namespace
 
@@ -52,16 +54,16 @@ private slots:
         const NutsChoice c = nutsOpening();
         QCOMPARE(c.group, 0);
         QCOMPARE(c.standards.size(), 13);
-        QCOMPARE(selected(c.standards, c.standard), u"5915-70"_qs);
+        QCOMPARE(selected(c.standards, c.standard), u"5915-70"_s);
         QVERIFY(c.standardShown);
-        QCOMPARE(executionsShown(c), u"1,2,3"_qs);
+        QCOMPARE(executionsShown(c), u"1,2,3"_s);
         QCOMPARE(c.execution, 0);
-        QCOMPARE(selected(nutPitches(), c.pitch), u"крупный"_qs);
+        QCOMPARE(selected(nutPitches(), c.pitch), u"крупный"_s);
         QVERIFY(c.pitchShown);
         QCOMPARE(c.diameters.size(), 22);
-        QCOMPARE(selected(c.diameters, c.diameter), u"1,6"_qs);
+        QCOMPARE(selected(c.diameters, c.diameter), u"1,6"_s);
         QCOMPARE(c.sketch, 0);
-        QCOMPARE(c.title, u"Гайки шестигранные класса точности В"_qs);
+        QCOMPARE(c.title, u"Гайки шестигранные класса точности В"_s);
     }
 
     // Every diameter list, from its first item selected.
@@ -235,7 +237,7 @@ private slots:
         const NutsChoice c = chooseNutGroup(run(before), group);
         QCOMPARE(c.group, group);
         QCOMPARE(c.standardShown, standard != u"-");
-        QCOMPARE(c.standardShown ? selected(c.standards, c.standard) : u"-"_qs, standard);
+        QCOMPARE(c.standardShown ? selected(c.standards, c.standard) : u"-"_s, standard);
         QCOMPARE(executionsShown(c), executions);
         if (c.executionShown)
             QCOMPARE(c.execution, 0);
@@ -262,7 +264,7 @@ private slots:
         QFETCH(int, group);
         QFETCH(int, pitch);
         QFETCH(QString, diameter);
-        const NutsChoice c = run(QStringLiteral("p1 g%1").arg(group));
+        const NutsChoice c = run(u"p1 g%1"_s.arg(group));
         QCOMPARE(c.pitch, pitch);
         QVERIFY(c.pitchShown);
         QCOMPARE(selected(c.diameters, c.diameter), diameter);

@@ -2,14 +2,16 @@
 #include "fasteners/nuts/nut_hex_table.h"
 #include "tests/support/test_support.h"
 
+using namespace Qt::StringLiterals;
+
 Q_DECLARE_METATYPE(NutsInput)
 Q_DECLARE_METATYPE(NutsFailure)
 
 namespace {
 
 // The window as the user leaves it: count 1000, steel.
-NutsInput hex(const QString& standard, const QString& size, const QString& pitch = u"крупный"_qs,
-    const QString& execution = u"1"_qs)
+NutsInput hex(const QString& standard, const QString& size, const QString& pitch = u"крупный"_s,
+    const QString& execution = u"1"_s)
 {
     NutsInput in;
     in.group = 0;
@@ -17,8 +19,8 @@ NutsInput hex(const QString& standard, const QString& size, const QString& pitch
     in.execution = execution;
     in.pitch = pitch;
     in.size = size;
-    in.count = u"1000"_qs;
-    in.material = u"сталь"_qs;
+    in.count = u"1000"_s;
+    in.material = u"сталь"_s;
     return in;
 }
 
@@ -27,7 +29,7 @@ QStringList visibleLabels(const NutsOutcome& out)
 {
     QStringList labels;
     for (int i = 0; i < kNutLabels; ++i)
-        labels << (out.shown[i] ? out.labels[i] : u"-"_qs);
+        labels << (out.shown[i] ? out.labels[i] : u"-"_s);
     return labels;
 }
 
@@ -38,7 +40,7 @@ QStringList labels(std::initializer_list<const char16_t*> shown)
     for (const char16_t* caption : shown)
         list << QString::fromUtf16(caption);
     while (list.size() < kNutLabels)
-        list << u"-"_qs;
+        list << u"-"_s;
     return list;
 }
 
@@ -57,44 +59,44 @@ private slots:
         QTest::addColumn<QString>("mass");
         QTest::addColumn<NutsFailure>("failure");
         using F = NutsFailure;
-        const QString fine = u"мелкий"_qs;
+        const QString fine = u"мелкий"_s;
         const QStringList m8 = labels({ u"ф11,7min", u"ф8-ф8,75", u"6,8", u"M8", u"ф16,2 min", u"13" });
         QStringList m8fine = m8;
-        m8fine[3] = u"M8x1"_qs;
+        m8fine[3] = u"M8x1"_s;
 
-        NutsInput in = hex(u"5915-70"_qs, u"1,6"_qs);
+        NutsInput in = hex(u"5915-70"_s, u"1,6"_s);
         QTest::newRow("as the window opens: 5915-70 1,6")
             << in << labels({ u"ф2,9min", u"ф1,6-ф1,84", u"1,3", u"M1,6", u"ф3,3 min", u"3,2" })
-            << u"Гайка M1,6 ГОСТ 5915-70"_qs << "0,074" << F::None;
-        in = hex(u"5915-70"_qs, u"8"_qs);
-        QTest::newRow("5915-70 8") << in << m8 << u"Гайка M8 ГОСТ 5915-70"_qs << "5,548" << F::None;
+            << u"Гайка M1,6 ГОСТ 5915-70"_s << "0,074" << F::None;
+        in = hex(u"5915-70"_s, u"8"_s);
+        QTest::newRow("5915-70 8") << in << m8 << u"Гайка M8 ГОСТ 5915-70"_s << "5,548" << F::None;
         in.pitch = fine;
         QTest::newRow("5915-70 8 fine: the correction times m off the mass")
-            << in << m8fine << u"Гайка M8x1 ГОСТ 5915-70"_qs << "5,449" << F::None;
-        in = hex(u"5915-70"_qs, u"8"_qs, u"мелкий"_qs, u"2"_qs);
+            << in << m8fine << u"Гайка M8x1 ГОСТ 5915-70"_s << "5,449" << F::None;
+        in = hex(u"5915-70"_s, u"8"_s, u"мелкий"_s, u"2"_s);
         QTest::newRow("execution 2 before the thread")
-            << in << m8fine << u"Гайка 2M8x1 ГОСТ 5915-70"_qs << "5,449" << F::None;
+            << in << m8fine << u"Гайка 2M8x1 ГОСТ 5915-70"_s << "5,449" << F::None;
         QStringList washerFace = m8;
-        washerFace[7] = u"0,15 - 0,6"_qs;
-        washerFace[8] = u"ф11,7"_qs;
-        in = hex(u"5915-70"_qs, u"8"_qs, u"крупный"_qs, u"3"_qs);
+        washerFace[7] = u"0,15 - 0,6"_s;
+        washerFace[8] = u"ф11,7"_s;
+        in = hex(u"5915-70"_s, u"8"_s, u"крупный"_s, u"3"_s);
         QTest::newRow("5915-70 execution 3: the washer face")
-            << in << washerFace << u"Гайка 3M8 ГОСТ 5915-70"_qs << "5,548" << F::None;
-        in = hex(u"15526-70"_qs, u"8"_qs, u"крупный"_qs, u"3"_qs);
+            << in << washerFace << u"Гайка 3M8 ГОСТ 5915-70"_s << "5,548" << F::None;
+        in = hex(u"15526-70"_s, u"8"_s, u"крупный"_s, u"3"_s);
         QTest::newRow("15526-70 execution 3: bearing face and maximum height")
             << in << labels({ u"0,8 max", u"ф8-ф8,75", u"7,9", u"M8", u"ф16,2 min", u"13", u"-", u"-", u"ф10,4" })
-            << u"Гайка 3M8 ГОСТ 15526-70"_qs << "6,461" << F::None;
-        in = hex(u"15523-70"_qs, u"8"_qs, u"крупный"_qs, u"2"_qs);
+            << u"Гайка 3M8 ГОСТ 15526-70"_s << "6,461" << F::None;
+        in = hex(u"15523-70"_s, u"8"_s, u"крупный"_s, u"2"_s);
         QTest::newRow("15523-70 execution 2: the bearing face")
             << in << labels({ u"ф11,7min", u"ф8-ф8,75", u"9,6", u"M8", u"ф16,2 min", u"13", u"ф11,7" })
-            << u"Гайка 2M8 ГОСТ 15523-70"_qs << "8,285" << F::None;
+            << u"Гайка 2M8 ГОСТ 15523-70"_s << "8,285" << F::None;
         const QStringList m14 = labels({ u"ф17,2min", u"ф14-ф15,1", u"7", u"M14", u"ф20,9 min", u"19" });
-        in = hex(u"15522-70"_qs, u"(14)"_qs);
-        QTest::newRow("(14) is M14") << in << m14 << u"Гайка M14 ГОСТ 15522-70"_qs << "8,621" << F::None;
+        in = hex(u"15522-70"_s, u"(14)"_s);
+        QTest::newRow("(14) is M14") << in << m14 << u"Гайка M14 ГОСТ 15522-70"_s << "8,621" << F::None;
 
         // Materials and counts.
-        in = hex(u"5915-70"_qs, u"8"_qs);
-        const QString m8designation = u"Гайка M8 ГОСТ 5915-70"_qs;
+        in = hex(u"5915-70"_s, u"8"_s);
+        const QString m8designation = u"Гайка M8 ГОСТ 5915-70"_s;
         for (const auto& [material, mass] : { std::pair { u"алюминий", "1,975" }, std::pair { u"латунь", "5,992" },
                  std::pair { u"бронза", "5,382" }, std::pair { u"8,9", "6,29" } }) {
             in.material = QString::fromUtf16(material);
@@ -105,63 +107,63 @@ private slots:
             QTest::addRow("density \"%s\": no mass", qPrintable(in.material))
                 << in << m8 << m8designation << "" << F::BadDensity;
         }
-        in = hex(u"5915-70"_qs, u"8"_qs);
-        in.count = u"0"_qs;
+        in = hex(u"5915-70"_s, u"8"_s);
+        in.count = u"0"_s;
         QTest::newRow("count 0") << in << m8 << m8designation << "0" << F::None;
         for (const char16_t* count : { u"", u"-5", u"12a" }) {
             in.count = QString::fromUtf16(count);
             QTest::addRow("count \"%s\": no mass", qPrintable(in.count))
                 << in << m8 << m8designation << "" << F::BadCount;
         }
-        in.count = u"1000000000000000000"_qs;
+        in.count = u"1000000000000000000"_s;
         QTest::newRow("a mass beyond plain decimals") << in << m8 << m8designation << "" << F::MassNotShown;
 
         // Sizes without a held row.
-        in = hex(u"5915-70"_qs, u"(3,5)"_qs);
+        in = hex(u"5915-70"_s, u"(3,5)"_s);
         QTest::newRow("5915-70 (3,5) not held") << in << labels({ u"-", u"ф3,5-ф4", u"-", u"M3,5", u"-", u"6" })
-                                                << u"Гайка M3,5 ГОСТ 5915-70"_qs << "" << F::NoData;
-        in = hex(u"5915-70"_qs, u"10"_qs, u"мелкий"_qs, u"3"_qs);
+                                                << u"Гайка M3,5 ГОСТ 5915-70"_s << "" << F::NoData;
+        in = hex(u"5915-70"_s, u"10"_s, u"мелкий"_s, u"3"_s);
         QTest::newRow("5915-70 10 fine, execution 3, not held: no execution labels")
             << in << labels({ u"-", u"ф10-ф10,8", u"-", u"M10x1,25", u"-", u"17" })
-            << u"Гайка 3M10x1,25 ГОСТ 5915-70"_qs << "" << F::NoData;
-        in = hex(u"15523-70"_qs, u"4"_qs, u"крупный"_qs, u"2"_qs);
+            << u"Гайка 3M10x1,25 ГОСТ 5915-70"_s << "" << F::NoData;
+        in = hex(u"15523-70"_s, u"4"_s, u"крупный"_s, u"2"_s);
         QTest::newRow("15523-70 4 execution 2 not held: the bearing face of the size")
-            << in << labels({ u"-", u"ф4-ф4,6", u"-", u"M4", u"-", u"7", u"ф6,3" }) << u"Гайка 2M4 ГОСТ 15523-70"_qs
+            << in << labels({ u"-", u"ф4-ф4,6", u"-", u"M4", u"-", u"7", u"ф6,3" }) << u"Гайка 2M4 ГОСТ 15523-70"_s
             << "" << F::NoData;
-        in = hex(u"15524-70"_qs, u"6"_qs, u"крупный"_qs, u"2"_qs);
+        in = hex(u"15524-70"_s, u"6"_s, u"крупный"_s, u"2"_s);
         QTest::newRow("15524-70 6 execution 2 not held: the bearing face of the size")
-            << in << labels({ u"-", u"ф6-ф6,75", u"-", u"M6", u"-", u"10", u"ф9" }) << u"Гайка 2M6 ГОСТ 15524-70"_qs
+            << in << labels({ u"-", u"ф6-ф6,75", u"-", u"M6", u"-", u"10", u"ф9" }) << u"Гайка 2M6 ГОСТ 15524-70"_s
             << "" << F::NoData;
-        in = hex(u"5915-70"_qs, u"2"_qs, u"крупный"_qs, u"3"_qs);
+        in = hex(u"5915-70"_s, u"2"_s, u"крупный"_s, u"3"_s);
         QTest::newRow("5915-70 2 execution 3 not held: the bearing face of the size")
             << in << labels({ u"-", u"ф2-ф2,3", u"-", u"M2", u"-", u"4", u"-", u"-", u"ф3,6" })
-            << u"Гайка 3M2 ГОСТ 5915-70"_qs << "" << F::NoData;
-        in = hex(u"2524-70"_qs, u"10"_qs);
+            << u"Гайка 3M2 ГОСТ 5915-70"_s << "" << F::NoData;
+        in = hex(u"2524-70"_s, u"10"_s);
         QTest::newRow("2524-70 10 not held: the reduced width across flats")
-            << in << labels({ u"-", u"ф10-ф10,8", u"-", u"M10", u"-", u"14" }) << u"Гайка M10 ГОСТ 2524-70"_qs << ""
+            << in << labels({ u"-", u"ф10-ф10,8", u"-", u"M10", u"-", u"14" }) << u"Гайка M10 ГОСТ 2524-70"_s << ""
             << F::NoData;
 
         // No row to start from: every result empty.
-        in = hex(u"5915"_qs, u"8"_qs, u"мелкий"_qs);
+        in = hex(u"5915"_s, u"8"_s, u"мелкий"_s);
         QTest::newRow("a standard typed over") << in << kNone << ""
                                                << "" << F::NoStandard;
         for (const char16_t* pitch : { u"крупны", u"мелки", u"" }) {
-            in = hex(u"5915-70"_qs, u"8"_qs, QString::fromUtf16(pitch));
+            in = hex(u"5915-70"_s, u"8"_s, QString::fromUtf16(pitch));
             QTest::addRow("pitch \"%s\": no pitch, never the fine one", qPrintable(in.pitch)) << in << kNone << ""
                                                                                               << "" << F::NoPitch;
         }
         for (const char16_t* execution : { u"", u"4" }) {
-            in = hex(u"5915-70"_qs, u"8"_qs, u"крупный"_qs, QString::fromUtf16(execution));
+            in = hex(u"5915-70"_s, u"8"_s, u"крупный"_s, QString::fromUtf16(execution));
             QTest::addRow("execution \"%s\": no execution", qPrintable(in.execution)) << in << kNone << ""
                                                                                       << "" << F::NoExecution;
         }
-        in = hex(u"5915-70"_qs, u"1,"_qs);
+        in = hex(u"5915-70"_s, u"1,"_s);
         QTest::newRow("a size shortened by Backspace") << in << kNone << ""
                                                        << "" << F::NoSize;
-        in = hex(u"2524-70"_qs, u"1,6"_qs);
+        in = hex(u"2524-70"_s, u"1,6"_s);
         QTest::newRow("a size of another standard") << in << kNone << ""
                                                     << "" << F::NoSize;
-        in = hex(u"5915-70"_qs, u"8"_qs);
+        in = hex(u"5915-70"_s, u"8"_s);
         in.group = kNutGroups;
         QTest::newRow("a group outside the eight") << in << kNone << ""
                                                    << "" << F::NotComputed;
@@ -208,15 +210,15 @@ private slots:
     // The high nuts of both standards are the same nuts under another name.
     void highNutsAlike()
     {
-        const int index = hexNutStandardIndex(u"15523-70"_qs);
+        const int index = hexNutStandardIndex(u"15523-70"_s);
         for (const QString& key : hexNutKeys(index)) {
-            for (const QString& execution : { u"1"_qs, u"2"_qs }) {
-                const NutsOutcome b = computeNuts(hex(u"15523-70"_qs, key, u"мелкий"_qs, execution));
-                const NutsOutcome a = computeNuts(hex(u"15524-70"_qs, key, u"мелкий"_qs, execution));
+            for (const QString& execution : { u"1"_s, u"2"_s }) {
+                const NutsOutcome b = computeNuts(hex(u"15523-70"_s, key, u"мелкий"_s, execution));
+                const NutsOutcome a = computeNuts(hex(u"15524-70"_s, key, u"мелкий"_s, execution));
                 QCOMPARE(visibleLabels(a), visibleLabels(b));
                 QCOMPARE(a.mass, b.mass);
                 QCOMPARE(a.failure, b.failure);
-                QCOMPARE(QString(a.designation).replace(u"15524-70"_qs, u"15523-70"_qs), b.designation);
+                QCOMPARE(QString(a.designation).replace(u"15524-70"_s, u"15523-70"_s), b.designation);
             }
         }
     }
@@ -243,7 +245,7 @@ private slots:
         NutsInput in;
         in.group = group;
         in.count = count;
-        in.material = u"сталь"_qs;
+        in.material = u"сталь"_s;
         NutsOutcome out;
         writeNutMass(out, in, 0.05);
         QCOMPARE(out.mass, mass);

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QString standardText(int index) { return QString::fromUtf16(hexNutStandards()[index].text); }
@@ -71,13 +73,13 @@ private slots:
             QVERIFY2(size->d > last, qPrintable(key));
             last = size->d;
         }
-        QCOMPARE(hexNutKeys(standard).last(), u"48"_qs);
+        QCOMPARE(hexNutKeys(standard).last(), u"48"_s);
     }
 
     void highNutsShareOneTable()
     {
-        const int a = hexNutStandardIndex(u"15523-70"_qs);
-        const int b = hexNutStandardIndex(u"15524-70"_qs);
+        const int a = hexNutStandardIndex(u"15523-70"_s);
+        const int b = hexNutStandardIndex(u"15524-70"_s);
         QVERIFY(a >= 0 && b >= 0 && a != b);
         QCOMPARE(hexNutKeys(a), hexNutKeys(b));
         for (const QString& key : hexNutKeys(a))
@@ -125,7 +127,7 @@ private slots:
         QFETCH(QString, row);
         QFETCH(QList<double>, fields);
         const int index = hexNutStandardIndex(standard);
-        QCOMPARE(hexNutRow(index, u"8"_qs), row);
+        QCOMPARE(hexNutRow(index, u"8"_s), row);
         const std::optional<HexNutFields> f = cutHexNutRow(hexNutStandards()[index], row);
         QVERIFY(f);
         const QList<double> cut { f->Pf, f->S, f->e, f->daMin, f->daMax, f->dw, f->cMax.value_or(0),
@@ -135,10 +137,10 @@ private slots:
 
     void cutRowRefusesNoNumber()
     {
-        const HexNutStandard& info = hexNutStandards()[hexNutStandardIndex(u"5927-70"_qs)];
+        const HexNutStandard& info = hexNutStandards()[hexNutStandardIndex(u"5927-70"_s)];
         QVERIFY(!cutHexNutRow(info, QString()));
-        QVERIFY(!cutHexNutRow(info, u"1,251    13xx,48  8,7511,74   5,548 "_qs));
-        QVERIFY(!cutHexNutRow(info, u"1,251    1314,48  8,7511,74"_qs)); // ends before its height
+        QVERIFY(!cutHexNutRow(info, u"1,251    13xx,48  8,7511,74   5,548 "_s));
+        QVERIFY(!cutHexNutRow(info, u"1,251    1314,48  8,7511,74"_s)); // ends before its height
     }
 
     void sizeKeys_data()

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+using namespace Qt::StringLiterals;
+
 using testing_support::open;
 using testing_support::entries;
 using testing_support::pickEntry;
@@ -23,24 +25,24 @@ using testing_support::typeKeys;
 
 namespace {
 
-QComboBox* list(QWidget* w, int n) { return child<QComboBox>(w, QStringLiteral("Комбо%1").arg(n)); }
-QLineEdit* box(QWidget* w, int n) { return child<QLineEdit>(w, QStringLiteral("Текст%1").arg(n)); }
-QLabel* mark(QWidget* w, int i) { return child<QLabel>(w, QStringLiteral("Метка0(%1)").arg(i)); }
+QComboBox* list(QWidget* w, int n) { return child<QComboBox>(w, u"Комбо%1"_s.arg(n)); }
+QLineEdit* box(QWidget* w, int n) { return child<QLineEdit>(w, u"Текст%1"_s.arg(n)); }
+QLabel* mark(QWidget* w, int i) { return child<QLabel>(w, u"Метка0(%1)"_s.arg(i)); }
 
 void click(QWidget* target) { QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center()); }
 
 void clickGroup(QWidget* w, int group, bool caption = false)
 {
-    click(child<QLabel>(w, (caption ? QStringLiteral("Метка1(%1)") : QStringLiteral("И1(%1)")).arg(group)));
+    click(child<QLabel>(w, (caption ? u"Метка1(%1)"_s : u"И1(%1)"_s).arg(group)));
 }
 
-QStringList shownMarks(QWidget* w) { return testing_support::shownLabels(w, QStringLiteral("Метка0"), kNutLabels); }
+QStringList shownMarks(QWidget* w) { return testing_support::shownLabels(w, u"Метка0"_s, kNutLabels); }
 
 bool showsSketch(QWidget* w, int sketch)
 {
-    const QPixmap shown = child<QLabel>(w, QStringLiteral("Рисунок2"))->pixmap();
+    const QPixmap shown = child<QLabel>(w, u"Рисунок2"_s)->pixmap();
     return shown.toImage()
-        == picture(QStringLiteral(":/fasteners/nut_sketch%1.svg").arg(sketch), shown.size()).toImage();
+        == picture(u":/fasteners/nut_sketch%1.svg"_s.arg(sketch), shown.size()).toImage();
 }
 
 // Everything a group choice sets, to compare two ways of choosing.
@@ -55,11 +57,11 @@ QStringList choiceState(QWidget* w)
     }
     for (const char* name : { "Метка2", "Метка4", "Метка5" })
         state << QString::number(child<QLabel>(w, QString::fromUtf8(name))->isVisibleTo(w));
-    state << child<QLabel>(w, QStringLiteral("Метка3"))->text() << shownMarks(w) << box(w, 2)->text()
+    state << child<QLabel>(w, u"Метка3"_s)->text() << shownMarks(w) << box(w, 2)->text()
           << box(w, 3)->text();
     for (int g = 0; g < kNutGroups; ++g)
-        state << QString::number(child<QLabel>(w, QStringLiteral("И1(%1)").arg(g))->frameShadow())
-              << child<QLabel>(w, QStringLiteral("Метка1(%1)").arg(g))->palette().color(QPalette::WindowText).name();
+        state << QString::number(child<QLabel>(w, u"И1(%1)"_s.arg(g))->frameShadow())
+              << child<QLabel>(w, u"Метка1(%1)"_s.arg(g))->palette().color(QPalette::WindowText).name();
     return state;
 }
 
@@ -77,22 +79,22 @@ private slots:
 
     void opening()
     {
-        QWidget* w = open(QStringLiteral("Gayki"));
-        QCOMPARE(w->windowTitle(), QStringLiteral("Гайки"));
+        QWidget* w = open(u"Gayki"_s);
+        QCOMPARE(w->windowTitle(), u"Гайки"_s);
         QVERIFY(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-        QCOMPARE(list(w, 1)->currentText(), QStringLiteral("5915-70"));
+        QCOMPARE(list(w, 1)->currentText(), u"5915-70"_s);
         QCOMPARE(entries(list(w, 2)), QStringList({ "1", "2", "3" }));
-        QCOMPARE(list(w, 2)->currentText(), QStringLiteral("1"));
-        QCOMPARE(list(w, 3)->currentText(), QStringLiteral("крупный"));
+        QCOMPARE(list(w, 2)->currentText(), u"1"_s);
+        QCOMPARE(list(w, 3)->currentText(), u"крупный"_s);
         QCOMPARE(list(w, 4)->count(), 22);
-        QCOMPARE(list(w, 4)->currentText(), QStringLiteral("1,6"));
-        QCOMPARE(list(w, 5)->currentText(), QStringLiteral("сталь"));
-        QCOMPARE(box(w, 1)->text(), QStringLiteral("1000"));
+        QCOMPARE(list(w, 4)->currentText(), u"1,6"_s);
+        QCOMPARE(list(w, 5)->currentText(), u"сталь"_s);
+        QCOMPARE(box(w, 1)->text(), u"1000"_s);
         QVERIFY(showsSketch(w, 0));
         QCOMPARE(
-            child<QLabel>(w, QStringLiteral("Метка3"))->text(), QStringLiteral("Гайки шестигранные класса точности В"));
-        QCOMPARE(box(w, 3)->text(), QStringLiteral("Гайка M1,6 ГОСТ 5915-70"));
-        QCOMPARE(box(w, 2)->text(), QStringLiteral("0,074"));
+            child<QLabel>(w, u"Метка3"_s)->text(), u"Гайки шестигранные класса точности В"_s);
+        QCOMPARE(box(w, 3)->text(), u"Гайка M1,6 ГОСТ 5915-70"_s);
+        QCOMPARE(box(w, 2)->text(), u"0,074"_s);
         // The labels stand where the group's sketch has their dimension lines.
         const NutLabelPlaces places = Mesto(0);
         for (int i = 0; i < kNutLabels; ++i) {
@@ -164,11 +166,11 @@ private slots:
         QFETCH(QStringList, marks);
         QFETCH(QString, designation);
         QFETCH(QString, mass);
-        QWidget* w = open(QStringLiteral("Gayki"));
+        QWidget* w = open(u"Gayki"_s);
         pickEntry(list(w, 1), standard);
         pickEntry(list(w, 3), pitch);
-        if (pitch == QStringLiteral("мелкий"))
-            QCOMPARE(list(w, 4)->itemText(0), QStringLiteral("8")); // the fine list starts at 8
+        if (pitch == u"мелкий"_s)
+            QCOMPARE(list(w, 4)->itemText(0), u"8"_s); // the fine list starts at 8
         pickEntry(list(w, 4), size);
         pickEntry(list(w, 2), execution);
         pickEntry(list(w, 5), material);
@@ -216,7 +218,7 @@ private slots:
         QFETCH(int, sketch);
         QFETCH(QString, designation);
         QFETCH(QString, mass);
-        QWidget* w = open(QStringLiteral("Gayki"));
+        QWidget* w = open(u"Gayki"_s);
         clickGroup(w, group, true);
         const QStringList byCaption = choiceState(w);
         clickGroup(w, group == 2 ? 5 : 2);
@@ -231,7 +233,7 @@ private slots:
         QVERIFY(showsSketch(w, sketch));
         QCOMPARE(box(w, 3)->text(), designation);
         QCOMPARE(box(w, 2)->text(), mass);
-        QVERIFY(!child<QLabel>(w, QStringLiteral("НетДанных"))->isVisibleTo(w));
+        QVERIFY(!child<QLabel>(w, u"НетДанных"_s)->isVisibleTo(w));
     }
 
     // Groups 1 to 7 chosen, then their standard, execution, pitch, size,
@@ -378,7 +380,7 @@ private slots:
         QFETCH(QStringList, marks);
         QFETCH(QString, designation);
         QFETCH(QString, mass);
-        QWidget* w = open(QStringLiteral("Gayki"));
+        QWidget* w = open(u"Gayki"_s);
         clickGroup(w, group);
         if (!standard.isEmpty())
             pickEntry(list(w, 1), standard);
@@ -392,85 +394,85 @@ private slots:
         QCOMPARE(shownMarks(w), marks);
         QCOMPARE(box(w, 3)->text(), designation);
         QCOMPARE(box(w, 2)->text(), mass);
-        QVERIFY(!child<QLabel>(w, QStringLiteral("НетДанных"))->isVisibleTo(w));
+        QVERIFY(!child<QLabel>(w, u"НетДанных"_s)->isVisibleTo(w));
     }
 
     // The execution list where the group and standard have executions, not
     // where they have none, whatever was shown before.
     void executionList()
     {
-        QWidget* w = open(QStringLiteral("Gayki"));
+        QWidget* w = open(u"Gayki"_s);
         // The list and its caption "Исполнение" shown ("11") or hidden ("00").
         const auto shown = [&] {
             return QString::number(list(w, 2)->isVisibleTo(w))
-                + QString::number(child<QLabel>(w, QStringLiteral("Метка4"))->isVisibleTo(w));
+                + QString::number(child<QLabel>(w, u"Метка4"_s)->isVisibleTo(w));
         };
         clickGroup(w, 3);
-        QCOMPARE(shown(), QStringLiteral("11"));
-        pickEntry(list(w, 2), QStringLiteral("2"));
+        QCOMPARE(shown(), u"11"_s);
+        pickEntry(list(w, 2), u"2"_s);
         clickGroup(w, 1);
-        QCOMPARE(shown(), QStringLiteral("00"));
-        QCOMPARE(box(w, 3)->text(), QStringLiteral("Гайка M8 ГОСТ 2528-73"));
-        pickEntry(list(w, 1), QStringLiteral("5918-73"));
-        QCOMPARE(shown(), QStringLiteral("11"));
-        pickEntry(list(w, 2), QStringLiteral("2"));
-        QCOMPARE(box(w, 3)->text(), QStringLiteral("Гайка 2M12 ГОСТ 5918-73"));
-        pickEntry(list(w, 1), QStringLiteral("5935-73"));
-        QCOMPARE(shown(), QStringLiteral("00"));
-        QCOMPARE(box(w, 3)->text(), QStringLiteral("Гайка M8 ГОСТ 5935-73"));
-        pickEntry(list(w, 1), QStringLiteral("5919-73"));
-        pickEntry(list(w, 2), QStringLiteral("2"));
+        QCOMPARE(shown(), u"00"_s);
+        QCOMPARE(box(w, 3)->text(), u"Гайка M8 ГОСТ 2528-73"_s);
+        pickEntry(list(w, 1), u"5918-73"_s);
+        QCOMPARE(shown(), u"11"_s);
+        pickEntry(list(w, 2), u"2"_s);
+        QCOMPARE(box(w, 3)->text(), u"Гайка 2M12 ГОСТ 5918-73"_s);
+        pickEntry(list(w, 1), u"5935-73"_s);
+        QCOMPARE(shown(), u"00"_s);
+        QCOMPARE(box(w, 3)->text(), u"Гайка M8 ГОСТ 5935-73"_s);
+        pickEntry(list(w, 1), u"5919-73"_s);
+        pickEntry(list(w, 2), u"2"_s);
         clickGroup(w, 2);
-        QCOMPARE(shown(), QStringLiteral("00"));
+        QCOMPARE(shown(), u"00"_s);
         clickGroup(w, 5);
-        QCOMPARE(shown(), QStringLiteral("11"));
+        QCOMPARE(shown(), u"11"_s);
         clickGroup(w, 4);
-        QCOMPARE(shown(), QStringLiteral("00"));
+        QCOMPARE(shown(), u"00"_s);
         clickGroup(w, 6);
-        QCOMPARE(shown(), QStringLiteral("00"));
+        QCOMPARE(shown(), u"00"_s);
     }
 
     // Label 6 of the cap nuts moves with the execution; label 2 of the wing
     // nuts shows only with execution 2.
     void labelsFollowTheExecution()
     {
-        QWidget* w = open(QStringLiteral("Gayki"));
+        QWidget* w = open(u"Gayki"_s);
         clickGroup(w, 3);
-        pickEntry(list(w, 4), QStringLiteral("(14)"));
+        pickEntry(list(w, 4), u"(14)"_s);
         QCOMPARE(mark(w, 6)->x(), tw(960));
-        QCOMPARE(mark(w, 6)->text(), QStringLiteral("11"));
+        QCOMPARE(mark(w, 6)->text(), u"11"_s);
         QVERIFY(mark(w, 9)->isVisibleTo(w));
-        pickEntry(list(w, 2), QStringLiteral("2"));
-        pickEntry(list(w, 4), QStringLiteral("(14)"));
+        pickEntry(list(w, 2), u"2"_s);
+        pickEntry(list(w, 4), u"(14)"_s);
         QCOMPARE(mark(w, 6)->x(), tw(-60));
-        QCOMPARE(mark(w, 6)->text(), QStringLiteral("R28"));
+        QCOMPARE(mark(w, 6)->text(), u"R28"_s);
         QCOMPARE(shownMarks(w).size(), 7);
-        QCOMPARE(box(w, 3)->text(), QStringLiteral("Гайка 2М14 ГОСТ 11860-85"));
-        pickEntry(list(w, 2), QStringLiteral("1"));
+        QCOMPARE(box(w, 3)->text(), u"Гайка 2М14 ГОСТ 11860-85"_s);
+        pickEntry(list(w, 2), u"1"_s);
         QCOMPARE(mark(w, 6)->x(), tw(960));
 
         clickGroup(w, 7);
         QVERIFY(!mark(w, 2)->isVisibleTo(w));
-        pickEntry(list(w, 2), QStringLiteral("2"));
+        pickEntry(list(w, 2), u"2"_s);
         QVERIFY(mark(w, 2)->isVisibleTo(w));
-        QCOMPARE(box(w, 3)->text(), QStringLiteral("Гайка 2.М4 ГОСТ 3032-76"));
+        QCOMPARE(box(w, 3)->text(), u"Гайка 2.М4 ГОСТ 3032-76"_s);
     }
 
     // Slotted round nuts whose row we do not hold: what the size gives, the
     // designation and the notice, no mass.
     void slottedRoundWithoutData()
     {
-        QWidget* w = open(QStringLiteral("Gayki"));
-        auto* notice = child<QLabel>(w, QStringLiteral("НетДанных"));
+        QWidget* w = open(u"Gayki"_s);
+        auto* notice = child<QLabel>(w, u"НетДанных"_s);
         clickGroup(w, 5);
-        pickEntry(list(w, 4), QStringLiteral("8"));
+        pickEntry(list(w, 4), u"8"_s);
         QVERIFY(notice->isVisibleTo(w));
         QCOMPARE(shownMarks(w), QStringList({ "0=1,5", "3=M8x1", "4=0,6x45°", "5=6", "6=4", "8=Число шлицев - 4" }));
-        QCOMPARE(box(w, 3)->text(), QStringLiteral("Гайка M8x1 ГОСТ 11871-88"));
+        QCOMPARE(box(w, 3)->text(), u"Гайка M8x1 ГОСТ 11871-88"_s);
         QVERIFY(box(w, 2)->text().isEmpty());
-        pickEntry(list(w, 4), QStringLiteral("45"));
+        pickEntry(list(w, 4), u"45"_s);
         QVERIFY(!notice->isVisibleTo(w));
-        QCOMPARE(box(w, 2)->text(), QStringLiteral("151,1"));
+        QCOMPARE(box(w, 2)->text(), u"151,1"_s);
         clickGroup(w, 6);
         QVERIFY(!notice->isVisibleTo(w));
     }
@@ -478,18 +480,18 @@ private slots:
     // Groups 3 and 6 start coarse; 0, 1 and 7 keep the pitch chosen.
     void pitchAcrossGroups()
     {
-        QWidget* w = open(QStringLiteral("Gayki"));
-        pickEntry(list(w, 3), QStringLiteral("мелкий"));
+        QWidget* w = open(u"Gayki"_s);
+        pickEntry(list(w, 3), u"мелкий"_s);
         clickGroup(w, 7);
-        QCOMPARE(list(w, 3)->currentText(), QStringLiteral("мелкий"));
+        QCOMPARE(list(w, 3)->currentText(), u"мелкий"_s);
         QCOMPARE(list(w, 4)->count(), 8);
         clickGroup(w, 1);
-        QCOMPARE(list(w, 3)->currentText(), QStringLiteral("мелкий"));
+        QCOMPARE(list(w, 3)->currentText(), u"мелкий"_s);
         clickGroup(w, 3);
-        QCOMPARE(list(w, 3)->currentText(), QStringLiteral("крупный"));
-        pickEntry(list(w, 3), QStringLiteral("мелкий"));
+        QCOMPARE(list(w, 3)->currentText(), u"крупный"_s);
+        pickEntry(list(w, 3), u"мелкий"_s);
         clickGroup(w, 6);
-        QCOMPARE(list(w, 3)->currentText(), QStringLiteral("крупный"));
+        QCOMPARE(list(w, 3)->currentText(), u"крупный"_s);
     }
 
     // A size of the standard whose row is not held: the size's own labels,
@@ -497,18 +499,18 @@ private slots:
     // notice away again.
     void sizeWithoutData()
     {
-        QWidget* w = open(QStringLiteral("Gayki"));
-        auto* notice = child<QLabel>(w, QStringLiteral("НетДанных"));
-        pickEntry(list(w, 1), QStringLiteral("2524-70"));
-        pickEntry(list(w, 4), QStringLiteral("10"));
+        QWidget* w = open(u"Gayki"_s);
+        auto* notice = child<QLabel>(w, u"НетДанных"_s);
+        pickEntry(list(w, 1), u"2524-70"_s);
+        pickEntry(list(w, 4), u"10"_s);
         QVERIFY(notice->isVisibleTo(w));
-        QCOMPARE(notice->text(), QStringLiteral("нет данных для этого размера"));
+        QCOMPARE(notice->text(), u"нет данных для этого размера"_s);
         QCOMPARE(shownMarks(w), QStringList({ "1=ф10-ф10,8", "3=M10", "5=14" }));
-        QCOMPARE(box(w, 3)->text(), QStringLiteral("Гайка M10 ГОСТ 2524-70"));
+        QCOMPARE(box(w, 3)->text(), u"Гайка M10 ГОСТ 2524-70"_s);
         QVERIFY(box(w, 2)->text().isEmpty());
-        pickEntry(list(w, 4), QStringLiteral("8"));
+        pickEntry(list(w, 4), u"8"_s);
         QVERIFY(!notice->isVisibleTo(w));
-        QCOMPARE(box(w, 2)->text(), QStringLiteral("4,07"));
+        QCOMPARE(box(w, 2)->text(), u"4,07"_s);
     }
 
     // The count and the density as typed or pasted; the 1000 nuts M1,6 of
@@ -542,14 +544,14 @@ private slots:
         QFETCH(bool, pasted);
         QFETCH(QString, text);
         QFETCH(QString, mass);
-        QWidget* w = open(QStringLiteral("Gayki"));
-        QLineEdit* target = field == QStringLiteral("count") ? box(w, 1) : list(w, 5)->lineEdit();
+        QWidget* w = open(u"Gayki"_s);
+        QLineEdit* target = field == u"count"_s ? box(w, 1) : list(w, 5)->lineEdit();
         if (pasted)
             testing_support::pasteText(target, text);
         else
-            retype(field == QStringLiteral("count") ? static_cast<QWidget*>(target) : list(w, 5), text);
+            retype(field == u"count"_s ? static_cast<QWidget*>(target) : list(w, 5), text);
         QCOMPARE(box(w, 2)->text(), mass);
-        QCOMPARE(box(w, 3)->text(), QStringLiteral("Гайка M1,6 ГОСТ 5915-70"));
+        QCOMPARE(box(w, 3)->text(), u"Гайка M1,6 ГОСТ 5915-70"_s);
     }
 
     // A standard, execution or size text edited to no entry leaves no
@@ -574,7 +576,7 @@ private slots:
         QFETCH(int, group);
         QFETCH(int, combo);
         QFETCH(QString, size);
-        QWidget* w = open(QStringLiteral("Gayki"));
+        QWidget* w = open(u"Gayki"_s);
         clickGroup(w, group);
         pickEntry(list(w, 4), size);
         QVERIFY(!box(w, 2)->text().isEmpty());
@@ -583,7 +585,7 @@ private slots:
         QVERIFY(box(w, 2)->text().isEmpty());
         QVERIFY(box(w, 3)->text().isEmpty());
         QVERIFY(shownMarks(w).isEmpty());
-        QVERIFY(!child<QLabel>(w, QStringLiteral("НетДанных"))->isVisibleTo(w));
+        QVERIFY(!child<QLabel>(w, u"НетДанных"_s)->isVisibleTo(w));
     }
 
     // Only a printed sketch is reported as sent; the window looks as before
@@ -599,24 +601,24 @@ private slots:
     {
         QFETCH(QString, outcome);
         QTemporaryDir dir;
-        const QString file = outcome == QStringLiteral("failed") ? dir.path() + QStringLiteral("/none/sketch.pdf")
-                                                                 : dir.path() + QStringLiteral("/sketch.pdf");
+        const QString file = outcome == u"failed"_s ? dir.path() + u"/none/sketch.pdf"_s
+                                                                 : dir.path() + u"/sketch.pdf"_s;
         setPrintDialogHook([&](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(file);
-            return outcome != QStringLiteral("cancelled");
+            return outcome != u"cancelled"_s;
         });
-        QWidget* w = open(QStringLiteral("Gayki"));
+        QWidget* w = open(u"Gayki"_s);
         clickGroup(w, 2);
         const QStringList before = choiceState(w);
         const QPoint designationAt = box(w, 3)->pos();
         testing_support::takeMessages();
-        click(child<QPushButton>(w, QStringLiteral("Комманда2")));
+        click(child<QPushButton>(w, u"Комманда2"_s));
         const QList<ShownMessage> messages = testing_support::takeMessages();
         QCOMPARE(messages.size(), 1);
         QCOMPARE(
-            messages[0].text == QStringLiteral("эскиз отправлен на принтер"), outcome == QStringLiteral("printed"));
-        QCOMPARE(QFile(file).size() > 0, outcome == QStringLiteral("printed"));
+            messages[0].text == u"эскиз отправлен на принтер"_s, outcome == u"printed"_s);
+        QCOMPARE(QFile(file).size() > 0, outcome == u"printed"_s);
         QCOMPARE(choiceState(w), before);
         QCOMPARE(box(w, 3)->pos(), designationAt);
         for (const char* name : { "Рисунок1", "Рисунок3", "Комманда2" })

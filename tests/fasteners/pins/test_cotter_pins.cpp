@@ -5,19 +5,21 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 Q_DECLARE_METATYPE(CotterPinsFailure)
 
 namespace {
 
 // The window after picking a size: steel, no coating, 1000 pins.
-CotterPinsInput cotterPins(const QString& diameter, const QString& length, const QString& material = u"0"_qs)
+CotterPinsInput cotterPins(const QString& diameter, const QString& length, const QString& material = u"0"_s)
 {
     CotterPinsInput in;
     in.diameter = diameter;
     in.length = length;
     in.material = material;
-    in.thickness = u"6"_qs;
-    in.count = u"1000"_qs;
+    in.thickness = u"6"_s;
+    in.count = u"1000"_s;
     return in;
 }
 
@@ -48,12 +50,12 @@ private slots:
     {
         QTest::addColumn<QString>("diameter");
         QTest::addColumn<QString>("row");
-        QTest::newRow("comma key as text") << u"0,6"_qs << u"0,5 1,62   1   4  12 "_qs;
-        QTest::newRow("eye length of four characters") << u"6,3"_qs << u"5,9 4  12,611,820 125"_qs;
-        QTest::newRow("whole key as text") << u"13"_qs << u"12,46,326  24,871 250"_qs;
-        QTest::newRow("whole key as a number") << u"1,0"_qs << u"0,9 1,63   1,8 6  20 "_qs;
-        QTest::newRow("comma key is no number key") << u"0,60"_qs << QString();
-        QTest::newRow("number of no key") << u"7"_qs << QString();
+        QTest::newRow("comma key as text") << u"0,6"_s << u"0,5 1,62   1   4  12 "_s;
+        QTest::newRow("eye length of four characters") << u"6,3"_s << u"5,9 4  12,611,820 125"_s;
+        QTest::newRow("whole key as text") << u"13"_s << u"12,46,326  24,871 250"_s;
+        QTest::newRow("whole key as a number") << u"1,0"_s << u"0,9 1,63   1,8 6  20 "_s;
+        QTest::newRow("comma key is no number key") << u"0,60"_s << QString();
+        QTest::newRow("number of no key") << u"7"_s << QString();
     }
     void sizeRowLookup()
     {
@@ -65,7 +67,7 @@ private slots:
     void textOfNoNumberFindsNoRow()
     {
         QCOMPARE(cotterSizeRow(QString()), std::nullopt);
-        QCOMPARE(cotterSizeRow(u"x"_qs), std::nullopt);
+        QCOMPARE(cotterSizeRow(u"x"_s), std::nullopt);
         QVERIFY(cotterLengths(QString()).isEmpty());
     }
 
@@ -73,12 +75,12 @@ private slots:
     {
         QTest::addColumn<QString>("diameter");
         QTest::addColumn<QStringList>("lengths");
-        QTest::newRow("0,6") << u"0,6"_qs << QStringList { u"4"_qs, u"5"_qs, u"6"_qs, u"8"_qs, u"10"_qs, u"12"_qs };
-        QTest::newRow("13 from 71") << u"13"_qs
-                                    << QStringList { u"71"_qs, u"80"_qs, u"90"_qs, u"100"_qs, u"112"_qs, u"125"_qs,
-                                           u"140"_qs, u"160"_qs, u"180"_qs, u"200"_qs, u"224"_qs, u"250"_qs };
-        QTest::newRow("20") << u"20"_qs
-                            << QStringList { u"160"_qs, u"180"_qs, u"200"_qs, u"224"_qs, u"250"_qs, u"280"_qs };
+        QTest::newRow("0,6") << u"0,6"_s << QStringList { u"4"_s, u"5"_s, u"6"_s, u"8"_s, u"10"_s, u"12"_s };
+        QTest::newRow("13 from 71") << u"13"_s
+                                    << QStringList { u"71"_s, u"80"_s, u"90"_s, u"100"_s, u"112"_s, u"125"_s,
+                                           u"140"_s, u"160"_s, u"180"_s, u"200"_s, u"224"_s, u"250"_s };
+        QTest::newRow("20") << u"20"_s
+                            << QStringList { u"160"_s, u"180"_s, u"200"_s, u"224"_s, u"250"_s, u"280"_s };
     }
     void lengthsOfADiameter()
     {
@@ -91,11 +93,11 @@ private slots:
         QTest::addColumn<QString>("material");
         QTest::addColumn<double>("factor");
         QTest::addColumn<QStringList>("coatings");
-        QTest::newRow("low-carbon steel") << u"0"_qs << 1.0
-                                          << QStringList { u"01"_qs, u"02"_qs, u"05"_qs, u"06"_qs, u"10"_qs, u"11"_qs };
-        QTest::newRow("stainless steel") << u"2"_qs << 1.006 << QStringList { u"11"_qs };
-        QTest::newRow("brass") << u"3"_qs << 1.08 << QStringList { u"13"_qs };
-        QTest::newRow("aluminium alloy") << u"4"_qs << 0.356 << QStringList { u"10"_qs };
+        QTest::newRow("low-carbon steel") << u"0"_s << 1.0
+                                          << QStringList { u"01"_s, u"02"_s, u"05"_s, u"06"_s, u"10"_s, u"11"_s };
+        QTest::newRow("stainless steel") << u"2"_s << 1.006 << QStringList { u"11"_s };
+        QTest::newRow("brass") << u"3"_s << 1.08 << QStringList { u"13"_s };
+        QTest::newRow("aluminium alloy") << u"4"_s << 0.356 << QStringList { u"10"_s };
     }
     void materialsAndCoatings()
     {
@@ -109,11 +111,11 @@ private slots:
 
     void noCodeHasNoText()
     {
-        QCOMPARE(cotterMassFactor(u"1"_qs), std::nullopt);
-        QVERIFY(cotterMaterialText(u"1"_qs).isEmpty());
+        QCOMPARE(cotterMassFactor(u"1"_s), std::nullopt);
+        QVERIFY(cotterMaterialText(u"1"_s).isEmpty());
         QVERIFY(cotterCoatings(QString()).isEmpty());
-        QVERIFY(cotterCoatingText(u"1"_qs).isEmpty());
-        QCOMPARE(cotterCoatingText(u"13"_qs), u"Никелевое"_qs);
+        QVERIFY(cotterCoatingText(u"1"_s).isEmpty());
+        QCOMPARE(cotterCoatingText(u"13"_s), u"Никелевое"_s);
     }
 
     void sketchDesignationAndMass_data()
@@ -123,66 +125,66 @@ private slots:
         QTest::addColumn<QString>("designation");
         QTest::addColumn<QString>("mass");
         QTest::newRow("smallest, as the window opens")
-            << cotterPins(u"0,6"_qs, u"4"_qs) << QStringList { u"2   "_qs, u"4"_qs, u"1,6"_qs, u"1   "_qs, u"0,5 "_qs }
-            << u"Шплинт 0,6x4 ГОСТ 397-79"_qs << u"0,0092"_qs;
-        QTest::newRow("steel 5x28") << cotterPins(u"5"_qs, u"28"_qs)
-                                    << QStringList { u"10  "_qs, u"28"_qs, u"4  "_qs, u"9,2 "_qs, u"4,6 "_qs }
-                                    << u"Шплинт 5x28 ГОСТ 397-79"_qs << u"4,96"_qs;
+            << cotterPins(u"0,6"_s, u"4"_s) << QStringList { u"2   "_s, u"4"_s, u"1,6"_s, u"1   "_s, u"0,5 "_s }
+            << u"Шплинт 0,6x4 ГОСТ 397-79"_s << u"0,0092"_s;
+        QTest::newRow("steel 5x28") << cotterPins(u"5"_s, u"28"_s)
+                                    << QStringList { u"10  "_s, u"28"_s, u"4  "_s, u"9,2 "_s, u"4,6 "_s }
+                                    << u"Шплинт 5x28 ГОСТ 397-79"_s << u"4,96"_s;
         QTest::newRow("aluminium alloy 5x28")
-            << cotterPins(u"5"_qs, u"28"_qs, u"4"_qs) << QStringList { u"10  "_qs, u"28"_qs, u"4  "_qs, u"9,2 "_qs, u"4,6 "_qs }
-            << u"Шплинт 5x28.4 ГОСТ 397-79"_qs << u"1,76"_qs;
+            << cotterPins(u"5"_s, u"28"_s, u"4"_s) << QStringList { u"10  "_s, u"28"_s, u"4  "_s, u"9,2 "_s, u"4,6 "_s }
+            << u"Шплинт 5x28.4 ГОСТ 397-79"_s << u"1,76"_s;
         QTest::newRow("13 takes the plain wire length")
-            << cotterPins(u"13"_qs, u"71"_qs) << QStringList { u"26  "_qs, u"71"_qs, u"6,3"_qs, u"24,8"_qs, u"12,4"_qs }
-            << u"Шплинт 13x71 ГОСТ 397-79"_qs << u"92"_qs;
+            << cotterPins(u"13"_s, u"71"_s) << QStringList { u"26  "_s, u"71"_s, u"6,3"_s, u"24,8"_s, u"12,4"_s }
+            << u"Шплинт 13x71 ГОСТ 397-79"_s << u"92"_s;
         QTest::newRow("16 adds to the wire")
-            << cotterPins(u"16"_qs, u"112"_qs) << QStringList { u"32  "_qs, u"112"_qs, u"6,3"_qs, u"30,8"_qs, u"15,4"_qs }
-            << u"Шплинт 16x112 ГОСТ 397-79"_qs << u"214"_qs;
+            << cotterPins(u"16"_s, u"112"_s) << QStringList { u"32  "_s, u"112"_s, u"6,3"_s, u"30,8"_s, u"15,4"_s }
+            << u"Шплинт 16x112 ГОСТ 397-79"_s << u"214"_s;
         QTest::newRow("eye length of 6,3")
-            << cotterPins(u"6,3"_qs, u"20"_qs) << QStringList { u"12,6"_qs, u"20"_qs, u"4  "_qs, u"11,8"_qs, u"5,9 "_qs }
-            << u"Шплинт 6,3x20 ГОСТ 397-79"_qs << u"7"_qs;
-        CotterPinsInput brass = cotterPins(u"2,5"_qs, u"50"_qs, u"3"_qs);
-        brass.coating = u"13"_qs;
-        brass.thickness = u"9"_qs;
+            << cotterPins(u"6,3"_s, u"20"_s) << QStringList { u"12,6"_s, u"20"_s, u"4  "_s, u"11,8"_s, u"5,9 "_s }
+            << u"Шплинт 6,3x20 ГОСТ 397-79"_s << u"7"_s;
+        CotterPinsInput brass = cotterPins(u"2,5"_s, u"50"_s, u"3"_s);
+        brass.coating = u"13"_s;
+        brass.thickness = u"9"_s;
         // 1000 · 2,3² · π/4 · (5 + 50) · 7,85 · 1,08 / 10^6 = 1,937
         QTest::newRow("brass with nickel") << brass
-                                           << QStringList { u"5   "_qs, u"50"_qs, u"2,5"_qs, u"4,6 "_qs, u"2,3 "_qs }
-                                           << u"Шплинт 2,5x50.3.139 ГОСТ 397-79"_qs << u"1,94"_qs;
-        CotterPinsInput zinc = cotterPins(u"5"_qs, u"28"_qs);
-        zinc.coating = u"01"_qs;
-        zinc.thickness = u"12"_qs;
+                                           << QStringList { u"5   "_s, u"50"_s, u"2,5"_s, u"4,6 "_s, u"2,3 "_s }
+                                           << u"Шплинт 2,5x50.3.139 ГОСТ 397-79"_s << u"1,94"_s;
+        CotterPinsInput zinc = cotterPins(u"5"_s, u"28"_s);
+        zinc.coating = u"01"_s;
+        zinc.thickness = u"12"_s;
         QTest::newRow("steel code 0 with zinc")
-            << zinc << QStringList { u"10  "_qs, u"28"_qs, u"4  "_qs, u"9,2 "_qs, u"4,6 "_qs }
-            << u"Шплинт 5x28.0112 ГОСТ 397-79"_qs << u"4,96"_qs;
-        CotterPinsInput few = cotterPins(u"20"_qs, u"160"_qs);
-        few.count = u"100"_qs;
+            << zinc << QStringList { u"10  "_s, u"28"_s, u"4  "_s, u"9,2 "_s, u"4,6 "_s }
+            << u"Шплинт 5x28.0112 ГОСТ 397-79"_s << u"4,96"_s;
+        CotterPinsInput few = cotterPins(u"20"_s, u"160"_s);
+        few.count = u"100"_s;
         QTest::newRow("20 adds to the wire, 100 pins")
-            << few << QStringList { u"40  "_qs, u"160"_qs, u"6,3"_qs, u"38,6"_qs, u"19,3"_qs }
-            << u"Шплинт 20x160 ГОСТ 397-79"_qs << u"46,7"_qs;
-        CotterPinsInput one = cotterPins(u"5"_qs, u"28"_qs);
-        one.count = u"1"_qs;
+            << few << QStringList { u"40  "_s, u"160"_s, u"6,3"_s, u"38,6"_s, u"19,3"_s }
+            << u"Шплинт 20x160 ГОСТ 397-79"_s << u"46,7"_s;
+        CotterPinsInput one = cotterPins(u"5"_s, u"28"_s);
+        one.count = u"1"_s;
         QTest::newRow("one pin, four decimals")
-            << one << QStringList { u"10  "_qs, u"28"_qs, u"4  "_qs, u"9,2 "_qs, u"4,6 "_qs }
-            << u"Шплинт 5x28 ГОСТ 397-79"_qs << u"0,005"_qs;
+            << one << QStringList { u"10  "_s, u"28"_s, u"4  "_s, u"9,2 "_s, u"4,6 "_s }
+            << u"Шплинт 5x28 ГОСТ 397-79"_s << u"0,005"_s;
         // 3 · 0,7² · π/4 · (2,4 + 16) · 7,85 · 0,356 / 10^6 = 0,0000594
-        CotterPinsInput tiny = cotterPins(u"0,8"_qs, u"16"_qs, u"4"_qs);
-        tiny.count = u"3"_qs;
+        CotterPinsInput tiny = cotterPins(u"0,8"_s, u"16"_s, u"4"_s);
+        tiny.count = u"3"_s;
         QTest::newRow("five decimals, no exponent")
-            << tiny << QStringList { u"2,4 "_qs, u"16"_qs, u"1,6"_qs, u"1,4 "_qs, u"0,7 "_qs }
-            << u"Шплинт 0,8x16.4 ГОСТ 397-79"_qs << u"0,00006"_qs;
-        CotterPinsInput none = cotterPins(u"5"_qs, u"28"_qs);
-        none.count = u"0"_qs;
-        QTest::newRow("no pins") << none << QStringList { u"10  "_qs, u"28"_qs, u"4  "_qs, u"9,2 "_qs, u"4,6 "_qs }
-                                 << u"Шплинт 5x28 ГОСТ 397-79"_qs << u"0"_qs;
-        CotterPinsInput uncounted = cotterPins(u"5"_qs, u"28"_qs, u"2"_qs);
+            << tiny << QStringList { u"2,4 "_s, u"16"_s, u"1,6"_s, u"1,4 "_s, u"0,7 "_s }
+            << u"Шплинт 0,8x16.4 ГОСТ 397-79"_s << u"0,00006"_s;
+        CotterPinsInput none = cotterPins(u"5"_s, u"28"_s);
+        none.count = u"0"_s;
+        QTest::newRow("no pins") << none << QStringList { u"10  "_s, u"28"_s, u"4  "_s, u"9,2 "_s, u"4,6 "_s }
+                                 << u"Шплинт 5x28 ГОСТ 397-79"_s << u"0"_s;
+        CotterPinsInput uncounted = cotterPins(u"5"_s, u"28"_s, u"2"_s);
         uncounted.count.clear();
         QTest::newRow("empty count: designation, no mass")
-            << uncounted << QStringList { u"10  "_qs, u"28"_qs, u"4  "_qs, u"9,2 "_qs, u"4,6 "_qs }
-            << u"Шплинт 5x28.2 ГОСТ 397-79"_qs << QString();
-        CotterPinsInput thicknessAlone = cotterPins(u"5"_qs, u"28"_qs);
-        thicknessAlone.thickness = u"9"_qs;
+            << uncounted << QStringList { u"10  "_s, u"28"_s, u"4  "_s, u"9,2 "_s, u"4,6 "_s }
+            << u"Шплинт 5x28.2 ГОСТ 397-79"_s << QString();
+        CotterPinsInput thicknessAlone = cotterPins(u"5"_s, u"28"_s);
+        thicknessAlone.thickness = u"9"_s;
         QTest::newRow("a thickness without coating")
-            << thicknessAlone << QStringList { u"10  "_qs, u"28"_qs, u"4  "_qs, u"9,2 "_qs, u"4,6 "_qs }
-            << u"Шплинт 5x28 ГОСТ 397-79"_qs << u"4,96"_qs;
+            << thicknessAlone << QStringList { u"10  "_s, u"28"_s, u"4  "_s, u"9,2 "_s, u"4,6 "_s }
+            << u"Шплинт 5x28 ГОСТ 397-79"_s << u"4,96"_s;
     }
     void sketchDesignationAndMass()
     {
@@ -204,15 +206,15 @@ private slots:
         // One pin 5x28 of steel weighs 4,957455·10^-3 kg.
         const double one = cotterPinsMass(1, 4.6, 38, 1);
         QVERIFY(std::fabs(one - 4.6 * 4.6 * 3.14159265358979 / 4 * 38 * 7.85 / 1e6) < 1e-15);
-        QTest::newRow("exactly 100: whole") << 100 / one << u"100"_qs;
-        QTest::newRow("just below 100: one decimal") << 99.94 / one << u"99,9"_qs;
-        QTest::newRow("just below 0,001: five decimals") << 0.000994 / one << u"0,00099"_qs;
-        QTest::newRow("0,001: four decimals") << 0.001 / one << u"0,001"_qs;
+        QTest::newRow("exactly 100: whole") << 100 / one << u"100"_s;
+        QTest::newRow("just below 100: one decimal") << 99.94 / one << u"99,9"_s;
+        QTest::newRow("just below 0,001: five decimals") << 0.000994 / one << u"0,00099"_s;
+        QTest::newRow("0,001: four decimals") << 0.001 / one << u"0,001"_s;
     }
     void massBands()
     {
         QFETCH(double, count);
-        CotterPinsInput in = cotterPins(u"5"_qs, u"28"_qs);
+        CotterPinsInput in = cotterPins(u"5"_s, u"28"_s);
         in.count = formatNumber(count);
         QTEST(computeCotterPins(in).mass, "mass");
     }
@@ -224,32 +226,32 @@ private slots:
         QTest::addColumn<CotterPinsFailure>("failure");
         QTest::addColumn<bool>("sketch");
         QTest::addColumn<bool>("designation");
-        CotterPinsInput in = cotterPins(u"1,"_qs, u"6"_qs);
+        CotterPinsInput in = cotterPins(u"1,"_s, u"6"_s);
         QTest::newRow("diameter shortened to no entry") << in << CotterPinsFailure::UnknownDiameter << false << false;
-        in = cotterPins(QString(), u"6"_qs);
+        in = cotterPins(QString(), u"6"_s);
         QTest::newRow("diameter emptied") << in << CotterPinsFailure::UnknownDiameter << false << false;
-        in = cotterPins(u"8"_qs, u"12"_qs);
+        in = cotterPins(u"8"_s, u"12"_s);
         QTest::newRow("length the diameter lacks") << in << CotterPinsFailure::UnknownLength << true << false;
-        in = cotterPins(u"8"_qs, QString());
+        in = cotterPins(u"8"_s, QString());
         QTest::newRow("length emptied") << in << CotterPinsFailure::UnknownLength << true << false;
-        in = cotterPins(u"8"_qs, u"40"_qs, QString());
+        in = cotterPins(u"8"_s, u"40"_s, QString());
         QTest::newRow("material emptied") << in << CotterPinsFailure::UnknownMaterial << true << false;
-        in = cotterPins(u"8"_qs, u"40"_qs, u"2"_qs);
-        in.coating = u"01"_qs;
+        in = cotterPins(u"8"_s, u"40"_s, u"2"_s);
+        in.coating = u"01"_s;
         QTest::newRow("coating of another material") << in << CotterPinsFailure::UnknownCoating << true << false;
-        in = cotterPins(u"8"_qs, u"40"_qs);
-        in.coating = u"1"_qs;
+        in = cotterPins(u"8"_s, u"40"_s);
+        in.coating = u"1"_s;
         QTest::newRow("coating shortened") << in << CotterPinsFailure::UnknownCoating << true << false;
-        in = cotterPins(u"8"_qs, u"40"_qs);
-        in.coating = u"01"_qs;
-        in.thickness = u"1"_qs;
+        in = cotterPins(u"8"_s, u"40"_s);
+        in.coating = u"01"_s;
+        in.thickness = u"1"_s;
         QTest::newRow("thickness shortened") << in << CotterPinsFailure::UnknownCoating << true << false;
-        in = cotterPins(u"8"_qs, u"40"_qs);
-        in.count = u"12a"_qs;
+        in = cotterPins(u"8"_s, u"40"_s);
+        in.count = u"12a"_s;
         QTest::newRow("pasted count of no number") << in << CotterPinsFailure::BadCount << true << true;
-        in.count = u"-5"_qs;
+        in.count = u"-5"_s;
         QTest::newRow("pasted negative count") << in << CotterPinsFailure::BadCount << true << true;
-        in.count = u"1E300"_qs;
+        in.count = u"1E300"_s;
         QTest::newRow("count beyond plain numbers") << in << CotterPinsFailure::MassTooLarge << true << true;
     }
     void failures()

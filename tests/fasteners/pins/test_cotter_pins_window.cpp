@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QStringList entriesOf(const QComboBox* box)
@@ -47,7 +49,7 @@ class CotterPinsWindowTest : public QObject {
 private slots:
     void init()
     {
-        w = testing_support::open(u"Shplinty"_qs);
+        w = testing_support::open(u"Shplinty"_s);
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
     }
@@ -55,20 +57,20 @@ private slots:
 
     void opensOnTheSmallestPin()
     {
-        QCOMPARE(combo("Комбо4")->currentText(), u"0,6"_qs);
+        QCOMPARE(combo("Комбо4")->currentText(), u"0,6"_s);
         QCOMPARE(entriesOf(combo("Комбо4")), cotterDiameters());
-        QCOMPARE(entriesOf(combo("Комбо5")), cotterLengths(u"0,6"_qs));
-        QCOMPARE(combo("Комбо5")->currentText(), u"4"_qs);
-        QCOMPARE(combo("Комбо1")->currentText(), u"0"_qs);
-        QCOMPARE(label("Метка9")->text(), cotterMaterialText(u"0"_qs));
-        QCOMPARE(entriesOf(combo("Комбо2")), cotterCoatings(u"0"_qs));
+        QCOMPARE(entriesOf(combo("Комбо5")), cotterLengths(u"0,6"_s));
+        QCOMPARE(combo("Комбо5")->currentText(), u"4"_s);
+        QCOMPARE(combo("Комбо1")->currentText(), u"0"_s);
+        QCOMPARE(label("Метка9")->text(), cotterMaterialText(u"0"_s));
+        QCOMPARE(entriesOf(combo("Комбо2")), cotterCoatings(u"0"_s));
         QVERIFY(combo("Комбо2")->currentText().isEmpty());
         QVERIFY(label("Метка11")->text().isEmpty());
         QCOMPARE(entriesOf(combo("Комбо3")), cotterThicknesses());
-        QCOMPARE(field("Текст2")->text(), u"1000"_qs);
-        QCOMPARE(sketch(), (QStringList { u"2   "_qs, u"4"_qs, u"1,6"_qs, u"1,6"_qs, u"1,6"_qs, u"1   "_qs, u"0,5 "_qs }));
-        QCOMPARE(designation(), u"Шплинт 0,6x4 ГОСТ 397-79"_qs);
-        QCOMPARE(mass(), u"0,0092"_qs);
+        QCOMPARE(field("Текст2")->text(), u"1000"_s);
+        QCOMPARE(sketch(), (QStringList { u"2   "_s, u"4"_s, u"1,6"_s, u"1,6"_s, u"1,6"_s, u"1   "_s, u"0,5 "_s }));
+        QCOMPARE(designation(), u"Шплинт 0,6x4 ГОСТ 397-79"_s);
+        QCOMPARE(mass(), u"0,0092"_s);
         QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
     }
 
@@ -81,20 +83,20 @@ private slots:
         QTest::addColumn<QString>("thickness");
         QTest::addColumn<QString>("designation");
         QTest::addColumn<QString>("mass");
-        QTest::newRow("steel") << u"5"_qs << u"28"_qs << u"0"_qs << QString() << QString()
-                               << u"Шплинт 5x28 ГОСТ 397-79"_qs << u"4,96"_qs;
-        QTest::newRow("aluminium alloy") << u"5"_qs << u"28"_qs << u"4"_qs << QString() << QString()
-                                         << u"Шплинт 5x28.4 ГОСТ 397-79"_qs << u"1,76"_qs;
-        QTest::newRow("stainless steel") << u"5"_qs << u"28"_qs << u"2"_qs << QString() << QString()
-                                         << u"Шплинт 5x28.2 ГОСТ 397-79"_qs << u"4,99"_qs;
-        QTest::newRow("nickel-plated brass") << u"5"_qs << u"28"_qs << u"3"_qs << u"13"_qs << u"9"_qs
-                                             << u"Шплинт 5x28.3.139 ГОСТ 397-79"_qs << u"5,35"_qs;
+        QTest::newRow("steel") << u"5"_s << u"28"_s << u"0"_s << QString() << QString()
+                               << u"Шплинт 5x28 ГОСТ 397-79"_s << u"4,96"_s;
+        QTest::newRow("aluminium alloy") << u"5"_s << u"28"_s << u"4"_s << QString() << QString()
+                                         << u"Шплинт 5x28.4 ГОСТ 397-79"_s << u"1,76"_s;
+        QTest::newRow("stainless steel") << u"5"_s << u"28"_s << u"2"_s << QString() << QString()
+                                         << u"Шплинт 5x28.2 ГОСТ 397-79"_s << u"4,99"_s;
+        QTest::newRow("nickel-plated brass") << u"5"_s << u"28"_s << u"3"_s << u"13"_s << u"9"_s
+                                             << u"Шплинт 5x28.3.139 ГОСТ 397-79"_s << u"5,35"_s;
         QTest::newRow("steel with zinc, thickness as chosen")
-            << u"5"_qs << u"28"_qs << u"0"_qs << u"01"_qs << QString() << u"Шплинт 5x28.016 ГОСТ 397-79"_qs << u"4,96"_qs;
-        QTest::newRow("16 with the longer wire") << u"16"_qs << u"112"_qs << u"0"_qs << QString() << QString()
-                                                 << u"Шплинт 16x112 ГОСТ 397-79"_qs << u"214"_qs;
-        QTest::newRow("13 with the plain wire") << u"13"_qs << u"71"_qs << u"0"_qs << QString() << QString()
-                                                << u"Шплинт 13x71 ГОСТ 397-79"_qs << u"92"_qs;
+            << u"5"_s << u"28"_s << u"0"_s << u"01"_s << QString() << u"Шплинт 5x28.016 ГОСТ 397-79"_s << u"4,96"_s;
+        QTest::newRow("16 with the longer wire") << u"16"_s << u"112"_s << u"0"_s << QString() << QString()
+                                                 << u"Шплинт 16x112 ГОСТ 397-79"_s << u"214"_s;
+        QTest::newRow("13 with the plain wire") << u"13"_s << u"71"_s << u"0"_s << QString() << QString()
+                                                << u"Шплинт 13x71 ГОСТ 397-79"_s << u"92"_s;
     }
     void choicesFromTheOpenedLists()
     {
@@ -111,7 +113,7 @@ private slots:
         if (!coating.isEmpty()) {
             testing_support::pickEntry(combo("Комбо2"), coating);
             QCOMPARE(label("Метка11")->text(), cotterCoatingText(coating));
-            QCOMPARE(combo("Комбо3")->currentText(), u"6"_qs);
+            QCOMPARE(combo("Комбо3")->currentText(), u"6"_s);
         }
         if (!thickness.isEmpty())
             testing_support::pickEntry(combo("Комбо3"), thickness);
@@ -122,55 +124,55 @@ private slots:
 
     void newMaterialTakesTheCoatingAway()
     {
-        testing_support::pickEntry(combo("Комбо2"), u"05"_qs);
-        testing_support::pickEntry(combo("Комбо3"), u"11"_qs);
-        QCOMPARE(designation(), u"Шплинт 0,6x4.0511 ГОСТ 397-79"_qs);
-        testing_support::pickEntry(combo("Комбо1"), u"2"_qs);
-        QCOMPARE(entriesOf(combo("Комбо2")), QStringList { u"11"_qs });
+        testing_support::pickEntry(combo("Комбо2"), u"05"_s);
+        testing_support::pickEntry(combo("Комбо3"), u"11"_s);
+        QCOMPARE(designation(), u"Шплинт 0,6x4.0511 ГОСТ 397-79"_s);
+        testing_support::pickEntry(combo("Комбо1"), u"2"_s);
+        QCOMPARE(entriesOf(combo("Комбо2")), QStringList { u"11"_s });
         QVERIFY(combo("Комбо2")->currentText().isEmpty());
         QVERIFY(label("Метка11")->text().isEmpty());
         QVERIFY(combo("Комбо3")->currentText().isEmpty());
-        QCOMPARE(label("Метка9")->text(), cotterMaterialText(u"2"_qs));
-        QCOMPARE(designation(), u"Шплинт 0,6x4.2 ГОСТ 397-79"_qs);
+        QCOMPARE(label("Метка9")->text(), cotterMaterialText(u"2"_s));
+        QCOMPARE(designation(), u"Шплинт 0,6x4.2 ГОСТ 397-79"_s);
         // A thickness alone is no coating.
-        testing_support::pickEntry(combo("Комбо3"), u"8"_qs);
-        QCOMPARE(designation(), u"Шплинт 0,6x4.2 ГОСТ 397-79"_qs);
-        testing_support::pickEntry(combo("Комбо1"), u"0"_qs);
-        QCOMPARE(entriesOf(combo("Комбо2")), cotterCoatings(u"0"_qs));
+        testing_support::pickEntry(combo("Комбо3"), u"8"_s);
+        QCOMPARE(designation(), u"Шплинт 0,6x4.2 ГОСТ 397-79"_s);
+        testing_support::pickEntry(combo("Комбо1"), u"0"_s);
+        QCOMPARE(entriesOf(combo("Комбо2")), cotterCoatings(u"0"_s));
     }
 
     void countAsTyped()
     {
-        testing_support::pickEntry(combo("Комбо4"), u"5"_qs);
-        testing_support::pickEntry(combo("Комбо5"), u"28"_qs);
+        testing_support::pickEntry(combo("Комбо4"), u"5"_s);
+        testing_support::pickEntry(combo("Комбо5"), u"28"_s);
         QLineEdit* count = field("Текст2");
         count->setFocus();
         count->selectAll();
-        testing_support::typeKeys(count, u"1x"_qs);
-        QCOMPARE(count->text(), u"1"_qs);
-        QCOMPARE(mass(), u"0,005"_qs);
+        testing_support::typeKeys(count, u"1x"_s);
+        QCOMPARE(count->text(), u"1"_s);
+        QCOMPARE(mass(), u"0,005"_s);
         QTest::keyClick(count, Qt::Key_Backspace);
         QVERIFY(mass().isEmpty());
-        QCOMPARE(designation(), u"Шплинт 5x28 ГОСТ 397-79"_qs);
-        testing_support::typeKeys(count, u"0"_qs);
-        QCOMPARE(mass(), u"0"_qs);
+        QCOMPARE(designation(), u"Шплинт 5x28 ГОСТ 397-79"_s);
+        testing_support::typeKeys(count, u"0"_s);
+        QCOMPARE(mass(), u"0"_s);
     }
 
     // A text shortened with Backspace or pasted leaves nothing computed for
     // other inputs on screen.
     void editedTextsEmptyWhatTheyFeed()
     {
-        testing_support::pickEntry(combo("Комбо4"), u"6,3"_qs);
-        testing_support::pickEntry(combo("Комбо5"), u"125"_qs);
+        testing_support::pickEntry(combo("Комбо4"), u"6,3"_s);
+        testing_support::pickEntry(combo("Комбо5"), u"125"_s);
         QVERIFY(!mass().isEmpty());
         // "125" shortened to "12", no length of this diameter.
         backspace(combo("Комбо5"), 1);
-        QCOMPARE(label("Метка2")->text(), u"12"_qs);
-        QCOMPARE(label("Метка7")->text(), u"5,9 "_qs);
+        QCOMPARE(label("Метка2")->text(), u"12"_s);
+        QCOMPARE(label("Метка7")->text(), u"5,9 "_s);
         QVERIFY(designation().isEmpty());
         QVERIFY(mass().isEmpty());
         // ... and kept so when the count changes.
-        testing_support::typeKeys(field("Текст2"), u"0"_qs);
+        testing_support::typeKeys(field("Текст2"), u"0"_s);
         QVERIFY(designation().isEmpty());
         QVERIFY(mass().isEmpty());
         // "6,3" shortened to "6,": no diameter at all.
@@ -182,20 +184,20 @@ private slots:
 
     void shortenedDiameterThatIsAnotherOne()
     {
-        testing_support::pickEntry(combo("Комбо4"), u"16"_qs);
+        testing_support::pickEntry(combo("Комбо4"), u"16"_s);
         backspace(combo("Комбо4"), 1);
-        QCOMPARE(combo("Комбо4")->currentText(), u"1"_qs);
-        QCOMPARE(entriesOf(combo("Комбо5")), cotterLengths(u"1"_qs));
-        QCOMPARE(designation(), u"Шплинт 1x6 ГОСТ 397-79"_qs);
+        QCOMPARE(combo("Комбо4")->currentText(), u"1"_s);
+        QCOMPARE(entriesOf(combo("Комбо5")), cotterLengths(u"1"_s));
+        QCOMPARE(designation(), u"Шплинт 1x6 ГОСТ 397-79"_s);
     }
 
     void pastedCountOfNoNumber()
     {
-        testing_support::pickEntry(combo("Комбо1"), u"3"_qs);
+        testing_support::pickEntry(combo("Комбо1"), u"3"_s);
         QVERIFY(!mass().isEmpty());
-        testing_support::pasteText(field("Текст2"), u"12,5,1"_qs);
+        testing_support::pasteText(field("Текст2"), u"12,5,1"_s);
         QVERIFY(mass().isEmpty());
-        QCOMPARE(designation(), u"Шплинт 0,6x4.3 ГОСТ 397-79"_qs);
+        QCOMPARE(designation(), u"Шплинт 0,6x4.3 ГОСТ 397-79"_s);
         QVERIFY(testing_support::takeMessages().isEmpty());
     }
 
@@ -205,7 +207,7 @@ private slots:
             QComboBox* box = combo(name);
             const QString before = box->currentText();
             box->setFocus();
-            testing_support::typeKeys(box, u"7,"_qs);
+            testing_support::typeKeys(box, u"7,"_s);
             QVERIFY2(box->currentText() == before, name);
         }
     }

@@ -2,6 +2,8 @@
 #include "fasteners/pins/pins.h"
 #include "tests/support/test_core.h"
 
+using namespace Qt::StringLiterals;
+
 Q_DECLARE_METATYPE(PinsInput)
 Q_DECLARE_METATYPE(PinsFailure)
 
@@ -10,14 +12,14 @@ namespace {
 enum { k3128, k3129, k9464, k9465, k10774, k12207 };
 
 // The window after picking a size: execution 1, no coating, 1000 pins.
-PinsInput pins(int standard, const QString& diameter, const QString& length, const QString& execution = u"1"_qs)
+PinsInput pins(int standard, const QString& diameter, const QString& length, const QString& execution = u"1"_s)
 {
     PinsInput in;
     in.standard = standard;
     in.execution = execution;
     in.diameter = diameter;
     in.length = length;
-    in.count = u"1000"_qs;
+    in.count = u"1000"_s;
     return in;
 }
 
@@ -76,17 +78,17 @@ private slots:
         QTest::addColumn<QString>("diameter");
         QTest::addColumn<QStringList>("lengths");
         QTest::newRow("3128-70 0,6 from 2 with 2,5")
-            << int(k3128) << u"0,6"_qs
-            << QStringList { u"2"_qs, u"2,5"_qs, u"3"_qs, u"4"_qs, u"5"_qs, u"6"_qs, u"8"_qs };
-        QTest::newRow("9465-79 5") << int(k9465) << u"5"_qs << QStringList { u"40"_qs, u"45"_qs, u"50"_qs };
-        QTest::newRow("9465-79 50") << int(k9465) << u"50"_qs
-                                    << QStringList { u"220"_qs, u"250"_qs, u"280"_qs, u"320"_qs, u"360"_qs, u"400"_qs };
+            << int(k3128) << u"0,6"_s
+            << QStringList { u"2"_s, u"2,5"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s, u"8"_s };
+        QTest::newRow("9465-79 5") << int(k9465) << u"5"_s << QStringList { u"40"_s, u"45"_s, u"50"_s };
+        QTest::newRow("9465-79 50") << int(k9465) << u"50"_s
+                                    << QStringList { u"220"_s, u"250"_s, u"280"_s, u"320"_s, u"360"_s, u"400"_s };
         QTest::newRow("10774-80 2 without 18")
-            << int(k10774) << u"2"_qs
-            << QStringList { u"6"_qs, u"8"_qs, u"10"_qs, u"12"_qs, u"14"_qs, u"16"_qs, u"20"_qs };
-        QTest::newRow("12207-79 4") << int(k12207) << u"4"_qs
-                                    << QStringList { u"16"_qs, u"20"_qs, u"25"_qs, u"30"_qs, u"32"_qs, u"40"_qs };
-        QTest::newRow("no diameter of the standard") << int(k9464) << u"0,6"_qs << QStringList();
+            << int(k10774) << u"2"_s
+            << QStringList { u"6"_s, u"8"_s, u"10"_s, u"12"_s, u"14"_s, u"16"_s, u"20"_s };
+        QTest::newRow("12207-79 4") << int(k12207) << u"4"_s
+                                    << QStringList { u"16"_s, u"20"_s, u"25"_s, u"30"_s, u"32"_s, u"40"_s };
+        QTest::newRow("no diameter of the standard") << int(k9464) << u"0,6"_s << QStringList();
     }
     void lengthsOfADiameter()
     {
@@ -102,10 +104,10 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
         QTest::addColumn<int>("count");
-        QTest::newRow("3128-70 1 starts at 2,5") << int(k3128) << u"1"_qs << u"2,5"_qs << u"16"_qs << 10;
-        QTest::newRow("3128-70 6") << int(k3128) << u"6"_qs << u"12"_qs << u"120"_qs << 29;
-        QTest::newRow("9464-79 30") << int(k9464) << u"30"_qs << u"60"_qs << u"200"_qs << 15;
-        QTest::newRow("9464-79 32") << int(k9464) << u"32"_qs << u"70"_qs << u"250"_qs << 15;
+        QTest::newRow("3128-70 1 starts at 2,5") << int(k3128) << u"1"_s << u"2,5"_s << u"16"_s << 10;
+        QTest::newRow("3128-70 6") << int(k3128) << u"6"_s << u"12"_s << u"120"_s << 29;
+        QTest::newRow("9464-79 30") << int(k9464) << u"30"_s << u"60"_s << u"200"_s << 15;
+        QTest::newRow("9464-79 32") << int(k9464) << u"32"_s << u"70"_s << u"250"_s << 15;
     }
     void lengthEnds()
     {
@@ -126,8 +128,8 @@ private slots:
     void equalRows()
     {
         QFETCH(int, standard);
-        QCOMPARE(pinSizeRow(standard, u"1,5"_qs), pinSizeRow(standard, u"1,6"_qs));
-        QCOMPARE(pinSizeRow(standard, u"30"_qs), pinSizeRow(standard, u"32"_qs));
+        QCOMPARE(pinSizeRow(standard, u"1,5"_s), pinSizeRow(standard, u"1,6"_s));
+        QCOMPARE(pinSizeRow(standard, u"30"_s), pinSizeRow(standard, u"32"_s));
     }
 
     void labelsDesignationAndMass_data()
@@ -136,83 +138,83 @@ private slots:
         QTest::addColumn<Labels>("labels");
         QTest::addColumn<QString>("designation");
         QTest::addColumn<QString>("mass");
-        PinsInput oxide = pins(k3128, u"6"_qs, u"30"_qs);
-        oxide.coating = u"Хим. Окс. прм."_qs;
+        PinsInput oxide = pins(k3128, u"6"_s, u"30"_s);
+        oxide.coating = u"Хим. Окс. прм."_s;
         QTest::newRow("3128-70 6x30 oxidised")
-            << oxide << labels({ { 1, u"ф6"_qs }, { 3, u"1,2 "_qs }, { 4, u"0,8 "_qs }, { 7, u"30"_qs }, { 8, u"R6"_qs } })
-            << u"Штифт 6x30 Хим. Окс. прм. ГОСТ 3128-70"_qs << u"6,66"_qs;
+            << oxide << labels({ { 1, u"ф6"_s }, { 3, u"1,2 "_s }, { 4, u"0,8 "_s }, { 7, u"30"_s }, { 8, u"R6"_s } })
+            << u"Штифт 6x30 Хим. Окс. прм. ГОСТ 3128-70"_s << u"6,66"_s;
         for (const char16_t* typed : { u"Хим. Окс. прм", u"Цинк" }) {
-            PinsInput other = pins(k3128, u"6"_qs, u"30"_qs);
+            PinsInput other = pins(k3128, u"6"_s, u"30"_s);
             other.coating = QString::fromUtf16(typed);
             QTest::addRow("3128-70 6x30 coating \"%s\", no entry: no designation", qPrintable(other.coating))
                 << other
-                << labels({ { 1, u"ф6"_qs }, { 3, u"1,2 "_qs }, { 4, u"0,8 "_qs }, { 7, u"30"_qs }, { 8, u"R6"_qs } })
-                << QString() << u"6,66"_qs;
+                << labels({ { 1, u"ф6"_s }, { 3, u"1,2 "_s }, { 4, u"0,8 "_s }, { 7, u"30"_s }, { 8, u"R6"_s } })
+                << QString() << u"6,66"_s;
         }
         QTest::newRow("3128-70 6x30 without coating")
-            << pins(k3128, u"6"_qs, u"30"_qs)
-            << labels({ { 1, u"ф6"_qs }, { 3, u"1,2 "_qs }, { 4, u"0,8 "_qs }, { 7, u"30"_qs }, { 8, u"R6"_qs } })
-            << u"Штифт 6x30  ГОСТ 3128-70"_qs << u"6,66"_qs;
-        PinsInput second = pins(k3128, u"0,6"_qs, u"2,5"_qs, u"2"_qs);
-        second.coating = u"Хим. Фос. прм."_qs;
+            << pins(k3128, u"6"_s, u"30"_s)
+            << labels({ { 1, u"ф6"_s }, { 3, u"1,2 "_s }, { 4, u"0,8 "_s }, { 7, u"30"_s }, { 8, u"R6"_s } })
+            << u"Штифт 6x30  ГОСТ 3128-70"_s << u"6,66"_s;
+        PinsInput second = pins(k3128, u"0,6"_s, u"2,5"_s, u"2"_s);
+        second.coating = u"Хим. Фос. прм."_s;
         QTest::newRow("3128-70 0,6x2,5 execution 2")
             << second
-            << labels({ { 1, u"ф0,6"_qs }, { 3, u"0,12"_qs }, { 4, u"0,08"_qs }, { 7, u"2,5"_qs }, { 8, u"R0,6"_qs } })
-            << u"Штифт 2.0,6x2,5 Хим. Фос. прм. ГОСТ 3128-70"_qs << u"0,0055"_qs;
+            << labels({ { 1, u"ф0,6"_s }, { 3, u"0,12"_s }, { 4, u"0,08"_s }, { 7, u"2,5"_s }, { 8, u"R0,6"_s } })
+            << u"Штифт 2.0,6x2,5 Хим. Фос. прм. ГОСТ 3128-70"_s << u"0,0055"_s;
         QTest::newRow("3129-70 6x30")
-            << pins(k3129, u"6"_qs, u"30"_qs)
-            << labels({ { 1, u"ф6"_qs }, { 2, u"ф6,6*"_qs }, { 3, u"0,8"_qs }, { 4, u"0,8"_qs }, { 7, u"30"_qs } })
-            << u"Штифт 6x30  ГОСТ 3129-70"_qs << u"7,28"_qs;
+            << pins(k3129, u"6"_s, u"30"_s)
+            << labels({ { 1, u"ф6"_s }, { 2, u"ф6,6*"_s }, { 3, u"0,8"_s }, { 4, u"0,8"_s }, { 7, u"30"_s } })
+            << u"Штифт 6x30  ГОСТ 3129-70"_s << u"7,28"_s;
         QTest::newRow("3129-70 1x5 execution 2")
-            << pins(k3129, u"1"_qs, u"5"_qs, u"2"_qs)
-            << labels({ { 1, u"ф1"_qs }, { 2, u"ф1,1*"_qs }, { 3, u"0,2x45°"_qs }, { 7, u"5"_qs } })
-            << u"Штифт 2.1x5  ГОСТ 3129-70"_qs << u"0,034"_qs;
+            << pins(k3129, u"1"_s, u"5"_s, u"2"_s)
+            << labels({ { 1, u"ф1"_s }, { 2, u"ф1,1*"_s }, { 3, u"0,2x45°"_s }, { 7, u"5"_s } })
+            << u"Штифт 2.1x5  ГОСТ 3129-70"_s << u"0,034"_s;
         QTest::newRow("9464-79 10x50")
-            << pins(k9464, u"10"_qs, u"50"_qs)
-            << labels({ { 1, u"ф10"_qs }, { 2, u"М6 "_qs }, { 3, u"1,2"_qs }, { 4, u"1,2x75°"_qs }, { 6, u"R10"_qs },
-                   { 7, u"50"_qs }, { 8, u"10"_qs } })
-            << u"Штифт 10x50  ГОСТ 9464-79"_qs << u"30"_qs;
-        PinsInput three = pins(k9464, u"32"_qs, u"250"_qs, u"2"_qs);
-        three.count = u"3"_qs;
+            << pins(k9464, u"10"_s, u"50"_s)
+            << labels({ { 1, u"ф10"_s }, { 2, u"М6 "_s }, { 3, u"1,2"_s }, { 4, u"1,2x75°"_s }, { 6, u"R10"_s },
+                   { 7, u"50"_s }, { 8, u"10"_s } })
+            << u"Штифт 10x50  ГОСТ 9464-79"_s << u"30"_s;
+        PinsInput three = pins(k9464, u"32"_s, u"250"_s, u"2"_s);
+        three.count = u"3"_s;
         // 3 · ((32 + 2,5)² · π/4 · 250 − 20² · π/4 · 30 · 1,4) · 7,85 / 10^6
         QTest::newRow("9464-79 32x250 execution 2, 3 pins")
             << three
-            << labels({ { 1, u"ф32"_qs }, { 2, u"М20"_qs }, { 3, u"4x45°"_qs }, { 4, u"4x75°"_qs }, { 6, u"R32"_qs },
-                   { 7, u"250"_qs }, { 8, u"30"_qs } })
-            << u"Штифт 2.32x250  ГОСТ 9464-79"_qs << u"5,19"_qs;
+            << labels({ { 1, u"ф32"_s }, { 2, u"М20"_s }, { 3, u"4x45°"_s }, { 4, u"4x75°"_s }, { 6, u"R32"_s },
+                   { 7, u"250"_s }, { 8, u"30"_s } })
+            << u"Штифт 2.32x250  ГОСТ 9464-79"_s << u"5,19"_s;
         QTest::newRow("9465-79 5x40, the tabulated mass")
-            << pins(k9465, u"5"_qs, u"40"_qs)
-            << labels({ { 1, u"ф5"_qs }, { 2, u"14-15,6"_qs }, { 3, u"2,4 max"_qs }, { 4, u"М5 "_qs },
-                   { 6, u"0,8x45°"_qs }, { 7, u"40"_qs } })
-            << u"Штифт 5x40  ГОСТ 9465-79"_qs << u"6,34"_qs;
+            << pins(k9465, u"5"_s, u"40"_s)
+            << labels({ { 1, u"ф5"_s }, { 2, u"14-15,6"_s }, { 3, u"2,4 max"_s }, { 4, u"М5 "_s },
+                   { 6, u"0,8x45°"_s }, { 7, u"40"_s } })
+            << u"Штифт 5x40  ГОСТ 9465-79"_s << u"6,34"_s;
         QTest::newRow("9465-79 5x50")
-            << pins(k9465, u"5"_qs, u"50"_qs)
-            << labels({ { 1, u"ф5"_qs }, { 2, u"14-15,6"_qs }, { 3, u"2,4 max"_qs }, { 4, u"М5 "_qs },
-                   { 6, u"0,8x45°"_qs }, { 7, u"50"_qs } })
-            << u"Штифт 5x50  ГОСТ 9465-79"_qs << u"7,9"_qs;
-        PinsInput ten = pins(k9465, u"20"_qs, u"190"_qs);
-        ten.count = u"10"_qs;
+            << pins(k9465, u"5"_s, u"50"_s)
+            << labels({ { 1, u"ф5"_s }, { 2, u"14-15,6"_s }, { 3, u"2,4 max"_s }, { 4, u"М5 "_s },
+                   { 6, u"0,8x45°"_s }, { 7, u"50"_s } })
+            << u"Штифт 5x50  ГОСТ 9465-79"_s << u"7,9"_s;
+        PinsInput ten = pins(k9465, u"20"_s, u"190"_s);
+        ten.count = u"10"_s;
         // 10 · 0,2683 + 10 · D² · π/4 · 70 · 7,85 / 10^6, D = 0,9306 · (20 + 151/50 − 0,7)
         QTest::newRow("9465-79 20x190, 10 pins")
             << ten
-            << labels({ { 1, u"ф20"_qs }, { 2, u"35-39  "_qs }, { 3, u"6 max"_qs }, { 4, u"М16"_qs },
-                   { 6, u"2,5x45°"_qs }, { 7, u"190"_qs } })
-            << u"Штифт 20x190  ГОСТ 9465-79"_qs << u"4,54"_qs;
+            << labels({ { 1, u"ф20"_s }, { 2, u"35-39  "_s }, { 3, u"6 max"_s }, { 4, u"М16"_s },
+                   { 6, u"2,5x45°"_s }, { 7, u"190"_s } })
+            << u"Штифт 20x190  ГОСТ 9465-79"_s << u"4,54"_s;
         QTest::newRow("10774-80 6x30")
-            << pins(k10774, u"6"_qs, u"30"_qs)
-            << labels({ { 1, u"ф6"_qs }, { 2, u"ф4"_qs }, { 3, u"1  "_qs }, { 4, u"4  "_qs }, { 7, u"30"_qs } })
-            << u"Штифт 6x30  ГОСТ 10774-80"_qs << u"5,87"_qs;
+            << pins(k10774, u"6"_s, u"30"_s)
+            << labels({ { 1, u"ф6"_s }, { 2, u"ф4"_s }, { 3, u"1  "_s }, { 4, u"4  "_s }, { 7, u"30"_s } })
+            << u"Штифт 6x30  ГОСТ 10774-80"_s << u"5,87"_s;
         QTest::newRow("12207-79 6x30")
-            << pins(k12207, u"6"_qs, u"30"_qs)
-            << labels({ { 1, u"ф6"_qs }, { 2, u"М4  "_qs }, { 3, u"1x45°"_qs }, { 4, u"6 "_qs }, { 5, u"5,5"_qs },
-                   { 7, u"30"_qs } })
-            << u"Штифт 6x30  ГОСТ 12207-79"_qs << u"7,17"_qs;
+            << pins(k12207, u"6"_s, u"30"_s)
+            << labels({ { 1, u"ф6"_s }, { 2, u"М4  "_s }, { 3, u"1x45°"_s }, { 4, u"6 "_s }, { 5, u"5,5"_s },
+                   { 7, u"30"_s } })
+            << u"Штифт 6x30  ГОСТ 12207-79"_s << u"7,17"_s;
         // 1000 · ((4 + 16/50)² · π/4 · 16 − 2,5² · 3π/8 · 5) · 7,85 / 10^6
         QTest::newRow("12207-79 4x16, thread М2,5")
-            << pins(k12207, u"4"_qs, u"16"_qs, u"2"_qs)
-            << labels({ { 1, u"ф4"_qs }, { 2, u"М2,5"_qs }, { 3, u"0,6x45°"_qs }, { 4, u"5 "_qs }, { 5, u"3,5"_qs },
-                   { 7, u"16"_qs } })
-            << u"Штифт 2.4x16  ГОСТ 12207-79"_qs << u"1,55"_qs;
+            << pins(k12207, u"4"_s, u"16"_s, u"2"_s)
+            << labels({ { 1, u"ф4"_s }, { 2, u"М2,5"_s }, { 3, u"0,6x45°"_s }, { 4, u"5 "_s }, { 5, u"3,5"_s },
+                   { 7, u"16"_s } })
+            << u"Штифт 2.4x16  ГОСТ 12207-79"_s << u"1,55"_s;
     }
     void labelsDesignationAndMass()
     {
@@ -230,13 +232,13 @@ private slots:
         QTest::addColumn<QString>("length");
         QTest::addColumn<QString>("count");
         QTest::addColumn<QString>("mass");
-        QTest::newRow("one pin 0,6x2: six decimals") << u"0,6"_qs << u"2"_qs << u"1"_qs << u"0,000004"_qs;
-        QTest::newRow("one pin 50x280: two decimals") << u"50"_qs << u"280"_qs << u"1"_qs << u"4,32"_qs;
-        QTest::newRow("1000 pins 50x280: whole") << u"50"_qs << u"280"_qs << u"1000"_qs << u"4316"_qs;
+        QTest::newRow("one pin 0,6x2: six decimals") << u"0,6"_s << u"2"_s << u"1"_s << u"0,000004"_s;
+        QTest::newRow("one pin 50x280: two decimals") << u"50"_s << u"280"_s << u"1"_s << u"4,32"_s;
+        QTest::newRow("1000 pins 50x280: whole") << u"50"_s << u"280"_s << u"1000"_s << u"4316"_s;
         // 0,6² · π/4 · 8 · 7,85 / 10^6 = 0,0000178: five decimals from 0,00001.
-        QTest::newRow("one pin 0,6x8: five decimals") << u"0,6"_qs << u"8"_qs << u"1"_qs << u"0,00002"_qs;
-        QTest::newRow("none") << u"6"_qs << u"30"_qs << u"0"_qs << u"0"_qs;
-        QTest::newRow("empty count") << u"6"_qs << u"30"_qs << QString() << QString();
+        QTest::newRow("one pin 0,6x8: five decimals") << u"0,6"_s << u"8"_s << u"1"_s << u"0,00002"_s;
+        QTest::newRow("none") << u"6"_s << u"30"_s << u"0"_s << u"0"_s;
+        QTest::newRow("empty count") << u"6"_s << u"30"_s << QString() << QString();
     }
     void massBands()
     {
@@ -256,20 +258,20 @@ private slots:
         QTest::addColumn<QList<int>>("left");
         QTest::addColumn<int>("eighthTop");
         const QList<int> reset = { 960, 2280, 1080, 2160, 3480, 120, 1440, 3240 };
-        QTest::newRow("3128-70 1") << int(k3128) << 1 << u"13478"_qs << reset << 1920;
-        QTest::newRow("3128-70 3") << int(k3128) << 3 << u"17"_qs << reset << 1920;
-        QTest::newRow("3129-70 2") << int(k3129) << 2 << u"1237"_qs
+        QTest::newRow("3128-70 1") << int(k3128) << 1 << u"13478"_s << reset << 1920;
+        QTest::newRow("3128-70 3") << int(k3128) << 3 << u"17"_s << reset << 1920;
+        QTest::newRow("3129-70 2") << int(k3129) << 2 << u"1237"_s
                                    << QList<int> { 660, 2280, 1020, 2160, 3480, 120, 1440, 3240 } << 1920;
-        QTest::newRow("9464-79 1") << int(k9464) << 1 << u"1234678"_qs
+        QTest::newRow("9464-79 1") << int(k9464) << 1 << u"1234678"_s
                                    << QList<int> { 660, 2380, 1080, 2160, 3480, 120, 1440, 3240 } << 1800;
-        QTest::newRow("9464-79 2") << int(k9464) << 2 << u"123478"_qs
+        QTest::newRow("9464-79 2") << int(k9464) << 2 << u"123478"_s
                                    << QList<int> { 660, 2380, 1010, 2160, 3480, 120, 1440, 3240 } << 1800;
-        QTest::newRow("9465-79 1") << int(k9465) << 1 << u"12347"_qs
+        QTest::newRow("9465-79 1") << int(k9465) << 1 << u"12347"_s
                                    << QList<int> { 700, 2600, 1500, 2800, 3480, 120, 1440, 3240 } << 1920;
-        QTest::newRow("9465-79 2") << int(k9465) << 2 << u"123467"_qs
+        QTest::newRow("9465-79 2") << int(k9465) << 2 << u"123467"_s
                                    << QList<int> { 700, 2600, 1500, 2800, 3480, 60, 1440, 3240 } << 1920;
-        QTest::newRow("10774-80 2") << int(k10774) << 2 << u"1247"_qs << reset << 1920;
-        QTest::newRow("12207-79 2") << int(k12207) << 2 << u"123457"_qs << reset << 1920;
+        QTest::newRow("10774-80 2") << int(k10774) << 2 << u"1247"_s << reset << 1920;
+        QTest::newRow("12207-79 2") << int(k12207) << 2 << u"123457"_s << reset << 1920;
     }
     void labelLayout()
     {
@@ -290,13 +292,13 @@ private slots:
         QTest::addColumn<int>("standard");
         QTest::addColumn<int>("execution");
         QTest::addColumn<QString>("text");
-        QTest::newRow("execution 1, Cyrillic А") << int(k3128) << 1 << u"(Класс точности \u0410)"_qs;
-        QTest::newRow("execution 2, Latin B") << int(k9465) << 2 << u"(Класс точности B)"_qs;
-        QTest::newRow("execution 3, Latin C") << int(k3128) << 3 << u"(Класс точности C)"_qs;
-        QTest::newRow("10774-80 type 1, Cyrillic В") << int(k10774) << 1 << u"(Класс точности \u0412)"_qs;
-        QTest::newRow("10774-80 type 2, Cyrillic С") << int(k10774) << 2 << u"(Класс точности \u0421)"_qs;
-        QTest::newRow("12207-79 type 1") << int(k12207) << 1 << u"(Класс точности \u0410, незакаленные)"_qs;
-        QTest::newRow("12207-79 type 2") << int(k12207) << 2 << u"(Класс точности \u0410, закаленные)"_qs;
+        QTest::newRow("execution 1, Cyrillic А") << int(k3128) << 1 << u"(Класс точности \u0410)"_s;
+        QTest::newRow("execution 2, Latin B") << int(k9465) << 2 << u"(Класс точности B)"_s;
+        QTest::newRow("execution 3, Latin C") << int(k3128) << 3 << u"(Класс точности C)"_s;
+        QTest::newRow("10774-80 type 1, Cyrillic В") << int(k10774) << 1 << u"(Класс точности \u0412)"_s;
+        QTest::newRow("10774-80 type 2, Cyrillic С") << int(k10774) << 2 << u"(Класс точности \u0421)"_s;
+        QTest::newRow("12207-79 type 1") << int(k12207) << 1 << u"(Класс точности \u0410, незакаленные)"_s;
+        QTest::newRow("12207-79 type 2") << int(k12207) << 2 << u"(Класс точности \u0410, закаленные)"_s;
     }
     void classTexts()
     {
@@ -308,11 +310,11 @@ private slots:
 
     void drawings()
     {
-        QCOMPARE(pinDrawingName(*pinDrawing(k3128, 3)), u"3128_3"_qs);
-        QCOMPARE(pinDrawingName(*pinDrawing(k9465, 2)), u"9465_2"_qs);
-        QCOMPARE(pinDrawingName(*pinDrawing(k10774, 1)), u"10774_1"_qs);
+        QCOMPARE(pinDrawingName(*pinDrawing(k3128, 3)), u"3128_3"_s);
+        QCOMPARE(pinDrawingName(*pinDrawing(k9465, 2)), u"9465_2"_s);
+        QCOMPARE(pinDrawingName(*pinDrawing(k10774, 1)), u"10774_1"_s);
         QCOMPARE(pinDrawing(k12207, 1), pinDrawing(k12207, 2));
-        QCOMPARE(pinDrawingName(*pinDrawing(k12207, 2)), u"12207"_qs);
+        QCOMPARE(pinDrawingName(*pinDrawing(k12207, 2)), u"12207"_s);
         QCOMPARE(pinDrawing(k3129, 3), std::nullopt);
     }
 
@@ -322,18 +324,18 @@ private slots:
         QTest::addColumn<PinsFailure>("failure");
         QTest::addColumn<bool>("designation");
         QTest::newRow("diameter of another standard")
-            << pins(k9464, u"0,6"_qs, u"2"_qs) << PinsFailure::UnknownDiameter << false;
-        QTest::newRow("no length chosen") << pins(k3128, u"6"_qs, QString()) << PinsFailure::UnknownLength << false;
+            << pins(k9464, u"0,6"_s, u"2"_s) << PinsFailure::UnknownDiameter << false;
+        QTest::newRow("no length chosen") << pins(k3128, u"6"_s, QString()) << PinsFailure::UnknownLength << false;
         QTest::newRow("length of another diameter")
-            << pins(k3128, u"6"_qs, u"2"_qs) << PinsFailure::UnknownLength << false;
+            << pins(k3128, u"6"_s, u"2"_s) << PinsFailure::UnknownLength << false;
         QTest::newRow("execution typed as letters")
-            << pins(k3129, u"6"_qs, u"30"_qs, u"a"_qs) << PinsFailure::UnknownExecution << false;
+            << pins(k3129, u"6"_s, u"30"_s, u"a"_s) << PinsFailure::UnknownExecution << false;
         QTest::newRow("execution the standard lacks")
-            << pins(k3129, u"6"_qs, u"30"_qs, u"3"_qs) << PinsFailure::UnknownExecution << false;
-        PinsInput pasted = pins(k3128, u"6"_qs, u"30"_qs);
-        pasted.count = u"1,5,"_qs;
+            << pins(k3129, u"6"_s, u"30"_s, u"3"_s) << PinsFailure::UnknownExecution << false;
+        PinsInput pasted = pins(k3128, u"6"_s, u"30"_s);
+        pasted.count = u"1,5,"_s;
         QTest::newRow("pasted count of no number") << pasted << PinsFailure::BadCount << true;
-        pasted.count = u"1E300"_qs;
+        pasted.count = u"1E300"_s;
         QTest::newRow("count beyond plain numbers") << pasted << PinsFailure::MassTooLarge << true;
     }
     void failures()

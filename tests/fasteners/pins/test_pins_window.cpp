@@ -8,6 +8,8 @@
 #include <QListWidget>
 #include <QRadioButton>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QStringList entriesOf(const QComboBox* box)
@@ -28,11 +30,11 @@ QStringList entriesOf(const QListWidget* list)
 
 QImage drawingOf(const QString& name)
 {
-    return picture(u":/fasteners/pin_"_qs + name + u".svg"_qs, QSize(320, 152)).toImage();
+    return picture(u":/fasteners/pin_"_s + name + u".svg"_s, QSize(320, 152)).toImage();
 }
 
-const QString kOxide = u"Хим. Окс. прм."_qs;
-const QString kPhosphate = u"Хим. Фос. прм."_qs;
+const QString kOxide = u"Хим. Окс. прм."_s;
+const QString kPhosphate = u"Хим. Фос. прм."_s;
 
 } // namespace
 
@@ -45,12 +47,12 @@ class PinsWindowTest : public QObject {
     QLabel* label(const QString& name) const { return child<QLabel>(w, name); }
     QLineEdit* field(const char* name) const { return child<QLineEdit>(w, QString::fromUtf8(name)); }
     QListWidget* list(const char* name) const { return child<QListWidget>(w, QString::fromUtf8(name)); }
-    QRadioButton* option(int i) const { return child<QRadioButton>(w, u"Опция1(%1)"_qs.arg(i)); }
-    QLabel* mark(int i) const { return label(u"М%1"_qs.arg(i)); }
+    QRadioButton* option(int i) const { return child<QRadioButton>(w, u"Опция1(%1)"_s.arg(i)); }
+    QLabel* mark(int i) const { return label(u"М%1"_s.arg(i)); }
 
     QString designation() const { return field("Текст1")->text(); }
     QString mass() const { return field("Текст3")->text(); }
-    QImage shownDrawing() const { return label(u"Рисунок1"_qs)->pixmap().toImage(); }
+    QImage shownDrawing() const { return label(u"Рисунок1"_s)->pixmap().toImage(); }
     QString shownMarks() const
     {
         QString shown;
@@ -73,7 +75,7 @@ class PinsWindowTest : public QObject {
 private slots:
     void init()
     {
-        w = testing_support::open(u"Shtifty"_qs);
+        w = testing_support::open(u"Shtifty"_s);
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
     }
@@ -82,22 +84,22 @@ private slots:
     void opensOnCylindricalPins()
     {
         QVERIFY(option(0)->isChecked());
-        QCOMPARE(label(u"Метка3"_qs)->text(), u"ГОСТ 3128-70"_qs);
-        QCOMPARE(label(u"Метка2"_qs)->text(), u"Штифты цилиндрические незакаленные"_qs);
-        QCOMPARE(label(u"Метка4"_qs)->text(), u"Исполнение "_qs);
-        QCOMPARE(entriesOf(combo("Комбо1")), (QStringList { u"1"_qs, u"2"_qs, u"3"_qs }));
-        QCOMPARE(combo("Комбо1")->currentText(), u"1"_qs);
-        QCOMPARE(shownDrawing(), drawingOf(u"3128_1"_qs));
-        QCOMPARE(shownMarks(), u"13478"_qs);
+        QCOMPARE(label(u"Метка3"_s)->text(), u"ГОСТ 3128-70"_s);
+        QCOMPARE(label(u"Метка2"_s)->text(), u"Штифты цилиндрические незакаленные"_s);
+        QCOMPARE(label(u"Метка4"_s)->text(), u"Исполнение "_s);
+        QCOMPARE(entriesOf(combo("Комбо1")), (QStringList { u"1"_s, u"2"_s, u"3"_s }));
+        QCOMPARE(combo("Комбо1")->currentText(), u"1"_s);
+        QCOMPARE(shownDrawing(), drawingOf(u"3128_1"_s));
+        QCOMPARE(shownMarks(), u"13478"_s);
         QCOMPARE(mark(8)->y(), tw(1920));
-        QCOMPARE(label(u"Метка5"_qs)->text(), u"(Класс точности \u0410)"_qs);
+        QCOMPARE(label(u"Метка5"_s)->text(), u"(Класс точности \u0410)"_s);
         QCOMPARE(list("Список1")->count(), 22);
-        QCOMPARE(list("Список1")->currentItem()->text(), u"0,6"_qs);
-        QCOMPARE(list("Список2")->currentItem()->text(), u"2"_qs);
+        QCOMPARE(list("Список1")->currentItem()->text(), u"0,6"_s);
+        QCOMPARE(list("Список2")->currentItem()->text(), u"2"_s);
         QCOMPARE(entriesOf(combo("Комбо2")), (QStringList { kOxide, kPhosphate }));
         QVERIFY(combo("Комбо2")->currentText().isEmpty());
-        QCOMPARE(field("Текст2")->text(), u"1000"_qs);
-        QCOMPARE(designation(), u"Штифт 0,6x2  ГОСТ 3128-70"_qs);
+        QCOMPARE(field("Текст2")->text(), u"1000"_s);
+        QCOMPARE(designation(), u"Штифт 0,6x2  ГОСТ 3128-70"_s);
         QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
     }
 
@@ -110,18 +112,18 @@ private slots:
         QTest::addColumn<QString>("markText");
         QTest::addColumn<QString>("designation");
         QTest::addColumn<QString>("mass");
-        QTest::newRow("3128-70") << 0 << u"6"_qs << u"30"_qs << 8 << u"R6"_qs << u"Штифт 6x30  ГОСТ 3128-70"_qs
-                                 << u"6,66"_qs;
-        QTest::newRow("3129-70") << 1 << u"6"_qs << u"30"_qs << 2 << u"ф6,6*"_qs << u"Штифт 6x30  ГОСТ 3129-70"_qs
-                                 << u"7,28"_qs;
-        QTest::newRow("9464-79") << 2 << u"10"_qs << u"50"_qs << 6 << u"R10"_qs << u"Штифт 10x50  ГОСТ 9464-79"_qs
-                                 << u"30"_qs;
-        QTest::newRow("9465-79") << 3 << u"5"_qs << u"50"_qs << 3 << u"2,4 max"_qs
-                                 << u"Штифт 5x50  ГОСТ 9465-79"_qs << u"7,9"_qs;
-        QTest::newRow("10774-80") << 4 << u"6"_qs << u"30"_qs << 2 << u"ф4"_qs << u"Штифт 6x30  ГОСТ 10774-80"_qs
-                                  << u"5,87"_qs;
-        QTest::newRow("12207-79") << 5 << u"6"_qs << u"30"_qs << 5 << u"5,5"_qs << u"Штифт 6x30  ГОСТ 12207-79"_qs
-                                  << u"7,17"_qs;
+        QTest::newRow("3128-70") << 0 << u"6"_s << u"30"_s << 8 << u"R6"_s << u"Штифт 6x30  ГОСТ 3128-70"_s
+                                 << u"6,66"_s;
+        QTest::newRow("3129-70") << 1 << u"6"_s << u"30"_s << 2 << u"ф6,6*"_s << u"Штифт 6x30  ГОСТ 3129-70"_s
+                                 << u"7,28"_s;
+        QTest::newRow("9464-79") << 2 << u"10"_s << u"50"_s << 6 << u"R10"_s << u"Штифт 10x50  ГОСТ 9464-79"_s
+                                 << u"30"_s;
+        QTest::newRow("9465-79") << 3 << u"5"_s << u"50"_s << 3 << u"2,4 max"_s
+                                 << u"Штифт 5x50  ГОСТ 9465-79"_s << u"7,9"_s;
+        QTest::newRow("10774-80") << 4 << u"6"_s << u"30"_s << 2 << u"ф4"_s << u"Штифт 6x30  ГОСТ 10774-80"_s
+                                  << u"5,87"_s;
+        QTest::newRow("12207-79") << 5 << u"6"_s << u"30"_s << 5 << u"5,5"_s << u"Штифт 6x30  ГОСТ 12207-79"_s
+                                  << u"7,17"_s;
     }
     void pinsOfEachStandard()
     {
@@ -141,20 +143,20 @@ private slots:
 
     void coatingFromTheListOrTyped()
     {
-        choose(0, u"6"_qs, u"30"_qs);
+        choose(0, u"6"_s, u"30"_s);
         testing_support::pickEntry(combo("Комбо2"), kOxide);
-        QCOMPARE(designation(), u"Штифт 6x30 Хим. Окс. прм. ГОСТ 3128-70"_qs);
-        QCOMPARE(mass(), u"6,66"_qs);
+        QCOMPARE(designation(), u"Штифт 6x30 Хим. Окс. прм. ГОСТ 3128-70"_s);
+        QCOMPARE(mass(), u"6,66"_s);
         QComboBox* coating = combo("Комбо2");
         coating->setFocus();
         coating->lineEdit()->selectAll();
-        testing_support::typeKeys(coating, u"Цинк"_qs);
+        testing_support::typeKeys(coating, u"Цинк"_s);
         QCOMPARE(designation(), QString());
-        QCOMPARE(mass(), u"6,66"_qs);
+        QCOMPARE(mass(), u"6,66"_s);
         // Backspace back to nothing: no coating.
         for (int i = 0; i < 4; ++i)
             QTest::keyClick(coating, Qt::Key_Backspace);
-        QCOMPARE(designation(), u"Штифт 6x30  ГОСТ 3128-70"_qs);
+        QCOMPARE(designation(), u"Штифт 6x30  ГОСТ 3128-70"_s);
     }
 
     // Labels, places, drawing and class of each standard and execution,
@@ -166,13 +168,13 @@ private slots:
         QTest::addColumn<QString>("drawing");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("klass");
-        QTest::newRow("3128-70 3") << 0 << u"3"_qs << u"3128_3"_qs << u"17"_qs << u"(Класс точности C)"_qs;
-        QTest::newRow("3129-70 2") << 1 << u"2"_qs << u"3129_2"_qs << u"1237"_qs << u"(Класс точности B)"_qs;
-        QTest::newRow("9464-79 2") << 2 << u"2"_qs << u"9464_2"_qs << u"123478"_qs << u"(Класс точности B)"_qs;
-        QTest::newRow("9465-79 2") << 3 << u"2"_qs << u"9465_2"_qs << u"123467"_qs << u"(Класс точности B)"_qs;
-        QTest::newRow("10774-80 2") << 4 << u"2"_qs << u"10774_2"_qs << u"1247"_qs << u"(Класс точности \u0421)"_qs;
-        QTest::newRow("12207-79 2") << 5 << u"2"_qs << u"12207"_qs << u"123457"_qs
-                                    << u"(Класс точности \u0410, закаленные)"_qs;
+        QTest::newRow("3128-70 3") << 0 << u"3"_s << u"3128_3"_s << u"17"_s << u"(Класс точности C)"_s;
+        QTest::newRow("3129-70 2") << 1 << u"2"_s << u"3129_2"_s << u"1237"_s << u"(Класс точности B)"_s;
+        QTest::newRow("9464-79 2") << 2 << u"2"_s << u"9464_2"_s << u"123478"_s << u"(Класс точности B)"_s;
+        QTest::newRow("9465-79 2") << 3 << u"2"_s << u"9465_2"_s << u"123467"_s << u"(Класс точности B)"_s;
+        QTest::newRow("10774-80 2") << 4 << u"2"_s << u"10774_2"_s << u"1247"_s << u"(Класс точности \u0421)"_s;
+        QTest::newRow("12207-79 2") << 5 << u"2"_s << u"12207"_s << u"123457"_s
+                                    << u"(Класс точности \u0410, закаленные)"_s;
     }
     void executions()
     {
@@ -187,7 +189,7 @@ private slots:
         testing_support::pickEntry(combo("Комбо1"), execution);
         QCOMPARE(shownDrawing(), drawingOf(drawing));
         QTEST(shownMarks(), "shown");
-        QTEST(label(u"Метка5"_qs)->text(), "klass");
+        QTEST(label(u"Метка5"_s)->text(), "klass");
         const PinLabelLayout layout = pinLabelLayout(standard, execution.toInt());
         for (int i = 0; i < kPinLabels; ++i)
             QCOMPARE(mark(i + 1)->x(), tw(layout.left[std::size_t(i)]));
@@ -195,96 +197,96 @@ private slots:
         // The execution leaves the diameter and the length as they were.
         QCOMPARE(list("Список1")->currentItem()->text(), diameter);
         QCOMPARE(list("Список2")->currentItem()->text(), length);
-        QVERIFY(designation().startsWith(u"Штифт "_qs + execution + u'.' + diameter + u'x' + length));
+        QVERIFY(designation().startsWith(u"Штифт "_s + execution + u'.' + diameter + u'x' + length));
     }
 
     void anotherStandardResetsTheLabels()
     {
         chooseStandard(3);
-        testing_support::pickEntry(combo("Комбо1"), u"2"_qs);
+        testing_support::pickEntry(combo("Комбо1"), u"2"_s);
         QCOMPARE(mark(6)->x(), tw(60));
         QCOMPARE(mark(1)->x(), tw(700));
         chooseStandard(0);
         QCOMPARE(mark(6)->x(), tw(120));
         QCOMPARE(mark(1)->x(), tw(960));
-        QCOMPARE(combo("Комбо1")->currentText(), u"1"_qs);
-        QCOMPARE(shownMarks(), u"13478"_qs);
+        QCOMPARE(combo("Комбо1")->currentText(), u"1"_s);
+        QCOMPARE(shownMarks(), u"13478"_s);
     }
 
     void typeStandardsOfferOneCoating()
     {
         chooseStandard(4);
-        QCOMPARE(label(u"Метка4"_qs)->text(), u"Тип . . . . . . . . . . . .  "_qs);
-        QCOMPARE(entriesOf(combo("Комбо1")), (QStringList { u"1"_qs, u"2"_qs }));
+        QCOMPARE(label(u"Метка4"_s)->text(), u"Тип . . . . . . . . . . . .  "_s);
+        QCOMPARE(entriesOf(combo("Комбо1")), (QStringList { u"1"_s, u"2"_s }));
         QCOMPARE(entriesOf(combo("Комбо2")), QStringList { kOxide });
         QCOMPARE(entriesOf(list("Список1")), pinDiameters(4));
-        QCOMPARE(label(u"Метка5"_qs)->text(), u"(Класс точности \u0412)"_qs);
+        QCOMPARE(label(u"Метка5"_s)->text(), u"(Класс точности \u0412)"_s);
     }
 
     void pictureOfTheChosenStandardRefillsTheLists()
     {
-        choose(0, u"6"_qs, u"30"_qs);
-        testing_support::pickEntry(combo("Комбо1"), u"2"_qs);
+        choose(0, u"6"_s, u"30"_s);
+        testing_support::pickEntry(combo("Комбо1"), u"2"_s);
         testing_support::pickEntry(combo("Комбо2"), kPhosphate);
-        QTest::mouseClick(child<QWidget>(w, u"Изображение1(0)"_qs), Qt::LeftButton);
-        QCOMPARE(list("Список1")->currentItem()->text(), u"0,6"_qs);
-        QCOMPARE(list("Список2")->currentItem()->text(), u"2"_qs);
-        QCOMPARE(combo("Комбо1")->currentText(), u"2"_qs);
+        QTest::mouseClick(child<QWidget>(w, u"Изображение1(0)"_s), Qt::LeftButton);
+        QCOMPARE(list("Список1")->currentItem()->text(), u"0,6"_s);
+        QCOMPARE(list("Список2")->currentItem()->text(), u"2"_s);
+        QCOMPARE(combo("Комбо1")->currentText(), u"2"_s);
         QCOMPARE(combo("Комбо2")->currentText(), kPhosphate);
-        QCOMPARE(designation(), u"Штифт 2.0,6x2 Хим. Фос. прм. ГОСТ 3128-70"_qs);
+        QCOMPARE(designation(), u"Штифт 2.0,6x2 Хим. Фос. прм. ГОСТ 3128-70"_s);
         // The number under another picture chooses that standard.
-        QTest::mouseClick(child<QWidget>(w, u"Метка1(5)"_qs), Qt::LeftButton);
+        QTest::mouseClick(child<QWidget>(w, u"Метка1(5)"_s), Qt::LeftButton);
         QVERIFY(option(5)->isChecked());
-        QCOMPARE(label(u"Метка3"_qs)->text(), u"ГОСТ 12207-79"_qs);
-        QCOMPARE(list("Список1")->currentItem()->text(), u"4"_qs);
-        QCOMPARE(list("Список2")->currentItem()->text(), u"16"_qs);
+        QCOMPARE(label(u"Метка3"_s)->text(), u"ГОСТ 12207-79"_s);
+        QCOMPARE(list("Список1")->currentItem()->text(), u"4"_s);
+        QCOMPARE(list("Список2")->currentItem()->text(), u"16"_s);
         QVERIFY(combo("Комбо2")->currentText().isEmpty());
     }
 
     void lengthsByKeys()
     {
-        testing_support::clickEntry(list("Список1"), u"1"_qs);
-        QCOMPARE(list("Список2")->currentItem()->text(), u"2,5"_qs);
+        testing_support::clickEntry(list("Список1"), u"1"_s);
+        QCOMPARE(list("Список2")->currentItem()->text(), u"2,5"_s);
         testing_support::chooseEntryByKeys(list("Список2"), 3);
-        QCOMPARE(mark(7)->text(), u"5"_qs);
-        QCOMPARE(designation(), u"Штифт 1x5  ГОСТ 3128-70"_qs);
+        QCOMPARE(mark(7)->text(), u"5"_s);
+        QCOMPARE(designation(), u"Штифт 1x5  ГОСТ 3128-70"_s);
     }
 
     void countAsTyped()
     {
-        choose(0, u"0,6"_qs, u"2"_qs);
+        choose(0, u"0,6"_s, u"2"_s);
         QLineEdit* count = field("Текст2");
         count->setFocus();
         count->selectAll();
-        testing_support::typeKeys(count, u"1a"_qs);
-        QCOMPARE(count->text(), u"1"_qs);
-        QCOMPARE(mass(), u"0,000004"_qs);
+        testing_support::typeKeys(count, u"1a"_s);
+        QCOMPARE(count->text(), u"1"_s);
+        QCOMPARE(mass(), u"0,000004"_s);
         QTest::keyClick(count, Qt::Key_Backspace);
         QVERIFY(mass().isEmpty());
-        QCOMPARE(designation(), u"Штифт 0,6x2  ГОСТ 3128-70"_qs);
+        QCOMPARE(designation(), u"Штифт 0,6x2  ГОСТ 3128-70"_s);
     }
 
     // A typed execution that is none of the list, or a pasted count of no
     // number, leaves nothing computed for other inputs on screen.
     void failedRecomputationEmptiesItsResults()
     {
-        choose(2, u"10"_qs, u"50"_qs);
+        choose(2, u"10"_s, u"50"_s);
         QComboBox* execution = combo("Комбо1");
         execution->setFocus();
         execution->lineEdit()->selectAll();
-        testing_support::typeKeys(execution, u"x"_qs);
-        QCOMPARE(mark(1)->text(), u"ф10"_qs);
+        testing_support::typeKeys(execution, u"x"_s);
+        QCOMPARE(mark(1)->text(), u"ф10"_s);
         for (int i : { 2, 3, 4, 6, 8 })
             QVERIFY2(mark(i)->text().isEmpty(), qPrintable(QString::number(i)));
         QVERIFY(designation().isEmpty());
         QVERIFY(mass().isEmpty());
         QTest::keyClick(execution, Qt::Key_Backspace);
-        testing_support::typeKeys(execution, u"2"_qs);
-        QCOMPARE(designation(), u"Штифт 2.10x50  ГОСТ 9464-79"_qs);
-        QCOMPARE(mark(3)->text(), u"1,6x45°"_qs);
-        testing_support::pasteText(field("Текст2"), u"1,2,3"_qs);
+        testing_support::typeKeys(execution, u"2"_s);
+        QCOMPARE(designation(), u"Штифт 2.10x50  ГОСТ 9464-79"_s);
+        QCOMPARE(mark(3)->text(), u"1,6x45°"_s);
+        testing_support::pasteText(field("Текст2"), u"1,2,3"_s);
         QVERIFY(mass().isEmpty());
-        QCOMPARE(designation(), u"Штифт 2.10x50  ГОСТ 9464-79"_qs);
+        QCOMPARE(designation(), u"Штифт 2.10x50  ГОСТ 9464-79"_s);
         QVERIFY(testing_support::takeMessages().isEmpty());
     }
 };

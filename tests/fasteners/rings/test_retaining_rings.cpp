@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 Q_DECLARE_METATYPE(RingKind)
 Q_DECLARE_METATYPE(RingSection)
 Q_DECLARE_METATYPE(RingGroove)
@@ -19,8 +21,8 @@ namespace {
 int indexOf(RingKind kind, const QString& diameter) { return int(ringDiameters(kind).indexOf(diameter)); }
 
 RingsInput inputFor(RingKind kind, const QString& diameter, int execution = 0, int variant = 0,
-                    const QString& accuracy = QStringLiteral("A"), const QString& steel = QStringLiteral("65Г"),
-                    const QString& count = QStringLiteral("1000"))
+                    const QString& accuracy = u"A"_s, const QString& steel = u"65Г"_s,
+                    const QString& count = u"1000"_s)
 {
     RingsInput input;
     input.kind = kind;
@@ -252,7 +254,7 @@ private slots:
         QStringList seen;
         for (int number = 9; number <= 21; ++number) {
             if (shown(out, number))
-                seen << QStringLiteral("%1=%2").arg(number).arg(caption(out, number));
+                seen << u"%1=%2"_s.arg(number).arg(caption(out, number));
         }
         QCOMPARE(seen, labels);
     }
@@ -354,7 +356,7 @@ private slots:
         QCOMPARE(out.failure, failure);
         QVERIFY(out.mass.isEmpty());
         QCOMPARE(!out.designation.isEmpty(), designation);
-        QCOMPARE(caption(out, 14), QStringLiteral("ф10"));
+        QCOMPARE(caption(out, 14), u"ф10"_s);
     }
 
     void noSize()

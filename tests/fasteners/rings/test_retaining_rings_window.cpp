@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+using namespace Qt::StringLiterals;
+
 using testing_support::clickEntry;
 using testing_support::open;
 using testing_support::pickEntry;
@@ -17,18 +19,18 @@ using testing_support::typeKeys;
 
 namespace {
 
-QLineEdit* box(QWidget* w, int n) { return child<QLineEdit>(w, QStringLiteral("Текст%1").arg(n)); }
+QLineEdit* box(QWidget* w, int n) { return child<QLineEdit>(w, u"Текст%1"_s.arg(n)); }
 QComboBox* list(QWidget* w, const char* name) { return child<QComboBox>(w, QString::fromUtf8(name)); }
-QListWidget* diameters(QWidget* w) { return child<QListWidget>(w, QStringLiteral("Список1")); }
+QListWidget* diameters(QWidget* w) { return child<QListWidget>(w, u"Список1"_s); }
 
 // "number=caption" of every value label shown.
 QStringList shownLabels(QWidget* w)
 {
     QStringList shown;
     for (int n = 9; n <= 21; ++n) {
-        auto* label = child<QLabel>(w, QStringLiteral("Метка%1").arg(n));
+        auto* label = child<QLabel>(w, u"Метка%1"_s.arg(n));
         if (label->isVisibleTo(w))
-            shown << QStringLiteral("%1=%2").arg(n).arg(label->text());
+            shown << u"%1=%2"_s.arg(n).arg(label->text());
     }
     return shown;
 }
@@ -45,7 +47,7 @@ bool shows(QWidget* w, const char* image, const QString& file)
 {
     const QPixmap shown = child<QLabel>(w, QString::fromUtf8(image))->pixmap();
     return !shown.isNull()
-        && shown.toImage() == picture(QStringLiteral(":/fasteners/%1.svg").arg(file), shown.size()).toImage();
+        && shown.toImage() == picture(u":/fasteners/%1.svg"_s.arg(file), shown.size()).toImage();
 }
 
 void eraseText(QWidget* field, int keys)
@@ -68,24 +70,24 @@ private slots:
 
     void opening()
     {
-        QWidget* w = open(QStringLiteral("Kolzo1"));
-        QCOMPARE(w->windowTitle(), QStringLiteral("Кольца упорные"));
+        QWidget* w = open(u"Kolzo1"_s);
+        QCOMPARE(w->windowTitle(), u"Кольца упорные"_s);
         QVERIFY(!w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-        QCOMPARE(list(w, "Комбо00")->currentText(), QStringLiteral("для валов"));
+        QCOMPARE(list(w, "Комбо00")->currentText(), u"для валов"_s);
         QCOMPARE(diameters(w)->count(), 80);
-        QCOMPARE(diameters(w)->currentItem()->text(), QStringLiteral("4"));
-        QCOMPARE(list(w, "Комбо1")->currentText(), QStringLiteral("1"));
+        QCOMPARE(diameters(w)->currentItem()->text(), u"4"_s);
+        QCOMPARE(list(w, "Комбо1")->currentText(), u"1"_s);
         QCOMPARE(items(list(w, "Комбо11")), QStringList { "1" });
         QVERIFY(!list(w, "Комбо11")->isVisibleTo(w));
-        QVERIFY(!child<QLabel>(w, QStringLiteral("Метка8"))->isVisibleTo(w));
-        QCOMPARE(list(w, "Комбо2")->currentText(), QStringLiteral("A"));
-        QCOMPARE(list(w, "Комбо3")->currentText(), QStringLiteral("65Г"));
+        QVERIFY(!child<QLabel>(w, u"Метка8"_s)->isVisibleTo(w));
+        QCOMPARE(list(w, "Комбо2")->currentText(), u"A"_s);
+        QCOMPARE(list(w, "Комбо3")->currentText(), u"65Г"_s);
         QCOMPARE(list(w, "Комбо3")->count(), 15);
-        QCOMPARE(box(w, 1)->text(), QStringLiteral("1000"));
+        QCOMPARE(box(w, 1)->text(), u"1000"_s);
         QCOMPARE(shownLabels(w), QStringList({ "9=ф5,1*", "10=ф3,5", "11=0,8", "12=0,8", "13=0,4", "14=ф4", "15=ф3,6",
                                      "16=0,6min", "17=0,5", "18=60°" }));
-        QCOMPARE(box(w, 2)->text(), QStringLiteral("0,03192"));
-        QCOMPARE(box(w, 3)->text(), QStringLiteral("Кольцо A4 ГОСТ 13940-86"));
+        QCOMPARE(box(w, 2)->text(), u"0,03192"_s);
+        QCOMPARE(box(w, 3)->text(), u"Кольцо A4 ГОСТ 13940-86"_s);
         QVERIFY(shows(w, "Изо1", "ring_shaft_plan"));
         QVERIFY(shows(w, "Изо2", "ring_section_1"));
         QVERIFY(shows(w, "Изо3", "ring_groove_shaft"));
@@ -136,7 +138,7 @@ private slots:
         QFETCH(QString, plan);
         QFETCH(QString, mass);
         QFETCH(QString, designation);
-        QWidget* w = open(QStringLiteral("Kolzo1"));
+        QWidget* w = open(u"Kolzo1"_s);
         pickEntry(list(w, "Комбо00"), kind);
         clickEntry(diameters(w), diameter);
         pickEntry(list(w, "Комбо1"), execution);
@@ -147,12 +149,12 @@ private slots:
         pickEntry(list(w, "Комбо3"), steel);
         const QStringList shown = shownLabels(w);
         for (const QString& label : labels)
-            QVERIFY2(shown.contains(label), qPrintable(label + QStringLiteral(" in ") + shown.join(u' ')));
+            QVERIFY2(shown.contains(label), qPrintable(label + u" in "_s + shown.join(u' ')));
         if (labels.size() < 9)
             QCOMPARE(shown.size(), 9 + labels.size());
         QVERIFY(shows(w, "Изо1", plan));
-        QVERIFY(shows(w, "Изо2", execution == QStringLiteral("1") ? "ring_section_1" : "ring_section_2"));
-        QVERIFY(shows(w, "Изо3", kind == QStringLiteral("для валов") ? "ring_groove_shaft" : "ring_groove_hole"));
+        QVERIFY(shows(w, "Изо2", execution == u"1"_s ? "ring_section_1" : "ring_section_2"));
+        QVERIFY(shows(w, "Изо3", kind == u"для валов"_s ? "ring_groove_shaft" : "ring_groove_hole"));
         if (!mass.isEmpty())
             QCOMPARE(box(w, 2)->text(), mass);
         QCOMPARE(box(w, 3)->text(), designation);
@@ -175,27 +177,27 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, diameter);
         QFETCH(QStringList, variants);
-        QWidget* w = open(QStringLiteral("Kolzo1"));
+        QWidget* w = open(u"Kolzo1"_s);
         pickEntry(list(w, "Комбо00"), kind);
-        clickEntry(diameters(w), QStringLiteral("100"));
-        pickEntry(list(w, "Комбо11"), QStringLiteral("2"));
+        clickEntry(diameters(w), u"100"_s);
+        pickEntry(list(w, "Комбо11"), u"2"_s);
         clickEntry(diameters(w), diameter);
         QCOMPARE(items(list(w, "Комбо11")), variants);
-        QCOMPARE(list(w, "Комбо11")->currentText(), QStringLiteral("1"));
+        QCOMPARE(list(w, "Комбо11")->currentText(), u"1"_s);
         QCOMPARE(list(w, "Комбо11")->isVisibleTo(w), variants.size() > 1);
-        QCOMPARE(child<QLabel>(w, QStringLiteral("Метка8"))->isVisibleTo(w), variants.size() > 1);
+        QCOMPARE(child<QLabel>(w, u"Метка8"_s)->isVisibleTo(w), variants.size() > 1);
     }
 
     // The kind chosen anew refills the diameters and starts from the first.
     void kindRefillsDiameters()
     {
-        QWidget* w = open(QStringLiteral("Kolzo1"));
-        clickEntry(diameters(w), QStringLiteral("60"));
-        pickEntry(list(w, "Комбо00"), QStringLiteral("для отверстий"));
+        QWidget* w = open(u"Kolzo1"_s);
+        clickEntry(diameters(w), u"60"_s);
+        pickEntry(list(w, "Комбо00"), u"для отверстий"_s);
         QCOMPARE(diameters(w)->count(), 92);
-        QCOMPARE(diameters(w)->currentItem()->text(), QStringLiteral("8"));
-        QCOMPARE(box(w, 3)->text(), QStringLiteral("Кольцо A8 ГОСТ 13941-86"));
-        QVERIFY(!child<QLabel>(w, QStringLiteral("Метка18"))->isVisibleTo(w));
+        QCOMPARE(diameters(w)->currentItem()->text(), u"8"_s);
+        QCOMPARE(box(w, 3)->text(), u"Кольцо A8 ГОСТ 13941-86"_s);
+        QVERIFY(!child<QLabel>(w, u"Метка18"_s)->isVisibleTo(w));
     }
 
     // Without a count the size chosen still gets its designation; a count
@@ -210,19 +212,19 @@ private slots:
     void countWithoutMass()
     {
         QFETCH(QString, pasted);
-        QWidget* w = open(QStringLiteral("Kolzo1"));
+        QWidget* w = open(u"Kolzo1"_s);
         if (pasted.isEmpty())
             eraseText(box(w, 1), 4);
         else
             testing_support::pasteText(box(w, 1), pasted);
         QVERIFY(box(w, 2)->text().isEmpty());
-        clickEntry(diameters(w), QStringLiteral("200"));
+        clickEntry(diameters(w), u"200"_s);
         QVERIFY(box(w, 2)->text().isEmpty());
-        QCOMPARE(box(w, 3)->text(), QStringLiteral("Кольцо A200 ГОСТ 13940-86"));
-        QCOMPARE(child<QLabel>(w, QStringLiteral("Метка14"))->text(), QStringLiteral("ф200"));
+        QCOMPARE(box(w, 3)->text(), u"Кольцо A200 ГОСТ 13940-86"_s);
+        QCOMPARE(child<QLabel>(w, u"Метка14"_s)->text(), u"ф200"_s);
         eraseText(box(w, 1), 25);
-        typeKeys(box(w, 1), QStringLiteral("1"));
-        QCOMPARE(box(w, 2)->text(), QStringLiteral("0,1538"));
+        typeKeys(box(w, 1), u"1"_s);
+        QCOMPARE(box(w, 2)->text(), u"0,1538"_s);
         QVERIFY(testing_support::takeMessages().isEmpty());
     }
 
@@ -240,7 +242,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QString, entry);
-        QWidget* w = open(QStringLiteral("Kolzo1"));
+        QWidget* w = open(u"Kolzo1"_s);
         QComboBox* combo = list(w, name.toUtf8().constData());
         eraseText(combo, 1);
         QVERIFY(box(w, 2)->text().isEmpty());

@@ -10,11 +10,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+using namespace Qt::StringLiterals;
+
 namespace rivet_windows {
 
 // The controls of a rivet window by their names.
-inline QListWidget* list(QWidget* w, int n) { return child<QListWidget>(w, QStringLiteral("Комбо%1").arg(n)); }
-inline QComboBox* group(QWidget* w) { return child<QComboBox>(w, QStringLiteral("Комбо3")); }
+inline QListWidget* list(QWidget* w, int n) { return child<QListWidget>(w, u"Комбо%1"_s.arg(n)); }
+inline QComboBox* group(QWidget* w) { return child<QComboBox>(w, u"Комбо3"_s); }
 inline QLineEdit* box(QWidget* w, const char* name) { return child<QLineEdit>(w, QString::fromUtf8(name)); }
 inline QLabel* label(QWidget* w, const QString& name) { return child<QLabel>(w, name); }
 
@@ -76,7 +78,7 @@ inline void shortenGroup(QComboBox* group)
 inline bool showsDrawing(const QLabel* box, const QString& file)
 {
     const QPixmap shown = box->pixmap();
-    return shown.toImage() == picture(QStringLiteral(":/fasteners/%1.svg").arg(file), shown.size()).toImage();
+    return shown.toImage() == picture(u":/fasteners/%1.svg"_s.arg(file), shown.size()).toImage();
 }
 
 inline QWidget* openAfresh(const QString& window)

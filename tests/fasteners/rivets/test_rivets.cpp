@@ -9,6 +9,8 @@
 #include <QTest>
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 std::span<const RivetGroup> groupsOf(const QString& kind)
@@ -118,7 +120,7 @@ void TestRivets::massBands()
 {
     QFETCH(double, kg);
     QFETCH(QString, text);
-    QCOMPARE(rivetMassText(kg).value_or(u"none"_qs), text);
+    QCOMPARE(rivetMassText(kg).value_or(u"none"_s), text);
 }
 
 LARBEN_TEST_MAIN(TestRivets)

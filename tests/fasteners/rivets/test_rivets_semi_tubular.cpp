@@ -8,6 +8,8 @@
 #include <QTest>
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 SemiTubularRivetsOutcome compute(int head, const QString& d, const QString& execution, const QString& length,
@@ -57,7 +59,7 @@ void TestRivetsSemiTubular::everyRowReadsWithinTheSeries()
             // Every execution offered has its head-size row: the labels of
             // each are written.
             for (const QString& execution : semiTubularRivetExecutions(head, d))
-                QVERIFY(compute(head, d, execution, lengths.first(), u"01"_qs, u"1"_qs).headRow);
+                QVERIFY(compute(head, d, execution, lengths.first(), u"01"_s, u"1"_s).headRow);
         }
     }
 }
@@ -154,7 +156,7 @@ void TestRivetsSemiTubular::headLabels()
     QFETCH(QString, execution);
     QFETCH(QString, length);
     QFETCH(QStringList, labels);
-    const SemiTubularRivetsOutcome out = compute(head, d, execution, length, u"01"_qs, u"1000"_qs);
+    const SemiTubularRivetsOutcome out = compute(head, d, execution, length, u"01"_s, u"1000"_s);
     QVERIFY(out.headRow);
     QCOMPARE(QStringList({ out.height, out.holeDiameter, out.holeDepth, out.headDiameter, out.rod, out.length }),
         labels);
@@ -201,7 +203,7 @@ void TestRivetsSemiTubular::masses()
     QFETCH(double, expected);
     QFETCH(QString, mass);
     QCOMPARE(compute(head, d, execution, length, group, count).mass, mass);
-    QCOMPARE(rivetMassText(expected).value_or(u"none"_qs), mass);
+    QCOMPARE(rivetMassText(expected).value_or(u"none"_s), mass);
 }
 
 void TestRivetsSemiTubular::designation_data()
@@ -226,7 +228,7 @@ void TestRivetsSemiTubular::designation()
     QFETCH(QString, length);
     QFETCH(QString, group);
     QFETCH(QString, designation);
-    QCOMPARE(compute(head, d, execution, length, group, u"1000"_qs).designation, designation);
+    QCOMPARE(compute(head, d, execution, length, group, u"1000"_s).designation, designation);
 }
 
 void TestRivetsSemiTubular::drawings_data()
@@ -246,8 +248,8 @@ void TestRivetsSemiTubular::drawings()
     QFETCH(QString, execution);
     QFETCH(int, drawing);
     QCOMPARE(int(semiTubularRivetDrawing(head, execution)), drawing);
-    QCOMPARE(semiTubularRivetAngle(u"1"_qs), u"90°"_qs);
-    QCOMPARE(semiTubularRivetAngle(u"2"_qs), u"120°"_qs);
+    QCOMPARE(semiTubularRivetAngle(u"1"_s), u"90°"_s);
+    QCOMPARE(semiTubularRivetAngle(u"2"_s), u"120°"_s);
 }
 
 void TestRivetsSemiTubular::noMassForInputsWithoutOne_data()
@@ -264,10 +266,10 @@ void TestRivetsSemiTubular::noMassForInputsWithoutOne()
 {
     QFETCH(QString, group);
     QFETCH(QString, count);
-    const SemiTubularRivetsOutcome out = compute(0, u"2,5"_qs, u"1"_qs, u"10"_qs, group, count);
+    const SemiTubularRivetsOutcome out = compute(0, u"2,5"_s, u"1"_s, u"10"_s, group, count);
     QVERIFY(out.mass.isEmpty());
     const bool code = findRivetGroup(semiTubularRivetGroups(), group);
-    QCOMPARE(out.designation, code ? QStringLiteral("Заклепка 2,5 x 10.%1 ГОСТ 12641-80").arg(group) : QString());
+    QCOMPARE(out.designation, code ? u"Заклепка 2,5 x 10.%1 ГОСТ 12641-80"_s.arg(group) : QString());
 }
 
 LARBEN_TEST_MAIN(TestRivetsSemiTubular)

@@ -8,6 +8,8 @@
 #include <QTest>
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 SolidRivetsOutcome compute(int head, const QString& d, const QString& length, const QString& group,
@@ -102,11 +104,11 @@ void TestRivetsSolid::lengthLists()
 
 void TestRivetsSolid::massRowsReadBlanksAsFillers()
 {
-    const std::optional<RivetMassRow> low = solidRivetMassRow(3, u"3"_qs);
+    const std::optional<RivetMassRow> low = solidRivetMassRow(3, u"3"_s);
     QVERIFY(low);
     QCOMPARE(low->m1, 0.36);
     QCOMPARE(low->m2, 2.247);
-    const std::optional<RivetMassRow> small = solidRivetMassRow(0, u"1"_qs);
+    const std::optional<RivetMassRow> small = solidRivetMassRow(0, u"1"_s);
     QVERIFY(small);
     QCOMPARE(small->lmin, 2.0);
     QCOMPARE(small->lmax, 8.0);
@@ -137,7 +139,7 @@ void TestRivetsSolid::headLabels()
     QFETCH(QString, d);
     QFETCH(QStringList, labels);
     const QString length = solidRivetLengths(head, d).first();
-    const SolidRivetsOutcome out = compute(head, d, length, u"00"_qs, u"1000"_qs);
+    const SolidRivetsOutcome out = compute(head, d, length, u"00"_s, u"1000"_s);
     const auto shown = solidRivetLabelsShown(head);
     for (int i = 0; i < kSolidRivetLabels; ++i) {
         const bool expected = labels[i] != u"-";
@@ -187,7 +189,7 @@ void TestRivetsSolid::masses()
     QFETCH(double, expected);
     QFETCH(QString, mass);
     QCOMPARE(compute(head, d, length, group, count).mass, mass);
-    QCOMPARE(rivetMassText(expected).value_or(u"none"_qs), mass);
+    QCOMPARE(rivetMassText(expected).value_or(u"none"_s), mass);
 }
 
 void TestRivetsSolid::designation_data()
@@ -213,7 +215,7 @@ void TestRivetsSolid::designation()
     QFETCH(QString, length);
     QFETCH(QString, group);
     QFETCH(QString, designation);
-    QCOMPARE(compute(head, d, length, group, u"1000"_qs).designation, designation);
+    QCOMPARE(compute(head, d, length, group, u"1000"_s).designation, designation);
 }
 
 void TestRivetsSolid::noMassForInputsWithoutOne_data()
@@ -231,12 +233,12 @@ void TestRivetsSolid::noMassForInputsWithoutOne()
 {
     QFETCH(QString, group);
     QFETCH(QString, count);
-    const SolidRivetsOutcome out = compute(0, u"10"_qs, u"50"_qs, group, count);
+    const SolidRivetsOutcome out = compute(0, u"10"_s, u"50"_s, group, count);
     QVERIFY(out.mass.isEmpty());
     // The labels follow the choice all the same; the designation needs a group.
     const bool code = findRivetGroup(solidRivetGroups(), group);
-    QCOMPARE(out.designation, code ? QStringLiteral("Заклепка 10 x 50.%1 ГОСТ 10299-80").arg(group) : QString());
-    QCOMPARE(out.labels[5], u"50"_qs);
+    QCOMPARE(out.designation, code ? u"Заклепка 10 x 50.%1 ГОСТ 10299-80"_s.arg(group) : QString());
+    QCOMPARE(out.labels[5], u"50"_s);
 }
 
 LARBEN_TEST_MAIN(TestRivetsSolid)

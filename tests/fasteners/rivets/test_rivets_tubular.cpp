@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 TubularRivetsOutcome compute(int head, const QString& d, const QString& length, const QString& execution,
@@ -59,10 +61,10 @@ void TestRivetsTubular::everyDiameterHasItsRows()
                     const QStringList walls = tubularRivetWalls(head, d, material);
                     QVERIFY(!walls.isEmpty());
                     const TubularRivetsOutcome out
-                        = compute(head, d, lengths.last(), execution, walls.last(), code, u"1000"_qs);
+                        = compute(head, d, lengths.last(), execution, walls.last(), code, u"1000"_s);
                     QVERIFY(out.headRow);
                     QVERIFY2(!out.mass.isEmpty() && out.mass != u"0",
-                        qPrintable(QStringLiteral("%1 %2 %3 %4").arg(head).arg(d, execution, code)));
+                        qPrintable(u"%1 %2 %3 %4"_s.arg(head).arg(d, execution, code)));
                 }
             }
         }
@@ -126,7 +128,7 @@ void TestRivetsTubular::groupLists()
     QFETCH(QString, d);
     QFETCH(int, count);
     const QStringList all = rivetGroupCodes(tubularRivetGroups());
-    QCOMPARE(all.join(u' '), u"01 03 04 21 32 33 23 38 31 36 37 41"_qs);
+    QCOMPARE(all.join(u' '), u"01 03 04 21 32 33 23 38 31 36 37 41"_s);
     QCOMPARE(tubularRivetGroupCodes(head, d), all.mid(0, count));
 }
 
@@ -208,7 +210,7 @@ void TestRivetsTubular::labels()
     QFETCH(QString, wall);
     QFETCH(QStringList, labels);
     const QString length = tubularRivetLengths(head, d).first();
-    const TubularRivetsOutcome out = compute(head, d, length, execution, wall, u"01"_qs, u"1000"_qs);
+    const TubularRivetsOutcome out = compute(head, d, length, execution, wall, u"01"_s, u"1000"_s);
     QVERIFY(out.headRow);
     QCOMPARE(QStringList({ out.height, out.headDiameter, out.rod }), labels);
     QCOMPARE(out.length, length);
@@ -264,7 +266,7 @@ void TestRivetsTubular::masses()
     QFETCH(QString, mass);
     QCOMPARE(compute(head, d, length, execution, wall, group, count).mass, mass);
     const double kg = density * kPi * volume / 1000 * count.toDouble() / 1000;
-    QCOMPARE(rivetMassText(kg).value_or(u"none"_qs), mass);
+    QCOMPARE(rivetMassText(kg).value_or(u"none"_s), mass);
 }
 
 void TestRivetsTubular::designation_data()
@@ -289,8 +291,8 @@ void TestRivetsTubular::designation()
     QFETCH(QString, execution);
     QFETCH(QString, group);
     QFETCH(QString, designation);
-    const QString wall = tubularRivetWalls(head, d, u"Сталь"_qs).first();
-    QCOMPARE(compute(head, d, length, execution, wall, group, u"1000"_qs).designation, designation);
+    const QString wall = tubularRivetWalls(head, d, u"Сталь"_s).first();
+    QCOMPARE(compute(head, d, length, execution, wall, group, u"1000"_s).designation, designation);
     // The designation follows the choice without a count too.
     QCOMPARE(compute(head, d, length, execution, wall, group, QString()).designation, designation);
 }
@@ -334,10 +336,10 @@ void TestRivetsTubular::noMassForInputsWithoutOne()
     QFETCH(QString, wall);
     QFETCH(QString, group);
     QFETCH(QString, count);
-    const TubularRivetsOutcome out = compute(0, u"1,0"_qs, u"2"_qs, u"1"_qs, wall, group, count);
+    const TubularRivetsOutcome out = compute(0, u"1,0"_s, u"2"_s, u"1"_s, wall, group, count);
     QVERIFY(out.mass.isEmpty());
     const bool code = findRivetGroup(tubularRivetGroups(), group);
-    QCOMPARE(out.designation, code ? QStringLiteral("Заклепка 1 х 2.%1 ГОСТ 12638-80").arg(group) : QString());
+    QCOMPARE(out.designation, code ? u"Заклепка 1 х 2.%1 ГОСТ 12638-80"_s.arg(group) : QString());
 }
 
 LARBEN_TEST_MAIN(TestRivetsTubular)

@@ -9,6 +9,8 @@
 #include <QListWidget>
 #include <QRadioButton>
 
+using namespace Qt::StringLiterals;
+
 using testing_support::clickEntry;
 using testing_support::pasteText;
 using testing_support::pickEntry;
@@ -20,10 +22,10 @@ namespace {
 // H, ф d1, ф d, l, ф D, L and the angle when shown.
 QStringList drawingLabels(QWidget* w)
 {
-    return labelTexts(w, { "Метка1", "Метка2", "Метка3", "Метка4", "Метка5", "Метка6" }, u"Метка12"_qs);
+    return labelTexts(w, { "Метка1", "Метка2", "Метка3", "Метка4", "Метка5", "Метка6" }, u"Метка12"_s);
 }
 
-QWidget* fresh() { return openAfresh(QStringLiteral("Zaklep_polu")); }
+QWidget* fresh() { return openAfresh(u"Zaklep_polu"_s); }
 
 } // namespace
 
@@ -46,19 +48,19 @@ private slots:
 void TestSemiTubularRivetsWindow::opening()
 {
     QWidget* w = fresh();
-    QVERIFY(child<QRadioButton>(w, u"О12641"_qs)->isChecked());
+    QVERIFY(child<QRadioButton>(w, u"О12641"_s)->isChecked());
     QCOMPARE(items(list(w, 1)).size(), 12);
-    QCOMPARE(current(list(w, 1)), u"1,0"_qs);
+    QCOMPARE(current(list(w, 1)), u"1,0"_s);
     QCOMPARE(items(list(w, 4)), QStringList({ "1" }));
     QCOMPARE(items(list(w, 2)), QStringList({ "2", "3", "4", "5", "6" }));
-    QCOMPARE(current(list(w, 2)), u"2"_qs);
-    QCOMPARE(group(w)->currentText(), u"01"_qs);
-    QCOMPARE(label(w, u"Метка10"_qs)->text(), u"08 кп, 10, 10 кп"_qs);
-    QCOMPARE(label(w, u"Метка11"_qs)->text(), u"Углеродистые стали"_qs);
+    QCOMPARE(current(list(w, 2)), u"2"_s);
+    QCOMPARE(group(w)->currentText(), u"01"_s);
+    QCOMPARE(label(w, u"Метка10"_s)->text(), u"08 кп, 10, 10 кп"_s);
+    QCOMPARE(label(w, u"Метка11"_s)->text(), u"Углеродистые стали"_s);
     QCOMPARE(drawingLabels(w), QStringList({ "0,4", "ф0,6", "ф1", "1", "ф2", "2" }));
-    QVERIFY(showsDrawing(label(w, u"Рисунок1"_qs), u"semi_tubular_rivet12641"_qs));
-    QCOMPARE(box(w, "Текст1")->text(), u"Заклепка 1 x 2.01 ГОСТ 12641-80"_qs);
-    QCOMPARE(box(w, "Текст12")->text(), u"0,015"_qs);
+    QVERIFY(showsDrawing(label(w, u"Рисунок1"_s), u"semi_tubular_rivet12641"_s));
+    QCOMPARE(box(w, "Текст1")->text(), u"Заклепка 1 x 2.01 ГОСТ 12641-80"_s);
+    QCOMPARE(box(w, "Текст12")->text(), u"0,015"_s);
 }
 
 void TestSemiTubularRivetsWindow::clicksGiveTheResults_data()
@@ -118,28 +120,28 @@ void TestSemiTubularRivetsWindow::clicksGiveTheResults()
 void TestSemiTubularRivetsWindow::executionDrawingsAndAngles()
 {
     QWidget* w = fresh();
-    click(child<QRadioButton>(w, u"О12642"_qs));
-    clickEntry(list(w, 1), u"8,0"_qs);
+    click(child<QRadioButton>(w, u"О12642"_s));
+    clickEntry(list(w, 1), u"8,0"_s);
     QCOMPARE(items(list(w, 4)), QStringList({ "1", "2" }));
-    QVERIFY(!label(w, u"Метка12"_qs)->isVisibleTo(w));
-    clickEntry(list(w, 2), u"30"_qs);
-    clickEntry(list(w, 4), u"2"_qs);
-    QVERIFY(showsDrawing(label(w, u"Рисунок1"_qs), u"semi_tubular_rivet12642_2"_qs));
+    QVERIFY(!label(w, u"Метка12"_s)->isVisibleTo(w));
+    clickEntry(list(w, 2), u"30"_s);
+    clickEntry(list(w, 4), u"2"_s);
+    QVERIFY(showsDrawing(label(w, u"Рисунок1"_s), u"semi_tubular_rivet12642_2"_s));
     // A new execution keeps the diameter and the length.
-    QCOMPARE(current(list(w, 2)), u"30"_qs);
-    QCOMPARE(box(w, "Текст1")->text(), u"Заклепка 2.8 x 30.01 ГОСТ 12642-80"_qs);
-    clickEntry(list(w, 4), u"1"_qs);
-    QVERIFY(showsDrawing(label(w, u"Рисунок1"_qs), u"semi_tubular_rivet12642_1"_qs));
+    QCOMPARE(current(list(w, 2)), u"30"_s);
+    QCOMPARE(box(w, "Текст1")->text(), u"Заклепка 2.8 x 30.01 ГОСТ 12642-80"_s);
+    clickEntry(list(w, 4), u"1"_s);
+    QVERIFY(showsDrawing(label(w, u"Рисунок1"_s), u"semi_tubular_rivet12642_1"_s));
 
-    click(child<QRadioButton>(w, u"О12643"_qs));
-    QVERIFY(showsDrawing(label(w, u"Рисунок1"_qs), u"semi_tubular_rivet12643"_qs));
-    QVERIFY(label(w, u"Метка12"_qs)->isVisibleTo(w));
-    QCOMPARE(label(w, u"Метка12"_qs)->text(), u"90°"_qs);
-    clickEntry(list(w, 1), u"2,0"_qs);
-    clickEntry(list(w, 4), u"2"_qs);
-    QCOMPARE(label(w, u"Метка12"_qs)->text(), u"120°"_qs);
-    clickEntry(list(w, 4), u"1"_qs);
-    QCOMPARE(label(w, u"Метка12"_qs)->text(), u"90°"_qs);
+    click(child<QRadioButton>(w, u"О12643"_s));
+    QVERIFY(showsDrawing(label(w, u"Рисунок1"_s), u"semi_tubular_rivet12643"_s));
+    QVERIFY(label(w, u"Метка12"_s)->isVisibleTo(w));
+    QCOMPARE(label(w, u"Метка12"_s)->text(), u"90°"_s);
+    clickEntry(list(w, 1), u"2,0"_s);
+    clickEntry(list(w, 4), u"2"_s);
+    QCOMPARE(label(w, u"Метка12"_s)->text(), u"120°"_s);
+    clickEntry(list(w, 4), u"1"_s);
+    QCOMPARE(label(w, u"Метка12"_s)->text(), u"90°"_s);
 }
 
 void TestSemiTubularRivetsWindow::headByNumberOrPicture_data()
@@ -155,11 +157,11 @@ void TestSemiTubularRivetsWindow::headByNumberOrPicture()
     QFETCH(QString, control);
     QWidget* w = fresh();
     click(child<QWidget>(w, control));
-    QVERIFY(child<QRadioButton>(w, u"О12643"_qs)->isChecked());
+    QVERIFY(child<QRadioButton>(w, u"О12643"_s)->isChecked());
     QCOMPARE(items(list(w, 1)).size(), 13);
-    QCOMPARE(current(list(w, 2)), u"3"_qs);
-    QVERIFY(showsDrawing(label(w, u"Рисунок1"_qs), u"semi_tubular_rivet12643"_qs));
-    QCOMPARE(box(w, "Текст1")->text(), u"Заклепка 1 x 3.01 ГОСТ 12643-80"_qs);
+    QCOMPARE(current(list(w, 2)), u"3"_s);
+    QVERIFY(showsDrawing(label(w, u"Рисунок1"_s), u"semi_tubular_rivet12643"_s));
+    QCOMPARE(box(w, "Текст1")->text(), u"Заклепка 1 x 3.01 ГОСТ 12643-80"_s);
 }
 
 void TestSemiTubularRivetsWindow::chosenHeadAgainKeepsTheChoice()
@@ -167,30 +169,30 @@ void TestSemiTubularRivetsWindow::chosenHeadAgainKeepsTheChoice()
     // The flat head in execution 2 keeps its drawing with the rounded rim
     // when its picture or number is clicked again.
     QWidget* w = fresh();
-    click(child<QRadioButton>(w, u"О12642"_qs));
-    clickEntry(list(w, 1), u"5,0"_qs);
-    clickEntry(list(w, 4), u"2"_qs);
-    clickEntry(list(w, 2), u"12"_qs);
+    click(child<QRadioButton>(w, u"О12642"_s));
+    clickEntry(list(w, 1), u"5,0"_s);
+    clickEntry(list(w, 4), u"2"_s);
+    clickEntry(list(w, 2), u"12"_s);
     for (const char* name : { "И12642_0", "М2", "О12642" })
         click(child<QWidget>(w, QString::fromUtf8(name)));
-    QVERIFY(showsDrawing(label(w, u"Рисунок1"_qs), u"semi_tubular_rivet12642_2"_qs));
-    QCOMPARE(current(list(w, 1)), u"5,0"_qs);
-    QCOMPARE(current(list(w, 4)), u"2"_qs);
-    QCOMPARE(current(list(w, 2)), u"12"_qs);
+    QVERIFY(showsDrawing(label(w, u"Рисунок1"_s), u"semi_tubular_rivet12642_2"_s));
+    QCOMPARE(current(list(w, 1)), u"5,0"_s);
+    QCOMPARE(current(list(w, 4)), u"2"_s);
+    QCOMPARE(current(list(w, 2)), u"12"_s);
 }
 
 void TestSemiTubularRivetsWindow::newDiameterGoesBackToExecutionOne()
 {
     QWidget* w = fresh();
-    pickEntry(group(w), u"41"_qs);
-    clickEntry(list(w, 1), u"4,0"_qs);
-    clickEntry(list(w, 4), u"2"_qs);
-    clickEntry(list(w, 2), u"20"_qs);
-    clickEntry(list(w, 1), u"8,0"_qs);
+    pickEntry(group(w), u"41"_s);
+    clickEntry(list(w, 1), u"4,0"_s);
+    clickEntry(list(w, 4), u"2"_s);
+    clickEntry(list(w, 2), u"20"_s);
+    clickEntry(list(w, 1), u"8,0"_s);
     QCOMPARE(items(list(w, 4)), QStringList({ "1" }));
-    QCOMPARE(current(list(w, 2)), u"10"_qs);
-    QCOMPARE(group(w)->currentText(), u"41"_qs);
-    QCOMPARE(box(w, "Текст1")->text(), u"Заклепка 8 x 10.41 ГОСТ 12641-80"_qs);
+    QCOMPARE(current(list(w, 2)), u"10"_s);
+    QCOMPARE(group(w)->currentText(), u"41"_s);
+    QCOMPARE(box(w, "Текст1")->text(), u"Заклепка 8 x 10.41 ГОСТ 12641-80"_s);
 }
 
 void TestSemiTubularRivetsWindow::groupShortenedLeavesNoMass()
@@ -200,25 +202,25 @@ void TestSemiTubularRivetsWindow::groupShortenedLeavesNoMass()
     // "00" cut to "0", no such group: no designation, grade, kind or mass.
     QVERIFY(box(w, "Текст12")->text().isEmpty());
     QVERIFY(box(w, "Текст1")->text().isEmpty());
-    clickEntry(list(w, 2), u"6"_qs);
+    clickEntry(list(w, 2), u"6"_s);
     QVERIFY(box(w, "Текст12")->text().isEmpty());
     QVERIFY(box(w, "Текст1")->text().isEmpty());
-    QVERIFY(label(w, u"Метка10"_qs)->text().isEmpty());
-    QVERIFY(label(w, u"Метка11"_qs)->text().isEmpty());
+    QVERIFY(label(w, u"Метка10"_s)->text().isEmpty());
+    QVERIFY(label(w, u"Метка11"_s)->text().isEmpty());
 }
 
 void TestSemiTubularRivetsWindow::pastedCountLeavesNoMass()
 {
     QWidget* w = fresh();
-    pasteText(box(w, "K"), u"1e3"_qs);
+    pasteText(box(w, "K"), u"1e3"_s);
     QVERIFY(box(w, "Текст12")->text().isEmpty());
-    clickEntry(list(w, 2), u"4"_qs);
-    QCOMPARE(box(w, "Текст1")->text(), u"Заклепка 1 x 4.01 ГОСТ 12641-80"_qs);
+    clickEntry(list(w, 2), u"4"_s);
+    QCOMPARE(box(w, "Текст1")->text(), u"Заклепка 1 x 4.01 ГОСТ 12641-80"_s);
     QVERIFY(box(w, "Текст12")->text().isEmpty());
     setCount(w, QString());
     QVERIFY(box(w, "Текст12")->text().isEmpty());
-    typeKeys(box(w, "K"), u"1000"_qs);
-    QCOMPARE(box(w, "Текст12")->text(), u"0,027"_qs);
+    typeKeys(box(w, "K"), u"1000"_s);
+    QCOMPARE(box(w, "Текст12")->text(), u"0,027"_s);
 }
 
 LARBEN_TEST_MAIN(TestSemiTubularRivetsWindow)

@@ -10,6 +10,8 @@
 #include <QListWidget>
 #include <QRadioButton>
 
+using namespace Qt::StringLiterals;
+
 using testing_support::clickEntry;
 using testing_support::pasteText;
 using testing_support::pickEntry;
@@ -26,14 +28,14 @@ QStringList shownLabels(QWidget* w)
 {
     QStringList shown;
     for (int i = 1; i <= 6; ++i) {
-        QLabel* l = label(w, QStringLiteral("Метка%1").arg(i));
+        QLabel* l = label(w, u"Метка%1"_s.arg(i));
         if (l->isVisibleTo(w))
-            shown << QStringLiteral("%1=%2").arg(i).arg(l->text());
+            shown << u"%1=%2"_s.arg(i).arg(l->text());
     }
     return shown;
 }
 
-QWidget* fresh() { return openAfresh(QStringLiteral("zaklep")); }
+QWidget* fresh() { return openAfresh(u"zaklep"_s); }
 
 } // namespace
 
@@ -57,17 +59,17 @@ private slots:
 void TestSolidRivetsWindow::opening()
 {
     QWidget* w = fresh();
-    QVERIFY(child<QRadioButton>(w, QStringLiteral("О10299"))->isChecked());
-    QCOMPARE(current(diameters(w)), u"1"_qs);
+    QVERIFY(child<QRadioButton>(w, u"О10299"_s)->isChecked());
+    QCOMPARE(current(diameters(w)), u"1"_s);
     QCOMPARE(items(lengths(w)), QStringList({ "2", "3", "4", "5", "6", "7", "8" }));
-    QCOMPARE(current(lengths(w)), u"2"_qs);
-    QCOMPARE(group(w)->currentText(), u"00"_qs);
-    QCOMPARE(label(w, u"Метка10"_qs)->text(), u"Ст 2"_qs);
-    QCOMPARE(label(w, u"Метка11"_qs)->text(), u"Углеродистые стали"_qs);
-    QCOMPARE(box(w, "K")->text(), u"1000"_qs);
+    QCOMPARE(current(lengths(w)), u"2"_s);
+    QCOMPARE(group(w)->currentText(), u"00"_s);
+    QCOMPARE(label(w, u"Метка10"_s)->text(), u"Ст 2"_s);
+    QCOMPARE(label(w, u"Метка11"_s)->text(), u"Углеродистые стали"_s);
+    QCOMPARE(box(w, "K")->text(), u"1000"_s);
     QCOMPARE(shownLabels(w), QStringList({ "2=0,6", "3=ф1", "5=ф1,8", "6=2" }));
-    QCOMPARE(box(w, "Текст1")->text(), u"Заклепка 1 x 2.00 ГОСТ 10299-80"_qs);
-    QCOMPARE(box(w, "Текст12")->text(), u"0,019"_qs);
+    QCOMPARE(box(w, "Текст1")->text(), u"Заклепка 1 x 2.00 ГОСТ 10299-80"_s);
+    QCOMPARE(box(w, "Текст12")->text(), u"0,019"_s);
 }
 
 void TestSolidRivetsWindow::clicksGiveTheMass_data()
@@ -124,80 +126,80 @@ void TestSolidRivetsWindow::headByNumberOrPicture()
     QFETCH(QString, control);
     QWidget* w = fresh();
     click(child<QWidget>(w, control));
-    QVERIFY(child<QRadioButton>(w, u"О10301"_qs)->isChecked());
-    QCOMPARE(items(diameters(w)).join(u' '), u"2 2,5 3 4 5 6 8 10 12 16 20 24 30 36"_qs);
-    QCOMPARE(current(lengths(w)), u"3"_qs);
+    QVERIFY(child<QRadioButton>(w, u"О10301"_s)->isChecked());
+    QCOMPARE(items(diameters(w)).join(u' '), u"2 2,5 3 4 5 6 8 10 12 16 20 24 30 36"_s);
+    QCOMPARE(current(lengths(w)), u"3"_s);
     QCOMPARE(shownLabels(w), QStringList({ "1=120°", "2=0,5", "3=ф2", "4=1,2", "5=ф6", "6=3" }));
-    QCOMPARE(box(w, "Текст1")->text(), u"Заклепка 2 x 3.00 ГОСТ 10301-80"_qs);
-    QCOMPARE(box(w, "Текст12")->text(), u"0,226"_qs);
+    QCOMPARE(box(w, "Текст1")->text(), u"Заклепка 2 x 3.00 ГОСТ 10301-80"_s);
+    QCOMPARE(box(w, "Текст12")->text(), u"0,226"_s);
 }
 
 void TestSolidRivetsWindow::flatHeadMovesTheLengthLabel()
 {
     QWidget* w = fresh();
-    QLabel* length = label(w, u"Метка6"_qs);
+    QLabel* length = label(w, u"Метка6"_s);
     QCOMPARE(length->x(), tw(2520));
-    click(child<QWidget>(w, u"М5"_qs));
+    click(child<QWidget>(w, u"М5"_s));
     QCOMPARE(length->x(), tw(2800));
     QCOMPARE(shownLabels(w), QStringList({ "3=ф2", "4=1", "5=ф3,8", "6=4" }));
-    click(child<QWidget>(w, u"И10302_0"_qs));
+    click(child<QWidget>(w, u"И10302_0"_s));
     QCOMPARE(length->x(), tw(2520));
 }
 
 void TestSolidRivetsWindow::chosenHeadAgainKeepsTheChoice()
 {
     QWidget* w = fresh();
-    clickEntry(diameters(w), u"8"_qs);
-    clickEntry(lengths(w), u"30"_qs);
+    clickEntry(diameters(w), u"8"_s);
+    clickEntry(lengths(w), u"30"_s);
     for (const char* name : { "О10299", "М1", "И10299_0" })
         click(child<QWidget>(w, QString::fromUtf8(name)));
-    QCOMPARE(current(diameters(w)), u"8"_qs);
-    QCOMPARE(current(lengths(w)), u"30"_qs);
-    QCOMPARE(box(w, "Текст1")->text(), u"Заклепка 8 x 30.00 ГОСТ 10299-80"_qs);
+    QCOMPARE(current(diameters(w)), u"8"_s);
+    QCOMPARE(current(lengths(w)), u"30"_s);
+    QCOMPARE(box(w, "Текст1")->text(), u"Заклепка 8 x 30.00 ГОСТ 10299-80"_s);
 }
 
 void TestSolidRivetsWindow::newDiameterStartsAtTheShortestLength()
 {
     QWidget* w = fresh();
-    pickEntry(group(w), u"33"_qs);
-    setCount(w, u"50"_qs);
-    clickEntry(diameters(w), u"36"_qs);
+    pickEntry(group(w), u"33"_s);
+    setCount(w, u"50"_s);
+    clickEntry(diameters(w), u"36"_s);
     QCOMPARE(lengths(w)->count(), 19);
-    QCOMPARE(current(lengths(w)), u"55"_qs);
-    QCOMPARE(group(w)->currentText(), u"33"_qs);
-    QCOMPARE(label(w, u"Метка10"_qs)->text(), u"Л63 (антимагнитная)"_qs);
-    QCOMPARE(box(w, "K")->text(), u"50"_qs);
-    QCOMPARE(box(w, "Текст1")->text(), u"Заклепка 36 x 55.33 ГОСТ 10299-80"_qs);
+    QCOMPARE(current(lengths(w)), u"55"_s);
+    QCOMPARE(group(w)->currentText(), u"33"_s);
+    QCOMPARE(label(w, u"Метка10"_s)->text(), u"Л63 (антимагнитная)"_s);
+    QCOMPARE(box(w, "K")->text(), u"50"_s);
+    QCOMPARE(box(w, "Текст1")->text(), u"Заклепка 36 x 55.33 ГОСТ 10299-80"_s);
 }
 
 void TestSolidRivetsWindow::groupShortenedLeavesNoMass()
 {
     QWidget* w = fresh();
-    pickEntry(group(w), u"31"_qs);
+    pickEntry(group(w), u"31"_s);
     shortenGroup(group(w));
-    QCOMPARE(group(w)->currentText(), u"3"_qs);
+    QCOMPARE(group(w)->currentText(), u"3"_s);
     // No such group: no designation, grade, kind or mass.
     QVERIFY(box(w, "Текст12")->text().isEmpty());
     QVERIFY(box(w, "Текст1")->text().isEmpty());
-    QVERIFY(label(w, u"Метка10"_qs)->text().isEmpty());
-    QVERIFY(label(w, u"Метка11"_qs)->text().isEmpty());
+    QVERIFY(label(w, u"Метка10"_s)->text().isEmpty());
+    QVERIFY(label(w, u"Метка11"_s)->text().isEmpty());
     // Choosing a length computes again, still without them.
-    clickEntry(lengths(w), u"8"_qs);
+    clickEntry(lengths(w), u"8"_s);
     QVERIFY(box(w, "Текст12")->text().isEmpty());
     QVERIFY(box(w, "Текст1")->text().isEmpty());
-    pickEntry(group(w), u"00"_qs);
-    QCOMPARE(box(w, "Текст12")->text(), u"0,056"_qs);
-    QCOMPARE(label(w, u"Метка10"_qs)->text(), u"Ст 2"_qs);
+    pickEntry(group(w), u"00"_s);
+    QCOMPARE(box(w, "Текст12")->text(), u"0,056"_s);
+    QCOMPARE(label(w, u"Метка10"_s)->text(), u"Ст 2"_s);
 }
 
 void TestSolidRivetsWindow::pastedCountLeavesNoMass()
 {
     QWidget* w = fresh();
     QVERIFY(!box(w, "Текст12")->text().isEmpty());
-    pasteText(box(w, "K"), u"12x"_qs);
+    pasteText(box(w, "K"), u"12x"_s);
     QVERIFY(box(w, "Текст12")->text().isEmpty());
-    clickEntry(diameters(w), u"1,2"_qs);
-    QCOMPARE(box(w, "Текст1")->text(), u"Заклепка 1,2 x 2.00 ГОСТ 10299-80"_qs);
+    clickEntry(diameters(w), u"1,2"_s);
+    QCOMPARE(box(w, "Текст1")->text(), u"Заклепка 1,2 x 2.00 ГОСТ 10299-80"_s);
     QVERIFY(box(w, "Текст12")->text().isEmpty());
 }
 
@@ -206,11 +208,11 @@ void TestSolidRivetsWindow::emptyCountEmptiesTheMassOnly()
     QWidget* w = fresh();
     setCount(w, QString());
     QVERIFY(box(w, "Текст12")->text().isEmpty());
-    clickEntry(lengths(w), u"8"_qs);
-    QCOMPARE(box(w, "Текст1")->text(), u"Заклепка 1 x 8.00 ГОСТ 10299-80"_qs);
-    QCOMPARE(label(w, u"Метка6"_qs)->text(), u"8"_qs);
-    typeKeys(box(w, "K"), u"1000"_qs);
-    QCOMPARE(box(w, "Текст12")->text(), u"0,056"_qs);
+    clickEntry(lengths(w), u"8"_s);
+    QCOMPARE(box(w, "Текст1")->text(), u"Заклепка 1 x 8.00 ГОСТ 10299-80"_s);
+    QCOMPARE(label(w, u"Метка6"_s)->text(), u"8"_s);
+    typeKeys(box(w, "K"), u"1000"_s);
+    QCOMPARE(box(w, "Текст12")->text(), u"0,056"_s);
 }
 
 LARBEN_TEST_MAIN(TestSolidRivetsWindow)

@@ -9,6 +9,8 @@
 #include <QListWidget>
 #include <QRadioButton>
 
+using namespace Qt::StringLiterals;
+
 using testing_support::clickEntry;
 using testing_support::pasteText;
 using testing_support::pickEntry;
@@ -20,10 +22,10 @@ namespace {
 // H, ф d, ф D, L, s and the angle when shown.
 QStringList drawingLabels(QWidget* w)
 {
-    return labelTexts(w, { "Метка1", "Метка2", "Метка3", "Метка5", "Метка12" }, u"Метка4"_qs);
+    return labelTexts(w, { "Метка1", "Метка2", "Метка3", "Метка5", "Метка12" }, u"Метка4"_s);
 }
 
-QWidget* fresh() { return openAfresh(QStringLiteral("Zaklep_pust")); }
+QWidget* fresh() { return openAfresh(u"Zaklep_pust"_s); }
 
 } // namespace
 
@@ -46,24 +48,24 @@ private slots:
 void TestTubularRivetsWindow::opening()
 {
     QWidget* w = fresh();
-    QVERIFY(child<QRadioButton>(w, u"О12638"_qs)->isChecked());
+    QVERIFY(child<QRadioButton>(w, u"О12638"_s)->isChecked());
     QCOMPARE(items(list(w, 1)).size(), 16);
-    QCOMPARE(current(list(w, 1)), u"1,0"_qs);
+    QCOMPARE(current(list(w, 1)), u"1,0"_s);
     QCOMPARE(items(group(w)), QStringList({ "01", "03", "04", "21", "32", "33", "23" }));
-    QCOMPARE(group(w)->currentText(), u"01"_qs);
-    QCOMPARE(label(w, u"Метка10"_qs)->text(), u"08 кп, 10, 10 кп"_qs);
-    QCOMPARE(label(w, u"Метка11"_qs)->text(), u"Углеродистые стали"_qs);
+    QCOMPARE(group(w)->currentText(), u"01"_s);
+    QCOMPARE(label(w, u"Метка10"_s)->text(), u"08 кп, 10, 10 кп"_s);
+    QCOMPARE(label(w, u"Метка11"_s)->text(), u"Углеродистые стали"_s);
     QCOMPARE(items(list(w, 4)), QStringList({ "1", "2" }));
-    QCOMPARE(current(list(w, 4)), u"1"_qs);
+    QCOMPARE(current(list(w, 4)), u"1"_s);
     QCOMPARE(items(list(w, 5)), QStringList({ "0,1", "0,2" }));
-    QCOMPARE(current(list(w, 5)), u"0,1"_qs);
+    QCOMPARE(current(list(w, 5)), u"0,1"_s);
     QCOMPARE(items(list(w, 2)), QStringList({ "2", "2,5", "3", "4", "5", "6" }));
-    QCOMPARE(current(list(w, 2)), u"2"_qs);
-    QCOMPARE(box(w, "K")->text(), u"1000"_qs);
+    QCOMPARE(current(list(w, 2)), u"2"_s);
+    QCOMPARE(box(w, "K")->text(), u"1000"_s);
     QCOMPARE(drawingLabels(w), QStringList({ "0,3", "ф1", "ф2", "2", "0,1" }));
-    QVERIFY(showsDrawing(label(w, u"Рисунок1"_qs), u"tubular_rivet12638_1"_qs));
-    QCOMPARE(box(w, "Текст12")->text(), u"0,0069"_qs);
-    QCOMPARE(box(w, "Текст1")->text(), u"Заклепка 1 х 2.01 ГОСТ 12638-80"_qs);
+    QVERIFY(showsDrawing(label(w, u"Рисунок1"_s), u"tubular_rivet12638_1"_s));
+    QCOMPARE(box(w, "Текст12")->text(), u"0,0069"_s);
+    QCOMPARE(box(w, "Текст1")->text(), u"Заклепка 1 х 2.01 ГОСТ 12638-80"_s);
 }
 
 void TestTubularRivetsWindow::clicksGiveTheResults_data()
@@ -123,20 +125,20 @@ void TestTubularRivetsWindow::clicksGiveTheResults()
 void TestTubularRivetsWindow::countersunkExecutions()
 {
     QWidget* w = fresh();
-    click(child<QRadioButton>(w, u"О12640"_qs));
+    click(child<QRadioButton>(w, u"О12640"_s));
     QCOMPARE(items(list(w, 4)), QStringList({ "1", "3" }));
-    QVERIFY(!items(list(w, 2)).contains(u"2,5"_qs));
-    clickEntry(list(w, 1), u"2,5"_qs);
+    QVERIFY(!items(list(w, 2)).contains(u"2,5"_s));
+    clickEntry(list(w, 1), u"2,5"_s);
     QCOMPARE(items(list(w, 4)), QStringList({ "1", "3" }));
-    clickEntry(list(w, 4), u"3"_qs);
-    QVERIFY(showsDrawing(label(w, u"Рисунок1"_qs), u"tubular_rivet12640_3"_qs));
-    clickEntry(list(w, 1), u"3,0"_qs);
+    clickEntry(list(w, 4), u"3"_s);
+    QVERIFY(showsDrawing(label(w, u"Рисунок1"_s), u"tubular_rivet12640_3"_s));
+    clickEntry(list(w, 1), u"3,0"_s);
     QCOMPARE(items(list(w, 4)), QStringList({ "1", "2", "3" }));
-    QCOMPARE(current(list(w, 4)), u"1"_qs);
-    QVERIFY(showsDrawing(label(w, u"Рисунок1"_qs), u"tubular_rivet12640_1"_qs));
-    clickEntry(list(w, 4), u"2"_qs);
-    QVERIFY(showsDrawing(label(w, u"Рисунок1"_qs), u"tubular_rivet12640_1"_qs));
-    QCOMPARE(label(w, u"Метка4"_qs)->text(), u"120°"_qs);
+    QCOMPARE(current(list(w, 4)), u"1"_s);
+    QVERIFY(showsDrawing(label(w, u"Рисунок1"_s), u"tubular_rivet12640_1"_s));
+    clickEntry(list(w, 4), u"2"_s);
+    QVERIFY(showsDrawing(label(w, u"Рисунок1"_s), u"tubular_rivet12640_1"_s));
+    QCOMPARE(label(w, u"Метка4"_s)->text(), u"120°"_s);
 }
 
 void TestTubularRivetsWindow::headByNumberOrPicture_data()
@@ -152,59 +154,59 @@ void TestTubularRivetsWindow::headByNumberOrPicture()
     QFETCH(QString, control);
     QWidget* w = fresh();
     click(child<QWidget>(w, control));
-    QVERIFY(child<QRadioButton>(w, u"О12639"_qs)->isChecked());
+    QVERIFY(child<QRadioButton>(w, u"О12639"_s)->isChecked());
     QCOMPARE(items(list(w, 1)).size(), 13);
-    QVERIFY(showsDrawing(label(w, u"Рисунок1"_qs), u"tubular_rivet12639_1"_qs));
-    QVERIFY(!label(w, u"Метка4"_qs)->isVisibleTo(w));
+    QVERIFY(showsDrawing(label(w, u"Рисунок1"_s), u"tubular_rivet12639_1"_s));
+    QVERIFY(!label(w, u"Метка4"_s)->isVisibleTo(w));
     QCOMPARE(items(list(w, 5)), QStringList({ "0,1" }));
-    QCOMPARE(box(w, "Текст1")->text(), u"Заклепка 1 х 2.01 ГОСТ 12639-80"_qs);
+    QCOMPARE(box(w, "Текст1")->text(), u"Заклепка 1 х 2.01 ГОСТ 12639-80"_s);
 }
 
 void TestTubularRivetsWindow::chosenHeadAgainKeepsTheChoice()
 {
     // 12640 with d above 2,5 keeps its execution "2" and its list.
     QWidget* w = fresh();
-    click(child<QRadioButton>(w, u"О12640"_qs));
-    clickEntry(list(w, 1), u"6,0"_qs);
-    clickEntry(list(w, 4), u"2"_qs);
-    clickEntry(list(w, 2), u"10"_qs);
+    click(child<QRadioButton>(w, u"О12640"_s));
+    clickEntry(list(w, 1), u"6,0"_s);
+    clickEntry(list(w, 4), u"2"_s);
+    clickEntry(list(w, 2), u"10"_s);
     for (const char* name : { "И12640_0", "М3", "О12640" })
         click(child<QWidget>(w, QString::fromUtf8(name)));
     QCOMPARE(items(list(w, 4)), QStringList({ "1", "2", "3" }));
-    QCOMPARE(current(list(w, 4)), u"2"_qs);
-    QCOMPARE(label(w, u"Метка4"_qs)->text(), u"120°"_qs);
-    QCOMPARE(current(list(w, 1)), u"6,0"_qs);
-    QCOMPARE(current(list(w, 2)), u"10"_qs);
+    QCOMPARE(current(list(w, 4)), u"2"_s);
+    QCOMPARE(label(w, u"Метка4"_s)->text(), u"120°"_s);
+    QCOMPARE(current(list(w, 1)), u"6,0"_s);
+    QCOMPARE(current(list(w, 2)), u"10"_s);
 }
 
 void TestTubularRivetsWindow::eachChoiceResetsItsLists()
 {
     QWidget* w = fresh();
-    clickEntry(list(w, 1), u"2,0"_qs);
+    clickEntry(list(w, 1), u"2,0"_s);
     QCOMPARE(group(w)->count(), 12);
     QCOMPARE(items(list(w, 5)), QStringList({ "0,2", "0,25", "0,3" }));
-    clickEntry(list(w, 4), u"2"_qs);
-    clickEntry(list(w, 5), u"0,3"_qs);
-    clickEntry(list(w, 2), u"10"_qs);
+    clickEntry(list(w, 4), u"2"_s);
+    clickEntry(list(w, 5), u"0,3"_s);
+    clickEntry(list(w, 2), u"10"_s);
     // A new group resets the wall only.
-    pickEntry(group(w), u"31"_qs);
-    QCOMPARE(label(w, u"Метка10"_qs)->text(), u"АМг5П"_qs);
+    pickEntry(group(w), u"31"_s);
+    QCOMPARE(label(w, u"Метка10"_s)->text(), u"АМг5П"_s);
     QCOMPARE(items(list(w, 5)), QStringList({ "0,3" }));
-    QCOMPARE(current(list(w, 2)), u"10"_qs);
-    QCOMPARE(current(list(w, 4)), u"2"_qs);
+    QCOMPARE(current(list(w, 2)), u"10"_s);
+    QCOMPARE(current(list(w, 4)), u"2"_s);
     // A new execution resets the length only.
-    clickEntry(list(w, 4), u"1"_qs);
-    QCOMPARE(current(list(w, 2)), u"2"_qs);
-    QCOMPARE(group(w)->currentText(), u"31"_qs);
+    clickEntry(list(w, 4), u"1"_s);
+    QCOMPARE(current(list(w, 2)), u"2"_s);
+    QCOMPARE(group(w)->currentText(), u"31"_s);
     // A new diameter brings back group 01 and the first wall and length;
     // the execution of 12638 stays.
-    clickEntry(list(w, 4), u"2"_qs);
-    clickEntry(list(w, 1), u"1,8"_qs);
+    clickEntry(list(w, 4), u"2"_s);
+    clickEntry(list(w, 1), u"1,8"_s);
     QCOMPARE(group(w)->count(), 7);
-    QCOMPARE(group(w)->currentText(), u"01"_qs);
-    QCOMPARE(current(list(w, 4)), u"2"_qs);
-    QCOMPARE(current(list(w, 5)), u"0,15"_qs);
-    QCOMPARE(box(w, "Текст1")->text(), u"Заклепка 2.1,8 х 2.01 ГОСТ 12638-80"_qs);
+    QCOMPARE(group(w)->currentText(), u"01"_s);
+    QCOMPARE(current(list(w, 4)), u"2"_s);
+    QCOMPARE(current(list(w, 5)), u"0,15"_s);
+    QCOMPARE(box(w, "Текст1")->text(), u"Заклепка 2.1,8 х 2.01 ГОСТ 12638-80"_s);
 }
 
 void TestTubularRivetsWindow::groupShortenedLeavesNoMass()
@@ -214,12 +216,12 @@ void TestTubularRivetsWindow::groupShortenedLeavesNoMass()
     // No such group: no designation, grade, kind or mass.
     QVERIFY(box(w, "Текст12")->text().isEmpty());
     QVERIFY(box(w, "Текст1")->text().isEmpty());
-    QVERIFY(label(w, u"Метка10"_qs)->text().isEmpty());
-    QVERIFY(label(w, u"Метка11"_qs)->text().isEmpty());
-    clickEntry(list(w, 5), u"0,2"_qs);
+    QVERIFY(label(w, u"Метка10"_s)->text().isEmpty());
+    QVERIFY(label(w, u"Метка11"_s)->text().isEmpty());
+    clickEntry(list(w, 5), u"0,2"_s);
     QVERIFY(box(w, "Текст12")->text().isEmpty());
     QVERIFY(box(w, "Текст1")->text().isEmpty());
-    QCOMPARE(label(w, u"Метка12"_qs)->text(), u"0,2"_qs);
+    QCOMPARE(label(w, u"Метка12"_s)->text(), u"0,2"_s);
 }
 
 void TestTubularRivetsWindow::emptyOrPastedCount()
@@ -228,14 +230,14 @@ void TestTubularRivetsWindow::emptyOrPastedCount()
     QWidget* w = fresh();
     setCount(w, QString());
     QVERIFY(box(w, "Текст12")->text().isEmpty());
-    clickEntry(list(w, 2), u"5"_qs);
-    QCOMPARE(box(w, "Текст1")->text(), u"Заклепка 1 х 5.01 ГОСТ 12638-80"_qs);
-    pasteText(box(w, "K"), u"ten"_qs);
-    clickEntry(list(w, 2), u"6"_qs);
-    QCOMPARE(box(w, "Текст1")->text(), u"Заклепка 1 х 6.01 ГОСТ 12638-80"_qs);
+    clickEntry(list(w, 2), u"5"_s);
+    QCOMPARE(box(w, "Текст1")->text(), u"Заклепка 1 х 5.01 ГОСТ 12638-80"_s);
+    pasteText(box(w, "K"), u"ten"_s);
+    clickEntry(list(w, 2), u"6"_s);
+    QCOMPARE(box(w, "Текст1")->text(), u"Заклепка 1 х 6.01 ГОСТ 12638-80"_s);
     QVERIFY(box(w, "Текст12")->text().isEmpty());
-    setCount(w, u"0"_qs);
-    QCOMPARE(box(w, "Текст12")->text(), u"0"_qs);
+    setCount(w, u"0"_s);
+    QCOMPARE(box(w, "Текст12")->text(), u"0"_s);
 }
 
 LARBEN_TEST_MAIN(TestTubularRivetsWindow)

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The Latin letters of a text, in order; every other letter must be Cyrillic.
@@ -13,7 +15,7 @@ QString latinLetters(const QString& text)
         if (c.isLetter() && c.unicode() < 0x80)
             latin += c;
         else if (c.isLetter() && c.script() != QChar::Script_Cyrillic)
-            return u"?"_qs;
+            return u"?"_s;
     }
     return latin;
 }
@@ -39,9 +41,9 @@ private slots:
                 QCOMPARE(box.separatorIndex, -1);
             captions << box.captionIndex;
         }
-        QCOMPARE(shown, u"\u0425--\u0425.."_qs);
+        QCOMPARE(shown, u"\u0425--\u0425.."_s);
         QCOMPARE(nextSeparator, 7);
-        QCOMPARE(boxes.at(10).separator, u"."_qs);
+        QCOMPARE(boxes.at(10).separator, u"."_s);
         std::sort(captions.begin(), captions.end());
         for (int k = 0; k < 12; ++k)
             QCOMPARE(captions.at(k), k);
@@ -51,7 +53,7 @@ private slots:
     {
         const QStringList lines = schemeNote().split(u'\n');
         QCOMPARE(lines.size(), 5);
-        QCOMPARE(lines.at(0), u"П р и м е ч а н и я:"_qs);
+        QCOMPARE(lines.at(0), u"П р и м е ч а н и я:"_s);
         QVERIFY(lines.at(2).endsWith(u"; "));
         QVERIFY(lines.at(4).isEmpty());
     }

@@ -2,6 +2,8 @@
 #include "fasteners/screws/screws.h"
 #include "tests/support/test_support.h"
 
+using namespace Qt::StringLiterals;
+
 Q_DECLARE_METATYPE(ScrewInput)
 Q_DECLARE_METATYPE(ScrewFailure)
 
@@ -10,7 +12,7 @@ namespace {
 // The window's inputs; the count "0" gives the mass 0 where a row is about
 // the captions.
 ScrewInput input(int type, const QString& diameter, const QString& length, const QString& count = "0",
-    const QString& material = u"сталь"_qs)
+    const QString& material = u"сталь"_s)
 {
     ScrewInput in;
     in.type = type;
@@ -40,7 +42,7 @@ QStringList captions(QStringList shown)
     return shown;
 }
 
-const QStringList kType18Size6 = {u"ф10"_qs, "R5,1", "2,3 - 2,7", "M6", "1,66 - 1,91", "4,2", "18", "20"};
+const QStringList kType18Size6 = {u"ф10"_s, "R5,1", "2,3 - 2,7", "M6", "1,66 - 1,91", "4,2", "18", "20"};
 
 } // namespace
 
@@ -60,84 +62,84 @@ private slots:
 
         // Steel, 1000 pieces.
         QTest::newRow("opening: 1476-93, 1 x 2")
-            << input(0, "1", "2", "1000") << QStringList {"0,26 - 0,4", u"ф0,1 max"_qs, "0,4 - 0,52", "M1", "2"}
-            << u"Винт M1х2 ГОСТ 1476-93"_qs << "0,006936" << F::None;
+            << input(0, "1", "2", "1000") << QStringList {"0,26 - 0,4", u"ф0,1 max"_s, "0,4 - 0,52", "M1", "2"}
+            << u"Винт M1х2 ГОСТ 1476-93"_s << "0,006936" << F::None;
         QTest::newRow("0: 6 x 20") << input(0, "6", "20", "1000")
-                                   << QStringList {"1,06 - 1,2", u"ф1,5 max"_qs, "1,6 - 2", "M6", "20"}
-                                   << u"Винт M6х20 ГОСТ 1476-93"_qs << "3,083" << F::None;
+                                   << QStringList {"1,06 - 1,2", u"ф1,5 max"_s, "1,6 - 2", "M6", "20"}
+                                   << u"Винт M6х20 ГОСТ 1476-93"_s << "3,083" << F::None;
         QTest::newRow("2: 6 x 20") << input(2, "6", "20", "1000")
-                                   << QStringList {"1,06 - 1,2", u"ф3,7 -  ф4"_qs, "1,6 - 2", "M6", "20", "3 - 3,25"}
-                                   << u"Винт M6х20 ГОСТ 1478-93"_qs << "2,873" << F::None;
+                                   << QStringList {"1,06 - 1,2", u"ф3,7 -  ф4"_s, "1,6 - 2", "M6", "20", "3 - 3,25"}
+                                   << u"Винт M6х20 ГОСТ 1478-93"_s << "2,873" << F::None;
         QTest::newRow("7: 6 x 20") << input(7, "6", "20", "1000")
-                                   << QStringList {u"ф3,44 min"_qs, u"ф1,5 max"_qs, "3,5 min", "M6", "20", "S3"}
-                                   << u"Винт M6х20 ГОСТ 8878-93"_qs << "2,869" << F::None;
+                                   << QStringList {u"ф3,44 min"_s, u"ф1,5 max"_s, "3,5 min", "M6", "20", "S3"}
+                                   << u"Винт M6х20 ГОСТ 8878-93"_s << "2,869" << F::None;
         QTest::newRow("18: 6 x 20") << input(18, "6", "20", "1000") << kType18Size6
-                                    << u"Винт M6х20 ГОСТ 17473-80"_qs << "4,974" << F::None;
+                                    << u"Винт M6х20 ГОСТ 17473-80"_s << "4,974" << F::None;
         QStringList labels = kType18Size6;
         labels[6] = QString();
         labels[7] = "16";
         QTest::newRow("18: 6 x 16, thread up to the head")
-            << input(18, "6", "16", "1000") << labels << u"Винт M6х16 ГОСТ 17473-80"_qs << "4,222" << F::None;
+            << input(18, "6", "16", "1000") << labels << u"Винт M6х16 ГОСТ 17473-80"_s << "4,222" << F::None;
         QTest::newRow("18: 10 fine x 30")
             << withOptions(input(18, "10", "30", "1000"), 1, true)
-            << QStringList {u"ф16"_qs, "R8,1", "3,76 - 4,24", "M10x1,25", "2,56 - 2,81", "7", "26", "30"}
-            << u"Винт M10x1,25х30 ГОСТ 17473-80"_qs << "21,95" << F::None;
+            << QStringList {u"ф16"_s, "R8,1", "3,76 - 4,24", "M10x1,25", "2,56 - 2,81", "7", "26", "30"}
+            << u"Винт M10x1,25х30 ГОСТ 17473-80"_s << "21,95" << F::None;
         labels = kType18Size6;
         labels[2] = "3,2";
-        labels[4] = u"ф7"_qs;
+        labels[4] = u"ф7"_s;
         QTest::newRow("18: execution 2 changes labels 2, 4 and the designation, not the mass")
-            << withOptions(input(18, "6", "20", "1000"), 2) << labels << u"Винт 2M6х20 ГОСТ 17473-80"_qs << "4,974"
+            << withOptions(input(18, "6", "20", "1000"), 2) << labels << u"Винт 2M6х20 ГОСТ 17473-80"_s << "4,974"
             << F::None;
-        const QStringList type19 = {u"ф11"_qs, "R12", "2,4-2,8", "M6", "1,66-1,91", "1,5", "18", "25", "3max"};
+        const QStringList type19 = {u"ф11"_s, "R12", "2,4-2,8", "M6", "1,66-1,91", "1,5", "18", "25", "3max"};
         QTest::newRow("19: 6 x 25 has no mass")
-            << input(19, "6", "25", "1000") << type19 << u"Винт M6х25 ГОСТ 17474-80"_qs << "" << F::None;
+            << input(19, "6", "25", "1000") << type19 << u"Винт M6х25 ГОСТ 17474-80"_s << "" << F::None;
         labels = type19;
         labels[2] = "3,5";
-        labels[4] = u"ф7,3"_qs;
+        labels[4] = u"ф7,3"_s;
         QTest::newRow("19: execution 2") << withOptions(input(19, "6", "25", "1000"), 2) << labels
-                                         << u"Винт 2M6х25 ГОСТ 17474-80"_qs << "" << F::None;
+                                         << u"Винт 2M6х25 ГОСТ 17474-80"_s << "" << F::None;
         QTest::newRow("19 reads no count")
-            << input(19, "6", "25", "") << type19 << u"Винт M6х25 ГОСТ 17474-80"_qs << "" << F::None;
+            << input(19, "6", "25", "") << type19 << u"Винт M6х25 ГОСТ 17474-80"_s << "" << F::None;
 
         // The forms of the captions.
         QTest::newRow("0: (3,5) is the size 3,5")
-            << input(0, "(3,5)", "20") << QStringList {"0,56 - 0,7", u"ф0,35 max"_qs, "0,96 - 1,21", "M3,5", "20"}
-            << u"Винт M3,5х20 ГОСТ 1476-93"_qs << "0" << F::None;
+            << input(0, "(3,5)", "20") << QStringList {"0,56 - 0,7", u"ф0,35 max"_s, "0,96 - 1,21", "M3,5", "20"}
+            << u"Винт M3,5х20 ГОСТ 1476-93"_s << "0" << F::None;
         QTest::newRow("1: the flat point from to")
-            << input(1, "1", "2") << QStringList {"0,26 - 0,4", u"ф0,35 - ф0,6"_qs, "0,4 - 0,52", "M1", "2"}
-            << u"Винт M1х2 ГОСТ 1477-93"_qs << "0" << F::None;
+            << input(1, "1", "2") << QStringList {"0,26 - 0,4", u"ф0,35 - ф0,6"_s, "0,4 - 0,52", "M1", "2"}
+            << u"Винт M1х2 ГОСТ 1477-93"_s << "0" << F::None;
         QTest::newRow("2: two blanks before the second ф")
             << input(2, "1,6", "2")
-            << QStringList {"0,31 - 0,45", u"ф0,55 -  ф0,8"_qs, "0,56 - 0,74", "M1,6", "2", "0,8 - 1,05"}
-            << u"Винт M1,6х2 ГОСТ 1478-93"_qs << "0" << F::None;
+            << QStringList {"0,31 - 0,45", u"ф0,55 -  ф0,8"_s, "0,56 - 0,74", "M1,6", "2", "0,8 - 1,05"}
+            << u"Винт M1,6х2 ГОСТ 1478-93"_s << "0" << F::None;
         QTest::newRow("7: a cone point of 0 shows ф0")
-            << input(7, "5", "10") << QStringList {u"ф2,87 min"_qs, u"ф0"_qs, "3 min", "M5", "10", "S2,5"}
-            << u"Винт M5х10 ГОСТ 8878-93"_qs << "0" << F::None;
+            << input(7, "5", "10") << QStringList {u"ф2,87 min"_s, u"ф0"_s, "3 min", "M5", "10", "S2,5"}
+            << u"Винт M5х10 ГОСТ 8878-93"_s << "0" << F::None;
         QTest::newRow("13: smaller diameter first")
-            << input(13, "6", "20") << QStringList {u"ф3,44 min"_qs, u"ф3,7 - ф4"_qs, "3,5 min", "M6", "20", "S3"}
-            << u"Винт M6х20 ГОСТ 11074-93"_qs << "0" << F::None;
+            << input(13, "6", "20") << QStringList {u"ф3,44 min"_s, u"ф3,7 - ф4"_s, "3,5 min", "M6", "20", "S3"}
+            << u"Винт M6х20 ГОСТ 11074-93"_s << "0" << F::None;
         QTest::newRow("14: larger diameter first, dog length")
             << input(14, "6", "20")
-            << QStringList {u"ф3,44 min"_qs, u"ф4 - ф3,7"_qs, "3,5 min", "M6", "20", "S3", "3 - 3,25"}
-            << u"Винт M6х20 ГОСТ 11075-93"_qs << "0" << F::None;
+            << QStringList {u"ф3,44 min"_s, u"ф4 - ф3,7"_s, "3,5 min", "M6", "20", "S3", "3 - 3,25"}
+            << u"Винт M6х20 ГОСТ 11075-93"_s << "0" << F::None;
         QTest::newRow("18: 8 fine has the pitch 1")
             << withOptions(input(18, "8", "30"), 1, true)
-            << QStringList {u"ф13"_qs, "R6,6", "3,26 - 3,74", "M8x1", "2,06 - 2,31", "5,6", "22", "30"}
-            << u"Винт M8x1х30 ГОСТ 17473-80"_qs << "0" << F::None;
+            << QStringList {u"ф13"_s, "R6,6", "3,26 - 3,74", "M8x1", "2,06 - 2,31", "5,6", "22", "30"}
+            << u"Винт M8x1х30 ГОСТ 17473-80"_s << "0" << F::None;
         QTest::newRow("18: typed 1,4 has a row")
             << input(18, "1,4", "5")
-            << QStringList {u"ф2,6"_qs, "R1,4", "0,35 - 0,65", "M1,4", "0,36 - 0,5", "0,95", "", "5"}
-            << u"Винт M1,4х5 ГОСТ 17473-80"_qs << "0" << F::None;
+            << QStringList {u"ф2,6"_s, "R1,4", "0,35 - 0,65", "M1,4", "0,36 - 0,5", "0,95", "", "5"}
+            << u"Винт M1,4х5 ГОСТ 17473-80"_s << "0" << F::None;
         // A length that is none of the size's lengths leaves the labels up
         // to the thread: no length caption, designation or mass.
         QTest::newRow("length in parentheses is no length of the list")
-            << input(0, "6", "(20)") << QStringList { "1,06 - 1,2", u"ф1,5 max"_qs, "1,6 - 2", "M6" } << ""
+            << input(0, "6", "(20)") << QStringList { "1,06 - 1,2", u"ф1,5 max"_s, "1,6 - 2", "M6" } << ""
             << "" << F::BadLength;
         QTest::newRow("length beyond the longest is no length of the list")
-            << input(0, "6", "100") << QStringList { "1,06 - 1,2", u"ф1,5 max"_qs, "1,6 - 2", "M6" } << ""
+            << input(0, "6", "100") << QStringList { "1,06 - 1,2", u"ф1,5 max"_s, "1,6 - 2", "M6" } << ""
             << "" << F::BadLength;
         QTest::newRow("18: 10 x 25 shortened to 2, below the shortest 18")
-            << input(18, "10", "2", "1000") << QStringList { u"ф16"_qs, "R8,1", "", "M10" } << ""
+            << input(18, "10", "2", "1000") << QStringList { u"ф16"_s, "R8,1", "", "M10" } << ""
             << "" << F::BadLength;
 
         // What a failed computation leaves: only what it wrote in this run.
@@ -150,21 +152,21 @@ private slots:
         QTest::newRow("a size of another standard's table")
             << input(18, "(3,5)", "20", "1000") << QStringList() << "" << "" << F::UnknownDiameter;
         QTest::newRow("0: empty length leaves the labels up to the thread")
-            << input(0, "6", "", "1000") << QStringList {"1,06 - 1,2", u"ф1,5 max"_qs, "1,6 - 2", "M6"} << ""
+            << input(0, "6", "", "1000") << QStringList {"1,06 - 1,2", u"ф1,5 max"_s, "1,6 - 2", "M6"} << ""
             << "" << F::BadLength;
         QTest::newRow("18: length no number")
-            << input(18, "6", "abc", "1000") << QStringList {u"ф10"_qs, "R5,1", "", "M6"} << "" << ""
+            << input(18, "6", "abc", "1000") << QStringList {u"ф10"_s, "R5,1", "", "M6"} << "" << ""
             << F::BadLength;
         QTest::newRow("19: empty length keeps the slot labels")
-            << input(19, "6", "", "1000") << QStringList {u"ф11"_qs, "R12", "2,4-2,8", "M6", "1,66-1,91"} << ""
+            << input(19, "6", "", "1000") << QStringList {u"ф11"_s, "R12", "2,4-2,8", "M6", "1,66-1,91"} << ""
             << "" << F::BadLength;
         labels = kType18Size6;
         labels[3] = QString();
         QTest::newRow("18: fine pitch where the size has none")
             << withOptions(input(18, "6", "20", "1000"), 1, true) << labels << "" << "" << F::NoPitch;
         QTest::newRow("empty count: labels and designation without mass")
-            << input(0, "6", "20", "") << QStringList {"1,06 - 1,2", u"ф1,5 max"_qs, "1,6 - 2", "M6", "20"}
-            << u"Винт M6х20 ГОСТ 1476-93"_qs << "" << F::BadCount;
+            << input(0, "6", "20", "") << QStringList {"1,06 - 1,2", u"ф1,5 max"_s, "1,6 - 2", "M6", "20"}
+            << u"Винт M6х20 ГОСТ 1476-93"_s << "" << F::BadCount;
     }
     void outcome()
     {
@@ -188,17 +190,17 @@ private slots:
         QTest::addColumn<QString>("mass");
         QTest::addColumn<ScrewFailure>("failure");
         using F = ScrewFailure;
-        QTest::newRow("bronze") << input(0, "6", "20", "1000", u"бронза"_qs) << "2,99" << F::None;
-        QTest::newRow("typed density 7,8") << input(0, "6", "20", "1000", u"7,8"_qs) << "3,063" << F::None;
+        QTest::newRow("bronze") << input(0, "6", "20", "1000", u"бронза"_s) << "2,99" << F::None;
+        QTest::newRow("typed density 7,8") << input(0, "6", "20", "1000", u"7,8"_s) << "3,063" << F::None;
         QTest::newRow("one piece below 0,0001 kg in plain decimals")
             << input(0, "1", "2", "1") << "0,00000694" << F::None;
         QTest::newRow("count 0") << input(0, "6", "20", "0") << "0" << F::None;
         QTest::newRow("count no number") << input(0, "6", "20", "1000a") << "" << F::BadCount;
         QTest::newRow("negative count") << input(0, "6", "20", "-5") << "" << F::BadCount;
         QTest::newRow("18: empty count") << input(18, "6", "20", "") << "" << F::BadCount;
-        QTest::newRow("Сталь with a capital") << input(0, "6", "20", "1000", u"Сталь"_qs) << "" << F::BadDensity;
+        QTest::newRow("Сталь with a capital") << input(0, "6", "20", "1000", u"Сталь"_s) << "" << F::BadDensity;
         QTest::newRow("empty material") << input(0, "6", "20", "1000", QString()) << "" << F::BadDensity;
-        QTest::newRow("18: typed point density") << input(18, "6", "20", "1000", u"7.85"_qs) << ""
+        QTest::newRow("18: typed point density") << input(18, "6", "20", "1000", u"7.85"_s) << ""
                                                  << F::BadDensity;
         QTest::newRow("too heavy to show") << input(0, "6", "20", "1E30") << "" << F::BadMass;
         QTest::newRow("2: length 1, none of the size's lengths") << input(2, "6", "1", "1000") << "" << F::BadLength;
@@ -230,28 +232,28 @@ private slots:
         QTest::addColumn<QString>("drawing");
         QTest::addColumn<int>("threadLabel"); // -1: not decided, 0 hidden, 1 shown
         QTest::addColumn<QString>("caption");
-        QTest::newRow("18: 18 below 20") << input(18, "6", "20") << u"И0(18)"_qs << 1 << "18";
-        QTest::newRow("18: 18 not below 16") << input(18, "6", "16") << u"И3(18)"_qs << 0 << "";
-        QTest::newRow("18 execution 2, short") << withOptions(input(18, "6", "20"), 2) << u"И2(18)"_qs << 1 << "18";
+        QTest::newRow("18: 18 below 20") << input(18, "6", "20") << u"И0(18)"_s << 1 << "18";
+        QTest::newRow("18: 18 not below 16") << input(18, "6", "16") << u"И3(18)"_s << 0 << "";
+        QTest::newRow("18 execution 2, short") << withOptions(input(18, "6", "20"), 2) << u"И2(18)"_s << 1 << "18";
         QTest::newRow("18 execution 2, to the head")
-            << withOptions(input(18, "6", "16"), 2) << u"И4(18)"_qs << 0 << "";
-        QTest::newRow("18: 1 x 5, thread 8") << input(18, "1", "5") << u"И3(18)"_qs << 0 << "";
+            << withOptions(input(18, "6", "16"), 2) << u"И4(18)"_s << 0 << "";
+        QTest::newRow("18: 1 x 5, thread 8") << input(18, "1", "5") << u"И3(18)"_s << 0 << "";
         QTest::newRow("18: extended 28 below 30")
-            << withOptions(input(18, "6", "30"), 1, false, true) << u"И0(18)"_qs << 1 << "28";
+            << withOptions(input(18, "6", "30"), 1, false, true) << u"И0(18)"_s << 1 << "28";
         QTest::newRow("18: extended 28 equal to 28")
-            << withOptions(input(18, "6", "28"), 1, false, true) << u"И3(18)"_qs << 0 << "";
-        QTest::newRow("19: 18 not below 20 - 3") << input(19, "6", "20") << u"И3(19)"_qs << 0 << "";
-        QTest::newRow("19: 18 below 25 - 3") << input(19, "6", "25") << u"И0(19)"_qs << 1 << "18";
+            << withOptions(input(18, "6", "28"), 1, false, true) << u"И3(18)"_s << 0 << "";
+        QTest::newRow("19: 18 not below 20 - 3") << input(19, "6", "20") << u"И3(19)"_s << 0 << "";
+        QTest::newRow("19: 18 below 25 - 3") << input(19, "6", "25") << u"И0(19)"_s << 1 << "18";
         QTest::newRow("19: extended 40 equal to 45 - 5")
-            << withOptions(input(19, "10", "45"), 1, false, true) << u"И3(19)"_qs << 0 << "";
+            << withOptions(input(19, "10", "45"), 1, false, true) << u"И3(19)"_s << 0 << "";
         QTest::newRow("19: extended 40 below 48 - 5")
-            << withOptions(input(19, "10", "48"), 1, false, true) << u"И0(19)"_qs << 1 << "40";
+            << withOptions(input(19, "10", "48"), 1, false, true) << u"И0(19)"_s << 1 << "40";
         QTest::newRow("19 execution 2, short")
-            << withOptions(input(19, "10", "48"), 2, false, true) << u"И2(19)"_qs << 1 << "40";
+            << withOptions(input(19, "10", "48"), 2, false, true) << u"И2(19)"_s << 1 << "40";
         QTest::newRow("18: unknown size keeps the execution drawing")
-            << withOptions(input(18, "7", "20"), 2) << u"И2(18)"_qs << 0 << "";
-        QTest::newRow("0 has no thread-length label") << input(0, "6", "20") << u"И0(0)"_qs << -1 << "";
-        QTest::newRow("3 without a table") << input(3, "6", "20") << u"И0(3)"_qs << -1 << "";
+            << withOptions(input(18, "7", "20"), 2) << u"И2(18)"_s << 0 << "";
+        QTest::newRow("0 has no thread-length label") << input(0, "6", "20") << u"И0(0)"_s << -1 << "";
+        QTest::newRow("3 without a table") << input(3, "6", "20") << u"И0(3)"_s << -1 << "";
     }
     void threadReachesTheHead()
     {

@@ -7,6 +7,8 @@
 
 #include <QSet>
 
+using namespace Qt::StringLiterals;
+
 Q_DECLARE_METATYPE(ScrewProcedure)
 Q_DECLARE_METATYPE(std::optional<double>)
 
@@ -69,14 +71,14 @@ private slots:
         QTest::addColumn<QString>("tooltip");
         QTest::newRow("0 the description in capitals")
             << 0
-            << u"ВИНТЫ УСТАНОВОЧНЫЕ С КОНИЧЕСКИМ КОНЦОМ И ПРЯМЫМ ШЛИЦЕМ КЛАССОВ ТОЧНОСТИ А И В. ТЕХНИЧЕСКИЕ УСЛОВИЯ"_qs;
+            << u"ВИНТЫ УСТАНОВОЧНЫЕ С КОНИЧЕСКИМ КОНЦОМ И ПРЯМЫМ ШЛИЦЕМ КЛАССОВ ТОЧНОСТИ А И В. ТЕХНИЧЕСКИЕ УСЛОВИЯ"_s;
         QTest::newRow("11 quotation marks for the apostrophes")
             << 11
-            << u"ВИНТЫ С ЦИЛИНДРИЧЕСКОЙ ГОЛОВКОЙ И ШЕСТИГРАННЫМ УГЛУБЛЕНИЕМ \"ПОД КЛЮЧ\" НЕВЫПАДАЮЩИЕ КЛАССА ТОЧНОСТИ В. КОНСТРУКЦИЯ И РАЗМЕРЫ"_qs;
+            << u"ВИНТЫ С ЦИЛИНДРИЧЕСКОЙ ГОЛОВКОЙ И ШЕСТИГРАННЫМ УГЛУБЛЕНИЕМ \"ПОД КЛЮЧ\" НЕВЫПАДАЮЩИЕ КЛАССА ТОЧНОСТИ В. КОНСТРУКЦИЯ И РАЗМЕРЫ"_s;
         QTest::newRow("12") << 12
-                            << u"ВИНТЫ С ЛЫСКОЙ \"ПОД КЛЮЧ\" НЕВЫПАДАЮЩИЕ КЛАССА ТОЧНОСТИ В. КОНСТРУКЦИЯ И РАЗМЕРЫ"_qs;
+                            << u"ВИНТЫ С ЛЫСКОЙ \"ПОД КЛЮЧ\" НЕВЫПАДАЮЩИЕ КЛАССА ТОЧНОСТИ В. КОНСТРУКЦИЯ И РАЗМЕРЫ"_s;
         QTest::newRow("17 blanks inside the marks")
-            << 17 << u"ВИНТЫ РЕГУЛИРУЮЩИЕ С КВАДРАТНЫМ ОТВЕРСТИЕМ \" ПОД КЛЮЧ \". КОНСТРУКЦИЯ"_qs;
+            << 17 << u"ВИНТЫ РЕГУЛИРУЮЩИЕ С КВАДРАТНЫМ ОТВЕРСТИЕМ \" ПОД КЛЮЧ \". КОНСТРУКЦИЯ"_s;
     }
     void tooltips()
     {
@@ -87,8 +89,8 @@ private slots:
 
     void descriptionKeepsDoubledApostrophes()
     {
-        QCOMPARE(standard(17).description, u"Винты регулирующие с квадратным отверстием '' под ключ''. Конструкция"_qs);
-        QCOMPARE(standard(8).description, u"Винты грузовые (цапфы). Конструкция"_qs);
+        QCOMPARE(standard(17).description, u"Винты регулирующие с квадратным отверстием '' под ключ''. Конструкция"_s);
+        QCOMPARE(standard(8).description, u"Винты грузовые (цапфы). Конструкция"_s);
     }
 
     // The diameter lists.
@@ -341,9 +343,9 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<int>("execution");
         QTest::addColumn<QString>("drawing");
-        QTest::newRow("3 execution 1") << 3 << 1 << u"И0(3)"_qs;
-        QTest::newRow("18 execution 2") << 18 << 2 << u"И2(18)"_qs;
-        QTest::newRow("19 execution 2") << 19 << 2 << u"И2(19)"_qs;
+        QTest::newRow("3 execution 1") << 3 << 1 << u"И0(3)"_s;
+        QTest::newRow("18 execution 2") << 18 << 2 << u"И2(18)"_s;
+        QTest::newRow("19 execution 2") << 19 << 2 << u"И2(19)"_s;
         QTest::newRow("7 has no execution 2") << 7 << 2 << "";
         QTest::newRow("no type") << 21 << 1 << "";
     }
@@ -408,7 +410,7 @@ private slots:
     // The material list; each has its density (fastenerDensity).
     void materialListOrder()
     {
-        QCOMPARE(screwMaterials(), (QStringList {u"сталь"_qs, u"латунь"_qs, u"алюминий"_qs, u"бронза"_qs}));
+        QCOMPARE(screwMaterials(), (QStringList {u"сталь"_s, u"латунь"_s, u"алюминий"_s, u"бронза"_s}));
         for (const QString& material : screwMaterials())
             QVERIFY2(fastenerDensity(material), qPrintable(material));
     }

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QPlainTextEdit>
 
+using namespace Qt::StringLiterals;
+
 using testing_support::open;
 using testing_support::entries;
 using testing_support::pickEntry;
@@ -22,15 +24,15 @@ using testing_support::typeKeys;
 
 namespace {
 
-QComboBox* list(QWidget* w, int n) { return child<QComboBox>(w, QStringLiteral("Комбо%1").arg(n)); }
-QLineEdit* box(QWidget* w, int n) { return child<QLineEdit>(w, QStringLiteral("Текст%1").arg(n)); }
-QLabel* mark(QWidget* w, int i) { return child<QLabel>(w, QStringLiteral("Метка0(%1)").arg(i)); }
-QString drawing(QWidget* w) { return child<QLabel>(w, QStringLiteral("Рисунок2"))->property("drawing").toString(); }
+QComboBox* list(QWidget* w, int n) { return child<QComboBox>(w, u"Комбо%1"_s.arg(n)); }
+QLineEdit* box(QWidget* w, int n) { return child<QLineEdit>(w, u"Текст%1"_s.arg(n)); }
+QLabel* mark(QWidget* w, int i) { return child<QLabel>(w, u"Метка0(%1)"_s.arg(i)); }
+QString drawing(QWidget* w) { return child<QLabel>(w, u"Рисунок2"_s)->property("drawing").toString(); }
 
 void click(QWidget* target) { QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center()); }
-void clickThumbnail(QWidget* w, int type) { click(child<QLabel>(w, QStringLiteral("И1(%1)").arg(type))); }
+void clickThumbnail(QWidget* w, int type) { click(child<QLabel>(w, u"И1(%1)"_s.arg(type))); }
 
-QStringList shownMarks(QWidget* w) { return testing_support::shownLabels(w, QStringLiteral("Метка0"), kScrewLabels); }
+QStringList shownMarks(QWidget* w) { return testing_support::shownLabels(w, u"Метка0"_s, kScrewLabels); }
 
 // Which of the execution, pitch and thread-length lists show, as "101",
 // each with its caption.
@@ -39,8 +41,8 @@ QString optionLists(QWidget* w)
     QString shown;
     for (const auto& [n, caption] : { std::pair { 2, 2 }, { 3, 3 }, { 7, 7 } }) {
         const bool visible = list(w, n)->isVisibleTo(w);
-        if (visible != child<QLabel>(w, QStringLiteral("Метка%1").arg(caption))->isVisibleTo(w))
-            return QStringLiteral("list and caption differ");
+        if (visible != child<QLabel>(w, u"Метка%1"_s.arg(caption))->isVisibleTo(w))
+            return u"list and caption differ"_s;
         shown += visible ? u'1' : u'0';
     }
     return shown;
@@ -59,24 +61,24 @@ private slots:
 
     void opening()
     {
-        QWidget* w = open(QStringLiteral("Winty"));
-        QCOMPARE(w->windowTitle(), QStringLiteral("Винты"));
+        QWidget* w = open(u"Winty"_s);
+        QCOMPARE(w->windowTitle(), u"Винты"_s);
         QVERIFY(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-        QVERIFY(child<QCheckBox>(w, QStringLiteral("Проверка1"))->isChecked());
+        QVERIFY(child<QCheckBox>(w, u"Проверка1"_s)->isChecked());
         QCOMPARE(list(w, 6)->count(), kScrewTypes);
-        QCOMPARE(list(w, 6)->currentText(), QStringLiteral(" 1476-93"));
-        QCOMPARE(list(w, 4)->currentText(), QStringLiteral("1"));
+        QCOMPARE(list(w, 6)->currentText(), u" 1476-93"_s);
+        QCOMPARE(list(w, 4)->currentText(), u"1"_s);
         QCOMPARE(entries(list(w, 1)), QStringList({ "2", "2,5", "3", "3,5", "4" }));
-        QCOMPARE(list(w, 1)->currentText(), QStringLiteral("2"));
+        QCOMPARE(list(w, 1)->currentText(), u"2"_s);
         QCOMPARE(entries(list(w, 5)), QStringList({ "сталь", "латунь", "алюминий", "бронза" }));
-        QCOMPARE(box(w, 1)->text(), QStringLiteral("1000"));
-        QCOMPARE(box(w, 3)->text(), QStringLiteral("Винт M1х2 ГОСТ 1476-93"));
-        QCOMPARE(box(w, 2)->text(), QStringLiteral("0,006936"));
+        QCOMPARE(box(w, 1)->text(), u"1000"_s);
+        QCOMPARE(box(w, 3)->text(), u"Винт M1х2 ГОСТ 1476-93"_s);
+        QCOMPARE(box(w, 2)->text(), u"0,006936"_s);
         QCOMPARE(shownMarks(w), QStringList({ "0=0,26 - 0,4", "1=ф0,1 max", "2=0,4 - 0,52", "3=M1", "4=2" }));
-        QCOMPARE(optionLists(w), QStringLiteral("000"));
-        QCOMPARE(child<QWidget>(w, QStringLiteral("Пр1"))->pos(), QPoint(tw(120), tw(120)));
-        QCOMPARE(drawing(w), QStringLiteral("И0(0)"));
-        QCOMPARE(child<QPlainTextEdit>(w, QStringLiteral("Текст4"))->toPlainText(), screwStandard(0)->description);
+        QCOMPARE(optionLists(w), u"000"_s);
+        QCOMPARE(child<QWidget>(w, u"Пр1"_s)->pos(), QPoint(tw(120), tw(120)));
+        QCOMPARE(drawing(w), u"И0(0)"_s);
+        QCOMPARE(child<QPlainTextEdit>(w, u"Текст4"_s)->toPlainText(), screwStandard(0)->description);
         // The labels of types 0 and 1 stand at their dimension lines.
         const QPoint places[] = { { 700, 290 }, { 2760, 290 }, { -120, 2770 }, { 2160, 2770 }, { 1680, 3210 } };
         for (int i = 0; i < 5; ++i)
@@ -105,22 +107,22 @@ private slots:
         QFETCH(QPoint, frame);
         QFETCH(QString, first);
         QFETCH(QString, last);
-        QWidget* w = open(QStringLiteral("Winty"));
+        QWidget* w = open(u"Winty"_s);
         clickThumbnail(w, type);
         QCOMPARE(list(w, 6)->currentText(), entry);
-        QCOMPARE(child<QWidget>(w, QStringLiteral("Пр1"))->pos(), QPoint(tw(frame.x()), tw(frame.y())));
-        QCOMPARE(child<QWidget>(w, QStringLiteral("Пр1"))->pos(),
-            child<QWidget>(w, QStringLiteral("И1(%1)").arg(type))->pos());
+        QCOMPARE(child<QWidget>(w, u"Пр1"_s)->pos(), QPoint(tw(frame.x()), tw(frame.y())));
+        QCOMPARE(child<QWidget>(w, u"Пр1"_s)->pos(),
+            child<QWidget>(w, u"И1(%1)"_s.arg(type))->pos());
         QCOMPARE(list(w, 4)->itemText(0), first);
         QCOMPARE(list(w, 4)->itemText(list(w, 4)->count() - 1), last);
         QCOMPARE(list(w, 4)->currentText(), first);
-        QCOMPARE(child<QPlainTextEdit>(w, QStringLiteral("Текст4"))->toPlainText(), screwStandard(type)->description);
-        QVERIFY(child<QLabel>(w, QStringLiteral("И1(%1)").arg(type))->toolTip().startsWith(u"ВИНТЫ"));
-        QCOMPARE(drawing(w), QStringLiteral("И0(%1)").arg(type));
+        QCOMPARE(child<QPlainTextEdit>(w, u"Текст4"_s)->toPlainText(), screwStandard(type)->description);
+        QVERIFY(child<QLabel>(w, u"И1(%1)"_s.arg(type))->toolTip().startsWith(u"ВИНТЫ"));
+        QCOMPARE(drawing(w), u"И0(%1)"_s.arg(type));
         // The list chooses alike.
         clickThumbnail(w, 0);
         pickEntry(list(w, 6), entry);
-        QCOMPARE(child<QWidget>(w, QStringLiteral("Пр1"))->pos(), QPoint(tw(frame.x()), tw(frame.y())));
+        QCOMPARE(child<QWidget>(w, u"Пр1"_s)->pos(), QPoint(tw(frame.x()), tw(frame.y())));
         QCOMPARE(list(w, 4)->currentText(), first);
     }
 
@@ -192,12 +194,12 @@ private slots:
         QFETCH(QString, designation);
         QFETCH(QString, mass);
         QFETCH(QString, drawing);
-        QWidget* w = open(QStringLiteral("Winty"));
+        QWidget* w = open(u"Winty"_s);
         clickThumbnail(w, type);
         pickEntry(list(w, 4), diameter);
         if (!execution.isEmpty())
             pickEntry(list(w, 2), execution);
-        if (pitch == QStringLiteral("мелкий"))
+        if (pitch == u"мелкий"_s)
             pickEntry(list(w, 3), pitch);
         pickEntry(list(w, 1), length);
         QCOMPARE(shownMarks(w), marks);
@@ -205,7 +207,7 @@ private slots:
         QCOMPARE(box(w, 2)->text(), mass);
         QCOMPARE(::drawing(w), drawing);
         // The labels stand where the placement puts them for the execution.
-        for (const ScrewLabelPlace& place : Mesto(type, execution == QStringLiteral("2") ? 2 : 1))
+        for (const ScrewLabelPlace& place : Mesto(type, execution == u"2"_s ? 2 : 1))
             QCOMPARE(mark(w, place.label)->pos(), QPoint(tw(place.place.x()), tw(place.place.y())));
     }
 
@@ -225,7 +227,7 @@ private slots:
         QFETCH(int, type);
         QFETCH(QString, diameter);
         QFETCH(QString, longest);
-        QWidget* w = open(QStringLiteral("Winty"));
+        QWidget* w = open(u"Winty"_s);
         clickThumbnail(w, type);
         pickEntry(list(w, 4), diameter);
         QCOMPARE(list(w, 1)->itemText(list(w, 1)->count() - 1), longest);
@@ -254,25 +256,25 @@ private slots:
         QFETCH(int, type);
         QFETCH(QString, diameter);
         QFETCH(QString, shown);
-        QWidget* w = open(QStringLiteral("Winty"));
+        QWidget* w = open(u"Winty"_s);
         clickThumbnail(w, 18);
-        pickEntry(list(w, 4), QStringLiteral("10"));
-        pickEntry(list(w, 2), QStringLiteral("2"));
-        pickEntry(list(w, 3), QStringLiteral("мелкий"));
-        pickEntry(list(w, 7), QStringLiteral("удлиненная"));
+        pickEntry(list(w, 4), u"10"_s);
+        pickEntry(list(w, 2), u"2"_s);
+        pickEntry(list(w, 3), u"мелкий"_s);
+        pickEntry(list(w, 7), u"удлиненная"_s);
         if (type != 18)
             clickThumbnail(w, type);
         pickEntry(list(w, 4), diameter);
         QCOMPARE(optionLists(w), shown);
-        const QString firsts[] = { QStringLiteral("1"), QStringLiteral("крупный"), QStringLiteral("нормальная") };
+        const QString firsts[] = { u"1"_s, u"крупный"_s, u"нормальная"_s };
         const int lists[] = { 2, 3, 7 };
         for (int i = 0; i < 3; ++i) {
             if (shown[i] == u'0')
                 QCOMPARE(list(w, lists[i])->currentText(), firsts[i]);
         }
         // Hidden lists count with their first entries.
-        if (shown == QStringLiteral("000") && type >= 18) {
-            QVERIFY(!box(w, 3)->text().startsWith(QStringLiteral("Винт 2")));
+        if (shown == u"000"_s && type >= 18) {
+            QVERIFY(!box(w, 3)->text().startsWith(u"Винт 2"_s));
             QVERIFY(!box(w, 3)->text().contains(u'x'));
         }
     }
@@ -281,19 +283,19 @@ private slots:
     // execution goes back to "1" with its drawings and label places.
     void executionBackAtLargeSize()
     {
-        QWidget* w = open(QStringLiteral("Winty"));
+        QWidget* w = open(u"Winty"_s);
         clickThumbnail(w, 19);
-        pickEntry(list(w, 4), QStringLiteral("10"));
-        pickEntry(list(w, 2), QStringLiteral("2"));
-        pickEntry(list(w, 1), QStringLiteral("45"));
-        QCOMPARE(::drawing(w), QStringLiteral("И2(19)"));
+        pickEntry(list(w, 4), u"10"_s);
+        pickEntry(list(w, 2), u"2"_s);
+        pickEntry(list(w, 1), u"45"_s);
+        QCOMPARE(::drawing(w), u"И2(19)"_s);
         QCOMPARE(mark(w, 4)->pos(), QPoint(tw(4220), tw(2620)));
-        pickEntry(list(w, 4), QStringLiteral("14"));
+        pickEntry(list(w, 4), u"14"_s);
         QVERIFY(!list(w, 2)->isVisibleTo(w));
-        QCOMPARE(list(w, 2)->currentText(), QStringLiteral("1"));
-        QVERIFY(::drawing(w) == QStringLiteral("И0(19)") || ::drawing(w) == QStringLiteral("И3(19)"));
+        QCOMPARE(list(w, 2)->currentText(), u"1"_s);
+        QVERIFY(::drawing(w) == u"И0(19)"_s || ::drawing(w) == u"И3(19)"_s);
         QCOMPARE(mark(w, 4)->pos(), QPoint(tw(1920), tw(1080)));
-        QVERIFY(box(w, 3)->text().startsWith(QStringLiteral("Винт M14")));
+        QVERIFY(box(w, 3)->text().startsWith(u"Винт M14"_s));
     }
 
     // The thread-length label of the head types matches the drawing as soon
@@ -307,9 +309,9 @@ private slots:
     void threadLabelOnShowing()
     {
         QFETCH(int, type);
-        QWidget* w = open(QStringLiteral("Winty"));
+        QWidget* w = open(u"Winty"_s);
         clickThumbnail(w, type);
-        const bool fullThread = ::drawing(w).startsWith(QStringLiteral("И3"));
+        const bool fullThread = ::drawing(w).startsWith(u"И3"_s);
         QCOMPARE(mark(w, kThreadLabel)->isVisibleTo(w), !fullThread);
     }
 
@@ -326,20 +328,20 @@ private slots:
     void standardsWithoutTables()
     {
         QFETCH(int, type);
-        QWidget* w = open(QStringLiteral("Winty"));
+        QWidget* w = open(u"Winty"_s);
         clickThumbnail(w, 19);
         pickEntry(list(w, 6), screwStandard(type)->listText);
         QCOMPARE(list(w, 4)->currentText(), screwStandard(type)->diameters.first());
-        QCOMPARE(drawing(w), QStringLiteral("И0(%1)").arg(type));
+        QCOMPARE(drawing(w), u"И0(%1)"_s.arg(type));
         QCOMPARE(shownMarks(w), QStringList());
         QCOMPARE(list(w, 1)->count(), 0);
         QVERIFY(list(w, 1)->currentText().isEmpty());
         QVERIFY(box(w, 3)->text().isEmpty());
         QVERIFY(box(w, 2)->text().isEmpty());
-        QCOMPARE(optionLists(w), QStringLiteral("000"));
+        QCOMPARE(optionLists(w), u"000"_s);
         // Back to a standard with tables, everything is computed again.
         clickThumbnail(w, 0);
-        QCOMPARE(box(w, 3)->text(), QStringLiteral("Винт M1х2 ГОСТ 1476-93"));
+        QCOMPARE(box(w, 3)->text(), u"Винт M1х2 ГОСТ 1476-93"_s);
     }
 
     // The count and the material recompute at each keystroke; what cannot
@@ -363,17 +365,17 @@ private slots:
         QFETCH(QString, material);
         QFETCH(bool, picked);
         QFETCH(QString, mass);
-        QWidget* w = open(QStringLiteral("Winty"));
-        pickEntry(list(w, 4), QStringLiteral("6"));
-        pickEntry(list(w, 1), QStringLiteral("20"));
-        QCOMPARE(box(w, 2)->text(), QStringLiteral("3,083"));
+        QWidget* w = open(u"Winty"_s);
+        pickEntry(list(w, 4), u"6"_s);
+        pickEntry(list(w, 1), u"20"_s);
+        QCOMPARE(box(w, 2)->text(), u"3,083"_s);
         if (picked)
             pickEntry(list(w, 5), material);
         else
             retype(list(w, 5), material);
         retype(box(w, 1), count);
         QCOMPARE(box(w, 2)->text(), mass);
-        QCOMPARE(box(w, 3)->text(), QStringLiteral("Винт M6х20 ГОСТ 1476-93"));
+        QCOMPARE(box(w, 3)->text(), u"Винт M6х20 ГОСТ 1476-93"_s);
         QCOMPARE(shownMarks(w).size(), 5);
     }
 
@@ -382,45 +384,45 @@ private slots:
     // that the list does not offer is computed with its own lengths.
     void typedIntoLists()
     {
-        QWidget* w = open(QStringLiteral("Winty"));
-        pickEntry(list(w, 4), QStringLiteral("6"));
-        retype(list(w, 4), QStringLiteral("7"));
+        QWidget* w = open(u"Winty"_s);
+        pickEntry(list(w, 4), u"6"_s);
+        retype(list(w, 4), u"7"_s);
         QVERIFY(box(w, 3)->text().isEmpty());
         QVERIFY(box(w, 2)->text().isEmpty());
         QCOMPARE(list(w, 1)->count(), 0);
         for (int i = 0; i < kScrewLabels; ++i)
             QVERIFY(mark(w, i)->text().isEmpty());
 
-        retype(list(w, 4), QStringLiteral("6"));
+        retype(list(w, 4), u"6"_s);
         QCOMPARE(list(w, 4)->currentIndex(), 9);
-        retype(list(w, 1), QStringLiteral("25"));
-        QCOMPARE(box(w, 3)->text(), QStringLiteral("Винт M6х25 ГОСТ 1476-93"));
-        retype(list(w, 1), QStringLiteral("23"));
+        retype(list(w, 1), u"25"_s);
+        QCOMPARE(box(w, 3)->text(), u"Винт M6х25 ГОСТ 1476-93"_s);
+        retype(list(w, 1), u"23"_s);
         QVERIFY(box(w, 3)->text().isEmpty());
         QVERIFY(box(w, 2)->text().isEmpty());
-        retype(list(w, 1), QStringLiteral("x"));
+        retype(list(w, 1), u"x"_s);
         QVERIFY(box(w, 3)->text().isEmpty());
         QVERIFY(box(w, 2)->text().isEmpty());
 
         clickThumbnail(w, 18);
-        retype(list(w, 4), QStringLiteral("1,4"));
-        QCOMPARE(list(w, 1)->itemText(0), QStringLiteral("2"));
-        QCOMPARE(list(w, 1)->itemText(list(w, 1)->count() - 1), QStringLiteral("11"));
-        QCOMPARE(box(w, 3)->text(), QStringLiteral("Винт M1,4х2 ГОСТ 17473-80"));
+        retype(list(w, 4), u"1,4"_s);
+        QCOMPARE(list(w, 1)->itemText(0), u"2"_s);
+        QCOMPARE(list(w, 1)->itemText(list(w, 1)->count() - 1), u"11"_s);
+        QCOMPARE(box(w, 3)->text(), u"Винт M1,4х2 ГОСТ 17473-80"_s);
         QVERIFY(!box(w, 2)->text().isEmpty());
 
-        retype(list(w, 6), QStringLiteral("1234"));
+        retype(list(w, 6), u"1234"_s);
         QVERIFY(box(w, 3)->text().isEmpty());
         QVERIFY(box(w, 2)->text().isEmpty());
     }
 
     void printKeyDoesNothing()
     {
-        QWidget* w = open(QStringLiteral("Winty"));
-        pickEntry(list(w, 4), QStringLiteral("6"));
+        QWidget* w = open(u"Winty"_s);
+        pickEntry(list(w, 4), u"6"_s);
         const QString designation = box(w, 3)->text();
         const QString mass = box(w, 2)->text();
-        click(child<QPushButton>(w, QStringLiteral("Комманда2")));
+        click(child<QPushButton>(w, u"Комманда2"_s));
         QVERIFY(w->isVisible());
         QCOMPARE(box(w, 3)->text(), designation);
         QCOMPARE(box(w, 2)->text(), mass);

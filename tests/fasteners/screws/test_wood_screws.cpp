@@ -1,6 +1,8 @@
 #include "fasteners/screws/wood_screws.h"
 #include "tests/support/test_core.h"
 
+using namespace Qt::StringLiterals;
+
 Q_DECLARE_METATYPE(WoodScrewStandard)
 Q_DECLARE_METATYPE(WoodScrewsFailure)
 Q_DECLARE_METATYPE(WoodScrewsInput)
@@ -21,7 +23,7 @@ QStringList numbers(std::initializer_list<int> values)
 }
 
 WoodScrewsInput screw(WoodScrewStandard standard, const QString& diameter, const QString& length,
-    const QString& quantity = u"1000"_qs, const QString& material = u"сталь"_qs, const QString& execution = u"1"_qs)
+    const QString& quantity = u"1000"_s, const QString& material = u"сталь"_s, const QString& execution = u"1"_s)
 {
     WoodScrewsInput input;
     input.standard = standard;
@@ -119,14 +121,14 @@ private slots:
     void diameterListsAndRows()
     {
         const QStringList small
-            = { u"1,6"_qs, u"2"_qs, u"2,5"_qs, u"3"_qs, u"3,5"_qs, u"4"_qs, u"5"_qs, u"6"_qs, u"8"_qs, u"10"_qs };
+            = { u"1,6"_s, u"2"_s, u"2,5"_s, u"3"_s, u"3,5"_s, u"4"_s, u"5"_s, u"6"_s, u"8"_s, u"10"_s };
         for (const WoodScrewStandard s : { k1144, k1145, k1146 })
             QCOMPARE(woodScrewDiameters(s), small);
         QCOMPARE(woodScrewDiameters(k11473), numbers({ 6, 8, 10, 12, 16, 20 }));
         // The lookup compares texts: a number written otherwise has no row.
-        QVERIFY(!woodScrewMassRow(k1144, u"12"_qs));
-        QVERIFY(!woodScrewMassRow(k1144, u"1,60"_qs));
-        QVERIFY(!woodScrewMassRow(k11473, u"1,6"_qs));
+        QVERIFY(!woodScrewMassRow(k1144, u"12"_s));
+        QVERIFY(!woodScrewMassRow(k1144, u"1,60"_s));
+        QVERIFY(!woodScrewMassRow(k11473, u"1,6"_s));
     }
 
     void lengthLists_data()
@@ -134,13 +136,13 @@ private slots:
         QTest::addColumn<WoodScrewStandard>("standard");
         QTest::addColumn<QString>("diameter");
         QTest::addColumn<QStringList>("lengths");
-        QTest::newRow("1144-80 d 1,6") << k1144 << u"1,6"_qs << numbers({ 7, 10, 13 });
-        QTest::newRow("1144-80 d 2,5") << k1144 << u"2,5"_qs << numbers({ 7, 10, 13, 16, 18, 20, 22, 25 });
-        QTest::newRow("1145-80 d 8") << k1145 << u"8"_qs << numbers({ 50, 60, 70, 80, 90, 100 });
-        QTest::newRow("1146-80 d 10") << k1146 << u"10"_qs << numbers({ 80, 90, 100 });
-        QTest::newRow("11473-75 d 16") << k11473 << u"16"_qs
+        QTest::newRow("1144-80 d 1,6") << k1144 << u"1,6"_s << numbers({ 7, 10, 13 });
+        QTest::newRow("1144-80 d 2,5") << k1144 << u"2,5"_s << numbers({ 7, 10, 13, 16, 18, 20, 22, 25 });
+        QTest::newRow("1145-80 d 8") << k1145 << u"8"_s << numbers({ 50, 60, 70, 80, 90, 100 });
+        QTest::newRow("1146-80 d 10") << k1146 << u"10"_s << numbers({ 80, 90, 100 });
+        QTest::newRow("11473-75 d 16") << k11473 << u"16"_s
                                        << numbers({ 60, 70, 80, 90, 100, 110, 120, 140, 160, 180, 200 });
-        QTest::newRow("11473-75 d 20") << k11473 << u"20"_qs
+        QTest::newRow("11473-75 d 20") << k11473 << u"20"_s
                                        << numbers({ 70, 80, 90, 100, 110, 120, 140, 160, 180, 200 });
     }
     void lengthLists()
@@ -179,22 +181,22 @@ private slots:
         QTest::addColumn<QString>("head");
         QTest::addColumn<QString>("dome");
         QTest::addColumn<QString>("designation");
-        QTest::newRow("1144-80 semi-round head") << k1144 << u"1,6"_qs << u"7"_qs << u"1,1"_qs << u"ф3,2"_qs
-                                                 << QString() << u"Шуруп 1 - 1,6x7 ГОСТ 1144-80"_qs;
+        QTest::newRow("1144-80 semi-round head") << k1144 << u"1,6"_s << u"7"_s << u"1,1"_s << u"ф3,2"_s
+                                                 << QString() << u"Шуруп 1 - 1,6x7 ГОСТ 1144-80"_s;
         QTest::newRow("1144-80 head row without blank")
-            << k1144 << u"5"_qs << u"13"_qs << u"3,5"_qs << u"ф10"_qs << QString() << u"Шуруп 1 - 5x13 ГОСТ 1144-80"_qs;
-        QTest::newRow("1145-80 countersunk") << k1145 << u"1,6"_qs << u"7"_qs << u"0,96"_qs << u"ф3"_qs << QString()
-                                             << u"Шуруп 1 - 1,6x7 ГОСТ 1145-80"_qs;
+            << k1144 << u"5"_s << u"13"_s << u"3,5"_s << u"ф10"_s << QString() << u"Шуруп 1 - 5x13 ГОСТ 1144-80"_s;
+        QTest::newRow("1145-80 countersunk") << k1145 << u"1,6"_s << u"7"_s << u"0,96"_s << u"ф3"_s << QString()
+                                             << u"Шуруп 1 - 1,6x7 ГОСТ 1145-80"_s;
         QTest::newRow("1145-80 short head row")
-            << k1145 << u"6"_qs << u"18"_qs << u"3"_qs << u"ф11"_qs << QString() << u"Шуруп 1 - 6x18 ГОСТ 1145-80"_qs;
-        QTest::newRow("1146-80 max and dome") << k1146 << u"1,6"_qs << u"7"_qs << u"0,96 max"_qs << u"ф3"_qs
-                                              << u"0,4"_qs << u"Шуруп 1 - 1,6x7 ГОСТ 1146-80"_qs;
-        QTest::newRow("1146-80 dome 1,00 shows 1") << k1146 << u"4"_qs << u"13"_qs << u"2,2 max"_qs << u"ф7,4"_qs
-                                                   << u"1"_qs << u"Шуруп 1 - 4x13 ГОСТ 1146-80"_qs;
-        QTest::newRow("11473-75 d 6") << k11473 << u"6"_qs << u"20"_qs << u"4"_qs << u"S10"_qs << QString()
-                                      << u"Шуруп 6x20 ГОСТ 11473-75"_qs;
-        QTest::newRow("11473-75 d 20") << k11473 << u"20"_qs << u"70"_qs << u"12,5"_qs << u"S30"_qs << QString()
-                                       << u"Шуруп 20x70 ГОСТ 11473-75"_qs;
+            << k1145 << u"6"_s << u"18"_s << u"3"_s << u"ф11"_s << QString() << u"Шуруп 1 - 6x18 ГОСТ 1145-80"_s;
+        QTest::newRow("1146-80 max and dome") << k1146 << u"1,6"_s << u"7"_s << u"0,96 max"_s << u"ф3"_s
+                                              << u"0,4"_s << u"Шуруп 1 - 1,6x7 ГОСТ 1146-80"_s;
+        QTest::newRow("1146-80 dome 1,00 shows 1") << k1146 << u"4"_s << u"13"_s << u"2,2 max"_s << u"ф7,4"_s
+                                                   << u"1"_s << u"Шуруп 1 - 4x13 ГОСТ 1146-80"_s;
+        QTest::newRow("11473-75 d 6") << k11473 << u"6"_s << u"20"_s << u"4"_s << u"S10"_s << QString()
+                                      << u"Шуруп 6x20 ГОСТ 11473-75"_s;
+        QTest::newRow("11473-75 d 20") << k11473 << u"20"_s << u"70"_s << u"12,5"_s << u"S30"_s << QString()
+                                       << u"Шуруп 20x70 ГОСТ 11473-75"_s;
     }
     void drawingLabels()
     {
@@ -203,7 +205,7 @@ private slots:
         QFETCH(QString, length);
         const WoodScrewsOutcome out = computeWoodScrews(screw(standard, diameter, length));
         QCOMPARE(out.failure, WoodScrewsFailure::None);
-        QCOMPARE(out.diameter, u"ф"_qs + diameter);
+        QCOMPARE(out.diameter, u"ф"_s + diameter);
         QCOMPARE(out.length, length);
         QTEST(out.headHeight, "headHeight");
         QTEST(out.head, "head");
@@ -217,10 +219,10 @@ private slots:
         QTest::addColumn<WoodScrewStandard>("standard");
         QTest::addColumn<QString>("execution");
         QTest::addColumn<int>("sketch");
-        QTest::newRow("1144-80 execution 1") << k1144 << u"1"_qs << 0;
-        QTest::newRow("1145-80 execution 2") << k1145 << u"2"_qs << 5;
-        QTest::newRow("1146-80 execution 4") << k1146 << u"4"_qs << 11;
-        QTest::newRow("11473-75 whatever the execution") << k11473 << u"3"_qs << 12;
+        QTest::newRow("1144-80 execution 1") << k1144 << u"1"_s << 0;
+        QTest::newRow("1145-80 execution 2") << k1145 << u"2"_s << 5;
+        QTest::newRow("1146-80 execution 4") << k1146 << u"4"_s << 11;
+        QTest::newRow("11473-75 whatever the execution") << k11473 << u"3"_s << 12;
         QTest::newRow("execution emptied: drawing stays") << k1144 << QString() << -1;
     }
     void drawingOfStandardAndExecution()
@@ -229,7 +231,7 @@ private slots:
         QFETCH(QString, execution);
         QFETCH(int, sketch);
         const WoodScrewsOutcome out
-            = computeWoodScrews(screw(standard, u"2"_qs, u"10"_qs, u"1"_qs, u"сталь"_qs, execution));
+            = computeWoodScrews(screw(standard, u"2"_s, u"10"_s, u"1"_s, u"сталь"_s, execution));
         QCOMPARE(out.sketch.value_or(-1), sketch);
     }
 
@@ -245,31 +247,31 @@ private slots:
         QTest::addColumn<QString>("quantity");
         QTest::addColumn<QString>("material");
         QTest::addColumn<QString>("mass");
-        const QString steel = u"сталь"_qs;
-        const QString brass = u"латунь"_qs;
-        QTest::newRow("Lmin gives m1") << k1144 << u"1,6"_qs << u"7"_qs << u"1000"_qs << steel << u"0,13"_qs;
-        QTest::newRow("brass") << k1144 << u"1,6"_qs << u"7"_qs << u"1000"_qs << brass << u"0,14"_qs;
-        QTest::newRow("one screw, 4 decimals") << k1144 << u"1,6"_qs << u"7"_qs << u"1"_qs << steel << u"0,0001"_qs;
-        QTest::newRow("between the lengths") << k1144 << u"1,6"_qs << u"10"_qs << u"1000"_qs << steel << u"0,165"_qs;
-        QTest::newRow("Lmax gives m2") << k1144 << u"1,6"_qs << u"13"_qs << u"1000"_qs << steel << u"0,2"_qs;
-        QTest::newRow("field 0,100 is 0,1") << k1146 << u"1,6"_qs << u"7"_qs << u"1000"_qs << steel << u"0,1"_qs;
-        QTest::newRow("d 6 L 50") << k1144 << u"6"_qs << u"50"_qs << u"1000"_qs << steel << u"10,1"_qs;
-        QTest::newRow("d 6 L 50, 250 in brass") << k1144 << u"6"_qs << u"50"_qs << u"250"_qs << brass << u"2,72"_qs;
-        QTest::newRow("hexagon d 20 L 200") << k11473 << u"20"_qs << u"200"_qs << u"1000"_qs << steel << u"411"_qs;
+        const QString steel = u"сталь"_s;
+        const QString brass = u"латунь"_s;
+        QTest::newRow("Lmin gives m1") << k1144 << u"1,6"_s << u"7"_s << u"1000"_s << steel << u"0,13"_s;
+        QTest::newRow("brass") << k1144 << u"1,6"_s << u"7"_s << u"1000"_s << brass << u"0,14"_s;
+        QTest::newRow("one screw, 4 decimals") << k1144 << u"1,6"_s << u"7"_s << u"1"_s << steel << u"0,0001"_s;
+        QTest::newRow("between the lengths") << k1144 << u"1,6"_s << u"10"_s << u"1000"_s << steel << u"0,165"_s;
+        QTest::newRow("Lmax gives m2") << k1144 << u"1,6"_s << u"13"_s << u"1000"_s << steel << u"0,2"_s;
+        QTest::newRow("field 0,100 is 0,1") << k1146 << u"1,6"_s << u"7"_s << u"1000"_s << steel << u"0,1"_s;
+        QTest::newRow("d 6 L 50") << k1144 << u"6"_s << u"50"_s << u"1000"_s << steel << u"10,1"_s;
+        QTest::newRow("d 6 L 50, 250 in brass") << k1144 << u"6"_s << u"50"_s << u"250"_s << brass << u"2,72"_s;
+        QTest::newRow("hexagon d 20 L 200") << k11473 << u"20"_s << u"200"_s << u"1000"_s << steel << u"411"_s;
         QTest::newRow("hexagon d 20 L 200 brass")
-            << k11473 << u"20"_qs << u"200"_qs << u"1000"_qs << brass << u"444"_qs;
-        QTest::newRow("hexagon d 20 L 100") << k11473 << u"20"_qs << u"100"_qs << u"1000"_qs << steel << u"229"_qs;
-        QTest::newRow("hexagon d 8 L 90") << k11473 << u"8"_qs << u"90"_qs << u"1500"_qs << steel << u"43,2"_qs;
+            << k11473 << u"20"_s << u"200"_s << u"1000"_s << brass << u"444"_s;
+        QTest::newRow("hexagon d 20 L 100") << k11473 << u"20"_s << u"100"_s << u"1000"_s << steel << u"229"_s;
+        QTest::newRow("hexagon d 8 L 90") << k11473 << u"8"_s << u"90"_s << u"1500"_s << steel << u"43,2"_s;
         QTest::newRow("countersunk d 3 L 25 brass")
-            << k1145 << u"3"_qs << u"25"_qs << u"333"_qs << brass << u"0,388"_qs;
-        QTest::newRow("quantity 0") << k1144 << u"1,6"_qs << u"7"_qs << u"0"_qs << steel << u"0"_qs;
-        QTest::newRow("below 0,01: 4 decimals") << k1144 << u"1,6"_qs << u"7"_qs << u"76"_qs << steel << u"0,0099"_qs;
-        QTest::newRow("from 0,01: 3 decimals") << k1144 << u"1,6"_qs << u"7"_qs << u"95"_qs << steel << u"0,012"_qs;
-        QTest::newRow("below 1: 3 decimals") << k1144 << u"6"_qs << u"50"_qs << u"98"_qs << steel << u"0,987"_qs;
-        QTest::newRow("from 1: 2 decimals") << k1144 << u"6"_qs << u"50"_qs << u"100"_qs << steel << u"1,01"_qs;
-        QTest::newRow("below 10: 2 decimals") << k1144 << u"6"_qs << u"50"_qs << u"990"_qs << steel << u"9,97"_qs;
-        QTest::newRow("below 100: 1 decimal") << k1144 << u"6"_qs << u"50"_qs << u"9900"_qs << steel << u"99,7"_qs;
-        QTest::newRow("from 100: whole") << k1144 << u"6"_qs << u"50"_qs << u"10000"_qs << steel << u"101"_qs;
+            << k1145 << u"3"_s << u"25"_s << u"333"_s << brass << u"0,388"_s;
+        QTest::newRow("quantity 0") << k1144 << u"1,6"_s << u"7"_s << u"0"_s << steel << u"0"_s;
+        QTest::newRow("below 0,01: 4 decimals") << k1144 << u"1,6"_s << u"7"_s << u"76"_s << steel << u"0,0099"_s;
+        QTest::newRow("from 0,01: 3 decimals") << k1144 << u"1,6"_s << u"7"_s << u"95"_s << steel << u"0,012"_s;
+        QTest::newRow("below 1: 3 decimals") << k1144 << u"6"_s << u"50"_s << u"98"_s << steel << u"0,987"_s;
+        QTest::newRow("from 1: 2 decimals") << k1144 << u"6"_s << u"50"_s << u"100"_s << steel << u"1,01"_s;
+        QTest::newRow("below 10: 2 decimals") << k1144 << u"6"_s << u"50"_s << u"990"_s << steel << u"9,97"_s;
+        QTest::newRow("below 100: 1 decimal") << k1144 << u"6"_s << u"50"_s << u"9900"_s << steel << u"99,7"_s;
+        QTest::newRow("from 100: whole") << k1144 << u"6"_s << u"50"_s << u"10000"_s << steel << u"101"_s;
     }
     void masses()
     {
@@ -292,24 +294,24 @@ private slots:
         QTest::addColumn<bool>("labels");
         QTest::addColumn<bool>("designation");
         using F = WoodScrewsFailure;
-        QTest::newRow("empty quantity") << screw(k1144, u"2"_qs, u"10"_qs, QString()) << F::NoQuantity << true << true;
+        QTest::newRow("empty quantity") << screw(k1144, u"2"_s, u"10"_s, QString()) << F::NoQuantity << true << true;
         QTest::newRow("pasted quantity no number")
-            << screw(k1144, u"2"_qs, u"10"_qs, u"12a"_qs) << F::BadQuantity << true << true;
+            << screw(k1144, u"2"_s, u"10"_s, u"12a"_s) << F::BadQuantity << true << true;
         QTest::newRow("pasted negative quantity")
-            << screw(k1144, u"2"_qs, u"10"_qs, u"-5"_qs) << F::BadQuantity << true << true;
-        QTest::newRow("huge quantity") << screw(k11473, u"20"_qs, u"200"_qs, u"99999999999999999999"_qs)
+            << screw(k1144, u"2"_s, u"10"_s, u"-5"_s) << F::BadQuantity << true << true;
+        QTest::newRow("huge quantity") << screw(k11473, u"20"_s, u"200"_s, u"99999999999999999999"_s)
                                        << F::MassNotShown << true << true;
-        QTest::newRow("material edited") << screw(k1144, u"2"_qs, u"10"_qs, u"1000"_qs, u"ста"_qs) << F::BadMaterial
+        QTest::newRow("material edited") << screw(k1144, u"2"_s, u"10"_s, u"1000"_s, u"ста"_s) << F::BadMaterial
                                          << true << true;
         QTest::newRow("execution the length lacks")
-            << screw(k1144, u"3"_qs, u"25"_qs, u"1000"_qs, u"сталь"_qs, u"2"_qs) << F::NoExecution << true << false;
+            << screw(k1144, u"3"_s, u"25"_s, u"1000"_s, u"сталь"_s, u"2"_s) << F::NoExecution << true << false;
         QTest::newRow("execution emptied")
-            << screw(k1145, u"3"_qs, u"25"_qs, u"1000"_qs, u"сталь"_qs, QString()) << F::NoExecution << true << false;
-        QTest::newRow("length the diameter lacks") << screw(k1144, u"3"_qs, u"7"_qs) << F::NoLength << true << false;
-        QTest::newRow("length shortened") << screw(k11473, u"20"_qs, u"2"_qs) << F::NoLength << true << false;
-        QTest::newRow("diameter shortened") << screw(k1144, u"1,"_qs, u"7"_qs) << F::NoDiameter << false << false;
+            << screw(k1145, u"3"_s, u"25"_s, u"1000"_s, u"сталь"_s, QString()) << F::NoExecution << true << false;
+        QTest::newRow("length the diameter lacks") << screw(k1144, u"3"_s, u"7"_s) << F::NoLength << true << false;
+        QTest::newRow("length shortened") << screw(k11473, u"20"_s, u"2"_s) << F::NoLength << true << false;
+        QTest::newRow("diameter shortened") << screw(k1144, u"1,"_s, u"7"_s) << F::NoDiameter << false << false;
         QTest::newRow("diameter of another standard")
-            << screw(k1144, u"12"_qs, u"40"_qs) << F::NoDiameter << false << false;
+            << screw(k1144, u"12"_s, u"40"_s) << F::NoDiameter << false << false;
     }
     void failures()
     {
@@ -319,7 +321,7 @@ private slots:
         const WoodScrewsOutcome out = computeWoodScrews(input);
         QTEST(out.failure, "failure");
         QVERIFY(out.mass.isEmpty());
-        QCOMPARE(out.diameter, u"ф"_qs + input.diameter);
+        QCOMPARE(out.diameter, u"ф"_s + input.diameter);
         QCOMPARE(out.length, input.length);
         QCOMPARE(!out.head.isEmpty(), labels);
         QCOMPARE(!out.headHeight.isEmpty(), labels);

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using fastener_test::entries;
@@ -44,7 +46,7 @@ class WoodScrewsWindowTest : public QObject {
 private slots:
     void init()
     {
-        w = testing_support::open(u"ФормаШурупы"_qs);
+        w = testing_support::open(u"ФормаШурупы"_s);
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
     }
@@ -56,22 +58,22 @@ private slots:
 
     void opensOnTheFirstScrewOf1144()
     {
-        QVERIFY(child<QRadioButton>(w, u"О1144"_qs)->isChecked());
-        QCOMPARE(combo("Комбо2")->currentText(), u"1,6"_qs);
-        QCOMPARE(entries(combo("Комбо3")), (QStringList { u"7"_qs, u"10"_qs, u"13"_qs }));
-        QCOMPARE(combo("Комбо3")->currentText(), u"7"_qs);
-        QCOMPARE(entries(combo("Комбо1")), (QStringList { u"1"_qs, u"2"_qs, u"3"_qs, u"4"_qs }));
-        QCOMPARE(combo("Комбо1")->currentText(), u"1"_qs);
-        QCOMPARE(combo("Комбо4")->currentText(), u"сталь"_qs);
-        QCOMPARE(field("K")->text(), u"1000"_qs);
-        QCOMPARE(label("Метка1")->text(), u"1,1"_qs);
-        QCOMPARE(label("Метка2")->text(), u"ф1,6"_qs);
-        QCOMPARE(label("Метка3")->text(), u"ф3,2"_qs);
-        QCOMPARE(label("Метка5")->text(), u"7"_qs);
+        QVERIFY(child<QRadioButton>(w, u"О1144"_s)->isChecked());
+        QCOMPARE(combo("Комбо2")->currentText(), u"1,6"_s);
+        QCOMPARE(entries(combo("Комбо3")), (QStringList { u"7"_s, u"10"_s, u"13"_s }));
+        QCOMPARE(combo("Комбо3")->currentText(), u"7"_s);
+        QCOMPARE(entries(combo("Комбо1")), (QStringList { u"1"_s, u"2"_s, u"3"_s, u"4"_s }));
+        QCOMPARE(combo("Комбо1")->currentText(), u"1"_s);
+        QCOMPARE(combo("Комбо4")->currentText(), u"сталь"_s);
+        QCOMPARE(field("K")->text(), u"1000"_s);
+        QCOMPARE(label("Метка1")->text(), u"1,1"_s);
+        QCOMPARE(label("Метка2")->text(), u"ф1,6"_s);
+        QCOMPARE(label("Метка3")->text(), u"ф3,2"_s);
+        QCOMPARE(label("Метка5")->text(), u"7"_s);
         QVERIFY(label("Метка4")->isHidden());
-        QCOMPARE(field("Текст1")->text(), u"Шуруп 1 - 1,6x7 ГОСТ 1144-80"_qs);
-        QCOMPARE(field("MMMM")->text(), u"0,13"_qs);
-        QCOMPARE(shownSketch(), sketchOf(u"wood_screw_1144_1.svg"_qs));
+        QCOMPARE(field("Текст1")->text(), u"Шуруп 1 - 1,6x7 ГОСТ 1144-80"_s);
+        QCOMPARE(field("MMMM")->text(), u"0,13"_s);
+        QCOMPARE(shownSketch(), sketchOf(u"wood_screw_1144_1.svg"_s));
         QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
     }
 
@@ -88,14 +90,14 @@ private slots:
         QTest::addColumn<QString>("mass");
         QTest::addColumn<QString>("sketch");
         QTest::newRow("countersunk by its option")
-            << u"О1145"_qs << u"О1145"_qs << u"ф3"_qs << u"0,96"_qs << false << u"Шуруп 1 - 1,6x7 ГОСТ 1145-80"_qs
-            << u"0,09"_qs << u"wood_screw_1145_1.svg"_qs;
+            << u"О1145"_s << u"О1145"_s << u"ф3"_s << u"0,96"_s << false << u"Шуруп 1 - 1,6x7 ГОСТ 1145-80"_s
+            << u"0,09"_s << u"wood_screw_1145_1.svg"_s;
         QTest::newRow("semi-countersunk by its picture")
-            << u"И1146"_qs << u"О1146"_qs << u"ф3"_qs << u"0,96 max"_qs << true << u"Шуруп 1 - 1,6x7 ГОСТ 1146-80"_qs
-            << u"0,1"_qs << u"wood_screw_1146_1.svg"_qs;
+            << u"И1146"_s << u"О1146"_s << u"ф3"_s << u"0,96 max"_s << true << u"Шуруп 1 - 1,6x7 ГОСТ 1146-80"_s
+            << u"0,1"_s << u"wood_screw_1146_1.svg"_s;
         QTest::newRow("hexagon head by its caption")
-            << u"М4"_qs << u"О11473"_qs << u"S10"_qs << u"4"_qs << false << u"Шуруп 6x20 ГОСТ 11473-75"_qs << u"5,01"_qs
-            << u"wood_screw_11473_1.svg"_qs;
+            << u"М4"_s << u"О11473"_s << u"S10"_s << u"4"_s << false << u"Шуруп 6x20 ГОСТ 11473-75"_s << u"5,01"_s
+            << u"wood_screw_11473_1.svg"_s;
     }
     void standardByOptionPictureOrCaption()
     {
@@ -112,8 +114,8 @@ private slots:
         QTEST(label("Метка1")->text(), "headHeight");
         QCOMPARE(label("Метка4")->isVisible(), dome);
         if (dome)
-            QCOMPARE(label("Метка4")->text(), u"0,4"_qs);
-        const bool executions = option != u"О11473"_qs;
+            QCOMPARE(label("Метка4")->text(), u"0,4"_s);
+        const bool executions = option != u"О11473"_s;
         QCOMPARE(combo("Комбо1")->isVisible(), executions);
         QCOMPARE(label("Метка12")->isVisible(), executions);
         QCOMPARE(combo("Комбо1")->count(), executions ? 4 : 0);
@@ -125,33 +127,33 @@ private slots:
 
     void switchingTheStandardRefillsTheDiameters()
     {
-        clickStandard(u"О11473"_qs);
-        testing_support::pickEntry(combo("Комбо2"), u"12"_qs);
-        clickStandard(u"О1144"_qs);
-        QCOMPARE(combo("Комбо2")->currentText(), u"1,6"_qs);
+        clickStandard(u"О11473"_s);
+        testing_support::pickEntry(combo("Комбо2"), u"12"_s);
+        clickStandard(u"О1144"_s);
+        QCOMPARE(combo("Комбо2")->currentText(), u"1,6"_s);
         QCOMPARE(combo("Комбо2")->count(), 10);
-        QCOMPARE(field("Текст1")->text(), u"Шуруп 1 - 1,6x7 ГОСТ 1144-80"_qs);
+        QCOMPARE(field("Текст1")->text(), u"Шуруп 1 - 1,6x7 ГОСТ 1144-80"_s);
     }
 
     // A length above 22 mm offers executions 1 and 3, 22 mm or less all
     // four; the first is chosen and the drawing follows the execution.
     void executionsFollowThePickedLength()
     {
-        testing_support::pickEntry(combo("Комбо2"), u"3"_qs);
+        testing_support::pickEntry(combo("Комбо2"), u"3"_s);
         QCOMPARE(entries(combo("Комбо3")),
-            (QStringList { u"10"_qs, u"13"_qs, u"16"_qs, u"18"_qs, u"20"_qs, u"22"_qs, u"25"_qs, u"30"_qs }));
-        testing_support::pickEntry(combo("Комбо1"), u"4"_qs);
-        QCOMPARE(shownSketch(), sketchOf(u"wood_screw_1144_4.svg"_qs));
-        testing_support::pickEntry(combo("Комбо3"), u"25"_qs);
-        QCOMPARE(entries(combo("Комбо1")), (QStringList { u"1"_qs, u"3"_qs }));
-        QCOMPARE(combo("Комбо1")->currentText(), u"1"_qs);
-        QCOMPARE(shownSketch(), sketchOf(u"wood_screw_1144_1.svg"_qs));
-        testing_support::pickEntry(combo("Комбо1"), u"3"_qs);
-        QCOMPARE(field("Текст1")->text(), u"Шуруп 3 - 3x25 ГОСТ 1144-80"_qs);
-        QCOMPARE(shownSketch(), sketchOf(u"wood_screw_1144_3.svg"_qs));
-        testing_support::pickEntry(combo("Комбо3"), u"22"_qs);
-        QCOMPARE(entries(combo("Комбо1")), (QStringList { u"1"_qs, u"2"_qs, u"3"_qs, u"4"_qs }));
-        QCOMPARE(field("Текст1")->text(), u"Шуруп 1 - 3x22 ГОСТ 1144-80"_qs);
+            (QStringList { u"10"_s, u"13"_s, u"16"_s, u"18"_s, u"20"_s, u"22"_s, u"25"_s, u"30"_s }));
+        testing_support::pickEntry(combo("Комбо1"), u"4"_s);
+        QCOMPARE(shownSketch(), sketchOf(u"wood_screw_1144_4.svg"_s));
+        testing_support::pickEntry(combo("Комбо3"), u"25"_s);
+        QCOMPARE(entries(combo("Комбо1")), (QStringList { u"1"_s, u"3"_s }));
+        QCOMPARE(combo("Комбо1")->currentText(), u"1"_s);
+        QCOMPARE(shownSketch(), sketchOf(u"wood_screw_1144_1.svg"_s));
+        testing_support::pickEntry(combo("Комбо1"), u"3"_s);
+        QCOMPARE(field("Текст1")->text(), u"Шуруп 3 - 3x25 ГОСТ 1144-80"_s);
+        QCOMPARE(shownSketch(), sketchOf(u"wood_screw_1144_3.svg"_s));
+        testing_support::pickEntry(combo("Комбо3"), u"22"_s);
+        QCOMPARE(entries(combo("Комбо1")), (QStringList { u"1"_s, u"2"_s, u"3"_s, u"4"_s }));
+        QCOMPARE(field("Текст1")->text(), u"Шуруп 1 - 3x22 ГОСТ 1144-80"_s);
     }
 
     void massOfMaterialAndQuantity_data()
@@ -161,11 +163,11 @@ private slots:
         QTest::addColumn<QString>("material");
         QTest::addColumn<QString>("quantity");
         QTest::addColumn<QString>("mass");
-        QTest::newRow("brass") << u"1,6"_qs << u"7"_qs << u"латунь"_qs << u"1000"_qs << u"0,14"_qs;
-        QTest::newRow("one screw") << u"1,6"_qs << u"7"_qs << u"сталь"_qs << u"1"_qs << u"0,0001"_qs;
-        QTest::newRow("between the lengths") << u"6"_qs << u"50"_qs << u"сталь"_qs << u"1000"_qs << u"10,1"_qs;
-        QTest::newRow("250 in brass") << u"6"_qs << u"50"_qs << u"латунь"_qs << u"250"_qs << u"2,72"_qs;
-        QTest::newRow("none") << u"6"_qs << u"50"_qs << u"сталь"_qs << u"0"_qs << u"0"_qs;
+        QTest::newRow("brass") << u"1,6"_s << u"7"_s << u"латунь"_s << u"1000"_s << u"0,14"_s;
+        QTest::newRow("one screw") << u"1,6"_s << u"7"_s << u"сталь"_s << u"1"_s << u"0,0001"_s;
+        QTest::newRow("between the lengths") << u"6"_s << u"50"_s << u"сталь"_s << u"1000"_s << u"10,1"_s;
+        QTest::newRow("250 in brass") << u"6"_s << u"50"_s << u"латунь"_s << u"250"_s << u"2,72"_s;
+        QTest::newRow("none") << u"6"_s << u"50"_s << u"сталь"_s << u"0"_s << u"0"_s;
     }
     void massOfMaterialAndQuantity()
     {
@@ -183,12 +185,12 @@ private slots:
     void hexagonHeadMass()
     {
         QTest::mouseClick(label("И11473"), Qt::LeftButton, {}, label("И11473")->rect().center());
-        testing_support::pickEntry(combo("Комбо2"), u"20"_qs);
-        testing_support::pickEntry(combo("Комбо3"), u"200"_qs);
-        QCOMPARE(field("MMMM")->text(), u"411"_qs);
-        testing_support::pickEntry(combo("Комбо4"), u"латунь"_qs);
-        QCOMPARE(field("MMMM")->text(), u"444"_qs);
-        QCOMPARE(field("Текст1")->text(), u"Шуруп 20x200 ГОСТ 11473-75"_qs);
+        testing_support::pickEntry(combo("Комбо2"), u"20"_s);
+        testing_support::pickEntry(combo("Комбо3"), u"200"_s);
+        QCOMPARE(field("MMMM")->text(), u"411"_s);
+        testing_support::pickEntry(combo("Комбо4"), u"латунь"_s);
+        QCOMPARE(field("MMMM")->text(), u"444"_s);
+        QCOMPARE(field("Текст1")->text(), u"Шуруп 20x200 ГОСТ 11473-75"_s);
     }
 
     // An empty quantity empties the mass alone; one pasted that is no number
@@ -197,28 +199,28 @@ private slots:
     {
         QTest::addColumn<QString>("pasted");
         QTest::newRow("emptied") << QString();
-        QTest::newRow("pasted letters") << u"сто"_qs;
-        QTest::newRow("pasted negative") << u"-5"_qs;
+        QTest::newRow("pasted letters") << u"сто"_s;
+        QTest::newRow("pasted negative") << u"-5"_s;
     }
     void quantityThatGivesNoMass()
     {
         QFETCH(QString, pasted);
-        testing_support::pickEntry(combo("Комбо2"), u"2"_qs);
+        testing_support::pickEntry(combo("Комбо2"), u"2"_s);
         if (pasted.isEmpty())
             retype(field("K"), QString());
         else
             testing_support::pasteText(field("K"), pasted);
         QVERIFY(field("MMMM")->text().isEmpty());
-        QCOMPARE(label("Метка3")->text(), u"ф4"_qs);
-        QCOMPARE(field("Текст1")->text(), u"Шуруп 1 - 2x7 ГОСТ 1144-80"_qs);
-        retype(field("K"), u"2000"_qs);
-        QCOMPARE(field("MMMM")->text(), u"0,4"_qs);
+        QCOMPARE(label("Метка3")->text(), u"ф4"_s);
+        QCOMPARE(field("Текст1")->text(), u"Шуруп 1 - 2x7 ГОСТ 1144-80"_s);
+        retype(field("K"), u"2000"_s);
+        QCOMPARE(field("MMMM")->text(), u"0,4"_s);
     }
 
     void quantityTakesDigitsOnly()
     {
-        retype(field("K"), u"1,5a-7"_qs);
-        QCOMPARE(field("K")->text(), u"157"_qs);
+        retype(field("K"), u"1,5a-7"_s);
+        QCOMPARE(field("K")->text(), u"157"_s);
     }
 
     // A list text shortened with Backspace matches no entry: nothing
@@ -227,27 +229,27 @@ private slots:
     {
         QTest::addColumn<QString>("list");
         QTest::addColumn<bool>("headLabels");
-        QTest::newRow("diameter") << u"Комбо2"_qs << false;
-        QTest::newRow("length") << u"Комбо3"_qs << true;
-        QTest::newRow("execution") << u"Комбо1"_qs << true;
-        QTest::newRow("material") << u"Комбо4"_qs << true;
+        QTest::newRow("diameter") << u"Комбо2"_s << false;
+        QTest::newRow("length") << u"Комбо3"_s << true;
+        QTest::newRow("execution") << u"Комбо1"_s << true;
+        QTest::newRow("material") << u"Комбо4"_s << true;
     }
     void shortenedListTextEmptiesWhatItFeeds()
     {
         QFETCH(QString, list);
         QFETCH(bool, headLabels);
-        testing_support::pickEntry(combo("Комбо2"), u"2,5"_qs);
-        testing_support::pickEntry(combo("Комбо3"), u"16"_qs);
+        testing_support::pickEntry(combo("Комбо2"), u"2,5"_s);
+        testing_support::pickEntry(combo("Комбо3"), u"16"_s);
         auto* box = child<QComboBox>(w, list);
         box->setFocus();
         QTest::keyClick(box, Qt::Key_End);
         QTest::keyClick(box, Qt::Key_Backspace);
         QVERIFY(field("MMMM")->text().isEmpty());
         QCOMPARE(!label("Метка3")->text().isEmpty(), headLabels);
-        if (list != u"Комбо4"_qs)
+        if (list != u"Комбо4"_s)
             QVERIFY(field("Текст1")->text().isEmpty());
         // Letters other than Backspace do not reach the list.
-        testing_support::typeKeys(box, u"6x"_qs);
+        testing_support::typeKeys(box, u"6x"_s);
         QVERIFY(field("MMMM")->text().isEmpty());
     }
 

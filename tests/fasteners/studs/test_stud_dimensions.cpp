@@ -3,6 +3,8 @@
 
 #include <QLocale>
 
+using namespace Qt::StringLiterals;
+
 Q_DECLARE_METATYPE(StudsInput)
 Q_DECLARE_METATYPE(StudsFailure)
 
@@ -18,8 +20,8 @@ StudsInput studs(const QString& standard, const QString& size, const QString& le
     in.pitch = pitch;
     in.size = size;
     in.length = length;
-    in.count = u"1000"_qs;
-    in.material = u"сталь"_qs;
+    in.count = u"1000"_s;
+    in.material = u"сталь"_s;
     return in;
 }
 
@@ -54,67 +56,67 @@ private slots:
         const int full = int(StudSketch::FullyThreaded);
         const QStringList none {"", "", "", "", "", ""};
 
-        StudsInput in = studs(u"22032-76"_qs, QString(), QString());
+        StudsInput in = studs(u"22032-76"_s, QString(), QString());
         QTest::newRow("opening: no size yet") << in << none << kStays << kStays << F::NoSize;
-        in.size = u"M12"_qs;
+        in.size = u"M12"_s;
         QTest::newRow("M12 without a length: shank and screw-in end")
-            << in << QStringList {u"ф12"_qs, "12", "", "", "", ""} << kStays << kStays << F::NoLength;
-        in.length = u"60"_qs;
+            << in << QStringList {u"ф12"_s, "12", "", "", "", ""} << kStays << kStays << F::NoLength;
+        in.length = u"60"_s;
         QTest::newRow("M12 60")
-            << in << QStringList {u"ф12"_qs, "12", "30", "72", u"Шпилька M12x60 ГОСТ 22032-76"_qs, "57,2"} << one << 1
+            << in << QStringList {u"ф12"_s, "12", "30", "72", u"Шпилька M12x60 ГОСТ 22032-76"_s, "57,2"} << one << 1
             << F::None;
         in.execution = StudExecution::Two;
         QTest::newRow("M12 60 execution 2: reduced shank, mean diameter throughout")
-            << in << QStringList {u"ф10,8"_qs, "12", "30", "72", u"Шпилька 2 M12x60 ГОСТ 22032-76"_qs, "52,4"} << two
+            << in << QStringList {u"ф10,8"_s, "12", "30", "72", u"Шпилька 2 M12x60 ГОСТ 22032-76"_s, "52,4"} << two
             << 1 << F::None;
-        in = studs(u"22032-76"_qs, u"M12"_qs, u"30"_qs);
+        in = studs(u"22032-76"_s, u"M12"_s, u"30"_s);
         QTest::newRow("M12 30: short-stud nut thread")
-            << in << QStringList {u"ф12"_qs, "12", "21", "42", u"Шпилька M12x30 ГОСТ 22032-76"_qs, "32"} << one << 1
+            << in << QStringList {u"ф12"_s, "12", "21", "42", u"Шпилька M12x30 ГОСТ 22032-76"_s, "32"} << one << 1
             << F::None;
-        in = studs(u"22034-76"_qs, u"M16x1,5"_qs, u"120"_qs, StudPitch::Fine);
+        in = studs(u"22034-76"_s, u"M16x1,5"_s, u"120"_s, StudPitch::Fine);
         in.execution = StudExecution::Two;
         QTest::newRow("22034-76 M16x1,5 120 execution 2")
-            << in << QStringList {u"ф14,9"_qs, "20", "38", "140", u"Шпилька 2 M16x1,5x120 ГОСТ 22034-76"_qs, "195"}
+            << in << QStringList {u"ф14,9"_s, "20", "38", "140", u"Шпилька 2 M16x1,5x120 ГОСТ 22034-76"_s, "195"}
             << two << 1 << F::None;
-        in = studs(u"22032-76"_qs, u"M2"_qs, u"20"_qs);
-        in.count = u"1"_qs;
+        in = studs(u"22032-76"_s, u"M2"_s, u"20"_s);
+        in.count = u"1"_s;
         QTest::newRow("M2 20, one stud: five decimals")
-            << in << QStringList {u"ф2"_qs, "3", "10", "23", u"Шпилька M2x20 ГОСТ 22032-76"_qs, "0,00049"} << one << 1
+            << in << QStringList {u"ф2"_s, "3", "10", "23", u"Шпилька M2x20 ГОСТ 22032-76"_s, "0,00049"} << one << 1
             << F::None;
-        in.count = u"0"_qs;
+        in.count = u"0"_s;
         QTest::newRow("count 0")
-            << in << QStringList {u"ф2"_qs, "3", "10", "23", u"Шпилька M2x20 ГОСТ 22032-76"_qs, "0"} << one << 1
+            << in << QStringList {u"ф2"_s, "3", "10", "23", u"Шпилька M2x20 ГОСТ 22032-76"_s, "0"} << one << 1
             << F::None;
 
         // Studs for smooth holes: fully threaded up to field D.
-        in = studs(u"22042-76"_qs, u"M10"_qs, u"50"_qs);
-        const QStringList m10x50 {u"ф10"_qs, "0", "0", "50", u"Шпилька M10x50 ГОСТ 22042-76"_qs, "25,1"};
+        in = studs(u"22042-76"_s, u"M10"_s, u"50"_s);
+        const QStringList m10x50 {u"ф10"_s, "0", "0", "50", u"Шпилька M10x50 ГОСТ 22042-76"_s, "25,1"};
         QTest::newRow("22042-76 M10 50: fully threaded") << in << m10x50 << full << 0 << F::None;
         in.execution = StudExecution::Two;
         QStringList m10x50second = m10x50;
-        m10x50second[0] = u"ф8,9"_qs;
+        m10x50second[0] = u"ф8,9"_s;
         QTest::newRow("22042-76 M10 50 execution 2: still a plain stud") << in << m10x50second << full << 0 << F::None;
-        in = studs(u"22042-76"_qs, u"M10"_qs, u"100"_qs);
+        in = studs(u"22042-76"_s, u"M10"_s, u"100"_s);
         QTest::newRow("22042-76 M10 100")
-            << in << QStringList {u"ф10"_qs, "26", "26", "100", u"Шпилька M10x100 ГОСТ 22042-76"_qs, "55,7"} << one << 1
+            << in << QStringList {u"ф10"_s, "26", "26", "100", u"Шпилька M10x100 ГОСТ 22042-76"_s, "55,7"} << one << 1
             << F::None;
         in.execution = StudExecution::Two;
         QTest::newRow("22042-76 M10 100 execution 2")
-            << in << QStringList {u"ф8,9"_qs, "26", "26", "100", u"Шпилька 2 M10x100 ГОСТ 22042-76"_qs, "50,2"} << two
+            << in << QStringList {u"ф8,9"_s, "26", "26", "100", u"Шпилька 2 M10x100 ГОСТ 22042-76"_s, "50,2"} << two
             << 1 << F::None;
-        in = studs(u"22043-76"_qs, u"M10"_qs, u"130"_qs);
+        in = studs(u"22043-76"_s, u"M10"_s, u"130"_s);
         QTest::newRow("22043-76 M10 130: field H at both ends")
-            << in << QStringList {u"ф10"_qs, "32", "32", "130", u"Шпилька M10x130 ГОСТ 22043-76"_qs, "72,8"} << one << 1
+            << in << QStringList {u"ф10"_s, "32", "32", "130", u"Шпилька M10x130 ГОСТ 22043-76"_s, "72,8"} << one << 1
             << F::None;
-        in = studs(u"22042-76"_qs, u"M48"_qs, u"500"_qs);
-        in.count = u"100"_qs;
+        in = studs(u"22042-76"_s, u"M48"_s, u"500"_s);
+        in.count = u"100"_s;
         QTest::newRow("22042-76 M48 500: whole kilograms from 100")
-            << in << QStringList {u"ф48"_qs, "121", "121", "500", u"Шпилька M48x500 ГОСТ 22042-76"_qs, "665"} << one
+            << in << QStringList {u"ф48"_s, "121", "121", "500", u"Шпилька M48x500 ГОСТ 22042-76"_s, "665"} << one
             << 1 << F::None;
 
         // Materials.
-        in = studs(u"22032-76"_qs, u"M12"_qs, u"60"_qs);
-        const QStringList m12 {u"ф12"_qs, "12", "30", "72", u"Шпилька M12x60 ГОСТ 22032-76"_qs};
+        in = studs(u"22032-76"_s, u"M12"_s, u"60"_s);
+        const QStringList m12 {u"ф12"_s, "12", "30", "72", u"Шпилька M12x60 ГОСТ 22032-76"_s};
         for (const auto& [material, mass] : {std::pair {u"алюминий", "20,4"}, std::pair {u"бронза", "55,5"},
                  std::pair {u"латунь", "61,8"}, std::pair {u"8,9", "64,8"}}) {
             in.material = QString::fromUtf16(material);
@@ -127,37 +129,37 @@ private slots:
         }
 
         // The three messages.
-        in = studs(u"22032-76"_qs, u"M12"_qs, u"60"_qs);
+        in = studs(u"22032-76"_s, u"M12"_s, u"60"_s);
         in.count = QString();
         QTest::newRow("count empty") << in << none << kStays << kStays << F::NoCount;
-        in = studs(QString(), u"M12"_qs, u"60"_qs);
+        in = studs(QString(), u"M12"_s, u"60"_s);
         QTest::newRow("standard empty: the execution-2 sketch") << in << none << two << kStays << F::NoStandard;
-        in = studs(u"22032-76"_qs, u"M12"_qs, u"60"_qs);
+        in = studs(u"22032-76"_s, u"M12"_s, u"60"_s);
         in.material = QString();
         QTest::newRow("material empty") << in << none << kStays << kStays << F::NoMaterial;
 
         // List texts shortened with Backspace match no entry.
-        in = studs(u"22032-7"_qs, u"M12"_qs, u"60"_qs);
+        in = studs(u"22032-7"_s, u"M12"_s, u"60"_s);
         QTest::newRow("standard shortened") << in << none << kStays << kStays << F::UnknownStandard;
-        in = studs(u"22042-76"_qs, u"M1"_qs, u"60"_qs);
+        in = studs(u"22042-76"_s, u"M1"_s, u"60"_s);
         QTest::newRow("size shortened: no record of the other layout is cut")
             << in << none << kStays << kStays << F::NoSize;
-        in = studs(u"22032-76"_qs, u"M8"_qs, u"60"_qs, StudPitch::Fine);
+        in = studs(u"22032-76"_s, u"M8"_s, u"60"_s, StudPitch::Fine);
         QTest::newRow("M8x1 shortened to M8 in the fine list") << in << none << kStays << kStays << F::NoSize;
-        in = studs(u"22032-76"_qs, u"M14x1,5"_qs, u"60"_qs, StudPitch::Fine);
+        in = studs(u"22032-76"_s, u"M14x1,5"_s, u"60"_s, StudPitch::Fine);
         QTest::newRow("a held fine size no list offers") << in << none << kStays << kStays << F::NoSize;
-        in = studs(u"22032-76"_qs, u"M12"_qs, u"6"_qs);
+        in = studs(u"22032-76"_s, u"M12"_s, u"6"_s);
         QTest::newRow("length shortened")
-            << in << QStringList {u"ф12"_qs, "12", "", "", "", ""} << kStays << kStays << F::NoLength;
-        in.length = u"500"_qs;
+            << in << QStringList {u"ф12"_s, "12", "", "", "", ""} << kStays << kStays << F::NoLength;
+        in.length = u"500"_s;
         QTest::newRow("a length beyond the size's range")
-            << in << QStringList {u"ф12"_qs, "12", "", "", "", ""} << kStays << kStays << F::NoLength;
+            << in << QStringList {u"ф12"_s, "12", "", "", "", ""} << kStays << kStays << F::NoLength;
 
         // Pasted counts.
-        in = studs(u"22032-76"_qs, u"M12"_qs, u"60"_qs);
-        in.count = u"abc"_qs;
+        in = studs(u"22032-76"_s, u"M12"_s, u"60"_s);
+        in.count = u"abc"_s;
         QTest::newRow("count that is no number") << in << m12 + QStringList {""} << one << 1 << F::BadCount;
-        in.count = u"99999999999999999"_qs;
+        in.count = u"99999999999999999"_s;
         QTest::newRow("mass beyond plain text") << in << m12 + QStringList {""} << one << 1 << F::MassTooLarge;
     }
     void compute()
@@ -176,9 +178,9 @@ private slots:
 
     void messages()
     {
-        QCOMPARE(studsMessage(StudsFailure::NoCount), u"Уточните количество"_qs);
-        QCOMPARE(studsMessage(StudsFailure::NoStandard), u"Уточните номер ГОСТа"_qs);
-        QCOMPARE(studsMessage(StudsFailure::NoMaterial), u"Уточните материал или его плотность"_qs);
+        QCOMPARE(studsMessage(StudsFailure::NoCount), u"Уточните количество"_s);
+        QCOMPARE(studsMessage(StudsFailure::NoStandard), u"Уточните номер ГОСТа"_s);
+        QCOMPARE(studsMessage(StudsFailure::NoMaterial), u"Уточните материал или его плотность"_s);
         for (StudsFailure silent : {StudsFailure::None, StudsFailure::NoSize, StudsFailure::BadDensity})
             QVERIFY(studsMessage(silent).isEmpty());
     }
@@ -215,21 +217,21 @@ private slots:
     void densityFollowsTheLocale()
     {
         const QLocale russian;
-        QCOMPARE(studDensityKeys(), u"1234567890,"_qs);
+        QCOMPARE(studDensityKeys(), u"1234567890,"_s);
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        StudsInput in = studs(u"22032-76"_qs, u"M12"_qs, u"60"_qs);
-        in.material = u"8.9"_qs;
+        StudsInput in = studs(u"22032-76"_s, u"M12"_s, u"60"_s);
+        in.material = u"8.9"_s;
         const StudsOutcome out = computeStuds(in);
         const QString keys = studDensityKeys();
         QLocale::setDefault(russian);
-        QCOMPARE(keys, u"1234567890."_qs);
+        QCOMPARE(keys, u"1234567890."_s);
         QCOMPARE(out.failure, StudsFailure::None);
-        QCOMPARE(out.mass, u"64.8"_qs);
+        QCOMPARE(out.mass, u"64.8"_s);
     }
 
     void materialList()
     {
-        QCOMPARE(studMaterials(), (QStringList {u"сталь"_qs, u"алюминий"_qs, u"бронза"_qs, u"латунь"_qs}));
+        QCOMPARE(studMaterials(), (QStringList {u"сталь"_s, u"алюминий"_s, u"бронза"_s, u"латунь"_s}));
     }
 };
 

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Every size's record as the hidden record box must hold it: layout A..H
@@ -101,14 +103,14 @@ private slots:
                 continue;
             ++fine;
             const QString coarse = size.section(u'x', 0, 0);
-            for (const QString& standard : {u"22042-76"_qs, u"22032-76"_qs}) {
+            for (const QString& standard : {u"22042-76"_s, u"22032-76"_s}) {
                 const QString built = recordOf(standard, size);
                 QCOMPARE(parseTableNumber(built.left(4)), parseTableNumber(size.section(u'x', 1)));
                 QString expected = recordOf(standard, coarse);
                 expected.replace(0, 4, built.left(4));
                 if (size == u"M48x3" && studJoint(standard) == StudJoint::Through) {
-                    QCOMPARE(expected.mid(17, 3), u"120"_qs);
-                    expected.replace(17, 3, u"200"_qs);
+                    QCOMPARE(expected.mid(17, 3), u"120"_s);
+                    expected.replace(17, 3, u"200"_s);
                 }
                 QCOMPARE(built, expected);
             }
@@ -120,7 +122,7 @@ private slots:
     void coarseRecordsCarryTheCoarsePitch()
     {
         for (const QString& size : studSizes(StudPitch::Coarse)) {
-            const std::optional<StudRecord> record = studRecord(u"22032-76"_qs, size);
+            const std::optional<StudRecord> record = studRecord(u"22032-76"_s, size);
             QVERIFY2(record, qPrintable(size));
             QCOMPARE(std::optional<double>(record->pitch), Метиз::CoarsePitch(record->d));
         }
@@ -236,16 +238,16 @@ private slots:
     {
         const QStringList all = studStandards();
         QCOMPARE(all.size(), 12);
-        QCOMPARE(all.first(), u"22032-76"_qs);
+        QCOMPARE(all.first(), u"22032-76"_s);
         QCOMPARE(studStandards(StudJoint::ScrewIn), all.mid(0, 10));
         QCOMPARE(studStandards(StudJoint::Through), (QStringList {"22042-76", "22043-76"}));
-        QCOMPARE(studStandardKind(u"22034-76"_qs), u"Шпильки с ввинчиваемым концом длиной 1,25d. Класс точности B"_qs);
+        QCOMPARE(studStandardKind(u"22034-76"_s), u"Шпильки с ввинчиваемым концом длиной 1,25d. Класс точности B"_s);
         // Class letters: Latin B, Cyrillic А for the odd screw-in standards, Latin A for 22043-76.
-        QCOMPARE(studStandardKind(u"22032-76"_qs).back(), QChar(u'B'));
-        QCOMPARE(studStandardKind(u"22033-76"_qs).back(), QChar(0x0410));
-        QCOMPARE(studStandardKind(u"22043-76"_qs).back(), QChar(u'A'));
-        QVERIFY(studStandardKind(u"22042-7"_qs).isEmpty());
-        QVERIFY(!studJoint(u"ГОСТ 22042-76"_qs));
+        QCOMPARE(studStandardKind(u"22032-76"_s).back(), QChar(u'B'));
+        QCOMPARE(studStandardKind(u"22033-76"_s).back(), QChar(0x0410));
+        QCOMPARE(studStandardKind(u"22043-76"_s).back(), QChar(u'A'));
+        QVERIFY(studStandardKind(u"22042-7"_s).isEmpty());
+        QVERIFY(!studJoint(u"ГОСТ 22042-76"_s));
     }
 
     void sizeLists()
@@ -257,9 +259,9 @@ private slots:
         QCOMPARE(coarse.mid(0, 3), (QStringList {"M2", "M2,5", "M3"}));
         QCOMPARE(fine.mid(0, 4), (QStringList {"M8x1", "M10x1,25", "M12x1,25", "M16x1,5"}));
         // Held but not offered.
-        for (const QString& held : {u"M14x1,5"_qs, u"M18x1,5"_qs, u"M27x2"_qs}) {
+        for (const QString& held : {u"M14x1,5"_s, u"M18x1,5"_s, u"M27x2"_s}) {
             QVERIFY(!fine.contains(held));
-            QVERIFY(studRecord(u"22032-76"_qs, held));
+            QVERIFY(studRecord(u"22032-76"_s, held));
         }
     }
 
@@ -273,9 +275,9 @@ private slots:
             for (const QString& standard : studStandards(StudJoint::ScrewIn))
                 QVERIFY2(studScrewInLength(standard, *d), qPrintable(standard + " " + size));
         }
-        QCOMPARE(studDiameter(u"M2,5"_qs), std::optional<double>(2.5));
-        QCOMPARE(studDiameter(u"M8x1"_qs), std::optional<double>(8));
-        QCOMPARE(studDiameter(u"M10x1,25"_qs), std::optional<double>(10));
+        QCOMPARE(studDiameter(u"M2,5"_s), std::optional<double>(2.5));
+        QCOMPARE(studDiameter(u"M8x1"_s), std::optional<double>(8));
+        QCOMPARE(studDiameter(u"M10x1,25"_s), std::optional<double>(10));
     }
 };
 

@@ -7,11 +7,13 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QImage sketchOf(const QString& file)
 {
-    return picture(u":/fasteners/"_qs + file, QSize(tw(3135), tw(1575))).toImage();
+    return picture(u":/fasteners/"_s + file, QSize(tw(3135), tw(1575))).toImage();
 }
 
 } // namespace
@@ -46,7 +48,7 @@ class StudsWindowTest : public QObject {
 private slots:
     void init()
     {
-        w = testing_support::open(u"ФормаШпильки"_qs);
+        w = testing_support::open(u"ФормаШпильки"_s);
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
         testing_support::takeMessages();
@@ -59,16 +61,16 @@ private slots:
 
     void opensWithNothingChosen()
     {
-        QCOMPARE(combo("Комбо1")->currentText(), u"22032-76"_qs);
-        QCOMPARE(combo("Комбо1")->toolTip(), studStandardKind(u"22032-76"_qs));
+        QCOMPARE(combo("Комбо1")->currentText(), u"22032-76"_s);
+        QCOMPARE(combo("Комбо1")->toolTip(), studStandardKind(u"22032-76"_s));
         QVERIFY(option("Опция3")->isChecked());
         QVERIFY(option("Опция1")->isChecked());
         QCOMPARE(combo("DD")->count(), 20);
         QCOMPARE(combo("DD")->currentText(), QString());
         QCOMPARE(combo("LL")->currentText(), QString());
-        QCOMPARE(field("Текст6")->text(), u"1000"_qs);
-        QCOMPARE(combo("Комбо2")->currentText(), u"сталь"_qs);
-        QCOMPARE(shownSketch(), sketchOf(u"stud_execution_1.svg"_qs));
+        QCOMPARE(field("Текст6")->text(), u"1000"_s);
+        QCOMPARE(combo("Комбо2")->currentText(), u"сталь"_s);
+        QCOMPARE(shownSketch(), sketchOf(u"stud_execution_1.svg"_s));
         for (const char* name : { "Метка4", "Метка6", "Метка7", "Поле1", "Поле6", "Поле7" })
             QVERIFY2(label(name)->text().isEmpty(), name);
         QVERIFY(field("Текст7")->text().isEmpty());
@@ -83,10 +85,10 @@ private slots:
         QTest::addColumn<QString>("designation");
         QTest::addColumn<QString>("mass");
         QTest::addColumn<QString>("sketch");
-        QTest::newRow("plain shank") << u"Опция3"_qs << u"ф12"_qs << u"Шпилька M12x60 ГОСТ 22032-76"_qs << u"57,2"_qs
-                                     << u"stud_execution_1.svg"_qs;
-        QTest::newRow("reduced shank") << u"Опция4"_qs << u"ф10,8"_qs << u"Шпилька 2 M12x60 ГОСТ 22032-76"_qs
-                                       << u"52,4"_qs << u"stud_execution_2.svg"_qs;
+        QTest::newRow("plain shank") << u"Опция3"_s << u"ф12"_s << u"Шпилька M12x60 ГОСТ 22032-76"_s << u"57,2"_s
+                                     << u"stud_execution_1.svg"_s;
+        QTest::newRow("reduced shank") << u"Опция4"_s << u"ф10,8"_s << u"Шпилька 2 M12x60 ГОСТ 22032-76"_s
+                                       << u"52,4"_s << u"stud_execution_2.svg"_s;
     }
     void screwInStudOfBothExecutions()
     {
@@ -96,18 +98,18 @@ private slots:
         QVERIFY(child<QRadioButton>(w, execution)->isChecked());
         QVERIFY(option("Опция1")->isChecked());
         // A size alone shows its threads, shank and screw-in end, no more.
-        testing_support::pickEntry(combo("DD"), u"M12"_qs);
-        QCOMPARE(label("Метка4")->text(), u"M12"_qs);
-        QCOMPARE(label("Поле6")->text(), u"12"_qs);
+        testing_support::pickEntry(combo("DD"), u"M12"_s);
+        QCOMPARE(label("Метка4")->text(), u"M12"_s);
+        QCOMPARE(label("Поле6")->text(), u"12"_s);
         QVERIFY(label("Поле1")->text().isEmpty());
         QVERIFY(field("Текст8")->text().isEmpty());
-        testing_support::pickEntry(combo("LL"), u"60"_qs);
-        QCOMPARE(label("Метка4")->text(), u"M12"_qs);
-        QCOMPARE(label("Метка7")->text(), u"M12"_qs);
+        testing_support::pickEntry(combo("LL"), u"60"_s);
+        QCOMPARE(label("Метка4")->text(), u"M12"_s);
+        QCOMPARE(label("Метка7")->text(), u"M12"_s);
         QTEST(label("Метка6")->text(), "shank");
-        QCOMPARE(label("Поле6")->text(), u"12"_qs);
-        QCOMPARE(label("Поле1")->text(), u"72"_qs);
-        QCOMPARE(label("Поле7")->text(), u"30"_qs);
+        QCOMPARE(label("Поле6")->text(), u"12"_s);
+        QCOMPARE(label("Поле1")->text(), u"72"_s);
+        QCOMPARE(label("Поле7")->text(), u"30"_s);
         QTEST(field("Текст8")->text(), "designation");
         QTEST(field("Текст7")->text(), "mass");
         QFETCH(QString, sketch);
@@ -125,17 +127,17 @@ private slots:
         QTest::addColumn<QString>("mass");
         QTest::addColumn<QString>("sketch");
         QTest::newRow("threaded over its length")
-            << u"Опция3"_qs << u"50"_qs << u"0"_qs << false << u"Шпилька M10x50 ГОСТ 22042-76"_qs << u"25,1"_qs
-            << u"stud_threaded.svg"_qs;
+            << u"Опция3"_s << u"50"_s << u"0"_s << false << u"Шпилька M10x50 ГОСТ 22042-76"_s << u"25,1"_s
+            << u"stud_threaded.svg"_s;
         QTest::newRow("threaded over its length, reduced shank")
-            << u"Опция4"_qs << u"50"_qs << u"0"_qs << false << u"Шпилька M10x50 ГОСТ 22042-76"_qs << u"25,1"_qs
-            << u"stud_threaded.svg"_qs;
+            << u"Опция4"_s << u"50"_s << u"0"_s << false << u"Шпилька M10x50 ГОСТ 22042-76"_s << u"25,1"_s
+            << u"stud_threaded.svg"_s;
         QTest::newRow("two threaded ends")
-            << u"Опция3"_qs << u"100"_qs << u"26"_qs << true << u"Шпилька M10x100 ГОСТ 22042-76"_qs << u"55,7"_qs
-            << u"stud_execution_1.svg"_qs;
+            << u"Опция3"_s << u"100"_s << u"26"_s << true << u"Шпилька M10x100 ГОСТ 22042-76"_s << u"55,7"_s
+            << u"stud_execution_1.svg"_s;
         QTest::newRow("two threaded ends, reduced shank")
-            << u"Опция4"_qs << u"100"_qs << u"26"_qs << true << u"Шпилька 2 M10x100 ГОСТ 22042-76"_qs << u"50,2"_qs
-            << u"stud_execution_2.svg"_qs;
+            << u"Опция4"_s << u"100"_s << u"26"_s << true << u"Шпилька 2 M10x100 ГОСТ 22042-76"_s << u"50,2"_s
+            << u"stud_execution_2.svg"_s;
     }
     void studForSmoothHoles()
     {
@@ -143,7 +145,7 @@ private slots:
         QFETCH(QString, length);
         QFETCH(bool, sidesShown);
         QTest::mouseClick(child<QRadioButton>(w, execution), Qt::LeftButton, {}, QPoint(8, 8));
-        choose(u"22042-76"_qs, u"M10"_qs, length);
+        choose(u"22042-76"_s, u"M10"_s, length);
         QCOMPARE(label("Поле1")->text(), length);
         QTEST(label("Поле6")->text(), "threads");
         QTEST(label("Поле7")->text(), "threads");
@@ -160,21 +162,21 @@ private slots:
     {
         QTest::addColumn<QString>("emptied");
         QTest::addColumn<QString>("message");
-        QTest::newRow("count") << u"Текст6"_qs << u"Уточните количество"_qs;
-        QTest::newRow("standard") << u"Комбо1"_qs << u"Уточните номер ГОСТа"_qs;
-        QTest::newRow("material") << u"Комбо2"_qs << u"Уточните материал или его плотность"_qs;
+        QTest::newRow("count") << u"Текст6"_s << u"Уточните количество"_s;
+        QTest::newRow("standard") << u"Комбо1"_s << u"Уточните номер ГОСТа"_s;
+        QTest::newRow("material") << u"Комбо2"_s << u"Уточните материал или его плотность"_s;
     }
     void emptyInputsAreAskedFor()
     {
         QFETCH(QString, emptied);
-        choose(u"22032-76"_qs, u"M12"_qs, u"60"_qs);
+        choose(u"22032-76"_s, u"M12"_s, u"60"_s);
         QVERIFY(!field("Текст7")->text().isEmpty());
         QWidget* box = child<QWidget>(w, emptied);
         box->setFocus();
         backspaceAll(box, 10);
         // Emptying the count computes at once; the lists' texts are read at
         // the next computation, here a changed count.
-        if (emptied != u"Текст6"_qs) {
+        if (emptied != u"Текст6"_s) {
             QVERIFY(testing_support::takeMessages().isEmpty());
             QTest::keyClick(field("Текст6"), Qt::Key_End);
             QTest::keyClick(field("Текст6"), Qt::Key_5);
@@ -182,7 +184,7 @@ private slots:
         const QList<ShownMessage> shown = testing_support::takeMessages();
         QCOMPARE(shown.size(), 1);
         QTEST(shown.first().text, "message");
-        QCOMPARE(shown.first().title, u"Извините, но ..."_qs);
+        QCOMPARE(shown.first().title, u"Извините, но ..."_s);
         QCOMPARE(shown.first().icon, QMessageBox::Information);
         QVERIFY(field("Текст7")->text().isEmpty());
         QVERIFY(box->hasFocus() || box->isAncestorOf(QApplication::focusWidget()));
@@ -190,31 +192,31 @@ private slots:
 
     void typedDensityCountsAtTheNextComputation()
     {
-        choose(u"22032-76"_qs, u"M12"_qs, u"60"_qs);
+        choose(u"22032-76"_s, u"M12"_s, u"60"_s);
         QComboBox* material = combo("Комбо2");
         material->setFocus();
         backspaceAll(material, 10);
-        testing_support::typeKeys(material, u"8,9"_qs);
+        testing_support::typeKeys(material, u"8,9"_s);
         // The mass of steel goes at once, the new one comes with the next
         // computation.
         QVERIFY(field("Текст7")->text().isEmpty());
         QVERIFY(testing_support::takeMessages().isEmpty());
-        testing_support::pickEntry(combo("LL"), u"60"_qs);
-        QCOMPARE(field("Текст7")->text(), u"64,8"_qs);
+        testing_support::pickEntry(combo("LL"), u"60"_s);
+        QCOMPARE(field("Текст7")->text(), u"64,8"_s);
         // A density with two separators is no number: the mass stays empty.
-        testing_support::typeKeys(material, u","_qs);
-        testing_support::pickEntry(combo("LL"), u"60"_qs);
-        QCOMPARE(field("Текст8")->text(), u"Шпилька M12x60 ГОСТ 22032-76"_qs);
+        testing_support::typeKeys(material, u","_s);
+        testing_support::pickEntry(combo("LL"), u"60"_s);
+        QCOMPARE(field("Текст8")->text(), u"Шпилька M12x60 ГОСТ 22032-76"_s);
         QVERIFY(field("Текст7")->text().isEmpty());
     }
 
     void editedSizeLeavesNoLengthsNorResults()
     {
-        choose(u"22042-76"_qs, u"M10"_qs, u"100"_qs);
+        choose(u"22042-76"_s, u"M10"_s, u"100"_s);
         QComboBox* size = combo("DD");
         size->setFocus();
         QTest::keyClick(size, Qt::Key_Backspace);
-        QCOMPARE(size->currentText(), u"M1"_qs);
+        QCOMPARE(size->currentText(), u"M1"_s);
         QCOMPARE(combo("LL")->count(), 0);
         for (const char* name : { "Метка4", "Поле1", "Поле6", "Поле7" })
             QVERIFY2(label(name)->text().isEmpty(), name);

@@ -4,6 +4,8 @@
 #include "fasteners/washers/washers.h"
 #include "tests/support/test_core.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Runs the user's choices from the opened window: "s1" picks standard 1,
@@ -38,7 +40,7 @@ WashersChoice run(const QString& events)
 }
 
 // The input the window reads from a choice, with a count.
-WashersInput inputOf(const WashersChoice& c, const QString& count = QStringLiteral("1000"))
+WashersInput inputOf(const WashersChoice& c, const QString& count = u"1000"_s)
 {
     WashersInput in;
     in.standard = c.standard;
@@ -55,8 +57,8 @@ WashersInput inputOf(const WashersChoice& c, const QString& count = QStringLiter
     return in;
 }
 
-WashersInput plain(const QString& size, int execution, const QString& accuracy, const QString& grade = u"08"_qs,
-    const QString& count = u"1000"_qs)
+WashersInput plain(const QString& size, int execution, const QString& accuracy, const QString& grade = u"08"_s,
+    const QString& count = u"1000"_s)
 {
     WashersInput in;
     in.standard = 0;
@@ -70,9 +72,9 @@ WashersInput plain(const QString& size, int execution, const QString& accuracy, 
     return in;
 }
 
-WashersInput ring(int standard, const QString& size, const QString& accuracy, const QString& count = u"1000"_qs)
+WashersInput ring(int standard, const QString& size, const QString& accuracy, const QString& count = u"1000"_s)
 {
-    WashersInput in = plain(size, 0, accuracy, u"08"_qs, count);
+    WashersInput in = plain(size, 0, accuracy, u"08"_s, count);
     in.standard = standard;
     return in;
 }
@@ -80,7 +82,7 @@ WashersInput ring(int standard, const QString& size, const QString& accuracy, co
 // The input after the choices, the size picked from its list, then the
 // choices made after it, the grade and the count.
 WashersInput pick(const QString& events, const QString& size, const QString& after = QString(),
-    const QString& grade = QString(), const QString& count = u"1000"_qs)
+    const QString& grade = QString(), const QString& count = u"1000"_s)
 {
     WashersChoice c = run(events);
     c = chooseWasherSize(c, int(c.sizes.indexOf(size)));
@@ -98,7 +100,7 @@ QStringList shownLabels(const WashersOutcome& out)
     QStringList shown;
     for (int i = 0; i < kWasherLabels; ++i) {
         if (out.shown[std::size_t(i)])
-            shown << QStringLiteral("%1=%2").arg(i).arg(out.labels[std::size_t(i)]);
+            shown << u"%1=%2"_s.arg(i).arg(out.labels[std::size_t(i)]);
     }
     return shown;
 }
@@ -151,7 +153,7 @@ private slots:
             // Texts that name no grade: steel, no code.
             { u"12Х18Н10Т", 7.85, u"" }, { u"Л6", 7.85, u"" }, { u"", 7.85, u"" } };
         for (const auto& row : rows)
-            QTest::newRow(qPrintable(QStringLiteral("«%1»").arg(QString::fromUtf16(row.grade))))
+            QTest::newRow(qPrintable(u"«%1»"_s.arg(QString::fromUtf16(row.grade))))
                 << QString::fromUtf16(row.grade) << row.density << QString::fromUtf16(row.code);
     }
     void grades()
@@ -166,8 +168,8 @@ private slots:
     void gradeTableOrder()
     {
         QCOMPARE(washerGrades().size(), std::size_t(26));
-        QCOMPARE(QString::fromUtf16(washerGrades()[0].name), u"08"_qs);
-        QCOMPARE(QString::fromUtf16(washerGrades()[21].name), u"АД1"_qs);
+        QCOMPARE(QString::fromUtf16(washerGrades()[0].name), u"08"_s);
+        QCOMPARE(QString::fromUtf16(washerGrades()[21].name), u"АД1"_s);
         QCOMPARE(run(QString()).grades.size(), 22);
     }
 
@@ -176,16 +178,16 @@ private slots:
         const WashersChoice c = washersOpening();
         QCOMPARE(c.standard, 0);
         QCOMPARE(c.sizes.size(), 27);
-        QCOMPARE(c.sizes.value(c.size), u"1"_qs);
-        QCOMPARE(c.executions.value(c.execution), u"1"_qs);
+        QCOMPARE(c.sizes.value(c.size), u"1"_s);
+        QCOMPARE(c.executions.value(c.execution), u"1"_s);
         QCOMPARE(c.classes, QStringList({ "A", "C" }));
         QCOMPARE(c.accuracy, 0);
-        QCOMPARE(c.types.value(c.type), u"Нормальные"_qs);
+        QCOMPARE(c.types.value(c.type), u"Нормальные"_s);
         QVERIFY(c.executionShown && c.classShown && !c.typeShown);
-        QCOMPARE(c.grades.value(c.grade), u"08"_qs);
+        QCOMPARE(c.grades.value(c.grade), u"08"_s);
         const WashersOutcome out = computeWashers(inputOf(c));
-        QCOMPARE(out.designation, u"Шайба A.1.01.08 ГОСТ 11371-78"_qs);
-        QCOMPARE(out.mass, u"0,02042"_qs);
+        QCOMPARE(out.designation, u"Шайба A.1.01.08 ГОСТ 11371-78"_s);
+        QCOMPARE(out.mass, u"0,02042"_s);
         QCOMPARE(out.sketch, 0);
     }
 
@@ -289,7 +291,7 @@ private slots:
         QTest::addColumn<int>("width");
         QTest::addColumn<QString>("types");
         QTest::addColumn<QString>("grades");
-        const QString common = QStringLiteral("22 from 08");
+        const QString common = u"22 from 08"_s;
         QTest::newRow("11371-78") << 0 << "110"
                                   << "Диаметр стержня" << 855 << "" << common;
         QTest::newRow("10450-78") << 1 << "010"
@@ -322,7 +324,7 @@ private slots:
         QFETCH(QString, types);
         QFETCH(QString, grades);
         // From another standard whose lists differ, execution "2" standing.
-        const WashersChoice c = run(QStringLiteral("s3 s0 e1 s%1").arg(standard));
+        const WashersChoice c = run(u"s3 s0 e1 s%1"_s.arg(standard));
         QCOMPARE(
             QString::number(c.executionShown) + QString::number(c.classShown) + QString::number(c.typeShown), shown);
         QCOMPARE(c.sizeCaption, caption);
@@ -377,92 +379,92 @@ private slots:
         QTest::addColumn<QStringList>("labels");
         QTest::addColumn<QString>("designation");
         QTest::addColumn<QString>("mass");
-        QTest::newRow("11371 10 A") << plain(u"10"_qs, 0, u"A"_qs) << 0 << QStringList { "0=ф20", "1=ф10,5", "2=2" }
+        QTest::newRow("11371 10 A") << plain(u"10"_s, 0, u"A"_s) << 0 << QStringList { "0=ф20", "1=ф10,5", "2=2" }
                                     << "Шайба A.10.01.08 ГОСТ 11371-78"
                                     << "3,573";
-        QTest::newRow("11371 10 A Л63") << plain(u"10"_qs, 0, u"A"_qs, u"Л63"_qs) << 0
+        QTest::newRow("11371 10 A Л63") << plain(u"10"_s, 0, u"A"_s, u"Л63"_s) << 0
                                         << QStringList { "0=ф20", "1=ф10,5", "2=2" }
                                         << "Шайба A.10.32.Л63 ГОСТ 11371-78"
                                         << "3,823";
-        QTest::newRow("11371 10 A АМг5") << plain(u"10"_qs, 0, u"A"_qs, u"АМг5"_qs) << 0
+        QTest::newRow("11371 10 A АМг5") << plain(u"10"_s, 0, u"A"_s, u"АМг5"_s) << 0
                                          << QStringList { "0=ф20", "1=ф10,5", "2=2" } << "Шайба A.10.31 ГОСТ 11371-78"
                                          << "1,206";
         QTest::newRow("11371 10 A one piece")
-            << plain(u"10"_qs, 0, u"A"_qs, u"08"_qs, u"1"_qs) << 0 << QStringList { "0=ф20", "1=ф10,5", "2=2" }
+            << plain(u"10"_s, 0, u"A"_s, u"08"_s, u"1"_s) << 0 << QStringList { "0=ф20", "1=ф10,5", "2=2" }
             << "Шайба A.10.01.08 ГОСТ 11371-78"
             << "0,003573";
-        QTest::newRow("11371 10 C") << plain(u"10"_qs, 0, u"C"_qs) << 0 << QStringList { "0=ф20", "1=ф11", "2=2" }
+        QTest::newRow("11371 10 C") << plain(u"10"_s, 0, u"C"_s) << 0 << QStringList { "0=ф20", "1=ф11", "2=2" }
                                     << "Шайба C.10.01.08 ГОСТ 11371-78"
                                     << "3,44";
         QTest::newRow("11371 10 execution 2")
-            << plain(u"10"_qs, 1, u"A"_qs) << 1 << QStringList { "0=ф20", "1=ф10,5", "2=2", "3=0,5...1" }
+            << plain(u"10"_s, 1, u"A"_s) << 1 << QStringList { "0=ф20", "1=ф10,5", "2=2", "3=0,5...1" }
             << "Шайба 2.10.01.08 ГОСТ 11371-78"
             << "3,332";
         QTest::newRow("11371 5 execution 2")
-            << plain(u"5"_qs, 1, u"A"_qs) << 1 << QStringList { "0=ф10", "1=ф5,3", "2=1", "3=0,25...0,5" }
+            << plain(u"5"_s, 1, u"A"_s) << 1 << QStringList { "0=ф10", "1=ф5,3", "2=1", "3=0,25...0,5" }
             << "Шайба 2.5.01.08 ГОСТ 11371-78"
             << "0,4133";
         QTest::newRow("11371 execution 2 class C")
-            << plain(u"10"_qs, 1, u"C"_qs) << 1 << QStringList { "0=ф20", "1=ф11", "2=2", "3=0,5...1" }
+            << plain(u"10"_s, 1, u"C"_s) << 1 << QStringList { "0=ф20", "1=ф11", "2=2", "3=0,5...1" }
             << "Шайба 2.10.01.08 ГОСТ 11371-78"
             << "3,2";
         QTest::newRow("11371 16 execution 2 Л63, 250 pieces")
-            << plain(u"16"_qs, 1, u"A"_qs, u"Л63"_qs, u"250"_qs) << 1
+            << plain(u"16"_s, 1, u"A"_s, u"Л63"_s, u"250"_s) << 1
             << QStringList { "0=ф30", "1=ф17", "2=3", "3=0,75...1,5" } << "Шайба 2.16.32.Л63 ГОСТ 11371-78"
             << "2,806";
-        QTest::newRow("11371 1 A") << plain(u"1"_qs, 0, u"A"_qs) << 0 << QStringList { "0=ф3,5", "1=ф1,1", "2=0,3" }
+        QTest::newRow("11371 1 A") << plain(u"1"_s, 0, u"A"_s) << 0 << QStringList { "0=ф3,5", "1=ф1,1", "2=0,3" }
                                    << "Шайба A.1.01.08 ГОСТ 11371-78"
                                    << "0,02042";
         QTest::newRow("11371 1,2 keeps its comma")
-            << plain(u"1,2"_qs, 0, u"A"_qs) << 0 << QStringList { "0=ф4", "1=ф1,3", "2=0,3" }
+            << plain(u"1,2"_s, 0, u"A"_s) << 0 << QStringList { "0=ф4", "1=ф1,3", "2=0,3" }
             << "Шайба A.1,2.01.08 ГОСТ 11371-78"
             << "0,02647";
-        QTest::newRow("11371 24 C") << plain(u"24"_qs, 0, u"C"_qs) << 0 << QStringList { "0=ф44", "1=ф26", "2=4" }
+        QTest::newRow("11371 24 C") << plain(u"24"_s, 0, u"C"_s) << 0 << QStringList { "0=ф44", "1=ф26", "2=4" }
                                     << "Шайба C.24.01.08 ГОСТ 11371-78"
                                     << "31,07";
-        QTest::newRow("11371 48 C") << plain(u"48"_qs, 0, u"C"_qs) << 0 << QStringList { "0=ф92", "1=ф52", "2=8" }
+        QTest::newRow("11371 48 C") << plain(u"48"_s, 0, u"C"_s) << 0 << QStringList { "0=ф92", "1=ф52", "2=8" }
                                     << "Шайба C.48.01.08 ГОСТ 11371-78"
                                     << "284,1";
-        QTest::newRow("11371 48 A") << plain(u"48"_qs, 0, u"A"_qs) << 0 << QStringList { "0=ф92", "1=ф50", "2=8" }
+        QTest::newRow("11371 48 A") << plain(u"48"_s, 0, u"A"_s) << 0 << QStringList { "0=ф92", "1=ф50", "2=8" }
                                     << "Шайба A.48.01.08 ГОСТ 11371-78"
                                     << "294,2";
         QTest::newRow("11371 48 execution 2")
-            << plain(u"48"_qs, 1, u"A"_qs) << 1 << QStringList { "0=ф92", "1=ф50", "2=8", "3=2...4" }
+            << plain(u"48"_s, 1, u"A"_s) << 1 << QStringList { "0=ф92", "1=ф50", "2=8", "3=2...4" }
             << "Шайба 2.48.01.08 ГОСТ 11371-78"
             << "276,4";
-        QTest::newRow("10450 10 A") << ring(1, u"10"_qs, u"A"_qs) << 0 << QStringList { "0=ф18", "1=ф10,5", "2=1,6" }
+        QTest::newRow("10450 10 A") << ring(1, u"10"_s, u"A"_s) << 0 << QStringList { "0=ф18", "1=ф10,5", "2=1,6" }
                                     << "Шайба 10.01.08 ГОСТ 10450-78"
                                     << "2,109";
-        QTest::newRow("10450 10 C") << ring(1, u"10"_qs, u"C"_qs) << 0 << QStringList { "0=ф18", "1=ф11", "2=1,6" }
+        QTest::newRow("10450 10 C") << ring(1, u"10"_s, u"C"_s) << 0 << QStringList { "0=ф18", "1=ф11", "2=1,6" }
                                     << "Шайба C.10.01.08 ГОСТ 10450-78"
                                     << "2,003";
-        QTest::newRow("10450 1 A") << ring(1, u"1"_qs, u"A"_qs) << 0 << QStringList { "0=ф2,5", "1=ф1,1", "2=0,3" }
+        QTest::newRow("10450 1 A") << ring(1, u"1"_s, u"A"_s) << 0 << QStringList { "0=ф2,5", "1=ф1,1", "2=0,3" }
                                    << "Шайба 1.01.08 ГОСТ 10450-78"
                                    << "0,009322";
-        QTest::newRow("10450 1,4 A") << ring(1, u"1,4"_qs, u"A"_qs) << 0 << QStringList { "0=ф3", "1=ф1,5", "2=0,3" }
+        QTest::newRow("10450 1,4 A") << ring(1, u"1,4"_s, u"A"_s) << 0 << QStringList { "0=ф3", "1=ф1,5", "2=0,3" }
                                      << "Шайба 1,4.01.08 ГОСТ 10450-78"
                                      << "0,01248";
-        QTest::newRow("10450 48 C") << ring(1, u"48"_qs, u"C"_qs) << 0 << QStringList { "0=ф84", "1=ф52", "2=6" }
+        QTest::newRow("10450 48 C") << ring(1, u"48"_s, u"C"_s) << 0 << QStringList { "0=ф84", "1=ф52", "2=6" }
                                     << "Шайба C.48.01.08 ГОСТ 10450-78"
                                     << "161";
-        QTest::newRow("6958 10 A") << ring(2, u"10"_qs, u"A"_qs) << 0 << QStringList { "0=ф30", "1=ф10,5", "2=2,5" }
+        QTest::newRow("6958 10 A") << ring(2, u"10"_s, u"A"_s) << 0 << QStringList { "0=ф30", "1=ф10,5", "2=2,5" }
                                    << "Шайба 10.01.08 ГОСТ 6958-78"
                                    << "12,17";
-        QTest::newRow("6958 10 C") << ring(2, u"10"_qs, u"C"_qs) << 0 << QStringList { "0=ф30", "1=ф11", "2=2,5" }
+        QTest::newRow("6958 10 C") << ring(2, u"10"_s, u"C"_s) << 0 << QStringList { "0=ф30", "1=ф11", "2=2,5" }
                                    << "Шайба C.10.01.08 ГОСТ 6958-78"
                                    << "12,01";
-        QTest::newRow("6958 20 A") << ring(2, u"20"_qs, u"A"_qs) << 0 << QStringList { "0=ф60", "1=ф21", "2=4" }
+        QTest::newRow("6958 20 A") << ring(2, u"20"_s, u"A"_s) << 0 << QStringList { "0=ф60", "1=ф21", "2=4" }
                                    << "Шайба 20.01.08 ГОСТ 6958-78"
                                    << "77,91";
-        QTest::newRow("6958 36 A") << ring(2, u"36"_qs, u"A"_qs) << 0 << QStringList { "0=ф110", "1=ф37", "2=8" }
+        QTest::newRow("6958 36 A") << ring(2, u"36"_s, u"A"_s) << 0 << QStringList { "0=ф110", "1=ф37", "2=8" }
                                    << "Шайба 36.01.08 ГОСТ 6958-78"
                                    << "529,3";
-        QTest::newRow("6958 48 C") << ring(2, u"48"_qs, u"C"_qs) << 0 << QStringList { "0=ф145", "1=ф52", "2=10" }
+        QTest::newRow("6958 48 C") << ring(2, u"48"_s, u"C"_s) << 0 << QStringList { "0=ф145", "1=ф52", "2=10" }
                                    << "Шайба C.48.01.08 ГОСТ 6958-78"
                                    << "1130";
-        WashersInput leftAtTwo = ring(1, u"10"_qs, u"A"_qs);
+        WashersInput leftAtTwo = ring(1, u"10"_s, u"A"_s);
         leftAtTwo.execution = 1;
-        leftAtTwo.executionText = u"2"_qs;
+        leftAtTwo.executionText = u"2"_s;
         QTest::newRow("10450 with execution 2 left standing")
             << leftAtTwo << 0 << QStringList { "0=ф18", "1=ф10,5", "2=1,6" } << "Шайба 10.01.08 ГОСТ 10450-78"
             << "2,109";
@@ -477,135 +479,135 @@ private slots:
         QTest::addColumn<QStringList>("labels");
         QTest::addColumn<QString>("designation");
         QTest::addColumn<QString>("mass");
-        QTest::newRow("6402 10 normal") << pick(u"s3"_qs, u"10"_qs) << 2
+        QTest::newRow("6402 10 normal") << pick(u"s3"_s, u"10"_s) << 2
                                         << QStringList { "0=2,5", "1=2,5", "2=1,8 max", "3=5", "4=ф10,2" }
                                         << "Шайба 10 65Г ГОСТ 6402-70"
                                         << "1,972";
-        QTest::newRow("6402 10 light") << pick(u"s3 t0"_qs, u"10"_qs) << 2
+        QTest::newRow("6402 10 light") << pick(u"s3 t0"_s, u"10"_s) << 2
                                        << QStringList { "0=2", "1=2,5", "2=1,4 max", "3=4", "4=ф10,2" }
                                        << "Шайба 10Л 65Г ГОСТ 6402-70"
                                        << "1,578";
         QTest::newRow("6402 4 normal execution 2")
-            << pick(u"s3"_qs, u"4"_qs, u"e1"_qs) << 3
+            << pick(u"s3"_s, u"4"_s, u"e1"_s) << 3
             << QStringList { "0=1", "1=1", "2=0,7 max", "3=2,3", "4=ф4,1", "5=0,15" } << "Шайба 2 4 65Г ГОСТ 6402-70"
             << "0,1267";
-        QTest::newRow("6402 2 heavy") << pick(u"s3 t2"_qs, u"2"_qs) << 2
+        QTest::newRow("6402 2 heavy") << pick(u"s3 t2"_s, u"2"_s) << 2
                                       << QStringList { "0=0,6", "1=0,6", "2=0,4 max", "3=1,2", "4=ф2,1" }
                                       << "Шайба 2Т 65Г ГОСТ 6402-70"
                                       << "0,02415";
         QTest::newRow("6402 36 extra heavy 3Х13")
-            << pick(u"s3 t3"_qs, u"36"_qs, QString(), u"3Х13"_qs) << 2
+            << pick(u"s3 t3"_s, u"36"_s, QString(), u"3Х13"_s) << 2
             << QStringList { "0=12", "1=12", "2=8,4 max", "3=24", "4=ф36,5" } << "Шайба 36ОТ 3Х13 ГОСТ 6402-70"
             << "173,5";
         QTest::newRow("6402 48 normal bronze")
-            << pick(u"s3"_qs, u"48"_qs, QString(), u"БрКМц3-1"_qs) << 2
+            << pick(u"s3"_s, u"48"_s, QString(), u"БрКМц3-1"_s) << 2
             << QStringList { "0=10", "1=10", "2=7 max", "3=20", "4=ф48,5" } << "Шайба 48 БрКМц3-1 ГОСТ 6402-70"
             << "155,6";
         // Execution "2" chosen at size 4 is hidden at size 3 and counts no
         // more.
         QTest::newRow("6402 execution 2 hidden at size 3")
-            << pick(u"s3 d4 e1"_qs, u"3"_qs) << 2 << QStringList { "0=0,8", "1=0,8", "2=0,6 max", "3=1,6", "4=ф3,1" }
+            << pick(u"s3 d4 e1"_s, u"3"_s) << 2 << QStringList { "0=0,8", "1=0,8", "2=0,6 max", "3=1,6", "4=ф3,1" }
             << "Шайба 3 65Г ГОСТ 6402-70"
             << "0,06202";
-        QTest::newRow("9649 10") << pick(u"s4"_qs, u"10"_qs) << 0 << QStringList { "0=ф18", "1=ф10", "2=2,5" }
+        QTest::newRow("9649 10") << pick(u"s4"_s, u"10"_s) << 0 << QStringList { "0=ф18", "1=ф10", "2=2,5" }
                                  << "Шайба 10.01.08 ГОСТ 9649-78"
                                  << "3,453";
-        QTest::newRow("9649 (25)") << pick(u"s4"_qs, u"(25)"_qs) << 0 << QStringList { "0=ф36", "1=ф25", "2=4" }
+        QTest::newRow("9649 (25)") << pick(u"s4"_s, u"(25)"_s) << 0 << QStringList { "0=ф36", "1=ф25", "2=4" }
                                    << "Шайба 25.01.08 ГОСТ 9649-78"
                                    << "16,55";
-        QTest::newRow("9649 75") << pick(u"s4"_qs, u"75"_qs) << 0 << QStringList { "0=ф100", "1=ф75", "2=8" }
+        QTest::newRow("9649 75") << pick(u"s4"_s, u"75"_s) << 0 << QStringList { "0=ф100", "1=ф75", "2=8" }
                                  << "Шайба 75.01.08 ГОСТ 9649-78"
                                  << "215,8";
-        QTest::newRow("9649 80 smaller D") << pick(u"s4"_qs, u"80"_qs) << 0 << QStringList { "0=ф98", "1=ф80", "2=12" }
+        QTest::newRow("9649 80 smaller D") << pick(u"s4"_s, u"80"_s) << 0 << QStringList { "0=ф98", "1=ф80", "2=12" }
                                            << "Шайба 80.01.08 ГОСТ 9649-78"
                                            << "237";
-        QTest::newRow("10906 12") << pick(u"s5"_qs, u"12"_qs) << 4
+        QTest::newRow("10906 12") << pick(u"s5"_s, u"12"_s) << 4
                                   << QStringList { "0=ф13", "1=4", "2=30", "3=5,65*", "4=30", "5=7,3" }
                                   << "Шайба 12.01.08 ГОСТ 10906-78"
                                   << "34,03";
-        QTest::newRow("10906 27 АД1") << pick(u"s5"_qs, u"27"_qs, QString(), u"АД1"_qs) << 4
+        QTest::newRow("10906 27 АД1") << pick(u"s5"_s, u"27"_s, QString(), u"АД1"_s) << 4
                                       << QStringList { "0=ф30", "1=4", "2=50", "3=6,75*", "4=50", "5=9,5" }
                                       << "Шайба 27.37 ГОСТ 10906-78"
                                       << "32,8";
         QTest::newRow("11648 first range")
-            << pick(u"s6"_qs, u"От 2 до 2,5"_qs) << 5
+            << pick(u"s6"_s, u"От 2 до 2,5"_s) << 5
             << QStringList { "0=R1,3", "1=1,3", "2=ф1,6", "3=1,8", "4=ф4", "5=R0,4", "6=0,4" }
             << "Шайба 1,6 ГОСТ 11648-75"
             << "0,024";
         QTest::newRow("11648 first range bronze")
-            << pick(u"s6"_qs, u"От 2 до 2,5"_qs, QString(), u"БрКМц3-1"_qs) << 5
+            << pick(u"s6"_s, u"От 2 до 2,5"_s, QString(), u"БрКМц3-1"_s) << 5
             << QStringList { "0=R1,3", "1=1,3", "2=ф1,6", "3=1,8", "4=ф4", "5=R0,4", "6=0,4" }
             << "Шайба 1,6.БрКМц3-1 ГОСТ 11648-75"
             << "0,02592";
         QTest::newRow("11648 last range")
-            << pick(u"s6"_qs, u"Св. 16 до 20"_qs) << 5
+            << pick(u"s6"_s, u"Св. 16 до 20"_s) << 5
             << QStringList { "0=R12", "1=13,5", "2=ф15", "3=16", "4=ф30", "5=R0,6", "6=1,6" }
             << "Шайба 15 ГОСТ 11648-75"
             << "4,039";
         const QStringList multiTab20 = { "0=1", "1=3,5-6", "2=ф20,5", "3=ф27", "4=4,8", "5=ф36", "6=17" };
-        QTest::newRow("11872 20 normal") << pick(u"s7"_qs, u"20"_qs) << 6 << multiTab20
+        QTest::newRow("11872 20 normal") << pick(u"s7"_s, u"20"_s) << 6 << multiTab20
                                          << "Шайба Н.20.01.08 ГОСТ 11872-89"
                                          << "3,247";
         QStringList light20 = multiTab20;
-        light20[3] = u"3=ф26"_qs;
-        QTest::newRow("11872 20 light") << pick(u"s7 t0"_qs, u"20"_qs) << 6 << light20 << "Шайба 20.01.08 ГОСТ 11872-89"
+        light20[3] = u"3=ф26"_s;
+        QTest::newRow("11872 20 light") << pick(u"s7 t0"_s, u"20"_s) << 6 << light20 << "Шайба 20.01.08 ГОСТ 11872-89"
                                         << "2,951";
         QTest::newRow("11872 20 normal Л63")
-            << pick(u"s7"_qs, u"20"_qs, QString(), u"Л63"_qs) << 6 << multiTab20 << "Шайба Н.20.32.Л63 ГОСТ 11872-89"
+            << pick(u"s7"_s, u"20"_s, QString(), u"Л63"_s) << 6 << multiTab20 << "Шайба Н.20.32.Л63 ГОСТ 11872-89"
             << "3,474";
         QTest::newRow("11872 20 normal execution 2")
-            << pick(u"s7"_qs, u"20"_qs, u"e1"_qs) << 7 << multiTab20 << "Шайба 2Н.20.01.08 ГОСТ 11872-89"
+            << pick(u"s7"_s, u"20"_s, u"e1"_s) << 7 << multiTab20 << "Шайба 2Н.20.01.08 ГОСТ 11872-89"
             << "3,247";
         QTest::newRow("11872 20 light execution 2")
-            << pick(u"s7 t0"_qs, u"20"_qs, u"e1"_qs) << 7 << light20 << "Шайба 2.20.01.08 ГОСТ 11872-89"
+            << pick(u"s7 t0"_s, u"20"_s, u"e1"_s) << 7 << light20 << "Шайба 2.20.01.08 ГОСТ 11872-89"
             << "2,951";
         QTest::newRow("11872 (145) normal")
-            << pick(u"s7"_qs, u"(145)"_qs) << 6
+            << pick(u"s7"_s, u"(145)"_s) << 6
             << QStringList { "0=2", "1=6,5-13", "2=ф146", "3=ф165", "4=13,5", "5=ф192", "6=141" }
             << "Шайба Н.145.01.08 ГОСТ 11872-89"
             << "89,44";
-        QTest::newRow("11872 20 one piece") << pick(u"s7"_qs, u"20"_qs, QString(), QString(), u"1"_qs) << 6
+        QTest::newRow("11872 20 one piece") << pick(u"s7"_s, u"20"_s, QString(), QString(), u"1"_s) << 6
                                             << multiTab20 << "Шайба Н.20.01.08 ГОСТ 11872-89"
                                             << "0,003247";
         QTest::newRow("11872 150 7000 pieces")
-            << pick(u"s7"_qs, u"150"_qs, QString(), QString(), u"7000"_qs) << 6
+            << pick(u"s7"_s, u"150"_s, QString(), QString(), u"7000"_s) << 6
             << QStringList { "0=2,5", "1=7,5-14", "2=ф151", "3=ф175", "4=15,5", "5=ф202", "6=146" }
             << "Шайба Н.150.01.08 ГОСТ 11872-89"
             << "1013";
         QTest::newRow("11872 4 normal АМг5 10 pieces")
-            << pick(u"s7"_qs, u"4"_qs, QString(), u"АМг5"_qs, u"10"_qs) << 6
+            << pick(u"s7"_s, u"4"_s, QString(), u"АМг5"_s, u"10"_s) << 6
             << QStringList { "0=0,8", "1=1,5-2,5", "2=ф4,2", "3=ф6,5", "4=1,5", "5=ф14", "6=2,7" }
             << "Шайба Н.4.31 ГОСТ 11872-89"
             << "0,001192";
         const QStringList tab5 = { "0=16", "1=ф8", "2=ф5,3", "3=5", "4=6", "5=7,5", "6=0,5" };
-        QTest::newRow("13463 5") << pick(u"s8"_qs, u"5"_qs) << 8 << tab5 << "Шайба 5.01.08 ГОСТ 13463-77"
+        QTest::newRow("13463 5") << pick(u"s8"_s, u"5"_s) << 8 << tab5 << "Шайба 5.01.08 ГОСТ 13463-77"
                                  << "0,387";
         QTest::newRow("13463 5 ten pieces")
-            << pick(u"s8"_qs, u"5"_qs, QString(), QString(), u"10"_qs) << 8 << tab5 << "Шайба 5.01.08 ГОСТ 13463-77"
+            << pick(u"s8"_s, u"5"_s, QString(), QString(), u"10"_s) << 8 << tab5 << "Шайба 5.01.08 ГОСТ 13463-77"
             << "0,00387";
         QTest::newRow("13463 6 after the long row")
-            << pick(u"s8"_qs, u"6"_qs) << 8 << QStringList { "0=18", "1=ф10", "2=ф6,4", "3=6", "4=7,5", "5=9", "6=0,8" }
+            << pick(u"s8"_s, u"6"_s) << 8 << QStringList { "0=18", "1=ф10", "2=ф6,4", "3=6", "4=7,5", "5=9", "6=0,8" }
             << "Шайба 6.01.08 ГОСТ 13463-77"
             << "0,875";
-        QTest::newRow("13463 (14)") << pick(u"s8"_qs, u"(14)"_qs) << 8
+        QTest::newRow("13463 (14)") << pick(u"s8"_s, u"(14)"_s) << 8
                                     << QStringList { "0=28", "1=ф22", "2=ф15", "3=12", "4=12", "5=17", "6=1" }
                                     << "Шайба 14.01.08 ГОСТ 13463-77"
                                     << "3,48";
         QTest::newRow("13464 (22) execution 2")
-            << pick(u"s9"_qs, u"(22)"_qs, u"e1"_qs) << 9
+            << pick(u"s9"_s, u"(22)"_s, u"e1"_s) << 9
             << QStringList { "0=34", "1=ф30", "2=ф22", "3=18", "4=18", "5=24", "6=1,2" }
             << "Шайба 2.22.01.08 ГОСТ 13464-77"
             << "7,061";
-        QTest::newRow("13465 48 АД1") << pick(u"s10"_qs, u"48"_qs, QString(),
-            u"АД1"_qs) << 10 << QStringList { "0=ф75", "1=ф50", "2=50", "3=13", "4=40", "5=50", "6=40", "7=1,6" }
+        QTest::newRow("13465 48 АД1") << pick(u"s10"_s, u"48"_s, QString(),
+            u"АД1"_s) << 10 << QStringList { "0=ф75", "1=ф50", "2=50", "3=13", "4=40", "5=50", "6=40", "7=1,6" }
                                       << "Шайба 48.37 ГОСТ 13465-77"
                                       << "13,89";
-        QTest::newRow("13466 6") << pick(u"s11"_qs, u"6"_qs) << 10
+        QTest::newRow("13466 6") << pick(u"s11"_s, u"6"_s) << 10
                                  << QStringList { "0=ф10", "1=ф6", "2=11,5", "3=3,4", "4=7,5", "5=9", "6=7,5", "7=0,8" }
                                  << "Шайба 6.01.08 ГОСТ 13466-77"
                                  << "0,548";
         QTest::newRow("13466 24 execution 2")
-            << pick(u"s11"_qs, u"24"_qs, u"e1"_qs) << 11
+            << pick(u"s11"_s, u"24"_s, u"e1"_s) << 11
             << QStringList { "0=ф32", "1=ф24", "2=26", "3=7", "4=19", "5=25", "6=20", "7=1,2" }
             << "Шайба 2.24.01.08 ГОСТ 13466-77"
             << "4,778";
@@ -632,9 +634,9 @@ private slots:
     {
         QFETCH(QString, size);
         QFETCH(QString, mean);
-        const WashersOutcome out = computeWashers(pick(u"s5"_qs, size));
+        const WashersOutcome out = computeWashers(pick(u"s5"_s, size));
         QCOMPARE(out.labels[3], mean);
-        QCOMPARE(out.labels[1], u"4"_qs);
+        QCOMPARE(out.labels[1], u"4"_s);
     }
 
     // Execution 2 of the multi-tab washers moves labels 2 to 6; the tab and
@@ -654,8 +656,8 @@ private slots:
     {
         QFETCH(QString, standard);
         QFETCH(QString, moved);
-        const WashersOutcome first = computeWashers(pick(standard, u"20"_qs));
-        const WashersOutcome second = computeWashers(pick(standard, u"20"_qs, u"e1"_qs));
+        const WashersOutcome first = computeWashers(pick(standard, u"20"_s));
+        const WashersOutcome second = computeWashers(pick(standard, u"20"_s, u"e1"_s));
         QString differs;
         for (int i = 0; i < int(moved.size()); ++i)
             differs += first.places[std::size_t(i)] != second.places[std::size_t(i)] ? u'1' : u'0';
@@ -664,7 +666,7 @@ private slots:
 
     void labelPlaces()
     {
-        const WashersOutcome out = computeWashers(plain(u"10"_qs, 1, u"A"_qs));
+        const WashersOutcome out = computeWashers(plain(u"10"_s, 1, u"A"_s));
         QCOMPARE(out.places[0], QPoint(240, 240));
         QCOMPARE(out.places[1], QPoint(2280, 800));
         QCOMPARE(out.places[2], QPoint(2280, 2640));
@@ -680,66 +682,66 @@ private slots:
         QTest::addColumn<bool>("labels");
         QTest::addColumn<QString>("designation");
         QTest::addColumn<QString>("mass");
-        const QString a10 = u"Шайба A.10.01.08 ГОСТ 11371-78"_qs;
-        QTest::newRow("empty count") << plain(u"10"_qs, 0, u"A"_qs, u"08"_qs, QString()) << WashersFailure::BadCount
+        const QString a10 = u"Шайба A.10.01.08 ГОСТ 11371-78"_s;
+        QTest::newRow("empty count") << plain(u"10"_s, 0, u"A"_s, u"08"_s, QString()) << WashersFailure::BadCount
                                      << true << a10 << "";
         QTest::newRow("pasted count no number")
-            << plain(u"10"_qs, 0, u"A"_qs, u"08"_qs, u"1x"_qs) << WashersFailure::BadCount << true << a10 << "";
+            << plain(u"10"_s, 0, u"A"_s, u"08"_s, u"1x"_s) << WashersFailure::BadCount << true << a10 << "";
         QTest::newRow("pasted negative count")
-            << plain(u"10"_qs, 0, u"A"_qs, u"08"_qs, u"-5"_qs) << WashersFailure::BadCount << true << a10 << "";
-        QTest::newRow("count 0") << plain(u"10"_qs, 0, u"A"_qs, u"08"_qs, u"0"_qs) << WashersFailure::None << true
+            << plain(u"10"_s, 0, u"A"_s, u"08"_s, u"-5"_s) << WashersFailure::BadCount << true << a10 << "";
+        QTest::newRow("count 0") << plain(u"10"_s, 0, u"A"_s, u"08"_s, u"0"_s) << WashersFailure::None << true
                                  << a10 << "0";
         QTest::newRow("count too large to show")
-            << plain(u"48"_qs, 0, u"A"_qs, u"08"_qs, u"99999999999999999"_qs) << WashersFailure::MassNotShown << true
+            << plain(u"48"_s, 0, u"A"_s, u"08"_s, u"99999999999999999"_s) << WashersFailure::MassNotShown << true
             << "Шайба A.48.01.08 ГОСТ 11371-78"
             << "";
-        QTest::newRow("grade shortened") << plain(u"10"_qs, 0, u"A"_qs, u"Л6"_qs) << WashersFailure::NoGrade << true
+        QTest::newRow("grade shortened") << plain(u"10"_s, 0, u"A"_s, u"Л6"_s) << WashersFailure::NoGrade << true
                                          << ""
                                          << "";
         QTest::newRow("grade of another standard")
-            << plain(u"10"_qs, 0, u"A"_qs, u"65Г"_qs) << WashersFailure::NoGrade << true << ""
+            << plain(u"10"_s, 0, u"A"_s, u"65Г"_s) << WashersFailure::NoGrade << true << ""
             << "";
         QTest::newRow("size shortened to no entry")
-            << plain(u"1,"_qs, 0, u"A"_qs) << WashersFailure::NoChoice << false << ""
+            << plain(u"1,"_s, 0, u"A"_s) << WashersFailure::NoChoice << false << ""
             << "";
         QTest::newRow("size not in execution 2")
-            << plain(u"1"_qs, 1, u"A"_qs) << WashersFailure::NoChoice << false << ""
+            << plain(u"1"_s, 1, u"A"_s) << WashersFailure::NoChoice << false << ""
             << "";
-        QTest::newRow("class C lacks 33") << plain(u"33"_qs, 0, u"C"_qs) << WashersFailure::NoChoice << false << ""
+        QTest::newRow("class C lacks 33") << plain(u"33"_s, 0, u"C"_s) << WashersFailure::NoChoice << false << ""
                                           << "";
-        QTest::newRow("6958 lacks 1,4") << ring(2, u"1,4"_qs, u"A"_qs) << WashersFailure::NoChoice << false << ""
+        QTest::newRow("6958 lacks 1,4") << ring(2, u"1,4"_s, u"A"_s) << WashersFailure::NoChoice << false << ""
                                         << "";
         QTest::newRow("10450 48 only in class C")
-            << ring(1, u"48"_qs, u"A"_qs) << WashersFailure::NoChoice << false << ""
+            << ring(1, u"48"_s, u"A"_s) << WashersFailure::NoChoice << false << ""
             << "";
-        WashersInput noExecution = plain(u"10"_qs, 0, u"A"_qs);
+        WashersInput noExecution = plain(u"10"_s, 0, u"A"_s);
         noExecution.executionText.clear();
         QTest::newRow("execution emptied") << noExecution << WashersFailure::NoChoice << false << ""
                                            << "";
-        WashersInput noClass = ring(1, u"10"_qs, u"A"_qs);
+        WashersInput noClass = ring(1, u"10"_s, u"A"_s);
         noClass.accuracyText.clear();
         QTest::newRow("class emptied") << noClass << WashersFailure::NoChoice << false << ""
                                        << "";
-        WashersInput noType = pick(u"s3"_qs, u"10"_qs);
-        noType.typeText = u"Нормальны"_qs;
+        WashersInput noType = pick(u"s3"_s, u"10"_s);
+        noType.typeText = u"Нормальны"_s;
         QTest::newRow("spring type edited") << noType << WashersFailure::NoChoice << false << ""
                                             << "";
-        WashersInput lightFour = pick(u"s7 t0"_qs, u"6"_qs);
-        lightFour.size = u"4"_qs;
+        WashersInput lightFour = pick(u"s7 t0"_s, u"6"_s);
+        lightFour.size = u"4"_s;
         QTest::newRow("11872 light has no 4") << lightFour << WashersFailure::NoChoice << false << ""
                                               << "";
-        WashersInput openBracket = pick(u"s4"_qs, u"(25)"_qs);
-        openBracket.size = u"(25"_qs;
+        WashersInput openBracket = pick(u"s4"_s, u"(25)"_s);
+        openBracket.size = u"(25"_s;
         QTest::newRow("9649 size shortened") << openBracket << WashersFailure::NoChoice << false << ""
                                              << "";
-        QTest::newRow("11648 pasted count") << pick(u"s6"_qs, u"Св. 4 до 6"_qs, QString(), QString(), u"x"_qs)
+        QTest::newRow("11648 pasted count") << pick(u"s6"_s, u"Св. 4 до 6"_s, QString(), QString(), u"x"_s)
                                             << WashersFailure::BadCount << true << "Шайба 3 ГОСТ 11648-75"
                                             << "";
-        QTest::newRow("13463 count 0") << pick(u"s8"_qs, u"5"_qs, QString(), QString(), u"0"_qs) << WashersFailure::None
+        QTest::newRow("13463 count 0") << pick(u"s8"_s, u"5"_s, QString(), QString(), u"0"_s) << WashersFailure::None
                                        << true << "Шайба 5.01.08 ГОСТ 13463-77"
                                        << "0";
-        WashersInput plainGrade = pick(u"s3"_qs, u"10"_qs);
-        plainGrade.grade = u"08"_qs;
+        WashersInput plainGrade = pick(u"s3"_s, u"10"_s);
+        plainGrade.grade = u"08"_s;
         QTest::newRow("6402 with a grade of plain washers") << plainGrade << WashersFailure::NoGrade << true << ""
                                                             << "";
     }

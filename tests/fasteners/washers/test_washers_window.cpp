@@ -15,22 +15,24 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+using namespace Qt::StringLiterals;
+
 using testing_support::open;
 using testing_support::pickEntry;
 using testing_support::typeKeys;
 
 namespace {
 
-QComboBox* list(QWidget* w, int n) { return child<QComboBox>(w, QStringLiteral("Комбо%1").arg(n)); }
-QLineEdit* box(QWidget* w, int n) { return child<QLineEdit>(w, QStringLiteral("Текст%1").arg(n)); }
+QComboBox* list(QWidget* w, int n) { return child<QComboBox>(w, u"Комбо%1"_s.arg(n)); }
+QLineEdit* box(QWidget* w, int n) { return child<QLineEdit>(w, u"Текст%1"_s.arg(n)); }
 QLabel* label(QWidget* w, const char* name) { return child<QLabel>(w, QString::fromUtf8(name)); }
-QLabel* mark(QWidget* w, int i) { return child<QLabel>(w, QStringLiteral("Метка9(%1)").arg(i)); }
+QLabel* mark(QWidget* w, int i) { return child<QLabel>(w, u"Метка9(%1)"_s.arg(i)); }
 
 void click(QWidget* target) { QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center()); }
 
 void clickStandard(QWidget* w, int standard, bool caption = false)
 {
-    click(child<QLabel>(w, (caption ? QStringLiteral("Метка1(%1)") : QStringLiteral("И1(%1)")).arg(standard)));
+    click(child<QLabel>(w, (caption ? u"Метка1(%1)"_s : u"И1(%1)"_s).arg(standard)));
 }
 
 // "i=caption" of every dimension label shown.
@@ -39,7 +41,7 @@ QStringList shownMarks(QWidget* w)
     QStringList shown;
     for (int i = 0; i < kWasherLabels; ++i) {
         if (mark(w, i)->isVisibleTo(w))
-            shown << QStringLiteral("%1=%2").arg(i).arg(mark(w, i)->text());
+            shown << u"%1=%2"_s.arg(i).arg(mark(w, i)->text());
     }
     return shown;
 }
@@ -57,7 +59,7 @@ bool showsSketch(QWidget* w, int sketch)
     const QPixmap shown = label(w, "Рисунок1")->pixmap();
     return !shown.isNull()
         && shown.toImage()
-        == picture(QStringLiteral(":/fasteners/washer_sketch%1.svg").arg(sketch), shown.size()).toImage();
+        == picture(u":/fasteners/washer_sketch%1.svg"_s.arg(sketch), shown.size()).toImage();
 }
 
 // Everything a standard choice sets, to compare two ways of choosing.
@@ -72,8 +74,8 @@ QStringList choiceState(QWidget* w)
     state << label(w, "Метка5")->text() << QString::number(list(w, 0)->width()) << label(w, "Метка2")->text()
           << shownMarks(w) << box(w, 2)->text() << box(w, 3)->text();
     for (int s = 0; s < kWasherStandards; ++s)
-        state << QString::number(child<QLabel>(w, QStringLiteral("И1(%1)").arg(s))->frameShadow())
-              << child<QLabel>(w, QStringLiteral("Метка1(%1)").arg(s))->palette().color(QPalette::WindowText).name();
+        state << QString::number(child<QLabel>(w, u"И1(%1)"_s.arg(s))->frameShadow())
+              << child<QLabel>(w, u"Метка1(%1)"_s.arg(s))->palette().color(QPalette::WindowText).name();
     return state;
 }
 
@@ -99,65 +101,65 @@ private slots:
 
     void opening()
     {
-        QWidget* w = open(QStringLiteral("Shaiby"));
-        QCOMPARE(w->windowTitle(), QStringLiteral("Шайбы"));
+        QWidget* w = open(u"Shaiby"_s);
+        QCOMPARE(w->windowTitle(), u"Шайбы"_s);
         QVERIFY(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QCOMPARE(list(w, 0)->count(), 27);
-        QCOMPARE(list(w, 0)->currentText(), QStringLiteral("1"));
+        QCOMPARE(list(w, 0)->currentText(), u"1"_s);
         QCOMPARE(items(list(w, 1)), QStringList({ "1", "2" }));
         QCOMPARE(items(list(w, 2)), QStringList({ "A", "C" }));
-        QCOMPARE(list(w, 2)->currentText(), QStringLiteral("A"));
+        QCOMPARE(list(w, 2)->currentText(), u"A"_s);
         QCOMPARE(list(w, 3)->count(), 22);
-        QCOMPARE(list(w, 3)->currentText(), QStringLiteral("08"));
+        QCOMPARE(list(w, 3)->currentText(), u"08"_s);
         QVERIFY(!list(w, 4)->isVisibleTo(w));
-        QCOMPARE(box(w, 1)->text(), QStringLiteral("1000"));
-        QCOMPARE(box(w, 3)->text(), QStringLiteral("Шайба A.1.01.08 ГОСТ 11371-78"));
-        QCOMPARE(box(w, 2)->text(), QStringLiteral("0,02042"));
+        QCOMPARE(box(w, 1)->text(), u"1000"_s);
+        QCOMPARE(box(w, 3)->text(), u"Шайба A.1.01.08 ГОСТ 11371-78"_s);
+        QCOMPARE(box(w, 2)->text(), u"0,02042"_s);
         QCOMPARE(shownMarks(w), QStringList({ "0=ф3,5", "1=ф1,1", "2=0,3" }));
         QCOMPARE(mark(w, 1)->pos(), QPoint(tw(2280), tw(800)));
         QVERIFY(showsSketch(w, 0));
         QCOMPARE(label(w, "Метка2")->text(), washerStandardDescription(0));
         QCOMPARE(
-            child<QLabel>(w, QStringLiteral("Метка1(0)"))->palette().color(QPalette::WindowText), QColor(245, 0, 0));
+            child<QLabel>(w, u"Метка1(0)"_s)->palette().color(QPalette::WindowText), QColor(245, 0, 0));
     }
 
     // Plain washers as the user goes through them with the mouse.
     void plainWashers()
     {
-        QWidget* w = open(QStringLiteral("Shaiby"));
-        pickEntry(list(w, 0), QStringLiteral("10"));
+        QWidget* w = open(u"Shaiby"_s);
+        pickEntry(list(w, 0), u"10"_s);
         QCOMPARE(shownMarks(w), QStringList({ "0=ф20", "1=ф10,5", "2=2" }));
-        QCOMPARE(box(w, 3)->text(), QStringLiteral("Шайба A.10.01.08 ГОСТ 11371-78"));
-        QCOMPARE(box(w, 2)->text(), QStringLiteral("3,573"));
-        pickEntry(list(w, 3), QStringLiteral("Л63"));
-        QCOMPARE(box(w, 2)->text(), QStringLiteral("3,823"));
-        pickEntry(list(w, 3), QStringLiteral("АМг5"));
-        QCOMPARE(box(w, 2)->text(), QStringLiteral("1,206"));
-        QCOMPARE(box(w, 3)->text(), QStringLiteral("Шайба A.10.31 ГОСТ 11371-78"));
-        pickEntry(list(w, 3), QStringLiteral("08"));
+        QCOMPARE(box(w, 3)->text(), u"Шайба A.10.01.08 ГОСТ 11371-78"_s);
+        QCOMPARE(box(w, 2)->text(), u"3,573"_s);
+        pickEntry(list(w, 3), u"Л63"_s);
+        QCOMPARE(box(w, 2)->text(), u"3,823"_s);
+        pickEntry(list(w, 3), u"АМг5"_s);
+        QCOMPARE(box(w, 2)->text(), u"1,206"_s);
+        QCOMPARE(box(w, 3)->text(), u"Шайба A.10.31 ГОСТ 11371-78"_s);
+        pickEntry(list(w, 3), u"08"_s);
 
         // A class brings the size back to the first of its list.
-        pickEntry(list(w, 2), QStringLiteral("C"));
+        pickEntry(list(w, 2), u"C"_s);
         QCOMPARE(list(w, 0)->count(), 24);
-        QCOMPARE(list(w, 0)->currentText(), QStringLiteral("1"));
-        pickEntry(list(w, 0), QStringLiteral("10"));
-        QCOMPARE(box(w, 2)->text(), QStringLiteral("3,44"));
+        QCOMPARE(list(w, 0)->currentText(), u"1"_s);
+        pickEntry(list(w, 0), u"10"_s);
+        QCOMPARE(box(w, 2)->text(), u"3,44"_s);
 
         // Execution "2" offers class "A" only and sizes from "5".
-        pickEntry(list(w, 1), QStringLiteral("2"));
+        pickEntry(list(w, 1), u"2"_s);
         QCOMPARE(items(list(w, 2)), QStringList({ "A" }));
         QCOMPARE(list(w, 0)->count(), 18);
-        QCOMPARE(list(w, 0)->currentText(), QStringLiteral("5"));
+        QCOMPARE(list(w, 0)->currentText(), u"5"_s);
         QCOMPARE(shownMarks(w), QStringList({ "0=ф10", "1=ф5,3", "2=1", "3=0,25...0,5" }));
-        QCOMPARE(box(w, 2)->text(), QStringLiteral("0,4133"));
+        QCOMPARE(box(w, 2)->text(), u"0,4133"_s);
         QVERIFY(showsSketch(w, 1));
-        pickEntry(list(w, 0), QStringLiteral("10"));
+        pickEntry(list(w, 0), u"10"_s);
         QCOMPARE(shownMarks(w), QStringList({ "0=ф20", "1=ф10,5", "2=2", "3=0,5...1" }));
-        QCOMPARE(box(w, 3)->text(), QStringLiteral("Шайба 2.10.01.08 ГОСТ 11371-78"));
-        QCOMPARE(box(w, 2)->text(), QStringLiteral("3,332"));
+        QCOMPARE(box(w, 3)->text(), u"Шайба 2.10.01.08 ГОСТ 11371-78"_s);
+        QCOMPARE(box(w, 2)->text(), u"3,332"_s);
 
         // Back to execution "1": both classes again, sizes from "1".
-        pickEntry(list(w, 1), QStringLiteral("1"));
+        pickEntry(list(w, 1), u"1"_s);
         QCOMPARE(items(list(w, 2)), QStringList({ "A", "C" }));
         QCOMPARE(list(w, 0)->count(), 27);
         QVERIFY(showsSketch(w, 0));
@@ -166,15 +168,15 @@ private slots:
     // Execution "2" standing when the picture offers class "C" again.
     void executionTwoWithClassC()
     {
-        QWidget* w = open(QStringLiteral("Shaiby"));
-        pickEntry(list(w, 1), QStringLiteral("2"));
+        QWidget* w = open(u"Shaiby"_s);
+        pickEntry(list(w, 1), u"2"_s);
         clickStandard(w, 0);
         QCOMPARE(items(list(w, 2)), QStringList({ "A", "C" }));
-        pickEntry(list(w, 2), QStringLiteral("C"));
+        pickEntry(list(w, 2), u"C"_s);
         QCOMPARE(list(w, 0)->count(), 16);
-        pickEntry(list(w, 0), QStringLiteral("10"));
+        pickEntry(list(w, 0), u"10"_s);
         QCOMPARE(shownMarks(w), QStringList({ "0=ф20", "1=ф11", "2=2", "3=0,5...1" }));
-        QCOMPARE(box(w, 3)->text(), QStringLiteral("Шайба 2.10.01.08 ГОСТ 11371-78"));
+        QCOMPARE(box(w, 3)->text(), u"Шайба 2.10.01.08 ГОСТ 11371-78"_s);
     }
 
     void reducedAndEnlarged_data()
@@ -206,13 +208,13 @@ private slots:
         QFETCH(QString, size);
         QFETCH(QString, designation);
         QFETCH(QString, mass);
-        QWidget* w = open(QStringLiteral("Shaiby"));
-        pickEntry(list(w, 1), QStringLiteral("2")); // left standing: plays no part
+        QWidget* w = open(u"Shaiby"_s);
+        pickEntry(list(w, 1), u"2"_s); // left standing: plays no part
         clickStandard(w, standard);
         QVERIFY(!list(w, 1)->isVisibleTo(w));
         pickEntry(list(w, 2), accuracy);
         QCOMPARE(list(w, 0)->count(), sizes);
-        QCOMPARE(list(w, 0)->currentText(), QStringLiteral("1"));
+        QCOMPARE(list(w, 0)->currentText(), u"1"_s);
         pickEntry(list(w, 0), size);
         QCOMPARE(box(w, 3)->text(), designation);
         QCOMPARE(box(w, 2)->text(), mass);
@@ -230,14 +232,14 @@ private slots:
     void captionLikePicture()
     {
         QFETCH(int, standard);
-        QWidget* w = open(QStringLiteral("Shaiby"));
+        QWidget* w = open(u"Shaiby"_s);
         clickStandard(w, standard, true);
         const QStringList byCaption = choiceState(w);
         clickStandard(w, standard == 3 ? 6 : 3);
         clickStandard(w, standard);
         QCOMPARE(choiceState(w), byCaption);
         QCOMPARE(label(w, "Метка2")->text(), washerStandardDescription(standard));
-        QCOMPARE(child<QLabel>(w, QStringLiteral("Метка1(%1)").arg(standard))->palette().color(QPalette::WindowText),
+        QCOMPARE(child<QLabel>(w, u"Метка1(%1)"_s.arg(standard))->palette().color(QPalette::WindowText),
             QColor(245, 0, 0));
     }
 
@@ -245,73 +247,73 @@ private slots:
     // normal types; one left at "2" and hidden counts as "1".
     void springWashers()
     {
-        QWidget* w = open(QStringLiteral("Shaiby"));
+        QWidget* w = open(u"Shaiby"_s);
         clickStandard(w, 3);
         QCOMPARE(items(list(w, 3)), QStringList({ "65Г", "70", "3Х13", "БрКМц3-1" }));
-        QCOMPARE(list(w, 0)->currentText(), QStringLiteral("2"));
+        QCOMPARE(list(w, 0)->currentText(), u"2"_s);
         QVERIFY(!list(w, 1)->isVisibleTo(w));
-        pickEntry(list(w, 0), QStringLiteral("10"));
+        pickEntry(list(w, 0), u"10"_s);
         QVERIFY(list(w, 1)->isVisibleTo(w));
-        QCOMPARE(list(w, 1)->currentText(), QStringLiteral("1"));
+        QCOMPARE(list(w, 1)->currentText(), u"1"_s);
         QCOMPARE(shownMarks(w), QStringList({ "0=2,5", "1=2,5", "2=1,8 max", "3=5", "4=ф10,2" }));
-        QCOMPARE(box(w, 3)->text(), QStringLiteral("Шайба 10 65Г ГОСТ 6402-70"));
-        QCOMPARE(box(w, 2)->text(), QStringLiteral("1,972"));
+        QCOMPARE(box(w, 3)->text(), u"Шайба 10 65Г ГОСТ 6402-70"_s);
+        QCOMPARE(box(w, 2)->text(), u"1,972"_s);
         QVERIFY(showsSketch(w, 2));
 
-        pickEntry(list(w, 0), QStringLiteral("4"));
-        pickEntry(list(w, 1), QStringLiteral("2"));
+        pickEntry(list(w, 0), u"4"_s);
+        pickEntry(list(w, 1), u"2"_s);
         QCOMPARE(shownMarks(w), QStringList({ "0=1", "1=1", "2=0,7 max", "3=2,3", "4=ф4,1", "5=0,15" }));
-        QCOMPARE(box(w, 3)->text(), QStringLiteral("Шайба 2 4 65Г ГОСТ 6402-70"));
+        QCOMPARE(box(w, 3)->text(), u"Шайба 2 4 65Г ГОСТ 6402-70"_s);
         QVERIFY(showsSketch(w, 3));
-        pickEntry(list(w, 0), QStringLiteral("3"));
+        pickEntry(list(w, 0), u"3"_s);
         QVERIFY(!list(w, 1)->isVisibleTo(w));
-        QCOMPARE(box(w, 3)->text(), QStringLiteral("Шайба 3 65Г ГОСТ 6402-70"));
+        QCOMPARE(box(w, 3)->text(), u"Шайба 3 65Г ГОСТ 6402-70"_s);
         QCOMPARE(shownMarks(w).size(), 5);
         QVERIFY(showsSketch(w, 2));
 
         // A type brings the size back to the first of its list.
-        pickEntry(list(w, 4), QStringLiteral("Особо тяжелые"));
+        pickEntry(list(w, 4), u"Особо тяжелые"_s);
         QCOMPARE(list(w, 0)->count(), 11);
-        QCOMPARE(list(w, 0)->currentText(), QStringLiteral("10"));
+        QCOMPARE(list(w, 0)->currentText(), u"10"_s);
         QVERIFY(!list(w, 1)->isVisibleTo(w));
-        pickEntry(list(w, 4), QStringLiteral("Легкие"));
+        pickEntry(list(w, 4), u"Легкие"_s);
         QCOMPARE(list(w, 0)->count(), 25);
-        pickEntry(list(w, 0), QStringLiteral("10"));
-        QCOMPARE(box(w, 2)->text(), QStringLiteral("1,578"));
+        pickEntry(list(w, 0), u"10"_s);
+        QCOMPARE(box(w, 2)->text(), u"1,578"_s);
     }
 
     void quickReleaseWashers()
     {
-        QWidget* w = open(QStringLiteral("Shaiby"));
+        QWidget* w = open(u"Shaiby"_s);
         clickStandard(w, 6);
         QCOMPARE(list(w, 0)->count(), 8);
-        QCOMPARE(box(w, 3)->text(), QStringLiteral("Шайба 1,6 ГОСТ 11648-75"));
-        QCOMPARE(box(w, 2)->text(), QStringLiteral("0,024"));
-        pickEntry(list(w, 3), QStringLiteral("БрКМц3-1"));
-        QCOMPARE(box(w, 3)->text(), QStringLiteral("Шайба 1,6.БрКМц3-1 ГОСТ 11648-75"));
-        QCOMPARE(box(w, 2)->text(), QStringLiteral("0,02592"));
+        QCOMPARE(box(w, 3)->text(), u"Шайба 1,6 ГОСТ 11648-75"_s);
+        QCOMPARE(box(w, 2)->text(), u"0,024"_s);
+        pickEntry(list(w, 3), u"БрКМц3-1"_s);
+        QCOMPARE(box(w, 3)->text(), u"Шайба 1,6.БрКМц3-1 ГОСТ 11648-75"_s);
+        QCOMPARE(box(w, 2)->text(), u"0,02592"_s);
         QVERIFY(showsSketch(w, 5));
     }
 
     void multiTabWashers()
     {
-        QWidget* w = open(QStringLiteral("Shaiby"));
+        QWidget* w = open(u"Shaiby"_s);
         clickStandard(w, 7);
-        QCOMPARE(label(w, "Метка5")->text(), QStringLiteral("Диаметр резьбы"));
+        QCOMPARE(label(w, "Метка5")->text(), u"Диаметр резьбы"_s);
         QCOMPARE(items(list(w, 4)), QStringList({ "Легкие", "Нормальные" }));
         QCOMPARE(list(w, 0)->count(), 51);
-        pickEntry(list(w, 0), QStringLiteral("(145)"));
+        pickEntry(list(w, 0), u"(145)"_s);
         QCOMPARE(shownMarks(w), QStringList({ "0=2", "1=6,5-13", "2=ф146", "3=ф165", "4=13,5", "5=ф192", "6=141" }));
-        QCOMPARE(box(w, 3)->text(), QStringLiteral("Шайба Н.145.01.08 ГОСТ 11872-89"));
-        pickEntry(list(w, 1), QStringLiteral("2"));
+        QCOMPARE(box(w, 3)->text(), u"Шайба Н.145.01.08 ГОСТ 11872-89"_s);
+        pickEntry(list(w, 1), u"2"_s);
         QVERIFY(showsSketch(w, 7));
-        QCOMPARE(box(w, 3)->text(), QStringLiteral("Шайба 2Н.145.01.08 ГОСТ 11872-89"));
-        pickEntry(list(w, 4), QStringLiteral("Легкие"));
+        QCOMPARE(box(w, 3)->text(), u"Шайба 2Н.145.01.08 ГОСТ 11872-89"_s);
+        pickEntry(list(w, 4), u"Легкие"_s);
         QCOMPARE(list(w, 0)->count(), 49);
-        QCOMPARE(list(w, 1)->currentText(), QStringLiteral("1"));
-        pickEntry(list(w, 0), QStringLiteral("20"));
-        QCOMPARE(box(w, 3)->text(), QStringLiteral("Шайба 20.01.08 ГОСТ 11872-89"));
-        QCOMPARE(box(w, 2)->text(), QStringLiteral("2,951"));
+        QCOMPARE(list(w, 1)->currentText(), u"1"_s);
+        pickEntry(list(w, 0), u"20"_s);
+        QCOMPARE(box(w, 3)->text(), u"Шайба 20.01.08 ГОСТ 11872-89"_s);
+        QCOMPARE(box(w, 2)->text(), u"2,951"_s);
         // A size shortened to no key computes nothing.
         backspace(list(w, 0), 1);
         QVERIFY(shownMarks(w).isEmpty());
@@ -352,7 +354,7 @@ private slots:
         QFETCH(QString, execution);
         QFETCH(QString, designation);
         QFETCH(QString, mass);
-        QWidget* w = open(QStringLiteral("Shaiby"));
+        QWidget* w = open(u"Shaiby"_s);
         clickStandard(w, standard);
         QCOMPARE(list(w, 0)->count(), sizes);
         pickEntry(list(w, 0), size);
@@ -362,32 +364,32 @@ private slots:
         QCOMPARE(shownMarks(w).size(), standard >= 10 ? 8 : 7);
         QVERIFY(showsSketch(w, (standard >= 10 ? 10 : 8) + (execution == u"2" ? 1 : 0)));
         // A pasted count that is no number leaves no mass of another count.
-        testing_support::pasteText(box(w, 1), QStringLiteral("5x"));
+        testing_support::pasteText(box(w, 1), u"5x"_s);
         QVERIFY(box(w, 2)->text().isEmpty());
         QCOMPARE(box(w, 3)->text(), designation);
     }
 
     void quickReleaseSetUp()
     {
-        QWidget* w = open(QStringLiteral("Shaiby"));
+        QWidget* w = open(u"Shaiby"_s);
         clickStandard(w, 6);
-        QCOMPARE(label(w, "Метка5")->text(), QStringLiteral("Диаметр вала"));
+        QCOMPARE(label(w, "Метка5")->text(), u"Диаметр вала"_s);
         QCOMPARE(list(w, 0)->width(), tw(1760));
         QVERIFY(!list(w, 2)->isVisibleTo(w));
         QVERIFY(!list(w, 1)->isVisibleTo(w));
         QCOMPARE(items(list(w, 3)), QStringList({ "65Г", "БрКМц3-1" }));
         clickStandard(w, 0);
-        QCOMPARE(label(w, "Метка5")->text(), QStringLiteral("Диаметр стержня"));
+        QCOMPARE(label(w, "Метка5")->text(), u"Диаметр стержня"_s);
         QCOMPARE(list(w, 0)->width(), tw(855));
     }
 
     void springThenTabHidesType()
     {
-        QWidget* w = open(QStringLiteral("Shaiby"));
+        QWidget* w = open(u"Shaiby"_s);
         clickStandard(w, 3);
         QVERIFY(list(w, 4)->isVisibleTo(w));
         QVERIFY(label(w, "Метка11")->isVisibleTo(w));
-        QCOMPARE(list(w, 4)->currentText(), QStringLiteral("Нормальные"));
+        QCOMPARE(list(w, 4)->currentText(), u"Нормальные"_s);
         clickStandard(w, 8);
         QVERIFY(!list(w, 4)->isVisibleTo(w));
         QVERIFY(!label(w, "Метка11")->isVisibleTo(w));
@@ -419,8 +421,8 @@ private slots:
         QFETCH(bool, pasted);
         QFETCH(QString, text);
         QFETCH(QString, mass);
-        QWidget* w = open(QStringLiteral("Shaiby"));
-        pickEntry(list(w, 0), QStringLiteral("10"));
+        QWidget* w = open(u"Shaiby"_s);
+        pickEntry(list(w, 0), u"10"_s);
         if (pasted) {
             testing_support::pasteText(box(w, 1), text);
         } else {
@@ -428,7 +430,7 @@ private slots:
             typeKeys(box(w, 1), text);
         }
         QCOMPARE(box(w, 2)->text(), mass);
-        QCOMPARE(box(w, 3)->text(), QStringLiteral("Шайба A.10.01.08 ГОСТ 11371-78"));
+        QCOMPARE(box(w, 3)->text(), u"Шайба A.10.01.08 ГОСТ 11371-78"_s);
     }
 
     // Lists take no typed characters but Backspace; a text shortened to no
@@ -456,12 +458,12 @@ private slots:
         QFETCH(bool, labels);
         QFETCH(QString, designation);
         QFETCH(QString, mass);
-        QWidget* w = open(QStringLiteral("Shaiby"));
-        pickEntry(list(w, 3), QStringLiteral("Л63"));
-        pickEntry(list(w, 1), QStringLiteral("2"));
-        pickEntry(list(w, 0), QStringLiteral("10"));
-        typeKeys(list(w, combo), QStringLiteral("5"));
-        QCOMPARE(box(w, 2)->text(), QStringLiteral("3,566"));
+        QWidget* w = open(u"Shaiby"_s);
+        pickEntry(list(w, 3), u"Л63"_s);
+        pickEntry(list(w, 1), u"2"_s);
+        pickEntry(list(w, 0), u"10"_s);
+        typeKeys(list(w, combo), u"5"_s);
+        QCOMPARE(box(w, 2)->text(), u"3,566"_s);
         backspace(list(w, combo), deleted);
         QCOMPARE(!shownMarks(w).isEmpty(), labels);
         QCOMPARE(box(w, 3)->text(), designation);
@@ -470,17 +472,17 @@ private slots:
 
     void sizeShortenedToAnotherEntry()
     {
-        QWidget* w = open(QStringLiteral("Shaiby"));
-        pickEntry(list(w, 0), QStringLiteral("12"));
+        QWidget* w = open(u"Shaiby"_s);
+        pickEntry(list(w, 0), u"12"_s);
         backspace(list(w, 0), 1);
         QCOMPARE(list(w, 0)->currentIndex(), 0);
-        QCOMPARE(box(w, 3)->text(), QStringLiteral("Шайба A.1.01.08 ГОСТ 11371-78"));
-        QCOMPARE(box(w, 2)->text(), QStringLiteral("0,02042"));
+        QCOMPARE(box(w, 3)->text(), u"Шайба A.1.01.08 ГОСТ 11371-78"_s);
+        QCOMPARE(box(w, 2)->text(), u"0,02042"_s);
     }
 
     void emptyMassIsNotSent()
     {
-        QWidget* w = open(QStringLiteral("Shaiby"));
+        QWidget* w = open(u"Shaiby"_s);
         backspace(box(w, 1), 4);
         QVERIFY(box(w, 2)->text().isEmpty());
         testing_support::takeMessages();
@@ -501,25 +503,25 @@ private slots:
     {
         QFETCH(QString, outcome);
         QTemporaryDir dir;
-        const QString file = outcome == QStringLiteral("failed") ? dir.path() + QStringLiteral("/none/sketch.pdf")
-                                                                 : dir.path() + QStringLiteral("/sketch.pdf");
+        const QString file = outcome == u"failed"_s ? dir.path() + u"/none/sketch.pdf"_s
+                                                                 : dir.path() + u"/sketch.pdf"_s;
         QSize printed;
         setPrintDialogHook([&](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(file);
-            return outcome != QStringLiteral("cancelled");
+            return outcome != u"cancelled"_s;
         });
-        QWidget* w = open(QStringLiteral("Shaiby"));
-        pickEntry(list(w, 0), QStringLiteral("10"));
+        QWidget* w = open(u"Shaiby"_s);
+        pickEntry(list(w, 0), u"10"_s);
         const QStringList before = choiceState(w);
         const QSize size = w->size();
         testing_support::takeMessages();
-        click(child<QPushButton>(w, QStringLiteral("Комманда2")));
+        click(child<QPushButton>(w, u"Комманда2"_s));
         const QList<ShownMessage> messages = testing_support::takeMessages();
         QCOMPARE(messages.size(), 1);
         QCOMPARE(
-            messages[0].text == QStringLiteral("эскиз отправлен на принтер"), outcome == QStringLiteral("printed"));
-        QCOMPARE(QFile(file).size() > 0, outcome == QStringLiteral("printed"));
+            messages[0].text == u"эскиз отправлен на принтер"_s, outcome == u"printed"_s);
+        QCOMPARE(QFile(file).size() > 0, outcome == u"printed"_s);
         QCOMPARE(choiceState(w), before);
         QCOMPARE(w->size(), size);
         QCOMPARE(w->palette().color(QPalette::Window), QColor(250, 255, 250));

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+using namespace Qt::StringLiterals;
+
 using testing_support::open;
 using testing_support::retype;
 using testing_support::typeKeys;
@@ -18,10 +20,10 @@ class CircumscribedDiameterWindowTest : public QObject {
     QLineEdit* field(const char* name) const { return child<QLineEdit>(w, QString::fromUtf8(name)); }
     QLabel* label(const char* name) const { return child<QLabel>(w, QString::fromUtf8(name)); }
     QString diameter() const { return field("Текст1")->text(); }
-    void chooseSection(int i) { QTest::mouseClick(child<QLabel>(w, QStringLiteral("И1(%1)").arg(i)), Qt::LeftButton); }
+    void chooseSection(int i) { QTest::mouseClick(child<QLabel>(w, u"И1(%1)"_s.arg(i)), Qt::LeftButton); }
 
 private slots:
-    void init() { w = open(QStringLiteral("Diametr")); }
+    void init() { w = open(u"Diametr"_s); }
     void cleanup()
     {
         testing_support::closeAllWindows();
@@ -30,10 +32,10 @@ private slots:
 
     void opensOnTheRoundedSquare()
     {
-        QCOMPARE(w->windowTitle(), QStringLiteral("Диаметр описанной окружности"));
-        QCOMPARE(child<QComboBox>(w, QStringLiteral("Комбо3"))->currentText(), QStringLiteral("1"));
-        QCOMPARE(label("Метка3")->text(), QStringLiteral("Сторона"));
-        QCOMPARE(label("Метка5")->text(), QStringLiteral("Радиус"));
+        QCOMPARE(w->windowTitle(), u"Диаметр описанной окружности"_s);
+        QCOMPARE(child<QComboBox>(w, u"Комбо3"_s)->currentText(), u"1"_s);
+        QCOMPARE(label("Метка3")->text(), u"Сторона"_s);
+        QCOMPARE(label("Метка5")->text(), u"Радиус"_s);
         QVERIFY(!field("Размер4")->isVisibleTo(w));
         QCOMPARE(diameter(), QString());
     }
@@ -86,28 +88,28 @@ private slots:
     void hiddenBoxesKeepTheirText()
     {
         chooseSection(1);
-        typeKeys(field("Размер3"), QStringLiteral("30"));
-        typeKeys(field("Размер4"), QStringLiteral("20"));
-        typeKeys(field("Размер5"), QStringLiteral(","));
+        typeKeys(field("Размер3"), u"30"_s);
+        typeKeys(field("Размер4"), u"20"_s);
+        typeKeys(field("Размер5"), u","_s);
         QCOMPARE(diameter(), QString());
         chooseSection(4);
-        QCOMPARE(diameter(), QStringLiteral("34,6"));
+        QCOMPARE(diameter(), u"34,6"_s);
         chooseSection(0);
         QVERIFY(!field("Размер4")->isVisibleTo(w));
-        retype(field("Размер5"), QStringLiteral("2"));
-        QCOMPARE(diameter(), QStringLiteral("40,8"));
+        retype(field("Размер5"), u"2"_s);
+        QCOMPARE(diameter(), u"40,8"_s);
         chooseSection(1);
-        QCOMPARE(field("Размер4")->text(), QStringLiteral("20"));
-        QCOMPARE(diameter(), QStringLiteral("34,5"));
+        QCOMPARE(field("Размер4")->text(), u"20"_s);
+        QCOMPARE(diameter(), u"34,5"_s);
     }
 
     void decimalsFromTheList()
     {
         chooseSection(4);
-        typeKeys(field("Размер3"), QStringLiteral("10"));
-        testing_support::pickEntry(child<QComboBox>(w, QStringLiteral("Комбо3")), QStringLiteral("3"));
-        QCOMPARE(diameter(), QStringLiteral("11,547"));
-        testing_support::pasteText(field("Размер3"), QStringLiteral("-10"));
+        typeKeys(field("Размер3"), u"10"_s);
+        testing_support::pickEntry(child<QComboBox>(w, u"Комбо3"_s), u"3"_s);
+        QCOMPARE(diameter(), u"11,547"_s);
+        testing_support::pasteText(field("Размер3"), u"-10"_s);
         QCOMPARE(diameter(), QString());
     }
 };

@@ -3,11 +3,13 @@
 #include "geometry/extras/cut_cylinder.h"
 #include "tests/support/test_core.h"
 
+using namespace Qt::StringLiterals;
+
 Q_DECLARE_METATYPE(CutCylinderFailure)
 
 namespace {
 
-const QString kSteel = QStringLiteral("Сталь конструкционная");
+const QString kSteel = u"Сталь конструкционная"_s;
 
 } // namespace
 
@@ -46,7 +48,7 @@ private slots:
         addInputColumns();
         QTest::addColumn<QStringList>("results");
         QTest::addColumn<bool>("badMaterial");
-        const QString mm = QStringLiteral("мм");
+        const QString mm = u"мм"_s;
         QTest::newRow("cylinder, mm") << false << "100" << "" << "200" << "30" << kSteel << mm << "3"
                                       << QStringList { "142,265", "70685,835", "9068,997", "1344071,406", "10,551" }
                                       << false;
@@ -102,7 +104,7 @@ private slots:
     {
         addInputColumns();
         QTest::addColumn<CutCylinderFailure>("failure");
-        const QString mm = QStringLiteral("мм");
+        const QString mm = u"мм"_s;
         QTest::newRow("nothing given") << true << "" << "" << "" << "30" << kSteel << mm << "3"
                                        << CutCylinderFailure::NothingGiven;
         QTest::newRow("empty angle") << false << "100" << "" << "200" << "" << kSteel << mm << "3"

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+using namespace Qt::StringLiterals;
+
 using testing_support::open;
 using testing_support::pickEntry;
 using testing_support::retype;
@@ -47,13 +49,13 @@ class CutCylinderWindowTest : public QObject {
 
     static QString angleMessage()
     {
-        return QStringLiteral("Уточните параметры!\nУгол  должен быть в интервале -90° < A < 90°  ! ");
+        return u"Уточните параметры!\nУгол  должен быть в интервале -90° < A < 90°  ! "_s;
     }
 
 private slots:
     void init()
     {
-        w = open(QStringLiteral("Форма65"));
+        w = open(u"Форма65"_s);
         testing_support::takeMessages();
     }
     void cleanup()
@@ -64,24 +66,24 @@ private slots:
 
     void opensOnTheCylinder()
     {
-        QCOMPARE(w->windowTitle(), QStringLiteral("Цилиндр / труба срезанные"));
-        QVERIFY(child<QRadioButton>(w, QStringLiteral("Опция1"))->isChecked());
+        QCOMPARE(w->windowTitle(), u"Цилиндр / труба срезанные"_s);
+        QVERIFY(child<QRadioButton>(w, u"Опция1"_s)->isChecked());
         QVERIFY(!field("Диаметр_в")->isVisibleTo(w));
         QVERIFY(!label("Метка4")->isVisibleTo(w));
         QVERIFY(label("Изображение2")->isVisibleTo(w));
         QVERIFY(!label("Изображение1")->isVisibleTo(w));
-        QCOMPARE(combo("Комбо1")->currentText(), QStringLiteral("Сталь конструкционная"));
+        QCOMPARE(combo("Комбо1")->currentText(), u"Сталь конструкционная"_s);
         QCOMPARE(combo("Комбо1")->count(), 59);
         QCOMPARE(testing_support::entries(combo("Комбо2")), (QStringList { "мм", "см", "дм", "м" }));
-        QCOMPARE(combo("Комбо3")->currentText(), QStringLiteral("3"));
-        QCOMPARE(label("Метка9")->text(), QStringLiteral("Поверх окон /вкл"));
-        QCOMPARE(units(), QStringList(5, QStringLiteral(" ")));
+        QCOMPARE(combo("Комбо3")->currentText(), u"3"_s);
+        QCOMPARE(label("Метка9")->text(), u"Поверх окон /вкл"_s);
+        QCOMPARE(units(), QStringList(5, u" "_s));
         QCOMPARE(results(), QStringList(5, QString()));
     }
 
     void countsTheCutCylinderAndPipe()
     {
-        typeCylinder(QStringLiteral("100"), QStringLiteral("200"), QStringLiteral("30"));
+        typeCylinder(u"100"_s, u"200"_s, u"30"_s);
         QCOMPARE(results(), QStringList(5, QString()));
         count();
         QCOMPARE(results(), (QStringList { "142,265", "70685,835", "9068,997", "1344071,406", "10,551" }));
@@ -89,34 +91,34 @@ private slots:
 
         // The unit list recomputes: the same numbers in centimetres weigh
         // a thousand times more.
-        pickEntry(combo("Комбо2"), QStringLiteral("см"));
+        pickEntry(combo("Комбо2"), u"см"_s);
         QCOMPARE(results(), (QStringList { "142,265", "70685,835", "9068,997", "1344071,406", "10550,961" }));
         QCOMPARE(units(), (QStringList { "см", " кв. см", " кв. см", " куб. см", " кг " }));
-        typeCylinder(QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30"));
+        typeCylinder(u"10"_s, u"20"_s, u"30"_s);
         count();
         QCOMPARE(results(), (QStringList { "14,226", "706,858", "90,69", "1344,071", "10,551" }));
 
         // "Труба" empties the results and shows the bore, whose text is
         // kept while hidden.
-        pickEntry(combo("Комбо2"), QStringLiteral("мм"));
-        typeCylinder(QStringLiteral("100"), QStringLiteral("200"), QStringLiteral("30"));
+        pickEntry(combo("Комбо2"), u"мм"_s);
+        typeCylinder(u"100"_s, u"200"_s, u"30"_s);
         click("Опция2");
         QVERIFY(field("Диаметр_в")->isVisibleTo(w));
         QVERIFY(label("Изображение1")->isVisibleTo(w));
         QVERIFY(!label("Изображение2")->isVisibleTo(w));
         QCOMPARE(w->focusWidget(), field("Диаметр"));
-        typeKeys(field("Диаметр_в"), QStringLiteral("80"));
+        typeKeys(field("Диаметр_в"), u"80"_s);
         count();
         QCOMPARE(results(), (QStringList { "142,265", "102865,413", "3264,839", "483865,706", "3,798" }));
         click("Опция1");
         QCOMPARE(results(), QStringList(5, QString()));
         click("Опция2");
-        QCOMPARE(field("Диаметр_в")->text(), QStringLiteral("80"));
+        QCOMPARE(field("Диаметр_в")->text(), u"80"_s);
         count();
-        QCOMPARE(field("Масса")->text(), QStringLiteral("3,798"));
+        QCOMPARE(field("Масса")->text(), u"3,798"_s);
 
         // The decimals list recomputes.
-        pickEntry(combo("Комбо3"), QStringLiteral("0"));
+        pickEntry(combo("Комбо3"), u"0"_s);
         QCOMPARE(results(), (QStringList { "142", "102865", "3265", "483866", "4" }));
     }
 
@@ -136,9 +138,9 @@ private slots:
     {
         QFETCH(QString, input);
         QFETCH(QString, key);
-        typeCylinder(QStringLiteral("100"), QStringLiteral("200"), QStringLiteral("30"));
+        typeCylinder(u"100"_s, u"200"_s, u"30"_s);
         count();
-        QCOMPARE(field("Масса")->text(), QStringLiteral("10,551"));
+        QCOMPARE(field("Масса")->text(), u"10,551"_s);
         auto* target = child<QWidget>(w, input);
         if (auto* list = qobject_cast<QComboBox*>(target))
             list->lineEdit()->end(false);
@@ -151,13 +153,13 @@ private slots:
 
     void aTypedDensityTakesEffectOnCount()
     {
-        typeCylinder(QStringLiteral("100"), QStringLiteral("200"), QStringLiteral("30"));
+        typeCylinder(u"100"_s, u"200"_s, u"30"_s);
         QComboBox* material = combo("Комбо1");
         material->lineEdit()->end(false);
-        typeKeys(material, QString(material->currentText().size(), u'\b') + QStringLiteral("2,7"));
+        typeKeys(material, QString(material->currentText().size(), u'\b') + u"2,7"_s);
         QCOMPARE(results(), QStringList(5, QString()));
         count();
-        QCOMPARE(field("Масса")->text(), QStringLiteral("3,629"));
+        QCOMPARE(field("Масса")->text(), u"3,629"_s);
     }
 
     // The messages, and what each leaves in the result boxes.
@@ -196,7 +198,7 @@ private slots:
         count();
         QCOMPARE(testing_support::takeMessageTexts(), QStringList { message });
         QCOMPARE(results(), QStringList(5, QString()));
-        QCOMPARE(units(), QStringList(5, QStringLiteral(" ")));
+        QCOMPARE(units(), QStringList(5, u" "_s));
         if (!focus.isEmpty())
             QCOMPARE(w->focusWidget(), child<QWidget>(w, focus));
     }
@@ -204,7 +206,7 @@ private slots:
     void nothingTypedDoesNothing()
     {
         count();
-        pickEntry(combo("Комбо2"), QStringLiteral("дм"));
+        pickEntry(combo("Комбо2"), u"дм"_s);
         QCOMPARE(testing_support::takeMessageTexts(), QStringList());
         QCOMPARE(results(), QStringList(5, QString()));
     }
@@ -212,8 +214,8 @@ private slots:
     // A pasted negative size is no size.
     void aPastedNegativeSizeIsRefused()
     {
-        typeCylinder(QStringLiteral("100"), QStringLiteral("200"), QStringLiteral("30"));
-        testing_support::pasteText(field("Длина"), QStringLiteral("-200"));
+        typeCylinder(u"100"_s, u"200"_s, u"30"_s);
+        testing_support::pasteText(field("Длина"), u"-200"_s);
         count();
         QCOMPARE(testing_support::takeMessageTexts(), QStringList { inputErrorText() });
         QCOMPARE(results(), QStringList(5, QString()));
@@ -223,9 +225,9 @@ private slots:
     // sizes computed, and no mass rather than 0.
     void anUnknownMaterialGivesNoMass()
     {
-        typeCylinder(QStringLiteral("100"), QStringLiteral("200"), QStringLiteral("30"));
+        typeCylinder(u"100"_s, u"200"_s, u"30"_s);
         combo("Комбо1")->lineEdit()->end(false);
-        typeKeys(combo("Комбо1"), QStringLiteral("\b"));
+        typeKeys(combo("Комбо1"), u"\b"_s);
         count();
         QCOMPARE(testing_support::takeMessageTexts(), QStringList { inputErrorText() });
         QCOMPARE(results(), (QStringList { "142,265", "70685,835", "9068,997", "1344071,406", "" }));
@@ -236,7 +238,7 @@ private slots:
     void theSwitchPutsTheWindowOnTopAndBack()
     {
         QLabel* onTop = label("Метка9");
-        auto* state = child<QCheckBox>(w, QStringLiteral("Проверка1"));
+        auto* state = child<QCheckBox>(w, u"Проверка1"_s);
         const QRect place = w->geometry();
         QVERIFY(!isTopmost(w));
         QVERIFY(state->isChecked());
@@ -245,13 +247,13 @@ private slots:
         QTest::mouseRelease(onTop, Qt::LeftButton);
         QVERIFY(isTopmost(w));
         QVERIFY(!state->isChecked());
-        QCOMPARE(onTop->text(), QStringLiteral("Поверх окон /откл."));
-        QCOMPARE(onTop->toolTip(), QStringLiteral("Поверх всех окон /отключить"));
+        QCOMPARE(onTop->text(), u"Поверх окон /откл."_s);
+        QCOMPARE(onTop->toolTip(), u"Поверх всех окон /отключить"_s);
         QTest::mouseClick(onTop, Qt::LeftButton);
         QVERIFY(!isTopmost(w));
         QVERIFY(state->isChecked());
-        QCOMPARE(onTop->text(), QStringLiteral("Поверх окон /вкл."));
-        QCOMPARE(onTop->toolTip(), QStringLiteral("Поверх всех окон /включить"));
+        QCOMPARE(onTop->text(), u"Поверх окон /вкл."_s);
+        QCOMPARE(onTop->toolTip(), u"Поверх всех окон /включить"_s);
         QCOMPARE(w->geometry(), place);
         // The pointer back on the window gives the switch its resting colour.
         QTest::mouseMove(w, QPoint(w->width() - 4, w->height() - 4));

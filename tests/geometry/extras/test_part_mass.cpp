@@ -2,6 +2,8 @@
 #include "geometry/extras/part_mass.h"
 #include "tests/support/test_core.h"
 
+using namespace Qt::StringLiterals;
+
 Q_DECLARE_METATYPE(ElementKind)
 Q_DECLARE_METATYPE(ElementFailure)
 Q_DECLARE_METATYPE(ElementInput)
@@ -19,7 +21,7 @@ private slots:
         QTest::addColumn<int>("decimals");
         QTest::addColumn<ElementFailure>("failure");
         QTest::addColumn<QString>("mass");
-        const QString steel = QStringLiteral("Сталь конструкционная");
+        const QString steel = u"Сталь конструкционная"_s;
         const auto ok = ElementFailure::None;
         // 10 x 20 x 100 mm = 20000 mm3 of steel.
         QTest::newRow("rectangle") << ElementKind::Rectangle << "10" << "20" << "100" << steel << 3 << ok << "0,157";
@@ -153,7 +155,7 @@ private slots:
         QFETCH(QStringList, totals);
         const ElementOutcome mass = computeElementMass(element);
         QCOMPARE(mass.failure, ElementFailure::None);
-        TotalInput in { QStringLiteral("0"), count, mass.mass, element.decimals,
+        TotalInput in { u"0"_s, count, mass.mass, element.decimals,
             ComputedValue { mass.value, mass.mass }, std::nullopt };
         QStringList shown;
         for (QChar step : steps) {
@@ -170,18 +172,18 @@ private slots:
     // mass: its text is what is added.
     void aShortenedMassIsAddedAsShown()
     {
-        const TotalInput in { QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0,15"), 3,
-            ComputedValue { 0.157, QStringLiteral("0,157") }, std::nullopt };
-        QCOMPARE(addToTotal(in).total, QStringLiteral("0,15"));
+        const TotalInput in { u"0"_s, u"1"_s, u"0,15"_s, 3,
+            ComputedValue { 0.157, u"0,157"_s }, std::nullopt };
+        QCOMPARE(addToTotal(in).total, u"0,15"_s);
     }
 
     // What "+" adds, "-" takes away again.
     void plusThenMinusReturns()
     {
-        TotalInput in { QStringLiteral("2,5"), QStringLiteral("7"), QStringLiteral("0,333"), 3 };
+        TotalInput in { u"2,5"_s, u"7"_s, u"0,333"_s, 3 };
         in.total = addToTotal(in).total;
-        QCOMPARE(in.total, QStringLiteral("4,831"));
-        QCOMPARE(takeFromTotal(in).total, QStringLiteral("2,5"));
+        QCOMPARE(in.total, u"4,831"_s);
+        QCOMPARE(takeFromTotal(in).total, u"2,5"_s);
     }
 };
 

@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 using testing_support::open;
 using testing_support::retype;
 using testing_support::typeKeys;
@@ -25,13 +27,13 @@ class PartMassWindowTest : public QObject {
     QString mass() const { return field("Масса")->text(); }
     QString total() const { return field("Текст1")->text(); }
 
-    void chooseKind(int kind) { QTest::mouseClick(child<QLabel>(w, QStringLiteral("И1(%1)").arg(kind)), Qt::LeftButton); }
+    void chooseKind(int kind) { QTest::mouseClick(child<QLabel>(w, u"И1(%1)"_s.arg(kind)), Qt::LeftButton); }
     void click(const char* name) { QTest::mouseClick(key(name), Qt::LeftButton); }
 
 private slots:
     void init()
     {
-        w = open(QStringLiteral("Форма3"));
+        w = open(u"Форма3"_s);
         testing_support::takeMessages();
     }
     void cleanup()
@@ -42,17 +44,17 @@ private slots:
 
     void opensOnTheRectangularBar()
     {
-        QCOMPARE(w->windowTitle(), QStringLiteral("Масса детали (узла)"));
-        QCOMPARE(combo("Комбо1")->currentText(), QStringLiteral("Сталь конструкционная"));
+        QCOMPARE(w->windowTitle(), u"Масса детали (узла)"_s);
+        QCOMPARE(combo("Комбо1")->currentText(), u"Сталь конструкционная"_s);
         QCOMPARE(combo("Комбо1")->count(), 59);
-        QCOMPARE(combo("Комбо3")->currentText(), QStringLiteral("3"));
-        QCOMPARE(total(), QStringLiteral("0"));
-        QCOMPARE(field("Текст2")->text(), QStringLiteral("1"));
+        QCOMPARE(combo("Комбо3")->currentText(), u"3"_s);
+        QCOMPARE(total(), u"0"_s);
+        QCOMPARE(field("Текст2")->text(), u"1"_s);
         QCOMPARE(mass(), QString());
         QVERIFY(field("Высота")->isVisibleTo(w));
-        QCOMPARE(label("Метка4")->text(), QStringLiteral("B = "));
+        QCOMPARE(label("Метка4")->text(), u"B = "_s);
         for (int i = 0; i < 7; ++i)
-            QVERIFY(child<QLabel>(w, QStringLiteral("И1(%1)").arg(i))->isVisibleTo(w));
+            QVERIFY(child<QLabel>(w, u"И1(%1)"_s.arg(i))->isVisibleTo(w));
     }
 
     // Each kind with the dimensions typed key by key.
@@ -97,42 +99,42 @@ private slots:
     // A hidden second dimension keeps its text and counts again at once.
     void kindChangeKeepsTheHiddenText()
     {
-        typeKeys(field("Ширина"), QStringLiteral("10"));
-        typeKeys(field("Высота"), QStringLiteral("20"));
-        typeKeys(field("Длина"), QStringLiteral("100"));
+        typeKeys(field("Ширина"), u"10"_s);
+        typeKeys(field("Высота"), u"20"_s);
+        typeKeys(field("Длина"), u"100"_s);
         chooseKind(1);
         QVERIFY(!field("Высота")->isVisibleTo(w));
-        QCOMPARE(field("Высота")->text(), QStringLiteral("20"));
-        QCOMPARE(mass(), QStringLiteral("0,079"));
+        QCOMPARE(field("Высота")->text(), u"20"_s);
+        QCOMPARE(mass(), u"0,079"_s);
         chooseKind(0);
-        QCOMPARE(label("Метка5")->text(), QStringLiteral("Н ="));
-        QCOMPARE(mass(), QStringLiteral("0,157"));
+        QCOMPARE(label("Метка5")->text(), u"Н ="_s);
+        QCOMPARE(mass(), u"0,157"_s);
         // A wall of 20 does not fit a tube of 10.
         chooseKind(5);
-        QCOMPARE(label("Метка5")->text(), QStringLiteral("S ="));
+        QCOMPARE(label("Метка5")->text(), u"S ="_s);
         QCOMPARE(mass(), QString());
         QVERIFY(field("Ширина")->hasFocus() || !w->isActiveWindow());
     }
 
     void plusAndMinusKeepTheTotal()
     {
-        typeKeys(field("Ширина"), QStringLiteral("10"));
-        typeKeys(field("Высота"), QStringLiteral("20"));
-        typeKeys(field("Длина"), QStringLiteral("100"));
-        retype(field("Текст2"), QStringLiteral("3"));
+        typeKeys(field("Ширина"), u"10"_s);
+        typeKeys(field("Высота"), u"20"_s);
+        typeKeys(field("Длина"), u"100"_s);
+        retype(field("Текст2"), u"3"_s);
         click("Комманда3");
-        QCOMPARE(total(), QStringLiteral("0,471"));
+        QCOMPARE(total(), u"0,471"_s);
         // Taking away more than there is leaves the total as it was.
-        retype(field("Текст2"), QStringLiteral("4"));
+        retype(field("Текст2"), u"4"_s);
         click("Комманда4");
-        QCOMPARE(total(), QStringLiteral("0,471"));
-        retype(field("Текст2"), QStringLiteral("2"));
+        QCOMPARE(total(), u"0,471"_s);
+        retype(field("Текст2"), u"2"_s);
         click("Комманда4");
-        QCOMPARE(total(), QStringLiteral("0,157"));
+        QCOMPARE(total(), u"0,157"_s);
         click("Комманда5");
-        QCOMPARE(total(), QStringLiteral("0"));
-        QCOMPARE(field("Текст2")->text(), QStringLiteral("1"));
-        QCOMPARE(mass(), QStringLiteral("0,157"));
+        QCOMPARE(total(), u"0"_s);
+        QCOMPARE(field("Текст2")->text(), u"1"_s);
+        QCOMPARE(mass(), u"0,157"_s);
         QCOMPARE(testing_support::takeMessageTexts(), QStringList());
     }
 
@@ -168,7 +170,7 @@ private slots:
         QFETCH(QString, afterMinus);
         testing_support::pickEntry(combo("Комбо1"), material);
         testing_support::pickEntry(combo("Комбо3"), decimals);
-        typeKeys(field("Ширина"), QStringLiteral("10"));
+        typeKeys(field("Ширина"), u"10"_s);
         typeKeys(field("Высота"), height);
         typeKeys(field("Длина"), length);
         QCOMPARE(mass(), shownMass);
@@ -184,10 +186,10 @@ private slots:
     // 0,314 and 0,471, not from the rounded 0,2 and 0,3.
     void theTotalGoesOnFromItsComputedValue()
     {
-        testing_support::pickEntry(combo("Комбо3"), QStringLiteral("1"));
-        typeKeys(field("Ширина"), QStringLiteral("10"));
-        typeKeys(field("Высота"), QStringLiteral("20"));
-        typeKeys(field("Длина"), QStringLiteral("100"));
+        testing_support::pickEntry(combo("Комбо3"), u"1"_s);
+        typeKeys(field("Ширина"), u"10"_s);
+        typeKeys(field("Высота"), u"20"_s);
+        typeKeys(field("Длина"), u"100"_s);
         QStringList totals;
         for (int i = 0; i < 3; ++i) {
             click("Комманда3");
@@ -199,61 +201,61 @@ private slots:
     void decimalsRecomputeTheMass()
     {
         chooseKind(3);
-        typeKeys(field("Ширина"), QStringLiteral("20"));
-        typeKeys(field("Длина"), QStringLiteral("1000"));
-        testing_support::pickEntry(combo("Комбо3"), QStringLiteral("1"));
-        QCOMPARE(mass(), QStringLiteral("2,5"));
+        typeKeys(field("Ширина"), u"20"_s);
+        typeKeys(field("Длина"), u"1000"_s);
+        testing_support::pickEntry(combo("Комбо3"), u"1"_s);
+        QCOMPARE(mass(), u"2,5"_s);
     }
 
     void materialsAndDensities()
     {
-        typeKeys(field("Ширина"), QStringLiteral("10"));
-        typeKeys(field("Высота"), QStringLiteral("20"));
-        typeKeys(field("Длина"), QStringLiteral("100"));
-        testing_support::pickEntry(combo("Комбо1"), QStringLiteral("Алюминий"));
-        QCOMPARE(mass(), QStringLiteral("0,054"));
+        typeKeys(field("Ширина"), u"10"_s);
+        typeKeys(field("Высота"), u"20"_s);
+        typeKeys(field("Длина"), u"100"_s);
+        testing_support::pickEntry(combo("Комбо1"), u"Алюминий"_s);
+        QCOMPARE(mass(), u"0,054"_s);
         // Shortening the name on the way to a density empties the mass
         // without a message at every key.
         combo("Комбо1")->setFocus();
         QTest::keyClick(combo("Комбо1")->lineEdit(), Qt::Key_End);
         QTest::keyClick(combo("Комбо1")->lineEdit(), Qt::Key_Backspace);
         QCOMPARE(mass(), QString());
-        retype(combo("Комбо1"), QStringLiteral("2"));
-        QCOMPARE(mass(), QStringLiteral("0,04"));
+        retype(combo("Комбо1"), u"2"_s);
+        QCOMPARE(mass(), u"0,04"_s);
         QCOMPARE(testing_support::takeMessageTexts(), QStringList());
         // A typed density that is no number: the message, no mass.
-        typeKeys(combo("Комбо1"), QStringLiteral(",,"));
+        typeKeys(combo("Комбо1"), u",,"_s);
         QCOMPARE(mass(), QString());
         QCOMPARE(testing_support::takeMessageTexts(), QStringList { inputErrorText() });
         retype(combo("Комбо1"), QString());
-        QCOMPARE(mass(), QStringLiteral("0"));
+        QCOMPARE(mass(), u"0"_s);
     }
 
     void badInputShowsTheMessage()
     {
-        typeKeys(field("Высота"), QStringLiteral("20"));
-        typeKeys(field("Длина"), QStringLiteral("100"));
+        typeKeys(field("Высота"), u"20"_s);
+        typeKeys(field("Длина"), u"100"_s);
         QCOMPARE(testing_support::takeMessageTexts(), QStringList());
-        typeKeys(field("Ширина"), QStringLiteral(","));
+        typeKeys(field("Ширина"), u","_s);
         QCOMPARE(mass(), QString());
         QCOMPARE(testing_support::takeMessageTexts(), QStringList { inputErrorText() });
-        QCOMPARE(field("Высота")->text(), QStringLiteral("20"));
+        QCOMPARE(field("Высота")->text(), u"20"_s);
         // Pasted negative sides are refused in the same way.
-        testing_support::pasteText(field("Ширина"), QStringLiteral("-10"));
-        testing_support::pasteText(field("Высота"), QStringLiteral("-20"));
+        testing_support::pasteText(field("Ширина"), u"-10"_s);
+        testing_support::pasteText(field("Высота"), u"-20"_s);
         QCOMPARE(mass(), QString());
         QVERIFY(!testing_support::takeMessageTexts().isEmpty());
     }
 
     void turnedPartKeyOpensItsWindowInPlace()
     {
-        if (!isWindowAvailable(QStringLiteral("TeloW")))
+        if (!isWindowAvailable(u"TeloW"_s))
             QSKIP("no turned-part window");
         QPointer<QWidget> self = w;
         click("Комманда2");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(self.isNull());
-        QWidget* turned = existingWindow(QStringLiteral("TeloW"));
+        QWidget* turned = existingWindow(u"TeloW"_s);
         QVERIFY(turned);
         QVERIFY(turned->isVisible());
     }

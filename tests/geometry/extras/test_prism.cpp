@@ -5,6 +5,8 @@
 
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The square of side 10: perimeter 40, area 100.
@@ -14,10 +16,10 @@ PrismInput square(bool prism, bool heightFromMass, const QString& value)
     in.prism = prism;
     in.heightFromMass = heightFromMass;
     in.value = value;
-    in.perimeter = QStringLiteral("40");
-    in.area = QStringLiteral("100");
+    in.perimeter = u"40"_s;
+    in.area = u"100"_s;
     in.density = 7.85;
-    in.decimals = QStringLiteral("3");
+    in.decimals = u"3"_s;
     return in;
 }
 
@@ -43,7 +45,7 @@ private slots:
         QTest::newRow("prism from its mass") << square(true, true, "0,00785")
                                              << QStringList { "200", "400", "600", "1000", "10" };
         PrismInput whole = square(true, false, "10");
-        whole.decimals = QStringLiteral("0");
+        whole.decimals = u"0"_s;
         QTest::newRow("no decimals: the mass rounds to 0") << whole << QStringList { "200", "400", "600", "1000", "0" };
         QTest::newRow("pyramid from its height: no areas") << square(false, false, "30")
                                                            << QStringList { "", "", "", "1000", "0,008" };
@@ -60,7 +62,7 @@ private slots:
         unknown.density.reset();
         QTest::newRow("unknown material: no mass") << unknown << QStringList { "200", "400", "600", "1000", "" };
         PrismInput noPerimeter = square(false, false, "30");
-        noPerimeter.perimeter = QStringLiteral("x");
+        noPerimeter.perimeter = u"x"_s;
         QTest::newRow("a pyramid does not read the perimeter") << noPerimeter
                                                                << QStringList { "", "", "", "1000", "0,008" };
     }
@@ -78,7 +80,7 @@ private slots:
         QTest::addColumn<PrismInput>("input");
         QTest::newRow("empty value") << square(true, false, "");
         PrismInput noPerimeter = square(true, false, "10");
-        noPerimeter.perimeter = QStringLiteral("x");
+        noPerimeter.perimeter = u"x"_s;
         QTest::newRow("prism on a perimeter that is no number") << noPerimeter;
         PrismInput noArea = square(false, false, "10");
         noArea.area = QString();
@@ -90,7 +92,7 @@ private slots:
         unknown.density.reset();
         QTest::newRow("height from a mass of an unknown material") << unknown;
         PrismInput flat = square(true, true, "1");
-        flat.area = QStringLiteral("0");
+        flat.area = u"0"_s;
         QTest::newRow("height from a mass on a base of area 0") << flat;
         QTest::newRow("pasted negative height") << square(true, false, "-10");
         PrismInput decimals = square(true, false, "10");
@@ -128,8 +130,8 @@ private slots:
         base.inputs = { line("Сторона ''a''  =", "10", true, 360), line("", "", false, 720),
             line("Число сторон", "", countShown, 1080), line("Вершин k", "", figure == "1", 1440) };
         base.countShown = countShown;
-        base.count = QStringLiteral("N");
-        base.span = QStringLiteral("2");
+        base.count = u"N"_s;
+        base.span = u"2"_s;
         const PrismBaseLayout layout = prismBaseLayout(base);
         QStringList shown;
         for (int i = 0; i < kPrismInputLines; ++i) {
@@ -156,8 +158,8 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QString, line);
         PrismBase base;
-        base.figure = QStringLiteral("0");
-        base.inputs[0] = { caption, QStringLiteral("10"), true, 360 };
+        base.figure = u"0"_s;
+        base.inputs[0] = { caption, u"10"_s, true, 360 };
         QCOMPARE(prismBaseLayout(base).lines[0].text, line);
     }
 
@@ -177,13 +179,13 @@ private slots:
         PrismBase base;
         base.lastRow = lastRow;
         for (std::size_t i = 0; i < base.rowCaptions.size(); ++i) {
-            base.rowCaptions[i] = QStringLiteral("Строка %1 =").arg(i);
+            base.rowCaptions[i] = u"Строка %1 ="_s.arg(i);
             base.rowValues[i] = QString::number(i * 10);
         }
         const QStringList list = prismBaseLayout(base).rows;
         QCOMPARE(list.size(), rows);
         for (int i = 0; i < rows; ++i)
-            QCOMPARE(list[i], QStringLiteral("Строка %1 = %2").arg(i).arg(i * 10));
+            QCOMPARE(list[i], u"Строка %1 = %2"_s.arg(i).arg(i * 10));
     }
 };
 

@@ -14,6 +14,8 @@
 #include <QListWidget>
 #include <QRadioButton>
 
+using namespace Qt::StringLiterals;
+
 using testing_support::pickEntry;
 using testing_support::retype;
 using testing_support::typeKeys;
@@ -24,17 +26,17 @@ namespace {
 PrismBase squareBase(const QString& kind)
 {
     PrismBase base;
-    base.figure = QStringLiteral("0");
-    base.lastRow = QStringLiteral("2");
+    base.figure = u"0"_s;
+    base.lastRow = u"2"_s;
     base.kind = kind;
-    base.perimeter = QStringLiteral("40");
-    base.area = QStringLiteral("100");
-    base.letters[0] = { QStringLiteral("a"), 80, 150, true, 0xFF0000 };
-    base.letters[1] = { QStringLiteral("d"), 90, 70, true, 0x000000 };
-    base.inputs[0] = { QStringLiteral("Сторона ''a''  ="), QStringLiteral("10"), true, 360 };
-    base.rowCaptions = { QStringLiteral("Периметр ''P''  ="), QStringLiteral("Площадь ''S''  ="),
-        QStringLiteral("Диагональ ''d''  =") };
-    base.rowValues = { QStringLiteral("40"), QStringLiteral("100"), QStringLiteral("14,142") };
+    base.perimeter = u"40"_s;
+    base.area = u"100"_s;
+    base.letters[0] = { u"a"_s, 80, 150, true, 0xFF0000 };
+    base.letters[1] = { u"d"_s, 90, 70, true, 0x000000 };
+    base.inputs[0] = { u"Сторона ''a''  ="_s, u"10"_s, true, 360 };
+    base.rowCaptions = { u"Периметр ''P''  ="_s, u"Площадь ''S''  ="_s,
+        u"Диагональ ''d''  ="_s };
+    base.rowValues = { u"40"_s, u"100"_s, u"14,142"_s };
     return base;
 }
 
@@ -42,14 +44,14 @@ PrismBase squareBase(const QString& kind)
 // shown.
 PrismBase polygonBase()
 {
-    PrismBase base = squareBase(QStringLiteral("1"));
-    base.figure = QStringLiteral("1");
-    base.inputs[0] = { QStringLiteral("Сторона ''a''  ="), QStringLiteral("10"), true, 360 };
-    base.inputs[2] = { QStringLiteral("Число сторон N ="), QString(), true, 1080 };
-    base.inputs[3] = { QStringLiteral("Диагональ через k"), QString(), true, 1440 };
+    PrismBase base = squareBase(u"1"_s);
+    base.figure = u"1"_s;
+    base.inputs[0] = { u"Сторона ''a''  ="_s, u"10"_s, true, 360 };
+    base.inputs[2] = { u"Число сторон N ="_s, QString(), true, 1080 };
+    base.inputs[3] = { u"Диагональ через k"_s, QString(), true, 1440 };
     base.countShown = true;
-    base.count = QStringLiteral("6");
-    base.span = QStringLiteral("2");
+    base.count = u"6"_s;
+    base.span = u"2"_s;
     return base;
 }
 
@@ -85,20 +87,20 @@ class PrismWindowTest : public QObject {
     QLineEdit* field(const QString& name) const { return child<QLineEdit>(w, name); }
     QLabel* label(const QString& name) const { return child<QLabel>(w, name); }
     QComboBox* combo(const char* name) const { return child<QComboBox>(w, QString::fromUtf8(name)); }
-    QLineEdit* height() const { return field(QStringLiteral("L")); }
+    QLineEdit* height() const { return field(u"L"_s); }
     QStringList results() const
     {
         QStringList texts;
         for (int i = 0; i < 5; ++i)
-            texts << field(QStringLiteral("Текст5(%1)").arg(i))->text();
+            texts << field(u"Текст5(%1)"_s.arg(i))->text();
         return texts;
     }
     QStringList shownResults() const
     {
         QStringList texts;
         for (int i = 0; i < 5; ++i) {
-            if (field(QStringLiteral("Текст5(%1)").arg(i))->isVisibleTo(w))
-                texts << field(QStringLiteral("Текст5(%1)").arg(i))->text();
+            if (field(u"Текст5(%1)"_s.arg(i))->isVisibleTo(w))
+                texts << field(u"Текст5(%1)"_s.arg(i))->text();
         }
         return texts;
     }
@@ -126,81 +128,81 @@ private slots:
 
     void takesTheBaseOnce()
     {
-        PrismBase base = squareBase(QStringLiteral("1"));
+        PrismBase base = squareBase(u"1"_s);
         openOn(base);
-        QCOMPARE(w->windowTitle(), QStringLiteral("Призма прямая"));
-        QCOMPARE(label(QStringLiteral("Метка0"))->text(), QStringLiteral("Основание призмы"));
-        QCOMPARE(testing_support::shownLabels(w, QStringLiteral("Метка2"), 4),
-            QStringList { QStringLiteral("0=Сторона ''a''  = 10") });
-        QCOMPARE(testing_support::shownLabels(w, QStringLiteral("Метка1"), 7),
-            (QStringList { QStringLiteral("0=a"), QStringLiteral("1=d") }));
-        QCOMPARE(label(QStringLiteral("Метка1(0)"))->pos(), QPoint(80, 150));
-        QCOMPARE(label(QStringLiteral("Метка1(0)"))->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-        QCOMPARE(label(QStringLiteral("Метка1(1)"))->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+        QCOMPARE(w->windowTitle(), u"Призма прямая"_s);
+        QCOMPARE(label(u"Метка0"_s)->text(), u"Основание призмы"_s);
+        QCOMPARE(testing_support::shownLabels(w, u"Метка2"_s, 4),
+            QStringList { u"0=Сторона ''a''  = 10"_s });
+        QCOMPARE(testing_support::shownLabels(w, u"Метка1"_s, 7),
+            (QStringList { u"0=a"_s, u"1=d"_s }));
+        QCOMPARE(label(u"Метка1(0)"_s)->pos(), QPoint(80, 150));
+        QCOMPARE(label(u"Метка1(0)"_s)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QCOMPARE(label(u"Метка1(1)"_s)->palette().color(QPalette::WindowText), QColor(0, 0, 0));
         // The rule under the one line, the heading and the list below it.
-        QCOMPARE(label(QStringLiteral("Метка2(0)"))->y(), tw(410));
-        QCOMPARE(label(QStringLiteral("Метка6"))->y(), tw(870));
-        auto* list = child<QListWidget>(w, QStringLiteral("Список1"));
+        QCOMPARE(label(u"Метка2(0)"_s)->y(), tw(410));
+        QCOMPARE(label(u"Метка6"_s)->y(), tw(870));
+        auto* list = child<QListWidget>(w, u"Список1"_s);
         QCOMPARE(list->y(), tw(1170));
         QCOMPARE(list->y() + list->height(), tw(4320));
         QStringList rows;
         for (int i = 0; i < list->count(); ++i)
             rows << list->item(i)->text();
         QCOMPARE(rows, (QStringList { "Периметр ''P''  = 40", "Площадь ''S''  = 100", "Диагональ ''d''  = 14,142" }));
-        QCOMPARE(combo("Комбо1")->currentText(), QStringLiteral("Сталь конструкционная"));
-        QCOMPARE(combo("Комбо3")->currentText(), QStringLiteral("3"));
-        QVERIFY(child<QRadioButton>(w, QStringLiteral("Опция1"))->isChecked());
-        QVERIFY(!child<QCheckBox>(w, QStringLiteral("Проверка2"))->isChecked());
+        QCOMPARE(combo("Комбо1")->currentText(), u"Сталь конструкционная"_s);
+        QCOMPARE(combo("Комбо3")->currentText(), u"3"_s);
+        QVERIFY(child<QRadioButton>(w, u"Опция1"_s)->isChecked());
+        QVERIFY(!child<QCheckBox>(w, u"Проверка2"_s)->isChecked());
         QCOMPARE(results(), QStringList(5, QString()));
     }
 
     void prismFromItsHeightAndFromItsMass()
     {
-        openOn(squareBase(QStringLiteral("1")));
-        typeKeys(height(), QStringLiteral("10"));
+        openOn(squareBase(u"1"_s));
+        typeKeys(height(), u"10"_s);
         QCOMPARE(results(), (QStringList { "200", "400", "600", "1000", "0,008" }));
-        pickEntry(combo("Комбо3"), QStringLiteral("0"));
+        pickEntry(combo("Комбо3"), u"0"_s);
         QCOMPARE(results(), (QStringList { "200", "400", "600", "1000", "0" }));
-        pickEntry(combo("Комбо3"), QStringLiteral("3"));
+        pickEntry(combo("Комбо3"), u"3"_s);
         click("Опция2");
-        QCOMPARE(label(QStringLiteral("Метка7"))->text(), QStringLiteral("Масса призмы, кг "));
-        QCOMPARE(label(QStringLiteral("Метка15"))->text(), QStringLiteral("Высота  . .  "));
+        QCOMPARE(label(u"Метка7"_s)->text(), u"Масса призмы, кг "_s);
+        QCOMPARE(label(u"Метка15"_s)->text(), u"Высота  . .  "_s);
         // 10 is now read as 10 kg.
-        QCOMPARE(height()->text(), QStringLiteral("10"));
-        QCOMPARE(results()[4], QStringLiteral("12738,854"));
-        retype(height(), QStringLiteral("0,00785"));
+        QCOMPARE(height()->text(), u"10"_s);
+        QCOMPARE(results()[4], u"12738,854"_s);
+        retype(height(), u"0,00785"_s);
         QCOMPARE(results(), (QStringList { "200", "400", "600", "1000", "10" }));
         click("Опция1");
-        QCOMPARE(label(QStringLiteral("Метка7"))->text(), QStringLiteral("Высота призмы "));
-        QCOMPARE(label(QStringLiteral("Метка15"))->text(), QStringLiteral("Масса, кг  "));
+        QCOMPARE(label(u"Метка7"_s)->text(), u"Высота призмы "_s);
+        QCOMPARE(label(u"Метка15"_s)->text(), u"Масса, кг  "_s);
     }
 
     void pyramidShowsNoAreas()
     {
-        openOn(squareBase(QStringLiteral("2")));
-        QCOMPARE(w->windowTitle(), QStringLiteral("Пирамида"));
-        QCOMPARE(label(QStringLiteral("Метка0"))->text(), QStringLiteral("Основание пирамиды"));
-        QCOMPARE(child<QRadioButton>(w, QStringLiteral("Опция1"))->text(), QStringLiteral("массу по высоте пирамиды"));
+        openOn(squareBase(u"2"_s));
+        QCOMPARE(w->windowTitle(), u"Пирамида"_s);
+        QCOMPARE(label(u"Метка0"_s)->text(), u"Основание пирамиды"_s);
+        QCOMPARE(child<QRadioButton>(w, u"Опция1"_s)->text(), u"массу по высоте пирамиды"_s);
         QVERIFY(qAbs(toTwips(outerSize(w).height()) - 7300) < 15);
-        QCOMPARE(field(QStringLiteral("Текст5(3)"))->pos(), QPoint(tw(1590), tw(5880)));
-        typeKeys(height(), QStringLiteral("30"));
+        QCOMPARE(field(u"Текст5(3)"_s)->pos(), QPoint(tw(1590), tw(5880)));
+        typeKeys(height(), u"30"_s);
         QCOMPARE(shownResults(), (QStringList { "1000", "0,008" }));
         click("Опция2");
-        QCOMPARE(label(QStringLiteral("Метка7"))->text(), QStringLiteral("Масса пирамиды, кг "));
-        retype(height(), QStringLiteral("0,00785"));
+        QCOMPARE(label(u"Метка7"_s)->text(), u"Масса пирамиды, кг "_s);
+        retype(height(), u"0,00785"_s);
         QCOMPARE(shownResults(), (QStringList { "1000", "30" }));
     }
 
     void regularPolygonShowsItsCountsAndAFixedRule()
     {
         openOn(polygonBase());
-        QCOMPARE(testing_support::shownLabels(w, QStringLiteral("Метка2"), 4),
+        QCOMPARE(testing_support::shownLabels(w, u"Метка2"_s, 4),
             (QStringList { "0=Сторона ''a''  = 10", "2=Число сторон N = 6", "3=Диагональ через k = 2" }));
-        QCOMPARE(label(QStringLiteral("Метка6"))->y(), tw(1600));
+        QCOMPARE(label(u"Метка6"_s)->y(), tw(1600));
         // The eighth label of the array is the material caption, not a
         // letter of the sketch.
-        QCOMPARE(label(QStringLiteral("Метка1(7)"))->text(), QStringLiteral("Материал или "));
-        QVERIFY(label(QStringLiteral("Метка1(7)"))->parentWidget() != label(QStringLiteral("Рисунок1")));
+        QCOMPARE(label(u"Метка1(7)"_s)->text(), u"Материал или "_s);
+        QVERIFY(label(u"Метка1(7)"_s)->parentWidget() != label(u"Рисунок1"_s));
     }
 
     // A material edited to no name and no number: no mass, at once and
@@ -208,10 +210,10 @@ private slots:
     // the density).
     void anUnknownMaterialGivesNoMass()
     {
-        openOn(squareBase(QStringLiteral("1")));
-        typeKeys(height(), QStringLiteral("10"));
+        openOn(squareBase(u"1"_s));
+        typeKeys(height(), u"10"_s);
         combo("Комбо1")->lineEdit()->end(false);
-        typeKeys(combo("Комбо1"), QStringLiteral("\b"));
+        typeKeys(combo("Комбо1"), u"\b"_s);
         QCOMPARE(testing_support::takeMessageTexts(), QStringList());
         QCOMPARE(results(), (QStringList { "200", "400", "600", "1000", "" }));
         click("Опция2");
@@ -220,50 +222,50 @@ private slots:
         retypeMaterial(QString());
         click("Опция1");
         QCOMPARE(results(), (QStringList { "200", "400", "600", "1000", "0" }));
-        retypeMaterial(QStringLiteral("2,7"));
-        QCOMPARE(results()[4], QStringLiteral("0,003"));
+        retypeMaterial(u"2,7"_s);
+        QCOMPARE(results()[4], u"0,003"_s);
     }
 
     // The first close on a new settings file writes all four records; the
     // next load reads them through, so nothing more is written at 791.
     void writesItsRecordsOnClose()
     {
-        openOn(squareBase(QStringLiteral("1")));
+        openOn(squareBase(u"1"_s));
         closeWindow();
         QCOMPARE(settingsBytes(701, 6), QByteArray("\x08\x00\x02\x00" "0 ", 6));
         QCOMPARE(settingsBytes(731, 4), QByteArray("\x02\x00\x00\x00", 4));
-        const QByteArray material = SettingsFile::toCp1251(QStringLiteral("21Сталь конструкционная"));
+        const QByteArray material = SettingsFile::toCp1251(u"21Сталь конструкционная"_s);
         QCOMPARE(settingsBytes(741, 4 + int(material.size())),
             QByteArray("\x08\x00", 2) + char(material.size()) + '\0' + material);
-        QCOMPARE(settingsBytes(791, 6), SettingsFile::toCp1251(QStringLiteral("Текст2")));
-        openOn(squareBase(QStringLiteral("1")));
-        QCOMPARE(field(QStringLiteral("Текст2"))->text(), QString());
-        pickEntry(combo("Комбо1"), QStringLiteral("Медь"));
+        QCOMPARE(settingsBytes(791, 6), SettingsFile::toCp1251(u"Текст2"_s));
+        openOn(squareBase(u"1"_s));
+        QCOMPARE(field(u"Текст2"_s)->text(), QString());
+        pickEntry(combo("Комбо1"), u"Медь"_s);
         closeWindow();
-        QCOMPARE(settingsBytes(791, 6), SettingsFile::toCp1251(QStringLiteral("Текст2")));
-        QCOMPARE(SettingsFile::readTaggedText(SettingsPos::PrismMaterial), QStringLiteral("Медь"));
+        QCOMPARE(settingsBytes(791, 6), SettingsFile::toCp1251(u"Текст2"_s));
+        QCOMPARE(SettingsFile::readTaggedText(SettingsPos::PrismMaterial), u"Медь"_s);
     }
 
     void keepsHeightAndMaterialOnlyWithTheSwitch()
     {
-        openOn(squareBase(QStringLiteral("1")));
-        typeKeys(height(), QStringLiteral("20"));
-        pickEntry(combo("Комбо1"), QStringLiteral("Алюминий"));
+        openOn(squareBase(u"1"_s));
+        typeKeys(height(), u"20"_s);
+        pickEntry(combo("Комбо1"), u"Алюминий"_s);
         click("Проверка2");
         closeWindow();
 
-        openOn(squareBase(QStringLiteral("1")));
-        QCOMPARE(height()->text(), QStringLiteral("20"));
-        QCOMPARE(combo("Комбо1")->currentText(), QStringLiteral("Алюминий"));
-        QVERIFY(child<QCheckBox>(w, QStringLiteral("Проверка2"))->isChecked());
+        openOn(squareBase(u"1"_s));
+        QCOMPARE(height()->text(), u"20"_s);
+        QCOMPARE(combo("Комбо1")->currentText(), u"Алюминий"_s);
+        QVERIFY(child<QCheckBox>(w, u"Проверка2"_s)->isChecked());
         QCOMPARE(results(), (QStringList { "200", "800", "1000", "2000", "0,005" }));
         click("Проверка2");
         closeWindow();
 
-        openOn(squareBase(QStringLiteral("1")));
+        openOn(squareBase(u"1"_s));
         QCOMPARE(height()->text(), QString());
-        QCOMPARE(combo("Комбо1")->currentText(), QStringLiteral("Сталь конструкционная"));
-        QVERIFY(!child<QCheckBox>(w, QStringLiteral("Проверка2"))->isChecked());
+        QCOMPARE(combo("Комбо1")->currentText(), u"Сталь конструкционная"_s);
+        QVERIFY(!child<QCheckBox>(w, u"Проверка2"_s)->isChecked());
         QCOMPARE(results(), QStringList(5, QString()));
     }
 
@@ -272,26 +274,26 @@ private slots:
     void keepsAMassAsAMass()
     {
         const QStringList body { "200", "101910,828", "102110,828", "254777,07", "2547,771" };
-        openOn(squareBase(QStringLiteral("1")));
+        openOn(squareBase(u"1"_s));
         click("Опция2");
-        typeKeys(height(), QStringLiteral("2"));
+        typeKeys(height(), u"2"_s);
         QCOMPARE(results(), body);
         click("Проверка2");
         closeWindow();
         QCOMPARE(settingsBytes(735, 4), QByteArray("\x02\x00\x01\x00", 4));
 
-        openOn(squareBase(QStringLiteral("1")));
-        QVERIFY(child<QRadioButton>(w, QStringLiteral("Опция2"))->isChecked());
-        QCOMPARE(label(QStringLiteral("Метка7"))->text(), QStringLiteral("Масса призмы, кг "));
-        QCOMPARE(label(QStringLiteral("Метка15"))->text(), QStringLiteral("Высота  . .  "));
-        QCOMPARE(height()->text(), QStringLiteral("2"));
+        openOn(squareBase(u"1"_s));
+        QVERIFY(child<QRadioButton>(w, u"Опция2"_s)->isChecked());
+        QCOMPARE(label(u"Метка7"_s)->text(), u"Масса призмы, кг "_s);
+        QCOMPARE(label(u"Метка15"_s)->text(), u"Высота  . .  "_s);
+        QCOMPARE(height()->text(), u"2"_s);
         QCOMPARE(results(), body);
         // Back to a height: kept as a height.
         click("Опция1");
         closeWindow();
         QCOMPARE(settingsBytes(735, 4), QByteArray("\x02\x00\x00\x00", 4));
-        openOn(squareBase(QStringLiteral("1")));
-        QVERIFY(child<QRadioButton>(w, QStringLiteral("Опция1"))->isChecked());
+        openOn(squareBase(u"1"_s));
+        QVERIFY(child<QRadioButton>(w, u"Опция1"_s)->isChecked());
         QCOMPARE(results(), (QStringList { "200", "80", "280", "200", "0,002" }));
     }
 
@@ -299,25 +301,25 @@ private slots:
     // a message about it.
     void aDiscardedMaterialShowsNoMessage()
     {
-        openOn(squareBase(QStringLiteral("1")));
+        openOn(squareBase(u"1"_s));
         combo("Комбо1")->lineEdit()->end(false);
-        typeKeys(combo("Комбо1"), QStringLiteral("1"));
+        typeKeys(combo("Комбо1"), u"1"_s);
         QCOMPARE(testing_support::takeMessageTexts(), QStringList());
         closeWindow();
-        QCOMPARE(SettingsFile::readTaggedText(SettingsPos::PrismMaterial), QStringLiteral("Сталь конструкционная1"));
-        openOn(squareBase(QStringLiteral("1")));
-        QCOMPARE(combo("Комбо1")->currentText(), QStringLiteral("Сталь конструкционная"));
-        typeKeys(height(), QStringLiteral("10"));
-        QCOMPARE(results()[4], QStringLiteral("0,008"));
+        QCOMPARE(SettingsFile::readTaggedText(SettingsPos::PrismMaterial), u"Сталь конструкционная1"_s);
+        openOn(squareBase(u"1"_s));
+        QCOMPARE(combo("Комбо1")->currentText(), u"Сталь конструкционная"_s);
+        typeKeys(height(), u"10"_s);
+        QCOMPARE(results()[4], u"0,008"_s);
     }
 
     // Opened without a plane-figures window: an empty base, nothing computed.
     void opensOnAnEmptyBase()
     {
         openOn(PrismBase());
-        typeKeys(height(), QStringLiteral("10"));
+        typeKeys(height(), u"10"_s);
         QCOMPARE(results(), QStringList(5, QString()));
-        QCOMPARE(child<QListWidget>(w, QStringLiteral("Список1"))->count(), 0);
+        QCOMPARE(child<QListWidget>(w, u"Список1"_s)->count(), 0);
     }
 };
 

@@ -4,17 +4,19 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-TurnedRow shaft(const QString& d, const QString& l, const QString& taper = QStringLiteral("нет"),
-                const QString& n = QStringLiteral("1"))
+TurnedRow shaft(const QString& d, const QString& l, const QString& taper = u"нет"_s,
+                const QString& n = u"1"_s)
 {
     return { kShaftKind, d, l, n, taper };
 }
 
-TurnedRow bore(const QString& d, const QString& l, const QString& taper = QStringLiteral("нет"))
+TurnedRow bore(const QString& d, const QString& l, const QString& taper = u"нет"_s)
 {
-    return { kBoreKind, d, l, QStringLiteral("1"), taper };
+    return { kBoreKind, d, l, u"1"_s, taper };
 }
 
 } // namespace
@@ -71,7 +73,7 @@ private slots:
         QTest::addColumn<QString>("parts");
         QTest::addColumn<QString>("mass");
         QTest::addColumn<QString>("length");
-        const QString steel = QStringLiteral("сталь");
+        const QString steel = u"сталь"_s;
         // π 25² 100 = 196350 mm3 of steel: 1,5413 kg.
         QTest::newRow("shaft") << std::vector { shaft("50", "100") } << steel << "1" << "1,541" << "100";
         // Down to 40 over 100: 159700 mm3.
@@ -120,8 +122,8 @@ private slots:
     {
         QCOMPARE(turnedMaterials().size(), 6);
         QCOMPARE(taperItems().size(), 36);
-        QCOMPARE(taperItems().front(), QStringLiteral("нет"));
-        QCOMPARE(taperItems().back(), QStringLiteral("1 : 0,289"));
+        QCOMPARE(taperItems().front(), u"нет"_s);
+        QCOMPARE(taperItems().back(), u"1 : 0,289"_s);
         for (const QString& item : taperItems())
             QVERIFY2(taperAngle(item), qPrintable(item));
     }

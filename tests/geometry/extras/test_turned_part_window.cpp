@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 using testing_support::open;
 using testing_support::pickEntry;
 using testing_support::retype;
@@ -18,16 +20,16 @@ class TurnedPartWindowTest : public QObject {
     QWidget* w = nullptr;
 
     QLineEdit* field(const QString& name) const { return child<QLineEdit>(w, name); }
-    QLineEdit* rowBox(int column, int row) const { return field(QStringLiteral("Текст%1(%2)").arg(column).arg(row)); }
-    QComboBox* list(const QString& name, int row) const { return child<QComboBox>(w, QStringLiteral("%1(%2)").arg(name).arg(row)); }
-    QString mass() const { return field(QStringLiteral("Massa"))->text(); }
-    QString length() const { return field(QStringLiteral("Текст4"))->text(); }
+    QLineEdit* rowBox(int column, int row) const { return field(u"Текст%1(%2)"_s.arg(column).arg(row)); }
+    QComboBox* list(const QString& name, int row) const { return child<QComboBox>(w, u"%1(%2)"_s.arg(name).arg(row)); }
+    QString mass() const { return field(u"Massa"_s)->text(); }
+    QString length() const { return field(u"Текст4"_s)->text(); }
     void click(const char* key) { QTest::mouseClick(child<QPushButton>(w, QString::fromUtf8(key)), Qt::LeftButton); }
     int shownRows() const
     {
         int shown = 0;
         for (int i = 0; i < 15; ++i)
-            shown += child<QFrame>(w, QStringLiteral("Frame1(%1)").arg(i))->isVisibleTo(w);
+            shown += child<QFrame>(w, u"Frame1(%1)"_s.arg(i))->isVisibleTo(w);
         return shown;
     }
     void typeRow(int row, const QString& d, const QString& l)
@@ -39,7 +41,7 @@ class TurnedPartWindowTest : public QObject {
 private slots:
     void init()
     {
-        w = open(QStringLiteral("TeloW"));
+        w = open(u"TeloW"_s);
         testing_support::takeMessages();
     }
     void cleanup()
@@ -50,40 +52,40 @@ private slots:
 
     void opensWithOneShaftRow()
     {
-        QCOMPARE(w->windowTitle(), QStringLiteral("Тело вращения"));
+        QCOMPARE(w->windowTitle(), u"Тело вращения"_s);
         QCOMPARE(shownRows(), 1);
-        QCOMPARE(list(QStringLiteral("Комбо3"), 0)->currentText(), QStringLiteral("вал"));
-        QCOMPARE(list(QStringLiteral("Комбо4"), 0)->currentText(), QStringLiteral("нет"));
-        QCOMPARE(list(QStringLiteral("Комбо4"), 0)->count(), 36);
-        QCOMPARE(rowBox(3, 0)->text(), QStringLiteral("1"));
-        QCOMPARE(child<QComboBox>(w, QStringLiteral("Комбо2"))->currentText(), QStringLiteral("сталь"));
-        QCOMPARE(mass(), QStringLiteral("0"));
-        QCOMPARE(length(), QStringLiteral("0"));
+        QCOMPARE(list(u"Комбо3"_s, 0)->currentText(), u"вал"_s);
+        QCOMPARE(list(u"Комбо4"_s, 0)->currentText(), u"нет"_s);
+        QCOMPARE(list(u"Комбо4"_s, 0)->count(), 36);
+        QCOMPARE(rowBox(3, 0)->text(), u"1"_s);
+        QCOMPARE(child<QComboBox>(w, u"Комбо2"_s)->currentText(), u"сталь"_s);
+        QCOMPARE(mass(), u"0"_s);
+        QCOMPARE(length(), u"0"_s);
     }
 
     void shaftTaperAndBore()
     {
-        typeRow(0, QStringLiteral("50"), QStringLiteral("100"));
-        QCOMPARE(mass(), QStringLiteral("1,541"));
-        QCOMPARE(length(), QStringLiteral("100"));
-        pickEntry(list(QStringLiteral("Комбо4"), 0), QStringLiteral("1 : 10"));
-        QCOMPARE(mass(), QStringLiteral("1,254"));
-        pickEntry(list(QStringLiteral("Комбо4"), 0), QStringLiteral("нет"));
+        typeRow(0, u"50"_s, u"100"_s);
+        QCOMPARE(mass(), u"1,541"_s);
+        QCOMPARE(length(), u"100"_s);
+        pickEntry(list(u"Комбо4"_s, 0), u"1 : 10"_s);
+        QCOMPARE(mass(), u"1,254"_s);
+        pickEntry(list(u"Комбо4"_s, 0), u"нет"_s);
         click("Command1");
-        pickEntry(list(QStringLiteral("Комбо3"), 1), QStringLiteral("отв."));
-        typeRow(1, QStringLiteral("20"), QStringLiteral("100"));
-        QCOMPARE(mass(), QStringLiteral("1,295"));
-        QCOMPARE(length(), QStringLiteral("100"));
+        pickEntry(list(u"Комбо3"_s, 1), u"отв."_s);
+        typeRow(1, u"20"_s, u"100"_s);
+        QCOMPARE(mass(), u"1,295"_s);
+        QCOMPARE(length(), u"100"_s);
         // Two parts: 2 x 1,29473 kg; the length stays that of one part.
-        retype(field(QStringLiteral("K")), QStringLiteral("2"));
-        QCOMPARE(mass(), QStringLiteral("2,589"));
-        QCOMPARE(length(), QStringLiteral("100"));
+        retype(field(u"K"_s), u"2"_s);
+        QCOMPARE(mass(), u"2,589"_s);
+        QCOMPARE(length(), u"100"_s);
         // A removed row keeps its values and counts again when shown.
         click("Command3");
-        QCOMPARE(mass(), QStringLiteral("3,083"));
+        QCOMPARE(mass(), u"3,083"_s);
         click("Command1");
-        QCOMPARE(rowBox(1, 1)->text(), QStringLiteral("20"));
-        QCOMPARE(mass(), QStringLiteral("2,589"));
+        QCOMPARE(rowBox(1, 1)->text(), u"20"_s);
+        QCOMPARE(mass(), u"2,589"_s);
         QCOMPARE(testing_support::takeMessageTexts(), QStringList());
     }
 
@@ -101,30 +103,30 @@ private slots:
     {
         QFETCH(QString, box);
         QFETCH(QString, text);
-        typeRow(0, QStringLiteral("50"), QStringLiteral("100"));
+        typeRow(0, u"50"_s, u"100"_s);
         QWidget* target = child<QWidget>(w, box);
         retype(target, text);
         QCOMPARE(mass(), QString());
         QCOMPARE(length(), QString());
-        retype(target, box == QStringLiteral("Комбо2") ? QStringLiteral("7,85")
-                       : box.startsWith(QStringLiteral("Комбо4")) ? QStringLiteral("0")
-                       : box == QStringLiteral("K") ? QStringLiteral("1") : QStringLiteral("50"));
-        QCOMPARE(mass(), QStringLiteral("1,541"));
+        retype(target, box == u"Комбо2"_s ? u"7,85"_s
+                       : box.startsWith(u"Комбо4"_s) ? u"0"_s
+                       : box == u"K"_s ? u"1"_s : u"50"_s);
+        QCOMPARE(mass(), u"1,541"_s);
         QCOMPARE(testing_support::takeMessageTexts(), QStringList());
     }
 
     // A kind shortened with Backspace is neither kind: no results.
     void editedKindEmptiesTheResults()
     {
-        typeRow(0, QStringLiteral("50"), QStringLiteral("100"));
-        QComboBox* kind = list(QStringLiteral("Комбо3"), 0);
+        typeRow(0, u"50"_s, u"100"_s);
+        QComboBox* kind = list(u"Комбо3"_s, 0);
         kind->setFocus();
         QTest::keyClick(kind->lineEdit(), Qt::Key_End);
         QTest::keyClick(kind->lineEdit(), Qt::Key_Backspace);
-        QCOMPARE(kind->currentText(), QStringLiteral("ва"));
+        QCOMPARE(kind->currentText(), u"ва"_s);
         QCOMPARE(mass(), QString());
-        pickEntry(kind, QStringLiteral("вал"));
-        QCOMPARE(mass(), QStringLiteral("1,541"));
+        pickEntry(kind, u"вал"_s);
+        QCOMPARE(mass(), u"1,541"_s);
     }
 
     void rowsFromOneToFifteen()
@@ -132,7 +134,7 @@ private slots:
         const auto outerHeight = [this] { return outerSize(w).height(); };
         QCOMPARE(outerHeight(), tw(5205));
         click("Command3");
-        QCOMPARE(testing_support::takeMessageTexts(), QStringList { QStringLiteral("должен быть хотя бы 1 элемент!") });
+        QCOMPARE(testing_support::takeMessageTexts(), QStringList { u"должен быть хотя бы 1 элемент!"_s });
         QCOMPARE(shownRows(), 1);
         const int heights[] = { 5205, 5205, 5205, 5205, 5205, 5205, 5205, 5205, 5205, 5275, 5650, 6025, 6400, 6775 };
         for (const int height : heights) {
@@ -140,10 +142,10 @@ private slots:
             QCOMPARE(outerHeight(), tw(height));
         }
         QCOMPARE(shownRows(), 15);
-        QCOMPARE(mass(), QStringLiteral("0"));
+        QCOMPARE(mass(), u"0"_s);
         click("Command1");
         QCOMPARE(testing_support::takeMessageTexts(),
-            QStringList { QStringLiteral("программой предусмотрено только 15 элементов!") });
+            QStringList { u"программой предусмотрено только 15 элементов!"_s });
         QCOMPARE(shownRows(), 15);
         click("Command3");
         QCOMPARE(shownRows(), 14);

@@ -4,9 +4,11 @@
 #include "geometry/figures/figure_solver.h"
 #include "tests/support/test_core.h"
 
+using namespace Qt::StringLiterals;
+
 namespace figure_runs {
 
-inline FigureRun runOf(int figure, int variant, const QStringList& inputs, const QString& decimals = u"3"_qs,
+inline FigureRun runOf(int figure, int variant, const QStringList& inputs, const QString& decimals = u"3"_s,
     AngleUnit unit = AngleUnit::Degrees)
 {
     FigureRun run;
@@ -53,7 +55,7 @@ inline void checkRun()
     QFETCH(QStringList, inputs);
     QFETCH(int, unit);
     QFETCH(QStringList, rows);
-    const FigureOutcome outcome = runFigure(runOf(figure, variant, inputs, u"3"_qs, static_cast<AngleUnit>(unit)));
+    const FigureOutcome outcome = runFigure(runOf(figure, variant, inputs, u"3"_s, static_cast<AngleUnit>(unit)));
     QCOMPARE(outcome.message, QString());
     QCOMPARE(outcome.status, FigureOutcome::Status::Done);
     QCOMPARE(shownRows(outcome), rows);
@@ -91,7 +93,7 @@ inline QStringList writtenInputs(const FigureOutcome& outcome)
 {
     QStringList written;
     for (const auto& [input, text] : outcome.inputsWritten)
-        written << QStringLiteral("%1=%2").arg(input).arg(text);
+        written << u"%1=%2"_s.arg(input).arg(text);
     return written;
 }
 
@@ -109,9 +111,9 @@ inline void addBaseHandOffColumns()
 // The angle unit a test row names: "rad", "dms", else degrees.
 inline AngleUnit unitNamed(const QString& name)
 {
-    if (name == u"rad"_qs)
+    if (name == u"rad"_s)
         return AngleUnit::Radians;
-    if (name == u"dms"_qs)
+    if (name == u"dms"_s)
         return AngleUnit::DegreesMinutesSeconds;
     return AngleUnit::Degrees;
 }

@@ -11,13 +11,15 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+using namespace Qt::StringLiterals;
+
 namespace figures_driver {
 
-inline QWidget* openFigures() { return testing_support::open(u"Figury"_qs); }
+inline QWidget* openFigures() { return testing_support::open(u"Figury"_s); }
 
-inline QLineEdit* input(QWidget* w, int i) { return child<QLineEdit>(w, QStringLiteral("Текст2(%1)").arg(i)); }
+inline QLineEdit* input(QWidget* w, int i) { return child<QLineEdit>(w, u"Текст2(%1)"_s.arg(i)); }
 
-inline QLineEdit* result(QWidget* w, int i) { return child<QLineEdit>(w, QStringLiteral("Текст3(%1)").arg(i)); }
+inline QLineEdit* result(QWidget* w, int i) { return child<QLineEdit>(w, u"Текст3(%1)"_s.arg(i)); }
 
 // The texts of result rows first to last.
 inline QStringList results(QWidget* w, int first, int last)
@@ -34,7 +36,7 @@ inline QStringList shownOptions(QWidget* w)
 {
     QStringList captions;
     for (int i = 0; i < 9; ++i) {
-        auto* option = child<QRadioButton>(w, QStringLiteral("Опция1(%1)").arg(i));
+        auto* option = child<QRadioButton>(w, u"Опция1(%1)"_s.arg(i));
         if (option->isVisibleTo(w))
             captions << option->text();
     }
@@ -42,7 +44,7 @@ inline QStringList shownOptions(QWidget* w)
 }
 
 // The N list of the figures that take a count.
-inline QComboBox* countList(QWidget* w) { return child<QComboBox>(w, QStringLiteral("Комбо2")); }
+inline QComboBox* countList(QWidget* w) { return child<QComboBox>(w, u"Комбо2"_s); }
 
 // Types the values into input rows 0, 1, ..., each box emptied first.
 inline void typeInputs(QWidget* w, const QStringList& inputs)
@@ -53,19 +55,19 @@ inline void typeInputs(QWidget* w, const QStringList& inputs)
 
 inline void clickThumbnail(QWidget* w, int figure)
 {
-    QTest::mouseClick(child<QToolButton>(w, QStringLiteral("И_0(%1)").arg(figure)), Qt::LeftButton);
+    QTest::mouseClick(child<QToolButton>(w, u"И_0(%1)"_s.arg(figure)), Qt::LeftButton);
 }
 
 inline void clickVariant(QWidget* w, int variant)
 {
-    auto* option = child<QRadioButton>(w, QStringLiteral("Опция1(%1)").arg(variant));
+    auto* option = child<QRadioButton>(w, u"Опция1(%1)"_s.arg(variant));
     QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
 }
 
 // A click on the arrow that pages the result rows.
 inline void clickResultArrow(QWidget* w)
 {
-    QTest::mouseClick(child<QLabel>(w, u"Стрелка3"_qs), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(child<QLabel>(w, u"Стрелка3"_s), Qt::LeftButton, {}, QPoint(5, 5));
 }
 
 inline void clickButton(QWidget* w, const QString& name)
@@ -73,7 +75,7 @@ inline void clickButton(QWidget* w, const QString& name)
     QTest::mouseClick(child<QPushButton>(w, name), Qt::LeftButton);
 }
 
-inline void pressCompute(QWidget* w) { clickButton(w, QStringLiteral("Комманда1")); }
+inline void pressCompute(QWidget* w) { clickButton(w, u"Комманда1"_s); }
 
 // Chooses a figure and variant, types the inputs and presses "Считать".
 inline void computeFigure(QWidget* w, int figure, int variant, const QStringList& inputs)
@@ -83,7 +85,7 @@ inline void computeFigure(QWidget* w, int figure, int variant, const QStringList
         clickVariant(w, variant);
     for (int i = 0; i < inputs.size(); ++i)
         testing_support::typeKeys(input(w, i), inputs[i]);
-    clickButton(w, u"Комманда1"_qs);
+    clickButton(w, u"Комманда1"_s);
 }
 
 // A table of computations in the window: the figure, the variant, the typed

@@ -4,6 +4,8 @@
 #include "tests/geometry/figures/figure_runs.h"
 #include "tests/support/test_core.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace figure_runs;
 
 namespace {
@@ -22,85 +24,85 @@ private slots:
         addRunColumns();
 
         // The circle from each of its four quantities.
-        addRun("circle from diameter", 10, 0, { u"10"_qs }, { u"5"_qs, u"31,416"_qs, u"78,54"_qs });
-        addRun("circle from radius", 10, 1, { u"5"_qs }, { u"10"_qs, u"31,416"_qs, u"78,54"_qs });
-        addRun("circle from circumference", 10, 2, { u"31,4159265358979"_qs }, { u"10"_qs, u"5"_qs, u"78,54"_qs });
-        addRun("circle from area", 10, 3, { u"100"_qs }, { u"11,284"_qs, u"5,642"_qs, u"35,449"_qs });
+        addRun("circle from diameter", 10, 0, { u"10"_s }, { u"5"_s, u"31,416"_s, u"78,54"_s });
+        addRun("circle from radius", 10, 1, { u"5"_s }, { u"10"_s, u"31,416"_s, u"78,54"_s });
+        addRun("circle from circumference", 10, 2, { u"31,4159265358979"_s }, { u"10"_s, u"5"_s, u"78,54"_s });
+        addRun("circle from area", 10, 3, { u"100"_s }, { u"11,284"_s, u"5,642"_s, u"35,449"_s });
 
         // One ring (D 100, d 80, S 10, R 50, r 40) in all six forms.
-        const QStringList ringRows { u"314,159"_qs, u"251,327"_qs, u"565,487"_qs, u"2827,433"_qs };
-        addRun("ring from D and S", 11, 0, { u"100"_qs, u"10"_qs }, QStringList { u"80"_qs } + ringRows);
-        addRun("ring from d and S", 11, 1, { u"80"_qs, u"10"_qs }, QStringList { u"100"_qs } + ringRows);
-        addRun("ring from D and d", 11, 2, { u"100"_qs, u"80"_qs }, QStringList { u"10"_qs } + ringRows);
-        addRun("ring from R and S", 11, 3, { u"50"_qs, u"10"_qs }, QStringList { u"40"_qs } + ringRows);
-        addRun("ring from r and S", 11, 4, { u"40"_qs, u"10"_qs }, QStringList { u"50"_qs } + ringRows);
-        addRun("ring from R and r", 11, 5, { u"50"_qs, u"40"_qs }, QStringList { u"10"_qs } + ringRows);
-        addRun("ring with a wall just under half the diameter", 11, 0, { u"20"_qs, u"9,999"_qs },
-            { u"0,002"_qs, u"62,832"_qs, u"0,006"_qs, u"62,838"_qs, u"314,159"_qs });
+        const QStringList ringRows { u"314,159"_s, u"251,327"_s, u"565,487"_s, u"2827,433"_s };
+        addRun("ring from D and S", 11, 0, { u"100"_s, u"10"_s }, QStringList { u"80"_s } + ringRows);
+        addRun("ring from d and S", 11, 1, { u"80"_s, u"10"_s }, QStringList { u"100"_s } + ringRows);
+        addRun("ring from D and d", 11, 2, { u"100"_s, u"80"_s }, QStringList { u"10"_s } + ringRows);
+        addRun("ring from R and S", 11, 3, { u"50"_s, u"10"_s }, QStringList { u"40"_s } + ringRows);
+        addRun("ring from r and S", 11, 4, { u"40"_s, u"10"_s }, QStringList { u"50"_s } + ringRows);
+        addRun("ring from R and r", 11, 5, { u"50"_s, u"40"_s }, QStringList { u"10"_s } + ringRows);
+        addRun("ring with a wall just under half the diameter", 11, 0, { u"20"_s, u"9,999"_s },
+            { u"0,002"_s, u"62,832"_s, u"0,006"_s, u"62,838"_s, u"314,159"_s });
 
-        const Rows ellipseRows { u"25,527"_qs, u"47,124"_qs, u"0,8"_qs, u"4"_qs, u"1,8"_qs, u"5,626"_qs, u"2,4"_qs };
-        addRun("ellipse 10 by 6 at x 3", 12, 0, { u"10"_qs, u"6"_qs, QString(), u"3"_qs }, ellipseRows);
-        addRun("ellipse sizes typed smaller first", 12, 0, { u"6"_qs, u"10"_qs, QString(), u"3"_qs }, ellipseRows);
-        addRun("ellipse at its vertex x 0", 12, 0, { u"10"_qs, u"6"_qs, QString(), u"0"_qs },
-            { u"25,527"_qs, u"47,124"_qs, u"0,8"_qs, u"4"_qs, u"1,8"_qs, u"8,333"_qs, u"3"_qs });
-        addRun("ellipse at the end of its axis, x = a/2", 12, 0, { u"10"_qs, u"6"_qs, QString(), u"5"_qs },
-            { u"25,527"_qs, u"47,124"_qs, u"0,8"_qs, u"4"_qs, u"1,8"_qs, u"1,8"_qs, u"0"_qs });
+        const Rows ellipseRows { u"25,527"_s, u"47,124"_s, u"0,8"_s, u"4"_s, u"1,8"_s, u"5,626"_s, u"2,4"_s };
+        addRun("ellipse 10 by 6 at x 3", 12, 0, { u"10"_s, u"6"_s, QString(), u"3"_s }, ellipseRows);
+        addRun("ellipse sizes typed smaller first", 12, 0, { u"6"_s, u"10"_s, QString(), u"3"_s }, ellipseRows);
+        addRun("ellipse at its vertex x 0", 12, 0, { u"10"_s, u"6"_s, QString(), u"0"_s },
+            { u"25,527"_s, u"47,124"_s, u"0,8"_s, u"4"_s, u"1,8"_s, u"8,333"_s, u"3"_s });
+        addRun("ellipse at the end of its axis, x = a/2", 12, 0, { u"10"_s, u"6"_s, QString(), u"5"_s },
+            { u"25,527"_s, u"47,124"_s, u"0,8"_s, u"4"_s, u"1,8"_s, u"1,8"_s, u"0"_s });
         // The perimeter is exact, not the closed approximation: a flat
         // ellipse is nearly four times its length, a circle of d 127,324 is 400.
-        addRun("flat ellipse 100 by 1", 12, 0, { u"100"_qs, u"1"_qs, QString(), u"0"_qs },
-            { u"200,055"_qs, u"78,54"_qs, u"1"_qs, u"49,997"_qs, u"0,005"_qs, u"5000"_qs, u"0,5"_qs });
-        addRun("ellipse that is a circle of perimeter 400", 12, 0, { u"127,324"_qs, u"127,324"_qs, QString(), u"0"_qs },
-            { u"400"_qs, u"12732,405"_qs, u"0"_qs, u"0"_qs, u"63,662"_qs, u"63,662"_qs, u"63,662"_qs });
-        addRun("ellipse that is a circle", 12, 0, { u"8"_qs, u"8"_qs, QString(), u"0"_qs },
-            { u"25,133"_qs, u"50,265"_qs, u"0"_qs, u"0"_qs, u"4"_qs, u"4"_qs, u"4"_qs });
+        addRun("flat ellipse 100 by 1", 12, 0, { u"100"_s, u"1"_s, QString(), u"0"_s },
+            { u"200,055"_s, u"78,54"_s, u"1"_s, u"49,997"_s, u"0,005"_s, u"5000"_s, u"0,5"_s });
+        addRun("ellipse that is a circle of perimeter 400", 12, 0, { u"127,324"_s, u"127,324"_s, QString(), u"0"_s },
+            { u"400"_s, u"12732,405"_s, u"0"_s, u"0"_s, u"63,662"_s, u"63,662"_s, u"63,662"_s });
+        addRun("ellipse that is a circle", 12, 0, { u"8"_s, u"8"_s, QString(), u"0"_s },
+            { u"25,133"_s, u"50,265"_s, u"0"_s, u"0"_s, u"4"_s, u"4"_s, u"4"_s });
 
-        addRun("oval 10 by 4", 13, 0, { u"10"_qs, u"4"_qs }, { u"2"_qs, u"24,566"_qs, u"36,566"_qs });
-        addRun("oval sizes typed smaller first", 13, 0, { u"4"_qs, u"10"_qs }, { u"2"_qs, u"24,566"_qs, u"36,566"_qs });
-        addRun("oval that is a circle", 13, 0, { u"4"_qs, u"4"_qs }, { u"2"_qs, u"12,566"_qs, u"12,566"_qs });
+        addRun("oval 10 by 4", 13, 0, { u"10"_s, u"4"_s }, { u"2"_s, u"24,566"_s, u"36,566"_s });
+        addRun("oval sizes typed smaller first", 13, 0, { u"4"_s, u"10"_s }, { u"2"_s, u"24,566"_s, u"36,566"_s });
+        addRun("oval that is a circle", 13, 0, { u"4"_s, u"4"_s }, { u"2"_s, u"12,566"_s, u"12,566"_s });
 
-        addRun("sector from R and A", 15, 0, { u"10"_qs, u"90"_qs },
-            { u"14,142"_qs, u"15,708"_qs, u"35,708"_qs, u"78,54"_qs });
-        addRun("sector of a full turn", 15, 0, { u"10"_qs, u"360"_qs },
-            { u"0"_qs, u"62,832"_qs, u"82,832"_qs, u"314,159"_qs });
-        addRun("sector from R and a", 15, 1, { u"10"_qs, u"10"_qs },
-            { u"60"_qs, u"10,472"_qs, u"30,472"_qs, u"52,36"_qs });
-        addRun("sector from R and a, radians", 15, 1, { u"10"_qs, u"10"_qs },
-            { u"1,047"_qs, u"10,472"_qs, u"30,472"_qs, u"52,36"_qs }, AngleUnit::Radians);
-        addRun("sector with the chord a diameter", 15, 1, { u"10"_qs, u"20"_qs },
-            { u"180"_qs, u"31,416"_qs, u"51,416"_qs, u"157,08"_qs });
-        addRun("sector with a chord of 0 has no angle", 15, 1, { u"10"_qs, u"0"_qs },
-            { u"0"_qs, u"0"_qs, u"20"_qs, u"0"_qs });
-        addRun("sector from a and A", 15, 2, { u"10"_qs, u"60"_qs },
-            { u"10"_qs, u"10,472"_qs, u"30,472"_qs, u"52,36"_qs });
+        addRun("sector from R and A", 15, 0, { u"10"_s, u"90"_s },
+            { u"14,142"_s, u"15,708"_s, u"35,708"_s, u"78,54"_s });
+        addRun("sector of a full turn", 15, 0, { u"10"_s, u"360"_s },
+            { u"0"_s, u"62,832"_s, u"82,832"_s, u"314,159"_s });
+        addRun("sector from R and a", 15, 1, { u"10"_s, u"10"_s },
+            { u"60"_s, u"10,472"_s, u"30,472"_s, u"52,36"_s });
+        addRun("sector from R and a, radians", 15, 1, { u"10"_s, u"10"_s },
+            { u"1,047"_s, u"10,472"_s, u"30,472"_s, u"52,36"_s }, AngleUnit::Radians);
+        addRun("sector with the chord a diameter", 15, 1, { u"10"_s, u"20"_s },
+            { u"180"_s, u"31,416"_s, u"51,416"_s, u"157,08"_s });
+        addRun("sector with a chord of 0 has no angle", 15, 1, { u"10"_s, u"0"_s },
+            { u"0"_s, u"0"_s, u"20"_s, u"0"_s });
+        addRun("sector from a and A", 15, 2, { u"10"_s, u"60"_s },
+            { u"10"_s, u"10,472"_s, u"30,472"_s, u"52,36"_s });
 
-        addRun("annular sector from R, S and A", 16, 0, { u"10"_qs, u"2"_qs, u"90"_qs },
-            { u"8"_qs, u"14,142"_qs, u"4,343"_qs, u"32,274"_qs, u"28,274"_qs });
-        addRun("annular sector of a half turn", 16, 0, { u"10"_qs, u"2"_qs, u"180"_qs },
-            { u"8"_qs, u"20"_qs, u"10"_qs, u"60,549"_qs, u"56,549"_qs });
-        addRun("annular sector from S, B and A", 16, 1, { u"2"_qs, u"14,142"_qs, u"90"_qs },
-            { u"10"_qs, u"8"_qs, u"4,343"_qs, u"32,274"_qs, u"28,274"_qs });
-        addRun("annular sector from R, S and H", 16, 2, { u"10"_qs, u"2"_qs, u"4,343"_qs },
-            { u"8"_qs, u"14,142"_qs, u"89,997"_qs, u"32,273"_qs, u"28,273"_qs });
-        addRun("annular sector with H = S has no angle", 16, 2, { u"10"_qs, u"2"_qs, u"2"_qs },
-            { u"8"_qs, u"0"_qs, u"0"_qs, u"4"_qs, u"0"_qs });
-        addRun("annular sector from R, S and B", 16, 3, { u"10"_qs, u"2"_qs, u"14,142"_qs },
-            { u"8"_qs, u"4,343"_qs, u"89,999"_qs, u"32,274"_qs, u"28,274"_qs });
-        addRun("annular sector without a wall is one arc", 16, 0, { u"10"_qs, u"0"_qs, u"90"_qs },
-            { u"10"_qs, u"14,142"_qs, u"2,929"_qs, u"15,708"_qs, u"0"_qs });
+        addRun("annular sector from R, S and A", 16, 0, { u"10"_s, u"2"_s, u"90"_s },
+            { u"8"_s, u"14,142"_s, u"4,343"_s, u"32,274"_s, u"28,274"_s });
+        addRun("annular sector of a half turn", 16, 0, { u"10"_s, u"2"_s, u"180"_s },
+            { u"8"_s, u"20"_s, u"10"_s, u"60,549"_s, u"56,549"_s });
+        addRun("annular sector from S, B and A", 16, 1, { u"2"_s, u"14,142"_s, u"90"_s },
+            { u"10"_s, u"8"_s, u"4,343"_s, u"32,274"_s, u"28,274"_s });
+        addRun("annular sector from R, S and H", 16, 2, { u"10"_s, u"2"_s, u"4,343"_s },
+            { u"8"_s, u"14,142"_s, u"89,997"_s, u"32,273"_s, u"28,273"_s });
+        addRun("annular sector with H = S has no angle", 16, 2, { u"10"_s, u"2"_s, u"2"_s },
+            { u"8"_s, u"0"_s, u"0"_s, u"4"_s, u"0"_s });
+        addRun("annular sector from R, S and B", 16, 3, { u"10"_s, u"2"_s, u"14,142"_s },
+            { u"8"_s, u"4,343"_s, u"89,999"_s, u"32,274"_s, u"28,274"_s });
+        addRun("annular sector without a wall is one arc", 16, 0, { u"10"_s, u"0"_s, u"90"_s },
+            { u"10"_s, u"14,142"_s, u"2,929"_s, u"15,708"_s, u"0"_s });
 
-        const Rows commonSegment { u"8,66"_qs, u"10,472"_qs, u"20,472"_qs, u"9,059"_qs };
-        addRun("segment from R and a", 19, 0, { u"10"_qs, u"10"_qs }, Rows { u"1,34"_qs, u"60"_qs } + commonSegment);
-        addRun("segment from R and a, radians", 19, 0, { u"10"_qs, u"10"_qs },
-            Rows { u"1,34"_qs, u"1,047"_qs } + commonSegment, AngleUnit::Radians);
-        addRun("segment from R and h", 19, 1, { u"10"_qs, u"5"_qs },
-            { u"17,321"_qs, u"120"_qs, u"5"_qs, u"20,944"_qs, u"38,264"_qs, u"61,418"_qs });
-        addRun("segment from a and h", 19, 2, { u"10"_qs, u"2"_qs },
-            { u"7,25"_qs, u"87,206"_qs, u"5,25"_qs, u"11,035"_qs, u"21,035"_qs, u"13,751"_qs });
-        addRun("segment from A and a", 19, 3, { u"60"_qs, u"10"_qs }, Rows { u"10"_qs, u"1,34"_qs } + commonSegment);
-        addRun("half disc from A and R", 19, 4, { u"180"_qs, u"10"_qs },
-            { u"20"_qs, u"10"_qs, u"0"_qs, u"31,416"_qs, u"51,416"_qs, u"157,08"_qs });
-        addRun("segment from A and h", 19, 5, { u"90"_qs, u"2"_qs },
-            { u"6,828"_qs, u"9,657"_qs, u"4,828"_qs, u"10,726"_qs, u"20,383"_qs, u"13,307"_qs });
+        const Rows commonSegment { u"8,66"_s, u"10,472"_s, u"20,472"_s, u"9,059"_s };
+        addRun("segment from R and a", 19, 0, { u"10"_s, u"10"_s }, Rows { u"1,34"_s, u"60"_s } + commonSegment);
+        addRun("segment from R and a, radians", 19, 0, { u"10"_s, u"10"_s },
+            Rows { u"1,34"_s, u"1,047"_s } + commonSegment, AngleUnit::Radians);
+        addRun("segment from R and h", 19, 1, { u"10"_s, u"5"_s },
+            { u"17,321"_s, u"120"_s, u"5"_s, u"20,944"_s, u"38,264"_s, u"61,418"_s });
+        addRun("segment from a and h", 19, 2, { u"10"_s, u"2"_s },
+            { u"7,25"_s, u"87,206"_s, u"5,25"_s, u"11,035"_s, u"21,035"_s, u"13,751"_s });
+        addRun("segment from A and a", 19, 3, { u"60"_s, u"10"_s }, Rows { u"10"_s, u"1,34"_s } + commonSegment);
+        addRun("half disc from A and R", 19, 4, { u"180"_s, u"10"_s },
+            { u"20"_s, u"10"_s, u"0"_s, u"31,416"_s, u"51,416"_s, u"157,08"_s });
+        addRun("segment from A and h", 19, 5, { u"90"_s, u"2"_s },
+            { u"6,828"_s, u"9,657"_s, u"4,828"_s, u"10,726"_s, u"20,383"_s, u"13,307"_s });
     }
     void computes() { checkRun(); }
 
@@ -113,45 +115,45 @@ private slots:
         const auto add
             = [](const char* name, int figure, int variant, const QStringList& inputs, const QString& message,
                   int focus = -1) { QTest::newRow(name) << figure << variant << inputs << message << focus; };
-        add("circle of a pasted negative area", 10, 3, { u"-100"_qs }, error);
-        add("ring wall of half the diameter", 11, 0, { u"20"_qs, u"10"_qs },
-            u"Полудиаметр должен быть больше стенки!"_qs);
-        add("ring of equal diameters", 11, 2, { u"80"_qs, u"80"_qs },
-            u"Диаметр ''D'' должен быть больше диаметра ''d''!"_qs);
-        add("ring wall of the radius", 11, 3, { u"50"_qs, u"50"_qs }, u"Радиус должен быть больше стенки!"_qs);
-        add("ring of equal radii", 11, 5, { u"50"_qs, u"50"_qs }, u"Радиус ''R'' должен быть больше радиуса ''r''!"_qs);
-        add("ellipse x beyond half of a", 12, 0, { u"10"_qs, u"6"_qs, QString(), u"5,001"_qs },
-            u"Значение ''x'' должно быть не более половины ''a''!"_qs);
-        add("ellipse of no height", 12, 0, { u"10"_qs, u"0"_qs, QString(), u"0"_qs }, error);
-        add("ellipse of no size", 12, 0, { u"0"_qs, u"0"_qs, QString(), u"0"_qs }, error);
-        add("oval of a text that is no number", 13, 0, { u"10"_qs, u"4.5"_qs }, error);
-        add("sector angle over a full turn", 15, 0, { u"10"_qs, u"360,5"_qs }, u"угол не должен превышать 360!"_qs, 1);
-        add("sector chord over the diameter", 15, 1, { u"10"_qs, u"20,01"_qs },
-            u"хорда не должна превышать удвоенного радиуса!"_qs, 1);
-        add("sector from a chord over a full turn", 15, 2, { u"10"_qs, u"360,5"_qs },
-            u"угол не должен превышать 360!"_qs, 1);
+        add("circle of a pasted negative area", 10, 3, { u"-100"_s }, error);
+        add("ring wall of half the diameter", 11, 0, { u"20"_s, u"10"_s },
+            u"Полудиаметр должен быть больше стенки!"_s);
+        add("ring of equal diameters", 11, 2, { u"80"_s, u"80"_s },
+            u"Диаметр ''D'' должен быть больше диаметра ''d''!"_s);
+        add("ring wall of the radius", 11, 3, { u"50"_s, u"50"_s }, u"Радиус должен быть больше стенки!"_s);
+        add("ring of equal radii", 11, 5, { u"50"_s, u"50"_s }, u"Радиус ''R'' должен быть больше радиуса ''r''!"_s);
+        add("ellipse x beyond half of a", 12, 0, { u"10"_s, u"6"_s, QString(), u"5,001"_s },
+            u"Значение ''x'' должно быть не более половины ''a''!"_s);
+        add("ellipse of no height", 12, 0, { u"10"_s, u"0"_s, QString(), u"0"_s }, error);
+        add("ellipse of no size", 12, 0, { u"0"_s, u"0"_s, QString(), u"0"_s }, error);
+        add("oval of a text that is no number", 13, 0, { u"10"_s, u"4.5"_s }, error);
+        add("sector angle over a full turn", 15, 0, { u"10"_s, u"360,5"_s }, u"угол не должен превышать 360!"_s, 1);
+        add("sector chord over the diameter", 15, 1, { u"10"_s, u"20,01"_s },
+            u"хорда не должна превышать удвоенного радиуса!"_s, 1);
+        add("sector from a chord over a full turn", 15, 2, { u"10"_s, u"360,5"_s },
+            u"угол не должен превышать 360!"_s, 1);
         // The sine of a full turn is a residue: radii of 1e15 and more are
         // no result.
-        add("sector from a chord and a full turn", 15, 2, { u"10"_qs, u"360"_qs }, error);
-        add("annular sector over a half turn", 16, 0, { u"10"_qs, u"2"_qs, u"180,5"_qs },
-            u"угол не должен превышать 180!"_qs, 2);
-        add("annular sector from B over a half turn", 16, 1, { u"2"_qs, u"14"_qs, u"181"_qs },
-            u"угол не должен превышать 180!"_qs, 2);
-        add("annular sector wall of the radius", 16, 0, { u"10"_qs, u"10"_qs, u"90"_qs },
-            u"стенка должна быть менее радиуса!"_qs, 1);
-        add("annular sector H under the wall", 16, 2, { u"10"_qs, u"2"_qs, u"1"_qs }, error);
-        add("annular sector H of the radius", 16, 2, { u"10"_qs, u"2"_qs, u"10"_qs }, error);
-        add("annular sector H over the radius: negative angle", 16, 2, { u"10"_qs, u"2"_qs, u"12"_qs }, error);
-        add("annular sector B of the diameter", 16, 3, { u"10"_qs, u"2"_qs, u"20"_qs }, error);
-        add("annular sector wall over the radius: negative r", 16, 3, { u"10"_qs, u"12"_qs, u"14"_qs }, error);
-        add("segment chord of the diameter", 19, 0, { u"10"_qs, u"20"_qs }, u"Хорда должна быть менее 2 радиусов!"_qs,
+        add("sector from a chord and a full turn", 15, 2, { u"10"_s, u"360"_s }, error);
+        add("annular sector over a half turn", 16, 0, { u"10"_s, u"2"_s, u"180,5"_s },
+            u"угол не должен превышать 180!"_s, 2);
+        add("annular sector from B over a half turn", 16, 1, { u"2"_s, u"14"_s, u"181"_s },
+            u"угол не должен превышать 180!"_s, 2);
+        add("annular sector wall of the radius", 16, 0, { u"10"_s, u"10"_s, u"90"_s },
+            u"стенка должна быть менее радиуса!"_s, 1);
+        add("annular sector H under the wall", 16, 2, { u"10"_s, u"2"_s, u"1"_s }, error);
+        add("annular sector H of the radius", 16, 2, { u"10"_s, u"2"_s, u"10"_s }, error);
+        add("annular sector H over the radius: negative angle", 16, 2, { u"10"_s, u"2"_s, u"12"_s }, error);
+        add("annular sector B of the diameter", 16, 3, { u"10"_s, u"2"_s, u"20"_s }, error);
+        add("annular sector wall over the radius: negative r", 16, 3, { u"10"_s, u"12"_s, u"14"_s }, error);
+        add("segment chord of the diameter", 19, 0, { u"10"_s, u"20"_s }, u"Хорда должна быть менее 2 радиусов!"_s,
             1);
-        add("segment height of the radius", 19, 1, { u"10"_qs, u"10"_qs },
-            u"высота не должна быть превышать радиуса!"_qs, 1);
-        add("segment half disc from a and h", 19, 2, { u"10"_qs, u"5"_qs }, u"Хорда должна быть более 2 высот!"_qs, 0);
-        add("segment angle over a half turn", 19, 3, { u"180,5"_qs, u"10"_qs }, u"Угол должен быть не более 180° !"_qs,
+        add("segment height of the radius", 19, 1, { u"10"_s, u"10"_s },
+            u"высота не должна быть превышать радиуса!"_s, 1);
+        add("segment half disc from a and h", 19, 2, { u"10"_s, u"5"_s }, u"Хорда должна быть более 2 высот!"_s, 0);
+        add("segment angle over a half turn", 19, 3, { u"180,5"_s, u"10"_s }, u"Угол должен быть не более 180° !"_s,
             0);
-        add("segment from a zero angle and h", 19, 5, { u"0"_qs, u"2"_qs }, error);
+        add("segment from a zero angle and h", 19, 5, { u"0"_s, u"2"_s }, error);
     }
     void refuses()
     {
@@ -168,21 +170,21 @@ private slots:
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<QStringList>("written");
         QTest::addColumn<bool>("done");
-        QTest::newRow("ellipse in order") << 12 << QStringList { u"10"_qs, u"6"_qs, QString(), u"3"_qs }
-                                          << QStringList { u"0=10"_qs, u"1=6"_qs } << true;
-        QTest::newRow("ellipse reordered") << 12 << QStringList { u"6"_qs, u"10,50"_qs, QString(), u"3"_qs }
-                                           << QStringList { u"0=10,5"_qs, u"1=6"_qs } << true;
-        QTest::newRow("ellipse, empty x") << 12 << QStringList { u"10"_qs, u"6"_qs, QString(), QString() }
-                                          << QStringList { u"0=10"_qs, u"1=6"_qs, u"3=0"_qs } << true;
-        QTest::newRow("ellipse, x a lone point") << 12 << QStringList { u"10"_qs, u"6"_qs, QString(), u"."_qs }
-                                                 << QStringList { u"0=10"_qs, u"1=6"_qs, u"3=0"_qs } << true;
-        QTest::newRow("ellipse, x a lone comma") << 12 << QStringList { u"10"_qs, u"6"_qs, QString(), u","_qs }
-                                                 << QStringList { u"0=10"_qs, u"1=6"_qs, u"3=0"_qs } << true;
+        QTest::newRow("ellipse in order") << 12 << QStringList { u"10"_s, u"6"_s, QString(), u"3"_s }
+                                          << QStringList { u"0=10"_s, u"1=6"_s } << true;
+        QTest::newRow("ellipse reordered") << 12 << QStringList { u"6"_s, u"10,50"_s, QString(), u"3"_s }
+                                           << QStringList { u"0=10,5"_s, u"1=6"_s } << true;
+        QTest::newRow("ellipse, empty x") << 12 << QStringList { u"10"_s, u"6"_s, QString(), QString() }
+                                          << QStringList { u"0=10"_s, u"1=6"_s, u"3=0"_s } << true;
+        QTest::newRow("ellipse, x a lone point") << 12 << QStringList { u"10"_s, u"6"_s, QString(), u"."_s }
+                                                 << QStringList { u"0=10"_s, u"1=6"_s, u"3=0"_s } << true;
+        QTest::newRow("ellipse, x a lone comma") << 12 << QStringList { u"10"_s, u"6"_s, QString(), u","_s }
+                                                 << QStringList { u"0=10"_s, u"1=6"_s, u"3=0"_s } << true;
         QTest::newRow("ellipse reordered, then x refused")
-            << 12 << QStringList { u"6"_qs, u"10"_qs, QString(), u"6"_qs } << QStringList { u"0=10"_qs, u"1=6"_qs }
+            << 12 << QStringList { u"6"_s, u"10"_s, QString(), u"6"_s } << QStringList { u"0=10"_s, u"1=6"_s }
             << false;
-        QTest::newRow("oval reordered") << 13 << QStringList { u"4"_qs, u"10"_qs }
-                                        << QStringList { u"0=10"_qs, u"1=4"_qs } << true;
+        QTest::newRow("oval reordered") << 13 << QStringList { u"4"_s, u"10"_s }
+                                        << QStringList { u"0=10"_s, u"1=4"_s } << true;
     }
     void inputsWrittenBack()
     {
@@ -201,22 +203,22 @@ private slots:
     {
         addBaseHandOffColumns();
         QTest::newRow("circle from radius")
-            << 10 << 1 << QStringList { u"0,5"_qs } << u"3,14159265358979"_qs << u"0,785398163397448"_qs;
+            << 10 << 1 << QStringList { u"0,5"_s } << u"3,14159265358979"_s << u"0,785398163397448"_s;
         QTest::newRow("circle from circumference")
-            << 10 << 2 << QStringList { u"10"_qs } << u"10"_qs << u"7,95774715459478"_qs;
-        QTest::newRow("circle from area") << 10 << 3 << QStringList { u"10"_qs } << u"11,2099824327959"_qs << u"10"_qs;
+            << 10 << 2 << QStringList { u"10"_s } << u"10"_s << u"7,95774715459478"_s;
+        QTest::newRow("circle from area") << 10 << 3 << QStringList { u"10"_s } << u"11,2099824327959"_s << u"10"_s;
         QTest::newRow("ring: both circumferences")
-            << 11 << 5 << QStringList { u"50"_qs, u"40"_qs } << u"565,486677646162"_qs << u"2827,43338823081"_qs;
-        QTest::newRow("ellipse") << 12 << 0 << QStringList { u"10"_qs, u"10"_qs, QString(), u"0"_qs }
-                                 << u"31,4159265358979"_qs << u"78,5398163397447"_qs;
-        QTest::newRow("oval") << 13 << 0 << QStringList { u"10"_qs, u"4"_qs } << u"24,5663706143592"_qs
-                              << u"36,5663706143592"_qs;
-        QTest::newRow("sector") << 15 << 0 << QStringList { u"10"_qs, u"180"_qs } << u"51,4159265358979"_qs
-                                << u"157,079632679489"_qs;
-        QTest::newRow("annular sector") << 16 << 0 << QStringList { u"10"_qs, u"2"_qs, u"180"_qs }
-                                        << u"60,5486677646162"_qs << u"56,5486677646162"_qs;
-        QTest::newRow("segment") << 19 << 4 << QStringList { u"180"_qs, u"10"_qs } << u"51,4159265358979"_qs
-                                 << u"157,079632679489"_qs;
+            << 11 << 5 << QStringList { u"50"_s, u"40"_s } << u"565,486677646162"_s << u"2827,43338823081"_s;
+        QTest::newRow("ellipse") << 12 << 0 << QStringList { u"10"_s, u"10"_s, QString(), u"0"_s }
+                                 << u"31,4159265358979"_s << u"78,5398163397447"_s;
+        QTest::newRow("oval") << 13 << 0 << QStringList { u"10"_s, u"4"_s } << u"24,5663706143592"_s
+                              << u"36,5663706143592"_s;
+        QTest::newRow("sector") << 15 << 0 << QStringList { u"10"_s, u"180"_s } << u"51,4159265358979"_s
+                                << u"157,079632679489"_s;
+        QTest::newRow("annular sector") << 16 << 0 << QStringList { u"10"_s, u"2"_s, u"180"_s }
+                                        << u"60,5486677646162"_s << u"56,5486677646162"_s;
+        QTest::newRow("segment") << 19 << 4 << QStringList { u"180"_s, u"10"_s } << u"51,4159265358979"_s
+                                 << u"157,079632679489"_s;
     }
     void baseHandOff() { checkBaseHandOff(); }
 
@@ -229,8 +231,8 @@ private slots:
             QVERIFY(layout.inputs[static_cast<std::size_t>(row)].visible
                 && !layout.inputs[static_cast<std::size_t>(row)].captionOnly);
         QVERIFY(layout.inputs[2].visible && layout.inputs[2].captionOnly);
-        QCOMPARE(layout.inputs[2].caption, std::optional<QString>(u"Дополнительно:"_qs));
-        QCOMPARE(layout.defaultInputText, std::optional<QString>(u"0"_qs));
+        QCOMPARE(layout.inputs[2].caption, std::optional<QString>(u"Дополнительно:"_s));
+        QCOMPARE(layout.defaultInputText, std::optional<QString>(u"0"_s));
         QCOMPARE(layout.defaultInputRow, 3);
         QCOMPARE(layout.resultCaption5Top, 500);
         QVERIFY(!variantCaption(12, 0));

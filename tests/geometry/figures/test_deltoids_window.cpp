@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+using namespace Qt::StringLiterals;
+
 using namespace testing_support;
 using namespace figures_driver;
 using namespace figure_runs;
@@ -20,7 +22,7 @@ QList<int> redLetters(QWidget* w)
 {
     QList<int> red;
     for (int i = 0; i < 8; ++i) {
-        auto* letter = child<QLabel>(w, QStringLiteral("Метка1(%1)").arg(i));
+        auto* letter = child<QLabel>(w, u"Метка1(%1)"_s.arg(i));
         if (letter->isVisibleTo(w) && letter->palette().color(QPalette::WindowText) == QColor(255, 0, 0))
             red << i;
     }
@@ -40,69 +42,69 @@ private slots:
 
     void convexDeltoid()
     {
-        QWidget* w = open(u"Figury"_qs);
+        QWidget* w = open(u"Figury"_s);
         computeFigure(w, 7, 0, split("10 6,5 10,5"));
         QVERIFY(takeMessageTexts().isEmpty());
         QCOMPARE(results(w, 6), split("12 73,74 75,75 134,76 33 63 3,818"));
         QCOMPARE(redLetters(w), QList<int>({ 0, 1, 2 }));
-        QCOMPARE(child<QLineEdit>(w, u"PPPP"_qs)->text(), u"33"_qs);
-        QCOMPARE(child<QLineEdit>(w, u"SSSS"_qs)->text(), u"63"_qs);
-        pickEntry(child<QComboBox>(w, u"Комбо3"_qs), u"ГГ°ММ'СС\""_qs);
-        QCOMPARE(results(w, 1, 3), QStringList({ u"73°44'23''"_qs, u"75°45'00''"_qs, u"134°45'37''"_qs }));
+        QCOMPARE(child<QLineEdit>(w, u"PPPP"_s)->text(), u"33"_s);
+        QCOMPARE(child<QLineEdit>(w, u"SSSS"_s)->text(), u"63"_s);
+        pickEntry(child<QComboBox>(w, u"Комбо3"_s), u"ГГ°ММ'СС\""_s);
+        QCOMPARE(results(w, 1, 3), QStringList({ u"73°44'23''"_s, u"75°45'00''"_s, u"134°45'37''"_s }));
     }
 
     void convexDeltoidFromSidesAndAngle()
     {
-        QWidget* w = open(u"Figury"_qs);
+        QWidget* w = open(u"Figury"_s);
         computeFigure(w, 7, 7, split("5 8 100"));
-        QCOMPARE(child<QLabel>(w, u"Метка3(2)"_qs)->text(), u"Угол А = "_qs);
-        QCOMPARE(shownLabels(w, u"Метка2"_qs, 4),
-                 QStringList({ u"0=Сторона ''a'' = "_qs, u"1=Сторона ''b'' = "_qs, u"2=Угол B = "_qs }));
+        QCOMPARE(child<QLabel>(w, u"Метка3(2)"_s)->text(), u"Угол А = "_s);
+        QCOMPARE(shownLabels(w, u"Метка2"_s, 4),
+                 QStringList({ u"0=Сторона ''a'' = "_s, u"1=Сторона ''b'' = "_s, u"2=Угол B = "_s }));
         QCOMPARE(results(w, 6), split("10,144 7,767 101,918 58,082 26 39,392 3,03"));
 
         computeFigure(w, 7, 0, split("10 4 6"));
         QCOMPARE(takeMessageTexts(),
-                 QStringList { u"Сторона ''a'' не должна превышать суммы стороны ''b'' и диагонали"_qs });
+                 QStringList { u"Сторона ''a'' не должна превышать суммы стороны ''b'' и диагонали"_s });
         QCOMPARE(results(w, 6), QStringList(7, QString()));
     }
 
     void dartOrdersItsSides()
     {
-        QWidget* w = open(u"Figury"_qs);
+        QWidget* w = open(u"Figury"_s);
         computeFigure(w, 17, 1, split("10 5 6"));
-        QCOMPARE(input(w, 0)->text(), u"5"_qs);
-        QCOMPARE(input(w, 1)->text(), u"10"_qs);
+        QCOMPARE(input(w, 0)->text(), u"5"_s);
+        QCOMPARE(input(w, 1)->text(), u"10"_s);
         QCOMPARE(results(w, 7), split("5,539 9,539 286,26 19,412 34,915 30 16,618 1,108"));
-        QCOMPARE(child<QLineEdit>(w, u"SSSS"_qs)->text(), u"16,6181760425084"_qs);
+        QCOMPARE(child<QLineEdit>(w, u"SSSS"_s)->text(), u"16,6181760425084"_s);
     }
 
     void dartRefusals()
     {
-        QWidget* w = open(u"Figury"_qs);
+        QWidget* w = open(u"Figury"_s);
         computeFigure(w, 17, 0, split("9 10 7"));
-        QCOMPARE(takeMessageTexts(), QStringList { u"сторона ''а'' должна быть менее 7,14"_qs });
+        QCOMPARE(takeMessageTexts(), QStringList { u"сторона ''а'' должна быть менее 7,14"_s });
         QCOMPARE(w->focusWidget(), input(w, 0));
         QCOMPARE(results(w, 7), QStringList(8, QString()));
 
         // Sides typed larger first stay in order after a refusal.
         computeFigure(w, 17, 4, split("10 5 80"));
-        QCOMPARE(takeMessageTexts(), QStringList { u"сторона ''а'' должна быть менее 1,73"_qs });
-        QCOMPARE(input(w, 0)->text(), u"5"_qs);
-        QCOMPARE(input(w, 1)->text(), u"10"_qs);
+        QCOMPARE(takeMessageTexts(), QStringList { u"сторона ''а'' должна быть менее 1,73"_s });
+        QCOMPARE(input(w, 0)->text(), u"5"_s);
+        QCOMPARE(input(w, 1)->text(), u"10"_s);
 
         computeFigure(w, 17, 2, split("5 5 3"));
-        QCOMPARE(takeMessageTexts(), QStringList { u"сторона ''а'' должна быть менее стороны ''b''"_qs });
+        QCOMPARE(takeMessageTexts(), QStringList { u"сторона ''а'' должна быть менее стороны ''b''"_s });
         QCOMPARE(w->focusWidget(), input(w, 0));
     }
 
     void dartFromTheDiagonals()
     {
-        QWidget* w = open(u"Figury"_qs);
+        QWidget* w = open(u"Figury"_s);
         clickThumbnail(w, 17);
         clickVariant(w, 6);
-        QCOMPARE(shownLabels(w, u"Метка3"_qs, 16).mid(0, 5),
-                 QStringList({ u"0=Сторона ''a'' = "_qs, u"1=Сторона ''b'' = "_qs, u"2=Угол А = "_qs,
-                               u"3=Угол В = "_qs, u"4=Угол С = "_qs }));
+        QCOMPARE(shownLabels(w, u"Метка3"_s, 16).mid(0, 5),
+                 QStringList({ u"0=Сторона ''a'' = "_s, u"1=Сторона ''b'' = "_s, u"2=Угол А = "_s,
+                               u"3=Угол В = "_s, u"4=Угол С = "_s }));
         // d1, d2 and L are given.
         QCOMPARE(redLetters(w), QList<int>({ 2, 3, 7 }));
     }

@@ -8,6 +8,8 @@
 #include <QSet>
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 using namespace figure_runs;
 
 class FigureEngineTest : public QObject {
@@ -20,18 +22,18 @@ private slots:
         QTest::addColumn<int>("decimals");
         QTest::addColumn<QString>("text");
         const double diagonal = 2 * std::sqrt(2.0);
-        QTest::newRow("square diagonal at 3") << diagonal << 3 << u"2,828"_qs;
-        QTest::newRow("square diagonal at 0") << diagonal << 0 << u"3"_qs;
-        QTest::newRow("square diagonal at 12") << diagonal << 12 << u"2,828427124746"_qs;
-        QTest::newRow("half up") << 2.5 << 0 << u"3"_qs;
-        QTest::newRow("negative half away from zero") << -2.5 << 0 << u"-3"_qs;
-        QTest::newRow("negative at one decimal") << -1.24 << 1 << u"-1,2"_qs;
-        QTest::newRow("no trailing zeros") << 2.0 << 3 << u"2"_qs;
-        QTest::newRow("short fraction") << 1.23456 << 3 << u"1,235"_qs;
-        QTest::newRow("below half of the last decimal") << 0.0004 << 3 << u"0"_qs;
-        QTest::newRow("tiny negative shows no sign") << -0.0004 << 3 << u"0"_qs;
-        QTest::newRow("small value without exponent") << 0.00003192 << 8 << u"0,00003192"_qs;
-        QTest::newRow("large value without exponent") << 123456789012.5 << 0 << u"123456789013"_qs;
+        QTest::newRow("square diagonal at 3") << diagonal << 3 << u"2,828"_s;
+        QTest::newRow("square diagonal at 0") << diagonal << 0 << u"3"_s;
+        QTest::newRow("square diagonal at 12") << diagonal << 12 << u"2,828427124746"_s;
+        QTest::newRow("half up") << 2.5 << 0 << u"3"_s;
+        QTest::newRow("negative half away from zero") << -2.5 << 0 << u"-3"_s;
+        QTest::newRow("negative at one decimal") << -1.24 << 1 << u"-1,2"_s;
+        QTest::newRow("no trailing zeros") << 2.0 << 3 << u"2"_s;
+        QTest::newRow("short fraction") << 1.23456 << 3 << u"1,235"_s;
+        QTest::newRow("below half of the last decimal") << 0.0004 << 3 << u"0"_s;
+        QTest::newRow("tiny negative shows no sign") << -0.0004 << 3 << u"0"_s;
+        QTest::newRow("small value without exponent") << 0.00003192 << 8 << u"0,00003192"_s;
+        QTest::newRow("large value without exponent") << 123456789012.5 << 0 << u"123456789013"_s;
     }
     void rowTextRounds()
     {
@@ -51,10 +53,10 @@ private slots:
 
     void decimalsComeFromTheListText()
     {
-        QCOMPARE(decimalsFromText(u"0"_qs), std::optional<int>(0));
-        QCOMPARE(decimalsFromText(u"12"_qs), std::optional<int>(12));
+        QCOMPARE(decimalsFromText(u"0"_s), std::optional<int>(0));
+        QCOMPARE(decimalsFromText(u"12"_s), std::optional<int>(12));
         QVERIFY(!decimalsFromText(QString()));
-        QVERIFY(!decimalsFromText(u"13"_qs));
+        QVERIFY(!decimalsFromText(u"13"_s));
     }
 
     void angleText_data()
@@ -64,17 +66,17 @@ private slots:
         QTest::addColumn<int>("decimals");
         QTest::addColumn<QString>("text");
         const int dms = static_cast<int>(AngleUnit::DegreesMinutesSeconds);
-        QTest::newRow("30 degrees") << 30.0 << dms << 3 << u"30°00'00''"_qs;
-        QTest::newRow("45.508333 degrees") << 45.508333 << dms << 3 << u"45°30'30''"_qs;
-        QTest::newRow("half a degree") << 0.5 << dms << 3 << u"0°30'00''"_qs;
-        QTest::newRow("123.456789 degrees") << 123.456789 << dms << 3 << u"123°27'24''"_qs;
-        QTest::newRow("seconds carried into degrees") << 10.99999 << dms << 3 << u"11°00'00''"_qs;
-        QTest::newRow("seconds carried to 90") << 89.99999 << dms << 3 << u"90°00'00''"_qs;
-        QTest::newRow("one radian") << 180 / kPi << dms << 3 << u"57°17'45''"_qs;
-        QTest::newRow("right angle in degrees at 0") << 90.0 << static_cast<int>(AngleUnit::Degrees) << 0 << u"90"_qs;
+        QTest::newRow("30 degrees") << 30.0 << dms << 3 << u"30°00'00''"_s;
+        QTest::newRow("45.508333 degrees") << 45.508333 << dms << 3 << u"45°30'30''"_s;
+        QTest::newRow("half a degree") << 0.5 << dms << 3 << u"0°30'00''"_s;
+        QTest::newRow("123.456789 degrees") << 123.456789 << dms << 3 << u"123°27'24''"_s;
+        QTest::newRow("seconds carried into degrees") << 10.99999 << dms << 3 << u"11°00'00''"_s;
+        QTest::newRow("seconds carried to 90") << 89.99999 << dms << 3 << u"90°00'00''"_s;
+        QTest::newRow("one radian") << 180 / kPi << dms << 3 << u"57°17'45''"_s;
+        QTest::newRow("right angle in degrees at 0") << 90.0 << static_cast<int>(AngleUnit::Degrees) << 0 << u"90"_s;
         QTest::newRow("right angle in degrees at 12")
-            << 90.0 << static_cast<int>(AngleUnit::Degrees) << 12 << u"90"_qs;
-        QTest::newRow("pi/6 in radians at 4") << 30.0 << static_cast<int>(AngleUnit::Radians) << 4 << u"0,5236"_qs;
+            << 90.0 << static_cast<int>(AngleUnit::Degrees) << 12 << u"90"_s;
+        QTest::newRow("pi/6 in radians at 4") << 30.0 << static_cast<int>(AngleUnit::Radians) << 4 << u"0,5236"_s;
     }
     void angleText()
     {
@@ -99,41 +101,41 @@ private slots:
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<QString>("decimals");
         QTest::addColumn<QStringList>("rows");
-        const QString d3 = u"3"_qs;
-        QTest::newRow("square side 10") << 0 << 0 << QStringList { u"10"_qs } << d3
-                                        << QStringList { u"14,142"_qs, u"40"_qs, u"100"_qs };
-        QTest::newRow("square diagonal 10") << 0 << 1 << QStringList { u"10"_qs } << d3
-                                            << QStringList { u"7,071"_qs, u"28,284"_qs, u"50"_qs };
-        QTest::newRow("square perimeter 10") << 0 << 2 << QStringList { u"10"_qs } << d3
-                                             << QStringList { u"2,5"_qs, u"3,536"_qs, u"6,25"_qs };
-        QTest::newRow("square area 10") << 0 << 3 << QStringList { u"10"_qs } << d3
-                                        << QStringList { u"3,162"_qs, u"4,472"_qs, u"12,649"_qs };
-        QTest::newRow("square side 2 at 0 decimals") << 0 << 0 << QStringList { u"2"_qs } << u"0"_qs
-                                                     << QStringList { u"3"_qs, u"8"_qs, u"4"_qs };
-        QTest::newRow("square side 2 at 12 decimals") << 0 << 0 << QStringList { u"2"_qs } << u"12"_qs
-                                                      << QStringList { u"2,828427124746"_qs, u"8"_qs, u"4"_qs };
-        const QStringList sides345 { u"3"_qs, u"4"_qs };
-        QTest::newRow("rectangle two sides") << 2 << 0 << sides345 << d3 << QStringList { u"5"_qs, u"14"_qs, u"12"_qs };
+        const QString d3 = u"3"_s;
+        QTest::newRow("square side 10") << 0 << 0 << QStringList { u"10"_s } << d3
+                                        << QStringList { u"14,142"_s, u"40"_s, u"100"_s };
+        QTest::newRow("square diagonal 10") << 0 << 1 << QStringList { u"10"_s } << d3
+                                            << QStringList { u"7,071"_s, u"28,284"_s, u"50"_s };
+        QTest::newRow("square perimeter 10") << 0 << 2 << QStringList { u"10"_s } << d3
+                                             << QStringList { u"2,5"_s, u"3,536"_s, u"6,25"_s };
+        QTest::newRow("square area 10") << 0 << 3 << QStringList { u"10"_s } << d3
+                                        << QStringList { u"3,162"_s, u"4,472"_s, u"12,649"_s };
+        QTest::newRow("square side 2 at 0 decimals") << 0 << 0 << QStringList { u"2"_s } << u"0"_s
+                                                     << QStringList { u"3"_s, u"8"_s, u"4"_s };
+        QTest::newRow("square side 2 at 12 decimals") << 0 << 0 << QStringList { u"2"_s } << u"12"_s
+                                                      << QStringList { u"2,828427124746"_s, u"8"_s, u"4"_s };
+        const QStringList sides345 { u"3"_s, u"4"_s };
+        QTest::newRow("rectangle two sides") << 2 << 0 << sides345 << d3 << QStringList { u"5"_s, u"14"_s, u"12"_s };
         QTest::newRow("rectangle side and diagonal")
-            << 2 << 1 << QStringList { u"3"_qs, u"5"_qs } << d3 << QStringList { u"4"_qs, u"14"_qs, u"12"_qs };
+            << 2 << 1 << QStringList { u"3"_s, u"5"_s } << d3 << QStringList { u"4"_s, u"14"_s, u"12"_s };
         QTest::newRow("rectangle side and perimeter")
-            << 2 << 2 << QStringList { u"3"_qs, u"14"_qs } << d3 << QStringList { u"4"_qs, u"5"_qs, u"12"_qs };
+            << 2 << 2 << QStringList { u"3"_s, u"14"_s } << d3 << QStringList { u"4"_s, u"5"_s, u"12"_s };
         QTest::newRow("rectangle side and area")
-            << 2 << 3 << QStringList { u"3"_qs, u"12"_qs } << d3 << QStringList { u"4"_qs, u"5"_qs, u"14"_qs };
+            << 2 << 3 << QStringList { u"3"_s, u"12"_s } << d3 << QStringList { u"4"_s, u"5"_s, u"14"_s };
         QTest::newRow("rectangle diagonal and perimeter")
-            << 2 << 4 << QStringList { u"5"_qs, u"14"_qs } << d3 << QStringList { u"3"_qs, u"4"_qs, u"12"_qs };
+            << 2 << 4 << QStringList { u"5"_s, u"14"_s } << d3 << QStringList { u"3"_s, u"4"_s, u"12"_s };
         QTest::newRow("rectangle diagonal and area")
-            << 2 << 5 << QStringList { u"5"_qs, u"12"_qs } << d3 << QStringList { u"3"_qs, u"4"_qs, u"14"_qs };
+            << 2 << 5 << QStringList { u"5"_s, u"12"_s } << d3 << QStringList { u"3"_s, u"4"_s, u"14"_s };
         QTest::newRow("rectangle perimeter and area")
-            << 2 << 6 << QStringList { u"14"_qs, u"12"_qs } << d3 << QStringList { u"3"_qs, u"4"_qs, u"5"_qs };
+            << 2 << 6 << QStringList { u"14"_s, u"12"_s } << d3 << QStringList { u"3"_s, u"4"_s, u"5"_s };
         QTest::newRow("rectangle perimeter 10 area 6")
-            << 2 << 6 << QStringList { u"10"_qs, u"6"_qs } << d3 << QStringList { u"2"_qs, u"3"_qs, u"3,606"_qs };
+            << 2 << 6 << QStringList { u"10"_s, u"6"_s } << d3 << QStringList { u"2"_s, u"3"_s, u"3,606"_s };
         QTest::newRow("rectangle side equal to diagonal")
-            << 2 << 1 << QStringList { u"3"_qs, u"3"_qs } << d3 << QStringList { u"0"_qs, u"6"_qs, u"0"_qs };
+            << 2 << 1 << QStringList { u"3"_s, u"3"_s } << d3 << QStringList { u"0"_s, u"6"_s, u"0"_s };
         QTest::newRow("rectangle side half the perimeter")
-            << 2 << 2 << QStringList { u"7"_qs, u"14"_qs } << d3 << QStringList { u"0"_qs, u"7"_qs, u"0"_qs };
+            << 2 << 2 << QStringList { u"7"_s, u"14"_s } << d3 << QStringList { u"0"_s, u"7"_s, u"0"_s };
         QTest::newRow("rectangle diagonal half the perimeter")
-            << 2 << 4 << QStringList { u"5"_qs, u"10"_qs } << d3 << QStringList { u"0"_qs, u"5"_qs, u"0"_qs };
+            << 2 << 4 << QStringList { u"5"_s, u"10"_s } << d3 << QStringList { u"0"_s, u"5"_s, u"0"_s };
     }
     void squareAndRectangle()
     {
@@ -157,23 +159,23 @@ private slots:
         QTest::addColumn<QString>("decimals");
         QTest::addColumn<QString>("message");
         const QString error = kInputErrorMessage;
-        const QString d3 = u"3"_qs;
+        const QString d3 = u"3"_s;
         QTest::newRow("side longer than the diagonal")
-            << 2 << 1 << QStringList { u"3"_qs, u"2"_qs } << d3 << u"сторона не может быть более диагонали!"_qs;
-        QTest::newRow("side longer than half the perimeter") << 2 << 2 << QStringList { u"8"_qs, u"14"_qs } << d3
-                                                             << u"сторона не может быть более половины периметра!"_qs;
-        QTest::newRow("perimeter too long for the diagonal") << 2 << 4 << QStringList { u"5"_qs, u"15"_qs } << d3 << error;
+            << 2 << 1 << QStringList { u"3"_s, u"2"_s } << d3 << u"сторона не может быть более диагонали!"_s;
+        QTest::newRow("side longer than half the perimeter") << 2 << 2 << QStringList { u"8"_s, u"14"_s } << d3
+                                                             << u"сторона не может быть более половины периметра!"_s;
+        QTest::newRow("perimeter too long for the diagonal") << 2 << 4 << QStringList { u"5"_s, u"15"_s } << d3 << error;
         QTest::newRow("diagonal longer than half the perimeter")
-            << 2 << 4 << QStringList { u"5"_qs, u"6"_qs } << d3 << error;
-        QTest::newRow("area too large for the diagonal") << 2 << 5 << QStringList { u"5"_qs, u"13"_qs } << d3 << error;
-        QTest::newRow("area too large for the perimeter") << 2 << 6 << QStringList { u"14"_qs, u"13"_qs } << d3 << error;
-        QTest::newRow("second input no number") << 2 << 0 << QStringList { u"3"_qs, u"1,,2"_qs } << d3 << error;
-        QTest::newRow("second input empty") << 2 << 0 << QStringList { u"3"_qs, QString() } << d3 << error;
-        QTest::newRow("pasted negative input") << 0 << 0 << QStringList { u"-5"_qs } << d3 << error;
-        QTest::newRow("point under the comma locale") << 0 << 0 << QStringList { u"2.5"_qs } << d3 << error;
-        QTest::newRow("zero side of a given area") << 2 << 3 << QStringList { u"0"_qs, u"12"_qs } << d3 << error;
-        QTest::newRow("decimals shortened to nothing") << 0 << 0 << QStringList { u"10"_qs } << QString() << error;
-        QTest::newRow("result of 1e15 or more") << 0 << 0 << QStringList { u"1000000000000000"_qs } << d3 << error;
+            << 2 << 4 << QStringList { u"5"_s, u"6"_s } << d3 << error;
+        QTest::newRow("area too large for the diagonal") << 2 << 5 << QStringList { u"5"_s, u"13"_s } << d3 << error;
+        QTest::newRow("area too large for the perimeter") << 2 << 6 << QStringList { u"14"_s, u"13"_s } << d3 << error;
+        QTest::newRow("second input no number") << 2 << 0 << QStringList { u"3"_s, u"1,,2"_s } << d3 << error;
+        QTest::newRow("second input empty") << 2 << 0 << QStringList { u"3"_s, QString() } << d3 << error;
+        QTest::newRow("pasted negative input") << 0 << 0 << QStringList { u"-5"_s } << d3 << error;
+        QTest::newRow("point under the comma locale") << 0 << 0 << QStringList { u"2.5"_s } << d3 << error;
+        QTest::newRow("zero side of a given area") << 2 << 3 << QStringList { u"0"_s, u"12"_s } << d3 << error;
+        QTest::newRow("decimals shortened to nothing") << 0 << 0 << QStringList { u"10"_s } << QString() << error;
+        QTest::newRow("result of 1e15 or more") << 0 << 0 << QStringList { u"1000000000000000"_s } << d3 << error;
     }
     void refusals()
     {
@@ -191,18 +193,18 @@ private slots:
     void nothingRunsWithoutFirstInputOrSolver()
     {
         QCOMPARE(runFigure(runOf(0, 0, { QString() })).status, FigureOutcome::Status::NotRun);
-        QCOMPARE(runFigure(runOf(-1, 0, { u"1"_qs })).status, FigureOutcome::Status::NotRun);
-        QCOMPARE(runFigure(runOf(kFigureCount, 0, { u"1"_qs })).status, FigureOutcome::Status::NotRun);
+        QCOMPARE(runFigure(runOf(-1, 0, { u"1"_s })).status, FigureOutcome::Status::NotRun);
+        QCOMPARE(runFigure(runOf(kFigureCount, 0, { u"1"_s })).status, FigureOutcome::Status::NotRun);
     }
 
     // The row values stay unrounded; a failed check keeps those written.
     void rowValuesStayUnrounded()
     {
-        const FigureOutcome outcome = runFigure(runOf(0, 0, { u"2"_qs }, u"0"_qs));
+        const FigureOutcome outcome = runFigure(runOf(0, 0, { u"2"_s }, u"0"_s));
         QVERIFY(outcome.values[0]);
         QCOMPARE(*outcome.values[0], 2 * std::sqrt(2.0));
         QVERIFY(!outcome.values[3]);
-        const FigureOutcome refused = runFigure(runOf(2, 4, { u"5"_qs, u"6"_qs }));
+        const FigureOutcome refused = runFigure(runOf(2, 4, { u"5"_s, u"6"_s }));
         QVERIFY(refused.values[2]);
         QVERIFY(*refused.values[2] < 0);
     }
@@ -211,16 +213,16 @@ private slots:
     void baseHandOff_data()
     {
         addBaseHandOffColumns();
-        QTest::newRow("square side") << 0 << 0 << QStringList { u"10"_qs } << u"40"_qs << u"100"_qs;
-        QTest::newRow("square perimeter given") << 0 << 2 << QStringList { u"10"_qs } << u"10"_qs << u"6,25"_qs;
+        QTest::newRow("square side") << 0 << 0 << QStringList { u"10"_s } << u"40"_s << u"100"_s;
+        QTest::newRow("square perimeter given") << 0 << 2 << QStringList { u"10"_s } << u"10"_s << u"6,25"_s;
         QTest::newRow("square area given, unrounded perimeter")
-            << 0 << 3 << QStringList { u"10"_qs } << u"12,6491106406735"_qs << u"10"_qs;
-        QTest::newRow("rectangle sides") << 2 << 0 << QStringList { u"3"_qs, u"4"_qs } << u"14"_qs << u"12"_qs;
+            << 0 << 3 << QStringList { u"10"_s } << u"12,6491106406735"_s << u"10"_s;
+        QTest::newRow("rectangle sides") << 2 << 0 << QStringList { u"3"_s, u"4"_s } << u"14"_s << u"12"_s;
         QTest::newRow("rectangle perimeter given")
-            << 2 << 2 << QStringList { u"3"_qs, u"14"_qs } << u"14"_qs << u"12"_qs;
-        QTest::newRow("rectangle area given") << 2 << 5 << QStringList { u"5"_qs, u"12"_qs } << u"14"_qs << u"12"_qs;
+            << 2 << 2 << QStringList { u"3"_s, u"14"_s } << u"14"_s << u"12"_s;
+        QTest::newRow("rectangle area given") << 2 << 5 << QStringList { u"5"_s, u"12"_s } << u"14"_s << u"12"_s;
         QTest::newRow("rectangle perimeter and area")
-            << 2 << 6 << QStringList { u"14"_qs, u"12"_qs } << u"14"_qs << u"12"_qs;
+            << 2 << 6 << QStringList { u"14"_s, u"12"_s } << u"14"_s << u"12"_s;
     }
     void baseHandOff() { checkBaseHandOff(); }
 
@@ -243,7 +245,7 @@ private slots:
                 QCOMPARE(solverFor(figure)->lastRow, entry.lastRow);
             }
         }
-        QCOMPARE(sketchFrameCaption(0), u"Эскиз и исходные данные квадрата "_qs);
+        QCOMPARE(sketchFrameCaption(0), u"Эскиз и исходные данные квадрата "_s);
     }
 
     void layoutOfSquareAndRectangle()
@@ -251,18 +253,18 @@ private slots:
         const FigureLayout square = figureLayout(0, 1);
         QVERIFY(square.inputs[0].visible);
         QVERIFY(!square.inputs[1].visible);
-        QCOMPARE(square.inputs[0].caption, std::optional<QString>(u"Диагональ ''d'' = "_qs));
-        QCOMPARE(square.letters[0].text, u"a"_qs);
+        QCOMPARE(square.inputs[0].caption, std::optional<QString>(u"Диагональ ''d'' = "_s));
+        QCOMPARE(square.letters[0].text, u"a"_s);
         QVERIFY(square.letters[0].black);
         QVERIFY(!square.letters[1].black);
         QVERIFY(!square.letters[2].visible);
-        QCOMPARE(square.results[0], std::optional<QString>(u"Сторона = "_qs));
+        QCOMPARE(square.results[0], std::optional<QString>(u"Сторона = "_s));
         QVERIFY(!square.results[3]);
         QCOMPARE(square.resultCaption5Top, 600);
 
         const FigureLayout rectangle = figureLayout(2, 6);
-        QCOMPARE(rectangle.inputs[0].caption, std::optional<QString>(u"Периметр"_qs));
-        QCOMPARE(rectangle.inputs[1].caption, std::optional<QString>(u"Площадь"_qs));
+        QCOMPARE(rectangle.inputs[0].caption, std::optional<QString>(u"Периметр"_s));
+        QCOMPARE(rectangle.inputs[1].caption, std::optional<QString>(u"Площадь"_s));
         for (int j = 0; j < 3; ++j)
             QVERIFY(rectangle.letters[static_cast<std::size_t>(j)].black);
 
@@ -288,22 +290,22 @@ private slots:
         entry.defaultInput = u"1";
         const FigureLayout layout = figureLayout(entry, 6, 0);
         QVERIFY(layout.countN.visible);
-        QCOMPARE(layout.countN.entries, QStringList({ u"5"_qs, u"6"_qs, u"7"_qs, u"8"_qs, u"9"_qs }));
+        QCOMPARE(layout.countN.entries, QStringList({ u"5"_s, u"6"_s, u"7"_s, u"8"_s, u"9"_s }));
         QCOMPARE(layout.countN.selected, 2);
         QCOMPARE(layout.countN.top, 360);
         QVERIFY(layout.inputs[2].visible && layout.inputs[2].captionOnly);
         QCOMPARE(layout.inputs[2].labelTop, 360);
-        QCOMPARE(layout.inputs[2].caption, std::optional<QString>(u"N = "_qs));
+        QCOMPARE(layout.inputs[2].caption, std::optional<QString>(u"N = "_s));
         QCOMPARE(layout.inputs[3].labelTop, 1080);
         QCOMPARE(layout.inputs[0].boxTop, 720);
         QVERIFY(layout.inputs[0].visible && !layout.inputs[0].captionOnly);
-        QCOMPARE(layout.inputs[0].caption, std::optional<QString>(u"x = "_qs));
+        QCOMPARE(layout.inputs[0].caption, std::optional<QString>(u"x = "_s));
         QVERIFY(!layout.inputs[1].visible);
-        QCOMPARE(layout.defaultInputText, std::optional<QString>(u"1"_qs));
+        QCOMPARE(layout.defaultInputText, std::optional<QString>(u"1"_s));
         QCOMPARE(layout.defaultInputRow, 0);
         QVERIFY(!layout.letters[0].black);
         QVERIFY(layout.letters[1].black);
-        QCOMPARE(layout.results[2], std::optional<QString>(u"r2"_qs));
+        QCOMPARE(layout.results[2], std::optional<QString>(u"r2"_s));
         QVERIFY(!layout.results[1]);
         QCOMPARE(layout.resultCaption5Top, 500);
     }

@@ -16,9 +16,10 @@
 
 #include <utility>
 
+using namespace Qt::StringLiterals;
+
 using namespace figures_driver;
 using namespace testing_support;
-
 
 class FiguresWindowTest : public QObject {
     Q_OBJECT
@@ -32,59 +33,59 @@ private slots:
     void startsWithFormatsAndNoFigure()
     {
         QWidget* w = openFigures();
-        QCOMPARE(w->windowTitle(), u"Плоские фигуры"_qs);
-        QCOMPARE(child<QComboBox>(w, u"Комбо1"_qs)->currentText(), u"3"_qs);
-        QCOMPARE(child<QComboBox>(w, u"Комбо3"_qs)->currentText(), u"градусах"_qs);
-        QVERIFY(child<QPushButton>(w, u"Комманда1"_qs)->isHidden());
-        QVERIFY(child<QLabel>(w, u"Рисунок1"_qs)->isHidden());
-        QCOMPARE(child<QToolButton>(w, u"И_0(0)"_qs)->toolTip(), u"КВАДРАТ"_qs);
+        QCOMPARE(w->windowTitle(), u"Плоские фигуры"_s);
+        QCOMPARE(child<QComboBox>(w, u"Комбо1"_s)->currentText(), u"3"_s);
+        QCOMPARE(child<QComboBox>(w, u"Комбо3"_s)->currentText(), u"градусах"_s);
+        QVERIFY(child<QPushButton>(w, u"Комманда1"_s)->isHidden());
+        QVERIFY(child<QLabel>(w, u"Рисунок1"_s)->isHidden());
+        QCOMPARE(child<QToolButton>(w, u"И_0(0)"_s)->toolTip(), u"КВАДРАТ"_s);
         // Figures whose computation is not here yet cannot be chosen.
         for (int figure = 0; figure < kFigureCount; ++figure)
-            QCOMPARE(child<QToolButton>(w, QStringLiteral("И_0(%1)").arg(figure))->isEnabled(), figureBuilt(figure));
+            QCOMPARE(child<QToolButton>(w, u"И_0(%1)"_s.arg(figure))->isEnabled(), figureBuilt(figure));
         // Choosing the decimals before a figure computes nothing.
-        pickEntry(child<QComboBox>(w, u"Комбо1"_qs), u"5"_qs);
+        pickEntry(child<QComboBox>(w, u"Комбо1"_s), u"5"_s);
         QVERIFY(takeMessageTexts().isEmpty());
         for (const char* name : { "Текст1", "Текст4", "Текст5", "PPPP", "SSSS" })
             QVERIFY(child<QLineEdit>(w, QString::fromUtf8(name))->isHidden());
-        QCOMPARE(child<QLineEdit>(w, u"PPPP"_qs)->text(), u"PPPP"_qs);
+        QCOMPARE(child<QLineEdit>(w, u"PPPP"_s)->text(), u"PPPP"_s);
     }
 
     void choosingTheSquareLaysItOut()
     {
         QWidget* w = openFigures();
         clickThumbnail(w, 0);
-        QCOMPARE(child<QGroupBox>(w, u"Рамка2"_qs)->title(), u"Эскиз и исходные данные квадрата "_qs);
-        QCOMPARE(shownOptions(w), QStringList({ u"Сторона"_qs, u"Диагональ"_qs, u"Периметр"_qs, u"Площадь"_qs }));
-        QVERIFY(child<QRadioButton>(w, u"Опция1(0)"_qs)->isChecked());
-        QCOMPARE(shownLabels(w, u"Метка2"_qs, 4), QStringList { u"0=Сторона ''a'' = "_qs });
-        QCOMPARE(shownLabels(w, u"Метка3"_qs, 16),
-                 QStringList({ u"0=Диагональ = "_qs, u"1=Периметр = "_qs, u"2=Площадь = "_qs }));
-        QCOMPARE(shownLabels(w, u"Метка1"_qs, 8), QStringList({ u"0=a"_qs, u"1=d"_qs }));
-        auto* d = child<QLabel>(w, u"Метка1(1)"_qs);
+        QCOMPARE(child<QGroupBox>(w, u"Рамка2"_s)->title(), u"Эскиз и исходные данные квадрата "_s);
+        QCOMPARE(shownOptions(w), QStringList({ u"Сторона"_s, u"Диагональ"_s, u"Периметр"_s, u"Площадь"_s }));
+        QVERIFY(child<QRadioButton>(w, u"Опция1(0)"_s)->isChecked());
+        QCOMPARE(shownLabels(w, u"Метка2"_s, 4), QStringList { u"0=Сторона ''a'' = "_s });
+        QCOMPARE(shownLabels(w, u"Метка3"_s, 16),
+                 QStringList({ u"0=Диагональ = "_s, u"1=Периметр = "_s, u"2=Площадь = "_s }));
+        QCOMPARE(shownLabels(w, u"Метка1"_s, 8), QStringList({ u"0=a"_s, u"1=d"_s }));
+        auto* d = child<QLabel>(w, u"Метка1(1)"_s);
         QCOMPARE(d->palette().color(QPalette::WindowText), QColor(0, 0, 0));
-        QCOMPARE(child<QLabel>(w, u"Метка1(0)"_qs)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-        QCOMPARE(child<QLineEdit>(w, u"Текст1"_qs)->text(), u"0"_qs);
-        QCOMPARE(child<QLineEdit>(w, u"Текст4"_qs)->text(), u"2"_qs);
-        QVERIFY(!child<QLabel>(w, u"Рисунок1"_qs)->property("sketchResource").toString().isEmpty());
+        QCOMPARE(child<QLabel>(w, u"Метка1(0)"_s)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QCOMPARE(child<QLineEdit>(w, u"Текст1"_s)->text(), u"0"_s);
+        QCOMPARE(child<QLineEdit>(w, u"Текст4"_s)->text(), u"2"_s);
+        QVERIFY(!child<QLabel>(w, u"Рисунок1"_s)->property("sketchResource").toString().isEmpty());
         QCOMPARE(w->focusWidget(), input(w, 0));
 
         // The diagonal variant: the side turns black, the diagonal red.
         clickVariant(w, 1);
         QCOMPARE(d->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-        QCOMPARE(shownLabels(w, u"Метка2"_qs, 4), QStringList { u"0=Диагональ ''d'' = "_qs });
+        QCOMPARE(shownLabels(w, u"Метка2"_s, 4), QStringList { u"0=Диагональ ''d'' = "_s });
     }
 
     void squareComputesAndFollowsTheDecimals()
     {
         QWidget* w = openFigures();
-        computeFigure(w, 0, 0, { u"10"_qs });
-        QCOMPARE(results(w, 2), QStringList({ u"14,142"_qs, u"40"_qs, u"100"_qs }));
-        pickEntry(child<QComboBox>(w, u"Комбо1"_qs), u"0"_qs);
-        QCOMPARE(results(w, 2), QStringList({ u"14"_qs, u"40"_qs, u"100"_qs }));
-        retype(input(w, 0), u"2"_qs);
+        computeFigure(w, 0, 0, { u"10"_s });
+        QCOMPARE(results(w, 2), QStringList({ u"14,142"_s, u"40"_s, u"100"_s }));
+        pickEntry(child<QComboBox>(w, u"Комбо1"_s), u"0"_s);
+        QCOMPARE(results(w, 2), QStringList({ u"14"_s, u"40"_s, u"100"_s }));
+        retype(input(w, 0), u"2"_s);
         QCOMPARE(results(w, 2), QStringList(3, QString()));
-        pickEntry(child<QComboBox>(w, u"Комбо1"_qs), u"12"_qs);
-        QCOMPARE(results(w, 2), QStringList({ u"2,828427124746"_qs, u"8"_qs, u"4"_qs }));
+        pickEntry(child<QComboBox>(w, u"Комбо1"_s), u"12"_s);
+        QCOMPARE(results(w, 2), QStringList({ u"2,828427124746"_s, u"8"_s, u"4"_s }));
         QVERIFY(takeMessageTexts().isEmpty());
     }
 
@@ -93,29 +94,29 @@ private slots:
         QWidget* w = openFigures();
         clickThumbnail(w, 0);
         QTest::mouseDClick(result(w, 0), Qt::LeftButton);
-        QCOMPARE(takeMessageTexts(), QStringList { u"выполните сначала расчет!"_qs });
-        typeKeys(input(w, 0), u"10"_qs);
-        clickButton(w, u"Комманда1"_qs);
+        QCOMPARE(takeMessageTexts(), QStringList { u"выполните сначала расчет!"_s });
+        typeKeys(input(w, 0), u"10"_s);
+        clickButton(w, u"Комманда1"_s);
         QTest::mouseDClick(result(w, 0), Qt::LeftButton);
-        auto* registerX = child<QLineEdit>(openWindow(u"Форма1"_qs), "Поле1");
-        QCOMPARE(registerX->text(), u"14,142"_qs);
+        auto* registerX = child<QLineEdit>(openWindow(u"Форма1"_s), "Поле1");
+        QCOMPARE(registerX->text(), u"14,142"_s);
     }
 
     void rectangleComputesAndRefuses()
     {
         QWidget* w = openFigures();
-        computeFigure(w, 2, 6, { u"14"_qs, u"12"_qs });
-        QCOMPARE(results(w, 2), QStringList({ u"3"_qs, u"4"_qs, u"5"_qs }));
-        QCOMPARE(shownLabels(w, u"Метка2"_qs, 4), QStringList({ u"0=Периметр"_qs, u"1=Площадь"_qs }));
-        QCOMPARE(child<QLineEdit>(w, u"PPPP"_qs)->text(), u"14"_qs);
-        QCOMPARE(child<QLineEdit>(w, u"SSSS"_qs)->text(), u"12"_qs);
+        computeFigure(w, 2, 6, { u"14"_s, u"12"_s });
+        QCOMPARE(results(w, 2), QStringList({ u"3"_s, u"4"_s, u"5"_s }));
+        QCOMPARE(shownLabels(w, u"Метка2"_s, 4), QStringList({ u"0=Периметр"_s, u"1=Площадь"_s }));
+        QCOMPARE(child<QLineEdit>(w, u"PPPP"_s)->text(), u"14"_s);
+        QCOMPARE(child<QLineEdit>(w, u"SSSS"_s)->text(), u"12"_s);
 
-        computeFigure(w, 2, 1, { u"3"_qs, u"2"_qs });
-        QCOMPARE(takeMessageTexts(), QStringList { u"сторона не может быть более диагонали!"_qs });
+        computeFigure(w, 2, 1, { u"3"_s, u"2"_s });
+        QCOMPARE(takeMessageTexts(), QStringList { u"сторона не может быть более диагонали!"_s });
         QCOMPARE(results(w, 2), QStringList(3, QString()));
         // A failed run hands no stale base on.
-        QCOMPARE(child<QLineEdit>(w, u"PPPP"_qs)->text(), QString());
-        QCOMPARE(child<QLineEdit>(w, u"SSSS"_qs)->text(), QString());
+        QCOMPARE(child<QLineEdit>(w, u"PPPP"_s)->text(), QString());
+        QCOMPARE(child<QLineEdit>(w, u"SSSS"_s)->text(), QString());
     }
 
     // "Считать" checks the visible rows in order and stops at the first.
@@ -126,14 +127,14 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("focus");
         QTest::newRow("both empty: the first") << 2 << QStringList { QString(), QString() }
-                                               << u"не введены исходные данные"_qs << 0;
-        QTest::newRow("second empty") << 2 << QStringList { u"3"_qs, QString() } << u"не введены исходные данные"_qs << 1;
-        QTest::newRow("lone point") << 0 << QStringList { u"."_qs } << u"одной точки в исходных данных маловато"_qs << 0;
-        QTest::newRow("lone comma") << 0 << QStringList { u","_qs } << u"одной запятой в исходных данных маловато"_qs << 0;
-        QTest::newRow("zero") << 2 << QStringList { u"3"_qs, u"0,0"_qs } << u"введите данные, отличные от нуля"_qs << 1;
+                                               << u"не введены исходные данные"_s << 0;
+        QTest::newRow("second empty") << 2 << QStringList { u"3"_s, QString() } << u"не введены исходные данные"_s << 1;
+        QTest::newRow("lone point") << 0 << QStringList { u"."_s } << u"одной точки в исходных данных маловато"_s << 0;
+        QTest::newRow("lone comma") << 0 << QStringList { u","_s } << u"одной запятой в исходных данных маловато"_s << 0;
+        QTest::newRow("zero") << 2 << QStringList { u"3"_s, u"0,0"_s } << u"введите данные, отличные от нуля"_s << 1;
         QTest::newRow("point under the comma locale")
-            << 0 << QStringList { u"2.5"_qs }
-            << u"ошибка в исходных данных. Уточните их.\nСкорее всего, вместо запятой стоит точка (или наоборот)"_qs << 0;
+            << 0 << QStringList { u"2.5"_s }
+            << u"ошибка в исходных данных. Уточните их.\nСкорее всего, вместо запятой стоит точка (или наоборот)"_s << 0;
     }
     void inputChecks()
     {
@@ -157,15 +158,15 @@ private slots:
         QTest::addColumn<QStringList>("rewritten");
         QTest::addColumn<bool>("computes");
         QTest::newRow("trailing and leading zeros dropped")
-            << 2 << QStringList { u"3,00"_qs, u"04"_qs } << QStringList { u"3"_qs, u"4"_qs } << true;
-        QTest::newRow("lone leading comma") << 0 << QStringList { u",5"_qs } << QStringList { u"0,5"_qs } << true;
+            << 2 << QStringList { u"3,00"_s, u"04"_s } << QStringList { u"3"_s, u"4"_s } << true;
+        QTest::newRow("lone leading comma") << 0 << QStringList { u",5"_s } << QStringList { u"0,5"_s } << true;
         QTest::newRow("a ten-millionth stays plain")
-            << 0 << QStringList { u"0,0000001"_qs } << QStringList { u"0,0000001"_qs } << true;
+            << 0 << QStringList { u"0,0000001"_s } << QStringList { u"0,0000001"_s } << true;
         // Its square is too large to show: the run fails, the input stays plain.
         QTest::newRow("17 digits stay plain, to 15 significant")
-            << 0 << QStringList { u"12345678901234567"_qs } << QStringList { u"12345678901234600"_qs } << false;
-        QTest::newRow("sizes put in order stay plain") << 12 << QStringList { u"0,0000001"_qs, u"1"_qs }
-                                                       << QStringList { u"1"_qs, u"0,0000001"_qs } << true;
+            << 0 << QStringList { u"12345678901234567"_s } << QStringList { u"12345678901234600"_s } << false;
+        QTest::newRow("sizes put in order stay plain") << 12 << QStringList { u"0,0000001"_s, u"1"_s }
+                                                       << QStringList { u"1"_s, u"0,0000001"_s } << true;
     }
     void acceptedInputsAreRewritten()
     {
@@ -190,10 +191,10 @@ private slots:
         QTest::addColumn<int>("figure");
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<bool>("secondPage");
-        QTest::newRow("general trapezoid, first page") << 9 << QStringList { u"2"_qs, u"4"_qs, u"10"_qs, u"3"_qs } << false;
-        QTest::newRow("general trapezoid, second page") << 9 << QStringList { u"2"_qs, u"4"_qs, u"10"_qs, u"3"_qs } << true;
-        QTest::newRow("general triangle, first page") << 23 << QStringList { u"3"_qs, u"4"_qs, u"5"_qs } << false;
-        QTest::newRow("general triangle, second page") << 23 << QStringList { u"3"_qs, u"4"_qs, u"5"_qs } << true;
+        QTest::newRow("general trapezoid, first page") << 9 << QStringList { u"2"_s, u"4"_s, u"10"_s, u"3"_s } << false;
+        QTest::newRow("general trapezoid, second page") << 9 << QStringList { u"2"_s, u"4"_s, u"10"_s, u"3"_s } << true;
+        QTest::newRow("general triangle, first page") << 23 << QStringList { u"3"_s, u"4"_s, u"5"_s } << false;
+        QTest::newRow("general triangle, second page") << 23 << QStringList { u"3"_s, u"4"_s, u"5"_s } << true;
     }
     void variantChangeEmptiesBothPages()
     {
@@ -207,7 +208,7 @@ private slots:
         if (secondPage)
             clickResultArrow(w);
         clickVariant(w, 1);
-        QVERIFY(child<QRadioButton>(w, u"Опция1(1)"_qs)->isChecked());
+        QVERIFY(child<QRadioButton>(w, u"Опция1(1)"_s)->isChecked());
         QCOMPARE(results(w, 15), QStringList(16, QString()));
         // The inputs stay and mean the new variant's quantities now.
         QCOMPARE(input(w, 0)->text(), inputs[0]);
@@ -217,9 +218,9 @@ private slots:
     {
         QWidget* w = openFigures();
         clickThumbnail(w, 0);
-        pasteText(input(w, 0), u"-5"_qs);
-        clickButton(w, u"Комманда1"_qs);
-        QCOMPARE(takeMessageTexts(), QStringList { u"ошибка в исходных данных. Уточните их."_qs });
+        pasteText(input(w, 0), u"-5"_s);
+        clickButton(w, u"Комманда1"_s);
+        QCOMPARE(takeMessageTexts(), QStringList { u"ошибка в исходных данных. Уточните их."_s });
         QCOMPARE(results(w, 2), QStringList(3, QString()));
     }
 
@@ -227,44 +228,44 @@ private slots:
     {
         QWidget* w = openFigures();
         clickThumbnail(w, 0);
-        typeKeys(input(w, 0), u"a-1 ,5x"_qs);
-        QCOMPARE(input(w, 0)->text(), u"1,5"_qs);
-        typeKeys(result(w, 0), u"7"_qs);
+        typeKeys(input(w, 0), u"a-1 ,5x"_s);
+        QCOMPARE(input(w, 0)->text(), u"1,5"_s);
+        typeKeys(result(w, 0), u"7"_s);
         QCOMPARE(result(w, 0)->text(), QString());
     }
 
     void inputChangeEmptiesEveryRow()
     {
         QWidget* w = openFigures();
-        computeFigure(w, 0, 0, { u"10"_qs });
+        computeFigure(w, 0, 0, { u"10"_s });
         for (int i = 3; i < 16; ++i)
-            result(w, i)->setText(u"stale"_qs);
-        typeKeys(input(w, 0), u"1"_qs);
+            result(w, i)->setText(u"stale"_s);
+        typeKeys(input(w, 0), u"1"_s);
         QCOMPARE(results(w, 15), QStringList(16, QString()));
     }
 
     void sameFigureAgainStartsOver()
     {
         QWidget* w = openFigures();
-        computeFigure(w, 0, 2, { u"10"_qs });
-        QCOMPARE(results(w, 2), QStringList({ u"2,5"_qs, u"3,536"_qs, u"6,25"_qs }));
+        computeFigure(w, 0, 2, { u"10"_s });
+        QCOMPARE(results(w, 2), QStringList({ u"2,5"_s, u"3,536"_s, u"6,25"_s }));
         clickThumbnail(w, 0);
-        QVERIFY(child<QRadioButton>(w, u"Опция1(0)"_qs)->isChecked());
+        QVERIFY(child<QRadioButton>(w, u"Опция1(0)"_s)->isChecked());
         QCOMPARE(input(w, 0)->text(), QString());
         QCOMPARE(results(w, 2), QStringList(3, QString()));
-        QCOMPARE(shownLabels(w, u"Метка2"_qs, 4), QStringList { u"0=Сторона ''a'' = "_qs });
+        QCOMPARE(shownLabels(w, u"Метка2"_s, 4), QStringList { u"0=Сторона ''a'' = "_s });
     }
 
     void checkBoxDecidesWhetherAVariantKeepsTheInputs()
     {
         QWidget* w = openFigures();
         clickThumbnail(w, 2);
-        typeKeys(input(w, 0), u"3"_qs);
-        typeKeys(input(w, 1), u"4"_qs);
+        typeKeys(input(w, 0), u"3"_s);
+        typeKeys(input(w, 1), u"4"_s);
         clickVariant(w, 1);
-        QCOMPARE(input(w, 1)->text(), u"4"_qs);
-        QTest::mouseClick(child<QCheckBox>(w, u"Проверка1"_qs), Qt::LeftButton, {}, QPoint(6, 6));
-        QVERIFY(child<QCheckBox>(w, u"Проверка1"_qs)->isChecked());
+        QCOMPARE(input(w, 1)->text(), u"4"_s);
+        QTest::mouseClick(child<QCheckBox>(w, u"Проверка1"_s), Qt::LeftButton, {}, QPoint(6, 6));
+        QVERIFY(child<QCheckBox>(w, u"Проверка1"_s)->isChecked());
         clickVariant(w, 2);
         QCOMPARE(input(w, 0)->text(), QString());
         QCOMPARE(input(w, 1)->text(), QString());
@@ -273,15 +274,15 @@ private slots:
     void decimalsShortenedToNoEntryFail()
     {
         QWidget* w = openFigures();
-        computeFigure(w, 0, 0, { u"10"_qs });
-        auto* decimals = child<QComboBox>(w, u"Комбо1"_qs);
+        computeFigure(w, 0, 0, { u"10"_s });
+        auto* decimals = child<QComboBox>(w, u"Комбо1"_s);
         decimals->setFocus();
         QTest::keyClick(decimals, Qt::Key_End);
         QTest::keyClick(decimals, Qt::Key_Backspace);
         QCOMPARE(results(w, 2), QStringList(3, QString()));
         QVERIFY(takeMessageTexts().isEmpty());
-        clickButton(w, u"Комманда1"_qs);
-        QCOMPARE(takeMessageTexts(), QStringList { u"ошибка в исходных данных. Уточните их."_qs });
+        clickButton(w, u"Комманда1"_s);
+        QCOMPARE(takeMessageTexts(), QStringList { u"ошибка в исходных данных. Уточните их."_s });
         QCOMPARE(results(w, 2), QStringList(3, QString()));
     }
 
@@ -289,21 +290,21 @@ private slots:
     {
         QWidget* w = openFigures();
         clickThumbnail(w, 0);
-        QVERIFY(!child<QWidget>(w, u"Рамка5"_qs)->isHidden());
-        clickButton(w, u"Комманда4"_qs);
-        QCOMPARE(takeMessageTexts(), QStringList { u"Нажмите сначала кнопку ''Считать''!"_qs });
-        QCOMPARE(child<QLineEdit>(w, u"Текст5"_qs)->text(), u"Текст5"_qs);
-        typeKeys(input(w, 0), u"10"_qs);
-        clickButton(w, u"Комманда1"_qs);
-        QCOMPARE(child<QLineEdit>(w, u"PPPP"_qs)->text(), u"40"_qs);
-        QCOMPARE(child<QLineEdit>(w, u"SSSS"_qs)->text(), u"100"_qs);
-        clickButton(w, u"Комманда4"_qs);
+        QVERIFY(!child<QWidget>(w, u"Рамка5"_s)->isHidden());
+        clickButton(w, u"Комманда4"_s);
+        QCOMPARE(takeMessageTexts(), QStringList { u"Нажмите сначала кнопку ''Считать''!"_s });
+        QCOMPARE(child<QLineEdit>(w, u"Текст5"_s)->text(), u"Текст5"_s);
+        typeKeys(input(w, 0), u"10"_s);
+        clickButton(w, u"Комманда1"_s);
+        QCOMPARE(child<QLineEdit>(w, u"PPPP"_s)->text(), u"40"_s);
+        QCOMPARE(child<QLineEdit>(w, u"SSSS"_s)->text(), u"100"_s);
+        clickButton(w, u"Комманда4"_s);
         QVERIFY(takeMessageTexts().isEmpty());
-        QCOMPARE(child<QLineEdit>(w, u"Текст5"_qs)->text(), u"2"_qs);
-        QCOMPARE(child<QLineEdit>(w, u"Текст1"_qs)->text(), u"0"_qs);
+        QCOMPARE(child<QLineEdit>(w, u"Текст5"_s)->text(), u"2"_s);
+        QCOMPARE(child<QLineEdit>(w, u"Текст1"_s)->text(), u"0"_s);
         // A new N, decimals or unit recomputes and hands the base on again.
-        pickEntry(child<QComboBox>(w, u"Комбо1"_qs), u"0"_qs);
-        QCOMPARE(child<QLineEdit>(w, u"PPPP"_qs)->text(), u"40"_qs);
+        pickEntry(child<QComboBox>(w, u"Комбо1"_s), u"0"_s);
+        QCOMPARE(child<QLineEdit>(w, u"PPPP"_s)->text(), u"40"_s);
     }
 
     // The variant options show the frame they stand on, the state box shows
@@ -314,17 +315,17 @@ private slots:
         QWidget* w = openFigures();
         clickThumbnail(w, 12);
         for (int i = 0; i < 9; ++i) {
-            auto* option = child<QRadioButton>(w, QStringLiteral("Опция1(%1)").arg(i));
+            auto* option = child<QRadioButton>(w, u"Опция1(%1)"_s.arg(i));
             QWidget* ground = option->parentWidget();
             const QRgb shown = option->autoFillBackground() ? option->palette().color(option->backgroundRole()).rgb()
                                                             : ground->palette().color(ground->backgroundRole()).rgb();
             QCOMPARE(shown, ground->palette().color(ground->backgroundRole()).rgb());
         }
-        auto* box = child<QCheckBox>(w, u"Проверка1"_qs);
+        auto* box = child<QCheckBox>(w, u"Проверка1"_s);
         QVERIFY(box->width() >= box->sizeHint().width());
         QVERIFY(box->parentWidget()->rect().contains(box->geometry()));
-        for (const auto& [caption, field] : { std::pair { u"Метка2(2)"_qs, u"Текст2(2)"_qs },
-                 std::pair { u"Метка2(3)"_qs, u"Текст2(3)"_qs }, std::pair { u"Метка3(5)"_qs, u"Текст3(5)"_qs } }) {
+        for (const auto& [caption, field] : { std::pair { u"Метка2(2)"_s, u"Текст2(2)"_s },
+                 std::pair { u"Метка2(3)"_s, u"Текст2(3)"_s }, std::pair { u"Метка3(5)"_s, u"Текст3(5)"_s } }) {
             auto* label = child<QLabel>(w, caption);
             QCOMPARE(label->y(), child<QLineEdit>(w, field)->y());
             QVERIFY(label->height() > label->fontMetrics().height());
@@ -339,7 +340,7 @@ private slots:
         QTest::addColumn<int>("figure");
         for (int figure = 0; figure < kFigureCount; ++figure) {
             if (figureBuilt(figure))
-                QTest::newRow(qPrintable(QStringLiteral("figure %1").arg(figure))) << figure;
+                QTest::newRow(qPrintable(u"figure %1"_s.arg(figure))) << figure;
         }
     }
     void sketchLinesKeepClearOfLetters()
@@ -347,17 +348,17 @@ private slots:
         QFETCH(int, figure);
         QWidget* w = openFigures();
         clickThumbnail(w, figure);
-        auto* sketch = child<QLabel>(w, u"Рисунок1"_qs);
+        auto* sketch = child<QLabel>(w, u"Рисунок1"_s);
         const QImage drawing = sketch->pixmap().toImage();
         for (const QString& variant : shownOptions(w)) {
             const int index = shownOptions(w).indexOf(variant);
             for (int i = 0; i < 9; ++i) {
-                auto* option = child<QRadioButton>(w, QStringLiteral("Опция1(%1)").arg(i));
+                auto* option = child<QRadioButton>(w, u"Опция1(%1)"_s.arg(i));
                 if (option->isVisibleTo(w) && option->text() == variant && index > 0)
                     clickVariant(w, i);
             }
             for (int j = 0; j < 8; ++j) {
-                auto* letter = child<QLabel>(w, QStringLiteral("Метка1(%1)").arg(j));
+                auto* letter = child<QLabel>(w, u"Метка1(%1)"_s.arg(j));
                 if (!letter->isVisibleTo(w) || letter->text().isEmpty())
                     continue;
                 // Where the label draws its centred text: the glyphs' own outline.
@@ -374,7 +375,7 @@ private slots:
                             ++dark;
                     }
                 }
-                QVERIFY2(dark == 0, qPrintable(QStringLiteral("%1 over %2 dark pixels in variant \"%3\"")
+                QVERIFY2(dark == 0, qPrintable(u"%1 over %2 dark pixels in variant \"%3\""_s
                                                    .arg(letter->text()).arg(dark).arg(variant)));
             }
         }
@@ -383,17 +384,17 @@ private slots:
     void arrowReleasedOutsideChangesNothing()
     {
         QWidget* w = openFigures();
-        auto* arrow = child<QLabel>(w, u"Стрелка3"_qs);
-        auto* frame = child<QGroupBox>(w, u"Рамка3"_qs);
+        auto* arrow = child<QLabel>(w, u"Стрелка3"_s);
+        auto* frame = child<QGroupBox>(w, u"Рамка3"_s);
         QTest::mousePress(arrow, Qt::LeftButton, {}, QPoint(5, 5));
         QTest::mouseRelease(arrow, Qt::LeftButton, {}, QPoint(-40, -40));
-        QCOMPARE(frame->title(), u"Результат:"_qs);
+        QCOMPARE(frame->title(), u"Результат:"_s);
         QTest::mousePress(arrow, Qt::LeftButton, {}, QPoint(5, 5));
         QTest::mouseRelease(arrow, Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(frame->title(), u"Результат (окончание)"_qs);
+        QCOMPARE(frame->title(), u"Результат (окончание)"_s);
         QTest::mousePress(arrow, Qt::LeftButton, {}, QPoint(5, 5));
         QTest::mouseRelease(arrow, Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(frame->title(), u"Результат"_qs);
+        QCOMPARE(frame->title(), u"Результат"_s);
     }
 };
 

@@ -12,23 +12,25 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+using namespace Qt::StringLiterals;
+
 using namespace testing_support;
 using namespace figures_driver;
 
 namespace {
 
-QComboBox* spanList(QWidget* w) { return child<QComboBox>(w, u"Комбо5"_qs); }
+QComboBox* spanList(QWidget* w) { return child<QComboBox>(w, u"Комбо5"_s); }
 
-QString note(QWidget* w) { return child<QLabel>(w, u"Метка7"_qs)->text(); }
+QString note(QWidget* w) { return child<QLabel>(w, u"Метка7"_s)->text(); }
 
 QColor letterColour(QWidget* w, int letter)
 {
-    return child<QLabel>(w, QStringLiteral("Метка1(%1)").arg(letter))->palette().color(QPalette::WindowText);
+    return child<QLabel>(w, u"Метка1(%1)"_s.arg(letter))->palette().color(QPalette::WindowText);
 }
 
 const QColor kRed(255, 0, 0);
 const QColor kBlack(0, 0, 0);
-const QString kShorterNote = u" Примечание: стороны звезды лежат на меньших диагоналях "_qs;
+const QString kShorterNote = u" Примечание: стороны звезды лежат на меньших диагоналях "_s;
 
 } // namespace
 
@@ -45,20 +47,20 @@ private slots:
     // row between them.
     void polygonOffersItsLists()
     {
-        QWidget* w = open(u"Figury"_qs);
+        QWidget* w = open(u"Figury"_s);
         clickThumbnail(w, 1);
         QStringList counts;
         for (int n = 5; n <= 250; ++n)
             counts << QString::number(n);
         QCOMPARE(entries(countList(w)), counts);
-        QCOMPARE(countList(w)->currentText(), u"5"_qs);
-        QCOMPARE(entries(spanList(w)), QStringList({ u"2"_qs, u"3"_qs }));
-        QCOMPARE(spanList(w)->currentText(), u"2"_qs);
+        QCOMPARE(countList(w)->currentText(), u"5"_s);
+        QCOMPARE(entries(spanList(w)), QStringList({ u"2"_s, u"3"_s }));
+        QCOMPARE(spanList(w)->currentText(), u"2"_s);
         QVERIFY(countList(w)->y() < input(w, 0)->y() && input(w, 0)->y() < spanList(w)->y());
-        QCOMPARE(shownLabels(w, u"Метка2"_qs, 4),
+        QCOMPARE(shownLabels(w, u"Метка2"_s, 4),
             QStringList(
-                { u"0=Сторона ''a'' = "_qs, u"2=Кол-во сторон = "_qs, u"3=Кол-во сторон, соедин. диагон."_qs }));
-        QCOMPARE(shownLabels(w, u"Метка1"_qs, 8), QStringList({ u"0=a"_qs, u"1=D1"_qs, u"2=D2"_qs }));
+                { u"0=Сторона ''a'' = "_s, u"2=Кол-во сторон = "_s, u"3=Кол-во сторон, соедин. диагон."_s }));
+        QCOMPARE(shownLabels(w, u"Метка1"_s, 8), QStringList({ u"0=a"_s, u"1=D1"_s, u"2=D2"_s }));
 
         // The square afterwards: no list, the input row back in its place.
         clickThumbnail(w, 0);
@@ -69,27 +71,27 @@ private slots:
 
     void polygonRecomputesOnNAndK()
     {
-        QWidget* w = open(u"Figury"_qs);
+        QWidget* w = open(u"Figury"_s);
         clickThumbnail(w, 1);
-        typeInputs(w, { u"10"_qs });
+        typeInputs(w, { u"10"_s });
         pressCompute(w);
-        pickEntry(countList(w), u"6"_qs);
-        QCOMPARE(entries(spanList(w)), QStringList({ u"2"_qs, u"3"_qs, u"4"_qs }));
+        pickEntry(countList(w), u"6"_s);
+        QCOMPARE(entries(spanList(w)), QStringList({ u"2"_s, u"3"_s, u"4"_s }));
         QCOMPARE(results(w, 7),
             QStringList(
-                { u"60"_qs, u"120"_qs, u"17,321"_qs, u"20"_qs, u"60"_qs, u"259,808"_qs, u"9"_qs, u"17,321"_qs }));
-        pickEntry(spanList(w), u"3"_qs);
-        QCOMPARE(child<QLineEdit>(w, u"Текст3(7)"_qs)->text(), u"20"_qs);
+                { u"60"_s, u"120"_s, u"17,321"_s, u"20"_s, u"60"_s, u"259,808"_s, u"9"_s, u"17,321"_s }));
+        pickEntry(spanList(w), u"3"_s);
+        QCOMPARE(child<QLineEdit>(w, u"Текст3(7)"_s)->text(), u"20"_s);
 
         // Another variant sets N back to 5 and computes the typed value as
         // the new given quantity.
         clickVariant(w, 1);
-        QCOMPARE(countList(w)->currentText(), u"5"_qs);
+        QCOMPARE(countList(w)->currentText(), u"5"_s);
         QCOMPARE(results(w, 7),
             QStringList(
-                { u"72"_qs, u"108"_qs, u"7,265"_qs, u"12,361"_qs, u"36,327"_qs, u"90,818"_qs, u"5"_qs, u"11,756"_qs }));
-        QCOMPARE(shownLabels(w, u"Метка3"_qs, 16).mid(2, 2),
-            QStringList({ u"2=Сторона ''a'' = "_qs, u"3=Диам.опис. ''D2'' = "_qs }));
+                { u"72"_s, u"108"_s, u"7,265"_s, u"12,361"_s, u"36,327"_s, u"90,818"_s, u"5"_s, u"11,756"_s }));
+        QCOMPARE(shownLabels(w, u"Метка3"_s, 16).mid(2, 2),
+            QStringList({ u"2=Сторона ''a'' = "_s, u"3=Диам.опис. ''D2'' = "_s }));
         QCOMPARE(letterColour(w, 0), kBlack);
         QCOMPARE(letterColour(w, 1), kRed);
         QVERIFY(takeMessageTexts().isEmpty());
@@ -99,12 +101,12 @@ private slots:
     // of D1 = 10 (36,327...), not five times the 7,265 shown.
     void polygonHandsOnTheUnroundedPerimeter()
     {
-        QWidget* w = open(u"Figury"_qs);
+        QWidget* w = open(u"Figury"_s);
         clickThumbnail(w, 1);
         clickVariant(w, 1);
-        typeInputs(w, { u"10"_qs });
+        typeInputs(w, { u"10"_s });
         pressCompute(w);
-        const double perimeter = parseNumber(child<QLineEdit>(w, u"PPPP"_qs)->text()).value_or(0);
+        const double perimeter = parseNumber(child<QLineEdit>(w, u"PPPP"_s)->text()).value_or(0);
         QVERIFY2(std::abs(perimeter - 50 * std::tan(M_PI / 5)) < 1e-9, qPrintable(QString::number(perimeter)));
     }
 
@@ -116,8 +118,8 @@ private slots:
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<int>("backspaces");
         QTest::addColumn<int>("lastRow");
-        QTest::newRow("polygon, 5 emptied") << 1 << QStringList { u"10"_qs } << 1 << 7;
-        QTest::newRow("sawtooth, 3 emptied") << 29 << QStringList { u"40"_qs, u"10"_qs } << 1 << 5;
+        QTest::newRow("polygon, 5 emptied") << 1 << QStringList { u"10"_s } << 1 << 7;
+        QTest::newRow("sawtooth, 3 emptied") << 29 << QStringList { u"40"_s, u"10"_s } << 1 << 5;
     }
     void countShortenedToNoEntryFails()
     {
@@ -125,7 +127,7 @@ private slots:
         QFETCH(QStringList, inputs);
         QFETCH(int, backspaces);
         QFETCH(int, lastRow);
-        QWidget* w = open(u"Figury"_qs);
+        QWidget* w = open(u"Figury"_s);
         clickThumbnail(w, figure);
         typeInputs(w, inputs);
         pressCompute(w);
@@ -137,7 +139,7 @@ private slots:
         QCOMPARE(results(w, lastRow), QStringList(lastRow + 1, QString()));
         QVERIFY(takeMessageTexts().isEmpty());
         pressCompute(w);
-        QCOMPARE(takeMessageTexts(), QStringList { u"ошибка в исходных данных. Уточните их."_qs });
+        QCOMPARE(takeMessageTexts(), QStringList { u"ошибка в исходных данных. Уточните их."_s });
         QCOMPARE(results(w, lastRow), QStringList(lastRow + 1, QString()));
     }
 
@@ -147,28 +149,28 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<QStringList>("diagonalCaptions");
         QTest::newRow("hexagon") << 31
-                                 << QStringList { u"17,321"_qs, u"20"_qs, u"60"_qs, u"259,808"_qs, u"17,321"_qs,
-                                        u"20"_qs }
-                                 << QStringList { u"4=''L'' меньшей диаг. = "_qs, u"5=''L'' большей диаг. = "_qs };
+                                 << QStringList { u"17,321"_s, u"20"_s, u"60"_s, u"259,808"_s, u"17,321"_s,
+                                        u"20"_s }
+                                 << QStringList { u"4=''L'' меньшей диаг. = "_s, u"5=''L'' большей диаг. = "_s };
         QTest::newRow("octagon") << 32
-                                 << QStringList { u"24,142"_qs, u"26,131"_qs, u"80"_qs, u"482,843"_qs, u"18,478"_qs,
-                                        u"24,142"_qs, u"26,131"_qs }
-                                 << QStringList { u"4=''L'' меньшей диаг. = "_qs, u"5=''L'' средней диаг. = "_qs,
-                                        u"6=''L'' большей диаг. = "_qs };
+                                 << QStringList { u"24,142"_s, u"26,131"_s, u"80"_s, u"482,843"_s, u"18,478"_s,
+                                        u"24,142"_s, u"26,131"_s }
+                                 << QStringList { u"4=''L'' меньшей диаг. = "_s, u"5=''L'' средней диаг. = "_s,
+                                        u"6=''L'' большей диаг. = "_s };
     }
     void fixedPolygons()
     {
         QFETCH(int, figure);
         QFETCH(QStringList, expected);
         QFETCH(QStringList, diagonalCaptions);
-        QWidget* w = open(u"Figury"_qs);
+        QWidget* w = open(u"Figury"_s);
         clickThumbnail(w, figure);
-        QCOMPARE(shownLabels(w, u"Метка1"_qs, 8), QStringList());
-        QCOMPARE(shownLabels(w, u"Метка2"_qs, 4), QStringList { u"0=Сторона = "_qs });
-        typeInputs(w, { u"10"_qs });
+        QCOMPARE(shownLabels(w, u"Метка1"_s, 8), QStringList());
+        QCOMPARE(shownLabels(w, u"Метка2"_s, 4), QStringList { u"0=Сторона = "_s });
+        typeInputs(w, { u"10"_s });
         pressCompute(w);
         QCOMPARE(results(w, static_cast<int>(expected.size()) - 1), expected);
-        QCOMPARE(shownLabels(w, u"Метка3"_qs, 16).mid(4), diagonalCaptions);
+        QCOMPARE(shownLabels(w, u"Метка3"_s, 16).mid(4), diagonalCaptions);
     }
 
     void sixAndFivePointedStars_data()
@@ -180,14 +182,14 @@ private slots:
         QTest::addColumn<bool>("lRed");
         QTest::addColumn<bool>("hRed");
         QTest::newRow("six-pointed from L")
-            << 18 << 0 << QStringList { u"8,66"_qs, u"34,641"_qs, u"20"_qs, u"120"_qs, u"519,615"_qs }
-            << kShorterNote + u"\n  правильного  шестиугольника"_qs << true << false;
+            << 18 << 0 << QStringList { u"8,66"_s, u"34,641"_s, u"20"_s, u"120"_s, u"519,615"_s }
+            << kShorterNote + u"\n  правильного  шестиугольника"_s << true << false;
         QTest::newRow("five-pointed from d")
-            << 28 << 3 << QStringList { u"9,511"_qs, u"9,045"_qs, u"26,18"_qs, u"95,106"_qs, u"192,355"_qs }
-            << u" Примечание: стороны звезды лежат на диагоналях \n  правильного  пятиугольника"_qs << false << false;
+            << 28 << 3 << QStringList { u"9,511"_s, u"9,045"_s, u"26,18"_s, u"95,106"_s, u"192,355"_s }
+            << u" Примечание: стороны звезды лежат на диагоналях \n  правильного  пятиугольника"_s << false << false;
         QTest::newRow("five-pointed from h")
-            << 28 << 1 << QStringList { u"10,515"_qs, u"28,944"_qs, u"11,056"_qs, u"105,146"_qs, u"235,114"_qs }
-            << u" Примечание: стороны звезды лежат на диагоналях \n  правильного  пятиугольника"_qs << false << true;
+            << 28 << 1 << QStringList { u"10,515"_s, u"28,944"_s, u"11,056"_s, u"105,146"_s, u"235,114"_s }
+            << u" Примечание: стороны звезды лежат на диагоналях \n  правильного  пятиугольника"_s << false << true;
     }
     void sixAndFivePointedStars()
     {
@@ -197,57 +199,57 @@ private slots:
         QFETCH(QString, note);
         QFETCH(bool, lRed);
         QFETCH(bool, hRed);
-        QWidget* w = open(u"Figury"_qs);
+        QWidget* w = open(u"Figury"_s);
         clickThumbnail(w, figure);
         if (variant)
             clickVariant(w, variant);
-        QVERIFY(child<QLabel>(w, u"Метка7"_qs)->isVisible());
+        QVERIFY(child<QLabel>(w, u"Метка7"_s)->isVisible());
         QCOMPARE(::note(w), note);
         QCOMPARE(letterColour(w, 0), lRed ? kRed : kBlack);
         QCOMPARE(letterColour(w, 1), hRed ? kRed : kBlack);
-        typeInputs(w, { u"10"_qs });
+        typeInputs(w, { u"10"_s });
         pressCompute(w);
         QCOMPARE(results(w, 4), expected);
     }
 
     void starOfNRays()
     {
-        QWidget* w = open(u"Figury"_qs);
+        QWidget* w = open(u"Figury"_s);
         clickThumbnail(w, 26);
-        QCOMPARE(countList(w)->currentText(), u"7"_qs);
-        QCOMPARE(entries(countList(w)).first(), u"5"_qs);
-        QCOMPARE(entries(countList(w)).last(), u"150"_qs);
-        QCOMPARE(note(w), kShorterNote + u"\n  правильного 7 - угольника"_qs);
-        auto* countCaption = child<QLabel>(w, u"Метка2(1)"_qs);
-        QCOMPARE(countCaption->text(), u"Кол-во лучей = "_qs);
+        QCOMPARE(countList(w)->currentText(), u"7"_s);
+        QCOMPARE(entries(countList(w)).first(), u"5"_s);
+        QCOMPARE(entries(countList(w)).last(), u"150"_s);
+        QCOMPARE(note(w), kShorterNote + u"\n  правильного 7 - угольника"_s);
+        auto* countCaption = child<QLabel>(w, u"Метка2(1)"_s);
+        QCOMPARE(countCaption->text(), u"Кол-во лучей = "_s);
         QCOMPARE(countCaption->y(), 27); // 400 twips, below the list's 360
         QCOMPARE(input(w, 0)->y(), 48);
-        QCOMPARE(child<QLabel>(w, u"Метка2(0)"_qs)->y(), 51);
-        typeInputs(w, { u"10"_qs });
+        QCOMPARE(child<QLabel>(w, u"Метка2(0)"_s)->y(), 51);
+        typeInputs(w, { u"10"_s });
         pressCompute(w);
         QCOMPARE(results(w, 7),
-            QStringList({ u"51,429"_qs, u"77,143"_qs, u"128,571"_qs, u"7,818"_qs, u"41,53"_qs, u"28,74"_qs, u"140"_qs,
-                u"906,283"_qs }));
+            QStringList({ u"51,429"_s, u"77,143"_s, u"128,571"_s, u"7,818"_s, u"41,53"_s, u"28,74"_s, u"140"_s,
+                u"906,283"_s }));
         QCOMPARE(letterColour(w, 0), kRed);
         QCOMPARE(letterColour(w, 1), kBlack);
 
         // N = 5: the five-pointed star, with the note of the pentagon's
         // diagonals; N = 6 the shorter diagonals again.
-        pickEntry(countList(w), u"5"_qs);
-        QCOMPARE(note(w), u" Примечание: стороны звезды лежат на диагоналях \n  правильного 5 - угольника"_qs);
+        pickEntry(countList(w), u"5"_s);
+        QCOMPARE(note(w), u" Примечание: стороны звезды лежат на диагоналях \n  правильного 5 - угольника"_s);
         QCOMPARE(results(w, 7),
             QStringList(
-                { u"72"_qs, u"36"_qs, u"108"_qs, u"9,511"_qs, u"27,528"_qs, u"10,515"_qs, u"100"_qs, u"212,663"_qs }));
-        pickEntry(countList(w), u"6"_qs);
-        QCOMPARE(note(w), kShorterNote + u"\n  правильного 6 - угольника"_qs);
+                { u"72"_s, u"36"_s, u"108"_s, u"9,511"_s, u"27,528"_s, u"10,515"_s, u"100"_s, u"212,663"_s }));
+        pickEntry(countList(w), u"6"_s);
+        QCOMPARE(note(w), kShorterNote + u"\n  правильного 6 - угольника"_s);
 
         // Another variant: N back to 7, the typed value now the diameter d.
-        pickEntry(countList(w), u"12"_qs);
+        pickEntry(countList(w), u"12"_s);
         clickVariant(w, 3);
-        QCOMPARE(countList(w)->currentText(), u"7"_qs);
-        QCOMPARE(note(w), kShorterNote + u"\n  правильного 7 - угольника"_qs);
+        QCOMPARE(countList(w)->currentText(), u"7"_s);
+        QCOMPARE(note(w), kShorterNote + u"\n  правильного 7 - угольника"_s);
         QCOMPARE(
-            results(w, 7).mid(3), QStringList({ u"3,479"_qs, u"2,72"_qs, u"14,45"_qs, u"48,713"_qs, u"109,722"_qs }));
+            results(w, 7).mid(3), QStringList({ u"3,479"_s, u"2,72"_s, u"14,45"_s, u"48,713"_s, u"109,722"_s }));
         QCOMPARE(letterColour(w, 0), kBlack);
         QCOMPARE(letterColour(w, 1), kBlack);
         QVERIFY(takeMessageTexts().isEmpty());
@@ -255,25 +257,25 @@ private slots:
 
     void sawtoothStar()
     {
-        QWidget* w = open(u"Figury"_qs);
+        QWidget* w = open(u"Figury"_s);
         clickThumbnail(w, 29);
-        QVERIFY(child<QRadioButton>(w, u"Опция1(0)"_qs)->isHidden());
-        QCOMPARE(shownLabels(w, u"Метка1"_qs, 8), QStringList());
-        QCOMPARE(countList(w)->currentText(), u"3"_qs);
+        QVERIFY(child<QRadioButton>(w, u"Опция1(0)"_s)->isHidden());
+        QCOMPARE(shownLabels(w, u"Метка1"_s, 8), QStringList());
+        QCOMPARE(countList(w)->currentText(), u"3"_s);
         QCOMPARE(input(w, 0)->y(), 48);
         QCOMPARE(input(w, 1)->y(), 72);
-        typeInputs(w, { u"10"_qs, u"40"_qs });
+        typeInputs(w, { u"10"_s, u"40"_s });
         pressCompute(w);
-        QCOMPARE(input(w, 0)->text(), u"40"_qs);
-        QCOMPARE(input(w, 1)->text(), u"10"_qs);
+        QCOMPARE(input(w, 0)->text(), u"40"_s);
+        QCOMPARE(input(w, 1)->text(), u"10"_s);
         QCOMPARE(results(w, 5),
-            QStringList({ u"147,796"_qs, u"27,796"_qs, u"18,028"_qs, u"34,641"_qs, u"108,167"_qs, u"259,808"_qs }));
+            QStringList({ u"147,796"_s, u"27,796"_s, u"18,028"_s, u"34,641"_s, u"108,167"_s, u"259,808"_s }));
 
         clickThumbnail(w, 29);
-        pickEntry(countList(w), u"6"_qs);
-        typeInputs(w, { u"10"_qs, u"8,661"_qs });
+        pickEntry(countList(w), u"6"_s);
+        typeInputs(w, { u"10"_s, u"8,661"_s });
         pressCompute(w);
-        QCOMPARE(takeMessageTexts(), QStringList { u"диаметр вписанной окружности должен быть менее 8,66!"_qs });
+        QCOMPARE(takeMessageTexts(), QStringList { u"диаметр вписанной окружности должен быть менее 8,66!"_s });
         QCOMPARE(w->focusWidget(), input(w, 1));
     }
 
@@ -281,14 +283,14 @@ private slots:
     // area too.
     void sawtoothFewerTeethEmptiesEveryRow()
     {
-        QWidget* w = open(u"Figury"_qs);
+        QWidget* w = open(u"Figury"_s);
         clickThumbnail(w, 29);
-        pickEntry(countList(w), u"12"_qs);
-        typeInputs(w, { u"20"_qs, u"15"_qs });
+        pickEntry(countList(w), u"12"_s);
+        typeInputs(w, { u"20"_s, u"15"_s });
         pressCompute(w);
-        QCOMPARE(results(w, 5).last(), u"232,937"_qs);
-        pickEntry(countList(w), u"3"_qs);
-        QCOMPARE(takeMessageTexts(), QStringList { u"диаметр вписанной окружности должен быть менее 10!"_qs });
+        QCOMPARE(results(w, 5).last(), u"232,937"_s);
+        pickEntry(countList(w), u"3"_s);
+        QCOMPARE(takeMessageTexts(), QStringList { u"диаметр вписанной окружности должен быть менее 10!"_s });
         QCOMPARE(results(w, 5), QStringList(6, QString()));
     }
 };

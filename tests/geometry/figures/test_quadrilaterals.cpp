@@ -5,6 +5,8 @@
 #include "tests/geometry/figures/figure_runs.h"
 #include "tests/support/test_core.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace figure_runs;
 
 namespace {
@@ -18,13 +20,13 @@ QStringList written(const FigureOutcome& outcome)
 {
     QStringList texts;
     for (const auto& [input, text] : outcome.inputsWritten)
-        texts << QStringLiteral("%1=%2").arg(input).arg(text);
+        texts << u"%1=%2"_s.arg(input).arg(text);
     return texts;
 }
 
-const QString kDegrees = u"deg"_qs;
-const QString kRadians = u"rad"_qs;
-const QString kDms = u"dms"_qs;
+const QString kDegrees = u"deg"_s;
+const QString kRadians = u"rad"_s;
+const QString kDms = u"dms"_s;
 
 QStringList list(std::initializer_list<const char16_t*> texts)
 {
@@ -48,9 +50,9 @@ private slots:
         QTest::addColumn<QString>("decimals");
         QTest::addColumn<QString>("unit");
         QTest::addColumn<QStringList>("rows");
-        const QString d3 = u"3"_qs;
+        const QString d3 = u"3"_s;
         const auto row = [&](const char* name, int figure, int variant, QStringList inputs, QStringList rows,
-                             const QString& decimals = u"3"_qs, const QString& unit = kDegrees) {
+                             const QString& decimals = u"3"_s, const QString& unit = kDegrees) {
             QTest::newRow(name) << figure << variant << inputs << decimals << unit << rows;
         };
 
@@ -73,8 +75,8 @@ private slots:
 
         // The hollow rounded rectangle.
         const QStringList hollow = list({ u"302,832", u"277,699", u"580,531", u"1161,062" });
-        row("hollow: radii given", kHollow, 0, list({ u"100", u"60", u"10", u"6" }), QStringList { u"4"_qs } + hollow);
-        row("hollow: wall given", kHollow, 1, list({ u"100", u"60", u"4", u"10" }), QStringList { u"6"_qs } + hollow);
+        row("hollow: radii given", kHollow, 0, list({ u"100", u"60", u"10", u"6" }), QStringList { u"4"_s } + hollow);
+        row("hollow: wall given", kHollow, 1, list({ u"100", u"60", u"4", u"10" }), QStringList { u"6"_s } + hollow);
         row("hollow: wall 8", kHollow, 1, list({ u"100", u"60", u"8", u"10" }),
             list({ u"2", u"302,832", u"252,566", u"555,398", u"2221,593" }));
 
@@ -96,13 +98,13 @@ private slots:
         row("parallelogram: diagonals and angle", kParallelogram, 7, list({ u"8,7177979", u"5,2915026", u"64,3066" }),
             list({ u"6", u"4", u"3,464", u"8", u"20", u"20,785", u"60" }));
         row("parallelogram: in radians", kParallelogram, 1, list({ u"6", u"4", u"60" }),
-            sides.mid(0, 6) + QStringList { u"1,122"_qs }, d3, kRadians);
+            sides.mid(0, 6) + QStringList { u"1,122"_s }, d3, kRadians);
         row("parallelogram: in degrees, minutes, seconds", kParallelogram, 1, list({ u"6", u"4", u"60" }),
-            sides.mid(0, 6) + QStringList { u"64°18'24''"_qs }, d3, kDms);
+            sides.mid(0, 6) + QStringList { u"64°18'24''"_s }, d3, kDms);
         row("parallelogram: 0 decimals", kParallelogram, 1, list({ u"6", u"4", u"60" }),
-            list({ u"3", u"8", u"20", u"21", u"9", u"5", u"64" }), u"0"_qs);
+            list({ u"3", u"8", u"20", u"21", u"9", u"5", u"64" }), u"0"_s);
         row("parallelogram: 5 decimals", kParallelogram, 1, list({ u"6", u"4", u"60" }),
-            list({ u"3,4641", u"8", u"20", u"20,78461", u"8,7178", u"5,2915", u"64,30662" }), u"5"_qs);
+            list({ u"3,4641", u"8", u"20", u"20,78461", u"8,7178", u"5,2915", u"64,30662" }), u"5"_s);
         row("parallelogram: obtuse angle between diagonals", kParallelogram, 2, list({ u"5", u"22", u"60" }),
             list({ u"5,196", u"8", u"6", u"25,981", u"9,539", u"5,568", u"101,953" }));
         row("parallelogram: short diagonal 5", kParallelogram, 5, list({ u"6", u"4", u"5" }),
@@ -130,9 +132,9 @@ private slots:
         row("rhombus: diagonals swapped", kRhombus, 2, list({ u"6", u"8" }),
             list({ u"5", u"73,74", u"106,26", u"20", u"24", u"4,8" }));
         row("rhombus: diagonals at 0 decimals", kRhombus, 2, list({ u"8", u"6" }),
-            list({ u"5", u"74", u"106", u"20", u"24", u"5" }), u"0"_qs);
+            list({ u"5", u"74", u"106", u"20", u"24", u"5" }), u"0"_s);
         row("rhombus: diagonals at 1 decimal", kRhombus, 2, list({ u"8", u"6" }),
-            list({ u"5", u"73,7", u"106,3", u"20", u"24", u"4,8" }), u"1"_qs);
+            list({ u"5", u"73,7", u"106,3", u"20", u"24", u"4,8" }), u"1"_s);
         row("rhombus: diagonals in radians", kRhombus, 2, list({ u"8", u"6" }),
             list({ u"5", u"1,287", u"1,855", u"20", u"24", u"4,8" }), d3, kRadians);
         row("rhombus: diagonals in degrees, minutes, seconds", kRhombus, 2, list({ u"8", u"6" }),
@@ -170,7 +172,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("focus");
         const QString error = kInputErrorMessage;
-        const QString radius = u"радиус не может быть более половины меньшей стороны!"_qs;
+        const QString radius = u"радиус не может быть более половины меньшей стороны!"_s;
         const auto row = [&](const char* name, int figure, int variant, QStringList inputs, const QString& message,
                              int focus = -1, const QString& unit = kDegrees) {
             QTest::newRow(name) << figure << variant << inputs << unit << message << focus;
@@ -178,7 +180,7 @@ private slots:
         row("rounded: radius over half the smaller side", kRounded, 0, list({ u"100", u"60", u"31" }), radius);
         row("rounded: the same, sides swapped", kRounded, 0, list({ u"60", u"100", u"31" }), radius);
         row("rounded: perimeter below twice the side", kRounded, 1, list({ u"100", u"150", u"10" }),
-            u"полупериметр должен быть больше стороны!"_qs);
+            u"полупериметр должен быть больше стороны!"_s);
         row("rounded: perimeter leaves no room for the radius", kRounded, 1, list({ u"100", u"210", u"10" }), radius);
         row("rounded: area leaves no room for the radius", kRounded, 2, list({ u"100", u"100", u"10" }), radius);
         row("rounded: perimeter and area of no rectangle", kRounded, 3, list({ u"10", u"30", u"100" }), error);
@@ -191,10 +193,10 @@ private slots:
         row("rounded: zero side of a given area", kRounded, 2, list({ u"0", u"100", u"1" }), error);
 
         row("hollow: inner radius not below the outer", kHollow, 0, list({ u"100", u"60", u"10", u"10" }),
-            u"радиус ''R'' должен быть больше радиуса ''r''!"_qs);
+            u"радиус ''R'' должен быть больше радиуса ''r''!"_s);
         row("hollow: outer radius too large", kHollow, 0, list({ u"100", u"60", u"31", u"6" }), radius);
         row("hollow: wall over half the smaller side", kHollow, 1, list({ u"100", u"60", u"31", u"40" }),
-            u"стенка ''S'' не должна превышать половины меньшей стороны !"_qs);
+            u"стенка ''S'' не должна превышать половины меньшей стороны !"_s);
         row("hollow: wall equal to the radius", kHollow, 1, list({ u"100", u"60", u"10", u"10" }), error);
         row("hollow: wall above the radius", kHollow, 1, list({ u"100", u"60", u"12", u"10" }), error);
         row("hollow: wall above the radius in radians", kHollow, 1, list({ u"100", u"60", u"12", u"10" }), error, -1,
@@ -202,15 +204,15 @@ private slots:
         row("hollow: wall above the radius in degrees, minutes, seconds", kHollow, 1,
             list({ u"100", u"60", u"12", u"10" }), error, -1, kDms);
 
-        const QString angle90 = u"Угол должен быть не более 90"_qs;
-        const QString diagonal = u"Диагональ не может быть более суммы сторон ''a'' и ''b''"_qs;
+        const QString angle90 = u"Угол должен быть не более 90"_s;
+        const QString diagonal = u"Диагональ не может быть более суммы сторон ''a'' и ''b''"_s;
         row("parallelogram: angle over 90 (height)", kParallelogram, 0, list({ u"3", u"10", u"90,001" }), angle90);
         row("parallelogram: angle over 90 (sides)", kParallelogram, 1, list({ u"6", u"4", u"90,001" }), angle90);
         row("parallelogram: angle over 90 (perimeter)", kParallelogram, 2, list({ u"6", u"20", u"90,001" }), angle90);
         row("parallelogram: angle over 90 (area)", kParallelogram, 3, list({ u"6", u"20", u"90,001" }), angle90);
         row("parallelogram: width too short for the height", kParallelogram, 0, list({ u"3", u"1,5", u"60" }), error);
         row("parallelogram: side half the perimeter", kParallelogram, 2, list({ u"10", u"20", u"60" }),
-            u"Полупериметр должен быть больше стороны"_qs);
+            u"Полупериметр должен быть больше стороны"_s);
         row("parallelogram: long diagonal over the sides", kParallelogram, 4, list({ u"6", u"4", u"11" }), diagonal, 2);
         row("parallelogram: flat long diagonal", kParallelogram, 4, list({ u"6", u"4", u"10" }), error);
         row("parallelogram: flat long diagonal in degrees, minutes, seconds", kParallelogram, 4,
@@ -219,18 +221,18 @@ private slots:
             2);
         row("parallelogram: short diagonal closes no triangle", kParallelogram, 5, list({ u"6", u"4", u"1" }), error);
         row("parallelogram: height over the side", kParallelogram, 6, list({ u"6", u"4", u"4,001" }),
-            u"высота должна быть не более стороны ''b''"_qs, 2);
+            u"высота должна быть не более стороны ''b''"_s, 2);
         row("parallelogram: angle between diagonals over 90", kParallelogram, 7, list({ u"10", u"6", u"90,001" }),
-            u"угол ''Q'' должен быть не более 90°"_qs);
+            u"угол ''Q'' должен быть не более 90°"_s);
         row("parallelogram: height rounds to 0", kParallelogram, 1, list({ u"6", u"4", u"0,005" }), error);
 
-        row("rhombus: angle 180 with the side", kRhombus, 0, list({ u"5", u"180" }), u"Угол должен быть менее 180"_qs);
+        row("rhombus: angle 180 with the side", kRhombus, 0, list({ u"5", u"180" }), u"Угол должен быть менее 180"_s);
         row("rhombus: angle 180 with the perimeter", kRhombus, 1, list({ u"20", u"180" }),
-            u"Угол должен быть менее 180"_qs);
+            u"Угол должен быть менее 180"_s);
         row("rhombus: diagonal twice the side", kRhombus, 3, list({ u"5", u"10" }), error);
         row("rhombus: diagonal over twice the side", kRhombus, 3, list({ u"5", u"11" }), error);
         row("rhombus: diagonal half the perimeter", kRhombus, 4, list({ u"20", u"10" }),
-            u"полупериметр должен быть больше диагонали"_qs);
+            u"полупериметр должен быть больше диагонали"_s);
         row("rhombus: nearly flat", kRhombus, 0, list({ u"5", u"179,999" }), error);
     }
     void refusals()
@@ -241,7 +243,7 @@ private slots:
         QFETCH(QString, unit);
         QFETCH(QString, message);
         QFETCH(int, focus);
-        compareRefusal(runOf(figure, variant, inputs, u"3"_qs, unitNamed(unit)), message, focus,
+        compareRefusal(runOf(figure, variant, inputs, u"3"_s, unitNamed(unit)), message, focus,
                        figureEntry(figure).lastRow + 1);
     }
 
@@ -286,20 +288,20 @@ private slots:
         QTest::addColumn<QString>("perimeter");
         QTest::addColumn<QString>("area");
         QTest::newRow("rounded: perimeter and area computed")
-            << kRounded << 0 << list({ u"100", u"60", u"10" }) << u"302,831853071796"_qs << u"5914,15926535898"_qs;
+            << kRounded << 0 << list({ u"100", u"60", u"10" }) << u"302,831853071796"_s << u"5914,15926535898"_s;
         QTest::newRow("rounded: perimeter and area given")
-            << kRounded << 3 << list({ u"100", u"302,832", u"5914,159" }) << u"302,832"_qs << u"5914,159"_qs;
+            << kRounded << 3 << list({ u"100", u"302,832", u"5914,159" }) << u"302,832"_s << u"5914,159"_s;
         QTest::newRow("hollow: the total perimeter")
-            << kHollow << 0 << list({ u"100", u"60", u"10", u"6" }) << u"580,530964914873"_qs
-            << u"1161,06192982975"_qs;
+            << kHollow << 0 << list({ u"100", u"60", u"10", u"6" }) << u"580,530964914873"_s
+            << u"1161,06192982975"_s;
         QTest::newRow("parallelogram: sides")
-            << kParallelogram << 1 << list({ u"6", u"4", u"60" }) << u"20"_qs << u"20,7846096908265"_qs;
+            << kParallelogram << 1 << list({ u"6", u"4", u"60" }) << u"20"_s << u"20,7846096908265"_s;
         QTest::newRow("parallelogram: perimeter given")
-            << kParallelogram << 2 << list({ u"6", u"20", u"60" }) << u"20"_qs << u"20,7846096908265"_qs;
+            << kParallelogram << 2 << list({ u"6", u"20", u"60" }) << u"20"_s << u"20,7846096908265"_s;
         QTest::newRow("rhombus: side and angle")
-            << kRhombus << 0 << list({ u"5", u"60" }) << u"20"_qs << u"21,650635094611"_qs;
+            << kRhombus << 0 << list({ u"5", u"60" }) << u"20"_s << u"21,650635094611"_s;
         QTest::newRow("rhombus: perimeter given")
-            << kRhombus << 1 << list({ u"20", u"60" }) << u"20"_qs << u"21,650635094611"_qs;
+            << kRhombus << 1 << list({ u"20", u"60" }) << u"20"_s << u"21,650635094611"_s;
     }
     void baseHandOff()
     {

@@ -5,6 +5,8 @@
 #include "tests/geometry/figures/figure_runs.h"
 #include "tests/support/test_core.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace figure_runs;
 
 namespace {
@@ -34,7 +36,7 @@ private slots:
         QTest::addColumn<QString>("unit");
         QTest::addColumn<QStringList>("rows");
         const auto row = [](const char* name, int figure, int variant, const char16_t* inputs, const char16_t* rows,
-                            const QString& decimals = u"3"_qs, const QString& unit = u"deg"_qs) {
+                            const QString& decimals = u"3"_s, const QString& unit = u"deg"_s) {
             QTest::newRow(name) << figure << variant << split(inputs) << decimals << unit << split(rows);
         };
         const char16_t* hexagonHalf = u"5 4,33 8,66 120 120 5 25 32,476";
@@ -48,25 +50,25 @@ private slots:
             u"4,33 8,66 60 120 120 5 25 32,476");
         row("isosceles: equal bases make a rectangle", kIsosceles, 5, u"10 10 5",
             u"5 11,18 90 90 126,87 5,59 30 50");
-        row("isosceles: in radians", kIsosceles, 0, u"10 5 60", u"5 4,33 8,66 2,094 2,094 5 25 32,476", u"3"_qs,
-            u"rad"_qs);
+        row("isosceles: in radians", kIsosceles, 0, u"10 5 60", u"5 4,33 8,66 2,094 2,094 5 25 32,476", u"3"_s,
+            u"rad"_s);
         row("isosceles: in degrees, minutes, seconds", kIsosceles, 0, u"10 5 60",
-            u"5 4,33 8,66 120°00'00'' 120°00'00'' 5 25 32,476", u"3"_qs, u"dms"_qs);
-        row("isosceles: 0 decimals", kIsosceles, 0, u"10 5 60", u"5 4 9 120 120 5 25 32", u"0"_qs);
+            u"5 4,33 8,66 120°00'00'' 120°00'00'' 5 25 32,476", u"3"_s, u"dms"_s);
+        row("isosceles: 0 decimals", kIsosceles, 0, u"10 5 60", u"5 4 9 120 120 5 25 32", u"0"_s);
         row("isosceles: angle 45", kIsosceles, 0, u"10 5 45", u"2,929 3,536 7,368 135 122,65 5,21 22,929 22,855");
         row("isosceles: angle 45, seconds carried", kIsosceles, 0, u"10 5 45",
-            u"2,929 3,536 7,368 135°00'00'' 122°39'00'' 5,21 22,929 22,855", u"3"_qs, u"dms"_qs);
+            u"2,929 3,536 7,368 135°00'00'' 122°39'00'' 5,21 22,929 22,855", u"3"_s, u"dms"_s);
         row("isosceles: nearly flat", kIsosceles, 0, u"10 5 179,9",
             u"20 0,009 15 0,1 179,933 4297,184 40 0,131");
 
         const char16_t* general = u"5 3,606 6,708 8,544 22,606 21 132,879 56,31 123,69 143,13 36,87";
         row("general: m, bases, height", kGeneral, 0, u"2 4 10 3", general);
         row("general: in radians", kGeneral, 0, u"2 4 10 3",
-            u"5 3,606 6,708 8,544 22,606 21 2,319 0,983 2,159 2,498 0,644", u"3"_qs, u"rad"_qs);
+            u"5 3,606 6,708 8,544 22,606 21 2,319 0,983 2,159 2,498 0,644", u"3"_s, u"rad"_s);
         row("general: in degrees, minutes, seconds", kGeneral, 0, u"2 4 10 3",
-            u"5 3,606 6,708 8,544 22,606 21 132°52'44'' 56°18'36'' 123°41'24'' 143°07'48'' 36°52'12''", u"3"_qs,
-            u"dms"_qs);
-        row("general: 0 decimals", kGeneral, 0, u"2 4 10 3", u"5 4 7 9 23 21 133 56 124 143 37", u"0"_qs);
+            u"5 3,606 6,708 8,544 22,606 21 132°52'44'' 56°18'36'' 123°41'24'' 143°07'48'' 36°52'12''", u"3"_s,
+            u"dms"_s);
+        row("general: 0 decimals", kGeneral, 0, u"2 4 10 3", u"5 4 7 9 23 21 133 56 124 143 37", u"0"_s);
         row("general: side b upright", kGeneral, 0, u"6 4 10 3",
             u"3 6,708 10,44 5 23,708 21 126,431 26,565 153,435 90 90");
         row("general: side b leaning inwards", kGeneral, 0, u"4 4 6 3",
@@ -74,7 +76,7 @@ private slots:
         row("general: four sides, bases swapped", kGeneral, 1, u"10 4 5 3,605551",
             u"2 3 6,708 8,544 22,606 21 132,879 56,31 123,69 143,13 36,87");
         row("general: four sides at 1 decimal", kGeneral, 1, u"4 10 5 3,605551",
-            u"2 3 6,7 8,5 22,6 21 132,9 56,3 123,7 143,1 36,9", u"1"_qs);
+            u"2 3 6,7 8,5 22,6 21 132,9 56,3 123,7 143,1 36,9", u"1"_s);
         row("general: isosceles by its sides", kGeneral, 1, u"4 10 5 5",
             u"3 4 8,062 8,062 24 28 120,51 53,13 126,87 126,87 53,13");
         row("general: four sides, b leaning inwards", kGeneral, 1, u"4 10 3 8",
@@ -113,17 +115,17 @@ private slots:
         QTest::addColumn<int>("focus");
         const QString error = kInputErrorMessage;
         const auto row = [](const char* name, int figure, int variant, const char16_t* inputs, const QString& message,
-                            int focus = -1, const QString& unit = u"deg"_qs) {
+                            int focus = -1, const QString& unit = u"deg"_s) {
             QTest::newRow(name) << figure << variant << split(inputs) << unit << message << focus;
         };
-        const QString angleA180 = u"Угол \u0410 должен быть меньше 180"_qs;
+        const QString angleA180 = u"Угол \u0410 должен быть меньше 180"_s;
         row("isosceles: angle A of 180", kIsosceles, 0, u"10 5 180", angleA180);
-        row("isosceles: angle C of 180", kIsosceles, 1, u"10 5 180", u"Угол C должен быть меньше 180"_qs);
+        row("isosceles: angle C of 180", kIsosceles, 1, u"10 5 180", u"Угол C должен быть меньше 180"_s);
         row("isosceles: angle A of 180 with the height", kIsosceles, 2, u"10 4 180", angleA180);
         row("isosceles: angle A of 180 with base b", kIsosceles, 3, u"5 4 200", angleA180);
         row("isosceles: negative base b", kIsosceles, 0, u"10 12 60", error);
         row("isosceles: negative base b in degrees, minutes, seconds", kIsosceles, 0, u"10 12 60", error, -1,
-            u"dms"_qs);
+            u"dms"_s);
         row("isosceles: negative base a", kIsosceles, 3, u"2 4 120", error);
         row("isosceles: base b rounds to 0", kIsosceles, 0, u"10 5 0,0001", error);
         row("isosceles: side too short for the bases", kIsosceles, 5, u"2 10 3", error);
@@ -131,34 +133,34 @@ private slots:
         row("isosceles: diagonal gives no height", kIsosceles, 4, u"5 2 3", error);
         row("isosceles: diagonal closes no triangle", kIsosceles, 4, u"5 2 8", error);
 
-        row("general: zero m", kGeneral, 0, u"0 4 10 3", u"Размер ''m'' должно быть больше нуля!"_qs);
+        row("general: zero m", kGeneral, 0, u"0 4 10 3", u"Размер ''m'' должно быть больше нуля!"_s);
         row("general: side d leaning inwards", kGeneral, 1, u"4 10 8 3", error);
         row("general: side d leaning inwards in degrees, minutes, seconds", kGeneral, 1, u"4 10 8 3", error, -1,
-            u"dms"_qs);
+            u"dms"_s);
         row("general: side d upright", kGeneral, 1, u"4 10 6,708204 3", error);
         row("general: flat", kGeneral, 1, u"2 6 2 2", error);
-        row("general: flat in degrees, minutes, seconds", kGeneral, 1, u"2 6 2 2", error, -1, u"dms"_qs);
+        row("general: flat in degrees, minutes, seconds", kGeneral, 1, u"2 6 2 2", error, -1, u"dms"_s);
         row("general: no trapezoid", kGeneral, 1, u"4 10 1 1", error);
         row("general: a square", kGeneral, 1, u"5 5 5 5",
-            u"По исходным данным получается квадрат. \nВыберите его для рассмотрения!"_qs);
+            u"По исходным данным получается квадрат. \nВыберите его для рассмотрения!"_s);
         row("general: a parallelogram", kGeneral, 1, u"5 5 3 3",
             u"По исходным данным получается параллелограм, но данных\nдля определения остальных параметров не "
-            u"достаточно"_qs);
+            u"достаточно"_s);
         row("general: equal bases", kGeneral, 1, u"5 5 3 4",
-            u"В трапеции основания ''\u0430'' и ''\u0441 '' не могут быть равными!"_qs);
+            u"В трапеции основания ''\u0430'' и ''\u0441 '' не могут быть равными!"_s);
 
-        row("right: angle A over 90", kRight, 0, u"10 5 90,01", u"Угол ''\u0410'' не должен превышать 90!"_qs);
+        row("right: angle A over 90", kRight, 0, u"10 5 90,01", u"Угол ''\u0410'' не должен превышать 90!"_s);
         row("right: base too short", kRight, 0, u"2 5 60",
-            u"Основание ''\u0430'' должно быть более  произведения: ''c* cos(A)'' (2,5)"_qs, 0);
-        row("right: angle C below 90", kRight, 1, u"10 5 89,99", u"Угол ''C'' должен быть не менее 90!"_qs);
-        row("right: angle C of 180", kRight, 1, u"10 5 180", u"Угол ''C'' должен быть менее 180!"_qs);
+            u"Основание ''\u0430'' должно быть более  произведения: ''c* cos(A)'' (2,5)"_s, 0);
+        row("right: angle C below 90", kRight, 1, u"10 5 89,99", u"Угол ''C'' должен быть не менее 90!"_s);
+        row("right: angle C of 180", kRight, 1, u"10 5 180", u"Угол ''C'' должен быть менее 180!"_s);
         row("right: side too long for the base", kRight, 2, u"3 5 2",
-            u"должно выполняться неравенство: a^2 > c^2 - h^2 !"_qs);
+            u"должно выполняться неравенство: a^2 > c^2 - h^2 !"_s);
         row("right: height over the side", kRight, 2, u"10 5 6", error);
-        row("right: angle over 90 with base a", kRight, 3, u"10 4 91", u"Угол ''\u0410'' должен быть не более 90!"_qs);
-        row("right: angle over 90 with base b", kRight, 4, u"6 4 91", u"Угол ''\u0410'' должен быть не более 90!"_qs);
+        row("right: angle over 90 with base a", kRight, 3, u"10 4 91", u"Угол ''\u0410'' должен быть не более 90!"_s);
+        row("right: angle over 90 with base b", kRight, 4, u"6 4 91", u"Угол ''\u0410'' должен быть не более 90!"_s);
         row("right: negative base b", kRight, 3, u"1 5 30", error);
-        row("right: negative base b in degrees, minutes, seconds", kRight, 3, u"1 5 30", error, -1, u"dms"_qs);
+        row("right: negative base b in degrees, minutes, seconds", kRight, 3, u"1 5 30", error, -1, u"dms"_s);
         row("right: zero angle", kRight, 4, u"6 4 0", error);
     }
     void refusals()
@@ -169,7 +171,7 @@ private slots:
         QFETCH(QString, unit);
         QFETCH(QString, message);
         QFETCH(int, focus);
-        compareRefusal(runOf(figure, variant, inputs, u"3"_qs, unitNamed(unit)), message, focus,
+        compareRefusal(runOf(figure, variant, inputs, u"3"_s, unitNamed(unit)), message, focus,
                        figureEntry(figure).lastRow + 1);
     }
 
@@ -197,7 +199,7 @@ private slots:
         QFETCH(QStringList, written);
         QStringList texts;
         for (const auto& [input, text] : runFigure(runOf(figure, variant, inputs)).inputsWritten)
-            texts << QStringLiteral("%1=%2").arg(input).arg(text);
+            texts << u"%1=%2"_s.arg(input).arg(text);
         QCOMPARE(texts, written);
     }
 
@@ -209,9 +211,9 @@ private slots:
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<QString>("perimeter");
         QTest::addColumn<QString>("area");
-        QTest::newRow("isosceles") << kIsosceles << 5 << split(u"10 5 5") << u"25"_qs << u"32,4759526419165"_qs;
-        QTest::newRow("general") << kGeneral << 0 << split(u"6 4 10 3") << u"23,7082039324994"_qs << u"21"_qs;
-        QTest::newRow("right") << kRight << 2 << split(u"10 5 4") << u"26"_qs << u"34"_qs;
+        QTest::newRow("isosceles") << kIsosceles << 5 << split(u"10 5 5") << u"25"_s << u"32,4759526419165"_s;
+        QTest::newRow("general") << kGeneral << 0 << split(u"6 4 10 3") << u"23,7082039324994"_s << u"21"_s;
+        QTest::newRow("right") << kRight << 2 << split(u"10 5 4") << u"26"_s << u"34"_s;
     }
     void baseHandOff()
     {
@@ -226,17 +228,17 @@ private slots:
     // Captions that differ from their neighbours by one letter.
     void lookAlikeCaptions()
     {
-        const QString latinSide = u"Сторона ''c'' = "_qs;
-        const QString cyrillicSide = u"Сторона ''\u0441'' = "_qs;
+        const QString latinSide = u"Сторона ''c'' = "_s;
+        const QString cyrillicSide = u"Сторона ''\u0441'' = "_s;
         QCOMPARE(figureLayout(kIsosceles, 0).inputs[1].caption, std::optional<QString>(latinSide));
         QCOMPARE(figureLayout(kIsosceles, 4).inputs[1].caption, std::optional<QString>(cyrillicSide));
-        QCOMPARE(figureLayout(kIsosceles, 4).inputs[0].caption, std::optional<QString>(u"Основание ''\u0430'' = "_qs));
-        QCOMPARE(figureLayout(kIsosceles, 4).results[1], std::optional<QString>(u"высота ''h'' = "_qs));
-        QCOMPARE(figureLayout(kGeneral, 0).inputs[2].caption, std::optional<QString>(u"Основание ''\u0441'' = "_qs));
-        QCOMPARE(figureLayout(kGeneral, 1).inputs[3].caption, std::optional<QString>(u"Сторона ''d'' ="_qs));
+        QCOMPARE(figureLayout(kIsosceles, 4).inputs[0].caption, std::optional<QString>(u"Основание ''\u0430'' = "_s));
+        QCOMPARE(figureLayout(kIsosceles, 4).results[1], std::optional<QString>(u"высота ''h'' = "_s));
+        QCOMPARE(figureLayout(kGeneral, 0).inputs[2].caption, std::optional<QString>(u"Основание ''\u0441'' = "_s));
+        QCOMPARE(figureLayout(kGeneral, 1).inputs[3].caption, std::optional<QString>(u"Сторона ''d'' ="_s));
         QCOMPARE(figureLayout(kRight, 1).inputs[1].caption, std::optional<QString>(latinSide));
         QCOMPARE(figureLayout(kRight, 2).inputs[1].caption, std::optional<QString>(cyrillicSide));
-        QCOMPARE(figureLayout(kGeneral, 0).results[10], std::optional<QString>(u"Угол ''4'' = "_qs));
+        QCOMPARE(figureLayout(kGeneral, 0).results[10], std::optional<QString>(u"Угол ''4'' = "_s));
     }
 };
 

@@ -8,12 +8,14 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 using namespace figure_runs;
 
 namespace {
 
 FigureOutcome run(int figure, const QStringList& inputs, const QString& n = QString(),
-    const QString& decimals = QStringLiteral("3"), AngleUnit unit = AngleUnit::Degrees)
+    const QString& decimals = u"3"_s, AngleUnit unit = AngleUnit::Degrees)
 {
     FigureRun r;
     r.figure = figure;
@@ -25,7 +27,7 @@ FigureOutcome run(int figure, const QStringList& inputs, const QString& n = QStr
     return runFigure(r);
 }
 
-const QString kInputError = QStringLiteral("ошибка в исходных данных. Уточните их.");
+const QString kInputError = u"ошибка в исходных данных. Уточните их."_s;
 
 } // namespace
 
@@ -39,16 +41,16 @@ private slots:
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<QString>("decimals");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("wave 100, 30, 10") << 25 << QString() << QStringList { u"100"_qs, u"30"_qs, u"10"_qs } << u"3"_qs
-                                          << QStringList { u"36,25"_qs, u"87,206"_qs, u"240,694"_qs, u"1000"_qs };
+        QTest::newRow("wave 100, 30, 10") << 25 << QString() << QStringList { u"100"_s, u"30"_s, u"10"_s } << u"3"_s
+                                          << QStringList { u"36,25"_s, u"87,206"_s, u"240,694"_s, u"1000"_s };
         QTest::newRow("wave 100, h and a typed the other way")
-            << 25 << QString() << QStringList { u"100"_qs, u"10"_qs, u"30"_qs } << u"3"_qs
-            << QStringList { u"36,25"_qs, u"87,206"_qs, u"240,694"_qs, u"1000"_qs };
+            << 25 << QString() << QStringList { u"100"_s, u"10"_s, u"30"_s } << u"3"_s
+            << QStringList { u"36,25"_s, u"87,206"_s, u"240,694"_s, u"1000"_s };
         QTest::newRow("small wave at 3 decimals")
-            << 25 << QString() << QStringList { u"1"_qs, u"0,3"_qs, u"0,1"_qs } << u"3"_qs
-            << QStringList { u"0,363"_qs, u"87,206"_qs, u"2,407"_qs, u"0,1"_qs };
-        QTest::newRow("two waves") << 27 << u"2"_qs << QStringList { u"100"_qs, u"30"_qs, u"10"_qs } << u"3"_qs
-                                   << QStringList { u"50"_qs, u"12,813"_qs, u"154,639"_qs, u"296,644"_qs, u"1000"_qs };
+            << 25 << QString() << QStringList { u"1"_s, u"0,3"_s, u"0,1"_s } << u"3"_s
+            << QStringList { u"0,363"_s, u"87,206"_s, u"2,407"_s, u"0,1"_s };
+        QTest::newRow("two waves") << 27 << u"2"_s << QStringList { u"100"_s, u"30"_s, u"10"_s } << u"3"_s
+                                   << QStringList { u"50"_s, u"12,813"_s, u"154,639"_s, u"296,644"_s, u"1000"_s };
     }
     void waves()
     {
@@ -63,7 +65,7 @@ private slots:
         // h and a always end in their boxes by size.
         const double h = std::max(parseNumber(inputs[1]).value(), parseNumber(inputs[2]).value());
         const double a = std::min(parseNumber(inputs[1]).value(), parseNumber(inputs[2]).value());
-        QCOMPARE(writtenInputs(outcome), QStringList({ u"1="_qs + formatNumber(h), u"2="_qs + formatNumber(a) }));
+        QCOMPARE(writtenInputs(outcome), QStringList({ u"1="_s + formatNumber(h), u"2="_s + formatNumber(a) }));
     }
 
     // The wave must be longer than twice h − a (one wave of L/N for N
@@ -75,15 +77,15 @@ private slots:
         QTest::addColumn<QString>("length");
         QTest::addColumn<QString>("message");
         QTest::newRow("wave at L = 2(h - a)")
-            << 25 << QString() << u"40"_qs
+            << 25 << QString() << u"40"_s
             << u"длина ''L'' должна быть более удвоенной разности ''h - a''!\nТо есть должно выполняться неравенство: "
-               "''L > 2(h - a)''"_qs;
+               "''L > 2(h - a)''"_s;
         QTest::newRow("three waves of 33,3 in 100")
-            << 27 << u"3"_qs << u"100"_qs << u"для выбранной волны должно выполняться неравенство: ''L > 6(h - a)''"_qs;
+            << 27 << u"3"_s << u"100"_s << u"для выбранной волны должно выполняться неравенство: ''L > 6(h - a)''"_s;
         QTest::newRow("two waves at L = 4(h - a)")
-            << 27 << u"2"_qs << u"80"_qs << u"для выбранной волны должно выполняться неравенство: ''L > 4(h - a)''"_qs;
-        QTest::newRow("150 waves") << 27 << u"150"_qs << u"100"_qs
-                                   << u"для выбранной волны должно выполняться неравенство: ''L > 300(h - a)''"_qs;
+            << 27 << u"2"_s << u"80"_s << u"для выбранной волны должно выполняться неравенство: ''L > 4(h - a)''"_s;
+        QTest::newRow("150 waves") << 27 << u"150"_s << u"100"_s
+                                   << u"для выбранной волны должно выполняться неравенство: ''L > 300(h - a)''"_s;
     }
     void waveTooShort()
     {
@@ -91,13 +93,13 @@ private slots:
         QFETCH(QString, n);
         QFETCH(QString, length);
         QFETCH(QString, message);
-        const FigureOutcome outcome = run(figure, { length, u"10"_qs, u"30"_qs }, n);
+        const FigureOutcome outcome = run(figure, { length, u"10"_s, u"30"_s }, n);
         QCOMPARE(outcome.status, FigureOutcome::Status::Refused);
         QCOMPARE(outcome.message, message);
         QCOMPARE(outcome.focusInput, 0);
         QCOMPARE(shownRows(outcome), QStringList(outcome.lastRow + 1, QString()));
         // The boxes are put in order before the check refuses.
-        QCOMPARE(writtenInputs(outcome), QStringList({ u"1=30"_qs, u"2=10"_qs }));
+        QCOMPARE(writtenInputs(outcome), QStringList({ u"1=30"_s, u"2=10"_s }));
     }
 
     // Faults of the arithmetic or a row that shows 0: the input error, all
@@ -108,11 +110,11 @@ private slots:
         QTest::addColumn<QString>("n");
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<QString>("decimals");
-        QTest::newRow("h equal to a") << 25 << QString() << QStringList { u"100"_qs, u"10"_qs, u"10"_qs } << u"3"_qs;
+        QTest::newRow("h equal to a") << 25 << QString() << QStringList { u"100"_s, u"10"_s, u"10"_s } << u"3"_s;
         QTest::newRow("radius and area show 0")
-            << 25 << QString() << QStringList { u"1"_qs, u"0,3"_qs, u"0,1"_qs } << u"0"_qs;
-        QTest::newRow("N emptied") << 27 << QString() << QStringList { u"100"_qs, u"30"_qs, u"10"_qs } << u"3"_qs;
-        QTest::newRow("a emptied") << 27 << u"2"_qs << QStringList { u"100"_qs, u"30"_qs, QString() } << u"3"_qs;
+            << 25 << QString() << QStringList { u"1"_s, u"0,3"_s, u"0,1"_s } << u"0"_s;
+        QTest::newRow("N emptied") << 27 << QString() << QStringList { u"100"_s, u"30"_s, u"10"_s } << u"3"_s;
+        QTest::newRow("a emptied") << 27 << u"2"_s << QStringList { u"100"_s, u"30"_s, QString() } << u"3"_s;
     }
     void waveFailures()
     {
@@ -132,27 +134,27 @@ private slots:
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<QStringList>("written");
-        const QStringList beam { u"100"_qs, u"200"_qs, u"10"_qs, u"6"_qs };
-        QTest::newRow("I-beam") << 35 << beam << QStringList { u"788"_qs, u"3080"_qs } << QStringList();
-        QTest::newRow("channel") << 36 << beam << QStringList { u"788"_qs, u"3080"_qs } << QStringList();
-        QTest::newRow("bent channel") << 37 << QStringList { u"50"_qs, u"100"_qs, u"4"_qs, u"6"_qs }
-                                      << QStringList { u"378,265"_qs, u"740,531"_qs } << QStringList();
-        QTest::newRow("equal angle") << 38 << QStringList { u"50"_qs, u"5"_qs } << QStringList { u"200"_qs, u"475"_qs }
+        const QStringList beam { u"100"_s, u"200"_s, u"10"_s, u"6"_s };
+        QTest::newRow("I-beam") << 35 << beam << QStringList { u"788"_s, u"3080"_s } << QStringList();
+        QTest::newRow("channel") << 36 << beam << QStringList { u"788"_s, u"3080"_s } << QStringList();
+        QTest::newRow("bent channel") << 37 << QStringList { u"50"_s, u"100"_s, u"4"_s, u"6"_s }
+                                      << QStringList { u"378,265"_s, u"740,531"_s } << QStringList();
+        QTest::newRow("equal angle") << 38 << QStringList { u"50"_s, u"5"_s } << QStringList { u"200"_s, u"475"_s }
                                      << QStringList();
-        QTest::newRow("unequal angle") << 39 << QStringList { u"40"_qs, u"60"_qs, u"5"_qs }
-                                       << QStringList { u"200"_qs, u"475"_qs }
-                                       << QStringList({ u"0=40"_qs, u"1=60"_qs });
+        QTest::newRow("unequal angle") << 39 << QStringList { u"40"_s, u"60"_s, u"5"_s }
+                                       << QStringList { u"200"_s, u"475"_s }
+                                       << QStringList({ u"0=40"_s, u"1=60"_s });
         QTest::newRow("unequal angle, wider flange first")
-            << 39 << QStringList { u"60"_qs, u"40"_qs, u"5"_qs } << QStringList { u"200"_qs, u"475"_qs }
-            << QStringList({ u"0=40"_qs, u"1=60"_qs });
-        QTest::newRow("bent equal angle") << 40 << QStringList { u"50"_qs, u"4"_qs, u"6"_qs }
-                                          << QStringList { u"193,133"_qs, u"370,265"_qs } << QStringList();
+            << 39 << QStringList { u"60"_s, u"40"_s, u"5"_s } << QStringList { u"200"_s, u"475"_s }
+            << QStringList({ u"0=40"_s, u"1=60"_s });
+        QTest::newRow("bent equal angle") << 40 << QStringList { u"50"_s, u"4"_s, u"6"_s }
+                                          << QStringList { u"193,133"_s, u"370,265"_s } << QStringList();
         QTest::newRow("bent unequal angle")
-            << 41 << QStringList { u"40"_qs, u"60"_qs, u"4"_qs, u"6"_qs }
-            << QStringList { u"193,133"_qs, u"370,265"_qs } << QStringList({ u"0=40"_qs, u"1=60"_qs });
+            << 41 << QStringList { u"40"_s, u"60"_s, u"4"_s, u"6"_s }
+            << QStringList { u"193,133"_s, u"370,265"_s } << QStringList({ u"0=40"_s, u"1=60"_s });
         QTest::newRow("bent unequal angle, wider flange first")
-            << 41 << QStringList { u"60"_qs, u"40"_qs, u"4"_qs, u"6"_qs }
-            << QStringList { u"193,133"_qs, u"370,265"_qs } << QStringList({ u"0=40"_qs, u"1=60"_qs });
+            << 41 << QStringList { u"60"_s, u"40"_s, u"4"_s, u"6"_s }
+            << QStringList { u"193,133"_s, u"370,265"_s } << QStringList({ u"0=40"_s, u"1=60"_s });
     }
     void profiles()
     {
@@ -178,28 +180,28 @@ private slots:
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("focus");
-        const QString web = u"толщина стенки ''S'' должна быть меньше ширины полки ''b''"_qs;
-        const QString height = u"высота ''h'' должна быть более двух толщин полки ''t''"_qs;
-        const QString bend = u"должно выполняться неравенство: ''b > R + t''"_qs;
-        const QString flange = u"ширина полки ''b'' должна быть больше ее толщины ''t''"_qs;
+        const QString web = u"толщина стенки ''S'' должна быть меньше ширины полки ''b''"_s;
+        const QString height = u"высота ''h'' должна быть более двух толщин полки ''t''"_s;
+        const QString bend = u"должно выполняться неравенство: ''b > R + t''"_s;
+        const QString flange = u"ширина полки ''b'' должна быть больше ее толщины ''t''"_s;
         QTest::newRow("I-beam, web as wide as the flange")
-            << 35 << QStringList { u"100"_qs, u"200"_qs, u"10"_qs, u"100"_qs } << web << 3;
+            << 35 << QStringList { u"100"_s, u"200"_s, u"10"_s, u"100"_s } << web << 3;
         QTest::newRow("I-beam, flanges as high as the beam")
-            << 35 << QStringList { u"100"_qs, u"200"_qs, u"100"_qs, u"6"_qs } << height << 2;
+            << 35 << QStringList { u"100"_s, u"200"_s, u"100"_s, u"6"_s } << height << 2;
         QTest::newRow("I-beam, both fail: the web first")
-            << 35 << QStringList { u"100"_qs, u"200"_qs, u"150"_qs, u"120"_qs } << web << 3;
+            << 35 << QStringList { u"100"_s, u"200"_s, u"150"_s, u"120"_s } << web << 3;
         QTest::newRow("channel, web as wide as the flange")
-            << 36 << QStringList { u"100"_qs, u"200"_qs, u"10"_qs, u"100"_qs } << web << 3;
+            << 36 << QStringList { u"100"_s, u"200"_s, u"10"_s, u"100"_s } << web << 3;
         QTest::newRow("bent channel, b = R + t")
-            << 37 << QStringList { u"10"_qs, u"100"_qs, u"4"_qs, u"6"_qs } << bend << 2;
-        QTest::newRow("bent channel, h/2 = R + t") << 37 << QStringList { u"50"_qs, u"20"_qs, u"4"_qs, u"6"_qs }
-                                                   << u"должно выполняться неравенство: ''h/2 > R + t''"_qs << 2;
-        QTest::newRow("equal angle, b = t") << 38 << QStringList { u"5"_qs, u"5"_qs } << flange << 1;
+            << 37 << QStringList { u"10"_s, u"100"_s, u"4"_s, u"6"_s } << bend << 2;
+        QTest::newRow("bent channel, h/2 = R + t") << 37 << QStringList { u"50"_s, u"20"_s, u"4"_s, u"6"_s }
+                                                   << u"должно выполняться неравенство: ''h/2 > R + t''"_s << 2;
+        QTest::newRow("equal angle, b = t") << 38 << QStringList { u"5"_s, u"5"_s } << flange << 1;
         QTest::newRow("unequal angle, narrower flange below t")
-            << 39 << QStringList { u"4"_qs, u"60"_qs, u"5"_qs } << flange << 1;
-        QTest::newRow("bent equal angle, b = R + t") << 40 << QStringList { u"10"_qs, u"4"_qs, u"6"_qs } << bend << 2;
+            << 39 << QStringList { u"4"_s, u"60"_s, u"5"_s } << flange << 1;
+        QTest::newRow("bent equal angle, b = R + t") << 40 << QStringList { u"10"_s, u"4"_s, u"6"_s } << bend << 2;
         QTest::newRow("bent unequal angle, flanges swapped, b = R + t")
-            << 41 << QStringList { u"60"_qs, u"10"_qs, u"4"_qs, u"6"_qs } << bend << 2;
+            << 41 << QStringList { u"60"_s, u"10"_s, u"4"_s, u"6"_s } << bend << 2;
     }
     void profileChecks()
     {
@@ -216,7 +218,7 @@ private slots:
 
     void profileWithANonNumberFails()
     {
-        const FigureOutcome outcome = run(37, { u"50"_qs, u"100"_qs, u"4"_qs, u"x"_qs });
+        const FigureOutcome outcome = run(37, { u"50"_s, u"100"_s, u"4"_s, u"x"_s });
         QCOMPARE(outcome.status, FigureOutcome::Status::Failed);
         QCOMPARE(outcome.message, kInputError);
         QCOMPARE(shownRows(outcome), QStringList(2, QString()));
@@ -227,19 +229,19 @@ private slots:
         QTest::addColumn<int>("figure");
         QTest::addColumn<QString>("n");
         QTest::addColumn<QString>("perimeter");
-        QTest::newRow("wave") << 25 << QString() << u"240,694"_qs;
-        QTest::newRow("two waves") << 27 << u"2"_qs << u"296,644"_qs;
+        QTest::newRow("wave") << 25 << QString() << u"240,694"_s;
+        QTest::newRow("two waves") << 27 << u"2"_s << u"296,644"_s;
     }
     void waveHandsOnItsBase()
     {
         QFETCH(int, figure);
         QFETCH(QString, n);
         QFETCH(QString, perimeter);
-        const FigureOutcome outcome = run(figure, { u"100"_qs, u"30"_qs, u"10"_qs }, n);
+        const FigureOutcome outcome = run(figure, { u"100"_s, u"30"_s, u"10"_s }, n);
         const std::optional<BaseHandOff> base = baseHandOff(figure, 0, outcome.values, {});
         QVERIFY(base);
         QCOMPARE(formatRounded(parseNumber(base->perimeter).value(), 3), perimeter);
-        QCOMPARE(base->area, u"1000"_qs);
+        QCOMPARE(base->area, u"1000"_s);
     }
 };
 

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 // The input the window's controls would give: degrees, the default material.
 inline SolidsInput solidInput(int number, int variant, const QStringList& given, const QString& decimals,
     const QString& choice = QString(), const QString& faces = QString())
@@ -18,14 +20,14 @@ inline SolidsInput solidInput(int number, int variant, const QStringList& given,
         in.given[i] = given[i];
     in.decimalsText = decimals;
     in.angleUnit = AngleUnit::Degrees;
-    in.material = QStringLiteral("Сталь конструкционная");
+    in.material = u"Сталь конструкционная"_s;
     in.choiceText = choice;
     in.facesText = faces;
     return in;
 }
 
 inline SolidsOutcome runSolid(int solid, int variant, const QStringList& given, const QString& choice = QString(),
-    const QString& decimals = QStringLiteral("3"))
+    const QString& decimals = u"3"_s)
 {
     return computeSolid(solidInput(solid, variant, given, decimals, choice));
 }
@@ -36,7 +38,7 @@ inline QString rowsText(const SolidsOutcome& out)
     QStringList texts(out.rows.begin(), out.rows.end());
     while (!texts.isEmpty() && texts.last().isEmpty())
         texts.removeLast();
-    return texts.join(QStringLiteral("; "));
+    return texts.join(u"; "_s);
 }
 
 // The columns of a table of refusals: solid, variant, the texts typed, the
@@ -67,7 +69,7 @@ inline void verifyRefusal(const QString& choice)
 }
 
 // The input of a pyramid run, at 6 decimals unless told.
-inline SolidsInput pyramidInput(int solid, int variant, const QStringList& given, const QString& decimals = u"6"_qs)
+inline SolidsInput pyramidInput(int solid, int variant, const QStringList& given, const QString& decimals = u"6"_s)
 {
     return solidInput(solid, variant, given, decimals);
 }
@@ -76,6 +78,6 @@ inline SolidsInput pyramidInput(int solid, int variant, const QStringList& given
 inline void verifyEmpty(const SolidsOutcome& out)
 {
     for (int i = 0; i < kSolidRows; ++i)
-        QVERIFY2(out.rows[i].isEmpty(), qPrintable(QStringLiteral("row %1: %2").arg(i).arg(out.rows[i])));
+        QVERIFY2(out.rows[i].isEmpty(), qPrintable(u"row %1: %2"_s.arg(i).arg(out.rows[i])));
     QCOMPARE(out.mass, QString());
 }

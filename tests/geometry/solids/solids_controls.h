@@ -10,20 +10,22 @@
 #include <QListWidget>
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 namespace solids_controls {
 
-inline QLineEdit* input(QWidget* w, int i) { return child<QLineEdit>(w, QStringLiteral("Текст1(%1)").arg(i)); }
-inline QLineEdit* row(QWidget* w, int i) { return child<QLineEdit>(w, QStringLiteral("Текст2(%1)").arg(i)); }
-inline QLabel* rowCaption(QWidget* w, int i) { return child<QLabel>(w, QStringLiteral("Метка2(%1)").arg(i)); }
-inline QLineEdit* mass(QWidget* w) { return child<QLineEdit>(w, QStringLiteral("Текст3")); }
-inline QComboBox* list(QWidget* w, int n) { return child<QComboBox>(w, QStringLiteral("Комбо%1").arg(n)); }
-inline QListWidget* variants(QWidget* w) { return child<QListWidget>(w, QStringLiteral("Список1")); }
+inline QLineEdit* input(QWidget* w, int i) { return child<QLineEdit>(w, u"Текст1(%1)"_s.arg(i)); }
+inline QLineEdit* row(QWidget* w, int i) { return child<QLineEdit>(w, u"Текст2(%1)"_s.arg(i)); }
+inline QLabel* rowCaption(QWidget* w, int i) { return child<QLabel>(w, u"Метка2(%1)"_s.arg(i)); }
+inline QLineEdit* mass(QWidget* w) { return child<QLineEdit>(w, u"Текст3"_s); }
+inline QComboBox* list(QWidget* w, int n) { return child<QComboBox>(w, u"Комбо%1"_s.arg(n)); }
+inline QListWidget* variants(QWidget* w) { return child<QListWidget>(w, u"Список1"_s); }
 
 inline void click(QWidget* target)
 {
     QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
 }
-inline void calculate(QWidget* w) { click(child<QPushButton>(w, QStringLiteral("Комманда1"))); }
+inline void calculate(QWidget* w) { click(child<QPushButton>(w, u"Комманда1"_s)); }
 
 // The texts of result rows 0 to count - 1.
 inline QStringList rowTexts(QWidget* w, int count)
@@ -37,7 +39,7 @@ inline QStringList rowTexts(QWidget* w, int count)
 // A new solids window, active, with the solid of the menu path chosen.
 inline QWidget* chosenSolid(const QStringList& path)
 {
-    QWidget* w = testing_support::open(QStringLiteral("Tela"));
+    QWidget* w = testing_support::open(u"Tela"_s);
     w->activateWindow();
     if (!QTest::qWaitForWindowActive(w))
         qWarning("the window is not active");
@@ -53,19 +55,19 @@ inline QString shownRows(QWidget* w)
         if (row(w, i)->isVisibleTo(w) && rowCaption(w, i)->isVisibleTo(w))
             texts << row(w, i)->text();
     }
-    return texts.join(QStringLiteral("; "));
+    return texts.join(u"; "_s);
 }
 
 // The window, active, with the solid chosen from the menu along `path` and
 // the variant clicked.
 inline QWidget* openWithSolid(const QStringList& path, int variant)
 {
-    QWidget* w = testing_support::open(QStringLiteral("Tela"));
+    QWidget* w = testing_support::open(u"Tela"_s);
     w->activateWindow();
     if (!QTest::qWaitForWindowActive(w))
         qWarning("the window is not active");
     testing_support::chooseFromMenu(w, path);
-    testing_support::clickEntry(child<QListWidget>(w, QStringLiteral("Список1")), variant);
+    testing_support::clickEntry(child<QListWidget>(w, u"Список1"_s), variant);
     return w;
 }
 
@@ -81,7 +83,7 @@ inline void typeAndCalculate(QWidget* w, const QStringList& given)
 // decimals picked and the inputs typed.
 inline QWidget* solidWith(const QStringList& menuPath, const QString& decimals, const QStringList& given, int variant = 0)
 {
-    QWidget* w = testing_support::open(QStringLiteral("Tela"));
+    QWidget* w = testing_support::open(u"Tela"_s);
     w->activateWindow();
     if (!QTest::qWaitForWindowActive(w))
         qWarning("the window is not active");

@@ -11,6 +11,8 @@
 
 #include <QMap>
 
+using namespace Qt::StringLiterals;
+
 using RowTexts = QMap<int, QString>;
 Q_DECLARE_METATYPE(RowTexts)
 
@@ -24,7 +26,7 @@ QStringList texts(const SolidsOutcome& out, int first, int last)
     return shown;
 }
 
-const QString kTriangleSides = u"уточните стороны основания \n"_qs;
+const QString kTriangleSides = u"уточните стороны основания \n"_s;
 
 } // namespace
 
@@ -39,36 +41,36 @@ private slots:
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<RowTexts>("rows");
         QTest::newRow("29 edge given") << 29 << 0
-            << QStringList { u"Сторона основания AB"_qs, u"Сторона основания AD"_qs, u"Боковое ребро"_qs }
-            << RowTexts { { 0, u"Высота"_qs }, { 1, u"Угол между боков. ребром и  основанием"_qs },
-                   { 6, u"Радиус описанного шара "_qs }, { 12, u"Площадь сечения BDE"_qs }, { 13, u"Объем"_qs } };
+            << QStringList { u"Сторона основания AB"_s, u"Сторона основания AD"_s, u"Боковое ребро"_s }
+            << RowTexts { { 0, u"Высота"_s }, { 1, u"Угол между боков. ребром и  основанием"_s },
+                   { 6, u"Радиус описанного шара "_s }, { 12, u"Площадь сечения BDE"_s }, { 13, u"Объем"_s } };
         QTest::newRow("29 angle given, unabbreviated")
             << 29 << 2
-            << QStringList { u"Сторона основания AB"_qs, u"Сторона основания AD"_qs,
-                   u"Угол между боковым ребром и  основанием"_qs }
-            << RowTexts { { 0, u"Высота"_qs }, { 1, u"Боковое ребро"_qs }, { 2, u"Угол между бок. гр. ABE и  основанием"_qs } };
+            << QStringList { u"Сторона основания AB"_s, u"Сторона основания AD"_s,
+                   u"Угол между боковым ребром и  основанием"_s }
+            << RowTexts { { 0, u"Высота"_s }, { 1, u"Боковое ребро"_s }, { 2, u"Угол между бок. гр. ABE и  основанием"_s } };
         QTest::newRow("30 legs and height") << 30 << 1
-                                            << QStringList { u"Катет AC"_qs, u"Катет BC"_qs, u"Высота"_qs }
-                                            << RowTexts { { 0, u"Гипотенуза AB"_qs }, { 1, u"Боковое ребро"_qs },
-                                                   { 2, u"Угол между боков. ребром и  основанием"_qs },
-                                                   { 6, u"Радиус описанного шара"_qs } };
+                                            << QStringList { u"Катет AC"_s, u"Катет BC"_s, u"Высота"_s }
+                                            << RowTexts { { 0, u"Гипотенуза AB"_s }, { 1, u"Боковое ребро"_s },
+                                                   { 2, u"Угол между боков. ребром и  основанием"_s },
+                                                   { 6, u"Радиус описанного шара"_s } };
         QTest::newRow("30 leg, hypotenuse, abbreviated angle")
-            << 30 << 5 << QStringList { u"Катет AC"_qs, u"Гипотенуза AB"_qs, u"Угол между боков. ребром и  основанием"_qs }
-            << RowTexts { { 0, u"Катет BC"_qs }, { 1, u"Высота"_qs }, { 2, u"Боковое ребро"_qs },
-                   { 5, u"Угол между боковой гранью ABD и  основанием"_qs }, { 13, u"Объем"_qs } };
-        QTest::newRow("31 height") << 31 << 1 << QStringList { u"Сторона AB"_qs, u"Сторона BC"_qs, u"Высота"_qs }
-                                   << RowTexts { { 0, u"Боковое ребро"_qs }, { 1, u"Угол между боков. ребром и основанием"_qs },
-                                          { 2, u"Угол между бок. гранью BCD и  основан."_qs }, { 5, u"Апофема DE"_qs },
-                                          { 12, u"Площадь сечения ADE"_qs } };
+            << 30 << 5 << QStringList { u"Катет AC"_s, u"Гипотенуза AB"_s, u"Угол между боков. ребром и  основанием"_s }
+            << RowTexts { { 0, u"Катет BC"_s }, { 1, u"Высота"_s }, { 2, u"Боковое ребро"_s },
+                   { 5, u"Угол между боковой гранью ABD и  основанием"_s }, { 13, u"Объем"_s } };
+        QTest::newRow("31 height") << 31 << 1 << QStringList { u"Сторона AB"_s, u"Сторона BC"_s, u"Высота"_s }
+                                   << RowTexts { { 0, u"Боковое ребро"_s }, { 1, u"Угол между боков. ребром и основанием"_s },
+                                          { 2, u"Угол между бок. гранью BCD и  основан."_s }, { 5, u"Апофема DE"_s },
+                                          { 12, u"Площадь сечения ADE"_s } };
         QTest::newRow("32 angle") << 32 << 2
-                                  << QStringList { u"Сторона AB"_qs, u"Сторона BC"_qs, u"Сторона AC"_qs,
-                                         u"Угол между боковым ребром и основанием"_qs }
-                                  << RowTexts { { 0, u"Высота"_qs }, { 1, u"Боковое ребро"_qs },
-                                         { 5, u"Радиус круга, описанного вокруг основ."_qs } };
+                                  << QStringList { u"Сторона AB"_s, u"Сторона BC"_s, u"Сторона AC"_s,
+                                         u"Угол между боковым ребром и основанием"_s }
+                                  << RowTexts { { 0, u"Высота"_s }, { 1, u"Боковое ребро"_s },
+                                         { 5, u"Радиус круга, описанного вокруг основ."_s } };
         QTest::newRow("33 edge") << 33 << 0
-                                 << QStringList { u"Сторона AB"_qs, u"Сторона BC"_qs, u"Сторона AD"_qs, u"Боковое ребро"_qs }
-                                 << RowTexts { { 0, u"Высота"_qs }, { 4, u"Угол между бок. гранью ADE и  основан."_qs },
-                                        { 9, u"Площадь боковой грани BCE"_qs }, { 13, u"Объем"_qs } };
+                                 << QStringList { u"Сторона AB"_s, u"Сторона BC"_s, u"Сторона AD"_s, u"Боковое ребро"_s }
+                                 << RowTexts { { 0, u"Высота"_s }, { 4, u"Угол между бок. гранью ADE и  основан."_s },
+                                        { 9, u"Площадь боковой грани BCE"_s }, { 13, u"Объем"_s } };
     }
 
     void captions()
@@ -92,27 +94,27 @@ private slots:
         QTest::addColumn<QStringList>("given");
         QTest::addColumn<QString>("decimals");
         QTest::addColumn<QStringList>("rows");
-        QTest::newRow("29: 3, 4, edge 6,5") << 29 << QStringList { u"3"_qs, u"4"_qs, u"6,5"_qs } << u"6"_qs
-            << QStringList { u"6"_qs, u"67,380135"_qs, u"71,565051"_qs, u"75,963757"_qs, u"94,398705"_qs, u"5"_qs,
-                   u"3,520833"_qs, u"12"_qs, u"9,486833"_qs, u"12,369317"_qs, u"43,7123"_qs, u"55,7123"_qs, u"15"_qs,
-                   u"24"_qs };
-        QTest::newRow("30: 3, 4, edge 6,5") << 30 << QStringList { u"3"_qs, u"4"_qs, u"6,5"_qs } << u"6"_qs
-            << QStringList { u"5"_qs, u"6"_qs, u"67,380135"_qs, u"71,565051"_qs, u"75,963757"_qs, u"90"_qs,
-                   u"3,520833"_qs, u"6"_qs, u"9,486833"_qs, u"12,369317"_qs, u"15"_qs, u"36,85615"_qs, u"42,85615"_qs,
-                   u"12"_qs };
+        QTest::newRow("29: 3, 4, edge 6,5") << 29 << QStringList { u"3"_s, u"4"_s, u"6,5"_s } << u"6"_s
+            << QStringList { u"6"_s, u"67,380135"_s, u"71,565051"_s, u"75,963757"_s, u"94,398705"_s, u"5"_s,
+                   u"3,520833"_s, u"12"_s, u"9,486833"_s, u"12,369317"_s, u"43,7123"_s, u"55,7123"_s, u"15"_s,
+                   u"24"_s };
+        QTest::newRow("30: 3, 4, edge 6,5") << 30 << QStringList { u"3"_s, u"4"_s, u"6,5"_s } << u"6"_s
+            << QStringList { u"5"_s, u"6"_s, u"67,380135"_s, u"71,565051"_s, u"75,963757"_s, u"90"_s,
+                   u"3,520833"_s, u"6"_s, u"9,486833"_s, u"12,369317"_s, u"15"_s, u"36,85615"_s, u"42,85615"_s,
+                   u"12"_s };
         // A base 10, 10, 12 (circumradius 6,25) under edges of 8.
-        QTest::newRow("31: 10, 12, edge 8") << 31 << QStringList { u"10"_qs, u"12"_qs, u"8"_qs } << u"4"_qs
-            << QStringList { u"4,9937"_qs, u"38,6248"_qs, u"70,6876"_qs, u"53,0957"_qs, u"73,7398"_qs, u"5,2915"_qs,
-                   u"6,408"_qs, u"48"_qs, u"31,749"_qs, u"31,225"_qs, u"94,199"_qs, u"142,199"_qs, u"19,975"_qs,
-                   u"79,8999"_qs };
-        QTest::newRow("32: 6, 7, 8, edge 9") << 32 << QStringList { u"6"_qs, u"7"_qs, u"8"_qs, u"9"_qs } << u"4"_qs
-            << QStringList { u"7,9958"_qs, u"62,6761"_qs, u"70,4445"_qs, u"74,6515"_qs, u"82,64"_qs, u"4,1312"_qs,
-                   u"5,0651"_qs, u"20,3332"_qs, u"25,4558"_qs, u"29,0205"_qs, u"32,249"_qs, u"86,7253"_qs, u"107,0585"_qs,
-                   u"54,1935"_qs };
-        QTest::newRow("33: legs 5, 4, 10, edge 9") << 33 << QStringList { u"5"_qs, u"4"_qs, u"10"_qs, u"9"_qs } << u"4"_qs
-            << QStringList { u"7,4572"_qs, u"55,9526"_qs, u"59,6005"_qs, u"58,1925"_qs, u"85,2091"_qs, u"5,0389"_qs,
-                   u"5,431"_qs, u"28"_qs, u"21,6145"_qs, u"17,5499"_qs, u"37,4166"_qs, u"98,1955"_qs, u"126,1955"_qs,
-                   u"69,6002"_qs };
+        QTest::newRow("31: 10, 12, edge 8") << 31 << QStringList { u"10"_s, u"12"_s, u"8"_s } << u"4"_s
+            << QStringList { u"4,9937"_s, u"38,6248"_s, u"70,6876"_s, u"53,0957"_s, u"73,7398"_s, u"5,2915"_s,
+                   u"6,408"_s, u"48"_s, u"31,749"_s, u"31,225"_s, u"94,199"_s, u"142,199"_s, u"19,975"_s,
+                   u"79,8999"_s };
+        QTest::newRow("32: 6, 7, 8, edge 9") << 32 << QStringList { u"6"_s, u"7"_s, u"8"_s, u"9"_s } << u"4"_s
+            << QStringList { u"7,9958"_s, u"62,6761"_s, u"70,4445"_s, u"74,6515"_s, u"82,64"_s, u"4,1312"_s,
+                   u"5,0651"_s, u"20,3332"_s, u"25,4558"_s, u"29,0205"_s, u"32,249"_s, u"86,7253"_s, u"107,0585"_s,
+                   u"54,1935"_s };
+        QTest::newRow("33: legs 5, 4, 10, edge 9") << 33 << QStringList { u"5"_s, u"4"_s, u"10"_s, u"9"_s } << u"4"_s
+            << QStringList { u"7,4572"_s, u"55,9526"_s, u"59,6005"_s, u"58,1925"_s, u"85,2091"_s, u"5,0389"_s,
+                   u"5,431"_s, u"28"_s, u"21,6145"_s, u"17,5499"_s, u"37,4166"_s, u"98,1955"_s, u"126,1955"_s,
+                   u"69,6002"_s };
     }
 
     void examples()
@@ -134,27 +136,27 @@ private slots:
         QTest::addColumn<int>("variant");
         QTest::addColumn<QStringList>("given");
         QTest::addColumn<QString>("decimals");
-        const QStringList rectangle { u"3"_qs, u"4"_qs, u"6,5"_qs };
-        QTest::newRow("29 height") << 29 << rectangle << 1 << QStringList { u"3"_qs, u"4"_qs, u"6"_qs } << u"6"_qs;
-        QTest::newRow("29 angle") << 29 << rectangle << 2 << QStringList { u"3"_qs, u"4"_qs, u"67,38013505"_qs } << u"6"_qs;
-        QTest::newRow("30 legs, height") << 30 << rectangle << 1 << QStringList { u"3"_qs, u"4"_qs, u"6"_qs } << u"6"_qs;
-        QTest::newRow("30 legs, angle") << 30 << rectangle << 2 << QStringList { u"3"_qs, u"4"_qs, u"67,38013505"_qs }
-                                        << u"6"_qs;
-        QTest::newRow("30 leg, hypotenuse, edge") << 30 << rectangle << 3 << QStringList { u"3"_qs, u"5"_qs, u"6,5"_qs }
-                                                  << u"6"_qs;
-        QTest::newRow("30 leg, hypotenuse, height") << 30 << rectangle << 4 << QStringList { u"3"_qs, u"5"_qs, u"6"_qs }
-                                                    << u"6"_qs;
+        const QStringList rectangle { u"3"_s, u"4"_s, u"6,5"_s };
+        QTest::newRow("29 height") << 29 << rectangle << 1 << QStringList { u"3"_s, u"4"_s, u"6"_s } << u"6"_s;
+        QTest::newRow("29 angle") << 29 << rectangle << 2 << QStringList { u"3"_s, u"4"_s, u"67,38013505"_s } << u"6"_s;
+        QTest::newRow("30 legs, height") << 30 << rectangle << 1 << QStringList { u"3"_s, u"4"_s, u"6"_s } << u"6"_s;
+        QTest::newRow("30 legs, angle") << 30 << rectangle << 2 << QStringList { u"3"_s, u"4"_s, u"67,38013505"_s }
+                                        << u"6"_s;
+        QTest::newRow("30 leg, hypotenuse, edge") << 30 << rectangle << 3 << QStringList { u"3"_s, u"5"_s, u"6,5"_s }
+                                                  << u"6"_s;
+        QTest::newRow("30 leg, hypotenuse, height") << 30 << rectangle << 4 << QStringList { u"3"_s, u"5"_s, u"6"_s }
+                                                    << u"6"_s;
         QTest::newRow("30 leg, hypotenuse, angle") << 30 << rectangle << 5
-                                                   << QStringList { u"3"_qs, u"5"_qs, u"67,38013505"_qs } << u"6"_qs;
-        const QStringList isosceles { u"10"_qs, u"12"_qs, u"8"_qs };
-        QTest::newRow("31 height") << 31 << isosceles << 1 << QStringList { u"10"_qs, u"12"_qs, u"4,99374608885954"_qs }
-                                   << u"4"_qs;
-        QTest::newRow("31 angle") << 31 << isosceles << 2 << QStringList { u"10"_qs, u"12"_qs, u"38,624832873053"_qs }
-                                  << u"4"_qs;
-        QTest::newRow("32 height") << 32 << QStringList { u"6"_qs, u"7"_qs, u"8"_qs, u"9"_qs } << 1
-                                   << QStringList { u"6"_qs, u"7"_qs, u"8"_qs, u"7,99583224769838"_qs } << u"4"_qs;
-        QTest::newRow("33 angle") << 33 << QStringList { u"5"_qs, u"4"_qs, u"10"_qs, u"9"_qs } << 2
-                                  << QStringList { u"5"_qs, u"4"_qs, u"10"_qs, u"55,9525690878925"_qs } << u"4"_qs;
+                                                   << QStringList { u"3"_s, u"5"_s, u"67,38013505"_s } << u"6"_s;
+        const QStringList isosceles { u"10"_s, u"12"_s, u"8"_s };
+        QTest::newRow("31 height") << 31 << isosceles << 1 << QStringList { u"10"_s, u"12"_s, u"4,99374608885954"_s }
+                                   << u"4"_s;
+        QTest::newRow("31 angle") << 31 << isosceles << 2 << QStringList { u"10"_s, u"12"_s, u"38,624832873053"_s }
+                                  << u"4"_s;
+        QTest::newRow("32 height") << 32 << QStringList { u"6"_s, u"7"_s, u"8"_s, u"9"_s } << 1
+                                   << QStringList { u"6"_s, u"7"_s, u"8"_s, u"7,99583224769838"_s } << u"4"_s;
+        QTest::newRow("33 angle") << 33 << QStringList { u"5"_s, u"4"_s, u"10"_s, u"9"_s } << 2
+                                  << QStringList { u"5"_s, u"4"_s, u"10"_s, u"55,9525690878925"_s } << u"4"_s;
     }
 
     // The pyramid of the edge variant reached through another variant: each
@@ -174,7 +176,7 @@ private slots:
             expected.insert(firstCaptions.rows[i], first.rows[i]);
         expected.insert(firstCaptions.inputs[entry->lastInput], reference.last());
         // The leg BC of the right triangle, given beside the edge.
-        expected.insert(u"Катет BC"_qs, reference.value(1));
+        expected.insert(u"Катет BC"_s, reference.value(1));
         const SolidsOutcome out = computeSolid(pyramidInput(solid, variant, given, decimals));
         QCOMPARE(out.message, QString());
         const SolidCaptions captions = entry->captions(variant, 0);
@@ -192,46 +194,46 @@ private slots:
         QTest::addColumn<QStringList>("given");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("focus");
-        const QString rectangleAngle = u"угол между боковым ребром и основанием должен быть менее 90° "_qs;
-        const QString triangleAngle = u"угол  между боковым ребром и  основанием должен быть менее 90°"_qs;
-        const QString hypotenuse = u"гипотенуза должна быть больше катета "_qs;
-        QTest::newRow("29 edge equal to half the diagonal") << 29 << 0 << QStringList { u"3"_qs, u"4"_qs, u"2,5"_qs }
-                                                            << u"боковое ребро \nдолжно быть более 2,5!"_qs << 2;
-        QTest::newRow("29 angle of 90") << 29 << 2 << QStringList { u"3"_qs, u"4"_qs, u"90"_qs } << rectangleAngle << 2;
-        QTest::newRow("30 hypotenuse equal to the leg") << 30 << 3 << QStringList { u"5"_qs, u"5"_qs, u"6"_qs }
+        const QString rectangleAngle = u"угол между боковым ребром и основанием должен быть менее 90° "_s;
+        const QString triangleAngle = u"угол  между боковым ребром и  основанием должен быть менее 90°"_s;
+        const QString hypotenuse = u"гипотенуза должна быть больше катета "_s;
+        QTest::newRow("29 edge equal to half the diagonal") << 29 << 0 << QStringList { u"3"_s, u"4"_s, u"2,5"_s }
+                                                            << u"боковое ребро \nдолжно быть более 2,5!"_s << 2;
+        QTest::newRow("29 angle of 90") << 29 << 2 << QStringList { u"3"_s, u"4"_s, u"90"_s } << rectangleAngle << 2;
+        QTest::newRow("30 hypotenuse equal to the leg") << 30 << 3 << QStringList { u"5"_s, u"5"_s, u"6"_s }
                                                         << hypotenuse << 1;
-        QTest::newRow("30 hypotenuse checked before the angle") << 30 << 5 << QStringList { u"5"_qs, u"4"_qs, u"95"_qs }
+        QTest::newRow("30 hypotenuse checked before the angle") << 30 << 5 << QStringList { u"5"_s, u"4"_s, u"95"_s }
                                                                 << hypotenuse << 1;
-        QTest::newRow("30 edge equal to half the hypotenuse") << 30 << 3 << QStringList { u"3"_qs, u"5"_qs, u"2,5"_qs }
-                                                              << u"боковое ребро \nдолжно быть более 2,5!"_qs << 2;
-        QTest::newRow("30 angle of 90") << 30 << 2 << QStringList { u"3"_qs, u"4"_qs, u"90"_qs } << rectangleAngle << 2;
-        QTest::newRow("31 edge too short, limit to 3 decimals") << 31 << 0 << QStringList { u"10"_qs, u"10"_qs, u"5,7"_qs }
-                                                                << u"боковое ребро \nдолжно быть более 5,774!"_qs << 2;
+        QTest::newRow("30 edge equal to half the hypotenuse") << 30 << 3 << QStringList { u"3"_s, u"5"_s, u"2,5"_s }
+                                                              << u"боковое ребро \nдолжно быть более 2,5!"_s << 2;
+        QTest::newRow("30 angle of 90") << 30 << 2 << QStringList { u"3"_s, u"4"_s, u"90"_s } << rectangleAngle << 2;
+        QTest::newRow("31 edge too short, limit to 3 decimals") << 31 << 0 << QStringList { u"10"_s, u"10"_s, u"5,7"_s }
+                                                                << u"боковое ребро \nдолжно быть более 5,774!"_s << 2;
         QTest::newRow("31 base side twice the other")
-            << 31 << 1 << QStringList { u"5"_qs, u"10"_qs, u"7"_qs }
-            << kTriangleSides + u"сторона ''BC'' должна быть менее удвоенной стороны ''AB''"_qs << 0;
-        QTest::newRow("31 angle of 90") << 31 << 2 << QStringList { u"10"_qs, u"10"_qs, u"90"_qs } << triangleAngle << 2;
+            << 31 << 1 << QStringList { u"5"_s, u"10"_s, u"7"_s }
+            << kTriangleSides + u"сторона ''BC'' должна быть менее удвоенной стороны ''AB''"_s << 0;
+        QTest::newRow("31 angle of 90") << 31 << 2 << QStringList { u"10"_s, u"10"_s, u"90"_s } << triangleAngle << 2;
         QTest::newRow("32 AC the sum of the others")
-            << 32 << 0 << QStringList { u"3"_qs, u"4"_qs, u"7"_qs, u"9"_qs }
-            << kTriangleSides + u"сторона ''AC'' должна быть менее суммы сторон ''AB'' и ''BC'' "_qs << 2;
+            << 32 << 0 << QStringList { u"3"_s, u"4"_s, u"7"_s, u"9"_s }
+            << kTriangleSides + u"сторона ''AC'' должна быть менее суммы сторон ''AB'' и ''BC'' "_s << 2;
         QTest::newRow("32 AB tested first")
-            << 32 << 0 << QStringList { u"7"_qs, u"3"_qs, u"4"_qs, u"9"_qs }
-            << kTriangleSides + u"сторона ''AB'' должна быть менее суммы сторон ''BC'' и ''AC'' "_qs << 0;
+            << 32 << 0 << QStringList { u"7"_s, u"3"_s, u"4"_s, u"9"_s }
+            << kTriangleSides + u"сторона ''AB'' должна быть менее суммы сторон ''BC'' и ''AC'' "_s << 0;
         QTest::newRow("32 BC before AC")
-            << 32 << 0 << QStringList { u"3"_qs, u"8"_qs, u"4"_qs, u"9"_qs }
-            << kTriangleSides + u"сторона ''BC'' должна быть менее суммы сторон ''AB'' и ''AC'' "_qs << 1;
-        QTest::newRow("32 edge equal to R") << 32 << 0 << QStringList { u"3"_qs, u"4"_qs, u"5"_qs, u"2,5"_qs }
-                                            << u"боковое ребро \nдолжно быть более 2,5!"_qs << 3;
-        QTest::newRow("32 angle of 90") << 32 << 2 << QStringList { u"3"_qs, u"4"_qs, u"5"_qs, u"90"_qs } << triangleAngle
+            << 32 << 0 << QStringList { u"3"_s, u"8"_s, u"4"_s, u"9"_s }
+            << kTriangleSides + u"сторона ''BC'' должна быть менее суммы сторон ''AB'' и ''AC'' "_s << 1;
+        QTest::newRow("32 edge equal to R") << 32 << 0 << QStringList { u"3"_s, u"4"_s, u"5"_s, u"2,5"_s }
+                                            << u"боковое ребро \nдолжно быть более 2,5!"_s << 3;
+        QTest::newRow("32 angle of 90") << 32 << 2 << QStringList { u"3"_s, u"4"_s, u"5"_s, u"90"_s } << triangleAngle
                                         << 3;
-        QTest::newRow("33 shorter side longer") << 33 << 0 << QStringList { u"3"_qs, u"10"_qs, u"4"_qs, u"9"_qs }
-                                                << u"сторона ''AD'' должна быть не менее стороны ''BC''"_qs << 2;
+        QTest::newRow("33 shorter side longer") << 33 << 0 << QStringList { u"3"_s, u"10"_s, u"4"_s, u"9"_s }
+                                                << u"сторона ''AD'' должна быть не менее стороны ''BC''"_s << 2;
         QTest::newRow("33 legs too short, the unrounded limit")
-            << 33 << 0 << QStringList { u"3,4"_qs, u"3"_qs, u"10"_qs, u"9"_qs }
-            << u"при заданных сторонах ''BC'' и ''AD'', сторона ''AB'' должна быть не менее 3,5"_qs << 0;
-        QTest::newRow("33 edge too short") << 33 << 0 << QStringList { u"5"_qs, u"4"_qs, u"10"_qs, u"5"_qs }
-                                           << u"боковое ребро \nдолжно быть более 5,039!"_qs << 3;
-        QTest::newRow("33 angle of 90") << 33 << 2 << QStringList { u"5"_qs, u"4"_qs, u"10"_qs, u"90"_qs } << triangleAngle
+            << 33 << 0 << QStringList { u"3,4"_s, u"3"_s, u"10"_s, u"9"_s }
+            << u"при заданных сторонах ''BC'' и ''AD'', сторона ''AB'' должна быть не менее 3,5"_s << 0;
+        QTest::newRow("33 edge too short") << 33 << 0 << QStringList { u"5"_s, u"4"_s, u"10"_s, u"5"_s }
+                                           << u"боковое ребро \nдолжно быть более 5,039!"_s << 3;
+        QTest::newRow("33 angle of 90") << 33 << 2 << QStringList { u"5"_s, u"4"_s, u"10"_s, u"90"_s } << triangleAngle
                                         << 3;
     }
 
@@ -243,7 +245,7 @@ private slots:
         QFETCH(QStringList, given);
         QFETCH(QString, message);
         QFETCH(int, focus);
-        for (const QString& decimals : { u"0"_qs, u"12"_qs }) {
+        for (const QString& decimals : { u"0"_s, u"12"_s }) {
             const SolidsOutcome out = computeSolid(pyramidInput(solid, variant, given, decimals));
             QCOMPARE(normalizeLineBreaks(out.message), message);
             QCOMPARE(out.focus, focus);
@@ -258,16 +260,16 @@ private slots:
         QTest::addColumn<QStringList>("given");
         QTest::addColumn<int>("angleRow");
         QTest::addColumn<RowTexts>("rows");
-        QTest::newRow("29 height 0") << 29 << 1 << QStringList { u"3"_qs, u"4"_qs, u"0"_qs } << 1
-                                     << RowTexts { { 0, u"2,5"_qs }, { 2, u"0"_qs }, { 3, u"0"_qs }, { 13, u"0"_qs } };
-        QTest::newRow("29 angle 0") << 29 << 2 << QStringList { u"3"_qs, u"4"_qs, u"0"_qs } << 2
-                                    << RowTexts { { 0, u"0"_qs }, { 1, u"2,5"_qs }, { 13, u"0"_qs } };
-        QTest::newRow("30 height 0") << 30 << 4 << QStringList { u"3"_qs, u"5"_qs, u"0"_qs } << 2
-                                     << RowTexts { { 0, u"4"_qs }, { 1, u"2,5"_qs }, { 3, u"0"_qs }, { 13, u"0"_qs } };
-        QTest::newRow("31 height 0") << 31 << 1 << QStringList { u"10"_qs, u"12"_qs, u"0"_qs } << 1
-                                     << RowTexts { { 0, u"6,25"_qs }, { 2, u"0"_qs }, { 12, u"0"_qs }, { 13, u"0"_qs } };
-        QTest::newRow("32 angle 0") << 32 << 2 << QStringList { u"6"_qs, u"7"_qs, u"8"_qs, u"0"_qs } << 3
-                                    << RowTexts { { 0, u"0"_qs }, { 1, u"4,1312"_qs }, { 5, u"4,1312"_qs }, { 13, u"0"_qs } };
+        QTest::newRow("29 height 0") << 29 << 1 << QStringList { u"3"_s, u"4"_s, u"0"_s } << 1
+                                     << RowTexts { { 0, u"2,5"_s }, { 2, u"0"_s }, { 3, u"0"_s }, { 13, u"0"_s } };
+        QTest::newRow("29 angle 0") << 29 << 2 << QStringList { u"3"_s, u"4"_s, u"0"_s } << 2
+                                    << RowTexts { { 0, u"0"_s }, { 1, u"2,5"_s }, { 13, u"0"_s } };
+        QTest::newRow("30 height 0") << 30 << 4 << QStringList { u"3"_s, u"5"_s, u"0"_s } << 2
+                                     << RowTexts { { 0, u"4"_s }, { 1, u"2,5"_s }, { 3, u"0"_s }, { 13, u"0"_s } };
+        QTest::newRow("31 height 0") << 31 << 1 << QStringList { u"10"_s, u"12"_s, u"0"_s } << 1
+                                     << RowTexts { { 0, u"6,25"_s }, { 2, u"0"_s }, { 12, u"0"_s }, { 13, u"0"_s } };
+        QTest::newRow("32 angle 0") << 32 << 2 << QStringList { u"6"_s, u"7"_s, u"8"_s, u"0"_s } << 3
+                                    << RowTexts { { 0, u"0"_s }, { 1, u"4,1312"_s }, { 5, u"4,1312"_s }, { 13, u"0"_s } };
     }
 
     // A flat pyramid has no ball about it: that row stays empty, the angles
@@ -279,17 +281,17 @@ private slots:
         QFETCH(QStringList, given);
         QFETCH(int, angleRow);
         QFETCH(RowTexts, rows);
-        const SolidsOutcome out = computeSolid(pyramidInput(solid, variant, given, u"4"_qs));
+        const SolidsOutcome out = computeSolid(pyramidInput(solid, variant, given, u"4"_s));
         QCOMPARE(out.message, QString());
         QCOMPARE(out.rows[6], QString());
         for (int i = 0; i < kSolidRows; ++i) {
             if (i != 6)
                 QVERIFY2(!out.rows[i].isEmpty(), qPrintable(QString::number(i)));
         }
-        QCOMPARE(out.rows[angleRow], u"0"_qs);
+        QCOMPARE(out.rows[angleRow], u"0"_s);
         for (auto it = rows.cbegin(); it != rows.cend(); ++it)
             QCOMPARE(out.rows[it.key()], it.value());
-        QCOMPARE(out.mass, u"0"_qs);
+        QCOMPARE(out.mass, u"0"_s);
     }
 
     void upright_data()
@@ -297,10 +299,10 @@ private slots:
         QTest::addColumn<int>("solid");
         QTest::addColumn<QStringList>("given");
         QTest::addColumn<int>("faceRow");
-        QTest::newRow("32 over the hypotenuse of 3, 4, 5") << 32 << QStringList { u"5"_qs, u"3"_qs, u"4"_qs, u"2"_qs } << 2;
-        QTest::newRow("32 hypotenuse as BC") << 32 << QStringList { u"3"_qs, u"5"_qs, u"4"_qs, u"7"_qs } << 3;
-        QTest::newRow("31 right angle at A") << 31 << QStringList { u"5"_qs, u"7,07106781186548"_qs, u"3"_qs } << 2;
-        QTest::newRow("30 over AB") << 30 << QStringList { u"3"_qs, u"4"_qs, u"1"_qs } << 5;
+        QTest::newRow("32 over the hypotenuse of 3, 4, 5") << 32 << QStringList { u"5"_s, u"3"_s, u"4"_s, u"2"_s } << 2;
+        QTest::newRow("32 hypotenuse as BC") << 32 << QStringList { u"3"_s, u"5"_s, u"4"_s, u"7"_s } << 3;
+        QTest::newRow("31 right angle at A") << 31 << QStringList { u"5"_s, u"7,07106781186548"_s, u"3"_s } << 2;
+        QTest::newRow("30 over AB") << 30 << QStringList { u"3"_s, u"4"_s, u"1"_s } << 5;
     }
 
     // A face over a diameter of the circle about the base stands upright.
@@ -309,9 +311,9 @@ private slots:
         QFETCH(int, solid);
         QFETCH(QStringList, given);
         QFETCH(int, faceRow);
-        const SolidsOutcome out = computeSolid(pyramidInput(solid, 1, given, u"4"_qs));
+        const SolidsOutcome out = computeSolid(pyramidInput(solid, 1, given, u"4"_s));
         QCOMPARE(out.message, QString());
-        QCOMPARE(out.rows[faceRow], u"90"_qs);
+        QCOMPARE(out.rows[faceRow], u"90"_s);
         QVERIFY(!out.mass.isEmpty());
     }
 
@@ -320,12 +322,12 @@ private slots:
         QTest::addColumn<int>("solid");
         QTest::addColumn<int>("variant");
         QTest::addColumn<QStringList>("given");
-        QTest::newRow("29 zero side") << 29 << 1 << QStringList { u"0"_qs, u"4"_qs, u"6"_qs };
-        QTest::newRow("30 zero leg") << 30 << 1 << QStringList { u"3"_qs, u"0"_qs, u"6"_qs };
-        QTest::newRow("31 zero side BC") << 31 << 1 << QStringList { u"10"_qs, u"0"_qs, u"6"_qs };
-        QTest::newRow("33 base of height 0") << 33 << 0 << QStringList { u"3,5"_qs, u"3"_qs, u"10"_qs, u"9"_qs };
-        QTest::newRow("33 height 0") << 33 << 1 << QStringList { u"5"_qs, u"4"_qs, u"10"_qs, u"0"_qs };
-        QTest::newRow("33 angle 0") << 33 << 2 << QStringList { u"5"_qs, u"4"_qs, u"10"_qs, u"0"_qs };
+        QTest::newRow("29 zero side") << 29 << 1 << QStringList { u"0"_s, u"4"_s, u"6"_s };
+        QTest::newRow("30 zero leg") << 30 << 1 << QStringList { u"3"_s, u"0"_s, u"6"_s };
+        QTest::newRow("31 zero side BC") << 31 << 1 << QStringList { u"10"_s, u"0"_s, u"6"_s };
+        QTest::newRow("33 base of height 0") << 33 << 0 << QStringList { u"3,5"_s, u"3"_s, u"10"_s, u"9"_s };
+        QTest::newRow("33 height 0") << 33 << 1 << QStringList { u"5"_s, u"4"_s, u"10"_s, u"0"_s };
+        QTest::newRow("33 angle 0") << 33 << 2 << QStringList { u"5"_s, u"4"_s, u"10"_s, u"0"_s };
     }
 
     // A run whose arithmetic cannot go on ends without a message, every row
@@ -335,7 +337,7 @@ private slots:
         QFETCH(int, solid);
         QFETCH(int, variant);
         QFETCH(QStringList, given);
-        const SolidsOutcome out = computeSolid(pyramidInput(solid, variant, given, u"4"_qs));
+        const SolidsOutcome out = computeSolid(pyramidInput(solid, variant, given, u"4"_s));
         QCOMPARE(out.message, QString());
         verifyEmpty(out);
     }
@@ -343,13 +345,13 @@ private slots:
     // An equilateral base is the regular triangular pyramid.
     void equilateralBase()
     {
-        const SolidsOutcome regular = computeSolid(pyramidInput(0, 1, { u"6"_qs, u"5"_qs }, u"4"_qs));
+        const SolidsOutcome regular = computeSolid(pyramidInput(0, 1, { u"6"_s, u"5"_s }, u"4"_s));
         for (int solid : { 31, 32 }) {
-            QStringList given { u"6"_qs, u"6"_qs };
+            QStringList given { u"6"_s, u"6"_s };
             if (solid == 32)
-                given << u"6"_qs;
-            given << u"5"_qs;
-            const SolidsOutcome out = computeSolid(pyramidInput(solid, 0, given, u"4"_qs));
+                given << u"6"_s;
+            given << u"5"_s;
+            const SolidsOutcome out = computeSolid(pyramidInput(solid, 0, given, u"4"_s));
             QCOMPARE(out.rows[0], regular.rows[0]);
             QCOMPARE(out.rows[1], regular.rows[1]);
             QCOMPARE(out.rows[2], regular.rows[2]);

@@ -8,6 +8,8 @@
 
 #include <QApplication>
 
+using namespace Qt::StringLiterals;
+
 using testing_support::chooseFromMenu;
 using testing_support::clickEntry;
 using testing_support::open;
@@ -21,7 +23,7 @@ namespace {
 
 QStringList equalEdges(const QString& item)
 {
-    return { u"piram_0"_qs, u"pir_b_0"_qs, item };
+    return { u"piram_0"_s, u"pir_b_0"_s, item };
 }
 
 } // namespace
@@ -43,19 +45,19 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<int>("inputs");
         QTest::addColumn<int>("variantCount");
-        QTest::newRow("rectangle") << u"pir_b_5"_qs << u"Пирамида с равными боковыми сторонами в основании прямоугольник"_qs
+        QTest::newRow("rectangle") << u"pir_b_5"_s << u"Пирамида с равными боковыми сторонами в основании прямоугольник"_s
                                    << 3 << 3;
-        QTest::newRow("right triangle") << u"pir_b_3"_qs
-                                        << u"Пирамида с равными боковыми сторонами в основании прямоуг. треугольник"_qs << 3
+        QTest::newRow("right triangle") << u"pir_b_3"_s
+                                        << u"Пирамида с равными боковыми сторонами в основании прямоуг. треугольник"_s << 3
                                         << 6;
-        QTest::newRow("isosceles triangle") << u"pir_b_2"_qs
-                                            << u"Пирамида с равными боковыми сторонами в основании равнобед. треугольник"_qs
+        QTest::newRow("isosceles triangle") << u"pir_b_2"_s
+                                            << u"Пирамида с равными боковыми сторонами в основании равнобед. треугольник"_s
                                             << 3 << 3;
-        QTest::newRow("any triangle") << u"pir_b_4"_qs
-                                      << u"Пирамида с равными боковыми сторонами в основании произв. треугольник"_qs << 4
+        QTest::newRow("any triangle") << u"pir_b_4"_s
+                                      << u"Пирамида с равными боковыми сторонами в основании произв. треугольник"_s << 4
                                       << 3;
-        QTest::newRow("isosceles trapezoid") << u"pir_b_7"_qs
-                                             << u"Пирамида с равными боковыми сторонами в основании равнобед. трапеция"_qs
+        QTest::newRow("isosceles trapezoid") << u"pir_b_7"_s
+                                             << u"Пирамида с равными боковыми сторонами в основании равнобед. трапеция"_s
                                              << 4 << 3;
     }
 
@@ -66,10 +68,10 @@ private slots:
         QFETCH(QString, title);
         QFETCH(int, inputs);
         QFETCH(int, variantCount);
-        QWidget* w = open(QStringLiteral("Tela"));
+        QWidget* w = open(u"Tela"_s);
         chooseFromMenu(w, equalEdges(item));
-        QCOMPARE(child<QLabel>(w, u"Метка0"_qs)->text(), title);
-        QVERIFY(!child<QLabel>(w, u"Рисунок1"_qs)->pixmap().isNull());
+        QCOMPARE(child<QLabel>(w, u"Метка0"_s)->text(), title);
+        QVERIFY(!child<QLabel>(w, u"Рисунок1"_s)->pixmap().isNull());
         QCOMPARE(variants(w)->count(), variantCount);
         for (int i = 0; i < kSolidInputs; ++i)
             QCOMPARE(input(w, i)->isVisibleTo(w), i < inputs);
@@ -82,42 +84,42 @@ private slots:
 
     void rectangle()
     {
-        QWidget* w = solidWith(equalEdges(u"pir_b_5"_qs), u"6"_qs, { u"3"_qs, u"4"_qs, u"6,5"_qs });
+        QWidget* w = solidWith(equalEdges(u"pir_b_5"_s), u"6"_s, { u"3"_s, u"4"_s, u"6,5"_s });
         calculate(w);
         QCOMPARE(takeMessageTexts(), QStringList());
         QCOMPARE(rowTexts(w, 0, kSolidRows - 1),
-            (QStringList { u"6"_qs, u"67,380135"_qs, u"71,565051"_qs, u"75,963757"_qs, u"94,398705"_qs, u"5"_qs,
-                u"3,520833"_qs, u"12"_qs, u"9,486833"_qs, u"12,369317"_qs, u"43,7123"_qs, u"55,7123"_qs, u"15"_qs,
-                u"24"_qs }));
-        QCOMPARE(mass(w)->text(), u"0,000188"_qs);
+            (QStringList { u"6"_s, u"67,380135"_s, u"71,565051"_s, u"75,963757"_s, u"94,398705"_s, u"5"_s,
+                u"3,520833"_s, u"12"_s, u"9,486833"_s, u"12,369317"_s, u"43,7123"_s, u"55,7123"_s, u"15"_s,
+                u"24"_s }));
+        QCOMPARE(mass(w)->text(), u"0,000188"_s);
         // A flat pyramid: no ball about it, the rest shown.
         clickEntry(variants(w), 1);
-        retype(input(w, 2), u"0"_qs);
+        retype(input(w, 2), u"0"_s);
         calculate(w);
         QCOMPARE(row(w, 6)->text(), QString());
-        QCOMPARE(row(w, 0)->text(), u"2,5"_qs);
-        QCOMPARE(row(w, 1)->text(), u"0"_qs);
-        QCOMPARE(mass(w)->text(), u"0"_qs);
+        QCOMPARE(row(w, 0)->text(), u"2,5"_s);
+        QCOMPARE(row(w, 1)->text(), u"0"_s);
+        QCOMPARE(mass(w)->text(), u"0"_s);
         QCOMPARE(takeMessageTexts(), QStringList());
     }
 
     void rightTriangle()
     {
-        QWidget* w = solidWith(equalEdges(u"pir_b_3"_qs), u"6"_qs, { u"3"_qs, u"4"_qs, u"6,5"_qs });
+        QWidget* w = solidWith(equalEdges(u"pir_b_3"_s), u"6"_s, { u"3"_s, u"4"_s, u"6,5"_s });
         calculate(w);
-        QCOMPARE(row(w, 0)->text(), u"5"_qs);
-        QCOMPARE(row(w, 5)->text(), u"90"_qs);
-        QCOMPARE(row(w, 11)->text(), u"36,85615"_qs);
-        QCOMPARE(row(w, 13)->text(), u"12"_qs);
+        QCOMPARE(row(w, 0)->text(), u"5"_s);
+        QCOMPARE(row(w, 5)->text(), u"90"_s);
+        QCOMPARE(row(w, 11)->text(), u"36,85615"_s);
+        QCOMPARE(row(w, 13)->text(), u"12"_s);
         pickEntry(list(w, 3), 1);
-        QCOMPARE(row(w, 5)->text(), u"1,570796"_qs);
+        QCOMPARE(row(w, 5)->text(), u"1,570796"_s);
         // The leg and the hypotenuse given: the hypotenuse must be longer.
         clickEntry(variants(w), 3);
-        QCOMPARE(child<QLabel>(w, u"Метка1(1)"_qs)->text(), u"Гипотенуза AB"_qs);
-        QCOMPARE(rowCaption(w, 0)->text(), u"Катет BC"_qs);
-        retype(input(w, 1), u"3"_qs);
+        QCOMPARE(child<QLabel>(w, u"Метка1(1)"_s)->text(), u"Гипотенуза AB"_s);
+        QCOMPARE(rowCaption(w, 0)->text(), u"Катет BC"_s);
+        retype(input(w, 1), u"3"_s);
         calculate(w);
-        QCOMPARE(takeMessageTexts(), QStringList { u"гипотенуза должна быть больше катета "_qs });
+        QCOMPARE(takeMessageTexts(), QStringList { u"гипотенуза должна быть больше катета "_s });
         QCOMPARE(QApplication::focusWidget(), input(w, 1));
         QCOMPARE(rowTexts(w, 0, kSolidRows - 1), QStringList(kSolidRows, QString()));
     }
@@ -128,17 +130,17 @@ private slots:
         QTest::addColumn<QStringList>("given");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("focus");
-        QTest::newRow("isosceles: edge too short") << u"pir_b_2"_qs << QStringList { u"10"_qs, u"10"_qs, u"5,7"_qs }
-                                                   << u"боковое ребро \nдолжно быть более 5,774!"_qs << 2;
+        QTest::newRow("isosceles: edge too short") << u"pir_b_2"_s << QStringList { u"10"_s, u"10"_s, u"5,7"_s }
+                                                   << u"боковое ребро \nдолжно быть более 5,774!"_s << 2;
         QTest::newRow("any triangle: AC the sum of the others")
-            << u"pir_b_4"_qs << QStringList { u"3"_qs, u"4"_qs, u"7"_qs, u"9"_qs }
-            << u"уточните стороны основания \nсторона ''AC'' должна быть менее суммы сторон ''AB'' и ''BC'' "_qs << 2;
+            << u"pir_b_4"_s << QStringList { u"3"_s, u"4"_s, u"7"_s, u"9"_s }
+            << u"уточните стороны основания \nсторона ''AC'' должна быть менее суммы сторон ''AB'' и ''BC'' "_s << 2;
         QTest::newRow("trapezoid: legs too short")
-            << u"pir_b_7"_qs << QStringList { u"3,4"_qs, u"3"_qs, u"10"_qs, u"9"_qs }
-            << u"при заданных сторонах ''BC'' и ''AD'', сторона ''AB'' должна быть не менее 3,5"_qs << 0;
+            << u"pir_b_7"_s << QStringList { u"3,4"_s, u"3"_s, u"10"_s, u"9"_s }
+            << u"при заданных сторонах ''BC'' и ''AD'', сторона ''AB'' должна быть не менее 3,5"_s << 0;
         QTest::newRow("rectangle: edge not over half the diagonal")
-            << u"pir_b_5"_qs << QStringList { u"3"_qs, u"4"_qs, u"2,5"_qs }
-            << u"боковое ребро \nдолжно быть более 2,5!"_qs << 2;
+            << u"pir_b_5"_s << QStringList { u"3"_s, u"4"_s, u"2,5"_s }
+            << u"боковое ребро \nдолжно быть более 2,5!"_s << 2;
     }
 
     // The limits are written to 3 decimals whatever the decimals chosen.
@@ -148,7 +150,7 @@ private slots:
         QFETCH(QStringList, given);
         QFETCH(QString, message);
         QFETCH(int, focus);
-        QWidget* w = solidWith(equalEdges(item), u"0"_qs, given);
+        QWidget* w = solidWith(equalEdges(item), u"0"_s, given);
         calculate(w);
         QCOMPARE(takeMessageTexts(), QStringList { message });
         QCOMPARE(QApplication::focusWidget(), input(w, focus));

@@ -7,6 +7,8 @@
 #include "tests/geometry/solids/solid_runs.h"
 #include "tests/support/test_core.h"
 
+using namespace Qt::StringLiterals;
+
 Q_DECLARE_METATYPE(AngleUnit)
 
 namespace {
@@ -28,10 +30,10 @@ QStringList shownRows(const SolidsOutcome& out)
 }
 
 // The cube of edge 10, each quantity as typed and shown with 2 decimals.
-const QStringList kCubeTyped { u"10"_qs, u"100"_qs, u"600"_qs, u"1000"_qs, u"14,142135623731"_qs,
-    u"17,3205080756888"_qs, u"5"_qs, u"8,66025403784439"_qs };
-const QStringList kCubeShown { u"10"_qs, u"100"_qs, u"600"_qs, u"1000"_qs, u"14,14"_qs, u"17,32"_qs, u"5"_qs,
-    u"8,66"_qs };
+const QStringList kCubeTyped { u"10"_s, u"100"_s, u"600"_s, u"1000"_s, u"14,142135623731"_s,
+    u"17,3205080756888"_s, u"5"_s, u"8,66025403784439"_s };
+const QStringList kCubeShown { u"10"_s, u"100"_s, u"600"_s, u"1000"_s, u"14,14"_s, u"17,32"_s, u"5"_s,
+    u"8,66"_s };
 
 QStringList without(QStringList list, int index)
 {
@@ -64,9 +66,9 @@ private slots:
     void cubeFromEachQuantity()
     {
         QFETCH(int, given);
-        const SolidsOutcome out = computeSolid(solid(4, given, { kCubeTyped[given] }, u"2"_qs));
+        const SolidsOutcome out = computeSolid(solid(4, given, { kCubeTyped[given] }, u"2"_s));
         QCOMPARE(shownRows(out), without(kCubeShown, given));
-        QCOMPARE(out.mass, u"0,01"_qs);
+        QCOMPARE(out.mass, u"0,01"_s);
     }
 
     void cubeEdgeFromVolume_data()
@@ -79,7 +81,7 @@ private slots:
     void cubeEdgeFromVolume()
     {
         QFETCH(QString, decimals);
-        QCOMPARE(computeSolid(solid(4, 3, { u"1000"_qs }, decimals)).rows[0], u"10"_qs);
+        QCOMPARE(computeSolid(solid(4, 3, { u"1000"_s }, decimals)).rows[0], u"10"_s);
     }
 
     void polyhedra_data()
@@ -87,39 +89,39 @@ private slots:
         QTest::addColumn<SolidsInput>("in");
         QTest::addColumn<QStringList>("rows");
         QTest::newRow("cube edge 10, 0 decimals")
-            << solid(4, 0, { u"10"_qs }, u"0"_qs)
-            << QStringList { u"100"_qs, u"600"_qs, u"1000"_qs, u"14"_qs, u"17"_qs, u"5"_qs, u"9"_qs };
-        QTest::newRow("tetrahedron edge 10") << solid(12, 0, { u"10"_qs }, u"2"_qs)
-                                             << QStringList { u"8,16"_qs, u"2,04"_qs, u"6,12"_qs, u"43,3"_qs,
-                                                    u"173,21"_qs, u"117,85"_qs, u"54,74"_qs, u"70,53"_qs, u"180"_qs };
-        QTest::newRow("octahedron edge 10") << solid(13, 0, { u"10"_qs }, u"3"_qs)
-                                            << QStringList { u"14,142"_qs, u"4,082"_qs, u"7,071"_qs, u"43,301"_qs,
-                                                   u"346,41"_qs, u"471,405"_qs, u"109,471"_qs, u"240"_qs };
-        QTest::newRow("octahedron diagonal 10") << solid(13, 1, { u"10"_qs }, u"3"_qs)
-                                                << QStringList { u"7,071"_qs, u"2,887"_qs, u"5"_qs, u"21,651"_qs,
-                                                       u"173,205"_qs, u"166,667"_qs, u"109,471"_qs, u"240"_qs };
-        SolidsInput in = solid(14, 0, { u"1"_qs }, u"12"_qs);
+            << solid(4, 0, { u"10"_s }, u"0"_s)
+            << QStringList { u"100"_s, u"600"_s, u"1000"_s, u"14"_s, u"17"_s, u"5"_s, u"9"_s };
+        QTest::newRow("tetrahedron edge 10") << solid(12, 0, { u"10"_s }, u"2"_s)
+                                             << QStringList { u"8,16"_s, u"2,04"_s, u"6,12"_s, u"43,3"_s,
+                                                    u"173,21"_s, u"117,85"_s, u"54,74"_s, u"70,53"_s, u"180"_s };
+        QTest::newRow("octahedron edge 10") << solid(13, 0, { u"10"_s }, u"3"_s)
+                                            << QStringList { u"14,142"_s, u"4,082"_s, u"7,071"_s, u"43,301"_s,
+                                                   u"346,41"_s, u"471,405"_s, u"109,471"_s, u"240"_s };
+        QTest::newRow("octahedron diagonal 10") << solid(13, 1, { u"10"_s }, u"3"_s)
+                                                << QStringList { u"7,071"_s, u"2,887"_s, u"5"_s, u"21,651"_s,
+                                                       u"173,205"_s, u"166,667"_s, u"109,471"_s, u"240"_s };
+        SolidsInput in = solid(14, 0, { u"1"_s }, u"12"_s);
         in.angleUnit = AngleUnit::Radians;
         QTest::newRow("dodecahedron edge 1") << in
-                                             << QStringList { u"1,113516364412"_qs, u"1,401258538444"_qs,
-                                                    u"1,720477400589"_qs, u"20,645728807068"_qs,
-                                                    u"7,663118960625"_qs, u"2,034443935796"_qs,
-                                                    u"5,654866776462"_qs };
+                                             << QStringList { u"1,113516364412"_s, u"1,401258538444"_s,
+                                                    u"1,720477400589"_s, u"20,645728807068"_s,
+                                                    u"7,663118960625"_s, u"2,034443935796"_s,
+                                                    u"5,654866776462"_s };
         in.solidNo = 15;
         QTest::newRow("icosahedron edge 1") << in
-                                            << QStringList { u"0,755761314076"_qs, u"0,951056516295"_qs,
-                                                   u"0,433012701892"_qs, u"8,660254037844"_qs, u"2,181694990625"_qs,
-                                                   u"2,411864997363"_qs, u"5,235987755983"_qs };
+                                            << QStringList { u"0,755761314076"_s, u"0,951056516295"_s,
+                                                   u"0,433012701892"_s, u"8,660254037844"_s, u"2,181694990625"_s,
+                                                   u"2,411864997363"_s, u"5,235987755983"_s };
         QTest::newRow("dodecahedron inscribed radius 10")
-            << solid(14, 1, { u"10"_qs }, u"3"_qs)
-            << QStringList { u"8,981"_qs, u"12,584"_qs, u"138,757"_qs, u"1665,087"_qs, u"5550,291"_qs, u"116,565"_qs,
-                   u"324"_qs };
-        QTest::newRow("icosahedron edge 10") << solid(15, 0, { u"10"_qs }, u"3"_qs)
-                                             << QStringList { u"7,558"_qs, u"9,511"_qs, u"43,301"_qs, u"866,025"_qs,
-                                                    u"2181,695"_qs, u"138,19"_qs, u"300"_qs };
+            << solid(14, 1, { u"10"_s }, u"3"_s)
+            << QStringList { u"8,981"_s, u"12,584"_s, u"138,757"_s, u"1665,087"_s, u"5550,291"_s, u"116,565"_s,
+                   u"324"_s };
+        QTest::newRow("icosahedron edge 10") << solid(15, 0, { u"10"_s }, u"3"_s)
+                                             << QStringList { u"7,558"_s, u"9,511"_s, u"43,301"_s, u"866,025"_s,
+                                                    u"2181,695"_s, u"138,19"_s, u"300"_s };
         QTest::newRow("tetrahedron of edge 0 keeps its angles")
-            << solid(12, 0, { u"0"_qs }, u"2"_qs)
-            << QStringList { u"0"_qs, u"0"_qs, u"0"_qs, u"0"_qs, u"0"_qs, u"0"_qs, u"54,74"_qs, u"70,53"_qs, u"180"_qs };
+            << solid(12, 0, { u"0"_s }, u"2"_s)
+            << QStringList { u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"54,74"_s, u"70,53"_s, u"180"_s };
     }
 
     void polyhedra()
@@ -135,17 +137,17 @@ private slots:
         QTest::addColumn<AngleUnit>("unit");
         QTest::addColumn<QStringList>("angles");
         QTest::newRow("tetrahedron, radians") << 12 << AngleUnit::Radians
-                                              << QStringList { u"0,96"_qs, u"1,23"_qs, u"3,14"_qs };
+                                              << QStringList { u"0,96"_s, u"1,23"_s, u"3,14"_s };
         QTest::newRow("tetrahedron, DMS") << 12 << AngleUnit::DegreesMinutesSeconds
-                                          << QStringList { u"54°44'08''"_qs, u"70°31'44''"_qs, u"180°00'00''"_qs };
+                                          << QStringList { u"54°44'08''"_s, u"70°31'44''"_s, u"180°00'00''"_s };
         QTest::newRow("octahedron, DMS") << 13 << AngleUnit::DegreesMinutesSeconds
-                                         << QStringList { u"109°28'16''"_qs, u"240°00'00''"_qs };
+                                         << QStringList { u"109°28'16''"_s, u"240°00'00''"_s };
         QTest::newRow("dodecahedron, degrees") << 14 << AngleUnit::Degrees
-                                               << QStringList { u"116,57"_qs, u"324"_qs };
+                                               << QStringList { u"116,57"_s, u"324"_s };
         QTest::newRow("dodecahedron, DMS") << 14 << AngleUnit::DegreesMinutesSeconds
-                                           << QStringList { u"116°33'54''"_qs, u"324°00'00''"_qs };
+                                           << QStringList { u"116°33'54''"_s, u"324°00'00''"_s };
         QTest::newRow("icosahedron, DMS") << 15 << AngleUnit::DegreesMinutesSeconds
-                                          << QStringList { u"138°11'23''"_qs, u"300°00'00''"_qs };
+                                          << QStringList { u"138°11'23''"_s, u"300°00'00''"_s };
     }
 
     // The last rows are the solid's angles, whatever is given.
@@ -154,8 +156,8 @@ private slots:
         QFETCH(int, solid);
         QFETCH(AngleUnit, unit);
         QFETCH(QStringList, angles);
-        for (const QString& given : { u"10"_qs, u"0,5"_qs }) {
-            SolidsInput in = ::solid(solid, 1, { given }, u"2"_qs);
+        for (const QString& given : { u"10"_s, u"0,5"_s }) {
+            SolidsInput in = ::solid(solid, 1, { given }, u"2"_s);
             in.angleUnit = unit;
             const QStringList rows = shownRows(computeSolid(in));
             QCOMPARE(rows.mid(rows.size() - angles.size()), angles);
@@ -166,14 +168,14 @@ private slots:
     {
         QTest::addColumn<SolidsInput>("in");
         QTest::addColumn<QString>("mass");
-        QTest::newRow("octahedron edge 100") << solid(13, 0, { u"100"_qs }, u"3"_qs) << u"3,701"_qs;
-        QTest::newRow("dodecahedron edge 100") << solid(14, 0, { u"100"_qs }, u"3"_qs) << u"60,155"_qs;
-        QTest::newRow("icosahedron edge 100") << solid(15, 0, { u"100"_qs }, u"3"_qs) << u"17,126"_qs;
+        QTest::newRow("octahedron edge 100") << solid(13, 0, { u"100"_s }, u"3"_s) << u"3,701"_s;
+        QTest::newRow("dodecahedron edge 100") << solid(14, 0, { u"100"_s }, u"3"_s) << u"60,155"_s;
+        QTest::newRow("icosahedron edge 100") << solid(15, 0, { u"100"_s }, u"3"_s) << u"17,126"_s;
         // The typed volume itself: 1 dm³ of steel.
-        QTest::newRow("tetrahedron of 1 dm³") << solid(12, 6, { u"1000000"_qs }, u"3"_qs) << u"7,85"_qs;
-        QTest::newRow("octahedron of 1 dm³") << solid(13, 6, { u"1000000"_qs }, u"3"_qs) << u"7,85"_qs;
-        QTest::newRow("icosahedron of 1 dm³") << solid(15, 5, { u"1000000"_qs }, u"3"_qs) << u"7,85"_qs;
-        QTest::newRow("cube of 1 dm³") << solid(4, 3, { u"1000000"_qs }, u"3"_qs) << u"7,85"_qs;
+        QTest::newRow("tetrahedron of 1 dm³") << solid(12, 6, { u"1000000"_s }, u"3"_s) << u"7,85"_s;
+        QTest::newRow("octahedron of 1 dm³") << solid(13, 6, { u"1000000"_s }, u"3"_s) << u"7,85"_s;
+        QTest::newRow("icosahedron of 1 dm³") << solid(15, 5, { u"1000000"_s }, u"3"_s) << u"7,85"_s;
+        QTest::newRow("cube of 1 dm³") << solid(4, 3, { u"1000000"_s }, u"3"_s) << u"7,85"_s;
     }
 
     void masses()
@@ -189,33 +191,33 @@ private slots:
         QTest::addColumn<int>("variant");
         QTest::addColumn<QString>("input");
         QTest::addColumn<QStringList>("rows");
-        QTest::newRow("cube, volume given") << 4 << 3 << u"Объем куба"_qs
-                                            << QStringList { u"Ребро куба"_qs, u"Площадь одной грани"_qs,
-                                                   u"Площадь поверхности"_qs, u"Диагональ грани"_qs,
-                                                   u"Диагональ куба"_qs, u"Радиус вписанного шара"_qs,
-                                                   u"Радиус описанного шара"_qs };
+        QTest::newRow("cube, volume given") << 4 << 3 << u"Объем куба"_s
+                                            << QStringList { u"Ребро куба"_s, u"Площадь одной грани"_s,
+                                                   u"Площадь поверхности"_s, u"Диагональ грани"_s,
+                                                   u"Диагональ куба"_s, u"Радиус вписанного шара"_s,
+                                                   u"Радиус описанного шара"_s };
         QTest::newRow("tetrahedron, height given")
-            << 12 << 1 << u"Высота"_qs
-            << QStringList { u"Ребро"_qs, u"Радиус вписанного шара"_qs, u"Радиус описанного шара"_qs,
-                   u"Площадь одной грани"_qs, u"Площадь полной поверхности"_qs, u"Объем"_qs,
-                   u"Угол наклона ребра"_qs, u"Угол между соседними гранями"_qs,
-                   u"Сумма плоских углов при вершине"_qs };
+            << 12 << 1 << u"Высота"_s
+            << QStringList { u"Ребро"_s, u"Радиус вписанного шара"_s, u"Радиус описанного шара"_s,
+                   u"Площадь одной грани"_s, u"Площадь полной поверхности"_s, u"Объем"_s,
+                   u"Угол наклона ребра"_s, u"Угол между соседними гранями"_s,
+                   u"Сумма плоских углов при вершине"_s };
         QTest::newRow("octahedron, face area given")
-            << 13 << 4 << u"Площадь одной грани"_qs
-            << QStringList { u"Ребро"_qs, u"Диагональ"_qs, u"Радиус вписанного шара"_qs, u"Радиус описанного шара"_qs,
-                   u"Площадь полной поверхности"_qs, u"Объем"_qs, u"Угол между соседними гранями"_qs,
-                   u"Сумма плоских углов при вершине"_qs };
+            << 13 << 4 << u"Площадь одной грани"_s
+            << QStringList { u"Ребро"_s, u"Диагональ"_s, u"Радиус вписанного шара"_s, u"Радиус описанного шара"_s,
+                   u"Площадь полной поверхности"_s, u"Объем"_s, u"Угол между соседними гранями"_s,
+                   u"Сумма плоских углов при вершине"_s };
         QTest::newRow("icosahedron, circumscribed radius given")
-            << 15 << 2 << u"Радиус описанного шара"_qs
-            << QStringList { u"Ребро"_qs, u"Радиус вписанного шара"_qs, u"Площадь одной грани"_qs,
-                   u"Площадь полной поверхности"_qs, u"Объем"_qs, u"Угол между соседними гранями"_qs,
-                   u"Сумма плоских углов при вершине"_qs };
+            << 15 << 2 << u"Радиус описанного шара"_s
+            << QStringList { u"Ребро"_s, u"Радиус вписанного шара"_s, u"Площадь одной грани"_s,
+                   u"Площадь полной поверхности"_s, u"Объем"_s, u"Угол между соседними гранями"_s,
+                   u"Сумма плоских углов при вершине"_s };
         QTest::newRow("N-gonal prism, height and volume")
-            << 23 << 3 << u"Высота призмы"_qs
-            << QStringList { u"Сторона основания"_qs, u"Площадь боковой поверхности"_qs, u"Площадь основания"_qs,
-                   u"Площадь боковой грани"_qs, u"Площадь полной поверхности"_qs, u"Площадь сечения ABCD"_qs,
-                   u"Диагональ боковой грани"_qs, u"Диагональ BC"_qs, u"Диагональ сечения AC"_qs,
-                   u"Угол между диагональю AC и основанием"_qs, u"Радиус описанного шара"_qs };
+            << 23 << 3 << u"Высота призмы"_s
+            << QStringList { u"Сторона основания"_s, u"Площадь боковой поверхности"_s, u"Площадь основания"_s,
+                   u"Площадь боковой грани"_s, u"Площадь полной поверхности"_s, u"Площадь сечения ABCD"_s,
+                   u"Диагональ боковой грани"_s, u"Диагональ BC"_s, u"Диагональ сечения AC"_s,
+                   u"Угол между диагональю AC и основанием"_s, u"Радиус описанного шара"_s };
     }
 
     void captions()
@@ -236,66 +238,66 @@ private slots:
     {
         QTest::addColumn<SolidsInput>("in");
         QTest::addColumn<QStringList>("rows");
-        const QStringList triangular { u"600"_qs, u"866,0254"_qs, u"22,3607"_qs, u"11,547"_qs, u"66,5868"_qs,
-            u"43,3013"_qs, u"200"_qs, u"686,6025"_qs, u"108,9725"_qs };
-        const QStringList quadrangular { u"2000"_qs, u"800"_qs, u"100"_qs, u"200"_qs, u"1000"_qs, u"223,6068"_qs,
-            u"282,8427"_qs, u"22,3607"_qs, u"14,1421"_qs, u"24,4949"_qs, u"63,4349"_qs, u"54,7356"_qs,
-            u"12,2474"_qs };
-        const QStringList hexagonal { u"5196,1524"_qs, u"1200"_qs, u"259,8076"_qs, u"200"_qs, u"1719,6152"_qs,
-            u"400"_qs, u"346,4102"_qs, u"22,3607"_qs, u"28,2843"_qs, u"26,4575"_qs, u"45"_qs, u"49,1066"_qs,
-            u"14,1421"_qs };
-        const QString d4 = u"4"_qs;
-        QTest::newRow("triangular, a and H") << solid(8, 0, { u"10"_qs, u"20"_qs }, d4) << triangular;
-        QTest::newRow("triangular, a and S") << solid(8, 1, { u"10"_qs, u"600"_qs }, d4)
-                                             << replacedFirstTwo(triangular, u"20"_qs, u"866,0254"_qs);
-        QTest::newRow("triangular, a and V") << solid(8, 2, { u"10"_qs, u"866,025403784439"_qs }, d4)
-                                             << replacedFirstTwo(triangular, u"20"_qs, u"600"_qs);
-        QTest::newRow("triangular, H and V") << solid(8, 3, { u"20"_qs, u"866,025403784439"_qs }, d4)
-                                             << replacedFirstTwo(triangular, u"10"_qs, u"600"_qs);
-        QTest::newRow("quadrangular, a and H") << solid(16, 0, { u"10"_qs, u"20"_qs }, d4) << quadrangular;
-        QTest::newRow("quadrangular, a and S") << solid(16, 1, { u"10"_qs, u"800"_qs }, d4)
-                                               << replacedFirstTwo(quadrangular, u"20"_qs, u"2000"_qs);
-        QTest::newRow("quadrangular, a and V") << solid(16, 2, { u"10"_qs, u"2000"_qs }, d4)
-                                               << replacedFirstTwo(quadrangular, u"20"_qs, u"800"_qs);
-        QTest::newRow("quadrangular, H and V") << solid(16, 3, { u"20"_qs, u"2000"_qs }, d4)
-                                               << replacedFirstTwo(quadrangular, u"10"_qs, u"800"_qs);
-        QTest::newRow("hexagonal, a and H") << solid(9, 0, { u"10"_qs, u"20"_qs }, d4) << hexagonal;
-        QTest::newRow("hexagonal, a and S") << solid(9, 1, { u"10"_qs, u"1200"_qs }, d4)
-                                            << replacedFirstTwo(hexagonal, u"20"_qs, u"5196,1524"_qs);
-        QTest::newRow("hexagonal, a and V") << solid(9, 2, { u"10"_qs, u"5196,15242270663"_qs }, d4)
-                                            << replacedFirstTwo(hexagonal, u"20"_qs, u"1200"_qs);
-        QTest::newRow("hexagonal, H and V") << solid(9, 3, { u"20"_qs, u"5196,15242270663"_qs }, d4)
-                                            << replacedFirstTwo(hexagonal, u"10"_qs, u"1200"_qs);
+        const QStringList triangular { u"600"_s, u"866,0254"_s, u"22,3607"_s, u"11,547"_s, u"66,5868"_s,
+            u"43,3013"_s, u"200"_s, u"686,6025"_s, u"108,9725"_s };
+        const QStringList quadrangular { u"2000"_s, u"800"_s, u"100"_s, u"200"_s, u"1000"_s, u"223,6068"_s,
+            u"282,8427"_s, u"22,3607"_s, u"14,1421"_s, u"24,4949"_s, u"63,4349"_s, u"54,7356"_s,
+            u"12,2474"_s };
+        const QStringList hexagonal { u"5196,1524"_s, u"1200"_s, u"259,8076"_s, u"200"_s, u"1719,6152"_s,
+            u"400"_s, u"346,4102"_s, u"22,3607"_s, u"28,2843"_s, u"26,4575"_s, u"45"_s, u"49,1066"_s,
+            u"14,1421"_s };
+        const QString d4 = u"4"_s;
+        QTest::newRow("triangular, a and H") << solid(8, 0, { u"10"_s, u"20"_s }, d4) << triangular;
+        QTest::newRow("triangular, a and S") << solid(8, 1, { u"10"_s, u"600"_s }, d4)
+                                             << replacedFirstTwo(triangular, u"20"_s, u"866,0254"_s);
+        QTest::newRow("triangular, a and V") << solid(8, 2, { u"10"_s, u"866,025403784439"_s }, d4)
+                                             << replacedFirstTwo(triangular, u"20"_s, u"600"_s);
+        QTest::newRow("triangular, H and V") << solid(8, 3, { u"20"_s, u"866,025403784439"_s }, d4)
+                                             << replacedFirstTwo(triangular, u"10"_s, u"600"_s);
+        QTest::newRow("quadrangular, a and H") << solid(16, 0, { u"10"_s, u"20"_s }, d4) << quadrangular;
+        QTest::newRow("quadrangular, a and S") << solid(16, 1, { u"10"_s, u"800"_s }, d4)
+                                               << replacedFirstTwo(quadrangular, u"20"_s, u"2000"_s);
+        QTest::newRow("quadrangular, a and V") << solid(16, 2, { u"10"_s, u"2000"_s }, d4)
+                                               << replacedFirstTwo(quadrangular, u"20"_s, u"800"_s);
+        QTest::newRow("quadrangular, H and V") << solid(16, 3, { u"20"_s, u"2000"_s }, d4)
+                                               << replacedFirstTwo(quadrangular, u"10"_s, u"800"_s);
+        QTest::newRow("hexagonal, a and H") << solid(9, 0, { u"10"_s, u"20"_s }, d4) << hexagonal;
+        QTest::newRow("hexagonal, a and S") << solid(9, 1, { u"10"_s, u"1200"_s }, d4)
+                                            << replacedFirstTwo(hexagonal, u"20"_s, u"5196,1524"_s);
+        QTest::newRow("hexagonal, a and V") << solid(9, 2, { u"10"_s, u"5196,15242270663"_s }, d4)
+                                            << replacedFirstTwo(hexagonal, u"20"_s, u"1200"_s);
+        QTest::newRow("hexagonal, H and V") << solid(9, 3, { u"20"_s, u"5196,15242270663"_s }, d4)
+                                            << replacedFirstTwo(hexagonal, u"10"_s, u"1200"_s);
         QTest::newRow("quadrangular of height 0: the angles are 0")
-            << solid(16, 0, { u"10"_qs, u"0"_qs }, d4)
-            << QStringList { u"0"_qs, u"0"_qs, u"100"_qs, u"0"_qs, u"200"_qs, u"100"_qs, u"0"_qs, u"10"_qs, u"14,1421"_qs,
-                   u"14,1421"_qs, u"0"_qs, u"0"_qs, u"7,0711"_qs };
+            << solid(16, 0, { u"10"_s, u"0"_s }, d4)
+            << QStringList { u"0"_s, u"0"_s, u"100"_s, u"0"_s, u"200"_s, u"100"_s, u"0"_s, u"10"_s, u"14,1421"_s,
+                   u"14,1421"_s, u"0"_s, u"0"_s, u"7,0711"_s };
         QTest::newRow("triangular of side 0: right angles")
-            << solid(8, 0, { u"0"_qs, u"20"_qs }, d4)
-            << QStringList { u"0"_qs, u"0"_qs, u"20"_qs, u"10"_qs, u"90"_qs, u"0"_qs, u"0"_qs, u"0"_qs, u"0"_qs };
+            << solid(8, 0, { u"0"_s, u"20"_s }, d4)
+            << QStringList { u"0"_s, u"0"_s, u"20"_s, u"10"_s, u"90"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s };
 
-        const QStringList hexagonalSection { u"5196,1524"_qs, u"1200"_qs, u"259,8076"_qs, u"200"_qs,
-            u"1719,6152"_qs, u"346,4102"_qs, u"22,3607"_qs, u"17,3205"_qs, u"26,4575"_qs, u"49,1066"_qs,
-            u"14,1421"_qs };
-        QTest::newRow("N 6, k 2") << solid(23, 0, { u"10"_qs, u"20"_qs }, d4, u"6"_qs, u"2"_qs) << hexagonalSection;
+        const QStringList hexagonalSection { u"5196,1524"_s, u"1200"_s, u"259,8076"_s, u"200"_s,
+            u"1719,6152"_s, u"346,4102"_s, u"22,3607"_s, u"17,3205"_s, u"26,4575"_s, u"49,1066"_s,
+            u"14,1421"_s };
+        QTest::newRow("N 6, k 2") << solid(23, 0, { u"10"_s, u"20"_s }, d4, u"6"_s, u"2"_s) << hexagonalSection;
         QStringList rows = hexagonalSection;
-        rows[5] = u"400"_qs;
-        rows[7] = u"20"_qs;
-        rows[8] = u"28,2843"_qs;
-        rows[9] = u"45"_qs;
-        QTest::newRow("N 6, k 3: through opposite edges") << solid(23, 0, { u"10"_qs, u"20"_qs }, d4, u"6"_qs, u"3"_qs)
+        rows[5] = u"400"_s;
+        rows[7] = u"20"_s;
+        rows[8] = u"28,2843"_s;
+        rows[9] = u"45"_s;
+        QTest::newRow("N 6, k 3: through opposite edges") << solid(23, 0, { u"10"_s, u"20"_s }, d4, u"6"_s, u"3"_s)
                                                          << rows;
-        const QStringList pentagonal { u"3440,9548"_qs, u"1000"_qs, u"172,0477"_qs, u"200"_qs, u"1344,0955"_qs,
-            u"323,6068"_qs, u"22,3607"_qs, u"16,1803"_qs, u"25,7255"_qs, u"51,0266"_qs, u"13,1286"_qs };
-        QTest::newRow("N 5, k 2") << solid(23, 0, { u"10"_qs, u"20"_qs }, d4, u"5"_qs, u"2"_qs) << pentagonal;
-        QTest::newRow("N 5, k 3: the same chord") << solid(23, 0, { u"10"_qs, u"20"_qs }, d4, u"5"_qs, u"3"_qs)
+        const QStringList pentagonal { u"3440,9548"_s, u"1000"_s, u"172,0477"_s, u"200"_s, u"1344,0955"_s,
+            u"323,6068"_s, u"22,3607"_s, u"16,1803"_s, u"25,7255"_s, u"51,0266"_s, u"13,1286"_s };
+        QTest::newRow("N 5, k 2") << solid(23, 0, { u"10"_s, u"20"_s }, d4, u"5"_s, u"2"_s) << pentagonal;
+        QTest::newRow("N 5, k 3: the same chord") << solid(23, 0, { u"10"_s, u"20"_s }, d4, u"5"_s, u"3"_s)
                                                   << pentagonal;
-        QTest::newRow("N 5 from a and S") << solid(23, 1, { u"10"_qs, u"1000"_qs }, d4, u"5"_qs, u"2"_qs)
-                                          << replacedFirstTwo(pentagonal, u"20"_qs, u"3440,9548"_qs);
-        QTest::newRow("N 5 from a and V") << solid(23, 2, { u"10"_qs, u"3440,95480117794"_qs }, d4, u"5"_qs, u"2"_qs)
-                                          << replacedFirstTwo(pentagonal, u"20"_qs, u"1000"_qs);
-        QTest::newRow("N 5 from H and V") << solid(23, 3, { u"20"_qs, u"3440,95480117794"_qs }, d4, u"5"_qs, u"3"_qs)
-                                          << replacedFirstTwo(pentagonal, u"10"_qs, u"1000"_qs);
+        QTest::newRow("N 5 from a and S") << solid(23, 1, { u"10"_s, u"1000"_s }, d4, u"5"_s, u"2"_s)
+                                          << replacedFirstTwo(pentagonal, u"20"_s, u"3440,9548"_s);
+        QTest::newRow("N 5 from a and V") << solid(23, 2, { u"10"_s, u"3440,95480117794"_s }, d4, u"5"_s, u"2"_s)
+                                          << replacedFirstTwo(pentagonal, u"20"_s, u"1000"_s);
+        QTest::newRow("N 5 from H and V") << solid(23, 3, { u"20"_s, u"3440,95480117794"_s }, d4, u"5"_s, u"3"_s)
+                                          << replacedFirstTwo(pentagonal, u"10"_s, u"1000"_s);
     }
 
     void prisms()
@@ -310,24 +312,24 @@ private slots:
     // N 300 with k 150: the section runs through the base's diameter.
     void nearlyRound()
     {
-        const SolidsOutcome out = computeSolid(solid(23, 0, { u"10"_qs, u"20"_qs }, u"4"_qs, u"300"_qs, u"150"_qs));
-        QCOMPARE(out.rows[7], u"954,9471"_qs);
-        QCOMPARE(out.rows[5], u"19098,9422"_qs);
-        QCOMPARE(out.rows[9], u"1,1998"_qs);
+        const SolidsOutcome out = computeSolid(solid(23, 0, { u"10"_s, u"20"_s }, u"4"_s, u"300"_s, u"150"_s));
+        QCOMPARE(out.rows[7], u"954,9471"_s);
+        QCOMPARE(out.rows[5], u"19098,9422"_s);
+        QCOMPARE(out.rows[9], u"1,1998"_s);
     }
 
     void cannotBeComputed_data()
     {
         QTest::addColumn<SolidsInput>("in");
-        QTest::newRow("prism of side 0 from its lateral area") << solid(16, 1, { u"0"_qs, u"800"_qs }, u"3"_qs);
-        QTest::newRow("prism of side 0 from its volume") << solid(9, 2, { u"0"_qs, u"800"_qs }, u"3"_qs);
-        QTest::newRow("prism of height 0 from its volume") << solid(8, 3, { u"0"_qs, u"800"_qs }, u"3"_qs);
-        QTest::newRow("prism of side and height 0") << solid(9, 0, { u"0"_qs, u"0"_qs }, u"3"_qs);
+        QTest::newRow("prism of side 0 from its lateral area") << solid(16, 1, { u"0"_s, u"800"_s }, u"3"_s);
+        QTest::newRow("prism of side 0 from its volume") << solid(9, 2, { u"0"_s, u"800"_s }, u"3"_s);
+        QTest::newRow("prism of height 0 from its volume") << solid(8, 3, { u"0"_s, u"800"_s }, u"3"_s);
+        QTest::newRow("prism of side and height 0") << solid(9, 0, { u"0"_s, u"0"_s }, u"3"_s);
         QTest::newRow("N-gonal prism of side 0 from its volume")
-            << solid(23, 2, { u"0"_qs, u"800"_qs }, u"3"_qs, u"5"_qs, u"2"_qs);
+            << solid(23, 2, { u"0"_s, u"800"_s }, u"3"_s, u"5"_s, u"2"_s);
         QTest::newRow("N-gonal prism, k edited to no entry")
-            << solid(23, 0, { u"10"_qs, u"20"_qs }, u"3"_qs, u"5"_qs, u"4"_qs);
-        QTest::newRow("second input empty") << solid(16, 0, { u"10"_qs }, u"3"_qs);
+            << solid(23, 0, { u"10"_s, u"20"_s }, u"3"_s, u"5"_s, u"4"_s);
+        QTest::newRow("second input empty") << solid(16, 0, { u"10"_s }, u"3"_s);
     }
 
     void cannotBeComputed()

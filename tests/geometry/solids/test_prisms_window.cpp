@@ -13,12 +13,13 @@
 #include <QListWidget>
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 using testing_support::pickEntry;
 using testing_support::takeMessageTexts;
 using namespace solids_controls;
 
 namespace {
-
 
 // The window with the solid chosen, the variant clicked, the decimals
 // picked and the values typed and computed.
@@ -30,12 +31,12 @@ QWidget* solidComputed(const QStringList& path, int variant, const QStringList& 
     return w;
 }
 
-const QStringList kBox { u"par_0"_qs, u"par_pr"_qs };
-const QStringList kRectanglePrism { u"Priz_0"_qs, u"Priz_1"_qs, u"priz_pryam"_qs };
-const QStringList kOblique { u"par_0"_qs, u"par_n"_qs };
-const QStringList kTriangle { u"Priz_0"_qs, u"Priz_1"_qs, u"priz_o3"_qs };
-const QStringList kParallelogram { u"Priz_0"_qs, u"Priz_1"_qs, u"priz_paral"_qs };
-const QStringList kTrapezoid { u"Priz_0"_qs, u"Priz_1"_qs, u"priz_trap"_qs };
+const QStringList kBox { u"par_0"_s, u"par_pr"_s };
+const QStringList kRectanglePrism { u"Priz_0"_s, u"Priz_1"_s, u"priz_pryam"_s };
+const QStringList kOblique { u"par_0"_s, u"par_n"_s };
+const QStringList kTriangle { u"Priz_0"_s, u"Priz_1"_s, u"priz_o3"_s };
+const QStringList kParallelogram { u"Priz_0"_s, u"Priz_1"_s, u"priz_paral"_s };
+const QStringList kTrapezoid { u"Priz_0"_s, u"Priz_1"_s, u"priz_trap"_s };
 
 } // namespace
 
@@ -61,26 +62,26 @@ private slots:
         QTest::addColumn<QString>("rows");
         QTest::addColumn<QString>("mass");
         QTest::newRow("11 as a parallelepiped")
-            << kBox << 0 << QStringList { u"2"_qs, u"3"_qs, u"6"_qs } << u"3"_qs << u"Прямоугольный параллелепипед"_qs
-            << 11 << u"7; 58,997; 36; 6; 12; 18; 60; 72; 18,974; 13,416; 3,606; 6,708; 6,325; 3,5"_qs << u"0"_qs;
+            << kBox << 0 << QStringList { u"2"_s, u"3"_s, u"6"_s } << u"3"_s << u"Прямоугольный параллелепипед"_s
+            << 11 << u"7; 58,997; 36; 6; 12; 18; 60; 72; 18,974; 13,416; 3,606; 6,708; 6,325; 3,5"_s << u"0"_s;
         QTest::newRow("11 as a prism on a rectangle")
-            << kRectanglePrism << 4 << QStringList { u"30"_qs, u"40"_qs, u"45"_qs } << u"3"_qs
-            << u"Прямая призма в основании прямоугольник"_qs << 11
-            << u"50; 70,711; 60000; 1200; 1500; 2000; 7000; 9400; 2332,381; 1920,937; 50; 64,031; 58,31; 35,355"_qs
-            << u"0,471"_qs;
+            << kRectanglePrism << 4 << QStringList { u"30"_s, u"40"_s, u"45"_s } << u"3"_s
+            << u"Прямая призма в основании прямоугольник"_s << 11
+            << u"50; 70,711; 60000; 1200; 1500; 2000; 7000; 9400; 2332,381; 1920,937; 50; 64,031; 58,31; 35,355"_s
+            << u"0,471"_s;
         QTest::newRow("18") << kOblique << 0
-                            << QStringList { u"10"_qs, u"20"_qs, u"30"_qs, u"90"_qs, u"90"_qs, u"90"_qs } << u"3"_qs
-                            << u"Наклонный параллелепипед"_qs << 18
-                            << u"10; 30; 20; 30; 20; 30; 20; 90; 90; 90; 90; 90; 90; 6000"_qs << u"0,047"_qs;
-        QTest::newRow("34") << kTriangle << 0 << QStringList { u"3"_qs, u"4"_qs, u"5"_qs, u"10"_qs } << u"4"_qs
-                            << u"Прямая призма в основании треугольник"_qs << 34
-                            << u"53,1301; 90; 36,8699; 12; 2,5; 5,5902; 6; 30; 40; 50; 120; 132; 60"_qs << u"0,0005"_qs;
-        QTest::newRow("35") << kParallelogram << 0 << QStringList { u"5"_qs, u"3"_qs, u"60"_qs, u"10"_qs } << u"4"_qs
-                            << u"Прямая призма в основании параллелограмм"_qs << 35
-                            << u"16; 12,9904; 50; 30; 160; 185,9808; 70; 43,589; 129,9038"_qs << u"0,001"_qs;
-        QTest::newRow("36") << kTrapezoid << 0 << QStringList { u"5"_qs, u"4"_qs, u"5"_qs, u"10"_qs, u"10"_qs } << u"4"_qs
-                            << u"Прямая призма в основании трапеция"_qs << 36
-                            << u"24; 28; 50; 40; 50; 100; 240; 296; 80,6226; 80,6226; 280"_qs << u"0,0022"_qs;
+                            << QStringList { u"10"_s, u"20"_s, u"30"_s, u"90"_s, u"90"_s, u"90"_s } << u"3"_s
+                            << u"Наклонный параллелепипед"_s << 18
+                            << u"10; 30; 20; 30; 20; 30; 20; 90; 90; 90; 90; 90; 90; 6000"_s << u"0,047"_s;
+        QTest::newRow("34") << kTriangle << 0 << QStringList { u"3"_s, u"4"_s, u"5"_s, u"10"_s } << u"4"_s
+                            << u"Прямая призма в основании треугольник"_s << 34
+                            << u"53,1301; 90; 36,8699; 12; 2,5; 5,5902; 6; 30; 40; 50; 120; 132; 60"_s << u"0,0005"_s;
+        QTest::newRow("35") << kParallelogram << 0 << QStringList { u"5"_s, u"3"_s, u"60"_s, u"10"_s } << u"4"_s
+                            << u"Прямая призма в основании параллелограмм"_s << 35
+                            << u"16; 12,9904; 50; 30; 160; 185,9808; 70; 43,589; 129,9038"_s << u"0,001"_s;
+        QTest::newRow("36") << kTrapezoid << 0 << QStringList { u"5"_s, u"4"_s, u"5"_s, u"10"_s, u"10"_s } << u"4"_s
+                            << u"Прямая призма в основании трапеция"_s << 36
+                            << u"24; 28; 50; 40; 50; 100; 240; 296; 80,6226; 80,6226; 280"_s << u"0,0022"_s;
     }
 
     // From the menu to the results: the title, every row on view and the
@@ -97,7 +98,7 @@ private slots:
         QFETCH(QString, mass);
         QWidget* w = solidComputed(path, variant, given, decimals);
         QCOMPARE(takeMessageTexts(), QStringList());
-        QCOMPARE(child<QLabel>(w, u"Метка0"_qs)->text(), title);
+        QCOMPARE(child<QLabel>(w, u"Метка0"_s)->text(), title);
         QCOMPARE(static_cast<Tela*>(w)->solidNo(), solid);
         QCOMPARE(shownRows(w), rows);
         QCOMPARE(solids_controls::mass(w)->text(), mass);
@@ -111,19 +112,19 @@ private slots:
         QTest::addColumn<QString>("firstCaption");
         QTest::addColumn<QString>("rows");
         QTest::newRow("18, areas") << kOblique
-                                   << QStringList { u"10"_qs, u"20"_qs, u"30"_qs, u"90"_qs, u"90"_qs, u"90"_qs }
-                                   << u"Площади в параллелепипеде"_qs << u"Площадь основания"_qs
-                                   << u"600; 300; 200; 2200; 360,555; 360,555"_qs;
+                                   << QStringList { u"10"_s, u"20"_s, u"30"_s, u"90"_s, u"90"_s, u"90"_s }
+                                   << u"Площади в параллелепипеде"_s << u"Площадь основания"_s
+                                   << u"600; 300; 200; 2200; 360,555; 360,555"_s;
         QTest::newRow("18, diagonals") << kOblique
-                                       << QStringList { u"10"_qs, u"20"_qs, u"30"_qs, u"90"_qs, u"90"_qs, u"90"_qs }
-                                       << u"Диагонали в параллелепипеде"_qs << u"Диагональ AC"_qs
-                                       << u"36,056; 36,056; 22,361; 22,361; 31,623; 31,623; 37,417; 37,417; 37,417; 37,417"_qs;
-        QTest::newRow("35, angles") << kParallelogram << QStringList { u"5"_qs, u"3"_qs, u"60"_qs, u"10"_qs }
-                                    << u"Углы и диагонали в  призме"_qs << u"Угол D"_qs
-                                    << u"120; 121,626; 58,374; 7; 4,359; 11,18; 10,44; 12,207; 10,909"_qs;
-        QTest::newRow("36, angles") << kTrapezoid << QStringList { u"5"_qs, u"4"_qs, u"5"_qs, u"10"_qs, u"10"_qs }
-                                    << u"Углы и диагонали в  призме"_qs << u"Угол A"_qs
-                                    << u"53,13; 126,87; 53,13; 126,87; 120,51; 59,49; 8,062; 8,062; 11,18; 10,77; 11,18; 14,142; 12,845; 12,845"_qs;
+                                       << QStringList { u"10"_s, u"20"_s, u"30"_s, u"90"_s, u"90"_s, u"90"_s }
+                                       << u"Диагонали в параллелепипеде"_s << u"Диагональ AC"_s
+                                       << u"36,056; 36,056; 22,361; 22,361; 31,623; 31,623; 37,417; 37,417; 37,417; 37,417"_s;
+        QTest::newRow("35, angles") << kParallelogram << QStringList { u"5"_s, u"3"_s, u"60"_s, u"10"_s }
+                                    << u"Углы и диагонали в  призме"_s << u"Угол D"_s
+                                    << u"120; 121,626; 58,374; 7; 4,359; 11,18; 10,44; 12,207; 10,909"_s;
+        QTest::newRow("36, angles") << kTrapezoid << QStringList { u"5"_s, u"4"_s, u"5"_s, u"10"_s, u"10"_s }
+                                    << u"Углы и диагонали в  призме"_s << u"Угол A"_s
+                                    << u"53,13; 126,87; 53,13; 126,87; 120,51; 59,49; 8,062; 8,062; 11,18; 10,77; 11,18; 14,142; 12,845; 12,845"_s;
     }
 
     // Picking another result set rewrites the captions, shows that set's
@@ -136,7 +137,7 @@ private slots:
         QFETCH(QString, entry);
         QFETCH(QString, firstCaption);
         QFETCH(QString, rows);
-        QWidget* w = solidComputed(path, 0, given, u"3"_qs);
+        QWidget* w = solidComputed(path, 0, given, u"3"_s);
         const QString firstSet = shownRows(w);
         const QString firstMass = mass(w)->text();
         const QString firstEntry = list(w, 1)->itemText(0);
@@ -156,24 +157,24 @@ private slots:
         QTest::addColumn<QStringList>("given");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("11, diagonal too short") << kBox << 1 << QStringList { u"3"_qs, u"4"_qs, u"5"_qs }
-                                                << u"при заданных сторонах основания\nдиагональ должна быть более 5"_qs
-                                                << u"Текст1(2)"_qs;
+        QTest::newRow("11, diagonal too short") << kBox << 1 << QStringList { u"3"_s, u"4"_s, u"5"_s }
+                                                << u"при заданных сторонах основания\nдиагональ должна быть более 5"_s
+                                                << u"Текст1(2)"_s;
         QTest::newRow("18, angle BAE") << kOblique << 0
-                                       << QStringList { u"10"_qs, u"20"_qs, u"30"_qs, u"80"_qs, u"91"_qs, u"80"_qs }
-                                       << u"угол BAE не должен быть более 90°"_qs << u"Текст1(4)"_qs;
+                                       << QStringList { u"10"_s, u"20"_s, u"30"_s, u"80"_s, u"91"_s, u"80"_s }
+                                       << u"угол BAE не должен быть более 90°"_s << u"Текст1(4)"_s;
         QTest::newRow("18, an empty angle DAE") << kOblique << 0
-                                                << QStringList { u"10"_qs, u"20"_qs, u"30"_qs, u"80"_qs, u"80"_qs, QString() }
-                                                << u"Измените исходные данные.\nПри этих данных расчет невозможен!"_qs
-                                                << u"Комманда1"_qs;
-        QTest::newRow("34, sides 7, 3, 4") << kTriangle << 0 << QStringList { u"7"_qs, u"3"_qs, u"4"_qs, u"10"_qs }
-                                           << u"сторона ''AB'' не может быть более суммы сторон ''BC''  и ''AC'' !"_qs
-                                           << u"Текст1(0)"_qs;
-        QTest::newRow("35, angle above 90") << kParallelogram << 0 << QStringList { u"5"_qs, u"3"_qs, u"91"_qs, u"10"_qs }
-                                            << u"угол А не должен быть более 90° !"_qs << u"Текст1(2)"_qs;
+                                                << QStringList { u"10"_s, u"20"_s, u"30"_s, u"80"_s, u"80"_s, QString() }
+                                                << u"Измените исходные данные.\nПри этих данных расчет невозможен!"_s
+                                                << u"Комманда1"_s;
+        QTest::newRow("34, sides 7, 3, 4") << kTriangle << 0 << QStringList { u"7"_s, u"3"_s, u"4"_s, u"10"_s }
+                                           << u"сторона ''AB'' не может быть более суммы сторон ''BC''  и ''AC'' !"_s
+                                           << u"Текст1(0)"_s;
+        QTest::newRow("35, angle above 90") << kParallelogram << 0 << QStringList { u"5"_s, u"3"_s, u"91"_s, u"10"_s }
+                                            << u"угол А не должен быть более 90° !"_s << u"Текст1(2)"_s;
         QTest::newRow("36, an empty height") << kTrapezoid << 0
-                                             << QStringList { u"5"_qs, u"4"_qs, u"5"_qs, u"10"_qs, QString() }
-                                             << u"уточните исходные данные"_qs << u"Текст1(0)"_qs;
+                                             << QStringList { u"5"_s, u"4"_s, u"5"_s, u"10"_s, QString() }
+                                             << u"уточните исходные данные"_s << u"Текст1(0)"_s;
     }
 
     // A message with the input it puts the focus in (a message without one
@@ -185,10 +186,10 @@ private slots:
         QFETCH(QStringList, given);
         QFETCH(QString, message);
         QFETCH(QString, focus);
-        QWidget* w = solidComputed(path, variant, given, u"3"_qs);
+        QWidget* w = solidComputed(path, variant, given, u"3"_s);
         QCOMPARE(takeMessageTexts(), QStringList { message });
         QCOMPARE(QApplication::focusWidget(), child<QWidget>(w, focus));
-        QCOMPARE(shownRows(w).remove(u"; "_qs), QString());
+        QCOMPARE(shownRows(w).remove(u"; "_s), QString());
         QCOMPARE(mass(w)->text(), QString());
     }
 };

@@ -13,15 +13,17 @@
 
 #include <QMap>
 
+using namespace Qt::StringLiterals;
+
 using RowTexts = QMap<int, QString>;
 Q_DECLARE_METATYPE(RowTexts)
 
 namespace {
 
-SolidsInput truncatedInput(int solid, int variant, const QStringList& given, const QString& sides = u"5"_qs,
-    const QString& faces = u"2"_qs)
+SolidsInput truncatedInput(int solid, int variant, const QStringList& given, const QString& sides = u"5"_s,
+    const QString& faces = u"2"_s)
 {
-    SolidsInput in = pyramidInput(solid, variant, given, u"4"_qs);
+    SolidsInput in = pyramidInput(solid, variant, given, u"4"_s);
     if (solid == 28) {
         in.choiceText = sides;
         in.facesText = faces;
@@ -38,7 +40,7 @@ QMap<QString, QString> rowsByCaption(const SolidCaptions& captions, const Solids
     return rows;
 }
 
-const QString kWrongGiven = u"ошибка в исходных данных. Уточните их."_qs;
+const QString kWrongGiven = u"ошибка в исходных данных. Уточните их."_s;
 
 } // namespace
 
@@ -51,21 +53,21 @@ private slots:
         QTest::addColumn<int>("variant");
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<QStringList>("firstRows");
-        QTest::newRow("0: side and height") << 0 << QStringList { u"Сторона основания"_qs, u"Высота пирамиды"_qs }
-            << QStringList { u"Боковое ребро"_qs, u"Угол между боковым ребром и основанием"_qs,
-                   u"Угол между боковой гранью и основанием"_qs };
+        QTest::newRow("0: side and height") << 0 << QStringList { u"Сторона основания"_s, u"Высота пирамиды"_s }
+            << QStringList { u"Боковое ребро"_s, u"Угол между боковым ребром и основанием"_s,
+                   u"Угол между боковой гранью и основанием"_s };
         QTest::newRow("2: the edge before the height")
-            << 2 << QStringList { u"Сторона основания"_qs, u"Угол между боковым ребром и основанием"_qs }
-            << QStringList { u"Боковое ребро"_qs, u"Высота пирамиды"_qs, u"Угол между боковой гранью и основанием"_qs };
+            << 2 << QStringList { u"Сторона основания"_s, u"Угол между боковым ребром и основанием"_s }
+            << QStringList { u"Боковое ребро"_s, u"Высота пирамиды"_s, u"Угол между боковой гранью и основанием"_s };
         QTest::newRow("3: the edge before the height")
-            << 3 << QStringList { u"Сторона основания"_qs, u"Угол между боковой гранью и основанием"_qs }
-            << QStringList { u"Боковое ребро"_qs, u"Высота пирамиды"_qs, u"Угол между боковым ребром и основанием"_qs };
+            << 3 << QStringList { u"Сторона основания"_s, u"Угол между боковой гранью и основанием"_s }
+            << QStringList { u"Боковое ребро"_s, u"Высота пирамиды"_s, u"Угол между боковым ребром и основанием"_s };
         QTest::newRow("6: height and face angle")
-            << 6 << QStringList { u"Высота пирамиды"_qs, u"Угол между боковой гранью и основанием"_qs }
-            << QStringList { u"Сторона основания"_qs, u"Боковое ребро"_qs, u"Угол между боковым ребром и основанием"_qs };
+            << 6 << QStringList { u"Высота пирамиды"_s, u"Угол между боковой гранью и основанием"_s }
+            << QStringList { u"Сторона основания"_s, u"Боковое ребро"_s, u"Угол между боковым ребром и основанием"_s };
         QTest::newRow("8: edge and face angle")
-            << 8 << QStringList { u"Боковое ребро"_qs, u"Угол между боковой гранью и основанием"_qs }
-            << QStringList { u"Сторона основания"_qs, u"Высота пирамиды"_qs, u"Угол между боковым ребром и основанием"_qs };
+            << 8 << QStringList { u"Боковое ребро"_s, u"Угол между боковой гранью и основанием"_s }
+            << QStringList { u"Сторона основания"_s, u"Высота пирамиды"_s, u"Угол между боковым ребром и основанием"_s };
     }
 
     // The inputs and rows 0 to 2 follow the variant; rows 3 to 12 stay.
@@ -77,9 +79,9 @@ private slots:
         const SolidCaptions captions = Podpis1_3(variant, 0);
         QCOMPARE((QStringList { captions.inputs[0], captions.inputs[1] }), inputs);
         QCOMPARE((QStringList { captions.rows[0], captions.rows[1], captions.rows[2] }), firstRows);
-        QCOMPARE(captions.rows[3], u"Угол при вершине боковой грани"_qs);
-        QCOMPARE(captions.rows[7], u"Радиус описанного шара"_qs);
-        QCOMPARE(captions.rows[12], u"Объем"_qs);
+        QCOMPARE(captions.rows[3], u"Угол при вершине боковой грани"_s);
+        QCOMPARE(captions.rows[7], u"Радиус описанного шара"_s);
+        QCOMPARE(captions.rows[12], u"Объем"_s);
         QCOMPARE(captions.rows[13], QString());
         // The four regular pyramids share one captions procedure.
         for (int solid = 0; solid <= 3; ++solid)
@@ -91,13 +93,13 @@ private slots:
         QTest::addColumn<int>("solid");
         QTest::addColumn<QStringList>("given");
         QTest::addColumn<QStringList>("rows");
-        QTest::newRow("quadrangular, side 2, height 1") << 1 << QStringList { u"2"_qs, u"1"_qs }
-            << QStringList { u"1,732051"_qs, u"35,26439"_qs, u"45"_qs, u"70,528779"_qs, u"120"_qs, u"1,414214"_qs,
-                   u"0,414214"_qs, u"1,5"_qs, u"4"_qs, u"1,414214"_qs, u"5,656854"_qs, u"9,656854"_qs, u"1,333333"_qs };
+        QTest::newRow("quadrangular, side 2, height 1") << 1 << QStringList { u"2"_s, u"1"_s }
+            << QStringList { u"1,732051"_s, u"35,26439"_s, u"45"_s, u"70,528779"_s, u"120"_s, u"1,414214"_s,
+                   u"0,414214"_s, u"1,5"_s, u"4"_s, u"1,414214"_s, u"5,656854"_s, u"9,656854"_s, u"1,333333"_s };
         // The regular tetrahedron: its faces are equilateral, and the angle
         // between two faces is that between a face and the base.
-        QTest::newRow("triangular, the regular tetrahedron") << 0 << QStringList { u"1"_qs, u"0,816496580927726"_qs }
-            << QStringList { u"1"_qs, u"54,73561"_qs, u"70,528779"_qs, u"60"_qs, u"70,528779"_qs };
+        QTest::newRow("triangular, the regular tetrahedron") << 0 << QStringList { u"1"_s, u"0,816496580927726"_s }
+            << QStringList { u"1"_s, u"54,73561"_s, u"70,528779"_s, u"60"_s, u"70,528779"_s };
     }
 
     void regularExamples()
@@ -121,13 +123,13 @@ private slots:
         QTest::addColumn<int>("variant");
         QTest::addColumn<QStringList>("given");
         QTest::addColumn<QStringList>("firstRows");
-        const QString side = u"2"_qs;
-        const QString height = u"3"_qs;
-        const QString edge = u"3,605551"_qs;
-        const QString edgeAngle = u"56,309932"_qs;
-        const QString faceAngle = u"60"_qs;
-        const QString edgeGiven = u"3,60555127546399"_qs;
-        const QString edgeAngleGiven = u"56,3099324740202"_qs;
+        const QString side = u"2"_s;
+        const QString height = u"3"_s;
+        const QString edge = u"3,605551"_s;
+        const QString edgeAngle = u"56,309932"_s;
+        const QString faceAngle = u"60"_s;
+        const QString edgeGiven = u"3,60555127546399"_s;
+        const QString edgeAngleGiven = u"56,3099324740202"_s;
         QTest::newRow("0 side, height") << 0 << QStringList { side, height } << QStringList { edge, edgeAngle, faceAngle };
         QTest::newRow("1 side, edge") << 1 << QStringList { side, edgeGiven } << QStringList { height, edgeAngle, faceAngle };
         QTest::newRow("2 side, edge angle") << 2 << QStringList { side, edgeAngleGiven }
@@ -147,7 +149,7 @@ private slots:
         QFETCH(int, variant);
         QFETCH(QStringList, given);
         QFETCH(QStringList, firstRows);
-        const SolidsOutcome reference = computeSolid(pyramidInput(2, 0, { u"2"_qs, u"3"_qs }));
+        const SolidsOutcome reference = computeSolid(pyramidInput(2, 0, { u"2"_s, u"3"_s }));
         const SolidsOutcome out = computeSolid(pyramidInput(2, variant, given));
         QCOMPARE(out.message, QString());
         QCOMPARE((QStringList { out.rows[0], out.rows[1], out.rows[2] }), firstRows);
@@ -160,14 +162,14 @@ private slots:
     // pyramid; a list text that is no entry fails without a message.
     void sidesFromTheList()
     {
-        SolidsInput in = pyramidInput(3, 0, { u"2"_qs, u"3"_qs });
-        in.choiceText = u"6"_qs;
+        SolidsInput in = pyramidInput(3, 0, { u"2"_s, u"3"_s });
+        in.choiceText = u"6"_s;
         const SolidsOutcome nGonal = computeSolid(in);
-        const SolidsOutcome hexagonal = computeSolid(pyramidInput(2, 0, { u"2"_qs, u"3"_qs }));
+        const SolidsOutcome hexagonal = computeSolid(pyramidInput(2, 0, { u"2"_s, u"3"_s }));
         QCOMPARE(nGonal.rows, hexagonal.rows);
-        in.choiceText = u"5"_qs;
+        in.choiceText = u"5"_s;
         QVERIFY(computeSolid(in).rows[8] != hexagonal.rows[8]);
-        for (const QString& shortened : { u"1"_qs, QString() }) {
+        for (const QString& shortened : { u"1"_s, QString() }) {
             in.choiceText = shortened;
             const SolidsOutcome out = computeSolid(in);
             verifyEmpty(out);
@@ -181,17 +183,17 @@ private slots:
         QTest::addColumn<QStringList>("given");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("focus");
-        const QString angle = u"Угол должен быть менее 90°!"_qs;
-        QTest::newRow("edge angle of 90") << 2 << QStringList { u"2"_qs, u"90"_qs } << angle << 1;
-        QTest::newRow("face angle over 90") << 6 << QStringList { u"3"_qs, u"120"_qs } << angle << 1;
-        QTest::newRow("edge angle of 90 with the edge") << 7 << QStringList { u"3"_qs, u"90"_qs } << angle << 1;
-        QTest::newRow("zero height: the apothem is 0 divided by 0") << 0 << QStringList { u"2"_qs, u"0"_qs } << kWrongGiven
+        const QString angle = u"Угол должен быть менее 90°!"_s;
+        QTest::newRow("edge angle of 90") << 2 << QStringList { u"2"_s, u"90"_s } << angle << 1;
+        QTest::newRow("face angle over 90") << 6 << QStringList { u"3"_s, u"120"_s } << angle << 1;
+        QTest::newRow("edge angle of 90 with the edge") << 7 << QStringList { u"3"_s, u"90"_s } << angle << 1;
+        QTest::newRow("zero height: the apothem is 0 divided by 0") << 0 << QStringList { u"2"_s, u"0"_s } << kWrongGiven
                                                                     << -1;
-        QTest::newRow("edge shorter than R") << 1 << QStringList { u"2"_qs, u"1"_qs } << kWrongGiven << -1;
-        QTest::newRow("edge equal to the height") << 4 << QStringList { u"3"_qs, u"3"_qs } << kWrongGiven << -1;
-        QTest::newRow("edge angle of 0") << 2 << QStringList { u"2"_qs, u"0"_qs } << kWrongGiven << -1;
-        QTest::newRow("zero side") << 0 << QStringList { u"0"_qs, u"1"_qs } << kWrongGiven << -1;
-        QTest::newRow("zero edge") << 8 << QStringList { u"0"_qs, u"45"_qs } << kWrongGiven << -1;
+        QTest::newRow("edge shorter than R") << 1 << QStringList { u"2"_s, u"1"_s } << kWrongGiven << -1;
+        QTest::newRow("edge equal to the height") << 4 << QStringList { u"3"_s, u"3"_s } << kWrongGiven << -1;
+        QTest::newRow("edge angle of 0") << 2 << QStringList { u"2"_s, u"0"_s } << kWrongGiven << -1;
+        QTest::newRow("zero side") << 0 << QStringList { u"0"_s, u"1"_s } << kWrongGiven << -1;
+        QTest::newRow("zero edge") << 8 << QStringList { u"0"_s, u"45"_s } << kWrongGiven << -1;
     }
 
     // A refusal or a failure shows its message and leaves every row and the
@@ -210,21 +212,21 @@ private slots:
 
     void regularAngleJustBelow90()
     {
-        const SolidsOutcome out = computeSolid(pyramidInput(1, 2, { u"2"_qs, u"89,9"_qs }));
+        const SolidsOutcome out = computeSolid(pyramidInput(1, 2, { u"2"_s, u"89,9"_s }));
         QCOMPARE(out.message, QString());
-        QCOMPARE(out.rows[2], u"89,929289"_qs);
+        QCOMPARE(out.rows[2], u"89,929289"_s);
     }
 
     void truncatedCaptions_data()
     {
         QTest::addColumn<int>("solid");
         QTest::addColumn<QStringList>("tail");
-        QTest::newRow("25 triangular") << 25 << QStringList { u"Площадь осевого сечения GCFH"_qs, u"Объем"_qs, u"Объем"_qs };
-        QTest::newRow("26 quadrangular") << 26 << QStringList { u"Площадь осевого сечения ACGE"_qs, u"Объем"_qs, u"Объем"_qs };
+        QTest::newRow("25 triangular") << 25 << QStringList { u"Площадь осевого сечения GCFH"_s, u"Объем"_s, u"Объем"_s };
+        QTest::newRow("26 quadrangular") << 26 << QStringList { u"Площадь осевого сечения ACGE"_s, u"Объем"_s, u"Объем"_s };
         QTest::newRow("27 hexagonal") << 27
-                                      << QStringList { u"Площадь сечения ACKG"_qs, u"Площадь осевого сечения BEMH"_qs,
-                                             u"Объем"_qs };
-        QTest::newRow("28 N-gonal") << 28 << QStringList { u"Площадь сечения ABCD"_qs, u"Объем"_qs, u"Объем"_qs };
+                                      << QStringList { u"Площадь сечения ACKG"_s, u"Площадь осевого сечения BEMH"_s,
+                                             u"Объем"_s };
+        QTest::newRow("28 N-gonal") << 28 << QStringList { u"Площадь сечения ABCD"_s, u"Объем"_s, u"Объем"_s };
     }
 
     // Rows 11 to 13 by the solid; rows 0 to 4 by the variant, the same for
@@ -235,17 +237,17 @@ private slots:
         QFETCH(QStringList, tail);
         const SolidCaptions captions = solidEntry(solid)->captions(4, 0);
         QCOMPARE((QStringList { captions.rows[11], captions.rows[12], captions.rows[13] }), tail);
-        QCOMPARE(captions.inputs[2], u"Угол между боковой гранью и  нижним основанием"_qs);
+        QCOMPARE(captions.inputs[2], u"Угол между боковой гранью и  нижним основанием"_s);
         QCOMPARE((QStringList { captions.rows[0], captions.rows[1], captions.rows[2], captions.rows[3], captions.rows[4] }),
-            (QStringList { u"Сторона верхнего основания"_qs, u"Боковое ребро"_qs, u"Радиус описанного шара"_qs,
-                u"Угол между бок. ребром и  нижн. основ."_qs, u"Угол между бок. ребром и ст. нижн. осн."_qs }));
-        QCOMPARE(captions.rows[5], u"Угол между соседними боков. гранями"_qs);
-        QCOMPARE(captions.rows[10], u"Площадь полной поверхности"_qs);
+            (QStringList { u"Сторона верхнего основания"_s, u"Боковое ребро"_s, u"Радиус описанного шара"_s,
+                u"Угол между бок. ребром и  нижн. основ."_s, u"Угол между бок. ребром и ст. нижн. осн."_s }));
+        QCOMPARE(captions.rows[5], u"Угол между соседними боков. гранями"_s);
+        QCOMPARE(captions.rows[10], u"Площадь полной поверхности"_s);
         const SolidCaptions first = solidEntry(solid)->captions(0, 0);
         QCOMPARE((QStringList { first.inputs[0], first.inputs[1], first.inputs[2] }),
-            (QStringList { u"Сторона нижнего основания"_qs, u"Сторона верхнего основания"_qs, u"Боковое ребро"_qs }));
+            (QStringList { u"Сторона нижнего основания"_s, u"Сторона верхнего основания"_s, u"Боковое ребро"_s }));
         QCOMPARE((QStringList { first.rows[0], first.rows[1], first.rows[4] }),
-            (QStringList { u"Высота"_qs, u"Радиус описанного шара"_qs, u"Угол между бок. гранью и нижн. основ."_qs }));
+            (QStringList { u"Высота"_s, u"Радиус описанного шара"_s, u"Угол между бок. гранью и нижн. основ."_s }));
     }
 
     void truncatedExamples_data()
@@ -254,19 +256,19 @@ private slots:
         QTest::addColumn<QStringList>("given");
         QTest::addColumn<RowTexts>("rows");
         QTest::addColumn<QString>("volume");
-        QTest::newRow("26: 10, 6, height 8") << 26 << QStringList { u"10"_qs, u"6"_qs, u"8"_qs }
-            << RowTexts { { 0, u"8,4853"_qs }, { 1, u"7,3485"_qs }, { 2, u"70,5288"_qs }, { 3, u"76,367"_qs },
-                   { 4, u"75,9638"_qs }, { 5, u"93,3723"_qs }, { 6, u"100"_qs }, { 7, u"36"_qs }, { 8, u"65,9697"_qs },
-                   { 9, u"263,8788"_qs }, { 10, u"399,8788"_qs }, { 11, u"90,5097"_qs }, { 12, u"522,6667"_qs },
+        QTest::newRow("26: 10, 6, height 8") << 26 << QStringList { u"10"_s, u"6"_s, u"8"_s }
+            << RowTexts { { 0, u"8,4853"_s }, { 1, u"7,3485"_s }, { 2, u"70,5288"_s }, { 3, u"76,367"_s },
+                   { 4, u"75,9638"_s }, { 5, u"93,3723"_s }, { 6, u"100"_s }, { 7, u"36"_s }, { 8, u"65,9697"_s },
+                   { 9, u"263,8788"_s }, { 10, u"399,8788"_s }, { 11, u"90,5097"_s }, { 12, u"522,6667"_s },
                    { 13, QString() } }
-            << u"522,6667"_qs;
-        QTest::newRow("25: 10, 4, height 5") << 25 << QStringList { u"10"_qs, u"4"_qs, u"5"_qs }
-            << RowTexts { { 5, u"70,1666"_qs }, { 11, u"30,3109"_qs }, { 12, u"112,5833"_qs }, { 13, QString() } }
-            << u"112,5833"_qs;
-        QTest::newRow("27: 10, 4, height 7, two sections") << 27 << QStringList { u"10"_qs, u"4"_qs, u"7"_qs }
-            << RowTexts { { 11, u"92,3363"_qs }, { 12, u"98"_qs }, { 13, u"945,6997"_qs } } << u"945,6997"_qs;
-        QTest::newRow("28: N 5, k 2, 12, 3, height 9") << 28 << QStringList { u"12"_qs, u"3"_qs, u"9"_qs }
-            << RowTexts { { 11, u"112,9276"_qs }, { 12, u"975,5107"_qs }, { 13, QString() } } << u"975,5107"_qs;
+            << u"522,6667"_s;
+        QTest::newRow("25: 10, 4, height 5") << 25 << QStringList { u"10"_s, u"4"_s, u"5"_s }
+            << RowTexts { { 5, u"70,1666"_s }, { 11, u"30,3109"_s }, { 12, u"112,5833"_s }, { 13, QString() } }
+            << u"112,5833"_s;
+        QTest::newRow("27: 10, 4, height 7, two sections") << 27 << QStringList { u"10"_s, u"4"_s, u"7"_s }
+            << RowTexts { { 11, u"92,3363"_s }, { 12, u"98"_s }, { 13, u"945,6997"_s } } << u"945,6997"_s;
+        QTest::newRow("28: N 5, k 2, 12, 3, height 9") << 28 << QStringList { u"12"_s, u"3"_s, u"9"_s }
+            << RowTexts { { 11, u"112,9276"_s }, { 12, u"975,5107"_s }, { 13, QString() } } << u"975,5107"_s;
     }
 
     void truncatedExamples()
@@ -287,10 +289,10 @@ private slots:
     {
         QTest::addColumn<int>("variant");
         QTest::addColumn<QStringList>("given");
-        QTest::newRow("0 sides and edge") << 0 << QStringList { u"10"_qs, u"6"_qs, u"8,48528137423857"_qs };
-        QTest::newRow("2 lower side, height, edge") << 2 << QStringList { u"10"_qs, u"8"_qs, u"8,48528137423857"_qs };
-        QTest::newRow("3 lower side, height, edge angle") << 3 << QStringList { u"10"_qs, u"8"_qs, u"70,5287793655093"_qs };
-        QTest::newRow("4 lower side, height, face angle") << 4 << QStringList { u"10"_qs, u"8"_qs, u"75,9637565320735"_qs };
+        QTest::newRow("0 sides and edge") << 0 << QStringList { u"10"_s, u"6"_s, u"8,48528137423857"_s };
+        QTest::newRow("2 lower side, height, edge") << 2 << QStringList { u"10"_s, u"8"_s, u"8,48528137423857"_s };
+        QTest::newRow("3 lower side, height, edge angle") << 3 << QStringList { u"10"_s, u"8"_s, u"70,5287793655093"_s };
+        QTest::newRow("4 lower side, height, face angle") << 4 << QStringList { u"10"_s, u"8"_s, u"75,9637565320735"_s };
     }
 
     // The pyramid of variant 1 (10, 6, height 8) reached through the other
@@ -299,10 +301,10 @@ private slots:
     {
         QFETCH(int, variant);
         QFETCH(QStringList, given);
-        const SolidsOutcome reference = computeSolid(truncatedInput(26, 1, { u"10"_qs, u"6"_qs, u"8"_qs }));
+        const SolidsOutcome reference = computeSolid(truncatedInput(26, 1, { u"10"_s, u"6"_s, u"8"_s }));
         QMap<QString, QString> expected = rowsByCaption(Podpis25_28<26>(1, 0), reference, 12);
-        expected.insert(u"Сторона верхнего основания"_qs, u"6"_qs);
-        expected.insert(u"Высота"_qs, u"8"_qs);
+        expected.insert(u"Сторона верхнего основания"_s, u"6"_s);
+        expected.insert(u"Высота"_s, u"8"_s);
         const SolidsOutcome out = computeSolid(truncatedInput(26, variant, given));
         QCOMPARE(out.message, QString());
         const SolidCaptions captions = Podpis25_28<26>(variant, 0);
@@ -321,27 +323,27 @@ private slots:
         QTest::addColumn<QString>("decimals");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("focus");
-        const QString negative = u"при выбранных данных сторона верхнего основания отрицательна!"_qs;
-        QTest::newRow("0: equal sides") << 26 << 0 << QStringList { u"6"_qs, u"6"_qs, u"8"_qs } << u"4"_qs
-            << u"сторона нижнего основания должна быть больше стороны верхнего основания!"_qs << 1;
+        const QString negative = u"при выбранных данных сторона верхнего основания отрицательна!"_s;
+        QTest::newRow("0: equal sides") << 26 << 0 << QStringList { u"6"_s, u"6"_s, u"8"_s } << u"4"_s
+            << u"сторона нижнего основания должна быть больше стороны верхнего основания!"_s << 1;
         QTest::newRow("0: edge too short, limit to 3 decimals whatever the decimals")
-            << 26 << 0 << QStringList { u"10"_qs, u"6"_qs, u"2"_qs } << u"0"_qs
-            << u"боковое ребро \nдолжна быть более 2,828!"_qs << 2;
-        QTest::newRow("0: edge too short, 12 decimals") << 26 << 0 << QStringList { u"10"_qs, u"6"_qs, u"2"_qs }
-                                                        << u"12"_qs << u"боковое ребро \nдолжна быть более 2,828!"_qs << 2;
-        QTest::newRow("1: upper side longer") << 25 << 1 << QStringList { u"6"_qs, u"10"_qs, u"8"_qs } << u"4"_qs
-            << u"сторона нижнего основания не может быть меньше стороны верхнего основания!"_qs << 1;
-        QTest::newRow("2: height over the edge") << 27 << 2 << QStringList { u"10"_qs, u"9"_qs, u"8"_qs } << u"4"_qs
-                                                 << u"высота должна быть не более бокового ребра!"_qs << 1;
-        QTest::newRow("2: upper side negative") << 26 << 2 << QStringList { u"10"_qs, u"1"_qs, u"10"_qs } << u"4"_qs
+            << 26 << 0 << QStringList { u"10"_s, u"6"_s, u"2"_s } << u"0"_s
+            << u"боковое ребро \nдолжна быть более 2,828!"_s << 2;
+        QTest::newRow("0: edge too short, 12 decimals") << 26 << 0 << QStringList { u"10"_s, u"6"_s, u"2"_s }
+                                                        << u"12"_s << u"боковое ребро \nдолжна быть более 2,828!"_s << 2;
+        QTest::newRow("1: upper side longer") << 25 << 1 << QStringList { u"6"_s, u"10"_s, u"8"_s } << u"4"_s
+            << u"сторона нижнего основания не может быть меньше стороны верхнего основания!"_s << 1;
+        QTest::newRow("2: height over the edge") << 27 << 2 << QStringList { u"10"_s, u"9"_s, u"8"_s } << u"4"_s
+                                                 << u"высота должна быть не более бокового ребра!"_s << 1;
+        QTest::newRow("2: upper side negative") << 26 << 2 << QStringList { u"10"_s, u"1"_s, u"10"_s } << u"4"_s
                                                 << negative << 1;
-        QTest::newRow("3: edge angle over 90") << 26 << 3 << QStringList { u"10"_qs, u"8"_qs, u"90,5"_qs } << u"4"_qs
-            << u"угол между боковым ребром и  нижним основанием должен быть не более 90°!"_qs << 2;
-        QTest::newRow("3: upper side negative") << 26 << 3 << QStringList { u"10"_qs, u"8"_qs, u"10"_qs } << u"4"_qs
+        QTest::newRow("3: edge angle over 90") << 26 << 3 << QStringList { u"10"_s, u"8"_s, u"90,5"_s } << u"4"_s
+            << u"угол между боковым ребром и  нижним основанием должен быть не более 90°!"_s << 2;
+        QTest::newRow("3: upper side negative") << 26 << 3 << QStringList { u"10"_s, u"8"_s, u"10"_s } << u"4"_s
                                                 << negative << 1;
-        QTest::newRow("4: face angle over 90") << 26 << 4 << QStringList { u"10"_qs, u"8"_qs, u"91"_qs } << u"4"_qs
-            << u"угол между боковой гранью и  нижним основанием должен быть не более 90°!"_qs << 2;
-        QTest::newRow("4: upper side negative") << 28 << 4 << QStringList { u"10"_qs, u"8"_qs, u"10"_qs } << u"4"_qs
+        QTest::newRow("4: face angle over 90") << 26 << 4 << QStringList { u"10"_s, u"8"_s, u"91"_s } << u"4"_s
+            << u"угол между боковой гранью и  нижним основанием должен быть не более 90°!"_s << 2;
+        QTest::newRow("4: upper side negative") << 28 << 4 << QStringList { u"10"_s, u"8"_s, u"10"_s } << u"4"_s
                                                 << negative << 1;
     }
 
@@ -366,10 +368,10 @@ private slots:
         QTest::addColumn<int>("solid");
         QTest::addColumn<int>("variant");
         QTest::addColumn<QStringList>("given");
-        QTest::newRow("1: equal sides divide by R1 - R2 = 0") << 26 << 1 << QStringList { u"10"_qs, u"10"_qs, u"8"_qs };
-        QTest::newRow("2: height equal to the edge") << 26 << 2 << QStringList { u"10"_qs, u"8"_qs, u"8"_qs };
-        QTest::newRow("3: edge angle of 0") << 26 << 3 << QStringList { u"10"_qs, u"8"_qs, u"0"_qs };
-        QTest::newRow("4: face angle of 0") << 25 << 4 << QStringList { u"10"_qs, u"8"_qs, u"0"_qs };
+        QTest::newRow("1: equal sides divide by R1 - R2 = 0") << 26 << 1 << QStringList { u"10"_s, u"10"_s, u"8"_s };
+        QTest::newRow("2: height equal to the edge") << 26 << 2 << QStringList { u"10"_s, u"8"_s, u"8"_s };
+        QTest::newRow("3: edge angle of 0") << 26 << 3 << QStringList { u"10"_s, u"8"_s, u"0"_s };
+        QTest::newRow("4: face angle of 0") << 25 << 4 << QStringList { u"10"_s, u"8"_s, u"0"_s };
     }
 
     // A run that cannot be computed ends without a message, every row and
@@ -397,21 +399,21 @@ private slots:
     {
         QFETCH(int, variant);
         QFETCH(int, angleRow);
-        const SolidsOutcome out = computeSolid(truncatedInput(26, variant, { u"10"_qs, u"8"_qs, u"90"_qs }));
+        const SolidsOutcome out = computeSolid(truncatedInput(26, variant, { u"10"_s, u"8"_s, u"90"_s }));
         QCOMPARE(out.message, QString());
-        QCOMPARE(out.rows[0], u"10"_qs);
-        QCOMPARE(out.rows[angleRow], u"90"_qs);
-        QCOMPARE(out.rows[12], u"800"_qs);
+        QCOMPARE(out.rows[0], u"10"_s);
+        QCOMPARE(out.rows[angleRow], u"90"_s);
+        QCOMPARE(out.rows[12], u"800"_s);
     }
 
     // An upper side of 0 is the complete pyramid.
     void truncatedToTheApex()
     {
-        const SolidsOutcome out = computeSolid(truncatedInput(26, 1, { u"10"_qs, u"0"_qs, u"6"_qs }));
+        const SolidsOutcome out = computeSolid(truncatedInput(26, 1, { u"10"_s, u"0"_s, u"6"_s }));
         QCOMPARE(out.message, QString());
-        QCOMPARE(out.rows[7], u"0"_qs);
-        QCOMPARE(out.rows[12], u"200"_qs);
-        const SolidsOutcome pyramid = computeSolid(pyramidInput(1, 0, { u"10"_qs, u"6"_qs }, u"4"_qs));
+        QCOMPARE(out.rows[7], u"0"_s);
+        QCOMPARE(out.rows[12], u"200"_s);
+        const SolidsOutcome pyramid = computeSolid(pyramidInput(1, 0, { u"10"_s, u"6"_s }, u"4"_s));
         QCOMPARE(out.rows[0], pyramid.rows[0]);
         QCOMPARE(out.rows[9], pyramid.rows[10]);
     }
@@ -421,9 +423,9 @@ private slots:
         QTest::addColumn<QString>("sides");
         QTest::addColumn<QString>("faces");
         QTest::addColumn<QString>("mirrored");
-        QTest::newRow("5 sides, 2 and 3") << u"5"_qs << u"2"_qs << u"3"_qs;
-        QTest::newRow("9 sides, 2 and 7") << u"9"_qs << u"2"_qs << u"7"_qs;
-        QTest::newRow("300 sides, 100 and 200") << u"300"_qs << u"100"_qs << u"200"_qs;
+        QTest::newRow("5 sides, 2 and 3") << u"5"_s << u"2"_s << u"3"_s;
+        QTest::newRow("9 sides, 2 and 7") << u"9"_s << u"2"_s << u"7"_s;
+        QTest::newRow("300 sides, 100 and 200") << u"300"_s << u"100"_s << u"200"_s;
     }
 
     // k faces on one side of the section are N - k on the other.
@@ -432,7 +434,7 @@ private slots:
         QFETCH(QString, sides);
         QFETCH(QString, faces);
         QFETCH(QString, mirrored);
-        const QStringList given { u"12"_qs, u"3"_qs, u"9"_qs };
+        const QStringList given { u"12"_s, u"3"_s, u"9"_s };
         const SolidsOutcome one = computeSolid(truncatedInput(28, 1, given, sides, faces));
         const SolidsOutcome other = computeSolid(truncatedInput(28, 1, given, sides, mirrored));
         QVERIFY(!one.rows[11].isEmpty());
@@ -444,7 +446,7 @@ private slots:
     // sides, two and three faces apart.
     void hexagonalSectionsByChords()
     {
-        const QStringList given { u"10"_qs, u"4"_qs, u"7"_qs };
+        const QStringList given { u"10"_s, u"4"_s, u"7"_s };
         const SolidsOutcome hexagonal = computeSolid(truncatedInput(27, 1, given));
         // Six sides are not offered; the solver itself takes any N.
         SolverInput solver;

@@ -8,6 +8,8 @@
 
 #include <QApplication>
 
+using namespace Qt::StringLiterals;
+
 using testing_support::chooseFromMenu;
 using testing_support::clickEntry;
 using testing_support::open;
@@ -31,10 +33,10 @@ bool rowsEmpty(QWidget* w)
 
 bool hasPicture(QWidget* w)
 {
-    return !child<QLabel>(w, u"Рисунок1"_qs)->pixmap().isNull();
+    return !child<QLabel>(w, u"Рисунок1"_s)->pixmap().isNull();
 }
 
-const QStringList kQuadrangular { u"piram_0"_qs, u"pir_0"_qs, u"pir_4"_qs };
+const QStringList kQuadrangular { u"piram_0"_s, u"pir_0"_s, u"pir_4"_s };
 
 } // namespace
 
@@ -51,20 +53,20 @@ private slots:
 
     void quadrangularPyramid()
     {
-        QWidget* w = solidWith(kQuadrangular, u"6"_qs, { u"2"_qs, u"1"_qs });
+        QWidget* w = solidWith(kQuadrangular, u"6"_s, { u"2"_s, u"1"_s });
         calculate(w);
         QCOMPARE(takeMessageTexts(), QStringList());
         QVERIFY(hasPicture(w));
-        QCOMPARE(child<QLabel>(w, u"Метка1(1)"_qs)->text(), u"Высота пирамиды"_qs);
-        QCOMPARE(rowCaption(w, 0)->text(), u"Боковое ребро"_qs);
+        QCOMPARE(child<QLabel>(w, u"Метка1(1)"_s)->text(), u"Высота пирамиды"_s);
+        QCOMPARE(rowCaption(w, 0)->text(), u"Боковое ребро"_s);
         QCOMPARE(rowTexts(w, 0, 12),
-            (QStringList { u"1,732051"_qs, u"35,26439"_qs, u"45"_qs, u"70,528779"_qs, u"120"_qs, u"1,414214"_qs,
-                u"0,414214"_qs, u"1,5"_qs, u"4"_qs, u"1,414214"_qs, u"5,656854"_qs, u"9,656854"_qs, u"1,333333"_qs }));
-        QCOMPARE(mass(w)->text(), u"0,00001"_qs);
+            (QStringList { u"1,732051"_s, u"35,26439"_s, u"45"_s, u"70,528779"_s, u"120"_s, u"1,414214"_s,
+                u"0,414214"_s, u"1,5"_s, u"4"_s, u"1,414214"_s, u"5,656854"_s, u"9,656854"_s, u"1,333333"_s }));
+        QCOMPARE(mass(w)->text(), u"0,00001"_s);
         // The angle unit recomputes at once.
         pickEntry(list(w, 3), 1);
-        QCOMPARE(row(w, 2)->text(), u"0,785398"_qs);
-        QCOMPARE(row(w, 0)->text(), u"1,732051"_qs);
+        QCOMPARE(row(w, 2)->text(), u"0,785398"_s);
+        QCOMPARE(row(w, 0)->text(), u"1,732051"_s);
     }
 
     void regularMessages_data()
@@ -73,10 +75,10 @@ private slots:
         QTest::addColumn<QString>("second");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("focus");
-        QTest::newRow("edge angle of 90") << 2 << u"90"_qs << u"Угол должен быть менее 90°!"_qs << 1;
-        QTest::newRow("face angle of 90") << 3 << u"90"_qs << u"Угол должен быть менее 90°!"_qs << 1;
-        QTest::newRow("zero height") << 0 << u"0"_qs << u"ошибка в исходных данных. Уточните их."_qs << -1;
-        QTest::newRow("edge shorter than R") << 1 << u"1"_qs << u"ошибка в исходных данных. Уточните их."_qs << -1;
+        QTest::newRow("edge angle of 90") << 2 << u"90"_s << u"Угол должен быть менее 90°!"_s << 1;
+        QTest::newRow("face angle of 90") << 3 << u"90"_s << u"Угол должен быть менее 90°!"_s << 1;
+        QTest::newRow("zero height") << 0 << u"0"_s << u"ошибка в исходных данных. Уточните их."_s << -1;
+        QTest::newRow("edge shorter than R") << 1 << u"1"_s << u"ошибка в исходных данных. Уточните их."_s << -1;
     }
 
     // A refusal or a failure after a good run: its message, the focus it
@@ -87,7 +89,7 @@ private slots:
         QFETCH(QString, second);
         QFETCH(QString, message);
         QFETCH(int, focus);
-        QWidget* w = solidWith(kQuadrangular, u"6"_qs, { u"2"_qs, u"1"_qs });
+        QWidget* w = solidWith(kQuadrangular, u"6"_s, { u"2"_s, u"1"_s });
         calculate(w);
         QVERIFY(!row(w, 12)->text().isEmpty());
         clickEntry(variants(w), variant);
@@ -98,7 +100,7 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), input(w, focus));
         QVERIFY(rowsEmpty(w));
         // A list's recomputation with the same inputs says so again.
-        pickEntry(list(w, 2), u"3"_qs);
+        pickEntry(list(w, 2), u"3"_s);
         QCOMPARE(takeMessageTexts(), QStringList { message });
         QVERIFY(rowsEmpty(w));
     }
@@ -107,59 +109,59 @@ private slots:
     // entry, the list leaves every result empty without a message.
     void nGonalSides()
     {
-        QWidget* w = solidWith({ u"piram_0"_qs, u"pir_b_0"_qs, u"pir_b_8"_qs }, u"3"_qs, { u"2"_qs, u"3"_qs });
+        QWidget* w = solidWith({ u"piram_0"_s, u"pir_b_0"_s, u"pir_b_8"_s }, u"3"_s, { u"2"_s, u"3"_s });
         QVERIFY(hasPicture(w));
         calculate(w);
-        QCOMPARE(list(w, 1)->currentText(), u"5"_qs);
-        QCOMPARE(rowCaption(w, 8)->text(), u"Площадь основания"_qs);
-        QCOMPARE(row(w, 8)->text(), u"6,882"_qs);
-        pickEntry(list(w, 1), u"6"_qs);
-        QCOMPARE(row(w, 8)->text(), u"10,392"_qs);
-        QCOMPARE(row(w, 0)->text(), u"3,606"_qs);
-        typeKeys(list(w, 1), u"\b"_qs);
+        QCOMPARE(list(w, 1)->currentText(), u"5"_s);
+        QCOMPARE(rowCaption(w, 8)->text(), u"Площадь основания"_s);
+        QCOMPARE(row(w, 8)->text(), u"6,882"_s);
+        pickEntry(list(w, 1), u"6"_s);
+        QCOMPARE(row(w, 8)->text(), u"10,392"_s);
+        QCOMPARE(row(w, 0)->text(), u"3,606"_s);
+        typeKeys(list(w, 1), u"\b"_s);
         QVERIFY(rowsEmpty(w));
         QCOMPARE(takeMessageTexts(), QStringList());
     }
 
     void truncatedHexagonal()
     {
-        QWidget* w = solidWith({ u"piram_0"_qs, u"piram_u0"_qs, u"piram_u6"_qs }, u"4"_qs,
-            { u"10"_qs, u"4"_qs, u"7"_qs }, 1);
+        QWidget* w = solidWith({ u"piram_0"_s, u"piram_u0"_s, u"piram_u6"_s }, u"4"_s,
+            { u"10"_s, u"4"_s, u"7"_s }, 1);
         QVERIFY(hasPicture(w));
-        QCOMPARE(child<QLabel>(w, u"Метка1(2)"_qs)->text(), u"Высота"_qs);
+        QCOMPARE(child<QLabel>(w, u"Метка1(2)"_s)->text(), u"Высота"_s);
         calculate(w);
         QCOMPARE(takeMessageTexts(), QStringList());
         QCOMPARE((QStringList { rowCaption(w, 11)->text(), rowCaption(w, 12)->text(), rowCaption(w, 13)->text() }),
-            (QStringList { u"Площадь сечения ACKG"_qs, u"Площадь осевого сечения BEMH"_qs, u"Объем"_qs }));
+            (QStringList { u"Площадь сечения ACKG"_s, u"Площадь осевого сечения BEMH"_s, u"Объем"_s }));
         QVERIFY(row(w, 13)->isVisibleTo(w));
-        QCOMPARE(rowTexts(w, 11, 13), (QStringList { u"92,3363"_qs, u"98"_qs, u"945,6997"_qs }));
-        QCOMPARE(mass(w)->text(), u"0,0074"_qs);
+        QCOMPARE(rowTexts(w, 11, 13), (QStringList { u"92,3363"_s, u"98"_s, u"945,6997"_s }));
+        QCOMPARE(mass(w)->text(), u"0,0074"_s);
     }
 
     // Solid 28: N from its list, k from the list of faces it refills; k and
     // N - k give the same section.
     void truncatedNGonal()
     {
-        QWidget* w = solidWith({ u"piram_0"_qs, u"piram_u0"_qs, u"Piram_uN"_qs }, u"4"_qs,
-            { u"12"_qs, u"3"_qs, u"9"_qs }, 1);
+        QWidget* w = solidWith({ u"piram_0"_s, u"piram_u0"_s, u"Piram_uN"_s }, u"4"_s,
+            { u"12"_s, u"3"_s, u"9"_s }, 1);
         QVERIFY(hasPicture(w));
         QVERIFY(!row(w, 13)->isVisibleTo(w));
-        QCOMPARE(testing_support::entries(list(w, 4)), (QStringList { u"2"_qs, u"3"_qs }));
+        QCOMPARE(testing_support::entries(list(w, 4)), (QStringList { u"2"_s, u"3"_s }));
         calculate(w);
-        QCOMPARE(rowCaption(w, 11)->text(), u"Площадь сечения ABCD"_qs);
-        QCOMPARE(rowTexts(w, 11, 12), (QStringList { u"112,9276"_qs, u"975,5107"_qs }));
-        pickEntry(list(w, 4), u"3"_qs);
-        QCOMPARE(rowTexts(w, 11, 12), (QStringList { u"112,9276"_qs, u"975,5107"_qs }));
-        pickEntry(list(w, 1), u"7"_qs);
-        QCOMPARE(testing_support::entries(list(w, 4)), (QStringList { u"2"_qs, u"3"_qs, u"4"_qs, u"5"_qs }));
-        QCOMPARE(list(w, 4)->currentText(), u"2"_qs);
+        QCOMPARE(rowCaption(w, 11)->text(), u"Площадь сечения ABCD"_s);
+        QCOMPARE(rowTexts(w, 11, 12), (QStringList { u"112,9276"_s, u"975,5107"_s }));
+        pickEntry(list(w, 4), u"3"_s);
+        QCOMPARE(rowTexts(w, 11, 12), (QStringList { u"112,9276"_s, u"975,5107"_s }));
+        pickEntry(list(w, 1), u"7"_s);
+        QCOMPARE(testing_support::entries(list(w, 4)), (QStringList { u"2"_s, u"3"_s, u"4"_s, u"5"_s }));
+        QCOMPARE(list(w, 4)->currentText(), u"2"_s);
         const QString twoFaces = row(w, 11)->text();
-        QVERIFY(!twoFaces.isEmpty() && twoFaces != u"112,9276"_qs);
-        pickEntry(list(w, 4), u"5"_qs);
+        QVERIFY(!twoFaces.isEmpty() && twoFaces != u"112,9276"_s);
+        pickEntry(list(w, 4), u"5"_s);
         QCOMPARE(row(w, 11)->text(), twoFaces);
         QCOMPARE(takeMessageTexts(), QStringList());
         // The number of faces shortened to nothing fails quietly.
-        typeKeys(list(w, 4), u"\b"_qs);
+        typeKeys(list(w, 4), u"\b"_s);
         QVERIFY(rowsEmpty(w));
         QCOMPARE(takeMessageTexts(), QStringList());
     }
@@ -171,18 +173,18 @@ private slots:
         QTest::addColumn<QStringList>("given");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("focus");
-        const QStringList quadrangular { u"piram_0"_qs, u"piram_u0"_qs, u"pihfv_u4"_qs };
-        const QStringList triangular { u"piram_0"_qs, u"piram_u0"_qs, u"piram_u3"_qs };
+        const QStringList quadrangular { u"piram_0"_s, u"piram_u0"_s, u"pihfv_u4"_s };
+        const QStringList triangular { u"piram_0"_s, u"piram_u0"_s, u"piram_u3"_s };
         QTest::newRow("edge too short, limit to 3 decimals") << quadrangular << 0
-            << QStringList { u"10"_qs, u"6"_qs, u"2"_qs } << u"боковое ребро \nдолжна быть более 2,828!"_qs << 2;
-        QTest::newRow("lower side not longer") << quadrangular << 0 << QStringList { u"6"_qs, u"6"_qs, u"8"_qs }
-            << u"сторона нижнего основания должна быть больше стороны верхнего основания!"_qs << 1;
-        QTest::newRow("height over the edge") << triangular << 2 << QStringList { u"10"_qs, u"9"_qs, u"8"_qs }
-                                              << u"высота должна быть не более бокового ребра!"_qs << 1;
-        QTest::newRow("face angle over 90") << triangular << 4 << QStringList { u"10"_qs, u"8"_qs, u"90,5"_qs }
-            << u"угол между боковой гранью и  нижним основанием должен быть не более 90°!"_qs << 2;
-        QTest::newRow("upper side negative") << triangular << 3 << QStringList { u"10"_qs, u"8"_qs, u"10"_qs }
-                                             << u"при выбранных данных сторона верхнего основания отрицательна!"_qs << 1;
+            << QStringList { u"10"_s, u"6"_s, u"2"_s } << u"боковое ребро \nдолжна быть более 2,828!"_s << 2;
+        QTest::newRow("lower side not longer") << quadrangular << 0 << QStringList { u"6"_s, u"6"_s, u"8"_s }
+            << u"сторона нижнего основания должна быть больше стороны верхнего основания!"_s << 1;
+        QTest::newRow("height over the edge") << triangular << 2 << QStringList { u"10"_s, u"9"_s, u"8"_s }
+                                              << u"высота должна быть не более бокового ребра!"_s << 1;
+        QTest::newRow("face angle over 90") << triangular << 4 << QStringList { u"10"_s, u"8"_s, u"90,5"_s }
+            << u"угол между боковой гранью и  нижним основанием должен быть не более 90°!"_s << 2;
+        QTest::newRow("upper side negative") << triangular << 3 << QStringList { u"10"_s, u"8"_s, u"10"_s }
+                                             << u"при выбранных данных сторона верхнего основания отрицательна!"_s << 1;
     }
 
     void truncatedMessages()
@@ -192,7 +194,7 @@ private slots:
         QFETCH(QStringList, given);
         QFETCH(QString, message);
         QFETCH(int, focus);
-        QWidget* w = solidWith(menuPath, u"0"_qs, given, variant);
+        QWidget* w = solidWith(menuPath, u"0"_s, given, variant);
         calculate(w);
         QCOMPARE(takeMessageTexts(), QStringList { message });
         QCOMPARE(QApplication::focusWidget(), input(w, focus));

@@ -13,6 +13,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 using testing_support::chooseFromMenu;
 using testing_support::clickEntry;
 using testing_support::open;
@@ -25,7 +27,7 @@ namespace {
 
 QWidget* chosen(const QString& item)
 {
-    return chosenSolid({ u"wr_0"_qs, item });
+    return chosenSolid({ u"wr_0"_s, item });
 }
 
 void typeGiven(QWidget* w, const QStringList& given)
@@ -56,46 +58,46 @@ private slots:
         QTest::addColumn<QString>("decimals");
         QTest::addColumn<QStringList>("captions");
         QTest::addColumn<QStringList>("rows");
-        QTest::newRow("cone") << u"wr_2"_qs << 0 << QString() << QStringList { u"3"_qs, u"4"_qs } << u"3"_qs
-                              << QStringList { u"Образующая"_qs, u"Угол между образующей и основанием"_qs }
-                              << QStringList { u"5"_qs, u"53,13"_qs, u"73,74"_qs, u"216"_qs, u"1,5"_qs, u"3,125"_qs,
-                                     u"28,274"_qs, u"47,124"_qs, u"75,398"_qs, u"37,699"_qs };
-        QTest::newRow("truncated cone") << u"wr_3"_qs << 2 << QString() << QStringList { u"2"_qs, u"4"_qs, u"45"_qs }
-                                        << u"3"_qs
-                                        << QStringList { u"Радиус нижнего основания"_qs, u"Образующая"_qs }
-                                        << QStringList { u"6"_qs, u"5,657"_qs, u"12,566"_qs, u"113,097"_qs,
-                                               u"142,172"_qs, u"267,836"_qs, u"32"_qs, u"217,817"_qs, u"6,325"_qs };
-        QTest::newRow("cylinder") << u"wr_5"_qs << 4 << QString() << QStringList { u"200"_qs, u"1000"_qs } << u"3"_qs
-                                  << QStringList { u"Радиус основания"_qs, u"Высота"_qs }
-                                  << QStringList { u"10"_qs, u"3,183"_qs, u"314,159"_qs, u"828,319"_qs, u"20,252"_qs,
-                                         u"63,662"_qs, u"9,043"_qs, u"10,126"_qs };
-        QTest::newRow("ball segment") << u"wr_7"_qs << 0 << QString() << QStringList { u"5"_qs, u"3"_qs } << u"3"_qs
-                                      << QStringList { u"Радиус сечения"_qs, u"Высота сегмента шара"_qs }
-                                      << QStringList { u"4"_qs, u"2"_qs, u"25,133"_qs, u"50,265"_qs, u"62,832"_qs,
-                                             u"113,097"_qs, u"54,454"_qs };
-        QTest::newRow("ball layer Б") << u"wr_9"_qs << 0 << u"Вариант Б"_qs
-                                      << QStringList { u"5"_qs, u"8"_qs, u"7"_qs } << u"3"_qs
-                                      << QStringList { u"Хорда ''b''"_qs, u"Площадь основания"_qs }
-                                      << QStringList { u"6"_qs, u"50,265"_qs, u"28,274"_qs, u"219,911"_qs,
-                                             u"298,451"_qs, u"454,484"_qs };
-        QTest::newRow("ball sector") << u"wr_8"_qs << 0 << QString() << QStringList { u"10"_qs, u"8"_qs } << u"3"_qs
-                                     << QStringList { u"Размер ''h''"_qs, u"Угол при вершине конуса"_qs }
-                                     << QStringList { u"4"_qs, u"106,26"_qs, u"251,327"_qs, u"251,327"_qs,
-                                            u"502,655"_qs, u"837,758"_qs };
-        QTest::newRow("torus") << u"wr_4"_qs << 0 << QString() << QStringList { u"15"_qs, u"5"_qs } << u"2"_qs
-                               << QStringList { u"Длина центральной окружности"_qs, u"Площадь сечения"_qs }
-                               << QStringList { u"31,42"_qs, u"19,63"_qs, u"493,48"_qs, u"616,85"_qs };
-        QTest::newRow("fillet") << u"wr_1"_qs << 0 << QString() << QStringList { u"10"_qs, u"5"_qs, u"20"_qs }
-                                << u"3"_qs
-                                << QStringList { u"Длина сферической части ''L1''"_qs, u"Длина цилиндра ''L2''"_qs }
-                                << QStringList { u"9,33"_qs, u"10,67"_qs, u"293,115"_qs, u"167,602"_qs, u"19,635"_qs,
-                                       u"480,352"_qs, u"726,367"_qs };
-        QTest::newRow("conical sprocket") << u"pro_1"_qs << 0 << u"20"_qs
-                                          << QStringList { u"10"_qs, u"9"_qs, u"5"_qs, u"10"_qs } << u"2"_qs
-                                          << QStringList { u"Угол ''A''"_qs, u"Угол впадины ''C''"_qs }
-                                          << QStringList { u"9,02"_qs, u"121,45"_qs, u"103,45"_qs, u"8,24"_qs,
-                                                 u"7,41"_qs, u"70,4"_qs, u"47,76"_qs, u"165,08"_qs, u"283,24"_qs,
-                                                 u"293,56"_qs };
+        QTest::newRow("cone") << u"wr_2"_s << 0 << QString() << QStringList { u"3"_s, u"4"_s } << u"3"_s
+                              << QStringList { u"Образующая"_s, u"Угол между образующей и основанием"_s }
+                              << QStringList { u"5"_s, u"53,13"_s, u"73,74"_s, u"216"_s, u"1,5"_s, u"3,125"_s,
+                                     u"28,274"_s, u"47,124"_s, u"75,398"_s, u"37,699"_s };
+        QTest::newRow("truncated cone") << u"wr_3"_s << 2 << QString() << QStringList { u"2"_s, u"4"_s, u"45"_s }
+                                        << u"3"_s
+                                        << QStringList { u"Радиус нижнего основания"_s, u"Образующая"_s }
+                                        << QStringList { u"6"_s, u"5,657"_s, u"12,566"_s, u"113,097"_s,
+                                               u"142,172"_s, u"267,836"_s, u"32"_s, u"217,817"_s, u"6,325"_s };
+        QTest::newRow("cylinder") << u"wr_5"_s << 4 << QString() << QStringList { u"200"_s, u"1000"_s } << u"3"_s
+                                  << QStringList { u"Радиус основания"_s, u"Высота"_s }
+                                  << QStringList { u"10"_s, u"3,183"_s, u"314,159"_s, u"828,319"_s, u"20,252"_s,
+                                         u"63,662"_s, u"9,043"_s, u"10,126"_s };
+        QTest::newRow("ball segment") << u"wr_7"_s << 0 << QString() << QStringList { u"5"_s, u"3"_s } << u"3"_s
+                                      << QStringList { u"Радиус сечения"_s, u"Высота сегмента шара"_s }
+                                      << QStringList { u"4"_s, u"2"_s, u"25,133"_s, u"50,265"_s, u"62,832"_s,
+                                             u"113,097"_s, u"54,454"_s };
+        QTest::newRow("ball layer Б") << u"wr_9"_s << 0 << u"Вариант Б"_s
+                                      << QStringList { u"5"_s, u"8"_s, u"7"_s } << u"3"_s
+                                      << QStringList { u"Хорда ''b''"_s, u"Площадь основания"_s }
+                                      << QStringList { u"6"_s, u"50,265"_s, u"28,274"_s, u"219,911"_s,
+                                             u"298,451"_s, u"454,484"_s };
+        QTest::newRow("ball sector") << u"wr_8"_s << 0 << QString() << QStringList { u"10"_s, u"8"_s } << u"3"_s
+                                     << QStringList { u"Размер ''h''"_s, u"Угол при вершине конуса"_s }
+                                     << QStringList { u"4"_s, u"106,26"_s, u"251,327"_s, u"251,327"_s,
+                                            u"502,655"_s, u"837,758"_s };
+        QTest::newRow("torus") << u"wr_4"_s << 0 << QString() << QStringList { u"15"_s, u"5"_s } << u"2"_s
+                               << QStringList { u"Длина центральной окружности"_s, u"Площадь сечения"_s }
+                               << QStringList { u"31,42"_s, u"19,63"_s, u"493,48"_s, u"616,85"_s };
+        QTest::newRow("fillet") << u"wr_1"_s << 0 << QString() << QStringList { u"10"_s, u"5"_s, u"20"_s }
+                                << u"3"_s
+                                << QStringList { u"Длина сферической части ''L1''"_s, u"Длина цилиндра ''L2''"_s }
+                                << QStringList { u"9,33"_s, u"10,67"_s, u"293,115"_s, u"167,602"_s, u"19,635"_s,
+                                       u"480,352"_s, u"726,367"_s };
+        QTest::newRow("conical sprocket") << u"pro_1"_s << 0 << u"20"_s
+                                          << QStringList { u"10"_s, u"9"_s, u"5"_s, u"10"_s } << u"2"_s
+                                          << QStringList { u"Угол ''A''"_s, u"Угол впадины ''C''"_s }
+                                          << QStringList { u"9,02"_s, u"121,45"_s, u"103,45"_s, u"8,24"_s,
+                                                 u"7,41"_s, u"70,4"_s, u"47,76"_s, u"165,08"_s, u"283,24"_s,
+                                                 u"293,56"_s };
     }
 
     // A solid chosen from the menu, a variant clicked, the extra list and
@@ -137,32 +139,32 @@ private slots:
         QTest::addColumn<QStringList>("given");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("focus");
-        QTest::newRow("cone at 90°: the focus stays") << u"wr_2"_qs << 3 << QString()
-                                                      << QStringList { u"10"_qs, u"90"_qs }
-                                                      << u"угол должен быть меньше 90°"_qs << -1;
+        QTest::newRow("cone at 90°: the focus stays") << u"wr_2"_s << 3 << QString()
+                                                      << QStringList { u"10"_s, u"90"_s }
+                                                      << u"угол должен быть меньше 90°"_s << -1;
         QTest::newRow("truncated cone with a negative upper radius")
-            << u"wr_3"_qs << 3 << QString() << QStringList { u"1"_qs, u"4"_qs, u"45"_qs }
-            << u"при выбранных данных радиус верхнего основания отрицателен!"_qs << 2;
+            << u"wr_3"_s << 3 << QString() << QStringList { u"1"_s, u"4"_s, u"45"_s }
+            << u"при выбранных данных радиус верхнего основания отрицателен!"_s << 2;
         QTest::newRow("cylinder full surface below twice the base")
-            << u"wr_5"_qs << 2 << QString() << QStringList { u"100"_qs, u"150"_qs }
-            << u"площадь полной поверхности должна быть не менее удвоенной площади основания!"_qs << 1;
+            << u"wr_5"_s << 2 << QString() << QStringList { u"100"_s, u"150"_s }
+            << u"площадь полной поверхности должна быть не менее удвоенной площади основания!"_s << 1;
         QTest::newRow("ball segment cut at the radius")
-            << u"wr_7"_qs << 0 << QString() << QStringList { u"5"_qs, u"5"_qs }
-            << u"радиус шара должен быть больше расстояния от центра до сечения"_qs << 1;
+            << u"wr_7"_s << 0 << QString() << QStringList { u"5"_s, u"5"_s }
+            << u"радиус шара должен быть больше расстояния от центра до сечения"_s << 1;
         QTest::newRow("ball layer А above the bound")
-            << u"wr_9"_qs << 0 << QString() << QStringList { u"10"_qs, u"15"_qs, u"4"_qs }
-            << u"при данном варианте и указанных значениях радиуса и хорды\nвысота слоя должна быть не более 3,385!"_qs
+            << u"wr_9"_s << 0 << QString() << QStringList { u"10"_s, u"15"_s, u"4"_s }
+            << u"при данном варианте и указанных значениях радиуса и хорды\nвысота слоя должна быть не более 3,385!"_s
             << 2;
-        QTest::newRow("ball sector") << u"wr_8"_qs << 0 << QString() << QStringList { u"5"_qs, u"6"_qs }
-                                     << u"радиус сечения ''r'' не может превышать радиус шара!"_qs << 1;
-        QTest::newRow("torus") << u"wr_4"_qs << 0 << QString() << QStringList { u"30"_qs, u"20"_qs }
-                               << u"Диаметр ''D''  должен быть больше\nудвоенного диаметра ''d''!"_qs << 1;
-        QTest::newRow("fillet too short") << u"wr_1"_qs << 0 << QString()
-                                          << QStringList { u"10"_qs, u"5"_qs, u"9"_qs }
-                                          << u"общая длина галтели\nдолжна быть более 9,33!"_qs << 2;
+        QTest::newRow("ball sector") << u"wr_8"_s << 0 << QString() << QStringList { u"5"_s, u"6"_s }
+                                     << u"радиус сечения ''r'' не может превышать радиус шара!"_s << 1;
+        QTest::newRow("torus") << u"wr_4"_s << 0 << QString() << QStringList { u"30"_s, u"20"_s }
+                               << u"Диаметр ''D''  должен быть больше\nудвоенного диаметра ''d''!"_s << 1;
+        QTest::newRow("fillet too short") << u"wr_1"_s << 0 << QString()
+                                          << QStringList { u"10"_s, u"5"_s, u"9"_s }
+                                          << u"общая длина галтели\nдолжна быть более 9,33!"_s << 2;
         QTest::newRow("sprocket leaning beyond 90°")
-            << u"pro_1"_qs << 0 << u"20"_qs << QStringList { u"10"_qs, u"9"_qs, u"5"_qs, u"91"_qs }
-            << u"угол ''В'' должен быть не более 90°"_qs << 3;
+            << u"pro_1"_s << 0 << u"20"_s << QStringList { u"10"_s, u"9"_s, u"5"_s, u"91"_s }
+            << u"угол ''В'' должен быть не более 90°"_s << 3;
     }
 
     // A refusal shows its message, moves the focus where it says and leaves
@@ -184,7 +186,7 @@ private slots:
         calculate(w);
         QCOMPARE(takeMessageTexts(), QStringList { message });
         // Without a focus of its own the refusal leaves it on the button.
-        QWidget* focused = focus < 0 ? child<QWidget>(w, u"Комманда1"_qs) : input(w, focus);
+        QWidget* focused = focus < 0 ? child<QWidget>(w, u"Комманда1"_s) : input(w, focus);
         QCOMPARE(QApplication::focusWidget(), focused);
         QCOMPARE(rowTexts(w, kSolidRowsShown), QStringList(kSolidRowsShown, QString()));
         QCOMPARE(mass(w)->text(), QString());
@@ -194,14 +196,14 @@ private slots:
     // radius 1000 and height 10000 holds 10¹⁰·π in the volume box.
     void longResultShowsItsBeginning()
     {
-        QWidget* w = chosen(u"wr_5"_qs);
+        QWidget* w = chosen(u"wr_5"_s);
         clickEntry(variants(w), 0);
-        pickEntry(list(w, 2), u"3"_qs);
-        typeGiven(w, { u"1000"_qs, u"10000"_qs });
+        pickEntry(list(w, 2), u"3"_s);
+        typeGiven(w, { u"1000"_s, u"10000"_s });
         calculate(w);
         QCOMPARE(takeMessageTexts(), QStringList());
         QLineEdit* volume = row(w, 3);
-        QCOMPARE(volume->text(), u"31415926535,898"_qs);
+        QCOMPARE(volume->text(), u"31415926535,898"_s);
         // The text takes the whole box, with no room for the box's margins.
         QVERIFY(volume->fontMetrics().horizontalAdvance(volume->text()) >= volume->width());
         QCoreApplication::processEvents();
@@ -209,32 +211,32 @@ private slots:
         // Computed again to the same text, it still shows its beginning.
         calculate(w);
         QCoreApplication::processEvents();
-        QCOMPARE(volume->text(), u"31415926535,898"_qs);
+        QCOMPARE(volume->text(), u"31415926535,898"_s);
         QCOMPARE(volume->cursorPosition(), 0);
     }
 
     // The given lengths of the cone are put in order in their boxes.
     void coneLengthsPutInOrder()
     {
-        QWidget* w = chosen(u"wr_2"_qs);
+        QWidget* w = chosen(u"wr_2"_s);
         clickEntry(variants(w), 1);
-        QCOMPARE(child<QLabel>(w, u"Метка1(1)"_qs)->text(), u"Образующая"_qs);
-        typeGiven(w, { u"5"_qs, u"3"_qs });
+        QCOMPARE(child<QLabel>(w, u"Метка1(1)"_s)->text(), u"Образующая"_s);
+        typeGiven(w, { u"5"_s, u"3"_s });
         calculate(w);
-        QCOMPARE(input(w, 0)->text(), u"3"_qs);
-        QCOMPARE(input(w, 1)->text(), u"5"_qs);
-        QCOMPARE(row(w, 0)->text(), u"4"_qs);
-        QCOMPARE(row(w, 9)->text(), u"37,699"_qs);
-        QCOMPARE(mass(w)->text(), u"0"_qs);
+        QCOMPARE(input(w, 0)->text(), u"3"_s);
+        QCOMPARE(input(w, 1)->text(), u"5"_s);
+        QCOMPARE(row(w, 0)->text(), u"4"_s);
+        QCOMPARE(row(w, 9)->text(), u"37,699"_s);
+        QCOMPARE(mass(w)->text(), u"0"_s);
     }
 
     // The cylinder's long last caption of the left column has the room of
     // the hidden box beside it: it keeps the font of the other captions.
     void cylinderCaptionKeepsItsFont()
     {
-        QWidget* w = chosen(u"wr_5"_qs);
+        QWidget* w = chosen(u"wr_5"_s);
         QLabel* caption = rowCaption(w, 6);
-        QCOMPARE(caption->text(), u"Угол между диагональю осевого сечения и основанием"_qs);
+        QCOMPARE(caption->text(), u"Угол между диагональю осевого сечения и основанием"_s);
         QVERIFY(caption->isVisibleTo(w));
         QVERIFY(!row(w, 13)->isVisibleTo(w));
         QCOMPARE(caption->font().pointSizeF(), rowCaption(w, 0)->font().pointSizeF());
@@ -249,12 +251,12 @@ private slots:
         QTest::addColumn<int>("variant");
         QTest::addColumn<QStringList>("given");
         QTest::addColumn<QStringList>("ordered");
-        QTest::newRow("cone: tiny radius, huge generatrix") << u"wr_2"_qs << 1
-            << QStringList { u"5000000000000000"_qs, u"0,00003"_qs }
-            << QStringList { u"0,00003"_qs, u"5000000000000000"_qs };
-        QTest::newRow("truncated cone: tiny radii") << u"wr_3"_qs << 0
-            << QStringList { u"0,00005"_qs, u"0,00003"_qs, u"1"_qs }
-            << QStringList { u"0,00003"_qs, u"0,00005"_qs };
+        QTest::newRow("cone: tiny radius, huge generatrix") << u"wr_2"_s << 1
+            << QStringList { u"5000000000000000"_s, u"0,00003"_s }
+            << QStringList { u"0,00003"_s, u"5000000000000000"_s };
+        QTest::newRow("truncated cone: tiny radii") << u"wr_3"_s << 0
+            << QStringList { u"0,00005"_s, u"0,00003"_s, u"1"_s }
+            << QStringList { u"0,00003"_s, u"0,00005"_s };
     }
     void lengthsPutInOrderStayPlain()
     {
@@ -273,39 +275,39 @@ private slots:
     // "Вариант Б" recomputes at once with the same captions, and back.
     void segmentVariantSwitch()
     {
-        QWidget* w = chosen(u"wr_7"_qs);
-        typeGiven(w, { u"5"_qs, u"3"_qs });
+        QWidget* w = chosen(u"wr_7"_s);
+        typeGiven(w, { u"5"_s, u"3"_s });
         calculate(w);
-        QCOMPARE(row(w, 1)->text(), u"2"_qs);
+        QCOMPARE(row(w, 1)->text(), u"2"_s);
         const QStringList captions { rowCaption(w, 0)->text(), rowCaption(w, 4)->text() };
-        const QImage pictureA = child<QLabel>(w, u"Рисунок1"_qs)->pixmap().toImage();
-        pickEntry(list(w, 1), u"Вариант Б"_qs);
-        QCOMPARE(rowTexts(w, 7), (QStringList { u"4"_qs, u"8"_qs, u"25,133"_qs, u"50,265"_qs, u"251,327"_qs,
-                                     u"301,593"_qs, u"469,145"_qs }));
+        const QImage pictureA = child<QLabel>(w, u"Рисунок1"_s)->pixmap().toImage();
+        pickEntry(list(w, 1), u"Вариант Б"_s);
+        QCOMPARE(rowTexts(w, 7), (QStringList { u"4"_s, u"8"_s, u"25,133"_s, u"50,265"_s, u"251,327"_s,
+                                     u"301,593"_s, u"469,145"_s }));
         QCOMPARE((QStringList { rowCaption(w, 0)->text(), rowCaption(w, 4)->text() }), captions);
-        QVERIFY(child<QLabel>(w, u"Рисунок1"_qs)->pixmap().toImage() != pictureA);
-        pickEntry(list(w, 1), u"Вариант А"_qs);
-        QCOMPARE(row(w, 1)->text(), u"2"_qs);
-        QCOMPARE(child<QLabel>(w, u"Рисунок1"_qs)->pixmap().toImage(), pictureA);
+        QVERIFY(child<QLabel>(w, u"Рисунок1"_s)->pixmap().toImage() != pictureA);
+        pickEntry(list(w, 1), u"Вариант А"_s);
+        QCOMPARE(row(w, 1)->text(), u"2"_s);
+        QCOMPARE(child<QLabel>(w, u"Рисунок1"_s)->pixmap().toImage(), pictureA);
         QCOMPARE(takeMessageTexts(), QStringList());
     }
 
     // Another number of teeth recomputes at once.
     void sprocketTeeth()
     {
-        QWidget* w = chosen(u"pro_1"_qs);
-        QCOMPARE(list(w, 1)->currentText(), u"3"_qs);
-        QCOMPARE(child<QLabel>(w, u"МеткаКомбо1"_qs)->text(), u"Количество зубьев"_qs);
-        pickEntry(list(w, 2), u"2"_qs);
-        typeGiven(w, { u"10"_qs, u"9"_qs, u"5"_qs, u"10"_qs });
-        pickEntry(list(w, 1), u"20"_qs);
-        QCOMPARE(row(w, 3)->text(), u"8,24"_qs);
-        QCOMPARE(row(w, 9)->text(), u"293,56"_qs);
+        QWidget* w = chosen(u"pro_1"_s);
+        QCOMPARE(list(w, 1)->currentText(), u"3"_s);
+        QCOMPARE(child<QLabel>(w, u"МеткаКомбо1"_s)->text(), u"Количество зубьев"_s);
+        pickEntry(list(w, 2), u"2"_s);
+        typeGiven(w, { u"10"_s, u"9"_s, u"5"_s, u"10"_s });
+        pickEntry(list(w, 1), u"20"_s);
+        QCOMPARE(row(w, 3)->text(), u"8,24"_s);
+        QCOMPARE(row(w, 9)->text(), u"293,56"_s);
         QCOMPARE(takeMessageTexts(), QStringList());
         // Three teeth cannot take valleys of 9 on a diameter of 10.
-        pickEntry(list(w, 1), u"3"_qs);
+        pickEntry(list(w, 1), u"3"_s);
         QCOMPARE(takeMessageTexts(),
-            QStringList { u"при заданном диаметре ''d3'' и количестве зубьев \nдиаметр основания по впадинам должен быть менее 5!"_qs });
+            QStringList { u"при заданном диаметре ''d3'' и количестве зубьев \nдиаметр основания по впадинам должен быть менее 5!"_s });
         QCOMPARE(row(w, 9)->text(), QString());
         QCOMPARE(QApplication::focusWidget(), input(w, 1));
     }

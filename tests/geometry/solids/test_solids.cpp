@@ -4,11 +4,13 @@
 
 #include <QSet>
 
+using namespace Qt::StringLiterals;
+
 Q_DECLARE_METATYPE(SolidsInput)
 
 namespace {
 
-SolidsInput ballInput(int variant, const QString& given, const QString& decimals = u"3"_qs)
+SolidsInput ballInput(int variant, const QString& given, const QString& decimals = u"3"_s)
 {
     SolidsInput in;
     in.solidNo = 6;
@@ -16,7 +18,7 @@ SolidsInput ballInput(int variant, const QString& given, const QString& decimals
     in.given[0] = given;
     in.decimalsText = decimals;
     in.angleUnit = AngleUnit::Degrees;
-    in.material = u"Сталь конструкционная"_qs;
+    in.material = u"Сталь конструкционная"_s;
     return in;
 }
 
@@ -39,54 +41,54 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("solid");
-        QTest::newRow("par_pr") << u"par_pr"_qs << 11;
-        QTest::newRow("par_n") << u"par_n"_qs << 18;
-        QTest::newRow("pir_3") << u"pir_3"_qs << 0;
-        QTest::newRow("pir_4") << u"pir_4"_qs << 1;
-        QTest::newRow("pir_6") << u"pir_6"_qs << 2;
-        QTest::newRow("pir_n") << u"pir_n"_qs << 3;
-        QTest::newRow("piram_u3") << u"piram_u3"_qs << 25;
-        QTest::newRow("pihfv_u4") << u"pihfv_u4"_qs << 26;
-        QTest::newRow("piram_u6") << u"piram_u6"_qs << 27;
-        QTest::newRow("Piram_uN") << u"Piram_uN"_qs << 28;
-        QTest::newRow("pir_b_1") << u"pir_b_1"_qs << 0;
-        QTest::newRow("pir_b_2") << u"pir_b_2"_qs << 31;
-        QTest::newRow("pir_b_3") << u"pir_b_3"_qs << 30;
-        QTest::newRow("pir_b_4") << u"pir_b_4"_qs << 32;
-        QTest::newRow("pir_b_6") << u"pir_b_6"_qs << 1;
-        QTest::newRow("pir_b_5") << u"pir_b_5"_qs << 29;
-        QTest::newRow("pir_b_7") << u"pir_b_7"_qs << 33;
-        QTest::newRow("pir_b_8") << u"pir_b_8"_qs << 3;
-        QTest::newRow("Piramid34") << u"Piramid34"_qs << 40;
-        QTest::newRow("Piramid35") << u"Piramid35"_qs << 1;
-        QTest::newRow("Piramid36") << u"Piramid36"_qs << 41;
-        QTest::newRow("Piramid37") << u"Piramid37"_qs << 3;
-        QTest::newRow("Piramid41") << u"Piramid41"_qs << 37;
-        QTest::newRow("Riram_o_3b") << u"Riram_o_3b"_qs << 38;
-        QTest::newRow("Piramid42") << u"Piramid42"_qs << 39;
-        QTest::newRow("pr_3") << u"pr_3"_qs << 8;
-        QTest::newRow("pr_4") << u"pr_4"_qs << 16;
-        QTest::newRow("pr_6") << u"pr_6"_qs << 9;
-        QTest::newRow("pr_n") << u"pr_n"_qs << 23;
-        QTest::newRow("priz_o3") << u"priz_o3"_qs << 34;
-        QTest::newRow("priz_pryam") << u"priz_pryam"_qs << 11;
-        QTest::newRow("priz_paral") << u"priz_paral"_qs << 35;
-        QTest::newRow("priz_trap") << u"priz_trap"_qs << 36;
-        QTest::newRow("mn_1") << u"mn_1"_qs << 12;
-        QTest::newRow("mn_2") << u"mn_2"_qs << 4;
-        QTest::newRow("mn_3") << u"mn_3"_qs << 13;
-        QTest::newRow("mn_4") << u"mn_4"_qs << 14;
-        QTest::newRow("mn_5") << u"mn_5"_qs << 15;
-        QTest::newRow("wr_1") << u"wr_1"_qs << 24;
-        QTest::newRow("pro_1") << u"pro_1"_qs << 21;
-        QTest::newRow("wr_2") << u"wr_2"_qs << 5;
-        QTest::newRow("wr_3") << u"wr_3"_qs << 17;
-        QTest::newRow("wr_4") << u"wr_4"_qs << 22;
-        QTest::newRow("wr_5") << u"wr_5"_qs << 10;
-        QTest::newRow("wr_6") << u"wr_6"_qs << 6;
-        QTest::newRow("wr_7") << u"wr_7"_qs << 7;
-        QTest::newRow("wr_8") << u"wr_8"_qs << 20;
-        QTest::newRow("wr_9") << u"wr_9"_qs << 19;
+        QTest::newRow("par_pr") << u"par_pr"_s << 11;
+        QTest::newRow("par_n") << u"par_n"_s << 18;
+        QTest::newRow("pir_3") << u"pir_3"_s << 0;
+        QTest::newRow("pir_4") << u"pir_4"_s << 1;
+        QTest::newRow("pir_6") << u"pir_6"_s << 2;
+        QTest::newRow("pir_n") << u"pir_n"_s << 3;
+        QTest::newRow("piram_u3") << u"piram_u3"_s << 25;
+        QTest::newRow("pihfv_u4") << u"pihfv_u4"_s << 26;
+        QTest::newRow("piram_u6") << u"piram_u6"_s << 27;
+        QTest::newRow("Piram_uN") << u"Piram_uN"_s << 28;
+        QTest::newRow("pir_b_1") << u"pir_b_1"_s << 0;
+        QTest::newRow("pir_b_2") << u"pir_b_2"_s << 31;
+        QTest::newRow("pir_b_3") << u"pir_b_3"_s << 30;
+        QTest::newRow("pir_b_4") << u"pir_b_4"_s << 32;
+        QTest::newRow("pir_b_6") << u"pir_b_6"_s << 1;
+        QTest::newRow("pir_b_5") << u"pir_b_5"_s << 29;
+        QTest::newRow("pir_b_7") << u"pir_b_7"_s << 33;
+        QTest::newRow("pir_b_8") << u"pir_b_8"_s << 3;
+        QTest::newRow("Piramid34") << u"Piramid34"_s << 40;
+        QTest::newRow("Piramid35") << u"Piramid35"_s << 1;
+        QTest::newRow("Piramid36") << u"Piramid36"_s << 41;
+        QTest::newRow("Piramid37") << u"Piramid37"_s << 3;
+        QTest::newRow("Piramid41") << u"Piramid41"_s << 37;
+        QTest::newRow("Riram_o_3b") << u"Riram_o_3b"_s << 38;
+        QTest::newRow("Piramid42") << u"Piramid42"_s << 39;
+        QTest::newRow("pr_3") << u"pr_3"_s << 8;
+        QTest::newRow("pr_4") << u"pr_4"_s << 16;
+        QTest::newRow("pr_6") << u"pr_6"_s << 9;
+        QTest::newRow("pr_n") << u"pr_n"_s << 23;
+        QTest::newRow("priz_o3") << u"priz_o3"_s << 34;
+        QTest::newRow("priz_pryam") << u"priz_pryam"_s << 11;
+        QTest::newRow("priz_paral") << u"priz_paral"_s << 35;
+        QTest::newRow("priz_trap") << u"priz_trap"_s << 36;
+        QTest::newRow("mn_1") << u"mn_1"_s << 12;
+        QTest::newRow("mn_2") << u"mn_2"_s << 4;
+        QTest::newRow("mn_3") << u"mn_3"_s << 13;
+        QTest::newRow("mn_4") << u"mn_4"_s << 14;
+        QTest::newRow("mn_5") << u"mn_5"_s << 15;
+        QTest::newRow("wr_1") << u"wr_1"_s << 24;
+        QTest::newRow("pro_1") << u"pro_1"_s << 21;
+        QTest::newRow("wr_2") << u"wr_2"_s << 5;
+        QTest::newRow("wr_3") << u"wr_3"_s << 17;
+        QTest::newRow("wr_4") << u"wr_4"_s << 22;
+        QTest::newRow("wr_5") << u"wr_5"_s << 10;
+        QTest::newRow("wr_6") << u"wr_6"_s << 6;
+        QTest::newRow("wr_7") << u"wr_7"_s << 7;
+        QTest::newRow("wr_8") << u"wr_8"_s << 20;
+        QTest::newRow("wr_9") << u"wr_9"_s << 19;
     }
 
     // Every leaf of the menu chooses its solid, and that solid is in the
@@ -121,13 +123,13 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("title");
-        QTest::newRow("equal edges on a square") << u"pir_b_6"_qs << u"Пирамида с равными боковыми сторонами в основании квадрат"_qs;
-        QTest::newRow("cube") << u"mn_2"_qs << u"Куб"_qs;
-        QTest::newRow("right prism on a rectangle") << u"priz_pryam"_qs << u"Прямая призма в основании прямоугольник"_qs;
-        QTest::newRow("truncated cone") << u"wr_3"_qs << u"Усеченный конус"_qs;
-        QTest::newRow("regular triangular pyramid") << u"pir_3"_qs << u"Правильная треугольная пирамида"_qs;
-        QTest::newRow("trailing blank kept") << u"Piramid42"_qs
-            << u"Пирамида, в основании которой прямоугольник, а высота пирамиды проходит через одну из вершин этого прямоугольника "_qs;
+        QTest::newRow("equal edges on a square") << u"pir_b_6"_s << u"Пирамида с равными боковыми сторонами в основании квадрат"_s;
+        QTest::newRow("cube") << u"mn_2"_s << u"Куб"_s;
+        QTest::newRow("right prism on a rectangle") << u"priz_pryam"_s << u"Прямая призма в основании прямоугольник"_s;
+        QTest::newRow("truncated cone") << u"wr_3"_s << u"Усеченный конус"_s;
+        QTest::newRow("regular triangular pyramid") << u"pir_3"_s << u"Правильная треугольная пирамида"_s;
+        QTest::newRow("trailing blank kept") << u"Piramid42"_s
+            << u"Пирамида, в основании которой прямоугольник, а высота пирамиды проходит через одну из вершин этого прямоугольника "_s;
     }
 
     void titles()
@@ -205,24 +207,24 @@ private slots:
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
-        QTest::newRow("regular N-gonal pyramid") << 3 << 9 << u"Сторона основания и высота пирамиды"_qs
-                                                 << u"Боковое ребро и угол между боковой гранью и основанием"_qs;
-        QTest::newRow("cube") << 4 << 8 << u"Ребро куба"_qs << u"Радиус описанного шара"_qs;
-        QTest::newRow("ball") << 6 << 3 << u"Радиус шара"_qs << u"Объем шара"_qs;
-        QTest::newRow("ball segment Б") << 107 << 3 << u"Радиус шара и расстояние от центра до плоскости сечения "_qs
-                                        << u"Радиус сечения и высота сегмента шара"_qs;
+        QTest::newRow("regular N-gonal pyramid") << 3 << 9 << u"Сторона основания и высота пирамиды"_s
+                                                 << u"Боковое ребро и угол между боковой гранью и основанием"_s;
+        QTest::newRow("cube") << 4 << 8 << u"Ребро куба"_s << u"Радиус описанного шара"_s;
+        QTest::newRow("ball") << 6 << 3 << u"Радиус шара"_s << u"Объем шара"_s;
+        QTest::newRow("ball segment Б") << 107 << 3 << u"Радиус шара и расстояние от центра до плоскости сечения "_s
+                                        << u"Радиус сечения и высота сегмента шара"_s;
         QTest::newRow("oblique box, doubled blank") << 18 << 2
-            << u"3 ребра, угол в основании, углы между бок. ребром  и 2 смежными ребрами"_qs
-            << u"Боков. ребра, высота, угол в основ., углы между основ. и боковыми гранями"_qs;
-        QTest::newRow("ball layer Б") << 119 << 3 << u"Радиус шара, хорда ''a'', высота слоя"_qs
-                                      << u"Хорда ''a'', хорда ''b'', высота слоя"_qs;
-        QTest::newRow("torus") << 22 << 1 << u"Диаметр ''D'' и диаметр ''d''"_qs << u"Диаметр ''D'' и диаметр ''d''"_qs;
-        QTest::newRow("truncated pyramid, trailing blank") << 28 << 5 << u"Стороны оснований и боковое ребро"_qs
-            << u"Сторона нижнего основания, высота, угол между бок. гранью и нижним основ. "_qs;
-        QTest::newRow("equal edges, right triangle") << 30 << 6 << u"Катеты основания и боковое ребро"_qs
-            << u"Катет и гипотенуза основания и угол между боковым ребром и плоск. основания"_qs;
-        QTest::newRow("equal angles, rhombus") << 41 << 4 << u"Сторона, угол основания и высота пирамиды"_qs
-            << u"Диагонали основания  и угол между боковой гранью и основанием"_qs;
+            << u"3 ребра, угол в основании, углы между бок. ребром  и 2 смежными ребрами"_s
+            << u"Боков. ребра, высота, угол в основ., углы между основ. и боковыми гранями"_s;
+        QTest::newRow("ball layer Б") << 119 << 3 << u"Радиус шара, хорда ''a'', высота слоя"_s
+                                      << u"Хорда ''a'', хорда ''b'', высота слоя"_s;
+        QTest::newRow("torus") << 22 << 1 << u"Диаметр ''D'' и диаметр ''d''"_s << u"Диаметр ''D'' и диаметр ''d''"_s;
+        QTest::newRow("truncated pyramid, trailing blank") << 28 << 5 << u"Стороны оснований и боковое ребро"_s
+            << u"Сторона нижнего основания, высота, угол между бок. гранью и нижним основ. "_s;
+        QTest::newRow("equal edges, right triangle") << 30 << 6 << u"Катеты основания и боковое ребро"_s
+            << u"Катет и гипотенуза основания и угол между боковым ребром и плоск. основания"_s;
+        QTest::newRow("equal angles, rhombus") << 41 << 4 << u"Сторона, угол основания и высота пирамиды"_s
+            << u"Диагонали основания  и угол между боковой гранью и основанием"_s;
     }
 
     void variants()
@@ -243,14 +245,14 @@ private slots:
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
-        QTest::newRow("pyramid sides") << 3 << 196 << u"5"_qs << u"200"_qs;
-        QTest::newRow("teeth") << 21 << 298 << u"3"_qs << u"300"_qs;
-        QTest::newRow("prism sides") << 23 << 296 << u"5"_qs << u"300"_qs;
-        QTest::newRow("variants") << 19 << 2 << u"Вариант А"_qs << u"Вариант Б"_qs;
-        QTest::newRow("prism result sets") << 36 << 2 << u"Результат без углов и диагоналей"_qs
-                                           << u"Углы и диагонали в  призме"_qs;
-        QTest::newRow("parallelepiped result sets") << 18 << 3 << u"Результат без площадей и диагоналей"_qs
-                                                    << u"Диагонали в параллелепипеде"_qs;
+        QTest::newRow("pyramid sides") << 3 << 196 << u"5"_s << u"200"_s;
+        QTest::newRow("teeth") << 21 << 298 << u"3"_s << u"300"_s;
+        QTest::newRow("prism sides") << 23 << 296 << u"5"_s << u"300"_s;
+        QTest::newRow("variants") << 19 << 2 << u"Вариант А"_s << u"Вариант Б"_s;
+        QTest::newRow("prism result sets") << 36 << 2 << u"Результат без углов и диагоналей"_s
+                                           << u"Углы и диагонали в  призме"_s;
+        QTest::newRow("parallelepiped result sets") << 18 << 3 << u"Результат без площадей и диагоналей"_s
+                                                    << u"Диагонали в параллелепипеде"_s;
     }
 
     void choices()
@@ -267,8 +269,8 @@ private slots:
 
     void faces()
     {
-        QCOMPARE(faceEntries(5), (QStringList { u"2"_qs, u"3"_qs }));
-        QCOMPARE(faceEntries(6), (QStringList { u"2"_qs, u"3"_qs, u"4"_qs }));
+        QCOMPARE(faceEntries(5), (QStringList { u"2"_s, u"3"_s }));
+        QCOMPARE(faceEntries(6), (QStringList { u"2"_s, u"3"_s, u"4"_s }));
     }
 
     void variantSwitch_data()
@@ -300,17 +302,17 @@ private slots:
         QTest::addColumn<QString>("second");
         QTest::addColumn<QString>("mass");
         // 4πR², 4πR³/3 and the mass at 7,85 kg/dm³, worked out by hand.
-        QTest::newRow("radius 2") << 0 << u"2"_qs << u"3"_qs << u"50,265"_qs << u"33,51"_qs << u"0"_qs;
-        QTest::newRow("radius 2, one decimal") << 0 << u"2"_qs << u"1"_qs << u"50,3"_qs << u"33,5"_qs << u"0"_qs;
-        QTest::newRow("radius 100") << 0 << u"100"_qs << u"3"_qs << u"125663,706"_qs << u"4188790,205"_qs
-                                    << u"32,882"_qs;
-        QTest::newRow("area 100") << 1 << u"100"_qs << u"3"_qs << u"2,821"_qs << u"94,032"_qs << u"0,001"_qs;
-        QTest::newRow("volume 1000000, mass from the typed volume") << 2 << u"1000000"_qs << u"3"_qs << u"62,035"_qs
-                                                                    << u"48359,759"_qs << u"7,85"_qs;
-        QTest::newRow("radius 0") << 0 << u"0"_qs << u"3"_qs << u"0"_qs << u"0"_qs << u"0"_qs;
-        QTest::newRow("volume 0") << 2 << u"0"_qs << u"3"_qs << u"0"_qs << u"0"_qs << u"0"_qs;
-        QTest::newRow("small rows stay plain") << 0 << u"0,001"_qs << u"12"_qs << u"0,000012566371"_qs
-                                               << u"0,000000004189"_qs << u"0"_qs;
+        QTest::newRow("radius 2") << 0 << u"2"_s << u"3"_s << u"50,265"_s << u"33,51"_s << u"0"_s;
+        QTest::newRow("radius 2, one decimal") << 0 << u"2"_s << u"1"_s << u"50,3"_s << u"33,5"_s << u"0"_s;
+        QTest::newRow("radius 100") << 0 << u"100"_s << u"3"_s << u"125663,706"_s << u"4188790,205"_s
+                                    << u"32,882"_s;
+        QTest::newRow("area 100") << 1 << u"100"_s << u"3"_s << u"2,821"_s << u"94,032"_s << u"0,001"_s;
+        QTest::newRow("volume 1000000, mass from the typed volume") << 2 << u"1000000"_s << u"3"_s << u"62,035"_s
+                                                                    << u"48359,759"_s << u"7,85"_s;
+        QTest::newRow("radius 0") << 0 << u"0"_s << u"3"_s << u"0"_s << u"0"_s << u"0"_s;
+        QTest::newRow("volume 0") << 2 << u"0"_s << u"3"_s << u"0"_s << u"0"_s << u"0"_s;
+        QTest::newRow("small rows stay plain") << 0 << u"0,001"_s << u"12"_s << u"0,000012566371"_s
+                                               << u"0,000000004189"_s << u"0"_s;
     }
 
     void ball()
@@ -333,19 +335,19 @@ private slots:
     void failedRuns_data()
     {
         QTest::addColumn<SolidsInput>("in");
-        SolidsInput in = ballInput(0, u"-2"_qs);
+        SolidsInput in = ballInput(0, u"-2"_s);
         QTest::newRow("pasted negative") << in;
-        in = ballInput(0, u"2.5"_qs);
+        in = ballInput(0, u"2.5"_s);
         QTest::newRow("no number") << in;
-        in = ballInput(0, u"2"_qs, QString());
+        in = ballInput(0, u"2"_s, QString());
         QTest::newRow("decimals edited to nothing") << in;
-        in = ballInput(0, u"1000000"_qs);
+        in = ballInput(0, u"1000000"_s);
         QTest::newRow("volume would need an exponent") << in;
-        in = ballInput(0, u"1E+300"_qs);
+        in = ballInput(0, u"1E+300"_s);
         QTest::newRow("volume overflows") << in;
         in = ballInput(0, QString());
         QTest::newRow("first input empty") << in;
-        in = ballInput(0, u"2"_qs);
+        in = ballInput(0, u"2"_s);
         in.solidNo = 99;
         QTest::newRow("no such solid") << in;
     }
@@ -364,12 +366,12 @@ private slots:
         QTest::addColumn<QString>("material");
         QTest::addColumn<QString>("mass");
         QTest::addColumn<bool>("unreadable");
-        QTest::newRow("listed name") << u"Алюминий"_qs << u"2,7"_qs << false;
-        QTest::newRow("typed density") << u"7,85"_qs << u"7,85"_qs << false;
-        QTest::newRow("empty text") << QString() << u"0"_qs << false;
-        QTest::newRow("separator of the other kind") << u"7."_qs << QString() << true;
-        QTest::newRow("shortened name") << u"Алюмини"_qs << QString() << true;
-        QTest::newRow("pasted negative density refused") << u"-7,85"_qs << QString() << true;
+        QTest::newRow("listed name") << u"Алюминий"_s << u"2,7"_s << false;
+        QTest::newRow("typed density") << u"7,85"_s << u"7,85"_s << false;
+        QTest::newRow("empty text") << QString() << u"0"_s << false;
+        QTest::newRow("separator of the other kind") << u"7."_s << QString() << true;
+        QTest::newRow("shortened name") << u"Алюмини"_s << QString() << true;
+        QTest::newRow("pasted negative density refused") << u"-7,85"_s << QString() << true;
     }
 
     // The mass of 1 dm³; an unreadable density leaves the mass empty and the
@@ -379,12 +381,12 @@ private slots:
         QFETCH(QString, material);
         QFETCH(QString, mass);
         QFETCH(bool, unreadable);
-        SolidsInput in = ballInput(2, u"1000000"_qs);
+        SolidsInput in = ballInput(2, u"1000000"_s);
         in.material = material;
         const SolidsOutcome out = computeSolid(in);
         QCOMPARE(out.mass, mass);
         QCOMPARE(out.densityRefused, unreadable);
-        QCOMPARE(out.rows[0], u"62,035"_qs);
+        QCOMPARE(out.rows[0], u"62,035"_s);
     }
 
     // Every solid the menu chooses is computed and has its sketch.
@@ -408,26 +410,26 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("focus");
         QTest::addColumn<QStringList>("normalised");
-        const QString wrong = u"ошибка в исходных данных. Уточните их."_qs;
-        QTest::newRow("empty") << QStringList { QString() } << 0 << u"не введены исходные данные"_qs << 0
+        const QString wrong = u"ошибка в исходных данных. Уточните их."_s;
+        QTest::newRow("empty") << QStringList { QString() } << 0 << u"не введены исходные данные"_s << 0
                                << QStringList {};
-        QTest::newRow("lone point in the second") << QStringList { u"5"_qs, u"."_qs } << 1
-                                                  << u"одной точки в исходных данных маловато"_qs << 1
-                                                  << QStringList { u"5"_qs };
-        QTest::newRow("lone comma") << QStringList { u","_qs } << 0 << u"одной запятой в исходных данных маловато"_qs
+        QTest::newRow("lone point in the second") << QStringList { u"5"_s, u"."_s } << 1
+                                                  << u"одной точки в исходных данных маловато"_s << 1
+                                                  << QStringList { u"5"_s };
+        QTest::newRow("lone comma") << QStringList { u","_s } << 0 << u"одной запятой в исходных данных маловато"_s
                                     << 0 << QStringList {};
-        QTest::newRow("point where a comma belongs") << QStringList { u"007,50"_qs, u"1.5"_qs } << 1
-            << wrong + u"\nСкорее всего, вместо запятой стоит точка (или наоборот)"_qs << 1
-            << QStringList { u"7,5"_qs };
-        QTest::newRow("pasted negative") << QStringList { u"-2"_qs } << 0 << wrong << 0 << QStringList {};
-        QTest::newRow("all pass, normalised") << QStringList { u"007,50"_qs, u"0"_qs, u"3,"_qs } << 2 << QString()
-                                              << -1 << QStringList { u"7,5"_qs, u"0"_qs, u"3"_qs };
-        QTest::newRow("right column untested") << QStringList { u"1"_qs, u"2"_qs, u"3"_qs, u"4"_qs, QString(), QString() }
+        QTest::newRow("point where a comma belongs") << QStringList { u"007,50"_s, u"1.5"_s } << 1
+            << wrong + u"\nСкорее всего, вместо запятой стоит точка (или наоборот)"_s << 1
+            << QStringList { u"7,5"_s };
+        QTest::newRow("pasted negative") << QStringList { u"-2"_s } << 0 << wrong << 0 << QStringList {};
+        QTest::newRow("all pass, normalised") << QStringList { u"007,50"_s, u"0"_s, u"3,"_s } << 2 << QString()
+                                              << -1 << QStringList { u"7,5"_s, u"0"_s, u"3"_s };
+        QTest::newRow("right column untested") << QStringList { u"1"_s, u"2"_s, u"3"_s, u"4"_s, QString(), QString() }
                                                << 5 << QString() << -1
-                                               << QStringList { u"1"_qs, u"2"_qs, u"3"_qs, u"4"_qs };
+                                               << QStringList { u"1"_s, u"2"_s, u"3"_s, u"4"_s };
         QTest::newRow("tiny and huge stay plain decimals")
-            << QStringList { u"0,000030"_qs, u"5000000000000000"_qs } << 1 << QString() << -1
-            << QStringList { u"0,00003"_qs, u"5000000000000000"_qs };
+            << QStringList { u"0,000030"_s, u"5000000000000000"_s } << 1 << QString() << -1
+            << QStringList { u"0,00003"_s, u"5000000000000000"_s };
     }
 
     void checks()
@@ -444,7 +446,7 @@ private slots:
         QCOMPARE(check.message, message);
         QCOMPARE(check.focus, focus);
         for (int i = 0; i < kSolidInputs; ++i)
-            QCOMPARE(check.normalised[i].value_or(u"none"_qs), normalised.value(i, u"none"_qs));
+            QCOMPARE(check.normalised[i].value_or(u"none"_s), normalised.value(i, u"none"_s));
     }
 };
 

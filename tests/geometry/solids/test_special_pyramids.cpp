@@ -6,10 +6,12 @@
 #include "tests/geometry/solids/solid_runs.h"
 #include "tests/support/test_core.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QString kAreas = u"Площади и объем в пирамиде"_qs;
-const QString kLengths = u"Результат без площадей и объема"_qs;
+const QString kAreas = u"Площади и объем в пирамиде"_s;
+const QString kLengths = u"Результат без площадей и объема"_s;
 
 } // namespace
 
@@ -26,45 +28,45 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::addColumn<QString>("mass");
         QTest::newRow("37, legs 3 and 4, height 12")
-            << 37 << 0 << QStringList { u"3"_qs, u"4"_qs, u"12"_qs } << QString()
-            << u"5; 53,13; 36,87; 13; 12,369; 67,38; 75,964; 75,964; 6; 30; 24,739; 18; 78,739; 24"_qs << u"0"_qs;
+            << 37 << 0 << QStringList { u"3"_s, u"4"_s, u"12"_s } << QString()
+            << u"5; 53,13; 36,87; 13; 12,369; 67,38; 75,964; 75,964; 6; 30; 24,739; 18; 78,739; 24"_s << u"0"_s;
         QTest::newRow("37, a leg equal to the hypotenuse flattens the base")
-            << 37 << 1 << QStringList { u"5"_qs, u"5"_qs, u"12"_qs } << QString()
-            << u"0; 0; 90; 13; 13; 67,38; 67,38; 67,38; 0; 30; 0; 30; 60; 0"_qs << u"0"_qs;
+            << 37 << 1 << QStringList { u"5"_s, u"5"_s, u"12"_s } << QString()
+            << u"0; 0; 90; 13; 13; 67,38; 67,38; 67,38; 0; 30; 0; 30; 60; 0"_s << u"0"_s;
         QTest::newRow("37, an adjacent angle of 0")
-            << 37 << 2 << QStringList { u"3"_qs, u"0"_qs, u"4"_qs } << QString()
-            << u"0; 3; 90; 5; 5; 53,13; 53,13; 53,13; 0; 6; 0; 6; 12; 0"_qs << u"0"_qs;
+            << 37 << 2 << QStringList { u"3"_s, u"0"_s, u"4"_s } << QString()
+            << u"0; 3; 90; 5; 5; 53,13; 53,13; 53,13; 0; 6; 0; 6; 12; 0"_s << u"0"_s;
         QTest::newRow("37, hypotenuse 10 and angle 40, height 7")
-            << 37 << 4 << QStringList { u"10"_qs, u"40"_qs, u"7"_qs } << QString()
-            << u"7,66; 6,428; 50; 12,207; 10,377; 34,992; 42,421; 42,421; 24,62; 35; 33,351; 26,812; 119,783; 57,447"_qs
-            << u"0"_qs;
+            << 37 << 4 << QStringList { u"10"_s, u"40"_s, u"7"_s } << QString()
+            << u"7,66; 6,428; 50; 12,207; 10,377; 34,992; 42,421; 42,421; 24,62; 35; 33,351; 26,812; 119,783; 57,447"_s
+            << u"0"_s;
         QTest::newRow("37, the lateral edges")
-            << 37 << 5 << QStringList { u"13"_qs, u"12,369"_qs, u"12"_qs } << QString()
-            << u"2,999; 4,001; 5; 53,149; 36,851; 67,38; 75,97; 75,97; 5,999; 30; 24,744; 17,992; 78,735; 23,995"_qs
-            << u"0"_qs;
+            << 37 << 5 << QStringList { u"13"_s, u"12,369"_s, u"12"_s } << QString()
+            << u"2,999; 4,001; 5; 53,149; 36,851; 67,38; 75,97; 75,97; 5,999; 30; 24,744; 17,992; 78,735; 23,995"_s
+            << u"0"_s;
         QTest::newRow("38, legs 3 and 4, height 12")
-            << 38 << 0 << QStringList { u"3"_qs, u"4"_qs, u"12"_qs } << QString()
-            << u"5; 53,13; 36,87; 12,369; 12,649; 75,964; 71,565; 78,69; 6; 30,594; 24; 18; 78,594; 24"_qs << u"0"_qs;
+            << 38 << 0 << QStringList { u"3"_s, u"4"_s, u"12"_s } << QString()
+            << u"5; 53,13; 36,87; 12,369; 12,649; 75,964; 71,565; 78,69; 6; 30,594; 24; 18; 78,594; 24"_s << u"0"_s;
         QTest::newRow("38, leg 6 and opposite angle 35, height 9")
-            << 38 << 3 << QStringList { u"6"_qs, u"35"_qs, u"9"_qs } << QString()
-            << u"8,569; 10,461; 55; 10,817; 12,427; 56,31; 46,406; 61,361; 25,707; 53,635; 38,56; 27; 144,902; 77,12"_qs
-            << u"0,001"_qs;
+            << 38 << 3 << QStringList { u"6"_s, u"35"_s, u"9"_s } << QString()
+            << u"8,569; 10,461; 55; 10,817; 12,427; 56,31; 46,406; 61,361; 25,707; 53,635; 38,56; 27; 144,902; 77,12"_s
+            << u"0,001"_s;
         QTest::newRow("38, the lateral edges")
-            << 38 << 5 << QStringList { u"12,369"_qs, u"12,649"_qs, u"12"_qs } << QString()
-            << u"2,999; 4; 4,999; 53,14; 36,86; 75,97; 71,567; 78,693; 5,997; 30,587; 23,998; 17,992; 78,574; 23,987"_qs
-            << u"0"_qs;
+            << 38 << 5 << QStringList { u"12,369"_s, u"12,649"_s, u"12"_s } << QString()
+            << u"2,999; 4; 4,999; 53,14; 36,86; 75,97; 71,567; 78,693; 5,997; 30,587; 23,998; 17,992; 78,574; 23,987"_s
+            << u"0"_s;
         QTest::newRow("39, lengths and angles")
-            << 39 << 0 << QStringList { u"3"_qs, u"4"_qs, u"12"_qs } << kLengths
-            << u"5; 14; 12,649; 13; 12,369; 71,565; 67,38; 75,964; 71,565; 75,964"_qs << u"0"_qs;
+            << 39 << 0 << QStringList { u"3"_s, u"4"_s, u"12"_s } << kLengths
+            << u"5; 14; 12,649; 13; 12,369; 71,565; 67,38; 75,964; 71,565; 75,964"_s << u"0"_s;
         QTest::newRow("39, areas: the lateral surface from unrounded faces")
-            << 39 << 0 << QStringList { u"3"_qs, u"4"_qs, u"12"_qs } << kAreas
-            << u"12; 18,974; 24,739; 18; 24; 85,712; 97,712; 30,594; 30; 48"_qs << u"0"_qs;
+            << 39 << 0 << QStringList { u"3"_s, u"4"_s, u"12"_s } << kAreas
+            << u"12; 18,974; 24,739; 18; 24; 85,712; 97,712; 30,594; 30; 48"_s << u"0"_s;
         QTest::newRow("39, height 0")
-            << 39 << 0 << QStringList { u"3"_qs, u"4"_qs, u"0"_qs } << kLengths
-            << u"5; 14; 4; 5; 3; 0; 0; 0; 0; 0"_qs << u"0"_qs;
+            << 39 << 0 << QStringList { u"3"_s, u"4"_s, u"0"_s } << kLengths
+            << u"5; 14; 4; 5; 3; 0; 0; 0; 0; 0"_s << u"0"_s;
         QTest::newRow("39, height 0, areas")
-            << 39 << 0 << QStringList { u"3"_qs, u"4"_qs, u"0"_qs } << kAreas
-            << u"12; 6; 6; 0; 0; 12; 24; 6; 0; 0"_qs << u"0"_qs;
+            << 39 << 0 << QStringList { u"3"_s, u"4"_s, u"0"_s } << kAreas
+            << u"12; 6; 6; 0; 0; 12; 24; 6; 0; 0"_s << u"0"_s;
     }
 
     // Every row of a run in its order, and the mass of its volume.
@@ -85,29 +87,29 @@ private slots:
     void refusals_data()
     {
         addRefusalColumns();
-        const QString angleA = u"угол А должен быть менее 90° !"_qs;
+        const QString angleA = u"угол А должен быть менее 90° !"_s;
         for (int solid : { 37, 38 }) {
             const QByteArray s = QByteArray::number(solid);
             QTest::newRow(s + ", a leg longer than the hypotenuse")
-                << solid << 1 << QStringList { u"5,001"_qs, u"5"_qs, u"12"_qs }
-                << u"катет не может быть больше гипотенузы !"_qs << 1;
-            QTest::newRow(s + ", an adjacent angle of 90") << solid << 2 << QStringList { u"3"_qs, u"90"_qs, u"4"_qs }
+                << solid << 1 << QStringList { u"5,001"_s, u"5"_s, u"12"_s }
+                << u"катет не может быть больше гипотенузы !"_s << 1;
+            QTest::newRow(s + ", an adjacent angle of 90") << solid << 2 << QStringList { u"3"_s, u"90"_s, u"4"_s }
                                                            << angleA << 1;
-            QTest::newRow(s + ", an opposite angle of 90") << solid << 3 << QStringList { u"3"_qs, u"90"_qs, u"4"_qs }
-                                                           << u"угол B должен быть менее 90° !"_qs << 1;
-            QTest::newRow(s + ", the hypotenuse with 90") << solid << 4 << QStringList { u"3"_qs, u"90"_qs, u"4"_qs }
+            QTest::newRow(s + ", an opposite angle of 90") << solid << 3 << QStringList { u"3"_s, u"90"_s, u"4"_s }
+                                                           << u"угол B должен быть менее 90° !"_s << 1;
+            QTest::newRow(s + ", the hypotenuse with 90") << solid << 4 << QStringList { u"3"_s, u"90"_s, u"4"_s }
                                                           << angleA << 1;
         }
         QTest::newRow("37, edge CD as long as BD before the others")
-            << 37 << 5 << QStringList { u"6"_qs, u"6"_qs, u"12"_qs } << u"ребро CD должно быть менее ребра BD !"_qs << 1;
-        QTest::newRow("37, height not below BD") << 37 << 5 << QStringList { u"10"_qs, u"6"_qs, u"12"_qs }
-                                                 << u"ребро AD (высота пирамиды) должно быть менее ребра BD !"_qs << 2;
-        QTest::newRow("37, height not below CD") << 37 << 5 << QStringList { u"10"_qs, u"6"_qs, u"8"_qs }
-                                                 << u"ребро AD (высота пирамиды) должно быть менее ребра СD !"_qs << 2;
-        QTest::newRow("38, height as long as AD") << 38 << 5 << QStringList { u"12"_qs, u"13"_qs, u"12"_qs }
-                                                  << u"ребро CD (высота пирамиды) должно быть менее ребра AD !"_qs << 2;
-        QTest::newRow("38, height as long as BD") << 38 << 5 << QStringList { u"13"_qs, u"12"_qs, u"12"_qs }
-                                                  << u"ребро CD (высота пирамиды) должно быть менее ребра BD !"_qs << 2;
+            << 37 << 5 << QStringList { u"6"_s, u"6"_s, u"12"_s } << u"ребро CD должно быть менее ребра BD !"_s << 1;
+        QTest::newRow("37, height not below BD") << 37 << 5 << QStringList { u"10"_s, u"6"_s, u"12"_s }
+                                                 << u"ребро AD (высота пирамиды) должно быть менее ребра BD !"_s << 2;
+        QTest::newRow("37, height not below CD") << 37 << 5 << QStringList { u"10"_s, u"6"_s, u"8"_s }
+                                                 << u"ребро AD (высота пирамиды) должно быть менее ребра СD !"_s << 2;
+        QTest::newRow("38, height as long as AD") << 38 << 5 << QStringList { u"12"_s, u"13"_s, u"12"_s }
+                                                  << u"ребро CD (высота пирамиды) должно быть менее ребра AD !"_s << 2;
+        QTest::newRow("38, height as long as BD") << 38 << 5 << QStringList { u"13"_s, u"12"_s, u"12"_s }
+                                                  << u"ребро CD (высота пирамиды) должно быть менее ребра BD !"_s << 2;
     }
 
     // A refusal names its input and shows no row and no mass.
@@ -118,9 +120,9 @@ private slots:
         QTest::addColumn<int>("solid");
         QTest::addColumn<int>("variant");
         QTest::addColumn<QStringList>("given");
-        QTest::newRow("37, angle 89,9") << 37 << 2 << QStringList { u"3"_qs, u"89,9"_qs, u"4"_qs };
-        QTest::newRow("38, angle 89,9") << 38 << 4 << QStringList { u"3"_qs, u"89,9"_qs, u"4"_qs };
-        QTest::newRow("38, BD shorter than AD") << 38 << 5 << QStringList { u"20"_qs, u"13"_qs, u"12"_qs };
+        QTest::newRow("37, angle 89,9") << 37 << 2 << QStringList { u"3"_s, u"89,9"_s, u"4"_s };
+        QTest::newRow("38, angle 89,9") << 38 << 4 << QStringList { u"3"_s, u"89,9"_s, u"4"_s };
+        QTest::newRow("38, BD shorter than AD") << 38 << 5 << QStringList { u"20"_s, u"13"_s, u"12"_s };
     }
 
     void accepted()
@@ -140,16 +142,16 @@ private slots:
         QTest::addColumn<int>("variant");
         QTest::addColumn<QStringList>("given");
         QTest::addColumn<QString>("choice");
-        QTest::newRow("37, leg AC of 0") << 37 << 0 << QStringList { u"0"_qs, u"4"_qs, u"12"_qs } << QString();
-        QTest::newRow("37, opposite angle 0") << 37 << 3 << QStringList { u"3"_qs, u"0"_qs, u"12"_qs } << QString();
-        QTest::newRow("37, hypotenuse coming out 0") << 37 << 2 << QStringList { u"0"_qs, u"30"_qs, u"12"_qs }
+        QTest::newRow("37, leg AC of 0") << 37 << 0 << QStringList { u"0"_s, u"4"_s, u"12"_s } << QString();
+        QTest::newRow("37, opposite angle 0") << 37 << 3 << QStringList { u"3"_s, u"0"_s, u"12"_s } << QString();
+        QTest::newRow("37, hypotenuse coming out 0") << 37 << 2 << QStringList { u"0"_s, u"30"_s, u"12"_s }
                                                     << QString();
-        QTest::newRow("38, a leg equal to the hypotenuse") << 38 << 1 << QStringList { u"5"_qs, u"5"_qs, u"12"_qs }
+        QTest::newRow("38, a leg equal to the hypotenuse") << 38 << 1 << QStringList { u"5"_s, u"5"_s, u"12"_s }
                                                           << QString();
-        QTest::newRow("38, adjacent angle 0") << 38 << 2 << QStringList { u"3"_qs, u"0"_qs, u"12"_qs } << QString();
-        QTest::newRow("38, hypotenuse 0") << 38 << 4 << QStringList { u"0"_qs, u"30"_qs, u"12"_qs } << QString();
-        QTest::newRow("39, side AB of 0") << 39 << 0 << QStringList { u"0"_qs, u"4"_qs, u"12"_qs } << kLengths;
-        QTest::newRow("39, side BC of 0, areas") << 39 << 0 << QStringList { u"3"_qs, u"0"_qs, u"12"_qs } << kAreas;
+        QTest::newRow("38, adjacent angle 0") << 38 << 2 << QStringList { u"3"_s, u"0"_s, u"12"_s } << QString();
+        QTest::newRow("38, hypotenuse 0") << 38 << 4 << QStringList { u"0"_s, u"30"_s, u"12"_s } << QString();
+        QTest::newRow("39, side AB of 0") << 39 << 0 << QStringList { u"0"_s, u"4"_s, u"12"_s } << kLengths;
+        QTest::newRow("39, side BC of 0, areas") << 39 << 0 << QStringList { u"3"_s, u"0"_s, u"12"_s } << kAreas;
     }
 
     // A base that divides by zero shows no row and, though a volume may have
@@ -174,10 +176,10 @@ private slots:
         QTest::addColumn<QStringList>("given");
         QTest::addColumn<QString>("choice");
         QTest::addColumn<QList<int>>("same");
-        QTest::newRow("37") << 37 << QStringList { u"2,5"_qs, u"7,1"_qs, u"3,3"_qs } << QString() << QList<int> { 6, 7 };
-        QTest::newRow("39, AE and ABE") << 39 << QStringList { u"2,5"_qs, u"7,1"_qs, u"3,3"_qs } << kLengths
+        QTest::newRow("37") << 37 << QStringList { u"2,5"_s, u"7,1"_s, u"3,3"_s } << QString() << QList<int> { 6, 7 };
+        QTest::newRow("39, AE and ABE") << 39 << QStringList { u"2,5"_s, u"7,1"_s, u"3,3"_s } << kLengths
                                         << QList<int> { 5, 8 };
-        QTest::newRow("39, CE and BCE") << 39 << QStringList { u"2,5"_qs, u"7,1"_qs, u"3,3"_qs } << kLengths
+        QTest::newRow("39, CE and BCE") << 39 << QStringList { u"2,5"_s, u"7,1"_s, u"3,3"_s } << kLengths
                                         << QList<int> { 7, 9 };
     }
 

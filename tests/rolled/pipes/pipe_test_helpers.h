@@ -17,6 +17,8 @@
 
 #include <functional>
 
+using namespace Qt::StringLiterals;
+
 namespace pipe_test {
 
 inline QStringList itemTexts(const QListWidget* list)
@@ -64,8 +66,8 @@ private:
 // message and register X keeps what it had.
 inline void verifyDoubleClickSendsToX(QLineEdit* result, const std::function<void()>& emptyResult)
 {
-    auto* registerX = child<QLineEdit>(testing_support::open(QStringLiteral("Форма1")), QStringLiteral("Поле1"));
-    registerX->setText(QStringLiteral("7"));
+    auto* registerX = child<QLineEdit>(testing_support::open(u"Форма1"_s), u"Поле1"_s);
+    registerX->setText(u"7"_s);
     const QString shown = result->text();
     QVERIFY(!shown.isEmpty());
     QTest::mouseDClick(result, Qt::LeftButton);
@@ -74,7 +76,7 @@ inline void verifyDoubleClickSendsToX(QLineEdit* result, const std::function<voi
     QCOMPARE(result->text(), QString());
     QTest::mouseDClick(result, Qt::LeftButton);
     QCOMPARE(registerX->text(), shown);
-    QCOMPARE(testing_support::takeMessageTexts(), QStringList { QStringLiteral("выполните сначала расчет!") });
+    QCOMPARE(testing_support::takeMessageTexts(), QStringList { u"выполните сначала расчет!"_s });
 }
 
 // Clicks the window's "Выход" key; true when the window is gone.

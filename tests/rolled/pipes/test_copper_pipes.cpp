@@ -13,6 +13,8 @@
 #include <QListWidget>
 #include <QRadioButton>
 
+using namespace Qt::StringLiterals;
+
 Q_DECLARE_METATYPE(CopperMethod)
 Q_DECLARE_METATYPE(CopperMode)
 
@@ -44,15 +46,15 @@ CopperInput startInput()
     CopperInput in;
     in.method = CopperMethod::Drawn;
     in.mode = CopperMode::MassFromLength;
-    in.grade = u"М1"_qs;
-    in.diameter = u"3"_qs;
-    in.wall = u"0,8"_qs;
-    in.precision = u"Н"_qs;
-    in.state = u"М"_qs;
-    in.lengthCode = u"НД"_qs;
+    in.grade = u"М1"_s;
+    in.diameter = u"3"_s;
+    in.wall = u"0,8"_s;
+    in.precision = u"Н"_s;
+    in.state = u"М"_s;
+    in.lengthCode = u"НД"_s;
     in.special = QString();
-    in.amount = u"1000"_qs;
-    in.count = u"1"_qs;
+    in.amount = u"1000"_s;
+    in.count = u"1"_s;
     return in;
 }
 
@@ -131,11 +133,11 @@ private slots:
         QStringList expected;
         for (int d = 3; d <= 28; ++d)
             expected << QString::number(d);
-        expected << u"30"_qs;
-        QCOMPARE(copperDiameters(CopperMethod::Drawn, u"Л96"_qs), expected);
+        expected << u"30"_s;
+        QCOMPARE(copperDiameters(CopperMethod::Drawn, u"Л96"_s), expected);
         // The brass sizes are all drawn copper sizes as well.
         for (const QString& d : expected)
-            QVERIFY(copperDiameters(CopperMethod::Drawn, u"М1"_qs).contains(d));
+            QVERIFY(copperDiameters(CopperMethod::Drawn, u"М1"_s).contains(d));
     }
 
     void wallsOfADiameter_data()
@@ -187,12 +189,12 @@ private slots:
 
     void explanations()
     {
-        QCOMPARE(*copperStateText(u"Л"_qs), u"Состояние: мягкое повы- \nшенной пластичности"_qs);
-        QCOMPARE(*copperPrecisionText(u"Х"_qs), u"Точность изготовления: \nотсутствуют данные"_qs);
-        QCOMPARE(*copperLengthText(u"КД"_qs), u"Длина: кратная мерной"_qs);
+        QCOMPARE(*copperStateText(u"Л"_s), u"Состояние: мягкое повы- \nшенной пластичности"_s);
+        QCOMPARE(*copperPrecisionText(u"Х"_s), u"Точность изготовления: \nотсутствуют данные"_s);
+        QCOMPARE(*copperLengthText(u"КД"_s), u"Длина: кратная мерной"_s);
         QCOMPARE(*copperSpecialText(QString()), QString());
-        QVERIFY(!copperLengthText(u"Н"_qs));
-        QVERIFY(!copperStateText(u"X"_qs)); // Latin X is no code
+        QVERIFY(!copperLengthText(u"Н"_s));
+        QVERIFY(!copperStateText(u"X"_s)); // Latin X is no code
         for (const QString& code : copperStateCodes())
             QVERIFY(copperStateText(code));
     }
@@ -292,28 +294,28 @@ private slots:
         QFETCH(QString, value);
         QFETCH(int, failure);
         CopperInput in = startInput();
-        if (field.contains(u"length"_qs) && !field.contains(u"Code"_qs)) {
+        if (field.contains(u"length"_s) && !field.contains(u"Code"_s)) {
             in.mode = CopperMode::LengthFromMass;
-            in.amount = u"1"_qs;
+            in.amount = u"1"_s;
         }
-        if (field.contains(u"pressed"_qs)) {
+        if (field.contains(u"pressed"_s)) {
             in.method = CopperMethod::Pressed;
-            in.diameter = u"30"_qs;
-            in.wall = u"5,0"_qs;
+            in.diameter = u"30"_s;
+            in.wall = u"5,0"_s;
         }
-        if (field.contains(u"count"_qs))
+        if (field.contains(u"count"_s))
             in.count = value;
-        else if (field == u"amount"_qs)
+        else if (field == u"amount"_s)
             in.amount = value;
-        else if (field == u"wall"_qs)
+        else if (field == u"wall"_s)
             in.wall = value;
-        else if (field.contains(u"grade"_qs))
+        else if (field.contains(u"grade"_s))
             in.grade = value;
-        else if (field == u"lengthCode"_qs)
+        else if (field == u"lengthCode"_s)
             in.lengthCode = value;
-        else if (field == u"special"_qs)
+        else if (field == u"special"_s)
             in.special = value;
-        else if (field == u"state"_qs)
+        else if (field == u"state"_s)
             in.state = value;
         const CopperOutcome out = computeCopperPipes(in);
         QCOMPARE(int(out.failure), failure);
@@ -364,7 +366,7 @@ private slots:
         in.precision = c[0];
         in.state = c[1];
         in.lengthCode = c[2];
-        in.special = c[3] == u"-"_qs ? QString() : c[3];
+        in.special = c[3] == u"-"_s ? QString() : c[3];
         in.grade = grade;
         in.diameter = diameter;
         in.wall = wall;
@@ -378,66 +380,66 @@ private slots:
 
     void windowStartsInItsStartState()
     {
-        QVERIFY(isWindowAvailable(u"Трубы_медные"_qs));
-        QWidget* w = testing_support::open(u"Трубы_медные"_qs);
-        QCOMPARE(w->windowTitle(), u"Трубы медные"_qs);
-        QVERIFY(child<QRadioButton>(w, u"Опция1"_qs)->isChecked());
-        QVERIFY(child<QRadioButton>(w, u"Опция4"_qs)->isChecked());
-        QCOMPARE(child<QComboBox>(w, u"Комбо1"_qs)->currentText(), u"М1"_qs);
-        QCOMPARE(child<QComboBox>(w, u"Комбо1"_qs)->count(), 7);
-        QCOMPARE(child<QListWidget>(w, u"Список1"_qs)->count(), 126);
-        QCOMPARE(selectedText(child<QListWidget>(w, u"Список1"_qs)), u"3"_qs);
-        QCOMPARE(selectedText(child<QListWidget>(w, u"Список2"_qs)), u"0,8"_qs);
-        QCOMPARE(child<QComboBox>(w, u"Комбо2"_qs)->currentText(), u"Н"_qs);
-        QCOMPARE(child<QComboBox>(w, u"Комбо3"_qs)->currentText(), u"М"_qs);
-        QCOMPARE(child<QComboBox>(w, u"Комбо4"_qs)->currentText(), u"НД"_qs);
-        QCOMPARE(child<QComboBox>(w, u"Комбо5"_qs)->currentText(), QString());
-        QCOMPARE(child<QLabel>(w, u"Метка16"_qs)->text(), u"Точность изготовления: \nнормальная"_qs);
-        QCOMPARE(child<QLabel>(w, u"Метка20"_qs)->text(), u"Состояние: мягкое"_qs);
-        QCOMPARE(child<QLabel>(w, u"Метка19"_qs)->text(), u"Длина: немерная"_qs);
-        QCOMPARE(child<QLabel>(w, u"Метка24"_qs)->text(), u"Длина, мм"_qs);
-        QCOMPARE(child<QLabel>(w, u"Метка25"_qs)->text(), u"Масса, кг"_qs);
-        QCOMPARE(child<QLineEdit>(w, u"L"_qs)->text(), u"1000"_qs);
-        QCOMPARE(child<QLineEdit>(w, u"K"_qs)->text(), u"1"_qs);
-        QCOMPARE(child<QLineEdit>(w, u"Текст12"_qs)->text(), u"0,049"_qs);
-        QCOMPARE(child<QLineEdit>(w, u"Текст1"_qs)->text(), u"Труба ДКРНМ 3x0,8 НД М1 ГОСТ 617-90"_qs);
-        QVERIFY(child<QCheckBox>(w, u"Проверка1"_qs)->isChecked());
+        QVERIFY(isWindowAvailable(u"Трубы_медные"_s));
+        QWidget* w = testing_support::open(u"Трубы_медные"_s);
+        QCOMPARE(w->windowTitle(), u"Трубы медные"_s);
+        QVERIFY(child<QRadioButton>(w, u"Опция1"_s)->isChecked());
+        QVERIFY(child<QRadioButton>(w, u"Опция4"_s)->isChecked());
+        QCOMPARE(child<QComboBox>(w, u"Комбо1"_s)->currentText(), u"М1"_s);
+        QCOMPARE(child<QComboBox>(w, u"Комбо1"_s)->count(), 7);
+        QCOMPARE(child<QListWidget>(w, u"Список1"_s)->count(), 126);
+        QCOMPARE(selectedText(child<QListWidget>(w, u"Список1"_s)), u"3"_s);
+        QCOMPARE(selectedText(child<QListWidget>(w, u"Список2"_s)), u"0,8"_s);
+        QCOMPARE(child<QComboBox>(w, u"Комбо2"_s)->currentText(), u"Н"_s);
+        QCOMPARE(child<QComboBox>(w, u"Комбо3"_s)->currentText(), u"М"_s);
+        QCOMPARE(child<QComboBox>(w, u"Комбо4"_s)->currentText(), u"НД"_s);
+        QCOMPARE(child<QComboBox>(w, u"Комбо5"_s)->currentText(), QString());
+        QCOMPARE(child<QLabel>(w, u"Метка16"_s)->text(), u"Точность изготовления: \nнормальная"_s);
+        QCOMPARE(child<QLabel>(w, u"Метка20"_s)->text(), u"Состояние: мягкое"_s);
+        QCOMPARE(child<QLabel>(w, u"Метка19"_s)->text(), u"Длина: немерная"_s);
+        QCOMPARE(child<QLabel>(w, u"Метка24"_s)->text(), u"Длина, мм"_s);
+        QCOMPARE(child<QLabel>(w, u"Метка25"_s)->text(), u"Масса, кг"_s);
+        QCOMPARE(child<QLineEdit>(w, u"L"_s)->text(), u"1000"_s);
+        QCOMPARE(child<QLineEdit>(w, u"K"_s)->text(), u"1"_s);
+        QCOMPARE(child<QLineEdit>(w, u"Текст12"_s)->text(), u"0,049"_s);
+        QCOMPARE(child<QLineEdit>(w, u"Текст1"_s)->text(), u"Труба ДКРНМ 3x0,8 НД М1 ГОСТ 617-90"_s);
+        QVERIFY(child<QCheckBox>(w, u"Проверка1"_s)->isChecked());
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
     }
 
     void methodChangeGoesToTheFirstSize()
     {
-        QWidget* w = testing_support::open(u"Трубы_медные"_qs);
-        child<QRadioButton>(w, u"Опция2"_qs)->click();
-        QCOMPARE(itemTexts(child<QComboBox>(w, u"Комбо1"_qs)).size(), 6);
-        QCOMPARE(selectedText(child<QListWidget>(w, u"Список1"_qs)), u"30"_qs);
-        QCOMPARE(selectedText(child<QListWidget>(w, u"Список2"_qs)), u"5,0"_qs);
-        QCOMPARE(child<QLineEdit>(w, u"Текст12"_qs)->text(), u"3,5"_qs);
-        QCOMPARE(child<QLineEdit>(w, u"Текст1"_qs)->text(), u"Труба ГКРНМ 30x20 НД М1 ГОСТ 617-90"_qs);
-        selectItem(child<QListWidget>(w, u"Список1"_qs), u"280"_qs);
-        QCOMPARE(itemTexts(child<QListWidget>(w, u"Список2"_qs)), (QStringList{"10,0", "20,0", "30,0"}));
-        selectItem(child<QListWidget>(w, u"Список2"_qs), u"30,0"_qs);
-        QCOMPARE(child<QLineEdit>(w, u"Текст12"_qs)->text(), u"210"_qs);
-        QCOMPARE(child<QLineEdit>(w, u"Текст1"_qs)->text(), u"Труба ГКРНМ 280x220 НД М1 ГОСТ 617-90"_qs);
-        child<QRadioButton>(w, u"Опция1"_qs)->click();
-        QCOMPARE(child<QListWidget>(w, u"Список1"_qs)->count(), 126);
-        QCOMPARE(selectedText(child<QListWidget>(w, u"Список1"_qs)), u"3"_qs);
-        QCOMPARE(selectedText(child<QListWidget>(w, u"Список2"_qs)), u"0,8"_qs);
-        QCOMPARE(child<QLineEdit>(w, u"Текст12"_qs)->text(), u"0,049"_qs);
+        QWidget* w = testing_support::open(u"Трубы_медные"_s);
+        child<QRadioButton>(w, u"Опция2"_s)->click();
+        QCOMPARE(itemTexts(child<QComboBox>(w, u"Комбо1"_s)).size(), 6);
+        QCOMPARE(selectedText(child<QListWidget>(w, u"Список1"_s)), u"30"_s);
+        QCOMPARE(selectedText(child<QListWidget>(w, u"Список2"_s)), u"5,0"_s);
+        QCOMPARE(child<QLineEdit>(w, u"Текст12"_s)->text(), u"3,5"_s);
+        QCOMPARE(child<QLineEdit>(w, u"Текст1"_s)->text(), u"Труба ГКРНМ 30x20 НД М1 ГОСТ 617-90"_s);
+        selectItem(child<QListWidget>(w, u"Список1"_s), u"280"_s);
+        QCOMPARE(itemTexts(child<QListWidget>(w, u"Список2"_s)), (QStringList{"10,0", "20,0", "30,0"}));
+        selectItem(child<QListWidget>(w, u"Список2"_s), u"30,0"_s);
+        QCOMPARE(child<QLineEdit>(w, u"Текст12"_s)->text(), u"210"_s);
+        QCOMPARE(child<QLineEdit>(w, u"Текст1"_s)->text(), u"Труба ГКРНМ 280x220 НД М1 ГОСТ 617-90"_s);
+        child<QRadioButton>(w, u"Опция1"_s)->click();
+        QCOMPARE(child<QListWidget>(w, u"Список1"_s)->count(), 126);
+        QCOMPARE(selectedText(child<QListWidget>(w, u"Список1"_s)), u"3"_s);
+        QCOMPARE(selectedText(child<QListWidget>(w, u"Список2"_s)), u"0,8"_s);
+        QCOMPARE(child<QLineEdit>(w, u"Текст12"_s)->text(), u"0,049"_s);
     }
 
     // Choosing the option already chosen changes nothing: the chosen size
     // and the typed length stay.
     void choosingTheChosenOptionAgainKeepsTheInputs()
     {
-        QWidget* w = testing_support::open(u"Трубы_медные"_qs);
-        selectItem(child<QListWidget>(w, u"Список1"_qs), u"20"_qs);
-        QTest::mouseClick(child<QRadioButton>(w, u"Опция1"_qs), Qt::LeftButton);
-        QCOMPARE(selectedText(child<QListWidget>(w, u"Список1"_qs)), u"20"_qs);
-        child<QLineEdit>(w, u"L"_qs)->setText(u"2500"_qs);
-        QTest::mouseClick(child<QRadioButton>(w, u"Опция4"_qs), Qt::LeftButton);
-        QCOMPARE(child<QLineEdit>(w, u"L"_qs)->text(), u"2500"_qs);
-        QCOMPARE(child<QLineEdit>(w, u"Текст1"_qs)->text(), u"Труба ДКРНМ 20x1,0 НД М1 ГОСТ 617-90"_qs);
+        QWidget* w = testing_support::open(u"Трубы_медные"_s);
+        selectItem(child<QListWidget>(w, u"Список1"_s), u"20"_s);
+        QTest::mouseClick(child<QRadioButton>(w, u"Опция1"_s), Qt::LeftButton);
+        QCOMPARE(selectedText(child<QListWidget>(w, u"Список1"_s)), u"20"_s);
+        child<QLineEdit>(w, u"L"_s)->setText(u"2500"_s);
+        QTest::mouseClick(child<QRadioButton>(w, u"Опция4"_s), Qt::LeftButton);
+        QCOMPARE(child<QLineEdit>(w, u"L"_s)->text(), u"2500"_s);
+        QCOMPARE(child<QLineEdit>(w, u"Текст1"_s)->text(), u"Труба ДКРНМ 20x1,0 НД М1 ГОСТ 617-90"_s);
     }
 
     void gradeChangeKeepsTheDiameter_data()
@@ -461,83 +463,83 @@ private slots:
         QFETCH(int, count);
         QFETCH(QString, kept);
         QFETCH(QString, wall);
-        QWidget* w = testing_support::open(u"Трубы_медные"_qs);
-        auto* diameters = child<QListWidget>(w, u"Список1"_qs);
-        auto* walls = child<QListWidget>(w, u"Список2"_qs);
+        QWidget* w = testing_support::open(u"Трубы_медные"_s);
+        auto* diameters = child<QListWidget>(w, u"Список1"_s);
+        auto* walls = child<QListWidget>(w, u"Список2"_s);
         selectItem(diameters, diameter);
         selectItem(walls, walls->item(walls->count() - 1)->text()); // the grade change goes back to the first wall
-        selectItem(child<QComboBox>(w, u"Комбо1"_qs), grade);
+        selectItem(child<QComboBox>(w, u"Комбо1"_s), grade);
         QCOMPARE(diameters->count(), count);
         QCOMPARE(selectedText(diameters), kept);
         QCOMPARE(selectedText(walls), wall);
-        QVERIFY(child<QLineEdit>(w, u"Текст1"_qs)->text().startsWith(u"Труба ДКРНМ "_qs + kept + u'x' + wall));
-        QVERIFY(child<QLineEdit>(w, u"Текст1"_qs)->text().endsWith(u' ' + grade + u" ГОСТ 617-90"_qs));
-        QVERIFY(!child<QLineEdit>(w, u"Текст12"_qs)->text().isEmpty());
+        QVERIFY(child<QLineEdit>(w, u"Текст1"_s)->text().startsWith(u"Труба ДКРНМ "_s + kept + u'x' + wall));
+        QVERIFY(child<QLineEdit>(w, u"Текст1"_s)->text().endsWith(u' ' + grade + u" ГОСТ 617-90"_s));
+        QVERIFY(!child<QLineEdit>(w, u"Текст12"_s)->text().isEmpty());
     }
 
     void lengthCodeResetsTheSpecialCondition()
     {
-        QWidget* w = testing_support::open(u"Трубы_медные"_qs);
-        auto* length = child<QComboBox>(w, u"Комбо4"_qs);
-        auto* special = child<QComboBox>(w, u"Комбо5"_qs);
-        auto* designation = child<QLineEdit>(w, u"Текст1"_qs);
-        selectItem(length, u"ХХ"_qs);
+        QWidget* w = testing_support::open(u"Трубы_медные"_s);
+        auto* length = child<QComboBox>(w, u"Комбо4"_s);
+        auto* special = child<QComboBox>(w, u"Комбо5"_s);
+        auto* designation = child<QLineEdit>(w, u"Текст1"_s);
+        selectItem(length, u"ХХ"_s);
         QCOMPARE(itemTexts(special), (QStringList{"", "У", "Б", "К"}));
-        selectItem(special, u"К"_qs);
-        QCOMPARE(child<QLabel>(w, u"Метка22"_qs)->text(), u"трубы высокой точности по кривизне"_qs);
-        QCOMPARE(designation->text(), u"Труба ДКРНМ 3x0,8 ХХ М1К ГОСТ 617-90"_qs);
-        selectItem(length, u"БТ"_qs);
-        QCOMPARE(child<QLabel>(w, u"Метка19"_qs)->text(), u"Длина: в бухтах"_qs);
+        selectItem(special, u"К"_s);
+        QCOMPARE(child<QLabel>(w, u"Метка22"_s)->text(), u"трубы высокой точности по кривизне"_s);
+        QCOMPARE(designation->text(), u"Труба ДКРНМ 3x0,8 ХХ М1К ГОСТ 617-90"_s);
+        selectItem(length, u"БТ"_s);
+        QCOMPARE(child<QLabel>(w, u"Метка19"_s)->text(), u"Длина: в бухтах"_s);
         QCOMPARE(itemTexts(special), (QStringList{"", "У"}));
         QCOMPARE(special->currentText(), QString());
-        QCOMPARE(child<QLabel>(w, u"Метка22"_qs)->text(), QString());
-        QCOMPARE(designation->text(), u"Труба ДКРНМ 3x0,8 БТ М1 ГОСТ 617-90"_qs);
-        selectItem(length, u"НД"_qs);
+        QCOMPARE(child<QLabel>(w, u"Метка22"_s)->text(), QString());
+        QCOMPARE(designation->text(), u"Труба ДКРНМ 3x0,8 БТ М1 ГОСТ 617-90"_s);
+        selectItem(length, u"НД"_s);
         QCOMPARE(itemTexts(special), (QStringList{"", "Б", "К"}));
     }
 
     void codesAndModeReachTheDesignation()
     {
-        QWidget* w = testing_support::open(u"Трубы_медные"_qs);
-        auto* designation = child<QLineEdit>(w, u"Текст1"_qs);
-        selectItem(child<QComboBox>(w, u"Комбо2"_qs), u"П"_qs);
-        QCOMPARE(child<QLabel>(w, u"Метка16"_qs)->text(), u"Точность изготовления: \nповышенная"_qs);
-        selectItem(child<QComboBox>(w, u"Комбо3"_qs), u"Т"_qs);
-        QCOMPARE(child<QLabel>(w, u"Метка20"_qs)->text(), u"Состояние: твердое"_qs);
-        selectItem(child<QComboBox>(w, u"Комбо4"_qs), u"КД"_qs);
-        QCOMPARE(designation->text(), u"Труба ДКРПТ 3x0,8x1000 КД М1 ГОСТ 617-90"_qs);
-        child<QRadioButton>(w, u"Опция5"_qs)->click();
-        QCOMPARE(child<QLabel>(w, u"Метка24"_qs)->text(), u"Масса, кг"_qs);
-        QCOMPARE(child<QLabel>(w, u"Метка25"_qs)->text(), u"Длина, мм"_qs);
-        QCOMPARE(child<QLineEdit>(w, u"L"_qs)->text(), u"1"_qs);
-        QCOMPARE(child<QLineEdit>(w, u"Текст12"_qs)->text(), u"20321"_qs);
-        QCOMPARE(designation->text(), u"Труба ДКРПТ 3x0,8 КД М1 ГОСТ 617-90"_qs);
+        QWidget* w = testing_support::open(u"Трубы_медные"_s);
+        auto* designation = child<QLineEdit>(w, u"Текст1"_s);
+        selectItem(child<QComboBox>(w, u"Комбо2"_s), u"П"_s);
+        QCOMPARE(child<QLabel>(w, u"Метка16"_s)->text(), u"Точность изготовления: \nповышенная"_s);
+        selectItem(child<QComboBox>(w, u"Комбо3"_s), u"Т"_s);
+        QCOMPARE(child<QLabel>(w, u"Метка20"_s)->text(), u"Состояние: твердое"_s);
+        selectItem(child<QComboBox>(w, u"Комбо4"_s), u"КД"_s);
+        QCOMPARE(designation->text(), u"Труба ДКРПТ 3x0,8x1000 КД М1 ГОСТ 617-90"_s);
+        child<QRadioButton>(w, u"Опция5"_s)->click();
+        QCOMPARE(child<QLabel>(w, u"Метка24"_s)->text(), u"Масса, кг"_s);
+        QCOMPARE(child<QLabel>(w, u"Метка25"_s)->text(), u"Длина, мм"_s);
+        QCOMPARE(child<QLineEdit>(w, u"L"_s)->text(), u"1"_s);
+        QCOMPARE(child<QLineEdit>(w, u"Текст12"_s)->text(), u"20321"_s);
+        QCOMPARE(designation->text(), u"Труба ДКРПТ 3x0,8 КД М1 ГОСТ 617-90"_s);
     }
 
     void typedTextsRecomputeAndFailuresEmpty()
     {
-        QWidget* w = testing_support::open(u"Трубы_медные"_qs);
-        auto* count = child<QLineEdit>(w, u"K"_qs);
-        auto* amount = child<QLineEdit>(w, u"L"_qs);
-        auto* result = child<QLineEdit>(w, u"Текст12"_qs);
-        auto* designation = child<QLineEdit>(w, u"Текст1"_qs);
+        QWidget* w = testing_support::open(u"Трубы_медные"_s);
+        auto* count = child<QLineEdit>(w, u"K"_s);
+        auto* amount = child<QLineEdit>(w, u"L"_s);
+        auto* result = child<QLineEdit>(w, u"Текст12"_s);
+        auto* designation = child<QLineEdit>(w, u"Текст1"_s);
         count->end(false);
-        testing_support::typeKeys(count, u",0"_qs); // the comma is refused in a count
-        QCOMPARE(count->text(), u"10"_qs);
-        QCOMPARE(result->text(), u"0,492"_qs);
-        testing_support::typeKeys(count, u"\b\b"_qs);
+        testing_support::typeKeys(count, u",0"_s); // the comma is refused in a count
+        QCOMPARE(count->text(), u"10"_s);
+        QCOMPARE(result->text(), u"0,492"_s);
+        testing_support::typeKeys(count, u"\b\b"_s);
         QCOMPARE(result->text(), QString());
         QCOMPARE(designation->text(), QString());
-        testing_support::typeKeys(count, u"1"_qs);
-        QCOMPARE(result->text(), u"0,049"_qs);
-        QCOMPARE(designation->text(), u"Труба ДКРНМ 3x0,8 НД М1 ГОСТ 617-90"_qs);
+        testing_support::typeKeys(count, u"1"_s);
+        QCOMPARE(result->text(), u"0,049"_s);
+        QCOMPARE(designation->text(), u"Труба ДКРНМ 3x0,8 НД М1 ГОСТ 617-90"_s);
         amount->end(false);
-        testing_support::typeKeys(amount, u",5,"_qs); // a second separator is no number
-        QCOMPARE(amount->text(), u"1000,5,"_qs);
+        testing_support::typeKeys(amount, u",5,"_s); // a second separator is no number
+        QCOMPARE(amount->text(), u"1000,5,"_s);
         QCOMPARE(result->text(), QString());
         QCOMPARE(designation->text(), QString());
-        child<QRadioButton>(w, u"Опция5"_qs)->click();
-        count->setText(u"0"_qs);
+        child<QRadioButton>(w, u"Опция5"_s)->click();
+        count->setText(u"0"_s);
         QCOMPARE(result->text(), QString());
         QCOMPARE(designation->text(), QString());
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
@@ -551,55 +553,55 @@ private slots:
     {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("picked");
-        QTest::newRow("precision") << u"Комбо2"_qs << u"П"_qs;
-        QTest::newRow("state") << u"Комбо3"_qs << u"Т"_qs;
-        QTest::newRow("length code") << u"Комбо4"_qs << u"КД"_qs;
+        QTest::newRow("precision") << u"Комбо2"_s << u"П"_s;
+        QTest::newRow("state") << u"Комбо3"_s << u"Т"_s;
+        QTest::newRow("length code") << u"Комбо4"_s << u"КД"_s;
     }
     void shortenedCodeEmptiesTheResults()
     {
         QFETCH(QString, box);
         QFETCH(QString, picked);
-        QWidget* w = testing_support::open(u"Трубы_медные"_qs);
+        QWidget* w = testing_support::open(u"Трубы_медные"_s);
         auto* codes = child<QComboBox>(w, box);
         codes->lineEdit()->end(false);
-        testing_support::typeKeys(codes->lineEdit(), QStringLiteral("\b").repeated(codes->currentText().size()));
+        testing_support::typeKeys(codes->lineEdit(), u"\b"_s.repeated(codes->currentText().size()));
         QCOMPARE(codes->currentText(), QString());
-        QCOMPARE(child<QLineEdit>(w, u"Текст12"_qs)->text(), QString());
-        QCOMPARE(child<QLineEdit>(w, u"Текст1"_qs)->text(), QString());
-        child<QLineEdit>(w, u"L"_qs)->setText(u"2000"_qs);
-        QCOMPARE(child<QLineEdit>(w, u"Текст12"_qs)->text(), QString());
+        QCOMPARE(child<QLineEdit>(w, u"Текст12"_s)->text(), QString());
+        QCOMPARE(child<QLineEdit>(w, u"Текст1"_s)->text(), QString());
+        child<QLineEdit>(w, u"L"_s)->setText(u"2000"_s);
+        QCOMPARE(child<QLineEdit>(w, u"Текст12"_s)->text(), QString());
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
         selectItem(codes, picked);
-        QCOMPARE(child<QLineEdit>(w, u"Текст12"_qs)->text(), u"0,098"_qs);
-        QVERIFY(child<QLineEdit>(w, u"Текст1"_qs)->text().contains(picked));
+        QCOMPARE(child<QLineEdit>(w, u"Текст12"_s)->text(), u"0,098"_s);
+        QVERIFY(child<QLineEdit>(w, u"Текст1"_s)->text().contains(picked));
     }
 
     void emptiedSpecialConditionIsTheEmptyEntry()
     {
-        QWidget* w = testing_support::open(u"Трубы_медные"_qs);
-        auto* special = child<QComboBox>(w, u"Комбо5"_qs);
-        selectItem(special, u"К"_qs);
-        QCOMPARE(child<QLineEdit>(w, u"Текст1"_qs)->text(), u"Труба ДКРНМ 3x0,8 НД М1К ГОСТ 617-90"_qs);
+        QWidget* w = testing_support::open(u"Трубы_медные"_s);
+        auto* special = child<QComboBox>(w, u"Комбо5"_s);
+        selectItem(special, u"К"_s);
+        QCOMPARE(child<QLineEdit>(w, u"Текст1"_s)->text(), u"Труба ДКРНМ 3x0,8 НД М1К ГОСТ 617-90"_s);
         special->lineEdit()->end(false);
-        testing_support::typeKeys(special->lineEdit(), u"\b"_qs);
-        QCOMPARE(child<QLineEdit>(w, u"Текст1"_qs)->text(), u"Труба ДКРНМ 3x0,8 НД М1 ГОСТ 617-90"_qs);
-        QCOMPARE(child<QLabel>(w, u"Метка22"_qs)->text(), QString());
-        QCOMPARE(child<QLineEdit>(w, u"Текст12"_qs)->text(), u"0,049"_qs);
+        testing_support::typeKeys(special->lineEdit(), u"\b"_s);
+        QCOMPARE(child<QLineEdit>(w, u"Текст1"_s)->text(), u"Труба ДКРНМ 3x0,8 НД М1 ГОСТ 617-90"_s);
+        QCOMPARE(child<QLabel>(w, u"Метка22"_s)->text(), QString());
+        QCOMPARE(child<QLineEdit>(w, u"Текст12"_s)->text(), u"0,049"_s);
     }
 
     void shortenedGradeIsNoGrade()
     {
-        QWidget* w = testing_support::open(u"Трубы_медные"_qs);
-        auto* grade = child<QComboBox>(w, u"Комбо1"_qs);
-        testing_support::typeKeys(grade->lineEdit(), u"\b2"_qs);
-        QCOMPARE(grade->currentText(), u"М"_qs);
-        QCOMPARE(child<QLineEdit>(w, u"Текст12"_qs)->text(), QString());
-        QCOMPARE(child<QLineEdit>(w, u"Текст1"_qs)->text(), QString());
-        child<QLineEdit>(w, u"K"_qs)->setText(u"2"_qs);
-        QCOMPARE(child<QLineEdit>(w, u"Текст12"_qs)->text(), QString());
-        QCOMPARE(child<QLineEdit>(w, u"Текст1"_qs)->text(), QString());
-        selectItem(grade, u"М2"_qs);
-        QCOMPARE(child<QLineEdit>(w, u"Текст12"_qs)->text(), u"0,098"_qs);
+        QWidget* w = testing_support::open(u"Трубы_медные"_s);
+        auto* grade = child<QComboBox>(w, u"Комбо1"_s);
+        testing_support::typeKeys(grade->lineEdit(), u"\b2"_s);
+        QCOMPARE(grade->currentText(), u"М"_s);
+        QCOMPARE(child<QLineEdit>(w, u"Текст12"_s)->text(), QString());
+        QCOMPARE(child<QLineEdit>(w, u"Текст1"_s)->text(), QString());
+        child<QLineEdit>(w, u"K"_s)->setText(u"2"_s);
+        QCOMPARE(child<QLineEdit>(w, u"Текст12"_s)->text(), QString());
+        QCOMPARE(child<QLineEdit>(w, u"Текст1"_s)->text(), QString());
+        selectItem(grade, u"М2"_s);
+        QCOMPARE(child<QLineEdit>(w, u"Текст12"_s)->text(), u"0,098"_s);
     }
 
     // Each box of the scheme leads down to the field that explains it: the
@@ -624,7 +626,7 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QString, field);
         QFETCH(QString, codes);
-        QWidget* w = testing_support::open(u"Трубы_медные"_qs);
+        QWidget* w = testing_support::open(u"Трубы_медные"_s);
         const QRect from = child<QWidget>(w, box)->geometry();
         const QRect to = child<QWidget>(w, field)->geometry();
         const int x = from.center().x();
@@ -637,15 +639,15 @@ private slots:
         // The painted lead leaves the box there and ends just outside its
         // field; it too meets no other field.
         const QList<QLine> lead
-            = leadFrom(child<LeadLines>(w, u"m_leadLines"_qs)->lines(), QPoint(x, from.bottom() + 1));
+            = leadFrom(child<LeadLines>(w, u"m_leadLines"_s)->lines(), QPoint(x, from.bottom() + 1));
         QVERIFY(!lead.isEmpty());
         const QPoint end = lead.last().p2();
         QVERIFY(!to.contains(end) && to.adjusted(-1, -1, 1, 1).contains(end));
         for (const QLine& piece : lead)
             path << QRect(piece.p1(), piece.p2()).normalized();
-        const QStringList fields{u"Метка14"_qs, u"Метка15"_qs, u"Метка16"_qs, u"Комбо2"_qs, u"Метка20"_qs,
-                                 u"Комбо3"_qs,  u"Метка19"_qs, u"Комбо4"_qs,  u"Метка17"_qs, u"Метка1"_qs,
-                                 u"Комбо1"_qs,  u"Форма47"_qs, u"Комбо5"_qs};
+        const QStringList fields{u"Метка14"_s, u"Метка15"_s, u"Метка16"_s, u"Комбо2"_s, u"Метка20"_s,
+                                 u"Комбо3"_s,  u"Метка19"_s, u"Комбо4"_s,  u"Метка17"_s, u"Метка1"_s,
+                                 u"Комбо1"_s,  u"Форма47"_s, u"Комбо5"_s};
         for (const QString& other : fields) {
             if (other == field || other == codes)
                 continue;
@@ -656,10 +658,10 @@ private slots:
 
     void doubleClickSendsTheResultToX()
     {
-        QWidget* w = testing_support::open(u"Трубы_медные"_qs);
-        auto* result = child<QLineEdit>(w, u"Текст12"_qs);
-        QCOMPARE(result->text(), u"0,049"_qs);
-        verifyDoubleClickSendsToX(result, [w] { child<QLineEdit>(w, u"K"_qs)->clear(); });
+        QWidget* w = testing_support::open(u"Трубы_медные"_s);
+        auto* result = child<QLineEdit>(w, u"Текст12"_s);
+        QCOMPARE(result->text(), u"0,049"_s);
+        verifyDoubleClickSendsToX(result, [w] { child<QLineEdit>(w, u"K"_s)->clear(); });
     }
 };
 

@@ -12,6 +12,8 @@
 #include <QLocale>
 #include <QRadioButton>
 
+using namespace Qt::StringLiterals;
+
 Q_DECLARE_METATYPE(BlankKind)
 
 using namespace pipe_test;
@@ -60,7 +62,7 @@ private slots:
     {
         QCOMPARE(blankGradeItems(BlankKind::HotDeformed).size(), 7);
         QCOMPARE(blankGradeItems(BlankKind::ColdDeformed).size(), 11);
-        QCOMPARE(blankGradeItems(BlankKind::ColdDeformed).last(), QStringLiteral("38Х2МЮА"));
+        QCOMPARE(blankGradeItems(BlankKind::ColdDeformed).last(), u"38Х2МЮА"_s);
         QCOMPARE(blankDiameterItems(BlankKind::HotDeformed).size(), 33);
         QCOMPARE(blankDiameterItems(BlankKind::ColdDeformed).size(), 35);
         QCOMPARE(blankWallSeries(BlankKind::HotDeformed).size(), 39);
@@ -270,24 +272,24 @@ private slots:
     void windowOpensInItsStartState()
     {
         QWidget* w = testing_support::open("Трубы_заготовки");
-        QCOMPARE(w->windowTitle(), QStringLiteral("Трубы-заготовки для механической обработки"));
+        QCOMPARE(w->windowTitle(), u"Трубы-заготовки для механической обработки"_s);
         QVERIFY(child<QRadioButton>(w, "Опция1")->isChecked());
         QVERIFY(child<QRadioButton>(w, "Опция3")->isChecked());
         auto* grade = child<QComboBox>(w, "Комбо1");
         QCOMPARE(grade->count(), 7);
-        QCOMPARE(grade->currentText(), QStringLiteral("10"));
+        QCOMPARE(grade->currentText(), u"10"_s);
         auto* diameters = child<QListWidget>(w, "Список1");
         QCOMPARE(itemTexts(diameters), blankDiameterItems(BlankKind::HotDeformed));
-        QCOMPARE(selectedText(diameters), QStringLiteral("42"));
+        QCOMPARE(selectedText(diameters), u"42"_s);
         auto* walls = child<QListWidget>(w, "Список2");
         QCOMPARE(itemTexts(walls), (QStringList { "3,0", "3,5", "4,0", "4,5", "5,0", "5,5", "6,0" }));
-        QCOMPARE(selectedText(walls), QStringLiteral("3,0"));
-        QCOMPARE(child<QLineEdit>(w, "L")->text(), QStringLiteral("1000"));
-        QCOMPARE(child<QLineEdit>(w, "K")->text(), QStringLiteral("1"));
-        QCOMPARE(child<QLabel>(w, "Метка4")->text(), QStringLiteral("Длина, мм"));
-        QCOMPARE(child<QLabel>(w, "Метка19")->text(), QStringLiteral("Масса, кг"));
+        QCOMPARE(selectedText(walls), u"3,0"_s);
+        QCOMPARE(child<QLineEdit>(w, "L")->text(), u"1000"_s);
+        QCOMPARE(child<QLineEdit>(w, "K")->text(), u"1"_s);
+        QCOMPARE(child<QLabel>(w, "Метка4")->text(), u"Длина, мм"_s);
+        QCOMPARE(child<QLabel>(w, "Метка19")->text(), u"Масса, кг"_s);
         QCOMPARE(child<QLineEdit>(w, "Текст12")->text(), localized("2,89"));
-        QCOMPARE(child<QLineEdit>(w, "Текст13")->text(), QStringLiteral("Труба 42 x 3 - 10 ГОСТ 23270-89"));
+        QCOMPARE(child<QLineEdit>(w, "Текст13")->text(), u"Труба 42 x 3 - 10 ГОСТ 23270-89"_s);
         QVERIFY(child<QCheckBox>(w, "Проверка1")->isChecked());
         QVERIFY(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
@@ -300,25 +302,25 @@ private slots:
         auto* diameters = child<QListWidget>(w, "Список1");
         auto* walls = child<QListWidget>(w, "Список2");
         auto* result = child<QLineEdit>(w, "Текст12");
-        selectItem(grade, QStringLiteral("30ХГСА"));
+        selectItem(grade, u"30ХГСА"_s);
         selectItem(diameters, "273");
 
         QTest::mouseClick(child<QRadioButton>(w, "Опция2"), Qt::LeftButton);
         QVERIFY(child<QRadioButton>(w, "Опция3")->isChecked());
         QCOMPARE(grade->count(), 11);
-        QCOMPARE(grade->currentText(), QStringLiteral("10"));
+        QCOMPARE(grade->currentText(), u"10"_s);
         QCOMPARE(diameters->count(), 35);
-        QCOMPARE(selectedText(diameters), QStringLiteral("30"));
+        QCOMPARE(selectedText(diameters), u"30"_s);
         QCOMPARE(itemTexts(walls), (QStringList { "5,0", "5,5", "6,0", "6,5", "7,0", "7,5", "8,0" }));
-        QCOMPARE(selectedText(walls), QStringLiteral("5,0"));
-        QCOMPARE(child<QLineEdit>(w, "Текст13")->text(), QStringLiteral("Труба 30 x 5 - 10 ГОСТ 23270-89"));
+        QCOMPARE(selectedText(walls), u"5,0"_s);
+        QCOMPARE(child<QLineEdit>(w, "Текст13")->text(), u"Труба 30 x 5 - 10 ГОСТ 23270-89"_s);
         // 0,02466 · 5 · 25 = 3,0825
         QCOMPARE(result->text(), localized("3,08"));
 
         child<QRadioButton>(w, "Опция1")->click();
         QCOMPARE(grade->count(), 7);
-        QCOMPARE(selectedText(diameters), QStringLiteral("42"));
-        QCOMPARE(selectedText(walls), QStringLiteral("3,0"));
+        QCOMPARE(selectedText(diameters), u"42"_s);
+        QCOMPARE(selectedText(walls), u"3,0"_s);
         QCOMPARE(result->text(), localized("2,89"));
     }
 
@@ -331,19 +333,19 @@ private slots:
 
         selectItem(child<QListWidget>(w, "Список1"), "273");
         QCOMPARE(walls->count(), 29);
-        QCOMPARE(selectedText(walls), QStringLiteral("8,0"));
+        QCOMPARE(selectedText(walls), u"8,0"_s);
         QCOMPARE(result->text(), localized("52,28"));
         selectItem(walls, " 10");
-        QCOMPARE(designation->text(), QStringLiteral("Труба 273 x 10 - 10 ГОСТ 23270-89"));
+        QCOMPARE(designation->text(), u"Труба 273 x 10 - 10 ГОСТ 23270-89"_s);
 
         auto* grade = child<QComboBox>(w, "Комбо1");
-        selectItem(grade, QStringLiteral("30ХГСА"));
-        QCOMPARE(designation->text(), QStringLiteral("Труба 273 x 10 - 30ХГСА ГОСТ 23270-89"));
+        selectItem(grade, u"30ХГСА"_s);
+        QCOMPARE(designation->text(), u"Труба 273 x 10 - 30ХГСА ГОСТ 23270-89"_s);
         // The grade box takes Backspace only; a grade shortened to none of
         // the list takes the designation away at once, the mass stays.
         grade->lineEdit()->setCursorPosition(grade->currentText().size());
         testing_support::typeKeys(grade->lineEdit(), "Z1\b");
-        QCOMPARE(grade->currentText(), QStringLiteral("30ХГС"));
+        QCOMPARE(grade->currentText(), u"30ХГС"_s);
         QCOMPARE(designation->text(), QString());
         QCOMPARE(result->text(), localized("64,86"));
     }
@@ -354,15 +356,15 @@ private slots:
         auto* amount = child<QLineEdit>(w, "L");
         auto* result = child<QLineEdit>(w, "Текст12");
         QTest::mouseClick(child<QRadioButton>(w, "Опция4"), Qt::LeftButton);
-        QCOMPARE(child<QLabel>(w, "Метка4")->text(), QStringLiteral("Масса, кг"));
-        QCOMPARE(child<QLabel>(w, "Метка19")->text(), QStringLiteral("Длина, мм"));
-        QCOMPARE(amount->text(), QStringLiteral("1000"));
-        QCOMPARE(result->text(), QStringLiteral("346594"));
+        QCOMPARE(child<QLabel>(w, "Метка4")->text(), u"Масса, кг"_s);
+        QCOMPARE(child<QLabel>(w, "Метка19")->text(), u"Длина, мм"_s);
+        QCOMPARE(amount->text(), u"1000"_s);
+        QCOMPARE(result->text(), u"346594"_s);
 
         QTest::mouseClick(child<QRadioButton>(w, "Опция3"), Qt::LeftButton);
-        QCOMPARE(child<QLabel>(w, "Метка4")->text(), QStringLiteral("Длина, мм"));
-        QCOMPARE(child<QLabel>(w, "Метка19")->text(), QStringLiteral("Масса, кг"));
-        QCOMPARE(amount->text(), QStringLiteral("1000"));
+        QCOMPARE(child<QLabel>(w, "Метка4")->text(), u"Длина, мм"_s);
+        QCOMPARE(child<QLabel>(w, "Метка19")->text(), u"Масса, кг"_s);
+        QCOMPARE(amount->text(), u"1000"_s);
         QCOMPARE(result->text(), localized("2,89"));
     }
 
@@ -380,13 +382,13 @@ private slots:
         QVERIFY(result->text().isEmpty());
         QCOMPARE(designation->text(), localized("Труба 42 x 3,5 - 10 ГОСТ 23270-89"));
         testing_support::typeKeys(amount, "2q");
-        QCOMPARE(amount->text(), QStringLiteral("2"));
+        QCOMPARE(amount->text(), u"2"_s);
         QVERIFY(!result->text().isEmpty());
 
         child<QRadioButton>(w, "Опция4")->click();
         count->clear();
         testing_support::typeKeys(count, ",0");
-        QCOMPARE(count->text(), QStringLiteral("0"));
+        QCOMPARE(count->text(), u"0"_s);
         QVERIFY(result->text().isEmpty());
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
     }
@@ -405,7 +407,7 @@ private slots:
     {
         const LocaleScope point(QLocale::c());
         QWidget* w = testing_support::open("Трубы_заготовки");
-        QCOMPARE(child<QLineEdit>(w, "Текст12")->text(), QStringLiteral("2.89"));
+        QCOMPARE(child<QLineEdit>(w, "Текст12")->text(), u"2.89"_s);
         for (const char* option : { "Опция2", "Опция1" }) {
             child<QRadioButton>(w, option)->click();
             auto* diameters = child<QListWidget>(w, "Список1");
@@ -417,7 +419,7 @@ private slots:
         }
         selectItem(child<QListWidget>(w, "Список1"), "63,5");
         selectItem(child<QListWidget>(w, "Список2"), "3,5");
-        QCOMPARE(child<QLineEdit>(w, "Текст13")->text(), QStringLiteral("Труба 63,5 x 3.5 - 10 ГОСТ 23270-89"));
+        QCOMPARE(child<QLineEdit>(w, "Текст13")->text(), u"Труба 63,5 x 3.5 - 10 ГОСТ 23270-89"_s);
     }
 };
 

@@ -12,6 +12,8 @@
 #include <QRadioButton>
 #include <QCheckBox>
 
+using namespace Qt::StringLiterals;
+
 Q_DECLARE_METATYPE(StainlessStandard)
 
 using namespace pipe_test;
@@ -23,11 +25,11 @@ StainlessInput startInput()
     StainlessInput in;
     in.standard = StainlessStandard::Seamless9941;
     in.direction = StainlessDirection::MassFromLength;
-    in.diameterItem = u"    5"_qs;
-    in.wallItem = u"0,2"_qs;
-    in.grade = u"12Х18Н10Т"_qs;
-    in.amount = u"1000"_qs;
-    in.count = u"1"_qs;
+    in.diameterItem = u"    5"_s;
+    in.wallItem = u"0,2"_s;
+    in.grade = u"12Х18Н10Т"_s;
+    in.amount = u"1000"_s;
+    in.count = u"1"_s;
     return in;
 }
 
@@ -109,7 +111,7 @@ private slots:
         QTest::newRow("04Х17Т in Cyrillic is no grade") << "04Х17Т" << false << 0.0;
         QTest::newRow("08X22H6T in Latin") << "08X22H6T" << true << 7.6;
         QTest::newRow("08Х22Н6Т in Cyrillic") << "08Х22Н6Т" << true << 7.6;
-        QTest::newRow("letter З in 08Х17Н15МЗТ") << u"08Х17Н15М\u0417Т"_qs << true << 8.1;
+        QTest::newRow("letter З in 08Х17Н15МЗТ") << u"08Х17Н15М\u0417Т"_s << true << 8.1;
         QTest::newRow("digit 3 in place of З") << "08Х17Н15М3Т" << false << 0.0;
         QTest::newRow("default grade") << "12Х18Н10Т" << true << 7.95;
         QTest::newRow("shortened text") << "12Х18Н10" << false << 0.0;
@@ -128,10 +130,10 @@ private slots:
     void latinGradesSitAtTheShortWallPlaces()
     {
         const QStringList& welded = stainlessGrades(StainlessStandard::Welded11068);
-        QCOMPARE(welded.indexOf(u"04X17T"_qs), 3);
-        QCOMPARE(welded.indexOf(u"08X18T1"_qs), 5);
+        QCOMPARE(welded.indexOf(u"04X17T"_s), 3);
+        QCOMPARE(welded.indexOf(u"08X18T1"_s), 5);
         for (const QString& grade : welded)
-            QCOMPARE(isLatinOnly(grade), grade == u"04X17T"_qs || grade == u"08X18T1"_qs || grade == u"08X22H6T"_qs);
+            QCOMPARE(isLatinOnly(grade), grade == u"04X17T"_s || grade == u"08X18T1"_s || grade == u"08X22H6T"_s);
     }
 
     // Range text: minimum from characters 1-3, maximum from 5 on, the fourth
@@ -170,7 +172,7 @@ private slots:
         QCOMPARE(series.size(), 38);
         for (int i = 1; i < series.size(); ++i)
             QVERIFY(*parseTableNumber(series[i - 1]) < *parseTableNumber(series[i]));
-        QVERIFY(series.contains(u"1,0"_qs) && series.contains(u"9,0"_qs) && series.contains(u"10"_qs));
+        QVERIFY(series.contains(u"1,0"_s) && series.contains(u"9,0"_s) && series.contains(u"10"_s));
     }
 
     void wallsOfADiameter_data()
@@ -314,19 +316,19 @@ private slots:
         QFETCH(QString, result);
         QFETCH(bool, designated);
         StainlessInput in = startInput();
-        if (change.contains(u"direction"_qs)) {
+        if (change.contains(u"direction"_s)) {
             in.direction = StainlessDirection::LengthFromMass;
-            in.amount = u"1"_qs;
+            in.amount = u"1"_s;
         }
-        if (change.contains(u"count"_qs))
+        if (change.contains(u"count"_s))
             in.count = value;
-        if (change.contains(u"grade"_qs))
+        if (change.contains(u"grade"_s))
             in.grade = value;
         const StainlessOutcome out = computeStainlessPipes(in);
         QCOMPARE(int(out.failure), failure);
         QCOMPARE(out.result, result);
         QCOMPARE(out.designation,
-                 designated ? u"Труба 5x0,2-12Х18Н10Т ГОСТ 9941-81"_qs : QString());
+                 designated ? u"Труба 5x0,2-12Х18Н10Т ГОСТ 9941-81"_s : QString());
     }
 
     void designation_data()
@@ -365,73 +367,73 @@ private slots:
 
     void windowStartsInItsStartState()
     {
-        QVERIFY(isWindowAvailable(u"Форма29"_qs));
-        QWidget* w = testing_support::open(u"Форма29"_qs);
-        QCOMPARE(w->windowTitle(), u"Трубы"_qs);
-        QVERIFY(child<QRadioButton>(w, u"Опция1"_qs)->isChecked());
-        QVERIFY(child<QRadioButton>(w, u"Опция3"_qs)->isChecked());
-        QCOMPARE(child<QListWidget>(w, u"Список1"_qs)->count(), 68);
-        QCOMPARE(selectedText(child<QListWidget>(w, u"Список1"_qs)), u"    5"_qs);
-        QCOMPARE(selectedText(child<QListWidget>(w, u"Список2"_qs)), u"0,2"_qs);
-        QCOMPARE(child<QComboBox>(w, u"Комбо1"_qs)->currentText(), u"12Х18Н10Т"_qs);
-        QCOMPARE(child<QComboBox>(w, u"Комбо1"_qs)->count(), 20);
-        QCOMPARE(child<QLabel>(w, u"Метка5"_qs)->text(), u"Длина, мм"_qs);
-        QCOMPARE(child<QLabel>(w, u"Метка7"_qs)->text(), u"Масса, кг"_qs);
-        QCOMPARE(child<QLineEdit>(w, u"Текст1"_qs)->text(), u"1000"_qs);
-        QCOMPARE(child<QLineEdit>(w, u"Текст2"_qs)->text(), u"1"_qs);
-        QCOMPARE(child<QLineEdit>(w, u"Текст3"_qs)->text(), u"0,024"_qs);
-        QCOMPARE(child<QLineEdit>(w, u"Текст4"_qs)->text(), u"Труба 5x0,2-12Х18Н10Т ГОСТ 9941-81"_qs);
-        QVERIFY(child<QCheckBox>(w, u"Проверка1"_qs)->isChecked());
+        QVERIFY(isWindowAvailable(u"Форма29"_s));
+        QWidget* w = testing_support::open(u"Форма29"_s);
+        QCOMPARE(w->windowTitle(), u"Трубы"_s);
+        QVERIFY(child<QRadioButton>(w, u"Опция1"_s)->isChecked());
+        QVERIFY(child<QRadioButton>(w, u"Опция3"_s)->isChecked());
+        QCOMPARE(child<QListWidget>(w, u"Список1"_s)->count(), 68);
+        QCOMPARE(selectedText(child<QListWidget>(w, u"Список1"_s)), u"    5"_s);
+        QCOMPARE(selectedText(child<QListWidget>(w, u"Список2"_s)), u"0,2"_s);
+        QCOMPARE(child<QComboBox>(w, u"Комбо1"_s)->currentText(), u"12Х18Н10Т"_s);
+        QCOMPARE(child<QComboBox>(w, u"Комбо1"_s)->count(), 20);
+        QCOMPARE(child<QLabel>(w, u"Метка5"_s)->text(), u"Длина, мм"_s);
+        QCOMPARE(child<QLabel>(w, u"Метка7"_s)->text(), u"Масса, кг"_s);
+        QCOMPARE(child<QLineEdit>(w, u"Текст1"_s)->text(), u"1000"_s);
+        QCOMPARE(child<QLineEdit>(w, u"Текст2"_s)->text(), u"1"_s);
+        QCOMPARE(child<QLineEdit>(w, u"Текст3"_s)->text(), u"0,024"_s);
+        QCOMPARE(child<QLineEdit>(w, u"Текст4"_s)->text(), u"Труба 5x0,2-12Х18Н10Т ГОСТ 9941-81"_s);
+        QVERIFY(child<QCheckBox>(w, u"Проверка1"_s)->isChecked());
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
     }
 
     void directionSwapsCaptionsAndRecomputes()
     {
-        QWidget* w = testing_support::open(u"Форма29"_qs);
-        child<QRadioButton>(w, u"Опция2"_qs)->click();
-        QCOMPARE(child<QLabel>(w, u"Метка5"_qs)->text(), u"Масса, кг"_qs);
-        QCOMPARE(child<QLabel>(w, u"Метка7"_qs)->text(), u"Длина, мм"_qs);
-        QCOMPARE(child<QLineEdit>(w, u"Текст1"_qs)->text(), u"1"_qs);
-        QCOMPARE(child<QLineEdit>(w, u"Текст3"_qs)->text(), u"41707"_qs);
-        child<QRadioButton>(w, u"Опция1"_qs)->click();
-        QCOMPARE(child<QLineEdit>(w, u"Текст1"_qs)->text(), u"1000"_qs);
-        QCOMPARE(child<QLineEdit>(w, u"Текст3"_qs)->text(), u"0,024"_qs);
+        QWidget* w = testing_support::open(u"Форма29"_s);
+        child<QRadioButton>(w, u"Опция2"_s)->click();
+        QCOMPARE(child<QLabel>(w, u"Метка5"_s)->text(), u"Масса, кг"_s);
+        QCOMPARE(child<QLabel>(w, u"Метка7"_s)->text(), u"Длина, мм"_s);
+        QCOMPARE(child<QLineEdit>(w, u"Текст1"_s)->text(), u"1"_s);
+        QCOMPARE(child<QLineEdit>(w, u"Текст3"_s)->text(), u"41707"_s);
+        child<QRadioButton>(w, u"Опция1"_s)->click();
+        QCOMPARE(child<QLineEdit>(w, u"Текст1"_s)->text(), u"1000"_s);
+        QCOMPARE(child<QLineEdit>(w, u"Текст3"_s)->text(), u"0,024"_s);
     }
 
     // Choosing the option already chosen changes nothing: the typed mass
     // and the chosen size stay.
     void choosingTheChosenOptionAgainKeepsTheInputs()
     {
-        QWidget* w = testing_support::open(u"Форма29"_qs);
-        auto* amount = child<QLineEdit>(w, u"Текст1"_qs);
-        child<QRadioButton>(w, u"Опция2"_qs)->click();
-        amount->setText(u"3"_qs);
-        QTest::mouseClick(child<QRadioButton>(w, u"Опция2"_qs), Qt::LeftButton);
-        QCOMPARE(amount->text(), u"3"_qs);
-        selectItem(child<QListWidget>(w, u"Список1"_qs), u"  10"_qs);
-        selectItem(child<QComboBox>(w, u"Комбо1"_qs), u"08Х13"_qs);
-        QTest::mouseClick(child<QRadioButton>(w, u"Опция3"_qs), Qt::LeftButton);
-        QCOMPARE(selectedText(child<QListWidget>(w, u"Список1"_qs)), u"  10"_qs);
-        QCOMPARE(child<QComboBox>(w, u"Комбо1"_qs)->currentText(), u"08Х13"_qs);
-        QCOMPARE(child<QLineEdit>(w, u"Текст4"_qs)->text(), u"Труба 10x0,2-08Х13 ГОСТ 9941-81"_qs);
+        QWidget* w = testing_support::open(u"Форма29"_s);
+        auto* amount = child<QLineEdit>(w, u"Текст1"_s);
+        child<QRadioButton>(w, u"Опция2"_s)->click();
+        amount->setText(u"3"_s);
+        QTest::mouseClick(child<QRadioButton>(w, u"Опция2"_s), Qt::LeftButton);
+        QCOMPARE(amount->text(), u"3"_s);
+        selectItem(child<QListWidget>(w, u"Список1"_s), u"  10"_s);
+        selectItem(child<QComboBox>(w, u"Комбо1"_s), u"08Х13"_s);
+        QTest::mouseClick(child<QRadioButton>(w, u"Опция3"_s), Qt::LeftButton);
+        QCOMPARE(selectedText(child<QListWidget>(w, u"Список1"_s)), u"  10"_s);
+        QCOMPARE(child<QComboBox>(w, u"Комбо1"_s)->currentText(), u"08Х13"_s);
+        QCOMPARE(child<QLineEdit>(w, u"Текст4"_s)->text(), u"Труба 10x0,2-08Х13 ГОСТ 9941-81"_s);
     }
 
     void typingRecomputesAndClearingEmptiesTheResult()
     {
-        QWidget* w = testing_support::open(u"Форма29"_qs);
-        auto* count = child<QLineEdit>(w, u"Текст2"_qs);
-        auto* result = child<QLineEdit>(w, u"Текст3"_qs);
-        auto* designation = child<QLineEdit>(w, u"Текст4"_qs);
+        QWidget* w = testing_support::open(u"Форма29"_s);
+        auto* count = child<QLineEdit>(w, u"Текст2"_s);
+        auto* result = child<QLineEdit>(w, u"Текст3"_s);
+        auto* designation = child<QLineEdit>(w, u"Текст4"_s);
         count->setFocus();
         count->end(false);
-        testing_support::typeKeys(count, u"0x"_qs); // the letter is refused
-        QCOMPARE(count->text(), u"10"_qs);
-        QCOMPARE(result->text(), u"0,24"_qs);
-        testing_support::typeKeys(count, u"\b\b"_qs);
+        testing_support::typeKeys(count, u"0x"_s); // the letter is refused
+        QCOMPARE(count->text(), u"10"_s);
+        QCOMPARE(result->text(), u"0,24"_s);
+        testing_support::typeKeys(count, u"\b\b"_s);
         QCOMPARE(result->text(), QString());
-        QCOMPARE(designation->text(), u"Труба 5x0,2-12Х18Н10Т ГОСТ 9941-81"_qs);
-        testing_support::typeKeys(count, u"2"_qs);
-        QCOMPARE(result->text(), u"0,048"_qs);
+        QCOMPARE(designation->text(), u"Труба 5x0,2-12Х18Н10Т ГОСТ 9941-81"_s);
+        testing_support::typeKeys(count, u"2"_s);
+        QCOMPARE(result->text(), u"0,048"_s);
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
     }
 
@@ -439,21 +441,21 @@ private slots:
     // chosen size; it never names a size no longer on screen.
     void designationFollowsTheSizeWhileTheLengthIsEmpty()
     {
-        QWidget* w = testing_support::open(u"Форма29"_qs);
-        child<QLineEdit>(w, u"Текст1"_qs)->clear();
-        selectItem(child<QListWidget>(w, u"Список1"_qs), u"  10"_qs);
-        QCOMPARE(child<QLineEdit>(w, u"Текст3"_qs)->text(), QString());
-        QCOMPARE(child<QLineEdit>(w, u"Текст4"_qs)->text(), u"Труба 10x0,2-12Х18Н10Т ГОСТ 9941-81"_qs);
+        QWidget* w = testing_support::open(u"Форма29"_s);
+        child<QLineEdit>(w, u"Текст1"_s)->clear();
+        selectItem(child<QListWidget>(w, u"Список1"_s), u"  10"_s);
+        QCOMPARE(child<QLineEdit>(w, u"Текст3"_s)->text(), QString());
+        QCOMPARE(child<QLineEdit>(w, u"Текст4"_s)->text(), u"Труба 10x0,2-12Х18Н10Т ГОСТ 9941-81"_s);
     }
 
     // The pin sits on the standards' frame; no caption of a standard runs
     // under it.
     void standardCaptionsKeepClearOfThePin()
     {
-        QWidget* w = testing_support::open(u"Форма29"_qs);
-        auto* pin = child<QWidget>(w, u"Рисунок3"_qs);
+        QWidget* w = testing_support::open(u"Форма29"_s);
+        auto* pin = child<QWidget>(w, u"Рисунок3"_s);
         const QRect pinArea(pin->mapTo(w, QPoint(0, 0)), pin->size());
-        for (const QString& name : {u"Опция3"_qs, u"Опция4"_qs, u"Опция5"_qs}) {
+        for (const QString& name : {u"Опция3"_s, u"Опция4"_s, u"Опция5"_s}) {
             auto* option = child<QRadioButton>(w, name);
             const QRect optionArea(option->mapTo(w, QPoint(0, 0)), option->size());
             QVERIFY2(!optionArea.intersects(pinArea), qPrintable(name));
@@ -462,70 +464,70 @@ private slots:
 
     void standardChangeRefillsListsAndKeepsTypedTexts()
     {
-        QWidget* w = testing_support::open(u"Форма29"_qs);
-        auto* grade = child<QComboBox>(w, u"Комбо1"_qs);
-        selectItem(grade, u"08Х13"_qs);
-        child<QLineEdit>(w, u"Текст2"_qs)->setText(u"3"_qs);
-        child<QRadioButton>(w, u"Опция5"_qs)->click();
+        QWidget* w = testing_support::open(u"Форма29"_s);
+        auto* grade = child<QComboBox>(w, u"Комбо1"_s);
+        selectItem(grade, u"08Х13"_s);
+        child<QLineEdit>(w, u"Текст2"_s)->setText(u"3"_s);
+        child<QRadioButton>(w, u"Опция5"_s)->click();
         QCOMPARE(grade->count(), 14);
-        QCOMPARE(grade->currentText(), u"12Х18Н10Т"_qs);
-        QCOMPARE(selectedText(child<QListWidget>(w, u"Список1"_qs)), u"8"_qs);
-        QCOMPARE(itemTexts(child<QListWidget>(w, u"Список2"_qs)), (QStringList{"0,8", "1,0", "1,2"}));
-        QCOMPARE(child<QLineEdit>(w, u"Текст2"_qs)->text(), u"3"_qs);
-        QCOMPARE(child<QLineEdit>(w, u"Текст4"_qs)->text(), u"Труба 8x0,8-12Х18Н10Т ГОСТ 11068-81"_qs);
-        child<QRadioButton>(w, u"Опция4"_qs)->click();
-        QCOMPARE(child<QListWidget>(w, u"Список1"_qs)->count(), 129);
-        selectItem(child<QListWidget>(w, u"Список1"_qs), u"4,5"_qs);
-        QCOMPARE(child<QLineEdit>(w, u"Текст4"_qs)->text(), u"Труба 4,5x0,2-12Х18Н10Т ГОСТ 10498-82"_qs);
+        QCOMPARE(grade->currentText(), u"12Х18Н10Т"_s);
+        QCOMPARE(selectedText(child<QListWidget>(w, u"Список1"_s)), u"8"_s);
+        QCOMPARE(itemTexts(child<QListWidget>(w, u"Список2"_s)), (QStringList{"0,8", "1,0", "1,2"}));
+        QCOMPARE(child<QLineEdit>(w, u"Текст2"_s)->text(), u"3"_s);
+        QCOMPARE(child<QLineEdit>(w, u"Текст4"_s)->text(), u"Труба 8x0,8-12Х18Н10Т ГОСТ 11068-81"_s);
+        child<QRadioButton>(w, u"Опция4"_s)->click();
+        QCOMPARE(child<QListWidget>(w, u"Список1"_s)->count(), 129);
+        selectItem(child<QListWidget>(w, u"Список1"_s), u"4,5"_s);
+        QCOMPARE(child<QLineEdit>(w, u"Текст4"_s)->text(), u"Труба 4,5x0,2-12Х18Н10Т ГОСТ 10498-82"_s);
     }
 
     void weldedShortWallGradeStopsAtTwoMillimetres()
     {
-        QWidget* w = testing_support::open(u"Форма29"_qs);
-        child<QRadioButton>(w, u"Опция5"_qs)->click();
-        auto* walls = child<QListWidget>(w, u"Список2"_qs);
-        selectItem(child<QListWidget>(w, u"Список1"_qs), u"83"_qs);
+        QWidget* w = testing_support::open(u"Форма29"_s);
+        child<QRadioButton>(w, u"Опция5"_s)->click();
+        auto* walls = child<QListWidget>(w, u"Список2"_s);
+        selectItem(child<QListWidget>(w, u"Список1"_s), u"83"_s);
         QCOMPARE(walls->count(), 9);
-        const QString before = child<QLineEdit>(w, u"Текст3"_qs)->text();
-        selectItem(child<QComboBox>(w, u"Комбо1"_qs), u"04X17T"_qs);
+        const QString before = child<QLineEdit>(w, u"Текст3"_s)->text();
+        selectItem(child<QComboBox>(w, u"Комбо1"_s), u"04X17T"_s);
         QCOMPARE(itemTexts(walls), (QStringList{"1,8", "2,0"}));
-        QCOMPARE(selectedText(walls), u"1,8"_qs);
-        QCOMPARE(child<QLineEdit>(w, u"Текст4"_qs)->text(), u"Труба 83x1,8-04X17T ГОСТ 11068-81"_qs);
+        QCOMPARE(selectedText(walls), u"1,8"_s);
+        QCOMPARE(child<QLineEdit>(w, u"Текст4"_s)->text(), u"Труба 83x1,8-04X17T ГОСТ 11068-81"_s);
         // 81,2 * pi * 1,8 mm2 per mm of length: 3,650 kg at 7,95 g/cm3, 3,545 kg at 7,72.
-        QCOMPARE(before, u"3,65"_qs);
-        QCOMPARE(child<QLineEdit>(w, u"Текст3"_qs)->text(), u"3,54"_qs);
+        QCOMPARE(before, u"3,65"_s);
+        QCOMPARE(child<QLineEdit>(w, u"Текст3"_s)->text(), u"3,54"_s);
     }
 
     // A grade edited with Backspace is no entry of the list any more: the
     // walls of the next diameter are those of no grade chosen.
     void editedShortWallGradeNoLongerStopsTheWalls()
     {
-        QWidget* w = testing_support::open(u"Форма29"_qs);
-        child<QRadioButton>(w, u"Опция5"_qs)->click();
-        auto* grade = child<QComboBox>(w, u"Комбо1"_qs);
-        selectItem(grade, u"08X18T1"_qs);
-        selectItem(child<QListWidget>(w, u"Список1"_qs), u"89"_qs);
-        auto* walls = child<QListWidget>(w, u"Список2"_qs);
+        QWidget* w = testing_support::open(u"Форма29"_s);
+        child<QRadioButton>(w, u"Опция5"_s)->click();
+        auto* grade = child<QComboBox>(w, u"Комбо1"_s);
+        selectItem(grade, u"08X18T1"_s);
+        selectItem(child<QListWidget>(w, u"Список1"_s), u"89"_s);
+        auto* walls = child<QListWidget>(w, u"Список2"_s);
         QCOMPARE(walls->count(), 2);
         grade->lineEdit()->setCursorPosition(grade->currentText().size());
-        testing_support::typeKeys(grade->lineEdit(), u"\b"_qs);
-        QCOMPARE(grade->currentText(), u"08X18T"_qs);
-        selectItem(child<QListWidget>(w, u"Список1"_qs), u"102"_qs);
+        testing_support::typeKeys(grade->lineEdit(), u"\b"_s);
+        QCOMPARE(grade->currentText(), u"08X18T"_s);
+        selectItem(child<QListWidget>(w, u"Список1"_s), u"102"_s);
         QCOMPARE(walls->count(), 9);
-        QCOMPARE(selectedText(walls), u"1,8"_qs);
-        QCOMPARE(child<QLineEdit>(w, u"Текст3"_qs)->text(), QString());
+        QCOMPARE(selectedText(walls), u"1,8"_s);
+        QCOMPARE(child<QLineEdit>(w, u"Текст3"_s)->text(), QString());
     }
 
     void gradeClickResetsTheWall()
     {
-        QWidget* w = testing_support::open(u"Форма29"_qs);
-        selectItem(child<QListWidget>(w, u"Список1"_qs), u"  10"_qs);
-        auto* walls = child<QListWidget>(w, u"Список2"_qs);
-        selectItem(walls, u"1,5"_qs);
-        QCOMPARE(child<QLineEdit>(w, u"Текст4"_qs)->text(), u"Труба 10x1,5-12Х18Н10Т ГОСТ 9941-81"_qs);
-        selectItem(child<QComboBox>(w, u"Комбо1"_qs), u"12Х18Н10Т"_qs);
+        QWidget* w = testing_support::open(u"Форма29"_s);
+        selectItem(child<QListWidget>(w, u"Список1"_s), u"  10"_s);
+        auto* walls = child<QListWidget>(w, u"Список2"_s);
+        selectItem(walls, u"1,5"_s);
+        QCOMPARE(child<QLineEdit>(w, u"Текст4"_s)->text(), u"Труба 10x1,5-12Х18Н10Т ГОСТ 9941-81"_s);
+        selectItem(child<QComboBox>(w, u"Комбо1"_s), u"12Х18Н10Т"_s);
         QCOMPARE(walls->count(), 14);
-        QCOMPARE(selectedText(walls), u"0,2"_qs);
+        QCOMPARE(selectedText(walls), u"0,2"_s);
     }
 
     // A grade shortened with Backspace names no steel: both results empty at
@@ -533,46 +535,46 @@ private slots:
     // way instead of showing a mass of 0; picking a grade computes again.
     void shortenedGradeEmptiesTheResults()
     {
-        QWidget* w = testing_support::open(u"Форма29"_qs);
-        auto* grade = child<QComboBox>(w, u"Комбо1"_qs);
-        testing_support::typeKeys(grade->lineEdit(), u"\bX"_qs);
-        QCOMPARE(grade->currentText(), u"12Х18Н10"_qs);
-        QCOMPARE(child<QLineEdit>(w, u"Текст3"_qs)->text(), QString());
-        QCOMPARE(child<QLineEdit>(w, u"Текст4"_qs)->text(), QString());
-        child<QLineEdit>(w, u"Текст1"_qs)->setText(u"2000"_qs);
-        QCOMPARE(child<QLineEdit>(w, u"Текст3"_qs)->text(), QString());
-        QCOMPARE(child<QLineEdit>(w, u"Текст4"_qs)->text(), QString());
-        child<QRadioButton>(w, u"Опция2"_qs)->click();
-        QCOMPARE(child<QLineEdit>(w, u"Текст3"_qs)->text(), QString());
-        QCOMPARE(child<QLineEdit>(w, u"Текст4"_qs)->text(), QString());
+        QWidget* w = testing_support::open(u"Форма29"_s);
+        auto* grade = child<QComboBox>(w, u"Комбо1"_s);
+        testing_support::typeKeys(grade->lineEdit(), u"\bX"_s);
+        QCOMPARE(grade->currentText(), u"12Х18Н10"_s);
+        QCOMPARE(child<QLineEdit>(w, u"Текст3"_s)->text(), QString());
+        QCOMPARE(child<QLineEdit>(w, u"Текст4"_s)->text(), QString());
+        child<QLineEdit>(w, u"Текст1"_s)->setText(u"2000"_s);
+        QCOMPARE(child<QLineEdit>(w, u"Текст3"_s)->text(), QString());
+        QCOMPARE(child<QLineEdit>(w, u"Текст4"_s)->text(), QString());
+        child<QRadioButton>(w, u"Опция2"_s)->click();
+        QCOMPARE(child<QLineEdit>(w, u"Текст3"_s)->text(), QString());
+        QCOMPARE(child<QLineEdit>(w, u"Текст4"_s)->text(), QString());
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
-        selectItem(grade, u"12Х18Н10Т"_qs);
-        QCOMPARE(child<QLineEdit>(w, u"Текст4"_qs)->text(), u"Труба 5x0,2-12Х18Н10Т ГОСТ 9941-81"_qs);
-        QVERIFY(!child<QLineEdit>(w, u"Текст3"_qs)->text().isEmpty());
+        selectItem(grade, u"12Х18Н10Т"_s);
+        QCOMPARE(child<QLineEdit>(w, u"Текст4"_s)->text(), u"Труба 5x0,2-12Х18Н10Т ГОСТ 9941-81"_s);
+        QVERIFY(!child<QLineEdit>(w, u"Текст3"_s)->text().isEmpty());
     }
 
     void failedLengthEmptiesTheResults()
     {
-        QWidget* w = testing_support::open(u"Форма29"_qs);
-        child<QRadioButton>(w, u"Опция2"_qs)->click();
-        child<QLineEdit>(w, u"Текст2"_qs)->setText(u"0"_qs);
-        QCOMPARE(child<QLineEdit>(w, u"Текст3"_qs)->text(), QString());
-        QCOMPARE(child<QLineEdit>(w, u"Текст4"_qs)->text(), QString());
-        child<QLineEdit>(w, u"Текст2"_qs)->setText(u"1"_qs);
-        QCOMPARE(child<QLineEdit>(w, u"Текст3"_qs)->text(), u"41707"_qs);
+        QWidget* w = testing_support::open(u"Форма29"_s);
+        child<QRadioButton>(w, u"Опция2"_s)->click();
+        child<QLineEdit>(w, u"Текст2"_s)->setText(u"0"_s);
+        QCOMPARE(child<QLineEdit>(w, u"Текст3"_s)->text(), QString());
+        QCOMPARE(child<QLineEdit>(w, u"Текст4"_s)->text(), QString());
+        child<QLineEdit>(w, u"Текст2"_s)->setText(u"1"_s);
+        QCOMPARE(child<QLineEdit>(w, u"Текст3"_s)->text(), u"41707"_s);
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
     }
 
     void doubleClickSendsTheResultToX()
     {
-        QWidget* w = testing_support::open(u"Форма29"_qs);
-        auto* x = child<QLineEdit>(openWindow(u"Форма1"_qs), u"Поле1"_qs);
-        x->setText(u"7"_qs);
-        QTest::mouseDClick(child<QLineEdit>(w, u"Текст4"_qs), Qt::LeftButton);
-        QCOMPARE(x->text(), u"7"_qs);
-        auto* result = child<QLineEdit>(w, u"Текст3"_qs);
-        QCOMPARE(result->text(), u"0,024"_qs);
-        verifyDoubleClickSendsToX(result, [w] { child<QLineEdit>(w, u"Текст1"_qs)->clear(); });
+        QWidget* w = testing_support::open(u"Форма29"_s);
+        auto* x = child<QLineEdit>(openWindow(u"Форма1"_s), u"Поле1"_s);
+        x->setText(u"7"_s);
+        QTest::mouseDClick(child<QLineEdit>(w, u"Текст4"_s), Qt::LeftButton);
+        QCOMPARE(x->text(), u"7"_s);
+        auto* result = child<QLineEdit>(w, u"Текст3"_s);
+        QCOMPARE(result->text(), u"0,024"_s);
+        verifyDoubleClickSendsToX(result, [w] { child<QLineEdit>(w, u"Текст1"_s)->clear(); });
     }
 };
 

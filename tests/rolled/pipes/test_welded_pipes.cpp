@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <QSet>
 
+using namespace Qt::StringLiterals;
+
 Q_DECLARE_METATYPE(WeldedStandard)
 
 using namespace pipe_test;
@@ -288,7 +290,7 @@ private slots:
         QVERIFY(weldedWallItems(WeldedStandard::Gost10704, 17.5).isEmpty());
         QVERIFY(weldedWallItems(WeldedStandard::Gost10707, 7.5).isEmpty());
         QVERIFY(weldedWallItems(WeldedStandard::Gost8696, 200.0).isEmpty());
-        QVERIFY(weldedWallItems(WeldedStandard::Gost10704, QStringLiteral("abc")).isEmpty());
+        QVERIFY(weldedWallItems(WeldedStandard::Gost10704, u"abc"_s).isEmpty());
     }
 
     void wallListsDoNotDependOnTheLocale()
@@ -305,7 +307,7 @@ private slots:
             for (const QString& item : weldedDiameterItems(standard))
                 QCOMPARE(weldedWallItems(standard, item), underComma.at(i++));
         }
-        QCOMPARE(weldedWallItems(WeldedStandard::Gost10704, QStringLiteral("10,2")), (QStringList { "1", "1,2" }));
+        QCOMPARE(weldedWallItems(WeldedStandard::Gost10704, u"10,2"_s), (QStringList { "1", "1,2" }));
     }
 
     // --- the computation --------------------------------------------------
@@ -413,7 +415,7 @@ private slots:
         QCOMPARE(out.failure, SteelPipeFailure::NoResult);
         QVERIFY(out.result.isEmpty());
         // The designation names the chosen size whatever was typed.
-        QCOMPARE(out.designation, QStringLiteral("Труба 10 x 1 ГОСТ 10704-91"));
+        QCOMPARE(out.designation, u"Труба 10 x 1 ГОСТ 10704-91"_s);
     }
 
     void noChosenSizeGivesNeitherText_data()
@@ -469,7 +471,7 @@ private slots:
         QCOMPARE(weldedDesignation(WeldedStandard::Gost8696, "159", "3,5"), localized("Труба 159 x 3,5 ГОСТ 8696-74"));
         const LocaleScope point(QLocale::c());
         QCOMPARE(
-            weldedDesignation(WeldedStandard::Gost8696, "159", "3,5"), QStringLiteral("Труба 159 x 3.5 ГОСТ 8696-74"));
+            weldedDesignation(WeldedStandard::Gost8696, "159", "3,5"), u"Труба 159 x 3.5 ГОСТ 8696-74"_s);
     }
 
     // --- the window -------------------------------------------------------
@@ -477,21 +479,21 @@ private slots:
     void windowOpensInItsStartState()
     {
         QWidget* w = testing_support::open("Трубы_свар");
-        QCOMPARE(w->windowTitle(), QStringLiteral("Трубы сварные"));
+        QCOMPARE(w->windowTitle(), u"Трубы сварные"_s);
         QVERIFY(child<QRadioButton>(w, "Опция1")->isChecked());
         QVERIFY(child<QRadioButton>(w, "Опция4")->isChecked());
         auto* diameters = child<QListWidget>(w, "Комбо7");
         QCOMPARE(itemTexts(diameters), weldedDiameterItems(WeldedStandard::Gost10704));
-        QCOMPARE(selectedText(diameters), QStringLiteral("10"));
+        QCOMPARE(selectedText(diameters), u"10"_s);
         auto* walls = child<QListWidget>(w, "Комбо8");
         QCOMPARE(itemTexts(walls), (QStringList { "1", "1,2" }));
-        QCOMPARE(selectedText(walls), QStringLiteral("1"));
-        QCOMPARE(child<QLineEdit>(w, "L")->text(), QStringLiteral("1000"));
-        QCOMPARE(child<QLineEdit>(w, "K")->text(), QStringLiteral("1"));
-        QCOMPARE(child<QLabel>(w, "Метка4")->text(), QStringLiteral("Длина, мм"));
-        QCOMPARE(child<QLabel>(w, "Метка19")->text(), QStringLiteral("Масса, кг"));
+        QCOMPARE(selectedText(walls), u"1"_s);
+        QCOMPARE(child<QLineEdit>(w, "L")->text(), u"1000"_s);
+        QCOMPARE(child<QLineEdit>(w, "K")->text(), u"1"_s);
+        QCOMPARE(child<QLabel>(w, "Метка4")->text(), u"Длина, мм"_s);
+        QCOMPARE(child<QLabel>(w, "Метка19")->text(), u"Масса, кг"_s);
         QCOMPARE(child<QLineEdit>(w, "Текст12")->text(), localized("0,22"));
-        QCOMPARE(child<QLineEdit>(w, "Текст13")->text(), QStringLiteral("Труба 10 x 1 ГОСТ 10704-91"));
+        QCOMPARE(child<QLineEdit>(w, "Текст13")->text(), u"Труба 10 x 1 ГОСТ 10704-91"_s);
         QVERIFY(child<QCheckBox>(w, "Проверка1")->isChecked());
         QVERIFY(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
@@ -538,7 +540,7 @@ private slots:
 
         // Back to the first standard: its lists come back with their first items.
         child<QRadioButton>(w, "Опция1")->click();
-        QCOMPARE(selectedText(diameterList), QStringLiteral("10"));
+        QCOMPARE(selectedText(diameterList), u"10"_s);
         QCOMPARE(child<QLineEdit>(w, "Текст12")->text(), localized("0,22"));
     }
 
@@ -550,7 +552,7 @@ private slots:
         auto* designation = child<QLineEdit>(w, "Текст13");
 
         selectItem(walls, "1,2");
-        QCOMPARE(designation->text(), QStringLiteral("Труба 10 x 1,2 ГОСТ 10704-91"));
+        QCOMPARE(designation->text(), u"Труба 10 x 1,2 ГОСТ 10704-91"_s);
         const WeldedPipesOutcome expected
             = computeWeldedPipes({ WeldedStandard::Gost10704, PipeMode::MassFromLength, "10", "1,2", "1000", "1" });
         QVERIFY(!expected.result.isEmpty());
@@ -558,8 +560,8 @@ private slots:
 
         selectItem(child<QListWidget>(w, "Комбо7"), "95");
         QCOMPARE(itemTexts(walls), (QStringList { "2", "2,5", "3,2", "3,5", "5" }));
-        QCOMPARE(selectedText(walls), QStringLiteral("2"));
-        QCOMPARE(designation->text(), QStringLiteral("Труба 95 x 2 ГОСТ 10704-91"));
+        QCOMPARE(selectedText(walls), u"2"_s);
+        QCOMPARE(designation->text(), u"Труба 95 x 2 ГОСТ 10704-91"_s);
         // 0,02466 · 2 · 93 = 4,58676
         QCOMPARE(result->text(), localized("4,59"));
     }
@@ -573,21 +575,21 @@ private slots:
         QCOMPARE(result->text(), localized("2,22"));
 
         QTest::mouseClick(child<QRadioButton>(w, "Опция5"), Qt::LeftButton);
-        QCOMPARE(child<QLabel>(w, "Метка4")->text(), QStringLiteral("Масса, кг"));
-        QCOMPARE(child<QLabel>(w, "Метка19")->text(), QStringLiteral("Длина, мм"));
-        QCOMPARE(amount->text(), QStringLiteral("1"));
+        QCOMPARE(child<QLabel>(w, "Метка4")->text(), u"Масса, кг"_s);
+        QCOMPARE(child<QLabel>(w, "Метка19")->text(), u"Длина, мм"_s);
+        QCOMPARE(amount->text(), u"1"_s);
         // 1 kg over 10 pipes of 0,22194 kg/m: 450,57 mm each
-        QCOMPARE(result->text(), QStringLiteral("451"));
+        QCOMPARE(result->text(), u"451"_s);
 
         // Choosing the selected mode again keeps what was typed.
-        amount->setText(QStringLiteral("3"));
+        amount->setText(u"3"_s);
         QTest::mouseClick(child<QRadioButton>(w, "Опция5"), Qt::LeftButton);
-        QCOMPARE(amount->text(), QStringLiteral("3"));
+        QCOMPARE(amount->text(), u"3"_s);
 
         QTest::mouseClick(child<QRadioButton>(w, "Опция4"), Qt::LeftButton);
-        QCOMPARE(child<QLabel>(w, "Метка4")->text(), QStringLiteral("Длина, мм"));
-        QCOMPARE(child<QLabel>(w, "Метка19")->text(), QStringLiteral("Масса, кг"));
-        QCOMPARE(amount->text(), QStringLiteral("1000"));
+        QCOMPARE(child<QLabel>(w, "Метка4")->text(), u"Длина, мм"_s);
+        QCOMPARE(child<QLabel>(w, "Метка19")->text(), u"Масса, кг"_s);
+        QCOMPARE(amount->text(), u"1000"_s);
         QCOMPARE(result->text(), localized("2,22"));
     }
 
@@ -601,20 +603,20 @@ private slots:
 
         amount->clear();
         QVERIFY(result->text().isEmpty());
-        QCOMPARE(designation->text(), QStringLiteral("Труба 10 x 1 ГОСТ 10704-91"));
+        QCOMPARE(designation->text(), u"Труба 10 x 1 ГОСТ 10704-91"_s);
         // The result never belongs to an earlier size.
         selectItem(child<QListWidget>(w, "Комбо8"), "1,2");
         QVERIFY(result->text().isEmpty());
-        QCOMPARE(designation->text(), QStringLiteral("Труба 10 x 1,2 ГОСТ 10704-91"));
+        QCOMPARE(designation->text(), u"Труба 10 x 1,2 ГОСТ 10704-91"_s);
 
         testing_support::typeKeys(amount, "1abc");
-        QCOMPARE(amount->text(), QStringLiteral("1"));
+        QCOMPARE(amount->text(), u"1"_s);
         QVERIFY(!result->text().isEmpty());
 
         child<QRadioButton>(w, "Опция5")->click();
         count->clear();
         testing_support::typeKeys(count, "x0");
-        QCOMPARE(count->text(), QStringLiteral("0"));
+        QCOMPARE(count->text(), u"0"_s);
         QVERIFY(result->text().isEmpty());
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
     }
@@ -631,7 +633,7 @@ private slots:
         QCOMPARE(result->text(), localized("0,2"));
         designation->setCursorPosition(designation->text().size());
         testing_support::typeKeys(designation, "x\b");
-        QCOMPARE(designation->text(), QStringLiteral("Труба 10 x 1 ГОСТ 10704-9"));
+        QCOMPARE(designation->text(), u"Труба 10 x 1 ГОСТ 10704-9"_s);
     }
 
     void doubleClickSendsTheResultToRegisterX()
@@ -647,7 +649,7 @@ private slots:
         const LocaleScope point(QLocale::c());
         QWidget* w = testing_support::open("Трубы_свар");
         QCOMPARE(itemTexts(child<QListWidget>(w, "Комбо8")), (QStringList { "1", "1,2" }));
-        QCOMPARE(child<QLineEdit>(w, "Текст12")->text(), QStringLiteral("0.22"));
+        QCOMPARE(child<QLineEdit>(w, "Текст12")->text(), u"0.22"_s);
         for (const char* option : { "Опция2", "Опция3", "Опция6", "Опция1" }) {
             child<QRadioButton>(w, option)->click();
             auto* diameters = child<QListWidget>(w, "Комбо7");
@@ -681,7 +683,7 @@ private slots:
         QVERIFY(exitKeyClosesTheWindow(w, "Комманда2"));
         w = testing_support::open("Трубы_свар");
         QVERIFY(child<QRadioButton>(w, "Опция1")->isChecked());
-        QCOMPARE(child<QLineEdit>(w, "Текст13")->text(), QStringLiteral("Труба 10 x 1 ГОСТ 10704-91"));
+        QCOMPARE(child<QLineEdit>(w, "Текст13")->text(), u"Труба 10 x 1 ГОСТ 10704-91"_s);
     }
 };
 

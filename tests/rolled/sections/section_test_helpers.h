@@ -17,6 +17,8 @@
 #include <initializer_list>
 #include <utility>
 
+using namespace Qt::StringLiterals;
+
 namespace section_test {
 
 // A number text of the examples, written with a comma, in the locale's
@@ -76,7 +78,7 @@ inline void verifyKeyFilterRow(const QString& windowName)
 // Register X of the main window, set to a known text.
 inline QLineEdit* registerX(const QString& start)
 {
-    QLineEdit* x = child<QLineEdit>(testing_support::open(QStringLiteral("Форма1")), QStringLiteral("Поле1"));
+    QLineEdit* x = child<QLineEdit>(testing_support::open(u"Форма1"_s), u"Поле1"_s);
     x->setText(start);
     return x;
 }
@@ -101,7 +103,7 @@ inline void verifyOptionCaptionsFit(const QWidget* window)
         const int needed = indicator + QFontMetrics(option->font()).horizontalAdvance(option->text());
         // A box that reaches past its frame shows only what the frame holds.
         const int shown = std::min(option->width(), option->parentWidget()->width() - option->x());
-        QVERIFY2(needed <= shown, qPrintable(option->objectName() + QStringLiteral(" is cut")));
+        QVERIFY2(needed <= shown, qPrintable(option->objectName() + u" is cut"_s));
     }
 }
 

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+using namespace Qt::StringLiterals;
+
 using testing_support::open;
 using testing_support::takeMessageTexts;
 using testing_support::typeKeys;
@@ -147,22 +149,22 @@ private slots:
 
     void optionCaptionsShowWhole()
     {
-        section_test::verifyOptionCaptionsFit(testing_support::open(QStringLiteral("Форма42")));
+        section_test::verifyOptionCaptionsFit(testing_support::open(u"Форма42"_s));
     }
 
     void startsWithNothingChosen()
     {
-        QWidget* w = open(QStringLiteral("Форма42"));
+        QWidget* w = open(u"Форма42"_s);
         auto* n = child<QComboBox>(w, "N");
-        QCOMPARE(n->currentText(), QStringLiteral("не выбрано"));
+        QCOMPARE(n->currentText(), u"не выбрано"_s);
         QCOMPARE(n->count(), 19);
-        QCOMPARE(n->itemText(0), QStringLiteral(" 36 - 3   - 4 "));
+        QCOMPARE(n->itemText(0), u" 36 - 3   - 4 "_s);
         QVERIFY(child<QRadioButton>(w, "Опция1")->isChecked());
         QVERIFY(child<QRadioButton>(w, "Опция3")->isChecked());
         QVERIFY(child<QRadioButton>(w, "Опция5")->isChecked());
-        QCOMPARE(child<QLabel>(w, "Метка1")->text(), QStringLiteral("b  -  s  -  R"));
-        QCOMPARE(field(w, "L"), QStringLiteral("1000"));
-        QCOMPARE(field(w, "K"), QStringLiteral("1"));
+        QCOMPARE(child<QLabel>(w, "Метка1")->text(), u"b  -  s  -  R"_s);
+        QCOMPARE(field(w, "L"), u"1000"_s);
+        QCOMPARE(field(w, "K"), u"1"_s);
         for (const char* name : { "b", "b1", "s", "R1", "FF", "MM" })
             QVERIFY2(field(w, name).isEmpty(), name);
         QVERIFY(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -205,7 +207,7 @@ private slots:
         QFETCH(QStringList, sketch);
         QFETCH(QString, area);
         QFETCH(QString, mass);
-        QWidget* w = open(QStringLiteral("Форма42"));
+        QWidget* w = open(u"Форма42"_s);
         if (unequal)
             child<QRadioButton>(w, "Опция4")->click();
         if (high)
@@ -225,24 +227,24 @@ private slots:
 
     void lengthFromMassMode()
     {
-        QWidget* w = open(QStringLiteral("Форма42"));
-        pick(child<QComboBox>(w, "N"), QStringLiteral(" 36 - 3   - 4 "));
+        QWidget* w = open(u"Форма42"_s);
+        pick(child<QComboBox>(w, "N"), u" 36 - 3   - 4 "_s);
         child<QRadioButton>(w, "Опция2")->click();
-        QCOMPARE(field(w, "L"), QStringLiteral("1"));
+        QCOMPARE(field(w, "L"), u"1"_s);
         QVERIFY(field(w, "MM").isEmpty());
         QCOMPARE(field(w, "FF"), localized("199,9"));
-        QCOMPARE(child<QLabel>(w, "Метка2")->text(), QStringLiteral("масса, кг"));
-        QCOMPARE(child<QLabel>(w, "Метка3")->text(), QStringLiteral("длина, мм"));
-        pick(child<QComboBox>(w, "N"), QStringLiteral(" 36 - 3   - 4 "));
-        QCOMPARE(field(w, "MM"), QStringLiteral("637"));
+        QCOMPARE(child<QLabel>(w, "Метка2")->text(), u"масса, кг"_s);
+        QCOMPARE(child<QLabel>(w, "Метка3")->text(), u"длина, мм"_s);
+        pick(child<QComboBox>(w, "N"), u" 36 - 3   - 4 "_s);
+        QCOMPARE(field(w, "MM"), u"637"_s);
         // Two pieces share the mass.
-        child<QLineEdit>(w, "K")->setText(QStringLiteral("2"));
-        QCOMPARE(field(w, "MM"), QStringLiteral("319"));
+        child<QLineEdit>(w, "K")->setText(u"2"_s);
+        QCOMPARE(field(w, "MM"), u"319"_s);
 
         child<QRadioButton>(w, "Опция1")->click();
-        QCOMPARE(field(w, "L"), QStringLiteral("1000"));
+        QCOMPARE(field(w, "L"), u"1000"_s);
         QVERIFY(field(w, "MM").isEmpty());
-        QCOMPARE(child<QLabel>(w, "Метка2")->text(), QStringLiteral("длина, мм"));
+        QCOMPARE(child<QLabel>(w, "Метка2")->text(), u"длина, мм"_s);
         QVERIFY(takeMessageTexts().isEmpty());
     }
 
@@ -259,13 +261,13 @@ private slots:
         QFETCH(QString, option);
         QFETCH(int, rows);
         QFETCH(QString, legend);
-        QWidget* w = open(QStringLiteral("Форма42"));
-        pick(child<QComboBox>(w, "N"), QStringLiteral(" 40 - 3   - 4 "));
+        QWidget* w = open(u"Форма42"_s);
+        pick(child<QComboBox>(w, "N"), u" 40 - 3   - 4 "_s);
         QVERIFY(!field(w, "MM").isEmpty());
         child<QRadioButton>(w, option)->click();
         auto* n = child<QComboBox>(w, "N");
         QCOMPARE(n->count(), rows);
-        QCOMPARE(n->currentText(), QStringLiteral("не выбрано"));
+        QCOMPARE(n->currentText(), u"не выбрано"_s);
         QCOMPARE(child<QLabel>(w, "Метка1")->text(), legend);
         for (const char* name : { "b", "b1", "s", "R1", "FF", "MM" })
             QVERIFY2(field(w, name).isEmpty(), name);
@@ -299,10 +301,10 @@ private slots:
         QFETCH(bool, lengthMode);
         QFETCH(QString, box);
         QFETCH(QString, text);
-        QWidget* w = open(QStringLiteral("Форма42"));
+        QWidget* w = open(u"Форма42"_s);
         if (lengthMode)
             child<QRadioButton>(w, "Опция2")->click();
-        pick(child<QComboBox>(w, "N"), QStringLiteral(" 36 - 3   - 4 "));
+        pick(child<QComboBox>(w, "N"), u" 36 - 3   - 4 "_s);
         QVERIFY(!field(w, "MM").isEmpty());
         takeMessageTexts();
         testing_support::pasteText(child<QLineEdit>(w, box), text);
@@ -314,10 +316,10 @@ private slots:
 
     void zeroCountGivesNoMass()
     {
-        QWidget* w = open(QStringLiteral("Форма42"));
-        pick(child<QComboBox>(w, "N"), QStringLiteral(" 36 - 3   - 4 "));
-        child<QLineEdit>(w, "K")->setText(QStringLiteral("0"));
-        QCOMPARE(field(w, "MM"), QStringLiteral("0"));
+        QWidget* w = open(u"Форма42"_s);
+        pick(child<QComboBox>(w, "N"), u" 36 - 3   - 4 "_s);
+        child<QLineEdit>(w, "K")->setText(u"0"_s);
+        QCOMPARE(field(w, "MM"), u"0"_s);
         QVERIFY(takeMessageTexts().isEmpty());
     }
 
@@ -326,33 +328,33 @@ private slots:
     // computes again.
     void typedTextThatIsNoRowEmptiesAtOnce()
     {
-        QWidget* w = open(QStringLiteral("Форма42"));
+        QWidget* w = open(u"Форма42"_s);
         auto* n = child<QComboBox>(w, "N");
-        pick(n, QStringLiteral(" 36 - 3   - 4 "));
+        pick(n, u" 36 - 3   - 4 "_s);
         QCOMPARE(field(w, "MM"), localized("1,57"));
         n->lineEdit()->end(false);
-        typeKeys(n->lineEdit(), QStringLiteral("\b\b7"));
-        QCOMPARE(n->currentText(), QStringLiteral(" 36 - 3   - 7"));
+        typeKeys(n->lineEdit(), u"\b\b7"_s);
+        QCOMPARE(n->currentText(), u" 36 - 3   - 7"_s);
         for (const char* name : { "b", "b1", "s", "R1", "FF", "MM" })
             QVERIFY2(field(w, name).isEmpty(), name);
         QVERIFY(takeMessageTexts().isEmpty());
-        pick(n, QStringLiteral(" 40 - 3   - 4 "));
-        QCOMPARE(field(w, "b"), QStringLiteral(" 40"));
+        pick(n, u" 40 - 3   - 4 "_s);
+        QCOMPARE(field(w, "b"), u" 40"_s);
         QVERIFY(!field(w, "FF").isEmpty() && !field(w, "MM").isEmpty());
     }
 
     void typedSizeIsUsedOrRefused()
     {
-        QWidget* w = open(QStringLiteral("Форма42"));
+        QWidget* w = open(u"Форма42"_s);
         auto* n = child<QComboBox>(w, "N");
-        pick(n, QStringLiteral(" 36 - 3   - 4 "));
-        n->setEditText(QStringLiteral(" 36 - 4   - 4 "));
-        child<QLineEdit>(w, "K")->setText(QStringLiteral("2"));
-        QCOMPARE(field(w, "s"), QStringLiteral("4  "));
+        pick(n, u" 36 - 3   - 4 "_s);
+        n->setEditText(u" 36 - 4   - 4 "_s);
+        child<QLineEdit>(w, "K")->setText(u"2"_s);
+        QCOMPARE(field(w, "s"), u"4  "_s);
         QVERIFY(takeMessageTexts().isEmpty());
 
-        n->setEditText(QStringLiteral("уголок"));
-        child<QLineEdit>(w, "K")->setText(QStringLiteral("1"));
+        n->setEditText(u"уголок"_s);
+        child<QLineEdit>(w, "K")->setText(u"1"_s);
         QCOMPARE(takeMessageTexts(), QStringList { inputErrorText() });
         QVERIFY(field(w, "FF").isEmpty());
         QVERIFY(field(w, "MM").isEmpty());
@@ -375,7 +377,7 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QString, typed);
         QFETCH(QString, kept);
-        QWidget* w = open(QStringLiteral("Форма42"));
+        QWidget* w = open(u"Форма42"_s);
         auto* edit = child<QLineEdit>(w, box);
         edit->setFocus();
         edit->end(false);
@@ -386,26 +388,26 @@ private slots:
 
     void resultBoxesOnlyLetBackspaceThrough()
     {
-        QWidget* w = open(QStringLiteral("Форма42"));
-        pick(child<QComboBox>(w, "N"), QStringLiteral(" 36 - 3   - 4 "));
+        QWidget* w = open(u"Форма42"_s);
+        pick(child<QComboBox>(w, "N"), u" 36 - 3   - 4 "_s);
         auto* area = child<QLineEdit>(w, "FF");
         area->end(false);
-        typeKeys(area, QStringLiteral("7,"));
+        typeKeys(area, u"7,"_s);
         QCOMPARE(area->text(), localized("199,9"));
-        typeKeys(area, QStringLiteral("\b"));
+        typeKeys(area, u"\b"_s);
         QCOMPARE(area->text(), localized("199,"));
     }
 
     void doubleClickSendsToRegisterX()
     {
-        QWidget* w = open(QStringLiteral("Форма42"));
-        auto* registerX = child<QLineEdit>(openWindow(QStringLiteral("Форма1")), "Поле1");
-        registerX->setText(QStringLiteral("5"));
+        QWidget* w = open(u"Форма42"_s);
+        auto* registerX = child<QLineEdit>(openWindow(u"Форма1"_s), "Поле1");
+        registerX->setText(u"5"_s);
         section_test::doubleClick(w, "MM");
-        QCOMPARE(takeMessageTexts(), QStringList { QStringLiteral("выполните сначала расчет!") });
-        QCOMPARE(registerX->text(), QStringLiteral("5"));
+        QCOMPARE(takeMessageTexts(), QStringList { u"выполните сначала расчет!"_s });
+        QCOMPARE(registerX->text(), u"5"_s);
 
-        pick(child<QComboBox>(w, "N"), QStringLiteral(" 36 - 3   - 4 "));
+        pick(child<QComboBox>(w, "N"), u" 36 - 3   - 4 "_s);
         section_test::doubleClick(w, "FF");
         QCOMPARE(registerX->text(), localized("199,9"));
         section_test::doubleClick(w, "MM");

@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+using namespace Qt::StringLiterals;
+
 using section_test::doubleClick;
 using section_test::localized;
 
@@ -294,7 +296,7 @@ private slots:
     // The window.
     void optionCaptionsShowWhole()
     {
-        section_test::verifyOptionCaptionsFit(testing_support::open(QStringLiteral("Форма25")));
+        section_test::verifyOptionCaptionsFit(testing_support::open(u"Форма25"_s));
     }
 
     void opensOnTheFirstEqualFlangeRow()
@@ -417,7 +419,7 @@ private slots:
     {
         section_test::addKeyFilterRows({ { "mass takes nothing", "MM" }, { "area takes nothing", "FF" } });
     }
-    void keyFilters() { section_test::verifyKeyFilterRow(QStringLiteral("Форма25")); }
+    void keyFilters() { section_test::verifyKeyFilterRow(u"Форма25"_s); }
 
     void doubleClickSendsToRegisterX()
     {

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+using namespace Qt::StringLiterals;
+
 // Expected texts are written with "," and adapted to the locale under test.
 using section_test::doubleClick;
 using section_test::localized;
@@ -343,7 +345,7 @@ private slots:
 
     void optionCaptionsShowWhole()
     {
-        section_test::verifyOptionCaptionsFit(testing_support::open(QStringLiteral("Dwutawr_1")));
+        section_test::verifyOptionCaptionsFit(testing_support::open(u"Dwutawr_1"_s));
     }
 
     void keyFilters_data()
@@ -354,7 +356,7 @@ private slots:
                                                << "7a,"
                                                << "7a,";
     }
-    void keyFilters() { section_test::verifyKeyFilterRow(QStringLiteral("Dwutawr_1")); }
+    void keyFilters() { section_test::verifyKeyFilterRow(u"Dwutawr_1"_s); }
 
     void beamListTakesOnlyBackspace()
     {

@@ -10,6 +10,8 @@
 #include <QListWidget>
 #include <QRadioButton>
 
+using namespace Qt::StringLiterals;
+
 using testing_support::open;
 using testing_support::takeMessages;
 using testing_support::takeMessageTexts;
@@ -51,7 +53,7 @@ private slots:
             QVERIFY(*nominal >= *conventional && *nominal < *conventional * 1.1);
             previous = *conventional;
         }
-        QCOMPARE(QString::fromUtf16(sizes[1].item), QStringLiteral("  20 "));
+        QCOMPARE(QString::fromUtf16(sizes[1].item), u"  20 "_s);
         QVERIFY(ballGroupDescription(0).isEmpty());
         QVERIFY(ballGroupDescription(5).isEmpty());
     }
@@ -159,20 +161,20 @@ private slots:
 
     void optionCaptionsShowWhole()
     {
-        section_test::verifyOptionCaptionsFit(testing_support::open(QStringLiteral("Шары")));
+        section_test::verifyOptionCaptionsFit(testing_support::open(u"Шары"_s));
     }
 
     void startState()
     {
-        QWidget* w = open(QStringLiteral("Шары"));
+        QWidget* w = open(u"Шары"_s);
         QVERIFY(child<QRadioButton>(w, "Опция1")->isChecked());
-        QCOMPARE(child<QComboBox>(w, "Комбо1")->currentText(), QStringLiteral("1"));
-        QCOMPARE(child<QLabel>(w, "Метка2")->text(), QStringLiteral("нормальной твердости общего назначения"));
+        QCOMPARE(child<QComboBox>(w, "Комбо1")->currentText(), u"1"_s);
+        QCOMPARE(child<QLabel>(w, "Метка2")->text(), u"нормальной твердости общего назначения"_s);
         QCOMPARE(child<QListWidget>(w, "Список1")->currentRow(), 0);
-        QCOMPARE(text(w, "Текст1"), QStringLiteral("15"));
-        QCOMPARE(text(w, "Текст5"), QStringLiteral("1"));
+        QCOMPARE(text(w, "Текст1"), u"15"_s);
+        QCOMPARE(text(w, "Текст5"), u"1"_s);
         QCOMPARE(text(w, "Текст3"), localized("0,014"));
-        QCOMPARE(text(w, "Текст4"), QStringLiteral("Шар 15  ГОСТ 7524-89"));
+        QCOMPARE(text(w, "Текст4"), u"Шар 15  ГОСТ 7524-89"_s);
         QVERIFY(child<QLineEdit>(w, "Текст6")->isHidden());
         QVERIFY(child<QLabel>(w, "Метка9")->isHidden());
         QVERIFY(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -217,62 +219,62 @@ private slots:
         QFETCH(QString, diameter);
         QFETCH(QString, count);
         QFETCH(QString, mass);
-        QWidget* w = open(QStringLiteral("Шары"));
+        QWidget* w = open(u"Шары"_s);
         chooseSize(w, size);
         QCOMPARE(text(w, "Текст1"), localized(diameter));
         child<QLineEdit>(w, "Текст5")->setText(count);
         QCOMPARE(text(w, "Текст3"), localized(mass));
-        QCOMPARE(text(w, "Текст4"), QStringLiteral("Шар %1  ГОСТ 7524-89").arg(size.trimmed()));
+        QCOMPARE(text(w, "Текст4"), u"Шар %1  ГОСТ 7524-89"_s.arg(size.trimmed()));
     }
 
     void groupNamesTheDesignation()
     {
-        QWidget* w = open(QStringLiteral("Шары"));
-        chooseSize(w, QStringLiteral("  40"));
+        QWidget* w = open(u"Шары"_s);
+        chooseSize(w, u"  40"_s);
         const QString mass = text(w, "Текст3");
         chooseGroup(w, 3);
-        QCOMPARE(text(w, "Текст4"), QStringLiteral("Шар 40-3  ГОСТ 7524-89"));
+        QCOMPARE(text(w, "Текст4"), u"Шар 40-3  ГОСТ 7524-89"_s);
         QCOMPARE(child<QLabel>(w, "Метка2")->text(),
-            QStringLiteral("высокой твердости для измельчения руд черных металлов"));
+            u"высокой твердости для измельчения руд черных металлов"_s);
         QCOMPARE(text(w, "Текст3"), mass);
         chooseGroup(w, 4);
         QCOMPARE(child<QLabel>(w, "Метка2")->text(),
-            QStringLiteral("особо высокой твердости для измельчения руд цветных металлов, цемента и огнеупоров"));
+            u"особо высокой твердости для измельчения руд цветных металлов, цемента и огнеупоров"_s);
         chooseGroup(w, 1);
-        QCOMPARE(text(w, "Текст4"), QStringLiteral("Шар 40  ГОСТ 7524-89"));
+        QCOMPARE(text(w, "Текст4"), u"Шар 40  ГОСТ 7524-89"_s);
     }
 
     // Backspace empties the group: no designation and no result stay from
     // the group before, and no message comes; picking a group computes again.
     void emptiedGroupEmptiesTheResults()
     {
-        QWidget* w = open(QStringLiteral("Шары"));
+        QWidget* w = open(u"Шары"_s);
         chooseGroup(w, 3);
-        QCOMPARE(text(w, "Текст4"), QStringLiteral("Шар 15-3  ГОСТ 7524-89"));
+        QCOMPARE(text(w, "Текст4"), u"Шар 15-3  ГОСТ 7524-89"_s);
         auto* groups = child<QComboBox>(w, "Комбо1");
         groups->lineEdit()->end(false);
-        typeKeys(groups->lineEdit(), QStringLiteral("\b"));
+        typeKeys(groups->lineEdit(), u"\b"_s);
         QCOMPARE(groups->currentText(), QString());
         QCOMPARE(text(w, "Текст4"), QString());
         QCOMPARE(text(w, "Текст3"), QString());
         // A count typed meanwhile computes nothing for the missing group.
-        child<QLineEdit>(w, "Текст5")->setText(QStringLiteral("2"));
+        child<QLineEdit>(w, "Текст5")->setText(u"2"_s);
         QCOMPARE(text(w, "Текст3"), QString());
         QVERIFY(takeMessageTexts().isEmpty());
         chooseGroup(w, 2);
-        QCOMPARE(text(w, "Текст4"), QStringLiteral("Шар 15-2  ГОСТ 7524-89"));
+        QCOMPARE(text(w, "Текст4"), u"Шар 15-2  ГОСТ 7524-89"_s);
         QCOMPARE(text(w, "Текст3"), localized("0,028"));
     }
 
     void typedDiameterKeepsTheDesignation()
     {
-        QWidget* w = open(QStringLiteral("Шары"));
-        child<QLineEdit>(w, "Текст1")->setText(QStringLiteral("10"));
+        QWidget* w = open(u"Шары"_s);
+        child<QLineEdit>(w, "Текст1")->setText(u"10"_s);
         QCOMPARE(text(w, "Текст3"), localized("0,0041"));
-        QCOMPARE(text(w, "Текст4"), QStringLiteral("Шар 15  ГОСТ 7524-89"));
+        QCOMPARE(text(w, "Текст4"), u"Шар 15  ГОСТ 7524-89"_s);
         // Clicking the chosen size again brings its diameter back.
-        chooseSize(w, QStringLiteral("  15"));
-        QCOMPARE(text(w, "Текст1"), QStringLiteral("15"));
+        chooseSize(w, u"  15"_s);
+        QCOMPARE(text(w, "Текст1"), u"15"_s);
         QCOMPARE(text(w, "Текст3"), localized("0,014"));
     }
 
@@ -296,20 +298,20 @@ private slots:
         QFETCH(QString, mass);
         QFETCH(QString, count);
         QFETCH(QString, exact);
-        QWidget* w = open(QStringLiteral("Шары"));
+        QWidget* w = open(u"Шары"_s);
         child<QRadioButton>(w, "Опция2")->click();
         QVERIFY(text(w, "Текст5").isEmpty());
         QVERIFY(text(w, "Текст3").isEmpty());
         QVERIFY(text(w, "Текст4").isEmpty());
         QVERIFY(child<QLineEdit>(w, "Текст6")->isVisibleTo(w));
-        QCOMPARE(child<QLabel>(w, "Метка8")->text(), QStringLiteral("Масса . . . . "));
+        QCOMPARE(child<QLabel>(w, "Метка8")->text(), u"Масса . . . . "_s);
         child<QLineEdit>(w, "Текст5")->setText(localized(mass));
         QCOMPARE(text(w, "Текст3"), count);
         QCOMPARE(text(w, "Текст6"), localized(exact));
-        QCOMPARE(text(w, "Текст4"), QStringLiteral("Шар 15  ГОСТ 7524-89"));
+        QCOMPARE(text(w, "Текст4"), u"Шар 15  ГОСТ 7524-89"_s);
 
         child<QRadioButton>(w, "Опция1")->click();
-        QCOMPARE(text(w, "Текст5"), QStringLiteral("1"));
+        QCOMPARE(text(w, "Текст5"), u"1"_s);
         QCOMPARE(text(w, "Текст3"), localized("0,014"));
         QVERIFY(child<QLineEdit>(w, "Текст6")->isHidden());
         QVERIFY(takeMessages().isEmpty());
@@ -317,33 +319,33 @@ private slots:
 
     void emptiedInputs()
     {
-        QWidget* w = open(QStringLiteral("Шары"));
+        QWidget* w = open(u"Шары"_s);
         child<QLineEdit>(w, "Текст1")->clear();
         QVERIFY(text(w, "Текст3").isEmpty());
-        QCOMPARE(text(w, "Текст4"), QStringLiteral("Шар 15  ГОСТ 7524-89"));
-        child<QLineEdit>(w, "Текст1")->setText(QStringLiteral("15"));
+        QCOMPARE(text(w, "Текст4"), u"Шар 15  ГОСТ 7524-89"_s);
+        child<QLineEdit>(w, "Текст1")->setText(u"15"_s);
         QCOMPARE(text(w, "Текст3"), localized("0,014"));
 
         child<QLineEdit>(w, "Текст5")->clear();
         QVERIFY(text(w, "Текст3").isEmpty());
         QVERIFY(text(w, "Текст4").isEmpty());
-        child<QLineEdit>(w, "Текст5")->setText(QStringLiteral("1"));
+        child<QLineEdit>(w, "Текст5")->setText(u"1"_s);
 
         // Deleting the group makes the designation unreadable.
         auto* group = child<QComboBox>(w, "Комбо1");
         group->lineEdit()->setFocus();
         group->lineEdit()->end(false);
-        typeKeys(group->lineEdit(), QStringLiteral("2\b"));
+        typeKeys(group->lineEdit(), u"2\b"_s);
         QVERIFY(group->currentText().isEmpty());
-        child<QLineEdit>(w, "Текст5")->setText(QStringLiteral("2"));
+        child<QLineEdit>(w, "Текст5")->setText(u"2"_s);
         QVERIFY(text(w, "Текст3").isEmpty());
         QVERIFY(text(w, "Текст4").isEmpty());
 
         // A diameter of 0 gives no count of balls.
         chooseGroup(w, 2);
         child<QRadioButton>(w, "Опция2")->click();
-        child<QLineEdit>(w, "Текст1")->setText(QStringLiteral("0"));
-        child<QLineEdit>(w, "Текст5")->setText(QStringLiteral("5"));
+        child<QLineEdit>(w, "Текст1")->setText(u"0"_s);
+        child<QLineEdit>(w, "Текст5")->setText(u"5"_s);
         QVERIFY(text(w, "Текст3").isEmpty());
         QVERIFY(text(w, "Текст6").isEmpty());
         QVERIFY(takeMessages().isEmpty());
@@ -351,46 +353,46 @@ private slots:
 
     void countBeyondPlainDecimalsGivesNothing()
     {
-        QWidget* w = open(QStringLiteral("Шары"));
-        child<QLineEdit>(w, "Текст5")->setText(QStringLiteral("99999999999999999999"));
+        QWidget* w = open(u"Шары"_s);
+        child<QLineEdit>(w, "Текст5")->setText(u"99999999999999999999"_s);
         QVERIFY(text(w, "Текст3").isEmpty());
         QVERIFY(text(w, "Текст4").isEmpty());
-        child<QLineEdit>(w, "Текст5")->setText(QStringLiteral("2"));
+        child<QLineEdit>(w, "Текст5")->setText(u"2"_s);
         QCOMPARE(text(w, "Текст3"), localized("0,028"));
     }
 
     void keyFilters()
     {
-        QWidget* w = open(QStringLiteral("Шары"));
+        QWidget* w = open(u"Шары"_s);
         auto* amount = child<QLineEdit>(w, "Текст5");
         amount->end(false);
-        typeKeys(amount, QStringLiteral(",2.a"));
-        QCOMPARE(amount->text(), QStringLiteral("12"));
+        typeKeys(amount, u",2.a"_s);
+        QCOMPARE(amount->text(), u"12"_s);
         child<QRadioButton>(w, "Опция2")->click();
         typeKeys(amount, localized("2,5x"));
         QCOMPARE(amount->text(), localized("2,5"));
         auto* diameter = child<QLineEdit>(w, "Текст1");
         diameter->end(false);
-        typeKeys(diameter, QStringLiteral("-a.5"));
-        QCOMPARE(diameter->text(), QStringLiteral("15.5"));
+        typeKeys(diameter, u"-a.5"_s);
+        QCOMPARE(diameter->text(), u"15.5"_s);
         auto* designation = child<QLineEdit>(w, "Текст4");
         designation->end(false);
-        typeKeys(designation, QStringLiteral("x"));
+        typeKeys(designation, u"x"_s);
         QVERIFY(!designation->text().endsWith(u'x'));
     }
 
     void onlyTheResultGoesToRegisterX()
     {
-        QWidget* w = open(QStringLiteral("Шары"));
-        auto* registerX = child<QLineEdit>(openWindow(QStringLiteral("Форма1")), "Поле1");
-        registerX->setText(QStringLiteral("3"));
+        QWidget* w = open(u"Шары"_s);
+        auto* registerX = child<QLineEdit>(openWindow(u"Форма1"_s), "Поле1");
+        registerX->setText(u"3"_s);
         section_test::doubleClick(w, "Текст4");
-        QCOMPARE(registerX->text(), QStringLiteral("3"));
+        QCOMPARE(registerX->text(), u"3"_s);
         section_test::doubleClick(w, "Текст3");
         QCOMPARE(registerX->text(), localized("0,014"));
         child<QLineEdit>(w, "Текст1")->clear();
         section_test::doubleClick(w, "Текст3");
-        QCOMPARE(takeMessageTexts(), QStringList { QStringLiteral("выполните сначала расчет!") });
+        QCOMPARE(takeMessageTexts(), QStringList { u"выполните сначала расчет!"_s });
         QCOMPARE(registerX->text(), localized("0,014"));
     }
 };

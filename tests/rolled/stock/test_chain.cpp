@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+using namespace Qt::StringLiterals;
+
 using testing_support::open;
 using testing_support::takeMessages;
 using testing_support::takeMessageTexts;
@@ -23,7 +25,7 @@ using section_test::localized;
 
 void chooseUnit(QWidget* w, const QString& unit) { testing_support::pickEntry(child<QComboBox>(w, "Комбо1"), unit); }
 
-void chooseMode(QWidget* w, int mode) { child<QRadioButton>(w, QStringLiteral("Опция%1").arg(mode))->click(); }
+void chooseMode(QWidget* w, int mode) { child<QRadioButton>(w, u"Опция%1"_s.arg(mode))->click(); }
 
 void enterLink(QWidget* w, const QString& a, const QString& b, const QString& d)
 {
@@ -42,19 +44,19 @@ QString askWhy(QWidget* w)
     const auto shown = takeMessages();
     if (shown.isEmpty())
         return QString();
-    if (shown.first().title != QStringLiteral("Нет результатов потому, что:"))
-        return QStringLiteral("wrong title: ") + shown.first().title;
+    if (shown.first().title != u"Нет результатов потому, что:"_s)
+        return u"wrong title: "_s + shown.first().title;
     return shown.first().text;
 }
 
 const QString kSeparatorCheck
-    = QStringLiteral(" - проверьте знак, отделяющий дробную часть.\nЧто Вы поставили точку или запятую?\n"
-                     "Убедитесь, что занесены исходные данные.");
-const QString kTooNarrow = QStringLiteral("ширина звена (B) должна быть \n - более 3 диаметров проволоки (D)");
-const QString kTooShort = QStringLiteral(" - длина звена (А) должна быть \nболее 4 диаметров проволоки (D)");
-const QString kMassSmall = QStringLiteral(" - занесенная масса очень мала,\nее величина менее массы одного звена");
-const QString kLengthSmall = QStringLiteral(" - общая длина цепи очень мала,\nее величина менее длины одного звена");
-const QString kCountZero = QStringLiteral(" - количество звеньев должно быть более 0");
+    = u" - проверьте знак, отделяющий дробную часть.\nЧто Вы поставили точку или запятую?\n"
+                     "Убедитесь, что занесены исходные данные."_s;
+const QString kTooNarrow = u"ширина звена (B) должна быть \n - более 3 диаметров проволоки (D)"_s;
+const QString kTooShort = u" - длина звена (А) должна быть \nболее 4 диаметров проволоки (D)"_s;
+const QString kMassSmall = u" - занесенная масса очень мала,\nее величина менее массы одного звена"_s;
+const QString kLengthSmall = u" - общая длина цепи очень мала,\nее величина менее длины одного звена"_s;
+const QString kCountZero = u" - количество звеньев должно быть более 0"_s;
 
 } // namespace
 
@@ -70,11 +72,11 @@ private slots:
     void linkMassAndUnits()
     {
         QVERIFY(qAbs(chainLinkMass(50, 34, 10) - 0.066215) < 5e-7);
-        QCOMPARE(chainUnitFactor(QStringLiteral("мм")).value(), 1.0);
-        QCOMPARE(chainUnitFactor(QStringLiteral("см")).value(), 0.1);
-        QCOMPARE(chainUnitFactor(QStringLiteral("дм")).value(), 0.01);
-        QCOMPARE(chainUnitFactor(QStringLiteral("м")).value(), 0.001);
-        QVERIFY(!chainUnitFactor(QStringLiteral("km")));
+        QCOMPARE(chainUnitFactor(u"мм"_s).value(), 1.0);
+        QCOMPARE(chainUnitFactor(u"см"_s).value(), 0.1);
+        QCOMPARE(chainUnitFactor(u"дм"_s).value(), 0.01);
+        QCOMPARE(chainUnitFactor(u"м"_s).value(), 0.001);
+        QVERIFY(!chainUnitFactor(u"km"_s));
     }
 
     void massRoundingBands_data()
@@ -184,25 +186,25 @@ private slots:
     {
         QFETCH(QString, given);
         QFETCH(QString, count);
-        QCOMPARE(chainWholeCount(localized(given)).value_or(QStringLiteral("-")), count);
+        QCOMPARE(chainWholeCount(localized(given)).value_or(u"-"_s), count);
     }
 
     void optionCaptionsShowWhole()
     {
-        section_test::verifyOptionCaptionsFit(testing_support::open(QStringLiteral("Цепь_к")));
+        section_test::verifyOptionCaptionsFit(testing_support::open(u"Цепь_к"_s));
     }
 
     void startState()
     {
-        QWidget* w = open(QStringLiteral("Цепь_к"));
+        QWidget* w = open(u"Цепь_к"_s);
         QVERIFY(child<QRadioButton>(w, "Опция1")->isChecked());
-        QCOMPARE(child<QComboBox>(w, "Комбо1")->currentText(), QStringLiteral("м"));
-        QCOMPARE(child<QLabel>(w, "Метка1")->text(), QStringLiteral("Масса цепи, кг"));
-        QCOMPARE(child<QLabel>(w, "Метка7")->text(), QStringLiteral("Число звеньев, шт."));
-        QCOMPARE(child<QLabel>(w, "Метка6")->text(), QStringLiteral("Масса цепи (уточненная), кг"));
-        QCOMPARE(child<QLabel>(w, "Метка5")->text(), QStringLiteral("Длина цепи, м"));
+        QCOMPARE(child<QComboBox>(w, "Комбо1")->currentText(), u"м"_s);
+        QCOMPARE(child<QLabel>(w, "Метка1")->text(), u"Масса цепи, кг"_s);
+        QCOMPARE(child<QLabel>(w, "Метка7")->text(), u"Число звеньев, шт."_s);
+        QCOMPARE(child<QLabel>(w, "Метка6")->text(), u"Масса цепи (уточненная), кг"_s);
+        QCOMPARE(child<QLabel>(w, "Метка5")->text(), u"Длина цепи, м"_s);
         for (int i = 1; i <= 7; ++i)
-            QVERIFY(child<QLineEdit>(w, QStringLiteral("Текст%1").arg(i))->text().isEmpty());
+            QVERIFY(child<QLineEdit>(w, u"Текст%1"_s.arg(i))->text().isEmpty());
         QVERIFY(child<QPushButton>(w, "Комманда1")->isVisible());
         QVERIFY(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(!w->windowIcon().pixmap(QSize(32, 32)).toImage().allGray());
@@ -266,7 +268,7 @@ private slots:
         QFETCH(QString, links);
         QFETCH(QString, mass);
         QFETCH(QString, length);
-        QWidget* w = open(QStringLiteral("Цепь_к"));
+        QWidget* w = open(u"Цепь_к"_s);
         chooseMode(w, mode);
         chooseUnit(w, unit);
         enterLink(w, "50", "34", "10");
@@ -309,11 +311,11 @@ private slots:
         QFETCH(QStringList, link);
         QFETCH(QString, given);
         QFETCH(QString, reason);
-        QWidget* w = open(QStringLiteral("Цепь_к"));
+        QWidget* w = open(u"Цепь_к"_s);
         chooseMode(w, mode);
         // A result first, so that a failure must also empty it.
         enterLink(w, "50", "34", "10");
-        child<QLineEdit>(w, "Текст1")->setText(QStringLiteral("151"));
+        child<QLineEdit>(w, "Текст1")->setText(u"151"_s);
         QVERIFY(!text(w, "Текст6").isEmpty());
         enterLink(w, link[0], link[1], link[2]);
         child<QLineEdit>(w, "Текст1")->setText(localized(given));
@@ -325,75 +327,75 @@ private slots:
 
     void countModeMakesTheGivenWhole()
     {
-        QWidget* w = open(QStringLiteral("Цепь_к"));
+        QWidget* w = open(u"Цепь_к"_s);
         enterLink(w, "50", "34", "10");
         child<QLineEdit>(w, "Текст1")->setText(localized("2,6"));
         chooseMode(w, 3);
-        QCOMPARE(text(w, "Текст1"), QStringLiteral("3"));
-        QCOMPARE(child<QLabel>(w, "Метка1")->text(), QStringLiteral("Количество звеньев, шт."));
+        QCOMPARE(text(w, "Текст1"), u"3"_s);
+        QCOMPARE(child<QLabel>(w, "Метка1")->text(), u"Количество звеньев, шт."_s);
         QCOMPARE(text(w, "Текст6"), localized("0,199"));
         QVERIFY(takeMessages().isEmpty());
 
         // A count typed with the wrong separator cannot be made whole.
         chooseMode(w, 1);
-        child<QLineEdit>(w, "Текст1")->setText(QStringLiteral("2;6"));
+        child<QLineEdit>(w, "Текст1")->setText(u"2;6"_s);
         chooseMode(w, 3);
         QCOMPARE(takeMessageTexts(),
-            QStringList { QStringLiteral(" - проверьте знак, отделяющий дробную часть.\n"
-                                         "Что Вы поставили точку или запятую?") });
-        QCOMPARE(text(w, "Текст1"), QStringLiteral("2;6"));
+            QStringList { u" - проверьте знак, отделяющий дробную часть.\n"
+                                         "Что Вы поставили точку или запятую?"_s });
+        QCOMPARE(text(w, "Текст1"), u"2;6"_s);
     }
 
     void unitChangeReadsTheGivenInTheNewUnit()
     {
-        QWidget* w = open(QStringLiteral("Цепь_к"));
+        QWidget* w = open(u"Цепь_к"_s);
         chooseMode(w, 2);
         enterLink(w, "50", "34", "10");
         child<QLineEdit>(w, "Текст1")->setText(localized("4,55"));
-        chooseUnit(w, QStringLiteral("дм"));
+        chooseUnit(w, u"дм"_s);
         QCOMPARE(text(w, "Текст1"), localized("4,55"));
-        QCOMPARE(child<QLabel>(w, "Метка1")->text(), QStringLiteral("Длина цепи, дм"));
-        QCOMPARE(child<QLabel>(w, "Метка5")->text(), QStringLiteral("Длина цепи (уточненная), дм"));
+        QCOMPARE(child<QLabel>(w, "Метка1")->text(), u"Длина цепи, дм"_s);
+        QCOMPARE(child<QLabel>(w, "Метка5")->text(), u"Длина цепи (уточненная), дм"_s);
         // 455 mm make 15 links of 470 mm over the end links.
-        QCOMPARE(text(w, "Текст5"), QStringLiteral("15"));
+        QCOMPARE(text(w, "Текст5"), u"15"_s);
         QCOMPARE(text(w, "Текст7"), localized("4,7"));
     }
 
     void keyFilters()
     {
-        QWidget* w = open(QStringLiteral("Цепь_к"));
+        QWidget* w = open(u"Цепь_к"_s);
         auto* given = child<QLineEdit>(w, "Текст1");
         typeKeys(given, localized("1x,5"));
         QCOMPARE(given->text(), localized("1,5"));
         chooseMode(w, 3);
-        QCOMPARE(given->text(), QStringLiteral("2"));
+        QCOMPARE(given->text(), u"2"_s);
         given->end(false);
-        typeKeys(given, QStringLiteral(",.4"));
-        QCOMPARE(given->text(), QStringLiteral("24"));
+        typeKeys(given, u",.4"_s);
+        QCOMPARE(given->text(), u"24"_s);
         auto* wire = child<QLineEdit>(w, "Текст4");
-        typeKeys(wire, QStringLiteral("1-0.5"));
-        QCOMPARE(wire->text(), QStringLiteral("10.5"));
+        typeKeys(wire, u"1-0.5"_s);
+        QCOMPARE(wire->text(), u"10.5"_s);
         enterLink(w, "50", "34", "10");
         auto* mass = child<QLineEdit>(w, "Текст6");
         const QString before = mass->text();
         QVERIFY(!before.isEmpty());
         mass->end(false);
-        typeKeys(mass, QStringLiteral("9"));
+        typeKeys(mass, u"9"_s);
         QCOMPARE(mass->text(), before);
-        typeKeys(mass, QStringLiteral("\b"));
+        typeKeys(mass, u"\b"_s);
         QCOMPARE(mass->text(), before.chopped(1));
     }
 
     void doubleClickSendsToRegisterX()
     {
-        QWidget* w = open(QStringLiteral("Цепь_к"));
-        auto* registerX = child<QLineEdit>(openWindow(QStringLiteral("Форма1")), "Поле1");
-        registerX->setText(QStringLiteral("7"));
+        QWidget* w = open(u"Цепь_к"_s);
+        auto* registerX = child<QLineEdit>(openWindow(u"Форма1"_s), "Поле1");
+        registerX->setText(u"7"_s);
         section_test::doubleClick(w, "Текст7");
-        QCOMPARE(takeMessageTexts(), QStringList { QStringLiteral("выполните сначала расчет!") });
-        QCOMPARE(registerX->text(), QStringLiteral("7"));
+        QCOMPARE(takeMessageTexts(), QStringList { u"выполните сначала расчет!"_s });
+        QCOMPARE(registerX->text(), u"7"_s);
         enterLink(w, "50", "34", "10");
-        child<QLineEdit>(w, "Текст1")->setText(QStringLiteral("10"));
+        child<QLineEdit>(w, "Текст1")->setText(u"10"_s);
         const QList<std::pair<const char*, QString>> boxes
             = { { "Текст5", "151" }, { "Текст6", "10" }, { "Текст7", localized("4,55") } };
         for (const auto& [box, value] : boxes) {

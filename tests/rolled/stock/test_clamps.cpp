@@ -9,12 +9,14 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 Q_DECLARE_METATYPE(ClampsFailure)
 
 namespace {
 
-ClampsInput inputFor(const QString& diameter, const QString& material = QStringLiteral("сталь"),
-                     const QString& count = QStringLiteral("1"))
+ClampsInput inputFor(const QString& diameter, const QString& material = u"сталь"_s,
+                     const QString& count = u"1"_s)
 {
     return ClampsInput { diameter, material, count };
 }
@@ -48,8 +50,8 @@ private slots:
     {
         const QStringList diameters = clampDiameters();
         QCOMPARE(diameters.size(), 55);
-        QCOMPARE(diameters.first(), QStringLiteral("14"));
-        QCOMPARE(diameters.last(), QStringLiteral("540"));
+        QCOMPARE(diameters.first(), u"14"_s);
+        QCOMPARE(diameters.last(), u"540"_s);
         double previous = 0;
         for (const QString& d : diameters) {
             const std::optional<ClampSize> s = clampSize(d);
@@ -59,7 +61,7 @@ private slots:
             QVERIFY2(QList<double>({ 6, 8, 10, 12, 16, 20, 24 }).contains(s->m), qPrintable(d));
             QVERIFY2(s->h - s->d / 2 - s->m >= s->b, qPrintable(d));
         }
-        QVERIFY(!clampSize(QStringLiteral("15")));
+        QVERIFY(!clampSize(u"15"_s));
         QVERIFY(!clampSize(QString()));
     }
 
@@ -115,7 +117,7 @@ private slots:
         QCOMPARE(out.failure, ClampsFailure::None);
         if (!labels.isEmpty())
             QCOMPARE(QStringList(out.labels.begin(), out.labels.end()), labels);
-        QCOMPARE(out.designation, QStringLiteral("Хомут %1 ГОСТ 24137-80").arg(diameter));
+        QCOMPARE(out.designation, u"Хомут %1 ГОСТ 24137-80"_s.arg(diameter));
         QCOMPARE(out.mass, mass);
     }
 
@@ -128,7 +130,7 @@ private slots:
             const ClampSize s = *clampSize(d);
             const Reckoned r = reckon(s, pitches[threads.indexOf(s.m)]);
             const ClampsOutcome out = computeClamps(inputFor(d));
-            QCOMPARE(out.labels[5], QStringLiteral("L развертки = %1").arg(std::lround(r.length)));
+            QCOMPARE(out.labels[5], u"L развертки = %1"_s.arg(std::lround(r.length)));
             double mass = 7.85 * r.volume / 1e6;
             QCOMPARE(out.mass, formatNumber(RoundSignificant(mass)));
         }
@@ -155,8 +157,8 @@ private slots:
         const ClampsOutcome out = computeClamps(inputFor("16", material, count));
         QCOMPARE(out.failure, failure);
         QVERIFY(out.mass.isEmpty());
-        QCOMPARE(out.designation, QStringLiteral("Хомут 16 ГОСТ 24137-80"));
-        QCOMPARE(out.labels[0], QStringLiteral("ф16"));
+        QCOMPARE(out.designation, u"Хомут 16 ГОСТ 24137-80"_s);
+        QCOMPARE(out.labels[0], u"ф16"_s);
     }
 };
 

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+using namespace Qt::StringLiterals;
+
 using testing_support::clickEntry;
 using testing_support::open;
 using testing_support::pickEntry;
@@ -21,15 +23,15 @@ using testing_support::typeKeys;
 
 namespace {
 
-QLineEdit* box(QWidget* w, int n) { return child<QLineEdit>(w, QStringLiteral("Текст%1").arg(n)); }
-QComboBox* materialBox(QWidget* w) { return child<QComboBox>(w, QStringLiteral("Комбо5")); }
-QListWidget* sizeList(QWidget* w) { return child<QListWidget>(w, QStringLiteral("Список1")); }
+QLineEdit* box(QWidget* w, int n) { return child<QLineEdit>(w, u"Текст%1"_s.arg(n)); }
+QComboBox* materialBox(QWidget* w) { return child<QComboBox>(w, u"Комбо5"_s); }
+QListWidget* sizeList(QWidget* w) { return child<QListWidget>(w, u"Список1"_s); }
 
 QStringList marks(QWidget* w)
 {
     QStringList texts;
     for (int i = 0; i < 6; ++i)
-        texts << child<QLabel>(w, QStringLiteral("Метка0(%1)").arg(i))->text();
+        texts << child<QLabel>(w, u"Метка0(%1)"_s.arg(i))->text();
     return texts;
 }
 
@@ -56,17 +58,17 @@ private slots:
 
     void opening()
     {
-        QWidget* w = open(QStringLiteral("Homut"));
-        QCOMPARE(w->windowTitle(), QStringLiteral("Хомуты"));
+        QWidget* w = open(u"Homut"_s);
+        QCOMPARE(w->windowTitle(), u"Хомуты"_s);
         QVERIFY(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QCOMPARE(sizeList(w)->count(), 55);
-        QCOMPARE(sizeList(w)->currentItem()->text(), QStringLiteral("14"));
-        QCOMPARE(box(w, 1)->text(), QStringLiteral("1"));
-        QCOMPARE(materialBox(w)->currentText(), QStringLiteral("сталь"));
+        QCOMPARE(sizeList(w)->currentItem()->text(), u"14"_s);
+        QCOMPARE(box(w, 1)->text(), u"1"_s);
+        QCOMPARE(materialBox(w)->currentText(), u"сталь"_s);
         QCOMPARE(materialBox(w)->count(), 4);
         QCOMPARE(marks(w), QStringList({ "ф14", "38", "M6", "20", "25", "L развертки = 81" }));
-        QCOMPARE(box(w, 2)->text(), QStringLiteral("0,01563"));
-        QCOMPARE(box(w, 3)->text(), QStringLiteral("Хомут 14 ГОСТ 24137-80"));
+        QCOMPARE(box(w, 2)->text(), u"0,01563"_s);
+        QCOMPARE(box(w, 3)->text(), u"Хомут 14 ГОСТ 24137-80"_s);
         QVERIFY(testing_support::takeMessages().isEmpty());
     }
 
@@ -91,14 +93,14 @@ private slots:
         QFETCH(QString, count);
         QFETCH(QString, length);
         QFETCH(QString, mass);
-        QWidget* w = open(QStringLiteral("Homut"));
+        QWidget* w = open(u"Homut"_s);
         clickEntry(sizeList(w), diameter);
         pickEntry(materialBox(w), material);
         retype(box(w, 1), count);
         QCOMPARE(marks(w).first(), u'ф' + diameter);
         QCOMPARE(marks(w).last(), length);
         QCOMPARE(box(w, 2)->text(), mass);
-        QCOMPARE(box(w, 3)->text(), QStringLiteral("Хомут %1 ГОСТ 24137-80").arg(diameter));
+        QCOMPARE(box(w, 3)->text(), u"Хомут %1 ГОСТ 24137-80"_s.arg(diameter));
     }
 
     // A density typed as steel's gives steel's mass; one that is no number
@@ -115,13 +117,13 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, mass);
-        QWidget* w = open(QStringLiteral("Homut"));
-        clickEntry(sizeList(w), QStringLiteral("22"));
+        QWidget* w = open(u"Homut"_s);
+        clickEntry(sizeList(w), u"22"_s);
         retype(materialBox(w), typed);
         QCOMPARE(materialBox(w)->currentText(), typed);
         QCOMPARE(box(w, 2)->text(), mass);
-        QCOMPARE(marks(w).first(), QStringLiteral("ф22"));
-        QCOMPARE(box(w, 3)->text(), QStringLiteral("Хомут 22 ГОСТ 24137-80"));
+        QCOMPARE(marks(w).first(), u"ф22"_s);
+        QCOMPARE(box(w, 3)->text(), u"Хомут 22 ГОСТ 24137-80"_s);
         QVERIFY(testing_support::takeMessages().isEmpty());
     }
 
@@ -137,17 +139,17 @@ private slots:
     void countWithoutMass()
     {
         QFETCH(QString, pasted);
-        QWidget* w = open(QStringLiteral("Homut"));
+        QWidget* w = open(u"Homut"_s);
         if (pasted.isEmpty())
             retype(box(w, 1), QString());
         else
             testing_support::pasteText(box(w, 1), pasted);
         QVERIFY(box(w, 2)->text().isEmpty());
-        clickEntry(sizeList(w), QStringLiteral("60"));
+        clickEntry(sizeList(w), u"60"_s);
         QVERIFY(box(w, 2)->text().isEmpty());
         QCOMPARE(marks(w), QStringList({ "ф60", "100", "M10", "70", "40", "L развертки = 230" }));
-        QCOMPARE(box(w, 3)->text(), QStringLiteral("Хомут 60 ГОСТ 24137-80"));
-        retype(box(w, 1), QStringLiteral("2"));
+        QCOMPARE(box(w, 3)->text(), u"Хомут 60 ГОСТ 24137-80"_s);
+        retype(box(w, 1), u"2"_s);
         QVERIFY(!box(w, 2)->text().isEmpty());
         QVERIFY(testing_support::takeMessages().isEmpty());
     }
@@ -165,26 +167,26 @@ private slots:
     {
         QFETCH(QString, outcome);
         QTemporaryDir dir;
-        const QString file = outcome == QStringLiteral("failed") ? dir.path() + QStringLiteral("/none/sketch.pdf")
-                                                                : dir.path() + QStringLiteral("/sketch.pdf");
+        const QString file = outcome == u"failed"_s ? dir.path() + u"/none/sketch.pdf"_s
+                                                                : dir.path() + u"/sketch.pdf"_s;
         setPrintDialogHook([&](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(file);
-            return outcome != QStringLiteral("cancelled");
+            return outcome != u"cancelled"_s;
         });
-        QWidget* w = open(QStringLiteral("Homut"));
+        QWidget* w = open(u"Homut"_s);
         const QSize size = w->size();
-        QTest::mouseClick(child<QPushButton>(w, QStringLiteral("Комманда2")), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(w, u"Комманда2"_s), Qt::LeftButton);
         const QList<ShownMessage> messages = testing_support::takeMessages();
         QCOMPARE(messages.size(), 1);
-        QCOMPARE(messages[0].title, QStringLiteral("Внимание ..."));
-        QCOMPARE(messages[0].text == QStringLiteral("эскиз отправлен на принтер"), outcome == QStringLiteral("printed"));
-        QCOMPARE(QFile(file).size() > 0, outcome == QStringLiteral("printed"));
+        QCOMPARE(messages[0].title, u"Внимание ..."_s);
+        QCOMPARE(messages[0].text == u"эскиз отправлен на принтер"_s, outcome == u"printed"_s);
+        QCOMPARE(QFile(file).size() > 0, outcome == u"printed"_s);
         QVERIFY(sizeList(w)->isVisibleTo(w));
-        QVERIFY(child<QLabel>(w, QStringLiteral("Метка10"))->isVisibleTo(w));
+        QVERIFY(child<QLabel>(w, u"Метка10"_s)->isVisibleTo(w));
         QCOMPARE(w->palette().color(QPalette::Window), QColor(245, 250, 250));
         QCOMPARE(w->size(), size);
-        QCOMPARE(box(w, 2)->text(), QStringLiteral("0,01563"));
+        QCOMPARE(box(w, 2)->text(), u"0,01563"_s);
     }
 };
 

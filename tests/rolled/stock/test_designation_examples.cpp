@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+using namespace Qt::StringLiterals;
+
 using testing_support::open;
 
 namespace {
@@ -19,7 +21,7 @@ QStringList shownPictures(QWidget* w)
 {
     QStringList shown;
     for (int i = 1; i <= 5; ++i) {
-        auto* image = child<QLabel>(w, QStringLiteral("Изображение%1").arg(i));
+        auto* image = child<QLabel>(w, u"Изображение%1"_s.arg(i));
         if (!image->isHidden())
             shown << image->objectName();
     }
@@ -53,18 +55,17 @@ private slots:
 
     void startState()
     {
-        QWidget* w = open(QStringLiteral("Primer_o"));
-        const QString title = QStringLiteral(
-            "Обозначение горячекатаного сортового и фасонного проката общего и специального обозначения из "
-            "стали углеродистой обыкновенного качества по ГОСТ 535-88.");
+        QWidget* w = open(u"Primer_o"_s);
+        const QString title = u"Обозначение горячекатаного сортового и фасонного проката общего и специального обозначения из "
+            "стали углеродистой обыкновенного качества по ГОСТ 535-88."_s;
         QCOMPARE(w->windowTitle(), title);
         QCOMPARE(label(w, "Метка1"), title);
-        QCOMPARE(child<QComboBox>(w, "Комбо1")->currentText(), QStringLiteral("Ст0"));
-        QCOMPARE(child<QComboBox>(w, "Комбо2")->currentText(), QStringLiteral("прокат круглый"));
-        QCOMPARE(label(w, "Метка15"), QStringLiteral("ГОСТ 2590-88"));
-        QCOMPARE(label(w, "Метка16"), QStringLiteral("для применения без обработки поверхности"));
+        QCOMPARE(child<QComboBox>(w, "Комбо1")->currentText(), u"Ст0"_s);
+        QCOMPARE(child<QComboBox>(w, "Комбо2")->currentText(), u"прокат круглый"_s);
+        QCOMPARE(label(w, "Метка15"), u"ГОСТ 2590-88"_s);
+        QCOMPARE(label(w, "Метка16"), u"для применения без обработки поверхности"_s);
         QCOMPARE(label(w, "Метка20"), QString::fromUtf16(designationExamples()[0].text));
-        QCOMPARE(shownPictures(w), QStringList { QStringLiteral("Изображение1") });
+        QCOMPARE(shownPictures(w), QStringList { u"Изображение1"_s });
         QVERIFY(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(!w->windowIcon().pixmap(QSize(32, 32)).toImage().allGray());
     }
@@ -86,7 +87,7 @@ private slots:
     {
         QFETCH(QString, product);
         QFETCH(QString, standard);
-        QWidget* w = open(QStringLiteral("Primer_o"));
+        QWidget* w = open(u"Primer_o"_s);
         choose(child<QComboBox>(w, "Комбо2"), product);
         QCOMPARE(label(w, "Метка15"), standard);
     }
@@ -104,7 +105,7 @@ private slots:
     {
         QFETCH(QString, group);
         QFETCH(QString, meaning);
-        QWidget* w = open(QStringLiteral("Primer_o"));
+        QWidget* w = open(u"Primer_o"_s);
         choose(child<QComboBox>(w, "Комбо3"), group);
         QCOMPARE(label(w, "Метка16"), meaning);
     }
@@ -123,30 +124,30 @@ private slots:
     {
         QFETCH(int, index);
         QFETCH(QString, grade);
-        QWidget* w = open(QStringLiteral("Primer_o"));
+        QWidget* w = open(u"Primer_o"_s);
         // Start from another example so that its picture must go away.
         choose(child<QComboBox>(w, "Комбо4"), QString::fromUtf16(designationExamples()[(index + 2) % 5].name));
         choose(child<QComboBox>(w, "Комбо4"), QString::fromUtf16(designationExamples()[index].name));
-        QVERIFY(label(w, "Метка20").contains(QStringLiteral("марки ") + grade));
-        QCOMPARE(shownPictures(w), QStringList { QStringLiteral("Изображение%1").arg(index + 1) });
-        const QPixmap drawn = child<QLabel>(w, QStringLiteral("Изображение%1").arg(index + 1))->pixmap();
+        QVERIFY(label(w, "Метка20").contains(u"марки "_s + grade));
+        QCOMPARE(shownPictures(w), QStringList { u"Изображение%1"_s.arg(index + 1) });
+        const QPixmap drawn = child<QLabel>(w, u"Изображение%1"_s.arg(index + 1))->pixmap();
         QCOMPARE(drawn.size(), QSize(280, 40));
     }
 
     void angleExampleTextAsWritten()
     {
-        QWidget* w = open(QStringLiteral("Primer_o"));
-        choose(child<QComboBox>(w, "Комбо4"), QStringLiteral("Уголок по ГОСТ 8509-86"));
+        QWidget* w = open(u"Primer_o"_s);
+        choose(child<QComboBox>(w, "Комбо4"), u"Уголок по ГОСТ 8509-86"_s);
         QCOMPARE(label(w, "Метка20"),
-            QStringLiteral("Уголок горячекатаный равнополочный размером 50х50х3 мм высокой точности прокатки "
-                           "(А) по ГОСТ 8509, марки Ст3сп, категории 2."));
+            u"Уголок горячекатаный равнополочный размером 50х50х3 мм высокой точности прокатки "
+                           "(А) по ГОСТ 8509, марки Ст3сп, категории 2."_s);
     }
 
     void gradeChangesNothing()
     {
-        QWidget* w = open(QStringLiteral("Primer_o"));
+        QWidget* w = open(u"Primer_o"_s);
         const QStringList before = windowState(w);
-        choose(child<QComboBox>(w, "Комбо1"), QStringLiteral("Ст6сп"));
+        choose(child<QComboBox>(w, "Комбо1"), u"Ст6сп"_s);
         QCOMPARE(windowState(w), before);
     }
 
@@ -155,19 +156,19 @@ private slots:
     // chosen.
     void typedTextShowsNothingOfAnotherEntry()
     {
-        QWidget* w = open(QStringLiteral("Primer_o"));
+        QWidget* w = open(u"Primer_o"_s);
         auto* products = child<QComboBox>(w, "Комбо2");
         products->lineEdit()->selectAll();
-        testing_support::typeKeys(products->lineEdit(), QStringLiteral("швел"));
+        testing_support::typeKeys(products->lineEdit(), u"швел"_s);
         QCOMPARE(label(w, "Метка15"), QString());
 
         auto* examples = child<QComboBox>(w, "Комбо4");
         examples->lineEdit()->selectAll();
-        testing_support::typeKeys(examples->lineEdit(), QStringLiteral("Рельс"));
+        testing_support::typeKeys(examples->lineEdit(), u"Рельс"_s);
         QCOMPARE(label(w, "Метка20"), QString());
         QCOMPARE(shownPictures(w), QStringList());
-        testing_support::typeKeys(examples->lineEdit(), QStringLiteral(" по ГОСТ 19240-73"));
-        QCOMPARE(examples->currentIndex(), examples->findText(QStringLiteral("Рельс по ГОСТ 19240-73")));
+        testing_support::typeKeys(examples->lineEdit(), u" по ГОСТ 19240-73"_s);
+        QCOMPARE(examples->currentIndex(), examples->findText(u"Рельс по ГОСТ 19240-73"_s));
         QVERIFY(!label(w, "Метка20").isEmpty());
         QCOMPARE(shownPictures(w).size(), 1);
     }

@@ -5,6 +5,8 @@
 #include "rolled/stock/meshes_table.h"
 #include "tests/support/test_core.h"
 
+using namespace Qt::StringLiterals;
+
 Q_DECLARE_METATYPE(MeshesFailure)
 
 namespace {
@@ -146,9 +148,9 @@ private slots:
 
     void coatings()
     {
-        QCOMPARE(meshCoating(0), QStringLiteral("цинком"));
-        QCOMPARE(meshCoating(2), QStringLiteral("цинком и полимером"));
-        QCOMPARE(meshCoating(3), QStringLiteral("сплавом цинка с алюминием и мишметаллом и полимером"));
+        QCOMPARE(meshCoating(0), u"цинком"_s);
+        QCOMPARE(meshCoating(2), u"цинком и полимером"_s);
+        QCOMPARE(meshCoating(3), u"сплавом цинка с алюминием и мишметаллом и полимером"_s);
         QVERIFY(meshCoating(4).isEmpty());
     }
 

@@ -9,16 +9,18 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+using namespace Qt::StringLiterals;
+
 using testing_support::open;
 using testing_support::pickEntry;
 using testing_support::typeKeys;
 
 namespace {
 
-QComboBox* list(QWidget* w, int n) { return child<QComboBox>(w, QStringLiteral("Комбо%1").arg(n)); }
-QLineEdit* box(QWidget* w, int n) { return child<QLineEdit>(w, QStringLiteral("Текст%1").arg(n)); }
-QLabel* label(QWidget* w, int n) { return child<QLabel>(w, QStringLiteral("Метка%1").arg(n)); }
-QLabel* thumbnail(QWidget* w, int i) { return child<QLabel>(w, QStringLiteral("И_0(%1)").arg(i)); }
+QComboBox* list(QWidget* w, int n) { return child<QComboBox>(w, u"Комбо%1"_s.arg(n)); }
+QLineEdit* box(QWidget* w, int n) { return child<QLineEdit>(w, u"Текст%1"_s.arg(n)); }
+QLabel* label(QWidget* w, int n) { return child<QLabel>(w, u"Метка%1"_s.arg(n)); }
+QLabel* thumbnail(QWidget* w, int i) { return child<QLabel>(w, u"И_0(%1)"_s.arg(i)); }
 
 QStringList items(QComboBox* combo)
 {
@@ -43,26 +45,26 @@ void retype(QWidget* field, const QString& text)
 
 bool showsSketch(QWidget* w, int sketch)
 {
-    const QPixmap shown = child<QLabel>(w, QStringLiteral("Рисунок2"))->pixmap();
+    const QPixmap shown = child<QLabel>(w, u"Рисунок2"_s)->pixmap();
     return !shown.isNull()
         && shown.toImage()
-        == picture(QStringLiteral(":/rolled/mesh_sketch%1.svg").arg(sketch), shown.size()).toImage();
+        == picture(u":/rolled/mesh_sketch%1.svg"_s.arg(sketch), shown.size()).toImage();
 }
 
 // Everything a standard's choice sets.
 QStringList state(QWidget* w)
 {
     QStringList s;
-    s << list(w, 6)->currentText() << child<QPlainTextEdit>(w, QStringLiteral("Текст4"))->toPlainText()
-      << child<QPlainTextEdit>(w, QStringLiteral("Текст4_1"))->toPlainText() << label(w, 3)->text() << label(w, 4)->text()
+    s << list(w, 6)->currentText() << child<QPlainTextEdit>(w, u"Текст4"_s)->toPlainText()
+      << child<QPlainTextEdit>(w, u"Текст4_1"_s)->toPlainText() << label(w, 3)->text() << label(w, 4)->text()
       << items(list(w, 1)).join(u'|') << list(w, 1)->currentText() << items(list(w, 2)).join(u'|')
       << list(w, 2)->currentText() << QString::number(list(w, 3)->isVisibleTo(w)) << items(list(w, 3)).join(u'|')
       << list(w, 3)->currentText() << QString::number(label(w, 8)->isVisibleTo(w)) << label(w, 8)->text()
       << box(w, 1)->text();
-    const QPoint frame = child<QWidget>(w, QStringLiteral("ПР1"))->geometry().center();
+    const QPoint frame = child<QWidget>(w, u"ПР1"_s)->geometry().center();
     for (int i = 0; i < 7; ++i) {
         if (thumbnail(w, i)->geometry().contains(frame))
-            s << QStringLiteral("frame on %1").arg(i);
+            s << u"frame on %1"_s.arg(i);
     }
     return s;
 }
@@ -80,16 +82,16 @@ private slots:
 
     void opening()
     {
-        QWidget* w = open(QStringLiteral("Setki"));
-        QCOMPARE(w->windowTitle(), QStringLiteral("Сетки"));
+        QWidget* w = open(u"Setki"_s);
+        QCOMPARE(w->windowTitle(), u"Сетки"_s);
         QVERIFY(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         const QStringList s = state(w);
-        QCOMPARE(s[0], QStringLiteral("  3187-76"));
-        QCOMPARE(s.last(), QStringLiteral("frame on 0"));
-        QCOMPARE(list(w, 1)->currentText(), QStringLiteral("П"));
-        QCOMPARE(list(w, 2)->currentText(), QStringLiteral("П24"));
-        QCOMPARE(box(w, 2)->text(), QStringLiteral("1"));
-        QCOMPARE(box(w, 1)->text(), QStringLiteral("3,49"));
+        QCOMPARE(s[0], u"  3187-76"_s);
+        QCOMPARE(s.last(), u"frame on 0"_s);
+        QCOMPARE(list(w, 1)->currentText(), u"П"_s);
+        QCOMPARE(list(w, 2)->currentText(), u"П24"_s);
+        QCOMPARE(box(w, 2)->text(), u"1"_s);
+        QCOMPARE(box(w, 1)->text(), u"3,49"_s);
         QVERIFY(!list(w, 3)->isVisibleTo(w));
         QVERIFY(!label(w, 7)->isVisibleTo(w));
         QVERIFY(showsSketch(w, 0));
@@ -120,13 +122,13 @@ private slots:
         QFETCH(QString, second);
         QFETCH(QString, third);
         QFETCH(int, sketch);
-        QWidget* w = open(QStringLiteral("Setki"));
+        QWidget* w = open(u"Setki"_s);
         pickEntry(list(w, 6), standard);
         const QStringList byList = state(w);
         pickEntry(list(w, 6), 0);
         clickThumbnail(w, standard);
         QCOMPARE(state(w), byList);
-        QCOMPARE(byList.last(), QStringLiteral("frame on %1").arg(standard));
+        QCOMPARE(byList.last(), u"frame on %1"_s.arg(standard));
         QCOMPARE(label(w, 3)->text() + u'|' + label(w, 4)->text(), captions);
         if (!firsts.isEmpty())
             QCOMPARE(items(list(w, 1)).join(u'|'), firsts);
@@ -137,7 +139,7 @@ private slots:
             QCOMPARE(list(w, 3)->currentText(), third);
         QCOMPARE(label(w, 8)->isVisibleTo(w), standard == 6);
         if (standard == 6)
-            QCOMPARE(label(w, 8)->text(), QStringLiteral("цинком"));
+            QCOMPARE(label(w, 8)->text(), u"цинком"_s);
         QVERIFY(showsSketch(w, sketch));
         QVERIFY(!box(w, 1)->text().isEmpty());
     }
@@ -147,24 +149,24 @@ private slots:
     // away.
     void choosingAgainResets()
     {
-        QWidget* w = open(QStringLiteral("Setki"));
+        QWidget* w = open(u"Setki"_s);
         clickThumbnail(w, 4);
-        pickEntry(list(w, 3), QStringLiteral("квадратная"));
-        QCOMPARE(items(list(w, 1)).join(u'|'), QStringLiteral("10|12|15|20|25|35|45|50|60|80|100"));
-        QCOMPARE(list(w, 1)->currentText(), QStringLiteral("10"));
+        pickEntry(list(w, 3), u"квадратная"_s);
+        QCOMPARE(items(list(w, 1)).join(u'|'), u"10|12|15|20|25|35|45|50|60|80|100"_s);
+        QCOMPARE(list(w, 1)->currentText(), u"10"_s);
         QVERIFY(showsSketch(w, 9));
-        pickEntry(list(w, 1), QStringLiteral("45"));
+        pickEntry(list(w, 1), u"45"_s);
         clickThumbnail(w, 4);
-        QCOMPARE(list(w, 3)->currentText(), QStringLiteral("ромбическая"));
-        QCOMPARE(list(w, 1)->currentText(), QStringLiteral("5"));
-        QCOMPARE(list(w, 2)->currentText(), QStringLiteral("1,2"));
+        QCOMPARE(list(w, 3)->currentText(), u"ромбическая"_s);
+        QCOMPARE(list(w, 1)->currentText(), u"5"_s);
+        QCOMPARE(list(w, 2)->currentText(), u"1,2"_s);
         clickThumbnail(w, 6);
         pickEntry(list(w, 6), 0);
         QVERIFY(!list(w, 3)->isVisibleTo(w));
         QVERIFY(!label(w, 8)->isVisibleTo(w));
-        QCOMPARE(label(w, 3)->text(), QStringLiteral("Тип"));
-        QCOMPARE(label(w, 4)->text(), QStringLiteral("Условное обозначение"));
-        QCOMPARE(items(list(w, 1)).join(u'|'), QStringLiteral("П|С|СД"));
+        QCOMPARE(label(w, 3)->text(), u"Тип"_s);
+        QCOMPARE(label(w, 4)->text(), u"Условное обозначение"_s);
+        QCOMPARE(items(list(w, 1)).join(u'|'), u"П|С|СД"_s);
     }
 
     // Masses with every choice made with the mouse and the area typed.
@@ -197,7 +199,7 @@ private slots:
         QFETCH(QString, second);
         QFETCH(QString, area);
         QFETCH(QString, mass);
-        QWidget* w = open(QStringLiteral("Setki"));
+        QWidget* w = open(u"Setki"_s);
         pickEntry(list(w, 6), standard);
         if (!third.isEmpty())
             pickEntry(list(w, 3), third);
@@ -210,16 +212,16 @@ private slots:
     // The coating alone recomputes the mass with its key set.
     void coatingRecomputes()
     {
-        QWidget* w = open(QStringLiteral("Setki"));
+        QWidget* w = open(u"Setki"_s);
         pickEntry(list(w, 6), 6);
-        pickEntry(list(w, 1), QStringLiteral("80"));
-        pickEntry(list(w, 2), QStringLiteral("2,5"));
-        QCOMPARE(box(w, 1)->text(), QStringLiteral("1,6"));
-        pickEntry(list(w, 3), QStringLiteral("ЦП"));
-        QCOMPARE(label(w, 8)->text(), QStringLiteral("цинком и полимером"));
-        QCOMPARE(list(w, 1)->currentText(), QStringLiteral("80"));
-        QCOMPARE(list(w, 2)->currentText(), QStringLiteral("2,5"));
-        QCOMPARE(box(w, 1)->text(), QStringLiteral("1,77"));
+        pickEntry(list(w, 1), u"80"_s);
+        pickEntry(list(w, 2), u"2,5"_s);
+        QCOMPARE(box(w, 1)->text(), u"1,6"_s);
+        pickEntry(list(w, 3), u"ЦП"_s);
+        QCOMPARE(label(w, 8)->text(), u"цинком и полимером"_s);
+        QCOMPARE(list(w, 1)->currentText(), u"80"_s);
+        QCOMPARE(list(w, 2)->currentText(), u"2,5"_s);
+        QCOMPARE(box(w, 1)->text(), u"1,77"_s);
     }
 
     // Typed texts that make no key, and areas that give no mass, leave the
@@ -241,12 +243,12 @@ private slots:
         QFETCH(int, standard);
         QFETCH(int, field);
         QFETCH(QString, typed);
-        QWidget* w = open(QStringLiteral("Setki"));
+        QWidget* w = open(u"Setki"_s);
         pickEntry(list(w, 6), standard);
         QVERIFY(!box(w, 1)->text().isEmpty());
         retype(field ? static_cast<QWidget*>(list(w, field)) : box(w, 2), typed);
         QVERIFY(box(w, 1)->text().isEmpty());
-        retype(box(w, 2), QStringLiteral("2"));
+        retype(box(w, 2), u"2"_s);
         QVERIFY(box(w, 1)->text().isEmpty() == (field != 0));
         QVERIFY(testing_support::takeMessages().isEmpty());
     }
@@ -255,12 +257,12 @@ private slots:
     // has its diameters.
     void shapeTakesNoText()
     {
-        QWidget* w = open(QStringLiteral("Setki"));
+        QWidget* w = open(u"Setki"_s);
         clickThumbnail(w, 4);
         QVERIFY(!list(w, 3)->isEditable());
-        typeKeys(list(w, 3), QStringLiteral("x"));
-        QCOMPARE(list(w, 3)->currentText(), QStringLiteral("ромбическая"));
-        for (const QString& number : { QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("8") }) {
+        typeKeys(list(w, 3), u"x"_s);
+        QCOMPARE(list(w, 3)->currentText(), u"ромбическая"_s);
+        for (const QString& number : { u"5"_s, u"6"_s, u"8"_s }) {
             pickEntry(list(w, 1), number);
             QVERIFY(list(w, 2)->count() > 0);
             QVERIFY(!box(w, 1)->text().isEmpty());
