@@ -1,7 +1,6 @@
 #include "common/ui/controls_ui.h"
 
 #include "common/ui/form_ui.h"
-#include "common/ui/frame_box_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/ui/send_to_x_ui.h"
 
@@ -143,24 +142,6 @@ void fitCaptionGroup(const QList<QWidget*>& controls, const CaptionTexts& texts)
     }
 }
 
-QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
-                         int height)
-{
-    auto* option = makeControl<QRadioButton>(parent, name);
-    option->setText(text);
-    placeTw(option, left, top, width, height);
-    return option;
-}
-
-QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& title, int left, int top, int width,
-                     int height)
-{
-    auto* frame = makeControl<FrameBox>(parent, name);
-    frame->setTitle(title);
-    placeTw(frame, left, top, width, height);
-    return frame;
-}
-
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
                         int height)
 {
@@ -168,13 +149,6 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& tex
     button->setText(text);
     placeTw(button, left, top, width, height);
     return button;
-}
-
-QPushButton* makeExitButton(QWidget* window, const QString& name, int left, int top, int width, int height)
-{
-    QPushButton* exit = makeButton(window, name, u"Выход"_s, left, top, width, height);
-    QObject::connect(exit, &QPushButton::clicked, window, &QWidget::close);
-    return exit;
 }
 
 void onDoubleClick(QWidget* widget, std::function<void()> action)

@@ -1,8 +1,8 @@
 #pragma once
-// Building blocks of the calculation windows: named controls placed in
-// twips, the double click that sends a result to register X, colours, and
-// an option button whose caption wraps. Every window builds its controls
-// with these, so a control's objectName is always its name in the design.
+// What the windows' forms cannot say about their controls: named controls
+// made from data (keys, thumbnails), the double click that sends a result to
+// register X, colours, fitting captions, and an option button whose caption
+// wraps.
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,15 +23,10 @@ T* makeControl(QWidget* parent, const QString& name)
     return control;
 }
 
-// Option button, frame and key, placed at left, top, width, height in twips.
-QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
-                         int height);
-QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& title, int left, int top, int width,
-                     int height);
+// A key placed at left, top, width, height in twips (the keypad of the main
+// window is built from its table).
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
                         int height);
-// The "Выход" key: closes its window.
-QPushButton* makeExitButton(QWidget* window, const QString& name, int left, int top, int width, int height);
 
 // Runs the action on every left double click on the widget.
 void onDoubleClick(QWidget* widget, std::function<void()> action);

@@ -87,10 +87,13 @@ private slots:
         QWidget window;
         window.resize(400, 200);
         setWindowColour(&window, qRgb(255, 224, 192));
-        QGroupBox* frame = makeFrame(&window, u"Рамка1"_s, u"Считать"_s, 120, 120, 4335, 495);
+        auto* frame = makeControl<FrameBox>(&window, u"Рамка1"_s);
+        frame->setTitle(u"Считать"_s);
+        placeTw(frame, 120, 120, 4335, 495);
         frame->setFont(sansFont(8.25, true));
-        QRadioButton* option
-            = makeOption(frame, u"Опция1"_s, u"массу по длине"_s, 120, 240, 1815, 195);
+        auto* option = makeControl<QRadioButton>(frame, u"Опция1"_s);
+        option->setText(u"массу по длине"_s);
+        placeTw(option, 120, 240, 1815, 195);
         auto* box = dynamic_cast<FrameBox*>(frame);
         QVERIFY(box);
         window.show();
@@ -158,7 +161,9 @@ private slots:
     void wrappingOptionsOfAFrameShowOneSize()
     {
         QWidget window;
-        QGroupBox* frame = makeFrame(&window, u"Рамка2"_s, u"Считать"_s, 0, 0, 4095, 735);
+        auto* frame = makeControl<FrameBox>(&window, u"Рамка2"_s);
+        frame->setTitle(u"Считать"_s);
+        placeTw(frame, 0, 0, 4095, 735);
         frame->setFont(sansFont(8.25, true));
         auto* roomy = makeControl<WrappingRadioButton>(frame, u"Опция1"_s);
         roomy->setText(u"длину по массе"_s);
