@@ -84,6 +84,9 @@ private slots:
         QTest::newRow("balls: group") << u"Шары"_s << none << u"pick:Комбо1:2"_s;
         QTest::newRow("balls: Считать count") << u"Шары"_s << none << u"click:Опция2"_s;
         QTest::newRow("balls: Считать mass") << u"Шары"_s << QStringList{ u"click:Опция2"_s } << u"click:Опция1"_s;
+        // Clamps: the size and the material.
+        QTest::newRow("clamps: size") << u"Homut"_s << none << u"entry:Список1:4"_s;
+        QTest::newRow("clamps: material") << u"Homut"_s << none << u"pick:Комбо5:2"_s;
         // Sections: the series or flange option refills the size list.
         QTest::newRow("channels: series option") << u"Форма16"_s << none << u"click:Опция4"_s;
         QTest::newRow("channels: size") << u"Форма16"_s << none << u"pick:N:2"_s;
