@@ -2,6 +2,7 @@
 
 #include "common/geometry_helpers.h"
 #include "common/number_text.h"
+#include "common/result_text.h"
 #include "common/rounding.h"
 
 #include <cmath>
@@ -9,8 +10,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr double kLargestShown = 1e15;
 
 // Whole degrees, minutes and seconds of a non-negative angle in degrees;
 // the seconds are rounded and carried into the minutes and degrees.

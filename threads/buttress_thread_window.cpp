@@ -1,6 +1,7 @@
 #include "threads/buttress_thread_window.h"
 #include "ui_buttress_thread_window.h"
 
+#include "common/ui/compute_count_ui.h"
 #include "common/ui/lists_ui.h"
 #include "threads/buttress_thread.h"
 #include "threads/thread_card_ui.h"
@@ -49,6 +50,7 @@ void Rez_up45::Шаг()
 
 void Rez_up45::AA()
 {
+    countComputation(this);
     const ButtressOutcome out = computeButtress(
         { currentItemText(m_ui->Список1), currentItemText(m_ui->Список2), chosenSide(m_ui->Опция1) });
     m_ui->Метка2->setText(out.pitch);

@@ -1,6 +1,7 @@
 #include "threads/instrument_metric_window.h"
 #include "ui_instrument_metric_window.h"
 
+#include "common/ui/compute_count_ui.h"
 #include "common/ui/lists_ui.h"
 #include "threads/instrument_metric.h"
 #include "threads/thread_card_ui.h"
@@ -48,6 +49,7 @@ void Rez_metr_pr::Shag()
 
 void Rez_metr_pr::AA()
 {
+    countComputation(this);
     const InstrumentMetricOutcome out = computeInstrumentMetric(
         { currentItemText(m_ui->Список1), currentItemText(m_ui->Список2), chosenSide(m_ui->Опция1) });
     m_ui->D1->setText(out.D1);

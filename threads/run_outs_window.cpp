@@ -1,6 +1,7 @@
 #include "threads/run_outs_window.h"
 #include "ui_run_outs_window.h"
 
+#include "common/ui/compute_count_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/ui/list_refill_ui.h"
@@ -104,6 +105,7 @@ void Сбеги::tip()
 
 void Сбеги::AA()
 {
+    countComputation(this);
     RunOutInput in;
     in.type = chosenEntry(m_ui->Комбо1);
     in.side = chosenEntry(m_ui->Комбо3);

@@ -1,6 +1,7 @@
 #include "tolerances/operation_roughness_window.h"
 #include "ui_operation_roughness_window.h"
 
+#include "common/ui/compute_count_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/ui/lists_ui.h"
@@ -19,24 +20,26 @@ Sheroch::Sheroch()
     }
     m_ui->Комбо1->setCompleter(nullptr);
     m_ui->Список1->addItems(roughnessOperations());
-    onEntryChosen(m_ui->Список1, this, [this] { chooseOperation(); });
-    connect(m_ui->Комбо1, &QComboBox::activated, this, &Sheroch::SSS);
+    onEntryChosen(m_ui->Список1, this, [this] { refresh(List::Operation); });
+    connect(m_ui->Комбо1, &QComboBox::activated, this, [this] { refresh(List::Character); });
     // A typed text that is one of the characters counts as choosing it; any
     // other shows no roughness.
-    onListTextEdited(m_ui->Комбо1, this, [this] { SSS(); }, [this] { showRoughness(QString(), QString()); });
+    onListTextEdited(m_ui->Комбо1, this, [this] { refresh(List::Character); }, [this] { showRoughness(QString(), QString()); });
     m_ui->Список1->setCurrentRow(0);
 }
 
 Sheroch::~Sheroch() = default;
 
-void Sheroch::chooseOperation()
+void Sheroch::refresh(List from)
 {
-    const int operation = m_ui->Список1->currentRow();
-    const bool listShown = roughnessCharactersShown(operation);
-    m_ui->Метка3->setVisible(listShown);
-    m_ui->Комбо1->setVisible(listShown);
-    m_ui->Метка3->setText(roughnessCharacterHeading(operation));
-    Charakter();
+    if (from == List::Operation) {
+        const int operation = m_ui->Список1->currentRow();
+        const bool listShown = roughnessCharactersShown(operation);
+        m_ui->Метка3->setVisible(listShown);
+        m_ui->Комбо1->setVisible(listShown);
+        m_ui->Метка3->setText(roughnessCharacterHeading(operation));
+        Charakter();
+    }
     SSS();
 }
 
@@ -47,11 +50,11 @@ void Sheroch::Charakter()
         m_ui->Комбо1->addItems(roughnessCharacters(m_ui->Список1->currentRow()));
         m_ui->Комбо1->setCurrentIndex(0);
     });
-    SSS();
 }
 
 void Sheroch::SSS()
 {
+    countComputation(this);
     const OperationRoughnessOutcome out = computeOperationRoughness({ m_ui->Список1->currentRow(), m_ui->Комбо1->currentIndex() });
     showRoughness(out.economical, out.achievable);
 }

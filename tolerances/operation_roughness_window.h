@@ -15,14 +15,17 @@ public:
     Sheroch();
     ~Sheroch() override; // defined where Ui::Sheroch is complete
 
+    // The operation fills the character list. A change refills the list
+    // after the changed one and computes once.
+    enum class List { Operation, Character };
+    void refresh(List from);
     // Refills the character list for the chosen operation, its first entry
-    // chosen.
+    // chosen; it does not compute.
     void Charakter();
     // The roughness texts of the two choices.
     void SSS();
 
 private:
-    void chooseOperation();
     void showRoughness(const QString& economical, const QString& achievable);
 
     std::unique_ptr<Ui::Sheroch> m_ui;

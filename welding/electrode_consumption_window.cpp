@@ -1,6 +1,7 @@
 #include "welding/electrode_consumption_window.h"
 #include "ui_electrode_consumption_window.h"
 
+#include "common/ui/compute_count_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/ui/list_refill_ui.h"
@@ -95,6 +96,7 @@ void Форма39::Соединение()
 
 void Форма39::AA()
 {
+    countComputation(this);
     ConsumptionInput input;
     input.joint = m_ui->Комбо1->currentText();
     input.thickness = m_ui->Комбо2->currentText();

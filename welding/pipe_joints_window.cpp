@@ -1,6 +1,7 @@
 #include "welding/pipe_joints_window.h"
 #include "ui_pipe_joints_window.h"
 
+#include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
@@ -189,6 +190,7 @@ void Форма45::emptyResults()
 
 void Форма45::AA()
 {
+    countComputation(this);
     PipeWeldInput input;
     input.joint = m_ui->Комбо1->currentText();
     input.material = m_ui->Комбо3->currentText();

@@ -1,6 +1,7 @@
 #include "rolled/pipes/copper_pipes_window.h"
 #include "ui_copper_pipes_window.h"
 
+#include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
@@ -85,19 +86,19 @@ void Трубы_медные::fillLists()
 
 void Трубы_медные::connectControls()
 {
-    onChosen(m_ui->Опция1, this, [this] { chooseMethod(); });
-    onChosen(m_ui->Опция2, this, [this] { chooseMethod(); });
-    connect(m_ui->Комбо1, &QComboBox::activated, this, &Трубы_медные::chooseGrade);
-    onEntryChosen(m_ui->Список1, this, [this] { chooseDiameter(); });
-    onEntryChosen(m_ui->Список2, this, [this] { AA(); });
+    onChosen(m_ui->Опция1, this, [this] { refresh(List::Method); });
+    onChosen(m_ui->Опция2, this, [this] { refresh(List::Method); });
+    connect(m_ui->Комбо1, &QComboBox::activated, this, [this] { refresh(List::Grade); });
+    onEntryChosen(m_ui->Список1, this, [this] { refresh(List::Diameter); });
+    onEntryChosen(m_ui->Список2, this, [this] { refresh(List::Wall); });
     connect(m_ui->Комбо2, &QComboBox::activated, this, &Трубы_медные::choosePrecision);
     connect(m_ui->Комбо3, &QComboBox::activated, this, &Трубы_медные::chooseState);
     connect(m_ui->Комбо4, &QComboBox::activated, this, &Трубы_медные::chooseLengthCode);
     connect(m_ui->Комбо5, &QComboBox::activated, this, &Трубы_медные::chooseSpecial);
+    onListTextEdited(m_ui->Комбо1, this, [this] { refresh(List::Grade); }, [this] { AA(); });
     const std::pair<QComboBox*, void (Трубы_медные::*)()> codeLists[] = {
-        {m_ui->Комбо1, &Трубы_медные::chooseGrade},     {m_ui->Комбо2, &Трубы_медные::choosePrecision},
-        {m_ui->Комбо3, &Трубы_медные::chooseState},     {m_ui->Комбо4, &Трубы_медные::chooseLengthCode},
-        {m_ui->Комбо5, &Трубы_медные::chooseSpecial},
+        {m_ui->Комбо2, &Трубы_медные::choosePrecision}, {m_ui->Комбо3, &Трубы_медные::chooseState},
+        {m_ui->Комбо4, &Трубы_медные::chooseLengthCode}, {m_ui->Комбо5, &Трубы_медные::chooseSpecial},
     };
     for (const auto& [box, chosen] : codeLists)
         onListTextEdited(box, this, [this, chosen] { (this->*chosen)(); }, [this] { AA(); });
@@ -113,7 +114,7 @@ void Трубы_медные::load()
     centerOnScreen(this);
 
     fillSilently(m_ui->Опция1, [this] { m_ui->Опция1->setChecked(true); });
-    chooseMethod();
+    refresh(List::Method);
     fillSilently(m_ui->Опция4, [this] { m_ui->Опция4->setChecked(true); });
     chooseMode(true);
     chooseFirst(m_ui->Комбо2);
@@ -132,23 +133,45 @@ CopperMethod Трубы_медные::method() const
     return m_ui->Опция1->isChecked() ? CopperMethod::Drawn : CopperMethod::Pressed;
 }
 
-void Трубы_медные::chooseMethod()
+void Трубы_медные::refresh(List from)
 {
-    Mater();
-    Diametr();
+    switch (from) {
+    case List::Method:
+        Mater();
+        Diametr();
+        break;
+    case List::Grade: {
+        // No diameter chosen: nothing to compute from.
+        const auto before = parseTableNumber(currentItemText(m_ui->Список1));
+        if (!before)
+            return;
+        if (!keepDiameter(std::lround(*before))) {
+            AA();
+            return;
+        }
+        break;
+    }
+    case List::Diameter:
+    case List::Wall:
+        break;
+    }
+    if (from != List::Wall) {
+        if (method() == CopperMethod::Drawn)
+            Stenka1();
+        else
+            Stenka2();
+    }
     AA();
 }
 
 void Трубы_медные::Mater()
 {
     refillCombo(m_ui->Комбо1, copperGrades(method()));
-    chooseGrade();
 }
 
 void Трубы_медные::Diametr()
 {
     refillList(m_ui->Список1, copperDiameters(method(), m_ui->Комбо1->currentText()));
-    chooseDiameter();
 }
 
 void Трубы_медные::Stenka1()
@@ -167,36 +190,25 @@ void Трубы_медные::fillWalls(CopperMethod table)
     const QStringList walls =
         diameter ? copperWalls(table, static_cast<int>(std::lround(*diameter))) : QStringList();
     refillList(m_ui->Список2, walls);
-    AA();
 }
 
-void Трубы_медные::chooseDiameter()
+// The drawn pipes' diameters depend on the grade; the brass list keeps only
+// diameters up to 30.
+bool Трубы_медные::keepDiameter(long diameter)
 {
-    if (method() == CopperMethod::Drawn)
-        Stenka1();
-    else
-        Stenka2();
-    AA();
-}
-
-// A grade change keeps the chosen diameter where the new grade has it; the
-// brass list keeps only diameters up to 30.
-void Трубы_медные::chooseGrade()
-{
-    const auto before = parseTableNumber(currentItemText(m_ui->Список1));
-    if (!before)
-        return;
-    const long diameter = std::lround(*before);
-    if (method() == CopperMethod::Drawn)
+    bool changed = false;
+    if (method() == CopperMethod::Drawn) {
         Diametr();
+        changed = true;
+    }
     if (m_ui->Комбо1->currentText() != copperBrassGrade() || diameter <= 30) {
         const auto found = m_ui->Список1->findItems(QString::number(diameter), Qt::MatchExactly);
         if (!found.isEmpty() && found.first() != m_ui->Список1->currentItem()) {
             fillSilently(m_ui->Список1, [&] { m_ui->Список1->setCurrentItem(found.first()); });
-            chooseDiameter();
+            changed = true;
         }
     }
-    AA();
+    return changed;
 }
 
 void Трубы_медные::choosePrecision()
@@ -215,7 +227,7 @@ void Трубы_медные::chooseLengthCode()
 {
     setLabel(m_ui->Метка19, copperLengthText(m_ui->Комбо4->currentText()));
     refillCombo(m_ui->Комбо5, copperSpecialCodes(m_ui->Комбо4->currentText()));
-    chooseSpecial();
+    setLabel(m_ui->Метка22, copperSpecialText(m_ui->Комбо5->currentText()));
     AA();
 }
 
@@ -233,6 +245,7 @@ void Трубы_медные::chooseMode(bool massFromLength)
 
 void Трубы_медные::AA()
 {
+    countComputation(this);
     // A grade or code edited to none of its list makes no pipe: no mass and
     // no designation.
     for (const QComboBox* box : {m_ui->Комбо1, m_ui->Комбо2, m_ui->Комбо3, m_ui->Комбо4, m_ui->Комбо5}) {

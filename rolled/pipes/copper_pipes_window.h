@@ -16,7 +16,14 @@ public:
     explicit Трубы_медные(QWidget* parent = nullptr);
     ~Трубы_медные() override;
 
-    // Fill the grade, diameter and wall lists and choose their first entry.
+    // The lists hang one on another: method, grade list, diameter list, wall
+    // list. A change refills the lists after the changed one, in that order,
+    // and computes once.
+    enum class List { Method, Grade, Diameter, Wall };
+    void refresh(List from);
+
+    // Fill the grade, diameter and wall lists and choose their first entry;
+    // they do not compute.
     void Mater();
     void Diametr();
     void Stenka1();
@@ -29,9 +36,9 @@ private:
     void connectControls();
     void load();
 
-    void chooseMethod();
-    void chooseGrade();
-    void chooseDiameter();
+    // A grade change keeps the chosen diameter where the new grade has it;
+    // true when the diameter list or its choice changed.
+    bool keepDiameter(long diameter);
     void choosePrecision();
     void chooseState();
     void chooseLengthCode();

@@ -1,6 +1,7 @@
 #include "rolled/pipes/pipe_blanks_window.h"
 #include "ui_pipe_blanks_window.h"
 
+#include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
@@ -33,15 +34,12 @@ using namespace Qt::StringLiterals;
 
 void Трубы_заготовки::connectControls()
 {
-    onChosen(m_ui->Опция1, this, [this] { chooseKind(); });
-    onChosen(m_ui->Опция2, this, [this] { chooseKind(); });
+    onChosen(m_ui->Опция1, this, [this] { refresh(List::Kind); });
+    onChosen(m_ui->Опция2, this, [this] { refresh(List::Kind); });
     onChosen(m_ui->Опция3, this, [this] { chooseMode(true); });
     onChosen(m_ui->Опция4, this, [this] { chooseMode(false); });
-    onEntryChosen(m_ui->Список1, this, [this] {
-        Stenka();
-        AA();
-    });
-    onEntryChosen(m_ui->Список2, this, [this] { AA(); });
+    onEntryChosen(m_ui->Список1, this, [this] { refresh(List::Diameter); });
+    onEntryChosen(m_ui->Список2, this, [this] { refresh(List::Wall); });
     // A grade shortened with Backspace takes the designation away at once,
     // so it never shows a grade that is not on screen.
     connect(m_ui->Комбо1, &QComboBox::activated, this, &Трубы_заготовки::AA);
@@ -65,11 +63,14 @@ BlankKind Трубы_заготовки::kind() const
     return m_ui->Опция1->isChecked() ? BlankKind::HotDeformed : BlankKind::ColdDeformed;
 }
 
-void Трубы_заготовки::chooseKind()
+void Трубы_заготовки::refresh(List from)
 {
-    Metall();
-    Diametr();
-    Stenka();
+    if (from == List::Kind) {
+        Metall();
+        Diametr();
+    }
+    if (from != List::Wall)
+        Stenka();
     AA();
 }
 
@@ -83,24 +84,21 @@ void Трубы_заготовки::chooseMode(bool massFromLength)
 void Трубы_заготовки::Metall()
 {
     refillCombo(m_ui->Комбо1, blankGradeItems(kind()));
-    AA();
 }
 
 void Трубы_заготовки::Diametr()
 {
     refillList(m_ui->Список1, blankDiameterItems(kind()));
-    Stenka();
-    AA();
 }
 
 void Трубы_заготовки::Stenka()
 {
     refillList(m_ui->Список2, blankWallItems(kind(), currentItemText(m_ui->Список1)));
-    AA();
 }
 
 void Трубы_заготовки::AA()
 {
+    countComputation(this);
     // A grade edited to no entry of the list reads as no grade: the mass
     // stands, the designation goes.
     const QString grade = textIsEntry(m_ui->Комбо1) ? m_ui->Комбо1->currentText() : QString();

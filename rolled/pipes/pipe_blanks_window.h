@@ -18,6 +18,13 @@ public:
     Трубы_заготовки();
     ~Трубы_заготовки() override;
 
+    // The lists hang one on another: the kind fills the grade box and the
+    // diameter list, the diameter the wall list. A change refills the lists
+    // after the changed one, in that order, and computes once.
+    enum class List { Kind, Diameter, Wall };
+    void refresh(List from);
+
+    // The fills below do not compute.
     // Lists the grades of the chosen kind and selects the first.
     void Metall();
     // Lists the diameters of the chosen kind and selects the first.
@@ -32,7 +39,6 @@ private:
     void load();
 
     BlankKind kind() const;
-    void chooseKind();
     // Mass from length (true) or length from mass.
     void chooseMode(bool massFromLength);
 

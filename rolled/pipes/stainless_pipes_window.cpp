@@ -1,6 +1,7 @@
 #include "rolled/pipes/stainless_pipes_window.h"
 #include "ui_stainless_pipes_window.h"
 
+#include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
@@ -34,11 +35,11 @@ void Форма29::connectControls()
     onChosen(m_ui->Опция1, this, [this] { chooseMode(true); });
     onChosen(m_ui->Опция2, this, [this] { chooseMode(false); });
     for (QRadioButton* option : { m_ui->Опция3, m_ui->Опция4, m_ui->Опция5 })
-        onChosen(option, this, [this] { chooseStandard(); });
-    onEntryChosen(m_ui->Список1, this, [this] { chooseDiameter(); });
-    onEntryChosen(m_ui->Список2, this, [this] { AA(); });
-    connect(m_ui->Комбо1, &QComboBox::activated, this, &Форма29::chooseGrade);
-    onListTextEdited(m_ui->Комбо1, this, [this] { chooseGrade(); }, [this] { AA(); });
+        onChosen(option, this, [this] { refresh(List::Standard); });
+    onEntryChosen(m_ui->Список1, this, [this] { refresh(List::Diameter); });
+    onEntryChosen(m_ui->Список2, this, [this] { refresh(List::Wall); });
+    connect(m_ui->Комбо1, &QComboBox::activated, this, [this] { refresh(List::Grade); });
+    onListTextEdited(m_ui->Комбо1, this, [this] { refresh(List::Grade); }, [this] { AA(); });
     connect(m_ui->Текст1, &QLineEdit::textChanged, this, &Форма29::AA);
     connect(m_ui->Текст2, &QLineEdit::textChanged, this, &Форма29::AA);
     sendToXOnDoubleClick(m_ui->Текст3, this);
@@ -52,7 +53,7 @@ void Форма29::load()
     fillSilently(m_ui->Опция1, [this] { m_ui->Опция1->setChecked(true); });
     chooseMode(true);
     fillSilently(m_ui->Опция3, [this] { m_ui->Опция3->setChecked(true); });
-    chooseStandard();
+    refresh(List::Standard);
     fillSilently(m_ui->Текст2, [this] { m_ui->Текст2->setText(u"1"_s); });
     startMode(m_ui->Метка5, m_ui->Метка7, m_ui->Текст1, true);
     m_ui->Рисунок3->start(true);
@@ -75,22 +76,14 @@ void Форма29::chooseMode(bool massFromLength)
     AA();
 }
 
-void Форма29::chooseStandard()
+void Форма29::refresh(List from)
 {
-    Stal();
-    Diam();
-    AA();
-}
-
-void Форма29::chooseDiameter()
-{
-    Stenka();
-    AA();
-}
-
-void Форма29::chooseGrade()
-{
-    Stenka();
+    if (from == List::Standard) {
+        Stal();
+        Diam();
+    }
+    if (from != List::Wall)
+        Stenka();
     AA();
 }
 
@@ -105,7 +98,6 @@ void Форма29::Stal()
 void Форма29::Diam()
 {
     refillList(m_ui->Список1, stainlessDiameterItems(standard()));
-    chooseDiameter();
 }
 
 void Форма29::Stenka()
@@ -120,6 +112,7 @@ void Форма29::Stenka()
 
 void Форма29::AA()
 {
+    countComputation(this);
     // A grade edited to none of the list has no density: no mass and no
     // designation rather than a mass of 0.
     if (!textIsEntry(m_ui->Комбо1)) {

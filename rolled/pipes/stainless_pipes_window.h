@@ -16,6 +16,14 @@ public:
     explicit Форма29(QWidget* parent = nullptr);
     ~Форма29() override;
 
+    // The lists hang one on another: the standard fills the grade box and
+    // the diameter list, the grade and the diameter the wall list. A change
+    // refills the lists after the changed one, in that order, and computes
+    // once.
+    enum class List { Standard, Grade, Diameter, Wall };
+    void refresh(List from);
+
+    // The fills below do not compute.
     // Fills the grade box for the chosen standard and sets the start grade.
     void Stal();
     // Fills the diameter list for the chosen standard and chooses the first.
@@ -32,9 +40,6 @@ private:
 
     // Mass from length (true) or length from mass.
     void chooseMode(bool massFromLength);
-    void chooseStandard();
-    void chooseDiameter();
-    void chooseGrade();
 
     StainlessStandard standard() const;
 

@@ -1,6 +1,7 @@
 #include "rolled/pipes/welded_pipes_window.h"
 #include "ui_welded_pipes_window.h"
 
+#include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
@@ -30,14 +31,11 @@ using namespace Qt::StringLiterals;
 void Трубы_свар::connectControls()
 {
     for (QRadioButton* option : { m_ui->Опция1, m_ui->Опция2, m_ui->Опция3, m_ui->Опция6 })
-        onChosen(option, this, [this] { chooseStandard(); });
+        onChosen(option, this, [this] { refresh(List::Standard); });
     onChosen(m_ui->Опция4, this, [this] { chooseMode(true); });
     onChosen(m_ui->Опция5, this, [this] { chooseMode(false); });
-    onEntryChosen(m_ui->Комбо7, this, [this] {
-        Stenka();
-        AA();
-    });
-    onEntryChosen(m_ui->Комбо8, this, [this] { AA(); });
+    onEntryChosen(m_ui->Комбо7, this, [this] { refresh(List::Diameter); });
+    onEntryChosen(m_ui->Комбо8, this, [this] { refresh(List::Wall); });
     connect(m_ui->L, &QLineEdit::textChanged, this, &Трубы_свар::AA);
     connect(m_ui->K, &QLineEdit::textChanged, this, &Трубы_свар::AA);
     sendToXOnDoubleClick(m_ui->Текст12, this);
@@ -63,10 +61,12 @@ WeldedStandard Трубы_свар::standard() const
     return WeldedStandard::Gost8696;
 }
 
-void Трубы_свар::chooseStandard()
+void Трубы_свар::refresh(List from)
 {
-    Diam();
-    Stenka();
+    if (from == List::Standard)
+        Diam();
+    if (from != List::Wall)
+        Stenka();
     AA();
 }
 
@@ -79,18 +79,16 @@ void Трубы_свар::chooseMode(bool massFromLength)
 void Трубы_свар::Diam()
 {
     refillList(m_ui->Комбо7, weldedDiameterItems(standard()));
-    Stenka();
-    AA();
 }
 
 void Трубы_свар::Stenka()
 {
     refillList(m_ui->Комбо8, weldedWallItems(standard(), currentItemText(m_ui->Комбо7)));
-    AA();
 }
 
 void Трубы_свар::AA()
 {
+    countComputation(this);
     const WeldedPipesOutcome out = computeWeldedPipes({ standard(),
         m_ui->Опция4->isChecked() ? PipeMode::MassFromLength : PipeMode::LengthFromMass,
         currentItemText(m_ui->Комбо7), currentItemText(m_ui->Комбо8), m_ui->L->text(), m_ui->K->text() });

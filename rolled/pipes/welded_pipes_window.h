@@ -20,6 +20,12 @@ public:
 
     // Computes the result and the designation from the controls.
     void AA();
+    // The lists hang one on another: the standard fills the diameter list,
+    // the diameter the wall list. A change refills the lists after the
+    // changed one, in that order, and computes once.
+    enum class List { Standard, Diameter, Wall };
+    void refresh(List from);
+    // The fills below do not compute.
     // Lists the diameters of the chosen standard and selects the first.
     void Diam();
     // Lists the walls of the chosen diameter and selects the thinnest.
@@ -30,7 +36,6 @@ private:
     void load();
 
     WeldedStandard standard() const;
-    void chooseStandard();
     // Mass from length (true) or length from mass.
     void chooseMode(bool massFromLength);
 

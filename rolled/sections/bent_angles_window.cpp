@@ -1,6 +1,7 @@
 #include "rolled/sections/bent_angles_window.h"
 #include "ui_bent_angles_window.h"
 
+#include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
@@ -128,6 +129,7 @@ void Форма42::highStrengthClicked()
 
 void Форма42::AA()
 {
+    countComputation(this);
     const BentAngleOutcome out = computeBentAngle({ m_ui->N->currentText(),
         m_ui->Опция3->isChecked() ? AngleLegs::Equal : AngleLegs::Unequal, m_ui->K->text(), m_ui->L->text(),
         m_ui->Опция1->isChecked() });

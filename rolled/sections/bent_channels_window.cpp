@@ -1,6 +1,7 @@
 #include "rolled/sections/bent_channels_window.h"
 #include "ui_bent_channels_window.h"
 
+#include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
@@ -122,6 +123,7 @@ void Форма25::chooseSteel()
 
 void Форма25::Raschet()
 {
+    countComputation(this);
     const BentChannelOutcome out = computeBentChannel({ m_ui->N->currentText(), m_ui->Опция3->isChecked(),
         m_ui->K->text(), m_ui->L->text(), m_ui->Опция1->isChecked() });
     m_ui->h->setText(out.h);

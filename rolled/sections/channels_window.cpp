@@ -1,6 +1,7 @@
 #include "rolled/sections/channels_window.h"
 #include "ui_channels_window.h"
 
+#include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
@@ -95,6 +96,7 @@ void Форма16::Очистить()
 
 void Форма16::AA()
 {
+    countComputation(this);
     const ChannelOutcome out = computeChannel({ m_ui->N->currentText(), hasSlopedFlanges(series()), m_ui->K->text(),
         m_ui->L->text(), m_ui->Опция1->isChecked() });
     m_ui->h->setText(out.h);

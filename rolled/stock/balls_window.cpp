@@ -1,6 +1,7 @@
 #include "rolled/stock/balls_window.h"
 #include "ui_balls_window.h"
 
+#include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
@@ -47,7 +48,11 @@ void Шары::connectControls()
     connect(m_ui->Комбо1, &QComboBox::activated, this, &Шары::groupClicked);
     onListTextEdited(m_ui->Комбо1, this, [this] { groupClicked(); }, [this] { AA(); });
     connect(m_ui->Список1, &QListWidget::currentRowChanged, this, &Шары::sizeClicked);
-    connect(m_ui->Список1, &QListWidget::itemClicked, this, &Шары::sizeClicked);
+    // A click that changed the size has put its diameter in already.
+    connect(m_ui->Список1, &QListWidget::itemClicked, this, [this] {
+        if (sizeDiameter() != m_ui->Текст1->text())
+            sizeClicked();
+    });
     connect(m_ui->Текст1, &QLineEdit::textChanged, this, [this] { AA(); });
     connect(m_ui->Текст5, &QLineEdit::textChanged, this, [this] { AA(); });
 
@@ -75,7 +80,7 @@ void Шары::massModeClicked()
     m_ui->Метка7->setText(normalizeLineBreaks(u"Расчетная\n\rноминальная\n\rмасса, кг"_s));
     m_ui->Метка9->hide();
     m_ui->Текст6->hide();
-    m_ui->Текст5->setText(u"1"_s);
+    fillSilently(m_ui->Текст5, [this] { m_ui->Текст5->setText(u"1"_s); });
     AA();
 }
 
@@ -85,7 +90,7 @@ void Шары::countModeClicked()
     m_ui->Метка7->setText(normalizeLineBreaks(u"\n\r\n\rКоличество"_s));
     m_ui->Метка9->show();
     m_ui->Текст6->show();
-    m_ui->Текст5->clear();
+    fillSilently(m_ui->Текст5, [this] { m_ui->Текст5->clear(); });
     AA();
     m_ui->Текст5->setFocus();
 }
@@ -100,20 +105,28 @@ void Шары::groupClicked()
     AA();
 }
 
-void Шары::sizeClicked()
+std::optional<QString> Шары::sizeDiameter() const
 {
     const int row = m_ui->Список1->currentRow();
     // The diameter is typed over by the user, so it goes in in the locale's
     // notation.
     if (row >= 0 && row < int(ballSizes().size())) {
         if (const auto d = parseTableNumber(QString::fromUtf16(ballSizes()[row].diameter)))
-            m_ui->Текст1->setText(formatNumber(*d));
+            return formatNumber(*d);
     }
+    return std::nullopt;
+}
+
+void Шары::sizeClicked()
+{
+    if (const std::optional<QString> diameter = sizeDiameter())
+        fillSilently(m_ui->Текст1, [&] { m_ui->Текст1->setText(*diameter); });
     AA();
 }
 
 void Шары::AA()
 {
+    countComputation(this);
     // A group edited to no entry of the list reads as no group: no
     // designation and so no result.
     const QString group = textIsEntry(m_ui->Комбо1) ? m_ui->Комбо1->currentText() : QString();

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class Шары;
@@ -29,7 +30,10 @@ private:
     void massModeClicked();
     void countModeClicked();
     void groupClicked();
+    // A size chosen puts its diameter into the diameter box and computes
+    // once; a click on the chosen size puts back a diameter typed over.
     void sizeClicked();
+    std::optional<QString> sizeDiameter() const;
 
     std::unique_ptr<Ui::Шары> m_ui;
 };

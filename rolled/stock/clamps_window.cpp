@@ -1,6 +1,7 @@
 #include "rolled/stock/clamps_window.h"
 #include "ui_clamps_window.h"
 
+#include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
@@ -60,8 +61,10 @@ void Homut::connectControls()
     const auto compute = [this] { AA(); };
     onEntryChosen(m_ui->Список1, this, compute);
     connect(m_ui->Текст1, &QLineEdit::textChanged, this, compute);
+    // A pick computes once, through its click; a typed or pasted text
+    // computes as it changes.
     connect(m_ui->Комбо5, &QComboBox::activated, this, compute);
-    connect(m_ui->Комбо5, &QComboBox::editTextChanged, this, compute);
+    connect(m_ui->Комбо5->lineEdit(), &QLineEdit::textEdited, this, compute);
     sendToXOnDoubleClick(m_ui->Текст2, this);
     connect(m_ui->Комманда2, &QPushButton::clicked, this, &Homut::print);
 }
@@ -77,6 +80,7 @@ void Homut::load()
 
 void Homut::AA()
 {
+    countComputation(this);
     ClampsInput input;
     input.diameter = currentItemText(m_ui->Список1);
     input.material = m_ui->Комбо5->currentText();

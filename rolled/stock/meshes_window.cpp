@@ -1,6 +1,7 @@
 #include "rolled/stock/meshes_window.h"
 #include "ui_meshes_window.h"
 
+#include "common/ui/compute_count_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/ui/list_refill_ui.h"
@@ -58,17 +59,17 @@ void Setki::fillLists()
 
 void Setki::connectControls()
 {
-    const auto compute = [this] { AA(); };
+    const auto compute = [this] { refresh(List::Second); };
     connect(m_ui->Комбо6, &QComboBox::activated, this, [this](int index) { chooseStandard(index); });
     for (int i = 0; i < kMeshStandards; ++i) {
         connect(static_cast<ClickableLabel*>(thumbnails()[std::size_t(i)]), &ClickableLabel::clicked, this,
                 [this, i] { chooseStandard(i); });
     }
-    connect(m_ui->Комбо1, &QComboBox::activated, this, &Setki::firstChosen);
-    onListTextEdited(m_ui->Комбо1, this, [this] { firstChosen(); }, compute);
+    connect(m_ui->Комбо1, &QComboBox::activated, this, [this] { refresh(List::First); });
+    onListTextEdited(m_ui->Комбо1, this, [this] { refresh(List::First); }, compute);
     connect(m_ui->Комбо2, &QComboBox::activated, this, compute);
     onListTextEdited(m_ui->Комбо2, this, compute, compute);
-    connect(m_ui->Комбо3, &QComboBox::activated, this, &Setki::thirdChosen);
+    connect(m_ui->Комбо3, &QComboBox::activated, this, [this] { refresh(List::Third); });
     connect(m_ui->Текст2, &QLineEdit::textChanged, this, compute);
 }
 
@@ -84,7 +85,38 @@ void Setki::chooseStandard(int standard)
 {
     m_standard = standard;
     fillSilently(m_ui->Комбо6, [this, standard] { m_ui->Комбо6->setCurrentIndex(standard); });
-    Vid();
+    refresh(List::Standard);
+}
+
+void Setki::refresh(List from)
+{
+    switch (from) {
+    case List::Standard:
+        // A standard without entries keeps the window as it was.
+        if (meshLayout(m_standard).firstList.isEmpty())
+            return;
+        Vid();
+        break;
+    case List::Third: {
+        const int third = m_ui->Комбо3->currentIndex();
+        if (m_standard == kMeshShapeStandard) {
+            refillCombo(m_ui->Комбо1, meshShapeNumbers(third), 0);
+            break;
+        }
+        if (m_standard == kMeshCoatingStandard)
+            m_ui->Метка8->setText(meshCoating(third));
+        // The other lists do not hang on the coating.
+        AA();
+        return;
+    }
+    case List::First:
+        break;
+    case List::Second:
+        AA();
+        return;
+    }
+    fillSecond();
+    AA();
 }
 
 void Setki::Vid()
@@ -107,28 +139,14 @@ void Setki::Vid()
     if (layout.coatingShown)
         m_ui->Метка8->setText(meshCoating(0));
     refillCombo(m_ui->Комбо1, layout.firstList, 0);
-    firstChosen();
 }
 
-void Setki::firstChosen()
+void Setki::fillSecond()
 {
     const MeshDesignations list = meshDesignations(
         m_standard, m_ui->Комбо1->currentIndex(), m_ui->Комбо1->currentText(), m_ui->Комбо3->currentIndex());
     refillCombo(m_ui->Комбо2, list.items, list.items.isEmpty() ? -1 : 0);
     showSketch(list.sketch);
-    AA();
-}
-
-void Setki::thirdChosen()
-{
-    const int third = m_ui->Комбо3->currentIndex();
-    if (m_standard == kMeshShapeStandard) {
-        refillCombo(m_ui->Комбо1, meshShapeNumbers(third), 0);
-        firstChosen();
-    } else if (m_standard == kMeshCoatingStandard) {
-        m_ui->Метка8->setText(meshCoating(third));
-    }
-    AA();
 }
 
 void Setki::showSketch(int sketch)
@@ -143,6 +161,7 @@ void Setki::showSketch(int sketch)
 
 void Setki::AA()
 {
+    countComputation(this);
     MeshesInput input;
     input.standard = m_standard;
     input.first = m_ui->Комбо1->currentText();

@@ -23,8 +23,14 @@ public:
 
     // The computation: the table of the chosen standard, then the mass.
     void AA();
+    // The lists hang one on another: the standard lays the window out and
+    // fills the shape (third) and first lists, the shape the first list (on
+    // the shaped meshes), the first list the second. A change refills the
+    // lists after the changed one, in that order, and computes once.
+    enum class List { Standard, Third, First, Second };
+    void refresh(List from);
     // Lays the window out for the chosen standard and chooses its first
-    // entries.
+    // entries; it does not compute.
     void Vid();
 
 private:
@@ -33,8 +39,8 @@ private:
     void load();
 
     void chooseStandard(int standard);
-    void firstChosen(); // Комбо1 Click
-    void thirdChosen(); // Комбо3 Click
+    // The second list and the sketch for the first list's entry.
+    void fillSecond();
     void showSketch(int sketch);
     std::array<QLabel*, 7> thumbnails() const; // И_0(0..6)
 

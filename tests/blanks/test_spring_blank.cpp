@@ -3,9 +3,6 @@
 #include "blanks/spring_blank.h"
 #include "tests/support/test_core.h"
 
-#include <QLocale>
-#include <cmath>
-
 Q_DECLARE_METATYPE(SpringKind)
 Q_DECLARE_METATYPE(SpringFailure)
 
@@ -89,26 +86,32 @@ private slots:
     }
 
     // The mass is that of the wire as long as shown, not of the unrounded
-    // length: 557,3 mm of 2 mm wire weigh 0,01374 kg, 557 mm 0,01373 kg,
-    // and the shown length must give the shown mass again.
+    // length; in these rows the two differ in the last place (234,48 mm of
+    // 4,2 mm wire weigh 0,026 kg, the 234 mm shown 0,025 kg). Computed apart.
     void massFollowsTheShownLength_data()
     {
+        QTest::addColumn<QString>("outer");
         QTest::addColumn<QString>("wire");
         QTest::addColumn<QString>("length");
-        QTest::newRow("d 2") << "2" << "50";
-        QTest::newRow("d 3,7") << "3,7" << "77";
-        QTest::newRow("d 1,2") << "1,2" << "33";
+        QTest::addColumn<QString>("pitch");
+        QTest::addColumn<QString>("wireLength");
+        QTest::addColumn<QString>("mass");
+        QTest::newRow("234,48 shown 234") << "20" << "4,2" << "20" << "5" << "234" << "0,025";
+        QTest::newRow("473,59 shown 474") << "20" << "4,7" << "46" << "5" << "474" << "0,065";
+        QTest::newRow("1212,58 shown 1213") << "30" << "5,8" << "92" << "6" << "1213" << "0,252";
     }
     void massFollowsTheShownLength()
     {
+        QFETCH(QString, outer);
         QFETCH(QString, wire);
         QFETCH(QString, length);
-        const SpringOutcome outcome = spring(SpringKind::Compression, "25", wire, length, "5");
+        QFETCH(QString, pitch);
+        QFETCH(QString, wireLength);
+        QFETCH(QString, mass);
+        const SpringOutcome outcome = spring(SpringKind::Compression, outer, wire, length, pitch);
         QCOMPARE(outcome.failure, SpringFailure::None);
-        const double d = QLocale().toDouble(wire);
-        const double shown = QLocale().toDouble(outcome.length);
-        const double mass = shown * 3.14159265358979 * d * d / 4 * 7.85 / 1e6;
-        QCOMPARE(outcome.mass, QLocale().toString(std::floor(mass * 1000 + 0.5) / 1000, 'g', 15));
+        QCOMPARE(outcome.length, wireLength);
+        QCOMPARE(outcome.mass, mass);
     }
 
     void refused_data()

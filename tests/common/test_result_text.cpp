@@ -1,6 +1,6 @@
 #include "common/number_text.h"
 #include "common/result_text.h"
-#include "tests/support/test_support.h"
+#include "tests/support/test_core.h"
 
 #include <cmath>
 #include <limits>

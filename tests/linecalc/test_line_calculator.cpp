@@ -1,5 +1,4 @@
 #include "common/ui/form_ui.h"
-#include "common/number_text.h"
 #include "common/settings_file.h"
 #include "common/ui/topmost_ui.h"
 #include "common/ui/window_registry_ui.h"
@@ -181,7 +180,8 @@ private slots:
     {
         Форма46* w = openCalculator();
         enter(w, u"120+(123-12)*4+3*Пи"_s);
-        QCOMPARE(resultField(w)->text(), formatNumber(120 + (123 - 12) * 4 + 3 * 3.14159265358979));
+        // 564 + 3π, to 15 digits (computed apart).
+        QCOMPARE(resultField(w)->text(), u"573,424777960769"_s);
         QCOMPARE(child<QLineEdit>(w, u"Текст3"_s)->text(), u"120+(123-12)*4+3*PI"_s);
     }
 

@@ -404,10 +404,10 @@ private slots:
         QVERIFY(std::abs(volume - 849.0154) < 1e-4);
         // D 22, S 11: S1 4 kept, K1 3, b 0,5, g 3 -> about 12596 mm³.
         QCOMPARE(std::round(pipeWeldVolume(u"У5"_s, 22, 11, 0.5, 3, 4, 30, 3, 0.5)), 12596.0);
-        // A bevel angle of 0 leaves the bevel terms out.
+        // A bevel angle of 0 leaves the bevel terms out: π (41 + 90,2 + 54,84375)
+        // = 584,4736782463 mm³, computed apart.
         const double flat = pipeWeldVolume(u"У8"_s, 20, 2, 0.5, 1, 2, 0, 2, 0.5);
-        const double byHand = M_PI * (0.5 * 4 * 20.5 + (2 + 2.1) * 22 + 0.75 * 6.5 * 0.5 * 22.5);
-        QVERIFY(std::abs(flat - byHand) < 1e-9);
+        QVERIFY(std::abs(flat - 584.4736782463) < 1e-9);
     }
 
     void pipeMasses_data()

@@ -1,6 +1,6 @@
 #include "fasteners/nuts/nut_compute.h"
 #include "fasteners/nuts/nut_hex_table.h"
-#include "tests/support/test_support.h"
+#include "tests/support/test_core.h"
 
 using namespace Qt::StringLiterals;
 

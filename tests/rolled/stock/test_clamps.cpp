@@ -1,13 +1,10 @@
 // Clamps without the window: the size table, and the computation's labels,
-// designation and mass against the worked examples and an independent
-// reckoning of the bar's volume.
-#include "common/number_text.h"
-#include "common/rounding.h"
+// designation and mass against the worked examples and against the developed
+// length and steel mass of every size computed apart (python3, from the sizes
+// the standard prints).
 #include "rolled/stock/clamps.h"
 #include "rolled/stock/clamps_table.h"
 #include "tests/support/test_core.h"
-
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -19,23 +16,6 @@ ClampsInput inputFor(const QString& diameter, const QString& material = u"ста
                      const QString& count = u"1"_s)
 {
     return ClampsInput { diameter, material, count };
-}
-
-// The clamp as a bent bar reckoned apart from the engine: the developed
-// length as the half circle's centre line plus two straight legs, the bar's
-// cross-section over the unthreaded length and the reduced one over both
-// threads.
-struct Reckoned {
-    double length;
-    double volume;
-};
-Reckoned reckon(const ClampSize& s, double pitch)
-{
-    const double leg = s.h - s.d / 2 - s.m;
-    const double length = M_PI * (s.d + s.m) / 2 + 2 * leg;
-    const double bar = M_PI * s.m * s.m / 4;
-    const double core = M_PI * std::pow(s.m - 0.7 * pitch, 2) / 4;
-    return { length, bar * (length - 2 * s.b) + core * 2 * s.b };
 }
 
 } // namespace
@@ -121,19 +101,79 @@ private slots:
         QCOMPARE(out.mass, mass);
     }
 
-    // Every size against the independent reckoning, in steel.
-    void everySizeReckoned()
+    // Every size in steel, one clamp: the developed length as the half
+    // circle's centre line plus the two straight legs, L = π(D + M)/2 +
+    // 2(H − D/2 − M), and the mass of the bar, plain over L − 2b and at
+    // M − 0,7·P over the two threads, at 7,85 g/cm³, computed apart.
+    void everySize_data()
     {
-        const QList<double> pitches = { 1, 1.25, 1.5, 1.75, 2, 2.5, 3 };
-        const QList<double> threads = { 6, 8, 10, 12, 16, 20, 24 };
-        for (const QString& d : clampDiameters()) {
-            const ClampSize s = *clampSize(d);
-            const Reckoned r = reckon(s, pitches[threads.indexOf(s.m)]);
-            const ClampsOutcome out = computeClamps(inputFor(d));
-            QCOMPARE(out.labels[5], u"L развертки = %1"_s.arg(std::lround(r.length)));
-            double mass = 7.85 * r.volume / 1e6;
-            QCOMPARE(out.mass, formatNumber(RoundSignificant(mass)));
-        }
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("mass");
+        QTest::newRow("14") << "14" << 81 << "0,01563";
+        QTest::newRow("16") << "16" << 87 << "0,01677";
+        QTest::newRow("18") << "18" << 92 << "0,01791";
+        QTest::newRow("20") << "20" << 99 << "0,0195";
+        QTest::newRow("22") << "22" << 119 << "0,04146";
+        QTest::newRow("25") << "25" << 125 << "0,04371";
+        QTest::newRow("28") << "28" << 133 << "0,04675";
+        QTest::newRow("32") << "32" << 145 << "0,0516";
+        QTest::newRow("36") << "36" << 153 << "0,05487";
+        QTest::newRow("40") << "40" << 163 << "0,05893";
+        QTest::newRow("45") << "45" << 176 << "0,064";
+        QTest::newRow("50") << "50" << 204 << "0,1161";
+        QTest::newRow("55") << "55" << 217 << "0,124";
+        QTest::newRow("60") << "60" << 230 << "0,132";
+        QTest::newRow("65") << "65" << 243 << "0,1399";
+        QTest::newRow("70") << "70" << 265 << "0,2179";
+        QTest::newRow("75") << "75" << 278 << "0,2293";
+        QTest::newRow("80") << "80" << 291 << "0,2407";
+        QTest::newRow("85") << "85" << 303 << "0,2521";
+        QTest::newRow("90") << "90" << 316 << "0,2635";
+        QTest::newRow("95") << "95" << 329 << "0,275";
+        QTest::newRow("100") << "100" << 342 << "0,2864";
+        QTest::newRow("105") << "105" << 355 << "0,2978";
+        QTest::newRow("110") << "110" << 368 << "0,3092";
+        QTest::newRow("115") << "115" << 380 << "0,3206";
+        QTest::newRow("120") << "120" << 422 << "0,6338";
+        QTest::newRow("125") << "125" << 434 << "0,6541";
+        QTest::newRow("130") << "130" << 447 << "0,6744";
+        QTest::newRow("135") << "135" << 460 << "0,6946";
+        QTest::newRow("140") << "140" << 473 << "0,7149";
+        QTest::newRow("145") << "145" << 486 << "0,7352";
+        QTest::newRow("150") << "150" << 499 << "0,7555";
+        QTest::newRow("155") << "155" << 512 << "0,7758";
+        QTest::newRow("160") << "160" << 524 << "0,7961";
+        QTest::newRow("165") << "165" << 537 << "0,8164";
+        QTest::newRow("170") << "170" << 550 << "0,8367";
+        QTest::newRow("175") << "175" << 563 << "0,8569";
+        QTest::newRow("180") << "180" << 576 << "0,8772";
+        QTest::newRow("185") << "185" << 589 << "0,8975";
+        QTest::newRow("190") << "190" << 602 << "0,9178";
+        QTest::newRow("195") << "195" << 614 << "0,9381";
+        QTest::newRow("200") << "200" << 627 << "0,9584";
+        QTest::newRow("210") << "210" << 681 << "1,618";
+        QTest::newRow("225") << "225" << 720 << "1,713";
+        QTest::newRow("245") << "245" << 771 << "1,84";
+        QTest::newRow("260") << "260" << 820 << "1,96";
+        QTest::newRow("275") << "275" << 858 << "2,055";
+        QTest::newRow("300") << "300" << 913 << "2,189";
+        QTest::newRow("330") << "330" << 990 << "2,379";
+        QTest::newRow("360") << "360" << 1077 << "2,594";
+        QTest::newRow("380") << "380" << 1118 << "2,696";
+        QTest::newRow("430") << "430" << 1265 << "4,386";
+        QTest::newRow("455") << "455" << 1339 << "4,65";
+        QTest::newRow("490") << "490" << 1419 << "4,934";
+        QTest::newRow("540") << "540" << 1548 << "5,39";
+    }
+    void everySize()
+    {
+        QFETCH(QString, diameter);
+        QFETCH(int, length);
+        QFETCH(QString, mass);
+        const ClampsOutcome out = computeClamps(inputFor(diameter));
+        QCOMPARE(out.labels[5], u"L развертки = %1"_s.arg(length));
+        QCOMPARE(out.mass, mass);
     }
 
     // The labels and designation follow the size whatever becomes of the mass.

@@ -1,0 +1,133 @@
+// A window with dependent lists computes once per user action: a click on a
+// list entry, a picture or a mode option ("Считать …") refills the lists
+// after the changed one and then computes a single time. Each window counts
+// its computations in its "computations" property.
+#include "common/ui/compute_count_ui.h"
+#include "tests/support/test_support.h"
+
+#include <QComboBox>
+#include <QListWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// One user action: "entry:<list box>:<row>", "pick:<drop-down list>:<entry>"
+// or "click:<control>" (an option, a picture or a button).
+void perform(QWidget* w, const QString& action)
+{
+    const QStringList parts = action.split(u':');
+    const QString& kind = parts.at(0);
+    const QString& name = parts.at(1);
+    if (kind == u"entry") {
+        testing_support::clickEntry(child<QListWidget>(w, name), parts.at(2).toInt());
+    } else if (kind == u"pick") {
+        testing_support::pickEntry(child<QComboBox>(w, name), parts.at(2).toInt());
+    } else {
+        QWidget* control = child<QWidget>(w, name);
+        QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, control->rect().center());
+    }
+}
+
+} // namespace
+
+class ComputeOnceTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { testing_support::closeAllWindows(); }
+
+    void oneActionComputesOnce_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QString>("action");
+
+        const QStringList none;
+        // Copper pipes: method -> grades -> diameters -> walls; the length
+        // code -> the special codes.
+        QTest::newRow("copper: method option") << u"Трубы_медные"_s << none << u"click:Опция2"_s;
+        QTest::newRow("copper: grade") << u"Трубы_медные"_s << none << u"pick:Комбо1:1"_s;
+        QTest::newRow("copper: grade, pressed pipes") << u"Трубы_медные"_s << QStringList{ u"click:Опция2"_s }
+                                                      << u"pick:Комбо1:1"_s;
+        QTest::newRow("copper: diameter") << u"Трубы_медные"_s << none << u"entry:Список1:2"_s;
+        QTest::newRow("copper: wall") << u"Трубы_медные"_s << QStringList{ u"entry:Список1:10"_s }
+                                       << u"entry:Список2:1"_s;
+        QTest::newRow("copper: length code") << u"Трубы_медные"_s << none << u"pick:Комбо4:1"_s;
+        QTest::newRow("copper: Считать length") << u"Трубы_медные"_s << none << u"click:Опция5"_s;
+        // Stainless pipes: standard -> grades and diameters -> walls.
+        QTest::newRow("stainless: standard option") << u"Форма29"_s << none << u"click:Опция4"_s;
+        QTest::newRow("stainless: grade") << u"Форма29"_s << none << u"pick:Комбо1:1"_s;
+        QTest::newRow("stainless: diameter") << u"Форма29"_s << none << u"entry:Список1:1"_s;
+        QTest::newRow("stainless: wall") << u"Форма29"_s << none << u"entry:Список2:1"_s;
+        QTest::newRow("stainless: Считать length") << u"Форма29"_s << none << u"click:Опция2"_s;
+        // Pipe blanks: kind -> grades and diameters -> walls.
+        QTest::newRow("pipe blanks: kind option") << u"Трубы_заготовки"_s << none << u"click:Опция2"_s;
+        QTest::newRow("pipe blanks: grade") << u"Трубы_заготовки"_s << none << u"pick:Комбо1:1"_s;
+        QTest::newRow("pipe blanks: diameter") << u"Трубы_заготовки"_s << none << u"entry:Список1:1"_s;
+        QTest::newRow("pipe blanks: wall") << u"Трубы_заготовки"_s << none << u"entry:Список2:1"_s;
+        QTest::newRow("pipe blanks: Считать length") << u"Трубы_заготовки"_s << none << u"click:Опция4"_s;
+        // Welded pipes: standard -> diameters -> walls.
+        QTest::newRow("welded: standard option") << u"Трубы_свар"_s << none << u"click:Опция2"_s;
+        QTest::newRow("welded: diameter") << u"Трубы_свар"_s << none << u"entry:Комбо7:1"_s;
+        QTest::newRow("welded: wall") << u"Трубы_свар"_s << none << u"entry:Комбо8:1"_s;
+        QTest::newRow("welded: Считать length") << u"Трубы_свар"_s << none << u"click:Опция5"_s;
+        // Meshes: standard -> shape and first list -> second list.
+        QTest::newRow("meshes: standard picture") << u"Setki"_s << none << u"click:И_0(2)"_s;
+        QTest::newRow("meshes: standard list") << u"Setki"_s << none << u"pick:Комбо6:3"_s;
+        QTest::newRow("meshes: first list") << u"Setki"_s << none << u"pick:Комбо1:1"_s;
+        QTest::newRow("meshes: second list") << u"Setki"_s << none << u"pick:Комбо2:1"_s;
+        QTest::newRow("meshes: shape") << u"Setki"_s << QStringList{ u"click:И_0(4)"_s } << u"pick:Комбо3:1"_s;
+        QTest::newRow("meshes: coating") << u"Setki"_s << QStringList{ u"click:И_0(6)"_s } << u"pick:Комбо3:1"_s;
+        // Balls: the size puts its diameter into the diameter box.
+        QTest::newRow("balls: size") << u"Шары"_s << none << u"entry:Список1:3"_s;
+        QTest::newRow("balls: group") << u"Шары"_s << none << u"pick:Комбо1:2"_s;
+        QTest::newRow("balls: Считать count") << u"Шары"_s << none << u"click:Опция2"_s;
+        QTest::newRow("balls: Считать mass") << u"Шары"_s << QStringList{ u"click:Опция2"_s } << u"click:Опция1"_s;
+        // Clamps: the size and the material.
+        QTest::newRow("clamps: size") << u"Homut"_s << none << u"entry:Список1:4"_s;
+        QTest::newRow("clamps: material") << u"Homut"_s << none << u"pick:Комбо5:2"_s;
+        // Sections: the series or flange option refills the size list.
+        QTest::newRow("channels: series option") << u"Форма16"_s << none << u"click:Опция4"_s;
+        QTest::newRow("channels: size") << u"Форма16"_s << none << u"pick:N:2"_s;
+        QTest::newRow("channels: Считать length") << u"Форма16"_s << none << u"click:Опция2"_s;
+        QTest::newRow("bent angles: legs option") << u"Форма42"_s << none << u"click:Опция4"_s;
+        QTest::newRow("bent angles: steel option") << u"Форма42"_s << none << u"click:Опция6"_s;
+        QTest::newRow("bent angles: size") << u"Форма42"_s << none << u"pick:N:2"_s;
+        QTest::newRow("bent channels: flange option") << u"Форма25"_s << none << u"click:Опция4"_s;
+        QTest::newRow("bent channels: steel option") << u"Форма25"_s << none << u"click:Опция6"_s;
+        QTest::newRow("bent channels: size") << u"Форма25"_s << none << u"pick:N:2"_s;
+        QTest::newRow("bent channels: Считать length") << u"Форма25"_s << none << u"click:Опция2"_s;
+        // Threads: the diameter fills the pitch list.
+        QTest::newRow("buttress: diameter") << u"Rez_up45"_s << none << u"entry:Список1:3"_s;
+        QTest::newRow("buttress: pitch") << u"Rez_up45"_s << none << u"entry:Список2:0"_s;
+        QTest::newRow("instrument metric: diameter") << u"Rez_metr_pr"_s << none << u"entry:Список1:3"_s;
+        QTest::newRow("run-outs: type") << u"Сбеги"_s << none << u"pick:Комбо1:1"_s;
+        QTest::newRow("run-outs: side") << u"Сбеги"_s << none << u"pick:Комбо3:1"_s;
+        // Welding: the joint fills the thicknesses, the group the brands.
+        QTest::newRow("electrodes: joint") << u"Форма39"_s << none << u"pick:Комбо1:2"_s;
+        QTest::newRow("pipe joints: joint") << u"Форма45"_s << none << u"pick:Комбо1:1"_s;
+        QTest::newRow("pipe joints: electrode group") << u"Форма45"_s << none << u"pick:Комбо6:0"_s;
+        QTest::newRow("pipe joints: Считать") << u"Форма45"_s << none << u"click:Комманда1"_s;
+        // Roughness by operation: the operation fills the characters.
+        QTest::newRow("operation roughness: operation") << u"Sheroch"_s << none << u"entry:Список1:2"_s;
+        QTest::newRow("operation roughness: character") << u"Sheroch"_s << none << u"pick:Комбо1:1"_s;
+    }
+
+    void oneActionComputesOnce()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, before);
+        QFETCH(QString, action);
+        QWidget* w = testing_support::open(window);
+        for (const QString& step : before)
+            perform(w, step);
+        resetComputationCount(w);
+        perform(w, action);
+        QCOMPARE(computationCount(w), 1);
+        testing_support::takeMessages();
+    }
+};
+
+LARBEN_TEST_MAIN(ComputeOnceTest)
+#include "test_compute_once.moc"
