@@ -725,10 +725,10 @@ bool Форма1::handleTypedKey(QObject* watched, QKeyEvent* key)
         return false;
     char16_t code = 0;
     switch (key->key()) {
-    case Qt::Key_Escape: code = 27; break;
-    case Qt::Key_Backspace: code = 8; break;
+    case Qt::Key_Escape: code = typed_key::kEscape; break;
+    case Qt::Key_Backspace: code = typed_key::kBackspace; break;
     case Qt::Key_Return:
-    case Qt::Key_Enter: code = 13; break;
+    case Qt::Key_Enter: code = typed_key::kEnter; break;
     default:
         if (key->text().isEmpty())
             return false;
@@ -737,7 +737,8 @@ bool Форма1::handleTypedKey(QObject* watched, QKeyEvent* key)
     }
     // Tab, Delete and the like carry a control character but are no typed
     // character of the calculator.
-    if ((code < 32 && code != 27 && code != 8 && code != 13) || code == 127)
+    if ((code < 32 && code != typed_key::kEscape && code != typed_key::kBackspace && code != typed_key::kEnter)
+        || code == 127)
         return false;
 
     auto* box = qobject_cast<QLineEdit*>(watched);
@@ -746,7 +747,7 @@ bool Форма1::handleTypedKey(QObject* watched, QKeyEvent* key)
     // The box's own editing would take a second character off the entry
     // target that the calculator has just shortened; any other box edits
     // its own text as usual.
-    return code == 8 && box && box->text() != boxText;
+    return code == typed_key::kBackspace && box && box->text() != boxText;
 }
 
 bool Форма1::handleDropOnX(QEvent* event)
