@@ -64,46 +64,11 @@ QFont fontOf(FontKind kind)
 // entry selected in the memory list is at hand for ПХ2, which recalls it.
 using KeyAction = Outcome (*)(Calculator&, const QString& selectedEntry);
 
-template <int D>
-Outcome digit(Calculator& c, const QString&)
-{
-    return c.digit(D);
-}
-
-template <int Count>
-Outcome zeros(Calculator& c, const QString&)
-{
-    return c.zeros(Count);
-}
-
-template <Operation Op>
-Outcome operation(Calculator& c, const QString&)
-{
-    return c.operation(Op);
-}
-
-template <Function F>
-Outcome function(Calculator& c, const QString&)
-{
-    return c.function(F);
-}
-
-template <InverseFunction F>
-Outcome inverse(Calculator& c, const QString&)
-{
-    return c.inverse(F);
-}
-
-template <QString CalculatorState::*Field>
-Outcome changeSign(Calculator& c, const QString&)
-{
-    return c.changeSign(Field);
-}
-
-template <Outcome (Calculator::*Step)()>
+// A key's step: a function of the calculator with the key's own arguments.
+template <auto Step, auto... Arguments>
 Outcome step(Calculator& c, const QString&)
 {
-    return (c.*Step)();
+    return (c.*Step)(Arguments...);
 }
 
 Outcome recallMemory2(Calculator& c, const QString& selectedEntry)
@@ -168,11 +133,11 @@ namespace {
 // in "ПX1"; Latin Y.
 const KeypadKey kKeys[] = {
     {.name = u"KY", .place = {320, 120, 380, 375}, .caption = u"±", .font = FontKind::Key12,
-     .toolTip = u"Изменить знак", .action = changeSign<&CalculatorState::y>},
+     .toolTip = u"Изменить знак", .action = step<&Calculator::changeSign, &CalculatorState::y>},
     {.name = u"Строка", .place = {6600, 120, 350, 350}, .picture = "key_line", .font = FontKind::Key12,
      .toolTip = u"Строчный калькулятор", .command = &Форма1::openLineCalculator},
     {.name = u"KX", .place = {320, 480, 380, 375}, .caption = u"±", .font = FontKind::Key12,
-     .toolTip = u"Изменить знак", .action = changeSign<&CalculatorState::x>},
+     .toolTip = u"Изменить знак", .action = step<&Calculator::changeSign, &CalculatorState::x>},
     {.name = u"Комманда1", .place = {6600, 560, 890, 330}, .caption = u"ггммсс", .font = FontKind::Function,
      .colour = qRgb(255, 255, 255), .toolTip = u"Перевод угла из формата ГГ ММ СС в обычный ",
      .action = step<&Calculator::angleConversion>},
@@ -181,13 +146,13 @@ const KeypadKey kKeys[] = {
     {.name = u"К_25", .place = {3120, 960, 360, 360}, .picture = "key_inch", .font = FontKind::Regular,
      .colour = kSystem, .toolTip = u"Дюйм (25,4)", .action = step<&Calculator::inch>},
     {.name = u"К_7", .place = {3480, 960, 360, 360}, .caption = u"7", .font = FontKind::Key12,
-     .sizeGroup = SizeGroup::Digits, .action = digit<7>},
+     .sizeGroup = SizeGroup::Digits, .action = step<&Calculator::digit, 7>},
     {.name = u"К_8", .place = {3840, 960, 360, 360}, .caption = u"8", .font = FontKind::Key12,
-     .sizeGroup = SizeGroup::Digits, .action = digit<8>},
+     .sizeGroup = SizeGroup::Digits, .action = step<&Calculator::digit, 8>},
     {.name = u"К_9", .place = {4200, 960, 360, 360}, .caption = u"9", .font = FontKind::Key12,
-     .sizeGroup = SizeGroup::Digits, .action = digit<9>},
+     .sizeGroup = SizeGroup::Digits, .action = step<&Calculator::digit, 9>},
     {.name = u"Кнопка25", .place = {4560, 960, 360, 360}, .picture = "key_plus", .font = FontKind::Sign,
-     .toolTip = u"Сложение", .action = operation<Operation::Add>},
+     .toolTip = u"Сложение", .action = step<&Calculator::operation, Operation::Add>},
     {.name = u"Возврат", .place = {5040, 960, 720, 300}, .picture = "key_backspace", .font = FontKind::Key12,
      .colour = qRgb(255, 192, 192), .toolTip = u"Удалить последний знак", .action = step<&Calculator::backspace>},
     {.name = u"Кнопка_Cx", .place = {5760, 960, 600, 300}, .caption = u"CX", .font = FontKind::Register,
@@ -201,97 +166,101 @@ const KeypadKey kKeys[] = {
      .action = step<&Calculator::clearMemories>},
     {.name = u"К_sin", .place = {120, 1370, 800, 340}, .caption = u"sin(x)", .captionX = u"sin(X)",
      .captionY = u"sin(Y)", .font = FontKind::Function, .colour = qRgb(245, 245, 235),
-     .sizeGroup = SizeGroup::Trigonometric, .action = function<Function::Sin>},
+     .sizeGroup = SizeGroup::Trigonometric, .action = step<&Calculator::function, Function::Sin>},
     {.name = u"К_cos", .place = {920, 1370, 800, 340}, .caption = u"cos(x)", .captionX = u"cos(X)",
      .captionY = u"cos(Y)", .font = FontKind::Function, .colour = qRgb(245, 245, 235),
-     .sizeGroup = SizeGroup::Trigonometric, .action = function<Function::Cos>},
+     .sizeGroup = SizeGroup::Trigonometric, .action = step<&Calculator::function, Function::Cos>},
     {.name = u"К_tg", .place = {1720, 1370, 800, 340}, .caption = u"tg(x)", .captionX = u"tg(X)",
      .captionY = u"tg(Y)", .font = FontKind::Function, .colour = qRgb(245, 245, 235),
-     .sizeGroup = SizeGroup::Trigonometric, .action = function<Function::Tan>},
+     .sizeGroup = SizeGroup::Trigonometric, .action = step<&Calculator::function, Function::Tan>},
     {.name = u"К_ctg", .place = {2520, 1370, 800, 340}, .caption = u"ctg(x)", .captionX = u"ctg(X)",
      .captionY = u"ctg(Y)", .font = FontKind::Function, .colour = qRgb(245, 245, 235),
-     .sizeGroup = SizeGroup::Trigonometric, .action = function<Function::Cot>},
+     .sizeGroup = SizeGroup::Trigonometric, .action = step<&Calculator::function, Function::Cot>},
     {.name = u"К_4", .place = {3480, 1320, 360, 360}, .caption = u"4", .font = FontKind::Key12,
-     .sizeGroup = SizeGroup::Digits, .action = digit<4>},
+     .sizeGroup = SizeGroup::Digits, .action = step<&Calculator::digit, 4>},
     {.name = u"К_5", .place = {3840, 1320, 360, 360}, .caption = u"5", .font = FontKind::Key12,
-     .sizeGroup = SizeGroup::Digits, .action = digit<5>},
+     .sizeGroup = SizeGroup::Digits, .action = step<&Calculator::digit, 5>},
     {.name = u"К_6", .place = {4200, 1320, 360, 360}, .caption = u"6", .font = FontKind::Key12,
-     .sizeGroup = SizeGroup::Digits, .action = digit<6>},
+     .sizeGroup = SizeGroup::Digits, .action = step<&Calculator::digit, 6>},
     {.name = u"К_минус", .place = {4560, 1320, 360, 360}, .picture = "key_minus", .font = FontKind::Sign,
-     .toolTip = u"Вычитание", .action = operation<Operation::Subtract>},
+     .toolTip = u"Вычитание", .action = step<&Calculator::operation, Operation::Subtract>},
     {.name = u"ХП4", .place = {7020, 1320, 585, 300}, .caption = u"П1", .font = FontKind::Menu8,
      .colour = qRgb(128, 255, 128), .toolTip = u"Добавить в Память 1", .sizeGroup = SizeGroup::Memories,
      .action = step<&Calculator::addToMemory1>},
     {.name = u"Кнопка22", .place = {120, 1710, 800, 345}, .caption = u"asin(x)", .captionX = u"asin(X)",
      .captionY = u"asin(Y)", .font = FontKind::Function, .colour = qRgb(225, 250, 250),
-     .sizeGroup = SizeGroup::InverseTrigonometric, .action = inverse<InverseFunction::ArcSin>},
+     .sizeGroup = SizeGroup::InverseTrigonometric, .action = step<&Calculator::inverse, InverseFunction::ArcSin>},
     {.name = u"Кнопка23", .place = {920, 1710, 800, 345}, .caption = u"acos(x)", .captionX = u"acos(X)",
      .captionY = u"acos(Y)", .font = FontKind::Function, .colour = qRgb(225, 250, 250),
-     .sizeGroup = SizeGroup::InverseTrigonometric, .action = inverse<InverseFunction::ArcCos>},
+     .sizeGroup = SizeGroup::InverseTrigonometric, .action = step<&Calculator::inverse, InverseFunction::ArcCos>},
     {.name = u"Кнопка24", .place = {1720, 1710, 800, 345}, .caption = u"atg(x)", .captionX = u"atg(X)",
      .captionY = u"atg(Y)", .font = FontKind::Function, .colour = qRgb(225, 250, 250),
-     .sizeGroup = SizeGroup::InverseTrigonometric, .action = inverse<InverseFunction::ArcTan>},
+     .sizeGroup = SizeGroup::InverseTrigonometric, .action = step<&Calculator::inverse, InverseFunction::ArcTan>},
     {.name = u"К_actg", .place = {2520, 1710, 800, 345}, .caption = u"actg(x)", .captionX = u"actg(X)",
      .captionY = u"actg(Y)", .font = FontKind::Function, .colour = qRgb(225, 250, 250),
-     .sizeGroup = SizeGroup::InverseTrigonometric, .action = inverse<InverseFunction::ArcCot>},
+     .sizeGroup = SizeGroup::InverseTrigonometric, .action = step<&Calculator::inverse, InverseFunction::ArcCot>},
     {.name = u"ПХ4", .place = {7020, 1610, 585, 300}, .caption = u"ПХ1", .captionX = u"ПX1", .captionY = u"ПY1",
      .font = FontKind::Menu8, .colour = qRgb(0, 255, 255), .toolTip = u"Вывести из Памяти 1",
      .sizeGroup = SizeGroup::Memories, .action = step<&Calculator::recallMemory1>},
     {.name = u"К_1", .place = {3480, 1680, 360, 360}, .caption = u"1", .font = FontKind::Key12,
-     .sizeGroup = SizeGroup::Digits, .action = digit<1>},
+     .sizeGroup = SizeGroup::Digits, .action = step<&Calculator::digit, 1>},
     {.name = u"К_2", .place = {3840, 1680, 360, 360}, .caption = u"2", .font = FontKind::Key12,
-     .sizeGroup = SizeGroup::Digits, .action = digit<2>},
+     .sizeGroup = SizeGroup::Digits, .action = step<&Calculator::digit, 2>},
     {.name = u"К_3", .place = {4200, 1680, 360, 360}, .caption = u"3", .font = FontKind::Key12,
-     .sizeGroup = SizeGroup::Digits, .action = digit<3>},
+     .sizeGroup = SizeGroup::Digits, .action = step<&Calculator::digit, 3>},
     {.name = u"К_делить", .place = {4560, 1680, 360, 360}, .picture = "key_divide", .font = FontKind::Sign,
-     .toolTip = u"Деление", .action = operation<Operation::Divide>},
+     .toolTip = u"Деление", .action = step<&Calculator::operation, Operation::Divide>},
     {.name = u"P_2x", .place = {120, 2060, 640, 340}, .caption = u"X²", .font = FontKind::Key12,
-     .sizeGroup = SizeGroup::Powers, .shown = Shown::WithX, .action = function<Function::Square>},
+     .sizeGroup = SizeGroup::Powers, .shown = Shown::WithX, .action = step<&Calculator::function, Function::Square>},
     {.name = u"P_2y", .place = {120, 2060, 640, 340}, .caption = u"Y²", .font = FontKind::Key12,
-     .sizeGroup = SizeGroup::Powers, .shown = Shown::WithY, .action = function<Function::Square>},
+     .sizeGroup = SizeGroup::Powers, .shown = Shown::WithY, .action = step<&Calculator::function, Function::Square>},
     {.name = u"P_3x", .place = {760, 2060, 640, 340}, .caption = u"X³", .font = FontKind::Key12,
-     .sizeGroup = SizeGroup::Powers, .shown = Shown::WithX, .action = function<Function::Cube>},
+     .sizeGroup = SizeGroup::Powers, .shown = Shown::WithX, .action = step<&Calculator::function, Function::Cube>},
     {.name = u"P_3y", .place = {760, 2060, 640, 340}, .caption = u"Y³", .font = FontKind::Key12,
-     .sizeGroup = SizeGroup::Powers, .shown = Shown::WithY, .action = function<Function::Cube>},
+     .sizeGroup = SizeGroup::Powers, .shown = Shown::WithY, .action = step<&Calculator::function, Function::Cube>},
     {.name = u"Р_х", .place = {1400, 2060, 640, 340}, .caption = u"Xª", .font = FontKind::Key12,
      .sizeGroup = SizeGroup::Powers, .shown = Shown::WithX, .action = step<&Calculator::power>},
     {.name = u"Р_y", .place = {1400, 2060, 640, 340}, .caption = u"Yª", .font = FontKind::Key12,
      .sizeGroup = SizeGroup::Powers, .shown = Shown::WithY, .action = step<&Calculator::power>},
     {.name = u"K_ln", .place = {2040, 2060, 640, 340}, .caption = u"ln(X)", .captionX = u"ln(X)",
      .captionY = u"ln(Y)", .font = FontKind::Function, .colour = qRgb(245, 235, 250),
-     .sizeGroup = SizeGroup::LogarithmsAndFactorials, .action = function<Function::Ln>},
+     .sizeGroup = SizeGroup::LogarithmsAndFactorials, .action = step<&Calculator::function, Function::Ln>},
     {.name = u"Р_n_1", .place = {2680, 2060, 640, 340}, .caption = u"n(X)!", .captionX = u"n(X)!",
      .captionY = u"n(Y)!", .font = FontKind::Function, .colour = qRgb(255, 255, 225), .toolTip = u"Факториал числа",
-     .sizeGroup = SizeGroup::LogarithmsAndFactorials, .action = function<Function::Factorial>},
+     .sizeGroup = SizeGroup::LogarithmsAndFactorials, .action = step<&Calculator::function, Function::Factorial>},
     {.name = u"К_0", .place = {3480, 2040, 360, 360}, .caption = u"0", .font = FontKind::Key12,
-     .sizeGroup = SizeGroup::Digits, .action = zeros<1>},
+     .sizeGroup = SizeGroup::Digits, .action = step<&Calculator::zeros, 1>},
     {.name = u"К_00", .place = {3840, 2040, 360, 360}, .caption = u"00", .font = FontKind::Key12,
-     .sizeGroup = SizeGroup::DoubleZero, .action = zeros<2>},
+     .sizeGroup = SizeGroup::DoubleZero, .action = step<&Calculator::zeros, 2>},
     {.name = u"К_000", .place = {4200, 2040, 360, 360}, .caption = u"000", .font = FontKind::Key12,
-     .sizeGroup = SizeGroup::TripleZero, .action = zeros<3>},
+     .sizeGroup = SizeGroup::TripleZero, .action = step<&Calculator::zeros, 3>},
     {.name = u"К_умножить", .place = {4560, 2040, 360, 360}, .picture = "key_multiply", .font = FontKind::Sign,
-     .toolTip = u"Умножение", .action = operation<Operation::Multiply>},
+     .toolTip = u"Умножение", .action = step<&Calculator::operation, Operation::Multiply>},
     {.name = u"ХП2", .place = {7020, 2160, 585, 300}, .caption = u"ХП2", .captionX = u"ХП2", .captionY = u"YП2",
      .font = FontKind::Menu8, .colour = qRgb(0, 255, 0), .toolTip = u"Занести в Память 2",
      .sizeGroup = SizeGroup::Memories, .action = step<&Calculator::storeToMemory2>},
     {.name = u"Р_2_x", .place = {120, 2400, 640, 340}, .caption = u"√X", .font = FontKind::Key12,
-     .sizeGroup = SizeGroup::Powers, .shown = Shown::WithX, .action = function<Function::SquareRoot>},
+     .sizeGroup = SizeGroup::Powers, .shown = Shown::WithX,
+     .action = step<&Calculator::function, Function::SquareRoot>},
     {.name = u"Р_2_y", .place = {120, 2400, 640, 340}, .caption = u"√Y", .font = FontKind::Key12,
-     .sizeGroup = SizeGroup::Powers, .shown = Shown::WithY, .action = function<Function::SquareRoot>},
+     .sizeGroup = SizeGroup::Powers, .shown = Shown::WithY,
+     .action = step<&Calculator::function, Function::SquareRoot>},
     {.name = u"P_3_x", .place = {760, 2400, 640, 340}, .caption = u"∛X", .font = FontKind::Key12,
-     .sizeGroup = SizeGroup::Powers, .shown = Shown::WithX, .action = function<Function::CubeRoot>},
+     .sizeGroup = SizeGroup::Powers, .shown = Shown::WithX,
+     .action = step<&Calculator::function, Function::CubeRoot>},
     {.name = u"P_3_y", .place = {760, 2400, 640, 340}, .caption = u"∛Y", .font = FontKind::Key12,
-     .sizeGroup = SizeGroup::Powers, .shown = Shown::WithY, .action = function<Function::CubeRoot>},
+     .sizeGroup = SizeGroup::Powers, .shown = Shown::WithY,
+     .action = step<&Calculator::function, Function::CubeRoot>},
     {.name = u"К_1_a", .place = {1400, 2400, 640, 340}, .caption = u"1/X", .captionX = u"1/X", .captionY = u"1/Y",
      .font = FontKind::Function, .colour = qRgb(240, 240, 200), .sizeGroup = SizeGroup::LogarithmsAndFactorials,
-     .action = function<Function::Reciprocal>},
+     .action = step<&Calculator::function, Function::Reciprocal>},
     {.name = u"K_log", .place = {2040, 2400, 640, 340}, .caption = u"lg(X)", .captionX = u"lg(X)",
      .captionY = u"lg(Y)", .font = FontKind::Function, .colour = qRgb(245, 235, 250),
-     .sizeGroup = SizeGroup::LogarithmsAndFactorials, .action = function<Function::Lg>},
+     .sizeGroup = SizeGroup::LogarithmsAndFactorials, .action = step<&Calculator::function, Function::Lg>},
     {.name = u"Р_n_2", .place = {2680, 2400, 640, 340}, .caption = u"n(X)!!", .captionX = u"n(X)!!",
      .captionY = u"n(Y)!!", .font = FontKind::Function, .colour = qRgb(255, 255, 225),
      .toolTip = u"Двойной факториал числа", .sizeGroup = SizeGroup::LogarithmsAndFactorials,
-     .action = function<Function::DoubleFactorial>},
+     .action = step<&Calculator::function, Function::DoubleFactorial>},
     {.name = u"К_равно", .place = {3480, 2400, 710, 360}, .picture = "key_equals", .font = FontKind::Sign,
      .toolTip = u"Итог", .action = step<&Calculator::equals>},
     {.name = u"Комманда8", .place = {4200, 2400, 360, 360}, .caption = nullptr, .font = FontKind::Sign,
@@ -302,9 +271,11 @@ const KeypadKey kKeys[] = {
      .font = FontKind::Menu8, .colour = qRgb(0, 255, 255), .toolTip = u"Вывести из Памяти 2",
      .sizeGroup = SizeGroup::Memories, .action = recallMemory2},
     {.name = u"Кнопка_степень1", .place = {5400, 120, 380, 375}, .caption = u"±", .font = FontKind::Key12,
-     .toolTip = u"Изменить знак", .shown = Shown::InExponentEntry, .action = changeSign<&CalculatorState::exponentY>},
+     .toolTip = u"Изменить знак", .shown = Shown::InExponentEntry,
+     .action = step<&Calculator::changeSign, &CalculatorState::exponentY>},
     {.name = u"Кнопка_степень", .place = {5400, 480, 380, 375}, .caption = u"±", .font = FontKind::Key12,
-     .toolTip = u"Изменить знак", .shown = Shown::InExponentEntry, .action = changeSign<&CalculatorState::exponentX>},
+     .toolTip = u"Изменить знак", .shown = Shown::InExponentEntry,
+     .action = step<&Calculator::changeSign, &CalculatorState::exponentX>},
 };
 
 QString captionOf(const KeypadKey& k)
