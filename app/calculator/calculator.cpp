@@ -30,6 +30,27 @@ QString text(double value)
     return formatNumber(value);
 }
 
+// What Поле4 holds pending, by its code: nothing yet (X goes to Y), one of
+// the four operations (Operation's own codes), a finished result in Y, or a
+// percentage of Y waiting for X.
+constexpr int kNothingPending = 0;
+constexpr int kResultShown = 5;
+constexpr int kPercentagePending = 7;
+constexpr int kAdd = int(Operation::Add);
+constexpr int kSubtract = int(Operation::Subtract);
+constexpr int kDivide = int(Operation::Divide);
+constexpr int kMultiply = int(Operation::Multiply);
+
+// The entry modes Поле44 holds: digits go to a register, or to the exponent
+// being typed.
+constexpr int kNumberEntryMode = 0;
+constexpr int kExponentEntryMode = 6;
+
+QString codeText(int code)
+{
+    return QString::number(code);
+}
+
 int code(const QString& text)
 {
     const double v = number(text);
@@ -41,7 +62,7 @@ int code(const QString& text)
 bool isExponentEntry(const QString& mode)
 {
     const std::optional<double> v = parseNumber(mode);
-    return v && *v == 6;
+    return v && *v == kExponentEntryMode;
 }
 
 Outcome failure(const QString& message, bool focusXY, const QString& title = calc_text::kSorry)
@@ -138,7 +159,7 @@ void Calculator::startAgainOrThrow()
         state.y = u"0"_s;
     if (number(state.y) != 0 && state.sign.isEmpty()) {
         state.y = u"0"_s;
-        state.pending = u"0"_s;
+        state.pending = codeText(kNothingPending);
     }
 }
 
@@ -280,7 +301,7 @@ void Calculator::applyExponents()
 
 void Calculator::closeExponentEntry()
 {
-    state.mode = u"0"_s;
+    state.mode = codeText(kNumberEntryMode);
     state.exponentX = u"1"_s;
     state.exponentY = u"1"_s;
     state.exponentXShown = false;
@@ -290,16 +311,16 @@ void Calculator::closeExponentEntry()
 void Calculator::applyPending(int pending, Outcome& out)
 {
     switch (pending) {
-    case 0:
+    case kNothingPending:
         state.y = text(number(state.x));
         break;
-    case 1:
+    case kAdd:
         state.y = text(number(state.y) + number(state.x));
         break;
-    case 2:
+    case kSubtract:
         state.y = text(number(state.y) - number(state.x));
         break;
-    case 3: {
+    case kDivide: {
         const double x = number(state.x);
         if (x == 0)
             out.message = divisionByZero();
@@ -307,10 +328,10 @@ void Calculator::applyPending(int pending, Outcome& out)
             state.y = text(number(state.y) / x);
         break;
     }
-    case 4:
+    case kMultiply:
         state.y = text(number(state.x) * number(state.y));
         break;
-    case 7:
+    case kPercentagePending:
         state.y = text(number(state.x) * number(state.y) / 100);
         break;
     default:
@@ -373,8 +394,8 @@ Outcome Calculator::operation(Operation op)
     Outcome out;
     try {
         const int pending = code(state.pending);
-        if (number(state.x) == 0 && pending > 0) {
-            state.pending = QString::number(int(op));
+        if (number(state.x) == 0 && pending > kNothingPending) {
+            state.pending = codeText(int(op));
             state.sign = key.replacingSign;
             return out;
         }
@@ -386,7 +407,7 @@ Outcome Calculator::operation(Operation op)
         return failure(calc_text::kTooLarge, true);
     }
     state.x = u"0"_s;
-    state.pending = QString::number(int(op));
+    state.pending = codeText(int(op));
     state.sign = key.sign;
     out.focusXY = true;
     return out;
@@ -400,7 +421,7 @@ Outcome Calculator::showResult(Outcome out)
         return failure(calc_text::kTooLarge, true);
     }
     state.x = u"0"_s;
-    state.pending = u"5"_s;
+    state.pending = codeText(kResultShown);
     state.sign.clear();
     out.focusXY = true;
     return out;
@@ -415,21 +436,21 @@ Outcome Calculator::percent()
             applyExponents();
         const int pending = code(state.pending);
         switch (pending) {
-        case 0:
+        case kNothingPending:
             state.y = text(number(state.x));
-            state.pending = u"7"_s;
+            state.pending = codeText(kPercentagePending);
             state.x = u"0"_s;
             state.sign = u"%"_s;
             out.focusXY = true;
             return out;
-        case 1:
-        case 2: {
+        case kAdd:
+        case kSubtract: {
             const double y = number(state.y);
             const double share = y * number(state.x) / 100;
-            state.y = text(pending == 1 ? y + share : y - share);
+            state.y = text(pending == kAdd ? y + share : y - share);
             break;
         }
-        case 3: {
+        case kDivide: {
             const double x = number(state.x);
             if (x == 0)
                 out.message = divisionByZero();
@@ -437,15 +458,15 @@ Outcome Calculator::percent()
                 state.y = text(number(state.y) / x * 100);
             break;
         }
-        case 4:
+        case kMultiply:
             state.y = text(number(state.x) * number(state.y) / 100);
             break;
-        case 5:
+        case kResultShown:
             state.sign = u"%"_s;
-            state.pending = u"7"_s;
+            state.pending = codeText(kPercentagePending);
             out.focusXY = true;
             return out;
-        case 7:
+        case kPercentagePending:
             out.message = CalculatorMessage { calc_text::kPercentTwice, calc_text::kSorry, false };
             out.focusXY = true;
             return out;
@@ -465,7 +486,7 @@ Outcome Calculator::equals()
     try {
         const int pending = code(state.pending);
         // A pending percentage takes X as typed; an open exponent entry waits.
-        if (pending != 7 && isExponentEntry(state.mode))
+        if (pending != kPercentagePending && isExponentEntry(state.mode))
             applyExponents();
         applyPending(pending, out);
     } catch (const Failure&) {
@@ -485,7 +506,7 @@ Outcome Calculator::clearAll()
 {
     state.x = u"0"_s;
     state.y = u"0"_s;
-    state.pending = u"0"_s;
+    state.pending = codeText(kNothingPending);
     state.sign.clear();
     closeExponentEntry();
     hideAngles();
@@ -601,7 +622,7 @@ Outcome Calculator::power()
         state.exponentXShown = true;
         state.exponentX = u"0"_s;
     }
-    state.mode = u"6"_s;
+    state.mode = codeText(kExponentEntryMode);
     return focusOnly();
 }
 
@@ -817,10 +838,10 @@ Outcome Calculator::typed(char16_t c)
     hideAngles();
     try {
         switch (c) {
-        case 27:
+        case typed_key::kEscape:
             clearAll();
             return {};
-        case 8: {
+        case typed_key::kBackspace: {
             QString& target = entryTarget();
             if (target.isEmpty())
                 throw Failure {};
@@ -837,7 +858,7 @@ Outcome Calculator::typed(char16_t c)
         case u'/': return asTyped(operation(Operation::Divide), calc_text::kCheckNumber);
         case u'0': appendZeros(1); return {};
         case u'=':
-        case 13: return asTyped(equals(), calc_text::kCheckNumber);
+        case typed_key::kEnter: return asTyped(equals(), calc_text::kCheckNumber);
         default:
             if (c >= u'1' && c <= u'9')
                 enterDigit(c - u'0');

@@ -86,6 +86,13 @@ enum class Function {
 
 enum class InverseFunction { ArcSin, ArcCos, ArcTan, ArcCot };
 
+// The codes of the typed keys that carry no character.
+namespace typed_key {
+constexpr char16_t kEscape = 27;
+constexpr char16_t kBackspace = 8;
+constexpr char16_t kEnter = 13;
+} // namespace typed_key
+
 namespace calc_text {
 inline const QString kTooLarge = u"ну уж очень большое число!"_s;
 inline const QString kCheckNumber = u"уточните число!"_s;
@@ -153,7 +160,8 @@ public:
     Outcome paste(const QString& clipboardText);
 
     // One typed character seen by the window before its focused control:
-    // its code (27 Esc, 8 Backspace, 13 Enter, otherwise the character).
+    // its code (typed_key's for Esc, Backspace and Enter, otherwise the
+    // character).
     Outcome typed(char16_t code);
 
 private:

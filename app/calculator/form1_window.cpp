@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <cmath>
+#include <map>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -59,156 +60,265 @@ QFont fontOf(FontKind kind)
     return sansFont(9.75);
 }
 
-// One key of the window: name, place in twips, caption or picture, tooltip,
-// colour, font; hidden keys are shown later by their own logic.
-struct KeyLayout {
-    const char16_t* name;
-    int left, top, width, height;
-    const char16_t* caption;
-    const char* picture;
-    const char16_t* toolTip;
-    QRgb colour;
-    FontKind font;
-    bool hidden = false;
-};
+// What a key does: one step of the calculator on the window's texts. The
+// entry selected in the memory list is at hand for ПХ2, which recalls it.
+using KeyAction = Outcome (*)(Calculator&, const QString& selectedEntry);
 
-const KeyLayout kKeys[] = {
-    {u"KY", 320, 120, 380, 375, u"±", nullptr, u"Изменить знак", kGrey, FontKind::Key12},
-    {u"Строка", 6600, 120, 350, 350, u"", "key_line", u"Строчный калькулятор", kGrey, FontKind::Key12},
-    {u"KX", 320, 480, 380, 375, u"±", nullptr, u"Изменить знак", kGrey, FontKind::Key12},
-    {u"Комманда1", 6600, 560, 890, 330, u"ггммсс", nullptr, u"Перевод угла из формата ГГ ММ СС в обычный ", qRgb(255, 255, 255), FontKind::Function},
-    {u"Комманда2", 2760, 960, 360, 360, u"π", nullptr, u"Число Пи (3,14...)", kGrey, FontKind::Sign},
-    {u"К_25", 3120, 960, 360, 360, u"", "key_inch", u"Дюйм (25,4)", kSystem, FontKind::Regular},
-    {u"К_7", 3480, 960, 360, 360, u"7", nullptr, u"", kGrey, FontKind::Key12},
-    {u"К_8", 3840, 960, 360, 360, u"8", nullptr, u"", kGrey, FontKind::Key12},
-    {u"К_9", 4200, 960, 360, 360, u"9", nullptr, u"", kGrey, FontKind::Key12},
-    {u"Кнопка25", 4560, 960, 360, 360, u"", "key_plus", u"Сложение", kGrey, FontKind::Sign},
-    {u"Возврат", 5040, 960, 720, 300, u"", "key_backspace", u"Удалить последний знак", qRgb(255, 192, 192), FontKind::Key12},
-    {u"Кнопка_Cx", 5760, 960, 600, 300, u"CX", nullptr, u"Очистить регистр \"Х\"", qRgb(255, 192, 192), FontKind::Register},
-    {u"Кнопка28", 6360, 960, 615, 300, u"C", nullptr, u"Очистить регистры \"Х\" и \"Y\"", qRgb(255, 192, 192), FontKind::Register},
-    {u"КнопкаСП", 6960, 960, 615, 300, u"СП", nullptr, u"Очистить память", qRgb(255, 192, 192), FontKind::Register},
-    {u"К_sin", 120, 1370, 800, 340, u"sin(x)", nullptr, u"", kGrey, FontKind::Function},
-    {u"К_cos", 920, 1370, 800, 340, u"cos(x)", nullptr, u"", kGrey, FontKind::Function},
-    {u"К_tg", 1720, 1370, 800, 340, u"tg(x)", nullptr, u"", kGrey, FontKind::Function},
-    {u"К_ctg", 2520, 1370, 800, 340, u"ctg(x)", nullptr, u"", kGrey, FontKind::Function},
-    {u"К_4", 3480, 1320, 360, 360, u"4", nullptr, u"", kGrey, FontKind::Key12},
-    {u"К_5", 3840, 1320, 360, 360, u"5", nullptr, u"", kGrey, FontKind::Key12},
-    {u"К_6", 4200, 1320, 360, 360, u"6", nullptr, u"", kGrey, FontKind::Key12},
-    {u"К_минус", 4560, 1320, 360, 360, u"", "key_minus", u"Вычитание", kGrey, FontKind::Sign},
-    {u"ХП4", 7020, 1320, 585, 300, u"П1", nullptr, u"Добавить в Память 1", qRgb(128, 255, 128), FontKind::Menu8},
-    {u"Кнопка22", 120, 1710, 800, 345, u"asin(x)", nullptr, u"", kGrey, FontKind::Function},
-    {u"Кнопка23", 920, 1710, 800, 345, u"acos(x)", nullptr, u"", kGrey, FontKind::Function},
-    {u"Кнопка24", 1720, 1710, 800, 345, u"atg(x)", nullptr, u"", kGrey, FontKind::Function},
-    {u"К_actg", 2520, 1710, 800, 345, u"actg(x)", nullptr, u"", kGrey, FontKind::Function},
-    {u"ПХ4", 7020, 1610, 585, 300, u"ПХ1", nullptr, u"Вывести из Памяти 1", qRgb(0, 255, 255), FontKind::Menu8},
-    {u"К_1", 3480, 1680, 360, 360, u"1", nullptr, u"", kGrey, FontKind::Key12},
-    {u"К_2", 3840, 1680, 360, 360, u"2", nullptr, u"", kGrey, FontKind::Key12},
-    {u"К_3", 4200, 1680, 360, 360, u"3", nullptr, u"", kGrey, FontKind::Key12},
-    {u"К_делить", 4560, 1680, 360, 360, u"", "key_divide", u"Деление", kGrey, FontKind::Sign},
-    {u"P_2x", 120, 2060, 640, 340, u"X²", nullptr, u"", kGrey, FontKind::Key12},
-    {u"P_2y", 120, 2060, 640, 340, u"Y²", nullptr, u"", kGrey, FontKind::Key12, true},
-    {u"P_3x", 760, 2060, 640, 340, u"X³", nullptr, u"", kGrey, FontKind::Key12},
-    {u"P_3y", 760, 2060, 640, 340, u"Y³", nullptr, u"", kGrey, FontKind::Key12, true},
-    {u"Р_х", 1400, 2060, 640, 340, u"Xª", nullptr, u"", kGrey, FontKind::Key12},
-    {u"Р_y", 1400, 2060, 640, 340, u"Yª", nullptr, u"", kGrey, FontKind::Key12, true},
-    {u"K_ln", 2040, 2060, 640, 340, u"ln(X)", nullptr, u"", kGrey, FontKind::Function},
-    {u"Р_n_1", 2680, 2060, 640, 340, u"n(X)!", nullptr, u"Факториал числа", kGrey, FontKind::Function},
-    {u"К_0", 3480, 2040, 360, 360, u"0", nullptr, u"", kGrey, FontKind::Key12},
-    {u"К_00", 3840, 2040, 360, 360, u"00", nullptr, u"", kGrey, FontKind::Key12},
-    {u"К_000", 4200, 2040, 360, 360, u"000", nullptr, u"", kGrey, FontKind::Key12},
-    {u"К_умножить", 4560, 2040, 360, 360, u"", "key_multiply", u"Умножение", kGrey, FontKind::Sign},
-    {u"ХП2", 7020, 2160, 585, 300, u"ХП2", nullptr, u"Занести в Память 2", qRgb(0, 255, 0), FontKind::Menu8},
-    {u"Р_2_x", 120, 2400, 640, 340, u"√X", nullptr, u"", kGrey, FontKind::Key12},
-    {u"Р_2_y", 120, 2400, 640, 340, u"√Y", nullptr, u"", kGrey, FontKind::Key12, true},
-    {u"P_3_x", 760, 2400, 640, 340, u"∛X", nullptr, u"", kGrey, FontKind::Key12},
-    {u"P_3_y", 760, 2400, 640, 340, u"∛Y", nullptr, u"", kGrey, FontKind::Key12, true},
-    {u"К_1_a", 1400, 2400, 640, 340, u"1/X", nullptr, u"", kGrey, FontKind::Function},
-    {u"K_log", 2040, 2400, 640, 340, u"lg(X)", nullptr, u"", kGrey, FontKind::Function},
-    {u"Р_n_2", 2680, 2400, 640, 340, u"n(X)!!", nullptr, u"Двойной факториал числа", kGrey, FontKind::Function},
-    {u"К_равно", 3480, 2400, 710, 360, u"", "key_equals", u"Итог", kGrey, FontKind::Sign},
-    {u"Комманда8", 4200, 2400, 360, 360, u"", nullptr, u"Знак, отделяющий дробную часть числа", kGrey, FontKind::Sign},
-    {u"К_процент", 4560, 2400, 360, 360, u"%", nullptr, u"Процент", kGrey, FontKind::Sign},
-    {u"ПХ2", 7020, 2460, 585, 300, u"ПХ2", nullptr, u"Вывести из Памяти 2", qRgb(0, 255, 255), FontKind::Menu8},
-    {u"Кнопка_степень1", 5400, 120, 380, 375, u"±", nullptr, u"Изменить знак", kGrey, FontKind::Key12, true},
-    {u"Кнопка_степень", 5400, 480, 380, 375, u"±", nullptr, u"Изменить знак", kGrey, FontKind::Key12, true},
-};
-
-// Captions of the keys that follow the active register (X, then Y).
-struct RegisterCaption {
-    const char16_t* key;
-    const char16_t* whenX;
-    const char16_t* whenY;
-};
-
-const RegisterCaption kRegisterCaptions[] = {
-    {u"К_sin", u"sin(X)", u"sin(Y)"},
-    {u"К_cos", u"cos(X)", u"cos(Y)"},
-    {u"К_tg", u"tg(X)", u"tg(Y)"},
-    {u"К_ctg", u"ctg(X)", u"ctg(Y)"},
-    {u"K_ln", u"ln(X)", u"ln(Y)"},
-    {u"K_log", u"lg(X)", u"lg(Y)"},
-    {u"Кнопка22", u"asin(X)", u"asin(Y)"},
-    {u"Кнопка23", u"acos(X)", u"acos(Y)"},
-    {u"Кнопка24", u"atg(X)", u"atg(Y)"},
-    {u"К_actg", u"actg(X)", u"actg(Y)"},
-    {u"К_1_a", u"1/X", u"1/Y"},
-    {u"Р_n_1", u"n(X)!", u"n(Y)!"},
-    {u"Р_n_2", u"n(X)!!", u"n(Y)!!"},
-    // Cyrillic Х in the X captions of memory 2, Latin X in "ПX1"; Latin Y.
-    {u"ПХ2", u"ПХ2", u"ПY2"},
-    {u"ХП2", u"ХП2", u"YП2"},
-    {u"ПХ4", u"ПX1", u"ПY1"},
-};
-
-// Twin keys on one place: the X key, then the Y key.
-const std::pair<const char16_t*, const char16_t*> kTwinKeys[] = {
-    {u"P_2x", u"P_2y"}, {u"P_3x", u"P_3y"}, {u"Р_х", u"Р_y"}, {u"Р_2_x", u"Р_2_y"}, {u"P_3_x", u"P_3_y"},
-};
-
-// A key of the window in its designed font.
-QPushButton* makeKey(QWidget* parent, const KeyLayout& k)
+// A key's step: a function of the calculator with the key's own arguments.
+template <auto Step, auto... Arguments>
+Outcome step(Calculator& c, const QString&)
 {
-    const QString caption = QString::fromUtf16(k.caption);
-    QPushButton* key = makeButton(parent, QString::fromUtf16(k.name), caption, k.left, k.top, k.width, k.height);
+    return (c.*Step)(Arguments...);
+}
+
+Outcome recallMemory2(Calculator& c, const QString& selectedEntry)
+{
+    return c.recallMemory2(selectedEntry);
+}
+
+// Keys whose captions show in one size: a row of one kind, the twin keys,
+// the digits, each of the wider zero keys ("00" and "000" keep the digits'
+// face and weight, as large as each fits its narrow key), the clearing keys,
+// the memory keys.
+enum class SizeGroup {
+    None,
+    Trigonometric,
+    InverseTrigonometric,
+    LogarithmsAndFactorials,
+    Powers,
+    Digits,
+    DoubleZero,
+    TripleZero,
+    Clearing,
+    Memories,
+};
+
+// When a key shows: always, as one of two twin keys on one place (the one
+// of register X or of register Y, as X_Y stands), or while an exponent is
+// being entered (the calculator's state shows and hides it).
+enum class Shown { Always, WithX, WithY, InExponentEntry };
+
+struct KeyPlace {
+    int left, top, width, height; // twips
+};
+
+} // namespace
+
+// One key of the window: its place, its captions, its face and what it does.
+struct KeypadKey {
+    const char16_t* name;
+    KeyPlace place;
+    // The caption as the window opens; null for the separator key, which
+    // shows the decimal separator it types.
+    const char16_t* caption = u"";
+    // The captions that follow the active register; null when the caption
+    // stays.
+    const char16_t* captionX = nullptr;
+    const char16_t* captionY = nullptr;
+    const char* picture = nullptr; // :/app/<picture>.svg in place of a caption
+    FontKind font;
+    QRgb colour = kGrey;
+    const char16_t* toolTip = u"";
+    SizeGroup sizeGroup = SizeGroup::None;
+    Shown shown = Shown::Always;
+    // A step of the calculator or, for the line calculator's key, a command
+    // of the window.
+    KeyAction action = nullptr;
+    void (Форма1::*command)() = nullptr;
+};
+
+namespace {
+
+// The keypad, key by key. Cyrillic Х in the X captions of memory 2, Latin X
+// in "ПX1"; Latin Y.
+const KeypadKey kKeys[] = {
+    {.name = u"KY", .place = {320, 120, 380, 375}, .caption = u"±", .font = FontKind::Key12,
+     .toolTip = u"Изменить знак", .action = step<&Calculator::changeSign, &CalculatorState::y>},
+    {.name = u"Строка", .place = {6600, 120, 350, 350}, .picture = "key_line", .font = FontKind::Key12,
+     .toolTip = u"Строчный калькулятор", .command = &Форма1::openLineCalculator},
+    {.name = u"KX", .place = {320, 480, 380, 375}, .caption = u"±", .font = FontKind::Key12,
+     .toolTip = u"Изменить знак", .action = step<&Calculator::changeSign, &CalculatorState::x>},
+    {.name = u"Комманда1", .place = {6600, 560, 890, 330}, .caption = u"ггммсс", .font = FontKind::Function,
+     .colour = qRgb(255, 255, 255), .toolTip = u"Перевод угла из формата ГГ ММ СС в обычный ",
+     .action = step<&Calculator::angleConversion>},
+    {.name = u"Комманда2", .place = {2760, 960, 360, 360}, .caption = u"π", .font = FontKind::Sign,
+     .toolTip = u"Число Пи (3,14...)", .action = step<&Calculator::pi>},
+    {.name = u"К_25", .place = {3120, 960, 360, 360}, .picture = "key_inch", .font = FontKind::Regular,
+     .colour = kSystem, .toolTip = u"Дюйм (25,4)", .action = step<&Calculator::inch>},
+    {.name = u"К_7", .place = {3480, 960, 360, 360}, .caption = u"7", .font = FontKind::Key12,
+     .sizeGroup = SizeGroup::Digits, .action = step<&Calculator::digit, 7>},
+    {.name = u"К_8", .place = {3840, 960, 360, 360}, .caption = u"8", .font = FontKind::Key12,
+     .sizeGroup = SizeGroup::Digits, .action = step<&Calculator::digit, 8>},
+    {.name = u"К_9", .place = {4200, 960, 360, 360}, .caption = u"9", .font = FontKind::Key12,
+     .sizeGroup = SizeGroup::Digits, .action = step<&Calculator::digit, 9>},
+    {.name = u"Кнопка25", .place = {4560, 960, 360, 360}, .picture = "key_plus", .font = FontKind::Sign,
+     .toolTip = u"Сложение", .action = step<&Calculator::operation, Operation::Add>},
+    {.name = u"Возврат", .place = {5040, 960, 720, 300}, .picture = "key_backspace", .font = FontKind::Key12,
+     .colour = qRgb(255, 192, 192), .toolTip = u"Удалить последний знак", .action = step<&Calculator::backspace>},
+    {.name = u"Кнопка_Cx", .place = {5760, 960, 600, 300}, .caption = u"CX", .font = FontKind::Register,
+     .colour = qRgb(255, 192, 192), .toolTip = u"Очистить регистр \"Х\"", .sizeGroup = SizeGroup::Clearing,
+     .action = step<&Calculator::clearX>},
+    {.name = u"Кнопка28", .place = {6360, 960, 615, 300}, .caption = u"C", .font = FontKind::Register,
+     .colour = qRgb(255, 192, 192), .toolTip = u"Очистить регистры \"Х\" и \"Y\"", .sizeGroup = SizeGroup::Clearing,
+     .action = step<&Calculator::clearAll>},
+    {.name = u"КнопкаСП", .place = {6960, 960, 615, 300}, .caption = u"СП", .font = FontKind::Register,
+     .colour = qRgb(255, 192, 192), .toolTip = u"Очистить память", .sizeGroup = SizeGroup::Clearing,
+     .action = step<&Calculator::clearMemories>},
+    {.name = u"К_sin", .place = {120, 1370, 800, 340}, .caption = u"sin(x)", .captionX = u"sin(X)",
+     .captionY = u"sin(Y)", .font = FontKind::Function, .colour = qRgb(245, 245, 235),
+     .sizeGroup = SizeGroup::Trigonometric, .action = step<&Calculator::function, Function::Sin>},
+    {.name = u"К_cos", .place = {920, 1370, 800, 340}, .caption = u"cos(x)", .captionX = u"cos(X)",
+     .captionY = u"cos(Y)", .font = FontKind::Function, .colour = qRgb(245, 245, 235),
+     .sizeGroup = SizeGroup::Trigonometric, .action = step<&Calculator::function, Function::Cos>},
+    {.name = u"К_tg", .place = {1720, 1370, 800, 340}, .caption = u"tg(x)", .captionX = u"tg(X)",
+     .captionY = u"tg(Y)", .font = FontKind::Function, .colour = qRgb(245, 245, 235),
+     .sizeGroup = SizeGroup::Trigonometric, .action = step<&Calculator::function, Function::Tan>},
+    {.name = u"К_ctg", .place = {2520, 1370, 800, 340}, .caption = u"ctg(x)", .captionX = u"ctg(X)",
+     .captionY = u"ctg(Y)", .font = FontKind::Function, .colour = qRgb(245, 245, 235),
+     .sizeGroup = SizeGroup::Trigonometric, .action = step<&Calculator::function, Function::Cot>},
+    {.name = u"К_4", .place = {3480, 1320, 360, 360}, .caption = u"4", .font = FontKind::Key12,
+     .sizeGroup = SizeGroup::Digits, .action = step<&Calculator::digit, 4>},
+    {.name = u"К_5", .place = {3840, 1320, 360, 360}, .caption = u"5", .font = FontKind::Key12,
+     .sizeGroup = SizeGroup::Digits, .action = step<&Calculator::digit, 5>},
+    {.name = u"К_6", .place = {4200, 1320, 360, 360}, .caption = u"6", .font = FontKind::Key12,
+     .sizeGroup = SizeGroup::Digits, .action = step<&Calculator::digit, 6>},
+    {.name = u"К_минус", .place = {4560, 1320, 360, 360}, .picture = "key_minus", .font = FontKind::Sign,
+     .toolTip = u"Вычитание", .action = step<&Calculator::operation, Operation::Subtract>},
+    {.name = u"ХП4", .place = {7020, 1320, 585, 300}, .caption = u"П1", .font = FontKind::Menu8,
+     .colour = qRgb(128, 255, 128), .toolTip = u"Добавить в Память 1", .sizeGroup = SizeGroup::Memories,
+     .action = step<&Calculator::addToMemory1>},
+    {.name = u"Кнопка22", .place = {120, 1710, 800, 345}, .caption = u"asin(x)", .captionX = u"asin(X)",
+     .captionY = u"asin(Y)", .font = FontKind::Function, .colour = qRgb(225, 250, 250),
+     .sizeGroup = SizeGroup::InverseTrigonometric, .action = step<&Calculator::inverse, InverseFunction::ArcSin>},
+    {.name = u"Кнопка23", .place = {920, 1710, 800, 345}, .caption = u"acos(x)", .captionX = u"acos(X)",
+     .captionY = u"acos(Y)", .font = FontKind::Function, .colour = qRgb(225, 250, 250),
+     .sizeGroup = SizeGroup::InverseTrigonometric, .action = step<&Calculator::inverse, InverseFunction::ArcCos>},
+    {.name = u"Кнопка24", .place = {1720, 1710, 800, 345}, .caption = u"atg(x)", .captionX = u"atg(X)",
+     .captionY = u"atg(Y)", .font = FontKind::Function, .colour = qRgb(225, 250, 250),
+     .sizeGroup = SizeGroup::InverseTrigonometric, .action = step<&Calculator::inverse, InverseFunction::ArcTan>},
+    {.name = u"К_actg", .place = {2520, 1710, 800, 345}, .caption = u"actg(x)", .captionX = u"actg(X)",
+     .captionY = u"actg(Y)", .font = FontKind::Function, .colour = qRgb(225, 250, 250),
+     .sizeGroup = SizeGroup::InverseTrigonometric, .action = step<&Calculator::inverse, InverseFunction::ArcCot>},
+    {.name = u"ПХ4", .place = {7020, 1610, 585, 300}, .caption = u"ПХ1", .captionX = u"ПX1", .captionY = u"ПY1",
+     .font = FontKind::Menu8, .colour = qRgb(0, 255, 255), .toolTip = u"Вывести из Памяти 1",
+     .sizeGroup = SizeGroup::Memories, .action = step<&Calculator::recallMemory1>},
+    {.name = u"К_1", .place = {3480, 1680, 360, 360}, .caption = u"1", .font = FontKind::Key12,
+     .sizeGroup = SizeGroup::Digits, .action = step<&Calculator::digit, 1>},
+    {.name = u"К_2", .place = {3840, 1680, 360, 360}, .caption = u"2", .font = FontKind::Key12,
+     .sizeGroup = SizeGroup::Digits, .action = step<&Calculator::digit, 2>},
+    {.name = u"К_3", .place = {4200, 1680, 360, 360}, .caption = u"3", .font = FontKind::Key12,
+     .sizeGroup = SizeGroup::Digits, .action = step<&Calculator::digit, 3>},
+    {.name = u"К_делить", .place = {4560, 1680, 360, 360}, .picture = "key_divide", .font = FontKind::Sign,
+     .toolTip = u"Деление", .action = step<&Calculator::operation, Operation::Divide>},
+    {.name = u"P_2x", .place = {120, 2060, 640, 340}, .caption = u"X²", .font = FontKind::Key12,
+     .sizeGroup = SizeGroup::Powers, .shown = Shown::WithX, .action = step<&Calculator::function, Function::Square>},
+    {.name = u"P_2y", .place = {120, 2060, 640, 340}, .caption = u"Y²", .font = FontKind::Key12,
+     .sizeGroup = SizeGroup::Powers, .shown = Shown::WithY, .action = step<&Calculator::function, Function::Square>},
+    {.name = u"P_3x", .place = {760, 2060, 640, 340}, .caption = u"X³", .font = FontKind::Key12,
+     .sizeGroup = SizeGroup::Powers, .shown = Shown::WithX, .action = step<&Calculator::function, Function::Cube>},
+    {.name = u"P_3y", .place = {760, 2060, 640, 340}, .caption = u"Y³", .font = FontKind::Key12,
+     .sizeGroup = SizeGroup::Powers, .shown = Shown::WithY, .action = step<&Calculator::function, Function::Cube>},
+    {.name = u"Р_х", .place = {1400, 2060, 640, 340}, .caption = u"Xª", .font = FontKind::Key12,
+     .sizeGroup = SizeGroup::Powers, .shown = Shown::WithX, .action = step<&Calculator::power>},
+    {.name = u"Р_y", .place = {1400, 2060, 640, 340}, .caption = u"Yª", .font = FontKind::Key12,
+     .sizeGroup = SizeGroup::Powers, .shown = Shown::WithY, .action = step<&Calculator::power>},
+    {.name = u"K_ln", .place = {2040, 2060, 640, 340}, .caption = u"ln(X)", .captionX = u"ln(X)",
+     .captionY = u"ln(Y)", .font = FontKind::Function, .colour = qRgb(245, 235, 250),
+     .sizeGroup = SizeGroup::LogarithmsAndFactorials, .action = step<&Calculator::function, Function::Ln>},
+    {.name = u"Р_n_1", .place = {2680, 2060, 640, 340}, .caption = u"n(X)!", .captionX = u"n(X)!",
+     .captionY = u"n(Y)!", .font = FontKind::Function, .colour = qRgb(255, 255, 225), .toolTip = u"Факториал числа",
+     .sizeGroup = SizeGroup::LogarithmsAndFactorials, .action = step<&Calculator::function, Function::Factorial>},
+    {.name = u"К_0", .place = {3480, 2040, 360, 360}, .caption = u"0", .font = FontKind::Key12,
+     .sizeGroup = SizeGroup::Digits, .action = step<&Calculator::zeros, 1>},
+    {.name = u"К_00", .place = {3840, 2040, 360, 360}, .caption = u"00", .font = FontKind::Key12,
+     .sizeGroup = SizeGroup::DoubleZero, .action = step<&Calculator::zeros, 2>},
+    {.name = u"К_000", .place = {4200, 2040, 360, 360}, .caption = u"000", .font = FontKind::Key12,
+     .sizeGroup = SizeGroup::TripleZero, .action = step<&Calculator::zeros, 3>},
+    {.name = u"К_умножить", .place = {4560, 2040, 360, 360}, .picture = "key_multiply", .font = FontKind::Sign,
+     .toolTip = u"Умножение", .action = step<&Calculator::operation, Operation::Multiply>},
+    {.name = u"ХП2", .place = {7020, 2160, 585, 300}, .caption = u"ХП2", .captionX = u"ХП2", .captionY = u"YП2",
+     .font = FontKind::Menu8, .colour = qRgb(0, 255, 0), .toolTip = u"Занести в Память 2",
+     .sizeGroup = SizeGroup::Memories, .action = step<&Calculator::storeToMemory2>},
+    {.name = u"Р_2_x", .place = {120, 2400, 640, 340}, .caption = u"√X", .font = FontKind::Key12,
+     .sizeGroup = SizeGroup::Powers, .shown = Shown::WithX,
+     .action = step<&Calculator::function, Function::SquareRoot>},
+    {.name = u"Р_2_y", .place = {120, 2400, 640, 340}, .caption = u"√Y", .font = FontKind::Key12,
+     .sizeGroup = SizeGroup::Powers, .shown = Shown::WithY,
+     .action = step<&Calculator::function, Function::SquareRoot>},
+    {.name = u"P_3_x", .place = {760, 2400, 640, 340}, .caption = u"∛X", .font = FontKind::Key12,
+     .sizeGroup = SizeGroup::Powers, .shown = Shown::WithX,
+     .action = step<&Calculator::function, Function::CubeRoot>},
+    {.name = u"P_3_y", .place = {760, 2400, 640, 340}, .caption = u"∛Y", .font = FontKind::Key12,
+     .sizeGroup = SizeGroup::Powers, .shown = Shown::WithY,
+     .action = step<&Calculator::function, Function::CubeRoot>},
+    {.name = u"К_1_a", .place = {1400, 2400, 640, 340}, .caption = u"1/X", .captionX = u"1/X", .captionY = u"1/Y",
+     .font = FontKind::Function, .colour = qRgb(240, 240, 200), .sizeGroup = SizeGroup::LogarithmsAndFactorials,
+     .action = step<&Calculator::function, Function::Reciprocal>},
+    {.name = u"K_log", .place = {2040, 2400, 640, 340}, .caption = u"lg(X)", .captionX = u"lg(X)",
+     .captionY = u"lg(Y)", .font = FontKind::Function, .colour = qRgb(245, 235, 250),
+     .sizeGroup = SizeGroup::LogarithmsAndFactorials, .action = step<&Calculator::function, Function::Lg>},
+    {.name = u"Р_n_2", .place = {2680, 2400, 640, 340}, .caption = u"n(X)!!", .captionX = u"n(X)!!",
+     .captionY = u"n(Y)!!", .font = FontKind::Function, .colour = qRgb(255, 255, 225),
+     .toolTip = u"Двойной факториал числа", .sizeGroup = SizeGroup::LogarithmsAndFactorials,
+     .action = step<&Calculator::function, Function::DoubleFactorial>},
+    {.name = u"К_равно", .place = {3480, 2400, 710, 360}, .picture = "key_equals", .font = FontKind::Sign,
+     .toolTip = u"Итог", .action = step<&Calculator::equals>},
+    {.name = u"Комманда8", .place = {4200, 2400, 360, 360}, .caption = nullptr, .font = FontKind::Sign,
+     .toolTip = u"Знак, отделяющий дробную часть числа", .action = step<&Calculator::separator>},
+    {.name = u"К_процент", .place = {4560, 2400, 360, 360}, .caption = u"%", .font = FontKind::Sign,
+     .toolTip = u"Процент", .action = step<&Calculator::percent>},
+    {.name = u"ПХ2", .place = {7020, 2460, 585, 300}, .caption = u"ПХ2", .captionX = u"ПХ2", .captionY = u"ПY2",
+     .font = FontKind::Menu8, .colour = qRgb(0, 255, 255), .toolTip = u"Вывести из Памяти 2",
+     .sizeGroup = SizeGroup::Memories, .action = recallMemory2},
+    {.name = u"Кнопка_степень1", .place = {5400, 120, 380, 375}, .caption = u"±", .font = FontKind::Key12,
+     .toolTip = u"Изменить знак", .shown = Shown::InExponentEntry,
+     .action = step<&Calculator::changeSign, &CalculatorState::exponentY>},
+    {.name = u"Кнопка_степень", .place = {5400, 480, 380, 375}, .caption = u"±", .font = FontKind::Key12,
+     .toolTip = u"Изменить знак", .shown = Shown::InExponentEntry,
+     .action = step<&Calculator::changeSign, &CalculatorState::exponentX>},
+};
+
+QString captionOf(const KeypadKey& k)
+{
+    return k.caption ? QString::fromUtf16(k.caption) : QString(decimalSeparator());
+}
+
+// Every caption a key shows: the first one and those that follow the
+// active register.
+QStringList captionsOf(const KeypadKey& k)
+{
+    QStringList captions { captionOf(k) };
+    if (k.captionY)
+        captions << QString::fromUtf16(k.captionX) << QString::fromUtf16(k.captionY);
+    return captions;
+}
+
+// A key of the window in its designed face.
+QPushButton* makeKey(QWidget* parent, const KeypadKey& k)
+{
+    const KeyPlace& p = k.place;
+    QPushButton* key = makeButton(parent, QString::fromUtf16(k.name), captionOf(k), p.left, p.top, p.width, p.height);
     key->setToolTip(QString::fromUtf16(k.toolTip));
     if (k.colour != kSystem)
         setButtonColour(key, k.colour);
     key->setFont(fontOf(k.font));
+    key->setFocusPolicy(Qt::NoFocus);
+    if (k.picture) {
+        const QSize area = key->size() - QSize(4, 4);
+        key->setIcon(QIcon(picture(u":/app/%1.svg"_s.arg(QLatin1String(k.picture)), area)));
+        key->setIconSize(area);
+    }
+    key->setVisible(k.shown == Shown::Always || k.shown == Shown::WithX);
     return key;
 }
 
-// Keys whose captions show in one size: a row of one kind, the twin keys,
-// the clearing keys, the memory keys, the two switches.
-const std::vector<std::vector<const char16_t*>> kCaptionGroups = {
-    {u"К_sin", u"К_cos", u"К_tg", u"К_ctg"},
-    {u"Кнопка22", u"Кнопка23", u"Кнопка24", u"К_actg"},
-    {u"K_ln", u"Р_n_1", u"К_1_a", u"K_log", u"Р_n_2"},
-    {u"P_2x", u"P_2y", u"P_3x", u"P_3y", u"Р_х", u"Р_y", u"Р_2_x", u"Р_2_y", u"P_3_x", u"P_3_y"},
-    {u"К_1", u"К_2", u"К_3", u"К_4", u"К_5", u"К_6", u"К_7", u"К_8", u"К_9", u"К_0"},
-    // "00" and "000" keep the digits' face and weight, as large as each fits
-    // its narrow key.
-    {u"К_00"},
-    {u"К_000"},
-    {u"Кнопка_Cx", u"Кнопка28", u"КнопкаСП"},
-    {u"ХП4", u"ПХ4", u"ХП2", u"ПХ2"},
-    {u"X_Y", u"градусы"},
-};
-
-// Every caption a key shows: those that follow the active register, and
-// the two of each switch.
-QStringList keyCaptions(const QWidget* key)
+// The memory entry the user selected; empty when none is, which ПХ2
+// answers with its question. Read on a key, a double click or a drop, once
+// the selection is complete.
+QString selectedEntry(const QListWidget* list)
 {
-    const QString name = key->objectName();
-    if (name == u"X_Y"_s)
-        return { u"X"_s, u"Y"_s };
-    if (name == u"градусы"_s)
-        return { u"градусы"_s, u"радианы"_s };
-    QStringList captions { static_cast<const QPushButton*>(key)->text() };
-    for (const RegisterCaption& c : kRegisterCaptions) {
-        if (QString::fromUtf16(c.key) == name)
-            captions << QString::fromUtf16(c.whenX) << QString::fromUtf16(c.whenY);
-    }
-    return captions;
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    return selected.isEmpty() ? QString() : selected.front()->text();
 }
 
 } // namespace
@@ -239,27 +349,23 @@ void Форма1::createControls()
                             ui.Поле4, ui.Поле44, ui.ПолеА, ui.ПолеБ, ui.ПолеВ })
         installKeyFilter(box, QString());
 
-    // The keypad, from its table.
-    for (const KeyLayout& k : kKeys) {
+    // The keypad, from its table: each key built and wired to its action,
+    // then each size group fitted to every caption its keys show.
+    std::map<SizeGroup, QList<QWidget*>> sizeGroups;
+    std::map<const QWidget*, const KeypadKey*> keyOf;
+    for (const KeypadKey& k : kKeys) {
         QPushButton* key = makeKey(ui.surface, k);
-        key->setFocusPolicy(Qt::NoFocus);
-        if (k.picture) {
-            const QSize area = key->size() - QSize(4, 4);
-            const QPixmap face = picture(u":/app/%1.svg"_s.arg(QLatin1String(k.picture)), area);
-            key->setIcon(QIcon(face));
-            key->setIconSize(area);
-        }
-        key->setVisible(!k.hidden);
+        connect(key, &QPushButton::clicked, this, [this, &k] { pressKey(k); });
+        keyOf[key] = &k;
+        if (k.sizeGroup != SizeGroup::None)
+            sizeGroups[k.sizeGroup] << key;
     }
-    // The separator key shows the separator it types.
-    control<QPushButton>(this, u"Комманда8"_s)->setText(decimalSeparator());
+    for (const auto& [group, keys] : sizeGroups)
+        fitCaptionGroup(keys, [&keyOf](const QWidget* key) { return captionsOf(*keyOf.at(key)); });
+    fitCaptionGroup({ ui.X_Y, ui.градусы }, [&ui](const QWidget* key) {
+        return key == ui.X_Y ? QStringList { u"X"_s, u"Y"_s } : QStringList { u"градусы"_s, u"радианы"_s };
+    });
 
-    for (const auto& group : kCaptionGroups) {
-        QList<QWidget*> keys;
-        for (const char16_t* name : group)
-            keys << control<QWidget>(this, QString::fromUtf16(name));
-        fitCaptionGroup(keys, keyCaptions);
-    }
     // A typed choice is read as it stands: the list is not completed from
     // it nor extended by it.
     ui.Знак->setCompleter(nullptr);
@@ -273,45 +379,12 @@ void Форма1::createControls()
 
     ui.Рисунок3->attach(ui.Проверка3);
 
-    connect(control<QPushButton>(this, u"Строка"_s), &QPushButton::clicked, this, &Форма1::openLineCalculator);
     ui.X_Y->setFocus();
-}
-
-void Форма1::colourFunctionKeys()
-{
-    const std::pair<std::vector<const char16_t*>, QRgb> groups[] = {
-        {{u"К_sin", u"К_cos", u"К_tg", u"К_ctg"}, qRgb(245, 245, 235)},
-        {{u"Кнопка22", u"Кнопка23", u"Кнопка24", u"К_actg"}, qRgb(225, 250, 250)},
-        {{u"К_1_a"}, qRgb(240, 240, 200)},
-        {{u"K_ln", u"K_log"}, qRgb(245, 235, 250)},
-        {{u"Р_n_1", u"Р_n_2"}, qRgb(255, 255, 225)},
-    };
-    for (const auto& [names, colour] : groups) {
-        for (const char16_t* name : names)
-            setButtonColour(control<QPushButton>(this, QString::fromUtf16(name)), colour);
-    }
-}
-
-void Форма1::placeFunctionKeys()
-{
-    // The function keys stand on a grid; sizes stay as designed.
-    const std::tuple<const char16_t*, int, int> grid[] = {
-        {u"К_sin", 120, 1370}, {u"К_cos", 920, 1370}, {u"К_tg", 1720, 1370}, {u"К_ctg", 2520, 1370},
-        {u"Кнопка22", 120, 1710}, {u"Кнопка23", 920, 1710}, {u"Кнопка24", 1720, 1710}, {u"К_actg", 2520, 1710},
-        {u"P_2x", 120, 2060}, {u"P_2y", 120, 2060}, {u"P_3x", 760, 2060}, {u"P_3y", 760, 2060},
-        {u"Р_х", 1400, 2060}, {u"Р_y", 1400, 2060}, {u"K_ln", 2040, 2060}, {u"Р_n_1", 2680, 2060},
-        {u"Р_2_x", 120, 2400}, {u"Р_2_y", 120, 2400}, {u"P_3_x", 760, 2400}, {u"P_3_y", 760, 2400},
-        {u"К_1_a", 1400, 2400}, {u"K_log", 2040, 2400}, {u"Р_n_2", 2680, 2400},
-    };
-    for (const auto& [name, left, top] : grid)
-        control<QPushButton>(this, QString::fromUtf16(name))->move(tw(left), tw(top));
 }
 
 void Форма1::load()
 {
     m_ui->Рисунок3->start(false);
-    colourFunctionKeys();
-    placeFunctionKeys();
     setTiledBackground(m_ui->surface, picture(u":/app/background_tile.svg"_s, QSize(28, 28)));
 
     const double stored = SettingsFile::readDouble(SettingsPos::MainWidth);
@@ -418,8 +491,6 @@ void Форма1::toggleTopmostMenu()
 
 namespace {
 
-using KeyAction = std::function<Outcome(Calculator&)>;
-
 // Where the window holds each text of the calculator.
 struct StateText {
     const char16_t* control;
@@ -458,15 +529,6 @@ const StateGroup kShownGroups[] = {
     {&CalculatorState::angleYShown, {u"ГМС1"}},
 };
 
-// The memory entry the user selected; empty when none is, which ПХ2
-// answers with its question. Read on a key, a double click or a drop, once
-// the selection is complete.
-QString selectedEntry(const QListWidget* list)
-{
-    const QList<QListWidgetItem*> selected = list->selectedItems();
-    return selected.isEmpty() ? QString() : selected.front()->text();
-}
-
 QStringList entries(const QListWidget* list)
 {
     QStringList texts;
@@ -479,65 +541,6 @@ QStringList entries(const QListWidget* list)
 
 void Форма1::connectCalculator()
 {
-    std::vector<std::pair<QString, KeyAction>> keys;
-    auto add = [&keys](const char16_t* name, KeyAction action) {
-        keys.emplace_back(QString::fromUtf16(name), std::move(action));
-    };
-    for (int d = 1; d <= 9; ++d)
-        keys.emplace_back(u"К_%1"_s.arg(d), [d](Calculator& c) { return c.digit(d); });
-    add(u"К_0", [](Calculator& c) { return c.zeros(1); });
-    add(u"К_00", [](Calculator& c) { return c.zeros(2); });
-    add(u"К_000", [](Calculator& c) { return c.zeros(3); });
-    add(u"Комманда8", [](Calculator& c) { return c.separator(); });
-    add(u"Комманда2", [](Calculator& c) { return c.pi(); });
-    add(u"К_25", [](Calculator& c) { return c.inch(); });
-    add(u"Возврат", [](Calculator& c) { return c.backspace(); });
-    add(u"KX", [](Calculator& c) { return c.changeSign(&CalculatorState::x); });
-    add(u"KY", [](Calculator& c) { return c.changeSign(&CalculatorState::y); });
-
-    add(u"К_делить", [](Calculator& c) { return c.operation(Operation::Divide); });
-    add(u"К_минус", [](Calculator& c) { return c.operation(Operation::Subtract); });
-    add(u"К_умножить", [](Calculator& c) { return c.operation(Operation::Multiply); });
-    add(u"Кнопка25", [](Calculator& c) { return c.operation(Operation::Add); });
-    add(u"К_процент", [](Calculator& c) { return c.percent(); });
-    add(u"К_равно", [](Calculator& c) { return c.equals(); });
-    add(u"Кнопка_Cx", [](Calculator& c) { return c.clearX(); });
-    add(u"Кнопка28", [](Calculator& c) { return c.clearAll(); });
-    add(u"Кнопка_степень", [](Calculator& c) { return c.changeSign(&CalculatorState::exponentX); });
-    add(u"Кнопка_степень1", [](Calculator& c) { return c.changeSign(&CalculatorState::exponentY); });
-
-    const std::pair<const char16_t*, Function> functions[] = {
-        {u"К_sin", Function::Sin}, {u"К_cos", Function::Cos}, {u"К_tg", Function::Tan},
-        {u"К_ctg", Function::Cot}, {u"K_ln", Function::Ln}, {u"K_log", Function::Lg},
-        {u"К_1_a", Function::Reciprocal}, {u"P_2x", Function::Square}, {u"P_2y", Function::Square},
-        {u"P_3x", Function::Cube}, {u"P_3y", Function::Cube}, {u"Р_2_x", Function::SquareRoot},
-        {u"Р_2_y", Function::SquareRoot}, {u"P_3_x", Function::CubeRoot}, {u"P_3_y", Function::CubeRoot},
-        {u"Р_n_1", Function::Factorial}, {u"Р_n_2", Function::DoubleFactorial},
-    };
-    for (const auto& [name, f] : functions)
-        add(name, [f](Calculator& c) { return c.function(f); });
-    add(u"Р_х", [](Calculator& c) { return c.power(); });
-    add(u"Р_y", [](Calculator& c) { return c.power(); });
-    add(u"Комманда1", [](Calculator& c) { return c.angleConversion(); });
-    const std::pair<const char16_t*, InverseFunction> inverses[] = {
-        {u"Кнопка22", InverseFunction::ArcSin}, {u"Кнопка23", InverseFunction::ArcCos},
-        {u"Кнопка24", InverseFunction::ArcTan}, {u"К_actg", InverseFunction::ArcCot},
-    };
-    for (const auto& [name, f] : inverses)
-        add(name, [f](Calculator& c) { return c.inverse(f); });
-
-    add(u"ХП4", [](Calculator& c) { return c.addToMemory1(); });
-    add(u"ПХ4", [](Calculator& c) { return c.recallMemory1(); });
-    add(u"ХП2", [](Calculator& c) { return c.storeToMemory2(); });
-    add(u"ПХ2", [this](Calculator& c) { return c.recallMemory2(selectedEntry(m_ui->Список1)); });
-    add(u"КнопкаСП", [](Calculator& c) { return c.clearMemories(); });
-
-    for (const auto& [name, action] : keys) {
-        auto* key = control<QPushButton>(this, name);
-        Q_ASSERT(key);
-        connect(key, &QPushButton::clicked, this, [this, action] { run(action); });
-    }
-
     connect(m_ui->X_Y, &QPushButton::toggled, this, &Форма1::showRegisterCaptions);
     auto* degrees = control<QPushButton>(this, u"градусы"_s);
     connect(degrees, &QPushButton::toggled, this, [degrees](bool radians) {
@@ -578,11 +581,12 @@ void Форма1::showRegisterCaptions(bool yActive)
 {
     m_ui->X_Y->setText(yActive ? u"Y"_s : u"X"_s);
     setTextColour(m_ui->X_Y, yActive ? qRgb(128, 0, 0) : qRgb(0, 0, 0));
-    for (const RegisterCaption& c : kRegisterCaptions)
-        control<QPushButton>(this, QString::fromUtf16(c.key))->setText(QString::fromUtf16(yActive ? c.whenY : c.whenX));
-    for (const auto& [xKey, yKey] : kTwinKeys) {
-        control<QPushButton>(this, QString::fromUtf16(xKey))->setVisible(!yActive);
-        control<QPushButton>(this, QString::fromUtf16(yKey))->setVisible(yActive);
+    for (const KeypadKey& k : kKeys) {
+        if (k.captionY)
+            control<QPushButton>(this, QString::fromUtf16(k.name))
+                ->setText(QString::fromUtf16(yActive ? k.captionY : k.captionX));
+        if (k.shown == Shown::WithX || k.shown == Shown::WithY)
+            control<QPushButton>(this, QString::fromUtf16(k.name))->setVisible((k.shown == Shown::WithY) == yActive);
     }
 }
 
@@ -627,6 +631,16 @@ void Форма1::writeState(const CalculatorState& s)
                 m_ui->Список1->setCurrentRow(row);
         });
     }
+}
+
+void Форма1::pressKey(const KeypadKey& key)
+{
+    if (key.command) {
+        (this->*key.command)();
+        return;
+    }
+    const QString entry = selectedEntry(m_ui->Список1);
+    run([&key, &entry](Calculator& c) { return key.action(c, entry); });
 }
 
 void Форма1::run(const std::function<Outcome(Calculator&)>& key)
@@ -682,10 +696,10 @@ bool Форма1::handleTypedKey(QObject* watched, QKeyEvent* key)
         return false;
     char16_t code = 0;
     switch (key->key()) {
-    case Qt::Key_Escape: code = 27; break;
-    case Qt::Key_Backspace: code = 8; break;
+    case Qt::Key_Escape: code = typed_key::kEscape; break;
+    case Qt::Key_Backspace: code = typed_key::kBackspace; break;
     case Qt::Key_Return:
-    case Qt::Key_Enter: code = 13; break;
+    case Qt::Key_Enter: code = typed_key::kEnter; break;
     default:
         if (key->text().isEmpty())
             return false;
@@ -694,7 +708,8 @@ bool Форма1::handleTypedKey(QObject* watched, QKeyEvent* key)
     }
     // Tab, Delete and the like carry a control character but are no typed
     // character of the calculator.
-    if ((code < 32 && code != 27 && code != 8 && code != 13) || code == 127)
+    if ((code < 32 && code != typed_key::kEscape && code != typed_key::kBackspace && code != typed_key::kEnter)
+        || code == 127)
         return false;
 
     auto* box = qobject_cast<QLineEdit*>(watched);
@@ -703,7 +718,7 @@ bool Форма1::handleTypedKey(QObject* watched, QKeyEvent* key)
     // The box's own editing would take a second character off the entry
     // target that the calculator has just shortened; any other box edits
     // its own text as usual.
-    return code == 8 && box && box->text() != boxText;
+    return code == typed_key::kBackspace && box && box->text() != boxText;
 }
 
 bool Форма1::handleDropOnX(QEvent* event)

@@ -13,6 +13,7 @@ namespace Ui {
 class Форма1;
 }
 
+struct KeypadKey;
 class QAction;
 class QPushButton;
 class QKeyEvent;
@@ -54,8 +55,6 @@ protected:
 
 private:
     void createControls();
-    void placeFunctionKeys();
-    void colourFunctionKeys();
     void load();
     void saveWidth() const;
 
@@ -66,6 +65,9 @@ private:
     // Runs one key of the calculator on the fields' texts, writes them back,
     // then shows the key's message and hands the focus to X_Y as it says.
     void run(const std::function<Outcome(Calculator&)>& key);
+    // A click on a key of the keypad: its command of the window or its step
+    // of the calculator.
+    void pressKey(const KeypadKey& key);
     void finish(const Outcome& outcome);
     void copyY();
     void pasteX();

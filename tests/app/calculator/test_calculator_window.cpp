@@ -294,6 +294,44 @@ private slots:
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
     }
 
+    // Each key of the keypad runs its own step: clicked after the keys that
+    // set the registers up, it leaves its result in the register named.
+    void eachKeyRunsItsStep_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("pi") << QStringList { "Комманда2" } << "Поле1" << "3,14159265358979";
+        QTest::newRow("inch") << QStringList { "К_25" } << "Поле1" << "25,4";
+        QTest::newRow("backspace") << QStringList { "К_1", "К_2", "Возврат" } << "Поле1" << "1";
+        QTest::newRow("sign of Y") << QStringList { "К_5", "К_равно", "KY" } << "Поле2" << "-5";
+        QTest::newRow("9 - 4") << QStringList { "К_9", "К_минус", "К_4", "К_равно" } << "Поле2" << "5";
+        QTest::newRow("200 + 10 %") << QStringList { "К_2", "К_00", "Кнопка25", "К_1", "К_0", "К_процент" }
+                                    << "Поле2" << "220";
+        QTest::newRow("cube of X") << QStringList { "К_3", "P_3x" } << "Поле1" << "27";
+        QTest::newRow("square root of X") << QStringList { "К_1", "К_6", "Р_2_x" } << "Поле1" << "4";
+        QTest::newRow("cube root of X") << QStringList { "К_2", "К_7", "P_3_x" } << "Поле1" << "3";
+        QTest::newRow("square of Y") << QStringList { "К_3", "К_равно", "X_Y", "P_2y" } << "Поле2" << "9";
+        QTest::newRow("cube of Y") << QStringList { "К_4", "К_равно", "X_Y", "P_3y" } << "Поле2" << "64";
+        QTest::newRow("square root of Y") << QStringList { "К_4", "К_равно", "X_Y", "Р_2_y" } << "Поле2" << "2";
+        QTest::newRow("cube root of Y") << QStringList { "К_8", "К_равно", "X_Y", "P_3_y" } << "Поле2" << "2";
+        QTest::newRow("X to a negative power")
+            << QStringList { "К_2", "Р_х", "К_3", "Кнопка_степень", "К_равно" } << "Поле2" << "0,125";
+        QTest::newRow("Y to a negative power")
+            << QStringList { "К_2", "К_равно", "X_Y", "Р_y", "К_3", "Кнопка_степень1", "К_равно" } << "Поле2"
+            << "0,125";
+    }
+    void eachKeyRunsItsStep()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(QString, field);
+        QFETCH(QString, expected);
+        for (const QString& key : keys)
+            click(qPrintable(key));
+        QCOMPARE(text(qPrintable(field)), localized(expected));
+        QVERIFY(testing_support::takeMessageTexts().isEmpty());
+    }
+
     void arcCosineOfAHalfIsSixtyDegrees()
     {
         for (const char* key : { "Комманда8", "К_5", "Кнопка23" })
