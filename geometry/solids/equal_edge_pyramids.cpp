@@ -214,7 +214,7 @@ constexpr int kLegAndHypotenuse = 3;
 
 } // namespace
 
-SolidCaptions Podpis29(int variant, int /*choice*/)
+SolidCaptions equalEdgeRectanglePyramidCaptions(int variant, int /*choice*/)
 {
     SolidCaptions captions;
     fixedCaptions(kRectangleInputs, 2, kRectangleRows, captions);
@@ -222,7 +222,7 @@ SolidCaptions Podpis29(int variant, int /*choice*/)
     return captions;
 }
 
-SolidCaptions Podpis30(int variant, int /*choice*/)
+SolidCaptions equalEdgeRightTrianglePyramidCaptions(int variant, int /*choice*/)
 {
     SolidCaptions captions;
     fixedCaptions({}, 3, kRightTriangleRows, captions);
@@ -237,7 +237,7 @@ SolidCaptions Podpis30(int variant, int /*choice*/)
     return captions;
 }
 
-SolidCaptions Podpis31(int variant, int /*choice*/)
+SolidCaptions equalEdgeIsoscelesTrianglePyramidCaptions(int variant, int /*choice*/)
 {
     SolidCaptions captions;
     fixedCaptions(kIsoscelesInputs, 2, kIsoscelesRows, captions);
@@ -245,7 +245,7 @@ SolidCaptions Podpis31(int variant, int /*choice*/)
     return captions;
 }
 
-SolidCaptions Podpis32(int variant, int /*choice*/)
+SolidCaptions equalEdgeTrianglePyramidCaptions(int variant, int /*choice*/)
 {
     SolidCaptions captions;
     fixedCaptions(kTriangleInputs, 2, kTriangleRows, captions);
@@ -253,7 +253,7 @@ SolidCaptions Podpis32(int variant, int /*choice*/)
     return captions;
 }
 
-SolidCaptions Podpis33(int variant, int /*choice*/)
+SolidCaptions equalEdgeTrapezoidPyramidCaptions(int variant, int /*choice*/)
 {
     SolidCaptions captions;
     fixedCaptions(kTrapezoidInputs, 2, kTrapezoidRows, captions);
@@ -261,7 +261,7 @@ SolidCaptions Podpis33(int variant, int /*choice*/)
     return captions;
 }
 
-SolverResult Ravno29(const SolverInput& in)
+SolverResult solveEqualEdgeRectanglePyramid(const SolverInput& in)
 {
     CheckedArithmetic m;
     const double ab = in.given[0];
@@ -299,7 +299,7 @@ SolverResult Ravno29(const SolverInput& in)
     return finished(result, volume, m);
 }
 
-SolverResult Ravno30(const SolverInput& in)
+SolverResult solveEqualEdgeRightTrianglePyramid(const SolverInput& in)
 {
     CheckedArithmetic m;
     const double ac = in.given[0];
@@ -339,7 +339,7 @@ SolverResult Ravno30(const SolverInput& in)
     return finished(result, volume, m);
 }
 
-SolverResult Ravno31(const SolverInput& in)
+SolverResult solveEqualEdgeIsoscelesTrianglePyramid(const SolverInput& in)
 {
     const double a = in.given[0];
     const double b = in.given[1];
@@ -370,7 +370,7 @@ SolverResult Ravno31(const SolverInput& in)
     return finished(result, volume, m);
 }
 
-SolverResult Ravno32(const SolverInput& in)
+SolverResult solveEqualEdgeTrianglePyramid(const SolverInput& in)
 {
     const double c = in.given[0];
     const double a = in.given[1];
@@ -404,7 +404,7 @@ SolverResult Ravno32(const SolverInput& in)
     return finished(result, volume, m);
 }
 
-SolverResult Ravno33(const SolverInput& in)
+SolverResult solveEqualEdgeTrapezoidPyramid(const SolverInput& in)
 {
     const double c = in.given[0];
     const double a = in.given[1];

@@ -139,7 +139,7 @@ int regularSides(const SolverInput& in, int firstSolid)
     return place >= 0 && place < 3 ? kSides[place] : in.choiceNumber;
 }
 
-SolidCaptions Podpis1_3(int variant, int /*choice*/)
+SolidCaptions regularPyramidCaptions(int variant, int /*choice*/)
 {
     SolidCaptions captions;
     const Variant& v = kVariants[std::clamp(variant, 0, static_cast<int>(std::size(kVariants)) - 1)];
@@ -152,7 +152,7 @@ SolidCaptions Podpis1_3(int variant, int /*choice*/)
     return captions;
 }
 
-SolverResult Ravno0_3(const SolverInput& in)
+SolverResult solveRegularPyramid(const SolverInput& in)
 {
     const QString wrongGiven = u"ошибка в исходных данных. Уточните их."_s;
     if (in.variant < 0 || in.variant >= static_cast<int>(std::size(kVariants)))

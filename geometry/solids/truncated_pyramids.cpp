@@ -180,7 +180,7 @@ double chordSection(const Frustum& f, int k, CheckedArithmetic& m)
 } // namespace
 
 template <int Solid>
-SolidCaptions Podpis25_28(int variant, int /*choice*/)
+SolidCaptions truncatedPyramidCaptions(int variant, int /*choice*/)
 {
     SolidCaptions captions;
     const Variant& v = variantOf(variant);
@@ -199,12 +199,12 @@ SolidCaptions Podpis25_28(int variant, int /*choice*/)
     return captions;
 }
 
-template SolidCaptions Podpis25_28<25>(int, int);
-template SolidCaptions Podpis25_28<26>(int, int);
-template SolidCaptions Podpis25_28<27>(int, int);
-template SolidCaptions Podpis25_28<28>(int, int);
+template SolidCaptions truncatedPyramidCaptions<25>(int, int);
+template SolidCaptions truncatedPyramidCaptions<26>(int, int);
+template SolidCaptions truncatedPyramidCaptions<27>(int, int);
+template SolidCaptions truncatedPyramidCaptions<28>(int, int);
 
-SolverResult Ravno25_28(const SolverInput& in)
+SolverResult solveTruncatedPyramid(const SolverInput& in)
 {
     if (in.variant < 0 || in.variant >= static_cast<int>(std::size(kVariants)))
         return failedRun();

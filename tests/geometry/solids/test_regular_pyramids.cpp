@@ -76,7 +76,7 @@ private slots:
         QFETCH(int, variant);
         QFETCH(QStringList, inputs);
         QFETCH(QStringList, firstRows);
-        const SolidCaptions captions = Podpis1_3(variant, 0);
+        const SolidCaptions captions = regularPyramidCaptions(variant, 0);
         QCOMPARE((QStringList { captions.inputs[0], captions.inputs[1] }), inputs);
         QCOMPARE((QStringList { captions.rows[0], captions.rows[1], captions.rows[2] }), firstRows);
         QCOMPARE(captions.rows[3], u"Угол при вершине боковой грани"_s);
@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(captions.rows[13], QString());
         // The four regular pyramids share one captions procedure.
         for (int solid = 0; solid <= 3; ++solid)
-            QVERIFY(solidEntry(solid)->captions == &Podpis1_3);
+            QVERIFY(solidEntry(solid)->captions == &regularPyramidCaptions);
     }
 
     void regularExamples_data()
@@ -302,12 +302,12 @@ private slots:
         QFETCH(int, variant);
         QFETCH(QStringList, given);
         const SolidsOutcome reference = computeSolid(truncatedInput(26, 1, { u"10"_s, u"6"_s, u"8"_s }));
-        QMap<QString, QString> expected = rowsByCaption(Podpis25_28<26>(1, 0), reference, 12);
+        QMap<QString, QString> expected = rowsByCaption(truncatedPyramidCaptions<26>(1, 0), reference, 12);
         expected.insert(u"Сторона верхнего основания"_s, u"6"_s);
         expected.insert(u"Высота"_s, u"8"_s);
         const SolidsOutcome out = computeSolid(truncatedInput(26, variant, given));
         QCOMPARE(out.message, QString());
-        const SolidCaptions captions = Podpis25_28<26>(variant, 0);
+        const SolidCaptions captions = truncatedPyramidCaptions<26>(variant, 0);
         for (int i = 0; i <= 12; ++i) {
             QVERIFY2(expected.contains(captions.rows[i]), qPrintable(captions.rows[i]));
             QCOMPARE(out.rows[i], expected.value(captions.rows[i]));
@@ -457,7 +457,7 @@ private slots:
             solver.given[i] = parseNumber(given[i]).value();
         for (int k : { 2, 3 }) {
             solver.faces = k;
-            const SolverResult result = Ravno25_28(solver);
+            const SolverResult result = solveTruncatedPyramid(solver);
             QCOMPARE(formatRounded(result.rows[11]->value, 4), hexagonal.rows[9 + k]);
         }
     }
