@@ -116,31 +116,31 @@ double SolverContext::arcSin(double x)
 
 void SolverContext::setRow(int row, double value)
 {
-    m_rows.at(static_cast<std::size_t>(row)) = Row { value, false };
+    m_output.rows.at(static_cast<std::size_t>(row)) = SolverRow { value, false };
 }
 
 void SolverContext::setAngleRow(int row, double radians)
 {
-    m_rows.at(static_cast<std::size_t>(row)) = Row { radians, true };
+    m_output.rows.at(static_cast<std::size_t>(row)) = SolverRow { radians, true };
 }
 
 void SolverContext::writeInput(int i, double value)
 {
-    m_inputsWritten.emplace_back(i, value);
-    m_inputs.at(static_cast<std::size_t>(i)) = formatWithoutExponent(value);
+    m_output.rewrites.at(static_cast<std::size_t>(i)) = value;
+    m_inputs.at(static_cast<std::size_t>(i)) = numberText(value, kFigureInputStyle);
 }
 
 void SolverContext::refuse(const QString& message, int focusInput)
 {
     if (stopped())
         return;
-    m_refusal = message;
-    m_focus = focusInput;
+    m_output.message = message;
+    m_output.focus = focusInput;
 }
 
 void SolverContext::fail()
 {
-    m_failed = true;
+    m_output.failed = true;
 }
 
 std::optional<SolverSpec> solverFor(int figure)
@@ -182,43 +182,39 @@ FigureOutcome runFigure(const FigureRun& run)
 
     SolverContext context(run);
     spec->solve(context);
+    FigureOutput output = context.m_output;
+    output.failed = context.failed();
 
-    for (const auto& [input, value] : context.m_inputsWritten) {
-        if (!std::isfinite(value))
-            return endShort(outcome, FigureOutcome::Status::Failed, kInputErrorMessage, -1);
-        outcome.inputsWritten.emplace_back(input, formatWithoutExponent(value));
-    }
     for (std::size_t i = 0; i < kResultRows; ++i) {
-        if (context.m_rows[i] && std::isfinite(context.m_rows[i]->value))
-            outcome.values[i] = context.m_rows[i]->value;
+        if (output.rows[i] && std::isfinite(output.rows[i]->value))
+            outcome.values[i] = output.rows[i]->value;
     }
-    if (context.failed())
+    const auto shown = showOutput(output, decimalsFromText(run.decimals), figureShowRules(run.unit));
+    for (int i = 0; i < kInputRows; ++i) {
+        if (const auto& text = shown.rewrites[static_cast<std::size_t>(i)])
+            outcome.inputsWritten.emplace_back(i, *text);
+    }
+    using Status = decltype(shown)::Status;
+    if (shown.status == Status::Failed)
         return endShort(outcome, FigureOutcome::Status::Failed, kInputErrorMessage, -1);
-    if (!context.m_refusal.isEmpty())
-        return endShort(outcome, FigureOutcome::Status::Refused, context.m_refusal, context.m_focus);
+    if (shown.status == Status::Refused)
+        return endShort(outcome, FigureOutcome::Status::Refused, shown.refusal.message, shown.refusal.focus);
 
-    const std::optional<int> decimals = decimalsFromText(run.decimals);
-    if (!decimals)
-        return endShort(outcome, FigureOutcome::Status::Failed, kInputErrorMessage, -1);
-    std::array<double, kResultRows> shown {};
+    std::array<double, kResultRows> tested {};
     for (std::size_t i = 0; i < kResultRows; ++i) {
-        const auto& row = context.m_rows[i];
+        const auto& row = output.rows[i];
         if (!row)
             continue;
-        const std::optional<QString> text
-            = row->angle ? Ugol(row->value, run.unit, *decimals) : roundedResultText(row->value, *decimals);
-        if (!text)
-            return endShort(outcome, FigureOutcome::Status::Failed, kInputErrorMessage, -1);
-        outcome.rows[i] = *text;
+        outcome.rows[i] = shown.rows[i];
         // The test reads what the row shows; an angle in degrees, minutes
         // and seconds is tested on its value.
-        shown[i] = row->angle && run.unit == AngleUnit::DegreesMinutesSeconds
+        tested[i] = row->angle && run.unit == AngleUnit::DegreesMinutesSeconds
             ? row->value
-            : parseNumber(*text).value_or(kNoValue);
+            : parseNumber(shown.rows[i]).value_or(kNoValue);
     }
     if (spec->check != FinalCheck::None) {
         for (int i = 0; i <= spec->lastChecked; ++i) {
-            if (!context.m_rows[static_cast<std::size_t>(i)] || !passes(shown[static_cast<std::size_t>(i)], spec->check))
+            if (!output.rows[static_cast<std::size_t>(i)] || !passes(tested[static_cast<std::size_t>(i)], spec->check))
                 return endShort(outcome, FigureOutcome::Status::Failed, kInputErrorMessage, -1);
         }
     }

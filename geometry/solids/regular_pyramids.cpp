@@ -127,7 +127,7 @@ bool allFinite(const SolverResult& result)
 {
     return std::isfinite(result.volume.value_or(0))
         && std::all_of(result.rows.begin(), result.rows.end(),
-            [](const std::optional<SolidRow>& row) { return !row || std::isfinite(row->value); });
+            [](const std::optional<SolverRow>& row) { return !row || std::isfinite(row->value); });
 }
 
 } // namespace
@@ -187,12 +187,12 @@ SolverResult solveRegularPyramid(const SolverInput& in)
     const double dihedral = 2 * m.arcSin(m.quotient(p.R * std::sin(2 * p.t), a * std::sin(beta)));
     SolverResult result;
     for (int i = 0; i < 3; ++i)
-        result.rows[i] = SolidRow { p.q[v.shown[i]], isAngle(v.shown[i]) };
-    result.rows[3] = SolidRow { apexAngle, true };
-    result.rows[4] = SolidRow { dihedral, true };
+        result.rows[i] = SolverRow { p.q[v.shown[i]], isAngle(v.shown[i]) };
+    result.rows[3] = SolverRow { apexAngle, true };
+    result.rows[4] = SolverRow { dihedral, true };
     const double plain[] = { h, inscribed, circumscribed, baseArea, faceArea, lateral, total, volume };
     for (std::size_t i = 0; i < std::size(plain); ++i)
-        result.rows[5 + i] = SolidRow { plain[i] };
+        result.rows[5 + i] = SolverRow { plain[i] };
     result.volume = volume;
     if (m.failed() || !allFinite(result))
         return refusal(wrongGiven, -1);

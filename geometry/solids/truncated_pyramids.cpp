@@ -267,16 +267,16 @@ SolverResult solveTruncatedPyramid(const SolverInput& in)
 
     SolverResult result;
     for (int i = 0; i < 5; ++i)
-        result.rows[i] = SolidRow { f.q[v.shown[i]], isAngle(v.shown[i]) };
-    result.rows[kFirstCommonRow] = SolidRow { dihedral, true };
+        result.rows[i] = SolverRow { f.q[v.shown[i]], isAngle(v.shown[i]) };
+    result.rows[kFirstCommonRow] = SolverRow { dihedral, true };
     const double areas[] = { lowerArea, upperArea, faceArea, lateral, total, sections[0] };
     for (std::size_t i = 0; i < std::size(areas); ++i)
-        result.rows[kFirstCommonRow + 1 + i] = SolidRow { areas[i] };
+        result.rows[kFirstCommonRow + 1 + i] = SolverRow { areas[i] };
     if (in.solidNo == 27) {
-        result.rows[kSectionRow + 1] = SolidRow { sections[1] };
-        result.rows[kSectionRow + 2] = SolidRow { volume };
+        result.rows[kSectionRow + 1] = SolverRow { sections[1] };
+        result.rows[kSectionRow + 2] = SolverRow { volume };
     } else {
-        result.rows[kSectionRow + 1] = SolidRow { volume };
+        result.rows[kSectionRow + 1] = SolverRow { volume };
     }
     result.volume = volume;
     return result;
