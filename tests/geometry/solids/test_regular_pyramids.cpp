@@ -11,6 +11,7 @@
 #include "tests/geometry/solids/solid_runs.h"
 #include "tests/support/test_core.h"
 
+#include <algorithm>
 #include <QMap>
 
 using namespace Qt::StringLiterals;
@@ -256,19 +257,22 @@ private slots:
         QTest::addColumn<QStringList>("given");
         QTest::addColumn<RowTexts>("rows");
         QTest::addColumn<QString>("volume");
+        // The mass of steel (7,85 kg/dm³) worked apart from the frustum's
+        // volume h/3·(S1 + S2 + √(S1·S2)) and rounded to 4 decimals.
+        QTest::addColumn<QString>("mass");
         QTest::newRow("26: 10, 6, height 8") << 26 << QStringList { u"10"_s, u"6"_s, u"8"_s }
             << RowTexts { { 0, u"8,4853"_s }, { 1, u"7,3485"_s }, { 2, u"70,5288"_s }, { 3, u"76,367"_s },
                    { 4, u"75,9638"_s }, { 5, u"93,3723"_s }, { 6, u"100"_s }, { 7, u"36"_s }, { 8, u"65,9697"_s },
                    { 9, u"263,8788"_s }, { 10, u"399,8788"_s }, { 11, u"90,5097"_s }, { 12, u"522,6667"_s },
                    { 13, QString() } }
-            << u"522,6667"_s;
+            << u"522,6667"_s << u"0,0041"_s;
         QTest::newRow("25: 10, 4, height 5") << 25 << QStringList { u"10"_s, u"4"_s, u"5"_s }
             << RowTexts { { 5, u"70,1666"_s }, { 11, u"30,3109"_s }, { 12, u"112,5833"_s }, { 13, QString() } }
-            << u"112,5833"_s;
+            << u"112,5833"_s << u"0,0009"_s;
         QTest::newRow("27: 10, 4, height 7, two sections") << 27 << QStringList { u"10"_s, u"4"_s, u"7"_s }
-            << RowTexts { { 11, u"92,3363"_s }, { 12, u"98"_s }, { 13, u"945,6997"_s } } << u"945,6997"_s;
+            << RowTexts { { 11, u"92,3363"_s }, { 12, u"98"_s }, { 13, u"945,6997"_s } } << u"945,6997"_s << u"0,0074"_s;
         QTest::newRow("28: N 5, k 2, 12, 3, height 9") << 28 << QStringList { u"12"_s, u"3"_s, u"9"_s }
-            << RowTexts { { 11, u"112,9276"_s }, { 12, u"975,5107"_s }, { 13, QString() } } << u"975,5107"_s;
+            << RowTexts { { 11, u"112,9276"_s }, { 12, u"975,5107"_s }, { 13, QString() } } << u"975,5107"_s << u"0,0077"_s;
     }
 
     void truncatedExamples()
@@ -277,12 +281,13 @@ private slots:
         QFETCH(QStringList, given);
         QFETCH(RowTexts, rows);
         QFETCH(QString, volume);
+        QFETCH(QString, mass);
         const SolidsOutcome out = computeSolid(truncatedInput(solid, 1, given));
         QCOMPARE(out.message, QString());
         for (auto it = rows.cbegin(); it != rows.cend(); ++it)
             QCOMPARE(out.rows[it.key()], it.value());
-        // The mass of steel from the volume of this run (mm³ to dm³, 7,85).
-        QCOMPARE(out.mass, formatRounded(parseNumber(volume).value() * 7.85e-6, 4));
+        QVERIFY(std::find(out.rows.cbegin(), out.rows.cend(), volume) != out.rows.cend());
+        QCOMPARE(out.mass, mass);
     }
 
     void truncatedVariantsAgree_data()
