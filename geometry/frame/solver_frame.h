@@ -87,8 +87,9 @@ enum class NumberStyle {
     General,
     // Written out in plain decimals, digits past the fifteenth as zeros.
     FifteenDigits,
-    // Written out in plain decimals with up to 15 significant digits after
-    // the point; a whole number of more digits as the double holds it.
+    // Written out in plain decimals: the number to 15 significant digits
+    // with every digit of the double nearest to it (past 2^54 those need
+    // not end in zeros).
     AllDigits,
 };
 // Empty for a value that is not finite.
