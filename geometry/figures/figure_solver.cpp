@@ -189,12 +189,13 @@ FigureOutcome runFigure(const FigureRun& run)
         if (output.rows[i] && std::isfinite(output.rows[i]->value))
             outcome.values[i] = output.rows[i]->value;
     }
-    const auto shown = showOutput(output, decimalsFromText(run.decimals), figureShowRules(run.unit));
+    const ShownOutput<kResultRows, kInputRows> shown
+        = showOutput(output, decimalsFromText(run.decimals), figureShowRules(run.unit));
     for (int i = 0; i < kInputRows; ++i) {
         if (const auto& text = shown.rewrites[static_cast<std::size_t>(i)])
             outcome.inputsWritten.emplace_back(i, *text);
     }
-    using Status = decltype(shown)::Status;
+    using Status = ShownOutput<kResultRows, kInputRows>::Status;
     if (shown.status == Status::Failed)
         return endShort(outcome, FigureOutcome::Status::Failed, kInputErrorMessage, -1);
     if (shown.status == Status::Refused)

@@ -5,8 +5,10 @@
 // the failure of a run whose arithmetic cannot go on, the check of the typed
 // inputs before a run, the angle unit of the unit list and how numbers are
 // written back. Where the figures and the solids windows differ, the
-// difference is a setting of this frame chosen by the window (the rules
-// kFigure… and kSolid… in figure_solver.h and solids.h), not a second copy.
+// difference is a setting of this frame chosen by the window, not a second
+// copy: figureShowRules and kFigureInputStyle (figure_solver.h), solidShowRules
+// and kSolidTypedInputs (solids.h), and each window's RowToX
+// (solver_frame_ui.h).
 #include "common/angle_text.h"
 #include "common/checked_arithmetic.h"
 

@@ -92,14 +92,15 @@ SolidsOutcome computeSolid(const SolidsInput& in)
     }
 
     const SolverResult result = entry->solver(solver);
-    const auto shown = showOutput(result, decimals, solidShowRules(in.angleUnit));
+    using Shown = ShownOutput<kSolidRows, kSolidInputs>;
+    const Shown shown = showOutput(result, decimals, solidShowRules(in.angleUnit));
     out.rewrites = shown.rewrites;
-    if (shown.status == decltype(shown)::Status::Refused) {
+    if (shown.status == Shown::Status::Refused) {
         out.message = shown.refusal.message;
         out.focus = shown.refusal.focus;
         return out;
     }
-    if (shown.status == decltype(shown)::Status::Failed || !result.volume || !std::isfinite(*result.volume))
+    if (shown.status == Shown::Status::Failed || !result.volume || !std::isfinite(*result.volume))
         return out;
     out.rows = shown.rows;
     const std::optional<double> density = densityOf(in.material);

@@ -122,7 +122,7 @@ private slots:
         QVERIFY(failed.failed);
         QVERIFY(failed.message.isEmpty());
         const auto shown = showOutput(refused, 3, ShowRules {});
-        QCOMPARE(shown.status, decltype(shown)::Status::Refused);
+        QCOMPARE(shown.status, (ShownOutput<2, 1>::Status::Refused));
         QCOMPARE(shown.refusal.focus, 1);
     }
 };
