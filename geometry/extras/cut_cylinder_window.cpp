@@ -8,6 +8,7 @@
 #include "common/ui/messages_ui.h"
 #include "common/ui/topmost_ui.h"
 #include "geometry/extras/cut_cylinder.h"
+#include "geometry/frame/solver_frame_ui.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -146,8 +147,7 @@ void Форма65::AA()
         showMessage(this, u"Внутренний диаметр должен быть меньше наружного"_s);
         break;
     case CutCylinderFailure::AngleOutOfRange:
-        showMessage(this, u"Уточните параметры!\n\rУгол  должен быть в интервале -90° < A < 90°  ! "_s);
-        m_ui->Угол->setFocus();
+        refuseWithFocus(this, u"Уточните параметры!\n\rУгол  должен быть в интервале -90° < A < 90°  ! "_s, m_ui->Угол);
         break;
     case CutCylinderFailure::NegativeShortSide:
         showMessage(this, u"Уточните параметры!\n\rРазмер ''h'' получается отрицательным! "_s);

@@ -178,7 +178,7 @@ void putLargerFirst(SolverContext& c)
 
 } // namespace
 
-void Ravno_10(SolverContext& c)
+void solveCircle(SolverContext& c)
 {
     const double given = c.input(0);
     switch (c.variant()) {
@@ -211,7 +211,7 @@ void Ravno_10(SolverContext& c)
     }
 }
 
-void Ravno_11(SolverContext& c)
+void solveRing(SolverContext& c)
 {
     const double first = c.input(0);
     const double second = c.input(1);
@@ -302,7 +302,7 @@ double ellipsePerimeter(SolverContext& c, double a, double b)
 
 } // namespace
 
-void Ravno_12(SolverContext& c)
+void solveEllipse(SolverContext& c)
 {
     putLargerFirst(c);
     const double a = c.input(0) / 2; // semi-axes
@@ -326,7 +326,7 @@ void Ravno_12(SolverContext& c)
     c.setRow(6, y);
 }
 
-void Ravno_13(SolverContext& c)
+void solveOval(SolverContext& c)
 {
     putLargerFirst(c);
     const double a = c.input(0);
@@ -337,7 +337,7 @@ void Ravno_13(SolverContext& c)
     c.setRow(2, kPi * squared(r) + b * (a - 2 * r));
 }
 
-void Ravno_15(SolverContext& c)
+void solveSector(SolverContext& c)
 {
     double radius = 0;
     double angle = 0; // radians
@@ -379,7 +379,7 @@ void Ravno_15(SolverContext& c)
     c.setRow(3, angle * squared(radius) / 2);
 }
 
-void Ravno_16(SolverContext& c)
+void solveRingSector(SolverContext& c)
 {
     const int variant = c.variant();
     if ((variant == 0 || variant == 1) && c.input(2) > 180)
@@ -446,7 +446,7 @@ void Ravno_16(SolverContext& c)
     c.setRow(4, (squared(outerR) - squared(innerR)) * degrees * kPi / 360);
 }
 
-void Ravno_19(SolverContext& c)
+void solveSegment(SolverContext& c)
 {
     const double first = c.input(0);
     const double second = c.input(1);

@@ -79,7 +79,7 @@ QString sideLimitMessage(double limit)
 
 } // namespace
 
-void Ravno_7(SolverContext& c)
+void solveConvexDeltoid(SolverContext& c)
 {
     const int variant = c.variant();
     const double x0 = c.input(0);
@@ -295,7 +295,7 @@ double angleCFromL(SolverContext& c, double length, double b) // F9
 
 } // namespace
 
-void Ravno_17(SolverContext& c)
+void solveConcaveDeltoid(SolverContext& c)
 {
     const int variant = c.variant();
     // The two sides of variants 0 to 5 in order, the smaller first; they

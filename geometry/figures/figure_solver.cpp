@@ -18,48 +18,48 @@ struct SolverLine {
     SolverSpec spec;
 };
 constexpr SolverLine kSolvers[] = {
-    { 0, { Ravno_0, 2, FinalCheck::None, -1 } },
-    { 2, { Ravno_2, 2, FinalCheck::None, -1 } },
-    { 3, { Ravno_3, 1, FinalCheck::None, -1 } },
-    { 4, { Ravno_4, 4, FinalCheck::Positive, 4 } },
-    { 5, { Ravno_5, 6, FinalCheck::Positive, 6 } },
-    { 6, { Ravno_6, 5, FinalCheck::Positive, 5 } },
-    { 10, { Ravno_10, 2, FinalCheck::NotNegative, 2 } },
-    { 11, { Ravno_11, 4, FinalCheck::NotNegative, 4 } },
-    { 12, { Ravno_12, 6, FinalCheck::NotNegative, 6 } },
-    { 13, { Ravno_13, 2, FinalCheck::NotNegative, 2 } },
-    { 15, { Ravno_15, 3, FinalCheck::NotNegative, 3 } },
-    { 16, { Ravno_16, 4, FinalCheck::NotNegative, 4 } },
-    { 19, { Ravno_19, 5, FinalCheck::NotNegative, 5 } },
-    { 1, { Ravno_1, 7, FinalCheck::None, -1 } },
-    { 18, { Ravno_18, 4, FinalCheck::Positive, 4 } },
-    { 26, { Ravno_26, 7, FinalCheck::Positive, 7 } },
-    { 28, { Ravno_28, 4, FinalCheck::Positive, 4 } },
-    { 29, { Ravno_29, 5, FinalCheck::Positive, 3 } },
-    { 30, { Ravno_30_32, 4, FinalCheck::None, -1 } },
-    { 31, { Ravno_30_32, 5, FinalCheck::None, -1 } },
-    { 32, { Ravno_30_32, 6, FinalCheck::None, -1 } },
-    { 25, { Ravno_25, 3, FinalCheck::Positive, 3 } },
-    { 27, { Ravno_27, 4, FinalCheck::Positive, 4 } },
-    { 35, { Ravno_35, 1, FinalCheck::None, -1 } },
-    { 36, { Ravno_36, 1, FinalCheck::None, -1 } },
-    { 37, { Ravno_37, 1, FinalCheck::None, -1 } },
-    { 38, { Ravno_38, 1, FinalCheck::None, -1 } },
-    { 39, { Ravno_39, 1, FinalCheck::None, -1 } },
-    { 40, { Ravno_40, 1, FinalCheck::None, -1 } },
-    { 41, { Ravno_41, 1, FinalCheck::None, -1 } },
-    { 7, { Ravno_7, 6, FinalCheck::Positive, 6 } },
-    { 17, { Ravno_17, 7, FinalCheck::NotNegative, 7 } },
-    { 20, { Ravno_20, 6, FinalCheck::Positive, 6 } },
-    { 21, { Ravno_21, 4, FinalCheck::Positive, 4 } },
-    { 22, { Ravno_22, 6, FinalCheck::Positive, 6 } },
-    { 23, { Ravno_23, 15, FinalCheck::Positive, 15 } },
-    { 8, { Ravno_8, 7, FinalCheck::Positive, 7 } },
-    { 9, { Ravno_9, 10, FinalCheck::Positive, 10 } },
-    { 33, { Ravno_33, 7, FinalCheck::Positive, 7 } },
-    { 14, { Ravno_14, 3, FinalCheck::NotNegative, 3 } },
-    { 24, { Ravno_24, 6, FinalCheck::Positive, 6 } },
-    { 34, { Ravno_34, 5, FinalCheck::Positive, 5 } },
+    { 0, { solveSquare, 2, FinalCheck::None, -1 } },
+    { 2, { solveRectangle, 2, FinalCheck::None, -1 } },
+    { 3, { solveRoundedRectangle, 1, FinalCheck::None, -1 } },
+    { 4, { solveHollowRoundedRectangle, 4, FinalCheck::Positive, 4 } },
+    { 5, { solveParallelogram, 6, FinalCheck::Positive, 6 } },
+    { 6, { solveRhombus, 5, FinalCheck::Positive, 5 } },
+    { 10, { solveCircle, 2, FinalCheck::NotNegative, 2 } },
+    { 11, { solveRing, 4, FinalCheck::NotNegative, 4 } },
+    { 12, { solveEllipse, 6, FinalCheck::NotNegative, 6 } },
+    { 13, { solveOval, 2, FinalCheck::NotNegative, 2 } },
+    { 15, { solveSector, 3, FinalCheck::NotNegative, 3 } },
+    { 16, { solveRingSector, 4, FinalCheck::NotNegative, 4 } },
+    { 19, { solveSegment, 5, FinalCheck::NotNegative, 5 } },
+    { 1, { solveRegularPolygon, 7, FinalCheck::None, -1 } },
+    { 18, { solveSixPointedStar, 4, FinalCheck::Positive, 4 } },
+    { 26, { solveRegularStar, 7, FinalCheck::Positive, 7 } },
+    { 28, { solveFivePointedStar, 4, FinalCheck::Positive, 4 } },
+    { 29, { solveSawStar, 5, FinalCheck::Positive, 3 } },
+    { 30, { solveTabledRegularPolygon, 4, FinalCheck::None, -1 } },
+    { 31, { solveTabledRegularPolygon, 5, FinalCheck::None, -1 } },
+    { 32, { solveTabledRegularPolygon, 6, FinalCheck::None, -1 } },
+    { 25, { solveWave, 3, FinalCheck::Positive, 3 } },
+    { 27, { solveMultipleWave, 4, FinalCheck::Positive, 4 } },
+    { 35, { solveIBeam, 1, FinalCheck::None, -1 } },
+    { 36, { solveChannel, 1, FinalCheck::None, -1 } },
+    { 37, { solveBentChannel, 1, FinalCheck::None, -1 } },
+    { 38, { solveEqualAngle, 1, FinalCheck::None, -1 } },
+    { 39, { solveUnequalAngle, 1, FinalCheck::None, -1 } },
+    { 40, { solveBentEqualAngle, 1, FinalCheck::None, -1 } },
+    { 41, { solveBentUnequalAngle, 1, FinalCheck::None, -1 } },
+    { 7, { solveConvexDeltoid, 6, FinalCheck::Positive, 6 } },
+    { 17, { solveConcaveDeltoid, 7, FinalCheck::NotNegative, 7 } },
+    { 20, { solveRightTriangle, 6, FinalCheck::Positive, 6 } },
+    { 21, { solveEquilateralTriangle, 4, FinalCheck::Positive, 4 } },
+    { 22, { solveIsoscelesTriangle, 6, FinalCheck::Positive, 6 } },
+    { 23, { solveTriangle, 15, FinalCheck::Positive, 15 } },
+    { 8, { solveIsoscelesTrapezoid, 7, FinalCheck::Positive, 7 } },
+    { 9, { solveTrapezoid, 10, FinalCheck::Positive, 10 } },
+    { 33, { solveRightTrapezoid, 7, FinalCheck::Positive, 7 } },
+    { 14, { solveTwoCirclesAdded, 3, FinalCheck::NotNegative, 3 } },
+    { 24, { solveCrescent, 6, FinalCheck::Positive, 6 } },
+    { 34, { solveTwoCirclesSubtracted, 5, FinalCheck::Positive, 5 } },
 };
 
 } // namespace
@@ -116,31 +116,31 @@ double SolverContext::arcSin(double x)
 
 void SolverContext::setRow(int row, double value)
 {
-    m_rows.at(static_cast<std::size_t>(row)) = Row { value, false };
+    m_output.rows.at(static_cast<std::size_t>(row)) = SolverRow { value, false };
 }
 
 void SolverContext::setAngleRow(int row, double radians)
 {
-    m_rows.at(static_cast<std::size_t>(row)) = Row { radians, true };
+    m_output.rows.at(static_cast<std::size_t>(row)) = SolverRow { radians, true };
 }
 
 void SolverContext::writeInput(int i, double value)
 {
-    m_inputsWritten.emplace_back(i, value);
-    m_inputs.at(static_cast<std::size_t>(i)) = formatWithoutExponent(value);
+    m_output.rewrites.at(static_cast<std::size_t>(i)) = value;
+    m_inputs.at(static_cast<std::size_t>(i)) = numberText(value, kFigureInputStyle);
 }
 
 void SolverContext::refuse(const QString& message, int focusInput)
 {
     if (stopped())
         return;
-    m_refusal = message;
-    m_focus = focusInput;
+    m_output.message = message;
+    m_output.focus = focusInput;
 }
 
 void SolverContext::fail()
 {
-    m_failed = true;
+    m_output.failed = true;
 }
 
 std::optional<SolverSpec> solverFor(int figure)
@@ -182,43 +182,40 @@ FigureOutcome runFigure(const FigureRun& run)
 
     SolverContext context(run);
     spec->solve(context);
+    FigureOutput output = context.m_output;
+    output.failed = context.failed();
 
-    for (const auto& [input, value] : context.m_inputsWritten) {
-        if (!std::isfinite(value))
-            return endShort(outcome, FigureOutcome::Status::Failed, kInputErrorMessage, -1);
-        outcome.inputsWritten.emplace_back(input, formatWithoutExponent(value));
-    }
     for (std::size_t i = 0; i < kResultRows; ++i) {
-        if (context.m_rows[i] && std::isfinite(context.m_rows[i]->value))
-            outcome.values[i] = context.m_rows[i]->value;
+        if (output.rows[i] && std::isfinite(output.rows[i]->value))
+            outcome.values[i] = output.rows[i]->value;
     }
-    if (context.failed())
+    const ShownOutput<kResultRows, kInputRows> shown
+        = showOutput(output, decimalsFromText(run.decimals), figureShowRules(run.unit));
+    for (int i = 0; i < kInputRows; ++i) {
+        if (const auto& text = shown.rewrites[static_cast<std::size_t>(i)])
+            outcome.inputsWritten.emplace_back(i, *text);
+    }
+    using Status = ShownOutput<kResultRows, kInputRows>::Status;
+    if (shown.status == Status::Failed)
         return endShort(outcome, FigureOutcome::Status::Failed, kInputErrorMessage, -1);
-    if (!context.m_refusal.isEmpty())
-        return endShort(outcome, FigureOutcome::Status::Refused, context.m_refusal, context.m_focus);
+    if (shown.status == Status::Refused)
+        return endShort(outcome, FigureOutcome::Status::Refused, shown.refusal.message, shown.refusal.focus);
 
-    const std::optional<int> decimals = decimalsFromText(run.decimals);
-    if (!decimals)
-        return endShort(outcome, FigureOutcome::Status::Failed, kInputErrorMessage, -1);
-    std::array<double, kResultRows> shown {};
+    std::array<double, kResultRows> tested {};
     for (std::size_t i = 0; i < kResultRows; ++i) {
-        const auto& row = context.m_rows[i];
+        const auto& row = output.rows[i];
         if (!row)
             continue;
-        const std::optional<QString> text
-            = row->angle ? Ugol(row->value, run.unit, *decimals) : roundedResultText(row->value, *decimals);
-        if (!text)
-            return endShort(outcome, FigureOutcome::Status::Failed, kInputErrorMessage, -1);
-        outcome.rows[i] = *text;
+        outcome.rows[i] = shown.rows[i];
         // The test reads what the row shows; an angle in degrees, minutes
         // and seconds is tested on its value.
-        shown[i] = row->angle && run.unit == AngleUnit::DegreesMinutesSeconds
+        tested[i] = row->angle && run.unit == AngleUnit::DegreesMinutesSeconds
             ? row->value
-            : parseNumber(*text).value_or(kNoValue);
+            : parseNumber(shown.rows[i]).value_or(kNoValue);
     }
     if (spec->check != FinalCheck::None) {
         for (int i = 0; i <= spec->lastChecked; ++i) {
-            if (!context.m_rows[static_cast<std::size_t>(i)] || !passes(shown[static_cast<std::size_t>(i)], spec->check))
+            if (!output.rows[static_cast<std::size_t>(i)] || !passes(tested[static_cast<std::size_t>(i)], spec->check))
                 return endShort(outcome, FigureOutcome::Status::Failed, kInputErrorMessage, -1);
         }
     }

@@ -1,10 +1,11 @@
 #pragma once
-// The frame every plane-figure solver runs in: it reads the inputs, keeps
-// each result unrounded, shows it rounded (angles in the chosen unit), makes
-// the figure's final check and turns any arithmetic fault into the input
-// error. A solver is one function over a SolverContext; the frame and the
-// dispatch table figure -> solver live in figure_solver.cpp.
-#include "common/checked_arithmetic.h"
+// A plane-figure solver over the geometry solver frame: a SolverContext reads
+// the inputs and collects the frame's output (rows, rewritten inputs, a
+// refusal, a failure); the run shows it rounded (angles in the chosen unit),
+// makes the figure's final check and turns any fault into the input error.
+// A solver is one function over a SolverContext; the dispatch table
+// figure -> solver lives in figure_solver.cpp.
+#include "geometry/frame/solver_frame.h"
 #include "geometry/figures/figure_table.h"
 #include "geometry/figures/figure_text.h"
 
@@ -28,7 +29,17 @@ struct FigureRun {
     AngleUnit unit = AngleUnit::Degrees;
 };
 
-inline const QString kInputErrorMessage = u"ошибка в исходных данных. Уточните их."_s;
+// The figures window's settings of the frame: a checked or rewritten input is
+// written back to 15 significant digits; 0 is refused where the figure does
+// not accept it (FigureEntry::zeroAccepted); an angle that cannot be shown in
+// the unit fails the run, as does a rewritten input that is no number.
+inline constexpr NumberStyle kFigureInputStyle = NumberStyle::FifteenDigits;
+inline constexpr ShowRules figureShowRules(AngleUnit unit)
+{
+    return ShowRules { unit, UnshownAngle::FailsRun, kFigureInputStyle, UnfiniteRewrite::FailsRun };
+}
+
+using FigureOutput = SolverOutput<kResultRows, kInputRows>;
 
 // What a run gives the window.
 struct FigureOutcome {
@@ -77,25 +88,17 @@ public:
     // Any other fault: the input error.
     void fail();
 
-    bool stopped() const { return failed() || !m_refusal.isEmpty(); }
+    bool stopped() const { return failed() || !m_output.message.isEmpty(); }
 
 private:
     friend FigureOutcome runFigure(const FigureRun& run);
     // The value, or a failed run when there is none.
     double checked(std::optional<double> value);
-    struct Row {
-        double value;
-        bool angle;
-    };
+    bool failed() const { return m_output.failed || m_arithmetic.failed(); }
     const FigureRun& m_run;
     std::array<QString, kInputRows> m_inputs;
-    std::array<std::optional<Row>, kResultRows> m_rows;
-    std::vector<std::pair<int, double>> m_inputsWritten;
-    QString m_refusal;
-    int m_focus = -1;
-    bool m_failed = false;
+    FigureOutput m_output;
     CheckedArithmetic m_arithmetic;
-    bool failed() const { return m_failed || m_arithmetic.failed(); }
 };
 
 // A solver and what the frame does around it.

@@ -8,7 +8,7 @@
 #include "common/ui/lists_ui.h"
 #include "common/ui/messages_ui.h"
 #include "common/number_text.h"
-#include "common/ui/send_to_x_ui.h"
+#include "geometry/frame/solver_frame_ui.h"
 #include "common/ui/window_registry_ui.h"
 
 #include <QMouseEvent>
@@ -25,6 +25,8 @@ constexpr int kThumbLefts[kGridColumns] = { 120, 840, 1560, 2280, 3000, 3720 };
 constexpr int kThumbTops[kGridRows] = { 240, 960, 1680, 2400, 3120, 3840, 4560 };
 constexpr int kThumbSize = 630;
 constexpr int kSecondPageTops[4] = { 240, 600, 960, 1320 };
+// A row goes to register X in the general number form.
+constexpr RowToX kRowToX { NumberStyle::General, true };
 
 QString thumbnailResource(int figure)
 {
@@ -163,22 +165,6 @@ std::optional<int> Figury::selectedVariant() const
             return i;
     }
     return std::nullopt;
-}
-
-AngleUnit Figury::angleUnit() const
-{
-    if (!textIsEntry(m_ui->Комбо3))
-        return AngleUnit::None;
-    switch (m_ui->Комбо3->currentIndex()) {
-    case 0:
-        return AngleUnit::Degrees;
-    case 1:
-        return AngleUnit::Radians;
-    case 2:
-        return AngleUnit::DegreesMinutesSeconds;
-    default:
-        return AngleUnit::None;
-    }
 }
 
 void Figury::chooseFigure(int index)
@@ -339,31 +325,18 @@ void Figury::compute()
     emptyResults(kResultRows - 1);
     if (!m_figure)
         return;
-    for (std::size_t i = 0; i < kInputRows; ++i) {
-        QLineEdit* input = m_inputs[i];
-        if (input->isHidden())
-            continue;
-        const QString text = input->text();
-        const auto refuse = [&](const QString& message) {
-            PPSS(false);
-            showMessage(this, message);
-            input->setFocus();
-        };
-        if (text.isEmpty())
-            return refuse(u"не введены исходные данные"_s);
-        if (text == u"."_s)
-            return refuse(u"одной точки в исходных данных маловато"_s);
-        if (text == u","_s)
-            return refuse(u"одной запятой в исходных данных маловато"_s);
-        const std::optional<double> value = parseNumber(text);
-        if (!value)
-            return refuse(kInputErrorMessage + u"\nСкорее всего, вместо запятой стоит точка (или наоборот)"_s);
-        // Only pasting brings a minus sign.
-        if (*value < 0)
-            return refuse(kInputErrorMessage);
-        if (*value == 0 && !figureEntry(*m_figure).zeroAccepted)
-            return refuse(u"введите данные, отличные от нуля"_s);
-        input->setText(formatWithoutExponent(*value));
+    std::vector<TypedInput> typed;
+    for (int i = 0; i < kInputRows; ++i) {
+        if (!m_inputs[static_cast<std::size_t>(i)]->isHidden())
+            typed.push_back(TypedInput { i, m_inputs[static_cast<std::size_t>(i)]->text() });
+    }
+    const TypedInputCheck check
+        = checkTypedInputs(typed, TypedInputRules { !figureEntry(*m_figure).zeroAccepted, kFigureInputStyle });
+    for (const auto& [i, text] : check.normalised)
+        m_inputs[static_cast<std::size_t>(i)]->setText(text);
+    if (!check.refusal.message.isEmpty()) {
+        PPSS(false);
+        return refuseWithFocus(this, check.refusal.message, m_inputs[static_cast<std::size_t>(check.refusal.focus)]);
     }
     ИТОГО();
 }
@@ -381,7 +354,7 @@ void Figury::ИТОГО()
     run.countN = textIsEntry(m_ui->Комбо2) ? m_ui->Комбо2->currentText() : QString();
     run.spanK = textIsEntry(m_ui->Комбо5) ? m_ui->Комбо5->currentText() : QString();
     run.decimals = textIsEntry(m_ui->Комбо1) ? m_ui->Комбо1->currentText() : QString();
-    run.unit = angleUnit();
+    run.unit = angleUnitOf(m_ui->Комбо3);
     const FigureOutcome outcome = runFigure(run);
     if (outcome.status == FigureOutcome::Status::NotRun)
         return;
@@ -394,11 +367,9 @@ void Figury::ИТОГО()
     for (int i = 0; i <= outcome.lastRow; ++i)
         m_results[static_cast<std::size_t>(i)]->setText(outcome.rows[static_cast<std::size_t>(i)]);
     PPSS(outcome.status == FigureOutcome::Status::Done);
-    if (!outcome.message.isEmpty()) {
-        showMessage(this, outcome.message);
-        if (outcome.focusInput >= 0)
-            m_inputs[static_cast<std::size_t>(outcome.focusInput)]->setFocus();
-    }
+    if (!outcome.message.isEmpty())
+        refuseWithFocus(this, outcome.message,
+                        outcome.focusInput >= 0 ? m_inputs[static_cast<std::size_t>(outcome.focusInput)] : nullptr);
 }
 
 void Figury::PPSS(bool computed)
@@ -416,14 +387,7 @@ void Figury::PPSS(bool computed)
 
 void Figury::sendToRegisterX(int row)
 {
-    QLineEdit* field = m_results[static_cast<std::size_t>(row)];
-    if (field->text().isEmpty())
-        return showMessage(this, u"выполните сначала расчет!"_s);
-    const std::optional<double> value = parseNumber(field->text());
-    if (!value)
-        return showMessage(this, u"измените формат угловых величин"_s);
-    field->setText(formatNumber(*value));
-    SendToX(field->text());
+    sendRowToX(this, m_results[static_cast<std::size_t>(row)], kRowToX);
 }
 
 void Figury::openPrism(const QString& body)

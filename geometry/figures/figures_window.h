@@ -56,7 +56,6 @@ private:
     void chooseCount();
     void emptyResults(int last);
     std::optional<int> selectedVariant() const;
-    AngleUnit angleUnit() const;
     void sendToRegisterX(int row);
     void openPrism(const QString& body);
     void showArrow(QLabel* arrow, int state);

@@ -274,7 +274,7 @@ void setStarRows(SolverContext& c, int firstRow, int variant, const Star& star)
 
 } // namespace
 
-void Ravno_1(SolverContext& c)
+void solveRegularPolygon(SolverContext& c)
 {
     const int n = c.countN();
     const double central = c.quotient(kFullTurn, n);
@@ -290,7 +290,7 @@ void Ravno_1(SolverContext& c)
     c.setRow(7, std::sin(theta / 2) * p.circumscribed);
 }
 
-void Ravno_30_32(SolverContext& c)
+void solveTabledRegularPolygon(SolverContext& c)
 {
     const int n = c.figure() == 30 ? 5 : c.figure() == 31 ? 6 : 8;
     const RegularPolygon p = regularPolygon(c, n, c.variant());
@@ -311,11 +311,11 @@ void Ravno_30_32(SolverContext& c)
     }
 }
 
-void Ravno_18(SolverContext& c) { setStarRows(c, 0, c.variant(), regularStar(c, 6, c.variant())); }
+void solveSixPointedStar(SolverContext& c) { setStarRows(c, 0, c.variant(), regularStar(c, 6, c.variant())); }
 
-void Ravno_28(SolverContext& c) { setStarRows(c, 0, c.variant(), regularStar(c, 5, c.variant())); }
+void solveFivePointedStar(SolverContext& c) { setStarRows(c, 0, c.variant(), regularStar(c, 5, c.variant())); }
 
-void Ravno_26(SolverContext& c)
+void solveRegularStar(SolverContext& c)
 {
     const int n = c.countN();
     const double a = c.quotient(kFullTurn, n);
@@ -326,7 +326,7 @@ void Ravno_26(SolverContext& c)
     setStarRows(c, 3, c.variant(), regularStar(c, n, c.variant()));
 }
 
-void Ravno_29(SolverContext& c)
+void solveSawStar(SolverContext& c)
 {
     const double first = c.input(0);
     const double second = c.input(1);

@@ -161,7 +161,7 @@ bool radiusFits(SolverContext& c, double r, double a, double b)
 
 } // namespace
 
-void Ravno_3(SolverContext& c)
+void solveRoundedRectangle(SolverContext& c)
 {
     switch (c.variant()) {
     case 0: { // sides and radius
@@ -238,7 +238,7 @@ void Ravno_3(SolverContext& c)
     }
 }
 
-void Ravno_4(SolverContext& c)
+void solveHollowRoundedRectangle(SolverContext& c)
 {
     const double a = c.input(0);
     const double b = c.input(1);
@@ -279,7 +279,7 @@ void Ravno_4(SolverContext& c)
     c.setRow(4, roundedArea(a, b, outer) - roundedArea(innerA, innerB, inner));
 }
 
-void Ravno_5(SolverContext& c)
+void solveParallelogram(SolverContext& c)
 {
     const int variant = c.variant();
     // The two typed lengths in order: the larger first, but the side before
@@ -442,7 +442,7 @@ void Ravno_5(SolverContext& c)
     c.setAngleRow(6, q);
 }
 
-void Ravno_6(SolverContext& c)
+void solveRhombus(SolverContext& c)
 {
     const int variant = c.variant();
     double a = 0, angleA = 0, angleB = 0, d1 = 0, d2 = 0, diameter = 0;

@@ -51,7 +51,7 @@ constexpr FigureVariant kRectangleVariants[] = {
 
 } // namespace
 
-void Ravno_0(SolverContext& c)
+void solveSquare(SolverContext& c)
 {
     const double root2 = std::sqrt(2.0);
     switch (c.variant()) {
@@ -88,7 +88,7 @@ void Ravno_0(SolverContext& c)
     }
 }
 
-void Ravno_2(SolverContext& c)
+void solveRectangle(SolverContext& c)
 {
     switch (c.variant()) {
     case 0: { // two sides

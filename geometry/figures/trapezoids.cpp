@@ -117,7 +117,7 @@ constexpr FigureVariant kRightVariants[] = {
 
 } // namespace
 
-void Ravno_8(SolverContext& c)
+void solveIsoscelesTrapezoid(SolverContext& c)
 {
     const int variant = c.variant();
     if (variant <= 3 && c.input(2) >= 180) {
@@ -218,7 +218,7 @@ void Ravno_8(SolverContext& c)
     c.setRow(7, (a + b) / 2 * h);
 }
 
-void Ravno_9(SolverContext& c)
+void solveTrapezoid(SolverContext& c)
 {
     double m = 0, a = 0, b = 0, base = 0, d = 0, h = 0, angle1 = 0, angle4 = 0;
     switch (c.variant()) {
@@ -300,7 +300,7 @@ void Ravno_9(SolverContext& c)
     c.setAngleRow(10, angle4);
 }
 
-void Ravno_33(SolverContext& c)
+void solveRightTrapezoid(SolverContext& c)
 {
     const int variant = c.variant();
     const double first = c.input(0);

@@ -92,7 +92,7 @@ constexpr FigureVariant kGeneralVariants[] = {
 
 } // namespace
 
-void Ravno_20(SolverContext& c)
+void solveRightTriangle(SolverContext& c)
 {
     const int variant = c.variant();
     // The refusals come first, then the two lengths of variants 2 and 3 are
@@ -188,7 +188,7 @@ void Ravno_20(SolverContext& c)
     c.setRow(6, a * b / 2);
 }
 
-void Ravno_21(SolverContext& c)
+void solveEquilateralTriangle(SolverContext& c)
 {
     const double root3 = std::pow(3.0, 0.5);
     const double x = c.input(0);
@@ -253,7 +253,7 @@ void Ravno_21(SolverContext& c)
     }
 }
 
-void Ravno_22(SolverContext& c)
+void solveIsoscelesTriangle(SolverContext& c)
 {
     const int variant = c.variant();
     const double x0 = c.input(0);
@@ -371,7 +371,7 @@ void Ravno_22(SolverContext& c)
     c.setRow(6, base * height / 2);
 }
 
-void Ravno_23(SolverContext& c)
+void solveTriangle(SolverContext& c)
 {
     const int variant = c.variant();
     const double x0 = c.input(0);

@@ -116,7 +116,7 @@ double isoscelesArea(SolverContext& c, double side, double base)
 
 } // namespace
 
-void Ravno_14(SolverContext& c)
+void solveTwoCirclesAdded(SolverContext& c)
 {
     const auto [r, R] = putSmallerRadiusFirst(c);
     double a = 0; // between the centres
@@ -153,7 +153,7 @@ void Ravno_14(SolverContext& c)
     c.setRow(2, x);
 }
 
-void Ravno_34(SolverContext& c)
+void solveTwoCirclesSubtracted(SolverContext& c)
 {
     const auto [r, R] = putSmallerRadiusFirst(c);
     double chord = 0;
@@ -185,7 +185,7 @@ void Ravno_34(SolverContext& c)
     c.setRow(5, angleSmall * squared(r) / 2 + angleR * squared(R) / 2 - chord / 2 * (r + R - h));
 }
 
-void Ravno_24(SolverContext& c)
+void solveCrescent(SolverContext& c)
 {
     const int variant = c.variant();
     double r = 0; // the outer arc

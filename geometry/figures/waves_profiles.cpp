@@ -201,7 +201,7 @@ constexpr FigureVariant kBentUnequalAngleLayout[]
 
 } // namespace
 
-void Ravno_25(SolverContext& c)
+void solveWave(SolverContext& c)
 {
     orderHeights(c);
     const double length = c.input(0);
@@ -220,7 +220,7 @@ void Ravno_25(SolverContext& c)
     c.setRow(3, length * a);
 }
 
-void Ravno_27(SolverContext& c)
+void solveMultipleWave(SolverContext& c)
 {
     orderHeights(c);
     const double length = c.input(0);
@@ -241,19 +241,19 @@ void Ravno_27(SolverContext& c)
     c.setRow(4, length * a);
 }
 
-void Ravno_35(SolverContext& c) { solveProfile(c, kBeam); }
+void solveIBeam(SolverContext& c) { solveProfile(c, kBeam); }
 
-void Ravno_36(SolverContext& c) { solveProfile(c, kBeam); }
+void solveChannel(SolverContext& c) { solveProfile(c, kBeam); }
 
-void Ravno_37(SolverContext& c) { solveProfile(c, kBentChannel); }
+void solveBentChannel(SolverContext& c) { solveProfile(c, kBentChannel); }
 
-void Ravno_38(SolverContext& c) { solveProfile(c, kEqualAngle); }
+void solveEqualAngle(SolverContext& c) { solveProfile(c, kEqualAngle); }
 
-void Ravno_39(SolverContext& c) { solveProfile(c, kUnequalAngle); }
+void solveUnequalAngle(SolverContext& c) { solveProfile(c, kUnequalAngle); }
 
-void Ravno_40(SolverContext& c) { solveProfile(c, kBentEqualAngle); }
+void solveBentEqualAngle(SolverContext& c) { solveProfile(c, kBentEqualAngle); }
 
-void Ravno_41(SolverContext& c) { solveProfile(c, kBentUnequalAngle); }
+void solveBentUnequalAngle(SolverContext& c) { solveProfile(c, kBentUnequalAngle); }
 
 void describeWavesAndProfiles(FigureTable& f)
 {

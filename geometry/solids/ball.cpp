@@ -66,7 +66,7 @@ SolverResult solveBall(const SolverInput& in)
     result.volume = volume;
     const double first = in.variant == 0 ? surface : radius;
     const double second = in.variant == 2 ? surface : volume;
-    result.rows[0] = SolidRow { first };
-    result.rows[1] = SolidRow { second };
+    result.rows[0] = SolverRow { first };
+    result.rows[1] = SolverRow { second };
     return result;
 }

@@ -108,12 +108,12 @@ SolverResult solveCone(const SolverInput& in)
     const double lateral = sector * l * l / 2;
     const double volume = baseArea * h / 3;
 
-    result.rows[0] = SolidRow { in.variant == 0 ? l : in.variant == 1 ? h : r };
-    result.rows[1] = in.variant == 3 ? SolidRow { h } : SolidRow { slope, true };
+    result.rows[0] = SolverRow { in.variant == 0 ? l : in.variant == 1 ? h : r };
+    result.rows[1] = in.variant == 3 ? SolverRow { h } : SolverRow { slope, true };
     putRows(result, 2, { { apex, true }, { sector, true }, { inscribed } });
     // A flat cone has no circumscribed ball: the row stays empty.
     if (h > 0)
-        result.rows[5] = SolidRow { l / 2 / std::cos(apex / 2) };
+        result.rows[5] = SolverRow { l / 2 / std::cos(apex / 2) };
     putRows(result, 6, { { baseArea }, { lateral }, { baseArea + lateral }, { volume } });
     result.volume = volume;
     return result;
@@ -167,7 +167,7 @@ SolverResult solveTruncatedCone(const SolverInput& in)
             l = in.given[2];
             if (r2 - r1 >= l) {
                 SolverResult refused = refusal(
-                    u"при заданных радиусах образующая\n\rдолжна быть более "_s + plainValueText(r2 - r1),
+                    u"при заданных радиусах образующая\n\rдолжна быть более "_s + numberText(r2 - r1, NumberStyle::AllDigits),
                     2);
                 refused.rewrites = result.rewrites;
                 return refused;
@@ -202,11 +202,11 @@ SolverResult solveTruncatedCone(const SolverInput& in)
     const double centre = quotient((r2 * r2 - r1 * r1) + h * h, 2 * h);
 
     if (in.variant <= 1) {
-        result.rows[0] = SolidRow { in.variant == 0 ? l : h };
-        result.rows[1] = SolidRow { slope, true };
+        result.rows[0] = SolverRow { in.variant == 0 ? l : h };
+        result.rows[1] = SolverRow { slope, true };
     } else {
-        result.rows[0] = SolidRow { in.variant == 2 ? r2 : r1 };
-        result.rows[1] = SolidRow { l };
+        result.rows[0] = SolverRow { in.variant == 2 ? r2 : r1 };
+        result.rows[1] = SolverRow { l };
     }
     putRows(result, 2,
         { { upperArea }, { lowerArea }, { lateral }, { upperArea + lowerArea + lateral }, { r1 * h + r2 * h },

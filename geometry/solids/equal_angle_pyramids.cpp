@@ -151,28 +151,28 @@ SolverResult solveEqualAngleTrianglePyramid(const SolverInput& in)
     if (in.choice != 0) {
         const std::array<double, 7> areas = { s, faces[0], faces[1], faces[2], lateral, lateral + s, volume };
         for (int i = 0; i < 7; ++i)
-            result.rows[i] = SolidRow { areas[i] };
+            result.rows[i] = SolverRow { areas[i] };
         return result;
     }
-    const SolidRow a { t.a, true };
-    const SolidRow b { t.b, true };
-    const SolidRow c { t.c, true };
-    const std::array<std::array<SolidRow, 3>, 3> first = { {
+    const SolverRow a { t.a, true };
+    const SolverRow b { t.b, true };
+    const SolverRow c { t.c, true };
+    const std::array<std::array<SolverRow, 3>, 3> first = { {
         { a, b, c },
-        { SolidRow { t.ac }, a, c },
-        { SolidRow { t.ac }, SolidRow { t.bc }, c },
+        { SolverRow { t.ac }, a, c },
+        { SolverRow { t.ac }, SolverRow { t.bc }, c },
     } };
     for (int i = 0; i < 3; ++i)
         result.rows[i] = first[given][i];
-    result.rows[3] = heightGiven ? SolidRow { faceAngle, true } : SolidRow { height };
+    result.rows[3] = heightGiven ? SolverRow { faceAngle, true } : SolverRow { height };
     for (int i = 0; i < 3; ++i) {
-        result.rows[4 + i] = SolidRow { edgeAngles[i], true };
-        result.rows[10 + i] = SolidRow { edges[i] };
+        result.rows[4 + i] = SolverRow { edgeAngles[i], true };
+        result.rows[10 + i] = SolverRow { edges[i] };
     }
-    result.rows[7] = SolidRow { r };
-    result.rows[8] = SolidRow { circumradius };
-    result.rows[9] = SolidRow { perimeter };
-    result.rows[13] = SolidRow { apothem };
+    result.rows[7] = SolverRow { r };
+    result.rows[8] = SolverRow { circumradius };
+    result.rows[9] = SolverRow { perimeter };
+    result.rows[13] = SolverRow { apothem };
     return result;
 }
 
@@ -259,14 +259,14 @@ SolverResult solveEqualAngleRhombusPyramid(const SolverInput& in)
     if (in.choice != 0) {
         const std::array<double, 7> areas = { s, face, lateral, s + lateral, height * ac / 2, height * bd / 2, volume };
         for (int i = 0; i < 7; ++i)
-            result.rows[i] = SolidRow { areas[i] };
+            result.rows[i] = SolverRow { areas[i] };
         return result;
     }
-    result.rows[0] = sideGiven ? SolidRow { ac } : SolidRow { side };
-    result.rows[1] = sideGiven ? SolidRow { bd } : SolidRow { a, true };
-    result.rows[2] = SolidRow { b, true };
-    result.rows[3] = heightGiven ? SolidRow { faceAngle, true } : SolidRow { height };
-    const std::array<SolidRow, 7> rest = { { { angleAe, true }, { angleBe, true }, { r }, { 4 * side }, { ae }, { be },
+    result.rows[0] = sideGiven ? SolverRow { ac } : SolverRow { side };
+    result.rows[1] = sideGiven ? SolverRow { bd } : SolverRow { a, true };
+    result.rows[2] = SolverRow { b, true };
+    result.rows[3] = heightGiven ? SolverRow { faceAngle, true } : SolverRow { height };
+    const std::array<SolverRow, 7> rest = { { { angleAe, true }, { angleBe, true }, { r }, { 4 * side }, { ae }, { be },
         { apothem } } };
     std::copy(rest.begin(), rest.end(), result.rows.begin() + 4);
     return result;

@@ -97,16 +97,16 @@ void apexRows(int variant, int firstRow, const Apex& apex, SolverResult& result)
 {
     switch (variant % 3) {
     case EdgeGiven:
-        result.rows[firstRow] = SolidRow { apex.height };
-        result.rows[firstRow + 1] = SolidRow { apex.angle, true };
+        result.rows[firstRow] = SolverRow { apex.height };
+        result.rows[firstRow + 1] = SolverRow { apex.angle, true };
         break;
     case HeightGiven:
-        result.rows[firstRow] = SolidRow { apex.edge };
-        result.rows[firstRow + 1] = SolidRow { apex.angle, true };
+        result.rows[firstRow] = SolverRow { apex.edge };
+        result.rows[firstRow + 1] = SolverRow { apex.angle, true };
         break;
     default:
-        result.rows[firstRow] = SolidRow { apex.height };
-        result.rows[firstRow + 1] = SolidRow { apex.edge };
+        result.rows[firstRow] = SolverRow { apex.height };
+        result.rows[firstRow + 1] = SolverRow { apex.edge };
         break;
     }
 }
@@ -142,11 +142,11 @@ double faceAngle(const Face& face, const Apex& apex, CheckedArithmetic& m)
 
 // The radius of the ball through the apex and the base's vertices, L/(2 sin
 // φ); a flat pyramid has none.
-std::optional<SolidRow> ballRow(const Apex& apex, CheckedArithmetic& m)
+std::optional<SolverRow> ballRow(const Apex& apex, CheckedArithmetic& m)
 {
     if (apex.height == 0)
         return std::nullopt;
-    return SolidRow { m.quotient(apex.edge / 2, std::cos(kQuarterTurn - apex.angle)) };
+    return SolverRow { m.quotient(apex.edge / 2, std::cos(kQuarterTurn - apex.angle)) };
 }
 
 // Heron's formula.
@@ -161,7 +161,7 @@ void plainRows(int firstRow, std::initializer_list<double> values, SolverResult&
 {
     int row = firstRow;
     for (double value : values)
-        result.rows[row++] = SolidRow { value };
+        result.rows[row++] = SolverRow { value };
 }
 
 // The run's outcome: the rows and the volume, or a failure.
@@ -214,7 +214,7 @@ constexpr int kLegAndHypotenuse = 3;
 
 } // namespace
 
-SolidCaptions Podpis29(int variant, int /*choice*/)
+SolidCaptions equalEdgeRectanglePyramidCaptions(int variant, int /*choice*/)
 {
     SolidCaptions captions;
     fixedCaptions(kRectangleInputs, 2, kRectangleRows, captions);
@@ -222,7 +222,7 @@ SolidCaptions Podpis29(int variant, int /*choice*/)
     return captions;
 }
 
-SolidCaptions Podpis30(int variant, int /*choice*/)
+SolidCaptions equalEdgeRightTrianglePyramidCaptions(int variant, int /*choice*/)
 {
     SolidCaptions captions;
     fixedCaptions({}, 3, kRightTriangleRows, captions);
@@ -237,7 +237,7 @@ SolidCaptions Podpis30(int variant, int /*choice*/)
     return captions;
 }
 
-SolidCaptions Podpis31(int variant, int /*choice*/)
+SolidCaptions equalEdgeIsoscelesTrianglePyramidCaptions(int variant, int /*choice*/)
 {
     SolidCaptions captions;
     fixedCaptions(kIsoscelesInputs, 2, kIsoscelesRows, captions);
@@ -245,7 +245,7 @@ SolidCaptions Podpis31(int variant, int /*choice*/)
     return captions;
 }
 
-SolidCaptions Podpis32(int variant, int /*choice*/)
+SolidCaptions equalEdgeTrianglePyramidCaptions(int variant, int /*choice*/)
 {
     SolidCaptions captions;
     fixedCaptions(kTriangleInputs, 2, kTriangleRows, captions);
@@ -253,7 +253,7 @@ SolidCaptions Podpis32(int variant, int /*choice*/)
     return captions;
 }
 
-SolidCaptions Podpis33(int variant, int /*choice*/)
+SolidCaptions equalEdgeTrapezoidPyramidCaptions(int variant, int /*choice*/)
 {
     SolidCaptions captions;
     fixedCaptions(kTrapezoidInputs, 2, kTrapezoidRows, captions);
@@ -261,7 +261,7 @@ SolidCaptions Podpis33(int variant, int /*choice*/)
     return captions;
 }
 
-SolverResult Ravno29(const SolverInput& in)
+SolverResult solveEqualEdgeRectanglePyramid(const SolverInput& in)
 {
     CheckedArithmetic m;
     const double ab = in.given[0];
@@ -290,16 +290,16 @@ SolverResult Ravno29(const SolverInput& in)
 
     SolverResult result;
     apexRows(in.variant, 0, apex, result);
-    result.rows[2] = SolidRow { faceAbAngle, true };
-    result.rows[3] = SolidRow { faceAdAngle, true };
-    result.rows[4] = SolidRow { edgeAngle, true };
-    result.rows[5] = SolidRow { diagonal };
+    result.rows[2] = SolverRow { faceAbAngle, true };
+    result.rows[3] = SolverRow { faceAdAngle, true };
+    result.rows[4] = SolverRow { edgeAngle, true };
+    result.rows[5] = SolverRow { diagonal };
     result.rows[6] = ballRow(apex, m);
     plainRows(7, { base, faceAb.area, faceAd.area, lateral, lateral + base, section.area, volume }, result);
     return finished(result, volume, m);
 }
 
-SolverResult Ravno30(const SolverInput& in)
+SolverResult solveEqualEdgeRightTrianglePyramid(const SolverInput& in)
 {
     CheckedArithmetic m;
     const double ac = in.given[0];
@@ -329,17 +329,17 @@ SolverResult Ravno30(const SolverInput& in)
     const double volume = H * base / 3;
 
     SolverResult result;
-    result.rows[0] = SolidRow { in.variant >= kLegAndHypotenuse ? bc : ab };
+    result.rows[0] = SolverRow { in.variant >= kLegAndHypotenuse ? bc : ab };
     apexRows(in.variant, 1, apex, result);
-    result.rows[3] = SolidRow { faceAcAngle, true };
-    result.rows[4] = SolidRow { faceBcAngle, true };
-    result.rows[5] = SolidRow { kQuarterTurn, true };
+    result.rows[3] = SolverRow { faceAcAngle, true };
+    result.rows[4] = SolverRow { faceBcAngle, true };
+    result.rows[5] = SolverRow { kQuarterTurn, true };
     result.rows[6] = ballRow(apex, m);
     plainRows(7, { base, faceAc.area, faceBc.area, faceAb.area, lateral, base + lateral, volume }, result);
     return finished(result, volume, m);
 }
 
-SolverResult Ravno31(const SolverInput& in)
+SolverResult solveEqualEdgeIsoscelesTrianglePyramid(const SolverInput& in)
 {
     const double a = in.given[0];
     const double b = in.given[1];
@@ -360,17 +360,17 @@ SolverResult Ravno31(const SolverInput& in)
 
     SolverResult result;
     apexRows(in.variant, 0, apex, result);
-    result.rows[2] = SolidRow { faceAngle(faceBc, apex, m), true };
-    result.rows[3] = SolidRow { faceAngle(faceAb, apex, m), true };
-    result.rows[4] = SolidRow { apexAngle, true };
-    result.rows[5] = SolidRow { faceBc.apothem };
+    result.rows[2] = SolverRow { faceAngle(faceBc, apex, m), true };
+    result.rows[3] = SolverRow { faceAngle(faceAb, apex, m), true };
+    result.rows[4] = SolverRow { apexAngle, true };
+    result.rows[5] = SolverRow { faceBc.apothem };
     result.rows[6] = ballRow(apex, m);
     plainRows(7, { base, faceBc.area, faceAb.area, lateral, base + lateral, apex.height * baseHeight / 2, volume },
         result);
     return finished(result, volume, m);
 }
 
-SolverResult Ravno32(const SolverInput& in)
+SolverResult solveEqualEdgeTrianglePyramid(const SolverInput& in)
 {
     const double c = in.given[0];
     const double a = in.given[1];
@@ -395,16 +395,16 @@ SolverResult Ravno32(const SolverInput& in)
 
     SolverResult result;
     apexRows(in.variant, 0, apex, result);
-    result.rows[2] = SolidRow { faceAngle(faceAb, apex, m), true };
-    result.rows[3] = SolidRow { faceAngle(faceBc, apex, m), true };
-    result.rows[4] = SolidRow { faceAngle(faceAc, apex, m), true };
-    result.rows[5] = SolidRow { R };
+    result.rows[2] = SolverRow { faceAngle(faceAb, apex, m), true };
+    result.rows[3] = SolverRow { faceAngle(faceBc, apex, m), true };
+    result.rows[4] = SolverRow { faceAngle(faceAc, apex, m), true };
+    result.rows[5] = SolverRow { R };
     result.rows[6] = ballRow(apex, m);
     plainRows(7, { base, faceAb.area, faceBc.area, faceAc.area, lateral, base + lateral, volume }, result);
     return finished(result, volume, m);
 }
 
-SolverResult Ravno33(const SolverInput& in)
+SolverResult solveEqualEdgeTrapezoidPyramid(const SolverInput& in)
 {
     const double c = in.given[0];
     const double a = in.given[1];
@@ -414,7 +414,7 @@ SolverResult Ravno33(const SolverInput& in)
     const double overhang = d / 2 - a / 2;
     if (c < overhang) {
         return refusal(
-            u"при заданных сторонах ''BC'' и ''AD'', сторона ''AB'' должна быть не менее "_s + plainValueText(overhang),
+            u"при заданных сторонах ''BC'' и ''AD'', сторона ''AB'' должна быть не менее "_s + numberText(overhang, NumberStyle::AllDigits),
             0);
     }
     CheckedArithmetic m;
@@ -436,9 +436,9 @@ SolverResult Ravno33(const SolverInput& in)
 
     SolverResult result;
     apexRows(in.variant, 0, apex, result);
-    result.rows[2] = SolidRow { faceAngle(faceAb, apex, m), true };
-    result.rows[3] = SolidRow { faceAngle(faceBc, apex, m), true };
-    result.rows[4] = SolidRow { faceAngle(faceAd, apex, m), true };
+    result.rows[2] = SolverRow { faceAngle(faceAb, apex, m), true };
+    result.rows[3] = SolverRow { faceAngle(faceBc, apex, m), true };
+    result.rows[4] = SolverRow { faceAngle(faceAd, apex, m), true };
     plainRows(5, { R, ball, base, faceAb.area, faceBc.area, faceAd.area, lateral, lateral + base, volume }, result);
     return finished(result, volume, m);
 }

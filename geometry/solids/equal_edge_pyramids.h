@@ -6,13 +6,13 @@
 // and edge angle are given.
 #include "geometry/solids/solids_catalogue.h"
 
-SolidCaptions Podpis29(int variant, int choice);
-SolidCaptions Podpis30(int variant, int choice);
-SolidCaptions Podpis31(int variant, int choice);
-SolidCaptions Podpis32(int variant, int choice);
-SolidCaptions Podpis33(int variant, int choice);
-SolverResult Ravno29(const SolverInput& in);
-SolverResult Ravno30(const SolverInput& in);
-SolverResult Ravno31(const SolverInput& in);
-SolverResult Ravno32(const SolverInput& in);
-SolverResult Ravno33(const SolverInput& in);
+SolidCaptions equalEdgeRectanglePyramidCaptions(int variant, int choice);
+SolidCaptions equalEdgeRightTrianglePyramidCaptions(int variant, int choice);
+SolidCaptions equalEdgeIsoscelesTrianglePyramidCaptions(int variant, int choice);
+SolidCaptions equalEdgeTrianglePyramidCaptions(int variant, int choice);
+SolidCaptions equalEdgeTrapezoidPyramidCaptions(int variant, int choice);
+SolverResult solveEqualEdgeRectanglePyramid(const SolverInput& in);
+SolverResult solveEqualEdgeRightTrianglePyramid(const SolverInput& in);
+SolverResult solveEqualEdgeIsoscelesTrianglePyramid(const SolverInput& in);
+SolverResult solveEqualEdgeTrianglePyramid(const SolverInput& in);
+SolverResult solveEqualEdgeTrapezoidPyramid(const SolverInput& in);

@@ -169,12 +169,12 @@ SolverResult solveRectangularBox(const SolverInput& in)
     result.volume = volume;
     for (int i = 0; i < 6; ++i) {
         const Box quantity = kBoxFirstRows[variant][i];
-        result.rows[i] = SolidRow { values[quantity], quantity == Angle };
+        result.rows[i] = SolverRow { values[quantity], quantity == Angle };
     }
     const std::array<double, 8> rest = { lateral, 2 * baseArea + lateral, b * ah, a * af, std::sqrt(a * a + b * b), af,
         ah, diagonal / 2 };
     for (int i = 0; i < 8; ++i)
-        result.rows[6 + i] = SolidRow { rest[i] };
+        result.rows[6 + i] = SolverRow { rest[i] };
     return result;
 }
 
@@ -286,13 +286,13 @@ SolverResult solveObliqueBox(const SolverInput& in)
     result.volume = volume;
     if (in.choice == kAreasSet) {
         for (int i = 0; i < 6; ++i)
-            result.rows[i] = SolidRow { areas[i] };
+            result.rows[i] = SolverRow { areas[i] };
     } else if (in.choice != 0) {
         for (int i = 0; i < 10; ++i)
-            result.rows[i] = SolidRow { diagonals[i] };
+            result.rows[i] = SolverRow { diagonals[i] };
     } else {
         const bool edgeGiven = in.variant == 0;
-        const std::array<SolidRow, 14> rows = { { { edgeGiven ? h : e }, { length1 }, { width1 }, { length2 },
+        const std::array<SolverRow, 14> rows = { { { edgeGiven ? h : e }, { length1 }, { width1 }, { length2 },
             { width2 }, { t1 }, { t2 }, { edgeGiven ? phi1 : gamma1, true }, { edgeGiven ? phi2 : gamma2, true },
             { *theta, true }, { *delta, true }, { *kappa, true }, { *lambda, true }, { volume } } };
         std::copy(rows.begin(), rows.end(), result.rows.begin());

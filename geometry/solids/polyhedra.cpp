@@ -127,10 +127,10 @@ SolverResult solvePolyhedron(const SolverInput& in)
     int row = 0;
     for (int i = 0; i < count; ++i) {
         if (i != in.variant)
-            result.rows[row++] = SolidRow { values[i] };
+            result.rows[row++] = SolverRow { values[i] };
     }
     for (double angle : shape.angles)
-        result.rows[row++] = SolidRow { angle, true };
+        result.rows[row++] = SolverRow { angle, true };
     result.volume = values[shape.volume];
     return result;
 }

@@ -127,7 +127,7 @@ bool allFinite(const SolverResult& result)
 {
     return std::isfinite(result.volume.value_or(0))
         && std::all_of(result.rows.begin(), result.rows.end(),
-            [](const std::optional<SolidRow>& row) { return !row || std::isfinite(row->value); });
+            [](const std::optional<SolverRow>& row) { return !row || std::isfinite(row->value); });
 }
 
 } // namespace
@@ -139,7 +139,7 @@ int regularSides(const SolverInput& in, int firstSolid)
     return place >= 0 && place < 3 ? kSides[place] : in.choiceNumber;
 }
 
-SolidCaptions Podpis1_3(int variant, int /*choice*/)
+SolidCaptions regularPyramidCaptions(int variant, int /*choice*/)
 {
     SolidCaptions captions;
     const Variant& v = kVariants[std::clamp(variant, 0, static_cast<int>(std::size(kVariants)) - 1)];
@@ -152,7 +152,7 @@ SolidCaptions Podpis1_3(int variant, int /*choice*/)
     return captions;
 }
 
-SolverResult Ravno0_3(const SolverInput& in)
+SolverResult solveRegularPyramid(const SolverInput& in)
 {
     const QString wrongGiven = u"ошибка в исходных данных. Уточните их."_s;
     if (in.variant < 0 || in.variant >= static_cast<int>(std::size(kVariants)))
@@ -187,12 +187,12 @@ SolverResult Ravno0_3(const SolverInput& in)
     const double dihedral = 2 * m.arcSin(m.quotient(p.R * std::sin(2 * p.t), a * std::sin(beta)));
     SolverResult result;
     for (int i = 0; i < 3; ++i)
-        result.rows[i] = SolidRow { p.q[v.shown[i]], isAngle(v.shown[i]) };
-    result.rows[3] = SolidRow { apexAngle, true };
-    result.rows[4] = SolidRow { dihedral, true };
+        result.rows[i] = SolverRow { p.q[v.shown[i]], isAngle(v.shown[i]) };
+    result.rows[3] = SolverRow { apexAngle, true };
+    result.rows[4] = SolverRow { dihedral, true };
     const double plain[] = { h, inscribed, circumscribed, baseArea, faceArea, lateral, total, volume };
     for (std::size_t i = 0; i < std::size(plain); ++i)
-        result.rows[5 + i] = SolidRow { plain[i] };
+        result.rows[5 + i] = SolverRow { plain[i] };
     result.volume = volume;
     if (m.failed() || !allFinite(result))
         return refusal(wrongGiven, -1);

@@ -9,5 +9,5 @@
 // from its list.
 int regularSides(const SolverInput& in, int firstSolid);
 
-SolidCaptions Podpis1_3(int variant, int choice);
-SolverResult Ravno0_3(const SolverInput& in);
+SolidCaptions regularPyramidCaptions(int variant, int choice);
+SolverResult solveRegularPyramid(const SolverInput& in);

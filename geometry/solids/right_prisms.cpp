@@ -60,7 +60,7 @@ double diagonal(double a, double b)
 }
 
 template <std::size_t N>
-void writeRows(SolverResult& result, const std::array<SolidRow, N>& rows)
+void writeRows(SolverResult& result, const std::array<SolverRow, N>& rows)
 {
     std::copy(rows.begin(), rows.end(), result.rows.begin());
 }
@@ -121,12 +121,12 @@ SolverResult solveTrianglePrism(const SolverInput& in)
 
     SolverResult result;
     result.volume = volume;
-    const std::array<std::array<SolidRow, 2>, 3> first = { {
-        { SolidRow { t.a, true }, SolidRow { t.b, true } },
-        { SolidRow { t.ac }, SolidRow { t.a, true } },
-        { SolidRow { t.ac }, SolidRow { t.bc } },
+    const std::array<std::array<SolverRow, 2>, 3> first = { {
+        { SolverRow { t.a, true }, SolverRow { t.b, true } },
+        { SolverRow { t.ac }, SolverRow { t.a, true } },
+        { SolverRow { t.ac }, SolverRow { t.bc } },
     } };
-    writeRows(result, std::array<SolidRow, 13> { { first[variant][0], first[variant][1], { t.c, true },
+    writeRows(result, std::array<SolverRow, 13> { { first[variant][0], first[variant][1], { t.c, true },
         { perimeter }, { circumradius }, { sphere }, { s }, { faces[0] }, { faces[1] }, { faces[2] }, { lateral },
         { lateral + 2 * s }, { volume } } });
     return result;
@@ -168,10 +168,10 @@ SolverResult solveParallelogramPrism(const SolverInput& in)
     SolverResult result;
     result.volume = volume;
     if (in.choice == 0) {
-        writeRows(result, std::array<SolidRow, 9> { { { perimeter }, { s }, { height * ab }, { height * ad },
+        writeRows(result, std::array<SolverRow, 9> { { { perimeter }, { s }, { height * ab }, { height * ad },
             { lateral }, { 2 * s + lateral }, { height * ac }, { height * bd }, { volume } } });
     } else {
-        writeRows(result, std::array<SolidRow, 9> { { { d, true }, { aob, true }, { aod, true }, { ac }, { bd },
+        writeRows(result, std::array<SolverRow, 9> { { { d, true }, { aob, true }, { aod, true }, { ac }, { bd },
             { diagonal(height, ab) }, { diagonal(height, ad) }, { diagonal(height, ac) }, { diagonal(height, bd) } } });
     }
     return result;
@@ -237,10 +237,10 @@ SolverResult solveTrapezoidPrism(const SolverInput& in)
     SolverResult result;
     result.volume = volume;
     if (in.choice == 0) {
-        writeRows(result, std::array<SolidRow, 11> { { { perimeter }, { s }, { faces[0] }, { faces[1] }, { faces[2] },
+        writeRows(result, std::array<SolverRow, 11> { { { perimeter }, { s }, { faces[0] }, { faces[1] }, { faces[2] },
             { faces[3] }, { lateral }, { lateral + 2 * s }, { height * ac }, { height * bd }, { volume } } });
     } else {
-        writeRows(result, std::array<SolidRow, 14> { { { *a, true }, { b, true }, { *dAngle, true }, { c, true },
+        writeRows(result, std::array<SolverRow, 14> { { { *a, true }, { b, true }, { *dAngle, true }, { c, true },
             { *boc, true }, { kPi - *boc, true }, { ac }, { bd }, { diagonal(height, ab) }, { diagonal(height, bc) },
             { diagonal(height, cd) }, { diagonal(height, ad) }, { diagonal(height, ac) }, { diagonal(height, bd) } } });
     }

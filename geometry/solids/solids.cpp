@@ -18,8 +18,6 @@ constexpr int kMostDecimals = 12;
 // "Считать" checks the inputs of the left column only.
 constexpr int kLastCheckedInput = 3;
 
-const QString kWrongGiven = u"ошибка в исходных данных. Уточните их."_s;
-
 // The index of an entry whose text is exactly `text`, or -1.
 int entryIndex(const QStringList& entries, const QString& text)
 {
@@ -46,85 +44,21 @@ bool readChoices(const SolidEntry& entry, const SolidsInput& in, SolverInput& so
     return true;
 }
 
-// The rows as text; false when one cannot be shown.
-bool writeRows(const SolverResult& result, const SolidsInput& in, int decimals, SolidsOutcome& out)
-{
-    for (int i = 0; i < kSolidRows; ++i) {
-        const std::optional<SolidRow>& row = result.rows[i];
-        if (!row)
-            continue;
-        if (!std::isfinite(row->value))
-            return false;
-        if (row->angle) {
-            out.rows[i] = Ugol(row->value, in.angleUnit.value_or(AngleUnit::None), decimals).value_or(QString());
-            continue;
-        }
-        const std::optional<QString> text = roundedResultText(row->value, decimals);
-        if (!text)
-            return false;
-        out.rows[i] = *text;
-    }
-    return true;
-}
-
 } // namespace
 
-SolverResult refusal(const QString& message, int focus)
+ShowRules solidShowRules(AngleUnit unit)
 {
-    SolverResult result;
-    result.message = message;
-    result.focus = focus;
-    return result;
-}
-
-SolverResult failedRun()
-{
-    SolverResult result;
-    result.failed = true;
-    return result;
-}
-
-void putRows(SolverResult& result, int first, std::initializer_list<SolidRow> rows)
-{
-    for (const SolidRow& row : rows)
-        result.rows[first++] = row;
-}
-
-double quotient(double a, double b)
-{
-    return b == 0 ? std::nan("") : a / b;
-}
-
-double arcSin(double x)
-{
-    return ArcSin(x).value_or(std::nan(""));
-}
-
-double arcCos(double x)
-{
-    return ArcCos(x).value_or(std::nan(""));
-}
-
-QString plainValueText(double x)
-{
-    const std::optional<double> shown = asShownNumber(x);
-    if (!shown)
-        return QString();
-    if (*shown == 0)
-        return u"0"_s;
-    // Decimals down to the fifteenth significant digit.
-    const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(*shown))));
-    return formatPlain(*shown, std::max(0, 14 - exponent));
+    return ShowRules { unit, UnshownAngle::EmptyRow, NumberStyle::AllDigits, UnfiniteRewrite::EmptyInput };
 }
 
 QString cutLimitText(double x)
 {
-    return plainValueText(std::trunc(x * 1000) / 1000);
+    return numberText(std::trunc(x * 1000) / 1000, NumberStyle::AllDigits);
 }
 
 QString roundedLimitText(double x)
 {
-    return plainValueText(roundTo(x, 3));
+    return numberText(roundTo(x, 3), NumberStyle::AllDigits);
 }
 
 QString massText(double volume, double density, int decimals)
@@ -158,19 +92,17 @@ SolidsOutcome computeSolid(const SolidsInput& in)
     }
 
     const SolverResult result = entry->solver(solver);
-    for (int i = 0; i < kSolidInputs; ++i) {
-        if (result.rewrites[i])
-            out.rewrites[i] = plainValueText(*result.rewrites[i]);
-    }
-    if (!result.message.isEmpty()) {
-        out.message = result.message;
-        out.focus = result.focus;
+    using Shown = ShownOutput<kSolidRows, kSolidInputs>;
+    const Shown shown = showOutput(result, decimals, solidShowRules(in.angleUnit));
+    out.rewrites = shown.rewrites;
+    if (shown.status == Shown::Status::Refused) {
+        out.message = shown.refusal.message;
+        out.focus = shown.refusal.focus;
         return out;
     }
-    if (result.failed || !result.volume || !std::isfinite(*result.volume) || !writeRows(result, in, decimals, out)) {
-        out.rows = {};
+    if (shown.status == Shown::Status::Failed || !result.volume || !std::isfinite(*result.volume))
         return out;
-    }
+    out.rows = shown.rows;
     const std::optional<double> density = densityOf(in.material);
     if (!density || *density < 0) {
         out.densityRefused = true;
@@ -180,27 +112,10 @@ SolidsOutcome computeSolid(const SolidsInput& in)
     return out;
 }
 
-GivenCheck checkGiven(const std::array<QString, kSolidInputs>& given, int lastChecked)
+TypedInputCheck checkGiven(const std::array<QString, kSolidInputs>& given, int lastChecked)
 {
-    GivenCheck check;
-    for (int i = 0; i <= std::min(lastChecked, kLastCheckedInput); ++i) {
-        const QString& text = given[i];
-        if (text.isEmpty())
-            check.message = u"не введены исходные данные"_s;
-        else if (text == u".")
-            check.message = u"одной точки в исходных данных маловато"_s;
-        else if (text == u",")
-            check.message = u"одной запятой в исходных данных маловато"_s;
-        else if (const std::optional<double> value = parseNumber(text); !value)
-            check.message = kWrongGiven + u'\n' + u"Скорее всего, вместо запятой стоит точка (или наоборот)"_s;
-        else if (*value < 0)
-            check.message = kWrongGiven;
-        else
-            check.normalised[i] = plainValueText(*value);
-        if (!check.message.isEmpty()) {
-            check.focus = i;
-            return check;
-        }
-    }
-    return check;
+    std::vector<TypedInput> checked;
+    for (int i = 0; i <= std::min(lastChecked, kLastCheckedInput); ++i)
+        checked.push_back(TypedInput { i, given[i] });
+    return checkTypedInputs(checked, kSolidTypedInputs);
 }

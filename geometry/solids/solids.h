@@ -2,22 +2,14 @@
 // The solids window's computation, without widgets: the checks of the given
 // values, the run of a solid's solver with the rounding of its rows, the
 // angle text and the mass.
-#include "common/angle_text.h"
+#include "geometry/frame/solver_frame.h"
 
 #include <QString>
 #include <array>
-#include <initializer_list>
 #include <optional>
 
 inline constexpr int kSolidInputs = 6;
 inline constexpr int kSolidRows = 14;
-
-// One result row of a solver, unrounded: a length, area or volume, or an
-// angle in radians.
-struct SolidRow {
-    double value = 0;
-    bool angle = false;
-};
 
 // What a solver reads: the solid's number (7 and 107, 19 and 119 are the
 // variants А and Б), the given-data variant, the entry of the extra choice
@@ -32,41 +24,24 @@ struct SolverInput {
     std::array<double, kSolidInputs> given {};
 };
 
-// What a solver gives: its rows, the volume for the mass (mm³), the given
-// values it puts in order and writes back, or a refusal (message and the
-// input to focus). A solver whose arithmetic cannot go on sets `failed`.
-struct SolverResult {
-    std::array<std::optional<SolidRow>, kSolidRows> rows;
+// What a solver gives over the frame's output: the volume for the mass (mm³).
+// A solver whose arithmetic cannot go on returns failedRun(); a refusal,
+// refusal(message, focus).
+struct SolverResult : SolverOutput<kSolidRows, kSolidInputs> {
+    using SolverOutput::SolverOutput;
     std::optional<double> volume;
-    std::array<std::optional<double>, kSolidInputs> rewrites;
-    QString message;
-    int focus = -1;
-    bool failed = false;
 };
 
 using SolidSolver = SolverResult (*)(const SolverInput&);
 
-// A refusal of the given values.
-SolverResult refusal(const QString& message, int focus);
-// The failure of a run whose arithmetic cannot go on.
-SolverResult failedRun();
+// The solids window's settings of the frame: a checked input is written back
+// with all its digits, 0 is a given value like any other; an angle the unit
+// list cannot show leaves its row empty; a rewritten input that is no number
+// is emptied.
+inline constexpr TypedInputRules kSolidTypedInputs { false, NumberStyle::AllDigits };
+ShowRules solidShowRules(AngleUnit unit);
 
-// Sets the rows from `first` on, in order.
-void putRows(SolverResult& result, int first, std::initializer_list<SolidRow> rows);
-
-// Checked arithmetic of the solvers: NaN, which fails the run, for a zero
-// divisor or an arc argument outside [-1, 1].
-double quotient(double a, double b);
-double arcSin(double x);
-double arcCos(double x);
-
-// Number text in plain decimals, never the exponent form, with up to 15
-// significant digits: how a given value put in order, a limit quoted in a
-// message and a result sent to register X are written (0,00003 and
-// 5000000000000000 stay as typed). Empty for a value that is not finite.
-QString plainValueText(double x);
-
-// A limit quoted in a message: cut or rounded to 3 decimals.
+// A limit quoted in a message: cut or rounded to 3 decimals, written out.
 QString cutLimitText(double x);
 QString roundedLimitText(double x);
 
@@ -80,7 +55,7 @@ struct SolidsInput {
     QString facesText;
     std::array<QString, kSolidInputs> given;
     QString decimalsText;
-    std::optional<AngleUnit> angleUnit;
+    AngleUnit angleUnit = AngleUnit::Degrees;
     QString material;
 };
 
@@ -105,15 +80,9 @@ struct SolidsOutcome {
 // empty.
 SolidsOutcome computeSolid(const SolidsInput& in);
 
-// The checks of "Считать" over the inputs 0 to `lastChecked` (at most 3):
-// the first empty, lone separator, unreadable or negative text gives its
-// message and focus. Texts checked before it are normalised (007,50 is 7,5).
-struct GivenCheck {
-    std::array<std::optional<QString>, kSolidInputs> normalised;
-    QString message;
-    int focus = -1;
-};
-GivenCheck checkGiven(const std::array<QString, kSolidInputs>& given, int lastChecked);
+// The checks of "Считать" over the inputs 0 to `lastChecked`: the frame's
+// typed-input check over the left column (inputs 0 to 3) at most.
+TypedInputCheck checkGiven(const std::array<QString, kSolidInputs>& given, int lastChecked);
 
 // The mass in kg of a volume in mm³ at a density in kg/dm³, rounded to
 // `decimals`; empty when it cannot be shown.

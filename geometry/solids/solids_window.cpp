@@ -8,7 +8,7 @@
 #include "common/ui/messages_ui.h"
 #include "common/number_text.h"
 #include "common/ui/controls_ui.h"
-#include "common/ui/send_to_x_ui.h"
+#include "geometry/frame/solver_frame_ui.h"
 #include "geometry/solids/solids.h"
 #include "geometry/solids/solids_catalogue.h"
 
@@ -38,19 +38,10 @@ constexpr int kPictureHeight = 3135;
 // The solid whose inputs stand one row lower, under its number of sides.
 constexpr int kNGonalPyramid = 3;
 
-std::optional<AngleUnit> angleUnitOf(const QComboBox* box)
-{
-    switch (box->findText(box->currentText(), Qt::MatchExactly)) {
-    case 0:
-        return AngleUnit::Degrees;
-    case 1:
-        return AngleUnit::Radians;
-    case 2:
-        return AngleUnit::DegreesMinutesSeconds;
-    default:
-        return std::nullopt;
-    }
-}
+// Rows and the mass go to register X with all their digits; the mass box
+// never holds an angle.
+constexpr RowToX kRowToX { NumberStyle::AllDigits, true };
+constexpr RowToX kMassToX { NumberStyle::AllDigits, false };
 
 } // namespace
 
@@ -316,16 +307,11 @@ void Tela::calculate()
     int lastChecked = solid->lastInput;
     while (lastChecked >= 0 && !m_inputs[lastChecked]->isVisibleTo(this))
         --lastChecked;
-    const GivenCheck check = checkGiven(given, lastChecked);
-    for (int i = 0; i < kSolidInputs; ++i) {
-        if (check.normalised[i])
-            m_inputs[i]->setText(*check.normalised[i]);
-    }
-    if (!check.message.isEmpty()) {
-        showMessage(this, check.message);
-        m_inputs[check.focus]->setFocus();
-        return;
-    }
+    const TypedInputCheck check = checkGiven(given, lastChecked);
+    for (const auto& [i, text] : check.normalised)
+        m_inputs[i]->setText(text);
+    if (!check.refusal.message.isEmpty())
+        return refuseWithFocus(this, check.refusal.message, m_inputs[check.refusal.focus]);
     ИТОГО();
 }
 
@@ -353,40 +339,18 @@ void Tela::ИТОГО(bool quiet)
     m_ui->Текст3->setText(out.mass);
     if (quiet)
         return;
-    if (!out.message.isEmpty()) {
-        showMessage(this, out.message);
-        if (out.focus >= 0)
-            m_inputs[out.focus]->setFocus();
-    }
+    if (!out.message.isEmpty())
+        refuseWithFocus(this, out.message, out.focus >= 0 ? m_inputs[out.focus] : nullptr);
     if (out.densityRefused)
         ShowInputError(this);
 }
 
 void Tela::rowDoubleClicked(QLineEdit* row)
 {
-    const QString text = row->text();
-    if (text.isEmpty()) {
-        sendResultToX(this, text);
-        return;
-    }
-    const std::optional<double> value = parseNumber(text);
-    if (!value) {
-        showMessage(this, u"измените формат угловых величин"_s);
-        return;
-    }
-    row->setText(plainValueText(*value));
-    SendToX(row->text());
+    sendRowToX(this, row, kRowToX);
 }
 
 void Tela::massDoubleClicked()
 {
-    const QString text = m_ui->Текст3->text();
-    if (text.isEmpty()) {
-        sendResultToX(this, text);
-        return;
-    }
-    if (const std::optional<double> value = parseNumber(text)) {
-        m_ui->Текст3->setText(plainValueText(*value));
-        SendToX(m_ui->Текст3->text());
-    }
+    sendRowToX(this, m_ui->Текст3, kMassToX);
 }

@@ -149,12 +149,12 @@ bool completeAngles(int variant, RightBase& base)
 // (where the edges are given, the angles A and B).
 void writeBaseRows(int variant, const RightBase& base, double edge1, double edge2, SolverResult& result)
 {
-    const SolidRow ab { base.ab };
-    const SolidRow bc { base.bc };
-    const SolidRow ac { base.ac };
-    const SolidRow a { base.a, true };
-    const SolidRow b { base.b, true };
-    const std::array<std::array<SolidRow, 3>, 6> first = { {
+    const SolverRow ab { base.ab };
+    const SolverRow bc { base.bc };
+    const SolverRow ac { base.ac };
+    const SolverRow a { base.a, true };
+    const SolverRow b { base.b, true };
+    const std::array<std::array<SolverRow, 3>, 6> first = { {
         { ab, a, b },
         { bc, a, b },
         { bc, ab, b },
@@ -168,8 +168,8 @@ void writeBaseRows(int variant, const RightBase& base, double edge1, double edge
         result.rows[3] = a;
         result.rows[4] = b;
     } else {
-        result.rows[3] = SolidRow { edge1 };
-        result.rows[4] = SolidRow { edge2 };
+        result.rows[3] = SolverRow { edge1 };
+        result.rows[4] = SolverRow { edge2 };
     }
 }
 
@@ -179,12 +179,12 @@ void writeAngleAndAreaRows(const std::array<double, 3>& angles, double base, con
     double volume, SolverResult& result)
 {
     for (int i = 0; i < 3; ++i)
-        result.rows[5 + i] = SolidRow { angles[i], true };
-    result.rows[8] = SolidRow { base };
+        result.rows[5 + i] = SolverRow { angles[i], true };
+    result.rows[8] = SolverRow { base };
     for (int i = 0; i < 3; ++i)
-        result.rows[9 + i] = SolidRow { faces[i] };
-    result.rows[12] = SolidRow { base + faces[0] + faces[1] + faces[2] };
-    result.rows[13] = SolidRow { volume };
+        result.rows[9 + i] = SolverRow { faces[i] };
+    result.rows[12] = SolverRow { base + faces[0] + faces[1] + faces[2] };
+    result.rows[13] = SolverRow { volume };
     result.volume = volume;
 }
 
@@ -322,11 +322,11 @@ SolverResult solveRectanglePyramid(const SolverInput& in)
     SolverResult result;
     result.volume = volume;
     if (in.choice == 0) {
-        const std::array<SolidRow, 10> rows = { { { ac }, { 2 * ab + 2 * bc }, { ae }, { be }, { ce },
+        const std::array<SolverRow, 10> rows = { { { ac }, { 2 * ab + 2 * bc }, { ae }, { be }, { ce },
             { angleAe, true }, { std::atan(h / ac), true }, { angleCe, true }, { angleAe, true }, { angleCe, true } } };
         std::copy(rows.begin(), rows.end(), result.rows.begin());
     } else {
-        const std::array<SolidRow, 10> rows = { { { base }, { faces[0] }, { faces[1] }, { faces[2] }, { faces[3] },
+        const std::array<SolverRow, 10> rows = { { { base }, { faces[0] }, { faces[1] }, { faces[2] }, { faces[3] },
             { lateral }, { base + lateral }, { section }, { ac * h / 2 }, { volume } } };
         std::copy(rows.begin(), rows.end(), result.rows.begin());
     }

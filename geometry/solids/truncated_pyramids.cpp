@@ -180,7 +180,7 @@ double chordSection(const Frustum& f, int k, CheckedArithmetic& m)
 } // namespace
 
 template <int Solid>
-SolidCaptions Podpis25_28(int variant, int /*choice*/)
+SolidCaptions truncatedPyramidCaptions(int variant, int /*choice*/)
 {
     SolidCaptions captions;
     const Variant& v = variantOf(variant);
@@ -199,12 +199,12 @@ SolidCaptions Podpis25_28(int variant, int /*choice*/)
     return captions;
 }
 
-template SolidCaptions Podpis25_28<25>(int, int);
-template SolidCaptions Podpis25_28<26>(int, int);
-template SolidCaptions Podpis25_28<27>(int, int);
-template SolidCaptions Podpis25_28<28>(int, int);
+template SolidCaptions truncatedPyramidCaptions<25>(int, int);
+template SolidCaptions truncatedPyramidCaptions<26>(int, int);
+template SolidCaptions truncatedPyramidCaptions<27>(int, int);
+template SolidCaptions truncatedPyramidCaptions<28>(int, int);
 
-SolverResult Ravno25_28(const SolverInput& in)
+SolverResult solveTruncatedPyramid(const SolverInput& in)
 {
     if (in.variant < 0 || in.variant >= static_cast<int>(std::size(kVariants)))
         return failedRun();
@@ -267,16 +267,16 @@ SolverResult Ravno25_28(const SolverInput& in)
 
     SolverResult result;
     for (int i = 0; i < 5; ++i)
-        result.rows[i] = SolidRow { f.q[v.shown[i]], isAngle(v.shown[i]) };
-    result.rows[kFirstCommonRow] = SolidRow { dihedral, true };
+        result.rows[i] = SolverRow { f.q[v.shown[i]], isAngle(v.shown[i]) };
+    result.rows[kFirstCommonRow] = SolverRow { dihedral, true };
     const double areas[] = { lowerArea, upperArea, faceArea, lateral, total, sections[0] };
     for (std::size_t i = 0; i < std::size(areas); ++i)
-        result.rows[kFirstCommonRow + 1 + i] = SolidRow { areas[i] };
+        result.rows[kFirstCommonRow + 1 + i] = SolverRow { areas[i] };
     if (in.solidNo == 27) {
-        result.rows[kSectionRow + 1] = SolidRow { sections[1] };
-        result.rows[kSectionRow + 2] = SolidRow { volume };
+        result.rows[kSectionRow + 1] = SolverRow { sections[1] };
+        result.rows[kSectionRow + 2] = SolverRow { volume };
     } else {
-        result.rows[kSectionRow + 1] = SolidRow { volume };
+        result.rows[kSectionRow + 1] = SolverRow { volume };
     }
     result.volume = volume;
     return result;

@@ -8,10 +8,10 @@
 // The captions of solid `Solid` (25 to 28); only rows 11 to 13 differ
 // between them.
 template <int Solid>
-SolidCaptions Podpis25_28(int variant, int choice);
-extern template SolidCaptions Podpis25_28<25>(int, int);
-extern template SolidCaptions Podpis25_28<26>(int, int);
-extern template SolidCaptions Podpis25_28<27>(int, int);
-extern template SolidCaptions Podpis25_28<28>(int, int);
+SolidCaptions truncatedPyramidCaptions(int variant, int choice);
+extern template SolidCaptions truncatedPyramidCaptions<25>(int, int);
+extern template SolidCaptions truncatedPyramidCaptions<26>(int, int);
+extern template SolidCaptions truncatedPyramidCaptions<27>(int, int);
+extern template SolidCaptions truncatedPyramidCaptions<28>(int, int);
 
-SolverResult Ravno25_28(const SolverInput& in);
+SolverResult solveTruncatedPyramid(const SolverInput& in);

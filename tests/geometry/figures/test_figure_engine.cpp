@@ -202,7 +202,8 @@ private slots:
     {
         const FigureOutcome outcome = runFigure(runOf(0, 0, { u"2"_s }, u"0"_s));
         QVERIFY(outcome.values[0]);
-        QCOMPARE(*outcome.values[0], 2 * std::sqrt(2.0));
+        // The diagonal of the square of side 2, computed apart.
+        QVERIFY(std::abs(*outcome.values[0] - 2.8284271247461903) < 1e-15);
         QVERIFY(!outcome.values[3]);
         const FigureOutcome refused = runFigure(runOf(2, 4, { u"5"_s, u"6"_s }));
         QVERIFY(refused.values[2]);

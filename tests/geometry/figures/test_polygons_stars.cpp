@@ -374,11 +374,11 @@ private slots:
         QTest::addColumn<QString>("given");
         QTest::addColumn<double>("perimeter");
         QTest::addColumn<double>("area");
-        const double pentagonSide = 10 * std::tan(M_PI / 5);
-        QTest::newRow("pentagon from D1 10")
-            << 1 << 1 << u"5"_s << u"10"_s << 5 * pentagonSide << 5 * 10 * pentagonSide / 4;
-        QTest::newRow("hexagon from perimeter 60")
-            << 31 << 3 << QString() << u"60"_s << 60.0 << 3 * std::sqrt(3.0) / 2 * 100;
+        // Worked apart: the pentagon round a circle of diameter 10 has the
+        // apothem 5, the side 10·tg 36° = 7,2654..., the area perimeter ×
+        // apothem / 2; the hexagon of side 10 is six equilateral triangles.
+        QTest::newRow("pentagon from D1 10") << 1 << 1 << u"5"_s << u"10"_s << 36.327126 << 90.817816;
+        QTest::newRow("hexagon from perimeter 60") << 31 << 3 << QString() << u"60"_s << 60.0 << 259.807621;
         QTest::newRow("five-pointed star from area 100") << 28 << 5 << QString() << u"100"_s << 68.573 << 100.0;
         QTest::newRow("sawtooth, 3 teeth") << 29 << 0 << u"3"_s << u"40"_s << 108.167 << 259.808;
     }

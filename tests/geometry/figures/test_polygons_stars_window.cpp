@@ -107,7 +107,8 @@ private slots:
         typeInputs(w, { u"10"_s });
         pressCompute(w);
         const double perimeter = parseNumber(child<QLineEdit>(w, u"PPPP"_s)->text()).value_or(0);
-        QVERIFY2(std::abs(perimeter - 50 * std::tan(M_PI / 5)) < 1e-9, qPrintable(QString::number(perimeter)));
+        // Five sides of 10·tg 36°, computed apart: 36,32712640026804.
+        QVERIFY2(std::abs(perimeter - 36.32712640026804) < 1e-9, qPrintable(QString::number(perimeter)));
     }
 
     // A count shortened by Backspace to no entry of the list empties the

@@ -11,6 +11,7 @@
 #include "tests/geometry/solids/solid_runs.h"
 #include "tests/support/test_core.h"
 
+#include <algorithm>
 #include <QMap>
 
 using namespace Qt::StringLiterals;
@@ -76,7 +77,7 @@ private slots:
         QFETCH(int, variant);
         QFETCH(QStringList, inputs);
         QFETCH(QStringList, firstRows);
-        const SolidCaptions captions = Podpis1_3(variant, 0);
+        const SolidCaptions captions = regularPyramidCaptions(variant, 0);
         QCOMPARE((QStringList { captions.inputs[0], captions.inputs[1] }), inputs);
         QCOMPARE((QStringList { captions.rows[0], captions.rows[1], captions.rows[2] }), firstRows);
         QCOMPARE(captions.rows[3], u"Угол при вершине боковой грани"_s);
@@ -85,7 +86,7 @@ private slots:
         QCOMPARE(captions.rows[13], QString());
         // The four regular pyramids share one captions procedure.
         for (int solid = 0; solid <= 3; ++solid)
-            QVERIFY(solidEntry(solid)->captions == &Podpis1_3);
+            QVERIFY(solidEntry(solid)->captions == &regularPyramidCaptions);
     }
 
     void regularExamples_data()
@@ -256,19 +257,22 @@ private slots:
         QTest::addColumn<QStringList>("given");
         QTest::addColumn<RowTexts>("rows");
         QTest::addColumn<QString>("volume");
+        // The mass of steel (7,85 kg/dm³) worked apart from the frustum's
+        // volume h/3·(S1 + S2 + √(S1·S2)) and rounded to 4 decimals.
+        QTest::addColumn<QString>("mass");
         QTest::newRow("26: 10, 6, height 8") << 26 << QStringList { u"10"_s, u"6"_s, u"8"_s }
             << RowTexts { { 0, u"8,4853"_s }, { 1, u"7,3485"_s }, { 2, u"70,5288"_s }, { 3, u"76,367"_s },
                    { 4, u"75,9638"_s }, { 5, u"93,3723"_s }, { 6, u"100"_s }, { 7, u"36"_s }, { 8, u"65,9697"_s },
                    { 9, u"263,8788"_s }, { 10, u"399,8788"_s }, { 11, u"90,5097"_s }, { 12, u"522,6667"_s },
                    { 13, QString() } }
-            << u"522,6667"_s;
+            << u"522,6667"_s << u"0,0041"_s;
         QTest::newRow("25: 10, 4, height 5") << 25 << QStringList { u"10"_s, u"4"_s, u"5"_s }
             << RowTexts { { 5, u"70,1666"_s }, { 11, u"30,3109"_s }, { 12, u"112,5833"_s }, { 13, QString() } }
-            << u"112,5833"_s;
+            << u"112,5833"_s << u"0,0009"_s;
         QTest::newRow("27: 10, 4, height 7, two sections") << 27 << QStringList { u"10"_s, u"4"_s, u"7"_s }
-            << RowTexts { { 11, u"92,3363"_s }, { 12, u"98"_s }, { 13, u"945,6997"_s } } << u"945,6997"_s;
+            << RowTexts { { 11, u"92,3363"_s }, { 12, u"98"_s }, { 13, u"945,6997"_s } } << u"945,6997"_s << u"0,0074"_s;
         QTest::newRow("28: N 5, k 2, 12, 3, height 9") << 28 << QStringList { u"12"_s, u"3"_s, u"9"_s }
-            << RowTexts { { 11, u"112,9276"_s }, { 12, u"975,5107"_s }, { 13, QString() } } << u"975,5107"_s;
+            << RowTexts { { 11, u"112,9276"_s }, { 12, u"975,5107"_s }, { 13, QString() } } << u"975,5107"_s << u"0,0077"_s;
     }
 
     void truncatedExamples()
@@ -277,12 +281,13 @@ private slots:
         QFETCH(QStringList, given);
         QFETCH(RowTexts, rows);
         QFETCH(QString, volume);
+        QFETCH(QString, mass);
         const SolidsOutcome out = computeSolid(truncatedInput(solid, 1, given));
         QCOMPARE(out.message, QString());
         for (auto it = rows.cbegin(); it != rows.cend(); ++it)
             QCOMPARE(out.rows[it.key()], it.value());
-        // The mass of steel from the volume of this run (mm³ to dm³, 7,85).
-        QCOMPARE(out.mass, formatRounded(parseNumber(volume).value() * 7.85e-6, 4));
+        QVERIFY(std::find(out.rows.cbegin(), out.rows.cend(), volume) != out.rows.cend());
+        QCOMPARE(out.mass, mass);
     }
 
     void truncatedVariantsAgree_data()
@@ -302,12 +307,12 @@ private slots:
         QFETCH(int, variant);
         QFETCH(QStringList, given);
         const SolidsOutcome reference = computeSolid(truncatedInput(26, 1, { u"10"_s, u"6"_s, u"8"_s }));
-        QMap<QString, QString> expected = rowsByCaption(Podpis25_28<26>(1, 0), reference, 12);
+        QMap<QString, QString> expected = rowsByCaption(truncatedPyramidCaptions<26>(1, 0), reference, 12);
         expected.insert(u"Сторона верхнего основания"_s, u"6"_s);
         expected.insert(u"Высота"_s, u"8"_s);
         const SolidsOutcome out = computeSolid(truncatedInput(26, variant, given));
         QCOMPARE(out.message, QString());
-        const SolidCaptions captions = Podpis25_28<26>(variant, 0);
+        const SolidCaptions captions = truncatedPyramidCaptions<26>(variant, 0);
         for (int i = 0; i <= 12; ++i) {
             QVERIFY2(expected.contains(captions.rows[i]), qPrintable(captions.rows[i]));
             QCOMPARE(out.rows[i], expected.value(captions.rows[i]));
@@ -457,7 +462,7 @@ private slots:
             solver.given[i] = parseNumber(given[i]).value();
         for (int k : { 2, 3 }) {
             solver.faces = k;
-            const SolverResult result = Ravno25_28(solver);
+            const SolverResult result = solveTruncatedPyramid(solver);
             QCOMPARE(formatRounded(result.rows[11]->value, 4), hexagonal.rows[9 + k]);
         }
     }

@@ -442,11 +442,15 @@ private slots:
         std::array<QString, kSolidInputs> texts;
         for (int i = 0; i < given.size(); ++i)
             texts[i] = given[i];
-        const GivenCheck check = checkGiven(texts, lastChecked);
-        QCOMPARE(check.message, message);
-        QCOMPARE(check.focus, focus);
+        const TypedInputCheck check = checkGiven(texts, lastChecked);
+        QCOMPARE(check.refusal.message, message);
+        QCOMPARE(check.refusal.focus, focus);
+        std::array<QString, kSolidInputs> written;
+        written.fill(u"none"_s);
+        for (const auto& [i, text] : check.normalised)
+            written[static_cast<std::size_t>(i)] = text;
         for (int i = 0; i < kSolidInputs; ++i)
-            QCOMPARE(check.normalised[i].value_or(u"none"_s), normalised.value(i, u"none"_s));
+            QCOMPARE(written[static_cast<std::size_t>(i)], normalised.value(i, u"none"_s));
     }
 };
 

@@ -1,0 +1,108 @@
+#include "geometry/frame/solver_frame.h"
+
+#include "common/number_text.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+Refusal refusal(const QString& message, int focus)
+{
+    return Refusal { message, focus };
+}
+
+FailedRun failedRun()
+{
+    return FailedRun {};
+}
+
+double quotient(double a, double b)
+{
+    return CheckedArithmetic().quotient(a, b);
+}
+
+double arcSin(double x)
+{
+    return CheckedArithmetic().arcSin(x);
+}
+
+double arcCos(double x)
+{
+    return CheckedArithmetic().arcCos(x);
+}
+
+QString numberText(double x, NumberStyle style)
+{
+    switch (style) {
+    case NumberStyle::General:
+        return formatNumber(x);
+    case NumberStyle::FifteenDigits:
+        return formatWithoutExponent(x);
+    case NumberStyle::AllDigits:
+        break;
+    }
+    const std::optional<double> shown = asShownNumber(x);
+    if (!shown)
+        return QString();
+    if (*shown == 0)
+        return u"0"_s;
+    // Decimals down to the fifteenth significant digit.
+    const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(*shown))));
+    return formatPlain(*shown, std::max(0, 14 - exponent));
+}
+
+TypedInputCheck checkTypedInputs(const std::vector<TypedInput>& inputs, const TypedInputRules& rules)
+{
+    TypedInputCheck check;
+    for (const TypedInput& input : inputs) {
+        const QString& text = input.text;
+        QString message;
+        const std::optional<double> value = parseNumber(text);
+        if (text.isEmpty())
+            message = u"не введены исходные данные"_s;
+        else if (text == u".")
+            message = u"одной точки в исходных данных маловато"_s;
+        else if (text == u",")
+            message = u"одной запятой в исходных данных маловато"_s;
+        else if (!value)
+            message = kInputErrorMessage + u"\nСкорее всего, вместо запятой стоит точка (или наоборот)"_s;
+        // Only pasting brings a minus sign.
+        else if (*value < 0)
+            message = kInputErrorMessage;
+        else if (*value == 0 && rules.zeroRefused)
+            message = u"введите данные, отличные от нуля"_s;
+        if (!message.isEmpty()) {
+            check.refusal = Refusal { message, input.index };
+            return check;
+        }
+        check.normalised.emplace_back(input.index, numberText(*value, rules.written));
+    }
+    return check;
+}
+
+AngleUnit angleUnitOfEntry(int entry)
+{
+    switch (entry) {
+    case 0:
+        return AngleUnit::Degrees;
+    case 1:
+        return AngleUnit::Radians;
+    case 2:
+        return AngleUnit::DegreesMinutesSeconds;
+    default:
+        return AngleUnit::None;
+    }
+}
+
+std::optional<QString> rowText(const SolverRow& row, int decimals, const ShowRules& rules)
+{
+    if (!std::isfinite(row.value))
+        return std::nullopt;
+    if (!row.angle)
+        return roundedResultText(row.value, decimals);
+    const std::optional<QString> text = Ugol(row.value, rules.unit, decimals);
+    if (!text && rules.unshownAngle == UnshownAngle::EmptyRow)
+        return QString();
+    return text;
+}

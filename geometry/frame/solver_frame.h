@@ -1,0 +1,192 @@
+#pragma once
+// The frame every geometry solver runs in, for the plane figures and the
+// solids alike: the result rows with their angle flag, the given values a
+// solver puts in order and writes back, a refusal with the input to focus,
+// the failure of a run whose arithmetic cannot go on, the check of the typed
+// inputs before a run, the angle unit of the unit list and how numbers are
+// written back. Where the figures and the solids windows differ, the
+// difference is a setting of this frame chosen by the window, not a second
+// copy: figureShowRules and kFigureInputStyle (figure_solver.h), solidShowRules
+// and kSolidTypedInputs (solids.h), and each window's RowToX
+// (solver_frame_ui.h).
+#include "common/angle_text.h"
+#include "common/checked_arithmetic.h"
+
+#include <QString>
+#include <array>
+#include <cstddef>
+#include <initializer_list>
+#include <optional>
+#include <utility>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+// The message of a run refused for its input.
+inline const QString kInputErrorMessage = u"ошибка в исходных данных. Уточните их."_s;
+
+// One result row of a solver, unrounded: a length, area or volume, or an
+// angle in radians.
+struct SolverRow {
+    double value = 0;
+    bool angle = false;
+};
+
+// A refusal of the given values: the solver's message and the input that
+// takes the focus after it (-1: none).
+struct Refusal {
+    QString message;
+    int focus = -1;
+};
+Refusal refusal(const QString& message, int focus);
+
+// The failure of a run whose arithmetic cannot go on.
+struct FailedRun { };
+FailedRun failedRun();
+
+// What one solver run gives: its rows, the given values it rewrites, and a
+// refusal or a failure. A solver returns `refusal(…)` or `failedRun()` as
+// its whole output.
+template <std::size_t Rows, std::size_t Inputs>
+struct SolverOutput {
+    SolverOutput() = default;
+    SolverOutput(Refusal refused)
+        : message(std::move(refused.message))
+        , focus(refused.focus)
+    {
+    }
+    SolverOutput(FailedRun)
+        : failed(true)
+    {
+    }
+    std::array<std::optional<SolverRow>, Rows> rows;
+    std::array<std::optional<double>, Inputs> rewrites;
+    QString message;
+    int focus = -1;
+    bool failed = false;
+};
+
+// Sets the rows from `first` on, in order.
+template <std::size_t Rows, std::size_t Inputs>
+void putRows(SolverOutput<Rows, Inputs>& output, std::size_t first, std::initializer_list<SolverRow> rows)
+{
+    for (const SolverRow& row : rows)
+        output.rows.at(first++) = row;
+}
+
+// CheckedArithmetic without a run to mark: NaN, which fails the run where the
+// solver tests its values, for a zero or infinite divisor or an arc argument
+// outside [-1, 1].
+double quotient(double a, double b);
+double arcSin(double x);
+double arcCos(double x);
+
+// How a number is written back into a box: into an input after a check or a
+// solver's rewrite, into a row sent to register X.
+enum class NumberStyle {
+    // 15 significant digits, the exponent form for very large and very
+    // small numbers.
+    General,
+    // Written out in plain decimals, digits past the fifteenth as zeros.
+    FifteenDigits,
+    // Written out in plain decimals: the number to 15 significant digits
+    // with every digit of the double nearest to it (past 2^54 those need
+    // not end in zeros).
+    AllDigits,
+};
+// Empty for a value that is not finite.
+QString numberText(double x, NumberStyle style);
+
+// The check of the typed inputs before a run ("Считать"): the first empty,
+// lone separator, unreadable or negative text (or 0, where refused) gives
+// its message and the input to focus. The texts checked before it are
+// written back in the window's number style (007,50 is 7,5).
+struct TypedInputRules {
+    bool zeroRefused = false;
+    NumberStyle written = NumberStyle::FifteenDigits;
+};
+struct TypedInput {
+    int index;
+    QString text;
+};
+struct TypedInputCheck {
+    std::vector<std::pair<int, QString>> normalised;
+    Refusal refusal; // message empty: every input passed
+};
+TypedInputCheck checkTypedInputs(const std::vector<TypedInput>& inputs, const TypedInputRules& rules);
+
+// The angle unit of an entry of a unit list ("градусы", "радианы",
+// "градусы, минуты, секунды"); None for no entry.
+AngleUnit angleUnitOfEntry(int entry);
+
+// How a run's output is shown.
+enum class UnshownAngle {
+    FailsRun, // an angle that cannot be shown in the unit fails the run
+    EmptyRow, // ... leaves its row empty
+};
+enum class UnfiniteRewrite {
+    FailsRun,   // a rewritten input that is no number fails the run
+    EmptyInput, // ... empties the input
+};
+struct ShowRules {
+    AngleUnit unit = AngleUnit::Degrees;
+    UnshownAngle unshownAngle = UnshownAngle::FailsRun;
+    NumberStyle rewritten = NumberStyle::FifteenDigits;
+    UnfiniteRewrite unfiniteRewrite = UnfiniteRewrite::FailsRun;
+};
+
+// The text of a row rounded to `decimals` (an angle in the unit); none when
+// it cannot be shown and fails the run.
+std::optional<QString> rowText(const SolverRow& row, int decimals, const ShowRules& rules);
+
+// A run's output as texts: the rewritten inputs, then either a refusal, a
+// failure (rows empty) or the rows.
+template <std::size_t Rows, std::size_t Inputs>
+struct ShownOutput {
+    enum class Status { Done, Refused, Failed };
+    Status status = Status::Done;
+    std::array<std::optional<QString>, Inputs> rewrites;
+    std::array<QString, Rows> rows;
+    Refusal refusal;
+};
+
+template <std::size_t Rows, std::size_t Inputs>
+ShownOutput<Rows, Inputs> showOutput(const SolverOutput<Rows, Inputs>& output, std::optional<int> decimals,
+                                     const ShowRules& rules)
+{
+    using Shown = ShownOutput<Rows, Inputs>;
+    Shown shown;
+    const auto fail = [&shown] {
+        shown.status = Shown::Status::Failed;
+        shown.rows = {};
+        return shown;
+    };
+    bool unfinite = false;
+    for (std::size_t i = 0; i < Inputs; ++i) {
+        if (!output.rewrites[i])
+            continue;
+        const QString text = numberText(*output.rewrites[i], rules.rewritten);
+        if (text.isEmpty() && rules.unfiniteRewrite == UnfiniteRewrite::FailsRun)
+            unfinite = true;
+        else
+            shown.rewrites[i] = text;
+    }
+    if (unfinite || output.failed)
+        return fail();
+    if (!output.message.isEmpty()) {
+        shown.status = Shown::Status::Refused;
+        shown.refusal = Refusal { output.message, output.focus };
+        return shown;
+    }
+    if (!decimals)
+        return fail();
+    for (std::size_t i = 0; i < Rows; ++i) {
+        if (!output.rows[i])
+            continue;
+        const std::optional<QString> text = rowText(*output.rows[i], *decimals, rules);
+        if (!text)
+            return fail();
+        shown.rows[i] = *text;
+    }
+    return shown;
+}

@@ -1,0 +1,131 @@
+// The settings of the geometry solver frame in which the figures and the
+// solids windows differ, each way, and the checked arithmetic without a run.
+#include "geometry/frame/solver_frame.h"
+#include "tests/support/test_core.h"
+
+#include <cmath>
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+class SolverFrameTest : public QObject {
+    Q_OBJECT
+private slots:
+    // Numbers written back: the same to the fifteenth digit, apart past it
+    // where the fifteen-digit number is no double (52644968632751300 is held
+    // as 52644968632751296).
+    void numberStyles_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QString>("text");
+        const int fifteen = static_cast<int>(NumberStyle::FifteenDigits);
+        const int all = static_cast<int>(NumberStyle::AllDigits);
+        QTest::newRow("7,5 to fifteen digits") << 7.5 << fifteen << u"7,5"_s;
+        QTest::newRow("7,5 with all digits") << 7.5 << all << u"7,5"_s;
+        QTest::newRow("tiny to fifteen digits") << 0.00003 << fifteen << u"0,00003"_s;
+        QTest::newRow("tiny with all digits") << 0.00003 << all << u"0,00003"_s;
+        QTest::newRow("17 digits to fifteen") << 52644968632751296.0 << fifteen << u"52644968632751300"_s;
+        QTest::newRow("17 digits, all") << 52644968632751296.0 << all << u"52644968632751296"_s;
+        QTest::newRow("no number") << std::numeric_limits<double>::quiet_NaN() << all << QString();
+    }
+    void numberStyles()
+    {
+        QFETCH(double, value);
+        QFETCH(int, style);
+        QFETCH(QString, text);
+        QCOMPARE(numberText(value, static_cast<NumberStyle>(style)), text);
+    }
+
+    // A 0 typed is refused only where the window says so; the inputs before
+    // the refused one are written back.
+    void zeroTyped_data()
+    {
+        QTest::addColumn<bool>("zeroRefused");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("focus");
+        QTest::addColumn<int>("written");
+        QTest::newRow("refused") << true << u"введите данные, отличные от нуля"_s << 4 << 1;
+        QTest::newRow("accepted") << false << QString() << -1 << 2;
+    }
+    void zeroTyped()
+    {
+        QFETCH(bool, zeroRefused);
+        QFETCH(QString, message);
+        QFETCH(int, focus);
+        QFETCH(int, written);
+        const TypedInputCheck check = checkTypedInputs({ { 2, u"007,50"_s }, { 4, u"0"_s } },
+                                                       TypedInputRules { zeroRefused, NumberStyle::FifteenDigits });
+        QCOMPARE(check.refusal.message, message);
+        QCOMPARE(check.refusal.focus, focus);
+        QCOMPARE(static_cast<int>(check.normalised.size()), written);
+        QCOMPARE(check.normalised.front(), std::make_pair(2, u"7,5"_s));
+    }
+
+    // An angle row the unit list cannot show, and a rewritten input that is
+    // no number: a failed run, or an empty box and the run goes on.
+    void unshownValues_data()
+    {
+        QTest::addColumn<bool>("failsRun");
+        QTest::newRow("figures: the run fails") << true;
+        QTest::newRow("solids: the boxes stay empty") << false;
+    }
+    void unshownValues()
+    {
+        QFETCH(bool, failsRun);
+        const ShowRules rules { AngleUnit::None, failsRun ? UnshownAngle::FailsRun : UnshownAngle::EmptyRow,
+            NumberStyle::FifteenDigits, failsRun ? UnfiniteRewrite::FailsRun : UnfiniteRewrite::EmptyInput };
+        using Output = SolverOutput<2, 1>;
+        Output angle;
+        putRows(angle, 0, { SolverRow { 2.5, false }, SolverRow { 1.0, true } });
+        const auto shownAngle = showOutput(angle, 3, rules);
+        Output rewrite;
+        rewrite.rewrites[0] = std::numeric_limits<double>::infinity();
+        putRows(rewrite, 0, { SolverRow { 2.5, false } });
+        const auto shownRewrite = showOutput(rewrite, 3, rules);
+        using Status = ShownOutput<2, 1>::Status;
+        if (failsRun) {
+            QCOMPARE(shownAngle.status, Status::Failed);
+            QCOMPARE(shownAngle.rows[0], QString());
+            QCOMPARE(shownRewrite.status, Status::Failed);
+            QVERIFY(!shownRewrite.rewrites[0]);
+        } else {
+            QCOMPARE(shownAngle.status, Status::Done);
+            QCOMPARE(shownAngle.rows[0], u"2,5"_s);
+            QCOMPARE(shownAngle.rows[1], QString());
+            QCOMPARE(shownRewrite.status, Status::Done);
+            QCOMPARE(shownRewrite.rewrites[0], std::optional<QString>(QString()));
+        }
+    }
+
+    // The arithmetic of a solver without a run to mark gives NaN for what
+    // CheckedArithmetic counts as a fault.
+    void arithmeticWithoutARun()
+    {
+        QVERIFY(std::isnan(quotient(1, 0)));
+        QVERIFY(std::isnan(quotient(1, std::numeric_limits<double>::infinity())));
+        QVERIFY(std::isnan(arcSin(1.5)));
+        QVERIFY(std::isnan(arcCos(-1.5)));
+        QCOMPARE(quotient(3, 4), 0.75);
+        QCOMPARE(arcSin(1), 1.5707963267948966);
+    }
+
+    // A refusal or a failure is a solver's whole output.
+    void refusalAndFailure()
+    {
+        using Output = SolverOutput<2, 1>;
+        const Output refused = refusal(u"нет"_s, 1);
+        QCOMPARE(refused.message, u"нет"_s);
+        QCOMPARE(refused.focus, 1);
+        QVERIFY(!refused.failed);
+        const Output failed = failedRun();
+        QVERIFY(failed.failed);
+        QVERIFY(failed.message.isEmpty());
+        const auto shown = showOutput(refused, 3, ShowRules {});
+        QCOMPARE(shown.status, (ShownOutput<2, 1>::Status::Refused));
+        QCOMPARE(shown.refusal.focus, 1);
+    }
+};
+
+LARBEN_TEST_MAIN(SolverFrameTest)
+#include "test_solver_frame.moc"
