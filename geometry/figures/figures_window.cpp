@@ -25,8 +25,9 @@ constexpr int kThumbLefts[kGridColumns] = { 120, 840, 1560, 2280, 3000, 3720 };
 constexpr int kThumbTops[kGridRows] = { 240, 960, 1680, 2400, 3120, 3840, 4560 };
 constexpr int kThumbSize = 630;
 constexpr int kSecondPageTops[4] = { 240, 600, 960, 1320 };
-// A row goes to register X in the general number form.
-constexpr RowToX kRowToX { NumberStyle::General, true };
+// A row goes to register X written out in plain decimals (never the
+// exponent form, which the key filters cannot take back).
+constexpr RowToX kRowToX { NumberStyle::FifteenDigits, true };
 
 QString thumbnailResource(int figure)
 {

@@ -100,6 +100,15 @@ private slots:
         QTest::mouseDClick(result(w, 0), Qt::LeftButton);
         auto* registerX = child<QLineEdit>(openWindow(u"Форма1"_s), "Поле1");
         QCOMPARE(registerX->text(), u"14,142"_s);
+
+        // A small value goes on as a plain decimal, in the row and in X
+        // (0,00003² = 9·10⁻¹⁰).
+        pickEntry(child<QComboBox>(w, u"Комбо1"_s), u"12"_s);
+        retype(input(w, 0), u"0,00003"_s);
+        clickButton(w, u"Комманда1"_s);
+        QTest::mouseDClick(result(w, 2), Qt::LeftButton);
+        QCOMPARE(result(w, 2)->text(), u"0,0000000009"_s);
+        QCOMPARE(registerX->text(), u"0,0000000009"_s);
     }
 
     void rectangleComputesAndRefuses()
