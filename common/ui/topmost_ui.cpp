@@ -34,16 +34,6 @@ bool isTopmost(const QWidget* window)
     return window && window->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
 }
 
-TopmostPin::TopmostPin(QWidget* window, const QString& pictureName, const QString& stateName)
-    : TopmostPin(window)
-{
-    setObjectName(pictureName);
-    auto* state = new QCheckBox(window);
-    state->setObjectName(stateName);
-    state->hide();
-    attach(state);
-}
-
 TopmostPin::TopmostPin(QWidget* parent)
     : QLabel(parent)
 {
@@ -56,14 +46,6 @@ TopmostPin::TopmostPin(QWidget* parent)
 void TopmostPin::attach(QCheckBox* stateBox)
 {
     m_state = stateBox;
-}
-
-TopmostPin* makePin(QWidget* parent, const QString& pictureName, int left, int top, int stateLeft, int stateTop)
-{
-    auto* pin = new TopmostPin(parent, pictureName, u"Проверка1"_s);
-    placeTw(pin, left, top, 380, 380);
-    placeTw(pin->stateBox(), stateLeft, stateTop, 255, 255);
-    return pin;
 }
 
 QString TopmostPin::toolTipFor(bool state)

@@ -14,12 +14,9 @@ bool isTopmost(const QWidget* window);
 // switches the window it belongs to.
 class TopmostPin : public QLabel {
 public:
-    // The pin and its check box take the names the window's design gives
-    // (usually "Рисунок3" and "Проверка1").
-    TopmostPin(QWidget* window, const QString& pictureName, const QString& stateName);
-    // A pin of a Qt Designer form (a promoted label): the form holds its
-    // hidden state box too, and the window joins the two with attach()
-    // before start().
+    // A pin of a Qt Designer form (a promoted label, usually "Рисунок3"):
+    // the form holds its hidden state box ("Проверка1") too, and the window
+    // joins the two with attach() before start().
     explicit TopmostPin(QWidget* parent = nullptr);
     void attach(QCheckBox* stateBox);
 
@@ -47,6 +44,3 @@ private:
     bool m_pressed = false;
 };
 
-// The pin of a window built in code, with its hidden state box "Проверка1",
-// placed in twips.
-TopmostPin* makePin(QWidget* parent, const QString& pictureName, int left, int top, int stateLeft, int stateTop);
