@@ -5,6 +5,7 @@
 // computation that reads the head-size row into the drawing's labels,
 // writes the designation and weighs the count.
 #include "fasteners/rivets/rivets.h"
+#include "fasteners/rivets/rivets_semi_tubular_table.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,7 +21,6 @@ std::optional<RivetMassRow> semiTubularRivetMassRow(int head, const QString& dia
 QStringList semiTubularRivetLengths(int head, const QString& diameter);
 // "1", and "2" where the diameter has a second execution.
 QStringList semiTubularRivetExecutions(int head, const QString& diameter);
-std::span<const RivetGroup> semiTubularRivetGroups();
 
 // The drawings: semi-round head, flat head with tapered sides (execution 1),
 // flat head with a rounded rim (execution 2), countersunk head.

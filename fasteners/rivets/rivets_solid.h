@@ -4,6 +4,7 @@
 // row, the material groups, and the computation that cuts the head-size row
 // into the drawing's labels, writes the designation and weighs the count.
 #include "fasteners/rivets/rivets.h"
+#include "fasteners/rivets/rivets_solid_table.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,7 +21,6 @@ QStringList solidRivetDiameters(int head);
 std::optional<RivetMassRow> solidRivetMassRow(int head, const QString& diameter);
 // The lengths of the diameter's range; empty for a text that is no diameter.
 QStringList solidRivetLengths(int head, const QString& diameter);
-std::span<const RivetGroup> solidRivetGroups();
 
 // Which drawing labels a head type shows, and the left of Метка6 in twips.
 std::array<bool, kSolidRivetLabels> solidRivetLabelsShown(int head);

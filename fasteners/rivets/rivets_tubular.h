@@ -5,6 +5,7 @@
 // and the computation that shows the head's sizes, writes the designation
 // and weighs the count from the rivet's geometry (a tube and a head).
 #include "fasteners/rivets/rivets.h"
+#include "fasteners/rivets/rivets_tubular_table.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,7 +21,6 @@ QStringList tubularRivetLengths(int head, const QString& diameter);
 // The material groups a diameter offers: the short list of seven codes for
 // the small diameters, all twelve otherwise.
 QStringList tubularRivetGroupCodes(int head, const QString& diameter);
-std::span<const RivetGroup> tubularRivetGroups();
 // "1", "2" for 12638 and 12639; "1", "3" for 12640, with "2" between them
 // from d 3 up. Before a diameter is known, 12640 offers "1", "3".
 QStringList tubularRivetExecutions(int head, const QString& diameter = QString());

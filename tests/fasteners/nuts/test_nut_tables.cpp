@@ -191,9 +191,9 @@ private slots:
         const double k = 0.649519053;
         const double pi = 3.14159265358979;
         const double expected = pi / 4 * (std::pow(d - k * P, 2) - std::pow(d - k * coarse, 2)) * 7.85 / 1000;
-        const double held = M1_M2(d, P, NutPitch::Fine);
+        const double held = finePitchMassCorrection(d, P, NutPitch::Fine);
         QVERIFY2(std::fabs(held - expected) <= tolerance, qPrintable(QString::number(held - expected)));
-        QCOMPARE(M1_M2(d, P, NutPitch::Coarse), 0.0);
+        QCOMPARE(finePitchMassCorrection(d, P, NutPitch::Coarse), 0.0);
     }
 
     void correctionLookUp_data()
@@ -212,7 +212,7 @@ private slots:
         QFETCH(double, d);
         QFETCH(double, P);
         QFETCH(double, correction);
-        QCOMPARE(M1_M2(d, P, NutPitch::Fine), correction);
+        QCOMPARE(finePitchMassCorrection(d, P, NutPitch::Fine), correction);
     }
 };
 
