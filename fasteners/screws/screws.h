@@ -12,7 +12,7 @@
 //
 // The window binds: a standard shown (load, thumbnail, standards list) puts
 // the standard's frame place, description and diameters up, places the
-// labels with Mesto and selects the first diameter; a diameter chosen sets
+// labels (screwLabelPlaces) and selects the first diameter; a diameter chosen sets
 // the option lists from screwOptionLists, computes, refills the length list
 // from the outcome's lengths and computes again with the first length; the
 // execution chosen shows screwDrawing, places the labels and computes; any
@@ -71,7 +71,7 @@ enum class ScrewFailure {
 struct ScrewOutcome {
     ScrewFailure failure = ScrewFailure::NoTable;
     std::optional<LengthRange> bounds; // ScrewLengthMin, ScrewLengthMax of the size
-    QStringList lengths; // the length list for the bounds (Dlina1)
+    QStringList lengths; // the length list for the bounds (screwLengthList)
     std::array<QString, kScrewLabels> labels; // captions of Метка0(0..9)
     std::optional<bool> threadLabelShown; // Метка0(6) of types 18 and 19
     QString drawing; // the picture of Рисунок2 ("И3(18)")
@@ -83,11 +83,11 @@ struct ScrewOutcome {
 // drawing for a type without one.
 ScrewOutcome computeScrew(const ScrewInput& input);
 
-// The type procedures: AA0 serves types 0 and 1.
-ScrewOutcome AA0(const ScrewInput& input);
-ScrewOutcome AA2(const ScrewInput& input);
-ScrewOutcome AA7(const ScrewInput& input);
-ScrewOutcome AA13(const ScrewInput& input);
-ScrewOutcome AA14(const ScrewInput& input);
-ScrewOutcome AA18(const ScrewInput& input);
-ScrewOutcome AA19(const ScrewInput& input);
+// The type procedures: the slotted set screw serves types 0 and 1.
+ScrewOutcome computeSlottedSetScrew(const ScrewInput& input);
+ScrewOutcome computeSlottedDogPointScrew(const ScrewInput& input);
+ScrewOutcome computeSocketConePointScrew(const ScrewInput& input);
+ScrewOutcome computeSocketFlatPointScrew(const ScrewInput& input);
+ScrewOutcome computeSocketDogPointScrew(const ScrewInput& input);
+ScrewOutcome computeSemiRoundHeadScrew(const ScrewInput& input);
+ScrewOutcome computeSemiCountersunkHeadScrew(const ScrewInput& input);

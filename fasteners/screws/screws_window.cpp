@@ -211,7 +211,7 @@ void Winty::Mesto()
 {
     for (QLabel* mark : marks())
         mark->hide();
-    for (const ScrewLabelPlace& place : ::Mesto(m_type, options().execution)) {
+    for (const ScrewLabelPlace& place : screwLabelPlaces(m_type, options().execution)) {
         QLabel* mark = marks()[std::size_t(place.label)];
         mark->move(tw(place.place.x()), tw(place.place.y()));
         mark->setVisible(place.shown);

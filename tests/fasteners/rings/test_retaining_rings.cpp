@@ -67,7 +67,7 @@ private slots:
             QCOMPARE(diameters.size(), holes ? 92 : 80);
             double previous = 0;
             for (int i = 0; i < diameters.size(); ++i) {
-                const QString row = holes ? Param1(i) : Param(i);
+                const QString row = holes ? holeRingRow(i) : shaftRingRow(i);
                 QCOMPARE(row.size(), holes ? 30 : 29);
                 const std::optional<RingSize> s = ringSize(kind, i);
                 QVERIFY2(s, qPrintable(diameters[i]));
@@ -116,7 +116,7 @@ private slots:
         const int index = indexOf(kind, diameter);
         QVERIFY(index >= 0);
         if (!row.isEmpty())
-            QCOMPARE(kind == RingKind::Holes ? Param1(index) : Param(index), row);
+            QCOMPARE(kind == RingKind::Holes ? holeRingRow(index) : shaftRingRow(index), row);
         const std::optional<RingSize> s = ringSize(kind, index);
         QVERIFY(s);
         const QList<double> cut

@@ -333,9 +333,9 @@ private slots:
     // A procedure computes only the standards it serves.
     void procedureServesItsOwnTypes()
     {
-        QCOMPARE(AA7(input(0, "6", "20")).failure, ScrewFailure::NoTable);
-        QCOMPARE(AA0(input(1, "6", "20")).failure, ScrewFailure::None);
-        QCOMPARE(AA18(input(19, "6", "20")).failure, ScrewFailure::NoTable);
+        QCOMPARE(computeSocketConePointScrew(input(0, "6", "20")).failure, ScrewFailure::NoTable);
+        QCOMPARE(computeSlottedSetScrew(input(1, "6", "20")).failure, ScrewFailure::None);
+        QCOMPARE(computeSemiRoundHeadScrew(input(19, "6", "20")).failure, ScrewFailure::NoTable);
         QCOMPARE(computeScrew(input(21, "6", "20")).drawing, QString());
     }
 };
