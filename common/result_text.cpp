@@ -39,7 +39,7 @@ std::optional<QString> significantText(double value)
     constexpr int kFinestDecimals = 8;
     double rounded = value;
     RoundSignificant(rounded);
-    if (std::fabs(rounded) >= 1e15)
+    if (std::fabs(rounded) >= kLargestShown)
         return std::nullopt;
     return formatPlain(rounded, kFinestDecimals);
 }
@@ -47,7 +47,7 @@ std::optional<QString> significantText(double value)
 std::optional<QString> bandedPlainText(double value, const RoundingBands& bands)
 {
     const std::optional<double> shown = asShownNumber(value);
-    if (!shown || std::fabs(*shown) >= 1e15)
+    if (!shown || std::fabs(*shown) >= kLargestShown)
         return std::nullopt;
     int finest = bands.beyond;
     for (const RoundingBand& band : bands.bands)

@@ -10,6 +10,10 @@
 #include <QString>
 #include <optional>
 
+// The first magnitude a result box does not show: from here up a number's
+// text takes the exponent form.
+inline constexpr double kLargestShown = 1e15;
+
 // Number text of a value as it stands (already rounded where it should be);
 // none when it cannot be shown plainly.
 std::optional<QString> plainNumberText(double value);
