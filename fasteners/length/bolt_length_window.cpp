@@ -1,6 +1,7 @@
 #include "fasteners/length/bolt_length_window.h"
 #include "ui_bolt_length_window.h"
 
+#include "common/ui/computation_count_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/ui/list_refill_ui.h"
@@ -142,6 +143,7 @@ void raschet_bolt::AA()
     const BoltLengthOutcome out = computeBoltLength({ m_ui->Комбо1->currentText(), m_ui->DD->currentText(),
         m_ui->Комбо3->currentText(), m_joint, m_ui->Комбо2->currentText(), m_ui->Комбо4->currentText(),
         m_ui->Комбо5->currentText(), m_ui->Текст2->text() });
+    countComputation(this);
     m_ui->Метка6->setText(out.headWasher);
     m_ui->Метка7->setText(out.nutWasher);
     m_ui->Метка8->setText(out.nut);

@@ -1,6 +1,7 @@
 #include "fasteners/length/stud_length_window.h"
 #include "ui_stud_length_window.h"
 
+#include "common/ui/computation_count_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/ui/list_refill_ui.h"
@@ -154,6 +155,7 @@ void raschet_shp::AA()
     input.lowerNut = m_ui->Комбо5->currentText();
     input.thickness = m_ui->Текст2->text();
     const StudLengthOutcome out = computeStudLength(input);
+    countComputation(this);
     m_ui->Метка9->setText(out.pitches);
     m_ui->Метка5->setText(out.upperNut);
     m_ui->Метка6->setText(out.upperWasher);

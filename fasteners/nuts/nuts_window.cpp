@@ -1,6 +1,7 @@
 #include "fasteners/nuts/nuts_window.h"
 #include "ui_nuts_window.h"
 
+#include "common/ui/computation_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
@@ -147,6 +148,7 @@ void Gayki::AA()
     input.count = m_ui->Текст1->text();
     input.material = m_ui->Комбо5->currentText();
     const NutsOutcome out = computeNuts(input);
+    countComputation(this);
     for (int i = 0; i < kNutLabels; ++i) {
         QLabel* mark = marks()[std::size_t(i)];
         if (const std::optional<QPoint>& place = out.places[std::size_t(i)])

@@ -2,6 +2,7 @@
 #include "ui_screws_window.h"
 
 #include "common/ui/clickable_label_ui.h"
+#include "common/ui/computation_count_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/ui/list_refill_ui.h"
@@ -238,6 +239,7 @@ void Winty::AA()
     input.count = m_ui->Текст1->text();
     input.material = m_ui->Комбо5->currentText();
     ScrewOutcome out = computeScrew(input);
+    countComputation(this);
     // A choice edited into none of its entries leaves nothing computed.
     bool choicesRead = textIsEntry(m_ui->Комбо6);
     for (QComboBox* list : { m_ui->Комбо2, m_ui->Комбо3, m_ui->Комбо7 })
