@@ -101,7 +101,7 @@ void Gayki::connectControls()
     onListTextEdited(m_ui->Комбо3, this, pitch, recompute);
     onListTextEdited(m_ui->Комбо4, this, diameter, recompute);
     connect(m_ui->Комбо5, &QComboBox::activated, this, recompute);
-    connect(m_ui->Комбо5, &QComboBox::editTextChanged, this, recompute);
+    connect(m_ui->Комбо5->lineEdit(), &QLineEdit::textEdited, this, recompute);
     connect(m_ui->Текст1, &QLineEdit::textChanged, this, recompute);
     sendToXOnDoubleClick(m_ui->Текст2, this);
     connect(m_ui->Комманда2, &QPushButton::clicked, this, &Gayki::print);

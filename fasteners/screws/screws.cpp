@@ -361,6 +361,37 @@ ScrewOutcome computeSemiCountersunkHeadScrew(const ScrewInput& in)
     return headScrew(in, ScrewProcedure::SemiCountersunkHead);
 }
 
+QStringList screwLengths(int type, const QString& diameter)
+{
+    const ScrewStandard* standard = screwStandard(type);
+    const ScrewProcedure procedure = standard ? standard->procedure : ScrewProcedure::None;
+    std::optional<LengthRange> bounds;
+    switch (procedure) {
+    case ScrewProcedure::SlottedSetScrew:
+        if (const SlottedSetScrewRow* r = slottedSetScrewRow(diameter))
+            bounds = LengthRange {r->lMin, type == 1 ? r->lMaxFlat : r->lMax};
+        break;
+    case ScrewProcedure::SlottedDogPoint:
+        if (const SlottedDogPointRow* r = slottedDogPointRow(diameter))
+            bounds = LengthRange {r->lMin, r->lMax};
+        break;
+    case ScrewProcedure::SocketConePoint:
+    case ScrewProcedure::SocketFlatPoint:
+    case ScrewProcedure::SocketDogPoint:
+        if (const SocketSetScrewRow* r = socketSetScrewRow(procedure, diameter))
+            bounds = LengthRange {r->lMin, r->lMax};
+        break;
+    case ScrewProcedure::SemiRoundHead:
+    case ScrewProcedure::SemiCountersunkHead:
+        if (const HeadScrewRow* r = headScrewRow(procedure, diameter))
+            bounds = LengthRange {r->lMin, r->lMax};
+        break;
+    case ScrewProcedure::None:
+        break;
+    }
+    return screwLengthList(bounds);
+}
+
 ScrewOutcome computeScrew(const ScrewInput& in)
 {
     const ScrewStandard* standard = screwStandard(in.type);

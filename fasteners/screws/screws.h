@@ -12,11 +12,11 @@
 //
 // The window binds: a standard shown (load, thumbnail, standards list) puts
 // the standard's frame place, description and diameters up, places the
-// labels (screwLabelPlaces) and selects the first diameter; a diameter chosen sets
-// the option lists from screwOptionLists, computes, refills the length list
-// from the outcome's lengths and computes again with the first length; the
-// execution chosen shows screwDrawing, places the labels and computes; any
-// other input computes. Every computation writes every field of the outcome.
+// labels (screwLabelPlaces) and selects the first diameter; a diameter chosen
+// sets the option lists from screwOptionLists, refills the length list from
+// screwLengths and computes once with the first length; the execution chosen
+// shows screwDrawing, places the labels and computes; any other input
+// computes. Every computation writes every field of the outcome.
 #include "fasteners/screws/screws_standards.h"
 
 #include <QString>
@@ -78,6 +78,11 @@ struct ScrewOutcome {
     QString designation; // Текст3
     QString mass; // Текст2: kg
 };
+
+// The lengths of a type's diameter text, from its row's bounds (the
+// outcome's lengths for that type and diameter); none for a type without
+// a procedure or a text that is no key of its table.
+QStringList screwLengths(int type, const QString& diameter);
 
 // The window's recomputation: the procedure of the input's type, or only the
 // drawing for a type without one.

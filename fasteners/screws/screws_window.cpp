@@ -131,7 +131,7 @@ void Winty::connectControls()
         onListTextEdited(list, this, compute, compute);
     }
     connect(m_ui->Комбо5, &QComboBox::activated, this, compute);
-    connect(m_ui->Комбо5, &QComboBox::editTextChanged, this, compute);
+    connect(m_ui->Комбо5->lineEdit(), &QLineEdit::textEdited, this, compute);
     connect(m_ui->Текст1, &QLineEdit::textChanged, this, compute);
 }
 
@@ -193,19 +193,33 @@ void Winty::diameterChosen()
     if (!lists.threadLength)
         selectSilently(m_ui->Комбо7, 0);
     if (executionBack)
-        executionChosen();
-    AA();
+        showExecution();
     Dlina1();
+    AA();
 }
 
 void Winty::executionChosen()
 {
+    if (showExecution())
+        AA();
+}
+
+bool Winty::showExecution()
+{
     const QString drawing = screwDrawing(m_type, options().execution);
     if (drawing.isEmpty())
-        return;
+        return false;
     showDrawing(drawing);
     Mesto();
-    AA();
+    return true;
+}
+
+bool Winty::choicesRead() const
+{
+    bool read = textIsEntry(m_ui->Комбо6);
+    for (QComboBox* list : { m_ui->Комбо2, m_ui->Комбо3, m_ui->Комбо7 })
+        read = read && (list->isHidden() || textIsEntry(list));
+    return read;
 }
 
 void Winty::Mesto()
@@ -221,12 +235,12 @@ void Winty::Mesto()
 
 void Winty::Dlina1()
 {
+    // Lists edited into none of their entries keep the lengths shown.
+    if (choicesRead())
+        m_lengths = screwLengths(m_type, m_ui->Комбо4->currentText());
     refillCombo(m_ui->Комбо1, m_lengths, m_lengths.isEmpty() ? -1 : 0);
     if (m_lengths.isEmpty())
         fillSilently(m_ui->Комбо1, [this] { m_ui->Комбо1->setEditText(QString()); });
-    // The first length counts as chosen; with none, nothing computed for
-    // the length that stood there before stays.
-    AA();
 }
 
 void Winty::AA()
@@ -241,10 +255,8 @@ void Winty::AA()
     ScrewOutcome out = computeScrew(input);
     countComputation(this);
     // A choice edited into none of its entries leaves nothing computed.
-    bool choicesRead = textIsEntry(m_ui->Комбо6);
-    for (QComboBox* list : { m_ui->Комбо2, m_ui->Комбо3, m_ui->Комбо7 })
-        choicesRead = choicesRead && (list->isHidden() || textIsEntry(list));
-    if (!choicesRead)
+    const bool read = choicesRead();
+    if (!read)
         out = ScrewOutcome {};
 
     const std::array<QLabel*, kScrewLabels> labels = marks();
@@ -254,7 +266,7 @@ void Winty::AA()
         labels[kThreadLabel]->setVisible(*out.threadLabelShown);
     if (!out.drawing.isEmpty())
         showDrawing(out.drawing);
-    if (choicesRead)
+    if (read)
         m_lengths = out.lengths;
     m_ui->Текст3->setText(out.designation);
     m_ui->Текст2->setText(out.mass);

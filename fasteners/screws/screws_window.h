@@ -34,7 +34,7 @@ public:
     void AA();
     // Places and shows the dimension labels of the standard.
     void Mesto();
-    // Refills the length list from the bounds of the last computation.
+    // Refills the length list with the lengths of the diameter.
     void Dlina1();
 
 private:
@@ -46,6 +46,12 @@ private:
     void chooseStandard(int type);
     void diameterChosen();
     void executionChosen();
+    // The drawing of the chosen execution and the labels placed for it;
+    // false where the type has no drawing of it.
+    bool showExecution();
+    // Whether the lists hold entries of theirs: the standard, and each shown
+    // option list.
+    bool choicesRead() const;
     void showDrawing(const QString& drawing);
     ScrewOptions options() const;
 
@@ -53,6 +59,6 @@ private:
 
     std::unique_ptr<Ui::Winty> m_ui;
     int m_type = 0; // ScrewType
-    QStringList m_lengths; // the lengths of the last computation's bounds
+    QStringList m_lengths; // the lengths of the diameter last read
     QHash<QString, QPixmap> m_drawings; // drawn once, by their names ("И3(18)")
 };

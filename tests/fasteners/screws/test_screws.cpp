@@ -303,6 +303,8 @@ private slots:
         QFETCH(double, max);
         const ScrewOutcome out = computeScrew(input);
         QCOMPARE(out.lengths, lengths);
+        // The window's length list reads the same lengths without computing.
+        QCOMPARE(screwLengths(input.type, input.diameter), lengths);
         QCOMPARE(out.bounds.has_value(), max > 0);
         if (out.bounds) {
             QCOMPARE(out.bounds->min, min);
