@@ -110,11 +110,7 @@ void raschet_wint::chooseScrew(int screw)
     AA();
 }
 
-void raschet_wint::ddd()
-{
-    refillCombo(m_ui->DD, screwLengthThreads(m_screw));
-    AA();
-}
+void raschet_wint::ddd() { refillCombo(m_ui->DD, screwLengthThreads(m_screw)); }
 
 void raschet_wint::washerClicked()
 {
