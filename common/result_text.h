@@ -10,8 +10,8 @@
 #include <QString>
 #include <optional>
 
-// The first magnitude a result box does not show: from here up a number's
-// text takes the exponent form.
+// The smallest magnitude no result box shows: from here up a number's text
+// takes the exponent form.
 inline constexpr double kLargestShown = 1e15;
 
 // Number text of a value as it stands (already rounded where it should be);

@@ -1,7 +1,7 @@
 #include "fasteners/rivets/tubular_rivets_window.h"
 #include "ui_tubular_rivets_window.h"
 
-#include "common/ui/computation_count_ui.h"
+#include "common/ui/compute_count_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/ui/list_refill_ui.h"

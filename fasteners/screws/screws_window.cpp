@@ -2,7 +2,7 @@
 #include "ui_screws_window.h"
 
 #include "common/ui/clickable_label_ui.h"
-#include "common/ui/computation_count_ui.h"
+#include "common/ui/compute_count_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/ui/list_refill_ui.h"

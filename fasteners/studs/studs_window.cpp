@@ -1,7 +1,7 @@
 #include "fasteners/studs/studs_window.h"
 #include "ui_studs_window.h"
 
-#include "common/ui/computation_count_ui.h"
+#include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"

@@ -1,7 +1,7 @@
 // Every fastener window computes once for one action of the user: a click
 // on an entry of a list, on a standard's picture or on its option refills
 // the lists that follow it and then computes one time.
-#include "common/ui/computation_count_ui.h"
+#include "common/ui/compute_count_ui.h"
 #include "tests/support/test_support.h"
 
 #include <QComboBox>
