@@ -1,6 +1,6 @@
 #include "fasteners/length/bolt_length.h"
 #include "fasteners/metiz.h"
-#include "tests/support/test_support.h"
+#include "tests/support/test_core.h"
 
 using namespace Qt::StringLiterals;
 

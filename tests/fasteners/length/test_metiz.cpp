@@ -1,6 +1,6 @@
 #include "common/fastener_material.h"
 #include "fasteners/metiz.h"
-#include "tests/support/test_support.h"
+#include "tests/support/test_core.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "fasteners/metiz.h"
 #include "fasteners/length/screw_length.h"
-#include "tests/support/test_support.h"
+#include "tests/support/test_core.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,5 +1,5 @@
 #include "fasteners/length/stud_length.h"
-#include "tests/support/test_support.h"
+#include "tests/support/test_core.h"
 
 using namespace Qt::StringLiterals;
 

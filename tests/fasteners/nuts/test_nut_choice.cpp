@@ -1,5 +1,5 @@
 #include "fasteners/nuts/nut_choice.h"
-#include "tests/support/test_support.h"
+#include "tests/support/test_core.h"
 
 using namespace Qt::StringLiterals;
 

@@ -5,7 +5,7 @@
 // 2.7946 (aluminium) and the rounding of each group.
 #include "fasteners/nuts/nut_compute.h"
 #include "fasteners/nuts/nut_groups.h"
-#include "tests/support/test_support.h"
+#include "tests/support/test_core.h"
 
 using namespace Qt::StringLiterals;
 

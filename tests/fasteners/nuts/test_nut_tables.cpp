@@ -1,7 +1,7 @@
 #include "fasteners/metiz.h"
 #include "fasteners/nuts/nut_correction.h"
 #include "fasteners/nuts/nut_hex_table.h"
-#include "tests/support/test_support.h"
+#include "tests/support/test_core.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 #include "fasteners/scheme/designation_scheme.h"
-#include "tests/support/test_support.h"
+#include "tests/support/test_core.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "common/number_text.h"
 #include "fasteners/screws/screws.h"
-#include "tests/support/test_support.h"
+#include "tests/support/test_core.h"
 
 using namespace Qt::StringLiterals;
 

@@ -3,7 +3,7 @@
 #include "common/fastener_material.h"
 #include "fasteners/metiz.h"
 #include "fasteners/screws/screws.h"
-#include "tests/support/test_support.h"
+#include "tests/support/test_core.h"
 
 #include <QSet>
 

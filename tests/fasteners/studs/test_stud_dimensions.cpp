@@ -1,5 +1,5 @@
 #include "fasteners/studs/stud_dimensions.h"
-#include "tests/support/test_support.h"
+#include "tests/support/test_core.h"
 
 #include <QLocale>
 

@@ -1,7 +1,7 @@
 #include "common/number_text.h"
 #include "fasteners/metiz.h"
 #include "fasteners/studs/stud_table.h"
-#include "tests/support/test_support.h"
+#include "tests/support/test_core.h"
 
 #include <algorithm>
 
