@@ -1,6 +1,5 @@
 #include "fasteners/nuts/nut_compute.h"
 
-#include "fasteners/nuts/nut_groups.h"
 #include "fasteners/nuts/nut_collar_cap_wing.h"
 #include "fasteners/nuts/nut_hex.h"
 #include "fasteners/nuts/nut_round.h"

@@ -8,6 +8,7 @@
 // the designation, and scales the mass to the count and the material's
 // density. A run starts from the row every time: nothing carries over from
 // the run before, so a failed run leaves empty what it did not compute.
+#include "fasteners/nuts/nut_groups.h"
 #include "fasteners/nuts/nut_types.h"
 
 // The window's computation: the label places of the group, then the

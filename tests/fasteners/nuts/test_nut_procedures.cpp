@@ -4,7 +4,6 @@
 // fine-pitch corrections, the densities 7.85 (steel), 8.478 (brass) and
 // 2.7946 (aluminium) and the rounding of each group.
 #include "fasteners/nuts/nut_compute.h"
-#include "fasteners/nuts/nut_groups.h"
 #include "tests/support/test_core.h"
 
 using namespace Qt::StringLiterals;
