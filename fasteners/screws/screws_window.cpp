@@ -117,15 +117,17 @@ void Winty::fillLists()
 
 void Winty::connectControls()
 {
-    const auto compute = [this] { AA(); };
+    const auto compute = [this] { refresh(List::Entry); };
     connect(m_ui->Комбо6, &QComboBox::activated, this, [this](int index) { chooseStandard(index); });
     onListTextEdited(m_ui->Комбо6, this, [this] { chooseStandard(m_ui->Комбо6->currentIndex()); }, compute);
     // A typed diameter is looked up as a chosen one: a size of the table
     // computes with its own lengths, any other text leaves nothing computed.
-    connect(m_ui->Комбо4, &QComboBox::activated, this, &Winty::diameterChosen);
-    onListTextEdited(m_ui->Комбо4, this, [this] { diameterChosen(); }, [this] { diameterChosen(); });
-    connect(m_ui->Комбо2, &QComboBox::activated, this, &Winty::executionChosen);
-    onListTextEdited(m_ui->Комбо2, this, [this] { executionChosen(); }, compute);
+    const auto diameter = [this] { refresh(List::Diameter); };
+    connect(m_ui->Комбо4, &QComboBox::activated, this, diameter);
+    onListTextEdited(m_ui->Комбо4, this, diameter, diameter);
+    const auto execution = [this] { refresh(List::Execution); };
+    connect(m_ui->Комбо2, &QComboBox::activated, this, execution);
+    onListTextEdited(m_ui->Комбо2, this, execution, compute);
     for (QComboBox* list : { m_ui->Комбо1, m_ui->Комбо3, m_ui->Комбо7 }) {
         connect(list, &QComboBox::activated, this, compute);
         onListTextEdited(list, this, compute, compute);
@@ -149,7 +151,28 @@ void Winty::chooseStandard(int type)
         return;
     m_type = type;
     selectSilently(m_ui->Комбо6, type);
-    Vid();
+    refresh(List::Standard);
+}
+
+void Winty::refresh(List from)
+{
+    switch (from) {
+    case List::Standard:
+        Vid();
+        [[fallthrough]];
+    case List::Diameter:
+        showOptionLists();
+        Dlina1();
+        break;
+    case List::Execution:
+        // An execution without its drawing changes nothing.
+        if (!showExecution())
+            return;
+        break;
+    case List::Entry:
+        break;
+    }
+    AA();
 }
 
 void Winty::Vid()
@@ -163,7 +186,6 @@ void Winty::Vid()
     // their drawing has it.
     Mesto();
     refillCombo(m_ui->Комбо4, standard.diameters, 0);
-    diameterChosen();
 }
 
 ScrewOptions Winty::options() const
@@ -175,7 +197,7 @@ ScrewOptions Winty::options() const
     return chosen;
 }
 
-void Winty::diameterChosen()
+void Winty::showOptionLists()
 {
     const ScrewOptionLists lists = screwOptionLists(m_type, m_ui->Комбо4->currentText(), options());
     m_ui->Комбо2->setVisible(lists.execution);
@@ -194,14 +216,6 @@ void Winty::diameterChosen()
         selectSilently(m_ui->Комбо7, 0);
     if (executionBack)
         showExecution();
-    Dlina1();
-    AA();
-}
-
-void Winty::executionChosen()
-{
-    if (showExecution())
-        AA();
 }
 
 bool Winty::showExecution()

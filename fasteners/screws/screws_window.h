@@ -28,7 +28,7 @@ public:
     ~Winty() override;
 
     // Shows the chosen standard: frame, description, drawing, label places,
-    // then its diameters, the first of which is chosen.
+    // and its diameters, the first of which is chosen.
     void Vid();
     // Reads the controls and writes every result the computation gives.
     void AA();
@@ -44,8 +44,15 @@ private:
     void load();
 
     void chooseStandard(int type);
-    void diameterChosen();
-    void executionChosen();
+    // The lists in the order they follow one another: the standard's
+    // diameters, the diameter's option lists and lengths, the execution's
+    // drawing; the entries nothing depends on.
+    enum class List { Standard, Diameter, Execution, Entry };
+    // Refills the lists after the changed one, then computes once.
+    void refresh(List from);
+    // The option lists the diameter offers; a hidden list stands on its
+    // first entry.
+    void showOptionLists();
     // The drawing of the chosen execution and the labels placed for it;
     // false where the type has no drawing of it.
     bool showExecution();
