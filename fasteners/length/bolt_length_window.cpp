@@ -1,6 +1,7 @@
 #include "fasteners/length/bolt_length_window.h"
 #include "ui_bolt_length_window.h"
 
+#include "common/ui/compute_count_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/ui/list_refill_ui.h"
@@ -55,74 +56,75 @@ void raschet_bolt::fillLists()
 
 void raschet_bolt::connectControls()
 {
-    connect(m_ui->Комбо1, &QComboBox::activated, this, &raschet_bolt::standardClicked);
-    connect(m_ui->DD, &QComboBox::activated, this, &raschet_bolt::threadClicked);
-    connect(m_ui->Комбо5, &QComboBox::activated, this, &raschet_bolt::nutClicked);
-    connect(m_ui->Комбо2, &QComboBox::activated, this, [this] { washerClicked(m_ui->Комбо2); });
-    connect(m_ui->Комбо4, &QComboBox::activated, this, [this] { washerClicked(m_ui->Комбо4); });
-    connect(m_ui->Комбо3, &QComboBox::activated, this, &raschet_bolt::groupClicked);
-    connect(m_ui->Изображение3, &ClickableLabel::clicked, this, [this] { chooseJoint(BoltJoint::IntoPart); });
-    connect(m_ui->Изображение4, &ClickableLabel::clicked, this, [this] { chooseJoint(BoltJoint::WithNut); });
-    connect(m_ui->Текст2, &QLineEdit::textChanged, this, &raschet_bolt::AA);
-
-    // A list text shortened to no entry shows no result of another entry.
-    onListTextEdited(m_ui->Комбо1, this, [this] { standardClicked(); }, [this] { clearResults(); });
-    onListTextEdited(m_ui->DD, this, [this] { threadClicked(); }, [this] { clearResults(); });
-    onListTextEdited(m_ui->Комбо5, this, [this] { nutClicked(); }, [this] { clearResults(); });
-    onListTextEdited(m_ui->Комбо2, this, [this] { washerClicked(m_ui->Комбо2); }, [this] { clearResults(); });
-    onListTextEdited(m_ui->Комбо4, this, [this] { washerClicked(m_ui->Комбо4); }, [this] { clearResults(); });
-    onListTextEdited(m_ui->Комбо3, this, [this] { groupClicked(); }, [this] { clearResults(); });
+    const auto on = [this](QComboBox* list, List from) {
+        connect(list, &QComboBox::activated, this, [this, from] { refresh(from); });
+        // A list text shortened to no entry shows no result of another entry.
+        onListTextEdited(list, this, [this, from] { refresh(from); }, [this] { clearResults(); });
+    };
+    on(m_ui->Комбо1, List::Standard);
+    on(m_ui->DD, List::Thread);
+    on(m_ui->Комбо5, List::Nut);
+    on(m_ui->Комбо2, List::HeadWasher);
+    on(m_ui->Комбо4, List::NutWasher);
+    on(m_ui->Комбо3, List::Group);
+    const auto joint = [this](BoltJoint chosen) {
+        showJoint(chosen);
+        refresh(List::Entry);
+    };
+    connect(m_ui->Изображение3, &ClickableLabel::clicked, this, [joint] { joint(BoltJoint::IntoPart); });
+    connect(m_ui->Изображение4, &ClickableLabel::clicked, this, [joint] { joint(BoltJoint::WithNut); });
+    connect(m_ui->Текст2, &QLineEdit::textChanged, this, [this] { refresh(List::Entry); });
 }
 
 void raschet_bolt::load()
 {
-    chooseJoint(BoltJoint::IntoPart);
+    showJoint(BoltJoint::IntoPart);
     selectQuietly(m_ui->Комбо1, boltDefaultStandard());
-    standardClicked();
+    refill(List::Standard);
     selectQuietly(m_ui->Комбо2, Метиз::washerStandards().front());
-    washerClicked(m_ui->Комбо2);
+    refill(List::HeadWasher);
     selectQuietly(m_ui->Комбо3, materialGroups().front());
-    groupClicked();
+    refill(List::Group);
     selectQuietly(m_ui->Комбо4, Метиз::washerStandards().front());
-    washerClicked(m_ui->Комбо4);
+    refill(List::NutWasher);
     fillSilently(m_ui->Текст2, [this] { m_ui->Текст2->clear(); });
     AA();
 }
 
-void raschet_bolt::standardClicked()
+void raschet_bolt::refill(List from)
 {
-    m_ui->Комбо1->setToolTip(boltKind(m_ui->Комбо1->currentText()));
-    refillCombo(m_ui->DD, boltThreads(m_ui->Комбо1->currentText()));
-    threadClicked();
+    switch (from) {
+    case List::Standard:
+        m_ui->Комбо1->setToolTip(boltKind(m_ui->Комбо1->currentText()));
+        refillCombo(m_ui->DD, boltThreads(m_ui->Комбо1->currentText()));
+        [[fallthrough]];
+    case List::Thread:
+        refillCombo(m_ui->Комбо5, boltNuts(m_ui->DD->currentText()));
+        [[fallthrough]];
+    case List::Nut:
+        m_ui->Комбо5->setToolTip(Метиз::nutKind(m_ui->Комбо5->currentText()));
+        break;
+    case List::HeadWasher:
+        m_ui->Комбо2->setToolTip(Метиз::washerKind(m_ui->Комбо2->currentText()));
+        break;
+    case List::NutWasher:
+        m_ui->Комбо4->setToolTip(Метиз::washerKind(m_ui->Комбо4->currentText()));
+        break;
+    case List::Group:
+        m_ui->Метка4->setText(materialGroupDescription(m_ui->Комбо3->currentText()));
+        break;
+    case List::Entry:
+        break;
+    }
+}
+
+void raschet_bolt::refresh(List from)
+{
+    refill(from);
     AA();
 }
 
-void raschet_bolt::threadClicked()
-{
-    refillCombo(m_ui->Комбо5, boltNuts(m_ui->DD->currentText()));
-    nutClicked();
-    AA();
-}
-
-void raschet_bolt::nutClicked()
-{
-    m_ui->Комбо5->setToolTip(Метиз::nutKind(m_ui->Комбо5->currentText()));
-    AA();
-}
-
-void raschet_bolt::washerClicked(QComboBox* list)
-{
-    list->setToolTip(Метиз::washerKind(list->currentText()));
-    AA();
-}
-
-void raschet_bolt::groupClicked()
-{
-    m_ui->Метка4->setText(materialGroupDescription(m_ui->Комбо3->currentText()));
-    AA();
-}
-
-void raschet_bolt::chooseJoint(BoltJoint joint)
+void raschet_bolt::showJoint(BoltJoint joint)
 {
     m_joint = joint;
     const bool withNut = joint == BoltJoint::WithNut;
@@ -134,7 +136,6 @@ void raschet_bolt::chooseJoint(BoltJoint joint)
         nutSide->setVisible(withNut);
     for (QWidget* partSide : std::initializer_list<QWidget*> { m_ui->Метка3, m_ui->Метка4, m_ui->Метка5, m_ui->Комбо3 })
         partSide->setVisible(!withNut);
-    AA();
 }
 
 void raschet_bolt::AA()
@@ -142,6 +143,7 @@ void raschet_bolt::AA()
     const BoltLengthOutcome out = computeBoltLength({ m_ui->Комбо1->currentText(), m_ui->DD->currentText(),
         m_ui->Комбо3->currentText(), m_joint, m_ui->Комбо2->currentText(), m_ui->Комбо4->currentText(),
         m_ui->Комбо5->currentText(), m_ui->Текст2->text() });
+    countComputation(this);
     m_ui->Метка6->setText(out.headWasher);
     m_ui->Метка7->setText(out.nutWasher);
     m_ui->Метка8->setText(out.nut);

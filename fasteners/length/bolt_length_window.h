@@ -27,12 +27,16 @@ private:
     void connectControls();
     void load();
 
-    void standardClicked(); // Комбо1
-    void threadClicked(); // DD
-    void nutClicked(); // Комбо5
-    void washerClicked(QComboBox* list); // Комбо2, Комбо4
-    void groupClicked(); // Комбо3
-    void chooseJoint(BoltJoint joint);
+    // The lists in the order they follow one another: the standard's
+    // threads, the thread's nuts; the washers, the group and the entries
+    // nothing depends on stand apart.
+    enum class List { Standard, Thread, Nut, HeadWasher, NutWasher, Group, Entry };
+    // Refills the lists after the changed one and shows what it describes.
+    void refill(List from);
+    // refill, then computes once.
+    void refresh(List from);
+    // The joint's pictures and the lists and labels of its side.
+    void showJoint(BoltJoint joint);
     void AA();
     void clearResults();
 

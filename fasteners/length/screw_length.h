@@ -6,23 +6,8 @@
 // without one). The rest is chooseLength (fasteners/fastener_length.h).
 #include "fasteners/length/fastener_length.h"
 #include "fasteners/length/screw_length_table.h"
+#include "fasteners/length/length_types.h"
 
 #include <QString>
-
-struct ScrewLengthInput {
-    int screw = kScrewDefault; // 0 to 7
-    QString thread; // DD
-    QString group; // Комбо3
-    QString washer; // Комбо2; read for a screw with a chosen washer only
-    QString thickness; // Текст2: A as typed
-};
-
-struct ScrewLengthOutcome {
-    LengthFailure failure = LengthFailure::None;
-    QString washer; // Метка3: W
-    QString depth; // Метка4
-    QString largestA; // Метка11
-    QString result; // Метка12: designation or notice
-};
 
 ScrewLengthOutcome computeScrewLength(const ScrewLengthInput& input);

@@ -1,6 +1,7 @@
 #include "fasteners/length/screw_length_window.h"
 #include "ui_screw_length_window.h"
 
+#include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
@@ -109,11 +110,7 @@ void raschet_wint::chooseScrew(int screw)
     AA();
 }
 
-void raschet_wint::ddd()
-{
-    refillCombo(m_ui->DD, screwLengthThreads(m_screw));
-    AA();
-}
+void raschet_wint::ddd() { refillCombo(m_ui->DD, screwLengthThreads(m_screw)); }
 
 void raschet_wint::washerClicked()
 {
@@ -147,6 +144,7 @@ void raschet_wint::AA()
     showWasher();
     const ScrewLengthOutcome out = computeScrewLength(
         { m_screw, m_ui->DD->currentText(), m_ui->Комбо3->currentText(), m_ui->Комбо2->currentText(), m_ui->Текст2->text() });
+    countComputation(this);
     m_ui->Метка3->setText(out.washer);
     m_ui->Метка4->setText(out.depth);
     m_ui->Метка11->setText(out.largestA);

@@ -8,36 +8,13 @@
 // between fields B and C of the size's record (fasteners/stud_table.h).
 #include "fasteners/length/fastener_length.h"
 #include "fasteners/studs/stud_table.h"
+#include "fasteners/length/length_types.h"
 
 #include <QString>
 #include <QStringList>
-
-struct StudLengthInput {
-    QString standard; // Комбо1
-    QString thread; // DD
-    QString upperNut; // Комбо3
-    QString upperWasher; // Комбо2
-    QString lowerWasher; // Комбо4: read through smooth holes only
-    QString lowerNut; // Комбо5: read through smooth holes only
-    QString thickness; // Текст2: A as typed
-};
-
-struct StudLengthOutcome {
-    LengthFailure failure = LengthFailure::None;
-    QString pitches; // Метка9: 3P
-    QString upperNut; // Метка5: m1
-    QString upperWasher; // Метка6: s1
-    QString lowerWasher; // Метка7: s2
-    QString lowerNut; // Метка8: m2
-    QString largestA; // Метка11
-    QString result; // Метка12: designation or notice
-};
 
 StudLengthOutcome computeStudLength(const StudLengthInput& input);
 
 // The nut standards both nut lists offer for a thread of the list; empty
 // for other text.
 QStringList studNuts(const QString& thread);
-
-// Characters the thickness box lets through (and Backspace).
-inline constexpr QStringView kStudThicknessKeys = u"0123456789.,";

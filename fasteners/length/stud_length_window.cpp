@@ -1,6 +1,7 @@
 #include "fasteners/length/stud_length_window.h"
 #include "ui_stud_length_window.h"
 
+#include "common/ui/compute_count_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/ui/list_refill_ui.h"
@@ -60,18 +61,10 @@ void raschet_shp::connectControls()
 {
     connect(m_ui->Изображение3, &ClickableLabel::clicked, this, [this] { jointClicked(false); });
     connect(m_ui->Изображение4, &ClickableLabel::clicked, this, [this] { jointClicked(true); });
-    connect(m_ui->DD, &QComboBox::activated, this, &raschet_shp::threadClicked);
-    connect(m_ui->Комбо1, &QComboBox::activated, this, &raschet_shp::standardClicked);
-    // A list text edited into no entry leaves nothing computed for it.
-    onListTextEdited(m_ui->DD, this, [this] { threadClicked(); }, [this] { AA(); });
-    onListTextEdited(m_ui->Комбо1, this, [this] { standardClicked(); }, [this] { AA(); });
-    for (QComboBox* washers : { m_ui->Комбо2, m_ui->Комбо4 }) {
-        connect(washers, &QComboBox::activated, this, [this, washers] { washerClicked(washers); });
-        onListTextEdited(washers, this, [this, washers] { washerClicked(washers); }, [this] { AA(); });
-    }
-    for (QComboBox* nuts : { m_ui->Комбо3, m_ui->Комбо5 }) {
-        connect(nuts, &QComboBox::activated, this, [this, nuts] { nutClicked(nuts); });
-        onListTextEdited(nuts, this, [this, nuts] { nutClicked(nuts); }, [this] { AA(); });
+    for (QComboBox* list : { m_ui->DD, m_ui->Комбо1, m_ui->Комбо2, m_ui->Комбо4, m_ui->Комбо3, m_ui->Комбо5 }) {
+        connect(list, &QComboBox::activated, this, [this, list] { refresh(list); });
+        // A list text edited into no entry leaves nothing computed for it.
+        onListTextEdited(list, this, [this, list] { refresh(list); }, [this] { AA(); });
     }
     connect(m_ui->Текст2, &QLineEdit::textChanged, this, &raschet_shp::AA);
 }
@@ -81,12 +74,12 @@ void raschet_shp::load()
     m_ui->Изображение3->setFrameShape(QFrame::Box);
     m_ui->Изображение4->setFrameShape(QFrame::NoFrame);
     fillSilently(m_ui->DD, [this] { m_ui->DD->setCurrentIndex(5); });
-    threadClicked();
+    refill(m_ui->DD);
     fillSilently(m_ui->Комбо1, [this] { m_ui->Комбо1->setCurrentIndex(0); });
-    standardClicked();
+    refill(m_ui->Комбо1);
     for (QComboBox* washers : { m_ui->Комбо2, m_ui->Комбо4 }) {
         fillSilently(washers, [washers] { washers->setCurrentIndex(0); });
-        washerClicked(washers);
+        refill(washers);
     }
     m_ui->Метка9->hide();
     fillSilently(m_ui->Текст2, [this] { m_ui->Текст2->clear(); });
@@ -104,37 +97,32 @@ void raschet_shp::jointClicked(bool through)
              m_ui->Комбо4, m_ui->Комбо5, m_ui->Метка7, m_ui->Метка8, m_ui->Метка9 })
         lower->setVisible(through);
     refillCombo(m_ui->Комбо1, studStandards(through ? StudJoint::Through : StudJoint::ScrewIn));
-    standardClicked();
+    refresh(m_ui->Комбо1);
     m_ui->Текст2->setFocus();
 }
 
-void raschet_shp::threadClicked()
+void raschet_shp::refill(QComboBox* changed)
 {
-    const QStringList nuts = studNuts(m_ui->DD->currentText());
-    for (QComboBox* list : { m_ui->Комбо3, m_ui->Комбо5 }) {
-        refillCombo(list, nuts);
-        nutClicked(list);
+    if (changed == m_ui->DD) {
+        const QStringList nuts = studNuts(m_ui->DD->currentText());
+        for (QComboBox* list : { m_ui->Комбо3, m_ui->Комбо5 }) {
+            refillCombo(list, nuts);
+            setKindTip(list, Метиз::nutKind(list->currentText()));
+        }
+        LLLL();
+    } else if (changed == m_ui->Комбо1) {
+        setKindTip(m_ui->Комбо1, studStandardKind(m_ui->Комбо1->currentText()));
+        LLLL();
+    } else if (changed == m_ui->Комбо2 || changed == m_ui->Комбо4) {
+        setKindTip(changed, Метиз::washerKind(changed->currentText()));
+    } else if (changed == m_ui->Комбо3 || changed == m_ui->Комбо5) {
+        setKindTip(changed, Метиз::nutKind(changed->currentText()));
     }
-    LLLL();
-    AA();
 }
 
-void raschet_shp::standardClicked()
+void raschet_shp::refresh(QComboBox* changed)
 {
-    setKindTip(m_ui->Комбо1, studStandardKind(m_ui->Комбо1->currentText()));
-    LLLL();
-    AA();
-}
-
-void raschet_shp::washerClicked(QComboBox* list)
-{
-    setKindTip(list, Метиз::washerKind(list->currentText()));
-    AA();
-}
-
-void raschet_shp::nutClicked(QComboBox* list)
-{
-    setKindTip(list, Метиз::nutKind(list->currentText()));
+    refill(changed);
     AA();
 }
 
@@ -154,6 +142,7 @@ void raschet_shp::AA()
     input.lowerNut = m_ui->Комбо5->currentText();
     input.thickness = m_ui->Текст2->text();
     const StudLengthOutcome out = computeStudLength(input);
+    countComputation(this);
     m_ui->Метка9->setText(out.pitches);
     m_ui->Метка5->setText(out.upperNut);
     m_ui->Метка6->setText(out.upperWasher);

@@ -30,10 +30,12 @@ private:
     void load();
 
     void jointClicked(bool through);
-    void threadClicked();
-    void standardClicked();
-    void washerClicked(QComboBox* list);
-    void nutClicked(QComboBox* list);
+    // What follows the changed list: the thread refills both nut lists and
+    // the record, the standard the record; a nut or washer list shows the
+    // kind of its entry. None: an entry nothing depends on.
+    void refill(QComboBox* changed);
+    // refill, then computes once.
+    void refresh(QComboBox* changed);
 
     std::unique_ptr<Ui::raschet_shp> m_ui;
 };

@@ -1,6 +1,7 @@
 #include "fasteners/nails/nails_window.h"
 #include "ui_nails_window.h"
 
+#include "common/ui/compute_count_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/ui/list_refill_ui.h"
@@ -120,6 +121,7 @@ void Gwozdi::AA()
     input.length = m_ui->Комбо4->currentText();
     input.quantity = m_ui->ТекстК->text();
     const NailsOutcome out = computeNails(input);
+    countComputation(this);
     for (int i = 0; i < kNailLabels; ++i) {
         QLabel* mark = marks()[std::size_t(i)];
         mark->setText(out.labels[std::size_t(i)]);

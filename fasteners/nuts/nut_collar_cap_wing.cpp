@@ -4,6 +4,8 @@
 #include "common/rounding.h"
 #include "common/keyed_rows.h"
 #include "fasteners/nuts/nut_correction.h"
+#include "fasteners/nuts/nut_groups.h"
+#include "fasteners/nuts/nut_outcome.h"
 #include "fasteners/nuts/nut_hex_table.h"
 
 #include <cmath>
@@ -158,7 +160,7 @@ int executionOf(const NutsInput& input) { return nutExecutions(input.group, -1).
 
 } // namespace
 
-void AA2(const NutsInput& input, NutsOutcome& out)
+void computeCollarNut(const NutsInput& input, NutsOutcome& out)
 {
     out.failure = NutsFailure::NoSize;
     const CollarRow* row = findKeyed(kCollarRows, &CollarRow::key, input.size);
@@ -179,7 +181,7 @@ void AA2(const NutsInput& input, NutsOutcome& out)
     writeNutMass(out, input, row->mass1000);
 }
 
-void AA3(const NutsInput& input, NutsOutcome& out)
+void computeCapNut(const NutsInput& input, NutsOutcome& out)
 {
     out.failure = NutsFailure::NoExecution;
     const int execution = executionOf(input);
@@ -225,10 +227,10 @@ void AA3(const NutsInput& input, NutsOutcome& out)
         out.places[6]->setX(kCapLabel6Left[execution]);
     out.designation = u"Гайка "_s + (dome ? QString() : input.execution) + thread + u" ГОСТ 11860-85"_s;
 
-    writeNutMass(out, input, (dome ? domeRow->mass1000 : flatRow->mass1000) - M1_M2(*d, P, *pitch) * l);
+    writeNutMass(out, input, (dome ? domeRow->mass1000 : flatRow->mass1000) - finePitchMassCorrection(*d, P, *pitch) * l);
 }
 
-void AA7(const NutsInput& input, NutsOutcome& out)
+void computeWingNut(const NutsInput& input, NutsOutcome& out)
 {
     out.failure = NutsFailure::NoExecution;
     const int execution = executionOf(input);
@@ -261,5 +263,5 @@ void AA7(const NutsInput& input, NutsOutcome& out)
         showNutLabels(out, { 2 });
     out.designation = (execution > 0 ? u"Гайка 2."_s : u"Гайка "_s) + thread + u" ГОСТ 3032-76"_s;
 
-    writeNutMass(out, input, row->mass1000 - M1_M2(*d, row->P, *pitch) * row->h);
+    writeNutMass(out, input, row->mass1000 - finePitchMassCorrection(*d, row->P, *pitch) * row->h);
 }

@@ -43,7 +43,7 @@ bool same(double a, double b) { return std::fabs(a - b) <= Метиз::kResidue;
 
 } // namespace
 
-double M1_M2(double d, double P, NutPitch pitch)
+double finePitchMassCorrection(double d, double P, NutPitch pitch)
 {
     if (pitch == NutPitch::Coarse)
         return 0;

@@ -4,13 +4,9 @@
 // and the correction is the steel taken away per millimetre of threaded
 // length. The group computations subtract it times their length from the
 // mass of 1000 before they scale it to the count and the material.
-
-enum class NutPitch {
-    Coarse, // "крупный", list index 0
-    Fine, // "мелкий", and a pitch list with nothing chosen
-};
+#include "fasteners/nuts/nut_types.h"
 
 // kg per 1000 nuts per mm of threaded length for the diameter d and the fine
 // pitch P (compared by value); 0 with the coarse pitch and for a pair
 // without an entry.
-double M1_M2(double d, double P, NutPitch pitch);
+double finePitchMassCorrection(double d, double P, NutPitch pitch);

@@ -416,7 +416,7 @@ int nutSketch(int group, int standard, int execution)
     }
 }
 
-NutLabelPlaces Mesto(int group)
+NutLabelPlaces nutLabelPlaces(int group)
 {
     NutLabelPlaces places;
     if (!inGroups(group))

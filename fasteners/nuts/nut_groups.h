@@ -4,7 +4,7 @@
 // material lists, which of the fourteen sketches is shown and where the ten
 // dimension labels stand over it. Standards, executions and pitches are
 // given by their list index, as the lists hold them.
-#include "fasteners/nuts/nut_correction.h"
+#include "fasteners/nuts/nut_types.h"
 
 #include <QPoint>
 #include <QString>
@@ -12,9 +12,6 @@
 #include <QStringView>
 #include <array>
 #include <optional>
-
-inline constexpr int kNutGroups = 8;
-inline constexpr int kNutLabels = 10; // Метка0(0..9)
 
 // The caption of a group under its picture ("13 ГОСТов", "8918-69", ...);
 // empty for a number outside 0..7.
@@ -48,8 +45,7 @@ int nutSketch(int group, int standard, int execution);
 
 // Places of the dimension labels over the group's sketch, left and top in
 // twips inside the sketch box; none where a label keeps its place.
-using NutLabelPlaces = std::array<std::optional<QPoint>, kNutLabels>;
-NutLabelPlaces Mesto(int group);
+NutLabelPlaces nutLabelPlaces(int group);
 
 // The pitch list ("крупный", "мелкий") and the material list ("сталь",
 // "латунь", "алюминий"), in list order.

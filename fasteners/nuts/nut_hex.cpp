@@ -3,6 +3,8 @@
 #include "common/number_text.h"
 #include "common/rounding.h"
 #include "fasteners/nuts/nut_correction.h"
+#include "fasteners/nuts/nut_groups.h"
+#include "fasteners/nuts/nut_outcome.h"
 #include "fasteners/nuts/nut_hex_table.h"
 
 #include <cmath>
@@ -27,7 +29,7 @@ void captionSize(NutsOutcome& out, double daMin, double daMax, const QString& th
 
 } // namespace
 
-void AA0(const NutsInput& input, NutsOutcome& out)
+void computeHexNut(const NutsInput& input, NutsOutcome& out)
 {
     out.failure = NutsFailure::NoStandard;
     const int index = hexNutStandardIndex(input.standard);
@@ -104,5 +106,5 @@ void AA0(const NutsInput& input, NutsOutcome& out)
     }
     designate(thread);
 
-    writeNutMass(out, input, f->mass1000 - M1_M2(size->d, f->Pf, *pitch) * f->m);
+    writeNutMass(out, input, f->mass1000 - finePitchMassCorrection(size->d, f->Pf, *pitch) * f->m);
 }

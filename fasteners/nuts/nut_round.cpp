@@ -4,6 +4,8 @@
 #include "common/rounding.h"
 #include "common/keyed_rows.h"
 #include "fasteners/nuts/nut_correction.h"
+#include "fasteners/nuts/nut_groups.h"
+#include "fasteners/nuts/nut_outcome.h"
 #include "fasteners/nuts/nut_hex_table.h"
 
 #include <cmath>
@@ -153,7 +155,7 @@ std::optional<double> bandValue(std::span<const Band> bands, const QStringList& 
 
 } // namespace
 
-void AA4(const NutsInput& input, NutsOutcome& out)
+void computeRoundNutWithFaceHoles(const NutsInput& input, NutsOutcome& out)
 {
     out.failure = NutsFailure::NoSize;
     const HolesRow* row = findKeyed(kHolesRows, &HolesRow::key, input.size);
@@ -173,7 +175,7 @@ void AA4(const NutsInput& input, NutsOutcome& out)
     writeNutMass(out, input, row->mass1000);
 }
 
-void AA5(const NutsInput& input, NutsOutcome& out)
+void computeSlottedRoundNut(const NutsInput& input, NutsOutcome& out)
 {
     out.failure = NutsFailure::NoExecution;
     const int execution = nutExecutions(5, -1).items.indexOf(input.execution);
@@ -211,7 +213,7 @@ void AA5(const NutsInput& input, NutsOutcome& out)
     writeNutMass(out, input, lower ? row->mass2 : row->mass1);
 }
 
-void AA6(const NutsInput& input, NutsOutcome& out)
+void computeRoundNutWithFaceSlot(const NutsInput& input, NutsOutcome& out)
 {
     out.failure = NutsFailure::NoSize;
     const FaceSlotRow* row = findKeyed(kFaceSlotRows, &FaceSlotRow::key, input.size);
@@ -235,5 +237,5 @@ void AA6(const NutsInput& input, NutsOutcome& out)
     showNutLabels(out, { 0, 1, 2, 3, 4, 5, 6 });
     out.designation = u"Гайка "_s + thread + u" ГОСТ 10657-80"_s;
 
-    writeNutMass(out, input, row->mass1000 - M1_M2(*d, row->P, *pitch) * row->H);
+    writeNutMass(out, input, row->mass1000 - finePitchMassCorrection(*d, row->P, *pitch) * row->H);
 }

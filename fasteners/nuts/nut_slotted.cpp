@@ -3,6 +3,8 @@
 #include "common/number_text.h"
 #include "common/keyed_rows.h"
 #include "fasteners/nuts/nut_correction.h"
+#include "fasteners/nuts/nut_groups.h"
+#include "fasteners/nuts/nut_outcome.h"
 #include "fasteners/nuts/nut_hex_table.h"
 
 #include <optional>
@@ -144,7 +146,7 @@ std::optional<SlottedFields> slottedFields(Slotted standard, bool castle, const 
 
 } // namespace
 
-void AA1(const NutsInput& input, NutsOutcome& out)
+void computeSlottedNut(const NutsInput& input, NutsOutcome& out)
 {
     out.failure = NutsFailure::NoStandard;
     const int index = nutStandards(1).indexOf(input.standard);
@@ -188,5 +190,5 @@ void AA1(const NutsInput& input, NutsOutcome& out)
     showNutLabels(out, { 0, 1, 2, 3, 4, 5, 6, 7, 8 });
     out.designation = u"Гайка "_s + (castle ? input.execution : QString()) + thread + u" ГОСТ "_s + input.standard;
 
-    writeNutMass(out, input, f->mass1000 - M1_M2(*d, f->P, *pitch) * f->m);
+    writeNutMass(out, input, f->mass1000 - finePitchMassCorrection(*d, f->P, *pitch) * f->m);
 }

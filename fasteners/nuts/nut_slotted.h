@@ -2,10 +2,10 @@
 // Slotted and castle nuts, group 1 of the nuts window: six standards, the
 // slotted nut (execution "1") and, in four of them, the castle nut
 // (execution "2").
-#include "fasteners/nuts/nut_compute.h"
+#include "fasteners/nuts/nut_types.h"
 
 // The group's procedure. Labels 0 to 8 show the bearing-face diameter (the
 // crown's with the castle nut), the countersink, the height, the thread, the
 // width across corners and across flats, the slot width, the height to the
 // slot bottom and the number of slots.
-void AA1(const NutsInput& input, NutsOutcome& out);
+void computeSlottedNut(const NutsInput& input, NutsOutcome& out);

@@ -1,6 +1,7 @@
 #include "fasteners/nuts/nuts_window.h"
 #include "ui_nuts_window.h"
 
+#include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
@@ -100,7 +101,7 @@ void Gayki::connectControls()
     onListTextEdited(m_ui->Комбо3, this, pitch, recompute);
     onListTextEdited(m_ui->Комбо4, this, diameter, recompute);
     connect(m_ui->Комбо5, &QComboBox::activated, this, recompute);
-    connect(m_ui->Комбо5, &QComboBox::editTextChanged, this, recompute);
+    connect(m_ui->Комбо5->lineEdit(), &QLineEdit::textEdited, this, recompute);
     connect(m_ui->Текст1, &QLineEdit::textChanged, this, recompute);
     sendToXOnDoubleClick(m_ui->Текст2, this);
     connect(m_ui->Комманда2, &QPushButton::clicked, this, &Gayki::print);
@@ -147,6 +148,7 @@ void Gayki::AA()
     input.count = m_ui->Текст1->text();
     input.material = m_ui->Комбо5->currentText();
     const NutsOutcome out = computeNuts(input);
+    countComputation(this);
     for (int i = 0; i < kNutLabels; ++i) {
         QLabel* mark = marks()[std::size_t(i)];
         if (const std::optional<QPoint>& place = out.places[std::size_t(i)])

@@ -1,6 +1,7 @@
 #include "fasteners/pins/cotter_pins.h"
 
 #include "common/fixed_row.h"
+#include "common/input_helpers.h"
 #include "common/number_text.h"
 #include "common/result_text.h"
 
@@ -9,7 +10,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr double kPi = 3.14159265358979;
-constexpr double kSteelDensity = 7.85;
 // Diameters above this one lengthen the wire by a share of the leg offset.
 constexpr double kPlainWireUpTo = 13;
 

@@ -1,6 +1,7 @@
 #include "fasteners/pins/cotter_pins_window.h"
 #include "ui_cotter_pins_window.h"
 
+#include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
@@ -129,6 +130,7 @@ void Shplinty::Raschet()
     input.thickness = m_ui->Комбо3->currentText();
     input.count = m_ui->Текст2->text();
     const CotterPinsOutcome out = computeCotterPins(input);
+    countComputation(this);
     m_ui->Метка1->setText(out.eyeLength);
     m_ui->Метка2->setText(out.length);
     for (QLabel* label : { m_ui->Метка3, m_ui->Метка4, m_ui->Метка5 })

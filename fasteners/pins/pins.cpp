@@ -1,6 +1,7 @@
 #include "fasteners/pins/pins.h"
 
 #include "common/fixed_row.h"
+#include "common/input_helpers.h"
 #include "common/number_text.h"
 #include "common/result_text.h"
 #include "common/rounding.h"
@@ -17,7 +18,6 @@ constexpr double kPi = 3.14159265358979;
 constexpr double kTwoHoles = 6.28318530717958;
 constexpr double kThreadHole = 4.71238898038469;
 constexpr double kTaperFactor = 0.99169;
-constexpr double kSteelDensity = 7.85;
 
 // Masses keep 6 decimals below 0,00001, then one fewer per band up to one
 // decimal below 100; whole kilograms from 100 up.

@@ -2,6 +2,7 @@
 #include "ui_pins_window.h"
 
 #include "common/ui/clickable_label_ui.h"
+#include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
@@ -59,9 +60,9 @@ void Shtifty::connectControls()
         group->addButton(options()[std::size_t(i)], i);
     // A standard's handler runs when its option becomes the chosen one, by
     // the user or by the window's own code.
-    connect(group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+    connect(group, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked)
-            standardChosen(id);
+            refresh(List::Standard);
     });
     ClickableLabel* const pictures[] = { m_ui->Изображение1_0, m_ui->Изображение1_1, m_ui->Изображение1_2,
         m_ui->Изображение1_3, m_ui->Изображение1_4, m_ui->Изображение1_5, m_ui->Метка1_0, m_ui->Метка1_1,
@@ -70,13 +71,14 @@ void Shtifty::connectControls()
         const int index = i % kPinStandards;
         connect(pictures[i], &ClickableLabel::clicked, this, [this, index] { standardPictureClicked(index); });
     }
-    const auto recompute = [this] { Raschet(); };
-    connect(m_ui->Комбо1, &QComboBox::activated, this, &Shtifty::executionClicked);
-    onListTextEdited(m_ui->Комбо1, this, [this] { executionClicked(); }, recompute);
+    const auto recompute = [this] { refresh(List::Entry); };
+    const auto execution = [this] { refresh(List::Execution); };
+    connect(m_ui->Комбо1, &QComboBox::activated, this, execution);
+    onListTextEdited(m_ui->Комбо1, this, execution, recompute);
     // The coating may be any text; the designation follows it as typed.
     connect(m_ui->Комбо2, &QComboBox::activated, this, recompute);
     connect(m_ui->Комбо2->lineEdit(), &QLineEdit::textEdited, this, recompute);
-    onEntryChosen(m_ui->Список1, this, [this] { diameterClicked(); });
+    onEntryChosen(m_ui->Список1, this, [this] { refresh(List::Lengths); });
     onEntryChosen(m_ui->Список2, this, recompute);
     connect(m_ui->Текст2, &QLineEdit::textChanged, this, recompute);
     sendToXOnDoubleClick(m_ui->Текст3, this);
@@ -86,9 +88,9 @@ void Shtifty::load()
 {
     m_ui->Рисунок3->start(true);
     fillSilently(m_ui->Текст2, [this] { m_ui->Текст2->setText(u"1000"_s); });
+    // The first standard's option becoming the chosen one fills the lists
+    // and computes.
     m_ui->Опция1_0->setChecked(true);
-    Diam();
-    Dlina();
     centerOnScreen(this);
 }
 
@@ -101,21 +103,39 @@ int Shtifty::standard() const
     return -1;
 }
 
-void Shtifty::standardChosen(int index)
+void Shtifty::refresh(List from)
 {
-    Kartinka();
-    Diam();
-    Dlina();
-    refillCombo(m_ui->Комбо2, pinStandard(index).coatings, -1);
-    fillSilently(m_ui->Комбо2, [this] { m_ui->Комбо2->setEditText(QString()); });
+    switch (from) {
+    case List::Standard:
+        Kartinka();
+        [[fallthrough]];
+    case List::Execution:
+        showExecution();
+        if (from == List::Execution)
+            break;
+        [[fallthrough]];
+    case List::Diameters:
+        Diam();
+        [[fallthrough]];
+    case List::Lengths:
+        Dlina();
+        break;
+    case List::Entry:
+        break;
+    }
     Raschet();
 }
 
 void Shtifty::standardPictureClicked(int index)
 {
-    options()[std::size_t(index)]->setChecked(true);
-    Diam();
-    Dlina();
+    // The option of another standard refreshes from the standard when it
+    // becomes the chosen one; the chosen standard's picture refills its
+    // diameters and lengths.
+    QRadioButton* option = options()[std::size_t(index)];
+    if (option->isChecked())
+        refresh(List::Diameters);
+    else
+        option->setChecked(true);
 }
 
 void Shtifty::Kartinka()
@@ -127,17 +147,16 @@ void Shtifty::Kartinka()
     m_ui->Метка3->setText(of.label);
     m_ui->Метка4->setText(of.executionCaption);
     refillCombo(m_ui->Комбо1, of.executions, 0);
-    executionClicked();
-    Klass();
+    refillCombo(m_ui->Комбо2, of.coatings, -1);
+    fillSilently(m_ui->Комбо2, [this] { m_ui->Комбо2->setEditText(QString()); });
 }
 
-void Shtifty::executionClicked()
+void Shtifty::showExecution()
 {
     Klass();
     const std::optional<int> drawing = pinDrawing(standard(), m_ui->Комбо1->currentText().toInt());
     if (drawing)
         showDrawing(*drawing);
-    Raschet();
 }
 
 void Shtifty::Klass()
@@ -156,23 +175,9 @@ void Shtifty::Klass()
         m_ui->Метка5->setText(*text);
 }
 
-void Shtifty::Diam()
-{
-    refillList(m_ui->Список1, pinDiameters(standard()));
-    diameterClicked();
-}
+void Shtifty::Diam() { refillList(m_ui->Список1, pinDiameters(standard())); }
 
-void Shtifty::diameterClicked()
-{
-    Dlina();
-    Raschet();
-}
-
-void Shtifty::Dlina()
-{
-    refillList(m_ui->Список2, pinLengths(standard(), currentItemText(m_ui->Список1)));
-    Raschet();
-}
+void Shtifty::Dlina() { refillList(m_ui->Список2, pinLengths(standard(), currentItemText(m_ui->Список1))); }
 
 void Shtifty::showDrawing(int drawing)
 {
@@ -192,6 +197,7 @@ void Shtifty::Raschet()
     input.coating = m_ui->Комбо2->currentText();
     input.count = m_ui->Текст2->text();
     const PinsOutcome out = computePins(input);
+    countComputation(this);
     const std::array<QLabel*, kPinLabels> labels = marks();
     for (int i = 0; i < kPinLabels; ++i)
         labels[std::size_t(i)]->setText(out.labels[std::size_t(i)]);

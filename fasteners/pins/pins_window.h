@@ -25,8 +25,16 @@ public:
     Shtifty();
     ~Shtifty() override;
 
-    // Drawing, title, standard label and executions of the chosen standard;
-    // execution 1 is chosen.
+    // The lists in the order they follow one another, and the entries
+    // nothing depends on (coating, count).
+    enum class List { Standard, Execution, Diameters, Lengths, Entry };
+    // Refills the lists from the one changed on, in that order, then
+    // computes once: a standard refills its executions and coatings, the
+    // execution its drawing and labels, then the diameters and lengths.
+    void refresh(List from);
+
+    // Drawing, title, standard label, executions and coatings of the chosen
+    // standard; execution 1 is chosen.
     void Kartinka();
     // Fills the diameters of the standard and chooses the first.
     void Diam();
@@ -42,10 +50,9 @@ private:
     void load();
 
     int standard() const;
-    void standardChosen(int standard);
     void standardPictureClicked(int standard);
-    void executionClicked();
-    void diameterClicked();
+    // The drawing of the chosen execution and its labels.
+    void showExecution();
     void showDrawing(int drawing);
 
     std::array<QLabel*, kPinLabels> marks() const; // М1 to М8

@@ -219,13 +219,13 @@ QString rowAt(RingKind kind, int index)
 
 } // namespace
 
-QString Param(int index) { return rowAt(RingKind::Shafts, index); }
+QString shaftRingRow(int index) { return rowAt(RingKind::Shafts, index); }
 
-QString Param1(int index) { return rowAt(RingKind::Holes, index); }
+QString holeRingRow(int index) { return rowAt(RingKind::Holes, index); }
 
 std::optional<RingSize> ringSize(RingKind kind, int index)
 {
-    const QString row = kind == RingKind::Holes ? Param1(index) : Param(index);
+    const QString row = kind == RingKind::Holes ? holeRingRow(index) : shaftRingRow(index);
     if (row.isEmpty())
         return std::nullopt;
     // The holes' groove diameter is one column wider; the fields after it

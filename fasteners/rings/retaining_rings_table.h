@@ -24,10 +24,10 @@ std::span<const RingTableRow> ringTable(RingKind kind);
 // The nominal diameters of the kind as the list shows them, in table order.
 QStringList ringDiameters(RingKind kind);
 
-// The row of the diameter at the given position of the shafts' (Param) and
-// the holes' (Param1) list; empty for a position outside the table.
-QString Param(int index);
-QString Param1(int index);
+// The row of the diameter at the given position of the shafts' and
+// the holes' list; empty for a position outside the table.
+QString shaftRingRow(int index);
+QString holeRingRow(int index);
 
 // A row cut into its fields, in mm.
 struct RingSize {

@@ -1,6 +1,7 @@
 #include "fasteners/rings/retaining_rings_window.h"
 #include "ui_retaining_rings_window.h"
 
+#include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
@@ -184,6 +185,7 @@ void Kolzo1::AA()
     input.steel = m_ui->Комбо3->currentText();
     input.count = m_ui->Текст1->text();
     const RingsOutcome out = computeRings(input);
+    countComputation(this);
 
     const std::array<QLabel*, kRingLabels> labels = valueLabels();
     for (std::size_t i = 0; i < labels.size(); ++i) {

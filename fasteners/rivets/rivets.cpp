@@ -1,14 +1,14 @@
 #include "fasteners/rivets/rivets.h"
 
 #include "common/fixed_row.h"
+#include "common/input_helpers.h"
 #include "common/number_text.h"
+#include "common/result_text.h"
 #include "common/rounding.h"
 
 #include <cmath>
 
 namespace {
-
-constexpr double kSteelDensity = 7.85;
 
 constexpr RoundingBand kMassBands[] = { { 0.001, 5 }, { 0.01, 4 }, { 1, 3 }, { 10, 2 }, { 100, 1 } };
 constexpr int kFinestDecimals = 5;
@@ -78,7 +78,7 @@ std::optional<QString> rivetMassText(double kg)
     if (!isUsableNumber(kg) || kg < 0)
         return std::nullopt;
     const double rounded = roundByBands(kg, { kMassBands, 0 });
-    if (rounded >= 1e15)
+    if (rounded >= kLargestShown)
         return std::nullopt;
     return formatPlain(rounded, kFinestDecimals);
 }

@@ -3,7 +3,6 @@
 // fasteners/rivets_semi_tubular_table.h.
 #include "fasteners/rivets/rivets_semi_tubular_table.h"
 
-#include "fasteners/rivets/rivets_semi_tubular.h"
 
 namespace {
 

@@ -21,3 +21,6 @@ std::span<const SemiTubularRivetRow> semiTubularRivetRows(int head);
 
 // The length series, mm; 19 belongs to head type 12641 only.
 std::span<const double> semiTubularRivetLengthSeries();
+
+// The material groups, in list order.
+std::span<const RivetGroup> semiTubularRivetGroups();

@@ -3,7 +3,6 @@
 // head), accuracy classes В and С; columns in fasteners/rivets_solid_table.h.
 #include "fasteners/rivets/rivets_solid_table.h"
 
-#include "fasteners/rivets/rivets_solid.h"
 
 namespace {
 

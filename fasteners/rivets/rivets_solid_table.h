@@ -23,3 +23,6 @@ std::span<const SolidRivetRow> solidRivetRows(int head);
 
 // The length series, mm.
 std::span<const double> solidRivetLengthSeries();
+
+// The material groups, in list order.
+std::span<const RivetGroup> solidRivetGroups();

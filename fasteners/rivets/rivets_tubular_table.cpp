@@ -3,7 +3,6 @@
 #include "fasteners/rivets/rivets_tubular_table.h"
 
 #include "fasteners/rivets/rivets.h"
-#include "fasteners/rivets/rivets_tubular.h"
 
 #include <limits>
 

@@ -5,6 +5,8 @@
 // Head-size row: 12638 and 12640 head diameter D 1-3, head height H from 4
 // (shown as written); 12639 the whole row is D (its head is as high as the
 // wall is thick). 12640 has a second row for execution 2.
+#include "fasteners/rivets/rivets.h"
+
 #include <span>
 
 struct TubularRivetRow {
@@ -28,3 +30,6 @@ struct TubularWallRow {
     const char16_t* walls[4]; // "Сталь", "Латунь", "Медь", "Алюм"; blank-separated
 };
 std::span<const TubularWallRow> tubularRivetWallRows(int head);
+
+// The material groups, in list order.
+std::span<const RivetGroup> tubularRivetGroups();

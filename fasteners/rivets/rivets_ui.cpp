@@ -21,61 +21,92 @@ constexpr QSize kThumbnailSize(34, 18);
 
 }
 
-void connectRivetWindow(const RivetWindowControls& controls, QWidget* window, const RivetWindowSteps& steps)
+void RivetWindow::refresh(RivetChange from)
 {
+    switch (from) {
+    case RivetChange::Head:
+        Kartinka();
+        Diametr();
+        diameterLists();
+        break;
+    case RivetChange::Diameter:
+        diameterLists();
+        break;
+    case RivetChange::GroupCode:
+        groupLists();
+        break;
+    case RivetChange::GroupCleared:
+        Gruppa();
+        break;
+    case RivetChange::Execution:
+        executionLists();
+        break;
+    case RivetChange::Entry:
+        break;
+    }
+    Raschet();
+}
+
+void RivetWindow::connectRivetWindow(const RivetWindowControls& controls)
+{
+    m_controls = controls;
     for (const RivetHeadControls& head : controls.heads) {
         head.picture->setPixmap(picture(head.pictureResource, kThumbnailSize));
         head.picture->setAlignment(Qt::AlignCenter);
         QRadioButton* option = head.option;
         const auto select = [option] { option->setChecked(true); };
-        QObject::connect(head.picture, &ClickableLabel::clicked, window, select);
-        QObject::connect(head.number, &ClickableLabel::clicked, window, select);
-        onChosen(option, window, steps.headChosen);
+        connect(head.picture, &ClickableLabel::clicked, this, select);
+        connect(head.number, &ClickableLabel::clicked, this, select);
+        onChosen(option, this, [this] { refresh(RivetChange::Head); });
     }
-    onEntryChosen(controls.diameters, window, steps.diameterChosen);
-    onEntryChosen(controls.lengths, window, steps.recompute);
+    const auto entry = [this] { refresh(RivetChange::Entry); };
+    onEntryChosen(controls.diameters, this, [this] { refresh(RivetChange::Diameter); });
+    onEntryChosen(controls.lengths, this, entry);
+    if (controls.executions)
+        onEntryChosen(controls.executions, this, [this] { refresh(RivetChange::Execution); });
+    if (controls.walls)
+        onEntryChosen(controls.walls, this, entry);
 
     QComboBox* group = controls.group;
     group->setCompleter(nullptr);
     installKeyFilter(group, QString());
     installKeyFilter(group->lineEdit(), QString());
-    QObject::connect(group, &QComboBox::activated, window, steps.groupChosen);
-    onListTextEdited(group, window, steps.groupChosen, steps.groupLeft);
+    const auto groupCode = [this] { refresh(RivetChange::GroupCode); };
+    connect(group, &QComboBox::activated, this, groupCode);
+    onListTextEdited(group, this, groupCode, [this] { refresh(RivetChange::GroupCleared); });
 
     installKeyFilter(controls.count, u"1234567890"_s);
-    QObject::connect(controls.count, &QLineEdit::textChanged, window, steps.recompute);
+    connect(controls.count, &QLineEdit::textChanged, this, entry);
     installKeyFilter(controls.mass, QString());
     installKeyFilter(controls.designation, QString());
-    sendToXOnDoubleClick(controls.mass, window);
+    sendToXOnDoubleClick(controls.mass, this);
 }
 
-void startRivetWindow(const RivetWindowControls& controls)
+void RivetWindow::startRivetWindow()
 {
-    controls.pin->start(true);
-    fillSilently(controls.count, [&] { controls.count->setText(u"1000"_s); });
+    m_controls.pin->start(true);
+    fillSilently(m_controls.count, [this] { m_controls.count->setText(u"1000"_s); });
 }
 
-std::vector<QPixmap> rivetDrawings(const QLabel* box, std::span<const QString> resources)
+void RivetWindow::loadDrawings(const QLabel* box, std::span<const QString> resources)
 {
-    std::vector<QPixmap> drawings;
+    m_drawings.clear();
     for (const QString& resource : resources)
-        drawings.push_back(picture(resource, box->contentsRect().size()));
-    return drawings;
+        m_drawings.push_back(picture(resource, box->contentsRect().size()));
 }
 
-int chosenRivetHead(const QList<RivetHeadControls>& heads)
+int RivetWindow::head() const
 {
-    for (qsizetype i = 0; i < heads.size(); ++i) {
-        if (heads[i].option->isChecked())
+    for (qsizetype i = 0; i < m_controls.heads.size(); ++i) {
+        if (m_controls.heads[i].option->isChecked())
             return int(i);
     }
     return 0;
 }
 
-const RivetGroup* showRivetGroup(std::span<const RivetGroup> groups, const QString& code, QLabel* grade,
-                                 QLabel* kind)
+const RivetGroup* RivetWindow::showRivetGroup(std::span<const RivetGroup> groups, QLabel* grade, QLabel* kind)
 {
-    const RivetGroup* found = findRivetGroup(groups, code);
+    const RivetGroup* found = findRivetGroup(groups, m_controls.group->currentText());
     grade->setText(found ? QString::fromUtf16(found->grade) : QString());
     kind->setText(found ? QString::fromUtf16(found->kind) : QString());
     return found;

@@ -1,13 +1,16 @@
 #pragma once
-// What the three rivet windows share on screen: the head type chosen by its
-// option, its small picture or its standard number; the material group box
-// with its grade and kind; the count, mass and designation boxes.
+// The one binding of the three rivet windows: the head type chosen by its
+// option, its small picture or its standard number; the diameter and length
+// lists; the material group box with its grade and kind; the count, mass and
+// designation boxes. A change refills the lists that follow it, in one fixed
+// order, and then computes once (refresh). Each window gives its form's
+// controls, its drawings and what its lists hold.
 #include "fasteners/rivets/rivets.h"
 
 #include <QList>
 #include <QPixmap>
 #include <QString>
-#include <functional>
+#include <QWidget>
 #include <span>
 #include <vector>
 
@@ -17,7 +20,6 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QRadioButton;
-class QWidget;
 class TopmostPin;
 
 // One head type's controls: its option, small picture and number label.
@@ -28,7 +30,7 @@ struct RivetHeadControls {
     QString pictureResource;
 };
 
-// The controls every rivet window has.
+// The controls of a rivet window.
 struct RivetWindowControls {
     QList<RivetHeadControls> heads;
     QListWidget* diameters; // Комбо1
@@ -38,34 +40,59 @@ struct RivetWindowControls {
     QLineEdit* mass; // Текст12
     QLineEdit* designation; // Текст1
     TopmostPin* pin; // Рисунок3
+    QListWidget* executions = nullptr; // Комбо4, where the window has it
+    QListWidget* walls = nullptr; // Комбо5, where the window has it
 };
 
-// What the window does when the user chooses.
-struct RivetWindowSteps {
-    std::function<void()> headChosen;
-    std::function<void()> diameterChosen;
-    std::function<void()> groupChosen;
-    std::function<void()> groupLeft; // the group's text edited to no code
-    std::function<void()> recompute; // the computation, also after a length or a count
+// What the user changed, in the order the lists follow one another: the
+// head type, the diameter, the group (a code picked or typed, or a text
+// edited to no code), the execution, and the entries nothing depends on
+// (length, wall, count).
+enum class RivetChange { Head, Diameter, GroupCode, GroupCleared, Execution, Entry };
+
+class RivetWindow : public QWidget {
+public:
+    // The drawing of the head type and what it shows.
+    virtual void Kartinka() = 0;
+    // The diameter list of the head type, from its first item.
+    virtual void Diametr() = 0;
+    // The length list of the diameter, from the shortest.
+    virtual void Massa() = 0;
+    // The grade and kind of the group's code; a text that is no code
+    // empties both.
+    virtual void Gruppa() = 0;
+
+    // Refills the lists that follow the change and computes once: a head
+    // type refills its drawing, its diameters and what follows the
+    // diameter; a diameter, group or execution what follows it.
+    void refresh(RivetChange from);
+
+protected:
+    // Wires the controls. A click on a head type's picture or number
+    // selects its option; an option that becomes selected refreshes from
+    // the head type. Choosing the head type already selected changes
+    // nothing, so the diameter and the length stay. The group box takes only
+    // Backspace and completes nothing, the count takes digits, the mass and
+    // the designation only Backspace; a double click on the mass sends it to
+    // register X.
+    void connectRivetWindow(const RivetWindowControls& controls);
+    // The first steps of loading: the pin on, the count 1000 (raising nothing).
+    void startRivetWindow();
+    // The index of the selected head type's option.
+    int head() const;
+    // The drawings of a picture box, drawn at its inside size.
+    void loadDrawings(const QLabel* box, std::span<const QString> resources);
+    // Gruppa: the grade and kind labels of the code; the group found, if any.
+    const RivetGroup* showRivetGroup(std::span<const RivetGroup> groups, QLabel* grade, QLabel* kind);
+
+    // What follows a diameter (the lengths), a group (its grade and kind) and
+    // an execution (nothing) in a window that does not say otherwise.
+    virtual void diameterLists() { Massa(); }
+    virtual void groupLists() { Gruppa(); }
+    virtual void executionLists() { }
+    // The computation: labels, designation and mass from the outcome.
+    virtual void Raschet() = 0;
+
+    RivetWindowControls m_controls;
+    std::vector<QPixmap> m_drawings;
 };
-
-// Wires the shared controls. A click on a head type's picture or number
-// selects its option; an option that becomes selected runs headChosen.
-// Choosing the head type already selected changes nothing, so the diameter
-// and the length stay. A group picked from the list, or a text edited to a
-// code, runs groupChosen; a text edited to none (Backspace) runs groupLeft,
-// which leaves no grade, kind, designation or mass. The group box takes only Backspace and completes
-// nothing, the count takes digits, the mass and the designation only
-// Backspace; a double click on the mass sends it to register X.
-void connectRivetWindow(const RivetWindowControls& controls, QWidget* window, const RivetWindowSteps& steps);
-// The first steps of loading: the pin on, the count 1000 (raising nothing).
-void startRivetWindow(const RivetWindowControls& controls);
-// The index of the selected head type's option.
-int chosenRivetHead(const QList<RivetHeadControls>& heads);
-// The drawings of a picture box, drawn at its inside size.
-std::vector<QPixmap> rivetDrawings(const QLabel* box, std::span<const QString> resources);
-
-// Gruppa: the grade and kind labels of the code; a text that is no code
-// empties both. The group found, if any.
-const RivetGroup* showRivetGroup(std::span<const RivetGroup> groups, const QString& code, QLabel* grade,
-                                 QLabel* kind);

@@ -1,6 +1,7 @@
 #include "fasteners/rivets/semi_tubular_rivets_window.h"
 #include "ui_semi_tubular_rivets_window.h"
 
+#include "common/ui/compute_count_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/ui/list_refill_ui.h"
@@ -27,7 +28,7 @@ Zaklep_polu::Zaklep_polu()
 {
     setUpForm(*m_ui, this, u":/fasteners/rivet_icon.svg"_s);
     m_ui->Рисунок3->attach(m_ui->Проверка1);
-    m_controls = {
+    connectRivetWindow({
         {
             { m_ui->О12641, m_ui->И12641_0, m_ui->М1,
                 u":/fasteners/semi_tubular_rivet12641_small.svg"_s },
@@ -37,58 +38,24 @@ Zaklep_polu::Zaklep_polu()
                 u":/fasteners/semi_tubular_rivet12643_small.svg"_s },
         },
         m_ui->Комбо1, m_ui->Комбо2, m_ui->Комбо3, m_ui->K, m_ui->Текст12, m_ui->Текст1, m_ui->Рисунок3,
-    };
-    m_drawings = rivetDrawings(m_ui->Рисунок1, kDrawings);
+        m_ui->Комбо4,
+    });
+    loadDrawings(m_ui->Рисунок1, kDrawings);
     fillSilently(m_ui->Комбо3, [this] { m_ui->Комбо3->addItems(rivetGroupCodes(semiTubularRivetGroups())); });
     installKeyFilter(m_ui->Комбо4, QString());
-    connectControls();
     load();
 }
 
 Zaklep_polu::~Zaklep_polu() = default;
 
-void Zaklep_polu::connectControls()
-{
-    RivetWindowSteps steps;
-    steps.headChosen = [this] { headChosen(); };
-    steps.diameterChosen = [this] {
-        Massa();
-        Raschet();
-    };
-    steps.groupChosen = [this] {
-        Gruppa();
-        Raschet();
-    };
-    steps.groupLeft = [this] {
-        Gruppa();
-        Raschet();
-    };
-    steps.recompute = [this] { Raschet(); };
-    connectRivetWindow(m_controls, this, steps);
-    onEntryChosen(m_ui->Комбо4, this, [this] {
-        showExecution();
-        Raschet();
-    });
-}
-
 void Zaklep_polu::load()
 {
-    startRivetWindow(m_controls);
+    startRivetWindow();
     fillSilently(m_ui->Комбо3, [this] { m_ui->Комбо3->setCurrentIndex(0); });
-    m_ui->О12641->setChecked(true);
     Gruppa();
-    Raschet();
+    // Choosing the first head type fills the lists and computes.
+    m_ui->О12641->setChecked(true);
     centerOnScreen(this);
-}
-
-int Zaklep_polu::head() const { return chosenRivetHead(m_controls.heads); }
-
-void Zaklep_polu::headChosen()
-{
-    Kartinka();
-    Diametr();
-    Massa();
-    Raschet();
 }
 
 void Zaklep_polu::Kartinka()
@@ -117,7 +84,7 @@ void Zaklep_polu::showExecution()
 
 void Zaklep_polu::Gruppa()
 {
-    showRivetGroup(semiTubularRivetGroups(), m_ui->Комбо3->currentText(), m_ui->Метка10, m_ui->Метка11);
+    showRivetGroup(semiTubularRivetGroups(), m_ui->Метка10, m_ui->Метка11);
 }
 
 void Zaklep_polu::Raschet()
@@ -130,6 +97,7 @@ void Zaklep_polu::Raschet()
     input.group = m_ui->Комбо3->currentText();
     input.count = m_ui->K->text();
     const SemiTubularRivetsOutcome out = computeSemiTubularRivets(input);
+    countComputation(this);
     if (out.headRow) {
         m_ui->Метка1->setText(out.height);
         m_ui->Метка2->setText(out.holeDiameter);

@@ -4,10 +4,9 @@
 // the head and hole sizes on the drawing, the designation and the mass,
 // recomputed at every choice. The controls are the form
 // semi_tubular_rivets_window.ui; lists and results follow
-// fasteners/rivets_semi_tubular.h.
+// fasteners/rivets/rivets_semi_tubular.h, the binding
+// fasteners/rivets/rivets_ui.h.
 #include "fasteners/rivets/rivets_ui.h"
-
-#include <QWidget>
 
 #include <memory>
 
@@ -15,31 +14,27 @@ namespace Ui {
 class Zaklep_polu;
 }
 
-class Zaklep_polu : public QWidget {
+class Zaklep_polu : public RivetWindow {
 public:
     Zaklep_polu();
     ~Zaklep_polu() override;
 
     // The drawing of the head type; the angle label with the countersunk
     // head only.
-    void Kartinka();
+    void Kartinka() override;
     // The diameter list of the head type, from its first item.
-    void Diametr();
+    void Diametr() override;
     // The executions and lengths of the diameter, from "1" and the shortest.
-    void Massa();
+    void Massa() override;
     // The grade and kind of the group.
-    void Gruppa();
+    void Gruppa() override;
 
 private:
-    void connectControls();
     void load();
-    void headChosen();
     // The drawing and the angle of the execution.
     void showExecution();
-    void Raschet();
-    int head() const;
+    void executionLists() override { showExecution(); }
+    void Raschet() override;
 
     std::unique_ptr<Ui::Zaklep_polu> m_ui;
-    RivetWindowControls m_controls;
-    std::vector<QPixmap> m_drawings; // by SemiTubularDrawing
 };

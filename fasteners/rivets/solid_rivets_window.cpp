@@ -1,6 +1,7 @@
 #include "fasteners/rivets/solid_rivets_window.h"
 #include "ui_solid_rivets_window.h"
 
+#include "common/ui/compute_count_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/ui/list_refill_ui.h"
@@ -25,7 +26,7 @@ zaklep::zaklep()
 {
     setUpForm(*m_ui, this, u":/fasteners/rivet_icon.svg"_s);
     m_ui->Рисунок3->attach(m_ui->Проверка1);
-    m_controls = {
+    connectRivetWindow({
         {
             { m_ui->О10299, m_ui->И10299_0, m_ui->М1, u":/fasteners/solid_rivet10299_small.svg"_s },
             { m_ui->О10300, m_ui->И10300_0, m_ui->М2, u":/fasteners/solid_rivet10300_small.svg"_s },
@@ -34,53 +35,22 @@ zaklep::zaklep()
             { m_ui->О10303, m_ui->И10303_0, m_ui->М5, u":/fasteners/solid_rivet10303_small.svg"_s },
         },
         m_ui->Комбо1, m_ui->Комбо2, m_ui->Комбо3, m_ui->K, m_ui->Текст12, m_ui->Текст1, m_ui->Рисунок3,
-    };
-    m_drawings = rivetDrawings(m_ui->Рисунок1, kDrawings);
+    });
+    loadDrawings(m_ui->Рисунок1, kDrawings);
     fillSilently(m_ui->Комбо3, [this] { m_ui->Комбо3->addItems(rivetGroupCodes(solidRivetGroups())); });
-    connectControls();
     load();
 }
 
 zaklep::~zaklep() = default;
 
-void zaklep::connectControls()
-{
-    RivetWindowSteps steps;
-    steps.headChosen = [this] { headChosen(); };
-    steps.diameterChosen = [this] {
-        Massa();
-        Raschet();
-    };
-    steps.groupChosen = [this] {
-        Gruppa();
-        Raschet();
-    };
-    steps.groupLeft = [this] {
-        Gruppa();
-        Raschet();
-    };
-    steps.recompute = [this] { Raschet(); };
-    connectRivetWindow(m_controls, this, steps);
-}
-
 void zaklep::load()
 {
-    startRivetWindow(m_controls);
+    startRivetWindow();
     fillSilently(m_ui->Комбо3, [this] { m_ui->Комбо3->setCurrentIndex(0); });
-    m_ui->О10299->setChecked(true);
     Gruppa();
-    Raschet();
+    // Choosing the first head type fills the lists and computes.
+    m_ui->О10299->setChecked(true);
     centerOnScreen(this);
-}
-
-int zaklep::head() const { return chosenRivetHead(m_controls.heads); }
-
-void zaklep::headChosen()
-{
-    Kartinka();
-    Diametr();
-    Massa();
-    Raschet();
 }
 
 std::array<QLabel*, kSolidRivetLabels> zaklep::drawingLabels() const
@@ -102,7 +72,7 @@ void zaklep::Diametr() { refillList(m_ui->Комбо1, solidRivetDiameters(head(
 
 void zaklep::Massa() { refillList(m_ui->Комбо2, solidRivetLengths(head(), currentItemText(m_ui->Комбо1))); }
 
-void zaklep::Gruppa() { showRivetGroup(solidRivetGroups(), m_ui->Комбо3->currentText(), m_ui->Метка10, m_ui->Метка11); }
+void zaklep::Gruppa() { showRivetGroup(solidRivetGroups(), m_ui->Метка10, m_ui->Метка11); }
 
 void zaklep::Raschet()
 {
@@ -113,6 +83,7 @@ void zaklep::Raschet()
     input.group = m_ui->Комбо3->currentText();
     input.count = m_ui->K->text();
     const SolidRivetsOutcome out = computeSolidRivets(input);
+    countComputation(this);
     const auto labels = drawingLabels();
     for (std::size_t i = 0; i < labels.size(); ++i) {
         if (out.written[i])

@@ -3,11 +3,9 @@
 // from their lists, a material group and a count; the head's sizes on its
 // drawing, the designation and the mass, recomputed at every choice. The
 // controls are the form solid_rivets_window.ui; lists and results follow
-// fasteners/rivets_solid.h.
+// fasteners/rivets/rivets_solid.h, the binding fasteners/rivets/rivets_ui.h.
 #include "fasteners/rivets/rivets_solid.h"
 #include "fasteners/rivets/rivets_ui.h"
-
-#include <QWidget>
 
 #include <array>
 #include <memory>
@@ -18,29 +16,24 @@ namespace Ui {
 class zaklep;
 }
 
-class zaklep : public QWidget {
+class zaklep : public RivetWindow {
 public:
     zaklep();
     ~zaklep() override;
 
     // The drawing of the head type and the labels it shows.
-    void Kartinka();
+    void Kartinka() override;
     // The diameter list of the head type, from its first item.
-    void Diametr();
+    void Diametr() override;
     // The length list of the diameter, from the shortest length.
-    void Massa();
+    void Massa() override;
     // The grade and kind of the group.
-    void Gruppa();
+    void Gruppa() override;
 
 private:
-    void connectControls();
     void load();
-    void headChosen();
-    void Raschet();
-    int head() const;
+    void Raschet() override;
     std::array<QLabel*, kSolidRivetLabels> drawingLabels() const; // Метка1 to Метка6
 
     std::unique_ptr<Ui::zaklep> m_ui;
-    RivetWindowControls m_controls;
-    std::vector<QPixmap> m_drawings; // by head type
 };

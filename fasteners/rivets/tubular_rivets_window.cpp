@@ -1,6 +1,7 @@
 #include "fasteners/rivets/tubular_rivets_window.h"
 #include "ui_tubular_rivets_window.h"
 
+#include "common/ui/compute_count_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/ui/list_refill_ui.h"
@@ -29,55 +30,31 @@ Zaklep_pust::Zaklep_pust()
 {
     setUpForm(*m_ui, this, u":/fasteners/rivet_icon.svg"_s);
     m_ui->Рисунок3->attach(m_ui->Проверка1);
-    m_controls = {
+    connectRivetWindow({
         {
             { m_ui->О12638, m_ui->И12638_0, m_ui->М1, u":/fasteners/tubular_rivet12638_small.svg"_s },
             { m_ui->О12639, m_ui->И12639_0, m_ui->М2, u":/fasteners/tubular_rivet12639_small.svg"_s },
             { m_ui->О12640, m_ui->И12640_0, m_ui->М3, u":/fasteners/tubular_rivet12640_small.svg"_s },
         },
         m_ui->Комбо1, m_ui->Комбо2, m_ui->Комбо3, m_ui->K, m_ui->Текст12, m_ui->Текст1, m_ui->Рисунок3,
-    };
-    m_drawings = rivetDrawings(m_ui->Рисунок1, kDrawings);
+        m_ui->Комбо4, m_ui->Комбо5,
+    });
+    loadDrawings(m_ui->Рисунок1, kDrawings);
     refillCombo(m_ui->Комбо3, rivetGroupCodes(tubularRivetGroups()), -1);
-    connectControls();
     load();
 }
 
 Zaklep_pust::~Zaklep_pust() = default;
 
-void Zaklep_pust::connectControls()
-{
-    RivetWindowSteps steps;
-    steps.headChosen = [this] { headChosen(); };
-    steps.diameterChosen = [this] { diameterChosen(); };
-    steps.groupChosen = [this] { groupChosen(); };
-    steps.groupLeft = [this] {
-        Gruppa();
-        Raschet();
-    };
-    steps.recompute = [this] { Raschet(); };
-    connectRivetWindow(m_controls, this, steps);
-    onEntryChosen(m_ui->Комбо4, this, [this] { executionChosen(); });
-    onEntryChosen(m_ui->Комбо5, this, [this] { Raschet(); });
-}
-
 void Zaklep_pust::load()
 {
-    startRivetWindow(m_controls);
+    startRivetWindow();
+    // Choosing the first head type fills the lists and computes.
     m_ui->О12638->setChecked(true);
     centerOnScreen(this);
 }
 
-int Zaklep_pust::head() const { return chosenRivetHead(m_controls.heads); }
-
-void Zaklep_pust::headChosen()
-{
-    Kartinka();
-    Diametr();
-    diameterChosen();
-}
-
-void Zaklep_pust::diameterChosen()
+void Zaklep_pust::diameterLists()
 {
     const QString diameter = currentItemText(m_ui->Комбо1);
     refillCombo(m_ui->Комбо3, tubularRivetGroupCodes(head(), diameter), 0);
@@ -88,21 +65,18 @@ void Zaklep_pust::diameterChosen()
     }
     Massa();
     Stenka();
-    Raschet();
 }
 
-void Zaklep_pust::groupChosen()
+void Zaklep_pust::groupLists()
 {
     Gruppa();
     Stenka();
-    Raschet();
 }
 
-void Zaklep_pust::executionChosen()
+void Zaklep_pust::executionLists()
 {
     showExecution();
     Massa();
-    Raschet();
 }
 
 void Zaklep_pust::Kartinka()
@@ -132,8 +106,7 @@ void Zaklep_pust::Stenka()
 
 void Zaklep_pust::Gruppa()
 {
-    if (const RivetGroup* group = showRivetGroup(
-            tubularRivetGroups(), m_ui->Комбо3->currentText(), m_ui->Метка10, m_ui->Метка11))
+    if (const RivetGroup* group = showRivetGroup(tubularRivetGroups(), m_ui->Метка10, m_ui->Метка11))
         m_material = QString::fromUtf16(group->material);
 }
 
@@ -148,6 +121,7 @@ void Zaklep_pust::Raschet()
     input.group = m_ui->Комбо3->currentText();
     input.count = m_ui->K->text();
     const TubularRivetsOutcome out = computeTubularRivets(input);
+    countComputation(this);
     if (out.headRow) {
         m_ui->Метка1->setText(out.height);
         m_ui->Метка3->setText(out.headDiameter);

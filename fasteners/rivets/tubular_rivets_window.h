@@ -7,45 +7,42 @@
 // fasteners/rivets_tubular.h.
 #include "fasteners/rivets/rivets_ui.h"
 
-#include <QWidget>
-
 #include <memory>
 
 namespace Ui {
 class Zaklep_pust;
 }
 
-class Zaklep_pust : public QWidget {
+class Zaklep_pust : public RivetWindow {
 public:
     Zaklep_pust();
     ~Zaklep_pust() override;
 
     // The drawing of execution 1 of the head type, its angle label and its
     // executions from the first.
-    void Kartinka();
+    void Kartinka() override;
     // The diameter list of the head type, from its first item.
-    void Diametr();
+    void Diametr() override;
     // The length list of the diameter, from the shortest.
-    void Massa();
+    void Massa() override;
     // The walls of the diameter and the material, from the first.
     void Stenka();
     // The grade, kind and material of the group.
-    void Gruppa();
+    void Gruppa() override;
 
 private:
-    void connectControls();
     void load();
-    void headChosen();
-    void diameterChosen();
-    void groupChosen();
-    void executionChosen();
+    // A diameter refills the groups of its row (from the first), the
+    // countersunk head's executions, the lengths and the walls; a group
+    // picked the walls of its material; an execution its drawing and the
+    // lengths.
+    void diameterLists() override;
+    void groupLists() override;
+    void executionLists() override;
     // The drawing and the angle of the execution.
     void showExecution();
-    void Raschet();
-    int head() const;
+    void Raschet() override;
 
     std::unique_ptr<Ui::Zaklep_pust> m_ui;
-    RivetWindowControls m_controls;
-    std::vector<QPixmap> m_drawings; // by TubularDrawing
     QString m_material; // the kind of material of the last group chosen
 };

@@ -95,7 +95,7 @@ ScrewFailure writeMass(ScrewOutcome& out, const QString& count, const QString& m
 void writeBounds(ScrewOutcome& out, LengthRange bounds)
 {
     out.bounds = bounds;
-    out.lengths = Dlina1(bounds);
+    out.lengths = screwLengthList(bounds);
 }
 
 // The thread label M… of a diameter key; the nominal diameter, or none
@@ -191,10 +191,10 @@ std::optional<SetScrewSize> socketSize(ScrewProcedure procedure, const QString& 
         u"S"_s + num(r->s), {},
         [s = r->s, t = r->tMin](double d, double P, double L) { return core(d, P, L) - socket(s, t); }};
     switch (procedure) {
-    case ScrewProcedure::AA7:
+    case ScrewProcedure::SocketConePoint:
         size.label1 = u"ф"_s + num(r->dtMax) + (r->dtMax == 0 ? u""_s : u" max"_s);
         break;
-    case ScrewProcedure::AA13:
+    case ScrewProcedure::SocketFlatPoint:
         size.label1 = u"ф"_s + num(r->dpMin) + u" - ф"_s + num(r->dpMax);
         break;
     default: // the dog point names its larger diameter first
@@ -224,7 +224,7 @@ void executionLabels(ScrewOutcome& out, const HeadScrewRow& r, bool recess, cons
 // has no mass.
 ScrewOutcome headScrew(const ScrewInput& in, ScrewProcedure procedure)
 {
-    const bool countersunk = procedure == ScrewProcedure::AA19;
+    const bool countersunk = procedure == ScrewProcedure::SemiCountersunkHead;
     const bool recess = in.options.execution == 2;
     const QString separator = countersunk ? u"-"_s : u" - "_s;
     ScrewOutcome out;
@@ -267,7 +267,7 @@ ScrewOutcome headScrew(const ScrewInput& in, ScrewProcedure procedure)
 
     std::optional<double> P = Метиз::CoarsePitch(d);
     if (in.options.finePitch) {
-        P = Mel(in.diameter);
+        P = screwFinePitch(in.diameter);
         if (!P) {
             out.labels[3].clear();
             return finished(out, ScrewFailure::NoPitch);
@@ -308,7 +308,7 @@ ScrewOptionLists screwOptionLists(int type, const QString& diameter, const Screw
     return lists;
 }
 
-ScrewOutcome AA0(const ScrewInput& in)
+ScrewOutcome computeSlottedSetScrew(const ScrewInput& in)
 {
     const SlottedSetScrewRow* r = slottedSetScrewRow(in.diameter);
     std::optional<SetScrewSize> size;
@@ -318,10 +318,10 @@ ScrewOutcome AA0(const ScrewInput& in)
             flatPoint ? u"ф"_s + num(r->dpMin) + u" - ф"_s + num(r->dpMax) : u"ф"_s + num(r->dtMax) + u" max"_s,
             range(r->tMin, u" - "_s, r->tMax), {}, {}, core};
     }
-    return setScrew(in, ScrewProcedure::AA0, size);
+    return setScrew(in, ScrewProcedure::SlottedSetScrew, size);
 }
 
-ScrewOutcome AA2(const ScrewInput& in)
+ScrewOutcome computeSlottedDogPointScrew(const ScrewInput& in)
 {
     const SlottedDogPointRow* r = slottedDogPointRow(in.diameter);
     std::optional<SetScrewSize> size;
@@ -333,52 +333,83 @@ ScrewOutcome AA2(const ScrewInput& in)
                 return core(d, P, L - z) + kPi * dp * dp / 4 * z / 1e6;
             }};
     }
-    return setScrew(in, ScrewProcedure::AA2, size);
+    return setScrew(in, ScrewProcedure::SlottedDogPoint, size);
 }
 
-ScrewOutcome AA7(const ScrewInput& in)
+ScrewOutcome computeSocketConePointScrew(const ScrewInput& in)
 {
-    return setScrew(in, ScrewProcedure::AA7, socketSize(ScrewProcedure::AA7, in.diameter));
+    return setScrew(in, ScrewProcedure::SocketConePoint, socketSize(ScrewProcedure::SocketConePoint, in.diameter));
 }
 
-ScrewOutcome AA13(const ScrewInput& in)
+ScrewOutcome computeSocketFlatPointScrew(const ScrewInput& in)
 {
-    return setScrew(in, ScrewProcedure::AA13, socketSize(ScrewProcedure::AA13, in.diameter));
+    return setScrew(in, ScrewProcedure::SocketFlatPoint, socketSize(ScrewProcedure::SocketFlatPoint, in.diameter));
 }
 
-ScrewOutcome AA14(const ScrewInput& in)
+ScrewOutcome computeSocketDogPointScrew(const ScrewInput& in)
 {
-    return setScrew(in, ScrewProcedure::AA14, socketSize(ScrewProcedure::AA14, in.diameter));
+    return setScrew(in, ScrewProcedure::SocketDogPoint, socketSize(ScrewProcedure::SocketDogPoint, in.diameter));
 }
 
-ScrewOutcome AA18(const ScrewInput& in)
+ScrewOutcome computeSemiRoundHeadScrew(const ScrewInput& in)
 {
-    return headScrew(in, ScrewProcedure::AA18);
+    return headScrew(in, ScrewProcedure::SemiRoundHead);
 }
 
-ScrewOutcome AA19(const ScrewInput& in)
+ScrewOutcome computeSemiCountersunkHeadScrew(const ScrewInput& in)
 {
-    return headScrew(in, ScrewProcedure::AA19);
+    return headScrew(in, ScrewProcedure::SemiCountersunkHead);
+}
+
+QStringList screwLengths(int type, const QString& diameter)
+{
+    const ScrewStandard* standard = screwStandard(type);
+    const ScrewProcedure procedure = standard ? standard->procedure : ScrewProcedure::None;
+    std::optional<LengthRange> bounds;
+    switch (procedure) {
+    case ScrewProcedure::SlottedSetScrew:
+        if (const SlottedSetScrewRow* r = slottedSetScrewRow(diameter))
+            bounds = LengthRange {r->lMin, type == 1 ? r->lMaxFlat : r->lMax};
+        break;
+    case ScrewProcedure::SlottedDogPoint:
+        if (const SlottedDogPointRow* r = slottedDogPointRow(diameter))
+            bounds = LengthRange {r->lMin, r->lMax};
+        break;
+    case ScrewProcedure::SocketConePoint:
+    case ScrewProcedure::SocketFlatPoint:
+    case ScrewProcedure::SocketDogPoint:
+        if (const SocketSetScrewRow* r = socketSetScrewRow(procedure, diameter))
+            bounds = LengthRange {r->lMin, r->lMax};
+        break;
+    case ScrewProcedure::SemiRoundHead:
+    case ScrewProcedure::SemiCountersunkHead:
+        if (const HeadScrewRow* r = headScrewRow(procedure, diameter))
+            bounds = LengthRange {r->lMin, r->lMax};
+        break;
+    case ScrewProcedure::None:
+        break;
+    }
+    return screwLengthList(bounds);
 }
 
 ScrewOutcome computeScrew(const ScrewInput& in)
 {
     const ScrewStandard* standard = screwStandard(in.type);
     switch (standard ? standard->procedure : ScrewProcedure::None) {
-    case ScrewProcedure::AA0:
-        return AA0(in);
-    case ScrewProcedure::AA2:
-        return AA2(in);
-    case ScrewProcedure::AA7:
-        return AA7(in);
-    case ScrewProcedure::AA13:
-        return AA13(in);
-    case ScrewProcedure::AA14:
-        return AA14(in);
-    case ScrewProcedure::AA18:
-        return AA18(in);
-    case ScrewProcedure::AA19:
-        return AA19(in);
+    case ScrewProcedure::SlottedSetScrew:
+        return computeSlottedSetScrew(in);
+    case ScrewProcedure::SlottedDogPoint:
+        return computeSlottedDogPointScrew(in);
+    case ScrewProcedure::SocketConePoint:
+        return computeSocketConePointScrew(in);
+    case ScrewProcedure::SocketFlatPoint:
+        return computeSocketFlatPointScrew(in);
+    case ScrewProcedure::SocketDogPoint:
+        return computeSocketDogPointScrew(in);
+    case ScrewProcedure::SemiRoundHead:
+        return computeSemiRoundHeadScrew(in);
+    case ScrewProcedure::SemiCountersunkHead:
+        return computeSemiCountersunkHeadScrew(in);
     case ScrewProcedure::None:
         break;
     }

@@ -72,11 +72,11 @@ struct StandardRow {
 // clang-format off
 const StandardRow kStandards[] = {
     {u" 1476-93", 1, 1, u"Винты установочные с коническим концом и прямым шлицем классов точности А и В. Технические условия",
-        nullptr, kSlottedDiameters, kSlottedLabels, P::AA0},
+        nullptr, kSlottedDiameters, kSlottedLabels, P::SlottedSetScrew},
     {u" 1477-93", 1, 2, u"Винты установочные с плоским концом и прямым шлицем классов точности А и В. Технические условия",
-        nullptr, kSlottedDiameters, kSlottedLabels, P::AA0},
+        nullptr, kSlottedDiameters, kSlottedLabels, P::SlottedSetScrew},
     {u" 1478-93", 1, 3, u"Винты установочные с цилиндрическим концом и прямым шлицем классов точности А и В. Технические условия",
-        nullptr, kDogPointDiameters, kDogPointLabels, P::AA2},
+        nullptr, kDogPointDiameters, kDogPointLabels, P::SlottedDogPoint},
     {u" 1482-84", 6, 1, u"Винты установочные с квадратной головкой и цилиндрическим концом классов точности А и В. Конструкция и размеры",
         nullptr, kSquareHeadDiameters, {}, P::None},
     {u" 1485-84", 6, 2, u"Винты установочные с квадратной головкой и засверленным концом классов точности А и В. Конструкция и размеры",
@@ -86,7 +86,7 @@ const StandardRow kStandards[] = {
     {u" 1491-80", 4, 1, u"Винты с цилиндрической головкой классов точности А и В. Конструкция и размеры",
         nullptr, kCheeseHeadDiameters, {}, P::None},
     {u" 8878-93", 2, 1, u"Винты установочные с коническим концом и шестигранным углублением под ключ классов точности А и В. Технические условия",
-        nullptr, kSocketDiameters, kSocketConeLabels, P::AA7},
+        nullptr, kSocketDiameters, kSocketConeLabels, P::SocketConePoint},
     {u" 8922-69", 7, 3, u"Винты грузовые (цапфы). Конструкция",
         nullptr, kEyeDiameters, {}, P::None},
     {u"10338-80", 5, 1, u"Винты с шестигранной головкой невыпадающие класса точности В. Конструкция и размеры",
@@ -100,9 +100,9 @@ const StandardRow kStandards[] = {
         u"ВИНТЫ С ЛЫСКОЙ \"ПОД КЛЮЧ\" НЕВЫПАДАЮЩИЕ КЛАССА ТОЧНОСТИ В. КОНСТРУКЦИЯ И РАЗМЕРЫ",
         kCaptiveDiameters, {}, P::None},
     {u"11074-93", 2, 2, u"Винты установочные с плоским концом и шестигранным углублением под ключ классов точности А и В. Технические условия",
-        nullptr, kSocketDiameters, kSocketFlatLabels, P::AA13},
+        nullptr, kSocketDiameters, kSocketFlatLabels, P::SocketFlatPoint},
     {u"11075-93", 2, 3, u"Винты установочные с цилиндрическим концом и шестигранным углублением под ключ классов точности А и В. Технические условия",
-        nullptr, kSocketDiameters, kSocketDogLabels, P::AA14},
+        nullptr, kSocketDiameters, kSocketDogLabels, P::SocketDogPoint},
     {u"11644-75", 4, 2, u"Винты с цилиндрической скругленной головкой классов точности А и В. Конструкция и размеры",
         nullptr, kRoundedCheeseDiameters, {}, P::None},
     {u"11738-84", 7, 1, u"Винты с цилиндрической головкой и шестигранным углублением под ключ класса точности А. Конструкция и размеры",
@@ -111,9 +111,9 @@ const StandardRow kStandards[] = {
         u"ВИНТЫ РЕГУЛИРУЮЩИЕ С КВАДРАТНЫМ ОТВЕРСТИЕМ \" ПОД КЛЮЧ \". КОНСТРУКЦИЯ",
         kAdjustingDiameters, {}, P::None},
     {u"17473-80", 3, 1, u"Винты с полукруглой головкой классов точности А и В. Конструкция и размеры",
-        nullptr, kHeadDiameters, kSemiRoundLabels, P::AA18},
+        nullptr, kHeadDiameters, kSemiRoundLabels, P::SemiRoundHead},
     {u"17474-80", 3, 2, u"Винты с полупотайной головкой классов точности А и В. Конструкция и размеры",
-        nullptr, kHeadDiameters, kSemiCountersunkLabels, P::AA19},
+        nullptr, kHeadDiameters, kSemiCountersunkLabels, P::SemiCountersunkHead},
     {u"17475-80", 3, 3, u"Винты с потайной головкой классов точности А и В. Конструкция и размеры",
         nullptr, kHeadDiameters, {}, P::None},
 };
@@ -170,7 +170,7 @@ bool screwHasTwoExecutions(int type)
 {
     const ScrewStandard* standard = screwStandard(type);
     return standard
-        && (standard->procedure == ScrewProcedure::AA18 || standard->procedure == ScrewProcedure::AA19);
+        && (standard->procedure == ScrewProcedure::SemiRoundHead || standard->procedure == ScrewProcedure::SemiCountersunkHead);
 }
 
 const QList<ScrewStandard>& screwStandards()
@@ -202,13 +202,13 @@ const QStringList& screwMaterials()
     return materials;
 }
 
-QList<ScrewLabelPlace> Mesto(int type, int execution)
+QList<ScrewLabelPlace> screwLabelPlaces(int type, int execution)
 {
     QList<ScrewLabelPlace> places;
     const ScrewStandard* standard = screwStandard(type);
     if (!standard)
         return places;
-    const bool countersunk = standard->procedure == ScrewProcedure::AA19;
+    const bool countersunk = standard->procedure == ScrewProcedure::SemiCountersunkHead;
     for (int label = 0; label < standard->labels.size(); ++label) {
         QPoint place = standard->labels.at(label);
         if (label == kRecessLabel && execution == 2 && screwHasTwoExecutions(type))
@@ -229,7 +229,7 @@ QString screwDrawing(int type, int execution)
     return QString();
 }
 
-QStringList Dlina1(std::optional<LengthRange> bounds)
+QStringList screwLengthList(std::optional<LengthRange> bounds)
 {
     QStringList lengths;
     if (!bounds)
@@ -241,7 +241,7 @@ QStringList Dlina1(std::optional<LengthRange> bounds)
     return lengths;
 }
 
-std::optional<double> Mel(const QString& diameter)
+std::optional<double> screwFinePitch(const QString& diameter)
 {
     if (const FinePitch* row = findKeyed(kFinePitches, &FinePitch::diameter, diameter))
         return row->pitch;

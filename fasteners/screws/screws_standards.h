@@ -55,7 +55,7 @@ struct ScrewLabelPlace {
 // 19 follows the execution (1 or 2); label 6 of type 19 is placed hidden
 // (its computation shows it). Labels missing from the list are hidden; a
 // type without a procedure shows none.
-QList<ScrewLabelPlace> Mesto(int type, int execution);
+QList<ScrewLabelPlace> screwLabelPlaces(int type, int execution);
 
 // The drawing of a type and execution ("И0(7)", "И2(18)"); empty where the
 // type has none for the execution (execution 2 of types other than 18, 19).
@@ -64,8 +64,8 @@ QString screwDrawing(int type, int execution);
 // The standard lengths between the shortest and longest length of a size,
 // both included, as number text in series order; empty without bounds or
 // when none lies between them.
-QStringList Dlina1(std::optional<LengthRange> bounds);
+QStringList screwLengthList(std::optional<LengthRange> bounds);
 
 // Fine pitch of a diameter text of the list, compared exactly; no value for
 // sizes without one.
-std::optional<double> Mel(const QString& diameter);
+std::optional<double> screwFinePitch(const QString& diameter);

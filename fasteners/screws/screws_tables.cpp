@@ -160,11 +160,11 @@ const SocketSetScrewRow* socketSetScrewRow(ScrewProcedure procedure, const QStri
 {
     constexpr auto key = &SocketSetScrewRow::key;
     switch (procedure) {
-    case ScrewProcedure::AA7:
+    case ScrewProcedure::SocketConePoint:
         return findKeyed(kSocketCone, key, diameter);
-    case ScrewProcedure::AA13:
+    case ScrewProcedure::SocketFlatPoint:
         return findKeyed(kSocketFlat, key, diameter);
-    case ScrewProcedure::AA14:
+    case ScrewProcedure::SocketDogPoint:
         return findKeyed(kSocketDog, key, diameter);
     default:
         return nullptr;
@@ -175,9 +175,9 @@ const HeadScrewRow* headScrewRow(ScrewProcedure procedure, const QString& diamet
 {
     constexpr auto key = &HeadScrewRow::key;
     switch (procedure) {
-    case ScrewProcedure::AA18:
+    case ScrewProcedure::SemiRoundHead:
         return findKeyed(kSemiRound, key, diameter);
-    case ScrewProcedure::AA19:
+    case ScrewProcedure::SemiCountersunkHead:
         return findKeyed(kSemiCountersunk, key, diameter);
     default:
         return nullptr;
@@ -187,19 +187,19 @@ const HeadScrewRow* headScrewRow(ScrewProcedure procedure, const QString& diamet
 QStringList screwTableKeys(ScrewProcedure procedure)
 {
     switch (procedure) {
-    case ScrewProcedure::AA0:
+    case ScrewProcedure::SlottedSetScrew:
         return keysOf(kSlotted, &SlottedSetScrewRow::key);
-    case ScrewProcedure::AA2:
+    case ScrewProcedure::SlottedDogPoint:
         return keysOf(kDogPoint, &SlottedDogPointRow::key);
-    case ScrewProcedure::AA7:
+    case ScrewProcedure::SocketConePoint:
         return keysOf(kSocketCone, &SocketSetScrewRow::key);
-    case ScrewProcedure::AA13:
+    case ScrewProcedure::SocketFlatPoint:
         return keysOf(kSocketFlat, &SocketSetScrewRow::key);
-    case ScrewProcedure::AA14:
+    case ScrewProcedure::SocketDogPoint:
         return keysOf(kSocketDog, &SocketSetScrewRow::key);
-    case ScrewProcedure::AA18:
+    case ScrewProcedure::SemiRoundHead:
         return keysOf(kSemiRound, &HeadScrewRow::key);
-    case ScrewProcedure::AA19:
+    case ScrewProcedure::SemiCountersunkHead:
         return keysOf(kSemiCountersunk, &HeadScrewRow::key);
     case ScrewProcedure::None:
         break;

@@ -7,24 +7,33 @@
 
 // The type procedure that computes a standard; None for the standards
 // without dimension tables.
-enum class ScrewProcedure { None, AA0, AA2, AA7, AA13, AA14, AA18, AA19 };
+enum class ScrewProcedure {
+    None,
+    SlottedSetScrew,
+    SlottedDogPoint,
+    SocketConePoint,
+    SocketFlatPoint,
+    SocketDogPoint,
+    SemiRoundHead,
+    SemiCountersunkHead,
+};
 
-// AA0, types 0 and 1: slotted set screws with a cone point (dt) or a flat
-// point (dp). Type 1 takes its longest length from lMaxFlat.
+// SlottedSetScrew, types 0 and 1: slotted set screws with a cone point (dt)
+// or a flat point (dp). Type 1 takes its longest length from lMaxFlat.
 struct SlottedSetScrewRow {
     const char16_t* key;
     double dtMax, nMin, nMax, tMin, tMax, lMin, lMax, dpMin, dpMax;
     double lMaxFlat;
 };
 
-// AA2, type 2: slotted set screw with a dog point of diameter dp and
+// SlottedDogPoint, type 2: slotted set screw with a dog point of diameter dp and
 // length z.
 struct SlottedDogPointRow {
     const char16_t* key;
     double nMin, nMax, tMin, tMax, zMin, zMax, lMin, lMax, dpMin, dpMax;
 };
 
-// AA7, AA13, AA14: set screws with a hexagon socket of width e across
+// SocketConePoint, SocketFlatPoint, SocketDogPoint: set screws with a hexagon socket of width e across
 // corners, s across flats and depth t. The cone point of type 7 has dt, the
 // flat point of type 13 and the dog point of type 14 dp, the dog point z;
 // fields a type lacks hold 0.
@@ -33,7 +42,7 @@ struct SocketSetScrewRow {
     double dtMax, dpMax, dpMin, eMin, s, tMin, lMin, lMax, zMin, zMax;
 };
 
-// AA18 and AA19: screws with a semi-round or a semi-countersunk head: head
+// SemiRoundHead and SemiCountersunkHead: screws with a semi-round or a semi-countersunk head: head
 // diameter D and height k, the raised part f (type 19; 0 for type 18), the
 // radius R, the cross recess m and h (0 outside diameters 2 to 12), the
 // thread lengths b and bExt (extended; 0 below diameter 2), the slot n and t.
@@ -44,10 +53,10 @@ struct HeadScrewRow {
 
 // The row of a diameter text in a procedure's table, compared exactly;
 // none for any other text.
-const SlottedSetScrewRow* slottedSetScrewRow(const QString& diameter); // AA0
-const SlottedDogPointRow* slottedDogPointRow(const QString& diameter); // AA2
-const SocketSetScrewRow* socketSetScrewRow(ScrewProcedure procedure, const QString& diameter); // AA7, AA13, AA14
-const HeadScrewRow* headScrewRow(ScrewProcedure procedure, const QString& diameter); // AA18, AA19
+const SlottedSetScrewRow* slottedSetScrewRow(const QString& diameter); // SlottedSetScrew
+const SlottedDogPointRow* slottedDogPointRow(const QString& diameter); // SlottedDogPoint
+const SocketSetScrewRow* socketSetScrewRow(ScrewProcedure procedure, const QString& diameter); // the socket set screws
+const HeadScrewRow* headScrewRow(ScrewProcedure procedure, const QString& diameter); // the head screws
 
 // The keys of a procedure's table in table order; empty for None.
 QStringList screwTableKeys(ScrewProcedure procedure);

@@ -2,6 +2,7 @@
 #include "ui_screws_window.h"
 
 #include "common/ui/clickable_label_ui.h"
+#include "common/ui/compute_count_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/ui/list_refill_ui.h"
@@ -116,21 +117,23 @@ void Winty::fillLists()
 
 void Winty::connectControls()
 {
-    const auto compute = [this] { AA(); };
+    const auto compute = [this] { refresh(List::Entry); };
     connect(m_ui->Комбо6, &QComboBox::activated, this, [this](int index) { chooseStandard(index); });
     onListTextEdited(m_ui->Комбо6, this, [this] { chooseStandard(m_ui->Комбо6->currentIndex()); }, compute);
     // A typed diameter is looked up as a chosen one: a size of the table
     // computes with its own lengths, any other text leaves nothing computed.
-    connect(m_ui->Комбо4, &QComboBox::activated, this, &Winty::diameterChosen);
-    onListTextEdited(m_ui->Комбо4, this, [this] { diameterChosen(); }, [this] { diameterChosen(); });
-    connect(m_ui->Комбо2, &QComboBox::activated, this, &Winty::executionChosen);
-    onListTextEdited(m_ui->Комбо2, this, [this] { executionChosen(); }, compute);
+    const auto diameter = [this] { refresh(List::Diameter); };
+    connect(m_ui->Комбо4, &QComboBox::activated, this, diameter);
+    onListTextEdited(m_ui->Комбо4, this, diameter, diameter);
+    const auto execution = [this] { refresh(List::Execution); };
+    connect(m_ui->Комбо2, &QComboBox::activated, this, execution);
+    onListTextEdited(m_ui->Комбо2, this, execution, compute);
     for (QComboBox* list : { m_ui->Комбо1, m_ui->Комбо3, m_ui->Комбо7 }) {
         connect(list, &QComboBox::activated, this, compute);
         onListTextEdited(list, this, compute, compute);
     }
     connect(m_ui->Комбо5, &QComboBox::activated, this, compute);
-    connect(m_ui->Комбо5, &QComboBox::editTextChanged, this, compute);
+    connect(m_ui->Комбо5->lineEdit(), &QLineEdit::textEdited, this, compute);
     connect(m_ui->Текст1, &QLineEdit::textChanged, this, compute);
 }
 
@@ -148,7 +151,28 @@ void Winty::chooseStandard(int type)
         return;
     m_type = type;
     selectSilently(m_ui->Комбо6, type);
-    Vid();
+    refresh(List::Standard);
+}
+
+void Winty::refresh(List from)
+{
+    switch (from) {
+    case List::Standard:
+        Vid();
+        [[fallthrough]];
+    case List::Diameter:
+        showOptionLists();
+        Dlina1();
+        break;
+    case List::Execution:
+        // An execution without its drawing changes nothing.
+        if (!showExecution())
+            return;
+        break;
+    case List::Entry:
+        break;
+    }
+    AA();
 }
 
 void Winty::Vid()
@@ -162,7 +186,6 @@ void Winty::Vid()
     // their drawing has it.
     Mesto();
     refillCombo(m_ui->Комбо4, standard.diameters, 0);
-    diameterChosen();
 }
 
 ScrewOptions Winty::options() const
@@ -174,7 +197,7 @@ ScrewOptions Winty::options() const
     return chosen;
 }
 
-void Winty::diameterChosen()
+void Winty::showOptionLists()
 {
     const ScrewOptionLists lists = screwOptionLists(m_type, m_ui->Комбо4->currentText(), options());
     m_ui->Комбо2->setVisible(lists.execution);
@@ -192,26 +215,32 @@ void Winty::diameterChosen()
     if (!lists.threadLength)
         selectSilently(m_ui->Комбо7, 0);
     if (executionBack)
-        executionChosen();
-    AA();
-    Dlina1();
+        showExecution();
 }
 
-void Winty::executionChosen()
+bool Winty::showExecution()
 {
     const QString drawing = screwDrawing(m_type, options().execution);
     if (drawing.isEmpty())
-        return;
+        return false;
     showDrawing(drawing);
     Mesto();
-    AA();
+    return true;
+}
+
+bool Winty::choicesRead() const
+{
+    bool read = textIsEntry(m_ui->Комбо6);
+    for (QComboBox* list : { m_ui->Комбо2, m_ui->Комбо3, m_ui->Комбо7 })
+        read = read && (list->isHidden() || textIsEntry(list));
+    return read;
 }
 
 void Winty::Mesto()
 {
     for (QLabel* mark : marks())
         mark->hide();
-    for (const ScrewLabelPlace& place : ::Mesto(m_type, options().execution)) {
+    for (const ScrewLabelPlace& place : screwLabelPlaces(m_type, options().execution)) {
         QLabel* mark = marks()[std::size_t(place.label)];
         mark->move(tw(place.place.x()), tw(place.place.y()));
         mark->setVisible(place.shown);
@@ -220,12 +249,12 @@ void Winty::Mesto()
 
 void Winty::Dlina1()
 {
+    // Lists edited into none of their entries keep the lengths shown.
+    if (choicesRead())
+        m_lengths = screwLengths(m_type, m_ui->Комбо4->currentText());
     refillCombo(m_ui->Комбо1, m_lengths, m_lengths.isEmpty() ? -1 : 0);
     if (m_lengths.isEmpty())
         fillSilently(m_ui->Комбо1, [this] { m_ui->Комбо1->setEditText(QString()); });
-    // The first length counts as chosen; with none, nothing computed for
-    // the length that stood there before stays.
-    AA();
 }
 
 void Winty::AA()
@@ -238,11 +267,10 @@ void Winty::AA()
     input.count = m_ui->Текст1->text();
     input.material = m_ui->Комбо5->currentText();
     ScrewOutcome out = computeScrew(input);
+    countComputation(this);
     // A choice edited into none of its entries leaves nothing computed.
-    bool choicesRead = textIsEntry(m_ui->Комбо6);
-    for (QComboBox* list : { m_ui->Комбо2, m_ui->Комбо3, m_ui->Комбо7 })
-        choicesRead = choicesRead && (list->isHidden() || textIsEntry(list));
-    if (!choicesRead)
+    const bool read = choicesRead();
+    if (!read)
         out = ScrewOutcome {};
 
     const std::array<QLabel*, kScrewLabels> labels = marks();
@@ -252,7 +280,7 @@ void Winty::AA()
         labels[kThreadLabel]->setVisible(*out.threadLabelShown);
     if (!out.drawing.isEmpty())
         showDrawing(out.drawing);
-    if (choicesRead)
+    if (read)
         m_lengths = out.lengths;
     m_ui->Текст3->setText(out.designation);
     m_ui->Текст2->setText(out.mass);

@@ -28,13 +28,13 @@ public:
     ~Winty() override;
 
     // Shows the chosen standard: frame, description, drawing, label places,
-    // then its diameters, the first of which is chosen.
+    // and its diameters, the first of which is chosen.
     void Vid();
     // Reads the controls and writes every result the computation gives.
     void AA();
     // Places and shows the dimension labels of the standard.
     void Mesto();
-    // Refills the length list from the bounds of the last computation.
+    // Refills the length list with the lengths of the diameter.
     void Dlina1();
 
 private:
@@ -44,8 +44,21 @@ private:
     void load();
 
     void chooseStandard(int type);
-    void diameterChosen();
-    void executionChosen();
+    // The lists in the order they follow one another: the standard's
+    // diameters, the diameter's option lists and lengths, the execution's
+    // drawing; the entries nothing depends on.
+    enum class List { Standard, Diameter, Execution, Entry };
+    // Refills the lists after the changed one, then computes once.
+    void refresh(List from);
+    // The option lists the diameter offers; a hidden list stands on its
+    // first entry.
+    void showOptionLists();
+    // The drawing of the chosen execution and the labels placed for it;
+    // false where the type has no drawing of it.
+    bool showExecution();
+    // Whether the lists hold entries of theirs: the standard, and each shown
+    // option list.
+    bool choicesRead() const;
     void showDrawing(const QString& drawing);
     ScrewOptions options() const;
 
@@ -53,6 +66,6 @@ private:
 
     std::unique_ptr<Ui::Winty> m_ui;
     int m_type = 0; // ScrewType
-    QStringList m_lengths; // the lengths of the last computation's bounds
+    QStringList m_lengths; // the lengths of the diameter last read
     QHash<QString, QPixmap> m_drawings; // drawn once, by their names ("И3(18)")
 };

@@ -1,6 +1,7 @@
 #include "fasteners/screws/wood_screws_window.h"
 #include "ui_wood_screws_window.h"
 
+#include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
@@ -155,6 +156,7 @@ void ФормаШурупы::AA()
     input.material = m_ui->Комбо4->currentText();
     input.quantity = m_ui->K->text();
     const WoodScrewsOutcome out = computeWoodScrews(input);
+    countComputation(this);
     if (out.sketch)
         m_ui->Рисунок1->setPixmap(m_sketches[std::size_t(*out.sketch)]);
     m_ui->Метка1->setText(out.headHeight);

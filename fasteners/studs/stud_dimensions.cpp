@@ -1,6 +1,7 @@
 #include "fasteners/studs/stud_dimensions.h"
 
 #include "common/number_text.h"
+#include "common/result_text.h"
 #include "common/rounding.h"
 #include "common/fastener_material.h"
 
@@ -117,7 +118,7 @@ QString studMassText(double mass)
 {
     // From 1e15 up a number's text takes the exponent form.
     const std::optional<double> x = asShownNumber(mass);
-    if (!x || !(std::fabs(*x) < 1e15))
+    if (!x || !(std::fabs(*x) < kLargestShown))
         return QString();
     static constexpr double kBandLimits[] = {0.01, 0.1, 1, 10, 100};
     int decimals = 0;

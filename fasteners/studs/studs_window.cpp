@@ -1,6 +1,7 @@
 #include "fasteners/studs/studs_window.h"
 #include "ui_studs_window.h"
 
+#include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
@@ -202,6 +203,7 @@ void ФормаШпильки::AA()
     input.count = m_ui->Текст6->text();
     input.material = m_ui->Комбо2->currentText();
     const StudsOutcome out = computeStuds(input);
+    countComputation(this);
 
     m_ui->Метка6->setText(out.shank);
     m_ui->Поле6->setText(out.screwInEnd);

@@ -1,6 +1,7 @@
 #include "fasteners/thread_exit/thread_exit_window.h"
 #include "ui_thread_exit_window.h"
 
+#include "common/ui/compute_count_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/ui/list_refill_ui.h"
@@ -56,6 +57,7 @@ void ВыходРезьбы::AA()
 {
     const ThreadExitOutcome out = computeThreadExit({ chosenEntry(m_ui->Комбо3), m_ui->Комбо2->currentText(),
         chosenEntry(m_ui->Комбо5), chosenEntry(m_ui->Комбо6), chosenEntry(m_ui->Комбо1) });
+    countComputation(this);
     m_ui->Метка4->setText(out.runOut);
     m_ui->Метка2->setText(out.undercut);
     m_ui->Метка9->setText(out.grooveDiameter);

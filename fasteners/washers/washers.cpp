@@ -2,6 +2,7 @@
 
 #include "common/number_text.h"
 #include "common/result_text.h"
+#include "fasteners/washers/washer_grades.h"
 #include "fasteners/washers/washers_procedures.h"
 
 #include <algorithm>
@@ -39,61 +40,6 @@ const WasherStandard kStandards[kWasherStandards] = {
         u"Шайбы стопорные с носком уменьшенные. Для стопорения  шестигранных гаек и болтов с шестигранной головкой "
         u"с диаметром резьбы от 6 до 24 мм" },
 };
-
-// Grades of the washers' materials: density in g/cm3 and the material code
-// of the designation. "12X18H10T" is written with Latin X, H and T.
-const WasherGrade kGrades[] = {
-    { u"08", 7.85, u"01.08" },
-    { u"08кп", 7.85, u"01.08кп" },
-    { u"10", 7.85, u"01.10" },
-    { u"10кп", 7.85, u"01.10кп" },
-    { u"Ст3", 7.85, u"02.Ст3" },
-    { u"Ст3кп", 7.85, u"02.Ст3кп" },
-    { u"15", 7.85, u"03" },
-    { u"20", 7.85, u"04" },
-    { u"35", 7.85, u"05" },
-    { u"45", 7.85, u"06" },
-    { u"40Х", 7.85, u"11.40Х" },
-    { u"30ХГСА", 7.85, u"11.30ХГСА" },
-    { u"12X18H10T", 7.9, u"21" },
-    { u"20Х13", 7.85, u"22" },
-    { u"Л63", 8.4, u"32.Л63" },
-    { u"ЛС59-1", 8.45, u"32.ЛС59-1" },
-    { u"Л63 антимагнитная", 8.4, u"33" },
-    { u"БрАМц9-2", 7.6, u"34" },
-    { u"М3", 8.94, u"38" },
-    { u"АМг5", 2.65, u"31" },
-    { u"Д1", 2.79, u"35" },
-    { u"АД1", 2.71, u"37" },
-    { u"65Г", 7.85, u"" },
-    { u"70", 7.85, u"" },
-    { u"3Х13", 7.85, u"" },
-    { u"БрКМц3-1", 8.4, u"" },
-};
-constexpr int kCommonGrades = 22;
-
-constexpr double kSteelDensity = 7.85;
-
-const WasherGrade* findGrade(const QString& name)
-{
-    for (const WasherGrade& grade : kGrades) {
-        if (name == QStringView(grade.name))
-            return &grade;
-    }
-    return nullptr;
-}
-
-QStringList gradeList(int standard)
-{
-    if (standard == 3)
-        return { u"65Г"_s, u"70"_s, u"3Х13"_s, u"БрКМц3-1"_s };
-    if (standard == 6)
-        return { u"65Г"_s, u"БрКМц3-1"_s };
-    QStringList names;
-    for (int i = 0; i < kCommonGrades; ++i)
-        names << QString::fromUtf16(kGrades[i].name);
-    return names;
-}
 
 const QString kClassA = u"A"_s; // Latin letters
 const QString kClassC = u"C"_s;
@@ -192,20 +138,6 @@ QString washerStandardDescription(int standard)
                                                         : QString();
 }
 
-std::span<const WasherGrade> washerGrades() { return kGrades; }
-
-double washerDensity(const QString& grade)
-{
-    const WasherGrade* found = findGrade(grade);
-    return found ? found->density : kSteelDensity;
-}
-
-QString washerMaterialCode(const QString& grade)
-{
-    const WasherGrade* found = findGrade(grade);
-    return found ? QString::fromUtf16(found->code) : QString();
-}
-
 QStringList washerSizes(int standard, int execution, int accuracy, const QString& accuracyText, int type)
 {
     QStringList sizes;
@@ -285,7 +217,7 @@ WashersChoice washersOpening()
     c.classes = { kClassA, kClassC };
     c.types = springTypes();
     c.type = 1;
-    c.grades = gradeList(0);
+    c.grades = washerGradeList(0);
     return refillSizes(c);
 }
 
@@ -352,7 +284,7 @@ WashersChoice chooseWasherStandard(const WashersChoice& before, int standard)
         c.typeShown = false;
         break;
     }
-    c.grades = gradeList(standard);
+    c.grades = washerGradeList(standard);
     c.grade = 0;
     return refillSizes(c);
 }
@@ -447,65 +379,10 @@ WashersOutcome computeWashers(const WashersInput& input)
     }
     // A grade text that is none of the standard's grades writes no
     // designation or mass for a grade the list does not show.
-    if (!gradeList(input.standard).contains(input.grade)) {
+    if (!washerGradeList(input.standard).contains(input.grade)) {
         out.designation.clear();
         out.mass.clear();
         out.failure = WashersFailure::NoGrade;
     }
     return out;
 }
-
-// Shared by the standard procedures.
-
-const WasherRow* findWasherRow(std::span<const WasherRow> rows, const QString& key)
-{
-    const auto found
-        = std::find_if(rows.begin(), rows.end(), [&](const WasherRow& row) { return key == QStringView(row.key); });
-    return found == rows.end() ? nullptr : &*found;
-}
-
-void showWasherLabel(WashersOutcome& out, int label, int left, int top, const QString& caption)
-{
-    out.labels[std::size_t(label)] = caption;
-    out.shown[std::size_t(label)] = true;
-    out.places[std::size_t(label)] = QPoint(left, top);
-}
-
-QString diameterCaption(double value) { return u"ф"_s + formatNumber(value); }
-
-std::optional<double> washerSizeNumber(const QString& key)
-{
-    QString text = key.trimmed();
-    if (text.startsWith(u'(') && text.endsWith(u')'))
-        text = text.mid(1, text.size() - 2);
-    return parseTableNumber(text);
-}
-
-QString washerCode(const WashersInput& input) { return washerMaterialCode(input.grade); }
-
-double washerDensityOf(const WashersInput& input) { return washerDensity(input.grade); }
-
-std::optional<double> washerCount(WashersOutcome& out, const WashersInput& input)
-{
-    const std::optional<double> count = parseNonNegative(input.count);
-    if (!count) {
-        out.failure = WashersFailure::BadCount;
-        out.mass.clear();
-    }
-    return count;
-}
-
-void finishWasherMass(WashersOutcome& out, double mass)
-{
-    const std::optional<double> shown = asShownNumber(mass);
-    const std::optional<QString> text = shown ? significantText(*shown) : std::nullopt;
-    if (!text) {
-        out.failure = WashersFailure::MassNotShown;
-        out.mass.clear();
-        return;
-    }
-    out.mass = *text;
-    out.failure = WashersFailure::None;
-}
-
-double massOfVolume(double volumeMm3, double density, double count) { return volumeMm3 * density * count / 1e6; }

@@ -9,36 +9,17 @@
 // mass of the count from the washer's volume or the table's mass of 1000.
 // A run starts from the row every time: a text that is no entry of its list
 // computes nothing for another choice.
-#include <QPoint>
+#include "fasteners/washers/washer_types.h"
+
 #include <QString>
 #include <QStringList>
-#include <array>
-#include <optional>
-#include <span>
 
 using namespace Qt::StringLiterals;
-
-inline constexpr int kWasherStandards = 12; // И1(0..11), Метка1(0..11)
-inline constexpr int kWasherLabels = 8; // Метка9(0..7)
 
 // The caption above a standard's picture and the description shown under the
 // sketch.
 QString washerStandardCaption(int standard);
 QString washerStandardDescription(int standard);
-
-// Grades of material: density in g/cm3 and the material code the
-// designation carries.
-struct WasherGrade {
-    const char16_t* name;
-    double density;
-    const char16_t* code; // empty: the grade has no code
-};
-// All 26 grades; the first 22 are the material list of most standards.
-std::span<const WasherGrade> washerGrades();
-// The density of a grade named exactly so; 7.85 for any other text.
-double washerDensity(const QString& grade);
-// The material code of a grade named exactly so; empty for any other text.
-QString washerMaterialCode(const QString& grade);
 
 // The lists of the window and what they show.
 struct WashersChoice {
@@ -79,39 +60,5 @@ WashersChoice chooseWasherSize(const WashersChoice& before, int size);
 // The size list of a standard for the execution, class and type chosen.
 QStringList washerSizes(int standard, int execution, int accuracy, const QString& accuracyText, int type);
 
-struct WashersInput {
-    int standard = 0;
-    QString size; // Комбо0: the key of the row
-    int execution = 0; // Комбо1: index and text
-    QString executionText;
-    bool executionShown = true; // a hidden execution list counts as "1"
-    int accuracy = 0; // Комбо2: index and text
-    QString accuracyText;
-    int type = 1; // Комбо4: index and text
-    QString typeText;
-    QString grade; // Комбо3
-    QString count; // Текст1
-};
-
-// The window shows no message for any of these.
-enum class WashersFailure {
-    None,
-    NotComputed, // a standard without its computation: every result empty
-    NoChoice, // a list text that is no entry of its list: every result empty
-    NoGrade, // a grade text that is no entry: the labels, no designation or mass
-    BadCount, // a count that is empty, negative or no number: no mass
-    MassNotShown, // a mass too large for plain number text: no mass
-};
-
-struct WashersOutcome {
-    WashersFailure failure = WashersFailure::NotComputed;
-    int sketch = 0; // ИИ(0..11)
-    std::array<QString, kWasherLabels> labels;
-    std::array<bool, kWasherLabels> shown {};
-    std::array<std::optional<QPoint>, kWasherLabels> places; // twips inside the sketch
-    QString designation; // Текст3
-    QString mass; // Текст2, kg
-};
-
-// The window's computation AA: the standard's procedure.
+// The window's computation: the standard's procedure.
 WashersOutcome computeWashers(const WashersInput& input);

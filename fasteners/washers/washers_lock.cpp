@@ -3,6 +3,7 @@
 // washers 13463-77 to 13466-77. The mass is scaled to the count and to the
 // grade's density.
 #include "common/fixed_row.h"
+#include "common/input_helpers.h"
 #include "common/number_text.h"
 #include "fasteners/washers/washers_procedures.h"
 
@@ -11,8 +12,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr double kSteel = 7.85;
 
 // Fields cut from a row, columns first..last; a diameter is captioned "ф".
 struct Field {
@@ -32,7 +31,7 @@ void finishLockMass(WashersOutcome& out, const WashersInput& input, double mass1
     const std::optional<double> count = washerCount(out, input);
     if (!count)
         return;
-    finishWasherMass(out, ((*count * (mass1000 / 1000)) / kSteel) * washerDensityOf(input));
+    finishWasherMass(out, ((*count * (mass1000 / 1000)) / kSteelDensity) * washerDensityOf(input));
 }
 
 // Places of the multi-tab washer's labels for executions 1 and 2, twips.

@@ -2,10 +2,11 @@
 // What the standard procedures of the washers computation share: each takes
 // the input whose list texts are entries of their lists and writes the
 // labels, the designation and the mass of its standard.
-#include "fasteners/washers/washers.h"
+#include "fasteners/washers/washer_types.h"
 #include "fasteners/washers/washers_tables.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <span>
 

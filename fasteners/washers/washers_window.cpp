@@ -1,6 +1,7 @@
 #include "fasteners/washers/washers_window.h"
 #include "ui_washers_window.h"
 
+#include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
@@ -155,6 +156,7 @@ void Shaiby::AA()
     input.grade = m_ui->Комбо3->currentText();
     input.count = m_ui->Текст1->text();
     const WashersOutcome out = computeWashers(input);
+    countComputation(this);
     m_ui->Рисунок1->setPixmap(picture(
         u":/fasteners/washer_sketch%1.svg"_s.arg(out.sketch), QSize(tw(kSketchWidth), tw(kSketchHeight))));
     for (int i = 0; i < kWasherLabels; ++i) {

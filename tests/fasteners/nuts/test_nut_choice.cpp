@@ -343,7 +343,7 @@ private slots:
     // A label the group's placing does not list keeps its place.
     void labelPlaces()
     {
-        const NutLabelPlaces round = Mesto(4);
+        const NutLabelPlaces round = nutLabelPlaces(4);
         QCOMPARE(round[3], QPoint(-240, 1360));
         for (int i = 6; i < kNutLabels; ++i)
             QVERIFY(!round[i]);

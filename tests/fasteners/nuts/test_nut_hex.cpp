@@ -1,4 +1,6 @@
 #include "fasteners/nuts/nut_compute.h"
+#include "fasteners/nuts/nut_groups.h"
+#include "fasteners/nuts/nut_outcome.h"
 #include "fasteners/nuts/nut_hex_table.h"
 #include "tests/support/test_core.h"
 
@@ -181,7 +183,7 @@ private slots:
         QCOMPARE(out.mass, mass);
         QCOMPARE(out.failure, failure);
         QCOMPARE(out.noData, failure == NutsFailure::NoData);
-        QCOMPARE(out.places, Mesto(input.group));
+        QCOMPARE(out.places, nutLabelPlaces(input.group));
     }
 
     // Every size of every standard is offered: a held row gives the whole

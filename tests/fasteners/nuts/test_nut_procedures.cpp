@@ -464,14 +464,14 @@ private slots:
         QTest::newRow("cap 1") << nut(3, u"8"_s) << 960;
         QTest::newRow("cap 2") << nut(3, u"8"_s, u"2"_s) << -60;
         QTest::newRow("cap, execution erased: the places of the group") << nut(3, u"8"_s, QString()) << 960;
-        QTest::newRow("wing 2") << nut(7, u"8"_s, u"2"_s) << Mesto(7)[6]->x();
+        QTest::newRow("wing 2") << nut(7, u"8"_s, u"2"_s) << nutLabelPlaces(7)[6]->x();
     }
     void labelPlaces()
     {
         QFETCH(NutsInput, input);
         QFETCH(int, label6Left);
         const NutsOutcome out = computeNuts(input);
-        NutLabelPlaces expected = Mesto(input.group);
+        NutLabelPlaces expected = nutLabelPlaces(input.group);
         expected[6]->setX(label6Left);
         QCOMPARE(out.places, expected);
     }

@@ -162,38 +162,53 @@ private slots:
         QCOMPARE(nutSizeDiameter(key).value_or(-1), d);
     }
 
-    // Each held correction is the steel between the pitch-diameter circles
-    // of the fine and the coarse thread, 1 mm high, per 1000 nuts; those of
-    // 33 and 39 are held rounded to 9 and 8 decimals.
+    // Each held correction is the steel (7.85 g/cm3) between the diameters
+    // d - kP of the fine and of the coarse thread, k = 0,649519053, 1 mm
+    // high, per 1000 nuts, reckoned apart with python3; those of 33 and 39
+    // are held rounded to 9 and 8 decimals.
     void correctionTable_data()
     {
         QTest::addColumn<double>("d");
         QTest::addColumn<double>("P");
-        QTest::addColumn<double>("coarse");
+        QTest::addColumn<double>("expected");
         QTest::addColumn<double>("tolerance");
         const struct {
-            double d, P, Pc;
-        } pairs[] = { { 4, 0.5, 0.7 }, { 5, 0.5, 0.8 }, { 6, 0.75, 1 }, { 8, 1, 1.25 }, { 10, 1.25, 1.5 },
-            { 12, 1.25, 1.75 }, { 14, 1.5, 2 }, { 16, 1.5, 2 }, { 18, 1.5, 2.5 }, { 20, 1.5, 2.5 }, { 22, 1.5, 2.5 },
-            { 24, 2, 3 }, { 27, 2, 3 }, { 30, 2, 3.5 }, { 33, 2, 3.5 }, { 36, 3, 4 }, { 39, 3, 4 }, { 42, 3, 4.5 },
-            { 48, 3, 5 } };
+            double d, P, expected;
+        } pairs[] = {
+            { 4, 0.5, 0.005783001977696103 },
+            { 5, 0.5, 0.010999189777694205 },
+            { 6, 0.75, 0.0108756414309956 },
+            { 8, 1, 0.01455504311268657 },
+            { 10, 1.25, 0.01823444479437745 },
+            { 12, 1.25, 0.04415282018029086 },
+            { 14, 1.5, 0.05151162354367271 },
+            { 16, 1.5, 0.059520681363362846 },
+            { 18, 1.5, 0.13375896945348925 },
+            { 20, 1.5, 0.14977708509286952 },
+            { 22, 1.5, 0.16579520073225015 },
+            { 24, 2, 0.17921229854639692 },
+            { 27, 2, 0.20323947200546752 },
+            { 30, 2, 0.33894920482788204 },
+            { 33, 2, 0.3749899650164882 },
+            { 36, 3, 0.27011895673221337 },
+            { 39, 3, 0.2941461301912822 },
+            { 42, 3, 0.47530919210660305 },
+            { 48, 3, 0.7272532654865231 },
+        };
         for (const auto& pair : pairs) {
             const double tolerance = pair.d == 33 ? 1e-9 : pair.d == 39 ? 1e-8 : 1e-13;
-            QTest::addRow("M%gx%g", pair.d, pair.P) << pair.d << pair.P << pair.Pc << tolerance;
+            QTest::addRow("M%gx%g", pair.d, pair.P) << pair.d << pair.P << pair.expected << tolerance;
         }
     }
     void correctionTable()
     {
         QFETCH(double, d);
         QFETCH(double, P);
-        QFETCH(double, coarse);
+        QFETCH(double, expected);
         QFETCH(double, tolerance);
-        const double k = 0.649519053;
-        const double pi = 3.14159265358979;
-        const double expected = pi / 4 * (std::pow(d - k * P, 2) - std::pow(d - k * coarse, 2)) * 7.85 / 1000;
-        const double held = M1_M2(d, P, NutPitch::Fine);
+        const double held = finePitchMassCorrection(d, P, NutPitch::Fine);
         QVERIFY2(std::fabs(held - expected) <= tolerance, qPrintable(QString::number(held - expected)));
-        QCOMPARE(M1_M2(d, P, NutPitch::Coarse), 0.0);
+        QCOMPARE(finePitchMassCorrection(d, P, NutPitch::Coarse), 0.0);
     }
 
     void correctionLookUp_data()
@@ -212,7 +227,7 @@ private slots:
         QFETCH(double, d);
         QFETCH(double, P);
         QFETCH(double, correction);
-        QCOMPARE(M1_M2(d, P, NutPitch::Fine), correction);
+        QCOMPARE(finePitchMassCorrection(d, P, NutPitch::Fine), correction);
     }
 };
 

@@ -96,7 +96,7 @@ private slots:
         QCOMPARE(box(w, 3)->text(), u"Гайка M1,6 ГОСТ 5915-70"_s);
         QCOMPARE(box(w, 2)->text(), u"0,074"_s);
         // The labels stand where the group's sketch has their dimension lines.
-        const NutLabelPlaces places = Mesto(0);
+        const NutLabelPlaces places = nutLabelPlaces(0);
         for (int i = 0; i < kNutLabels; ++i) {
             if (places[std::size_t(i)])
                 QCOMPARE(mark(w, i)->pos(), QPoint(tw(places[std::size_t(i)]->x()), tw(places[std::size_t(i)]->y())));

@@ -203,9 +203,10 @@ private slots:
     {
         QTest::addColumn<double>("count");
         QTest::addColumn<QString>("mass");
-        // One pin 5x28 of steel weighs 4,957455·10^-3 kg.
+        // One pin 5x28 of steel, a wire of 4,6 mm and 38 mm, weighs
+        // 4,957455198513268·10^-3 kg (reckoned apart with python3).
         const double one = cotterPinsMass(1, 4.6, 38, 1);
-        QVERIFY(std::fabs(one - 4.6 * 4.6 * 3.14159265358979 / 4 * 38 * 7.85 / 1e6) < 1e-15);
+        QVERIFY(std::fabs(one - 0.004957455198513268) < 1e-15);
         QTest::newRow("exactly 100: whole") << 100 / one << u"100"_s;
         QTest::newRow("just below 100: one decimal") << 99.94 / one << u"99,9"_s;
         QTest::newRow("just below 0,001: five decimals") << 0.000994 / one << u"0,00099"_s;

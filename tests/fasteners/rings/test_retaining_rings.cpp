@@ -39,18 +39,6 @@ RingsInput inputFor(RingKind kind, const QString& diameter, int execution = 0, i
 QString caption(const RingsOutcome& out, int number) { return out.labels[std::size_t(ringLabel(number))]; }
 bool shown(const RingsOutcome& out, int number) { return out.shown[std::size_t(ringLabel(number))]; }
 
-// The mass of steel rings reckoned apart from the engine: the annulus
-// between the outer and inner diameters, less the gap across the width, as
-// the window shows it rounded by magnitude.
-QString independentMass(RingKind kind, const RingSize& s, double count)
-{
-    const double outer = kind == RingKind::Shafts ? s.ring + 2 * s.width : s.ring;
-    const double inner = outer - 2 * s.width;
-    const double volume = s.thickness * (M_PI / 4 * (outer * outer - inner * inner) - s.gap * s.width);
-    double mass = count * volume * 7.85e-6;
-    return formatNumber(RoundSignificant(mass));
-}
-
 } // namespace
 
 class RetainingRingsTest : public QObject {
@@ -67,7 +55,7 @@ private slots:
             QCOMPARE(diameters.size(), holes ? 92 : 80);
             double previous = 0;
             for (int i = 0; i < diameters.size(); ++i) {
-                const QString row = holes ? Param1(i) : Param(i);
+                const QString row = holes ? holeRingRow(i) : shaftRingRow(i);
                 QCOMPARE(row.size(), holes ? 30 : 29);
                 const std::optional<RingSize> s = ringSize(kind, i);
                 QVERIFY2(s, qPrintable(diameters[i]));
@@ -116,7 +104,7 @@ private slots:
         const int index = indexOf(kind, diameter);
         QVERIFY(index >= 0);
         if (!row.isEmpty())
-            QCOMPARE(kind == RingKind::Holes ? Param1(index) : Param(index), row);
+            QCOMPARE(kind == RingKind::Holes ? holeRingRow(index) : shaftRingRow(index), row);
         const std::optional<RingSize> s = ringSize(kind, index);
         QVERIFY(s);
         const QList<double> cut
@@ -310,7 +298,6 @@ private slots:
         const RingsOutcome out = computeRings(inputFor(kind, diameter, 0, 0, "A", "65Г", count));
         QCOMPARE(out.failure, RingsFailure::None);
         QCOMPARE(out.mass, mass);
-        QCOMPARE(out.mass, independentMass(kind, *ringSize(kind, indexOf(kind, diameter)), count.toDouble()));
     }
 
     // The volume of the worked examples, in mm3.

@@ -18,8 +18,6 @@ TubularRivetsOutcome compute(int head, const QString& d, const QString& length, 
 
 QStringList split(const QString& items) { return items.isEmpty() ? QStringList() : items.split(u' '); }
 
-constexpr double kPi = 3.14159265358979;
-
 } // namespace
 
 class TestRivetsTubular : public QObject {
@@ -226,30 +224,20 @@ void TestRivetsTubular::masses_data()
     QTest::addColumn<QString>("wall");
     QTest::addColumn<QString>("group");
     QTest::addColumn<QString>("count");
-    QTest::addColumn<double>("volume"); // mm3 / pi, by hand
-    QTest::addColumn<double>("density");
+    QTest::addColumn<double>("kg"); // reckoned apart with python3
     QTest::addColumn<QString>("mass");
     // w = D/2 - d/2 + s; tube L s (d - s) and the head ring s w (D - w)
     // with the head's shape factor; m = rho pi V / 1000 K / 1000.
-    QTest::newRow("12638 opening") << 0 << "1,0" << "2" << "1" << "0,1" << "01" << "1000"
-                                   << 2 * 0.1 * 0.9 + 0.1 * (1 + 0.2 / 1.2) * 0.6 * 1.4 << 7.85 << "0,0069";
-    QTest::newRow("12638 execution 2") << 0 << "1,0" << "2" << "2" << "0,1" << "01" << "1000"
-                                       << 2 * 0.1 * 0.85 + 0.1 * (1 + 0.15 / 1.2) * 0.6 * 1.4 << 7.85 << "0,0065";
-    QTest::newRow("12639 d 3, L 2,5") << 1 << "3,0" << "2,5" << "1" << "0,3" << "01" << "1000" << 3.468 << 7.85
-                                      << "0,086";
-    QTest::newRow("12640 d 4, execution 1") << 2 << "4,0" << "3" << "1" << "0,5" << "01" << "1000" << 7.835
-                                            << 7.85 << "0,193";
-    QTest::newRow("12640 d 4, execution 2") << 2 << "4,0" << "3" << "2" << "0,5" << "01" << "1000" << 8.4225
-                                            << 7.85 << "0,208";
-    QTest::newRow("12640 d 4, execution 3") << 2 << "4,0" << "3" << "3" << "0,5" << "01" << "1000" << 6.8725
-                                            << 7.85 << "0,169";
-    QTest::newRow("12638 d 20") << 0 << "20,0" << "26" << "1" << "1,5" << "01" << "1000" << 881.1375 << 7.85
-                                << "21,7";
-    QTest::newRow("12639 execution 2, copper")
-        << 1 << "10,0" << "60" << "2" << "2" << "38" << "100" << 60 * 2 * (10 - 3) + 2 * 4.5 * 10.5 << 8.92 << "2,62";
-    QTest::newRow("from 100 kg whole") << 0 << "20,0" << "70" << "1" << "2,5" << "01" << "10000"
-                                       << 70 * 2.5 * 17.5 + 2.5 * 5.5 * 20.5 << 7.85 << "825";
-    QTest::newRow("count 0") << 0 << "1,0" << "2" << "1" << "0,1" << "01" << "0" << 0.0 << 7.85 << "0";
+    QTest::newRow("12638 opening") << 0 << "1,0" << "2" << "1" << "0,1" << "01" << "1000" << 0.006855897647929005 << "0,0069";
+    QTest::newRow("12638 execution 2") << 0 << "1,0" << "2" << "2" << "0,1" << "01" << "1000" << 0.0065229673664648265 << "0,0065";
+    QTest::newRow("12639 d 3, L 2,5") << 1 << "3,0" << "2,5" << "1" << "0,3" << "01" << "1000" << 0.0855260900827978 << "0,086";
+    QTest::newRow("12640 d 4, execution 1") << 2 << "4,0" << "3" << "1" << "0,5" << "01" << "1000" << 0.19322287076087682 << "0,193";
+    QTest::newRow("12640 d 4, execution 2") << 2 << "4,0" << "3" << "2" << "0,5" << "01" << "1000" << 0.2077115033801512 << "0,208";
+    QTest::newRow("12640 d 4, execution 3") << 2 << "4,0" << "3" << "3" << "0,5" << "01" << "1000" << 0.16948617476759742 << "0,169";
+    QTest::newRow("12638 d 20") << 0 << "20,0" << "26" << "1" << "1,5" << "01" << "1000" << 21.730174509899438 << "21,7";
+    QTest::newRow("12639 execution 2, copper") << 1 << "10,0" << "60" << "2" << "2" << "38" << "100" << 2.6187499546234587 << "2,62";
+    QTest::newRow("from 100 kg whole") << 0 << "20,0" << "70" << "1" << "2,5" << "01" << "10000" << 824.773118571675 << "825";
+    QTest::newRow("count 0") << 0 << "1,0" << "2" << "1" << "0,1" << "01" << "0" << 0.0 << "0";
 }
 
 void TestRivetsTubular::masses()
@@ -261,11 +249,9 @@ void TestRivetsTubular::masses()
     QFETCH(QString, wall);
     QFETCH(QString, group);
     QFETCH(QString, count);
-    QFETCH(double, volume);
-    QFETCH(double, density);
+    QFETCH(double, kg);
     QFETCH(QString, mass);
     QCOMPARE(compute(head, d, length, execution, wall, group, count).mass, mass);
-    const double kg = density * kPi * volume / 1000 * count.toDouble() / 1000;
     QCOMPARE(rivetMassText(kg).value_or(u"none"_s), mass);
 }
 

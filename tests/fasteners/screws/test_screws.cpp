@@ -303,6 +303,8 @@ private slots:
         QFETCH(double, max);
         const ScrewOutcome out = computeScrew(input);
         QCOMPARE(out.lengths, lengths);
+        // The window's length list reads the same lengths without computing.
+        QCOMPARE(screwLengths(input.type, input.diameter), lengths);
         QCOMPARE(out.bounds.has_value(), max > 0);
         if (out.bounds) {
             QCOMPARE(out.bounds->min, min);
@@ -333,9 +335,9 @@ private slots:
     // A procedure computes only the standards it serves.
     void procedureServesItsOwnTypes()
     {
-        QCOMPARE(AA7(input(0, "6", "20")).failure, ScrewFailure::NoTable);
-        QCOMPARE(AA0(input(1, "6", "20")).failure, ScrewFailure::None);
-        QCOMPARE(AA18(input(19, "6", "20")).failure, ScrewFailure::NoTable);
+        QCOMPARE(computeSocketConePointScrew(input(0, "6", "20")).failure, ScrewFailure::NoTable);
+        QCOMPARE(computeSlottedSetScrew(input(1, "6", "20")).failure, ScrewFailure::None);
+        QCOMPARE(computeSemiRoundHeadScrew(input(19, "6", "20")).failure, ScrewFailure::NoTable);
         QCOMPARE(computeScrew(input(21, "6", "20")).drawing, QString());
     }
 };

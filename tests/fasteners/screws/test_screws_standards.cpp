@@ -143,14 +143,14 @@ private slots:
         QTest::addColumn<ScrewProcedure>("procedure");
         QTest::addColumn<QStringList>("offered");
         using P = ScrewProcedure;
-        QTest::newRow("0") << 0 << P::AA0 << screwTableKeys(P::AA0);
-        QTest::newRow("1") << 1 << P::AA0 << screwTableKeys(P::AA0);
-        QTest::newRow("2") << 2 << P::AA2 << screwTableKeys(P::AA2);
-        QTest::newRow("7") << 7 << P::AA7 << screwTableKeys(P::AA7);
-        QTest::newRow("13") << 13 << P::AA13 << screwTableKeys(P::AA7);
-        QTest::newRow("14") << 14 << P::AA14 << screwTableKeys(P::AA7);
-        QTest::newRow("18") << 18 << P::AA18 << kHeadDiameters;
-        QTest::newRow("19") << 19 << P::AA19 << kHeadDiameters;
+        QTest::newRow("0") << 0 << P::SlottedSetScrew << screwTableKeys(P::SlottedSetScrew);
+        QTest::newRow("1") << 1 << P::SlottedSetScrew << screwTableKeys(P::SlottedSetScrew);
+        QTest::newRow("2") << 2 << P::SlottedDogPoint << screwTableKeys(P::SlottedDogPoint);
+        QTest::newRow("7") << 7 << P::SocketConePoint << screwTableKeys(P::SocketConePoint);
+        QTest::newRow("13") << 13 << P::SocketFlatPoint << screwTableKeys(P::SocketConePoint);
+        QTest::newRow("14") << 14 << P::SocketDogPoint << screwTableKeys(P::SocketConePoint);
+        QTest::newRow("18") << 18 << P::SemiRoundHead << kHeadDiameters;
+        QTest::newRow("19") << 19 << P::SemiCountersunkHead << kHeadDiameters;
     }
     void listsOfferTheTableSizes()
     {
@@ -160,7 +160,7 @@ private slots:
         QCOMPARE(standard(type).procedure, procedure);
         QCOMPARE(standard(type).diameters, offered);
         QStringList keys = screwTableKeys(procedure);
-        if (procedure == ScrewProcedure::AA18 || procedure == ScrewProcedure::AA19) {
+        if (procedure == ScrewProcedure::SemiRoundHead || procedure == ScrewProcedure::SemiCountersunkHead) {
             QCOMPARE(keys.removeAll("1,4") + keys.removeAll("3,5"), 2);
         }
         QCOMPARE(keys, offered);
@@ -193,7 +193,7 @@ private slots:
             }
             for (const QString& diameter : s.diameters) {
                 if (screwOptionLists(type, diameter, {}).pitch)
-                    QVERIFY2(Mel(diameter), qPrintable(s.listText + " " + diameter));
+                    QVERIFY2(screwFinePitch(diameter), qPrintable(s.listText + " " + diameter));
             }
         }
     }
@@ -207,36 +207,36 @@ private slots:
         QTest::addColumn<QList<double>>("typed");
         using P = ScrewProcedure;
         const SlottedSetScrewRow* a0 = slottedSetScrewRow("6");
-        QTest::newRow("AA0 6") << "1,5 1,061,2 1,6 2   6  303,7 4  "
+        QTest::newRow("slotted set screw 6") << "1,5 1,061,2 1,6 2   6  303,7 4  "
                                << QList<int> {1, 4, 5, 4, 9, 4, 13, 4, 17, 4, 21, 3, 24, 2, 26, 4, 30, 3}
                                << QList<double> {a0->dtMax, a0->nMin, a0->nMax, a0->tMin, a0->tMax, a0->lMin,
                                       a0->lMax, a0->dpMin, a0->dpMax};
         const SlottedDogPointRow* a2 = slottedDogPointRow("8");
-        QTest::newRow("AA2 8") << "1,261,512   2,5 4   4,3 10405,2 5,5"
+        QTest::newRow("slotted dog point 8") << "1,261,512   2,5 4   4,3 10405,2 5,5"
                                << QList<int> {1, 4, 5, 4, 9, 4, 13, 4, 17, 4, 21, 4, 25, 2, 27, 2, 29, 4, 33, 3}
                                << QList<double> {a2->nMin, a2->nMax, a2->tMin, a2->tMax, a2->zMin, a2->zMax,
                                       a2->lMin, a2->lMax, a2->dpMin, a2->dpMax};
-        const SocketSetScrewRow* a7 = socketSetScrewRow(P::AA7, "20");
-        QTest::newRow("AA7 20") << "5   11,4310 12 16 100" << QList<int> {1, 4, 5, 5, 10, 3, 13, 3, 16, 3, 19, 3}
+        const SocketSetScrewRow* a7 = socketSetScrewRow(P::SocketConePoint, "20");
+        QTest::newRow("socket cone point 20") << "5   11,4310 12 16 100" << QList<int> {1, 4, 5, 5, 10, 3, 13, 3, 16, 3, 19, 3}
                                 << QList<double> {a7->dtMax, a7->eMin, a7->s, a7->tMin, a7->lMin, a7->lMax};
-        const SocketSetScrewRow* a13 = socketSetScrewRow(P::AA13, "6");
-        QTest::newRow("AA13 6") << "4  3,7  3,44 3  3,58  30"
+        const SocketSetScrewRow* a13 = socketSetScrewRow(P::SocketFlatPoint, "6");
+        QTest::newRow("socket flat point 6") << "4  3,7  3,44 3  3,58  30"
                                 << QList<int> {1, 3, 4, 5, 9, 5, 14, 3, 17, 3, 20, 3, 23, 3}
                                 << QList<double> {a13->dpMax, a13->dpMin, a13->eMin, a13->s, a13->tMin, a13->lMin,
                                        a13->lMax};
-        const SocketSetScrewRow* a14 = socketSetScrewRow(P::AA14, "16");
-        QTest::newRow("AA14 16") << "12 11,579,15 8  10 16 1008   8,36 "
+        const SocketSetScrewRow* a14 = socketSetScrewRow(P::SocketDogPoint, "16");
+        QTest::newRow("socket dog point 16") << "12 11,579,15 8  10 16 1008   8,36 "
                                  << QList<int> {1, 3, 4, 5, 9, 5, 14, 3, 17, 3, 20, 3, 23, 3, 26, 4, 30, 5}
                                  << QList<double> {a14->dpMax, a14->dpMin, a14->eMin, a14->s, a14->tMin, a14->lMin,
                                         a14->lMax, a14->zMin, a14->zMax};
-        const HeadScrewRow* a18 = headScrewRow(P::AA18, "6");
-        QTest::newRow("AA18 6") << "10 4,2 5,1 7   3,228187  60 1,661,912,3 2,7 "
+        const HeadScrewRow* a18 = headScrewRow(P::SemiRoundHead, "6");
+        QTest::newRow("semi-round head 6") << "10 4,2 5,1 7   3,228187  60 1,661,912,3 2,7 "
                                 << QList<int> {1, 3, 4, 4, 8, 4, 12, 4, 16, 3, 19, 2, 21, 2, 23, 3, 26, 3, 29, 4, 33,
                                        4, 37, 4, 41, 4}
                                 << QList<double> {a18->D, a18->k, a18->R, a18->m, a18->h, a18->bExt, a18->b,
                                        a18->lMin, a18->lMax, a18->nMin, a18->nMax, a18->tMin, a18->tMax};
-        const HeadScrewRow* a19 = headScrewRow(P::AA19, "6");
-        QTest::newRow("AA19 6") << "11  3   1,5 12  7,3 3,528188 1001,661,912,4 2,8 "
+        const HeadScrewRow* a19 = headScrewRow(P::SemiCountersunkHead, "6");
+        QTest::newRow("semi-countersunk head 6") << "11  3   1,5 12  7,3 3,528188 1001,661,912,4 2,8 "
                                 << QList<int> {1, 4, 5, 4, 9, 4, 13, 4, 17, 4, 21, 3, 24, 2, 26, 2, 28, 2, 30, 3, 33,
                                        4, 37, 4, 41, 4, 45, 4}
                                 << QList<double> {a19->D, a19->k, a19->f, a19->R, a19->m, a19->h, a19->bExt, a19->b,
@@ -305,7 +305,7 @@ private slots:
         QFETCH(int, label);
         QFETCH(QPoint, place);
         QFETCH(bool, shown);
-        const QList<ScrewLabelPlace> places = Mesto(type, execution);
+        const QList<ScrewLabelPlace> places = screwLabelPlaces(type, execution);
         QVERIFY(label < places.size());
         QCOMPARE(places[label].label, label);
         QCOMPARE(places[label].place, place);
@@ -332,8 +332,8 @@ private slots:
     {
         QFETCH(int, type);
         QFETCH(int, placed);
-        QCOMPARE(Mesto(type, 1).size(), placed);
-        QCOMPARE(Mesto(type, 2).size(), placed);
+        QCOMPARE(screwLabelPlaces(type, 1).size(), placed);
+        QCOMPARE(screwLabelPlaces(type, 2).size(), placed);
     }
 
     // Drawings by type and execution.
@@ -375,15 +375,15 @@ private slots:
         QFETCH(double, min);
         QFETCH(double, max);
         QFETCH(QStringList, lengths);
-        QCOMPARE(Dlina1(LengthRange {min, max}), lengths);
+        QCOMPARE(screwLengthList(LengthRange {min, max}), lengths);
     }
 
     void lengthSeriesWhole()
     {
-        const QStringList all = Dlina1(LengthRange {0, 1000});
+        const QStringList all = screwLengthList(LengthRange {0, 1000});
         QCOMPARE(all.size(), 42);
         QVERIFY(!all.contains("4,5") && !all.contains("15"));
-        QVERIFY(Dlina1(std::nullopt).isEmpty());
+        QVERIFY(screwLengthList(std::nullopt).isEmpty());
     }
 
     // Fine pitch by the diameter's text.
@@ -404,7 +404,7 @@ private slots:
     {
         QFETCH(QString, diameter);
         QFETCH(std::optional<double>, pitch);
-        QCOMPARE(Mel(diameter), pitch);
+        QCOMPARE(screwFinePitch(diameter), pitch);
     }
 
     // The material list; each has its density (fastenerDensity).

@@ -207,7 +207,7 @@ private slots:
         QCOMPARE(box(w, 2)->text(), mass);
         QCOMPARE(::drawing(w), drawing);
         // The labels stand where the placement puts them for the execution.
-        for (const ScrewLabelPlace& place : Mesto(type, execution == u"2"_s ? 2 : 1))
+        for (const ScrewLabelPlace& place : screwLabelPlaces(type, execution == u"2"_s ? 2 : 1))
             QCOMPARE(mark(w, place.label)->pos(), QPoint(tw(place.place.x()), tw(place.place.y())));
     }
 

@@ -1,6 +1,7 @@
 // The washers computation: the grade table, the lists each choice leaves,
 // and the standards' labels, designations and masses against the standards'
 // tables and masses worked out by hand from D, d1 and s.
+#include "fasteners/washers/washer_grades.h"
 #include "fasteners/washers/washers.h"
 #include "tests/support/test_core.h"
 

@@ -1,0 +1,49 @@
+#include "fasteners/nuts/nut_outcome.h"
+
+#include "common/fastener_material.h"
+#include "common/input_helpers.h"
+#include "common/number_text.h"
+#include "common/result_text.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Groups whose mass keeps three decimals; the others round by magnitude.
+constexpr int kLastThreeDecimalGroup = 2;
+
+} // namespace
+
+void writeNutMass(NutsOutcome& out, const NutsInput& input, double mass1000)
+{
+    out.mass.clear();
+    out.failure = NutsFailure::BadCount;
+    const std::optional<double> count = parseNonNegative(input.count);
+    if (!count)
+        return;
+    out.failure = NutsFailure::BadDensity;
+    const std::optional<double> density = fastenerDensity(input.material);
+    if (!density)
+        return;
+    const double mass = mass1000 / 1000 * *count / kSteelDensity * *density;
+    const std::optional<QString> text
+        = input.group <= kLastThreeDecimalGroup ? roundedThroughText(mass, 3) : significantText(mass);
+    out.failure = text ? NutsFailure::None : NutsFailure::MassNotShown;
+    out.mass = text.value_or(QString());
+}
+
+QString nutDiameterCaption(double value) { return u"ф"_s + formatNumber(value); }
+
+QString nutThreadCaption(QChar letter, double d, double P, NutPitch pitch)
+{
+    QString text = letter + formatNumber(d);
+    if (pitch == NutPitch::Fine && P > 0)
+        text += u'x' + formatNumber(P);
+    return text;
+}
+
+void showNutLabels(NutsOutcome& out, std::initializer_list<int> labels)
+{
+    for (int i : labels)
+        out.shown[std::size_t(i)] = true;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// What the nut groups' procedures share in writing their outcome: the mass
+// of the count, the captions of diameters and threads, the shown labels.
+#include "fasteners/nuts/nut_types.h"
+
+#include <QChar>
+#include <QString>
+#include <initializer_list>
+
+// The last step of every group's procedure: the mass of the count in the
+// material, Mass1000 / 1000 * count / 7.85 * density, taken through its
+// text and rounded to three decimals in groups 0 to 2 and by its magnitude
+// (RoundSignificant) in groups 3 to 7. Writes the mass and the failure.
+void writeNutMass(NutsOutcome& out, const NutsInput& input, double mass1000);
+
+// Captions the group procedures share: a diameter "ф8,75"; the thread, the
+// letter and the diameter, with "x" and the fine pitch P when the pitch is
+// fine and the size has one (P above 0): "M8", "М10x1,25".
+QString nutDiameterCaption(double value);
+QString nutThreadCaption(QChar letter, double d, double P, NutPitch pitch);
+// Makes the given dimension labels visible.
+void showNutLabels(NutsOutcome& out, std::initializer_list<int> labels);

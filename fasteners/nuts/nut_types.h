@@ -1,0 +1,62 @@
+#pragma once
+// What the nuts computation reads and writes: the texts the window's lists,
+// count and material box hold, and every result control's content. The
+// engine's files build on these types only; the groups' lists are
+// fasteners/nuts/nut_groups.h, the computation fasteners/nuts/nut_compute.h.
+#include <QPoint>
+#include <QString>
+#include <QStringView>
+#include <array>
+#include <optional>
+
+inline constexpr int kNutGroups = 8;
+inline constexpr int kNutLabels = 10; // Метка0(0..9)
+
+enum class NutPitch {
+    Coarse, // "крупный", list index 0
+    Fine, // "мелкий", and a pitch list with nothing chosen
+};
+
+// Places of the dimension labels over the group's sketch, left and top in
+// twips inside the sketch box; none where a label keeps its place.
+using NutLabelPlaces = std::array<std::optional<QPoint>, kNutLabels>;
+
+struct NutsInput {
+    int group = 0; // GroupNo
+    QString standard; // Комбо1 (groups 0 and 1)
+    QString execution; // Комбо2
+    QString pitch; // Комбо3: "крупный" coarse, "мелкий" fine
+    QString size; // Комбо4: the key of the row
+    QString count; // Текст1
+    QString material; // Комбо5: a material or a typed density
+};
+
+// The window shows no message for any of these.
+enum class NutsFailure {
+    None,
+    NotComputed, // a group number outside the eight: every result empty
+    NoStandard, // a standard text that is none of the list's: every result empty
+    NoSize, // a size text that is no key of the standard's table: every result empty
+    NoExecution, // an execution text that is none of the list's, where the
+                 // execution chooses the table: every result empty
+    NoPitch, // a pitch text that is neither "крупный" nor "мелкий": every result empty
+    NoData, // a size whose row we do not hold: the size's own labels, the
+            // designation and the notice, no mass
+    BadCount, // a count that is empty, negative or no number: no mass
+    BadDensity, // a typed density that is negative or no number: no mass
+    MassNotShown, // a mass too large for plain number text: no mass
+};
+
+struct NutsOutcome {
+    NutsFailure failure = NutsFailure::NotComputed;
+    std::array<QString, kNutLabels> labels; // captions of Метка0(0..9)
+    std::array<bool, kNutLabels> shown {}; // their visibility
+    NutLabelPlaces places; // where the labels stand; none: a label keeps its place
+    bool noData = false; // the notice НетДанных under the sketch
+    QString designation; // Текст3
+    QString mass; // Текст2, kg
+};
+
+// The text of the notice НетДанных.
+inline constexpr QStringView kNutsNoData = u"нет данных для этого размера";
+

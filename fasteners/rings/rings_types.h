@@ -1,0 +1,62 @@
+#pragma once
+// What the retaining rings computation read and write:
+// their inputs, outcomes, failures and the constants they share. Types
+// only; the computations are declared beside them.
+#include "fasteners/rings/retaining_rings_table.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+
+// The grade chosen on opening, which the designation leaves out ("65Г").
+inline constexpr int kRingPlainSteel = 4;
+
+// The drawings (Iso).
+enum class RingPlan {
+    ShaftEnds, // plan view, the angle between the ends marked
+    Lugs, // plan view with a holed lug at each end
+    HoleEnds, // ring for holes, the ends 90° apart
+    HoleSteps, // ring for holes, a small step at each end
+};
+
+enum class RingSection { ExecutionOne, ExecutionTwo };
+
+enum class RingGroove { Shaft, Hole };
+
+struct RingDrawings {
+    std::optional<RingPlan> plan; // none: the plan view keeps its picture
+    RingSection section = RingSection::ExecutionOne;
+    RingGroove groove = RingGroove::Shaft;
+};
+
+// The value labels Метка9 to Метка21, by their number less 9.
+inline constexpr int kRingLabels = 13;
+
+inline constexpr int ringLabel(int number) { return number - 9; }
+
+struct RingsInput {
+    std::optional<RingKind> kind; // none: the kind's text names no kind
+    int diameter = -1; // position of the chosen diameter in the kind's list
+    QString diameterText; // its text
+    int execution = -1; // position in ringExecutions(); -1: the text names none
+    int variant = -1; // position in the variant list; -1: the text names none
+    QString accuracy; // the class list's text
+    QString steel; // the steel list's text
+    QString count;
+};
+
+enum class RingsFailure {
+    None,
+    NoSize, // no kind or diameter chosen: nothing is computed
+    NoChoice, // an execution, variant, class or steel text that names no entry
+    NoCount, // the count is empty, negative or no number, or the mass too large
+};
+
+struct RingsOutcome {
+    RingsFailure failure = RingsFailure::NoSize;
+    std::array<QString, kRingLabels> labels;
+    std::array<bool, kRingLabels> shown {};
+    QString designation; // Текст3
+    QString mass; // Текст2, kg
+};

@@ -1,0 +1,117 @@
+#pragma once
+// What the screws and wood screws computations read and write:
+// their inputs, outcomes, failures and the constants they share. Types
+// only; the computations are declared beside them.
+#include "fasteners/screws/screws_standards.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+
+// Execution, pitch and thread length; types 18 and 19 only, the others
+// always count with the first choice of each.
+struct ScrewOptions {
+    int execution = 1; // Комбо2: 1 slot, 2 cross recess
+    bool finePitch = false; // Комбо3 on "мелкий"
+    bool extendedThread = false; // Комбо7 on "удлиненная"
+};
+
+// Which of the execution, pitch and thread-length lists a diameter offers,
+// and the choices once the hidden lists are set back to their first item.
+struct ScrewOptionLists {
+    bool execution = false; // Комбо2 with Метка2
+    bool pitch = false; // Комбо3 with Метка3
+    bool threadLength = false; // Комбо7 with Метка7
+    ScrewOptions options;
+};
+
+struct ScrewInput {
+    int type = 0; // ScrewType: the standard's place in the list
+    QString diameter; // Комбо4
+    QString length; // Комбо1
+    ScrewOptions options; // Комбо2, Комбо3, Комбо7
+    QString count; // Текст1
+    QString material; // Комбо5: one of the materials or a typed density
+};
+
+// Why a computation stopped. The window shows no message for any of them;
+// the fields the outcome leaves empty are emptied.
+enum class ScrewFailure {
+    None,
+    NoTable, // a standard without dimension tables: its drawing only
+    UnknownDiameter, // the diameter text is no size of the standard: nothing else
+    BadLength, // the length is none of the size's lengths: labels up to the thread (M…) and the bounds
+    NoPitch, // fine pitch for a diameter without one: no thread label, designation or mass
+    BadCount, // count empty, no number or negative: no mass
+    BadDensity, // material none of the list and no density: no mass
+    BadMass, // the mass comes out negative or too large to show: no mass
+};
+
+struct ScrewOutcome {
+    ScrewFailure failure = ScrewFailure::NoTable;
+    std::optional<LengthRange> bounds; // ScrewLengthMin, ScrewLengthMax of the size
+    QStringList lengths; // the length list for the bounds (screwLengthList)
+    std::array<QString, kScrewLabels> labels; // captions of Метка0(0..9)
+    std::optional<bool> threadLabelShown; // Метка0(6) of types 18 and 19
+    QString drawing; // the picture of Рисунок2 ("И3(18)")
+    QString designation; // Текст3
+    QString mass; // Текст2: kg
+};
+
+enum class WoodScrewStandard {
+    Gost1144, // О1144: semi-round head
+    Gost1145, // О1145: countersunk head
+    Gost1146, // О1146: semi-countersunk head
+    Gost11473, // О11473: hexagon head, no executions
+};
+
+// A mass row cut at the standard's columns (Param): kg per 1000 steel
+// screws at the shortest and longest length, mm.
+struct WoodScrewMassRow {
+    double m1 = 0;
+    double m2 = 0;
+    double lmin = 0;
+    int lmax = 0;
+};
+
+// The drawing of Рисунок1: 0-3 the executions of 1144-80, 4-7 of 1145-80,
+// 8-11 of 1146-80, 12 the hexagon head.
+inline constexpr int kWoodScrewSketches = 13;
+
+struct WoodScrewsInput {
+    WoodScrewStandard standard = WoodScrewStandard::Gost1144;
+    QString diameter; // Комбо2
+    QString length; // Комбо3
+    QString execution; // Комбо1 (not read for the hexagon head)
+    QString material; // Комбо4
+    QString quantity; // K
+};
+
+// The window shows no message for any of these.
+enum class WoodScrewsFailure {
+    None,
+    NoQuantity, // K empty: every result but the mass
+    BadQuantity, // K no number (pasted): every result but the mass
+    BadMaterial, // a material text edited to no entry: every result but the mass
+    NoExecution, // an execution text that the length does not offer: the drawing's labels only
+    NoLength, // a length text that the diameter does not offer: the drawing's labels only
+    NoDiameter, // a diameter text that is none of the list's: Метка2 and Метка5 only
+    MassNotShown, // a mass beyond plain number text
+};
+
+struct WoodScrewsOutcome {
+    WoodScrewsFailure failure = WoodScrewsFailure::None;
+    QString headHeight; // Метка1: H, k; " max" after H of 1146-80
+    QString diameter; // Метка2: "ф" and the diameter's text
+    QString head; // Метка3: "ф" and D, or "S" and S
+    QString dome; // Метка4: f of 1146-80
+    bool domeShown = false; // Метка4 shows for 1146-80 only
+    QString length; // Метка5: the length's text
+    QString designation; // Текст1
+    QString mass; // MMMM, kg
+    std::optional<int> sketch; // Kartinka; none: the drawing stays
+};
+
+// The keys the quantity K takes besides Backspace.
+inline constexpr QStringView kWoodScrewQuantityKeys = u"1234567890";
