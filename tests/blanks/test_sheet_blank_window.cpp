@@ -21,7 +21,7 @@ QWidget* sheetBlankWindow()
     QWidget* w = open(u"Форма53"_s);
     w->activateWindow();
     if (!QTest::qWaitForWindowActive(w))
-        qFatal("the sheetBlankWindow does not become active");
+        qFatal("the window does not become active");
     return w;
 }
 QLineEdit* box(QWidget* w, int n) { return child<QLineEdit>(w, u"Текст%1"_s.arg(n)); }

@@ -24,7 +24,7 @@ QString operationShown(QWidget* w)
     QString text = label(w, "Метка7")->text();
     const bool achievable = label(w, "Метка8")->isVisibleTo(w);
     if (achievable != label(w, "Метка6")->isVisibleTo(w))
-        return u"achievable row half operationShown"_s;
+        return u"achievable row half shown"_s;
     if (achievable)
         text += u" | "_s + label(w, "Метка8")->text();
     return text;
