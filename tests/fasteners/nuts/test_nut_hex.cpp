@@ -1,11 +1,10 @@
 #include "fasteners/nuts/nut_compute.h"
+#include "tests/fasteners/nuts/nuts_test_types.h"
 #include "fasteners/nuts/nut_hex_table.h"
 #include "tests/support/test_support.h"
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(NutsInput)
-Q_DECLARE_METATYPE(NutsFailure)
 
 namespace {
 
