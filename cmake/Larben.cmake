@@ -37,8 +37,9 @@ function(larben_automoc_if_needed target)
   set_target_properties(${target} PROPERTIES AUTOMOC OFF)
 endfunction()
 
-# Merged compiles (unity build) of a library's sources, in batches by topic
-# sub-folder of at most LARBEN_UNITY_BATCH files: each batch reads the Qt
+# Merged compiles (unity build) of a target's sources, in batches by topic
+# sub-folder of at most batch_size files (LARBEN_UNITY_BATCH for the
+# libraries): each batch reads the Qt
 # headers once. The files of one batch share one unit, so their file-local
 # names (anonymous namespaces, static functions) must differ. A library
 # whose folder is called with NO_UNITY, or named in LARBEN_NO_UNITY,
@@ -52,7 +53,6 @@ function(larben_unity_batches target batch_size)
     return()
   endif()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
-  set(groups "")
   foreach(src IN LISTS ARGN)
     file(RELATIVE_PATH rel ${CMAKE_CURRENT_SOURCE_DIR} ${src})
     get_filename_component(topic "${rel}" DIRECTORY)
