@@ -39,11 +39,10 @@ endfunction()
 
 # Merged compiles (unity build) of a target's sources, in batches by topic
 # sub-folder of at most batch_size files (LARBEN_UNITY_BATCH for the
-# libraries): each batch reads the Qt
-# headers once. The files of one batch share one unit, so their file-local
-# names (anonymous namespaces, static functions) must differ. A library
-# whose folder is called with NO_UNITY, or named in LARBEN_NO_UNITY,
-# compiles its files one by one.
+# libraries): each batch reads the Qt headers once. The files of one batch
+# share one unit, so their file-local names (anonymous namespaces, static
+# functions) must differ. A library whose folder is called with NO_UNITY, or
+# named in LARBEN_NO_UNITY, compiles its files one by one.
 option(LARBEN_UNITY "Compile the libraries' sources in merged batches" ON)
 set(LARBEN_UNITY_BATCH 8 CACHE STRING "Library sources compiled together in one unit")
 # Folders whose file-local names still clash.
