@@ -37,8 +37,39 @@ function(larben_automoc_if_needed target)
   set_target_properties(${target} PROPERTIES AUTOMOC OFF)
 endfunction()
 
+# Merged compiles (unity build) of a target's sources, in batches by topic
+# sub-folder of at most batch_size files (LARBEN_UNITY_BATCH for the
+# libraries): each batch reads the Qt headers once. The files of one batch
+# share one unit, so their file-local names (anonymous namespaces, static
+# functions) must differ. A library whose folder is called with NO_UNITY, or
+# named in LARBEN_NO_UNITY, compiles its files one by one.
+option(LARBEN_UNITY "Compile the libraries' sources in merged batches" ON)
+set(LARBEN_UNITY_BATCH 8 CACHE STRING "Library sources compiled together in one unit")
+# Folders whose file-local names still clash.
+set(LARBEN_NO_UNITY geometry fasteners)
+function(larben_unity_batches target batch_size)
+  if(NOT LARBEN_UNITY)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  foreach(src IN LISTS ARGN)
+    file(RELATIVE_PATH rel ${CMAKE_CURRENT_SOURCE_DIR} ${src})
+    get_filename_component(topic "${rel}" DIRECTORY)
+    if(NOT topic)
+      set(topic "_")
+    endif()
+    string(MAKE_C_IDENTIFIER "${target}_${topic}" group)
+    if(NOT DEFINED count_${group})
+      set(count_${group} 0)
+    endif()
+    math(EXPR batch "${count_${group}} / ${batch_size}")
+    math(EXPR count_${group} "${count_${group}} + 1")
+    set_source_files_properties(${src} PROPERTIES UNITY_GROUP ${group}_${batch})
+  endforeach()
+endfunction()
+
 function(larben_subject name)
-  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "NO_UNITY" "" "DEPS;EXCLUDE" ${ARGN})
   # The folder and one level of topic sub-folders (fasteners/nuts, …).
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
   file(GLOB all_sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*/*.cpp)
@@ -84,6 +115,9 @@ function(larben_subject name)
     target_include_directories(${name}_core PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name}_core PUBLIC Qt6::Core ${core_deps})
     larben_automoc_if_needed(${name}_core ${core_sources} ${core_headers})
+    if(NOT ARG_NO_UNITY AND NOT name IN_LIST LARBEN_NO_UNITY)
+      larben_unity_batches(${name}_core ${LARBEN_UNITY_BATCH} ${core_sources})
+    endif()
   endif()
 
   if(ui_sources)
@@ -91,6 +125,9 @@ function(larben_subject name)
     target_include_directories(${name}_ui PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name}_ui PUBLIC "$<TARGET_NAME_IF_EXISTS:${name}_core>" Qt6::Widgets Qt6::Svg ${ui_deps})
     larben_automoc_if_needed(${name}_ui ${ui_sources} ${ui_headers})
+    if(NOT ARG_NO_UNITY AND NOT name IN_LIST LARBEN_NO_UNITY)
+      larben_unity_batches(${name}_ui ${LARBEN_UNITY_BATCH} ${ui_sources})
+    endif()
     # A form beside a window file (foo_window.ui for foo_window.cpp, which
     # includes "ui_foo_window.h") is compiled by uic.
     set_target_properties(${name}_ui PROPERTIES AUTOUIC ON)

@@ -17,12 +17,12 @@ int FilterKey(int keyCode, const QString& allowed)
 namespace {
 
 // Material densities, g/cm3 (= kg/dm3), searched in this order by name.
-struct Material {
+struct DensityMaterial {
     const char16_t* name;
     double density;
 };
 
-constexpr std::array<Material, 59> kMaterials{{
+constexpr std::array<DensityMaterial, 59> kDensityMaterials{{
     {u"Алюминий", 2.7},
     {u"Асбест", 2.5},
     {u"Асботекстолит", 1.8},
@@ -90,7 +90,7 @@ const QStringList& materialNames()
 {
     static const QStringList names = [] {
         QStringList list;
-        for (const Material& m : kMaterials)
+        for (const DensityMaterial& m : kDensityMaterials)
             list << QString::fromUtf16(m.name);
         return list;
     }();
@@ -99,7 +99,7 @@ const QStringList& materialNames()
 
 std::optional<double> densityOf(const QString& name)
 {
-    for (const Material& m : kMaterials) {
+    for (const DensityMaterial& m : kDensityMaterials) {
         if (name == QString::fromUtf16(m.name))
             return m.density;
     }

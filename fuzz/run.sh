@@ -47,12 +47,22 @@ for folder in linecalc common; do
     done
 done
 
-mkdir -p "$build/corpus"
+mkdir -p "$build/corpus" "$build/objects"
 echo "fuzz: building $build/linecalc_fuzz"
-"$cxx" -std=c++20 -O1 -g -fPIC -fno-omit-frame-pointer \
-    -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-    -I"$root" "${qt_cflags[@]}" "${sources[@]}" "${qt_libs[@]}" \
-    -o "$build/linecalc_fuzz"
+# Each source compiled apart, as many at once as there are processors, then
+# linked together.
+flags=(-std=c++20 -O1 -g -fPIC -fno-omit-frame-pointer -fsanitize=fuzzer,address,undefined
+       -fno-sanitize-recover=undefined)
+objects=()
+for src in "${sources[@]}"; do
+    rel="${src#"$root"/}"
+    objects+=("$build/objects/${rel//\//_}.o")
+done
+for i in "${!sources[@]}"; do
+    printf '%s\0%s\0' "${sources[$i]}" "${objects[$i]}"
+done | xargs -0 -n 2 -P "$(nproc)" bash -c 'n=$#; args=("$@")
+    "$0" "${args[@]:0:n-2}" -c "${args[n-2]}" -o "${args[n-1]}"' "$cxx" "${flags[@]}" -I"$root" "${qt_cflags[@]}"
+"$cxx" "${flags[@]}" "${objects[@]}" "${qt_libs[@]}" -o "$build/linecalc_fuzz"
 
 echo "fuzz: running for ${seconds} s"
 cd "$build"

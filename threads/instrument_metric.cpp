@@ -60,7 +60,7 @@ QString listText(double value)
     return formatNumber(value, u',');
 }
 
-QStringList buildDiameters()
+QStringList buildInstrumentDiameters()
 {
     QStringList list;
     for (int half = 7; half <= 110; ++half) {
@@ -85,7 +85,7 @@ QStringList buildDiameters()
 
 const QStringList& instrumentMetricDiameters()
 {
-    static const QStringList list = buildDiameters();
+    static const QStringList list = buildInstrumentDiameters();
     return list;
 }
 

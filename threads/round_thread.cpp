@@ -8,23 +8,23 @@ namespace {
 
 // Pitch by nominal diameter, mm: up to and including `upTo` (the gaps
 // between bands hold no listed diameter).
-struct PitchBand {
+struct RoundPitchBand {
     double upTo;
     double pitch;
 };
 
-constexpr PitchBand kPitchBands[] = { { 12, 2.54 }, { 38, 3.175 }, { 100, 4.233 }, { 1e300, 6.35 } };
+constexpr RoundPitchBand kRoundPitchBands[] = { { 12, 2.54 }, { 38, 3.175 }, { 100, 4.233 }, { 1e300, 6.35 } };
 
 double pitchOf(double d)
 {
-    for (const PitchBand& band : kPitchBands) {
+    for (const RoundPitchBand& band : kRoundPitchBands) {
         if (d <= band.upTo)
             return band.pitch;
     }
-    return kPitchBands[std::size(kPitchBands) - 1].pitch;
+    return kRoundPitchBands[std::size(kRoundPitchBands) - 1].pitch;
 }
 
-QStringList buildDiameters()
+QStringList buildRoundDiameters()
 {
     QList<int> values;
     for (int d = 8; d <= 12; ++d)
@@ -52,7 +52,7 @@ QStringList buildDiameters()
 
 const QStringList& roundThreadDiameters()
 {
-    static const QStringList list = buildDiameters();
+    static const QStringList list = buildRoundDiameters();
     return list;
 }
 

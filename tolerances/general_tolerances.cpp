@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const ToleranceKind kKinds[] = {
+const ToleranceKind kGeneralKinds[] = {
     { u"пересечения осей", kShortIntervalSet, 4 },
     { u"перпендикулярности", kLongIntervalSet, 1 },
     { u"радиального биения", kShortIntervalSet, 4 },
@@ -18,32 +18,32 @@ const ToleranceKind kKinds[] = {
 };
 
 constexpr int kDegrees = 4;
-using Row = std::array<double, kDegrees>;
+using DegreeRow = std::array<double, kDegrees>;
 
 // General tolerances of form and position, mm. Rows: the intervals in list
 // order; columns: the degrees "12", "13 - 14", "15 - 16", "17".
 // Perpendicularity, long list.
-const Row kPerpendicularity[16] = {
+const DegreeRow kPerpendicularity[16] = {
     { 0.06, 0.1, 0.16, 0.25 }, { 0.08, 0.12, 0.2, 0.3 }, { 0.1, 0.16, 0.25, 0.4 }, { 0.12, 0.2, 0.3, 0.5 },
     { 0.16, 0.25, 0.4, 0.6 }, { 0.2, 0.3, 0.5, 0.8 }, { 0.25, 0.4, 0.6, 1 }, { 0.3, 0.5, 0.8, 1.2 },
     { 0.4, 0.6, 1, 1.6 }, { 0.5, 0.8, 1.2, 2 }, { 0.6, 1, 1.6, 2.5 }, { 0.8, 1.2, 2, 3 },
     { 1, 1.6, 2.5, 4 }, { 1.2, 2, 3, 5 }, { 1.6, 2.5, 4, 6 }, { 2, 3, 5, 8 },
 };
 // Axial runout, long list.
-const Row kAxialRunout[16] = {
+const DegreeRow kAxialRunout[16] = {
     { 0.025, 0.04, 0.1, 0.16 }, { 0.03, 0.05, 0.12, 0.2 }, { 0.04, 0.06, 0.16, 0.25 }, { 0.05, 0.08, 0.2, 0.3 },
     { 0.06, 0.1, 0.25, 0.4 }, { 0.08, 0.12, 0.3, 0.5 }, { 0.1, 0.16, 0.4, 0.6 }, { 0.12, 0.2, 0.5, 0.8 },
     { 0.16, 0.25, 0.6, 1 }, { 0.2, 0.3, 0.8, 1.2 }, { 0.25, 0.4, 1, 1.6 }, { 0.3, 0.5, 1.2, 2 },
     { 0.4, 0.6, 1.6, 2.5 }, { 0.5, 0.8, 2, 3 }, { 0.6, 1, 2.5, 4 }, { 0.8, 1.2, 3, 5 },
 };
 // Symmetry, coaxiality, intersection of axes and radial runout, short list.
-const Row kAxes[12] = {
+const DegreeRow kAxes[12] = {
     { 0.2, 0.3, 0.5, 0.8 }, { 0.25, 0.4, 0.6, 1 }, { 0.3, 0.5, 0.8, 1.2 }, { 0.4, 0.6, 1, 1.6 },
     { 0.5, 0.8, 1.2, 2 }, { 0.6, 1, 1.6, 2.5 }, { 0.8, 1.2, 2, 3 }, { 1, 1.6, 2.5, 4 },
     { 1.2, 2, 3, 5 }, { 1.6, 2.5, 4, 6 }, { 2, 3, 5, 8 }, { 2.5, 4, 6, 10 },
 };
 
-std::span<const Row> tableRows(int table)
+std::span<const DegreeRow> tableRows(int table)
 {
     switch (table) {
     case 1:
@@ -58,14 +58,14 @@ std::span<const Row> tableRows(int table)
     }
 }
 
-const QStringList& intervalsOfTable(int table)
+const QStringList& generalIntervalsOfTable(int table)
 {
     return table == 1 || table == 2 ? longSizeIntervals() : shortSizeIntervals();
 }
 
 } // namespace
 
-std::span<const ToleranceKind> generalToleranceKinds() { return kKinds; }
+std::span<const ToleranceKind> generalToleranceKinds() { return kGeneralKinds; }
 
 QStringList generalToleranceDegrees()
 {
@@ -115,7 +115,7 @@ QString generalToleranceNotes(int table)
 
 double generalToleranceValue(int table, int interval, int degree)
 {
-    const std::span<const Row> rows = tableRows(table);
+    const std::span<const DegreeRow> rows = tableRows(table);
     if (interval < 0 || interval >= int(rows.size()) || degree < 0 || degree >= kDegrees)
         return 0;
     return rows[interval][degree];
@@ -123,7 +123,7 @@ double generalToleranceValue(int table, int interval, int degree)
 
 GeneralToleranceOutcome computeGeneralTolerance(const GeneralToleranceInput& input)
 {
-    const int interval = intervalsOfTable(input.table).indexOf(input.interval);
+    const int interval = generalIntervalsOfTable(input.table).indexOf(input.interval);
     const int degree = generalToleranceDegrees().indexOf(input.degree);
     const double value = generalToleranceValue(input.table, interval, degree);
     if (value <= 0)

@@ -19,7 +19,7 @@ struct Method {
 // Kinds of surface, their methods in list order, each method's classes with
 // their Ra texts as written; a method without classes holds the one class
 // "0".
-const std::vector<std::vector<Method>>& table()
+const std::vector<std::vector<Method>>& roughnessTable()
 {
     static const std::vector<std::vector<Method>> kinds = {
         // 0 Плоские поверхности
@@ -95,7 +95,7 @@ const std::vector<std::vector<Method>>& table()
 
 const Method* findMethod(int kind, int method)
 {
-    const auto& kinds = table();
+    const auto& kinds = roughnessTable();
     if (kind < 0 || kind >= int(kinds.size()) || method < 0 || method >= int(kinds[kind].size()))
         return nullptr;
     return &kinds[kind][method];
@@ -113,9 +113,9 @@ QStringList roughnessKinds()
 QStringList roughnessMethods(int kind)
 {
     QStringList names;
-    if (kind < 0 || kind >= int(table().size()))
+    if (kind < 0 || kind >= int(roughnessTable().size()))
         return names;
-    for (const Method& m : table()[kind])
+    for (const Method& m : roughnessTable()[kind])
         names << QString::fromUtf16(m.name);
     return names;
 }

@@ -4,7 +4,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Row {
+struct SymbolRow {
     const char16_t* group;
     const char16_t* name;
 };
@@ -14,7 +14,7 @@ const char16_t kPosition[] = u"Допуск расположения";
 const char16_t kTotal[] = u"Суммарный допуск формы и расположения";
 
 // Names of several lines break with LF CR.
-const Row kSymbols[kToleranceSymbols] = {
+const SymbolRow kSymbols[kToleranceSymbols] = {
     {kForm, u"1. Допуск прямолинейности\n\r2. Допуск профиля продольного сечения"},
     {kForm, u" Допуск плоскостности"},
     {kForm, u" Допуск круглости"},
@@ -38,7 +38,7 @@ ToleranceSymbol toleranceSymbol(int number)
 {
     if (number < 1 || number > kToleranceSymbols)
         return {};
-    const Row& row = kSymbols[number - 1];
+    const SymbolRow& row = kSymbols[number - 1];
     return { QString::fromUtf16(row.group), QString::fromUtf16(row.name) };
 }
 

@@ -11,13 +11,13 @@ namespace {
 
 constexpr double kPi = 3.14159265358979;
 
-struct Material {
+struct JointMaterial {
     const char16_t* name;
     double density; // g/cm³
     double factor;
 };
 
-const Material kMaterials[] = {
+const JointMaterial kJointMaterials[] = {
     { u"Алюминий", 2.7, 2 },
     { u"Бронза", 7.6, 1.4 },
     { u"Латунь", 8.5, 1.4 },
@@ -27,12 +27,12 @@ const Material kMaterials[] = {
     { u"Чугун", 7.4, 1.8 },
 };
 
-struct Named {
+struct NamedPosition {
     const char16_t* name;
     double factor;
 };
 
-const Named kPositions[] = {
+const NamedPosition kJointPositions[] = {
     { u"Вертикальное", 1.1 },
     { u"Горизонтальное", 1.1 },
     { u"Нижнее", 1 },
@@ -112,12 +112,12 @@ QStringList pipeJointNames()
 
 QStringList pipeMaterials()
 {
-    return keysOf(kMaterials, &Material::name);
+    return keysOf(kJointMaterials, &JointMaterial::name);
 }
 
 QStringList pipePositions()
 {
-    return keysOf(kPositions, &Named::name);
+    return keysOf(kJointPositions, &NamedPosition::name);
 }
 
 QStringList pipeDiameters()
@@ -218,8 +218,8 @@ PipeWeldOutcome computePipeWeld(const PipeWeldInput& input)
         out.failure = PipeWeldFailure::UnknownJoint;
         return out;
     }
-    const Material* material = findKeyed(kMaterials, &Material::name, input.material);
-    const Named* position = findKeyed(kPositions, &Named::name, input.position);
+    const JointMaterial* material = findKeyed(kJointMaterials, &JointMaterial::name, input.material);
+    const NamedPosition* position = findKeyed(kJointPositions, &NamedPosition::name, input.position);
     const Process* process = findKeyed(kProcesses, &Process::name, input.process);
     double factor = material ? material->factor : 1;
     if (!input.brand.isEmpty())

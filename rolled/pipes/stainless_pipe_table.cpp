@@ -18,14 +18,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct RangeRow {
+struct StainlessRange {
     const char16_t* diameterItem; // right-aligned item text of the list
     const char16_t* range;        // minimum (3 chars), "S", maximum
 };
 
 // ГОСТ 9941-81: wall range per outside diameter; the keys are the diameter
 // list itself, in list order.
-const RangeRow kRanges[] = {
+const StainlessRange kStainlessRanges[] = {
     {u"    5", u"0,2S1,0"}, {u"    6", u"0,2S1,5"}, {u"    7", u"0,2S1,5"}, {u"    8", u"0,2S2,0"},
     {u"    9", u"0,2S2,0"}, {u"  10", u"0,2S2,5"}, {u"  11", u"0,2S2,5"}, {u"  12", u"0,2S2,5"},
     {u"  13", u"0,2S2,5"}, {u"  14", u"0,2S3,0"}, {u"  15", u"0,2S3,0"}, {u"  16", u"0,2S3,0"},
@@ -59,14 +59,14 @@ const QStringList& wallSeries()
 
 // ГОСТ 10498-82: walls per band of outside diameter, low < D <= high (the
 // first band also takes D = 4).
-struct Band {
+struct StainlessBand {
     double low;
     double high;
     QStringList walls;
 };
-const std::vector<Band>& bands()
+const std::vector<StainlessBand>& bands()
 {
-    static const std::vector<Band> rows = {
+    static const std::vector<StainlessBand> rows = {
         {4, 6, {u"0,2"_s, u"0,3"_s, u"0,4"_s, u"0,5"_s}},
         {6, 10,
          {u"0,12"_s, u"0,14"_s, u"0,16"_s, u"0,18"_s, u"0,2"_s, u"0,3"_s, u"0,4"_s, u"0,5"_s, u"0,6"_s,
@@ -152,7 +152,7 @@ const DensityRow kDensities[] = {
 QStringList seamlessDiameters()
 {
     QStringList items;
-    for (const RangeRow& row : kRanges)
+    for (const StainlessRange& row : kStainlessRanges)
         items << QString::fromUtf16(row.diameterItem);
     return items;
 }
@@ -228,7 +228,7 @@ std::optional<double> stainlessDensity(const QString& grade)
 
 QString stainlessWallRangeText(const QString& diameterItem)
 {
-    for (const RangeRow& row : kRanges) {
+    for (const StainlessRange& row : kStainlessRanges) {
         if (diameterItem == QString::fromUtf16(row.diameterItem))
             return QString::fromUtf16(row.range);
     }
@@ -268,7 +268,7 @@ QStringList stainlessWalls(StainlessStandard standard, const QString& diameterIt
     if (standard == StainlessStandard::ThinWalled10498) {
         if (d < 4)
             return walls;
-        for (const Band& band : bands()) {
+        for (const StainlessBand& band : bands()) {
             if (d <= band.high)
                 return band.walls;
         }

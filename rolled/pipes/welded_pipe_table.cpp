@@ -14,26 +14,26 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Diameter items come from decimal texts ("21,3"); equal values must match.
-constexpr double kResidue = 1e-9;
+constexpr double kWeldedResidue = 1e-9;
 
 // Which diameters a row serves: low < D ≤ high when the low end is open,
 // low ≤ D ≤ high otherwise; a single diameter has low == high.
-struct Band {
+struct WeldedBand {
     double low;
     double high;
     bool lowOpen;
 
     bool holds(double d) const
     {
-        const bool aboveLow = lowOpen ? d > low + kResidue : d >= low - kResidue;
-        return aboveLow && d <= high + kResidue;
+        const bool aboveLow = lowOpen ? d > low + kWeldedResidue : d >= low - kWeldedResidue;
+        return aboveLow && d <= high + kWeldedResidue;
     }
 };
 
-constexpr Band upTo(double high) { return { 0, high, false }; }
-constexpr Band over(double low, double high) { return { low, high, true }; }
-constexpr Band equal(double d) { return { d, d, false }; }
-constexpr Band from(double low, double high) { return { low, high, false }; }
+constexpr WeldedBand upTo(double high) { return { 0, high, false }; }
+constexpr WeldedBand over(double low, double high) { return { low, high, true }; }
+constexpr WeldedBand equal(double d) { return { d, d, false }; }
+constexpr WeldedBand from(double low, double high) { return { low, high, false }; }
 
 // clang-format off
 const QStringList& diameters10704()
@@ -88,7 +88,7 @@ const QStringList& straightSeamSeries()
 // A row lists the run of the series from first to last, or (where the
 // standard skips sizes) exactly the walls in `only`.
 struct StraightSeamRow {
-    Band band;
+    WeldedBand band;
     const char* first;
     const char* last;
     std::array<const char*, 7> only;
@@ -142,12 +142,12 @@ const QStringList& coldDeformedSeries()
     return rows;
 }
 
-struct RangeRow {
-    Band band;
+struct WeldedRange {
+    WeldedBand band;
     const char* rangePair;
 };
 
-const RangeRow kColdDeformedTable[] = {
+const WeldedRange kColdDeformedTable[] = {
     {upTo(7), "0,51,0"},      {from(8, 9), "0,51,2"},    {equal(10), "0,51,5"},
     {from(11, 12), "0,52,5"}, {equal(13), "0,62,5"},     {from(14, 16), "0,72,5"},
     {from(17, 21), "1,02,5"}, {from(22, 27), "1,03,0"},  {from(28, 50), "1,05,0"},
@@ -164,7 +164,7 @@ const QStringList& spiralSeamSeries()
     return rows;
 }
 
-const RangeRow kSpiralSeamTable[] = {
+const WeldedRange kSpiralSeamTable[] = {
     {equal(159), "3,5  4"},      {from(219, 273), "  4  5"},   {from(325, 377), "  4  6"},
     {from(426, 480), "  4  8"},  {equal(530), "  4  9"},       {equal(630), "  5 10"},
     {from(720, 820), "  5 12"},  {equal(920), "  8 12"},       {equal(1020), "  6 12"},
@@ -193,9 +193,9 @@ QStringList straightSeamWalls(double d)
     return {};
 }
 
-template <std::size_t N> QStringList rangeWalls(const RangeRow (&table)[N], const QStringList& series, double d)
+template <std::size_t N> QStringList rangeWalls(const WeldedRange (&table)[N], const QStringList& series, double d)
 {
-    for (const RangeRow& row : table) {
+    for (const WeldedRange& row : table) {
         if (!row.band.holds(d))
             continue;
         const auto range = readRangePair(QString::fromUtf8(row.rangePair));

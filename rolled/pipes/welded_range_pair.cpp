@@ -6,7 +6,7 @@
 namespace {
 // Series values and range bounds come from decimal texts; a bound must not
 // lose its own wall to binary residue.
-constexpr double kResidue = 1e-9;
+constexpr double kRangeResidue = 1e-9;
 } // namespace
 
 std::optional<WallRange> readRangePair(const QString& pair)
@@ -25,7 +25,7 @@ QStringList wallsWithin(const QStringList& series, const WallRange& range)
     QStringList walls;
     for (const QString& item : series) {
         const auto value = parseTableNumber(item);
-        if (value && *value >= range.minimum - kResidue && *value <= range.maximum + kResidue)
+        if (value && *value >= range.minimum - kRangeResidue && *value <= range.maximum + kRangeResidue)
             walls << item;
     }
     return walls;

@@ -14,7 +14,7 @@ struct HeldRow {
 };
 
 // clang-format off
-constexpr HeldRow kRows[] = {
+constexpr HeldRow kIbeamRows[] = {
     {u"10", u"10055 4,57,2 7  2,5"},
     {u"12", u"12064 4,87,3 7,53  "},
     {u"14", u"14073 4,97,5 8  3  "},
@@ -39,7 +39,7 @@ constexpr IBeamSize kBeam24 = { 240, 115, 5.6, 9.5, 10.5, 4 };
 
 const HeldRow* find(const QString& number)
 {
-    for (const HeldRow& held : kRows) {
+    for (const HeldRow& held : kIbeamRows) {
         if (number == QString::fromUtf16(held.number))
             return &held;
     }
@@ -52,7 +52,7 @@ const QStringList& ibeamNumbers()
 {
     static const QStringList numbers = [] {
         QStringList list;
-        for (const HeldRow& held : kRows)
+        for (const HeldRow& held : kIbeamRows)
             list << QString::fromUtf16(held.number);
         return list;
     }();

@@ -5,18 +5,13 @@
 #include "common/rounding.h"
 #include "rolled/stock/clamps_table.h"
 #include "common/fastener_material.h"
+#include "common/geometry_helpers.h"
 #include "common/metric_pitch.h"
 #include "common/rounding.h"
 
 #include <cmath>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-constexpr double kPi = 3.14159265358979;
-
-} // namespace
 
 const QStringList& clampMaterials()
 {

@@ -167,7 +167,7 @@ QList<TopmostPin*> pinsOf(const QWidget* window)
     return pins;
 }
 
-QLineEdit* registerX()
+QLineEdit* contractRegisterX()
 {
     return child<QLineEdit>(testing_support::open(u"Форма1"_s), u"Поле1"_s);
 }
@@ -1225,7 +1225,7 @@ private slots:
     {
         QFETCH(QString, window);
         QWidget* w = testing_support::open(window);
-        QLineEdit* x = registerX();
+        QLineEdit* x = contractRegisterX();
         for (const QString& name : contractOf(window).results) {
             auto* result = child<QLineEdit>(w, name);
             const QString shown = result->text().isEmpty() ? u"12,5"_s : result->text();

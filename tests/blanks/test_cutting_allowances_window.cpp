@@ -12,7 +12,7 @@ using testing_support::typeKeys;
 
 namespace {
 
-QWidget* window() { return open(u"Форма57"_s); }
+QWidget* allowancesWindow() { return open(u"Форма57"_s); }
 QComboBox* list(QWidget* w, const char* name) { return child<QComboBox>(w, QString::fromUtf8(name)); }
 QLineEdit* box(QWidget* w, const char* name) { return child<QLineEdit>(w, QString::fromUtf8(name)); }
 QStringList results(QWidget* w)
@@ -37,7 +37,7 @@ private slots:
 
     void opensOnTheFirstEntries()
     {
-        QWidget* w = window();
+        QWidget* w = allowancesWindow();
         QCOMPARE(w->windowTitle(), u"Припуски"_s);
         QCOMPARE(list(w, "Комбо1")->currentText(), kLowCarbon);
         QCOMPARE(list(w, "Комбо2")->currentText(), u"от 4 до 10"_s);
@@ -70,7 +70,7 @@ private slots:
         QFETCH(QString, thickness);
         QFETCH(QString, size);
         QFETCH(QStringList, shown);
-        QWidget* w = window();
+        QWidget* w = allowancesWindow();
         pickEntry(list(w, "Комбо1"), group);
         clickOption(w, machine ? "Опция2" : "Опция1");
         pickEntry(list(w, "Комбо2"), thickness);
@@ -89,7 +89,7 @@ private slots:
     // once and stay empty on the next choice until a group is picked.
     void shortenedGroupEmptiesTheResults()
     {
-        QWidget* w = window();
+        QWidget* w = allowancesWindow();
         pickEntry(list(w, "Комбо1"), kMediumCarbon);
         QCOMPARE(results(w), (QStringList { "6", "3", "7,5" }));
         list(w, "Комбо1")->lineEdit()->end(false);
@@ -104,7 +104,7 @@ private slots:
 
     void doubleClickSendsTheAllowanceOnly()
     {
-        QWidget* w = window();
+        QWidget* w = allowancesWindow();
         registerX()->setText(u"7"_s);
         QTest::mouseDClick(box(w, "Текст1"), Qt::LeftButton);
         QCOMPARE(registerX()->text(), u"5"_s);

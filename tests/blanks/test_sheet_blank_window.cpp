@@ -16,7 +16,7 @@ using testing_support::typeKeys;
 namespace {
 
 // Active, so that a click moves the keyboard focus as it does for a user.
-QWidget* window()
+QWidget* sheetBlankWindow()
 {
     QWidget* w = open(u"Форма53"_s);
     w->activateWindow();
@@ -92,7 +92,7 @@ private slots:
 
     void opensEmpty()
     {
-        QWidget* w = window();
+        QWidget* w = sheetBlankWindow();
         QCOMPARE(w->windowTitle(), u"Лист (заготовка)"_s);
         QCOMPARE(texts(w, { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 }),
             (QStringList { "", "", "", "7,85", "1", "0", "", "", "0", "0" }));
@@ -112,7 +112,7 @@ private slots:
     void theoreticalBlankThenEditedBlank()
     {
         QFETCH(QString, firstKey);
-        QWidget* w = window();
+        QWidget* w = sheetBlankWindow();
         enterFinished(w, u"300"_s, u"10"_s, u"200"_s);
         press(w, firstKey.toUtf8().constData());
         QCOMPARE(finished(w), (QStringList { "10", "200", "300" }));
@@ -136,7 +136,7 @@ private slots:
     // computes its own blank. One message at most per step.
     void leavingTheCountChoosesTheLayout()
     {
-        QWidget* w = window();
+        QWidget* w = sheetBlankWindow();
         enterFinished(w, u"12,5"_s, u"100"_s, u"150"_s);
         clickOption(w, 2);
         QCOMPARE(messages(), QStringList());
@@ -185,7 +185,7 @@ private slots:
         QFETCH(QString, density);
         QFETCH(QStringList, finishedAfter);
         QFETCH(QStringList, blankAfter);
-        QWidget* w = window();
+        QWidget* w = sheetBlankWindow();
         enterFinished(w, u"100"_s, u"100"_s, u"100"_s);
         press(w, "Комманда3");
         QVERIFY(!box(w, 9)->text().isEmpty());
@@ -203,7 +203,7 @@ private slots:
 
     void leavingTheCountWithoutDimensionsSaysSo()
     {
-        QWidget* w = window();
+        QWidget* w = sheetBlankWindow();
         enter(w, 5, u"2"_s);
         QTest::mouseClick(box(w, 4), Qt::LeftButton);
         QCOMPARE(messages(), QStringList { inputError() });
@@ -224,7 +224,7 @@ private slots:
     {
         QFETCH(int, field);
         QFETCH(QString, text);
-        QWidget* w = window();
+        QWidget* w = sheetBlankWindow();
         enterFinished(w, u"300"_s, u"10"_s, u"200"_s);
         press(w, "Комманда3");
         enter(w, field, text);

@@ -19,12 +19,12 @@ using testing_support::takeMessageTexts;
 
 namespace {
 
-const QString kWindow = u"Форма24"_s;
+const QString kSpringWindow = u"Форма24"_s;
 const QStringList kInputs = {"D", "D1", "h", "t"};
 const QStringList kResults = {"L", "M", "Текст1"};
 
 QLineEdit* box(QWidget* w, const QString& name) { return child<QLineEdit>(w, name); }
-void click(QWidget* w, const QString& name) { QTest::mouseClick(child<QWidget>(w, name), Qt::LeftButton); }
+void clickSpring(QWidget* w, const QString& name) { QTest::mouseClick(child<QWidget>(w, name), Qt::LeftButton); }
 void chooseTension(QWidget* w, bool tension)
 {
     auto* option = child<QRadioButton>(w, tension ? u"Опция2"_s : u"Опция1"_s);
@@ -38,7 +38,7 @@ void typeInputs(QWidget* w, const QStringList& values)
         testing_support::retype(box(w, kInputs[i]), values[i]);
 }
 
-QStringList results(QWidget* w)
+QStringList springResults(QWidget* w)
 {
     QStringList shown;
     for (const QString& name : kResults)
@@ -46,10 +46,10 @@ QStringList results(QWidget* w)
     return shown;
 }
 
-QStringList computed(QWidget* w)
+QStringList springComputed(QWidget* w)
 {
-    click(w, u"Комманда1"_s);
-    return results(w);
+    clickSpring(w, u"Комманда1"_s);
+    return springResults(w);
 }
 
 const QStringList kNone = {QString(), QString(), QString()};
@@ -68,14 +68,14 @@ private slots:
 
     void opensOnACompressionSpring()
     {
-        QWidget* w = open(kWindow);
+        QWidget* w = open(kSpringWindow);
         QCOMPARE(w->windowTitle(), u"Пружина"_s);
         QVERIFY(child<QRadioButton>(w, u"Опция1"_s)->isChecked());
         QVERIFY(child<QWidget>(w, u"Рисунок1"_s)->isVisibleTo(w));
         QVERIFY(!child<QWidget>(w, u"Рисунок2"_s)->isVisibleTo(w));
         QVERIFY(box(w, u"t"_s)->isVisibleTo(w));
         QCOMPARE(w->palette().color(QPalette::Window), QColor(230, 245, 250));
-        QCOMPARE(results(w), kNone);
+        QCOMPARE(springResults(w), kNone);
     }
 
     void computesTheBlank_data()
@@ -98,14 +98,14 @@ private slots:
         QFETCH(bool, tension);
         QFETCH(QStringList, values);
         QFETCH(QStringList, expected);
-        QWidget* w = open(kWindow);
+        QWidget* w = open(kSpringWindow);
         typeInputs(w, values);
         if (tension) {
             chooseTension(w, true);
             QVERIFY(!box(w, u"t"_s)->isVisibleTo(w));
             QVERIFY(child<QWidget>(w, u"Рисунок2"_s)->isVisibleTo(w));
         }
-        QCOMPARE(computed(w), expected);
+        QCOMPARE(springComputed(w), expected);
         QCOMPARE(takeMessageTexts(), QStringList());
     }
 
@@ -130,10 +130,10 @@ private slots:
         QFETCH(bool, tension);
         QFETCH(QStringList, values);
         QFETCH(QString, message);
-        QWidget* w = open(kWindow);
+        QWidget* w = open(kSpringWindow);
         chooseTension(w, tension);
         typeInputs(w, values);
-        QCOMPARE(computed(w), kNone);
+        QCOMPARE(springComputed(w), kNone);
         QCOMPARE(takeMessageTexts(), QStringList{message});
         for (qsizetype i = 0; i < values.size(); ++i)
             QCOMPARE(box(w, kInputs[i])->text(), values[i]);
@@ -145,10 +145,10 @@ private slots:
     // refused like any other unusable input.
     void pastedNegativeIsRefused()
     {
-        QWidget* w = open(kWindow);
+        QWidget* w = open(kSpringWindow);
         typeInputs(w, {"20", "2", "50", "6"});
         testing_support::pasteText(box(w, u"D"_s), u"-20"_s);
-        QCOMPARE(computed(w), kNone);
+        QCOMPARE(springComputed(w), kNone);
         QCOMPARE(takeMessageTexts(), QStringList{inputErrorText()});
     }
 
@@ -164,16 +164,16 @@ private slots:
     void resultsFollowTheInputs()
     {
         QFETCH(QString, change);
-        QWidget* w = open(kWindow);
+        QWidget* w = open(kSpringWindow);
         typeInputs(w, {"20", "2", "50", "6"});
-        QCOMPARE(computed(w), QStringList({"557", "0,014", "13,9"}));
+        QCOMPARE(springComputed(w), QStringList({"557", "0,014", "13,9"}));
         if (change == u"typed"_s)
             testing_support::typeKeys(box(w, u"h"_s), u"0"_s);
         else if (change == u"pasted"_s)
             testing_support::pasteText(box(w, u"t"_s), u"5"_s);
         else
             chooseTension(w, true);
-        QCOMPARE(results(w), kNone);
+        QCOMPARE(springResults(w), kNone);
         QCOMPARE(box(w, u"t"_s)->text(), change == u"pasted"_s ? u"5"_s : u"6"_s);
     }
 
@@ -186,14 +186,14 @@ private slots:
             asked = true;
             return false;
         });
-        QWidget* w = open(kWindow);
+        QWidget* w = open(kSpringWindow);
         typeInputs(w, {"20", "2", "50"});
-        click(w, u"Комманда3"_s);
+        clickSpring(w, u"Комманда3"_s);
         QCOMPARE(takeMessageTexts(), QStringList{u"Введите исходные данные"_s});
         QVERIFY(!asked);
         // A tension spring needs no pitch.
         chooseTension(w, true);
-        click(w, u"Комманда3"_s);
+        clickSpring(w, u"Комманда3"_s);
         QVERIFY(asked);
         QCOMPARE(takeMessageTexts(), QStringList{u"Печать отменена."_s});
     }
@@ -220,17 +220,17 @@ private slots:
             printer.setOutputFileName(file);
             return outcome != u"cancelled"_s;
         });
-        QWidget* w = open(kWindow);
+        QWidget* w = open(kSpringWindow);
         typeInputs(w, {"20", "2", "50", "6"});
-        click(w, u"Комманда1"_s);
+        clickSpring(w, u"Комманда1"_s);
         const QImage before = w->grab().toImage();
-        click(w, u"Комманда3"_s);
+        clickSpring(w, u"Комманда3"_s);
         QCOMPARE(takeMessageTexts(), messages);
         QCOMPARE(QFile(file).size() > 0, outcome == u"printed"_s);
         QCOMPARE(w->grab().toImage(), before);
         for (const char* name : {"Комманда1", "Комманда2", "Комманда3", "Метка6", "Опция2"})
             QVERIFY(child<QWidget>(w, QString::fromUtf8(name))->isVisibleTo(w));
-        QCOMPARE(results(w), QStringList({"557", "0,014", "13,9"}));
+        QCOMPARE(springResults(w), QStringList({"557", "0,014", "13,9"}));
     }
 };
 

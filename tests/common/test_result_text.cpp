@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Expected texts are written with "," and adapted to the locale under test.
-QString localized(QString text) { return text.replace(u',', decimalSeparator()); }
+QString resultLocalized(QString text) { return text.replace(u',', decimalSeparator()); }
 
 constexpr RoundingBand kTestBandRows[] = { { 1, 3 }, { 100, 1 } };
 constexpr RoundingBands kTestRounding { kTestBandRows, 0 };
@@ -41,7 +41,7 @@ private slots:
     {
         QFETCH(double, value);
         QFETCH(QString, text);
-        QCOMPARE(plainNumberText(value).value_or(u"-"_s), text == "-" ? text : localized(text));
+        QCOMPARE(plainNumberText(value).value_or(u"-"_s), text == "-" ? text : resultLocalized(text));
     }
 
     void roundedThroughTheShownText_data()
@@ -66,7 +66,7 @@ private slots:
         QFETCH(int, decimals);
         QFETCH(QString, text);
         QCOMPARE(
-            roundedThroughText(value, decimals).value_or(u"-"_s), text == "-" ? text : localized(text));
+            roundedThroughText(value, decimals).value_or(u"-"_s), text == "-" ? text : resultLocalized(text));
     }
 
     void roundedByBands_data()
@@ -85,7 +85,7 @@ private slots:
         QFETCH(double, value);
         QFETCH(QString, text);
         QCOMPARE(roundedThroughText(value, kTestRounding).value_or(u"-"_s),
-            text == "-" ? text : localized(text));
+            text == "-" ? text : resultLocalized(text));
     }
 
     // Masses rounded by magnitude keep their plain decimals down to the
@@ -114,7 +114,7 @@ private slots:
     {
         QFETCH(double, value);
         QFETCH(QString, text);
-        QCOMPARE(::significantText(value).value_or(u"-"_s), text == "-" ? text : localized(text));
+        QCOMPARE(::significantText(value).value_or(u"-"_s), text == "-" ? text : resultLocalized(text));
     }
 };
 

@@ -2,6 +2,7 @@
 // What the fastener window tests read alike: a drop-down list's entries and
 // the picture a drawing resource gives at a picture box's size.
 #include "common/ui/form_ui.h"
+#include "tests/support/test_support.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -11,13 +12,9 @@ using namespace Qt::StringLiterals;
 
 namespace fastener_test {
 
-inline QStringList entries(const QComboBox* box)
-{
-    QStringList texts;
-    for (int i = 0; i < box->count(); ++i)
-        texts << box->itemText(i);
-    return texts;
-}
+// The shared fixture's reader, so that files naming either namespace meet
+// one function.
+using testing_support::entries;
 
 // The drawing fasteners/resources/<file> at widthTw x heightTw twips.
 inline QImage sketchImage(const QString& file, int widthTw, int heightTw)

@@ -5,7 +5,12 @@
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
 #include <memory>
+#include <string>
 
 namespace testing_support {
 
@@ -49,6 +54,41 @@ QString settingsFolder()
 QString runtimeFolder()
 {
     return g_runtime->path();
+}
+
+namespace {
+std::map<std::string, TestClassRun>& testClasses()
+{
+    static std::map<std::string, TestClassRun> classes;
+    return classes;
+}
+} // namespace
+
+bool registerTestClass(const char* name, TestClassRun run)
+{
+    if (!testClasses().emplace(name, run).second) {
+        std::fprintf(stderr, "test class %s entered twice\n", name);
+        std::abort();
+    }
+    return true;
+}
+
+int runTestClasses(const char* name, int argc, char** argv)
+{
+    if (name) {
+        const auto found = testClasses().find(name);
+        if (found == testClasses().end()) {
+            std::fprintf(stderr, "no test class %s in this program; it holds:\n", name);
+            for (const auto& entry : testClasses())
+                std::fprintf(stderr, "  %s\n", entry.first.c_str());
+            return 1;
+        }
+        return found->second(argc, argv);
+    }
+    int failures = 0;
+    for (const auto& entry : testClasses())
+        failures += entry.second(argc, argv);
+    return failures;
 }
 
 } // namespace testing_support

@@ -25,17 +25,31 @@ QString runtimeFolder();
 
 } // namespace testing_support
 
-// The test program's main: the application object of the given kind, the
-// fixture's set-up steps, then the test object's slots.
-#define LARBEN_TEST_MAIN_WITH(Application, setUpSteps, TestObject)                                                \
-    int main(int argc, char** argv)                                                                                \
+// Test programs hold the test classes of one folder and kind (engine
+// tests, window tests). Each test file ends with LARBEN_TEST_MAIN(Class),
+// which enters its class in the program's list; the program runs the class
+// named first on its command line (every class in turn without one; the
+// other arguments go to Qt Test), so CTest runs each class as a test of its
+// own. The program's main (tests/support/test_main.cpp) makes the
+// application object of its kind and the fixture's set-up.
+namespace testing_support {
+
+using TestClassRun = int (*)(int argc, char** argv);
+// Enters a test class; its name must be unique in the program.
+bool registerTestClass(const char* name, TestClassRun run);
+// Runs the named class (every class when name is null) with Qt Test's
+// arguments; returns the number of failures.
+int runTestClasses(const char* name, int argc, char** argv);
+
+} // namespace testing_support
+
+#define LARBEN_TEST_MAIN(TestObject)                                                                               \
+    namespace {                                                                                                    \
+    int larbenRun##TestObject(int argc, char** argv)                                                               \
     {                                                                                                              \
-        testing_support::prepareProcess();                                                                         \
-        Application app(argc, argv);                                                                               \
-        setUpSteps;                                                                                                \
         TestObject tc;                                                                                             \
         QTEST_SET_MAIN_SOURCE_PATH                                                                                 \
         return QTest::qExec(&tc, argc, argv);                                                                      \
+    }                                                                                                              \
+    const bool larbenEntered##TestObject = testing_support::registerTestClass(#TestObject, &larbenRun##TestObject); \
     }
-
-#define LARBEN_TEST_MAIN(TestObject) LARBEN_TEST_MAIN_WITH(QCoreApplication, testing_support::setUpCore(), TestObject)

@@ -23,8 +23,8 @@ class QListWidget;
 
 namespace testing_support {
 
-// Prepares the application and the register X stand-in; called by
-// LARBEN_TEST_MAIN before the tested windows are entered.
+// Prepares the application and the register X stand-in; called by the
+// window test programs' main before the tested windows are entered.
 void setUp();
 
 // The windows the test program opens, entered by their folder's registrar.
@@ -102,7 +102,3 @@ T* child(const QObject* parent, const QString& name)
         qFatal("control %s is not of the expected kind", qPrintable(name));
     return obj;
 }
-
-#undef LARBEN_TEST_MAIN
-#define LARBEN_TEST_MAIN(TestObject)                                                                               \
-    LARBEN_TEST_MAIN_WITH(QApplication, testing_support::setUp(); testing_support::registerTestedWindows(), TestObject)

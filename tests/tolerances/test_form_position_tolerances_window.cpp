@@ -17,8 +17,8 @@ using testing_support::typeKeys;
 namespace {
 
 QComboBox* kinds(QWidget* w) { return child<QComboBox>(w, u"Комбо1"_s); }
-QComboBox* intervals(QWidget* w) { return child<QComboBox>(w, u"Комбо2"_s); }
-QComboBox* degrees(QWidget* w) { return child<QComboBox>(w, u"Комбо3"_s); }
+QComboBox* formIntervals(QWidget* w) { return child<QComboBox>(w, u"Комбо2"_s); }
+QComboBox* formDegrees(QWidget* w) { return child<QComboBox>(w, u"Комбо3"_s); }
 QLineEdit* valueBox(QWidget* w) { return child<QLineEdit>(w, u"Текст1"_s); }
 QPlainTextEdit* notesBox(QWidget* w) { return child<QPlainTextEdit>(w, u"Текст2"_s); }
 // Value and unit as they read side by side.
@@ -54,10 +54,10 @@ private slots:
         QCOMPARE(w->windowTitle(), u"Допуски формы и расположения"_s);
         QCOMPARE(kinds(w)->currentText(), u"радиального биения"_s);
         QCOMPARE(entries(kinds(w)).size(), 13);
-        QCOMPARE(intervals(w)->currentText(), u"до 3"_s);
-        QCOMPARE(entries(intervals(w)).size(), 12);
-        QCOMPARE(degrees(w)->currentText(), u"7"_s);
-        QCOMPARE(entries(degrees(w)).size(), 16);
+        QCOMPARE(formIntervals(w)->currentText(), u"до 3"_s);
+        QCOMPARE(entries(formIntervals(w)).size(), 12);
+        QCOMPARE(formDegrees(w)->currentText(), u"7"_s);
+        QCOMPARE(entries(formDegrees(w)).size(), 16);
         QCOMPARE(shown(w), u"12 мкм"_s);
         QCOMPARE(kindState(w), u"4 4"_s);
         QCOMPARE(heightTw(w), 4095); // 4100 twips to the nearest pixel
@@ -93,13 +93,13 @@ private slots:
         QFETCH(QString, value);
         QFETCH(bool, notes);
         QWidget* w = open(u"Форма64"_s);
-        pickEntry(intervals(w), u"свыше 30 до 50"_s);
+        pickEntry(formIntervals(w), u"свыше 30 до 50"_s);
         QCOMPARE(shown(w), u"30 мкм"_s);
         pickEntry(kinds(w), kind);
         QCOMPARE(kindState(w), state);
-        QCOMPARE(intervals(w)->currentText(), first);
-        QCOMPARE(entries(intervals(w)).size(), count);
-        QCOMPARE(degrees(w)->currentText(), u"7"_s);
+        QCOMPARE(formIntervals(w)->currentText(), first);
+        QCOMPARE(entries(formIntervals(w)).size(), count);
+        QCOMPARE(formDegrees(w)->currentText(), u"7"_s);
         QCOMPARE(shown(w), value);
         QCOMPARE(notesBox(w)->isVisible(), notes);
         QCOMPARE(heightTw(w), notes ? 4095 : 2895);
@@ -127,23 +127,23 @@ private slots:
         QFETCH(QString, value);
         QWidget* w = open(u"Форма64"_s);
         pickEntry(kinds(w), kind);
-        pickEntry(intervals(w), interval);
-        pickEntry(degrees(w), degree);
+        pickEntry(formIntervals(w), interval);
+        pickEntry(formDegrees(w), degree);
         QCOMPARE(shown(w), value);
         // An interval or degree choice leaves the list as it is.
-        QCOMPARE(intervals(w)->currentText(), interval);
+        QCOMPARE(formIntervals(w)->currentText(), interval);
     }
 
     void typingChangesNothing()
     {
         QWidget* w = open(u"Форма64"_s);
-        for (QWidget* field : { static_cast<QWidget*>(kinds(w)->lineEdit()), static_cast<QWidget*>(intervals(w)->lineEdit()),
-                                static_cast<QWidget*>(degrees(w)->lineEdit()), static_cast<QWidget*>(valueBox(w)),
+        for (QWidget* field : { static_cast<QWidget*>(kinds(w)->lineEdit()), static_cast<QWidget*>(formIntervals(w)->lineEdit()),
+                                static_cast<QWidget*>(formDegrees(w)->lineEdit()), static_cast<QWidget*>(valueBox(w)),
                                 static_cast<QWidget*>(notesBox(w)) }) {
             typeKeys(field, u"12аб,. "_s);
         }
         QCOMPARE(kinds(w)->currentText(), u"радиального биения"_s);
-        QCOMPARE(degrees(w)->currentText(), u"7"_s);
+        QCOMPARE(formDegrees(w)->currentText(), u"7"_s);
         QCOMPARE(shown(w), u"12 мкм"_s);
         QVERIFY(notesBox(w)->toPlainText().startsWith(u"   1.Допуски"_s));
     }
@@ -154,23 +154,23 @@ private slots:
     void editedTextsAreLookedUpAtOnce()
     {
         QWidget* w = open(u"Форма64"_s);
-        pickEntry(degrees(w), u"16"_s);
+        pickEntry(formDegrees(w), u"16"_s);
         QCOMPARE(shown(w), u"0,8 мм"_s);
-        backspace(degrees(w));
-        QCOMPARE(degrees(w)->currentText(), u"1"_s);
+        backspace(formDegrees(w));
+        QCOMPARE(formDegrees(w)->currentText(), u"1"_s);
         QCOMPARE(shown(w), u"0,8 мкм"_s);
-        backspace(degrees(w));
+        backspace(formDegrees(w));
         QCOMPARE(shown(w), QString());
-        pickEntry(intervals(w), u"свыше 3 до 10"_s);
+        pickEntry(formIntervals(w), u"свыше 3 до 10"_s);
         QCOMPARE(shown(w), QString());
-        pickEntry(degrees(w), u"14"_s);
+        pickEntry(formDegrees(w), u"14"_s);
         QCOMPARE(shown(w), u"0,4 мм"_s);
 
-        backspace(intervals(w));
+        backspace(formIntervals(w));
         QCOMPARE(shown(w), QString());
-        pickEntry(degrees(w), u"15"_s);
+        pickEntry(formDegrees(w), u"15"_s);
         QCOMPARE(shown(w), QString());
-        QCOMPARE(entries(intervals(w)).size(), 12);
+        QCOMPARE(entries(formIntervals(w)).size(), 12);
 
         // A kind cut short: no value; the kind state, height and notes stay
         // those of the kind chosen last.
@@ -178,7 +178,7 @@ private slots:
         QCOMPARE(shown(w), u"0,16 мм"_s);
         backspace(kinds(w));
         QCOMPARE(shown(w), QString());
-        pickEntry(intervals(w), u"свыше 10 до 16"_s);
+        pickEntry(formIntervals(w), u"свыше 10 до 16"_s);
         QCOMPARE(shown(w), QString());
         QCOMPARE(kindState(w), u"3 1"_s);
         QCOMPARE(heightTw(w), 2895);
@@ -186,7 +186,7 @@ private slots:
         QCOMPARE(shown(w), u"0,5 мм"_s);
 
         // A degree pasted as "07" is degree 7.
-        pasteText(degrees(w)->lineEdit(), u"07"_s);
+        pasteText(formDegrees(w)->lineEdit(), u"07"_s);
         QCOMPARE(shown(w), u"12 мкм"_s);
     }
 
@@ -197,7 +197,7 @@ private slots:
         valueBox(w)->end(false);
         QTest::keyClick(valueBox(w), Qt::Key_Backspace);
         QCOMPARE(valueBox(w)->text(), u"1"_s);
-        pickEntry(degrees(w), u"8"_s);
+        pickEntry(formDegrees(w), u"8"_s);
         QCOMPARE(shown(w), u"20 мкм"_s);
 
         notesBox(w)->setFocus();

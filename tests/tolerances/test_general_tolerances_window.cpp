@@ -13,17 +13,17 @@ using testing_support::typeKeys;
 
 namespace {
 
-QComboBox* kinds(QWidget* w) { return child<QComboBox>(w, u"Комбо1"_s); }
-QComboBox* intervals(QWidget* w) { return child<QComboBox>(w, u"Комбо2"_s); }
-QComboBox* degrees(QWidget* w) { return child<QComboBox>(w, u"Комбо3"_s); }
+QComboBox* generalKinds(QWidget* w) { return child<QComboBox>(w, u"Комбо1"_s); }
+QComboBox* generalIntervals(QWidget* w) { return child<QComboBox>(w, u"Комбо2"_s); }
+QComboBox* generalDegrees(QWidget* w) { return child<QComboBox>(w, u"Комбо3"_s); }
 QString value(QWidget* w) { return child<QLineEdit>(w, u"Текст1"_s)->text(); }
 QStringList notes(QWidget* w) { return child<QLabel>(w, u"Метка7"_s)->text().split(u'\n'); }
-QString kindState(QWidget* w)
+QString generalKindState(QWidget* w)
 {
     return child<QLineEdit>(w, u"Поле0"_s)->text() + u' ' + child<QLineEdit>(w, u"Поле1"_s)->text();
 }
 
-void pressKey(QComboBox* box, Qt::Key key, int times = 1)
+void generalPressKey(QComboBox* box, Qt::Key key, int times = 1)
 {
     box->setFocus();
     for (int i = 0; i < times; ++i)
@@ -41,14 +41,14 @@ private slots:
     {
         QWidget* w = open(u"Форма63"_s);
         QCOMPARE(w->windowTitle(), u"Неуказанные допуски"_s);
-        QCOMPARE(kinds(w)->currentText(), u"радиального биения"_s);
-        QCOMPARE(entries(kinds(w)).size(), 6);
-        QCOMPARE(intervals(w)->currentText(), u"до 3"_s);
-        QCOMPARE(entries(intervals(w)).size(), 12);
-        QCOMPARE(degrees(w)->currentText(), u"12"_s);
+        QCOMPARE(generalKinds(w)->currentText(), u"радиального биения"_s);
+        QCOMPARE(entries(generalKinds(w)).size(), 6);
+        QCOMPARE(generalIntervals(w)->currentText(), u"до 3"_s);
+        QCOMPARE(entries(generalIntervals(w)).size(), 12);
+        QCOMPARE(generalDegrees(w)->currentText(), u"12"_s);
         QCOMPARE(value(w), u"0,2"_s);
         QCOMPARE(child<QLabel>(w, u"Метка6"_s)->text(), u"мм"_s);
-        QCOMPARE(kindState(w), u"4 4"_s);
+        QCOMPARE(generalKindState(w), u"4 4"_s);
         // The three notes of the table, each on a line of its own.
         const QStringList lines = notes(w);
         QCOMPARE(lines.size(), 3);
@@ -84,13 +84,13 @@ private slots:
         QFETCH(QString, value);
         QFETCH(int, noteCount);
         QWidget* w = open(u"Форма63"_s);
-        pickEntry(degrees(w), degree);
-        pickEntry(intervals(w), u"свыше 10 до 18"_s);
-        pickEntry(kinds(w), kind);
-        QCOMPARE(kindState(w), state);
-        QCOMPARE(intervals(w)->currentText(), first);
-        QCOMPARE(entries(intervals(w)).size(), count);
-        QCOMPARE(degrees(w)->currentText(), degree);
+        pickEntry(generalDegrees(w), degree);
+        pickEntry(generalIntervals(w), u"свыше 10 до 18"_s);
+        pickEntry(generalKinds(w), kind);
+        QCOMPARE(generalKindState(w), state);
+        QCOMPARE(generalIntervals(w)->currentText(), first);
+        QCOMPARE(entries(generalIntervals(w)).size(), count);
+        QCOMPARE(generalDegrees(w)->currentText(), degree);
         QCOMPARE(::value(w), value);
         QCOMPARE(notes(w).size(), noteCount);
     }
@@ -115,20 +115,20 @@ private slots:
         QFETCH(QString, degree);
         QFETCH(QString, value);
         QWidget* w = open(u"Форма63"_s);
-        pickEntry(kinds(w), kind);
-        pickEntry(intervals(w), interval);
-        pickEntry(degrees(w), degree);
+        pickEntry(generalKinds(w), kind);
+        pickEntry(generalIntervals(w), interval);
+        pickEntry(generalDegrees(w), degree);
         QCOMPARE(::value(w), value);
     }
 
     void sameListKindStillResetsTheInterval()
     {
         QWidget* w = open(u"Форма63"_s);
-        pickEntry(degrees(w), u"15 - 16"_s);
-        pickEntry(intervals(w), u"свыше 630 до 1000"_s);
+        pickEntry(generalDegrees(w), u"15 - 16"_s);
+        pickEntry(generalIntervals(w), u"свыше 630 до 1000"_s);
         QCOMPARE(value(w), u"4"_s);
-        pickEntry(kinds(w), u"соосности"_s);
-        QCOMPARE(intervals(w)->currentText(), u"до 3"_s);
+        pickEntry(generalKinds(w), u"соосности"_s);
+        QCOMPARE(generalIntervals(w)->currentText(), u"до 3"_s);
         QCOMPARE(value(w), u"0,5"_s);
     }
 
@@ -138,33 +138,33 @@ private slots:
     void editedTextsAreLookedUpAtOnce()
     {
         QWidget* w = open(u"Форма63"_s);
-        degrees(w)->lineEdit()->end(false);
-        pressKey(degrees(w), Qt::Key_Backspace);
-        QCOMPARE(degrees(w)->currentText(), u"1"_s);
+        generalDegrees(w)->lineEdit()->end(false);
+        generalPressKey(generalDegrees(w), Qt::Key_Backspace);
+        QCOMPARE(generalDegrees(w)->currentText(), u"1"_s);
         QCOMPARE(value(w), QString());
-        pickEntry(intervals(w), u"свыше 3 до 10"_s);
+        pickEntry(generalIntervals(w), u"свыше 3 до 10"_s);
         QCOMPARE(value(w), QString());
         // A kind chosen with a typed degree: no value for it either.
-        pickEntry(kinds(w), u"перпендикулярности"_s);
+        pickEntry(generalKinds(w), u"перпендикулярности"_s);
         QCOMPARE(value(w), QString());
-        typeKeys(degrees(w)->lineEdit(), u"7"_s);
+        typeKeys(generalDegrees(w)->lineEdit(), u"7"_s);
         QCOMPARE(value(w), u"0,25"_s);
 
         // The kind cut short names no kind: no value; its state stays.
-        kinds(w)->lineEdit()->end(false);
-        pressKey(kinds(w), Qt::Key_Backspace);
+        generalKinds(w)->lineEdit()->end(false);
+        generalPressKey(generalKinds(w), Qt::Key_Backspace);
         QCOMPARE(value(w), QString());
-        QCOMPARE(kindState(w), u"3 1"_s);
-        typeKeys(kinds(w)->lineEdit(), u"и"_s);
+        QCOMPARE(generalKindState(w), u"3 1"_s);
+        typeKeys(generalKinds(w)->lineEdit(), u"и"_s);
         QCOMPARE(value(w), u"0,25"_s);
-        QCOMPARE(intervals(w)->currentText(), u"до 10"_s);
+        QCOMPARE(generalIntervals(w)->currentText(), u"до 10"_s);
 
         // An interval typed whole is looked up.
-        intervals(w)->lineEdit()->selectAll();
-        typeKeys(intervals(w)->lineEdit(), u"свыше 10 до 16"_s);
+        generalIntervals(w)->lineEdit()->selectAll();
+        typeKeys(generalIntervals(w)->lineEdit(), u"свыше 10 до 16"_s);
         QCOMPARE(value(w), u"0,3"_s);
-        intervals(w)->lineEdit()->home(false);
-        pressKey(intervals(w), Qt::Key_Delete);
+        generalIntervals(w)->lineEdit()->home(false);
+        generalPressKey(generalIntervals(w), Qt::Key_Delete);
         QCOMPARE(value(w), QString());
     }
 

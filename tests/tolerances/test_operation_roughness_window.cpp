@@ -19,7 +19,7 @@ QListWidget* operations(QWidget* w) { return child<QListWidget>(w, u"Списо�
 QComboBox* characters(QWidget* w) { return child<QComboBox>(w, u"Комбо1"_s); }
 QLabel* label(QWidget* w, const char* name) { return child<QLabel>(w, QString::fromUtf8(name)); }
 // The economical roughness, and the achievable one where its row shows.
-QString shown(QWidget* w)
+QString operationShown(QWidget* w)
 {
     QString text = label(w, "Метка7")->text();
     const bool achievable = label(w, "Метка8")->isVisibleTo(w);
@@ -46,7 +46,7 @@ private slots:
         QCOMPARE(entries(characters(w)),
                  (QStringList { u"обдирочное"_s, u"получистовое"_s, u"чистовое"_s }));
         QCOMPARE(characters(w)->currentText(), u"обдирочное"_s);
-        QCOMPARE(shown(w), u"Rz160 - Rz80"_s);
+        QCOMPARE(operationShown(w), u"Rz160 - Rz80"_s);
         QVERIFY(characters(w)->isVisible());
         QCOMPARE(label(w, "Метка3")->text(), u"Характер обработки"_s);
     }
@@ -78,7 +78,7 @@ private slots:
         clickEntry(operations(w), operation);
         QVERIFY(characters(w)->isVisible());
         pickEntry(characters(w), character);
-        QCOMPARE(shown(w), roughness);
+        QCOMPARE(operationShown(w), roughness);
     }
 
     // The operations without characters hide the list and its heading.
@@ -104,11 +104,11 @@ private slots:
         clickEntry(operations(w), operation);
         QVERIFY(!characters(w)->isVisible());
         QVERIFY(!label(w, "Метка3")->isVisible());
-        QCOMPARE(shown(w), roughness);
+        QCOMPARE(operationShown(w), roughness);
         // The next operation with characters shows them again.
         clickEntry(operations(w), u"Доводка"_s);
         QVERIFY(characters(w)->isVisible() && label(w, "Метка3")->isVisible());
-        QCOMPARE(shown(w), u"Ra1,25-Rz0,05"_s);
+        QCOMPARE(operationShown(w), u"Ra1,25-Rz0,05"_s);
     }
 
     void scrapingHeadingAndBack()
@@ -118,7 +118,7 @@ private slots:
         QCOMPARE(label(w, "Метка3")->text(), u"Количество пятен на площади 25x25 мм"_s);
         QCOMPARE(entries(characters(w)).size(), 5);
         QCOMPARE(characters(w)->currentText(), u"8 - 13"_s);
-        QCOMPARE(shown(w), u"Ra1,25"_s);
+        QCOMPARE(operationShown(w), u"Ra1,25"_s);
         clickEntry(operations(w), u"Полирование"_s);
         QCOMPARE(label(w, "Метка3")->text(), u"Характер обработки"_s);
     }
@@ -128,10 +128,10 @@ private slots:
         QWidget* w = open(u"Sheroch"_s);
         clickEntry(operations(w), u"Нарезание резьбы"_s);
         pickEntry(characters(w), u"шлифовальным кругом"_s);
-        QCOMPARE(shown(w), u"Ra1,25 | Ra0,63 - Ra0,16"_s);
+        QCOMPARE(operationShown(w), u"Ra1,25 | Ra0,63 - Ra0,16"_s);
         clickEntry(operations(w), u"Накатка резьбы"_s);
         QCOMPARE(characters(w)->currentText(), u"плоскими плашками"_s);
-        QCOMPARE(shown(w), u"Ra2,5-Ra1,25"_s);
+        QCOMPARE(operationShown(w), u"Ra2,5-Ra1,25"_s);
         QVERIFY(label(w, "Метка8")->text().isEmpty());
     }
 
@@ -143,29 +143,29 @@ private slots:
         characters(w)->lineEdit()->end(false);
         characters(w)->setFocus();
         QTest::keyClick(characters(w)->lineEdit(), Qt::Key_Backspace);
-        QCOMPARE(shown(w), QString());
+        QCOMPARE(operationShown(w), QString());
         typeKeys(characters(w)->lineEdit(), u"е"_s);
-        QCOMPARE(shown(w), u"Rz20 - Ra2,5 | Ra1,25"_s);
+        QCOMPARE(operationShown(w), u"Rz20 - Ra2,5 | Ra1,25"_s);
         characters(w)->lineEdit()->selectAll();
         typeKeys(characters(w)->lineEdit(), u"получистовое"_s);
-        QCOMPARE(shown(w), u"Rz40 - Rz20"_s);
+        QCOMPARE(operationShown(w), u"Rz40 - Rz20"_s);
         QCOMPARE(characters(w)->currentIndex(), 1);
         // Choosing the operation again restores its list.
         typeKeys(characters(w)->lineEdit(), u"x"_s);
-        QCOMPARE(shown(w), QString());
+        QCOMPARE(operationShown(w), QString());
         clickEntry(operations(w), u"Растачивание"_s);
-        QCOMPARE(shown(w), u"Rz160 - Rz80"_s);
+        QCOMPARE(operationShown(w), u"Rz160 - Rz80"_s);
     }
 
     void operationsByKeys()
     {
         QWidget* w = open(u"Sheroch"_s);
         testing_support::chooseEntryByKeys(operations(w), 3);
-        QCOMPARE(shown(w), u"Rz160 - Rz80"_s);
+        QCOMPARE(operationShown(w), u"Rz160 - Rz80"_s);
         QVERIFY(!characters(w)->isVisible());
         testing_support::chooseEntryByKeys(operations(w), 4);
         QCOMPARE(characters(w)->currentText(), u"черновое"_s);
-        QCOMPARE(shown(w), u"Rz80 - Rz40"_s);
+        QCOMPARE(operationShown(w), u"Rz80 - Rz40"_s);
     }
 };
 

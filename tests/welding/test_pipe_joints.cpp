@@ -15,7 +15,7 @@ using namespace testing_support;
 namespace {
 
 // One user step: pick a list entry, retype a field or press "Считать".
-struct Step {
+struct JointStep {
     QString control;
     QString text;
 };
@@ -25,7 +25,7 @@ QString textOf(const QWidget* w, const QString& name)
     return child<QLineEdit>(w, name)->text();
 }
 
-void run(QWidget* w, const Step& step)
+void run(QWidget* w, const JointStep& step)
 {
     if (step.control == u"Комманда1")
         QTest::mouseClick(child<QPushButton>(w, step.control), Qt::LeftButton);
@@ -37,7 +37,7 @@ void run(QWidget* w, const Step& step)
 
 } // namespace
 
-Q_DECLARE_METATYPE(QList<Step>)
+Q_DECLARE_METATYPE(QList<JointStep>)
 
 class PipeJointsTest : public QObject {
     Q_OBJECT
@@ -71,51 +71,51 @@ private slots:
     // last step.
     void sequences_data()
     {
-        QTest::addColumn<QList<Step>>("steps");
+        QTest::addColumn<QList<JointStep>>("steps");
         QTest::addColumn<QStringList>("results"); // Текст6, Текст7, Текст8
         QTest::addColumn<QStringList>("messages");
-        const Step count{ u"Комманда1"_s, QString() };
-        QTest::addRow("Считать") << QList<Step>{ count } << QStringList{ u"3"_s, u"0,012"_s, u"0,008"_s }
+        const JointStep count{ u"Комманда1"_s, QString() };
+        QTest::addRow("Считать") << QList<JointStep>{ count } << QStringList{ u"3"_s, u"0,012"_s, u"0,008"_s }
                                  << QStringList{};
-        QTest::addRow("three welds") << QList<Step>{ { u"Текст5"_s, u"3"_s }, count }
+        QTest::addRow("three welds") << QList<JointStep>{ { u"Текст5"_s, u"3"_s }, count }
                                      << QStringList{ u"3"_s, u"0,037"_s, u"0,025"_s } << QStringList{};
         QTest::addRow("three welds typed, not yet computed")
-            << QList<Step>{ count, { u"Текст5"_s, u"3"_s } } << QStringList{ QString(), QString(), QString() }
+            << QList<JointStep>{ count, { u"Текст5"_s, u"3"_s } } << QStringList{ QString(), QString(), QString() }
             << QStringList{};
         QTest::addRow("group chosen, then brand ВСН-6")
-            << QList<Step>{ { u"Комбо6"_s, u"Наплавка стали с особыми свойствами"_s },
+            << QList<JointStep>{ { u"Комбо6"_s, u"Наплавка стали с особыми свойствами"_s },
                    { u"Комбо7"_s, u"ВСН-6"_s } }
             << QStringList{ u"3"_s, u"0,016"_s, u"0,008"_s } << QStringList{};
-        QTest::addRow("У7") << QList<Step>{ { u"Комбо1"_s, u"У7"_s } }
+        QTest::addRow("У7") << QList<JointStep>{ { u"Комбо1"_s, u"У7"_s } }
                             << QStringList{ u"3"_s, u"0,018"_s, u"0,012"_s } << QStringList{};
-        QTest::addRow("У8") << QList<Step>{ { u"Комбо1"_s, u"У8"_s } }
+        QTest::addRow("У8") << QList<JointStep>{ { u"Комбо1"_s, u"У8"_s } }
                             << QStringList{ u"6,5"_s, u"0,009"_s, u"0,006"_s } << QStringList{};
         QTest::addRow("wall 11 in D 20")
-            << QList<Step>{ count, { u"Комбо2"_s, u"11"_s } } << QStringList{ QString(), QString(), QString() }
+            << QList<JointStep>{ count, { u"Комбо2"_s, u"11"_s } } << QStringList{ QString(), QString(), QString() }
             << QStringList{ u"Диаметр трубы не может быть меньше\nудвоенной толщины стенки!"_s };
         // The S1 the window wrote follows the wall: 22, V = 13232 mm³ by hand.
         QTest::addRow("wall 11, then D 22")
-            << QList<Step>{ { u"Комбо2"_s, u"11"_s }, { u"Комбо5"_s, u"22"_s } }
+            << QList<JointStep>{ { u"Комбо2"_s, u"11"_s }, { u"Комбо5"_s, u"22"_s } }
             << QStringList{ u"12"_s, u"0,194"_s, u"0,131"_s }
             << QStringList{ u"Диаметр трубы не может быть меньше\nудвоенной толщины стенки!"_s };
         QTest::addRow("S1 4 typed, wall 11, then D 22")
-            << QList<Step>{ { u"Текст18"_s, u"4"_s }, { u"Комбо2"_s, u"11"_s }, { u"Комбо5"_s, u"22"_s } }
+            << QList<JointStep>{ { u"Текст18"_s, u"4"_s }, { u"Комбо2"_s, u"11"_s }, { u"Комбо5"_s, u"22"_s } }
             << QStringList{ u"12"_s, u"0,185"_s, u"0,125"_s }
             << QStringList{ u"Диаметр трубы не может быть меньше\nудвоенной толщины стенки!"_s };
         QTest::addRow("nickel group sets the material")
-            << QList<Step>{ { u"Комбо6"_s, u"Сварка никеля"_s } }
+            << QList<JointStep>{ { u"Комбо6"_s, u"Сварка никеля"_s } }
             << QStringList{ u"3"_s, u"0,014"_s, u"0,01"_s } << QStringList{};
         QTest::addRow("gap typed with a point")
-            << QList<Step>{ { u"Текст1"_s, u"0.5"_s }, count } << QStringList{ QString(), QString(), QString() }
+            << QList<JointStep>{ { u"Текст1"_s, u"0.5"_s }, count } << QStringList{ QString(), QString(), QString() }
             << QStringList{ u"input"_s };
     }
     void sequences()
     {
-        QFETCH(QList<Step>, steps);
+        QFETCH(QList<JointStep>, steps);
         QFETCH(QStringList, results);
         QFETCH(QStringList, messages);
         QWidget* w = open(u"Форма45"_s);
-        for (const Step& step : steps)
+        for (const JointStep& step : steps)
             run(w, step);
         QCOMPARE((QStringList{ textOf(w, u"Текст6"_s), textOf(w, u"Текст7"_s), textOf(w, u"Текст8"_s) }), results);
         const QStringList shown = takeMessageTexts();
@@ -145,34 +145,34 @@ private slots:
     // window wrote becomes 2 S.
     void flangeThicknessByWhoWroteIt_data()
     {
-        QTest::addColumn<QList<Step>>("steps");
+        QTest::addColumn<QList<JointStep>>("steps");
         QTest::addColumn<QString>("flange");
         QTest::addColumn<QStringList>("results"); // Текст6, Текст7, Текст8
         // Masses by hand: V = π [b(S1 − K1)(D + b) + …] with D 20, b 0,5,
         // K1 3 and g 1,5 (S 6) or 2 (S 8).
         QTest::addRow("wall 6 after the opening S1")
-            << QList<Step>{ { u"Комбо2"_s, u"6"_s } } << u"12"_s
+            << QList<JointStep>{ { u"Комбо2"_s, u"6"_s } } << u"12"_s
             << QStringList{ u"7"_s, u"0,056"_s, u"0,038"_s };
         QTest::addRow("written for wall 6, then wall 8")
-            << QList<Step>{ { u"Комбо2"_s, u"6"_s }, { u"Комбо2"_s, u"8"_s } } << u"16"_s
+            << QList<JointStep>{ { u"Комбо2"_s, u"6"_s }, { u"Комбо2"_s, u"8"_s } } << u"16"_s
             << QStringList{ u"9"_s, u"0,094"_s, u"0,064"_s };
         QTest::addRow("typed 7, then wall 8")
-            << QList<Step>{ { u"Текст18"_s, u"7"_s }, { u"Комбо2"_s, u"8"_s } } << u"7"_s
+            << QList<JointStep>{ { u"Текст18"_s, u"7"_s }, { u"Комбо2"_s, u"8"_s } } << u"7"_s
             << QStringList{ u"9"_s, u"0,09"_s, u"0,061"_s };
         QTest::addRow("typed 4, then wall 6")
-            << QList<Step>{ { u"Текст18"_s, u"4"_s }, { u"Комбо2"_s, u"6"_s } } << u"4"_s
+            << QList<JointStep>{ { u"Текст18"_s, u"4"_s }, { u"Комбо2"_s, u"6"_s } } << u"4"_s
             << QStringList{ u"7"_s, u"0,052"_s, u"0,035"_s };
         QTest::addRow("bevel of У7, back to У5")
-            << QList<Step>{ { u"Комбо1"_s, u"У7"_s }, { u"Комбо1"_s, u"У5"_s } } << u"4"_s
+            << QList<JointStep>{ { u"Комбо1"_s, u"У7"_s }, { u"Комбо1"_s, u"У5"_s } } << u"4"_s
             << QStringList{ u"3"_s, u"0,012"_s, u"0,008"_s };
     }
     void flangeThicknessByWhoWroteIt()
     {
-        QFETCH(QList<Step>, steps);
+        QFETCH(QList<JointStep>, steps);
         QFETCH(QString, flange);
         QFETCH(QStringList, results);
         QWidget* w = open(u"Форма45"_s);
-        for (const Step& step : steps)
+        for (const JointStep& step : steps)
             run(w, step);
         QCOMPARE(textOf(w, u"Текст18"_s), flange);
         QCOMPARE(child<QLabel>(w, u"Метка_13"_s)->text(), u"толщина фланца (S1),мм - "_s);

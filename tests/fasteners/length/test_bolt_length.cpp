@@ -1,11 +1,11 @@
 #include "fasteners/length/bolt_length.h"
+#include "tests/fasteners/length/length_test_types.h"
 #include "fasteners/metiz.h"
 #include "tests/support/test_core.h"
 
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(BoltJoint)
-Q_DECLARE_METATYPE(LengthFailure)
 
 namespace {
 

@@ -1,15 +1,15 @@
 #include "fasteners/metiz.h"
+#include "tests/fasteners/length/length_test_types.h"
 #include "fasteners/length/screw_length.h"
 #include "tests/support/test_core.h"
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(LengthFailure)
 Q_DECLARE_METATYPE(ScrewWasher)
 
 namespace {
 
-const QString kLargestA = u"учтите, что  Аmax = "_s;
+const QString kScrewLargestA = u"учтите, что  Аmax = "_s;
 
 ScrewLengthInput input(int screw, const QString& thread, const QString& thickness = QString())
 {
@@ -155,7 +155,7 @@ private slots:
         QFETCH(LengthFailure, failure);
         const ScrewLengthOutcome out = computeScrewLength(input);
         QCOMPARE(out.failure, failure);
-        const QString largestA = shown[2].isEmpty() ? QString() : kLargestA + shown[2];
+        const QString largestA = shown[2].isEmpty() ? QString() : kScrewLargestA + shown[2];
         QCOMPARE((QStringList {out.washer, out.depth, out.largestA, out.result}),
             (QStringList {shown[0], shown[1], largestA, shown[3]}));
     }

@@ -16,9 +16,9 @@ using testing_support::typeKeys;
 
 namespace {
 
-QString text(QWidget* w, const char* name) { return child<QLabel>(w, QString::fromUtf8(name))->text(); }
-QComboBox* list(QWidget* w, const char* name) { return child<QComboBox>(w, QString::fromUtf8(name)); }
-QLineEdit* thickness(QWidget* w) { return child<QLineEdit>(w, u"Текст2"_s); }
+QString screwText(QWidget* w, const char* name) { return child<QLabel>(w, QString::fromUtf8(name))->text(); }
+QComboBox* screwList(QWidget* w, const char* name) { return child<QComboBox>(w, QString::fromUtf8(name)); }
+QLineEdit* screwThickness(QWidget* w) { return child<QLineEdit>(w, u"Текст2"_s); }
 bool shown(QWidget* w, const char* name) { return child<QWidget>(w, QString::fromUtf8(name))->isVisibleTo(w); }
 
 // The screw marked as chosen: its picture framed and its number dark red.
@@ -52,21 +52,21 @@ private slots:
         QWidget* w = open(u"raschet_wint"_s);
         QCOMPARE(w->windowTitle(), u"Расчет длины винта"_s);
         QCOMPARE(markedScrews(w), QList<int> { 4 });
-        QCOMPARE(text(w, "Метка1(4)"), u"11738"_s);
-        QCOMPARE(list(w, "DD")->currentText(), u"M3"_s);
-        QCOMPARE(list(w, "DD")->count(), 17);
-        QCOMPARE(list(w, "Комбо3")->currentText(), u"1 группа"_s);
-        QCOMPARE(text(w, "Метка2"), u"С шайбой по ГОСТ 6402-70"_s);
+        QCOMPARE(screwText(w, "Метка1(4)"), u"11738"_s);
+        QCOMPARE(screwList(w, "DD")->currentText(), u"M3"_s);
+        QCOMPARE(screwList(w, "DD")->count(), 17);
+        QCOMPARE(screwList(w, "Комбо3")->currentText(), u"1 группа"_s);
+        QCOMPARE(screwText(w, "Метка2"), u"С шайбой по ГОСТ 6402-70"_s);
         QVERIFY(!shown(w, "Комбо2"));
         QVERIFY(shown(w, "Метка3"));
-        QCOMPARE(text(w, "Метка3"), u"0,8"_s);
-        QCOMPARE(text(w, "Метка4"), u"4"_s);
-        QCOMPARE(text(w, "Метка11"), u"учтите, что  Аmax = 25,2"_s);
-        QCOMPARE(text(w, "Метка12"), QString());
+        QCOMPARE(screwText(w, "Метка3"), u"0,8"_s);
+        QCOMPARE(screwText(w, "Метка4"), u"4"_s);
+        QCOMPARE(screwText(w, "Метка11"), u"учтите, что  Аmax = 25,2"_s);
+        QCOMPARE(screwText(w, "Метка12"), QString());
 
-        typeKeys(thickness(w), u"10"_s);
-        QCOMPARE(text(w, "Метка12"), u"Винт M3 х 16 ГОСТ 11738-84"_s);
-        QCOMPARE(text(w, "Метка4"), u"5,2"_s);
+        typeKeys(screwThickness(w), u"10"_s);
+        QCOMPARE(screwText(w, "Метка12"), u"Винт M3 х 16 ГОСТ 11738-84"_s);
+        QCOMPARE(screwText(w, "Метка4"), u"5,2"_s);
     }
 
     // Each screw by its picture or its number: the threads it offers (no
@@ -103,14 +103,14 @@ private slots:
         QWidget* w = open(u"raschet_wint"_s);
         clickScrew(w, qPrintable(control), screw);
         QCOMPARE(markedScrews(w), QList<int> { screw });
-        QCOMPARE(list(w, "DD")->count(), threads);
-        pickEntry(list(w, "DD"), thread);
-        typeKeys(thickness(w), a);
-        QCOMPARE(text(w, "Метка2"), washerLine);
+        QCOMPARE(screwList(w, "DD")->count(), threads);
+        pickEntry(screwList(w, "DD"), thread);
+        typeKeys(screwThickness(w), a);
+        QCOMPARE(screwText(w, "Метка2"), washerLine);
         QCOMPARE(shown(w, "Комбо2"), !washerLine.isEmpty());
         QCOMPARE(shown(w, "Метка3"), !washerLine.isEmpty());
-        QCOMPARE(text(w, "Метка12"), result);
-        QCOMPARE(text(w, "Метка4"), depth);
+        QCOMPARE(screwText(w, "Метка12"), result);
+        QCOMPARE(screwText(w, "Метка4"), depth);
     }
 
     // Screw 11738 keeps its washer in the hidden list: screw 1485 chosen
@@ -119,25 +119,25 @@ private slots:
     {
         QWidget* w = open(u"raschet_wint"_s);
         clickScrew(w, "Изображение1", 0);
-        pickEntry(list(w, "Комбо2"), u"11371-78"_s);
-        QCOMPARE(list(w, "Комбо2")->toolTip(), u"Шайбы нормальные"_s);
+        pickEntry(screwList(w, "Комбо2"), u"11371-78"_s);
+        QCOMPARE(screwList(w, "Комбо2")->toolTip(), u"Шайбы нормальные"_s);
         clickScrew(w, "Метка1", 4);
         QVERIFY(!shown(w, "Комбо2"));
         clickScrew(w, "Метка1", 0);
         QVERIFY(shown(w, "Комбо2"));
-        QCOMPARE(list(w, "Комбо2")->currentText(), u"6402-70"_s);
-        QCOMPARE(text(w, "Метка3"), u"1,4"_s);
+        QCOMPARE(screwList(w, "Комбо2")->currentText(), u"6402-70"_s);
+        QCOMPARE(screwText(w, "Метка3"), u"1,4"_s);
     }
 
     void unreadableThicknessEmptiesTheResult()
     {
         QWidget* w = open(u"raschet_wint"_s);
-        typeKeys(thickness(w), u"10"_s);
-        QVERIFY(!text(w, "Метка12").isEmpty());
-        typeKeys(thickness(w), u",."_s);
-        QCOMPARE(text(w, "Метка12"), QString());
-        QCOMPARE(text(w, "Метка4"), QString());
-        QCOMPARE(text(w, "Метка11"), u"учтите, что  Аmax = 25,2"_s);
+        typeKeys(screwThickness(w), u"10"_s);
+        QVERIFY(!screwText(w, "Метка12").isEmpty());
+        typeKeys(screwThickness(w), u",."_s);
+        QCOMPARE(screwText(w, "Метка12"), QString());
+        QCOMPARE(screwText(w, "Метка4"), QString());
+        QCOMPARE(screwText(w, "Метка11"), u"учтите, что  Аmax = 25,2"_s);
     }
 };
 

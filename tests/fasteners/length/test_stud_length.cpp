@@ -1,18 +1,18 @@
 #include "fasteners/length/stud_length.h"
+#include "tests/fasteners/length/length_test_types.h"
 #include "tests/support/test_core.h"
 
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(StudLengthInput)
-Q_DECLARE_METATYPE(LengthFailure)
 
 namespace {
 
-const QString kLargestA = u"учтите, что  Аmax = "_s;
+const QString kStudLargestA = u"учтите, что  Аmax = "_s;
 
 // The window on opening: "22032-76", "M6", nuts "5915-70" and washers
 // "6402-70" on both sides, A empty.
-StudLengthInput opening()
+StudLengthInput studOpening()
 {
     StudLengthInput in;
     in.standard = u"22032-76"_s;
@@ -24,7 +24,7 @@ StudLengthInput opening()
 
 StudLengthInput throughJoint(const QString& thread, const QString& nut, const QString& washer)
 {
-    StudLengthInput in = opening();
+    StudLengthInput in = studOpening();
     in.standard = studStandards(StudJoint::Through).value(0);
     in.thread = thread;
     in.upperNut = in.lowerNut = nut;
@@ -71,7 +71,7 @@ private slots:
         using F = LengthFailure;
         const QStringList m6 {"3", "5,2", "1,4", "1,4", "5,2"};
 
-        StudLengthInput in = opening();
+        StudLengthInput in = studOpening();
         QTest::newRow("opening: A empty") << in << m6 << "150,4" << "" << F::None;
         in.thickness = u"20"_s;
         QTest::newRow("A 20: 29,6 rounds up to 30") << in << m6 << "150,4" << u"Шпилька M6 х 30 ГОСТ 22032-76"_s << F::None;
@@ -82,7 +82,7 @@ private slots:
         QTest::newRow("A 0") << in << m6 << "150,4" << u"Шпилька M6 х 16 ГОСТ 22032-76"_s << F::None;
 
         // Screw-in: (3P + m1) + s1; the hidden lower side is shown but not added.
-        in = opening();
+        in = studOpening();
         in.thread = u"M8"_s;
         in.upperNut = u"2524-70"_s;
         in.lowerNut = u"15526-70"_s;
@@ -118,31 +118,31 @@ private slots:
             << in << QStringList {"2,1", "3,2", "0,8", "0,8", "3,2"} << "287,8" << u"Шпилька M4 х 14 ГОСТ 22042-76"_s
             << F::None;
 
-        in = opening();
+        in = studOpening();
         in.thread = u"M2,5"_s;
         QTest::newRow("M2,5: 3P shows 1,35")
             << in << QStringList {"1,35", "2", "0,6", "0,6", "2"} << "156,05" << "" << F::None;
 
         // Texts that read as nothing empty what they feed.
-        in = opening();
+        in = studOpening();
         for (const char16_t* typed : {u"1,2,3", u",", u"-5", u"2.5"}) {
             in.thickness = QString::fromUtf16(typed);
             QTest::addRow("A %s is no thickness", qPrintable(in.thickness)) << in << m6 << "150,4" << "" << F::BadThickness;
         }
         const QStringList none {"", "", "", "", ""};
-        in = opening();
+        in = studOpening();
         in.thread = u"M"_s;
         QTest::newRow("thread shortened") << in << none << "" << "" << F::UnknownThread;
         in.thread = u"M8x1"_s;
         QTest::newRow("a fine thread has no stud here") << in << none << "" << "" << F::UnknownThread;
-        in = opening();
+        in = studOpening();
         in.standard = u"22032-7"_s;
         QTest::newRow("standard shortened") << in << none << "" << "" << F::UnknownThread;
-        in = opening();
+        in = studOpening();
         in.upperNut = u"5915-7"_s;
         in.thickness = u"20"_s;
         QTest::newRow("upper nut shortened") << in << QStringList {"3", "", "1,4", "1,4", "5,2"} << "" << "" << F::NoNut;
-        in = opening();
+        in = studOpening();
         in.upperWasher = u"640"_s;
         in.thickness = u"20"_s;
         QTest::newRow("upper washer shortened")
@@ -163,14 +163,14 @@ private slots:
         const StudLengthOutcome out = computeStudLength(input);
         QCOMPARE(out.failure, failure);
         QCOMPARE((QStringList {out.pitches, out.upperNut, out.upperWasher, out.lowerWasher, out.lowerNut}), labels);
-        QCOMPARE(out.largestA, largestA.isEmpty() ? QString() : kLargestA + largestA);
+        QCOMPARE(out.largestA, largestA.isEmpty() ? QString() : kStudLargestA + largestA);
         QCOMPARE(out.result, result);
     }
 
     // Latin M in the size, Cyrillic х before the length.
     void lettersOfTheDesignation()
     {
-        StudLengthInput in = opening();
+        StudLengthInput in = studOpening();
         in.thickness = u"20"_s;
         const QString result = computeStudLength(in).result;
         QCOMPARE(result.at(8), QChar(u'M'));

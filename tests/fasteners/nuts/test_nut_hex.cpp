@@ -1,13 +1,11 @@
 #include "fasteners/nuts/nut_compute.h"
 #include "fasteners/nuts/nut_groups.h"
-#include "fasteners/nuts/nut_outcome.h"
 #include "fasteners/nuts/nut_hex_table.h"
+#include "fasteners/nuts/nut_outcome.h"
+#include "tests/fasteners/nuts/nuts_test_types.h"
 #include "tests/support/test_core.h"
 
 using namespace Qt::StringLiterals;
-
-Q_DECLARE_METATYPE(NutsInput)
-Q_DECLARE_METATYPE(NutsFailure)
 
 namespace {
 

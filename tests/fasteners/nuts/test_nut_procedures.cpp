@@ -4,12 +4,11 @@
 // fine-pitch corrections, the densities 7.85 (steel), 8.478 (brass) and
 // 2.7946 (aluminium) and the rounding of each group.
 #include "fasteners/nuts/nut_compute.h"
+#include "tests/fasteners/nuts/nuts_test_types.h"
 #include "tests/support/test_core.h"
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(NutsInput)
-Q_DECLARE_METATYPE(NutsFailure)
 
 namespace {
 

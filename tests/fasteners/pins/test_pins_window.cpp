@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QStringList entriesOf(const QComboBox* box)
+QStringList pinEntriesOf(const QComboBox* box)
 {
     QStringList entries;
     for (int i = 0; i < box->count(); ++i)
@@ -20,7 +20,7 @@ QStringList entriesOf(const QComboBox* box)
     return entries;
 }
 
-QStringList entriesOf(const QListWidget* list)
+QStringList pinEntriesOf(const QListWidget* list)
 {
     QStringList entries;
     for (int i = 0; i < list->count(); ++i)
@@ -87,7 +87,7 @@ private slots:
         QCOMPARE(label(u"Метка3"_s)->text(), u"ГОСТ 3128-70"_s);
         QCOMPARE(label(u"Метка2"_s)->text(), u"Штифты цилиндрические незакаленные"_s);
         QCOMPARE(label(u"Метка4"_s)->text(), u"Исполнение "_s);
-        QCOMPARE(entriesOf(combo("Комбо1")), (QStringList { u"1"_s, u"2"_s, u"3"_s }));
+        QCOMPARE(pinEntriesOf(combo("Комбо1")), (QStringList { u"1"_s, u"2"_s, u"3"_s }));
         QCOMPARE(combo("Комбо1")->currentText(), u"1"_s);
         QCOMPARE(shownDrawing(), drawingOf(u"3128_1"_s));
         QCOMPARE(shownMarks(), u"13478"_s);
@@ -96,7 +96,7 @@ private slots:
         QCOMPARE(list("Список1")->count(), 22);
         QCOMPARE(list("Список1")->currentItem()->text(), u"0,6"_s);
         QCOMPARE(list("Список2")->currentItem()->text(), u"2"_s);
-        QCOMPARE(entriesOf(combo("Комбо2")), (QStringList { kOxide, kPhosphate }));
+        QCOMPARE(pinEntriesOf(combo("Комбо2")), (QStringList { kOxide, kPhosphate }));
         QVERIFY(combo("Комбо2")->currentText().isEmpty());
         QCOMPARE(field("Текст2")->text(), u"1000"_s);
         QCOMPARE(designation(), u"Штифт 0,6x2  ГОСТ 3128-70"_s);
@@ -132,8 +132,8 @@ private slots:
         QFETCH(QString, length);
         QFETCH(int, mark);
         choose(standard, diameter, length);
-        QCOMPARE(entriesOf(list("Список1")), pinDiameters(standard));
-        QCOMPARE(entriesOf(list("Список2")), pinLengths(standard, diameter));
+        QCOMPARE(pinEntriesOf(list("Список1")), pinDiameters(standard));
+        QCOMPARE(pinEntriesOf(list("Список2")), pinLengths(standard, diameter));
         QCOMPARE(this->mark(1)->text(), u'ф' + diameter);
         QCOMPARE(this->mark(7)->text(), length);
         QTEST(this->mark(mark)->text(), "markText");
@@ -217,9 +217,9 @@ private slots:
     {
         chooseStandard(4);
         QCOMPARE(label(u"Метка4"_s)->text(), u"Тип . . . . . . . . . . . .  "_s);
-        QCOMPARE(entriesOf(combo("Комбо1")), (QStringList { u"1"_s, u"2"_s }));
-        QCOMPARE(entriesOf(combo("Комбо2")), QStringList { kOxide });
-        QCOMPARE(entriesOf(list("Список1")), pinDiameters(4));
+        QCOMPARE(pinEntriesOf(combo("Комбо1")), (QStringList { u"1"_s, u"2"_s }));
+        QCOMPARE(pinEntriesOf(combo("Комбо2")), QStringList { kOxide });
+        QCOMPARE(pinEntriesOf(list("Список1")), pinDiameters(4));
         QCOMPARE(label(u"Метка5"_s)->text(), u"(Класс точности \u0412)"_s);
     }
 

@@ -16,7 +16,7 @@ TubularRivetsOutcome compute(int head, const QString& d, const QString& length, 
     return computeTubularRivets({ head, d, length, execution, wall, group, count });
 }
 
-QStringList split(const QString& items) { return items.isEmpty() ? QStringList() : items.split(u' '); }
+QStringList tubularSplit(const QString& items) { return items.isEmpty() ? QStringList() : items.split(u' '); }
 
 } // namespace
 
@@ -82,7 +82,7 @@ void TestRivetsTubular::diameterLists()
 {
     QFETCH(int, head);
     QFETCH(QString, items);
-    QCOMPARE(tubularRivetDiameters(head), split(items));
+    QCOMPARE(tubularRivetDiameters(head), tubularSplit(items));
 }
 
 void TestRivetsTubular::lengthLists_data()
@@ -105,7 +105,7 @@ void TestRivetsTubular::lengthLists()
     QFETCH(int, head);
     QFETCH(QString, d);
     QFETCH(QString, lengths);
-    QCOMPARE(tubularRivetLengths(head, d), split(lengths));
+    QCOMPARE(tubularRivetLengths(head, d), tubularSplit(lengths));
 }
 
 void TestRivetsTubular::groupLists_data()
@@ -147,7 +147,7 @@ void TestRivetsTubular::executions()
     QFETCH(int, head);
     QFETCH(QString, d);
     QFETCH(QString, executions);
-    QCOMPARE(tubularRivetExecutions(head, d), split(executions));
+    QCOMPARE(tubularRivetExecutions(head, d), tubularSplit(executions));
 }
 
 void TestRivetsTubular::walls_data()
@@ -181,7 +181,7 @@ void TestRivetsTubular::walls()
     QFETCH(QString, d);
     QFETCH(QString, material);
     QFETCH(QString, walls);
-    QCOMPARE(tubularRivetWalls(head, d, material), split(walls));
+    QCOMPARE(tubularRivetWalls(head, d, material), tubularSplit(walls));
 }
 
 void TestRivetsTubular::labels_data()

@@ -35,7 +35,7 @@ QStringList shownLabels(QWidget* w)
     return shown;
 }
 
-QWidget* fresh() { return openAfresh(u"zaklep"_s); }
+QWidget* freshSolid() { return openAfresh(u"zaklep"_s); }
 
 } // namespace
 
@@ -58,7 +58,7 @@ private slots:
 
 void TestSolidRivetsWindow::opening()
 {
-    QWidget* w = fresh();
+    QWidget* w = freshSolid();
     QVERIFY(child<QRadioButton>(w, u"О10299"_s)->isChecked());
     QCOMPARE(current(diameters(w)), u"1"_s);
     QCOMPARE(items(lengths(w)), QStringList({ "2", "3", "4", "5", "6", "7", "8" }));
@@ -103,7 +103,7 @@ void TestSolidRivetsWindow::clicksGiveTheMass()
     QFETCH(QString, count);
     QFETCH(QString, designation);
     QFETCH(QString, mass);
-    QWidget* w = fresh();
+    QWidget* w = freshSolid();
     click(child<QRadioButton>(w, head));
     clickEntry(diameters(w), d);
     clickEntry(lengths(w), length);
@@ -124,7 +124,7 @@ void TestSolidRivetsWindow::headByNumberOrPicture_data()
 void TestSolidRivetsWindow::headByNumberOrPicture()
 {
     QFETCH(QString, control);
-    QWidget* w = fresh();
+    QWidget* w = freshSolid();
     click(child<QWidget>(w, control));
     QVERIFY(child<QRadioButton>(w, u"О10301"_s)->isChecked());
     QCOMPARE(items(diameters(w)).join(u' '), u"2 2,5 3 4 5 6 8 10 12 16 20 24 30 36"_s);
@@ -136,7 +136,7 @@ void TestSolidRivetsWindow::headByNumberOrPicture()
 
 void TestSolidRivetsWindow::flatHeadMovesTheLengthLabel()
 {
-    QWidget* w = fresh();
+    QWidget* w = freshSolid();
     QLabel* length = label(w, u"Метка6"_s);
     QCOMPARE(length->x(), tw(2520));
     click(child<QWidget>(w, u"М5"_s));
@@ -148,7 +148,7 @@ void TestSolidRivetsWindow::flatHeadMovesTheLengthLabel()
 
 void TestSolidRivetsWindow::chosenHeadAgainKeepsTheChoice()
 {
-    QWidget* w = fresh();
+    QWidget* w = freshSolid();
     clickEntry(diameters(w), u"8"_s);
     clickEntry(lengths(w), u"30"_s);
     for (const char* name : { "О10299", "М1", "И10299_0" })
@@ -160,7 +160,7 @@ void TestSolidRivetsWindow::chosenHeadAgainKeepsTheChoice()
 
 void TestSolidRivetsWindow::newDiameterStartsAtTheShortestLength()
 {
-    QWidget* w = fresh();
+    QWidget* w = freshSolid();
     pickEntry(group(w), u"33"_s);
     setCount(w, u"50"_s);
     clickEntry(diameters(w), u"36"_s);
@@ -174,7 +174,7 @@ void TestSolidRivetsWindow::newDiameterStartsAtTheShortestLength()
 
 void TestSolidRivetsWindow::groupShortenedLeavesNoMass()
 {
-    QWidget* w = fresh();
+    QWidget* w = freshSolid();
     pickEntry(group(w), u"31"_s);
     shortenGroup(group(w));
     QCOMPARE(group(w)->currentText(), u"3"_s);
@@ -194,7 +194,7 @@ void TestSolidRivetsWindow::groupShortenedLeavesNoMass()
 
 void TestSolidRivetsWindow::pastedCountLeavesNoMass()
 {
-    QWidget* w = fresh();
+    QWidget* w = freshSolid();
     QVERIFY(!box(w, "Текст12")->text().isEmpty());
     pasteText(box(w, "K"), u"12x"_s);
     QVERIFY(box(w, "Текст12")->text().isEmpty());
@@ -205,7 +205,7 @@ void TestSolidRivetsWindow::pastedCountLeavesNoMass()
 
 void TestSolidRivetsWindow::emptyCountEmptiesTheMassOnly()
 {
-    QWidget* w = fresh();
+    QWidget* w = freshSolid();
     setCount(w, QString());
     QVERIFY(box(w, "Текст12")->text().isEmpty());
     clickEntry(lengths(w), u"8"_s);

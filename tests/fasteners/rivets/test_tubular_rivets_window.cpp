@@ -20,12 +20,12 @@ using namespace rivet_windows;
 namespace {
 
 // H, ф d, ф D, L, s and the angle when shown.
-QStringList drawingLabels(QWidget* w)
+QStringList tubularDrawingLabels(QWidget* w)
 {
     return labelTexts(w, { "Метка1", "Метка2", "Метка3", "Метка5", "Метка12" }, u"Метка4"_s);
 }
 
-QWidget* fresh() { return openAfresh(u"Zaklep_pust"_s); }
+QWidget* freshTubular() { return openAfresh(u"Zaklep_pust"_s); }
 
 } // namespace
 
@@ -47,7 +47,7 @@ private slots:
 
 void TestTubularRivetsWindow::opening()
 {
-    QWidget* w = fresh();
+    QWidget* w = freshTubular();
     QVERIFY(child<QRadioButton>(w, u"О12638"_s)->isChecked());
     QCOMPARE(items(list(w, 1)).size(), 16);
     QCOMPARE(current(list(w, 1)), u"1,0"_s);
@@ -62,7 +62,7 @@ void TestTubularRivetsWindow::opening()
     QCOMPARE(items(list(w, 2)), QStringList({ "2", "2,5", "3", "4", "5", "6" }));
     QCOMPARE(current(list(w, 2)), u"2"_s);
     QCOMPARE(box(w, "K")->text(), u"1000"_s);
-    QCOMPARE(drawingLabels(w), QStringList({ "0,3", "ф1", "ф2", "2", "0,1" }));
+    QCOMPARE(tubularDrawingLabels(w), QStringList({ "0,3", "ф1", "ф2", "2", "0,1" }));
     QVERIFY(showsDrawing(label(w, u"Рисунок1"_s), u"tubular_rivet12638_1"_s));
     QCOMPARE(box(w, "Текст12")->text(), u"0,0069"_s);
     QCOMPARE(box(w, "Текст1")->text(), u"Заклепка 1 х 2.01 ГОСТ 12638-80"_s);
@@ -110,21 +110,21 @@ void TestTubularRivetsWindow::clicksGiveTheResults()
     QFETCH(QStringList, labels);
     QFETCH(QString, designation);
     QFETCH(QString, mass);
-    QWidget* w = fresh();
+    QWidget* w = freshTubular();
     click(child<QRadioButton>(w, head));
     clickEntry(list(w, 1), d);
     pickEntry(group(w), code);
     clickEntry(list(w, 4), execution);
     clickEntry(list(w, 5), wall);
     clickEntry(list(w, 2), length);
-    QCOMPARE(drawingLabels(w), labels);
+    QCOMPARE(tubularDrawingLabels(w), labels);
     QCOMPARE(box(w, "Текст1")->text(), designation);
     QCOMPARE(box(w, "Текст12")->text(), mass);
 }
 
 void TestTubularRivetsWindow::countersunkExecutions()
 {
-    QWidget* w = fresh();
+    QWidget* w = freshTubular();
     click(child<QRadioButton>(w, u"О12640"_s));
     QCOMPARE(items(list(w, 4)), QStringList({ "1", "3" }));
     QVERIFY(!items(list(w, 2)).contains(u"2,5"_s));
@@ -152,7 +152,7 @@ void TestTubularRivetsWindow::headByNumberOrPicture_data()
 void TestTubularRivetsWindow::headByNumberOrPicture()
 {
     QFETCH(QString, control);
-    QWidget* w = fresh();
+    QWidget* w = freshTubular();
     click(child<QWidget>(w, control));
     QVERIFY(child<QRadioButton>(w, u"О12639"_s)->isChecked());
     QCOMPARE(items(list(w, 1)).size(), 13);
@@ -165,7 +165,7 @@ void TestTubularRivetsWindow::headByNumberOrPicture()
 void TestTubularRivetsWindow::chosenHeadAgainKeepsTheChoice()
 {
     // 12640 with d above 2,5 keeps its execution "2" and its list.
-    QWidget* w = fresh();
+    QWidget* w = freshTubular();
     click(child<QRadioButton>(w, u"О12640"_s));
     clickEntry(list(w, 1), u"6,0"_s);
     clickEntry(list(w, 4), u"2"_s);
@@ -181,7 +181,7 @@ void TestTubularRivetsWindow::chosenHeadAgainKeepsTheChoice()
 
 void TestTubularRivetsWindow::eachChoiceResetsItsLists()
 {
-    QWidget* w = fresh();
+    QWidget* w = freshTubular();
     clickEntry(list(w, 1), u"2,0"_s);
     QCOMPARE(group(w)->count(), 12);
     QCOMPARE(items(list(w, 5)), QStringList({ "0,2", "0,25", "0,3" }));
@@ -211,7 +211,7 @@ void TestTubularRivetsWindow::eachChoiceResetsItsLists()
 
 void TestTubularRivetsWindow::groupShortenedLeavesNoMass()
 {
-    QWidget* w = fresh();
+    QWidget* w = freshTubular();
     shortenGroup(group(w));
     // No such group: no designation, grade, kind or mass.
     QVERIFY(box(w, "Текст12")->text().isEmpty());
@@ -227,7 +227,7 @@ void TestTubularRivetsWindow::groupShortenedLeavesNoMass()
 void TestTubularRivetsWindow::emptyOrPastedCount()
 {
     // The designation follows every choice, with or without a count.
-    QWidget* w = fresh();
+    QWidget* w = freshTubular();
     setCount(w, QString());
     QVERIFY(box(w, "Текст12")->text().isEmpty());
     clickEntry(list(w, 2), u"5"_s);

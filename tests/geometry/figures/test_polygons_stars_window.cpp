@@ -23,13 +23,13 @@ QComboBox* spanList(QWidget* w) { return child<QComboBox>(w, u"Комбо5"_s); 
 
 QString note(QWidget* w) { return child<QLabel>(w, u"Метка7"_s)->text(); }
 
-QColor letterColour(QWidget* w, int letter)
+QColor starLetterColour(QWidget* w, int letter)
 {
     return child<QLabel>(w, u"Метка1(%1)"_s.arg(letter))->palette().color(QPalette::WindowText);
 }
 
-const QColor kRed(255, 0, 0);
-const QColor kBlack(0, 0, 0);
+const QColor kStarRed(255, 0, 0);
+const QColor kStarBlack(0, 0, 0);
 const QString kShorterNote = u" Примечание: стороны звезды лежат на меньших диагоналях "_s;
 
 } // namespace
@@ -92,8 +92,8 @@ private slots:
                 { u"72"_s, u"108"_s, u"7,265"_s, u"12,361"_s, u"36,327"_s, u"90,818"_s, u"5"_s, u"11,756"_s }));
         QCOMPARE(shownLabels(w, u"Метка3"_s, 16).mid(2, 2),
             QStringList({ u"2=Сторона ''a'' = "_s, u"3=Диам.опис. ''D2'' = "_s }));
-        QCOMPARE(letterColour(w, 0), kBlack);
-        QCOMPARE(letterColour(w, 1), kRed);
+        QCOMPARE(starLetterColour(w, 0), kStarBlack);
+        QCOMPARE(starLetterColour(w, 1), kStarRed);
         QVERIFY(takeMessageTexts().isEmpty());
     }
 
@@ -206,8 +206,8 @@ private slots:
             clickVariant(w, variant);
         QVERIFY(child<QLabel>(w, u"Метка7"_s)->isVisible());
         QCOMPARE(::note(w), note);
-        QCOMPARE(letterColour(w, 0), lRed ? kRed : kBlack);
-        QCOMPARE(letterColour(w, 1), hRed ? kRed : kBlack);
+        QCOMPARE(starLetterColour(w, 0), lRed ? kStarRed : kStarBlack);
+        QCOMPARE(starLetterColour(w, 1), hRed ? kStarRed : kStarBlack);
         typeInputs(w, { u"10"_s });
         pressCompute(w);
         QCOMPARE(results(w, 4), expected);
@@ -231,8 +231,8 @@ private slots:
         QCOMPARE(results(w, 7),
             QStringList({ u"51,429"_s, u"77,143"_s, u"128,571"_s, u"7,818"_s, u"41,53"_s, u"28,74"_s, u"140"_s,
                 u"906,283"_s }));
-        QCOMPARE(letterColour(w, 0), kRed);
-        QCOMPARE(letterColour(w, 1), kBlack);
+        QCOMPARE(starLetterColour(w, 0), kStarRed);
+        QCOMPARE(starLetterColour(w, 1), kStarBlack);
 
         // N = 5: the five-pointed star, with the note of the pentagon's
         // diagonals; N = 6 the shorter diagonals again.
@@ -251,8 +251,8 @@ private slots:
         QCOMPARE(note(w), kShorterNote + u"\n  правильного 7 - угольника"_s);
         QCOMPARE(
             results(w, 7).mid(3), QStringList({ u"3,479"_s, u"2,72"_s, u"14,45"_s, u"48,713"_s, u"109,722"_s }));
-        QCOMPARE(letterColour(w, 0), kBlack);
-        QCOMPARE(letterColour(w, 1), kBlack);
+        QCOMPARE(starLetterColour(w, 0), kStarBlack);
+        QCOMPARE(starLetterColour(w, 1), kStarBlack);
         QVERIFY(takeMessageTexts().isEmpty());
     }
 

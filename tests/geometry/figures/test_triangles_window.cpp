@@ -41,7 +41,7 @@ QList<int> range(int first, int last)
     return rows;
 }
 
-QColor letterColour(QWidget* w, int i)
+QColor triangleLetterColour(QWidget* w, int i)
 {
     return child<QLabel>(w, u"Метка1(%1)"_s.arg(i))->palette().color(QPalette::WindowText);
 }
@@ -129,8 +129,8 @@ private slots:
         QCOMPARE(input(w, 1)->text(), u"4"_s);
         QCOMPARE(results(w, 0, 6), split("5 36,87 53,13 1 2,5 12 6"));
         // The right angle C stays black.
-        QCOMPARE(letterColour(w, 5), QColor(0, 0, 0));
-        QCOMPARE(letterColour(w, 0), QColor(255, 0, 0));
+        QCOMPARE(triangleLetterColour(w, 5), QColor(0, 0, 0));
+        QCOMPARE(triangleLetterColour(w, 0), QColor(255, 0, 0));
 
         computeFigure(w, 20, 0, split("3 90"));
         QCOMPARE(takeMessageTexts(), QStringList { u"Угол ''В'' должен быть менее 90!"_s });
@@ -153,7 +153,7 @@ private slots:
                  QStringList({ u"0=Основание ''а'' = "_s, u"1=Высота ''h'' = "_s }));
         QList<int> red;
         for (int i = 0; i < 7; ++i) {
-            if (letterColour(w, i) == QColor(255, 0, 0))
+            if (triangleLetterColour(w, i) == QColor(255, 0, 0))
                 red << i;
         }
         QCOMPARE(red, QList<int>({ 0, 6 }));

@@ -27,7 +27,7 @@ FigureOutcome run(int figure, const QStringList& inputs, const QString& n = QStr
     return runFigure(r);
 }
 
-const QString kInputError = u"ошибка в исходных данных. Уточните их."_s;
+const QString kWavesInputError = u"ошибка в исходных данных. Уточните их."_s;
 
 } // namespace
 
@@ -124,7 +124,7 @@ private slots:
         QFETCH(QString, decimals);
         const FigureOutcome outcome = run(figure, inputs, n, decimals);
         QCOMPARE(outcome.status, FigureOutcome::Status::Failed);
-        QCOMPARE(outcome.message, kInputError);
+        QCOMPARE(outcome.message, kWavesInputError);
         QCOMPARE(shownRows(outcome), QStringList(outcome.lastRow + 1, QString()));
     }
 
@@ -220,7 +220,7 @@ private slots:
     {
         const FigureOutcome outcome = run(37, { u"50"_s, u"100"_s, u"4"_s, u"x"_s });
         QCOMPARE(outcome.status, FigureOutcome::Status::Failed);
-        QCOMPARE(outcome.message, kInputError);
+        QCOMPARE(outcome.message, kWavesInputError);
         QCOMPARE(shownRows(outcome), QStringList(2, QString()));
     }
 

@@ -3,6 +3,7 @@
 // quantities in its own rows, the refusals with their texts and focus, flat
 // pyramids and faces standing upright.
 #include "common/line_breaks.h"
+#include "tests/geometry/solids/solid_test_types.h"
 #include "geometry/solids/equal_edge_pyramids.h"
 #include "geometry/solids/solids.h"
 #include "geometry/solids/solids_catalogue.h"
@@ -13,8 +14,6 @@
 
 using namespace Qt::StringLiterals;
 
-using RowTexts = QMap<int, QString>;
-Q_DECLARE_METATYPE(RowTexts)
 
 namespace {
 

@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kGeneral = u"Результат без площадей и диагоналей"_s;
-const QString kAreas = u"Площади в параллелепипеде"_s;
+const QString kParallelepipedAreas = u"Площади в параллелепипеде"_s;
 const QString kDiagonals = u"Диагонали в параллелепипеде"_s;
 const QString kUnclear = u"уточните исходные данные"_s;
 const QString kImpossible = u"Измените исходные данные.\nПри этих данных расчет невозможен!"_s;
@@ -50,7 +50,7 @@ private slots:
                                                << kGeneral << u"10; 30; 20; 30; 20; 30; 20; 90; 90; 90; 90; 90; 90; 6000"_s
                                                << u"0,047"_s;
         QTest::newRow("18, a rectangular box, areas")
-            << 18 << 0 << QStringList { u"10"_s, u"20"_s, u"30"_s, u"90"_s, u"90"_s, u"90"_s } << kAreas
+            << 18 << 0 << QStringList { u"10"_s, u"20"_s, u"30"_s, u"90"_s, u"90"_s, u"90"_s } << kParallelepipedAreas
             << u"600; 300; 200; 2200; 360,555; 360,555"_s << u"0,047"_s;
         QTest::newRow("18, a rectangular box, diagonals")
             << 18 << 0 << QStringList { u"10"_s, u"20"_s, u"30"_s, u"90"_s, u"90"_s, u"90"_s } << kDiagonals
@@ -60,7 +60,7 @@ private slots:
             << u"9,74; 35,209; 21,153; 31,001; 26,946; 29,219; 19,479; 81,492; 81,492; 76,898; 81,492; 77,082; 86,987; 5755,033"_s
             << u"0,045"_s;
         QTest::newRow("18, edge and angles of 80, areas")
-            << 18 << 0 << QStringList { u"10"_s, u"20"_s, u"30"_s, u"80"_s, u"80"_s, u"80"_s } << kAreas
+            << 18 << 0 << QStringList { u"10"_s, u"20"_s, u"30"_s, u"80"_s, u"80"_s, u"80"_s } << kParallelepipedAreas
             << u"590,885; 295,442; 196,962; 2166,577; 378,549; 329,94"_s << u"0,045"_s;
         QTest::newRow("18, edge and angles of 80, diagonals")
             << 18 << 0 << QStringList { u"10"_s, u"20"_s, u"30"_s, u"80"_s, u"80"_s, u"80"_s } << kDiagonals

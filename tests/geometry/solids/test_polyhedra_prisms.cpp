@@ -3,13 +3,13 @@
 // turn, the fixed angles in every unit, the masses, every variant of a prism
 // giving back the same solid, and the runs that cannot be computed.
 #include "geometry/solids/solids.h"
+#include "tests/geometry/solids/solid_test_types.h"
 #include "geometry/solids/solids_catalogue.h"
 #include "tests/geometry/solids/solid_runs.h"
 #include "tests/support/test_core.h"
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(AngleUnit)
 
 namespace {
 

@@ -3,6 +3,7 @@
 // pyramid giving the same quantities in its own rows, the refusals with their
 // texts and focus, and the runs that fail without a message.
 #include "common/line_breaks.h"
+#include "tests/geometry/solids/solid_test_types.h"
 #include "common/number_text.h"
 #include "geometry/solids/regular_pyramids.h"
 #include "geometry/solids/solids.h"
@@ -16,8 +17,6 @@
 
 using namespace Qt::StringLiterals;
 
-using RowTexts = QMap<int, QString>;
-Q_DECLARE_METATYPE(RowTexts)
 
 namespace {
 

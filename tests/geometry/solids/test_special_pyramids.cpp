@@ -10,8 +10,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kAreas = u"Площади и объем в пирамиде"_s;
-const QString kLengths = u"Результат без площадей и объема"_s;
+const QString kSpecialAreas = u"Площади и объем в пирамиде"_s;
+const QString kSpecialLengths = u"Результат без площадей и объема"_s;
 
 } // namespace
 
@@ -56,16 +56,16 @@ private slots:
             << u"2,999; 4; 4,999; 53,14; 36,86; 75,97; 71,567; 78,693; 5,997; 30,587; 23,998; 17,992; 78,574; 23,987"_s
             << u"0"_s;
         QTest::newRow("39, lengths and angles")
-            << 39 << 0 << QStringList { u"3"_s, u"4"_s, u"12"_s } << kLengths
+            << 39 << 0 << QStringList { u"3"_s, u"4"_s, u"12"_s } << kSpecialLengths
             << u"5; 14; 12,649; 13; 12,369; 71,565; 67,38; 75,964; 71,565; 75,964"_s << u"0"_s;
         QTest::newRow("39, areas: the lateral surface from unrounded faces")
-            << 39 << 0 << QStringList { u"3"_s, u"4"_s, u"12"_s } << kAreas
+            << 39 << 0 << QStringList { u"3"_s, u"4"_s, u"12"_s } << kSpecialAreas
             << u"12; 18,974; 24,739; 18; 24; 85,712; 97,712; 30,594; 30; 48"_s << u"0"_s;
         QTest::newRow("39, height 0")
-            << 39 << 0 << QStringList { u"3"_s, u"4"_s, u"0"_s } << kLengths
+            << 39 << 0 << QStringList { u"3"_s, u"4"_s, u"0"_s } << kSpecialLengths
             << u"5; 14; 4; 5; 3; 0; 0; 0; 0; 0"_s << u"0"_s;
         QTest::newRow("39, height 0, areas")
-            << 39 << 0 << QStringList { u"3"_s, u"4"_s, u"0"_s } << kAreas
+            << 39 << 0 << QStringList { u"3"_s, u"4"_s, u"0"_s } << kSpecialAreas
             << u"12; 6; 6; 0; 0; 12; 24; 6; 0; 0"_s << u"0"_s;
     }
 
@@ -150,8 +150,8 @@ private slots:
                                                           << QString();
         QTest::newRow("38, adjacent angle 0") << 38 << 2 << QStringList { u"3"_s, u"0"_s, u"12"_s } << QString();
         QTest::newRow("38, hypotenuse 0") << 38 << 4 << QStringList { u"0"_s, u"30"_s, u"12"_s } << QString();
-        QTest::newRow("39, side AB of 0") << 39 << 0 << QStringList { u"0"_s, u"4"_s, u"12"_s } << kLengths;
-        QTest::newRow("39, side BC of 0, areas") << 39 << 0 << QStringList { u"3"_s, u"0"_s, u"12"_s } << kAreas;
+        QTest::newRow("39, side AB of 0") << 39 << 0 << QStringList { u"0"_s, u"4"_s, u"12"_s } << kSpecialLengths;
+        QTest::newRow("39, side BC of 0, areas") << 39 << 0 << QStringList { u"3"_s, u"0"_s, u"12"_s } << kSpecialAreas;
     }
 
     // A base that divides by zero shows no row and, though a volume may have
@@ -177,9 +177,9 @@ private slots:
         QTest::addColumn<QString>("choice");
         QTest::addColumn<QList<int>>("same");
         QTest::newRow("37") << 37 << QStringList { u"2,5"_s, u"7,1"_s, u"3,3"_s } << QString() << QList<int> { 6, 7 };
-        QTest::newRow("39, AE and ABE") << 39 << QStringList { u"2,5"_s, u"7,1"_s, u"3,3"_s } << kLengths
+        QTest::newRow("39, AE and ABE") << 39 << QStringList { u"2,5"_s, u"7,1"_s, u"3,3"_s } << kSpecialLengths
                                         << QList<int> { 5, 8 };
-        QTest::newRow("39, CE and BCE") << 39 << QStringList { u"2,5"_s, u"7,1"_s, u"3,3"_s } << kLengths
+        QTest::newRow("39, CE and BCE") << 39 << QStringList { u"2,5"_s, u"7,1"_s, u"3,3"_s } << kSpecialLengths
                                         << QList<int> { 7, 9 };
     }
 

@@ -46,7 +46,7 @@ QStringList menuPath(int solid)
 
 // The window with the solid chosen, the variant clicked and the values
 // typed and computed.
-QWidget* solidComputed(int solid, int variant, const QStringList& given)
+QWidget* specialSolidComputed(int solid, int variant, const QStringList& given)
 {
     QWidget* w = openWithSolid(menuPath(solid), variant);
     typeAndCalculate(w, given);
@@ -122,7 +122,7 @@ private slots:
         QFETCH(QString, firstRowCaption);
         QFETCH(QString, rows);
         QFETCH(QString, mass);
-        QWidget* w = solidComputed(solid, variant, given);
+        QWidget* w = specialSolidComputed(solid, variant, given);
         QCOMPARE(takeMessageTexts(), QStringList());
         QCOMPARE(child<QLabel>(w, u"Метка0"_s)->text(), title);
         for (int i = 0; i < inputCaptions.size(); ++i)
@@ -160,7 +160,7 @@ private slots:
         QFETCH(QString, lastCaption);
         QFETCH(QString, areas);
         QFETCH(QString, lengths);
-        QWidget* w = solidComputed(solid, 0, given);
+        QWidget* w = specialSolidComputed(solid, 0, given);
         QVERIFY(setList(w)->isVisibleTo(w));
         QCOMPARE(testing_support::entries(setList(w)), (QStringList { kLengths, kAreas }));
         const QString massBefore = mass(w)->text();
@@ -208,7 +208,7 @@ private slots:
         QFETCH(QStringList, given);
         QFETCH(QString, message);
         QFETCH(int, focus);
-        QWidget* w = solidComputed(solid, variant, given);
+        QWidget* w = specialSolidComputed(solid, variant, given);
         QCOMPARE(takeMessageTexts(), QStringList { message });
         QCOMPARE(QApplication::focusWidget(), input(w, focus));
         QCOMPARE(shownRows(w).remove(u"; "_s), QString());
@@ -219,7 +219,7 @@ private slots:
     // where a volume came out before the failure.
     void cannotCompute()
     {
-        QWidget* w = solidComputed(37, 2, { u"0"_s, u"30"_s, u"12"_s });
+        QWidget* w = specialSolidComputed(37, 2, { u"0"_s, u"30"_s, u"12"_s });
         QCOMPARE(takeMessageTexts(), QStringList());
         QCOMPARE(shownRows(w).remove(u"; "_s), QString());
         QCOMPARE(mass(w)->text(), QString());
@@ -228,7 +228,7 @@ private slots:
     // Another variant rewrites the captions and empties the results.
     void variantCaptions()
     {
-        QWidget* w = solidComputed(41, 0, { u"10"_s, u"60"_s, u"10"_s });
+        QWidget* w = specialSolidComputed(41, 0, { u"10"_s, u"60"_s, u"10"_s });
         clickEntry(variants(w), 3);
         QCOMPARE(inputCaption(w, 0)->text(), u"Диагональ АС"_s);
         QCOMPARE(inputCaption(w, 2)->text(), u"Угол между боковой гранью и  основанием"_s);

@@ -5,6 +5,7 @@
 #include "common/ui/lists_ui.h"
 #include "common/number_text.h"
 #include "tests/support/test_support.h"
+#include "tests/rolled/sections/section_test_helpers.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -46,8 +47,9 @@ inline void selectItem(QListWidget* list, const QString& text) { testing_support
 // Picks the entry with this text from the opened drop-down list.
 inline void selectItem(QComboBox* box, const QString& text) { testing_support::pickEntry(box, text); }
 
-// Expected texts are written with "," and adapted to the locale under test.
-inline QString localized(QString text) { return text.replace(u',', decimalSeparator()); }
+// Expected texts are written with "," and adapted to the locale under test
+// (one function for the pipe and the section tests, which share a program).
+using section_test::localized;
 
 // Switches the default locale for one test and puts the previous one back.
 class LocaleScope {

@@ -20,7 +20,7 @@ using namespace pipe_test;
 
 namespace {
 
-StainlessInput startInput()
+StainlessInput stainlessStartInput()
 {
     StainlessInput in;
     in.standard = StainlessStandard::Seamless9941;
@@ -315,7 +315,7 @@ private slots:
         QFETCH(int, failure);
         QFETCH(QString, result);
         QFETCH(bool, designated);
-        StainlessInput in = startInput();
+        StainlessInput in = stainlessStartInput();
         if (change.contains(u"direction"_s)) {
             in.direction = StainlessDirection::LengthFromMass;
             in.amount = u"1"_s;
@@ -355,7 +355,7 @@ private slots:
         QFETCH(QString, grade);
         QFETCH(QString, text);
         QCOMPARE(stainlessDesignation(standard, diameter, wall, grade), text);
-        StainlessInput in = startInput();
+        StainlessInput in = stainlessStartInput();
         in.standard = standard;
         in.diameterItem = diameter;
         in.wallItem = wall;

@@ -34,7 +34,7 @@ void enterLink(QWidget* w, const QString& a, const QString& b, const QString& d)
     child<QLineEdit>(w, "Текст4")->setText(d);
 }
 
-QString text(QWidget* w, const char* name) { return section_test::fieldText(w, QString::fromUtf8(name)); }
+QString chainText(QWidget* w, const char* name) { return section_test::fieldText(w, QString::fromUtf8(name)); }
 
 // The explanation behind "?", or nothing when no box came up.
 QString askWhy(QWidget* w)
@@ -273,9 +273,9 @@ private slots:
         chooseUnit(w, unit);
         enterLink(w, "50", "34", "10");
         child<QLineEdit>(w, "Текст1")->setText(localized(given));
-        QCOMPARE(text(w, "Текст5"), links);
-        QCOMPARE(text(w, "Текст6"), localized(mass));
-        QCOMPARE(text(w, "Текст7"), localized(length));
+        QCOMPARE(chainText(w, "Текст5"), links);
+        QCOMPARE(chainText(w, "Текст6"), localized(mass));
+        QCOMPARE(chainText(w, "Текст7"), localized(length));
         QVERIFY(child<QPushButton>(w, "Комманда1")->isHidden());
         QCOMPARE(child<QLineEdit>(w, "Текст5")->isHidden(), mode == 3);
         QCOMPARE(child<QLabel>(w, "Метка7")->isHidden(), mode == 3);
@@ -316,11 +316,11 @@ private slots:
         // A result first, so that a failure must also empty it.
         enterLink(w, "50", "34", "10");
         child<QLineEdit>(w, "Текст1")->setText(u"151"_s);
-        QVERIFY(!text(w, "Текст6").isEmpty());
+        QVERIFY(!chainText(w, "Текст6").isEmpty());
         enterLink(w, link[0], link[1], link[2]);
         child<QLineEdit>(w, "Текст1")->setText(localized(given));
         for (const char* box : { "Текст5", "Текст6", "Текст7" })
-            QVERIFY2(text(w, box).isEmpty(), box);
+            QVERIFY2(chainText(w, box).isEmpty(), box);
         QVERIFY(child<QPushButton>(w, "Комманда1")->isVisible());
         QCOMPARE(askWhy(w), reason);
     }
@@ -331,9 +331,9 @@ private slots:
         enterLink(w, "50", "34", "10");
         child<QLineEdit>(w, "Текст1")->setText(localized("2,6"));
         chooseMode(w, 3);
-        QCOMPARE(text(w, "Текст1"), u"3"_s);
+        QCOMPARE(chainText(w, "Текст1"), u"3"_s);
         QCOMPARE(child<QLabel>(w, "Метка1")->text(), u"Количество звеньев, шт."_s);
-        QCOMPARE(text(w, "Текст6"), localized("0,199"));
+        QCOMPARE(chainText(w, "Текст6"), localized("0,199"));
         QVERIFY(takeMessages().isEmpty());
 
         // A count typed with the wrong separator cannot be made whole.
@@ -343,7 +343,7 @@ private slots:
         QCOMPARE(takeMessageTexts(),
             QStringList { u" - проверьте знак, отделяющий дробную часть.\n"
                                          "Что Вы поставили точку или запятую?"_s });
-        QCOMPARE(text(w, "Текст1"), u"2;6"_s);
+        QCOMPARE(chainText(w, "Текст1"), u"2;6"_s);
     }
 
     void unitChangeReadsTheGivenInTheNewUnit()
@@ -353,12 +353,12 @@ private slots:
         enterLink(w, "50", "34", "10");
         child<QLineEdit>(w, "Текст1")->setText(localized("4,55"));
         chooseUnit(w, u"дм"_s);
-        QCOMPARE(text(w, "Текст1"), localized("4,55"));
+        QCOMPARE(chainText(w, "Текст1"), localized("4,55"));
         QCOMPARE(child<QLabel>(w, "Метка1")->text(), u"Длина цепи, дм"_s);
         QCOMPARE(child<QLabel>(w, "Метка5")->text(), u"Длина цепи (уточненная), дм"_s);
         // 455 mm make 15 links of 470 mm over the end links.
-        QCOMPARE(text(w, "Текст5"), u"15"_s);
-        QCOMPARE(text(w, "Текст7"), localized("4,7"));
+        QCOMPARE(chainText(w, "Текст5"), u"15"_s);
+        QCOMPARE(chainText(w, "Текст7"), localized("4,7"));
     }
 
     void keyFilters()

@@ -18,7 +18,7 @@ using testing_support::typeKeys;
 namespace {
 
 QComboBox* list(QWidget* w, int n) { return child<QComboBox>(w, u"Комбо%1"_s.arg(n)); }
-QLineEdit* box(QWidget* w, int n) { return child<QLineEdit>(w, u"Текст%1"_s.arg(n)); }
+QLineEdit* meshBox(QWidget* w, int n) { return child<QLineEdit>(w, u"Текст%1"_s.arg(n)); }
 QLabel* label(QWidget* w, int n) { return child<QLabel>(w, u"Метка%1"_s.arg(n)); }
 QLabel* thumbnail(QWidget* w, int i) { return child<QLabel>(w, u"И_0(%1)"_s.arg(i)); }
 
@@ -35,7 +35,7 @@ void clickThumbnail(QWidget* w, int i)
     QTest::mouseClick(thumbnail(w, i), Qt::LeftButton, Qt::NoModifier, thumbnail(w, i)->rect().center());
 }
 
-void retype(QWidget* field, const QString& text)
+void meshRetype(QWidget* field, const QString& text)
 {
     QTest::keyClick(field, Qt::Key_End);
     for (int i = 0; i < 12; ++i)
@@ -60,7 +60,7 @@ QStringList state(QWidget* w)
       << items(list(w, 1)).join(u'|') << list(w, 1)->currentText() << items(list(w, 2)).join(u'|')
       << list(w, 2)->currentText() << QString::number(list(w, 3)->isVisibleTo(w)) << items(list(w, 3)).join(u'|')
       << list(w, 3)->currentText() << QString::number(label(w, 8)->isVisibleTo(w)) << label(w, 8)->text()
-      << box(w, 1)->text();
+      << meshBox(w, 1)->text();
     const QPoint frame = child<QWidget>(w, u"ПР1"_s)->geometry().center();
     for (int i = 0; i < 7; ++i) {
         if (thumbnail(w, i)->geometry().contains(frame))
@@ -90,8 +90,8 @@ private slots:
         QCOMPARE(s.last(), u"frame on 0"_s);
         QCOMPARE(list(w, 1)->currentText(), u"П"_s);
         QCOMPARE(list(w, 2)->currentText(), u"П24"_s);
-        QCOMPARE(box(w, 2)->text(), u"1"_s);
-        QCOMPARE(box(w, 1)->text(), u"3,49"_s);
+        QCOMPARE(meshBox(w, 2)->text(), u"1"_s);
+        QCOMPARE(meshBox(w, 1)->text(), u"3,49"_s);
         QVERIFY(!list(w, 3)->isVisibleTo(w));
         QVERIFY(!label(w, 7)->isVisibleTo(w));
         QVERIFY(showsSketch(w, 0));
@@ -141,7 +141,7 @@ private slots:
         if (standard == 6)
             QCOMPARE(label(w, 8)->text(), u"цинком"_s);
         QVERIFY(showsSketch(w, sketch));
-        QVERIFY(!box(w, 1)->text().isEmpty());
+        QVERIFY(!meshBox(w, 1)->text().isEmpty());
     }
 
     // The same standard chosen again starts again at the first shape, number
@@ -205,8 +205,8 @@ private slots:
             pickEntry(list(w, 3), third);
         pickEntry(list(w, 1), first);
         pickEntry(list(w, 2), second);
-        retype(box(w, 2), area);
-        QCOMPARE(box(w, 1)->text(), mass);
+        meshRetype(meshBox(w, 2), area);
+        QCOMPARE(meshBox(w, 1)->text(), mass);
     }
 
     // The coating alone recomputes the mass with its key set.
@@ -216,12 +216,12 @@ private slots:
         pickEntry(list(w, 6), 6);
         pickEntry(list(w, 1), u"80"_s);
         pickEntry(list(w, 2), u"2,5"_s);
-        QCOMPARE(box(w, 1)->text(), u"1,6"_s);
+        QCOMPARE(meshBox(w, 1)->text(), u"1,6"_s);
         pickEntry(list(w, 3), u"ЦП"_s);
         QCOMPARE(label(w, 8)->text(), u"цинком и полимером"_s);
         QCOMPARE(list(w, 1)->currentText(), u"80"_s);
         QCOMPARE(list(w, 2)->currentText(), u"2,5"_s);
-        QCOMPARE(box(w, 1)->text(), u"1,77"_s);
+        QCOMPARE(meshBox(w, 1)->text(), u"1,77"_s);
     }
 
     // Typed texts that make no key, and areas that give no mass, leave the
@@ -245,11 +245,11 @@ private slots:
         QFETCH(QString, typed);
         QWidget* w = open(u"Setki"_s);
         pickEntry(list(w, 6), standard);
-        QVERIFY(!box(w, 1)->text().isEmpty());
-        retype(field ? static_cast<QWidget*>(list(w, field)) : box(w, 2), typed);
-        QVERIFY(box(w, 1)->text().isEmpty());
-        retype(box(w, 2), u"2"_s);
-        QVERIFY(box(w, 1)->text().isEmpty() == (field != 0));
+        QVERIFY(!meshBox(w, 1)->text().isEmpty());
+        meshRetype(field ? static_cast<QWidget*>(list(w, field)) : meshBox(w, 2), typed);
+        QVERIFY(meshBox(w, 1)->text().isEmpty());
+        meshRetype(meshBox(w, 2), u"2"_s);
+        QVERIFY(meshBox(w, 1)->text().isEmpty() == (field != 0));
         QVERIFY(testing_support::takeMessages().isEmpty());
     }
 
@@ -265,7 +265,7 @@ private slots:
         for (const QString& number : { u"5"_s, u"6"_s, u"8"_s }) {
             pickEntry(list(w, 1), number);
             QVERIFY(list(w, 2)->count() > 0);
-            QVERIFY(!box(w, 1)->text().isEmpty());
+            QVERIFY(!meshBox(w, 1)->text().isEmpty());
         }
     }
 };
