@@ -35,13 +35,15 @@ void applyPointSize(QWidget* widget)
 
 // A form names the generic "Sans Serif" face; the program's face is the one
 // sansFont() asks for first (Liberation Sans, with the designed widths).
-void preferProgramFace(QWidget* widget)
+// Returns whether the face changed.
+bool preferProgramFace(QWidget* widget)
 {
     QFont font = widget->font();
     if (!(font.resolveMask() & QFont::FamiliesResolved) || font.family() != QLatin1String("Sans Serif"))
-        return;
+        return false;
     font.setFamilies(sansFont(font.pointSizeF()).families());
     widget->setFont(font);
+    return true;
 }
 
 // A form writes the numbers it holds as defaults ("7,85") with a decimal
@@ -97,9 +99,14 @@ FormWindowFont::FormWindowFont(QWidget* window)
 {
     apply();
     window->installEventFilter(this);
+    qApp->installEventFilter(this);
 }
 
-FormWindowFont::~FormWindowFont() { m_window->removeEventFilter(this); }
+FormWindowFont::~FormWindowFont()
+{
+    qApp->removeEventFilter(this);
+    m_window->removeEventFilter(this);
+}
 
 void FormWindowFont::apply()
 {
@@ -123,6 +130,16 @@ bool FormWindowFont::eventFilter(QObject* watched, QEvent* event)
         && static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == kPointSize;
     if (watched == m_window && !m_applying && (sizeSet || event->type() == QEvent::FontChange))
         apply();
+    // A control the form gives the generic face takes the program's face
+    // before it lays out its text: a text box lays out its text at every
+    // change of font, and each face and size it meets is loaded from disk.
+    // The change to the program's face brings its own font-change event, so
+    // the one for the generic face is not needed.
+    if (watched != m_window && event->type() == QEvent::FontChange && watched->isWidgetType()) {
+        auto* control = static_cast<QWidget*>(watched);
+        if (control->window() == m_window && preferProgramFace(control))
+            return true;
+    }
     return false;
 }
 

@@ -21,7 +21,9 @@ void setWindowFrame(QWidget* window, const QString& iconResource, bool minimiseB
 
 // While it lives, keeps the window's own font as the form sets it, with the
 // sans style hint and the window's "pointSizeF", so that the controls are
-// created with the font they keep instead of all changing afterwards.
+// created with the font they keep instead of all changing afterwards; and
+// gives a control the form sets in the generic "Sans Serif" face the
+// program's face as soon as the form sets it.
 class FormWindowFont : public QObject {
 public:
     explicit FormWindowFont(QWidget* window);
