@@ -1,7 +1,9 @@
 // Start-up cost of the program against a bare Qt window, in the same run:
 // the time from process start to the window's first paint, and the resident
 // memory once it is shown. Each child process starts one window, reports and
-// ends; the parent alternates the two kinds and prints medians and ratios.
+// ends; the parent alternates the kinds and prints medians and ratios. The
+// bare windows are startup_bare beside this program, which links Qt Widgets
+// only, as an empty Qt program does; the main window is this program's.
 //   startup_bench [runs]        (default 15 runs of each)
 #include "app/program_windows_ui.h"
 #include "app/single_instance.h"
@@ -12,7 +14,6 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
-#include <QLabel>
 #include <QProcess>
 #include <QTimer>
 #include <algorithm>
@@ -57,26 +58,14 @@ private:
     bool m_done = false;
 };
 
-// "bare": an empty QWidget; "label": the same with one line of text, which
-// pays for the font database like every window that shows text; "main": the
-// program's main window.
-int child(int argc, char** argv, const QByteArray& kind)
+// The program's main window, started as the program starts it.
+int child(int argc, char** argv)
 {
-    // The main window starts as the program does.
-    if (kind == "main")
-        prepareRuntimeFolder();
+    prepareRuntimeFolder();
     QApplication app(argc, argv);
-    QWidget* w = nullptr;
-    if (kind != "main") {
-        w = new QWidget;
-        w->resize(524, 243);
-        if (kind == "label")
-            (new QLabel(u"0"_s, w))->move(10, 10);
-    } else {
-        setUpApplication();
-        registerProgramWindows();
-        w = openWindow(u"Форма1"_s);
-    }
+    setUpApplication();
+    registerProgramWindows();
+    QWidget* w = openWindow(u"Форма1"_s);
     FirstPaint watcher;
     w->installEventFilter(&watcher);
     w->show();
@@ -89,12 +78,12 @@ struct Sample {
     long kib;
 };
 
-Sample runOnce(const QString& self, const QString& kind)
+Sample runOnce(const QString& program, const QString& kind)
 {
     QProcess p;
     QElapsedTimer t;
     t.start();
-    p.start(self, {kind});
+    p.start(program, {kind});
     p.waitForFinished(30000);
     const double ms = t.nsecsElapsed() / 1e6;
     const QByteArray out = p.readAllStandardOutput();
@@ -113,16 +102,17 @@ double median(std::vector<double> v)
 
 int main(int argc, char** argv)
 {
-    if (argc > 1 && (qstrcmp(argv[1], "bare") == 0 || qstrcmp(argv[1], "label") == 0 || qstrcmp(argv[1], "main") == 0))
-        return child(argc, argv, QByteArray(argv[1]));
+    if (argc > 1 && qstrcmp(argv[1], "main") == 0)
+        return child(argc, argv);
 
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
     const QString self = QCoreApplication::applicationFilePath();
+    const QString bare = QCoreApplication::applicationDirPath() + u"/startup_bare"_s;
     std::vector<double> bareMs, labelMs, mainMs, bareKib, mainKib;
     for (int i = 0; i < runs; ++i) {
-        const Sample b = runOnce(self, u"bare"_s);
-        const Sample l = runOnce(self, u"label"_s);
+        const Sample b = runOnce(bare, u"bare"_s);
+        const Sample l = runOnce(bare, u"label"_s);
         const Sample m = runOnce(self, u"main"_s);
         bareMs.push_back(b.ms);
         labelMs.push_back(l.ms);
@@ -136,7 +126,7 @@ int main(int argc, char** argv)
                 tb > 0 ? tm / tb : 0.0);
     std::printf("  for reference: bare window with one label %.1f ms, main window / labelled window %.2f\n", tl,
                 tl > 0 ? tm / tl : 0.0);
-    std::printf("resident memory: bare window %.0f KiB, main window %.0f KiB, ratio %.2f (target <= 1.50)\n", mb, mm,
+    std::printf("resident memory: bare window %.0f KiB, main window %.0f KiB, ratio %.2f (target <= 1.40)\n", mb, mm,
                 mb > 0 ? mm / mb : 0.0);
     return 0;
 }
