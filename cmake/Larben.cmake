@@ -45,8 +45,8 @@ endfunction()
 # named in LARBEN_NO_UNITY, compiles its files one by one.
 option(LARBEN_UNITY "Compile the libraries' sources in merged batches" ON)
 set(LARBEN_UNITY_BATCH 8 CACHE STRING "Library sources compiled together in one unit")
-# Folders whose file-local names still clash.
-set(LARBEN_NO_UNITY geometry fasteners)
+# Folders compiled file by file because their file-local names clash; none.
+set(LARBEN_NO_UNITY "")
 function(larben_unity_batches target batch_size)
   if(NOT LARBEN_UNITY)
     return()

@@ -39,3 +39,8 @@ void showEntries(QComboBox* box, const QStringList& items, int index)
             box->setEditText(QString());
     });
 }
+
+void selectSilently(QComboBox* box, const QString& entry)
+{
+    fillSilently(box, [&] { box->setCurrentIndex(box->findText(entry)); });
+}

@@ -14,3 +14,6 @@ void refillCombo(QComboBox* box, const QStringList& items, int index = 0);
 // text), without running handlers; a list that holds these entries already
 // keeps them and only changes its choice.
 void showEntries(QComboBox* box, const QStringList& items, int index);
+// Chooses the entry that reads as `entry` (none when there is no such
+// entry) without running handlers; the caller runs the one it implies.
+void selectSilently(QComboBox* box, const QString& entry);

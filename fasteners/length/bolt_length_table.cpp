@@ -29,7 +29,7 @@ const BoltStandard kStandards[] = {
 };
 
 // clang-format off
-const QStringList kThreads = {
+const QStringList kBoltThreads = {
     u"М2"_s,  u"М2,5"_s, u"М3"_s,  u"М4"_s,  u"М5"_s,  u"М6"_s,  u"М8"_s,  u"М10"_s, u"М12"_s, u"М14"_s,
     u"М16"_s, u"М18"_s,  u"М20"_s, u"М22"_s, u"М24"_s, u"М27"_s, u"М30"_s, u"М36"_s, u"М42"_s, u"М48"_s,
 };
@@ -72,7 +72,7 @@ QStringList boltThreads(const QString& standard)
     const BoltStandard* found = findKeyed(kStandards, &BoltStandard::standard, standard);
     if (!found)
         return {};
-    return kThreads.mid(kThreads.indexOf(QString::fromUtf16(found->firstThread)));
+    return kBoltThreads.mid(kBoltThreads.indexOf(QString::fromUtf16(found->firstThread)));
 }
 
 QStringList boltNuts(const QString& thread)

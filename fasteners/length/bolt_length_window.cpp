@@ -11,16 +11,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// Selects an entry by code without raising its handler; the caller runs it.
-void selectQuietly(QComboBox* list, const QString& entry)
-{
-    fillSilently(list, [&] { list->setCurrentIndex(list->findText(entry)); });
-}
-
-} // namespace
-
 raschet_bolt::raschet_bolt()
     : m_ui(std::make_unique<Ui::raschet_bolt>())
 {
@@ -79,13 +69,13 @@ void raschet_bolt::connectControls()
 void raschet_bolt::load()
 {
     showJoint(BoltJoint::IntoPart);
-    selectQuietly(m_ui->Комбо1, boltDefaultStandard());
+    selectSilently(m_ui->Комбо1, boltDefaultStandard());
     refill(List::Standard);
-    selectQuietly(m_ui->Комбо2, Метиз::washerStandards().front());
+    selectSilently(m_ui->Комбо2, Метиз::washerStandards().front());
     refill(List::HeadWasher);
-    selectQuietly(m_ui->Комбо3, materialGroups().front());
+    selectSilently(m_ui->Комбо3, materialGroups().front());
     refill(List::Group);
-    selectQuietly(m_ui->Комбо4, Метиз::washerStandards().front());
+    selectSilently(m_ui->Комбо4, Метиз::washerStandards().front());
     refill(List::NutWasher);
     fillSilently(m_ui->Текст2, [this] { m_ui->Текст2->clear(); });
     AA();

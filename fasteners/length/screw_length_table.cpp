@@ -42,12 +42,12 @@ constexpr Range R(double min, double max)
 {
     return LengthRange {min, max};
 }
-struct ThreadRow {
+struct ScrewThreadRow {
     const char16_t* thread;
     std::array<Range, 6> range;
 };
 // clang-format off
-const ThreadRow kThreads[] = {
+const ScrewThreadRow kScrewThreads[] = {
     //             1485-75     1488-75     11644-75    11738-84     17473-80      1491, 17474, 17475-80
     {u"M1",   {kNone,      kNone,      kNone,      kNone,       R(2, 5),      R(2, 10)}},
     {u"M1,2", {kNone,      kNone,      kNone,      kNone,       R(2, 7),      R(2, 12)}},
@@ -114,7 +114,7 @@ QStringList screwLengthThreads(int screw)
     QStringList threads;
     if (!isScrew(screw))
         return threads;
-    for (const ThreadRow& row : kThreads) {
+    for (const ScrewThreadRow& row : kScrewThreads) {
         if (row.range[kScrews[screw].column])
             threads << QString::fromUtf16(row.thread);
     }
@@ -125,6 +125,6 @@ std::optional<LengthRange> screwLengthRange(int screw, const QString& thread)
 {
     if (!isScrew(screw))
         return std::nullopt;
-    const ThreadRow* row = findKeyed(kThreads, &ThreadRow::thread, thread);
+    const ScrewThreadRow* row = findKeyed(kScrewThreads, &ScrewThreadRow::thread, thread);
     return row ? row->range[kScrews[screw].column] : std::nullopt;
 }

@@ -16,11 +16,6 @@ namespace {
 
 constexpr QRgb kChosenCaption = qRgb(176, 0, 0);
 
-void selectQuietly(QComboBox* list, const QString& entry)
-{
-    fillSilently(list, [&] { list->setCurrentIndex(list->findText(entry)); });
-}
-
 QString sketchOf(int screw)
 {
     return u":/fasteners/screw%1_sketch.svg"_s.arg(screw);
@@ -91,9 +86,9 @@ void raschet_wint::connectControls()
 void raschet_wint::load()
 {
     fillSilently(m_ui->Текст2, [this] { m_ui->Текст2->clear(); });
-    selectQuietly(m_ui->Комбо2, Метиз::washerStandards().front());
+    selectSilently(m_ui->Комбо2, Метиз::washerStandards().front());
     washerClicked();
-    selectQuietly(m_ui->Комбо3, materialGroups().front());
+    selectSilently(m_ui->Комбо3, materialGroups().front());
     groupClicked();
     chooseScrew(kScrewDefault);
 }
@@ -134,7 +129,7 @@ void raschet_wint::showWasher()
     m_ui->Комбо2->setVisible(screw.washer == ScrewWasher::Chosen);
     m_ui->Метка3->setVisible(screw.washer != ScrewWasher::None);
     if (screw.washer == ScrewWasher::Fixed) {
-        selectQuietly(m_ui->Комбо2, kScrewFixedWasher.toString());
+        selectSilently(m_ui->Комбо2, kScrewFixedWasher.toString());
         m_ui->Комбо2->setToolTip(Метиз::washerKind(m_ui->Комбо2->currentText()));
     }
 }

@@ -71,7 +71,7 @@ constexpr StandardRow kStandards[] = {
         {}, 1.8, 0, u"Гвозди" },
 };
 
-constexpr int k4028 = 0;
+constexpr int kStandard4028 = 0;
 
 int standardIndex(const QString& standard)
 {
@@ -205,7 +205,7 @@ NailsOutcome computeNails(const NailsInput& input)
     // Labels of the drawing and the designation, from the texts on screen;
     // a size whose labels cannot be written in plain decimals has none.
     std::optional<double> head;
-    if (index == k4028 && input.kind == 0)
+    if (index == kStandard4028 && input.kind == 0)
         head = 2 * *d;
     else if (const std::optional<double> fromTable = sizeOf(nailHeads(index), input.diameter))
         head = fromTable;

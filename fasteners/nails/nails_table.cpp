@@ -5,7 +5,7 @@ namespace {
 // clang-format off
 // Mass of 1000 nails in kg: diameter text, length in mm, mass. GOST 4028-63
 // (the same mass for every kind).
-constexpr NailMassRow k4028[] = {
+constexpr NailMassRow k4028Masses[] = {
     { u"0,8", 8, 0.032 }, { u"0,8", 12, 0.051 }, { u"1", 16, 0.1 }, { u"1,2", 16, 0.147 }, { u"1,2", 20, 0.183 },
     { u"1,2", 25, 0.219 }, { u"1,4", 25, 0.302 }, { u"1,4", 32, 0.385 }, { u"1,4", 40, 0.482 },
     { u"1,6", 25, 0.397 }, { u"1,6", 40, 0.633 }, { u"1,6", 50, 0.791 }, { u"1,8", 32, 0.64 },
@@ -108,7 +108,7 @@ constexpr NailDiameterRow kDiameterRows[] = {
 std::span<const NailMassRow> nailMasses(int standard, int table)
 {
     static constexpr std::span<const NailMassRow> kTables[]
-        = { k4028, k4029, k4030, k4032, k4033, k4034Flat, k4035, k6750, k9870 };
+        = { k4028Masses, k4029, k4030, k4032, k4033, k4034Flat, k4035, k6750, k9870 };
     if (standard == 5 && table == 1)
         return k4034Conical;
     if (standard < 0 || standard >= int(std::size(kTables)) || table != 0)

@@ -16,7 +16,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The thread of the cap and wing nuts writes the Cyrillic М.
-constexpr QChar kCyrillicEm = u'М';
 
 // Collar nuts, 8918-69, mm; the mass of 1000 steel nuts in kg.
 struct CollarRow {

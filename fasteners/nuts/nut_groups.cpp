@@ -30,13 +30,13 @@ constexpr GroupRow kGroups[kNutGroups] = {
 // Slotted and castle nuts (group 1) in list order: the full name, whether
 // the standard has the castle execution "2" shown in its list, and its
 // sizes below 8 with the coarse pitch.
-struct SlottedRow {
+struct SlottedStandardRow {
     const char16_t* text;
     const char16_t* title;
     bool executions;
     int smallSizes; // the last this many of "4", "5", "6"
 };
-constexpr SlottedRow kSlotted[] = {
+constexpr SlottedStandardRow kSlotted[] = {
     { u"2528-73", u"Гайки шестигранные прорезные с уменьшенным размером ''под ключ'' класса точности А", false, 0 },
     { u"5918-73", u"Гайки шестигранные прорезные и корончатые класса точности В", true, 3 },
     { u"5919-73", u"Гайки шестигранные прорезные и корончатые низкие класса точности В", true, 1 },
@@ -257,7 +257,7 @@ QStringList listOf(std::span<const char16_t* const> items)
 
 bool inGroups(int group) { return group >= 0 && group < kNutGroups; }
 
-const SlottedRow* slottedAt(int standard)
+const SlottedStandardRow* slottedAt(int standard)
 {
     return standard >= 0 && standard < int(std::size(kSlotted)) ? &kSlotted[standard] : nullptr;
 }
@@ -282,7 +282,7 @@ QStringList slottedDiameters(int standard, NutPitch pitch, int execution)
     const QStringList base = listOf(kSlottedBase);
     if (execution == 1)
         return base.mid(base.indexOf(u"12"_s)); // castle nuts, any standard and pitch
-    const SlottedRow* row = slottedAt(standard);
+    const SlottedStandardRow* row = slottedAt(standard);
     if (!row)
         return QStringList();
     if (pitch == NutPitch::Fine)
@@ -315,7 +315,7 @@ QStringList nutStandards(int group)
         for (const HexNutStandard& standard : hexNutStandards())
             list << QString::fromUtf16(standard.text);
     } else if (group == 1) {
-        list = keysOf(kSlotted, &SlottedRow::text);
+        list = keysOf(kSlotted, &SlottedStandardRow::text);
     }
     return list;
 }
@@ -336,7 +336,7 @@ std::optional<QString> nutTitle(int group, int standard)
         return QString::fromUtf16(standards[standard].title);
     }
     if (group == 1) {
-        const SlottedRow* row = slottedAt(standard);
+        const SlottedStandardRow* row = slottedAt(standard);
         return row ? std::optional<QString>(QString::fromUtf16(row->title)) : std::nullopt;
     }
     if (!inGroups(group))
@@ -352,7 +352,7 @@ NutExecutionList nutExecutions(int group, int standard)
             return { row->sketches[2] < 0 ? listOf(kTwoExecutions) : listOf(kThreeExecutions), true };
         return {};
     case 1: {
-        const SlottedRow* row = slottedAt(standard);
+        const SlottedStandardRow* row = slottedAt(standard);
         return { listOf(kTwoExecutions), row && row->executions };
     }
     case 3:

@@ -18,5 +18,7 @@ void writeNutMass(NutsOutcome& out, const NutsInput& input, double mass1000);
 // fine and the size has one (P above 0): "M8", "М10x1,25".
 QString nutDiameterCaption(double value);
 QString nutThreadCaption(QChar letter, double d, double P, NutPitch pitch);
+// The letter of a metric thread in the captions: the Cyrillic "М".
+inline constexpr QChar kCyrillicEm = u'М';
 // Makes the given dimension labels visible.
 void showNutLabels(NutsOutcome& out, std::initializer_list<int> labels);

@@ -135,7 +135,6 @@ constexpr FaceSlotRow kFaceSlotRows[] = {
 };
 // clang-format on
 
-constexpr QChar kCyrillicEm = u'М';
 
 // A chamfer "1x45°".
 QString chamferCaption(double leg) { return formatNumber(leg) + u"x45°"_s; }

@@ -1,6 +1,7 @@
 #include "fasteners/pins/cotter_pins.h"
 
 #include "common/fixed_row.h"
+#include "common/geometry_helpers.h"
 #include "common/input_helpers.h"
 #include "common/number_text.h"
 #include "common/result_text.h"
@@ -9,14 +10,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
 // Diameters above this one lengthen the wire by a share of the leg offset.
 constexpr double kPlainWireUpTo = 13;
 
 // Masses keep 5 decimals below 0,001, then one fewer per band up to one
 // decimal below 100; whole kilograms from 100 up.
-constexpr RoundingBand kMassBandRows[] = {{0.001, 5}, {0.01, 4}, {1, 3}, {10, 2}, {100, 1}};
-constexpr RoundingBands kMassBands{kMassBandRows, 0};
+constexpr RoundingBand kCotterPinMassBandRows[] = {{0.001, 5}, {0.01, 4}, {1, 3}, {10, 2}, {100, 1}};
+constexpr RoundingBands kCotterPinMassBands{kCotterPinMassBandRows, 0};
 
 QString coatingPart(const CotterPinsInput& input)
 {
@@ -83,7 +83,7 @@ CotterPinsOutcome computeCotterPins(const CotterPinsInput& input)
     double wireLength = eyeLength + length;
     if (nominal > kPlainWireUpTo)
         wireLength += legOffset / 2 * nominal / 20;
-    const std::optional<QString> mass = bandedPlainText(cotterPinsMass(*count, wire, wireLength, *factor), kMassBands);
+    const std::optional<QString> mass = bandedPlainText(cotterPinsMass(*count, wire, wireLength, *factor), kCotterPinMassBands);
     if (!mass) {
         out.failure = CotterPinsFailure::MassTooLarge;
         return out;

@@ -15,12 +15,12 @@ namespace {
 // offset a, 8-11 eye length b, 12-15 eye width c, 16-18 shortest and 19-21
 // longest length; mm, decimal commas, blanks as fillers. A key with a comma
 // matches as text, a whole key as a number.
-struct SizeRow {
+struct CotterPinSizeRow {
     const char16_t* key;
     bool byText;
     const char16_t* row;
 };
-const SizeRow kSizeRows[] = {
+const CotterPinSizeRow kSizeRows[] = {
     {u"0,6", true, u"0,5 1,62   1   4  12 "},
     {u"0,8", true, u"0,7 1,62,4 1,4 5  16 "},
     {u"1", false, u"0,9 1,63   1,8 6  20 "},
@@ -76,7 +76,7 @@ const Coating kCoatings[] = {
 
 const QStringList& cotterDiameters()
 {
-    static const QStringList keys = keysOf(kSizeRows, &SizeRow::key);
+    static const QStringList keys = keysOf(kSizeRows, &CotterPinSizeRow::key);
     return keys;
 }
 
@@ -99,7 +99,7 @@ std::optional<QString> cotterSizeRow(const QString& diameter)
     const std::optional<double> number = parseTableNumber(diameter);
     if (!number)
         return std::nullopt;
-    for (const SizeRow& row : kSizeRows) {
+    for (const CotterPinSizeRow& row : kSizeRows) {
         const bool found = row.byText ? diameter == QStringView(row.key)
                                       : *number == parseTableNumber(QString::fromUtf16(row.key));
         if (found)

@@ -1,6 +1,7 @@
 #include "fasteners/pins/pins.h"
 
 #include "common/fixed_row.h"
+#include "common/geometry_helpers.h"
 #include "common/input_helpers.h"
 #include "common/number_text.h"
 #include "common/result_text.h"
@@ -12,7 +13,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
 // Two rivet holes, and the hole of the threaded pins, as their factors of
 // d²/4.
 constexpr double kTwoHoles = 6.28318530717958;
@@ -21,8 +21,8 @@ constexpr double kTaperFactor = 0.99169;
 
 // Masses keep 6 decimals below 0,00001, then one fewer per band up to one
 // decimal below 100; whole kilograms from 100 up.
-constexpr RoundingBand kMassBandRows[] = {{0.00001, 6}, {0.001, 5}, {0.01, 4}, {1, 3}, {10, 2}, {100, 1}};
-constexpr RoundingBands kMassBands{kMassBandRows, 0};
+constexpr RoundingBand kPinMassBandRows[] = {{0.00001, 6}, {0.001, 5}, {0.01, 4}, {1, 3}, {10, 2}, {100, 1}};
+constexpr RoundingBands kPinMassBands{kPinMassBandRows, 0};
 
 enum Standard { k3128, k3129, k9464, k9465, k10774, k12207 };
 
@@ -218,7 +218,7 @@ PinsOutcome computePins(const PinsInput& input)
         return out;
     }
     const std::optional<double> mass = pinsMass(input.standard, row, d, length, *count);
-    const std::optional<QString> text = mass ? bandedPlainText(*mass, kMassBands) : std::nullopt;
+    const std::optional<QString> text = mass ? bandedPlainText(*mass, kPinMassBands) : std::nullopt;
     if (!text) {
         out.failure = PinsFailure::MassTooLarge;
         return out;

@@ -9,14 +9,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct SizeRow {
+struct PinSizeRow {
     const char16_t* key;
     const char16_t* row;
 };
 
 // ГОСТ 3128-70, cylindrical pins. Columns: 1-4 chamfer, 5-8 rounded end,
 // 9-11 shortest and 12-14 longest length; mm.
-const SizeRow k3128[] = {
+const PinSizeRow k3128Rows[] = {
     {u"0,6", u"0,120,082  8  "},
     {u"0,8", u"0,160,1 2  14 "},
     {u"1", u"0,2 0,122,516 "},
@@ -43,7 +43,7 @@ const SizeRow k3128[] = {
 
 // ГОСТ 3129-70, taper pins. Columns: 1-3 chamfer, 4-7 rounded end, 8-9
 // shortest and 10-12 longest length; mm.
-const SizeRow k3129[] = {
+const PinSizeRow k3129Rows[] = {
     {u"0,6", u"0,10,084 12 "},
     {u"0,8", u"0,10,1 4 14 "},
     {u"1", u"0,20,125 16 "},
@@ -71,7 +71,7 @@ const SizeRow k3129[] = {
 // ГОСТ 9464-79, taper pins with an internal thread. Columns: 1-3 chamfer,
 // 4-6 end length, 7-9 thread (text, Cyrillic М), 10-11 thread length, 12-13
 // shortest and 14-16 longest length; mm.
-const SizeRow k9464[] = {
+const PinSizeRow k9464Rows[] = {
     {u"6", u"1  0,8М4 6 1660 "},
     {u"8", u"1,21  М5 8 1880 "},
     {u"10", u"1,61,2М6 1022100"},
@@ -89,7 +89,7 @@ const SizeRow k9464[] = {
 // length shown as a maximum, 8-10 stud thread (text), 11-17 stud length
 // range (text, the dash in column 13), 18-20 shortest and 21-23 longest
 // length; mm.
-const SizeRow k9465[] = {
+const PinSizeRow k9465Rows[] = {
     {u"5", u"0,82,4 М5 14-15,640 50 "},
     {u"6", u"1  3   М6 18-20  45 60 "},
     {u"8", u"1,24   М8 22-24,555 75 "},
@@ -106,7 +106,7 @@ const SizeRow k9465[] = {
 // ГОСТ 10774-80, rivet-type cylindrical pins. Columns: 1-3 chamfer, 4-6
 // hole depth, 7-9 hole diameter, 10-11 shortest and 12-14 longest length;
 // mm.
-const SizeRow k10774[] = {
+const PinSizeRow k10774Rows[] = {
     {u"2", u"0,31,61  6 20 "},
     {u"2,5", u"0,51,81,68 25 "},
     {u"3", u"0,52  2  8 30 "},
@@ -124,7 +124,7 @@ const SizeRow k10774[] = {
 // ГОСТ 12207-79, cylindrical pins with an internal thread. Columns: 1-3
 // chamfer, 4-5 thread length, 6-9 thread (text), 10-13 end-view dimension,
 // 14-15 shortest and 16-18 longest length; mm.
-const SizeRow k12207[] = {
+const PinSizeRow k12207Rows[] = {
     {u"4", u"0,65 М2,53,5 1640 "},
     {u"5", u"0,85 М3  4,5 1650 "},
     {u"6", u"1  6 М4  5,5 2060 "},
@@ -150,7 +150,7 @@ constexpr double kThreadSeries[] = {16, 20, 25, 30, 32, 40, 50, 60, 70, 80, 100,
 // A standard's rows, the columns of its shortest and longest length and
 // its length series.
 struct RowsOfStandard {
-    std::span<const SizeRow> rows;
+    std::span<const PinSizeRow> rows;
     int shortestFirst;
     int shortestLast;
     int longestFirst;
@@ -158,12 +158,12 @@ struct RowsOfStandard {
     std::span<const double> series;
 };
 const RowsOfStandard kRowsOfStandard[kPinStandards] = {
-    {k3128, 9, 11, 12, 14, kGeneralSeries},
-    {k3129, 8, 9, 10, 12, kGeneralSeries},
-    {k9464, 12, 13, 14, 16, kGeneralSeries},
-    {k9465, 18, 20, 21, 23, kStudSeries},
-    {k10774, 10, 11, 12, 14, kRivetSeries},
-    {k12207, 14, 15, 16, 18, kThreadSeries},
+    {k3128Rows, 9, 11, 12, 14, kGeneralSeries},
+    {k3129Rows, 8, 9, 10, 12, kGeneralSeries},
+    {k9464Rows, 12, 13, 14, 16, kGeneralSeries},
+    {k9465Rows, 18, 20, 21, 23, kStudSeries},
+    {k10774Rows, 10, 11, 12, 14, kRivetSeries},
+    {k12207Rows, 14, 15, 16, 18, kThreadSeries},
 };
 
 bool validStandard(int standard)
@@ -255,7 +255,7 @@ QStringList pinDiameters(int standard)
 {
     QStringList keys;
     if (validStandard(standard)) {
-        for (const SizeRow& row : kRowsOfStandard[standard].rows)
+        for (const PinSizeRow& row : kRowsOfStandard[standard].rows)
             keys << QString::fromUtf16(row.key);
     }
     return keys;
@@ -265,7 +265,7 @@ QString pinSizeRow(int standard, const QString& diameter)
 {
     if (!validStandard(standard))
         return QString();
-    for (const SizeRow& row : kRowsOfStandard[standard].rows) {
+    for (const PinSizeRow& row : kRowsOfStandard[standard].rows) {
         if (diameter == QStringView(row.key))
             return QString::fromUtf16(row.row);
     }

@@ -1,5 +1,6 @@
 #include "fasteners/rings/retaining_rings.h"
 
+#include "common/geometry_helpers.h"
 #include "common/input_helpers.h"
 #include "common/number_text.h"
 #include "common/result_text.h"
@@ -11,7 +12,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
 
 // Positions in the diameter lists where the sizes change their variants:
 // shafts from 50 mm have holed lugs, holes from 78 mm too.

@@ -9,8 +9,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kSemiRound = 0;
-constexpr int kFlat = 1;
-constexpr int kCountersunk = 2;
 // The only length of the series that belongs to one head type.
 constexpr double kSemiRoundOnlyLength = 19;
 // Execution 2 is made from 2 mm up to 6 mm, the flat head up to 8 mm.
@@ -18,7 +16,7 @@ constexpr double kSecondExecutionFrom = 2;
 constexpr double kSecondExecutionTo = 6;
 constexpr double kFlatSecondExecutionTo = 8;
 
-const SemiTubularRivetRow* findRow(int head, const QString& diameter)
+const SemiTubularRivetRow* findSemiTubularRivetRow(int head, const QString& diameter)
 {
     return findRivetRow(semiTubularRivetRows(head), diameter);
 }
@@ -31,7 +29,7 @@ QStringList semiTubularRivetDiameters(int head) { return rivetDiameters(semiTubu
 
 std::optional<RivetMassRow> semiTubularRivetMassRow(int head, const QString& diameter)
 {
-    const SemiTubularRivetRow* row = findRow(head, diameter);
+    const SemiTubularRivetRow* row = findSemiTubularRivetRow(head, diameter);
     return row ? readRivetMassRow(QString::fromUtf16(row->mass), 3, 5, 11) : std::nullopt;
 }
 
@@ -50,7 +48,7 @@ QStringList semiTubularRivetExecutions(int head, const QString& diameter)
 {
     QStringList executions { u"1"_s };
     const std::optional<double> d = rivetListNumber(diameter);
-    const double to = head == kFlat ? kFlatSecondExecutionTo : kSecondExecutionTo;
+    const double to = head == kHollowRivetFlatHead ? kFlatSecondExecutionTo : kSecondExecutionTo;
     if (d && kSecondExecutionFrom <= *d && *d <= to)
         executions << u"2"_s;
     return executions;
@@ -59,9 +57,9 @@ QStringList semiTubularRivetExecutions(int head, const QString& diameter)
 SemiTubularDrawing semiTubularRivetDrawing(int head, const QString& execution)
 {
     switch (head) {
-    case kFlat:
+    case kHollowRivetFlatHead:
         return isSecond(execution) ? SemiTubularDrawing::FlatRounded : SemiTubularDrawing::FlatTapered;
-    case kCountersunk:
+    case kHollowRivetCountersunkHead:
         return SemiTubularDrawing::Countersunk;
     default:
         return SemiTubularDrawing::SemiRound;
@@ -76,7 +74,7 @@ QString semiTubularRivetAngle(const QString& execution)
 SemiTubularRivetsOutcome computeSemiTubularRivets(const SemiTubularRivetsInput& input)
 {
     SemiTubularRivetsOutcome out;
-    if (const SemiTubularRivetRow* row = findRow(input.head, input.diameter)) {
+    if (const SemiTubularRivetRow* row = findSemiTubularRivetRow(input.head, input.diameter)) {
         const char16_t* head = isSecond(input.execution) ? row->head2 : row->head1;
         const std::optional<double> execution = rivetListNumber(input.execution);
         if (head && (execution == 1.0 || execution == 2.0)) {

@@ -54,10 +54,10 @@ const SemiTubularRivetRow kRows12643[] = {
     { u"10,0", u"156511,52841,984", u"4,808,08,017,0", nullptr },
 };
 
-constexpr double kLengthSeries[] = { 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 24, 26, 28,
+constexpr double kSemiTubularRivetLengths[] = { 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 24, 26, 28,
     30, 32, 34, 36, 38, 40, 42, 45, 48, 50, 52, 55, 58, 60, 65 };
 
-const RivetGroup kGroups[] = {
+const RivetGroup kSemiTubularRivetGroups[] = {
     { u"01", u"08 кп, 10, 10 кп", u"Углеродистые стали", 7.85 },
     { u"03", u"15 кп", u"Углеродистые стали", 7.85 },
     { u"04", u"20, 20 кп", u"Углеродистые стали", 7.85 },
@@ -88,6 +88,6 @@ std::span<const SemiTubularRivetRow> semiTubularRivetRows(int head)
     }
 }
 
-std::span<const double> semiTubularRivetLengthSeries() { return kLengthSeries; }
+std::span<const double> semiTubularRivetLengthSeries() { return kSemiTubularRivetLengths; }
 
-std::span<const RivetGroup> semiTubularRivetGroups() { return kGroups; }
+std::span<const RivetGroup> semiTubularRivetGroups() { return kSemiTubularRivetGroups; }

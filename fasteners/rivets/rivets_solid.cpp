@@ -14,7 +14,7 @@ constexpr int kLengthLeft = 2520;
 constexpr int kFlatHeadLengthLeft = 2800;
 constexpr int kFlatHead = 4;
 
-const SolidRivetRow* findRow(int head, const QString& diameter)
+const SolidRivetRow* findSolidRivetRow(int head, const QString& diameter)
 {
     return findRivetRow(solidRivetRows(head), diameter);
 }
@@ -65,7 +65,7 @@ QStringList solidRivetDiameters(int head)
 
 std::optional<RivetMassRow> solidRivetMassRow(int head, const QString& diameter)
 {
-    const SolidRivetRow* row = findRow(head, diameter);
+    const SolidRivetRow* row = findSolidRivetRow(head, diameter);
     if (!row)
         return std::nullopt;
     return readRivetMassRow(QString::fromUtf16(row->mass), 3, 6, 11);
@@ -89,7 +89,7 @@ SolidRivetsOutcome computeSolidRivets(const SolidRivetsInput& input)
 {
     SolidRivetsOutcome out;
     const RivetGroup* group = findRivetGroup(solidRivetGroups(), input.group);
-    if (const SolidRivetRow* row = findRow(input.head, input.diameter))
+    if (const SolidRivetRow* row = findSolidRivetRow(input.head, input.diameter))
         writeHeadLabels(out, input.head, QString::fromUtf16(row->head));
     out.labels[Rod] = u"ф"_s + input.diameter;
     out.labels[Length] = input.length;

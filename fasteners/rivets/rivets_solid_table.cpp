@@ -99,11 +99,11 @@ const SolidRivetRow kRows10303[] = {
     { u"36", u"60180815,91774,7", u"60 18" },
 };
 
-constexpr double kLengthSeries[] = { 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36,
+constexpr double kSolidRivetLengths[] = { 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36,
     38, 40, 42, 45, 48, 50, 52, 55, 58, 60, 65, 70, 75, 80, 85, 90, 95, 100, 110, 120, 130, 140, 150, 160, 170, 180,
     190, 200, 210 };
 
-const RivetGroup kGroups[] = {
+const RivetGroup kSolidRivetGroups[] = {
     { u"00", u"Ст 2", u"Углеродистые стали", 7.85 },
     { u"01", u"10, 10кп", u"Углеродистые стали", 7.85 },
     { u"02", u"Ст 3", u"Углеродистые стали", 7.85 },
@@ -138,6 +138,6 @@ std::span<const SolidRivetRow> solidRivetRows(int head)
     }
 }
 
-std::span<const double> solidRivetLengthSeries() { return kLengthSeries; }
+std::span<const double> solidRivetLengthSeries() { return kSolidRivetLengths; }
 
-std::span<const RivetGroup> solidRivetGroups() { return kGroups; }
+std::span<const RivetGroup> solidRivetGroups() { return kSolidRivetGroups; }

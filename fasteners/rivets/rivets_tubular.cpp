@@ -1,6 +1,7 @@
 #include "fasteners/rivets/rivets_tubular.h"
 
 #include "common/fixed_row.h"
+#include "common/geometry_helpers.h"
 #include "common/number_text.h"
 #include "fasteners/rivets/rivets_tubular_table.h"
 
@@ -11,8 +12,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kRounded = 0;
-constexpr int kFlat = 1;
-constexpr int kCountersunk = 2;
 constexpr double kNoCountersunkLength = 2.5;
 // The short list of groups serves diameters up to these, both included.
 constexpr double kRoundedShortGroupsTo = 1.8;
@@ -21,7 +20,6 @@ constexpr int kShortGroups = 7;
 // Execution 2 of the countersunk head is made above d 2,5.
 constexpr double kCountersunkSecondAbove = 2.5;
 constexpr double kResidue = 1e-9;
-constexpr double kPi = 3.14159265358979;
 // The shape factor of the countersunk head.
 constexpr double kCountersunkFactor = 0.94;
 // A narrowed bore: execution 2 of 12638 and 12639, execution 3 of 12640.
@@ -30,7 +28,7 @@ constexpr double kNarrowedWall = 1.5;
 const QString kMaterials[] = { u"Сталь"_s, u"Латунь"_s, u"Медь"_s,
     u"Алюм"_s };
 
-const TubularRivetRow* findRow(int head, const QString& diameter)
+const TubularRivetRow* findTubularRivetRow(int head, const QString& diameter)
 {
     return findRivetRow(tubularRivetRows(head), diameter);
 }
@@ -43,7 +41,7 @@ QStringList tubularRivetDiameters(int head) { return rivetDiameters(tubularRivet
 
 QStringList tubularRivetLengths(int head, const QString& diameter)
 {
-    const TubularRivetRow* row = findRow(head, diameter);
+    const TubularRivetRow* row = findTubularRivetRow(head, diameter);
     if (!row)
         return {};
     const QString range = QString::fromUtf16(row->range);
@@ -52,7 +50,7 @@ QStringList tubularRivetLengths(int head, const QString& diameter)
     if (!lmin || !lmax)
         return {};
     QStringList lengths = rivetLengths(tubularRivetLengthSeries(), *lmin, *lmax);
-    if (head == kCountersunk)
+    if (head == kHollowRivetCountersunkHead)
         lengths.removeAll(formatNumber(kNoCountersunkLength, u','));
     return lengths;
 }
@@ -69,7 +67,7 @@ QStringList tubularRivetGroupCodes(int head, const QString& diameter)
 
 QStringList tubularRivetExecutions(int head, const QString& diameter)
 {
-    if (head != kCountersunk)
+    if (head != kHollowRivetCountersunkHead)
         return { u"1"_s, u"2"_s };
     const std::optional<double> d = rivetListNumber(diameter);
     if (d && *d > kCountersunkSecondAbove + kResidue)
@@ -103,7 +101,7 @@ TubularDrawing tubularRivetDrawing(int head, const QString& execution)
     switch (head) {
     case kRounded:
         return e == 2.0 ? TubularDrawing::Rounded2 : TubularDrawing::Rounded1;
-    case kFlat:
+    case kHollowRivetFlatHead:
         return e == 2.0 ? TubularDrawing::Flat2 : TubularDrawing::Flat1;
     default:
         return e == 3.0 ? TubularDrawing::Countersunk3 : TubularDrawing::Countersunk1;
@@ -120,13 +118,13 @@ TubularRivetsOutcome computeTubularRivets(const TubularRivetsInput& input)
     TubularRivetsOutcome out;
     const std::optional<double> e = executionNumber(input.execution);
     const std::optional<double> s = rivetListNumber(input.wall);
-    const TubularRivetRow* row = findRow(input.head, input.diameter);
+    const TubularRivetRow* row = findTubularRivetRow(input.head, input.diameter);
     std::optional<double> headDiameter;
     std::optional<double> height;
     if (row) {
-        const bool second = input.head == kCountersunk && e == 2.0 && row->head2;
+        const bool second = input.head == kHollowRivetCountersunkHead && e == 2.0 && row->head2;
         const QString text = QString::fromUtf16(second ? row->head2 : row->head);
-        if (input.head == kFlat) {
+        if (input.head == kHollowRivetFlatHead) {
             headDiameter = parseTableNumber(text);
             height = s;
             if (s)
@@ -170,7 +168,7 @@ TubularRivetsOutcome computeTubularRivets(const TubularRivetsInput& input)
             ? *length * *s * (*d - *s) + *s * (1 + (H - *s) / (4 * H)) * ring
             : *length * *s * (*d - kNarrowedWall * *s) + *s * (1 + (H - kNarrowedWall * *s) / (4 * H)) * ring;
         break;
-    case kFlat:
+    case kHollowRivetFlatHead:
         volume = *e == 1.0 ? *length * *s * (*d - *s) + *s * ring
                            : *length * *s * (*d - kNarrowedWall * *s) + *s * ring;
         break;

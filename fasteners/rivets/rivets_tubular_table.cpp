@@ -58,7 +58,7 @@ const TubularRivetRow kRows12640[] = {
     { u"10,0", u"4  50", u"12,1,7", u"15,1,2" },
 };
 
-constexpr double kLengthSeries[] = { 2, 2.5, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 22, 24, 26, 28,
+constexpr double kTubularRivetLengths[] = { 2, 2.5, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 22, 24, 26, 28,
     30, 32, 34, 36, 38, 40, 42, 45, 48, 50, 52, 55, 58, 60, 65, 70 };
 
 constexpr double kAny = std::numeric_limits<double>::max();
@@ -90,7 +90,7 @@ const TubularWallRow kWallsFlatAndCountersunk[] = {
     { 10, 10, { u"1", u"1", u"2", u"1,5" } },
 };
 
-const RivetGroup kGroups[] = {
+const RivetGroup kTubularRivetGroups[] = {
     { u"01", u"08 кп, 10, 10 кп", u"Углеродистые стали", 7.85, u"Сталь" },
     { u"03", u"15 кп", u"Углеродистые стали", 7.85, u"Сталь" },
     { u"04", u"20, 20 кп", u"Углеродистые стали", 7.85, u"Сталь" },
@@ -121,7 +121,7 @@ std::span<const TubularRivetRow> tubularRivetRows(int head)
     }
 }
 
-std::span<const double> tubularRivetLengthSeries() { return kLengthSeries; }
+std::span<const double> tubularRivetLengthSeries() { return kTubularRivetLengths; }
 
 std::span<const TubularWallRow> tubularRivetWallRows(int head)
 {
@@ -130,4 +130,4 @@ std::span<const TubularWallRow> tubularRivetWallRows(int head)
     return kWallsFlatAndCountersunk;
 }
 
-std::span<const RivetGroup> tubularRivetGroups() { return kGroups; }
+std::span<const RivetGroup> tubularRivetGroups() { return kTubularRivetGroups; }

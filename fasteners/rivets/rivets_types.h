@@ -39,6 +39,11 @@ struct SolidRivetsOutcome {
 // 12643 countersunk.
 inline constexpr int kSemiTubularRivetHeads = 3;
 
+// The flat and the countersunk head, options 1 and 2 of the semi-tubular
+// and of the tubular rivets alike.
+inline constexpr int kHollowRivetFlatHead = 1;
+inline constexpr int kHollowRivetCountersunkHead = 2;
+
 // The drawings: semi-round head, flat head with tapered sides (execution 1),
 // flat head with a rounded rim (execution 2), countersunk head.
 enum class SemiTubularDrawing { SemiRound, FlatTapered, FlatRounded, Countersunk };

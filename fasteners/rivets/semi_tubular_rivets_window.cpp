@@ -12,14 +12,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kDrawings[] = {
+const QString kSemiTubularRivetDrawings[] = {
     u":/fasteners/semi_tubular_rivet12641.svg"_s, // SemiRound
     u":/fasteners/semi_tubular_rivet12642_1.svg"_s, // FlatTapered
     u":/fasteners/semi_tubular_rivet12642_2.svg"_s, // FlatRounded
     u":/fasteners/semi_tubular_rivet12643.svg"_s, // Countersunk
 };
-
-constexpr int kCountersunk = 2;
 
 } // namespace
 
@@ -40,7 +38,7 @@ Zaklep_polu::Zaklep_polu()
         m_ui->Комбо1, m_ui->Комбо2, m_ui->Комбо3, m_ui->K, m_ui->Текст12, m_ui->Текст1, m_ui->Рисунок3,
         m_ui->Комбо4,
     });
-    loadDrawings(m_ui->Рисунок1, kDrawings);
+    loadDrawings(m_ui->Рисунок1, kSemiTubularRivetDrawings);
     fillSilently(m_ui->Комбо3, [this] { m_ui->Комбо3->addItems(rivetGroupCodes(semiTubularRivetGroups())); });
     installKeyFilter(m_ui->Комбо4, QString());
     load();
@@ -61,7 +59,7 @@ void Zaklep_polu::load()
 void Zaklep_polu::Kartinka()
 {
     m_ui->Рисунок1->setPixmap(m_drawings.at(std::size_t(semiTubularRivetDrawing(head(), u"1"_s))));
-    m_ui->Метка12->setVisible(head() == kCountersunk);
+    m_ui->Метка12->setVisible(head() == kHollowRivetCountersunkHead);
 }
 
 void Zaklep_polu::Diametr() { refillList(m_ui->Комбо1, semiTubularRivetDiameters(head())); }
@@ -78,7 +76,7 @@ void Zaklep_polu::showExecution()
 {
     const QString execution = currentItemText(m_ui->Комбо4);
     m_ui->Рисунок1->setPixmap(m_drawings.at(std::size_t(semiTubularRivetDrawing(head(), execution))));
-    if (head() == kCountersunk)
+    if (head() == kHollowRivetCountersunkHead)
         m_ui->Метка12->setText(semiTubularRivetAngle(execution));
 }
 

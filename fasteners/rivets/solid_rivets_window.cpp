@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kDrawings[] = {
+const QString kSolidRivetDrawings[] = {
     u":/fasteners/solid_rivet10299.svg"_s,
     u":/fasteners/solid_rivet10300.svg"_s,
     u":/fasteners/solid_rivet10301.svg"_s,
@@ -36,7 +36,7 @@ zaklep::zaklep()
         },
         m_ui->Комбо1, m_ui->Комбо2, m_ui->Комбо3, m_ui->K, m_ui->Текст12, m_ui->Текст1, m_ui->Рисунок3,
     });
-    loadDrawings(m_ui->Рисунок1, kDrawings);
+    loadDrawings(m_ui->Рисунок1, kSolidRivetDrawings);
     fillSilently(m_ui->Комбо3, [this] { m_ui->Комбо3->addItems(rivetGroupCodes(solidRivetGroups())); });
     load();
 }

@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kDrawings[] = {
+const QString kTubularRivetDrawings[] = {
     u":/fasteners/tubular_rivet12638_1.svg"_s, // Rounded1
     u":/fasteners/tubular_rivet12638_2.svg"_s, // Rounded2
     u":/fasteners/tubular_rivet12639_1.svg"_s, // Flat1
@@ -20,8 +20,6 @@ const QString kDrawings[] = {
     u":/fasteners/tubular_rivet12640_1.svg"_s, // Countersunk1
     u":/fasteners/tubular_rivet12640_3.svg"_s, // Countersunk3
 };
-
-constexpr int kCountersunk = 2;
 
 } // namespace
 
@@ -39,7 +37,7 @@ Zaklep_pust::Zaklep_pust()
         m_ui->Комбо1, m_ui->Комбо2, m_ui->Комбо3, m_ui->K, m_ui->Текст12, m_ui->Текст1, m_ui->Рисунок3,
         m_ui->Комбо4, m_ui->Комбо5,
     });
-    loadDrawings(m_ui->Рисунок1, kDrawings);
+    loadDrawings(m_ui->Рисунок1, kTubularRivetDrawings);
     refillCombo(m_ui->Комбо3, rivetGroupCodes(tubularRivetGroups()), -1);
     load();
 }
@@ -59,7 +57,7 @@ void Zaklep_pust::diameterLists()
     const QString diameter = currentItemText(m_ui->Комбо1);
     refillCombo(m_ui->Комбо3, tubularRivetGroupCodes(head(), diameter), 0);
     Gruppa();
-    if (head() == kCountersunk) {
+    if (head() == kHollowRivetCountersunkHead) {
         refillList(m_ui->Комбо4, tubularRivetExecutions(head(), diameter));
         showExecution();
     }
@@ -82,7 +80,7 @@ void Zaklep_pust::executionLists()
 void Zaklep_pust::Kartinka()
 {
     m_ui->Рисунок1->setPixmap(m_drawings.at(std::size_t(tubularRivetDrawing(head(), u"1"_s))));
-    m_ui->Метка4->setVisible(head() == kCountersunk);
+    m_ui->Метка4->setVisible(head() == kHollowRivetCountersunkHead);
     m_ui->Метка4->setText(tubularRivetAngle(u"1"_s));
     refillList(m_ui->Комбо4, tubularRivetExecutions(head()));
 }
@@ -91,7 +89,7 @@ void Zaklep_pust::showExecution()
 {
     const QString execution = currentItemText(m_ui->Комбо4);
     m_ui->Рисунок1->setPixmap(m_drawings.at(std::size_t(tubularRivetDrawing(head(), execution))));
-    if (head() == kCountersunk)
+    if (head() == kHollowRivetCountersunkHead)
         m_ui->Метка4->setText(tubularRivetAngle(execution));
 }
 

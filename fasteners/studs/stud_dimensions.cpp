@@ -1,5 +1,6 @@
 #include "fasteners/studs/stud_dimensions.h"
 
+#include "common/geometry_helpers.h"
 #include "common/number_text.h"
 #include "common/result_text.h"
 #include "common/rounding.h"
@@ -13,7 +14,6 @@ namespace {
 
 // Mean diameter of the thread: d less this multiple of the pitch.
 constexpr double kMeanDiameterFactor = 0.649519053;
-constexpr double kPi = 3.14159265358979;
 
 // Mass of one stud, kg: total length Lt, threaded lengths t1 and t2 (mm),
 // density rho (g/cm3). A plain shank has the nominal diameter d.

@@ -97,7 +97,7 @@ ElementOutcome computeElementMass(const ElementInput& input)
 namespace {
 
 // A total this close to 0 is 0 left by floating-point arithmetic.
-constexpr double kResidue = 1e-9;
+constexpr double kMassResidue = 1e-9;
 
 // A box's value: the computed one while the box shows its text, else the
 // text as read.
@@ -123,7 +123,7 @@ TotalOutcome changeTotal(const TotalInput& input, int sign)
         if (!count)
             return out;
         sum = *total + sign * *count * *mass;
-        if (std::fabs(sum) < kResidue)
+        if (std::fabs(sum) < kMassResidue)
             sum = 0;
         if (!isUsableNumber(sum) || sum < 0)
             return out;

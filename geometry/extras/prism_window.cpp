@@ -8,6 +8,7 @@
 #include "common/ui/messages_ui.h"
 #include "common/settings_file.h"
 #include "common/ui/window_registry_ui.h"
+#include "geometry/extras/number_keys_ui.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -19,7 +20,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kNumberKeys = u"0123456789.,"_s;
 const QString kSteel = u"Сталь конструкционная"_s;
 const QString kPrismIcon = u":/geometry_extras/prism_icon.svg"_s;
 const QString kPyramidIcon = u":/geometry_extras/pyramid_icon.svg"_s;

@@ -44,7 +44,7 @@ constexpr const char16_t* kTapers[] = { u"нет", u"1 : 200", u"1 : 100", u"1 :
 
 // The smallest volume difference that counts (mm3 per mm3 of shafts):
 // below it bores and shafts are taken as equal.
-constexpr double kResidue = 1e-12;
+constexpr double kVolumeResidue = 1e-12;
 
 } // namespace
 
@@ -121,7 +121,7 @@ TurnedOutcome computeTurnedPart(const TurnedInput& input)
             return {};
         const double D = *d;
         double small = D - 2 * *l * std::tan(*angle / 360 * kPi);
-        if (small < -kResidue * D)
+        if (small < -kVolumeResidue * D)
             return {};
         small = std::max(small, 0.0);
         const double volume = *n * *l * kPi * (D * D + D * small + small * small) / 1e6 / 12;
@@ -133,7 +133,7 @@ TurnedOutcome computeTurnedPart(const TurnedInput& input)
         }
     }
     double volume = shafts - bores;
-    if (volume < -kResidue * shafts)
+    if (volume < -kVolumeResidue * shafts)
         return {};
     volume = std::max(volume, 0.0);
     const std::optional<QString> mass = plainNumberText(roundTo(*parts * *density * volume, 3));

@@ -6,6 +6,7 @@
 #include "common/ui/form_window_ui.h"
 #include "common/ui/messages_ui.h"
 #include "geometry/extras/turned_part.h"
+#include "geometry/extras/number_keys_ui.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -15,7 +16,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kNumberKeys = u"0123456789.,"_s;
 const QString kDigits = u"0123456789"_s;
 const QRgb kBackground = qRgb(250, 250, 240);
 

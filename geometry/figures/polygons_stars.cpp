@@ -18,8 +18,8 @@ constexpr unsigned kSide = 1u << 0;
 constexpr unsigned kInscribed = 1u << 1;
 constexpr unsigned kCircumscribed = 1u << 2;
 
-constexpr const char16_t* kAngleA = u"Угол A = ";
-constexpr const char16_t* kAngleB = u"Угол B = ";
+constexpr const char16_t* kPolygonAngleARow = u"Угол A = ";
+constexpr const char16_t* kPolygonAngleBRow = u"Угол B = ";
 constexpr const char16_t* kSideRow = u"Сторона ''a'' = ";
 constexpr const char16_t* kPerimeterRow = u"Периметр =  ";
 constexpr const char16_t* kDiagonals = u"К-во диагоналей = ";
@@ -27,21 +27,21 @@ constexpr const char16_t* kDiagonal = u"Длина диагонали = ";
 
 constexpr FigureVariant kPolygonVariants[] = {
     { u"Количество сторон и сторона", { u"Сторона ''a'' = " }, kInscribed | kCircumscribed,
-        { kAngleA, kAngleB, u"Диам. впис. ''D1'' = ", u"Диам.опис. ''D2'' = ", kPerimeterRow, u"Площадь = ", kDiagonals,
+        { kPolygonAngleARow, kPolygonAngleBRow, u"Диам. впис. ''D1'' = ", u"Диам.опис. ''D2'' = ", kPerimeterRow, u"Площадь = ", kDiagonals,
             kDiagonal },
         fromRow(4), fromRow(5) },
     { u"Количество сторон и  диаметр вписанной окружности", { u"Диаметр ''D1'' = " }, kSide | kCircumscribed,
-        { kAngleA, kAngleB, kSideRow, u"Диам.опис. ''D2'' = ", kPerimeterRow, u"Площадь = ", kDiagonals, kDiagonal },
+        { kPolygonAngleARow, kPolygonAngleBRow, kSideRow, u"Диам.опис. ''D2'' = ", kPerimeterRow, u"Площадь = ", kDiagonals, kDiagonal },
         fromRow(4), fromRow(5) },
     { u"Количество сторон и диаметр описанной окружности", { u"Диаметр ''D2'' = " }, kSide | kInscribed,
-        { kAngleA, kAngleB, kSideRow, u"Диам.впис. ''D1'' = ", kPerimeterRow, u"Площадь = ", kDiagonals, kDiagonal },
+        { kPolygonAngleARow, kPolygonAngleBRow, kSideRow, u"Диам.впис. ''D1'' = ", kPerimeterRow, u"Площадь = ", kDiagonals, kDiagonal },
         fromRow(4), fromRow(5) },
     { u"Количество сторон и периметр", { u"Периметр = " }, kSide | kInscribed | kCircumscribed,
-        { kAngleA, kAngleB, kSideRow, u"Диам.впис. ''D1'' = ", u"Диам.опис. ''D2'' = ", u"Площадь = ", kDiagonals,
+        { kPolygonAngleARow, kPolygonAngleBRow, kSideRow, u"Диам.впис. ''D1'' = ", u"Диам.опис. ''D2'' = ", u"Площадь = ", kDiagonals,
             kDiagonal },
         fromInput(0), fromRow(5) },
     { u"Количество сторон и площадь", { u"Площадь = " }, kSide | kInscribed | kCircumscribed,
-        { kAngleA, kAngleB, kSideRow, u"Диам.впис. ''D1'' = ", u"Диам.опис. ''D2'' = ", kPerimeterRow, kDiagonals,
+        { kPolygonAngleARow, kPolygonAngleBRow, kSideRow, u"Диам.впис. ''D1'' = ", u"Диам.опис. ''D2'' = ", kPerimeterRow, kDiagonals,
             kDiagonal },
         fromRow(5), fromInput(0) },
 };
@@ -80,26 +80,26 @@ constexpr FixedPolygonVariants kOctagonVariants
 // the given quantity stays red; D, d, P and S given make both black.
 constexpr SketchLetter kStar6Letters[] = { { u"L", 574, 322 }, { u"h", 1882, 412 } };
 constexpr SketchLetter kStar5Letters[] = { { u"L", 491, 527 }, { u"h", 1822, 515 } };
-constexpr unsigned kL = 1u << 0;
-constexpr unsigned kH = 1u << 1;
+constexpr unsigned kStarL = 1u << 0;
+constexpr unsigned kStarH = 1u << 1;
 
 constexpr FigureVariant kStarVariants[] = {
-    { u"Длина ''L''", { u"Длина ''L'' = " }, kH,
+    { u"Длина ''L''", { u"Длина ''L'' = " }, kStarH,
         { u"Высота ''h'' = ", u"Диаметр опис.окр. = ", u"Диаметр впис.окр. = ", u"Периметр = ", u"Площадь = " },
         fromRow(3), fromRow(4) },
-    { u"Высота ''h''", { u"Высота ''h'' = " }, kL,
+    { u"Высота ''h''", { u"Высота ''h'' = " }, kStarL,
         { u"Длина ''L'' = ", u"Диаметр опис.окр. = ", u"Диаметр впис.окр. = ", u"Периметр = ", u"Площадь = " },
         fromRow(3), fromRow(4) },
-    { u"Диаметр описанной окружности", { u"Диам. опис.окр. = " }, kL | kH,
+    { u"Диаметр описанной окружности", { u"Диам. опис.окр. = " }, kStarL | kStarH,
         { u"Длина ''L'' = ", u"Высота ''h'' = ", u"Диаметр впис.окр. = ", u"Периметр = ", u"Площадь = " }, fromRow(3),
         fromRow(4) },
-    { u"Диаметр вписанной окружности", { u"Диам. впис.окр. = " }, kL | kH,
+    { u"Диаметр вписанной окружности", { u"Диам. впис.окр. = " }, kStarL | kStarH,
         { u"Длина ''L'' = ", u"Высота ''h'' = ", u"Диаметр опис.окр. = ", u"Периметр = ", u"Площадь = " }, fromRow(3),
         fromRow(4) },
-    { u"Периметр", { u"Периметр = " }, kL | kH,
+    { u"Периметр", { u"Периметр = " }, kStarL | kStarH,
         { u"Длина ''L'' = ", u"Высота ''h'' = ", u"Диаметр опис.окр. = ", u"Диаметр впис.окр. = ", u"Площадь = " },
         fromInput(0), fromRow(4) },
-    { u"Площадь", { u"Площадь = " }, kL | kH,
+    { u"Площадь", { u"Площадь = " }, kStarL | kStarH,
         { u"Длина ''L'' = ", u"Высота ''h'' = ", u"Диаметр опис.окр. = ", u"Диаметр впис.окр. = ", u"Периметр = " },
         fromRow(4), fromInput(0) },
 };
@@ -112,27 +112,27 @@ constexpr const char16_t* kAngleStarB = u"Угол ''B'' = ";
 constexpr const char16_t* kAngleStarC = u"Угол ''C'' = ";
 
 constexpr FigureVariant kStarNVariants[] = {
-    { u"Количество лучей и длина ''L''", { u"Длина ''L'' = " }, kH,
+    { u"Количество лучей и длина ''L''", { u"Длина ''L'' = " }, kStarH,
         { kAngleStarA, kAngleStarB, kAngleStarC, u"Высота  ''h'' = ", u"Диам. опис. окр. = ", u"Диам. впис. окр. = ",
             u"Периметр = ", u"Площадь = " },
         fromRow(6), fromRow(7) },
-    { u"Количество лучей и  высота ''h''", { u"Высота  ''h'' = " }, kL,
+    { u"Количество лучей и  высота ''h''", { u"Высота  ''h'' = " }, kStarL,
         { kAngleStarA, kAngleStarB, kAngleStarC, u"Длина ''L'' = ", u"Диам. опис. окр. = ", u"Диам. впис. окр. = ",
             u"Периметр = ", u"Площадь = " },
         fromRow(6), fromRow(7) },
-    { u"Количество лучей и  диаметр описанной окружности", { u"Диам. опис. окр. = " }, kL | kH,
+    { u"Количество лучей и  диаметр описанной окружности", { u"Диам. опис. окр. = " }, kStarL | kStarH,
         { kAngleStarA, kAngleStarB, kAngleStarC, u"Длина ''L'' = ", u"Высота  ''h'' = ", u"Диам. впис. окр. = ",
             u"Периметр = ", u"Площадь = " },
         fromRow(6), fromRow(7) },
-    { u"Количество лучей и  диаметр вписанной окружности", { u"Диам. впис. окр. = " }, kL | kH,
+    { u"Количество лучей и  диаметр вписанной окружности", { u"Диам. впис. окр. = " }, kStarL | kStarH,
         { kAngleStarA, kAngleStarB, kAngleStarC, u"Длина ''L'' = ", u"Высота  ''h'' = ", u"Диам. опис. окр. = ",
             u"Периметр = ", u"Площадь = " },
         fromRow(6), fromRow(7) },
-    { u"Количество лучей и периметр", { u"Периметр = " }, kL | kH,
+    { u"Количество лучей и периметр", { u"Периметр = " }, kStarL | kStarH,
         { kAngleStarA, kAngleStarB, kAngleStarC, u"Длина ''L'' = ", u"Высота  ''h'' = ", u"Диам. опис. окр. = ",
             u"Диам. впис. окр. = ", u"Площадь = " },
         fromInput(0), fromRow(7) },
-    { u"Количество лучей и площадь", { u"Площадь = " }, kL | kH,
+    { u"Количество лучей и площадь", { u"Площадь = " }, kStarL | kStarH,
         { kAngleStarA, kAngleStarB, kAngleStarC, u"Длина ''L'' = ", u"Высота  ''h'' = ", u"Диам. опис. окр. = ",
             u"Диам. впис. окр. = ", u"Периметр = " },
         fromRow(7), fromInput(0) },

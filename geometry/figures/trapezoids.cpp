@@ -18,7 +18,7 @@ namespace {
 
 // Figure 8, the isosceles trapezoid: lower base a, upper base b, lateral
 // side c, height h, diagonal d, angles A (at a) and C (at b).
-constexpr SketchLetter kIsoscelesLetters[] = {
+constexpr SketchLetter kIsoscelesTrapezoidLetters[] = {
     { u"a", 1073, 1883 }, { u"b", 1073, 518 }, { u"c", 203, 1133 }, { u"h", 2273, 1193 },
     { u"d", 773, 1373 },  { u"A", 503, 1553 }, { u"C", 1373, 953 },
 };
@@ -37,7 +37,7 @@ constexpr FigureVariant isosceles(const char16_t* caption, std::array<const char
              fromRow(7) };
 }
 
-constexpr FigureVariant kIsoscelesVariants[] = {
+constexpr FigureVariant kIsoscelesTrapezoidVariants[] = {
     isosceles(u"Основание ''a'' , боковая сторона ''c'' и угол A", { u"Основание ''a'' = ", u"Сторона ''c'' = ", u"Угол A = " },
               letter(0) | letter(2) | letter(5), u"Основание ''b'' = ", u"Высота ''h'' = ", u"Диагональ ''d'' = ",
               u"Угол C = "),
@@ -60,7 +60,7 @@ constexpr FigureVariant kIsoscelesVariants[] = {
 
 // Figure 9, the general trapezoid: shift m, upper base a, right side b,
 // lower base c, left side d, height h.
-constexpr SketchLetter kGeneralLetters[] = {
+constexpr SketchLetter kGeneralTrapezoidLetters[] = {
     { u"m", 323, 2033 }, { u"a", 1028, 518 }, { u"b", 1913, 1073 },
     { u"c", 1358, 1868 }, { u"d", 143, 1073 }, { u"h", 2273, 1193 },
 };
@@ -76,7 +76,7 @@ constexpr FigureVariant general(const char16_t* caption, std::array<const char16
              fromRow(5) };
 }
 
-constexpr FigureVariant kGeneralVariants[] = {
+constexpr FigureVariant kGeneralTrapezoidVariants[] = {
     general(u"Размер ''m'', основания и высота",
             { u"Размер ''m'' = ", u"Основание ''a'' = ", u"Основание ''с'' = ", u"Высота ''h'' = " },
             letter(2) | letter(4), u"Сторона ''b'' = ", u"Сторона ''d'' = "),
@@ -86,7 +86,7 @@ constexpr FigureVariant kGeneralVariants[] = {
 
 // Figure 33, the right trapezoid: lower base a, upper base b, oblique side
 // c, height h, angles A (at a) and C (at b).
-constexpr SketchLetter kRightLetters[] = {
+constexpr SketchLetter kRightTrapezoidLetters[] = {
     { u"a", 1118, 1883 }, { u"b", 713, 518 }, { u"c", 1913, 1073 },
     { u"h", 2273, 1193 }, { u"A", 1778, 1418 }, { u"C", 1237, 953 },
 };
@@ -101,7 +101,7 @@ constexpr FigureVariant right(const char16_t* caption, std::array<const char16_t
     return { caption, inputs, kAllRight & ~red, { r0, r1, r2, k[0], k[1], k[2], k[3], k[4] }, fromRow(6), fromRow(7) };
 }
 
-constexpr FigureVariant kRightVariants[] = {
+constexpr FigureVariant kRightTrapezoidVariants[] = {
     right(u"Основание ''a'' , боковая сторона ''c'' и угол A", { u"Основание ''a'' = ", u"Сторона ''c'' = ", u"Угол A = " },
           letter(0) | letter(2) | letter(4), u"Основание ''b'' = ", u"Высота ''h'' = ", u"Угол C = "),
     right(u"Основание ''a'' , боковая сторона ''c'' и угол C", { u"Основание ''a'' = ", u"Сторона ''c'' = ", u"Угол C = " },
@@ -407,12 +407,12 @@ void solveRightTrapezoid(SolverContext& c)
 void describeTrapezoids(FigureTable& f)
 {
     f[8].sketch = u":/geometry_figures/sketch_isosceles_trapezoid.svg";
-    f[8].letters = kIsoscelesLetters;
-    f[8].variants = kIsoscelesVariants;
+    f[8].letters = kIsoscelesTrapezoidLetters;
+    f[8].variants = kIsoscelesTrapezoidVariants;
     f[9].sketch = u":/geometry_figures/sketch_general_trapezoid.svg";
-    f[9].letters = kGeneralLetters;
-    f[9].variants = kGeneralVariants;
+    f[9].letters = kGeneralTrapezoidLetters;
+    f[9].variants = kGeneralTrapezoidVariants;
     f[33].sketch = u":/geometry_figures/sketch_right_trapezoid.svg";
-    f[33].letters = kRightLetters;
-    f[33].variants = kRightVariants;
+    f[33].letters = kRightTrapezoidLetters;
+    f[33].variants = kRightTrapezoidVariants;
 }

@@ -12,7 +12,7 @@ constexpr double kFourPi = 12.56637061435916;
 
 const QString kRadius = u"Радиус шара"_s;
 const QString kSurface = u"Площадь поверхности"_s;
-const QString kVolume = u"Объем шара"_s;
+const QString kBallVolume = u"Объем шара"_s;
 
 } // namespace
 
@@ -23,17 +23,17 @@ SolidCaptions ballCaptions(int variant, int /*choice*/)
     case 1:
         captions.inputs[0] = kSurface;
         captions.rows[0] = kRadius;
-        captions.rows[1] = kVolume;
+        captions.rows[1] = kBallVolume;
         break;
     case 2:
-        captions.inputs[0] = kVolume;
+        captions.inputs[0] = kBallVolume;
         captions.rows[0] = kRadius;
         captions.rows[1] = kSurface;
         break;
     default:
         captions.inputs[0] = kRadius;
         captions.rows[0] = kSurface;
-        captions.rows[1] = kVolume;
+        captions.rows[1] = kBallVolume;
         break;
     }
     return captions;

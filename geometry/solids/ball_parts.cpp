@@ -1,4 +1,5 @@
 #include "geometry/solids/ball_parts.h"
+#include "geometry/solids/solid_captions.h"
 
 #include "common/geometry_helpers.h"
 
@@ -15,7 +16,6 @@ const QString kSectionRadius = u"Радиус сечения"_s;
 const QString kSegmentHeight = u"Высота сегмента шара"_s;
 const QString kChordA = u"Хорда ''a''"_s;
 const QString kChordB = u"Хорда ''b''"_s;
-const QString kVolume = u"Объем"_s;
 
 // "Вариант А" of the segment and the layer; their "Вариант Б" is 100 more.
 bool variantA(const SolverInput& in) { return in.solidNo < 100; }
@@ -122,7 +122,7 @@ SolidCaptions ballLayerCaptions(int variant, int /*choice*/)
     captions.rows[2] = u"Площадь вершины"_s;
     captions.rows[3] = u"Площадь боковая"_s;
     captions.rows[4] = u"Площадь полная"_s;
-    captions.rows[5] = kVolume;
+    captions.rows[5] = kVolumeCaption;
     return captions;
 }
 
@@ -206,7 +206,7 @@ SolidCaptions ballSectorCaptions(int /*variant*/, int /*choice*/)
     captions.inputs = { kBallRadius, u"Радиус сечения ''r''"_s };
     captions.rows
         = { u"Размер ''h''"_s, u"Угол при вершине конуса"_s, u"Площадь конуса"_s,
-              u"Площадь сегмента"_s, u"Площадь общая"_s, kVolume };
+              u"Площадь сегмента"_s, u"Площадь общая"_s, kVolumeCaption };
     return captions;
 }
 

@@ -1,4 +1,5 @@
 #include "geometry/solids/cones.h"
+#include "geometry/solids/solid_captions.h"
 
 #include "common/geometry_helpers.h"
 #include "common/number_text.h"
@@ -10,17 +11,12 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kBaseRadius = u"Радиус основания"_s;
-const QString kHeight = u"Высота"_s;
 const QString kGeneratrix = u"Образующая"_s;
 const QString kSlope = u"Угол между образующей и основанием"_s;
 const QString kUpperRadius = u"Радиус верхнего основания"_s;
 const QString kLowerRadius = u"Радиус нижнего основания"_s;
-const QString kBaseArea = u"Площадь основания"_s;
 const QString kLateralArea = u"Площадь боковой поверхности"_s;
-const QString kFullArea = u"Площадь полной поверхности"_s;
-const QString kVolume = u"Объем"_s;
 const QString kAxialArea = u"Площадь осевого сечения"_s;
-const QString kCircumscribed = u"Радиус описанного шара"_s;
 
 // A given angle in degrees, in radians.
 double radiansOf(double degrees) { return degrees * kPi / 180; }
@@ -42,28 +38,28 @@ SolidCaptions coneCaptions(int variant, int /*choice*/)
     switch (variant) {
     case 1:
         captions.inputs = { kBaseRadius, kGeneratrix };
-        captions.rows[0] = kHeight;
+        captions.rows[0] = kHeightCaption;
         captions.rows[1] = kSlope;
         break;
     case 2:
-        captions.inputs = { kHeight, kGeneratrix };
+        captions.inputs = { kHeightCaption, kGeneratrix };
         captions.rows[0] = kBaseRadius;
         captions.rows[1] = kSlope;
         break;
     case 3:
         captions.inputs = { kGeneratrix, kSlope };
         captions.rows[0] = kBaseRadius;
-        captions.rows[1] = kHeight;
+        captions.rows[1] = kHeightCaption;
         break;
     default:
-        captions.inputs = { kBaseRadius, kHeight };
+        captions.inputs = { kBaseRadius, kHeightCaption };
         captions.rows[0] = kGeneratrix;
         captions.rows[1] = kSlope;
         break;
     }
     const QString rest[]
         = { u"Угол при вершине осевого сечения"_s, u"Угол сектора при развертке"_s,
-              u"Радиус вписанного шара"_s, kCircumscribed, kBaseArea, kLateralArea, kFullArea, kVolume };
+              u"Радиус вписанного шара"_s, kCircumscribedCaption, kBaseAreaCaption, kLateralArea, kFullAreaCaption, kVolumeCaption };
     std::copy(std::begin(rest), std::end(rest), captions.rows.begin() + 2);
     return captions;
 }
@@ -125,27 +121,27 @@ SolidCaptions truncatedConeCaptions(int variant, int /*choice*/)
     switch (variant) {
     case 1:
         captions.inputs = { kUpperRadius, kLowerRadius, kGeneratrix };
-        captions.rows[0] = kHeight;
+        captions.rows[0] = kHeightCaption;
         captions.rows[1] = kSlope;
         break;
     case 2:
-        captions.inputs = { kUpperRadius, kHeight, kSlope };
+        captions.inputs = { kUpperRadius, kHeightCaption, kSlope };
         captions.rows[0] = kLowerRadius;
         captions.rows[1] = kGeneratrix;
         break;
     case 3:
-        captions.inputs = { kLowerRadius, kHeight, kSlope };
+        captions.inputs = { kLowerRadius, kHeightCaption, kSlope };
         captions.rows[0] = kUpperRadius;
         captions.rows[1] = kGeneratrix;
         break;
     default:
-        captions.inputs = { kUpperRadius, kLowerRadius, kHeight };
+        captions.inputs = { kUpperRadius, kLowerRadius, kHeightCaption };
         captions.rows[0] = kGeneratrix;
         captions.rows[1] = kSlope;
         break;
     }
     const QString rest[] = { u"Площадь верхнего основания"_s, u"Площадь нижнего основания"_s,
-        kLateralArea, kFullArea, kAxialArea, kVolume, kCircumscribed };
+        kLateralArea, kFullAreaCaption, kAxialArea, kVolumeCaption, kCircumscribedCaption };
     std::copy(std::begin(rest), std::end(rest), captions.rows.begin() + 2);
     return captions;
 }
@@ -220,30 +216,30 @@ SolidCaptions cylinderCaptions(int variant, int /*choice*/)
     SolidCaptions captions;
     switch (variant) {
     case 1:
-        captions.inputs = { kBaseArea, kLateralArea };
-        captions.rows = { kBaseRadius, kHeight, kFullArea, kVolume };
+        captions.inputs = { kBaseAreaCaption, kLateralArea };
+        captions.rows = { kBaseRadius, kHeightCaption, kFullAreaCaption, kVolumeCaption };
         break;
     case 2:
-        captions.inputs = { kBaseArea, kFullArea };
-        captions.rows = { kBaseRadius, kHeight, kLateralArea, kVolume };
+        captions.inputs = { kBaseAreaCaption, kFullAreaCaption };
+        captions.rows = { kBaseRadius, kHeightCaption, kLateralArea, kVolumeCaption };
         break;
     case 3:
-        captions.inputs = { kBaseArea, kVolume };
-        captions.rows = { kBaseRadius, kHeight, kLateralArea, kFullArea };
+        captions.inputs = { kBaseAreaCaption, kVolumeCaption };
+        captions.rows = { kBaseRadius, kHeightCaption, kLateralArea, kFullAreaCaption };
         break;
     case 4:
-        captions.inputs = { kLateralArea, kVolume };
-        captions.rows = { kBaseRadius, kHeight, kBaseArea, kFullArea };
+        captions.inputs = { kLateralArea, kVolumeCaption };
+        captions.rows = { kBaseRadius, kHeightCaption, kBaseAreaCaption, kFullAreaCaption };
         break;
     default:
-        captions.inputs = { kBaseRadius, kHeight };
-        captions.rows = { kBaseArea, u"Площадь боковой грани"_s, kFullArea, kVolume };
+        captions.inputs = { kBaseRadius, kHeightCaption };
+        captions.rows = { kBaseAreaCaption, u"Площадь боковой грани"_s, kFullAreaCaption, kVolumeCaption };
         break;
     }
     captions.rows[4] = u"Диагональ осевого сечения"_s;
     captions.rows[5] = kAxialArea;
     captions.rows[6] = u"Угол между диагональю осевого сечения и основанием"_s;
-    captions.rows[7] = kCircumscribed;
+    captions.rows[7] = kCircumscribedCaption;
     return captions;
 }
 

@@ -11,19 +11,19 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // clang-format off
-constexpr const char16_t* kHeight = u"Высота пирамиды";
+constexpr const char16_t* kPyramidHeight = u"Высота пирамиды";
 constexpr const char16_t* kFaceAngleGiven = u"Угол между боковой гранью и  основанием";
 constexpr const char16_t* kFaceAngle = u"Угол между бок. гранью и  основанием";
 
 // Solid 40, per variant: the captions of the first three inputs and of
 // rows 0 to 2 (row 3 is the face angle where the height is given, else the
 // height).
-constexpr std::array<std::array<const char16_t*, 3>, 3> kTriangleInputs = {{
+constexpr std::array<std::array<const char16_t*, 3>, 3> kEqualAngleTriangleInputs = {{
     {u"Сторона AВ", u"Сторона ВС", u"Сторона AС"},
     {u"Сторона AВ", u"Сторона ВС", u"Угол В"},
     {u"Сторона AВ", u"Угол A", u"Угол В"},
 }};
-constexpr std::array<std::array<const char16_t*, 3>, 3> kTriangleFirstRows = {{
+constexpr std::array<std::array<const char16_t*, 3>, 3> kEqualAngleTriangleFirstRows = {{
     {u"Угол А", u"Угол В", u"Угол С"},
     {u"Сторона AС", u"Угол A", u"Угол С"},
     {u"Сторона AС", u"Сторона ВС", u"Угол С"},
@@ -51,28 +51,28 @@ constexpr std::array<const char16_t*, 7> kRhombusAreas = {
     u"Площадь полной поверхности", u"Площадь сечения ACE", u"Площадь сечения BDE", u"Объем"};
 // clang-format on
 
-constexpr int kTriangleVariants = 6;
+constexpr int kEqualAngleTriangleVariants = 6;
 constexpr int kRhombusVariants = 4;
-constexpr int kTwoSidesAndAngle = 1;
+constexpr int kEqualAngleTwoSidesAndAngle = 1;
 
 } // namespace
 
 SolidCaptions equalAngleTrianglePyramidCaptions(int variant, int choice)
 {
     SolidCaptions captions;
-    if (variant < 0 || variant >= kTriangleVariants)
+    if (variant < 0 || variant >= kEqualAngleTriangleVariants)
         return captions;
     const int base = variant % 3;
     const bool heightGiven = variant < 3;
     for (int i = 0; i < 3; ++i)
-        captions.inputs[i] = QString::fromUtf16(kTriangleInputs[base][i]);
-    captions.inputs[3] = QString::fromUtf16(heightGiven ? kHeight : kFaceAngleGiven);
+        captions.inputs[i] = QString::fromUtf16(kEqualAngleTriangleInputs[base][i]);
+    captions.inputs[3] = QString::fromUtf16(heightGiven ? kPyramidHeight : kFaceAngleGiven);
     if (choice != 0) {
         setCaptions(captions.rows, 0, kTriangleAreas);
         return captions;
     }
-    setCaptions(captions.rows, 0, kTriangleFirstRows[base]);
-    captions.rows[3] = QString::fromUtf16(heightGiven ? kFaceAngle : kHeight);
+    setCaptions(captions.rows, 0, kEqualAngleTriangleFirstRows[base]);
+    captions.rows[3] = QString::fromUtf16(heightGiven ? kFaceAngle : kPyramidHeight);
     setCaptions(captions.rows, 4, kTriangleLengths);
     return captions;
 }
@@ -83,7 +83,7 @@ SolidCaptions equalAngleTrianglePyramidCaptions(int variant, int choice)
 SolverResult solveEqualAngleTrianglePyramid(const SolverInput& in)
 {
     const int variant = in.variant;
-    if (variant < 0 || variant >= kTriangleVariants)
+    if (variant < 0 || variant >= kEqualAngleTriangleVariants)
         return failedRun();
     const int given = variant % 3;
     const bool heightGiven = variant < 3;
@@ -94,7 +94,7 @@ SolverResult solveEqualAngleTrianglePyramid(const SolverInput& in)
     if (given == 0) {
         if (std::optional<SolverResult> refused = refuseSides(ab, second, third))
             return *refused;
-    } else if (given == kTwoSidesAndAngle) {
+    } else if (given == kEqualAngleTwoSidesAndAngle) {
         if (third >= 180)
             return refusal(u"угол В должен быть менее 180° !"_s, 2);
     } else if (second + third >= 180) {
@@ -106,7 +106,7 @@ SolverResult solveEqualAngleTrianglePyramid(const SolverInput& in)
     std::optional<BaseTriangle> triangle;
     if (given == 0)
         triangle = triangleFromSides(ab, second, third);
-    else if (given == kTwoSidesAndAngle)
+    else if (given == kEqualAngleTwoSidesAndAngle)
         triangle = triangleFromTwoSides(ab, second, third * kPi / 180);
     else
         triangle = triangleFromSideAndAngles(ab, second * kPi / 180, third * kPi / 180);
@@ -184,14 +184,14 @@ SolidCaptions equalAngleRhombusPyramidCaptions(int variant, int choice)
     const bool sideGiven = variant % 2 == 0;
     const bool heightGiven = variant < 2;
     setCaptions(captions.inputs, 0, sideGiven ? kSideAndAngle : kDiagonals);
-    captions.inputs[2] = QString::fromUtf16(heightGiven ? kHeight : kFaceAngleGiven);
+    captions.inputs[2] = QString::fromUtf16(heightGiven ? kPyramidHeight : kFaceAngleGiven);
     if (choice != 0) {
         setCaptions(captions.rows, 0, kRhombusAreas);
         return captions;
     }
     setCaptions(captions.rows, 0, sideGiven ? kDiagonals : kSideAndAngleFound);
     captions.rows[2] = u"Угол В"_s;
-    captions.rows[3] = QString::fromUtf16(heightGiven ? kFaceAngle : kHeight);
+    captions.rows[3] = QString::fromUtf16(heightGiven ? kFaceAngle : kPyramidHeight);
     setCaptions(captions.rows, 4, kRhombusLengths);
     return captions;
 }

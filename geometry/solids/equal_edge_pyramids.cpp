@@ -1,4 +1,5 @@
 #include "geometry/solids/equal_edge_pyramids.h"
+#include "geometry/solids/solid_captions.h"
 
 #include "common/checked_arithmetic.h"
 #include "common/geometry_helpers.h"
@@ -16,7 +17,6 @@ namespace {
 enum Datum { EdgeGiven, HeightGiven, AngleGiven };
 
 const QString kEdge = u"Боковое ребро"_s;
-const QString kHeight = u"Высота"_s;
 const QString kTriangleSides = u"уточните стороны основания \r"_s;
 
 // How a solid words the edge angle (given and shown) and its refusal.
@@ -76,17 +76,17 @@ void apexCaptions(int variant, int input, int firstRow, const Wording& wording, 
     switch (variant % 3) {
     case EdgeGiven:
         captions.inputs[input] = kEdge;
-        captions.rows[firstRow] = kHeight;
+        captions.rows[firstRow] = kHeightCaption;
         captions.rows[firstRow + 1] = angleShown;
         break;
     case HeightGiven:
-        captions.inputs[input] = kHeight;
+        captions.inputs[input] = kHeightCaption;
         captions.rows[firstRow] = kEdge;
         captions.rows[firstRow + 1] = angleShown;
         break;
     default:
         captions.inputs[input] = QString::fromUtf16(wording.angleGiven);
-        captions.rows[firstRow] = kHeight;
+        captions.rows[firstRow] = kHeightCaption;
         captions.rows[firstRow + 1] = kEdge;
         break;
     }
@@ -194,8 +194,8 @@ constexpr const char16_t* kIsoscelesRows[] = {
     u"Площадь боковой грани ABD", u"Площадь боковой поверхности", u"Площадь полной поверхности",
     u"Площадь сечения ADE", u"Объем",
 };
-constexpr const char16_t* kTriangleInputs[] = {u"Сторона AB", u"Сторона BC", u"Сторона AC"};
-constexpr const char16_t* kTriangleRows[] = {
+constexpr const char16_t* kEqualEdgeTriangleInputs[] = {u"Сторона AB", u"Сторона BC", u"Сторона AC"};
+constexpr const char16_t* kEqualEdgeTriangleRows[] = {
     u"Угол между бок. гранью ABD и  основан.", u"Угол между бок. гранью BCD и  основан.",
     u"Угол между бок. гранью ACD и  основан.", u"Радиус круга, описанного вокруг основ.",
     u"Радиус описанного шара", u"Площадь основания", u"Площадь боковой грани ABD", u"Площадь боковой грани BCD",
@@ -248,7 +248,7 @@ SolidCaptions equalEdgeIsoscelesTrianglePyramidCaptions(int variant, int /*choic
 SolidCaptions equalEdgeTrianglePyramidCaptions(int variant, int /*choice*/)
 {
     SolidCaptions captions;
-    fixedCaptions(kTriangleInputs, 2, kTriangleRows, captions);
+    fixedCaptions(kEqualEdgeTriangleInputs, 2, kEqualEdgeTriangleRows, captions);
     apexCaptions(variant, 3, 0, kTriangleWording, captions);
     return captions;
 }

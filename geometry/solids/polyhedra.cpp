@@ -9,13 +9,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kCube = 4;
-constexpr int kTetrahedron = 12;
-constexpr int kOctahedron = 13;
-constexpr int kDodecahedron = 14;
+constexpr int kCubeSolidNo = 4;
+constexpr int kTetrahedronSolidNo = 12;
+constexpr int kOctahedronSolidNo = 13;
+constexpr int kDodecahedronSolidNo = 14;
 
 // A quantity as a multiple of a power of the edge: factor · a^power.
-struct Quantity {
+struct PolyhedronQuantity {
     double factor;
     int power;
 };
@@ -23,7 +23,7 @@ struct Quantity {
 // A solid's quantities in the order of its list, the surface that is a
 // multiple of the face area where it is one, and its fixed angles.
 struct Shape {
-    std::vector<Quantity> quantities;
+    std::vector<PolyhedronQuantity> quantities;
     int volume;
     // The whole surface as `surfaceTimes` faces (surfaceTimes 0: none).
     int face = -1;
@@ -46,22 +46,22 @@ Shape shapeOf(int solid)
     const double root6 = std::sqrt(6.0);
     const double golden = (root5 + 1) / 2;
     switch (solid) {
-    case kCube:
+    case kCubeSolidNo:
         // a, F, S, V, f, D, r, R.
         return { { { 1, 1 }, { 1, 2 }, { 6, 2 }, { 1, 3 }, { root2, 1 }, { root3, 1 }, { 0.5, 1 }, { root3 / 2, 1 } },
             3, -1, -1, 0, false, {}, {} };
-    case kTetrahedron:
+    case kTetrahedronSolidNo:
         // a, H, r, R, F, S, V.
         return { { { 1, 1 }, { std::sqrt(2.0 / 3), 1 }, { root6 / 12, 1 }, { root6 / 4, 1 }, { root3 / 4, 2 },
                      { root3, 2 }, { root2 / 12, 3 } },
             6, 4, 5, 4, true, { std::atan(root2), std::atan(root2 + root2), kPi },
             { u"Угол наклона ребра"_s, kDihedral, kVertexSum } };
-    case kOctahedron:
+    case kOctahedronSolidNo:
         // a, d, r, R, F, S, V.
         return { { { 1, 1 }, { root2, 1 }, { 1 / root6, 1 }, { 1 / root2, 1 }, { root3 / 4, 2 }, { 2 * root3, 2 },
                      { root2 / 3, 3 } },
             6, 4, 5, 8, true, { kPi - arcCos(1.0 / 3), 4 * kPi / 3 }, { kDihedral, kVertexSum } };
-    case kDodecahedron:
+    case kDodecahedronSolidNo:
         // a, r, R, F, S, V.
         return { { { 1, 1 }, { std::sqrt(22 / root5 + 10) / 4, 1 }, { (root5 + 1) * root3 / 4, 1 },
                      { std::sqrt(root5 * 10 + 25) / 4, 2 }, { std::sqrt(root5 * 10 + 25) * 3, 2 },
@@ -96,13 +96,13 @@ SolidCaptions polyhedronCaptions(int solid, int variant)
 
 } // namespace
 
-SolidCaptions cubeCaptions(int variant, int /*choice*/) { return polyhedronCaptions(kCube, variant); }
+SolidCaptions cubeCaptions(int variant, int /*choice*/) { return polyhedronCaptions(kCubeSolidNo, variant); }
 
-SolidCaptions tetrahedronCaptions(int variant, int /*choice*/) { return polyhedronCaptions(kTetrahedron, variant); }
+SolidCaptions tetrahedronCaptions(int variant, int /*choice*/) { return polyhedronCaptions(kTetrahedronSolidNo, variant); }
 
-SolidCaptions octahedronCaptions(int variant, int /*choice*/) { return polyhedronCaptions(kOctahedron, variant); }
+SolidCaptions octahedronCaptions(int variant, int /*choice*/) { return polyhedronCaptions(kOctahedronSolidNo, variant); }
 
-SolidCaptions dodecahedronCaptions(int variant, int /*choice*/) { return polyhedronCaptions(kDodecahedron, variant); }
+SolidCaptions dodecahedronCaptions(int variant, int /*choice*/) { return polyhedronCaptions(kDodecahedronSolidNo, variant); }
 
 SolverResult solvePolyhedron(const SolverInput& in)
 {
@@ -112,12 +112,12 @@ SolverResult solvePolyhedron(const SolverInput& in)
     if (in.variant < 0 || in.variant >= count)
         return result;
     const double x = in.given[0];
-    const Quantity given = shape.quantities[in.variant];
+    const PolyhedronQuantity given = shape.quantities[in.variant];
     const double ratio = x / given.factor;
     const double edge = given.power == 1 ? ratio : given.power == 2 ? std::sqrt(ratio) : std::pow(ratio, 1.0 / 3);
 
     std::vector<double> values;
-    for (const Quantity& quantity : shape.quantities)
+    for (const PolyhedronQuantity& quantity : shape.quantities)
         values.push_back(quantity.factor * std::pow(edge, quantity.power));
     if (shape.keepsGiven)
         values[in.variant] = x;

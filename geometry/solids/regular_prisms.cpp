@@ -1,4 +1,5 @@
 #include "geometry/solids/regular_prisms.h"
+#include "geometry/solids/solid_captions.h"
 
 #include "common/geometry_helpers.h"
 
@@ -13,13 +14,9 @@ constexpr int kTriangular = 8;
 constexpr int kHexagonal = 9;
 
 const QString kSide = u"Сторона основания"_s;
-const QString kHeight = u"Высота призмы"_s;
+const QString kPrismHeight = u"Высота призмы"_s;
 const QString kLateral = u"Площадь боковой поверхности"_s;
-const QString kVolume = u"Объем"_s;
-const QString kBaseArea = u"Площадь основания"_s;
 const QString kFaceArea = u"Площадь боковой грани"_s;
-const QString kFullArea = u"Площадь полной поверхности"_s;
-const QString kCircumscribed = u"Радиус описанного шара"_s;
 
 // The side a, height H, lateral area S and volume V of a right prism on a
 // regular polygon of `sides` sides whose area is `areaFactor` · a², from the
@@ -96,20 +93,20 @@ SolidCaptions prismCaptions(int variant, bool lateralFirst, std::initializer_lis
     switch (variant) {
     case 1:
         captions.inputs = { kSide, kLateral };
-        captions.rows = { kHeight, kVolume };
+        captions.rows = { kPrismHeight, kVolumeCaption };
         break;
     case 2:
-        captions.inputs = { kSide, kVolume };
-        captions.rows = { kHeight, kLateral };
+        captions.inputs = { kSide, kVolumeCaption };
+        captions.rows = { kPrismHeight, kLateral };
         break;
     case 3:
-        captions.inputs = { kHeight, kVolume };
+        captions.inputs = { kPrismHeight, kVolumeCaption };
         captions.rows = { kSide, kLateral };
         break;
     default:
-        captions.inputs = { kSide, kHeight };
-        captions.rows = lateralFirst ? std::array<QString, kSolidRows> { kLateral, kVolume }
-                                     : std::array<QString, kSolidRows> { kVolume, kLateral };
+        captions.inputs = { kSide, kPrismHeight };
+        captions.rows = lateralFirst ? std::array<QString, kSolidRows> { kLateral, kVolumeCaption }
+                                     : std::array<QString, kSolidRows> { kVolumeCaption, kLateral };
         break;
     }
     std::copy(rest.begin(), rest.end(), captions.rows.begin() + 2);
@@ -121,29 +118,29 @@ SolidCaptions prismCaptions(int variant, bool lateralFirst, std::initializer_lis
 SolidCaptions triangularPrismCaptions(int variant, int /*choice*/)
 {
     return prismCaptions(variant, true,
-        { u"Диагональ боковой грани"_s, kCircumscribed,
-            u"Угол между диаг.сечением и пл.основания"_s, kBaseArea, kFaceArea, kFullArea,
+        { u"Диагональ боковой грани"_s, kCircumscribedCaption,
+            u"Угол между диаг.сечением и пл.основания"_s, kBaseAreaCaption, kFaceArea, kFullAreaCaption,
             u"Площадь диагонального сечения"_s });
 }
 
 SolidCaptions quadrangularPrismCaptions(int variant, int /*choice*/)
 {
     return prismCaptions(variant, false,
-        { kBaseArea, kFaceArea, kFullArea, u"Площадь осевого сечения ABGH"_s,
+        { kBaseAreaCaption, kFaceArea, kFullAreaCaption, u"Площадь осевого сечения ABGH"_s,
             u"Площадь осевого сечения ACGE"_s, u"Диагональ боковой грани AH"_s,
             u"Диагональ основания AC"_s, u"Диагональ призмы AG"_s,
             u"Угол между диаг. AH и основанием"_s, u"Угол между диаг. AG и основанием"_s,
-            kCircumscribed });
+            kCircumscribedCaption });
 }
 
 SolidCaptions hexagonalPrismCaptions(int variant, int /*choice*/)
 {
     return prismCaptions(variant, false,
-        { kBaseArea, kFaceArea, kFullArea, u"Площадь осевого сечения ABCD"_s,
+        { kBaseAreaCaption, kFaceArea, kFullAreaCaption, u"Площадь осевого сечения ABCD"_s,
             u"Площадь среднего сечения ABEF"_s, u"Диагональ боковой грани"_s,
             u"Длина наибольшей диагонали AC"_s, u"Длина меньшей диагонали AE"_s,
             u"Угол между диаг. AC и основанием"_s, u"Угол между диаг. AE и основанием"_s,
-            kCircumscribed });
+            kCircumscribedCaption });
 }
 
 SolverResult solveRegularPrism(const SolverInput& in)
@@ -194,10 +191,10 @@ SolverResult solveRegularPrism(const SolverInput& in)
 SolidCaptions nGonalPrismCaptions(int variant, int /*choice*/)
 {
     return prismCaptions(variant, false,
-        { kBaseArea, kFaceArea, kFullArea, u"Площадь сечения ABCD"_s,
+        { kBaseAreaCaption, kFaceArea, kFullAreaCaption, u"Площадь сечения ABCD"_s,
             u"Диагональ боковой грани"_s, u"Диагональ BC"_s,
             u"Диагональ сечения AC"_s, u"Угол между диагональю AC и основанием"_s,
-            kCircumscribed });
+            kCircumscribedCaption });
 }
 
 SolverResult solveNGonalPrism(const SolverInput& in)

@@ -11,18 +11,18 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // clang-format off
-constexpr const char16_t* kHeight = u"Высота";
-constexpr std::array<std::array<const char16_t*, 3>, 3> kTriangleInputs = {{
+constexpr const char16_t* kRightPrismHeight = u"Высота";
+constexpr std::array<std::array<const char16_t*, 3>, 3> kTrianglePrismInputs = {{
     {u"Сторона AB", u"Сторона BC", u"Сторона AC"},
     {u"Сторона AB", u"Сторона BC", u"Угол B"},
     {u"Сторона AB", u"Угол A", u"Угол B"},
 }};
-constexpr std::array<std::array<const char16_t*, 2>, 3> kTriangleFirstRows = {{
+constexpr std::array<std::array<const char16_t*, 2>, 3> kTrianglePrismFirstRows = {{
     {u"Угол A", u"Угол B"},
     {u"Сторона AC", u"Угол A"},
     {u"Сторона AC", u"Сторона BC"},
 }};
-constexpr std::array<const char16_t*, 11> kTriangleRows = {
+constexpr std::array<const char16_t*, 11> kTrianglePrismRows = {
     u"Угол C", u"Периметр основания", u"Радиус круга описанного у основания", u"Радиус описанного шара",
     u"Площадь основания", u"Площадь боковой грани ABDE", u"Площадь боковой грани BCEF",
     u"Площадь боковой грани ACDF", u"Площадь боковой поверхности", u"Площадь полной поверхности", u"Объем"};
@@ -37,7 +37,7 @@ constexpr std::array<const char16_t*, 9> kParallelogramAngles = {
     u"Диагонали боковой грани ABFE", u"Диагонали боковой грани BCGF", u"Диагонали сечения ACGE",
     u"Диагонали сечения BDHF"};
 
-constexpr std::array<const char16_t*, 5> kTrapezoidInputs = {
+constexpr std::array<const char16_t*, 5> kTrapezoidPrismInputs = {
     u"Сторона AB", u"Сторона BC", u"Сторона CD", u"Сторона AD", u"Высота"};
 constexpr std::array<const char16_t*, 11> kTrapezoidAreas = {
     u"Периметр основания", u"Площадь основания", u"Площадь боковой грани ABFE", u"Площадь боковой грани BCGF",
@@ -50,8 +50,8 @@ constexpr std::array<const char16_t*, 14> kTrapezoidAngles = {
     u"Диагонали сечения BDHF"};
 // clang-format on
 
-constexpr int kTriangleVariants = 3;
-constexpr int kTwoSidesAndAngle = 1;
+constexpr int kTrianglePrismVariants = 3;
+constexpr int kPrismTwoSidesAndAngle = 1;
 
 // The diagonal of a rectangle with the sides a and b.
 double diagonal(double a, double b)
@@ -60,7 +60,7 @@ double diagonal(double a, double b)
 }
 
 template <std::size_t N>
-void writeRows(SolverResult& result, const std::array<SolverRow, N>& rows)
+void writePrismRows(SolverResult& result, const std::array<SolverRow, N>& rows)
 {
     std::copy(rows.begin(), rows.end(), result.rows.begin());
 }
@@ -70,12 +70,12 @@ void writeRows(SolverResult& result, const std::array<SolverRow, N>& rows)
 SolidCaptions trianglePrismCaptions(int variant, int /*choice*/)
 {
     SolidCaptions captions;
-    if (variant < 0 || variant >= kTriangleVariants)
+    if (variant < 0 || variant >= kTrianglePrismVariants)
         return captions;
-    setCaptions(captions.inputs, 0, kTriangleInputs[variant]);
-    captions.inputs[3] = QString::fromUtf16(kHeight);
-    setCaptions(captions.rows, 0, kTriangleFirstRows[variant]);
-    setCaptions(captions.rows, 2, kTriangleRows);
+    setCaptions(captions.inputs, 0, kTrianglePrismInputs[variant]);
+    captions.inputs[3] = QString::fromUtf16(kRightPrismHeight);
+    setCaptions(captions.rows, 0, kTrianglePrismFirstRows[variant]);
+    setCaptions(captions.rows, 2, kTrianglePrismRows);
     return captions;
 }
 
@@ -84,7 +84,7 @@ SolidCaptions trianglePrismCaptions(int variant, int /*choice*/)
 SolverResult solveTrianglePrism(const SolverInput& in)
 {
     const int variant = in.variant;
-    if (variant < 0 || variant >= kTriangleVariants)
+    if (variant < 0 || variant >= kTrianglePrismVariants)
         return failedRun();
     const double ab = in.given[0];
     const double second = in.given[1];
@@ -95,7 +95,7 @@ SolverResult solveTrianglePrism(const SolverInput& in)
         if (std::optional<SolverResult> refused = refuseSides(ab, second, third))
             return *refused;
         triangle = triangleFromSides(ab, second, third);
-    } else if (variant == kTwoSidesAndAngle) {
+    } else if (variant == kPrismTwoSidesAndAngle) {
         if (third >= 180)
             return refusal(u"угол B должен быть менее 180 !"_s, 2);
         triangle = triangleFromTwoSides(ab, second, third / 180 * kPi);
@@ -126,7 +126,7 @@ SolverResult solveTrianglePrism(const SolverInput& in)
         { SolverRow { t.ac }, SolverRow { t.a, true } },
         { SolverRow { t.ac }, SolverRow { t.bc } },
     } };
-    writeRows(result, std::array<SolverRow, 13> { { first[variant][0], first[variant][1], { t.c, true },
+    writePrismRows(result, std::array<SolverRow, 13> { { first[variant][0], first[variant][1], { t.c, true },
         { perimeter }, { circumradius }, { sphere }, { s }, { faces[0] }, { faces[1] }, { faces[2] }, { lateral },
         { lateral + 2 * s }, { volume } } });
     return result;
@@ -168,10 +168,10 @@ SolverResult solveParallelogramPrism(const SolverInput& in)
     SolverResult result;
     result.volume = volume;
     if (in.choice == 0) {
-        writeRows(result, std::array<SolverRow, 9> { { { perimeter }, { s }, { height * ab }, { height * ad },
+        writePrismRows(result, std::array<SolverRow, 9> { { { perimeter }, { s }, { height * ab }, { height * ad },
             { lateral }, { 2 * s + lateral }, { height * ac }, { height * bd }, { volume } } });
     } else {
-        writeRows(result, std::array<SolverRow, 9> { { { d, true }, { aob, true }, { aod, true }, { ac }, { bd },
+        writePrismRows(result, std::array<SolverRow, 9> { { { d, true }, { aob, true }, { aod, true }, { ac }, { bd },
             { diagonal(height, ab) }, { diagonal(height, ad) }, { diagonal(height, ac) }, { diagonal(height, bd) } } });
     }
     return result;
@@ -180,7 +180,7 @@ SolverResult solveParallelogramPrism(const SolverInput& in)
 SolidCaptions trapezoidPrismCaptions(int /*variant*/, int choice)
 {
     SolidCaptions captions;
-    setCaptions(captions.inputs, 0, kTrapezoidInputs);
+    setCaptions(captions.inputs, 0, kTrapezoidPrismInputs);
     if (choice == 0)
         setCaptions(captions.rows, 0, kTrapezoidAreas);
     else
@@ -237,10 +237,10 @@ SolverResult solveTrapezoidPrism(const SolverInput& in)
     SolverResult result;
     result.volume = volume;
     if (in.choice == 0) {
-        writeRows(result, std::array<SolverRow, 11> { { { perimeter }, { s }, { faces[0] }, { faces[1] }, { faces[2] },
+        writePrismRows(result, std::array<SolverRow, 11> { { { perimeter }, { s }, { faces[0] }, { faces[1] }, { faces[2] },
             { faces[3] }, { lateral }, { lateral + 2 * s }, { height * ac }, { height * bd }, { volume } } });
     } else {
-        writeRows(result, std::array<SolverRow, 14> { { { *a, true }, { b, true }, { *dAngle, true }, { c, true },
+        writePrismRows(result, std::array<SolverRow, 14> { { { *a, true }, { b, true }, { *dAngle, true }, { c, true },
             { *boc, true }, { kPi - *boc, true }, { ac }, { bd }, { diagonal(height, ab) }, { diagonal(height, bc) },
             { diagonal(height, cd) }, { diagonal(height, ad) }, { diagonal(height, ac) }, { diagonal(height, bd) } } });
     }

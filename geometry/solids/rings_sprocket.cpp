@@ -1,4 +1,5 @@
 #include "geometry/solids/rings_sprocket.h"
+#include "geometry/solids/solid_captions.h"
 
 #include "common/geometry_helpers.h"
 
@@ -8,8 +9,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kVolume = u"Объем"_s;
-const QString kFullArea = u"Площадь полная"_s;
+const QString kRingsFullArea = u"Площадь полная"_s;
 
 } // namespace
 
@@ -18,7 +18,7 @@ SolidCaptions torusCaptions(int /*variant*/, int /*choice*/)
     SolidCaptions captions;
     captions.inputs = { u"Диаметр ''D''"_s, u"Диаметр ''d''"_s };
     captions.rows = { u"Длина центральной окружности"_s, u"Площадь сечения"_s,
-        u"Площадь поверхности"_s, kVolume };
+        u"Площадь поверхности"_s, kVolumeCaption };
     return captions;
 }
 
@@ -43,7 +43,7 @@ SolidCaptions filletCaptions(int /*variant*/, int /*choice*/)
         u"Общая длина ''L''"_s };
     captions.rows = { u"Длина сферической части ''L1''"_s, u"Длина цилиндра ''L2''"_s,
         u"Площадь сферической части"_s, u"Площадь цилиндра боковая"_s,
-        u"Площадь торца"_s, kFullArea, kVolume };
+        u"Площадь торца"_s, kRingsFullArea, kVolumeCaption };
     return captions;
 }
 
@@ -80,7 +80,7 @@ SolidCaptions sprocketCaptions(int /*variant*/, int /*choice*/)
     captions.rows = { u"Угол ''A''"_s, u"Угол впадины ''C''"_s,
         u"Угол зуба ''D''"_s, u"Диаметр вершины по зубьям"_s,
         u"Диаметр вершины по впадинам"_s, u"Площадь основания"_s,
-        u"Площадь вершины"_s, u"Площадь боковая"_s, kFullArea, kVolume };
+        u"Площадь вершины"_s, u"Площадь боковая"_s, kRingsFullArea, kVolumeCaption };
     return captions;
 }
 

@@ -226,7 +226,7 @@ constexpr SolidChoice kPyramidSides {5, 200, {}, 240, 600, 735, u"Количес
 constexpr SolidChoice kObliqueSets {0, 0,
     {u"Результат без площадей и диагоналей", u"Площади в параллелепипеде", u"Диагонали в параллелепипеде"},
     960, 3300, 4200, nullptr, 0, 0, false, {13, 5, 9}};
-constexpr SolidChoice kVariants {0, 0, {u"Вариант А", u"Вариант Б"}, 960, 6000, 1500};
+constexpr SolidChoice kVariantChoice {0, 0, {u"Вариант А", u"Вариант Б"}, 960, 6000, 1500};
 constexpr SolidChoice kTeeth {3, 300, {}, 240, 4000, 750, u"Количество зубьев", 240, 4800};
 constexpr SolidChoice kPrismSides {5, 300, {}, 960, 540, 800, u"Количество сторон", 960, 1400, true};
 constexpr SolidChoice kTruncatedSides {5, 300, {}, 240, 4300, 800, u"Количество сторон", 240, 5200, true};
@@ -267,8 +267,8 @@ const SolidRowData kSolids[] = {
     {4, kCube, 0, 6, nullptr, kAboutCube},
     {5, kCone, 1, 9, nullptr, nullptr},
     {6, kBall, 0, 1, nullptr, nullptr},
-    {7, kBallSegment, 1, 6, &kVariants, nullptr},
-    {107, kBallSegment, 1, 6, &kVariants, nullptr},
+    {7, kBallSegment, 1, 6, &kVariantChoice, nullptr},
+    {107, kBallSegment, 1, 6, &kVariantChoice, nullptr},
     {8, kRegularPrisms, 1, 8, nullptr, nullptr},
     {9, kRegularPrisms, 1, 12, nullptr, nullptr},
     {10, kCylinder, 1, 7, nullptr, nullptr},
@@ -280,8 +280,8 @@ const SolidRowData kSolids[] = {
     {16, kRegularPrisms, 1, 12, nullptr, nullptr},
     {17, kTruncatedCone, 2, 8, nullptr, nullptr},
     {18, kObliqueBox, 5, 13, &kObliqueSets, nullptr},
-    {19, kBallLayer, 2, 5, &kVariants, nullptr},
-    {119, kBallLayer, 2, 5, &kVariants, nullptr},
+    {19, kBallLayer, 2, 5, &kVariantChoice, nullptr},
+    {119, kBallLayer, 2, 5, &kVariantChoice, nullptr},
     {20, kBallSector, 1, 5, nullptr, nullptr},
     {21, kSprocket, 3, 9, &kTeeth, nullptr},
     {22, kTorus, 1, 3, nullptr, nullptr},
