@@ -2,6 +2,7 @@
 #include "ui_corner_cutting_window.h"
 
 #include "blanks/corner_cutting.h"
+#include "common/ui/compute_count_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/ui/window_registry_ui.h"
@@ -23,4 +24,8 @@ Faski::Faski()
 
 Faski::~Faski() = default;
 
-void Faski::sideChanged() { m_ui->Метка1->setText(computeCornerCutting({ m_ui->Текст1->text() }).chamfer); }
+void Faski::sideChanged()
+{
+    countComputation(this);
+    m_ui->Метка1->setText(computeCornerCutting({ m_ui->Текст1->text() }).chamfer);
+}

@@ -2,6 +2,7 @@
 #include "ui_cutting_allowances_window.h"
 
 #include "blanks/cutting_allowances.h"
+#include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
@@ -52,6 +53,7 @@ using namespace Qt::StringLiterals;
 
 void Форма57::AAA()
 {
+    countComputation(this);
     const CuttingAllowancesOutcome out = computeCuttingAllowances({ m_ui->Комбо1->currentText(),
         m_ui->Опция1->isChecked(), m_ui->Комбо2->currentText(), m_ui->Комбо3->currentText() });
     m_ui->Текст1->setText(out.allowance);

@@ -1,6 +1,7 @@
 #include "blanks/developments_window.h"
 #include "ui_developments_window.h"
 
+#include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
@@ -157,6 +158,7 @@ void Форма22::inputEdited()
 
 void Форма22::compute()
 {
+    countComputation(this);
     DevelopmentInput input;
     input.material = material();
     input.shape = kShapes[shapeIndex()];

@@ -1,6 +1,7 @@
 #include "blanks/sheet_blank_window.h"
 #include "ui_sheet_blank_window.h"
 
+#include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
@@ -95,6 +96,7 @@ void Форма53::write(const SheetBlankOutcome& out)
 
 void Форма53::Теория()
 {
+    countComputation(this);
     const SheetBlankOutcome out = computeTheoreticalBlank(input());
     write(out);
     if (out.failure != SheetBlankFailure::None) {
@@ -110,6 +112,7 @@ void Форма53::computeMasses()
         Теория();
         return;
     }
+    countComputation(this);
     const SheetBlankOutcome out = computeBlankMasses(input());
     write(out);
     if (out.failure != SheetBlankFailure::None)

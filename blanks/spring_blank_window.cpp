@@ -1,6 +1,7 @@
 #include "blanks/spring_blank_window.h"
 #include "ui_spring_blank_window.h"
 
+#include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
@@ -71,6 +72,7 @@ void Форма24::chooseKind(bool compression)
 
 void Форма24::compute()
 {
+    countComputation(this);
     SpringInput input;
     input.kind = m_ui->Опция1->isChecked() ? SpringKind::Compression : SpringKind::Tension;
     input.outer = m_ui->D->text();

@@ -1,6 +1,7 @@
 #include "tolerances/angle_tolerances_window.h"
 #include "ui_angle_tolerances_window.h"
 
+#include "common/ui/compute_count_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/ui/lists_ui.h"
@@ -38,6 +39,7 @@ using namespace Qt::StringLiterals;
 
 void Форма62::BB()
 {
+    countComputation(this);
     const AngleToleranceOutcome out = computeAngleTolerance({ m_ui->Комбо1->currentText(), m_ui->Комбо2->currentText() });
     m_ui->Текст1->setText(out.tolerance.value_or(QString()));
 }

@@ -1,6 +1,7 @@
 #include "tolerances/form_position_tolerances_window.h"
 #include "ui_form_position_tolerances_window.h"
 
+#include "common/ui/compute_count_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/ui/lists_ui.h"
@@ -83,6 +84,7 @@ void Форма64::Interwal()
 
 void Форма64::lookUp()
 {
+    countComputation(this);
     FormToleranceOutcome out;
     // The value belongs to the kind on screen: none while its text names no
     // kind.

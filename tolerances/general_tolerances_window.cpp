@@ -1,6 +1,7 @@
 #include "tolerances/general_tolerances_window.h"
 #include "ui_general_tolerances_window.h"
 
+#include "common/ui/compute_count_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/line_breaks.h"
@@ -67,6 +68,7 @@ void Форма63::Interwal()
 
 void Форма63::Dopusk3()
 {
+    countComputation(this);
     GeneralToleranceOutcome out;
     // The value belongs to the kind on screen: none while its text names no
     // kind.

@@ -1,6 +1,7 @@
 #include "tolerances/roughness_window.h"
 #include "ui_roughness_window.h"
 
+#include "common/ui/compute_count_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/line_breaks.h"
@@ -92,6 +93,7 @@ void Форма27::SSS()
 
 void Форма27::SSS_S()
 {
+    countComputation(this);
     const RoughnessOutcome out
         = computeRoughness({ m_ui->Комбо1->currentIndex(), m_ui->Комбо2->currentIndex(), m_ui->Комбо3->currentIndex() });
     if (!out.ra.isEmpty())

@@ -1,6 +1,7 @@
 #include "tolerances/tapers_window.h"
 #include "ui_tapers_window.h"
 
+#include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
@@ -31,6 +32,7 @@ using namespace Qt::StringLiterals;
 
 void Форма11::taperChosen()
 {
+    countComputation(this);
     m_computed = computeTaper({ currentItemText(m_ui->Список1) });
     const TaperOutcome& out = m_computed;
     m_ui->Текст1->setText(out.fullAngle);

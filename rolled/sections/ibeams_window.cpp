@@ -1,6 +1,7 @@
 #include "rolled/sections/ibeams_window.h"
 #include "ui_ibeams_window.h"
 
+#include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
@@ -69,19 +70,22 @@ void Dwutawr_1::load()
 void Dwutawr_1::chooseMassFromLength()
 {
     showModeCaptions(m_ui->Метка8, m_ui->Метка9, true);
-    m_ui->L->setText(u"1000"_s);
+    // The new given length computes once, here, not again on its change.
+    fillSilently(m_ui->L, [this] { m_ui->L->setText(u"1000"_s); });
     AA();
 }
 
 void Dwutawr_1::chooseLengthFromMass()
 {
     showModeCaptions(m_ui->Метка8, m_ui->Метка9, false);
-    m_ui->L->setText(u"1"_s);
+    // The new given length computes once, here, not again on its change.
+    fillSilently(m_ui->L, [this] { m_ui->L->setText(u"1"_s); });
     AA();
 }
 
 void Dwutawr_1::AA()
 {
+    countComputation(this);
     const IBeamOutcome out = computeIBeam(
         { m_ui->Комбо1->currentText(), m_ui->K->text(), m_ui->L->text(), m_ui->Опция1->isChecked() });
     m_ui->Метка1->setText(out.b);

@@ -1,6 +1,7 @@
 #include "rolled/stock/chain_window.h"
 #include "ui_chain_window.h"
 
+#include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
@@ -115,6 +116,7 @@ void Цепь_к::Расчет()
 
 void Цепь_к::AA()
 {
+    countComputation(this);
     const bool byCount = m_ui->Опция3->isChecked();
     m_ui->Текст5->setVisible(!byCount);
     m_ui->Метка7->setVisible(!byCount);
@@ -135,13 +137,15 @@ void Цепь_к::countModeClicked()
             showMessage(this, chainCountSeparatorText(), chainReasonTitle());
             return;
         }
-        m_ui->Текст1->setText(*count);
+        // The whole count computes once, below, not again on its change.
+        fillSilently(m_ui->Текст1, [this, &count] { m_ui->Текст1->setText(*count); });
     }
     AA();
 }
 
 void Цепь_к::explain()
 {
+    countComputation(this);
     const ChainFailure failure = computeChain(input()).failure;
     if (failure != ChainFailure::None)
         showMessage(this, chainFailureText(failure), chainReasonTitle());
