@@ -86,6 +86,8 @@ private slots:
         QTest::newRow("figures: angle unit") << u"Figury"_s << polygon << u"pick:Комбо3:1"_s << 1;
         // A variant lays out its inputs and computes from what they hold.
         QTest::newRow("figures: variant option") << u"Figury"_s << polygon << u"click:Опция1(1)"_s << 1;
+        // A key typed into an input empties the results until "Считать".
+        QTest::newRow("figures: key") << u"Figury"_s << polygon << u"key:Текст2(0):0"_s << 0;
         // A thumbnail empties the inputs and the results of the figure before.
         QTest::newRow("figures: thumbnail") << u"Figury"_s << polygon << u"click:И_0(0)"_s << 0;
 
@@ -100,6 +102,7 @@ private slots:
         QTest::newRow("solids: material typed") << u"Tela"_s << pyramid << u"key:Комбо5:\b"_s << 1;
         QTest::newRow("solids: solid from the menu")
             << u"Tela"_s << pyramid << u"menu:piram_0/pir_b_0/pir_b_8"_s << 1;
+        QTest::newRow("solids: key") << u"Tela"_s << pyramid << u"key:Текст1(0):0"_s << 0;
         // A variant asks for other inputs: it empties the results.
         QTest::newRow("solids: variant") << u"Tela"_s << pyramid << u"entry:Список1:1"_s << 0;
 
@@ -124,6 +127,7 @@ private slots:
         QTest::newRow("cut cylinder: material") << u"Форма65"_s << cylinder << u"pick:Комбо1:0"_s << 1;
         QTest::newRow("cut cylinder: unit") << u"Форма65"_s << cylinder << u"pick:Комбо2:1"_s << 1;
         QTest::newRow("cut cylinder: decimals") << u"Форма65"_s << cylinder << u"pick:Комбо3:5"_s << 1;
+        QTest::newRow("cut cylinder: key") << u"Форма65"_s << cylinder << u"key:Длина:0"_s << 0;
         // The pipe option asks for the bore: it empties the results.
         QTest::newRow("cut cylinder: pipe option") << u"Форма65"_s << cylinder << u"click:Опция2"_s << 0;
 
