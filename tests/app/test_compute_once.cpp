@@ -5,31 +5,7 @@
 #include "common/ui/compute_count_ui.h"
 #include "tests/support/test_support.h"
 
-#include <QComboBox>
-#include <QListWidget>
-
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// One user action: "entry:<list box>:<row>", "pick:<drop-down list>:<entry>"
-// or "click:<control>" (an option, a picture or a button).
-void perform(QWidget* w, const QString& action)
-{
-    const QStringList parts = action.split(u':');
-    const QString& kind = parts.at(0);
-    const QString& name = parts.at(1);
-    if (kind == u"entry") {
-        testing_support::clickEntry(child<QListWidget>(w, name), parts.at(2).toInt());
-    } else if (kind == u"pick") {
-        testing_support::pickEntry(child<QComboBox>(w, name), parts.at(2).toInt());
-    } else {
-        QWidget* control = child<QWidget>(w, name);
-        QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, control->rect().center());
-    }
-}
-
-} // namespace
 
 class ComputeOnceTest : public QObject {
     Q_OBJECT
@@ -121,9 +97,9 @@ private slots:
         QFETCH(QString, action);
         QWidget* w = testing_support::open(window);
         for (const QString& step : before)
-            perform(w, step);
+            testing_support::performStep(w, step);
         resetComputationCount(w);
-        perform(w, action);
+        testing_support::performStep(w, action);
         QCOMPARE(computationCount(w), 1);
         testing_support::takeMessages();
     }

@@ -6,44 +6,9 @@
 #include "common/ui/window_registry_ui.h"
 #include "tests/support/test_support.h"
 
-#include <QComboBox>
-#include <QListWidget>
-
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// One step of the user: "type:<box>:<text>" (the box emptied, the text typed
-// key by key), "key:<box>:<text>" (typed after what the box holds),
-// "entry:<list box>:<row>", "pick:<drop-down list>:<entry>",
-// "menu:<item>/<item>/…" or "click:<control>" (an option, a picture or a
-// button).
-void perform(QWidget* w, const QString& step)
-{
-    const QStringList parts = step.split(u':');
-    const QString& kind = parts.at(0);
-    const QString& name = parts.at(1);
-    if (kind == u"type") {
-        testing_support::retype(child<QWidget>(w, name), parts.at(2));
-    } else if (kind == u"key") {
-        testing_support::typeKeys(child<QWidget>(w, name), parts.at(2));
-    } else if (kind == u"entry") {
-        auto* list = child<QListWidget>(w, name);
-        QVERIFY2(list->count() > parts.at(2).toInt(), qPrintable(name));
-        testing_support::clickEntry(list, parts.at(2).toInt());
-    } else if (kind == u"pick") {
-        auto* box = child<QComboBox>(w, name);
-        QVERIFY2(box->currentIndex() != parts.at(2).toInt(), qPrintable(name + u" stands on the entry"_s));
-        testing_support::pickEntry(box, parts.at(2).toInt());
-    } else if (kind == u"menu") {
-        testing_support::chooseFromMenu(w, name.split(u'/'));
-    } else {
-        QWidget* control = child<QWidget>(w, name);
-        QVERIFY2(control->isVisibleTo(w) && control->isEnabled(), qPrintable(name + u" is not shown"_s));
-        QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier,
-            QPoint(qMin(8, control->width() / 2), control->height() / 2));
-    }
-}
 
 // The window a row works in: the prism window opens from the plane figures
 // window on a square of side 10 computed there.
@@ -53,7 +18,7 @@ QWidget* windowOfRow(const QString& name)
         return testing_support::open(name);
     QWidget* figures = testing_support::open(u"Figury"_s);
     for (const QString& step : { u"click:И_0(0)"_s, u"type:Текст2(0):10"_s, u"click:Комманда1"_s, u"click:Комманда3"_s })
-        perform(figures, step);
+        testing_support::performStep(figures, step);
     return existingWindow(u"prizma"_s);
 }
 
@@ -163,12 +128,12 @@ private slots:
         QWidget* w = windowOfRow(window);
         QVERIFY(w);
         for (const QString& step : before) {
-            perform(w, step);
+            testing_support::performStep(w, step);
             if (QTest::currentTestFailed())
                 return;
         }
         resetComputationCount(w);
-        perform(w, action);
+        testing_support::performStep(w, action);
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(computationCount(w), computations);
