@@ -1,6 +1,7 @@
 #include "geometry/extras/circumscribed_diameter_window.h"
 #include "ui_circumscribed_diameter_window.h"
 
+#include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
@@ -68,6 +69,7 @@ void Diametr::Wid()
 
 void Diametr::AA()
 {
+    countComputation(this);
     m_ui->Текст1->setText(computeCircumscribedDiameter({ static_cast<BarSection>(m_sectionType),
         m_ui->Размер3->text(), m_ui->Размер4->text(), m_ui->Размер5->text(), m_ui->Комбо3->currentIndex() }));
 }

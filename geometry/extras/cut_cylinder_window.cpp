@@ -1,6 +1,7 @@
 #include "geometry/extras/cut_cylinder_window.h"
 #include "ui_cut_cylinder_window.h"
 
+#include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
@@ -106,6 +107,7 @@ void Форма65::Очистить()
 
 void Форма65::AA()
 {
+    countComputation(this);
     CutCylinderInput input;
     input.pipe = m_ui->Опция2->isChecked();
     input.diameter = m_ui->Диаметр->text();

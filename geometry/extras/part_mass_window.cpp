@@ -1,6 +1,7 @@
 #include "geometry/extras/part_mass_window.h"
 #include "ui_part_mass_window.h"
 
+#include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
@@ -8,6 +9,8 @@
 #include "common/ui/messages_ui.h"
 #include "common/ui/window_registry_ui.h"
 #include "geometry/extras/part_mass.h"
+
+#include <QLineEdit>
 
 using namespace Qt::StringLiterals;
 
@@ -58,7 +61,9 @@ void Форма3::connectControls()
     m_ui->Рисунок3->onClicked([this](int kind) { chooseKind(kind); });
     for (QLineEdit* field : { m_ui->Ширина, m_ui->Высота, m_ui->Длина })
         connect(field, &QLineEdit::textChanged, this, &Форма3::AA);
-    connect(m_ui->Комбо1, &QComboBox::editTextChanged, this, &Форма3::AA);
+    // A pick computes on its activation, a typed edit on the text it leaves:
+    // one computation each.
+    connect(m_ui->Комбо1->lineEdit(), &QLineEdit::textEdited, this, &Форма3::AA);
     connect(m_ui->Комбо1, &QComboBox::activated, this, &Форма3::AA);
     connect(m_ui->Комбо3, &QComboBox::activated, this, &Форма3::AA);
     connect(m_ui->Комманда3, &QPushButton::clicked, this, [this] { changeTotal(addToTotal); });
@@ -107,6 +112,7 @@ void Форма3::Wid()
 
 void Форма3::AA()
 {
+    countComputation(this);
     ElementInput input;
     input.kind = static_cast<ElementKind>(m_elementType);
     input.first = m_ui->Ширина->text();

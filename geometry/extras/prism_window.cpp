@@ -1,6 +1,7 @@
 #include "geometry/extras/prism_window.h"
 #include "ui_prism_window.h"
 
+#include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
@@ -135,11 +136,13 @@ prizma::~prizma() = default;
 void prizma::connectControls()
 {
     connect(m_ui->L, &QLineEdit::textChanged, this, &prizma::AAA);
-    connect(m_ui->Комбо1, &QComboBox::editTextChanged, this, [this] { takeDensity(true); });
+    // A pick computes on its activation, a typed edit on the text it leaves:
+    // one computation each.
+    connect(m_ui->Комбо1->lineEdit(), &QLineEdit::textEdited, this, [this] { takeDensity(true); });
     connect(m_ui->Комбо1, &QComboBox::activated, this, [this] { takeDensity(); });
     connect(m_ui->Комбо3, &QComboBox::activated, this, &prizma::AAA);
     // Decimals shortened with Backspace: the results follow what is shown.
-    connect(m_ui->Комбо3, &QComboBox::editTextChanged, this, &prizma::AAA);
+    connect(m_ui->Комбо3->lineEdit(), &QLineEdit::textEdited, this, &prizma::AAA);
     connect(m_ui->Опция1, &QRadioButton::clicked, this, [this] { chooseOption(false); });
     connect(m_ui->Опция2, &QRadioButton::clicked, this, [this] { chooseOption(true); });
     for (QLineEdit* result : m_results)
@@ -248,6 +251,7 @@ void prizma::chooseOption(bool heightFromMass)
 
 void prizma::AAA()
 {
+    countComputation(this);
     PrismInput input;
     input.prism = m_prism;
     input.heightFromMass = m_ui->Опция2->isChecked();

@@ -1,6 +1,7 @@
 #include "geometry/extras/turned_part_window.h"
 #include "ui_turned_part_window.h"
 
+#include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
@@ -66,7 +67,9 @@ TeloW::TeloW()
     installKeyFilter(m_ui->Massa, QString());
     installKeyFilter(m_ui->Текст4, QString());
     connect(m_ui->K, &QLineEdit::textChanged, this, &TeloW::AA);
-    connect(m_ui->Комбо2, &QComboBox::editTextChanged, this, &TeloW::AA);
+    // A pick computes on its activation, a typed edit on the text it leaves:
+    // one computation each.
+    connect(m_ui->Комбо2->lineEdit(), &QLineEdit::textEdited, this, &TeloW::AA);
     connect(m_ui->Комбо2, &QComboBox::activated, this, &TeloW::AA);
     connect(m_ui->Command1, &QPushButton::clicked, this, &TeloW::addRow);
     connect(m_ui->Command3, &QPushButton::clicked, this, &TeloW::removeRow);
@@ -111,7 +114,7 @@ TeloW::Row TeloW::makeRow(int index)
         connect(box, &QLineEdit::textChanged, this, &TeloW::AA);
     // A kind shortened with Backspace is taken at once, like a choice.
     for (QComboBox* list : { row.kind, row.taper }) {
-        connect(list, &QComboBox::editTextChanged, this, &TeloW::AA);
+        connect(list->lineEdit(), &QLineEdit::textEdited, this, &TeloW::AA);
         connect(list, &QComboBox::activated, this, &TeloW::AA);
     }
     return row;
@@ -152,6 +155,7 @@ void TeloW::removeRow()
 
 void TeloW::AA()
 {
+    countComputation(this);
     TurnedInput input;
     input.material = m_ui->Комбо2->currentText();
     input.parts = m_ui->K->text();

@@ -1,6 +1,7 @@
 #include "geometry/figures/figures_window.h"
 #include "ui_figures_window.h"
 
+#include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
@@ -356,6 +357,7 @@ void Figury::ИТОГО()
     run.spanK = textIsEntry(m_ui->Комбо5) ? m_ui->Комбо5->currentText() : QString();
     run.decimals = textIsEntry(m_ui->Комбо1) ? m_ui->Комбо1->currentText() : QString();
     run.unit = angleUnitOf(m_ui->Комбо3);
+    countComputation(this);
     const FigureOutcome outcome = runFigure(run);
     if (outcome.status == FigureOutcome::Status::NotRun)
         return;

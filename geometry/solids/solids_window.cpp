@@ -1,6 +1,7 @@
 #include "geometry/solids/solids_window.h"
 #include "ui_solids_window.h"
 
+#include "common/ui/compute_count_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/input_helpers.h"
@@ -12,6 +13,7 @@
 #include "geometry/solids/solids.h"
 #include "geometry/solids/solids_catalogue.h"
 
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QSignalBlocker>
 
@@ -111,7 +113,9 @@ void Tela::connectControls()
         onListTextEdited(list, this, recompute, recompute);
     }
     connect(m_ui->Комбо5, &QComboBox::activated, this, recompute);
-    connect(m_ui->Комбо5, &QComboBox::editTextChanged, this, [this] { ИТОГО(true); });
+    // A pick computes on its activation, a typed edit on the text it leaves:
+    // one computation each.
+    connect(m_ui->Комбо5->lineEdit(), &QLineEdit::textEdited, this, [this] { ИТОГО(true); });
     for (QLineEdit* input : m_inputs)
         connect(input, &QLineEdit::textChanged, this, [this] { clearResults(kSolidRows - 1); });
     for (QLineEdit* row : m_rows)
@@ -329,6 +333,7 @@ void Tela::ИТОГО(bool quiet)
     in.material = m_ui->Комбо5->currentText();
     if (in.given[0].isEmpty())
         return;
+    countComputation(this);
     const SolidsOutcome out = computeSolid(in);
     for (int i = 0; i < kSolidInputs; ++i) {
         if (out.rewrites[i])

@@ -5,36 +5,7 @@
 #include "common/ui/compute_count_ui.h"
 #include "tests/support/test_support.h"
 
-#include <QComboBox>
-#include <QListWidget>
-
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// One user action: "entry:<list box>:<row>", "pick:<drop-down list>:<entry>",
-// "type:<box>:<text>" (typed key by key) or "click:<control>" (an option, a
-// picture or a button).
-void perform(QWidget* w, const QString& action)
-{
-    const QStringList parts = action.split(u':');
-    const QString& kind = parts.at(0);
-    const QString& name = parts.at(1);
-    if (kind == u"entry") {
-        testing_support::clickEntry(child<QListWidget>(w, name), parts.at(2).toInt());
-    } else if (kind == u"pick") {
-        testing_support::pickEntry(child<QComboBox>(w, name), parts.at(2).toInt());
-    } else if (kind == u"type") {
-        QWidget* box = child<QWidget>(w, name);
-        box->setFocus();
-        QTest::keyClicks(box, parts.at(2));
-    } else {
-        QWidget* control = child<QWidget>(w, name);
-        QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, control->rect().center());
-    }
-}
-
-} // namespace
 
 class ComputeOnceTest : public QObject {
     Q_OBJECT
@@ -120,8 +91,8 @@ private slots:
         // Sheet blank: the layout option and both buttons, on typed sizes
         // and count; the layout option is chosen last, so that the count
         // is left before the action.
-        const QStringList sheetSizes { u"type:Текст1:2"_s, u"type:Текст2:100"_s, u"type:Текст3:200"_s,
-            u"type:Текст5:4"_s, u"click:Опция1"_s };
+        const QStringList sheetSizes { u"key:Текст1:2"_s, u"key:Текст2:100"_s, u"key:Текст3:200"_s,
+            u"key:Текст5:4"_s, u"click:Опция1"_s };
         QTest::newRow("sheet blank: layout option") << u"Форма53"_s << sheetSizes << u"click:Опция2"_s;
         QTest::newRow("sheet blank: theoretical blank") << u"Форма53"_s << sheetSizes << u"click:Комманда3"_s;
         QTest::newRow("sheet blank: Считать") << u"Форма53"_s << sheetSizes + QStringList { u"click:Комманда3"_s }
@@ -133,34 +104,34 @@ private slots:
         QTest::newRow("cutting allowances: sheet size") << u"Форма57"_s << none << u"pick:Комбо3:1"_s;
         QTest::newRow("cutting allowances: machine option") << u"Форма57"_s << none << u"click:Опция2"_s;
         // Corner cutting: each key typed in the side.
-        QTest::newRow("corner cutting: side key") << u"Faski"_s << QStringList { u"type:Текст1:4"_s }
-                                                  << u"type:Текст1:0"_s;
+        QTest::newRow("corner cutting: side key") << u"Faski"_s << QStringList { u"key:Текст1:4"_s }
+                                                  << u"key:Текст1:0"_s;
         // Developments: "Считать" on the typed sizes.
         QTest::newRow("developments: Считать") << u"Форма22"_s
-                                               << QStringList { u"type:Текст1:2"_s, u"type:Текст2:50"_s,
-                                                      u"type:Текст3:90"_s }
+                                               << QStringList { u"key:Текст1:2"_s, u"key:Текст2:50"_s,
+                                                      u"key:Текст3:90"_s }
                                                << u"click:Комманда1"_s;
         // Spring blank: "Считать" on the typed sizes.
         QTest::newRow("spring blank: Считать") << u"Форма24"_s
-                                               << QStringList { u"type:D:20"_s, u"type:D1:2"_s, u"type:h:50"_s,
-                                                      u"type:t:5"_s }
+                                               << QStringList { u"key:D:20"_s, u"key:D1:2"_s, u"key:h:50"_s,
+                                                      u"key:t:5"_s }
                                                << u"click:Комманда1"_s;
         // I-beams: the number, both mode options and a typed key.
         QTest::newRow("ibeams: number") << u"Dwutawr_1"_s << none << u"pick:Комбо1:2"_s;
         QTest::newRow("ibeams: length by mass option") << u"Dwutawr_1"_s << none << u"click:Опция2"_s;
         QTest::newRow("ibeams: mass by length option") << u"Dwutawr_1"_s << QStringList { u"click:Опция2"_s }
                                                        << u"click:Опция1"_s;
-        QTest::newRow("ibeams: length key") << u"Dwutawr_1"_s << none << u"type:L:0"_s;
+        QTest::newRow("ibeams: length key") << u"Dwutawr_1"_s << none << u"key:L:0"_s;
         // Chain: the unit, the three mode options and a typed key.
-        const QStringList chainGiven { u"type:Текст1:10"_s, u"type:Текст2:5"_s };
+        const QStringList chainGiven { u"key:Текст1:10"_s, u"key:Текст2:5"_s };
         QTest::newRow("chain: unit") << u"Цепь_к"_s << chainGiven << u"pick:Комбо1:1"_s;
         QTest::newRow("chain: by length option") << u"Цепь_к"_s << chainGiven << u"click:Опция2"_s;
         QTest::newRow("chain: by mass option") << u"Цепь_к"_s << chainGiven + QStringList { u"click:Опция2"_s }
                                                << u"click:Опция1"_s;
         QTest::newRow("chain: by count option") << u"Цепь_к"_s << chainGiven << u"click:Опция3"_s;
         QTest::newRow("chain: by count option, decimal given")
-            << u"Цепь_к"_s << QStringList { u"type:Текст1:10,0"_s, u"type:Текст2:5"_s } << u"click:Опция3"_s;
-        QTest::newRow("chain: given key") << u"Цепь_к"_s << chainGiven << u"type:Текст1:0"_s;
+            << u"Цепь_к"_s << QStringList { u"key:Текст1:10,0"_s, u"key:Текст2:5"_s } << u"click:Опция3"_s;
+        QTest::newRow("chain: given key") << u"Цепь_к"_s << chainGiven << u"key:Текст1:0"_s;
         // Tapers: the taper entry.
         QTest::newRow("tapers: taper") << u"Форма11"_s << none << u"entry:Список1:3"_s;
         // Roughness: kind -> methods -> classes.
@@ -187,10 +158,10 @@ private slots:
         QFETCH(QString, action);
         QWidget* w = testing_support::open(window);
         for (const QString& step : before)
-            perform(w, step);
+            testing_support::performStep(w, step);
         testing_support::takeMessages();
         resetComputationCount(w);
-        perform(w, action);
+        testing_support::performStep(w, action);
         QCOMPARE(computationCount(w), 1);
         // The inputs set up are valid: the action computes without a message.
         QCOMPARE(testing_support::takeMessageTexts(), QStringList());

@@ -278,4 +278,27 @@ void turnWheel(QWidget* widget, int notches)
     QApplication::sendEvent(target, &wheel);
 }
 
+void performStep(QWidget* window, const QString& step)
+{
+    const QStringList parts = step.split(u':');
+    const QString& kind = parts.at(0);
+    const QString& name = parts.at(1);
+    if (kind == u"type") {
+        retype(child<QWidget>(window, name), parts.at(2));
+    } else if (kind == u"key") {
+        typeKeys(child<QWidget>(window, name), parts.at(2));
+    } else if (kind == u"entry") {
+        clickEntry(child<QListWidget>(window, name), parts.at(2).toInt());
+    } else if (kind == u"pick") {
+        pickEntry(child<QComboBox>(window, name), parts.at(2).toInt());
+    } else if (kind == u"menu") {
+        chooseFromMenu(window, name.split(u'/'));
+    } else {
+        QWidget* control = child<QWidget>(window, name);
+        QVERIFY2(control->isVisibleTo(window) && control->isEnabled(), qPrintable(name + u" is not shown"_s));
+        QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier,
+            QPoint(qMin(8, control->width() / 2), control->height() / 2));
+    }
+}
+
 } // namespace testing_support

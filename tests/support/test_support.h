@@ -92,6 +92,13 @@ QStringList entries(const QComboBox* box);
 // below count) that the window shows.
 QStringList shownLabels(const QWidget* window, const QString& array, int count);
 
+// One step of the user in the window, written as text for a table row:
+// "type:<box>:<text>" (the box emptied, the text typed key by key),
+// "key:<box>:<text>" (typed after what the box holds), "entry:<list box>:<row>",
+// "pick:<drop-down list>:<entry>", "menu:<item>/<item>/…" or "click:<control>"
+// (an option, a picture or a button, pressed near its left edge).
+void performStep(QWidget* window, const QString& step);
+
 } // namespace testing_support
 
 template <class T>
