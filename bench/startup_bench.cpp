@@ -7,15 +7,13 @@
 //   startup_bench [runs]        (default 15 runs of each)
 #include "app/program_windows_ui.h"
 #include "app/single_instance.h"
+#include "bench/first_paint.h"
 #include "common/ui/application_ui.h"
 #include "common/ui/window_registry_ui.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEvent>
-#include <QFile>
 #include <QProcess>
-#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -24,39 +22,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-long residentKiB()
-{
-    QFile status(u"/proc/self/status"_s);
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return 0;
-}
-
-class FirstPaint : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !m_done) {
-            m_done = true;
-            QTimer::singleShot(0, [] {
-                std::printf("shown %ld\n", residentKiB());
-                std::fflush(stdout);
-                QCoreApplication::quit();
-            });
-        }
-        return false;
-    }
-
-private:
-    bool m_done = false;
-};
 
 // The program's main window, started as the program starts it.
 int child(int argc, char** argv)
