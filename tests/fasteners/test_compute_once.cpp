@@ -91,7 +91,7 @@ private slots:
             QWidget* target = w->findChild<QWidget*>(parts[0]);
             QVERIFY2(target, qPrintable(parts[0]));
             if (parts.size() == 1)
-                click(target);
+                testing_support::performStep(w, u"click:"_s + parts[0]);
             else
                 chooseEntry(target, parts[1].toInt());
         }
@@ -102,17 +102,11 @@ private slots:
         if (qobject_cast<QListWidget*>(target) || qobject_cast<QComboBox*>(target))
             chooseEntry(target, -1);
         else
-            click(target);
+            testing_support::performStep(w, u"click:"_s + control);
         QCOMPARE(computationCount(w) - start, computations);
     }
 
 private:
-    static void click(QWidget* target)
-    {
-        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier,
-            QPoint(qMin(8, target->width() / 2), target->height() / 2));
-    }
-
     // Clicks the entry at `index` of a list or of a drop-down list's popup;
     // -1: another entry than the current one (the last, or the first when
     // the last is current).
