@@ -7,8 +7,10 @@
 int main(int argc, char* argv[])
 {
     prepareRuntimeFolder();
+    FontConfigurationAhead fonts;
     QApplication app(argc, argv);
     setUpApplication();
+    fonts.wait();
     if (!startProgram())
         return 0;
     return app.exec();

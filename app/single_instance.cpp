@@ -2,17 +2,21 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
 #include <QStandardPaths>
-#include <memory>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#else
+#include <QLockFile>
+#include <memory>
+#endif
 
 using namespace Qt::StringLiterals;
-#endif
 
 QString instanceLockPath()
 {
@@ -23,6 +27,36 @@ QString instanceLockPath()
     return QDir(folder).filePath(u"larben.lock"_s);
 }
 
+#ifdef Q_OS_UNIX
+// The lock is the system's lock on the open file: it ends with the process
+// however the process ends, so no lock of an ended copy is ever met, and
+// taking it waits for no disk. The file holds the number of the process
+// that holds it.
+bool acquireSingleInstance()
+{
+    static int held = -1;
+    if (held >= 0)
+        return true;
+    const QByteArray path = QFile::encodeName(instanceLockPath());
+    const int file = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    // A folder where no lock can be kept does not keep the user from
+    // working: the program starts without one.
+    if (file < 0)
+        return true;
+    if (::flock(file, LOCK_EX | LOCK_NB) != 0) {
+        const bool heldByAnother = errno == EWOULDBLOCK;
+        ::close(file);
+        return !heldByAnother;
+    }
+    // The number only tells who holds the lock; the lock holds without it.
+    const QByteArray pid = QByteArray::number(qint64(::getpid())) + '\n';
+    if (::ftruncate(file, 0) == 0) {
+        [[maybe_unused]] const ssize_t written = ::write(file, pid.constData(), size_t(pid.size()));
+    }
+    held = file;
+    return true;
+}
+#else
 bool acquireSingleInstance()
 {
     static std::unique_ptr<QLockFile> lock;
@@ -33,6 +67,7 @@ bool acquireSingleInstance()
     lock->setStaleLockTime(0);
     return lock->tryLock(0);
 }
+#endif
 
 void prepareRuntimeFolder()
 {

@@ -7,6 +7,7 @@
 //   startup_bench [runs]        (default 15 runs of each)
 #include "app/program_windows_ui.h"
 #include "app/single_instance.h"
+#include "app/startup_ui.h"
 #include "bench/first_paint.h"
 #include "common/ui/application_ui.h"
 #include "common/ui/window_registry_ui.h"
@@ -27,8 +28,10 @@ namespace {
 int child(int argc, char** argv)
 {
     prepareRuntimeFolder();
+    FontConfigurationAhead fonts;
     QApplication app(argc, argv);
     setUpApplication();
+    fonts.wait();
     registerProgramWindows();
     QWidget* w = openWindow(u"Форма1"_s);
     FirstPaint watcher;

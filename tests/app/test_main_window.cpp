@@ -15,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QLockFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -475,13 +474,12 @@ private slots:
         first.setProcessEnvironment(env);
         first.start(program, {});
         QVERIFY(first.waitForStarted());
-        // Wait until the first copy really holds the lock (an old lock file of
-        // an ended process does not count; probing by locking would race it).
+        // Wait until the first copy really holds the lock: it writes its
+        // process number into the lock file once it holds it (probing by
+        // locking would race it).
         const auto heldByFirst = [&] {
-            QLockFile probe(instanceLockPath());
-            qint64 pid = 0;
-            QString host, appName;
-            return probe.getLockInfo(&pid, &host, &appName) && pid == first.processId();
+            QFile lockFile(instanceLockPath());
+            return lockFile.open(QIODevice::ReadOnly) && lockFile.readAll().trimmed().toLongLong() == first.processId();
         };
         QTRY_VERIFY_WITH_TIMEOUT(heldByFirst(), 10000);
 
@@ -493,7 +491,7 @@ private slots:
 
         first.kill();
         first.waitForFinished();
-        // Once the first copy is gone its lock is stale and a new start works.
+        // Once the first copy is gone its lock is gone with it and a new start works.
         QVERIFY(acquireSingleInstance());
         QVERIFY(acquireSingleInstance());
     }
