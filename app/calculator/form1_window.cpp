@@ -37,12 +37,49 @@
 
 using namespace Qt::StringLiterals;
 
+// The kinds a key of the table is described by: named, not file-local, as
+// the key itself is named in the window's header.
+namespace keypad {
+
+enum class FontKind { Register, Key12, Sign, Small, Regular, Function, Combo, Menu8, Label };
+
+// Keys whose captions show in one size: a row of one kind, the twin keys,
+// the digits, each of the wider zero keys ("00" and "000" keep the digits'
+// face and weight, as large as each fits its narrow key), the clearing keys,
+// the memory keys.
+enum class SizeGroup {
+    None,
+    Trigonometric,
+    InverseTrigonometric,
+    LogarithmsAndFactorials,
+    Powers,
+    Digits,
+    DoubleZero,
+    TripleZero,
+    Clearing,
+    Memories,
+};
+
+// When a key shows: always, as one of two twin keys on one place (the one
+// of register X or of register Y, as X_Y stands), or while an exponent is
+// being entered (the calculator's state shows and hides it).
+enum class Shown { Always, WithX, WithY, InExponentEntry };
+
+struct KeyPlace {
+    int left, top, width, height; // twips
+};
+
+} // namespace keypad
+
+using keypad::FontKind;
+using keypad::KeyPlace;
+using keypad::Shown;
+using keypad::SizeGroup;
+
 namespace {
 
 constexpr QRgb kGrey = qRgb(224, 224, 224);
 constexpr QRgb kSystem = 0; // the system's button colour
-
-enum class FontKind { Register, Key12, Sign, Small, Regular, Function, Combo, Menu8, Label };
 
 QFont fontOf(FontKind kind)
 {
@@ -75,32 +112,6 @@ Outcome recallMemory2(Calculator& c, const QString& selectedEntry)
 {
     return c.recallMemory2(selectedEntry);
 }
-
-// Keys whose captions show in one size: a row of one kind, the twin keys,
-// the digits, each of the wider zero keys ("00" and "000" keep the digits'
-// face and weight, as large as each fits its narrow key), the clearing keys,
-// the memory keys.
-enum class SizeGroup {
-    None,
-    Trigonometric,
-    InverseTrigonometric,
-    LogarithmsAndFactorials,
-    Powers,
-    Digits,
-    DoubleZero,
-    TripleZero,
-    Clearing,
-    Memories,
-};
-
-// When a key shows: always, as one of two twin keys on one place (the one
-// of register X or of register Y, as X_Y stands), or while an exponent is
-// being entered (the calculator's state shows and hides it).
-enum class Shown { Always, WithX, WithY, InExponentEntry };
-
-struct KeyPlace {
-    int left, top, width, height; // twips
-};
 
 } // namespace
 

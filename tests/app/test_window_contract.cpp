@@ -1296,11 +1296,13 @@ private slots:
         // Computed from the entry the list shows, chosen again by the user,
         // or from its first entry where it shows none.
         const int entry = std::max(box->currentIndex(), 0);
+        const bool pickAgain = !rule || rule->pickAgain;
+        const QString computeKey = feeds ? feeds->computeKey : QString();
         const auto compute = [&] {
-            if (!rule || rule->pickAgain)
+            if (pickAgain)
                 testing_support::pickEntry(box, entry);
-            if (feeds && !feeds->computeKey.isEmpty())
-                QTest::mouseClick(child<QPushButton>(w, feeds->computeKey), Qt::LeftButton);
+            if (!computeKey.isEmpty())
+                QTest::mouseClick(child<QPushButton>(w, computeKey), Qt::LeftButton);
             testing_support::takeMessages();
         };
         compute();

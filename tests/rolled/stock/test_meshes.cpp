@@ -46,15 +46,17 @@ private slots:
             const QStringList firsts
                 = c.standard == kMeshShapeStandard ? meshShapeNumbers(c.third) : meshLayout(c.standard).firstList;
             QVERIFY(!firsts.isEmpty());
-            const MeshSet set = [&] {
-                switch (c.standard) {
+            const int standard = c.standard;
+            const int third = c.third;
+            const MeshSet set = [standard, third] {
+                switch (standard) {
                 case 4:
-                    return c.third == 0 ? MeshSet::Rhombic5336 : MeshSet::Square5336;
+                    return third == 0 ? MeshSet::Rhombic5336 : MeshSet::Square5336;
                 case 6:
-                    return c.third < 2 ? MeshSet::Zinc51285 : MeshSet::Polymer51285;
+                    return third < 2 ? MeshSet::Zinc51285 : MeshSet::Polymer51285;
                 default:
                     return std::array { MeshSet::S3187, MeshSet::S3306, MeshSet::S3339, MeshSet::S3826,
-                        MeshSet::S3826, MeshSet::S13603, MeshSet::S13603 }[std::size_t(c.standard)];
+                        MeshSet::S3826, MeshSet::S13603, MeshSet::S13603 }[std::size_t(standard)];
                 }
             }();
             QList<int> used(meshKeys(set).size(), 0);
