@@ -228,18 +228,27 @@ void setTiledBackground(QWidget* window, const QPixmap& tile)
     window->setAutoFillBackground(true);
 }
 
+namespace {
+
+// The drawing read once, drawn at the size asked for or at its own size.
+QPixmap drawnSvg(const QString& resource, std::optional<QSize> size)
+{
+    QSvgRenderer renderer(resource);
+    if (!renderer.isValid())
+        return QPixmap();
+    QPixmap pix(size.value_or(renderer.defaultSize()));
+    pix.fill(Qt::transparent);
+    QPainter painter(&pix);
+    renderer.render(&painter);
+    return pix;
+}
+
+} // namespace
+
 QPixmap picture(const QString& resource, QSize size)
 {
-    if (resource.endsWith(u".svg"_s)) {
-        QSvgRenderer renderer(resource);
-        if (!renderer.isValid())
-            return QPixmap();
-        QPixmap pix(size);
-        pix.fill(Qt::transparent);
-        QPainter painter(&pix);
-        renderer.render(&painter);
-        return pix;
-    }
+    if (resource.endsWith(u".svg"_s))
+        return drawnSvg(resource, size);
     QPixmap pix(resource);
     if (pix.isNull() || pix.size() == size)
         return pix;
@@ -249,7 +258,7 @@ QPixmap picture(const QString& resource, QSize size)
 QPixmap picture(const QString& resource)
 {
     if (resource.endsWith(u".svg"_s))
-        return picture(resource, QSvgRenderer(resource).defaultSize());
+        return drawnSvg(resource, std::nullopt);
     return QPixmap(resource);
 }
 
