@@ -8,10 +8,14 @@
 #include "common/number_text.h"
 #include "tests/support/test_support.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -118,6 +122,36 @@ private slots:
     void keepsAGivenRuntimeFolder()
     {
         QCOMPARE(runChild(u"C"_s, true).runtimeFolder, testing_support::settingsFolder());
+    }
+
+    // The lock of the running copy: a link planted where the lock lives is
+    // never written through (the program then starts without a lock), and a
+    // lock taken is held against every other opener of the file.
+    void lockIsTakenSafely()
+    {
+        const QString lockPath = instanceLockPath();
+        const QString target = QDir(testing_support::settingsFolder()).filePath(u"planted.txt"_s);
+        QFile::remove(lockPath);
+        {
+            QFile planted(target);
+            QVERIFY(planted.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            planted.write("kept\n");
+        }
+        QVERIFY(QFile::link(target, lockPath));
+        QVERIFY(acquireSingleInstance());
+        QFile kept(target);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("kept\n"));
+
+        QVERIFY(QFile::remove(lockPath));
+        QVERIFY(acquireSingleInstance());
+        QFile lock(lockPath);
+        QVERIFY(lock.open(QIODevice::ReadOnly));
+        QCOMPARE(lock.readAll().trimmed().toLongLong(), QCoreApplication::applicationPid());
+        const int other = ::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CLOEXEC);
+        QVERIFY(other >= 0);
+        QCOMPARE(::flock(other, LOCK_EX | LOCK_NB), -1);
+        ::close(other);
     }
 };
 
