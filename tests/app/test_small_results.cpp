@@ -9,11 +9,15 @@
 #include "geometry/extras/prism.h"
 #include "geometry/figures/figure_solver.h"
 #include "geometry/solids/solids.h"
+#include "rolled/pipes/welded_pipes.h"
+#include "rolled/sections/bent_channel.h"
+#include "rolled/sections/bent_channel_table.h"
 #include "rolled/sections/channel.h"
 #include "rolled/sections/ibeam.h"
 #include "rolled/stock/balls.h"
 #include "rolled/stock/chain.h"
 #include "tests/support/test_core.h"
+#include "welding/electrode_consumption.h"
 
 #include <functional>
 
@@ -149,8 +153,28 @@ private slots:
             const ChannelOutcome out = computeChannel({ u"5У"_s, true, u"1"_s, u"0,001"_s, true });
             return SmallRun { { out.M }, out.failure != ChannelFailure::None };
         });
+        QTest::newRow("bent channel: 0,001 mm") << SmallEngineRun([] {
+            const BentChannelOutcome out
+                = computeBentChannel({ bentChannelRows(BentChannelList::Г1).first(), true, u"1"_s, u"0,001"_s, true });
+            return SmallRun { { out.MM, out.FF }, out.failure != BentChannelFailure::None };
+        });
+        QTest::newRow("welded pipe: 0,001 mm") << SmallEngineRun([] {
+            const WeldedPipesOutcome out = computeWeldedPipes(
+                { WeldedStandard::Gost10704, PipeMode::MassFromLength, u"1020"_s, u"8"_s, u"0,001"_s, u"1"_s });
+            return SmallRun { { out.result, out.designation }, out.failure != SteelPipeFailure::None };
+        });
+        QTest::newRow("welded pipe: the length of 0,0001 kg") << SmallEngineRun([] {
+            const WeldedPipesOutcome out = computeWeldedPipes(
+                { WeldedStandard::Gost10704, PipeMode::LengthFromMass, u"1020"_s, u"8"_s, u"0,0001"_s, u"1"_s });
+            return SmallRun { { out.result, out.designation }, out.failure != SteelPipeFailure::None };
+        });
+        QTest::newRow("electrodes for 0,001 mm of weld") << SmallEngineRun([] {
+            const ConsumptionOutcome out = computeElectrodeConsumption(
+                { u"С17"_s, u"10"_s, u"Нижнее"_s, u"сплошной"_s, electrodeGrades().first(), u"0,001"_s });
+            return SmallRun { { out.mass }, false };
+        });
         QTest::newRow("ball of 0,01 mm") << SmallEngineRun([] {
-            const BallsOutcome out = computeBalls({ false, u"0,01"_s, u"1"_s, QString(), -1 });
+            const BallsOutcome out = computeBalls({ false, u"0,01"_s, u"1"_s, u"1"_s, 0 });
             return SmallRun { { out.result }, out.failure == BallsFailure::NoResult };
         });
         QTest::newRow("figure: square of side 0,001") << SmallEngineRun([] {

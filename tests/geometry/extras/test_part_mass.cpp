@@ -71,8 +71,12 @@ private slots:
                                        << ElementFailure::BadInput << "";
         QTest::newRow("pasted negative sides") << ElementKind::Rectangle << "-10" << "-20" << "100" << steel << 3
                                                << ElementFailure::BadInput << "";
-        QTest::newRow("mass beyond plain text") << ElementKind::Rectangle << "1" << "1" << "1" << steel << 15
-                                                << ElementFailure::BadInput << "";
+        // 1 mm³ of steel, 0,00000785 kg, shows at 15 decimals.
+        QTest::newRow("a mass below 0,0001 at 15 decimals") << ElementKind::Rectangle << "1" << "1" << "1" << steel << 15
+                                                            << ok << "0,00000785";
+        // 10^24 mm³ of steel weigh 7,85E+18 kg.
+        QTest::newRow("mass beyond plain text") << ElementKind::Rectangle << "100000000" << "100000000" << "100000000"
+                                                << steel << 3 << ElementFailure::BadInput << "";
     }
 
     void elementMassByKind()
