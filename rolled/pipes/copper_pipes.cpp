@@ -172,7 +172,7 @@ CopperOutcome computeCopperPipes(const CopperInput& in)
         const double divisor = ring * *count * rho;
         x = divisor > 0 ? 1e6 * (4 * *amount / kPi) / ring / *count / rho : std::nan("");
     }
-    const auto result = plainNumberText(roundByBands(x, kCopperRounding));
+    const auto result = roundedResultText(x, kCopperRounding);
     if (!result || x < 0) {
         out.failure = CopperFailure::NotComputable;
         return out;
