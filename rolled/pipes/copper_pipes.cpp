@@ -117,6 +117,13 @@ std::optional<QString> copperSpecialText(const QString& code)
     return textOf(kSpecial, code);
 }
 
+QString copperCodeCaption(const QString& explanation)
+{
+    const QString mark = u": "_s;
+    const qsizetype end = explanation.indexOf(mark);
+    return end < 0 ? QString() : explanation.left(end + mark.size());
+}
+
 double copperDensity(const QString& grade)
 {
     return grade == copperBrassGrade() ? 8.85 : 8.9;
