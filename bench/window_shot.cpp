@@ -9,7 +9,11 @@
 //                                         the window after these steps in
 //                                         order: a click on the button (or
 //                                         option, check box) named so, or the
-//                                         text put into the line box named so
+//                                         text put into the line box named so,
+//                                         pick:<name>=<entry>: the entry picked
+//                                         from the list named so; a click on
+//                                         any other control (a picture) is a
+//                                         mouse click at its middle
 // The menu is a window of its own: that picture is taken from the screen and
 // needs a real X server (Xvfb), not the offscreen platform.
 #include "app/program_windows_ui.h"
@@ -20,11 +24,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
@@ -59,11 +65,29 @@ bool runSteps(QWidget* window, int argc, char** argv)
         const QString step = QString::fromUtf8(argv[i]);
         const bool click = step.startsWith(u"click:");
         const bool text = step.startsWith(u"text:");
+        const bool pick = step.startsWith(u"pick:");
         const QString rest = step.mid(step.indexOf(u':') + 1);
-        const QString name = text ? rest.section(u'=', 0, 0) : rest;
+        const QString name = text || pick ? rest.section(u'=', 0, 0) : rest;
         if (click) {
             if (auto* button = window->findChild<QAbstractButton*>(name)) {
                 button->click();
+                continue;
+            }
+            if (auto* control = window->findChild<QWidget*>(name)) {
+                const QPointF middle = QRectF(control->rect()).center();
+                const QPointF global = control->mapToGlobal(middle);
+                QMouseEvent press(QEvent::MouseButtonPress, middle, global, Qt::LeftButton, Qt::LeftButton, {});
+                QMouseEvent release(QEvent::MouseButtonRelease, middle, global, Qt::LeftButton, {}, {});
+                QApplication::sendEvent(control, &press);
+                QApplication::sendEvent(control, &release);
+                continue;
+            }
+        } else if (pick) {
+            auto* list = window->findChild<QComboBox*>(name);
+            const int index = list ? list->findText(rest.section(u'=', 1)) : -1;
+            if (index >= 0) {
+                list->setCurrentIndex(index);
+                emit list->activated(index);
                 continue;
             }
         } else if (text) {

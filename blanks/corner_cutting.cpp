@@ -16,7 +16,7 @@ CornerCuttingOutcome computeCornerCutting(const CornerCuttingInput& input)
     // The cut faces touch the inscribed circle: the leg is a - a/√2.
     const double leg = *side * (1.0 - 1.0 / std::sqrt(2.0));
     // Whole millimetres from 10 mm up, tenths below.
-    const std::optional<QString> text = plainNumberText(roundTo(leg, leg >= 10.0 ? 0 : 1));
+    const std::optional<QString> text = roundedResultText(leg, leg >= 10.0 ? 0 : 1);
     if (!text)
         return {};
     return { *text + u"x45°"_s };

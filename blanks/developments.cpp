@@ -193,7 +193,7 @@ DevelopmentOutcome computeDevelopment(const DevelopmentInput& input)
     const std::optional<double> length = development(input.shape, input.material, values);
     if (!length || *length < 0)
         return failed(DevelopmentFailure::BadInput);
-    const std::optional<QString> shown = roundedThroughText(*length, 1);
+    const std::optional<QString> shown = roundedResultText(*length, 1);
     if (!shown)
         return failed(DevelopmentFailure::BadInput);
     return {DevelopmentFailure::None, *shown};

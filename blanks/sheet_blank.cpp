@@ -22,7 +22,7 @@ struct Gap {
 // Half the gap between parts, by thickness from 4 mm up, mm.
 constexpr Gap kGaps[] = { { 20, 1.5 }, { 40, 2 }, { 80, 2.5 }, { 100, 3 }, { 200, 5 }, { 300, 7 } };
 
-std::optional<QString> massText(double mass) { return roundedThroughText(mass, kMassRounding); }
+std::optional<QString> massText(double mass) { return roundedResultText(mass, kMassRounding); }
 
 // The texts in the order thickness ≤ width ≤ length; among equal values the
 // first test that holds decides.

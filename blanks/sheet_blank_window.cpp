@@ -6,6 +6,7 @@
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/ui/messages_ui.h"
+#include "common/ui/options_ui.h"
 #include "common/number_text.h"
 
 #include <QFocusEvent>
@@ -40,8 +41,8 @@ void Форма53::connectControls()
 {
     connect(m_ui->Комманда3, &QPushButton::clicked, this, &Форма53::Теория);
     connect(m_ui->Комманда2, &QPushButton::clicked, this, &Форма53::computeMasses);
-    connect(m_ui->Опция1, &QRadioButton::clicked, this, [this] { layoutChosen(true); });
-    connect(m_ui->Опция2, &QRadioButton::clicked, this, [this] { layoutChosen(false); });
+    onChosen(m_ui->Опция1, this, [this] { layoutChosen(true); });
+    onChosen(m_ui->Опция2, this, [this] { layoutChosen(false); });
     m_ui->Текст5->installEventFilter(this);
     // The masses belong to the blank, the density and the count they were
     // computed from.
@@ -143,9 +144,8 @@ void Форма53::Схема()
 
 void Форма53::layoutChosen(bool across)
 {
-    // One layout at most; a click on the chosen one keeps it chosen.
-    m_ui->Опция1->setChecked(across);
-    m_ui->Опция2->setChecked(!across);
+    // One layout at most.
+    (across ? m_ui->Опция2 : m_ui->Опция1)->setChecked(false);
     Схема();
     Теория();
 }
@@ -156,7 +156,7 @@ void Форма53::countLeft()
     // reports it.
     const QString count = m_ui->Текст5->text();
     if (parseNumber(count)) {
-        m_ui->Опция1->setChecked(!countIsOne(count));
+        fillSilently(m_ui->Опция1, [this, &count] { m_ui->Опция1->setChecked(!countIsOne(count)); });
         m_ui->Опция2->setChecked(false);
     }
     Схема();

@@ -27,8 +27,9 @@ std::optional<double> springTurns(SpringKind kind, double wire, double length, d
     const bool compression = kind == SpringKind::Compression;
     const double coiled = compression ? length - 1.5 * wire : length - wire;
     const double step = compression ? pitch : wire;
-    // Turns closer than the wire is thick would run through each other.
-    if (coiled < 0 || step <= 0 || step < wire)
+    // A spring needs a wire, and turns closer than the wire is thick would
+    // run through each other.
+    if (coiled < 0 || wire <= 0 || step < wire)
         return std::nullopt;
     const double turns = roundTo(coiled / step, 1);
     if (!isUsableNumber(turns))
@@ -56,14 +57,14 @@ SpringOutcome computeSpringBlank(const SpringInput& input)
     const double mean = *outer - *wire;
     const double wireLength = compression ? std::sqrt(*pitch * *pitch + std::pow(kPi * mean, 2)) * (*turns + kEndTurns)
                                           : mean * kTensionTurnFactor * (*turns + kEndTurns);
-    const std::optional<QString> lengthText = roundedThroughText(wireLength, 0);
+    const std::optional<QString> lengthText = roundedResultText(wireLength, 0);
     if (!lengthText)
         return failed(SpringFailure::BadInput);
     // The mass is that of the wire as long as shown.
     const double shownLength = *parseNumber(*lengthText);
     const double mass = shownLength * (kPi * *wire * *wire / 4) * kSteelDensity / 1e6;
-    const std::optional<QString> massText = roundedThroughText(mass, 3);
-    const std::optional<QString> mandrelText = roundedThroughText((*outer - 2 * *wire) * kMandrelShare, 1);
+    const std::optional<QString> massText = roundedResultText(mass, 3);
+    const std::optional<QString> mandrelText = roundedResultText((*outer - 2 * *wire) * kMandrelShare, 1);
     if (!massText || !mandrelText)
         return failed(SpringFailure::BadInput);
     return {SpringFailure::None, *lengthText, *massText, *mandrelText};

@@ -32,8 +32,8 @@ struct SpringOutcome {
 };
 
 // Turns of the spring to 0.1 turn; none where the length leaves fewer than
-// no turns, the pitch (wire, for a tension spring) is zero or a compression
-// spring's pitch is below its wire.
+// no turns, the wire is zero or a compression spring's pitch is below its
+// wire.
 std::optional<double> springTurns(SpringKind kind, double wire, double length, double pitch);
 
 SpringOutcome computeSpringBlank(const SpringInput& input);

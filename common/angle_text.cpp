@@ -37,21 +37,6 @@ QString degreesMinutesSeconds(double degrees)
 
 } // namespace
 
-std::optional<QString> roundedResultText(double value, int decimals)
-{
-    if (!std::isfinite(value))
-        return std::nullopt;
-    const double rounded = roundTo(value, decimals);
-    if (!std::isfinite(rounded) || std::fabs(rounded) >= kLargestShown)
-        return std::nullopt;
-    if (rounded == 0.0)
-        return u"0"_s;
-    // Below 0,0001 the general text would take the exponent form.
-    if (std::fabs(rounded) < 1e-4)
-        return formatPlain(rounded, decimals);
-    return formatNumber(rounded);
-}
-
 std::optional<QString> Ugol(double radians, AngleUnit unit, int decimals)
 {
     if (!std::isfinite(radians))

@@ -2,20 +2,17 @@
 
 #include "common/number_text.h"
 
-#include <algorithm>
 #include <cmath>
 
 std::optional<QString> plainNumberText(double value)
 {
-    if (!isUsableNumber(value))
+    const std::optional<double> shown = asShownNumber(value);
+    if (!shown || std::fabs(*shown) >= kLargestShown)
         return std::nullopt;
-    QString text = formatNumber(value);
-    if (text.contains(u'E'))
-        return std::nullopt;
-    return text;
+    return formatWithoutExponent(*shown);
 }
 
-std::optional<QString> roundedThroughText(double value, int decimals)
+std::optional<QString> roundedResultText(double value, int decimals)
 {
     const std::optional<double> shown = asShownNumber(value);
     if (!shown)
@@ -23,7 +20,7 @@ std::optional<QString> roundedThroughText(double value, int decimals)
     return plainNumberText(roundTo(*shown, decimals));
 }
 
-std::optional<QString> roundedThroughText(double value, const RoundingBands& bands)
+std::optional<QString> roundedResultText(double value, const RoundingBands& bands)
 {
     const std::optional<double> shown = asShownNumber(value);
     if (!shown)
@@ -33,24 +30,5 @@ std::optional<QString> roundedThroughText(double value, const RoundingBands& ban
 
 std::optional<QString> significantText(double value)
 {
-    if (!isUsableNumber(value))
-        return std::nullopt;
-    // Eight decimals are the finest band of RoundSignificant.
-    constexpr int kFinestDecimals = 8;
-    double rounded = value;
-    RoundSignificant(rounded);
-    if (std::fabs(rounded) >= kLargestShown)
-        return std::nullopt;
-    return formatPlain(rounded, kFinestDecimals);
-}
-
-std::optional<QString> bandedPlainText(double value, const RoundingBands& bands)
-{
-    const std::optional<double> shown = asShownNumber(value);
-    if (!shown || std::fabs(*shown) >= kLargestShown)
-        return std::nullopt;
-    int finest = bands.beyond;
-    for (const RoundingBand& band : bands.bands)
-        finest = std::max(finest, band.decimals);
-    return formatPlain(roundByBands(*shown, bands), finest);
+    return roundedResultText(value, kSignificantRounding);
 }

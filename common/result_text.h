@@ -1,10 +1,10 @@
 #pragma once
 // The text of a result box. A box holds a number as its Number text of at
 // most 15 significant digits, and a computation that goes on from a shown
-// value goes on from what that text gives back. A result shows in plain
-// decimals or not at all: a value that is not finite, or whose text would
-// take the exponent form (from 1e15 up, or below 0.0001), has no text, and
-// the window treats it as a failed run.
+// value goes on from what that text gives back. A result always shows in
+// plain decimals, however small (0,00009, never 9E-05); only a value that is
+// not finite or reaches 1e15 has no text, and the window treats it as a
+// failed run.
 #include "common/rounding.h"
 
 #include <QString>
@@ -14,22 +14,18 @@
 // takes the exponent form.
 inline constexpr double kLargestShown = 1e15;
 
-// Number text of a value as it stands (already rounded where it should be);
-// none when it cannot be shown plainly.
+// A value as it stands (already rounded where it should be): its 15
+// significant digits in plain decimals (0,000012); none when it is not
+// finite or its text reaches 1e15.
 std::optional<QString> plainNumberText(double value);
 
-// The value as its 15-digit text gives it back, rounded to `decimals`, as
-// plainNumberText.
-std::optional<QString> roundedThroughText(double value, int decimals);
+// The writer of every rounded result: the value as its 15-digit text gives
+// it back, rounded to `decimals` (half away from zero), in plain decimals
+// (0,00009 at 5 decimals); none as plainNumberText.
+std::optional<QString> roundedResultText(double value, int decimals);
 // The same, the decimals chosen by the magnitude of the value given back.
-std::optional<QString> roundedThroughText(double value, const RoundingBands& bands);
+std::optional<QString> roundedResultText(double value, const RoundingBands& bands);
 
-// The value rounded by RoundSignificant, in plain decimals also below 0.0001
-// (8 decimals there: 0,00000694); none when it is not finite or its rounded
-// value reaches 1e15.
+// The value rounded by magnitude as RoundSignificant rounds it (8 decimals
+// below 0.0001: 0,00000694), through roundedResultText.
 std::optional<QString> significantText(double value);
-
-// The value as its 15-digit text gives it back, rounded by the band of its
-// magnitude and written in plain decimals however small (0,000004); none
-// when it is not finite or reaches 1e15.
-std::optional<QString> bandedPlainText(double value, const RoundingBands& bands);

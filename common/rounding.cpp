@@ -30,16 +30,8 @@ double roundByBands(double x, const RoundingBands& bands)
     return roundTo(x, decimals);
 }
 
-namespace {
-
-constexpr RoundingBand kSignificantBands[] = {
-    {0.0001, 8}, {0.001, 7}, {0.01, 6}, {0.1, 5}, {1, 4}, {10, 3}, {100, 2}, {1000, 1},
-};
-
-} // namespace
-
 double RoundSignificant(double& x)
 {
-    x = roundByBands(x, {kSignificantBands, 0});
+    x = roundByBands(x, kSignificantRounding);
     return x;
 }

@@ -33,7 +33,14 @@ struct RoundingBands {
 // rounded as the mirror of its positive counterpart.
 double roundByBands(double x, const RoundingBands& bands);
 
-// Rounds by magnitude: 8 decimals below 0.0001, then one decimal less per
+// Rounding by magnitude: 8 decimals below 0.0001, then one decimal less per
+// decade, whole numbers from 1000 up.
+inline constexpr RoundingBand kSignificantBands[] = {
+    {0.0001, 8}, {0.001, 7}, {0.01, 6}, {0.1, 5}, {1, 4}, {10, 3}, {100, 2}, {1000, 1},
+};
+inline constexpr RoundingBands kSignificantRounding{kSignificantBands, 0};
+
+// Rounds by magnitude (kSignificantRounding): 8 decimals below 0.0001, then one decimal less per
 // decade, whole numbers from 1000 up. The band is chosen from the magnitude
 // before rounding; a value equal to a band's limit falls into the next band.
 // The rounded value is stored back into x and returned.

@@ -17,6 +17,7 @@
 // constants pi and e. Letters in any case.
 #include <QString>
 #include <cstdint>
+#include <numbers>
 #include <vector>
 
 enum class TeskError {
@@ -54,8 +55,10 @@ public:
     // Parentheses and function arguments nested deeper than this are
     // refused rather than risking the call stack.
     static constexpr int kMaxNesting = 200;
-    static constexpr double kPi = 3.14159265358979;
-    static constexpr double kE = 2.71828182845905;
+    // The doubles nearest π and e, so that tan(pi/4) is 1 and e^2 is exp(2);
+    // shown alone they read 3,14159265358979 and 2,71828182845905.
+    static constexpr double kPi = std::numbers::pi;
+    static constexpr double kE = std::numbers::e;
 
     // Numbers are read with the locale's decimal separator unless another
     // is given.

@@ -4,14 +4,19 @@
 #include "common/rounding.h"
 
 #include <cmath>
+#include <numbers>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// π as every conversion of this window writes it (fifteen significant
-// digits), so that the angles and their degrees agree with the lists.
+// π as the window's radian texts (Т1, Т2) and its degrees-minutes-seconds
+// texts are written with (fifteen significant digits), so that the angles
+// agree with the lists.
 constexpr double kPi = 3.14159265358979;
+// Register X in degrees takes the angle as computed, converted with the
+// double's own π: "-" arrives as 74 and "1 : 0,5" as 90.
+constexpr double kDegreesPerRadian = 180 / std::numbers::pi;
 
 struct Taper {
     const char16_t* entry;
@@ -105,8 +110,10 @@ TaperOutcome computeTaper(const TaperInput& input)
         const bool first = input.entry == u"-"_s;
         out.fullAngle = first ? u"74°"_s : u"89°"_s;
         out.sideAngle = first ? u"37°"_s : u"44°30'"_s;
-        out.fullRadians = formatNumber(toRadians(first ? 74 : 89));
-        out.sideRadians = formatNumber(toRadians(first ? 37 : 44.5));
+        out.fullDegrees = first ? 74 : 89;
+        out.sideDegrees = first ? 37 : 44.5;
+        out.fullRadians = formatNumber(toRadians(out.fullDegrees));
+        out.sideRadians = formatNumber(toRadians(out.sideDegrees));
         return out;
     }
     // "a : b": a is the first character, b the number from the fifth on.
@@ -120,15 +127,9 @@ TaperOutcome computeTaper(const TaperInput& input)
     out.sideRadians = formatNumber(side);
     out.fullAngle = taperAngleText(full);
     out.sideAngle = taperAngleText(side);
+    out.fullDegrees = full * kDegreesPerRadian;
+    out.sideDegrees = side * kDegreesPerRadian;
     return out;
-}
-
-QString taperDegreesText(const QString& radianText)
-{
-    const std::optional<double> radians = parseNumber(radianText);
-    if (!radians)
-        return {};
-    return formatNumber(toDegrees(*radians));
 }
 
 QString taperDescription(const QString& entry, const QString& fullAngle, const QString& sideAngle,

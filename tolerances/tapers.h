@@ -18,6 +18,10 @@ struct TaperOutcome {
     QString fullRadians; // Т1: number text of the full angle in radians
     QString sideRadians; // Т2: number text of the angle to the side in radians
     QString application; // Текст3: "Ошибка" for an entry that is none of the list's
+    // The angles in degrees as computed (74 for "-", not its radian text
+    // turned back): what a double click sends to register X in degrees.
+    double fullDegrees = 0;
+    double sideDegrees = 0;
 };
 
 TaperOutcome computeTaper(const TaperInput& input);
@@ -25,10 +29,6 @@ TaperOutcome computeTaper(const TaperInput& input);
 // "D° M' S"" of an angle in radians, seconds rounded to the whole second;
 // nothing is padded ("14° 15' 0"").
 QString taperAngleText(double radians);
-
-// What a double click sends to register X in degrees: the radian text read
-// back as a number and turned into degrees; empty when it is no number.
-QString taperDegreesText(const QString& radianText);
 
 // The one-line description "Копировать" puts on the clipboard, from the
 // entry and the boxes' texts as they stand.

@@ -1,6 +1,7 @@
 #include "tolerances/tapers_window.h"
 #include "ui_tapers_window.h"
 
+#include "common/number_text.h"
 #include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
@@ -52,6 +53,8 @@ AngleForX Форма11::angle(bool full) const
 {
     // Beside register X goes the text of the angle sent, not what Backspace
     // may have left of the box.
+    // In degrees register X takes the angle as the window computed it.
     const QString radians = (full ? m_ui->Т1 : m_ui->Т2)->text();
-    return { radians, taperDegreesText(radians), full ? m_computed.fullAngle : m_computed.sideAngle };
+    const double degrees = full ? m_computed.fullDegrees : m_computed.sideDegrees;
+    return { radians, formatNumber(degrees), full ? m_computed.fullAngle : m_computed.sideAngle };
 }

@@ -238,6 +238,6 @@ ConsumptionOutcome computeElectrodeConsumption(const ConsumptionInput& input)
         return outcome;
     const double divisor = input.weld == QStringView(kContinuous) ? 1 : 2;
     const double mass = *length * *perMetre / 1000 / divisor * *position * grade->factor / 1.7;
-    outcome.mass = roundedThroughText(mass, kMassRounding).value_or(QString());
+    outcome.mass = roundedResultText(mass, kMassRounding).value_or(QString());
     return outcome;
 }

@@ -265,8 +265,8 @@ PipeWeldOutcome computePipeWeld(const PipeWeldInput& input)
         return out;
     }
     const double mass = volume * material->density * factor * position->factor / 1e6;
-    const std::optional<QString> electrodes = roundedThroughText(mass * *n, 3);
-    const std::optional<QString> wire = roundedThroughText(mass * process->factor / factor * *n, 3);
+    const std::optional<QString> electrodes = roundedResultText(mass * *n, 3);
+    const std::optional<QString> wire = roundedResultText(mass * process->factor / factor * *n, 3);
     if (!electrodes || !wire || !isUsableNumber(volume)) {
         out.failure = PipeWeldFailure::InputError;
         return out;

@@ -105,7 +105,8 @@ OperationKey keyOf(Operation op)
 }
 
 // Sine, cosine and tangent of an angle in degrees or radians. Degrees are
-// reduced to the nearest multiple of 90° exactly before the remainder is
+// first reduced to one turn (fmod is exact, so 1E+17° is 280° however large
+// the angle), then to the nearest multiple of 90° before the remainder is
 // converted with the double's own π, so the standard angles come out as
 // they should: sin 30° = 0,5, tg 45° = 1, cos 90° = 0, sin 180° = 0, and
 // tg 90° has no value.
@@ -117,17 +118,52 @@ Trig trigOf(double v, bool radians)
 {
     if (radians)
         return { std::sin(v), std::cos(v), std::tan(v) };
-    const double turns = std::nearbyint(v / 90);
-    const double rest = (v - turns * 90) * (std::numbers::pi / 180);
+    const double turn = std::fmod(v, 360);
+    const double quarters = std::nearbyint(turn / 90);
+    const double rest = (turn - quarters * 90) * (std::numbers::pi / 180);
     const double s = std::sin(rest);
     const double c = std::cos(rest);
     const double t = std::tan(rest);
-    switch (int(std::fmod(turns, 4.0) + 4) % 4) {
+    switch ((int(quarters) % 4 + 4) % 4) {
     case 1: return { c, -s, -1 / t };
     case 2: return { -s, -c, t };
     case 3: return { -c, s, -1 / t };
     default: return { s, c, t };
     }
+}
+
+// n! (step 1) or n!! (step 2) of a whole n: the product of first, first +
+// step, ... up to n, kept as a pair of doubles (the rounded product and its
+// rounding error, taken exactly with fma) and rounded once at the end, so
+// that the result is the double nearest the exact product. 1 for n below
+// first.
+double factorialProduct(int first, int step, int n)
+{
+    double high = 1;
+    double low = 0;
+    for (int i = first; i <= n; i += step) {
+        const double product = high * i;
+        const double error = std::fma(high, double(i), -product);
+        const double rest = low * i + error;
+        high = product + rest;
+        low = rest - (high - product);
+    }
+    return high;
+}
+
+// The significant digits of a number text written without an exponent:
+// every digit from the first one that is not 0 on, trailing zeros of a
+// fraction included (they stand as typed).
+int significantDigits(const QString& text)
+{
+    int count = 0;
+    for (const QChar ch : text) {
+        if (!ch.isDigit())
+            continue;
+        if (count > 0 || ch != u'0')
+            ++count;
+    }
+    return count;
 }
 
 } // namespace
@@ -175,24 +211,36 @@ bool Calculator::startAgain()
     }
 }
 
-// A number the calculator wrote in the exponent form, written out: digits
-// typed after it lengthen the number as they would lengthen it typed out, so
-// a digit after «1,23456789012346E+15» multiplies it by ten instead of
-// lengthening the exponent. None for any other text (an exponent edited
-// with Backspace takes the digits as they come).
+// A number written in the exponent form, written out: the entry keys work
+// on the number as it would stand typed out, so a digit after
+// «1,23456789012346E+15» multiplies it by ten instead of lengthening the
+// exponent, Backspace takes its last digit off, and the separator key sees
+// that «1E-05» (0,00001) has a fraction. None for any other text.
 static std::optional<QString> writtenOut(const QString& target)
 {
     const std::optional<double> v = parseNumber(target);
-    if (!v || !target.contains(u'E') || target != formatNumber(*v))
+    if (!v || !target.contains(u'E', Qt::CaseInsensitive))
         return std::nullopt;
     return formatWithoutExponent(*v);
 }
+
+// The most significant digits a number typed with a fraction takes: the
+// register holds no more, so a further digit would only be rounded into the
+// last one.
+constexpr int kTypedDigits = 15;
 
 void Calculator::enterDigit(int d)
 {
     startAgainOrThrow();
     QString& target = entryTarget();
-    target = text(number(writtenOut(target).value_or(target) + QString::number(d)));
+    const QString typed = writtenOut(target).value_or(target);
+    const QString longer = typed + QString::number(d);
+    // A digit past the 15th significant one of a number with a fraction
+    // vanishes and the text stays as it is, its separator included, so that
+    // further digits vanish too. A whole number grows through its number.
+    if (typed.contains(decimalSeparator()) && parseNumber(typed) && significantDigits(longer) > kTypedDigits)
+        return;
+    target = text(number(longer));
 }
 
 void Calculator::appendZeros(int count)
@@ -247,9 +295,13 @@ void Calculator::enterSeparator(bool strict)
     }
     if (*x == 0)
         state.x = u"0"_s;
+    // The question is whether the number has a fraction, not whether its
+    // text holds a separator: «1E-05» has one and stays, while
+    // «1,23456789012346E+15» takes the separator written out.
     QString& target = entryTarget();
-    if (!target.contains(decimalSeparator()))
-        target += decimalSeparator();
+    const QString typed = writtenOut(target).value_or(target);
+    if (!typed.contains(decimalSeparator()))
+        target = typed + decimalSeparator();
 }
 
 Outcome Calculator::separator()
@@ -278,6 +330,17 @@ Outcome Calculator::inch()
 Outcome Calculator::backspace()
 {
     QString& target = entryTarget();
+    // A number in the exponent form loses the last digit of the number
+    // written out, the mirror of the digit that multiplies it by ten; what
+    // is left is written as a digit key would write it.
+    if (const std::optional<QString> written = writtenOut(target)) {
+        QString shorter = written->chopped(1);
+        const std::optional<double> v = parseNumber(shorter);
+        if (v && formatNumber(*v).contains(u'E'))
+            shorter = formatNumber(*v);
+        target = shorter;
+        return focusOnly();
+    }
     target.chop(1);
     if (target.isEmpty())
         target = u"0"_s;
@@ -575,7 +638,7 @@ Outcome Calculator::function(Function f)
         result = std::pow(*v, 0.5);
         break;
     case Function::CubeRoot:
-        result = *v >= 0 ? std::pow(*v, 1.0 / 3) : -std::pow(-*v, 1.0 / 3);
+        result = std::cbrt(*v);
         break;
     case Function::Factorial:
     case Function::DoubleFactorial: break;
@@ -597,18 +660,12 @@ Outcome Calculator::runFactorial(bool twice)
     if (!v || std::trunc(*v) > limit)
         return failure(message, false);
     const int n = int(std::max(std::trunc(*v), -1.0));
-    // The product goes through the register's text after every factor, so
-    // each step carries the 15-digit rounding of the number text.
-    QString product = u"1"_s;
     const int first = twice && n % 2 == 0 ? 2 : 1;
-    const int step = twice ? 2 : 1;
-    try {
-        for (int i = first; i <= n; i += step)
-            product = text(i * number(product));
-    } catch (const Failure&) {
+    const double product = factorialProduct(first, twice ? 2 : 1, n);
+    if (!isUsableNumber(product))
         return failure(message, false);
-    }
-    r = product;
+    // The product is written once, as the number it is.
+    r = formatNumber(product);
     return {};
 }
 

@@ -427,6 +427,8 @@ void Форма1::receiveX(const QString& text)
 {
     auto* x = control<QLineEdit>(this, u"Поле1"_s);
     fillSilently(x, [&] { x->setText(text); });
+    // The angle text beside X belonged to the value this one replaces.
+    m_ui->ГМС->hide();
 }
 
 void Форма1::receiveAngle(const AngleForX& angle)

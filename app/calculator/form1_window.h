@@ -23,7 +23,8 @@ public:
     Форма1();
     ~Форма1() override; // defined in the .cpp, where Ui::Форма1 is complete
 
-    // Writes a result of another window into register X unchanged.
+    // Writes a result of another window into register X unchanged and
+    // hides the angle text beside X, which belonged to the value replaced.
     void receiveX(const QString& text);
     // Writes an angle of another window into register X in the unit of the
     // angle switch, and shows its text beside register X.

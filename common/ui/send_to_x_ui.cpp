@@ -1,5 +1,6 @@
 #include "common/ui/send_to_x_ui.h"
 
+#include "common/number_text.h"
 #include "common/ui/messages_ui.h"
 
 using namespace Qt::StringLiterals;
@@ -22,11 +23,15 @@ void SendToX(const QString& text)
 
 void sendResultToX(QWidget* parent, const QString& text)
 {
-    if (text.trimmed().isEmpty()) {
+    const std::optional<double> value = parseNumber(text);
+    if (!value || !isUsableNumber(*value)) {
         showMessage(parent, u"выполните сначала расчет!"_s);
         return;
     }
-    SendToX(text);
+    // A whole number text goes as it stands; one shortened to its separator
+    // goes as the number it reads (adding 0 turns -0 into 0).
+    const QString shown = text.trimmed();
+    SendToX(shown.back().isDigit() ? shown : formatWithoutExponent(*value + 0.0));
 }
 
 void setAngleToXReceiver(std::function<void(const AngleForX&)> receiver)

@@ -9,8 +9,10 @@ class QWidget;
 // text into register X unchanged; nothing in the main window reacts.
 void SendToX(const QString& text);
 
-// The double click on a result field: an empty field is refused with
-// "выполните сначала расчет!", anything else goes to register X.
+// The double click on a result field: the number its text reads goes to
+// register X, as the text shows it ("0," shortened by hand goes as "0"); an
+// empty text, or one that reads as no number, is refused with "выполните
+// сначала расчет!" and sends nothing.
 void sendResultToX(QWidget* parent, const QString& text);
 
 // The main window installs the receiver at program start.

@@ -27,7 +27,7 @@ void writeNutMass(NutsOutcome& out, const NutsInput& input, double mass1000)
         return;
     const double mass = mass1000 / 1000 * *count / kSteelDensity * *density;
     const std::optional<QString> text
-        = input.group <= kLastThreeDecimalGroup ? roundedThroughText(mass, 3) : significantText(mass);
+        = input.group <= kLastThreeDecimalGroup ? roundedResultText(mass, 3) : significantText(mass);
     out.failure = text ? NutsFailure::None : NutsFailure::MassNotShown;
     out.mass = text.value_or(QString());
 }

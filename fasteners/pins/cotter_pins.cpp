@@ -83,7 +83,7 @@ CotterPinsOutcome computeCotterPins(const CotterPinsInput& input)
     double wireLength = eyeLength + length;
     if (nominal > kPlainWireUpTo)
         wireLength += legOffset / 2 * nominal / 20;
-    const std::optional<QString> mass = bandedPlainText(cotterPinsMass(*count, wire, wireLength, *factor), kCotterPinMassBands);
+    const std::optional<QString> mass = roundedResultText(cotterPinsMass(*count, wire, wireLength, *factor), kCotterPinMassBands);
     if (!mass) {
         out.failure = CotterPinsFailure::MassTooLarge;
         return out;

@@ -218,7 +218,7 @@ PinsOutcome computePins(const PinsInput& input)
         return out;
     }
     const std::optional<double> mass = pinsMass(input.standard, row, d, length, *count);
-    const std::optional<QString> text = mass ? bandedPlainText(*mass, kPinMassBands) : std::nullopt;
+    const std::optional<QString> text = mass ? roundedResultText(*mass, kPinMassBands) : std::nullopt;
     if (!text) {
         out.failure = PinsFailure::MassTooLarge;
         return out;

@@ -11,7 +11,6 @@
 namespace {
 
 constexpr RoundingBand kMassBands[] = { { 0.001, 5 }, { 0.01, 4 }, { 1, 3 }, { 10, 2 }, { 100, 1 } };
-constexpr int kFinestDecimals = 5;
 
 } // namespace
 
@@ -77,10 +76,7 @@ std::optional<QString> rivetMassText(double kg)
 {
     if (!isUsableNumber(kg) || kg < 0)
         return std::nullopt;
-    const double rounded = roundByBands(kg, { kMassBands, 0 });
-    if (rounded >= kLargestShown)
-        return std::nullopt;
-    return formatPlain(rounded, kFinestDecimals);
+    return roundedResultText(kg, { kMassBands, 0 });
 }
 
 std::optional<double> rivetListNumber(const QString& text)

@@ -197,7 +197,7 @@ WoodScrewsOutcome computeWoodScrews(const WoodScrewsInput& input)
     const double m1000 = row->m1 + (*length - row->lmin) * (row->m2 - row->m1) / (row->lmax - row->lmin);
     const std::optional<double> m = asShownNumber(m1000);
     const std::optional<QString> mass
-        = m ? roundedThroughText(*quantity * (*m / 1000) * factor, kMassBands) : std::nullopt;
+        = m ? roundedResultText(*quantity * (*m / 1000) * factor, kMassBands) : std::nullopt;
     if (!mass) {
         out.failure = WoodScrewsFailure::MassNotShown;
         return out;

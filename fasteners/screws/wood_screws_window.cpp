@@ -7,6 +7,7 @@
 #include "common/ui/form_window_ui.h"
 #include "common/ui/list_refill_ui.h"
 #include "common/ui/lists_ui.h"
+#include "common/ui/options_ui.h"
 #include "common/number_text.h"
 
 using namespace Qt::StringLiterals;
@@ -71,6 +72,8 @@ void ФормаШурупы::fillLists()
         installKeyFilter(list->lineEdit(), QString());
     }
     installKeyFilter(m_ui->Текст1, QString());
+    // The mass is a result: no typed character, only its number to register X.
+    installKeyFilter(m_ui->MMMM, QString());
     installKeyFilter(m_ui->K, kWoodScrewQuantityKeys.toString());
     refillCombo(m_ui->Комбо4, woodScrewMaterials(), -1);
 }
@@ -82,11 +85,10 @@ void ФормаШурупы::connectControls()
     const std::array<ClickableLabel*, 4> captions = { m_ui->М1, m_ui->М2, m_ui->М3, m_ui->М4 };
     for (std::size_t i = 0; i < all.size(); ++i) {
         QRadioButton* option = all[i];
-        connect(option, &QRadioButton::clicked, this, &ФормаШурупы::standardClicked);
-        const auto select = [this, option] {
-            option->setChecked(true);
-            standardClicked();
-        };
+        onChosen(option, this, [this] { standardClicked(); });
+        // Choosing the standard by its picture or caption runs the option's
+        // handler, where it is not the chosen one already.
+        const auto select = [option] { option->setChecked(true); };
         connect(pictures[i], &ClickableLabel::clicked, this, select);
         connect(captions[i], &ClickableLabel::clicked, this, select);
     }
@@ -113,8 +115,7 @@ void ФормаШурупы::load()
     m_ui->Рисунок3->start(true);
     fillSilently(m_ui->Комбо4, [this] { m_ui->Комбо4->setCurrentIndex(0); });
     fillSilently(m_ui->K, [this] { m_ui->K->setText(u"1000"_s); });
-    m_ui->О1144->setChecked(true);
-    standardClicked();
+    m_ui->О1144->setChecked(true); // runs standardClicked
 }
 
 void ФормаШурупы::standardClicked()

@@ -8,6 +8,7 @@
 #include "common/ui/list_refill_ui.h"
 #include "common/ui/lists_ui.h"
 #include "common/ui/messages_ui.h"
+#include "common/ui/options_ui.h"
 #include "fasteners/studs/stud_dimensions.h"
 
 #include <QButtonGroup>
@@ -66,10 +67,10 @@ void ФормаШпильки::connectControls()
 {
     connect(m_ui->Комбо1, &QComboBox::activated, this, &ФормаШпильки::standardClicked);
     onListTextEdited(m_ui->Комбо1, this, [this] { standardClicked(); }, [this] { Очистить(); });
-    connect(m_ui->Опция1, &QRadioButton::clicked, this, [this] { pitchClicked(false); });
-    connect(m_ui->Опция2, &QRadioButton::clicked, this, [this] { pitchClicked(true); });
-    connect(m_ui->Опция3, &QRadioButton::clicked, this, [this] { executionClicked(false); });
-    connect(m_ui->Опция4, &QRadioButton::clicked, this, [this] { executionClicked(true); });
+    onChosen(m_ui->Опция1, this, [this] { pitchClicked(false); });
+    onChosen(m_ui->Опция2, this, [this] { pitchClicked(true); });
+    onChosen(m_ui->Опция3, this, [this] { executionClicked(false); });
+    onChosen(m_ui->Опция4, this, [this] { executionClicked(true); });
     connect(m_ui->DD, &QComboBox::activated, this, &ФормаШпильки::sizeClicked);
     onListTextEdited(m_ui->DD, this, [this] { sizeClicked(); }, [this] { sizeLeftEntries(); });
     connect(m_ui->LL, &QComboBox::activated, this, &ФормаШпильки::lengthClicked);
@@ -96,10 +97,9 @@ void ФормаШпильки::load()
     fillSilently(m_ui->Комбо1, [this] { m_ui->Комбо1->setCurrentIndex(0); });
     m_ui->Параметры->setText(kStudStartRecord.toString());
     fillSilently(m_ui->Комбо2, [this] { m_ui->Комбо2->setCurrentIndex(0); });
+    // Each choice runs its option's handler.
     m_ui->Опция1->setChecked(true);
-    pitchClicked(false);
     m_ui->Опция3->setChecked(true);
-    executionClicked(false);
     Диаметры();
     ДлинаРезьбы();
     centerOnScreen(this);

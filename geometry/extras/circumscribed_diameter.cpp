@@ -71,5 +71,5 @@ QString computeCircumscribedDiameter(const DiameterInput& input)
     const std::optional<double> diameter = circumscribedDiameter(input.section, *a, *b, *corner);
     if (!diameter)
         return {};
-    return plainNumberText(roundTo(*diameter, input.decimals)).value_or(QString());
+    return roundedResultText(*diameter, input.decimals).value_or(QString());
 }

@@ -70,7 +70,7 @@ CutCylinderOutcome computeCutCylinder(const CutCylinderInput& input)
     const double sides = kPi * D * meanLength + kPi * bore * meanLength;
     const double cutFace = (kPi * E * D - kPi * e * bore) / 4;
 
-    const auto shown = [&](double v) { return plainNumberText(roundTo(v, *decimals)); };
+    const auto shown = [&](double v) { return roundedResultText(v, *decimals); };
     const std::optional<QString> texts[] = { shown(shortSide), shown(squareEnd + sides + cutFace), shown(cutFace),
         shown(volume) };
     for (const std::optional<QString>& t : texts) {

@@ -7,6 +7,7 @@
 #include "common/ui/form_window_ui.h"
 #include "common/input_helpers.h"
 #include "common/ui/messages_ui.h"
+#include "common/ui/options_ui.h"
 #include "common/ui/topmost_ui.h"
 #include "geometry/extras/cut_cylinder.h"
 #include "geometry/frame/solver_frame_ui.h"
@@ -64,8 +65,8 @@ void Форма65::connectControls()
     // An edited material or decimals text no longer matches the results.
     for (QComboBox* list : { m_ui->Комбо1, m_ui->Комбо3 })
         connect(list, &QComboBox::editTextChanged, this, &Форма65::Очистить);
-    connect(m_ui->Опция1, &QRadioButton::clicked, this, [this] { choosePipe(false); });
-    connect(m_ui->Опция2, &QRadioButton::clicked, this, [this] { choosePipe(true); });
+    onChosen(m_ui->Опция1, this, [this] { choosePipe(false); });
+    onChosen(m_ui->Опция2, this, [this] { choosePipe(true); });
     for (QLineEdit* result : { m_ui->h, m_ui->Площадь, m_ui->ПлощадьС, m_ui->Объем, m_ui->Масса })
         sendToXOnDoubleClick(result, this);
 }
@@ -73,8 +74,7 @@ void Форма65::connectControls()
 void Форма65::load()
 {
     centerOnScreen(this);
-    m_ui->Опция1->setChecked(true);
-    choosePipe(false);
+    m_ui->Опция1->setChecked(true); // runs choosePipe
     m_ui->Проверка1->setChecked(true);
     m_ui->Метка9->setText(u"Поверх окон /вкл"_s);
     m_ui->Метка9->setToolTip(u"Поверх всех окон /включить"_s);

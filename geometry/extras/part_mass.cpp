@@ -88,7 +88,7 @@ ElementOutcome computeElementMass(const ElementInput& input)
         return { ElementFailure::NoFit, {} };
 
     const double value = volume * *density / 1e6;
-    const std::optional<QString> mass = plainNumberText(roundTo(value, input.decimals));
+    const std::optional<QString> mass = roundedResultText(value, input.decimals);
     if (!mass)
         return { ElementFailure::BadInput, {} };
     return { ElementFailure::None, *mass, value };
@@ -128,7 +128,7 @@ TotalOutcome changeTotal(const TotalInput& input, int sign)
         if (!isUsableNumber(sum) || sum < 0)
             return out;
     }
-    if (const std::optional<QString> text = plainNumberText(roundTo(sum, input.decimals))) {
+    if (const std::optional<QString> text = roundedResultText(sum, input.decimals)) {
         out.total = *text;
         out.value = sum;
     }

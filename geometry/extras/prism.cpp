@@ -101,7 +101,7 @@ PrismOutcome computePrism(const PrismInput& input)
     }
     const double volume = height * S / divisor;
 
-    const auto shown = [&](double v) { return plainNumberText(roundTo(v, *decimals)); };
+    const auto shown = [&](double v) { return roundedResultText(v, *decimals); };
     std::array<std::optional<QString>, 5> texts;
     if (input.prism) {
         texts[0] = shown(2 * S);

@@ -8,6 +8,7 @@
 #include "common/input_helpers.h"
 #include "common/ui/messages_ui.h"
 #include "common/settings_file.h"
+#include "common/ui/options_ui.h"
 #include "common/ui/window_registry_ui.h"
 #include "geometry/extras/number_keys_ui.h"
 
@@ -143,8 +144,8 @@ void prizma::connectControls()
     connect(m_ui->Комбо3, &QComboBox::activated, this, &prizma::AAA);
     // Decimals shortened with Backspace: the results follow what is shown.
     connect(m_ui->Комбо3->lineEdit(), &QLineEdit::textEdited, this, &prizma::AAA);
-    connect(m_ui->Опция1, &QRadioButton::clicked, this, [this] { chooseOption(false); });
-    connect(m_ui->Опция2, &QRadioButton::clicked, this, [this] { chooseOption(true); });
+    onChosen(m_ui->Опция1, this, [this] { chooseOption(false); });
+    onChosen(m_ui->Опция2, this, [this] { chooseOption(true); });
     for (QLineEdit* result : m_results)
         sendToXOnDoubleClick(result, this);
 }

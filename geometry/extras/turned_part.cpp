@@ -136,7 +136,7 @@ TurnedOutcome computeTurnedPart(const TurnedInput& input)
     if (volume < -kVolumeResidue * shafts)
         return {};
     volume = std::max(volume, 0.0);
-    const std::optional<QString> mass = plainNumberText(roundTo(*parts * *density * volume, 3));
+    const std::optional<QString> mass = roundedResultText(*parts * *density * volume, 3);
     const std::optional<QString> total = plainNumberText(length);
     if (!mass || !total)
         return {};

@@ -74,7 +74,7 @@ constexpr FigureVariant kDartVariants[] = {
 // The limit a side must stay below, cut to two decimals, in a message.
 QString sideLimitMessage(double limit)
 {
-    return u"сторона ''а'' должна быть менее "_s + formatNumber(std::trunc(limit * 100) / 100);
+    return u"сторона ''а'' должна быть менее "_s + numberText(std::trunc(limit * 100) / 100, NumberStyle::AllDigits);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "common/ui/messages_ui.h"
 #include "common/number_text.h"
 #include "geometry/frame/solver_frame_ui.h"
+#include "common/ui/options_ui.h"
 #include "common/ui/window_registry_ui.h"
 
 #include <QMouseEvent>
@@ -118,7 +119,7 @@ void Figury::connectControls()
     for (int i = 0; i < kFigureCount; ++i)
         connect(m_thumbs[static_cast<std::size_t>(i)], &QToolButton::clicked, this, [this, i] { chooseFigure(i); });
     for (int i = 0; i < kVariantButtons; ++i)
-        connect(m_options[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] { chooseVariant(i); });
+        onChosen(m_options[static_cast<std::size_t>(i)], this, [this, i] { chooseVariant(i); });
     for (QLineEdit* input : m_inputs)
         connect(input, &QLineEdit::textChanged, this, [this] { emptyResults(kResultRows - 1); });
     for (int i = 0; i < kResultRows; ++i)

@@ -1,4 +1,5 @@
 // The regular polygons and the stars (figures 1, 18, 26, 28–32).
+#include "common/result_text.h"
 #include "common/angle_text.h"
 #include "common/geometry_helpers.h"
 #include "geometry/figures/figure_groups.h"
@@ -339,7 +340,7 @@ void solveSawStar(SolverContext& c)
     // The inner vertices lie strictly inside the chords between the tips.
     const double limit = outer * std::cos(gamma);
     if (!(limit - inner > 0)) {
-        const QString shown = roundedResultText(limit, 3).value_or(QString());
+        const QString shown = roundedLimitText(limit);
         return c.refuse(u"диаметр вписанной окружности должен быть менее "_s + shown + u'!', 1);
     }
     const double tipRadius = outer / 2;

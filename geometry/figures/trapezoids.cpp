@@ -1,5 +1,6 @@
 // The trapezoids: isosceles (figure 8), general (figure 9) and right
 // (figure 33).
+#include "common/result_text.h"
 #include "common/angle_text.h"
 #include "common/geometry_helpers.h"
 #include "geometry/figures/figure_groups.h"
@@ -318,7 +319,7 @@ void solveRightTrapezoid(SolverContext& c)
             return c.refuse(u"Угол ''А'' не должен превышать 90!"_s);
         const double projection = side * std::cos(radians(third));
         if (a <= projection) {
-            const QString value = roundedResultText(projection, 3).value_or(QString());
+            const QString value = roundedLimitText(projection);
             return c.refuse(u"Основание ''а'' должно быть более  произведения: ''c* cos(A)'' ("_s + value
                                 + u')',
                             0);

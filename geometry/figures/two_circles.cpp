@@ -169,7 +169,7 @@ void solveTwoCirclesSubtracted(SolverContext& c)
         // The widest lens: its chord is the small circle's diameter.
         const double bound = (r + R) - c.root(squared(R) - squared(r));
         if (h > bound) {
-            const QString shown = roundedResultText(bound, 3).value_or(QString());
+            const QString shown = roundedLimitText(bound);
             return c.refuse(u"высота ''h'' при таких радиусах должна быть менее "_s + shown);
         }
         const double heightR = c.quotient(2 * r * h - squared(h), 2 * R + 2 * r - 2 * h);

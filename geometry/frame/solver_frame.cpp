@@ -1,5 +1,6 @@
 #include "geometry/frame/solver_frame.h"
 
+#include "common/result_text.h"
 #include "common/number_text.h"
 
 #include <algorithm>
@@ -50,6 +51,16 @@ QString numberText(double x, NumberStyle style)
     // Decimals down to the fifteenth significant digit.
     const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(*shown))));
     return formatPlain(*shown, std::max(0, 14 - exponent));
+}
+
+QString cutLimitText(double x)
+{
+    return numberText(std::trunc(x * 1000) / 1000, NumberStyle::AllDigits);
+}
+
+QString roundedLimitText(double x)
+{
+    return numberText(roundTo(x, 3), NumberStyle::AllDigits);
 }
 
 TypedInputCheck checkTypedInputs(const std::vector<TypedInput>& inputs, const TypedInputRules& rules)

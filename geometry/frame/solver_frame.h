@@ -97,6 +97,12 @@ enum class NumberStyle {
 // Empty for a value that is not finite.
 QString numberText(double x, NumberStyle style);
 
+// A limit quoted in a refusal, cut or rounded to 3 decimals and written out
+// in plain digits however large (10000000000000000, never 1E+16); empty for
+// a value that is not finite.
+QString cutLimitText(double x);
+QString roundedLimitText(double x);
+
 // The check of the typed inputs before a run ("Считать"): the first empty,
 // lone separator, unreadable or negative text (or 0, where refused) gives
 // its message and the input to focus. The texts checked before it are

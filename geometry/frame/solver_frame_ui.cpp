@@ -21,12 +21,13 @@ void refuseWithFocus(QWidget* window, const QString& message, QWidget* focus)
 
 void sendRowToX(QWidget* window, QLineEdit* row, const RowToX& how)
 {
-    if (row->text().isEmpty())
-        return sendResultToX(window, row->text());
     const std::optional<double> value = parseNumber(row->text());
+    // An empty row, or one that is no number and holds no angle, is refused
+    // as every result box refuses it.
+    if (!value && (row->text().isEmpty() || !how.angleHint))
+        return sendResultToX(window, row->text());
     if (!value) {
-        if (how.angleHint)
-            showMessage(window, u"измените формат угловых величин"_s);
+        showMessage(window, u"измените формат угловых величин"_s);
         return;
     }
     row->setText(numberText(*value, how.written));

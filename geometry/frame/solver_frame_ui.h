@@ -17,7 +17,7 @@ void refuseWithFocus(QWidget* window, const QString& message, QWidget* focus);
 // A double click on a result box: an empty box asks for a run first; a
 // number is written back in the style and sent to register X; any other
 // text (an angle in degrees, minutes and seconds) asks for another angle
-// format where `angleHint` says so, and is passed over otherwise.
+// format where `angleHint` says so, and asks for a run first otherwise.
 struct RowToX {
     NumberStyle written = NumberStyle::AllDigits;
     bool angleHint = true;

@@ -49,7 +49,7 @@ std::optional<SolverResult> apexOf(const SolverInput& in, int input, double R, c
     switch (in.variant % 3) {
     case EdgeGiven:
         if (R >= datum)
-            return refusal(u"боковое ребро \rдолжно быть более "_s + formatRounded(R, 3) + u'!', input);
+            return refusal(u"боковое ребро \rдолжно быть более "_s + roundedLimitText(R) + u'!', input);
         apex.edge = datum;
         apex.height = m.root(datum * datum - R * R);
         break;

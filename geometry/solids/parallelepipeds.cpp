@@ -1,5 +1,6 @@
 #include "geometry/solids/parallelepipeds.h"
 
+#include "common/result_text.h"
 #include "common/geometry_helpers.h"
 #include "common/angle_text.h"
 #include "geometry/solids/solid_math.h"
@@ -115,7 +116,7 @@ SolverResult solveRectangularBox(const SolverInput& in)
     switch (variant) {
     case kDiagonalGiven:
         if (!(third * third - a * a - b * b > 0)) {
-            const QString base = roundedResultText(std::sqrt(a * a + b * b), 3).value_or(QString());
+            const QString base = roundedLimitText(std::sqrt(a * a + b * b));
             if (base.isEmpty())
                 return boxUnclear();
             return refusal(u"при заданных сторонах основания\nдиагональ должна быть более "_s + base, 2);

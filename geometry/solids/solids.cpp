@@ -1,5 +1,6 @@
 #include "geometry/solids/solids.h"
 
+#include "common/result_text.h"
 #include "common/geometry_helpers.h"
 #include "common/input_helpers.h"
 #include "common/number_text.h"
@@ -49,16 +50,6 @@ bool readChoices(const SolidEntry& entry, const SolidsInput& in, SolverInput& so
 ShowRules solidShowRules(AngleUnit unit)
 {
     return ShowRules { unit, UnshownAngle::EmptyRow, NumberStyle::AllDigits, UnfiniteRewrite::EmptyInput };
-}
-
-QString cutLimitText(double x)
-{
-    return numberText(std::trunc(x * 1000) / 1000, NumberStyle::AllDigits);
-}
-
-QString roundedLimitText(double x)
-{
-    return numberText(roundTo(x, 3), NumberStyle::AllDigits);
 }
 
 QString massText(double volume, double density, int decimals)

@@ -41,10 +41,6 @@ using SolidSolver = SolverResult (*)(const SolverInput&);
 inline constexpr TypedInputRules kSolidTypedInputs { false, NumberStyle::AllDigits };
 ShowRules solidShowRules(AngleUnit unit);
 
-// A limit quoted in a message: cut or rounded to 3 decimals, written out.
-QString cutLimitText(double x);
-QString roundedLimitText(double x);
-
 // One run of the window's computation, from its controls as read.
 struct SolidsInput {
     int solidNo = 0;

@@ -101,7 +101,7 @@ const FrustumVariant kFrustumVariants[] = {
         f.R2 = frustumRadiusOfSide(f, f.q[UpperSide], m);
         const double offset = f.R1 - f.R2;
         if (f.q[Edge] < offset)
-            return refusal(u"боковое ребро \rдолжна быть более "_s + formatRounded(offset, 3) + u'!', 2);
+            return refusal(u"боковое ребро \rдолжна быть более "_s + roundedLimitText(offset) + u'!', 2);
         f.q[Height] = m.root(f.q[Edge] * f.q[Edge] - offset * offset);
         return std::nullopt;
     }},

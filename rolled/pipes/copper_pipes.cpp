@@ -117,6 +117,13 @@ std::optional<QString> copperSpecialText(const QString& code)
     return textOf(kSpecial, code);
 }
 
+QString copperCodeCaption(const QString& explanation)
+{
+    const QString mark = u": "_s;
+    const qsizetype end = explanation.indexOf(mark);
+    return end < 0 ? QString() : explanation.left(end + mark.size());
+}
+
 double copperDensity(const QString& grade)
 {
     return grade == copperBrassGrade() ? 8.85 : 8.9;
@@ -172,7 +179,7 @@ CopperOutcome computeCopperPipes(const CopperInput& in)
         const double divisor = ring * *count * rho;
         x = divisor > 0 ? 1e6 * (4 * *amount / kPi) / ring / *count / rho : std::nan("");
     }
-    const auto result = plainNumberText(roundByBands(x, kCopperRounding));
+    const auto result = roundedResultText(x, kCopperRounding);
     if (!result || x < 0) {
         out.failure = CopperFailure::NotComputable;
         return out;

@@ -25,6 +25,10 @@ std::optional<QString> copperPrecisionText(const QString& code);
 std::optional<QString> copperStateText(const QString& code);
 std::optional<QString> copperLengthText(const QString& code);
 std::optional<QString> copperSpecialText(const QString& code);
+// What an explanation label keeps when its list's text is no code: the
+// caption its explanation begins with ("Состояние: "), nothing of a text
+// without one.
+QString copperCodeCaption(const QString& explanation);
 
 // g/cm3: the brass is lighter than the copper grades.
 double copperDensity(const QString& grade);

@@ -13,6 +13,7 @@
 #include "common/ui/options_ui.h"
 
 #include <cmath>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -32,11 +33,11 @@ constexpr LeadSegment kLeads[] = {
     {5670, 1140, 5670, 1185},                           // Метка6 to Форма47
 };
 
+// The explanation of a code; a code the list lacks leaves the label its
+// caption alone.
 void setLabel(QLabel* label, const std::optional<QString>& text)
 {
-    // A code the list lacks leaves the explanation as it was.
-    if (text)
-        label->setText(*text);
+    label->setText(text ? *text : copperCodeCaption(label->text()));
 }
 
 void chooseFirst(QComboBox* box)
@@ -96,12 +97,19 @@ void Трубы_медные::connectControls()
     connect(m_ui->Комбо4, &QComboBox::activated, this, &Трубы_медные::chooseLengthCode);
     connect(m_ui->Комбо5, &QComboBox::activated, this, &Трубы_медные::chooseSpecial);
     onListTextEdited(m_ui->Комбо1, this, [this] { refresh(List::Grade); }, [this] { AA(); });
-    const std::pair<QComboBox*, void (Трубы_медные::*)()> codeLists[] = {
-        {m_ui->Комбо2, &Трубы_медные::choosePrecision}, {m_ui->Комбо3, &Трубы_медные::chooseState},
-        {m_ui->Комбо4, &Трубы_медные::chooseLengthCode}, {m_ui->Комбо5, &Трубы_медные::chooseSpecial},
+    const std::tuple<QComboBox*, void (Трубы_медные::*)(), QLabel*> codeLists[] = {
+        {m_ui->Комбо2, &Трубы_медные::choosePrecision, m_ui->Метка16},
+        {m_ui->Комбо3, &Трубы_медные::chooseState, m_ui->Метка20},
+        {m_ui->Комбо4, &Трубы_медные::chooseLengthCode, m_ui->Метка19},
+        {m_ui->Комбо5, &Трубы_медные::chooseSpecial, m_ui->Метка22},
     };
-    for (const auto& [box, chosen] : codeLists)
-        onListTextEdited(box, this, [this, chosen] { (this->*chosen)(); }, [this] { AA(); });
+    // A code cut to none takes its meaning with it.
+    for (const auto& [box, chosen, label] : codeLists) {
+        onListTextEdited(box, this, [this, chosen] { (this->*chosen)(); }, [this, label] {
+            setLabel(label, std::nullopt);
+            AA();
+        });
+    }
     onChosen(m_ui->Опция4, this, [this] { chooseMode(true); });
     onChosen(m_ui->Опция5, this, [this] { chooseMode(false); });
     connect(m_ui->K, &QLineEdit::textChanged, this, &Трубы_медные::AA);

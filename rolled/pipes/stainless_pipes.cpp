@@ -57,7 +57,7 @@ StainlessOutcome computeStainlessPipes(const StainlessInput& input)
         const double divisor = ((d - s) * kPi) * s * rho * *count;
         x = divisor != 0 ? *amount * 1e6 / divisor : std::numeric_limits<double>::infinity();
     }
-    const auto result = roundedThroughText(x, kStainlessRounding);
+    const auto result = roundedResultText(x, kStainlessRounding);
     if (!result) {
         out.failure = StainlessFailure::NotComputable;
         out.designation.clear();

@@ -22,7 +22,7 @@ std::optional<QString> steelPipeResult(
                 return std::nullopt;
             mass = *shown * massFactor;
         }
-        return roundedThroughText(mass, 2);
+        return roundedResultText(mass, 2);
     }
     if (count == 0)
         return std::nullopt;
@@ -33,7 +33,7 @@ std::optional<QString> steelPipeResult(
             return std::nullopt;
         length = *shown / massFactor;
     }
-    return roundedThroughText(length, 0);
+    return roundedResultText(length, 0);
 }
 
 std::optional<QString> steelPipeResult(const QString& diameterItem, const QString& wallItem, const QString& amountText,

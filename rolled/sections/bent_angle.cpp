@@ -52,7 +52,7 @@ BentAngleOutcome computeBentAngle(const BentAngleInput& input)
     if (!b || !b1 || !s || !radius)
         return out;
     const double area = bentAngleArea(*b, *b1, *s, *radius);
-    const auto FF = plainNumberText(roundTo(area, 1));
+    const auto FF = roundedResultText(area, 1);
     if (!FF)
         return out;
     out.FF = *FF;

@@ -7,6 +7,7 @@
 #include "common/ui/form_window_ui.h"
 #include "common/ui/lists_ui.h"
 #include "common/ui/messages_ui.h"
+#include "common/ui/options_ui.h"
 #include "common/ui/topmost_ui.h"
 #include "rolled/sections/bent_angle.h"
 
@@ -47,22 +48,20 @@ void Форма42::connectControls()
     });
     connect(m_ui->K, &QLineEdit::textChanged, this, [this] { AA(); });
     connect(m_ui->L, &QLineEdit::textChanged, this, [this] { AA(); });
-    connect(m_ui->Опция1, &QRadioButton::clicked, this, &Форма42::massFromLengthClicked);
-    connect(m_ui->Опция2, &QRadioButton::clicked, this, &Форма42::lengthFromMassClicked);
-    connect(m_ui->Опция3, &QRadioButton::clicked, this, &Форма42::equalLegsClicked);
-    connect(m_ui->Опция4, &QRadioButton::clicked, this, &Форма42::unequalLegsClicked);
-    connect(m_ui->Опция5, &QRadioButton::clicked, this, &Форма42::lowStrengthClicked);
-    connect(m_ui->Опция6, &QRadioButton::clicked, this, &Форма42::highStrengthClicked);
+    onChosen(m_ui->Опция1, this, [this] { massFromLengthClicked(); });
+    onChosen(m_ui->Опция2, this, [this] { lengthFromMassClicked(); });
+    onChosen(m_ui->Опция3, this, [this] { equalLegsClicked(); });
+    onChosen(m_ui->Опция4, this, [this] { unequalLegsClicked(); });
+    onChosen(m_ui->Опция5, this, [this] { lowStrengthClicked(); });
+    onChosen(m_ui->Опция6, this, [this] { highStrengthClicked(); });
 }
 
 void Форма42::load()
 {
+    // Each choice runs its option's handler.
     m_ui->Опция1->setChecked(true);
-    massFromLengthClicked();
     m_ui->Опция3->setChecked(true);
-    equalLegsClicked();
     m_ui->Опция5->setChecked(true);
-    lowStrengthClicked();
     m_ui->Рисунок3->start(true);
 }
 

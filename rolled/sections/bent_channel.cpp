@@ -54,7 +54,7 @@ BentChannelOutcome computeBentChannel(const BentChannelInput& input)
     const double result = input.massFromLength ? roundTo(*K * (*L * (A * kSteelDensity)) / 1e6, 2)
                                                : roundTo((1e6 * *L) / ((*K * kSteelDensity) * A), 0);
     const std::optional<QString> MM = plainNumberText(result);
-    const std::optional<QString> FF = plainNumberText(roundTo(A, 0));
+    const std::optional<QString> FF = roundedResultText(A, 0);
     if (!MM || !FF)
         return out;
 

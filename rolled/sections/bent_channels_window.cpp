@@ -6,6 +6,7 @@
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/ui/messages_ui.h"
+#include "common/ui/options_ui.h"
 #include "common/ui/topmost_ui.h"
 #include "rolled/sections/bent_channel.h"
 #include "rolled/sections/bent_channel_table.h"
@@ -36,12 +37,12 @@ void Форма25::connectControls()
     connect(m_ui->N, &QComboBox::activated, this, &Форма25::Raschet);
     connect(m_ui->K, &QLineEdit::textChanged, this, &Форма25::Raschet);
     connect(m_ui->L, &QLineEdit::textChanged, this, &Форма25::Raschet);
-    connect(m_ui->Опция1, &QRadioButton::clicked, this, &Форма25::chooseMode);
-    connect(m_ui->Опция2, &QRadioButton::clicked, this, &Форма25::chooseMode);
-    connect(m_ui->Опция3, &QRadioButton::clicked, this, &Форма25::chooseEqualFlange);
-    connect(m_ui->Опция4, &QRadioButton::clicked, this, &Форма25::chooseUnequalFlange);
-    connect(m_ui->Опция5, &QRadioButton::clicked, this, &Форма25::chooseSteel);
-    connect(m_ui->Опция6, &QRadioButton::clicked, this, &Форма25::chooseSteel);
+    onChosen(m_ui->Опция1, this, [this] { chooseMode(); });
+    onChosen(m_ui->Опция2, this, [this] { chooseMode(); });
+    onChosen(m_ui->Опция3, this, [this] { chooseEqualFlange(); });
+    onChosen(m_ui->Опция4, this, [this] { chooseUnequalFlange(); });
+    onChosen(m_ui->Опция5, this, [this] { chooseSteel(); });
+    onChosen(m_ui->Опция6, this, [this] { chooseSteel(); });
     sendToXOnDoubleClick(m_ui->MM, this);
     sendToXOnDoubleClick(m_ui->FF, this);
 }

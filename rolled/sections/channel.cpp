@@ -35,7 +35,7 @@ ChannelOutcome computeChannel(const ChannelInput& input)
         x = *L * 1000 / size->massPerMetre;
         x = x / *K;
     }
-    const std::optional<QString> result = roundedThroughText(x, input.massFromLength ? 2 : 0);
+    const std::optional<QString> result = roundedResultText(x, input.massFromLength ? 2 : 0);
     if (!result)
         return out;
     out.M = *result;

@@ -7,6 +7,7 @@
 #include "common/ui/form_window_ui.h"
 #include "common/ui/messages_ui.h"
 #include "common/ui/mode_captions_ui.h"
+#include "common/ui/options_ui.h"
 #include "common/ui/topmost_ui.h"
 #include "rolled/sections/channel.h"
 #include "rolled/sections/channel_table.h"
@@ -33,10 +34,10 @@ using namespace Qt::StringLiterals;
 
 void Форма16::connectControls()
 {
-    connect(m_ui->Опция1, &QRadioButton::clicked, this, &Форма16::chooseMode);
-    connect(m_ui->Опция2, &QRadioButton::clicked, this, &Форма16::chooseMode);
+    onChosen(m_ui->Опция1, this, [this] { chooseMode(); });
+    onChosen(m_ui->Опция2, this, [this] { chooseMode(); });
     for (QRadioButton* option : { m_ui->Опция3, m_ui->Опция4, m_ui->Опция5, m_ui->Опция6, m_ui->Опция7 })
-        connect(option, &QRadioButton::clicked, this, &Форма16::chooseSeries);
+        onChosen(option, this, [this] { chooseSeries(); });
     connect(m_ui->N, &QComboBox::activated, this, &Форма16::AA);
     connect(m_ui->L, &QLineEdit::textChanged, this, &Форма16::AA);
     connect(m_ui->K, &QLineEdit::textChanged, this, &Форма16::AA);

@@ -29,7 +29,7 @@ IBeamOutcome computeIBeam(const IBeamInput& input)
     out.h = formatNumber(size->h);
     out.s = formatNumber(size->s);
     out.t = formatNumber(size->t);
-    out.quarter = roundedThroughText((size->b - size->s) / 4, 1).value_or(QString());
+    out.quarter = roundedResultText((size->b - size->s) / 4, 1).value_or(QString());
     out.R = u"R"_s + formatNumber(size->R);
     out.r = u"R"_s + formatNumber(size->r);
 
@@ -48,7 +48,7 @@ IBeamOutcome computeIBeam(const IBeamInput& input)
 
     const double value
         = input.massFromLength ? *K * (*L * area) * kSteelDensity / 1e6 : *L * 1e6 / (*K * area * kSteelDensity);
-    const std::optional<QString> result = roundedThroughText(value, input.massFromLength ? 2 : 0);
+    const std::optional<QString> result = roundedResultText(value, input.massFromLength ? 2 : 0);
     if (!result)
         return out;
 

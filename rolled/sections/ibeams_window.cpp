@@ -7,6 +7,7 @@
 #include "common/ui/form_window_ui.h"
 #include "common/ui/lists_ui.h"
 #include "common/ui/mode_captions_ui.h"
+#include "common/ui/options_ui.h"
 #include "common/ui/topmost_ui.h"
 #include "rolled/sections/ibeam.h"
 #include "rolled/sections/ibeam_table.h"
@@ -25,7 +26,9 @@ Dwutawr_1::Dwutawr_1()
     installKeyFilter(m_ui->K, u"1234567890"_s);
     installKeyFilter(m_ui->Комбо1, QString());
     installKeyFilter(m_ui->Комбо1->lineEdit(), QString());
+    // Both results take no typed character: only their numbers go to register X.
     installKeyFilter(m_ui->Текст1, QString());
+    installKeyFilter(m_ui->Текст2, QString());
     fillLists();
     connectControls();
     load();
@@ -49,8 +52,8 @@ void Dwutawr_1::connectControls()
     // A number shortened to no beam finds no row: the run empties the sketch
     // and both results, without a message.
     onListTextEdited(m_ui->Комбо1, this, [this] { AA(); }, [this] { AA(); });
-    connect(m_ui->Опция1, &QRadioButton::clicked, this, &Dwutawr_1::chooseMassFromLength);
-    connect(m_ui->Опция2, &QRadioButton::clicked, this, &Dwutawr_1::chooseLengthFromMass);
+    onChosen(m_ui->Опция1, this, [this] { chooseMassFromLength(); });
+    onChosen(m_ui->Опция2, this, [this] { chooseLengthFromMass(); });
     sendToXOnDoubleClick(m_ui->Текст1, this);
     sendToXOnDoubleClick(m_ui->Текст2, this);
 }

@@ -52,8 +52,8 @@ BallsOutcome computeBalls(const BallsInput& in)
         count = roundTo(*amount / one, 0);
     }
     const auto designation = ballDesignation(in.sizeRow, in.group);
-    const auto result = roundedThroughText(in.countFromMass ? count : count * one, kBallRounding);
-    const auto exactMass = in.countFromMass ? roundedThroughText(count * one, 2) : std::optional(QString());
+    const auto result = roundedResultText(in.countFromMass ? count : count * one, kBallRounding);
+    const auto exactMass = in.countFromMass ? roundedResultText(count * one, 2) : std::optional(QString());
     if (!designation || !result || !exactMass)
         return out;
 

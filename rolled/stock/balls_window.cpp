@@ -8,6 +8,7 @@
 #include "common/line_breaks.h"
 #include "common/ui/lists_ui.h"
 #include "common/number_text.h"
+#include "common/ui/options_ui.h"
 #include "common/ui/topmost_ui.h"
 
 using namespace Qt::StringLiterals;
@@ -43,10 +44,14 @@ void Шары::fillLists()
 
 void Шары::connectControls()
 {
-    connect(m_ui->Опция1, &QRadioButton::clicked, this, &Шары::massModeClicked);
-    connect(m_ui->Опция2, &QRadioButton::clicked, this, &Шары::countModeClicked);
+    onChosen(m_ui->Опция1, this, [this] { massModeClicked(); });
+    onChosen(m_ui->Опция2, this, [this] { countModeClicked(); });
     connect(m_ui->Комбо1, &QComboBox::activated, this, &Шары::groupClicked);
-    onListTextEdited(m_ui->Комбо1, this, [this] { groupClicked(); }, [this] { AA(); });
+    // A group cut to no entry takes its description with it.
+    onListTextEdited(m_ui->Комбо1, this, [this] { groupClicked(); }, [this] {
+        m_ui->Метка2->clear();
+        AA();
+    });
     connect(m_ui->Список1, &QListWidget::currentRowChanged, this, &Шары::sizeClicked);
     // A click that changed the size has put its diameter in already.
     connect(m_ui->Список1, &QListWidget::itemClicked, this, [this] {
@@ -69,8 +74,7 @@ void Шары::load()
     m_ui->Метка2->setText(ballGroupDescription(1));
     m_ui->Рисунок3->start(true);
     m_ui->Список1->setCurrentRow(0);
-    m_ui->Опция1->setChecked(true);
-    massModeClicked();
+    m_ui->Опция1->setChecked(true); // runs massModeClicked
     AA();
 }
 

@@ -121,7 +121,7 @@ ChainOutcome computeChain(const ChainInput& in)
     if (!(mass > 0) || !(length > 0))
         return out;
     const auto linksText = plainNumberText(*n);
-    const auto massText = roundedThroughText(mass, kChainMassRounding);
+    const auto massText = roundedResultText(mass, kChainMassRounding);
     const auto lengthText = plainNumberText(length);
     if (!linksText || !massText || !lengthText)
         return out;

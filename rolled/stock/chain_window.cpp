@@ -6,6 +6,7 @@
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/ui/messages_ui.h"
+#include "common/ui/options_ui.h"
 #include "common/ui/topmost_ui.h"
 #include "rolled/sections/section_controls_ui.h"
 
@@ -34,15 +35,15 @@ using namespace Qt::StringLiterals;
 
 void Цепь_к::connectControls()
 {
-    connect(m_ui->Опция1, &QRadioButton::clicked, this, [this] {
+    onChosen(m_ui->Опция1, this, [this] {
         Расчет();
         AA();
     });
-    connect(m_ui->Опция2, &QRadioButton::clicked, this, [this] {
+    onChosen(m_ui->Опция2, this, [this] {
         Расчет();
         AA();
     });
-    connect(m_ui->Опция3, &QRadioButton::clicked, this, &Цепь_к::countModeClicked);
+    onChosen(m_ui->Опция3, this, [this] { countModeClicked(); });
     connect(m_ui->Комбо1, &QComboBox::activated, this, [this] {
         Расчет();
         AA();
@@ -64,9 +65,7 @@ void Цепь_к::load()
     // Turning the pin over recomputes, as any other action does.
     connect(m_ui->Рисунок3->stateBox(), &QCheckBox::toggled, this, [this] { AA(); });
 
-    m_ui->Опция1->setChecked(true);
-    Расчет();
-    AA();
+    m_ui->Опция1->setChecked(true); // runs Расчет and AA
     m_ui->Комбо1->setCurrentIndex(3);
     Расчет();
     AA();

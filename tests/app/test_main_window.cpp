@@ -9,6 +9,7 @@
 #include "common/ui/topmost_ui.h"
 #include "common/ui/window_registry_ui.h"
 #include "linecalc/line_calculator_window.h"
+#include "tests/geometry/figures/figures_driver.h"
 #include "tests/support/test_support.h"
 
 #include <QAction>
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
@@ -457,6 +459,39 @@ private slots:
         QTest::mouseClick(child<QPushButton>(w, u"градусы"_s), Qt::LeftButton);
         SendAngleToX(angle);
         QCOMPARE(child<QLineEdit>(w, u"Поле1"_s)->text(), angle.radians);
+    }
+
+    // A taper angle double-clicked into X brings its text beside X; a value
+    // double-clicked in from another window replaces the angle and its text
+    // goes with it. In degrees the taper angle arrives as computed.
+    void angleTextGoesWithTheAngle()
+    {
+        Форма1* main = openMain();
+        auto* x = child<QLineEdit>(main, u"Поле1"_s);
+        auto* angleText = child<QLabel>(main, u"ГМС"_s);
+        QVERIFY(!child<QPushButton>(main, u"градусы"_s)->isChecked());
+
+        QWidget* tapers = testing_support::open(u"Форма11"_s);
+        testing_support::clickEntry(child<QListWidget>(tapers, u"Список1"_s), u"1 : 10"_s);
+        QTest::mouseDClick(child<QLineEdit>(tapers, u"Текст1"_s), Qt::LeftButton);
+        QCOMPARE(x->text(), u"5,7248104522235"_s);
+        QVERIFY(angleText->isVisibleTo(main));
+        QCOMPARE(angleText->text(), u"5° 43' 29\""_s);
+
+        // A square of side 10: its perimeter, 40.
+        QWidget* figures = figures_driver::openFigures();
+        figures_driver::computeFigure(figures, 0, 0, { u"10"_s });
+        QTest::mouseDClick(figures_driver::result(figures, 1), Qt::LeftButton);
+        QCOMPARE(x->text(), u"40"_s);
+        QVERIFY(!angleText->isVisibleTo(main));
+
+        // The next angle brings its own text back.
+        testing_support::clickEntry(child<QListWidget>(tapers, u"Список1"_s), u"-"_s);
+        QTest::mouseDClick(child<QLineEdit>(tapers, u"Текст1"_s), Qt::LeftButton);
+        QCOMPARE(x->text(), u"74"_s);
+        QVERIFY(angleText->isVisibleTo(main));
+        QCOMPARE(angleText->text(), u"74°"_s);
+        QVERIFY(testing_support::takeMessageTexts().isEmpty());
     }
 
     void secondCopyIsRefused()

@@ -1080,6 +1080,78 @@ QList<looks::Finding> bordersOf(QWidget* window, const QStringList&) { return lo
 
 } // namespace
 
+namespace {
+
+// The clicks that bring a window's options into view where it opens without
+// them: the parallelogram of the plane figures has eight variants.
+QStringList optionSetUp(const QString& window)
+{
+    if (window == u"Figury"_s)
+        return { u"И_0(5)"_s };
+    return {};
+}
+
+// A click on an option as its user gives it: near its mark.
+void clickOption(QRadioButton* option)
+{
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+}
+
+// Works the window as its user does before trying an option again: every
+// list shown moves to an entry in its middle (away from the entry it opens
+// with), every box that takes the key "2" is retyped to "2", and the compute
+// keys are pressed.
+void workTheWindow(QWidget* w)
+{
+    const auto shown = [&](QWidget* control) { return control && control->isVisibleTo(w) && control->isEnabledTo(w); };
+    for (const QPointer<QComboBox> box : w->findChildren<QComboBox*>()) {
+        if (shown(box) && box->count() > 1)
+            testing_support::pickEntry(box, box->count() / 2);
+    }
+    for (const QPointer<QListWidget> list : w->findChildren<QListWidget*>()) {
+        if (shown(list) && list->count() > 1)
+            testing_support::clickEntry(list, int(list->count() / 2));
+    }
+    for (const QPointer<QLineEdit> edit : w->findChildren<QLineEdit*>()) {
+        if (!shown(edit) || edit->isReadOnly() || qobject_cast<QComboBox*>(edit->parentWidget())
+            || edit->property("sendsToX").toBool())
+            continue;
+        const QVariant allowed = edit->property("allowedKeys");
+        if (allowed.isValid() ? allowed.toString().contains(u'2') : true) {
+            edit->setFocus();
+            testing_support::retype(keyTarget(edit), u"2"_s);
+        }
+    }
+    for (const QPointer<QAbstractButton> key : w->findChildren<QAbstractButton*>()) {
+        if (shown(key) && kComputeKeys.contains(key->text().remove(u'&')))
+            QTest::mouseClick(key, Qt::LeftButton);
+    }
+    testing_support::takeMessages();
+}
+
+// The lines of the second snapshot that differ from the first.
+QStringList changedLines(const QStringList& before, const QStringList& after)
+{
+    QStringList changed;
+    for (const QString& line : after) {
+        if (!before.contains(line))
+            changed << line;
+    }
+    for (const QString& line : before) {
+        if (!after.contains(line))
+            changed << u"was: "_s + line;
+    }
+    return changed;
+}
+
+// A number text of the locale: "0,5" under the Russian format.
+QString localeNumber(const QString& commaText)
+{
+    return QString(commaText).replace(u',', decimalSeparator());
+}
+
+} // namespace
+
 class WindowContractTest : public QObject {
     Q_OBJECT
 
@@ -1495,6 +1567,96 @@ private slots:
         QFETCH(QString, window);
         const QStringList unexpected = unexpectedFindings(window, bordersOf, { u"at border"_s });
         QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'\n')));
+    }
+
+    // Every option of every window: chosen by a click, the window worked
+    // and computed, a click on the option again changes nothing the user
+    // sees (sizes, lengths, counts, results, captions, choices).
+    void clickOnTheChosenOptionChangesNothing_data() { addWindowRows(); }
+    void clickOnTheChosenOptionChangesNothing()
+    {
+        QFETCH(QString, window);
+        QWidget* w = testing_support::open(window);
+        for (const QString& name : optionSetUp(window))
+            testing_support::performStep(w, u"click:"_s + name);
+        testing_support::takeMessages();
+        QStringList names;
+        for (const QRadioButton* option : w->findChildren<QRadioButton*>())
+            names << option->objectName();
+        if (names.isEmpty())
+            QSKIP("the window has no options");
+        QStringList failures;
+        int tried = 0;
+        for (const QString& name : names) {
+            auto* option = child<QRadioButton>(w, name);
+            if (!option->isVisibleTo(w) || !option->isEnabledTo(w))
+                continue;
+            ++tried;
+            clickOption(option);
+            if (!option->isChecked()) {
+                failures << name + u": not chosen by its click"_s;
+                continue;
+            }
+            workTheWindow(w);
+            const QStringList before = snapshot(w);
+            clickOption(option);
+            const QStringList messages = testing_support::takeMessageTexts();
+            const QStringList changed = changedLines(before, snapshot(w));
+            if (!changed.isEmpty())
+                failures << name + u" clicked again changed:\n  "_s + changed.join(u"\n  "_s);
+            if (!messages.isEmpty())
+                failures << name + u" clicked again showed: "_s + messages.join(u" | "_s);
+        }
+        QVERIFY2(tried > 0, "no option of the window is shown");
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
+    }
+
+    // A result shortened by hand with Backspace goes to register X as the
+    // number it reads ("0," as 0); shortened further to a text that is no
+    // number it sends nothing and is refused as an empty one is. The rows of
+    // the plane figures and the solids may hold an angle in degrees, minutes
+    // and seconds: a text that is no number there asks for another angle
+    // format instead.
+    void shortenedResultGoesToXAsItsNumber_data() { addWindowRows(); }
+    void shortenedResultGoesToXAsItsNumber()
+    {
+        QFETCH(QString, window);
+        QWidget* w = testing_support::open(window);
+        QLineEdit* x = contractRegisterX();
+        int tried = 0;
+        for (const QString& name : contractOf(window).results) {
+            auto* result = child<QLineEdit>(w, name);
+            if (result->isReadOnly() || !result->isVisibleTo(w))
+                continue;
+            ++tried;
+            const bool angleRow = (window == u"Figury"_s && name.startsWith(u"Текст3("_s))
+                || (window == u"Tela"_s && name.startsWith(u"Текст2("_s));
+            // What the window computed, as it shows it.
+            result->setText(localeNumber(u"0,5"_s));
+            result->setFocus();
+            result->end(false);
+            QTest::keyClick(keyTarget(result), Qt::Key_Backspace);
+            QCOMPARE(result->text(), localeNumber(u"0,"_s));
+            x->setText(u"7"_s);
+            QTest::mouseDClick(result, Qt::LeftButton);
+            QCOMPARE(x->text(), u"0"_s);
+            QCOMPARE(testing_support::takeMessageTexts(), QStringList());
+
+            result->setText(localeNumber(u"0,5"_s));
+            result->setFocus();
+            result->setCursorPosition(1);
+            QTest::keyClick(keyTarget(result), Qt::Key_Backspace);
+            QTest::keyClick(keyTarget(result), Qt::Key_End);
+            QTest::keyClick(keyTarget(result), Qt::Key_Backspace);
+            QCOMPARE(result->text(), QString(decimalSeparator()));
+            x->setText(u"7"_s);
+            QTest::mouseDClick(result, Qt::LeftButton);
+            QCOMPARE(x->text(), u"7"_s);
+            QCOMPARE(testing_support::takeMessageTexts(),
+                QStringList { angleRow ? u"измените формат угловых величин"_s : u"выполните сначала расчет!"_s });
+        }
+        if (tried == 0)
+            QSKIP("no result box of the window takes Backspace");
     }
 };
 

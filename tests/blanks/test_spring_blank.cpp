@@ -135,6 +135,8 @@ private slots:
         QTest::newRow("empty pitch") << c << "20" << "2" << "50" << "" << bad;
         QTest::newRow("zero pitch") << c << "20" << "2" << "50" << "0" << bad;
         QTest::newRow("zero wire, tension") << t << "20" << "0" << "50" << "" << bad;
+        QTest::newRow("zero wire, compression") << c << "20" << "0" << "50" << "6" << bad;
+        QTest::newRow("zero wire, compression, zero length") << c << "20" << "0" << "0" << "6" << bad;
         QTest::newRow("fewer than no turns, compression") << c << "20" << "2" << "2" << "6" << bad;
         QTest::newRow("fewer than no turns, tension") << t << "20" << "2" << "1,9" << "" << bad;
         QTest::newRow("pitch below the wire") << c << "20" << "2" << "50" << "1" << bad;

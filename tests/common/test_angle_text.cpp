@@ -1,3 +1,4 @@
+#include "common/result_text.h"
 #include "common/angle_text.h"
 #include "common/geometry_helpers.h"
 #include "tests/support/test_core.h"

@@ -33,7 +33,8 @@ private slots:
         QTest::newRow("1e15 takes the exponent") << 1e15 << "-";
         QTest::newRow("16 digits round up to 1e15") << 999999999999999.9 << "-";
         QTest::newRow("1e-4 still plain") << 0.0001 << "0,0001";
-        QTest::newRow("below 1e-4 takes the exponent") << 0.00001 << "-";
+        QTest::newRow("below 1e-4 still plain") << 0.00001 << "0,00001";
+        QTest::newRow("15 digits below 1e-4") << 0.0000123456789012345 << "0,0000123456789012345";
         QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << "-";
         QTest::newRow("not a number") << std::nan("") << "-";
     }
@@ -55,6 +56,11 @@ private slots:
         // Just below 2,5 the value's 15-digit text reads 2,5, which rounds up.
         QTest::newRow("rounds the shown number") << std::nextafter(2.5, 0.0) << 0 << "3";
         QTest::newRow("tiny value rounds to 0") << 0.000001 << 2 << "0";
+        // 12 × 7,85 / 10^6 kg and 3 × π × 7,85 / 10^6 kg.
+        QTest::newRow("below 1e-4 at 5 decimals") << 0.0000942 << 5 << "0,00009";
+        QTest::newRow("below 1e-4 at 8 decimals") << 0.0000739827370664 << 8 << "0,00007398";
+        QTest::newRow("negative below 1e-4") << -0.000031 << 5 << "-0,00003";
+        QTest::newRow("half below 1e-4 rounds up") << 0.000025 << 5 << "0,00003";
         QTest::newRow("rounds up to 1e15") << 999999999999999.6 << 0 << "-";
         QTest::newRow("beyond plain decimals") << 1e18 << 2 << "-";
         QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << 2 << "-";
@@ -66,7 +72,7 @@ private slots:
         QFETCH(int, decimals);
         QFETCH(QString, text);
         QCOMPARE(
-            roundedThroughText(value, decimals).value_or(u"-"_s), text == "-" ? text : resultLocalized(text));
+            roundedResultText(value, decimals).value_or(u"-"_s), text == "-" ? text : resultLocalized(text));
     }
 
     void roundedByBands_data()
@@ -84,7 +90,7 @@ private slots:
     {
         QFETCH(double, value);
         QFETCH(QString, text);
-        QCOMPARE(roundedThroughText(value, kTestRounding).value_or(u"-"_s),
+        QCOMPARE(roundedResultText(value, kTestRounding).value_or(u"-"_s),
             text == "-" ? text : resultLocalized(text));
     }
 

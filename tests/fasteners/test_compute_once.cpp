@@ -42,8 +42,12 @@ private slots:
             row("Winty", c, { u"Комбо6=18"_s, u"Комбо4=9"_s });
         for (const char* c : { "И1145", "М3", "О11473", "Комбо1", "Комбо2", "Комбо3", "Комбо4" })
             row("ФормаШурупы", c);
-        for (const char* c : { "Опция1", "Опция2", "Комбо1", "Комбо2", "DD" })
+        for (const char* c : { "Опция2", "Комбо1", "Комбо2", "DD" })
             row("ФормаШпильки", c);
+        // The coarse pitch is chosen as the window opens: a click on it again
+        // changes nothing; chosen back from the fine pitch, it computes once.
+        row("ФормаШпильки", "Опция1", {}, 0);
+        row("ФормаШпильки", "Опция1", { u"Опция2"_s });
         row("ФормаШпильки", "LL", { u"DD=3"_s });
         // The execution empties the size, the length and the results: no
         // computation until a size is chosen.

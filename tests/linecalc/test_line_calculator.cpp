@@ -131,6 +131,15 @@ private slots:
         QTest::newRow("decimal point") << "3.5*2" << "" << "7" << Entry::Typed;
         QTest::newRow("decimal comma") << "3,5*2" << "" << "7" << Entry::Typed;
         QTest::newRow("e is Euler's number") << "e" << "" << "2,71828182845905" << Entry::Typed;
+        // π and e are the doubles nearest them: tan 45° is 1, cos 60° is 0,5,
+        // e^2 is exp(2) (15 digits of e² = 7,389056098930650227…).
+        QTest::newRow("pi alone") << "pi" << "" << "3,14159265358979" << Entry::Typed;
+        QTest::newRow("tan(pi/4) is 1") << "tan(pi/4)" << "" << "1" << Entry::Typed;
+        QTest::newRow("cos(60*pi/180) is 0,5") << "cos(60*pi/180)" << "" << "0,5" << Entry::Typed;
+        QTest::newRow("sin(ПИ/6) is 0,5") << "sin(ПИ/6)" << "" << "0,5" << Entry::Typed;
+        QTest::newRow("e^2") << "e^2" << "" << "7,38905609893065" << Entry::Typed;
+        QTest::newRow("exp(2)") << "exp(2)" << "" << "7,38905609893065" << Entry::Typed;
+        QTest::newRow("log(e) is 1") << "log(e)" << "" << "1" << Entry::Typed;
         QTest::newRow("exponent form, capitalised by the window") << "1e3/8" << "" << "125" << Entry::Typed;
         QTest::newRow("unrounded fraction") << "2/3" << "" << "0,666666666666667" << Entry::Typed;
         QTest::newRow("large in exponent form") << "10^20" << "" << "1E+20" << Entry::Typed;

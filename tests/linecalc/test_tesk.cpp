@@ -59,10 +59,12 @@ private slots:
         QTest::newRow("6,5 rounds down to 6") << "6,5%4" << "6,5 4 % " << 2.0;
         QTest::newRow("smallest whole by -1") << "-2147483648%-1" << "-2147483648 -1 % " << 0.0;
         // Constants and numbers.
-        QTest::newRow("pi") << "pi" << "pi " << 3.14159265358979;
-        QTest::newRow("negative pi") << "-PI" << "-pi " << -3.14159265358979;
-        QTest::newRow("e is Euler's number") << "E" << "e " << 2.71828182845905;
-        QTest::newRow("negative e") << "-e" << "-e " << -2.71828182845905;
+        // The constants are the doubles nearest π and e.
+        QTest::newRow("pi") << "pi" << "pi " << 3.141592653589793;
+        QTest::newRow("negative pi") << "-PI" << "-pi " << -3.141592653589793;
+        QTest::newRow("e is Euler's number") << "E" << "e " << 2.718281828459045;
+        QTest::newRow("negative e") << "-e" << "-e " << -2.718281828459045;
+        QTest::newRow("a quarter turn of pi") << "pi/2" << "pi 2 / " << 1.5707963267948966;
         QTest::newRow("exponent form") << "1e3" << "1e3 " << 1000.0;
         QTest::newRow("leading separator") << ",5*2" << ",5 2 * " << 1.0;
         QTest::newRow("trailing separator") << "5,+1" << "5, 1 + " << 6.0;

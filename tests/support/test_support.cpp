@@ -61,8 +61,10 @@ void setUp()
     });
     registerWindow(kMainWindow, createMainWindowStandIn);
     setRegisterXReceiver([](const QString& text) {
-        if (QWidget* main = openWindow(kMainWindow))
+        if (QWidget* main = openWindow(kMainWindow)) {
             child<QLineEdit>(main, kRegisterX)->setText(text);
+            child<QLabel>(main, u"ГМС"_s)->hide();
+        }
     });
     setAngleToXReceiver([](const AngleForX& a) {
         if (QWidget* main = openWindow(kMainWindow)) {

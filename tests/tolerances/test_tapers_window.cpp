@@ -1,3 +1,4 @@
+#include "common/number_text.h"
 #include "tests/support/test_support.h"
 
 #include <QAbstractButton>
@@ -88,7 +89,7 @@ private slots:
 
         setRadians(false);
         QTest::mouseDClick(full, Qt::LeftButton);
-        QCOMPARE(registerX()->text(), u"90,0000000000003"_s);
+        QCOMPARE(registerX()->text(), u"90"_s);
         QVERIFY(!angleBesideX()->isHidden());
         QCOMPARE(angleBesideX()->text(), dms(90, 0, 0));
 
@@ -105,8 +106,41 @@ private slots:
         QCOMPARE(full->text(), u"74"_s);
         setRadians(false);
         QTest::mouseDClick(full, Qt::LeftButton);
-        QCOMPARE(registerX()->text(), u"73,9999999999998"_s);
+        QCOMPARE(registerX()->text(), u"74"_s);
         QCOMPARE(angleBesideX()->text(), u"74°"_s);
+    }
+
+    // In degrees register X takes the angle the window computed (worked out
+    // apart with 40 digits); in radians the radian text as it stands.
+    void doubleClickSendsTheComputedDegrees_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("full");
+        QTest::addColumn<QString>("degrees");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("hyphen, full") << "-" << true << "74" << "74°";
+        QTest::newRow("hyphen and blank, full") << "- " << true << "89" << "89°";
+        QTest::newRow("hyphen and blank, side") << "- " << false << "44,5" << "44°30'";
+        QTest::newRow("1 : 0,5, full") << "1 : 0,5" << true << "90" << dms(90, 0, 0);
+        QTest::newRow("7 : 24, side") << "7 : 24" << false << "8,29714496983687" << dms(8, 17, 50);
+        QTest::newRow("1 : 10, full") << "1 : 10" << true << "5,7248104522235" << dms(5, 43, 29);
+    }
+    void doubleClickSendsTheComputedDegrees()
+    {
+        QFETCH(QString, entry);
+        QFETCH(bool, full);
+        QFETCH(QString, degrees);
+        QFETCH(QString, shown);
+        QWidget* w = open(u"Форма11"_s);
+        testing_support::clickEntry(tapers(w), entry);
+        auto* box = child<QLineEdit>(w, full ? u"Текст1"_s : u"Текст2"_s);
+        setRadians(false);
+        QTest::mouseDClick(box, Qt::LeftButton);
+        QCOMPARE(registerX()->text(), degrees.replace(u',', decimalSeparator()));
+        QCOMPARE(angleBesideX()->text(), shown);
+        setRadians(true);
+        QTest::mouseDClick(box, Qt::LeftButton);
+        QCOMPARE(registerX()->text(), child<QLineEdit>(w, full ? u"Т1"_s : u"Т2"_s)->text());
     }
 };
 

@@ -91,14 +91,33 @@ private slots:
 
     void taperTransferAndCopy()
     {
-        const TaperOutcome half = computeTaper({ u"1 : 0,5"_s });
-        // The angle passes through its fifteen-digit text.
-        QCOMPARE(taperDegreesText(half.fullRadians), u"90,0000000000003"_s);
-        QCOMPARE(taperDegreesText(computeTaper({ u"-"_s }).fullRadians), u"73,9999999999998"_s);
-        QVERIFY(taperDegreesText(u"abc"_s).isEmpty());
         const TaperOutcome ten = computeTaper({ u"1 : 10"_s });
         QCOMPARE(taperDescription(u"1 : 10"_s, ten.fullAngle, ten.sideAngle, u"X"_s),
                  u"Конусность 1 : 10. Общий угол - 5° 43' 29\". Угол на сторону - 2° 51' 45\". Применяемость: X"_s);
+    }
+
+    // The angles in degrees that register X takes: as computed, not their
+    // radian texts turned back (values worked out with 40 digits).
+    void taperDegrees_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("full");
+        QTest::addColumn<QString>("side");
+        QTest::newRow("hyphen") << "-" << "74" << "37";
+        QTest::newRow("hyphen and blank") << "- " << "89" << "44,5";
+        QTest::newRow("1 : 0,5") << "1 : 0,5" << "90" << "45";
+        QTest::newRow("7 : 24") << "7 : 24" << "16,5942899396737" << "8,29714496983687";
+        QTest::newRow("1 : 10") << "1 : 10" << "5,7248104522235" << "2,86240522611175";
+        QTest::newRow("1 : 200") << "1 : 200" << "0,286478300736613" << "0,143239150368307";
+    }
+    void taperDegrees()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, full);
+        QFETCH(QString, side);
+        const TaperOutcome out = computeTaper({ entry });
+        QCOMPARE(formatNumber(out.fullDegrees, u','), full);
+        QCOMPARE(formatNumber(out.sideDegrees, u','), side);
     }
 
     void roughnessTable()

@@ -3,6 +3,8 @@
 #include "tests/support/test_core.h"
 
 #include <QLocale>
+#include <algorithm>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -153,6 +155,69 @@ QStringList press(Calculator& c, const QString& sequence)
     return messages;
 }
 
+// The value a typed digit sequence ("31415926535,8979323") must leave in
+// X, worked out on its decimal text: with a fraction, the digits past the
+// 15th significant one are dropped; a whole number of more than 15 digits
+// keeps its first 16 rounded half up to 15 (the 16th digit of the sweep's
+// sequences is never a 5) and every further digit multiplies by ten. The
+// separator after more than 15 whole digits comes too late for any
+// fraction digit.
+double expectedEntry(const QString& typed)
+{
+    const QString whole = typed.section(u',', 0, 0);
+    const QString fraction = typed.section(u',', 1);
+    const qsizetype firstSignificant = [&] {
+        const QString digits = whole + fraction;
+        for (qsizetype i = 0; i < digits.size(); ++i) {
+            if (digits[i] != u'0')
+                return i;
+        }
+        return digits.size();
+    }();
+    const qsizetype wholeSignificant = std::max<qsizetype>(0, whole.size() - firstSignificant);
+    QString text;
+    if (wholeSignificant <= 15) {
+        // Keep 15 significant digits of whole and fraction together.
+        const qsizetype keep = firstSignificant + 15;
+        const QString digits = (whole + fraction).left(keep);
+        text = digits.left(whole.size()) + u'.' + digits.mid(whole.size());
+    } else {
+        const QString significant = whole.mid(firstSignificant);
+        qint64 mantissa = significant.left(15).toLongLong();
+        if (significant.size() > 15 && significant[15] >= u'5')
+            ++mantissa;
+        text = QString::number(mantissa) + u'e' + QString::number(significant.size() - 15);
+    }
+    bool ok = false;
+    const double v = QLocale::c().toDouble(text, &ok);
+    if (!ok)
+        qFatal("bad expected text %s", qPrintable(text));
+    return v;
+}
+
+// n! (step 1) or n!! (step 2) as an exact decimal integer, by long
+// multiplication in base 10^9.
+QString exactProduct(int first, int step, int n)
+{
+    std::vector<quint64> limbs { 1 };
+    for (int i = first; i <= n; i += step) {
+        quint64 carry = 0;
+        for (quint64& limb : limbs) {
+            const quint64 v = limb * quint64(i) + carry;
+            limb = v % 1000000000;
+            carry = v / 1000000000;
+        }
+        while (carry) {
+            limbs.push_back(carry % 1000000000);
+            carry /= 1000000000;
+        }
+    }
+    QString text = QString::number(limbs.back());
+    for (auto it = limbs.rbegin() + 1; it != limbs.rend(); ++it)
+        text += u"%1"_s.arg(*it, 9, 10, QChar(u'0'));
+    return text;
+}
+
 QStringList localized(QStringList texts)
 {
     for (QString& t : texts)
@@ -249,6 +314,15 @@ private slots:
         QTest::newRow("Y emptied: = fails") << "5 + 3 Y: =" << "3" << "" << "+" << "1" << QStringList { tooLarge };
         QTest::newRow("overflow fails") << "X:1E+300 x X:1E+300 =" << "1E+300" << "1E+300" << "х" << "4" << QStringList { tooLarge };
         QTest::newRow("C restores the start") << "5 + 3 ^ 2 C" << "0" << "0" << "" << "0" << none;
+
+        // Long and exponent-form numbers typed, then doubled: the value that
+        // the entry left in X (worked out with decimal arithmetic).
+        QTest::newRow("1,00000000000000042 x 2 is 2") << "1,00000000000000042 x 2 =" << "0" << "2" << "" << "5" << none;
+        QTest::newRow("100000000000000,52 x 2") << "100000000000000,52 x 2 =" << "0" << "200000000000000" << "" << "5" << none;
+        QTest::newRow("0,0000115 Backspace x 2 is 0,000022") << "0,0000115 < x 2 =" << "0" << "2,2E-05" << "" << "5" << none;
+        QTest::newRow("1234567890123456,7 x 2") << "1234567890123456,7 x 2 =" << "0" << "2,46913578024692E+15" << "" << "5" << none;
+        QTest::newRow("0,00001 , 2 x 2 is 0,000024") << "0,00001,2 x 2 =" << "0" << "2,4E-05" << "" << "5" << none;
+        QTest::newRow("9999999999999999,5 x 2") << "9999999999999999,5 x 2 =" << "0" << "2E+16" << "" << "5" << none;
         QTest::newRow("CX clears X only") << "5 + 3 CX" << "0" << "5" << "+" << "1" << none;
     }
     void keySequences()
@@ -316,14 +390,21 @@ private slots:
         QTest::newRow("a result sent in exponent form grows") << "X:1E+20 5" << "1E+21" << "0" << "1" << none;
         QTest::newRow("growing past a double refused") << "X:1,5E+308 7" << "1,5E+308" << "0" << "1" << check;
         QTest::newRow("zeros past a double refused") << "X:1,5E+308 000" << "1,5E+308" << "0" << "1" << check;
-        QTest::newRow("an exponent cut with Backspace takes the digit") << "X:1,5E+15 < 6" << "1,5E+16" << "0" << "1" << none;
+        // Backspace takes the last digit off the number written out.
+        QTest::newRow("Backspace then a digit on 1,5E+15") << "X:1,5E+15 < 6" << "1,50000000000001E+15" << "0" << "1" << none;
         QTest::newRow("0,00001 gives 1E-05") << "0,00001" << "1E-05" << "0" << "1" << none;
         QTest::newRow("a digit after 1E-05 is its next decimal") << "0,00001 2" << "1,2E-05" << "0" << "1" << none;
         QTest::newRow("a zero after 1E-05 stands as typed") << "0,00001 0" << "0,000010" << "0" << "1" << none;
         QTest::newRow("zero and digit after 1E-05") << "0,00001 0 2" << "1,02E-05" << "0" << "1" << none;
         QTest::newRow("backspace on -5 then 3") << "X:-5 < 3" << "-3" << "0" << "1" << none;
         QTest::newRow("backspace on one character") << "7 <" << "0" << "0" << "1" << none;
-        QTest::newRow("backspace on exponent text") << "X:1,5E+15 <" << "1,5E+1" << "0" << "1" << none;
+        QTest::newRow("backspace on 1,5E+15") << "X:1,5E+15 <" << "150000000000000" << "0" << "1" << none;
+        QTest::newRow("backspace on 0,0000115 (1,15E-05)") << "0,0000115 <" << "1,1E-05" << "0" << "1" << none;
+        QTest::newRow("backspace on 16 typed digits") << "1234567890123456 <" << "123456789012346" << "0" << "1" << none;
+        QTest::newRow("backspace twice on 16 typed digits") << "1234567890123456 < <" << "12345678901234" << "0" << "1" << none;
+        QTest::newRow("backspace undoes the 17th digit") << "12345678901234567 <" << "1,23456789012346E+15" << "0" << "1" << none;
+        QTest::newRow("backspace on a negative exponent form") << "X:-1,5E-05 <" << "-1E-05" << "0" << "1" << none;
+        QTest::newRow("backspace on 1E-05 leaves its zeros") << "0,00001 <" << "0,0000" << "0" << "1" << none;
         QTest::newRow("backspace on an emptied register") << "X: <" << "0" << "0" << "1" << none;
         QTest::newRow("zero after = leaves Y") << "12 = 0" << "00" << "12" << "1" << none;
         QTest::newRow("digit after = starts anew") << "12 = 0 5" << "5" << "0" << "1" << none;
@@ -332,6 +413,21 @@ private slots:
         QTest::newRow("inch") << "inch" << "25,4" << "0" << "1" << none;
         QTest::newRow("digits during a pending op leave Y") << "5 + 3" << "3" << "5" << "1" << none;
         QTest::newRow("sixteenth digit of a function result vanishes") << "X:0,499999999999999 3" << "0,499999999999999" << "0" << "1" << none;
+        // Digits past the 15th significant one of a number with a fraction
+        // vanish; the text keeps its separator, so later digits vanish too.
+        QTest::newRow("function result, 7 then 3 vanish") << "X:0,499999999999999 7 3" << "0,499999999999999" << "0" << "1" << none;
+        QTest::newRow("pi typed to 21 digits") << "3,14159265358979323846" << "3,14159265358979" << "0" << "1" << none;
+        QTest::newRow("16th digit 9 is not rounded in") << "3,141592653589799" << "3,14159265358979" << "0" << "1" << none;
+        QTest::newRow("1,00000000000000042 keeps its separator") << "1,00000000000000042" << "1,000000000000000" << "0" << "1" << none;
+        QTest::newRow("100000000000000,52") << "100000000000000,52" << "100000000000000," << "0" << "1" << none;
+        QTest::newRow("0,000 and 16 digits") << "0,0001234567890123456" << "0,000123456789012345" << "0" << "1" << none;
+        QTest::newRow("exponent form with 15 digits takes no more") << "X:1,23456789012345E-05 6" << "1,23456789012345E-05" << "0" << "1" << none;
+        // The separator asks whether the number has a fraction.
+        QTest::newRow("separator after 16 digits, then 7") << "1234567890123456,7" << "1234567890123460," << "0" << "1" << none;
+        QTest::newRow("second separator on 1E-05 ignored") << "0,00001," << "1E-05" << "0" << "1" << none;
+        QTest::newRow("0,00001 , 2 gives 0,000012") << "0,00001,2" << "1,2E-05" << "0" << "1" << none;
+        QTest::newRow("9999999999999999,5") << "9999999999999999,5" << "10000000000000000," << "0" << "1" << none;
+        QTest::newRow("separator on a negative exponent form") << "X:-1,5E+15 ," << "-1500000000000000," << "0" << "1" << none;
         QTest::newRow("text sent by another window is kept") << "X:12,5 3" << "12,53" << "0" << "1" << none;
         QTest::newRow("digit into a text that is no number") << "X:abc 3" << "abc" << "0" << "1" << check;
         QTest::newRow("Y no number: digit refused") << "Y:- 3" << "0" << "-" << "1" << check;
@@ -393,6 +489,14 @@ private slots:
         QTest::newRow("8!! = 384") << "8 n!!" << "384" << "0" << none;
         QTest::newRow("301!! refused") << "301 n!!" << "301" << "0" << limit300;
         QTest::newRow("-4!! gives 1") << "X:-4 n!!" << "1" << "0" << none;
+        // The exact products rounded to 15 digits (worked out with integers).
+        QTest::newRow("24!") << "24 n!" << "6,20448401733239E+23" << "0" << none;
+        QTest::newRow("151!") << "151 n!" << "8,62720977423324E+264" << "0" << none;
+        QTest::newRow("170!") << "170 n!" << "7,257415615308E+306" << "0" << none;
+        QTest::newRow("29!! is a half rounded up") << "29 n!!" << "6,19028335362938E+15" << "0" << none;
+        // 150!! is 9,37262840292216497…E+131; the double nearest it, 9,3726284029221656…E+131.
+        QTest::newRow("150!!") << "150 n!!" << "9,37262840292217E+131" << "0" << none;
+        QTest::newRow("300!!") << "300 n!!" << "8,15441406938059E+307" << "0" << none;
 
         QTest::newRow("lg 1000 = 3") << "1000 lg" << "3" << "0" << none;
         QTest::newRow("ln 1 = 0") << "1 ln" << "0" << "0" << none;
@@ -409,12 +513,32 @@ private slots:
         QTest::newRow("sqrt -4 refused") << "X:-4 sqrt" << "-4" << "0" << QStringList { calc_text::kNegativeRoot };
         QTest::newRow("cube root 27") << "27 cbrt" << "3" << "0" << none;
         QTest::newRow("cube root -27") << "X:-27 cbrt" << "-3" << "0" << none;
+        // The true cube root.
+        QTest::newRow("cube root 1 000 000 000 000") << "1000000000000 cbrt" << "10000" << "0" << none;
+        QTest::newRow("cube root 1E+15") << "X:1E+15 cbrt" << "100000" << "0" << none;
+        QTest::newRow("cube root 1E+300") << "X:1E+300 cbrt" << "1E+100" << "0" << none;
+        QTest::newRow("cube root -1E+15") << "X:-1E+15 cbrt" << "-100000" << "0" << none;
+        QTest::newRow("cube root -1E+300") << "X:-1E+300 cbrt" << "-1E+100" << "0" << none;
+        QTest::newRow("cube root 0,001") << "X:0,001 cbrt" << "0,1" << "0" << none;
         QTest::newRow("sin of Y 180, rounded to 0") << "round:_2 Y:180 Y sin" << "0" << "0" << none;
         QTest::newRow("tg 90 degrees has no value") << "X:90 tg" << "90" << "0" << QStringList { calc_text::kOffScale };
         QTest::newRow("ctg 90 degrees") << "X:90 ctg" << "0" << "0" << none;
         QTest::newRow("ctg 180 degrees refused like ctg 0")
             << "X:180 ctg" << "180" << "0" << QStringList { calc_text::kBadArgument };
         QTest::newRow("cos in radians") << "rad X:0 cos" << "1" << "0" << none;
+        // Huge angles in degrees: 1E+17° and 1E+19° are 280°, 3E+16° is 120°
+        // (exact remainders of 360).
+        QTest::newRow("sin 1E+17 degrees") << "X:1E+17 sin" << "-0,984807753012208" << "0" << none;
+        QTest::newRow("cos 1E+17 degrees") << "X:1E+17 cos" << "0,17364817766693" << "0" << none;
+        QTest::newRow("sin 1E+19 degrees") << "X:1E+19 sin" << "-0,984807753012208" << "0" << none;
+        QTest::newRow("cos 1E+19 degrees") << "X:1E+19 cos" << "0,17364817766693" << "0" << none;
+        QTest::newRow("tg 1E+19 degrees") << "X:1E+19 tg" << "-5,67128181961771" << "0" << none;
+        QTest::newRow("ctg 1E+19 degrees") << "X:1E+19 ctg" << "-0,176326980708465" << "0" << none;
+        QTest::newRow("sin 3E+16 degrees") << "X:3E+16 sin" << "0,866025403784439" << "0" << none;
+        QTest::newRow("cos 3E+16 degrees") << "X:3E+16 cos" << "-0,5" << "0" << none;
+        QTest::newRow("sin -1E+17 degrees") << "X:-1E+17 sin" << "0,984807753012208" << "0" << none;
+        QTest::newRow("ctg -3E+16 degrees") << "X:-3E+16 ctg" << "0,577350269189626" << "0" << none;
+        QTest::newRow("sin 1E+22 degrees") << "X:1E+22 sin" << "-0,984807753012208" << "0" << none;
         QTest::newRow("ctg 0 refused") << "X:0 ctg" << "0" << "0" << QStringList { calc_text::kBadArgument };
         QTest::newRow("ctg 0 radians refused") << "rad X:0 ctg" << "0" << "0" << QStringList { calc_text::kBadArgument };
         QTest::newRow("ctg 45 degrees") << "45 ctg" << "1" << "0" << none;
@@ -442,6 +566,75 @@ private slots:
         QCOMPARE(press(c, keys), messages);
         QCOMPARE(c.state.x, localized(x));
         QCOMPARE(c.state.y, localized(y));
+    }
+
+    // Digit keys typed 15 to 22 digits long, with and without a fraction,
+    // by the window's keys and by the keyboard: no digit past the 15th
+    // significant one of a number with a fraction changes the value, and a
+    // whole number keeps 15 digits and grows by ten per digit.
+    void digitSweep_data()
+    {
+        QTest::addColumn<QString>("typed");
+        const QStringList sequences {
+            u"3141592653589793238462643"_s, u"9999999999999999999999999"_s, u"1234567890123456789012345"_s,
+            u"7777777777777777777777777"_s, u"1000000000000000000000000"_s, u"2718281828459040123456789"_s,
+        };
+        for (const QString& digits : sequences) {
+            for (int n = 15; n <= 22; ++n) {
+                const QString typed = digits.left(n);
+                QTest::addRow("%s whole", qPrintable(typed)) << typed;
+                for (int point : { 1, 5, 14, 15, 16, 20 }) {
+                    if (point < n) {
+                        const QString withFraction = typed.left(point) + u',' + typed.mid(point);
+                        QTest::addRow("%s", qPrintable(withFraction)) << withFraction;
+                    }
+                }
+                QTest::addRow("0,000%s", qPrintable(typed)) << u"0,000"_s + typed;
+            }
+        }
+    }
+    void digitSweep()
+    {
+        QFETCH(QString, typed);
+        const double expected = expectedEntry(typed);
+        for (const bool keyboard : { false, true }) {
+            Calculator c;
+            for (const QChar ch : typed) {
+                Outcome out;
+                if (keyboard)
+                    out = c.typed(ch.unicode());
+                else if (ch == u',')
+                    out = c.separator();
+                else if (ch == u'0')
+                    out = c.zeros(1);
+                else
+                    out = c.digit(ch.digitValue());
+                QVERIFY2(!out.message, qPrintable(c.state.x));
+            }
+            const std::optional<double> shown = parseNumber(c.state.x);
+            QVERIFY2(shown, qPrintable(c.state.x));
+            QCOMPARE(*shown, expected);
+        }
+    }
+
+    // Every factorial and double factorial the keys allow is the double
+    // nearest the exact product (read from its exact digits), written once:
+    // within one unit of its 15th digit.
+    void factorialsAreExact()
+    {
+        for (const bool twice : { false, true }) {
+            for (int n = 0; n <= (twice ? 300 : 170); ++n) {
+                Calculator c;
+                c.state.x = QString::number(n);
+                QVERIFY(!c.function(twice ? Function::DoubleFactorial : Function::Factorial).message);
+                const QString exact = exactProduct(twice && n % 2 == 0 ? 2 : 1, twice ? 2 : 1, n);
+                bool ok = false;
+                const double nearest = QLocale::c().toDouble(exact, &ok);
+                QVERIFY(ok);
+                QVERIFY2(c.state.x == formatNumber(nearest),
+                         qPrintable(u"%1%2 = %3 shows %4"_s.arg(n).arg(twice ? u"!!"_s : u"!"_s, exact, c.state.x)));
+            }
+        }
     }
 
     // Results too large to write down digit by digit: their order.
@@ -679,6 +872,10 @@ private slots:
         QTest::newRow("= on a lone sign") << "5 + X:- key:=" << "-" << "5" << "+" << "1" << check;
         QTest::newRow("separator with X no number") << "X:abc key:," << "abc" << "0" << "" << "1" << check;
         QTest::newRow("a letter does nothing") << "5 key:a key:_" << "5" << "0" << "" << "1" << none;
+        QTest::newRow("typed separator on 1E-05, then 2") << "0,00001 key:, key:2" << "1,2E-05" << "0" << "" << "1" << none;
+        QTest::newRow("typed separator after 16 digits") << "1234567890123456 key:. key:7" << "1234567890123460," << "0" << "" << "1" << none;
+        QTest::newRow("typed Backspace on 1,15E-05") << "0,0000115 key:BS" << "1,1E-05" << "0" << "" << "1" << none;
+        QTest::newRow("typed 16th digit of a fraction vanishes") << "X:0,499999999999999 key:7" << "0,499999999999999" << "0" << "" << "1" << none;
     }
     void keyboard()
     {

@@ -304,6 +304,16 @@ private slots:
         QTest::newRow("pi") << QStringList { "Комманда2" } << "Поле1" << "3,14159265358979";
         QTest::newRow("inch") << QStringList { "К_25" } << "Поле1" << "25,4";
         QTest::newRow("backspace") << QStringList { "К_1", "К_2", "Возврат" } << "Поле1" << "1";
+        // 0,0000115 shows 1,15E-05: Backspace leaves 0,000011.
+        QTest::newRow("backspace on the exponent form")
+            << QStringList { "К_0", "Комманда8", "К_000", "К_0", "К_1", "К_1", "К_5", "Возврат" } << "Поле1"
+            << "1,1E-05";
+        // 0,00001 shows 1E-05: a second separator is ignored, 2 is its next decimal.
+        QTest::newRow("separator on the exponent form")
+            << QStringList { "Комманда8", "К_000", "К_0", "К_1", "Комманда8", "К_2" } << "Поле1" << "1,2E-05";
+        QTest::newRow("cube root of 10^12")
+            << QStringList { "К_1", "К_000", "К_000", "К_000", "К_000", "P_3_x" } << "Поле1" << "10000";
+        QTest::newRow("170!") << QStringList { "К_1", "К_7", "К_0", "Р_n_1" } << "Поле1" << "7,257415615308E+306";
         QTest::newRow("sign of Y") << QStringList { "К_5", "К_равно", "KY" } << "Поле2" << "-5";
         QTest::newRow("9 - 4") << QStringList { "К_9", "К_минус", "К_4", "К_равно" } << "Поле2" << "5";
         QTest::newRow("200 + 10 %") << QStringList { "К_2", "К_00", "Кнопка25", "К_1", "К_0", "К_процент" }

@@ -253,6 +253,22 @@ private slots:
         QVERIFY(field("MMMM")->text().isEmpty());
     }
 
+    // The mass is a result: typed characters do not reach it, so only its
+    // number goes to register X.
+    void massTakesNoTypedCharacter()
+    {
+        QLineEdit* mass = field("MMMM");
+        QCOMPARE(mass->text(), u"0,13"_s);
+        mass->setFocus();
+        mass->home(false);
+        testing_support::typeKeys(mass, u"abc"_s);
+        QCOMPARE(mass->text(), u"0,13"_s);
+        QLineEdit* x = child<QLineEdit>(testing_support::open(u"Форма1"_s), u"Поле1"_s);
+        x->setText(u"7"_s);
+        QTest::mouseDClick(mass, Qt::LeftButton);
+        QCOMPARE(x->text(), u"0,13"_s);
+    }
+
     void pinComputesAgainWithTheSameResult()
     {
         const QString mass = field("MMMM")->text();

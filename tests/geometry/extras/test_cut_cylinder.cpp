@@ -71,6 +71,10 @@ private slots:
         QTest::newRow("metres, 5 decimals") << true << "1" << "0,5" << "2" << "10" << kSteel << "м" << "5"
                                             << QStringList { "1,82367", "10,1965", "0,59814", "1,12616", "8840,3926" }
                                             << false;
+        // A bar 20 mm across and 100 mm long, in metres: 31416 mm³, 0,24662 kg.
+        QTest::newRow("metres, results below 0,0001") << false << "0,02" << "" << "0,1" << "0" << kSteel << "м" << "5"
+                                                      << QStringList { "0,1", "0,00691", "0,00031", "0,00003", "0,24662" }
+                                                      << false;
         QTest::newRow("empty material: density 0") << false << "100" << "" << "200" << "30" << "" << mm << "3"
                                                    << QStringList { "142,265", "70685,835", "9068,997", "1344071,406", "0" }
                                                    << false;

@@ -122,6 +122,18 @@ private slots:
         QCOMPARE(results(), (QStringList { "142", "102865", "3265", "483866", "4" }));
     }
 
+    // A bar 0,02 m across and 0,1 m long: its areas and volume lie below
+    // 0,0001 and show at 5 decimals, with no message.
+    void resultsBelowTheTenThousandthAreShown()
+    {
+        pickEntry(combo("Комбо2"), u"м"_s);
+        pickEntry(combo("Комбо3"), u"5"_s);
+        typeCylinder(u"0,02"_s, u"0,1"_s, u"0"_s);
+        count();
+        QCOMPARE(results(), (QStringList { "0,1", "0,00691", "0,00031", "0,00003", "0,24662" }));
+        QCOMPARE(testing_support::takeMessageTexts(), QStringList());
+    }
+
     // Every typed input, the material and the decimals text: a result never
     // stays beside inputs it was not computed from.
     void anEditedInputEmptiesTheResults_data()

@@ -46,6 +46,9 @@ private slots:
             << ElementKind::TubeWall << "19,9" << "10" << "1000" << steel << 3 << ElementFailure::NoFit << "";
         // 100 mm2 x 250 = 25000 mm3: 0,19625 kg, cut at the fourth decimal.
         QTest::newRow("area") << ElementKind::Area << "100" << "" << "250" << steel << 3 << ok << "0,196";
+        // 3 × π mm³ of steel: 0,0000739827 kg.
+        QTest::newRow("a mass below 0,0001 at 8 decimals")
+            << ElementKind::Round << "2" << "" << "3" << steel << 8 << ok << "0,00007398";
         QTest::newRow("one decimal") << ElementKind::Round << "20" << "" << "1000" << steel << 1 << ok << "2,5";
         QTest::newRow("typed density") << ElementKind::Rectangle << "10" << "20" << "100" << "2" << 3 << ok << "0,04";
         QTest::newRow("empty material weighs nothing")
@@ -68,8 +71,12 @@ private slots:
                                        << ElementFailure::BadInput << "";
         QTest::newRow("pasted negative sides") << ElementKind::Rectangle << "-10" << "-20" << "100" << steel << 3
                                                << ElementFailure::BadInput << "";
-        QTest::newRow("mass beyond plain text") << ElementKind::Rectangle << "1" << "1" << "1" << steel << 15
-                                                << ElementFailure::BadInput << "";
+        // 1 mm³ of steel, 0,00000785 kg, shows at 15 decimals.
+        QTest::newRow("a mass below 0,0001 at 15 decimals") << ElementKind::Rectangle << "1" << "1" << "1" << steel << 15
+                                                            << ok << "0,00000785";
+        // 10^24 mm³ of steel weigh 7,85E+18 kg.
+        QTest::newRow("mass beyond plain text") << ElementKind::Rectangle << "100000000" << "100000000" << "100000000"
+                                                << steel << 3 << ElementFailure::BadInput << "";
     }
 
     void elementMassByKind()
@@ -103,6 +110,7 @@ private slots:
         QTest::newRow("mass 0 only rounds") << "1,23456" << "2" << "0" << 2 << "1,23" << "1,23" << "2";
         QTest::newRow("empty mass changes nothing") << "1,23456" << "" << "" << 2 << "1,23456" << "1,23456" << "1";
         QTest::newRow("pasted negative count refused") << "1" << "-2" << "0,5" << 3 << "1" << "1" << "-2";
+        QTest::newRow("a mass below 0,0001 is added") << "0" << "2" << "0,00007398" << 8 << "0,00014796" << "0" << "2";
         QTest::newRow("fewer decimals round the sum") << "0" << "3" << "0,157" << 1 << "0,5" << "0" << "3";
         // 0,3 - 3 x 0,1 leaves -5,55E-17 in floating point.
         QTest::newRow("taking away all that is there gives 0") << "0,3" << "3" << "0,1" << 3 << "0,6" << "0" << "3";

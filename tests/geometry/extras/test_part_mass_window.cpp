@@ -207,6 +207,20 @@ private slots:
         QCOMPARE(mass(), u"2,5"_s);
     }
 
+    // A round bar 2 × 3 of steel weighs 0,0000739827 kg: shown at 8
+    // decimals, and "+" adds it.
+    void aMassBelowTheTenThousandthIsShownAndAdded()
+    {
+        chooseKind(3);
+        testing_support::pickEntry(combo("Комбо3"), u"8"_s);
+        typeKeys(field("Ширина"), u"2"_s);
+        typeKeys(field("Длина"), u"3"_s);
+        QCOMPARE(mass(), u"0,00007398"_s);
+        click("Комманда3");
+        QCOMPARE(total(), u"0,00007398"_s);
+        QCOMPARE(testing_support::takeMessageTexts(), QStringList());
+    }
+
     void materialsAndDensities()
     {
         typeKeys(field("Ширина"), u"10"_s);

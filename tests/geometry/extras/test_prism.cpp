@@ -55,6 +55,12 @@ private slots:
         QTest::newRow("the same number read as a mass") << square(true, true, "10")
                                                         << QStringList { "200", "509554,14", "509754,14",
                                                                "1273885,35", "12738,854" };
+        // A 2 × 2 square, height 3: 12 mm³ of steel weigh 0,0000942 kg.
+        PrismInput small = square(true, false, "3");
+        small.perimeter = u"8"_s;
+        small.area = u"4"_s;
+        small.decimals = u"5"_s;
+        QTest::newRow("a mass below 0,0001 in plain decimals") << small << QStringList { "8", "24", "32", "12", "0,00009" };
         PrismInput empty = square(true, false, "10");
         empty.density = 0.0;
         QTest::newRow("density 0: the mass is 0") << empty << QStringList { "200", "400", "600", "1000", "0" };

@@ -177,6 +177,21 @@ private slots:
         QCOMPARE(label(u"Метка15"_s)->text(), u"Масса, кг  "_s);
     }
 
+    // A 2 × 2 square base, height 3: the mass of 12 mm³ of steel,
+    // 0,0000942 kg, shows at 5 decimals beside the four other results.
+    void aMassBelowTheTenThousandthIsShown()
+    {
+        PrismBase base = squareBase(u"1"_s);
+        base.inputs[0].value = u"2"_s;
+        base.perimeter = u"8"_s;
+        base.area = u"4"_s;
+        base.rowValues = { u"8"_s, u"4"_s, u"2,828"_s };
+        openOn(base);
+        pickEntry(combo("Комбо3"), u"5"_s);
+        typeKeys(height(), u"3"_s);
+        QCOMPARE(results(), (QStringList { "8", "24", "32", "12", "0,00009" }));
+    }
+
     void pyramidShowsNoAreas()
     {
         openOn(squareBase(u"2"_s));

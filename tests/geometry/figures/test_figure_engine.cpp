@@ -1,3 +1,4 @@
+#include "common/result_text.h"
 #include "common/geometry_helpers.h"
 #include "geometry/figures/figure_solver.h"
 #include "geometry/figures/figure_table.h"

@@ -324,6 +324,10 @@ private slots:
         QTest::newRow("6 teeth, 8,661 over 8,66025") << u"6"_s << QStringList { u"10"_s, u"8,661"_s } << u"8,66"_s;
         QTest::newRow("4 teeth, 7,072 over 7,0711") << u"4"_s << QStringList { u"10"_s, u"7,072"_s } << u"7,071"_s;
         QTest::newRow("3 teeth after 12: 15 over 10") << u"3"_s << QStringList { u"20"_s, u"15"_s } << u"10"_s;
+        // 10^16 · cos(π/3) with the program's π, 3,14159265358979:
+        // 5000000000000009, past 10^15 written out to 15 digits.
+        QTest::newRow("3 teeth, a limit of 5E+15 in plain digits")
+            << u"3"_s << QStringList { u"10000000000000000"_s, u"9000000000000000"_s } << u"5000000000000010"_s;
         QTest::newRow("equal diameters") << u"8"_s << QStringList { u"10"_s, u"10"_s } << u"9,239"_s;
     }
     void sawtoothLimit()

@@ -152,6 +152,8 @@ private slots:
         row("right: angle A over 90", kRight, 0, u"10 5 90,01", u"Угол ''\u0410'' не должен превышать 90!"_s);
         row("right: base too short", kRight, 0, u"2 5 60",
             u"Основание ''\u0430'' должно быть более  произведения: ''c* cos(A)'' (2,5)"_s, 0);
+        row("right: a limit of 1e16 in plain digits", kRight, 0, u"1 10000000000000000 0",
+            u"Основание ''\u0430'' должно быть более  произведения: ''c* cos(A)'' (10000000000000000)"_s, 0);
         row("right: angle C below 90", kRight, 1, u"10 5 89,99", u"Угол ''C'' должен быть не менее 90!"_s);
         row("right: angle C of 180", kRight, 1, u"10 5 180", u"Угол ''C'' должен быть менее 180!"_s);
         row("right: side too long for the base", kRight, 2, u"3 5 2",

@@ -113,6 +113,10 @@ private slots:
             u"высота ''h'' при таких радиусах должна быть менее 6,34"_s, -1, fiveTen);
         add("lens bound of equal circles: their diameter", 34, 1, { u"4"_s, u"4"_s, u"9"_s },
             u"высота ''h'' при таких радиусах должна быть менее 8"_s, -1, { u"0=4"_s, u"1=4"_s });
+        add("lens bound past 1e15 in plain digits", 34, 1,
+            { u"10000000000000000"_s, u"10000000000000000"_s, u"30000000000000000"_s },
+            u"высота ''h'' при таких радиусах должна быть менее 20000000000000000"_s, -1,
+            { u"0=10000000000000000"_s, u"1=10000000000000000"_s });
         // A row that shows 0 is refused.
         add("lens too thin to show", 34, 0, { u"5"_s, u"10"_s, u"0,001"_s }, error, -1, fiveTen);
         add("crescent chord over the outer diameter", 24, 0, { u"8"_s, u"5"_s, u"11"_s },

@@ -198,6 +198,10 @@ private slots:
         const QString hypotenuse = u"гипотенуза должна быть больше катета "_s;
         QTest::newRow("29 edge equal to half the diagonal") << 29 << 0 << QStringList { u"3"_s, u"4"_s, u"2,5"_s }
                                                             << u"боковое ребро \nдолжно быть более 2,5!"_s << 2;
+        // Half the diagonal of a 10^16 square, 7071067811865475,24, to 15 digits.
+        QTest::newRow("29 a limit past 1e15 in plain digits")
+            << 29 << 0 << QStringList { u"10000000000000000"_s, u"10000000000000000"_s, u"5"_s }
+            << u"боковое ребро \nдолжно быть более 7071067811865480!"_s << 2;
         QTest::newRow("29 angle of 90") << 29 << 2 << QStringList { u"3"_s, u"4"_s, u"90"_s } << rectangleAngle << 2;
         QTest::newRow("30 hypotenuse equal to the leg") << 30 << 3 << QStringList { u"5"_s, u"5"_s, u"6"_s }
                                                         << hypotenuse << 1;

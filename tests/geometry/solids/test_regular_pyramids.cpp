@@ -335,6 +335,11 @@ private slots:
             << u"боковое ребро \nдолжна быть более 2,828!"_s << 2;
         QTest::newRow("0: edge too short, 12 decimals") << 26 << 0 << QStringList { u"10"_s, u"6"_s, u"2"_s }
                                                         << u"12"_s << u"боковое ребро \nдолжна быть более 2,828!"_s << 2;
+        // (10^16 - 5) / (2 sin(π/4)) with the program's π, 3,14159265358979:
+        // 7071067811865477, to 15 digits.
+        QTest::newRow("0: a limit past 1e15 in plain digits")
+            << 26 << 0 << QStringList { u"10000000000000000"_s, u"5"_s, u"5"_s } << u"4"_s
+            << u"боковое ребро \nдолжна быть более 7071067811865480!"_s << 2;
         QTest::newRow("1: upper side longer") << 25 << 1 << QStringList { u"6"_s, u"10"_s, u"8"_s } << u"4"_s
             << u"сторона нижнего основания не может быть меньше стороны верхнего основания!"_s << 1;
         QTest::newRow("2: height over the edge") << 27 << 2 << QStringList { u"10"_s, u"9"_s, u"8"_s } << u"4"_s

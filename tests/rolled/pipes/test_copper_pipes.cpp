@@ -576,6 +576,46 @@ private slots:
         QVERIFY(child<QLineEdit>(w, u"Текст1"_s)->text().contains(picked));
     }
 
+    // A code cut by Backspace to none of its list leaves its label the
+    // caption alone, without the meaning of the code that was there; the
+    // code picked again brings its meaning back.
+    void shortenedCodeLeavesTheCaptionAlone_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("picked");
+        QTest::addColumn<QString>("meaning");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("precision") << u"Комбо2"_s << u"Метка16"_s << u"П"_s
+                                   << u"Точность изготовления: \nповышенная"_s << u"Точность изготовления: "_s;
+        QTest::newRow("state") << u"Комбо3"_s << u"Метка20"_s << u"Ч"_s
+                               << u"Состояние: твердое повы- \nшенной прочности"_s << u"Состояние: "_s;
+        QTest::newRow("length code") << u"Комбо4"_s << u"Метка19"_s << u"БТ"_s << u"Длина: в бухтах"_s
+                                     << u"Длина: "_s;
+    }
+    void shortenedCodeLeavesTheCaptionAlone()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, label);
+        QFETCH(QString, picked);
+        QFETCH(QString, meaning);
+        QFETCH(QString, caption);
+        QWidget* w = testing_support::open(u"Трубы_медные"_s);
+        auto* codes = child<QComboBox>(w, box);
+        auto* explanation = child<QLabel>(w, label);
+        selectItem(codes, picked);
+        QCOMPARE(explanation->text(), meaning);
+        codes->setFocus();
+        codes->lineEdit()->end(false);
+        QTest::keyClick(codes, Qt::Key_Backspace);
+        QCOMPARE(codes->findText(codes->currentText(), Qt::MatchExactly), -1);
+        QCOMPARE(explanation->text(), caption);
+        QCOMPARE(child<QLineEdit>(w, u"Текст12"_s)->text(), QString());
+        QVERIFY(testing_support::takeMessageTexts().isEmpty());
+        selectItem(codes, picked);
+        QCOMPARE(explanation->text(), meaning);
+    }
+
     void emptiedSpecialConditionIsTheEmptyEntry()
     {
         QWidget* w = testing_support::open(u"Трубы_медные"_s);

@@ -350,11 +350,7 @@ private slots:
 
     void keyFilters_data()
     {
-        section_test::addKeyFilterRows({ { "result takes nothing", "Текст1" } });
-        // The area box has no key filter; the next computation overwrites it.
-        QTest::newRow("area takes any typing") << "Текст2"
-                                               << "7a,"
-                                               << "7a,";
+        section_test::addKeyFilterRows({ { "result takes nothing", "Текст1" }, { "area takes nothing", "Текст2" } });
     }
     void keyFilters() { section_test::verifyKeyFilterRow(u"Dwutawr_1"_s); }
 

@@ -266,6 +266,38 @@ private slots:
         QCOMPARE(text(w, "Текст3"), localized("0,028"));
     }
 
+    // The group's description goes with a group cut to no entry by
+    // Backspace, and comes back with the group picked again.
+    void emptiedGroupTakesItsDescription_data()
+    {
+        QTest::addColumn<int>("group");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("2") << 2 << u"повышенной твердости общего назначения"_s;
+        QTest::newRow("3") << 3 << u"высокой твердости для измельчения руд черных металлов"_s;
+        QTest::newRow("4") << 4
+                           << u"особо высокой твердости для измельчения руд цветных металлов, цемента и огнеупоров"_s;
+    }
+    void emptiedGroupTakesItsDescription()
+    {
+        QFETCH(int, group);
+        QFETCH(QString, description);
+        QWidget* w = open(u"Шары"_s);
+        chooseGroup(w, group);
+        auto* label = child<QLabel>(w, "Метка2");
+        QCOMPARE(label->text(), description);
+        auto* groups = child<QComboBox>(w, "Комбо1");
+        groups->setFocus();
+        groups->lineEdit()->end(false);
+        QTest::keyClick(groups, Qt::Key_Backspace);
+        QCOMPARE(groups->currentText(), QString());
+        QCOMPARE(label->text(), QString());
+        QCOMPARE(text(w, "Текст4"), QString());
+        QCOMPARE(text(w, "Текст3"), QString());
+        QVERIFY(takeMessageTexts().isEmpty());
+        chooseGroup(w, group);
+        QCOMPARE(label->text(), description);
+    }
+
     void typedDiameterKeepsTheDesignation()
     {
         QWidget* w = open(u"Шары"_s);

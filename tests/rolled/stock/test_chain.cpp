@@ -126,6 +126,9 @@ private slots:
                                                  << "1000" << good << QStringList { "1000", "66,2", "30,02" } << none;
         QTest::newRow("count 20000, whole") << 3 << "мм"
                                             << "20000" << good << QStringList { "20000", "1324", "600020" } << none;
+        // One link of 0,05 mm is 0,00005 m long and weighs 6,7E-11 kg.
+        QTest::newRow("one tiny link, length below 0,0001") << 3 << "м" << "1" << QStringList { "0,05", "0,035", "0,01" }
+                                                            << QStringList { "1", "0", "0,00005" } << none;
         QTest::newRow("mass below one link") << 1 << "м"
                                              << "0,03" << good << nothing << ChainFailure::MassTooSmall;
         QTest::newRow("length shorter than two wires") << 2 << "м"
@@ -280,6 +283,23 @@ private slots:
         QCOMPARE(child<QLineEdit>(w, "Текст5")->isHidden(), mode == 3);
         QCOMPARE(child<QLabel>(w, "Метка7")->isHidden(), mode == 3);
         QVERIFY(takeMessages().isEmpty());
+    }
+
+    // One link of 0,05 × 0,035 × 0,01 mm typed key by key, counted in
+    // metres: 0,00005 m long, too light to show above 0.
+    void aLengthBelowTheTenThousandthIsShown()
+    {
+        QWidget* w = open(u"Цепь_к"_s);
+        QTest::mouseClick(child<QRadioButton>(w, "Опция3"), Qt::LeftButton);
+        chooseUnit(w, u"м"_s);
+        typeKeys(child<QLineEdit>(w, "Текст2"), u"0,05"_s);
+        typeKeys(child<QLineEdit>(w, "Текст3"), u"0,035"_s);
+        typeKeys(child<QLineEdit>(w, "Текст4"), u"0,01"_s);
+        typeKeys(child<QLineEdit>(w, "Текст1"), u"1"_s);
+        QCOMPARE(chainText(w, "Текст6"), u"0"_s);
+        QCOMPARE(chainText(w, "Текст7"), u"0,00005"_s);
+        QVERIFY(child<QPushButton>(w, "Комманда1")->isHidden());
+        QCOMPARE(askWhy(w), QString());
     }
 
     void noResultIsExplained_data()
