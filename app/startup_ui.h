@@ -2,7 +2,7 @@
 // Program start: one running copy, the windows, the main window.
 #include <thread>
 
-// The application's own set-up is setUpApplication (common/application_ui.h);
+// The application's own set-up is setUpApplication (common/ui/application_ui.h);
 // prepareRuntimeFolder runs before the application object exists.
 
 // Returns false when another copy already runs: the user is told so and

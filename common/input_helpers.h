@@ -1,6 +1,6 @@
 #pragma once
 // Shared input helpers without widgets: key screening, the material density
-// table, volume units. The windows' own wrappers (common/messages_ui.h) add
+// table, volume units. The windows' own wrappers (common/ui/messages_ui.h) add
 // the message boxes.
 #include <QString>
 #include <QStringList>

@@ -4,7 +4,7 @@ set -euo pipefail
 # fonts-liberation2: the windows' face (the widths they were laid out with);
 # libxkbcommon-dev: Qt6Gui's CMake package looks for XKB at configure time;
 # lld: faster links; libfontconfig-dev: the start reads the font configuration ahead.
-packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxkbcommon-dev
+packages=(cmake python3 ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxkbcommon-dev
           libbenchmark-dev libmuparser-dev clang libclang-rt-14-dev lld libfontconfig-dev fonts-dejavu-core
           fonts-liberation2)
 missing=()

@@ -49,6 +49,11 @@ phase configure cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug "-DCM
   -DLARBEN_SANITIZE=ON -DLARBEN_BENCH=ON -DBUILD_TESTING=ON
 phase build cmake --build build-asan -j "$jobs"
 
+# The tree's own checks: paths named in comments exist, no include crosses
+# subjects (tools/check-tree.py).
+tree_status=0
+phase tree python3 tools/check-tree.py paths includes || tree_status=$?
+
 log=$(mktemp)
 tests_status=0
 run_tests() {
@@ -76,4 +81,4 @@ else
   tests_status=1
 fi
 echo "tests: $((total - failed)) passed, $failed failed"
-[ "$tests_status" -eq 0 ] && [ "$failed" -eq 0 ] && [ "$fuzz_status" -eq 0 ]
+[ "$tests_status" -eq 0 ] && [ "$failed" -eq 0 ] && [ "$fuzz_status" -eq 0 ] && [ "$tree_status" -eq 0 ]

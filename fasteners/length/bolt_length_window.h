@@ -4,7 +4,7 @@
 // and the material group, and types the thickness A of the clamped parts;
 // the window shows the thicknesses and heights it used, the largest A and
 // the bolt's designation. The controls are the form bolt_length_window.ui;
-// the computation is computeBoltLength (fasteners/bolt_length.h).
+// the computation is computeBoltLength (fasteners/length/bolt_length.h).
 #include "fasteners/length/bolt_length.h"
 
 #include <QWidget>

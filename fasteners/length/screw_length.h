@@ -3,7 +3,7 @@
 // (thread, material group, washer) and the thickness A, and writes back
 // every caption of the outcome. The screw goes into a threaded part as the
 // bolt of joint 1: s = h + W, W the washer under the head (0 for screws
-// without one). The rest is chooseLength (fasteners/fastener_length.h).
+// without one). The rest is chooseLength (fasteners/length/fastener_length.h).
 #include "fasteners/length/fastener_length.h"
 #include "fasteners/length/screw_length_table.h"
 #include "fasteners/length/length_types.h"

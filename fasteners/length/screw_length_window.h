@@ -5,7 +5,7 @@
 // window shows the washer thickness and the engagement depth on the screw's
 // sketch, the largest A and the screw's designation. The controls are the
 // form screw_length_window.ui; the computation is computeScrewLength
-// (fasteners/screw_length.h).
+// (fasteners/length/screw_length.h).
 #include <QWidget>
 
 #include <array>

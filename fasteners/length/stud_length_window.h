@@ -3,7 +3,7 @@
 // thickness A of the clamped parts, the nuts and washers and three thread
 // pitches beyond each nut, rounded up to the stud length series. The
 // controls are the form stud_length_window.ui; the computation is
-// computeStudLength (fasteners/stud_length.h).
+// computeStudLength (fasteners/length/stud_length.h).
 #include <QWidget>
 
 class QComboBox;

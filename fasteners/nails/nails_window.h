@@ -2,7 +2,7 @@
 // Nails: the standard, for two standards the kind of nail, the shank
 // diameter, the length and the quantity; the drawing with its sizes, the
 // designation and the mass, recomputed at every choice. The controls are
-// the form nails_window.ui; the lists and results follow fasteners/nails.h.
+// the form nails_window.ui; the lists and results follow fasteners/nails/nails.h.
 #include "fasteners/nails/nails.h"
 
 #include <QPixmap>

@@ -3,7 +3,7 @@
 // user makes. A choice of group, standard, execution or pitch refills the
 // lists that depend on it, selects their first item where it refills them,
 // and settles which lists are shown; the window writes the whole state into
-// its controls and then computes once (fasteners/nut_compute.h).
+// its controls and then computes once (fasteners/nuts/nut_compute.h).
 #include "fasteners/nuts/nut_groups.h"
 
 #include <QString>

@@ -2,9 +2,9 @@
 // Nuts window computation. The window passes the texts its lists, count and
 // material box hold and writes back every result control from the outcome.
 // The group's procedure takes the row of the chosen standard and size
-// (group 0: fasteners/nut_hex_table.h), cuts it into the nut's dimensions
+// (group 0: fasteners/nuts/nut_hex_table.h), cuts it into the nut's dimensions
 // and the mass of 1000 steel nuts, takes the fine-pitch correction off that
-// mass (fasteners/nut_correction.h), captions the dimension labels, writes
+// mass (fasteners/nuts/nut_correction.h), captions the dimension labels, writes
 // the designation, and scales the mass to the count and the material's
 // density. A run starts from the row every time: nothing carries over from
 // the run before, so a failed run leaves empty what it did not compute.

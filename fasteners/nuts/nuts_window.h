@@ -4,7 +4,7 @@
 // count; the sketch of the nut with its dimensions written over it, the
 // designation and the mass, recomputed at every change. The sketch prints.
 // The controls are the form nuts_window.ui; the lists follow
-// fasteners/nut_choice.h and the results fasteners/nut_compute.h.
+// fasteners/nuts/nut_choice.h and the results fasteners/nuts/nut_compute.h.
 #include "fasteners/nuts/nut_choice.h"
 
 #include <QWidget>

@@ -3,7 +3,7 @@
 // coating with its thickness and a count give the sketch's dimensions, the
 // designation and the mass, recomputed at every change. The controls are
 // the form cotter_pins_window.ui; the lists and the computation are
-// fasteners/cotter_pins.h.
+// fasteners/pins/cotter_pins.h.
 #include <QWidget>
 
 #include <memory>

@@ -4,7 +4,7 @@
 // coating and a count give the drawing with its dimension labels, the
 // accuracy class, the designation and the mass, recomputed at every change.
 // The controls are the form pins_window.ui; the tables, the label layout and
-// the computation are fasteners/pins.h.
+// the computation are fasteners/pins/pins.h.
 #include "fasteners/pins/pins.h"
 
 #include <QPixmap>

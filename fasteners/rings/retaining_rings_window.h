@@ -3,7 +3,7 @@
 // execution, variant, class and steel give the dimensions over three
 // drawings (plan view, section, groove), the designation and the mass of a
 // count of rings. The controls are the form retaining_rings_window.ui; the
-// lists and drawings follow fasteners/retaining_rings.h, the results
+// lists and drawings follow fasteners/rings/retaining_rings.h, the results
 // computeRings.
 #include <QPixmap>
 #include <QWidget>

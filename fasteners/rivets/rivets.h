@@ -6,8 +6,8 @@
 // the count of rivets in the group's density. What the three kinds share
 // lives here: the material groups, the length lists, the mass of 1000
 // pieces between a row's shortest and longest length, and the rounding of
-// the mass by its size. The kinds themselves are fasteners/rivets_solid.h,
-// fasteners/rivets_semi_tubular.h and fasteners/rivets_tubular.h.
+// the mass by its size. The kinds themselves are fasteners/rivets/rivets_solid.h,
+// fasteners/rivets/rivets_semi_tubular.h and fasteners/rivets/rivets_tubular.h.
 #include <QString>
 #include <QStringList>
 #include <optional>

@@ -1,6 +1,6 @@
 // Semi-tubular rivets ГОСТ 12641-80 (semi-round head), 12642-80 (flat head)
 // and 12643-80 (countersunk head); columns in
-// fasteners/rivets_semi_tubular_table.h.
+// fasteners/rivets/rivets_semi_tubular_table.h.
 #include "fasteners/rivets/rivets_semi_tubular_table.h"
 
 

@@ -1,6 +1,6 @@
 // Solid rivets ГОСТ 10299-80 (semi-round head), 10300-80 (countersunk),
 // 10301-80 (semi-countersunk), 10302-80 (low semi-round) and 10303-80 (flat
-// head), accuracy classes В and С; columns in fasteners/rivets_solid_table.h.
+// head), accuracy classes В and С; columns in fasteners/rivets/rivets_solid_table.h.
 #include "fasteners/rivets/rivets_solid_table.h"
 
 

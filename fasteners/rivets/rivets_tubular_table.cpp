@@ -1,5 +1,5 @@
 // Tubular rivets ГОСТ 12638-80 (rounded head), 12639-80 (flat head) and
-// 12640-80 (countersunk head); columns in fasteners/rivets_tubular_table.h.
+// 12640-80 (countersunk head); columns in fasteners/rivets/rivets_tubular_table.h.
 #include "fasteners/rivets/rivets_tubular_table.h"
 
 #include "fasteners/rivets/rivets.h"

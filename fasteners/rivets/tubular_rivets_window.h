@@ -4,7 +4,7 @@
 // a count; the rivet's sizes on its drawing, the designation and the mass
 // from its geometry, recomputed at every choice. The controls are the form
 // tubular_rivets_window.ui; lists and results follow
-// fasteners/rivets_tubular.h.
+// fasteners/rivets/rivets_tubular.h.
 #include "fasteners/rivets/rivets_ui.h"
 
 #include <memory>

@@ -3,7 +3,7 @@
 // boxes with the meaning of each position, a note on what a designation
 // leaves out, and two examples, the chosen one written out in words. Nothing
 // is computed. The controls are the form designation_scheme_window.ui; the
-// texts come from fasteners/designation_scheme.h.
+// texts come from fasteners/scheme/designation_scheme.h.
 #include "common/ui/lead_lines_ui.h"
 
 #include <QWidget>

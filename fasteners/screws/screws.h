@@ -3,12 +3,12 @@
 // type), the diameter and length texts, the execution, pitch and thread
 // length choices, the count and the material, and hands them to
 // computeScrew. That runs the type procedure of the standard: it finds the
-// row of the diameter in the standard's table (fasteners/screws_tables.h),
+// row of the diameter in the standard's table (fasteners/screws/screws_tables.h),
 // gives the length bounds of that size and the lengths between them, the
 // captions of the dimension labels, the drawing, the designation and the
 // mass of the count. Standards without a table get only their drawing. What
 // the window knows of the standards themselves is in
-// fasteners/screws_standards.h.
+// fasteners/screws/screws_standards.h.
 //
 // The window binds: a standard shown (load, thumbnail, standards list) puts
 // the standard's frame place, description and diameters up, places the

@@ -6,7 +6,7 @@
 // drawing of the screw carries its dimensions; the designation and the mass
 // of the count stand above and below it. The controls are the form
 // screws_window.ui; the lists and label places follow
-// fasteners/screws_standards.h, the results fasteners/screws.h.
+// fasteners/screws/screws_standards.h, the results fasteners/screws/screws.h.
 #include <QHash>
 #include <QPixmap>
 #include <QWidget>

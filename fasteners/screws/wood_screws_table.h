@@ -2,7 +2,7 @@
 // The wood screw standards' rows: per standard and diameter text, the mass
 // row (masses of 1000 steel screws at the shortest and longest length and
 // the two lengths) and the head row, both fixed-width texts cut at the
-// standard's columns (fasteners/wood_screws.cpp).
+// standard's columns (fasteners/screws/wood_screws.cpp).
 #include <span>
 
 struct WoodScrewRowText {

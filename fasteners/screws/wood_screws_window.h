@@ -4,7 +4,7 @@
 // standard and execution with the head sizes on it, the designation and the
 // mass, recomputed at every choice. The controls are the form
 // wood_screws_window.ui; the lists and results follow
-// fasteners/wood_screws.h.
+// fasteners/screws/wood_screws.h.
 #include <QPixmap>
 #include <QWidget>
 

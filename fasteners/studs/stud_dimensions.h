@@ -2,7 +2,7 @@
 // Studs window computation: the window reads its standard, execution, pitch
 // list, size, length, count and material, and writes back the sketch labels,
 // the sketch, the designation and the mass. The size's record
-// (fasteners/stud_table.h) gives the pitch and the thread lengths by length
+// (fasteners/studs/stud_table.h) gives the pitch and the thread lengths by length
 // range; screw-in standards add the screw-in end b1 to the length; the mass
 // takes the plain shank at d and the threaded parts at the mean diameter
 // (the whole stud at the mean diameter for execution 2 and fully threaded

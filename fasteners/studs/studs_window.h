@@ -2,8 +2,8 @@
 // Studs: for a stud of one of twelve standards, the dimensions on its sketch,
 // its designation and the mass of a number of studs. The controls are the
 // form studs_window.ui; the computation is computeStuds
-// (fasteners/stud_dimensions.h) over the size's record
-// (fasteners/stud_table.h).
+// (fasteners/studs/stud_dimensions.h) over the size's record
+// (fasteners/studs/stud_table.h).
 #include <QPixmap>
 #include <QWidget>
 

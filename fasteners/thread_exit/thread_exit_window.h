@@ -1,7 +1,7 @@
 #pragma once
 // Thread exit of metric fasteners: side, pitch and the run-out, undercut and
 // groove lists choose the captions over two sketches (computeThreadExit,
-// threads/thread_exit.h). The controls are the form thread_exit_window.ui.
+// fasteners/thread_exit/thread_exit.h). The controls are the form thread_exit_window.ui.
 #include <QWidget>
 
 #include <memory>

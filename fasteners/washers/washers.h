@@ -4,7 +4,7 @@
 // shows and what they hold (WashersChoice); the window writes that state
 // into its controls and computes. The computation reads the texts the lists
 // and the count hold, takes the row of the chosen size from the standard's
-// table (fasteners/washers_tables.h), captions the dimension labels over the
+// table (fasteners/washers/washers_tables.h), captions the dimension labels over the
 // sketch, writes the designation with the grade's material code and the
 // mass of the count from the washer's volume or the table's mass of 1000.
 // A run starts from the row every time: a text that is no entry of its list

@@ -3,7 +3,7 @@
 // accuracy class or type, the material grade and a count; the sketch of the
 // washer with its dimensions written over it, the designation and the mass,
 // recomputed at every change. The sketch prints. The controls are the form
-// washers_window.ui; the lists and results follow fasteners/washers.h.
+// washers_window.ui; the lists and results follow fasteners/washers/washers.h.
 #include "fasteners/washers/washers.h"
 
 #include <QWidget>

@@ -1,6 +1,6 @@
 #pragma once
 // Hot-rolled channel window computation: the chosen size gives the section's
-// dimensions (rolled/channel_table.h) and its mass per metre, which with the
+// dimensions (rolled/sections/channel_table.h) and its mass per metre, which with the
 // typed count and length (or total mass) gives the mass of the pieces (or the
 // length of each piece).
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 // I-beam window computation: the chosen beam number gives the section sizes
-// (rolled/ibeam_table.h), which the sketch labels show; the area of the
+// (rolled/sections/ibeam_table.h), which the sketch labels show; the area of the
 // section and the typed count and length (or total mass) give the mass of
 // the pieces (or the length of each piece). Steel, 7.85 g/cm3.
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 // Clamps of ГОСТ 24137-80: a U-shaped bar of diameter M bent around a pipe
 // of diameter D and threaded over a length b at both ends. For the chosen
-// diameter (fasteners/clamps_table.h), a material or typed density and a
+// diameter (rolled/stock/clamps_table.h), a material or typed density and a
 // count, the captions of the sketch's labels, the developed length of the
 // bar, the designation and the mass. The thread's pitch comes from
 // Метиз::CoarsePitch.

@@ -3,7 +3,7 @@
 // over the sketch, the developed length of the bar and the designation; a
 // material or typed density and a count give the mass. The sketch prints.
 // The controls are the form clamps_window.ui; the results come from
-// computeClamps (fasteners/clamps.h).
+// computeClamps (rolled/stock/clamps.h).
 #include <QWidget>
 
 #include <array>

@@ -3,7 +3,7 @@
 // (title, purpose, captions, first list, shape or coating list, sketch); an
 // entry of the first list gives the second list; the two lists' texts (and
 // for 5336-80 and 51285-99 the shape or coating) are the key of the mass of
-// one square metre (rolled/meshes_table.h), and the area typed gives the
+// one square metre (rolled/stock/meshes_table.h), and the area typed gives the
 // mass. The window reads its controls into MeshesInput and writes the mass
 // of the outcome; nothing carries over from one computation to the next.
 #include <QString>

@@ -3,7 +3,7 @@
 // standard's title, purpose and sketch, its lists of types, numbers, cell
 // sizes, shapes or coatings, designations or wire diameters, and the mass of
 // the area typed. The controls are the form meshes_window.ui; the layout,
-// lists and mass follow rolled/meshes.h.
+// lists and mass follow rolled/stock/meshes.h.
 #include <QPixmap>
 #include <QWidget>
 

@@ -1,0 +1,219 @@
+#!/usr/bin/env python3
+"""Checks that keep the tree readable, run by tools/run-tests.sh:
+
+  paths     every file path named in a comment of a source, header, CMake
+            or script file exists (relative to the top of the tree or to
+            the file's own folder);
+  includes  no include crosses subjects: a subject folder includes itself
+            and common/ only, common/ only itself, a test folder its own
+            subject, common/ and tests/support/;
+  alone     every source and header compiles on its own (a syntax-only
+            pass with the flags its library is built with, no precompiled
+            header); needs a build folder's compile_commands.json.
+
+    python3 tools/check-tree.py [--build DIR] [--jobs N] [paths|includes|alone ...]
+
+Prints one line per finding and exits 1 when there is any.
+"""
+import argparse
+import concurrent.futures
+import json
+import os
+import re
+import shlex
+import subprocess
+import sys
+
+TOP = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+
+SOURCE_ENDINGS = ('.cpp', '.h')
+COMMENTED_ENDINGS = SOURCE_ENDINGS + ('.cmake', '.sh', '.py', 'CMakeLists.txt', '.ui')
+# Folders that are no subject: the program, the shared helpers and the
+# tooling around the tree.
+NOT_SUBJECTS = {'app', 'common', 'tests', 'bench', 'fuzz', 'tools', 'cmake', 'docs'}
+# Generated at build time: named in comments, never in the tree.
+GENERATED = re.compile(r'(^|/)(ui_[^/]+\.h|[^/]+\.moc|moc_[^/]+\.cpp|qrc_[^/]+\.cpp)$')
+PATH_ENDINGS = r'(?:cpp|h|ui|svg|py|sh|md|cmake|txt|qrc|dat|json|supp)'
+PATH_IN_TEXT = re.compile(r'(?<![\w:/.-])((?:\.\./|\./)?[\w.-]+(?:/[\w.-]+)+\.' + PATH_ENDINGS + r')\b')
+
+
+def tracked_files():
+    out = subprocess.run(['git', 'ls-files', '--cached', '--others', '--exclude-standard'],
+                         cwd=TOP, capture_output=True, text=True, check=True).stdout
+    return sorted(f for f in out.splitlines() if os.path.isfile(os.path.join(TOP, f)))
+
+
+def comments(path, text):
+    """The comment texts of a file, each with its line number."""
+    if path.endswith(SOURCE_ENDINGS):
+        for m in re.finditer(r'//[^\n]*|/\*.*?\*/', strip_strings(text), re.S):
+            yield text.count('\n', 0, m.start()) + 1, m.group(0)
+    elif path.endswith('.ui'):
+        for m in re.finditer(r'<!--.*?-->', text, re.S):
+            yield text.count('\n', 0, m.start()) + 1, m.group(0)
+    else:
+        for number, line in enumerate(text.splitlines(), 1):
+            hash_at = line.find('#')
+            if hash_at >= 0 and not line.lstrip().startswith('#!'):
+                yield number, line[hash_at:]
+
+
+def strip_strings(text):
+    """Blanks out string and character literals (keeping the length), so that
+    a "//" inside a string starts no comment."""
+    def blank(m):
+        return re.sub(r'[^\n]', ' ', m.group(0))
+    return re.sub(r'"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'', blank, text)
+
+
+def check_paths(files):
+    findings = []
+    for path in files:
+        if not path.endswith(COMMENTED_ENDINGS):
+            continue
+        with open(os.path.join(TOP, path), encoding='utf-8', errors='replace') as f:
+            text = f.read()
+        folder = os.path.dirname(path)
+        for line, comment in comments(path, text):
+            for m in PATH_IN_TEXT.finditer(comment):
+                named = m.group(1)
+                if GENERATED.search(named) or named.startswith(('build', '../shared/', 'usr/', 'tmp/')):
+                    continue
+                candidates = [os.path.normpath(os.path.join(TOP, named)),
+                              os.path.normpath(os.path.join(TOP, folder, named))]
+                if not any(os.path.exists(c) for c in candidates):
+                    findings.append(f'{path}:{line}: names {named}, which does not exist')
+    return findings
+
+
+def subject_of(path):
+    parts = path.split('/')
+    if parts[0] == 'tests' and len(parts) > 2:
+        return 'tests/' + parts[1]
+    return parts[0]
+
+
+def allowed_includes(owner):
+    """The top folders a file under `owner` may include from; None: any."""
+    if owner in ('app', 'bench', 'fuzz', 'tests/app', 'tests/support'):
+        return None
+    if owner == 'common':
+        return {'common'}
+    if owner.startswith('tests/'):
+        subject = owner[len('tests/'):]
+        return {subject, 'common', 'tests/support', 'tests/' + subject}
+    if owner in NOT_SUBJECTS:
+        return None
+    return {owner, 'common'}
+
+
+def check_includes(files):
+    findings = []
+    include = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+    for path in files:
+        if not path.endswith(SOURCE_ENDINGS):
+            continue
+        allowed = allowed_includes(subject_of(path))
+        if allowed is None:
+            continue
+        with open(os.path.join(TOP, path), encoding='utf-8', errors='replace') as f:
+            text = f.read()
+        for m in include.finditer(text):
+            named = m.group(1)
+            if '/' not in named:
+                continue  # a generated header or one beside the file
+            target = subject_of(named)
+            if target not in allowed:
+                line = text.count('\n', 0, m.start()) + 1
+                findings.append(f'{path}:{line}: includes {named} across subjects')
+    return findings
+
+
+def library_flags(build):
+    """For each source of the tree, the compile flags of the target that
+    builds it (merged compiles name their sources in the merged file)."""
+    with open(os.path.join(build, 'compile_commands.json')) as f:
+        commands = json.load(f)
+    flags = {}
+    for entry in commands:
+        words = shlex.split(entry['command'])
+        kept, skip = [], False
+        for word in words[1:]:
+            if skip:
+                skip = False
+                continue
+            if word in ('-o', '-c', '-include', '-MF', '-MT', '-MQ', '-Xclang'):
+                skip = True
+                continue
+            if word.startswith(('-fsanitize', '-g', '-O', '-Winvalid-pch', '-MD', '-fpch')) or word == entry['file']:
+                continue
+            kept.append(word)
+        command = [words[0]] + kept
+        source = entry['file']
+        if '/Unity/' in source:
+            with open(source) as f:
+                for named in re.findall(r'#include "([^"]+)"', f.read()):
+                    flags[os.path.relpath(named, TOP)] = command
+        else:
+            flags[os.path.relpath(source, TOP)] = command
+    return flags
+
+
+def check_alone(files, build, jobs):
+    flags = library_flags(build)
+    work = []
+    for path in files:
+        if not path.endswith(SOURCE_ENDINGS) or path.startswith('fuzz/'):
+            continue
+        command = flags.get(path)
+        if command is None and path.endswith('.h'):
+            # A header takes the flags of a source beside it, else of any
+            # source of its folder or the folders above it.
+            folder = os.path.dirname(path)
+            while command is None:
+                beside = [s for s in flags if os.path.dirname(s) == folder]
+                if beside:
+                    command = flags[sorted(beside, key=lambda s: s.endswith('_ui.cpp') or s.endswith('_window.cpp'))[-1]]
+                elif not folder:
+                    break
+                folder = os.path.dirname(folder)
+        if command is None:
+            continue  # not built in this configuration
+        language = ['-x', 'c++-header'] if path.endswith('.h') else []
+        work.append((path, command + ['-fsyntax-only', '-Wno-pragma-once-outside-header'] + language
+                     + [os.path.join(TOP, path)]))
+
+    def run(item):
+        path, command = item
+        done = subprocess.run(command, cwd=build, capture_output=True, text=True)
+        if done.returncode != 0:
+            first = next((l for l in done.stderr.splitlines() if 'error' in l), done.stderr.strip()[:300])
+            return f'{path}: does not compile on its own: {first}'
+        return None
+
+    with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
+        return [r for r in pool.map(run, work) if r]
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument('checks', nargs='*', default=['paths', 'includes', 'alone'])
+    parser.add_argument('--build', default=os.path.join(TOP, 'build'))
+    parser.add_argument('--jobs', type=int, default=os.cpu_count() or 2)
+    args = parser.parse_args()
+    files = tracked_files()
+    findings = []
+    if 'paths' in args.checks:
+        findings += check_paths(files)
+    if 'includes' in args.checks:
+        findings += check_includes(files)
+    if 'alone' in args.checks:
+        findings += check_alone(files, os.path.abspath(args.build), args.jobs)
+    for line in findings:
+        print(line)
+    print(f'tree checks ({", ".join(args.checks)}): {len(findings)} findings')
+    return 1 if findings else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
