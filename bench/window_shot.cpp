@@ -9,7 +9,12 @@
 //                                         the window after these steps in
 //                                         order: a click on the button (or
 //                                         option, check box) named so, or the
-//                                         text put into the line box named so
+//                                         text put into the line box named so;
+//                                         a click on any other widget named
+//                                         so is sent as a mouse click on it;
+//                                         pick:<name>=<text> picks the entry
+//                                         of that text in the drop-down list
+//                                         or list box named so
 // The menu is a window of its own: that picture is taken from the screen and
 // needs a real X server (Xvfb), not the offscreen platform.
 #include "app/program_windows_ui.h"
@@ -19,8 +24,11 @@
 #include "common/ui/messages_ui.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -51,6 +59,40 @@ void saveScreenArea(QWidget* window, QWidget* popup, const QString& file)
     window->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).save(file);
 }
 
+// A left click at the point of the widget, as the mouse gives it.
+void sendClick(QWidget* target, QPoint at)
+{
+    const QPointF local(at);
+    const QPointF global(target->mapToGlobal(at));
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+}
+
+// Picks the entry of the text in a drop-down list or list box.
+bool pickEntry(QWidget* window, const QString& name, const QString& text)
+{
+    if (auto* box = window->findChild<QComboBox*>(name)) {
+        const int index = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (index < 0)
+            return false;
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+        emit box->textActivated(text);
+        return true;
+    }
+    if (auto* list = window->findChild<QListWidget*>(name)) {
+        const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (found.isEmpty())
+            return false;
+        list->scrollToItem(found.front());
+        sendClick(list->viewport(), list->visualItemRect(found.front()).center());
+        return true;
+    }
+    return false;
+}
+
 // Runs the steps given after the picture's file on the open window; false
 // (and a note) when a step names no such control.
 bool runSteps(QWidget* window, int argc, char** argv)
@@ -58,7 +100,7 @@ bool runSteps(QWidget* window, int argc, char** argv)
     for (int i = 3; i < argc; ++i) {
         const QString step = QString::fromUtf8(argv[i]);
         const bool click = step.startsWith(u"click:");
-        const bool text = step.startsWith(u"text:");
+        const bool text = step.startsWith(u"text:") || step.startsWith(u"pick:");
         const QString rest = step.mid(step.indexOf(u':') + 1);
         const QString name = text ? rest.section(u'=', 0, 0) : rest;
         if (click) {
@@ -66,6 +108,13 @@ bool runSteps(QWidget* window, int argc, char** argv)
                 button->click();
                 continue;
             }
+            if (auto* widget = window->findChild<QWidget*>(name)) {
+                sendClick(widget, widget->rect().center());
+                continue;
+            }
+        } else if (step.startsWith(u"pick:")) {
+            if (pickEntry(window, name, rest.section(u'=', 1)))
+                continue;
         } else if (text) {
             if (auto* box = window->findChild<QLineEdit*>(name)) {
                 box->setText(rest.section(u'=', 1));
