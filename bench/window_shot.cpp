@@ -14,7 +14,10 @@
 //                                         so is sent as a mouse click on it;
 //                                         pick:<name>=<text> picks the entry
 //                                         of that text in the drop-down list
-//                                         or list box named so
+//                                         or list box named so;
+//                                         window:<ClassName> takes the open
+//                                         window of that class for the later
+//                                         steps and the picture
 // The menu is a window of its own: that picture is taken from the screen and
 // needs a real X server (Xvfb), not the offscreen platform.
 #include "app/program_windows_ui.h"
@@ -95,10 +98,16 @@ bool pickEntry(QWidget* window, const QString& name, const QString& text)
 
 // Runs the steps given after the picture's file on the open window; false
 // (and a note) when a step names no such control.
-bool runSteps(QWidget* window, int argc, char** argv)
+bool runSteps(QWidget*& window, int argc, char** argv)
 {
     for (int i = 3; i < argc; ++i) {
         const QString step = QString::fromUtf8(argv[i]);
+        if (step.startsWith(u"window:")) {
+            if (QWidget* other = existingWindow(step.mid(7))) {
+                window = other;
+                continue;
+            }
+        }
         const bool click = step.startsWith(u"click:");
         const bool text = step.startsWith(u"text:") || step.startsWith(u"pick:");
         const QString rest = step.mid(step.indexOf(u':') + 1);
