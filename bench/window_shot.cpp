@@ -9,11 +9,15 @@
 //                                         the window after these steps in
 //                                         order: a click on the button (or
 //                                         option, check box) named so, or the
-//                                         text put into the line box named so,
-//                                         pick:<name>=<entry>: the entry picked
-//                                         from the list named so; a click on
-//                                         any other control (a picture) is a
-//                                         mouse click at its middle
+//                                         text put into the line box named so;
+//                                         a click on any other widget named
+//                                         so is sent as a mouse click on it;
+//                                         pick:<name>=<text> picks the entry
+//                                         of that text in the drop-down list
+//                                         or list box named so;
+//                                         window:<ClassName> takes the open
+//                                         window of that class for the later
+//                                         steps and the picture
 // The menu is a window of its own: that picture is taken from the screen and
 // needs a real X server (Xvfb), not the offscreen platform.
 #include "app/program_windows_ui.h"
@@ -23,14 +27,15 @@
 #include "common/ui/messages_ui.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QComboBox>
+#include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
@@ -57,39 +62,68 @@ void saveScreenArea(QWidget* window, QWidget* popup, const QString& file)
     window->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).save(file);
 }
 
+// A left click at the point of the widget, as the mouse gives it.
+void sendClick(QWidget* target, QPoint at)
+{
+    const QPointF local(at);
+    const QPointF global(target->mapToGlobal(at));
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+}
+
+// Picks the entry of the text in a drop-down list or list box.
+bool pickEntry(QWidget* window, const QString& name, const QString& text)
+{
+    if (auto* box = window->findChild<QComboBox*>(name)) {
+        const int index = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (index < 0)
+            return false;
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+        emit box->textActivated(text);
+        return true;
+    }
+    if (auto* list = window->findChild<QListWidget*>(name)) {
+        const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (found.isEmpty())
+            return false;
+        list->scrollToItem(found.front());
+        sendClick(list->viewport(), list->visualItemRect(found.front()).center());
+        return true;
+    }
+    return false;
+}
+
 // Runs the steps given after the picture's file on the open window; false
 // (and a note) when a step names no such control.
-bool runSteps(QWidget* window, int argc, char** argv)
+bool runSteps(QWidget*& window, int argc, char** argv)
 {
     for (int i = 3; i < argc; ++i) {
         const QString step = QString::fromUtf8(argv[i]);
+        if (step.startsWith(u"window:")) {
+            if (QWidget* other = existingWindow(step.mid(7))) {
+                window = other;
+                continue;
+            }
+        }
         const bool click = step.startsWith(u"click:");
-        const bool text = step.startsWith(u"text:");
-        const bool pick = step.startsWith(u"pick:");
+        const bool text = step.startsWith(u"text:") || step.startsWith(u"pick:");
         const QString rest = step.mid(step.indexOf(u':') + 1);
-        const QString name = text || pick ? rest.section(u'=', 0, 0) : rest;
+        const QString name = text ? rest.section(u'=', 0, 0) : rest;
         if (click) {
             if (auto* button = window->findChild<QAbstractButton*>(name)) {
                 button->click();
                 continue;
             }
-            if (auto* control = window->findChild<QWidget*>(name)) {
-                const QPointF middle = QRectF(control->rect()).center();
-                const QPointF global = control->mapToGlobal(middle);
-                QMouseEvent press(QEvent::MouseButtonPress, middle, global, Qt::LeftButton, Qt::LeftButton, {});
-                QMouseEvent release(QEvent::MouseButtonRelease, middle, global, Qt::LeftButton, {}, {});
-                QApplication::sendEvent(control, &press);
-                QApplication::sendEvent(control, &release);
+            if (auto* widget = window->findChild<QWidget*>(name)) {
+                sendClick(widget, widget->rect().center());
                 continue;
             }
-        } else if (pick) {
-            auto* list = window->findChild<QComboBox*>(name);
-            const int index = list ? list->findText(rest.section(u'=', 1)) : -1;
-            if (index >= 0) {
-                list->setCurrentIndex(index);
-                emit list->activated(index);
+        } else if (step.startsWith(u"pick:")) {
+            if (pickEntry(window, name, rest.section(u'=', 1)))
                 continue;
-            }
         } else if (text) {
             if (auto* box = window->findChild<QLineEdit*>(name)) {
                 box->setText(rest.section(u'=', 1));

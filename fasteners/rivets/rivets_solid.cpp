@@ -12,6 +12,10 @@ enum Label { Angle, Height, Rod, LowerHeight, Head, Length };
 
 constexpr int kLengthLeft = 2520;
 constexpr int kFlatHeadLengthLeft = 2800;
+constexpr QPoint kLowerHeightPlace { 2400, 1920 };
+// The flat head's height is given below the head, under its dimension line
+// and clear of the length's extension line.
+constexpr QPoint kFlatHeadLowerHeightPlace { 2265, 2205 };
 constexpr int kFlatHead = 4;
 
 const SolidRivetRow* findSolidRivetRow(int head, const QString& diameter)
@@ -84,6 +88,11 @@ std::array<bool, kSolidRivetLabels> solidRivetLabelsShown(int head)
 }
 
 int solidRivetLengthLabelLeft(int head) { return head == kFlatHead ? kFlatHeadLengthLeft : kLengthLeft; }
+
+QPoint solidRivetLowerHeightLabelPlace(int head)
+{
+    return head == kFlatHead ? kFlatHeadLowerHeightPlace : kLowerHeightPlace;
+}
 
 SolidRivetsOutcome computeSolidRivets(const SolidRivetsInput& input)
 {

@@ -7,8 +7,10 @@
 #include "fasteners/rivets/rivets_solid_table.h"
 #include "fasteners/rivets/rivets_types.h"
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
+
 #include <array>
 #include <span>
 
@@ -18,8 +20,10 @@ std::optional<RivetMassRow> solidRivetMassRow(int head, const QString& diameter)
 // The lengths of the diameter's range; empty for a text that is no diameter.
 QStringList solidRivetLengths(int head, const QString& diameter);
 
-// Which drawing labels a head type shows, and the left of Метка6 in twips.
+// Which drawing labels a head type shows, the left of Метка6 and the place
+// of Метка4 (the head height below the head) in twips.
 std::array<bool, kSolidRivetLabels> solidRivetLabelsShown(int head);
 int solidRivetLengthLabelLeft(int head);
+QPoint solidRivetLowerHeightLabelPlace(int head);
 
 SolidRivetsOutcome computeSolidRivets(const SolidRivetsInput& input);

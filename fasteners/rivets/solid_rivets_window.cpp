@@ -66,6 +66,8 @@ void zaklep::Kartinka()
     for (std::size_t i = 0; i < labels.size(); ++i)
         labels[i]->setVisible(shown[i]);
     m_ui->Метка6->move(tw(solidRivetLengthLabelLeft(head())), m_ui->Метка6->y());
+    const QPoint lowerHeight = solidRivetLowerHeightLabelPlace(head());
+    m_ui->Метка4->move(tw(lowerHeight.x()), tw(lowerHeight.y()));
 }
 
 void zaklep::Diametr() { refillList(m_ui->Комбо1, solidRivetDiameters(head())); }

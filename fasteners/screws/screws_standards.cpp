@@ -47,10 +47,13 @@ constexpr QPoint kSocketFlatLabels[]
     = {{4200, 280}, {2500, 280}, {-120, 2760}, {2160, 2760}, {1680, 3200}, {3600, 2760}};
 constexpr QPoint kSocketDogLabels[]
     = {{4200, 280}, {2760, 280}, {-120, 2760}, {2160, 2760}, {1680, 3200}, {3600, 2760}, {2160, 2280}};
-constexpr QPoint kSemiRoundLabels[] = {{480, 120}, {-480, 600}, {1320, 600}, {3000, 600}, {1920, 1080}, {-120, 2600},
+// Label 5 gives the head's height: under its dimension line on the round
+// head, left of its extension line, level with its short dimension line, on
+// the semi-countersunk head.
+constexpr QPoint kSemiRoundLabels[] = {{480, 120}, {-480, 600}, {1320, 600}, {3000, 600}, {1920, 1080}, {-120, 2660},
     {2640, 2620}, {1920, 3100}};
 constexpr QPoint kSemiCountersunkLabels[] = {{480, 120}, {-480, 2000}, {1320, 600}, {3000, 600}, {1920, 1080},
-    {-120, 2600}, {2640, 2620}, {1920, 3100}, {1440, 2600}};
+    {-360, 2415}, {2640, 2620}, {1920, 3100}, {1440, 2600}};
 // Label 4 of types 18 and 19 with execution 2 marks the recess in the end view.
 constexpr int kRecessLabel = 4;
 constexpr QPoint kRecessLabelPlace {4220, 2620};

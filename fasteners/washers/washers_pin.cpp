@@ -57,7 +57,7 @@ void computeTaperedWasher(WashersOutcome& out, const WashersInput& input)
     showWasherLabel(out, 2, -120, 520, formatNumber(*B));
     // The mean thickness to 0,05, marked as a reference size.
     const double mean = roundTo(10 * (*H + kThinEdge), 0) / 20;
-    showWasherLabel(out, 3, 3240, 880, formatNumber(mean) + u'*');
+    showWasherLabel(out, 3, 2955, 1020, formatNumber(mean) + u'*');
     showWasherLabel(out, 4, 840, 2400, formatNumber(*B));
     showWasherLabel(out, 5, 2880, 2400, formatNumber(*H));
     out.designation

@@ -56,7 +56,7 @@ void computeSpringWasher(WashersOutcome& out, const WashersInput& input)
     }
     // A hidden execution list counts as execution "1".
     const bool second = input.executionShown && input.execution != 0;
-    showWasherLabel(out, 0, 1320, 200, formatNumber(*s));
+    showWasherLabel(out, 0, 1530, 1005, formatNumber(*s));
     showWasherLabel(out, 1, 2880, 200, formatNumber(*b));
     const double gap = roundTo(7 * *s, 0) / 10;
     showWasherLabel(out, 2, -120, 1140, formatNumber(gap) + u" max"_s);

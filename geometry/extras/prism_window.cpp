@@ -224,6 +224,7 @@ void prizma::showBase(const PrismBase& base)
         tw(kListBottom) - tw(rule + 400));
     m_ui->Список1->clear();
     m_ui->Список1->addItems(layout.rows);
+    fitToWholeRows(m_ui->Список1);
 }
 
 void prizma::takeDensity(bool quiet)

@@ -452,8 +452,10 @@ constexpr int kModeEntries = 8;
 // compute keys are pressed, and the lists' entries are chosen (the windows
 // that compute on a choice), the compute keys pressed after each. The
 // messages shown, the input-error message as "input error" whatever its
-// line on the separator.
-QStringList messagesComputingWithDefaults(const QString& window)
+// line on the separator. afterEach, where given, looks at the window after
+// each of these steps.
+QStringList messagesComputingWithDefaults(
+    const QString& window, const std::function<void(QWidget*)>& afterEach = nullptr)
 {
     QWidget* w = testing_support::open(window);
     QStringList messages = testing_support::takeMessageTexts();
@@ -463,6 +465,8 @@ QStringList messagesComputingWithDefaults(const QString& window)
             if (shown(key) && kComputeKeys.contains(key->text().remove(u'&')))
                 QTest::mouseClick(key, Qt::LeftButton);
         }
+        if (afterEach)
+            afterEach(w);
     };
     for (QLineEdit* edit : w->findChildren<QLineEdit*>()) {
         if (shown(edit) && !edit->isReadOnly() && edit->text().isEmpty()
@@ -1548,6 +1552,71 @@ private slots:
     {
         QFETCH(QString, window);
         const QStringList unexpected = unexpectedFindings(window, rowsOf, { u"rows"_s });
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'\n')));
+    }
+
+    // A list box keeps whole rows in every state a computation with the
+    // window's defaults leaves: after the compute keys, each entry of a
+    // mode list and each click on a list box.
+    void listBoxesShowWholeRowsAfterComputing_data() { addWindowRows(); }
+    void listBoxesShowWholeRowsAfterComputing()
+    {
+        QFETCH(QString, window);
+        QStringList unexpected;
+        int looked = 0;
+        messagesComputingWithDefaults(window, [&](QWidget* w) {
+            QCoreApplication::processEvents();
+            ++looked;
+            for (const looks::Finding& f : looks::cutRows(w)) {
+                if (!looks::listed(looks::intended(), f))
+                    unexpected << looks::describe(f);
+            }
+        });
+        QVERIFY(looked > 0);
+        unexpected.removeDuplicates();
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'\n')));
+    }
+
+    // The prism window opened on a base computed in the plane figures
+    // window shows the base's result rows whole, however many they are,
+    // before and after it computes.
+    void prismBaseListShowsWholeRows_data()
+    {
+        QTest::addColumn<int>("figure");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("triangle, prism") << 23 << QStringList { u"3"_s, u"4"_s, u"5"_s } << u"Комманда3"_s;
+        QTest::newRow("triangle, pyramid") << 23 << QStringList { u"3"_s, u"4"_s, u"5"_s } << u"Комманда4"_s;
+        QTest::newRow("square, prism") << 0 << QStringList { u"10"_s } << u"Комманда3"_s;
+        QTest::newRow("rectangle, pyramid") << 2 << QStringList { u"20"_s, u"10"_s } << u"Комманда4"_s;
+    }
+    void prismBaseListShowsWholeRows()
+    {
+        QFETCH(int, figure);
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, key);
+        QWidget* figures = testing_support::open(u"Figury"_s);
+        QTest::mouseClick(child<QWidget>(figures, u"И_0(%1)"_s.arg(figure)), Qt::LeftButton);
+        for (int i = 0; i < inputs.size(); ++i)
+            testing_support::typeKeys(child<QLineEdit>(figures, u"Текст2(%1)"_s.arg(i)), inputs[i]);
+        QTest::mouseClick(child<QWidget>(figures, u"Комманда1"_s), Qt::LeftButton);
+        QTest::mouseClick(child<QWidget>(figures, key), Qt::LeftButton);
+        QWidget* prism = existingWindow(u"prizma"_s);
+        QVERIFY(prism && prism->isVisible());
+        QCoreApplication::processEvents();
+        auto* list = child<QListWidget>(prism, u"Список1"_s);
+        QVERIFY(list->count() > 0);
+        QList<looks::Finding> found = looks::cutRows(prism);
+        testing_support::typeKeys(child<QLineEdit>(prism, u"L"_s), u"10"_s);
+        if (QPushButton* compute = computeKey(prism))
+            QTest::mouseClick(compute, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        testing_support::takeMessages();
+        found += looks::cutRows(prism);
+        QStringList unexpected;
+        for (const looks::Finding& f : found)
+            unexpected << looks::describe(f);
+        unexpected.removeDuplicates();
         QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'\n')));
     }
 

@@ -144,7 +144,12 @@ private slots:
         QCOMPARE(label(u"Метка6"_s)->y(), tw(870));
         auto* list = child<QListWidget>(w, u"Список1"_s);
         QCOMPARE(list->y(), tw(1170));
-        QCOMPARE(list->y() + list->height(), tw(4320));
+        // Down to the designed bottom less what would show a row cut.
+        const int row = list->sizeHintForRow(0);
+        QVERIFY(row > 0);
+        QVERIFY(list->y() + list->height() <= tw(4320));
+        QVERIFY(list->y() + list->height() > tw(4320) - row);
+        QCOMPARE(list->viewport()->height() % row, 0);
         QStringList rows;
         for (int i = 0; i < list->count(); ++i)
             rows << list->item(i)->text();

@@ -5,13 +5,17 @@
 #include "tests/support/test_support.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QSvgRenderer>
 #include <QToolButton>
 
 #include <utility>
@@ -20,6 +24,83 @@ using namespace Qt::StringLiterals;
 
 using namespace figures_driver;
 using namespace testing_support;
+
+namespace {
+
+// A pixel of a drawn line: dark enough to be ink, not the figure's pale fill.
+bool darkPixel(const QImage& image, int x, int y)
+{
+    return image.valid(x, y) && qAlpha(image.pixel(x, y)) > 60 && qGray(image.pixel(x, y)) < 200;
+}
+
+int darkPixelsIn(const QImage& image, const QRect& area)
+{
+    int dark = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            dark += darkPixel(image, x, y) ? 1 : 0;
+    }
+    return dark;
+}
+
+QImage drawnAt(const QByteArray& svg, QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QSvgRenderer renderer(svg);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    return image;
+}
+
+// A text a sketch's drawing writes itself (an angle, a digit, a letter) and
+// the box its glyphs fill in the picture.
+struct DrawnText {
+    QString text;
+    QRect glyphs;
+};
+
+// The texts the drawing writes, each found where it stands by drawing the
+// sketch with that one text and without any, at the size the window shows
+// it; and the drawing without its texts, its lines.
+std::pair<QList<DrawnText>, QImage> textsOfDrawing(const QString& resource, QSize size)
+{
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString svg = QString::fromUtf8(file.readAll());
+    static const QRegularExpression textElement(u"<text\\b[^>]*>(.*?)</text>"_s,
+        QRegularExpression::DotMatchesEverythingOption);
+    QList<QRegularExpressionMatch> found;
+    for (auto it = textElement.globalMatch(svg); it.hasNext();)
+        found << it.next();
+    const auto without = [&](qsizetype kept) {
+        QString drawing = svg;
+        for (qsizetype i = found.size() - 1; i >= 0; --i) {
+            if (i != kept)
+                drawing.remove(found[i].capturedStart(), found[i].capturedLength());
+        }
+        return drawing.toUtf8();
+    };
+    const QImage lines = drawnAt(without(-1), size);
+    QList<DrawnText> texts;
+    for (qsizetype i = 0; i < found.size(); ++i) {
+        const QImage with = drawnAt(without(i), size);
+        QRect glyphs;
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x) {
+                const QRgb a = with.pixel(x, y);
+                const QRgb b = lines.pixel(x, y);
+                if (std::abs(qAlpha(a) - qAlpha(b)) + std::abs(qGray(a) - qGray(b)) > 60)
+                    glyphs |= QRect(x, y, 1, 1);
+            }
+        }
+        texts << DrawnText { found[i].captured(1), glyphs };
+    }
+    return { texts, lines };
+}
+
+} // namespace
 
 class FiguresWindowTest : public QObject {
     Q_OBJECT
@@ -342,8 +423,10 @@ private slots:
         }
     }
 
-    // No line of a figure's sketch runs through a letter that stands on
-    // it, in any variant: the drawing leaves a gap where a letter stands.
+    // No line of a figure's sketch runs through a text that stands on it,
+    // in any variant: neither through a letter laid over the sketch nor
+    // through an angle, digit or letter the drawing writes itself; the
+    // drawing leaves a gap where a text stands.
     void sketchLinesKeepClearOfLetters_data()
     {
         QTest::addColumn<int>("figure");
@@ -377,15 +460,20 @@ private slots:
                 const int baseline = area.top() + (area.height() - metrics.height()) / 2 + metrics.ascent();
                 const QRect glyphs = metrics.tightBoundingRect(letter->text()).translated(left, baseline)
                                          .translated(letter->pos());
-                int dark = 0;
-                for (int y = glyphs.top(); y <= glyphs.bottom(); ++y) {
-                    for (int x = glyphs.left(); x <= glyphs.right(); ++x) {
-                        if (drawing.valid(x, y) && qAlpha(drawing.pixel(x, y)) > 60 && qGray(drawing.pixel(x, y)) < 200)
-                            ++dark;
-                    }
-                }
+                const int dark = darkPixelsIn(drawing, glyphs);
                 QVERIFY2(dark == 0, qPrintable(u"%1 over %2 dark pixels in variant \"%3\""_s
                                                    .arg(letter->text()).arg(dark).arg(variant)));
+            }
+            const QString resource = sketch->property("sketchResource").toString();
+            const auto [texts, lines] = textsOfDrawing(resource, sketch->size());
+            QVERIFY2(!lines.isNull(), qPrintable(resource));
+            for (const DrawnText& text : texts) {
+                QVERIFY2(!text.glyphs.isEmpty(), qPrintable(u"%1 draws no \"%2\""_s.arg(resource, text.text)));
+                const int dark = darkPixelsIn(lines, text.glyphs);
+                QVERIFY2(dark == 0, qPrintable(u"%1: \"%2\" over %3 dark pixels of its lines in variant \"%4\""_s
+                                                   .arg(resource, text.text)
+                                                   .arg(dark)
+                                                   .arg(variant)));
             }
         }
     }
