@@ -27,7 +27,14 @@ void computeMultiTabWasher(WashersOutcome& out, const WashersInput& input);
 void computeTabOrNoseWasher(WashersOutcome& out, const WashersInput& input);
 
 // The row of the key; none for a text that is no key.
-const WasherRow* findWasherRow(std::span<const WasherRow> rows, const QString& key);
+template <class Row> const Row* findWasherRow(std::span<const Row> rows, const QString& key)
+{
+    for (const Row& row : rows) {
+        if (key == QStringView(row.key))
+            return &row;
+    }
+    return nullptr;
+}
 
 // Shows label i at left, top (twips inside the sketch) with its caption.
 void showWasherLabel(WashersOutcome& out, int label, int left, int top, const QString& caption);
