@@ -1,7 +1,7 @@
 #pragma once
 // Pins of six standards. A standard and a diameter of its list pick the
-// size row (a fixed-width text in the standard's own columns: chamfer, end
-// lengths, thread, hole, shortest and longest length); the lengths offered
+// size row (chamfer, end lengths, thread, hole, shortest and longest length;
+// fasteners/pins/pins_table.h); the lengths offered
 // are the members of the standard's length series between the row's ends.
 // The computation writes the dimension labels of the drawing from the row,
 // the designation and the mass of the count: a cylinder or a taper of steel,
