@@ -337,11 +337,7 @@ const StandardRow* standardAt(int index)
 
 const HeldRow* heldRow(const StandardRow& standard, const QString& key)
 {
-    for (const HeldRow& held : standard.rows) {
-        if (key == QStringView(held.key))
-            return &held;
-    }
-    return nullptr;
+    return findKeyed(standard.rows, &HeldRow::key, key);
 }
 
 } // namespace

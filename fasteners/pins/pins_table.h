@@ -2,6 +2,7 @@
 // The pins' size tables, one per standard, one row per nominal diameter in
 // list order: the key as the list shows it, then mm. A text field is shown
 // as it stands (blanks kept); a number is computed with or shown as a number.
+#include "common/keyed_rows.h"
 #include "fasteners/pins/pins_types.h"
 
 #include <QString>
@@ -70,11 +71,7 @@ std::span<const Pin12207Row> pin12207Rows();
 // The row of the diameter, compared exactly; none for any other text.
 template <class Row> const Row* findPinRow(std::span<const Row> rows, const QString& diameter)
 {
-    for (const Row& row : rows) {
-        if (diameter == QStringView(row.key))
-            return &row;
-    }
-    return nullptr;
+    return findKeyed(rows, &Row::key, diameter);
 }
 
 // Calls f with the rows of the standard in list order (0..kPinStandards-1); the result of

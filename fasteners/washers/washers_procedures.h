@@ -2,6 +2,7 @@
 // What the standard procedures of the washers computation share: each takes
 // the input whose list texts are entries of their lists and writes the
 // labels, the designation and the mass of its standard.
+#include "common/keyed_rows.h"
 #include "fasteners/washers/washer_types.h"
 #include "fasteners/washers/washers_tables.h"
 
@@ -29,11 +30,7 @@ void computeTabOrNoseWasher(WashersOutcome& out, const WashersInput& input);
 // The row of the key; none for a text that is no key.
 template <class Row> const Row* findWasherRow(std::span<const Row> rows, const QString& key)
 {
-    for (const Row& row : rows) {
-        if (key == QStringView(row.key))
-            return &row;
-    }
-    return nullptr;
+    return findKeyed(rows, &Row::key, key);
 }
 
 // Shows label i at left, top (twips inside the sketch) with its caption.

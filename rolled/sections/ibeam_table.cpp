@@ -1,5 +1,7 @@
 #include "rolled/sections/ibeam_table.h"
 
+#include "common/keyed_rows.h"
+
 namespace {
 
 // GOST 8239-89, hot-rolled steel I-beams, mm: the beam's number, height h,
@@ -36,20 +38,12 @@ constexpr IBeamRow kIbeamRows[] = {
 
 const QStringList& ibeamNumbers()
 {
-    static const QStringList numbers = [] {
-        QStringList list;
-        for (const IBeamRow& row : kIbeamRows)
-            list << QString::fromUtf16(row.number);
-        return list;
-    }();
+    static const QStringList numbers = keysOf(kIbeamRows, &IBeamRow::number);
     return numbers;
 }
 
 std::optional<IBeamSize> ibeamSize(const QString& number)
 {
-    for (const IBeamRow& row : kIbeamRows) {
-        if (number == QStringView(row.number))
-            return row.size;
-    }
-    return std::nullopt;
+    const IBeamRow* row = findKeyed(kIbeamRows, &IBeamRow::number, number);
+    return row ? std::optional(row->size) : std::nullopt;
 }
