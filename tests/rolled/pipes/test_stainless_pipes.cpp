@@ -137,6 +137,18 @@ private slots:
     }
 
     // A 9941 diameter item gives its thinnest and thickest wall.
+    // Every 9941 diameter has its range, the thinnest wall below the
+    // thickest, and offers walls of the series.
+    void everyDiameterHasItsRange()
+    {
+        for (const QString& item : stainlessDiameterItems(StainlessStandard::Seamless9941)) {
+            const std::optional<WallRange> range = stainlessWallRange(item);
+            QVERIFY2(range, qPrintable(item));
+            QVERIFY2(0 < range->minimum && range->minimum < range->maximum, qPrintable(item));
+            QVERIFY2(!stainlessWalls(StainlessStandard::Seamless9941, item, 0).isEmpty(), qPrintable(item));
+        }
+    }
+
     void wallRanges_data()
     {
         QTest::addColumn<QString>("item");
