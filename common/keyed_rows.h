@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstddef>
+#include <span>
 
 template <class Row, std::size_t N> QStringList keysOf(const Row (&rows)[N], const char16_t* Row::*key)
 {
@@ -17,6 +18,16 @@ template <class Row, std::size_t N> QStringList keysOf(const Row (&rows)[N], con
 // The row whose key equals the text; none for any other text.
 template <class Row, std::size_t N>
 const Row* findKeyed(const Row (&rows)[N], const char16_t* Row::*key, const QString& text)
+{
+    for (const Row& row : rows) {
+        if (text == QStringView(row.*key))
+            return &row;
+    }
+    return nullptr;
+}
+
+// The same over a table's span.
+template <class Row> const Row* findKeyed(std::span<const Row> rows, const char16_t* Row::*key, const QString& text)
 {
     for (const Row& row : rows) {
         if (text == QStringView(row.*key))

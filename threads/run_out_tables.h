@@ -1,34 +1,73 @@
 #pragma once
 // The records of thread run-outs, undercuts, grooves and chamfers (ГОСТ
-// 10549-80), as fixed-width rows cut at 1-based columns:
-// - metric, external (37): run-out at 20°, 30°, 45° 1–3, 4–6, 7–9; undercut
-//   normal 10–12, reduced 13–15; groove width type 1 normal 16–18, narrow
-//   19–21, type 2 22–25; groove diameter 26–30; chamfer with a type 2 groove
-//   31–34, with a type 1 groove 35–37;
-// - metric, internal (34): run-out normal 1–3, reduced 4–6; undercut normal
-//   7–9, reduced 10–13; groove width type 1 normal 14–15, narrow 16–19,
-//   type 2 20–23; groove diameter 24–28; chamfer type 2 29–31, type 1 32–34;
-// - cylindrical pipe, external (21): run-out at 20°, 30°; undercut normal,
-//   reduced; groove width normal, narrow; chamfer, three columns each;
-// - cylindrical pipe, internal (11): run-out normal 1–3, reduced 4–6;
-//   undercut normal (also the normal groove width) 7–8, reduced (also the
-//   narrow width) 9–11;
-// - conical pipe (both sides) and conical inch, external (10): run-out 1–3,
-//   undercut 4–6, groove width 7, chamfer 8–10; conical inch, internal (9):
-//   1–3, 4–5, 6, 7–9;
-// - trapezoidal (14): groove width 1–3, groove diameter 4–11, chamfer 12–14.
+// 10549-80), mm. A size shown as the standard's table writes it is text
+// (blanks kept: a field is shown with its blanks, " - " where the standard
+// gives none); a chamfer, which is computed with, is a number (0: none).
+// Where the window offers a choice, the fields of the options stand in
+// list order.
 
-struct RunOutRecord {
-    const char16_t* key;
-    const char16_t* external;
-    const char16_t* internal;
+// Metric thread, external: run-out at 20°, 30°, 45°; undercut normal and
+// reduced; groove width of type 1 normal and narrow, of type 2; groove
+// diameter; chamfer with a type 2 and with a type 1 groove.
+struct MetricExternalRunOut {
+    const char16_t* runOut[3];
+    const char16_t* undercut[2];
+    const char16_t* grooveWidth[2];
+    const char16_t* grooveType2;
+    const char16_t* grooveDiameter;
+    double chamferType2, chamferType1;
+};
+// Metric thread, internal: run-out and undercut normal and reduced, the
+// grooves and chamfers as outside.
+struct MetricInternalRunOut {
+    const char16_t* runOut[2];
+    const char16_t* undercut[2];
+    const char16_t* grooveWidth[2];
+    const char16_t* grooveType2;
+    const char16_t* grooveDiameter;
+    double chamferType2, chamferType1;
+};
+struct MetricRunOutRow {
+    const char16_t* key; // the pitch as the list shows it
+    MetricExternalRunOut external;
+    MetricInternalRunOut internal;
 };
 
+// Cylindrical pipe thread, external: run-out at 20° and 30°, undercut
+// normal and reduced (numbers, shown with " max"), groove width normal and
+// narrow, chamfer.
+struct CylindricalExternalRunOut {
+    double runOut[2];
+    double undercut[2];
+    const char16_t* grooveWidth[2];
+    double chamfer;
+};
+// Cylindrical pipe thread, internal: run-out and undercut normal and
+// reduced; the groove widths are the undercuts as the table writes them.
+struct CylindricalInternalRunOut {
+    double runOut[2];
+    double undercut[2];
+    const char16_t* grooveWidth[2];
+};
+struct CylindricalRunOutRow {
+    const char16_t* key; // the group's first size
+    CylindricalExternalRunOut external;
+    CylindricalInternalRunOut internal;
+};
+
+// Conical pipe and conical inch thread: run-out, undercut, groove width,
+// chamfer.
+struct ConicalRunOut {
+    const char16_t* runOut;
+    const char16_t* undercut;
+    const char16_t* grooveWidth;
+    double chamfer;
+};
 struct ConicalRunOutRecord {
-    const char16_t* pipeExternal;
-    const char16_t* pipeInternal;
-    const char16_t* inchExternal;
-    const char16_t* inchInternal;
+    ConicalRunOut pipeExternal;
+    ConicalRunOut pipeInternal;
+    ConicalRunOut inchExternal;
+    ConicalRunOut inchInternal;
 };
 
 struct GrooveDiameterRow {
@@ -41,8 +80,20 @@ struct GrooveDiameterRow {
     const char16_t* inchInternal;
 };
 
-extern const RunOutRecord kMetricRunOuts[24];
-extern const RunOutRecord kCylindricalPipeRunOuts[4];
+// Trapezoidal thread: groove width, groove diameter ("d - 2"), chamfer.
+struct TrapezoidalGroove {
+    const char16_t* grooveWidth;
+    const char16_t* grooveDiameter;
+    double chamfer;
+};
+struct TrapezoidalGrooveRow {
+    const char16_t* key; // the pitch as the list shows it
+    TrapezoidalGroove external;
+    TrapezoidalGroove internal;
+};
+
+extern const MetricRunOutRow kMetricRunOuts[24];
+extern const CylindricalRunOutRow kCylindricalPipeRunOuts[4];
 extern const ConicalRunOutRecord kConicalRunOuts[4];
 extern const GrooveDiameterRow kPipeGrooveDiameters[27];
-extern const RunOutRecord kTrapezoidalGrooves[23];
+extern const TrapezoidalGrooveRow kTrapezoidalGrooves[23];

@@ -1,6 +1,5 @@
 #include "threads/run_outs.h"
 
-#include "common/fixed_row.h"
 #include "common/number_text.h"
 #include "common/keyed_rows.h"
 #include "threads/run_out_tables.h"
@@ -26,27 +25,22 @@ const QStringList kTrapezoidalPitches = { u"1,5"_s, u"2"_s, u"3"_s, u"4"_s, u"5"
     u"9"_s, u"10"_s, u"12"_s, u"14"_s, u"16"_s, u"18"_s, u"20"_s, u"22"_s, u"24"_s, u"28"_s, u"32"_s,
     u"36"_s, u"40"_s, u"44"_s, u"48"_s };
 
-// Columns of a field, 1-based and inclusive.
-struct Columns {
-    int first;
-    int last;
-};
-
-QString field(const QString& record, Columns c)
-{
-    return cutColumns(record, c.first, c.last);
-}
-
-// A field read as a number and written back as number text.
-std::optional<QString> asNumber(const QString& record, Columns c)
-{
-    const std::optional<double> value = readColumns(record, c.first, c.last);
-    if (!value)
-        return std::nullopt;
-    return formatNumber(*value);
-}
-
 const QString kMax = u" max"_s;
+
+QString shown(const char16_t* text) { return QString::fromUtf16(text); }
+
+// The field of the option chosen; none for no choice.
+template <std::size_t N> QString chosen(const char16_t* const (&fields)[N], int option)
+{
+    return option >= 0 && option < int(N) ? shown(fields[option]) : QString();
+}
+
+// The chosen number of the cylindrical pipe thread, " max" after it; none
+// for no choice.
+QString numberWithMax(const double (&fields)[2], int option)
+{
+    return option >= 0 && option < 2 ? formatNumber(fields[option]) + kMax : QString();
+}
 
 // The texts composed from a record before the captions are written.
 struct Values {
@@ -55,125 +49,86 @@ struct Values {
     QString grooveWidth;
     QString grooveDiameter;
     double chamfer = 0;
-    bool readable = true;
+    bool found = false;
 };
 
-double readChamfer(const QString& record, Columns c, bool& readable)
+// The grooves and chamfer of a metric record, alike on both sides.
+template <class Record> void metricGrooves(Values& v, const Record& r, const RunOutInput& in)
 {
-    const std::optional<double> value = readColumns(record, c.first, c.last);
-    if (!value)
-        readable = false;
-    return value.value_or(0);
+    if (in.grooveType == 0)
+        v.grooveWidth = chosen(r.grooveWidth, in.grooveWidth);
+    else if (in.grooveType == 1)
+        v.grooveWidth = shown(r.grooveType2);
+    v.grooveDiameter = shown(r.grooveDiameter);
+    if (in.grooveType == 1)
+        v.chamfer = r.chamferType2;
+    else if (in.grooveType == 0)
+        v.chamfer = r.chamferType1;
 }
 
-// Picks the field of the option chosen; none for no choice.
-QString chosen(const QString& record, int option, std::initializer_list<Columns> fields)
-{
-    if (option < 0 || option >= int(fields.size()))
-        return QString();
-    return field(record, fields.begin()[option]);
-}
-
-Values metricValues(const QString& record, bool external, const RunOutInput& in)
+Values metricValues(const MetricRunOutRow& row, bool external, const RunOutInput& in)
 {
     Values v;
+    v.found = true;
     if (external) {
-        const QString runOut = chosen(record, in.angle, { { 1, 3 }, { 4, 6 }, { 7, 9 } });
         if (in.angle >= 0 && in.angle <= 2)
-            v.runOut = runOut + kMax;
+            v.runOut = chosen(row.external.runOut, in.angle) + kMax;
         if (in.undercut == 0 || in.undercut == 1)
-            v.undercut = chosen(record, in.undercut, { { 10, 12 }, { 13, 15 } }) + kMax;
-        if (in.grooveType == 0)
-            v.grooveWidth = chosen(record, in.grooveWidth, { { 16, 18 }, { 19, 21 } });
-        else if (in.grooveType == 1)
-            v.grooveWidth = field(record, { 22, 25 });
-        v.grooveDiameter = field(record, { 26, 30 });
-        if (in.grooveType == 1)
-            v.chamfer = readChamfer(record, { 31, 34 }, v.readable);
-        else if (in.grooveType == 0)
-            v.chamfer = readChamfer(record, { 35, 37 }, v.readable);
+            v.undercut = chosen(row.external.undercut, in.undercut) + kMax;
+        metricGrooves(v, row.external, in);
         return v;
     }
     if (in.undercut == 0 || in.undercut == 1) {
-        v.runOut = chosen(record, in.undercut, { { 1, 3 }, { 4, 6 } }) + kMax;
-        v.undercut = chosen(record, in.undercut, { { 7, 9 }, { 10, 13 } }) + kMax;
+        v.runOut = chosen(row.internal.runOut, in.undercut) + kMax;
+        v.undercut = chosen(row.internal.undercut, in.undercut) + kMax;
     }
-    if (in.grooveType == 0)
-        v.grooveWidth = chosen(record, in.grooveWidth, { { 14, 15 }, { 16, 19 } });
-    else if (in.grooveType == 1)
-        v.grooveWidth = field(record, { 20, 23 });
-    v.grooveDiameter = field(record, { 24, 28 });
-    if (in.grooveType == 1)
-        v.chamfer = readChamfer(record, { 29, 31 }, v.readable);
-    else if (in.grooveType == 0)
-        v.chamfer = readChamfer(record, { 32, 34 }, v.readable);
+    metricGrooves(v, row.internal, in);
     return v;
 }
 
-// A run-out or undercut of the cylindrical pipe thread: the chosen field
-// as a number, " max" after it.
-void numberWithMax(QString& target, const QString& record, int option, std::initializer_list<Columns> fields,
-    bool& readable)
-{
-    if (option < 0 || option >= int(fields.size()))
-        return;
-    const std::optional<QString> number = asNumber(record, fields.begin()[option]);
-    if (!number) {
-        readable = false;
-        return;
-    }
-    target = *number + kMax;
-}
-
-Values cylindricalValues(const QString& record, bool external, const RunOutInput& in)
+Values cylindricalValues(const CylindricalRunOutRow& row, bool external, const RunOutInput& in)
 {
     Values v;
+    v.found = true;
     if (external) {
-        numberWithMax(v.runOut, record, in.angle, { { 1, 3 }, { 4, 6 } }, v.readable);
-        numberWithMax(v.undercut, record, in.undercut, { { 7, 9 }, { 10, 12 } }, v.readable);
-        v.grooveWidth = chosen(record, in.grooveWidth, { { 13, 15 }, { 16, 18 } });
-        v.chamfer = readChamfer(record, { 19, 21 }, v.readable);
+        v.runOut = numberWithMax(row.external.runOut, in.angle);
+        v.undercut = numberWithMax(row.external.undercut, in.undercut);
+        v.grooveWidth = chosen(row.external.grooveWidth, in.grooveWidth);
+        v.chamfer = row.external.chamfer;
         return v;
     }
-    numberWithMax(v.runOut, record, in.undercut, { { 1, 3 }, { 4, 6 } }, v.readable);
-    numberWithMax(v.undercut, record, in.undercut, { { 7, 8 }, { 9, 11 } }, v.readable);
-    v.grooveWidth = chosen(record, in.grooveWidth, { { 7, 8 }, { 9, 11 } });
+    v.runOut = numberWithMax(row.internal.runOut, in.undercut);
+    v.undercut = numberWithMax(row.internal.undercut, in.undercut);
+    v.grooveWidth = chosen(row.internal.grooveWidth, in.grooveWidth);
     // The chamfer of an internal pipe thread goes by the size alone.
     v.chamfer = in.sizePosition <= 3 ? 1 : 1.6;
     return v;
 }
 
-Values conicalValues(const QString& record, bool inchInternal)
+Values conicalValues(const ConicalRunOut& record)
 {
     Values v;
-    const Columns undercut = inchInternal ? Columns { 4, 5 } : Columns { 4, 6 };
-    const int width = inchInternal ? 6 : 7;
-    v.runOut = field(record, { 1, 3 });
-    v.undercut = field(record, undercut);
-    v.grooveWidth = field(record, { width, width });
-    v.chamfer = readChamfer(record, { width + 1, width + 3 }, v.readable);
+    v.found = true;
+    v.runOut = shown(record.runOut);
+    v.undercut = shown(record.undercut);
+    v.grooveWidth = shown(record.grooveWidth);
+    v.chamfer = record.chamfer;
     return v;
 }
 
-Values trapezoidalValues(const QString& record)
+Values trapezoidalValues(const TrapezoidalGroove& record)
 {
     Values v;
-    v.grooveWidth = field(record, { 1, 3 });
-    v.grooveDiameter = field(record, { 4, 11 });
-    v.chamfer = readChamfer(record, { 12, 14 }, v.readable);
+    v.found = true;
+    v.grooveWidth = shown(record.grooveWidth);
+    v.grooveDiameter = shown(record.grooveDiameter);
+    v.chamfer = record.chamfer;
     return v;
-}
-
-QString recordOf(const RunOutRecord* row, bool external)
-{
-    if (!row)
-        return QString();
-    return QString::fromUtf16(external ? row->external : row->internal);
 }
 
 // The record of the cylindrical pipe thread: the first two groups by the
 // size text, the others (internal side) by the list position.
-QString cylindricalRecord(const RunOutInput& in, bool external)
+const CylindricalRunOutRow& cylindricalRecord(const RunOutInput& in, bool external)
 {
     static const QStringList first = { u"   1/16"_s, u"   1/8"_s };
     static const QStringList second = { u"   1/4"_s, u"   3/8"_s };
@@ -185,16 +140,16 @@ QString cylindricalRecord(const RunOutInput& in, bool external)
         group = 1;
     else if (external ? third.contains(in.size) : (in.sizePosition >= 4 && in.sizePosition <= 7))
         group = 2;
-    return recordOf(&kCylindricalPipeRunOuts[group], external);
+    return kCylindricalPipeRunOuts[group];
 }
 
-QString conicalRecord(const RunOutInput& in, bool external)
+const ConicalRunOut& conicalRecord(const RunOutInput& in, bool external)
 {
     const int group = in.sizePosition <= 1 ? 0 : in.sizePosition <= 3 ? 1 : in.sizePosition <= 5 ? 2 : 3;
     const ConicalRunOutRecord& row = kConicalRunOuts[group];
     if (in.type == kRunOutConicalPipe)
-        return QString::fromUtf16(external ? row.pipeExternal : row.pipeInternal);
-    return QString::fromUtf16(external ? row.inchExternal : row.inchInternal);
+        return external ? row.pipeExternal : row.pipeInternal;
+    return external ? row.inchExternal : row.inchInternal;
 }
 
 QString pipeGrooveDiameter(const RunOutInput& in, bool external)
@@ -299,9 +254,8 @@ RunOutOutcome computeRunOuts(const RunOutInput& in)
     Values v;
     switch (in.type) {
     case kRunOutMetric:
-        out.record = recordOf(findKeyed(kMetricRunOuts, &RunOutRecord::key, in.size), external);
-        if (!out.record.isEmpty())
-            v = metricValues(out.record, external, in);
+        if (const MetricRunOutRow* row = findKeyed(kMetricRunOuts, &MetricRunOutRow::key, in.size))
+            v = metricValues(*row, external, in);
         break;
     case kRunOutCylindricalPipe:
     case kRunOutConicalPipe:
@@ -309,23 +263,21 @@ RunOutOutcome computeRunOuts(const RunOutInput& in)
         // Every size of the list has a record; a text of no size has none.
         if (!runOutSizes(in.type).contains(in.size))
             break;
-        out.record = in.type == kRunOutCylindricalPipe ? cylindricalRecord(in, external) : conicalRecord(in, external);
-        v = in.type == kRunOutCylindricalPipe
-            ? cylindricalValues(out.record, external, in)
-            : conicalValues(out.record, in.type == kRunOutConicalInch && !external);
+        v = in.type == kRunOutCylindricalPipe ? cylindricalValues(cylindricalRecord(in, external), external, in)
+                                              : conicalValues(conicalRecord(in, external));
         v.grooveDiameter = u"ф"_s + pipeGrooveDiameter(in, external);
         break;
     case kRunOutTrapezoidal:
-        out.record = recordOf(findKeyed(kTrapezoidalGrooves, &RunOutRecord::key, in.size), external);
-        if (!out.record.isEmpty())
-            v = trapezoidalValues(out.record);
+        if (const TrapezoidalGrooveRow* row = findKeyed(kTrapezoidalGrooves, &TrapezoidalGrooveRow::key, in.size))
+            v = trapezoidalValues(external ? row->external : row->internal);
         break;
     default:
         break;
     }
-    if (out.record.isEmpty() || !v.readable)
+    if (!v.found)
         return {};
 
+    out.found = true;
     out.undercut = v.undercut;
     out.runOut = v.runOut;
     out.grooveWidth = v.grooveWidth;

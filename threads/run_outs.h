@@ -55,7 +55,7 @@ struct RunOutInput {
 
 // The captions; all empty when the choices name no record.
 struct RunOutOutcome {
-    QString record;
+    bool found = false; // the choices name a record
     QString runOut; // Метка6
     QString undercut; // Метка5
     QString grooveWidth; // Метка7

@@ -60,8 +60,7 @@ void computeHexNut(const NutsInput& input, NutsOutcome& out)
             = u"Гайка "_s + (execution > 0 ? input.execution : QString()) + thread + u" ГОСТ "_s + input.standard;
     };
 
-    const QString row = hexNutRow(index, input.size);
-    const std::optional<HexNutFields> f = cutHexNutRow(standard, row);
+    const std::optional<HexNutFields> f = hexNutFields(index, input.size);
     if (!f) {
         const QString thread = threadText(size->d, size->Pf, *pitch);
         captionSize(out, size->daMin, size->daMax, thread, size->S);

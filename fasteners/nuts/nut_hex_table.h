@@ -1,9 +1,8 @@
 #pragma once
-// Hexagon nuts of group 0: the thirteen standards of the standard list, their
-// tables of fixed-width rows (the two high-nut standards "15523-70" and
-// "15524-70" share one table) and the columns of the three row layouts. A
-// table lists every size its standard has; a size whose row we do not hold
-// is offered all the same and has no row.
+// Hexagon nuts of group 0: the thirteen standards of the standard list and
+// their tables (the two high-nut standards "15523-70" and "15524-70" share
+// one table). A table lists every size its standard has; a size whose row we
+// do not hold is offered all the same and has no row.
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -17,9 +16,6 @@ struct HexNutStandard {
     const char16_t* text; // the list text, "5915-70"
     const char16_t* title; // the full name the window shows
     HexNutLayout layout;
-    int rowLength; // trailing blanks counted
-    int mFirst; // nut height m in columns mFirst..mLast
-    int mLast; // the mass of 1000 from mLast + 1 to the row's end
     bool reducedFlats; // S from size 8 up in the reduced series
 };
 
@@ -31,11 +27,7 @@ int hexNutStandardIndex(const QString& text);
 // The keys of a standard's table in table order ("(14)": second choice in
 // brackets, decimal commas); empty for an index outside the list.
 QStringList hexNutKeys(int standard);
-// The held row of a key; empty when the key is none of the table's or its
-// row is not held.
-QString hexNutRow(int standard, const QString& key);
-
-// The numbers of a row, cut at its standard's columns.
+// The numbers of a held row.
 struct HexNutFields {
     double coarsePitch;
     double Pf; // fine pitch; 0 below size 8
@@ -48,9 +40,12 @@ struct HexNutFields {
     std::optional<double> cMin;
     double m; // nut height
     double mass1000; // kg per 1000 steel nuts
+
+    bool operator==(const HexNutFields&) const = default;
 };
-// None when a field holds no number.
-std::optional<HexNutFields> cutHexNutRow(const HexNutStandard& standard, const QString& row);
+// The held row of a key; none when the key is none of the table's or its
+// row is not held.
+std::optional<HexNutFields> hexNutFields(int standard, const QString& key);
 
 // The columns that depend on the size alone, which every table holds alike
 // (S by the standard's series from size 8 up, dw below size 8); what a size

@@ -1,6 +1,5 @@
 #include "fasteners/pins/cotter_pins.h"
 
-#include "common/fixed_row.h"
 #include "common/geometry_helpers.h"
 #include "common/input_helpers.h"
 #include "common/number_text.h"
@@ -35,16 +34,15 @@ double cotterPinsMass(double count, double wire, double wireLength, double facto
 CotterPinsOutcome computeCotterPins(const CotterPinsInput& input)
 {
     CotterPinsOutcome out;
-    const QString row = cotterDiameters().contains(input.diameter) ? cotterSizeRow(input.diameter).value_or(QString())
-                                                                   : QString();
-    if (row.isEmpty()) {
+    const CotterPinSize* row = cotterDiameters().contains(input.diameter) ? cotterSize(input.diameter) : nullptr;
+    if (!row) {
         out.failure = CotterPinsFailure::UnknownDiameter;
         return out;
     }
-    out.wire = cutColumns(row, 1, 4);
-    out.legOffset = cutColumns(row, 5, 7);
-    out.eyeLength = cutColumns(row, 8, 11);
-    out.eyeWidth = cutColumns(row, 12, 15);
+    out.wire = QString::fromUtf16(row->wire);
+    out.legOffset = QString::fromUtf16(row->legOffset);
+    out.eyeLength = QString::fromUtf16(row->eyeLength);
+    out.eyeWidth = QString::fromUtf16(row->eyeWidth);
     out.length = input.length;
 
     if (!cotterLengths(input.diameter).contains(input.length)) {
@@ -77,9 +75,9 @@ CotterPinsOutcome computeCotterPins(const CotterPinsInput& input)
     }
     const double nominal = *parseTableNumber(input.diameter);
     const double length = *parseTableNumber(input.length);
-    const double wire = *readColumns(row, 1, 4);
-    const double legOffset = *readColumns(row, 5, 7);
-    const double eyeLength = *readColumns(row, 8, 11);
+    const double wire = *parseTableNumber(out.wire);
+    const double legOffset = *parseTableNumber(out.legOffset);
+    const double eyeLength = *parseTableNumber(out.eyeLength);
     double wireLength = eyeLength + length;
     if (nominal > kPlainWireUpTo)
         wireLength += legOffset / 2 * nominal / 20;

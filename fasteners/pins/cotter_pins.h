@@ -19,11 +19,22 @@ const QStringList& cotterMaterials();
 // Coating thicknesses "6" to "12", micrometres.
 const QStringList& cotterThicknesses();
 
-// The size row of a nominal diameter text: the keys with a decimal comma
-// match as texts, the whole ones as numbers ("1" and "1,0" both find the row
-// of 1). No value for a text that is no number; an empty row for a number
-// that is no key.
-std::optional<QString> cotterSizeRow(const QString& diameter);
+// A size of the table: the sketch's dimensions as shown, mm, and the range
+// of lengths offered.
+struct CotterPinSize {
+    const char16_t* key; // the nominal diameter as the list shows it
+    bool byText; // the key matches as text, not as a number
+    const char16_t* wire; // d
+    const char16_t* legOffset; // a
+    const char16_t* eyeLength; // b
+    const char16_t* eyeWidth; // c
+    int shortest, longest;
+};
+
+// The size of a nominal diameter text: the keys with a decimal comma match
+// as texts, the whole ones as numbers ("1" and "1,0" both find the size of
+// 1). None for a text that is no number or no key.
+const CotterPinSize* cotterSize(const QString& diameter);
 
 // The lengths offered for a nominal diameter, shortest first; none for a
 // text that finds no row.

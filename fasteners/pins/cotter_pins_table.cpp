@@ -1,6 +1,5 @@
 #include "fasteners/pins/cotter_pins.h"
 
-#include "common/fixed_row.h"
 #include "common/number_text.h"
 #include "common/keyed_rows.h"
 
@@ -10,33 +9,28 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// GOST 397-79 cotter pins, one row of 21 characters per nominal diameter, in
-// the order the lookup tries them. Columns: 1-4 wire diameter d, 5-7 leg
-// offset a, 8-11 eye length b, 12-15 eye width c, 16-18 shortest and 19-21
-// longest length; mm, decimal commas, blanks as fillers. A key with a comma
-// matches as text, a whole key as a number.
-struct CotterPinSizeRow {
-    const char16_t* key;
-    bool byText;
-    const char16_t* row;
-};
-const CotterPinSizeRow kSizeRows[] = {
-    {u"0,6", true, u"0,5 1,62   1   4  12 "},
-    {u"0,8", true, u"0,7 1,62,4 1,4 5  16 "},
-    {u"1", false, u"0,9 1,63   1,8 6  20 "},
-    {u"1,2", true, u"1   2,53   2   8  25 "},
-    {u"1,6", true, u"1,4 2,53,2 2,8 8  32 "},
-    {u"2", false, u"1,8 2,54   3,6 10 40 "},
-    {u"2,5", true, u"2,3 2,55   4,6 12 50 "},
-    {u"3,2", true, u"2,9 3,26,4 5,8 14 63 "},
-    {u"4", false, u"3,7 4  8   7,4 16 80 "},
-    {u"5", false, u"4,6 4  10  9,2 20 100"},
-    {u"6,3", true, u"5,9 4  12,611,820 125"},
-    {u"8", false, u"7,5 4  16  15  40 160"},
-    {u"10", false, u"9,5 6,320  19  45 200"},
-    {u"13", false, u"12,46,326  24,871 250"},
-    {u"16", false, u"15,46,332  30,8112280"},
-    {u"20", false, u"19,36,340  38,6160280"},
+// GOST 397-79 cotter pins, one row per nominal diameter, in the order the
+// lookup tries them: the key, whether it matches as text (a key with a
+// comma) or as a number (a whole key), then mm: wire diameter d, leg offset
+// a, eye length b and eye width c as the sketch shows them (their blanks
+// kept), the shortest and the longest length.
+const CotterPinSize kSizeRows[] = {
+    {u"0,6", true, u"0,5 ", u"1,6", u"2   ", u"1   ", 4, 12},
+    {u"0,8", true, u"0,7 ", u"1,6", u"2,4 ", u"1,4 ", 5, 16},
+    {u"1", false, u"0,9 ", u"1,6", u"3   ", u"1,8 ", 6, 20},
+    {u"1,2", true, u"1   ", u"2,5", u"3   ", u"2   ", 8, 25},
+    {u"1,6", true, u"1,4 ", u"2,5", u"3,2 ", u"2,8 ", 8, 32},
+    {u"2", false, u"1,8 ", u"2,5", u"4   ", u"3,6 ", 10, 40},
+    {u"2,5", true, u"2,3 ", u"2,5", u"5   ", u"4,6 ", 12, 50},
+    {u"3,2", true, u"2,9 ", u"3,2", u"6,4 ", u"5,8 ", 14, 63},
+    {u"4", false, u"3,7 ", u"4  ", u"8   ", u"7,4 ", 16, 80},
+    {u"5", false, u"4,6 ", u"4  ", u"10  ", u"9,2 ", 20, 100},
+    {u"6,3", true, u"5,9 ", u"4  ", u"12,6", u"11,8", 20, 125},
+    {u"8", false, u"7,5 ", u"4  ", u"16  ", u"15  ", 40, 160},
+    {u"10", false, u"9,5 ", u"6,3", u"20  ", u"19  ", 45, 200},
+    {u"13", false, u"12,4", u"6,3", u"26  ", u"24,8", 71, 250},
+    {u"16", false, u"15,4", u"6,3", u"32  ", u"30,8", 112, 280},
+    {u"20", false, u"19,3", u"6,3", u"40  ", u"38,6", 160, 280},
 };
 
 // Length series of the cotter pins, mm.
@@ -76,7 +70,7 @@ const Coating kCoatings[] = {
 
 const QStringList& cotterDiameters()
 {
-    static const QStringList keys = keysOf(kSizeRows, &CotterPinSizeRow::key);
+    static const QStringList keys = keysOf(kSizeRows, &CotterPinSize::key);
     return keys;
 }
 
@@ -92,32 +86,30 @@ const QStringList& cotterThicknesses()
     return thicknesses;
 }
 
-std::optional<QString> cotterSizeRow(const QString& diameter)
+const CotterPinSize* cotterSize(const QString& diameter)
 {
     // The whole keys compare numbers: a text that is no number finds nothing,
     // whatever key it might read as.
     const std::optional<double> number = parseTableNumber(diameter);
     if (!number)
-        return std::nullopt;
-    for (const CotterPinSizeRow& row : kSizeRows) {
+        return nullptr;
+    for (const CotterPinSize& row : kSizeRows) {
         const bool found = row.byText ? diameter == QStringView(row.key)
                                       : *number == parseTableNumber(QString::fromUtf16(row.key));
         if (found)
-            return QString::fromUtf16(row.row);
+            return &row;
     }
-    return QString();
+    return nullptr;
 }
 
 QStringList cotterLengths(const QString& diameter)
 {
-    const QString row = cotterSizeRow(diameter).value_or(QString());
-    if (row.isEmpty())
+    const CotterPinSize* row = cotterSize(diameter);
+    if (!row)
         return {};
-    const double shortest = readColumns(row, 16, 18).value_or(0);
-    const double longest = readColumns(row, 19, 21).value_or(0);
     QStringList lengths;
     for (int length : kLengthSeries) {
-        if (shortest <= length && length <= longest)
+        if (row->shortest <= length && length <= row->longest)
             lengths << QString::number(length);
     }
     return lengths;

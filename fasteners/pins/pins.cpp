@@ -1,11 +1,11 @@
 #include "fasteners/pins/pins.h"
 
-#include "common/fixed_row.h"
 #include "common/geometry_helpers.h"
 #include "common/input_helpers.h"
 #include "common/number_text.h"
 #include "common/result_text.h"
 #include "common/rounding.h"
+#include "fasteners/pins/pins_table.h"
 
 #include <cmath>
 
@@ -75,54 +75,61 @@ double studPinFactor(double d)
     return k;
 }
 
-// The number in the columns written as its own text ("1   " is "1").
-QString numberOf(const QString& row, int first, int last)
-{
-    const std::optional<double> x = readColumns(row, first, last);
-    return x ? formatNumber(*x) : QString();
-}
+QString shownText(const char16_t* shown) { return QString::fromUtf16(shown); }
 
-void writeLabels(std::array<QString, kPinLabels>& m, int standard, const QString& row, const PinsInput& input,
-    double d, double length, bool firstExecution)
+void writeLabels(std::array<QString, kPinLabels>& m, int standard, const PinsInput& input, double d, double length,
+    bool firstExecution)
 {
     static const QString k45 = u"x45°"_s;
     switch (standard) {
     case k3128:
-        m[2] = cutColumns(row, 1, 4);
-        m[3] = cutColumns(row, 5, 8);
-        m[7] = u'R' + input.diameter;
+        if (const Pin3128Row* row = findPinRow(pin3128Rows(), input.diameter)) {
+            m[2] = shownText(row->chamfer);
+            m[3] = shownText(row->roundedEnd);
+            m[7] = u'R' + input.diameter;
+        }
         break;
     case k3129:
-        m[1] = u'ф' + formatNumber(roundTo(d + length / 50, 1)) + u'*';
-        if (firstExecution) {
-            m[2] = m[3] = numberOf(row, 4, 7);
-        } else {
-            m[2] = numberOf(row, 1, 3) + k45;
+        if (const Pin3129Row* row = findPinRow(pin3129Rows(), input.diameter)) {
+            m[1] = u'ф' + formatNumber(roundTo(d + length / 50, 1)) + u'*';
+            if (firstExecution) {
+                m[2] = m[3] = formatNumber(row->roundedEnd);
+            } else {
+                m[2] = formatNumber(row->chamfer) + k45;
+            }
         }
         break;
     case k9464:
-        m[5] = u'R' + formatNumber(d);
-        m[7] = cutColumns(row, 10, 11);
-        m[1] = cutColumns(row, 7, 9);
-        m[3] = numberOf(row, 4, 6) + u"x75°"_s;
-        m[2] = firstExecution ? numberOf(row, 4, 6) : numberOf(row, 1, 3) + k45;
+        if (const Pin9464Row* row = findPinRow(pin9464Rows(), input.diameter)) {
+            m[5] = u'R' + formatNumber(d);
+            m[7] = shownText(row->threadLength);
+            m[1] = shownText(row->thread);
+            m[3] = formatNumber(row->endLength) + u"x75°"_s;
+            m[2] = firstExecution ? formatNumber(row->endLength) : formatNumber(row->chamfer) + k45;
+        }
         break;
     case k9465:
-        m[5] = numberOf(row, 1, 3) + k45;
-        m[2] = numberOf(row, 4, 7) + u" max"_s;
-        m[1] = cutColumns(row, 11, 17);
-        m[3] = cutColumns(row, 8, 10);
+        if (const Pin9465Row* row = findPinRow(pin9465Rows(), input.diameter)) {
+            m[5] = formatNumber(row->chamfer) + k45;
+            m[2] = formatNumber(row->maxLength) + u" max"_s;
+            m[1] = shownText(row->studLength);
+            m[3] = shownText(row->studThread);
+        }
         break;
     case k10774:
-        m[3] = cutColumns(row, 4, 6);
-        m[2] = cutColumns(row, 1, 3);
-        m[1] = u'ф' + numberOf(row, 7, 9);
+        if (const Pin10774Row* row = findPinRow(pin10774Rows(), input.diameter)) {
+            m[3] = shownText(row->holeDepth);
+            m[2] = shownText(row->chamfer);
+            m[1] = u'ф' + formatNumber(row->holeDiameter);
+        }
         break;
     case k12207:
-        m[3] = cutColumns(row, 4, 5);
-        m[2] = numberOf(row, 1, 3) + k45;
-        m[1] = cutColumns(row, 6, 9);
-        m[4] = numberOf(row, 10, 13);
+        if (const Pin12207Row* row = findPinRow(pin12207Rows(), input.diameter)) {
+            m[3] = shownText(row->threadLength);
+            m[2] = formatNumber(row->chamfer) + k45;
+            m[1] = shownText(row->thread);
+            m[4] = formatNumber(row->endView);
+        }
         break;
     default:
         break;
@@ -131,47 +138,46 @@ void writeLabels(std::array<QString, kPinLabels>& m, int standard, const QString
 
 } // namespace
 
-std::optional<double> pinsMass(int standard, const QString& row, double d, double length, double count)
+std::optional<double> pinsMass(int standard, const QString& diameter, double d, double length, double count)
 {
-    const auto column = [&row](int first, int last) { return readColumns(row, first, last); };
     switch (standard) {
     case k3128:
         return cylinder(d, length, count);
     case k3129:
         return cylinder(d + length / 100, length, count) * kTaperFactor;
     case k9464: {
-        const std::optional<double> thread = column(8, 9);
-        const std::optional<double> depth = column(10, 11);
+        const Pin9464Row* row = findPinRow(pin9464Rows(), diameter);
+        const std::optional<double> depth = row ? parseTableNumber(shownText(row->threadLength)) : std::nullopt;
         const std::optional<double> f = byDiameter(kHoleFactors, d);
-        if (!thread || !depth || !f)
+        if (!depth || !f)
             return std::nullopt;
-        return cylinder(d + length / 100, length, count) - cylinder(*thread, *depth, count) * *f;
+        return cylinder(d + length / 100, length, count) - cylinder(row->threadDiameter, *depth, count) * *f;
     }
     case k9465: {
+        const Pin9465Row* row = findPinRow(pin9465Rows(), diameter);
         const std::optional<double> m1000 = byDiameter(kStudPinMasses, d);
-        const std::optional<double> upperStud = column(14, 17);
-        const std::optional<double> shortest = column(18, 20);
-        if (!m1000 || !upperStud || !shortest)
+        if (!row || !m1000)
             return std::nullopt;
-        const double beyond = length - *shortest;
-        const double taper = studPinFactor(d) * (d + (length - *upperStud) / 50 - beyond / 100);
+        const double beyond = length - row->shortest;
+        const double taper = studPinFactor(d) * (d + (length - row->upperStud) / 50 - beyond / 100);
         return count * (*m1000 / 1000) + cylinder(taper, beyond, count);
     }
     case k10774: {
-        const std::optional<double> depth = column(4, 6);
-        const std::optional<double> hole = column(7, 9);
-        if (!depth || !hole)
+        const Pin10774Row* row = findPinRow(pin10774Rows(), diameter);
+        const std::optional<double> depth = row ? parseTableNumber(shownText(row->holeDepth)) : std::nullopt;
+        if (!depth)
             return std::nullopt;
-        return cylinder(d, length, count)
-               - *hole * *hole * kTwoHoles / 4 * *depth * kSteelDensity * count / 1e6;
+        const double hole = row->holeDiameter;
+        return cylinder(d, length, count) - hole * hole * kTwoHoles / 4 * *depth * kSteelDensity * count / 1e6;
     }
     case k12207: {
-        const std::optional<double> depth = column(4, 5);
-        const std::optional<double> thread = column(7, 9);
-        if (!depth || !thread)
+        const Pin12207Row* row = findPinRow(pin12207Rows(), diameter);
+        const std::optional<double> depth = row ? parseTableNumber(shownText(row->threadLength)) : std::nullopt;
+        if (!depth)
             return std::nullopt;
+        const double thread = row->threadDiameter;
         return cylinder(d + length / 50, length, count)
-               - *thread * *thread * kThreadHole / 4 * *depth * kSteelDensity * count / 1e6;
+               - thread * thread * kThreadHole / 4 * *depth * kSteelDensity * count / 1e6;
     }
     default:
         return std::nullopt;
@@ -183,8 +189,7 @@ PinsOutcome computePins(const PinsInput& input)
     PinsOutcome out;
     out.labels[0] = u'ф' + input.diameter;
     out.labels[6] = input.length;
-    const QString row = pinSizeRow(input.standard, input.diameter);
-    if (row.isEmpty()) {
+    if (!pinDiameters(input.standard).contains(input.diameter)) {
         out.failure = PinsFailure::UnknownDiameter;
         return out;
     }
@@ -200,7 +205,7 @@ PinsOutcome computePins(const PinsInput& input)
     const bool firstExecution = input.execution == u"1";
     const double d = *parseTableNumber(input.diameter);
     const double length = *parseTableNumber(input.length);
-    writeLabels(out.labels, input.standard, row, input, d, length, firstExecution);
+    writeLabels(out.labels, input.standard, input, d, length, firstExecution);
     // A coating text that is none of the list's (cut with Backspace) gives
     // no designation; the mass does not depend on it.
     const bool coated = input.coating.isEmpty() || standard.coatings.contains(input.coating);
@@ -217,7 +222,7 @@ PinsOutcome computePins(const PinsInput& input)
         out.failure = PinsFailure::BadCount;
         return out;
     }
-    const std::optional<double> mass = pinsMass(input.standard, row, d, length, *count);
+    const std::optional<double> mass = pinsMass(input.standard, input.diameter, d, length, *count);
     const std::optional<QString> text = mass ? roundedResultText(*mass, kPinMassBands) : std::nullopt;
     if (!text) {
         out.failure = PinsFailure::MassTooLarge;

@@ -1,7 +1,7 @@
 #pragma once
 // Pins of six standards. A standard and a diameter of its list pick the
-// size row (a fixed-width text in the standard's own columns: chamfer, end
-// lengths, thread, hole, shortest and longest length); the lengths offered
+// size row (chamfer, end lengths, thread, hole, shortest and longest length;
+// fasteners/pins/pins_table.h); the lengths offered
 // are the members of the standard's length series between the row's ends.
 // The computation writes the dimension labels of the drawing from the row,
 // the designation and the mass of the count: a cylinder or a taper of steel,
@@ -21,8 +21,6 @@ const PinStandard& pinStandard(int standard);
 
 // The diameters of a standard, in list order: exactly the keys of its rows.
 QStringList pinDiameters(int standard);
-// The size row of a diameter text of the standard; empty for any other text.
-QString pinSizeRow(int standard, const QString& diameter);
 // The lengths offered for a diameter, shortest first ("2,5" with the
 // locale's separator); none for a text that is no diameter of the standard.
 QStringList pinLengths(int standard, const QString& diameter);
@@ -39,6 +37,6 @@ QString pinDrawingName(int drawing);
 
 PinsOutcome computePins(const PinsInput& input);
 
-// Mass of `count` pins in kg before rounding, from the size row: the
+// Mass of `count` pins in kg before rounding, from the diameter's row: the
 // formula of the standard.
-std::optional<double> pinsMass(int standard, const QString& row, double d, double length, double count);
+std::optional<double> pinsMass(int standard, const QString& diameter, double d, double length, double count);

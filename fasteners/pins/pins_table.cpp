@@ -1,6 +1,6 @@
 #include "fasteners/pins/pins.h"
+#include "fasteners/pins/pins_table.h"
 
-#include "common/fixed_row.h"
 #include "common/number_text.h"
 
 #include <span>
@@ -9,132 +9,125 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct PinSizeRow {
-    const char16_t* key;
-    const char16_t* row;
-};
-
-// ГОСТ 3128-70, cylindrical pins. Columns: 1-4 chamfer, 5-8 rounded end,
-// 9-11 shortest and 12-14 longest length; mm.
-const PinSizeRow k3128Rows[] = {
-    {u"0,6", u"0,120,082  8  "},
-    {u"0,8", u"0,160,1 2  14 "},
-    {u"1", u"0,2 0,122,516 "},
-    {u"1,2", u"0,250,162,525 "},
-    {u"1,5", u"0,3 0,2 3  30 "},
-    {u"1,6", u"0,3 0,2 3  30 "},
-    {u"2", u"0,350,254  40 "},
-    {u"2,5", u"0,4 0,3 5  50 "},
-    {u"3", u"0,5 0,4 6  60 "},
-    {u"4", u"0,630,5 8  80 "},
-    {u"5", u"0,8 0,6310 100"},
-    {u"6", u"1,2 0,8 12 120"},
-    {u"8", u"1,6 1   16 160"},
-    {u"10", u"2   1,2 18 160"},
-    {u"12", u"2,5 1,6 22 160"},
-    {u"16", u"3   2   26 280"},
-    {u"20", u"3,5 2,5 35 280"},
-    {u"25", u"4   3   50 280"},
-    {u"30", u"5   4   60 280"},
-    {u"32", u"5   4   60 280"},
-    {u"40", u"6,3 5   80 280"},
-    {u"50", u"8   6,3 100280"},
-};
-
-// ГОСТ 3129-70, taper pins. Columns: 1-3 chamfer, 4-7 rounded end, 8-9
-// shortest and 10-12 longest length; mm.
-const PinSizeRow k3129Rows[] = {
-    {u"0,6", u"0,10,084 12 "},
-    {u"0,8", u"0,10,1 4 14 "},
-    {u"1", u"0,20,125 16 "},
-    {u"1,2", u"0,20,166 20 "},
-    {u"1,5", u"0,30,2 6 25 "},
-    {u"1,6", u"0,30,2 6 25 "},
-    {u"2", u"0,30,258 36 "},
-    {u"2,5", u"0,50,3 1045 "},
-    {u"3", u"0,50,4 1255 "},
-    {u"4", u"0,60,5 1470 "},
-    {u"5", u"0,80,631690 "},
-    {u"6", u"1  0,8 20110"},
-    {u"8", u"1,21   22140"},
-    {u"10", u"1,61,2 26180"},
-    {u"12", u"1,61,6 32220"},
-    {u"16", u"2  2   40280"},
-    {u"20", u"2,52,5 45280"},
-    {u"25", u"3  3   50280"},
-    {u"30", u"4  4   55280"},
-    {u"32", u"4  4   55280"},
-    {u"40", u"5  5   60280"},
-    {u"50", u"6,36,3 65280"},
-};
-
-// ГОСТ 9464-79, taper pins with an internal thread. Columns: 1-3 chamfer,
-// 4-6 end length, 7-9 thread (text, Cyrillic М), 10-11 thread length, 12-13
-// shortest and 14-16 longest length; mm.
-const PinSizeRow k9464Rows[] = {
-    {u"6", u"1  0,8М4 6 1660 "},
-    {u"8", u"1,21  М5 8 1880 "},
-    {u"10", u"1,61,2М6 1022100"},
-    {u"12", u"1,61,6М8 1226120"},
-    {u"16", u"2  2  М101632160"},
-    {u"20", u"2,52,5М121840200"},
-    {u"25", u"3  3  М162450200"},
-    {u"30", u"4  4  М203060200"},
-    {u"32", u"4  4  М203070250"},
-    {u"40", u"5  5  М203080280"},
-    {u"50", u"6,36,3М243690280"},
-};
-
-// ГОСТ 9465-79, taper pins with a threaded stud. Columns: 1-3 chamfer, 4-7
-// length shown as a maximum, 8-10 stud thread (text), 11-17 stud length
-// range (text, the dash in column 13), 18-20 shortest and 21-23 longest
+// ГОСТ 3128-70, cylindrical pins: chamfer, rounded end, shortest and longest
 // length; mm.
-const PinSizeRow k9465Rows[] = {
-    {u"5", u"0,82,4 М5 14-15,640 50 "},
-    {u"6", u"1  3   М6 18-20  45 60 "},
-    {u"8", u"1,24   М8 22-24,555 75 "},
-    {u"10", u"1,64,5 М1024-27  65 100"},
-    {u"12", u"1,65,3 М1227-30,580 140"},
-    {u"16", u"2  6   М1635-39  100160"},
-    {u"20", u"2,56   М1635-39  120190"},
-    {u"25", u"3  7,5 М2040-45  140250"},
-    {u"30", u"4  9   М2446-52  160280"},
-    {u"40", u"5  10,5М3058-65  190320"},
-    {u"50", u"6,312  М3670-78  220400"},
+const Pin3128Row k3128Rows[] = {
+    { u"0,6", u"0,12", u"0,08", 2,   8 },
+    { u"0,8", u"0,16", u"0,1 ", 2,   14 },
+    { u"1",   u"0,2 ", u"0,12", 2.5, 16 },
+    { u"1,2", u"0,25", u"0,16", 2.5, 25 },
+    { u"1,5", u"0,3 ", u"0,2 ", 3,   30 },
+    { u"1,6", u"0,3 ", u"0,2 ", 3,   30 },
+    { u"2",   u"0,35", u"0,25", 4,   40 },
+    { u"2,5", u"0,4 ", u"0,3 ", 5,   50 },
+    { u"3",   u"0,5 ", u"0,4 ", 6,   60 },
+    { u"4",   u"0,63", u"0,5 ", 8,   80 },
+    { u"5",   u"0,8 ", u"0,63", 10,  100 },
+    { u"6",   u"1,2 ", u"0,8 ", 12,  120 },
+    { u"8",   u"1,6 ", u"1   ", 16,  160 },
+    { u"10",  u"2   ", u"1,2 ", 18,  160 },
+    { u"12",  u"2,5 ", u"1,6 ", 22,  160 },
+    { u"16",  u"3   ", u"2   ", 26,  280 },
+    { u"20",  u"3,5 ", u"2,5 ", 35,  280 },
+    { u"25",  u"4   ", u"3   ", 50,  280 },
+    { u"30",  u"5   ", u"4   ", 60,  280 },
+    { u"32",  u"5   ", u"4   ", 60,  280 },
+    { u"40",  u"6,3 ", u"5   ", 80,  280 },
+    { u"50",  u"8   ", u"6,3 ", 100, 280 },
 };
 
-// ГОСТ 10774-80, rivet-type cylindrical pins. Columns: 1-3 chamfer, 4-6
-// hole depth, 7-9 hole diameter, 10-11 shortest and 12-14 longest length;
-// mm.
-const PinSizeRow k10774Rows[] = {
-    {u"2", u"0,31,61  6 20 "},
-    {u"2,5", u"0,51,81,68 25 "},
-    {u"3", u"0,52  2  8 30 "},
-    {u"4", u"0,62,52  1040 "},
-    {u"5", u"0,83  3  1250 "},
-    {u"6", u"1  4  4  1460 "},
-    {u"8", u"1,25  5  1680 "},
-    {u"10", u"1,66  6  20100"},
-    {u"12", u"1,68  8  25140"},
-    {u"16", u"2  12 11 30200"},
-    {u"20", u"2,512 15 36200"},
-    {u"25", u"3  14 19 45200"},
+// ГОСТ 3129-70, taper pins: chamfer, rounded end, shortest and longest
+// length; mm.
+const Pin3129Row k3129Rows[] = {
+    { u"0,6", 0.1, 0.08, 4,  12 },
+    { u"0,8", 0.1, 0.1,  4,  14 },
+    { u"1",   0.2, 0.12, 5,  16 },
+    { u"1,2", 0.2, 0.16, 6,  20 },
+    { u"1,5", 0.3, 0.2,  6,  25 },
+    { u"1,6", 0.3, 0.2,  6,  25 },
+    { u"2",   0.3, 0.25, 8,  36 },
+    { u"2,5", 0.5, 0.3,  10, 45 },
+    { u"3",   0.5, 0.4,  12, 55 },
+    { u"4",   0.6, 0.5,  14, 70 },
+    { u"5",   0.8, 0.63, 16, 90 },
+    { u"6",   1,   0.8,  20, 110 },
+    { u"8",   1.2, 1,    22, 140 },
+    { u"10",  1.6, 1.2,  26, 180 },
+    { u"12",  1.6, 1.6,  32, 220 },
+    { u"16",  2,   2,    40, 280 },
+    { u"20",  2.5, 2.5,  45, 280 },
+    { u"25",  3,   3,    50, 280 },
+    { u"30",  4,   4,    55, 280 },
+    { u"32",  4,   4,    55, 280 },
+    { u"40",  5,   5,    60, 280 },
+    { u"50",  6.3, 6.3,  65, 280 },
 };
 
-// ГОСТ 12207-79, cylindrical pins with an internal thread. Columns: 1-3
-// chamfer, 4-5 thread length, 6-9 thread (text), 10-13 end-view dimension,
-// 14-15 shortest and 16-18 longest length; mm.
-const PinSizeRow k12207Rows[] = {
-    {u"4", u"0,65 М2,53,5 1640 "},
-    {u"5", u"0,85 М3  4,5 1650 "},
-    {u"6", u"1  6 М4  5,5 2060 "},
-    {u"8", u"1,28 М5  7,5 2060 "},
-    {u"10", u"1,610М6  9,5 2580 "},
-    {u"12", u"1,612М8  11,532100"},
-    {u"16", u"2  16М10 15,540125"},
-    {u"20", u"2,518М12 19  50160"},
-    {u"25", u"3  24М16 24  60200"},
-    {u"32", u"4  30М20 31  60200"},
+// ГОСТ 9464-79, taper pins with an internal thread: chamfer, end length,
+// thread (Cyrillic М) and its diameter, thread length, shortest and longest
+// length; mm.
+const Pin9464Row k9464Rows[] = {
+    { u"6",  1,   0.8, u"М4 ", 4,  u"6 ", 16, 60 },
+    { u"8",  1.2, 1,   u"М5 ", 5,  u"8 ", 18, 80 },
+    { u"10", 1.6, 1.2, u"М6 ", 6,  u"10", 22, 100 },
+    { u"12", 1.6, 1.6, u"М8 ", 8,  u"12", 26, 120 },
+    { u"16", 2,   2,   u"М10", 10, u"16", 32, 160 },
+    { u"20", 2.5, 2.5, u"М12", 12, u"18", 40, 200 },
+    { u"25", 3,   3,   u"М16", 16, u"24", 50, 200 },
+    { u"30", 4,   4,   u"М20", 20, u"30", 60, 200 },
+    { u"32", 4,   4,   u"М20", 20, u"30", 70, 250 },
+    { u"40", 5,   5,   u"М20", 20, u"30", 80, 280 },
+    { u"50", 6.3, 6.3, u"М24", 24, u"36", 90, 280 },
+};
+
+// ГОСТ 9465-79, taper pins with a threaded stud: chamfer, length shown as a
+// maximum, stud thread, stud length range and its upper end, shortest and
+// longest length; mm.
+const Pin9465Row k9465Rows[] = {
+    { u"5",  0.8, 2.4,  u"М5 ", u"14-15,6", 15.6, 40,  50 },
+    { u"6",  1,   3,    u"М6 ", u"18-20  ", 20,   45,  60 },
+    { u"8",  1.2, 4,    u"М8 ", u"22-24,5", 24.5, 55,  75 },
+    { u"10", 1.6, 4.5,  u"М10", u"24-27  ", 27,   65,  100 },
+    { u"12", 1.6, 5.3,  u"М12", u"27-30,5", 30.5, 80,  140 },
+    { u"16", 2,   6,    u"М16", u"35-39  ", 39,   100, 160 },
+    { u"20", 2.5, 6,    u"М16", u"35-39  ", 39,   120, 190 },
+    { u"25", 3,   7.5,  u"М20", u"40-45  ", 45,   140, 250 },
+    { u"30", 4,   9,    u"М24", u"46-52  ", 52,   160, 280 },
+    { u"40", 5,   10.5, u"М30", u"58-65  ", 65,   190, 320 },
+    { u"50", 6.3, 12,   u"М36", u"70-78  ", 78,   220, 400 },
+};
+
+// ГОСТ 10774-80, rivet-type cylindrical pins: chamfer, hole depth, hole
+// diameter, shortest and longest length; mm.
+const Pin10774Row k10774Rows[] = {
+    { u"2",   u"0,3", u"1,6", 1,   6,  20 },
+    { u"2,5", u"0,5", u"1,8", 1.6, 8,  25 },
+    { u"3",   u"0,5", u"2  ", 2,   8,  30 },
+    { u"4",   u"0,6", u"2,5", 2,   10, 40 },
+    { u"5",   u"0,8", u"3  ", 3,   12, 50 },
+    { u"6",   u"1  ", u"4  ", 4,   14, 60 },
+    { u"8",   u"1,2", u"5  ", 5,   16, 80 },
+    { u"10",  u"1,6", u"6  ", 6,   20, 100 },
+    { u"12",  u"1,6", u"8  ", 8,   25, 140 },
+    { u"16",  u"2  ", u"12 ", 11,  30, 200 },
+    { u"20",  u"2,5", u"12 ", 15,  36, 200 },
+    { u"25",  u"3  ", u"14 ", 19,  45, 200 },
+};
+
+// ГОСТ 12207-79, cylindrical pins with an internal thread: chamfer, thread
+// length, thread and its diameter, end-view dimension, shortest and longest
+// length; mm.
+const Pin12207Row k12207Rows[] = {
+    { u"4",  0.6,   u"5 ", u"М2,5", 2.5, 3.5,  16, 40 },
+    { u"5",  0.8,   u"5 ", u"М3  ", 3,   4.5,  16, 50 },
+    { u"6",  1,     u"6 ", u"М4  ", 4,   5.5,  20, 60 },
+    { u"8",  1.2,   u"8 ", u"М5  ", 5,   7.5,  20, 60 },
+    { u"10", 1.6,   u"10", u"М6  ", 6,   9.5,  25, 80 },
+    { u"12", 1.6,   u"12", u"М8  ", 8,   11.5, 32, 100 },
+    { u"16", 2,     u"16", u"М10 ", 10,  15.5, 40, 125 },
+    { u"20", 2.5,   u"18", u"М12 ", 12,  19,   50, 160 },
+    { u"25", 3,     u"24", u"М16 ", 16,  24,   60, 200 },
+    { u"32", 4,     u"30", u"М20 ", 20,  31,   60, 200 },
 };
 
 // Length series, mm: the general one of the first three standards, the
@@ -147,24 +140,9 @@ constexpr double kRivetSeries[] = {
     6, 8, 10, 12, 14, 16, 20, 25, 30, 36, 40, 45, 50, 55, 60, 65, 70, 80, 90, 100, 110, 120, 140, 160, 180, 200};
 constexpr double kThreadSeries[] = {16, 20, 25, 30, 32, 40, 50, 60, 70, 80, 100, 120, 125, 140, 160, 200};
 
-// A standard's rows, the columns of its shortest and longest length and
-// its length series.
-struct RowsOfStandard {
-    std::span<const PinSizeRow> rows;
-    int shortestFirst;
-    int shortestLast;
-    int longestFirst;
-    int longestLast;
-    std::span<const double> series;
-};
-const RowsOfStandard kRowsOfStandard[kPinStandards] = {
-    {k3128Rows, 9, 11, 12, 14, kGeneralSeries},
-    {k3129Rows, 8, 9, 10, 12, kGeneralSeries},
-    {k9464Rows, 12, 13, 14, 16, kGeneralSeries},
-    {k9465Rows, 18, 20, 21, 23, kStudSeries},
-    {k10774Rows, 10, 11, 12, 14, kRivetSeries},
-    {k12207Rows, 14, 15, 16, 18, kThreadSeries},
-};
+// The length series of the standards in list order.
+const std::span<const double> kSeries[kPinStandards]
+    = { kGeneralSeries, kGeneralSeries, kGeneralSeries, kStudSeries, kRivetSeries, kThreadSeries };
 
 bool validStandard(int standard)
 {
@@ -232,6 +210,13 @@ const char* const kDrawingNames[kPinDrawings] = {"3128_1", "3128_2", "3128_3", "
 
 } // namespace
 
+std::span<const Pin3128Row> pin3128Rows() { return k3128Rows; }
+std::span<const Pin3129Row> pin3129Rows() { return k3129Rows; }
+std::span<const Pin9464Row> pin9464Rows() { return k9464Rows; }
+std::span<const Pin9465Row> pin9465Rows() { return k9465Rows; }
+std::span<const Pin10774Row> pin10774Rows() { return k10774Rows; }
+std::span<const Pin12207Row> pin12207Rows() { return k12207Rows; }
+
 const PinStandard& pinStandard(int standard)
 {
     static const PinStandard standards[kPinStandards] = {
@@ -253,39 +238,27 @@ const PinStandard& pinStandard(int standard)
 
 QStringList pinDiameters(int standard)
 {
-    QStringList keys;
-    if (validStandard(standard)) {
-        for (const PinSizeRow& row : kRowsOfStandard[standard].rows)
+    return withPinRows(standard, [](auto rows) {
+        QStringList keys;
+        for (const auto& row : rows)
             keys << QString::fromUtf16(row.key);
-    }
-    return keys;
-}
-
-QString pinSizeRow(int standard, const QString& diameter)
-{
-    if (!validStandard(standard))
-        return QString();
-    for (const PinSizeRow& row : kRowsOfStandard[standard].rows) {
-        if (diameter == QStringView(row.key))
-            return QString::fromUtf16(row.row);
-    }
-    return QString();
+        return keys;
+    });
 }
 
 QStringList pinLengths(int standard, const QString& diameter)
 {
-    const QString row = pinSizeRow(standard, diameter);
-    if (row.isEmpty())
-        return {};
-    const RowsOfStandard& of = kRowsOfStandard[standard];
-    const double shortest = readColumns(row, of.shortestFirst, of.shortestLast).value_or(0);
-    const double longest = readColumns(row, of.longestFirst, of.longestLast).value_or(0);
-    QStringList lengths;
-    for (double length : of.series) {
-        if (shortest <= length && length <= longest)
-            lengths << formatNumber(length);
-    }
-    return lengths;
+    return withPinRows(standard, [&](auto rows) {
+        QStringList lengths;
+        const auto* row = findPinRow(rows, diameter);
+        if (!row)
+            return lengths;
+        for (double length : kSeries[standard]) {
+            if (row->shortest <= length && length <= row->longest)
+                lengths << formatNumber(length);
+        }
+        return lengths;
+    });
 }
 
 PinLabelLayout pinLabelLayout(int standard, int execution)

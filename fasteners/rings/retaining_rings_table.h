@@ -2,8 +2,8 @@
 // Size tables of the flat retaining rings: rings for shafts (80 nominal
 // diameters, 4 to 200 mm) and rings for holes (92, 8 to 320 mm). A size's row
 // is found by its position in the diameter list, as the window's list holds
-// the diameters in table order; the row is fixed-width text cut into the
-// eight dimensions of the ring and its groove.
+// the diameters in table order; it holds the eight dimensions of the ring and
+// its groove.
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -14,22 +14,7 @@ enum class RingKind {
     Holes, // "для отверстий"
 };
 
-struct RingTableRow {
-    const char16_t* diameter; // the list's text of the nominal diameter
-    const char16_t* row;
-};
-
-std::span<const RingTableRow> ringTable(RingKind kind);
-
-// The nominal diameters of the kind as the list shows them, in table order.
-QStringList ringDiameters(RingKind kind);
-
-// The row of the diameter at the given position of the shafts' and
-// the holes' list; empty for a position outside the table.
-QString shaftRingRow(int index);
-QString holeRingRow(int index);
-
-// A row cut into its fields, in mm.
+// The dimensions of one size, in mm.
 struct RingSize {
     double ring = 0; // inner diameter (shafts) or outer diameter (holes)
     double hole = 0; // hole in each lug; 0 where the size has no holed lugs
@@ -40,6 +25,16 @@ struct RingSize {
     double grooveWidth = 0;
     double endDistance = 0; // least distance from the groove to the end face
 };
+
+struct RingTableRow {
+    const char16_t* diameter; // the list's text of the nominal diameter
+    RingSize size;
+};
+
+std::span<const RingTableRow> ringTable(RingKind kind);
+
+// The nominal diameters of the kind as the list shows them, in table order.
+QStringList ringDiameters(RingKind kind);
 
 // The size at the position of the kind's list; none outside the table.
 std::optional<RingSize> ringSize(RingKind kind, int index);

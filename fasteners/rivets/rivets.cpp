@@ -1,6 +1,5 @@
 #include "fasteners/rivets/rivets.h"
 
-#include "common/fixed_row.h"
 #include "common/input_helpers.h"
 #include "common/number_text.h"
 #include "common/result_text.h"
@@ -39,17 +38,6 @@ QStringList rivetLengths(std::span<const double> series, double lmin, double lma
             lengths << formatNumber(length, u',');
     }
     return lengths;
-}
-
-std::optional<RivetMassRow> readRivetMassRow(const QString& row, int lmaxFirst, int m1First, int m2First)
-{
-    const std::optional<double> lmin = readColumns(row, 1, lmaxFirst - 1);
-    const std::optional<double> lmax = readColumns(row, lmaxFirst, m1First - 1);
-    const std::optional<double> m1 = readColumns(row, m1First, m2First - 1);
-    const std::optional<double> m2 = readColumns(row, m2First, int(row.size()));
-    if (!lmin || !lmax || !m1 || !m2)
-        return std::nullopt;
-    return RivetMassRow { *lmin, *lmax, *m1, *m2 };
 }
 
 double rivetMass1000(const RivetMassRow& row, double length)

@@ -42,11 +42,6 @@ struct RivetMassRow {
     double m2 = 0;
 };
 
-// A mass row of fixed columns: Lmin from column 1, Lmax from lmaxFirst, m1
-// from m1First and m2 from m2First to the end; none where a field holds no
-// number.
-std::optional<RivetMassRow> readRivetMassRow(const QString& row, int lmaxFirst, int m1First, int m2First);
-
 // The row of a diameter's list text (exact text) among rows keyed by their
 // member `diameter`, and those keys in row order.
 template <class Row> const Row* findRivetRow(std::span<const Row> rows, const QString& diameter)

@@ -1,6 +1,5 @@
 #include "fasteners/rivets/rivets_semi_tubular.h"
 
-#include "common/fixed_row.h"
 #include "common/number_text.h"
 #include "fasteners/rivets/rivets_semi_tubular_table.h"
 
@@ -30,7 +29,7 @@ QStringList semiTubularRivetDiameters(int head) { return rivetDiameters(semiTubu
 std::optional<RivetMassRow> semiTubularRivetMassRow(int head, const QString& diameter)
 {
     const SemiTubularRivetRow* row = findSemiTubularRivetRow(head, diameter);
-    return row ? readRivetMassRow(QString::fromUtf16(row->mass), 3, 5, 11) : std::nullopt;
+    return row ? std::optional(row->mass) : std::nullopt;
 }
 
 QStringList semiTubularRivetLengths(int head, const QString& diameter)
@@ -75,19 +74,14 @@ SemiTubularRivetsOutcome computeSemiTubularRivets(const SemiTubularRivetsInput& 
 {
     SemiTubularRivetsOutcome out;
     if (const SemiTubularRivetRow* row = findSemiTubularRivetRow(input.head, input.diameter)) {
-        const char16_t* head = isSecond(input.execution) ? row->head2 : row->head1;
+        const std::optional<SemiTubularHead> head = isSecond(input.execution) ? row->head2 : row->head1;
         const std::optional<double> execution = rivetListNumber(input.execution);
         if (head && (execution == 1.0 || execution == 2.0)) {
-            const QString text = QString::fromUtf16(head);
-            const auto number = [&](int first, int last) {
-                const std::optional<double> value = readColumns(text, first, last);
-                return value ? formatNumber(*value) : QString();
-            };
             out.headRow = true;
-            out.height = number(1, 4);
-            out.holeDiameter = u"ф"_s + number(5, 7);
-            out.holeDepth = number(8, 10);
-            out.headDiameter = u"ф"_s + number(11, int(text.size()));
+            out.height = formatNumber(head->H);
+            out.holeDiameter = u"ф"_s + formatNumber(head->d1);
+            out.holeDepth = formatNumber(head->l);
+            out.headDiameter = u"ф"_s + formatNumber(head->D);
         }
     }
     const std::optional<double> d = rivetListNumber(input.diameter);

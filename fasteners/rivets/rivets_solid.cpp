@@ -1,6 +1,5 @@
 #include "fasteners/rivets/rivets_solid.h"
 
-#include "common/fixed_row.h"
 #include "common/number_text.h"
 #include "fasteners/rivets/rivets_solid_table.h"
 
@@ -25,35 +24,39 @@ const SolidRivetRow* findSolidRivetRow(int head, const QString& diameter)
 
 QString standardOf(int head) { return u"ГОСТ %1-80"_s.arg(10299 + head); }
 
-// The head-size row cut into the labels of the head type.
-void writeHeadLabels(SolidRivetsOutcome& out, int head, const QString& row)
+// The head's sizes on the labels of the head type.
+void writeHeadLabels(SolidRivetsOutcome& out, int head, const SolidRivetHead& sizes)
 {
     const auto put = [&](Label label, const QString& text) {
         out.labels[label] = text;
         out.written[label] = true;
     };
     const QString diameterMark = u"ф"_s;
+    const QString angle = QString::fromUtf16(sizes.angle);
+    const QString D = QString::fromUtf16(sizes.D);
+    const QString H = QString::fromUtf16(sizes.H);
+    const QString h = QString::fromUtf16(sizes.h);
     switch (head) {
     case 0:
     case 4:
-        put(Head, diameterMark + cutColumns(row, 1, 3));
-        put(head == 0 ? Height : LowerHeight, cutColumns(row, 4, 7));
+        put(Head, diameterMark + D);
+        put(head == 0 ? Height : LowerHeight, H);
         break;
     case 1:
-        put(Angle, cutColumns(row, 1, 2) + u'°');
-        put(Head, diameterMark + cutColumns(row, 3, 6));
-        put(LowerHeight, cutColumns(row, 7, 11));
+        put(Angle, angle + u'°');
+        put(Head, diameterMark + D);
+        put(LowerHeight, h);
         break;
     case 2:
-        put(Angle, cutColumns(row, 1, 3) + u'°');
-        if (const std::optional<double> d = readColumns(row, 4, 7))
+        put(Angle, angle + u'°');
+        if (const std::optional<double> d = parseTableNumber(D))
             put(Head, diameterMark + formatNumber(*d));
-        put(LowerHeight, cutColumns(row, 8, 10));
-        put(Height, cutColumns(row, 11, 15));
+        put(LowerHeight, h);
+        put(Height, H);
         break;
     case 3:
-        put(Head, diameterMark + cutColumns(row, 1, 2));
-        put(Height, cutColumns(row, 3, 6));
+        put(Head, diameterMark + D);
+        put(Height, H);
         break;
     default:
         break;
@@ -72,7 +75,7 @@ std::optional<RivetMassRow> solidRivetMassRow(int head, const QString& diameter)
     const SolidRivetRow* row = findSolidRivetRow(head, diameter);
     if (!row)
         return std::nullopt;
-    return readRivetMassRow(QString::fromUtf16(row->mass), 3, 6, 11);
+    return row->mass;
 }
 
 QStringList solidRivetLengths(int head, const QString& diameter)
@@ -99,7 +102,7 @@ SolidRivetsOutcome computeSolidRivets(const SolidRivetsInput& input)
     SolidRivetsOutcome out;
     const RivetGroup* group = findRivetGroup(solidRivetGroups(), input.group);
     if (const SolidRivetRow* row = findSolidRivetRow(input.head, input.diameter))
-        writeHeadLabels(out, input.head, QString::fromUtf16(row->head));
+        writeHeadLabels(out, input.head, row->head);
     out.labels[Rod] = u"ф"_s + input.diameter;
     out.labels[Length] = input.length;
     out.written[Rod] = out.written[Length] = true;

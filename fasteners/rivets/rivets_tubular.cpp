@@ -1,6 +1,5 @@
 #include "fasteners/rivets/rivets_tubular.h"
 
-#include "common/fixed_row.h"
 #include "common/geometry_helpers.h"
 #include "common/number_text.h"
 #include "fasteners/rivets/rivets_tubular_table.h"
@@ -44,12 +43,7 @@ QStringList tubularRivetLengths(int head, const QString& diameter)
     const TubularRivetRow* row = findTubularRivetRow(head, diameter);
     if (!row)
         return {};
-    const QString range = QString::fromUtf16(row->range);
-    const std::optional<double> lmin = readColumns(range, 1, 3);
-    const std::optional<double> lmax = readColumns(range, 4, 5);
-    if (!lmin || !lmax)
-        return {};
-    QStringList lengths = rivetLengths(tubularRivetLengthSeries(), *lmin, *lmax);
+    QStringList lengths = rivetLengths(tubularRivetLengthSeries(), row->range.lmin, row->range.lmax);
     if (head == kHollowRivetCountersunkHead)
         lengths.removeAll(formatNumber(kNoCountersunkLength, u','));
     return lengths;
@@ -123,16 +117,15 @@ TubularRivetsOutcome computeTubularRivets(const TubularRivetsInput& input)
     std::optional<double> height;
     if (row) {
         const bool second = input.head == kHollowRivetCountersunkHead && e == 2.0 && row->head2;
-        const QString text = QString::fromUtf16(second ? row->head2 : row->head);
+        const TubularHead& sizes = second ? *row->head2 : row->head;
+        headDiameter = sizes.D;
         if (input.head == kHollowRivetFlatHead) {
-            headDiameter = parseTableNumber(text);
             height = s;
             if (s)
                 out.height = formatNumber(*s);
         } else {
-            headDiameter = readColumns(text, 1, 3);
-            height = readColumns(text, 4, int(text.size()));
-            out.height = cutColumns(text, 4, int(text.size()));
+            out.height = QString::fromUtf16(sizes.H);
+            height = parseTableNumber(out.height);
         }
         out.headRow = headDiameter && height;
         if (headDiameter)

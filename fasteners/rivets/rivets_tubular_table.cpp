@@ -1,5 +1,6 @@
 // Tubular rivets ГОСТ 12638-80 (rounded head), 12639-80 (flat head) and
-// 12640-80 (countersunk head); columns in fasteners/rivets/rivets_tubular_table.h.
+// 12640-80 (countersunk head); fields in
+// fasteners/rivets/rivets_tubular_table.h.
 #include "fasteners/rivets/rivets_tubular_table.h"
 
 #include "fasteners/rivets/rivets.h"
@@ -10,52 +11,52 @@ namespace {
 
 // ГОСТ 12638-80: diameter, length range, head-size row.
 const TubularRivetRow kRows12638[] = {
-    { u"1,0", u"2  6 ", u"2,00,3", nullptr },
-    { u"1,2", u"2  6 ", u"2,00,3", nullptr },
-    { u"1,6", u"2  8 ", u"2,90,4", nullptr },
-    { u"1,8", u"2  8 ", u"3,30,4", nullptr },
-    { u"2,0", u"2  16", u"3,50,5", nullptr },
-    { u"2,5", u"3  20", u"4,00,5", nullptr },
-    { u"3,0", u"3  28", u"5,00,7", nullptr },
-    { u"4,0", u"3  36", u"6,20,8", nullptr },
-    { u"5,0", u"3  45", u"7,50,9", nullptr },
-    { u"6,0", u"4  55", u"10,1,0", nullptr },
-    { u"8,0", u"6  70", u"13,1,2", nullptr },
-    { u"10,0", u"10 70", u"15,1,5", nullptr },
-    { u"12,0", u"12 70", u"17,1,5", nullptr },
-    { u"14,0", u"22 70", u"20,2,0", nullptr },
-    { u"16,0", u"24 70", u"22,2,5", nullptr },
-    { u"20,0", u"26 70", u"26,2,5", nullptr },
+    { u"1,0",  { 2, 6 },   TubularHead { 2, u"0,3" },   std::nullopt },
+    { u"1,2",  { 2, 6 },   TubularHead { 2, u"0,3" },   std::nullopt },
+    { u"1,6",  { 2, 8 },   TubularHead { 2.9, u"0,4" }, std::nullopt },
+    { u"1,8",  { 2, 8 },   TubularHead { 3.3, u"0,4" }, std::nullopt },
+    { u"2,0",  { 2, 16 },  TubularHead { 3.5, u"0,5" }, std::nullopt },
+    { u"2,5",  { 3, 20 },  TubularHead { 4, u"0,5" },   std::nullopt },
+    { u"3,0",  { 3, 28 },  TubularHead { 5, u"0,7" },   std::nullopt },
+    { u"4,0",  { 3, 36 },  TubularHead { 6.2, u"0,8" }, std::nullopt },
+    { u"5,0",  { 3, 45 },  TubularHead { 7.5, u"0,9" }, std::nullopt },
+    { u"6,0",  { 4, 55 },  TubularHead { 10, u"1,0" },  std::nullopt },
+    { u"8,0",  { 6, 70 },  TubularHead { 13, u"1,2" },  std::nullopt },
+    { u"10,0", { 10, 70 }, TubularHead { 15, u"1,5" },  std::nullopt },
+    { u"12,0", { 12, 70 }, TubularHead { 17, u"1,5" },  std::nullopt },
+    { u"14,0", { 22, 70 }, TubularHead { 20, u"2,0" },  std::nullopt },
+    { u"16,0", { 24, 70 }, TubularHead { 22, u"2,5" },  std::nullopt },
+    { u"20,0", { 26, 70 }, TubularHead { 26, u"2,5" },  std::nullopt },
 };
 // ГОСТ 12639-80: diameter, length range, head-size row.
 const TubularRivetRow kRows12639[] = {
-    { u"1,0", u"2  6 ", u"2,0", nullptr },
-    { u"1,2", u"2  6 ", u"2,2", nullptr },
-    { u"1,4", u"2  6 ", u"2,5", nullptr },
-    { u"1,6", u"2  8 ", u"2,9", nullptr },
-    { u"1,8", u"2  8 ", u"3,3", nullptr },
-    { u"2,0", u"2  16", u"3,5", nullptr },
-    { u"2,5", u"2  20", u"4,0", nullptr },
-    { u"3,0", u"2,528", u"5,0", nullptr },
-    { u"4,0", u"2,536", u"6,2", nullptr },
-    { u"5,0", u"3  45", u"8,0", nullptr },
-    { u"6,0", u"4  60", u"10,", nullptr },
-    { u"8,0", u"5  60", u"13,", nullptr },
-    { u"10,0", u"5  60", u"15,", nullptr },
+    { u"1,0",  { 2, 6 },    TubularHead { 2, u"" },   std::nullopt },
+    { u"1,2",  { 2, 6 },    TubularHead { 2.2, u"" }, std::nullopt },
+    { u"1,4",  { 2, 6 },    TubularHead { 2.5, u"" }, std::nullopt },
+    { u"1,6",  { 2, 8 },    TubularHead { 2.9, u"" }, std::nullopt },
+    { u"1,8",  { 2, 8 },    TubularHead { 3.3, u"" }, std::nullopt },
+    { u"2,0",  { 2, 16 },   TubularHead { 3.5, u"" }, std::nullopt },
+    { u"2,5",  { 2, 20 },   TubularHead { 4, u"" },   std::nullopt },
+    { u"3,0",  { 2.5, 28 }, TubularHead { 5, u"" },   std::nullopt },
+    { u"4,0",  { 2.5, 36 }, TubularHead { 6.2, u"" }, std::nullopt },
+    { u"5,0",  { 3, 45 },   TubularHead { 8, u"" },   std::nullopt },
+    { u"6,0",  { 4, 60 },   TubularHead { 10, u"" },  std::nullopt },
+    { u"8,0",  { 5, 60 },   TubularHead { 13, u"" },  std::nullopt },
+    { u"10,0", { 5, 60 },   TubularHead { 15, u"" },  std::nullopt },
 };
 // ГОСТ 12640-80: diameter, length range, head-size row (execution 2: second row).
 const TubularRivetRow kRows12640[] = {
-    { u"1,0", u"2  6 ", u"1,40,3", nullptr },
-    { u"1,2", u"2  6 ", u"1,60,3", nullptr },
-    { u"1,6", u"2  8 ", u"2,20,4", nullptr },
-    { u"2,0", u"3  16", u"2,60,4", nullptr },
-    { u"2,5", u"3  20", u"3,20,5", nullptr },
-    { u"3,0", u"3  28", u"3,80,6", u"4,50,4" },
-    { u"4,0", u"3  28", u"5,00,8", u"6,00,5" },
-    { u"5,0", u"3  50", u"6,00,8", u"7,00,5" },
-    { u"6,0", u"3  50", u"7,51,1", u"8,80,8" },
-    { u"8,0", u"4  50", u"9,51,5", u"12,1,0" },
-    { u"10,0", u"4  50", u"12,1,7", u"15,1,2" },
+    { u"1,0",  { 2, 6 },  TubularHead { 1.4, u"0,3" }, std::nullopt },
+    { u"1,2",  { 2, 6 },  TubularHead { 1.6, u"0,3" }, std::nullopt },
+    { u"1,6",  { 2, 8 },  TubularHead { 2.2, u"0,4" }, std::nullopt },
+    { u"2,0",  { 3, 16 }, TubularHead { 2.6, u"0,4" }, std::nullopt },
+    { u"2,5",  { 3, 20 }, TubularHead { 3.2, u"0,5" }, std::nullopt },
+    { u"3,0",  { 3, 28 }, TubularHead { 3.8, u"0,6" }, TubularHead { 4.5, u"0,4" } },
+    { u"4,0",  { 3, 28 }, TubularHead { 5, u"0,8" },   TubularHead { 6, u"0,5" } },
+    { u"5,0",  { 3, 50 }, TubularHead { 6, u"0,8" },   TubularHead { 7, u"0,5" } },
+    { u"6,0",  { 3, 50 }, TubularHead { 7.5, u"1,1" }, TubularHead { 8.8, u"0,8" } },
+    { u"8,0",  { 4, 50 }, TubularHead { 9.5, u"1,5" }, TubularHead { 12, u"1,0" } },
+    { u"10,0", { 4, 50 }, TubularHead { 12, u"1,7" },  TubularHead { 15, u"1,2" } },
 };
 
 constexpr double kTubularRivetLengths[] = { 2, 2.5, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 22, 24, 26, 28,

@@ -1,19 +1,27 @@
 #pragma once
-// Tables of the tubular rivets, ГОСТ 12638-80 to 12640-80, as the
-// standards' fixed-width rows with decimal commas.
-// Length range: Lmin columns 1-3, Lmax 4-5 (mm).
-// Head-size row: 12638 and 12640 head diameter D 1-3, head height H from 4
-// (shown as written); 12639 the whole row is D (its head is as high as the
-// wall is thick). 12640 has a second row for execution 2.
+// Tables of the tubular rivets, ГОСТ 12638-80 to 12640-80: per diameter the
+// length range and the head's sizes; 12640 has a second head for execution 2.
 #include "fasteners/rivets/rivets.h"
 
+#include <optional>
 #include <span>
+
+struct TubularRange {
+    double lmin, lmax; // mm
+};
+
+// The head diameter D and the head height H as shown, mm; 12639 has no H
+// (its head is as high as the wall is thick).
+struct TubularHead {
+    double D;
+    const char16_t* H;
+};
 
 struct TubularRivetRow {
     const char16_t* diameter; // the list text, the key of the rows
-    const char16_t* range;
-    const char16_t* head;
-    const char16_t* head2; // 12640, execution 2; null elsewhere
+    TubularRange range;
+    TubularHead head;
+    std::optional<TubularHead> head2; // 12640, execution 2; none elsewhere
 };
 
 // The rows of a head type (0 for 12638 … 2 for 12640), in list order.

@@ -1,12 +1,9 @@
 #include "fasteners/screws/wood_screws.h"
 
-#include "common/fixed_row.h"
 #include "common/number_text.h"
 #include "common/result_text.h"
 #include "fasteners/screws/wood_screws_table.h"
 
-#include <array>
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -25,26 +22,13 @@ constexpr RoundingBands kMassBands { kMassBandRows, 0 };
 
 bool hexagonHead(WoodScrewStandard standard) { return standard == WoodScrewStandard::Gost11473; }
 
-const WoodScrewRowText* rowOf(WoodScrewStandard standard, const QString& diameter)
+const WoodScrewRow* rowOf(WoodScrewStandard standard, const QString& diameter)
 {
-    for (const WoodScrewRowText& row : woodScrewRows(static_cast<int>(standard))) {
+    for (const WoodScrewRow& row : woodScrewRows(static_cast<int>(standard))) {
         if (diameter == QStringView(row.diameter))
             return &row;
     }
     return nullptr;
-}
-
-// Columns of a mass row: first and last of m1, m2, Lmin, Lmax; the hexagon
-// head's m1 is one character narrower and the rest move left by one.
-struct MassColumns {
-    std::array<int, 4> first;
-    std::array<int, 4> last;
-};
-
-MassColumns massColumns(WoodScrewStandard standard)
-{
-    const int shift = hexagonHead(standard) ? 1 : 0;
-    return { { 1, 6 - shift, 11 - shift, 13 - shift }, { 5 - shift, 10 - shift, 12 - shift, 15 - shift } };
 }
 
 QString text(double value) { return formatNumber(value); }
@@ -69,26 +53,17 @@ QString woodScrewStandardName(WoodScrewStandard standard)
 QStringList woodScrewDiameters(WoodScrewStandard standard)
 {
     QStringList diameters;
-    for (const WoodScrewRowText& row : woodScrewRows(static_cast<int>(standard)))
+    for (const WoodScrewRow& row : woodScrewRows(static_cast<int>(standard)))
         diameters << QString::fromUtf16(row.diameter);
     return diameters;
 }
 
 std::optional<WoodScrewMassRow> woodScrewMassRow(WoodScrewStandard standard, const QString& diameter)
 {
-    const WoodScrewRowText* row = rowOf(standard, diameter);
+    const WoodScrewRow* row = rowOf(standard, diameter);
     if (!row)
         return std::nullopt;
-    const QString stroka = QString::fromUtf16(row->mass);
-    const MassColumns columns = massColumns(standard);
-    std::array<double, 4> values {};
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        const std::optional<double> value = readColumns(stroka, columns.first[i], columns.last[i]);
-        if (!value)
-            return std::nullopt;
-        values[i] = *value;
-    }
-    return WoodScrewMassRow { values[0], values[1], values[2], static_cast<int>(std::lround(values[3])) };
+    return row->mass;
 }
 
 QStringList woodScrewLengths(WoodScrewStandard standard, const WoodScrewMassRow& row)
@@ -136,7 +111,7 @@ WoodScrewsOutcome computeWoodScrews(const WoodScrewsInput& input)
 
     out.diameter = u"ф"_s + input.diameter;
     out.length = input.length;
-    const WoodScrewRowText* rowText = rowOf(standard, input.diameter);
+    const WoodScrewRow* rowText = rowOf(standard, input.diameter);
     const std::optional<WoodScrewMassRow> row = woodScrewMassRow(standard, input.diameter);
     const std::optional<double> d = parseTableNumber(input.diameter);
     if (!rowText || !row || !d) {
@@ -145,17 +120,11 @@ WoodScrewsOutcome computeWoodScrews(const WoodScrewsInput& input)
     }
 
     // Head sizes.
-    const QString head = QString::fromUtf16(rowText->head);
-    if (hexagonHead(standard)) {
-        out.head = u"S"_s + text(readColumns(head, 1, 2).value_or(0));
-        out.headHeight = text(readColumns(head, 3, 6).value_or(0));
-    } else {
-        out.head = u"ф"_s + text(readColumns(head, 1, 4).value_or(0));
-        out.headHeight = text(readColumns(head, 5, 8).value_or(0));
-        if (standard == WoodScrewStandard::Gost1146) {
-            out.headHeight += u" max"_s;
-            out.dome = text(parseTableNumber(QString::fromUtf16(rowText->dome)).value_or(0));
-        }
+    out.head = (hexagonHead(standard) ? u"S"_s : u"ф"_s) + text(rowText->head);
+    out.headHeight = text(rowText->headHeight);
+    if (standard == WoodScrewStandard::Gost1146) {
+        out.headHeight += u" max"_s;
+        out.dome = text(rowText->dome);
     }
 
     // Designation: only for a length the diameter offers and, but for the

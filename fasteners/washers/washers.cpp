@@ -50,10 +50,10 @@ QStringList springTypes()
         u"Особо тяжелые"_s };
 }
 
-QStringList keysOf(std::span<const WasherRow> rows)
+template <class Row> QStringList keysOf(std::span<const Row> rows)
 {
     QStringList keys;
-    for (const WasherRow& row : rows)
+    for (const Row& row : rows)
         keys << QString::fromUtf16(row.key);
     return keys;
 }

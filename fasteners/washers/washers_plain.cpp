@@ -2,7 +2,6 @@
 // 6958-78: rings of outer diameter D, inner diameter d1 by accuracy class
 // and thickness s; execution "2" of plain washers has a chamfer on the
 // outer edge, taken off the mass.
-#include "common/fixed_row.h"
 #include "common/number_text.h"
 #include "common/rounding.h"
 #include "fasteners/washers/washers_procedures.h"
@@ -18,15 +17,9 @@ struct Ring {
 };
 
 // The ring of the row for class A (accuracy 0) or C.
-std::optional<Ring> ringOf(const WasherRow& row, int accuracy)
+std::optional<Ring> ringOf(const PlainWasherRow& row, int accuracy)
 {
-    const QString text = QString::fromUtf16(row.row);
-    const std::optional<double> outer = readColumns(text, 9, 11);
-    const std::optional<double> inner = accuracy != 0 ? readColumns(text, 1, 4) : readColumns(text, 5, 8);
-    const std::optional<double> thickness = readColumns(text, 12, 14);
-    if (!outer || !inner || !thickness)
-        return std::nullopt;
-    return Ring { *outer, *inner, *thickness };
+    return Ring { row.outer, accuracy != 0 ? row.innerC : row.innerA, row.thickness };
 }
 
 void showRingLabels(WashersOutcome& out, const Ring& ring)
@@ -52,7 +45,7 @@ QString chamferCaption(double thickness)
 
 void computePlainWasher(WashersOutcome& out, const WashersInput& input)
 {
-    const WasherRow* row = findWasherRow(plainWasherRows(), input.size);
+    const PlainWasherRow* row = findWasherRow(plainWasherRows(), input.size);
     const std::optional<Ring> ring = row ? ringOf(*row, input.accuracy) : std::nullopt;
     if (!ring) {
         out.failure = WashersFailure::NoChoice;
@@ -89,7 +82,7 @@ void computePlainWasher(WashersOutcome& out, const WashersInput& input)
 void computeReducedOrEnlargedWasher(WashersOutcome& out, const WashersInput& input)
 {
     const bool reduced = input.standard == 1;
-    const WasherRow* row = findWasherRow(reduced ? reducedWasherRows() : enlargedWasherRows(), input.size);
+    const PlainWasherRow* row = findWasherRow(reduced ? reducedWasherRows() : enlargedWasherRows(), input.size);
     const std::optional<Ring> ring = row ? ringOf(*row, input.accuracy) : std::nullopt;
     if (!ring) {
         out.failure = WashersFailure::NoChoice;

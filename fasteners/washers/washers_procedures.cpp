@@ -4,16 +4,7 @@
 #include "common/result_text.h"
 #include "fasteners/washers/washer_grades.h"
 
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
-
-const WasherRow* findWasherRow(std::span<const WasherRow> rows, const QString& key)
-{
-    const auto found
-        = std::find_if(rows.begin(), rows.end(), [&](const WasherRow& row) { return key == QStringView(row.key); });
-    return found == rows.end() ? nullptr : &*found;
-}
 
 void showWasherLabel(WashersOutcome& out, int label, int left, int top, const QString& caption)
 {

@@ -2,6 +2,7 @@
 // What the standard procedures of the washers computation share: each takes
 // the input whose list texts are entries of their lists and writes the
 // labels, the designation and the mass of its standard.
+#include "common/keyed_rows.h"
 #include "fasteners/washers/washer_types.h"
 #include "fasteners/washers/washers_tables.h"
 
@@ -27,7 +28,10 @@ void computeMultiTabWasher(WashersOutcome& out, const WashersInput& input);
 void computeTabOrNoseWasher(WashersOutcome& out, const WashersInput& input);
 
 // The row of the key; none for a text that is no key.
-const WasherRow* findWasherRow(std::span<const WasherRow> rows, const QString& key);
+template <class Row> const Row* findWasherRow(std::span<const Row> rows, const QString& key)
+{
+    return findKeyed(rows, &Row::key, key);
+}
 
 // Shows label i at left, top (twips inside the sketch) with its caption.
 void showWasherLabel(WashersOutcome& out, int label, int left, int top, const QString& caption);

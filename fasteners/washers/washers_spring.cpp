@@ -1,7 +1,6 @@
 // Spring washers 6402-70: a split ring of inner diameter d whose section
 // width b and thickness s depend on the type; execution "2" adds the
 // dimension k. The mass is the ring's volume with a factor for the twist.
-#include "common/fixed_row.h"
 #include "common/number_text.h"
 #include "common/rounding.h"
 #include "fasteners/washers/washers_procedures.h"
@@ -10,12 +9,24 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Section columns of the light, normal, heavy and extra heavy types (the
-// light type has a width and a thickness of its own).
-struct SectionColumns {
-    int widthFirst, widthLast, thicknessFirst, thicknessLast;
+// The section's width and thickness of the light, normal, heavy and extra
+// heavy types (the light type has a width and a thickness of its own).
+struct Section {
+    double width, thickness;
 };
-constexpr SectionColumns kSections[] = { { 5, 7, 8, 10 }, { 11, 13, 11, 13 }, { 14, 16, 14, 16 }, { 17, 19, 17, 19 } };
+Section sectionOf(const SpringWasherRow& row, int type)
+{
+    switch (type) {
+    case 0:
+        return { row.lightWidth, row.lightThickness };
+    case 1:
+        return { row.normal, row.normal };
+    case 2:
+        return { row.heavy, row.heavy };
+    default:
+        return { row.extraHeavy, row.extraHeavy };
+    }
+}
 
 constexpr double kTwist = 1.0076;
 
@@ -39,31 +50,26 @@ QString typeCode(int type)
 
 void computeSpringWasher(WashersOutcome& out, const WashersInput& input)
 {
-    const WasherRow* row = findWasherRow(springWasherRows(), input.size);
+    const SpringWasherRow* row = findWasherRow(springWasherRows(), input.size);
     if (!row || input.type < 0 || input.type > 3) {
         out.failure = WashersFailure::NoChoice;
         return;
     }
-    const QString text = QString::fromUtf16(row->row);
-    const SectionColumns& columns = kSections[input.type];
-    const std::optional<double> d = readColumns(text, 1, 4);
-    const std::optional<double> k = readColumns(text, 20, 23);
-    const std::optional<double> b = readColumns(text, columns.widthFirst, columns.widthLast);
-    const std::optional<double> s = readColumns(text, columns.thicknessFirst, columns.thicknessLast);
-    if (!d || !k || !b || !s) {
-        out.failure = WashersFailure::NoChoice;
-        return;
-    }
+    const Section section = sectionOf(*row, input.type);
+    const double d = row->d;
+    const double k = row->k;
+    const double b = section.width;
+    const double s = section.thickness;
     // A hidden execution list counts as execution "1".
     const bool second = input.executionShown && input.execution != 0;
-    showWasherLabel(out, 0, 1530, 1005, formatNumber(*s));
-    showWasherLabel(out, 1, 2880, 200, formatNumber(*b));
-    const double gap = roundTo(7 * *s, 0) / 10;
+    showWasherLabel(out, 0, 1530, 1005, formatNumber(s));
+    showWasherLabel(out, 1, 2880, 200, formatNumber(b));
+    const double gap = roundTo(7 * s, 0) / 10;
     showWasherLabel(out, 2, -120, 1140, formatNumber(gap) + u" max"_s);
-    showWasherLabel(out, 3, 720, 2520, formatNumber(second ? 2 * *s + 2 * *k : 2 * *s));
-    showWasherLabel(out, 4, 2450, 2520, diameterCaption(*d));
+    showWasherLabel(out, 3, 720, 2520, formatNumber(second ? 2 * s + 2 * k : 2 * s));
+    showWasherLabel(out, 4, 2450, 2520, diameterCaption(d));
     if (second)
-        showWasherLabel(out, 5, 1560, 2130, formatNumber(*k));
+        showWasherLabel(out, 5, 1560, 2130, formatNumber(k));
 
     // The grade itself, not its code, follows the type.
     out.designation = u"Шайба "_s + (second ? u"2 "_s : QString()) + input.size
@@ -72,7 +78,7 @@ void computeSpringWasher(WashersOutcome& out, const WashersInput& input)
     const std::optional<double> count = washerCount(out, input);
     if (!count)
         return;
-    const double outer = *d + 2 * *b;
+    const double outer = d + 2 * b;
     finishWasherMass(
-        out, kTwist * massOfVolume(kQuarterPi * (outer * outer - *d * *d) * *s, washerDensityOf(input), *count));
+        out, kTwist * massOfVolume(kQuarterPi * (outer * outer - d * d) * s, washerDensityOf(input), *count));
 }

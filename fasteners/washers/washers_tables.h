@@ -1,38 +1,80 @@
 #pragma once
-// The washers' tables: one fixed-width row of text per size, keyed by the
-// size as the size list shows it (second-choice sizes in parentheses), the
-// values written with decimal commas and cut at the columns each table's
-// comment gives (common/fixed_row.h).
+// The washers' tables: one row per size, keyed by the size as the size list
+// shows it (second-choice sizes in parentheses).
 #include <span>
 
-struct WasherRow {
+// The size's text as the size list shows it and the sizes in mm; a size the
+// standard lacks for a class or type is 0.
+
+// Plain washers 11371-78, reduced 10450-78 and enlarged 6958-78: the inner
+// diameter d1 of accuracy classes C and A, the outer diameter D, the
+// thickness s.
+struct PlainWasherRow {
     const char16_t* key;
-    const char16_t* row;
+    double innerC, innerA, outer, thickness;
 };
+std::span<const PlainWasherRow> plainWasherRows();
+std::span<const PlainWasherRow> reducedWasherRows();
+std::span<const PlainWasherRow> enlargedWasherRows();
 
-// Plain washers 11371-78, reduced 10450-78 and enlarged 6958-78: columns
-// 1-4 inner diameter of class C, 5-8 inner diameter of class A ("0" where
-// the class lacks the size), 9-11 outer diameter, 12-14 thickness, mm.
-std::span<const WasherRow> plainWasherRows();
-std::span<const WasherRow> reducedWasherRows();
-std::span<const WasherRow> enlargedWasherRows();
+// Spring washers 6402-70: d, the width and thickness of the light section,
+// the square section of the normal, heavy and extra heavy types, k of
+// execution 2.
+struct SpringWasherRow {
+    const char16_t* key;
+    double d, lightWidth, lightThickness, normal, heavy, extraHeavy, k;
+};
+std::span<const SpringWasherRow> springWasherRows();
 
-// Spring washers 6402-70: 1-4 d, 5-7 and 8-10 width and thickness of the
-// light section, 11-13 normal, 14-16 heavy, 17-19 extra heavy section, 20-23
-// k of execution 2, mm.
-std::span<const WasherRow> springWasherRows();
-// Washers for pins 9649-78 (keyed by the pin diameter): 1-3 D, 4-6 s, mm.
-std::span<const WasherRow> pinWasherRows();
-// Tapered washers 10906-78: 1-3 d, 4-5 side B, 6-8 thickness H, mm.
-std::span<const WasherRow> taperedWasherRows();
-// Quick-release thrust washers 11648-75 by shaft range: 1-3 d, 4-5 D, 6-8 s,
-// 9-11 and 12-15 dimensions, 16-18 and 19-21 radii, mm; 31-35 kg per 1000.
-std::span<const WasherRow> quickReleaseWasherRows();
-// Multi-tab lock washers 11872-89, 47 characters (see the table's comment).
-std::span<const WasherRow> multiTabWasherRows();
-// Lock washers with a tab 13463-77 and 13464-77, 24 characters (the row of
-// size 5 of 13463-77 holds 25), and with a nose 13465-77 and 13466-77, 31.
-std::span<const WasherRow> tabWasherRows();
-std::span<const WasherRow> reducedTabWasherRows();
-std::span<const WasherRow> noseWasherRows();
-std::span<const WasherRow> reducedNoseWasherRows();
+// Washers for pins 9649-78, keyed by the pin diameter: D, s.
+struct PinWasherRow {
+    const char16_t* key;
+    double D, s;
+};
+std::span<const PinWasherRow> pinWasherRows();
+
+// Tapered washers 10906-78: d, side B, thickness H at the thick edge.
+struct TaperedWasherRow {
+    const char16_t* key;
+    double d, B, H;
+};
+std::span<const TaperedWasherRow> taperedWasherRows();
+
+// Quick-release thrust washers 11648-75 by shaft range: d, D, s, the sketch's
+// dimensions a and b, the radii r1 and r2, kg per 1000.
+struct QuickReleaseWasherRow {
+    const char16_t* key;
+    double d, D, s, a, b, r1, r2, mass1000;
+};
+std::span<const QuickReleaseWasherRow> quickReleaseWasherRows();
+
+// Multi-tab lock washers 11872-89: hole, outer diameter, root diameter and
+// tab width of the light and of the normal series, size from the inner tab
+// across the hole, the two depths of the bent part, thickness, and kg per
+// 1000 steel washers of the light and of the normal series.
+struct MultiTabWasherRow {
+    const char16_t* key;
+    double hole, outer, lightRoot, lightTab, normalRoot, normalTab, acrossHole, depth1, depth2, thickness,
+        lightMass1000, normalMass1000;
+};
+std::span<const MultiTabWasherRow> multiTabWasherRows();
+
+// Lock washers with a tab 13463-77 and reduced 13464-77: hole, outer
+// diameter, tab width, lug width, tab length and lug length from the
+// centre, thickness, kg per 1000 steel washers.
+struct TabWasherRow {
+    const char16_t* key;
+    double hole, outer, tabWidth, lugWidth, tabLength, lugLength, thickness, mass1000;
+};
+std::span<const TabWasherRow> tabWasherRows();
+std::span<const TabWasherRow> reducedTabWasherRows();
+
+// Lock washers with a nose 13465-77 and reduced 13466-77: hole, outer
+// diameter, nose width, lug width, centre to the bent nose, lug length,
+// centre to the end of the flat nose, thickness, kg per 1000 steel washers.
+struct NoseWasherRow {
+    const char16_t* key;
+    double hole, outer, noseWidth, lugWidth, bentNose, lugLength, flatNose, thickness, mass1000;
+};
+std::span<const NoseWasherRow> noseWasherRows();
+std::span<const NoseWasherRow> reducedNoseWasherRows();

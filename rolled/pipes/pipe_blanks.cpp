@@ -10,10 +10,7 @@ QStringList blankWallItems(BlankKind kind, const QString& diameterItem)
     const auto diameter = parseTableNumber(diameterItem);
     if (!diameter)
         return {};
-    const auto pair = blankRangePair(kind, *diameter);
-    if (!pair)
-        return {};
-    const auto range = readRangePair(*pair);
+    const auto range = blankWallRange(kind, *diameter);
     return range ? wallsWithin(blankWallSeries(kind), *range) : QStringList();
 }
 

@@ -1,6 +1,6 @@
 // Pipe blanks for machining, ГОСТ 23270-89. Diameters and walls in mm. Each
-// range row serves one diameter or an inclusive interval of diameters; its
-// range pair gives the thinnest wall in characters 1-3, the thickest in 4-6.
+// range row serves one diameter or an inclusive interval of diameters and
+// gives the thinnest and the thickest wall.
 #include "rolled/pipes/pipe_blanks_table.h"
 
 namespace {
@@ -56,21 +56,21 @@ struct BlankRange {
     BlankKind kind;
     double from;
     double to;
-    const char* rangePair;
+    WallRange range;
 };
 
 constexpr BlankKind H = BlankKind::HotDeformed;
 constexpr BlankKind C = BlankKind::ColdDeformed;
 
 const BlankRange kRanges[] = {
-    {H, 42, 42, "  3  6"},    {H, 45, 45, "  3  7"},    {H, 50, 54, "  3  8"},    {H, 57, 57, "  3 13"},
-    {H, 60, 64, "  3 14"},    {H, 68, 70, "3,5 16"},    {H, 73, 83, "3,5 19"},    {H, 89, 102, "3,5 24"},
-    {H, 108, 121, "  4 28"},  {H, 127, 127, "  4 30"},  {H, 133, 133, "  4 32"},  {H, 140, 159, "4,5 36"},
-    {H, 168, 180, "5,5 45"},  {H, 194, 219, "  6 45"},  {H, 245, 245, "  7 45"},  {H, 273, 325, "  8 45"},
-    {C, 30, 36, "  5  8"},    {C, 38, 42, "  5  9"},    {C, 45, 48, "  5 10"},    {C, 50, 60, "  5 12"},
-    {C, 63, 68, "5,5 12"},    {C, 70, 73, "  6 12"},    {C, 75, 76, "6,5 12"},    {C, 80, 85, "  7 12"},
-    {C, 89, 90, "7,5 12"},    {C, 95, 95, "  8 12"},    {C, 100, 102, "8,5 18"},  {C, 108, 108, "  9 18"},
-    {C, 110, 110, "  9 22"},  {C, 120, 120, " 10 22"},
+    {H, 42, 42, {3, 6}},    {H, 45, 45, {3, 7}},    {H, 50, 54, {3, 8}},    {H, 57, 57, {3, 13}},
+    {H, 60, 64, {3, 14}},    {H, 68, 70, {3.5, 16}},    {H, 73, 83, {3.5, 19}},    {H, 89, 102, {3.5, 24}},
+    {H, 108, 121, {4, 28}},  {H, 127, 127, {4, 30}},  {H, 133, 133, {4, 32}},  {H, 140, 159, {4.5, 36}},
+    {H, 168, 180, {5.5, 45}},  {H, 194, 219, {6, 45}},  {H, 245, 245, {7, 45}},  {H, 273, 325, {8, 45}},
+    {C, 30, 36, {5, 8}},    {C, 38, 42, {5, 9}},    {C, 45, 48, {5, 10}},    {C, 50, 60, {5, 12}},
+    {C, 63, 68, {5.5, 12}},    {C, 70, 73, {6, 12}},    {C, 75, 76, {6.5, 12}},    {C, 80, 85, {7, 12}},
+    {C, 89, 90, {7.5, 12}},    {C, 95, 95, {8, 12}},    {C, 100, 102, {8.5, 18}},  {C, 108, 108, {9, 18}},
+    {C, 110, 110, {9, 22}},  {C, 120, 120, {10, 22}},
 };
 // clang-format on
 
@@ -98,11 +98,11 @@ bool serves(const BlankRange& row, BlankKind kind, double diameter)
 }
 } // namespace
 
-std::optional<QString> blankRangePair(BlankKind kind, double diameter)
+std::optional<WallRange> blankWallRange(BlankKind kind, double diameter)
 {
     for (const BlankRange& row : kRanges) {
         if (serves(row, kind, diameter))
-            return QString::fromUtf8(row.rangePair);
+            return row.range;
     }
     return std::nullopt;
 }

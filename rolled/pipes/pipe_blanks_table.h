@@ -1,6 +1,8 @@
 #pragma once
 // Steel pipe blanks for machining, hot- or cold-deformed: steel grades,
 // outside diameters and the walls each diameter is made with.
+#include "rolled/pipes/welded_range_pair.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -11,8 +13,8 @@ const QStringList& blankGradeItems(BlankKind kind);
 const QStringList& blankDiameterItems(BlankKind kind);
 // The candidate walls of a kind, ascending: "3,0" … "9,5", then " 10" ….
 const QStringList& blankWallSeries(BlankKind kind);
-// The range pair of a diameter, or no value when the kind has no row for it.
-std::optional<QString> blankRangePair(BlankKind kind, double diameter);
+// The wall range of a diameter, or no value when the kind has no row for it.
+std::optional<WallRange> blankWallRange(BlankKind kind, double diameter);
 // How many range rows of the kind serve the diameter: the table's own
 // consistency check (every offered diameter must find exactly one).
 int blankRowsServing(BlankKind kind, double diameter);

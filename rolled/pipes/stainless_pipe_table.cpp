@@ -1,6 +1,5 @@
 #include "rolled/pipes/stainless_pipe_table.h"
 
-#include "common/fixed_row.h"
 #include "common/number_text.h"
 
 #include <algorithm>
@@ -20,29 +19,29 @@ namespace {
 
 struct StainlessRange {
     const char16_t* diameterItem; // right-aligned item text of the list
-    const char16_t* range;        // minimum (3 chars), "S", maximum
+    WallRange range;
 };
 
 // ГОСТ 9941-81: wall range per outside diameter; the keys are the diameter
 // list itself, in list order.
 const StainlessRange kStainlessRanges[] = {
-    {u"    5", u"0,2S1,0"}, {u"    6", u"0,2S1,5"}, {u"    7", u"0,2S1,5"}, {u"    8", u"0,2S2,0"},
-    {u"    9", u"0,2S2,0"}, {u"  10", u"0,2S2,5"}, {u"  11", u"0,2S2,5"}, {u"  12", u"0,2S2,5"},
-    {u"  13", u"0,2S2,5"}, {u"  14", u"0,2S3,0"}, {u"  15", u"0,2S3,0"}, {u"  16", u"0,2S3,0"},
-    {u"  17", u"0,2S3,0"}, {u"  18", u"0,2S3,5"}, {u"  19", u"0,2S3,5"}, {u"  20", u"0,2S4,0"},
-    {u"  21", u"0,3S4,0"}, {u"  22", u"0,3S4,0"}, {u"  23", u"0,3S4,0"}, {u"  24", u"0,3S4,0"},
-    {u"  25", u"0,3S4,5"}, {u"  27", u"0,3S4,5"}, {u"  28", u"0,3S4,5"}, {u"  30", u"0,3S5,5"},
-    {u"  32", u"0,3S5,5"}, {u"  34", u"0,3S5,5"}, {u"  35", u"0,3S5,5"}, {u"  36", u"0,4S5,5"},
-    {u"  38", u"0,4S6,0"}, {u"  40", u"0,4S6,0"}, {u"  42", u"0,4S6,0"}, {u"  45", u"0,4S6,0"},
-    {u"  48", u"0,4S7,5"}, {u"  50", u"0,4S7,5"}, {u"  51", u"0,5S7,5"}, {u"  53", u"0,5S7,5"},
-    {u"  54", u"0,5S7,5"}, {u"  56", u"0,5S7,5"}, {u"  57", u"0,5S8,0"}, {u"  60", u"0,5S8,5"},
-    {u"  63", u"1,5S8,5"}, {u"  65", u"1,5S8,5"}, {u"  68", u"1,5S8,5"}, {u"  70", u"1,5S8,5"},
-    {u"  73", u"1,5S8,5"}, {u"  75", u"1,5S8,5"}, {u"  76", u"3,0S8,5"}, {u"  80", u"3,0S8,5"},
-    {u"  83", u"3,0S8,5"}, {u"  85", u"3,0S8,5"}, {u"  89", u"3,0S8,5"}, {u"  90", u"3,0S8,5"},
-    {u"  95", u"3,0S10"},  {u"100", u"1,5S10"},  {u"102", u"1,5S10"},  {u"108", u"1,5S10"},
-    {u"110", u"1,5S12"},   {u"120", u"1,5S12"},  {u"130", u"2,0S20"},  {u"140", u"2,0S20"},
-    {u"150", u"2,0S20"},   {u"160", u"2,5S22"},  {u"170", u"2,5S22"},  {u"180", u"2,5S22"},
-    {u"200", u"2,5S18"},   {u"220", u"3,0S14"},  {u"250", u"3,0S14"},  {u"273", u"6,0S12"},
+    {u"    5", {0.2, 1}}, {u"    6", {0.2, 1.5}}, {u"    7", {0.2, 1.5}}, {u"    8", {0.2, 2}},
+    {u"    9", {0.2, 2}}, {u"  10", {0.2, 2.5}}, {u"  11", {0.2, 2.5}}, {u"  12", {0.2, 2.5}},
+    {u"  13", {0.2, 2.5}}, {u"  14", {0.2, 3}}, {u"  15", {0.2, 3}}, {u"  16", {0.2, 3}},
+    {u"  17", {0.2, 3}}, {u"  18", {0.2, 3.5}}, {u"  19", {0.2, 3.5}}, {u"  20", {0.2, 4}},
+    {u"  21", {0.3, 4}}, {u"  22", {0.3, 4}}, {u"  23", {0.3, 4}}, {u"  24", {0.3, 4}},
+    {u"  25", {0.3, 4.5}}, {u"  27", {0.3, 4.5}}, {u"  28", {0.3, 4.5}}, {u"  30", {0.3, 5.5}},
+    {u"  32", {0.3, 5.5}}, {u"  34", {0.3, 5.5}}, {u"  35", {0.3, 5.5}}, {u"  36", {0.4, 5.5}},
+    {u"  38", {0.4, 6}}, {u"  40", {0.4, 6}}, {u"  42", {0.4, 6}}, {u"  45", {0.4, 6}},
+    {u"  48", {0.4, 7.5}}, {u"  50", {0.4, 7.5}}, {u"  51", {0.5, 7.5}}, {u"  53", {0.5, 7.5}},
+    {u"  54", {0.5, 7.5}}, {u"  56", {0.5, 7.5}}, {u"  57", {0.5, 8}}, {u"  60", {0.5, 8.5}},
+    {u"  63", {1.5, 8.5}}, {u"  65", {1.5, 8.5}}, {u"  68", {1.5, 8.5}}, {u"  70", {1.5, 8.5}},
+    {u"  73", {1.5, 8.5}}, {u"  75", {1.5, 8.5}}, {u"  76", {3, 8.5}}, {u"  80", {3, 8.5}},
+    {u"  83", {3, 8.5}}, {u"  85", {3, 8.5}}, {u"  89", {3, 8.5}}, {u"  90", {3, 8.5}},
+    {u"  95", {3, 10}}, {u"100", {1.5, 10}}, {u"102", {1.5, 10}}, {u"108", {1.5, 10}},
+    {u"110", {1.5, 12}}, {u"120", {1.5, 12}}, {u"130", {2, 20}}, {u"140", {2, 20}},
+    {u"150", {2, 20}}, {u"160", {2.5, 22}}, {u"170", {2.5, 22}}, {u"180", {2.5, 22}},
+    {u"200", {2.5, 18}}, {u"220", {3, 14}}, {u"250", {3, 14}}, {u"273", {6, 12}},
 };
 
 // ГОСТ 9941-81: the standard walls; whole walls below 10 keep their ",0".
@@ -226,24 +225,13 @@ std::optional<double> stainlessDensity(const QString& grade)
     return std::nullopt;
 }
 
-QString stainlessWallRangeText(const QString& diameterItem)
+std::optional<WallRange> stainlessWallRange(const QString& diameterItem)
 {
     for (const StainlessRange& row : kStainlessRanges) {
-        if (diameterItem == QString::fromUtf16(row.diameterItem))
-            return QString::fromUtf16(row.range);
+        if (diameterItem == QStringView(row.diameterItem))
+            return row.range;
     }
-    return QString();
-}
-
-std::optional<WallRange> readWallRange(const QString& rangeText)
-{
-    if (rangeText.size() < 5)
-        return std::nullopt;
-    const auto minimum = readColumns(rangeText, 1, 3);
-    const auto maximum = readColumns(rangeText, 5, 8);
-    if (!minimum || !maximum)
-        return std::nullopt;
-    return WallRange{*minimum, *maximum};
+    return std::nullopt;
 }
 
 const QStringList& stainlessWallSeries()
@@ -255,7 +243,7 @@ QStringList stainlessWalls(StainlessStandard standard, const QString& diameterIt
 {
     QStringList walls;
     if (standard == StainlessStandard::Seamless9941) {
-        const auto range = readWallRange(stainlessWallRangeText(diameterItem));
+        const auto range = stainlessWallRange(diameterItem);
         if (!range)
             return walls;
         return wallsWithin(wallSeries(), *range);

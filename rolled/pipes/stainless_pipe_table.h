@@ -32,14 +32,9 @@ QString stainlessDefaultGrade();
 // letters differ); no value for a text that is no grade.
 std::optional<double> stainlessDensity(const QString& grade);
 
-// Range text ("0,2S1,0") of a 9941 diameter item, compared exactly; empty for
-// an item without a row.
-QString stainlessWallRangeText(const QString& diameterItem);
-
-// The minimum is read from the first three characters, the maximum from at
-// most four characters starting with the fifth; the fourth (the "S") is never
-// read. No value when either part is no number.
-std::optional<WallRange> readWallRange(const QString& rangeText);
+// The wall range of a 9941 diameter item, compared exactly; none for an item
+// without a row.
+std::optional<WallRange> stainlessWallRange(const QString& diameterItem);
 
 // The 38 standard walls of 9941 as list texts, ascending.
 const QStringList& stainlessWallSeries();

@@ -1,7 +1,7 @@
 // Diameters and walls of electric-welded steel pipes: ГОСТ 10704-91 and
 // ГОСТ 10706-76 (straight seam), ГОСТ 10707-80 (cold-deformed), ГОСТ 8696-74
-// (spiral seam). Diameters and walls in mm; range pairs give the thinnest
-// wall in characters 1-3 and the thickest in 4-6.
+// (spiral seam). Diameters and walls in mm; a range gives the thinnest and
+// the thickest wall.
 #include "rolled/pipes/welded_pipe_table.h"
 
 #include "common/number_text.h"
@@ -144,15 +144,15 @@ const QStringList& coldDeformedSeries()
 
 struct WeldedRange {
     WeldedBand band;
-    const char* rangePair;
+    WallRange range;
 };
 
 const WeldedRange kColdDeformedTable[] = {
-    {upTo(7), "0,51,0"},      {from(8, 9), "0,51,2"},    {equal(10), "0,51,5"},
-    {from(11, 12), "0,52,5"}, {equal(13), "0,62,5"},     {from(14, 16), "0,72,5"},
-    {from(17, 21), "1,02,5"}, {from(22, 27), "1,03,0"},  {from(28, 50), "1,05,0"},
-    {from(51, 57), "1,45,0"}, {from(59, 76), "1,55,0"},  {from(77, 89), "2,55,0"},
-    {from(90, 100), "3,55,0"}, {from(101, 110), "4,05,0"},
+    {upTo(7), {0.5, 1}},      {from(8, 9), {0.5, 1.2}},    {equal(10), {0.5, 1.5}},
+    {from(11, 12), {0.5, 2.5}}, {equal(13), {0.6, 2.5}},     {from(14, 16), {0.7, 2.5}},
+    {from(17, 21), {1, 2.5}}, {from(22, 27), {1, 3}},  {from(28, 50), {1, 5}},
+    {from(51, 57), {1.4, 5}}, {from(59, 76), {1.5, 5}},  {from(77, 89), {2.5, 5}},
+    {from(90, 100), {3.5, 5}}, {from(101, 110), {4, 5}},
 };
 
 // Spiral seam (ГОСТ 8696-74): whole walls right-aligned to three characters.
@@ -165,11 +165,11 @@ const QStringList& spiralSeamSeries()
 }
 
 const WeldedRange kSpiralSeamTable[] = {
-    {equal(159), "3,5  4"},      {from(219, 273), "  4  5"},   {from(325, 377), "  4  6"},
-    {from(426, 480), "  4  8"},  {equal(530), "  4  9"},       {equal(630), "  5 10"},
-    {from(720, 820), "  5 12"},  {equal(920), "  8 12"},       {equal(1020), "  6 12"},
-    {equal(1220), "  7 12"},     {equal(1420), "  8 21"},      {from(1620, 1720), " 15 23"},
-    {equal(1820), " 15 24"},     {from(2020, 2520), " 15 25"},
+    {equal(159), {3.5, 4}},      {from(219, 273), {4, 5}},   {from(325, 377), {4, 6}},
+    {from(426, 480), {4, 8}},  {equal(530), {4, 9}},       {equal(630), {5, 10}},
+    {from(720, 820), {5, 12}},  {equal(920), {8, 12}},       {equal(1020), {6, 12}},
+    {equal(1220), {7, 12}},     {equal(1420), {8, 21}},      {from(1620, 1720), {15, 23}},
+    {equal(1820), {15, 24}},     {from(2020, 2520), {15, 25}},
 };
 // clang-format on
 
@@ -198,8 +198,7 @@ template <std::size_t N> QStringList rangeWalls(const WeldedRange (&table)[N], c
     for (const WeldedRange& row : table) {
         if (!row.band.holds(d))
             continue;
-        const auto range = readRangePair(QString::fromUtf8(row.rangePair));
-        return range ? wallsWithin(series, *range) : QStringList();
+        return wallsWithin(series, row.range);
     }
     return {};
 }

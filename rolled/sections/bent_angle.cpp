@@ -1,6 +1,5 @@
 #include "rolled/sections/bent_angle.h"
 
-#include "common/fixed_row.h"
 #include "common/geometry_helpers.h"
 #include "common/input_helpers.h"
 #include "common/number_text.h"
@@ -12,18 +11,23 @@ QString bentAngleNoSize() { return u"не выбрано"_s; }
 
 BentAngleCut cutBentAngleRow(const QString& row, AngleLegs legs)
 {
+    // The user may type into the size list, so its text, chosen or typed, is
+    // read by the layout of the rows: three characters from the given
+    // position (0-based), as far as the text goes.
+    const auto at = [&row](qsizetype from) { return row.mid(from, 3); };
     BentAngleCut cut;
     if (legs == AngleLegs::Equal) {
-        cut.b = cutColumns(row, 1, 3);
-        cut.s = cutColumns(row, 7, 9);
+        cut.b = at(0);
+        cut.s = at(6);
         cut.b1 = cut.b;
     } else {
-        cut.b1 = cutColumns(row, 1, 3);
-        cut.b = cutColumns(row, 7, 9);
-        cut.s = cutColumns(row, 13, 15);
+        cut.b1 = at(0);
+        cut.b = at(6);
+        cut.s = at(12);
     }
-    // The dash before R does not stand in one column in every row.
-    cut.radius = cutColumns(row, row.size() - 1, row.size());
+    // The dash before R does not stand in one column in every row: R is the
+    // last two characters (none in a shorter text).
+    cut.radius = row.size() >= 2 ? row.right(2) : QString();
     return cut;
 }
 

@@ -1,10 +1,10 @@
 #include "rolled/sections/bent_channel.h"
 
-#include "common/fixed_row.h"
 #include "common/geometry_helpers.h"
 #include "common/input_helpers.h"
 #include "common/number_text.h"
 #include "common/result_text.h"
+#include "rolled/sections/bent_channel_table.h"
 
 #include <cmath>
 
@@ -18,20 +18,15 @@ double bentChannelArea(double h, double b, double b1, double S, double R)
 BentChannelOutcome computeBentChannel(const BentChannelInput& input)
 {
     BentChannelOutcome out;
-    const QString& row = input.row;
-    if (row.size() != 26)
+    const std::optional<BentChannelSizes> sizes = bentChannelSizes(input.equalFlange, input.row);
+    if (!sizes)
         return out;
 
-    if (input.equalFlange) {
-        out.b = cutColumns(row, 9, 11);
-        out.S = cutColumns(row, 17, 19);
-    } else {
-        out.b = cutColumns(row, 7, 9);
-        out.b1 = cutColumns(row, 14, 15);
-        out.S = cutColumns(row, 20, 22);
-    }
-    out.h = cutColumns(row, 1, 3);
-    const std::optional<double> R = readColumns(row, 25, 26);
+    out.h = sizes->h;
+    out.b = sizes->b;
+    out.b1 = sizes->b1;
+    out.S = sizes->S;
+    const std::optional<double> R = parseTableNumber(sizes->R);
     if (R)
         out.R1 = u"Rmax "_s + formatNumber(*R);
 

@@ -3,12 +3,28 @@
 // for two steel classes) as the fixed-width rows that the size list shows.
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 enum class BentChannelList {
     Г1, // equal-flange, rimmed and semi-killed carbon steel
     Г2, // equal-flange, killed carbon and low-alloy steel
     Г3, // unequal-flange, rimmed and semi-killed carbon steel
     Г4, // unequal-flange, killed carbon and low-alloy steel
+};
+
+// The sizes of a channel as the lists write them (decimal commas), mm.
+struct EqualFlangeChannel {
+    const char16_t* h;
+    const char16_t* b;
+    const char16_t* S;
+    const char16_t* R;
+};
+struct UnequalFlangeChannel {
+    const char16_t* h;
+    const char16_t* b;
+    const char16_t* b1;
+    const char16_t* S;
+    const char16_t* R;
 };
 
 // The rows of a list in list order, each exactly 26 characters.
@@ -20,3 +36,12 @@ const QStringList& bentChannelRows(BentChannelList list);
 // right-aligned, S 20-23 left-aligned, R 25-26 right-aligned.
 QString equalFlangeRow(const QString& h, const QString& b, const QString& S, const QString& R);
 QString unequalFlangeRow(const QString& h, const QString& b, const QString& b1, const QString& S, const QString& R);
+
+// The sizes of a row text of the equal- or unequal-flange lists as the
+// sketch shows them: h and b right-aligned in three places, b1 in two (empty
+// for equal flanges), S left-aligned in three, R as written. None for a text
+// that is no row of the kind.
+struct BentChannelSizes {
+    QString h, b, b1, S, R;
+};
+std::optional<BentChannelSizes> bentChannelSizes(bool equalFlange, const QString& row);

@@ -1,85 +1,49 @@
 #include "rolled/sections/ibeam_table.h"
 
-#include "common/fixed_row.h"
+#include "common/keyed_rows.h"
 
 namespace {
 
-// GOST 8239-89, hot-rolled steel I-beams. Rows of 19 characters in mm with
-// decimal commas: h 1-3, b 4-6, s 7-9, t 10-13, R 14-16, r 17-19.
-// Beam 24 has R 10,5, one character too wide for its columns, so it is held
-// as typed sizes below instead of a row.
-struct HeldRow {
+// GOST 8239-89, hot-rolled steel I-beams, mm: the beam's number, height h,
+// flange width b, web thickness s, mean flange thickness t, inner fillet R,
+// rounding of the flange tip r.
+struct IBeamRow {
     const char16_t* number;
-    const char16_t* row;
+    IBeamSize size;
 };
 
 // clang-format off
-constexpr HeldRow kIbeamRows[] = {
-    {u"10", u"10055 4,57,2 7  2,5"},
-    {u"12", u"12064 4,87,3 7,53  "},
-    {u"14", u"14073 4,97,5 8  3  "},
-    {u"16", u"16081 5  7,8 8,53,5"},
-    {u"18", u"18090 5,18,1 9  3,5"},
-    {u"20", u"2001005,28,4 9,54  "},
-    {u"22", u"2201105,48,7 10 4  "},
-    {u"24", nullptr},
-    {u"27", u"2701256  9,8 11 4,5"},
-    {u"30", u"3001356,510,212 5  "},
-    {u"33", u"3301407  11,213 5  "},
-    {u"36", u"3601457,512,314 6  "},
-    {u"40", u"4001558,313  15 6  "},
-    {u"45", u"4501609  14,216 7  "},
-    {u"50", u"50017010 15,217 7  "},
-    {u"55", u"55018011 16,518 7  "},
-    {u"60", u"60019012 17,820 8  "},
+constexpr IBeamRow kIbeamRows[] = {
+    { u"10", 100, 55,  4.5, 7.2,  7,    2.5 },
+    { u"12", 120, 64,  4.8, 7.3,  7.5,  3 },
+    { u"14", 140, 73,  4.9, 7.5,  8,    3 },
+    { u"16", 160, 81,  5,   7.8,  8.5,  3.5 },
+    { u"18", 180, 90,  5.1, 8.1,  9,    3.5 },
+    { u"20", 200, 100, 5.2, 8.4,  9.5,  4 },
+    { u"22", 220, 110, 5.4, 8.7,  10,   4 },
+    { u"24", 240, 115, 5.6, 9.5,  10.5, 4 },
+    { u"27", 270, 125, 6,   9.8,  11,   4.5 },
+    { u"30", 300, 135, 6.5, 10.2, 12,   5 },
+    { u"33", 330, 140, 7,   11.2, 13,   5 },
+    { u"36", 360, 145, 7.5, 12.3, 14,   6 },
+    { u"40", 400, 155, 8.3, 13,   15,   6 },
+    { u"45", 450, 160, 9,   14.2, 16,   7 },
+    { u"50", 500, 170, 10,  15.2, 17,   7 },
+    { u"55", 550, 180, 11,  16.5, 18,   7 },
+    { u"60", 600, 190, 12,  17.8, 20,   8 },
 };
 // clang-format on
-
-constexpr IBeamSize kBeam24 = { 240, 115, 5.6, 9.5, 10.5, 4 };
-
-const HeldRow* find(const QString& number)
-{
-    for (const HeldRow& held : kIbeamRows) {
-        if (number == QString::fromUtf16(held.number))
-            return &held;
-    }
-    return nullptr;
-}
 
 } // namespace
 
 const QStringList& ibeamNumbers()
 {
-    static const QStringList numbers = [] {
-        QStringList list;
-        for (const HeldRow& held : kIbeamRows)
-            list << QString::fromUtf16(held.number);
-        return list;
-    }();
+    static const QStringList numbers = keysOf(kIbeamRows, &IBeamRow::number);
     return numbers;
-}
-
-QString ibeamRow(const QString& number)
-{
-    const HeldRow* held = find(number);
-    return held && held->row ? QString::fromUtf16(held->row) : QString();
 }
 
 std::optional<IBeamSize> ibeamSize(const QString& number)
 {
-    const HeldRow* held = find(number);
-    if (!held)
-        return std::nullopt;
-    if (!held->row)
-        return kBeam24;
-    const QString row = QString::fromUtf16(held->row);
-    const auto h = readColumns(row, 1, 3);
-    const auto b = readColumns(row, 4, 6);
-    const auto s = readColumns(row, 7, 9);
-    const auto t = readColumns(row, 10, 13);
-    const auto R = readColumns(row, 14, 16);
-    const auto r = readColumns(row, 17, 19);
-    if (!h || !b || !s || !t || !R || !r)
-        return std::nullopt;
-    return IBeamSize { *h, *b, *s, *t, *R, *r };
+    const IBeamRow* row = findKeyed(kIbeamRows, &IBeamRow::number, number);
+    return row ? std::optional(row->size) : std::nullopt;
 }

@@ -42,24 +42,52 @@ class RunOutsTest : public QObject {
 private slots:
     // The tables themselves.
 
-    void recordsHaveTheirLengths()
+    // Every shown field keeps the width its column has in the standard's
+    // table (the captions line up), and every chamfer is 0 (none) or more.
+    void recordsKeepTheirFieldWidths()
     {
-        for (const RunOutRecord& r : kMetricRunOuts) {
-            QCOMPARE(QStringView(r.external).size(), 37);
-            QCOMPARE(QStringView(r.internal).size(), 34);
+        const auto width = [](const char16_t* text) { return QStringView(text).size(); };
+        for (const MetricRunOutRow& r : kMetricRunOuts) {
+            for (const char16_t* field : r.external.runOut)
+                QCOMPARE(width(field), 3);
+            QCOMPARE(width(r.external.undercut[0]), 3);
+            QCOMPARE(width(r.external.undercut[1]), 3);
+            QCOMPARE(width(r.external.grooveWidth[0]), 3);
+            QCOMPARE(width(r.external.grooveWidth[1]), 3);
+            QCOMPARE(width(r.external.grooveType2), 4);
+            QCOMPARE(width(r.external.grooveDiameter), 5);
+            QCOMPARE(width(r.internal.runOut[0]), 3);
+            QCOMPARE(width(r.internal.runOut[1]), 3);
+            QCOMPARE(width(r.internal.undercut[0]), 3);
+            QCOMPARE(width(r.internal.undercut[1]), 4);
+            QCOMPARE(width(r.internal.grooveWidth[0]), 2);
+            QCOMPARE(width(r.internal.grooveWidth[1]), 4);
+            QCOMPARE(width(r.internal.grooveType2), 4);
+            QCOMPARE(width(r.internal.grooveDiameter), 5);
+            QVERIFY(r.external.chamferType1 >= 0 && r.external.chamferType2 >= 0);
+            QVERIFY(r.internal.chamferType1 >= 0 && r.internal.chamferType2 >= 0);
         }
-        for (const RunOutRecord& r : kCylindricalPipeRunOuts) {
-            QCOMPARE(QStringView(r.external).size(), 21);
-            QCOMPARE(QStringView(r.internal).size(), 11);
+        for (const CylindricalRunOutRow& r : kCylindricalPipeRunOuts) {
+            QCOMPARE(width(r.external.grooveWidth[0]), 3);
+            QCOMPARE(width(r.external.grooveWidth[1]), 3);
+            QCOMPARE(width(r.internal.grooveWidth[0]), 2);
+            QCOMPARE(width(r.internal.grooveWidth[1]), 3);
+            QVERIFY(r.external.chamfer > 0);
         }
         for (const ConicalRunOutRecord& r : kConicalRunOuts) {
-            for (const char16_t* ten : { r.pipeExternal, r.pipeInternal, r.inchExternal })
-                QCOMPARE(QStringView(ten).size(), 10);
-            QCOMPARE(QStringView(r.inchInternal).size(), 9);
+            for (const ConicalRunOut* c : { &r.pipeExternal, &r.pipeInternal, &r.inchExternal, &r.inchInternal }) {
+                QCOMPARE(width(c->runOut), 3);
+                QCOMPARE(width(c->undercut), c == &r.inchInternal ? 2 : 3);
+                QCOMPARE(width(c->grooveWidth), 1);
+                QVERIFY(c->chamfer > 0);
+            }
         }
-        for (const RunOutRecord& r : kTrapezoidalGrooves) {
-            QCOMPARE(QStringView(r.external).size(), 14);
-            QCOMPARE(QStringView(r.internal).size(), 14);
+        for (const TrapezoidalGrooveRow& r : kTrapezoidalGrooves) {
+            for (const TrapezoidalGroove& g : { r.external, r.internal }) {
+                QCOMPARE(width(g.grooveWidth), 3);
+                QCOMPARE(width(g.grooveDiameter), 8);
+                QVERIFY(g.chamfer > 0);
+            }
         }
     }
 
@@ -242,7 +270,7 @@ private slots:
             for (int side : { 0, 1 }) {
                 RunOutInput in { M, side, pitch, 0, 0, 0, 0, 0 };
                 const RunOutOutcome out = computeRunOuts(in);
-                QVERIFY2(!out.record.isEmpty(), qPrintable(pitch));
+                QVERIFY2(out.found, qPrintable(pitch));
                 QCOMPARE(out.runOut.size(), 3 + 4);
                 QCOMPARE(out.undercut.size(), 3 + 4);
                 QVERIFY(out.chamfer == u"-" || out.chamfer.endsWith(u"x45°"));

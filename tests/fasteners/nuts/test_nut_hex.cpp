@@ -193,7 +193,7 @@ private slots:
             const QString standard = QString::fromUtf16(hexNutStandards()[s].text);
             for (const QString& key : hexNutKeys(s)) {
                 const NutsOutcome out = computeNuts(hex(standard, key));
-                const bool held = !hexNutRow(s, key).isEmpty();
+                const bool held = hexNutFields(s, key).has_value();
                 QVERIFY2(
                     out.failure == (held ? NutsFailure::None : NutsFailure::NoData), qPrintable(standard + u' ' + key));
                 QCOMPARE(out.mass.isEmpty(), !held);

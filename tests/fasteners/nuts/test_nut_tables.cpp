@@ -16,16 +16,16 @@ QString standardText(int index) { return QString::fromUtf16(hexNutStandards()[in
 class NutTablesTest : public QObject {
     Q_OBJECT
 private slots:
-    // Every held row: its length, a number in every column of its layout,
-    // the size's own columns as every table holds them, and dimensions that
-    // fit together (a misplaced column breaks one of these).
+    // Every held row: the size's own columns as every table holds them, the
+    // washer face in layout C alone, and dimensions that fit together (a
+    // misplaced value breaks one of these).
     void heldRows_data()
     {
         QTest::addColumn<int>("standard");
         QTest::addColumn<QString>("key");
         for (int s = 0; s < int(hexNutStandards().size()); ++s) {
             for (const QString& key : hexNutKeys(s)) {
-                if (!hexNutRow(s, key).isEmpty())
+                if (hexNutFields(s, key))
                     QTest::addRow("%s %s", qPrintable(standardText(s)), qPrintable(key)) << s << key;
             }
         }
@@ -35,10 +35,7 @@ private slots:
         QFETCH(int, standard);
         QFETCH(QString, key);
         const HexNutStandard& info = hexNutStandards()[standard];
-        const QString row = hexNutRow(standard, key);
-        QCOMPARE(row.size(), info.rowLength);
-
-        const std::optional<HexNutFields> f = cutHexNutRow(info, row);
+        const std::optional<HexNutFields> f = hexNutFields(standard, key);
         QVERIFY(f);
         const std::optional<HexNutSizeColumns> size = hexNutSizeColumns(standard, key);
         QVERIFY(size);
@@ -83,7 +80,7 @@ private slots:
         QVERIFY(a >= 0 && b >= 0 && a != b);
         QCOMPARE(hexNutKeys(a), hexNutKeys(b));
         for (const QString& key : hexNutKeys(a))
-            QCOMPARE(hexNutRow(a, key), hexNutRow(b, key));
+            QVERIFY(hexNutFields(a, key) == hexNutFields(b, key));
     }
 
     // 214 sizes in the twelve tables, of which 47 have their row.
@@ -96,51 +93,36 @@ private slots:
                 continue; // the table of 15523-70
             for (const QString& key : hexNutKeys(s)) {
                 ++sizes;
-                held += hexNutRow(s, key).isEmpty() ? 0 : 1;
+                held += hexNutFields(s, key) ? 1 : 0;
             }
         }
         QCOMPARE(sizes, 214);
         QCOMPARE(held, 47);
     }
 
-    // The example rows of the three layouts as the tables hold them, cut into
-    // their fields.
+    // Size 8 in each of the three layouts as the tables hold it.
     void exampleRows_data()
     {
         QTest::addColumn<QString>("standard");
-        QTest::addColumn<QString>("row");
         // Pf, S, e, da min, da max, dw, c max, c min (0: none), m, mass
         QTest::addColumn<QList<double>>("fields");
         QTest::newRow("layout A, 2524-70")
-            << "2524-70"
-            << "1,251   1213,38 8,7510,66,54,07 " << QList<double> { 1, 12, 13.3, 8, 8.75, 10.6, 0, 0, 6.5, 4.07 };
+            << "2524-70" << QList<double> { 1, 12, 13.3, 8, 8.75, 10.6, 0, 0, 6.5, 4.07 };
         QTest::newRow("layout B, 5927-70")
-            << "5927-70"
-            << "1,251    1314,48  8,7511,74   5,548 " << QList<double> { 1, 13, 14.4, 8, 8.75, 11.7, 0, 0, 4, 5.548 };
-        QTest::newRow("layout C, 5915-70") << "5915-70"
-                                           << "1,251    1316,28  8,7511,70,60,156,8 5,548 "
-                                           << QList<double> { 1, 13, 16.2, 8, 8.75, 11.7, 0.6, 0.15, 6.8, 5.548 };
+            << "5927-70" << QList<double> { 1, 13, 14.4, 8, 8.75, 11.7, 0, 0, 4, 5.548 };
+        QTest::newRow("layout C, 5915-70")
+            << "5915-70" << QList<double> { 1, 13, 16.2, 8, 8.75, 11.7, 0.6, 0.15, 6.8, 5.548 };
     }
     void exampleRows()
     {
         QFETCH(QString, standard);
-        QFETCH(QString, row);
         QFETCH(QList<double>, fields);
         const int index = hexNutStandardIndex(standard);
-        QCOMPARE(hexNutRow(index, u"8"_s), row);
-        const std::optional<HexNutFields> f = cutHexNutRow(hexNutStandards()[index], row);
+        const std::optional<HexNutFields> f = hexNutFields(index, u"8"_s);
         QVERIFY(f);
         const QList<double> cut { f->Pf, f->S, f->e, f->daMin, f->daMax, f->dw, f->cMax.value_or(0),
             f->cMin.value_or(0), f->m, f->mass1000 };
         QCOMPARE(cut, fields);
-    }
-
-    void cutRowRefusesNoNumber()
-    {
-        const HexNutStandard& info = hexNutStandards()[hexNutStandardIndex(u"5927-70"_s)];
-        QVERIFY(!cutHexNutRow(info, QString()));
-        QVERIFY(!cutHexNutRow(info, u"1,251    13xx,48  8,7511,74   5,548 "_s));
-        QVERIFY(!cutHexNutRow(info, u"1,251    1314,48  8,7511,74"_s)); // ends before its height
     }
 
     void sizeKeys_data()

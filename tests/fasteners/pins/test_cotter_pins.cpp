@@ -1,4 +1,3 @@
-#include "common/fixed_row.h"
 #include "common/number_text.h"
 #include "fasteners/pins/cotter_pins.h"
 #include "tests/support/test_core.h"
@@ -29,47 +28,49 @@ class CotterPinsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Every row has its 21 characters, its numbers, and lengths of the
-    // series at both of its ends.
+    // Every size has its numbers, a wire thinner than the nominal diameter
+    // and growing with it, and lengths of the series at both of its ends.
     void sizeRowsAreWhole()
     {
         QCOMPARE(cotterDiameters().size(), 16);
+        double lastWire = 0;
         for (const QString& diameter : cotterDiameters()) {
-            const QString row = cotterSizeRow(diameter).value_or(QString());
-            QVERIFY2(row.size() == 21, qPrintable(diameter));
-            for (const auto& [first, last] : { std::pair { 1, 4 }, { 5, 7 }, { 8, 11 }, { 12, 15 }, { 16, 18 }, { 19, 21 } })
-                QVERIFY2(readColumns(row, first, last), qPrintable(diameter));
+            const CotterPinSize* size = cotterSize(diameter);
+            QVERIFY2(size, qPrintable(diameter));
+            for (const char16_t* text : { size->wire, size->legOffset, size->eyeLength, size->eyeWidth })
+                QVERIFY2(parseTableNumber(QString::fromUtf16(text)), qPrintable(diameter));
+            const double wire = *parseTableNumber(QString::fromUtf16(size->wire));
+            QVERIFY2(lastWire < wire && wire < *parseTableNumber(diameter), qPrintable(diameter));
+            lastWire = wire;
             const QStringList lengths = cotterLengths(diameter);
             QVERIFY2(lengths.size() >= 6, qPrintable(diameter));
-            QCOMPARE(lengths.first().toDouble(), *readColumns(row, 16, 18));
-            QCOMPARE(lengths.last().toDouble(), *readColumns(row, 19, 21));
+            QCOMPARE(lengths.first().toInt(), size->shortest);
+            QCOMPARE(lengths.last().toInt(), size->longest);
         }
     }
 
     void sizeRowLookup_data()
     {
         QTest::addColumn<QString>("diameter");
-        QTest::addColumn<QString>("row");
-        QTest::newRow("comma key as text") << u"0,6"_s << u"0,5 1,62   1   4  12 "_s;
-        QTest::newRow("eye length of four characters") << u"6,3"_s << u"5,9 4  12,611,820 125"_s;
-        QTest::newRow("whole key as text") << u"13"_s << u"12,46,326  24,871 250"_s;
-        QTest::newRow("whole key as a number") << u"1,0"_s << u"0,9 1,63   1,8 6  20 "_s;
+        QTest::addColumn<QString>("key"); // empty: none
+        QTest::newRow("comma key as text") << u"0,6"_s << u"0,6"_s;
+        QTest::newRow("comma key of a long eye") << u"6,3"_s << u"6,3"_s;
+        QTest::newRow("whole key as text") << u"13"_s << u"13"_s;
+        QTest::newRow("whole key as a number") << u"1,0"_s << u"1"_s;
         QTest::newRow("comma key is no number key") << u"0,60"_s << QString();
         QTest::newRow("number of no key") << u"7"_s << QString();
+        QTest::newRow("empty") << QString() << QString();
+        QTest::newRow("no number") << u"x"_s << QString();
     }
     void sizeRowLookup()
     {
         QFETCH(QString, diameter);
-        QFETCH(QString, row);
-        QCOMPARE(cotterSizeRow(diameter), std::optional<QString>(row));
+        QFETCH(QString, key);
+        const CotterPinSize* size = cotterSize(diameter);
+        QCOMPARE(size ? QString::fromUtf16(size->key) : QString(), key);
     }
 
-    void textOfNoNumberFindsNoRow()
-    {
-        QCOMPARE(cotterSizeRow(QString()), std::nullopt);
-        QCOMPARE(cotterSizeRow(u"x"_s), std::nullopt);
-        QVERIFY(cotterLengths(QString()).isEmpty());
-    }
+    void textOfNoNumberFindsNoRow() { QVERIFY(cotterLengths(QString()).isEmpty()); }
 
     void lengthsOfADiameter_data()
     {

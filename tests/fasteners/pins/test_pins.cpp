@@ -1,5 +1,5 @@
-#include "common/fixed_row.h"
 #include "fasteners/pins/pins.h"
+#include "fasteners/pins/pins_table.h"
 #include "tests/support/test_core.h"
 
 using namespace Qt::StringLiterals;
@@ -42,24 +42,22 @@ class PinsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Each standard's rows: their length, their ends on its length series,
-    // diameters in list order, at least three lengths each.
+    // Each standard's rows: their ends on its length series, diameters in
+    // list order, at least three lengths each.
     void sizeRowsAreWhole_data()
     {
         QTest::addColumn<int>("standard");
-        QTest::addColumn<int>("rowLength");
         QTest::addColumn<int>("diameters");
-        QTest::newRow("3128-70") << int(k3128) << 14 << 22;
-        QTest::newRow("3129-70") << int(k3129) << 12 << 22;
-        QTest::newRow("9464-79") << int(k9464) << 16 << 11;
-        QTest::newRow("9465-79") << int(k9465) << 23 << 11;
-        QTest::newRow("10774-80") << int(k10774) << 14 << 12;
-        QTest::newRow("12207-79") << int(k12207) << 18 << 10;
+        QTest::newRow("3128-70") << int(k3128) << 22;
+        QTest::newRow("3129-70") << int(k3129) << 22;
+        QTest::newRow("9464-79") << int(k9464) << 11;
+        QTest::newRow("9465-79") << int(k9465) << 11;
+        QTest::newRow("10774-80") << int(k10774) << 12;
+        QTest::newRow("12207-79") << int(k12207) << 10;
     }
     void sizeRowsAreWhole()
     {
         QFETCH(int, standard);
-        QFETCH(int, rowLength);
         const QStringList diameters = pinDiameters(standard);
         QTEST(int(diameters.size()), "diameters");
         double previous = 0;
@@ -67,7 +65,6 @@ private slots:
             const double d = QString(diameter).replace(u',', u'.').toDouble();
             QVERIFY2(d > previous, qPrintable(diameter));
             previous = d;
-            QVERIFY2(pinSizeRow(standard, diameter).size() == rowLength, qPrintable(diameter));
             QVERIFY2(pinLengths(standard, diameter).size() >= 3, qPrintable(diameter));
         }
     }
@@ -119,17 +116,25 @@ private slots:
         QTEST(int(lengths.size()), "count");
     }
 
-    void equalRows_data()
-    {
-        QTest::addColumn<int>("standard");
-        QTest::newRow("3128-70") << int(k3128);
-        QTest::newRow("3129-70") << int(k3129);
-    }
+    // 1,5 and 30 are the same pins as 1,6 and 32 in both tables that hold them.
     void equalRows()
     {
-        QFETCH(int, standard);
-        QCOMPARE(pinSizeRow(standard, u"1,5"_s), pinSizeRow(standard, u"1,6"_s));
-        QCOMPARE(pinSizeRow(standard, u"30"_s), pinSizeRow(standard, u"32"_s));
+        for (const auto& [a, b] : { std::pair { u"1,5"_s, u"1,6"_s }, std::pair { u"30"_s, u"32"_s } }) {
+            const Pin3128Row* x = findPinRow(pin3128Rows(), a);
+            const Pin3128Row* y = findPinRow(pin3128Rows(), b);
+            QVERIFY(x && y);
+            QCOMPARE(QStringView(x->chamfer), QStringView(y->chamfer));
+            QCOMPARE(QStringView(x->roundedEnd), QStringView(y->roundedEnd));
+            QCOMPARE(x->shortest, y->shortest);
+            QCOMPARE(x->longest, y->longest);
+            const Pin3129Row* v = findPinRow(pin3129Rows(), a);
+            const Pin3129Row* w = findPinRow(pin3129Rows(), b);
+            QVERIFY(v && w);
+            QCOMPARE(v->chamfer, w->chamfer);
+            QCOMPARE(v->roundedEnd, w->roundedEnd);
+            QCOMPARE(v->shortest, w->shortest);
+            QCOMPARE(v->longest, w->longest);
+        }
     }
 
     void labelsDesignationAndMass_data()

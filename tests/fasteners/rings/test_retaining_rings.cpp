@@ -1,7 +1,7 @@
-// Retaining rings without the window: the two size tables (row layout, the
-// fields cut from them), the variants and drawings each size offers, and
-// the computation's captions, designation and mass against the worked
-// examples and an independent reckoning of the ring's volume.
+// Retaining rings without the window: the two size tables (each row a ring
+// that fits its groove, sample rows' fields), the variants and drawings
+// each size offers, and the computation's captions, designation and mass
+// against the worked examples and an independent reckoning of the ring's volume.
 #include "common/number_text.h"
 #include "common/rounding.h"
 #include "fasteners/rings/retaining_rings.h"
@@ -44,9 +44,9 @@ bool shown(const RingsOutcome& out, int number) { return out.shown[std::size_t(r
 class RetainingRingsTest : public QObject {
     Q_OBJECT
 private slots:
-    // Every row has its kind's length and eight readable fields that make a
-    // ring: a groove below the shaft's or beyond the hole's diameter, the
-    // ring sitting in it, lugs with holes only where the size offers them.
+    // Every row's eight fields make a ring: a groove below the shaft's or
+    // beyond the hole's diameter, the ring sitting in it, lugs with holes
+    // only where the size offers them.
     void tablesHold()
     {
         for (const RingKind kind : { RingKind::Shafts, RingKind::Holes }) {
@@ -55,8 +55,6 @@ private slots:
             QCOMPARE(diameters.size(), holes ? 92 : 80);
             double previous = 0;
             for (int i = 0; i < diameters.size(); ++i) {
-                const QString row = holes ? holeRingRow(i) : shaftRingRow(i);
-                QCOMPARE(row.size(), holes ? 30 : 29);
                 const std::optional<RingSize> s = ringSize(kind, i);
                 QVERIFY2(s, qPrintable(diameters[i]));
                 const double d = diameters[i].toDouble();
@@ -80,31 +78,27 @@ private slots:
     {
         QTest::addColumn<RingKind>("kind");
         QTest::addColumn<QString>("diameter");
-        QTest::addColumn<QString>("row");
         QTest::addColumn<QList<double>>("fields");
-        QTest::newRow("shafts, first") << RingKind::Shafts << "4" << "3,5  0  0,40,8 0,83,6 0,50,6 "
+        QTest::newRow("shafts, first") << RingKind::Shafts << "4"
                                        << QList<double> { 3.5, 0, 0.4, 0.8, 0.8, 3.6, 0.5, 0.6 };
-        QTest::newRow("shafts, 130") << RingKind::Shafts << "130" << "122,53,53  10,512 125 3,47,5 "
+        QTest::newRow("shafts, 130") << RingKind::Shafts << "130"
                                      << QList<double> { 122.5, 3.5, 3, 10.5, 12, 125, 3.4, 7.5 };
-        QTest::newRow("shafts, last") << RingKind::Shafts << "200" << QString()
+        QTest::newRow("shafts, last") << RingKind::Shafts << "200"
                                       << QList<double> { 192, 3.5, 3, 10.5, 14, 195, 3.4, 7.5 };
-        QTest::newRow("holes, first") << RingKind::Holes << "8" << "8,8  0  0,81   3  8,5  0,90,75"
+        QTest::newRow("holes, first") << RingKind::Holes << "8"
                                       << QList<double> { 8.8, 0, 0.8, 1, 3, 8.5, 0.9, 0.75 };
-        QTest::newRow("holes, 100: groove in five columns")
-            << RingKind::Holes << "100" << QString() << QList<double> { 105.5, 2, 2, 6, 20, 103.5, 2.2, 5.3 };
-        QTest::newRow("holes, last") << RingKind::Holes << "320" << "331  3,53  10,534 328  3,412  "
+        QTest::newRow("holes, 100")
+            << RingKind::Holes << "100" << QList<double> { 105.5, 2, 2, 6, 20, 103.5, 2.2, 5.3 };
+        QTest::newRow("holes, last") << RingKind::Holes << "320"
                                      << QList<double> { 331, 3.5, 3, 10.5, 34, 328, 3.4, 12 };
     }
     void rows()
     {
         QFETCH(RingKind, kind);
         QFETCH(QString, diameter);
-        QFETCH(QString, row);
         QFETCH(QList<double>, fields);
         const int index = indexOf(kind, diameter);
         QVERIFY(index >= 0);
-        if (!row.isEmpty())
-            QCOMPARE(kind == RingKind::Holes ? holeRingRow(index) : shaftRingRow(index), row);
         const std::optional<RingSize> s = ringSize(kind, index);
         QVERIFY(s);
         const QList<double> cut

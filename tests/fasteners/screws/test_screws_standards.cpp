@@ -1,4 +1,3 @@
-#include "common/fixed_row.h"
 #include "common/number_text.h"
 #include "common/fastener_material.h"
 #include "fasteners/metiz.h"
@@ -250,7 +249,8 @@ private slots:
         QCOMPARE(layout.size(), 2 * typed.size());
         for (int i = 0; i < typed.size(); ++i) {
             const int first = layout[2 * i];
-            const std::optional<double> field = readColumns(stored, first, first + layout[2 * i + 1] - 1);
+            const std::optional<double> field
+                = parseTableNumber(stored.mid(first - 1, layout[2 * i + 1]).remove(u' '));
             QVERIFY2(field, qPrintable(QString("field %1").arg(i)));
             QCOMPARE(*field, typed[i]);
         }

@@ -31,26 +31,29 @@ private slots:
 
     // --- the tables -------------------------------------------------------
 
-    void rangePairsAreCutAtFixedColumns_data()
+    // A diameter's row gives its thinnest and thickest wall.
+    void wallRanges_data()
     {
-        QTest::addColumn<QString>("pair");
+        QTest::addColumn<BlankKind>("kind");
+        QTest::addColumn<double>("diameter");
         QTest::addColumn<bool>("ok");
         QTest::addColumn<double>("minimum");
         QTest::addColumn<double>("maximum");
-        QTest::newRow("both with decimals") << "0,51,2" << true << 0.5 << 1.2;
-        QTest::newRow("decimal and whole") << "3,5 16" << true << 3.5 << 16.0;
-        QTest::newRow("two whole values") << "  4  5" << true << 4.0 << 5.0;
-        QTest::newRow("two digits each") << " 15 25" << true << 15.0 << 25.0;
-        QTest::newRow("too short") << "3,5 1" << false << 0.0 << 0.0;
-        QTest::newRow("blank half") << "   16 " << false << 0.0 << 0.0;
+        QTest::newRow("hot 42") << BlankKind::HotDeformed << 42.0 << true << 3.0 << 6.0;
+        QTest::newRow("hot 68, decimal minimum") << BlankKind::HotDeformed << 68.0 << true << 3.5 << 16.0;
+        QTest::newRow("hot 100 within 89-102") << BlankKind::HotDeformed << 100.0 << true << 3.5 << 24.0;
+        QTest::newRow("cold 120") << BlankKind::ColdDeformed << 120.0 << true << 10.0 << 22.0;
+        QTest::newRow("hot 41, no row") << BlankKind::HotDeformed << 41.0 << false << 0.0 << 0.0;
+        QTest::newRow("cold 200, no row") << BlankKind::ColdDeformed << 200.0 << false << 0.0 << 0.0;
     }
-    void rangePairsAreCutAtFixedColumns()
+    void wallRanges()
     {
-        QFETCH(QString, pair);
+        QFETCH(BlankKind, kind);
+        QFETCH(double, diameter);
         QFETCH(bool, ok);
         QFETCH(double, minimum);
         QFETCH(double, maximum);
-        const auto range = readRangePair(pair);
+        const auto range = blankWallRange(kind, diameter);
         QCOMPARE(bool(range), ok);
         if (range) {
             QCOMPARE(range->minimum, minimum);

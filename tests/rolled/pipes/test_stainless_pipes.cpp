@@ -136,29 +136,38 @@ private slots:
             QCOMPARE(isLatinOnly(grade), grade == u"04X17T"_s || grade == u"08X18T1"_s || grade == u"08X22H6T"_s);
     }
 
-    // Range text: minimum from characters 1-3, maximum from 5 on, the fourth
-    // never read.
-    void readsWallRange_data()
+    // A 9941 diameter item gives its thinnest and thickest wall.
+    // Every 9941 diameter has its range, the thinnest wall below the
+    // thickest, and offers walls of the series.
+    void everyDiameterHasItsRange()
     {
-        QTest::addColumn<QString>("text");
+        for (const QString& item : stainlessDiameterItems(StainlessStandard::Seamless9941)) {
+            const std::optional<WallRange> range = stainlessWallRange(item);
+            QVERIFY2(range, qPrintable(item));
+            QVERIFY2(0 < range->minimum && range->minimum < range->maximum, qPrintable(item));
+            QVERIFY2(!stainlessWalls(StainlessStandard::Seamless9941, item, 0).isEmpty(), qPrintable(item));
+        }
+    }
+
+    void wallRanges_data()
+    {
+        QTest::addColumn<QString>("item");
         QTest::addColumn<bool>("ok");
         QTest::addColumn<double>("minimum");
         QTest::addColumn<double>("maximum");
-        QTest::newRow("0,2S1,0") << "0,2S1,0" << true << 0.2 << 1.0;
-        QTest::newRow("two-digit maximum 3,0S10") << "3,0S10" << true << 3.0 << 10.0;
-        QTest::newRow("2,5S22") << "2,5S22" << true << 2.5 << 22.0;
-        QTest::newRow("fourth character ignored") << "1,5?8,5" << true << 1.5 << 8.5;
-        QTest::newRow("maximum cut after four characters") << "0,2S1,259" << true << 0.2 << 1.25;
-        QTest::newRow("no maximum") << "0,2S" << false << 0.0 << 0.0;
+        QTest::newRow("first") << "    5" << true << 0.2 << 1.0;
+        QTest::newRow("63") << "  63" << true << 1.5 << 8.5;
+        QTest::newRow("76") << "  76" << true << 3.0 << 8.5;
+        QTest::newRow("item without its blanks") << "63" << false << 0.0 << 0.0;
         QTest::newRow("empty") << "" << false << 0.0 << 0.0;
     }
-    void readsWallRange()
+    void wallRanges()
     {
-        QFETCH(QString, text);
+        QFETCH(QString, item);
         QFETCH(bool, ok);
         QFETCH(double, minimum);
         QFETCH(double, maximum);
-        const auto range = readWallRange(text);
+        const auto range = stainlessWallRange(item);
         QCOMPARE(range.has_value(), ok);
         if (ok) {
             QCOMPARE(range->minimum, minimum);

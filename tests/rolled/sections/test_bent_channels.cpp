@@ -1,4 +1,3 @@
-#include "common/fixed_row.h"
 #include "common/ui/messages_ui.h"
 #include "common/number_text.h"
 #include "common/ui/topmost_ui.h"
@@ -26,14 +25,22 @@ struct Sizes {
     double h, b, b1, S, R;
 };
 
+// Characters first..last (1-based) of a row text as the list shows it.
+QString columns(const QString& row, int first, int last) { return row.mid(first - 1, last - first + 1); }
+
+// The number in those characters, blanks dropped.
+double numberIn(const QString& row, int first, int last)
+{
+    return parseTableNumber(columns(row, first, last).remove(u' ')).value_or(-1);
+}
+
 // The values of a row read back by its layout; b1 is 0 for equal flanges.
 Sizes valuesOf(const QString& row, bool equal)
 {
     if (equal)
-        return { *readColumns(row, 1, 3), *readColumns(row, 9, 11), 0, *readColumns(row, 17, 21),
-            *readColumns(row, 25, 26) };
-    return { *readColumns(row, 1, 3), *readColumns(row, 7, 9), *readColumns(row, 14, 15), *readColumns(row, 20, 23),
-        *readColumns(row, 25, 26) };
+        return { numberIn(row, 1, 3), numberIn(row, 9, 11), 0, numberIn(row, 17, 21), numberIn(row, 25, 26) };
+    return { numberIn(row, 1, 3), numberIn(row, 7, 9), numberIn(row, 14, 15), numberIn(row, 20, 23),
+        numberIn(row, 25, 26) };
 }
 
 bool isEqualFlange(BentChannelList list) { return list == BentChannelList::Г1 || list == BentChannelList::Г2; }
@@ -93,16 +100,16 @@ private slots:
         for (const QString& row : bentChannelRows(list)) {
             QVERIFY2(row.size() == 26, qPrintable(row));
             if (equal) {
-                QVERIFY2(cutColumns(row, 4, 8) == "  -  " && cutColumns(row, 12, 16) == "  -  "
-                        && cutColumns(row, 22, 24) == "-  ",
+                QVERIFY2(columns(row, 4, 8) == "  -  " && columns(row, 12, 16) == "  -  "
+                        && columns(row, 22, 24) == "-  ",
                     qPrintable(row));
                 // S is left-aligned and never longer than the three characters the window cuts.
-                QVERIFY2(row.at(16) != u' ' && cutColumns(row, 20, 21) == "  ", qPrintable(row));
+                QVERIFY2(row.at(16) != u' ' && columns(row, 20, 21) == "  ", qPrintable(row));
             } else {
-                QVERIFY2(cutColumns(row, 4, 6) == " - " && cutColumns(row, 10, 13) == "  - "
-                        && cutColumns(row, 16, 19) == "  - " && cutColumns(row, 24, 24) == "-",
+                QVERIFY2(columns(row, 4, 6) == " - " && columns(row, 10, 13) == "  - "
+                        && columns(row, 16, 19) == "  - " && columns(row, 24, 24) == "-",
                     qPrintable(row));
-                QVERIFY2(row.at(19) != u' ' && cutColumns(row, 23, 23) == " ", qPrintable(row));
+                QVERIFY2(row.at(19) != u' ' && columns(row, 23, 23) == " ", qPrintable(row));
             }
             // Right-aligned numbers end at their last column.
             QVERIFY2(row.at(2) != u' ' && row.at(25) != u' ', qPrintable(row));

@@ -31,52 +31,30 @@ private slots:
     void tableHoldsEveryBeam_data()
     {
         QTest::addColumn<QString>("number");
-        QTest::addColumn<QString>("row");
         QTest::addColumn<QList<double>>("sizes");
         using S = QList<double>;
-        QTest::newRow("10") << "10"
-                            << "10055 4,57,2 7  2,5" << S { 100, 55, 4.5, 7.2, 7, 2.5 };
-        QTest::newRow("12") << "12"
-                            << "12064 4,87,3 7,53  " << S { 120, 64, 4.8, 7.3, 7.5, 3 };
-        QTest::newRow("14") << "14"
-                            << "14073 4,97,5 8  3  " << S { 140, 73, 4.9, 7.5, 8, 3 };
-        QTest::newRow("16") << "16"
-                            << "16081 5  7,8 8,53,5" << S { 160, 81, 5, 7.8, 8.5, 3.5 };
-        QTest::newRow("18") << "18"
-                            << "18090 5,18,1 9  3,5" << S { 180, 90, 5.1, 8.1, 9, 3.5 };
-        QTest::newRow("20") << "20"
-                            << "2001005,28,4 9,54  " << S { 200, 100, 5.2, 8.4, 9.5, 4 };
-        QTest::newRow("22") << "22"
-                            << "2201105,48,7 10 4  " << S { 220, 110, 5.4, 8.7, 10, 4 };
-        QTest::newRow("24 held apart") << "24"
-                                       << "" << S { 240, 115, 5.6, 9.5, 10.5, 4 };
-        QTest::newRow("27") << "27"
-                            << "2701256  9,8 11 4,5" << S { 270, 125, 6, 9.8, 11, 4.5 };
-        QTest::newRow("30") << "30"
-                            << "3001356,510,212 5  " << S { 300, 135, 6.5, 10.2, 12, 5 };
-        QTest::newRow("33") << "33"
-                            << "3301407  11,213 5  " << S { 330, 140, 7, 11.2, 13, 5 };
-        QTest::newRow("36") << "36"
-                            << "3601457,512,314 6  " << S { 360, 145, 7.5, 12.3, 14, 6 };
-        QTest::newRow("40") << "40"
-                            << "4001558,313  15 6  " << S { 400, 155, 8.3, 13, 15, 6 };
-        QTest::newRow("45") << "45"
-                            << "4501609  14,216 7  " << S { 450, 160, 9, 14.2, 16, 7 };
-        QTest::newRow("50") << "50"
-                            << "50017010 15,217 7  " << S { 500, 170, 10, 15.2, 17, 7 };
-        QTest::newRow("55") << "55"
-                            << "55018011 16,518 7  " << S { 550, 180, 11, 16.5, 18, 7 };
-        QTest::newRow("60") << "60"
-                            << "60019012 17,820 8  " << S { 600, 190, 12, 17.8, 20, 8 };
+        QTest::newRow("10") << "10" << S { 100, 55, 4.5, 7.2, 7, 2.5 };
+        QTest::newRow("12") << "12" << S { 120, 64, 4.8, 7.3, 7.5, 3 };
+        QTest::newRow("14") << "14" << S { 140, 73, 4.9, 7.5, 8, 3 };
+        QTest::newRow("16") << "16" << S { 160, 81, 5, 7.8, 8.5, 3.5 };
+        QTest::newRow("18") << "18" << S { 180, 90, 5.1, 8.1, 9, 3.5 };
+        QTest::newRow("20") << "20" << S { 200, 100, 5.2, 8.4, 9.5, 4 };
+        QTest::newRow("22") << "22" << S { 220, 110, 5.4, 8.7, 10, 4 };
+        QTest::newRow("24") << "24" << S { 240, 115, 5.6, 9.5, 10.5, 4 };
+        QTest::newRow("27") << "27" << S { 270, 125, 6, 9.8, 11, 4.5 };
+        QTest::newRow("30") << "30" << S { 300, 135, 6.5, 10.2, 12, 5 };
+        QTest::newRow("33") << "33" << S { 330, 140, 7, 11.2, 13, 5 };
+        QTest::newRow("36") << "36" << S { 360, 145, 7.5, 12.3, 14, 6 };
+        QTest::newRow("40") << "40" << S { 400, 155, 8.3, 13, 15, 6 };
+        QTest::newRow("45") << "45" << S { 450, 160, 9, 14.2, 16, 7 };
+        QTest::newRow("50") << "50" << S { 500, 170, 10, 15.2, 17, 7 };
+        QTest::newRow("55") << "55" << S { 550, 180, 11, 16.5, 18, 7 };
+        QTest::newRow("60") << "60" << S { 600, 190, 12, 17.8, 20, 8 };
     }
     void tableHoldsEveryBeam()
     {
         QFETCH(QString, number);
-        QFETCH(QString, row);
         QFETCH(QList<double>, sizes);
-        QCOMPARE(ibeamRow(number), row);
-        if (!row.isEmpty())
-            QCOMPARE(row.size(), 19);
         const std::optional<IBeamSize> size = ibeamSize(number);
         QVERIFY(size);
         QCOMPARE((QList<double> { size->h, size->b, size->s, size->t, size->R, size->r }), sizes);

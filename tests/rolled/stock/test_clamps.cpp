@@ -23,6 +23,23 @@ ClampsInput inputFor(const QString& diameter, const QString& material = u"ста
 class ClampsTest : public QObject {
     Q_OBJECT
 private slots:
+    // Every clamp is taller than its pipe and grows with it; the thread
+    // and its length never shrink for a larger pipe.
+    void tableGrowsWithThePipe()
+    {
+        double lastD = 0, lastH = 0, lastM = 0, lastB = 0;
+        for (const QString& diameter : clampDiameters()) {
+            const std::optional<ClampSize> size = clampSize(diameter);
+            QVERIFY2(size, qPrintable(diameter));
+            QVERIFY2(size->d > lastD && size->h > size->d && size->h > lastH, qPrintable(diameter));
+            QVERIFY2(size->m >= lastM && size->b >= lastB && size->b > size->m, qPrintable(diameter));
+            lastD = size->d;
+            lastH = size->h;
+            lastM = size->m;
+            lastB = size->b;
+        }
+    }
+
     // 55 diameters in ascending order; each row's bar has a coarse pitch
     // among the seven the table's threads use, and its straight legs hold the
     // threads.
