@@ -119,7 +119,7 @@ constexpr CapPitchRow kCapPitches[] = {
 // Left of the cap nut's label 6 over the sketch, twips: the hexagon height
 // of execution 1 on the right, the end face radius of execution 2 at the
 // top left.
-constexpr int kCapLabel6Left[] = { 960, -60 };
+constexpr int kCapLabel6Left[] = { -170, 1125 };
 
 // Wing nuts, 3032-76, one row for both executions, mm.
 struct WingRow {

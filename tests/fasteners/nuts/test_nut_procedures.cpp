@@ -460,9 +460,9 @@ private slots:
     {
         QTest::addColumn<NutsInput>("input");
         QTest::addColumn<int>("label6Left");
-        QTest::newRow("cap 1") << nut(3, u"8"_s) << 960;
-        QTest::newRow("cap 2") << nut(3, u"8"_s, u"2"_s) << -60;
-        QTest::newRow("cap, execution erased: the places of the group") << nut(3, u"8"_s, QString()) << 960;
+        QTest::newRow("cap 1") << nut(3, u"8"_s) << -170;
+        QTest::newRow("cap 2") << nut(3, u"8"_s, u"2"_s) << 1125;
+        QTest::newRow("cap, execution erased: the places of the group") << nut(3, u"8"_s, QString()) << -170;
         QTest::newRow("wing 2") << nut(7, u"8"_s, u"2"_s) << nutLabelPlaces(7)[6]->x();
     }
     void labelPlaces()
