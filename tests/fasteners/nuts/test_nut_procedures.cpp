@@ -453,9 +453,9 @@ private slots:
         QVERIFY(out.mass.isEmpty());
     }
 
-    // Label 6 of the cap nuts: the hexagon height on the right in
-    // execution 1, the end face radius at the top left in execution 2; the
-    // other groups keep their places.
+    // Label 6 of the cap nuts: the hexagon height above the hexagon in
+    // execution 1, the end face radius above the end face in execution 2;
+    // the other groups keep their places.
     void labelPlaces_data()
     {
         QTest::addColumn<NutsInput>("input");
