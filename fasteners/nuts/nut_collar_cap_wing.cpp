@@ -117,9 +117,9 @@ constexpr CapPitchRow kCapPitches[] = {
     { u"24", 2 },
 };
 // Left of the cap nut's label 6 over the sketch, twips: the hexagon height
-// of execution 1 on the right, the end face radius of execution 2 at the
-// top left.
-constexpr int kCapLabel6Left[] = { 960, -60 };
+// of execution 1 above the hexagon, the end face radius of execution 2 on
+// the shelf of its leader above the end face.
+constexpr int kCapLabel6Left[] = { -170, 1125 };
 
 // Wing nuts, 3032-76, one row for both executions, mm.
 struct WingRow {

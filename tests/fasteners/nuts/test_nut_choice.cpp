@@ -344,7 +344,7 @@ private slots:
     void labelPlaces()
     {
         const NutLabelPlaces round = nutLabelPlaces(4);
-        QCOMPARE(round[3], QPoint(-240, 1360));
+        QCOMPARE(round[3], QPoint(2960, 1995));
         for (int i = 6; i < kNutLabels; ++i)
             QVERIFY(!round[i]);
     }

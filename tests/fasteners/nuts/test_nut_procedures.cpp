@@ -453,16 +453,16 @@ private slots:
         QVERIFY(out.mass.isEmpty());
     }
 
-    // Label 6 of the cap nuts: the hexagon height on the right in
-    // execution 1, the end face radius at the top left in execution 2; the
-    // other groups keep their places.
+    // Label 6 of the cap nuts: the hexagon height above the hexagon in
+    // execution 1, the end face radius above the end face in execution 2;
+    // the other groups keep their places.
     void labelPlaces_data()
     {
         QTest::addColumn<NutsInput>("input");
         QTest::addColumn<int>("label6Left");
-        QTest::newRow("cap 1") << nut(3, u"8"_s) << 960;
-        QTest::newRow("cap 2") << nut(3, u"8"_s, u"2"_s) << -60;
-        QTest::newRow("cap, execution erased: the places of the group") << nut(3, u"8"_s, QString()) << 960;
+        QTest::newRow("cap 1") << nut(3, u"8"_s) << -170;
+        QTest::newRow("cap 2") << nut(3, u"8"_s, u"2"_s) << 1125;
+        QTest::newRow("cap, execution erased: the places of the group") << nut(3, u"8"_s, QString()) << -170;
         QTest::newRow("wing 2") << nut(7, u"8"_s, u"2"_s) << nutLabelPlaces(7)[6]->x();
     }
     void labelPlaces()

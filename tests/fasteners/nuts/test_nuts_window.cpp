@@ -439,17 +439,17 @@ private slots:
         QWidget* w = open(u"Gayki"_s);
         clickGroup(w, 3);
         pickEntry(list(w, 4), u"(14)"_s);
-        QCOMPARE(mark(w, 6)->x(), tw(960));
+        QCOMPARE(mark(w, 6)->x(), tw(-170));
         QCOMPARE(mark(w, 6)->text(), u"11"_s);
         QVERIFY(mark(w, 9)->isVisibleTo(w));
         pickEntry(list(w, 2), u"2"_s);
         pickEntry(list(w, 4), u"(14)"_s);
-        QCOMPARE(mark(w, 6)->x(), tw(-60));
+        QCOMPARE(mark(w, 6)->x(), tw(1125));
         QCOMPARE(mark(w, 6)->text(), u"R28"_s);
         QCOMPARE(shownMarks(w).size(), 7);
         QCOMPARE(box(w, 3)->text(), u"Гайка 2М14 ГОСТ 11860-85"_s);
         pickEntry(list(w, 2), u"1"_s);
-        QCOMPARE(mark(w, 6)->x(), tw(960));
+        QCOMPARE(mark(w, 6)->x(), tw(-170));
 
         clickGroup(w, 7);
         QVERIFY(!mark(w, 2)->isVisibleTo(w));
