@@ -13,13 +13,13 @@ using namespace Qt::StringLiterals;
 
 void registerGeometryWindows()
 {
-    registerWindow<Tela>(u"Tela"_s);
-    registerWindow<Figury>(u"Figury"_s);
-    registerWindow<Форма3>(u"Форма3"_s);
-    registerWindow<Diametr>(u"Diametr"_s);
-    registerWindow<Форма65>(u"Форма65"_s);
+    registerWindow<SolidsWindow>(u"Tela"_s);
+    registerWindow<PlaneFiguresWindow>(u"Figury"_s);
+    registerWindow<PartMassWindow>(u"Форма3"_s);
+    registerWindow<CircumscribedDiameterWindow>(u"Diametr"_s);
+    registerWindow<CutCylinderWindow>(u"Форма65"_s);
     // No menu item: the part-mass window opens it.
-    registerWindow<TeloW>(u"TeloW"_s);
+    registerWindow<TurnedPartWindow>(u"TeloW"_s);
     // No menu item: the plane-figures window's prism and pyramid keys open it.
-    registerWindow<prizma>(u"prizma"_s);
+    registerWindow<PrismWindow>(u"prizma"_s);
 }

@@ -21,55 +21,55 @@ const QStringList kSectionPictures = {
 
 } // namespace
 
-Diametr::Diametr()
-    : m_ui(std::make_unique<Ui::Diametr>())
+CircumscribedDiameterWindow::CircumscribedDiameterWindow()
+    : m_ui(std::make_unique<Ui::CircumscribedDiameterWindow>())
 {
     setUpForm(*m_ui, this, u":/geometry_extras/diameter_icon.svg"_s, false);
-    m_ui->Рисунок1->attach(m_ui->Проверка1);
-    m_ui->Рисунок0->setPictures(u"И1"_s, kSectionPictures, 44, 4);
-    for (QLineEdit* field : { m_ui->Размер3, m_ui->Размер4, m_ui->Размер5 }) {
+    m_ui->topmostPin->attach(m_ui->pinState);
+    m_ui->sectionStrip->setPictures(u"И1"_s, kSectionPictures, 44, 4);
+    for (QLineEdit* field : { m_ui->sideSize, m_ui->secondSideSize, m_ui->cornerSize }) {
         installKeyFilter(field, u"0123456789.,"_s);
-        connect(field, &QLineEdit::textChanged, this, &Diametr::AA);
+        connect(field, &QLineEdit::textChanged, this, &CircumscribedDiameterWindow::compute);
     }
-    installKeyFilter(m_ui->Текст1, QString());
-    installKeyFilter(m_ui->Комбо3, QString());
-    m_ui->Рисунок0->onClicked([this](int section) { chooseSection(section); });
-    connect(m_ui->Комбо3, &QComboBox::activated, this, &Diametr::AA);
-    sendToXOnDoubleClick(m_ui->Текст1, this);
+    installKeyFilter(m_ui->diameterResult, QString());
+    installKeyFilter(m_ui->decimalsList, QString());
+    m_ui->sectionStrip->onClicked([this](int section) { chooseSection(section); });
+    connect(m_ui->decimalsList, &QComboBox::activated, this, &CircumscribedDiameterWindow::compute);
+    sendToXOnDoubleClick(m_ui->diameterResult, this);
 
-    m_ui->Рисунок1->start(true);
-    fillSilently(m_ui->Комбо3, [this] { m_ui->Комбо3->setCurrentIndex(1); });
+    m_ui->topmostPin->start(true);
+    fillSilently(m_ui->decimalsList, [this] { m_ui->decimalsList->setCurrentIndex(1); });
     m_sectionType = 0;
-    m_ui->Рисунок0->showChosen(0);
-    m_ui->Текст1->clear();
-    Wid();
+    m_ui->sectionStrip->showChosen(0);
+    m_ui->diameterResult->clear();
+    showSectionInputs();
 }
 
-Diametr::~Diametr() = default;
+CircumscribedDiameterWindow::~CircumscribedDiameterWindow() = default;
 
-void Diametr::chooseSection(int section)
+void CircumscribedDiameterWindow::chooseSection(int section)
 {
     m_sectionType = section;
-    m_ui->Рисунок0->showChosen(section);
-    Wid();
-    AA();
+    m_ui->sectionStrip->showChosen(section);
+    showSectionInputs();
+    compute();
 }
 
-void Diametr::Wid()
+void CircumscribedDiameterWindow::showSectionInputs()
 {
     const SectionCaptions captions = sectionCaptions(static_cast<BarSection>(m_sectionType));
-    m_ui->Метка3->setText(captions.side);
-    m_ui->Метка4->setText(captions.secondSide);
-    m_ui->Метка5->setText(captions.corner);
-    m_ui->Метка4->setVisible(!captions.secondSide.isEmpty());
-    m_ui->Размер4->setVisible(!captions.secondSide.isEmpty());
-    m_ui->Метка5->setVisible(!captions.corner.isEmpty());
-    m_ui->Размер5->setVisible(!captions.corner.isEmpty());
+    m_ui->sideCaption->setText(captions.side);
+    m_ui->secondSideCaption->setText(captions.secondSide);
+    m_ui->cornerCaption->setText(captions.corner);
+    m_ui->secondSideCaption->setVisible(!captions.secondSide.isEmpty());
+    m_ui->secondSideSize->setVisible(!captions.secondSide.isEmpty());
+    m_ui->cornerCaption->setVisible(!captions.corner.isEmpty());
+    m_ui->cornerSize->setVisible(!captions.corner.isEmpty());
 }
 
-void Diametr::AA()
+void CircumscribedDiameterWindow::compute()
 {
     countComputation(this);
-    m_ui->Текст1->setText(computeCircumscribedDiameter({ static_cast<BarSection>(m_sectionType),
-        m_ui->Размер3->text(), m_ui->Размер4->text(), m_ui->Размер5->text(), m_ui->Комбо3->currentIndex() }));
+    m_ui->diameterResult->setText(computeCircumscribedDiameter({ static_cast<BarSection>(m_sectionType),
+        m_ui->sideSize->text(), m_ui->secondSideSize->text(), m_ui->cornerSize->text(), m_ui->decimalsList->currentIndex() }));
 }

@@ -4,23 +4,23 @@
 #include <memory>
 
 namespace Ui {
-class Diametr;
+class CircumscribedDiameterWindow;
 }
 
 // Diameter of the circle circumscribed about a bar's cross-section.
-class Diametr : public QWidget {
+class CircumscribedDiameterWindow : public QWidget {
 public:
-    Diametr();
-    ~Diametr() override;
+    CircumscribedDiameterWindow();
+    ~CircumscribedDiameterWindow() override;
 
     // Captions and shown boxes of the chosen section.
-    void Wid();
+    void showSectionInputs();
     // The diameter.
-    void AA();
+    void compute();
 
 private:
     void chooseSection(int section);
 
     int m_sectionType = 0;
-    std::unique_ptr<Ui::Diametr> m_ui;
+    std::unique_ptr<Ui::CircumscribedDiameterWindow> m_ui;
 };

@@ -29,109 +29,109 @@ constexpr QSize kSketchSize(199, 195);
 
 } // namespace
 
-Форма65::Форма65()
-    : m_ui(std::make_unique<Ui::Форма65>())
+CutCylinderWindow::CutCylinderWindow()
+    : m_ui(std::make_unique<Ui::CutCylinderWindow>())
 {
     setUpForm(*m_ui, this, u":/geometry_extras/cut_cylinder_icon.svg"_s);
-    m_ui->Изображение2->setPixmap(picture(u":/geometry_extras/cut_cylinder.svg"_s, kSketchSize));
-    m_ui->Изображение1->setPixmap(picture(u":/geometry_extras/cut_pipe.svg"_s, kSketchSize));
+    m_ui->cylinderSketch->setPixmap(picture(u":/geometry_extras/cut_cylinder.svg"_s, kSketchSize));
+    m_ui->pipeSketch->setPixmap(picture(u":/geometry_extras/cut_pipe.svg"_s, kSketchSize));
     // Looked up by the exact name: no completion while typing.
-    m_ui->Комбо1->setCompleter(nullptr);
-    m_ui->Комбо3->setCompleter(nullptr);
-    fillSilently(m_ui->Комбо1, [this] { m_ui->Комбо1->addItems(materialNames()); });
-    for (QWidget* field : { static_cast<QWidget*>(m_ui->Диаметр), static_cast<QWidget*>(m_ui->Диаметр_в),
-             static_cast<QWidget*>(m_ui->Длина), static_cast<QWidget*>(m_ui->Комбо1),
-             static_cast<QWidget*>(m_ui->Комбо1->lineEdit()) })
+    m_ui->materialList->setCompleter(nullptr);
+    m_ui->decimalsList->setCompleter(nullptr);
+    fillSilently(m_ui->materialList, [this] { m_ui->materialList->addItems(materialNames()); });
+    for (QWidget* field : { static_cast<QWidget*>(m_ui->outerDiameter), static_cast<QWidget*>(m_ui->boreDiameter),
+             static_cast<QWidget*>(m_ui->length), static_cast<QWidget*>(m_ui->materialList),
+             static_cast<QWidget*>(m_ui->materialList->lineEdit()) })
         installKeyFilter(field, kSizeKeys);
-    installKeyFilter(m_ui->Угол, kAngleKeys);
-    for (QLineEdit* result : { m_ui->h, m_ui->Площадь, m_ui->ПлощадьС, m_ui->Объем, m_ui->Масса })
+    installKeyFilter(m_ui->cutAngle, kAngleKeys);
+    for (QLineEdit* result : { m_ui->shortSideResult, m_ui->fullAreaResult, m_ui->cutAreaResult, m_ui->volumeResult, m_ui->massResult })
         installKeyFilter(result, QString());
-    m_ui->Метка9->installEventFilter(this);
-    m_ui->Метка9->setMouseTracking(true);
+    m_ui->topmostSwitch->installEventFilter(this);
+    m_ui->topmostSwitch->setMouseTracking(true);
     setMouseTracking(true);
     connectControls();
     load();
 }
 
-Форма65::~Форма65() = default;
+CutCylinderWindow::~CutCylinderWindow() = default;
 
-void Форма65::connectControls()
+void CutCylinderWindow::connectControls()
 {
-    connect(m_ui->Комманда1, &QPushButton::clicked, this, &Форма65::AA);
-    for (QComboBox* list : { m_ui->Комбо1, m_ui->Комбо2, m_ui->Комбо3 })
-        connect(list, &QComboBox::activated, this, &Форма65::AA);
-    for (QLineEdit* input : { m_ui->Диаметр, m_ui->Диаметр_в, m_ui->Длина, m_ui->Угол })
-        connect(input, &QLineEdit::textChanged, this, &Форма65::Очистить);
+    connect(m_ui->computeButton, &QPushButton::clicked, this, &CutCylinderWindow::compute);
+    for (QComboBox* list : { m_ui->materialList, m_ui->unitList, m_ui->decimalsList })
+        connect(list, &QComboBox::activated, this, &CutCylinderWindow::compute);
+    for (QLineEdit* input : { m_ui->outerDiameter, m_ui->boreDiameter, m_ui->length, m_ui->cutAngle })
+        connect(input, &QLineEdit::textChanged, this, &CutCylinderWindow::clearResults);
     // An edited material or decimals text no longer matches the results.
-    for (QComboBox* list : { m_ui->Комбо1, m_ui->Комбо3 })
-        connect(list, &QComboBox::editTextChanged, this, &Форма65::Очистить);
-    onChosen(m_ui->Опция1, this, [this] { choosePipe(false); });
-    onChosen(m_ui->Опция2, this, [this] { choosePipe(true); });
-    for (QLineEdit* result : { m_ui->h, m_ui->Площадь, m_ui->ПлощадьС, m_ui->Объем, m_ui->Масса })
+    for (QComboBox* list : { m_ui->materialList, m_ui->decimalsList })
+        connect(list, &QComboBox::editTextChanged, this, &CutCylinderWindow::clearResults);
+    onChosen(m_ui->cylinderOption, this, [this] { choosePipe(false); });
+    onChosen(m_ui->pipeOption, this, [this] { choosePipe(true); });
+    for (QLineEdit* result : { m_ui->shortSideResult, m_ui->fullAreaResult, m_ui->cutAreaResult, m_ui->volumeResult, m_ui->massResult })
         sendToXOnDoubleClick(result, this);
 }
 
-void Форма65::load()
+void CutCylinderWindow::load()
 {
     centerOnScreen(this);
-    m_ui->Опция1->setChecked(true); // runs choosePipe
-    m_ui->Проверка1->setChecked(true);
-    m_ui->Метка9->setText(u"Поверх окон /вкл"_s);
-    m_ui->Метка9->setToolTip(u"Поверх всех окон /включить"_s);
+    m_ui->cylinderOption->setChecked(true); // runs choosePipe
+    m_ui->pinState->setChecked(true);
+    m_ui->topmostSwitch->setText(u"Поверх окон /вкл"_s);
+    m_ui->topmostSwitch->setToolTip(u"Поверх всех окон /включить"_s);
     showSwitchColour(kSwitchRest);
-    for (QLabel* unit : { m_ui->Текст1, m_ui->Текст2, m_ui->Текст3, m_ui->Текст4, m_ui->Текст5 })
+    for (QLabel* unit : { m_ui->fullAreaUnit, m_ui->volumeUnit, m_ui->massUnit, m_ui->shortSideUnit, m_ui->cutAreaUnit })
         unit->setText(u" "_s);
-    fillSilently(m_ui->Комбо1, [this] {
-        m_ui->Комбо1->setCurrentIndex(int(materialNames().indexOf(u"Сталь конструкционная"_s)));
+    fillSilently(m_ui->materialList, [this] {
+        m_ui->materialList->setCurrentIndex(int(materialNames().indexOf(u"Сталь конструкционная"_s)));
     });
-    fillSilently(m_ui->Комбо2, [this] { m_ui->Комбо2->setCurrentIndex(0); });
-    fillSilently(m_ui->Комбо3, [this] { m_ui->Комбо3->setCurrentIndex(3); });
+    fillSilently(m_ui->unitList, [this] { m_ui->unitList->setCurrentIndex(0); });
+    fillSilently(m_ui->decimalsList, [this] { m_ui->decimalsList->setCurrentIndex(3); });
 }
 
-void Форма65::choosePipe(bool pipe)
+void CutCylinderWindow::choosePipe(bool pipe)
 {
-    m_ui->Диаметр_в->setVisible(pipe);
-    m_ui->Метка4->setVisible(pipe);
-    m_ui->Изображение1->setVisible(pipe);
-    m_ui->Изображение2->setVisible(!pipe);
-    Очистить();
+    m_ui->boreDiameter->setVisible(pipe);
+    m_ui->boreCaption->setVisible(pipe);
+    m_ui->pipeSketch->setVisible(pipe);
+    m_ui->cylinderSketch->setVisible(!pipe);
+    clearResults();
     if (pipe)
-        m_ui->Диаметр->setFocus();
+        m_ui->outerDiameter->setFocus();
 }
 
-void Форма65::Очистить()
+void CutCylinderWindow::clearResults()
 {
-    for (QLineEdit* result : { m_ui->Масса, m_ui->Объем, m_ui->Площадь, m_ui->ПлощадьС, m_ui->h })
+    for (QLineEdit* result : { m_ui->massResult, m_ui->volumeResult, m_ui->fullAreaResult, m_ui->cutAreaResult, m_ui->shortSideResult })
         result->clear();
 }
 
-void Форма65::AA()
+void CutCylinderWindow::compute()
 {
     countComputation(this);
     CutCylinderInput input;
-    input.pipe = m_ui->Опция2->isChecked();
-    input.diameter = m_ui->Диаметр->text();
-    input.bore = m_ui->Диаметр_в->text();
-    input.length = m_ui->Длина->text();
-    input.angle = m_ui->Угол->text();
-    input.material = m_ui->Комбо1->currentText();
-    input.unit = m_ui->Комбо2->currentText();
-    input.decimals = m_ui->Комбо3->currentText();
+    input.pipe = m_ui->pipeOption->isChecked();
+    input.diameter = m_ui->outerDiameter->text();
+    input.bore = m_ui->boreDiameter->text();
+    input.length = m_ui->length->text();
+    input.angle = m_ui->cutAngle->text();
+    input.material = m_ui->materialList->currentText();
+    input.unit = m_ui->unitList->currentText();
+    input.decimals = m_ui->decimalsList->currentText();
     const CutCylinderOutcome out = computeCutCylinder(input);
     if (out.failure == CutCylinderFailure::NothingGiven)
         return;
 
-    m_ui->Масса->setText(out.mass);
-    m_ui->Объем->setText(out.volume);
-    m_ui->Площадь->setText(out.fullArea);
-    m_ui->ПлощадьС->setText(out.cutArea);
-    m_ui->h->setText(out.shortSide);
+    m_ui->massResult->setText(out.mass);
+    m_ui->volumeResult->setText(out.volume);
+    m_ui->fullAreaResult->setText(out.fullArea);
+    m_ui->cutAreaResult->setText(out.cutArea);
+    m_ui->shortSideResult->setText(out.shortSide);
     if (out.failure == CutCylinderFailure::None) {
-        m_ui->Текст3->setText(out.massUnit);
-        m_ui->Текст2->setText(out.volumeUnit);
-        m_ui->Текст1->setText(out.areaUnit);
-        m_ui->Текст5->setText(out.areaUnit);
-        m_ui->Текст4->setText(out.lengthUnit);
+        m_ui->massUnit->setText(out.massUnit);
+        m_ui->volumeUnit->setText(out.volumeUnit);
+        m_ui->fullAreaUnit->setText(out.areaUnit);
+        m_ui->cutAreaUnit->setText(out.areaUnit);
+        m_ui->shortSideUnit->setText(out.lengthUnit);
     }
 
     if (out.badMaterial)
@@ -149,7 +149,7 @@ void Форма65::AA()
         showMessage(this, u"Внутренний диаметр должен быть меньше наружного"_s);
         break;
     case CutCylinderFailure::AngleOutOfRange:
-        refuseWithFocus(this, u"Уточните параметры!\n\rУгол  должен быть в интервале -90° < A < 90°  ! "_s, m_ui->Угол);
+        refuseWithFocus(this, u"Уточните параметры!\n\rУгол  должен быть в интервале -90° < A < 90°  ! "_s, m_ui->cutAngle);
         break;
     case CutCylinderFailure::NegativeShortSide:
         showMessage(this, u"Уточните параметры!\n\rРазмер ''h'' получается отрицательным! "_s);
@@ -157,24 +157,24 @@ void Форма65::AA()
     }
 }
 
-void Форма65::toggleOnTop()
+void CutCylinderWindow::toggleOnTop()
 {
-    const bool ordinary = m_ui->Проверка1->isChecked();
+    const bool ordinary = m_ui->pinState->isChecked();
     SetTopmost(this, ordinary);
-    m_ui->Проверка1->setChecked(!ordinary);
-    m_ui->Метка9->setText(ordinary ? u"Поверх окон /откл."_s : u"Поверх окон /вкл."_s);
-    m_ui->Метка9->setToolTip(
+    m_ui->pinState->setChecked(!ordinary);
+    m_ui->topmostSwitch->setText(ordinary ? u"Поверх окон /откл."_s : u"Поверх окон /вкл."_s);
+    m_ui->topmostSwitch->setToolTip(
         ordinary ? u"Поверх всех окон /отключить"_s : u"Поверх всех окон /включить"_s);
 }
 
-void Форма65::showSwitchColour(QRgb colour)
+void CutCylinderWindow::showSwitchColour(QRgb colour)
 {
-    setBackgroundColour(m_ui->Метка9, colour);
+    setBackgroundColour(m_ui->topmostSwitch, colour);
 }
 
-bool Форма65::eventFilter(QObject* watched, QEvent* event)
+bool CutCylinderWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_ui->Метка9) {
+    if (watched == m_ui->topmostSwitch) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
             showSwitchColour(kSwitchPressed);
@@ -185,7 +185,7 @@ bool Форма65::eventFilter(QObject* watched, QEvent* event)
             break;
         case QEvent::MouseButtonRelease:
             if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton
-                && m_ui->Метка9->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+                && m_ui->topmostSwitch->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
                 showSwitchColour(QApplication::palette().color(QPalette::Base).rgb());
                 toggleOnTop();
             }
@@ -197,7 +197,7 @@ bool Форма65::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void Форма65::mouseMoveEvent(QMouseEvent* event)
+void CutCylinderWindow::mouseMoveEvent(QMouseEvent* event)
 {
     showSwitchColour(kSwitchRest);
     QWidget::mouseMoveEvent(event);

@@ -4,20 +4,20 @@
 #include <memory>
 
 namespace Ui {
-class Форма65;
+class CutCylinderWindow;
 }
 
 // A cylinder or pipe cut by an oblique plane: typed sizes take effect on
 // "Считать", any change of an input empties the results.
-class Форма65 : public QWidget {
+class CutCylinderWindow : public QWidget {
 public:
-    Форма65();
-    ~Форма65() override;
+    CutCylinderWindow();
+    ~CutCylinderWindow() override;
 
     // Checks the inputs and computes all results.
-    void AA();
+    void compute();
     // Empties the five result boxes; the unit captions stay.
-    void Очистить();
+    void clearResults();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -31,5 +31,5 @@ private:
     void toggleOnTop();
     void showSwitchColour(QRgb colour);
 
-    std::unique_ptr<Ui::Форма65> m_ui;
+    std::unique_ptr<Ui::CutCylinderWindow> m_ui;
 };

@@ -30,98 +30,98 @@ const QString kDimensionKeys = u"0123456789.,"_s;
 
 } // namespace
 
-Форма3::Форма3()
-    : m_ui(std::make_unique<Ui::Форма3>())
+PartMassWindow::PartMassWindow()
+    : m_ui(std::make_unique<Ui::PartMassWindow>())
 {
     setUpForm(*m_ui, this, u":/geometry_extras/part_mass_icon.svg"_s);
-    m_ui->Рисунок1->attach(m_ui->Проверка1);
-    m_ui->Рисунок3->setPictures(u"И1"_s, kElementPictures, 38, 4);
-    m_ui->Комманда2->setIcon(picture(u":/geometry_extras/stepped_shaft.svg"_s, QSize(40, 40)));
-    m_ui->Комманда2->setIconSize(QSize(40, 40));
-    m_ui->Комманда5->setIcon(picture(u":/geometry_extras/clear_total.svg"_s, QSize(22, 22)));
-    m_ui->Комманда5->setIconSize(QSize(22, 22));
+    m_ui->topmostPin->attach(m_ui->pinState);
+    m_ui->elementStrip->setPictures(u"И1"_s, kElementPictures, 38, 4);
+    m_ui->turnedPartButton->setIcon(picture(u":/geometry_extras/stepped_shaft.svg"_s, QSize(40, 40)));
+    m_ui->turnedPartButton->setIconSize(QSize(40, 40));
+    m_ui->clearTotalButton->setIcon(picture(u":/geometry_extras/clear_total.svg"_s, QSize(22, 22)));
+    m_ui->clearTotalButton->setIconSize(QSize(22, 22));
     // Looked up by the exact name: no completion while typing.
-    m_ui->Комбо1->setCompleter(nullptr);
-    fillSilently(m_ui->Комбо1, [this] { m_ui->Комбо1->addItems(materialNames()); });
-    for (QWidget* field : { static_cast<QWidget*>(m_ui->Ширина), static_cast<QWidget*>(m_ui->Высота),
-             static_cast<QWidget*>(m_ui->Длина), static_cast<QWidget*>(m_ui->Комбо1),
-             static_cast<QWidget*>(m_ui->Комбо1->lineEdit()) })
+    m_ui->materialList->setCompleter(nullptr);
+    fillSilently(m_ui->materialList, [this] { m_ui->materialList->addItems(materialNames()); });
+    for (QWidget* field : { static_cast<QWidget*>(m_ui->firstSize), static_cast<QWidget*>(m_ui->secondSize),
+             static_cast<QWidget*>(m_ui->length), static_cast<QWidget*>(m_ui->materialList),
+             static_cast<QWidget*>(m_ui->materialList->lineEdit()) })
         installKeyFilter(field, kDimensionKeys);
-    installKeyFilter(m_ui->Текст2, u"0123456789"_s);
-    installKeyFilter(m_ui->Масса, QString());
-    installKeyFilter(m_ui->Текст1, QString());
+    installKeyFilter(m_ui->elementCount, u"0123456789"_s);
+    installKeyFilter(m_ui->elementMass, QString());
+    installKeyFilter(m_ui->partMass, QString());
     connectControls();
     load();
 }
 
-Форма3::~Форма3() = default;
+PartMassWindow::~PartMassWindow() = default;
 
-void Форма3::connectControls()
+void PartMassWindow::connectControls()
 {
-    m_ui->Рисунок3->onClicked([this](int kind) { chooseKind(kind); });
-    for (QLineEdit* field : { m_ui->Ширина, m_ui->Высота, m_ui->Длина })
-        connect(field, &QLineEdit::textChanged, this, &Форма3::AA);
+    m_ui->elementStrip->onClicked([this](int kind) { chooseKind(kind); });
+    for (QLineEdit* field : { m_ui->firstSize, m_ui->secondSize, m_ui->length })
+        connect(field, &QLineEdit::textChanged, this, &PartMassWindow::compute);
     // A pick computes on its activation, a typed edit on the text it leaves:
     // one computation each.
-    connect(m_ui->Комбо1->lineEdit(), &QLineEdit::textEdited, this, &Форма3::AA);
-    connect(m_ui->Комбо1, &QComboBox::activated, this, &Форма3::AA);
-    connect(m_ui->Комбо3, &QComboBox::activated, this, &Форма3::AA);
-    connect(m_ui->Комманда3, &QPushButton::clicked, this, [this] { changeTotal(addToTotal); });
-    connect(m_ui->Комманда4, &QPushButton::clicked, this, [this] { changeTotal(takeFromTotal); });
-    connect(m_ui->Комманда5, &QPushButton::clicked, this, &Форма3::clearTotal);
-    connect(m_ui->Комманда2, &QPushButton::clicked, this, &Форма3::openTurnedPart);
-    sendToXOnDoubleClick(m_ui->Масса, this);
-    sendToXOnDoubleClick(m_ui->Текст1, this);
+    connect(m_ui->materialList->lineEdit(), &QLineEdit::textEdited, this, &PartMassWindow::compute);
+    connect(m_ui->materialList, &QComboBox::activated, this, &PartMassWindow::compute);
+    connect(m_ui->decimalsList, &QComboBox::activated, this, &PartMassWindow::compute);
+    connect(m_ui->addButton, &QPushButton::clicked, this, [this] { changeTotal(addToTotal); });
+    connect(m_ui->subtractButton, &QPushButton::clicked, this, [this] { changeTotal(takeFromTotal); });
+    connect(m_ui->clearTotalButton, &QPushButton::clicked, this, &PartMassWindow::clearTotal);
+    connect(m_ui->turnedPartButton, &QPushButton::clicked, this, &PartMassWindow::openTurnedPart);
+    sendToXOnDoubleClick(m_ui->elementMass, this);
+    sendToXOnDoubleClick(m_ui->partMass, this);
 }
 
-void Форма3::load()
+void PartMassWindow::load()
 {
     centerOnScreen(this);
-    m_ui->Рисунок1->start(true);
-    fillSilently(m_ui->Комбо1, [this] {
-        m_ui->Комбо1->setCurrentIndex(int(materialNames().indexOf(u"Сталь конструкционная"_s)));
+    m_ui->topmostPin->start(true);
+    fillSilently(m_ui->materialList, [this] {
+        m_ui->materialList->setCurrentIndex(int(materialNames().indexOf(u"Сталь конструкционная"_s)));
     });
-    fillSilently(m_ui->Комбо3, [this] { m_ui->Комбо3->setCurrentIndex(3); });
+    fillSilently(m_ui->decimalsList, [this] { m_ui->decimalsList->setCurrentIndex(3); });
     m_elementType = 0;
-    m_ui->Рисунок3->showChosen(0);
-    m_ui->Текст1->setText(u"0"_s);
-    m_ui->Текст2->setText(u"1"_s);
-    m_ui->Масса->clear();
+    m_ui->elementStrip->showChosen(0);
+    m_ui->partMass->setText(u"0"_s);
+    m_ui->elementCount->setText(u"1"_s);
+    m_ui->elementMass->clear();
 }
 
-void Форма3::chooseKind(int kind)
+void PartMassWindow::chooseKind(int kind)
 {
     m_elementType = kind;
-    m_ui->Рисунок3->showChosen(kind);
-    Wid();
-    AA();
+    m_ui->elementStrip->showChosen(kind);
+    showKindInputs();
+    compute();
 }
 
-void Форма3::Wid()
+void PartMassWindow::showKindInputs()
 {
     const auto kind = static_cast<ElementKind>(m_elementType);
     const ElementCaptions captions = elementCaptions(kind);
-    m_ui->Метка4->setText(captions.first);
+    m_ui->firstSizeCaption->setText(captions.first);
     const bool second = usesSecondDimension(kind);
     if (second)
-        m_ui->Метка5->setText(captions.second);
-    m_ui->Метка5->setVisible(second);
-    m_ui->Высота->setVisible(second);
-    m_ui->Ширина->setFocus();
+        m_ui->secondSizeCaption->setText(captions.second);
+    m_ui->secondSizeCaption->setVisible(second);
+    m_ui->secondSize->setVisible(second);
+    m_ui->firstSize->setFocus();
 }
 
-void Форма3::AA()
+void PartMassWindow::compute()
 {
     countComputation(this);
     ElementInput input;
     input.kind = static_cast<ElementKind>(m_elementType);
-    input.first = m_ui->Ширина->text();
-    input.second = m_ui->Высота->text();
-    input.length = m_ui->Длина->text();
-    input.material = m_ui->Комбо1->currentText();
-    input.decimals = m_ui->Комбо3->currentIndex();
+    input.first = m_ui->firstSize->text();
+    input.second = m_ui->secondSize->text();
+    input.length = m_ui->length->text();
+    input.material = m_ui->materialList->currentText();
+    input.decimals = m_ui->decimalsList->currentIndex();
     const ElementOutcome outcome = computeElementMass(input);
-    m_ui->Масса->setText(outcome.mass);
+    m_ui->elementMass->setText(outcome.mass);
     m_mass.reset();
     if (outcome.failure == ElementFailure::None)
         m_mass = ComputedValue { outcome.value, outcome.mass };
@@ -129,24 +129,24 @@ void Форма3::AA()
         ShowInputError(this);
 }
 
-void Форма3::changeTotal(TotalOutcome (*change)(const TotalInput&))
+void PartMassWindow::changeTotal(TotalOutcome (*change)(const TotalInput&))
 {
-    const TotalOutcome out = change({ m_ui->Текст1->text(), m_ui->Текст2->text(), m_ui->Масса->text(),
-        m_ui->Комбо3->currentIndex(), m_mass, m_total });
-    m_ui->Текст1->setText(out.total);
-    m_ui->Текст2->setText(out.count);
+    const TotalOutcome out = change({ m_ui->partMass->text(), m_ui->elementCount->text(), m_ui->elementMass->text(),
+        m_ui->decimalsList->currentIndex(), m_mass, m_total });
+    m_ui->partMass->setText(out.total);
+    m_ui->elementCount->setText(out.count);
     if (out.value)
         m_total = ComputedValue { *out.value, out.total };
 }
 
-void Форма3::clearTotal()
+void PartMassWindow::clearTotal()
 {
     m_total.reset();
-    m_ui->Текст1->setText(u"0"_s);
-    m_ui->Текст2->setText(u"1"_s);
+    m_ui->partMass->setText(u"0"_s);
+    m_ui->elementCount->setText(u"1"_s);
 }
 
-void Форма3::openTurnedPart()
+void PartMassWindow::openTurnedPart()
 {
     openWindow(u"TeloW"_s);
     close();

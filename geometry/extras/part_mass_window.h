@@ -7,21 +7,21 @@
 #include <optional>
 
 namespace Ui {
-class Форма3;
+class PartMassWindow;
 }
 
 // Mass of a part built up from elements: the mass of one element of the
 // chosen kind, material and size, and the running total of the part.
-class Форма3 : public QWidget {
+class PartMassWindow : public QWidget {
 public:
-    Форма3();
-    ~Форма3() override;
+    PartMassWindow();
+    ~PartMassWindow() override;
 
     // Captions and shown boxes of the chosen kind; the focus into the first
     // dimension.
-    void Wid();
+    void showKindInputs();
     // The mass of one element.
-    void AA();
+    void compute();
 
 private:
     void connectControls();
@@ -37,5 +37,5 @@ private:
     // for them: "+" and "-" go on from these, not from the rounded texts.
     std::optional<ComputedValue> m_mass;
     std::optional<ComputedValue> m_total;
-    std::unique_ptr<Ui::Форма3> m_ui;
+    std::unique_ptr<Ui::PartMassWindow> m_ui;
 };

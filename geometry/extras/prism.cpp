@@ -3,6 +3,7 @@
 #include "common/number_text.h"
 #include "common/result_text.h"
 #include "common/rounding.h"
+#include "geometry/figures/figure.h"
 
 #include <algorithm>
 
@@ -18,11 +19,15 @@ constexpr int kRuleBelowLine = 360;
 // The figures whose count lists take the place of input lines: the rule
 // under them sits at a fixed height.
 struct FixedRule {
-    int figure;
+    Figure figure;
     int top;
 };
-constexpr FixedRule kFixedRules[] = { { 1, 1500 }, { 26, 1120 }, { 27, 1880 }, { 29, 1500 } };
-constexpr int kRegularPolygon = 1;
+constexpr FixedRule kFixedRules[] = {
+    { Figure::RegularPolygon, 1500 },
+    { Figure::RegularStar, 1120 },
+    { Figure::MultipleWave, 1880 },
+    { Figure::SawStar, 1500 },
+};
 
 // A caption's own trailing blanks give way to the one blank before the value.
 QString captionOf(const QString& caption)
@@ -57,10 +62,10 @@ PrismBaseLayout prismBaseLayout(const PrismBase& base)
         out.lines[base.countLine].text = captionOf(base.inputs[base.countLine].caption) + u' ' + base.count;
     const std::optional<double> figure = parseNumber(base.figure);
     for (const FixedRule& rule : kFixedRules) {
-        if (figure == double(rule.figure))
+        if (figure == double(number(rule.figure)))
             out.ruleTop = rule.top;
     }
-    if (figure == double(kRegularPolygon))
+    if (figure == double(number(Figure::RegularPolygon)))
         out.lines[3].text = captionOf(base.inputs[3].caption) + u" = "_s + base.span;
 
     const std::optional<double> last = parseNumber(base.lastRow);

@@ -102,97 +102,97 @@ PrismBase readFiguresBase(const QWidget* figures)
     return base;
 }
 
-prizma::prizma()
-    : prizma(readFiguresBase(existingWindow(u"Figury"_s)))
+PrismWindow::PrismWindow()
+    : PrismWindow(readFiguresBase(existingWindow(u"Figury"_s)))
 {
 }
 
-prizma::prizma(const PrismBase& base)
-    : m_ui(std::make_unique<Ui::prizma>())
+PrismWindow::PrismWindow(const PrismBase& base)
+    : m_ui(std::make_unique<Ui::PrismWindow>())
 {
     setUpForm(*m_ui, this, kPrismIcon, false);
-    m_results = { m_ui->Текст5_0, m_ui->Текст5_1, m_ui->Текст5_2, m_ui->Текст5_3, m_ui->Текст5_4 };
-    m_letters = { m_ui->Метка1_0, m_ui->Метка1_1, m_ui->Метка1_2, m_ui->Метка1_3, m_ui->Метка1_4, m_ui->Метка1_5,
-        m_ui->Метка1_6 };
-    m_lines = { m_ui->Метка2_0, m_ui->Метка2_1, m_ui->Метка2_2, m_ui->Метка2_3 };
-    m_ui->Рисунок3->attach(m_ui->Проверка1);
-    m_ui->Комбо1->setCompleter(nullptr);
-    m_ui->Комбо3->setCompleter(nullptr);
-    fillSilently(m_ui->Комбо1, [this] { m_ui->Комбо1->addItems(materialNames()); });
-    m_ui->L->setMaxLength(kValueLength);
-    m_ui->Комбо1->lineEdit()->setMaxLength(kMaterialLength);
-    for (QWidget* field : { static_cast<QWidget*>(m_ui->L), static_cast<QWidget*>(m_ui->Комбо1),
-             static_cast<QWidget*>(m_ui->Комбо1->lineEdit()) })
+    m_results = { m_ui->result_0, m_ui->result_1, m_ui->result_2, m_ui->result_3, m_ui->result_4 };
+    m_letters = { m_ui->baseLetter_0, m_ui->baseLetter_1, m_ui->baseLetter_2, m_ui->baseLetter_3, m_ui->baseLetter_4, m_ui->baseLetter_5,
+        m_ui->baseLetter_6 };
+    m_lines = { m_ui->baseLine_0, m_ui->baseLine_1, m_ui->baseLine_2, m_ui->baseLine_3 };
+    m_ui->topmostPin->attach(m_ui->pinState);
+    m_ui->materialList->setCompleter(nullptr);
+    m_ui->decimalsList->setCompleter(nullptr);
+    fillSilently(m_ui->materialList, [this] { m_ui->materialList->addItems(materialNames()); });
+    m_ui->givenValue->setMaxLength(kValueLength);
+    m_ui->materialList->lineEdit()->setMaxLength(kMaterialLength);
+    for (QWidget* field : { static_cast<QWidget*>(m_ui->givenValue), static_cast<QWidget*>(m_ui->materialList),
+             static_cast<QWidget*>(m_ui->materialList->lineEdit()) })
         installKeyFilter(field, kNumberKeys);
-    installKeyFilter(m_ui->Комбо3, QString());
-    installKeyFilter(m_ui->Комбо3->lineEdit(), QString());
+    installKeyFilter(m_ui->decimalsList, QString());
+    installKeyFilter(m_ui->decimalsList->lineEdit(), QString());
     for (QLineEdit* result : m_results)
         installKeyFilter(result, QString());
     connectControls();
     load(base);
 }
 
-prizma::~prizma() = default;
+PrismWindow::~PrismWindow() = default;
 
-void prizma::connectControls()
+void PrismWindow::connectControls()
 {
-    connect(m_ui->L, &QLineEdit::textChanged, this, &prizma::AAA);
+    connect(m_ui->givenValue, &QLineEdit::textChanged, this, &PrismWindow::compute);
     // A pick computes on its activation, a typed edit on the text it leaves:
     // one computation each.
-    connect(m_ui->Комбо1->lineEdit(), &QLineEdit::textEdited, this, [this] { takeDensity(true); });
-    connect(m_ui->Комбо1, &QComboBox::activated, this, [this] { takeDensity(); });
-    connect(m_ui->Комбо3, &QComboBox::activated, this, &prizma::AAA);
+    connect(m_ui->materialList->lineEdit(), &QLineEdit::textEdited, this, [this] { takeDensity(true); });
+    connect(m_ui->materialList, &QComboBox::activated, this, [this] { takeDensity(); });
+    connect(m_ui->decimalsList, &QComboBox::activated, this, &PrismWindow::compute);
     // Decimals shortened with Backspace: the results follow what is shown.
-    connect(m_ui->Комбо3->lineEdit(), &QLineEdit::textEdited, this, &prizma::AAA);
-    onChosen(m_ui->Опция1, this, [this] { chooseOption(false); });
-    onChosen(m_ui->Опция2, this, [this] { chooseOption(true); });
+    connect(m_ui->decimalsList->lineEdit(), &QLineEdit::textEdited, this, &PrismWindow::compute);
+    onChosen(m_ui->massFromHeightOption, this, [this] { chooseOption(false); });
+    onChosen(m_ui->heightFromMassOption, this, [this] { chooseOption(true); });
     for (QLineEdit* result : m_results)
         sendToXOnDoubleClick(result, this);
 }
 
-void prizma::load(const PrismBase& base)
+void PrismWindow::load(const PrismBase& base)
 {
     centerOnScreen(this);
-    m_ui->Текст1->setText(base.figure);
-    m_ui->Текст4->setText(base.lastRow);
-    m_ui->Текст00->setText(base.kind);
+    m_ui->figureNumber->setText(base.figure);
+    m_ui->lastRowNumber->setText(base.lastRow);
+    m_ui->bodyKind->setText(base.kind);
     showBody(isPrism(base));
-    m_ui->Рисунок3->start(false);
+    m_ui->topmostPin->start(false);
     m_perimeter = base.perimeter;
     m_area = base.area;
     if (!base.sketch.isEmpty())
-        m_ui->Рисунок1->setPixmap(picture(base.sketch, base.sketchSize));
-    fillSilently(m_ui->Комбо1, [this] { m_ui->Комбо1->setCurrentIndex(int(materialNames().indexOf(kSteel))); });
+        m_ui->baseSketch->setPixmap(picture(base.sketch, base.sketchSize));
+    fillSilently(m_ui->materialList, [this] { m_ui->materialList->setCurrentIndex(int(materialNames().indexOf(kSteel))); });
     takeDensity();
-    fillSilently(m_ui->Комбо3, [this] { m_ui->Комбо3->setCurrentIndex(3); });
-    AAA();
-    fillSilently(m_ui->Опция1, [this] { m_ui->Опция1->setChecked(true); });
+    fillSilently(m_ui->decimalsList, [this] { m_ui->decimalsList->setCurrentIndex(3); });
+    compute();
+    fillSilently(m_ui->massFromHeightOption, [this] { m_ui->massFromHeightOption->setChecked(true); });
     chooseOption(false);
     showBase(base);
     readSettings();
 }
 
-void prizma::showBody(bool prism)
+void PrismWindow::showBody(bool prism)
 {
     m_prism = prism;
     const QString body = prism ? u"призмы"_s : u"пирамиды"_s;
     setWindowTitle(prism ? u"Призма прямая"_s : u"Пирамида"_s);
     setWindowIcon(QIcon(picture(prism ? kPrismIcon : kPyramidIcon)));
-    m_ui->Опция1->setText(u"массу по высоте "_s + body);
-    m_ui->Опция2->setText(u"высоту %1 по массе"_s.arg(body));
-    m_ui->Метка0->setText(u"Основание "_s + body);
+    m_ui->massFromHeightOption->setText(u"массу по высоте "_s + body);
+    m_ui->heightFromMassOption->setText(u"высоту %1 по массе"_s.arg(body));
+    m_ui->baseCaption->setText(u"Основание "_s + body);
     if (prism)
         return;
     // No areas: the volume and mass rows move up into their place.
-    for (QWidget* row : { static_cast<QWidget*>(m_ui->Метка1_8), static_cast<QWidget*>(m_ui->Метка1_9),
-             static_cast<QWidget*>(m_ui->Метка1_10), static_cast<QWidget*>(m_results[0]),
+    for (QWidget* row : { static_cast<QWidget*>(m_ui->baseAreaCaption), static_cast<QWidget*>(m_ui->sideAreaCaption),
+             static_cast<QWidget*>(m_ui->fullAreaCaption), static_cast<QWidget*>(m_results[0]),
              static_cast<QWidget*>(m_results[1]), static_cast<QWidget*>(m_results[2]) })
         row->hide();
-    m_ui->Метка1_11->move(tw(370), tw(5880));
+    m_ui->volumeCaption->move(tw(370), tw(5880));
     m_results[3]->move(tw(1590), tw(5880));
-    m_ui->Метка15->move(tw(4870), tw(5880));
+    m_ui->lastResultCaption->move(tw(4870), tw(5880));
     m_results[4]->move(tw(6090), tw(5880));
-    m_ui->Комманда2->move(m_ui->Комманда2->x(), tw(6350));
+    m_ui->exitButton->move(m_ui->exitButton->x(), tw(6350));
     const int width = int(std::lround(toTwips(outerSize(this).width())));
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -200,7 +200,7 @@ void prizma::showBody(bool prism)
     setFixedSize(size());
 }
 
-void prizma::showBase(const PrismBase& base)
+void PrismWindow::showBase(const PrismBase& base)
 {
     for (int i = 0; i < kPrismLetters; ++i) {
         const PrismBase::Letter& from = base.letters[i];
@@ -218,50 +218,50 @@ void prizma::showBase(const PrismBase& base)
     }
     const int rule = layout.ruleTop;
     // A 2-pixel line drawn through the middle of its frame.
-    m_ui->Линия1->move(m_ui->Линия1->x(), tw(rule) - 2);
-    m_ui->Метка6->move(m_ui->Метка6->x(), tw(rule + 100));
-    m_ui->Список1->setGeometry(m_ui->Список1->x(), tw(rule + 400), m_ui->Список1->width(),
+    m_ui->baseRule->move(m_ui->baseRule->x(), tw(rule) - 2);
+    m_ui->baseResultsCaption->move(m_ui->baseResultsCaption->x(), tw(rule + 100));
+    m_ui->baseResults->setGeometry(m_ui->baseResults->x(), tw(rule + 400), m_ui->baseResults->width(),
         tw(kListBottom) - tw(rule + 400));
-    m_ui->Список1->clear();
-    m_ui->Список1->addItems(layout.rows);
-    fitToWholeRows(m_ui->Список1);
+    m_ui->baseResults->clear();
+    m_ui->baseResults->addItems(layout.rows);
+    fitToWholeRows(m_ui->baseResults);
 }
 
-void prizma::takeDensity(bool quiet)
+void PrismWindow::takeDensity(bool quiet)
 {
-    const QString text = m_ui->Комбо1->currentText();
+    const QString text = m_ui->materialList->currentText();
     m_density = densityOf(text);
     if (m_density && *m_density < 0)
         m_density.reset();
     if (!m_density && !quiet)
         ShowInputError(this);
-    AAA();
+    compute();
 }
 
-void prizma::chooseOption(bool heightFromMass)
+void PrismWindow::chooseOption(bool heightFromMass)
 {
     const QString body = m_prism ? u"призмы"_s : u"пирамиды"_s;
     if (heightFromMass) {
-        m_ui->Метка7->setText(u"Масса %1, кг "_s.arg(body));
-        m_ui->Метка15->setText(u"Высота  . .  "_s);
+        m_ui->givenValueCaption->setText(u"Масса %1, кг "_s.arg(body));
+        m_ui->lastResultCaption->setText(u"Высота  . .  "_s);
     } else {
-        m_ui->Метка7->setText(u"Высота %1 "_s.arg(body));
-        m_ui->Метка15->setText(u"Масса, кг  "_s);
+        m_ui->givenValueCaption->setText(u"Высота %1 "_s.arg(body));
+        m_ui->lastResultCaption->setText(u"Масса, кг  "_s);
     }
-    AAA();
+    compute();
 }
 
-void prizma::AAA()
+void PrismWindow::compute()
 {
     countComputation(this);
     PrismInput input;
     input.prism = m_prism;
-    input.heightFromMass = m_ui->Опция2->isChecked();
-    input.value = m_ui->L->text();
+    input.heightFromMass = m_ui->heightFromMassOption->isChecked();
+    input.value = m_ui->givenValue->text();
     input.perimeter = m_perimeter;
     input.area = m_area;
     input.density = m_density;
-    input.decimals = m_ui->Комбо3->currentText();
+    input.decimals = m_ui->decimalsList->currentText();
     const PrismOutcome out = computePrism(input);
     for (std::size_t i = 0; i < out.size(); ++i) {
         // A pyramid's area boxes are hidden and keep what they hold.
@@ -272,43 +272,43 @@ void prizma::AAA()
 
 // The records are read in their order; the first that cannot be read ends
 // the reading, keeping what was set before it.
-void prizma::readSettings()
+void PrismWindow::readSettings()
 {
     const std::optional<QString> value = SettingsFile::readTaggedText(SettingsPos::PrismHeight);
     if (!value)
         return;
-    m_ui->L->setText(*value);
+    m_ui->givenValue->setText(*value);
     const std::optional<qint16> keep = SettingsFile::readTaggedInt16(SettingsPos::PrismKeep);
     if (!keep)
         return;
-    m_ui->Проверка2->setChecked(*keep != 0);
+    m_ui->keepValues->setChecked(*keep != 0);
     const std::optional<QString> material = SettingsFile::readTaggedText(SettingsPos::PrismMaterial);
     if (!material)
         return;
     // A material that is thrown away below never shows a message on opening.
-    fillSilently(m_ui->Комбо1, [this, &material] { m_ui->Комбо1->setEditText(*material); });
-    m_ui->Текст2->clear();
-    if (!m_ui->Проверка2->isChecked()) {
-        fillSilently(m_ui->Комбо1, [this] { m_ui->Комбо1->setCurrentIndex(int(materialNames().indexOf(kSteel))); });
-        m_ui->L->clear();
+    fillSilently(m_ui->materialList, [this, &material] { m_ui->materialList->setEditText(*material); });
+    m_ui->keptHiddenText->clear();
+    if (!m_ui->keepValues->isChecked()) {
+        fillSilently(m_ui->materialList, [this] { m_ui->materialList->setCurrentIndex(int(materialNames().indexOf(kSteel))); });
+        m_ui->givenValue->clear();
     } else if (SettingsFile::readTaggedInt16(SettingsPos::PrismMode) == qint16(1)) {
         // The kept value is a mass: it is read as one again.
-        fillSilently(m_ui->Опция2, [this] { m_ui->Опция2->setChecked(true); });
+        fillSilently(m_ui->heightFromMassOption, [this] { m_ui->heightFromMassOption->setChecked(true); });
         chooseOption(true);
     }
     takeDensity();
 }
 
-void prizma::writeSettings()
+void PrismWindow::writeSettings()
 {
-    SettingsFile::writeTaggedText(SettingsPos::PrismHeight, m_ui->L->text());
-    SettingsFile::writeTaggedInt16(SettingsPos::PrismKeep, m_ui->Проверка2->isChecked() ? 1 : 0);
-    SettingsFile::writeTaggedInt16(SettingsPos::PrismMode, m_ui->Опция2->isChecked() ? 1 : 0);
-    SettingsFile::writeTaggedText(SettingsPos::PrismMaterial, m_ui->Комбо1->currentText());
-    SettingsFile::writeRawText(SettingsPos::PrismHidden, m_ui->Текст2->text());
+    SettingsFile::writeTaggedText(SettingsPos::PrismHeight, m_ui->givenValue->text());
+    SettingsFile::writeTaggedInt16(SettingsPos::PrismKeep, m_ui->keepValues->isChecked() ? 1 : 0);
+    SettingsFile::writeTaggedInt16(SettingsPos::PrismMode, m_ui->heightFromMassOption->isChecked() ? 1 : 0);
+    SettingsFile::writeTaggedText(SettingsPos::PrismMaterial, m_ui->materialList->currentText());
+    SettingsFile::writeRawText(SettingsPos::PrismHidden, m_ui->keptHiddenText->text());
 }
 
-void prizma::closeEvent(QCloseEvent* event)
+void PrismWindow::closeEvent(QCloseEvent* event)
 {
     writeSettings();
     QWidget::closeEvent(event);

@@ -11,7 +11,7 @@ class QLabel;
 class QLineEdit;
 
 namespace Ui {
-class prizma;
+class PrismWindow;
 }
 
 // The plane-figures window's base, read from its controls by name (an empty
@@ -22,16 +22,16 @@ PrismBase readFiguresBase(const QWidget* figures);
 // computed when this window opened; the height or mass (and which of the
 // two it is) and the material are kept in the settings file for the next
 // opening.
-class prizma : public QWidget {
+class PrismWindow : public QWidget {
 public:
     // The base of the open plane-figures window.
-    prizma();
+    PrismWindow();
     // A given base (tests).
-    explicit prizma(const PrismBase& base);
-    ~prizma() override;
+    explicit PrismWindow(const PrismBase& base);
+    ~PrismWindow() override;
 
     // Computes the results from the inputs as they stand.
-    void AAA();
+    void compute();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -48,7 +48,7 @@ private:
     // text: a text of no material and no density then only empties the mass.
     void takeDensity(bool quiet = false);
 
-    std::unique_ptr<Ui::prizma> m_ui;
+    std::unique_ptr<Ui::PrismWindow> m_ui;
     std::array<QLineEdit*, 5> m_results {};
     std::array<QLabel*, kPrismLetters> m_letters {};
     std::array<QLabel*, kPrismInputLines> m_lines {};

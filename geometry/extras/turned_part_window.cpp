@@ -49,43 +49,43 @@ QLineEdit* makeBox(QWidget* parent, const QString& name, const QRect& place, Qt:
 
 } // namespace
 
-TeloW::TeloW()
-    : m_ui(std::make_unique<Ui::TeloW>())
+TurnedPartWindow::TurnedPartWindow()
+    : m_ui(std::make_unique<Ui::TurnedPartWindow>())
 {
     setUpForm(*m_ui, this, u":/geometry_extras/turned_part_icon.svg"_s);
-    m_ui->Command1->setIcon(picture(u":/geometry_extras/add_row.svg"_s, QSize(22, 22)));
-    m_ui->Command1->setIconSize(QSize(22, 22));
-    m_ui->Command3->setIcon(picture(u":/geometry_extras/remove_row.svg"_s, QSize(22, 22)));
-    m_ui->Command3->setIconSize(QSize(22, 22));
-    m_ui->Комбо2->setCompleter(nullptr);
+    m_ui->addRowButton->setIcon(picture(u":/geometry_extras/add_row.svg"_s, QSize(22, 22)));
+    m_ui->addRowButton->setIconSize(QSize(22, 22));
+    m_ui->removeRowButton->setIcon(picture(u":/geometry_extras/remove_row.svg"_s, QSize(22, 22)));
+    m_ui->removeRowButton->setIconSize(QSize(22, 22));
+    m_ui->materialList->setCompleter(nullptr);
     for (int i = 0; i < kTurnedRows; ++i)
         m_rows[i] = makeRow(i);
 
-    installKeyFilter(m_ui->K, kDigits);
-    installKeyFilter(m_ui->Комбо2, kNumberKeys);
-    installKeyFilter(m_ui->Комбо2->lineEdit(), kNumberKeys);
-    installKeyFilter(m_ui->Massa, QString());
-    installKeyFilter(m_ui->Текст4, QString());
-    connect(m_ui->K, &QLineEdit::textChanged, this, &TeloW::AA);
+    installKeyFilter(m_ui->partCount, kDigits);
+    installKeyFilter(m_ui->materialList, kNumberKeys);
+    installKeyFilter(m_ui->materialList->lineEdit(), kNumberKeys);
+    installKeyFilter(m_ui->massResult, QString());
+    installKeyFilter(m_ui->shaftLengthResult, QString());
+    connect(m_ui->partCount, &QLineEdit::textChanged, this, &TurnedPartWindow::compute);
     // A pick computes on its activation, a typed edit on the text it leaves:
     // one computation each.
-    connect(m_ui->Комбо2->lineEdit(), &QLineEdit::textEdited, this, &TeloW::AA);
-    connect(m_ui->Комбо2, &QComboBox::activated, this, &TeloW::AA);
-    connect(m_ui->Command1, &QPushButton::clicked, this, &TeloW::addRow);
-    connect(m_ui->Command3, &QPushButton::clicked, this, &TeloW::removeRow);
-    sendToXOnDoubleClick(m_ui->Massa, this);
-    sendToXOnDoubleClick(m_ui->Текст4, this);
+    connect(m_ui->materialList->lineEdit(), &QLineEdit::textEdited, this, &TurnedPartWindow::compute);
+    connect(m_ui->materialList, &QComboBox::activated, this, &TurnedPartWindow::compute);
+    connect(m_ui->addRowButton, &QPushButton::clicked, this, &TurnedPartWindow::addRow);
+    connect(m_ui->removeRowButton, &QPushButton::clicked, this, &TurnedPartWindow::removeRow);
+    sendToXOnDoubleClick(m_ui->massResult, this);
+    sendToXOnDoubleClick(m_ui->shaftLengthResult, this);
 
-    fillSilently(m_ui->Комбо2, [this] { m_ui->Комбо2->setCurrentIndex(0); });
+    fillSilently(m_ui->materialList, [this] { m_ui->materialList->setCurrentIndex(0); });
     m_lastElement = 0;
     showRows();
     centerOnScreen(this);
-    AA();
+    compute();
 }
 
-TeloW::~TeloW() = default;
+TurnedPartWindow::~TurnedPartWindow() = default;
 
-TeloW::Row TeloW::makeRow(int index)
+TurnedPartWindow::Row TurnedPartWindow::makeRow(int index)
 {
     const auto named = [index](const char* name) { return u"%1(%2)"_s.arg(QString::fromUtf8(name)).arg(index); };
     Row row;
@@ -111,16 +111,16 @@ TeloW::Row TeloW::makeRow(int index)
     installKeyFilter(row.taper, kNumberKeys);
     installKeyFilter(row.taper->lineEdit(), kNumberKeys);
     for (QLineEdit* box : { row.diameter, row.length, row.count })
-        connect(box, &QLineEdit::textChanged, this, &TeloW::AA);
+        connect(box, &QLineEdit::textChanged, this, &TurnedPartWindow::compute);
     // A kind shortened with Backspace is taken at once, like a choice.
     for (QComboBox* list : { row.kind, row.taper }) {
-        connect(list->lineEdit(), &QLineEdit::textEdited, this, &TeloW::AA);
-        connect(list, &QComboBox::activated, this, &TeloW::AA);
+        connect(list->lineEdit(), &QLineEdit::textEdited, this, &TurnedPartWindow::compute);
+        connect(list, &QComboBox::activated, this, &TurnedPartWindow::compute);
     }
     return row;
 }
 
-void TeloW::showRows()
+void TurnedPartWindow::showRows()
 {
     for (int i = 0; i < kTurnedRows; ++i)
         m_rows[i].frame->setVisible(i <= m_lastElement);
@@ -131,7 +131,7 @@ void TeloW::showRows()
     setFixedSize(size());
 }
 
-void TeloW::addRow()
+void TurnedPartWindow::addRow()
 {
     if (m_lastElement == kTurnedRows - 1) {
         showMessage(this, u"программой предусмотрено только 15 элементов!"_s);
@@ -139,10 +139,10 @@ void TeloW::addRow()
     }
     ++m_lastElement;
     showRows();
-    AA();
+    compute();
 }
 
-void TeloW::removeRow()
+void TurnedPartWindow::removeRow()
 {
     if (m_lastElement == 0) {
         showMessage(this, u"должен быть хотя бы 1 элемент!"_s);
@@ -150,21 +150,21 @@ void TeloW::removeRow()
     }
     --m_lastElement;
     showRows();
-    AA();
+    compute();
 }
 
-void TeloW::AA()
+void TurnedPartWindow::compute()
 {
     countComputation(this);
     TurnedInput input;
-    input.material = m_ui->Комбо2->currentText();
-    input.parts = m_ui->K->text();
+    input.material = m_ui->materialList->currentText();
+    input.parts = m_ui->partCount->text();
     for (int i = 0; i <= m_lastElement; ++i) {
         const Row& row = m_rows[i];
         input.rows.push_back({ row.kind->currentText(), row.diameter->text(), row.length->text(), row.count->text(),
             row.taper->currentText() });
     }
     const TurnedOutcome outcome = computeTurnedPart(input);
-    m_ui->Massa->setText(outcome.mass);
-    m_ui->Текст4->setText(outcome.length);
+    m_ui->massResult->setText(outcome.mass);
+    m_ui->shaftLengthResult->setText(outcome.length);
 }

@@ -9,18 +9,18 @@ class QFrame;
 class QLineEdit;
 
 namespace Ui {
-class TeloW;
+class TurnedPartWindow;
 }
 
 // Mass of a turned part of up to 15 coaxial shaft and bore elements, and
 // the length of its shaft elements.
-class TeloW : public QWidget {
+class TurnedPartWindow : public QWidget {
 public:
-    TeloW();
-    ~TeloW() override;
+    TurnedPartWindow();
+    ~TurnedPartWindow() override;
 
     // Mass and total length of the shown rows.
-    void AA();
+    void compute();
 
     // The smallest window height, twips.
     static constexpr int kMinHeight = 5205;
@@ -42,5 +42,5 @@ private:
 
     int m_lastElement = 0;
     std::array<Row, 15> m_rows;
-    std::unique_ptr<Ui::TeloW> m_ui;
+    std::unique_ptr<Ui::TurnedPartWindow> m_ui;
 };

@@ -528,25 +528,25 @@ void solveSegment(SolverContext& c)
 
 void describeCircles(FigureTable& f)
 {
-    f[10].sketch = u":/geometry_figures/sketch_circle.svg";
-    f[10].variants = kCircleVariants;
-    f[11].sketch = u":/geometry_figures/sketch_ring.svg";
-    f[11].letters = kRingLetters;
-    f[11].variants = kRingVariants;
-    f[12].sketch = u":/geometry_figures/sketch_ellipse.svg";
-    f[12].variants = kEllipseVariants;
-    f[12].headingRow = 2;
-    f[12].defaultInput = u"0";
-    f[12].defaultInputRow = 3;
-    f[13].sketch = u":/geometry_figures/sketch_oval.svg";
-    f[13].variants = kOvalVariants;
-    f[15].sketch = u":/geometry_figures/sketch_sector.svg";
-    f[15].letters = kSectorLetters;
-    f[15].variants = kSectorVariants;
-    f[16].sketch = u":/geometry_figures/sketch_annular_sector.svg";
-    f[16].letters = kAnnularLetters;
-    f[16].variants = kAnnularVariants;
-    f[19].sketch = u":/geometry_figures/sketch_segment.svg";
-    f[19].letters = kSegmentLetters;
-    f[19].variants = kSegmentVariants;
+    f[Figure::Circle].sketch = u":/geometry_figures/sketch_circle.svg";
+    f[Figure::Circle].variants = kCircleVariants;
+    f[Figure::Ring].sketch = u":/geometry_figures/sketch_ring.svg";
+    f[Figure::Ring].letters = kRingLetters;
+    f[Figure::Ring].variants = kRingVariants;
+    f[Figure::Ellipse].sketch = u":/geometry_figures/sketch_ellipse.svg";
+    f[Figure::Ellipse].variants = kEllipseVariants;
+    f[Figure::Ellipse].headingRow = 2;
+    f[Figure::Ellipse].defaultInput = u"0";
+    f[Figure::Ellipse].defaultInputRow = 3;
+    f[Figure::Oval].sketch = u":/geometry_figures/sketch_oval.svg";
+    f[Figure::Oval].variants = kOvalVariants;
+    f[Figure::Sector].sketch = u":/geometry_figures/sketch_sector.svg";
+    f[Figure::Sector].letters = kSectorLetters;
+    f[Figure::Sector].variants = kSectorVariants;
+    f[Figure::RingSector].sketch = u":/geometry_figures/sketch_annular_sector.svg";
+    f[Figure::RingSector].letters = kAnnularLetters;
+    f[Figure::RingSector].variants = kAnnularVariants;
+    f[Figure::Segment].sketch = u":/geometry_figures/sketch_segment.svg";
+    f[Figure::Segment].letters = kSegmentLetters;
+    f[Figure::Segment].variants = kSegmentVariants;
 }

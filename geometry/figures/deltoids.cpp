@@ -440,10 +440,10 @@ void solveConcaveDeltoid(SolverContext& c)
 
 void describeDeltoids(FigureTable& f)
 {
-    f[7].sketch = u":/geometry_figures/sketch_convex_deltoid.svg";
-    f[7].letters = kConvexLetters;
-    f[7].variants = kConvexVariants;
-    f[17].sketch = u":/geometry_figures/sketch_dart.svg";
-    f[17].letters = kDartLetters;
-    f[17].variants = kDartVariants;
+    f[Figure::ConvexDeltoid].sketch = u":/geometry_figures/sketch_convex_deltoid.svg";
+    f[Figure::ConvexDeltoid].letters = kConvexLetters;
+    f[Figure::ConvexDeltoid].variants = kConvexVariants;
+    f[Figure::ConcaveDeltoid].sketch = u":/geometry_figures/sketch_dart.svg";
+    f[Figure::ConcaveDeltoid].letters = kDartLetters;
+    f[Figure::ConcaveDeltoid].variants = kDartVariants;
 }

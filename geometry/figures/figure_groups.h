@@ -4,14 +4,18 @@
 // entries of the table.
 #include "geometry/figures/figure_table.h"
 
-using FigureTable = std::array<FigureEntry, kFigureCount>;
+// The figure table while it is filled in, indexed by figure.
+struct FigureTable : std::array<FigureEntry, kFigureCount> {
+    using std::array<FigureEntry, kFigureCount>::operator[];
+    FigureEntry& operator[](Figure figure) { return (*this)[static_cast<std::size_t>(number(figure))]; }
+};
 
-void describeSquareAndRectangle(FigureTable& f); // 0, 2
-void describePolygonsAndStars(FigureTable& f);   // 1, 18, 26, 28–32
-void describeQuadrilaterals(FigureTable& f);     // 3–6
-void describeDeltoids(FigureTable& f);           // 7, 17
-void describeTrapezoids(FigureTable& f);         // 8, 9, 33
-void describeCircles(FigureTable& f);            // 10–13, 15, 16, 19
-void describeTwoCircles(FigureTable& f);         // 14, 24, 34
-void describeTriangles(FigureTable& f);          // 20–23
-void describeWavesAndProfiles(FigureTable& f);   // 25, 27, 35–41
+void describeSquareAndRectangle(FigureTable& f); // Square, Rectangle
+void describePolygonsAndStars(FigureTable& f);   // RegularPolygon, SixPointedStar, RegularStar, FivePointedStar to Octagon
+void describeQuadrilaterals(FigureTable& f);     // RoundedRectangle to Rhombus
+void describeDeltoids(FigureTable& f);           // ConvexDeltoid, ConcaveDeltoid
+void describeTrapezoids(FigureTable& f);         // IsoscelesTrapezoid, Trapezoid, RightTrapezoid
+void describeCircles(FigureTable& f);            // Circle to Oval, Sector, RingSector, Segment
+void describeTwoCircles(FigureTable& f);         // TwoCirclesAdded, Crescent, TwoCirclesSubtracted
+void describeTriangles(FigureTable& f);          // RightTriangle to Triangle
+void describeWavesAndProfiles(FigureTable& f);   // Wave, MultipleWave, IBeam to BentUnequalAngle

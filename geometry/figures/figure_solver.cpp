@@ -14,52 +14,52 @@ constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 // The figures built, one line each in any order: the figure, its solver, the
 // rows it owns and its final check.
 struct SolverLine {
-    int figure;
+    Figure figure;
     SolverSpec spec;
 };
 constexpr SolverLine kSolvers[] = {
-    { 0, { solveSquare, 2, FinalCheck::None, -1 } },
-    { 2, { solveRectangle, 2, FinalCheck::None, -1 } },
-    { 3, { solveRoundedRectangle, 1, FinalCheck::None, -1 } },
-    { 4, { solveHollowRoundedRectangle, 4, FinalCheck::Positive, 4 } },
-    { 5, { solveParallelogram, 6, FinalCheck::Positive, 6 } },
-    { 6, { solveRhombus, 5, FinalCheck::Positive, 5 } },
-    { 10, { solveCircle, 2, FinalCheck::NotNegative, 2 } },
-    { 11, { solveRing, 4, FinalCheck::NotNegative, 4 } },
-    { 12, { solveEllipse, 6, FinalCheck::NotNegative, 6 } },
-    { 13, { solveOval, 2, FinalCheck::NotNegative, 2 } },
-    { 15, { solveSector, 3, FinalCheck::NotNegative, 3 } },
-    { 16, { solveRingSector, 4, FinalCheck::NotNegative, 4 } },
-    { 19, { solveSegment, 5, FinalCheck::NotNegative, 5 } },
-    { 1, { solveRegularPolygon, 7, FinalCheck::None, -1 } },
-    { 18, { solveSixPointedStar, 4, FinalCheck::Positive, 4 } },
-    { 26, { solveRegularStar, 7, FinalCheck::Positive, 7 } },
-    { 28, { solveFivePointedStar, 4, FinalCheck::Positive, 4 } },
-    { 29, { solveSawStar, 5, FinalCheck::Positive, 3 } },
-    { 30, { solveTabledRegularPolygon, 4, FinalCheck::None, -1 } },
-    { 31, { solveTabledRegularPolygon, 5, FinalCheck::None, -1 } },
-    { 32, { solveTabledRegularPolygon, 6, FinalCheck::None, -1 } },
-    { 25, { solveWave, 3, FinalCheck::Positive, 3 } },
-    { 27, { solveMultipleWave, 4, FinalCheck::Positive, 4 } },
-    { 35, { solveIBeam, 1, FinalCheck::None, -1 } },
-    { 36, { solveChannel, 1, FinalCheck::None, -1 } },
-    { 37, { solveBentChannel, 1, FinalCheck::None, -1 } },
-    { 38, { solveEqualAngle, 1, FinalCheck::None, -1 } },
-    { 39, { solveUnequalAngle, 1, FinalCheck::None, -1 } },
-    { 40, { solveBentEqualAngle, 1, FinalCheck::None, -1 } },
-    { 41, { solveBentUnequalAngle, 1, FinalCheck::None, -1 } },
-    { 7, { solveConvexDeltoid, 6, FinalCheck::Positive, 6 } },
-    { 17, { solveConcaveDeltoid, 7, FinalCheck::NotNegative, 7 } },
-    { 20, { solveRightTriangle, 6, FinalCheck::Positive, 6 } },
-    { 21, { solveEquilateralTriangle, 4, FinalCheck::Positive, 4 } },
-    { 22, { solveIsoscelesTriangle, 6, FinalCheck::Positive, 6 } },
-    { 23, { solveTriangle, 15, FinalCheck::Positive, 15 } },
-    { 8, { solveIsoscelesTrapezoid, 7, FinalCheck::Positive, 7 } },
-    { 9, { solveTrapezoid, 10, FinalCheck::Positive, 10 } },
-    { 33, { solveRightTrapezoid, 7, FinalCheck::Positive, 7 } },
-    { 14, { solveTwoCirclesAdded, 3, FinalCheck::NotNegative, 3 } },
-    { 24, { solveCrescent, 6, FinalCheck::Positive, 6 } },
-    { 34, { solveTwoCirclesSubtracted, 5, FinalCheck::Positive, 5 } },
+    { Figure::Square, { solveSquare, 2, FinalCheck::None, -1 } },
+    { Figure::Rectangle, { solveRectangle, 2, FinalCheck::None, -1 } },
+    { Figure::RoundedRectangle, { solveRoundedRectangle, 1, FinalCheck::None, -1 } },
+    { Figure::HollowRoundedRectangle, { solveHollowRoundedRectangle, 4, FinalCheck::Positive, 4 } },
+    { Figure::Parallelogram, { solveParallelogram, 6, FinalCheck::Positive, 6 } },
+    { Figure::Rhombus, { solveRhombus, 5, FinalCheck::Positive, 5 } },
+    { Figure::Circle, { solveCircle, 2, FinalCheck::NotNegative, 2 } },
+    { Figure::Ring, { solveRing, 4, FinalCheck::NotNegative, 4 } },
+    { Figure::Ellipse, { solveEllipse, 6, FinalCheck::NotNegative, 6 } },
+    { Figure::Oval, { solveOval, 2, FinalCheck::NotNegative, 2 } },
+    { Figure::Sector, { solveSector, 3, FinalCheck::NotNegative, 3 } },
+    { Figure::RingSector, { solveRingSector, 4, FinalCheck::NotNegative, 4 } },
+    { Figure::Segment, { solveSegment, 5, FinalCheck::NotNegative, 5 } },
+    { Figure::RegularPolygon, { solveRegularPolygon, 7, FinalCheck::None, -1 } },
+    { Figure::SixPointedStar, { solveSixPointedStar, 4, FinalCheck::Positive, 4 } },
+    { Figure::RegularStar, { solveRegularStar, 7, FinalCheck::Positive, 7 } },
+    { Figure::FivePointedStar, { solveFivePointedStar, 4, FinalCheck::Positive, 4 } },
+    { Figure::SawStar, { solveSawStar, 5, FinalCheck::Positive, 3 } },
+    { Figure::Pentagon, { solveTabledRegularPolygon, 4, FinalCheck::None, -1 } },
+    { Figure::Hexagon, { solveTabledRegularPolygon, 5, FinalCheck::None, -1 } },
+    { Figure::Octagon, { solveTabledRegularPolygon, 6, FinalCheck::None, -1 } },
+    { Figure::Wave, { solveWave, 3, FinalCheck::Positive, 3 } },
+    { Figure::MultipleWave, { solveMultipleWave, 4, FinalCheck::Positive, 4 } },
+    { Figure::IBeam, { solveIBeam, 1, FinalCheck::None, -1 } },
+    { Figure::Channel, { solveChannel, 1, FinalCheck::None, -1 } },
+    { Figure::BentChannel, { solveBentChannel, 1, FinalCheck::None, -1 } },
+    { Figure::EqualAngle, { solveEqualAngle, 1, FinalCheck::None, -1 } },
+    { Figure::UnequalAngle, { solveUnequalAngle, 1, FinalCheck::None, -1 } },
+    { Figure::BentEqualAngle, { solveBentEqualAngle, 1, FinalCheck::None, -1 } },
+    { Figure::BentUnequalAngle, { solveBentUnequalAngle, 1, FinalCheck::None, -1 } },
+    { Figure::ConvexDeltoid, { solveConvexDeltoid, 6, FinalCheck::Positive, 6 } },
+    { Figure::ConcaveDeltoid, { solveConcaveDeltoid, 7, FinalCheck::NotNegative, 7 } },
+    { Figure::RightTriangle, { solveRightTriangle, 6, FinalCheck::Positive, 6 } },
+    { Figure::EquilateralTriangle, { solveEquilateralTriangle, 4, FinalCheck::Positive, 4 } },
+    { Figure::IsoscelesTriangle, { solveIsoscelesTriangle, 6, FinalCheck::Positive, 6 } },
+    { Figure::Triangle, { solveTriangle, 15, FinalCheck::Positive, 15 } },
+    { Figure::IsoscelesTrapezoid, { solveIsoscelesTrapezoid, 7, FinalCheck::Positive, 7 } },
+    { Figure::Trapezoid, { solveTrapezoid, 10, FinalCheck::Positive, 10 } },
+    { Figure::RightTrapezoid, { solveRightTrapezoid, 7, FinalCheck::Positive, 7 } },
+    { Figure::TwoCirclesAdded, { solveTwoCirclesAdded, 3, FinalCheck::NotNegative, 3 } },
+    { Figure::Crescent, { solveCrescent, 6, FinalCheck::Positive, 6 } },
+    { Figure::TwoCirclesSubtracted, { solveTwoCirclesSubtracted, 5, FinalCheck::Positive, 5 } },
 };
 
 } // namespace
@@ -146,7 +146,7 @@ void SolverContext::fail()
 std::optional<SolverSpec> solverFor(int figure)
 {
     for (const SolverLine& line : kSolvers) {
-        if (line.figure == figure)
+        if (number(line.figure) == figure)
             return line.spec;
     }
     return std::nullopt;

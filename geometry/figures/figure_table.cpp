@@ -73,10 +73,12 @@ FigureTable makeFigures()
     describeTriangles(f);
     describeWavesAndProfiles(f);
 
-    f[9].resultArrow = true;
-    f[23].resultArrow = true;
-    f[12].zeroAccepted = true;
-    for (int figure : { 12, 13, 29, 35, 36, 37, 38, 39, 40, 41 })
+    f[Figure::Trapezoid].resultArrow = true;
+    f[Figure::Triangle].resultArrow = true;
+    f[Figure::Ellipse].zeroAccepted = true;
+    for (Figure figure : { Figure::Ellipse, Figure::Oval, Figure::SawStar, Figure::IBeam, Figure::Channel,
+             Figure::BentChannel, Figure::EqualAngle, Figure::UnequalAngle, Figure::BentEqualAngle,
+             Figure::BentUnequalAngle })
         f[figure].hidesVariantButton = true;
     return f;
 }
@@ -148,7 +150,7 @@ FigureLayout figureLayout(const FigureEntry& entry, int figure, std::optional<in
     for (int i = 0; i < kInputRows; ++i)
         layout.inputs[static_cast<std::size_t>(i)].labelTop = layout.inputs[static_cast<std::size_t>(i)].boxTop
             = inputTop(i);
-    layout.resultCaption5Top = (figure == 6 || figure == 12) ? 500 : 600;
+    layout.resultCaption5Top = (figure == number(Figure::Rhombus) || figure == number(Figure::Ellipse)) ? 500 : 600;
     if (!entry.tooltip)
         return layout;
     // Every figure shows input row 0.

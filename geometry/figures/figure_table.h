@@ -2,6 +2,8 @@
 // The 42 plane figures as data: what the figures window shows for each
 // figure and input variant. A figure whose solver exists lists its variants
 // here; the others have their name and thumbnail only.
+#include "geometry/figures/figure.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>

@@ -53,9 +53,9 @@ int firstPageCaptionTop(int row)
 
 } // namespace
 
-Figury::Figury(QWidget* parent)
+PlaneFiguresWindow::PlaneFiguresWindow(QWidget* parent)
     : QWidget(parent)
-    , m_ui(std::make_unique<Ui::Figury>())
+    , m_ui(std::make_unique<Ui::PlaneFiguresWindow>())
 {
     setUpForm(*m_ui, this, u":/geometry_figures/figures_icon.svg"_s, false);
     collectControls();
@@ -64,7 +64,7 @@ Figury::Figury(QWidget* parent)
         installKeyFilter(input, u"0123456789.,"_s);
     for (QLineEdit* result : m_results)
         installKeyFilter(result, QString());
-    for (QComboBox* list : { m_ui->Комбо1, m_ui->Комбо2, m_ui->Комбо3, m_ui->Комбо5 }) {
+    for (QComboBox* list : { m_ui->decimalsList, m_ui->sideCountList, m_ui->angleUnitList, m_ui->diagonalSpanList }) {
         installKeyFilter(list, QString());
         installKeyFilter(list->lineEdit(), QString());
         list->setCompleter(nullptr);
@@ -73,32 +73,32 @@ Figury::Figury(QWidget* parent)
     load();
 }
 
-Figury::~Figury() = default;
+PlaneFiguresWindow::~PlaneFiguresWindow() = default;
 
-void Figury::collectControls()
+void PlaneFiguresWindow::collectControls()
 {
-    m_letters = { m_ui->Метка1_0, m_ui->Метка1_1, m_ui->Метка1_2, m_ui->Метка1_3,
-                  m_ui->Метка1_4, m_ui->Метка1_5, m_ui->Метка1_6, m_ui->Метка1_7 };
-    m_inputCaptions = { m_ui->Метка2_0, m_ui->Метка2_1, m_ui->Метка2_2, m_ui->Метка2_3 };
-    m_inputs = { m_ui->Текст2_0, m_ui->Текст2_1, m_ui->Текст2_2, m_ui->Текст2_3 };
-    m_options = { m_ui->Опция1_0, m_ui->Опция1_1, m_ui->Опция1_2, m_ui->Опция1_3, m_ui->Опция1_4,
-                  m_ui->Опция1_5, m_ui->Опция1_6, m_ui->Опция1_7, m_ui->Опция1_8 };
-    m_resultCaptions = { m_ui->Метка3_0,  m_ui->Метка3_1,  m_ui->Метка3_2,  m_ui->Метка3_3,
-                         m_ui->Метка3_4,  m_ui->Метка3_5,  m_ui->Метка3_6,  m_ui->Метка3_7,
-                         m_ui->Метка3_8,  m_ui->Метка3_9,  m_ui->Метка3_10, m_ui->Метка3_11,
-                         m_ui->Метка3_12, m_ui->Метка3_13, m_ui->Метка3_14, m_ui->Метка3_15 };
-    m_results = { m_ui->Текст3_0,  m_ui->Текст3_1,  m_ui->Текст3_2,  m_ui->Текст3_3,
-                  m_ui->Текст3_4,  m_ui->Текст3_5,  m_ui->Текст3_6,  m_ui->Текст3_7,
-                  m_ui->Текст3_8,  m_ui->Текст3_9,  m_ui->Текст3_10, m_ui->Текст3_11,
-                  m_ui->Текст3_12, m_ui->Текст3_13, m_ui->Текст3_14, m_ui->Текст3_15 };
+    m_letters = { m_ui->sketchLetter_0, m_ui->sketchLetter_1, m_ui->sketchLetter_2, m_ui->sketchLetter_3,
+                  m_ui->sketchLetter_4, m_ui->sketchLetter_5, m_ui->sketchLetter_6, m_ui->sketchLetter_7 };
+    m_inputCaptions = { m_ui->inputCaption_0, m_ui->inputCaption_1, m_ui->inputCaption_2, m_ui->inputCaption_3 };
+    m_inputs = { m_ui->input_0, m_ui->input_1, m_ui->input_2, m_ui->input_3 };
+    m_options = { m_ui->variantOption_0, m_ui->variantOption_1, m_ui->variantOption_2, m_ui->variantOption_3, m_ui->variantOption_4,
+                  m_ui->variantOption_5, m_ui->variantOption_6, m_ui->variantOption_7, m_ui->variantOption_8 };
+    m_resultCaptions = { m_ui->resultCaption_0,  m_ui->resultCaption_1,  m_ui->resultCaption_2,  m_ui->resultCaption_3,
+                         m_ui->resultCaption_4,  m_ui->resultCaption_5,  m_ui->resultCaption_6,  m_ui->resultCaption_7,
+                         m_ui->resultCaption_8,  m_ui->resultCaption_9,  m_ui->resultCaption_10, m_ui->resultCaption_11,
+                         m_ui->resultCaption_12, m_ui->resultCaption_13, m_ui->resultCaption_14, m_ui->resultCaption_15 };
+    m_results = { m_ui->result_0,  m_ui->result_1,  m_ui->result_2,  m_ui->result_3,
+                  m_ui->result_4,  m_ui->result_5,  m_ui->result_6,  m_ui->result_7,
+                  m_ui->result_8,  m_ui->result_9,  m_ui->result_10, m_ui->result_11,
+                  m_ui->result_12, m_ui->result_13, m_ui->result_14, m_ui->result_15 };
 }
 
-void Figury::buildThumbnails()
+void PlaneFiguresWindow::buildThumbnails()
 {
     for (int row = 0; row < kGridRows; ++row) {
         for (int column = 0; column < kGridColumns; ++column) {
             const int figure = figureAtCell(column, row);
-            auto* thumb = makeControl<QToolButton>(m_ui->Рамка1, u"И_0(%1)"_s.arg(figure));
+            auto* thumb = makeControl<QToolButton>(m_ui->figureGrid, u"И_0(%1)"_s.arg(figure));
             placeTw(thumb, kThumbLefts[column], kThumbTops[row], kThumbSize, kThumbSize);
             thumb->setIcon(QIcon(picture(thumbnailResource(figure), QSize(36, 36))));
             thumb->setIconSize(QSize(36, 36));
@@ -114,7 +114,7 @@ void Figury::buildThumbnails()
     }
 }
 
-void Figury::connectControls()
+void PlaneFiguresWindow::connectControls()
 {
     for (int i = 0; i < kFigureCount; ++i)
         connect(m_thumbs[static_cast<std::size_t>(i)], &QToolButton::clicked, this, [this, i] { chooseFigure(i); });
@@ -124,44 +124,44 @@ void Figury::connectControls()
         connect(input, &QLineEdit::textChanged, this, [this] { emptyResults(kResultRows - 1); });
     for (int i = 0; i < kResultRows; ++i)
         onDoubleClick(m_results[static_cast<std::size_t>(i)], [this, i] { sendToRegisterX(i); });
-    connect(m_ui->Комманда1, &QPushButton::clicked, this, &Figury::compute);
-    connect(m_ui->Комманда3, &QPushButton::clicked, this, [this] { openPrism(u"1"_s); });
-    connect(m_ui->Комманда4, &QPushButton::clicked, this, [this] { openPrism(u"2"_s); });
+    connect(m_ui->computeButton, &QPushButton::clicked, this, &PlaneFiguresWindow::compute);
+    connect(m_ui->prismButton, &QPushButton::clicked, this, [this] { openPrism(u"1"_s); });
+    connect(m_ui->pyramidButton, &QPushButton::clicked, this, [this] { openPrism(u"2"_s); });
 
     // A list's text edited to no entry empties the results it feeds; the
     // next computation then reports it.
     const auto emptyAll = [this] { emptyResults(kResultRows - 1); };
-    for (QComboBox* list : { m_ui->Комбо1, m_ui->Комбо3, m_ui->Комбо5 }) {
-        connect(list, &QComboBox::activated, this, &Figury::ИТОГО);
-        onListTextEdited(list, this, [this] { ИТОГО(); }, emptyAll);
+    for (QComboBox* list : { m_ui->decimalsList, m_ui->angleUnitList, m_ui->diagonalSpanList }) {
+        connect(list, &QComboBox::activated, this, &PlaneFiguresWindow::solve);
+        onListTextEdited(list, this, [this] { solve(); }, emptyAll);
     }
-    connect(m_ui->Комбо2, &QComboBox::activated, this, &Figury::chooseCount);
-    onListTextEdited(m_ui->Комбо2, this, [this] { chooseCount(); }, emptyAll);
+    connect(m_ui->sideCountList, &QComboBox::activated, this, &PlaneFiguresWindow::chooseCount);
+    onListTextEdited(m_ui->sideCountList, this, [this] { chooseCount(); }, emptyAll);
 
-    for (QLabel* arrow : { m_ui->Стрелка3, m_ui->Стрелка })
+    for (QLabel* arrow : { m_ui->resultPageArrow, m_ui->variantPageArrow })
         arrow->installEventFilter(this);
 }
 
-void Figury::load()
+void PlaneFiguresWindow::load()
 {
     centerOnScreen(this);
-    showArrow(m_ui->Стрелка3, 2);
+    showArrow(m_ui->resultPageArrow, 2);
     QStringList decimals;
     for (int d = 0; d <= 12; ++d)
         decimals << QString::number(d);
-    refillCombo(m_ui->Комбо1, decimals, 3);
-    refillCombo(m_ui->Комбо3, { u"градусах"_s, u"радианах"_s, u"ГГ°ММ'СС\""_s }, 0);
+    refillCombo(m_ui->decimalsList, decimals, 3);
+    refillCombo(m_ui->angleUnitList, { u"градусах"_s, u"радианах"_s, u"ГГ°ММ'СС\""_s }, 0);
     emptyResults(7);
-    Strelka();
+    showVariantPage();
 }
 
-void Figury::emptyResults(int last)
+void PlaneFiguresWindow::emptyResults(int last)
 {
     for (int i = 0; i <= last; ++i)
         m_results[static_cast<std::size_t>(i)]->clear();
 }
 
-std::optional<int> Figury::selectedVariant() const
+std::optional<int> PlaneFiguresWindow::selectedVariant() const
 {
     for (int i = 0; i <= m_lastVariant && i < kVariantButtons; ++i) {
         if (m_options[static_cast<std::size_t>(i)]->isChecked())
@@ -170,23 +170,23 @@ std::optional<int> Figury::selectedVariant() const
     return std::nullopt;
 }
 
-void Figury::chooseFigure(int index)
+void PlaneFiguresWindow::chooseFigure(int index)
 {
     if (index < 0 || index >= kFigureCount || !figureBuilt(index))
         return;
-    m_ui->Комманда1->show();
-    m_ui->Рамка5->show();
+    m_ui->computeButton->show();
+    m_ui->solidFrame->show();
     for (int i = 0; i < kVariantButtons; ++i)
         m_options[static_cast<std::size_t>(i)]->move(0, tw(280 * i));
     for (QLineEdit* input : m_inputs)
         input->clear();
     emptyResults(kResultRows - 1);
-    showArrow(m_ui->Стрелка3, 2);
-    m_ui->Стрелка3->hide();
-    showArrow(m_ui->Стрелка, 2);
-    m_ui->Стрелка->hide();
+    showArrow(m_ui->resultPageArrow, 2);
+    m_ui->resultPageArrow->hide();
+    showArrow(m_ui->variantPageArrow, 2);
+    m_ui->variantPageArrow->hide();
     restoreFirstResultPage();
-    m_ui->Рисунок1->show();
+    m_ui->sketch->show();
     m_figure = index;
     for (QToolButton* thumb : m_thumbs)
         thumb->setChecked(false);
@@ -194,28 +194,28 @@ void Figury::chooseFigure(int index)
     const FigureEntry& entry = figureEntry(index);
     m_lastVariant = entry.lastVariant;
     m_lastRow = entry.lastRow;
-    m_ui->Текст1->setText(QString::number(index));
-    m_ui->Текст4->setText(QString::number(m_lastRow));
+    m_ui->figureNumber->setText(QString::number(index));
+    m_ui->lastRowNumber->setText(QString::number(m_lastRow));
     for (int i = 0; i < kVariantButtons; ++i)
         m_options[static_cast<std::size_t>(i)]->setVisible(i <= m_lastVariant);
     for (int i = 0; i < kResultRows; ++i) {
         m_resultCaptions[static_cast<std::size_t>(i)]->setVisible(i <= m_lastRow);
         m_results[static_cast<std::size_t>(i)]->setVisible(i <= m_lastRow);
     }
-    Выбор();
+    showVariants();
     layOut();
     const QString sketch = entry.sketch ? QString::fromUtf16(entry.sketch) : QString();
-    m_ui->Рисунок1->setPixmap(sketch.isEmpty() ? QPixmap() : picture(sketch, m_ui->Рисунок1->size()));
-    m_ui->Рисунок1->setProperty("sketchResource", sketch);
+    m_ui->sketch->setPixmap(sketch.isEmpty() ? QPixmap() : picture(sketch, m_ui->sketch->size()));
+    m_ui->sketch->setProperty("sketchResource", sketch);
     m_inputs[0]->setFocus();
-    m_ui->Рамка2->setTitle(sketchFrameCaption(index));
-    m_ui->Стрелка3->setVisible(entry.resultArrow);
-    m_ui->Метка7->setVisible(entry.note != nullptr || entry.countNote != nullptr);
+    m_ui->sketchFrame->setTitle(sketchFrameCaption(index));
+    m_ui->resultPageArrow->setVisible(entry.resultArrow);
+    m_ui->figureNote->setVisible(entry.note != nullptr || entry.countNote != nullptr);
     if (entry.note)
-        m_ui->Метка7->setText(QString::fromUtf16(entry.note));
+        m_ui->figureNote->setText(QString::fromUtf16(entry.note));
 }
 
-void Figury::Выбор()
+void PlaneFiguresWindow::showVariants()
 {
     const int figure = *m_figure;
     const FigureEntry& entry = figureEntry(figure);
@@ -232,7 +232,7 @@ void Figury::Выбор()
     m_inputs[0]->setFocus();
 }
 
-void Figury::layOut()
+void PlaneFiguresWindow::layOut()
 {
     if (!m_figure)
         return;
@@ -258,9 +258,9 @@ void Figury::layOut()
         list->show();
         return true;
     };
-    placeList(m_ui->Комбо5, layout.spanK);
-    if (placeList(m_ui->Комбо2, layout.countN)) {
-        refillCombo(m_ui->Комбо2, layout.countN.entries, layout.countN.selected);
+    placeList(m_ui->diagonalSpanList, layout.spanK);
+    if (placeList(m_ui->sideCountList, layout.countN)) {
+        refillCombo(m_ui->sideCountList, layout.countN.entries, layout.countN.selected);
         chooseCount();
     }
     for (std::size_t j = 0; j < kSketchLetters; ++j) {
@@ -281,16 +281,16 @@ void Figury::layOut()
     }
     // A figure with a second result page lays out the page its arrow shows.
     if (figureEntry(*m_figure).resultArrow) {
-        Strelka3();
-        m_ui->Рамка3->setTitle(u"Результат"_s);
+        showResultPage();
+        m_ui->resultFrame->setTitle(u"Результат"_s);
     }
-    m_ui->Метка3_5->move(m_ui->Метка3_5->x(), tw(layout.resultCaption5Top));
-    m_ui->Текст3_5->move(m_ui->Текст3_5->x(), m_ui->Метка3_5->y());
+    m_ui->resultCaption_5->move(m_ui->resultCaption_5->x(), tw(layout.resultCaption5Top));
+    m_ui->result_5->move(m_ui->result_5->x(), m_ui->resultCaption_5->y());
     if (layout.defaultInputText)
         m_inputs[static_cast<std::size_t>(layout.defaultInputRow)]->setText(*layout.defaultInputText);
 }
 
-void Figury::chooseVariant(int index)
+void PlaneFiguresWindow::chooseVariant(int index)
 {
     // Every row of both result pages belonged to the other variant.
     emptyResults(kResultRows - 1);
@@ -299,17 +299,17 @@ void Figury::chooseVariant(int index)
     for (int i = 0; i < kVariantButtons; ++i)
         setTextColour(m_options[static_cast<std::size_t>(i)], i == index ? kChosenVariant : kBlack);
     if (m_figure && figureEntry(*m_figure).resultArrow)
-        Strelka3();
-    if (m_ui->Проверка1->isChecked()) {
+        showResultPage();
+    if (m_ui->clearOnVariant->isChecked()) {
         for (QLineEdit* input : m_inputs)
             input->clear();
         m_inputs[0]->setFocus();
     }
 }
 
-void Figury::chooseCount()
+void PlaneFiguresWindow::chooseCount()
 {
-    const std::optional<double> n = parseNumber(m_ui->Комбо2->currentText());
+    const std::optional<double> n = parseNumber(m_ui->sideCountList->currentText());
     if (!n || *n < 0 || *n > 255) {
         emptyResults(kResultRows - 1);
         return;
@@ -317,13 +317,13 @@ void Figury::chooseCount()
     QStringList spans;
     for (int k = 2; k <= static_cast<int>(*n) - 2; ++k)
         spans << QString::number(k);
-    refillCombo(m_ui->Комбо5, spans, spans.isEmpty() ? -1 : 0);
+    refillCombo(m_ui->diagonalSpanList, spans, spans.isEmpty() ? -1 : 0);
     if (m_figure && figureEntry(*m_figure).countNote)
-        m_ui->Метка7->setText(figureEntry(*m_figure).countNote(m_ui->Комбо2->currentText()));
-    ИТОГО();
+        m_ui->figureNote->setText(figureEntry(*m_figure).countNote(m_ui->sideCountList->currentText()));
+    solve();
 }
 
-void Figury::compute()
+void PlaneFiguresWindow::compute()
 {
     emptyResults(kResultRows - 1);
     if (!m_figure)
@@ -338,13 +338,13 @@ void Figury::compute()
     for (const auto& [i, text] : check.normalised)
         m_inputs[static_cast<std::size_t>(i)]->setText(text);
     if (!check.refusal.message.isEmpty()) {
-        PPSS(false);
+        handOffBase(false);
         return refuseWithFocus(this, check.refusal.message, m_inputs[static_cast<std::size_t>(check.refusal.focus)]);
     }
-    ИТОГО();
+    solve();
 }
 
-void Figury::ИТОГО()
+void PlaneFiguresWindow::solve()
 {
     if (!m_figure || m_inputs[0]->text().isEmpty())
         return;
@@ -354,10 +354,10 @@ void Figury::ИТОГО()
     for (std::size_t i = 0; i < kInputRows; ++i)
         run.inputs[i] = m_inputs[i]->text();
     // A count shortened to no entry of its list is no count.
-    run.countN = textIsEntry(m_ui->Комбо2) ? m_ui->Комбо2->currentText() : QString();
-    run.spanK = textIsEntry(m_ui->Комбо5) ? m_ui->Комбо5->currentText() : QString();
-    run.decimals = textIsEntry(m_ui->Комбо1) ? m_ui->Комбо1->currentText() : QString();
-    run.unit = angleUnitOf(m_ui->Комбо3);
+    run.countN = textIsEntry(m_ui->sideCountList) ? m_ui->sideCountList->currentText() : QString();
+    run.spanK = textIsEntry(m_ui->diagonalSpanList) ? m_ui->diagonalSpanList->currentText() : QString();
+    run.decimals = textIsEntry(m_ui->decimalsList) ? m_ui->decimalsList->currentText() : QString();
+    run.unit = angleUnitOf(m_ui->angleUnitList);
     countComputation(this);
     const FigureOutcome outcome = runFigure(run);
     if (outcome.status == FigureOutcome::Status::NotRun)
@@ -370,13 +370,13 @@ void Figury::ИТОГО()
     }
     for (int i = 0; i <= outcome.lastRow; ++i)
         m_results[static_cast<std::size_t>(i)]->setText(outcome.rows[static_cast<std::size_t>(i)]);
-    PPSS(outcome.status == FigureOutcome::Status::Done);
+    handOffBase(outcome.status == FigureOutcome::Status::Done);
     if (!outcome.message.isEmpty())
         refuseWithFocus(this, outcome.message,
                         outcome.focusInput >= 0 ? m_inputs[static_cast<std::size_t>(outcome.focusInput)] : nullptr);
 }
 
-void Figury::PPSS(bool computed)
+void PlaneFiguresWindow::handOffBase(bool computed)
 {
     std::array<QString, kInputRows> inputs;
     for (std::size_t i = 0; i < kInputRows; ++i)
@@ -385,37 +385,37 @@ void Figury::PPSS(bool computed)
         = computed && m_figure ? baseHandOff(*m_figure, selectedVariant().value_or(0), m_rowValues, inputs)
                                : std::nullopt;
     // A base that this run did not compute is never handed on.
-    m_ui->PPPP->setText(base ? base->perimeter : QString());
-    m_ui->SSSS->setText(base ? base->area : QString());
+    m_ui->basePerimeter->setText(base ? base->perimeter : QString());
+    m_ui->baseArea->setText(base ? base->area : QString());
 }
 
-void Figury::sendToRegisterX(int row)
+void PlaneFiguresWindow::sendToRegisterX(int row)
 {
     sendRowToX(this, m_results[static_cast<std::size_t>(row)], kRowToX);
 }
 
-void Figury::openPrism(const QString& body)
+void PlaneFiguresWindow::openPrism(const QString& body)
 {
     if (m_results[0]->text().isEmpty())
         return showMessage(this, u"Нажмите сначала кнопку ''Считать''!"_s);
-    m_ui->Текст1->setText(QString::number(m_figure.value_or(0)));
-    m_ui->Текст5->setText(body);
+    m_ui->figureNumber->setText(QString::number(m_figure.value_or(0)));
+    m_ui->bodyKind->setText(body);
     if (QWidget* prism = existingWindow(u"prizma"_s))
         prism->close();
     openWindow(u"prizma"_s);
 }
 
-void Figury::showArrow(QLabel* arrow, int state)
+void PlaneFiguresWindow::showArrow(QLabel* arrow, int state)
 {
-    (arrow == m_ui->Стрелка3 ? m_resultArrowState : m_variantArrowState) = state;
+    (arrow == m_ui->resultPageArrow ? m_resultArrowState : m_variantArrowState) = state;
     arrow->setPixmap(arrowPicture(state));
 }
 
-void Figury::restoreFirstResultPage()
+void PlaneFiguresWindow::restoreFirstResultPage()
 {
-    if (m_ui->Рамка3->title() == u"Результат:"_s)
+    if (m_ui->resultFrame->title() == u"Результат:"_s)
         return;
-    m_ui->Рамка3->setTitle(u"Результат"_s);
+    m_ui->resultFrame->setTitle(u"Результат"_s);
     for (int i = 0; i < kResultRows; ++i) {
         QLabel* caption = m_resultCaptions[static_cast<std::size_t>(i)];
         caption->move(caption->x(), tw(firstPageCaptionTop(i)));
@@ -423,7 +423,7 @@ void Figury::restoreFirstResultPage()
     }
 }
 
-void Figury::Strelka3()
+void PlaneFiguresWindow::showResultPage()
 {
     for (int i = 0; i <= m_lastRow; ++i) {
         m_resultCaptions[static_cast<std::size_t>(i)]->show();
@@ -438,20 +438,20 @@ void Figury::Strelka3()
             QLabel* caption = m_resultCaptions[static_cast<std::size_t>(i)];
             caption->move(caption->x(), tw(kSecondPageTops[i % 4]));
         }
-        m_ui->Рамка3->setTitle(u"Результат (окончание)"_s);
+        m_ui->resultFrame->setTitle(u"Результат (окончание)"_s);
     } else if (m_resultArrowState == 2) {
         for (int i = 8; i < kResultRows; ++i) {
             m_resultCaptions[static_cast<std::size_t>(i)]->hide();
             m_results[static_cast<std::size_t>(i)]->hide();
         }
-        m_ui->Рамка3->setTitle(u"Результат"_s);
+        m_ui->resultFrame->setTitle(u"Результат"_s);
     }
     for (int i = 0; i < kResultRows; ++i)
         m_results[static_cast<std::size_t>(i)]->move(m_results[static_cast<std::size_t>(i)]->x(),
                                                      m_resultCaptions[static_cast<std::size_t>(i)]->y());
 }
 
-void Figury::Strelka()
+void PlaneFiguresWindow::showVariantPage()
 {
     const int offset = m_variantArrowState == 0 ? -1120 : m_variantArrowState == 2 ? 0 : -1;
     if (offset == -1)
@@ -460,13 +460,13 @@ void Figury::Strelka()
         m_options[static_cast<std::size_t>(i)]->move(0, tw(280 * i + offset));
 }
 
-bool Figury::eventFilter(QObject* watched, QEvent* event)
+bool PlaneFiguresWindow::eventFilter(QObject* watched, QEvent* event)
 {
     auto* arrow = qobject_cast<QLabel*>(watched);
-    const bool isArrow = arrow && (arrow == m_ui->Стрелка3 || arrow == m_ui->Стрелка);
+    const bool isArrow = arrow && (arrow == m_ui->resultPageArrow || arrow == m_ui->variantPageArrow);
     if (!isArrow || arrow->pixmap().isNull())
         return QWidget::eventFilter(watched, event);
-    const int state = arrow == m_ui->Стрелка3 ? m_resultArrowState : m_variantArrowState;
+    const int state = arrow == m_ui->resultPageArrow ? m_resultArrowState : m_variantArrowState;
     if (event->type() == QEvent::MouseButtonPress) {
         m_pressedFrom = state;
         showArrow(arrow, state == 0 ? 1 : 3);
@@ -482,10 +482,10 @@ bool Figury::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         showArrow(arrow, from == 0 ? 2 : 0);
-        if (arrow == m_ui->Стрелка3)
-            Strelka3();
+        if (arrow == m_ui->resultPageArrow)
+            showResultPage();
         else
-            Strelka();
+            showVariantPage();
         return true;
     }
     return QWidget::eventFilter(watched, event);

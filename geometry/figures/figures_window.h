@@ -13,16 +13,16 @@ class QRadioButton;
 class QToolButton;
 
 namespace Ui {
-class Figury;
+class PlaneFiguresWindow;
 }
 
 // The plane figures: a grid of 42 figures, the chosen figure's sketch, its
 // input variants and rows, the results in the chosen format, and the base
 // handed to the prism window.
-class Figury : public QWidget {
+class PlaneFiguresWindow : public QWidget {
 public:
-    explicit Figury(QWidget* parent = nullptr);
-    ~Figury() override;
+    explicit PlaneFiguresWindow(QWidget* parent = nullptr);
+    ~PlaneFiguresWindow() override;
 
     // The click on thumbnail И_0(index).
     void chooseFigure(int index);
@@ -31,12 +31,12 @@ public:
     // "Считать": checks and rewrites the visible inputs, then computes.
     void compute();
     // Runs the chosen figure's solver on the inputs as they stand.
-    void ИТОГО();
+    void solve();
     // The base perimeter and area for the prism window.
-    void PPSS(bool computed);
+    void handOffBase(bool computed);
     // The result page and the variant page that the arrows select.
-    void Strelka3();
-    void Strelka();
+    void showResultPage();
+    void showVariantPage();
 
     std::optional<int> figureNo() const { return m_figure; }
     const RowValues& rowValues() const { return m_rowValues; }
@@ -52,7 +52,7 @@ private:
 
     // The layout of the chosen figure and selected variant.
     void layOut();
-    void Выбор();
+    void showVariants();
     void chooseCount();
     void emptyResults(int last);
     std::optional<int> selectedVariant() const;
@@ -61,7 +61,7 @@ private:
     void showArrow(QLabel* arrow, int state);
     void restoreFirstResultPage();
 
-    std::unique_ptr<Ui::Figury> m_ui;
+    std::unique_ptr<Ui::PlaneFiguresWindow> m_ui;
     std::array<QToolButton*, kFigureCount> m_thumbs {};
     std::array<QLabel*, kSketchLetters> m_letters {};
     std::array<QLabel*, kInputRows> m_inputCaptions {};

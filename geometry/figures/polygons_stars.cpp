@@ -293,7 +293,7 @@ void solveRegularPolygon(SolverContext& c)
 
 void solveTabledRegularPolygon(SolverContext& c)
 {
-    const int n = c.figure() == 30 ? 5 : c.figure() == 31 ? 6 : 8;
+    const int n = c.figure() == number(Figure::Pentagon) ? 5 : c.figure() == number(Figure::Hexagon) ? 6 : 8;
     const RegularPolygon p = regularPolygon(c, n, c.variant());
     setPolygonRows(c, 0, c.variant(), p);
     const double diameter = p.circumscribed;
@@ -359,38 +359,38 @@ void solveSawStar(SolverContext& c)
 
 void describePolygonsAndStars(FigureTable& f)
 {
-    f[1].sketch = u":/geometry_figures/sketch_polygon.svg";
-    f[1].letters = kPolygonLetters;
-    f[1].variants = kPolygonVariants;
-    f[1].countN = CountRow { 5, 250, 5, 360, 2, u"Кол-во сторон = " };
-    f[1].spanK = CountRow { 2, 3, 2, 1080, 3, u"Кол-во сторон, соедин. диагон." };
-    f[1].moved = MovedInput { 0, 720 };
+    f[Figure::RegularPolygon].sketch = u":/geometry_figures/sketch_polygon.svg";
+    f[Figure::RegularPolygon].letters = kPolygonLetters;
+    f[Figure::RegularPolygon].variants = kPolygonVariants;
+    f[Figure::RegularPolygon].countN = CountRow { 5, 250, 5, 360, 2, u"Кол-во сторон = " };
+    f[Figure::RegularPolygon].spanK = CountRow { 2, 3, 2, 1080, 3, u"Кол-во сторон, соедин. диагон." };
+    f[Figure::RegularPolygon].moved = MovedInput { 0, 720 };
 
-    f[30].sketch = u":/geometry_figures/sketch_pentagon.svg";
-    f[30].variants = kPentagonVariants;
-    f[31].sketch = u":/geometry_figures/sketch_hexagon.svg";
-    f[31].variants = kHexagonVariants;
-    f[32].sketch = u":/geometry_figures/sketch_octagon.svg";
-    f[32].variants = kOctagonVariants;
+    f[Figure::Pentagon].sketch = u":/geometry_figures/sketch_pentagon.svg";
+    f[Figure::Pentagon].variants = kPentagonVariants;
+    f[Figure::Hexagon].sketch = u":/geometry_figures/sketch_hexagon.svg";
+    f[Figure::Hexagon].variants = kHexagonVariants;
+    f[Figure::Octagon].sketch = u":/geometry_figures/sketch_octagon.svg";
+    f[Figure::Octagon].variants = kOctagonVariants;
 
-    f[18].sketch = u":/geometry_figures/sketch_star6.svg";
-    f[18].letters = kStar6Letters;
-    f[18].variants = kStarVariants;
-    f[18].note = u" Примечание: стороны звезды лежат на меньших диагоналях \n  правильного  шестиугольника";
-    f[28].sketch = u":/geometry_figures/sketch_star5.svg";
-    f[28].letters = kStar5Letters;
-    f[28].variants = kStarVariants;
-    f[28].note = u" Примечание: стороны звезды лежат на диагоналях \n  правильного  пятиугольника";
+    f[Figure::SixPointedStar].sketch = u":/geometry_figures/sketch_star6.svg";
+    f[Figure::SixPointedStar].letters = kStar6Letters;
+    f[Figure::SixPointedStar].variants = kStarVariants;
+    f[Figure::SixPointedStar].note = u" Примечание: стороны звезды лежат на меньших диагоналях \n  правильного  шестиугольника";
+    f[Figure::FivePointedStar].sketch = u":/geometry_figures/sketch_star5.svg";
+    f[Figure::FivePointedStar].letters = kStar5Letters;
+    f[Figure::FivePointedStar].variants = kStarVariants;
+    f[Figure::FivePointedStar].note = u" Примечание: стороны звезды лежат на диагоналях \n  правильного  пятиугольника";
 
-    f[26].sketch = u":/geometry_figures/sketch_star_n.svg";
-    f[26].letters = kStarNLetters;
-    f[26].variants = kStarNVariants;
-    f[26].countN = CountRow { 5, 150, 7, 360, 1, u"Кол-во лучей = ", 400 };
-    f[26].moved = MovedInput { 0, 720, 1, 40 };
-    f[26].countNote = starNote;
+    f[Figure::RegularStar].sketch = u":/geometry_figures/sketch_star_n.svg";
+    f[Figure::RegularStar].letters = kStarNLetters;
+    f[Figure::RegularStar].variants = kStarNVariants;
+    f[Figure::RegularStar].countN = CountRow { 5, 150, 7, 360, 1, u"Кол-во лучей = ", 400 };
+    f[Figure::RegularStar].moved = MovedInput { 0, 720, 1, 40 };
+    f[Figure::RegularStar].countNote = starNote;
 
-    f[29].sketch = u":/geometry_figures/sketch_sawtooth.svg";
-    f[29].variants = kSawtoothVariants;
-    f[29].countN = CountRow { 3, 150, 3, 360, 2, u"Кол-во лучей = " };
-    f[29].moved = MovedInput { 0, 720, 2 };
+    f[Figure::SawStar].sketch = u":/geometry_figures/sketch_sawtooth.svg";
+    f[Figure::SawStar].variants = kSawtoothVariants;
+    f[Figure::SawStar].countN = CountRow { 3, 150, 3, 360, 2, u"Кол-во лучей = " };
+    f[Figure::SawStar].moved = MovedInput { 0, 720, 2 };
 }

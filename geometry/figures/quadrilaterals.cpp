@@ -533,16 +533,16 @@ void solveRhombus(SolverContext& c)
 
 void describeQuadrilaterals(FigureTable& f)
 {
-    f[3].sketch = u":/geometry_figures/sketch_rounded_rectangle.svg";
-    f[3].letters = kRoundedLetters;
-    f[3].variants = kRoundedVariants;
-    f[4].sketch = u":/geometry_figures/sketch_hollow_rectangle.svg";
-    f[4].letters = kHollowLetters;
-    f[4].variants = kHollowVariants;
-    f[5].sketch = u":/geometry_figures/sketch_parallelogram.svg";
-    f[5].letters = kParallelogramLetters;
-    f[5].variants = kParallelogramVariants;
-    f[6].sketch = u":/geometry_figures/sketch_rhombus.svg";
-    f[6].letters = kRhombusLetters;
-    f[6].variants = kRhombusVariants;
+    f[Figure::RoundedRectangle].sketch = u":/geometry_figures/sketch_rounded_rectangle.svg";
+    f[Figure::RoundedRectangle].letters = kRoundedLetters;
+    f[Figure::RoundedRectangle].variants = kRoundedVariants;
+    f[Figure::HollowRoundedRectangle].sketch = u":/geometry_figures/sketch_hollow_rectangle.svg";
+    f[Figure::HollowRoundedRectangle].letters = kHollowLetters;
+    f[Figure::HollowRoundedRectangle].variants = kHollowVariants;
+    f[Figure::Parallelogram].sketch = u":/geometry_figures/sketch_parallelogram.svg";
+    f[Figure::Parallelogram].letters = kParallelogramLetters;
+    f[Figure::Parallelogram].variants = kParallelogramVariants;
+    f[Figure::Rhombus].sketch = u":/geometry_figures/sketch_rhombus.svg";
+    f[Figure::Rhombus].letters = kRhombusLetters;
+    f[Figure::Rhombus].variants = kRhombusVariants;
 }

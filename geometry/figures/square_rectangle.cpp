@@ -175,10 +175,10 @@ void solveRectangle(SolverContext& c)
 
 void describeSquareAndRectangle(FigureTable& f)
 {
-    f[0].sketch = u":/geometry_figures/sketch_square.svg";
-    f[0].letters = kSquareLetters;
-    f[0].variants = kSquareVariants;
-    f[2].sketch = u":/geometry_figures/sketch_rectangle.svg";
-    f[2].letters = kRectangleLetters;
-    f[2].variants = kRectangleVariants;
+    f[Figure::Square].sketch = u":/geometry_figures/sketch_square.svg";
+    f[Figure::Square].letters = kSquareLetters;
+    f[Figure::Square].variants = kSquareVariants;
+    f[Figure::Rectangle].sketch = u":/geometry_figures/sketch_rectangle.svg";
+    f[Figure::Rectangle].letters = kRectangleLetters;
+    f[Figure::Rectangle].variants = kRectangleVariants;
 }

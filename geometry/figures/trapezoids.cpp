@@ -407,13 +407,13 @@ void solveRightTrapezoid(SolverContext& c)
 
 void describeTrapezoids(FigureTable& f)
 {
-    f[8].sketch = u":/geometry_figures/sketch_isosceles_trapezoid.svg";
-    f[8].letters = kIsoscelesTrapezoidLetters;
-    f[8].variants = kIsoscelesTrapezoidVariants;
-    f[9].sketch = u":/geometry_figures/sketch_general_trapezoid.svg";
-    f[9].letters = kGeneralTrapezoidLetters;
-    f[9].variants = kGeneralTrapezoidVariants;
-    f[33].sketch = u":/geometry_figures/sketch_right_trapezoid.svg";
-    f[33].letters = kRightTrapezoidLetters;
-    f[33].variants = kRightTrapezoidVariants;
+    f[Figure::IsoscelesTrapezoid].sketch = u":/geometry_figures/sketch_isosceles_trapezoid.svg";
+    f[Figure::IsoscelesTrapezoid].letters = kIsoscelesTrapezoidLetters;
+    f[Figure::IsoscelesTrapezoid].variants = kIsoscelesTrapezoidVariants;
+    f[Figure::Trapezoid].sketch = u":/geometry_figures/sketch_general_trapezoid.svg";
+    f[Figure::Trapezoid].letters = kGeneralTrapezoidLetters;
+    f[Figure::Trapezoid].variants = kGeneralTrapezoidVariants;
+    f[Figure::RightTrapezoid].sketch = u":/geometry_figures/sketch_right_trapezoid.svg";
+    f[Figure::RightTrapezoid].letters = kRightTrapezoidLetters;
+    f[Figure::RightTrapezoid].variants = kRightTrapezoidVariants;
 }

@@ -454,15 +454,15 @@ void solveTriangle(SolverContext& c)
 
 void describeTriangles(FigureTable& f)
 {
-    f[20].sketch = u":/geometry_figures/sketch_right_triangle.svg";
-    f[20].letters = kRightTriangleLetters;
-    f[20].variants = kRightTriangleVariants;
-    f[21].sketch = u":/geometry_figures/sketch_equilateral_triangle.svg";
-    f[21].variants = kEquilateralTriangleVariants;
-    f[22].sketch = u":/geometry_figures/sketch_isosceles_triangle.svg";
-    f[22].letters = kIsoscelesTriangleLetters;
-    f[22].variants = kIsoscelesTriangleVariants;
-    f[23].sketch = u":/geometry_figures/sketch_general_triangle.svg";
-    f[23].letters = kGeneralTriangleLetters;
-    f[23].variants = kGeneralTriangleVariants;
+    f[Figure::RightTriangle].sketch = u":/geometry_figures/sketch_right_triangle.svg";
+    f[Figure::RightTriangle].letters = kRightTriangleLetters;
+    f[Figure::RightTriangle].variants = kRightTriangleVariants;
+    f[Figure::EquilateralTriangle].sketch = u":/geometry_figures/sketch_equilateral_triangle.svg";
+    f[Figure::EquilateralTriangle].variants = kEquilateralTriangleVariants;
+    f[Figure::IsoscelesTriangle].sketch = u":/geometry_figures/sketch_isosceles_triangle.svg";
+    f[Figure::IsoscelesTriangle].letters = kIsoscelesTriangleLetters;
+    f[Figure::IsoscelesTriangle].variants = kIsoscelesTriangleVariants;
+    f[Figure::Triangle].sketch = u":/geometry_figures/sketch_general_triangle.svg";
+    f[Figure::Triangle].letters = kGeneralTriangleLetters;
+    f[Figure::Triangle].variants = kGeneralTriangleVariants;
 }

@@ -256,13 +256,13 @@ void solveCrescent(SolverContext& c)
 
 void describeTwoCircles(FigureTable& f)
 {
-    f[14].sketch = u":/geometry_figures/sketch_two_circles_added.svg";
-    f[14].letters = kUnionLetters;
-    f[14].variants = kUnionVariants;
-    f[24].sketch = u":/geometry_figures/sketch_crescent.svg";
-    f[24].letters = kCrescentLetters;
-    f[24].variants = kCrescentVariants;
-    f[34].sketch = u":/geometry_figures/sketch_two_circles_subtracted.svg";
-    f[34].letters = kLensLetters;
-    f[34].variants = kLensVariants;
+    f[Figure::TwoCirclesAdded].sketch = u":/geometry_figures/sketch_two_circles_added.svg";
+    f[Figure::TwoCirclesAdded].letters = kUnionLetters;
+    f[Figure::TwoCirclesAdded].variants = kUnionVariants;
+    f[Figure::Crescent].sketch = u":/geometry_figures/sketch_crescent.svg";
+    f[Figure::Crescent].letters = kCrescentLetters;
+    f[Figure::Crescent].variants = kCrescentVariants;
+    f[Figure::TwoCirclesSubtracted].sketch = u":/geometry_figures/sketch_two_circles_subtracted.svg";
+    f[Figure::TwoCirclesSubtracted].letters = kLensLetters;
+    f[Figure::TwoCirclesSubtracted].variants = kLensVariants;
 }

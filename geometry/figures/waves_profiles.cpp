@@ -257,30 +257,30 @@ void solveBentUnequalAngle(SolverContext& c) { solveProfile(c, kBentUnequalAngle
 
 void describeWavesAndProfiles(FigureTable& f)
 {
-    f[25].sketch = u":/geometry_figures/sketch_wave.svg";
-    f[25].letters = kWaveLetters;
-    f[25].variants = kWaveVariants;
-    f[25].hidesVariantButton = true;
+    f[Figure::Wave].sketch = u":/geometry_figures/sketch_wave.svg";
+    f[Figure::Wave].letters = kWaveLetters;
+    f[Figure::Wave].variants = kWaveVariants;
+    f[Figure::Wave].hidesVariantButton = true;
 
-    f[27].sketch = u":/geometry_figures/sketch_waves.svg";
-    f[27].letters = kWavesLetters;
-    f[27].variants = kWavesVariants;
-    f[27].hidesVariantButton = true;
-    f[27].countN = CountRow { 2, 150, 2, 360, 3, u"Кол-во волн = " };
-    f[27].moved = MovedInput { 0, 720, 3 };
+    f[Figure::MultipleWave].sketch = u":/geometry_figures/sketch_waves.svg";
+    f[Figure::MultipleWave].letters = kWavesLetters;
+    f[Figure::MultipleWave].variants = kWavesVariants;
+    f[Figure::MultipleWave].hidesVariantButton = true;
+    f[Figure::MultipleWave].countN = CountRow { 2, 150, 2, 360, 3, u"Кол-во волн = " };
+    f[Figure::MultipleWave].moved = MovedInput { 0, 720, 3 };
 
-    f[35].sketch = u":/geometry_figures/sketch_ibeam.svg";
-    f[35].variants = kBeamLayout;
-    f[36].sketch = u":/geometry_figures/sketch_channel.svg";
-    f[36].variants = kBeamLayout;
-    f[37].sketch = u":/geometry_figures/sketch_bent_channel.svg";
-    f[37].variants = kBentChannelLayout;
-    f[38].sketch = u":/geometry_figures/sketch_equal_angle.svg";
-    f[38].variants = kEqualAngleLayout;
-    f[39].sketch = u":/geometry_figures/sketch_unequal_angle.svg";
-    f[39].variants = kUnequalAngleLayout;
-    f[40].sketch = u":/geometry_figures/sketch_bent_equal_angle.svg";
-    f[40].variants = kBentEqualAngleLayout;
-    f[41].sketch = u":/geometry_figures/sketch_bent_unequal_angle.svg";
-    f[41].variants = kBentUnequalAngleLayout;
+    f[Figure::IBeam].sketch = u":/geometry_figures/sketch_ibeam.svg";
+    f[Figure::IBeam].variants = kBeamLayout;
+    f[Figure::Channel].sketch = u":/geometry_figures/sketch_channel.svg";
+    f[Figure::Channel].variants = kBeamLayout;
+    f[Figure::BentChannel].sketch = u":/geometry_figures/sketch_bent_channel.svg";
+    f[Figure::BentChannel].variants = kBentChannelLayout;
+    f[Figure::EqualAngle].sketch = u":/geometry_figures/sketch_equal_angle.svg";
+    f[Figure::EqualAngle].variants = kEqualAngleLayout;
+    f[Figure::UnequalAngle].sketch = u":/geometry_figures/sketch_unequal_angle.svg";
+    f[Figure::UnequalAngle].variants = kUnequalAngleLayout;
+    f[Figure::BentEqualAngle].sketch = u":/geometry_figures/sketch_bent_equal_angle.svg";
+    f[Figure::BentEqualAngle].variants = kBentEqualAngleLayout;
+    f[Figure::BentUnequalAngle].sketch = u":/geometry_figures/sketch_bent_unequal_angle.svg";
+    f[Figure::BentUnequalAngle].variants = kBentUnequalAngleLayout;
 }

@@ -69,7 +69,7 @@ struct SolidsOutcome {
     bool densityRefused = false;
 };
 
-// ИТОГО: nothing while the first input is empty; otherwise the solid's
+// The computation: nothing while the first input is empty; otherwise the solid's
 // solver, then the mass from its volume. A run that fails in any way (a
 // refusal, an input that is no number or negative, an extra choice that is
 // no entry, a result that cannot be shown) leaves every row and the mass

@@ -47,40 +47,40 @@ constexpr RowToX kMassToX { NumberStyle::AllDigits, false };
 
 } // namespace
 
-Tela::Tela()
-    : m_ui(std::make_unique<Ui::Tela>())
+SolidsWindow::SolidsWindow()
+    : m_ui(std::make_unique<Ui::SolidsWindow>())
 {
     setUpForm(*m_ui, this, u":/geometry_solids/ball.svg"_s);
-    m_inputs = { m_ui->Текст1_0, m_ui->Текст1_1, m_ui->Текст1_2, m_ui->Текст1_3, m_ui->Текст1_4, m_ui->Текст1_5 };
-    m_inputCaptions = { m_ui->Метка1_0, m_ui->Метка1_1, m_ui->Метка1_2, m_ui->Метка1_3, m_ui->Метка1_4, m_ui->Метка1_5 };
-    m_rows = { m_ui->Текст2_0, m_ui->Текст2_1, m_ui->Текст2_2, m_ui->Текст2_3, m_ui->Текст2_4, m_ui->Текст2_5,
-        m_ui->Текст2_6, m_ui->Текст2_7, m_ui->Текст2_8, m_ui->Текст2_9, m_ui->Текст2_10, m_ui->Текст2_11,
-        m_ui->Текст2_12, m_ui->Текст2_13 };
-    m_rowCaptions = { m_ui->Метка2_0, m_ui->Метка2_1, m_ui->Метка2_2, m_ui->Метка2_3, m_ui->Метка2_4, m_ui->Метка2_5,
-        m_ui->Метка2_6, m_ui->Метка2_7, m_ui->Метка2_8, m_ui->Метка2_9, m_ui->Метка2_10, m_ui->Метка2_11,
-        m_ui->Метка2_12, m_ui->Метка2_13 };
-    for (QComboBox* list : { m_ui->Комбо1, m_ui->Комбо2, m_ui->Комбо3, m_ui->Комбо4, m_ui->Комбо5 })
+    m_inputs = { m_ui->input_0, m_ui->input_1, m_ui->input_2, m_ui->input_3, m_ui->input_4, m_ui->input_5 };
+    m_inputCaptions = { m_ui->inputCaption_0, m_ui->inputCaption_1, m_ui->inputCaption_2, m_ui->inputCaption_3, m_ui->inputCaption_4, m_ui->inputCaption_5 };
+    m_rows = { m_ui->result_0, m_ui->result_1, m_ui->result_2, m_ui->result_3, m_ui->result_4, m_ui->result_5,
+        m_ui->result_6, m_ui->result_7, m_ui->result_8, m_ui->result_9, m_ui->result_10, m_ui->result_11,
+        m_ui->result_12, m_ui->result_13 };
+    m_rowCaptions = { m_ui->resultCaption_0, m_ui->resultCaption_1, m_ui->resultCaption_2, m_ui->resultCaption_3, m_ui->resultCaption_4, m_ui->resultCaption_5,
+        m_ui->resultCaption_6, m_ui->resultCaption_7, m_ui->resultCaption_8, m_ui->resultCaption_9, m_ui->resultCaption_10, m_ui->resultCaption_11,
+        m_ui->resultCaption_12, m_ui->resultCaption_13 };
+    for (QComboBox* list : { m_ui->choiceList, m_ui->decimalsList, m_ui->angleUnitList, m_ui->facesList, m_ui->materialList })
         list->setCompleter(nullptr);
-    for (QComboBox* list : { m_ui->Комбо1, m_ui->Комбо2, m_ui->Комбо3, m_ui->Комбо4 }) {
+    for (QComboBox* list : { m_ui->choiceList, m_ui->decimalsList, m_ui->angleUnitList, m_ui->facesList }) {
         installKeyFilter(list, QString());
         installKeyFilter(list->lineEdit(), QString());
     }
-    installKeyFilter(m_ui->Комбо5, kGivenKeys);
-    installKeyFilter(m_ui->Комбо5->lineEdit(), kGivenKeys);
+    installKeyFilter(m_ui->materialList, kGivenKeys);
+    installKeyFilter(m_ui->materialList->lineEdit(), kGivenKeys);
     for (QLineEdit* input : m_inputs)
         installKeyFilter(input, kGivenKeys);
     for (QLineEdit* row : m_rows)
         installKeyFilter(row, QString());
-    installKeyFilter(m_ui->Текст3, QString());
-    fillSilently(m_ui->Комбо5, [this] { m_ui->Комбо5->addItems(materialNames()); });
+    installKeyFilter(m_ui->massResult, QString());
+    fillSilently(m_ui->materialList, [this] { m_ui->materialList->addItems(materialNames()); });
     buildMenu();
     connectControls();
     load();
 }
 
-Tela::~Tela() = default;
+SolidsWindow::~SolidsWindow() = default;
 
-void Tela::buildMenu()
+void SolidsWindow::buildMenu()
 {
     QHash<QString, QMenu*> menus;
     for (const SolidMenuItem& item : solidsMenu()) {
@@ -102,38 +102,38 @@ void Tela::buildMenu()
     setFixedSize(tw(10920), tw(7590) + menuBar()->sizeHint().height());
 }
 
-void Tela::connectControls()
+void SolidsWindow::connectControls()
 {
-    onEntryChosen(m_ui->Список1, this, [this] { variantChosen(); });
-    connect(m_ui->Комбо1, &QComboBox::activated, this, [this] { choiceChosen(); });
-    onListTextEdited(m_ui->Комбо1, this, [this] { choiceChosen(); }, [this] { ИТОГО(); });
-    const auto recompute = [this] { ИТОГО(); };
-    for (QComboBox* list : { m_ui->Комбо2, m_ui->Комбо3, m_ui->Комбо4 }) {
+    onEntryChosen(m_ui->variantList, this, [this] { variantChosen(); });
+    connect(m_ui->choiceList, &QComboBox::activated, this, [this] { choiceChosen(); });
+    onListTextEdited(m_ui->choiceList, this, [this] { choiceChosen(); }, [this] { solve(); });
+    const auto recompute = [this] { solve(); };
+    for (QComboBox* list : { m_ui->decimalsList, m_ui->angleUnitList, m_ui->facesList }) {
         connect(list, &QComboBox::activated, this, recompute);
         onListTextEdited(list, this, recompute, recompute);
     }
-    connect(m_ui->Комбо5, &QComboBox::activated, this, recompute);
+    connect(m_ui->materialList, &QComboBox::activated, this, recompute);
     // A pick computes on its activation, a typed edit on the text it leaves:
     // one computation each.
-    connect(m_ui->Комбо5->lineEdit(), &QLineEdit::textEdited, this, [this] { ИТОГО(true); });
+    connect(m_ui->materialList->lineEdit(), &QLineEdit::textEdited, this, [this] { solve(true); });
     for (QLineEdit* input : m_inputs)
         connect(input, &QLineEdit::textChanged, this, [this] { clearResults(kSolidRows - 1); });
     for (QLineEdit* row : m_rows)
         onDoubleClick(row, [this, row] { rowDoubleClicked(row); });
-    onDoubleClick(m_ui->Текст3, [this] { massDoubleClicked(); });
-    connect(m_ui->Комманда1, &QPushButton::clicked, this, [this] { calculate(); });
+    onDoubleClick(m_ui->massResult, [this] { massDoubleClicked(); });
+    connect(m_ui->computeButton, &QPushButton::clicked, this, [this] { compute(); });
 }
 
-void Tela::load()
+void SolidsWindow::load()
 {
-    m_ui->Метка0->clear();
+    m_ui->solidTitle->clear();
     {
-        const QSignalBlocker decimals(m_ui->Комбо2);
-        const QSignalBlocker angles(m_ui->Комбо3);
-        const QSignalBlocker material(m_ui->Комбо5);
-        m_ui->Комбо2->setCurrentIndex(3);
-        m_ui->Комбо3->setCurrentIndex(0);
-        m_ui->Комбо5->setCurrentText(u"Сталь конструкционная"_s);
+        const QSignalBlocker decimals(m_ui->decimalsList);
+        const QSignalBlocker angles(m_ui->angleUnitList);
+        const QSignalBlocker material(m_ui->materialList);
+        m_ui->decimalsList->setCurrentIndex(3);
+        m_ui->angleUnitList->setCurrentIndex(0);
+        m_ui->materialList->setCurrentText(u"Сталь конструкционная"_s);
     }
     for (QLineEdit* input : m_inputs)
         input->clear();
@@ -141,40 +141,40 @@ void Tela::load()
     centerOnScreen(this);
 }
 
-const SolidEntry* Tela::entry() const
+const SolidEntry* SolidsWindow::entry() const
 {
     return solidEntry(m_solidNo);
 }
 
-void Tela::chooseSolid(const SolidMenuItem& item)
+void SolidsWindow::chooseSolid(const SolidMenuItem& item)
 {
     m_solidNo = item.solid;
-    m_ui->Метка0->setText(QString::fromUtf16(item.title));
-    Spisok();
-    Dano();
+    m_ui->solidTitle->setText(QString::fromUtf16(item.title));
+    fillVariants();
+    showInputs();
 }
 
-void Tela::Spisok()
+void SolidsWindow::fillVariants()
 {
     {
-        const QSignalBlocker blocker(m_ui->Список1);
-        m_ui->Список1->clear();
+        const QSignalBlocker blocker(m_ui->variantList);
+        m_ui->variantList->clear();
         for (const char16_t* variant : entry()->variants)
-            m_ui->Список1->addItem(QString::fromUtf16(variant));
-        m_ui->Список1->setCurrentRow(0);
+            m_ui->variantList->addItem(QString::fromUtf16(variant));
+        m_ui->variantList->setCurrentRow(0);
     }
     variantChosen();
 }
 
-void Tela::Dano()
+void SolidsWindow::showInputs()
 {
     const SolidEntry& solid = *entry();
-    m_ui->Метка21->hide();
-    m_ui->МеткаКомбо1->hide();
+    m_ui->chooseHint->hide();
+    m_ui->choiceCaption->hide();
     const QString pictureName = QString::fromUtf16(solid.picture);
-    m_ui->Рисунок1->setPixmap(pictureName.isEmpty() ? QPixmap()
+    m_ui->sketch->setPixmap(pictureName.isEmpty() ? QPixmap()
                                                     : picture(pictureName, QSize(tw(kPictureWidth), tw(kPictureHeight))));
-    m_ui->Комбо4->hide();
+    m_ui->facesList->hide();
     const int inputsTop = solid.number == kNGonalPyramid ? kFirstInputTop + kInputStep : kFirstInputTop;
     for (int i = 0; i < 4; ++i) {
         placeTw(m_inputs[i], kInputLeft, inputsTop + kInputStep * i, kInputWidth, kInputHeight);
@@ -188,51 +188,51 @@ void Tela::Dano()
     m_lastRow = solid.lastRow;
     showRows(solid.lastRow);
 
-    m_ui->Комбо1->hide();
+    m_ui->choiceList->hide();
     if (solid.choice) {
         const SolidChoice& choice = *solid.choice;
         {
-            const QSignalBlocker blocker(m_ui->Комбо1);
-            m_ui->Комбо1->clear();
-            m_ui->Комбо1->addItems(choiceEntries(choice));
-            m_ui->Комбо1->setCurrentIndex(0);
+            const QSignalBlocker blocker(m_ui->choiceList);
+            m_ui->choiceList->clear();
+            m_ui->choiceList->addItems(choiceEntries(choice));
+            m_ui->choiceList->setCurrentIndex(0);
         }
-        placeTw(m_ui->Комбо1, choice.left, choice.top, choice.width, kChoiceHeight);
-        m_ui->Комбо1->show();
+        placeTw(m_ui->choiceList, choice.left, choice.top, choice.width, kChoiceHeight);
+        m_ui->choiceList->show();
         if (choice.caption) {
-            m_ui->МеткаКомбо1->setText(QString::fromUtf16(choice.caption));
-            placeTw(m_ui->МеткаКомбо1, choice.captionLeft, choice.captionTop, kChoiceCaptionWidth,
+            m_ui->choiceCaption->setText(QString::fromUtf16(choice.caption));
+            placeTw(m_ui->choiceCaption, choice.captionLeft, choice.captionTop, kChoiceCaptionWidth,
                 kChoiceCaptionHeight);
-            m_ui->МеткаКомбо1->show();
+            m_ui->choiceCaption->show();
         }
         if (choice.faces) {
-            m_ui->Комбо4->show();
-            m_ui->Метка1_3->setText(kFacesCaption);
-            m_ui->Метка1_3->show();
+            m_ui->facesList->show();
+            m_ui->inputCaption_3->setText(kFacesCaption);
+            m_ui->inputCaption_3->show();
         }
     }
     const QString description = solid.description ? QString::fromUtf16(solid.description) : QString();
-    m_ui->Метка3->setText(description);
-    m_ui->Метка3->setVisible(!description.isEmpty());
+    m_ui->solidDescription->setText(description);
+    m_ui->solidDescription->setVisible(!description.isEmpty());
     if (solid.choice)
         choiceChosen();
 }
 
-void Tela::applyCaptions()
+void SolidsWindow::applyCaptions()
 {
     const SolidEntry& solid = *entry();
     const SolidCaptions captions
-        = solid.captions ? solid.captions(m_ui->Список1->currentRow(), m_ui->Комбо1->currentIndex()) : SolidCaptions {};
+        = solid.captions ? solid.captions(m_ui->variantList->currentRow(), m_ui->choiceList->currentIndex()) : SolidCaptions {};
     for (int i = 0; i < kSolidInputs; ++i)
         m_inputCaptions[i]->setText(captions.inputs[i]);
     for (int i = 0; i < kSolidRows; ++i)
         m_rowCaptions[i]->setText(captions.rows[i]);
     fitRowCaptions();
     if (solid.choice && solid.choice->faces)
-        m_ui->Метка1_3->setText(kFacesCaption);
+        m_ui->inputCaption_3->setText(kFacesCaption);
 }
 
-void Tela::fitRowCaptions()
+void SolidsWindow::fitRowCaptions()
 {
     for (int i = 0; i < kSolidRows; ++i) {
         // A long caption of the left column shrinks rather than run under
@@ -245,7 +245,7 @@ void Tela::fitRowCaptions()
     }
 }
 
-void Tela::variantChosen()
+void SolidsWindow::variantChosen()
 {
     if (!entry())
         return;
@@ -253,35 +253,35 @@ void Tela::variantChosen()
     clearResults(m_lastRow);
 }
 
-void Tela::choiceChosen()
+void SolidsWindow::choiceChosen()
 {
     const SolidEntry* solid = entry();
     if (!solid || !solid->choice)
         return;
-    const int choice = m_ui->Комбо1->currentIndex();
+    const int choice = m_ui->choiceList->currentIndex();
     const int before = m_solidNo;
     m_solidNo = solidOfChoice(m_solidNo, choice);
     if (m_solidNo != before) {
         const QString pictureName = QString::fromUtf16(entry()->picture);
-        m_ui->Рисунок1->setPixmap(pictureName.isEmpty()
+        m_ui->sketch->setPixmap(pictureName.isEmpty()
                 ? QPixmap()
                 : picture(pictureName, QSize(tw(kPictureWidth), tw(kPictureHeight))));
     }
     const SolidChoice& kind = *entry()->choice;
     if (kind.faces) {
-        const QSignalBlocker blocker(m_ui->Комбо4);
-        m_ui->Комбо4->clear();
-        m_ui->Комбо4->addItems(faceEntries(kind.first + choice));
-        m_ui->Комбо4->setCurrentIndex(0);
+        const QSignalBlocker blocker(m_ui->facesList);
+        m_ui->facesList->clear();
+        m_ui->facesList->addItems(faceEntries(kind.first + choice));
+        m_ui->facesList->setCurrentIndex(0);
     }
     if (kind.last == 0)
         applyCaptions();
     if (choice >= 0 && choice < static_cast<int>(kind.rowsByEntry.size()) && kind.rowsByEntry[choice] > 0)
         showRows(kind.rowsByEntry[choice]);
-    ИТОГО();
+    solve();
 }
 
-void Tela::showRows(int lastRow)
+void SolidsWindow::showRows(int lastRow)
 {
     for (int i = 0; i < kSolidRows; ++i) {
         m_rowCaptions[i]->setVisible(i <= lastRow);
@@ -290,14 +290,14 @@ void Tela::showRows(int lastRow)
     fitRowCaptions();
 }
 
-void Tela::clearResults(int lastRow)
+void SolidsWindow::clearResults(int lastRow)
 {
     for (int i = 0; i <= lastRow && i < kSolidRows; ++i)
         m_rows[i]->clear();
-    m_ui->Текст3->clear();
+    m_ui->massResult->clear();
 }
 
-void Tela::calculate()
+void SolidsWindow::compute()
 {
     clearResults(kSolidRows - 1);
     const SolidEntry* solid = entry();
@@ -316,21 +316,21 @@ void Tela::calculate()
         m_inputs[i]->setText(text);
     if (!check.refusal.message.isEmpty())
         return refuseWithFocus(this, check.refusal.message, m_inputs[check.refusal.focus]);
-    ИТОГО();
+    solve();
 }
 
-void Tela::ИТОГО(bool quiet)
+void SolidsWindow::solve(bool quiet)
 {
     SolidsInput in;
     in.solidNo = m_solidNo;
-    in.variant = m_ui->Список1->currentRow();
-    in.choiceText = m_ui->Комбо1->currentText();
-    in.facesText = m_ui->Комбо4->currentText();
+    in.variant = m_ui->variantList->currentRow();
+    in.choiceText = m_ui->choiceList->currentText();
+    in.facesText = m_ui->facesList->currentText();
     for (int i = 0; i < kSolidInputs; ++i)
         in.given[i] = m_inputs[i]->text();
-    in.decimalsText = m_ui->Комбо2->currentText();
-    in.angleUnit = angleUnitOf(m_ui->Комбо3);
-    in.material = m_ui->Комбо5->currentText();
+    in.decimalsText = m_ui->decimalsList->currentText();
+    in.angleUnit = angleUnitOf(m_ui->angleUnitList);
+    in.material = m_ui->materialList->currentText();
     if (in.given[0].isEmpty())
         return;
     countComputation(this);
@@ -341,7 +341,7 @@ void Tela::ИТОГО(bool quiet)
     }
     for (int i = 0; i < kSolidRows; ++i)
         m_rows[i]->setText(out.rows[i]);
-    m_ui->Текст3->setText(out.mass);
+    m_ui->massResult->setText(out.mass);
     if (quiet)
         return;
     if (!out.message.isEmpty())
@@ -350,12 +350,12 @@ void Tela::ИТОГО(bool quiet)
         ShowInputError(this);
 }
 
-void Tela::rowDoubleClicked(QLineEdit* row)
+void SolidsWindow::rowDoubleClicked(QLineEdit* row)
 {
     sendRowToX(this, row, kRowToX);
 }
 
-void Tela::massDoubleClicked()
+void SolidsWindow::massDoubleClicked()
 {
-    sendRowToX(this, m_ui->Текст3, kMassToX);
+    sendRowToX(this, m_ui->massResult, kMassToX);
 }

@@ -15,13 +15,13 @@ struct SolidEntry;
 struct SolidMenuItem;
 
 namespace Ui {
-class Tela;
+class SolidsWindow;
 }
 
-class Tela : public QMainWindow {
+class SolidsWindow : public QMainWindow {
 public:
-    Tela();
-    ~Tela() override;
+    SolidsWindow();
+    ~SolidsWindow() override;
 
     // The chosen solid: 0 to 41, 107 or 119; -1 before any choice.
     int solidNo() const { return m_solidNo; }
@@ -33,16 +33,17 @@ private:
 
     // The steps of a menu choice.
     void chooseSolid(const SolidMenuItem& item);
-    void Spisok();
-    void Dano();
+    void fillVariants();
+    void showInputs();
 
     void variantChosen();
     void choiceChosen();
-    void calculate();
-    // ИТОГО: the rows and the mass from the controls. Quiet while the
+    // "Считать": checks and rewrites the visible inputs, then solves.
+    void compute();
+    // The rows and the mass from the controls. Quiet while the
     // material text is being edited: what it empties, it empties without a
     // message per keystroke.
-    void ИТОГО(bool quiet = false);
+    void solve(bool quiet = false);
 
     void applyCaptions();
     // Fonts of the row captions that fit their room beside the shown boxes.
@@ -53,7 +54,7 @@ private:
     void massDoubleClicked();
     const SolidEntry* entry() const;
 
-    std::unique_ptr<Ui::Tela> m_ui;
+    std::unique_ptr<Ui::SolidsWindow> m_ui;
     std::array<QLineEdit*, 6> m_inputs {};
     std::array<QLabel*, 6> m_inputCaptions {};
     std::array<QLineEdit*, 14> m_rows {};

@@ -73,7 +73,7 @@ class PrismWindowTest : public QObject {
 
     QWidget* openOn(const PrismBase& base)
     {
-        w = new prizma(base);
+        w = new PrismWindow(base);
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->show();
         return w;

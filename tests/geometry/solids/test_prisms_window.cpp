@@ -99,7 +99,7 @@ private slots:
         QWidget* w = solidComputed(path, variant, given, decimals);
         QCOMPARE(takeMessageTexts(), QStringList());
         QCOMPARE(child<QLabel>(w, u"Метка0"_s)->text(), title);
-        QCOMPARE(static_cast<Tela*>(w)->solidNo(), solid);
+        QCOMPARE(static_cast<SolidsWindow*>(w)->solidNo(), solid);
         QCOMPARE(shownRows(w), rows);
         QCOMPARE(solids_controls::mass(w)->text(), mass);
     }

@@ -180,7 +180,7 @@ private slots:
 
     void ballSegmentVariants()
     {
-        auto* w = static_cast<Tela*>(open(u"Tela"_s));
+        auto* w = static_cast<SolidsWindow*>(open(u"Tela"_s));
         chooseFromMenu(w, { u"wr_0"_s, u"wr_7"_s });
         QCOMPARE(list(w, 1)->currentText(), u"Вариант А"_s);
         QCOMPARE(w->solidNo(), 7);

@@ -130,7 +130,7 @@ private slots:
         QCOMPARE(rowCaption(w, 0)->text(), firstRowCaption);
         QCOMPARE(shownRows(w), rows);
         QCOMPARE(solids_controls::mass(w)->text(), mass);
-        QCOMPARE(static_cast<Tela*>(w)->solidNo(), solid);
+        QCOMPARE(static_cast<SolidsWindow*>(w)->solidNo(), solid);
     }
 
     void switchingSets_data()
