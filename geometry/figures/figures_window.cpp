@@ -56,7 +56,7 @@ Figury::Figury(QWidget* parent)
     : QWidget(parent)
     , m_ui(std::make_unique<Ui::Figury>())
 {
-    setUpForm(*m_ui, this, u":/geometry_figures/figures_icon.svg"_s, false);
+    setUpForm(*m_ui, this, u":/geometry_figures/figures_icon.svg"_s);
     collectControls();
     buildThumbnails();
     for (QLineEdit* input : m_inputs)
