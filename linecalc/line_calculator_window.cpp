@@ -279,7 +279,7 @@ void Форма46::hideToTray()
     // Shown again, the window stands where the user left it: its place is
     // given to the window manager, which would otherwise place it anew.
     if (QWindow* native = windowHandle())
-        native->setPosition(native->position());
+        native->setFramePosition(frameGeometry().topLeft());
     hide();
 }
 

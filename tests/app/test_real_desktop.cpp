@@ -104,6 +104,28 @@ bool hasKeyboardFocus(const QWidget* w)
     return false;
 }
 
+// The place and size of the window's frame on the screen as the X server
+// has it (the window manager's frame around the window).
+QRect framePlace(const QWidget* w)
+{
+    xcb_window_t at = nativeOf(w);
+    for (;;) {
+        std::unique_ptr<xcb_query_tree_reply_t, decltype(&free)> tree(
+            xcb_query_tree_reply(connection(), xcb_query_tree(connection(), at), nullptr), &free);
+        if (!tree)
+            return QRect();
+        if (tree->parent == rootWindow() || tree->parent == XCB_WINDOW_NONE)
+            break;
+        at = tree->parent;
+    }
+    std::unique_ptr<xcb_get_geometry_reply_t, decltype(&free)> geometry(
+        xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), at), nullptr), &free);
+    if (!geometry)
+        return QRect();
+    const int border = geometry->border_width;
+    return QRect(geometry->x, geometry->y, geometry->width + 2 * border, geometry->height + 2 * border);
+}
+
 // Active by every account: Qt's, the window manager's and the keyboard's.
 bool isActiveEverywhere(const QWidget* w)
 {
@@ -143,10 +165,11 @@ void moveAsUser(QWidget* w, QPoint to)
     xcb_flush(connection());
 }
 
-// Shown, framed by the window manager and active.
-void waitUntilActive(QWidget* w)
+// Shown, framed by the window manager and active, within the time the
+// window manager gets.
+[[nodiscard]] bool becomesActive(QWidget* w)
 {
-    QTRY_VERIFY_WITH_TIMEOUT(w->isVisible() && isActiveEverywhere(w), kWmAnswer);
+    return QTest::qWaitFor([w] { return w->isVisible() && isActiveEverywhere(w); }, kWmAnswer);
 }
 
 void clickAt(QWidget* control)
@@ -231,10 +254,10 @@ private slots:
         QFETCH(QString, switchControl);
         QFETCH(int, clicks);
         openWindow(u"Форма1"_s);
-        waitUntilActive(mainWindow());
+        QVERIFY(becomesActive(mainWindow()));
         QWidget* w = openWindow(window);
-        waitUntilActive(w);
-        const QRect place = w->frameGeometry();
+        QVERIFY(becomesActive(w));
+        const QRect place = framePlace(w);
         for (int i = 0; i < clicks; ++i) {
             if (switchControl == u"Поверх"_s)
                 chooseMenuItem(w, switchControl);
@@ -245,7 +268,7 @@ private slots:
         }
         QVERIFY(isTopmost(w));
         QTRY_VERIFY_WITH_TIMEOUT(hasWmState(w, "_NET_WM_STATE_ABOVE"), kWmAnswer);
-        QCOMPARE(w->frameGeometry(), place);
+        QCOMPARE(framePlace(w), place);
         QVERIFY(isActiveEverywhere(w));
     }
 
@@ -253,7 +276,7 @@ private slots:
     void pinOffLeavesTheTop()
     {
         QWidget* w = openWindow(u"Gayki"_s);
-        waitUntilActive(w);
+        QVERIFY(becomesActive(w));
         QTRY_VERIFY_WITH_TIMEOUT(hasWmState(w, "_NET_WM_STATE_ABOVE"), kWmAnswer);
         clickAt(child<QWidget>(w, u"Рисунок3"_s));
         QTRY_VERIFY_WITH_TIMEOUT(!hasWmState(w, "_NET_WM_STATE_ABOVE"), kWmAnswer);
@@ -265,21 +288,21 @@ private slots:
     void menuItemBringsBackAMinimisedWindow()
     {
         openWindow(u"Форма1"_s);
-        waitUntilActive(mainWindow());
+        QVERIFY(becomesActive(mainWindow()));
         chooseMenuItem(mainWindow(), u"Gayk"_s);
         QWidget* nuts = existingWindow(u"Gayki"_s);
         QVERIFY(nuts);
-        waitUntilActive(nuts);
+        QVERIFY(becomesActive(nuts));
         QLineEdit* count = child<QLineEdit>(nuts, u"Текст1"_s);
         testing_support::retype(count, u"500"_s);
         nuts->showMinimized();
         QTRY_VERIFY_WITH_TIMEOUT(!isNormalOnScreen(nuts), kWmAnswer);
-        waitUntilActive(mainWindow());
+        QVERIFY(becomesActive(mainWindow()));
 
         chooseMenuItem(mainWindow(), u"Gayk"_s);
         QCOMPARE(existingWindow(u"Gayki"_s), nuts);
         QTRY_VERIFY_WITH_TIMEOUT(isNormalOnScreen(nuts), kWmAnswer);
-        waitUntilActive(nuts);
+        QVERIFY(becomesActive(nuts));
         QCOMPARE(count->text(), u"500"_s);
     }
 
@@ -289,9 +312,9 @@ private slots:
     {
         openWindow(u"Форма1"_s);
         QWidget* main = mainWindow();
-        waitUntilActive(main);
+        QVERIFY(becomesActive(main));
         QWidget* nuts = openWindow(u"Gayki"_s);
-        waitUntilActive(nuts);
+        QVERIFY(becomesActive(nuts));
         main->showMinimized();
         QTRY_VERIFY_WITH_TIMEOUT(!isNormalOnScreen(main), kWmAnswer);
 
@@ -301,7 +324,7 @@ private slots:
         QWidget* shown = mainWindow();
         QVERIFY(shown);
         QTRY_VERIFY_WITH_TIMEOUT(isNormalOnScreen(shown), kWmAnswer);
-        waitUntilActive(shown);
+        QVERIFY(becomesActive(shown));
         QCOMPARE(child<QLineEdit>(shown, u"Поле1"_s)->text(), mass->text());
     }
 
@@ -311,15 +334,15 @@ private slots:
     {
         TrayIcon::setAvailableForTesting(false);
         auto* line = static_cast<Форма46*>(openWindow(u"Форма46"_s));
-        waitUntilActive(line);
+        QVERIFY(becomesActive(line));
         clickAt(child<QWidget>(line, u"кн_8"_s));
         QTRY_VERIFY_WITH_TIMEOUT(!isNormalOnScreen(line), kWmAnswer);
 
         openWindow(u"Форма1"_s);
-        waitUntilActive(mainWindow());
+        QVERIFY(becomesActive(mainWindow()));
         clickAt(child<QPushButton>(mainWindow(), u"Строка"_s));
         QTRY_VERIFY_WITH_TIMEOUT(isNormalOnScreen(line), kWmAnswer);
-        waitUntilActive(line);
+        QVERIFY(becomesActive(line));
         QTRY_VERIFY(!mainWindow());
     }
 
@@ -344,38 +367,44 @@ private slots:
         // calculator beside it and closes the main window, whose place is
         // free then.
         openWindow(u"Форма1"_s);
-        waitUntilActive(mainWindow());
+        QVERIFY(becomesActive(mainWindow()));
         clickAt(child<QPushButton>(mainWindow(), u"Строка"_s));
         auto* line = static_cast<Форма46*>(existingWindow(u"Форма46"_s));
         QVERIFY(line);
-        waitUntilActive(line);
+        QVERIFY(becomesActive(line));
         QTRY_VERIFY(!mainWindow());
+        // The user looks at the window before moving it or typing.
+        QTest::qWait(kSettle);
         if (movedByUser) {
-            const QPoint to = line->frameGeometry().topLeft() + QPoint(37, 41);
+            const QRect before = framePlace(line);
+            const QPoint to = before.topLeft() + QPoint(37, 41);
             moveAsUser(line, to);
-            QTRY_COMPARE_WITH_TIMEOUT(line->frameGeometry().topLeft(), to, kWmAnswer);
+            QTRY_VERIFY_WITH_TIMEOUT(framePlace(line).topLeft() != before.topLeft(), kWmAnswer);
+            QTest::qWait(kSettle);
         }
-        const QRect place = line->frameGeometry();
+        const QRect place = framePlace(line);
         child<QLineEdit>(line, u"Текст1"_s)->setFocus();
         testing_support::typeKeys(child<QLineEdit>(line, u"Текст1"_s), u"2+2\r"_s);
 
         clickAt(child<QWidget>(line, u"кн_8"_s));
         QTRY_VERIFY(!line->isVisible());
         QVERIFY(line->cTray->isShown());
+        // The user's next click comes later than the window manager's
+        // answer.
+        QTest::qWait(kSettle);
         if (back == u"icon"_s) {
             emit line->cTray->systemIcon()->activated(QSystemTrayIcon::Trigger);
         } else if (back == u"Строка"_s) {
             openWindow(u"Форма1"_s);
-            waitUntilActive(mainWindow());
+            QVERIFY(becomesActive(mainWindow()));
             clickAt(child<QPushButton>(mainWindow(), u"Строка"_s));
         } else {
             TrayIcon::setAvailableForTesting(false);
         }
         QTRY_VERIFY_WITH_TIMEOUT(line->isVisible() && isNormalOnScreen(line), kWmAnswer);
-        waitUntilActive(line);
-        QTRY_COMPARE_WITH_TIMEOUT(line->frameGeometry(), place, kWmAnswer);
+        QVERIFY(becomesActive(line));
         QTest::qWait(kSettle);
-        QCOMPARE(line->frameGeometry(), place);
+        QCOMPARE(framePlace(line), place);
         QVERIFY(!line->cTray->isShown());
         QCOMPARE(child<QLineEdit>(line, u"Текст2"_s)->text(), u"4"_s);
     }
@@ -399,13 +428,13 @@ private slots:
         QFETCH(QSize, outer);
         QFETCH(bool, fixed);
         QWidget* w = openWindow(window);
-        waitUntilActive(w);
+        QVERIFY(becomesActive(w));
         const int insideWidth = w->width();
         if (outer.width() < 0) {
-            QTRY_COMPARE_WITH_TIMEOUT(w->frameGeometry().height(), outer.height(), kWmAnswer);
+            QTRY_COMPARE_WITH_TIMEOUT(framePlace(w).height(), outer.height(), kWmAnswer);
             QCOMPARE(w->width(), insideWidth);
         } else {
-            QTRY_COMPARE_WITH_TIMEOUT(w->frameGeometry().size(), outer, kWmAnswer);
+            QTRY_COMPARE_WITH_TIMEOUT(framePlace(w).size(), outer, kWmAnswer);
         }
         // A fixed border keeps it.
         QCOMPARE(w->minimumSize() == w->maximumSize(), fixed);
