@@ -257,6 +257,8 @@ private slots:
         QVERIFY(becomesActive(mainWindow()));
         QWidget* w = openWindow(window);
         QVERIFY(becomesActive(w));
+        // Framed and at its size before the user reaches for the switch.
+        QTest::qWait(kSettle);
         const QRect place = framePlace(w);
         for (int i = 0; i < clicks; ++i) {
             if (switchControl == u"Поверх"_s)
