@@ -165,6 +165,23 @@ void moveAsUser(QWidget* w, QPoint to)
     xcb_flush(connection());
 }
 
+// The window's frame has come to rest (the window manager framed it and the
+// window took its size for that frame) and the program knows where it is:
+// what a user sees before reaching for the window.
+[[nodiscard]] bool settles(QWidget* w)
+{
+    QRect last;
+    return QTest::qWaitFor(
+        [w, &last] {
+            QTest::qWait(kSettle / 4);
+            const QRect now = framePlace(w);
+            const bool still = now == last && now == w->frameGeometry();
+            last = now;
+            return still;
+        },
+        kWmAnswer);
+}
+
 // Shown, framed by the window manager and active, within the time the
 // window manager gets.
 [[nodiscard]] bool becomesActive(QWidget* w)
@@ -257,8 +274,7 @@ private slots:
         QVERIFY(becomesActive(mainWindow()));
         QWidget* w = openWindow(window);
         QVERIFY(becomesActive(w));
-        // Framed and at its size before the user reaches for the switch.
-        QTest::qWait(kSettle);
+        QVERIFY(settles(w));
         const QRect place = framePlace(w);
         for (int i = 0; i < clicks; ++i) {
             if (switchControl == u"Поверх"_s)
@@ -375,14 +391,13 @@ private slots:
         QVERIFY(line);
         QVERIFY(becomesActive(line));
         QTRY_VERIFY(!mainWindow());
-        // The user looks at the window before moving it or typing.
-        QTest::qWait(kSettle);
+        QVERIFY(settles(line));
         if (movedByUser) {
             const QRect before = framePlace(line);
             const QPoint to = before.topLeft() + QPoint(37, 41);
             moveAsUser(line, to);
             QTRY_VERIFY_WITH_TIMEOUT(framePlace(line).topLeft() != before.topLeft(), kWmAnswer);
-            QTest::qWait(kSettle);
+            QVERIFY(settles(line));
         }
         const QRect place = framePlace(line);
         child<QLineEdit>(line, u"Текст1"_s)->setFocus();
@@ -405,7 +420,7 @@ private slots:
         }
         QTRY_VERIFY_WITH_TIMEOUT(line->isVisible() && isNormalOnScreen(line), kWmAnswer);
         QVERIFY(becomesActive(line));
-        QTest::qWait(kSettle);
+        QVERIFY(settles(line));
         QCOMPARE(framePlace(line), place);
         QVERIFY(!line->cTray->isShown());
         QCOMPARE(child<QLineEdit>(line, u"Текст2"_s)->text(), u"4"_s);
