@@ -139,14 +139,13 @@ void Форма24::print()
             return;
         }
     }
-    switch (printPicture(this, printImage())) {
-    case PrintOutcome::Printed:
-        break;
-    case PrintOutcome::Cancelled:
+    const PrintReport report = printPicture(this, printImage());
+    if (report.outcome == PrintOutcome::Printed)
+        return;
+    if (report.outcome == PrintOutcome::Cancelled)
         showMessage(this, u"Печать отменена."_s);
-        break;
-    case PrintOutcome::Failed:
+    else if (report.file.isEmpty() && report.outcome != PrintOutcome::SavedToFile)
         showMessage(this, u"Не удалось напечатать: принтер недоступен."_s);
-        break;
-    }
+    else // Not on paper: the user learns which file the page went to, or failed to.
+        showPrintOutcome(this, report);
 }

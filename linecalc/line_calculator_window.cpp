@@ -20,6 +20,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -97,6 +98,9 @@ void Форма46::connectControls()
     });
     connect(m_ui->Комбо1, &QComboBox::activated, this, [this] { m_ui->Текст1->setFocus(); });
     cTray->OnIcon = [this](int code) { cTray_OnIcon(code); };
+    // The notification area went away while the window hid behind its
+    // icon: the window comes back, so that it is never lost.
+    cTray->OnAreaGone = [this] { bringBack(this); };
 }
 
 void Форма46::load()
@@ -272,6 +276,10 @@ void Форма46::hideToTray()
     cTray->setToolTipText(kTrayToolTip);
     cTray->Add();
     m_keepRunning = std::make_unique<QEventLoopLocker>();
+    // Shown again, the window stands where the user left it: its place is
+    // given to the window manager, which would otherwise place it anew.
+    if (QWindow* native = windowHandle())
+        native->setFramePosition(frameGeometry().topLeft());
     hide();
 }
 
@@ -279,9 +287,7 @@ void Форма46::cTray_OnIcon(int code)
 {
     if (code != 1)
         return;
-    showNormal();
-    raise();
-    activateWindow();
+    bringBack(this);
     cTray->Delete();
 }
 

@@ -7,9 +7,11 @@ std::optional<bool> g_availableForTesting;
 }
 
 TrayIcon::TrayIcon(QObject* parent)
-    : QObject(parent), m_icon(new QSystemTrayIcon(this))
+    : QObject(parent), m_icon(new QSystemTrayIcon(this)), m_areaCheck(new QTimer(this))
 {
     connect(m_icon, &QSystemTrayIcon::activated, this, &TrayIcon::raise);
+    m_areaCheck->setInterval(kAreaCheckInterval);
+    connect(m_areaCheck, &QTimer::timeout, this, &TrayIcon::checkArea);
 }
 
 TrayIcon::~TrayIcon()
@@ -28,6 +30,7 @@ void TrayIcon::Add()
     m_icon->setToolTip(shownToolTip());
     m_icon->show();
     m_shown = true;
+    m_areaCheck->start();
 }
 
 void TrayIcon::Modify()
@@ -40,6 +43,16 @@ void TrayIcon::Delete()
 {
     m_icon->hide();
     m_shown = false;
+    m_areaCheck->stop();
+}
+
+void TrayIcon::checkArea()
+{
+    if (!m_shown || isAvailable())
+        return;
+    Delete();
+    if (OnAreaGone)
+        OnAreaGone();
 }
 
 int TrayIcon::codeFor(QSystemTrayIcon::ActivationReason reason)

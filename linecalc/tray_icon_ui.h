@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QString>
 #include <QSystemTrayIcon>
+#include <QTimer>
 #include <functional>
 #include <optional>
 
@@ -38,6 +39,12 @@ public:
 
     // Raised for every mouse action on the icon.
     std::function<void(int code)> OnIcon;
+    // Raised when the desktop's notification area goes away while the icon
+    // is shown (the icon is then taken away).
+    std::function<void()> OnAreaGone;
+    // How often a shown icon looks whether the notification area is still
+    // there, in milliseconds.
+    static constexpr int kAreaCheckInterval = 500;
 
     // The code of a mouse action as the desktop reports it; -1 for actions
     // that have none.
@@ -54,8 +61,10 @@ public:
 
 private:
     void raise(QSystemTrayIcon::ActivationReason reason);
+    void checkArea();
 
     QSystemTrayIcon* m_icon;
+    QTimer* m_areaCheck;
     QPointer<QWidget> m_window;
     QIcon m_iconPicture;
     QString m_toolTipText;

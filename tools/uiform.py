@@ -14,7 +14,7 @@ other. Example:
                  + prop("windowTitle", string("…")) + palette([("Window", (245, 245, 245))])
                  + boolean("autoFillBackground", True),
                  [exit_key])
-    open("rolled/designation_examples_window.ui", "w").write(
+    open("rolled/stock/designation_examples_window.ui", "w").write(
         document("Primer_o", top, connections=[("Комманда1", "clicked()", "Primer_o", "close()")]))
 """
 from xml.sax.saxutils import escape

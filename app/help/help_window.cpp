@@ -25,6 +25,10 @@ void fitListFont(QListWidget* list)
     list->setFont(font);
 }
 
+// The window's outer size, twips.
+constexpr int kHelpWindowWidth = 10300;
+constexpr int kHelpWindowHeight = 6980;
+
 } // namespace
 
 Форма26::Форма26()
@@ -54,6 +58,7 @@ void Форма26::connectControls()
 void Форма26::load()
 {
     m_ui->Метка1->clear();
+    fixOuterSizeTw(this, kHelpWindowWidth, kHelpWindowHeight);
     m_ui->Список1->show();
     m_ui->Рамка1->move(tw(3360), m_ui->Рамка1->y());
     m_ui->Метка1->show();

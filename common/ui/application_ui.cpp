@@ -6,10 +6,14 @@
 
 #include <QApplication>
 #include <QIconEngine>
+#include <QLibraryInfo>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QTranslator>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -82,6 +86,14 @@ public:
 void setUpApplication()
 {
     useProgramLocale();
+    // Qt's own texts (the print dialog, the text boxes' context menu, the
+    // buttons of questions) in the program's language. Where the
+    // translation is not installed they stay as Qt has them.
+    auto* qtTexts = new QTranslator(qApp);
+    if (qtTexts->load(u"qtbase_ru"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qtTexts);
+    else
+        delete qtTexts;
     if (QStyle* platform = QStyleFactory::create(QApplication::style()->name()))
         QApplication::setStyle(new ProgramStyle(platform));
     QApplication::setFont(sansFont(8.25));

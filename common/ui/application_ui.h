@@ -2,7 +2,7 @@
 // What every program of the project sets up once its application object
 // exists (the program, its tests, the benchmarks and tools).
 
-// The program's number format, its font for menus, message boxes and every
+// The program's number format, Qt's own texts in Russian, its font for menus, message boxes and every
 // control without a font of its own, and the mouse wheel that leaves lists
 // without the keyboard focus alone.
 void setUpApplication();

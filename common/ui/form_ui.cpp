@@ -80,8 +80,10 @@ void shiftLimits(QWidget* window, int dx, int dy)
 // usual frame, then gives it the inside size for its real frame, once.
 class FrameWatcher : public QObject {
 public:
-    explicit FrameWatcher(QWidget* window)
-        : QObject(window), m_window(window)
+    // outer: the sizes the window keeps as outer ones (the others keep
+    // their inside size).
+    FrameWatcher(QWidget* window, Qt::Orientations outer)
+        : QObject(window), m_window(window), m_outer(outer)
     {
         setObjectName(kFrameWatcherName);
         window->installEventFilter(this);
@@ -102,7 +104,11 @@ protected:
         if (!frame || m_done)
             return false;
         m_done = true;
-        const QSize delta = frameSize(kUsualFrame) - frameSize(*frame);
+        QSize delta = frameSize(kUsualFrame) - frameSize(*frame);
+        if (!m_outer.testFlag(Qt::Horizontal))
+            delta.setWidth(0);
+        if (!m_outer.testFlag(Qt::Vertical))
+            delta.setHeight(0);
         QPointer<QWidget> window(m_window);
         QMetaObject::invokeMethod(
             this,
@@ -120,8 +126,20 @@ protected:
 
 private:
     QWidget* m_window;
+    Qt::Orientations m_outer;
     bool m_done = false;
 };
+
+// Gives the window the inside size for this outer size in twips and, while
+// its frame is not known yet, has the sizes named in outer follow the real
+// frame once it is.
+void resizeOuter(QWidget* window, int width, int height, Qt::Orientations outer)
+{
+    const bool frameKnown = !window->isWindow() || reportedFrame(window).has_value();
+    window->resize(insideSizeTw(window, width, height));
+    if (!frameKnown && !window->findChild<QObject*>(kFrameWatcherName, Qt::FindDirectChildrenOnly))
+        new FrameWatcher(window, outer);
+}
 
 } // namespace
 
@@ -139,10 +157,20 @@ QSize insideSizeTw(const QWidget* window, int width, int height)
 
 void resizeTw(QWidget* window, int width, int height)
 {
-    const bool frameKnown = !window->isWindow() || reportedFrame(window).has_value();
-    window->resize(insideSizeTw(window, width, height));
-    if (!frameKnown && !window->findChild<QObject*>(kFrameWatcherName, Qt::FindDirectChildrenOnly))
-        new FrameWatcher(window);
+    resizeOuter(window, width, height, Qt::Horizontal | Qt::Vertical);
+}
+
+void fixOuterSizeTw(QWidget* window, int width, int height)
+{
+    Qt::Orientations outer = Qt::Horizontal | Qt::Vertical;
+    if (width == 0) {
+        width = int(std::lround(toTwips(window->width() + frameSize(windowFrame(window)).width())));
+        outer = Qt::Vertical;
+    }
+    window->setMinimumSize(0, 0);
+    window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    resizeOuter(window, width, height, outer);
+    window->setFixedSize(window->size());
 }
 
 void resizeClientTw(QWidget* window, int width, int height)

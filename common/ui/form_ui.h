@@ -37,6 +37,9 @@ QMargins windowFrame(const QWidget* window);
 QSize insideSizeTw(const QWidget* window, int width, int height);
 // Gives a window the inside size that leaves this outer size, in twips.
 void resizeTw(QWidget* window, int width, int height);
+// A window of fixed size (a fixed border) with this outer size in twips;
+// a width of 0 keeps the window's inside width and fixes the outer height.
+void fixOuterSizeTw(QWidget* window, int width, int height);
 // Gives a window this inside (client area) size, in twips.
 void resizeClientTw(QWidget* window, int width, int height);
 // A window's outer size in pixels: its inside size and its frame.

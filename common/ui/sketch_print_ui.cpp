@@ -2,9 +2,12 @@
 
 #include "common/ui/messages_ui.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -29,41 +32,59 @@ constexpr double kScreenDpi = 96.0;
 
 } // namespace
 
-PrintOutcome printPicture(QWidget* parent, const QImage& picture)
+PrintReport printPicture(QWidget* parent, const QImage& picture)
 {
     if (picture.isNull())
-        return PrintOutcome::Failed;
+        return {PrintOutcome::Failed, QString()};
     QPrinter printer(QPrinter::HighResolution);
     if (!askForPrinter(parent, printer))
-        return PrintOutcome::Cancelled;
+        return {PrintOutcome::Cancelled, QString()};
+    // A file name means the page goes into that file, whatever the format.
+    const QString file = printer.outputFileName();
+    const auto failed = [&file] {
+        if (file.isEmpty() && QPrinterInfo::availablePrinters().isEmpty())
+            return PrintReport{PrintOutcome::NoPrinter, QString()};
+        return PrintReport{PrintOutcome::Failed, file};
+    };
     QPainter painter;
     if (!painter.begin(&printer))
-        return PrintOutcome::Failed;
+        return failed();
     const QRect page = painter.viewport();
     QSizeF size = QSizeF(picture.size()) * (printer.resolution() / kScreenDpi);
     if (size.width() > page.width() || size.height() > page.height())
         size.scale(page.size(), Qt::KeepAspectRatio);
     painter.drawImage(QRectF(QPointF(0, 0), size), picture);
-    return painter.end() ? PrintOutcome::Printed : PrintOutcome::Failed;
+    if (!painter.end())
+        return failed();
+    if (!file.isEmpty())
+        return {PrintOutcome::SavedToFile, QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath())};
+    return {PrintOutcome::Printed, QString()};
 }
 
-QString printOutcomeText(PrintOutcome outcome)
+QString printOutcomeText(const PrintReport& report)
 {
-    switch (outcome) {
+    switch (report.outcome) {
     case PrintOutcome::Printed:
         return u"эскиз отправлен на принтер"_s;
+    case PrintOutcome::SavedToFile:
+        return u"эскиз записан в файл %1"_s.arg(report.file);
     case PrintOutcome::Cancelled:
         return u"печать отменена: эскиз не напечатан"_s;
+    case PrintOutcome::NoPrinter:
+        return u"эскиз не напечатан: нет доступного принтера"_s;
     case PrintOutcome::Failed:
         break;
     }
+    if (!report.file.isEmpty())
+        return u"не удалось записать эскиз в файл %1"_s.arg(QDir::toNativeSeparators(report.file));
     return u"не удалось напечатать эскиз: принтер недоступен"_s;
 }
 
-void showPrintOutcome(QWidget* parent, PrintOutcome outcome)
+void showPrintOutcome(QWidget* parent, const PrintReport& report)
 {
-    showMessage(parent, printOutcomeText(outcome), u"Внимание ..."_s,
-                outcome == PrintOutcome::Printed ? QMessageBox::Information : QMessageBox::Warning);
+    const bool done = report.outcome == PrintOutcome::Printed || report.outcome == PrintOutcome::SavedToFile;
+    showMessage(parent, printOutcomeText(report), u"Внимание ..."_s,
+                done ? QMessageBox::Information : QMessageBox::Warning);
 }
 
 void setPrintDialogHook(PrintDialogHook hook) { dialogHook() = std::move(hook); }

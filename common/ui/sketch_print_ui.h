@@ -1,8 +1,9 @@
 #pragma once
 // Printing a window's sketch: the print dialog chooses the printer, the
 // picture is drawn on one page at its screen size (shrunk where the page is
-// smaller), and the user learns what came of it. Only a printed page is
-// reported as sent to the printer.
+// smaller), and the user learns what came of it. Only a page printed on a
+// printer is reported as sent to the printer; a page written into a file
+// names the file.
 #include <QImage>
 #include <QString>
 #include <functional>
@@ -10,14 +11,21 @@
 class QPrinter;
 class QWidget;
 
-enum class PrintOutcome { Printed, Cancelled, Failed };
+enum class PrintOutcome { Printed, SavedToFile, Cancelled, Failed, NoPrinter };
+
+// What came of a print: the page went to a printer or into a file (its
+// name), or nothing was printed, and why.
+struct PrintReport {
+    PrintOutcome outcome = PrintOutcome::Failed;
+    QString file;
+};
 
 // Asks for a printer and prints the picture.
-PrintOutcome printPicture(QWidget* parent, const QImage& picture);
+PrintReport printPicture(QWidget* parent, const QImage& picture);
 
 // The message that tells the outcome, with the title "Внимание ...".
-QString printOutcomeText(PrintOutcome outcome);
-void showPrintOutcome(QWidget* parent, PrintOutcome outcome);
+QString printOutcomeText(const PrintReport& report);
+void showPrintOutcome(QWidget* parent, const PrintReport& report);
 
 // Tests put a function in place of the print dialog: it sets the printer up
 // as the user would and says whether the user pressed "Print". An empty

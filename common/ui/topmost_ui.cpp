@@ -14,19 +14,19 @@ void SetTopmost(QWidget* window, bool on)
     window = window->window();
     if (window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on)
         return;
-    // Changing the flag re-creates the native window: keep its place and
-    // size, and show it again without activating it.
-    const bool visible = window->isVisible();
-    const QRect geometry = window->geometry();
-    const bool noActivate = window->testAttribute(Qt::WA_ShowWithoutActivating);
-    window->setWindowFlag(Qt::WindowStaysOnTopHint, on);
-    if (visible) {
-        window->setGeometry(geometry);
-        if (on)
-            window->setAttribute(Qt::WA_ShowWithoutActivating, true);
-        window->show();
-        window->setAttribute(Qt::WA_ShowWithoutActivating, noActivate);
+    const Qt::WindowFlags flags = window->windowFlags().setFlag(Qt::WindowStaysOnTopHint, on);
+    QWindow* native = window->windowHandle();
+    if (!native) {
+        // No native window yet: the flag is simply taken when it is made.
+        window->setWindowFlags(flags);
+        return;
     }
+    // The native window keeps living: the window manager is only told of the
+    // new state, so the window keeps its place, its size and, when it is the
+    // active window, the keyboard. (Setting the flag on the widget would
+    // make a new native window and show it without activating it.)
+    window->overrideWindowFlags(flags);
+    native->setFlags(flags);
 }
 
 bool isTopmost(const QWidget* window)

@@ -89,9 +89,22 @@ QWidget* openWindow(const QString& className)
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->installEventFilter(new CloseWatcher(window));
         instances()[className] = window;
+        // A new window is mapped above the others and takes the keyboard.
+        window->show();
+        window->activateWindow();
+        return window;
     }
+    bringBack(window);
+    return window;
+}
+
+void bringBack(QWidget* window)
+{
+    // A minimised window comes back in its normal state (a maximised one
+    // stays maximised), in front and active.
+    if (window->isMinimized())
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();
     window->activateWindow();
-    return window;
 }

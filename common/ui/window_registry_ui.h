@@ -33,7 +33,11 @@ const std::vector<WindowEntry>& windowEntries();
 bool isWindowAvailable(const QString& className);
 
 // Shows the window, creating it when it does not exist; null when the
-// window is not available.
+// window is not available. A window that exists is brought back as
+// bringBack does.
 QWidget* openWindow(const QString& className);
+// Shows a window in its normal state (a minimised one is restored), in front
+// of the others and active.
+void bringBack(QWidget* window);
 // The existing instance, or null.
 QWidget* existingWindow(const QString& className);

@@ -16,6 +16,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr QRgb kPrintBackground = qRgb(255, 255, 255);
+// The window's outer size after loading, twips.
+constexpr int kWasherWindowWidth = 8600;
+constexpr int kWasherWindowHeight = 6300;
 // The printed part of the window, outer size in twips: the designation and
 // the sketch with its labels.
 constexpr int kPrintWidth = 4500;
@@ -114,6 +117,7 @@ void Shaiby::load()
     m_ui->Рисунок3->start(true);
     fillSilently(m_ui->Текст1, [this] { m_ui->Текст1->setText(u"1000"_s); });
     showChoice(washersOpening());
+    fixOuterSizeTw(this, kWasherWindowWidth, kWasherWindowHeight);
     centerOnScreen(this);
 }
 

@@ -194,10 +194,7 @@ void PrismWindow::showBody(bool prism)
     m_results[4]->move(tw(6090), tw(5880));
     m_ui->exitButton->move(m_ui->exitButton->x(), tw(6350));
     const int width = int(std::lround(toTwips(outerSize(this).width())));
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    resizeTw(this, width, kPyramidHeight);
-    setFixedSize(size());
+    fixOuterSizeTw(this, width, kPyramidHeight);
 }
 
 void PrismWindow::showBase(const PrismBase& base)

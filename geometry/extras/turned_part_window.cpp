@@ -125,10 +125,7 @@ void TurnedPartWindow::showRows()
     for (int i = 0; i < kTurnedRows; ++i)
         m_rows[i].frame->setVisible(i <= m_lastElement);
     const int height = std::max((m_lastElement + 1) * kRowHeight + 1150, kMinHeight);
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    resizeTw(this, kWindowWidth, height);
-    setFixedSize(size());
+    fixOuterSizeTw(this, kWindowWidth, height);
 }
 
 void TurnedPartWindow::addRow()

@@ -57,7 +57,7 @@ PlaneFiguresWindow::PlaneFiguresWindow(QWidget* parent)
     : QWidget(parent)
     , m_ui(std::make_unique<Ui::PlaneFiguresWindow>())
 {
-    setUpForm(*m_ui, this, u":/geometry_figures/figures_icon.svg"_s, false);
+    setUpForm(*m_ui, this, u":/geometry_figures/figures_icon.svg"_s);
     collectControls();
     buildThumbnails();
     for (QLineEdit* input : m_inputs)

@@ -19,6 +19,8 @@ namespace {
 // The printed part of the window: its top, down to the designation, in
 // twips of outer height.
 constexpr int kPrintHeight = 5650;
+// The window's outer height, twips; its width is the form's.
+constexpr int kClampWindowHeight = 7215;
 constexpr QRgb kPrintBackground = qRgb(255, 255, 255);
 
 const QString kDensityKeys = u"0123456789.,"_s;
@@ -72,6 +74,7 @@ void Homut::connectControls()
 void Homut::load()
 {
     m_ui->Рисунок3->start(true);
+    fixOuterSizeTw(this, 0, kClampWindowHeight);
     fillSilently(m_ui->Текст1, [this] { m_ui->Текст1->setText(u"1"_s); });
     fillSilently(m_ui->Комбо5, [this] { m_ui->Комбо5->setCurrentIndex(0); });
     AA();

@@ -9,10 +9,13 @@
 #include "tests/support/test_support.h"
 
 #include <QDir>
+#include <QLineEdit>
+#include <QMenu>
 #include <QProcess>
 #include <QStandardPaths>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -105,6 +108,23 @@ private slots:
     // Without XDG_RUNTIME_DIR the program makes Qt's own fallback folder,
     // private, so Qt has nothing to warn about and every copy of the
     // program finds the same lock.
+    // Qt's own texts follow the program's language: the context menu of
+    // a text box reads in Russian.
+    void qtOwnTextsInRussian()
+    {
+        QLineEdit box;
+        box.setText(u"12"_s);
+        const std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
+        QStringList texts;
+        for (QAction* action : menu->actions()) {
+            if (!action->isSeparator())
+                texts << action->text().remove(u'&').section(u'\t', 0, 0);
+        }
+        for (const QString& text : {u"Отменить действие"_s, u"Вырезать"_s, u"Копировать"_s, u"Вставить"_s, u"Выделить всё"_s})
+            QVERIFY2(texts.contains(text), qPrintable(texts.join(u", "_s)));
+        QVERIFY(!texts.contains(u"Copy"_s));
+    }
+
     void startsQuietlyWithoutARuntimeFolder()
     {
         const ChildRun run = runChild(u"C"_s, false);

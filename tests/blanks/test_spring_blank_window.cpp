@@ -198,15 +198,16 @@ private slots:
         QCOMPARE(takeMessageTexts(), QStringList{u"Печать отменена."_s});
     }
 
-    // Only a printed window is printed without a word; a cancelled or
-    // failed print says so. The window looks as before whatever came of it.
+    // Only a window printed on a printer is printed without a word; a page
+    // that went into a file names it, a cancelled or failed print says so. The window looks as before whatever came of it.
     void printing_data()
     {
         QTest::addColumn<QString>("outcome");
         QTest::addColumn<QStringList>("messages");
-        QTest::newRow("printed") << "printed" << QStringList();
+        // %1 stands for the file.
+        QTest::newRow("written into a file") << "printed" << QStringList{"эскиз записан в файл %1"};
         QTest::newRow("cancelled") << "cancelled" << QStringList{"Печать отменена."};
-        QTest::newRow("printer fails") << "failed" << QStringList{"Не удалось напечатать: принтер недоступен."};
+        QTest::newRow("file cannot be written") << "failed" << QStringList{"не удалось записать эскиз в файл %1"};
     }
     void printing()
     {
@@ -225,6 +226,8 @@ private slots:
         clickSpring(w, u"Комманда1"_s);
         const QImage before = w->grab().toImage();
         clickSpring(w, u"Комманда3"_s);
+        for (QString& message : messages)
+            message = message.arg(file);
         QCOMPARE(takeMessageTexts(), messages);
         QCOMPARE(QFile(file).size() > 0, outcome == u"printed"_s);
         QCOMPARE(w->grab().toImage(), before);

@@ -481,6 +481,40 @@ private slots:
         QVERIFY(!existingWindow(u"Форма46"_s));
     }
 
+    // The notification area goes away while the window hides behind its
+    // icon: the window comes back as it was, so it is never lost.
+    void comesBackWhenTheNotificationAreaGoes()
+    {
+        TrayIcon::setAvailableForTesting(true);
+        Форма46* w = openCalculator();
+        enter(w, u"2+2"_s);
+        clickKey(w, u"кн_8"_s);
+        QVERIFY(!w->isVisible());
+        // The area is still there: the window stays hidden.
+        QTest::qWait(2 * TrayIcon::kAreaCheckInterval);
+        QVERIFY(!w->isVisible());
+        TrayIcon::setAvailableForTesting(false);
+        QTRY_VERIFY_WITH_TIMEOUT(w->isVisible(), 4 * TrayIcon::kAreaCheckInterval);
+        QVERIFY(!w->isMinimized());
+        QVERIFY(!w->cTray->isShown());
+        QVERIFY(!w->cTray->systemIcon()->isVisible());
+        QCOMPARE(resultField(w)->text(), u"4"_s);
+        QCOMPARE(historyTexts(w), QStringList{u"2+2"_s});
+    }
+
+    // Minimised for want of a notification area, the window comes back in
+    // its normal state when the main window's key asks for it.
+    void minimisedComesBackNormal()
+    {
+        TrayIcon::setAvailableForTesting(false);
+        Форма46* w = openCalculator();
+        clickKey(w, u"кн_8"_s);
+        QVERIFY(w->isMinimized());
+        QCOMPARE(openWindow(u"Форма46"_s), w);
+        QVERIFY(!w->isMinimized());
+        QVERIFY(w->isVisible());
+    }
+
     void minimisesWithoutANotificationArea()
     {
         TrayIcon::setAvailableForTesting(false);

@@ -490,18 +490,22 @@ private slots:
         QCOMPARE(testing_support::takeMessageTexts(), QStringList({ "выполните сначала расчет!" }));
     }
 
-    // Only a printed sketch is reported as sent; the window looks as before
+    // A page that went into a file is reported with the file, never as sent
+    // to the printer (no printer here); the window looks as before
     // whatever came of it.
     void printing_data()
     {
         QTest::addColumn<QString>("outcome");
-        QTest::newRow("cancelled") << "cancelled";
-        QTest::newRow("printer fails") << "failed";
-        QTest::newRow("printed") << "printed";
+        // %1 stands for the file.
+        QTest::addColumn<QString>("message");
+        QTest::newRow("cancelled") << "cancelled" << "печать отменена: эскиз не напечатан";
+        QTest::newRow("file cannot be written") << "failed" << "не удалось записать эскиз в файл %1";
+        QTest::newRow("written into a file") << "printed" << "эскиз записан в файл %1";
     }
     void printing()
     {
         QFETCH(QString, outcome);
+        QFETCH(QString, message);
         QTemporaryDir dir;
         const QString file = outcome == u"failed"_s ? dir.path() + u"/none/sketch.pdf"_s
                                                                  : dir.path() + u"/sketch.pdf"_s;
@@ -519,8 +523,7 @@ private slots:
         click(child<QPushButton>(w, u"Комманда2"_s));
         const QList<ShownMessage> messages = testing_support::takeMessages();
         QCOMPARE(messages.size(), 1);
-        QCOMPARE(
-            messages[0].text == u"эскиз отправлен на принтер"_s, outcome == u"printed"_s);
+        QCOMPARE(messages[0].text, message.arg(file));
         QCOMPARE(QFile(file).size() > 0, outcome == u"printed"_s);
         QCOMPARE(choiceState(w), before);
         QCOMPARE(w->size(), size);

@@ -115,6 +115,9 @@ private slots:
     {
         QWidget* w = openFigures();
         QCOMPARE(w->windowTitle(), u"Плоские фигуры"_s);
+        // A minimise box, no maximise box.
+        QVERIFY(w->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!w->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
         QCOMPARE(child<QComboBox>(w, u"Комбо1"_s)->currentText(), u"3"_s);
         QCOMPARE(child<QComboBox>(w, u"Комбо3"_s)->currentText(), u"градусах"_s);
         QVERIFY(child<QPushButton>(w, u"Комманда1"_s)->isHidden());

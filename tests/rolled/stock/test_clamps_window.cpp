@@ -154,18 +154,22 @@ private slots:
         QVERIFY(testing_support::takeMessages().isEmpty());
     }
 
-    // Only a printed sketch is reported as sent; the window looks as before
+    // A page that went into a file is reported with the file, never as sent
+    // to the printer (no printer here); the window looks as before
     // whatever became of the print.
     void printing_data()
     {
         QTest::addColumn<QString>("outcome");
-        QTest::newRow("cancelled") << "cancelled";
-        QTest::newRow("printer fails") << "failed";
-        QTest::newRow("printed") << "printed";
+        // %1 stands for the file.
+        QTest::addColumn<QString>("message");
+        QTest::newRow("cancelled") << "cancelled" << "печать отменена: эскиз не напечатан";
+        QTest::newRow("file cannot be written") << "failed" << "не удалось записать эскиз в файл %1";
+        QTest::newRow("written into a file") << "printed" << "эскиз записан в файл %1";
     }
     void printing()
     {
         QFETCH(QString, outcome);
+        QFETCH(QString, message);
         QTemporaryDir dir;
         const QString file = outcome == u"failed"_s ? dir.path() + u"/none/sketch.pdf"_s
                                                                 : dir.path() + u"/sketch.pdf"_s;
@@ -180,7 +184,7 @@ private slots:
         const QList<ShownMessage> messages = testing_support::takeMessages();
         QCOMPARE(messages.size(), 1);
         QCOMPARE(messages[0].title, u"Внимание ..."_s);
-        QCOMPARE(messages[0].text == u"эскиз отправлен на принтер"_s, outcome == u"printed"_s);
+        QCOMPARE(messages[0].text, message.arg(file));
         QCOMPARE(QFile(file).size() > 0, outcome == u"printed"_s);
         QVERIFY(sizeList(w)->isVisibleTo(w));
         QVERIFY(child<QLabel>(w, u"Метка10"_s)->isVisibleTo(w));

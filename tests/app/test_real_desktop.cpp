@@ -1,0 +1,464 @@
+// The windows' life on a real X desktop with a window manager, as the
+// offscreen tests cannot see it: which window has the keyboard after a pin
+// or the menu puts a window on top, whether a minimised window comes back in
+// its normal state when something asks for it, where the line calculator
+// comes back after its icon, and the windows' outer sizes with a real frame.
+// What the window manager and the X server hold is read from the X server
+// itself. The test runs through tools/with-desktop.sh (a private Xvfb with
+// openbox); run elsewhere it is skipped, unless LARBEN_REAL_DESKTOP asks for
+// the desktop, which makes its absence a failure.
+#include "app/calculator/form1_window.h"
+#include "common/ui/form_ui.h"
+#include "common/ui/topmost_ui.h"
+#include "common/ui/window_registry_ui.h"
+#include "linecalc/line_calculator_window.h"
+#include "linecalc/tray_icon_ui.h"
+#include "tests/support/test_support.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// How long the window manager gets to answer a request.
+constexpr int kWmAnswer = 5000;
+// How long a state that must not change is watched.
+constexpr int kSettle = 400;
+
+xcb_connection_t* connection()
+{
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_window_t rootWindow()
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(connection())).data->root;
+}
+
+xcb_atom_t atom(const char* name)
+{
+    xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection(), 0, uint16_t(strlen(name)), name);
+    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> reply(
+        xcb_intern_atom_reply(connection(), cookie, nullptr), &free);
+    return reply ? reply->atom : XCB_ATOM_NONE;
+}
+
+// The 32-bit values of a window's property (empty when it has none).
+std::vector<uint32_t> xProperty(xcb_window_t window, const char* name)
+{
+    xcb_get_property_cookie_t cookie
+        = xcb_get_property(connection(), 0, window, atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 1024);
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> reply(
+        xcb_get_property_reply(connection(), cookie, nullptr), &free);
+    if (!reply || reply->format != 32)
+        return {};
+    const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+    return std::vector<uint32_t>(values, values + xcb_get_property_value_length(reply.get()) / 4);
+}
+
+xcb_window_t nativeOf(const QWidget* w)
+{
+    return xcb_window_t(w->winId());
+}
+
+// The window the window manager calls active.
+xcb_window_t activeWindow()
+{
+    const std::vector<uint32_t> values = xProperty(rootWindow(), "_NET_ACTIVE_WINDOW");
+    return values.empty() ? XCB_WINDOW_NONE : values.front();
+}
+
+// Whether the X server's keyboard focus is in the window (it or one of its
+// children has it): where a typed key goes.
+bool hasKeyboardFocus(const QWidget* w)
+{
+    std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&free)> focus(
+        xcb_get_input_focus_reply(connection(), xcb_get_input_focus(connection()), nullptr), &free);
+    if (!focus)
+        return false;
+    xcb_window_t at = focus->focus;
+    while (at != XCB_WINDOW_NONE && at != rootWindow()) {
+        if (at == nativeOf(w))
+            return true;
+        std::unique_ptr<xcb_query_tree_reply_t, decltype(&free)> tree(
+            xcb_query_tree_reply(connection(), xcb_query_tree(connection(), at), nullptr), &free);
+        if (!tree)
+            return false;
+        at = tree->parent;
+    }
+    return false;
+}
+
+// The place and size of the window's frame on the screen as the X server
+// has it (the window manager's frame around the window).
+QRect framePlace(const QWidget* w)
+{
+    xcb_window_t at = nativeOf(w);
+    for (;;) {
+        std::unique_ptr<xcb_query_tree_reply_t, decltype(&free)> tree(
+            xcb_query_tree_reply(connection(), xcb_query_tree(connection(), at), nullptr), &free);
+        if (!tree)
+            return QRect();
+        if (tree->parent == rootWindow() || tree->parent == XCB_WINDOW_NONE)
+            break;
+        at = tree->parent;
+    }
+    std::unique_ptr<xcb_get_geometry_reply_t, decltype(&free)> geometry(
+        xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), at), nullptr), &free);
+    if (!geometry)
+        return QRect();
+    const int border = geometry->border_width;
+    return QRect(geometry->x, geometry->y, geometry->width + 2 * border, geometry->height + 2 * border);
+}
+
+// Active by every account: Qt's, the window manager's and the keyboard's.
+bool isActiveEverywhere(const QWidget* w)
+{
+    return w->isActiveWindow() && activeWindow() == nativeOf(w) && hasKeyboardFocus(w);
+}
+
+bool hasWmState(const QWidget* w, const char* state)
+{
+    const std::vector<uint32_t> states = xProperty(nativeOf(w), "_NET_WM_STATE");
+    return std::find(states.begin(), states.end(), atom(state)) != states.end();
+}
+
+// Shown in its normal state as the window manager has it (ICCCM WM_STATE
+// NormalState, not hidden) and as Qt has it.
+bool isNormalOnScreen(const QWidget* w)
+{
+    const std::vector<uint32_t> wmState = xProperty(nativeOf(w), "WM_STATE");
+    return w->isVisible() && !w->isMinimized() && !wmState.empty() && wmState.front() == 1
+        && !hasWmState(w, "_NET_WM_STATE_HIDDEN");
+}
+
+// Moves a window as the user does by its title bar: the window manager
+// moves it, the program is not asked.
+void moveAsUser(QWidget* w, QPoint to)
+{
+    xcb_client_message_event_t event = {};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = nativeOf(w);
+    event.type = atom("_NET_MOVERESIZE_WINDOW");
+    // North-west gravity, x and y given, from a pager (the user's request).
+    event.data.data32[0] = 1 | (1 << 8) | (1 << 9) | (2 << 12);
+    event.data.data32[1] = uint32_t(to.x());
+    event.data.data32[2] = uint32_t(to.y());
+    xcb_send_event(connection(), 0, rootWindow(),
+        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY, reinterpret_cast<const char*>(&event));
+    xcb_flush(connection());
+}
+
+// The window's frame has come to rest (the window manager framed it and the
+// window took its size for that frame) and the program knows where it is:
+// what a user sees before reaching for the window.
+[[nodiscard]] bool settles(QWidget* w)
+{
+    QRect last;
+    return QTest::qWaitFor(
+        [w, &last] {
+            QTest::qWait(kSettle / 4);
+            const QRect now = framePlace(w);
+            const bool still = now == last && now == w->frameGeometry();
+            last = now;
+            return still;
+        },
+        kWmAnswer);
+}
+
+// Shown, framed by the window manager and active, within the time the
+// window manager gets.
+[[nodiscard]] bool becomesActive(QWidget* w)
+{
+    return QTest::qWaitFor([w] { return w->isVisible() && isActiveEverywhere(w); }, kWmAnswer);
+}
+
+void clickAt(QWidget* control)
+{
+    QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, control->rect().center());
+}
+
+// Opens the menu of the menu bar that holds the item and clicks the item.
+void chooseMenuItem(QWidget* window, const QString& item)
+{
+    QMenuBar* bar = static_cast<QMainWindow*>(window)->menuBar();
+    for (QAction* top : bar->actions()) {
+        QMenu* menu = top->menu();
+        if (!menu)
+            continue;
+        for (QAction* action : menu->actions()) {
+            if (action->objectName() != item)
+                continue;
+            QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(top).center());
+            QTRY_VERIFY(menu->isVisible());
+            QTest::mouseMove(menu, menu->actionGeometry(action).center());
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+            QTRY_VERIFY(!menu->isVisible());
+            return;
+        }
+    }
+    QFAIL(qPrintable(u"no menu item "_s + item));
+}
+
+QWidget* mainWindow()
+{
+    return existingWindow(u"Форма1"_s);
+}
+
+} // namespace
+
+class RealDesktopTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        if (QGuiApplication::platformName() != u"xcb"_s) {
+            if (qEnvironmentVariableIsSet("LARBEN_REAL_DESKTOP"))
+                QFAIL("no X desktop: run through tools/with-desktop.sh");
+            QSKIP("needs an X desktop with a window manager: tools/with-desktop.sh");
+        }
+        // The window manager has taken the screen.
+        QTRY_VERIFY_WITH_TIMEOUT(!xProperty(rootWindow(), "_NET_SUPPORTING_WM_CHECK").empty(), 10000);
+    }
+
+    void init()
+    {
+        TrayIcon::setAvailableForTesting(std::nullopt);
+    }
+
+    void cleanup()
+    {
+        if (QWidget* w = existingWindow(u"Форма46"_s))
+            w->close();
+        testing_support::closeAllWindows();
+        TrayIcon::setAvailableForTesting(std::nullopt);
+        testing_support::takeMessages();
+    }
+
+    // Putting a window on top leaves it active, with the keyboard, in its
+    // place and size; the window manager keeps it above the others.
+    void onTopKeepsTheKeyboard_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("switchControl");
+        // Clicks on the switch until the window is on top again.
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("main window's pin") << u"Форма1"_s << u"Рисунок3"_s << 1;
+        QTest::newRow("main window's menu item") << u"Форма1"_s << u"Поверх"_s << 1;
+        QTest::newRow("nuts' pin off and on") << u"Gayki"_s << u"Рисунок3"_s << 2;
+        QTest::newRow("washers' pin off and on") << u"Shaiby"_s << u"Рисунок3"_s << 2;
+        QTest::newRow("line calculator's key off and on") << u"Форма46"_s << u"кн_2"_s << 2;
+    }
+    void onTopKeepsTheKeyboard()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, switchControl);
+        QFETCH(int, clicks);
+        openWindow(u"Форма1"_s);
+        QVERIFY(becomesActive(mainWindow()));
+        QWidget* w = openWindow(window);
+        QVERIFY(becomesActive(w));
+        QVERIFY(settles(w));
+        const QRect place = framePlace(w);
+        for (int i = 0; i < clicks; ++i) {
+            if (switchControl == u"Поверх"_s)
+                chooseMenuItem(w, switchControl);
+            else
+                clickAt(child<QWidget>(w, switchControl));
+            QTest::qWait(kSettle);
+            QVERIFY2(isActiveEverywhere(w), "the window lost the keyboard");
+        }
+        QVERIFY(isTopmost(w));
+        QTRY_VERIFY_WITH_TIMEOUT(hasWmState(w, "_NET_WM_STATE_ABOVE"), kWmAnswer);
+        QCOMPARE(framePlace(w), place);
+        QVERIFY(isActiveEverywhere(w));
+    }
+
+    // Taken off the top, the window is among the others again.
+    void pinOffLeavesTheTop()
+    {
+        QWidget* w = openWindow(u"Gayki"_s);
+        QVERIFY(becomesActive(w));
+        QTRY_VERIFY_WITH_TIMEOUT(hasWmState(w, "_NET_WM_STATE_ABOVE"), kWmAnswer);
+        clickAt(child<QWidget>(w, u"Рисунок3"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(!hasWmState(w, "_NET_WM_STATE_ABOVE"), kWmAnswer);
+        QVERIFY(isActiveEverywhere(w));
+    }
+
+    // A window minimised by the user comes back in its normal state, in
+    // front and active, when its menu item is chosen again.
+    void menuItemBringsBackAMinimisedWindow()
+    {
+        openWindow(u"Форма1"_s);
+        QVERIFY(becomesActive(mainWindow()));
+        chooseMenuItem(mainWindow(), u"Gayk"_s);
+        QWidget* nuts = existingWindow(u"Gayki"_s);
+        QVERIFY(nuts);
+        QVERIFY(becomesActive(nuts));
+        QLineEdit* count = child<QLineEdit>(nuts, u"Текст1"_s);
+        testing_support::retype(count, u"500"_s);
+        nuts->showMinimized();
+        QTRY_VERIFY_WITH_TIMEOUT(!isNormalOnScreen(nuts), kWmAnswer);
+        QVERIFY(becomesActive(mainWindow()));
+
+        chooseMenuItem(mainWindow(), u"Gayk"_s);
+        QCOMPARE(existingWindow(u"Gayki"_s), nuts);
+        QTRY_VERIFY_WITH_TIMEOUT(isNormalOnScreen(nuts), kWmAnswer);
+        QVERIFY(becomesActive(nuts));
+        QCOMPARE(count->text(), u"500"_s);
+    }
+
+    // With the main window minimised, a result's double click shows it in
+    // its normal state with the value in register X.
+    void resultBringsBackTheMinimisedMainWindow()
+    {
+        openWindow(u"Форма1"_s);
+        QWidget* main = mainWindow();
+        QVERIFY(becomesActive(main));
+        QWidget* nuts = openWindow(u"Gayki"_s);
+        QVERIFY(becomesActive(nuts));
+        main->showMinimized();
+        QTRY_VERIFY_WITH_TIMEOUT(!isNormalOnScreen(main), kWmAnswer);
+
+        QLineEdit* mass = child<QLineEdit>(nuts, u"Текст2"_s);
+        QVERIFY(!mass->text().isEmpty());
+        QTest::mouseDClick(mass, Qt::LeftButton, Qt::NoModifier, mass->rect().center());
+        QWidget* shown = mainWindow();
+        QVERIFY(shown);
+        QTRY_VERIFY_WITH_TIMEOUT(isNormalOnScreen(shown), kWmAnswer);
+        QVERIFY(becomesActive(shown));
+        QCOMPARE(child<QLineEdit>(shown, u"Поле1"_s)->text(), mass->text());
+    }
+
+    // Without a notification area the line calculator's hide key minimises
+    // it; the main window's key "Строка" brings it back in its normal state.
+    void lineKeyBringsBackTheMinimisedLineCalculator()
+    {
+        TrayIcon::setAvailableForTesting(false);
+        auto* line = static_cast<Форма46*>(openWindow(u"Форма46"_s));
+        QVERIFY(becomesActive(line));
+        clickAt(child<QWidget>(line, u"кн_8"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(!isNormalOnScreen(line), kWmAnswer);
+
+        openWindow(u"Форма1"_s);
+        QVERIFY(becomesActive(mainWindow()));
+        clickAt(child<QPushButton>(mainWindow(), u"Строка"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(isNormalOnScreen(line), kWmAnswer);
+        QVERIFY(becomesActive(line));
+        QTRY_VERIFY(!mainWindow());
+    }
+
+    // Hidden behind its icon, the line calculator comes back where the user
+    // left it: from the icon, from the main window's key "Строка", and when
+    // the notification area goes away.
+    void lineCalculatorComesBackInItsPlace_data()
+    {
+        QTest::addColumn<QString>("back");
+        QTest::addColumn<bool>("movedByUser");
+        QTest::newRow("icon, placed by the window manager") << u"icon"_s << false;
+        QTest::newRow("icon, moved by the user") << u"icon"_s << true;
+        QTest::newRow("Строка, moved by the user") << u"Строка"_s << true;
+        QTest::newRow("notification area gone") << u"area gone"_s << true;
+    }
+    void lineCalculatorComesBackInItsPlace()
+    {
+        QFETCH(QString, back);
+        QFETCH(bool, movedByUser);
+        TrayIcon::setAvailableForTesting(true);
+        // As the user gets there: the main window's key shows the line
+        // calculator beside it and closes the main window, whose place is
+        // free then.
+        openWindow(u"Форма1"_s);
+        QVERIFY(becomesActive(mainWindow()));
+        clickAt(child<QPushButton>(mainWindow(), u"Строка"_s));
+        auto* line = static_cast<Форма46*>(existingWindow(u"Форма46"_s));
+        QVERIFY(line);
+        QVERIFY(becomesActive(line));
+        QTRY_VERIFY(!mainWindow());
+        QVERIFY(settles(line));
+        if (movedByUser) {
+            const QRect before = framePlace(line);
+            const QPoint to = before.topLeft() + QPoint(37, 41);
+            moveAsUser(line, to);
+            QTRY_VERIFY_WITH_TIMEOUT(framePlace(line).topLeft() != before.topLeft(), kWmAnswer);
+            QVERIFY(settles(line));
+        }
+        const QRect place = framePlace(line);
+        child<QLineEdit>(line, u"Текст1"_s)->setFocus();
+        testing_support::typeKeys(child<QLineEdit>(line, u"Текст1"_s), u"2+2\r"_s);
+
+        clickAt(child<QWidget>(line, u"кн_8"_s));
+        QTRY_VERIFY(!line->isVisible());
+        QVERIFY(line->cTray->isShown());
+        // The user's next click comes later than the window manager's
+        // answer.
+        QTest::qWait(kSettle);
+        if (back == u"icon"_s) {
+            emit line->cTray->systemIcon()->activated(QSystemTrayIcon::Trigger);
+        } else if (back == u"Строка"_s) {
+            openWindow(u"Форма1"_s);
+            QVERIFY(becomesActive(mainWindow()));
+            clickAt(child<QPushButton>(mainWindow(), u"Строка"_s));
+        } else {
+            TrayIcon::setAvailableForTesting(false);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(line->isVisible() && isNormalOnScreen(line), kWmAnswer);
+        QVERIFY(becomesActive(line));
+        QVERIFY(settles(line));
+        QCOMPARE(framePlace(line), place);
+        QVERIFY(!line->cTray->isShown());
+        QCOMPARE(child<QLineEdit>(line, u"Текст2"_s)->text(), u"4"_s);
+    }
+
+    // Outer sizes, title bar and border included, in the frame the window
+    // manager gives (15 twips a pixel).
+    void outerSizes_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QSize>("outer");
+        QTest::addColumn<bool>("fixed");
+        QTest::newRow("washers 8600 x 6300") << u"Shaiby"_s << QSize(573, 420) << true;
+        QTest::newRow("help 10300 x 6980") << u"Форма26"_s << QSize(687, 465) << true;
+        // The clamps' height 7215 only; its width is its form's.
+        QTest::newRow("clamps, height 7215") << u"Homut"_s << QSize(-1, 481) << true;
+        QTest::newRow("main window 7860 x 3650") << u"Форма1"_s << QSize(524, 243) << false;
+    }
+    void outerSizes()
+    {
+        QFETCH(QString, window);
+        QFETCH(QSize, outer);
+        QFETCH(bool, fixed);
+        QWidget* w = openWindow(window);
+        QVERIFY(becomesActive(w));
+        const int insideWidth = w->width();
+        if (outer.width() < 0) {
+            QTRY_COMPARE_WITH_TIMEOUT(framePlace(w).height(), outer.height(), kWmAnswer);
+            QCOMPARE(w->width(), insideWidth);
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(framePlace(w).size(), outer, kWmAnswer);
+        }
+        // A fixed border keeps it.
+        QCOMPARE(w->minimumSize() == w->maximumSize(), fixed);
+    }
+};
+
+LARBEN_TEST_MAIN(RealDesktopTest)
+#include "test_real_desktop.moc"
