@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 void registerBlanksWindows()
 {
     registerWindow<Форма53>(u"Форма53"_s);
-    registerWindow<Форма57>(u"Форма57"_s);
+    registerWindow<CuttingAllowancesWindow>(u"Форма57"_s);
     registerWindow<CornerCuttingWindow>(u"Faski"_s);
     registerWindow<Форма24>(u"Форма24"_s);
     registerWindow<Форма22>(u"Форма22"_s);
