@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 void registerBlanksWindows()
 {
-    registerWindow<Форма53>(u"Форма53"_s);
+    registerWindow<SheetBlankWindow>(u"Форма53"_s);
     registerWindow<CuttingAllowancesWindow>(u"Форма57"_s);
     registerWindow<CornerCuttingWindow>(u"Faski"_s);
     registerWindow<Форма24>(u"Форма24"_s);
