@@ -15,5 +15,5 @@ void registerBlanksWindows()
     registerWindow<CuttingAllowancesWindow>(u"Форма57"_s);
     registerWindow<CornerCuttingWindow>(u"Faski"_s);
     registerWindow<SpringBlankWindow>(u"Форма24"_s);
-    registerWindow<Форма22>(u"Форма22"_s);
+    registerWindow<DevelopmentsWindow>(u"Форма22"_s);
 }
