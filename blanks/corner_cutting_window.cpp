@@ -9,23 +9,23 @@
 
 using namespace Qt::StringLiterals;
 
-Faski::Faski()
-    : m_ui(std::make_unique<Ui::Faski>())
+CornerCuttingWindow::CornerCuttingWindow()
+    : m_ui(std::make_unique<Ui::CornerCuttingWindow>())
 {
     setUpForm(*m_ui, this, u":/blanks/corner_cutting_icon.svg"_s);
-    m_ui->Рисунок1->setPixmap(picture(u":/blanks/corner_cutting_sketch.svg"_s, m_ui->Рисунок1->size()));
-    m_ui->Комманда2->setIcon(QIcon(picture(u":/blanks/keypad.svg"_s, QSize(24, 24))));
-    m_ui->Комманда2->setIconSize(QSize(24, 24));
-    connect(m_ui->Текст1, &QLineEdit::textChanged, this, &Faski::sideChanged);
-    connect(m_ui->Комманда2, &QPushButton::clicked, this, [] { openWindow(u"Форма1"_s); });
-    m_ui->Текст1->clear();
-    m_ui->Метка1->clear();
+    m_ui->sketch->setPixmap(picture(u":/blanks/corner_cutting_sketch.svg"_s, m_ui->sketch->size()));
+    m_ui->keypadButton->setIcon(QIcon(picture(u":/blanks/keypad.svg"_s, QSize(24, 24))));
+    m_ui->keypadButton->setIconSize(QSize(24, 24));
+    connect(m_ui->squareSide, &QLineEdit::textChanged, this, &CornerCuttingWindow::compute);
+    connect(m_ui->keypadButton, &QPushButton::clicked, this, [] { openWindow(u"Форма1"_s); });
+    m_ui->squareSide->clear();
+    m_ui->chamferResult->clear();
 }
 
-Faski::~Faski() = default;
+CornerCuttingWindow::~CornerCuttingWindow() = default;
 
-void Faski::sideChanged()
+void CornerCuttingWindow::compute()
 {
     countComputation(this);
-    m_ui->Метка1->setText(computeCornerCutting({ m_ui->Текст1->text() }).chamfer);
+    m_ui->chamferResult->setText(computeCornerCutting({ m_ui->squareSide->text() }).chamfer);
 }

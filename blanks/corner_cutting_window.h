@@ -6,16 +6,16 @@
 #include <memory>
 
 namespace Ui {
-class Faski;
+class CornerCuttingWindow;
 }
 
-class Faski : public QWidget {
+class CornerCuttingWindow : public QWidget {
 public:
-    Faski();
-    ~Faski() override; // defined where Ui::Faski is complete
+    CornerCuttingWindow();
+    ~CornerCuttingWindow() override; // defined where Ui::CornerCuttingWindow is complete
 
 private:
-    void sideChanged();
+    void compute();
 
-    std::unique_ptr<Ui::Faski> m_ui;
+    std::unique_ptr<Ui::CornerCuttingWindow> m_ui;
 };

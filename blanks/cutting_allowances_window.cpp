@@ -12,51 +12,51 @@
 
 using namespace Qt::StringLiterals;
 
-Форма57::Форма57()
-    : m_ui(std::make_unique<Ui::Форма57>())
+CuttingAllowancesWindow::CuttingAllowancesWindow()
+    : m_ui(std::make_unique<Ui::CuttingAllowancesWindow>())
 {
     setUpForm(*m_ui, this, u":/blanks/cutting_allowances_icon.svg"_s);
-    m_ui->Комбо1->setCompleter(nullptr);
-    fillSilently(m_ui->Комбо1, [this] { m_ui->Комбо1->addItems(steelGroupItems()); });
-    fillSilently(m_ui->Комбо2, [this] { m_ui->Комбо2->addItems(sheetThicknessItems()); });
-    fillSilently(m_ui->Комбо3, [this] { m_ui->Комбо3->addItems(sheetSizeItems()); });
-    for (QWidget* field : { static_cast<QWidget*>(m_ui->Комбо1), static_cast<QWidget*>(m_ui->Комбо1->lineEdit()),
-             static_cast<QWidget*>(m_ui->Комбо2), static_cast<QWidget*>(m_ui->Комбо3),
-             static_cast<QWidget*>(m_ui->Текст1), static_cast<QWidget*>(m_ui->Текст2),
-             static_cast<QWidget*>(m_ui->Текст3) })
+    m_ui->steelGroup->setCompleter(nullptr);
+    fillSilently(m_ui->steelGroup, [this] { m_ui->steelGroup->addItems(steelGroupItems()); });
+    fillSilently(m_ui->sheetThickness, [this] { m_ui->sheetThickness->addItems(sheetThicknessItems()); });
+    fillSilently(m_ui->sheetSize, [this] { m_ui->sheetSize->addItems(sheetSizeItems()); });
+    for (QWidget* field : { static_cast<QWidget*>(m_ui->steelGroup),
+             static_cast<QWidget*>(m_ui->steelGroup->lineEdit()), static_cast<QWidget*>(m_ui->sheetThickness),
+             static_cast<QWidget*>(m_ui->sheetSize), static_cast<QWidget*>(m_ui->allowanceResult),
+             static_cast<QWidget*>(m_ui->deviationResult), static_cast<QWidget*>(m_ui->markingResult) })
         installKeyFilter(field, QString());
 
-    for (QComboBox* list : { m_ui->Комбо1, m_ui->Комбо2, m_ui->Комбо3 })
-        connect(list, &QComboBox::activated, this, &Форма57::AAA);
+    for (QComboBox* list : { m_ui->steelGroup, m_ui->sheetThickness, m_ui->sheetSize })
+        connect(list, &QComboBox::activated, this, &CuttingAllowancesWindow::compute);
     // Backspace in the steel group recomputes at once: a shortened text
     // names no group and empties the results.
     onListTextEdited(
-        m_ui->Комбо1, this, [this] { AAA(); }, [this] { AAA(); });
-    onChosen(m_ui->Опция1, this, [this] { AAA(); });
-    onChosen(m_ui->Опция2, this, [this] { AAA(); });
+        m_ui->steelGroup, this, [this] { compute(); }, [this] { compute(); });
+    onChosen(m_ui->manualCutting, this, [this] { compute(); });
+    onChosen(m_ui->machineCutting, this, [this] { compute(); });
     // The allowance alone goes to register X; "-" stands for no value.
-    onDoubleClick(m_ui->Текст1, [this] {
-        if (m_ui->Текст1->text() != u"-"_s)
-            sendResultToX(this, m_ui->Текст1->text());
+    onDoubleClick(m_ui->allowanceResult, [this] {
+        if (m_ui->allowanceResult->text() != u"-"_s)
+            sendResultToX(this, m_ui->allowanceResult->text());
     });
 
     fillSilently(this, [this] {
-        m_ui->Комбо1->setCurrentIndex(0);
-        m_ui->Комбо2->setCurrentIndex(0);
-        m_ui->Комбо3->setCurrentIndex(0);
+        m_ui->steelGroup->setCurrentIndex(0);
+        m_ui->sheetThickness->setCurrentIndex(0);
+        m_ui->sheetSize->setCurrentIndex(0);
     });
-    m_ui->Опция1->setChecked(true);
-    AAA();
+    m_ui->manualCutting->setChecked(true);
+    compute();
 }
 
-Форма57::~Форма57() = default;
+CuttingAllowancesWindow::~CuttingAllowancesWindow() = default;
 
-void Форма57::AAA()
+void CuttingAllowancesWindow::compute()
 {
     countComputation(this);
-    const CuttingAllowancesOutcome out = computeCuttingAllowances({ m_ui->Комбо1->currentText(),
-        m_ui->Опция1->isChecked(), m_ui->Комбо2->currentText(), m_ui->Комбо3->currentText() });
-    m_ui->Текст1->setText(out.allowance);
-    m_ui->Текст2->setText(out.deviation);
-    m_ui->Текст3->setText(out.marking);
+    const CuttingAllowancesOutcome out = computeCuttingAllowances({ m_ui->steelGroup->currentText(),
+        m_ui->manualCutting->isChecked(), m_ui->sheetThickness->currentText(), m_ui->sheetSize->currentText() });
+    m_ui->allowanceResult->setText(out.allowance);
+    m_ui->deviationResult->setText(out.deviation);
+    m_ui->markingResult->setText(out.marking);
 }

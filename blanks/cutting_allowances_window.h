@@ -7,16 +7,16 @@
 #include <memory>
 
 namespace Ui {
-class Форма57;
+class CuttingAllowancesWindow;
 }
 
-class Форма57 : public QWidget {
+class CuttingAllowancesWindow : public QWidget {
 public:
-    Форма57();
-    ~Форма57() override; // defined where Ui::Форма57 is complete
+    CuttingAllowancesWindow();
+    ~CuttingAllowancesWindow() override; // defined where Ui::CuttingAllowancesWindow is complete
 
 private:
-    void AAA();
+    void compute();
 
-    std::unique_ptr<Ui::Форма57> m_ui;
+    std::unique_ptr<Ui::CuttingAllowancesWindow> m_ui;
 };

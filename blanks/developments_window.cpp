@@ -31,24 +31,24 @@ const QString kAngleMessage = u"Уточните угол ''A'', он долже
 
 } // namespace
 
-Форма22::Форма22(QWidget* parent)
+DevelopmentsWindow::DevelopmentsWindow(QWidget* parent)
     : QWidget(parent)
-    , m_ui(std::make_unique<Ui::Форма22>())
+    , m_ui(std::make_unique<Ui::DevelopmentsWindow>())
 {
     setUpForm(*m_ui, this, u":/blanks/developments_icon.svg"_s);
-    m_shapeOptions = {m_ui->Опция1, m_ui->Опция2, m_ui->Опция3, m_ui->Опция4,
-                      m_ui->Опция5, m_ui->Опция8, m_ui->Опция9};
+    m_shapeOptions = { m_ui->arcOption, m_ui->lShapeOption, m_ui->uShapeOption, m_ui->zShapeOption, m_ui->hatOption,
+        m_ui->offsetOption, m_ui->vBendOption };
     showPictures();
     connectControls();
     load();
 }
 
-Форма22::~Форма22() = default;
+DevelopmentsWindow::~DevelopmentsWindow() = default;
 
-void Форма22::showPictures()
+void DevelopmentsWindow::showPictures()
 {
-    const QList<QLabel*> icons = {m_ui->Рисунок01, m_ui->Рисунок02, m_ui->Рисунок03, m_ui->Рисунок04,
-                                  m_ui->Рисунок05, m_ui->Рисунок6,  m_ui->Рисунок7};
+    const QList<QLabel*> icons = { m_ui->arcIcon, m_ui->lShapeIcon, m_ui->uShapeIcon, m_ui->zShapeIcon, m_ui->hatIcon,
+        m_ui->offsetIcon, m_ui->vBendIcon };
     const QList<QLabel*> sketches = this->sketches();
     for (int i = 0; i < kShapeCount; ++i) {
         icons[i]->setPixmap(picture(QString::fromUtf16(kIconPictures[i]), icons[i]->size()));
@@ -56,50 +56,53 @@ void Форма22::showPictures()
     }
 }
 
-void Форма22::connectControls()
+void DevelopmentsWindow::connectControls()
 {
-    const QList<ClickableLabel*> icons = {m_ui->Рисунок01, m_ui->Рисунок02, m_ui->Рисунок03, m_ui->Рисунок04,
-                                          m_ui->Рисунок05, m_ui->Рисунок6,  m_ui->Рисунок7};
+    const QList<ClickableLabel*> icons = { m_ui->arcIcon, m_ui->lShapeIcon, m_ui->uShapeIcon, m_ui->zShapeIcon,
+        m_ui->hatIcon, m_ui->offsetIcon, m_ui->vBendIcon };
     for (int i = 0; i < kShapeCount; ++i) {
         QRadioButton* option = m_shapeOptions[i];
         onChosen(option, this, [this, i] { chooseShape(i); });
         connect(icons[i], &ClickableLabel::clicked, option, [option] { option->setChecked(true); });
     }
-    onChosen(m_ui->Опция6, this, [this] { chooseMaterial(); });
-    onChosen(m_ui->Опция7, this, [this] { chooseMaterial(); });
-    connect(m_ui->Комманда1, &QPushButton::clicked, this, &Форма22::compute);
+    onChosen(m_ui->sheetMaterial, this, [this] { chooseMaterial(); });
+    onChosen(m_ui->pipeMaterial, this, [this] { chooseMaterial(); });
+    connect(m_ui->computeButton, &QPushButton::clicked, this, &DevelopmentsWindow::compute);
     for (QLineEdit* input : inputs())
-        connect(input, &QLineEdit::textChanged, this, &Форма22::inputEdited);
-    sendToXOnDoubleClick(m_ui->Текст7, this);
+        connect(input, &QLineEdit::textChanged, this, &DevelopmentsWindow::inputEdited);
+    sendToXOnDoubleClick(m_ui->developmentResult, this);
 }
 
-void Форма22::load()
+void DevelopmentsWindow::load()
 {
-    m_ui->Опция1->setChecked(true);
-    m_ui->Опция6->setChecked(true);
+    m_ui->arcOption->setChecked(true);
+    m_ui->sheetMaterial->setChecked(true);
 }
 
-QList<QLabel*> Форма22::sketches() const
+QList<QLabel*> DevelopmentsWindow::sketches() const
 {
-    return {m_ui->Рисунок1, m_ui->Рисунок2, m_ui->Рисунок3, m_ui->Рисунок4, m_ui->Рисунок5, m_ui->Рисунок8, m_ui->Рисунок9};
+    return { m_ui->arcSketch, m_ui->lShapeSketch, m_ui->uShapeSketch, m_ui->zShapeSketch, m_ui->hatSketch,
+        m_ui->offsetSketch, m_ui->vBendSketch };
 }
 
-QList<QLabel*> Форма22::captions() const
+QList<QLabel*> DevelopmentsWindow::captions() const
 {
-    return {m_ui->Метка1, m_ui->Метка2, m_ui->Метка3, m_ui->Метка4, m_ui->Метка5, m_ui->Метка6};
+    return { m_ui->dimensionCaption1, m_ui->dimensionCaption2, m_ui->dimensionCaption3, m_ui->dimensionCaption4,
+        m_ui->dimensionCaption5, m_ui->dimensionCaption6 };
 }
 
-QList<QLineEdit*> Форма22::inputs() const
+QList<QLineEdit*> DevelopmentsWindow::inputs() const
 {
-    return {m_ui->Текст1, m_ui->Текст2, m_ui->Текст3, m_ui->Текст4, m_ui->Текст5, m_ui->Текст6};
+    return { m_ui->dimension1, m_ui->dimension2, m_ui->dimension3, m_ui->dimension4, m_ui->dimension5,
+        m_ui->dimension6 };
 }
 
-DevelopmentMaterial Форма22::material() const
+DevelopmentMaterial DevelopmentsWindow::material() const
 {
-    return m_ui->Опция7->isChecked() ? DevelopmentMaterial::Pipe : DevelopmentMaterial::Sheet;
+    return m_ui->pipeMaterial->isChecked() ? DevelopmentMaterial::Pipe : DevelopmentMaterial::Sheet;
 }
 
-int Форма22::shapeIndex() const
+int DevelopmentsWindow::shapeIndex() const
 {
     for (int i = 0; i < kShapeCount; ++i) {
         if (m_shapeOptions[i]->isChecked())
@@ -108,23 +111,24 @@ int Форма22::shapeIndex() const
     return 0;
 }
 
-void Форма22::Рисунки()
+void DevelopmentsWindow::resetShapeView()
 {
     for (QLabel* sketch : sketches())
         sketch->hide();
-    m_ui->Метка2->setText(u"R"_s);
-    m_ui->Метка3->setText(u"A°"_s);
-    for (QWidget* row : {static_cast<QWidget*>(m_ui->Метка4), static_cast<QWidget*>(m_ui->Метка5),
-                         static_cast<QWidget*>(m_ui->Метка6), static_cast<QWidget*>(m_ui->Текст4),
-                         static_cast<QWidget*>(m_ui->Текст5), static_cast<QWidget*>(m_ui->Текст6)})
+    m_ui->dimensionCaption2->setText(u"R"_s);
+    m_ui->dimensionCaption3->setText(u"A°"_s);
+    for (QWidget* row :
+        { static_cast<QWidget*>(m_ui->dimensionCaption4), static_cast<QWidget*>(m_ui->dimensionCaption5),
+            static_cast<QWidget*>(m_ui->dimensionCaption6), static_cast<QWidget*>(m_ui->dimension4),
+            static_cast<QWidget*>(m_ui->dimension5), static_cast<QWidget*>(m_ui->dimension6) })
         row->show();
-    m_ui->Текст7->clear();
-    m_ui->Метка1->setText(thicknessLetter(material()));
+    m_ui->developmentResult->clear();
+    m_ui->dimensionCaption1->setText(thicknessLetter(material()));
 }
 
-void Форма22::chooseShape(int index)
+void DevelopmentsWindow::chooseShape(int index)
 {
-    Рисунки();
+    resetShapeView();
     sketches()[index]->show();
     const QStringList texts = developmentCaptions(kShapes[index], material());
     const QList<QLabel*> labels = captions();
@@ -137,26 +141,27 @@ void Форма22::chooseShape(int index)
     }
 }
 
-void Форма22::chooseMaterial()
+void DevelopmentsWindow::chooseMaterial()
 {
     // The offset is drawn on its centre line and has no thickness to
     // caption; the sketch letters follow the kind on every shape, so that
     // they always match the first caption of their own shape.
     const QString letter = thicknessLetter(material());
     if (shapeIndex() != kOffset)
-        m_ui->Метка1->setText(letter);
-    for (QLabel* sketchLetter : {m_ui->Метка8, m_ui->Метка9, m_ui->Метка10, m_ui->Метка11, m_ui->Метка12, m_ui->Метка13})
+        m_ui->dimensionCaption1->setText(letter);
+    for (QLabel* sketchLetter : { m_ui->arcThicknessLetter, m_ui->lShapeThicknessLetter, m_ui->uShapeThicknessLetter,
+             m_ui->zShapeThicknessLetter, m_ui->hatThicknessLetter, m_ui->vBendThicknessLetter })
         sketchLetter->setText(letter);
-    m_ui->Текст7->clear();
+    m_ui->developmentResult->clear();
 }
 
-void Форма22::inputEdited()
+void DevelopmentsWindow::inputEdited()
 {
     // The development shown belongs to the inputs it was computed from.
-    m_ui->Текст7->clear();
+    m_ui->developmentResult->clear();
 }
 
-void Форма22::compute()
+void DevelopmentsWindow::compute()
 {
     countComputation(this);
     DevelopmentInput input;
@@ -166,13 +171,13 @@ void Форма22::compute()
         input.texts[row] = inputs()[row]->text();
 
     const DevelopmentOutcome outcome = computeDevelopment(input);
-    m_ui->Текст7->setText(outcome.development);
+    m_ui->developmentResult->setText(outcome.development);
     switch (outcome.failure) {
     case DevelopmentFailure::None:
         break;
     case DevelopmentFailure::BadAngle:
         showMessage(this, kAngleMessage);
-        m_ui->Текст1->setFocus();
+        m_ui->dimension1->setFocus();
         break;
     case DevelopmentFailure::BadInput:
         ShowInputError(this);

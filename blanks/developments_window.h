@@ -13,19 +13,18 @@ class QLineEdit;
 class QRadioButton;
 
 namespace Ui {
-class Форма22;
+class DevelopmentsWindow;
 }
 
-class Форма22 : public QWidget {
+class DevelopmentsWindow : public QWidget {
 public:
-    explicit Форма22(QWidget* parent = nullptr);
-    ~Форма22() override;
-
-    // Hides every sketch, shows every input row with the captions of the
-    // single bend and empties the result, before a shape is set up.
-    void Рисунки();
+    explicit DevelopmentsWindow(QWidget* parent = nullptr);
+    ~DevelopmentsWindow() override;
 
 private:
+    // Hides every sketch, shows every input row with the captions of the
+    // single bend and empties the result, before a shape is set up.
+    void resetShapeView();
     void showPictures();
     void connectControls();
     void load();
@@ -43,6 +42,6 @@ private:
     DevelopmentMaterial material() const;
     int shapeIndex() const;
 
-    std::unique_ptr<Ui::Форма22> m_ui;
+    std::unique_ptr<Ui::DevelopmentsWindow> m_ui;
     QList<QRadioButton*> m_shapeOptions;
 };

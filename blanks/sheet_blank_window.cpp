@@ -13,89 +13,91 @@
 
 using namespace Qt::StringLiterals;
 
-Форма53::Форма53()
-    : m_ui(std::make_unique<Ui::Форма53>())
+SheetBlankWindow::SheetBlankWindow()
+    : m_ui(std::make_unique<Ui::SheetBlankWindow>())
 {
     setUpForm(*m_ui, this, u":/blanks/sheet_blank_icon.svg"_s);
-    const QSize sketchSize = m_ui->Изображение1->size();
-    m_ui->Изображение2->setPixmap(picture(u":/blanks/sheet_single.svg"_s, sketchSize));
-    m_ui->Изображение3->setPixmap(picture(u":/blanks/sheet_across.svg"_s, sketchSize));
-    m_ui->Изображение4->setPixmap(picture(u":/blanks/sheet_along.svg"_s, sketchSize));
+    const QSize sketchSize = m_ui->layoutSketch->size();
+    m_ui->singlePartPicture->setPixmap(picture(u":/blanks/sheet_single.svg"_s, sketchSize));
+    m_ui->acrossPicture->setPixmap(picture(u":/blanks/sheet_across.svg"_s, sketchSize));
+    m_ui->alongPicture->setPixmap(picture(u":/blanks/sheet_along.svg"_s, sketchSize));
     const QString numberKeys = u"0123456789.,"_s;
-    for (QLineEdit* field : { m_ui->Текст1, m_ui->Текст2, m_ui->Текст3, m_ui->Текст4, m_ui->Текст5, m_ui->Текст6,
-             m_ui->Текст7, m_ui->Текст8 })
+    for (QLineEdit* field : { m_ui->finishedThickness, m_ui->finishedWidth, m_ui->finishedLength, m_ui->density,
+             m_ui->partCount, m_ui->blankThickness, m_ui->blankWidth, m_ui->blankLength })
         installKeyFilter(field, numberKeys);
-    installKeyFilter(m_ui->Текст9, QString());
-    installKeyFilter(m_ui->Текст10, QString());
+    installKeyFilter(m_ui->blankMass, QString());
+    installKeyFilter(m_ui->massPerPart, QString());
     connectControls();
     load();
 }
 
-Форма53::~Форма53()
+SheetBlankWindow::~SheetBlankWindow()
 {
     // Closing with the focus in the count is no leaving of it.
-    m_ui->Текст5->removeEventFilter(this);
+    m_ui->partCount->removeEventFilter(this);
 }
 
-void Форма53::connectControls()
+void SheetBlankWindow::connectControls()
 {
-    connect(m_ui->Комманда3, &QPushButton::clicked, this, &Форма53::Теория);
-    connect(m_ui->Комманда2, &QPushButton::clicked, this, &Форма53::computeMasses);
-    onChosen(m_ui->Опция1, this, [this] { layoutChosen(true); });
-    onChosen(m_ui->Опция2, this, [this] { layoutChosen(false); });
-    m_ui->Текст5->installEventFilter(this);
+    connect(m_ui->theoreticalBlankButton, &QPushButton::clicked, this, &SheetBlankWindow::makeTheoreticalBlank);
+    connect(m_ui->computeButton, &QPushButton::clicked, this, &SheetBlankWindow::compute);
+    onChosen(m_ui->layoutAcross, this, [this] { layoutChosen(true); });
+    onChosen(m_ui->layoutAlong, this, [this] { layoutChosen(false); });
+    m_ui->partCount->installEventFilter(this);
     // The masses belong to the blank, the density and the count they were
     // computed from.
-    for (QLineEdit* field : { m_ui->Текст4, m_ui->Текст5, m_ui->Текст6, m_ui->Текст7, m_ui->Текст8 }) {
+    for (QLineEdit* field :
+        { m_ui->density, m_ui->partCount, m_ui->blankThickness, m_ui->blankWidth, m_ui->blankLength }) {
         connect(field, &QLineEdit::textEdited, this, [this] {
-            m_ui->Текст9->clear();
-            m_ui->Текст10->clear();
+            m_ui->blankMass->clear();
+            m_ui->massPerPart->clear();
         });
     }
-    sendToXOnDoubleClick(m_ui->Текст9, this);
-    sendToXOnDoubleClick(m_ui->Текст10, this);
+    sendToXOnDoubleClick(m_ui->blankMass, this);
+    sendToXOnDoubleClick(m_ui->massPerPart, this);
 }
 
-void Форма53::load()
+void SheetBlankWindow::load()
 {
-    for (QLineEdit* field : { m_ui->Текст1, m_ui->Текст2, m_ui->Текст3, m_ui->Текст7, m_ui->Текст8 })
+    for (QLineEdit* field :
+        { m_ui->finishedThickness, m_ui->finishedWidth, m_ui->finishedLength, m_ui->blankWidth, m_ui->blankLength })
         field->clear();
-    for (QLineEdit* field : { m_ui->Текст6, m_ui->Текст9, m_ui->Текст10 })
+    for (QLineEdit* field : { m_ui->blankThickness, m_ui->blankMass, m_ui->massPerPart })
         field->setText(u"0"_s);
-    m_ui->Проверка1->setChecked(false);
-    m_ui->Изображение1->setPixmap(m_ui->Изображение2->pixmap());
+    m_ui->blankComputed->setChecked(false);
+    m_ui->layoutSketch->setPixmap(m_ui->singlePartPicture->pixmap());
 }
 
-SheetBlankInput Форма53::input() const
+SheetBlankInput SheetBlankWindow::input() const
 {
     SheetBlankInput in;
-    in.finished = { m_ui->Текст1->text(), m_ui->Текст2->text(), m_ui->Текст3->text() };
-    in.density = m_ui->Текст4->text();
-    in.count = m_ui->Текст5->text();
-    in.layout = m_ui->Опция1->isChecked() ? BlankLayout::Across
-        : m_ui->Опция2->isChecked()       ? BlankLayout::Along
-                                          : BlankLayout::None;
-    in.thickness = m_ui->Текст6->text();
-    in.width = m_ui->Текст7->text();
-    in.length = m_ui->Текст8->text();
+    in.finished = { m_ui->finishedThickness->text(), m_ui->finishedWidth->text(), m_ui->finishedLength->text() };
+    in.density = m_ui->density->text();
+    in.count = m_ui->partCount->text();
+    in.layout = m_ui->layoutAcross->isChecked() ? BlankLayout::Across
+        : m_ui->layoutAlong->isChecked()        ? BlankLayout::Along
+                                                : BlankLayout::None;
+    in.thickness = m_ui->blankThickness->text();
+    in.width = m_ui->blankWidth->text();
+    in.length = m_ui->blankLength->text();
     return in;
 }
 
-void Форма53::write(const SheetBlankOutcome& out)
+void SheetBlankWindow::write(const SheetBlankOutcome& out)
 {
-    const std::array<QLineEdit*, 3> finished = { m_ui->Текст1, m_ui->Текст2, m_ui->Текст3 };
+    const std::array<QLineEdit*, 3> finished = { m_ui->finishedThickness, m_ui->finishedWidth, m_ui->finishedLength };
     for (int i = 0; i < 3; ++i) {
         if (finished[i]->text() != out.finished[i])
             finished[i]->setText(out.finished[i]);
     }
-    m_ui->Текст6->setText(out.thickness);
-    m_ui->Текст7->setText(out.width);
-    m_ui->Текст8->setText(out.length);
-    m_ui->Текст9->setText(out.mass);
-    m_ui->Текст10->setText(out.massPerPart);
+    m_ui->blankThickness->setText(out.thickness);
+    m_ui->blankWidth->setText(out.width);
+    m_ui->blankLength->setText(out.length);
+    m_ui->blankMass->setText(out.mass);
+    m_ui->massPerPart->setText(out.massPerPart);
 }
 
-void Форма53::Теория()
+void SheetBlankWindow::makeTheoreticalBlank()
 {
     countComputation(this);
     const SheetBlankOutcome out = computeTheoreticalBlank(input());
@@ -104,68 +106,67 @@ void Форма53::Теория()
         ShowInputError(this);
         return;
     }
-    m_ui->Проверка1->setChecked(true);
+    m_ui->blankComputed->setChecked(true);
 }
 
-void Форма53::computeMasses()
+void SheetBlankWindow::compute()
 {
-    if (!m_ui->Проверка1->isChecked()) {
-        Теория();
+    if (!m_ui->blankComputed->isChecked()) {
+        makeTheoreticalBlank();
         return;
     }
     countComputation(this);
     const SheetBlankOutcome out = computeBlankMasses(input());
     write(out);
     if (out.failure != SheetBlankFailure::None)
-        showMessage(this, u"Уточните размеры заготовки, плотность, количество!"_s,
-            u"Ошибка!"_s, QMessageBox::Warning);
+        showMessage(this, u"Уточните размеры заготовки, плотность, количество!"_s, u"Ошибка!"_s, QMessageBox::Warning);
 }
 
-void Форма53::Схема()
+void SheetBlankWindow::showLayoutSketch()
 {
-    const QString count = m_ui->Текст5->text();
+    const QString count = m_ui->partCount->text();
     if (countIsOne(count)) {
-        m_ui->Опция1->setChecked(false);
-        m_ui->Опция2->setChecked(false);
+        m_ui->layoutAcross->setChecked(false);
+        m_ui->layoutAlong->setChecked(false);
     }
-    const QLabel* source = m_ui->Изображение2;
+    const QLabel* source = m_ui->singlePartPicture;
     switch (blankSketch(count, input().layout)) {
     case BlankSketch::Single:
         break;
     case BlankSketch::Across:
-        source = m_ui->Изображение3;
+        source = m_ui->acrossPicture;
         break;
     case BlankSketch::Along:
-        source = m_ui->Изображение4;
+        source = m_ui->alongPicture;
         break;
     }
-    m_ui->Изображение1->setPixmap(source->pixmap());
+    m_ui->layoutSketch->setPixmap(source->pixmap());
 }
 
-void Форма53::layoutChosen(bool across)
+void SheetBlankWindow::layoutChosen(bool across)
 {
     // One layout at most.
-    (across ? m_ui->Опция2 : m_ui->Опция1)->setChecked(false);
-    Схема();
-    Теория();
+    (across ? m_ui->layoutAlong : m_ui->layoutAcross)->setChecked(false);
+    showLayoutSketch();
+    makeTheoreticalBlank();
 }
 
-void Форма53::countLeft()
+void SheetBlankWindow::countLeft()
 {
     // A count that is no number leaves the layout as it is; the blank then
     // reports it.
-    const QString count = m_ui->Текст5->text();
+    const QString count = m_ui->partCount->text();
     if (parseNumber(count)) {
-        fillSilently(m_ui->Опция1, [this, &count] { m_ui->Опция1->setChecked(!countIsOne(count)); });
-        m_ui->Опция2->setChecked(false);
+        fillSilently(m_ui->layoutAcross, [this, &count] { m_ui->layoutAcross->setChecked(!countIsOne(count)); });
+        m_ui->layoutAlong->setChecked(false);
     }
-    Схема();
-    Теория();
+    showLayoutSketch();
+    makeTheoreticalBlank();
 }
 
-bool Форма53::eventFilter(QObject* watched, QEvent* event)
+bool SheetBlankWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_ui->Текст5 && event->type() == QEvent::FocusOut) {
+    if (watched == m_ui->partCount && event->type() == QEvent::FocusOut) {
         // Leaving the box for another control of this window; switching to
         // another window or opening a menu is no leaving.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();

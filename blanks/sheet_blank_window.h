@@ -8,16 +8,13 @@
 #include <memory>
 
 namespace Ui {
-class Форма53;
+class SheetBlankWindow;
 }
 
-class Форма53 : public QWidget {
+class SheetBlankWindow : public QWidget {
 public:
-    Форма53();
-    ~Форма53() override; // defined where Ui::Форма53 is complete
-
-    void Теория();
-    void Схема();
+    SheetBlankWindow();
+    ~SheetBlankWindow() override; // defined where Ui::SheetBlankWindow is complete
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -25,11 +22,17 @@ protected:
 private:
     void connectControls();
     void load();
-    void computeMasses();
+    // The blank from the finished dimensions ("Теоретическая заготовка").
+    void makeTheoreticalBlank();
+    // "Считать": the masses of the blank as it stands, or the theoretical
+    // blank while none has been made.
+    void compute();
+    // Shows the layout sketch that fits the count and the chosen layout.
+    void showLayoutSketch();
     void layoutChosen(bool across);
     void countLeft();
     void write(const SheetBlankOutcome& out);
     SheetBlankInput input() const;
 
-    std::unique_ptr<Ui::Форма53> m_ui;
+    std::unique_ptr<Ui::SheetBlankWindow> m_ui;
 };

@@ -20,76 +20,76 @@ constexpr QRgb kPrintBackground = qRgb(255, 255, 255);
 
 } // namespace
 
-Форма24::Форма24(QWidget* parent)
+SpringBlankWindow::SpringBlankWindow(QWidget* parent)
     : QWidget(parent)
-    , m_ui(std::make_unique<Ui::Форма24>())
+    , m_ui(std::make_unique<Ui::SpringBlankWindow>())
 {
     setUpForm(*m_ui, this, u":/blanks/spring_icon.svg"_s, false);
-    m_ui->Рисунок1->setPixmap(picture(u":/blanks/spring_compression.svg"_s, m_ui->Рисунок1->size()));
-    m_ui->Рисунок2->setPixmap(picture(u":/blanks/spring_tension.svg"_s, m_ui->Рисунок2->size()));
-    for (QLineEdit* input : {m_ui->D, m_ui->D1, m_ui->h, m_ui->t})
+    m_ui->compressionSketch->setPixmap(picture(u":/blanks/spring_compression.svg"_s, m_ui->compressionSketch->size()));
+    m_ui->tensionSketch->setPixmap(picture(u":/blanks/spring_tension.svg"_s, m_ui->tensionSketch->size()));
+    for (QLineEdit* input : { m_ui->outerDiameter, m_ui->wireDiameter, m_ui->springLength, m_ui->pitch })
         installKeyFilter(input, kNumberKeys);
-    for (QLineEdit* result : {m_ui->L, m_ui->M, m_ui->Текст1})
+    for (QLineEdit* result : { m_ui->wireLength, m_ui->wireMass, m_ui->mandrelDiameter })
         installKeyFilter(result, QString());
     connectControls();
     load();
 }
 
-Форма24::~Форма24() = default;
+SpringBlankWindow::~SpringBlankWindow() = default;
 
-void Форма24::connectControls()
+void SpringBlankWindow::connectControls()
 {
-    onChosen(m_ui->Опция1, this, [this] { chooseKind(true); });
-    onChosen(m_ui->Опция2, this, [this] { chooseKind(false); });
-    connect(m_ui->Комманда1, &QPushButton::clicked, this, &Форма24::compute);
-    connect(m_ui->Комманда3, &QPushButton::clicked, this, &Форма24::print);
+    onChosen(m_ui->compressionSpring, this, [this] { chooseKind(true); });
+    onChosen(m_ui->tensionSpring, this, [this] { chooseKind(false); });
+    connect(m_ui->computeButton, &QPushButton::clicked, this, &SpringBlankWindow::compute);
+    connect(m_ui->printButton, &QPushButton::clicked, this, &SpringBlankWindow::print);
     // The results belong to the inputs they were computed from.
-    for (QLineEdit* input : {m_ui->D, m_ui->D1, m_ui->h, m_ui->t}) {
+    for (QLineEdit* input : { m_ui->outerDiameter, m_ui->wireDiameter, m_ui->springLength, m_ui->pitch }) {
         connect(input, &QLineEdit::textChanged, this, [this] {
-            for (QLineEdit* result : {m_ui->L, m_ui->M, m_ui->Текст1})
+            for (QLineEdit* result : { m_ui->wireLength, m_ui->wireMass, m_ui->mandrelDiameter })
                 result->clear();
         });
     }
-    for (QLineEdit* result : {m_ui->L, m_ui->M, m_ui->Текст1})
+    for (QLineEdit* result : { m_ui->wireLength, m_ui->wireMass, m_ui->mandrelDiameter })
         sendToXOnDoubleClick(result, this);
 }
 
-void Форма24::load()
+void SpringBlankWindow::load()
 {
     centerOnScreen(this);
-    m_ui->Опция1->setChecked(true);
+    m_ui->compressionSpring->setChecked(true);
 }
 
-void Форма24::chooseKind(bool compression)
+void SpringBlankWindow::chooseKind(bool compression)
 {
-    m_ui->Рисунок1->setVisible(compression);
-    m_ui->Рисунок2->setVisible(!compression);
-    m_ui->Метка1->setVisible(compression);
-    m_ui->t->setVisible(compression);
-    for (QLineEdit* result : {m_ui->L, m_ui->M, m_ui->Текст1})
+    m_ui->compressionSketch->setVisible(compression);
+    m_ui->tensionSketch->setVisible(!compression);
+    m_ui->pitchCaption->setVisible(compression);
+    m_ui->pitch->setVisible(compression);
+    for (QLineEdit* result : { m_ui->wireLength, m_ui->wireMass, m_ui->mandrelDiameter })
         result->clear();
 }
 
-void Форма24::compute()
+void SpringBlankWindow::compute()
 {
     countComputation(this);
     SpringInput input;
-    input.kind = m_ui->Опция1->isChecked() ? SpringKind::Compression : SpringKind::Tension;
-    input.outer = m_ui->D->text();
-    input.wire = m_ui->D1->text();
-    input.length = m_ui->h->text();
-    input.pitch = m_ui->t->text();
+    input.kind = m_ui->compressionSpring->isChecked() ? SpringKind::Compression : SpringKind::Tension;
+    input.outer = m_ui->outerDiameter->text();
+    input.wire = m_ui->wireDiameter->text();
+    input.length = m_ui->springLength->text();
+    input.pitch = m_ui->pitch->text();
 
     const SpringOutcome outcome = computeSpringBlank(input);
-    m_ui->L->setText(outcome.length);
-    m_ui->M->setText(outcome.mass);
-    m_ui->Текст1->setText(outcome.mandrel);
+    m_ui->wireLength->setText(outcome.length);
+    m_ui->wireMass->setText(outcome.mass);
+    m_ui->mandrelDiameter->setText(outcome.mandrel);
     switch (outcome.failure) {
     case SpringFailure::None:
         break;
     case SpringFailure::Diameters:
         showMessage(this, u"Уточните диаметры проволоки и пружины!"_s);
-        m_ui->D1->setFocus();
+        m_ui->wireDiameter->setFocus();
         break;
     case SpringFailure::BadInput:
         ShowInputError(this);
@@ -97,13 +97,14 @@ void Форма24::compute()
     }
 }
 
-QImage Форма24::printImage()
+QImage SpringBlankWindow::printImage()
 {
-    QRadioButton* chosen = m_ui->Опция1->isChecked() ? m_ui->Опция1 : m_ui->Опция2;
-    QRadioButton* other = chosen == m_ui->Опция1 ? m_ui->Опция2 : m_ui->Опция1;
-    const QList<QWidget*> hidden = {m_ui->Комманда1, m_ui->Комманда2, m_ui->Комманда3, m_ui->Метка6, other};
-    const QList<QWidget*> whitened = {this, chosen, m_ui->Метка1, m_ui->Метка2, m_ui->Метка3, m_ui->Метка4,
-                                      m_ui->Метка5, m_ui->Метка7};
+    QRadioButton* chosen = m_ui->compressionSpring->isChecked() ? m_ui->compressionSpring : m_ui->tensionSpring;
+    QRadioButton* other = chosen == m_ui->compressionSpring ? m_ui->tensionSpring : m_ui->compressionSpring;
+    const QList<QWidget*> hidden
+        = { m_ui->computeButton, m_ui->exitButton, m_ui->printButton, m_ui->resultHeading, other };
+    const QList<QWidget*> whitened = { this, chosen, m_ui->pitchCaption, m_ui->outerDiameterCaption,
+        m_ui->wireDiameterCaption, m_ui->lengthCaption, m_ui->wireLengthCaption, m_ui->massCaption };
     QList<QPalette> palettes;
     for (QWidget* widget : whitened) {
         palettes << widget->palette();
@@ -128,11 +129,11 @@ QImage Форма24::printImage()
     return image;
 }
 
-void Форма24::print()
+void SpringBlankWindow::print()
 {
-    QList<QLineEdit*> needed = {m_ui->h, m_ui->D1, m_ui->D};
-    if (m_ui->Опция1->isChecked())
-        needed.prepend(m_ui->t);
+    QList<QLineEdit*> needed = { m_ui->springLength, m_ui->wireDiameter, m_ui->outerDiameter };
+    if (m_ui->compressionSpring->isChecked())
+        needed.prepend(m_ui->pitch);
     for (QLineEdit* input : needed) {
         if (input->text().isEmpty()) {
             showMessage(this, u"Введите исходные данные"_s);

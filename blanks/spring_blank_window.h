@@ -9,13 +9,13 @@
 #include <memory>
 
 namespace Ui {
-class Форма24;
+class SpringBlankWindow;
 }
 
-class Форма24 : public QWidget {
+class SpringBlankWindow : public QWidget {
 public:
-    explicit Форма24(QWidget* parent = nullptr);
-    ~Форма24() override;
+    explicit SpringBlankWindow(QWidget* parent = nullptr);
+    ~SpringBlankWindow() override;
 
 private:
     void connectControls();
@@ -28,5 +28,5 @@ private:
     // only the chosen kind, on white; the screen look comes back after.
     QImage printImage();
 
-    std::unique_ptr<Ui::Форма24> m_ui;
+    std::unique_ptr<Ui::SpringBlankWindow> m_ui;
 };

@@ -11,9 +11,9 @@ using namespace Qt::StringLiterals;
 
 void registerBlanksWindows()
 {
-    registerWindow<Форма53>(u"Форма53"_s);
-    registerWindow<Форма57>(u"Форма57"_s);
-    registerWindow<Faski>(u"Faski"_s);
-    registerWindow<Форма24>(u"Форма24"_s);
-    registerWindow<Форма22>(u"Форма22"_s);
+    registerWindow<SheetBlankWindow>(u"Форма53"_s);
+    registerWindow<CuttingAllowancesWindow>(u"Форма57"_s);
+    registerWindow<CornerCuttingWindow>(u"Faski"_s);
+    registerWindow<SpringBlankWindow>(u"Форма24"_s);
+    registerWindow<DevelopmentsWindow>(u"Форма22"_s);
 }
