@@ -16,7 +16,7 @@ void registerTolerancesWindows()
     registerWindow<Форма11>(u"Форма11"_s);
     registerWindow<Форма27>(u"Форма27"_s);
     registerWindow<Форма61>(u"Форма61"_s);
-    registerWindow<Форма62>(u"Форма62"_s);
+    registerWindow<AngleTolerancesWindow>(u"Форма62"_s);
     registerWindow<Форма63>(u"Форма63"_s);
     registerWindow<Форма64>(u"Форма64"_s);
     registerWindow<Sheroch>(u"Sheroch"_s);
