@@ -18,6 +18,6 @@ void registerTolerancesWindows()
     registerWindow<Форма61>(u"Форма61"_s);
     registerWindow<AngleTolerancesWindow>(u"Форма62"_s);
     registerWindow<Форма63>(u"Форма63"_s);
-    registerWindow<Форма64>(u"Форма64"_s);
+    registerWindow<FormPositionTolerancesWindow>(u"Форма64"_s);
     registerWindow<Sheroch>(u"Sheroch"_s);
 }
