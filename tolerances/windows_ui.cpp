@@ -17,7 +17,7 @@ void registerTolerancesWindows()
     registerWindow<Форма27>(u"Форма27"_s);
     registerWindow<Форма61>(u"Форма61"_s);
     registerWindow<AngleTolerancesWindow>(u"Форма62"_s);
-    registerWindow<Форма63>(u"Форма63"_s);
+    registerWindow<GeneralTolerancesWindow>(u"Форма63"_s);
     registerWindow<FormPositionTolerancesWindow>(u"Форма64"_s);
     registerWindow<Sheroch>(u"Sheroch"_s);
 }
