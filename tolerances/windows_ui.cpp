@@ -19,5 +19,5 @@ void registerTolerancesWindows()
     registerWindow<AngleTolerancesWindow>(u"Форма62"_s);
     registerWindow<GeneralTolerancesWindow>(u"Форма63"_s);
     registerWindow<FormPositionTolerancesWindow>(u"Форма64"_s);
-    registerWindow<Sheroch>(u"Sheroch"_s);
+    registerWindow<OperationRoughnessWindow>(u"Sheroch"_s);
 }
