@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 void registerTolerancesWindows()
 {
     registerWindow<Форма11>(u"Форма11"_s);
-    registerWindow<Форма27>(u"Форма27"_s);
+    registerWindow<RoughnessWindow>(u"Форма27"_s);
     registerWindow<Форма61>(u"Форма61"_s);
     registerWindow<AngleTolerancesWindow>(u"Форма62"_s);
     registerWindow<GeneralTolerancesWindow>(u"Форма63"_s);
