@@ -13,7 +13,7 @@ using namespace Qt::StringLiterals;
 
 void registerTolerancesWindows()
 {
-    registerWindow<Форма11>(u"Форма11"_s);
+    registerWindow<TapersWindow>(u"Форма11"_s);
     registerWindow<RoughnessWindow>(u"Форма27"_s);
     registerWindow<Форма61>(u"Форма61"_s);
     registerWindow<AngleTolerancesWindow>(u"Форма62"_s);
