@@ -15,7 +15,7 @@ void registerTolerancesWindows()
 {
     registerWindow<TapersWindow>(u"Форма11"_s);
     registerWindow<RoughnessWindow>(u"Форма27"_s);
-    registerWindow<Форма61>(u"Форма61"_s);
+    registerWindow<ToleranceSymbolsWindow>(u"Форма61"_s);
     registerWindow<AngleTolerancesWindow>(u"Форма62"_s);
     registerWindow<GeneralTolerancesWindow>(u"Форма63"_s);
     registerWindow<FormPositionTolerancesWindow>(u"Форма64"_s);
