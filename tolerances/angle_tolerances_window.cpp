@@ -9,37 +9,37 @@
 
 using namespace Qt::StringLiterals;
 
-Форма62::Форма62()
-    : m_ui(std::make_unique<Ui::Форма62>())
+AngleTolerancesWindow::AngleTolerancesWindow()
+    : m_ui(std::make_unique<Ui::AngleTolerancesWindow>())
 {
     setUpForm(*m_ui, this, u":/tolerances/angle_tolerances_icon.svg"_s);
-    for (QComboBox* list : { m_ui->Комбо1, m_ui->Комбо2 }) {
+    for (QComboBox* list : { m_ui->lengthInterval, m_ui->accuracyDegree }) {
         // Looked up by the exact text: no completion while editing.
         list->setCompleter(nullptr);
         installKeyFilter(list, QString());
         installKeyFilter(list->lineEdit(), QString());
-        connect(list, &QComboBox::activated, this, &Форма62::BB);
+        connect(list, &QComboBox::activated, this, &AngleTolerancesWindow::compute);
         // Backspace and Delete edit the texts: the tolerance follows at once
         // (an edited text that names no cell empties it).
-        onListTextEdited(list, this, [this] { BB(); }, [this] { BB(); });
+        onListTextEdited(list, this, [this] { compute(); }, [this] { compute(); });
     }
-    installKeyFilter(m_ui->Текст1, QString());
-    fillSilently(m_ui->Комбо1, [this] {
-        m_ui->Комбо1->addItems(angleToleranceIntervals());
-        m_ui->Комбо1->setCurrentIndex(0);
+    installKeyFilter(m_ui->tolerance, QString());
+    fillSilently(m_ui->lengthInterval, [this] {
+        m_ui->lengthInterval->addItems(angleToleranceIntervals());
+        m_ui->lengthInterval->setCurrentIndex(0);
     });
-    fillSilently(m_ui->Комбо2, [this] {
-        m_ui->Комбо2->addItems(angleToleranceDegrees());
-        m_ui->Комбо2->setCurrentIndex(7);
+    fillSilently(m_ui->accuracyDegree, [this] {
+        m_ui->accuracyDegree->addItems(angleToleranceDegrees());
+        m_ui->accuracyDegree->setCurrentIndex(7);
     });
-    BB();
+    compute();
 }
 
-Форма62::~Форма62() = default;
+AngleTolerancesWindow::~AngleTolerancesWindow() = default;
 
-void Форма62::BB()
+void AngleTolerancesWindow::compute()
 {
     countComputation(this);
-    const AngleToleranceOutcome out = computeAngleTolerance({ m_ui->Комбо1->currentText(), m_ui->Комбо2->currentText() });
-    m_ui->Текст1->setText(out.tolerance.value_or(QString()));
+    const AngleToleranceOutcome out = computeAngleTolerance({ m_ui->lengthInterval->currentText(), m_ui->accuracyDegree->currentText() });
+    m_ui->tolerance->setText(out.tolerance.value_or(QString()));
 }

@@ -6,17 +6,17 @@
 #include <memory>
 
 namespace Ui {
-class Форма62;
+class AngleTolerancesWindow;
 }
 
-class Форма62 : public QWidget {
+class AngleTolerancesWindow : public QWidget {
 public:
-    Форма62();
-    ~Форма62() override; // defined where Ui::Форма62 is complete
+    AngleTolerancesWindow();
+    ~AngleTolerancesWindow() override; // defined where Ui::AngleTolerancesWindow is complete
 
     // Looks the chosen pair up and shows its tolerance.
-    void BB();
+    void compute();
 
 private:
-    std::unique_ptr<Ui::Форма62> m_ui;
+    std::unique_ptr<Ui::AngleTolerancesWindow> m_ui;
 };

@@ -19,98 +19,98 @@ constexpr int kWidth = 4965;
 
 } // namespace
 
-Форма64::Форма64()
-    : m_ui(std::make_unique<Ui::Форма64>())
+FormPositionTolerancesWindow::FormPositionTolerancesWindow()
+    : m_ui(std::make_unique<Ui::FormPositionTolerancesWindow>())
 {
     setUpForm(*m_ui, this, u":/tolerances/form_position_tolerances_icon.svg"_s, false);
     // Only Backspace reaches the lists and the boxes.
-    for (QComboBox* list : { m_ui->Комбо1, m_ui->Комбо2, m_ui->Комбо3 }) {
+    for (QComboBox* list : { m_ui->toleranceKind, m_ui->sizeInterval, m_ui->accuracyDegree }) {
         // Looked up by the exact text: no completion while editing.
         list->setCompleter(nullptr);
         installKeyFilter(list, QString());
         installKeyFilter(list->lineEdit(), QString());
     }
-    installKeyFilter(m_ui->Текст1, QString());
-    installKeyFilter(m_ui->Текст2, QString());
-    connect(m_ui->Комбо1, &QComboBox::activated, this, &Форма64::chooseKind);
-    connect(m_ui->Комбо2, &QComboBox::activated, this, &Форма64::chooseIntervalOrDegree);
-    connect(m_ui->Комбо3, &QComboBox::activated, this, &Форма64::chooseIntervalOrDegree);
+    installKeyFilter(m_ui->toleranceValue, QString());
+    installKeyFilter(m_ui->notes, QString());
+    connect(m_ui->toleranceKind, &QComboBox::activated, this, &FormPositionTolerancesWindow::chooseKind);
+    connect(m_ui->sizeInterval, &QComboBox::activated, this, &FormPositionTolerancesWindow::chooseIntervalOrDegree);
+    connect(m_ui->accuracyDegree, &QComboBox::activated, this, &FormPositionTolerancesWindow::chooseIntervalOrDegree);
     // An edited text is looked up at once: a kind text that names no kind,
     // or an interval or degree that names no cell, shows no value.
-    onListTextEdited(m_ui->Комбо1, this, [this] { chooseKind(); }, [this] { lookUp(); });
-    for (QComboBox* list : { m_ui->Комбо2, m_ui->Комбо3 })
-        onListTextEdited(list, this, [this] { lookUp(); }, [this] { lookUp(); });
+    onListTextEdited(m_ui->toleranceKind, this, [this] { chooseKind(); }, [this] { compute(); });
+    for (QComboBox* list : { m_ui->sizeInterval, m_ui->accuracyDegree })
+        onListTextEdited(list, this, [this] { compute(); }, [this] { compute(); });
 
-    fillSilently(m_ui->Комбо1, [this] {
-        m_ui->Комбо1->addItems(kindNames(formToleranceKinds()));
-        m_ui->Комбо1->setCurrentIndex(m_ui->Комбо1->findText(u"радиального биения"_s));
+    fillSilently(m_ui->toleranceKind, [this] {
+        m_ui->toleranceKind->addItems(kindNames(formToleranceKinds()));
+        m_ui->toleranceKind->setCurrentIndex(m_ui->toleranceKind->findText(u"радиального биения"_s));
     });
-    fillSilently(m_ui->Комбо3, [this] {
-        m_ui->Комбо3->addItems(formToleranceDegrees());
-        m_ui->Комбо3->setCurrentIndex(m_ui->Комбо3->findText(u"7"_s));
+    fillSilently(m_ui->accuracyDegree, [this] {
+        m_ui->accuracyDegree->addItems(formToleranceDegrees());
+        m_ui->accuracyDegree->setCurrentIndex(m_ui->accuracyDegree->findText(u"7"_s));
     });
-    Index();
-    Interwal();
-    lookUp();
-    Prim();
+    storeKind();
+    refillIntervalList();
+    compute();
+    applyNotes();
 }
 
-Форма64::~Форма64() = default;
+FormPositionTolerancesWindow::~FormPositionTolerancesWindow() = default;
 
-void Форма64::chooseKind()
+void FormPositionTolerancesWindow::chooseKind()
 {
-    Index();
-    Interwal();
-    lookUp();
-    Prim();
+    storeKind();
+    refillIntervalList();
+    compute();
+    applyNotes();
 }
 
-void Форма64::chooseIntervalOrDegree()
+void FormPositionTolerancesWindow::chooseIntervalOrDegree()
 {
-    Index();
-    lookUp();
-    Prim();
+    storeKind();
+    compute();
+    applyNotes();
 }
 
-void Форма64::Index()
+void FormPositionTolerancesWindow::storeKind()
 {
-    writeKindState(formToleranceKinds(), m_ui->Комбо1->currentText(), m_ui->Поле0, m_ui->Поле1);
+    writeKindState(formToleranceKinds(), m_ui->toleranceKind->currentText(), m_ui->intervalSetState, m_ui->tableState);
 }
 
-void Форма64::Interwal()
+void FormPositionTolerancesWindow::refillIntervalList()
 {
-    refillIntervals(m_ui->Комбо2, m_ui->Поле0);
+    refillIntervals(m_ui->sizeInterval, m_ui->intervalSetState);
 }
 
-void Форма64::lookUp()
+void FormPositionTolerancesWindow::compute()
 {
     countComputation(this);
     FormToleranceOutcome out;
     // The value belongs to the kind on screen: none while its text names no
     // kind.
-    if (kindNamed(formToleranceKinds(), m_ui->Комбо1->currentText()))
-        out = computeFormTolerance({ m_ui->Поле1->text().toInt(), m_ui->Комбо2->currentText(), m_ui->Комбо3->currentText() });
-    m_ui->Текст1->setText(out.value);
-    m_ui->Метка6->setText(out.unit);
+    if (kindNamed(formToleranceKinds(), m_ui->toleranceKind->currentText()))
+        out = computeFormTolerance({ m_ui->tableState->text().toInt(), m_ui->sizeInterval->currentText(), m_ui->accuracyDegree->currentText() });
+    m_ui->toleranceValue->setText(out.value);
+    m_ui->unitLabel->setText(out.unit);
 }
 
-void Форма64::Prim()
+void FormPositionTolerancesWindow::applyNotes()
 {
-    m_ui->Текст2->setVisible(formToleranceNotesShown(m_ui->Поле1->text().toInt()));
+    m_ui->notes->setVisible(formToleranceNotesShown(m_ui->tableState->text().toInt()));
     applyHeight();
 }
 
-void Форма64::applyHeight()
+void FormPositionTolerancesWindow::applyHeight()
 {
     // The height is the outer one, title bar and border included; the
     // client area keeps its width.
-    const int outer = formToleranceWindowHeight(m_ui->Поле1->text().toInt());
+    const int outer = formToleranceWindowHeight(m_ui->tableState->text().toInt());
     const QSize inside(tw(kWidth), insideSizeTw(this, kWidth, outer).height());
     if (size() != inside || minimumSize() != inside)
         setFixedSize(inside);
 }
 
-bool Форма64::event(QEvent* event)
+bool FormPositionTolerancesWindow::event(QEvent* event)
 {
     // Once the window manager has framed the window its real frame is
     // known: the outer height follows it.

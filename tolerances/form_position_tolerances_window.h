@@ -7,23 +7,24 @@
 #include <memory>
 
 namespace Ui {
-class Форма64;
+class FormPositionTolerancesWindow;
 }
 
-class Форма64 : public QWidget {
+class FormPositionTolerancesWindow : public QWidget {
 public:
-    Форма64();
-    ~Форма64() override; // defined where Ui::Форма64 is complete
+    FormPositionTolerancesWindow();
+    ~FormPositionTolerancesWindow() override; // defined where Ui::FormPositionTolerancesWindow is complete
 
-    // Kind state of the kind shown (none changes for a text that names no
-    // kind).
-    void Index();
+    // Stores the kind state of the kind shown in its hidden boxes (none
+    // changes for a text that names no kind).
+    void storeKind();
     // The interval list of the kind state, its first entry shown.
-    void Interwal();
-    // Height and notes of the kind state's table.
-    void Prim();
+    void refillIntervalList();
+    // Shows or hides the notes of the kind state's table and sets the
+    // window's height to match.
+    void applyNotes();
     // The value and unit of the shown interval and degree.
-    void lookUp();
+    void compute();
 
 protected:
     bool event(QEvent* event) override;
@@ -33,5 +34,5 @@ private:
     void chooseIntervalOrDegree();
     void applyHeight();
 
-    std::unique_ptr<Ui::Форма64> m_ui;
+    std::unique_ptr<Ui::FormPositionTolerancesWindow> m_ui;
 };

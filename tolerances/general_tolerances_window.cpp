@@ -11,68 +11,68 @@
 
 using namespace Qt::StringLiterals;
 
-Форма63::Форма63()
-    : m_ui(std::make_unique<Ui::Форма63>())
+GeneralTolerancesWindow::GeneralTolerancesWindow()
+    : m_ui(std::make_unique<Ui::GeneralTolerancesWindow>())
 {
     setUpForm(*m_ui, this, u":/tolerances/general_tolerances_icon.svg"_s);
-    for (QComboBox* list : { m_ui->Комбо1, m_ui->Комбо2, m_ui->Комбо3 }) {
+    for (QComboBox* list : { m_ui->toleranceKind, m_ui->sizeInterval, m_ui->accuracyDegree }) {
         // Looked up by the exact text: no completion while editing.
         list->setCompleter(nullptr);
     }
-    connect(m_ui->Комбо1, &QComboBox::activated, this, &Форма63::chooseKind);
-    connect(m_ui->Комбо2, &QComboBox::activated, this, &Форма63::Dopusk3);
-    connect(m_ui->Комбо3, &QComboBox::activated, this, &Форма63::Dopusk3);
+    connect(m_ui->toleranceKind, &QComboBox::activated, this, &GeneralTolerancesWindow::chooseKind);
+    connect(m_ui->sizeInterval, &QComboBox::activated, this, &GeneralTolerancesWindow::compute);
+    connect(m_ui->accuracyDegree, &QComboBox::activated, this, &GeneralTolerancesWindow::compute);
     // An edited text is looked up at once: a kind text that names no kind,
     // or an interval or degree that names no cell, shows no value.
-    onListTextEdited(m_ui->Комбо1, this, [this] { chooseKind(); }, [this] { m_ui->Текст1->clear(); });
-    for (QComboBox* list : { m_ui->Комбо2, m_ui->Комбо3 })
-        onListTextEdited(list, this, [this] { Dopusk3(); }, [this] { Dopusk3(); });
+    onListTextEdited(m_ui->toleranceKind, this, [this] { chooseKind(); }, [this] { m_ui->toleranceValue->clear(); });
+    for (QComboBox* list : { m_ui->sizeInterval, m_ui->accuracyDegree })
+        onListTextEdited(list, this, [this] { compute(); }, [this] { compute(); });
 
-    fillSilently(m_ui->Комбо1, [this] {
-        m_ui->Комбо1->addItems(kindNames(generalToleranceKinds()));
-        m_ui->Комбо1->setCurrentIndex(m_ui->Комбо1->findText(u"радиального биения"_s));
+    fillSilently(m_ui->toleranceKind, [this] {
+        m_ui->toleranceKind->addItems(kindNames(generalToleranceKinds()));
+        m_ui->toleranceKind->setCurrentIndex(m_ui->toleranceKind->findText(u"радиального биения"_s));
     });
-    fillSilently(m_ui->Комбо2, [this] {
-        m_ui->Комбо2->addItems(shortSizeIntervals());
-        m_ui->Комбо2->setCurrentIndex(0);
+    fillSilently(m_ui->sizeInterval, [this] {
+        m_ui->sizeInterval->addItems(shortSizeIntervals());
+        m_ui->sizeInterval->setCurrentIndex(0);
     });
-    fillSilently(m_ui->Комбо3, [this] {
-        m_ui->Комбо3->addItems(generalToleranceDegrees());
-        m_ui->Комбо3->setCurrentIndex(0);
+    fillSilently(m_ui->accuracyDegree, [this] {
+        m_ui->accuracyDegree->addItems(generalToleranceDegrees());
+        m_ui->accuracyDegree->setCurrentIndex(0);
     });
-    Index();
-    Dopusk3();
+    storeKind();
+    compute();
 }
 
-Форма63::~Форма63() = default;
+GeneralTolerancesWindow::~GeneralTolerancesWindow() = default;
 
-void Форма63::chooseKind()
+void GeneralTolerancesWindow::chooseKind()
 {
-    Index();
-    Interwal();
-    Dopusk3();
+    storeKind();
+    refillIntervalList();
+    compute();
 }
 
-void Форма63::Index()
+void GeneralTolerancesWindow::storeKind()
 {
     const std::optional<ToleranceKind> kind
-        = writeKindState(generalToleranceKinds(), m_ui->Комбо1->currentText(), m_ui->Поле0, m_ui->Поле1);
+        = writeKindState(generalToleranceKinds(), m_ui->toleranceKind->currentText(), m_ui->intervalSetState, m_ui->tableState);
     if (kind)
-        m_ui->Метка7->setText(normalizeLineBreaks(generalToleranceNotes(kind->table)));
+        m_ui->notes->setText(normalizeLineBreaks(generalToleranceNotes(kind->table)));
 }
 
-void Форма63::Interwal()
+void GeneralTolerancesWindow::refillIntervalList()
 {
-    refillIntervals(m_ui->Комбо2, m_ui->Поле0);
+    refillIntervals(m_ui->sizeInterval, m_ui->intervalSetState);
 }
 
-void Форма63::Dopusk3()
+void GeneralTolerancesWindow::compute()
 {
     countComputation(this);
     GeneralToleranceOutcome out;
     // The value belongs to the kind on screen: none while its text names no
     // kind.
-    if (kindNamed(generalToleranceKinds(), m_ui->Комбо1->currentText()))
-        out = computeGeneralTolerance({ m_ui->Поле1->text().toInt(), m_ui->Комбо2->currentText(), m_ui->Комбо3->currentText() });
-    m_ui->Текст1->setText(out.value);
+    if (kindNamed(generalToleranceKinds(), m_ui->toleranceKind->currentText()))
+        out = computeGeneralTolerance({ m_ui->tableState->text().toInt(), m_ui->sizeInterval->currentText(), m_ui->accuracyDegree->currentText() });
+    m_ui->toleranceValue->setText(out.value);
 }

@@ -7,23 +7,24 @@
 #include <memory>
 
 namespace Ui {
-class Форма63;
+class GeneralTolerancesWindow;
 }
 
-class Форма63 : public QWidget {
+class GeneralTolerancesWindow : public QWidget {
 public:
-    Форма63();
-    ~Форма63() override; // defined where Ui::Форма63 is complete
+    GeneralTolerancesWindow();
+    ~GeneralTolerancesWindow() override; // defined where Ui::GeneralTolerancesWindow is complete
 
-    // Kind state and notes of the kind shown.
-    void Index();
+    // Stores the kind state of the kind shown in its hidden boxes and shows
+    // its notes.
+    void storeKind();
     // The interval list of the kind state, its first entry shown.
-    void Interwal();
+    void refillIntervalList();
     // The value of the shown interval and degree.
-    void Dopusk3();
+    void compute();
 
 private:
     void chooseKind();
 
-    std::unique_ptr<Ui::Форма63> m_ui;
+    std::unique_ptr<Ui::GeneralTolerancesWindow> m_ui;
 };

@@ -9,61 +9,61 @@
 
 using namespace Qt::StringLiterals;
 
-Sheroch::Sheroch()
-    : m_ui(std::make_unique<Ui::Sheroch>())
+OperationRoughnessWindow::OperationRoughnessWindow()
+    : m_ui(std::make_unique<Ui::OperationRoughnessWindow>())
 {
     setUpForm(*m_ui, this, u":/tolerances/operation_roughness_icon.svg"_s);
     // The value labels take the colours of a text box.
-    for (QLabel* value : { m_ui->Метка7, m_ui->Метка8 }) {
+    for (QLabel* value : { m_ui->economicalRoughness, m_ui->achievableRoughness }) {
         value->setBackgroundRole(QPalette::Base);
         value->setForegroundRole(QPalette::Text);
     }
-    m_ui->Комбо1->setCompleter(nullptr);
-    m_ui->Список1->addItems(roughnessOperations());
-    onEntryChosen(m_ui->Список1, this, [this] { refresh(List::Operation); });
-    connect(m_ui->Комбо1, &QComboBox::activated, this, [this] { refresh(List::Character); });
+    m_ui->processingCharacter->setCompleter(nullptr);
+    m_ui->operationList->addItems(roughnessOperations());
+    onEntryChosen(m_ui->operationList, this, [this] { refresh(List::Operation); });
+    connect(m_ui->processingCharacter, &QComboBox::activated, this, [this] { refresh(List::Character); });
     // A typed text that is one of the characters counts as choosing it; any
     // other shows no roughness.
-    onListTextEdited(m_ui->Комбо1, this, [this] { refresh(List::Character); }, [this] { showRoughness(QString(), QString()); });
-    m_ui->Список1->setCurrentRow(0);
+    onListTextEdited(m_ui->processingCharacter, this, [this] { refresh(List::Character); }, [this] { showRoughness(QString(), QString()); });
+    m_ui->operationList->setCurrentRow(0);
 }
 
-Sheroch::~Sheroch() = default;
+OperationRoughnessWindow::~OperationRoughnessWindow() = default;
 
-void Sheroch::refresh(List from)
+void OperationRoughnessWindow::refresh(List from)
 {
     if (from == List::Operation) {
-        const int operation = m_ui->Список1->currentRow();
+        const int operation = m_ui->operationList->currentRow();
         const bool listShown = roughnessCharactersShown(operation);
-        m_ui->Метка3->setVisible(listShown);
-        m_ui->Комбо1->setVisible(listShown);
-        m_ui->Метка3->setText(roughnessCharacterHeading(operation));
-        Charakter();
+        m_ui->characterHeading->setVisible(listShown);
+        m_ui->processingCharacter->setVisible(listShown);
+        m_ui->characterHeading->setText(roughnessCharacterHeading(operation));
+        refillCharacters();
     }
-    SSS();
+    compute();
 }
 
-void Sheroch::Charakter()
+void OperationRoughnessWindow::refillCharacters()
 {
-    fillSilently(m_ui->Комбо1, [this] {
-        m_ui->Комбо1->clear();
-        m_ui->Комбо1->addItems(roughnessCharacters(m_ui->Список1->currentRow()));
-        m_ui->Комбо1->setCurrentIndex(0);
+    fillSilently(m_ui->processingCharacter, [this] {
+        m_ui->processingCharacter->clear();
+        m_ui->processingCharacter->addItems(roughnessCharacters(m_ui->operationList->currentRow()));
+        m_ui->processingCharacter->setCurrentIndex(0);
     });
 }
 
-void Sheroch::SSS()
+void OperationRoughnessWindow::compute()
 {
     countComputation(this);
-    const OperationRoughnessOutcome out = computeOperationRoughness({ m_ui->Список1->currentRow(), m_ui->Комбо1->currentIndex() });
+    const OperationRoughnessOutcome out = computeOperationRoughness({ m_ui->operationList->currentRow(), m_ui->processingCharacter->currentIndex() });
     showRoughness(out.economical, out.achievable);
 }
 
-void Sheroch::showRoughness(const QString& economical, const QString& achievable)
+void OperationRoughnessWindow::showRoughness(const QString& economical, const QString& achievable)
 {
-    m_ui->Метка7->setText(economical);
-    m_ui->Метка8->setText(achievable);
+    m_ui->economicalRoughness->setText(economical);
+    m_ui->achievableRoughness->setText(achievable);
     const bool shown = achievable.size() >= 2;
-    m_ui->Метка6->setVisible(shown);
-    m_ui->Метка8->setVisible(shown);
+    m_ui->achievableCaption->setVisible(shown);
+    m_ui->achievableRoughness->setVisible(shown);
 }

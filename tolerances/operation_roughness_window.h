@@ -7,13 +7,13 @@
 #include <memory>
 
 namespace Ui {
-class Sheroch;
+class OperationRoughnessWindow;
 }
 
-class Sheroch : public QWidget {
+class OperationRoughnessWindow : public QWidget {
 public:
-    Sheroch();
-    ~Sheroch() override; // defined where Ui::Sheroch is complete
+    OperationRoughnessWindow();
+    ~OperationRoughnessWindow() override; // defined where Ui::OperationRoughnessWindow is complete
 
     // The operation fills the character list. A change refills the list
     // after the changed one and computes once.
@@ -21,12 +21,12 @@ public:
     void refresh(List from);
     // Refills the character list for the chosen operation, its first entry
     // chosen; it does not compute.
-    void Charakter();
+    void refillCharacters();
     // The roughness texts of the two choices.
-    void SSS();
+    void compute();
 
 private:
     void showRoughness(const QString& economical, const QString& achievable);
 
-    std::unique_ptr<Ui::Sheroch> m_ui;
+    std::unique_ptr<Ui::OperationRoughnessWindow> m_ui;
 };

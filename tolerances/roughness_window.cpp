@@ -18,93 +18,93 @@ void showPicture(QLabel* box, const QString& resource)
 
 } // namespace
 
-Форма27::Форма27()
-    : m_ui(std::make_unique<Ui::Форма27>())
+RoughnessWindow::RoughnessWindow()
+    : m_ui(std::make_unique<Ui::RoughnessWindow>())
 {
     setUpForm(*m_ui, this, u":/tolerances/roughness_icon.svg"_s);
-    Ui::Форма27& ui = *m_ui;
-    ui.Метка1->setText(normalizeLineBreaks(ui.Метка1->text()));
-    ui.Метка10->setText(normalizeLineBreaks(ui.Метка10->text()));
-    showPicture(ui.Рисунок2, u":/tolerances/roughness_signs.svg"_s);
-    showPicture(ui.Рисунок1, u":/tolerances/roughness_classes.svg"_s);
-    showPicture(ui.Изображение15, u":/tolerances/roughness_examples_max.svg"_s);
-    showPicture(ui.Изображение16, u":/tolerances/roughness_examples_min.svg"_s);
-    for (QLabel* arrow : { ui.Изображение17, ui.Изображение18, ui.Изображение19 })
+    Ui::RoughnessWindow& ui = *m_ui;
+    ui.signsHeading->setText(normalizeLineBreaks(ui.signsHeading->text()));
+    ui.methodsNote->setText(normalizeLineBreaks(ui.methodsNote->text()));
+    showPicture(ui.signsPicture, u":/tolerances/roughness_signs.svg"_s);
+    showPicture(ui.classesPicture, u":/tolerances/roughness_classes.svg"_s);
+    showPicture(ui.maximumExample, u":/tolerances/roughness_examples_max.svg"_s);
+    showPicture(ui.minimumExample, u":/tolerances/roughness_examples_min.svg"_s);
+    for (QLabel* arrow : { ui.arrowToMethod, ui.arrowToResult, ui.arrowToClass })
         showPicture(arrow, u":/tolerances/arrow.svg"_s);
-    m_laySketches = { ui.Изображение2, ui.Изображение3, ui.Изображение4, ui.Изображение5, ui.Изображение6, ui.Изображение7 };
-    m_laySymbols = { ui.Изображение9, ui.Изображение10, ui.Изображение11, ui.Изображение12, ui.Изображение13, ui.Изображение14 };
+    m_laySketches = { ui.laySketch1, ui.laySketch2, ui.laySketch3, ui.laySketch4, ui.laySketch5, ui.laySketch6 };
+    m_laySymbols = { ui.laySymbol1, ui.laySymbol2, ui.laySymbol3, ui.laySymbol4, ui.laySymbol5, ui.laySymbol6 };
     for (int i = 0; i < m_laySketches.size(); ++i) {
         showPicture(m_laySketches[i], u":/tolerances/lay_sketch_%1.svg"_s.arg(i + 1));
         showPicture(m_laySymbols[i], u":/tolerances/lay_symbol_%1.svg"_s.arg(i + 1));
     }
-    ui.Изображение1->setPixmap(m_laySketches[0]->pixmap());
-    ui.Изображение8->setPixmap(m_laySymbols[0]->pixmap());
+    ui.shownLaySketch->setPixmap(m_laySketches[0]->pixmap());
+    ui.shownLaySymbol->setPixmap(m_laySymbols[0]->pixmap());
 
     // The lay list takes only Backspace; its text is looked up as it stands.
-    ui.Комбо10->setCompleter(nullptr);
-    fillSilently(ui.Комбо10, [&ui] {
-        ui.Комбо10->addItems(layDirections());
-        ui.Комбо10->setCurrentIndex(0);
+    ui.layDirection->setCompleter(nullptr);
+    fillSilently(ui.layDirection, [&ui] {
+        ui.layDirection->addItems(layDirections());
+        ui.layDirection->setCurrentIndex(0);
     });
-    installKeyFilter(ui.Комбо10, QString());
-    installKeyFilter(ui.Комбо10->lineEdit(), QString());
-    connect(ui.Комбо10, &QComboBox::activated, this, &Форма27::layChosen);
+    installKeyFilter(ui.layDirection, QString());
+    installKeyFilter(ui.layDirection->lineEdit(), QString());
+    connect(ui.layDirection, &QComboBox::activated, this, &RoughnessWindow::layChosen);
 
-    fillSilently(ui.Комбо1, [&ui] { ui.Комбо1->addItems(roughnessKinds()); });
-    connect(ui.Комбо1, &QComboBox::activated, this, [this] {
-        Oper();
-        SSS();
-        SSS_S();
+    fillSilently(ui.surfaceKind, [&ui] { ui.surfaceKind->addItems(roughnessKinds()); });
+    connect(ui.surfaceKind, &QComboBox::activated, this, [this] {
+        refillMethods();
+        refillClasses();
+        compute();
     });
-    connect(ui.Комбо2, &QComboBox::activated, this, [this] {
-        SSS();
-        SSS_S();
+    connect(ui.machiningMethod, &QComboBox::activated, this, [this] {
+        refillClasses();
+        compute();
     });
-    connect(ui.Комбо3, &QComboBox::activated, this, &Форма27::SSS_S);
+    connect(ui.finishClass, &QComboBox::activated, this, &RoughnessWindow::compute);
 
-    ui.Комбо1->setCurrentIndex(0);
-    Oper();
-    SSS();
-    SSS_S();
+    ui.surfaceKind->setCurrentIndex(0);
+    refillMethods();
+    refillClasses();
+    compute();
 }
 
-Форма27::~Форма27() = default;
+RoughnessWindow::~RoughnessWindow() = default;
 
-void Форма27::Oper()
+void RoughnessWindow::refillMethods()
 {
-    fillSilently(m_ui->Комбо2, [this] {
-        m_ui->Комбо2->clear();
-        m_ui->Комбо2->addItems(roughnessMethods(m_ui->Комбо1->currentIndex()));
-        m_ui->Комбо2->setCurrentIndex(0);
+    fillSilently(m_ui->machiningMethod, [this] {
+        m_ui->machiningMethod->clear();
+        m_ui->machiningMethod->addItems(roughnessMethods(m_ui->surfaceKind->currentIndex()));
+        m_ui->machiningMethod->setCurrentIndex(0);
     });
 }
 
-void Форма27::SSS()
+void RoughnessWindow::refillClasses()
 {
-    const int kind = m_ui->Комбо1->currentIndex();
-    const int method = m_ui->Комбо2->currentIndex();
-    fillSilently(m_ui->Комбо3, [&] {
-        m_ui->Комбо3->clear();
-        m_ui->Комбо3->addItems(roughnessClasses(kind, method));
-        m_ui->Комбо3->setCurrentIndex(0);
+    const int kind = m_ui->surfaceKind->currentIndex();
+    const int method = m_ui->machiningMethod->currentIndex();
+    fillSilently(m_ui->finishClass, [&] {
+        m_ui->finishClass->clear();
+        m_ui->finishClass->addItems(roughnessClasses(kind, method));
+        m_ui->finishClass->setCurrentIndex(0);
     });
-    m_ui->Комбо3->setVisible(roughnessClassesShown(kind, method));
+    m_ui->finishClass->setVisible(roughnessClassesShown(kind, method));
 }
 
-void Форма27::SSS_S()
+void RoughnessWindow::compute()
 {
     countComputation(this);
     const RoughnessOutcome out
-        = computeRoughness({ m_ui->Комбо1->currentIndex(), m_ui->Комбо2->currentIndex(), m_ui->Комбо3->currentIndex() });
+        = computeRoughness({ m_ui->surfaceKind->currentIndex(), m_ui->machiningMethod->currentIndex(), m_ui->finishClass->currentIndex() });
     if (!out.ra.isEmpty())
-        m_ui->Метка30->setText(out.ra);
+        m_ui->raRange->setText(out.ra);
 }
 
-void Форма27::layChosen()
+void RoughnessWindow::layChosen()
 {
-    const int lay = layDirections().indexOf(m_ui->Комбо10->currentText());
+    const int lay = layDirections().indexOf(m_ui->layDirection->currentText());
     if (lay < 0)
         return;
-    m_ui->Изображение1->setPixmap(m_laySketches[lay]->pixmap());
-    m_ui->Изображение8->setPixmap(m_laySymbols[lay]->pixmap());
+    m_ui->shownLaySketch->setPixmap(m_laySketches[lay]->pixmap());
+    m_ui->shownLaySymbol->setPixmap(m_laySymbols[lay]->pixmap());
 }

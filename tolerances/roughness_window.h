@@ -9,26 +9,26 @@
 class QLabel;
 
 namespace Ui {
-class Форма27;
+class RoughnessWindow;
 }
 
-class Форма27 : public QWidget {
+class RoughnessWindow : public QWidget {
 public:
-    Форма27();
-    ~Форма27() override; // defined where Ui::Форма27 is complete
+    RoughnessWindow();
+    ~RoughnessWindow() override; // defined where Ui::RoughnessWindow is complete
 
     // The methods of the chosen kind of surface, the first one chosen.
-    void Oper();
+    void refillMethods();
     // The classes of the chosen method, the first one chosen; the class list
     // shows only for a method with named classes.
-    void SSS();
+    void refillClasses();
     // The Ra range of the chosen kind, method and class.
-    void SSS_S();
+    void compute();
 
 private:
     void layChosen();
 
-    std::unique_ptr<Ui::Форма27> m_ui;
+    std::unique_ptr<Ui::RoughnessWindow> m_ui;
     QList<QLabel*> m_laySketches;
     QList<QLabel*> m_laySymbols;
 };

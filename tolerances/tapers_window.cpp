@@ -15,46 +15,46 @@
 
 using namespace Qt::StringLiterals;
 
-Форма11::Форма11()
-    : m_ui(std::make_unique<Ui::Форма11>())
+TapersWindow::TapersWindow()
+    : m_ui(std::make_unique<Ui::TapersWindow>())
 {
     setUpForm(*m_ui, this, u":/tolerances/taper_icon.svg"_s);
-    m_ui->Список1->addItems(taperEntries());
-    installKeyFilter(m_ui->Текст1, QString());
-    installKeyFilter(m_ui->Текст2, QString());
-    onEntryChosen(m_ui->Список1, this, [this] { taperChosen(); });
-    sendAngleToXOnDoubleClick(m_ui->Текст1, [this] { return angle(true); });
-    sendAngleToXOnDoubleClick(m_ui->Текст2, [this] { return angle(false); });
-    connect(m_ui->Комманда2, &QPushButton::clicked, this, &Форма11::copyDescription);
-    m_ui->Список1->setCurrentRow(taperEntries().indexOf(u"1 : 200"_s));
+    m_ui->taperList->addItems(taperEntries());
+    installKeyFilter(m_ui->fullAngle, QString());
+    installKeyFilter(m_ui->sideAngle, QString());
+    onEntryChosen(m_ui->taperList, this, [this] { compute(); });
+    sendAngleToXOnDoubleClick(m_ui->fullAngle, [this] { return angle(true); });
+    sendAngleToXOnDoubleClick(m_ui->sideAngle, [this] { return angle(false); });
+    connect(m_ui->copyButton, &QPushButton::clicked, this, &TapersWindow::copyDescription);
+    m_ui->taperList->setCurrentRow(taperEntries().indexOf(u"1 : 200"_s));
 }
 
-Форма11::~Форма11() = default;
+TapersWindow::~TapersWindow() = default;
 
-void Форма11::taperChosen()
+void TapersWindow::compute()
 {
     countComputation(this);
-    m_computed = computeTaper({ currentItemText(m_ui->Список1) });
+    m_computed = computeTaper({ currentItemText(m_ui->taperList) });
     const TaperOutcome& out = m_computed;
-    m_ui->Текст1->setText(out.fullAngle);
-    m_ui->Текст2->setText(out.sideAngle);
-    m_ui->Т1->setText(out.fullRadians);
-    m_ui->Т2->setText(out.sideRadians);
-    m_ui->Текст3->setPlainText(out.application);
+    m_ui->fullAngle->setText(out.fullAngle);
+    m_ui->sideAngle->setText(out.sideAngle);
+    m_ui->fullAngleRadians->setText(out.fullRadians);
+    m_ui->sideAngleRadians->setText(out.sideRadians);
+    m_ui->application->setPlainText(out.application);
 }
 
-void Форма11::copyDescription()
+void TapersWindow::copyDescription()
 {
-    QGuiApplication::clipboard()->setText(taperDescription(currentItemText(m_ui->Список1), m_ui->Текст1->text(),
-                                                           m_ui->Текст2->text(), m_ui->Текст3->toPlainText()));
+    QGuiApplication::clipboard()->setText(taperDescription(currentItemText(m_ui->taperList), m_ui->fullAngle->text(),
+                                                           m_ui->sideAngle->text(), m_ui->application->toPlainText()));
 }
 
-AngleForX Форма11::angle(bool full) const
+AngleForX TapersWindow::angle(bool full) const
 {
     // Beside register X goes the text of the angle sent, not what Backspace
     // may have left of the box.
     // In degrees register X takes the angle as the window computed it.
-    const QString radians = (full ? m_ui->Т1 : m_ui->Т2)->text();
+    const QString radians = (full ? m_ui->fullAngleRadians : m_ui->sideAngleRadians)->text();
     const double degrees = full ? m_computed.fullDegrees : m_computed.sideDegrees;
     return { radians, formatNumber(degrees), full ? m_computed.fullAngle : m_computed.sideAngle };
 }

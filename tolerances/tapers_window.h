@@ -9,20 +9,21 @@
 #include <memory>
 
 namespace Ui {
-class Форма11;
+class TapersWindow;
 }
 
-class Форма11 : public QWidget {
+class TapersWindow : public QWidget {
 public:
-    Форма11();
-    ~Форма11() override; // defined where Ui::Форма11 is complete
+    TapersWindow();
+    ~TapersWindow() override; // defined where Ui::TapersWindow is complete
 
 private:
-    void taperChosen();
+    // The chosen taper's angles and uses.
+    void compute();
     void copyDescription();
     // What a double click on the full angle's box or the side angle's sends.
     AngleForX angle(bool full) const;
 
-    std::unique_ptr<Ui::Форма11> m_ui;
+    std::unique_ptr<Ui::TapersWindow> m_ui;
     TaperOutcome m_computed;
 };

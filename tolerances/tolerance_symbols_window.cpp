@@ -12,52 +12,52 @@
 
 using namespace Qt::StringLiterals;
 
-Форма61::Форма61()
-    : m_ui(std::make_unique<Ui::Форма61>())
+ToleranceSymbolsWindow::ToleranceSymbolsWindow()
+    : m_ui(std::make_unique<Ui::ToleranceSymbolsWindow>())
 {
     setUpForm(*m_ui, this, u":/tolerances/symbols_icon.svg"_s);
-    m_symbols = { m_ui->Изображение1, m_ui->Изображение2, m_ui->Изображение3, m_ui->Изображение4,
-                  m_ui->Изображение5, m_ui->Изображение6, m_ui->Изображение7, m_ui->Изображение8,
-                  m_ui->Изображение9, m_ui->Изображение10, m_ui->Изображение11, m_ui->Изображение12,
-                  m_ui->Изображение13, m_ui->Изображение14, m_ui->Изображение15 };
+    m_symbols = { m_ui->symbol1, m_ui->symbol2, m_ui->symbol3, m_ui->symbol4,
+                  m_ui->symbol5, m_ui->symbol6, m_ui->symbol7, m_ui->symbol8,
+                  m_ui->symbol9, m_ui->symbol10, m_ui->symbol11, m_ui->symbol12,
+                  m_ui->symbol13, m_ui->symbol14, m_ui->symbol15 };
     for (int i = 0; i < m_symbols.size(); ++i) {
         QLabel* symbol = m_symbols[i];
         symbol->setPixmap(picture(u":/tolerances/symbol_%1.svg"_s.arg(i + 1, 2, 10, QLatin1Char('0')),
                                   symbol->size()));
     }
     const QPixmap tile = picture(u":/tolerances/symbols_tile.svg"_s, QSize(27, 24));
-    m_ui->Picture1->setPixmap(tile);
+    m_ui->backgroundTile->setPixmap(tile);
     setTiledBackground(this, tile);
     // The pointer moving over the window, a frame or a symbol is followed;
     // over the heading and the two text labels nothing changes.
-    QList<QWidget*> followed { this, m_ui->Рамка1, m_ui->Рамка2, m_ui->Рамка3 };
+    QList<QWidget*> followed { this, m_ui->symbolsFrame, m_ui->groupFrame, m_ui->nameFrame };
     for (QLabel* symbol : m_symbols)
         followed << symbol;
     for (QWidget* w : followed) {
         w->setMouseTracking(true);
         w->installEventFilter(this);
     }
-    Имя();
+    showPrompt();
 }
 
-Форма61::~Форма61() = default;
+ToleranceSymbolsWindow::~ToleranceSymbolsWindow() = default;
 
-void Форма61::Имя()
+void ToleranceSymbolsWindow::showPrompt()
 {
-    m_ui->Метка2->clear();
-    m_ui->Метка3->setText(toleranceSymbolPrompt());
+    m_ui->symbolGroup->clear();
+    m_ui->toleranceName->setText(toleranceSymbolPrompt());
 }
 
-bool Форма61::eventFilter(QObject* watched, QEvent* event)
+bool ToleranceSymbolsWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseMove) {
-        Имя();
+        showPrompt();
         const auto symbol = std::find(m_symbols.cbegin(), m_symbols.cend(), watched);
         if (symbol != m_symbols.cend()) {
             const int index = int(symbol - m_symbols.cbegin());
             const ToleranceSymbol shown = toleranceSymbol(index + 1);
-            m_ui->Метка2->setText(shown.group);
-            m_ui->Метка3->setText(normalizeLineBreaks(shown.name));
+            m_ui->symbolGroup->setText(shown.group);
+            m_ui->toleranceName->setText(normalizeLineBreaks(shown.name));
         }
         return true;
     }

@@ -8,21 +8,21 @@
 class QLabel;
 
 namespace Ui {
-class Форма61;
+class ToleranceSymbolsWindow;
 }
 
-class Форма61 : public QWidget {
+class ToleranceSymbolsWindow : public QWidget {
 public:
-    Форма61();
-    ~Форма61() override; // defined where Ui::Форма61 is complete
+    ToleranceSymbolsWindow();
+    ~ToleranceSymbolsWindow() override; // defined where Ui::ToleranceSymbolsWindow is complete
 
     // Empties the group and shows the prompt in place of a name.
-    void Имя();
+    void showPrompt();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    std::unique_ptr<Ui::Форма61> m_ui;
+    std::unique_ptr<Ui::ToleranceSymbolsWindow> m_ui;
     QList<QLabel*> m_symbols;
 };

@@ -13,11 +13,11 @@ using namespace Qt::StringLiterals;
 
 void registerTolerancesWindows()
 {
-    registerWindow<Форма11>(u"Форма11"_s);
-    registerWindow<Форма27>(u"Форма27"_s);
-    registerWindow<Форма61>(u"Форма61"_s);
-    registerWindow<Форма62>(u"Форма62"_s);
-    registerWindow<Форма63>(u"Форма63"_s);
-    registerWindow<Форма64>(u"Форма64"_s);
-    registerWindow<Sheroch>(u"Sheroch"_s);
+    registerWindow<TapersWindow>(u"Форма11"_s);
+    registerWindow<RoughnessWindow>(u"Форма27"_s);
+    registerWindow<ToleranceSymbolsWindow>(u"Форма61"_s);
+    registerWindow<AngleTolerancesWindow>(u"Форма62"_s);
+    registerWindow<GeneralTolerancesWindow>(u"Форма63"_s);
+    registerWindow<FormPositionTolerancesWindow>(u"Форма64"_s);
+    registerWindow<OperationRoughnessWindow>(u"Sheroch"_s);
 }
