@@ -8,57 +8,57 @@
 
 using namespace Qt::StringLiterals;
 
-Rez_up45::Rez_up45()
-    : m_ui(std::make_unique<Ui::Rez_up45>())
+ButtressThreadWindow::ButtressThreadWindow()
+    : m_ui(std::make_unique<Ui::ButtressThreadWindow>())
 {
     setUpThreadCard(*m_ui, this, true);
-    drawSketch(m_ui->Изображение1, u":/threads/buttress_bolt.svg"_s);
-    drawSketch(m_ui->Изображение2, u":/threads/buttress_nut.svg"_s);
+    drawSketch(m_ui->boltSketch, u":/threads/buttress_bolt.svg"_s);
+    drawSketch(m_ui->nutSketch, u":/threads/buttress_nut.svg"_s);
     connectControls();
     load();
 }
 
-Rez_up45::~Rez_up45() = default;
+ButtressThreadWindow::~ButtressThreadWindow() = default;
 
-void Rez_up45::connectControls()
+void ButtressThreadWindow::connectControls()
 {
-    onEntryChosen(m_ui->Список1, this, [this] { Шаг(); });
-    onEntryChosen(m_ui->Список2, this, [this] { AA(); });
-    onSideChosen(m_ui->Опция1, m_ui->Опция2, this, [this] { chooseSide(); });
+    onEntryChosen(m_ui->diameterList, this, [this] { chooseDiameter(); });
+    onEntryChosen(m_ui->pitchList, this, [this] { compute(); });
+    onSideChosen(m_ui->boltOption, m_ui->nutOption, this, [this] { chooseSide(); });
 }
 
-void Rez_up45::load()
+void ButtressThreadWindow::load()
 {
-    startCardChoices(m_ui->Список1, buttressDiameters(), m_ui->Опция1);
+    startCardChoices(m_ui->diameterList, buttressDiameters(), m_ui->boltOption);
     chooseSide();
-    Шаг();
+    chooseDiameter();
 }
 
-void Rez_up45::chooseSide()
+void ButtressThreadWindow::chooseSide()
 {
-    const bool bolt = chosenSide(m_ui->Опция1) == ThreadSide::Bolt;
-    m_ui->Изображение1->setVisible(bolt);
-    m_ui->Изображение2->setVisible(!bolt);
-    AA();
+    const bool bolt = chosenSide(m_ui->boltOption) == ThreadSide::Bolt;
+    m_ui->boltSketch->setVisible(bolt);
+    m_ui->nutSketch->setVisible(!bolt);
+    compute();
 }
 
-void Rez_up45::Шаг()
+void ButtressThreadWindow::chooseDiameter()
 {
-    refillPitches(m_ui->Список2, buttressPitches(currentItemText(m_ui->Список1)));
-    AA();
+    refillPitches(m_ui->pitchList, buttressPitches(currentItemText(m_ui->diameterList)));
+    compute();
 }
 
-void Rez_up45::AA()
+void ButtressThreadWindow::compute()
 {
     countComputation(this);
     const ButtressOutcome out = computeButtress(
-        { currentItemText(m_ui->Список1), currentItemText(m_ui->Список2), chosenSide(m_ui->Опция1) });
-    m_ui->Метка2->setText(out.pitch);
-    m_ui->Метка3->setText(out.height);
-    m_ui->Метка4->setText(out.major);
-    m_ui->Метка5->setText(out.pitchDiameter);
-    m_ui->Метка6->setText(out.minor);
-    m_ui->Метка9->setText(out.radius);
-    m_ui->Метка9->setVisible(out.radiusShown);
-    m_ui->Метка7->setText(out.designation);
+        { currentItemText(m_ui->diameterList), currentItemText(m_ui->pitchList), chosenSide(m_ui->boltOption) });
+    m_ui->pitchResult->setText(out.pitch);
+    m_ui->workingHeightResult->setText(out.height);
+    m_ui->majorDiameterResult->setText(out.major);
+    m_ui->pitchDiameterResult->setText(out.pitchDiameter);
+    m_ui->minorDiameterResult->setText(out.minor);
+    m_ui->rootRadiusResult->setText(out.radius);
+    m_ui->rootRadiusResult->setVisible(out.radiusShown);
+    m_ui->designationResult->setText(out.designation);
 }

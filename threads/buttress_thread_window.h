@@ -8,24 +8,24 @@
 #include <memory>
 
 namespace Ui {
-class Rez_up45;
+class ButtressThreadWindow;
 }
 
-class Rez_up45 : public QWidget {
+class ButtressThreadWindow : public QWidget {
 public:
-    Rez_up45();
-    ~Rez_up45() override;
+    ButtressThreadWindow();
+    ~ButtressThreadWindow() override;
 
     // Every caption from the chosen diameter, pitch and side.
-    void AA();
+    void compute();
     // Refills the pitch list for the chosen diameter and chooses the larger
     // pitch, which recomputes.
-    void Шаг();
+    void chooseDiameter();
 
 private:
     void connectControls();
     void load();
     void chooseSide();
 
-    std::unique_ptr<Ui::Rez_up45> m_ui;
+    std::unique_ptr<Ui::ButtressThreadWindow> m_ui;
 };

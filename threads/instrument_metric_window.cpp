@@ -8,56 +8,56 @@
 
 using namespace Qt::StringLiterals;
 
-Rez_metr_pr::Rez_metr_pr()
-    : m_ui(std::make_unique<Ui::Rez_metr_pr>())
+InstrumentMetricThreadWindow::InstrumentMetricThreadWindow()
+    : m_ui(std::make_unique<Ui::InstrumentMetricThreadWindow>())
 {
     setUpThreadCard(*m_ui, this, true);
-    drawSketch(m_ui->Рисунок1, u":/threads/metric_nut.svg"_s);
-    drawSketch(m_ui->Изображение1, u":/threads/metric_bolt.svg"_s);
+    drawSketch(m_ui->nutSketch, u":/threads/metric_nut.svg"_s);
+    drawSketch(m_ui->boltSketch, u":/threads/metric_bolt.svg"_s);
     connectControls();
     load();
 }
 
-Rez_metr_pr::~Rez_metr_pr() = default;
+InstrumentMetricThreadWindow::~InstrumentMetricThreadWindow() = default;
 
-void Rez_metr_pr::connectControls()
+void InstrumentMetricThreadWindow::connectControls()
 {
-    onEntryChosen(m_ui->Список1, this, [this] { Shag(); });
-    onEntryChosen(m_ui->Список2, this, [this] { AA(); });
-    onSideChosen(m_ui->Опция1, m_ui->Опция2, this, [this] { chooseSide(); });
+    onEntryChosen(m_ui->diameterList, this, [this] { chooseDiameter(); });
+    onEntryChosen(m_ui->pitchList, this, [this] { compute(); });
+    onSideChosen(m_ui->boltOption, m_ui->nutOption, this, [this] { chooseSide(); });
 }
 
-void Rez_metr_pr::load()
+void InstrumentMetricThreadWindow::load()
 {
-    startCardChoices(m_ui->Список1, instrumentMetricDiameters(), m_ui->Опция1);
+    startCardChoices(m_ui->diameterList, instrumentMetricDiameters(), m_ui->boltOption);
     chooseSide();
-    Shag();
+    chooseDiameter();
 }
 
-void Rez_metr_pr::chooseSide()
+void InstrumentMetricThreadWindow::chooseSide()
 {
-    const bool bolt = chosenSide(m_ui->Опция1) == ThreadSide::Bolt;
-    m_ui->Изображение1->setVisible(bolt);
-    AA();
+    const bool bolt = chosenSide(m_ui->boltOption) == ThreadSide::Bolt;
+    m_ui->boltSketch->setVisible(bolt);
+    compute();
 }
 
-void Rez_metr_pr::Shag()
+void InstrumentMetricThreadWindow::chooseDiameter()
 {
-    refillPitches(m_ui->Список2, instrumentMetricPitches(currentItemText(m_ui->Список1)));
-    AA();
+    refillPitches(m_ui->pitchList, instrumentMetricPitches(currentItemText(m_ui->diameterList)));
+    compute();
 }
 
-void Rez_metr_pr::AA()
+void InstrumentMetricThreadWindow::compute()
 {
     countComputation(this);
     const InstrumentMetricOutcome out = computeInstrumentMetric(
-        { currentItemText(m_ui->Список1), currentItemText(m_ui->Список2), chosenSide(m_ui->Опция1) });
-    m_ui->D1->setText(out.D1);
-    m_ui->D2->setText(out.D2);
-    m_ui->D3->setText(out.D3);
-    m_ui->h->setText(out.h);
-    m_ui->P->setText(out.P);
-    m_ui->Метка3->setText(out.radius);
-    m_ui->Метка3->setVisible(out.radiusShown);
-    m_ui->Метка1->setText(out.designation);
+        { currentItemText(m_ui->diameterList), currentItemText(m_ui->pitchList), chosenSide(m_ui->boltOption) });
+    m_ui->majorDiameterResult->setText(out.D1);
+    m_ui->pitchDiameterResult->setText(out.D2);
+    m_ui->minorDiameterResult->setText(out.D3);
+    m_ui->workingHeightResult->setText(out.h);
+    m_ui->pitchResult->setText(out.P);
+    m_ui->rootRadiusResult->setText(out.radius);
+    m_ui->rootRadiusResult->setVisible(out.radiusShown);
+    m_ui->designationResult->setText(out.designation);
 }

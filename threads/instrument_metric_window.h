@@ -8,24 +8,24 @@
 #include <memory>
 
 namespace Ui {
-class Rez_metr_pr;
+class InstrumentMetricThreadWindow;
 }
 
-class Rez_metr_pr : public QWidget {
+class InstrumentMetricThreadWindow : public QWidget {
 public:
-    Rez_metr_pr();
-    ~Rez_metr_pr() override;
+    InstrumentMetricThreadWindow();
+    ~InstrumentMetricThreadWindow() override;
 
     // Refills the pitch list for the chosen diameter and chooses its largest
     // pitch, which recomputes.
-    void Shag();
+    void chooseDiameter();
     // Every caption from the chosen diameter, pitch and side.
-    void AA();
+    void compute();
 
 private:
     void connectControls();
     void load();
     void chooseSide();
 
-    std::unique_ptr<Ui::Rez_metr_pr> m_ui;
+    std::unique_ptr<Ui::InstrumentMetricThreadWindow> m_ui;
 };

@@ -7,44 +7,45 @@
 
 using namespace Qt::StringLiterals;
 
-Rez_krug::Rez_krug()
-    : m_ui(std::make_unique<Ui::Rez_krug>())
+RoundThreadWindow::RoundThreadWindow()
+    : m_ui(std::make_unique<Ui::RoundThreadWindow>())
 {
     // This card opens where the system places it.
     setUpThreadCard(*m_ui, this, false);
-    drawSketch(m_ui->Рисунок1, u":/threads/round_nut.svg"_s);
-    drawSketch(m_ui->Изображение1, u":/threads/round_bolt.svg"_s);
+    drawSketch(m_ui->nutSketch, u":/threads/round_nut.svg"_s);
+    drawSketch(m_ui->boltSketch, u":/threads/round_bolt.svg"_s);
     connectControls();
     load();
 }
 
-Rez_krug::~Rez_krug() = default;
+RoundThreadWindow::~RoundThreadWindow() = default;
 
-void Rez_krug::connectControls()
+void RoundThreadWindow::connectControls()
 {
-    onEntryChosen(m_ui->Список1, this, [this] { AA(); });
-    onSideChosen(m_ui->Опция1, m_ui->Опция2, this, [this] { chooseSide(); });
+    onEntryChosen(m_ui->diameterList, this, [this] { compute(); });
+    onSideChosen(m_ui->boltOption, m_ui->nutOption, this, [this] { chooseSide(); });
 }
 
-void Rez_krug::load()
+void RoundThreadWindow::load()
 {
-    startCardChoices(m_ui->Список1, roundThreadDiameters(), m_ui->Опция1);
+    startCardChoices(m_ui->diameterList, roundThreadDiameters(), m_ui->boltOption);
     chooseSide();
 }
 
-void Rez_krug::chooseSide()
+void RoundThreadWindow::chooseSide()
 {
-    m_ui->Изображение1->setVisible(chosenSide(m_ui->Опция1) == ThreadSide::Bolt);
-    AA();
+    m_ui->boltSketch->setVisible(chosenSide(m_ui->boltOption) == ThreadSide::Bolt);
+    compute();
 }
 
-void Rez_krug::AA()
+void RoundThreadWindow::compute()
 {
-    const RoundThreadOutcome out = computeRoundThread({ currentItemText(m_ui->Список1), chosenSide(m_ui->Опция1) });
-    m_ui->Метка1->setText(out.height);
-    m_ui->Метка2->setText(out.major);
-    m_ui->Метка3->setText(out.pitchDiameter);
-    m_ui->Метка4->setText(out.pitch);
-    m_ui->Метка5->setText(out.minor);
-    m_ui->Метка6->setText(out.designation);
+    const RoundThreadOutcome out
+        = computeRoundThread({ currentItemText(m_ui->diameterList), chosenSide(m_ui->boltOption) });
+    m_ui->profileHeightResult->setText(out.height);
+    m_ui->majorDiameterResult->setText(out.major);
+    m_ui->pitchDiameterResult->setText(out.pitchDiameter);
+    m_ui->pitchResult->setText(out.pitch);
+    m_ui->minorDiameterResult->setText(out.minor);
+    m_ui->designationResult->setText(out.designation);
 }

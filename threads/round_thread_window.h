@@ -7,21 +7,21 @@
 #include <memory>
 
 namespace Ui {
-class Rez_krug;
+class RoundThreadWindow;
 }
 
-class Rez_krug : public QWidget {
+class RoundThreadWindow : public QWidget {
 public:
-    Rez_krug();
-    ~Rez_krug() override;
+    RoundThreadWindow();
+    ~RoundThreadWindow() override;
 
     // Every caption from the chosen diameter and side.
-    void AA();
+    void compute();
 
 private:
     void connectControls();
     void load();
     void chooseSide();
 
-    std::unique_ptr<Ui::Rez_krug> m_ui;
+    std::unique_ptr<Ui::RoundThreadWindow> m_ui;
 };

@@ -25,8 +25,8 @@ QString grooveSketch(int index)
 
 } // namespace
 
-Сбеги::Сбеги()
-    : m_ui(std::make_unique<Ui::Сбеги>())
+RunOutsWindow::RunOutsWindow()
+    : m_ui(std::make_unique<Ui::RunOutsWindow>())
 {
     setUpForm(*m_ui, this, kThreadCardIcon);
     for (QComboBox* list : lists())
@@ -35,102 +35,105 @@ QString grooveSketch(int index)
     load();
 }
 
-Сбеги::~Сбеги() = default;
+RunOutsWindow::~RunOutsWindow() = default;
 
-QList<QComboBox*> Сбеги::lists() const
+QList<QComboBox*> RunOutsWindow::lists() const
 {
-    return { m_ui->Комбо1, m_ui->Комбо2, m_ui->Комбо3, m_ui->Комбо4, m_ui->Комбо5, m_ui->Комбо6, m_ui->Комбо7 };
+    return { m_ui->threadTypeList, m_ui->sizeList, m_ui->sideList, m_ui->toolAngleList, m_ui->undercutList,
+        m_ui->grooveTypeList, m_ui->grooveWidthList };
 }
 
-void Сбеги::connectControls()
+void RunOutsWindow::connectControls()
 {
     const auto onList = [this](QComboBox* list, std::function<void()> handler) {
         connect(list, &QComboBox::activated, this, handler);
         onListTextEdited(list, this, handler, [this] { clearCaptions(); });
     };
-    onList(m_ui->Комбо1, [this] { typeClicked(); });
-    onList(m_ui->Комбо3, [this] {
-        tip();
-        AA();
+    onList(m_ui->threadTypeList, [this] { chooseType(); });
+    onList(m_ui->sideList, [this] {
+        showLayout();
+        compute();
     });
-    onList(m_ui->Комбо6, [this] {
-        tip();
-        AA();
+    onList(m_ui->grooveTypeList, [this] {
+        showLayout();
+        compute();
     });
-    for (QComboBox* list : { m_ui->Комбо2, m_ui->Комбо4, m_ui->Комбо5, m_ui->Комбо7 })
-        onList(list, [this] { AA(); });
+    for (QComboBox* list : { m_ui->sizeList, m_ui->toolAngleList, m_ui->undercutList, m_ui->grooveWidthList })
+        onList(list, [this] { compute(); });
 }
 
-void Сбеги::load()
+void RunOutsWindow::load()
 {
-    refillCombo(m_ui->Комбо1, runOutTypes());
-    refillCombo(m_ui->Комбо3, runOutSides());
-    refillCombo(m_ui->Комбо5, { u"нормальный"_s, u"уменьшенный"_s });
-    refillCombo(m_ui->Комбо6, { u"тип 1"_s, u"тип 2"_s });
-    refillCombo(m_ui->Комбо7, { u"нормальная"_s, u"узкая"_s });
-    typeClicked();
+    refillCombo(m_ui->threadTypeList, runOutTypes());
+    refillCombo(m_ui->sideList, runOutSides());
+    refillCombo(m_ui->undercutList, { u"нормальный"_s, u"уменьшенный"_s });
+    refillCombo(m_ui->grooveTypeList, { u"тип 1"_s, u"тип 2"_s });
+    refillCombo(m_ui->grooveWidthList, { u"нормальная"_s, u"узкая"_s });
+    chooseType();
     centerOnScreen(this);
 }
 
-void Сбеги::typeClicked()
+void RunOutsWindow::chooseType()
 {
-    const int type = chosenEntry(m_ui->Комбо1);
-    m_ui->Метка1->setText(runOutSizeCaption(type));
-    refillCombo(m_ui->Комбо2, runOutSizes(type));
-    tip();
-    AA();
+    const int type = chosenEntry(m_ui->threadTypeList);
+    m_ui->sizeCaption->setText(runOutSizeCaption(type));
+    refillCombo(m_ui->sizeList, runOutSizes(type));
+    showLayout();
+    compute();
 }
 
-void Сбеги::tip()
+void RunOutsWindow::showLayout()
 {
-    const int side = chosenEntry(m_ui->Комбо3);
-    const RunOutLayout layout = runOutLayout(chosenEntry(m_ui->Комбо1), side, chosenEntry(m_ui->Комбо6));
-    m_ui->Рамка1->setVisible(layout.runOutFrameShown);
+    const int side = chosenEntry(m_ui->sideList);
+    const RunOutLayout layout
+        = runOutLayout(chosenEntry(m_ui->threadTypeList), side, chosenEntry(m_ui->grooveTypeList));
+    m_ui->runOutFrame->setVisible(layout.runOutFrameShown);
     // The note lies in the run-out frame's place.
-    m_ui->Метка12->setVisible(!layout.runOutFrameShown);
+    m_ui->multiStartNote->setVisible(!layout.runOutFrameShown);
     if (layout.runOutSketch)
-        drawSketch(m_ui->Рисунок1, runOutSketch(*layout.runOutSketch));
+        drawSketch(m_ui->runOutSketch, runOutSketch(*layout.runOutSketch));
     if (layout.grooveSketch)
-        drawSketch(m_ui->Рисунок2, grooveSketch(*layout.grooveSketch));
-    m_ui->Комбо6->setVisible(layout.grooveTypeShown);
-    m_ui->Метка4->setVisible(layout.grooveCaptionShown);
-    m_ui->Комбо7->setVisible(layout.grooveWidthShown);
-    refillCombo(m_ui->Комбо4, layout.angles);
-    m_ui->Комбо4->setVisible(layout.angleListShown);
-    m_ui->Метка2->setText(layout.angleCaption);
-    m_ui->Метка2->setVisible(layout.angleCaptionShown);
-    m_ui->Метка3->setVisible(layout.undercutShown);
-    m_ui->Комбо5->setVisible(layout.undercutShown);
+        drawSketch(m_ui->grooveSketch, grooveSketch(*layout.grooveSketch));
+    m_ui->grooveTypeList->setVisible(layout.grooveTypeShown);
+    m_ui->grooveCaption->setVisible(layout.grooveCaptionShown);
+    m_ui->grooveWidthList->setVisible(layout.grooveWidthShown);
+    refillCombo(m_ui->toolAngleList, layout.angles);
+    m_ui->toolAngleList->setVisible(layout.angleListShown);
+    m_ui->toolAngleCaption->setText(layout.angleCaption);
+    m_ui->toolAngleCaption->setVisible(layout.angleCaptionShown);
+    m_ui->undercutCaption->setVisible(layout.undercutShown);
+    m_ui->undercutList->setVisible(layout.undercutShown);
 }
 
-void Сбеги::AA()
+void RunOutsWindow::compute()
 {
     countComputation(this);
     RunOutInput in;
-    in.type = chosenEntry(m_ui->Комбо1);
-    in.side = chosenEntry(m_ui->Комбо3);
-    in.size = m_ui->Комбо2->currentText();
-    in.sizePosition = chosenEntry(m_ui->Комбо2);
-    in.angle = chosenEntry(m_ui->Комбо4);
-    in.undercut = chosenEntry(m_ui->Комбо5);
-    in.grooveType = chosenEntry(m_ui->Комбо6);
-    in.grooveWidth = chosenEntry(m_ui->Комбо7);
+    in.type = chosenEntry(m_ui->threadTypeList);
+    in.side = chosenEntry(m_ui->sideList);
+    in.size = m_ui->sizeList->currentText();
+    in.sizePosition = chosenEntry(m_ui->sizeList);
+    in.angle = chosenEntry(m_ui->toolAngleList);
+    in.undercut = chosenEntry(m_ui->undercutList);
+    in.grooveType = chosenEntry(m_ui->grooveTypeList);
+    in.grooveWidth = chosenEntry(m_ui->grooveWidthList);
     if (in.sizePosition < 0) {
         clearCaptions();
         return;
     }
     const RunOutOutcome out = computeRunOuts(in);
-    m_ui->Метка5->setText(out.undercut);
-    m_ui->Метка6->setText(out.runOut);
-    m_ui->Метка7->setText(out.grooveWidth);
-    m_ui->Метка8->setText(out.grooveDiameter);
-    m_ui->Метка11->setVisible(out.footnoteShown);
-    m_ui->Метка9->setText(out.chamfer);
+    m_ui->undercutResult->setText(out.undercut);
+    m_ui->runOutResult->setText(out.runOut);
+    m_ui->grooveWidthResult->setText(out.grooveWidth);
+    m_ui->grooveDiameterResult->setText(out.grooveDiameter);
+    m_ui->grooveWidthFootnote->setVisible(out.footnoteShown);
+    m_ui->chamferResult->setText(out.chamfer);
 }
 
-void Сбеги::clearCaptions()
+void RunOutsWindow::clearCaptions()
 {
-    for (QLabel* caption : { m_ui->Метка5, m_ui->Метка6, m_ui->Метка7, m_ui->Метка8, m_ui->Метка9 })
+    for (QLabel* caption : { m_ui->undercutResult, m_ui->runOutResult, m_ui->grooveWidthResult,
+             m_ui->grooveDiameterResult, m_ui->chamferResult })
         caption->clear();
-    m_ui->Метка11->hide();
+    m_ui->grooveWidthFootnote->hide();
 }

@@ -8,29 +8,29 @@
 #include <memory>
 
 namespace Ui {
-class Сбеги;
+class RunOutsWindow;
 }
 
 class QComboBox;
 
-class Сбеги : public QWidget {
+class RunOutsWindow : public QWidget {
 public:
-    Сбеги();
-    ~Сбеги() override;
+    RunOutsWindow();
+    ~RunOutsWindow() override;
 
     // Shows the lists, captions and sketches of the chosen type and side,
     // and refills the tool angle list with "20°" chosen, which recomputes.
-    void tip();
+    void showLayout();
     // The captions of both frames and the footnote.
-    void AA();
+    void compute();
 
 private:
     void connectControls();
     void load();
-    void typeClicked();
+    void chooseType();
     // Empties the captions: the choices on screen name no record.
     void clearCaptions();
     QList<QComboBox*> lists() const;
 
-    std::unique_ptr<Ui::Сбеги> m_ui;
+    std::unique_ptr<Ui::RunOutsWindow> m_ui;
 };

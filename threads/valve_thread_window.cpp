@@ -7,25 +7,25 @@
 
 using namespace Qt::StringLiterals;
 
-Rez_KW::Rez_KW()
-    : m_ui(std::make_unique<Ui::Rez_KW>())
+ValveThreadWindow::ValveThreadWindow()
+    : m_ui(std::make_unique<Ui::ValveThreadWindow>())
 {
     setUpThreadCard(*m_ui, this, true);
-    drawSketch(m_ui->Изображение1, u":/threads/valve_thread.svg"_s);
-    onEntryChosen(m_ui->Список1, this, [this] { AA(); });
-    startCardChoices(m_ui->Список1, valveThreadSizes());
-    AA();
+    drawSketch(m_ui->sketch, u":/threads/valve_thread.svg"_s);
+    onEntryChosen(m_ui->sizeList, this, [this] { compute(); });
+    startCardChoices(m_ui->sizeList, valveThreadSizes());
+    compute();
 }
 
-Rez_KW::~Rez_KW() = default;
+ValveThreadWindow::~ValveThreadWindow() = default;
 
-void Rez_KW::AA()
+void ValveThreadWindow::compute()
 {
-    const ValveThreadOutcome out = valveThreadCaptions(currentItemText(m_ui->Список1));
-    m_ui->Метка3->setText(out.major);
-    m_ui->Метка4->setText(out.pitchDiameter);
-    m_ui->Метка5->setText(out.minor);
-    m_ui->Метка6->setText(out.workingLength);
-    m_ui->Метка7->setText(out.mainPlane);
-    m_ui->Метка9->setText(out.designation);
+    const ValveThreadOutcome out = valveThreadCaptions(currentItemText(m_ui->sizeList));
+    m_ui->majorDiameterResult->setText(out.major);
+    m_ui->pitchDiameterResult->setText(out.pitchDiameter);
+    m_ui->minorDiameterResult->setText(out.minor);
+    m_ui->workingLengthResult->setText(out.workingLength);
+    m_ui->mainPlaneResult->setText(out.mainPlane);
+    m_ui->designationResult->setText(out.designation);
 }

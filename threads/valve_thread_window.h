@@ -7,17 +7,17 @@
 #include <memory>
 
 namespace Ui {
-class Rez_KW;
+class ValveThreadWindow;
 }
 
-class Rez_KW : public QWidget {
+class ValveThreadWindow : public QWidget {
 public:
-    Rez_KW();
-    ~Rez_KW() override;
+    ValveThreadWindow();
+    ~ValveThreadWindow() override;
 
     // The texts of the chosen size.
-    void AA();
+    void compute();
 
 private:
-    std::unique_ptr<Ui::Rez_KW> m_ui;
+    std::unique_ptr<Ui::ValveThreadWindow> m_ui;
 };

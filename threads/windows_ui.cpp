@@ -11,9 +11,9 @@ using namespace Qt::StringLiterals;
 
 void registerThreadsWindows()
 {
-    registerWindow<Rez_metr_pr>(u"Rez_metr_pr"_s);
-    registerWindow<Rez_up45>(u"Rez_up45"_s);
-    registerWindow<Rez_krug>(u"Rez_krug"_s);
-    registerWindow<Rez_KW>(u"Rez_KW"_s);
-    registerWindow<Сбеги>(u"Сбеги"_s);
+    registerWindow<InstrumentMetricThreadWindow>(u"Rez_metr_pr"_s);
+    registerWindow<ButtressThreadWindow>(u"Rez_up45"_s);
+    registerWindow<RoundThreadWindow>(u"Rez_krug"_s);
+    registerWindow<ValveThreadWindow>(u"Rez_KW"_s);
+    registerWindow<RunOutsWindow>(u"Сбеги"_s);
 }

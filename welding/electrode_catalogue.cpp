@@ -561,7 +561,7 @@ QStringList electrodeGroupNames()
     return names;
 }
 
-const ElectrodeGroup* ElectrodeGroups(const QString& name)
+const ElectrodeGroup* findElectrodeGroup(const QString& name)
 {
     for (const ElectrodeGroup& group : electrodeGroupTable()) {
         if (group.name == name)
@@ -570,7 +570,7 @@ const ElectrodeGroup* ElectrodeGroups(const QString& name)
     return nullptr;
 }
 
-double ElectrodeFactor(const QString& brand)
+double electrodeFactor(const QString& brand)
 {
     const BrandFactor* row = findKeyed(kFactors, &BrandFactor::brand, brand);
     return row ? row->factor : 0;

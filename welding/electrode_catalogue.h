@@ -17,10 +17,10 @@ const QList<ElectrodeGroup>& electrodeGroupTable();
 QStringList electrodeGroupNames();
 
 // The group of that name; null for a text that names none of the nine.
-const ElectrodeGroup* ElectrodeGroups(const QString& name);
+const ElectrodeGroup* findElectrodeGroup(const QString& name);
 
 // The brand's factor; 0 for a text that is no brand (the empty one included).
-double ElectrodeFactor(const QString& brand);
+double electrodeFactor(const QString& brand);
 
 // Every brand once, in the order of the factor table.
 QStringList electrodeBrands();

@@ -18,91 +18,92 @@ constexpr int kSketchLeftTwips = 10;
 
 } // namespace
 
-Форма39::Форма39(QWidget* parent)
+ElectrodeConsumptionWindow::ElectrodeConsumptionWindow(QWidget* parent)
     : QWidget(parent)
-    , m_ui(std::make_unique<Ui::Форма39>())
+    , m_ui(std::make_unique<Ui::ElectrodeConsumptionWindow>())
 {
     setUpForm(*m_ui, this, u":/welding/welding_icon.svg"_s);
-    for (QComboBox* list : { m_ui->Комбо1, m_ui->Комбо2, m_ui->Комбо3, m_ui->Комбо4, m_ui->Комбо6 }) {
+    for (QComboBox* list :
+        { m_ui->jointList, m_ui->thicknessList, m_ui->positionList, m_ui->weldKindList, m_ui->gradeList }) {
         list->setCompleter(nullptr);
         installKeyFilter(list, QString());
         installKeyFilter(list->lineEdit(), QString());
     }
-    installKeyFilter(m_ui->Текст2, QString());
-    installKeyFilter(m_ui->Текст1, u"1234567890"_s);
-    refillCombo(m_ui->Комбо1, weldJointNames(), 0);
-    refillCombo(m_ui->Комбо3, weldPositions(), 0);
-    refillCombo(m_ui->Комбо4, weldKinds(), 0);
-    refillCombo(m_ui->Комбо6, electrodeGrades(), static_cast<int>(electrodeGrades().indexOf(u"МР-3"_s)));
+    installKeyFilter(m_ui->electrodeMass, QString());
+    installKeyFilter(m_ui->weldLength, u"1234567890"_s);
+    refillCombo(m_ui->jointList, weldJointNames(), 0);
+    refillCombo(m_ui->positionList, weldPositions(), 0);
+    refillCombo(m_ui->weldKindList, weldKinds(), 0);
+    refillCombo(m_ui->gradeList, electrodeGrades(), static_cast<int>(electrodeGrades().indexOf(u"МР-3"_s)));
     connectControls();
     load();
 }
 
-Форма39::~Форма39() = default;
+ElectrodeConsumptionWindow::~ElectrodeConsumptionWindow() = default;
 
-void Форма39::connectControls()
+void ElectrodeConsumptionWindow::connectControls()
 {
-    connect(m_ui->Комбо1, &QComboBox::activated, this, [this] {
-        Соединение();
-        AA();
+    connect(m_ui->jointList, &QComboBox::activated, this, [this] {
+        setUpJoint();
+        compute();
     });
-    for (QComboBox* list : { m_ui->Комбо2, m_ui->Комбо3, m_ui->Комбо4 }) {
-        connect(list, &QComboBox::activated, this, &Форма39::AA);
-        onListTextEdited(list, this, [this] { AA(); }, [this] { AA(); });
+    for (QComboBox* list : { m_ui->thicknessList, m_ui->positionList, m_ui->weldKindList }) {
+        connect(list, &QComboBox::activated, this, &ElectrodeConsumptionWindow::compute);
+        onListTextEdited(list, this, [this] { compute(); }, [this] { compute(); });
     }
-    connect(m_ui->Комбо6, &QComboBox::activated, this, &Форма39::chooseGrade);
+    connect(m_ui->gradeList, &QComboBox::activated, this, &ElectrodeConsumptionWindow::chooseGrade);
     // A joint edited to none of the list keeps the thicknesses it had; the
     // mass empties.
-    onListTextEdited(m_ui->Комбо1, this,
+    onListTextEdited(m_ui->jointList, this,
         [this] {
-            Соединение();
-            AA();
+            setUpJoint();
+            compute();
         },
-        [this] { AA(); });
-    onListTextEdited(m_ui->Комбо6, this, [this] { chooseGrade(); }, [this] { chooseGrade(); });
-    connect(m_ui->Текст1, &QLineEdit::textChanged, this, &Форма39::AA);
+        [this] { compute(); });
+    onListTextEdited(m_ui->gradeList, this, [this] { chooseGrade(); }, [this] { chooseGrade(); });
+    connect(m_ui->weldLength, &QLineEdit::textChanged, this, &ElectrodeConsumptionWindow::compute);
 }
 
-void Форма39::load()
+void ElectrodeConsumptionWindow::load()
 {
-    fillSilently(m_ui->Текст1, [this] { m_ui->Текст1->setText(u"1000"_s); });
-    m_ui->Метка13->setText(electrodeGradeType(m_ui->Комбо6->currentText()));
-    Соединение();
-    AA();
+    fillSilently(m_ui->weldLength, [this] { m_ui->weldLength->setText(u"1000"_s); });
+    m_ui->electrodeType->setText(electrodeGradeType(m_ui->gradeList->currentText()));
+    setUpJoint();
+    compute();
 }
 
-void Форма39::chooseGrade()
+void ElectrodeConsumptionWindow::chooseGrade()
 {
-    m_ui->Метка13->setText(electrodeGradeType(m_ui->Комбо6->currentText()));
-    AA();
+    m_ui->electrodeType->setText(electrodeGradeType(m_ui->gradeList->currentText()));
+    compute();
 }
 
-void Форма39::Соединение()
+void ElectrodeConsumptionWindow::setUpJoint()
 {
-    const QString joint = m_ui->Комбо1->currentText();
-    refillCombo(m_ui->Комбо2, jointThicknesses(joint), 0);
+    const QString joint = m_ui->jointList->currentText();
+    refillCombo(m_ui->thicknessList, jointThicknesses(joint), 0);
     const WeldJoint* found = findWeldJoint(joint);
     if (!found) {
-        m_ui->Рисунок1->clear();
-        m_ui->Рисунок1->setToolTip(QString());
+        m_ui->jointSketch->clear();
+        m_ui->jointSketch->setToolTip(QString());
         return;
     }
     const QPixmap sketch = picture(u":/welding/"_s + found->sketchFile + u".svg"_s);
-    m_ui->Рисунок1->setPixmap(sketch);
-    m_ui->Рисунок1->resize(sketch.size());
-    m_ui->Рисунок1->move(tw(kSketchLeftTwips), (tw(kSketchMiddleTwips) - sketch.height()) / 2);
-    m_ui->Рисунок1->setToolTip(found->tooltip);
+    m_ui->jointSketch->setPixmap(sketch);
+    m_ui->jointSketch->resize(sketch.size());
+    m_ui->jointSketch->move(tw(kSketchLeftTwips), (tw(kSketchMiddleTwips) - sketch.height()) / 2);
+    m_ui->jointSketch->setToolTip(found->tooltip);
 }
 
-void Форма39::AA()
+void ElectrodeConsumptionWindow::compute()
 {
     countComputation(this);
     ConsumptionInput input;
-    input.joint = m_ui->Комбо1->currentText();
-    input.thickness = m_ui->Комбо2->currentText();
-    input.position = m_ui->Комбо3->currentText();
-    input.weld = m_ui->Комбо4->currentText();
-    input.grade = m_ui->Комбо6->currentText();
-    input.length = m_ui->Текст1->text();
-    m_ui->Текст2->setText(computeElectrodeConsumption(input).mass);
+    input.joint = m_ui->jointList->currentText();
+    input.thickness = m_ui->thicknessList->currentText();
+    input.position = m_ui->positionList->currentText();
+    input.weld = m_ui->weldKindList->currentText();
+    input.grade = m_ui->gradeList->currentText();
+    input.length = m_ui->weldLength->text();
+    m_ui->electrodeMass->setText(computeElectrodeConsumption(input).mass);
 }

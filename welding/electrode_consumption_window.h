@@ -10,13 +10,13 @@
 #include <memory>
 
 namespace Ui {
-class Форма39;
+class ElectrodeConsumptionWindow;
 }
 
-class Форма39 : public QWidget {
+class ElectrodeConsumptionWindow : public QWidget {
 public:
-    explicit Форма39(QWidget* parent = nullptr);
-    ~Форма39() override;
+    explicit ElectrodeConsumptionWindow(QWidget* parent = nullptr);
+    ~ElectrodeConsumptionWindow() override;
 
 private:
     void connectControls();
@@ -24,8 +24,8 @@ private:
     void chooseGrade();
     // Sets up the chosen joint: its thickness list with the first one
     // chosen, its sketch centred in the frame and its description.
-    void Соединение();
-    void AA();
+    void setUpJoint();
+    void compute();
 
-    std::unique_ptr<Ui::Форма39> m_ui;
+    std::unique_ptr<Ui::ElectrodeConsumptionWindow> m_ui;
 };

@@ -223,7 +223,7 @@ PipeWeldOutcome computePipeWeld(const PipeWeldInput& input)
     const Process* process = findKeyed(kProcesses, &Process::name, input.process);
     double factor = material ? material->factor : 1;
     if (!input.brand.isEmpty())
-        factor = ElectrodeFactor(input.brand);
+        factor = electrodeFactor(input.brand);
 
     // No size of a joint measures below zero.
     const std::optional<double> d = parseNonNegative(input.diameter);

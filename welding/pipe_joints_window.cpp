@@ -19,197 +19,199 @@ const QString kNumberKeys = u"1234567890.,"_s;
 
 } // namespace
 
-Форма45::Форма45(QWidget* parent)
+PipeJointsWindow::PipeJointsWindow(QWidget* parent)
     : QWidget(parent)
-    , m_ui(std::make_unique<Ui::Форма45>())
+    , m_ui(std::make_unique<Ui::PipeJointsWindow>())
 {
     setUpForm(*m_ui, this, u":/welding/welding_icon.svg"_s);
-    for (QComboBox* list : { m_ui->Комбо1, m_ui->Комбо2, m_ui->Комбо3, m_ui->Комбо4, m_ui->Комбо5, m_ui->Комбо6,
-             m_ui->Комбо7, m_ui->Комбо8 }) {
+    for (QComboBox* list : { m_ui->jointList, m_ui->wallList, m_ui->materialList, m_ui->positionList,
+             m_ui->diameterList, m_ui->electrodeGroupList, m_ui->electrodeBrandList, m_ui->wireProcessList }) {
         list->setCompleter(nullptr);
-        const QString allowed = list == m_ui->Комбо2 ? kNumberKeys : QString();
+        const QString allowed = list == m_ui->wallList ? kNumberKeys : QString();
         installKeyFilter(list, allowed);
         installKeyFilter(list->lineEdit(), allowed);
     }
-    for (QLineEdit* field : { m_ui->Текст1, m_ui->Текст3, m_ui->Текст4, m_ui->Текст10, m_ui->Текст18 })
+    for (QLineEdit* field : { m_ui->gap, m_ui->bulge, m_ui->bevelAngle, m_ui->lowerBulge, m_ui->flangeOrBevel })
         installKeyFilter(field, kNumberKeys);
-    installKeyFilter(m_ui->Текст5, u"1234567890"_s);
-    for (QLineEdit* field : { m_ui->Текст6, m_ui->Текст7, m_ui->Текст8, m_ui->Текст9 })
+    installKeyFilter(m_ui->weldCount, u"1234567890"_s);
+    for (QLineEdit* field : { m_ui->legResult, m_ui->electrodeMass, m_ui->wireMass, m_ui->innerLeg })
         installKeyFilter(field, QString());
-    m_ui->РисунокУ5->setPixmap(picture(u":/welding/pipe_u5.svg"_s, QSize(260, 135)));
-    m_ui->РисунокУ7->setPixmap(picture(u":/welding/pipe_u7.svg"_s, QSize(260, 135)));
-    m_ui->РисунокУ8->setPixmap(picture(u":/welding/pipe_u8.svg"_s, QSize(260, 135)));
+    m_ui->sketchU5->setPixmap(picture(u":/welding/pipe_u5.svg"_s, QSize(260, 135)));
+    m_ui->sketchU7->setPixmap(picture(u":/welding/pipe_u7.svg"_s, QSize(260, 135)));
+    m_ui->sketchU8->setPixmap(picture(u":/welding/pipe_u8.svg"_s, QSize(260, 135)));
     connectControls();
     load();
 }
 
-Форма45::~Форма45() = default;
+PipeJointsWindow::~PipeJointsWindow() = default;
 
-void Форма45::connectControls()
+void PipeJointsWindow::connectControls()
 {
     const auto conditionsThenCompute = [this] {
-        Условия();
-        AA();
+        fillStandardDimensions();
+        compute();
     };
     const auto electrodes = [this] {
-        Электроды();
-        AA();
+        applyElectrodeGroup();
+        compute();
     };
     const auto empty = [this] { emptyResults(); };
-    connect(m_ui->Комбо1, &QComboBox::activated, this, &Форма45::chooseJoint);
-    onListTextEdited(m_ui->Комбо1, this, [this] { chooseJoint(); }, empty);
-    for (QComboBox* list : { m_ui->Комбо2, m_ui->Комбо5 }) {
+    connect(m_ui->jointList, &QComboBox::activated, this, &PipeJointsWindow::chooseJoint);
+    onListTextEdited(m_ui->jointList, this, [this] { chooseJoint(); }, empty);
+    for (QComboBox* list : { m_ui->wallList, m_ui->diameterList }) {
         connect(list, &QComboBox::activated, this, conditionsThenCompute);
         onListTextEdited(list, this, conditionsThenCompute, empty);
     }
-    for (QComboBox* list : { m_ui->Комбо3, m_ui->Комбо4, m_ui->Комбо7 }) {
-        connect(list, &QComboBox::activated, this, &Форма45::AA);
-        onListTextEdited(list, this, [this] { AA(); }, empty);
+    for (QComboBox* list : { m_ui->materialList, m_ui->positionList, m_ui->electrodeBrandList }) {
+        connect(list, &QComboBox::activated, this, &PipeJointsWindow::compute);
+        onListTextEdited(list, this, [this] { compute(); }, empty);
     }
-    connect(m_ui->Комбо6, &QComboBox::activated, this, electrodes);
-    onListTextEdited(m_ui->Комбо6, this, electrodes, empty);
-    connect(m_ui->Комбо8, &QComboBox::activated, this, &Форма45::chooseProcess);
-    onListTextEdited(m_ui->Комбо8, this, [this] { chooseProcess(); }, empty);
-    connect(m_ui->Комманда1, &QPushButton::clicked, this, &Форма45::AA);
+    connect(m_ui->electrodeGroupList, &QComboBox::activated, this, electrodes);
+    onListTextEdited(m_ui->electrodeGroupList, this, electrodes, empty);
+    connect(m_ui->wireProcessList, &QComboBox::activated, this, &PipeJointsWindow::chooseProcess);
+    onListTextEdited(m_ui->wireProcessList, this, [this] { chooseProcess(); }, empty);
+    connect(m_ui->computeButton, &QPushButton::clicked, this, &PipeJointsWindow::compute);
     // An input typed or shortened leaves results that belong to other
     // inputs: they go until the next computation.
-    for (QLineEdit* field : { m_ui->Текст1, m_ui->Текст3, m_ui->Текст4, m_ui->Текст5, m_ui->Текст9, m_ui->Текст10,
-             m_ui->Текст18 })
+    for (QLineEdit* field : { m_ui->gap, m_ui->bulge, m_ui->bevelAngle, m_ui->weldCount, m_ui->innerLeg,
+             m_ui->lowerBulge, m_ui->flangeOrBevel })
         connect(field, &QLineEdit::textEdited, this, empty);
-    for (QLineEdit* field : { m_ui->Текст6, m_ui->Текст7, m_ui->Текст8, m_ui->Текст9 })
+    for (QLineEdit* field : { m_ui->legResult, m_ui->electrodeMass, m_ui->wireMass, m_ui->innerLeg })
         sendToXOnDoubleClick(field, this);
 }
 
-void Форма45::load()
+void PipeJointsWindow::load()
 {
-    refillCombo(m_ui->Комбо1, pipeJointNames(), 0);
-    refillCombo(m_ui->Комбо2, pipeWalls(), 0);
-    refillCombo(m_ui->Комбо3, pipeMaterials(), static_cast<int>(pipeMaterials().indexOf(u"Сталь"_s)));
-    refillCombo(m_ui->Комбо4, pipePositions(), static_cast<int>(pipePositions().indexOf(u"Горизонтальное"_s)));
-    refillCombo(m_ui->Комбо5, pipeDiameters(), static_cast<int>(pipeDiameters().indexOf(u"20"_s)));
+    refillCombo(m_ui->jointList, pipeJointNames(), 0);
+    refillCombo(m_ui->wallList, pipeWalls(), 0);
+    refillCombo(m_ui->materialList, pipeMaterials(), static_cast<int>(pipeMaterials().indexOf(u"Сталь"_s)));
+    refillCombo(m_ui->positionList, pipePositions(), static_cast<int>(pipePositions().indexOf(u"Горизонтальное"_s)));
+    refillCombo(m_ui->diameterList, pipeDiameters(), static_cast<int>(pipeDiameters().indexOf(u"20"_s)));
     const QStringList groups = electrodeGroupNames();
-    refillCombo(m_ui->Комбо6, groups, static_cast<int>(groups.indexOf(u"Углеродистая и низколегированная сталь"_s)));
-    refillCombo(m_ui->Комбо8, wireProcesses(), static_cast<int>(wireProcesses().indexOf(u"газовая"_s)));
-    m_ui->Текст4->setText(u"30"_s);
-    m_ui->Текст18->setText(u"0"_s);
-    m_ui->Текст9->setText(u"0"_s);
-    Рисунок();
-    m_ui->РисунокУ5->show();
-    Условия();
-    Электроды();
+    refillCombo(m_ui->electrodeGroupList, groups,
+        static_cast<int>(groups.indexOf(u"Углеродистая и низколегированная сталь"_s)));
+    refillCombo(m_ui->wireProcessList, wireProcesses(), static_cast<int>(wireProcesses().indexOf(u"газовая"_s)));
+    m_ui->bevelAngle->setText(u"30"_s);
+    m_ui->flangeOrBevel->setText(u"0"_s);
+    m_ui->innerLeg->setText(u"0"_s);
+    hideSketches();
+    m_ui->sketchU5->show();
+    fillStandardDimensions();
+    applyElectrodeGroup();
 }
 
-void Форма45::chooseJoint()
+void PipeJointsWindow::chooseJoint()
 {
-    Рисунок();
-    const QString joint = m_ui->Комбо1->currentText();
+    hideSketches();
+    const QString joint = m_ui->jointList->currentText();
     if (joint == u"У5")
-        m_ui->РисунокУ5->show();
+        m_ui->sketchU5->show();
     else if (joint == u"У7") {
-        m_ui->РисунокУ7->show();
-        m_ui->Текст4->setText(u"55"_s);
+        m_ui->sketchU7->show();
+        m_ui->bevelAngle->setText(u"55"_s);
     } else if (joint == u"У8")
-        m_ui->РисунокУ8->show();
-    Условия();
-    AA();
+        m_ui->sketchU8->show();
+    fillStandardDimensions();
+    compute();
 }
 
-void Форма45::chooseProcess()
+void PipeJointsWindow::chooseProcess()
 {
-    if (const std::optional<QString> caption = wireProcessCaption(m_ui->Комбо8->currentText()))
-        m_ui->Метка13->setText(*caption);
-    AA();
+    if (const std::optional<QString> caption = wireProcessCaption(m_ui->wireProcessList->currentText()))
+        m_ui->wireProcessNote->setText(*caption);
+    compute();
 }
 
-void Форма45::Рисунок()
+void PipeJointsWindow::hideSketches()
 {
-    m_ui->РисунокУ5->hide();
-    m_ui->РисунокУ7->hide();
-    m_ui->РисунокУ8->hide();
+    m_ui->sketchU5->hide();
+    m_ui->sketchU7->hide();
+    m_ui->sketchU8->hide();
 }
 
-void Форма45::Показать()
+void PipeJointsWindow::showJointFields()
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{ m_ui->Метка3, m_ui->Метка5, m_ui->Метка6, m_ui->Метка_13,
-             m_ui->Метка14, m_ui->Текст1, m_ui->Текст3, m_ui->Текст4, m_ui->Текст18, m_ui->Текст9 })
+    for (QWidget* w : std::initializer_list<QWidget*> { m_ui->gapCaption, m_ui->bulgeCaption, m_ui->bevelAngleCaption,
+             m_ui->flangeOrBevelCaption, m_ui->innerLegCaption, m_ui->gap, m_ui->bulge, m_ui->bevelAngle,
+             m_ui->flangeOrBevel, m_ui->innerLeg })
         w->show();
-    const QString joint = m_ui->Комбо1->currentText();
-    m_ui->Метка_13->setText(joint == u"У5" ? u"толщина фланца (S1),мм - "_s : u"фаска под сварку (f),мм - "_s);
+    const QString joint = m_ui->jointList->currentText();
+    m_ui->flangeOrBevelCaption->setText(
+        joint == u"У5" ? u"толщина фланца (S1),мм - "_s : u"фаска под сварку (f),мм - "_s);
     const bool u8 = joint == u"У8";
-    m_ui->Метка14->setText(u8 ? u"- катет (К), мм"_s : u"- катет (К1), мм"_s);
-    m_ui->Метка10->setText(u8 ? u"- ширина сварного шва (e), мм"_s : u"- катет (К), мм"_s);
-    m_ui->Метка15->setVisible(u8);
-    m_ui->Текст10->setVisible(u8);
+    m_ui->innerLegCaption->setText(u8 ? u"- катет (К), мм"_s : u"- катет (К1), мм"_s);
+    m_ui->legCaption->setText(u8 ? u"- ширина сварного шва (e), мм"_s : u"- катет (К), мм"_s);
+    m_ui->lowerBulgeCaption->setVisible(u8);
+    m_ui->lowerBulge->setVisible(u8);
 }
 
-void Форма45::Условия()
+void PipeJointsWindow::fillStandardDimensions()
 {
-    Показать();
-    const QString joint = m_ui->Комбо1->currentText();
+    showJointFields();
+    const QString joint = m_ui->jointList->currentText();
     if (joint == u"У5") {
-        m_ui->Метка6->hide();
-        m_ui->Текст4->hide();
+        m_ui->bevelAngleCaption->hide();
+        m_ui->bevelAngle->hide();
     }
     // A wall, diameter or flange that is no number leaves the dimensions as
     // they are; the computation that follows reports the input. The box's
     // modified flag tells an S1 the user typed or pasted from one the window
     // wrote: writing a text clears it.
-    const std::optional<PipeConditions> conditions
-        = pipeConditions(joint, m_ui->Комбо2->currentText(), m_ui->Комбо5->currentText(), m_ui->Текст18->text(),
-                         m_ui->Текст18->isModified());
+    const std::optional<PipeConditions> conditions = pipeConditions(joint, m_ui->wallList->currentText(),
+        m_ui->diameterList->currentText(), m_ui->flangeOrBevel->text(), m_ui->flangeOrBevel->isModified());
     if (!conditions)
         return;
     if (!conditions->flangeKept)
-        m_ui->Текст18->setText(conditions->flangeOrBevel);
-    m_ui->Текст9->setText(conditions->innerLeg);
-    m_ui->Текст1->setText(conditions->gap);
-    m_ui->Текст3->setText(conditions->bulge);
+        m_ui->flangeOrBevel->setText(conditions->flangeOrBevel);
+    m_ui->innerLeg->setText(conditions->innerLeg);
+    m_ui->gap->setText(conditions->gap);
+    m_ui->bulge->setText(conditions->bulge);
 }
 
-void Форма45::Электроды()
+void PipeJointsWindow::applyElectrodeGroup()
 {
-    const ElectrodeGroup* group = ElectrodeGroups(m_ui->Комбо6->currentText());
+    const ElectrodeGroup* group = findElectrodeGroup(m_ui->electrodeGroupList->currentText());
     if (group) {
-        const int material = m_ui->Комбо3->findText(group->material, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        fillSilently(m_ui->Комбо3, [&] {
-            m_ui->Комбо3->setCurrentIndex(material);
-            m_ui->Комбо3->setEditText(group->material);
+        const int material = m_ui->materialList->findText(group->material, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        fillSilently(m_ui->materialList, [&] {
+            m_ui->materialList->setCurrentIndex(material);
+            m_ui->materialList->setEditText(group->material);
         });
-        refillCombo(m_ui->Комбо7, group->brands, -1);
+        refillCombo(m_ui->electrodeBrandList, group->brands, -1);
     } else
-        refillCombo(m_ui->Комбо7, {}, -1);
-    fillSilently(m_ui->Комбо7, [this] { m_ui->Комбо7->setEditText(QString()); });
+        refillCombo(m_ui->electrodeBrandList, {}, -1);
+    fillSilently(m_ui->electrodeBrandList, [this] { m_ui->electrodeBrandList->setEditText(QString()); });
 }
 
-void Форма45::emptyResults()
+void PipeJointsWindow::emptyResults()
 {
-    m_ui->Текст6->clear();
-    m_ui->Текст7->clear();
-    m_ui->Текст8->clear();
+    m_ui->legResult->clear();
+    m_ui->electrodeMass->clear();
+    m_ui->wireMass->clear();
 }
 
-void Форма45::AA()
+void PipeJointsWindow::compute()
 {
     countComputation(this);
     PipeWeldInput input;
-    input.joint = m_ui->Комбо1->currentText();
-    input.material = m_ui->Комбо3->currentText();
-    input.position = m_ui->Комбо4->currentText();
-    input.process = m_ui->Комбо8->currentText();
-    input.brand = m_ui->Комбо7->currentText();
-    input.count = m_ui->Текст5->text();
-    input.diameter = m_ui->Комбо5->currentText();
-    input.wall = m_ui->Комбо2->currentText();
-    input.gap = m_ui->Текст1->text();
-    input.bulge = m_ui->Текст3->text();
-    input.flangeOrBevel = m_ui->Текст18->text();
-    input.angle = m_ui->Текст4->text();
-    input.innerLeg = m_ui->Текст9->text();
-    input.lowerBulge = m_ui->Текст10->text();
+    input.joint = m_ui->jointList->currentText();
+    input.material = m_ui->materialList->currentText();
+    input.position = m_ui->positionList->currentText();
+    input.process = m_ui->wireProcessList->currentText();
+    input.brand = m_ui->electrodeBrandList->currentText();
+    input.count = m_ui->weldCount->text();
+    input.diameter = m_ui->diameterList->currentText();
+    input.wall = m_ui->wallList->currentText();
+    input.gap = m_ui->gap->text();
+    input.bulge = m_ui->bulge->text();
+    input.flangeOrBevel = m_ui->flangeOrBevel->text();
+    input.angle = m_ui->bevelAngle->text();
+    input.innerLeg = m_ui->innerLeg->text();
+    input.lowerBulge = m_ui->lowerBulge->text();
     const PipeWeldOutcome outcome = computePipeWeld(input);
-    m_ui->Текст6->setText(outcome.leg);
-    m_ui->Текст7->setText(outcome.electrodes);
-    m_ui->Текст8->setText(outcome.wire);
+    m_ui->legResult->setText(outcome.leg);
+    m_ui->electrodeMass->setText(outcome.electrodes);
+    m_ui->wireMass->setText(outcome.wire);
     if (outcome.failure == PipeWeldFailure::WallTooThick)
         showMessage(this, u"Диаметр трубы не может быть меньше\nудвоенной толщины стенки!"_s);
     else if (outcome.failure == PipeWeldFailure::InputError)

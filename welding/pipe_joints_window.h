@@ -10,13 +10,13 @@
 #include <memory>
 
 namespace Ui {
-class Форма45;
+class PipeJointsWindow;
 }
 
-class Форма45 : public QWidget {
+class PipeJointsWindow : public QWidget {
 public:
-    explicit Форма45(QWidget* parent = nullptr);
-    ~Форма45() override;
+    explicit PipeJointsWindow(QWidget* parent = nullptr);
+    ~PipeJointsWindow() override;
 
 private:
     void connectControls();
@@ -24,15 +24,15 @@ private:
     void chooseJoint();
     void chooseProcess();
     // The captions and visible fields of the joint.
-    void Показать();
+    void showJointFields();
     // Hides the three joint sketches.
-    void Рисунок();
-    // Показать, then the standard dimensions of the joint.
-    void Условия();
+    void hideSketches();
+    // showJointFields, then the standard dimensions of the joint.
+    void fillStandardDimensions();
     // The material and brands of the chosen electrode group.
-    void Электроды();
-    void AA();
+    void applyElectrodeGroup();
+    void compute();
     void emptyResults();
 
-    std::unique_ptr<Ui::Форма45> m_ui;
+    std::unique_ptr<Ui::PipeJointsWindow> m_ui;
 };

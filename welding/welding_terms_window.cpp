@@ -9,9 +9,9 @@
 
 using namespace Qt::StringLiterals;
 
-Форма33::Форма33(QWidget* parent)
+WeldingTermsWindow::WeldingTermsWindow(QWidget* parent)
     : QWidget(parent)
-    , m_ui(std::make_unique<Ui::Форма33>())
+    , m_ui(std::make_unique<Ui::WeldingTermsWindow>())
 {
     setUpForm(*m_ui, this, u":/welding/welding_icon.svg"_s);
     const std::array<QLabel*, 13> labels = sketches();
@@ -20,33 +20,33 @@ using namespace Qt::StringLiterals;
         // The sketch fills its bordered box.
         labels[i]->setPixmap(picture(resource, labels[i]->contentsRect().size()));
     }
-    refillList(m_ui->Список1, weldingTermNames());
-    onEntryChosen(m_ui->Список1, this, [this] { chooseTerm(); });
+    refillList(m_ui->termList, weldingTermNames());
+    onEntryChosen(m_ui->termList, this, [this] { chooseTerm(); });
     chooseTerm();
 }
 
-Форма33::~Форма33() = default;
+WeldingTermsWindow::~WeldingTermsWindow() = default;
 
-std::array<QLabel*, 13> Форма33::sketches() const
+std::array<QLabel*, 13> WeldingTermsWindow::sketches() const
 {
-    return { m_ui->Изображение1, m_ui->Изображение2, m_ui->Изображение3, m_ui->Изображение4, m_ui->Изображение5,
-        m_ui->Изображение6, m_ui->Изображение7, m_ui->Изображение8, m_ui->Изображение9, m_ui->Изображение10,
-        m_ui->Изображение11, m_ui->Изображение12, m_ui->Изображение13 };
+    return { m_ui->termSketch1, m_ui->termSketch2, m_ui->termSketch3, m_ui->termSketch4, m_ui->termSketch5,
+        m_ui->termSketch6, m_ui->termSketch7, m_ui->termSketch8, m_ui->termSketch9, m_ui->termSketch10,
+        m_ui->termSketch11, m_ui->termSketch12, m_ui->termSketch13 };
 }
 
-void Форма33::Рисунок()
+void WeldingTermsWindow::hideSketches()
 {
     for (QLabel* sketch : sketches())
         sketch->hide();
 }
 
-void Форма33::chooseTerm()
+void WeldingTermsWindow::chooseTerm()
 {
-    Рисунок();
-    const WeldingTerm* term = findWeldingTerm(currentItemText(m_ui->Список1));
+    hideSketches();
+    const WeldingTerm* term = findWeldingTerm(currentItemText(m_ui->termList));
     if (!term)
         return;
-    m_ui->Метка1->setText(term->definition);
+    m_ui->definition->setText(term->definition);
     if (term->sketch > 0)
         sketches()[term->sketch - 1]->show();
 }

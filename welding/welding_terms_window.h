@@ -11,19 +11,19 @@
 class QLabel;
 
 namespace Ui {
-class Форма33;
+class WeldingTermsWindow;
 }
 
-class Форма33 : public QWidget {
+class WeldingTermsWindow : public QWidget {
 public:
-    explicit Форма33(QWidget* parent = nullptr);
-    ~Форма33() override;
+    explicit WeldingTermsWindow(QWidget* parent = nullptr);
+    ~WeldingTermsWindow() override;
 
 private:
     // Hides all sketches.
-    void Рисунок();
+    void hideSketches();
     void chooseTerm();
     std::array<QLabel*, 13> sketches() const;
 
-    std::unique_ptr<Ui::Форма33> m_ui;
+    std::unique_ptr<Ui::WeldingTermsWindow> m_ui;
 };

@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 
 void registerWeldingWindows()
 {
-    registerWindow<Форма39>(u"Форма39"_s);
-    registerWindow<Форма45>(u"Форма45"_s);
-    registerWindow<Форма33>(u"Форма33"_s);
+    registerWindow<ElectrodeConsumptionWindow>(u"Форма39"_s);
+    registerWindow<PipeJointsWindow>(u"Форма45"_s);
+    registerWindow<WeldingTermsWindow>(u"Форма33"_s);
 }

@@ -190,7 +190,7 @@ private slots:
         const QString mass = computeElectrodeConsumption(consumption(u"С17"_s, u"10"_s, u"Нижнее"_s,
             u"сплошной"_s, grade, u"1000000"_s)).mass;
         QCOMPARE(mass, QString::number(std::floor(860 * consumptionFactor / 1.7 + 0.5)));
-        QCOMPARE(ElectrodeFactor(grade), catalogueFactor);
+        QCOMPARE(electrodeFactor(grade), catalogueFactor);
     }
 
     void gradeTypes_data()
@@ -231,13 +231,13 @@ private slots:
         QFETCH(QString, group);
         QFETCH(QString, material);
         QFETCH(int, brands);
-        const ElectrodeGroup* found = ElectrodeGroups(group);
+        const ElectrodeGroup* found = findElectrodeGroup(group);
         QVERIFY(found);
         QCOMPARE(found->material, material);
         QCOMPARE(found->brands.size(), brands);
         QCOMPARE(QSet<QString>(found->brands.begin(), found->brands.end()).size(), brands);
         for (const QString& brand : found->brands)
-            QVERIFY2(ElectrodeFactor(brand) > 0, qPrintable(brand));
+            QVERIFY2(electrodeFactor(brand) > 0, qPrintable(brand));
         QVERIFY(pipeMaterials().contains(material));
     }
 
@@ -257,12 +257,12 @@ private slots:
         // How many brands have each factor.
         QMap<double, int> perFactor;
         for (const QString& brand : brands)
-            ++perFactor[ElectrodeFactor(brand)];
+            ++perFactor[electrodeFactor(brand)];
         const QMap<double, int> expected = { { 1.2, 1 }, { 1.3, 2 }, { 1.4, 22 }, { 1.5, 38 }, { 1.6, 61 },
             { 1.7, 77 }, { 1.8, 28 }, { 1.9, 3 }, { 2.0, 4 }, { 2.2, 1 } };
         QCOMPARE(perFactor, expected);
-        QVERIFY(!ElectrodeGroups(u"сварка меди"_s));
-        QVERIFY(!ElectrodeGroups(QString()));
+        QVERIFY(!findElectrodeGroup(u"сварка меди"_s));
+        QVERIFY(!findElectrodeGroup(QString()));
     }
 
     void brandFactors_data()
@@ -286,7 +286,7 @@ private slots:
     {
         QFETCH(QString, brand);
         QFETCH(double, factor);
-        QCOMPARE(ElectrodeFactor(brand), factor);
+        QCOMPARE(electrodeFactor(brand), factor);
     }
 
     // Standard joint dimensions at the bounds of their bands.
