@@ -20,10 +20,10 @@ using namespace Qt::StringLiterals;
 void registerRolledWindows()
 {
     // Rolled sections
-    registerWindow<Dwutawr_1>(u"Dwutawr_1"_s);
-    registerWindow<Форма16>(u"Форма16"_s);
-    registerWindow<Форма25>(u"Форма25"_s);
-    registerWindow<Форма42>(u"Форма42"_s);
+    registerWindow<IBeamsWindow>(u"Dwutawr_1"_s);
+    registerWindow<ChannelsWindow>(u"Форма16"_s);
+    registerWindow<BentChannelsWindow>(u"Форма25"_s);
+    registerWindow<BentAnglesWindow>(u"Форма42"_s);
     registerWindow<Цепь_к>(u"Цепь_к"_s);
     registerWindow<Шары>(u"Шары"_s);
     registerWindow<Primer_o>(u"Primer_o"_s);

@@ -356,13 +356,13 @@ private slots:
 
     void procedureLeavesOnlyItsRows()
     {
-        auto* w = static_cast<Форма25*>(testing_support::open("Форма25"));
+        auto* w = static_cast<BentChannelsWindow*>(testing_support::open("Форма25"));
         auto* N = child<QComboBox>(w, "N");
-        w->Г4();
+        w->fillSizes(BentChannelList::Г4);
         QCOMPARE(N->count(), 58);
         QCOMPARE(N->currentIndex(), 0);
         QCOMPARE(N->itemText(35), QString(" 90 -  80  - 50  - 4   -10"));
-        w->Г1();
+        w->fillSizes(BentChannelList::Г1);
         QCOMPARE(N->count(), 173);
         QCOMPARE(N->currentText(), bentChannelRows(BentChannelList::Г1).first());
     }
