@@ -30,8 +30,8 @@ void registerRolledWindows()
     registerWindow<Setki>(u"Setki"_s);
     registerWindow<Homut>(u"Homut"_s);
     // Pipes
-    registerWindow<Трубы_свар>(u"Трубы_свар"_s);
-    registerWindow<Трубы_заготовки>(u"Трубы_заготовки"_s);
-    registerWindow<Форма29>(u"Форма29"_s);
-    registerWindow<Трубы_медные>(u"Трубы_медные"_s);
+    registerWindow<WeldedPipesWindow>(u"Трубы_свар"_s);
+    registerWindow<PipeBlanksWindow>(u"Трубы_заготовки"_s);
+    registerWindow<StainlessPipesWindow>(u"Форма29"_s);
+    registerWindow<CopperPipesWindow>(u"Трубы_медные"_s);
 }
