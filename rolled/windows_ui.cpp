@@ -24,11 +24,11 @@ void registerRolledWindows()
     registerWindow<ChannelsWindow>(u"Форма16"_s);
     registerWindow<BentChannelsWindow>(u"Форма25"_s);
     registerWindow<BentAnglesWindow>(u"Форма42"_s);
-    registerWindow<Цепь_к>(u"Цепь_к"_s);
-    registerWindow<Шары>(u"Шары"_s);
-    registerWindow<Primer_o>(u"Primer_o"_s);
-    registerWindow<Setki>(u"Setki"_s);
-    registerWindow<Homut>(u"Homut"_s);
+    registerWindow<ChainWindow>(u"Цепь_к"_s);
+    registerWindow<BallsWindow>(u"Шары"_s);
+    registerWindow<DesignationExamplesWindow>(u"Primer_o"_s);
+    registerWindow<MeshesWindow>(u"Setki"_s);
+    registerWindow<ClampsWindow>(u"Homut"_s);
     // Pipes
     registerWindow<WeldedPipesWindow>(u"Трубы_свар"_s);
     registerWindow<PipeBlanksWindow>(u"Трубы_заготовки"_s);
