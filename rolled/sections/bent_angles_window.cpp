@@ -137,8 +137,8 @@ void BentAnglesWindow::compute()
     // Show each piece from its start even where it fills its box.
     for (QLineEdit* box : { m_ui->legWidth, m_ui->thickness, m_ui->secondLegWidth, m_ui->bendRadius })
         box->setCursorPosition(0);
-    m_ui->sectionArea->setText(out.FF);
-    m_ui->result->setText(out.MM);
+    m_ui->sectionArea->setText(out.area);
+    m_ui->result->setText(out.result);
     if (out.failure == BentAngleFailure::InputError)
         ShowInputError(this);
 }

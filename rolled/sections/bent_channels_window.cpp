@@ -75,7 +75,7 @@ void BentChannelsWindow::chooseMode()
     m_ui->lengthOrMassCaption->setText(massMode ? u"длина, мм"_s : u"масса, кг"_s);
     m_ui->resultCaption->setText(massMode ? u"масса, кг"_s : u"длина, мм"_s);
     // The new value runs the computation once, also when L already held it,
-    // so that MM never keeps a result of the other mode.
+    // so that the result never keeps a result of the other mode.
     fillSilently(m_ui->lengthOrMass, [this, massMode] {
         m_ui->lengthOrMass->setText(massMode ? u"1000"_s : u"1"_s);
     });
@@ -118,8 +118,8 @@ void BentChannelsWindow::compute()
     m_ui->secondFlangeWidth->setText(out.b1);
     m_ui->thickness->setText(out.S);
     m_ui->bendRadius->setText(out.R1);
-    m_ui->sectionArea->setText(out.FF);
-    m_ui->result->setText(out.MM);
+    m_ui->sectionArea->setText(out.area);
+    m_ui->result->setText(out.result);
     if (out.failure == BentChannelFailure::InputError)
         ShowInputError(this);
 }

@@ -191,7 +191,7 @@ private slots:
     {
         QTest::addColumn<BentChannelList>("list");
         QTest::addColumn<QString>("row");
-        QTest::addColumn<QStringList>("boxes"); // h b b1 S R1 FF MM
+        QTest::addColumn<QStringList>("boxes"); // h b b1 S R1 area result
         QTest::newRow("first of Г1") << BentChannelList::Г1 << " 25  -   26  -  2    -   3"
                                      << QStringList { " 25", " 26", "", "2  ", "Rmax 3", "139", "1,09" };
         QTest::newRow("last of Г1") << BentChannelList::Г1 << "410  -   65  -  6    -   9"
@@ -224,7 +224,7 @@ private slots:
         const BentChannelOutcome v = computeBentChannel({ row, isEqualFlange(list), "1", "1000", true });
         QCOMPARE(v.failure, BentChannelFailure::None);
         boxes[6] = localized(boxes[6]);
-        QCOMPARE((QStringList { v.h, v.b, v.b1, v.S, v.R1, v.FF, v.MM }), boxes);
+        QCOMPARE((QStringList { v.h, v.b, v.b1, v.S, v.R1, v.area, v.result }), boxes);
     }
 
     void computesLengthFromMass_data()
@@ -249,8 +249,8 @@ private slots:
         QFETCH(QString, MM);
         const QString row = bentChannelRows(BentChannelList::Г1).first();
         const BentChannelOutcome v = computeBentChannel({ row, true, count, mass, false });
-        QCOMPARE(v.MM, MM);
-        QCOMPARE(v.FF, QString("139"));
+        QCOMPARE(v.result, MM);
+        QCOMPARE(v.area, QString("139"));
     }
 
     void unusableInputsFail_data()
@@ -281,7 +281,7 @@ private slots:
         const QString row = bentChannelRows(BentChannelList::Г3).first();
         const BentChannelOutcome v = computeBentChannel({ row, false, count, value, massMode });
         QCOMPARE(v.failure, BentChannelFailure::InputError);
-        QVERIFY(v.FF.isEmpty() && v.MM.isEmpty());
+        QVERIFY(v.area.isEmpty() && v.result.isEmpty());
         QCOMPARE(v.b1, QString("12"));
         QCOMPARE(v.R1, QString("Rmax 5"));
     }
@@ -290,7 +290,7 @@ private slots:
     {
         const BentChannelOutcome v
             = computeBentChannel({ bentChannelRows(BentChannelList::Г1).first(), true, "0", "1000", true });
-        QCOMPARE(v.MM, QString("0"));
+        QCOMPARE(v.result, QString("0"));
     }
 
     // The window.
