@@ -20,18 +20,18 @@ using namespace Qt::StringLiterals;
 void registerRolledWindows()
 {
     // Rolled sections
-    registerWindow<Dwutawr_1>(u"Dwutawr_1"_s);
-    registerWindow<Форма16>(u"Форма16"_s);
-    registerWindow<Форма25>(u"Форма25"_s);
-    registerWindow<Форма42>(u"Форма42"_s);
-    registerWindow<Цепь_к>(u"Цепь_к"_s);
-    registerWindow<Шары>(u"Шары"_s);
-    registerWindow<Primer_o>(u"Primer_o"_s);
-    registerWindow<Setki>(u"Setki"_s);
-    registerWindow<Homut>(u"Homut"_s);
+    registerWindow<IBeamsWindow>(u"Dwutawr_1"_s);
+    registerWindow<ChannelsWindow>(u"Форма16"_s);
+    registerWindow<BentChannelsWindow>(u"Форма25"_s);
+    registerWindow<BentAnglesWindow>(u"Форма42"_s);
+    registerWindow<ChainWindow>(u"Цепь_к"_s);
+    registerWindow<BallsWindow>(u"Шары"_s);
+    registerWindow<DesignationExamplesWindow>(u"Primer_o"_s);
+    registerWindow<MeshesWindow>(u"Setki"_s);
+    registerWindow<ClampsWindow>(u"Homut"_s);
     // Pipes
-    registerWindow<Трубы_свар>(u"Трубы_свар"_s);
-    registerWindow<Трубы_заготовки>(u"Трубы_заготовки"_s);
-    registerWindow<Форма29>(u"Форма29"_s);
-    registerWindow<Трубы_медные>(u"Трубы_медные"_s);
+    registerWindow<WeldedPipesWindow>(u"Трубы_свар"_s);
+    registerWindow<PipeBlanksWindow>(u"Трубы_заготовки"_s);
+    registerWindow<StainlessPipesWindow>(u"Форма29"_s);
+    registerWindow<CopperPipesWindow>(u"Трубы_медные"_s);
 }

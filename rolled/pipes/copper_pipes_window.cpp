@@ -47,114 +47,114 @@ void chooseFirst(QComboBox* box)
 
 } // namespace
 
-Трубы_медные::Трубы_медные(QWidget* parent)
+CopperPipesWindow::CopperPipesWindow(QWidget* parent)
     : QWidget(parent)
-    , m_ui(std::make_unique<Ui::Трубы_медные>())
+    , m_ui(std::make_unique<Ui::CopperPipesWindow>())
 {
     setUpForm(*m_ui, this, u":/rolled/copper_icon.svg"_s);
     m_ui->m_leadLines->setSegments(kLeads);
-    m_ui->Рисунок3->attach(m_ui->Проверка1);
+    m_ui->topmostPin->attach(m_ui->pinState);
     fillLists();
-    installKeyFilter(m_ui->L, u"1234567890.,"_s);
-    installKeyFilter(m_ui->K, u"1234567890"_s);
-    installKeyFilter(m_ui->Текст1, QString());
-    installKeyFilter(m_ui->Текст12, QString());
+    installKeyFilter(m_ui->lengthOrMass, u"1234567890.,"_s);
+    installKeyFilter(m_ui->pieceCount, u"1234567890"_s);
+    installKeyFilter(m_ui->designation, QString());
+    installKeyFilter(m_ui->result, QString());
     connectControls();
     load();
 }
 
-Трубы_медные::~Трубы_медные() = default;
+CopperPipesWindow::~CopperPipesWindow() = default;
 
-void Трубы_медные::fillLists()
+void CopperPipesWindow::fillLists()
 {
     // The code lists take no typing, only Backspace.
     const std::pair<QComboBox*, QStringList> codeLists[] = {
-        { m_ui->Комбо1, {} },
-        { m_ui->Комбо2, copperPrecisionCodes() },
-        { m_ui->Комбо3, copperStateCodes() },
-        { m_ui->Комбо4, copperLengthCodes() },
-        { m_ui->Комбо5, copperSpecialCodes(u"НД"_s) },
+        { m_ui->grade, {} },
+        { m_ui->precisionCode, copperPrecisionCodes() },
+        { m_ui->stateCode, copperStateCodes() },
+        { m_ui->lengthCode, copperLengthCodes() },
+        { m_ui->specialCode, copperSpecialCodes(u"НД"_s) },
     };
     for (const auto& [box, codes] : codeLists) {
         box->addItems(codes);
         installKeyFilter(box, QString());
         installKeyFilter(box->lineEdit(), QString());
     }
-    m_ui->Метка16->setText(*copperPrecisionText(u"Н"_s));
-    m_ui->Метка20->setText(*copperStateText(u"М"_s));
-    m_ui->Метка19->setText(*copperLengthText(u"НД"_s));
+    m_ui->precisionMeaning->setText(*copperPrecisionText(u"Н"_s));
+    m_ui->stateMeaning->setText(*copperStateText(u"М"_s));
+    m_ui->lengthMeaning->setText(*copperLengthText(u"НД"_s));
 }
 
-void Трубы_медные::connectControls()
+void CopperPipesWindow::connectControls()
 {
-    onChosen(m_ui->Опция1, this, [this] { refresh(List::Method); });
-    onChosen(m_ui->Опция2, this, [this] { refresh(List::Method); });
-    connect(m_ui->Комбо1, &QComboBox::activated, this, [this] { refresh(List::Grade); });
-    onEntryChosen(m_ui->Список1, this, [this] { refresh(List::Diameter); });
-    onEntryChosen(m_ui->Список2, this, [this] { refresh(List::Wall); });
-    connect(m_ui->Комбо2, &QComboBox::activated, this, &Трубы_медные::choosePrecision);
-    connect(m_ui->Комбо3, &QComboBox::activated, this, &Трубы_медные::chooseState);
-    connect(m_ui->Комбо4, &QComboBox::activated, this, &Трубы_медные::chooseLengthCode);
-    connect(m_ui->Комбо5, &QComboBox::activated, this, &Трубы_медные::chooseSpecial);
-    onListTextEdited(m_ui->Комбо1, this, [this] { refresh(List::Grade); }, [this] { AA(); });
-    const std::tuple<QComboBox*, void (Трубы_медные::*)(), QLabel*> codeLists[] = {
-        {m_ui->Комбо2, &Трубы_медные::choosePrecision, m_ui->Метка16},
-        {m_ui->Комбо3, &Трубы_медные::chooseState, m_ui->Метка20},
-        {m_ui->Комбо4, &Трубы_медные::chooseLengthCode, m_ui->Метка19},
-        {m_ui->Комбо5, &Трубы_медные::chooseSpecial, m_ui->Метка22},
+    onChosen(m_ui->drawn, this, [this] { refresh(List::Method); });
+    onChosen(m_ui->pressed, this, [this] { refresh(List::Method); });
+    connect(m_ui->grade, &QComboBox::activated, this, [this] { refresh(List::Grade); });
+    onEntryChosen(m_ui->diameterList, this, [this] { refresh(List::Diameter); });
+    onEntryChosen(m_ui->wallList, this, [this] { refresh(List::Wall); });
+    connect(m_ui->precisionCode, &QComboBox::activated, this, &CopperPipesWindow::choosePrecision);
+    connect(m_ui->stateCode, &QComboBox::activated, this, &CopperPipesWindow::chooseState);
+    connect(m_ui->lengthCode, &QComboBox::activated, this, &CopperPipesWindow::chooseLengthCode);
+    connect(m_ui->specialCode, &QComboBox::activated, this, &CopperPipesWindow::chooseSpecial);
+    onListTextEdited(m_ui->grade, this, [this] { refresh(List::Grade); }, [this] { compute(); });
+    const std::tuple<QComboBox*, void (CopperPipesWindow::*)(), QLabel*> codeLists[] = {
+        {m_ui->precisionCode, &CopperPipesWindow::choosePrecision, m_ui->precisionMeaning},
+        {m_ui->stateCode, &CopperPipesWindow::chooseState, m_ui->stateMeaning},
+        {m_ui->lengthCode, &CopperPipesWindow::chooseLengthCode, m_ui->lengthMeaning},
+        {m_ui->specialCode, &CopperPipesWindow::chooseSpecial, m_ui->specialMeaning},
     };
     // A code cut to none takes its meaning with it.
     for (const auto& [box, chosen, label] : codeLists) {
         onListTextEdited(box, this, [this, chosen] { (this->*chosen)(); }, [this, label] {
             setLabel(label, std::nullopt);
-            AA();
+            compute();
         });
     }
-    onChosen(m_ui->Опция4, this, [this] { chooseMode(true); });
-    onChosen(m_ui->Опция5, this, [this] { chooseMode(false); });
-    connect(m_ui->K, &QLineEdit::textChanged, this, &Трубы_медные::AA);
-    connect(m_ui->L, &QLineEdit::textChanged, this, &Трубы_медные::AA);
-    sendToXOnDoubleClick(m_ui->Текст12, this);
+    onChosen(m_ui->massFromLength, this, [this] { chooseMode(true); });
+    onChosen(m_ui->lengthFromMass, this, [this] { chooseMode(false); });
+    connect(m_ui->pieceCount, &QLineEdit::textChanged, this, &CopperPipesWindow::compute);
+    connect(m_ui->lengthOrMass, &QLineEdit::textChanged, this, &CopperPipesWindow::compute);
+    sendToXOnDoubleClick(m_ui->result, this);
 }
 
-void Трубы_медные::load()
+void CopperPipesWindow::load()
 {
     centerOnScreen(this);
 
-    fillSilently(m_ui->Опция1, [this] { m_ui->Опция1->setChecked(true); });
+    fillSilently(m_ui->drawn, [this] { m_ui->drawn->setChecked(true); });
     refresh(List::Method);
-    fillSilently(m_ui->Опция4, [this] { m_ui->Опция4->setChecked(true); });
+    fillSilently(m_ui->massFromLength, [this] { m_ui->massFromLength->setChecked(true); });
     chooseMode(true);
-    chooseFirst(m_ui->Комбо2);
+    chooseFirst(m_ui->precisionCode);
     choosePrecision();
-    chooseFirst(m_ui->Комбо3);
+    chooseFirst(m_ui->stateCode);
     chooseState();
-    chooseFirst(m_ui->Комбо4);
+    chooseFirst(m_ui->lengthCode);
     chooseLengthCode();
-    chooseFirst(m_ui->Комбо5);
+    chooseFirst(m_ui->specialCode);
     chooseSpecial();
-    m_ui->Рисунок3->start(true);
+    m_ui->topmostPin->start(true);
 }
 
-CopperMethod Трубы_медные::method() const
+CopperMethod CopperPipesWindow::method() const
 {
-    return m_ui->Опция1->isChecked() ? CopperMethod::Drawn : CopperMethod::Pressed;
+    return m_ui->drawn->isChecked() ? CopperMethod::Drawn : CopperMethod::Pressed;
 }
 
-void Трубы_медные::refresh(List from)
+void CopperPipesWindow::refresh(List from)
 {
     switch (from) {
     case List::Method:
-        Mater();
-        Diametr();
+        fillGrades();
+        fillDiameters();
         break;
     case List::Grade: {
         // No diameter chosen: nothing to compute from.
-        const auto before = parseTableNumber(currentItemText(m_ui->Список1));
+        const auto before = parseTableNumber(currentItemText(m_ui->diameterList));
         if (!before)
             return;
         if (!keepDiameter(std::lround(*before))) {
-            AA();
+            compute();
             return;
         }
         break;
@@ -163,120 +163,106 @@ void Трубы_медные::refresh(List from)
     case List::Wall:
         break;
     }
-    if (from != List::Wall) {
-        if (method() == CopperMethod::Drawn)
-            Stenka1();
-        else
-            Stenka2();
-    }
-    AA();
+    if (from != List::Wall)
+        fillWalls(method());
+    compute();
 }
 
-void Трубы_медные::Mater()
+void CopperPipesWindow::fillGrades()
 {
-    refillCombo(m_ui->Комбо1, copperGrades(method()));
+    refillCombo(m_ui->grade, copperGrades(method()));
 }
 
-void Трубы_медные::Diametr()
+void CopperPipesWindow::fillDiameters()
 {
-    refillList(m_ui->Список1, copperDiameters(method(), m_ui->Комбо1->currentText()));
+    refillList(m_ui->diameterList, copperDiameters(method(), m_ui->grade->currentText()));
 }
 
-void Трубы_медные::Stenka1()
+void CopperPipesWindow::fillWalls(CopperMethod table)
 {
-    fillWalls(CopperMethod::Drawn);
-}
-
-void Трубы_медные::Stenka2()
-{
-    fillWalls(CopperMethod::Pressed);
-}
-
-void Трубы_медные::fillWalls(CopperMethod table)
-{
-    const auto diameter = parseTableNumber(currentItemText(m_ui->Список1));
+    const auto diameter = parseTableNumber(currentItemText(m_ui->diameterList));
     const QStringList walls =
         diameter ? copperWalls(table, static_cast<int>(std::lround(*diameter))) : QStringList();
-    refillList(m_ui->Список2, walls);
+    refillList(m_ui->wallList, walls);
 }
 
 // The drawn pipes' diameters depend on the grade; the brass list keeps only
 // diameters up to 30.
-bool Трубы_медные::keepDiameter(long diameter)
+bool CopperPipesWindow::keepDiameter(long diameter)
 {
     bool changed = false;
     if (method() == CopperMethod::Drawn) {
-        Diametr();
+        fillDiameters();
         changed = true;
     }
-    if (m_ui->Комбо1->currentText() != copperBrassGrade() || diameter <= 30) {
-        const auto found = m_ui->Список1->findItems(QString::number(diameter), Qt::MatchExactly);
-        if (!found.isEmpty() && found.first() != m_ui->Список1->currentItem()) {
-            fillSilently(m_ui->Список1, [&] { m_ui->Список1->setCurrentItem(found.first()); });
+    if (m_ui->grade->currentText() != copperBrassGrade() || diameter <= 30) {
+        const auto found = m_ui->diameterList->findItems(QString::number(diameter), Qt::MatchExactly);
+        if (!found.isEmpty() && found.first() != m_ui->diameterList->currentItem()) {
+            fillSilently(m_ui->diameterList, [&] { m_ui->diameterList->setCurrentItem(found.first()); });
             changed = true;
         }
     }
     return changed;
 }
 
-void Трубы_медные::choosePrecision()
+void CopperPipesWindow::choosePrecision()
 {
-    setLabel(m_ui->Метка16, copperPrecisionText(m_ui->Комбо2->currentText()));
-    AA();
+    setLabel(m_ui->precisionMeaning, copperPrecisionText(m_ui->precisionCode->currentText()));
+    compute();
 }
 
-void Трубы_медные::chooseState()
+void CopperPipesWindow::chooseState()
 {
-    setLabel(m_ui->Метка20, copperStateText(m_ui->Комбо3->currentText()));
-    AA();
+    setLabel(m_ui->stateMeaning, copperStateText(m_ui->stateCode->currentText()));
+    compute();
 }
 
-void Трубы_медные::chooseLengthCode()
+void CopperPipesWindow::chooseLengthCode()
 {
-    setLabel(m_ui->Метка19, copperLengthText(m_ui->Комбо4->currentText()));
-    refillCombo(m_ui->Комбо5, copperSpecialCodes(m_ui->Комбо4->currentText()));
-    setLabel(m_ui->Метка22, copperSpecialText(m_ui->Комбо5->currentText()));
-    AA();
+    setLabel(m_ui->lengthMeaning, copperLengthText(m_ui->lengthCode->currentText()));
+    refillCombo(m_ui->specialCode, copperSpecialCodes(m_ui->lengthCode->currentText()));
+    setLabel(m_ui->specialMeaning, copperSpecialText(m_ui->specialCode->currentText()));
+    compute();
 }
 
-void Трубы_медные::chooseSpecial()
+void CopperPipesWindow::chooseSpecial()
 {
-    setLabel(m_ui->Метка22, copperSpecialText(m_ui->Комбо5->currentText()));
-    AA();
+    setLabel(m_ui->specialMeaning, copperSpecialText(m_ui->specialCode->currentText()));
+    compute();
 }
 
-void Трубы_медные::chooseMode(bool massFromLength)
+void CopperPipesWindow::chooseMode(bool massFromLength)
 {
-    startMode(m_ui->Метка24, m_ui->Метка25, m_ui->L, massFromLength);
-    AA();
+    startMode(m_ui->lengthOrMassCaption, m_ui->resultCaption, m_ui->lengthOrMass, massFromLength);
+    compute();
 }
 
-void Трубы_медные::AA()
+void CopperPipesWindow::compute()
 {
     countComputation(this);
     // A grade or code edited to none of its list makes no pipe: no mass and
     // no designation.
-    for (const QComboBox* box : {m_ui->Комбо1, m_ui->Комбо2, m_ui->Комбо3, m_ui->Комбо4, m_ui->Комбо5}) {
+    for (const QComboBox* box : {m_ui->grade, m_ui->precisionCode, m_ui->stateCode, m_ui->lengthCode, m_ui->specialCode}) {
         if (!textIsEntry(box)) {
-            m_ui->Текст12->clear();
-            m_ui->Текст1->clear();
+            m_ui->result->clear();
+            m_ui->designation->clear();
             return;
         }
     }
     CopperInput in;
     in.method = method();
-    in.mode = m_ui->Опция4->isChecked() ? CopperMode::MassFromLength : CopperMode::LengthFromMass;
-    in.grade = m_ui->Комбо1->currentText();
-    in.diameter = currentItemText(m_ui->Список1);
-    in.wall = currentItemText(m_ui->Список2);
-    in.precision = m_ui->Комбо2->currentText();
-    in.state = m_ui->Комбо3->currentText();
-    in.lengthCode = m_ui->Комбо4->currentText();
-    in.special = m_ui->Комбо5->currentText();
-    in.amount = m_ui->L->text();
-    in.count = m_ui->K->text();
+    in.mode = m_ui->massFromLength->isChecked() ? CopperMode::MassFromLength : CopperMode::LengthFromMass;
+    in.grade = m_ui->grade->currentText();
+    in.diameter = currentItemText(m_ui->diameterList);
+    in.wall = currentItemText(m_ui->wallList);
+    in.precision = m_ui->precisionCode->currentText();
+    in.state = m_ui->stateCode->currentText();
+    in.lengthCode = m_ui->lengthCode->currentText();
+    in.special = m_ui->specialCode->currentText();
+    in.amount = m_ui->lengthOrMass->text();
+    in.count = m_ui->pieceCount->text();
 
     const CopperOutcome outcome = computeCopperPipes(in);
-    m_ui->Текст12->setText(outcome.result);
-    m_ui->Текст1->setText(outcome.designation);
+    m_ui->result->setText(outcome.result);
+    m_ui->designation->setText(outcome.designation);
 }

@@ -6,15 +6,15 @@
 #include <memory>
 
 namespace Ui {
-class Трубы_медные;
+class CopperPipesWindow;
 }
 
 // Copper and brass pipes: mass from length or length from mass, and the
 // designation built on the standard's scheme, shown as a labelled diagram.
-class Трубы_медные : public QWidget {
+class CopperPipesWindow : public QWidget {
 public:
-    explicit Трубы_медные(QWidget* parent = nullptr);
-    ~Трубы_медные() override;
+    explicit CopperPipesWindow(QWidget* parent = nullptr);
+    ~CopperPipesWindow() override;
 
     // The lists hang one on another: method, grade list, diameter list, wall
     // list. A change refills the lists after the changed one, in that order,
@@ -24,12 +24,12 @@ public:
 
     // Fill the grade, diameter and wall lists and choose their first entry;
     // they do not compute.
-    void Mater();
-    void Diametr();
-    void Stenka1();
-    void Stenka2();
+    void fillGrades();
+    void fillDiameters();
+    // The walls of the chosen diameter in the table of a method.
+    void fillWalls(CopperMethod table);
     // Mass or length, and the designation.
-    void AA();
+    void compute();
 
 private:
     void fillLists();
@@ -46,8 +46,7 @@ private:
     // Mass from length (true) or length from mass.
     void chooseMode(bool massFromLength);
 
-    void fillWalls(CopperMethod table);
     CopperMethod method() const;
 
-    std::unique_ptr<Ui::Трубы_медные> m_ui;
+    std::unique_ptr<Ui::CopperPipesWindow> m_ui;
 };

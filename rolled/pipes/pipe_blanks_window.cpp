@@ -12,99 +12,99 @@
 
 using namespace Qt::StringLiterals;
 
-Трубы_заготовки::Трубы_заготовки()
-    : m_ui(std::make_unique<Ui::Трубы_заготовки>())
+PipeBlanksWindow::PipeBlanksWindow()
+    : m_ui(std::make_unique<Ui::PipeBlanksWindow>())
 {
     setUpForm(*m_ui, this, u":/rolled/blanks_icon.svg"_s);
-    m_ui->Рисунок3->attach(m_ui->Проверка1);
-    keepSystemFace({ m_ui->Рамка1, m_ui->Рамка2 });
+    m_ui->topmostPin->attach(m_ui->pinState);
+    keepSystemFace({ m_ui->kindFrame, m_ui->modeFrame });
     // The keys reach the grade list, which hands them to its line edit
     // directly.
-    installKeyFilter(m_ui->Комбо1, QString());
-    installKeyFilter(m_ui->Комбо1->lineEdit(), QString());
-    installKeyFilter(m_ui->L, u"0123456789.,"_s);
-    installKeyFilter(m_ui->K, u"0123456789"_s);
-    installKeyFilter(m_ui->Текст13, QString());
-    installKeyFilter(m_ui->Текст12, QString());
+    installKeyFilter(m_ui->steelGrade, QString());
+    installKeyFilter(m_ui->steelGrade->lineEdit(), QString());
+    installKeyFilter(m_ui->lengthOrMass, u"0123456789.,"_s);
+    installKeyFilter(m_ui->pieceCount, u"0123456789"_s);
+    installKeyFilter(m_ui->designation, QString());
+    installKeyFilter(m_ui->result, QString());
     connectControls();
     load();
 }
 
-Трубы_заготовки::~Трубы_заготовки() = default;
+PipeBlanksWindow::~PipeBlanksWindow() = default;
 
-void Трубы_заготовки::connectControls()
+void PipeBlanksWindow::connectControls()
 {
-    onChosen(m_ui->Опция1, this, [this] { refresh(List::Kind); });
-    onChosen(m_ui->Опция2, this, [this] { refresh(List::Kind); });
-    onChosen(m_ui->Опция3, this, [this] { chooseMode(true); });
-    onChosen(m_ui->Опция4, this, [this] { chooseMode(false); });
-    onEntryChosen(m_ui->Список1, this, [this] { refresh(List::Diameter); });
-    onEntryChosen(m_ui->Список2, this, [this] { refresh(List::Wall); });
+    onChosen(m_ui->hotDeformed, this, [this] { refresh(List::Kind); });
+    onChosen(m_ui->coldDeformed, this, [this] { refresh(List::Kind); });
+    onChosen(m_ui->massFromLength, this, [this] { chooseMode(true); });
+    onChosen(m_ui->lengthFromMass, this, [this] { chooseMode(false); });
+    onEntryChosen(m_ui->diameterList, this, [this] { refresh(List::Diameter); });
+    onEntryChosen(m_ui->wallList, this, [this] { refresh(List::Wall); });
     // A grade shortened with Backspace takes the designation away at once,
     // so it never shows a grade that is not on screen.
-    connect(m_ui->Комбо1, &QComboBox::activated, this, &Трубы_заготовки::AA);
-    onListTextEdited(m_ui->Комбо1, this, [this] { AA(); }, [this] { AA(); });
-    connect(m_ui->L, &QLineEdit::textChanged, this, &Трубы_заготовки::AA);
-    connect(m_ui->K, &QLineEdit::textChanged, this, &Трубы_заготовки::AA);
-    sendToXOnDoubleClick(m_ui->Текст12, this);
+    connect(m_ui->steelGrade, &QComboBox::activated, this, &PipeBlanksWindow::compute);
+    onListTextEdited(m_ui->steelGrade, this, [this] { compute(); }, [this] { compute(); });
+    connect(m_ui->lengthOrMass, &QLineEdit::textChanged, this, &PipeBlanksWindow::compute);
+    connect(m_ui->pieceCount, &QLineEdit::textChanged, this, &PipeBlanksWindow::compute);
+    sendToXOnDoubleClick(m_ui->result, this);
 }
 
-void Трубы_заготовки::load()
+void PipeBlanksWindow::load()
 {
     // Before a mode is chosen the computation reads the length mode; choosing
     // the mass mode next replaces that result.
-    m_ui->Опция1->setChecked(true);
-    m_ui->Опция3->setChecked(true);
-    m_ui->Рисунок3->start(true);
+    m_ui->hotDeformed->setChecked(true);
+    m_ui->massFromLength->setChecked(true);
+    m_ui->topmostPin->start(true);
 }
 
-BlankKind Трубы_заготовки::kind() const
+BlankKind PipeBlanksWindow::kind() const
 {
-    return m_ui->Опция1->isChecked() ? BlankKind::HotDeformed : BlankKind::ColdDeformed;
+    return m_ui->hotDeformed->isChecked() ? BlankKind::HotDeformed : BlankKind::ColdDeformed;
 }
 
-void Трубы_заготовки::refresh(List from)
+void PipeBlanksWindow::refresh(List from)
 {
     if (from == List::Kind) {
-        Metall();
-        Diametr();
+        fillGrades();
+        fillDiameters();
     }
     if (from != List::Wall)
-        Stenka();
-    AA();
+        fillWalls();
+    compute();
 }
 
-void Трубы_заготовки::chooseMode(bool massFromLength)
+void PipeBlanksWindow::chooseMode(bool massFromLength)
 {
     // The number in the length box stays; it is read anew as the mode says.
-    showModeCaptions(m_ui->Метка4, m_ui->Метка19, massFromLength);
-    AA();
+    showModeCaptions(m_ui->lengthOrMassCaption, m_ui->resultCaption, massFromLength);
+    compute();
 }
 
-void Трубы_заготовки::Metall()
+void PipeBlanksWindow::fillGrades()
 {
-    refillCombo(m_ui->Комбо1, blankGradeItems(kind()));
+    refillCombo(m_ui->steelGrade, blankGradeItems(kind()));
 }
 
-void Трубы_заготовки::Diametr()
+void PipeBlanksWindow::fillDiameters()
 {
-    refillList(m_ui->Список1, blankDiameterItems(kind()));
+    refillList(m_ui->diameterList, blankDiameterItems(kind()));
 }
 
-void Трубы_заготовки::Stenka()
+void PipeBlanksWindow::fillWalls()
 {
-    refillList(m_ui->Список2, blankWallItems(kind(), currentItemText(m_ui->Список1)));
+    refillList(m_ui->wallList, blankWallItems(kind(), currentItemText(m_ui->diameterList)));
 }
 
-void Трубы_заготовки::AA()
+void PipeBlanksWindow::compute()
 {
     countComputation(this);
     // A grade edited to no entry of the list reads as no grade: the mass
     // stands, the designation goes.
-    const QString grade = textIsEntry(m_ui->Комбо1) ? m_ui->Комбо1->currentText() : QString();
-    const PipeBlanksOutcome out = computePipeBlanks({ m_ui->Опция3->isChecked() ? PipeMode::MassFromLength
+    const QString grade = textIsEntry(m_ui->steelGrade) ? m_ui->steelGrade->currentText() : QString();
+    const PipeBlanksOutcome out = computePipeBlanks({ m_ui->massFromLength->isChecked() ? PipeMode::MassFromLength
                                                                                  : PipeMode::LengthFromMass,
-        currentItemText(m_ui->Список1), currentItemText(m_ui->Список2), grade, m_ui->L->text(), m_ui->K->text() });
-    m_ui->Текст12->setText(out.result);
-    m_ui->Текст13->setText(out.designation);
+        currentItemText(m_ui->diameterList), currentItemText(m_ui->wallList), grade, m_ui->lengthOrMass->text(), m_ui->pieceCount->text() });
+    m_ui->result->setText(out.result);
+    m_ui->designation->setText(out.designation);
 }

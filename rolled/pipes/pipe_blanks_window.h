@@ -10,13 +10,13 @@
 #include <memory>
 
 namespace Ui {
-class Трубы_заготовки;
+class PipeBlanksWindow;
 }
 
-class Трубы_заготовки : public QWidget {
+class PipeBlanksWindow : public QWidget {
 public:
-    Трубы_заготовки();
-    ~Трубы_заготовки() override;
+    PipeBlanksWindow();
+    ~PipeBlanksWindow() override;
 
     // The lists hang one on another: the kind fills the grade box and the
     // diameter list, the diameter the wall list. A change refills the lists
@@ -26,13 +26,13 @@ public:
 
     // The fills below do not compute.
     // Lists the grades of the chosen kind and selects the first.
-    void Metall();
+    void fillGrades();
     // Lists the diameters of the chosen kind and selects the first.
-    void Diametr();
+    void fillDiameters();
     // Lists the walls of the chosen diameter and selects the thinnest.
-    void Stenka();
+    void fillWalls();
     // Computes the result and the designation from the controls.
-    void AA();
+    void compute();
 
 private:
     void connectControls();
@@ -42,5 +42,5 @@ private:
     // Mass from length (true) or length from mass.
     void chooseMode(bool massFromLength);
 
-    std::unique_ptr<Ui::Трубы_заготовки> m_ui;
+    std::unique_ptr<Ui::PipeBlanksWindow> m_ui;
 };

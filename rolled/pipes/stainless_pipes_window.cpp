@@ -12,125 +12,125 @@
 
 using namespace Qt::StringLiterals;
 
-Форма29::Форма29(QWidget* parent)
+StainlessPipesWindow::StainlessPipesWindow(QWidget* parent)
     : QWidget(parent)
-    , m_ui(std::make_unique<Ui::Форма29>())
+    , m_ui(std::make_unique<Ui::StainlessPipesWindow>())
 {
     setUpForm(*m_ui, this, u":/rolled/stainless_icon.svg"_s);
-    m_ui->Рисунок3->attach(m_ui->Проверка1);
-    installKeyFilter(m_ui->Комбо1, QString());
-    installKeyFilter(m_ui->Комбо1->lineEdit(), QString());
-    installKeyFilter(m_ui->Текст1, u"0123456789.,"_s);
-    installKeyFilter(m_ui->Текст2, u"0123456789.,"_s);
-    installKeyFilter(m_ui->Текст3, QString());
-    installKeyFilter(m_ui->Текст4, QString());
+    m_ui->topmostPin->attach(m_ui->pinState);
+    installKeyFilter(m_ui->steelGrade, QString());
+    installKeyFilter(m_ui->steelGrade->lineEdit(), QString());
+    installKeyFilter(m_ui->lengthOrMass, u"0123456789.,"_s);
+    installKeyFilter(m_ui->pieceCount, u"0123456789.,"_s);
+    installKeyFilter(m_ui->result, QString());
+    installKeyFilter(m_ui->designation, QString());
     connectControls();
     load();
 }
 
-Форма29::~Форма29() = default;
+StainlessPipesWindow::~StainlessPipesWindow() = default;
 
-void Форма29::connectControls()
+void StainlessPipesWindow::connectControls()
 {
-    onChosen(m_ui->Опция1, this, [this] { chooseMode(true); });
-    onChosen(m_ui->Опция2, this, [this] { chooseMode(false); });
-    for (QRadioButton* option : { m_ui->Опция3, m_ui->Опция4, m_ui->Опция5 })
+    onChosen(m_ui->massFromLength, this, [this] { chooseMode(true); });
+    onChosen(m_ui->lengthFromMass, this, [this] { chooseMode(false); });
+    for (QRadioButton* option : { m_ui->seamless9941, m_ui->thinWalled10498, m_ui->welded11068 })
         onChosen(option, this, [this] { refresh(List::Standard); });
-    onEntryChosen(m_ui->Список1, this, [this] { refresh(List::Diameter); });
-    onEntryChosen(m_ui->Список2, this, [this] { refresh(List::Wall); });
-    connect(m_ui->Комбо1, &QComboBox::activated, this, [this] { refresh(List::Grade); });
-    onListTextEdited(m_ui->Комбо1, this, [this] { refresh(List::Grade); }, [this] { AA(); });
-    connect(m_ui->Текст1, &QLineEdit::textChanged, this, &Форма29::AA);
-    connect(m_ui->Текст2, &QLineEdit::textChanged, this, &Форма29::AA);
-    sendToXOnDoubleClick(m_ui->Текст3, this);
+    onEntryChosen(m_ui->diameterList, this, [this] { refresh(List::Diameter); });
+    onEntryChosen(m_ui->wallList, this, [this] { refresh(List::Wall); });
+    connect(m_ui->steelGrade, &QComboBox::activated, this, [this] { refresh(List::Grade); });
+    onListTextEdited(m_ui->steelGrade, this, [this] { refresh(List::Grade); }, [this] { compute(); });
+    connect(m_ui->lengthOrMass, &QLineEdit::textChanged, this, &StainlessPipesWindow::compute);
+    connect(m_ui->pieceCount, &QLineEdit::textChanged, this, &StainlessPipesWindow::compute);
+    sendToXOnDoubleClick(m_ui->result, this);
 }
 
-void Форма29::load()
+void StainlessPipesWindow::load()
 {
     setTiledBackground(this, picture(u":/common/pale_tile.svg"_s, QSize(32, 32)));
     centerOnScreen(this);
 
-    fillSilently(m_ui->Опция1, [this] { m_ui->Опция1->setChecked(true); });
+    fillSilently(m_ui->massFromLength, [this] { m_ui->massFromLength->setChecked(true); });
     chooseMode(true);
-    fillSilently(m_ui->Опция3, [this] { m_ui->Опция3->setChecked(true); });
+    fillSilently(m_ui->seamless9941, [this] { m_ui->seamless9941->setChecked(true); });
     refresh(List::Standard);
-    fillSilently(m_ui->Текст2, [this] { m_ui->Текст2->setText(u"1"_s); });
-    startMode(m_ui->Метка5, m_ui->Метка7, m_ui->Текст1, true);
-    m_ui->Рисунок3->start(true);
-    Stenka();
-    AA();
+    fillSilently(m_ui->pieceCount, [this] { m_ui->pieceCount->setText(u"1"_s); });
+    startMode(m_ui->lengthOrMassCaption, m_ui->resultCaption, m_ui->lengthOrMass, true);
+    m_ui->topmostPin->start(true);
+    fillWalls();
+    compute();
 }
 
-StainlessStandard Форма29::standard() const
+StainlessStandard StainlessPipesWindow::standard() const
 {
-    if (m_ui->Опция3->isChecked())
+    if (m_ui->seamless9941->isChecked())
         return StainlessStandard::Seamless9941;
-    if (m_ui->Опция4->isChecked())
+    if (m_ui->thinWalled10498->isChecked())
         return StainlessStandard::ThinWalled10498;
     return StainlessStandard::Welded11068;
 }
 
-void Форма29::chooseMode(bool massFromLength)
+void StainlessPipesWindow::chooseMode(bool massFromLength)
 {
-    startMode(m_ui->Метка5, m_ui->Метка7, m_ui->Текст1, massFromLength);
-    AA();
+    startMode(m_ui->lengthOrMassCaption, m_ui->resultCaption, m_ui->lengthOrMass, massFromLength);
+    compute();
 }
 
-void Форма29::refresh(List from)
+void StainlessPipesWindow::refresh(List from)
 {
     if (from == List::Standard) {
-        Stal();
-        Diam();
+        fillGrades();
+        fillDiameters();
     }
     if (from != List::Wall)
-        Stenka();
-    AA();
+        fillWalls();
+    compute();
 }
 
-void Форма29::Stal()
+void StainlessPipesWindow::fillGrades()
 {
     // Setting the text selects the entry that bears it, as the grade list
     // does; it raises no click.
     const QStringList& grades = stainlessGrades(standard());
-    refillCombo(m_ui->Комбо1, grades, static_cast<int>(grades.indexOf(stainlessDefaultGrade())));
+    refillCombo(m_ui->steelGrade, grades, static_cast<int>(grades.indexOf(stainlessDefaultGrade())));
 }
 
-void Форма29::Diam()
+void StainlessPipesWindow::fillDiameters()
 {
-    refillList(m_ui->Список1, stainlessDiameterItems(standard()));
+    refillList(m_ui->diameterList, stainlessDiameterItems(standard()));
 }
 
-void Форма29::Stenka()
+void StainlessPipesWindow::fillWalls()
 {
     // A grade text edited away from its entry selects no entry at all.
-    QComboBox* grade = m_ui->Комбо1;
+    QComboBox* grade = m_ui->steelGrade;
     int gradePosition = grade->currentIndex();
     if (gradePosition >= 0 && grade->itemText(gradePosition) != grade->currentText())
         gradePosition = -1;
-    refillList(m_ui->Список2, stainlessWalls(standard(), currentItemText(m_ui->Список1), gradePosition));
+    refillList(m_ui->wallList, stainlessWalls(standard(), currentItemText(m_ui->diameterList), gradePosition));
 }
 
-void Форма29::AA()
+void StainlessPipesWindow::compute()
 {
     countComputation(this);
     // A grade edited to none of the list has no density: no mass and no
     // designation rather than a mass of 0.
-    if (!textIsEntry(m_ui->Комбо1)) {
-        m_ui->Текст3->clear();
-        m_ui->Текст4->clear();
+    if (!textIsEntry(m_ui->steelGrade)) {
+        m_ui->result->clear();
+        m_ui->designation->clear();
         return;
     }
     StainlessInput input;
     input.standard = standard();
     input.direction
-        = m_ui->Опция1->isChecked() ? StainlessDirection::MassFromLength : StainlessDirection::LengthFromMass;
-    input.diameterItem = currentItemText(m_ui->Список1);
-    input.wallItem = currentItemText(m_ui->Список2);
-    input.grade = m_ui->Комбо1->currentText();
-    input.amount = m_ui->Текст1->text();
-    input.count = m_ui->Текст2->text();
+        = m_ui->massFromLength->isChecked() ? StainlessDirection::MassFromLength : StainlessDirection::LengthFromMass;
+    input.diameterItem = currentItemText(m_ui->diameterList);
+    input.wallItem = currentItemText(m_ui->wallList);
+    input.grade = m_ui->steelGrade->currentText();
+    input.amount = m_ui->lengthOrMass->text();
+    input.count = m_ui->pieceCount->text();
 
     const StainlessOutcome outcome = computeStainlessPipes(input);
-    m_ui->Текст3->setText(outcome.result);
-    m_ui->Текст4->setText(outcome.designation);
+    m_ui->result->setText(outcome.result);
+    m_ui->designation->setText(outcome.designation);
 }

@@ -6,15 +6,15 @@
 #include <memory>
 
 namespace Ui {
-class Форма29;
+class StainlessPipesWindow;
 }
 
 // Pipes of corrosion-resistant steel by three standards: mass from length or
 // length from mass, and the designation.
-class Форма29 : public QWidget {
+class StainlessPipesWindow : public QWidget {
 public:
-    explicit Форма29(QWidget* parent = nullptr);
-    ~Форма29() override;
+    explicit StainlessPipesWindow(QWidget* parent = nullptr);
+    ~StainlessPipesWindow() override;
 
     // The lists hang one on another: the standard fills the grade box and
     // the diameter list, the grade and the diameter the wall list. A change
@@ -25,14 +25,14 @@ public:
 
     // The fills below do not compute.
     // Fills the grade box for the chosen standard and sets the start grade.
-    void Stal();
+    void fillGrades();
     // Fills the diameter list for the chosen standard and chooses the first.
-    void Diam();
+    void fillDiameters();
     // Fills the wall list for the chosen diameter (and welded grade) and
     // chooses the thinnest wall.
-    void Stenka();
+    void fillWalls();
     // Density, mass or length, designation.
-    void AA();
+    void compute();
 
 private:
     void connectControls();
@@ -43,5 +43,5 @@ private:
 
     StainlessStandard standard() const;
 
-    std::unique_ptr<Ui::Форма29> m_ui;
+    std::unique_ptr<Ui::StainlessPipesWindow> m_ui;
 };

@@ -12,86 +12,86 @@
 
 using namespace Qt::StringLiterals;
 
-Трубы_свар::Трубы_свар()
-    : m_ui(std::make_unique<Ui::Трубы_свар>())
+WeldedPipesWindow::WeldedPipesWindow()
+    : m_ui(std::make_unique<Ui::WeldedPipesWindow>())
 {
     setUpForm(*m_ui, this, u":/rolled/welded_icon.svg"_s);
-    m_ui->Рисунок3->attach(m_ui->Проверка1);
-    keepSystemFace({ m_ui->Рамка1, m_ui->Рамка2 });
-    installKeyFilter(m_ui->L, u"0123456789.,"_s);
-    installKeyFilter(m_ui->K, u"0123456789"_s);
-    installKeyFilter(m_ui->Текст13, QString());
-    installKeyFilter(m_ui->Текст12, QString());
+    m_ui->topmostPin->attach(m_ui->pinState);
+    keepSystemFace({ m_ui->standardFrame, m_ui->modeFrame });
+    installKeyFilter(m_ui->lengthOrMass, u"0123456789.,"_s);
+    installKeyFilter(m_ui->pieceCount, u"0123456789"_s);
+    installKeyFilter(m_ui->designation, QString());
+    installKeyFilter(m_ui->result, QString());
     connectControls();
     load();
 }
 
-Трубы_свар::~Трубы_свар() = default;
+WeldedPipesWindow::~WeldedPipesWindow() = default;
 
-void Трубы_свар::connectControls()
+void WeldedPipesWindow::connectControls()
 {
-    for (QRadioButton* option : { m_ui->Опция1, m_ui->Опция2, m_ui->Опция3, m_ui->Опция6 })
+    for (QRadioButton* option : { m_ui->gost10704, m_ui->gost10706, m_ui->gost10707, m_ui->gost8696 })
         onChosen(option, this, [this] { refresh(List::Standard); });
-    onChosen(m_ui->Опция4, this, [this] { chooseMode(true); });
-    onChosen(m_ui->Опция5, this, [this] { chooseMode(false); });
-    onEntryChosen(m_ui->Комбо7, this, [this] { refresh(List::Diameter); });
-    onEntryChosen(m_ui->Комбо8, this, [this] { refresh(List::Wall); });
-    connect(m_ui->L, &QLineEdit::textChanged, this, &Трубы_свар::AA);
-    connect(m_ui->K, &QLineEdit::textChanged, this, &Трубы_свар::AA);
-    sendToXOnDoubleClick(m_ui->Текст12, this);
+    onChosen(m_ui->massFromLength, this, [this] { chooseMode(true); });
+    onChosen(m_ui->lengthFromMass, this, [this] { chooseMode(false); });
+    onEntryChosen(m_ui->diameterList, this, [this] { refresh(List::Diameter); });
+    onEntryChosen(m_ui->wallList, this, [this] { refresh(List::Wall); });
+    connect(m_ui->lengthOrMass, &QLineEdit::textChanged, this, &WeldedPipesWindow::compute);
+    connect(m_ui->pieceCount, &QLineEdit::textChanged, this, &WeldedPipesWindow::compute);
+    sendToXOnDoubleClick(m_ui->result, this);
 }
 
-void Трубы_свар::load()
+void WeldedPipesWindow::load()
 {
     // Before a mode is chosen the computation reads the length mode; choosing
     // the mass mode next replaces that result.
-    m_ui->Опция1->setChecked(true);
-    m_ui->Опция4->setChecked(true);
-    m_ui->Рисунок3->start(true);
+    m_ui->gost10704->setChecked(true);
+    m_ui->massFromLength->setChecked(true);
+    m_ui->topmostPin->start(true);
 }
 
-WeldedStandard Трубы_свар::standard() const
+WeldedStandard WeldedPipesWindow::standard() const
 {
-    if (m_ui->Опция1->isChecked())
+    if (m_ui->gost10704->isChecked())
         return WeldedStandard::Gost10704;
-    if (m_ui->Опция2->isChecked())
+    if (m_ui->gost10706->isChecked())
         return WeldedStandard::Gost10706;
-    if (m_ui->Опция3->isChecked())
+    if (m_ui->gost10707->isChecked())
         return WeldedStandard::Gost10707;
     return WeldedStandard::Gost8696;
 }
 
-void Трубы_свар::refresh(List from)
+void WeldedPipesWindow::refresh(List from)
 {
     if (from == List::Standard)
-        Diam();
+        fillDiameters();
     if (from != List::Wall)
-        Stenka();
-    AA();
+        fillWalls();
+    compute();
 }
 
-void Трубы_свар::chooseMode(bool massFromLength)
+void WeldedPipesWindow::chooseMode(bool massFromLength)
 {
-    startMode(m_ui->Метка4, m_ui->Метка19, m_ui->L, massFromLength);
-    AA();
+    startMode(m_ui->lengthOrMassCaption, m_ui->resultCaption, m_ui->lengthOrMass, massFromLength);
+    compute();
 }
 
-void Трубы_свар::Diam()
+void WeldedPipesWindow::fillDiameters()
 {
-    refillList(m_ui->Комбо7, weldedDiameterItems(standard()));
+    refillList(m_ui->diameterList, weldedDiameterItems(standard()));
 }
 
-void Трубы_свар::Stenka()
+void WeldedPipesWindow::fillWalls()
 {
-    refillList(m_ui->Комбо8, weldedWallItems(standard(), currentItemText(m_ui->Комбо7)));
+    refillList(m_ui->wallList, weldedWallItems(standard(), currentItemText(m_ui->diameterList)));
 }
 
-void Трубы_свар::AA()
+void WeldedPipesWindow::compute()
 {
     countComputation(this);
     const WeldedPipesOutcome out = computeWeldedPipes({ standard(),
-        m_ui->Опция4->isChecked() ? PipeMode::MassFromLength : PipeMode::LengthFromMass,
-        currentItemText(m_ui->Комбо7), currentItemText(m_ui->Комбо8), m_ui->L->text(), m_ui->K->text() });
-    m_ui->Текст12->setText(out.result);
-    m_ui->Текст13->setText(out.designation);
+        m_ui->massFromLength->isChecked() ? PipeMode::MassFromLength : PipeMode::LengthFromMass,
+        currentItemText(m_ui->diameterList), currentItemText(m_ui->wallList), m_ui->lengthOrMass->text(), m_ui->pieceCount->text() });
+    m_ui->result->setText(out.result);
+    m_ui->designation->setText(out.designation);
 }

@@ -10,16 +10,16 @@
 #include <memory>
 
 namespace Ui {
-class Трубы_свар;
+class WeldedPipesWindow;
 }
 
-class Трубы_свар : public QWidget {
+class WeldedPipesWindow : public QWidget {
 public:
-    Трубы_свар();
-    ~Трубы_свар() override;
+    WeldedPipesWindow();
+    ~WeldedPipesWindow() override;
 
     // Computes the result and the designation from the controls.
-    void AA();
+    void compute();
     // The lists hang one on another: the standard fills the diameter list,
     // the diameter the wall list. A change refills the lists after the
     // changed one, in that order, and computes once.
@@ -27,9 +27,9 @@ public:
     void refresh(List from);
     // The fills below do not compute.
     // Lists the diameters of the chosen standard and selects the first.
-    void Diam();
+    void fillDiameters();
     // Lists the walls of the chosen diameter and selects the thinnest.
-    void Stenka();
+    void fillWalls();
 
 private:
     void connectControls();
@@ -39,5 +39,5 @@ private:
     // Mass from length (true) or length from mass.
     void chooseMode(bool massFromLength);
 
-    std::unique_ptr<Ui::Трубы_свар> m_ui;
+    std::unique_ptr<Ui::WeldedPipesWindow> m_ui;
 };

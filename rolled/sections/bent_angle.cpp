@@ -56,10 +56,10 @@ BentAngleOutcome computeBentAngle(const BentAngleInput& input)
     if (!b || !b1 || !s || !radius)
         return out;
     const double area = bentAngleArea(*b, *b1, *s, *radius);
-    const auto FF = roundedResultText(area, 1);
-    if (!FF)
+    const auto areaText = roundedResultText(area, 1);
+    if (!areaText)
         return out;
-    out.FF = *FF;
+    out.area = *areaText;
 
     // A minus can only arrive by pasting: no pieces, no result.
     const auto count = parseNonNegative(input.count);
@@ -68,10 +68,10 @@ BentAngleOutcome computeBentAngle(const BentAngleInput& input)
         return out;
     const double result = input.massFromLength ? roundTo(*count * (*given * (kSteelDensity * area)) / 1e6, 2)
                                                : roundTo((*given * 1e6) / (area * (*count * kSteelDensity)), 0);
-    const auto MM = plainNumberText(result);
-    if (!MM)
+    const auto resultText = plainNumberText(result);
+    if (!resultText)
         return out;
-    out.MM = *MM;
+    out.result = *resultText;
     out.failure = BentAngleFailure::None;
     return out;
 }

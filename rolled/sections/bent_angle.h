@@ -41,8 +41,8 @@ enum class BentAngleFailure {
 struct BentAngleOutcome {
     QString b, b1, s; // the sketch's boxes: the cut pieces as they stand
     QString R1; // "Rmax " and the radius as it stands
-    QString FF; // area in mm2, one decimal
-    QString MM; // mass in kg (two decimals), or length of a piece in whole mm
+    QString area; // area in mm2, one decimal
+    QString result; // mass in kg (two decimals), or length of a piece in whole mm
     BentAngleFailure failure = BentAngleFailure::NoSize;
 };
 

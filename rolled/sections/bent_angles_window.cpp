@@ -13,61 +13,61 @@
 
 using namespace Qt::StringLiterals;
 
-Форма42::Форма42()
-    : m_ui(std::make_unique<Ui::Форма42>())
+BentAnglesWindow::BentAnglesWindow()
+    : m_ui(std::make_unique<Ui::BentAnglesWindow>())
 {
     setUpForm(*m_ui, this, u":/rolled/angle_icon.svg"_s);
-    m_ui->Рисунок1->setPixmap(picture(u":/rolled/angle_sketch.svg"_s, QSize(tw(2295), tw(2895))));
-    m_ui->Рисунок3->attach(m_ui->Проверка1);
-    fitCaptionGroup({ m_ui->Опция3, m_ui->Опция4 });
-    installKeyFilter(m_ui->L, u"1234567890.,"_s);
-    installKeyFilter(m_ui->K, u"1234567890"_s);
-    installKeyFilter(m_ui->FF, QString());
-    installKeyFilter(m_ui->MM, QString());
+    m_ui->sketch->setPixmap(picture(u":/rolled/angle_sketch.svg"_s, QSize(tw(2295), tw(2895))));
+    m_ui->topmostPin->attach(m_ui->pinState);
+    fitCaptionGroup({ m_ui->equalLegs, m_ui->unequalLegs });
+    installKeyFilter(m_ui->lengthOrMass, u"1234567890.,"_s);
+    installKeyFilter(m_ui->pieceCount, u"1234567890"_s);
+    installKeyFilter(m_ui->sectionArea, QString());
+    installKeyFilter(m_ui->result, QString());
     // The size list looks its rows up by their exact text.
-    m_ui->N->setCompleter(nullptr);
-    m_ui->N->setEditText(bentAngleNoSize());
+    m_ui->angleSize->setCompleter(nullptr);
+    m_ui->angleSize->setEditText(bentAngleNoSize());
     connectControls();
     load();
 }
 
-Форма42::~Форма42() = default;
+BentAnglesWindow::~BentAnglesWindow() = default;
 
-void Форма42::connectControls()
+void BentAnglesWindow::connectControls()
 {
-    sendToXOnDoubleClick(m_ui->FF, this);
-    sendToXOnDoubleClick(m_ui->MM, this);
+    sendToXOnDoubleClick(m_ui->sectionArea, this);
+    sendToXOnDoubleClick(m_ui->result, this);
 
-    connect(m_ui->N, &QComboBox::activated, this, [this] { AA(); });
+    connect(m_ui->angleSize, &QComboBox::activated, this, [this] { compute(); });
     // While a size is being typed no result of the last one stays, and no
     // message comes with each key; the count and length boxes then take the
     // typed size as it stands.
-    onListTextEdited(m_ui->N, this, [this] { AA(); }, [this] {
-        for (QLineEdit* box : { m_ui->b, m_ui->b1, m_ui->s, m_ui->R1, m_ui->FF, m_ui->MM })
+    onListTextEdited(m_ui->angleSize, this, [this] { compute(); }, [this] {
+        for (QLineEdit* box : { m_ui->legWidth, m_ui->secondLegWidth, m_ui->thickness, m_ui->bendRadius, m_ui->sectionArea, m_ui->result })
             box->clear();
     });
-    connect(m_ui->K, &QLineEdit::textChanged, this, [this] { AA(); });
-    connect(m_ui->L, &QLineEdit::textChanged, this, [this] { AA(); });
-    onChosen(m_ui->Опция1, this, [this] { massFromLengthClicked(); });
-    onChosen(m_ui->Опция2, this, [this] { lengthFromMassClicked(); });
-    onChosen(m_ui->Опция3, this, [this] { equalLegsClicked(); });
-    onChosen(m_ui->Опция4, this, [this] { unequalLegsClicked(); });
-    onChosen(m_ui->Опция5, this, [this] { lowStrengthClicked(); });
-    onChosen(m_ui->Опция6, this, [this] { highStrengthClicked(); });
+    connect(m_ui->pieceCount, &QLineEdit::textChanged, this, [this] { compute(); });
+    connect(m_ui->lengthOrMass, &QLineEdit::textChanged, this, [this] { compute(); });
+    onChosen(m_ui->massFromLength, this, [this] { massFromLengthClicked(); });
+    onChosen(m_ui->lengthFromMass, this, [this] { lengthFromMassClicked(); });
+    onChosen(m_ui->equalLegs, this, [this] { equalLegsClicked(); });
+    onChosen(m_ui->unequalLegs, this, [this] { unequalLegsClicked(); });
+    onChosen(m_ui->rimmedSteel, this, [this] { lowStrengthClicked(); });
+    onChosen(m_ui->killedSteel, this, [this] { highStrengthClicked(); });
 }
 
-void Форма42::load()
+void BentAnglesWindow::load()
 {
     // Each choice runs its option's handler.
-    m_ui->Опция1->setChecked(true);
-    m_ui->Опция3->setChecked(true);
-    m_ui->Опция5->setChecked(true);
-    m_ui->Рисунок3->start(true);
+    m_ui->massFromLength->setChecked(true);
+    m_ui->equalLegs->setChecked(true);
+    m_ui->rimmedSteel->setChecked(true);
+    m_ui->topmostPin->start(true);
 }
 
-void Форма42::fillSizes(const QStringList& rows)
+void BentAnglesWindow::fillSizes(const QStringList& rows)
 {
-    QComboBox* N = m_ui->N;
+    QComboBox* N = m_ui->angleSize;
     fillSilently(N, [&] {
         N->clear();
         N->addItems(rows);
@@ -76,71 +76,69 @@ void Форма42::fillSizes(const QStringList& rows)
     });
 }
 
-void Форма42::Г1() { fillSizes(bentAngleRows(AngleLegs::Equal, AngleSteel::UpTo460)); }
-
-void Форма42::Г2() { fillSizes(bentAngleRows(AngleLegs::Equal, AngleSteel::Over460)); }
-
-void Форма42::Г3() { fillSizes(bentAngleRows(AngleLegs::Unequal, AngleSteel::UpTo460)); }
-
-void Форма42::Г4() { fillSizes(bentAngleRows(AngleLegs::Unequal, AngleSteel::Over460)); }
-
-void Форма42::massFromLengthClicked()
+void BentAnglesWindow::refillSizes()
 {
-    m_ui->Метка2->setText(u"длина, мм"_s);
-    m_ui->Метка3->setText(u"масса, кг"_s);
-    m_ui->L->setText(u"1000"_s);
-    m_ui->MM->clear();
+    fillSizes(bentAngleRows(m_ui->equalLegs->isChecked() ? AngleLegs::Equal : AngleLegs::Unequal,
+        m_ui->rimmedSteel->isChecked() ? AngleSteel::UpTo460 : AngleSteel::Over460));
 }
 
-void Форма42::lengthFromMassClicked()
+void BentAnglesWindow::massFromLengthClicked()
 {
-    m_ui->Метка3->setText(u"длина, мм"_s);
-    m_ui->Метка2->setText(u"масса, кг"_s);
-    m_ui->L->setText(u"1"_s);
-    m_ui->MM->clear();
+    m_ui->lengthOrMassCaption->setText(u"длина, мм"_s);
+    m_ui->resultCaption->setText(u"масса, кг"_s);
+    m_ui->lengthOrMass->setText(u"1000"_s);
+    m_ui->result->clear();
 }
 
-void Форма42::equalLegsClicked()
+void BentAnglesWindow::lengthFromMassClicked()
 {
-    m_ui->Опция5->isChecked() ? Г1() : Г2();
-    AA();
-    m_ui->Метка1->setText(u"b  -  s  -  R"_s);
+    m_ui->resultCaption->setText(u"длина, мм"_s);
+    m_ui->lengthOrMassCaption->setText(u"масса, кг"_s);
+    m_ui->lengthOrMass->setText(u"1"_s);
+    m_ui->result->clear();
 }
 
-void Форма42::unequalLegsClicked()
+void BentAnglesWindow::equalLegsClicked()
 {
-    m_ui->Опция5->isChecked() ? Г3() : Г4();
-    AA();
-    m_ui->Метка1->setText(u"b  -  b1 -  s  -  R"_s);
+    refillSizes();
+    compute();
+    m_ui->sizeOrderCaption->setText(u"b  -  s  -  R"_s);
 }
 
-void Форма42::lowStrengthClicked()
+void BentAnglesWindow::unequalLegsClicked()
 {
-    m_ui->Опция3->isChecked() ? Г1() : Г3();
-    AA();
+    refillSizes();
+    compute();
+    m_ui->sizeOrderCaption->setText(u"b  -  b1 -  s  -  R"_s);
 }
 
-void Форма42::highStrengthClicked()
+void BentAnglesWindow::lowStrengthClicked()
 {
-    m_ui->Опция3->isChecked() ? Г2() : Г4();
-    AA();
+    refillSizes();
+    compute();
 }
 
-void Форма42::AA()
+void BentAnglesWindow::highStrengthClicked()
+{
+    refillSizes();
+    compute();
+}
+
+void BentAnglesWindow::compute()
 {
     countComputation(this);
-    const BentAngleOutcome out = computeBentAngle({ m_ui->N->currentText(),
-        m_ui->Опция3->isChecked() ? AngleLegs::Equal : AngleLegs::Unequal, m_ui->K->text(), m_ui->L->text(),
-        m_ui->Опция1->isChecked() });
-    m_ui->b->setText(out.b);
-    m_ui->s->setText(out.s);
-    m_ui->b1->setText(out.b1);
-    m_ui->R1->setText(out.R1);
+    const BentAngleOutcome out = computeBentAngle({ m_ui->angleSize->currentText(),
+        m_ui->equalLegs->isChecked() ? AngleLegs::Equal : AngleLegs::Unequal, m_ui->pieceCount->text(), m_ui->lengthOrMass->text(),
+        m_ui->massFromLength->isChecked() });
+    m_ui->legWidth->setText(out.b);
+    m_ui->thickness->setText(out.s);
+    m_ui->secondLegWidth->setText(out.b1);
+    m_ui->bendRadius->setText(out.R1);
     // Show each piece from its start even where it fills its box.
-    for (QLineEdit* box : { m_ui->b, m_ui->s, m_ui->b1, m_ui->R1 })
+    for (QLineEdit* box : { m_ui->legWidth, m_ui->thickness, m_ui->secondLegWidth, m_ui->bendRadius })
         box->setCursorPosition(0);
-    m_ui->FF->setText(out.FF);
-    m_ui->MM->setText(out.MM);
+    m_ui->sectionArea->setText(out.area);
+    m_ui->result->setText(out.result);
     if (out.failure == BentAngleFailure::InputError)
         ShowInputError(this);
 }

@@ -7,21 +7,19 @@
 #include <memory>
 
 namespace Ui {
-class Форма42;
+class BentAnglesWindow;
 }
 
-class Форма42 : public QWidget {
+class BentAnglesWindow : public QWidget {
 public:
-    Форма42();
-    ~Форма42() override;
+    BentAnglesWindow();
+    ~BentAnglesWindow() override;
 
     // Recomputes the window from its controls.
-    void AA();
-    // Fill the size list for one kind and class and show "не выбрано".
-    void Г1();
-    void Г2();
-    void Г3();
-    void Г4();
+    void compute();
+    // Fills the size list for the chosen kind and steel class and shows
+    // "не выбрано".
+    void refillSizes();
 
 private:
     void connectControls();
@@ -35,5 +33,5 @@ private:
     void lowStrengthClicked();
     void highStrengthClicked();
 
-    std::unique_ptr<Ui::Форма42> m_ui;
+    std::unique_ptr<Ui::BentAnglesWindow> m_ui;
 };

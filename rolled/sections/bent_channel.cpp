@@ -48,13 +48,13 @@ BentChannelOutcome computeBentChannel(const BentChannelInput& input)
         return out;
     const double result = input.massFromLength ? roundTo(*K * (*L * (A * kSteelDensity)) / 1e6, 2)
                                                : roundTo((1e6 * *L) / ((*K * kSteelDensity) * A), 0);
-    const std::optional<QString> MM = plainNumberText(result);
-    const std::optional<QString> FF = roundedResultText(A, 0);
-    if (!MM || !FF)
+    const std::optional<QString> resultText = plainNumberText(result);
+    const std::optional<QString> areaText = roundedResultText(A, 0);
+    if (!resultText || !areaText)
         return out;
 
-    out.MM = *MM;
-    out.FF = *FF;
+    out.result = *resultText;
+    out.area = *areaText;
     out.failure = BentChannelFailure::None;
     return out;
 }

@@ -16,7 +16,7 @@ struct BentChannelInput {
 enum class BentChannelFailure {
     None,
     NoRow, // no row chosen: every box empty, no message
-    InputError, // count or length unusable: dimensions shown, FF and MM empty, the input-error message
+    InputError, // count or length unusable: dimensions shown, area and result empty, the input-error message
 };
 
 struct BentChannelOutcome {
@@ -24,8 +24,8 @@ struct BentChannelOutcome {
     // b1 only for unequal-flange rows.
     QString h, b, b1, S;
     QString R1; // "Rmax " and R
-    QString FF; // area in whole mm2
-    QString MM; // mass in kg, or length of a piece in mm
+    QString area; // area in whole mm2
+    QString result; // mass in kg, or length of a piece in mm
     BentChannelFailure failure = BentChannelFailure::NoRow;
 };
 

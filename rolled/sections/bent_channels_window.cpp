@@ -13,127 +13,113 @@
 
 using namespace Qt::StringLiterals;
 
-Форма25::Форма25()
-    : m_ui(std::make_unique<Ui::Форма25>())
+BentChannelsWindow::BentChannelsWindow()
+    : m_ui(std::make_unique<Ui::BentChannelsWindow>())
 {
     setUpForm(*m_ui, this, u":/rolled/bentchannel_icon.svg"_s);
     const QSize sketchPixels(175, 250);
-    m_ui->Рисунок4->setPixmap(picture(u":/rolled/bentchannel_unequal.svg"_s, sketchPixels));
-    m_ui->Рисунок2->setPixmap(picture(u":/rolled/bentchannel_equal.svg"_s, sketchPixels));
-    m_ui->Рисунок5->attach(m_ui->Проверка1);
-    fitCaptionGroup({ m_ui->Опция5, m_ui->Опция6 });
-    installKeyFilter(m_ui->L, u"1234567890.,"_s);
-    installKeyFilter(m_ui->K, u"1234567890"_s);
-    installKeyFilter(m_ui->FF, QString());
-    installKeyFilter(m_ui->MM, QString());
+    m_ui->unequalFlangeSketch->setPixmap(picture(u":/rolled/bentchannel_unequal.svg"_s, sketchPixels));
+    m_ui->equalFlangeSketch->setPixmap(picture(u":/rolled/bentchannel_equal.svg"_s, sketchPixels));
+    m_ui->topmostPin->attach(m_ui->pinState);
+    fitCaptionGroup({ m_ui->rimmedSteel, m_ui->killedSteel });
+    installKeyFilter(m_ui->lengthOrMass, u"1234567890.,"_s);
+    installKeyFilter(m_ui->pieceCount, u"1234567890"_s);
+    installKeyFilter(m_ui->sectionArea, QString());
+    installKeyFilter(m_ui->result, QString());
     connectControls();
     load();
 }
 
-Форма25::~Форма25() = default;
+BentChannelsWindow::~BentChannelsWindow() = default;
 
-void Форма25::connectControls()
+void BentChannelsWindow::connectControls()
 {
-    connect(m_ui->N, &QComboBox::activated, this, &Форма25::Raschet);
-    connect(m_ui->K, &QLineEdit::textChanged, this, &Форма25::Raschet);
-    connect(m_ui->L, &QLineEdit::textChanged, this, &Форма25::Raschet);
-    onChosen(m_ui->Опция1, this, [this] { chooseMode(); });
-    onChosen(m_ui->Опция2, this, [this] { chooseMode(); });
-    onChosen(m_ui->Опция3, this, [this] { chooseEqualFlange(); });
-    onChosen(m_ui->Опция4, this, [this] { chooseUnequalFlange(); });
-    onChosen(m_ui->Опция5, this, [this] { chooseSteel(); });
-    onChosen(m_ui->Опция6, this, [this] { chooseSteel(); });
-    sendToXOnDoubleClick(m_ui->MM, this);
-    sendToXOnDoubleClick(m_ui->FF, this);
+    connect(m_ui->channelSize, &QComboBox::activated, this, &BentChannelsWindow::compute);
+    connect(m_ui->pieceCount, &QLineEdit::textChanged, this, &BentChannelsWindow::compute);
+    connect(m_ui->lengthOrMass, &QLineEdit::textChanged, this, &BentChannelsWindow::compute);
+    onChosen(m_ui->massFromLength, this, [this] { chooseMode(); });
+    onChosen(m_ui->lengthFromMass, this, [this] { chooseMode(); });
+    onChosen(m_ui->equalFlanges, this, [this] { chooseEqualFlange(); });
+    onChosen(m_ui->unequalFlanges, this, [this] { chooseUnequalFlange(); });
+    onChosen(m_ui->rimmedSteel, this, [this] { refillSizes(); });
+    onChosen(m_ui->killedSteel, this, [this] { refillSizes(); });
+    sendToXOnDoubleClick(m_ui->result, this);
+    sendToXOnDoubleClick(m_ui->sectionArea, this);
 }
 
-void Форма25::load()
+void BentChannelsWindow::load()
 {
-    fillSilently(m_ui->Опция1, [this] { m_ui->Опция1->setChecked(true); });
+    fillSilently(m_ui->massFromLength, [this] { m_ui->massFromLength->setChecked(true); });
     chooseMode();
-    fillSilently(m_ui->Опция3, [this] { m_ui->Опция3->setChecked(true); });
+    fillSilently(m_ui->equalFlanges, [this] { m_ui->equalFlanges->setChecked(true); });
     chooseEqualFlange();
-    fillSilently(m_ui->Опция5, [this] { m_ui->Опция5->setChecked(true); });
-    chooseSteel();
-    m_ui->Рисунок5->start(true);
-    m_ui->N->setFocus();
+    fillSilently(m_ui->rimmedSteel, [this] { m_ui->rimmedSteel->setChecked(true); });
+    refillSizes();
+    m_ui->topmostPin->start(true);
+    m_ui->channelSize->setFocus();
 }
 
-void Форма25::Г1() { fillSizes(BentChannelList::Г1); }
-
-void Форма25::Г2() { fillSizes(BentChannelList::Г2); }
-
-void Форма25::Г3() { fillSizes(BentChannelList::Г3); }
-
-void Форма25::Г4() { fillSizes(BentChannelList::Г4); }
-
-void Форма25::fillSizes(BentChannelList list)
+void BentChannelsWindow::fillSizes(BentChannelList list)
 {
-    fillSilently(m_ui->N, [this, list] {
-        m_ui->N->clear();
-        m_ui->N->addItems(bentChannelRows(list));
-        m_ui->N->setCurrentIndex(0);
+    fillSilently(m_ui->channelSize, [this, list] {
+        m_ui->channelSize->clear();
+        m_ui->channelSize->addItems(bentChannelRows(list));
+        m_ui->channelSize->setCurrentIndex(0);
     });
-    Raschet();
+    compute();
 }
 
-void Форма25::chooseMode()
+void BentChannelsWindow::chooseMode()
 {
-    const bool massMode = m_ui->Опция1->isChecked();
-    m_ui->Метка2->setText(massMode ? u"длина, мм"_s : u"масса, кг"_s);
-    m_ui->Метка1->setText(massMode ? u"масса, кг"_s : u"длина, мм"_s);
+    const bool massMode = m_ui->massFromLength->isChecked();
+    m_ui->lengthOrMassCaption->setText(massMode ? u"длина, мм"_s : u"масса, кг"_s);
+    m_ui->resultCaption->setText(massMode ? u"масса, кг"_s : u"длина, мм"_s);
     // The new value runs the computation once, also when L already held it,
-    // so that MM never keeps a result of the other mode.
-    fillSilently(m_ui->L, [this, massMode] {
-        m_ui->L->setText(massMode ? u"1000"_s : u"1"_s);
+    // so that the result never keeps a result of the other mode.
+    fillSilently(m_ui->lengthOrMass, [this, massMode] {
+        m_ui->lengthOrMass->setText(massMode ? u"1000"_s : u"1"_s);
     });
-    if (m_ui->N->count() > 0)
-        Raschet();
+    if (m_ui->channelSize->count() > 0)
+        compute();
 }
 
-void Форма25::chooseEqualFlange()
+void BentChannelsWindow::chooseEqualFlange()
 {
-    if (m_ui->Опция5->isChecked())
-        Г1();
-    else
-        Г2();
-    m_ui->Метка7->setText(u"h    -    b    -    S   -   R"_s);
-    m_ui->Рисунок2->show();
-    m_ui->b1->hide();
+    refillSizes();
+    m_ui->sizeOrderCaption->setText(u"h    -    b    -    S   -   R"_s);
+    m_ui->equalFlangeSketch->show();
+    m_ui->secondFlangeWidth->hide();
 }
 
-void Форма25::chooseUnequalFlange()
+void BentChannelsWindow::chooseUnequalFlange()
 {
-    if (m_ui->Опция5->isChecked())
-        Г3();
-    else
-        Г4();
-    m_ui->Метка7->setText(u"h   -   b   -   b1  -  S  -  R"_s);
-    m_ui->Рисунок2->hide();
-    m_ui->b1->show();
+    refillSizes();
+    m_ui->sizeOrderCaption->setText(u"h   -   b   -   b1  -  S  -  R"_s);
+    m_ui->equalFlangeSketch->hide();
+    m_ui->secondFlangeWidth->show();
 }
 
-void Форма25::chooseSteel()
+void BentChannelsWindow::refillSizes()
 {
-    const bool rimmed = m_ui->Опция5->isChecked();
-    if (m_ui->Опция3->isChecked())
-        rimmed ? Г1() : Г2();
+    const bool rimmed = m_ui->rimmedSteel->isChecked();
+    if (m_ui->equalFlanges->isChecked())
+        fillSizes(rimmed ? BentChannelList::Г1 : BentChannelList::Г2);
     else
-        rimmed ? Г3() : Г4();
+        fillSizes(rimmed ? BentChannelList::Г3 : BentChannelList::Г4);
 }
 
-void Форма25::Raschet()
+void BentChannelsWindow::compute()
 {
     countComputation(this);
-    const BentChannelOutcome out = computeBentChannel({ m_ui->N->currentText(), m_ui->Опция3->isChecked(),
-        m_ui->K->text(), m_ui->L->text(), m_ui->Опция1->isChecked() });
-    m_ui->h->setText(out.h);
-    m_ui->b->setText(out.b);
-    m_ui->b1->setText(out.b1);
-    m_ui->S->setText(out.S);
-    m_ui->R1->setText(out.R1);
-    m_ui->FF->setText(out.FF);
-    m_ui->MM->setText(out.MM);
+    const BentChannelOutcome out = computeBentChannel({ m_ui->channelSize->currentText(), m_ui->equalFlanges->isChecked(),
+        m_ui->pieceCount->text(), m_ui->lengthOrMass->text(), m_ui->massFromLength->isChecked() });
+    m_ui->height->setText(out.h);
+    m_ui->flangeWidth->setText(out.b);
+    m_ui->secondFlangeWidth->setText(out.b1);
+    m_ui->thickness->setText(out.S);
+    m_ui->bendRadius->setText(out.R1);
+    m_ui->sectionArea->setText(out.area);
+    m_ui->result->setText(out.result);
     if (out.failure == BentChannelFailure::InputError)
         ShowInputError(this);
 }

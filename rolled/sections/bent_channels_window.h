@@ -7,30 +7,28 @@
 #include <memory>
 
 namespace Ui {
-class Форма25;
+class BentChannelsWindow;
 }
 enum class BentChannelList;
 
-class Форма25 : public QWidget {
+class BentChannelsWindow : public QWidget {
 public:
-    Форма25();
-    ~Форма25() override;
+    BentChannelsWindow();
+    ~BentChannelsWindow() override;
 
-    // Each refills the size list with its rows and chooses the first one.
-    void Г1();
-    void Г2();
-    void Г3();
-    void Г4();
+    // Refills the size list with the rows of one kind and steel, chooses the
+    // first one and computes.
+    void fillSizes(BentChannelList list);
 
 private:
     void connectControls();
     void load();
-    void fillSizes(BentChannelList list);
-    void Raschet();
+    void compute();
     void chooseMode();
     void chooseEqualFlange();
     void chooseUnequalFlange();
-    void chooseSteel();
+    // The rows of the chosen kind and steel.
+    void refillSizes();
 
-    std::unique_ptr<Ui::Форма25> m_ui;
+    std::unique_ptr<Ui::BentChannelsWindow> m_ui;
 };

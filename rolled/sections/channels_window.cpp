@@ -14,100 +14,100 @@
 
 using namespace Qt::StringLiterals;
 
-Форма16::Форма16()
-    : m_ui(std::make_unique<Ui::Форма16>())
+ChannelsWindow::ChannelsWindow()
+    : m_ui(std::make_unique<Ui::ChannelsWindow>())
 {
     setUpForm(*m_ui, this, u":/rolled/channel_icon.svg"_s);
     const QSize sketchPixels(244, 260);
-    m_ui->Рисунок2->setPixmap(picture(u":/rolled/channel_sloped.svg"_s, sketchPixels));
-    m_ui->Рисунок1->setPixmap(picture(u":/rolled/channel_parallel.svg"_s, sketchPixels));
-    m_ui->Рисунок4->attach(m_ui->Проверка1);
-    fitCaptionGroup({ m_ui->Опция3, m_ui->Опция4, m_ui->Опция5, m_ui->Опция6, m_ui->Опция7 });
-    installKeyFilter(m_ui->L, u"0123456789.,"_s);
-    installKeyFilter(m_ui->K, u"0123456789"_s);
-    installKeyFilter(m_ui->M, QString());
+    m_ui->slopedSketch->setPixmap(picture(u":/rolled/channel_sloped.svg"_s, sketchPixels));
+    m_ui->parallelSketch->setPixmap(picture(u":/rolled/channel_parallel.svg"_s, sketchPixels));
+    m_ui->topmostPin->attach(m_ui->pinState);
+    fitCaptionGroup({ m_ui->slopedSeries, m_ui->parallelSeries, m_ui->economicalSeries, m_ui->lightSeries, m_ui->specialSeries });
+    installKeyFilter(m_ui->lengthOrMass, u"0123456789.,"_s);
+    installKeyFilter(m_ui->pieceCount, u"0123456789"_s);
+    installKeyFilter(m_ui->result, QString());
     connectControls();
     load();
 }
 
-Форма16::~Форма16() = default;
+ChannelsWindow::~ChannelsWindow() = default;
 
-void Форма16::connectControls()
+void ChannelsWindow::connectControls()
 {
-    onChosen(m_ui->Опция1, this, [this] { chooseMode(); });
-    onChosen(m_ui->Опция2, this, [this] { chooseMode(); });
-    for (QRadioButton* option : { m_ui->Опция3, m_ui->Опция4, m_ui->Опция5, m_ui->Опция6, m_ui->Опция7 })
+    onChosen(m_ui->massFromLength, this, [this] { chooseMode(); });
+    onChosen(m_ui->lengthFromMass, this, [this] { chooseMode(); });
+    for (QRadioButton* option : { m_ui->slopedSeries, m_ui->parallelSeries, m_ui->economicalSeries, m_ui->lightSeries, m_ui->specialSeries })
         onChosen(option, this, [this] { chooseSeries(); });
-    connect(m_ui->N, &QComboBox::activated, this, &Форма16::AA);
-    connect(m_ui->L, &QLineEdit::textChanged, this, &Форма16::AA);
-    connect(m_ui->K, &QLineEdit::textChanged, this, &Форма16::AA);
-    sendToXOnDoubleClick(m_ui->M, this);
+    connect(m_ui->channelSize, &QComboBox::activated, this, &ChannelsWindow::compute);
+    connect(m_ui->lengthOrMass, &QLineEdit::textChanged, this, &ChannelsWindow::compute);
+    connect(m_ui->pieceCount, &QLineEdit::textChanged, this, &ChannelsWindow::compute);
+    sendToXOnDoubleClick(m_ui->result, this);
 }
 
-void Форма16::load()
+void ChannelsWindow::load()
 {
-    fillSilently(m_ui->Опция1, [this] { m_ui->Опция1->setChecked(true); });
+    fillSilently(m_ui->massFromLength, [this] { m_ui->massFromLength->setChecked(true); });
     chooseMode();
-    fillSilently(m_ui->Опция3, [this] { m_ui->Опция3->setChecked(true); });
+    fillSilently(m_ui->slopedSeries, [this] { m_ui->slopedSeries->setChecked(true); });
     chooseSeries();
-    m_ui->Рисунок4->start(true);
+    m_ui->topmostPin->start(true);
 }
 
-ChannelSeries Форма16::series() const
+ChannelSeries ChannelsWindow::series() const
 {
-    if (m_ui->Опция4->isChecked())
+    if (m_ui->parallelSeries->isChecked())
         return ChannelSeries::Parallel;
-    if (m_ui->Опция5->isChecked())
+    if (m_ui->economicalSeries->isChecked())
         return ChannelSeries::Economical;
-    if (m_ui->Опция6->isChecked())
+    if (m_ui->lightSeries->isChecked())
         return ChannelSeries::Light;
-    if (m_ui->Опция7->isChecked())
+    if (m_ui->specialSeries->isChecked())
         return ChannelSeries::Special;
     return ChannelSeries::Sloped;
 }
 
-void Форма16::chooseMode()
+void ChannelsWindow::chooseMode()
 {
-    const bool massMode = m_ui->Опция1->isChecked();
+    const bool massMode = m_ui->massFromLength->isChecked();
     // The new value runs the computation once, also when L already held it,
     // so that M never keeps a result of the other mode.
-    startMode(m_ui->Метка7, m_ui->Метка1, m_ui->L, massMode);
-    AA();
+    startMode(m_ui->lengthOrMassCaption, m_ui->resultCaption, m_ui->lengthOrMass, massMode);
+    compute();
 }
 
-void Форма16::chooseSeries()
+void ChannelsWindow::chooseSeries()
 {
-    Очистить();
-    fillSilently(m_ui->N, [this] {
-        m_ui->N->addItems(channelSizes(series()));
-        m_ui->N->setCurrentIndex(0);
+    clearSize();
+    fillSilently(m_ui->channelSize, [this] {
+        m_ui->channelSize->addItems(channelSizes(series()));
+        m_ui->channelSize->setCurrentIndex(0);
     });
-    AA();
+    compute();
 }
 
-void Форма16::Очистить()
+void ChannelsWindow::clearSize()
 {
     const bool sloped = hasSlopedFlanges(series());
-    m_ui->Рисунок2->setVisible(sloped);
-    m_ui->Рисунок1->setVisible(!sloped);
-    fillSilently(m_ui->N, [this] { m_ui->N->clear(); });
-    for (QLineEdit* e : { m_ui->h, m_ui->bs, m_ui->s, m_ui->t, m_ui->R1, m_ui->r, m_ui->b, m_ui->M })
+    m_ui->slopedSketch->setVisible(sloped);
+    m_ui->parallelSketch->setVisible(!sloped);
+    fillSilently(m_ui->channelSize, [this] { m_ui->channelSize->clear(); });
+    for (QLineEdit* e : { m_ui->height, m_ui->flangeThicknessPlace, m_ui->webThickness, m_ui->flangeThickness, m_ui->webFillet, m_ui->flangeEdgeRadius, m_ui->flangeWidth, m_ui->result })
         e->clear();
 }
 
-void Форма16::AA()
+void ChannelsWindow::compute()
 {
     countComputation(this);
-    const ChannelOutcome out = computeChannel({ m_ui->N->currentText(), hasSlopedFlanges(series()), m_ui->K->text(),
-        m_ui->L->text(), m_ui->Опция1->isChecked() });
-    m_ui->h->setText(out.h);
-    m_ui->b->setText(out.b);
-    m_ui->s->setText(out.s);
-    m_ui->t->setText(out.t);
-    m_ui->R1->setText(out.R1);
-    m_ui->r->setText(out.r);
-    m_ui->bs->setText(out.bs);
-    m_ui->M->setText(out.M);
+    const ChannelOutcome out = computeChannel({ m_ui->channelSize->currentText(), hasSlopedFlanges(series()), m_ui->pieceCount->text(),
+        m_ui->lengthOrMass->text(), m_ui->massFromLength->isChecked() });
+    m_ui->height->setText(out.h);
+    m_ui->flangeWidth->setText(out.b);
+    m_ui->webThickness->setText(out.s);
+    m_ui->flangeThickness->setText(out.t);
+    m_ui->webFillet->setText(out.R1);
+    m_ui->flangeEdgeRadius->setText(out.r);
+    m_ui->flangeThicknessPlace->setText(out.bs);
+    m_ui->result->setText(out.M);
     if (out.failure == ChannelFailure::InputError)
         ShowInputError(this);
 }

@@ -7,19 +7,19 @@
 #include <memory>
 
 namespace Ui {
-class Форма16;
+class ChannelsWindow;
 }
 enum class ChannelSeries;
 
-class Форма16 : public QWidget {
+class ChannelsWindow : public QWidget {
 public:
-    Форма16();
-    ~Форма16() override;
+    ChannelsWindow();
+    ~ChannelsWindow() override;
 
     // Fills the dimension fields of the chosen size and computes M.
-    void AA();
+    void compute();
     // Shows the series' sketch, empties the size list and every field.
-    void Очистить();
+    void clearSize();
 
 private:
     void connectControls();
@@ -28,5 +28,5 @@ private:
     void chooseSeries();
     ChannelSeries series() const;
 
-    std::unique_ptr<Ui::Форма16> m_ui;
+    std::unique_ptr<Ui::ChannelsWindow> m_ui;
 };

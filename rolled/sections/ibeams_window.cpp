@@ -14,90 +14,90 @@
 
 using namespace Qt::StringLiterals;
 
-Dwutawr_1::Dwutawr_1()
-    : m_ui(std::make_unique<Ui::Dwutawr_1>())
+IBeamsWindow::IBeamsWindow()
+    : m_ui(std::make_unique<Ui::IBeamsWindow>())
 {
     setUpForm(*m_ui, this, u":/rolled/ibeam_icon.svg"_s);
-    m_ui->Рисунок1->setPixmap(picture(u":/rolled/ibeam_section.svg"_s, QSize(194, 180)));
+    m_ui->sketch->setPixmap(picture(u":/rolled/ibeam_section.svg"_s, QSize(194, 180)));
     // The pin shows on the face colour of the keys.
-    setBackgroundColour(m_ui->Рисунок3, palette().color(QPalette::Button).rgb());
-    m_ui->Рисунок3->attach(m_ui->Проверка1);
-    installKeyFilter(m_ui->L, u"1234567890.,"_s);
-    installKeyFilter(m_ui->K, u"1234567890"_s);
-    installKeyFilter(m_ui->Комбо1, QString());
-    installKeyFilter(m_ui->Комбо1->lineEdit(), QString());
+    setBackgroundColour(m_ui->topmostPin, palette().color(QPalette::Button).rgb());
+    m_ui->topmostPin->attach(m_ui->pinState);
+    installKeyFilter(m_ui->lengthOrMass, u"1234567890.,"_s);
+    installKeyFilter(m_ui->pieceCount, u"1234567890"_s);
+    installKeyFilter(m_ui->beamNumber, QString());
+    installKeyFilter(m_ui->beamNumber->lineEdit(), QString());
     // Both results take no typed character: only their numbers go to register X.
-    installKeyFilter(m_ui->Текст1, QString());
-    installKeyFilter(m_ui->Текст2, QString());
+    installKeyFilter(m_ui->result, QString());
+    installKeyFilter(m_ui->sectionArea, QString());
     fillLists();
     connectControls();
     load();
 }
 
-Dwutawr_1::~Dwutawr_1() = default;
+IBeamsWindow::~IBeamsWindow() = default;
 
-void Dwutawr_1::fillLists()
+void IBeamsWindow::fillLists()
 {
-    fillSilently(m_ui->Комбо1, [this] {
-        m_ui->Комбо1->addItems(ibeamNumbers());
-        m_ui->Комбо1->setEditText(u"Комбо1"_s);
+    fillSilently(m_ui->beamNumber, [this] {
+        m_ui->beamNumber->addItems(ibeamNumbers());
+        m_ui->beamNumber->setEditText(u"Комбо1"_s);
     });
 }
 
-void Dwutawr_1::connectControls()
+void IBeamsWindow::connectControls()
 {
-    connect(m_ui->K, &QLineEdit::textChanged, this, &Dwutawr_1::AA);
-    connect(m_ui->L, &QLineEdit::textChanged, this, &Dwutawr_1::AA);
-    connect(m_ui->Комбо1, &QComboBox::activated, this, &Dwutawr_1::AA);
+    connect(m_ui->pieceCount, &QLineEdit::textChanged, this, &IBeamsWindow::compute);
+    connect(m_ui->lengthOrMass, &QLineEdit::textChanged, this, &IBeamsWindow::compute);
+    connect(m_ui->beamNumber, &QComboBox::activated, this, &IBeamsWindow::compute);
     // A number shortened to no beam finds no row: the run empties the sketch
     // and both results, without a message.
-    onListTextEdited(m_ui->Комбо1, this, [this] { AA(); }, [this] { AA(); });
-    onChosen(m_ui->Опция1, this, [this] { chooseMassFromLength(); });
-    onChosen(m_ui->Опция2, this, [this] { chooseLengthFromMass(); });
-    sendToXOnDoubleClick(m_ui->Текст1, this);
-    sendToXOnDoubleClick(m_ui->Текст2, this);
+    onListTextEdited(m_ui->beamNumber, this, [this] { compute(); }, [this] { compute(); });
+    onChosen(m_ui->massFromLength, this, [this] { chooseMassFromLength(); });
+    onChosen(m_ui->lengthFromMass, this, [this] { chooseLengthFromMass(); });
+    sendToXOnDoubleClick(m_ui->result, this);
+    sendToXOnDoubleClick(m_ui->sectionArea, this);
 }
 
-void Dwutawr_1::load()
+void IBeamsWindow::load()
 {
-    m_ui->Рисунок3->start(true);
-    fillSilently(m_ui->Опция1, [this] { m_ui->Опция1->setChecked(true); });
+    m_ui->topmostPin->start(true);
+    fillSilently(m_ui->massFromLength, [this] { m_ui->massFromLength->setChecked(true); });
     chooseMassFromLength();
-    fillSilently(m_ui->Комбо1, [this] {
-        m_ui->Комбо1->setCurrentIndex(0);
-        m_ui->Комбо1->setEditText(m_ui->Комбо1->itemText(0));
+    fillSilently(m_ui->beamNumber, [this] {
+        m_ui->beamNumber->setCurrentIndex(0);
+        m_ui->beamNumber->setEditText(m_ui->beamNumber->itemText(0));
     });
-    AA();
+    compute();
 }
 
-void Dwutawr_1::chooseMassFromLength()
+void IBeamsWindow::chooseMassFromLength()
 {
-    showModeCaptions(m_ui->Метка8, m_ui->Метка9, true);
+    showModeCaptions(m_ui->lengthOrMassCaption, m_ui->resultCaption, true);
     // The new given length computes once, here, not again on its change.
-    fillSilently(m_ui->L, [this] { m_ui->L->setText(u"1000"_s); });
-    AA();
+    fillSilently(m_ui->lengthOrMass, [this] { m_ui->lengthOrMass->setText(u"1000"_s); });
+    compute();
 }
 
-void Dwutawr_1::chooseLengthFromMass()
+void IBeamsWindow::chooseLengthFromMass()
 {
-    showModeCaptions(m_ui->Метка8, m_ui->Метка9, false);
+    showModeCaptions(m_ui->lengthOrMassCaption, m_ui->resultCaption, false);
     // The new given length computes once, here, not again on its change.
-    fillSilently(m_ui->L, [this] { m_ui->L->setText(u"1"_s); });
-    AA();
+    fillSilently(m_ui->lengthOrMass, [this] { m_ui->lengthOrMass->setText(u"1"_s); });
+    compute();
 }
 
-void Dwutawr_1::AA()
+void IBeamsWindow::compute()
 {
     countComputation(this);
     const IBeamOutcome out = computeIBeam(
-        { m_ui->Комбо1->currentText(), m_ui->K->text(), m_ui->L->text(), m_ui->Опция1->isChecked() });
-    m_ui->Метка1->setText(out.b);
-    m_ui->Метка2->setText(out.h);
-    m_ui->Метка3->setText(out.s);
-    m_ui->Метка4->setText(out.t);
-    m_ui->Метка5->setText(out.quarter);
-    m_ui->Метка10->setText(out.R);
-    m_ui->Метка11->setText(out.r);
-    m_ui->Текст1->setText(out.result);
-    m_ui->Текст2->setText(out.area);
+        { m_ui->beamNumber->currentText(), m_ui->pieceCount->text(), m_ui->lengthOrMass->text(), m_ui->massFromLength->isChecked() });
+    m_ui->flangeWidthLabel->setText(out.b);
+    m_ui->heightLabel->setText(out.h);
+    m_ui->webThicknessLabel->setText(out.s);
+    m_ui->flangeThicknessLabel->setText(out.t);
+    m_ui->flangeThicknessPlaceLabel->setText(out.quarter);
+    m_ui->webFilletLabel->setText(out.R);
+    m_ui->flangeEdgeRadiusLabel->setText(out.r);
+    m_ui->result->setText(out.result);
+    m_ui->sectionArea->setText(out.area);
 }

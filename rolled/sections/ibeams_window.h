@@ -6,16 +6,16 @@
 #include <memory>
 
 namespace Ui {
-class Dwutawr_1;
+class IBeamsWindow;
 }
 
-class Dwutawr_1 : public QWidget {
+class IBeamsWindow : public QWidget {
 public:
-    Dwutawr_1();
-    ~Dwutawr_1() override;
+    IBeamsWindow();
+    ~IBeamsWindow() override;
 
     // Recomputes the window from its controls.
-    void AA();
+    void compute();
 
 private:
     void fillLists();
@@ -24,5 +24,5 @@ private:
     void chooseMassFromLength();
     void chooseLengthFromMass();
 
-    std::unique_ptr<Ui::Dwutawr_1> m_ui;
+    std::unique_ptr<Ui::IBeamsWindow> m_ui;
 };

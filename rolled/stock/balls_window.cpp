@@ -13,105 +13,105 @@
 
 using namespace Qt::StringLiterals;
 
-Шары::Шары()
-    : m_ui(std::make_unique<Ui::Шары>())
+BallsWindow::BallsWindow()
+    : m_ui(std::make_unique<Ui::BallsWindow>())
 {
     setUpForm(*m_ui, this, u":/rolled/balls_icon.svg"_s);
-    m_ui->Рисунок3->attach(m_ui->Проверка1);
+    m_ui->topmostPin->attach(m_ui->pinState);
     fillLists();
     // A count takes digits only, a mass separators too (connectControls).
     const QString decimals = u"1234567890.,"_s;
-    installKeyFilter(m_ui->Комбо1, QString());
-    installKeyFilter(m_ui->Комбо1->lineEdit(), QString());
-    installKeyFilter(m_ui->Текст5, decimals);
-    installKeyFilter(m_ui->Текст1, decimals);
-    for (QLineEdit* box : { m_ui->Текст3, m_ui->Текст6, m_ui->Текст4 })
+    installKeyFilter(m_ui->hardnessGroup, QString());
+    installKeyFilter(m_ui->hardnessGroup->lineEdit(), QString());
+    installKeyFilter(m_ui->countOrMass, decimals);
+    installKeyFilter(m_ui->nominalDiameter, decimals);
+    for (QLineEdit* box : { m_ui->result, m_ui->exactMass, m_ui->designation })
         installKeyFilter(box, QString());
     connectControls();
     load();
 }
 
-Шары::~Шары() = default;
+BallsWindow::~BallsWindow() = default;
 
-void Шары::fillLists()
+void BallsWindow::fillLists()
 {
     // The group is looked up by its exact text: no completion while typing.
-    m_ui->Комбо1->setCompleter(nullptr);
-    fillSilently(m_ui->Комбо1, [this] { m_ui->Комбо1->setEditText(u"Комбо1"_s); });
+    m_ui->hardnessGroup->setCompleter(nullptr);
+    fillSilently(m_ui->hardnessGroup, [this] { m_ui->hardnessGroup->setEditText(u"Комбо1"_s); });
     for (const BallSize& size : ballSizes())
-        m_ui->Список1->addItem(QString::fromUtf16(size.item));
+        m_ui->sizeList->addItem(QString::fromUtf16(size.item));
 }
 
-void Шары::connectControls()
+void BallsWindow::connectControls()
 {
-    onChosen(m_ui->Опция1, this, [this] { massModeClicked(); });
-    onChosen(m_ui->Опция2, this, [this] { countModeClicked(); });
-    connect(m_ui->Комбо1, &QComboBox::activated, this, &Шары::groupClicked);
+    onChosen(m_ui->massFromCount, this, [this] { massModeClicked(); });
+    onChosen(m_ui->countFromMass, this, [this] { countModeClicked(); });
+    connect(m_ui->hardnessGroup, &QComboBox::activated, this, &BallsWindow::groupClicked);
     // A group cut to no entry takes its description with it.
-    onListTextEdited(m_ui->Комбо1, this, [this] { groupClicked(); }, [this] {
-        m_ui->Метка2->clear();
-        AA();
+    onListTextEdited(m_ui->hardnessGroup, this, [this] { groupClicked(); }, [this] {
+        m_ui->groupDescription->clear();
+        compute();
     });
-    connect(m_ui->Список1, &QListWidget::currentRowChanged, this, &Шары::sizeClicked);
+    connect(m_ui->sizeList, &QListWidget::currentRowChanged, this, &BallsWindow::sizeClicked);
     // A click that changed the size has put its diameter in already.
-    connect(m_ui->Список1, &QListWidget::itemClicked, this, [this] {
-        if (sizeDiameter() != m_ui->Текст1->text())
+    connect(m_ui->sizeList, &QListWidget::itemClicked, this, [this] {
+        if (sizeDiameter() != m_ui->nominalDiameter->text())
             sizeClicked();
     });
-    connect(m_ui->Текст1, &QLineEdit::textChanged, this, [this] { AA(); });
-    connect(m_ui->Текст5, &QLineEdit::textChanged, this, [this] { AA(); });
+    connect(m_ui->nominalDiameter, &QLineEdit::textChanged, this, [this] { compute(); });
+    connect(m_ui->countOrMass, &QLineEdit::textChanged, this, [this] { compute(); });
 
-    connect(m_ui->Опция1, &QRadioButton::toggled, this, [this](bool count) {
-        setAllowedKeys(m_ui->Текст5, count ? u"1234567890"_s : u"1234567890.,"_s);
+    connect(m_ui->massFromCount, &QRadioButton::toggled, this, [this](bool count) {
+        setAllowedKeys(m_ui->countOrMass, count ? u"1234567890"_s : u"1234567890.,"_s);
     });
-    sendToXOnDoubleClick(m_ui->Текст3, this);
+    sendToXOnDoubleClick(m_ui->result, this);
 }
 
-void Шары::load()
+void BallsWindow::load()
 {
-    m_ui->Комбо1->setEditText(u"1"_s);
-    m_ui->Текст1->setText(u"15"_s);
-    m_ui->Метка2->setText(ballGroupDescription(1));
-    m_ui->Рисунок3->start(true);
-    m_ui->Список1->setCurrentRow(0);
-    m_ui->Опция1->setChecked(true); // runs massModeClicked
-    AA();
+    m_ui->hardnessGroup->setEditText(u"1"_s);
+    m_ui->nominalDiameter->setText(u"15"_s);
+    m_ui->groupDescription->setText(ballGroupDescription(1));
+    m_ui->topmostPin->start(true);
+    m_ui->sizeList->setCurrentRow(0);
+    m_ui->massFromCount->setChecked(true); // runs massModeClicked
+    compute();
 }
 
-void Шары::massModeClicked()
+void BallsWindow::massModeClicked()
 {
-    m_ui->Метка8->setText(u"Количество"_s);
-    m_ui->Метка7->setText(normalizeLineBreaks(u"Расчетная\n\rноминальная\n\rмасса, кг"_s));
-    m_ui->Метка9->hide();
-    m_ui->Текст6->hide();
-    fillSilently(m_ui->Текст5, [this] { m_ui->Текст5->setText(u"1"_s); });
-    AA();
+    m_ui->countOrMassCaption->setText(u"Количество"_s);
+    m_ui->resultCaption->setText(normalizeLineBreaks(u"Расчетная\n\rноминальная\n\rмасса, кг"_s));
+    m_ui->exactMassCaption->hide();
+    m_ui->exactMass->hide();
+    fillSilently(m_ui->countOrMass, [this] { m_ui->countOrMass->setText(u"1"_s); });
+    compute();
 }
 
-void Шары::countModeClicked()
+void BallsWindow::countModeClicked()
 {
-    m_ui->Метка8->setText(u"Масса . . . . "_s);
-    m_ui->Метка7->setText(normalizeLineBreaks(u"\n\r\n\rКоличество"_s));
-    m_ui->Метка9->show();
-    m_ui->Текст6->show();
-    fillSilently(m_ui->Текст5, [this] { m_ui->Текст5->clear(); });
-    AA();
-    m_ui->Текст5->setFocus();
+    m_ui->countOrMassCaption->setText(u"Масса . . . . "_s);
+    m_ui->resultCaption->setText(normalizeLineBreaks(u"\n\r\n\rКоличество"_s));
+    m_ui->exactMassCaption->show();
+    m_ui->exactMass->show();
+    fillSilently(m_ui->countOrMass, [this] { m_ui->countOrMass->clear(); });
+    compute();
+    m_ui->countOrMass->setFocus();
 }
 
-void Шары::groupClicked()
+void BallsWindow::groupClicked()
 {
-    const auto group = parseNumber(m_ui->Комбо1->currentText());
+    const auto group = parseNumber(m_ui->hardnessGroup->currentText());
     for (int g = 1; group && g <= 4; ++g) {
         if (*group == g)
-            m_ui->Метка2->setText(ballGroupDescription(g));
+            m_ui->groupDescription->setText(ballGroupDescription(g));
     }
-    AA();
+    compute();
 }
 
-std::optional<QString> Шары::sizeDiameter() const
+std::optional<QString> BallsWindow::sizeDiameter() const
 {
-    const int row = m_ui->Список1->currentRow();
+    const int row = m_ui->sizeList->currentRow();
     // The diameter is typed over by the user, so it goes in in the locale's
     // notation.
     if (row >= 0 && row < int(ballSizes().size())) {
@@ -121,22 +121,22 @@ std::optional<QString> Шары::sizeDiameter() const
     return std::nullopt;
 }
 
-void Шары::sizeClicked()
+void BallsWindow::sizeClicked()
 {
     if (const std::optional<QString> diameter = sizeDiameter())
-        fillSilently(m_ui->Текст1, [&] { m_ui->Текст1->setText(*diameter); });
-    AA();
+        fillSilently(m_ui->nominalDiameter, [&] { m_ui->nominalDiameter->setText(*diameter); });
+    compute();
 }
 
-void Шары::AA()
+void BallsWindow::compute()
 {
     countComputation(this);
     // A group edited to no entry of the list reads as no group: no
     // designation and so no result.
-    const QString group = textIsEntry(m_ui->Комбо1) ? m_ui->Комбо1->currentText() : QString();
+    const QString group = textIsEntry(m_ui->hardnessGroup) ? m_ui->hardnessGroup->currentText() : QString();
     const BallsOutcome out = computeBalls(
-        { m_ui->Опция2->isChecked() || !m_ui->Опция1->isChecked(), m_ui->Текст1->text(), m_ui->Текст5->text(), group, m_ui->Список1->currentRow() });
-    m_ui->Текст3->setText(out.result);
-    m_ui->Текст6->setText(out.exactMass);
-    m_ui->Текст4->setText(out.designation);
+        { m_ui->countFromMass->isChecked() || !m_ui->massFromCount->isChecked(), m_ui->nominalDiameter->text(), m_ui->countOrMass->text(), group, m_ui->sizeList->currentRow() });
+    m_ui->result->setText(out.result);
+    m_ui->exactMass->setText(out.exactMass);
+    m_ui->designation->setText(out.designation);
 }

@@ -11,16 +11,16 @@
 #include <optional>
 
 namespace Ui {
-class Шары;
+class BallsWindow;
 }
 
-class Шары : public QWidget {
+class BallsWindow : public QWidget {
 public:
-    Шары();
-    ~Шары() override; // defined where Ui::Шары is complete
+    BallsWindow();
+    ~BallsWindow() override; // defined where Ui::BallsWindow is complete
 
     // Recomputes the results and the designation from the controls.
-    void AA();
+    void compute();
 
 private:
     void fillLists();
@@ -35,5 +35,5 @@ private:
     void sizeClicked();
     std::optional<QString> sizeDiameter() const;
 
-    std::unique_ptr<Ui::Шары> m_ui;
+    std::unique_ptr<Ui::BallsWindow> m_ui;
 };

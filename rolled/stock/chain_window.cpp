@@ -8,141 +8,140 @@
 #include "common/ui/messages_ui.h"
 #include "common/ui/options_ui.h"
 #include "common/ui/topmost_ui.h"
-#include "rolled/sections/section_controls_ui.h"
 
 using namespace Qt::StringLiterals;
 
-Цепь_к::Цепь_к()
-    : m_ui(std::make_unique<Ui::Цепь_к>())
+ChainWindow::ChainWindow()
+    : m_ui(std::make_unique<Ui::ChainWindow>())
 {
     setUpForm(*m_ui, this, u":/rolled/chain_icon.svg"_s);
-    m_ui->Рисунок3->attach(m_ui->Проверка1);
-    m_ui->Изображение1->setPixmap(
+    m_ui->topmostPin->attach(m_ui->pinState);
+    m_ui->sketch->setPixmap(
         picture(u":/rolled/chain_links.svg"_s, QSize(tw(2400) - 2, tw(1440) - 2)));
     // The mode captions show in one size, the largest at which each fits.
-    fitOptionCaptions({ m_ui->Опция1, m_ui->Опция2, m_ui->Опция3 });
+    fitCaptionGroup({ m_ui->byMass, m_ui->byLength, m_ui->byCount });
     // The given quantity's key filter depends on the mode (connectControls).
     const QString decimals = u"1234567890.,"_s;
-    for (QLineEdit* box : { m_ui->Текст1, m_ui->Текст2, m_ui->Текст3, m_ui->Текст4 })
+    for (QLineEdit* box : { m_ui->given, m_ui->linkLength, m_ui->linkWidth, m_ui->wireDiameter })
         installKeyFilter(box, decimals);
-    for (QLineEdit* box : { m_ui->Текст5, m_ui->Текст6, m_ui->Текст7 })
+    for (QLineEdit* box : { m_ui->links, m_ui->mass, m_ui->length })
         installKeyFilter(box, QString());
     connectControls();
     load();
 }
 
-Цепь_к::~Цепь_к() = default;
+ChainWindow::~ChainWindow() = default;
 
-void Цепь_к::connectControls()
+void ChainWindow::connectControls()
 {
-    onChosen(m_ui->Опция1, this, [this] {
-        Расчет();
-        AA();
+    onChosen(m_ui->byMass, this, [this] {
+        relabelForMode();
+        compute();
     });
-    onChosen(m_ui->Опция2, this, [this] {
-        Расчет();
-        AA();
+    onChosen(m_ui->byLength, this, [this] {
+        relabelForMode();
+        compute();
     });
-    onChosen(m_ui->Опция3, this, [this] { countModeClicked(); });
-    connect(m_ui->Комбо1, &QComboBox::activated, this, [this] {
-        Расчет();
-        AA();
+    onChosen(m_ui->byCount, this, [this] { countModeClicked(); });
+    connect(m_ui->lengthUnit, &QComboBox::activated, this, [this] {
+        relabelForMode();
+        compute();
     });
-    for (QLineEdit* box : { m_ui->Текст1, m_ui->Текст2, m_ui->Текст3, m_ui->Текст4 })
-        connect(box, &QLineEdit::textChanged, this, [this] { AA(); });
+    for (QLineEdit* box : { m_ui->given, m_ui->linkLength, m_ui->linkWidth, m_ui->wireDiameter })
+        connect(box, &QLineEdit::textChanged, this, [this] { compute(); });
     // The given quantity takes separators except while it is a count.
-    connect(m_ui->Опция3, &QRadioButton::toggled, this, [this](bool count) {
-        setAllowedKeys(m_ui->Текст1, count ? u"1234567890"_s : u"1234567890.,"_s);
+    connect(m_ui->byCount, &QRadioButton::toggled, this, [this](bool count) {
+        setAllowedKeys(m_ui->given, count ? u"1234567890"_s : u"1234567890.,"_s);
     });
-    for (QLineEdit* box : { m_ui->Текст5, m_ui->Текст6, m_ui->Текст7 })
+    for (QLineEdit* box : { m_ui->links, m_ui->mass, m_ui->length })
         sendToXOnDoubleClick(box, this);
-    connect(m_ui->Комманда1, &QPushButton::clicked, this, &Цепь_к::explain);
+    connect(m_ui->reasonButton, &QPushButton::clicked, this, &ChainWindow::explain);
 }
 
-void Цепь_к::load()
+void ChainWindow::load()
 {
-    m_ui->Рисунок3->start(true);
+    m_ui->topmostPin->start(true);
     // Turning the pin over recomputes, as any other action does.
-    connect(m_ui->Рисунок3->stateBox(), &QCheckBox::toggled, this, [this] { AA(); });
+    connect(m_ui->topmostPin->stateBox(), &QCheckBox::toggled, this, [this] { compute(); });
 
-    m_ui->Опция1->setChecked(true); // runs Расчет and AA
-    m_ui->Комбо1->setCurrentIndex(3);
-    Расчет();
-    AA();
-    for (QLineEdit* box : { m_ui->Текст1, m_ui->Текст2, m_ui->Текст3, m_ui->Текст4 })
+    m_ui->byMass->setChecked(true); // runs relabelForMode and compute
+    m_ui->lengthUnit->setCurrentIndex(3);
+    relabelForMode();
+    compute();
+    for (QLineEdit* box : { m_ui->given, m_ui->linkLength, m_ui->linkWidth, m_ui->wireDiameter })
         box->clear();
-    for (QLineEdit* box : { m_ui->Текст5, m_ui->Текст6, m_ui->Текст7 })
+    for (QLineEdit* box : { m_ui->links, m_ui->mass, m_ui->length })
         box->clear();
-    Расчет();
+    relabelForMode();
 }
 
-ChainMode Цепь_к::mode() const
+ChainMode ChainWindow::mode() const
 {
-    if (m_ui->Опция3->isChecked())
+    if (m_ui->byCount->isChecked())
         return ChainMode::ByCount;
-    if (m_ui->Опция2->isChecked())
+    if (m_ui->byLength->isChecked())
         return ChainMode::ByLength;
     return ChainMode::ByMass;
 }
 
-ChainInput Цепь_к::input() const
+ChainInput ChainWindow::input() const
 {
-    return ChainInput { mode(), m_ui->Комбо1->currentText(), m_ui->Текст1->text(), m_ui->Текст2->text(), m_ui->Текст3->text(), m_ui->Текст4->text() };
+    return ChainInput { mode(), m_ui->lengthUnit->currentText(), m_ui->given->text(), m_ui->linkLength->text(), m_ui->linkWidth->text(), m_ui->wireDiameter->text() };
 }
 
-void Цепь_к::Расчет()
+void ChainWindow::relabelForMode()
 {
-    const QString unit = m_ui->Комбо1->currentText();
+    const QString unit = m_ui->lengthUnit->currentText();
     const QString length = u"Длина цепи, "_s + unit;
     switch (mode()) {
     case ChainMode::ByMass:
-        m_ui->Метка1->setText(u"Масса цепи, кг"_s);
-        m_ui->Метка6->setText(u"Масса цепи (уточненная), кг"_s);
-        m_ui->Метка5->setText(length);
+        m_ui->givenCaption->setText(u"Масса цепи, кг"_s);
+        m_ui->massCaption->setText(u"Масса цепи (уточненная), кг"_s);
+        m_ui->lengthCaption->setText(length);
         break;
     case ChainMode::ByLength:
-        m_ui->Метка1->setText(length);
-        m_ui->Метка6->setText(u"Масса цепи, кг"_s);
-        m_ui->Метка5->setText(u"Длина цепи (уточненная), "_s + unit);
+        m_ui->givenCaption->setText(length);
+        m_ui->massCaption->setText(u"Масса цепи, кг"_s);
+        m_ui->lengthCaption->setText(u"Длина цепи (уточненная), "_s + unit);
         break;
     case ChainMode::ByCount:
-        m_ui->Метка1->setText(u"Количество звеньев, шт."_s);
-        m_ui->Метка6->setText(u"Масса цепи, кг"_s);
-        m_ui->Метка5->setText(length);
+        m_ui->givenCaption->setText(u"Количество звеньев, шт."_s);
+        m_ui->massCaption->setText(u"Масса цепи, кг"_s);
+        m_ui->lengthCaption->setText(length);
         break;
     }
 }
 
-void Цепь_к::AA()
+void ChainWindow::compute()
 {
     countComputation(this);
-    const bool byCount = m_ui->Опция3->isChecked();
-    m_ui->Текст5->setVisible(!byCount);
-    m_ui->Метка7->setVisible(!byCount);
+    const bool byCount = m_ui->byCount->isChecked();
+    m_ui->links->setVisible(!byCount);
+    m_ui->linksCaption->setVisible(!byCount);
 
     const ChainOutcome out = computeChain(input());
-    m_ui->Текст5->setText(out.links);
-    m_ui->Текст6->setText(out.mass);
-    m_ui->Текст7->setText(out.length);
-    m_ui->Комманда1->setVisible(out.failure != ChainFailure::None);
+    m_ui->links->setText(out.links);
+    m_ui->mass->setText(out.mass);
+    m_ui->length->setText(out.length);
+    m_ui->reasonButton->setVisible(out.failure != ChainFailure::None);
 }
 
-void Цепь_к::countModeClicked()
+void ChainWindow::countModeClicked()
 {
-    Расчет();
-    if (!m_ui->Текст1->text().isEmpty()) {
-        const auto count = chainWholeCount(m_ui->Текст1->text());
+    relabelForMode();
+    if (!m_ui->given->text().isEmpty()) {
+        const auto count = chainWholeCount(m_ui->given->text());
         if (!count) {
             showMessage(this, chainCountSeparatorText(), chainReasonTitle());
             return;
         }
         // The whole count computes once, below, not again on its change.
-        fillSilently(m_ui->Текст1, [this, &count] { m_ui->Текст1->setText(*count); });
+        fillSilently(m_ui->given, [this, &count] { m_ui->given->setText(*count); });
     }
-    AA();
+    compute();
 }
 
-void Цепь_к::explain()
+void ChainWindow::explain()
 {
     countComputation(this);
     const ChainFailure failure = computeChain(input()).failure;

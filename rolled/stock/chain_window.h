@@ -9,18 +9,18 @@
 #include <memory>
 
 namespace Ui {
-class Цепь_к;
+class ChainWindow;
 }
 
-class Цепь_к : public QWidget {
+class ChainWindow : public QWidget {
 public:
-    Цепь_к();
-    ~Цепь_к() override; // defined where Ui::Цепь_к is complete
+    ChainWindow();
+    ~ChainWindow() override; // defined where Ui::ChainWindow is complete
 
     // Captions of the given quantity and of the results for the mode.
-    void Расчет();
+    void relabelForMode();
     // Recomputes the results, or shows the "?" of a chain without result.
-    void AA();
+    void compute();
 
 private:
     void connectControls();
@@ -31,5 +31,5 @@ private:
     ChainMode mode() const;
     ChainInput input() const;
 
-    std::unique_ptr<Ui::Цепь_к> m_ui;
+    std::unique_ptr<Ui::ChainWindow> m_ui;
 };

@@ -31,7 +31,7 @@ struct ClampsOutcome {
     QString mass; // Текст2, kg
 };
 
-// The computation AA.
+// The window's computation.
 ClampsOutcome computeClamps(const ClampsInput& input);
 
 // The materials of the list, in its order.

@@ -28,81 +28,81 @@ const QString kCountKeys = u"1234567890"_s;
 
 } // namespace
 
-Homut::Homut()
-    : m_ui(std::make_unique<Ui::Homut>())
+ClampsWindow::ClampsWindow()
+    : m_ui(std::make_unique<Ui::ClampsWindow>())
 {
     setUpForm(*m_ui, this, u":/rolled/clamp_icon.svg"_s);
-    m_ui->Рисунок3->attach(m_ui->Проверка1);
+    m_ui->topmostPin->attach(m_ui->pinState);
     fillLists();
     connectControls();
     load();
 }
 
-Homut::~Homut() = default;
+ClampsWindow::~ClampsWindow() = default;
 
-std::array<QLabel*, 6> Homut::marks() const
+std::array<QLabel*, 6> ClampsWindow::dimensionLabels() const
 {
-    return { m_ui->Метка0_0, m_ui->Метка0_1, m_ui->Метка0_2, m_ui->Метка0_3, m_ui->Метка0_4, m_ui->Метка0_5 };
+    return { m_ui->dimensionLabel0, m_ui->dimensionLabel1, m_ui->dimensionLabel2, m_ui->dimensionLabel3, m_ui->dimensionLabel4, m_ui->dimensionLabel5 };
 }
 
-void Homut::fillLists()
+void ClampsWindow::fillLists()
 {
-    m_ui->Рисунок2->setPixmap(picture(u":/rolled/clamp_sketch.svg"_s, m_ui->Рисунок2->size()));
-    refillList(m_ui->Список1, clampDiameters());
-    m_ui->Комбо5->setCompleter(nullptr);
-    refillCombo(m_ui->Комбо5, clampMaterials(), -1);
-    installKeyFilter(m_ui->Комбо5, kDensityKeys);
-    installKeyFilter(m_ui->Комбо5->lineEdit(), kDensityKeys);
-    installKeyFilter(m_ui->Текст1, kCountKeys);
-    installKeyFilter(m_ui->Текст2, QString());
-    installKeyFilter(m_ui->Текст3, QString());
+    m_ui->sketch->setPixmap(picture(u":/rolled/clamp_sketch.svg"_s, m_ui->sketch->size()));
+    refillList(m_ui->diameterList, clampDiameters());
+    m_ui->materialOrDensity->setCompleter(nullptr);
+    refillCombo(m_ui->materialOrDensity, clampMaterials(), -1);
+    installKeyFilter(m_ui->materialOrDensity, kDensityKeys);
+    installKeyFilter(m_ui->materialOrDensity->lineEdit(), kDensityKeys);
+    installKeyFilter(m_ui->pieceCount, kCountKeys);
+    installKeyFilter(m_ui->mass, QString());
+    installKeyFilter(m_ui->designation, QString());
 }
 
-void Homut::connectControls()
+void ClampsWindow::connectControls()
 {
-    const auto compute = [this] { AA(); };
-    onEntryChosen(m_ui->Список1, this, compute);
-    connect(m_ui->Текст1, &QLineEdit::textChanged, this, compute);
+    const auto recompute = [this] { compute(); };
+    onEntryChosen(m_ui->diameterList, this, recompute);
+    connect(m_ui->pieceCount, &QLineEdit::textChanged, this, recompute);
     // A pick computes once, through its click; a typed or pasted text
     // computes as it changes.
-    connect(m_ui->Комбо5, &QComboBox::activated, this, compute);
-    connect(m_ui->Комбо5->lineEdit(), &QLineEdit::textEdited, this, compute);
-    sendToXOnDoubleClick(m_ui->Текст2, this);
-    connect(m_ui->Комманда2, &QPushButton::clicked, this, &Homut::print);
+    connect(m_ui->materialOrDensity, &QComboBox::activated, this, recompute);
+    connect(m_ui->materialOrDensity->lineEdit(), &QLineEdit::textEdited, this, recompute);
+    sendToXOnDoubleClick(m_ui->mass, this);
+    connect(m_ui->printButton, &QPushButton::clicked, this, &ClampsWindow::print);
 }
 
-void Homut::load()
+void ClampsWindow::load()
 {
-    m_ui->Рисунок3->start(true);
+    m_ui->topmostPin->start(true);
     fixOuterSizeTw(this, 0, kClampWindowHeight);
-    fillSilently(m_ui->Текст1, [this] { m_ui->Текст1->setText(u"1"_s); });
-    fillSilently(m_ui->Комбо5, [this] { m_ui->Комбо5->setCurrentIndex(0); });
-    AA();
+    fillSilently(m_ui->pieceCount, [this] { m_ui->pieceCount->setText(u"1"_s); });
+    fillSilently(m_ui->materialOrDensity, [this] { m_ui->materialOrDensity->setCurrentIndex(0); });
+    compute();
     centerOnScreen(this);
 }
 
-void Homut::AA()
+void ClampsWindow::compute()
 {
     countComputation(this);
     ClampsInput input;
-    input.diameter = currentItemText(m_ui->Список1);
-    input.material = m_ui->Комбо5->currentText();
-    input.count = m_ui->Текст1->text();
+    input.diameter = currentItemText(m_ui->diameterList);
+    input.material = m_ui->materialOrDensity->currentText();
+    input.count = m_ui->pieceCount->text();
     const ClampsOutcome out = computeClamps(input);
-    const std::array<QLabel*, kClampLabels> labels = marks();
+    const std::array<QLabel*, kClampLabels> labels = dimensionLabels();
     for (std::size_t i = 0; i < labels.size(); ++i)
         labels[i]->setText(out.labels[i]);
-    m_ui->Текст3->setText(out.designation);
-    m_ui->Текст2->setText(out.mass);
+    m_ui->designation->setText(out.designation);
+    m_ui->mass->setText(out.mass);
 }
 
-void Homut::print()
+void ClampsWindow::print()
 {
     // The printed look: the window's top on white, without the size list
     // and the designation's caption. The screen look comes back before the
     // printer is asked for.
     const QPalette palette = this->palette();
-    const QList<QWidget*> hidden = { m_ui->Список1, m_ui->Метка10 };
+    const QList<QWidget*> hidden = { m_ui->diameterList, m_ui->designationCaption };
     for (QWidget* widget : hidden)
         widget->hide();
     QPalette white = palette;

@@ -10,18 +10,18 @@
 #include <memory>
 
 namespace Ui {
-class Homut;
+class ClampsWindow;
 }
 
 class QLabel;
 
-class Homut : public QWidget {
+class ClampsWindow : public QWidget {
 public:
-    Homut();
-    ~Homut() override;
+    ClampsWindow();
+    ~ClampsWindow() override;
 
     // The computation: labels, designation and mass.
-    void AA();
+    void compute();
 
 private:
     void fillLists();
@@ -29,7 +29,7 @@ private:
     void load();
     void print();
 
-    std::array<QLabel*, 6> marks() const; // Метка0(0) to Метка0(5)
+    std::array<QLabel*, 6> dimensionLabels() const; // Метка0(0) to Метка0(5)
 
-    std::unique_ptr<Ui::Homut> m_ui;
+    std::unique_ptr<Ui::ClampsWindow> m_ui;
 };

@@ -37,99 +37,99 @@ void selectQuietly(QComboBox* combo, int index)
 
 } // namespace
 
-Primer_o::Primer_o()
-    : m_ui(std::make_unique<Ui::Primer_o>())
+DesignationExamplesWindow::DesignationExamplesWindow()
+    : m_ui(std::make_unique<Ui::DesignationExamplesWindow>())
 {
     setUpForm(*m_ui, this, u":/rolled/primer_icon.svg"_s);
     m_ui->m_leadLines->setSegments(kLeads);
-    m_ui->Рисунок3->attach(m_ui->Проверка1);
+    m_ui->topmostPin->attach(m_ui->pinState);
     fillLists();
     connectControls();
     load();
 }
 
-Primer_o::~Primer_o() = default;
+DesignationExamplesWindow::~DesignationExamplesWindow() = default;
 
-std::array<QLabel*, 5> Primer_o::pictures() const
+std::array<QLabel*, 5> DesignationExamplesWindow::pictures() const
 {
-    return { m_ui->Изображение1, m_ui->Изображение2, m_ui->Изображение3, m_ui->Изображение4, m_ui->Изображение5 };
+    return { m_ui->examplePicture1, m_ui->examplePicture2, m_ui->examplePicture3, m_ui->examplePicture4, m_ui->examplePicture5 };
 }
 
-void Primer_o::fillLists()
+void DesignationExamplesWindow::fillLists()
 {
     // The lists look entries up by their exact text: no completion while
     // typing.
-    for (QComboBox* list : { m_ui->Комбо1, m_ui->Комбо2, m_ui->Комбо3, m_ui->Комбо4 })
+    for (QComboBox* list : { m_ui->steelGrade, m_ui->productType, m_ui->purposeGroup, m_ui->exampleList })
         list->setCompleter(nullptr);
-    fillSilently(m_ui->Комбо2, [this] {
+    fillSilently(m_ui->productType, [this] {
         for (const NamedText& product : productTypes())
-            m_ui->Комбо2->addItem(QString::fromUtf16(product.name));
+            m_ui->productType->addItem(QString::fromUtf16(product.name));
     });
-    fillSilently(m_ui->Комбо3, [this] {
+    fillSilently(m_ui->purposeGroup, [this] {
         for (const NamedText& group : purposeGroups())
-            m_ui->Комбо3->addItem(QString::fromUtf16(group.name));
+            m_ui->purposeGroup->addItem(QString::fromUtf16(group.name));
     });
-    fillSilently(m_ui->Комбо1, [this] {
+    fillSilently(m_ui->steelGrade, [this] {
         for (const char16_t* grade : steelGrades())
-            m_ui->Комбо1->addItem(QString::fromUtf16(grade));
+            m_ui->steelGrade->addItem(QString::fromUtf16(grade));
     });
-    fillSilently(m_ui->Комбо4, [this] {
+    fillSilently(m_ui->exampleList, [this] {
         for (const DesignationExample& example : designationExamples())
-            m_ui->Комбо4->addItem(QString::fromUtf16(example.name));
+            m_ui->exampleList->addItem(QString::fromUtf16(example.name));
     });
     const auto examples = designationExamples();
     for (std::size_t i = 0; i < examples.size() && i < pictures().size(); ++i)
         pictures()[i]->setPixmap(picture(QString::fromUtf16(examples[i].picture), QSize(280, 40)));
 }
 
-void Primer_o::connectControls()
+void DesignationExamplesWindow::connectControls()
 {
-    connect(m_ui->Комбо2, &QComboBox::activated, this, &Primer_o::productClicked);
-    connect(m_ui->Комбо3, &QComboBox::activated, this, &Primer_o::groupClicked);
-    connect(m_ui->Комбо4, &QComboBox::activated, this, &Primer_o::exampleClicked);
+    connect(m_ui->productType, &QComboBox::activated, this, &DesignationExamplesWindow::productClicked);
+    connect(m_ui->purposeGroup, &QComboBox::activated, this, &DesignationExamplesWindow::groupClicked);
+    connect(m_ui->exampleList, &QComboBox::activated, this, &DesignationExamplesWindow::exampleClicked);
     // A text typed over a list's entry shows nothing that belongs to
     // another entry.
-    onListTextEdited(m_ui->Комбо2, this, [this] { productClicked(); }, [this] { m_ui->Метка15->clear(); });
-    onListTextEdited(m_ui->Комбо3, this, [this] { groupClicked(); }, [this] { m_ui->Метка16->clear(); });
-    onListTextEdited(m_ui->Комбо4, this, [this] { exampleClicked(); }, [this] {
-        m_ui->Метка20->clear();
+    onListTextEdited(m_ui->productType, this, [this] { productClicked(); }, [this] { m_ui->productStandard->clear(); });
+    onListTextEdited(m_ui->purposeGroup, this, [this] { groupClicked(); }, [this] { m_ui->groupMeaning->clear(); });
+    onListTextEdited(m_ui->exampleList, this, [this] { exampleClicked(); }, [this] {
+        m_ui->exampleText->clear();
         for (QLabel* image : pictures())
             image->hide();
     });
 }
 
-void Primer_o::load()
+void DesignationExamplesWindow::load()
 {
-    m_ui->Рисунок3->start(true);
-    selectQuietly(m_ui->Комбо1, 0);
-    selectQuietly(m_ui->Комбо2, 0);
+    m_ui->topmostPin->start(true);
+    selectQuietly(m_ui->steelGrade, 0);
+    selectQuietly(m_ui->productType, 0);
     productClicked();
-    selectQuietly(m_ui->Комбо3, 0);
+    selectQuietly(m_ui->purposeGroup, 0);
     groupClicked();
-    selectQuietly(m_ui->Комбо4, 0);
+    selectQuietly(m_ui->exampleList, 0);
     exampleClicked();
     centerOnScreen(this);
 }
 
-void Primer_o::productClicked()
+void DesignationExamplesWindow::productClicked()
 {
-    if (const char16_t* standard = designationTextFor(productTypes(), m_ui->Комбо2->currentText()))
-        m_ui->Метка15->setText(QString::fromUtf16(standard));
+    if (const char16_t* standard = designationTextFor(productTypes(), m_ui->productType->currentText()))
+        m_ui->productStandard->setText(QString::fromUtf16(standard));
 }
 
-void Primer_o::groupClicked()
+void DesignationExamplesWindow::groupClicked()
 {
-    if (const char16_t* meaning = designationTextFor(purposeGroups(), m_ui->Комбо3->currentText()))
-        m_ui->Метка16->setText(QString::fromUtf16(meaning));
+    if (const char16_t* meaning = designationTextFor(purposeGroups(), m_ui->purposeGroup->currentText()))
+        m_ui->groupMeaning->setText(QString::fromUtf16(meaning));
 }
 
-void Primer_o::exampleClicked()
+void DesignationExamplesWindow::exampleClicked()
 {
     for (QLabel* image : pictures())
         image->hide();
-    const int index = designationExampleIndex(m_ui->Комбо4->currentText());
+    const int index = designationExampleIndex(m_ui->exampleList->currentText());
     if (index < 0)
         return;
-    m_ui->Метка20->setText(QString::fromUtf16(designationExamples()[index].text));
+    m_ui->exampleText->setText(QString::fromUtf16(designationExamples()[index].text));
     pictures()[std::size_t(index)]->show();
 }

@@ -11,13 +11,13 @@
 class QLabel;
 
 namespace Ui {
-class Primer_o;
+class DesignationExamplesWindow;
 }
 
-class Primer_o : public QWidget {
+class DesignationExamplesWindow : public QWidget {
 public:
-    Primer_o();
-    ~Primer_o() override;
+    DesignationExamplesWindow();
+    ~DesignationExamplesWindow() override;
 
 private:
     void fillLists();
@@ -31,5 +31,5 @@ private:
     // Изображение1 to Изображение5, one per example.
     std::array<QLabel*, 5> pictures() const;
 
-    std::unique_ptr<Ui::Primer_o> m_ui;
+    std::unique_ptr<Ui::DesignationExamplesWindow> m_ui;
 };

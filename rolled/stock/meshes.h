@@ -18,7 +18,7 @@ inline constexpr int kMeshCoatingStandard = 6; // "51285-99"
 // The items of the standard list, in order.
 const QStringList& meshStandards();
 
-// What choosing a standard shows (Vid).
+// What choosing a standard shows (layOutStandard).
 struct MeshLayout {
     QString title; // Текст4
     QString purpose; // Текст4_1
@@ -63,5 +63,5 @@ struct MeshesOutcome {
     QString mass; // Текст1, kg
 };
 
-// The computation AA: the table procedure of the standard, then the mass.
+// The window's computation: the table procedure of the standard, then the mass.
 MeshesOutcome computeMeshes(const MeshesInput& input);

@@ -29,144 +29,144 @@ int thumbnailSketch(int standard)
 
 } // namespace
 
-Setki::Setki()
-    : m_ui(std::make_unique<Ui::Setki>())
+MeshesWindow::MeshesWindow()
+    : m_ui(std::make_unique<Ui::MeshesWindow>())
 {
     setUpForm(*m_ui, this, u":/rolled/mesh_icon.svg"_s);
-    m_ui->Рисунок3->attach(m_ui->Проверка1);
+    m_ui->topmostPin->attach(m_ui->pinState);
     fillLists();
     connectControls();
     load();
 }
 
-Setki::~Setki() = default;
+MeshesWindow::~MeshesWindow() = default;
 
-std::array<QLabel*, 7> Setki::thumbnails() const
+std::array<QLabel*, 7> MeshesWindow::thumbnails() const
 {
-    return { m_ui->И_0_0, m_ui->И_0_1, m_ui->И_0_2, m_ui->И_0_3, m_ui->И_0_4, m_ui->И_0_5, m_ui->И_0_6 };
+    return { m_ui->thumbnail0, m_ui->thumbnail1, m_ui->thumbnail2, m_ui->thumbnail3, m_ui->thumbnail4, m_ui->thumbnail5, m_ui->thumbnail6 };
 }
 
-void Setki::fillLists()
+void MeshesWindow::fillLists()
 {
     // The frame marks a thumbnail; the click goes to the thumbnail beneath.
-    m_ui->ПР1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_ui->thumbnailFrame->setAttribute(Qt::WA_TransparentForMouseEvents);
     for (int i = 0; i < kMeshStandards; ++i)
         thumbnails()[std::size_t(i)]->setPixmap(picture(sketchResource(thumbnailSketch(i)), kThumbnailSize));
-    for (QComboBox* list : { m_ui->Комбо1, m_ui->Комбо2 })
+    for (QComboBox* list : { m_ui->firstList, m_ui->secondList })
         list->setCompleter(nullptr);
-    refillCombo(m_ui->Комбо6, meshStandards(), -1);
+    refillCombo(m_ui->standardList, meshStandards(), -1);
 }
 
-void Setki::connectControls()
+void MeshesWindow::connectControls()
 {
-    const auto compute = [this] { refresh(List::Second); };
-    connect(m_ui->Комбо6, &QComboBox::activated, this, [this](int index) { chooseStandard(index); });
+    const auto recompute = [this] { refresh(List::Second); };
+    connect(m_ui->standardList, &QComboBox::activated, this, [this](int index) { chooseStandard(index); });
     for (int i = 0; i < kMeshStandards; ++i) {
         connect(static_cast<ClickableLabel*>(thumbnails()[std::size_t(i)]), &ClickableLabel::clicked, this,
                 [this, i] { chooseStandard(i); });
     }
-    connect(m_ui->Комбо1, &QComboBox::activated, this, [this] { refresh(List::First); });
-    onListTextEdited(m_ui->Комбо1, this, [this] { refresh(List::First); }, compute);
-    connect(m_ui->Комбо2, &QComboBox::activated, this, compute);
-    onListTextEdited(m_ui->Комбо2, this, compute, compute);
-    connect(m_ui->Комбо3, &QComboBox::activated, this, [this] { refresh(List::Third); });
-    connect(m_ui->Текст2, &QLineEdit::textChanged, this, compute);
+    connect(m_ui->firstList, &QComboBox::activated, this, [this] { refresh(List::First); });
+    onListTextEdited(m_ui->firstList, this, [this] { refresh(List::First); }, recompute);
+    connect(m_ui->secondList, &QComboBox::activated, this, recompute);
+    onListTextEdited(m_ui->secondList, this, recompute, recompute);
+    connect(m_ui->thirdList, &QComboBox::activated, this, [this] { refresh(List::Third); });
+    connect(m_ui->area, &QLineEdit::textChanged, this, recompute);
 }
 
-void Setki::load()
+void MeshesWindow::load()
 {
-    m_ui->Рисунок3->start(true);
-    fillSilently(m_ui->Текст2, [this] { m_ui->Текст2->setText(u"1"_s); });
+    m_ui->topmostPin->start(true);
+    fillSilently(m_ui->area, [this] { m_ui->area->setText(u"1"_s); });
     chooseStandard(0);
     centerOnScreen(this);
 }
 
-void Setki::chooseStandard(int standard)
+void MeshesWindow::chooseStandard(int standard)
 {
     m_standard = standard;
-    fillSilently(m_ui->Комбо6, [this, standard] { m_ui->Комбо6->setCurrentIndex(standard); });
+    fillSilently(m_ui->standardList, [this, standard] { m_ui->standardList->setCurrentIndex(standard); });
     refresh(List::Standard);
 }
 
-void Setki::refresh(List from)
+void MeshesWindow::refresh(List from)
 {
     switch (from) {
     case List::Standard:
         // A standard without entries keeps the window as it was.
         if (meshLayout(m_standard).firstList.isEmpty())
             return;
-        Vid();
+        layOutStandard();
         break;
     case List::Third: {
-        const int third = m_ui->Комбо3->currentIndex();
+        const int third = m_ui->thirdList->currentIndex();
         if (m_standard == kMeshShapeStandard) {
-            refillCombo(m_ui->Комбо1, meshShapeNumbers(third), 0);
+            refillCombo(m_ui->firstList, meshShapeNumbers(third), 0);
             break;
         }
         if (m_standard == kMeshCoatingStandard)
-            m_ui->Метка8->setText(meshCoating(third));
+            m_ui->coating->setText(meshCoating(third));
         // The other lists do not hang on the coating.
-        AA();
+        compute();
         return;
     }
     case List::First:
         break;
     case List::Second:
-        AA();
+        compute();
         return;
     }
     fillSecond();
-    AA();
+    compute();
 }
 
-void Setki::Vid()
+void MeshesWindow::layOutStandard()
 {
     const MeshLayout layout = meshLayout(m_standard);
     if (layout.firstList.isEmpty())
         return;
     const QLabel* thumbnail = thumbnails()[std::size_t(m_standard)];
-    m_ui->ПР1->move(thumbnail->pos() - QPoint(kFrameMargin, kFrameMargin));
-    m_ui->Текст4->setPlainText(layout.title);
-    m_ui->Текст4_1->setPlainText(layout.purpose);
-    m_ui->Метка3->setText(layout.firstCaption);
-    m_ui->Метка4->setText(layout.secondCaption);
-    m_ui->Комбо3->setVisible(!layout.thirdList.isEmpty());
-    m_ui->Метка7->setVisible(layout.coatingShown);
-    m_ui->Метка8->setVisible(layout.coatingShown);
+    m_ui->thumbnailFrame->move(thumbnail->pos() - QPoint(kFrameMargin, kFrameMargin));
+    m_ui->standardTitle->setPlainText(layout.title);
+    m_ui->purpose->setPlainText(layout.purpose);
+    m_ui->firstCaption->setText(layout.firstCaption);
+    m_ui->secondCaption->setText(layout.secondCaption);
+    m_ui->thirdList->setVisible(!layout.thirdList.isEmpty());
+    m_ui->coatingCaption->setVisible(layout.coatingShown);
+    m_ui->coating->setVisible(layout.coatingShown);
     // Shape and coating start again at their first entry, also for the
     // standard chosen again; the shape's numbers fill the first list.
-    refillCombo(m_ui->Комбо3, layout.thirdList, layout.thirdList.isEmpty() ? -1 : 0);
+    refillCombo(m_ui->thirdList, layout.thirdList, layout.thirdList.isEmpty() ? -1 : 0);
     if (layout.coatingShown)
-        m_ui->Метка8->setText(meshCoating(0));
-    refillCombo(m_ui->Комбо1, layout.firstList, 0);
+        m_ui->coating->setText(meshCoating(0));
+    refillCombo(m_ui->firstList, layout.firstList, 0);
 }
 
-void Setki::fillSecond()
+void MeshesWindow::fillSecond()
 {
     const MeshDesignations list = meshDesignations(
-        m_standard, m_ui->Комбо1->currentIndex(), m_ui->Комбо1->currentText(), m_ui->Комбо3->currentIndex());
-    refillCombo(m_ui->Комбо2, list.items, list.items.isEmpty() ? -1 : 0);
+        m_standard, m_ui->firstList->currentIndex(), m_ui->firstList->currentText(), m_ui->thirdList->currentIndex());
+    refillCombo(m_ui->secondList, list.items, list.items.isEmpty() ? -1 : 0);
     showSketch(list.sketch);
 }
 
-void Setki::showSketch(int sketch)
+void MeshesWindow::showSketch(int sketch)
 {
     if (sketch < 0 || sketch >= int(m_sketches.size()))
         return;
     QPixmap& pixmap = m_sketches[std::size_t(sketch)];
     if (pixmap.isNull())
         pixmap = picture(sketchResource(sketch), kSketchSize);
-    m_ui->Рисунок2->setPixmap(pixmap);
+    m_ui->sketch->setPixmap(pixmap);
 }
 
-void Setki::AA()
+void MeshesWindow::compute()
 {
     countComputation(this);
     MeshesInput input;
     input.standard = m_standard;
-    input.first = m_ui->Комбо1->currentText();
-    input.second = m_ui->Комбо2->currentText();
-    input.third = m_ui->Комбо3->currentIndex();
-    input.area = m_ui->Текст2->text();
-    m_ui->Текст1->setText(computeMeshes(input).mass);
+    input.first = m_ui->firstList->currentText();
+    input.second = m_ui->secondList->currentText();
+    input.third = m_ui->thirdList->currentIndex();
+    input.area = m_ui->area->text();
+    m_ui->mass->setText(computeMeshes(input).mass);
 }

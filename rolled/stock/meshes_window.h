@@ -11,18 +11,18 @@
 #include <memory>
 
 namespace Ui {
-class Setki;
+class MeshesWindow;
 }
 
 class QLabel;
 
-class Setki : public QWidget {
+class MeshesWindow : public QWidget {
 public:
-    Setki();
-    ~Setki() override;
+    MeshesWindow();
+    ~MeshesWindow() override;
 
     // The computation: the table of the chosen standard, then the mass.
-    void AA();
+    void compute();
     // The lists hang one on another: the standard lays the window out and
     // fills the shape (third) and first lists, the shape the first list (on
     // the shaped meshes), the first list the second. A change refills the
@@ -31,7 +31,7 @@ public:
     void refresh(List from);
     // Lays the window out for the chosen standard and chooses its first
     // entries; it does not compute.
-    void Vid();
+    void layOutStandard();
 
 private:
     void fillLists();
@@ -44,7 +44,7 @@ private:
     void showSketch(int sketch);
     std::array<QLabel*, 7> thumbnails() const; // И_0(0..6)
 
-    std::unique_ptr<Ui::Setki> m_ui;
+    std::unique_ptr<Ui::MeshesWindow> m_ui;
     int m_standard = 0; // StandardNo
     std::array<QPixmap, 12> m_sketches;
 };

@@ -156,7 +156,7 @@ private slots:
         QTest::newRow("bent channel: 0,001 mm") << SmallEngineRun([] {
             const BentChannelOutcome out
                 = computeBentChannel({ bentChannelRows(BentChannelList::Г1).first(), true, u"1"_s, u"0,001"_s, true });
-            return SmallRun { { out.MM, out.FF }, out.failure != BentChannelFailure::None };
+            return SmallRun { { out.result, out.area }, out.failure != BentChannelFailure::None };
         });
         QTest::newRow("welded pipe: 0,001 mm") << SmallEngineRun([] {
             const WeldedPipesOutcome out = computeWeldedPipes(

@@ -81,7 +81,7 @@ private slots:
         QTest::addColumn<QString>("count");
         QTest::addColumn<QString>("given");
         QTest::addColumn<bool>("massMode");
-        QTest::addColumn<QStringList>("boxes"); // b, b1, s, R1, FF, MM
+        QTest::addColumn<QStringList>("boxes"); // b, b1, s, R1, area, result
         QTest::addColumn<BentAngleFailure>("failure");
         const auto none = BentAngleFailure::None;
         const auto error = BentAngleFailure::InputError;
@@ -143,7 +143,7 @@ private slots:
         const BentAngleOutcome out = computeBentAngle(
             { row, unequal ? AngleLegs::Unequal : AngleLegs::Equal, count, localized(given), massMode });
         QCOMPARE(out.failure, failure);
-        QCOMPARE((QStringList { out.b, out.b1, out.s, out.R1, out.FF, out.MM }),
+        QCOMPARE((QStringList { out.b, out.b1, out.s, out.R1, out.area, out.result }),
             (QStringList { boxes[0], boxes[1], boxes[2], boxes[3], localized(boxes[4]), localized(boxes[5]) }));
     }
 

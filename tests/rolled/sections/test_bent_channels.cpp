@@ -198,7 +198,7 @@ private slots:
     {
         QTest::addColumn<BentChannelList>("list");
         QTest::addColumn<QString>("row");
-        QTest::addColumn<QStringList>("boxes"); // h b b1 S R1 FF MM
+        QTest::addColumn<QStringList>("boxes"); // h b b1 S R1 area result
         QTest::newRow("first of Г1") << BentChannelList::Г1 << " 25  -   26  -  2    -   3"
                                      << QStringList { " 25", " 26", "", "2  ", "Rmax 3", "139", "1,09" };
         QTest::newRow("last of Г1") << BentChannelList::Г1 << "410  -   65  -  6    -   9"
@@ -231,7 +231,7 @@ private slots:
         const BentChannelOutcome v = computeBentChannel({ row, isEqualFlange(list), "1", "1000", true });
         QCOMPARE(v.failure, BentChannelFailure::None);
         boxes[6] = localized(boxes[6]);
-        QCOMPARE((QStringList { v.h, v.b, v.b1, v.S, v.R1, v.FF, v.MM }), boxes);
+        QCOMPARE((QStringList { v.h, v.b, v.b1, v.S, v.R1, v.area, v.result }), boxes);
     }
 
     void computesLengthFromMass_data()
@@ -256,8 +256,8 @@ private slots:
         QFETCH(QString, MM);
         const QString row = bentChannelRows(BentChannelList::Г1).first();
         const BentChannelOutcome v = computeBentChannel({ row, true, count, mass, false });
-        QCOMPARE(v.MM, MM);
-        QCOMPARE(v.FF, QString("139"));
+        QCOMPARE(v.result, MM);
+        QCOMPARE(v.area, QString("139"));
     }
 
     void unusableInputsFail_data()
@@ -288,7 +288,7 @@ private slots:
         const QString row = bentChannelRows(BentChannelList::Г3).first();
         const BentChannelOutcome v = computeBentChannel({ row, false, count, value, massMode });
         QCOMPARE(v.failure, BentChannelFailure::InputError);
-        QVERIFY(v.FF.isEmpty() && v.MM.isEmpty());
+        QVERIFY(v.area.isEmpty() && v.result.isEmpty());
         QCOMPARE(v.b1, QString("12"));
         QCOMPARE(v.R1, QString("Rmax 5"));
     }
@@ -297,7 +297,7 @@ private slots:
     {
         const BentChannelOutcome v
             = computeBentChannel({ bentChannelRows(BentChannelList::Г1).first(), true, "0", "1000", true });
-        QCOMPARE(v.MM, QString("0"));
+        QCOMPARE(v.result, QString("0"));
     }
 
     // The window.
@@ -363,13 +363,13 @@ private slots:
 
     void procedureLeavesOnlyItsRows()
     {
-        auto* w = static_cast<Форма25*>(testing_support::open("Форма25"));
+        auto* w = static_cast<BentChannelsWindow*>(testing_support::open("Форма25"));
         auto* N = child<QComboBox>(w, "N");
-        w->Г4();
+        w->fillSizes(BentChannelList::Г4);
         QCOMPARE(N->count(), 58);
         QCOMPARE(N->currentIndex(), 0);
         QCOMPARE(N->itemText(35), QString(" 90 -  80  - 50  - 4   -10"));
-        w->Г1();
+        w->fillSizes(BentChannelList::Г1);
         QCOMPARE(N->count(), 173);
         QCOMPARE(N->currentText(), bentChannelRows(BentChannelList::Г1).first());
     }

@@ -27,7 +27,7 @@ QLineEdit* box(QWidget* w, int n) { return child<QLineEdit>(w, u"Текст%1"_s
 QComboBox* materialBox(QWidget* w) { return child<QComboBox>(w, u"Комбо5"_s); }
 QListWidget* sizeList(QWidget* w) { return child<QListWidget>(w, u"Список1"_s); }
 
-QStringList marks(QWidget* w)
+QStringList dimensionLabels(QWidget* w)
 {
     QStringList texts;
     for (int i = 0; i < 6; ++i)
@@ -66,7 +66,7 @@ private slots:
         QCOMPARE(box(w, 1)->text(), u"1"_s);
         QCOMPARE(materialBox(w)->currentText(), u"сталь"_s);
         QCOMPARE(materialBox(w)->count(), 4);
-        QCOMPARE(marks(w), QStringList({ "ф14", "38", "M6", "20", "25", "L развертки = 81" }));
+        QCOMPARE(dimensionLabels(w), QStringList({ "ф14", "38", "M6", "20", "25", "L развертки = 81" }));
         QCOMPARE(box(w, 2)->text(), u"0,01563"_s);
         QCOMPARE(box(w, 3)->text(), u"Хомут 14 ГОСТ 24137-80"_s);
         QVERIFY(testing_support::takeMessages().isEmpty());
@@ -97,8 +97,8 @@ private slots:
         clickEntry(sizeList(w), diameter);
         pickEntry(materialBox(w), material);
         retype(box(w, 1), count);
-        QCOMPARE(marks(w).first(), u'ф' + diameter);
-        QCOMPARE(marks(w).last(), length);
+        QCOMPARE(dimensionLabels(w).first(), u'ф' + diameter);
+        QCOMPARE(dimensionLabels(w).last(), length);
         QCOMPARE(box(w, 2)->text(), mass);
         QCOMPARE(box(w, 3)->text(), u"Хомут %1 ГОСТ 24137-80"_s.arg(diameter));
     }
@@ -122,7 +122,7 @@ private slots:
         retype(materialBox(w), typed);
         QCOMPARE(materialBox(w)->currentText(), typed);
         QCOMPARE(box(w, 2)->text(), mass);
-        QCOMPARE(marks(w).first(), u"ф22"_s);
+        QCOMPARE(dimensionLabels(w).first(), u"ф22"_s);
         QCOMPARE(box(w, 3)->text(), u"Хомут 22 ГОСТ 24137-80"_s);
         QVERIFY(testing_support::takeMessages().isEmpty());
     }
@@ -147,7 +147,7 @@ private slots:
         QVERIFY(box(w, 2)->text().isEmpty());
         clickEntry(sizeList(w), u"60"_s);
         QVERIFY(box(w, 2)->text().isEmpty());
-        QCOMPARE(marks(w), QStringList({ "ф60", "100", "M10", "70", "40", "L развертки = 230" }));
+        QCOMPARE(dimensionLabels(w), QStringList({ "ф60", "100", "M10", "70", "40", "L развертки = 230" }));
         QCOMPARE(box(w, 3)->text(), u"Хомут 60 ГОСТ 24137-80"_s);
         retype(box(w, 1), u"2"_s);
         QVERIFY(!box(w, 2)->text().isEmpty());
