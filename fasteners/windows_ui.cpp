@@ -24,7 +24,7 @@ using namespace Qt::StringLiterals;
 void registerFastenersWindows()
 {
     registerWindow<Cxema>(u"Cxema"_s);
-    registerWindow<raschet_bolt>(u"raschet_bolt"_s);
+    registerWindow<BoltLengthWindow>(u"raschet_bolt"_s);
     registerWindow<raschet_wint>(u"raschet_wint"_s);
     registerWindow<ФормаШпильки>(u"ФормаШпильки"_s);
     registerWindow<raschet_shp>(u"raschet_shp"_s);
