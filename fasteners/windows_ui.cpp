@@ -25,7 +25,7 @@ void registerFastenersWindows()
 {
     registerWindow<Cxema>(u"Cxema"_s);
     registerWindow<BoltLengthWindow>(u"raschet_bolt"_s);
-    registerWindow<raschet_wint>(u"raschet_wint"_s);
+    registerWindow<ScrewLengthWindow>(u"raschet_wint"_s);
     registerWindow<ФормаШпильки>(u"ФормаШпильки"_s);
     registerWindow<raschet_shp>(u"raschet_shp"_s);
     registerWindow<Gayki>(u"Gayki"_s);
