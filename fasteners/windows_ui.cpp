@@ -27,7 +27,7 @@ void registerFastenersWindows()
     registerWindow<BoltLengthWindow>(u"raschet_bolt"_s);
     registerWindow<ScrewLengthWindow>(u"raschet_wint"_s);
     registerWindow<ФормаШпильки>(u"ФормаШпильки"_s);
-    registerWindow<raschet_shp>(u"raschet_shp"_s);
+    registerWindow<StudLengthWindow>(u"raschet_shp"_s);
     registerWindow<Gayki>(u"Gayki"_s);
     registerWindow<Winty>(u"Winty"_s);
     registerWindow<Shaiby>(u"Shaiby"_s);
