@@ -37,7 +37,7 @@ void registerFastenersWindows()
     registerWindow<Zaklep_polu>(u"Zaklep_polu"_s);
     registerWindow<Zaklep_pust>(u"Zaklep_pust"_s);
     registerWindow<CotterPinsWindow>(u"Shplinty"_s);
-    registerWindow<Shtifty>(u"Shtifty"_s);
+    registerWindow<PinsWindow>(u"Shtifty"_s);
     registerWindow<Kolzo1>(u"Kolzo1"_s);
     registerWindow<ВыходРезьбы>(u"ВыходРезьбы"_s);
 }
