@@ -38,6 +38,6 @@ void registerFastenersWindows()
     registerWindow<Zaklep_pust>(u"Zaklep_pust"_s);
     registerWindow<CotterPinsWindow>(u"Shplinty"_s);
     registerWindow<PinsWindow>(u"Shtifty"_s);
-    registerWindow<Kolzo1>(u"Kolzo1"_s);
+    registerWindow<RetainingRingsWindow>(u"Kolzo1"_s);
     registerWindow<ВыходРезьбы>(u"ВыходРезьбы"_s);
 }
