@@ -32,7 +32,7 @@ void registerFastenersWindows()
     registerWindow<Winty>(u"Winty"_s);
     registerWindow<Shaiby>(u"Shaiby"_s);
     registerWindow<ФормаШурупы>(u"ФормаШурупы"_s);
-    registerWindow<Gwozdi>(u"Gwozdi"_s);
+    registerWindow<NailsWindow>(u"Gwozdi"_s);
     registerWindow<zaklep>(u"zaklep"_s);
     registerWindow<Zaklep_polu>(u"Zaklep_polu"_s);
     registerWindow<Zaklep_pust>(u"Zaklep_pust"_s);
