@@ -33,9 +33,9 @@ void registerFastenersWindows()
     registerWindow<Shaiby>(u"Shaiby"_s);
     registerWindow<ФормаШурупы>(u"ФормаШурупы"_s);
     registerWindow<NailsWindow>(u"Gwozdi"_s);
-    registerWindow<zaklep>(u"zaklep"_s);
-    registerWindow<Zaklep_polu>(u"Zaklep_polu"_s);
-    registerWindow<Zaklep_pust>(u"Zaklep_pust"_s);
+    registerWindow<SolidRivetsWindow>(u"zaklep"_s);
+    registerWindow<SemiTubularRivetsWindow>(u"Zaklep_polu"_s);
+    registerWindow<TubularRivetsWindow>(u"Zaklep_pust"_s);
     registerWindow<CotterPinsWindow>(u"Shplinty"_s);
     registerWindow<PinsWindow>(u"Shtifty"_s);
     registerWindow<RetainingRingsWindow>(u"Kolzo1"_s);
