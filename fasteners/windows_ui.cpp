@@ -24,20 +24,20 @@ using namespace Qt::StringLiterals;
 void registerFastenersWindows()
 {
     registerWindow<Cxema>(u"Cxema"_s);
-    registerWindow<raschet_bolt>(u"raschet_bolt"_s);
-    registerWindow<raschet_wint>(u"raschet_wint"_s);
+    registerWindow<BoltLengthWindow>(u"raschet_bolt"_s);
+    registerWindow<ScrewLengthWindow>(u"raschet_wint"_s);
     registerWindow<ФормаШпильки>(u"ФормаШпильки"_s);
-    registerWindow<raschet_shp>(u"raschet_shp"_s);
+    registerWindow<StudLengthWindow>(u"raschet_shp"_s);
     registerWindow<Gayki>(u"Gayki"_s);
     registerWindow<Winty>(u"Winty"_s);
     registerWindow<Shaiby>(u"Shaiby"_s);
     registerWindow<ФормаШурупы>(u"ФормаШурупы"_s);
-    registerWindow<Gwozdi>(u"Gwozdi"_s);
-    registerWindow<zaklep>(u"zaklep"_s);
-    registerWindow<Zaklep_polu>(u"Zaklep_polu"_s);
-    registerWindow<Zaklep_pust>(u"Zaklep_pust"_s);
-    registerWindow<Shplinty>(u"Shplinty"_s);
-    registerWindow<Shtifty>(u"Shtifty"_s);
-    registerWindow<Kolzo1>(u"Kolzo1"_s);
+    registerWindow<NailsWindow>(u"Gwozdi"_s);
+    registerWindow<SolidRivetsWindow>(u"zaklep"_s);
+    registerWindow<SemiTubularRivetsWindow>(u"Zaklep_polu"_s);
+    registerWindow<TubularRivetsWindow>(u"Zaklep_pust"_s);
+    registerWindow<CotterPinsWindow>(u"Shplinty"_s);
+    registerWindow<PinsWindow>(u"Shtifty"_s);
+    registerWindow<RetainingRingsWindow>(u"Kolzo1"_s);
     registerWindow<ВыходРезьбы>(u"ВыходРезьбы"_s);
 }

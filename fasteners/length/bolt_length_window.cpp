@@ -11,8 +11,8 @@
 
 using namespace Qt::StringLiterals;
 
-raschet_bolt::raschet_bolt()
-    : m_ui(std::make_unique<Ui::raschet_bolt>())
+BoltLengthWindow::BoltLengthWindow()
+    : m_ui(std::make_unique<Ui::BoltLengthWindow>())
 {
     setUpForm(*m_ui, this, u":/fasteners/bolt_icon.svg"_s);
     fillLists();
@@ -20,130 +20,130 @@ raschet_bolt::raschet_bolt()
     load();
 }
 
-raschet_bolt::~raschet_bolt() = default;
+BoltLengthWindow::~BoltLengthWindow() = default;
 
-void raschet_bolt::fillLists()
+void BoltLengthWindow::fillLists()
 {
-    const QSize sketch = m_ui->Изображение2->size();
-    m_ui->Изображение2->setPixmap(picture(u":/fasteners/bolt_joint1.svg"_s, sketch));
-    m_ui->Изображение1->setPixmap(picture(u":/fasteners/bolt_joint2.svg"_s, sketch));
-    m_ui->Изображение3->setPixmap(
-        picture(u":/fasteners/bolt_joint1_small.svg"_s, m_ui->Изображение3->size() - QSize(4, 4)));
-    m_ui->Изображение4->setPixmap(
-        picture(u":/fasteners/bolt_joint2_small.svg"_s, m_ui->Изображение4->size() - QSize(4, 4)));
+    const QSize sketch = m_ui->intoPartSketch->size();
+    m_ui->intoPartSketch->setPixmap(picture(u":/fasteners/bolt_joint1.svg"_s, sketch));
+    m_ui->withNutSketch->setPixmap(picture(u":/fasteners/bolt_joint2.svg"_s, sketch));
+    m_ui->intoPartChoice->setPixmap(
+        picture(u":/fasteners/bolt_joint1_small.svg"_s, m_ui->intoPartChoice->size() - QSize(4, 4)));
+    m_ui->withNutChoice->setPixmap(
+        picture(u":/fasteners/bolt_joint2_small.svg"_s, m_ui->withNutChoice->size() - QSize(4, 4)));
 
     // The lists are looked up by their exact text: no completion.
-    for (QComboBox* list : { m_ui->Комбо1, m_ui->Комбо2, m_ui->Комбо3, m_ui->Комбо4, m_ui->Комбо5, m_ui->DD }) {
+    for (QComboBox* list : { m_ui->boltStandard, m_ui->headWasherStandard, m_ui->materialGroup, m_ui->nutWasherStandard, m_ui->nutStandard, m_ui->thread }) {
         list->setCompleter(nullptr);
         installKeyFilter(list, QString());
     }
-    installKeyFilter(m_ui->Текст2, kBoltThicknessKeys.toString());
-    refillCombo(m_ui->Комбо1, boltStandards());
-    refillCombo(m_ui->Комбо2, Метиз::washerStandards());
-    refillCombo(m_ui->Комбо4, Метиз::washerStandards());
-    refillCombo(m_ui->Комбо3, materialGroups());
+    installKeyFilter(m_ui->clampedThickness, kBoltThicknessKeys.toString());
+    refillCombo(m_ui->boltStandard, boltStandards());
+    refillCombo(m_ui->headWasherStandard, Метиз::washerStandards());
+    refillCombo(m_ui->nutWasherStandard, Метиз::washerStandards());
+    refillCombo(m_ui->materialGroup, materialGroups());
 }
 
-void raschet_bolt::connectControls()
+void BoltLengthWindow::connectControls()
 {
     const auto on = [this](QComboBox* list, List from) {
         connect(list, &QComboBox::activated, this, [this, from] { refresh(from); });
         // A list text shortened to no entry shows no result of another entry.
         onListTextEdited(list, this, [this, from] { refresh(from); }, [this] { clearResults(); });
     };
-    on(m_ui->Комбо1, List::Standard);
-    on(m_ui->DD, List::Thread);
-    on(m_ui->Комбо5, List::Nut);
-    on(m_ui->Комбо2, List::HeadWasher);
-    on(m_ui->Комбо4, List::NutWasher);
-    on(m_ui->Комбо3, List::Group);
+    on(m_ui->boltStandard, List::Standard);
+    on(m_ui->thread, List::Thread);
+    on(m_ui->nutStandard, List::Nut);
+    on(m_ui->headWasherStandard, List::HeadWasher);
+    on(m_ui->nutWasherStandard, List::NutWasher);
+    on(m_ui->materialGroup, List::Group);
     const auto joint = [this](BoltJoint chosen) {
         showJoint(chosen);
         refresh(List::Entry);
     };
-    connect(m_ui->Изображение3, &ClickableLabel::clicked, this, [joint] { joint(BoltJoint::IntoPart); });
-    connect(m_ui->Изображение4, &ClickableLabel::clicked, this, [joint] { joint(BoltJoint::WithNut); });
-    connect(m_ui->Текст2, &QLineEdit::textChanged, this, [this] { refresh(List::Entry); });
+    connect(m_ui->intoPartChoice, &ClickableLabel::clicked, this, [joint] { joint(BoltJoint::IntoPart); });
+    connect(m_ui->withNutChoice, &ClickableLabel::clicked, this, [joint] { joint(BoltJoint::WithNut); });
+    connect(m_ui->clampedThickness, &QLineEdit::textChanged, this, [this] { refresh(List::Entry); });
 }
 
-void raschet_bolt::load()
+void BoltLengthWindow::load()
 {
     showJoint(BoltJoint::IntoPart);
-    selectSilently(m_ui->Комбо1, boltDefaultStandard());
+    selectSilently(m_ui->boltStandard, boltDefaultStandard());
     refill(List::Standard);
-    selectSilently(m_ui->Комбо2, Метиз::washerStandards().front());
+    selectSilently(m_ui->headWasherStandard, Метиз::washerStandards().front());
     refill(List::HeadWasher);
-    selectSilently(m_ui->Комбо3, materialGroups().front());
+    selectSilently(m_ui->materialGroup, materialGroups().front());
     refill(List::Group);
-    selectSilently(m_ui->Комбо4, Метиз::washerStandards().front());
+    selectSilently(m_ui->nutWasherStandard, Метиз::washerStandards().front());
     refill(List::NutWasher);
-    fillSilently(m_ui->Текст2, [this] { m_ui->Текст2->clear(); });
-    AA();
+    fillSilently(m_ui->clampedThickness, [this] { m_ui->clampedThickness->clear(); });
+    compute();
 }
 
-void raschet_bolt::refill(List from)
+void BoltLengthWindow::refill(List from)
 {
     switch (from) {
     case List::Standard:
-        m_ui->Комбо1->setToolTip(boltKind(m_ui->Комбо1->currentText()));
-        refillCombo(m_ui->DD, boltThreads(m_ui->Комбо1->currentText()));
+        m_ui->boltStandard->setToolTip(boltKind(m_ui->boltStandard->currentText()));
+        refillCombo(m_ui->thread, boltThreads(m_ui->boltStandard->currentText()));
         [[fallthrough]];
     case List::Thread:
-        refillCombo(m_ui->Комбо5, boltNuts(m_ui->DD->currentText()));
+        refillCombo(m_ui->nutStandard, boltNuts(m_ui->thread->currentText()));
         [[fallthrough]];
     case List::Nut:
-        m_ui->Комбо5->setToolTip(Метиз::nutKind(m_ui->Комбо5->currentText()));
+        m_ui->nutStandard->setToolTip(Метиз::nutKind(m_ui->nutStandard->currentText()));
         break;
     case List::HeadWasher:
-        m_ui->Комбо2->setToolTip(Метиз::washerKind(m_ui->Комбо2->currentText()));
+        m_ui->headWasherStandard->setToolTip(Метиз::washerKind(m_ui->headWasherStandard->currentText()));
         break;
     case List::NutWasher:
-        m_ui->Комбо4->setToolTip(Метиз::washerKind(m_ui->Комбо4->currentText()));
+        m_ui->nutWasherStandard->setToolTip(Метиз::washerKind(m_ui->nutWasherStandard->currentText()));
         break;
     case List::Group:
-        m_ui->Метка4->setText(materialGroupDescription(m_ui->Комбо3->currentText()));
+        m_ui->groupDescription->setText(materialGroupDescription(m_ui->materialGroup->currentText()));
         break;
     case List::Entry:
         break;
     }
 }
 
-void raschet_bolt::refresh(List from)
+void BoltLengthWindow::refresh(List from)
 {
     refill(from);
-    AA();
+    compute();
 }
 
-void raschet_bolt::showJoint(BoltJoint joint)
+void BoltLengthWindow::showJoint(BoltJoint joint)
 {
     m_joint = joint;
     const bool withNut = joint == BoltJoint::WithNut;
-    m_ui->Изображение3->setFrameShape(withNut ? QFrame::NoFrame : QFrame::Box);
-    m_ui->Изображение4->setFrameShape(withNut ? QFrame::Box : QFrame::NoFrame);
-    m_ui->Изображение1->setVisible(withNut);
-    m_ui->Изображение2->setVisible(!withNut);
-    for (QWidget* nutSide : std::initializer_list<QWidget*> { m_ui->Комбо4, m_ui->Комбо5, m_ui->Метка7, m_ui->Метка8 })
+    m_ui->intoPartChoice->setFrameShape(withNut ? QFrame::NoFrame : QFrame::Box);
+    m_ui->withNutChoice->setFrameShape(withNut ? QFrame::Box : QFrame::NoFrame);
+    m_ui->withNutSketch->setVisible(withNut);
+    m_ui->intoPartSketch->setVisible(!withNut);
+    for (QWidget* nutSide : std::initializer_list<QWidget*> { m_ui->nutWasherStandard, m_ui->nutStandard, m_ui->nutWasherThickness, m_ui->nutHeight })
         nutSide->setVisible(withNut);
-    for (QWidget* partSide : std::initializer_list<QWidget*> { m_ui->Метка3, m_ui->Метка4, m_ui->Метка5, m_ui->Комбо3 })
+    for (QWidget* partSide : std::initializer_list<QWidget*> { m_ui->materialCaption, m_ui->groupDescription, m_ui->engagementDepth, m_ui->materialGroup })
         partSide->setVisible(!withNut);
 }
 
-void raschet_bolt::AA()
+void BoltLengthWindow::compute()
 {
-    const BoltLengthOutcome out = computeBoltLength({ m_ui->Комбо1->currentText(), m_ui->DD->currentText(),
-        m_ui->Комбо3->currentText(), m_joint, m_ui->Комбо2->currentText(), m_ui->Комбо4->currentText(),
-        m_ui->Комбо5->currentText(), m_ui->Текст2->text() });
+    const BoltLengthOutcome out = computeBoltLength({ m_ui->boltStandard->currentText(), m_ui->thread->currentText(),
+        m_ui->materialGroup->currentText(), m_joint, m_ui->headWasherStandard->currentText(), m_ui->nutWasherStandard->currentText(),
+        m_ui->nutStandard->currentText(), m_ui->clampedThickness->text() });
     countComputation(this);
-    m_ui->Метка6->setText(out.headWasher);
-    m_ui->Метка7->setText(out.nutWasher);
-    m_ui->Метка8->setText(out.nut);
-    m_ui->Метка5->setText(out.depth);
-    m_ui->Метка11->setText(out.largestA);
-    m_ui->Метка12->setText(out.result);
+    m_ui->headWasherThickness->setText(out.headWasher);
+    m_ui->nutWasherThickness->setText(out.nutWasher);
+    m_ui->nutHeight->setText(out.nut);
+    m_ui->engagementDepth->setText(out.depth);
+    m_ui->largestThickness->setText(out.largestA);
+    m_ui->designation->setText(out.result);
 }
 
-void raschet_bolt::clearResults()
+void BoltLengthWindow::clearResults()
 {
-    for (QLabel* field : { m_ui->Метка6, m_ui->Метка7, m_ui->Метка8, m_ui->Метка5, m_ui->Метка11, m_ui->Метка12 })
+    for (QLabel* field : { m_ui->headWasherThickness, m_ui->nutWasherThickness, m_ui->nutHeight, m_ui->engagementDepth, m_ui->largestThickness, m_ui->designation })
         field->clear();
 }

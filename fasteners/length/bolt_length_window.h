@@ -14,13 +14,13 @@
 class QComboBox;
 
 namespace Ui {
-class raschet_bolt;
+class BoltLengthWindow;
 }
 
-class raschet_bolt : public QWidget {
+class BoltLengthWindow : public QWidget {
 public:
-    raschet_bolt();
-    ~raschet_bolt() override;
+    BoltLengthWindow();
+    ~BoltLengthWindow() override;
 
 private:
     void fillLists();
@@ -37,9 +37,9 @@ private:
     void refresh(List from);
     // The joint's pictures and the lists and labels of its side.
     void showJoint(BoltJoint joint);
-    void AA();
+    void compute();
     void clearResults();
 
     BoltJoint m_joint = BoltJoint::IntoPart;
-    std::unique_ptr<Ui::raschet_bolt> m_ui;
+    std::unique_ptr<Ui::BoltLengthWindow> m_ui;
 };

@@ -23,8 +23,8 @@ QString sketchOf(int screw)
 
 } // namespace
 
-raschet_wint::raschet_wint()
-    : m_ui(std::make_unique<Ui::raschet_wint>())
+ScrewLengthWindow::ScrewLengthWindow()
+    : m_ui(std::make_unique<Ui::ScrewLengthWindow>())
 {
     setUpForm(*m_ui, this, u":/fasteners/screw_icon.svg"_s);
     fillLists();
@@ -32,21 +32,21 @@ raschet_wint::raschet_wint()
     load();
 }
 
-raschet_wint::~raschet_wint() = default;
+ScrewLengthWindow::~ScrewLengthWindow() = default;
 
-std::array<ClickableLabel*, 8> raschet_wint::captions() const
+std::array<ClickableLabel*, 8> ScrewLengthWindow::captions() const
 {
-    return { m_ui->Метка1_0, m_ui->Метка1_1, m_ui->Метка1_2, m_ui->Метка1_3, m_ui->Метка1_4, m_ui->Метка1_5,
-        m_ui->Метка1_6, m_ui->Метка1_7 };
+    return { m_ui->screwCaption_0, m_ui->screwCaption_1, m_ui->screwCaption_2, m_ui->screwCaption_3, m_ui->screwCaption_4, m_ui->screwCaption_5,
+        m_ui->screwCaption_6, m_ui->screwCaption_7 };
 }
 
-std::array<ClickableLabel*, 8> raschet_wint::pictures() const
+std::array<ClickableLabel*, 8> ScrewLengthWindow::pictures() const
 {
-    return { m_ui->Изображение1_0, m_ui->Изображение1_1, m_ui->Изображение1_2, m_ui->Изображение1_3,
-        m_ui->Изображение1_4, m_ui->Изображение1_5, m_ui->Изображение1_6, m_ui->Изображение1_7 };
+    return { m_ui->screwPicture_0, m_ui->screwPicture_1, m_ui->screwPicture_2, m_ui->screwPicture_3,
+        m_ui->screwPicture_4, m_ui->screwPicture_5, m_ui->screwPicture_6, m_ui->screwPicture_7 };
 }
 
-void raschet_wint::fillLists()
+void ScrewLengthWindow::fillLists()
 {
     const QList<ScrewLengthStandard>& screws = screwLengthStandards();
     for (int i = 0; i < int(captions().size()) && i < screws.size(); ++i) {
@@ -57,97 +57,97 @@ void raschet_wint::fillLists()
         small->setToolTip(screws[i].tooltip);
         small->setPixmap(picture(u":/fasteners/screw%1_small.svg"_s.arg(i), small->size() - QSize(2, 2)));
     }
-    for (QComboBox* list : { m_ui->Комбо2, m_ui->Комбо3, m_ui->DD }) {
+    for (QComboBox* list : { m_ui->washerStandard, m_ui->materialGroup, m_ui->thread }) {
         list->setCompleter(nullptr);
         installKeyFilter(list, QString());
     }
-    installKeyFilter(m_ui->Текст2, kScrewThicknessKeys.toString());
-    refillCombo(m_ui->Комбо2, Метиз::washerStandards());
-    refillCombo(m_ui->Комбо3, materialGroups());
+    installKeyFilter(m_ui->clampedThickness, kScrewThicknessKeys.toString());
+    refillCombo(m_ui->washerStandard, Метиз::washerStandards());
+    refillCombo(m_ui->materialGroup, materialGroups());
 }
 
-void raschet_wint::connectControls()
+void ScrewLengthWindow::connectControls()
 {
     for (int i = 0; i < int(captions().size()); ++i) {
         connect(captions()[std::size_t(i)], &ClickableLabel::clicked, this, [this, i] { chooseScrew(i); });
         connect(pictures()[std::size_t(i)], &ClickableLabel::clicked, this, [this, i] { chooseScrew(i); });
     }
-    connect(m_ui->DD, &QComboBox::activated, this, &raschet_wint::AA);
-    connect(m_ui->Комбо2, &QComboBox::activated, this, &raschet_wint::washerClicked);
-    connect(m_ui->Комбо3, &QComboBox::activated, this, &raschet_wint::groupClicked);
-    connect(m_ui->Текст2, &QLineEdit::textChanged, this, &raschet_wint::AA);
+    connect(m_ui->thread, &QComboBox::activated, this, &ScrewLengthWindow::compute);
+    connect(m_ui->washerStandard, &QComboBox::activated, this, &ScrewLengthWindow::chooseWasher);
+    connect(m_ui->materialGroup, &QComboBox::activated, this, &ScrewLengthWindow::chooseGroup);
+    connect(m_ui->clampedThickness, &QLineEdit::textChanged, this, &ScrewLengthWindow::compute);
 
     // A list text shortened to no entry shows no result of another entry.
-    onListTextEdited(m_ui->DD, this, [this] { AA(); }, [this] { clearResults(); });
-    onListTextEdited(m_ui->Комбо2, this, [this] { washerClicked(); }, [this] { clearResults(); });
-    onListTextEdited(m_ui->Комбо3, this, [this] { groupClicked(); }, [this] { clearResults(); });
+    onListTextEdited(m_ui->thread, this, [this] { compute(); }, [this] { clearResults(); });
+    onListTextEdited(m_ui->washerStandard, this, [this] { chooseWasher(); }, [this] { clearResults(); });
+    onListTextEdited(m_ui->materialGroup, this, [this] { chooseGroup(); }, [this] { clearResults(); });
 }
 
-void raschet_wint::load()
+void ScrewLengthWindow::load()
 {
-    fillSilently(m_ui->Текст2, [this] { m_ui->Текст2->clear(); });
-    selectSilently(m_ui->Комбо2, Метиз::washerStandards().front());
-    washerClicked();
-    selectSilently(m_ui->Комбо3, materialGroups().front());
-    groupClicked();
+    fillSilently(m_ui->clampedThickness, [this] { m_ui->clampedThickness->clear(); });
+    selectSilently(m_ui->washerStandard, Метиз::washerStandards().front());
+    chooseWasher();
+    selectSilently(m_ui->materialGroup, materialGroups().front());
+    chooseGroup();
     chooseScrew(kScrewDefault);
 }
 
-void raschet_wint::chooseScrew(int screw)
+void ScrewLengthWindow::chooseScrew(int screw)
 {
     m_screw = screw;
     for (int i = 0; i < int(pictures().size()); ++i) {
         pictures()[std::size_t(i)]->setFrameShape(i == screw ? QFrame::Box : QFrame::NoFrame);
         setTextColour(captions()[std::size_t(i)], i == screw ? kChosenCaption : qRgb(0, 0, 0));
     }
-    m_ui->Изображение3->setPixmap(picture(sketchOf(screw), m_ui->Изображение3->size()));
-    ddd();
-    AA();
+    m_ui->sketch->setPixmap(picture(sketchOf(screw), m_ui->sketch->size()));
+    refillThreads();
+    compute();
 }
 
-void raschet_wint::ddd() { refillCombo(m_ui->DD, screwLengthThreads(m_screw)); }
+void ScrewLengthWindow::refillThreads() { refillCombo(m_ui->thread, screwLengthThreads(m_screw)); }
 
-void raschet_wint::washerClicked()
+void ScrewLengthWindow::chooseWasher()
 {
-    m_ui->Комбо2->setToolTip(Метиз::washerKind(m_ui->Комбо2->currentText()));
-    AA();
+    m_ui->washerStandard->setToolTip(Метиз::washerKind(m_ui->washerStandard->currentText()));
+    compute();
 }
 
-void raschet_wint::groupClicked()
+void ScrewLengthWindow::chooseGroup()
 {
-    m_ui->Метка5->setText(materialGroupDescription(m_ui->Комбо3->currentText()));
-    AA();
+    m_ui->groupDescription->setText(materialGroupDescription(m_ui->materialGroup->currentText()));
+    compute();
 }
 
 // The washer line, list and thickness field of the chosen screw. A screw
 // with its washer fixed leaves that washer in the hidden list, so that a
 // later screw with a washer to choose starts from it.
-void raschet_wint::showWasher()
+void ScrewLengthWindow::showWasher()
 {
     const ScrewLengthStandard& screw = screwLengthStandards()[m_screw];
-    m_ui->Метка2->setText(screw.washerLine);
-    m_ui->Комбо2->setVisible(screw.washer == ScrewWasher::Chosen);
-    m_ui->Метка3->setVisible(screw.washer != ScrewWasher::None);
+    m_ui->washerLine->setText(screw.washerLine);
+    m_ui->washerStandard->setVisible(screw.washer == ScrewWasher::Chosen);
+    m_ui->washerThickness->setVisible(screw.washer != ScrewWasher::None);
     if (screw.washer == ScrewWasher::Fixed) {
-        selectSilently(m_ui->Комбо2, kScrewFixedWasher.toString());
-        m_ui->Комбо2->setToolTip(Метиз::washerKind(m_ui->Комбо2->currentText()));
+        selectSilently(m_ui->washerStandard, kScrewFixedWasher.toString());
+        m_ui->washerStandard->setToolTip(Метиз::washerKind(m_ui->washerStandard->currentText()));
     }
 }
 
-void raschet_wint::AA()
+void ScrewLengthWindow::compute()
 {
     showWasher();
     const ScrewLengthOutcome out = computeScrewLength(
-        { m_screw, m_ui->DD->currentText(), m_ui->Комбо3->currentText(), m_ui->Комбо2->currentText(), m_ui->Текст2->text() });
+        { m_screw, m_ui->thread->currentText(), m_ui->materialGroup->currentText(), m_ui->washerStandard->currentText(), m_ui->clampedThickness->text() });
     countComputation(this);
-    m_ui->Метка3->setText(out.washer);
-    m_ui->Метка4->setText(out.depth);
-    m_ui->Метка11->setText(out.largestA);
-    m_ui->Метка12->setText(out.result);
+    m_ui->washerThickness->setText(out.washer);
+    m_ui->engagementDepth->setText(out.depth);
+    m_ui->largestThickness->setText(out.largestA);
+    m_ui->designation->setText(out.result);
 }
 
-void raschet_wint::clearResults()
+void ScrewLengthWindow::clearResults()
 {
-    for (QLabel* field : { m_ui->Метка3, m_ui->Метка4, m_ui->Метка11, m_ui->Метка12 })
+    for (QLabel* field : { m_ui->washerThickness, m_ui->engagementDepth, m_ui->largestThickness, m_ui->designation })
         field->clear();
 }

@@ -14,13 +14,13 @@
 class ClickableLabel;
 
 namespace Ui {
-class raschet_wint;
+class ScrewLengthWindow;
 }
 
-class raschet_wint : public QWidget {
+class ScrewLengthWindow : public QWidget {
 public:
-    raschet_wint();
-    ~raschet_wint() override;
+    ScrewLengthWindow();
+    ~ScrewLengthWindow() override;
 
 private:
     void fillLists();
@@ -28,16 +28,16 @@ private:
     void load();
 
     void chooseScrew(int screw); // click on Метка1(i) or Изображение1(i)
-    void ddd(); // the chosen screw's threads, the first selected
-    void washerClicked(); // Комбо2
-    void groupClicked(); // Комбо3
+    void refillThreads(); // the chosen screw's threads, the first selected
+    void chooseWasher(); // Комбо2
+    void chooseGroup(); // Комбо3
     void showWasher();
-    void AA();
+    void compute();
     void clearResults();
 
     std::array<ClickableLabel*, 8> captions() const; // Метка1(0..7)
     std::array<ClickableLabel*, 8> pictures() const; // Изображение1(0..7)
 
     int m_screw = 0;
-    std::unique_ptr<Ui::raschet_wint> m_ui;
+    std::unique_ptr<Ui::ScrewLengthWindow> m_ui;
 };

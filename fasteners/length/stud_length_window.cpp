@@ -28,126 +28,126 @@ void setKindTip(QComboBox* list, const QString& kind)
 
 } // namespace
 
-raschet_shp::raschet_shp()
-    : m_ui(std::make_unique<Ui::raschet_shp>())
+StudLengthWindow::StudLengthWindow()
+    : m_ui(std::make_unique<Ui::StudLengthWindow>())
 {
     setUpForm(*m_ui, this, u":/fasteners/stud_icon.svg"_s);
     const QSize sketchSize(tw(kSketchWidth), tw(kSketchHeight));
-    m_ui->Изображение2->setPixmap(picture(u":/fasteners/stud_joint_screw_in.svg"_s, sketchSize));
-    m_ui->Изображение1->setPixmap(picture(u":/fasteners/stud_joint_through.svg"_s, sketchSize));
+    m_ui->screwInSketch->setPixmap(picture(u":/fasteners/stud_joint_screw_in.svg"_s, sketchSize));
+    m_ui->throughSketch->setPixmap(picture(u":/fasteners/stud_joint_through.svg"_s, sketchSize));
     const QSize jointSize(tw(kJointWidth), tw(kJointHeight));
-    m_ui->Изображение3->setPixmap(
+    m_ui->screwInChoice->setPixmap(
         picture(u":/fasteners/stud_joint_screw_in_small.svg"_s, jointSize));
-    m_ui->Изображение4->setPixmap(picture(u":/fasteners/stud_joint_through_small.svg"_s, jointSize));
+    m_ui->throughChoice->setPixmap(picture(u":/fasteners/stud_joint_through_small.svg"_s, jointSize));
     const QList<QComboBox*> lists
-        = { m_ui->Комбо1, m_ui->Комбо2, m_ui->Комбо3, m_ui->Комбо4, m_ui->Комбо5, m_ui->DD };
+        = { m_ui->studStandard, m_ui->upperWasherStandard, m_ui->upperNutStandard, m_ui->lowerWasherStandard, m_ui->lowerNutStandard, m_ui->thread };
     for (QComboBox* list : lists) {
         list->setCompleter(nullptr);
         installKeyFilter(list, QString());
         installKeyFilter(list->lineEdit(), QString());
     }
-    installKeyFilter(m_ui->Текст2, kStudThicknessKeys.toString());
-    fillSilently(m_ui->Комбо1, [this] { m_ui->Комбо1->addItems(studStandards(StudJoint::ScrewIn)); });
-    fillSilently(m_ui->DD, [this] { m_ui->DD->addItems(studSizes(StudPitch::Coarse)); });
-    for (QComboBox* washers : { m_ui->Комбо2, m_ui->Комбо4 })
+    installKeyFilter(m_ui->clampedThickness, kStudThicknessKeys.toString());
+    fillSilently(m_ui->studStandard, [this] { m_ui->studStandard->addItems(studStandards(StudJoint::ScrewIn)); });
+    fillSilently(m_ui->thread, [this] { m_ui->thread->addItems(studSizes(StudPitch::Coarse)); });
+    for (QComboBox* washers : { m_ui->upperWasherStandard, m_ui->lowerWasherStandard })
         fillSilently(washers, [washers] { washers->addItems(Метиз::washerStandards()); });
     connectControls();
     load();
 }
 
-raschet_shp::~raschet_shp() = default;
+StudLengthWindow::~StudLengthWindow() = default;
 
-void raschet_shp::connectControls()
+void StudLengthWindow::connectControls()
 {
-    connect(m_ui->Изображение3, &ClickableLabel::clicked, this, [this] { jointClicked(false); });
-    connect(m_ui->Изображение4, &ClickableLabel::clicked, this, [this] { jointClicked(true); });
-    for (QComboBox* list : { m_ui->DD, m_ui->Комбо1, m_ui->Комбо2, m_ui->Комбо4, m_ui->Комбо3, m_ui->Комбо5 }) {
+    connect(m_ui->screwInChoice, &ClickableLabel::clicked, this, [this] { chooseJoint(false); });
+    connect(m_ui->throughChoice, &ClickableLabel::clicked, this, [this] { chooseJoint(true); });
+    for (QComboBox* list : { m_ui->thread, m_ui->studStandard, m_ui->upperWasherStandard, m_ui->lowerWasherStandard, m_ui->upperNutStandard, m_ui->lowerNutStandard }) {
         connect(list, &QComboBox::activated, this, [this, list] { refresh(list); });
         // A list text edited into no entry leaves nothing computed for it.
-        onListTextEdited(list, this, [this, list] { refresh(list); }, [this] { AA(); });
+        onListTextEdited(list, this, [this, list] { refresh(list); }, [this] { compute(); });
     }
-    connect(m_ui->Текст2, &QLineEdit::textChanged, this, &raschet_shp::AA);
+    connect(m_ui->clampedThickness, &QLineEdit::textChanged, this, &StudLengthWindow::compute);
 }
 
-void raschet_shp::load()
+void StudLengthWindow::load()
 {
-    m_ui->Изображение3->setFrameShape(QFrame::Box);
-    m_ui->Изображение4->setFrameShape(QFrame::NoFrame);
-    fillSilently(m_ui->DD, [this] { m_ui->DD->setCurrentIndex(5); });
-    refill(m_ui->DD);
-    fillSilently(m_ui->Комбо1, [this] { m_ui->Комбо1->setCurrentIndex(0); });
-    refill(m_ui->Комбо1);
-    for (QComboBox* washers : { m_ui->Комбо2, m_ui->Комбо4 }) {
+    m_ui->screwInChoice->setFrameShape(QFrame::Box);
+    m_ui->throughChoice->setFrameShape(QFrame::NoFrame);
+    fillSilently(m_ui->thread, [this] { m_ui->thread->setCurrentIndex(5); });
+    refill(m_ui->thread);
+    fillSilently(m_ui->studStandard, [this] { m_ui->studStandard->setCurrentIndex(0); });
+    refill(m_ui->studStandard);
+    for (QComboBox* washers : { m_ui->upperWasherStandard, m_ui->lowerWasherStandard }) {
         fillSilently(washers, [washers] { washers->setCurrentIndex(0); });
         refill(washers);
     }
-    m_ui->Метка9->hide();
-    fillSilently(m_ui->Текст2, [this] { m_ui->Текст2->clear(); });
-    AA();
+    m_ui->pitchAllowance->hide();
+    fillSilently(m_ui->clampedThickness, [this] { m_ui->clampedThickness->clear(); });
+    compute();
     centerOnScreen(this);
 }
 
-void raschet_shp::jointClicked(bool through)
+void StudLengthWindow::chooseJoint(bool through)
 {
-    m_ui->Изображение3->setFrameShape(through ? QFrame::NoFrame : QFrame::Box);
-    m_ui->Изображение4->setFrameShape(through ? QFrame::Box : QFrame::NoFrame);
-    m_ui->Изображение1->setVisible(through);
-    m_ui->Изображение2->setVisible(!through);
+    m_ui->screwInChoice->setFrameShape(through ? QFrame::NoFrame : QFrame::Box);
+    m_ui->throughChoice->setFrameShape(through ? QFrame::Box : QFrame::NoFrame);
+    m_ui->throughSketch->setVisible(through);
+    m_ui->screwInSketch->setVisible(!through);
     for (QWidget* lower : std::initializer_list<QWidget*> {
-             m_ui->Комбо4, m_ui->Комбо5, m_ui->Метка7, m_ui->Метка8, m_ui->Метка9 })
+             m_ui->lowerWasherStandard, m_ui->lowerNutStandard, m_ui->lowerWasherThickness, m_ui->lowerNutHeight, m_ui->pitchAllowance })
         lower->setVisible(through);
-    refillCombo(m_ui->Комбо1, studStandards(through ? StudJoint::Through : StudJoint::ScrewIn));
-    refresh(m_ui->Комбо1);
-    m_ui->Текст2->setFocus();
+    refillCombo(m_ui->studStandard, studStandards(through ? StudJoint::Through : StudJoint::ScrewIn));
+    refresh(m_ui->studStandard);
+    m_ui->clampedThickness->setFocus();
 }
 
-void raschet_shp::refill(QComboBox* changed)
+void StudLengthWindow::refill(QComboBox* changed)
 {
-    if (changed == m_ui->DD) {
-        const QStringList nuts = studNuts(m_ui->DD->currentText());
-        for (QComboBox* list : { m_ui->Комбо3, m_ui->Комбо5 }) {
+    if (changed == m_ui->thread) {
+        const QStringList nuts = studNuts(m_ui->thread->currentText());
+        for (QComboBox* list : { m_ui->upperNutStandard, m_ui->lowerNutStandard }) {
             refillCombo(list, nuts);
             setKindTip(list, Метиз::nutKind(list->currentText()));
         }
-        LLLL();
-    } else if (changed == m_ui->Комбо1) {
-        setKindTip(m_ui->Комбо1, studStandardKind(m_ui->Комбо1->currentText()));
-        LLLL();
-    } else if (changed == m_ui->Комбо2 || changed == m_ui->Комбо4) {
+        showStudRecord();
+    } else if (changed == m_ui->studStandard) {
+        setKindTip(m_ui->studStandard, studStandardKind(m_ui->studStandard->currentText()));
+        showStudRecord();
+    } else if (changed == m_ui->upperWasherStandard || changed == m_ui->lowerWasherStandard) {
         setKindTip(changed, Метиз::washerKind(changed->currentText()));
-    } else if (changed == m_ui->Комбо3 || changed == m_ui->Комбо5) {
+    } else if (changed == m_ui->upperNutStandard || changed == m_ui->lowerNutStandard) {
         setKindTip(changed, Метиз::nutKind(changed->currentText()));
     }
 }
 
-void raschet_shp::refresh(QComboBox* changed)
+void StudLengthWindow::refresh(QComboBox* changed)
 {
     refill(changed);
-    AA();
+    compute();
 }
 
-void raschet_shp::LLLL()
+void StudLengthWindow::showStudRecord()
 {
-    m_ui->Параметры->setText(chooseStudRecord(m_ui->Комбо1->currentText(), m_ui->DD->currentText()).parameters);
+    m_ui->studRecord->setText(chooseStudRecord(m_ui->studStandard->currentText(), m_ui->thread->currentText()).parameters);
 }
 
-void raschet_shp::AA()
+void StudLengthWindow::compute()
 {
     StudLengthInput input;
-    input.standard = m_ui->Комбо1->currentText();
-    input.thread = m_ui->DD->currentText();
-    input.upperNut = m_ui->Комбо3->currentText();
-    input.upperWasher = m_ui->Комбо2->currentText();
-    input.lowerWasher = m_ui->Комбо4->currentText();
-    input.lowerNut = m_ui->Комбо5->currentText();
-    input.thickness = m_ui->Текст2->text();
+    input.standard = m_ui->studStandard->currentText();
+    input.thread = m_ui->thread->currentText();
+    input.upperNut = m_ui->upperNutStandard->currentText();
+    input.upperWasher = m_ui->upperWasherStandard->currentText();
+    input.lowerWasher = m_ui->lowerWasherStandard->currentText();
+    input.lowerNut = m_ui->lowerNutStandard->currentText();
+    input.thickness = m_ui->clampedThickness->text();
     const StudLengthOutcome out = computeStudLength(input);
     countComputation(this);
-    m_ui->Метка9->setText(out.pitches);
-    m_ui->Метка5->setText(out.upperNut);
-    m_ui->Метка6->setText(out.upperWasher);
-    m_ui->Метка7->setText(out.lowerWasher);
-    m_ui->Метка8->setText(out.lowerNut);
-    m_ui->Метка11->setText(out.largestA);
-    m_ui->Метка12->setText(out.result);
+    m_ui->pitchAllowance->setText(out.pitches);
+    m_ui->upperNutHeight->setText(out.upperNut);
+    m_ui->upperWasherThickness->setText(out.upperWasher);
+    m_ui->lowerWasherThickness->setText(out.lowerWasher);
+    m_ui->lowerNutHeight->setText(out.lowerNut);
+    m_ui->largestThickness->setText(out.largestA);
+    m_ui->designation->setText(out.result);
 }

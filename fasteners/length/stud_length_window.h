@@ -11,25 +11,25 @@ class QComboBox;
 #include <memory>
 
 namespace Ui {
-class raschet_shp;
+class StudLengthWindow;
 }
 
-class raschet_shp : public QWidget {
+class StudLengthWindow : public QWidget {
 public:
-    raschet_shp();
-    ~raschet_shp() override;
+    StudLengthWindow();
+    ~StudLengthWindow() override;
 
     // The computation: reads the lists and A, writes every label it
     // computes and empties the rest.
-    void AA();
+    void compute();
     // Puts the record of the chosen standard and thread into Параметры.
-    void LLLL();
+    void showStudRecord();
 
 private:
     void connectControls();
     void load();
 
-    void jointClicked(bool through);
+    void chooseJoint(bool through);
     // What follows the changed list: the thread refills both nut lists and
     // the record, the standard the record; a nut or washer list shows the
     // kind of its entry. None: an entry nothing depends on.
@@ -37,5 +37,5 @@ private:
     // refill, then computes once.
     void refresh(QComboBox* changed);
 
-    std::unique_ptr<Ui::raschet_shp> m_ui;
+    std::unique_ptr<Ui::StudLengthWindow> m_ui;
 };

@@ -28,6 +28,5 @@ std::optional<NailDiameters> nailDiameters(const QString& standard, int kind);
 // pair without any.
 QStringList nailLengths(const QString& standard, const QString& diameter);
 
-// The window's computation AA: the procedure of the chosen standard
-// (AA4028 … AA9870).
+// The window's computation: the procedure of the chosen standard.
 NailsOutcome computeNails(const NailsInput& input);

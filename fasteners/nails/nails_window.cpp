@@ -20,113 +20,113 @@ const char16_t* const kSketchFiles[kNailSketches] = { u"nail_flat", u"nail_flat_
 
 } // namespace
 
-Gwozdi::Gwozdi()
-    : m_ui(std::make_unique<Ui::Gwozdi>())
+NailsWindow::NailsWindow()
+    : m_ui(std::make_unique<Ui::NailsWindow>())
 {
     setUpForm(*m_ui, this, u":/fasteners/nail_icon.svg"_s);
-    m_ui->Рисунок3->attach(m_ui->Проверка1);
+    m_ui->topmostPin->attach(m_ui->pinState);
     fillLists();
     connectControls();
     load();
 }
 
-Gwozdi::~Gwozdi() = default;
+NailsWindow::~NailsWindow() = default;
 
-std::array<QLabel*, kNailLabels> Gwozdi::marks() const
+std::array<QLabel*, kNailLabels> NailsWindow::sizeLabels() const
 {
-    return { m_ui->Метка0_0, m_ui->Метка0_1, m_ui->Метка0_2, m_ui->Метка0_3, m_ui->Метка0_4, m_ui->Метка0_5,
-        m_ui->Метка0_6 };
+    return { m_ui->size_0, m_ui->size_1, m_ui->size_2, m_ui->size_3, m_ui->size_4, m_ui->size_5,
+        m_ui->size_6 };
 }
 
-void Gwozdi::fillLists()
+void NailsWindow::fillLists()
 {
     const QSize sketchSize(tw(kSketchWidth), tw(kSketchHeight));
     for (int i = 0; i < kNailSketches; ++i)
         m_sketches[std::size_t(i)]
             = picture(u":/fasteners/%1.svg"_s.arg(QString::fromUtf16(kSketchFiles[i])), sketchSize);
-    for (QComboBox* list : { m_ui->Комбо1, m_ui->Комбо2, m_ui->Комбо3, m_ui->Комбо4 })
+    for (QComboBox* list : { m_ui->standard, m_ui->nailKind, m_ui->diameter, m_ui->length })
         list->setCompleter(nullptr);
-    installKeyFilter(m_ui->ТекстК, kNailQuantityKeys.toString());
-    refillCombo(m_ui->Комбо1, nailStandards(), -1);
+    installKeyFilter(m_ui->quantity, kNailQuantityKeys.toString());
+    refillCombo(m_ui->standard, nailStandards(), -1);
 }
 
-void Gwozdi::connectControls()
+void NailsWindow::connectControls()
 {
-    const auto recompute = [this] { AA(); };
-    connect(m_ui->Комбо1, &QComboBox::activated, this, &Gwozdi::standardClicked);
+    const auto recompute = [this] { compute(); };
+    connect(m_ui->standard, &QComboBox::activated, this, &NailsWindow::chooseStandard);
     onListTextEdited(
-        m_ui->Комбо1, this, [this] { standardClicked(); }, recompute);
-    connect(m_ui->Комбо2, &QComboBox::activated, this, &Gwozdi::kindClicked);
+        m_ui->standard, this, [this] { chooseStandard(); }, recompute);
+    connect(m_ui->nailKind, &QComboBox::activated, this, &NailsWindow::chooseKind);
     onListTextEdited(
-        m_ui->Комбо2, this, [this] { kindClicked(); }, recompute);
-    connect(m_ui->Комбо3, &QComboBox::activated, this, &Gwozdi::diameterClicked);
+        m_ui->nailKind, this, [this] { chooseKind(); }, recompute);
+    connect(m_ui->diameter, &QComboBox::activated, this, &NailsWindow::chooseDiameter);
     onListTextEdited(
-        m_ui->Комбо3, this, [this] { diameterClicked(); }, recompute);
-    connect(m_ui->Комбо4, &QComboBox::activated, this, recompute);
-    onListTextEdited(m_ui->Комбо4, this, recompute, recompute);
-    connect(m_ui->ТекстК, &QLineEdit::textChanged, this, recompute);
+        m_ui->diameter, this, [this] { chooseDiameter(); }, recompute);
+    connect(m_ui->length, &QComboBox::activated, this, recompute);
+    onListTextEdited(m_ui->length, this, recompute, recompute);
+    connect(m_ui->quantity, &QLineEdit::textChanged, this, recompute);
 }
 
-void Gwozdi::load()
+void NailsWindow::load()
 {
-    m_ui->Рисунок3->start(true);
-    fillSilently(m_ui->ТекстК, [this] { m_ui->ТекстК->setText(u"1000"_s); });
-    fillSilently(m_ui->Комбо1, [this] { m_ui->Комбо1->setCurrentIndex(0); });
-    standardClicked();
+    m_ui->topmostPin->start(true);
+    fillSilently(m_ui->quantity, [this] { m_ui->quantity->setText(u"1000"_s); });
+    fillSilently(m_ui->standard, [this] { m_ui->standard->setCurrentIndex(0); });
+    chooseStandard();
 }
 
-int Gwozdi::kind() const { return textIsEntry(m_ui->Комбо2) ? m_ui->Комбо2->currentIndex() : -1; }
+int NailsWindow::kind() const { return textIsEntry(m_ui->nailKind) ? m_ui->nailKind->currentIndex() : -1; }
 
-void Gwozdi::standardClicked()
+void NailsWindow::chooseStandard()
 {
-    const QString standard = m_ui->Комбо1->currentText();
+    const QString standard = m_ui->standard->currentText();
     const QStringList kinds = nailKinds(standard);
-    m_ui->Комбо2->setVisible(!kinds.isEmpty());
-    m_ui->Метка1->setText(nailTitle(standard));
+    m_ui->nailKind->setVisible(!kinds.isEmpty());
+    m_ui->standardTitle->setText(nailTitle(standard));
     // A standard without kinds leaves the last list of kinds as it was.
     if (!kinds.isEmpty())
-        refillCombo(m_ui->Комбо2, kinds, 0);
-    Vid();
+        refillCombo(m_ui->nailKind, kinds, 0);
+    refillDiameters();
 }
 
-void Gwozdi::kindClicked() { Vid(); }
+void NailsWindow::chooseKind() { refillDiameters(); }
 
-void Gwozdi::Vid()
+void NailsWindow::refillDiameters()
 {
     // A standard or kind text that is none of the entries keeps the lists.
-    const std::optional<NailDiameters> offered = nailDiameters(m_ui->Комбо1->currentText(), kind());
+    const std::optional<NailDiameters> offered = nailDiameters(m_ui->standard->currentText(), kind());
     if (!offered) {
-        AA();
+        compute();
         return;
     }
-    m_ui->Рисунок1->setPixmap(m_sketches[std::size_t(offered->sketch)]);
-    refillCombo(m_ui->Комбо3, offered->diameters, 0);
-    diameterClicked();
+    m_ui->sketch->setPixmap(m_sketches[std::size_t(offered->sketch)]);
+    refillCombo(m_ui->diameter, offered->diameters, 0);
+    chooseDiameter();
 }
 
-void Gwozdi::diameterClicked()
+void NailsWindow::chooseDiameter()
 {
-    const QStringList lengths = nailLengths(m_ui->Комбо1->currentText(), m_ui->Комбо3->currentText());
+    const QStringList lengths = nailLengths(m_ui->standard->currentText(), m_ui->diameter->currentText());
     if (!lengths.isEmpty())
-        refillCombo(m_ui->Комбо4, lengths, 0);
-    AA();
+        refillCombo(m_ui->length, lengths, 0);
+    compute();
 }
 
-void Gwozdi::AA()
+void NailsWindow::compute()
 {
     NailsInput input;
-    input.standard = m_ui->Комбо1->currentText();
+    input.standard = m_ui->standard->currentText();
     input.kind = kind();
-    input.diameter = m_ui->Комбо3->currentText();
-    input.length = m_ui->Комбо4->currentText();
-    input.quantity = m_ui->ТекстК->text();
+    input.diameter = m_ui->diameter->currentText();
+    input.length = m_ui->length->currentText();
+    input.quantity = m_ui->quantity->text();
     const NailsOutcome out = computeNails(input);
     countComputation(this);
     for (int i = 0; i < kNailLabels; ++i) {
-        QLabel* mark = marks()[std::size_t(i)];
+        QLabel* mark = sizeLabels()[std::size_t(i)];
         mark->setText(out.labels[std::size_t(i)]);
         mark->setVisible(out.shown[std::size_t(i)]);
     }
-    m_ui->ТекстО->setText(out.designation);
-    m_ui->ТекстМ->setText(out.mass);
+    m_ui->designation->setText(out.designation);
+    m_ui->massResult->setText(out.mass);
 }

@@ -14,33 +14,33 @@
 class QLabel;
 
 namespace Ui {
-class Gwozdi;
+class NailsWindow;
 }
 
-class Gwozdi : public QWidget {
+class NailsWindow : public QWidget {
 public:
-    Gwozdi();
-    ~Gwozdi() override;
+    NailsWindow();
+    ~NailsWindow() override;
 
     // The computation: every result control from the procedure of the
     // chosen standard.
-    void AA();
+    void compute();
     // The drawing and the diameter list of the standard and kind, then the
     // first diameter.
-    void Vid();
+    void refillDiameters();
 
 private:
     void fillLists();
     void connectControls();
     void load();
 
-    std::array<QLabel*, kNailLabels> marks() const; // Метка0(0..6)
+    std::array<QLabel*, kNailLabels> sizeLabels() const; // Метка0(0..6)
     int kind() const;
 
-    void standardClicked();
-    void kindClicked();
-    void diameterClicked();
+    void chooseStandard();
+    void chooseKind();
+    void chooseDiameter();
 
-    std::unique_ptr<Ui::Gwozdi> m_ui;
+    std::unique_ptr<Ui::NailsWindow> m_ui;
     std::array<QPixmap, kNailSketches> m_sketches;
 };

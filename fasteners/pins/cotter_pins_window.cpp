@@ -18,13 +18,13 @@ constexpr QSize kSketchSize(361, 93);
 
 } // namespace
 
-Shplinty::Shplinty()
-    : m_ui(std::make_unique<Ui::Shplinty>())
+CotterPinsWindow::CotterPinsWindow()
+    : m_ui(std::make_unique<Ui::CotterPinsWindow>())
 {
     setUpForm(*m_ui, this, u":/fasteners/cotter_pin_icon.svg"_s);
-    m_ui->Рисунок3->attach(m_ui->Проверка1);
-    m_ui->Рисунок1->setPixmap(picture(u":/fasteners/cotter_pin_sketch.svg"_s, kSketchSize));
-    const QList<QComboBox*> lists = { m_ui->Комбо1, m_ui->Комбо2, m_ui->Комбо3, m_ui->Комбо4, m_ui->Комбо5 };
+    m_ui->topmostPin->attach(m_ui->pinState);
+    m_ui->sketch->setPixmap(picture(u":/fasteners/cotter_pin_sketch.svg"_s, kSketchSize));
+    const QList<QComboBox*> lists = { m_ui->materialCode, m_ui->coatingCode, m_ui->coatingThickness, m_ui->diameter, m_ui->length };
     // The lists are looked up by their exact text, and only Backspace edits
     // them; the results take no typing either.
     for (QComboBox* list : lists) {
@@ -32,111 +32,111 @@ Shplinty::Shplinty()
         installKeyFilter(list, QString());
         installKeyFilter(list->lineEdit(), QString());
     }
-    installKeyFilter(m_ui->Текст1, QString());
-    installKeyFilter(m_ui->Текст3, QString());
-    installKeyFilter(m_ui->Текст2, kCotterCountKeys.toString());
-    refillCombo(m_ui->Комбо1, cotterMaterials(), -1);
-    refillCombo(m_ui->Комбо2, cotterCoatings(cotterMaterials().first()), -1);
-    refillCombo(m_ui->Комбо3, cotterThicknesses(), -1);
-    refillCombo(m_ui->Комбо4, cotterDiameters(), -1);
+    installKeyFilter(m_ui->massResult, QString());
+    installKeyFilter(m_ui->designation, QString());
+    installKeyFilter(m_ui->count, kCotterCountKeys.toString());
+    refillCombo(m_ui->materialCode, cotterMaterials(), -1);
+    refillCombo(m_ui->coatingCode, cotterCoatings(cotterMaterials().first()), -1);
+    refillCombo(m_ui->coatingThickness, cotterThicknesses(), -1);
+    refillCombo(m_ui->diameter, cotterDiameters(), -1);
     for (QComboBox* list : lists)
         fillSilently(list, [list] { list->setEditText(QString()); });
     connectControls();
     load();
 }
 
-Shplinty::~Shplinty() = default;
+CotterPinsWindow::~CotterPinsWindow() = default;
 
-void Shplinty::connectControls()
+void CotterPinsWindow::connectControls()
 {
-    const auto recompute = [this] { Raschet(); };
-    connect(m_ui->Комбо1, &QComboBox::activated, this, &Shplinty::materialClicked);
-    connect(m_ui->Комбо2, &QComboBox::activated, this, &Shplinty::coatingClicked);
-    connect(m_ui->Комбо3, &QComboBox::activated, this, recompute);
-    connect(m_ui->Комбо4, &QComboBox::activated, this, &Shplinty::diameterClicked);
-    connect(m_ui->Комбо5, &QComboBox::activated, this, recompute);
+    const auto recompute = [this] { compute(); };
+    connect(m_ui->materialCode, &QComboBox::activated, this, &CotterPinsWindow::chooseMaterial);
+    connect(m_ui->coatingCode, &QComboBox::activated, this, &CotterPinsWindow::chooseCoating);
+    connect(m_ui->coatingThickness, &QComboBox::activated, this, recompute);
+    connect(m_ui->diameter, &QComboBox::activated, this, &CotterPinsWindow::chooseDiameter);
+    connect(m_ui->length, &QComboBox::activated, this, recompute);
     // A code text shortened to no code has no description either.
-    onListTextEdited(m_ui->Комбо1, this, [this] { materialClicked(); }, [this] {
-        m_ui->Метка9->clear();
-        Raschet();
+    onListTextEdited(m_ui->materialCode, this, [this] { chooseMaterial(); }, [this] {
+        m_ui->materialDescription->clear();
+        compute();
     });
-    onListTextEdited(m_ui->Комбо2, this, [this] { coatingClicked(); }, [this] {
-        m_ui->Метка11->clear();
-        Raschet();
+    onListTextEdited(m_ui->coatingCode, this, [this] { chooseCoating(); }, [this] {
+        m_ui->coatingDescription->clear();
+        compute();
     });
-    onListTextEdited(m_ui->Комбо3, this, recompute, recompute);
-    onListTextEdited(m_ui->Комбо4, this, [this] { diameterClicked(); }, recompute);
-    onListTextEdited(m_ui->Комбо5, this, recompute, recompute);
-    connect(m_ui->Текст2, &QLineEdit::textChanged, this, recompute);
-    sendToXOnDoubleClick(m_ui->Текст1, this);
+    onListTextEdited(m_ui->coatingThickness, this, recompute, recompute);
+    onListTextEdited(m_ui->diameter, this, [this] { chooseDiameter(); }, recompute);
+    onListTextEdited(m_ui->length, this, recompute, recompute);
+    connect(m_ui->count, &QLineEdit::textChanged, this, recompute);
+    sendToXOnDoubleClick(m_ui->massResult, this);
 }
 
-void Shplinty::load()
+void CotterPinsWindow::load()
 {
-    m_ui->Рисунок3->start(true);
-    fillSilently(m_ui->Комбо4, [this] { m_ui->Комбо4->setCurrentIndex(0); });
-    Dlina();
-    fillSilently(m_ui->Комбо1, [this] { m_ui->Комбо1->setCurrentIndex(0); });
-    m_ui->Метка9->setText(cotterMaterialText(m_ui->Комбо1->currentText()));
-    m_ui->Метка11->clear();
-    fillSilently(m_ui->Текст2, [this] { m_ui->Текст2->setText(u"1000"_s); });
-    Raschet();
+    m_ui->topmostPin->start(true);
+    fillSilently(m_ui->diameter, [this] { m_ui->diameter->setCurrentIndex(0); });
+    refillLengths();
+    fillSilently(m_ui->materialCode, [this] { m_ui->materialCode->setCurrentIndex(0); });
+    m_ui->materialDescription->setText(cotterMaterialText(m_ui->materialCode->currentText()));
+    m_ui->coatingDescription->clear();
+    fillSilently(m_ui->count, [this] { m_ui->count->setText(u"1000"_s); });
+    compute();
     centerOnScreen(this);
 }
 
-void Shplinty::Dlina()
+void CotterPinsWindow::refillLengths()
 {
-    refillCombo(m_ui->Комбо5, cotterLengths(m_ui->Комбо4->currentText()), 0);
+    refillCombo(m_ui->length, cotterLengths(m_ui->diameter->currentText()), 0);
 }
 
-void Shplinty::Stal()
+void CotterPinsWindow::refillCoatings()
 {
-    refillCombo(m_ui->Комбо2, cotterCoatings(m_ui->Комбо1->currentText()), -1);
-    fillSilently(m_ui->Комбо2, [this] { m_ui->Комбо2->setEditText(QString()); });
-    m_ui->Метка11->clear();
-    fillSilently(m_ui->Комбо3, [this] {
-        m_ui->Комбо3->setCurrentIndex(-1);
-        m_ui->Комбо3->setEditText(QString());
+    refillCombo(m_ui->coatingCode, cotterCoatings(m_ui->materialCode->currentText()), -1);
+    fillSilently(m_ui->coatingCode, [this] { m_ui->coatingCode->setEditText(QString()); });
+    m_ui->coatingDescription->clear();
+    fillSilently(m_ui->coatingThickness, [this] {
+        m_ui->coatingThickness->setCurrentIndex(-1);
+        m_ui->coatingThickness->setEditText(QString());
     });
 }
 
-void Shplinty::materialClicked()
+void CotterPinsWindow::chooseMaterial()
 {
-    m_ui->Метка9->setText(cotterMaterialText(m_ui->Комбо1->currentText()));
-    Stal();
-    Raschet();
+    m_ui->materialDescription->setText(cotterMaterialText(m_ui->materialCode->currentText()));
+    refillCoatings();
+    compute();
 }
 
-void Shplinty::coatingClicked()
+void CotterPinsWindow::chooseCoating()
 {
-    m_ui->Метка11->setText(cotterCoatingText(m_ui->Комбо2->currentText()));
-    fillSilently(m_ui->Комбо3, [this] { m_ui->Комбо3->setCurrentIndex(0); });
-    Raschet();
+    m_ui->coatingDescription->setText(cotterCoatingText(m_ui->coatingCode->currentText()));
+    fillSilently(m_ui->coatingThickness, [this] { m_ui->coatingThickness->setCurrentIndex(0); });
+    compute();
 }
 
-void Shplinty::diameterClicked()
+void CotterPinsWindow::chooseDiameter()
 {
-    Dlina();
-    Raschet();
+    refillLengths();
+    compute();
 }
 
-void Shplinty::Raschet()
+void CotterPinsWindow::compute()
 {
     CotterPinsInput input;
-    input.diameter = m_ui->Комбо4->currentText();
-    input.length = m_ui->Комбо5->currentText();
-    input.material = m_ui->Комбо1->currentText();
-    input.coating = m_ui->Комбо2->currentText();
-    input.thickness = m_ui->Комбо3->currentText();
-    input.count = m_ui->Текст2->text();
+    input.diameter = m_ui->diameter->currentText();
+    input.length = m_ui->length->currentText();
+    input.material = m_ui->materialCode->currentText();
+    input.coating = m_ui->coatingCode->currentText();
+    input.thickness = m_ui->coatingThickness->currentText();
+    input.count = m_ui->count->text();
     const CotterPinsOutcome out = computeCotterPins(input);
     countComputation(this);
-    m_ui->Метка1->setText(out.eyeLength);
-    m_ui->Метка2->setText(out.length);
-    for (QLabel* label : { m_ui->Метка3, m_ui->Метка4, m_ui->Метка5 })
+    m_ui->eyeLengthDimension->setText(out.eyeLength);
+    m_ui->lengthDimension->setText(out.length);
+    for (QLabel* label : { m_ui->legOffsetDimension1, m_ui->legOffsetDimension2, m_ui->legOffsetDimension3 })
         label->setText(out.legOffset);
-    m_ui->Метка6->setText(out.eyeWidth);
-    m_ui->Метка7->setText(out.wire);
-    m_ui->Текст3->setText(out.designation);
-    m_ui->Текст1->setText(out.mass);
+    m_ui->eyeWidthDimension->setText(out.eyeWidth);
+    m_ui->wireDimension->setText(out.wire);
+    m_ui->designation->setText(out.designation);
+    m_ui->massResult->setText(out.mass);
 }

@@ -9,29 +9,29 @@
 #include <memory>
 
 namespace Ui {
-class Shplinty;
+class CotterPinsWindow;
 }
 
-class Shplinty : public QWidget {
+class CotterPinsWindow : public QWidget {
 public:
-    Shplinty();
-    ~Shplinty() override;
+    CotterPinsWindow();
+    ~CotterPinsWindow() override;
 
     // Refills the lengths for the nominal diameter and takes the shortest.
-    void Dlina();
+    void refillLengths();
     // Refills the coatings for the material code; no coating and no
     // thickness are chosen afterwards.
-    void Stal();
+    void refillCoatings();
     // The computation: every result control from the outcome.
-    void Raschet();
+    void compute();
 
 private:
     void connectControls();
     void load();
 
-    void materialClicked();
-    void coatingClicked();
-    void diameterClicked();
+    void chooseMaterial();
+    void chooseCoating();
+    void chooseDiameter();
 
-    std::unique_ptr<Ui::Shplinty> m_ui;
+    std::unique_ptr<Ui::CotterPinsWindow> m_ui;
 };

@@ -17,13 +17,13 @@ class QLabel;
 class QRadioButton;
 
 namespace Ui {
-class Shtifty;
+class PinsWindow;
 }
 
-class Shtifty : public QWidget {
+class PinsWindow : public QWidget {
 public:
-    Shtifty();
-    ~Shtifty() override;
+    PinsWindow();
+    ~PinsWindow() override;
 
     // The lists in the order they follow one another, and the entries
     // nothing depends on (coating, count).
@@ -35,29 +35,29 @@ public:
 
     // Drawing, title, standard label, executions and coatings of the chosen
     // standard; execution 1 is chosen.
-    void Kartinka();
+    void showStandard();
     // Fills the diameters of the standard and chooses the first.
-    void Diam();
+    void refillDiameters();
     // Fills the lengths of the diameter and chooses the shortest.
-    void Dlina();
+    void refillLengths();
     // Shows and places the drawing's labels and writes the class.
-    void Klass();
+    void placeDimensionsAndClass();
     // The computation: labels, designation and mass from the outcome.
-    void Raschet();
+    void compute();
 
 private:
     void connectControls();
     void load();
 
     int standard() const;
-    void standardPictureClicked(int standard);
+    void chooseStandard(int standard);
     // The drawing of the chosen execution and its labels.
     void showExecution();
     void showDrawing(int drawing);
 
-    std::array<QLabel*, kPinLabels> marks() const; // М1 to М8
-    std::array<QRadioButton*, kPinStandards> options() const; // Опция1(0) to Опция1(5)
+    std::array<QLabel*, kPinLabels> dimensionLabels() const; // М1 to М8
+    std::array<QRadioButton*, kPinStandards> standardOptions() const; // Опция1(0) to Опция1(5)
 
-    std::unique_ptr<Ui::Shtifty> m_ui;
+    std::unique_ptr<Ui::PinsWindow> m_ui;
     std::array<QPixmap, kPinDrawings> m_drawings;
 };

@@ -29,7 +29,7 @@ bool ringVariantsShown(RingKind kind, int diameterIndex);
 // Execution and variant by their list positions.
 RingDrawings ringDrawings(RingKind kind, int diameterIndex, int execution, int variant);
 
-// The computation AA.
+// The window's computation.
 RingsOutcome computeRings(const RingsInput& input);
 
 // Volume of one ring in mm3: the flat annulus of radial width b beside the

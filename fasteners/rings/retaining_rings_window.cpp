@@ -38,8 +38,8 @@ const QString kCountKeys = u"0123456789"_s;
 
 } // namespace
 
-Kolzo1::Kolzo1()
-    : m_ui(std::make_unique<Ui::Kolzo1>())
+RetainingRingsWindow::RetainingRingsWindow()
+    : m_ui(std::make_unique<Ui::RetainingRingsWindow>())
 {
     setUpForm(*m_ui, this, u":/fasteners/ring_icon.svg"_s);
     fillLists();
@@ -47,64 +47,64 @@ Kolzo1::Kolzo1()
     load();
 }
 
-Kolzo1::~Kolzo1() = default;
+RetainingRingsWindow::~RetainingRingsWindow() = default;
 
-std::array<QLabel*, 13> Kolzo1::valueLabels() const
+std::array<QLabel*, 13> RetainingRingsWindow::valueLabels() const
 {
-    return { m_ui->Метка9, m_ui->Метка10, m_ui->Метка11, m_ui->Метка12, m_ui->Метка13, m_ui->Метка14, m_ui->Метка15,
-        m_ui->Метка16, m_ui->Метка17, m_ui->Метка18, m_ui->Метка19, m_ui->Метка20, m_ui->Метка21 };
+    return { m_ui->value_0, m_ui->value_1, m_ui->value_2, m_ui->value_3, m_ui->value_4, m_ui->value_5, m_ui->value_6,
+        m_ui->value_7, m_ui->value_8, m_ui->value_9, m_ui->value_10, m_ui->value_11, m_ui->value_12 };
 }
 
-void Kolzo1::fillLists()
+void RetainingRingsWindow::fillLists()
 {
-    const QList<QComboBox*> lists = { m_ui->Комбо00, m_ui->Комбо1, m_ui->Комбо11, m_ui->Комбо2, m_ui->Комбо3 };
+    const QList<QComboBox*> lists = { m_ui->ringKind, m_ui->execution, m_ui->variant, m_ui->accuracyClass, m_ui->steel };
     for (QComboBox* list : lists) {
         // The lists look entries up by their exact text: no completion.
         list->setCompleter(nullptr);
         installKeyFilter(list, QString());
         installKeyFilter(list->lineEdit(), QString());
     }
-    refillCombo(m_ui->Комбо00, ringKinds(), -1);
-    refillCombo(m_ui->Комбо1, ringExecutions(), -1);
-    refillCombo(m_ui->Комбо2, ringClasses(), -1);
-    refillCombo(m_ui->Комбо3, ringSteels(), -1);
-    installKeyFilter(m_ui->Текст1, kCountKeys);
-    installKeyFilter(m_ui->Текст2, QString());
-    installKeyFilter(m_ui->Текст3, QString());
+    refillCombo(m_ui->ringKind, ringKinds(), -1);
+    refillCombo(m_ui->execution, ringExecutions(), -1);
+    refillCombo(m_ui->accuracyClass, ringClasses(), -1);
+    refillCombo(m_ui->steel, ringSteels(), -1);
+    installKeyFilter(m_ui->count, kCountKeys);
+    installKeyFilter(m_ui->massResult, QString());
+    installKeyFilter(m_ui->designation, QString());
 }
 
-void Kolzo1::connectControls()
+void RetainingRingsWindow::connectControls()
 {
-    const auto compute = [this] { AA(); };
-    connect(m_ui->Комбо00, &QComboBox::activated, this, &Kolzo1::kindChosen);
-    onListTextEdited(m_ui->Комбо00, this, [this] { kindChosen(); }, compute);
-    onEntryChosen(m_ui->Список1, this, [this] { diameterChosen(); });
-    for (QComboBox* list : { m_ui->Комбо1, m_ui->Комбо11 }) {
-        connect(list, &QComboBox::activated, this, &Kolzo1::drawingChosen);
-        onListTextEdited(list, this, [this] { drawingChosen(); }, compute);
+    const auto recompute = [this] { compute(); };
+    connect(m_ui->ringKind, &QComboBox::activated, this, &RetainingRingsWindow::chooseKind);
+    onListTextEdited(m_ui->ringKind, this, [this] { chooseKind(); }, recompute);
+    onEntryChosen(m_ui->diameters, this, [this] { chooseDiameter(); });
+    for (QComboBox* list : { m_ui->execution, m_ui->variant }) {
+        connect(list, &QComboBox::activated, this, &RetainingRingsWindow::chooseDrawing);
+        onListTextEdited(list, this, [this] { chooseDrawing(); }, recompute);
     }
-    for (QComboBox* list : { m_ui->Комбо2, m_ui->Комбо3 }) {
-        connect(list, &QComboBox::activated, this, compute);
-        onListTextEdited(list, this, compute, compute);
+    for (QComboBox* list : { m_ui->accuracyClass, m_ui->steel }) {
+        connect(list, &QComboBox::activated, this, recompute);
+        onListTextEdited(list, this, recompute, recompute);
     }
-    connect(m_ui->Текст1, &QLineEdit::textChanged, this, compute);
-    sendToXOnDoubleClick(m_ui->Текст2, this);
+    connect(m_ui->count, &QLineEdit::textChanged, this, recompute);
+    sendToXOnDoubleClick(m_ui->massResult, this);
 }
 
-void Kolzo1::load()
+void RetainingRingsWindow::load()
 {
-    fillSilently(m_ui->Комбо1, [this] { m_ui->Комбо1->setCurrentIndex(0); });
-    fillSilently(m_ui->Комбо2, [this] { m_ui->Комбо2->setCurrentIndex(0); });
-    fillSilently(m_ui->Комбо3, [this] { m_ui->Комбо3->setCurrentIndex(kRingPlainSteel); });
-    fillSilently(m_ui->Текст1, [this] { m_ui->Текст1->setText(u"1000"_s); });
-    fillSilently(m_ui->Комбо00, [this] { m_ui->Комбо00->setCurrentIndex(0); });
-    kindChosen();
+    fillSilently(m_ui->execution, [this] { m_ui->execution->setCurrentIndex(0); });
+    fillSilently(m_ui->accuracyClass, [this] { m_ui->accuracyClass->setCurrentIndex(0); });
+    fillSilently(m_ui->steel, [this] { m_ui->steel->setCurrentIndex(kRingPlainSteel); });
+    fillSilently(m_ui->count, [this] { m_ui->count->setText(u"1000"_s); });
+    fillSilently(m_ui->ringKind, [this] { m_ui->ringKind->setCurrentIndex(0); });
+    chooseKind();
     centerOnScreen(this);
 }
 
-std::optional<RingKind> Kolzo1::kind() const
+std::optional<RingKind> RetainingRingsWindow::kind() const
 {
-    switch (chosenEntry(m_ui->Комбо00)) {
+    switch (chosenEntry(m_ui->ringKind)) {
     case 0:
         return RingKind::Shafts;
     case 1:
@@ -114,45 +114,45 @@ std::optional<RingKind> Kolzo1::kind() const
     }
 }
 
-void Kolzo1::kindChosen()
+void RetainingRingsWindow::chooseKind()
 {
-    Vid();
-    diameterChosen();
+    refillDiameters();
+    chooseDiameter();
 }
 
-void Kolzo1::diameterChosen()
+void RetainingRingsWindow::chooseDiameter()
 {
-    Ispol();
-    Iso();
-    AA();
+    refillVariants();
+    showDrawings();
+    compute();
 }
 
-void Kolzo1::drawingChosen()
+void RetainingRingsWindow::chooseDrawing()
 {
-    Iso();
-    AA();
+    showDrawings();
+    compute();
 }
 
-void Kolzo1::Vid()
+void RetainingRingsWindow::refillDiameters()
 {
     const std::optional<RingKind> chosen = kind();
     if (chosen)
-        refillList(m_ui->Список1, ringDiameters(*chosen));
+        refillList(m_ui->diameters, ringDiameters(*chosen));
 }
 
-void Kolzo1::Ispol()
+void RetainingRingsWindow::refillVariants()
 {
     const std::optional<RingKind> chosen = kind();
     if (!chosen)
         return;
-    const int diameter = m_ui->Список1->currentRow();
-    refillCombo(m_ui->Комбо11, ringVariants(*chosen, diameter), 0);
+    const int diameter = m_ui->diameters->currentRow();
+    refillCombo(m_ui->variant, ringVariants(*chosen, diameter), 0);
     const bool shown = ringVariantsShown(*chosen, diameter);
-    m_ui->Комбо11->setVisible(shown);
-    m_ui->Метка8->setVisible(shown);
+    m_ui->variant->setVisible(shown);
+    m_ui->variantCaption->setVisible(shown);
 }
 
-void Kolzo1::showDrawing(QLabel* image, int drawing)
+void RetainingRingsWindow::showDrawing(QLabel* image, int drawing)
 {
     QPixmap& pixmap = m_pictures[std::size_t(drawing)];
     if (pixmap.isNull())
@@ -160,30 +160,30 @@ void Kolzo1::showDrawing(QLabel* image, int drawing)
     image->setPixmap(pixmap);
 }
 
-void Kolzo1::Iso()
+void RetainingRingsWindow::showDrawings()
 {
     const std::optional<RingKind> chosen = kind();
     if (!chosen)
         return;
     const RingDrawings drawings = ringDrawings(
-        *chosen, m_ui->Список1->currentRow(), chosenEntry(m_ui->Комбо1), chosenEntry(m_ui->Комбо11));
-    showDrawing(m_ui->Изо2, kFirstSection + (drawings.section == RingSection::ExecutionOne ? 0 : 1));
-    showDrawing(m_ui->Изо3, kFirstGroove + (drawings.groove == RingGroove::Shaft ? 0 : 1));
+        *chosen, m_ui->diameters->currentRow(), chosenEntry(m_ui->execution), chosenEntry(m_ui->variant));
+    showDrawing(m_ui->section, kFirstSection + (drawings.section == RingSection::ExecutionOne ? 0 : 1));
+    showDrawing(m_ui->groove, kFirstGroove + (drawings.groove == RingGroove::Shaft ? 0 : 1));
     if (drawings.plan)
-        showDrawing(m_ui->Изо1, int(*drawings.plan));
+        showDrawing(m_ui->planView, int(*drawings.plan));
 }
 
-void Kolzo1::AA()
+void RetainingRingsWindow::compute()
 {
     RingsInput input;
     input.kind = kind();
-    input.diameter = m_ui->Список1->currentRow();
-    input.diameterText = currentItemText(m_ui->Список1);
-    input.execution = chosenEntry(m_ui->Комбо1);
-    input.variant = chosenEntry(m_ui->Комбо11);
-    input.accuracy = m_ui->Комбо2->currentText();
-    input.steel = m_ui->Комбо3->currentText();
-    input.count = m_ui->Текст1->text();
+    input.diameter = m_ui->diameters->currentRow();
+    input.diameterText = currentItemText(m_ui->diameters);
+    input.execution = chosenEntry(m_ui->execution);
+    input.variant = chosenEntry(m_ui->variant);
+    input.accuracy = m_ui->accuracyClass->currentText();
+    input.steel = m_ui->steel->currentText();
+    input.count = m_ui->count->text();
     const RingsOutcome out = computeRings(input);
     countComputation(this);
 
@@ -192,6 +192,6 @@ void Kolzo1::AA()
         labels[i]->setText(out.labels[i]);
         labels[i]->setVisible(out.shown[i]);
     }
-    m_ui->Текст3->setText(out.designation);
-    m_ui->Текст2->setText(out.mass);
+    m_ui->designation->setText(out.designation);
+    m_ui->massResult->setText(out.mass);
 }

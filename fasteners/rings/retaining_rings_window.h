@@ -13,39 +13,39 @@
 #include <optional>
 
 namespace Ui {
-class Kolzo1;
+class RetainingRingsWindow;
 }
 
 class QLabel;
 enum class RingKind;
 
-class Kolzo1 : public QWidget {
+class RetainingRingsWindow : public QWidget {
 public:
-    Kolzo1();
-    ~Kolzo1() override;
+    RetainingRingsWindow();
+    ~RetainingRingsWindow() override;
 
     // The computation: labels, their visibility, designation and mass.
-    void AA();
+    void compute();
     // Chooses the three drawings.
-    void Iso();
+    void showDrawings();
     // Fills the variant list for the chosen diameter and selects "1".
-    void Ispol();
+    void refillVariants();
     // Fills the diameter list of the chosen kind and selects the first.
-    void Vid();
+    void refillDiameters();
 
 private:
     void fillLists();
     void connectControls();
     void load();
 
-    void kindChosen();
-    void diameterChosen();
-    void drawingChosen();
+    void chooseKind();
+    void chooseDiameter();
+    void chooseDrawing();
 
     std::optional<RingKind> kind() const;
     std::array<QLabel*, 13> valueLabels() const; // Метка9 to Метка21
     void showDrawing(QLabel* image, int drawing);
 
-    std::unique_ptr<Ui::Kolzo1> m_ui;
+    std::unique_ptr<Ui::RetainingRingsWindow> m_ui;
     std::array<QPixmap, 8> m_pictures;
 };

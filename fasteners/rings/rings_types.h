@@ -12,7 +12,7 @@
 // The grade chosen on opening, which the designation leaves out ("65Г").
 inline constexpr int kRingPlainSteel = 4;
 
-// The drawings (Iso).
+// The drawings.
 enum class RingPlan {
     ShaftEnds, // plan view, the angle between the ends marked
     Lugs, // plan view with a holed lug at each end

@@ -25,26 +25,26 @@ void RivetWindow::refresh(RivetChange from)
 {
     switch (from) {
     case RivetChange::Head:
-        Kartinka();
-        Diametr();
-        diameterLists();
+        showHeadDrawing();
+        refillDiameters();
+        refillAfterDiameter();
         break;
     case RivetChange::Diameter:
-        diameterLists();
+        refillAfterDiameter();
         break;
     case RivetChange::GroupCode:
-        groupLists();
+        refillAfterGroup();
         break;
     case RivetChange::GroupCleared:
-        Gruppa();
+        showGroup();
         break;
     case RivetChange::Execution:
-        executionLists();
+        refillAfterExecution();
         break;
     case RivetChange::Entry:
         break;
     }
-    Raschet();
+    compute();
 }
 
 void RivetWindow::connectRivetWindow(const RivetWindowControls& controls)

@@ -53,14 +53,14 @@ enum class RivetChange { Head, Diameter, GroupCode, GroupCleared, Execution, Ent
 class RivetWindow : public QWidget {
 public:
     // The drawing of the head type and what it shows.
-    virtual void Kartinka() = 0;
+    virtual void showHeadDrawing() = 0;
     // The diameter list of the head type, from its first item.
-    virtual void Diametr() = 0;
+    virtual void refillDiameters() = 0;
     // The length list of the diameter, from the shortest.
-    virtual void Massa() = 0;
+    virtual void refillLengths() = 0;
     // The grade and kind of the group's code; a text that is no code
     // empties both.
-    virtual void Gruppa() = 0;
+    virtual void showGroup() = 0;
 
     // Refills the lists that follow the change and computes once: a head
     // type refills its drawing, its diameters and what follows the
@@ -82,16 +82,16 @@ protected:
     int head() const;
     // The drawings of a picture box, drawn at its inside size.
     void loadDrawings(const QLabel* box, std::span<const QString> resources);
-    // Gruppa: the grade and kind labels of the code; the group found, if any.
+    // showGroup: the grade and kind labels of the code; the group found, if any.
     const RivetGroup* showRivetGroup(std::span<const RivetGroup> groups, QLabel* grade, QLabel* kind);
 
     // What follows a diameter (the lengths), a group (its grade and kind) and
     // an execution (nothing) in a window that does not say otherwise.
-    virtual void diameterLists() { Massa(); }
-    virtual void groupLists() { Gruppa(); }
-    virtual void executionLists() { }
+    virtual void refillAfterDiameter() { refillLengths(); }
+    virtual void refillAfterGroup() { showGroup(); }
+    virtual void refillAfterExecution() { }
     // The computation: labels, designation and mass from the outcome.
-    virtual void Raschet() = 0;
+    virtual void compute() = 0;
 
     RivetWindowControls m_controls;
     std::vector<QPixmap> m_drawings;

@@ -21,89 +21,93 @@ const QString kSemiTubularRivetDrawings[] = {
 
 } // namespace
 
-Zaklep_polu::Zaklep_polu()
-    : m_ui(std::make_unique<Ui::Zaklep_polu>())
+SemiTubularRivetsWindow::SemiTubularRivetsWindow()
+    : m_ui(std::make_unique<Ui::SemiTubularRivetsWindow>())
 {
     setUpForm(*m_ui, this, u":/fasteners/rivet_icon.svg"_s);
-    m_ui->Рисунок3->attach(m_ui->Проверка1);
+    m_ui->topmostPin->attach(m_ui->pinState);
     connectRivetWindow({
         {
-            { m_ui->О12641, m_ui->И12641_0, m_ui->М1,
+            { m_ui->headOption_0, m_ui->headPicture_0, m_ui->headNumber_0,
                 u":/fasteners/semi_tubular_rivet12641_small.svg"_s },
-            { m_ui->О12642, m_ui->И12642_0, m_ui->М2,
+            { m_ui->headOption_1, m_ui->headPicture_1, m_ui->headNumber_1,
                 u":/fasteners/semi_tubular_rivet12642_small.svg"_s },
-            { m_ui->О12643, m_ui->И12643_0, m_ui->М3,
+            { m_ui->headOption_2, m_ui->headPicture_2, m_ui->headNumber_2,
                 u":/fasteners/semi_tubular_rivet12643_small.svg"_s },
         },
-        m_ui->Комбо1, m_ui->Комбо2, m_ui->Комбо3, m_ui->K, m_ui->Текст12, m_ui->Текст1, m_ui->Рисунок3,
-        m_ui->Комбо4,
+        m_ui->diameters, m_ui->lengths, m_ui->materialGroup, m_ui->count, m_ui->massResult, m_ui->designation, m_ui->topmostPin,
+        m_ui->executions,
     });
-    loadDrawings(m_ui->Рисунок1, kSemiTubularRivetDrawings);
-    fillSilently(m_ui->Комбо3, [this] { m_ui->Комбо3->addItems(rivetGroupCodes(semiTubularRivetGroups())); });
-    installKeyFilter(m_ui->Комбо4, QString());
+    loadDrawings(m_ui->drawing, kSemiTubularRivetDrawings);
+    fillSilently(m_ui->materialGroup, [this] { m_ui->materialGroup->addItems(rivetGroupCodes(semiTubularRivetGroups())); });
+    installKeyFilter(m_ui->executions, QString());
     load();
 }
 
-Zaklep_polu::~Zaklep_polu() = default;
+SemiTubularRivetsWindow::~SemiTubularRivetsWindow() = default;
 
-void Zaklep_polu::load()
+void SemiTubularRivetsWindow::load()
 {
     startRivetWindow();
-    fillSilently(m_ui->Комбо3, [this] { m_ui->Комбо3->setCurrentIndex(0); });
-    Gruppa();
+    fillSilently(m_ui->materialGroup, [this] { m_ui->materialGroup->setCurrentIndex(0); });
+    showGroup();
     // Choosing the first head type fills the lists and computes.
-    m_ui->О12641->setChecked(true);
+    m_ui->headOption_0->setChecked(true);
     centerOnScreen(this);
 }
 
-void Zaklep_polu::Kartinka()
+void SemiTubularRivetsWindow::showHeadDrawing()
 {
-    m_ui->Рисунок1->setPixmap(m_drawings.at(std::size_t(semiTubularRivetDrawing(head(), u"1"_s))));
-    m_ui->Метка12->setVisible(head() == kHollowRivetCountersunkHead);
+    m_ui->drawing->setPixmap(m_drawings.at(std::size_t(semiTubularRivetDrawing(head(), u"1"_s))));
+    m_ui->angle->setVisible(head() == kHollowRivetCountersunkHead);
 }
 
-void Zaklep_polu::Diametr() { refillList(m_ui->Комбо1, semiTubularRivetDiameters(head())); }
+void SemiTubularRivetsWindow::refillDiameters() { refillList(m_ui->diameters, semiTubularRivetDiameters(head())); }
 
-void Zaklep_polu::Massa()
+void SemiTubularRivetsWindow::refillAfterDiameter()
 {
-    const QString diameter = currentItemText(m_ui->Комбо1);
-    refillList(m_ui->Комбо4, semiTubularRivetExecutions(head(), diameter));
+    refillList(m_ui->executions, semiTubularRivetExecutions(head(), currentItemText(m_ui->diameters)));
     showExecution();
-    refillList(m_ui->Комбо2, semiTubularRivetLengths(head(), diameter));
+    refillLengths();
 }
 
-void Zaklep_polu::showExecution()
+void SemiTubularRivetsWindow::refillLengths()
 {
-    const QString execution = currentItemText(m_ui->Комбо4);
-    m_ui->Рисунок1->setPixmap(m_drawings.at(std::size_t(semiTubularRivetDrawing(head(), execution))));
+    refillList(m_ui->lengths, semiTubularRivetLengths(head(), currentItemText(m_ui->diameters)));
+}
+
+void SemiTubularRivetsWindow::showExecution()
+{
+    const QString execution = currentItemText(m_ui->executions);
+    m_ui->drawing->setPixmap(m_drawings.at(std::size_t(semiTubularRivetDrawing(head(), execution))));
     if (head() == kHollowRivetCountersunkHead)
-        m_ui->Метка12->setText(semiTubularRivetAngle(execution));
+        m_ui->angle->setText(semiTubularRivetAngle(execution));
 }
 
-void Zaklep_polu::Gruppa()
+void SemiTubularRivetsWindow::showGroup()
 {
-    showRivetGroup(semiTubularRivetGroups(), m_ui->Метка10, m_ui->Метка11);
+    showRivetGroup(semiTubularRivetGroups(), m_ui->groupGrade, m_ui->groupKind);
 }
 
-void Zaklep_polu::Raschet()
+void SemiTubularRivetsWindow::compute()
 {
     SemiTubularRivetsInput input;
     input.head = head();
-    input.diameter = currentItemText(m_ui->Комбо1);
-    input.execution = currentItemText(m_ui->Комбо4);
-    input.length = currentItemText(m_ui->Комбо2);
-    input.group = m_ui->Комбо3->currentText();
-    input.count = m_ui->K->text();
+    input.diameter = currentItemText(m_ui->diameters);
+    input.execution = currentItemText(m_ui->executions);
+    input.length = currentItemText(m_ui->lengths);
+    input.group = m_ui->materialGroup->currentText();
+    input.count = m_ui->count->text();
     const SemiTubularRivetsOutcome out = computeSemiTubularRivets(input);
     countComputation(this);
     if (out.headRow) {
-        m_ui->Метка1->setText(out.height);
-        m_ui->Метка2->setText(out.holeDiameter);
-        m_ui->Метка4->setText(out.holeDepth);
-        m_ui->Метка5->setText(out.headDiameter);
+        m_ui->height->setText(out.height);
+        m_ui->holeDiameter->setText(out.holeDiameter);
+        m_ui->holeDepth->setText(out.holeDepth);
+        m_ui->headDiameter->setText(out.headDiameter);
     }
-    m_ui->Метка3->setText(out.rod);
-    m_ui->Метка6->setText(out.length);
-    m_ui->Текст1->setText(out.designation);
-    m_ui->Текст12->setText(out.mass);
+    m_ui->rodDiameter->setText(out.rod);
+    m_ui->rivetLength->setText(out.length);
+    m_ui->designation->setText(out.designation);
+    m_ui->massResult->setText(out.mass);
 }

@@ -11,30 +11,33 @@
 #include <memory>
 
 namespace Ui {
-class Zaklep_polu;
+class SemiTubularRivetsWindow;
 }
 
-class Zaklep_polu : public RivetWindow {
+class SemiTubularRivetsWindow : public RivetWindow {
 public:
-    Zaklep_polu();
-    ~Zaklep_polu() override;
+    SemiTubularRivetsWindow();
+    ~SemiTubularRivetsWindow() override;
 
     // The drawing of the head type; the angle label with the countersunk
     // head only.
-    void Kartinka() override;
+    void showHeadDrawing() override;
     // The diameter list of the head type, from its first item.
-    void Diametr() override;
-    // The executions and lengths of the diameter, from "1" and the shortest.
-    void Massa() override;
+    void refillDiameters() override;
+    // The length list of the diameter, from the shortest.
+    void refillLengths() override;
     // The grade and kind of the group.
-    void Gruppa() override;
+    void showGroup() override;
 
 private:
     void load();
+    // A diameter refills its executions (from "1", with their drawing and
+    // angle) and its lengths.
+    void refillAfterDiameter() override;
     // The drawing and the angle of the execution.
     void showExecution();
-    void executionLists() override { showExecution(); }
-    void Raschet() override;
+    void refillAfterExecution() override { showExecution(); }
+    void compute() override;
 
-    std::unique_ptr<Ui::Zaklep_polu> m_ui;
+    std::unique_ptr<Ui::SemiTubularRivetsWindow> m_ui;
 };

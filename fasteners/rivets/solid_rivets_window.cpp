@@ -21,69 +21,69 @@ const QString kSolidRivetDrawings[] = {
 
 } // namespace
 
-zaklep::zaklep()
-    : m_ui(std::make_unique<Ui::zaklep>())
+SolidRivetsWindow::SolidRivetsWindow()
+    : m_ui(std::make_unique<Ui::SolidRivetsWindow>())
 {
     setUpForm(*m_ui, this, u":/fasteners/rivet_icon.svg"_s);
-    m_ui->Рисунок3->attach(m_ui->Проверка1);
+    m_ui->topmostPin->attach(m_ui->pinState);
     connectRivetWindow({
         {
-            { m_ui->О10299, m_ui->И10299_0, m_ui->М1, u":/fasteners/solid_rivet10299_small.svg"_s },
-            { m_ui->О10300, m_ui->И10300_0, m_ui->М2, u":/fasteners/solid_rivet10300_small.svg"_s },
-            { m_ui->О10301, m_ui->И10301_0, m_ui->М3, u":/fasteners/solid_rivet10301_small.svg"_s },
-            { m_ui->О10302, m_ui->И10302_0, m_ui->М4, u":/fasteners/solid_rivet10302_small.svg"_s },
-            { m_ui->О10303, m_ui->И10303_0, m_ui->М5, u":/fasteners/solid_rivet10303_small.svg"_s },
+            { m_ui->headOption_0, m_ui->headPicture_0, m_ui->headNumber_0, u":/fasteners/solid_rivet10299_small.svg"_s },
+            { m_ui->headOption_1, m_ui->headPicture_1, m_ui->headNumber_1, u":/fasteners/solid_rivet10300_small.svg"_s },
+            { m_ui->headOption_2, m_ui->headPicture_2, m_ui->headNumber_2, u":/fasteners/solid_rivet10301_small.svg"_s },
+            { m_ui->headOption_3, m_ui->headPicture_3, m_ui->headNumber_3, u":/fasteners/solid_rivet10302_small.svg"_s },
+            { m_ui->headOption_4, m_ui->headPicture_4, m_ui->headNumber_4, u":/fasteners/solid_rivet10303_small.svg"_s },
         },
-        m_ui->Комбо1, m_ui->Комбо2, m_ui->Комбо3, m_ui->K, m_ui->Текст12, m_ui->Текст1, m_ui->Рисунок3,
+        m_ui->diameters, m_ui->lengths, m_ui->materialGroup, m_ui->count, m_ui->massResult, m_ui->designation, m_ui->topmostPin,
     });
-    loadDrawings(m_ui->Рисунок1, kSolidRivetDrawings);
-    fillSilently(m_ui->Комбо3, [this] { m_ui->Комбо3->addItems(rivetGroupCodes(solidRivetGroups())); });
+    loadDrawings(m_ui->drawing, kSolidRivetDrawings);
+    fillSilently(m_ui->materialGroup, [this] { m_ui->materialGroup->addItems(rivetGroupCodes(solidRivetGroups())); });
     load();
 }
 
-zaklep::~zaklep() = default;
+SolidRivetsWindow::~SolidRivetsWindow() = default;
 
-void zaklep::load()
+void SolidRivetsWindow::load()
 {
     startRivetWindow();
-    fillSilently(m_ui->Комбо3, [this] { m_ui->Комбо3->setCurrentIndex(0); });
-    Gruppa();
+    fillSilently(m_ui->materialGroup, [this] { m_ui->materialGroup->setCurrentIndex(0); });
+    showGroup();
     // Choosing the first head type fills the lists and computes.
-    m_ui->О10299->setChecked(true);
+    m_ui->headOption_0->setChecked(true);
     centerOnScreen(this);
 }
 
-std::array<QLabel*, kSolidRivetLabels> zaklep::drawingLabels() const
+std::array<QLabel*, kSolidRivetLabels> SolidRivetsWindow::drawingLabels() const
 {
-    return { m_ui->Метка1, m_ui->Метка2, m_ui->Метка3, m_ui->Метка4, m_ui->Метка5, m_ui->Метка6 };
+    return { m_ui->dimension_0, m_ui->dimension_1, m_ui->dimension_2, m_ui->dimension_3, m_ui->dimension_4, m_ui->dimension_5 };
 }
 
-void zaklep::Kartinka()
+void SolidRivetsWindow::showHeadDrawing()
 {
-    m_ui->Рисунок1->setPixmap(m_drawings.at(std::size_t(head())));
+    m_ui->drawing->setPixmap(m_drawings.at(std::size_t(head())));
     const auto labels = drawingLabels();
     const auto shown = solidRivetLabelsShown(head());
     for (std::size_t i = 0; i < labels.size(); ++i)
         labels[i]->setVisible(shown[i]);
-    m_ui->Метка6->move(tw(solidRivetLengthLabelLeft(head())), m_ui->Метка6->y());
+    m_ui->dimension_5->move(tw(solidRivetLengthLabelLeft(head())), m_ui->dimension_5->y());
     const QPoint lowerHeight = solidRivetLowerHeightLabelPlace(head());
-    m_ui->Метка4->move(tw(lowerHeight.x()), tw(lowerHeight.y()));
+    m_ui->dimension_3->move(tw(lowerHeight.x()), tw(lowerHeight.y()));
 }
 
-void zaklep::Diametr() { refillList(m_ui->Комбо1, solidRivetDiameters(head())); }
+void SolidRivetsWindow::refillDiameters() { refillList(m_ui->diameters, solidRivetDiameters(head())); }
 
-void zaklep::Massa() { refillList(m_ui->Комбо2, solidRivetLengths(head(), currentItemText(m_ui->Комбо1))); }
+void SolidRivetsWindow::refillLengths() { refillList(m_ui->lengths, solidRivetLengths(head(), currentItemText(m_ui->diameters))); }
 
-void zaklep::Gruppa() { showRivetGroup(solidRivetGroups(), m_ui->Метка10, m_ui->Метка11); }
+void SolidRivetsWindow::showGroup() { showRivetGroup(solidRivetGroups(), m_ui->groupGrade, m_ui->groupKind); }
 
-void zaklep::Raschet()
+void SolidRivetsWindow::compute()
 {
     SolidRivetsInput input;
     input.head = head();
-    input.diameter = currentItemText(m_ui->Комбо1);
-    input.length = currentItemText(m_ui->Комбо2);
-    input.group = m_ui->Комбо3->currentText();
-    input.count = m_ui->K->text();
+    input.diameter = currentItemText(m_ui->diameters);
+    input.length = currentItemText(m_ui->lengths);
+    input.group = m_ui->materialGroup->currentText();
+    input.count = m_ui->count->text();
     const SolidRivetsOutcome out = computeSolidRivets(input);
     countComputation(this);
     const auto labels = drawingLabels();
@@ -91,6 +91,6 @@ void zaklep::Raschet()
         if (out.written[i])
             labels[i]->setText(out.labels[i]);
     }
-    m_ui->Текст1->setText(out.designation);
-    m_ui->Текст12->setText(out.mass);
+    m_ui->designation->setText(out.designation);
+    m_ui->massResult->setText(out.mass);
 }

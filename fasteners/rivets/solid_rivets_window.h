@@ -13,27 +13,27 @@
 class QLabel;
 
 namespace Ui {
-class zaklep;
+class SolidRivetsWindow;
 }
 
-class zaklep : public RivetWindow {
+class SolidRivetsWindow : public RivetWindow {
 public:
-    zaklep();
-    ~zaklep() override;
+    SolidRivetsWindow();
+    ~SolidRivetsWindow() override;
 
     // The drawing of the head type and the labels it shows.
-    void Kartinka() override;
+    void showHeadDrawing() override;
     // The diameter list of the head type, from its first item.
-    void Diametr() override;
+    void refillDiameters() override;
     // The length list of the diameter, from the shortest length.
-    void Massa() override;
+    void refillLengths() override;
     // The grade and kind of the group.
-    void Gruppa() override;
+    void showGroup() override;
 
 private:
     void load();
-    void Raschet() override;
+    void compute() override;
     std::array<QLabel*, kSolidRivetLabels> drawingLabels() const; // Метка1 to Метка6
 
-    std::unique_ptr<Ui::zaklep> m_ui;
+    std::unique_ptr<Ui::SolidRivetsWindow> m_ui;
 };

@@ -23,110 +23,110 @@ const QString kTubularRivetDrawings[] = {
 
 } // namespace
 
-Zaklep_pust::Zaklep_pust()
-    : m_ui(std::make_unique<Ui::Zaklep_pust>())
+TubularRivetsWindow::TubularRivetsWindow()
+    : m_ui(std::make_unique<Ui::TubularRivetsWindow>())
 {
     setUpForm(*m_ui, this, u":/fasteners/rivet_icon.svg"_s);
-    m_ui->Рисунок3->attach(m_ui->Проверка1);
+    m_ui->topmostPin->attach(m_ui->pinState);
     connectRivetWindow({
         {
-            { m_ui->О12638, m_ui->И12638_0, m_ui->М1, u":/fasteners/tubular_rivet12638_small.svg"_s },
-            { m_ui->О12639, m_ui->И12639_0, m_ui->М2, u":/fasteners/tubular_rivet12639_small.svg"_s },
-            { m_ui->О12640, m_ui->И12640_0, m_ui->М3, u":/fasteners/tubular_rivet12640_small.svg"_s },
+            { m_ui->headOption_0, m_ui->headPicture_0, m_ui->headNumber_0, u":/fasteners/tubular_rivet12638_small.svg"_s },
+            { m_ui->headOption_1, m_ui->headPicture_1, m_ui->headNumber_1, u":/fasteners/tubular_rivet12639_small.svg"_s },
+            { m_ui->headOption_2, m_ui->headPicture_2, m_ui->headNumber_2, u":/fasteners/tubular_rivet12640_small.svg"_s },
         },
-        m_ui->Комбо1, m_ui->Комбо2, m_ui->Комбо3, m_ui->K, m_ui->Текст12, m_ui->Текст1, m_ui->Рисунок3,
-        m_ui->Комбо4, m_ui->Комбо5,
+        m_ui->diameters, m_ui->lengths, m_ui->materialGroup, m_ui->count, m_ui->massResult, m_ui->designation, m_ui->topmostPin,
+        m_ui->executions, m_ui->walls,
     });
-    loadDrawings(m_ui->Рисунок1, kTubularRivetDrawings);
-    refillCombo(m_ui->Комбо3, rivetGroupCodes(tubularRivetGroups()), -1);
+    loadDrawings(m_ui->drawing, kTubularRivetDrawings);
+    refillCombo(m_ui->materialGroup, rivetGroupCodes(tubularRivetGroups()), -1);
     load();
 }
 
-Zaklep_pust::~Zaklep_pust() = default;
+TubularRivetsWindow::~TubularRivetsWindow() = default;
 
-void Zaklep_pust::load()
+void TubularRivetsWindow::load()
 {
     startRivetWindow();
     // Choosing the first head type fills the lists and computes.
-    m_ui->О12638->setChecked(true);
+    m_ui->headOption_0->setChecked(true);
     centerOnScreen(this);
 }
 
-void Zaklep_pust::diameterLists()
+void TubularRivetsWindow::refillAfterDiameter()
 {
-    const QString diameter = currentItemText(m_ui->Комбо1);
-    refillCombo(m_ui->Комбо3, tubularRivetGroupCodes(head(), diameter), 0);
-    Gruppa();
+    const QString diameter = currentItemText(m_ui->diameters);
+    refillCombo(m_ui->materialGroup, tubularRivetGroupCodes(head(), diameter), 0);
+    showGroup();
     if (head() == kHollowRivetCountersunkHead) {
-        refillList(m_ui->Комбо4, tubularRivetExecutions(head(), diameter));
+        refillList(m_ui->executions, tubularRivetExecutions(head(), diameter));
         showExecution();
     }
-    Massa();
-    Stenka();
+    refillLengths();
+    refillWalls();
 }
 
-void Zaklep_pust::groupLists()
+void TubularRivetsWindow::refillAfterGroup()
 {
-    Gruppa();
-    Stenka();
+    showGroup();
+    refillWalls();
 }
 
-void Zaklep_pust::executionLists()
+void TubularRivetsWindow::refillAfterExecution()
 {
     showExecution();
-    Massa();
+    refillLengths();
 }
 
-void Zaklep_pust::Kartinka()
+void TubularRivetsWindow::showHeadDrawing()
 {
-    m_ui->Рисунок1->setPixmap(m_drawings.at(std::size_t(tubularRivetDrawing(head(), u"1"_s))));
-    m_ui->Метка4->setVisible(head() == kHollowRivetCountersunkHead);
-    m_ui->Метка4->setText(tubularRivetAngle(u"1"_s));
-    refillList(m_ui->Комбо4, tubularRivetExecutions(head()));
+    m_ui->drawing->setPixmap(m_drawings.at(std::size_t(tubularRivetDrawing(head(), u"1"_s))));
+    m_ui->angle->setVisible(head() == kHollowRivetCountersunkHead);
+    m_ui->angle->setText(tubularRivetAngle(u"1"_s));
+    refillList(m_ui->executions, tubularRivetExecutions(head()));
 }
 
-void Zaklep_pust::showExecution()
+void TubularRivetsWindow::showExecution()
 {
-    const QString execution = currentItemText(m_ui->Комбо4);
-    m_ui->Рисунок1->setPixmap(m_drawings.at(std::size_t(tubularRivetDrawing(head(), execution))));
+    const QString execution = currentItemText(m_ui->executions);
+    m_ui->drawing->setPixmap(m_drawings.at(std::size_t(tubularRivetDrawing(head(), execution))));
     if (head() == kHollowRivetCountersunkHead)
-        m_ui->Метка4->setText(tubularRivetAngle(execution));
+        m_ui->angle->setText(tubularRivetAngle(execution));
 }
 
-void Zaklep_pust::Diametr() { refillList(m_ui->Комбо1, tubularRivetDiameters(head())); }
+void TubularRivetsWindow::refillDiameters() { refillList(m_ui->diameters, tubularRivetDiameters(head())); }
 
-void Zaklep_pust::Massa() { refillList(m_ui->Комбо2, tubularRivetLengths(head(), currentItemText(m_ui->Комбо1))); }
+void TubularRivetsWindow::refillLengths() { refillList(m_ui->lengths, tubularRivetLengths(head(), currentItemText(m_ui->diameters))); }
 
-void Zaklep_pust::Stenka()
+void TubularRivetsWindow::refillWalls()
 {
-    refillList(m_ui->Комбо5, tubularRivetWalls(head(), currentItemText(m_ui->Комбо1), m_material));
+    refillList(m_ui->walls, tubularRivetWalls(head(), currentItemText(m_ui->diameters), m_material));
 }
 
-void Zaklep_pust::Gruppa()
+void TubularRivetsWindow::showGroup()
 {
-    if (const RivetGroup* group = showRivetGroup(tubularRivetGroups(), m_ui->Метка10, m_ui->Метка11))
+    if (const RivetGroup* group = showRivetGroup(tubularRivetGroups(), m_ui->groupGrade, m_ui->groupKind))
         m_material = QString::fromUtf16(group->material);
 }
 
-void Zaklep_pust::Raschet()
+void TubularRivetsWindow::compute()
 {
     TubularRivetsInput input;
     input.head = head();
-    input.diameter = currentItemText(m_ui->Комбо1);
-    input.length = currentItemText(m_ui->Комбо2);
-    input.execution = currentItemText(m_ui->Комбо4);
-    input.wall = currentItemText(m_ui->Комбо5);
-    input.group = m_ui->Комбо3->currentText();
-    input.count = m_ui->K->text();
+    input.diameter = currentItemText(m_ui->diameters);
+    input.length = currentItemText(m_ui->lengths);
+    input.execution = currentItemText(m_ui->executions);
+    input.wall = currentItemText(m_ui->walls);
+    input.group = m_ui->materialGroup->currentText();
+    input.count = m_ui->count->text();
     const TubularRivetsOutcome out = computeTubularRivets(input);
     countComputation(this);
     if (out.headRow) {
-        m_ui->Метка1->setText(out.height);
-        m_ui->Метка3->setText(out.headDiameter);
+        m_ui->height->setText(out.height);
+        m_ui->headDiameter->setText(out.headDiameter);
     }
-    m_ui->Метка2->setText(out.rod);
-    m_ui->Метка5->setText(out.length);
-    m_ui->Метка12->setText(out.wall);
-    m_ui->Текст1->setText(out.designation);
-    m_ui->Текст12->setText(out.mass);
+    m_ui->rodDiameter->setText(out.rod);
+    m_ui->rivetLength->setText(out.length);
+    m_ui->wallThickness->setText(out.wall);
+    m_ui->designation->setText(out.designation);
+    m_ui->massResult->setText(out.mass);
 }

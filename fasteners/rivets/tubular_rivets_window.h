@@ -10,25 +10,25 @@
 #include <memory>
 
 namespace Ui {
-class Zaklep_pust;
+class TubularRivetsWindow;
 }
 
-class Zaklep_pust : public RivetWindow {
+class TubularRivetsWindow : public RivetWindow {
 public:
-    Zaklep_pust();
-    ~Zaklep_pust() override;
+    TubularRivetsWindow();
+    ~TubularRivetsWindow() override;
 
     // The drawing of execution 1 of the head type, its angle label and its
     // executions from the first.
-    void Kartinka() override;
+    void showHeadDrawing() override;
     // The diameter list of the head type, from its first item.
-    void Diametr() override;
+    void refillDiameters() override;
     // The length list of the diameter, from the shortest.
-    void Massa() override;
+    void refillLengths() override;
     // The walls of the diameter and the material, from the first.
-    void Stenka();
+    void refillWalls();
     // The grade, kind and material of the group.
-    void Gruppa() override;
+    void showGroup() override;
 
 private:
     void load();
@@ -36,13 +36,13 @@ private:
     // countersunk head's executions, the lengths and the walls; a group
     // picked the walls of its material; an execution its drawing and the
     // lengths.
-    void diameterLists() override;
-    void groupLists() override;
-    void executionLists() override;
+    void refillAfterDiameter() override;
+    void refillAfterGroup() override;
+    void refillAfterExecution() override;
     // The drawing and the angle of the execution.
     void showExecution();
-    void Raschet() override;
+    void compute() override;
 
-    std::unique_ptr<Ui::Zaklep_pust> m_ui;
+    std::unique_ptr<Ui::TubularRivetsWindow> m_ui;
     QString m_material; // the kind of material of the last group chosen
 };

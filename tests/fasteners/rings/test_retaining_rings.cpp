@@ -149,7 +149,7 @@ private slots:
         QCOMPARE(ringVariantsShown(kind, indexOf(kind, diameter)), variants.size() > 1);
     }
 
-    // Iso: the plan view by kind, size and variant; none keeps the shown one.
+    // showDrawings: the plan view by kind, size and variant; none keeps the shown one.
     void drawings_data()
     {
         QTest::addColumn<RingKind>("kind");
