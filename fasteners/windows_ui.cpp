@@ -28,7 +28,7 @@ void registerFastenersWindows()
     registerWindow<raschet_wint>(u"raschet_wint"_s);
     registerWindow<ФормаШпильки>(u"ФормаШпильки"_s);
     registerWindow<raschet_shp>(u"raschet_shp"_s);
-    registerWindow<Gayki>(u"Gayki"_s);
+    registerWindow<NutsWindow>(u"Gayki"_s);
     registerWindow<Winty>(u"Winty"_s);
     registerWindow<Shaiby>(u"Shaiby"_s);
     registerWindow<ФормаШурупы>(u"ФормаШурупы"_s);
