@@ -30,7 +30,7 @@ void registerFastenersWindows()
     registerWindow<raschet_shp>(u"raschet_shp"_s);
     registerWindow<NutsWindow>(u"Gayki"_s);
     registerWindow<Winty>(u"Winty"_s);
-    registerWindow<Shaiby>(u"Shaiby"_s);
+    registerWindow<WashersWindow>(u"Shaiby"_s);
     registerWindow<ФормаШурупы>(u"ФормаШурупы"_s);
     registerWindow<Gwozdi>(u"Gwozdi"_s);
     registerWindow<zaklep>(u"zaklep"_s);
