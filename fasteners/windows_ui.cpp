@@ -29,7 +29,7 @@ void registerFastenersWindows()
     registerWindow<ФормаШпильки>(u"ФормаШпильки"_s);
     registerWindow<raschet_shp>(u"raschet_shp"_s);
     registerWindow<NutsWindow>(u"Gayki"_s);
-    registerWindow<Winty>(u"Winty"_s);
+    registerWindow<ScrewsWindow>(u"Winty"_s);
     registerWindow<WashersWindow>(u"Shaiby"_s);
     registerWindow<ФормаШурупы>(u"ФормаШурупы"_s);
     registerWindow<Gwozdi>(u"Gwozdi"_s);
