@@ -31,7 +31,7 @@ void registerFastenersWindows()
     registerWindow<NutsWindow>(u"Gayki"_s);
     registerWindow<ScrewsWindow>(u"Winty"_s);
     registerWindow<WashersWindow>(u"Shaiby"_s);
-    registerWindow<ФормаШурупы>(u"ФормаШурупы"_s);
+    registerWindow<WoodScrewsWindow>(u"ФормаШурупы"_s);
     registerWindow<Gwozdi>(u"Gwozdi"_s);
     registerWindow<zaklep>(u"zaklep"_s);
     registerWindow<Zaklep_polu>(u"Zaklep_polu"_s);

@@ -110,7 +110,7 @@ struct WoodScrewsOutcome {
     QString length; // Метка5: the length's text
     QString designation; // Текст1
     QString mass; // MMMM, kg
-    std::optional<int> sketch; // Kartinka; none: the drawing stays
+    std::optional<int> sketch; // none: the drawing stays
 };
 
 // The keys the quantity K takes besides Backspace.
