@@ -26,7 +26,7 @@ void registerFastenersWindows()
     registerWindow<Cxema>(u"Cxema"_s);
     registerWindow<raschet_bolt>(u"raschet_bolt"_s);
     registerWindow<raschet_wint>(u"raschet_wint"_s);
-    registerWindow<ФормаШпильки>(u"ФормаШпильки"_s);
+    registerWindow<StudsWindow>(u"ФормаШпильки"_s);
     registerWindow<raschet_shp>(u"raschet_shp"_s);
     registerWindow<NutsWindow>(u"Gayki"_s);
     registerWindow<ScrewsWindow>(u"Winty"_s);
