@@ -39,5 +39,5 @@ void registerFastenersWindows()
     registerWindow<Shplinty>(u"Shplinty"_s);
     registerWindow<Shtifty>(u"Shtifty"_s);
     registerWindow<Kolzo1>(u"Kolzo1"_s);
-    registerWindow<ВыходРезьбы>(u"ВыходРезьбы"_s);
+    registerWindow<ThreadExitWindow>(u"ВыходРезьбы"_s);
 }
