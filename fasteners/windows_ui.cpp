@@ -23,7 +23,7 @@ using namespace Qt::StringLiterals;
 
 void registerFastenersWindows()
 {
-    registerWindow<Cxema>(u"Cxema"_s);
+    registerWindow<DesignationSchemeWindow>(u"Cxema"_s);
     registerWindow<raschet_bolt>(u"raschet_bolt"_s);
     registerWindow<raschet_wint>(u"raschet_wint"_s);
     registerWindow<StudsWindow>(u"ФормаШпильки"_s);
