@@ -66,7 +66,7 @@ enum class WoodScrewStandard {
     Gost11473, // О11473: hexagon head, no executions
 };
 
-// A mass row cut at the standard's columns (Param): kg per 1000 steel
+// A mass row of the standard's table: kg per 1000 steel
 // screws at the shortest and longest length, mm.
 struct WoodScrewMassRow {
     double m1 = 0;
