@@ -23,15 +23,15 @@ using namespace Qt::StringLiterals;
 
 void registerFastenersWindows()
 {
-    registerWindow<Cxema>(u"Cxema"_s);
+    registerWindow<DesignationSchemeWindow>(u"Cxema"_s);
     registerWindow<BoltLengthWindow>(u"raschet_bolt"_s);
     registerWindow<ScrewLengthWindow>(u"raschet_wint"_s);
-    registerWindow<ФормаШпильки>(u"ФормаШпильки"_s);
+    registerWindow<StudsWindow>(u"ФормаШпильки"_s);
     registerWindow<StudLengthWindow>(u"raschet_shp"_s);
-    registerWindow<Gayki>(u"Gayki"_s);
-    registerWindow<Winty>(u"Winty"_s);
-    registerWindow<Shaiby>(u"Shaiby"_s);
-    registerWindow<ФормаШурупы>(u"ФормаШурупы"_s);
+    registerWindow<NutsWindow>(u"Gayki"_s);
+    registerWindow<ScrewsWindow>(u"Winty"_s);
+    registerWindow<WashersWindow>(u"Shaiby"_s);
+    registerWindow<WoodScrewsWindow>(u"ФормаШурупы"_s);
     registerWindow<NailsWindow>(u"Gwozdi"_s);
     registerWindow<SolidRivetsWindow>(u"zaklep"_s);
     registerWindow<SemiTubularRivetsWindow>(u"Zaklep_polu"_s);
@@ -39,5 +39,5 @@ void registerFastenersWindows()
     registerWindow<CotterPinsWindow>(u"Shplinty"_s);
     registerWindow<PinsWindow>(u"Shtifty"_s);
     registerWindow<RetainingRingsWindow>(u"Kolzo1"_s);
-    registerWindow<ВыходРезьбы>(u"ВыходРезьбы"_s);
+    registerWindow<ThreadExitWindow>(u"ВыходРезьбы"_s);
 }

@@ -15,13 +15,13 @@
 class QLabel;
 
 namespace Ui {
-class Gayki;
+class NutsWindow;
 }
 
-class Gayki : public QWidget {
+class NutsWindow : public QWidget {
 public:
-    Gayki();
-    ~Gayki() override;
+    NutsWindow();
+    ~NutsWindow() override;
 
 private:
     void fillLists();
@@ -32,13 +32,13 @@ private:
     // highlighted group of a choice, then computes.
     void showChoice(const NutsChoice& choice);
     // The computation: every result control from the outcome.
-    void AA();
+    void compute();
     void print();
 
-    std::array<QLabel*, kNutGroups> pictures() const; // И1(0..7)
-    std::array<QLabel*, kNutGroups> captions() const; // Метка1(0..7)
-    std::array<QLabel*, kNutLabels> marks() const; // Метка0(0..9)
+    std::array<QLabel*, kNutGroups> groupPictures() const; // И1(0..7)
+    std::array<QLabel*, kNutGroups> groupCaptions() const; // Метка1(0..7)
+    std::array<QLabel*, kNutLabels> dimensionLabels() const; // Метка0(0..9)
 
-    std::unique_ptr<Ui::Gayki> m_ui;
+    std::unique_ptr<Ui::NutsWindow> m_ui;
     NutsChoice m_choice;
 };

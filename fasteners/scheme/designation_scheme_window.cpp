@@ -21,8 +21,8 @@ constexpr int kUnderline = 240;
 
 } // namespace
 
-Cxema::Cxema()
-    : m_ui(std::make_unique<Ui::Cxema>())
+DesignationSchemeWindow::DesignationSchemeWindow()
+    : m_ui(std::make_unique<Ui::DesignationSchemeWindow>())
 {
     setUpForm(*m_ui, this, u":/fasteners/scheme_icon.svg"_s);
     fillLists();
@@ -30,12 +30,12 @@ Cxema::Cxema()
     load();
 }
 
-Cxema::~Cxema() = default;
+DesignationSchemeWindow::~DesignationSchemeWindow() = default;
 
 // Captions, separators and leads from the scheme's table: each box is
 // joined to its caption by a line up or down from the box's middle and a
 // line under the caption.
-void Cxema::fillLists()
+void DesignationSchemeWindow::fillLists()
 {
     const QList<SchemeBox>& boxes = schemeBoxes();
     for (int i = 0; i < boxes.size(); ++i) {
@@ -56,27 +56,28 @@ void Cxema::fillLists()
             = box.captionLeft + int(toTwips(caption->fontMetrics().horizontalAdvance(box.caption)) + 0.5);
         m_leads.push_back({ std::min(box.captionLeft, middle), under, std::max(textEnd, middle), under });
     }
-    m_ui->m_leadLines->setSegments(m_leads);
-    m_ui->Метка4->setText(schemeNote());
-    m_ui->Комбо1->setCompleter(nullptr);
-    installKeyFilter(m_ui->Комбо1, QString());
-    fillSilently(m_ui->Комбо1, [this] { m_ui->Комбо1->addItems(schemeExamples()); });
+    m_ui->leadLines->setSegments(m_leads);
+    m_ui->schemeNote->setText(schemeNote());
+    m_ui->exampleList->setCompleter(nullptr);
+    installKeyFilter(m_ui->exampleList, QString());
+    fillSilently(m_ui->exampleList, [this] { m_ui->exampleList->addItems(schemeExamples()); });
 }
 
-void Cxema::connectControls()
+void DesignationSchemeWindow::connectControls()
 {
-    connect(m_ui->Комбо1, &QComboBox::activated, this, &Cxema::exampleClicked);
-    onListTextEdited(m_ui->Комбо1, this, [this] { exampleClicked(); }, [this] { m_ui->Метка7->clear(); });
+    connect(m_ui->exampleList, &QComboBox::activated, this, &DesignationSchemeWindow::showExampleWords);
+    onListTextEdited(
+        m_ui->exampleList, this, [this] { showExampleWords(); }, [this] { m_ui->exampleWords->clear(); });
 }
 
-void Cxema::load()
+void DesignationSchemeWindow::load()
 {
-    fillSilently(m_ui->Комбо1, [this] { m_ui->Комбо1->setCurrentIndex(0); });
-    exampleClicked();
+    fillSilently(m_ui->exampleList, [this] { m_ui->exampleList->setCurrentIndex(0); });
+    showExampleWords();
     centerOnScreen(this);
 }
 
-void Cxema::exampleClicked()
+void DesignationSchemeWindow::showExampleWords()
 {
-    m_ui->Метка7->setText(schemeExampleWords(m_ui->Комбо1->currentIndex()));
+    m_ui->exampleWords->setText(schemeExampleWords(m_ui->exampleList->currentIndex()));
 }

@@ -12,20 +12,21 @@
 #include <vector>
 
 namespace Ui {
-class Cxema;
+class DesignationSchemeWindow;
 }
 
-class Cxema : public QWidget {
+class DesignationSchemeWindow : public QWidget {
 public:
-    Cxema();
-    ~Cxema() override;
+    DesignationSchemeWindow();
+    ~DesignationSchemeWindow() override;
 
 private:
     void fillLists();
     void connectControls();
     void load();
-    void exampleClicked(); // Комбо1
+    // The chosen example written out in words.
+    void showExampleWords();
 
     std::vector<LeadSegment> m_leads;
-    std::unique_ptr<Ui::Cxema> m_ui;
+    std::unique_ptr<Ui::DesignationSchemeWindow> m_ui;
 };

@@ -66,7 +66,7 @@ enum class WoodScrewStandard {
     Gost11473, // О11473: hexagon head, no executions
 };
 
-// A mass row cut at the standard's columns (Param): kg per 1000 steel
+// A mass row of the standard's table: kg per 1000 steel
 // screws at the shortest and longest length, mm.
 struct WoodScrewMassRow {
     double m1 = 0;
@@ -110,7 +110,7 @@ struct WoodScrewsOutcome {
     QString length; // Метка5: the length's text
     QString designation; // Текст1
     QString mass; // MMMM, kg
-    std::optional<int> sketch; // Kartinka; none: the drawing stays
+    std::optional<int> sketch; // none: the drawing stays
 };
 
 // The keys the quantity K takes besides Backspace.

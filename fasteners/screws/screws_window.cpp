@@ -52,38 +52,39 @@ void selectSilently(QComboBox* box, int index)
 
 } // namespace
 
-Winty::Winty()
-    : m_ui(std::make_unique<Ui::Winty>())
+ScrewsWindow::ScrewsWindow()
+    : m_ui(std::make_unique<Ui::ScrewsWindow>())
 {
     setUpForm(*m_ui, this, u":/fasteners/screws_icon.svg"_s);
-    m_ui->Рисунок3->attach(m_ui->Проверка1);
+    m_ui->topmostPin->attach(m_ui->pinState);
     // The drawing stands on the desktop's window colour.
-    QPalette drawingPalette = m_ui->Рисунок2->palette();
+    QPalette drawingPalette = m_ui->drawing->palette();
     drawingPalette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
-    m_ui->Рисунок2->setPalette(drawingPalette);
-    QTextOption centred = m_ui->Текст4->document()->defaultTextOption();
+    m_ui->drawing->setPalette(drawingPalette);
+    QTextOption centred = m_ui->standardDescription->document()->defaultTextOption();
     centred.setAlignment(Qt::AlignHCenter);
-    m_ui->Текст4->document()->setDefaultTextOption(centred);
+    m_ui->standardDescription->document()->setDefaultTextOption(centred);
     makeThumbnails();
     fillLists();
     connectControls();
     load();
 }
 
-Winty::~Winty() = default;
+ScrewsWindow::~ScrewsWindow() = default;
 
-std::array<QLabel*, kScrewLabels> Winty::marks() const
+std::array<QLabel*, kScrewLabels> ScrewsWindow::dimensionLabels() const
 {
-    return { m_ui->Метка0_0, m_ui->Метка0_1, m_ui->Метка0_2, m_ui->Метка0_3, m_ui->Метка0_4, m_ui->Метка0_5,
-        m_ui->Метка0_6, m_ui->Метка0_7, m_ui->Метка0_8, m_ui->Метка0_9 };
+    return { m_ui->dimensionLabel_0, m_ui->dimensionLabel_1, m_ui->dimensionLabel_2, m_ui->dimensionLabel_3,
+        m_ui->dimensionLabel_4, m_ui->dimensionLabel_5, m_ui->dimensionLabel_6, m_ui->dimensionLabel_7,
+        m_ui->dimensionLabel_8, m_ui->dimensionLabel_9 };
 }
 
-void Winty::makeThumbnails()
+void ScrewsWindow::makeThumbnails()
 {
     const QSize size(tw(kThumbnailWidth), tw(kThumbnailHeight));
     for (int type = 0; type < kScrewTypes; ++type) {
         const ScrewStandard& standard = *screwStandard(type);
-        auto* thumbnail = new ClickableLabel(m_ui->Рисунок1);
+        auto* thumbnail = new ClickableLabel(m_ui->thumbnailPanel);
         thumbnail->setObjectName(u"И1(%1)"_s.arg(type));
         thumbnail->setGeometry(tw(standard.thumbnail.x()), tw(standard.thumbnail.y()), size.width(), size.height());
         thumbnail->setFrameShape(QFrame::Box);
@@ -96,73 +97,74 @@ void Winty::makeThumbnails()
     }
     // The frame of the chosen thumbnail lies over the thumbnails and lets
     // their clicks through.
-    m_ui->Пр1->raise();
-    m_ui->Пр1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_ui->chosenThumbnailFrame->raise();
+    m_ui->chosenThumbnailFrame->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void Winty::fillLists()
+void ScrewsWindow::fillLists()
 {
-    for (QComboBox* list : { m_ui->Комбо1, m_ui->Комбо2, m_ui->Комбо3, m_ui->Комбо4, m_ui->Комбо5, m_ui->Комбо6,
-             m_ui->Комбо7 })
+    for (QComboBox* list : { m_ui->lengthList, m_ui->executionList, m_ui->pitchList, m_ui->diameterList,
+             m_ui->materialList, m_ui->standardList, m_ui->threadLengthList })
         list->setCompleter(nullptr);
     QStringList standards;
     for (const ScrewStandard& standard : screwStandards())
         standards << standard.listText;
-    refillCombo(m_ui->Комбо6, standards);
-    refillCombo(m_ui->Комбо2, { u"1"_s, u"2"_s });
-    refillCombo(m_ui->Комбо3, { u"крупный"_s, u"мелкий"_s });
-    refillCombo(m_ui->Комбо7, { u"нормальная"_s, u"удлиненная"_s });
-    refillCombo(m_ui->Комбо5, screwMaterials());
+    refillCombo(m_ui->standardList, standards);
+    refillCombo(m_ui->executionList, { u"1"_s, u"2"_s });
+    refillCombo(m_ui->pitchList, { u"крупный"_s, u"мелкий"_s });
+    refillCombo(m_ui->threadLengthList, { u"нормальная"_s, u"удлиненная"_s });
+    refillCombo(m_ui->materialList, screwMaterials());
 }
 
-void Winty::connectControls()
+void ScrewsWindow::connectControls()
 {
-    const auto compute = [this] { refresh(List::Entry); };
-    connect(m_ui->Комбо6, &QComboBox::activated, this, [this](int index) { chooseStandard(index); });
-    onListTextEdited(m_ui->Комбо6, this, [this] { chooseStandard(m_ui->Комбо6->currentIndex()); }, compute);
+    const auto recompute = [this] { refresh(List::Entry); };
+    connect(m_ui->standardList, &QComboBox::activated, this, [this](int index) { chooseStandard(index); });
+    onListTextEdited(
+        m_ui->standardList, this, [this] { chooseStandard(m_ui->standardList->currentIndex()); }, recompute);
     // A typed diameter is looked up as a chosen one: a size of the table
     // computes with its own lengths, any other text leaves nothing computed.
     const auto diameter = [this] { refresh(List::Diameter); };
-    connect(m_ui->Комбо4, &QComboBox::activated, this, diameter);
-    onListTextEdited(m_ui->Комбо4, this, diameter, diameter);
+    connect(m_ui->diameterList, &QComboBox::activated, this, diameter);
+    onListTextEdited(m_ui->diameterList, this, diameter, diameter);
     const auto execution = [this] { refresh(List::Execution); };
-    connect(m_ui->Комбо2, &QComboBox::activated, this, execution);
-    onListTextEdited(m_ui->Комбо2, this, execution, compute);
-    for (QComboBox* list : { m_ui->Комбо1, m_ui->Комбо3, m_ui->Комбо7 }) {
-        connect(list, &QComboBox::activated, this, compute);
-        onListTextEdited(list, this, compute, compute);
+    connect(m_ui->executionList, &QComboBox::activated, this, execution);
+    onListTextEdited(m_ui->executionList, this, execution, recompute);
+    for (QComboBox* list : { m_ui->lengthList, m_ui->pitchList, m_ui->threadLengthList }) {
+        connect(list, &QComboBox::activated, this, recompute);
+        onListTextEdited(list, this, recompute, recompute);
     }
-    connect(m_ui->Комбо5, &QComboBox::activated, this, compute);
-    connect(m_ui->Комбо5->lineEdit(), &QLineEdit::textEdited, this, compute);
-    connect(m_ui->Текст1, &QLineEdit::textChanged, this, compute);
+    connect(m_ui->materialList, &QComboBox::activated, this, recompute);
+    connect(m_ui->materialList->lineEdit(), &QLineEdit::textEdited, this, recompute);
+    connect(m_ui->count, &QLineEdit::textChanged, this, recompute);
 }
 
-void Winty::load()
+void ScrewsWindow::load()
 {
-    m_ui->Рисунок3->start(true);
-    fillSilently(m_ui->Текст1, [this] { m_ui->Текст1->setText(u"1000"_s); });
+    m_ui->topmostPin->start(true);
+    fillSilently(m_ui->count, [this] { m_ui->count->setText(u"1000"_s); });
     chooseStandard(0);
     centerOnScreen(this);
 }
 
-void Winty::chooseStandard(int type)
+void ScrewsWindow::chooseStandard(int type)
 {
     if (!screwStandard(type))
         return;
     m_type = type;
-    selectSilently(m_ui->Комбо6, type);
+    selectSilently(m_ui->standardList, type);
     refresh(List::Standard);
 }
 
-void Winty::refresh(List from)
+void ScrewsWindow::refresh(List from)
 {
     switch (from) {
     case List::Standard:
-        Vid();
+        showStandard();
         [[fallthrough]];
     case List::Diameter:
         showOptionLists();
-        Dlina1();
+        refillLengths();
         break;
     case List::Execution:
         // An execution without its drawing changes nothing.
@@ -172,100 +174,101 @@ void Winty::refresh(List from)
     case List::Entry:
         break;
     }
-    AA();
+    compute();
 }
 
-void Winty::Vid()
+void ScrewsWindow::showStandard()
 {
     const ScrewStandard& standard = *screwStandard(m_type);
-    m_ui->Пр1->move(tw(standard.thumbnail.x()), tw(standard.thumbnail.y()));
-    m_ui->Текст4->setPlainText(standard.description);
+    m_ui->chosenThumbnailFrame->move(tw(standard.thumbnail.x()), tw(standard.thumbnail.y()));
+    m_ui->standardDescription->setPlainText(standard.description);
     showDrawing(screwDrawing(m_type, 1));
     // The labels are placed before the first computation, which then shows
     // the thread length of the semi-round and semi-countersunk heads as
     // their drawing has it.
-    Mesto();
-    refillCombo(m_ui->Комбо4, standard.diameters, 0);
+    placeLabels();
+    refillCombo(m_ui->diameterList, standard.diameters, 0);
 }
 
-ScrewOptions Winty::options() const
+ScrewOptions ScrewsWindow::options() const
 {
     ScrewOptions chosen;
-    chosen.execution = m_ui->Комбо2->currentIndex() == 1 ? 2 : 1;
-    chosen.finePitch = m_ui->Комбо3->currentIndex() == 1;
-    chosen.extendedThread = m_ui->Комбо7->currentIndex() == 1;
+    chosen.execution = m_ui->executionList->currentIndex() == 1 ? 2 : 1;
+    chosen.finePitch = m_ui->pitchList->currentIndex() == 1;
+    chosen.extendedThread = m_ui->threadLengthList->currentIndex() == 1;
     return chosen;
 }
 
-void Winty::showOptionLists()
+void ScrewsWindow::showOptionLists()
 {
-    const ScrewOptionLists lists = screwOptionLists(m_type, m_ui->Комбо4->currentText(), options());
-    m_ui->Комбо2->setVisible(lists.execution);
-    m_ui->Метка2->setVisible(lists.execution);
-    m_ui->Комбо3->setVisible(lists.pitch);
-    m_ui->Метка3->setVisible(lists.pitch);
-    m_ui->Комбо7->setVisible(lists.threadLength);
-    m_ui->Метка7->setVisible(lists.threadLength);
+    const ScrewOptionLists lists = screwOptionLists(m_type, m_ui->diameterList->currentText(), options());
+    m_ui->executionList->setVisible(lists.execution);
+    m_ui->executionLabel->setVisible(lists.execution);
+    m_ui->pitchList->setVisible(lists.pitch);
+    m_ui->pitchLabel->setVisible(lists.pitch);
+    m_ui->threadLengthList->setVisible(lists.threadLength);
+    m_ui->threadLengthLabel->setVisible(lists.threadLength);
     // A hidden list stands on its first entry.
-    const bool executionBack = !lists.execution && m_ui->Комбо2->currentText() != m_ui->Комбо2->itemText(0);
+    const bool executionBack
+        = !lists.execution && m_ui->executionList->currentText() != m_ui->executionList->itemText(0);
     if (!lists.execution)
-        selectSilently(m_ui->Комбо2, 0);
+        selectSilently(m_ui->executionList, 0);
     if (!lists.pitch)
-        selectSilently(m_ui->Комбо3, 0);
+        selectSilently(m_ui->pitchList, 0);
     if (!lists.threadLength)
-        selectSilently(m_ui->Комбо7, 0);
+        selectSilently(m_ui->threadLengthList, 0);
     if (executionBack)
         showExecution();
 }
 
-bool Winty::showExecution()
+bool ScrewsWindow::showExecution()
 {
     const QString drawing = screwDrawing(m_type, options().execution);
     if (drawing.isEmpty())
         return false;
     showDrawing(drawing);
-    Mesto();
+    placeLabels();
     return true;
 }
 
-bool Winty::choicesRead() const
+bool ScrewsWindow::choicesRead() const
 {
-    bool read = textIsEntry(m_ui->Комбо6);
-    for (QComboBox* list : { m_ui->Комбо2, m_ui->Комбо3, m_ui->Комбо7 })
+    bool read = textIsEntry(m_ui->standardList);
+    for (QComboBox* list : { m_ui->executionList, m_ui->pitchList, m_ui->threadLengthList })
         read = read && (list->isHidden() || textIsEntry(list));
     return read;
 }
 
-void Winty::Mesto()
+void ScrewsWindow::placeLabels()
 {
-    for (QLabel* mark : marks())
+    for (QLabel* mark : dimensionLabels())
         mark->hide();
     for (const ScrewLabelPlace& place : screwLabelPlaces(m_type, options().execution)) {
-        QLabel* mark = marks()[std::size_t(place.label)];
+        QLabel* mark = dimensionLabels()[std::size_t(place.label)];
         mark->move(tw(place.place.x()), tw(place.place.y()));
         mark->setVisible(place.shown);
     }
 }
 
-void Winty::Dlina1()
+void ScrewsWindow::refillLengths()
 {
     // Lists edited into none of their entries keep the lengths shown.
     if (choicesRead())
-        m_lengths = screwLengths(m_type, m_ui->Комбо4->currentText());
-    refillCombo(m_ui->Комбо1, m_lengths, m_lengths.isEmpty() ? -1 : 0);
+        m_lengths = screwLengths(m_type, m_ui->diameterList->currentText());
+    refillCombo(m_ui->lengthList, m_lengths, m_lengths.isEmpty() ? -1 : 0);
     if (m_lengths.isEmpty())
-        fillSilently(m_ui->Комбо1, [this] { m_ui->Комбо1->setEditText(QString()); });
+        fillSilently(m_ui->lengthList, [this] { m_ui->lengthList->setEditText(QString()); });
 }
 
-void Winty::AA()
+void ScrewsWindow::compute()
 {
     ScrewInput input;
     input.type = m_type;
-    input.diameter = m_ui->Комбо4->currentText();
-    input.length = m_ui->Комбо1->currentText();
+    input.diameter = m_ui->diameterList->currentText();
+    input.length = m_ui->lengthList->currentText();
     input.options = options();
-    input.count = m_ui->Текст1->text();
-    input.material = m_ui->Комбо5->currentText();
+    input.count = m_ui->count->text();
+    input.material = m_ui->materialList->currentText();
     ScrewOutcome out = computeScrew(input);
     countComputation(this);
     // A choice edited into none of its entries leaves nothing computed.
@@ -273,7 +276,7 @@ void Winty::AA()
     if (!read)
         out = ScrewOutcome {};
 
-    const std::array<QLabel*, kScrewLabels> labels = marks();
+    const std::array<QLabel*, kScrewLabels> labels = dimensionLabels();
     for (int i = 0; i < kScrewLabels; ++i)
         labels[std::size_t(i)]->setText(out.labels[std::size_t(i)]);
     if (out.threadLabelShown)
@@ -282,11 +285,11 @@ void Winty::AA()
         showDrawing(out.drawing);
     if (read)
         m_lengths = out.lengths;
-    m_ui->Текст3->setText(out.designation);
-    m_ui->Текст2->setText(out.mass);
+    m_ui->designationResult->setText(out.designation);
+    m_ui->massResult->setText(out.mass);
 }
 
-void Winty::showDrawing(const QString& drawing)
+void ScrewsWindow::showDrawing(const QString& drawing)
 {
     auto held = m_drawings.find(drawing);
     if (held == m_drawings.end()) {
@@ -295,6 +298,6 @@ void Winty::showDrawing(const QString& drawing)
             return;
         held = m_drawings.insert(drawing, picture(resource, QSize(tw(kDrawingWidth), tw(kDrawingHeight))));
     }
-    m_ui->Рисунок2->setPixmap(*held);
-    m_ui->Рисунок2->setProperty("drawing", drawing);
+    m_ui->drawing->setPixmap(*held);
+    m_ui->drawing->setProperty("drawing", drawing);
 }

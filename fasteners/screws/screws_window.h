@@ -19,23 +19,23 @@ class QLabel;
 struct ScrewOptions;
 
 namespace Ui {
-class Winty;
+class ScrewsWindow;
 }
 
-class Winty : public QWidget {
+class ScrewsWindow : public QWidget {
 public:
-    Winty();
-    ~Winty() override;
+    ScrewsWindow();
+    ~ScrewsWindow() override;
 
     // Shows the chosen standard: frame, description, drawing, label places,
     // and its diameters, the first of which is chosen.
-    void Vid();
+    void showStandard();
     // Reads the controls and writes every result the computation gives.
-    void AA();
+    void compute();
     // Places and shows the dimension labels of the standard.
-    void Mesto();
+    void placeLabels();
     // Refills the length list with the lengths of the diameter.
-    void Dlina1();
+    void refillLengths();
 
 private:
     void makeThumbnails();
@@ -62,9 +62,9 @@ private:
     void showDrawing(const QString& drawing);
     ScrewOptions options() const;
 
-    std::array<QLabel*, 10> marks() const; // Метка0(0..9)
+    std::array<QLabel*, 10> dimensionLabels() const; // Метка0(0..9)
 
-    std::unique_ptr<Ui::Winty> m_ui;
+    std::unique_ptr<Ui::ScrewsWindow> m_ui;
     int m_type = 0; // ScrewType
     QStringList m_lengths; // the lengths of the diameter last read
     QHash<QString, QPixmap> m_drawings; // drawn once, by their names ("И3(18)")

@@ -16,15 +16,14 @@
 // "1144-80", "1145-80", "1146-80", "11473-75".
 QString woodScrewStandardName(WoodScrewStandard standard);
 
-// The diameter list of the standard (Diam).
+// The diameter list of the standard.
 QStringList woodScrewDiameters(WoodScrewStandard standard);
 
 // The row of a diameter text of the list (compared exactly); none for other
 // text.
 std::optional<WoodScrewMassRow> woodScrewMassRow(WoodScrewStandard standard, const QString& diameter);
 
-// The lengths of the standard's series from Lmin to Lmax, both included
-// (Dlina).
+// The lengths of the standard's series from Lmin to Lmax, both included.
 QStringList woodScrewLengths(WoodScrewStandard standard, const WoodScrewMassRow& row);
 
 // The executions a length offers: "1", "3" above 22 mm, "1" to "4" up to
@@ -34,5 +33,5 @@ QStringList woodScrewExecutions(WoodScrewStandard standard, double length);
 // The window's material list; steel first.
 const QStringList& woodScrewMaterials();
 
-// The window's computation AA with the drawing's choice (Kartinka).
+// The window's computation, the choice of the drawing included.
 WoodScrewsOutcome computeWoodScrews(const WoodScrewsInput& input);

@@ -29,26 +29,26 @@ QString sketchResource(int sketch)
 
 } // namespace
 
-ФормаШурупы::ФормаШурупы()
-    : m_ui(std::make_unique<Ui::ФормаШурупы>())
+WoodScrewsWindow::WoodScrewsWindow()
+    : m_ui(std::make_unique<Ui::WoodScrewsWindow>())
 {
     setUpForm(*m_ui, this, u":/fasteners/wood_screw_icon.svg"_s);
-    m_ui->Рисунок3->attach(m_ui->Проверка1);
+    m_ui->topmostPin->attach(m_ui->pinState);
     fillLists();
     connectControls();
     load();
 }
 
-ФормаШурупы::~ФормаШурупы() = default;
+WoodScrewsWindow::~WoodScrewsWindow() = default;
 
-std::array<QRadioButton*, 4> ФормаШурупы::options() const
+std::array<QRadioButton*, 4> WoodScrewsWindow::standardOptions() const
 {
-    return { m_ui->О1144, m_ui->О1145, m_ui->О1146, m_ui->О11473 };
+    return { m_ui->gost1144Option, m_ui->gost1145Option, m_ui->gost1146Option, m_ui->gost11473Option };
 }
 
-WoodScrewStandard ФормаШурупы::standard() const
+WoodScrewStandard WoodScrewsWindow::standard() const
 {
-    const std::array<QRadioButton*, 4> all = options();
+    const std::array<QRadioButton*, 4> all = standardOptions();
     for (std::size_t i = 0; i < all.size(); ++i) {
         if (all[i]->isChecked())
             return static_cast<WoodScrewStandard>(i);
@@ -56,116 +56,116 @@ WoodScrewStandard ФормаШурупы::standard() const
     return WoodScrewStandard::Gost1144;
 }
 
-void ФормаШурупы::fillLists()
+void WoodScrewsWindow::fillLists()
 {
     const QSize sketchSize(tw(kSketchWidth), tw(kSketchHeight));
     for (int i = 0; i < kWoodScrewSketches; ++i)
         m_sketches[std::size_t(i)] = picture(sketchResource(i), sketchSize);
-    const std::array<QLabel*, 4> heads = { m_ui->И1144, m_ui->И1145, m_ui->И1146, m_ui->И11473 };
+    const std::array<QLabel*, 4> heads
+        = { m_ui->gost1144Picture, m_ui->gost1145Picture, m_ui->gost1146Picture, m_ui->gost11473Picture };
     for (std::size_t i = 0; i < heads.size(); ++i)
         heads[i]->setPixmap(
             picture(u":/fasteners/wood_screw_%1_small.svg"_s.arg(QString::fromUtf16(kResourceNames[i])),
                 heads[i]->size()));
-    for (QComboBox* list : { m_ui->Комбо1, m_ui->Комбо2, m_ui->Комбо3, m_ui->Комбо4 }) {
+    for (QComboBox* list : { m_ui->executionList, m_ui->diameterList, m_ui->lengthList, m_ui->materialList }) {
         list->setCompleter(nullptr);
         installKeyFilter(list, QString());
         installKeyFilter(list->lineEdit(), QString());
     }
-    installKeyFilter(m_ui->Текст1, QString());
+    installKeyFilter(m_ui->designationResult, QString());
     // The mass is a result: no typed character, only its number to register X.
-    installKeyFilter(m_ui->MMMM, QString());
-    installKeyFilter(m_ui->K, kWoodScrewQuantityKeys.toString());
-    refillCombo(m_ui->Комбо4, woodScrewMaterials(), -1);
+    installKeyFilter(m_ui->massResult, QString());
+    installKeyFilter(m_ui->quantity, kWoodScrewQuantityKeys.toString());
+    refillCombo(m_ui->materialList, woodScrewMaterials(), -1);
 }
 
-void ФормаШурупы::connectControls()
+void WoodScrewsWindow::connectControls()
 {
-    const std::array<QRadioButton*, 4> all = options();
-    const std::array<ClickableLabel*, 4> pictures = { m_ui->И1144, m_ui->И1145, m_ui->И1146, m_ui->И11473 };
-    const std::array<ClickableLabel*, 4> captions = { m_ui->М1, m_ui->М2, m_ui->М3, m_ui->М4 };
+    const std::array<QRadioButton*, 4> all = standardOptions();
+    const std::array<ClickableLabel*, 4> pictures
+        = { m_ui->gost1144Picture, m_ui->gost1145Picture, m_ui->gost1146Picture, m_ui->gost11473Picture };
+    const std::array<ClickableLabel*, 4> captions
+        = { m_ui->gost1144Caption, m_ui->gost1145Caption, m_ui->gost1146Caption, m_ui->gost11473Caption };
     for (std::size_t i = 0; i < all.size(); ++i) {
         QRadioButton* option = all[i];
-        onChosen(option, this, [this] { standardClicked(); });
+        onChosen(option, this, [this] { refillDiameters(); });
         // Choosing the standard by its picture or caption runs the option's
         // handler, where it is not the chosen one already.
         const auto select = [option] { option->setChecked(true); };
         connect(pictures[i], &ClickableLabel::clicked, this, select);
         connect(captions[i], &ClickableLabel::clicked, this, select);
     }
-    const auto recompute = [this] { AA(); };
-    connect(m_ui->Комбо2, &QComboBox::activated, this, &ФормаШурупы::diameterClicked);
+    const auto recompute = [this] { compute(); };
+    connect(m_ui->diameterList, &QComboBox::activated, this, &WoodScrewsWindow::refillLengths);
     onListTextEdited(
-        m_ui->Комбо2, this, [this] { diameterClicked(); }, recompute);
-    connect(m_ui->Комбо3, &QComboBox::activated, this, &ФормаШурупы::lengthClicked);
+        m_ui->diameterList, this, [this] { refillLengths(); }, recompute);
+    connect(m_ui->lengthList, &QComboBox::activated, this, &WoodScrewsWindow::refillExecutions);
     onListTextEdited(
-        m_ui->Комбо3, this, [this] { lengthClicked(); }, recompute);
-    connect(m_ui->Комбо1, &QComboBox::activated, this, &ФормаШурупы::executionClicked);
-    onListTextEdited(
-        m_ui->Комбо1, this, [this] { executionClicked(); }, recompute);
-    connect(m_ui->Комбо4, &QComboBox::activated, this, recompute);
-    onListTextEdited(m_ui->Комбо4, this, recompute, recompute);
-    connect(m_ui->K, &QLineEdit::textChanged, this, recompute);
+        m_ui->lengthList, this, [this] { refillExecutions(); }, recompute);
+    connect(m_ui->executionList, &QComboBox::activated, this, recompute);
+    onListTextEdited(m_ui->executionList, this, recompute, recompute);
+    connect(m_ui->materialList, &QComboBox::activated, this, recompute);
+    onListTextEdited(m_ui->materialList, this, recompute, recompute);
+    connect(m_ui->quantity, &QLineEdit::textChanged, this, recompute);
     // The pin's click computes anew once it has switched.
-    connect(m_ui->Проверка1, &QCheckBox::toggled, this, recompute);
-    sendToXOnDoubleClick(m_ui->MMMM, this);
+    connect(m_ui->pinState, &QCheckBox::toggled, this, recompute);
+    sendToXOnDoubleClick(m_ui->massResult, this);
 }
 
-void ФормаШурупы::load()
+void WoodScrewsWindow::load()
 {
-    m_ui->Рисунок3->start(true);
-    fillSilently(m_ui->Комбо4, [this] { m_ui->Комбо4->setCurrentIndex(0); });
-    fillSilently(m_ui->K, [this] { m_ui->K->setText(u"1000"_s); });
-    m_ui->О1144->setChecked(true); // runs standardClicked
+    m_ui->topmostPin->start(true);
+    fillSilently(m_ui->materialList, [this] { m_ui->materialList->setCurrentIndex(0); });
+    fillSilently(m_ui->quantity, [this] { m_ui->quantity->setText(u"1000"_s); });
+    m_ui->gost1144Option->setChecked(true); // runs refillDiameters
 }
 
-void ФормаШурупы::standardClicked()
+void WoodScrewsWindow::refillDiameters()
 {
-    refillCombo(m_ui->Комбо2, woodScrewDiameters(standard()), 0);
-    diameterClicked();
+    refillCombo(m_ui->diameterList, woodScrewDiameters(standard()), 0);
+    refillLengths();
 }
 
-void ФормаШурупы::diameterClicked()
+void WoodScrewsWindow::refillLengths()
 {
-    const std::optional<WoodScrewMassRow> row = woodScrewMassRow(standard(), m_ui->Комбо2->currentText());
+    const std::optional<WoodScrewMassRow> row = woodScrewMassRow(standard(), m_ui->diameterList->currentText());
     if (!row) {
-        AA();
+        compute();
         return;
     }
-    refillCombo(m_ui->Комбо3, woodScrewLengths(standard(), *row), 0);
-    lengthClicked();
+    refillCombo(m_ui->lengthList, woodScrewLengths(standard(), *row), 0);
+    refillExecutions();
 }
 
-void ФормаШурупы::lengthClicked()
+void WoodScrewsWindow::refillExecutions()
 {
     const bool executions = standard() != WoodScrewStandard::Gost11473;
-    m_ui->Комбо1->setVisible(executions);
-    m_ui->Метка12->setVisible(executions);
-    const std::optional<double> length = parseTableNumber(m_ui->Комбо3->currentText());
-    refillCombo(m_ui->Комбо1, length ? woodScrewExecutions(standard(), *length) : QStringList(), 0);
-    executionClicked();
+    m_ui->executionList->setVisible(executions);
+    m_ui->executionLabel->setVisible(executions);
+    const std::optional<double> length = parseTableNumber(m_ui->lengthList->currentText());
+    refillCombo(m_ui->executionList, length ? woodScrewExecutions(standard(), *length) : QStringList(), 0);
+    compute();
 }
 
-void ФормаШурупы::executionClicked() { AA(); }
-
-void ФормаШурупы::AA()
+void WoodScrewsWindow::compute()
 {
     WoodScrewsInput input;
     input.standard = standard();
-    input.diameter = m_ui->Комбо2->currentText();
-    input.length = m_ui->Комбо3->currentText();
-    input.execution = m_ui->Комбо1->currentText();
-    input.material = m_ui->Комбо4->currentText();
-    input.quantity = m_ui->K->text();
+    input.diameter = m_ui->diameterList->currentText();
+    input.length = m_ui->lengthList->currentText();
+    input.execution = m_ui->executionList->currentText();
+    input.material = m_ui->materialList->currentText();
+    input.quantity = m_ui->quantity->text();
     const WoodScrewsOutcome out = computeWoodScrews(input);
     countComputation(this);
     if (out.sketch)
-        m_ui->Рисунок1->setPixmap(m_sketches[std::size_t(*out.sketch)]);
-    m_ui->Метка1->setText(out.headHeight);
-    m_ui->Метка2->setText(out.diameter);
-    m_ui->Метка3->setText(out.head);
-    m_ui->Метка4->setText(out.dome);
-    m_ui->Метка4->setVisible(out.domeShown);
-    m_ui->Метка5->setText(out.length);
-    m_ui->Текст1->setText(out.designation);
-    m_ui->MMMM->setText(out.mass);
+        m_ui->sketch->setPixmap(m_sketches[std::size_t(*out.sketch)]);
+    m_ui->headHeightValue->setText(out.headHeight);
+    m_ui->diameterValue->setText(out.diameter);
+    m_ui->headValue->setText(out.head);
+    m_ui->domeValue->setText(out.dome);
+    m_ui->domeValue->setVisible(out.domeShown);
+    m_ui->lengthValue->setText(out.length);
+    m_ui->designationResult->setText(out.designation);
+    m_ui->massResult->setText(out.mass);
 }

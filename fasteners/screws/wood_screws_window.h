@@ -16,34 +16,33 @@
 class QRadioButton;
 
 namespace Ui {
-class ФормаШурупы;
+class WoodScrewsWindow;
 }
 
-class ФормаШурупы : public QWidget {
+class WoodScrewsWindow : public QWidget {
 public:
-    ФормаШурупы();
-    ~ФормаШурупы() override;
+    WoodScrewsWindow();
+    ~WoodScrewsWindow() override;
 
     // The computation: every result control from the outcome.
-    void AA();
+    void compute();
 
 private:
     void fillLists();
     void connectControls();
     void load();
 
-    std::array<QRadioButton*, 4> options() const; // О1144 … О11473
+    std::array<QRadioButton*, 4> standardOptions() const; // О1144 … О11473
     WoodScrewStandard standard() const;
 
-    // Diam and the cascade below it.
-    void standardClicked();
-    // Param, Dlina, Ispol: the lengths of the diameter, then the first one.
-    void diameterClicked();
-    // The executions the length offers, the first one chosen.
-    void lengthClicked();
-    // Kartinka, AA.
-    void executionClicked();
+    // The diameters of the chosen standard, the first one chosen, and the
+    // lists below it.
+    void refillDiameters();
+    // The lengths of the diameter, the first one chosen, and the lists below it.
+    void refillLengths();
+    // The executions the length offers, the first one chosen; then computes.
+    void refillExecutions();
 
-    std::unique_ptr<Ui::ФормаШурупы> m_ui;
+    std::unique_ptr<Ui::WoodScrewsWindow> m_ui;
     std::array<QPixmap, kWoodScrewSketches> m_sketches;
 };

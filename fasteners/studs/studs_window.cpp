@@ -28,193 +28,196 @@ const QString kSketchFiles[] = {
 
 } // namespace
 
-ФормаШпильки::ФормаШпильки()
-    : m_ui(std::make_unique<Ui::ФормаШпильки>())
+StudsWindow::StudsWindow()
+    : m_ui(std::make_unique<Ui::StudsWindow>())
 {
     setUpForm(*m_ui, this, u":/fasteners/stud_icon.svg"_s);
-    m_ui->Рисунок3->attach(m_ui->Проверка1);
+    m_ui->topmostPin->attach(m_ui->pinState);
     const QSize sketchSize(tw(kSketchWidth), tw(kSketchHeight));
     for (int i = 0; i < 3; ++i)
         m_sketches[i] = picture(kSketchFiles[i], sketchSize);
     // The lists look entries up by their exact text: no completion.
-    for (QComboBox* list : { m_ui->Комбо1, m_ui->Комбо2, m_ui->DD, m_ui->LL })
+    for (QComboBox* list : { m_ui->standardList, m_ui->materialList, m_ui->sizeList, m_ui->lengthList })
         list->setCompleter(nullptr);
     // The execution options stand beside the frame that holds the pitch
     // options: each pair is a group of its own.
-    for (QRadioButton* pair : { m_ui->Опция3, m_ui->Опция1 }) {
+    for (QRadioButton* pair : { m_ui->executionOneOption, m_ui->coarsePitchOption }) {
         auto* group = new QButtonGroup(this);
         group->addButton(pair);
-        group->addButton(pair == m_ui->Опция3 ? m_ui->Опция4 : m_ui->Опция2);
+        group->addButton(pair == m_ui->executionOneOption ? m_ui->executionTwoOption : m_ui->finePitchOption);
     }
-    fillSilently(m_ui->Комбо1, [this] { m_ui->Комбо1->addItems(studStandards()); });
-    fillSilently(m_ui->Комбо2, [this] { m_ui->Комбо2->addItems(studMaterials()); });
-    for (QComboBox* list : { m_ui->Комбо1, m_ui->DD, m_ui->LL }) {
+    fillSilently(m_ui->standardList, [this] { m_ui->standardList->addItems(studStandards()); });
+    fillSilently(m_ui->materialList, [this] { m_ui->materialList->addItems(studMaterials()); });
+    for (QComboBox* list : { m_ui->standardList, m_ui->sizeList, m_ui->lengthList }) {
         installKeyFilter(list, QString());
         installKeyFilter(list->lineEdit(), QString());
     }
-    installKeyFilter(m_ui->Комбо2, studDensityKeys());
-    installKeyFilter(m_ui->Комбо2->lineEdit(), studDensityKeys());
-    installKeyFilter(m_ui->Текст6, kStudCountKeys.toString());
-    installKeyFilter(m_ui->Текст7, QString());
-    installKeyFilter(m_ui->Текст8, QString());
+    installKeyFilter(m_ui->materialList, studDensityKeys());
+    installKeyFilter(m_ui->materialList->lineEdit(), studDensityKeys());
+    installKeyFilter(m_ui->count, kStudCountKeys.toString());
+    installKeyFilter(m_ui->massResult, QString());
+    installKeyFilter(m_ui->designationResult, QString());
     connectControls();
     load();
 }
 
-ФормаШпильки::~ФормаШпильки() = default;
+StudsWindow::~StudsWindow() = default;
 
-void ФормаШпильки::connectControls()
+void StudsWindow::connectControls()
 {
-    connect(m_ui->Комбо1, &QComboBox::activated, this, &ФормаШпильки::standardClicked);
-    onListTextEdited(m_ui->Комбо1, this, [this] { standardClicked(); }, [this] { Очистить(); });
-    onChosen(m_ui->Опция1, this, [this] { pitchClicked(false); });
-    onChosen(m_ui->Опция2, this, [this] { pitchClicked(true); });
-    onChosen(m_ui->Опция3, this, [this] { executionClicked(false); });
-    onChosen(m_ui->Опция4, this, [this] { executionClicked(true); });
-    connect(m_ui->DD, &QComboBox::activated, this, &ФормаШпильки::sizeClicked);
-    onListTextEdited(m_ui->DD, this, [this] { sizeClicked(); }, [this] { sizeLeftEntries(); });
-    connect(m_ui->LL, &QComboBox::activated, this, &ФормаШпильки::lengthClicked);
-    onListTextEdited(m_ui->LL, this, [this] { lengthClicked(); }, [this] { AA(); });
-    connect(m_ui->Комбо2, &QComboBox::activated, this, &ФормаШпильки::AA);
+    connect(m_ui->standardList, &QComboBox::activated, this, &StudsWindow::chooseStandard);
+    onListTextEdited(
+        m_ui->standardList, this, [this] { chooseStandard(); }, [this] { clearResults(); });
+    onChosen(m_ui->coarsePitchOption, this, [this] { choosePitch(false); });
+    onChosen(m_ui->finePitchOption, this, [this] { choosePitch(true); });
+    onChosen(m_ui->executionOneOption, this, [this] { chooseExecution(false); });
+    onChosen(m_ui->executionTwoOption, this, [this] { chooseExecution(true); });
+    connect(m_ui->sizeList, &QComboBox::activated, this, &StudsWindow::chooseSize);
+    onListTextEdited(
+        m_ui->sizeList, this, [this] { chooseSize(); }, [this] { clearLengthsAndResults(); });
+    connect(m_ui->lengthList, &QComboBox::activated, this, &StudsWindow::chooseLength);
+    onListTextEdited(
+        m_ui->lengthList, this, [this] { chooseLength(); }, [this] { compute(); });
+    connect(m_ui->materialList, &QComboBox::activated, this, &StudsWindow::compute);
     // A typed density takes effect at the next computation; until then the
     // mass of the material it replaces goes.
-    onListTextEdited(m_ui->Комбо2, this, [this] { AA(); }, [this] { m_ui->Текст7->clear(); });
-    connect(m_ui->Текст6, &QLineEdit::textChanged, this, &ФормаШпильки::AA);
-    sendToXOnDoubleClick(m_ui->Текст7, this);
+    onListTextEdited(
+        m_ui->materialList, this, [this] { compute(); }, [this] { m_ui->massResult->clear(); });
+    connect(m_ui->count, &QLineEdit::textChanged, this, &StudsWindow::compute);
+    sendToXOnDoubleClick(m_ui->massResult, this);
 }
 
-void ФормаШпильки::load()
+void StudsWindow::load()
 {
-    Очистить();
-    m_ui->Рисунок3->start(true);
-    m_ui->LL->setEditText(QString());
-    m_ui->Комбо1->setToolTip(studStandardKind(studStandards().first()));
+    clearResults();
+    m_ui->topmostPin->start(true);
+    m_ui->lengthList->setEditText(QString());
+    m_ui->standardList->setToolTip(studStandardKind(studStandards().first()));
     showSketch(StudSketch::ExecutionOne);
     // The start settings run no computation: with no size chosen it would
     // show nothing.
-    fillSilently(m_ui->Текст6, [this] { m_ui->Текст6->setText(u"1000"_s); });
-    m_ui->Текст7->clear();
-    fillSilently(m_ui->Комбо1, [this] { m_ui->Комбо1->setCurrentIndex(0); });
-    m_ui->Параметры->setText(kStudStartRecord.toString());
-    fillSilently(m_ui->Комбо2, [this] { m_ui->Комбо2->setCurrentIndex(0); });
+    fillSilently(m_ui->count, [this] { m_ui->count->setText(u"1000"_s); });
+    m_ui->massResult->clear();
+    fillSilently(m_ui->standardList, [this] { m_ui->standardList->setCurrentIndex(0); });
+    m_ui->recordField->setText(kStudStartRecord.toString());
+    fillSilently(m_ui->materialList, [this] { m_ui->materialList->setCurrentIndex(0); });
     // Each choice runs its option's handler.
-    m_ui->Опция1->setChecked(true);
-    m_ui->Опция3->setChecked(true);
-    Диаметры();
-    ДлинаРезьбы();
+    m_ui->coarsePitchOption->setChecked(true);
+    m_ui->executionOneOption->setChecked(true);
+    showThreadSizes();
+    holdRecord();
     centerOnScreen(this);
 }
 
-void ФормаШпильки::showSketch(StudSketch sketch)
-{
-    m_ui->Рисунок1->setPixmap(m_sketches[static_cast<int>(sketch)]);
-}
+void StudsWindow::showSketch(StudSketch sketch) { m_ui->sketch->setPixmap(m_sketches[static_cast<int>(sketch)]); }
 
-void ФормаШпильки::Очистить()
+void StudsWindow::clearResults()
 {
-    for (QLabel* label : { m_ui->Метка4, m_ui->Метка6, m_ui->Метка7, m_ui->Поле1, m_ui->Поле6, m_ui->Поле7 })
+    for (QLabel* label : { m_ui->leftThreadLabel, m_ui->shankLabel, m_ui->rightThreadLabel, m_ui->totalLengthLabel,
+             m_ui->leftThreadLengthLabel, m_ui->rightThreadLengthLabel })
         label->clear();
-    m_ui->Текст7->clear();
-    m_ui->Текст8->clear();
+    m_ui->massResult->clear();
+    m_ui->designationResult->clear();
 }
 
-void ФормаШпильки::Диаметры()
+void StudsWindow::showThreadSizes()
 {
-    m_ui->Метка4->setText(m_ui->DD->currentText());
-    m_ui->Метка7->setText(m_ui->DD->currentText());
+    m_ui->leftThreadLabel->setText(m_ui->sizeList->currentText());
+    m_ui->rightThreadLabel->setText(m_ui->sizeList->currentText());
 }
 
-void ФормаШпильки::ДлинаРезьбы()
+void StudsWindow::holdRecord()
 {
     // A size that is no key of the chosen standard keeps the record held;
     // Lmin and Lmax follow the record only where it is this standard's.
-    const StudRecordChoice choice = chooseStudRecord(m_ui->Комбо1->currentText(), m_ui->DD->currentText());
+    const StudRecordChoice choice = chooseStudRecord(m_ui->standardList->currentText(), m_ui->sizeList->currentText());
     if (choice.parameters.isEmpty())
         return;
-    m_ui->Параметры->setText(choice.parameters);
-    m_ui->Lmin->setText(choice.lmin);
-    m_ui->Lmax->setText(choice.lmax);
+    m_ui->recordField->setText(choice.parameters);
+    m_ui->minLengthField->setText(choice.lmin);
+    m_ui->maxLengthField->setText(choice.lmax);
 }
 
-void ФормаШпильки::standardClicked()
+void StudsWindow::chooseStandard()
 {
-    m_ui->DD->setEditText(QString());
-    m_ui->LL->setEditText(QString());
-    const QString kind = studStandardKind(m_ui->Комбо1->currentText());
+    m_ui->sizeList->setEditText(QString());
+    m_ui->lengthList->setEditText(QString());
+    const QString kind = studStandardKind(m_ui->standardList->currentText());
     if (!kind.isEmpty())
-        m_ui->Комбо1->setToolTip(kind);
-    Очистить();
-    AA();
+        m_ui->standardList->setToolTip(kind);
+    clearResults();
+    compute();
 }
 
-void ФормаШпильки::pitchClicked(bool fine)
+void StudsWindow::choosePitch(bool fine)
 {
-    m_ui->LL->setEditText(QString());
-    Очистить();
-    refillCombo(m_ui->DD, studSizes(fine ? StudPitch::Fine : StudPitch::Coarse), -1);
-    m_ui->DD->setEditText(QString());
-    Диаметры();
-    AA();
+    m_ui->lengthList->setEditText(QString());
+    clearResults();
+    refillCombo(m_ui->sizeList, studSizes(fine ? StudPitch::Fine : StudPitch::Coarse), -1);
+    m_ui->sizeList->setEditText(QString());
+    showThreadSizes();
+    compute();
 }
 
-void ФормаШпильки::executionClicked(bool second)
+void StudsWindow::chooseExecution(bool second)
 {
     showSketch(second ? StudSketch::ExecutionTwo : StudSketch::ExecutionOne);
-    m_ui->DD->setEditText(QString());
-    m_ui->LL->setEditText(QString());
-    Очистить();
+    m_ui->sizeList->setEditText(QString());
+    m_ui->lengthList->setEditText(QString());
+    clearResults();
 }
 
-void ФормаШпильки::sizeClicked()
+void StudsWindow::chooseSize()
 {
-    Очистить();
-    m_ui->LL->setEditText(QString());
-    ДлинаРезьбы();
-    Диаметры();
-    const StudRecordChoice choice = chooseStudRecord(m_ui->Комбо1->currentText(), m_ui->DD->currentText());
-    refillCombo(m_ui->LL, choice.lengths, -1);
-    m_ui->LL->setEditText(QString());
-    AA();
+    clearResults();
+    m_ui->lengthList->setEditText(QString());
+    holdRecord();
+    showThreadSizes();
+    const StudRecordChoice choice = chooseStudRecord(m_ui->standardList->currentText(), m_ui->sizeList->currentText());
+    refillCombo(m_ui->lengthList, choice.lengths, -1);
+    m_ui->lengthList->setEditText(QString());
+    compute();
 }
 
-void ФормаШпильки::sizeLeftEntries()
+void StudsWindow::clearLengthsAndResults()
 {
-    fillSilently(m_ui->LL, [this] {
-        m_ui->LL->clear();
-        m_ui->LL->setEditText(QString());
+    fillSilently(m_ui->lengthList, [this] {
+        m_ui->lengthList->clear();
+        m_ui->lengthList->setEditText(QString());
     });
-    Очистить();
+    clearResults();
 }
 
-void ФормаШпильки::lengthClicked()
+void StudsWindow::chooseLength()
 {
-    ДлинаРезьбы();
-    AA();
+    holdRecord();
+    compute();
 }
 
-void ФормаШпильки::AA()
+void StudsWindow::compute()
 {
     StudsInput input;
-    input.standard = m_ui->Комбо1->currentText();
-    input.execution = m_ui->Опция4->isChecked() ? StudExecution::Two : StudExecution::One;
-    input.pitch = m_ui->Опция2->isChecked() ? StudPitch::Fine : StudPitch::Coarse;
-    input.size = m_ui->DD->currentText();
-    input.length = m_ui->LL->currentText();
-    input.count = m_ui->Текст6->text();
-    input.material = m_ui->Комбо2->currentText();
+    input.standard = m_ui->standardList->currentText();
+    input.execution = m_ui->executionTwoOption->isChecked() ? StudExecution::Two : StudExecution::One;
+    input.pitch = m_ui->finePitchOption->isChecked() ? StudPitch::Fine : StudPitch::Coarse;
+    input.size = m_ui->sizeList->currentText();
+    input.length = m_ui->lengthList->currentText();
+    input.count = m_ui->count->text();
+    input.material = m_ui->materialList->currentText();
     const StudsOutcome out = computeStuds(input);
     countComputation(this);
 
-    m_ui->Метка6->setText(out.shank);
-    m_ui->Поле6->setText(out.screwInEnd);
-    m_ui->Поле7->setText(out.nutEnd);
-    m_ui->Поле1->setText(out.total);
-    m_ui->Текст8->setText(out.designation);
-    m_ui->Текст7->setText(out.mass);
+    m_ui->shankLabel->setText(out.shank);
+    m_ui->leftThreadLengthLabel->setText(out.screwInEnd);
+    m_ui->rightThreadLengthLabel->setText(out.nutEnd);
+    m_ui->totalLengthLabel->setText(out.total);
+    m_ui->designationResult->setText(out.designation);
+    m_ui->massResult->setText(out.mass);
     if (out.sketch)
         showSketch(*out.sketch);
     if (out.sideLabelsShown) {
-        for (QLabel* label : { m_ui->Метка6, m_ui->Метка7, m_ui->Поле6, m_ui->Поле7 })
+        for (QLabel* label :
+            { m_ui->shankLabel, m_ui->rightThreadLabel, m_ui->leftThreadLengthLabel, m_ui->rightThreadLengthLabel })
             label->setVisible(*out.sideLabelsShown);
     }
 
@@ -224,13 +227,13 @@ void ФормаШпильки::AA()
     showMessage(this, message);
     switch (out.failure) {
     case StudsFailure::NoCount:
-        m_ui->Текст6->setFocus();
+        m_ui->count->setFocus();
         break;
     case StudsFailure::NoStandard:
-        m_ui->Комбо1->setFocus();
+        m_ui->standardList->setFocus();
         break;
     default:
-        m_ui->Комбо2->setFocus();
+        m_ui->materialList->setFocus();
         break;
     }
 }

@@ -10,42 +10,42 @@
 #include <memory>
 
 namespace Ui {
-class ФормаШпильки;
+class StudsWindow;
 }
 
 enum class StudSketch;
 
-class ФормаШпильки : public QWidget {
+class StudsWindow : public QWidget {
 public:
-    ФормаШпильки();
-    ~ФормаШпильки() override;
+    StudsWindow();
+    ~StudsWindow() override;
 
     // The computation: reads the controls, writes every field it computes
     // and empties the rest, shows the message of an empty count, standard or
     // material.
-    void AA();
-    // Puts the record of the size in DD, in the layout of the chosen
-    // standard, into Параметры, Lmin and Lmax.
-    void ДлинаРезьбы();
+    void compute();
+    // Puts the record of the chosen size, in the layout of the chosen
+    // standard, into the hidden fields `Параметры`, `Lmin` and `Lmax`.
+    void holdRecord();
     // The size's text on both threads of the sketch.
-    void Диаметры();
+    void showThreadSizes();
     // Empties the sketch labels, the designation and the mass.
-    void Очистить();
+    void clearResults();
 
 private:
     void connectControls();
     void load();
 
-    void standardClicked();
-    void pitchClicked(bool fine);
-    void executionClicked(bool second);
-    void sizeClicked();
-    void lengthClicked();
+    void chooseStandard();
+    void choosePitch(bool fine);
+    void chooseExecution(bool second);
+    void chooseSize();
+    void chooseLength();
     // A size text edited by the user into no size: no record is cut for
     // it; the lengths and every result go.
-    void sizeLeftEntries();
+    void clearLengthsAndResults();
     void showSketch(StudSketch sketch);
 
-    std::unique_ptr<Ui::ФормаШпильки> m_ui;
+    std::unique_ptr<Ui::StudsWindow> m_ui;
     QPixmap m_sketches[3];
 };

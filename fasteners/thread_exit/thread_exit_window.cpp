@@ -10,64 +10,67 @@
 
 using namespace Qt::StringLiterals;
 
-ВыходРезьбы::ВыходРезьбы()
-    : m_ui(std::make_unique<Ui::ВыходРезьбы>())
+ThreadExitWindow::ThreadExitWindow()
+    : m_ui(std::make_unique<Ui::ThreadExitWindow>())
 {
     setUpForm(*m_ui, this, u":/fasteners/thread_exit_icon.svg"_s);
-    for (QComboBox* list : { m_ui->Комбо1, m_ui->Комбо2, m_ui->Комбо3, m_ui->Комбо5, m_ui->Комбо6 })
+    for (QComboBox* list : { m_ui->grooveList, m_ui->pitchList, m_ui->sideList, m_ui->runOutList, m_ui->undercutList })
         guardChoiceList(list);
     connectControls();
     load();
 }
 
-ВыходРезьбы::~ВыходРезьбы() = default;
+ThreadExitWindow::~ThreadExitWindow() = default;
 
-void ВыходРезьбы::connectControls()
+void ThreadExitWindow::connectControls()
 {
-    connect(m_ui->Комбо3, &QComboBox::activated, this, &ВыходРезьбы::sideClicked);
-    onListTextEdited(m_ui->Комбо3, this, [this] { sideClicked(); }, [this] { clearCaptions(); });
-    for (QComboBox* list : { m_ui->Комбо1, m_ui->Комбо2, m_ui->Комбо5, m_ui->Комбо6 }) {
-        connect(list, &QComboBox::activated, this, &ВыходРезьбы::AA);
-        onListTextEdited(list, this, [this] { AA(); }, [this] { clearCaptions(); });
+    connect(m_ui->sideList, &QComboBox::activated, this, &ThreadExitWindow::chooseSide);
+    onListTextEdited(
+        m_ui->sideList, this, [this] { chooseSide(); }, [this] { clearCaptions(); });
+    for (QComboBox* list : { m_ui->grooveList, m_ui->pitchList, m_ui->runOutList, m_ui->undercutList }) {
+        connect(list, &QComboBox::activated, this, &ThreadExitWindow::compute);
+        onListTextEdited(
+            list, this, [this] { compute(); }, [this] { clearCaptions(); });
     }
 }
 
-void ВыходРезьбы::load()
+void ThreadExitWindow::load()
 {
-    refillCombo(m_ui->Комбо1, threadExitGrooves());
-    refillCombo(m_ui->Комбо2, threadExitPitches());
-    refillCombo(m_ui->Комбо3, threadExitSides());
-    refillCombo(m_ui->Комбо6, threadExitUndercuts());
-    sideClicked();
+    refillCombo(m_ui->grooveList, threadExitGrooves());
+    refillCombo(m_ui->pitchList, threadExitPitches());
+    refillCombo(m_ui->sideList, threadExitSides());
+    refillCombo(m_ui->undercutList, threadExitUndercuts());
+    chooseSide();
     centerOnScreen(this);
 }
 
-void ВыходРезьбы::sideClicked()
+void ThreadExitWindow::chooseSide()
 {
-    const bool external = chosenEntry(m_ui->Комбо3) == 0;
-    drawSketch(m_ui->Рисунок1, external ? u":/fasteners/exit_runout_0.svg"_s : u":/fasteners/exit_runout_2.svg"_s);
-    drawSketch(m_ui->Рисунок2, external ? u":/fasteners/exit_groove_0.svg"_s : u":/fasteners/exit_groove_1.svg"_s);
-    refillCombo(m_ui->Комбо5, threadExitRunOuts(external ? 0 : 1));
-    m_ui->Комбо1->setVisible(!external);
-    m_ui->Метка11->setVisible(!external);
-    AA();
+    const bool external = chosenEntry(m_ui->sideList) == 0;
+    drawSketch(m_ui->runOutSketch, external ? u":/fasteners/exit_runout_0.svg"_s : u":/fasteners/exit_runout_2.svg"_s);
+    drawSketch(m_ui->grooveSketch, external ? u":/fasteners/exit_groove_0.svg"_s : u":/fasteners/exit_groove_1.svg"_s);
+    refillCombo(m_ui->runOutList, threadExitRunOuts(external ? 0 : 1));
+    m_ui->grooveList->setVisible(!external);
+    m_ui->grooveLabel->setVisible(!external);
+    compute();
 }
 
-void ВыходРезьбы::AA()
+void ThreadExitWindow::compute()
 {
-    const ThreadExitOutcome out = computeThreadExit({ chosenEntry(m_ui->Комбо3), m_ui->Комбо2->currentText(),
-        chosenEntry(m_ui->Комбо5), chosenEntry(m_ui->Комбо6), chosenEntry(m_ui->Комбо1) });
+    const ThreadExitOutcome out = computeThreadExit({ chosenEntry(m_ui->sideList), m_ui->pitchList->currentText(),
+        chosenEntry(m_ui->runOutList), chosenEntry(m_ui->undercutList), chosenEntry(m_ui->grooveList) });
     countComputation(this);
-    m_ui->Метка4->setText(out.runOut);
-    m_ui->Метка2->setText(out.undercut);
-    m_ui->Метка9->setText(out.grooveDiameter);
-    m_ui->Метка5->setText(out.widthMin);
-    m_ui->Метка6->setText(out.widthMax);
-    m_ui->Метка7->setText(out.radius);
+    m_ui->runOutCaption->setText(out.runOut);
+    m_ui->undercutCaption->setText(out.undercut);
+    m_ui->grooveDiameterCaption->setText(out.grooveDiameter);
+    m_ui->grooveWidthMinCaption->setText(out.widthMin);
+    m_ui->grooveWidthMaxCaption->setText(out.widthMax);
+    m_ui->grooveRadiusCaption->setText(out.radius);
 }
 
-void ВыходРезьбы::clearCaptions()
+void ThreadExitWindow::clearCaptions()
 {
-    for (QLabel* caption : { m_ui->Метка2, m_ui->Метка4, m_ui->Метка5, m_ui->Метка6, m_ui->Метка7, m_ui->Метка9 })
+    for (QLabel* caption : { m_ui->undercutCaption, m_ui->runOutCaption, m_ui->grooveWidthMinCaption,
+             m_ui->grooveWidthMaxCaption, m_ui->grooveRadiusCaption, m_ui->grooveDiameterCaption })
         caption->clear();
 }

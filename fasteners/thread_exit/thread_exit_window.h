@@ -7,24 +7,24 @@
 #include <memory>
 
 namespace Ui {
-class ВыходРезьбы;
+class ThreadExitWindow;
 }
 
-class ВыходРезьбы : public QWidget {
+class ThreadExitWindow : public QWidget {
 public:
-    ВыходРезьбы();
-    ~ВыходРезьбы() override;
+    ThreadExitWindow();
+    ~ThreadExitWindow() override;
 
     // The six captions from the choices on screen.
-    void AA();
+    void compute();
 
 private:
     void connectControls();
     void load();
     // The side's sketches, run-out lengths and groove list; the run-out
     // starts again at "нормальный".
-    void sideClicked();
+    void chooseSide();
     void clearCaptions();
 
-    std::unique_ptr<Ui::ВыходРезьбы> m_ui;
+    std::unique_ptr<Ui::ThreadExitWindow> m_ui;
 };

@@ -29,152 +29,154 @@ constexpr int kSketchHeight = 3000;
 
 } // namespace
 
-Shaiby::Shaiby()
-    : m_ui(std::make_unique<Ui::Shaiby>())
+WashersWindow::WashersWindow()
+    : m_ui(std::make_unique<Ui::WashersWindow>())
 {
     setUpForm(*m_ui, this, u":/fasteners/washers_icon.svg"_s);
-    m_ui->Рисунок3->attach(m_ui->Проверка1);
+    m_ui->topmostPin->attach(m_ui->pinState);
     fillLists();
     connectControls();
     load();
 }
 
-Shaiby::~Shaiby() = default;
+WashersWindow::~WashersWindow() = default;
 
-std::array<QLabel*, kWasherStandards> Shaiby::pictures() const
+std::array<QLabel*, kWasherStandards> WashersWindow::standardPictures() const
 {
-    return { m_ui->И1_0, m_ui->И1_1, m_ui->И1_2, m_ui->И1_3, m_ui->И1_4, m_ui->И1_5, m_ui->И1_6, m_ui->И1_7, m_ui->И1_8,
-        m_ui->И1_9, m_ui->И1_10, m_ui->И1_11 };
+    return { m_ui->standardPicture_0, m_ui->standardPicture_1, m_ui->standardPicture_2, m_ui->standardPicture_3,
+        m_ui->standardPicture_4, m_ui->standardPicture_5, m_ui->standardPicture_6, m_ui->standardPicture_7,
+        m_ui->standardPicture_8, m_ui->standardPicture_9, m_ui->standardPicture_10, m_ui->standardPicture_11 };
 }
 
-std::array<QLabel*, kWasherStandards> Shaiby::captions() const
+std::array<QLabel*, kWasherStandards> WashersWindow::standardCaptions() const
 {
-    return { m_ui->Метка1_0, m_ui->Метка1_1, m_ui->Метка1_2, m_ui->Метка1_3, m_ui->Метка1_4, m_ui->Метка1_5,
-        m_ui->Метка1_6, m_ui->Метка1_7, m_ui->Метка1_8, m_ui->Метка1_9, m_ui->Метка1_10, m_ui->Метка1_11 };
+    return { m_ui->standardCaption_0, m_ui->standardCaption_1, m_ui->standardCaption_2, m_ui->standardCaption_3,
+        m_ui->standardCaption_4, m_ui->standardCaption_5, m_ui->standardCaption_6, m_ui->standardCaption_7,
+        m_ui->standardCaption_8, m_ui->standardCaption_9, m_ui->standardCaption_10, m_ui->standardCaption_11 };
 }
 
-std::array<QLabel*, kWasherLabels> Shaiby::marks() const
+std::array<QLabel*, kWasherLabels> WashersWindow::dimensionLabels() const
 {
-    return { m_ui->Метка9_0, m_ui->Метка9_1, m_ui->Метка9_2, m_ui->Метка9_3, m_ui->Метка9_4, m_ui->Метка9_5,
-        m_ui->Метка9_6, m_ui->Метка9_7 };
+    return { m_ui->dimensionLabel_0, m_ui->dimensionLabel_1, m_ui->dimensionLabel_2, m_ui->dimensionLabel_3,
+        m_ui->dimensionLabel_4, m_ui->dimensionLabel_5, m_ui->dimensionLabel_6, m_ui->dimensionLabel_7 };
 }
 
-void Shaiby::fillLists()
+void WashersWindow::fillLists()
 {
-    for (QComboBox* list : { m_ui->Комбо0, m_ui->Комбо1, m_ui->Комбо2, m_ui->Комбо3, m_ui->Комбо4 })
+    for (QComboBox* list : { m_ui->sizeList, m_ui->executionList, m_ui->accuracyList, m_ui->gradeList, m_ui->typeList })
         list->setCompleter(nullptr);
     for (int standard = 0; standard < kWasherStandards; ++standard) {
-        pictures()[std::size_t(standard)]->setPixmap(
+        standardPictures()[std::size_t(standard)]->setPixmap(
             picture(u":/fasteners/washer%1.svg"_s.arg(standard), QSize(tw(840), tw(690))));
-        captions()[std::size_t(standard)]->setText(washerStandardCaption(standard));
+        standardCaptions()[std::size_t(standard)]->setText(washerStandardCaption(standard));
     }
     // Only Backspace edits the lists of choices and the results; the count
     // takes digits. The type list takes what is typed.
-    for (QWidget* field : std::initializer_list<QWidget*> { m_ui->Комбо0, m_ui->Комбо0->lineEdit(), m_ui->Комбо1,
-             m_ui->Комбо1->lineEdit(), m_ui->Комбо2, m_ui->Комбо2->lineEdit(), m_ui->Комбо3, m_ui->Комбо3->lineEdit(),
-             m_ui->Текст2, m_ui->Текст3 })
+    for (QWidget* field : std::initializer_list<QWidget*> { m_ui->sizeList, m_ui->sizeList->lineEdit(),
+             m_ui->executionList, m_ui->executionList->lineEdit(), m_ui->accuracyList, m_ui->accuracyList->lineEdit(),
+             m_ui->gradeList, m_ui->gradeList->lineEdit(), m_ui->massResult, m_ui->designationResult })
         installKeyFilter(field, QString());
-    installKeyFilter(m_ui->Текст1, u"1234567890"_s);
+    installKeyFilter(m_ui->count, u"1234567890"_s);
 }
 
-void Shaiby::connectControls()
+void WashersWindow::connectControls()
 {
     for (int standard = 0; standard < kWasherStandards; ++standard) {
         const auto choose = [this, standard] { showChoice(chooseWasherStandard(m_choice, standard)); };
-        connect(
-            static_cast<ClickableLabel*>(pictures()[std::size_t(standard)]), &ClickableLabel::clicked, this, choose);
-        connect(
-            static_cast<ClickableLabel*>(captions()[std::size_t(standard)]), &ClickableLabel::clicked, this, choose);
+        connect(static_cast<ClickableLabel*>(standardPictures()[std::size_t(standard)]), &ClickableLabel::clicked, this,
+            choose);
+        connect(static_cast<ClickableLabel*>(standardCaptions()[std::size_t(standard)]), &ClickableLabel::clicked, this,
+            choose);
     }
-    const auto size = [this] { showChoice(chooseWasherSize(m_choice, m_ui->Комбо0->currentIndex())); };
-    const auto execution = [this] { showChoice(chooseWasherExecution(m_choice, m_ui->Комбо1->currentIndex())); };
-    const auto accuracy = [this] { showChoice(chooseWasherClass(m_choice, m_ui->Комбо2->currentIndex())); };
-    const auto type = [this] { showChoice(chooseWasherType(m_choice, m_ui->Комбо4->currentIndex())); };
+    const auto size = [this] { showChoice(chooseWasherSize(m_choice, m_ui->sizeList->currentIndex())); };
+    const auto execution = [this] { showChoice(chooseWasherExecution(m_choice, m_ui->executionList->currentIndex())); };
+    const auto accuracy = [this] { showChoice(chooseWasherClass(m_choice, m_ui->accuracyList->currentIndex())); };
+    const auto type = [this] { showChoice(chooseWasherType(m_choice, m_ui->typeList->currentIndex())); };
     const auto grade = [this] {
-        m_choice.grade = m_ui->Комбо3->currentIndex();
-        AA();
+        m_choice.grade = m_ui->gradeList->currentIndex();
+        compute();
     };
-    connect(m_ui->Комбо0, &QComboBox::activated, this, size);
-    connect(m_ui->Комбо1, &QComboBox::activated, this, execution);
-    connect(m_ui->Комбо2, &QComboBox::activated, this, accuracy);
-    connect(m_ui->Комбо3, &QComboBox::activated, this, grade);
-    connect(m_ui->Комбо4, &QComboBox::activated, this, type);
+    connect(m_ui->sizeList, &QComboBox::activated, this, size);
+    connect(m_ui->executionList, &QComboBox::activated, this, execution);
+    connect(m_ui->accuracyList, &QComboBox::activated, this, accuracy);
+    connect(m_ui->gradeList, &QComboBox::activated, this, grade);
+    connect(m_ui->typeList, &QComboBox::activated, this, type);
     // A list text edited to no entry leaves nothing computed for another
     // choice on screen.
-    const auto recompute = [this] { AA(); };
-    onListTextEdited(m_ui->Комбо0, this, size, recompute);
-    onListTextEdited(m_ui->Комбо1, this, execution, recompute);
-    onListTextEdited(m_ui->Комбо2, this, accuracy, recompute);
-    onListTextEdited(m_ui->Комбо3, this, grade, recompute);
-    onListTextEdited(m_ui->Комбо4, this, type, recompute);
-    connect(m_ui->Текст1, &QLineEdit::textChanged, this, recompute);
-    sendToXOnDoubleClick(m_ui->Текст2, this);
-    connect(m_ui->Комманда2, &QPushButton::clicked, this, &Shaiby::print);
+    const auto recompute = [this] { compute(); };
+    onListTextEdited(m_ui->sizeList, this, size, recompute);
+    onListTextEdited(m_ui->executionList, this, execution, recompute);
+    onListTextEdited(m_ui->accuracyList, this, accuracy, recompute);
+    onListTextEdited(m_ui->gradeList, this, grade, recompute);
+    onListTextEdited(m_ui->typeList, this, type, recompute);
+    connect(m_ui->count, &QLineEdit::textChanged, this, recompute);
+    sendToXOnDoubleClick(m_ui->massResult, this);
+    connect(m_ui->printButton, &QPushButton::clicked, this, &WashersWindow::print);
 }
 
-void Shaiby::load()
+void WashersWindow::load()
 {
-    m_ui->Рисунок3->start(true);
-    fillSilently(m_ui->Текст1, [this] { m_ui->Текст1->setText(u"1000"_s); });
+    m_ui->topmostPin->start(true);
+    fillSilently(m_ui->count, [this] { m_ui->count->setText(u"1000"_s); });
     showChoice(washersOpening());
     fixOuterSizeTw(this, kWasherWindowWidth, kWasherWindowHeight);
     centerOnScreen(this);
 }
 
-void Shaiby::showChoice(const WashersChoice& choice)
+void WashersWindow::showChoice(const WashersChoice& choice)
 {
     m_choice = choice;
-    const auto pictureRow = pictures();
-    const auto captionRow = captions();
+    const auto pictureRow = standardPictures();
+    const auto captionRow = standardCaptions();
     markChosenPicture({ pictureRow.begin(), pictureRow.end() }, { captionRow.begin(), captionRow.end() },
         choice.standard, QFrame::Sunken);
-    m_ui->Метка2->setText(washerStandardDescription(choice.standard));
-    m_ui->Метка5->setText(choice.sizeCaption);
-    m_ui->Комбо0->resize(tw(choice.sizeWidth), m_ui->Комбо0->height());
-    showEntries(m_ui->Комбо0, choice.sizes, choice.size);
-    showEntries(m_ui->Комбо1, choice.executions, choice.execution);
-    m_ui->Комбо1->setVisible(choice.executionShown);
-    m_ui->Метка3->setVisible(choice.executionShown);
-    showEntries(m_ui->Комбо2, choice.classes, choice.accuracy);
-    m_ui->Комбо2->setVisible(choice.classShown);
-    m_ui->Метка4->setVisible(choice.classShown);
-    showEntries(m_ui->Комбо4, choice.types, choice.type);
-    m_ui->Комбо4->setVisible(choice.typeShown);
-    m_ui->Метка11->setVisible(choice.typeShown);
-    showEntries(m_ui->Комбо3, choice.grades, choice.grade);
-    AA();
+    m_ui->standardDescription->setText(washerStandardDescription(choice.standard));
+    m_ui->sizeLabel->setText(choice.sizeCaption);
+    m_ui->sizeList->resize(tw(choice.sizeWidth), m_ui->sizeList->height());
+    showEntries(m_ui->sizeList, choice.sizes, choice.size);
+    showEntries(m_ui->executionList, choice.executions, choice.execution);
+    m_ui->executionList->setVisible(choice.executionShown);
+    m_ui->executionLabel->setVisible(choice.executionShown);
+    showEntries(m_ui->accuracyList, choice.classes, choice.accuracy);
+    m_ui->accuracyList->setVisible(choice.classShown);
+    m_ui->accuracyLabel->setVisible(choice.classShown);
+    showEntries(m_ui->typeList, choice.types, choice.type);
+    m_ui->typeList->setVisible(choice.typeShown);
+    m_ui->typeLabel->setVisible(choice.typeShown);
+    showEntries(m_ui->gradeList, choice.grades, choice.grade);
+    compute();
 }
 
-void Shaiby::AA()
+void WashersWindow::compute()
 {
     WashersInput input;
     input.standard = m_choice.standard;
-    input.size = m_ui->Комбо0->currentText();
-    input.execution = m_ui->Комбо1->currentIndex();
-    input.executionText = m_ui->Комбо1->currentText();
-    input.executionShown = m_ui->Комбо1->isVisibleTo(this);
-    input.accuracy = m_ui->Комбо2->currentIndex();
-    input.accuracyText = m_ui->Комбо2->currentText();
-    input.type = m_ui->Комбо4->currentIndex();
-    input.typeText = m_ui->Комбо4->currentText();
-    input.grade = m_ui->Комбо3->currentText();
-    input.count = m_ui->Текст1->text();
+    input.size = m_ui->sizeList->currentText();
+    input.execution = m_ui->executionList->currentIndex();
+    input.executionText = m_ui->executionList->currentText();
+    input.executionShown = m_ui->executionList->isVisibleTo(this);
+    input.accuracy = m_ui->accuracyList->currentIndex();
+    input.accuracyText = m_ui->accuracyList->currentText();
+    input.type = m_ui->typeList->currentIndex();
+    input.typeText = m_ui->typeList->currentText();
+    input.grade = m_ui->gradeList->currentText();
+    input.count = m_ui->count->text();
     const WashersOutcome out = computeWashers(input);
     countComputation(this);
-    m_ui->Рисунок1->setPixmap(picture(
-        u":/fasteners/washer_sketch%1.svg"_s.arg(out.sketch), QSize(tw(kSketchWidth), tw(kSketchHeight))));
+    m_ui->sketch->setPixmap(
+        picture(u":/fasteners/washer_sketch%1.svg"_s.arg(out.sketch), QSize(tw(kSketchWidth), tw(kSketchHeight))));
     for (int i = 0; i < kWasherLabels; ++i) {
-        QLabel* mark = marks()[std::size_t(i)];
+        QLabel* mark = dimensionLabels()[std::size_t(i)];
         if (const std::optional<QPoint>& place = out.places[std::size_t(i)])
             mark->move(tw(place->x()), tw(place->y()));
         mark->setText(out.labels[std::size_t(i)]);
         mark->setVisible(out.shown[std::size_t(i)]);
     }
-    m_ui->Текст3->setText(out.designation);
-    fillSilently(m_ui->Текст2, [&] { m_ui->Текст2->setText(out.mass); });
+    m_ui->designationResult->setText(out.designation);
+    fillSilently(m_ui->massResult, [&] { m_ui->massResult->setText(out.mass); });
 }
 
-void Shaiby::print()
+void WashersWindow::print()
 {
     // The printed look: the designation and the sketch on white. The screen
     // look comes back before the printer is asked for.

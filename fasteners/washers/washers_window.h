@@ -14,13 +14,13 @@
 class QLabel;
 
 namespace Ui {
-class Shaiby;
+class WashersWindow;
 }
 
-class Shaiby : public QWidget {
+class WashersWindow : public QWidget {
 public:
-    Shaiby();
-    ~Shaiby() override;
+    WashersWindow();
+    ~WashersWindow() override;
 
 private:
     void fillLists();
@@ -31,13 +31,13 @@ private:
     // choice, then computes.
     void showChoice(const WashersChoice& choice);
     // The computation: every result control from the outcome.
-    void AA();
+    void compute();
     void print();
 
-    std::array<QLabel*, kWasherStandards> pictures() const; // И1(0..11)
-    std::array<QLabel*, kWasherStandards> captions() const; // Метка1(0..11)
-    std::array<QLabel*, kWasherLabels> marks() const; // Метка9(0..7)
+    std::array<QLabel*, kWasherStandards> standardPictures() const; // И1(0..11)
+    std::array<QLabel*, kWasherStandards> standardCaptions() const; // Метка1(0..11)
+    std::array<QLabel*, kWasherLabels> dimensionLabels() const; // Метка9(0..7)
 
-    std::unique_ptr<Ui::Shaiby> m_ui;
+    std::unique_ptr<Ui::WashersWindow> m_ui;
     WashersChoice m_choice;
 };
