@@ -37,7 +37,7 @@ QString degreesMinutesSeconds(double degrees)
 
 } // namespace
 
-std::optional<QString> Ugol(double radians, AngleUnit unit, int decimals)
+std::optional<QString> angleRowText(double radians, AngleUnit unit, int decimals)
 {
     if (!std::isfinite(radians))
         return std::nullopt;

@@ -23,12 +23,12 @@ double CheckedArithmetic::quotient(double a, double b)
 
 double CheckedArithmetic::arcCos(double x)
 {
-    const auto angle = ArcCos(x);
+    const auto angle = inverseCosine(x);
     return angle ? *angle : fail();
 }
 
 double CheckedArithmetic::arcSin(double x)
 {
-    const auto angle = ArcSin(x);
+    const auto angle = inverseSine(x);
     return angle ? *angle : fail();
 }

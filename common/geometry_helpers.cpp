@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-double MaxOf(double a, double b)
+double largerOf(double a, double b)
 {
     return a > b ? a : b;
 }
 
-double MinOf(double a, double b)
+double smallerOf(double a, double b)
 {
     return a > b ? b : a;
 }
@@ -24,7 +24,7 @@ static std::optional<double> clampUnit(double x)
     return x;
 }
 
-std::optional<double> ArcCos(double x, double pi)
+std::optional<double> inverseCosine(double x, double pi)
 {
     const auto v = clampUnit(x);
     if (!v)
@@ -38,7 +38,7 @@ std::optional<double> ArcCos(double x, double pi)
     return std::atan(s / x) + pi;
 }
 
-std::optional<double> ArcSin(double x, double pi)
+std::optional<double> inverseSine(double x, double pi)
 {
     const auto v = clampUnit(x);
     if (!v)

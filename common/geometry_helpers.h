@@ -9,19 +9,19 @@ inline constexpr double kQuarterTurn = kPi / 2;
 inline constexpr double kFullTurn = 6.28318530717958;
 
 // The larger of two numbers; with equal values the second.
-double MaxOf(double a, double b);
+double largerOf(double a, double b);
 // The smaller of two numbers; with equal values the first.
-double MinOf(double a, double b);
+double smallerOf(double a, double b);
 
 // Inverse cosine in [0, pi]; no value outside [-1, 1]. Arguments that leave
 // the range only through floating-point residue (|x| <= 1 + 1e-12) count as
 // +-1. `pi` is the half turn the angle is measured with: the program's kPi,
 // or the double's own pi where the main calculator needs whole degrees to
 // come out whole.
-std::optional<double> ArcCos(double x, double pi = kPi);
+std::optional<double> inverseCosine(double x, double pi = kPi);
 
 // Inverse sine: [0, quarter turn] for 0..1; a negative argument gives the
 // angle of the same sine between three quarter turns and a full turn
-// (ArcSin(-1) is three quarter turns); no value outside [-1, 1]. `pi` as
-// for ArcCos.
-std::optional<double> ArcSin(double x, double pi = kPi);
+// (inverseSine(-1) is three quarter turns); no value outside [-1, 1]. `pi` as
+// for inverseCosine.
+std::optional<double> inverseSine(double x, double pi = kPi);

@@ -5,7 +5,7 @@
 #include <array>
 #include <utility>
 
-int FilterKey(int keyCode, const QString& allowed)
+int screenedKey(int keyCode, const QString& allowed)
 {
     if (keyCode == 8)
         return keyCode;

@@ -8,7 +8,7 @@
 
 // Backspace always passes; any other character passes only when it is in the
 // allowed set (exact, case-sensitive). Returns the key code or 0.
-int FilterKey(int keyCode, const QString& allowed);
+int screenedKey(int keyCode, const QString& allowed);
 
 // The 59 material names of the density table, in table order (the material
 // lists of the solids, prism, part-mass and cut-cylinder windows).

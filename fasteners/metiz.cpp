@@ -8,7 +8,7 @@
 
 namespace {
 
-using Метиз::kResidue;
+using Fasteners::kResidue;
 
 using Cell = std::optional<double>;
 // A pair of standard and diameter without an entry.
@@ -178,27 +178,27 @@ template <class Row, std::size_t N> Cell cellOf(const Row& row, const double (&d
 
 } // namespace
 
-std::span<const int> Метиз::studLengthSeries()
+std::span<const int> Fasteners::studLengthSeries()
 {
     return kStudLengths;
 }
 
-std::span<const int> Метиз::boltLengthSeries()
+std::span<const int> Fasteners::boltLengthSeries()
 {
     return kBoltLengths;
 }
 
-std::optional<int> Метиз::RoundUpStudLength(double length)
+std::optional<int> Fasteners::roundUpStudLength(double length)
 {
     return roundUp(kStudLengths, length);
 }
 
-std::optional<int> Метиз::RoundUpBoltLength(double length)
+std::optional<int> Fasteners::roundUpBoltLength(double length)
 {
     return roundUp(kBoltLengths, length);
 }
 
-std::optional<double> Метиз::NutHeight(const QString& standard, double d)
+std::optional<double> Fasteners::nutHeight(const QString& standard, double d)
 {
     for (const LargeNutRow& row : kLargeNuts) {
         if (standard == QStringView(row.standard)) {
@@ -213,7 +213,7 @@ std::optional<double> Метиз::NutHeight(const QString& standard, double d)
     return std::nullopt;
 }
 
-std::optional<double> Метиз::WasherThickness(const QString& standard, double d)
+std::optional<double> Fasteners::washerThickness(const QString& standard, double d)
 {
     for (std::size_t column = 0; column < std::size(kWasherColumns); ++column) {
         if (standard != QStringView(kWasherColumns[column]))
@@ -226,7 +226,7 @@ std::optional<double> Метиз::WasherThickness(const QString& standard, doubl
     return std::nullopt;
 }
 
-QStringList Метиз::nutStandardsFor(double d)
+QStringList Fasteners::nutStandardsFor(double d)
 {
     QStringList offered;
     for (const NutKind& nut : kNutKinds) {
@@ -236,18 +236,18 @@ QStringList Метиз::nutStandardsFor(double d)
     return offered;
 }
 
-QString Метиз::nutKind(const QString& standard)
+QString Fasteners::nutKind(const QString& standard)
 {
     return textOfKey(kNutKinds, &NutKind::standard, standard, &NutKind::kind);
 }
 
-const QStringList& Метиз::washerStandards()
+const QStringList& Fasteners::washerStandards()
 {
     static const QStringList list = keysOf(kWasherKinds, &WasherKind::standard);
     return list;
 }
 
-QString Метиз::washerKind(const QString& standard)
+QString Fasteners::washerKind(const QString& standard)
 {
     return textOfKey(kWasherKinds, &WasherKind::standard, standard, &WasherKind::kind);
 }

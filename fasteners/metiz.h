@@ -1,5 +1,5 @@
 #pragma once
-// Module Метиз: the tables shared by the fastener windows. The length
+// The tables shared by the fastener windows (namespace Fasteners). The length
 // calculators, the screws window and the clamps window pass a length or a
 // nominal diameter (and the standard's text as their lists hold it) and get
 // a number back, or no value where the table has none; nothing is kept
@@ -12,7 +12,7 @@
 #include <optional>
 #include <span>
 
-namespace Метиз {
+namespace Fasteners {
 
 // Lengths, diameters and sums that differ by less than this are equal: a sum
 // such as 80.6 + 9.4 finds the series value 90, and 0.4 * 3 finds the
@@ -25,17 +25,16 @@ std::span<const int> boltLengthSeries();
 
 // The smallest length of the series that is not below the given length; no
 // value for a length of 0 or less or beyond the series' last length.
-std::optional<int> RoundUpStudLength(double length);
-std::optional<int> RoundUpBoltLength(double length);
+std::optional<int> roundUpStudLength(double length);
+std::optional<int> roundUpBoltLength(double length);
 
 // Coarse metric pitch of a nominal diameter (common/metric_pitch.h).
-inline std::optional<double> CoarsePitch(double d) { return coarseMetricPitch(d); }
 
 // Height of a nut and thickness of a washer by the standard's text ("5915-70",
 // "6402-70": exactly as the windows list it, no "ГОСТ", no blanks) and the
 // nominal diameter; no value for any other text or an untabulated diameter.
-std::optional<double> NutHeight(const QString& standard, double d);
-std::optional<double> WasherThickness(const QString& standard, double d);
+std::optional<double> nutHeight(const QString& standard, double d);
+std::optional<double> washerThickness(const QString& standard, double d);
 
 // The nut standards a length calculator's nut list offers for a diameter,
 // in list order, and the kind of nut a standard stands for (the list's
@@ -48,4 +47,4 @@ QString nutKind(const QString& standard);
 const QStringList& washerStandards();
 QString washerKind(const QString& standard);
 
-} // namespace Метиз
+} // namespace Fasteners

@@ -754,17 +754,17 @@ Outcome Calculator::inverse(InverseFunction f)
         return failure(calc_text::kBadArgument, true);
     double angle = 0;
     switch (f) {
-    case InverseFunction::ArcSin: {
+    case InverseFunction::inverseSine: {
         if (*x == 0)
             return {};
-        const std::optional<double> a = ArcSin(*x, std::numbers::pi);
+        const std::optional<double> a = inverseSine(*x, std::numbers::pi);
         if (!a)
             return failure(calc_text::kBadArgument, true);
         angle = *a;
         break;
     }
-    case InverseFunction::ArcCos: {
-        const std::optional<double> a = ArcCos(*x, std::numbers::pi);
+    case InverseFunction::inverseCosine: {
+        const std::optional<double> a = inverseCosine(*x, std::numbers::pi);
         if (!a)
             return failure(calc_text::kBadArgument, true);
         angle = *a;

@@ -226,7 +226,7 @@ protected:
             return false;
         const QString allowed = watched->property(kAllowedKeys).toString();
         for (QChar c : text) {
-            if (FilterKey(c.unicode(), allowed) == 0)
+            if (screenedKey(c.unicode(), allowed) == 0)
                 return true;
         }
         return false;

@@ -47,7 +47,7 @@ QSize outerSize(const QWidget* window);
 // Centres a top-level window, frame included, on its screen.
 void centerOnScreen(QWidget* window);
 
-// Screens typed characters by FilterKey (common/input_helpers.h): only those
+// Screens typed characters by screenedKey (common/input_helpers.h): only those
 // in the allowed set and Backspace reach the field; keys without a character
 // (arrows, Delete, Tab) pass.
 // Pasted text is not screened: computations must fail cleanly on it. The

@@ -11,7 +11,7 @@ BoltLengthOutcome computeBoltLength(const BoltLengthInput& input)
     if (!boltThreads(input.standard).contains(input.thread))
         return out;
     const std::optional<double> d = threadDiameter(input.thread);
-    const std::optional<double> P = d ? Метиз::CoarsePitch(*d) : std::nullopt;
+    const std::optional<double> P = d ? coarseMetricPitch(*d) : std::nullopt;
     const std::optional<LengthRange> range = d ? boltLengthRange(*d) : std::nullopt;
     if (!P || !range)
         return out;
@@ -21,9 +21,9 @@ BoltLengthOutcome computeBoltLength(const BoltLengthInput& input)
     if (!h)
         return out;
 
-    const std::optional<double> W1 = Метиз::WasherThickness(input.headWasher, *d);
-    const std::optional<double> H = Метиз::NutHeight(input.nut, *d);
-    const std::optional<double> W2 = Метиз::WasherThickness(input.nutWasher, *d);
+    const std::optional<double> W1 = Fasteners::washerThickness(input.headWasher, *d);
+    const std::optional<double> H = Fasteners::nutHeight(input.nut, *d);
+    const std::optional<double> W2 = Fasteners::washerThickness(input.nutWasher, *d);
     out.headWasher = lengthText(W1);
     out.nut = lengthText(H);
     out.nutWasher = lengthText(W2);

@@ -78,13 +78,13 @@ QStringList boltThreads(const QString& standard)
 QStringList boltNuts(const QString& thread)
 {
     const std::optional<double> d = threadDiameter(thread);
-    return d ? Метиз::nutStandardsFor(*d) : QStringList();
+    return d ? Fasteners::nutStandardsFor(*d) : QStringList();
 }
 
 std::optional<LengthRange> boltLengthRange(double d)
 {
     for (const RangeRow& row : kRanges) {
-        if (std::fabs(row.d - d) <= Метиз::kResidue)
+        if (std::fabs(row.d - d) <= Fasteners::kResidue)
             return row.range;
     }
     return std::nullopt;

@@ -39,8 +39,8 @@ void BoltLengthWindow::fillLists()
     }
     installKeyFilter(m_ui->clampedThickness, kBoltThicknessKeys.toString());
     refillCombo(m_ui->boltStandard, boltStandards());
-    refillCombo(m_ui->headWasherStandard, Метиз::washerStandards());
-    refillCombo(m_ui->nutWasherStandard, Метиз::washerStandards());
+    refillCombo(m_ui->headWasherStandard, Fasteners::washerStandards());
+    refillCombo(m_ui->nutWasherStandard, Fasteners::washerStandards());
     refillCombo(m_ui->materialGroup, materialGroups());
 }
 
@@ -71,11 +71,11 @@ void BoltLengthWindow::load()
     showJoint(BoltJoint::IntoPart);
     selectSilently(m_ui->boltStandard, boltDefaultStandard());
     refill(List::Standard);
-    selectSilently(m_ui->headWasherStandard, Метиз::washerStandards().front());
+    selectSilently(m_ui->headWasherStandard, Fasteners::washerStandards().front());
     refill(List::HeadWasher);
     selectSilently(m_ui->materialGroup, materialGroups().front());
     refill(List::Group);
-    selectSilently(m_ui->nutWasherStandard, Метиз::washerStandards().front());
+    selectSilently(m_ui->nutWasherStandard, Fasteners::washerStandards().front());
     refill(List::NutWasher);
     fillSilently(m_ui->clampedThickness, [this] { m_ui->clampedThickness->clear(); });
     compute();
@@ -92,13 +92,13 @@ void BoltLengthWindow::refill(List from)
         refillCombo(m_ui->nutStandard, boltNuts(m_ui->thread->currentText()));
         [[fallthrough]];
     case List::Nut:
-        m_ui->nutStandard->setToolTip(Метиз::nutKind(m_ui->nutStandard->currentText()));
+        m_ui->nutStandard->setToolTip(Fasteners::nutKind(m_ui->nutStandard->currentText()));
         break;
     case List::HeadWasher:
-        m_ui->headWasherStandard->setToolTip(Метиз::washerKind(m_ui->headWasherStandard->currentText()));
+        m_ui->headWasherStandard->setToolTip(Fasteners::washerKind(m_ui->headWasherStandard->currentText()));
         break;
     case List::NutWasher:
-        m_ui->nutWasherStandard->setToolTip(Метиз::washerKind(m_ui->nutWasherStandard->currentText()));
+        m_ui->nutWasherStandard->setToolTip(Fasteners::washerKind(m_ui->nutWasherStandard->currentText()));
         break;
     case List::Group:
         m_ui->groupDescription->setText(materialGroupDescription(m_ui->materialGroup->currentText()));

@@ -51,10 +51,10 @@ std::optional<double> threadDiameter(const QString& thread)
 std::optional<double> engagementDepth(double d, const QString& group)
 {
     const MaterialGroup* found = findKeyed(kGroups, &MaterialGroup::item, group);
-    const std::optional<double> P = Метиз::CoarsePitch(d);
+    const std::optional<double> P = coarseMetricPitch(d);
     if (!found || !P)
         return std::nullopt;
-    return d >= 8 * *P - Метиз::kResidue ? found->k * d : 8 * found->k * *P;
+    return d >= 8 * *P - Fasteners::kResidue ? found->k * d : 8 * found->k * *P;
 }
 
 QString lengthText(double x)
@@ -82,7 +82,7 @@ LengthChoice chooseLength(const FastenerWords& words, const QString& thread, con
         return choice;
     }
     const double sum = *A + s;
-    if (sum > range.max + Метиз::kResidue) {
+    if (sum > range.max + Fasteners::kResidue) {
         choice.result = words.tooLong;
         choice.depth = lengthText(h);
         return choice;
@@ -90,7 +90,7 @@ LengthChoice chooseLength(const FastenerWords& words, const QString& thread, con
     // A Lmin or Lmax outside the series (screws of 17473-80 and the like)
     // stays as it is: the length never passes the standard's longest.
     double L = range.min;
-    if (sum >= range.min - Метиз::kResidue)
+    if (sum >= range.min - Fasteners::kResidue)
         L = std::min<double>(words.roundUp(sum).value_or(range.max), range.max);
     choice.result = words.noun + u' ' + thread + u" х "_s + lengthText(L) + u" ГОСТ "_s + standard;
     choice.depth = lengthText(L - *A - headWasher);

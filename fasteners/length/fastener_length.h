@@ -58,7 +58,7 @@ struct LengthRange {
 struct FastenerWords {
     QString noun;
     QString tooLong;
-    std::optional<int> (*roundUp)(double) = &Метиз::RoundUpBoltLength;
+    std::optional<int> (*roundUp)(double) = &Fasteners::roundUpBoltLength;
 };
 
 struct LengthChoice {

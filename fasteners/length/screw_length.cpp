@@ -23,9 +23,9 @@ ScrewLengthOutcome computeScrewLength(const ScrewLengthInput& input)
 
     std::optional<double> W = 0.0;
     if (screw.washer == ScrewWasher::Chosen)
-        W = Метиз::WasherThickness(input.washer, *d);
+        W = Fasteners::washerThickness(input.washer, *d);
     else if (screw.washer == ScrewWasher::Fixed)
-        W = Метиз::WasherThickness(kScrewFixedWasher.toString(), *d);
+        W = Fasteners::washerThickness(kScrewFixedWasher.toString(), *d);
     out.failure = LengthFailure::NoWasher;
     if (!W)
         return out;

@@ -62,7 +62,7 @@ void ScrewLengthWindow::fillLists()
         installKeyFilter(list, QString());
     }
     installKeyFilter(m_ui->clampedThickness, kScrewThicknessKeys.toString());
-    refillCombo(m_ui->washerStandard, Метиз::washerStandards());
+    refillCombo(m_ui->washerStandard, Fasteners::washerStandards());
     refillCombo(m_ui->materialGroup, materialGroups());
 }
 
@@ -86,7 +86,7 @@ void ScrewLengthWindow::connectControls()
 void ScrewLengthWindow::load()
 {
     fillSilently(m_ui->clampedThickness, [this] { m_ui->clampedThickness->clear(); });
-    selectSilently(m_ui->washerStandard, Метиз::washerStandards().front());
+    selectSilently(m_ui->washerStandard, Fasteners::washerStandards().front());
     chooseWasher();
     selectSilently(m_ui->materialGroup, materialGroups().front());
     chooseGroup();
@@ -109,7 +109,7 @@ void ScrewLengthWindow::refillThreads() { refillCombo(m_ui->thread, screwLengthT
 
 void ScrewLengthWindow::chooseWasher()
 {
-    m_ui->washerStandard->setToolTip(Метиз::washerKind(m_ui->washerStandard->currentText()));
+    m_ui->washerStandard->setToolTip(Fasteners::washerKind(m_ui->washerStandard->currentText()));
     compute();
 }
 
@@ -130,7 +130,7 @@ void ScrewLengthWindow::showWasher()
     m_ui->washerThickness->setVisible(screw.washer != ScrewWasher::None);
     if (screw.washer == ScrewWasher::Fixed) {
         selectSilently(m_ui->washerStandard, kScrewFixedWasher.toString());
-        m_ui->washerStandard->setToolTip(Метиз::washerKind(m_ui->washerStandard->currentText()));
+        m_ui->washerStandard->setToolTip(Fasteners::washerKind(m_ui->washerStandard->currentText()));
     }
 }
 

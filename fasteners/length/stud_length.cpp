@@ -12,16 +12,16 @@ StudLengthOutcome computeStudLength(const StudLengthInput& input)
     const std::optional<StudRecord> record = studSizes(StudPitch::Coarse).contains(input.thread)
         ? studRecord(input.standard, input.thread)
         : std::nullopt;
-    const std::optional<double> P = record ? Метиз::CoarsePitch(record->d) : std::nullopt;
+    const std::optional<double> P = record ? coarseMetricPitch(record->d) : std::nullopt;
     if (!P)
         return out;
     const double d = record->d;
 
     out.pitches = lengthText(3 * *P);
-    out.upperNut = lengthText(Метиз::NutHeight(input.upperNut, d));
-    out.upperWasher = lengthText(Метиз::WasherThickness(input.upperWasher, d));
-    out.lowerWasher = lengthText(Метиз::WasherThickness(input.lowerWasher, d));
-    out.lowerNut = lengthText(Метиз::NutHeight(input.lowerNut, d));
+    out.upperNut = lengthText(Fasteners::nutHeight(input.upperNut, d));
+    out.upperWasher = lengthText(Fasteners::washerThickness(input.upperWasher, d));
+    out.lowerWasher = lengthText(Fasteners::washerThickness(input.lowerWasher, d));
+    out.lowerNut = lengthText(Fasteners::nutHeight(input.lowerNut, d));
 
     // The sum adds what the labels show, in this order.
     const std::optional<double> p3 = parseNumber(out.pitches);
@@ -40,7 +40,7 @@ StudLengthOutcome computeStudLength(const StudLengthInput& input)
         return out;
     const double sum = through ? ((((*p3 + *m1) + *s1) + *s2) + *m2) + *p3 : (*p3 + *m1) + *s1;
 
-    static const FastenerWords words {u"Шпилька"_s, u"Превышена длина шпильки по ГОСТ"_s, &Метиз::RoundUpStudLength};
+    static const FastenerWords words {u"Шпилька"_s, u"Превышена длина шпильки по ГОСТ"_s, &Fasteners::roundUpStudLength};
     const LengthChoice choice = chooseLength(words, input.thread, input.standard,
         LengthRange {double(record->shortest), double(record->longest)}, sum, 0, 0, input.thickness);
     out.failure = choice.failure;
@@ -52,5 +52,5 @@ StudLengthOutcome computeStudLength(const StudLengthInput& input)
 QStringList studNuts(const QString& thread)
 {
     const std::optional<double> d = studSizes(StudPitch::Coarse).contains(thread) ? studDiameter(thread) : std::nullopt;
-    return d ? Метиз::nutStandardsFor(*d) : QStringList();
+    return d ? Fasteners::nutStandardsFor(*d) : QStringList();
 }

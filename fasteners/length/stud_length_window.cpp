@@ -50,7 +50,7 @@ StudLengthWindow::StudLengthWindow()
     fillSilently(m_ui->studStandard, [this] { m_ui->studStandard->addItems(studStandards(StudJoint::ScrewIn)); });
     fillSilently(m_ui->thread, [this] { m_ui->thread->addItems(studSizes(StudPitch::Coarse)); });
     for (QComboBox* washers : { m_ui->upperWasherStandard, m_ui->lowerWasherStandard })
-        fillSilently(washers, [washers] { washers->addItems(Метиз::washerStandards()); });
+        fillSilently(washers, [washers] { washers->addItems(Fasteners::washerStandards()); });
     connectControls();
     load();
 }
@@ -107,16 +107,16 @@ void StudLengthWindow::refill(QComboBox* changed)
         const QStringList nuts = studNuts(m_ui->thread->currentText());
         for (QComboBox* list : { m_ui->upperNutStandard, m_ui->lowerNutStandard }) {
             refillCombo(list, nuts);
-            setKindTip(list, Метиз::nutKind(list->currentText()));
+            setKindTip(list, Fasteners::nutKind(list->currentText()));
         }
         showStudRecord();
     } else if (changed == m_ui->studStandard) {
         setKindTip(m_ui->studStandard, studStandardKind(m_ui->studStandard->currentText()));
         showStudRecord();
     } else if (changed == m_ui->upperWasherStandard || changed == m_ui->lowerWasherStandard) {
-        setKindTip(changed, Метиз::washerKind(changed->currentText()));
+        setKindTip(changed, Fasteners::washerKind(changed->currentText()));
     } else if (changed == m_ui->upperNutStandard || changed == m_ui->lowerNutStandard) {
-        setKindTip(changed, Метиз::nutKind(changed->currentText()));
+        setKindTip(changed, Fasteners::nutKind(changed->currentText()));
     }
 }
 

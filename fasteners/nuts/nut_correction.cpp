@@ -39,7 +39,7 @@ constexpr CorrectionRow kCorrections[] = {
 };
 // clang-format on
 
-bool same(double a, double b) { return std::fabs(a - b) <= Метиз::kResidue; }
+bool same(double a, double b) { return std::fabs(a - b) <= Fasteners::kResidue; }
 
 } // namespace
 

@@ -13,7 +13,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using Метиз::kResidue;
+using Fasteners::kResidue;
 
 // The Latin M of a thread, the Cyrillic х between the thread and the length
 // of a designation, the Latin x before a fine pitch.
@@ -157,7 +157,7 @@ ScrewOutcome setScrew(const ScrewInput& in, ScrewProcedure procedure, const std:
     out.labels[6] = size->label6;
     out.designation = designation(out.labels[3], out.labels[4], in.type);
 
-    const std::optional<double> P = Метиз::CoarsePitch(d);
+    const std::optional<double> P = coarseMetricPitch(d);
     if (!P)
         return finished(out, ScrewFailure::NoPitch);
     return finished(out, writeMass(out, in.count, in.material, [&](double N, double density) {
@@ -265,7 +265,7 @@ ScrewOutcome headScrew(const ScrewInput& in, ScrewProcedure procedure)
     else
         out.drawing = (recess ? u"И4(%1)"_s : u"И3(%1)"_s).arg(in.type);
 
-    std::optional<double> P = Метиз::CoarsePitch(d);
+    std::optional<double> P = coarseMetricPitch(d);
     if (in.options.finePitch) {
         P = screwFinePitch(in.diameter);
         if (!P) {

@@ -238,7 +238,7 @@ QStringList screwLengthList(std::optional<LengthRange> bounds)
     if (!bounds)
         return lengths;
     for (double length : kLengthSeries) {
-        if (bounds->min <= length + Метиз::kResidue && length <= bounds->max + Метиз::kResidue)
+        if (bounds->min <= length + Fasteners::kResidue && length <= bounds->max + Fasteners::kResidue)
             lengths << formatNumber(length);
     }
     return lengths;

@@ -226,7 +226,7 @@ StudRecordChoice chooseStudRecord(const QString& standard, const QString& size)
     if (!record)
         return {};
     StudRecordChoice choice {record->text, QString::number(record->shortest), QString::number(record->longest), {}};
-    for (int length : Метиз::studLengthSeries()) {
+    for (int length : Fasteners::studLengthSeries()) {
         if (record->shortest <= length && length <= record->longest)
             choice.lengths << QString::number(length);
     }
@@ -253,7 +253,7 @@ std::optional<double> studScrewInLength(const QString& standard, double d)
     if (!standardRow || standardRow->b1Column == kNoScrewIn)
         return std::nullopt;
     for (const ScrewInRow& row : kScrewIn) {
-        if (std::fabs(row.d - d) <= Метиз::kResidue)
+        if (std::fabs(row.d - d) <= Fasteners::kResidue)
             return row.b1[standardRow->b1Column];
     }
     return std::nullopt;

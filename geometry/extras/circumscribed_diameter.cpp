@@ -37,8 +37,8 @@ SectionCaptions sectionCaptions(BarSection section)
 
 std::optional<double> circumscribedDiameter(BarSection section, double a, double b, double corner)
 {
-    const double shorter = isRectangle(section) ? MinOf(a, b) : a;
-    const double longer = isRectangle(section) ? MaxOf(a, b) : a;
+    const double shorter = isRectangle(section) ? smallerOf(a, b) : a;
+    const double longer = isRectangle(section) ? largerOf(a, b) : a;
     if (section != BarSection::Hexagon && 2 * corner > shorter)
         return std::nullopt;
     switch (section) {

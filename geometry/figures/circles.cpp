@@ -172,8 +172,8 @@ void putLargerFirst(SolverContext& c)
 {
     const double first = c.input(0);
     const double second = c.input(1);
-    c.writeInput(0, MaxOf(first, second));
-    c.writeInput(1, MinOf(first, second));
+    c.writeInput(0, largerOf(first, second));
+    c.writeInput(1, smallerOf(first, second));
 }
 
 } // namespace

@@ -303,8 +303,8 @@ void solveConcaveDeltoid(SolverContext& c)
     if (variant >= 0 && variant <= 5) {
         const double x0 = c.input(0);
         const double x1 = c.input(1);
-        c.writeInput(0, MinOf(x0, x1));
-        c.writeInput(1, MaxOf(x0, x1));
+        c.writeInput(0, smallerOf(x0, x1));
+        c.writeInput(1, largerOf(x0, x1));
     }
     const double x0 = c.input(0);
     const double x1 = c.input(1);

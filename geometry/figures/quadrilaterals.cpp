@@ -152,7 +152,7 @@ double roundedArea(double a, double b, double r)
 // True when a corner radius fits the sides; refuses the run otherwise.
 bool radiusFits(SolverContext& c, double r, double a, double b)
 {
-    if (r > MinOf(a, b) / 2) {
+    if (r > smallerOf(a, b) / 2) {
         c.refuse(kRadiusTooLarge);
         return false;
     }
@@ -260,7 +260,7 @@ void solveHollowRoundedRectangle(SolverContext& c)
     case 1: { // sides, wall and outer radius
         wall = c.input(2);
         outer = c.input(3);
-        if (wall > MinOf(a, b) / 2)
+        if (wall > smallerOf(a, b) / 2)
             return c.refuse(u"стенка ''S'' не должна превышать половины меньшей стороны !"_s);
         inner = outer - wall;
         c.setRow(0, inner);
@@ -288,8 +288,8 @@ void solveParallelogram(SolverContext& c)
         const double first = c.input(0);
         const double second = c.input(1);
         const bool smallerFirst = variant == 2;
-        c.writeInput(0, smallerFirst ? MinOf(first, second) : MaxOf(first, second));
-        c.writeInput(1, smallerFirst ? MaxOf(first, second) : MinOf(first, second));
+        c.writeInput(0, smallerFirst ? smallerOf(first, second) : largerOf(first, second));
+        c.writeInput(1, smallerFirst ? largerOf(first, second) : smallerOf(first, second));
     }
     const auto angleTooLarge = [&](double degrees) {
         if (degrees > 90) {
@@ -466,9 +466,9 @@ void solveRhombus(SolverContext& c)
         d1 = c.input(0);
         d2 = c.input(1);
         a = c.root(squared(d1) / 4 + squared(d2) / 4);
-        angleA = 2 * std::atan(c.quotient(MinOf(d1, d2), MaxOf(d1, d2)));
+        angleA = 2 * std::atan(c.quotient(smallerOf(d1, d2), largerOf(d1, d2)));
         angleB = kPi - angleA;
-        diameter = MaxOf(d1, d2) * std::sin(angleA / 2);
+        diameter = largerOf(d1, d2) * std::sin(angleA / 2);
         break;
     }
     case 3:   // side and diagonal 1
@@ -482,10 +482,10 @@ void solveRhombus(SolverContext& c)
         // A diagonal of 2a or more leaves no rhombus: the root fails or the
         // quotient divides by nothing.
         const double subtended = 2 * std::atan(c.quotient(ratio, c.root(1 - squared(d1) / squared(a) / 4)));
-        angleA = MinOf(kPi - subtended, subtended);
-        angleB = MaxOf(kPi - subtended, subtended);
+        angleA = smallerOf(kPi - subtended, subtended);
+        angleB = largerOf(kPi - subtended, subtended);
         d2 = 2 * c.root(squared(a) - squared(d1) / 4);
-        diameter = MaxOf(d2, d1) * std::sin(angleA / 2);
+        diameter = largerOf(d2, d1) * std::sin(angleA / 2);
         break;
     }
     default:

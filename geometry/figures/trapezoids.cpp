@@ -165,8 +165,8 @@ void solveIsoscelesTrapezoid(SolverContext& c)
     case 5: { // both bases, the larger first, and the side
         const double first = c.input(0);
         const double second = c.input(1);
-        a = MaxOf(first, second);
-        b = MinOf(first, second);
+        a = largerOf(first, second);
+        b = smallerOf(first, second);
         c.writeInput(0, a);
         c.writeInput(1, b);
         side = c.input(2);
@@ -248,8 +248,8 @@ void solveTrapezoid(SolverContext& c)
     case 1: { // the four sides, the smaller base first
         const double first = c.input(0);
         const double second = c.input(1);
-        a = MinOf(first, second);
-        base = MaxOf(first, second);
+        a = smallerOf(first, second);
+        base = largerOf(first, second);
         c.writeInput(0, a);
         c.writeInput(1, base);
         b = c.input(2);

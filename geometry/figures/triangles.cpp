@@ -104,8 +104,8 @@ void solveRightTriangle(SolverContext& c)
     if (variant == 2 || variant == 3) {
         const double x0 = c.input(0);
         const double x1 = c.input(1);
-        c.writeInput(0, MinOf(x0, x1));
-        c.writeInput(1, MaxOf(x0, x1));
+        c.writeInput(0, smallerOf(x0, x1));
+        c.writeInput(1, largerOf(x0, x1));
     }
     double a = 0;
     double b = 0;

@@ -92,8 +92,8 @@ std::pair<double, double> putSmallerRadiusFirst(SolverContext& c)
 {
     const double first = c.input(0);
     const double second = c.input(1);
-    c.writeInput(0, MinOf(first, second));
-    c.writeInput(1, MaxOf(first, second));
+    c.writeInput(0, smallerOf(first, second));
+    c.writeInput(1, largerOf(first, second));
     return { c.input(0), c.input(1) };
 }
 

@@ -42,8 +42,8 @@ void orderHeights(SolverContext& c)
 {
     const double h = c.input(1);
     const double a = c.input(2);
-    c.writeInput(1, MaxOf(h, a));
-    c.writeInput(2, MinOf(h, a));
+    c.writeInput(1, largerOf(h, a));
+    c.writeInput(2, smallerOf(h, a));
 }
 
 // The profiles: the dimensions each input row holds, the checks in their
@@ -136,8 +136,8 @@ void solveProfile(SolverContext& c, const Profile& profile)
     if (profile.ordersFlanges) {
         const double first = c.input(0);
         const double second = c.input(1);
-        c.writeInput(0, MinOf(first, second));
-        c.writeInput(1, MaxOf(first, second));
+        c.writeInput(0, smallerOf(first, second));
+        c.writeInput(1, largerOf(first, second));
     }
     Dimensions d;
     for (int i = 0; i < kInputRows; ++i) {

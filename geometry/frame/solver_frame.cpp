@@ -112,7 +112,7 @@ std::optional<QString> rowText(const SolverRow& row, int decimals, const ShowRul
         return std::nullopt;
     if (!row.angle)
         return roundedResultText(row.value, decimals);
-    const std::optional<QString> text = Ugol(row.value, rules.unit, decimals);
+    const std::optional<QString> text = angleRowText(row.value, rules.unit, decimals);
     if (!text && rules.unshownAngle == UnshownAngle::EmptyRow)
         return QString();
     return text;

@@ -24,8 +24,8 @@ double radiansOf(double degrees) { return degrees * kPi / 180; }
 // The two given lengths in order, the smaller first, written back.
 void putInOrder(const SolverInput& in, SolverResult& result, double& smaller, double& larger)
 {
-    smaller = MinOf(in.given[0], in.given[1]);
-    larger = MaxOf(in.given[0], in.given[1]);
+    smaller = smallerOf(in.given[0], in.given[1]);
+    larger = largerOf(in.given[0], in.given[1]);
     result.rewrites[0] = smaller;
     result.rewrites[1] = larger;
 }

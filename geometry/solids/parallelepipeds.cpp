@@ -146,7 +146,7 @@ SolverResult solveRectangularBox(const SolverInput& in)
         volume = a * b * h;
     const double diagonal = std::sqrt(a * a + b * b + h * h);
     const std::optional<double> angle = variant == kAngleGiven ? std::optional<double>(third / 180 * kPi)
-                                                               : ArcSin(h / diagonal);
+                                                               : inverseSine(h / diagonal);
     const double faceAdhe = a * h;
     const double faceAbfe = b * h;
     const double lateral = 2 * faceAdhe + 2 * faceAbfe;
@@ -228,9 +228,9 @@ SolverResult solveObliqueBox(const SolverInput& in)
         if (gamma2 > kQuarterTurn)
             return refusal(u"угол DAE не должен быть более 90°"_s, 5);
         const std::optional<double> face1
-            = ArcCos(((std::cos(gamma2) - std::cos(beta) * std::cos(gamma1)) / std::sin(gamma1)) / std::sin(beta));
+            = inverseCosine(((std::cos(gamma2) - std::cos(beta) * std::cos(gamma1)) / std::sin(gamma1)) / std::sin(beta));
         const std::optional<double> face2
-            = ArcCos(((std::cos(gamma1) - std::cos(beta) * std::cos(gamma2)) / std::sin(gamma2)) / std::sin(beta));
+            = inverseCosine(((std::cos(gamma1) - std::cos(beta) * std::cos(gamma2)) / std::sin(gamma2)) / std::sin(beta));
         if (!face1 || !face2 || *face1 > kQuarterTurn + kResidue || *face2 > kQuarterTurn + kResidue)
             return obliqueImpossible();
         phi1 = *face1;
@@ -254,18 +254,18 @@ SolverResult solveObliqueBox(const SolverInput& in)
     // of the face.
     const double t1 = p * std::sin(beta) * std::sin(phi2);
     const double t2 = q * std::sin(beta) * std::sin(phi1);
-    const std::optional<double> theta = ArcSin(h / e);
+    const std::optional<double> theta = inverseSine(h / e);
     const double base = std::sin(beta) * q * p;
     const double face1 = std::sin(gamma1) * p * e;
     const double face2 = std::sin(gamma2) * q * e;
     const double full = 2 * base + 2 * face1 + 2 * face2;
     const double volume = h * base;
     const std::optional<double> delta
-        = ArcCos(((std::cos(beta) - std::cos(gamma2) * std::cos(gamma1)) / std::sin(gamma1)) / std::sin(gamma2));
+        = inverseCosine(((std::cos(beta) - std::cos(gamma2) * std::cos(gamma1)) / std::sin(gamma1)) / std::sin(gamma2));
     const double ac = thirdSide(p, q, kPi - beta);
     const double bd = thirdSide(p, q, beta);
-    const std::optional<double> kappa = ArcCos((q * std::cos(gamma2) + p * std::cos(gamma1)) / ac);
-    const std::optional<double> lambda = ArcCos((p * std::cos(gamma1) + q * std::cos(kPi - gamma2)) / bd);
+    const std::optional<double> kappa = inverseCosine((q * std::cos(gamma2) + p * std::cos(gamma1)) / ac);
+    const std::optional<double> lambda = inverseCosine((p * std::cos(gamma1) + q * std::cos(kPi - gamma2)) / bd);
     if (!theta || !delta || !kappa || !lambda)
         return obliqueImpossible();
     const std::array<double, 10> diagonals = { ac, bd, thirdSide(e, q, kPi - gamma2), thirdSide(e, q, gamma2),

@@ -159,7 +159,7 @@ SolverResult solveParallelogramPrism(const SolverInput& in)
     const double bd = std::sqrt(ab * ab + ad * ad - 2 * ab * ad * std::cos(a));
     if (ac == 0 || bd == 0)
         return failedRun();
-    const std::optional<double> acute = ArcSin(2 * s / ac / bd);
+    const std::optional<double> acute = inverseSine(2 * s / ac / bd);
     if (!acute || !allFinite({ s, volume, ac, bd }))
         return failedRun();
     const double aob = ab <= ad ? *acute : kPi - *acute;
@@ -230,7 +230,7 @@ SolverResult solveTrapezoidPrism(const SolverInput& in)
     const double by = ab * std::sin(*a);
     const double cx = ad - cd * std::cos(*dAngle);
     const double cy = cd * std::sin(*dAngle);
-    const std::optional<double> boc = ac == 0 || bd == 0 ? std::nullopt : ArcCos((bx * cx + by * cy) / ac / bd);
+    const std::optional<double> boc = ac == 0 || bd == 0 ? std::nullopt : inverseCosine((bx * cx + by * cy) / ac / bd);
     if (!boc || !allFinite({ s, lateral, ac, bd, volume, height }))
         return unclear;
 

@@ -9,7 +9,7 @@ std::optional<double> angleOpposite(double near1, double near2, double far)
 {
     if (near1 == 0 || near2 == 0)
         return std::nullopt;
-    return ArcCos((near1 * near1 + near2 * near2 - far * far) / 2 / near2 / near1);
+    return inverseCosine((near1 * near1 + near2 * near2 - far * far) / 2 / near2 / near1);
 }
 
 double heronArea(double a, double b, double c)

@@ -4,7 +4,7 @@
 // diameter (rolled/stock/clamps_table.h), a material or typed density and a
 // count, the captions of the sketch's labels, the developed length of the
 // bar, the designation and the mass. The thread's pitch comes from
-// Метиз::CoarsePitch.
+// Fasteners::CoarsePitch.
 #include <QString>
 #include <QStringList>
 #include <array>

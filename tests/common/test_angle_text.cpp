@@ -37,7 +37,7 @@ private slots:
         QFETCH(std::optional<AngleUnit>, unit);
         QFETCH(int, decimals);
         QFETCH(QString, text);
-        QCOMPARE(Ugol(degrees * kPi / 180, unit.value_or(AngleUnit::None), decimals).value_or(QString()), text);
+        QCOMPARE(angleRowText(degrees * kPi / 180, unit.value_or(AngleUnit::None), decimals).value_or(QString()), text);
     }
 
     void unshowable_data()
@@ -52,7 +52,7 @@ private slots:
     {
         QFETCH(double, radians);
         for (AngleUnit unit : { AngleUnit::Degrees, AngleUnit::Radians, AngleUnit::DegreesMinutesSeconds })
-            QVERIFY(!Ugol(radians, unit, 3));
+            QVERIFY(!angleRowText(radians, unit, 3));
         QVERIFY(!roundedResultText(radians, 3));
     }
 

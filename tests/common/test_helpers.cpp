@@ -137,7 +137,7 @@ private slots:
         QFETCH(QString, allowed);
         QFETCH(int, key);
         QFETCH(bool, passes);
-        QCOMPARE(FilterKey(key, allowed), passes ? key : 0);
+        QCOMPARE(screenedKey(key, allowed), passes ? key : 0);
     }
 
     void keyFilterScreensTypingOnly()
@@ -215,13 +215,13 @@ private slots:
 
     void extremes()
     {
-        QCOMPARE(MaxOf(3, 5), 5.0);
-        QCOMPARE(MaxOf(5, 3), 5.0);
-        QCOMPARE(MinOf(3, 5), 3.0);
-        QCOMPARE(MinOf(5, 3), 3.0);
+        QCOMPARE(largerOf(3, 5), 5.0);
+        QCOMPARE(largerOf(5, 3), 5.0);
+        QCOMPARE(smallerOf(3, 5), 3.0);
+        QCOMPARE(smallerOf(5, 3), 3.0);
         // Equal values that differ in sign of zero show which argument wins.
-        QVERIFY(std::signbit(MaxOf(-0.0, 0.0)) == false);
-        QVERIFY(std::signbit(MinOf(-0.0, 0.0)) == true);
+        QVERIFY(std::signbit(largerOf(-0.0, 0.0)) == false);
+        QVERIFY(std::signbit(smallerOf(-0.0, 0.0)) == true);
     }
 
     void arcFunctions_data()
@@ -247,7 +247,7 @@ private slots:
         QFETCH(bool, sine);
         QFETCH(double, x);
         QFETCH(double, expected);
-        const auto got = sine ? ArcSin(x) : ArcCos(x);
+        const auto got = sine ? inverseSine(x) : inverseCosine(x);
         QVERIFY(got.has_value());
         QVERIFY2(std::fabs(*got - expected) < 1e-10, qPrintable(QString::number(*got, 'g', 17)));
     }
@@ -255,8 +255,8 @@ private slots:
     void arcFunctionsRefuseOutOfRange()
     {
         for (double x : {1.5, -1.5, 1.00001, std::numeric_limits<double>::quiet_NaN()}) {
-            QVERIFY(!ArcSin(x).has_value());
-            QVERIFY(!ArcCos(x).has_value());
+            QVERIFY(!inverseSine(x).has_value());
+            QVERIFY(!inverseCosine(x).has_value());
         }
     }
 };

@@ -83,11 +83,11 @@ private slots:
             QVERIFY(!boltKind(standard).isEmpty());
             for (const QString& thread : boltThreads(standard)) {
                 const std::optional<double> d = threadDiameter(thread);
-                QVERIFY2(d && Метиз::CoarsePitch(*d) && boltLengthRange(*d), qPrintable(thread));
-                for (const QString& washer : Метиз::washerStandards())
-                    QVERIFY2(Метиз::WasherThickness(washer, *d), qPrintable(thread + " " + washer));
+                QVERIFY2(d && coarseMetricPitch(*d) && boltLengthRange(*d), qPrintable(thread));
+                for (const QString& washer : Fasteners::washerStandards())
+                    QVERIFY2(Fasteners::washerThickness(washer, *d), qPrintable(thread + " " + washer));
                 for (const QString& nut : boltNuts(thread))
-                    QVERIFY2(Метиз::NutHeight(nut, *d), qPrintable(thread + " " + nut));
+                    QVERIFY2(Fasteners::nutHeight(nut, *d), qPrintable(thread + " " + nut));
             }
         }
         QVERIFY(boltStandards().contains(boltDefaultStandard()));

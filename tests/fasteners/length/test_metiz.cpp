@@ -50,7 +50,7 @@ private slots:
     void lengthSeriesAscend()
     {
         for (const auto& [series, count, last] :
-            {std::tuple {Метиз::studLengthSeries(), 54, 500}, std::tuple {Метиз::boltLengthSeries(), 49, 300}}) {
+            {std::tuple {Fasteners::studLengthSeries(), 54, 500}, std::tuple {Fasteners::boltLengthSeries(), 49, 300}}) {
             QCOMPARE(int(series.size()), count);
             QCOMPARE(series.back(), last);
             QVERIFY(std::adjacent_find(series.begin(), series.end(), std::greater_equal<>()) == series.end());
@@ -59,11 +59,11 @@ private slots:
 
     void nutAndWasherTablesHoldTheirEntries()
     {
-        const QStringList nuts = Метиз::nutStandardsFor(48);
+        const QStringList nuts = Fasteners::nutStandardsFor(48);
         QCOMPARE(nuts.size(), 13);
         int nutEntries = 0;
         for (const QString& nut : nuts)
-            nutEntries += entries(nut, Метиз::NutHeight);
+            nutEntries += entries(nut, Fasteners::nutHeight);
         QCOMPARE(nutEntries, 228);
 
         // Standards with the same heights for every diameter.
@@ -71,15 +71,15 @@ private slots:
             {"5916-70", "5929-70"}, {"5931-70", "15525-70"}, {"15523-70", "15524-70"}};
         for (const auto& [a, b] : twins) {
             for (double d : kAllDiameters)
-                QVERIFY2(Метиз::NutHeight(a, d) == Метиз::NutHeight(b, d), qPrintable(a + " " + QString::number(d)));
+                QVERIFY2(Fasteners::nutHeight(a, d) == Fasteners::nutHeight(b, d), qPrintable(a + " " + QString::number(d)));
         }
 
         const QList<std::pair<QString, int>> washers
             = {{"6402-70", 25}, {"6958-78", 24}, {"10450-78", 25}, {"11371-78", 27}};
-        QCOMPARE(Метиз::washerStandards().size(), washers.size());
+        QCOMPARE(Fasteners::washerStandards().size(), washers.size());
         for (const auto& [washer, count] : washers) {
-            QVERIFY(Метиз::washerStandards().contains(washer));
-            QCOMPARE(entries(washer, Метиз::WasherThickness), count);
+            QVERIFY(Fasteners::washerStandards().contains(washer));
+            QCOMPARE(entries(washer, Fasteners::washerThickness), count);
         }
     }
 
@@ -112,7 +112,7 @@ private slots:
         QFETCH(bool, stud);
         QFETCH(double, length);
         QFETCH(int, expected);
-        const std::optional<int> got = stud ? Метиз::RoundUpStudLength(length) : Метиз::RoundUpBoltLength(length);
+        const std::optional<int> got = stud ? Fasteners::roundUpStudLength(length) : Fasteners::roundUpBoltLength(length);
         QCOMPARE(got.value_or(0), expected);
     }
 
@@ -136,7 +136,7 @@ private slots:
     void coarsePitch()
     {
         QFETCH(double, d);
-        compareLookup(Метиз::CoarsePitch(d));
+        compareLookup(coarseMetricPitch(d));
     }
 
     void nutHeight_data()
@@ -166,7 +166,7 @@ private slots:
     {
         QFETCH(QString, standard);
         QFETCH(double, d);
-        compareLookup(Метиз::NutHeight(standard, d));
+        compareLookup(Fasteners::nutHeight(standard, d));
     }
 
     void washerThickness_data()
@@ -194,7 +194,7 @@ private slots:
     {
         QFETCH(QString, standard);
         QFETCH(double, d);
-        compareLookup(Метиз::WasherThickness(standard, d));
+        compareLookup(Fasteners::washerThickness(standard, d));
     }
 
     // The material box of the screws and studs windows.

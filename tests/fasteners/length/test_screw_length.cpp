@@ -84,12 +84,12 @@ private slots:
             const ScrewWasher washer = screwLengthStandards().at(screw).washer;
             for (const QString& thread : screwLengthThreads(screw)) {
                 const std::optional<double> d = threadDiameter(thread);
-                QVERIFY2(d && Метиз::CoarsePitch(*d), qPrintable(thread));
-                const QStringList washers = washer == ScrewWasher::Chosen ? Метиз::washerStandards()
+                QVERIFY2(d && coarseMetricPitch(*d), qPrintable(thread));
+                const QStringList washers = washer == ScrewWasher::Chosen ? Fasteners::washerStandards()
                     : washer == ScrewWasher::Fixed                        ? QStringList {kScrewFixedWasher.toString()}
                                                                           : QStringList();
                 for (const QString& standard : washers)
-                    QVERIFY2(Метиз::WasherThickness(standard, *d), qPrintable(thread + " " + standard));
+                    QVERIFY2(Fasteners::washerThickness(standard, *d), qPrintable(thread + " " + standard));
             }
         }
     }

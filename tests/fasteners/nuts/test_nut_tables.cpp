@@ -39,7 +39,7 @@ private slots:
         QVERIFY(f);
         const std::optional<HexNutSizeColumns> size = hexNutSizeColumns(standard, key);
         QVERIFY(size);
-        QCOMPARE(Метиз::CoarsePitch(size->d).value_or(-1), f->coarsePitch);
+        QCOMPARE(coarseMetricPitch(size->d).value_or(-1), f->coarsePitch);
         QCOMPARE(f->Pf, size->Pf);
         QCOMPARE(f->daMin, size->daMin);
         QCOMPARE(f->daMax, size->daMax);

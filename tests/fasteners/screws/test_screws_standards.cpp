@@ -188,7 +188,7 @@ private slots:
             for (const QString& diameter : screwTableKeys(s.procedure)) {
                 QString size = diameter;
                 size.remove(u'(').remove(u')');
-                QVERIFY2(Метиз::CoarsePitch(*parseTableNumber(size)), qPrintable(s.listText + " " + diameter));
+                QVERIFY2(coarseMetricPitch(*parseTableNumber(size)), qPrintable(s.listText + " " + diameter));
             }
             for (const QString& diameter : s.diameters) {
                 if (screwOptionLists(type, diameter, {}).pitch)

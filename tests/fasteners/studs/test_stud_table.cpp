@@ -124,7 +124,7 @@ private slots:
         for (const QString& size : studSizes(StudPitch::Coarse)) {
             const std::optional<StudRecord> record = studRecord(u"22032-76"_s, size);
             QVERIFY2(record, qPrintable(size));
-            QCOMPARE(std::optional<double>(record->pitch), Метиз::CoarsePitch(record->d));
+            QCOMPARE(std::optional<double>(record->pitch), coarseMetricPitch(record->d));
         }
     }
 
@@ -162,7 +162,7 @@ private slots:
         QCOMPARE(choice.lengths.first(), lmin);
         QCOMPARE(choice.lengths.last(), lmax);
         // No series value between B and C is left out.
-        const auto series = Метиз::studLengthSeries();
+        const auto series = Fasteners::studLengthSeries();
         const auto first = std::find(series.begin(), series.end(), lmin.toInt());
         QVERIFY(first != series.end());
         for (int i = 0; i < count; ++i)

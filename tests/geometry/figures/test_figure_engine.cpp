@@ -85,13 +85,13 @@ private slots:
         QFETCH(int, unit);
         QFETCH(int, decimals);
         QFETCH(QString, text);
-        QCOMPARE(Ugol(degrees * kPi / 180, static_cast<AngleUnit>(unit), decimals), std::optional<QString>(text));
+        QCOMPARE(angleRowText(degrees * kPi / 180, static_cast<AngleUnit>(unit), decimals), std::optional<QString>(text));
     }
 
     void angleTextWithoutUnitIsNone()
     {
-        QVERIFY(!Ugol(1.0, AngleUnit::None, 3));
-        QVERIFY(!Ugol(std::nan(""), AngleUnit::Degrees, 3));
+        QVERIFY(!angleRowText(1.0, AngleUnit::None, 3));
+        QVERIFY(!angleRowText(std::nan(""), AngleUnit::Degrees, 3));
     }
 
     // The square and the rectangle, with 3 decimals.
