@@ -47,7 +47,7 @@ def comments(path, text):
     """The comment texts of a file, each with its line number."""
     if path.endswith(SOURCE_ENDINGS):
         for m in re.finditer(r'//[^\n]*|/\*.*?\*/', strip_strings(text), re.S):
-            yield text.count('\n', 0, m.start()) + 1, m.group(0)
+            yield text.count('\n', 0, m.start()) + 1, text[m.start():m.end()]
     elif path.endswith('.ui'):
         for m in re.finditer(r'<!--.*?-->', text, re.S):
             yield text.count('\n', 0, m.start()) + 1, m.group(0)

@@ -3,7 +3,7 @@
 // height below the frame's top and the caption sits on that line, so the
 // controls placed inside at their designed places stay clear of the border.
 // makeFrame builds one; a form uses it as a promoted QGroupBox (header
-// "common/frame_box_ui.h").
+// "common/ui/frame_box_ui.h").
 #include <QGroupBox>
 
 class FrameBox : public QGroupBox {
