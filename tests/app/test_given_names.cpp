@@ -23,7 +23,9 @@ QString listPath()
 }
 
 // Every registered window's key and the objectName of each named object in
-// it (Qt's own parts, named "qt_…", left out), sorted.
+// it, sorted. Qt's own parts (named "qt_…") and the program's own helper
+// objects (named "larben…", such as the outer-size watcher) are no given
+// names and are left out.
 QStringList namesInTheProgram()
 {
     QStringList lines;
@@ -36,7 +38,7 @@ QStringList namesInTheProgram()
         lines << entry.className + u' ' + window->objectName();
         for (const QObject* child : window->findChildren<QObject*>()) {
             const QString name = child->objectName();
-            if (!name.isEmpty() && !name.startsWith(u"qt_"_s))
+            if (!name.isEmpty() && !name.startsWith(u"qt_"_s) && !name.startsWith(u"larben"_s))
                 lines << entry.className + u' ' + name;
         }
         testing_support::closeAllWindows();
