@@ -132,10 +132,10 @@ bool allFinite(const SolverResult& result)
 
 } // namespace
 
-int regularSides(const SolverInput& in, int firstSolid)
+int regularSides(const SolverInput& in, Solid triangular)
 {
     constexpr int kSides[] = { 3, 4, 6 };
-    const int place = in.solidNo - firstSolid;
+    const int place = number(in.solid) - number(triangular);
     return place >= 0 && place < 3 ? kSides[place] : in.choiceNumber;
 }
 
@@ -162,7 +162,7 @@ SolverResult solveRegularPyramid(const SolverInput& in)
         return refusal(u"Угол должен быть менее 90°!"_s, 1);
 
     CheckedArithmetic m;
-    const int n = regularSides(in, 0);
+    const int n = regularSides(in, Solid::TriangularPyramid);
     Pyramid p;
     p.t = m.quotient(kPi, n);
     for (int i = 0; i < 2; ++i)

@@ -47,14 +47,14 @@ constexpr int kSectionRow = 11;
 
 // Rows 11 to 13 of each solid.
 struct SolidTail {
-    int number;
+    Solid solid;
     std::array<const char16_t*, 3> rows;
 };
 constexpr SolidTail kTails[] = {
-    {25, {u"Площадь осевого сечения GCFH", u"Объем", u"Объем"}},
-    {26, {u"Площадь осевого сечения ACGE", u"Объем", u"Объем"}},
-    {27, {u"Площадь сечения ACKG", u"Площадь осевого сечения BEMH", u"Объем"}},
-    {28, {u"Площадь сечения ABCD", u"Объем", u"Объем"}},
+    {Solid::TruncatedTriangularPyramid, {u"Площадь осевого сечения GCFH", u"Объем", u"Объем"}},
+    {Solid::TruncatedQuadrangularPyramid, {u"Площадь осевого сечения ACGE", u"Объем", u"Объем"}},
+    {Solid::TruncatedHexagonalPyramid, {u"Площадь сечения ACKG", u"Площадь осевого сечения BEMH", u"Объем"}},
+    {Solid::TruncatedNGonalPyramid, {u"Площадь сечения ABCD", u"Объем", u"Объем"}},
 };
 
 const QString kNegativeUpperSide = u"при выбранных данных сторона верхнего основания отрицательна!"_s;
@@ -179,7 +179,7 @@ double chordSection(const Frustum& f, int k, CheckedArithmetic& m)
 
 } // namespace
 
-template <int Solid>
+template <Solid Truncated>
 SolidCaptions truncatedPyramidCaptions(int variant, int /*choice*/)
 {
     SolidCaptions captions;
@@ -191,7 +191,7 @@ SolidCaptions truncatedPyramidCaptions(int variant, int /*choice*/)
     for (std::size_t i = 0; i < std::size(kFrustumCommonRows); ++i)
         captions.rows[kFirstCommonRow + i] = QString::fromUtf16(kFrustumCommonRows[i]);
     for (const SolidTail& tail : kTails) {
-        if (tail.number != Solid)
+        if (tail.solid != Truncated)
             continue;
         for (int i = 0; i < 3; ++i)
             captions.rows[kSectionRow + i] = QString::fromUtf16(tail.rows[i]);
@@ -199,10 +199,10 @@ SolidCaptions truncatedPyramidCaptions(int variant, int /*choice*/)
     return captions;
 }
 
-template SolidCaptions truncatedPyramidCaptions<25>(int, int);
-template SolidCaptions truncatedPyramidCaptions<26>(int, int);
-template SolidCaptions truncatedPyramidCaptions<27>(int, int);
-template SolidCaptions truncatedPyramidCaptions<28>(int, int);
+template SolidCaptions truncatedPyramidCaptions<Solid::TruncatedTriangularPyramid>(int, int);
+template SolidCaptions truncatedPyramidCaptions<Solid::TruncatedQuadrangularPyramid>(int, int);
+template SolidCaptions truncatedPyramidCaptions<Solid::TruncatedHexagonalPyramid>(int, int);
+template SolidCaptions truncatedPyramidCaptions<Solid::TruncatedNGonalPyramid>(int, int);
 
 SolverResult solveTruncatedPyramid(const SolverInput& in)
 {
@@ -216,7 +216,7 @@ SolverResult solveTruncatedPyramid(const SolverInput& in)
 
     CheckedArithmetic m;
     Frustum f;
-    f.n = regularSides(in, 25);
+    f.n = regularSides(in, Solid::TruncatedTriangularPyramid);
     f.t = m.quotient(kPi, f.n);
     for (int i = 0; i < 3; ++i)
         f.q[v.given[i]] = isFrustumAngle(v.given[i]) ? in.given[i] * kPi / 180 : in.given[i];
@@ -248,14 +248,14 @@ SolverResult solveTruncatedPyramid(const SolverInput& in)
     const double dihedral = m.arcCos(m.quotient(std::cos(kPi - 2 * f.t) - cosBeta * cosBeta, sinBeta * sinBeta));
 
     std::array<double, 2> sections {};
-    switch (in.solidNo) {
-    case 25:
+    switch (in.solid) {
+    case Solid::TruncatedTriangularPyramid:
         sections[0] = std::sqrt(3.0) / 4 * (A + a2) * H;
         break;
-    case 26:
+    case Solid::TruncatedQuadrangularPyramid:
         sections[0] = (A / std::sqrt(2.0) + a2 / std::sqrt(2.0)) * H;
         break;
-    case 27:
+    case Solid::TruncatedHexagonalPyramid:
         sections = { chordSection(f, 2, m), chordSection(f, 3, m) };
         break;
     default:
@@ -272,7 +272,7 @@ SolverResult solveTruncatedPyramid(const SolverInput& in)
     const double areas[] = { lowerArea, upperArea, faceArea, lateral, total, sections[0] };
     for (std::size_t i = 0; i < std::size(areas); ++i)
         result.rows[kFirstCommonRow + 1 + i] = SolverRow { areas[i] };
-    if (in.solidNo == 27) {
+    if (in.solid == Solid::TruncatedHexagonalPyramid) {
         result.rows[kSectionRow + 1] = SolverRow { sections[1] };
         result.rows[kSectionRow + 2] = SolverRow { volume };
     } else {
