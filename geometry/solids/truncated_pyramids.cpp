@@ -16,7 +16,7 @@ namespace {
 // then upper side, lateral edge, height, radius of the circumscribed ball,
 // the angle of an edge with the lower base, of an edge with a side of the
 // lower base, of a face with the lower base.
-enum FrustumQuantity { LowerSide, UpperSide, Edge, Height, Ball, EdgeAngle, EdgeSideAngle, FaceAngle, kQuantities };
+enum Quantity { LowerSide, UpperSide, Edge, Height, Ball, EdgeAngle, EdgeSideAngle, FaceAngle, kQuantities };
 
 // Captions as an input and as a row.
 struct QuantityCaption {
@@ -34,7 +34,7 @@ constexpr QuantityCaption kCaptions[kQuantities] = {
     {u"Угол между боковой гранью и  нижним основанием", u"Угол между бок. гранью и нижн. основ."},
 };
 
-constexpr const char16_t* kFrustumCommonRows[] = {
+constexpr const char16_t* kCommonRows[] = {
     u"Угол между соседними боков. гранями",
     u"Площадь нижнего основания",
     u"Площадь верхнего основания",
@@ -71,15 +71,15 @@ struct Frustum {
 
 // A derivation of the missing primary quantities; a refusal where the
 // given ones make no such pyramid.
-using FrustumDerivation = std::optional<SolverResult> (*)(Frustum&, CheckedArithmetic&);
+using Derivation = std::optional<SolverResult> (*)(Frustum&, CheckedArithmetic&);
 
-struct FrustumVariant {
-    std::array<FrustumQuantity, 3> given;
-    std::array<FrustumQuantity, 5> shown;
-    FrustumDerivation derive;
+struct Variant {
+    std::array<Quantity, 3> given;
+    std::array<Quantity, 5> shown;
+    Derivation derive;
 };
 
-double frustumRadiusOfSide(const Frustum& f, double side, CheckedArithmetic& m) { return m.quotient(side / 2, std::sin(f.t)); }
+double radiusOfSide(const Frustum& f, double side, CheckedArithmetic& m) { return m.quotient(side / 2, std::sin(f.t)); }
 double edgeOf(const Frustum& f, CheckedArithmetic& m)
 {
     const double offset = f.R1 - f.R2;
@@ -93,12 +93,12 @@ std::optional<SolverResult> negativeUpperSide(double value)
 }
 
 // clang-format off
-const FrustumVariant kFrustumVariants[] = {
+const Variant kVariants[] = {
     {{LowerSide, UpperSide, Edge}, {Height, Ball, EdgeAngle, EdgeSideAngle, FaceAngle},
      [](Frustum& f, CheckedArithmetic& m) -> std::optional<SolverResult> {
         if (f.q[LowerSide] <= f.q[UpperSide])
             return refusal(u"сторона нижнего основания должна быть больше стороны верхнего основания!"_s, 1);
-        f.R2 = frustumRadiusOfSide(f, f.q[UpperSide], m);
+        f.R2 = radiusOfSide(f, f.q[UpperSide], m);
         const double offset = f.R1 - f.R2;
         if (f.q[Edge] < offset)
             return refusal(u"боковое ребро \rдолжна быть более "_s + roundedLimitText(offset) + u'!', 2);
@@ -109,7 +109,7 @@ const FrustumVariant kFrustumVariants[] = {
      [](Frustum& f, CheckedArithmetic& m) -> std::optional<SolverResult> {
         if (f.q[LowerSide] < f.q[UpperSide])
             return refusal(u"сторона нижнего основания не может быть меньше стороны верхнего основания!"_s, 1);
-        f.R2 = frustumRadiusOfSide(f, f.q[UpperSide], m);
+        f.R2 = radiusOfSide(f, f.q[UpperSide], m);
         f.q[Edge] = edgeOf(f, m);
         return std::nullopt;
     }},
@@ -139,7 +139,7 @@ const FrustumVariant kFrustumVariants[] = {
         f.q[UpperSide] = 2 * r2 * std::tan(f.t);
         if (auto refused = negativeUpperSide(f.q[UpperSide]))
             return refused;
-        f.R2 = frustumRadiusOfSide(f, f.q[UpperSide], m);
+        f.R2 = radiusOfSide(f, f.q[UpperSide], m);
         f.q[Edge] = edgeOf(f, m);
         return std::nullopt;
     }},
@@ -148,7 +148,7 @@ const FrustumVariant kFrustumVariants[] = {
 
 // The limits of the given angles, over which the pyramid turns inside out.
 struct AngleLimit {
-    FrustumQuantity angle;
+    Quantity angle;
     const char16_t* message;
 };
 constexpr AngleLimit kAngleLimits[] = {
@@ -156,14 +156,14 @@ constexpr AngleLimit kAngleLimits[] = {
     {FaceAngle, u"угол между боковой гранью и  нижним основанием должен быть не более 90°!"},
 };
 
-bool isFrustumAngle(FrustumQuantity quantity)
+bool isAngle(Quantity quantity)
 {
     return quantity == EdgeAngle || quantity == EdgeSideAngle || quantity == FaceAngle;
 }
 
-const FrustumVariant& variantOf(int variant)
+const Variant& variantOf(int variant)
 {
-    return kFrustumVariants[std::clamp(variant, 0, static_cast<int>(std::size(kFrustumVariants)) - 1)];
+    return kVariants[std::clamp(variant, 0, static_cast<int>(std::size(kVariants)) - 1)];
 }
 
 // The area of the section through two lateral edges k faces apart: the
@@ -183,13 +183,13 @@ template <Solid Truncated>
 SolidCaptions truncatedPyramidCaptions(int variant, int /*choice*/)
 {
     SolidCaptions captions;
-    const FrustumVariant& v = variantOf(variant);
+    const Variant& v = variantOf(variant);
     for (int i = 0; i < 3; ++i)
         captions.inputs[i] = QString::fromUtf16(kCaptions[v.given[i]].input);
     for (int i = 0; i < 5; ++i)
         captions.rows[i] = QString::fromUtf16(kCaptions[v.shown[i]].row);
-    for (std::size_t i = 0; i < std::size(kFrustumCommonRows); ++i)
-        captions.rows[kFirstCommonRow + i] = QString::fromUtf16(kFrustumCommonRows[i]);
+    for (std::size_t i = 0; i < std::size(kCommonRows); ++i)
+        captions.rows[kFirstCommonRow + i] = QString::fromUtf16(kCommonRows[i]);
     for (const SolidTail& tail : kTails) {
         if (tail.solid != Truncated)
             continue;
@@ -206,9 +206,9 @@ template SolidCaptions truncatedPyramidCaptions<Solid::TruncatedNGonalPyramid>(i
 
 SolverResult solveTruncatedPyramid(const SolverInput& in)
 {
-    if (in.variant < 0 || in.variant >= static_cast<int>(std::size(kFrustumVariants)))
+    if (in.variant < 0 || in.variant >= static_cast<int>(std::size(kVariants)))
         return failedRun();
-    const FrustumVariant& v = kFrustumVariants[in.variant];
+    const Variant& v = kVariants[in.variant];
     for (const AngleLimit& limit : kAngleLimits) {
         if (v.given[2] == limit.angle && in.given[2] > 90)
             return refusal(QString::fromUtf16(limit.message), 2);
@@ -219,8 +219,8 @@ SolverResult solveTruncatedPyramid(const SolverInput& in)
     f.n = regularSides(in, Solid::TruncatedTriangularPyramid);
     f.t = m.quotient(kPi, f.n);
     for (int i = 0; i < 3; ++i)
-        f.q[v.given[i]] = isFrustumAngle(v.given[i]) ? in.given[i] * kPi / 180 : in.given[i];
-    f.R1 = frustumRadiusOfSide(f, f.q[LowerSide], m);
+        f.q[v.given[i]] = isAngle(v.given[i]) ? in.given[i] * kPi / 180 : in.given[i];
+    f.R1 = radiusOfSide(f, f.q[LowerSide], m);
     if (std::optional<SolverResult> refused = v.derive(f, m))
         return *refused;
 
@@ -267,7 +267,7 @@ SolverResult solveTruncatedPyramid(const SolverInput& in)
 
     SolverResult result;
     for (int i = 0; i < 5; ++i)
-        result.rows[i] = SolverRow { f.q[v.shown[i]], isFrustumAngle(v.shown[i]) };
+        result.rows[i] = SolverRow { f.q[v.shown[i]], isAngle(v.shown[i]) };
     result.rows[kFirstCommonRow] = SolverRow { dihedral, true };
     const double areas[] = { lowerArea, upperArea, faceArea, lateral, total, sections[0] };
     for (std::size_t i = 0; i < std::size(areas); ++i)
