@@ -17,8 +17,8 @@ const QString kSegmentHeight = u"Высота сегмента шара"_s;
 const QString kChordA = u"Хорда ''a''"_s;
 const QString kChordB = u"Хорда ''b''"_s;
 
-// "Вариант А" of the segment and the layer; their "Вариант Б" is 100 more.
-bool variantA(const SolverInput& in) { return in.solidNo < 100; }
+// "Вариант А" of the segment and the layer.
+bool variantA(const SolverInput& in) { return in.solid == Solid::BallSegmentA || in.solid == Solid::BallLayerA; }
 
 // A square root of what the checks before it keep from going below zero but
 // rounding residue may.

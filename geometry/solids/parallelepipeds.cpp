@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The quantities of the rectangular box that rows 0 to 5 show by variant.
-enum Box { BoxDiagonal, BoxAngle, BoxVolume, BoxBase, BoxFaceAdhe, BoxFaceAbfe, BoxHeight, BoxSideAd, BoxSideAb, BoxQuantities };
+enum Box { Diagonal, Angle, Volume, Base, FaceAdhe, FaceAbfe, Height, SideAd, SideAb, BoxQuantities };
 
 // clang-format off
 constexpr std::array<const char16_t*, BoxQuantities> kBoxCaptions = {
@@ -20,11 +20,11 @@ constexpr std::array<const char16_t*, BoxQuantities> kBoxCaptions = {
     u"Площадь основания ABCD", u"Площадь боковой грани ADHE", u"Площадь боковой грани ABFE",
     u"Высота AE(BF, CG, DH)", u"Сторона основания AD (BC)", u"Сторона основания AB (CD)"};
 constexpr std::array<std::array<Box, 6>, 5> kBoxFirstRows = {{
-    {BoxDiagonal, BoxAngle, BoxVolume, BoxBase, BoxFaceAdhe, BoxFaceAbfe},
-    {BoxHeight, BoxAngle, BoxVolume, BoxBase, BoxFaceAdhe, BoxFaceAbfe},
-    {BoxSideAd, BoxSideAb, BoxHeight, BoxDiagonal, BoxAngle, BoxVolume},
-    {BoxSideAd, BoxSideAb, BoxHeight, BoxDiagonal, BoxAngle, BoxFaceAbfe},
-    {BoxHeight, BoxDiagonal, BoxVolume, BoxBase, BoxFaceAdhe, BoxFaceAbfe},
+    {Diagonal, Angle, Volume, Base, FaceAdhe, FaceAbfe},
+    {Height, Angle, Volume, Base, FaceAdhe, FaceAbfe},
+    {SideAd, SideAb, Height, Diagonal, Angle, Volume},
+    {SideAd, SideAb, Height, Diagonal, Angle, FaceAbfe},
+    {Height, Diagonal, Volume, Base, FaceAdhe, FaceAbfe},
 }};
 constexpr std::array<std::array<const char16_t*, 3>, 5> kBoxInputs = {{
     {u"Сторона основания AD (BC)", u"Сторона основания AB (CD)", u"Высота AE (BF, CG, DH)"},
@@ -157,20 +157,20 @@ SolverResult solveRectangularBox(const SolverInput& in)
         return boxUnclear();
 
     std::array<double, BoxQuantities> values {};
-    values[BoxDiagonal] = diagonal;
-    values[BoxAngle] = *angle;
-    values[BoxVolume] = volume;
-    values[BoxBase] = baseArea;
-    values[BoxFaceAdhe] = faceAdhe;
-    values[BoxFaceAbfe] = faceAbfe;
-    values[BoxHeight] = h;
-    values[BoxSideAd] = a;
-    values[BoxSideAb] = b;
+    values[Diagonal] = diagonal;
+    values[Angle] = *angle;
+    values[Volume] = volume;
+    values[Base] = baseArea;
+    values[FaceAdhe] = faceAdhe;
+    values[FaceAbfe] = faceAbfe;
+    values[Height] = h;
+    values[SideAd] = a;
+    values[SideAb] = b;
     SolverResult result;
     result.volume = volume;
     for (int i = 0; i < 6; ++i) {
         const Box quantity = kBoxFirstRows[variant][i];
-        result.rows[i] = SolverRow { values[quantity], quantity == BoxAngle };
+        result.rows[i] = SolverRow { values[quantity], quantity == Angle };
     }
     const std::array<double, 8> rest = { lateral, 2 * baseArea + lateral, b * ah, a * af, std::sqrt(a * a + b * b), af,
         ah, diagonal / 2 };

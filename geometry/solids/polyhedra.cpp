@@ -9,11 +9,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kCubeSolidNo = 4;
-constexpr int kTetrahedronSolidNo = 12;
-constexpr int kOctahedronSolidNo = 13;
-constexpr int kDodecahedronSolidNo = 14;
-
 // A quantity as a multiple of a power of the edge: factor · a^power.
 struct PolyhedronQuantity {
     double factor;
@@ -38,7 +33,7 @@ struct Shape {
 const QString kDihedral = u"Угол между соседними гранями"_s;
 const QString kVertexSum = u"Сумма плоских углов при вершине"_s;
 
-Shape shapeOf(int solid)
+Shape shapeOf(Solid solid)
 {
     const double root2 = std::sqrt(2.0);
     const double root3 = std::sqrt(3.0);
@@ -46,22 +41,22 @@ Shape shapeOf(int solid)
     const double root6 = std::sqrt(6.0);
     const double golden = (root5 + 1) / 2;
     switch (solid) {
-    case kCubeSolidNo:
+    case Solid::Cube:
         // a, F, S, V, f, D, r, R.
         return { { { 1, 1 }, { 1, 2 }, { 6, 2 }, { 1, 3 }, { root2, 1 }, { root3, 1 }, { 0.5, 1 }, { root3 / 2, 1 } },
             3, -1, -1, 0, false, {}, {} };
-    case kTetrahedronSolidNo:
+    case Solid::Tetrahedron:
         // a, H, r, R, F, S, V.
         return { { { 1, 1 }, { std::sqrt(2.0 / 3), 1 }, { root6 / 12, 1 }, { root6 / 4, 1 }, { root3 / 4, 2 },
                      { root3, 2 }, { root2 / 12, 3 } },
             6, 4, 5, 4, true, { std::atan(root2), std::atan(root2 + root2), kPi },
             { u"Угол наклона ребра"_s, kDihedral, kVertexSum } };
-    case kOctahedronSolidNo:
+    case Solid::Octahedron:
         // a, d, r, R, F, S, V.
         return { { { 1, 1 }, { root2, 1 }, { 1 / root6, 1 }, { 1 / root2, 1 }, { root3 / 4, 2 }, { 2 * root3, 2 },
                      { root2 / 3, 3 } },
             6, 4, 5, 8, true, { kPi - arcCos(1.0 / 3), 4 * kPi / 3 }, { kDihedral, kVertexSum } };
-    case kDodecahedronSolidNo:
+    case Solid::Dodecahedron:
         // a, r, R, F, S, V.
         return { { { 1, 1 }, { std::sqrt(22 / root5 + 10) / 4, 1 }, { (root5 + 1) * root3 / 4, 1 },
                      { std::sqrt(root5 * 10 + 25) / 4, 2 }, { std::sqrt(root5 * 10 + 25) * 3, 2 },
@@ -76,18 +71,18 @@ Shape shapeOf(int solid)
 }
 
 // The given quantity's caption, the others' in list order, then the angles'.
-SolidCaptions polyhedronCaptions(int solid, int variant)
+SolidCaptions polyhedronCaptions(Solid solid, int variant)
 {
     SolidCaptions captions;
-    const SolidEntry* entry = solidEntry(solid);
-    const int count = static_cast<int>(entry->variants.size());
+    const SolidEntry& entry = solidEntry(solid);
+    const int count = static_cast<int>(entry.variants.size());
     if (variant < 0 || variant >= count)
         return captions;
-    captions.inputs[0] = QString::fromUtf16(entry->variants[variant]);
+    captions.inputs[0] = QString::fromUtf16(entry.variants[variant]);
     int row = 0;
     for (int i = 0; i < count; ++i) {
         if (i != variant)
-            captions.rows[row++] = QString::fromUtf16(entry->variants[i]);
+            captions.rows[row++] = QString::fromUtf16(entry.variants[i]);
     }
     for (const QString& angle : shapeOf(solid).angleCaptions)
         captions.rows[row++] = angle;
@@ -96,17 +91,17 @@ SolidCaptions polyhedronCaptions(int solid, int variant)
 
 } // namespace
 
-SolidCaptions cubeCaptions(int variant, int /*choice*/) { return polyhedronCaptions(kCubeSolidNo, variant); }
+SolidCaptions cubeCaptions(int variant, int /*choice*/) { return polyhedronCaptions(Solid::Cube, variant); }
 
-SolidCaptions tetrahedronCaptions(int variant, int /*choice*/) { return polyhedronCaptions(kTetrahedronSolidNo, variant); }
+SolidCaptions tetrahedronCaptions(int variant, int /*choice*/) { return polyhedronCaptions(Solid::Tetrahedron, variant); }
 
-SolidCaptions octahedronCaptions(int variant, int /*choice*/) { return polyhedronCaptions(kOctahedronSolidNo, variant); }
+SolidCaptions octahedronCaptions(int variant, int /*choice*/) { return polyhedronCaptions(Solid::Octahedron, variant); }
 
-SolidCaptions dodecahedronCaptions(int variant, int /*choice*/) { return polyhedronCaptions(kDodecahedronSolidNo, variant); }
+SolidCaptions dodecahedronCaptions(int variant, int /*choice*/) { return polyhedronCaptions(Solid::Dodecahedron, variant); }
 
 SolverResult solvePolyhedron(const SolverInput& in)
 {
-    const Shape shape = shapeOf(in.solidNo);
+    const Shape shape = shapeOf(in.solid);
     const int count = static_cast<int>(shape.quantities.size());
     SolverResult result;
     if (in.variant < 0 || in.variant >= count)

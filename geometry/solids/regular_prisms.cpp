@@ -10,9 +10,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kTriangular = 8;
-constexpr int kHexagonal = 9;
-
 const QString kSide = u"Сторона основания"_s;
 const QString kPrismHeight = u"Высота призмы"_s;
 const QString kLateral = u"Площадь боковой поверхности"_s;
@@ -148,7 +145,7 @@ SolverResult solveRegularPrism(const SolverInput& in)
     const double root2 = std::sqrt(2.0);
     const double root3 = std::sqrt(3.0);
     SolverResult result;
-    if (in.solidNo == kTriangular) {
+    if (in.solid == Solid::TriangularPrism) {
         const Prism p = prismOf(in, 3, root3 / 4);
         const double a = p.a;
         const double H = p.H;
@@ -162,7 +159,7 @@ SolverResult solveRegularPrism(const SolverInput& in)
                 { section * a / 2 } });
         return result;
     }
-    if (in.solidNo == kHexagonal) {
+    if (in.solid == Solid::HexagonalPrism) {
         const Prism p = prismOf(in, 6, 1.5 * root3);
         const double a = p.a;
         const double H = p.H;

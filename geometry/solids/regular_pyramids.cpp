@@ -11,9 +11,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The five primary quantities; each has one caption wherever it stands.
-enum PyramidQuantity { PyramidSide, PyramidHeight, PyramidEdge, PyramidEdgeAngle, PyramidFaceAngle, kPyramidQuantities };
+enum Quantity { Side, Height, Edge, EdgeAngle, FaceAngle, kQuantities };
 
-constexpr const char16_t* kPyramidQuantityCaptions[kPyramidQuantities] = {
+constexpr const char16_t* kQuantityCaptions[kQuantities] = {
     u"Сторона основания",
     u"Высота пирамиды",
     u"Боковое ребро",
@@ -21,7 +21,7 @@ constexpr const char16_t* kPyramidQuantityCaptions[kPyramidQuantities] = {
     u"Угол между боковой гранью и основанием",
 };
 
-constexpr const char16_t* kPyramidCommonRows[] = {
+constexpr const char16_t* kCommonRows[] = {
     u"Угол при вершине боковой грани",
     u"Угол между соседними гранями",
     u"Апофема (высота) боковой грани",
@@ -38,87 +38,87 @@ constexpr const char16_t* kPyramidCommonRows[] = {
 // the radius R of the circle about the base.
 struct Pyramid {
     double t = 0;
-    std::array<double, kPyramidQuantities> q {};
+    std::array<double, kQuantities> q {};
     double R = 0;
 };
 
-using PyramidDerivation = void (*)(Pyramid&, CheckedArithmetic&);
+using Derivation = void (*)(Pyramid&, CheckedArithmetic&);
 
-struct PyramidVariant {
-    std::array<PyramidQuantity, 2> given;
-    std::array<PyramidQuantity, 3> shown;
-    PyramidDerivation derive;
+struct Variant {
+    std::array<Quantity, 2> given;
+    std::array<Quantity, 3> shown;
+    Derivation derive;
 };
 
 // φ from α and α from φ: the edge and the apothem over one base side.
-double faceAngleOf(const Pyramid& p) { return std::atan(std::tan(p.q[PyramidEdgeAngle]) / std::cos(p.t)); }
-double edgeAngleOf(const Pyramid& p) { return std::atan(std::cos(p.t) * std::tan(p.q[PyramidFaceAngle])); }
-double pyramidRadiusOfSide(const Pyramid& p, CheckedArithmetic& m) { return m.quotient(p.q[PyramidSide] / 2, std::sin(p.t)); }
+double faceAngleOf(const Pyramid& p) { return std::atan(std::tan(p.q[EdgeAngle]) / std::cos(p.t)); }
+double edgeAngleOf(const Pyramid& p) { return std::atan(std::cos(p.t) * std::tan(p.q[FaceAngle])); }
+double radiusOfSide(const Pyramid& p, CheckedArithmetic& m) { return m.quotient(p.q[Side] / 2, std::sin(p.t)); }
 
 // clang-format off
-const PyramidVariant kPyramidVariants[] = {
-    {{PyramidSide, PyramidHeight}, {PyramidEdge, PyramidEdgeAngle, PyramidFaceAngle}, [](Pyramid& p, CheckedArithmetic& m) {
-        p.R = pyramidRadiusOfSide(p, m);
-        p.q[PyramidEdge] = m.root(p.R * p.R + p.q[PyramidHeight] * p.q[PyramidHeight]);
-        p.q[PyramidEdgeAngle] = m.arcSin(m.quotient(p.q[PyramidHeight], p.q[PyramidEdge]));
-        p.q[PyramidFaceAngle] = faceAngleOf(p);
+const Variant kVariants[] = {
+    {{Side, Height}, {Edge, EdgeAngle, FaceAngle}, [](Pyramid& p, CheckedArithmetic& m) {
+        p.R = radiusOfSide(p, m);
+        p.q[Edge] = m.root(p.R * p.R + p.q[Height] * p.q[Height]);
+        p.q[EdgeAngle] = m.arcSin(m.quotient(p.q[Height], p.q[Edge]));
+        p.q[FaceAngle] = faceAngleOf(p);
     }},
-    {{PyramidSide, PyramidEdge}, {PyramidHeight, PyramidEdgeAngle, PyramidFaceAngle}, [](Pyramid& p, CheckedArithmetic& m) {
-        p.R = pyramidRadiusOfSide(p, m);
-        p.q[PyramidHeight] = m.root(p.q[PyramidEdge] * p.q[PyramidEdge] - p.R * p.R);
-        p.q[PyramidEdgeAngle] = m.arcSin(m.quotient(p.q[PyramidHeight], p.q[PyramidEdge]));
-        p.q[PyramidFaceAngle] = faceAngleOf(p);
+    {{Side, Edge}, {Height, EdgeAngle, FaceAngle}, [](Pyramid& p, CheckedArithmetic& m) {
+        p.R = radiusOfSide(p, m);
+        p.q[Height] = m.root(p.q[Edge] * p.q[Edge] - p.R * p.R);
+        p.q[EdgeAngle] = m.arcSin(m.quotient(p.q[Height], p.q[Edge]));
+        p.q[FaceAngle] = faceAngleOf(p);
     }},
-    {{PyramidSide, PyramidEdgeAngle}, {PyramidEdge, PyramidHeight, PyramidFaceAngle}, [](Pyramid& p, CheckedArithmetic& m) {
-        p.R = pyramidRadiusOfSide(p, m);
-        p.q[PyramidHeight] = p.R * std::tan(p.q[PyramidEdgeAngle]);
-        p.q[PyramidFaceAngle] = faceAngleOf(p);
-        p.q[PyramidEdge] = m.quotient(p.q[PyramidHeight], std::sin(p.q[PyramidEdgeAngle]));
+    {{Side, EdgeAngle}, {Edge, Height, FaceAngle}, [](Pyramid& p, CheckedArithmetic& m) {
+        p.R = radiusOfSide(p, m);
+        p.q[Height] = p.R * std::tan(p.q[EdgeAngle]);
+        p.q[FaceAngle] = faceAngleOf(p);
+        p.q[Edge] = m.quotient(p.q[Height], std::sin(p.q[EdgeAngle]));
     }},
-    {{PyramidSide, PyramidFaceAngle}, {PyramidEdge, PyramidHeight, PyramidEdgeAngle}, [](Pyramid& p, CheckedArithmetic& m) {
-        const double r = m.quotient(p.q[PyramidSide] / 2, std::tan(p.t));
-        p.q[PyramidHeight] = r * std::tan(p.q[PyramidFaceAngle]);
-        p.q[PyramidEdgeAngle] = edgeAngleOf(p);
-        p.q[PyramidEdge] = m.quotient(p.q[PyramidHeight], std::sin(p.q[PyramidEdgeAngle]));
-        p.R = pyramidRadiusOfSide(p, m);
+    {{Side, FaceAngle}, {Edge, Height, EdgeAngle}, [](Pyramid& p, CheckedArithmetic& m) {
+        const double r = m.quotient(p.q[Side] / 2, std::tan(p.t));
+        p.q[Height] = r * std::tan(p.q[FaceAngle]);
+        p.q[EdgeAngle] = edgeAngleOf(p);
+        p.q[Edge] = m.quotient(p.q[Height], std::sin(p.q[EdgeAngle]));
+        p.R = radiusOfSide(p, m);
     }},
-    {{PyramidHeight, PyramidEdge}, {PyramidSide, PyramidEdgeAngle, PyramidFaceAngle}, [](Pyramid& p, CheckedArithmetic& m) {
-        p.R = m.root(p.q[PyramidEdge] * p.q[PyramidEdge] - p.q[PyramidHeight] * p.q[PyramidHeight]);
-        p.q[PyramidSide] = 2 * p.R * std::sin(p.t);
-        p.q[PyramidEdgeAngle] = m.arcSin(m.quotient(p.q[PyramidHeight], p.q[PyramidEdge]));
-        p.q[PyramidFaceAngle] = faceAngleOf(p);
+    {{Height, Edge}, {Side, EdgeAngle, FaceAngle}, [](Pyramid& p, CheckedArithmetic& m) {
+        p.R = m.root(p.q[Edge] * p.q[Edge] - p.q[Height] * p.q[Height]);
+        p.q[Side] = 2 * p.R * std::sin(p.t);
+        p.q[EdgeAngle] = m.arcSin(m.quotient(p.q[Height], p.q[Edge]));
+        p.q[FaceAngle] = faceAngleOf(p);
     }},
-    {{PyramidHeight, PyramidEdgeAngle}, {PyramidSide, PyramidEdge, PyramidFaceAngle}, [](Pyramid& p, CheckedArithmetic& m) {
-        p.R = m.quotient(p.q[PyramidHeight], std::tan(p.q[PyramidEdgeAngle]));
-        p.q[PyramidSide] = 2 * p.R * std::sin(p.t);
-        p.q[PyramidFaceAngle] = faceAngleOf(p);
-        p.q[PyramidEdge] = m.quotient(p.q[PyramidHeight], std::sin(p.q[PyramidEdgeAngle]));
+    {{Height, EdgeAngle}, {Side, Edge, FaceAngle}, [](Pyramid& p, CheckedArithmetic& m) {
+        p.R = m.quotient(p.q[Height], std::tan(p.q[EdgeAngle]));
+        p.q[Side] = 2 * p.R * std::sin(p.t);
+        p.q[FaceAngle] = faceAngleOf(p);
+        p.q[Edge] = m.quotient(p.q[Height], std::sin(p.q[EdgeAngle]));
     }},
-    {{PyramidHeight, PyramidFaceAngle}, {PyramidSide, PyramidEdge, PyramidEdgeAngle}, [](Pyramid& p, CheckedArithmetic& m) {
-        const double r = m.quotient(p.q[PyramidHeight], std::tan(p.q[PyramidFaceAngle]));
-        p.q[PyramidSide] = 2 * r * std::tan(p.t);
-        p.q[PyramidEdgeAngle] = edgeAngleOf(p);
-        p.q[PyramidEdge] = m.quotient(p.q[PyramidHeight], std::sin(p.q[PyramidEdgeAngle]));
-        p.R = pyramidRadiusOfSide(p, m);
+    {{Height, FaceAngle}, {Side, Edge, EdgeAngle}, [](Pyramid& p, CheckedArithmetic& m) {
+        const double r = m.quotient(p.q[Height], std::tan(p.q[FaceAngle]));
+        p.q[Side] = 2 * r * std::tan(p.t);
+        p.q[EdgeAngle] = edgeAngleOf(p);
+        p.q[Edge] = m.quotient(p.q[Height], std::sin(p.q[EdgeAngle]));
+        p.R = radiusOfSide(p, m);
     }},
-    {{PyramidEdge, PyramidEdgeAngle}, {PyramidSide, PyramidHeight, PyramidFaceAngle}, [](Pyramid& p, CheckedArithmetic&) {
-        p.R = p.q[PyramidEdge] * std::cos(p.q[PyramidEdgeAngle]);
-        p.q[PyramidHeight] = p.q[PyramidEdge] * std::sin(p.q[PyramidEdgeAngle]);
-        p.q[PyramidSide] = 2 * p.R * std::sin(p.t);
-        p.q[PyramidFaceAngle] = faceAngleOf(p);
+    {{Edge, EdgeAngle}, {Side, Height, FaceAngle}, [](Pyramid& p, CheckedArithmetic&) {
+        p.R = p.q[Edge] * std::cos(p.q[EdgeAngle]);
+        p.q[Height] = p.q[Edge] * std::sin(p.q[EdgeAngle]);
+        p.q[Side] = 2 * p.R * std::sin(p.t);
+        p.q[FaceAngle] = faceAngleOf(p);
     }},
-    {{PyramidEdge, PyramidFaceAngle}, {PyramidSide, PyramidHeight, PyramidEdgeAngle}, [](Pyramid& p, CheckedArithmetic&) {
-        p.q[PyramidEdgeAngle] = edgeAngleOf(p);
-        p.R = p.q[PyramidEdge] * std::cos(p.q[PyramidEdgeAngle]);
-        p.q[PyramidHeight] = p.q[PyramidEdge] * std::sin(p.q[PyramidEdgeAngle]);
-        p.q[PyramidSide] = 2 * p.R * std::sin(p.t);
+    {{Edge, FaceAngle}, {Side, Height, EdgeAngle}, [](Pyramid& p, CheckedArithmetic&) {
+        p.q[EdgeAngle] = edgeAngleOf(p);
+        p.R = p.q[Edge] * std::cos(p.q[EdgeAngle]);
+        p.q[Height] = p.q[Edge] * std::sin(p.q[EdgeAngle]);
+        p.q[Side] = 2 * p.R * std::sin(p.t);
     }},
 };
 // clang-format on
 
-bool isPyramidAngle(PyramidQuantity quantity)
+bool isAngle(Quantity quantity)
 {
-    return quantity == PyramidEdgeAngle || quantity == PyramidFaceAngle;
+    return quantity == EdgeAngle || quantity == FaceAngle;
 }
 
 // A run whose arithmetic went beyond every number: an infinity or NaN in a
@@ -132,47 +132,47 @@ bool allFinite(const SolverResult& result)
 
 } // namespace
 
-int regularSides(const SolverInput& in, int firstSolid)
+int regularSides(const SolverInput& in, Solid triangular)
 {
     constexpr int kSides[] = { 3, 4, 6 };
-    const int place = in.solidNo - firstSolid;
+    const int place = number(in.solid) - number(triangular);
     return place >= 0 && place < 3 ? kSides[place] : in.choiceNumber;
 }
 
 SolidCaptions regularPyramidCaptions(int variant, int /*choice*/)
 {
     SolidCaptions captions;
-    const PyramidVariant& v = kPyramidVariants[std::clamp(variant, 0, static_cast<int>(std::size(kPyramidVariants)) - 1)];
+    const Variant& v = kVariants[std::clamp(variant, 0, static_cast<int>(std::size(kVariants)) - 1)];
     for (int i = 0; i < 2; ++i)
-        captions.inputs[i] = QString::fromUtf16(kPyramidQuantityCaptions[v.given[i]]);
+        captions.inputs[i] = QString::fromUtf16(kQuantityCaptions[v.given[i]]);
     for (int i = 0; i < 3; ++i)
-        captions.rows[i] = QString::fromUtf16(kPyramidQuantityCaptions[v.shown[i]]);
-    for (std::size_t i = 0; i < std::size(kPyramidCommonRows); ++i)
-        captions.rows[3 + i] = QString::fromUtf16(kPyramidCommonRows[i]);
+        captions.rows[i] = QString::fromUtf16(kQuantityCaptions[v.shown[i]]);
+    for (std::size_t i = 0; i < std::size(kCommonRows); ++i)
+        captions.rows[3 + i] = QString::fromUtf16(kCommonRows[i]);
     return captions;
 }
 
 SolverResult solveRegularPyramid(const SolverInput& in)
 {
     const QString wrongGiven = u"ошибка в исходных данных. Уточните их."_s;
-    if (in.variant < 0 || in.variant >= static_cast<int>(std::size(kPyramidVariants)))
+    if (in.variant < 0 || in.variant >= static_cast<int>(std::size(kVariants)))
         return refusal(wrongGiven, -1);
-    const PyramidVariant& v = kPyramidVariants[in.variant];
-    if (isPyramidAngle(v.given[1]) && in.given[1] >= 90)
+    const Variant& v = kVariants[in.variant];
+    if (isAngle(v.given[1]) && in.given[1] >= 90)
         return refusal(u"Угол должен быть менее 90°!"_s, 1);
 
     CheckedArithmetic m;
-    const int n = regularSides(in, 0);
+    const int n = regularSides(in, Solid::TriangularPyramid);
     Pyramid p;
     p.t = m.quotient(kPi, n);
     for (int i = 0; i < 2; ++i)
-        p.q[v.given[i]] = isPyramidAngle(v.given[i]) ? in.given[i] * kPi / 180 : in.given[i];
+        p.q[v.given[i]] = isAngle(v.given[i]) ? in.given[i] * kPi / 180 : in.given[i];
     v.derive(p, m);
 
-    const double a = p.q[PyramidSide];
-    const double H = p.q[PyramidHeight];
-    const double b = p.q[PyramidEdge];
-    const double h = m.quotient(H, std::sin(p.q[PyramidFaceAngle]));
+    const double a = p.q[Side];
+    const double H = p.q[Height];
+    const double b = p.q[Edge];
+    const double h = m.quotient(H, std::sin(p.q[FaceAngle]));
     const double r = p.R * std::cos(p.t);
     const double baseArea = n * (r * a / 2);
     const double faceArea = h * a / 2;
@@ -180,14 +180,14 @@ SolverResult solveRegularPyramid(const SolverInput& in)
     const double total = lateral + baseArea;
     const double volume = H * baseArea / 3;
     const double inscribed = m.quotient(3 * volume, total);
-    const double circumscribed = m.quotient(b / 2, std::cos(kQuarterTurn - p.q[PyramidEdgeAngle]));
+    const double circumscribed = m.quotient(b / 2, std::cos(kQuarterTurn - p.q[EdgeAngle]));
     const double apexAngle = 2 * std::atan(m.quotient(a / 2, h));
     // β: the angle at the base of a lateral face.
     const double beta = m.arcCos(m.quotient(a / 2, b));
     const double dihedral = 2 * m.arcSin(m.quotient(p.R * std::sin(2 * p.t), a * std::sin(beta)));
     SolverResult result;
     for (int i = 0; i < 3; ++i)
-        result.rows[i] = SolverRow { p.q[v.shown[i]], isPyramidAngle(v.shown[i]) };
+        result.rows[i] = SolverRow { p.q[v.shown[i]], isAngle(v.shown[i]) };
     result.rows[3] = SolverRow { apexAngle, true };
     result.rows[4] = SolverRow { dihedral, true };
     const double plain[] = { h, inscribed, circumscribed, baseArea, faceArea, lateral, total, volume };

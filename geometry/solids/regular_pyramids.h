@@ -5,9 +5,9 @@
 #include "geometry/solids/solids_catalogue.h"
 
 // The number of base sides of the series triangular, quadrangular,
-// hexagonal and N-gonal whose first solid is `firstSolid`; the last takes N
+// hexagonal and N-gonal whose first solid is `triangular`; the last takes N
 // from its list.
-int regularSides(const SolverInput& in, int firstSolid);
+int regularSides(const SolverInput& in, Solid triangular);
 
 SolidCaptions regularPyramidCaptions(int variant, int choice);
 SolverResult solveRegularPyramid(const SolverInput& in);

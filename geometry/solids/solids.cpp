@@ -71,7 +71,7 @@ SolidsOutcome computeSolid(const SolidsInput& in)
         return out;
 
     SolverInput solver;
-    solver.solidNo = in.solidNo;
+    solver.solid = entry->solid;
     solver.variant = in.variant;
     if (!readChoices(*entry, in, solver))
         return out;

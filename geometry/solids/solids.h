@@ -3,6 +3,7 @@
 // values, the run of a solid's solver with the rounding of its rows, the
 // angle text and the mass.
 #include "geometry/frame/solver_frame.h"
+#include "geometry/solids/solid.h"
 
 #include <QString>
 #include <array>
@@ -11,12 +12,12 @@
 inline constexpr int kSolidInputs = 6;
 inline constexpr int kSolidRows = 14;
 
-// What a solver reads: the solid's number (7 and 107, 19 and 119 are the
-// variants А and Б), the given-data variant, the entry of the extra choice
+// What a solver reads: the solid (the ball segment and the ball layer come
+// as their variants А and Б), the given-data variant, the entry of the extra choice
 // (its number where it is one: sides, teeth), the number of lateral faces
 // spanned, and the given values, each a number that is not negative.
 struct SolverInput {
-    int solidNo = 0;
+    Solid solid = Solid::TriangularPyramid;
     int variant = 0;
     int choice = -1;
     int choiceNumber = 0;

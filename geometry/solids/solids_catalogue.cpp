@@ -20,66 +20,66 @@ namespace {
 
 // clang-format off
 constexpr SolidMenuItem kMenu[] = {
-    {"par_0", u"Параллелепипеды", "", -1, nullptr},
-    {"par_pr", u"Прямоугольный параллелепипед", "par_0", 11, u"Прямоугольный параллелепипед"},
-    {"par_n", u"Наклонный параллелепипед", "par_0", 18, u"Наклонный параллелепипед"},
-    {"piram_0", u"Пирамиды", "", -1, nullptr},
-    {"pir_0", u"Правильные пирамиды", "piram_0", -1, nullptr},
-    {"pir_3", u"Правильная трехугольная пирамида", "pir_0", 0, u"Правильная треугольная пирамида"},
-    {"pir_4", u"Правильная четырехугольная пирамида", "pir_0", 1, u"Правильная четырехугольная пирамида"},
-    {"pir_6", u"Правильная шестиугольная пирамида", "pir_0", 2, u"Правильная шестиугольная пирамида"},
-    {"pir_n", u"Правильная N-угольная пирамида", "pir_0", 3, u"Правильная N-угольная пирамида"},
-    {"piram_u0", u"Правильные усеченные пирамиды", "piram_0", -1, nullptr},
-    {"piram_u3", u"Правильная усеченная треугольная пирамида", "piram_u0", 25, u"Правильная усеченная треугольная пирамида"},
-    {"pihfv_u4", u"Правильная усеченная четырехугольная пирамида", "piram_u0", 26, u"Правильная усеченная четырехугольная пирамида"},
-    {"piram_u6", u"Правильная усеченная шестиугольная пирамида", "piram_u0", 27, u"Правильная усеченная шестиугольная пирамида"},
-    {"Piram_uN", u"Правильная усеченная N-угольная пирамида", "piram_u0", 28, u"Правильная усеченная N-угольная пирамида"},
-    {"pir_b_0", u"Пирамиды с равными боковыми ребрами ", "piram_0", -1, nullptr},
-    {"pir_b_1", u"в основании равносторонний треугольник ", "pir_b_0", 0, u"Пирамида с равными боковыми сторонами в основании равност. треугольник"},
-    {"pir_b_2", u"в основании равнобедренный треугольник ", "pir_b_0", 31, u"Пирамида с равными боковыми сторонами в основании равнобед. треугольник"},
-    {"pir_b_3", u"в основании прямоугольный треугольник", "pir_b_0", 30, u"Пирамида с равными боковыми сторонами в основании прямоуг. треугольник"},
-    {"pir_b_4", u"в основании произвольный треугольник ", "pir_b_0", 32, u"Пирамида с равными боковыми сторонами в основании произв. треугольник"},
-    {"pir_b_6", u"в основании квадрат ", "pir_b_0", 1, u"Пирамида с равными боковыми сторонами в основании квадрат"},
-    {"pir_b_5", u"в основании прямоугольник", "pir_b_0", 29, u"Пирамида с равными боковыми сторонами в основании прямоугольник"},
-    {"pir_b_7", u"в основании равнобедренная трапеция ", "pir_b_0", 33, u"Пирамида с равными боковыми сторонами в основании равнобед. трапеция"},
-    {"pir_b_8", u"в основании правильный N-угольник", "pir_b_0", 3, u"Пирамида с равными боковыми сторонами в основании правильный N-угольник"},
-    {"Piramid3", u"Пирамиды с равными углами между основанием и боковыми гранями", "piram_0", -1, nullptr},
-    {"Piramid34", u"в основании треугольник", "Piramid3", 40, u"Пирамида с равными углами между основанием и боковыми гранями в основании треугольник"},
-    {"Piramid35", u"в основании квадрат", "Piramid3", 1, u"Пирамида с равными углами между основанием и боковыми гранями, а в основании квадрат"},
-    {"Piramid36", u"в основании ромб", "Piramid3", 41, u"Пирамида с равными углами между основанием и боковыми гранями в основании ромб"},
-    {"Piramid37", u"в основании правильная n - угольная пирамида", "Piramid3", 3, u"Пирамида с равными углами между основанием и боковыми гранями в основании правильная N-угольная пирамида"},
-    {"Piramid4", u"Особые пирамиды", "piram_0", -1, nullptr},
-    {"Piramid41", u"Пирамида, в основании которой прямоугольный треугольник и высота проходит через вершину острого угла", "Piramid4", 37, u"Пирамида, в основании которой прямоугольный треугольник и высота проходит через вершину острого угла"},
-    {"Riram_o_3b", u"Пирамида, в основании которой прямоугольный треугольник, а высота проходит через вершину прямого угла", "Piramid4", 38, u"Пирамида, в основании которой прямоугольный треугольник, а высота проходит через вершину прямого угла"},
-    {"Piramid42", u"Пирамида, в основании которой прямоугольник, а высота пирамиды проходит через одну из вершин этого прямоугольника ", "Piramid4", 39, u"Пирамида, в основании которой прямоугольник, а высота пирамиды проходит через одну из вершин этого прямоугольника "},
-    {"Priz_0", u"Призмы", "", -1, nullptr},
-    {"pr_0", u"Правильные призмы", "Priz_0", -1, nullptr},
-    {"pr_3", u"в основании равносторонний треугольник", "pr_0", 8, u"Правильная треугольная призма"},
-    {"pr_4", u"в основании квадрат", "pr_0", 16, u"Правильная четырехугольная призма"},
-    {"pr_6", u"в основании правильный шестиугольник", "pr_0", 9, u"Правильная шестиугольная призма"},
-    {"pr_n", u"в основании правильный N-угольник", "pr_0", 23, u"Правильная N-угольная призма"},
-    {"Priz_1", u"Прямые призмы", "Priz_0", -1, nullptr},
-    {"priz_o3", u"в основании треугольник", "Priz_1", 34, u"Прямая призма в основании треугольник"},
-    {"priz_pryam", u"в основании прямоугольник", "Priz_1", 11, u"Прямая призма в основании прямоугольник"},
-    {"priz_paral", u"в основании параллелограмм", "Priz_1", 35, u"Прямая призма в основании параллелограмм"},
-    {"priz_trap", u"в основании трапеция", "Priz_1", 36, u"Прямая призма в основании трапеция"},
-    {"mnog_0", u"Правильные многогранники", "", -1, nullptr},
-    {"mn_1", u"Тетраэдр", "mnog_0", 12, u"Тетраэдр"},
-    {"mn_2", u"Гексаэдр (куб)", "mnog_0", 4, u"Куб"},
-    {"mn_3", u"Октаэдр", "mnog_0", 13, u"Октаэдр"},
-    {"mn_4", u"Додекаэдр", "mnog_0", 14, u"Додекаэдр"},
-    {"mn_5", u"Икосаэдр", "mnog_0", 15, u"Икосаэдр"},
-    {"wr_0", u"Тела вращения", "", -1, nullptr},
-    {"wr_1", u"Галтель", "wr_0", 24, u"Галтель"},
-    {"pro_1", u"Звездочка коническая", "wr_0", 21, u"Звездочка коническая"},
-    {"wr_2", u"Конус", "wr_0", 5, u"Конус"},
-    {"wr_3", u"Конус усеченный", "wr_0", 17, u"Усеченный конус"},
-    {"wr_4", u"Тор", "wr_0", 22, u"Тор"},
-    {"wr_5", u"Цилиндр", "wr_0", 10, u"Цилиндр"},
-    {"wr_6", u"Шар", "wr_0", 6, u"Шар"},
-    {"wr_7", u"Шаровой сегмент", "wr_0", 7, u"Шаровой сегмент"},
-    {"wr_8", u"Шаровой сектор", "wr_0", 20, u"Шаровой сектор"},
-    {"wr_9", u"Шаровой слой", "wr_0", 19, u"Шаровой слой"},
+    {"par_0", u"Параллелепипеды", "", std::nullopt, nullptr},
+    {"par_pr", u"Прямоугольный параллелепипед", "par_0", Solid::RectangularBox, u"Прямоугольный параллелепипед"},
+    {"par_n", u"Наклонный параллелепипед", "par_0", Solid::ObliqueBox, u"Наклонный параллелепипед"},
+    {"piram_0", u"Пирамиды", "", std::nullopt, nullptr},
+    {"pir_0", u"Правильные пирамиды", "piram_0", std::nullopt, nullptr},
+    {"pir_3", u"Правильная трехугольная пирамида", "pir_0", Solid::TriangularPyramid, u"Правильная треугольная пирамида"},
+    {"pir_4", u"Правильная четырехугольная пирамида", "pir_0", Solid::QuadrangularPyramid, u"Правильная четырехугольная пирамида"},
+    {"pir_6", u"Правильная шестиугольная пирамида", "pir_0", Solid::HexagonalPyramid, u"Правильная шестиугольная пирамида"},
+    {"pir_n", u"Правильная N-угольная пирамида", "pir_0", Solid::NGonalPyramid, u"Правильная N-угольная пирамида"},
+    {"piram_u0", u"Правильные усеченные пирамиды", "piram_0", std::nullopt, nullptr},
+    {"piram_u3", u"Правильная усеченная треугольная пирамида", "piram_u0", Solid::TruncatedTriangularPyramid, u"Правильная усеченная треугольная пирамида"},
+    {"pihfv_u4", u"Правильная усеченная четырехугольная пирамида", "piram_u0", Solid::TruncatedQuadrangularPyramid, u"Правильная усеченная четырехугольная пирамида"},
+    {"piram_u6", u"Правильная усеченная шестиугольная пирамида", "piram_u0", Solid::TruncatedHexagonalPyramid, u"Правильная усеченная шестиугольная пирамида"},
+    {"Piram_uN", u"Правильная усеченная N-угольная пирамида", "piram_u0", Solid::TruncatedNGonalPyramid, u"Правильная усеченная N-угольная пирамида"},
+    {"pir_b_0", u"Пирамиды с равными боковыми ребрами ", "piram_0", std::nullopt, nullptr},
+    {"pir_b_1", u"в основании равносторонний треугольник ", "pir_b_0", Solid::TriangularPyramid, u"Пирамида с равными боковыми сторонами в основании равност. треугольник"},
+    {"pir_b_2", u"в основании равнобедренный треугольник ", "pir_b_0", Solid::EqualEdgeIsoscelesTrianglePyramid, u"Пирамида с равными боковыми сторонами в основании равнобед. треугольник"},
+    {"pir_b_3", u"в основании прямоугольный треугольник", "pir_b_0", Solid::EqualEdgeRightTrianglePyramid, u"Пирамида с равными боковыми сторонами в основании прямоуг. треугольник"},
+    {"pir_b_4", u"в основании произвольный треугольник ", "pir_b_0", Solid::EqualEdgeTrianglePyramid, u"Пирамида с равными боковыми сторонами в основании произв. треугольник"},
+    {"pir_b_6", u"в основании квадрат ", "pir_b_0", Solid::QuadrangularPyramid, u"Пирамида с равными боковыми сторонами в основании квадрат"},
+    {"pir_b_5", u"в основании прямоугольник", "pir_b_0", Solid::EqualEdgeRectanglePyramid, u"Пирамида с равными боковыми сторонами в основании прямоугольник"},
+    {"pir_b_7", u"в основании равнобедренная трапеция ", "pir_b_0", Solid::EqualEdgeTrapezoidPyramid, u"Пирамида с равными боковыми сторонами в основании равнобед. трапеция"},
+    {"pir_b_8", u"в основании правильный N-угольник", "pir_b_0", Solid::NGonalPyramid, u"Пирамида с равными боковыми сторонами в основании правильный N-угольник"},
+    {"Piramid3", u"Пирамиды с равными углами между основанием и боковыми гранями", "piram_0", std::nullopt, nullptr},
+    {"Piramid34", u"в основании треугольник", "Piramid3", Solid::EqualAngleTrianglePyramid, u"Пирамида с равными углами между основанием и боковыми гранями в основании треугольник"},
+    {"Piramid35", u"в основании квадрат", "Piramid3", Solid::QuadrangularPyramid, u"Пирамида с равными углами между основанием и боковыми гранями, а в основании квадрат"},
+    {"Piramid36", u"в основании ромб", "Piramid3", Solid::EqualAngleRhombusPyramid, u"Пирамида с равными углами между основанием и боковыми гранями в основании ромб"},
+    {"Piramid37", u"в основании правильная n - угольная пирамида", "Piramid3", Solid::NGonalPyramid, u"Пирамида с равными углами между основанием и боковыми гранями в основании правильная N-угольная пирамида"},
+    {"Piramid4", u"Особые пирамиды", "piram_0", std::nullopt, nullptr},
+    {"Piramid41", u"Пирамида, в основании которой прямоугольный треугольник и высота проходит через вершину острого угла", "Piramid4", Solid::AcuteVertexPyramid, u"Пирамида, в основании которой прямоугольный треугольник и высота проходит через вершину острого угла"},
+    {"Riram_o_3b", u"Пирамида, в основании которой прямоугольный треугольник, а высота проходит через вершину прямого угла", "Piramid4", Solid::RightVertexPyramid, u"Пирамида, в основании которой прямоугольный треугольник, а высота проходит через вершину прямого угла"},
+    {"Piramid42", u"Пирамида, в основании которой прямоугольник, а высота пирамиды проходит через одну из вершин этого прямоугольника ", "Piramid4", Solid::RectanglePyramid, u"Пирамида, в основании которой прямоугольник, а высота пирамиды проходит через одну из вершин этого прямоугольника "},
+    {"Priz_0", u"Призмы", "", std::nullopt, nullptr},
+    {"pr_0", u"Правильные призмы", "Priz_0", std::nullopt, nullptr},
+    {"pr_3", u"в основании равносторонний треугольник", "pr_0", Solid::TriangularPrism, u"Правильная треугольная призма"},
+    {"pr_4", u"в основании квадрат", "pr_0", Solid::QuadrangularPrism, u"Правильная четырехугольная призма"},
+    {"pr_6", u"в основании правильный шестиугольник", "pr_0", Solid::HexagonalPrism, u"Правильная шестиугольная призма"},
+    {"pr_n", u"в основании правильный N-угольник", "pr_0", Solid::NGonalPrism, u"Правильная N-угольная призма"},
+    {"Priz_1", u"Прямые призмы", "Priz_0", std::nullopt, nullptr},
+    {"priz_o3", u"в основании треугольник", "Priz_1", Solid::TrianglePrism, u"Прямая призма в основании треугольник"},
+    {"priz_pryam", u"в основании прямоугольник", "Priz_1", Solid::RectangularBox, u"Прямая призма в основании прямоугольник"},
+    {"priz_paral", u"в основании параллелограмм", "Priz_1", Solid::ParallelogramPrism, u"Прямая призма в основании параллелограмм"},
+    {"priz_trap", u"в основании трапеция", "Priz_1", Solid::TrapezoidPrism, u"Прямая призма в основании трапеция"},
+    {"mnog_0", u"Правильные многогранники", "", std::nullopt, nullptr},
+    {"mn_1", u"Тетраэдр", "mnog_0", Solid::Tetrahedron, u"Тетраэдр"},
+    {"mn_2", u"Гексаэдр (куб)", "mnog_0", Solid::Cube, u"Куб"},
+    {"mn_3", u"Октаэдр", "mnog_0", Solid::Octahedron, u"Октаэдр"},
+    {"mn_4", u"Додекаэдр", "mnog_0", Solid::Dodecahedron, u"Додекаэдр"},
+    {"mn_5", u"Икосаэдр", "mnog_0", Solid::Icosahedron, u"Икосаэдр"},
+    {"wr_0", u"Тела вращения", "", std::nullopt, nullptr},
+    {"wr_1", u"Галтель", "wr_0", Solid::Fillet, u"Галтель"},
+    {"pro_1", u"Звездочка коническая", "wr_0", Solid::Sprocket, u"Звездочка коническая"},
+    {"wr_2", u"Конус", "wr_0", Solid::Cone, u"Конус"},
+    {"wr_3", u"Конус усеченный", "wr_0", Solid::TruncatedCone, u"Усеченный конус"},
+    {"wr_4", u"Тор", "wr_0", Solid::Torus, u"Тор"},
+    {"wr_5", u"Цилиндр", "wr_0", Solid::Cylinder, u"Цилиндр"},
+    {"wr_6", u"Шар", "wr_0", Solid::Ball, u"Шар"},
+    {"wr_7", u"Шаровой сегмент", "wr_0", Solid::BallSegmentA, u"Шаровой сегмент"},
+    {"wr_8", u"Шаровой сектор", "wr_0", Solid::BallSector, u"Шаровой сектор"},
+    {"wr_9", u"Шаровой слой", "wr_0", Solid::BallLayerA, u"Шаровой слой"},
 };
 
 // Variants of given data.
@@ -250,9 +250,9 @@ constexpr const char16_t* kAboutOctahedron = u"Октаэдр - правильн
 constexpr const char16_t* kAboutDodecahedron = u"Додекаэдр - правильный выпуклый многогранник, составленный из двенадцати правильных пятиугольников. Каждая вершина додекаэдра является вершиной трёх правильных  пятиугольников. Он имеет 30 рёбер и 20 вершин. ";
 constexpr const char16_t* kAboutIcosahedron = u"Икосаэдр - правильный выпуклый многогранник, составленный из двадцати равносторонних треугольников. Каждая его вершина является вершиной пяти треугольников. Он имеет 12 вершин и 30 ребер.";
 
-// Solid number, variants, last input, last row, extra choice, description.
+// Solid, variants, last input, last row, extra choice, description.
 struct SolidRowData {
-    int number;
+    Solid solid;
     std::span<const char16_t* const> variants;
     int lastInput;
     int lastRow;
@@ -260,106 +260,106 @@ struct SolidRowData {
     const char16_t* description;
 };
 const SolidRowData kSolids[] = {
-    {0, kRegularPyramids, 1, 12, nullptr, nullptr},
-    {1, kRegularPyramids, 1, 12, nullptr, nullptr},
-    {2, kRegularPyramids, 1, 12, nullptr, nullptr},
-    {3, kRegularPyramids, 1, 12, &kPyramidSides, nullptr},
-    {4, kCube, 0, 6, nullptr, kAboutCube},
-    {5, kCone, 1, 9, nullptr, nullptr},
-    {6, kBall, 0, 1, nullptr, nullptr},
-    {7, kBallSegment, 1, 6, &kVariantChoice, nullptr},
-    {107, kBallSegment, 1, 6, &kVariantChoice, nullptr},
-    {8, kRegularPrisms, 1, 8, nullptr, nullptr},
-    {9, kRegularPrisms, 1, 12, nullptr, nullptr},
-    {10, kCylinder, 1, 7, nullptr, nullptr},
-    {11, kRectangularBox, 2, 13, nullptr, nullptr},
-    {12, kTetrahedron, 0, 8, nullptr, kAboutTetrahedron},
-    {13, kOctahedron, 0, 7, nullptr, kAboutOctahedron},
-    {14, kDodecahedron, 0, 6, nullptr, kAboutDodecahedron},
-    {15, kDodecahedron, 0, 6, nullptr, kAboutIcosahedron},
-    {16, kRegularPrisms, 1, 12, nullptr, nullptr},
-    {17, kTruncatedCone, 2, 8, nullptr, nullptr},
-    {18, kObliqueBox, 5, 13, &kObliqueSets, nullptr},
-    {19, kBallLayer, 2, 5, &kVariantChoice, nullptr},
-    {119, kBallLayer, 2, 5, &kVariantChoice, nullptr},
-    {20, kBallSector, 1, 5, nullptr, nullptr},
-    {21, kSprocket, 3, 9, &kTeeth, nullptr},
-    {22, kTorus, 1, 3, nullptr, nullptr},
-    {23, kPrismN, 1, 10, &kPrismSides, nullptr},
-    {24, kFillet, 2, 6, nullptr, nullptr},
-    {25, kTruncatedPyramids, 2, 12, nullptr, nullptr},
-    {26, kTruncatedPyramids, 2, 12, nullptr, nullptr},
-    {27, kTruncatedPyramids, 2, 13, nullptr, nullptr},
-    {28, kTruncatedPyramids, 2, 12, &kTruncatedSides, nullptr},
-    {29, kEqualEdgePyramids, 2, 13, nullptr, nullptr},
-    {30, kEqualEdgeRightTriangle, 2, 13, nullptr, nullptr},
-    {31, kEqualEdgePyramids, 2, 13, nullptr, nullptr},
-    {32, kEqualEdgePyramids, 3, 13, nullptr, nullptr},
-    {33, kEqualEdgePyramids, 3, 13, nullptr, nullptr},
-    {34, kTrianglePrism, 3, 12, nullptr, nullptr},
-    {35, kParallelogramPrism, 3, 8, &kParallelogramSets, nullptr},
-    {36, kTrapezoidPrism, 4, 10, &kTrapezoidSets, nullptr},
-    {37, kRightTrianglePyramids, 2, 13, nullptr, nullptr},
-    {38, kRightTrianglePyramids, 2, 13, nullptr, nullptr},
-    {39, kRectanglePyramid, 2, 9, &kRectanglePyramidSets, nullptr},
-    {40, kEqualAngleTriangle, 3, 13, &kTrianglePyramidSets, nullptr},
-    {41, kEqualAngleRhombus, 2, 10, &kRhombusPyramidSets, nullptr},
+    {Solid::TriangularPyramid, kRegularPyramids, 1, 12, nullptr, nullptr},
+    {Solid::QuadrangularPyramid, kRegularPyramids, 1, 12, nullptr, nullptr},
+    {Solid::HexagonalPyramid, kRegularPyramids, 1, 12, nullptr, nullptr},
+    {Solid::NGonalPyramid, kRegularPyramids, 1, 12, &kPyramidSides, nullptr},
+    {Solid::Cube, kCube, 0, 6, nullptr, kAboutCube},
+    {Solid::Cone, kCone, 1, 9, nullptr, nullptr},
+    {Solid::Ball, kBall, 0, 1, nullptr, nullptr},
+    {Solid::BallSegmentA, kBallSegment, 1, 6, &kVariantChoice, nullptr},
+    {Solid::BallSegmentB, kBallSegment, 1, 6, &kVariantChoice, nullptr},
+    {Solid::TriangularPrism, kRegularPrisms, 1, 8, nullptr, nullptr},
+    {Solid::HexagonalPrism, kRegularPrisms, 1, 12, nullptr, nullptr},
+    {Solid::Cylinder, kCylinder, 1, 7, nullptr, nullptr},
+    {Solid::RectangularBox, kRectangularBox, 2, 13, nullptr, nullptr},
+    {Solid::Tetrahedron, kTetrahedron, 0, 8, nullptr, kAboutTetrahedron},
+    {Solid::Octahedron, kOctahedron, 0, 7, nullptr, kAboutOctahedron},
+    {Solid::Dodecahedron, kDodecahedron, 0, 6, nullptr, kAboutDodecahedron},
+    {Solid::Icosahedron, kDodecahedron, 0, 6, nullptr, kAboutIcosahedron},
+    {Solid::QuadrangularPrism, kRegularPrisms, 1, 12, nullptr, nullptr},
+    {Solid::TruncatedCone, kTruncatedCone, 2, 8, nullptr, nullptr},
+    {Solid::ObliqueBox, kObliqueBox, 5, 13, &kObliqueSets, nullptr},
+    {Solid::BallLayerA, kBallLayer, 2, 5, &kVariantChoice, nullptr},
+    {Solid::BallLayerB, kBallLayer, 2, 5, &kVariantChoice, nullptr},
+    {Solid::BallSector, kBallSector, 1, 5, nullptr, nullptr},
+    {Solid::Sprocket, kSprocket, 3, 9, &kTeeth, nullptr},
+    {Solid::Torus, kTorus, 1, 3, nullptr, nullptr},
+    {Solid::NGonalPrism, kPrismN, 1, 10, &kPrismSides, nullptr},
+    {Solid::Fillet, kFillet, 2, 6, nullptr, nullptr},
+    {Solid::TruncatedTriangularPyramid, kTruncatedPyramids, 2, 12, nullptr, nullptr},
+    {Solid::TruncatedQuadrangularPyramid, kTruncatedPyramids, 2, 12, nullptr, nullptr},
+    {Solid::TruncatedHexagonalPyramid, kTruncatedPyramids, 2, 13, nullptr, nullptr},
+    {Solid::TruncatedNGonalPyramid, kTruncatedPyramids, 2, 12, &kTruncatedSides, nullptr},
+    {Solid::EqualEdgeRectanglePyramid, kEqualEdgePyramids, 2, 13, nullptr, nullptr},
+    {Solid::EqualEdgeRightTrianglePyramid, kEqualEdgeRightTriangle, 2, 13, nullptr, nullptr},
+    {Solid::EqualEdgeIsoscelesTrianglePyramid, kEqualEdgePyramids, 2, 13, nullptr, nullptr},
+    {Solid::EqualEdgeTrianglePyramid, kEqualEdgePyramids, 3, 13, nullptr, nullptr},
+    {Solid::EqualEdgeTrapezoidPyramid, kEqualEdgePyramids, 3, 13, nullptr, nullptr},
+    {Solid::TrianglePrism, kTrianglePrism, 3, 12, nullptr, nullptr},
+    {Solid::ParallelogramPrism, kParallelogramPrism, 3, 8, &kParallelogramSets, nullptr},
+    {Solid::TrapezoidPrism, kTrapezoidPrism, 4, 10, &kTrapezoidSets, nullptr},
+    {Solid::AcuteVertexPyramid, kRightTrianglePyramids, 2, 13, nullptr, nullptr},
+    {Solid::RightVertexPyramid, kRightTrianglePyramids, 2, 13, nullptr, nullptr},
+    {Solid::RectanglePyramid, kRectanglePyramid, 2, 9, &kRectanglePyramidSets, nullptr},
+    {Solid::EqualAngleTrianglePyramid, kEqualAngleTriangle, 3, 13, &kTrianglePyramidSets, nullptr},
+    {Solid::EqualAngleRhombusPyramid, kEqualAngleRhombus, 2, 10, &kRhombusPyramidSets, nullptr},
 };
 
-// The solids built, one line each in any order: number, picture, captions,
+// The solids built, one line each in any order: solid, picture, captions,
 // solver, and whether the solver answers an input that is no number itself.
 struct SolidBuilt {
-    int number;
+    Solid solid;
     const char16_t* picture;
     SolidCaptionsOf captions;
     SolidSolver solver;
     bool answersUnreadable = false;
 };
 const SolidBuilt kBuilt[] = {
-    {6, u":/geometry_solids/ball.svg", ballCaptions, solveBall},
-    {5, u":/geometry_solids/cone.svg", coneCaptions, solveCone},
-    {17, u":/geometry_solids/truncated_cone.svg", truncatedConeCaptions, solveTruncatedCone},
-    {10, u":/geometry_solids/cylinder.svg", cylinderCaptions, solveCylinder},
-    {7, u":/geometry_solids/ball_segment_a.svg", ballSegmentCaptions, solveBallSegment},
-    {107, u":/geometry_solids/ball_segment_b.svg", ballSegmentCaptions, solveBallSegment},
-    {19, u":/geometry_solids/ball_layer_a.svg", ballLayerCaptions, solveBallLayer},
-    {119, u":/geometry_solids/ball_layer_b.svg", ballLayerCaptions, solveBallLayer},
-    {20, u":/geometry_solids/ball_sector.svg", ballSectorCaptions, solveBallSector},
-    {22, u":/geometry_solids/torus.svg", torusCaptions, solveTorus},
-    {24, u":/geometry_solids/fillet.svg", filletCaptions, solveFillet},
-    {21, u":/geometry_solids/sprocket.svg", sprocketCaptions, solveSprocket},
-    {4, u":/geometry_solids/cube.svg", cubeCaptions, solvePolyhedron},
-    {12, u":/geometry_solids/tetrahedron.svg", tetrahedronCaptions, solvePolyhedron},
-    {13, u":/geometry_solids/octahedron.svg", octahedronCaptions, solvePolyhedron},
-    {14, u":/geometry_solids/dodecahedron.svg", dodecahedronCaptions, solvePolyhedron},
-    {15, u":/geometry_solids/icosahedron.svg", dodecahedronCaptions, solvePolyhedron},
-    {8, u":/geometry_solids/prism_triangular.svg", triangularPrismCaptions, solveRegularPrism},
-    {16, u":/geometry_solids/prism_quadrangular.svg", quadrangularPrismCaptions, solveRegularPrism},
-    {9, u":/geometry_solids/prism_hexagonal.svg", hexagonalPrismCaptions, solveRegularPrism},
-    {23, u":/geometry_solids/prism_n.svg", nGonalPrismCaptions, solveNGonalPrism},
-    {0, u":/geometry_solids/pyramid_3.svg", regularPyramidCaptions, solveRegularPyramid},
-    {1, u":/geometry_solids/pyramid_4.svg", regularPyramidCaptions, solveRegularPyramid},
-    {2, u":/geometry_solids/pyramid_6.svg", regularPyramidCaptions, solveRegularPyramid},
-    {3, u":/geometry_solids/pyramid_n.svg", regularPyramidCaptions, solveRegularPyramid},
-    {25, u":/geometry_solids/truncated_3.svg", truncatedPyramidCaptions<25>, solveTruncatedPyramid},
-    {26, u":/geometry_solids/truncated_4.svg", truncatedPyramidCaptions<26>, solveTruncatedPyramid},
-    {27, u":/geometry_solids/truncated_6.svg", truncatedPyramidCaptions<27>, solveTruncatedPyramid},
-    {28, u":/geometry_solids/truncated_n.svg", truncatedPyramidCaptions<28>, solveTruncatedPyramid},
-    {37, u":/geometry_solids/pyramid_acute_vertex.svg", acuteVertexPyramidCaptions, solveAcuteVertexPyramid},
-    {38, u":/geometry_solids/pyramid_right_vertex.svg", rightVertexPyramidCaptions, solveRightVertexPyramid},
-    {39, u":/geometry_solids/pyramid_rectangle_vertex.svg", rectanglePyramidCaptions, solveRectanglePyramid},
-    {40, u":/geometry_solids/pyramid_equal_angles_triangle.svg", equalAngleTrianglePyramidCaptions, solveEqualAngleTrianglePyramid},
-    {41, u":/geometry_solids/pyramid_equal_angles_rhombus.svg", equalAngleRhombusPyramidCaptions, solveEqualAngleRhombusPyramid},
-    {11, u":/geometry_solids/box_rectangular.svg", rectangularBoxCaptions, solveRectangularBox, true},
-    {18, u":/geometry_solids/box_oblique.svg", obliqueBoxCaptions, solveObliqueBox, true},
-    {34, u":/geometry_solids/prism_triangle.svg", trianglePrismCaptions, solveTrianglePrism},
-    {35, u":/geometry_solids/prism_parallelogram.svg", parallelogramPrismCaptions, solveParallelogramPrism},
-    {36, u":/geometry_solids/prism_trapezoid.svg", trapezoidPrismCaptions, solveTrapezoidPrism, true},
-    {29, u":/geometry_solids/equal_edges_29.svg", equalEdgeRectanglePyramidCaptions, solveEqualEdgeRectanglePyramid},
-    {30, u":/geometry_solids/equal_edges_30.svg", equalEdgeRightTrianglePyramidCaptions, solveEqualEdgeRightTrianglePyramid},
-    {31, u":/geometry_solids/equal_edges_31.svg", equalEdgeIsoscelesTrianglePyramidCaptions, solveEqualEdgeIsoscelesTrianglePyramid},
-    {32, u":/geometry_solids/equal_edges_32.svg", equalEdgeTrianglePyramidCaptions, solveEqualEdgeTrianglePyramid},
-    {33, u":/geometry_solids/equal_edges_33.svg", equalEdgeTrapezoidPyramidCaptions, solveEqualEdgeTrapezoidPyramid},
+    {Solid::Ball, u":/geometry_solids/ball.svg", ballCaptions, solveBall},
+    {Solid::Cone, u":/geometry_solids/cone.svg", coneCaptions, solveCone},
+    {Solid::TruncatedCone, u":/geometry_solids/truncated_cone.svg", truncatedConeCaptions, solveTruncatedCone},
+    {Solid::Cylinder, u":/geometry_solids/cylinder.svg", cylinderCaptions, solveCylinder},
+    {Solid::BallSegmentA, u":/geometry_solids/ball_segment_a.svg", ballSegmentCaptions, solveBallSegment},
+    {Solid::BallSegmentB, u":/geometry_solids/ball_segment_b.svg", ballSegmentCaptions, solveBallSegment},
+    {Solid::BallLayerA, u":/geometry_solids/ball_layer_a.svg", ballLayerCaptions, solveBallLayer},
+    {Solid::BallLayerB, u":/geometry_solids/ball_layer_b.svg", ballLayerCaptions, solveBallLayer},
+    {Solid::BallSector, u":/geometry_solids/ball_sector.svg", ballSectorCaptions, solveBallSector},
+    {Solid::Torus, u":/geometry_solids/torus.svg", torusCaptions, solveTorus},
+    {Solid::Fillet, u":/geometry_solids/fillet.svg", filletCaptions, solveFillet},
+    {Solid::Sprocket, u":/geometry_solids/sprocket.svg", sprocketCaptions, solveSprocket},
+    {Solid::Cube, u":/geometry_solids/cube.svg", cubeCaptions, solvePolyhedron},
+    {Solid::Tetrahedron, u":/geometry_solids/tetrahedron.svg", tetrahedronCaptions, solvePolyhedron},
+    {Solid::Octahedron, u":/geometry_solids/octahedron.svg", octahedronCaptions, solvePolyhedron},
+    {Solid::Dodecahedron, u":/geometry_solids/dodecahedron.svg", dodecahedronCaptions, solvePolyhedron},
+    {Solid::Icosahedron, u":/geometry_solids/icosahedron.svg", dodecahedronCaptions, solvePolyhedron},
+    {Solid::TriangularPrism, u":/geometry_solids/prism_triangular.svg", triangularPrismCaptions, solveRegularPrism},
+    {Solid::QuadrangularPrism, u":/geometry_solids/prism_quadrangular.svg", quadrangularPrismCaptions, solveRegularPrism},
+    {Solid::HexagonalPrism, u":/geometry_solids/prism_hexagonal.svg", hexagonalPrismCaptions, solveRegularPrism},
+    {Solid::NGonalPrism, u":/geometry_solids/prism_n.svg", nGonalPrismCaptions, solveNGonalPrism},
+    {Solid::TriangularPyramid, u":/geometry_solids/pyramid_3.svg", regularPyramidCaptions, solveRegularPyramid},
+    {Solid::QuadrangularPyramid, u":/geometry_solids/pyramid_4.svg", regularPyramidCaptions, solveRegularPyramid},
+    {Solid::HexagonalPyramid, u":/geometry_solids/pyramid_6.svg", regularPyramidCaptions, solveRegularPyramid},
+    {Solid::NGonalPyramid, u":/geometry_solids/pyramid_n.svg", regularPyramidCaptions, solveRegularPyramid},
+    {Solid::TruncatedTriangularPyramid, u":/geometry_solids/truncated_3.svg", truncatedPyramidCaptions<Solid::TruncatedTriangularPyramid>, solveTruncatedPyramid},
+    {Solid::TruncatedQuadrangularPyramid, u":/geometry_solids/truncated_4.svg", truncatedPyramidCaptions<Solid::TruncatedQuadrangularPyramid>, solveTruncatedPyramid},
+    {Solid::TruncatedHexagonalPyramid, u":/geometry_solids/truncated_6.svg", truncatedPyramidCaptions<Solid::TruncatedHexagonalPyramid>, solveTruncatedPyramid},
+    {Solid::TruncatedNGonalPyramid, u":/geometry_solids/truncated_n.svg", truncatedPyramidCaptions<Solid::TruncatedNGonalPyramid>, solveTruncatedPyramid},
+    {Solid::AcuteVertexPyramid, u":/geometry_solids/pyramid_acute_vertex.svg", acuteVertexPyramidCaptions, solveAcuteVertexPyramid},
+    {Solid::RightVertexPyramid, u":/geometry_solids/pyramid_right_vertex.svg", rightVertexPyramidCaptions, solveRightVertexPyramid},
+    {Solid::RectanglePyramid, u":/geometry_solids/pyramid_rectangle_vertex.svg", rectanglePyramidCaptions, solveRectanglePyramid},
+    {Solid::EqualAngleTrianglePyramid, u":/geometry_solids/pyramid_equal_angles_triangle.svg", equalAngleTrianglePyramidCaptions, solveEqualAngleTrianglePyramid},
+    {Solid::EqualAngleRhombusPyramid, u":/geometry_solids/pyramid_equal_angles_rhombus.svg", equalAngleRhombusPyramidCaptions, solveEqualAngleRhombusPyramid},
+    {Solid::RectangularBox, u":/geometry_solids/box_rectangular.svg", rectangularBoxCaptions, solveRectangularBox, true},
+    {Solid::ObliqueBox, u":/geometry_solids/box_oblique.svg", obliqueBoxCaptions, solveObliqueBox, true},
+    {Solid::TrianglePrism, u":/geometry_solids/prism_triangle.svg", trianglePrismCaptions, solveTrianglePrism},
+    {Solid::ParallelogramPrism, u":/geometry_solids/prism_parallelogram.svg", parallelogramPrismCaptions, solveParallelogramPrism},
+    {Solid::TrapezoidPrism, u":/geometry_solids/prism_trapezoid.svg", trapezoidPrismCaptions, solveTrapezoidPrism, true},
+    {Solid::EqualEdgeRectanglePyramid, u":/geometry_solids/equal_edges_29.svg", equalEdgeRectanglePyramidCaptions, solveEqualEdgeRectanglePyramid},
+    {Solid::EqualEdgeRightTrianglePyramid, u":/geometry_solids/equal_edges_30.svg", equalEdgeRightTrianglePyramidCaptions, solveEqualEdgeRightTrianglePyramid},
+    {Solid::EqualEdgeIsoscelesTrianglePyramid, u":/geometry_solids/equal_edges_31.svg", equalEdgeIsoscelesTrianglePyramidCaptions, solveEqualEdgeIsoscelesTrianglePyramid},
+    {Solid::EqualEdgeTrianglePyramid, u":/geometry_solids/equal_edges_32.svg", equalEdgeTrianglePyramidCaptions, solveEqualEdgeTrianglePyramid},
+    {Solid::EqualEdgeTrapezoidPyramid, u":/geometry_solids/equal_edges_33.svg", equalEdgeTrapezoidPyramidCaptions, solveEqualEdgeTrapezoidPyramid},
 };
 // clang-format on
 
@@ -367,10 +367,10 @@ std::vector<SolidEntry> makeEntries()
 {
     std::vector<SolidEntry> entries;
     for (const SolidRowData& row : kSolids) {
-        SolidEntry entry {row.number, row.variants, row.lastInput, row.lastRow, row.choice, row.description,
+        SolidEntry entry {row.solid, row.variants, row.lastInput, row.lastRow, row.choice, row.description,
                           u"", nullptr, nullptr};
         for (const SolidBuilt& built : kBuilt) {
-            if (built.number == row.number) {
+            if (built.solid == row.solid) {
                 entry.picture = built.picture;
                 entry.captions = built.captions;
                 entry.solver = built.solver;
@@ -412,20 +412,31 @@ QStringList faceEntries(int sides)
     return entries;
 }
 
-const SolidEntry* solidEntry(int number)
+const SolidEntry* solidEntry(int solidNo)
 {
     static const std::vector<SolidEntry> entries = makeEntries();
     for (const SolidEntry& entry : entries) {
-        if (entry.number == number)
+        if (number(entry.solid) == solidNo)
             return &entry;
     }
     return nullptr;
 }
 
-int solidOfChoice(int solidNo, int choice)
+const SolidEntry& solidEntry(Solid solid)
 {
-    const int base = solidNo % 100;
-    if (base != 7 && base != 19)
-        return solidNo;
-    return choice == 0 ? base : base + 100;
+    return *solidEntry(number(solid));
+}
+
+Solid solidOfChoice(Solid solid, int choice)
+{
+    switch (solid) {
+    case Solid::BallSegmentA:
+    case Solid::BallSegmentB:
+        return choice == 0 ? Solid::BallSegmentA : Solid::BallSegmentB;
+    case Solid::BallLayerA:
+    case Solid::BallLayerB:
+        return choice == 0 ? Solid::BallLayerA : Solid::BallLayerB;
+    default:
+        return solid;
+    }
 }

@@ -2,20 +2,22 @@
 // The catalogue of the solids window: the menu that chooses a solid, and per
 // solid number its variants of given data, its layout, its extra choice, its
 // captions and its solver. Adding a solid is a row of data and its solver.
+#include "geometry/solids/solid.h"
 #include "geometry/solids/solids.h"
 
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 #include <span>
 
-// One menu entry: a menu (solid -1) or an item that chooses a solid with
+// One menu entry: a menu (no solid) or an item that chooses a solid with
 // its title. `parent` is the menu it stands in (empty: the menu bar).
 struct SolidMenuItem {
     const char* name;
     const char16_t* caption;
     const char* parent;
-    int solid;
+    std::optional<Solid> solid;
     const char16_t* title;
 };
 std::span<const SolidMenuItem> solidsMenu();
@@ -49,7 +51,7 @@ struct SolidCaptions {
 using SolidCaptionsOf = SolidCaptions (*)(int variant, int choice);
 
 struct SolidEntry {
-    int number;
+    Solid solid;
     std::span<const char16_t* const> variants;
     int lastInput;
     int lastRow;
@@ -65,8 +67,11 @@ struct SolidEntry {
     bool answersUnreadable = false;
 };
 
+// The entry of a solid.
+const SolidEntry& solidEntry(Solid solid);
 // The entry of a solid number (0 to 41, 107, 119); null for any other.
-const SolidEntry* solidEntry(int number);
-// The solid that an extra choice entry stands for: 7 and 107, 19 and 119
-// swap with "Вариант А" and "Вариант Б"; every other solid keeps its number.
-int solidOfChoice(int solidNo, int choice);
+const SolidEntry* solidEntry(int solidNo);
+// The solid that an extra choice entry stands for: the ball segment's and
+// the ball layer's variants swap with "Вариант А" and "Вариант Б"; every
+// other solid stays.
+Solid solidOfChoice(Solid solid, int choice);

@@ -37,8 +37,6 @@ constexpr int kInputCaptionWidth = 6015;
 constexpr int kInputCaptionHeight = 255;
 constexpr int kPictureWidth = 3015;
 constexpr int kPictureHeight = 3135;
-// The solid whose inputs stand one row lower, under its number of sides.
-constexpr int kNGonalPyramid = 3;
 
 // Rows and the mass go to register X with all their digits; the mass box
 // never holds an angle.
@@ -87,7 +85,7 @@ void SolidsWindow::buildMenu()
         const QString parentName = QString::fromLatin1(item.parent);
         const QString caption = QString::fromUtf16(item.caption);
         const QString name = QString::fromLatin1(item.name);
-        if (item.solid < 0) {
+        if (!item.solid) {
             QMenu* menu = parentName.isEmpty() ? menuBar()->addMenu(caption) : menus[parentName]->addMenu(caption);
             menu->setObjectName(name);
             menu->menuAction()->setObjectName(name);
@@ -143,12 +141,12 @@ void SolidsWindow::load()
 
 const SolidEntry* SolidsWindow::entry() const
 {
-    return solidEntry(m_solidNo);
+    return m_solid ? &solidEntry(*m_solid) : nullptr;
 }
 
 void SolidsWindow::chooseSolid(const SolidMenuItem& item)
 {
-    m_solidNo = item.solid;
+    m_solid = item.solid;
     m_ui->solidTitle->setText(QString::fromUtf16(item.title));
     fillVariants();
     showInputs();
@@ -175,7 +173,8 @@ void SolidsWindow::showInputs()
     m_ui->sketch->setPixmap(pictureName.isEmpty() ? QPixmap()
                                                     : picture(pictureName, QSize(tw(kPictureWidth), tw(kPictureHeight))));
     m_ui->facesList->hide();
-    const int inputsTop = solid.number == kNGonalPyramid ? kFirstInputTop + kInputStep : kFirstInputTop;
+    // The N-gonal pyramid's inputs stand one row lower, under its number of sides.
+    const int inputsTop = solid.solid == Solid::NGonalPyramid ? kFirstInputTop + kInputStep : kFirstInputTop;
     for (int i = 0; i < 4; ++i) {
         placeTw(m_inputs[i], kInputLeft, inputsTop + kInputStep * i, kInputWidth, kInputHeight);
         placeTw(m_inputCaptions[i], kInputCaptionLeft, inputsTop + kInputStep * i, kInputCaptionWidth,
@@ -259,9 +258,9 @@ void SolidsWindow::choiceChosen()
     if (!solid || !solid->choice)
         return;
     const int choice = m_ui->choiceList->currentIndex();
-    const int before = m_solidNo;
-    m_solidNo = solidOfChoice(m_solidNo, choice);
-    if (m_solidNo != before) {
+    const Solid before = solid->solid;
+    m_solid = solidOfChoice(before, choice);
+    if (m_solid != before) {
         const QString pictureName = QString::fromUtf16(entry()->picture);
         m_ui->sketch->setPixmap(pictureName.isEmpty()
                 ? QPixmap()
@@ -322,7 +321,7 @@ void SolidsWindow::compute()
 void SolidsWindow::solve(bool quiet)
 {
     SolidsInput in;
-    in.solidNo = m_solidNo;
+    in.solidNo = solidNo();
     in.variant = m_ui->variantList->currentRow();
     in.choiceText = m_ui->choiceList->currentText();
     in.facesText = m_ui->facesList->currentText();

@@ -4,10 +4,13 @@
 // the mass. The controls are the form solids_window.ui; the catalogue of
 // solids and the computation are geometry/solids/solids_catalogue.h and
 // geometry/solids/solids.h.
+#include "geometry/solids/solid.h"
+
 #include <QMainWindow>
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -23,8 +26,8 @@ public:
     SolidsWindow();
     ~SolidsWindow() override;
 
-    // The chosen solid: 0 to 41, 107 or 119; -1 before any choice.
-    int solidNo() const { return m_solidNo; }
+    // The chosen solid's number: 0 to 41, 107 or 119; -1 before any choice.
+    int solidNo() const { return m_solid ? number(*m_solid) : -1; }
 
 private:
     void buildMenu();
@@ -59,6 +62,6 @@ private:
     std::array<QLabel*, 6> m_inputCaptions {};
     std::array<QLineEdit*, 14> m_rows {};
     std::array<QLabel*, 14> m_rowCaptions {};
-    int m_solidNo = -1;
+    std::optional<Solid> m_solid;
     int m_lastRow = 0;
 };

@@ -16,7 +16,7 @@ namespace {
 // then upper side, lateral edge, height, radius of the circumscribed ball,
 // the angle of an edge with the lower base, of an edge with a side of the
 // lower base, of a face with the lower base.
-enum FrustumQuantity { LowerSide, UpperSide, Edge, Height, Ball, EdgeAngle, EdgeSideAngle, FaceAngle, kQuantities };
+enum Quantity { LowerSide, UpperSide, Edge, Height, Ball, EdgeAngle, EdgeSideAngle, FaceAngle, kQuantities };
 
 // Captions as an input and as a row.
 struct QuantityCaption {
@@ -34,7 +34,7 @@ constexpr QuantityCaption kCaptions[kQuantities] = {
     {u"Угол между боковой гранью и  нижним основанием", u"Угол между бок. гранью и нижн. основ."},
 };
 
-constexpr const char16_t* kFrustumCommonRows[] = {
+constexpr const char16_t* kCommonRows[] = {
     u"Угол между соседними боков. гранями",
     u"Площадь нижнего основания",
     u"Площадь верхнего основания",
@@ -47,14 +47,14 @@ constexpr int kSectionRow = 11;
 
 // Rows 11 to 13 of each solid.
 struct SolidTail {
-    int number;
+    Solid solid;
     std::array<const char16_t*, 3> rows;
 };
 constexpr SolidTail kTails[] = {
-    {25, {u"Площадь осевого сечения GCFH", u"Объем", u"Объем"}},
-    {26, {u"Площадь осевого сечения ACGE", u"Объем", u"Объем"}},
-    {27, {u"Площадь сечения ACKG", u"Площадь осевого сечения BEMH", u"Объем"}},
-    {28, {u"Площадь сечения ABCD", u"Объем", u"Объем"}},
+    {Solid::TruncatedTriangularPyramid, {u"Площадь осевого сечения GCFH", u"Объем", u"Объем"}},
+    {Solid::TruncatedQuadrangularPyramid, {u"Площадь осевого сечения ACGE", u"Объем", u"Объем"}},
+    {Solid::TruncatedHexagonalPyramid, {u"Площадь сечения ACKG", u"Площадь осевого сечения BEMH", u"Объем"}},
+    {Solid::TruncatedNGonalPyramid, {u"Площадь сечения ABCD", u"Объем", u"Объем"}},
 };
 
 const QString kNegativeUpperSide = u"при выбранных данных сторона верхнего основания отрицательна!"_s;
@@ -71,15 +71,15 @@ struct Frustum {
 
 // A derivation of the missing primary quantities; a refusal where the
 // given ones make no such pyramid.
-using FrustumDerivation = std::optional<SolverResult> (*)(Frustum&, CheckedArithmetic&);
+using Derivation = std::optional<SolverResult> (*)(Frustum&, CheckedArithmetic&);
 
-struct FrustumVariant {
-    std::array<FrustumQuantity, 3> given;
-    std::array<FrustumQuantity, 5> shown;
-    FrustumDerivation derive;
+struct Variant {
+    std::array<Quantity, 3> given;
+    std::array<Quantity, 5> shown;
+    Derivation derive;
 };
 
-double frustumRadiusOfSide(const Frustum& f, double side, CheckedArithmetic& m) { return m.quotient(side / 2, std::sin(f.t)); }
+double radiusOfSide(const Frustum& f, double side, CheckedArithmetic& m) { return m.quotient(side / 2, std::sin(f.t)); }
 double edgeOf(const Frustum& f, CheckedArithmetic& m)
 {
     const double offset = f.R1 - f.R2;
@@ -93,12 +93,12 @@ std::optional<SolverResult> negativeUpperSide(double value)
 }
 
 // clang-format off
-const FrustumVariant kFrustumVariants[] = {
+const Variant kVariants[] = {
     {{LowerSide, UpperSide, Edge}, {Height, Ball, EdgeAngle, EdgeSideAngle, FaceAngle},
      [](Frustum& f, CheckedArithmetic& m) -> std::optional<SolverResult> {
         if (f.q[LowerSide] <= f.q[UpperSide])
             return refusal(u"сторона нижнего основания должна быть больше стороны верхнего основания!"_s, 1);
-        f.R2 = frustumRadiusOfSide(f, f.q[UpperSide], m);
+        f.R2 = radiusOfSide(f, f.q[UpperSide], m);
         const double offset = f.R1 - f.R2;
         if (f.q[Edge] < offset)
             return refusal(u"боковое ребро \rдолжна быть более "_s + roundedLimitText(offset) + u'!', 2);
@@ -109,7 +109,7 @@ const FrustumVariant kFrustumVariants[] = {
      [](Frustum& f, CheckedArithmetic& m) -> std::optional<SolverResult> {
         if (f.q[LowerSide] < f.q[UpperSide])
             return refusal(u"сторона нижнего основания не может быть меньше стороны верхнего основания!"_s, 1);
-        f.R2 = frustumRadiusOfSide(f, f.q[UpperSide], m);
+        f.R2 = radiusOfSide(f, f.q[UpperSide], m);
         f.q[Edge] = edgeOf(f, m);
         return std::nullopt;
     }},
@@ -139,7 +139,7 @@ const FrustumVariant kFrustumVariants[] = {
         f.q[UpperSide] = 2 * r2 * std::tan(f.t);
         if (auto refused = negativeUpperSide(f.q[UpperSide]))
             return refused;
-        f.R2 = frustumRadiusOfSide(f, f.q[UpperSide], m);
+        f.R2 = radiusOfSide(f, f.q[UpperSide], m);
         f.q[Edge] = edgeOf(f, m);
         return std::nullopt;
     }},
@@ -148,7 +148,7 @@ const FrustumVariant kFrustumVariants[] = {
 
 // The limits of the given angles, over which the pyramid turns inside out.
 struct AngleLimit {
-    FrustumQuantity angle;
+    Quantity angle;
     const char16_t* message;
 };
 constexpr AngleLimit kAngleLimits[] = {
@@ -156,14 +156,14 @@ constexpr AngleLimit kAngleLimits[] = {
     {FaceAngle, u"угол между боковой гранью и  нижним основанием должен быть не более 90°!"},
 };
 
-bool isFrustumAngle(FrustumQuantity quantity)
+bool isAngle(Quantity quantity)
 {
     return quantity == EdgeAngle || quantity == EdgeSideAngle || quantity == FaceAngle;
 }
 
-const FrustumVariant& variantOf(int variant)
+const Variant& variantOf(int variant)
 {
-    return kFrustumVariants[std::clamp(variant, 0, static_cast<int>(std::size(kFrustumVariants)) - 1)];
+    return kVariants[std::clamp(variant, 0, static_cast<int>(std::size(kVariants)) - 1)];
 }
 
 // The area of the section through two lateral edges k faces apart: the
@@ -179,19 +179,19 @@ double chordSection(const Frustum& f, int k, CheckedArithmetic& m)
 
 } // namespace
 
-template <int Solid>
+template <Solid Truncated>
 SolidCaptions truncatedPyramidCaptions(int variant, int /*choice*/)
 {
     SolidCaptions captions;
-    const FrustumVariant& v = variantOf(variant);
+    const Variant& v = variantOf(variant);
     for (int i = 0; i < 3; ++i)
         captions.inputs[i] = QString::fromUtf16(kCaptions[v.given[i]].input);
     for (int i = 0; i < 5; ++i)
         captions.rows[i] = QString::fromUtf16(kCaptions[v.shown[i]].row);
-    for (std::size_t i = 0; i < std::size(kFrustumCommonRows); ++i)
-        captions.rows[kFirstCommonRow + i] = QString::fromUtf16(kFrustumCommonRows[i]);
+    for (std::size_t i = 0; i < std::size(kCommonRows); ++i)
+        captions.rows[kFirstCommonRow + i] = QString::fromUtf16(kCommonRows[i]);
     for (const SolidTail& tail : kTails) {
-        if (tail.number != Solid)
+        if (tail.solid != Truncated)
             continue;
         for (int i = 0; i < 3; ++i)
             captions.rows[kSectionRow + i] = QString::fromUtf16(tail.rows[i]);
@@ -199,16 +199,16 @@ SolidCaptions truncatedPyramidCaptions(int variant, int /*choice*/)
     return captions;
 }
 
-template SolidCaptions truncatedPyramidCaptions<25>(int, int);
-template SolidCaptions truncatedPyramidCaptions<26>(int, int);
-template SolidCaptions truncatedPyramidCaptions<27>(int, int);
-template SolidCaptions truncatedPyramidCaptions<28>(int, int);
+template SolidCaptions truncatedPyramidCaptions<Solid::TruncatedTriangularPyramid>(int, int);
+template SolidCaptions truncatedPyramidCaptions<Solid::TruncatedQuadrangularPyramid>(int, int);
+template SolidCaptions truncatedPyramidCaptions<Solid::TruncatedHexagonalPyramid>(int, int);
+template SolidCaptions truncatedPyramidCaptions<Solid::TruncatedNGonalPyramid>(int, int);
 
 SolverResult solveTruncatedPyramid(const SolverInput& in)
 {
-    if (in.variant < 0 || in.variant >= static_cast<int>(std::size(kFrustumVariants)))
+    if (in.variant < 0 || in.variant >= static_cast<int>(std::size(kVariants)))
         return failedRun();
-    const FrustumVariant& v = kFrustumVariants[in.variant];
+    const Variant& v = kVariants[in.variant];
     for (const AngleLimit& limit : kAngleLimits) {
         if (v.given[2] == limit.angle && in.given[2] > 90)
             return refusal(QString::fromUtf16(limit.message), 2);
@@ -216,11 +216,11 @@ SolverResult solveTruncatedPyramid(const SolverInput& in)
 
     CheckedArithmetic m;
     Frustum f;
-    f.n = regularSides(in, 25);
+    f.n = regularSides(in, Solid::TruncatedTriangularPyramid);
     f.t = m.quotient(kPi, f.n);
     for (int i = 0; i < 3; ++i)
-        f.q[v.given[i]] = isFrustumAngle(v.given[i]) ? in.given[i] * kPi / 180 : in.given[i];
-    f.R1 = frustumRadiusOfSide(f, f.q[LowerSide], m);
+        f.q[v.given[i]] = isAngle(v.given[i]) ? in.given[i] * kPi / 180 : in.given[i];
+    f.R1 = radiusOfSide(f, f.q[LowerSide], m);
     if (std::optional<SolverResult> refused = v.derive(f, m))
         return *refused;
 
@@ -248,14 +248,14 @@ SolverResult solveTruncatedPyramid(const SolverInput& in)
     const double dihedral = m.arcCos(m.quotient(std::cos(kPi - 2 * f.t) - cosBeta * cosBeta, sinBeta * sinBeta));
 
     std::array<double, 2> sections {};
-    switch (in.solidNo) {
-    case 25:
+    switch (in.solid) {
+    case Solid::TruncatedTriangularPyramid:
         sections[0] = std::sqrt(3.0) / 4 * (A + a2) * H;
         break;
-    case 26:
+    case Solid::TruncatedQuadrangularPyramid:
         sections[0] = (A / std::sqrt(2.0) + a2 / std::sqrt(2.0)) * H;
         break;
-    case 27:
+    case Solid::TruncatedHexagonalPyramid:
         sections = { chordSection(f, 2, m), chordSection(f, 3, m) };
         break;
     default:
@@ -267,12 +267,12 @@ SolverResult solveTruncatedPyramid(const SolverInput& in)
 
     SolverResult result;
     for (int i = 0; i < 5; ++i)
-        result.rows[i] = SolverRow { f.q[v.shown[i]], isFrustumAngle(v.shown[i]) };
+        result.rows[i] = SolverRow { f.q[v.shown[i]], isAngle(v.shown[i]) };
     result.rows[kFirstCommonRow] = SolverRow { dihedral, true };
     const double areas[] = { lowerArea, upperArea, faceArea, lateral, total, sections[0] };
     for (std::size_t i = 0; i < std::size(areas); ++i)
         result.rows[kFirstCommonRow + 1 + i] = SolverRow { areas[i] };
-    if (in.solidNo == 27) {
+    if (in.solid == Solid::TruncatedHexagonalPyramid) {
         result.rows[kSectionRow + 1] = SolverRow { sections[1] };
         result.rows[kSectionRow + 2] = SolverRow { volume };
     } else {

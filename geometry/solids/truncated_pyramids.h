@@ -5,13 +5,13 @@
 // solid and the area of its characteristic section computed.
 #include "geometry/solids/solids_catalogue.h"
 
-// The captions of solid `Solid` (25 to 28); only rows 11 to 13 differ
-// between them.
-template <int Solid>
+// The captions of the truncated pyramid `Truncated`; only rows 11 to 13
+// differ between them.
+template <Solid Truncated>
 SolidCaptions truncatedPyramidCaptions(int variant, int choice);
-extern template SolidCaptions truncatedPyramidCaptions<25>(int, int);
-extern template SolidCaptions truncatedPyramidCaptions<26>(int, int);
-extern template SolidCaptions truncatedPyramidCaptions<27>(int, int);
-extern template SolidCaptions truncatedPyramidCaptions<28>(int, int);
+extern template SolidCaptions truncatedPyramidCaptions<Solid::TruncatedTriangularPyramid>(int, int);
+extern template SolidCaptions truncatedPyramidCaptions<Solid::TruncatedQuadrangularPyramid>(int, int);
+extern template SolidCaptions truncatedPyramidCaptions<Solid::TruncatedHexagonalPyramid>(int, int);
+extern template SolidCaptions truncatedPyramidCaptions<Solid::TruncatedNGonalPyramid>(int, int);
 
 SolverResult solveTruncatedPyramid(const SolverInput& in);

@@ -306,12 +306,12 @@ private slots:
         QFETCH(int, variant);
         QFETCH(QStringList, given);
         const SolidsOutcome reference = computeSolid(truncatedInput(26, 1, { u"10"_s, u"6"_s, u"8"_s }));
-        QMap<QString, QString> expected = rowsByCaption(truncatedPyramidCaptions<26>(1, 0), reference, 12);
+        QMap<QString, QString> expected = rowsByCaption(truncatedPyramidCaptions<Solid::TruncatedQuadrangularPyramid>(1, 0), reference, 12);
         expected.insert(u"Сторона верхнего основания"_s, u"6"_s);
         expected.insert(u"Высота"_s, u"8"_s);
         const SolidsOutcome out = computeSolid(truncatedInput(26, variant, given));
         QCOMPARE(out.message, QString());
-        const SolidCaptions captions = truncatedPyramidCaptions<26>(variant, 0);
+        const SolidCaptions captions = truncatedPyramidCaptions<Solid::TruncatedQuadrangularPyramid>(variant, 0);
         for (int i = 0; i <= 12; ++i) {
             QVERIFY2(expected.contains(captions.rows[i]), qPrintable(captions.rows[i]));
             QCOMPARE(out.rows[i], expected.value(captions.rows[i]));
@@ -459,7 +459,7 @@ private slots:
         const SolidsOutcome hexagonal = computeSolid(truncatedInput(27, 1, given));
         // Six sides are not offered; the solver itself takes any N.
         SolverInput solver;
-        solver.solidNo = 28;
+        solver.solid = Solid::TruncatedNGonalPyramid;
         solver.variant = 1;
         solver.choiceNumber = 6;
         for (int i = 0; i < 3; ++i)

@@ -99,7 +99,8 @@ private slots:
         QFETCH(int, solid);
         const SolidMenuItem* item = menuItem(name);
         QVERIFY(item);
-        QCOMPARE(item->solid, solid);
+        QVERIFY(item->solid);
+        QCOMPARE(number(*item->solid), solid);
         QVERIFY(solidEntry(solid));
         QVERIFY(!QString::fromUtf16(item->title).isEmpty());
     }
@@ -111,7 +112,7 @@ private slots:
         for (const SolidMenuItem& item : solidsMenu()) {
             // A parent stands before its items.
             QVERIFY2(menus.contains(QString::fromLatin1(item.parent)), item.name);
-            if (item.solid < 0)
+            if (!item.solid)
                 menus << QString::fromLatin1(item.name);
             else
                 ++leaves;
@@ -290,7 +291,7 @@ private slots:
         QFETCH(int, solid);
         QFETCH(int, choice);
         QFETCH(int, result);
-        QCOMPARE(solidOfChoice(solid, choice), result);
+        QCOMPARE(number(solidOfChoice(static_cast<Solid>(solid), choice)), result);
     }
 
     void ball_data()
@@ -393,10 +394,10 @@ private slots:
     void everySolidOfTheMenuIsBuilt()
     {
         for (const SolidMenuItem& item : solidsMenu()) {
-            if (item.solid < 0)
+            if (!item.solid)
                 continue;
-            for (int number : { item.solid, solidOfChoice(item.solid, 1) }) {
-                const SolidEntry* entry = solidEntry(number);
+            for (Solid solid : { *item.solid, solidOfChoice(*item.solid, 1) }) {
+                const SolidEntry* entry = solidEntry(number(solid));
                 QVERIFY2(entry && entry->solver && entry->captions, item.name);
                 QVERIFY2(QString::fromUtf16(entry->picture).startsWith(u":/"), item.name);
             }
