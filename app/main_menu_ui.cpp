@@ -1,6 +1,6 @@
 #include "app/main_menu_ui.h"
 
-#include "app/calculator/form1_window.h"
+#include "app/calculator/calculator_window.h"
 #include "common/ui/window_registry_ui.h"
 
 #include <QAction>

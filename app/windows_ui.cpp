@@ -1,7 +1,7 @@
 #include "app/windows_ui.h"
 
 #include "app/about/about_window.h"
-#include "app/calculator/form1_window.h"
+#include "app/calculator/calculator_window.h"
 #include "app/help/help_window.h"
 #include "common/ui/send_to_x_ui.h"
 #include "common/ui/window_registry_ui.h"

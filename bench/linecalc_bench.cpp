@@ -1,7 +1,7 @@
 // Throughput of the line calculator's evaluator against muparser: the same
 // expressions, parsed and evaluated anew every time, in the same run. Prints
 // the ratio of the two throughputs (above 1: ours is faster).
-#include "linecalc/tesk.h"
+#include "linecalc/expression_evaluator.h"
 
 #include <QLocale>
 #include <QString>

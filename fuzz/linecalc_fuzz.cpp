@@ -3,7 +3,7 @@
 // input may crash, hang or leak; a value that comes back is finite, a failure
 // comes back with 0 and, when the text is no expression at all, no postfix.
 #include "common/number_text.h"
-#include "linecalc/tesk.h"
+#include "linecalc/expression_evaluator.h"
 
 #include <QLocale>
 #include <QString>

@@ -10,7 +10,7 @@
 #include "common/ui/topmost_ui.h"
 #include "common/ui/window_registry_ui.h"
 #include "linecalc/picture_key_ui.h"
-#include "linecalc/tesk.h"
+#include "linecalc/expression_evaluator.h"
 #include "linecalc/tray_icon_ui.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "app/calculator/form1_window.h"
+#include "app/calculator/calculator_window.h"
 #include "app/single_instance.h"
 #include "app/startup_ui.h"
 #include "app/windows_ui.h"

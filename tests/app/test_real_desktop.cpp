@@ -7,7 +7,7 @@
 // itself. The test runs through tools/with-desktop.sh (a private Xvfb with
 // openbox); run elsewhere it is skipped, unless LARBEN_REAL_DESKTOP asks for
 // the desktop, which makes its absence a failure.
-#include "app/calculator/form1_window.h"
+#include "app/calculator/calculator_window.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/topmost_ui.h"
 #include "common/ui/window_registry_ui.h"

@@ -1,4 +1,4 @@
-#include "linecalc/tesk.h"
+#include "linecalc/expression_evaluator.h"
 
 #include "common/number_text.h"
 #include "common/rounding.h"

@@ -1,5 +1,5 @@
-#include "app/calculator/form1_window.h"
-#include "ui_form1_window.h"
+#include "app/calculator/calculator_window.h"
+#include "ui_calculator_window.h"
 
 #include "app/calculator/memory_list_ui.h"
 

@@ -1,4 +1,4 @@
-#include "linecalc/tesk.h"
+#include "linecalc/expression_evaluator.h"
 #include "tests/support/test_core.h"
 
 #include <cmath>
@@ -246,4 +246,4 @@ private slots:
 };
 
 LARBEN_TEST_MAIN(TeskTest)
-#include "test_tesk.moc"
+#include "test_expression_evaluator.moc"
