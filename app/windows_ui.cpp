@@ -11,8 +11,8 @@ using namespace Qt::StringLiterals;
 void registerAppWindows()
 {
     registerWindow<CalculatorWindow>(u"Форма1"_s);
-    registerWindow<Форма26>(u"Форма26"_s);
-    registerWindow<Autor>(u"Autor"_s);
+    registerWindow<HelpWindow>(u"Форма26"_s);
+    registerWindow<AboutWindow>(u"Autor"_s);
     setRegisterXReceiver([](const QString& text) {
         if (auto* calculator = dynamic_cast<CalculatorWindow*>(openWindow(u"Форма1"_s)))
             calculator->receiveX(text);
