@@ -428,7 +428,7 @@ private slots:
         QVERIFY(!existingWindow(u"Форма1"_s));
 
         // The user drags the border out to 4800 twips.
-        resizeTw(calc, 4800, Форма46::kHeight);
+        resizeTw(calc, 4800, LineCalculatorWindow::kHeight);
         QTest::mouseClick(child<QLabel>(calc, u"кн_1_1"_s), Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!existingWindow(u"Форма46"_s));
