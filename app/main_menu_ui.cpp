@@ -166,8 +166,6 @@ void buildMainMenu(CalculatorWindow* window)
     QObject::connect(exit, &QAction::triggered, window, &CalculatorWindow::exitProgram);
 
     auto addWindowItem = [](QWidget* owner, QAction* action, const QString& className) {
-        action->setEnabled(isWindowAvailable(className));
-        action->setProperty("window", className);
         action->setProperty("window", className);
         QObject::connect(action, &QAction::triggered, owner, [className] { openWindow(className); });
     };

@@ -395,16 +395,14 @@ private slots:
             if (e.className == u"Форма1"_s || e.className == u"Форма46"_s
                 || e.className == u"TeloW"_s || e.className == u"prizma"_s)
                 continue;
-            // Every window has exactly one menu item, enabled once it is built.
+            // Every window has exactly one menu item, and it is enabled.
             QList<QAction*> items;
             for (QAction* a : w->findChildren<QAction*>()) {
                 if (a->property("window").toString() == e.className)
                     items << a;
             }
             QVERIFY2(items.size() == 1, qPrintable(e.className));
-            QCOMPARE(items.first()->isEnabled(), bool(e.create));
-            if (!e.create)
-                continue;
+            QVERIFY2(items.first()->isEnabled(), qPrintable(e.className));
             items.first()->trigger();
             QWidget* first = existingWindow(e.className);
             QVERIFY2(first && first->isVisible(), qPrintable(e.className));
