@@ -97,10 +97,10 @@ void LineCalculatorWindow::connectControls()
         m_ui->expression->setFocus();
     });
     connect(m_ui->decimals, &QComboBox::activated, this, [this] { m_ui->expression->setFocus(); });
-    m_tray->OnIcon = [this](int code) { onTrayIcon(code); };
+    m_tray->onMouseAction = [this](int code) { onTrayIcon(code); };
     // The notification area went away while the window hid behind its
     // icon: the window comes back, so that it is never lost.
-    m_tray->OnAreaGone = [this] { bringBack(this); };
+    m_tray->onAreaGone = [this] { bringBack(this); };
 }
 
 void LineCalculatorWindow::load()
@@ -271,10 +271,10 @@ void LineCalculatorWindow::hideToTray()
         showMinimized();
         return;
     }
-    m_tray->setHwnd(this);
+    m_tray->setWindow(this);
     m_tray->setIcon(windowIcon());
     m_tray->setToolTipText(kTrayToolTip);
-    m_tray->Add();
+    m_tray->show();
     m_keepRunning = std::make_unique<QEventLoopLocker>();
     // Shown again, the window stands where the user left it: its place is
     // given to the window manager, which would otherwise place it anew.
@@ -288,7 +288,7 @@ void LineCalculatorWindow::onTrayIcon(int code)
     if (code != 1)
         return;
     bringBack(this);
-    m_tray->Delete();
+    m_tray->remove();
 }
 
 void LineCalculatorWindow::showEvent(QShowEvent* event)
@@ -296,20 +296,20 @@ void LineCalculatorWindow::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     // Shown by any way (the icon, the main window's key): the icon goes.
     if (m_tray->isShown())
-        m_tray->Delete();
+        m_tray->remove();
     m_keepRunning.reset();
 }
 
 void LineCalculatorWindow::exitWindow()
 {
-    m_tray->Delete();
+    m_tray->remove();
     close();
 }
 
 void LineCalculatorWindow::closeEvent(QCloseEvent* event)
 {
     SettingsFile::writeDouble(SettingsPos::LineCalcWidth, toTwips(outerSize(this).width()));
-    m_tray->Delete();
+    m_tray->remove();
     m_keepRunning.reset();
     event->accept();
 }

@@ -473,7 +473,7 @@ private slots:
         // Exit removes the icon and closes.
         clickKey(w, u"кн_8"_s);
         QSystemTrayIcon* icon = w->trayIcon()->systemIcon();
-        w->trayIcon()->Delete();
+        w->trayIcon()->remove();
         QVERIFY(!icon->isVisible());
         w->show();
         clickKey(w, u"кн_7"_s);
@@ -547,15 +547,15 @@ private slots:
 
         TrayIcon tray;
         QList<int> raised;
-        tray.OnIcon = [&](int c) { raised << c; };
-        // Before Add and after Delete there is no icon to report on.
+        tray.onMouseAction = [&](int c) { raised << c; };
+        // Before show and after remove there is no icon to report on.
         emit tray.systemIcon()->activated(QSystemTrayIcon::ActivationReason(reason));
         tray.setToolTipText(QString(70, u'я'));
-        tray.Add();
+        tray.show();
         QCOMPARE(tray.shownToolTip(), QString(63, u'я'));
-        QCOMPARE(tray.ToolTipText(), QString(70, u'я'));
+        QCOMPARE(tray.toolTipText(), QString(70, u'я'));
         emit tray.systemIcon()->activated(QSystemTrayIcon::ActivationReason(reason));
-        tray.Delete();
+        tray.remove();
         emit tray.systemIcon()->activated(QSystemTrayIcon::ActivationReason(reason));
         QCOMPARE(raised, code < 0 ? QList<int>{} : QList<int>{code});
     }
