@@ -1,6 +1,6 @@
 #include "app/main_menu_ui.h"
 
-#include "app/calculator/form1_window.h"
+#include "app/calculator/calculator_window.h"
 #include "common/ui/window_registry_ui.h"
 
 #include <QAction>
@@ -142,7 +142,7 @@ public:
 
 } // namespace
 
-void buildMainMenu(Форма1* window)
+void buildMainMenu(CalculatorWindow* window)
 {
     QMenuBar* bar = window->menuBar();
     auto* style = new CloseItemsStyle;
@@ -152,22 +152,20 @@ void buildMainMenu(Форма1* window)
     QMenu* file = bar->addMenu(u"&Файл"_s);
     file->setObjectName(u"Правка"_s);
     QAction* topmost = addCommand(file, u"Поверх всех окон/включить"_s, u"Поверх"_s);
-    QObject::connect(topmost, &QAction::triggered, window, &Форма1::toggleTopmostMenu);
+    QObject::connect(topmost, &QAction::triggered, window, &CalculatorWindow::toggleTopmostMenu);
     file->addSeparator();
     addCommand(file, u"&Копировать \"Y\""_s, u"Copy_Y"_s, QKeySequence(Qt::CTRL | Qt::Key_C));
     addCommand(file, u"&Вставить в \"Х\""_s, u"Paste_X"_s, QKeySequence(Qt::CTRL | Qt::Key_V));
     file->addSeparator();
     QAction* minim = addCommand(file, u"&Минимизировать"_s, u"minim"_s, QKeySequence(Qt::CTRL | Qt::Key_M));
-    QObject::connect(minim, &QAction::triggered, window, &Форма1::minimize);
+    QObject::connect(minim, &QAction::triggered, window, &CalculatorWindow::minimize);
     QAction* norm = addCommand(file, u"&Нормальный размер"_s, u"norm"_s, QKeySequence(Qt::CTRL | Qt::Key_N));
-    QObject::connect(norm, &QAction::triggered, window, &Форма1::normalSize);
+    QObject::connect(norm, &QAction::triggered, window, &CalculatorWindow::normalSize);
     file->addSeparator();
     QAction* exit = addCommand(file, u"&Выход"_s, u"Выход"_s);
-    QObject::connect(exit, &QAction::triggered, window, &Форма1::exitProgram);
+    QObject::connect(exit, &QAction::triggered, window, &CalculatorWindow::exitProgram);
 
     auto addWindowItem = [](QWidget* owner, QAction* action, const QString& className) {
-        action->setEnabled(isWindowAvailable(className));
-        action->setProperty("window", className);
         action->setProperty("window", className);
         QObject::connect(action, &QAction::triggered, owner, [className] { openWindow(className); });
     };

@@ -1,6 +1,6 @@
 #pragma once
 // The main window's menu bar, built from one table: captions, names,
 // shortcuts and the window each item opens.
-class Форма1;
+class CalculatorWindow;
 
-void buildMainMenu(Форма1* window);
+void buildMainMenu(CalculatorWindow* window);

@@ -2,7 +2,6 @@
 
 #include "app/windows_ui.h"
 #include "blanks/windows_ui.h"
-#include "common/ui/window_registry_ui.h"
 #include "fasteners/windows_ui.h"
 #include "geometry/windows_ui.h"
 #include "linecalc/windows_ui.h"
@@ -10,16 +9,6 @@
 #include "threads/windows_ui.h"
 #include "tolerances/windows_ui.h"
 #include "welding/windows_ui.h"
-
-#include <initializer_list>
-
-namespace {
-
-// Class names of the windows still to be built, as the menu knows them
-// (none at present).
-constexpr std::initializer_list<const char16_t*> kPlanned = {};
-
-} // namespace
 
 void registerProgramWindows()
 {
@@ -32,6 +21,4 @@ void registerProgramWindows()
     registerBlanksWindows();
     registerGeometryWindows();
     registerWeldingWindows();
-    for (const char16_t* className : kPlanned)
-        registerWindow(QString::fromUtf16(className), nullptr);
 }

@@ -1,4 +1,3 @@
 #pragma once
-// Every window of the program in the registry: each subject folder's own,
-// then those still to be built (greyed in the menu).
+// Every window of the program in the registry, each subject folder's own.
 void registerProgramWindows();

@@ -1,7 +1,7 @@
 #include "app/windows_ui.h"
 
 #include "app/about/about_window.h"
-#include "app/calculator/form1_window.h"
+#include "app/calculator/calculator_window.h"
 #include "app/help/help_window.h"
 #include "common/ui/send_to_x_ui.h"
 #include "common/ui/window_registry_ui.h"
@@ -10,16 +10,16 @@ using namespace Qt::StringLiterals;
 
 void registerAppWindows()
 {
-    registerWindow<Форма1>(u"Форма1"_s);
-    registerWindow<Форма26>(u"Форма26"_s);
-    registerWindow<Autor>(u"Autor"_s);
+    registerWindow<CalculatorWindow>(u"Форма1"_s);
+    registerWindow<HelpWindow>(u"Форма26"_s);
+    registerWindow<AboutWindow>(u"Autor"_s);
     setRegisterXReceiver([](const QString& text) {
-        if (auto* form = dynamic_cast<Форма1*>(openWindow(u"Форма1"_s)))
-            form->receiveX(text);
+        if (auto* calculator = dynamic_cast<CalculatorWindow*>(openWindow(u"Форма1"_s)))
+            calculator->receiveX(text);
     });
     setAngleToXReceiver([](const AngleForX& angle) {
-        if (auto* form = dynamic_cast<Форма1*>(openWindow(u"Форма1"_s)))
-            form->receiveAngle(angle);
+        if (auto* calculator = dynamic_cast<CalculatorWindow*>(openWindow(u"Форма1"_s)))
+            calculator->receiveAngle(angle);
     });
 }
 

@@ -1,7 +1,7 @@
 // Throughput of the line calculator's evaluator against muparser: the same
 // expressions, parsed and evaluated anew every time, in the same run. Prints
 // the ratio of the two throughputs (above 1: ours is faster).
-#include "linecalc/tesk.h"
+#include "linecalc/expression_evaluator.h"
 
 #include <QLocale>
 #include <QString>
@@ -55,14 +55,14 @@ std::vector<QString> oursTexts()
     return texts;
 }
 
-void BM_Tesk(benchmark::State& state)
+void BM_ExpressionEvaluator(benchmark::State& state)
 {
     const std::vector<QString> texts = oursTexts();
     for (auto _ : state) {
         for (const QString& text : texts) {
-            Tesk tesk;
-            tesk.setExpression(text);
-            benchmark::DoNotOptimize(tesk.Evaluate());
+            ExpressionEvaluator evaluator;
+            evaluator.setExpression(text);
+            benchmark::DoNotOptimize(evaluator.evaluate());
         }
     }
     state.SetItemsProcessed(state.iterations() * std::int64_t(texts.size()));
@@ -83,7 +83,7 @@ void BM_Muparser(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * std::int64_t(texts.size()));
 }
 
-BENCHMARK(BM_Tesk);
+BENCHMARK(BM_ExpressionEvaluator);
 BENCHMARK(BM_Muparser);
 
 // Seconds per iteration of each benchmark, for the ratio.
@@ -106,9 +106,9 @@ bool sameValues()
     bool same = true;
     mu::Parser parser;
     for (const Pair& p : kExpressions) {
-        Tesk tesk;
-        tesk.setExpression(QString::fromLatin1(p.ours));
-        const TeskResult ours = tesk.Evaluate();
+        ExpressionEvaluator evaluator;
+        evaluator.setExpression(QString::fromLatin1(p.ours));
+        const EvaluationResult ours = evaluator.evaluate();
         parser.SetExpr(p.theirs);
         const double theirs = parser.Eval();
         if (!ours.ok() || std::fabs(ours.value - theirs) > 1e-9 * std::fmax(1.0, std::fabs(theirs))) {
@@ -131,7 +131,7 @@ int main(int argc, char** argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    const auto ours = reporter.seconds.find("BM_Tesk");
+    const auto ours = reporter.seconds.find("BM_ExpressionEvaluator");
     const auto theirs = reporter.seconds.find("BM_Muparser");
     if (ours != reporter.seconds.end() && theirs != reporter.seconds.end() && ours->second > 0) {
         std::printf("throughput ratio (line calculator / muparser): %.2f\n", theirs->second / ours->second);

@@ -46,7 +46,7 @@ int main(int argc, char** argv)
 
     std::vector<std::pair<double, QString>> times;
     for (const WindowEntry& e : windowEntries()) {
-        if (!e.create || e.className == u"Форма1"_s)
+        if (e.className == u"Форма1"_s)
             continue;
         PaintSeen paint;
         QElapsedTimer t;

@@ -145,10 +145,8 @@ int main(int argc, char** argv)
     const QByteArray mode(argv[1]);
     if (mode == "--list") {
         registerProgramWindows();
-        for (const WindowEntry& e : windowEntries()) {
-            if (e.create)
-                std::printf("%s\n", e.className.toUtf8().constData());
-        }
+        for (const WindowEntry& e : windowEntries())
+            std::printf("%s\n", e.className.toUtf8().constData());
         return 0;
     }
     if ((mode == "--menu" && argc < 4) || argc < 3)

@@ -3,7 +3,7 @@
 // input may crash, hang or leak; a value that comes back is finite, a failure
 // comes back with 0 and, when the text is no expression at all, no postfix.
 #include "common/number_text.h"
-#include "linecalc/tesk.h"
+#include "linecalc/expression_evaluator.h"
 
 #include <QLocale>
 #include <QString>
@@ -35,10 +35,10 @@ bool onlyDigitsAndSeparators(const QString& text)
 
 void evaluate(const QString& text, QChar separator)
 {
-    Tesk tesk(separator);
-    tesk.setExpression(text);
-    const QString postfix = tesk.Postfix();
-    const TeskResult result = tesk.Evaluate();
+    ExpressionEvaluator evaluator(separator);
+    evaluator.setExpression(text);
+    const QString postfix = evaluator.postfix();
+    const EvaluationResult result = evaluator.evaluate();
     if (result.ok()) {
         check(std::isfinite(result.value), "a value that is not finite", text);
         check(!formatNumber(result.value).isEmpty(), "a value without text", text);
@@ -47,10 +47,10 @@ void evaluate(const QString& text, QChar separator)
     } else {
         check(result.value == 0.0, "a failure with a value", text);
     }
-    if (tesk.conversionError() != TeskError::None)
+    if (evaluator.conversionError() != EvaluationError::None)
         check(postfix.isEmpty(), "a postfix for a refused text", text);
 
-    const TeskResult again = tesk.Evaluate();
+    const EvaluationResult again = evaluator.evaluate();
     check(again.error == result.error && again.value == result.value, "a second evaluation differs", text);
 
     // A lone number goes through the quick reader; it must agree with the

@@ -10,7 +10,7 @@
 #include "common/ui/topmost_ui.h"
 #include "common/ui/window_registry_ui.h"
 #include "linecalc/picture_key_ui.h"
-#include "linecalc/tesk.h"
+#include "linecalc/expression_evaluator.h"
 #include "linecalc/tray_icon_ui.h"
 
 #include <QApplication>
@@ -35,8 +35,8 @@ const QString kWindowFailure = u"Уточните вводимое выраже�
 
 } // namespace
 
-Форма46::Форма46()
-    : m_ui(std::make_unique<Ui::Форма46>())
+LineCalculatorWindow::LineCalculatorWindow()
+    : m_ui(std::make_unique<Ui::LineCalculatorWindow>())
 {
     setUpForm(*m_ui, this, QString());
     setWindowIcon(QIcon(u":/linecalc/window_icon.svg"_s));
@@ -47,7 +47,7 @@ const QString kWindowFailure = u"Уточните вводимое выраже�
         flags |= Qt::WindowMinimizeButtonHint;
     setWindowFlags(flags);
     setUpKeys();
-    cTray = new TrayIcon(this);
+    m_tray = new TrayIcon(this);
     // The limits hold the outer size, like the width the window keeps.
     const QSize least = insideSizeTw(this, kMinWidth, kHeight);
     setMinimumWidth(least.width());
@@ -56,23 +56,23 @@ const QString kWindowFailure = u"Уточните вводимое выраже�
     load();
 }
 
-Форма46::~Форма46() = default;
+LineCalculatorWindow::~LineCalculatorWindow() = default;
 
-void Форма46::setUpKeys()
+void LineCalculatorWindow::setUpKeys()
 {
     struct KeyRow {
         PictureKey* key;
         const char* picture;
-        void (Форма46::*action)();
+        void (LineCalculatorWindow::*action)();
     };
     const KeyRow keys[] = {
-        {m_ui->кн_1_1, "key_main", &Форма46::showMainCalculator},
-        {m_ui->кн_2, "key_on_top", &Форма46::toggleTopmost},
-        {m_ui->кн_4, "key_copy", &Форма46::copyResult},
-        {m_ui->кн_5, "key_paste", &Форма46::pasteIntoExpression},
-        {m_ui->кн_6, "key_clear", &Форма46::clearHistory},
-        {m_ui->кн_8, "key_hide", &Форма46::hideToTray},
-        {m_ui->кн_7, "key_exit", &Форма46::exitWindow},
+        {m_ui->mainCalculatorKey, "key_main", &LineCalculatorWindow::showMainCalculator},
+        {m_ui->topmostKey, "key_on_top", &LineCalculatorWindow::toggleTopmost},
+        {m_ui->copyKey, "key_copy", &LineCalculatorWindow::copyResult},
+        {m_ui->pasteKey, "key_paste", &LineCalculatorWindow::pasteIntoExpression},
+        {m_ui->clearHistoryKey, "key_clear", &LineCalculatorWindow::clearHistory},
+        {m_ui->hideKey, "key_hide", &LineCalculatorWindow::hideToTray},
+        {m_ui->exitKey, "key_exit", &LineCalculatorWindow::exitWindow},
     };
     for (const KeyRow& row : keys) {
         row.key->setAction([this, action = row.action] { (this->*action)(); });
@@ -81,32 +81,32 @@ void Форма46::setUpKeys()
     }
 }
 
-void Форма46::connectControls()
+void LineCalculatorWindow::connectControls()
 {
-    connect(m_ui->Текст1, &QLineEdit::returnPressed, this, &Форма46::Равно);
-    m_ui->Текст1->installEventFilter(this);
-    sendToXOnDoubleClick(m_ui->Текст2, this);
+    connect(m_ui->expression, &QLineEdit::returnPressed, this, &LineCalculatorWindow::evaluate);
+    m_ui->expression->installEventFilter(this);
+    sendToXOnDoubleClick(m_ui->result, this);
     // The pointer passing over the result or the history hands the
     // keyboard back to the expression field, so typing goes on there.
-    for (QWidget* passedOver : {static_cast<QWidget*>(m_ui->Текст2), m_ui->Список1->viewport()}) {
+    for (QWidget* passedOver : {static_cast<QWidget*>(m_ui->result), m_ui->history->viewport()}) {
         passedOver->setMouseTracking(true);
         passedOver->installEventFilter(this);
     }
-    connect(m_ui->Список1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-        m_ui->Текст1->setText(item->text());
-        m_ui->Текст1->setFocus();
+    connect(m_ui->history, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        m_ui->expression->setText(item->text());
+        m_ui->expression->setFocus();
     });
-    connect(m_ui->Комбо1, &QComboBox::activated, this, [this] { m_ui->Текст1->setFocus(); });
-    cTray->OnIcon = [this](int code) { cTray_OnIcon(code); };
+    connect(m_ui->decimals, &QComboBox::activated, this, [this] { m_ui->expression->setFocus(); });
+    m_tray->onMouseAction = [this](int code) { onTrayIcon(code); };
     // The notification area went away while the window hid behind its
     // icon: the window comes back, so that it is never lost.
-    cTray->OnAreaGone = [this] { bringBack(this); };
+    m_tray->onAreaGone = [this] { bringBack(this); };
 }
 
-void Форма46::load()
+void LineCalculatorWindow::load()
 {
-    HistoryCount = 0;
-    m_ui->Проверка1->setChecked(true);
+    m_historyCount = 0;
+    m_ui->topmostState->setChecked(true);
     SetTopmost(this, true);
     showTopmostKey();
 
@@ -115,90 +115,90 @@ void Форма46::load()
     const double width = (std::isfinite(stored) && stored > kMinLoadWidth && stored < 1.0e6) ? stored : kMinLoadWidth;
     resizeTw(this, int(std::lround(width)), kHeight);
 
-    m_ui->Текст1->clear();
-    m_ui->Текст2->setText(u"0"_s);
-    m_ui->Комбо1->setCurrentIndex(0);
-    m_ui->Комбо1->setEditText(QString());
-    m_ui->Список1->clear();
+    m_ui->expression->clear();
+    m_ui->result->setText(u"0"_s);
+    m_ui->decimals->setCurrentIndex(0);
+    m_ui->decimals->setEditText(QString());
+    m_ui->history->clear();
     relayout();
 }
 
-void Форма46::relayout()
+void LineCalculatorWindow::relayout()
 {
     // The outer width, as the window keeps it.
     const int width = int(toTwips(outerSize(this).width()));
-    m_ui->Текст1->resize(tw(width - 325), m_ui->Текст1->height());
-    m_ui->Текст2->resize(tw(width - 1045), m_ui->Текст2->height());
+    m_ui->expression->resize(tw(width - 325), m_ui->expression->height());
+    m_ui->result->resize(tw(width - 1045), m_ui->result->height());
     // 1200 twips high, as long as the window's frame leaves room for it:
     // under a thick title bar the list ends a pixel above the bottom edge.
-    const int roomBelow = height() - m_ui->Список1->y() - 1;
-    m_ui->Список1->resize(m_ui->Текст1->width(), std::min(tw(kHeight - 1800), roomBelow));
-    m_ui->кн_8->move(tw(width - 980), m_ui->кн_8->y());
-    m_ui->кн_7->move(tw(width - 580), m_ui->кн_7->y());
+    const int roomBelow = height() - m_ui->history->y() - 1;
+    m_ui->history->resize(m_ui->expression->width(), std::min(tw(kHeight - 1800), roomBelow));
+    m_ui->hideKey->move(tw(width - 980), m_ui->hideKey->y());
+    m_ui->exitKey->move(tw(width - 580), m_ui->exitKey->y());
 }
 
-void Форма46::resizeEvent(QResizeEvent* event)
+void LineCalculatorWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     relayout();
 }
 
-void Форма46::paintEvent(QPaintEvent* event)
+void LineCalculatorWindow::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
     QPainter painter(this);
     painter.fillRect(QRect(0, 0, tw(5040), 2), Qt::white);
 }
 
-void Форма46::mouseMoveEvent(QMouseEvent* event)
+void LineCalculatorWindow::mouseMoveEvent(QMouseEvent* event)
 {
-    Кнопки();
+    resetKeyPictures();
     QWidget::mouseMoveEvent(event);
 }
 
-bool Форма46::eventFilter(QObject* watched, QEvent* event)
+bool LineCalculatorWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_ui->Текст1 && event->type() == QEvent::KeyPress
+    if (watched == m_ui->expression && event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent*>(event)->text() == u"="_s) {
-        Равно();
+        evaluate();
         return true;
     }
-    if (event->type() == QEvent::MouseMove && (watched == m_ui->Текст2 || watched == m_ui->Список1->viewport())
-        && !m_ui->Текст1->hasFocus())
-        m_ui->Текст1->setFocus();
+    if (event->type() == QEvent::MouseMove && (watched == m_ui->result || watched == m_ui->history->viewport())
+        && !m_ui->expression->hasFocus())
+        m_ui->expression->setFocus();
     return QWidget::eventFilter(watched, event);
 }
 
-void Форма46::Равно()
+void LineCalculatorWindow::evaluate()
 {
-    const QString typed = m_ui->Текст1->text();
+    const QString typed = m_ui->expression->text();
     if (!typed.isEmpty() && u"-+/*("_s.contains(typed.back())) {
         showMessage(this, kUnfinished);
         return;
     }
     if (!typed.isEmpty()) {
-        m_ui->Список1->insertItem(0, typed);
-        ++HistoryCount;
+        m_ui->history->insertItem(0, typed);
+        ++m_historyCount;
     }
-    m_ui->Текст1->setText(typed.toUpper());
+    m_ui->expression->setText(typed.toUpper());
     const QChar separator = decimalSeparator();
     const QString prepared = prepareExpression(typed, separator);
-    m_ui->Текст3->setText(prepared);
+    m_ui->preparedExpression->setText(prepared);
 
-    Tesk evaluator(separator);
+    ExpressionEvaluator evaluator(separator);
     evaluator.setExpression(prepared);
-    const TeskResult result = evaluator.Evaluate();
+    const EvaluationResult result = evaluator.evaluate();
     if (!result.ok()) {
         // No result for a failed evaluation; the expression stays in the
         // field to be corrected.
-        m_ui->Текст2->clear();
+        m_ui->result->clear();
         showMessage(this, kEvaluatorFailure);
-        m_ui->Текст1->setFocus();
+        m_ui->expression->setFocus();
         return;
     }
-    m_ui->Текст2->setText(formatNumber(result.value));
+    m_ui->result->setText(formatNumber(result.value));
 
-    const QString decimalsText = m_ui->Комбо1->currentText();
+    const QString decimalsText = m_ui->decimals->currentText();
     if (!decimalsText.isEmpty()) {
         const std::optional<double> decimals = parseNumber(decimalsText, separator);
         if (!decimals) {
@@ -206,15 +206,15 @@ void Форма46::Равно()
             return;
         }
         if (*decimals >= 0 && *decimals <= 6 && *decimals == std::floor(*decimals)) {
-            if (const std::optional<double> shown = parseNumber(m_ui->Текст2->text(), separator))
-                m_ui->Текст2->setText(formatDecimals(*shown, int(*decimals), separator));
+            if (const std::optional<double> shown = parseNumber(m_ui->result->text(), separator))
+                m_ui->result->setText(formatDecimals(*shown, int(*decimals), separator));
         }
     }
-    m_ui->Текст1->clear();
-    m_ui->Текст1->setFocus();
+    m_ui->expression->clear();
+    m_ui->expression->setFocus();
 }
 
-void Форма46::Кнопки()
+void LineCalculatorWindow::resetKeyPictures()
 {
     for (PictureKey* key : m_keys) {
         if (key->look() != PictureKey::Look::Normal)
@@ -222,59 +222,59 @@ void Форма46::Кнопки()
     }
 }
 
-void Форма46::showTopmostKey()
+void LineCalculatorWindow::showTopmostKey()
 {
-    const bool onTop = m_ui->Проверка1->isChecked();
-    m_ui->кн_2->setPicture(onTop ? u":/linecalc/key_on_top.svg"_s
+    const bool onTop = m_ui->topmostState->isChecked();
+    m_ui->topmostKey->setPicture(onTop ? u":/linecalc/key_on_top.svg"_s
                                    : u":/linecalc/key_not_on_top.svg"_s);
-    m_ui->кн_2->setToolTip(onTop ? u" Поверх всех окон / отключить "_s
+    m_ui->topmostKey->setToolTip(onTop ? u" Поверх всех окон / отключить "_s
                                    : u" Поверх всех окон / включить "_s);
 }
 
-void Форма46::showMainCalculator()
+void LineCalculatorWindow::showMainCalculator()
 {
     openWindow(u"Форма1"_s);
     close();
 }
 
-void Форма46::toggleTopmost()
+void LineCalculatorWindow::toggleTopmost()
 {
-    const bool onTop = !m_ui->Проверка1->isChecked();
-    m_ui->Проверка1->setChecked(onTop);
+    const bool onTop = !m_ui->topmostState->isChecked();
+    m_ui->topmostState->setChecked(onTop);
     SetTopmost(this, onTop);
     showTopmostKey();
 }
 
-void Форма46::copyResult()
+void LineCalculatorWindow::copyResult()
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
-    clipboard->setText(m_ui->Текст2->text());
+    clipboard->setText(m_ui->result->text());
 }
 
-void Форма46::pasteIntoExpression()
+void LineCalculatorWindow::pasteIntoExpression()
 {
-    m_ui->Текст1->setText(m_ui->Текст1->text() + QGuiApplication::clipboard()->text());
+    m_ui->expression->setText(m_ui->expression->text() + QGuiApplication::clipboard()->text());
 }
 
-void Форма46::clearHistory()
+void LineCalculatorWindow::clearHistory()
 {
-    m_ui->Список1->clear();
-    m_ui->Текст1->clear();
-    m_ui->Текст1->setFocus();
-    HistoryCount = 0;
+    m_ui->history->clear();
+    m_ui->expression->clear();
+    m_ui->expression->setFocus();
+    m_historyCount = 0;
 }
 
-void Форма46::hideToTray()
+void LineCalculatorWindow::hideToTray()
 {
     if (!TrayIcon::isAvailable()) {
         showMinimized();
         return;
     }
-    cTray->setHwnd(this);
-    cTray->setIcon(windowIcon());
-    cTray->setToolTipText(kTrayToolTip);
-    cTray->Add();
+    m_tray->setWindow(this);
+    m_tray->setIcon(windowIcon());
+    m_tray->setToolTipText(kTrayToolTip);
+    m_tray->show();
     m_keepRunning = std::make_unique<QEventLoopLocker>();
     // Shown again, the window stands where the user left it: its place is
     // given to the window manager, which would otherwise place it anew.
@@ -283,33 +283,33 @@ void Форма46::hideToTray()
     hide();
 }
 
-void Форма46::cTray_OnIcon(int code)
+void LineCalculatorWindow::onTrayIcon(int code)
 {
     if (code != 1)
         return;
     bringBack(this);
-    cTray->Delete();
+    m_tray->remove();
 }
 
-void Форма46::showEvent(QShowEvent* event)
+void LineCalculatorWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     // Shown by any way (the icon, the main window's key): the icon goes.
-    if (cTray->isShown())
-        cTray->Delete();
+    if (m_tray->isShown())
+        m_tray->remove();
     m_keepRunning.reset();
 }
 
-void Форма46::exitWindow()
+void LineCalculatorWindow::exitWindow()
 {
-    cTray->Delete();
+    m_tray->remove();
     close();
 }
 
-void Форма46::closeEvent(QCloseEvent* event)
+void LineCalculatorWindow::closeEvent(QCloseEvent* event)
 {
     SettingsFile::writeDouble(SettingsPos::LineCalcWidth, toTwips(outerSize(this).width()));
-    cTray->Delete();
+    m_tray->remove();
     m_keepRunning.reset();
     event->accept();
 }

@@ -11,27 +11,28 @@ class PictureKey;
 class TrayIcon;
 
 namespace Ui {
-class Форма46;
+class LineCalculatorWindow;
 }
 
-class Форма46 : public QWidget {
+class LineCalculatorWindow : public QWidget {
 public:
-    Форма46();
-    ~Форма46() override;
+    LineCalculatorWindow();
+    ~LineCalculatorWindow() override;
 
     static constexpr int kMinLoadWidth = 3500;
     static constexpr int kMinWidth = 3100;
     static constexpr int kHeight = 3000;
 
     // Evaluates the expression field (Enter or "=" in it).
-    void Равно();
+    void evaluate();
     // Every key shows its resting picture again.
-    void Кнопки();
+    void resetKeyPictures();
     // A mouse action on the notification-area icon; 1 is a left press.
-    void cTray_OnIcon(int code);
+    void onTrayIcon(int code);
 
-    int HistoryCount = 0;
-    TrayIcon* cTray = nullptr;
+    // The number of expressions in the history.
+    int historyCount() const { return m_historyCount; }
+    TrayIcon* trayIcon() const { return m_tray; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -56,7 +57,9 @@ private:
     void exitWindow();
     void showTopmostKey();
 
-    std::unique_ptr<Ui::Форма46> m_ui;
+    std::unique_ptr<Ui::LineCalculatorWindow> m_ui;
+    int m_historyCount = 0;
+    TrayIcon* m_tray = nullptr;
     QList<PictureKey*> m_keys;
     // Keeps the program running while the window lives only in the tray.
     std::unique_ptr<QEventLoopLocker> m_keepRunning;

@@ -16,7 +16,7 @@ TrayIcon::TrayIcon(QObject* parent)
 
 TrayIcon::~TrayIcon()
 {
-    Delete();
+    remove();
 }
 
 QString TrayIcon::shownToolTip() const
@@ -24,7 +24,7 @@ QString TrayIcon::shownToolTip() const
     return m_toolTipText.left(kToolTipLimit);
 }
 
-void TrayIcon::Add()
+void TrayIcon::show()
 {
     m_icon->setIcon(m_iconPicture.isNull() && m_window ? m_window->windowIcon() : m_iconPicture);
     m_icon->setToolTip(shownToolTip());
@@ -33,13 +33,13 @@ void TrayIcon::Add()
     m_areaCheck->start();
 }
 
-void TrayIcon::Modify()
+void TrayIcon::update()
 {
     m_icon->setIcon(m_iconPicture);
     m_icon->setToolTip(shownToolTip());
 }
 
-void TrayIcon::Delete()
+void TrayIcon::remove()
 {
     m_icon->hide();
     m_shown = false;
@@ -50,9 +50,9 @@ void TrayIcon::checkArea()
 {
     if (!m_shown || isAvailable())
         return;
-    Delete();
-    if (OnAreaGone)
-        OnAreaGone();
+    remove();
+    if (onAreaGone)
+        onAreaGone();
 }
 
 int TrayIcon::codeFor(QSystemTrayIcon::ActivationReason reason)
@@ -74,8 +74,8 @@ int TrayIcon::codeFor(QSystemTrayIcon::ActivationReason reason)
 void TrayIcon::raise(QSystemTrayIcon::ActivationReason reason)
 {
     const int code = codeFor(reason);
-    if (code >= 0 && m_shown && OnIcon)
-        OnIcon(code);
+    if (code >= 0 && m_shown && onMouseAction)
+        onMouseAction(code);
 }
 
 bool TrayIcon::isAvailable()

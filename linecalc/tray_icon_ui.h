@@ -1,6 +1,6 @@
 #pragma once
 // One icon with a tooltip in the desktop's notification area, shown between
-// Add and Delete; mouse actions on it reach OnIcon as the codes the line
+// show and remove; mouse actions on it reach onMouseAction as the codes the line
 // calculator knows: 0 pointer moved, 1 left press, 2 left release, 3 left
 // double click, 4 to 6 the same for the right button, 7 to 9 for the middle.
 #include <QIcon>
@@ -20,28 +20,28 @@ public:
     ~TrayIcon() override;
 
     // The window the icon belongs to, the picture and the tooltip; stored
-    // unchanged, used by the next Add or Modify.
-    QWidget* hwnd() const { return m_window; }
-    void setHwnd(QWidget* window) { m_window = window; }
-    QIcon Icon() const { return m_iconPicture; }
+    // unchanged, used by the next show or update.
+    QWidget* window() const { return m_window; }
+    void setWindow(QWidget* window) { m_window = window; }
+    QIcon icon() const { return m_iconPicture; }
     void setIcon(const QIcon& icon) { m_iconPicture = icon; }
-    QString ToolTipText() const { return m_toolTipText; }
+    QString toolTipText() const { return m_toolTipText; }
     void setToolTipText(const QString& text) { m_toolTipText = text; }
 
-    void Add();
+    void show();
     // New picture and tooltip for an icon already shown.
-    void Modify();
-    void Delete();
+    void update();
+    void remove();
 
     bool isShown() const { return m_shown; }
     // The tooltip as the desktop gets it: cut to its first 63 characters.
     QString shownToolTip() const;
 
     // Raised for every mouse action on the icon.
-    std::function<void(int code)> OnIcon;
+    std::function<void(int code)> onMouseAction;
     // Raised when the desktop's notification area goes away while the icon
     // is shown (the icon is then taken away).
-    std::function<void()> OnAreaGone;
+    std::function<void()> onAreaGone;
     // How often a shown icon looks whether the notification area is still
     // there, in milliseconds.
     static constexpr int kAreaCheckInterval = 500;

@@ -7,5 +7,5 @@ using namespace Qt::StringLiterals;
 
 void registerLinecalcWindows()
 {
-    registerWindow<Форма46>(u"Форма46"_s);
+    registerWindow<LineCalculatorWindow>(u"Форма46"_s);
 }

@@ -25,7 +25,7 @@ MailOpener& mailOpener()
 constexpr int kRingSize = 930;
 
 // The section pictures, clockwise from the top left corner of the panel.
-const char16_t* const kSectionPictures[Autor::kPictures] = {
+const char16_t* const kSectionPictures[AboutWindow::kPictures] = {
     u":/app/about_micrometer.svg",
     u":/app/about_calculator.svg",
     u":/app/about_channel.svg",
@@ -49,8 +49,8 @@ void fitCaption(QLabel* label)
 
 void setMailOpener(MailOpener opener) { mailOpener() = std::move(opener); }
 
-Autor::Autor()
-    : m_ui(std::make_unique<Ui::Autor>())
+AboutWindow::AboutWindow()
+    : m_ui(std::make_unique<Ui::AboutWindow>())
 {
     setUpForm(*m_ui, this, u":/app/about_icon.svg"_s, false);
     createControls();
@@ -58,60 +58,60 @@ Autor::Autor()
     load();
 }
 
-Autor::~Autor() = default;
+AboutWindow::~AboutWindow() = default;
 
-void Autor::createControls()
+void AboutWindow::createControls()
 {
-    m_sections = { m_ui->Изображение1_0, m_ui->Изображение1_1, m_ui->Изображение1_2, m_ui->Изображение1_3,
-        m_ui->Изображение1_4, m_ui->Изображение1_5, m_ui->Изображение1_6, m_ui->Изображение1_7 };
+    m_sections = { m_ui->sectionPicture_0, m_ui->sectionPicture_1, m_ui->sectionPicture_2, m_ui->sectionPicture_3,
+        m_ui->sectionPicture_4, m_ui->sectionPicture_5, m_ui->sectionPicture_6, m_ui->sectionPicture_7 };
     for (int i = 0; i < kPictures; ++i) {
         m_ringFrames[i]
             = picture(u":/app/about_ring_%1.svg"_s.arg(i), QSize(tw(kRingSize), tw(kRingSize)));
         m_sections[i]->setPixmap(picture(QString::fromUtf16(kSectionPictures[i]), m_sections[i]->size()));
     }
     // The exit picture at rest is the ring's first frame.
-    m_ui->Изображение2->setPixmap(m_ringFrames[0]);
-    for (QLabel* caption : { m_ui->Метка2, m_ui->Метка5, m_ui->Метка7 })
+    m_ui->exitPicture->setPixmap(m_ringFrames[0]);
+    for (QLabel* caption : { m_ui->productName, m_ui->versionLabel, m_ui->mailCaption })
         fitCaption(caption);
 
-    m_ui->Текст1->setText(contactAddress());
-    m_ui->Текст1->setCursorPosition(0);
-    m_ui->Текст1->keepSelectionColours();
+    m_ui->mailAddress->setText(contactAddress());
+    m_ui->mailAddress->setCursorPosition(0);
+    m_ui->mailAddress->keepSelectionColours();
 
     m_timer = new QTimer(this);
     m_timer->setObjectName(u"Часы1"_s);
     m_timer->setInterval(kTickMs);
 }
 
-void Autor::connectControls()
+void AboutWindow::connectControls()
 {
-    connect(m_ui->Текст1, &MailBox::clicked, this, &Autor::Текст1_Click);
-    connect(m_timer, &QTimer::timeout, this, &Autor::Часы1_Timer);
+    connect(m_ui->mailAddress, &MailBox::clicked, this, &AboutWindow::openMailLink);
+    connect(m_timer, &QTimer::timeout, this, &AboutWindow::animationStep);
 }
 
-void Autor::load()
+void AboutWindow::load()
 {
     SetTopmost(this, true);
     m_timer->start();
 }
 
-void Autor::Часы1_Timer()
+void AboutWindow::animationStep()
 {
-    m_ui->Изображение2->setPixmap(m_ringFrames[m_ringFrameNo]);
+    m_ui->exitPicture->setPixmap(m_ringFrames[m_ringFrameNo]);
     m_shownRingFrame = m_ringFrameNo;
     if (++m_ringFrameNo == kPictures) {
         m_ringFrameNo = 0;
-        ++m_sectionMarkNo;
+        ++m_markedSection;
     }
-    if (m_sectionMarkNo == kPictures)
-        m_sectionMarkNo = 0;
+    if (m_markedSection == kPictures)
+        m_markedSection = 0;
     for (int i = 0; i < kPictures; ++i) {
-        m_sections[i]->setFrameShape(i == m_sectionMarkNo ? QFrame::Box : QFrame::NoFrame);
+        m_sections[i]->setFrameShape(i == m_markedSection ? QFrame::Box : QFrame::NoFrame);
         m_sections[i]->setFrameShadow(QFrame::Plain);
     }
 }
 
-void Autor::Текст1_Click()
+void AboutWindow::openMailLink()
 {
     // A mail program that is missing or fails is not the about box's
     // business: nothing is reported.
@@ -125,7 +125,7 @@ void Autor::Текст1_Click()
     }
 }
 
-void Autor::closeEvent(QCloseEvent* event)
+void AboutWindow::closeEvent(QCloseEvent* event)
 {
     m_timer->stop();
     QWidget::closeEvent(event);

@@ -14,7 +14,7 @@ class QTimer;
 class QUrl;
 
 namespace Ui {
-class Autor;
+class AboutWindow;
 }
 
 // Hands a mail link to the desktop. Tests replace it so that nothing is
@@ -22,22 +22,22 @@ class Autor;
 using MailOpener = std::function<void(const QUrl&)>;
 void setMailOpener(MailOpener opener);
 
-class Autor : public QWidget {
+class AboutWindow : public QWidget {
 public:
-    Autor();
-    ~Autor() override;
+    AboutWindow();
+    ~AboutWindow() override;
 
     static constexpr int kTickMs = 150;
     static constexpr int kPictures = 8;
 
     // One animation step, what each tick of the timer runs.
-    void Часы1_Timer();
+    void animationStep();
     // Opens a new message to the contact address.
-    void Текст1_Click();
+    void openMailLink();
 
     // The ring frame the next step shows, and the framed section picture.
-    int RingFrameNo() const { return m_ringFrameNo; }
-    int SectionMarkNo() const { return m_sectionMarkNo; }
+    int ringFrameNo() const { return m_ringFrameNo; }
+    int markedSection() const { return m_markedSection; }
     // The ring frame the exit picture shows; -1 for its design picture.
     int shownRingFrame() const { return m_shownRingFrame; }
 
@@ -49,12 +49,12 @@ private:
     void connectControls();
     void load();
 
-    std::unique_ptr<Ui::Autor> m_ui;
+    std::unique_ptr<Ui::AboutWindow> m_ui;
     // Изображение1(0) to Изображение1(7), clockwise from the top left.
     std::array<QLabel*, kPictures> m_sections {};
     std::array<QPixmap, kPictures> m_ringFrames;
     QTimer* m_timer = nullptr;
     int m_ringFrameNo = 0;
-    int m_sectionMarkNo = 0;
+    int m_markedSection = 0;
     int m_shownRingFrame = -1;
 };

@@ -31,8 +31,8 @@ constexpr int kHelpWindowHeight = 6980;
 
 } // namespace
 
-Форма26::Форма26()
-    : m_ui(std::make_unique<Ui::Форма26>())
+HelpWindow::HelpWindow()
+    : m_ui(std::make_unique<Ui::HelpWindow>())
 {
     setUpForm(*m_ui, this, u":/app/help_icon.svg"_s, false);
     fillList();
@@ -40,42 +40,42 @@ constexpr int kHelpWindowHeight = 6980;
     load();
 }
 
-Форма26::~Форма26() = default;
+HelpWindow::~HelpWindow() = default;
 
-void Форма26::fillList()
+void HelpWindow::fillList()
 {
     for (const HelpTopic& topic : helpTopics())
-        m_ui->Список1->addItem(topic.entry);
-    fitListFont(m_ui->Список1);
+        m_ui->topicList->addItem(topic.entry);
+    fitListFont(m_ui->topicList);
 }
 
-void Форма26::connectControls()
+void HelpWindow::connectControls()
 {
     // Every change of the selection counts, by mouse, keyboard or code.
-    connect(m_ui->Список1, &QListWidget::itemSelectionChanged, this, &Форма26::Подсказки);
+    connect(m_ui->topicList, &QListWidget::itemSelectionChanged, this, &HelpWindow::showSelectedTopic);
 }
 
-void Форма26::load()
+void HelpWindow::load()
 {
-    m_ui->Метка1->clear();
+    m_ui->topicText->clear();
     fixOuterSizeTw(this, kHelpWindowWidth, kHelpWindowHeight);
-    m_ui->Список1->show();
-    m_ui->Рамка1->move(tw(3360), m_ui->Рамка1->y());
-    m_ui->Метка1->show();
+    m_ui->topicList->show();
+    m_ui->textFrame->move(tw(3360), m_ui->textFrame->y());
+    m_ui->topicText->show();
     const QList<QListWidgetItem*> first
-        = m_ui->Список1->findItems(u"1. Работа с калькулятором"_s, Qt::MatchExactly);
+        = m_ui->topicList->findItems(u"1. Работа с калькулятором"_s, Qt::MatchExactly);
     if (!first.isEmpty())
-        m_ui->Список1->setCurrentItem(first.front());
-    Подсказки();
-    m_ui->Рамка1->show();
+        m_ui->topicList->setCurrentItem(first.front());
+    showSelectedTopic();
+    m_ui->textFrame->show();
     // The text box is first in the tab order: it has the focus when the
     // window opens, and the list takes it on a click or a tab.
-    m_ui->Метка1->setFocus();
+    m_ui->topicText->setFocus();
     centerOnScreen(this);
 }
 
-void Форма26::Подсказки()
+void HelpWindow::showSelectedTopic()
 {
-    const QList<QListWidgetItem*> selected = m_ui->Список1->selectedItems();
-    m_ui->Метка1->setPlainText(selected.isEmpty() ? generalHelpText() : helpTextFor(selected.front()->text()));
+    const QList<QListWidgetItem*> selected = m_ui->topicList->selectedItems();
+    m_ui->topicText->setPlainText(selected.isEmpty() ? generalHelpText() : helpTextFor(selected.front()->text()));
 }

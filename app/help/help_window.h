@@ -7,22 +7,22 @@
 #include <memory>
 
 namespace Ui {
-class Форма26;
+class HelpWindow;
 }
 
-class Форма26 : public QWidget {
+class HelpWindow : public QWidget {
 public:
-    Форма26();
-    ~Форма26() override;
+    HelpWindow();
+    ~HelpWindow() override;
 
     // Shows the text of the selected entry, or the general hint when none
     // is selected.
-    void Подсказки();
+    void showSelectedTopic();
 
 private:
     void fillList();
     void connectControls();
     void load();
 
-    std::unique_ptr<Ui::Форма26> m_ui;
+    std::unique_ptr<Ui::HelpWindow> m_ui;
 };

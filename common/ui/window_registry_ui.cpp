@@ -51,8 +51,7 @@ void registerWindow(const QString& className, std::function<QWidget*()> create)
 {
     for (WindowEntry& e : entries()) {
         if (e.className == className) {
-            if (create)
-                e.create = std::move(create);
+            e.create = std::move(create);
             return;
         }
     }
@@ -66,8 +65,7 @@ const std::vector<WindowEntry>& windowEntries()
 
 bool isWindowAvailable(const QString& className)
 {
-    const WindowEntry* e = findEntry(className);
-    return e && e->create;
+    return findEntry(className) != nullptr;
 }
 
 QWidget* existingWindow(const QString& className)
@@ -83,7 +81,7 @@ QWidget* openWindow(const QString& className)
     QWidget* window = existingWindow(className);
     if (!window) {
         const WindowEntry* e = findEntry(className);
-        if (!e || !e->create)
+        if (!e)
             return nullptr;
         window = e->create();
         window->setAttribute(Qt::WA_DeleteOnClose);

@@ -4,8 +4,7 @@
 // shown modeless and brought to the front later. The menu, the result
 // transfer, the windows that open one another and the tests all go through
 // it. Each subject folder enters its own windows (registerRolledWindows()
-// and the like, in <folder>/windows_ui.h); the program enters the windows
-// still to be built without a factory, so that their menu items are greyed.
+// and the like, in <folder>/windows_ui.h).
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -13,13 +12,12 @@
 
 struct WindowEntry {
     QString className;
-    // Creates the window and runs its load step; null while the window is
-    // not built yet (its menu item is then disabled).
+    // Creates the window and runs its load step.
     std::function<QWidget*()> create;
 };
 
 // Enters a window under its class name. A name entered before keeps its
-// place and takes the new factory; a null factory never replaces a real one.
+// place and takes the new factory.
 void registerWindow(const QString& className, std::function<QWidget*()> create);
 
 template <class Window>
@@ -30,10 +28,11 @@ void registerWindow(const QString& className)
 
 // Entries in the order they were entered.
 const std::vector<WindowEntry>& windowEntries();
+// True when a window is entered under the name.
 bool isWindowAvailable(const QString& className);
 
-// Shows the window, creating it when it does not exist; null when the
-// window is not available. A window that exists is brought back as
+// Shows the window, creating it when it does not exist; null when no
+// window is entered under the name. A window that exists is brought back as
 // bringBack does.
 QWidget* openWindow(const QString& className);
 // Shows a window in its normal state (a minimised one is restored), in front

@@ -30,8 +30,6 @@ QStringList namesInTheProgram()
 {
     QStringList lines;
     for (const WindowEntry& entry : windowEntries()) {
-        if (!entry.create)
-            continue;
         QWidget* window = openWindow(entry.className);
         if (!window)
             continue;

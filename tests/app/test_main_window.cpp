@@ -1,4 +1,4 @@
-#include "app/calculator/form1_window.h"
+#include "app/calculator/calculator_window.h"
 #include "app/single_instance.h"
 #include "app/startup_ui.h"
 #include "app/windows_ui.h"
@@ -28,7 +28,7 @@ using namespace Qt::StringLiterals;
 class MainWindowTest : public QObject {
     Q_OBJECT
 
-    static Форма1* openMain() { return static_cast<Форма1*>(testing_support::open(u"Форма1"_s)); }
+    static CalculatorWindow* openMain() { return static_cast<CalculatorWindow*>(testing_support::open(u"Форма1"_s)); }
     static QAction* action(QWidget* w, const QString& name) { return child<QAction>(w, name); }
     static void removeSettings() { QFile::remove(SettingsFile::path()); }
     // The window's own surface, below the menu bar, in window coordinates.
@@ -54,7 +54,7 @@ private slots:
     void freshStartAndClose()
     {
         removeSettings();
-        Форма1* w = openMain();
+        CalculatorWindow* w = openMain();
         QCOMPARE(w->windowTitle(), productTitle());
         QCOMPARE(outerSize(w), QSize(tw(7860), tw(3650)));
         QCOMPARE(child<QLineEdit>(w, u"Поле1"_s)->text(), u"0"_s);
@@ -85,7 +85,7 @@ private slots:
         QFETCH(double, shown);
         removeSettings();
         SettingsFile::writeDouble(SettingsPos::MainWidth, stored);
-        Форма1* w = openMain();
+        CalculatorWindow* w = openMain();
         QCOMPARE(outerSize(w).width(), tw(shown));
         w->close();
         // The width goes back as it came when the user did not change it.
@@ -95,9 +95,9 @@ private slots:
     void resizedWidthIsKept()
     {
         removeSettings();
-        Форма1* w = openMain();
+        CalculatorWindow* w = openMain();
         // The user drags the border out to 10500 twips.
-        resizeTw(w, 10500, Форма1::kNormalHeight);
+        resizeTw(w, 10500, CalculatorWindow::kNormalHeight);
         w->close();
         QCOMPARE(SettingsFile::readDouble(SettingsPos::MainWidth), 10500.0);
         w = openMain();
@@ -113,7 +113,7 @@ private slots:
 
     void compactAndNormalHeight()
     {
-        Форма1* w = openMain();
+        CalculatorWindow* w = openMain();
         QAction* minim = action(w, u"minim"_s);
         QAction* norm = action(w, u"norm"_s);
         QVERIFY(minim->isEnabled() && norm->isEnabled());
@@ -137,7 +137,7 @@ private slots:
     {
         QWidget other;
         other.show();
-        Форма1* w = openMain();
+        CalculatorWindow* w = openMain();
         w->close();
         QVERIFY(other.isVisible());
         QVERIFY(!existingWindow(u"Форма1"_s) || !existingWindow(u"Форма1"_s)->isVisible());
@@ -148,8 +148,8 @@ private slots:
         removeSettings();
         QWidget other;
         other.show();
-        Форма1* w = openMain();
-        resizeTw(w, 9000, Форма1::kNormalHeight);
+        CalculatorWindow* w = openMain();
+        resizeTw(w, 9000, CalculatorWindow::kNormalHeight);
         action(w, u"Выход"_s)->trigger();
         QCOMPARE(SettingsFile::readDouble(SettingsPos::MainWidth), 9000.0);
         QVERIFY(!other.isVisible());
@@ -159,12 +159,12 @@ private slots:
 
     void reopenedMainWindowStartsAfresh()
     {
-        Форма1* w = openMain();
+        CalculatorWindow* w = openMain();
         child<QLineEdit>(w, u"Поле2"_s)->setText(u"12"_s);
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         SendToX(u"12,5"_s);
-        w = static_cast<Форма1*>(existingWindow(u"Форма1"_s));
+        w = static_cast<CalculatorWindow*>(existingWindow(u"Форма1"_s));
         QVERIFY(w && w->isVisible());
         QCOMPARE(child<QLineEdit>(w, u"Поле1"_s)->text(), u"12,5"_s);
         QCOMPARE(child<QLineEdit>(w, u"Поле2"_s)->text(), u"0"_s);
@@ -172,7 +172,7 @@ private slots:
 
     void pinSwitchesOnTop()
     {
-        Форма1* w = openMain();
+        CalculatorWindow* w = openMain();
         auto* pin = child<TopmostPin>(w, u"Рисунок3"_s);
         auto* state = child<QCheckBox>(w, u"Проверка3"_s);
         QCOMPARE(pin->bitmap(), 107);
@@ -203,7 +203,7 @@ private slots:
 
     void menuItemKeepsItsOwnState()
     {
-        Форма1* w = openMain();
+        CalculatorWindow* w = openMain();
         QAction* item = action(w, u"Поверх"_s);
         QCOMPARE(item->text(), u"Поверх всех окон/включить"_s);
         item->trigger();
@@ -224,7 +224,7 @@ private slots:
 
     void menuBarStands()
     {
-        Форма1* w = openMain();
+        CalculatorWindow* w = openMain();
         QStringList titles;
         for (QAction* a : w->menuBar()->actions())
             titles << a->text();
@@ -246,7 +246,7 @@ private slots:
     void compactHeightEndsBelowTheRegisters()
     {
         removeSettings();
-        Форма1* w = openMain();
+        CalculatorWindow* w = openMain();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         action(w, u"minim"_s)->trigger();
         QCoreApplication::processEvents();
@@ -265,7 +265,7 @@ private slots:
     void marginsAreEven()
     {
         removeSettings();
-        Форма1* w = openMain();
+        CalculatorWindow* w = openMain();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QCoreApplication::processEvents();
         const QRect area = surface(w);
@@ -303,7 +303,7 @@ private slots:
     void keyCaptionsShowWholeInOneSizePerGroup()
     {
         QFETCH(QStringList, keys);
-        Форма1* w = openMain();
+        CalculatorWindow* w = openMain();
         QPushButton* xy = child<QPushButton>(w, u"X_Y"_s);
         for (bool yActive : {false, true}) {
             if (xy->isChecked() != yActive)
@@ -325,7 +325,7 @@ private slots:
     // "000" as large as it fits its narrow key.
     void zeroKeysShowTheDigitsFace()
     {
-        Форма1* w = openMain();
+        CalculatorWindow* w = openMain();
         auto* zero = child<QPushButton>(w, u"К_0"_s);
         auto* doubleZero = child<QPushButton>(w, u"К_00"_s);
         auto* tripleZero = child<QPushButton>(w, u"К_000"_s);
@@ -352,7 +352,7 @@ private slots:
     // The equals sign stands in the middle of its double-width key.
     void equalsSignIsCentredOnItsKey()
     {
-        Форма1* w = openMain();
+        CalculatorWindow* w = openMain();
         auto* key = child<QPushButton>(w, u"К_равно"_s);
         const QImage face = key->icon().pixmap(key->iconSize()).toImage();
         int left = face.width(), right = -1;
@@ -374,7 +374,7 @@ private slots:
     void menuBarFits()
     {
         removeSettings();
-        Форма1* w = openMain();
+        CalculatorWindow* w = openMain();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QMenuBar* bar = w->menuBar();
         for (QAction* item : bar->actions()) {
@@ -387,7 +387,7 @@ private slots:
 
     void windowItemsOpenTheirWindowOnce()
     {
-        Форма1* w = openMain();
+        CalculatorWindow* w = openMain();
         for (const WindowEntry& e : windowEntries()) {
             // The line calculator is reached by its key, not by the menu; the
             // turned-part window by the part-mass window's key, the prism
@@ -395,16 +395,14 @@ private slots:
             if (e.className == u"Форма1"_s || e.className == u"Форма46"_s
                 || e.className == u"TeloW"_s || e.className == u"prizma"_s)
                 continue;
-            // Every window has exactly one menu item, enabled once it is built.
+            // Every window has exactly one menu item, and it is enabled.
             QList<QAction*> items;
             for (QAction* a : w->findChildren<QAction*>()) {
                 if (a->property("window").toString() == e.className)
                     items << a;
             }
             QVERIFY2(items.size() == 1, qPrintable(e.className));
-            QCOMPARE(items.first()->isEnabled(), bool(e.create));
-            if (!e.create)
-                continue;
+            QVERIFY2(items.first()->isEnabled(), qPrintable(e.className));
             items.first()->trigger();
             QWidget* first = existingWindow(e.className);
             QVERIFY2(first && first->isVisible(), qPrintable(e.className));
@@ -428,7 +426,7 @@ private slots:
         QVERIFY(!existingWindow(u"Форма1"_s));
 
         // The user drags the border out to 4800 twips.
-        resizeTw(calc, 4800, Форма46::kHeight);
+        resizeTw(calc, 4800, LineCalculatorWindow::kHeight);
         QTest::mouseClick(child<QLabel>(calc, u"кн_1_1"_s), Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!existingWindow(u"Форма46"_s));
@@ -445,11 +443,11 @@ private slots:
     {
         const AngleForX angle { u"0,785398163397448"_s, u"45,0000000000001"_s,
                                 u"45° 0' 0\""_s };
-        Форма1* w = openMain();
+        CalculatorWindow* w = openMain();
         w->close();
         QVERIFY(!existingWindow(u"Форма1"_s));
         SendAngleToX(angle);
-        w = static_cast<Форма1*>(existingWindow(u"Форма1"_s));
+        w = static_cast<CalculatorWindow*>(existingWindow(u"Форма1"_s));
         QVERIFY(w && w->isVisible());
         QCOMPARE(child<QLineEdit>(w, u"Поле1"_s)->text(), angle.degrees);
         auto* shown = child<QLabel>(w, u"ГМС"_s);
@@ -466,7 +464,7 @@ private slots:
     // goes with it. In degrees the taper angle arrives as computed.
     void angleTextGoesWithTheAngle()
     {
-        Форма1* main = openMain();
+        CalculatorWindow* main = openMain();
         auto* x = child<QLineEdit>(main, u"Поле1"_s);
         auto* angleText = child<QLabel>(main, u"ГМС"_s);
         QVERIFY(!child<QPushButton>(main, u"градусы"_s)->isChecked());

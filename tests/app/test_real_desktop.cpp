@@ -7,7 +7,7 @@
 // itself. The test runs through tools/with-desktop.sh (a private Xvfb with
 // openbox); run elsewhere it is skipped, unless LARBEN_REAL_DESKTOP asks for
 // the desktop, which makes its absence a failure.
-#include "app/calculator/form1_window.h"
+#include "app/calculator/calculator_window.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/topmost_ui.h"
 #include "common/ui/window_registry_ui.h"
@@ -353,7 +353,7 @@ private slots:
     void lineKeyBringsBackTheMinimisedLineCalculator()
     {
         TrayIcon::setAvailableForTesting(false);
-        auto* line = static_cast<Форма46*>(openWindow(u"Форма46"_s));
+        auto* line = static_cast<LineCalculatorWindow*>(openWindow(u"Форма46"_s));
         QVERIFY(becomesActive(line));
         clickAt(child<QWidget>(line, u"кн_8"_s));
         QTRY_VERIFY_WITH_TIMEOUT(!isNormalOnScreen(line), kWmAnswer);
@@ -389,7 +389,7 @@ private slots:
         openWindow(u"Форма1"_s);
         QVERIFY(becomesActive(mainWindow()));
         clickAt(child<QPushButton>(mainWindow(), u"Строка"_s));
-        auto* line = static_cast<Форма46*>(existingWindow(u"Форма46"_s));
+        auto* line = static_cast<LineCalculatorWindow*>(existingWindow(u"Форма46"_s));
         QVERIFY(line);
         QVERIFY(becomesActive(line));
         QTRY_VERIFY(!mainWindow());
@@ -407,12 +407,12 @@ private slots:
 
         clickAt(child<QWidget>(line, u"кн_8"_s));
         QTRY_VERIFY(!line->isVisible());
-        QVERIFY(line->cTray->isShown());
+        QVERIFY(line->trayIcon()->isShown());
         // The user's next click comes later than the window manager's
         // answer.
         QTest::qWait(kSettle);
         if (back == u"icon"_s) {
-            emit line->cTray->systemIcon()->activated(QSystemTrayIcon::Trigger);
+            emit line->trayIcon()->systemIcon()->activated(QSystemTrayIcon::Trigger);
         } else if (back == u"Строка"_s) {
             openWindow(u"Форма1"_s);
             QVERIFY(becomesActive(mainWindow()));
@@ -424,7 +424,7 @@ private slots:
         QVERIFY(becomesActive(line));
         QVERIFY(settles(line));
         QCOMPARE(framePlace(line), place);
-        QVERIFY(!line->cTray->isShown());
+        QVERIFY(!line->trayIcon()->isShown());
         QCOMPARE(child<QLineEdit>(line, u"Текст2"_s)->text(), u"4"_s);
     }
 

@@ -395,7 +395,7 @@ private slots:
         QTest::addColumn<QString>("className");
         int rows = 0;
         for (const WindowEntry& e : windowEntries()) {
-            if (e.create && e.className != u"Форма1"_s) {
+            if (e.className != u"Форма1"_s) {
                 QTest::newRow(qPrintable(e.className)) << e.className;
                 ++rows;
             }

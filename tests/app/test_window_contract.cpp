@@ -1190,7 +1190,7 @@ private slots:
     void everyWindowIsCovered()
     {
         for (const WindowEntry& e : windowEntries()) {
-            if (!e.create || kOtherWindows.contains(e.className))
+            if (kOtherWindows.contains(e.className))
                 continue;
             const bool listed = std::any_of(
                 contracts().begin(), contracts().end(), [&](const Contract& c) { return c.window == e.className; });
@@ -1498,8 +1498,6 @@ private slots:
         const LocaleForCheck point(kPointLocale);
         QStringList failures;
         for (const WindowEntry& e : windowEntries()) {
-            if (!e.create)
-                continue;
             const QStringList found = commaNumbersIn(testing_support::open(e.className));
             if (!found.isEmpty())
                 failures << e.className + u": "_s + found.join(u", "_s);

@@ -23,11 +23,11 @@ namespace {
 
 const QString kEvaluatorFailure = u"Уточните вводимое выражение!!!!!"_s;
 
-Форма46* openCalculator()
+LineCalculatorWindow* openCalculator()
 {
-    auto* window = dynamic_cast<Форма46*>(testing_support::open(u"Форма46"_s));
+    auto* window = dynamic_cast<LineCalculatorWindow*>(testing_support::open(u"Форма46"_s));
     if (!window)
-        qFatal("the line calculator is not a Форма46");
+        qFatal("the line calculator is not a LineCalculatorWindow");
     return window;
 }
 
@@ -106,7 +106,7 @@ private slots:
 
     void startsAsDesigned()
     {
-        Форма46* w = openCalculator();
+        LineCalculatorWindow* w = openCalculator();
         QCOMPARE(w->windowTitle(), u"  Строчный калькулятор"_s);
         QCOMPARE(resultField(w)->text(), u"0"_s);
         QVERIFY(expressionField(w)->text().isEmpty());
@@ -175,19 +175,19 @@ private slots:
         QFETCH(QString, decimals);
         QFETCH(QString, shown);
         QFETCH(Entry, how);
-        Форма46* w = openCalculator();
+        LineCalculatorWindow* w = openCalculator();
         child<QComboBox>(w, u"Комбо1"_s)->setEditText(decimals);
         enter(w, typed, how);
         QCOMPARE(resultField(w)->text(), shown);
         QCOMPARE(historyTexts(w), QStringList{typed});
-        QCOMPARE(w->HistoryCount, 1);
+        QCOMPARE(w->historyCount(), 1);
         QVERIFY(expressionField(w)->text().isEmpty());
         QCOMPARE(w->focusWidget(), expressionField(w));
     }
 
     void evaluatesTheWorkedExample()
     {
-        Форма46* w = openCalculator();
+        LineCalculatorWindow* w = openCalculator();
         enter(w, u"120+(123-12)*4+3*Пи"_s);
         // 564 + 3π, to 15 digits (computed apart).
         QCOMPARE(resultField(w)->text(), u"573,424777960769"_s);
@@ -196,7 +196,7 @@ private slots:
 
     void equalsKeyEvaluates()
     {
-        Форма46* w = openCalculator();
+        LineCalculatorWindow* w = openCalculator();
         typeKeys(expressionField(w), u"2+3="_s);
         QCOMPARE(resultField(w)->text(), u"5"_s);
         QCOMPARE(historyTexts(w), QStringList{u"2+3"_s});
@@ -215,7 +215,7 @@ private slots:
     void refusesUnfinishedExpression()
     {
         QFETCH(QString, typed);
-        Форма46* w = openCalculator();
+        LineCalculatorWindow* w = openCalculator();
         enter(w, typed);
         QCOMPARE(takeMessageTexts(), QStringList{u"необходимо закончить вводимое выражение!"_s});
         QCOMPARE(expressionField(w)->text(), typed);
@@ -245,7 +245,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(bool, filed);
-        Форма46* w = openCalculator();
+        LineCalculatorWindow* w = openCalculator();
         enter(w, u"2+2"_s);
         QCOMPARE(resultField(w)->text(), u"4"_s);
         enter(w, typed);
@@ -253,12 +253,12 @@ private slots:
         QVERIFY(resultField(w)->text().isEmpty());
         QCOMPARE(expressionField(w)->text(), typed.toUpper());
         QCOMPARE(historyList(w)->count(), filed ? 2 : 1);
-        QCOMPARE(w->HistoryCount, filed ? 2 : 1);
+        QCOMPARE(w->historyCount(), filed ? 2 : 1);
     }
 
     void unreadableDecimalsStopBeforeFormatting()
     {
-        Форма46* w = openCalculator();
+        LineCalculatorWindow* w = openCalculator();
         child<QComboBox>(w, u"Комбо1"_s)->setEditText(u"два"_s);
         enter(w, u"2/3"_s);
         QCOMPARE(takeMessageTexts(), QStringList{u"Уточните вводимое выражение!"_s});
@@ -268,11 +268,11 @@ private slots:
 
     void keepsHistoryNewestFirst()
     {
-        Форма46* w = openCalculator();
+        LineCalculatorWindow* w = openCalculator();
         for (const char* e : {"1", "2", "3"})
             enter(w, QString::fromLatin1(e));
         QCOMPARE(historyTexts(w), (QStringList{"3", "2", "1"}));
-        QCOMPARE(w->HistoryCount, 3);
+        QCOMPARE(w->historyCount(), 3);
 
         // A double click takes an entry back; Enter files it again on top.
         QListWidget* list = historyList(w);
@@ -292,7 +292,7 @@ private slots:
         clickKey(w, u"кн_6"_s);
         QCOMPARE(historyList(w)->count(), 0);
         QVERIFY(expressionField(w)->text().isEmpty());
-        QCOMPARE(w->HistoryCount, 0);
+        QCOMPARE(w->historyCount(), 0);
         QCOMPARE(resultField(w)->text(), u"10"_s);
     }
 
@@ -305,7 +305,7 @@ private slots:
     void pointerOverResultOrHistoryReturnsTheKeyboardToTheExpression()
     {
         QFETCH(QString, passedOver);
-        Форма46* w = openCalculator();
+        LineCalculatorWindow* w = openCalculator();
         enter(w, u"1+1"_s);
         QWidget* target = passedOver == u"Список1"_s ? historyList(w)->viewport()
                                                                   : static_cast<QWidget*>(resultField(w));
@@ -324,7 +324,7 @@ private slots:
 
     void copiesResultAndPastesIntoExpression()
     {
-        Форма46* w = openCalculator();
+        LineCalculatorWindow* w = openCalculator();
         enter(w, u"6*7"_s);
         QGuiApplication::clipboard()->setText(u"old"_s);
         clickKey(w, u"кн_4"_s);
@@ -340,7 +340,7 @@ private slots:
 
     void doubleClickSendsResultToRegisterX()
     {
-        Форма46* w = openCalculator();
+        LineCalculatorWindow* w = openCalculator();
         enter(w, u"6*7"_s);
         QTest::mouseDClick(resultField(w), Qt::LeftButton);
         QWidget* main = existingWindow(u"Форма1"_s);
@@ -372,7 +372,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, decimals);
         QFETCH(QString, sent);
-        Форма46* w = openCalculator();
+        LineCalculatorWindow* w = openCalculator();
         child<QComboBox>(w, u"Комбо1"_s)->setEditText(decimals);
         enter(w, typed);
         QCOMPARE(resultField(w)->text(), sent);
@@ -399,14 +399,14 @@ private slots:
         QFETCH(int, width);
         if (stored != 0.0)
             SettingsFile::writeDouble(SettingsPos::LineCalcWidth, stored);
-        Форма46* w = openCalculator();
-        QCOMPARE(outerSize(w), QSize(tw(width), tw(Форма46::kHeight)));
+        LineCalculatorWindow* w = openCalculator();
+        QCOMPARE(outerSize(w), QSize(tw(width), tw(LineCalculatorWindow::kHeight)));
     }
 
     void closingWritesWidthAfterTheMainWindowsRecord()
     {
         SettingsFile::writeDouble(SettingsPos::MainWidth, 9000.0);
-        Форма46* w = openCalculator();
+        LineCalculatorWindow* w = openCalculator();
         w->close();
         QCOMPARE(QFile(SettingsFile::path()).size(), qint64(1708));
         QCOMPARE(SettingsFile::readDouble(SettingsPos::MainWidth), 9000.0);
@@ -415,11 +415,11 @@ private slots:
 
     void followsItsWidth()
     {
-        Форма46* w = openCalculator();
+        LineCalculatorWindow* w = openCalculator();
         w->resize(tw(2000), tw(5000));
-        QCOMPARE(outerSize(w), QSize(tw(Форма46::kMinWidth), tw(Форма46::kHeight)));
+        QCOMPARE(outerSize(w), QSize(tw(LineCalculatorWindow::kMinWidth), tw(LineCalculatorWindow::kHeight)));
 
-        resizeTw(w, 6000, Форма46::kHeight);
+        resizeTw(w, 6000, LineCalculatorWindow::kHeight);
         const int width = int(toTwips(outerSize(w).width()));
         QCOMPARE(width, 6000);
         QCOMPARE(expressionField(w)->width(), tw(width - 325));
@@ -431,7 +431,7 @@ private slots:
 
     void togglesAlwaysOnTop()
     {
-        Форма46* w = openCalculator();
+        LineCalculatorWindow* w = openCalculator();
         QLabel* key = child<QLabel>(w, u"кн_2"_s);
         QCOMPARE(key->toolTip(), u" Поверх всех окон / отключить "_s);
         clickKey(w, u"кн_2"_s);
@@ -446,34 +446,34 @@ private slots:
     void hidesBehindTheTrayIcon()
     {
         TrayIcon::setAvailableForTesting(true);
-        Форма46* w = openCalculator();
+        LineCalculatorWindow* w = openCalculator();
         enter(w, u"1+1"_s);
         clickKey(w, u"кн_8"_s);
         QVERIFY(!w->isVisible());
-        QVERIFY(w->cTray->isShown());
-        QVERIFY(w->cTray->systemIcon()->isVisible());
-        QCOMPARE(w->cTray->systemIcon()->toolTip(), u"Строчный калькулятор"_s);
+        QVERIFY(w->trayIcon()->isShown());
+        QVERIFY(w->trayIcon()->systemIcon()->isVisible());
+        QCOMPARE(w->trayIcon()->systemIcon()->toolTip(), u"Строчный калькулятор"_s);
 
         // Only a left press brings it back.
-        emit w->cTray->systemIcon()->activated(QSystemTrayIcon::Context);
+        emit w->trayIcon()->systemIcon()->activated(QSystemTrayIcon::Context);
         QVERIFY(!w->isVisible());
-        emit w->cTray->systemIcon()->activated(QSystemTrayIcon::Trigger);
+        emit w->trayIcon()->systemIcon()->activated(QSystemTrayIcon::Trigger);
         QVERIFY(w->isVisible());
-        QVERIFY(!w->cTray->isShown());
-        QVERIFY(!w->cTray->systemIcon()->isVisible());
+        QVERIFY(!w->trayIcon()->isShown());
+        QVERIFY(!w->trayIcon()->systemIcon()->isVisible());
         QCOMPARE(resultField(w)->text(), u"2"_s);
         QCOMPARE(historyTexts(w), QStringList{u"1+1"_s});
 
         // Shown again from the main window: the icon goes as well.
         clickKey(w, u"кн_8"_s);
-        QVERIFY(w->cTray->isShown());
+        QVERIFY(w->trayIcon()->isShown());
         QCOMPARE(openWindow(u"Форма46"_s), w);
-        QVERIFY(!w->cTray->isShown());
+        QVERIFY(!w->trayIcon()->isShown());
 
         // Exit removes the icon and closes.
         clickKey(w, u"кн_8"_s);
-        QSystemTrayIcon* icon = w->cTray->systemIcon();
-        w->cTray->Delete();
+        QSystemTrayIcon* icon = w->trayIcon()->systemIcon();
+        w->trayIcon()->remove();
         QVERIFY(!icon->isVisible());
         w->show();
         clickKey(w, u"кн_7"_s);
@@ -486,7 +486,7 @@ private slots:
     void comesBackWhenTheNotificationAreaGoes()
     {
         TrayIcon::setAvailableForTesting(true);
-        Форма46* w = openCalculator();
+        LineCalculatorWindow* w = openCalculator();
         enter(w, u"2+2"_s);
         clickKey(w, u"кн_8"_s);
         QVERIFY(!w->isVisible());
@@ -496,8 +496,8 @@ private slots:
         TrayIcon::setAvailableForTesting(false);
         QTRY_VERIFY_WITH_TIMEOUT(w->isVisible(), 4 * TrayIcon::kAreaCheckInterval);
         QVERIFY(!w->isMinimized());
-        QVERIFY(!w->cTray->isShown());
-        QVERIFY(!w->cTray->systemIcon()->isVisible());
+        QVERIFY(!w->trayIcon()->isShown());
+        QVERIFY(!w->trayIcon()->systemIcon()->isVisible());
         QCOMPARE(resultField(w)->text(), u"4"_s);
         QCOMPARE(historyTexts(w), QStringList{u"2+2"_s});
     }
@@ -507,7 +507,7 @@ private slots:
     void minimisedComesBackNormal()
     {
         TrayIcon::setAvailableForTesting(false);
-        Форма46* w = openCalculator();
+        LineCalculatorWindow* w = openCalculator();
         clickKey(w, u"кн_8"_s);
         QVERIFY(w->isMinimized());
         QCOMPARE(openWindow(u"Форма46"_s), w);
@@ -518,13 +518,13 @@ private slots:
     void minimisesWithoutANotificationArea()
     {
         TrayIcon::setAvailableForTesting(false);
-        Форма46* w = openCalculator();
+        LineCalculatorWindow* w = openCalculator();
         QVERIFY(w->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
         enter(w, u"1+1"_s);
         clickKey(w, u"кн_8"_s);
         QVERIFY(w->isMinimized());
         QVERIFY(w->isVisible());
-        QVERIFY(!w->cTray->isShown());
+        QVERIFY(!w->trayIcon()->isShown());
         w->showNormal();
         QCOMPARE(resultField(w)->text(), u"2"_s);
     }
@@ -547,15 +547,15 @@ private slots:
 
         TrayIcon tray;
         QList<int> raised;
-        tray.OnIcon = [&](int c) { raised << c; };
-        // Before Add and after Delete there is no icon to report on.
+        tray.onMouseAction = [&](int c) { raised << c; };
+        // Before show and after remove there is no icon to report on.
         emit tray.systemIcon()->activated(QSystemTrayIcon::ActivationReason(reason));
         tray.setToolTipText(QString(70, u'я'));
-        tray.Add();
+        tray.show();
         QCOMPARE(tray.shownToolTip(), QString(63, u'я'));
-        QCOMPARE(tray.ToolTipText(), QString(70, u'я'));
+        QCOMPARE(tray.toolTipText(), QString(70, u'я'));
         emit tray.systemIcon()->activated(QSystemTrayIcon::ActivationReason(reason));
-        tray.Delete();
+        tray.remove();
         emit tray.systemIcon()->activated(QSystemTrayIcon::ActivationReason(reason));
         QCOMPARE(raised, code < 0 ? QList<int>{} : QList<int>{code});
     }

@@ -18,18 +18,18 @@ namespace {
 
 QList<QUrl> g_opened;
 
-Autor* openAbout()
+AboutWindow* openAbout()
 {
-    auto* box = dynamic_cast<Autor*>(testing_support::open(u"Autor"_s));
+    auto* box = dynamic_cast<AboutWindow*>(testing_support::open(u"Autor"_s));
     if (!box)
-        qFatal("the about box is not an Autor");
+        qFatal("the about box is not an AboutWindow");
     return box;
 }
 
 // The real timer is stopped so that the test alone decides the ticks.
-Autor* openAboutStill()
+AboutWindow* openAboutStill()
 {
-    Autor* box = openAbout();
+    AboutWindow* box = openAbout();
     child<QTimer>(box, u"Часы1"_s)->stop();
     return box;
 }
@@ -39,17 +39,17 @@ QLabel* section(QWidget* box, int index) { return child<QLabel>(box, u"Изоб�
 QList<int> framedSections(QWidget* box)
 {
     QList<int> framed;
-    for (int i = 0; i < Autor::kPictures; ++i) {
+    for (int i = 0; i < AboutWindow::kPictures; ++i) {
         if (section(box, i)->frameShape() != QFrame::NoFrame)
             framed << i;
     }
     return framed;
 }
 
-void tick(Autor* box, int times)
+void tick(AboutWindow* box, int times)
 {
     for (int i = 0; i < times; ++i)
-        box->Часы1_Timer();
+        box->animationStep();
 }
 
 QImage exitPicture(QWidget* box) { return child<QLabel>(box, u"Изображение2"_s)->pixmap().toImage(); }
@@ -74,7 +74,7 @@ private slots:
 
     void showsNameVersionAndAddress()
     {
-        Autor* box = openAbout();
+        AboutWindow* box = openAbout();
         QCOMPARE(box->windowTitle(), u"О программе"_s);
         QCOMPARE(child<QLabel>(box, u"Метка2"_s)->text(), u"Ларбен"_s);
         QCOMPARE(child<QLabel>(box, u"Метка5"_s)->text(), u"Версия 5.3 от 12.01.2011 г."_s);
@@ -84,19 +84,19 @@ private slots:
         QVERIFY(!mail->isReadOnly());
         QCOMPARE(mail->toolTip(), u"Чтобы написать письмо кликните на адрес"_s);
         QCOMPARE(child<QLabel>(box, u"Изображение2"_s)->toolTip(), u"Выход"_s);
-        for (int i = 0; i < Autor::kPictures; ++i)
+        for (int i = 0; i < AboutWindow::kPictures; ++i)
             QVERIFY2(!section(box, i)->pixmap().isNull(), qPrintable(QString::number(i)));
     }
 
     void staysOnTopFromItsLoad()
     {
-        Autor* box = openAbout();
+        AboutWindow* box = openAbout();
         QVERIFY(isTopmost(box));
     }
 
     void timerTurnsTheRingEvery150ms()
     {
-        Autor* box = openAbout();
+        AboutWindow* box = openAbout();
         auto* timer = child<QTimer>(box, u"Часы1"_s);
         QVERIFY(timer->isActive());
         QCOMPARE(timer->interval(), 150);
@@ -105,12 +105,12 @@ private slots:
 
     void nothingFramedBeforeTheFirstTick()
     {
-        Autor* box = openAboutStill();
+        AboutWindow* box = openAboutStill();
         QVERIFY(framedSections(box).isEmpty());
         QCOMPARE(box->shownRingFrame(), -1);
         QVERIFY(!exitPicture(box).isNull());
-        QCOMPARE(box->RingFrameNo(), 0);
-        QCOMPARE(box->SectionMarkNo(), 0);
+        QCOMPARE(box->ringFrameNo(), 0);
+        QCOMPARE(box->markedSection(), 0);
     }
 
     void frameMovesEveryEighthTick_data()
@@ -132,7 +132,7 @@ private slots:
         QFETCH(int, ticks);
         QFETCH(int, framed);
         QFETCH(int, ringFrame);
-        Autor* box = openAboutStill();
+        AboutWindow* box = openAboutStill();
         tick(box, ticks);
         QCOMPARE(framedSections(box), QList<int> { framed });
         QCOMPARE(box->shownRingFrame(), ringFrame);
@@ -140,7 +140,7 @@ private slots:
 
     void exactlyOneFramedFromTheFirstTickOn()
     {
-        Autor* box = openAboutStill();
+        AboutWindow* box = openAboutStill();
         int previous = 0;
         for (int n = 1; n <= 130; ++n) {
             tick(box, 1);
@@ -148,20 +148,20 @@ private slots:
             QCOMPARE(framed.size(), 1);
             // The frame only ever moves one picture on, clockwise.
             if (framed.front() != previous) {
-                QCOMPARE(framed.front(), (previous + 1) % Autor::kPictures);
+                QCOMPARE(framed.front(), (previous + 1) % AboutWindow::kPictures);
                 QCOMPARE(n % 8, 0);
             }
             previous = framed.front();
-            QVERIFY(box->RingFrameNo() >= 0 && box->RingFrameNo() < Autor::kPictures);
-            QVERIFY(box->SectionMarkNo() >= 0 && box->SectionMarkNo() < Autor::kPictures);
+            QVERIFY(box->ringFrameNo() >= 0 && box->ringFrameNo() < AboutWindow::kPictures);
+            QVERIFY(box->markedSection() >= 0 && box->markedSection() < AboutWindow::kPictures);
         }
     }
 
     void ringPictureTurnsWithEachTick()
     {
-        Autor* box = openAboutStill();
+        AboutWindow* box = openAboutStill();
         QList<QImage> frames;
-        for (int n = 0; n < Autor::kPictures; ++n) {
+        for (int n = 0; n < AboutWindow::kPictures; ++n) {
             tick(box, 1);
             const QImage shown = exitPicture(box);
             QVERIFY(!shown.isNull());
@@ -174,7 +174,7 @@ private slots:
 
     void reopeningRestartsTheAnimation()
     {
-        QPointer<Autor> box = openAboutStill();
+        QPointer<AboutWindow> box = openAboutStill();
         tick(box, 19);
         QCOMPARE(framedSections(box), QList<int> { 2 });
         QTest::mouseClick(child<QLabel>(box, u"Изображение2"_s), Qt::LeftButton);
@@ -182,9 +182,9 @@ private slots:
         QVERIFY(box.isNull());
         QVERIFY(!existingWindow(u"Autor"_s));
 
-        Autor* again = openAboutStill();
-        QCOMPARE(again->RingFrameNo(), 0);
-        QCOMPARE(again->SectionMarkNo(), 0);
+        AboutWindow* again = openAboutStill();
+        QCOMPARE(again->ringFrameNo(), 0);
+        QCOMPARE(again->markedSection(), 0);
         QCOMPARE(again->shownRingFrame(), -1);
         QVERIFY(framedSections(again).isEmpty());
         tick(again, 1);
@@ -194,11 +194,11 @@ private slots:
 
     void openingAgainWhileOpenKeepsTheAnimation()
     {
-        Autor* box = openAboutStill();
+        AboutWindow* box = openAboutStill();
         tick(box, 11);
         QCOMPARE(openAbout(), box);
-        QCOMPARE(box->RingFrameNo(), 3);
-        QCOMPARE(box->SectionMarkNo(), 1);
+        QCOMPARE(box->ringFrameNo(), 3);
+        QCOMPARE(box->markedSection(), 1);
     }
 
     void mailLinkIsBuiltFromTheFixedAddress()
@@ -222,7 +222,7 @@ private slots:
     void clickOnTheAddressOpensTheFixedLink()
     {
         QFETCH(QString, typed);
-        Autor* box = openAboutStill();
+        AboutWindow* box = openAboutStill();
         auto* mail = child<QLineEdit>(box, u"Текст1"_s);
         if (!typed.isNull())
             mail->setText(typed);
@@ -233,7 +233,7 @@ private slots:
 
     void selectionInTheAddressStaysWhenTheFocusLeaves()
     {
-        Autor* box = openAboutStill();
+        AboutWindow* box = openAboutStill();
         auto* mail = child<QLineEdit>(box, u"Текст1"_s);
         mail->setSelection(0, 6);
         QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
@@ -245,8 +245,8 @@ private slots:
     void failingMailProgramIsNotReported()
     {
         setMailOpener([](const QUrl&) { throw std::runtime_error("no mail program"); });
-        Autor* box = openAboutStill();
-        box->Текст1_Click();
+        AboutWindow* box = openAboutStill();
+        box->openMailLink();
         setMailOpener([](const QUrl& url) { g_opened << url; });
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
         QVERIFY(box->isVisible());

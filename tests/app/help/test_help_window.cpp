@@ -228,7 +228,7 @@ private slots:
         list->clearSelection();
         QCOMPARE(topicText(window)->toPlainText(), generalHelpText());
         QCOMPARE(list->selectedItems().size(), 0);
-        static_cast<Форма26*>(window)->Подсказки();
+        static_cast<HelpWindow*>(window)->showSelectedTopic();
         QCOMPARE(topicText(window)->toPlainText(), generalHelpText());
     }
 

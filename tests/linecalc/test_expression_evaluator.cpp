@@ -1,11 +1,11 @@
-#include "linecalc/tesk.h"
+#include "linecalc/expression_evaluator.h"
 #include "tests/support/test_core.h"
 
 #include <cmath>
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(TeskError)
+Q_DECLARE_METATYPE(EvaluationError)
 
 namespace {
 
@@ -17,7 +17,7 @@ QString nestedSums(int levels)
 
 } // namespace
 
-class TeskTest : public QObject {
+class ExpressionEvaluatorTest : public QObject {
     Q_OBJECT
 private slots:
     void convertsAndEvaluates_data()
@@ -50,7 +50,7 @@ private slots:
         QTest::newRow("argument is one factor") << "sin 0+1" << "0 sin 1 + " << 1.0;
         QTest::newRow("tangent") << "tan(1)" << "1 tan " << std::tan(1.0);
         QTest::newRow("arc tangent") << "Atn(1)*4" << "1 atn 4 * " << 4 * std::atan(1.0);
-        QTest::newRow("natural logarithm of e") << "log(e)" << "e log " << std::log(Tesk::kE);
+        QTest::newRow("natural logarithm of e") << "log(e)" << "e log " << std::log(ExpressionEvaluator::kE);
         QTest::newRow("exponential") << "exp(2)" << "2 exp " << std::exp(2.0);
         // Remainder of whole numbers, halves to the even neighbour.
         QTest::newRow("remainder") << "7%3" << "7 3 % " << 1.0;
@@ -79,12 +79,12 @@ private slots:
         QFETCH(QString, expression);
         QFETCH(QString, postfix);
         QFETCH(double, value);
-        Tesk tesk;
-        tesk.setExpression(expression);
-        QCOMPARE(tesk.Expression(), expression);
-        QCOMPARE(tesk.Postfix(), postfix);
-        const TeskResult result = tesk.Evaluate();
-        QCOMPARE(result.error, TeskError::None);
+        ExpressionEvaluator evaluator;
+        evaluator.setExpression(expression);
+        QCOMPARE(evaluator.expression(), expression);
+        QCOMPARE(evaluator.postfix(), postfix);
+        const EvaluationResult result = evaluator.evaluate();
+        QCOMPARE(result.error, EvaluationError::None);
         QCOMPARE(result.value, value);
     }
 
@@ -93,52 +93,52 @@ private slots:
     void refuses_data()
     {
         QTest::addColumn<QString>("expression");
-        QTest::addColumn<TeskError>("error");
+        QTest::addColumn<EvaluationError>("error");
         QTest::addColumn<QString>("postfix");
-        QTest::newRow("empty") << "" << TeskError::Malformed << "";
-        QTest::newRow("blanks only") << "   " << TeskError::Malformed << "";
-        QTest::newRow("missing right operand") << "2*" << TeskError::Malformed << "";
-        QTest::newRow("missing right operand of minus") << "2-" << TeskError::Malformed << "";
-        QTest::newRow("missing exponent") << "5^" << TeskError::Malformed << "";
-        QTest::newRow("missing left operand") << "*5" << TeskError::Malformed << "";
-        QTest::newRow("surplus operand") << "2 3" << TeskError::Malformed << "";
-        QTest::newRow("surplus closing parenthesis") << "2+3)" << TeskError::Malformed << "";
-        QTest::newRow("two signs") << "--3" << TeskError::Malformed << "";
-        QTest::newRow("empty parentheses") << "()" << TeskError::Malformed << "";
-        QTest::newRow("function without argument") << "sin" << TeskError::Malformed << "";
-        QTest::newRow("function name glued to number") << "sin2" << TeskError::NotANumber << "sin2 ";
-        QTest::newRow("number glued to pi") << "2pi" << TeskError::Malformed << "";
-        QTest::newRow("number glued to e") << "2e" << TeskError::Malformed << "";
-        QTest::newRow("number glued to a function") << "3sin(1)" << TeskError::Malformed << "";
-        QTest::newRow("fraction glued to a function") << ",5cos(0)" << TeskError::Malformed << "";
-        QTest::newRow("exponent with sign splits") << "1e-3" << TeskError::NotANumber << "1e 3 - ";
-        QTest::newRow("decimal point in a comma locale") << "1.5" << TeskError::NotANumber << "1.5 ";
-        QTest::newRow("number beyond double") << "1e400" << TeskError::NotANumber << "1e400 ";
-        QTest::newRow("tab inside a token") << "5\t+1" << TeskError::NotANumber << "5\t 1 + ";
-        QTest::newRow("letters") << "abc" << TeskError::NotANumber << "abc ";
-        QTest::newRow("division by zero") << "1/0" << TeskError::DivisionByZero << "1 0 / ";
-        QTest::newRow("zero by zero") << "0/0" << TeskError::DivisionByZero << "0 0 / ";
-        QTest::newRow("remainder by zero") << "7%0" << TeskError::DivisionByZero << "7 0 % ";
-        QTest::newRow("remainder by 0,4 rounding to zero") << "7%0,4" << TeskError::DivisionByZero << "7 0,4 % ";
-        QTest::newRow("remainder beyond 32 bits") << "3000000000%2" << TeskError::BadArgument << "3000000000 2 % ";
-        QTest::newRow("half rounding beyond 32 bits") << "2147483647,5%2" << TeskError::BadArgument << "2147483647,5 2 % ";
-        QTest::newRow("zero to a negative power") << "0^-1" << TeskError::DivisionByZero << "0 -1 ^ ";
-        QTest::newRow("root of a negative") << "(-8)^(1/3)" << TeskError::BadArgument << "-8 1 3 / ^ ";
-        QTest::newRow("power overflow") << "10^400" << TeskError::Overflow << "10 400 ^ ";
-        QTest::newRow("product overflow") << "1e308*10" << TeskError::Overflow << "1e308 10 * ";
-        QTest::newRow("exp overflow") << "exp(1000)" << TeskError::Overflow << "1000 exp ";
-        QTest::newRow("log of zero") << "log(0)" << TeskError::BadArgument << "0 log ";
-        QTest::newRow("log of negative") << "log(-1)" << TeskError::BadArgument << "-1 log ";
+        QTest::newRow("empty") << "" << EvaluationError::Malformed << "";
+        QTest::newRow("blanks only") << "   " << EvaluationError::Malformed << "";
+        QTest::newRow("missing right operand") << "2*" << EvaluationError::Malformed << "";
+        QTest::newRow("missing right operand of minus") << "2-" << EvaluationError::Malformed << "";
+        QTest::newRow("missing exponent") << "5^" << EvaluationError::Malformed << "";
+        QTest::newRow("missing left operand") << "*5" << EvaluationError::Malformed << "";
+        QTest::newRow("surplus operand") << "2 3" << EvaluationError::Malformed << "";
+        QTest::newRow("surplus closing parenthesis") << "2+3)" << EvaluationError::Malformed << "";
+        QTest::newRow("two signs") << "--3" << EvaluationError::Malformed << "";
+        QTest::newRow("empty parentheses") << "()" << EvaluationError::Malformed << "";
+        QTest::newRow("function without argument") << "sin" << EvaluationError::Malformed << "";
+        QTest::newRow("function name glued to number") << "sin2" << EvaluationError::NotANumber << "sin2 ";
+        QTest::newRow("number glued to pi") << "2pi" << EvaluationError::Malformed << "";
+        QTest::newRow("number glued to e") << "2e" << EvaluationError::Malformed << "";
+        QTest::newRow("number glued to a function") << "3sin(1)" << EvaluationError::Malformed << "";
+        QTest::newRow("fraction glued to a function") << ",5cos(0)" << EvaluationError::Malformed << "";
+        QTest::newRow("exponent with sign splits") << "1e-3" << EvaluationError::NotANumber << "1e 3 - ";
+        QTest::newRow("decimal point in a comma locale") << "1.5" << EvaluationError::NotANumber << "1.5 ";
+        QTest::newRow("number beyond double") << "1e400" << EvaluationError::NotANumber << "1e400 ";
+        QTest::newRow("tab inside a token") << "5\t+1" << EvaluationError::NotANumber << "5\t 1 + ";
+        QTest::newRow("letters") << "abc" << EvaluationError::NotANumber << "abc ";
+        QTest::newRow("division by zero") << "1/0" << EvaluationError::DivisionByZero << "1 0 / ";
+        QTest::newRow("zero by zero") << "0/0" << EvaluationError::DivisionByZero << "0 0 / ";
+        QTest::newRow("remainder by zero") << "7%0" << EvaluationError::DivisionByZero << "7 0 % ";
+        QTest::newRow("remainder by 0,4 rounding to zero") << "7%0,4" << EvaluationError::DivisionByZero << "7 0,4 % ";
+        QTest::newRow("remainder beyond 32 bits") << "3000000000%2" << EvaluationError::BadArgument << "3000000000 2 % ";
+        QTest::newRow("half rounding beyond 32 bits") << "2147483647,5%2" << EvaluationError::BadArgument << "2147483647,5 2 % ";
+        QTest::newRow("zero to a negative power") << "0^-1" << EvaluationError::DivisionByZero << "0 -1 ^ ";
+        QTest::newRow("root of a negative") << "(-8)^(1/3)" << EvaluationError::BadArgument << "-8 1 3 / ^ ";
+        QTest::newRow("power overflow") << "10^400" << EvaluationError::Overflow << "10 400 ^ ";
+        QTest::newRow("product overflow") << "1e308*10" << EvaluationError::Overflow << "1e308 10 * ";
+        QTest::newRow("exp overflow") << "exp(1000)" << EvaluationError::Overflow << "1000 exp ";
+        QTest::newRow("log of zero") << "log(0)" << EvaluationError::BadArgument << "0 log ";
+        QTest::newRow("log of negative") << "log(-1)" << EvaluationError::BadArgument << "-1 log ";
     }
     void refuses()
     {
         QFETCH(QString, expression);
-        QFETCH(TeskError, error);
+        QFETCH(EvaluationError, error);
         QFETCH(QString, postfix);
-        Tesk tesk;
-        tesk.setExpression(expression);
-        QCOMPARE(tesk.Postfix(), postfix);
-        const TeskResult result = tesk.Evaluate();
+        ExpressionEvaluator evaluator;
+        evaluator.setExpression(expression);
+        QCOMPARE(evaluator.postfix(), postfix);
+        const EvaluationResult result = evaluator.evaluate();
         QCOMPARE(result.error, error);
         QVERIFY(!result.ok());
         QCOMPARE(result.value, 0.0);
@@ -146,73 +146,73 @@ private slots:
 
     void limitsNesting()
     {
-        Tesk deepest;
-        deepest.setExpression(QString(Tesk::kMaxNesting, u'(') + u'7' + QString(Tesk::kMaxNesting, u')'));
-        QCOMPARE(deepest.Evaluate().value, 7.0);
+        ExpressionEvaluator deepest;
+        deepest.setExpression(QString(ExpressionEvaluator::kMaxNesting, u'(') + u'7' + QString(ExpressionEvaluator::kMaxNesting, u')'));
+        QCOMPARE(deepest.evaluate().value, 7.0);
 
-        Tesk tooDeep;
-        tooDeep.setExpression(QString(Tesk::kMaxNesting + 1, u'(') + u'7');
-        QCOMPARE(tooDeep.conversionError(), TeskError::TooComplex);
-        QCOMPARE(tooDeep.Evaluate().error, TeskError::TooComplex);
+        ExpressionEvaluator tooDeep;
+        tooDeep.setExpression(QString(ExpressionEvaluator::kMaxNesting + 1, u'(') + u'7');
+        QCOMPARE(tooDeep.conversionError(), EvaluationError::TooComplex);
+        QCOMPARE(tooDeep.evaluate().error, EvaluationError::TooComplex);
 
-        Tesk functions;
-        functions.setExpression(u"sin "_s.repeated(Tesk::kMaxNesting + 1) + u'1');
-        QCOMPARE(functions.Evaluate().error, TeskError::TooComplex);
+        ExpressionEvaluator functions;
+        functions.setExpression(u"sin "_s.repeated(ExpressionEvaluator::kMaxNesting + 1) + u'1');
+        QCOMPARE(functions.evaluate().error, EvaluationError::TooComplex);
 
         // Far beyond any call stack: refused without recursing that deep.
-        Tesk huge;
+        ExpressionEvaluator huge;
         huge.setExpression(QString(1000000, u'('));
-        QCOMPARE(huge.Evaluate().error, TeskError::TooComplex);
+        QCOMPARE(huge.evaluate().error, EvaluationError::TooComplex);
     }
 
     void limitsWaitingValues()
     {
         // 100 levels keep 200 values waiting plus the innermost: all 201 slots.
-        Tesk full;
+        ExpressionEvaluator full;
         full.setExpression(nestedSums(100));
-        QCOMPARE(full.conversionError(), TeskError::None);
-        QCOMPARE(full.Evaluate().value, 101.0);
+        QCOMPARE(full.conversionError(), EvaluationError::None);
+        QCOMPARE(full.evaluate().value, 101.0);
 
-        Tesk beyond;
+        ExpressionEvaluator beyond;
         beyond.setExpression(nestedSums(101));
-        QCOMPARE(beyond.conversionError(), TeskError::None);
-        const TeskResult result = beyond.Evaluate();
-        QCOMPARE(result.error, TeskError::TooComplex);
+        QCOMPARE(beyond.conversionError(), EvaluationError::None);
+        const EvaluationResult result = beyond.evaluate();
+        QCOMPARE(result.error, EvaluationError::TooComplex);
         QCOMPARE(result.value, 0.0);
 
         // The classic case: 202 nested "1+(" groups.
-        Tesk groups;
+        ExpressionEvaluator groups;
         groups.setExpression(u"1+("_s.repeated(202) + u'1');
-        QCOMPARE(groups.Evaluate().error, TeskError::TooComplex);
+        QCOMPARE(groups.evaluate().error, EvaluationError::TooComplex);
     }
 
     void neverAssignedGivesZero()
     {
-        Tesk tesk;
-        QCOMPARE(tesk.Postfix(), QString());
-        const TeskResult result = tesk.Evaluate();
+        ExpressionEvaluator evaluator;
+        QCOMPARE(evaluator.postfix(), QString());
+        const EvaluationResult result = evaluator.evaluate();
         QVERIFY(result.ok());
         QCOMPARE(result.value, 0.0);
     }
 
     void reassigningReplacesAndEvaluatingRepeats()
     {
-        Tesk tesk;
-        tesk.setExpression(u"2 3"_s);
-        QCOMPARE(tesk.Evaluate().error, TeskError::Malformed);
-        tesk.setExpression(u"4*5"_s);
-        QCOMPARE(tesk.Postfix(), u"4 5 * "_s);
-        QCOMPARE(tesk.Evaluate().value, 20.0);
-        QCOMPARE(tesk.Evaluate().value, 20.0);
+        ExpressionEvaluator evaluator;
+        evaluator.setExpression(u"2 3"_s);
+        QCOMPARE(evaluator.evaluate().error, EvaluationError::Malformed);
+        evaluator.setExpression(u"4*5"_s);
+        QCOMPARE(evaluator.postfix(), u"4 5 * "_s);
+        QCOMPARE(evaluator.evaluate().value, 20.0);
+        QCOMPARE(evaluator.evaluate().value, 20.0);
     }
 
     void readsTheGivenSeparator()
     {
-        Tesk point(u'.');
+        ExpressionEvaluator point(u'.');
         point.setExpression(u"1.5*2"_s);
-        QCOMPARE(point.Evaluate().value, 3.0);
+        QCOMPARE(point.evaluate().value, 3.0);
         point.setExpression(u"1,5*2"_s);
-        QCOMPARE(point.Evaluate().error, TeskError::NotANumber);
+        QCOMPARE(point.evaluate().error, EvaluationError::NotANumber);
     }
 
     void preparesTypedText_data()
@@ -239,11 +239,11 @@ private slots:
 
     void preparedPiEvaluates()
     {
-        Tesk tesk;
-        tesk.setExpression(prepareExpression(u"sin(пи/2)"_s, u','));
-        QCOMPARE(tesk.Evaluate().value, 1.0);
+        ExpressionEvaluator evaluator;
+        evaluator.setExpression(prepareExpression(u"sin(пи/2)"_s, u','));
+        QCOMPARE(evaluator.evaluate().value, 1.0);
     }
 };
 
-LARBEN_TEST_MAIN(TeskTest)
-#include "test_tesk.moc"
+LARBEN_TEST_MAIN(ExpressionEvaluatorTest)
+#include "test_expression_evaluator.moc"

@@ -1,4 +1,4 @@
-#include "linecalc/tesk.h"
+#include "linecalc/expression_evaluator.h"
 
 #include "common/number_text.h"
 #include "common/rounding.h"
@@ -134,23 +134,23 @@ QString formatDecimals(double x, int decimals, QChar separator)
     return formatWithoutExponent(roundTo(x, decimals), separator);
 }
 
-Tesk::Tesk()
-    : Tesk(decimalSeparator())
+ExpressionEvaluator::ExpressionEvaluator()
+    : ExpressionEvaluator(decimalSeparator())
 {
 }
 
-Tesk::Tesk(QChar separator)
+ExpressionEvaluator::ExpressionEvaluator(QChar separator)
     : m_separator(separator)
 {
 }
 
-void Tesk::fail(TeskError error)
+void ExpressionEvaluator::fail(EvaluationError error)
 {
-    if (m_parseError == TeskError::None)
+    if (m_parseError == EvaluationError::None)
         m_parseError = error;
 }
 
-void Tesk::next()
+void ExpressionEvaluator::next()
 {
     const QStringView text(m_expression);
     const qsizetype n = text.size();
@@ -195,26 +195,26 @@ void Tesk::next()
     m_token.length = m_pos - m_token.start;
 }
 
-void Tesk::setExpression(const QString& text)
+void ExpressionEvaluator::setExpression(const QString& text)
 {
     m_expression = text;
     m_assigned = true;
-    m_parseError = TeskError::None;
+    m_parseError = EvaluationError::None;
     m_steps.clear();
     m_pos = 0;
     next();
     parseExpression(0);
     // A second operand after a blank, or a ")" without its "(".
     if (m_token.kind != Kind::End)
-        fail(TeskError::Malformed);
-    if (m_parseError != TeskError::None)
+        fail(EvaluationError::Malformed);
+    if (m_parseError != EvaluationError::None)
         m_steps.clear();
 }
 
-void Tesk::parseExpression(int depth)
+void ExpressionEvaluator::parseExpression(int depth)
 {
     parseTerm(depth);
-    while (m_parseError == TeskError::None && (m_token.kind == Kind::Plus || m_token.kind == Kind::Minus)) {
+    while (m_parseError == EvaluationError::None && (m_token.kind == Kind::Plus || m_token.kind == Kind::Minus)) {
         const Op op = m_token.kind == Kind::Plus ? Op::Add : Op::Sub;
         next();
         parseTerm(depth);
@@ -222,10 +222,10 @@ void Tesk::parseExpression(int depth)
     }
 }
 
-void Tesk::parseTerm(int depth)
+void ExpressionEvaluator::parseTerm(int depth)
 {
     parseFactor(depth);
-    while (m_parseError == TeskError::None) {
+    while (m_parseError == EvaluationError::None) {
         Op op;
         switch (m_token.kind) {
         case Kind::Times: op = Op::Mul; break;
@@ -240,9 +240,9 @@ void Tesk::parseTerm(int depth)
     }
 }
 
-void Tesk::parseFactor(int depth)
+void ExpressionEvaluator::parseFactor(int depth)
 {
-    if (m_parseError != TeskError::None)
+    if (m_parseError != EvaluationError::None)
         return;
     bool negative = false;
     if (m_token.kind == Kind::Plus || m_token.kind == Kind::Minus) {
@@ -252,10 +252,10 @@ void Tesk::parseFactor(int depth)
 
     if (m_token.kind == Kind::Open) {
         if (depth >= kMaxNesting)
-            return fail(TeskError::TooComplex);
+            return fail(EvaluationError::TooComplex);
         next();
         parseExpression(depth + 1);
-        if (m_parseError != TeskError::None)
+        if (m_parseError != EvaluationError::None)
             return;
         if (m_token.kind == Kind::Close)
             next();
@@ -265,7 +265,7 @@ void Tesk::parseFactor(int depth)
     }
 
     if (m_token.kind != Kind::Operand)
-        return fail(TeskError::Malformed); // an operator, ")" or the end where an operand belongs
+        return fail(EvaluationError::Malformed); // an operator, ")" or the end where an operand belongs
 
     const QStringView token = QStringView(m_expression).mid(m_token.start, m_token.length);
     static constexpr std::pair<QLatin1StringView, Op> kFunctions[] = {
@@ -277,7 +277,7 @@ void Tesk::parseFactor(int depth)
         for (const auto& [name, op] : kFunctions) {
             if (equalsLower(token, name)) {
                 if (depth >= kMaxNesting)
-                    return fail(TeskError::TooComplex);
+                    return fail(EvaluationError::TooComplex);
                 const Token nameToken = m_token;
                 next();
                 parseFactor(depth + 1);
@@ -290,7 +290,7 @@ void Tesk::parseFactor(int depth)
     next();
 }
 
-void Tesk::emitOperand(bool negative)
+void ExpressionEvaluator::emitOperand(bool negative)
 {
     const QStringView token = QStringView(m_expression).mid(m_token.start, m_token.length);
     Step step{Op::BadOperand, negative, 0.0, m_token.start, m_token.length};
@@ -306,7 +306,7 @@ void Tesk::emitOperand(bool negative)
     m_steps.push_back(step);
 }
 
-QString Tesk::Postfix() const
+QString ExpressionEvaluator::postfix() const
 {
     QString out;
     out.reserve(m_expression.size() * 2 + 2);
@@ -328,16 +328,16 @@ QString Tesk::Postfix() const
     return out;
 }
 
-TeskResult Tesk::Evaluate() const
+EvaluationResult ExpressionEvaluator::evaluate() const
 {
     if (!m_assigned)
         return {};
-    if (m_parseError != TeskError::None)
+    if (m_parseError != EvaluationError::None)
         return {0.0, m_parseError};
 
     std::array<double, kStackSlots> stack;
     int count = 0;
-    auto failed = [](TeskError e) { return TeskResult{0.0, e}; };
+    auto failed = [](EvaluationError e) { return EvaluationResult{0.0, e}; };
 
     for (const Step& s : m_steps) {
         double value = 0.0;
@@ -345,11 +345,11 @@ TeskResult Tesk::Evaluate() const
         case Op::Number:
         case Op::Constant:
             if (count == kStackSlots)
-                return failed(TeskError::TooComplex);
+                return failed(EvaluationError::TooComplex);
             stack[count++] = s.negative ? -s.value : s.value;
             continue;
         case Op::BadOperand:
-            return failed(TeskError::NotANumber);
+            return failed(EvaluationError::NotANumber);
         case Op::Negate:
             stack[count - 1] = -stack[count - 1];
             continue;
@@ -360,7 +360,7 @@ TeskResult Tesk::Evaluate() const
         case Op::Exp: value = std::exp(stack[count - 1]); break;
         case Op::Log:
             if (!(stack[count - 1] > 0.0))
-                return failed(TeskError::BadArgument);
+                return failed(EvaluationError::BadArgument);
             value = std::log(stack[count - 1]);
             break;
         default: {
@@ -373,23 +373,23 @@ TeskResult Tesk::Evaluate() const
             case Op::Mul: value = left * right; break;
             case Op::Div:
                 if (right == 0.0)
-                    return failed(TeskError::DivisionByZero);
+                    return failed(EvaluationError::DivisionByZero);
                 value = left / right;
                 break;
             case Op::Pow:
                 if (left < 0.0 && right != std::trunc(right))
-                    return failed(TeskError::BadArgument);
+                    return failed(EvaluationError::BadArgument);
                 if (left == 0.0 && right < 0.0)
-                    return failed(TeskError::DivisionByZero);
+                    return failed(EvaluationError::DivisionByZero);
                 value = std::pow(left, right);
                 break;
             default: { // Op::Mod
                 std::int64_t a = 0;
                 std::int64_t b = 0;
                 if (!toWhole32(left, a) || !toWhole32(right, b))
-                    return failed(TeskError::BadArgument);
+                    return failed(EvaluationError::BadArgument);
                 if (b == 0)
-                    return failed(TeskError::DivisionByZero);
+                    return failed(EvaluationError::DivisionByZero);
                 value = double(a % b);
                 break;
             }
@@ -398,8 +398,8 @@ TeskResult Tesk::Evaluate() const
         }
         }
         if (!std::isfinite(value))
-            return failed(TeskError::Overflow);
+            return failed(EvaluationError::Overflow);
         stack[count - 1] = s.negative ? -value : value;
     }
-    return {count == 1 ? stack[0] : 0.0, count == 1 ? TeskError::None : TeskError::Malformed};
+    return {count == 1 ? stack[0] : 0.0, count == 1 ? EvaluationError::None : EvaluationError::Malformed};
 }

@@ -10,7 +10,7 @@
 #include <memory>
 
 namespace Ui {
-class Форма1;
+class CalculatorWindow;
 }
 
 struct KeypadKey;
@@ -18,10 +18,10 @@ class QAction;
 class QPushButton;
 class QKeyEvent;
 
-class Форма1 : public QMainWindow {
+class CalculatorWindow : public QMainWindow {
 public:
-    Форма1();
-    ~Форма1() override; // defined in the .cpp, where Ui::Форма1 is complete
+    CalculatorWindow();
+    ~CalculatorWindow() override; // defined in the .cpp, where Ui::CalculatorWindow is complete
 
     // Writes a result of another window into register X unchanged and
     // hides the angle text beside X, which belonged to the value replaced.
@@ -31,8 +31,8 @@ public:
     void receiveAngle(const AngleForX& angle);
 
     // Public procedures other keys and windows call.
-    void Округление();
-    void Заново();
+    void roundY();
+    void startAgain();
 
     // Compact (1700 twips) and normal (3650 twips) height.
     void minimize();
@@ -81,7 +81,7 @@ private:
     const QEvent* m_lastKey = nullptr;
     QPointer<QObject> m_lastKeyReceiver;
 
-    std::unique_ptr<Ui::Форма1> m_ui;
+    std::unique_ptr<Ui::CalculatorWindow> m_ui;
     double m_widthTwips = kWidth;
     QAction* m_minimize = nullptr;
     QAction* m_normal = nullptr;

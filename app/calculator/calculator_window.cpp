@@ -1,5 +1,5 @@
-#include "app/calculator/form1_window.h"
-#include "ui_form1_window.h"
+#include "app/calculator/calculator_window.h"
+#include "ui_calculator_window.h"
 
 #include "app/calculator/memory_list_ui.h"
 
@@ -135,7 +135,7 @@ struct KeypadKey {
     // A step of the calculator or, for the line calculator's key, a command
     // of the window.
     KeyAction action = nullptr;
-    void (Форма1::*command)() = nullptr;
+    void (CalculatorWindow::*command)() = nullptr;
 };
 
 namespace {
@@ -146,7 +146,7 @@ const KeypadKey kKeys[] = {
     {.name = u"KY", .place = {320, 120, 380, 375}, .caption = u"±", .font = FontKind::Key12,
      .toolTip = u"Изменить знак", .action = step<&Calculator::changeSign, &CalculatorState::y>},
     {.name = u"Строка", .place = {6600, 120, 350, 350}, .picture = "key_line", .font = FontKind::Key12,
-     .toolTip = u"Строчный калькулятор", .command = &Форма1::openLineCalculator},
+     .toolTip = u"Строчный калькулятор", .command = &CalculatorWindow::openLineCalculator},
     {.name = u"KX", .place = {320, 480, 380, 375}, .caption = u"±", .font = FontKind::Key12,
      .toolTip = u"Изменить знак", .action = step<&Calculator::changeSign, &CalculatorState::x>},
     {.name = u"Комманда1", .place = {6600, 560, 890, 330}, .caption = u"ггммсс", .font = FontKind::Function,
@@ -334,8 +334,8 @@ QString selectedEntry(const QListWidget* list)
 
 } // namespace
 
-Форма1::Форма1()
-    : m_ui(std::make_unique<Ui::Форма1>())
+CalculatorWindow::CalculatorWindow()
+    : m_ui(std::make_unique<Ui::CalculatorWindow>())
 {
     setUpForm(*m_ui, this, u":/app/app_icon.svg"_s);
     setWindowTitle(productTitle());
@@ -348,16 +348,17 @@ QString selectedEntry(const QListWidget* list)
     load();
 }
 
-Форма1::~Форма1() = default;
+CalculatorWindow::~CalculatorWindow() = default;
 
-void Форма1::createControls()
+void CalculatorWindow::createControls()
 {
-    Ui::Форма1& ui = *m_ui;
-    ui.Метка1->adjustSize();
-    ui.Метка2->adjustSize();
+    Ui::CalculatorWindow& ui = *m_ui;
+    ui.registerYLabel->adjustSize();
+    ui.registerXLabel->adjustSize();
     // Only Backspace passes the key filter of the text boxes.
-    for (QLineEdit* box : { ui.Поле2, ui.Поле_знак, ui.Поле1, ui.П4, ui.П_х1, ui.Степень1, ui.П_х, ui.Степень,
-                            ui.Поле4, ui.Поле44, ui.ПолеА, ui.ПолеБ, ui.ПолеВ })
+    for (QLineEdit* box : { ui.registerY, ui.pendingSign, ui.registerX, ui.memory1, ui.exponentYMark, ui.exponentY,
+             ui.exponentXMark, ui.exponentX, ui.pendingOperation, ui.entryMode, ui.angleDegrees, ui.angleMinutes,
+             ui.angleSeconds })
         installKeyFilter(box, QString());
 
     // The keypad, from its table: each key built and wired to its action,
@@ -373,29 +374,29 @@ void Форма1::createControls()
     }
     for (const auto& [group, keys] : sizeGroups)
         fitCaptionGroup(keys, [&keyOf](const QWidget* key) { return captionsOf(*keyOf.at(key)); });
-    fitCaptionGroup({ ui.X_Y, ui.градусы }, [&ui](const QWidget* key) {
-        return key == ui.X_Y ? QStringList { u"X"_s, u"Y"_s } : QStringList { u"градусы"_s, u"радианы"_s };
+    fitCaptionGroup({ ui.activeRegister, ui.angleUnit }, [&ui](const QWidget* key) {
+        return key == ui.activeRegister ? QStringList { u"X"_s, u"Y"_s } : QStringList { u"градусы"_s, u"радианы"_s };
     });
 
     // A typed choice is read as it stands: the list is not completed from
     // it nor extended by it.
-    ui.Знак->setCompleter(nullptr);
-    fillSilently(ui.Знак, [&ui] {
-        ui.Знак->addItems(roundingChoices());
-        ui.Знак->setCurrentIndex(ui.Знак->count() - 1);
+    ui.rounding->setCompleter(nullptr);
+    fillSilently(ui.rounding, [&ui] {
+        ui.rounding->addItems(roundingChoices());
+        ui.rounding->setCurrentIndex(ui.rounding->count() - 1);
     });
 
-    ui.Список1->dragPicture = picture(u":/app/memory_drag.svg"_s, QSize(32, 32));
-    ui.picDocument->setPixmap(ui.Список1->dragPicture);
+    ui.memory2->dragPicture = picture(u":/app/memory_drag.svg"_s, QSize(32, 32));
+    ui.memoryDragPicture->setPixmap(ui.memory2->dragPicture);
 
-    ui.Рисунок3->attach(ui.Проверка3);
+    ui.topmostPin->attach(ui.pinState);
 
-    ui.X_Y->setFocus();
+    ui.activeRegister->setFocus();
 }
 
-void Форма1::load()
+void CalculatorWindow::load()
 {
-    m_ui->Рисунок3->start(false);
+    m_ui->topmostPin->start(false);
     setTiledBackground(m_ui->surface, picture(u":/app/background_tile.svg"_s, QSize(28, 28)));
 
     const double stored = SettingsFile::readDouble(SettingsPos::MainWidth);
@@ -408,7 +409,7 @@ void Форма1::load()
     centerOnScreen(this);
 }
 
-void Форма1::saveWidth() const
+void CalculatorWindow::saveWidth() const
 {
     // The outer width, as it was read. Pixels hold whole multiples of 15
     // twips: a width the user did not change goes back exactly as it was read.
@@ -417,28 +418,28 @@ void Форма1::saveWidth() const
     SettingsFile::writeDouble(SettingsPos::MainWidth, widthTwips);
 }
 
-void Форма1::closeEvent(QCloseEvent* event)
+void CalculatorWindow::closeEvent(QCloseEvent* event)
 {
     saveWidth();
     event->accept();
 }
 
-void Форма1::receiveX(const QString& text)
+void CalculatorWindow::receiveX(const QString& text)
 {
-    auto* x = control<QLineEdit>(this, u"Поле1"_s);
+    auto* x = m_ui->registerX;
     fillSilently(x, [&] { x->setText(text); });
     // The angle text beside X belonged to the value this one replaces.
-    m_ui->ГМС->hide();
+    m_ui->angleTextX->hide();
 }
 
-void Форма1::receiveAngle(const AngleForX& angle)
+void CalculatorWindow::receiveAngle(const AngleForX& angle)
 {
-    receiveX(angle.valueFor(control<QPushButton>(this, u"градусы"_s)->isChecked()));
-    m_ui->ГМС->setText(angle.text);
-    m_ui->ГМС->show();
+    receiveX(angle.valueFor(m_ui->angleUnit->isChecked()));
+    m_ui->angleTextX->setText(angle.text);
+    m_ui->angleTextX->show();
 }
 
-void Форма1::Округление()
+void CalculatorWindow::roundY()
 {
     run([](Calculator& c) {
         c.roundY();
@@ -446,7 +447,7 @@ void Форма1::Округление()
     });
 }
 
-void Форма1::Заново()
+void CalculatorWindow::startAgain()
 {
     run([](Calculator& c) {
         c.startAgain();
@@ -454,21 +455,21 @@ void Форма1::Заново()
     });
 }
 
-void Форма1::minimize()
+void CalculatorWindow::minimize()
 {
     resizeTw(this, int(toTwips(outerSize(this).width())), kCompactHeight);
     m_minimize->setEnabled(false);
     m_normal->setEnabled(true);
 }
 
-void Форма1::normalSize()
+void CalculatorWindow::normalSize()
 {
     resizeTw(this, int(toTwips(outerSize(this).width())), kNormalHeight);
     m_minimize->setEnabled(true);
     m_normal->setEnabled(false);
 }
 
-void Форма1::exitProgram()
+void CalculatorWindow::exitProgram()
 {
     saveWidth();
     // Every window disappears without its own closing step.
@@ -479,9 +480,9 @@ void Форма1::exitProgram()
     QCoreApplication::exit(0);
 }
 
-void Форма1::openLineCalculator()
+void CalculatorWindow::openLineCalculator()
 {
-    m_ui->X_Y->setFocus();
+    m_ui->activeRegister->setFocus();
     if (!openWindow(u"Форма46"_s)) {
         showMessage(this, u"У Вас старая версия MicrosoftOffice!\rили отсутствует Microsoft Access"_s);
         return;
@@ -489,15 +490,15 @@ void Форма1::openLineCalculator()
     close();
 }
 
-void Форма1::toggleTopmostMenu()
+void CalculatorWindow::toggleTopmostMenu()
 {
-    if (!m_ui->Проверка1->isChecked()) {
+    if (!m_ui->topmostMenuState->isChecked()) {
         SetTopmost(this, true);
-        m_ui->Проверка1->setChecked(true);
+        m_ui->topmostMenuState->setChecked(true);
         m_topmost->setText(u"Поверх всех окон /отключить"_s);
     } else {
         SetTopmost(this, false);
-        m_ui->Проверка1->setChecked(false);
+        m_ui->topmostMenuState->setChecked(false);
         m_topmost->setText(u"Поверх всех окон /включить"_s);
     }
 }
@@ -552,16 +553,16 @@ QStringList entries(const QListWidget* list)
 
 } // namespace
 
-void Форма1::connectCalculator()
+void CalculatorWindow::connectCalculator()
 {
-    connect(m_ui->X_Y, &QPushButton::toggled, this, &Форма1::showRegisterCaptions);
-    auto* degrees = control<QPushButton>(this, u"градусы"_s);
+    connect(m_ui->activeRegister, &QPushButton::toggled, this, &CalculatorWindow::showRegisterCaptions);
+    auto* degrees = m_ui->angleUnit;
     connect(degrees, &QPushButton::toggled, this, [degrees](bool radians) {
         degrees->setText(radians ? u"радианы"_s : u"градусы"_s);
     });
-    connect(degrees, &QPushButton::clicked, this, [this] { m_ui->X_Y->setFocus(); });
+    connect(degrees, &QPushButton::clicked, this, [this] { m_ui->activeRegister->setFocus(); });
 
-    auto* rounding = control<QComboBox>(this, u"Знак"_s);
+    auto* rounding = m_ui->rounding;
     connect(rounding, &QComboBox::activated, this, [this, rounding] {
         run([](Calculator& c) {
             c.roundingChosen();
@@ -572,16 +573,16 @@ void Форма1::connectCalculator()
         rounding->lineEdit()->selectAll();
     });
     // Every typed character ends the editing of the rounding choice.
-    connect(rounding->lineEdit(), &QLineEdit::textEdited, this, [this] { m_ui->X_Y->setFocus(); });
+    connect(rounding->lineEdit(), &QLineEdit::textEdited, this, [this] { m_ui->activeRegister->setFocus(); });
 
     // A double click recalls the selected entry wherever it lands in the list.
-    onDoubleClick(m_ui->Список1->viewport(), [this] {
-        const QString entry = selectedEntry(m_ui->Список1);
+    onDoubleClick(m_ui->memory2->viewport(), [this] {
+        const QString entry = selectedEntry(m_ui->memory2);
         run([&entry](Calculator& c) { return c.recallListEntry(entry); });
     });
 
-    connect(findChild<QAction*>(u"Copy_Y"_s), &QAction::triggered, this, &Форма1::copyY);
-    connect(findChild<QAction*>(u"Paste_X"_s), &QAction::triggered, this, &Форма1::pasteX);
+    connect(findChild<QAction*>(u"Copy_Y"_s), &QAction::triggered, this, &CalculatorWindow::copyY);
+    connect(findChild<QAction*>(u"Paste_X"_s), &QAction::triggered, this, &CalculatorWindow::pasteX);
 
     // Key preview: the window sees each key before the control that has the
     // focus (filters installed last run first).
@@ -590,10 +591,10 @@ void Форма1::connectCalculator()
         w->installEventFilter(this);
 }
 
-void Форма1::showRegisterCaptions(bool yActive)
+void CalculatorWindow::showRegisterCaptions(bool yActive)
 {
-    m_ui->X_Y->setText(yActive ? u"Y"_s : u"X"_s);
-    setTextColour(m_ui->X_Y, yActive ? qRgb(128, 0, 0) : qRgb(0, 0, 0));
+    m_ui->activeRegister->setText(yActive ? u"Y"_s : u"X"_s);
+    setTextColour(m_ui->activeRegister, yActive ? qRgb(128, 0, 0) : qRgb(0, 0, 0));
     for (const KeypadKey& k : kKeys) {
         if (k.captionY)
             control<QPushButton>(this, QString::fromUtf16(k.name))
@@ -603,7 +604,7 @@ void Форма1::showRegisterCaptions(bool yActive)
     }
 }
 
-CalculatorState Форма1::readState() const
+CalculatorState CalculatorWindow::readState() const
 {
     CalculatorState s;
     for (const StateText& t : kFieldTexts)
@@ -612,14 +613,14 @@ CalculatorState Форма1::readState() const
         s.*t.text = control<QLabel>(this, QString::fromUtf16(t.control))->text();
     for (const StateGroup& g : kShownGroups)
         s.*g.shown = !control<QWidget>(this, QString::fromUtf16(g.controls.front()))->isHidden();
-    s.yActive = m_ui->X_Y->isChecked();
-    s.radians = control<QPushButton>(this, u"градусы"_s)->isChecked();
-    s.rounding = control<QComboBox>(this, u"Знак"_s)->currentText();
-    s.memory2 = entries(m_ui->Список1);
+    s.yActive = m_ui->activeRegister->isChecked();
+    s.radians = m_ui->angleUnit->isChecked();
+    s.rounding = m_ui->rounding->currentText();
+    s.memory2 = entries(m_ui->memory2);
     return s;
 }
 
-void Форма1::writeState(const CalculatorState& s)
+void CalculatorWindow::writeState(const CalculatorState& s)
 {
     for (const StateText& t : kFieldTexts) {
         QLineEdit* edit = control<QLineEdit>(this, QString::fromUtf16(t.control));
@@ -633,30 +634,30 @@ void Форма1::writeState(const CalculatorState& s)
             control<QWidget>(this, QString::fromUtf16(name))->setVisible(s.*g.shown);
     }
 
-    const QStringList before = entries(m_ui->Список1);
+    const QStringList before = entries(m_ui->memory2);
     if (before != s.memory2) {
-        const int row = m_ui->Список1->currentRow();
-        fillSilently(m_ui->Список1, [&] {
-            m_ui->Список1->clear();
-            m_ui->Список1->addItems(s.memory2);
+        const int row = m_ui->memory2->currentRow();
+        fillSilently(m_ui->memory2, [&] {
+            m_ui->memory2->clear();
+            m_ui->memory2->addItems(s.memory2);
             // An entry added at the end keeps the selection where it was.
-            if (row >= 0 && row < m_ui->Список1->count() && s.memory2.mid(0, before.size()) == before)
-                m_ui->Список1->setCurrentRow(row);
+            if (row >= 0 && row < m_ui->memory2->count() && s.memory2.mid(0, before.size()) == before)
+                m_ui->memory2->setCurrentRow(row);
         });
     }
 }
 
-void Форма1::pressKey(const KeypadKey& key)
+void CalculatorWindow::pressKey(const KeypadKey& key)
 {
     if (key.command) {
         (this->*key.command)();
         return;
     }
-    const QString entry = selectedEntry(m_ui->Список1);
+    const QString entry = selectedEntry(m_ui->memory2);
     run([&key, &entry](Calculator& c) { return key.action(c, entry); });
 }
 
-void Форма1::run(const std::function<Outcome(Calculator&)>& key)
+void CalculatorWindow::run(const std::function<Outcome(Calculator&)>& key)
 {
     Calculator calculator;
     calculator.state = readState();
@@ -665,7 +666,7 @@ void Форма1::run(const std::function<Outcome(Calculator&)>& key)
     finish(outcome);
 }
 
-void Форма1::finish(const Outcome& outcome)
+void CalculatorWindow::finish(const Outcome& outcome)
 {
     if (outcome.message) {
         if (outcome.message->beep)
@@ -673,23 +674,23 @@ void Форма1::finish(const Outcome& outcome)
         showMessage(this, outcome.message->text, outcome.message->title);
     }
     if (outcome.focusXY)
-        m_ui->X_Y->setFocus();
+        m_ui->activeRegister->setFocus();
 }
 
-void Форма1::copyY()
+void CalculatorWindow::copyY()
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
-    clipboard->setText(control<QLineEdit>(this, u"Поле2"_s)->text());
+    clipboard->setText(m_ui->registerY->text());
 }
 
-void Форма1::pasteX()
+void CalculatorWindow::pasteX()
 {
     const QString text = QGuiApplication::clipboard()->text();
     run([&text](Calculator& c) { return c.paste(text); });
 }
 
-bool Форма1::handleTypedKey(QObject* watched, QKeyEvent* key)
+bool CalculatorWindow::handleTypedKey(QObject* watched, QKeyEvent* key)
 {
     // A key that its control ignored travels on to the control's parents:
     // it was handled at the first of them already.
@@ -734,7 +735,7 @@ bool Форма1::handleTypedKey(QObject* watched, QKeyEvent* key)
     return code == typed_key::kBackspace && box && box->text() != boxText;
 }
 
-bool Форма1::handleDropOnX(QEvent* event)
+bool CalculatorWindow::handleDropOnX(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::DragEnter:
@@ -753,7 +754,7 @@ bool Форма1::handleDropOnX(QEvent* event)
             return true;
         }
         drop->acceptProposedAction();
-        const QString entry = selectedEntry(m_ui->Список1);
+        const QString entry = selectedEntry(m_ui->memory2);
         run([&entry](Calculator& c) {
             c.dropOnX(entry);
             return Outcome {};
@@ -765,7 +766,7 @@ bool Форма1::handleDropOnX(QEvent* event)
     }
 }
 
-bool Форма1::eventFilter(QObject* watched, QEvent* event)
+bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::KeyPress: {
@@ -790,7 +791,7 @@ bool Форма1::eventFilter(QObject* watched, QEvent* event)
     case QEvent::DragEnter:
     case QEvent::DragMove:
     case QEvent::Drop:
-        if (watched->objectName() == u"Поле1"_s)
+        if (watched == m_ui->registerX)
             return handleDropOnX(event);
         return false;
     default:

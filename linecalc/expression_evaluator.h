@@ -3,11 +3,11 @@
 //
 // The window prepares the typed line (prepareExpression: upper case, the
 // locale's decimal separator, "ПИ" as the constant "PI"), assigns it to
-// a fresh Tesk and calls Evaluate. Assigning splits the text into tokens and
-// converts it by recursive descent into postfix steps; Evaluate runs the
-// steps on a stack of 201 values. The evaluator never shows anything: every
-// failure comes back as a TeskError and the window shows the one message the
-// evaluator is known for.
+// a fresh ExpressionEvaluator and calls evaluate. Assigning splits the text
+// into tokens and converts it by recursive descent into postfix steps;
+// evaluate runs the steps on a stack of 201 values. The evaluator never shows
+// anything: every failure comes back as an EvaluationError and the window
+// shows the one message the evaluator is known for.
 //
 // The notation: numbers in the locale's format ("12,5", "1e3"), "+" and "-",
 // then "/", "*", "%" (remainder of whole numbers) and "^" sharing one level
@@ -20,7 +20,7 @@
 #include <numbers>
 #include <vector>
 
-enum class TeskError {
+enum class EvaluationError {
     None,
     Malformed,      // missing or surplus operand, surplus ")"
     NotANumber,     // an operand that is no number, no constant
@@ -30,10 +30,10 @@ enum class TeskError {
     TooComplex,     // more than 201 waiting values or too deep nesting
 };
 
-struct TeskResult {
+struct EvaluationResult {
     double value = 0.0;
-    TeskError error = TeskError::None;
-    bool ok() const { return error == TeskError::None; }
+    EvaluationError error = EvaluationError::None;
+    bool ok() const { return error == EvaluationError::None; }
 };
 
 // The window's text preparation: upper case, "." and "," both become the
@@ -49,7 +49,7 @@ QString prepareExpression(const QString& typed, QChar separator);
 // for a value that is not finite.
 QString formatDecimals(double x, int decimals, QChar separator);
 
-class Tesk {
+class ExpressionEvaluator {
 public:
     static constexpr int kStackSlots = 201;
     // Parentheses and function arguments nested deeper than this are
@@ -62,10 +62,10 @@ public:
 
     // Numbers are read with the locale's decimal separator unless another
     // is given.
-    Tesk();
-    explicit Tesk(QChar separator);
+    ExpressionEvaluator();
+    explicit ExpressionEvaluator(QChar separator);
 
-    QString Expression() const { return m_expression; }
+    QString expression() const { return m_expression; }
     // Stores the text and converts it to postfix at once; a second
     // assignment replaces the first.
     void setExpression(const QString& text);
@@ -74,13 +74,13 @@ public:
     // blank; a negative operand or function carries its "-" ("-2", "-sin"),
     // a negated parenthesised group is followed by "neg". Empty when the
     // text is not a well-formed expression.
-    QString Postfix() const;
+    QString postfix() const;
 
     // The value of the expression. Never assigned: 0 without error.
-    TeskResult Evaluate() const;
+    EvaluationResult evaluate() const;
 
     // The conversion's own verdict (Malformed, TooComplex or None).
-    TeskError conversionError() const { return m_parseError; }
+    EvaluationError conversionError() const { return m_parseError; }
 
 private:
     enum class Op : std::uint8_t {
@@ -107,12 +107,12 @@ private:
     void parseTerm(int depth);
     void parseFactor(int depth);
     void emitOperand(bool negative);
-    void fail(TeskError error);
+    void fail(EvaluationError error);
 
     QChar m_separator;
     QString m_expression;
     bool m_assigned = false;
-    TeskError m_parseError = TeskError::None;
+    EvaluationError m_parseError = EvaluationError::None;
     std::vector<Step> m_steps;
     // Parser state: the current token and the position of the next one.
     Token m_token;
