@@ -9,6 +9,7 @@
 #include <QString>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <QWidget>
 #include <functional>
 #include <optional>
 

@@ -7,6 +7,10 @@
 #include "common/line_breaks.h"
 #include "tolerances/roughness.h"
 
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
 using namespace Qt::StringLiterals;
 
 namespace {

@@ -163,9 +163,9 @@ def check_alone(files, build, jobs):
     flags = library_flags(build)
     work = []
     for path in files:
-        if not path.endswith(SOURCE_ENDINGS) or path.startswith('fuzz/'):
-            continue
-        command = flags.get(path)
+        if not path.endswith(SOURCE_ENDINGS) or path.startswith('fuzz/') or path.endswith('_pch.h'):
+            continue  # a precompiled header is compiled as one by the build
+        command = flags.get(path) or flags.get(path[:-2] + '.cpp' if path.endswith('.h') else path)
         if command is None and path.endswith('.h'):
             # A header takes the flags of a source beside it, else of any
             # source of its folder or the folders above it.
@@ -173,7 +173,8 @@ def check_alone(files, build, jobs):
             while command is None:
                 beside = [s for s in flags if os.path.dirname(s) == folder]
                 if beside:
-                    command = flags[sorted(beside, key=lambda s: s.endswith('_ui.cpp') or s.endswith('_window.cpp'))[-1]]
+                    # A widget library's flags cover a header of either kind.
+                    command = flags[max(sorted(beside), key=lambda s: any('QtWidgets' in w for w in flags[s]))]
                 elif not folder:
                     break
                 folder = os.path.dirname(folder)
