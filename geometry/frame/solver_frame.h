@@ -10,7 +10,7 @@
 // and kSolidTypedInputs (solids.h), and each window's RowToX
 // (solver_frame_ui.h).
 #include "common/angle_text.h"
-#include "common/checked_arithmetic.h"
+#include "geometry/frame/checked_arithmetic.h"
 
 #include <QString>
 #include <array>

@@ -1,7 +1,7 @@
 #include "geometry/solids/equal_edge_pyramids.h"
 #include "geometry/solids/solid_captions.h"
 
-#include "common/checked_arithmetic.h"
+#include "geometry/frame/checked_arithmetic.h"
 #include "common/geometry_helpers.h"
 #include "common/number_text.h"
 

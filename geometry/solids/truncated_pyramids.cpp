@@ -1,6 +1,6 @@
 #include "geometry/solids/truncated_pyramids.h"
 
-#include "common/checked_arithmetic.h"
+#include "geometry/frame/checked_arithmetic.h"
 #include "common/geometry_helpers.h"
 #include "common/number_text.h"
 #include "geometry/solids/regular_pyramids.h"

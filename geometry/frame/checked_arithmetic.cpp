@@ -1,4 +1,4 @@
-#include "common/checked_arithmetic.h"
+#include "geometry/frame/checked_arithmetic.h"
 
 #include "common/geometry_helpers.h"
 
