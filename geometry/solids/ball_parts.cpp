@@ -53,6 +53,7 @@ SolidCaptions ballSegmentCaptions(int variant, int /*choice*/)
 
 SolverResult solveBallSegment(const SolverInput& in)
 {
+    CheckedArithmetic m;
     const bool smaller = variantA(in);
     double R = 0;
     double d = 0;
@@ -70,7 +71,7 @@ SolverResult solveBallSegment(const SolverInput& in)
     case 2:
         r = in.given[0];
         h = in.given[1];
-        R = quotient((r * r + h * h) / 2, h);
+        R = m.quotient((r * r + h * h) / 2, h);
         d = smaller ? R - h : h - R;
         if (smaller && r < h)
             return refusal(u"высота сегмента должна быть не более радиуса сечения"_s, 1);
@@ -128,6 +129,7 @@ SolidCaptions ballLayerCaptions(int variant, int /*choice*/)
 
 SolverResult solveBallLayer(const SolverInput& in)
 {
+    CheckedArithmetic m;
     const bool sameSide = variantA(in);
     const double h = in.given[2];
     const QString radiusAndChord = u"при данном варианте и указанных значениях радиуса и хорды\r"_s;
@@ -159,7 +161,7 @@ SolverResult solveBallLayer(const SolverInput& in)
         b = in.given[1];
         if (sameSide && b > a)
             return refusal(u"хорда ''b'' не может превышать хорды ''a''!"_s, 1);
-        const double db = quotient((h * h + a * a / 4) - b * b / 4, 2 * h);
+        const double db = m.quotient((h * h + a * a / 4) - b * b / 4, 2 * h);
         if (!sameSide && b > a && h * h < b * b / 4 - a * a / 4)
             return refusal(u"при  данном варианте и указанных значениях хорд\r"_s
                     + u"высота слоя должна быть не менее "_s
@@ -212,12 +214,13 @@ SolidCaptions ballSectorCaptions(int /*variant*/, int /*choice*/)
 
 SolverResult solveBallSector(const SolverInput& in)
 {
+    CheckedArithmetic m;
     const double R = in.given[0];
     const double r = in.given[1];
     if (r > R)
         return refusal(u"радиус сечения ''r'' не может превышать радиус шара!"_s, 1);
     const double h = R - std::sqrt(R * R - r * r);
-    const double apex = 2 * arcSin(quotient(r, R));
+    const double apex = 2 * m.arcSin(m.quotient(r, R));
     const double cone = r * (R * kPi);
     const double cap = h * (R * kFullTurn);
     const double volume = h * (R * R * (2.0 / 3 * kPi));

@@ -82,6 +82,7 @@ SolidCaptions equalAngleTrianglePyramidCaptions(int variant, int choice)
 // from I.
 SolverResult solveEqualAngleTrianglePyramid(const SolverInput& in)
 {
+    CheckedArithmetic m;
     const int variant = in.variant;
     if (variant < 0 || variant >= kEqualAngleTriangleVariants)
         return failedRun();
@@ -142,7 +143,7 @@ SolverResult solveEqualAngleTrianglePyramid(const SolverInput& in)
         edges[i] = std::sqrt(height * height + toCentre * toCentre);
     }
     const double volume = s * height / 3;
-    if (!allFinite({ t.ab, t.bc, t.ac, t.a, t.b, t.c, s, r, height, circumradius, apothem, lateral, edges[0],
+    if (!m.finite({ t.ab, t.bc, t.ac, t.a, t.b, t.c, s, r, height, circumradius, apothem, lateral, edges[0],
             edges[1], edges[2], volume }))
         return failedRun();
 
@@ -200,6 +201,7 @@ SolidCaptions equalAngleRhombusPyramidCaptions(int variant, int choice)
 // and its inscribed circle has its centre.
 SolverResult solveEqualAngleRhombusPyramid(const SolverInput& in)
 {
+    CheckedArithmetic m;
     const int variant = in.variant;
     if (variant < 0 || variant >= kRhombusVariants)
         return failedRun();
@@ -251,7 +253,7 @@ SolverResult solveEqualAngleRhombusPyramid(const SolverInput& in)
     const double face = heronArea(side, ae, be);
     const double lateral = 4 * face;
     const double volume = s * height / 3;
-    if (!allFinite({ side, ac, bd, r, height, ae, be, apothem, face, volume }))
+    if (!m.finite({ side, ac, bd, r, height, ae, be, apothem, face, volume }))
         return failedRun();
 
     SolverResult result;

@@ -103,6 +103,7 @@ SolidCaptions rectangularBoxCaptions(int variant, int /*choice*/)
 
 SolverResult solveRectangularBox(const SolverInput& in)
 {
+    CheckedArithmetic m;
     const int variant = in.variant;
     if (variant < 0 || variant >= kBoxVariants)
         return boxUnclear();
@@ -153,7 +154,7 @@ SolverResult solveRectangularBox(const SolverInput& in)
     const double baseArea = a * b;
     const double ah = std::sqrt(a * a + h * h);
     const double af = std::sqrt(b * b + h * h);
-    if (!angle || !allFinite({ a, b, h, volume, diagonal, lateral, ah, af }))
+    if (!angle || !m.finite({ a, b, h, volume, diagonal, lateral, ah, af }))
         return boxUnclear();
 
     std::array<double, BoxQuantities> values {};
@@ -208,6 +209,7 @@ SolidCaptions obliqueBoxCaptions(int variant, int choice)
 // variant 1 the height and φ₁, φ₂.
 SolverResult solveObliqueBox(const SolverInput& in)
 {
+    CheckedArithmetic m;
     const double p = in.given[2];
     const double q = in.given[1];
     const double beta = in.given[3] * kPi / 180;
@@ -278,7 +280,7 @@ SolverResult solveObliqueBox(const SolverInput& in)
     const double length2 = std::sqrt(ag * ag - h * h - width2 * width2);
     const std::array<double, 6> areas = { base, face1, face2, full, std::sin(*kappa) * e * ac,
         std::sin(kPi - *lambda) * e * bd };
-    if (!allFinite({ e, h, gamma1, gamma2, t1, t2, volume, length1, width1, width2, length2, areas[3], areas[4],
+    if (!m.finite({ e, h, gamma1, gamma2, t1, t2, volume, length1, width1, width2, length2, areas[3], areas[4],
             areas[5], diagonals[2], diagonals[3], diagonals[4], diagonals[5], diagonals[7], diagonals[8],
             diagonals[9] }))
         return obliqueImpossible();

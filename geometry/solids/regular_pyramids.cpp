@@ -121,15 +121,6 @@ bool isAngle(Quantity quantity)
     return quantity == EdgeAngle || quantity == FaceAngle;
 }
 
-// A run whose arithmetic went beyond every number: an infinity or NaN in a
-// row or in the volume.
-bool allFinite(const SolverResult& result)
-{
-    return std::isfinite(result.volume.value_or(0))
-        && std::all_of(result.rows.begin(), result.rows.end(),
-            [](const std::optional<SolverRow>& row) { return !row || std::isfinite(row->value); });
-}
-
 } // namespace
 
 int regularSides(const SolverInput& in, Solid triangular)
@@ -194,7 +185,10 @@ SolverResult solveRegularPyramid(const SolverInput& in)
     for (std::size_t i = 0; i < std::size(plain); ++i)
         result.rows[5 + i] = SolverRow { plain[i] };
     result.volume = volume;
-    if (m.failed() || !allFinite(result))
+    // Arithmetic beyond every number fails too: an infinity or NaN in a row.
+    m.finite({ p.q[v.shown[0]], p.q[v.shown[1]], p.q[v.shown[2]], apexAngle, dihedral, h, inscribed, circumscribed,
+        baseArea, faceArea, lateral, total, volume });
+    if (m.failed())
         return refusal(wrongGiven, -1);
     return result;
 }

@@ -83,6 +83,7 @@ SolidCaptions trianglePrismCaptions(int variant, int /*choice*/)
 // centres of the circles about the two bases.
 SolverResult solveTrianglePrism(const SolverInput& in)
 {
+    CheckedArithmetic m;
     const int variant = in.variant;
     if (variant < 0 || variant >= kTrianglePrismVariants)
         return failedRun();
@@ -116,7 +117,7 @@ SolverResult solveTrianglePrism(const SolverInput& in)
         return failedRun();
     const double circumradius = t.ab * t.bc * t.ac / s / 4;
     const double sphere = diagonal(height / 2, circumradius);
-    if (!allFinite({ t.ab, t.bc, t.ac, t.a, t.b, t.c, s, lateral, volume, circumradius, sphere }))
+    if (!m.finite({ t.ab, t.bc, t.ac, t.a, t.b, t.c, s, lateral, volume, circumradius, sphere }))
         return failedRun();
 
     SolverResult result;
@@ -144,6 +145,7 @@ SolidCaptions parallelogramPrismCaptions(int /*variant*/, int choice)
 // 2·S / (AC·BD); the acute one faces the shorter side.
 SolverResult solveParallelogramPrism(const SolverInput& in)
 {
+    CheckedArithmetic m;
     const double ab = in.given[0];
     const double ad = in.given[1];
     const double height = in.given[3];
@@ -160,7 +162,7 @@ SolverResult solveParallelogramPrism(const SolverInput& in)
     if (ac == 0 || bd == 0)
         return failedRun();
     const std::optional<double> acute = inverseSine(2 * s / ac / bd);
-    if (!acute || !allFinite({ s, volume, ac, bd }))
+    if (!acute || !m.finite({ s, volume, ac, bd }))
         return failedRun();
     const double aob = ab <= ad ? *acute : kPi - *acute;
     const double aod = ab <= ad ? kPi - *acute : *acute;
@@ -192,6 +194,7 @@ SolidCaptions trapezoidPrismCaptions(int /*variant*/, int choice)
 // triangle, whose angles are the angles A and D of the base.
 SolverResult solveTrapezoidPrism(const SolverInput& in)
 {
+    CheckedArithmetic m;
     const double ab = in.given[0];
     const double bc = in.given[1];
     const double cd = in.given[2];
@@ -231,7 +234,7 @@ SolverResult solveTrapezoidPrism(const SolverInput& in)
     const double cx = ad - cd * std::cos(*dAngle);
     const double cy = cd * std::sin(*dAngle);
     const std::optional<double> boc = ac == 0 || bd == 0 ? std::nullopt : inverseCosine((bx * cx + by * cy) / ac / bd);
-    if (!boc || !allFinite({ s, lateral, ac, bd, volume, height }))
+    if (!boc || !m.finite({ s, lateral, ac, bd, volume, height }))
         return unclear;
 
     SolverResult result;

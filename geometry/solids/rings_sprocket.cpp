@@ -86,6 +86,7 @@ SolidCaptions sprocketCaptions(int /*variant*/, int /*choice*/)
 
 SolverResult solveSprocket(const SolverInput& in)
 {
+    CheckedArithmetic m;
     const double teeth = in.choiceNumber;
     const double d3 = in.given[0];
     const double dv = in.given[1];
@@ -107,7 +108,7 @@ SolverResult solveSprocket(const SolverInput& in)
     const double flank = std::sqrt(along * along + across * across);
     const double tooth = 2 * std::atan(across / along);
     const double baseArea = teeth * d3 * dv / 4 * std::sin(halfPitch);
-    const double valley = arcCos((2 * flank * flank - pitch * pitch) / 2 / (flank * flank));
+    const double valley = m.arcCos((2 * flank * flank - pitch * pitch) / 2 / (flank * flank));
     const double topTips = d3 - 2 * H * std::tan(lean);
     if (topTips < 0)
         return refusal(u"при заданных исходных параметрах \rдиаметр вершины по зубьям, отрицателен "_s, 0);
@@ -125,7 +126,7 @@ SolverResult solveSprocket(const SolverInput& in)
     const double acrossShift = shift * std::sin(tooth / 2);
     const double faceHeight = std::sqrt(acrossShift * acrossShift + H * H);
     const double lateral = (flank / 2 + topFlank / 2) * faceHeight * 2 * teeth;
-    const double valleyLean = std::atan(quotient(dv / 2, H) - quotient(topValleys / 2, H));
+    const double valleyLean = std::atan(m.quotient(dv / 2, H) - m.quotient(topValleys / 2, H));
     const double volume = (baseArea + std::sqrt(baseArea * topArea) + topArea) * H / 3;
 
     SolverResult result;

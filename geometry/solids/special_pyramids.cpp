@@ -204,6 +204,7 @@ SolidCaptions rightVertexPyramidCaptions(int variant, int /*choice*/)
 // with the base the angle of the edge CD.
 SolverResult solveAcuteVertexPyramid(const SolverInput& in)
 {
+    CheckedArithmetic m;
     const int variant = in.variant;
     if (variant < 0 || variant > kEdgesGiven)
         return failedRun();
@@ -236,7 +237,7 @@ SolverResult solveAcuteVertexPyramid(const SolverInput& in)
     const double edgeCd = std::atan(ad / base.ac);
     const std::array<double, 3> angles = { std::atan(ad / base.ab), edgeCd, edgeCd };
     const double volume = ad * s / 3;
-    if (!allFinite({ base.ab, base.bc, base.ac, bd, cd, s, faces[1], volume }))
+    if (!m.finite({ base.ab, base.bc, base.ac, bd, cd, s, faces[1], volume }))
         return failedRun();
     SolverResult result;
     writeBaseRows(variant, base, bd, cd, result);
@@ -248,6 +249,7 @@ SolverResult solveAcuteVertexPyramid(const SolverInput& in)
 // with the base its angle at the foot of the height h of the base on AB.
 SolverResult solveRightVertexPyramid(const SolverInput& in)
 {
+    CheckedArithmetic m;
     const int variant = in.variant;
     if (variant < 0 || variant > kEdgesGiven)
         return failedRun();
@@ -278,7 +280,7 @@ SolverResult solveRightVertexPyramid(const SolverInput& in)
     const double h = base.ac * base.bc / base.ab;
     const std::array<double, 3> angles = { std::atan(cd / base.ac), std::atan(cd / base.bc), std::atan(cd / h) };
     const double volume = cd * s / 3;
-    if (!allFinite({ base.ab, base.bc, base.ac, ad, bd, s, faces[0], volume }))
+    if (!m.finite({ base.ab, base.bc, base.ac, ad, bd, s, faces[0], volume }))
         return failedRun();
     SolverResult result;
     writeBaseRows(variant, base, ad, bd, result);
@@ -300,6 +302,7 @@ SolidCaptions rectanglePyramidCaptions(int /*variant*/, int choice)
 // meet the base at the angles of the edges AE and CE.
 SolverResult solveRectanglePyramid(const SolverInput& in)
 {
+    CheckedArithmetic m;
     const double ab = in.given[0];
     const double bc = in.given[1];
     const double h = in.given[2];
@@ -316,7 +319,7 @@ SolverResult solveRectanglePyramid(const SolverInput& in)
     const double lateral = faces[0] + faces[1] + faces[2] + faces[3];
     const double section = heronArea(ac, ae, ce);
     const double volume = base * h / 3;
-    if (!allFinite({ ac, ae, be, ce, lateral, section, volume }))
+    if (!m.finite({ ac, ae, be, ce, lateral, section, volume }))
         return failedRun();
 
     SolverResult result;
