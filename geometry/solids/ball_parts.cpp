@@ -51,9 +51,8 @@ SolidCaptions ballSegmentCaptions(int variant, int /*choice*/)
     return captions;
 }
 
-SolverResult solveBallSegment(const SolverInput& in)
+SolverResult solveBallSegment(const SolverInput& in, CheckedArithmetic& m)
 {
-    CheckedArithmetic m;
     const bool smaller = variantA(in);
     double R = 0;
     double d = 0;
@@ -65,7 +64,7 @@ SolverResult solveBallSegment(const SolverInput& in)
         r = in.given[1];
         if (R < r)
             return refusal(u"радиус шара должен быть не менее радиуса сечения"_s, 1);
-        d = std::sqrt(R * R - r * r);
+        d = m.root(R * R - r * r);
         h = smaller ? R - d : R + d;
         break;
     case 2:
@@ -83,7 +82,7 @@ SolverResult solveBallSegment(const SolverInput& in)
         d = in.given[1];
         if (d >= R)
             return refusal(u"радиус шара должен быть больше расстояния от центра до сечения"_s, 1);
-        r = std::sqrt(R * R - d * d);
+        r = m.root(R * R - d * d);
         h = smaller ? R - d : R + d;
         break;
     }
@@ -127,9 +126,8 @@ SolidCaptions ballLayerCaptions(int variant, int /*choice*/)
     return captions;
 }
 
-SolverResult solveBallLayer(const SolverInput& in)
+SolverResult solveBallLayer(const SolverInput& in, CheckedArithmetic& m)
 {
-    CheckedArithmetic m;
     const bool sameSide = variantA(in);
     const double h = in.given[2];
     const QString radiusAndChord = u"при данном варианте и указанных значениях радиуса и хорды\r"_s;
@@ -144,7 +142,7 @@ SolverResult solveBallLayer(const SolverInput& in)
         b = in.given[1];
         if (b > 2 * R)
             return refusal(u"хорда ''b'' не может превышать диаметра шара!"_s, 1);
-        const double db = std::sqrt(R * R - b * b / 4);
+        const double db = m.root(R * R - b * b / 4);
         if (sameSide && h > db)
             return refusal(
                 radiusAndChord + u"высота слоя должна быть не более "_s + cutLimitText(db) + u'!', 2);
@@ -167,7 +165,7 @@ SolverResult solveBallLayer(const SolverInput& in)
                     + u"высота слоя должна быть не менее "_s
                     + roundedLimitText(std::sqrt(b * b / 4 - a * a / 4)) + u'!',
                 2);
-        R = std::sqrt(b * b / 4 + db * db);
+        R = m.root(b * b / 4 + db * db);
         shown = R;
         break;
     }
@@ -176,7 +174,7 @@ SolverResult solveBallLayer(const SolverInput& in)
         a = in.given[1];
         if (a > 2 * R)
             return refusal(u"хорда ''a'' не может превышать диаметра шара!"_s, 1);
-        const double da = std::sqrt(R * R - a * a / 4);
+        const double da = m.root(R * R - a * a / 4);
         if (sameSide && h > R - da)
             return refusal(
                 radiusAndChord + u"высота слоя должна быть не более "_s + cutLimitText(R - da) + u'!', 2);
@@ -212,14 +210,13 @@ SolidCaptions ballSectorCaptions(int /*variant*/, int /*choice*/)
     return captions;
 }
 
-SolverResult solveBallSector(const SolverInput& in)
+SolverResult solveBallSector(const SolverInput& in, CheckedArithmetic& m)
 {
-    CheckedArithmetic m;
     const double R = in.given[0];
     const double r = in.given[1];
     if (r > R)
         return refusal(u"радиус сечения ''r'' не может превышать радиус шара!"_s, 1);
-    const double h = R - std::sqrt(R * R - r * r);
+    const double h = R - m.root(R * R - r * r);
     const double apex = 2 * m.arcSin(m.quotient(r, R));
     const double cone = r * (R * kPi);
     const double cap = h * (R * kFullTurn);

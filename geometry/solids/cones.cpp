@@ -64,9 +64,8 @@ SolidCaptions coneCaptions(int variant, int /*choice*/)
     return captions;
 }
 
-SolverResult solveCone(const SolverInput& in)
+SolverResult solveCone(const SolverInput& in, CheckedArithmetic& m)
 {
-    CheckedArithmetic m;
     SolverResult result;
     double r = 0;
     double h = 0;
@@ -75,12 +74,12 @@ SolverResult solveCone(const SolverInput& in)
     switch (in.variant) {
     case 1:
         putInOrder(in, result, r, l);
-        h = std::sqrt(l * l - r * r);
+        h = m.root(l * l - r * r);
         slope = std::atan(m.quotient(h, r));
         break;
     case 2:
         putInOrder(in, result, h, l);
-        r = std::sqrt(l * l - h * h);
+        r = m.root(l * l - h * h);
         slope = std::atan(m.quotient(h, r));
         break;
     case 3:
@@ -94,7 +93,7 @@ SolverResult solveCone(const SolverInput& in)
     default:
         r = in.given[0];
         h = in.given[1];
-        l = std::sqrt(r * r + h * h);
+        l = m.root(r * r + h * h);
         slope = std::atan(m.quotient(h, r));
         break;
     }
@@ -147,9 +146,8 @@ SolidCaptions truncatedConeCaptions(int variant, int /*choice*/)
     return captions;
 }
 
-SolverResult solveTruncatedCone(const SolverInput& in)
+SolverResult solveTruncatedCone(const SolverInput& in, CheckedArithmetic& m)
 {
-    CheckedArithmetic m;
     SolverResult result;
     double r1 = 0;
     double r2 = 0;
@@ -160,7 +158,7 @@ SolverResult solveTruncatedCone(const SolverInput& in)
         putInOrder(in, result, r1, r2);
         if (in.variant == 0) {
             h = in.given[2];
-            l = std::sqrt((r2 - r1) * (r2 - r1) + h * h);
+            l = m.root((r2 - r1) * (r2 - r1) + h * h);
         } else {
             l = in.given[2];
             if (r2 - r1 >= l) {
@@ -170,7 +168,7 @@ SolverResult solveTruncatedCone(const SolverInput& in)
                 refused.rewrites = result.rewrites;
                 return refused;
             }
-            h = std::sqrt(l * l - (r2 - r1) * (r2 - r1));
+            h = m.root(l * l - (r2 - r1) * (r2 - r1));
         }
         slope = m.arcSin(m.quotient(h, l));
     } else {
@@ -179,7 +177,7 @@ SolverResult solveTruncatedCone(const SolverInput& in)
         if (slope >= kQuarterTurn)
             return refusal(u"угол должен быть менее 90°"_s, 2);
         l = m.quotient(h, std::sin(slope));
-        const double run = std::sqrt(l * l - h * h);
+        const double run = m.root(l * l - h * h);
         if (in.variant == 2) {
             r1 = in.given[0];
             r2 = r1 + run;
@@ -208,7 +206,7 @@ SolverResult solveTruncatedCone(const SolverInput& in)
     }
     putRows(result, 2,
         { { upperArea }, { lowerArea }, { lateral }, { upperArea + lowerArea + lateral }, { r1 * h + r2 * h },
-            { volume }, { std::sqrt(centre * centre + r1 * r1) } });
+            { volume }, { m.root(centre * centre + r1 * r1) } });
     result.volume = volume;
     return result;
 }
@@ -245,9 +243,8 @@ SolidCaptions cylinderCaptions(int variant, int /*choice*/)
     return captions;
 }
 
-SolverResult solveCylinder(const SolverInput& in)
+SolverResult solveCylinder(const SolverInput& in, CheckedArithmetic& m)
 {
-    CheckedArithmetic m;
     const double first = in.given[0];
     const double second = in.given[1];
     double r = 0;
@@ -259,13 +256,13 @@ SolverResult solveCylinder(const SolverInput& in)
     case 1:
         baseArea = first;
         lateral = second;
-        r = std::sqrt(baseArea / kPi);
+        r = m.root(baseArea / kPi);
         h = m.quotient(lateral, r * kFullTurn);
         volume = baseArea * h;
         break;
     case 2:
         baseArea = first;
-        r = std::sqrt(baseArea / kPi);
+        r = m.root(baseArea / kPi);
         lateral = second - baseArea * 2;
         if (lateral < 0)
             return refusal(
@@ -277,7 +274,7 @@ SolverResult solveCylinder(const SolverInput& in)
         baseArea = first;
         volume = second;
         h = m.quotient(volume, baseArea);
-        r = std::sqrt(baseArea / kPi);
+        r = m.root(baseArea / kPi);
         lateral = h * (r * kFullTurn);
         break;
     case 4:
@@ -296,7 +293,7 @@ SolverResult solveCylinder(const SolverInput& in)
         break;
     }
     const double fullArea = baseArea * 2 + lateral;
-    const double diagonal = std::sqrt(r * r * 4 + h * h);
+    const double diagonal = m.root(r * r * 4 + h * h);
 
     SolverResult result;
     const double lead[5][4] = {

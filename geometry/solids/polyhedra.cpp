@@ -99,7 +99,7 @@ SolidCaptions octahedronCaptions(int variant, int /*choice*/) { return polyhedro
 
 SolidCaptions dodecahedronCaptions(int variant, int /*choice*/) { return polyhedronCaptions(Solid::Dodecahedron, variant); }
 
-SolverResult solvePolyhedron(const SolverInput& in)
+SolverResult solvePolyhedron(const SolverInput& in, CheckedArithmetic& m)
 {
     const Shape shape = shapeOf(in.solid);
     const int count = static_cast<int>(shape.quantities.size());

@@ -143,7 +143,7 @@ SolidCaptions regularPyramidCaptions(int variant, int /*choice*/)
     return captions;
 }
 
-SolverResult solveRegularPyramid(const SolverInput& in)
+SolverResult solveRegularPyramid(const SolverInput& in, CheckedArithmetic& m)
 {
     const QString wrongGiven = u"ошибка в исходных данных. Уточните их."_s;
     if (in.variant < 0 || in.variant >= static_cast<int>(std::size(kVariants)))
@@ -152,7 +152,6 @@ SolverResult solveRegularPyramid(const SolverInput& in)
     if (isAngle(v.given[1]) && in.given[1] >= 90)
         return refusal(u"Угол должен быть менее 90°!"_s, 1);
 
-    CheckedArithmetic m;
     const int n = regularSides(in, Solid::TriangularPyramid);
     Pyramid p;
     p.t = m.quotient(kPi, n);

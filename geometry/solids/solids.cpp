@@ -82,7 +82,8 @@ SolidsOutcome computeSolid(const SolidsInput& in)
         solver.given[i] = value.value_or(std::numeric_limits<double>::quiet_NaN());
     }
 
-    const SolverResult result = entry->solver(solver);
+    CheckedArithmetic guard;
+    const SolverResult result = entry->solver(solver, guard);
     using Shown = ShownOutput<kSolidRows, kSolidInputs>;
     const Shown shown = showOutput(result, decimals, solidShowRules(in.angleUnit));
     out.rewrites = shown.rewrites;
