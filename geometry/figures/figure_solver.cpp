@@ -94,26 +94,6 @@ int SolverContext::count(const QString& text)
     return static_cast<int>(*value);
 }
 
-double SolverContext::root(double x)
-{
-    return m_arithmetic.root(x);
-}
-
-double SolverContext::quotient(double a, double b)
-{
-    return m_arithmetic.quotient(a, b);
-}
-
-double SolverContext::arcCos(double x)
-{
-    return m_arithmetic.arcCos(x);
-}
-
-double SolverContext::arcSin(double x)
-{
-    return m_arithmetic.arcSin(x);
-}
-
 void SolverContext::setRow(int row, double value)
 {
     m_output.rows.at(static_cast<std::size_t>(row)) = SolverRow { value, false };
@@ -140,7 +120,7 @@ void SolverContext::refuse(const QString& message, int focusInput)
 
 void SolverContext::fail()
 {
-    m_output.failed = true;
+    m_guard.fail();
 }
 
 std::optional<SolverSpec> solverFor(int figure)

@@ -71,12 +71,9 @@ public:
     int countN() { return count(m_run.countN); }
     int spanK() { return count(m_run.spanK); }
 
-    // Checked arithmetic: a root of a negative number, a zero divisor or an
-    // arc argument outside [-1, 1] fails the run.
-    double root(double x);
-    double quotient(double a, double b);
-    double arcCos(double x);
-    double arcSin(double x);
+    // The run's guard over its arithmetic: a root of a negative number, a
+    // zero divisor or an arc argument outside [-1, 1] fails the run.
+    CheckedArithmetic& guard() { return m_guard; }
 
     // A result row: its unrounded value, shown plainly or as an angle.
     void setRow(int row, double value);
@@ -94,11 +91,11 @@ private:
     friend FigureOutcome runFigure(const FigureRun& run);
     // The value, or a failed run when there is none.
     double checked(std::optional<double> value);
-    bool failed() const { return m_output.failed || m_arithmetic.failed(); }
+    bool failed() const { return m_guard.failed(); }
     const FigureRun& m_run;
     std::array<QString, kInputRows> m_inputs;
     FigureOutput m_output;
-    CheckedArithmetic m_arithmetic;
+    CheckedArithmetic m_guard;
 };
 
 // A solver and what the frame does around it.

@@ -18,21 +18,6 @@ FailedRun failedRun()
     return FailedRun {};
 }
 
-double quotient(double a, double b)
-{
-    return CheckedArithmetic().quotient(a, b);
-}
-
-double arcSin(double x)
-{
-    return CheckedArithmetic().arcSin(x);
-}
-
-double arcCos(double x)
-{
-    return CheckedArithmetic().arcCos(x);
-}
-
 QString numberText(double x, NumberStyle style)
 {
     switch (style) {

@@ -10,7 +10,7 @@
 // and kSolidTypedInputs (solids.h), and each window's RowToX
 // (solver_frame_ui.h).
 #include "common/angle_text.h"
-#include "common/checked_arithmetic.h"
+#include "geometry/frame/checked_arithmetic.h"
 
 #include <QString>
 #include <array>
@@ -73,13 +73,6 @@ void putRows(SolverOutput<Rows, Inputs>& output, std::size_t first, std::initial
     for (const SolverRow& row : rows)
         output.rows.at(first++) = row;
 }
-
-// CheckedArithmetic without a run to mark: NaN, which fails the run where the
-// solver tests its values, for a zero or infinite divisor or an arc argument
-// outside [-1, 1].
-double quotient(double a, double b);
-double arcSin(double x);
-double arcCos(double x);
 
 // How a number is written back into a box: into an input after a check or a
 // solver's rewrite, into a row sent to register X.

@@ -39,7 +39,7 @@ SolidCaptions ballCaptions(int variant, int /*choice*/)
     return captions;
 }
 
-SolverResult solveBall(const SolverInput& in)
+SolverResult solveBall(const SolverInput& in, CheckedArithmetic& m)
 {
     const double given = in.given[0];
     double radius = 0;
@@ -48,7 +48,7 @@ SolverResult solveBall(const SolverInput& in)
     switch (in.variant) {
     case 1:
         surface = given;
-        radius = std::sqrt(surface / 4 / kPi);
+        radius = m.root(surface / 4 / kPi);
         volume = kFourPi * std::pow(radius, 3) / 3;
         break;
     case 2:

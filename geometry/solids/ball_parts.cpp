@@ -51,7 +51,7 @@ SolidCaptions ballSegmentCaptions(int variant, int /*choice*/)
     return captions;
 }
 
-SolverResult solveBallSegment(const SolverInput& in)
+SolverResult solveBallSegment(const SolverInput& in, CheckedArithmetic& m)
 {
     const bool smaller = variantA(in);
     double R = 0;
@@ -64,13 +64,13 @@ SolverResult solveBallSegment(const SolverInput& in)
         r = in.given[1];
         if (R < r)
             return refusal(u"радиус шара должен быть не менее радиуса сечения"_s, 1);
-        d = std::sqrt(R * R - r * r);
+        d = m.root(R * R - r * r);
         h = smaller ? R - d : R + d;
         break;
     case 2:
         r = in.given[0];
         h = in.given[1];
-        R = quotient((r * r + h * h) / 2, h);
+        R = m.quotient((r * r + h * h) / 2, h);
         d = smaller ? R - h : h - R;
         if (smaller && r < h)
             return refusal(u"высота сегмента должна быть не более радиуса сечения"_s, 1);
@@ -82,7 +82,7 @@ SolverResult solveBallSegment(const SolverInput& in)
         d = in.given[1];
         if (d >= R)
             return refusal(u"радиус шара должен быть больше расстояния от центра до сечения"_s, 1);
-        r = std::sqrt(R * R - d * d);
+        r = m.root(R * R - d * d);
         h = smaller ? R - d : R + d;
         break;
     }
@@ -126,7 +126,7 @@ SolidCaptions ballLayerCaptions(int variant, int /*choice*/)
     return captions;
 }
 
-SolverResult solveBallLayer(const SolverInput& in)
+SolverResult solveBallLayer(const SolverInput& in, CheckedArithmetic& m)
 {
     const bool sameSide = variantA(in);
     const double h = in.given[2];
@@ -142,7 +142,7 @@ SolverResult solveBallLayer(const SolverInput& in)
         b = in.given[1];
         if (b > 2 * R)
             return refusal(u"хорда ''b'' не может превышать диаметра шара!"_s, 1);
-        const double db = std::sqrt(R * R - b * b / 4);
+        const double db = m.root(R * R - b * b / 4);
         if (sameSide && h > db)
             return refusal(
                 radiusAndChord + u"высота слоя должна быть не более "_s + cutLimitText(db) + u'!', 2);
@@ -159,13 +159,13 @@ SolverResult solveBallLayer(const SolverInput& in)
         b = in.given[1];
         if (sameSide && b > a)
             return refusal(u"хорда ''b'' не может превышать хорды ''a''!"_s, 1);
-        const double db = quotient((h * h + a * a / 4) - b * b / 4, 2 * h);
+        const double db = m.quotient((h * h + a * a / 4) - b * b / 4, 2 * h);
         if (!sameSide && b > a && h * h < b * b / 4 - a * a / 4)
             return refusal(u"при  данном варианте и указанных значениях хорд\r"_s
                     + u"высота слоя должна быть не менее "_s
                     + roundedLimitText(std::sqrt(b * b / 4 - a * a / 4)) + u'!',
                 2);
-        R = std::sqrt(b * b / 4 + db * db);
+        R = m.root(b * b / 4 + db * db);
         shown = R;
         break;
     }
@@ -174,7 +174,7 @@ SolverResult solveBallLayer(const SolverInput& in)
         a = in.given[1];
         if (a > 2 * R)
             return refusal(u"хорда ''a'' не может превышать диаметра шара!"_s, 1);
-        const double da = std::sqrt(R * R - a * a / 4);
+        const double da = m.root(R * R - a * a / 4);
         if (sameSide && h > R - da)
             return refusal(
                 radiusAndChord + u"высота слоя должна быть не более "_s + cutLimitText(R - da) + u'!', 2);
@@ -210,14 +210,14 @@ SolidCaptions ballSectorCaptions(int /*variant*/, int /*choice*/)
     return captions;
 }
 
-SolverResult solveBallSector(const SolverInput& in)
+SolverResult solveBallSector(const SolverInput& in, CheckedArithmetic& m)
 {
     const double R = in.given[0];
     const double r = in.given[1];
     if (r > R)
         return refusal(u"радиус сечения ''r'' не может превышать радиус шара!"_s, 1);
-    const double h = R - std::sqrt(R * R - r * r);
-    const double apex = 2 * arcSin(quotient(r, R));
+    const double h = R - m.root(R * R - r * r);
+    const double apex = 2 * m.arcSin(m.quotient(r, R));
     const double cone = r * (R * kPi);
     const double cap = h * (R * kFullTurn);
     const double volume = h * (R * R * (2.0 / 3 * kPi));

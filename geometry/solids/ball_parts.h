@@ -4,10 +4,10 @@
 #include "geometry/solids/solids_catalogue.h"
 
 SolidCaptions ballSegmentCaptions(int variant, int choice);
-SolverResult solveBallSegment(const SolverInput& in);
+SolverResult solveBallSegment(const SolverInput& in, CheckedArithmetic& m);
 
 SolidCaptions ballLayerCaptions(int variant, int choice);
-SolverResult solveBallLayer(const SolverInput& in);
+SolverResult solveBallLayer(const SolverInput& in, CheckedArithmetic& m);
 
 SolidCaptions ballSectorCaptions(int variant, int choice);
-SolverResult solveBallSector(const SolverInput& in);
+SolverResult solveBallSector(const SolverInput& in, CheckedArithmetic& m);

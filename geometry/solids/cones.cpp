@@ -64,7 +64,7 @@ SolidCaptions coneCaptions(int variant, int /*choice*/)
     return captions;
 }
 
-SolverResult solveCone(const SolverInput& in)
+SolverResult solveCone(const SolverInput& in, CheckedArithmetic& m)
 {
     SolverResult result;
     double r = 0;
@@ -74,13 +74,13 @@ SolverResult solveCone(const SolverInput& in)
     switch (in.variant) {
     case 1:
         putInOrder(in, result, r, l);
-        h = std::sqrt(l * l - r * r);
-        slope = std::atan(quotient(h, r));
+        h = m.root(l * l - r * r);
+        slope = std::atan(m.quotient(h, r));
         break;
     case 2:
         putInOrder(in, result, h, l);
-        r = std::sqrt(l * l - h * h);
-        slope = std::atan(quotient(h, r));
+        r = m.root(l * l - h * h);
+        slope = std::atan(m.quotient(h, r));
         break;
     case 3:
         if (in.given[1] >= 90)
@@ -93,12 +93,12 @@ SolverResult solveCone(const SolverInput& in)
     default:
         r = in.given[0];
         h = in.given[1];
-        l = std::sqrt(r * r + h * h);
-        slope = std::atan(quotient(h, r));
+        l = m.root(r * r + h * h);
+        slope = std::atan(m.quotient(h, r));
         break;
     }
     const double apex = kPi - 2 * slope;
-    const double sector = quotient(kFullTurn * r, l);
+    const double sector = m.quotient(kFullTurn * r, l);
     const double inscribed = r * std::tan(slope / 2);
     const double baseArea = kPi * r * r;
     const double lateral = sector * l * l / 2;
@@ -146,7 +146,7 @@ SolidCaptions truncatedConeCaptions(int variant, int /*choice*/)
     return captions;
 }
 
-SolverResult solveTruncatedCone(const SolverInput& in)
+SolverResult solveTruncatedCone(const SolverInput& in, CheckedArithmetic& m)
 {
     SolverResult result;
     double r1 = 0;
@@ -158,7 +158,7 @@ SolverResult solveTruncatedCone(const SolverInput& in)
         putInOrder(in, result, r1, r2);
         if (in.variant == 0) {
             h = in.given[2];
-            l = std::sqrt((r2 - r1) * (r2 - r1) + h * h);
+            l = m.root((r2 - r1) * (r2 - r1) + h * h);
         } else {
             l = in.given[2];
             if (r2 - r1 >= l) {
@@ -168,16 +168,16 @@ SolverResult solveTruncatedCone(const SolverInput& in)
                 refused.rewrites = result.rewrites;
                 return refused;
             }
-            h = std::sqrt(l * l - (r2 - r1) * (r2 - r1));
+            h = m.root(l * l - (r2 - r1) * (r2 - r1));
         }
-        slope = arcSin(quotient(h, l));
+        slope = m.arcSin(m.quotient(h, l));
     } else {
         h = in.given[1];
         slope = radiansOf(in.given[2]);
         if (slope >= kQuarterTurn)
             return refusal(u"угол должен быть менее 90°"_s, 2);
-        l = quotient(h, std::sin(slope));
-        const double run = std::sqrt(l * l - h * h);
+        l = m.quotient(h, std::sin(slope));
+        const double run = m.root(l * l - h * h);
         if (in.variant == 2) {
             r1 = in.given[0];
             r2 = r1 + run;
@@ -195,7 +195,7 @@ SolverResult solveTruncatedCone(const SolverInput& in)
     // (a cylinder) keep their lateral area and volume.
     const double lateral = kPi * (r1 + r2) * l;
     const double volume = kPi * h * (r1 * r1 + r1 * r2 + r2 * r2) / 3;
-    const double centre = quotient((r2 * r2 - r1 * r1) + h * h, 2 * h);
+    const double centre = m.quotient((r2 * r2 - r1 * r1) + h * h, 2 * h);
 
     if (in.variant <= 1) {
         result.rows[0] = SolverRow { in.variant == 0 ? l : h };
@@ -206,7 +206,7 @@ SolverResult solveTruncatedCone(const SolverInput& in)
     }
     putRows(result, 2,
         { { upperArea }, { lowerArea }, { lateral }, { upperArea + lowerArea + lateral }, { r1 * h + r2 * h },
-            { volume }, { std::sqrt(centre * centre + r1 * r1) } });
+            { volume }, { m.root(centre * centre + r1 * r1) } });
     result.volume = volume;
     return result;
 }
@@ -243,7 +243,7 @@ SolidCaptions cylinderCaptions(int variant, int /*choice*/)
     return captions;
 }
 
-SolverResult solveCylinder(const SolverInput& in)
+SolverResult solveCylinder(const SolverInput& in, CheckedArithmetic& m)
 {
     const double first = in.given[0];
     const double second = in.given[1];
@@ -256,33 +256,33 @@ SolverResult solveCylinder(const SolverInput& in)
     case 1:
         baseArea = first;
         lateral = second;
-        r = std::sqrt(baseArea / kPi);
-        h = quotient(lateral, r * kFullTurn);
+        r = m.root(baseArea / kPi);
+        h = m.quotient(lateral, r * kFullTurn);
         volume = baseArea * h;
         break;
     case 2:
         baseArea = first;
-        r = std::sqrt(baseArea / kPi);
+        r = m.root(baseArea / kPi);
         lateral = second - baseArea * 2;
         if (lateral < 0)
             return refusal(
                 u"площадь полной поверхности должна быть не менее удвоенной площади основания!"_s, 1);
-        h = quotient(lateral, r * kFullTurn);
+        h = m.quotient(lateral, r * kFullTurn);
         volume = baseArea * h;
         break;
     case 3:
         baseArea = first;
         volume = second;
-        h = quotient(volume, baseArea);
-        r = std::sqrt(baseArea / kPi);
+        h = m.quotient(volume, baseArea);
+        r = m.root(baseArea / kPi);
         lateral = h * (r * kFullTurn);
         break;
     case 4:
         lateral = first;
         volume = second;
-        r = quotient(volume * 2, lateral);
+        r = m.quotient(volume * 2, lateral);
         baseArea = r * r * kPi;
-        h = quotient(volume, baseArea);
+        h = m.quotient(volume, baseArea);
         break;
     default:
         r = first;
@@ -293,7 +293,7 @@ SolverResult solveCylinder(const SolverInput& in)
         break;
     }
     const double fullArea = baseArea * 2 + lateral;
-    const double diagonal = std::sqrt(r * r * 4 + h * h);
+    const double diagonal = m.root(r * r * 4 + h * h);
 
     SolverResult result;
     const double lead[5][4] = {
@@ -305,7 +305,7 @@ SolverResult solveCylinder(const SolverInput& in)
     };
     const double* shown = lead[std::clamp(in.variant, 0, 4)];
     putRows(result, 0, { { shown[0] }, { shown[1] }, { shown[2] }, { shown[3] } });
-    putRows(result, 4, { { diagonal }, { h * (r * 2) }, { arcSin(quotient(h, diagonal)), true }, { diagonal / 2 } });
+    putRows(result, 4, { { diagonal }, { h * (r * 2) }, { m.arcSin(m.quotient(h, diagonal)), true }, { diagonal / 2 } });
     result.volume = volume;
     return result;
 }

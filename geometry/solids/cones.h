@@ -4,10 +4,10 @@
 #include "geometry/solids/solids_catalogue.h"
 
 SolidCaptions coneCaptions(int variant, int choice);
-SolverResult solveCone(const SolverInput& in);
+SolverResult solveCone(const SolverInput& in, CheckedArithmetic& m);
 
 SolidCaptions truncatedConeCaptions(int variant, int choice);
-SolverResult solveTruncatedCone(const SolverInput& in);
+SolverResult solveTruncatedCone(const SolverInput& in, CheckedArithmetic& m);
 
 SolidCaptions cylinderCaptions(int variant, int choice);
-SolverResult solveCylinder(const SolverInput& in);
+SolverResult solveCylinder(const SolverInput& in, CheckedArithmetic& m);

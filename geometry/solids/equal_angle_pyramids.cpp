@@ -80,7 +80,7 @@ SolidCaptions equalAngleTrianglePyramidCaptions(int variant, int choice)
 // The apex stands above the centre I of the inscribed circle, at the height
 // r·tan φ: every face has the height √(H² + r²), and a vertex X is r / sin(X/2)
 // from I.
-SolverResult solveEqualAngleTrianglePyramid(const SolverInput& in)
+SolverResult solveEqualAngleTrianglePyramid(const SolverInput& in, CheckedArithmetic& m)
 {
     const int variant = in.variant;
     if (variant < 0 || variant >= kEqualAngleTriangleVariants)
@@ -107,7 +107,7 @@ SolverResult solveEqualAngleTrianglePyramid(const SolverInput& in)
     if (given == 0)
         triangle = triangleFromSides(ab, second, third);
     else if (given == kEqualAngleTwoSidesAndAngle)
-        triangle = triangleFromTwoSides(ab, second, third * kPi / 180);
+        triangle = triangleFromTwoSides(ab, second, third * kPi / 180, m);
     else
         triangle = triangleFromSideAndAngles(ab, second * kPi / 180, third * kPi / 180);
     if (!triangle)
@@ -115,7 +115,7 @@ SolverResult solveEqualAngleTrianglePyramid(const SolverInput& in)
     const BaseTriangle& t = *triangle;
     const double perimeter = t.bc + t.ac + t.ab;
     const double p = perimeter / 2;
-    const double s = std::sqrt(p * (p - t.bc) * (p - t.ac) * (p - t.ab));
+    const double s = m.root(p * (p - t.bc) * (p - t.ac) * (p - t.ab));
     const double r = 2 * s / perimeter;
     if (r == 0 || s == 0)
         return failedRun();
@@ -128,7 +128,7 @@ SolverResult solveEqualAngleTrianglePyramid(const SolverInput& in)
         height = r * std::tan(faceAngle);
     }
     const double circumradius = t.bc * t.ac * t.ab / s / 4;
-    const double apothem = std::sqrt(height * height + r * r);
+    const double apothem = m.root(height * height + r * r);
     const std::array<double, 3> faces = { apothem * t.ab / 2, apothem * t.bc / 2, apothem * t.ac / 2 };
     const double lateral = faces[0] + faces[1] + faces[2];
     std::array<double, 3> edgeAngles {};
@@ -139,10 +139,10 @@ SolverResult solveEqualAngleTrianglePyramid(const SolverInput& in)
         if (toCentre == 0)
             return failedRun();
         edgeAngles[i] = std::atan(height / toCentre);
-        edges[i] = std::sqrt(height * height + toCentre * toCentre);
+        edges[i] = m.root(height * height + toCentre * toCentre);
     }
     const double volume = s * height / 3;
-    if (!allFinite({ t.ab, t.bc, t.ac, t.a, t.b, t.c, s, r, height, circumradius, apothem, lateral, edges[0],
+    if (!m.finite({ t.ab, t.bc, t.ac, t.a, t.b, t.c, s, r, height, circumradius, apothem, lateral, edges[0],
             edges[1], edges[2], volume }))
         return failedRun();
 
@@ -198,7 +198,7 @@ SolidCaptions equalAngleRhombusPyramidCaptions(int variant, int choice)
 
 // The apex stands above the centre of the rhombus, where its diagonals cross
 // and its inscribed circle has its centre.
-SolverResult solveEqualAngleRhombusPyramid(const SolverInput& in)
+SolverResult solveEqualAngleRhombusPyramid(const SolverInput& in, CheckedArithmetic& m)
 {
     const int variant = in.variant;
     if (variant < 0 || variant >= kRhombusVariants)
@@ -218,14 +218,14 @@ SolverResult solveEqualAngleRhombusPyramid(const SolverInput& in)
         side = in.given[0];
         a = in.given[1] * kPi / 180;
         const double twoSquares = 2 * side * side;
-        ac = std::sqrt(twoSquares - twoSquares * std::cos(kPi - a));
-        bd = std::sqrt(twoSquares - twoSquares * std::cos(a));
+        ac = m.root(twoSquares - twoSquares * std::cos(kPi - a));
+        bd = m.root(twoSquares - twoSquares * std::cos(a));
     } else {
         ac = in.given[0];
         bd = in.given[1];
         if (ac == 0)
             return failedRun();
-        side = std::sqrt(ac * ac / 4 + bd * bd / 4);
+        side = m.root(ac * ac / 4 + bd * bd / 4);
         a = 2 * std::atan(bd / ac);
     }
     const double b = kPi - a;
@@ -244,14 +244,14 @@ SolverResult solveEqualAngleRhombusPyramid(const SolverInput& in)
         return failedRun();
     const double angleAe = std::atan(height / (ac / 2));
     const double angleBe = std::atan(height / (bd / 2));
-    const double ae = std::sqrt(height * height + ac * ac / 4);
-    const double be = std::sqrt(height * height + bd * bd / 4);
-    const double apothem = std::sqrt(height * height + r * r);
+    const double ae = m.root(height * height + ac * ac / 4);
+    const double be = m.root(height * height + bd * bd / 4);
+    const double apothem = m.root(height * height + r * r);
     const double s = ac * bd / 2;
     const double face = heronArea(side, ae, be);
     const double lateral = 4 * face;
     const double volume = s * height / 3;
-    if (!allFinite({ side, ac, bd, r, height, ae, be, apothem, face, volume }))
+    if (!m.finite({ side, ac, bd, r, height, ae, be, apothem, face, volume }))
         return failedRun();
 
     SolverResult result;

@@ -6,7 +6,7 @@
 #include "geometry/solids/solids_catalogue.h"
 
 SolidCaptions equalAngleTrianglePyramidCaptions(int variant, int choice);
-SolverResult solveEqualAngleTrianglePyramid(const SolverInput& in);
+SolverResult solveEqualAngleTrianglePyramid(const SolverInput& in, CheckedArithmetic& m);
 
 SolidCaptions equalAngleRhombusPyramidCaptions(int variant, int choice);
-SolverResult solveEqualAngleRhombusPyramid(const SolverInput& in);
+SolverResult solveEqualAngleRhombusPyramid(const SolverInput& in, CheckedArithmetic& m);

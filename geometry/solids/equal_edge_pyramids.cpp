@@ -1,7 +1,7 @@
 #include "geometry/solids/equal_edge_pyramids.h"
 #include "geometry/solids/solid_captions.h"
 
-#include "common/checked_arithmetic.h"
+#include "geometry/frame/checked_arithmetic.h"
 #include "common/geometry_helpers.h"
 #include "common/number_text.h"
 
@@ -261,9 +261,8 @@ SolidCaptions equalEdgeTrapezoidPyramidCaptions(int variant, int /*choice*/)
     return captions;
 }
 
-SolverResult solveEqualEdgeRectanglePyramid(const SolverInput& in)
+SolverResult solveEqualEdgeRectanglePyramid(const SolverInput& in, CheckedArithmetic& m)
 {
-    CheckedArithmetic m;
     const double ab = in.given[0];
     const double ad = in.given[1];
     const double diagonal = m.root(ab * ab + ad * ad);
@@ -299,9 +298,8 @@ SolverResult solveEqualEdgeRectanglePyramid(const SolverInput& in)
     return finished(result, volume, m);
 }
 
-SolverResult solveEqualEdgeRightTrianglePyramid(const SolverInput& in)
+SolverResult solveEqualEdgeRightTrianglePyramid(const SolverInput& in, CheckedArithmetic& m)
 {
-    CheckedArithmetic m;
     const double ac = in.given[0];
     double bc = in.given[1];
     double ab = 0;
@@ -339,13 +337,12 @@ SolverResult solveEqualEdgeRightTrianglePyramid(const SolverInput& in)
     return finished(result, volume, m);
 }
 
-SolverResult solveEqualEdgeIsoscelesTrianglePyramid(const SolverInput& in)
+SolverResult solveEqualEdgeIsoscelesTrianglePyramid(const SolverInput& in, CheckedArithmetic& m)
 {
     const double a = in.given[0];
     const double b = in.given[1];
     if (b >= 2 * a)
         return refusal(kTriangleSides + u"сторона ''BC'' должна быть менее удвоенной стороны ''AB''"_s, 0);
-    CheckedArithmetic m;
     const double base = triangleArea(a, a, b, m);
     const double R = m.quotient(a * a * b / 4, base);
     Apex apex;
@@ -370,7 +367,7 @@ SolverResult solveEqualEdgeIsoscelesTrianglePyramid(const SolverInput& in)
     return finished(result, volume, m);
 }
 
-SolverResult solveEqualEdgeTrianglePyramid(const SolverInput& in)
+SolverResult solveEqualEdgeTrianglePyramid(const SolverInput& in, CheckedArithmetic& m)
 {
     const double c = in.given[0];
     const double a = in.given[1];
@@ -381,7 +378,6 @@ SolverResult solveEqualEdgeTrianglePyramid(const SolverInput& in)
         return refusal(kTriangleSides + u"сторона ''BC'' должна быть менее суммы сторон ''AB'' и ''AC'' "_s, 1);
     if (b >= c + a)
         return refusal(kTriangleSides + u"сторона ''AC'' должна быть менее суммы сторон ''AB'' и ''BC'' "_s, 2);
-    CheckedArithmetic m;
     const double base = triangleArea(c, a, b, m);
     const double R = m.quotient(c * a * b / 4, base);
     Apex apex;
@@ -404,7 +400,7 @@ SolverResult solveEqualEdgeTrianglePyramid(const SolverInput& in)
     return finished(result, volume, m);
 }
 
-SolverResult solveEqualEdgeTrapezoidPyramid(const SolverInput& in)
+SolverResult solveEqualEdgeTrapezoidPyramid(const SolverInput& in, CheckedArithmetic& m)
 {
     const double c = in.given[0];
     const double a = in.given[1];
@@ -417,7 +413,6 @@ SolverResult solveEqualEdgeTrapezoidPyramid(const SolverInput& in)
             u"при заданных сторонах ''BC'' и ''AD'', сторона ''AB'' должна быть не менее "_s + numberText(overhang, NumberStyle::AllDigits),
             0);
     }
-    CheckedArithmetic m;
     const double h = m.root(c * c - overhang * overhang);
     // The centre of the circle about the base lies on the axis, y from AD.
     const double y = m.quotient((a * a / 4 + h * h - d * d / 4) / 2, h);

@@ -82,9 +82,9 @@ SolverResult obliqueImpossible()
 
 // The third side of a triangle with the sides a and b at the angle between
 // them.
-double thirdSide(double a, double b, double angle)
+double thirdSide(double a, double b, double angle, CheckedArithmetic& m)
 {
-    return std::sqrt(a * a + b * b - 2 * a * b * std::cos(angle));
+    return m.root(a * a + b * b - 2 * a * b * std::cos(angle));
 }
 
 } // namespace
@@ -101,7 +101,7 @@ SolidCaptions rectangularBoxCaptions(int variant, int /*choice*/)
     return captions;
 }
 
-SolverResult solveRectangularBox(const SolverInput& in)
+SolverResult solveRectangularBox(const SolverInput& in, CheckedArithmetic& m)
 {
     const int variant = in.variant;
     if (variant < 0 || variant >= kBoxVariants)
@@ -121,10 +121,10 @@ SolverResult solveRectangularBox(const SolverInput& in)
                 return boxUnclear();
             return refusal(u"при заданных сторонах основания\nдиагональ должна быть более "_s + base, 2);
         }
-        h = std::sqrt(third * third - a * a - b * b);
+        h = m.root(third * third - a * a - b * b);
         break;
     case kAreasGiven:
-        a = std::sqrt(first * second / third);
+        a = m.root(first * second / third);
         h = second / a;
         b = first / a;
         break;
@@ -137,23 +137,23 @@ SolverResult solveRectangularBox(const SolverInput& in)
     case kAngleGiven:
         if (third >= 90)
             return refusal(u"угол должен быть менее 90°"_s, 2);
-        h = std::tan(third / 180 * kPi) * std::sqrt(a * a + b * b);
+        h = std::tan(third / 180 * kPi) * m.root(a * a + b * b);
         break;
     default:
         break;
     }
     if (variant != kVolumeGiven)
         volume = a * b * h;
-    const double diagonal = std::sqrt(a * a + b * b + h * h);
+    const double diagonal = m.root(a * a + b * b + h * h);
     const std::optional<double> angle = variant == kAngleGiven ? std::optional<double>(third / 180 * kPi)
                                                                : inverseSine(h / diagonal);
     const double faceAdhe = a * h;
     const double faceAbfe = b * h;
     const double lateral = 2 * faceAdhe + 2 * faceAbfe;
     const double baseArea = a * b;
-    const double ah = std::sqrt(a * a + h * h);
-    const double af = std::sqrt(b * b + h * h);
-    if (!angle || !allFinite({ a, b, h, volume, diagonal, lateral, ah, af }))
+    const double ah = m.root(a * a + h * h);
+    const double af = m.root(b * b + h * h);
+    if (!angle || !m.finite({ a, b, h, volume, diagonal, lateral, ah, af }))
         return boxUnclear();
 
     std::array<double, BoxQuantities> values {};
@@ -172,7 +172,7 @@ SolverResult solveRectangularBox(const SolverInput& in)
         const Box quantity = kBoxFirstRows[variant][i];
         result.rows[i] = SolverRow { values[quantity], quantity == Angle };
     }
-    const std::array<double, 8> rest = { lateral, 2 * baseArea + lateral, b * ah, a * af, std::sqrt(a * a + b * b), af,
+    const std::array<double, 8> rest = { lateral, 2 * baseArea + lateral, b * ah, a * af, m.root(a * a + b * b), af,
         ah, diagonal / 2 };
     for (int i = 0; i < 8; ++i)
         result.rows[6 + i] = SolverRow { rest[i] };
@@ -206,7 +206,7 @@ SolidCaptions obliqueBoxCaptions(int variant, int choice)
 // The edge AE makes the angles γ₁ with AB and γ₂ with AD; the faces ABFE and
 // ADHE make φ₁ and φ₂ with the base. Variant 0 gives the edge and γ₁, γ₂;
 // variant 1 the height and φ₁, φ₂.
-SolverResult solveObliqueBox(const SolverInput& in)
+SolverResult solveObliqueBox(const SolverInput& in, CheckedArithmetic& m)
 {
     const double p = in.given[2];
     const double q = in.given[1];
@@ -262,23 +262,23 @@ SolverResult solveObliqueBox(const SolverInput& in)
     const double volume = h * base;
     const std::optional<double> delta
         = inverseCosine(((std::cos(beta) - std::cos(gamma2) * std::cos(gamma1)) / std::sin(gamma1)) / std::sin(gamma2));
-    const double ac = thirdSide(p, q, kPi - beta);
-    const double bd = thirdSide(p, q, beta);
+    const double ac = thirdSide(p, q, kPi - beta, m);
+    const double bd = thirdSide(p, q, beta, m);
     const std::optional<double> kappa = inverseCosine((q * std::cos(gamma2) + p * std::cos(gamma1)) / ac);
     const std::optional<double> lambda = inverseCosine((p * std::cos(gamma1) + q * std::cos(kPi - gamma2)) / bd);
     if (!theta || !delta || !kappa || !lambda)
         return obliqueImpossible();
-    const std::array<double, 10> diagonals = { ac, bd, thirdSide(e, q, kPi - gamma2), thirdSide(e, q, gamma2),
-        thirdSide(e, p, kPi - gamma1), thirdSide(e, p, gamma1), thirdSide(ac, e, kPi - *kappa),
-        thirdSide(ac, e, *kappa), thirdSide(bd, e, *lambda), thirdSide(bd, e, kPi - *lambda) };
+    const std::array<double, 10> diagonals = { ac, bd, thirdSide(e, q, kPi - gamma2, m), thirdSide(e, q, gamma2, m),
+        thirdSide(e, p, kPi - gamma1, m), thirdSide(e, p, gamma1, m), thirdSide(ac, e, kPi - *kappa, m),
+        thirdSide(ac, e, *kappa, m), thirdSide(bd, e, *lambda, m), thirdSide(bd, e, kPi - *lambda, m) };
     const double ag = diagonals[6];
     const double length1 = q * std::cos(beta) + e * std::cos(gamma1) + p;
-    const double width1 = std::sqrt(ag * ag - h * h - length1 * length1);
+    const double width1 = m.root(ag * ag - h * h - length1 * length1);
     const double width2 = p * std::cos(beta) + e * std::cos(gamma2) + q;
-    const double length2 = std::sqrt(ag * ag - h * h - width2 * width2);
+    const double length2 = m.root(ag * ag - h * h - width2 * width2);
     const std::array<double, 6> areas = { base, face1, face2, full, std::sin(*kappa) * e * ac,
         std::sin(kPi - *lambda) * e * bd };
-    if (!allFinite({ e, h, gamma1, gamma2, t1, t2, volume, length1, width1, width2, length2, areas[3], areas[4],
+    if (!m.finite({ e, h, gamma1, gamma2, t1, t2, volume, length1, width1, width2, length2, areas[3], areas[4],
             areas[5], diagonals[2], diagonals[3], diagonals[4], diagonals[5], diagonals[7], diagonals[8],
             diagonals[9] }))
         return obliqueImpossible();

@@ -26,7 +26,7 @@ struct Prism {
     double base = 0;
 };
 
-Prism prismOf(const SolverInput& in, double sides, double areaFactor)
+Prism prismOf(const SolverInput& in, double sides, double areaFactor, CheckedArithmetic& m)
 {
     Prism p;
     const double first = in.given[0];
@@ -35,17 +35,17 @@ Prism prismOf(const SolverInput& in, double sides, double areaFactor)
     case 1:
         p.a = first;
         p.S = second;
-        p.H = quotient(p.S / sides, p.a);
+        p.H = m.quotient(p.S / sides, p.a);
         break;
     case 2:
         p.a = first;
         p.V = second;
-        p.H = quotient(p.V, areaFactor * p.a * p.a);
+        p.H = m.quotient(p.V, areaFactor * p.a * p.a);
         break;
     case 3:
         p.H = first;
         p.V = second;
-        p.a = std::sqrt(quotient(p.V, p.H) / areaFactor);
+        p.a = m.root(m.quotient(p.V, p.H) / areaFactor);
         break;
     default:
         p.a = first;
@@ -140,48 +140,48 @@ SolidCaptions hexagonalPrismCaptions(int variant, int /*choice*/)
             kCircumscribedCaption });
 }
 
-SolverResult solveRegularPrism(const SolverInput& in)
+SolverResult solveRegularPrism(const SolverInput& in, CheckedArithmetic& m)
 {
     const double root2 = std::sqrt(2.0);
     const double root3 = std::sqrt(3.0);
     SolverResult result;
     if (in.solid == Solid::TriangularPrism) {
-        const Prism p = prismOf(in, 3, root3 / 4);
+        const Prism p = prismOf(in, 3, root3 / 4, m);
         const double a = p.a;
         const double H = p.H;
         // The height of the section through a base edge and the opposite
         // upper vertex.
-        const double section = std::sqrt(H * H + 3 * a * a / 4);
+        const double section = m.root(H * H + 3 * a * a / 4);
         putLeadingRows(p, in.variant, true, result);
         putRows(result, 2,
-            { { std::sqrt(a * a + H * H) }, { std::sqrt(H * H / 4 + a * a / 3) },
-                { arcSin(quotient(H, section)), true }, { p.base }, { a * H }, { 3 * (a * H) + 2 * p.base },
+            { { m.root(a * a + H * H) }, { m.root(H * H / 4 + a * a / 3) },
+                { m.arcSin(m.quotient(H, section)), true }, { p.base }, { a * H }, { 3 * (a * H) + 2 * p.base },
                 { section * a / 2 } });
         return result;
     }
     if (in.solid == Solid::HexagonalPrism) {
-        const Prism p = prismOf(in, 6, 1.5 * root3);
+        const Prism p = prismOf(in, 6, 1.5 * root3, m);
         const double a = p.a;
         const double H = p.H;
-        const double longest = std::sqrt(H * H + 4 * a * a);
-        const double shorter = std::sqrt(H * H + 3 * a * a);
+        const double longest = m.root(H * H + 4 * a * a);
+        const double shorter = m.root(H * H + 3 * a * a);
         putLeadingRows(p, in.variant, false, result);
         putRows(result, 2,
             { { p.base }, { H * a }, { 2 * p.base + p.S }, { H * 2 * a }, { H * root3 * a },
-                { std::sqrt(a * a + H * H) }, { longest }, { shorter }, { arcSin(quotient(H, longest)), true },
-                { arcSin(quotient(H, shorter)), true }, { longest / 2 } });
+                { m.root(a * a + H * H) }, { longest }, { shorter }, { m.arcSin(m.quotient(H, longest)), true },
+                { m.arcSin(m.quotient(H, shorter)), true }, { longest / 2 } });
         return result;
     }
-    const Prism p = prismOf(in, 4, 1);
+    const Prism p = prismOf(in, 4, 1, m);
     const double a = p.a;
     const double H = p.H;
-    const double faceDiagonal = std::sqrt(H * H + a * a);
-    const double spaceDiagonal = std::sqrt(H * H + 2 * a * a);
+    const double faceDiagonal = m.root(H * H + a * a);
+    const double spaceDiagonal = m.root(H * H + 2 * a * a);
     putLeadingRows(p, in.variant, false, result);
     putRows(result, 2,
         { { a * a }, { H * a }, { p.S + 2 * a * a }, { faceDiagonal * a }, { H * root2 * a }, { faceDiagonal },
-            { root2 * a }, { spaceDiagonal }, { arcSin(quotient(H, faceDiagonal)), true },
-            { arcSin(quotient(H, spaceDiagonal)), true }, { spaceDiagonal / 2 } });
+            { root2 * a }, { spaceDiagonal }, { m.arcSin(m.quotient(H, faceDiagonal)), true },
+            { m.arcSin(m.quotient(H, spaceDiagonal)), true }, { spaceDiagonal / 2 } });
     return result;
 }
 
@@ -194,22 +194,22 @@ SolidCaptions nGonalPrismCaptions(int variant, int /*choice*/)
             kCircumscribedCaption });
 }
 
-SolverResult solveNGonalPrism(const SolverInput& in)
+SolverResult solveNGonalPrism(const SolverInput& in, CheckedArithmetic& m)
 {
     const double sides = in.choiceNumber;
     const double central = kFullTurn / sides;
-    const Prism p = prismOf(in, sides, sides / (4 * std::tan(central / 2)));
+    const Prism p = prismOf(in, sides, sides / (4 * std::tan(central / 2)), m);
     const double a = p.a;
     const double H = p.H;
     // The radius of the circle through the base's vertices, and the chord
     // across k sides, the upper edge BC of the section.
     const double around = a / 2 / std::sin(central / 2);
     const double chord = std::sin(in.faces * central / 2) * (2 * around);
-    const double diagonal = std::sqrt(H * H + chord * chord);
+    const double diagonal = m.root(H * H + chord * chord);
     SolverResult result;
     putLeadingRows(p, in.variant, false, result);
     putRows(result, 2,
-        { { p.base }, { H * a }, { 2 * p.base + p.S }, { H * chord }, { std::sqrt(H * H + a * a) }, { chord },
-            { diagonal }, { arcSin(quotient(H, diagonal)), true }, { std::sqrt(H * H + 4 * around * around) / 2 } });
+        { { p.base }, { H * a }, { 2 * p.base + p.S }, { H * chord }, { m.root(H * H + a * a) }, { chord },
+            { diagonal }, { m.arcSin(m.quotient(H, diagonal)), true }, { m.root(H * H + 4 * around * around) / 2 } });
     return result;
 }

@@ -1,6 +1,6 @@
 #include "geometry/solids/regular_pyramids.h"
 
-#include "common/checked_arithmetic.h"
+#include "geometry/frame/checked_arithmetic.h"
 #include "common/geometry_helpers.h"
 
 #include <algorithm>
@@ -121,15 +121,6 @@ bool isAngle(Quantity quantity)
     return quantity == EdgeAngle || quantity == FaceAngle;
 }
 
-// A run whose arithmetic went beyond every number: an infinity or NaN in a
-// row or in the volume.
-bool allFinite(const SolverResult& result)
-{
-    return std::isfinite(result.volume.value_or(0))
-        && std::all_of(result.rows.begin(), result.rows.end(),
-            [](const std::optional<SolverRow>& row) { return !row || std::isfinite(row->value); });
-}
-
 } // namespace
 
 int regularSides(const SolverInput& in, Solid triangular)
@@ -152,7 +143,7 @@ SolidCaptions regularPyramidCaptions(int variant, int /*choice*/)
     return captions;
 }
 
-SolverResult solveRegularPyramid(const SolverInput& in)
+SolverResult solveRegularPyramid(const SolverInput& in, CheckedArithmetic& m)
 {
     const QString wrongGiven = u"ошибка в исходных данных. Уточните их."_s;
     if (in.variant < 0 || in.variant >= static_cast<int>(std::size(kVariants)))
@@ -161,7 +152,6 @@ SolverResult solveRegularPyramid(const SolverInput& in)
     if (isAngle(v.given[1]) && in.given[1] >= 90)
         return refusal(u"Угол должен быть менее 90°!"_s, 1);
 
-    CheckedArithmetic m;
     const int n = regularSides(in, Solid::TriangularPyramid);
     Pyramid p;
     p.t = m.quotient(kPi, n);
@@ -194,7 +184,10 @@ SolverResult solveRegularPyramid(const SolverInput& in)
     for (std::size_t i = 0; i < std::size(plain); ++i)
         result.rows[5 + i] = SolverRow { plain[i] };
     result.volume = volume;
-    if (m.failed() || !allFinite(result))
+    // Arithmetic beyond every number fails too: an infinity or NaN in a row.
+    m.finite({ p.q[v.shown[0]], p.q[v.shown[1]], p.q[v.shown[2]], apexAngle, dihedral, h, inscribed, circumscribed,
+        baseArea, faceArea, lateral, total, volume });
+    if (m.failed())
         return refusal(wrongGiven, -1);
     return result;
 }

@@ -54,9 +54,9 @@ constexpr int kTrianglePrismVariants = 3;
 constexpr int kPrismTwoSidesAndAngle = 1;
 
 // The diagonal of a rectangle with the sides a and b.
-double diagonal(double a, double b)
+double diagonal(double a, double b, CheckedArithmetic& m)
 {
-    return std::sqrt(a * a + b * b);
+    return m.root(a * a + b * b);
 }
 
 template <std::size_t N>
@@ -81,7 +81,7 @@ SolidCaptions trianglePrismCaptions(int variant, int /*choice*/)
 
 // The sphere about the prism has its centre halfway up the axis through the
 // centres of the circles about the two bases.
-SolverResult solveTrianglePrism(const SolverInput& in)
+SolverResult solveTrianglePrism(const SolverInput& in, CheckedArithmetic& m)
 {
     const int variant = in.variant;
     if (variant < 0 || variant >= kTrianglePrismVariants)
@@ -98,7 +98,7 @@ SolverResult solveTrianglePrism(const SolverInput& in)
     } else if (variant == kPrismTwoSidesAndAngle) {
         if (third >= 180)
             return refusal(u"угол B должен быть менее 180 !"_s, 2);
-        triangle = triangleFromTwoSides(ab, second, third / 180 * kPi);
+        triangle = triangleFromTwoSides(ab, second, third / 180 * kPi, m);
     } else {
         if (second + third >= 180)
             return refusal(u"сумма углов A и  B должна быть менее 180 !"_s, 2);
@@ -115,8 +115,8 @@ SolverResult solveTrianglePrism(const SolverInput& in)
     if (s == 0)
         return failedRun();
     const double circumradius = t.ab * t.bc * t.ac / s / 4;
-    const double sphere = diagonal(height / 2, circumradius);
-    if (!allFinite({ t.ab, t.bc, t.ac, t.a, t.b, t.c, s, lateral, volume, circumradius, sphere }))
+    const double sphere = diagonal(height / 2, circumradius, m);
+    if (!m.finite({ t.ab, t.bc, t.ac, t.a, t.b, t.c, s, lateral, volume, circumradius, sphere }))
         return failedRun();
 
     SolverResult result;
@@ -142,7 +142,7 @@ SolidCaptions parallelogramPrismCaptions(int /*variant*/, int choice)
 
 // The diagonals of the base cross at O at the angle whose sine is
 // 2·S / (AC·BD); the acute one faces the shorter side.
-SolverResult solveParallelogramPrism(const SolverInput& in)
+SolverResult solveParallelogramPrism(const SolverInput& in, CheckedArithmetic& m)
 {
     const double ab = in.given[0];
     const double ad = in.given[1];
@@ -155,12 +155,12 @@ SolverResult solveParallelogramPrism(const SolverInput& in)
     const double s = std::sin(a) * ad * ab;
     const double lateral = height * perimeter;
     const double volume = height * s;
-    const double ac = std::sqrt(ab * ab + ad * ad - 2 * ab * ad * std::cos(d));
-    const double bd = std::sqrt(ab * ab + ad * ad - 2 * ab * ad * std::cos(a));
+    const double ac = m.root(ab * ab + ad * ad - 2 * ab * ad * std::cos(d));
+    const double bd = m.root(ab * ab + ad * ad - 2 * ab * ad * std::cos(a));
     if (ac == 0 || bd == 0)
         return failedRun();
     const std::optional<double> acute = inverseSine(2 * s / ac / bd);
-    if (!acute || !allFinite({ s, volume, ac, bd }))
+    if (!acute || !m.finite({ s, volume, ac, bd }))
         return failedRun();
     const double aob = ab <= ad ? *acute : kPi - *acute;
     const double aod = ab <= ad ? kPi - *acute : *acute;
@@ -172,7 +172,7 @@ SolverResult solveParallelogramPrism(const SolverInput& in)
             { lateral }, { 2 * s + lateral }, { height * ac }, { height * bd }, { volume } } });
     } else {
         writePrismRows(result, std::array<SolverRow, 9> { { { d, true }, { aob, true }, { aod, true }, { ac }, { bd },
-            { diagonal(height, ab) }, { diagonal(height, ad) }, { diagonal(height, ac) }, { diagonal(height, bd) } } });
+            { diagonal(height, ab, m) }, { diagonal(height, ad, m) }, { diagonal(height, ac, m) }, { diagonal(height, bd, m) } } });
     }
     return result;
 }
@@ -190,7 +190,7 @@ SolidCaptions trapezoidPrismCaptions(int /*variant*/, int choice)
 
 // The legs AB and CD with the difference d of the parallel sides make a
 // triangle, whose angles are the angles A and D of the base.
-SolverResult solveTrapezoidPrism(const SolverInput& in)
+SolverResult solveTrapezoidPrism(const SolverInput& in, CheckedArithmetic& m)
 {
     const double ab = in.given[0];
     const double bc = in.given[1];
@@ -221,8 +221,8 @@ SolverResult solveTrapezoidPrism(const SolverInput& in)
     const double s = ab * std::sin(*a) * (bc / 2 + ad / 2);
     const std::array<double, 4> faces = { height * ab, height * bc, height * cd, height * ad };
     const double lateral = faces[0] + faces[1] + faces[2] + faces[3];
-    const double ac = std::sqrt(ab * ab + bc * bc - 2 * ab * bc * std::cos(b));
-    const double bd = std::sqrt(ab * ab + ad * ad - 2 * ab * ad * std::cos(*a));
+    const double ac = m.root(ab * ab + bc * bc - 2 * ab * bc * std::cos(b));
+    const double bd = m.root(ab * ab + ad * ad - 2 * ab * ad * std::cos(*a));
     const double volume = height * s;
     // The angle BOC between the diagonals, from the diagonals themselves: A
     // at the origin, D on the axis, B and C above.
@@ -231,7 +231,7 @@ SolverResult solveTrapezoidPrism(const SolverInput& in)
     const double cx = ad - cd * std::cos(*dAngle);
     const double cy = cd * std::sin(*dAngle);
     const std::optional<double> boc = ac == 0 || bd == 0 ? std::nullopt : inverseCosine((bx * cx + by * cy) / ac / bd);
-    if (!boc || !allFinite({ s, lateral, ac, bd, volume, height }))
+    if (!boc || !m.finite({ s, lateral, ac, bd, volume, height }))
         return unclear;
 
     SolverResult result;
@@ -241,8 +241,8 @@ SolverResult solveTrapezoidPrism(const SolverInput& in)
             { faces[3] }, { lateral }, { lateral + 2 * s }, { height * ac }, { height * bd }, { volume } } });
     } else {
         writePrismRows(result, std::array<SolverRow, 14> { { { *a, true }, { b, true }, { *dAngle, true }, { c, true },
-            { *boc, true }, { kPi - *boc, true }, { ac }, { bd }, { diagonal(height, ab) }, { diagonal(height, bc) },
-            { diagonal(height, cd) }, { diagonal(height, ad) }, { diagonal(height, ac) }, { diagonal(height, bd) } } });
+            { *boc, true }, { kPi - *boc, true }, { ac }, { bd }, { diagonal(height, ab, m) }, { diagonal(height, bc, m) },
+            { diagonal(height, cd, m) }, { diagonal(height, ad, m) }, { diagonal(height, ac, m) }, { diagonal(height, bd, m) } } });
     }
     return result;
 }

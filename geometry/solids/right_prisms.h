@@ -6,10 +6,10 @@
 #include "geometry/solids/solids_catalogue.h"
 
 SolidCaptions trianglePrismCaptions(int variant, int choice);
-SolverResult solveTrianglePrism(const SolverInput& in);
+SolverResult solveTrianglePrism(const SolverInput& in, CheckedArithmetic& m);
 
 SolidCaptions parallelogramPrismCaptions(int variant, int choice);
-SolverResult solveParallelogramPrism(const SolverInput& in);
+SolverResult solveParallelogramPrism(const SolverInput& in, CheckedArithmetic& m);
 
 SolidCaptions trapezoidPrismCaptions(int variant, int choice);
-SolverResult solveTrapezoidPrism(const SolverInput& in);
+SolverResult solveTrapezoidPrism(const SolverInput& in, CheckedArithmetic& m);

@@ -22,7 +22,7 @@ SolidCaptions torusCaptions(int /*variant*/, int /*choice*/)
     return captions;
 }
 
-SolverResult solveTorus(const SolverInput& in)
+SolverResult solveTorus(const SolverInput& in, CheckedArithmetic& m)
 {
     const double D = in.given[0];
     const double d = in.given[1];
@@ -47,14 +47,14 @@ SolidCaptions filletCaptions(int /*variant*/, int /*choice*/)
     return captions;
 }
 
-SolverResult solveFillet(const SolverInput& in)
+SolverResult solveFillet(const SolverInput& in, CheckedArithmetic& m)
 {
     const double D = in.given[0];
     const double d = in.given[1];
     const double L = in.given[2];
     if (D < d)
         return refusal(u"диаметр цилиндра должен быть менее диаметра сферической части !"_s, 1);
-    const double cut = std::sqrt(D * D - d * d) / 2;
+    const double cut = m.root(D * D - d * d) / 2;
     const double ballPart = D / 2 + cut;
     if (ballPart >= L)
         return refusal(
@@ -84,7 +84,7 @@ SolidCaptions sprocketCaptions(int /*variant*/, int /*choice*/)
     return captions;
 }
 
-SolverResult solveSprocket(const SolverInput& in)
+SolverResult solveSprocket(const SolverInput& in, CheckedArithmetic& m)
 {
     const double teeth = in.choiceNumber;
     const double d3 = in.given[0];
@@ -104,10 +104,10 @@ SolverResult solveSprocket(const SolverInput& in)
     const double pitch = d3 * std::sin(halfPitch);
     const double across = dv / 2 * std::sin(halfPitch);
     const double along = d3 / 2 - dv / 2 * std::cos(halfPitch);
-    const double flank = std::sqrt(along * along + across * across);
+    const double flank = m.root(along * along + across * across);
     const double tooth = 2 * std::atan(across / along);
     const double baseArea = teeth * d3 * dv / 4 * std::sin(halfPitch);
-    const double valley = arcCos((2 * flank * flank - pitch * pitch) / 2 / (flank * flank));
+    const double valley = m.arcCos((2 * flank * flank - pitch * pitch) / 2 / (flank * flank));
     const double topTips = d3 - 2 * H * std::tan(lean);
     if (topTips < 0)
         return refusal(u"при заданных исходных параметрах \rдиаметр вершины по зубьям, отрицателен "_s, 0);
@@ -119,14 +119,14 @@ SolverResult solveSprocket(const SolverInput& in)
     const double topArea = teeth * topTips * topValleys / 4 * std::sin(halfPitch);
     const double topAlong = topTips / 2 - topValleys / 2 * std::cos(halfPitch);
     const double topAcross = topValleys / 2 * std::sin(halfPitch);
-    const double topFlank = std::sqrt(topAlong * topAlong + topAcross * topAcross);
+    const double topFlank = m.root(topAlong * topAlong + topAcross * topAcross);
     const double cosLean = std::cos(lean);
-    const double shift = H * std::sqrt(1 / (cosLean * cosLean) - 1);
+    const double shift = H * m.root(1 / (cosLean * cosLean) - 1);
     const double acrossShift = shift * std::sin(tooth / 2);
-    const double faceHeight = std::sqrt(acrossShift * acrossShift + H * H);
+    const double faceHeight = m.root(acrossShift * acrossShift + H * H);
     const double lateral = (flank / 2 + topFlank / 2) * faceHeight * 2 * teeth;
-    const double valleyLean = std::atan(quotient(dv / 2, H) - quotient(topValleys / 2, H));
-    const double volume = (baseArea + std::sqrt(baseArea * topArea) + topArea) * H / 3;
+    const double valleyLean = std::atan(m.quotient(dv / 2, H) - m.quotient(topValleys / 2, H));
+    const double volume = (baseArea + m.root(baseArea * topArea) + topArea) * H / 3;
 
     SolverResult result;
     putRows(result, 0,

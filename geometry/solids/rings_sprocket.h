@@ -4,10 +4,10 @@
 #include "geometry/solids/solids_catalogue.h"
 
 SolidCaptions torusCaptions(int variant, int choice);
-SolverResult solveTorus(const SolverInput& in);
+SolverResult solveTorus(const SolverInput& in, CheckedArithmetic& m);
 
 SolidCaptions filletCaptions(int variant, int choice);
-SolverResult solveFillet(const SolverInput& in);
+SolverResult solveFillet(const SolverInput& in, CheckedArithmetic& m);
 
 SolidCaptions sprocketCaptions(int variant, int choice);
-SolverResult solveSprocket(const SolverInput& in);
+SolverResult solveSprocket(const SolverInput& in, CheckedArithmetic& m);

@@ -2,7 +2,6 @@
 
 #include "common/geometry_helpers.h"
 
-#include <algorithm>
 #include <cmath>
 
 std::optional<double> angleOpposite(double near1, double near2, double far)
@@ -16,9 +15,4 @@ double heronArea(double a, double b, double c)
 {
     const double p = a / 2 + b / 2 + c / 2;
     return std::sqrt(p * (p - a) * (p - b) * (p - c));
-}
-
-bool allFinite(std::initializer_list<double> values)
-{
-    return std::all_of(values.begin(), values.end(), [](double value) { return std::isfinite(value); });
 }

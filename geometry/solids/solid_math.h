@@ -3,7 +3,6 @@
 #include "geometry/solids/solids.h"
 
 #include <array>
-#include <initializer_list>
 #include <optional>
 
 // The angle between the sides `near1` and `near2`, opposite the side `far`,
@@ -13,10 +12,6 @@ std::optional<double> angleOpposite(double near1, double near2, double far);
 // The area of a triangle from its sides (Heron), the half perimeter added
 // half by half; not a number where the sides make no triangle.
 double heronArea(double a, double b, double c);
-
-// True when every value is a finite number: a solver that computed a value
-// through a division by zero or a root of a negative number fails.
-bool allFinite(std::initializer_list<double> values);
 
 // Captions from a table of texts, into the places from `first` on.
 template <std::size_t M, std::size_t N>

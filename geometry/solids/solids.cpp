@@ -82,7 +82,8 @@ SolidsOutcome computeSolid(const SolidsInput& in)
         solver.given[i] = value.value_or(std::numeric_limits<double>::quiet_NaN());
     }
 
-    const SolverResult result = entry->solver(solver);
+    CheckedArithmetic guard;
+    const SolverResult result = entry->solver(solver, guard);
     using Shown = ShownOutput<kSolidRows, kSolidInputs>;
     const Shown shown = showOutput(result, decimals, solidShowRules(in.angleUnit));
     out.rewrites = shown.rewrites;
@@ -91,7 +92,9 @@ SolidsOutcome computeSolid(const SolidsInput& in)
         out.focus = shown.refusal.focus;
         return out;
     }
-    if (shown.status == Shown::Status::Failed || !result.volume || !std::isfinite(*result.volume))
+    // A refusal stands even after arithmetic that could not go on; without
+    // one, such arithmetic fails the run.
+    if (shown.status == Shown::Status::Failed || guard.failed() || !result.volume || !std::isfinite(*result.volume))
         return out;
     out.rows = shown.rows;
     const std::optional<double> density = densityOf(in.material);

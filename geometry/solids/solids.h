@@ -33,7 +33,9 @@ struct SolverResult : SolverOutput<kSolidRows, kSolidInputs> {
     std::optional<double> volume;
 };
 
-using SolidSolver = SolverResult (*)(const SolverInput&);
+// The solver is handed its run's arithmetic guard: a fault the guard marked
+// fails the run unless the solver refused.
+using SolidSolver = SolverResult (*)(const SolverInput&, CheckedArithmetic&);
 
 // The solids window's settings of the frame: a checked input is written back
 // with all its digits, 0 is a given value like any other; an angle the unit

@@ -80,21 +80,21 @@ struct RightBase {
 
 // Variants 0 to 4: the base from the first two inputs, or the refusal of
 // the variant's check.
-std::optional<SolverResult> baseFromTwoInputs(int variant, double first, double second, RightBase& base)
+std::optional<SolverResult> baseFromTwoInputs(int variant, double first, double second, RightBase& base, CheckedArithmetic& m)
 {
     const double angle = second * kPi / 180;
     switch (variant) {
     case 0:
         base.ac = first;
         base.bc = second;
-        base.ab = std::sqrt(base.bc * base.bc + base.ac * base.ac);
+        base.ab = m.root(base.bc * base.bc + base.ac * base.ac);
         break;
     case 1:
         if (first > second)
             return refusal(u"катет не может быть больше гипотенузы !"_s, 1);
         base.ac = first;
         base.ab = second;
-        base.bc = std::sqrt(base.ab * base.ab - base.ac * base.ac);
+        base.bc = m.root(base.ab * base.ab - base.ac * base.ac);
         break;
     case 2:
     case 3:
@@ -104,7 +104,7 @@ std::optional<SolverResult> baseFromTwoInputs(int variant, double first, double 
                 1);
         base.ac = first;
         base.bc = variant == 2 ? base.ac * std::tan(angle) : base.ac / std::tan(angle);
-        base.ab = std::sqrt(base.bc * base.bc + base.ac * base.ac);
+        base.ab = m.root(base.bc * base.bc + base.ac * base.ac);
         if (variant == 2)
             base.a = angle;
         else
@@ -116,7 +116,7 @@ std::optional<SolverResult> baseFromTwoInputs(int variant, double first, double 
         base.ab = first;
         base.a = angle;
         base.ac = base.ab * std::cos(angle);
-        base.bc = std::sqrt(base.ab * base.ab - base.ac * base.ac);
+        base.bc = m.root(base.ab * base.ab - base.ac * base.ac);
         break;
     }
     return std::nullopt;
@@ -202,7 +202,7 @@ SolidCaptions rightVertexPyramidCaptions(int variant, int /*choice*/)
 
 // Height AD through the acute-angle vertex A; the inclined face BCD makes
 // with the base the angle of the edge CD.
-SolverResult solveAcuteVertexPyramid(const SolverInput& in)
+SolverResult solveAcuteVertexPyramid(const SolverInput& in, CheckedArithmetic& m)
 {
     const int variant = in.variant;
     if (variant < 0 || variant > kEdgesGiven)
@@ -220,14 +220,14 @@ SolverResult solveAcuteVertexPyramid(const SolverInput& in)
             return refusal(u"ребро AD (высота пирамиды) должно быть менее ребра BD !"_s, 2);
         if (cd <= ad)
             return refusal(u"ребро AD (высота пирамиды) должно быть менее ребра СD !"_s, 2);
-        base.ac = std::sqrt(cd * cd - ad * ad);
-        base.ab = std::sqrt(bd * bd - ad * ad);
-        base.bc = std::sqrt(base.ab * base.ab - base.ac * base.ac);
+        base.ac = m.root(cd * cd - ad * ad);
+        base.ab = m.root(bd * bd - ad * ad);
+        base.bc = m.root(base.ab * base.ab - base.ac * base.ac);
     } else {
-        if (std::optional<SolverResult> refused = baseFromTwoInputs(variant, in.given[0], in.given[1], base))
+        if (std::optional<SolverResult> refused = baseFromTwoInputs(variant, in.given[0], in.given[1], base, m))
             return *refused;
-        bd = std::sqrt(base.ab * base.ab + ad * ad);
-        cd = std::sqrt(base.ac * base.ac + ad * ad);
+        bd = m.root(base.ab * base.ab + ad * ad);
+        cd = m.root(base.ac * base.ac + ad * ad);
     }
     if (!completeAngles(variant, base) || base.ab == 0 || base.ac == 0)
         return failedRun();
@@ -236,7 +236,7 @@ SolverResult solveAcuteVertexPyramid(const SolverInput& in)
     const double edgeCd = std::atan(ad / base.ac);
     const std::array<double, 3> angles = { std::atan(ad / base.ab), edgeCd, edgeCd };
     const double volume = ad * s / 3;
-    if (!allFinite({ base.ab, base.bc, base.ac, bd, cd, s, faces[1], volume }))
+    if (!m.finite({ base.ab, base.bc, base.ac, bd, cd, s, faces[1], volume }))
         return failedRun();
     SolverResult result;
     writeBaseRows(variant, base, bd, cd, result);
@@ -246,7 +246,7 @@ SolverResult solveAcuteVertexPyramid(const SolverInput& in)
 
 // Height CD through the right-angle vertex C; the inclined face ABD makes
 // with the base its angle at the foot of the height h of the base on AB.
-SolverResult solveRightVertexPyramid(const SolverInput& in)
+SolverResult solveRightVertexPyramid(const SolverInput& in, CheckedArithmetic& m)
 {
     const int variant = in.variant;
     if (variant < 0 || variant > kEdgesGiven)
@@ -262,14 +262,14 @@ SolverResult solveRightVertexPyramid(const SolverInput& in)
             return refusal(u"ребро CD (высота пирамиды) должно быть менее ребра AD !"_s, 2);
         if (bd <= cd)
             return refusal(u"ребро CD (высота пирамиды) должно быть менее ребра BD !"_s, 2);
-        base.ac = std::sqrt(ad * ad - cd * cd);
-        base.bc = std::sqrt(bd * bd - cd * cd);
-        base.ab = std::sqrt(base.ac * base.ac + base.bc * base.bc);
+        base.ac = m.root(ad * ad - cd * cd);
+        base.bc = m.root(bd * bd - cd * cd);
+        base.ab = m.root(base.ac * base.ac + base.bc * base.bc);
     } else {
-        if (std::optional<SolverResult> refused = baseFromTwoInputs(variant, in.given[0], in.given[1], base))
+        if (std::optional<SolverResult> refused = baseFromTwoInputs(variant, in.given[0], in.given[1], base, m))
             return *refused;
-        ad = std::sqrt(base.ac * base.ac + cd * cd);
-        bd = std::sqrt(base.bc * base.bc + cd * cd);
+        ad = m.root(base.ac * base.ac + cd * cd);
+        bd = m.root(base.bc * base.bc + cd * cd);
     }
     if (!completeAngles(variant, base) || base.ab == 0 || base.ac == 0 || base.bc == 0)
         return failedRun();
@@ -278,7 +278,7 @@ SolverResult solveRightVertexPyramid(const SolverInput& in)
     const double h = base.ac * base.bc / base.ab;
     const std::array<double, 3> angles = { std::atan(cd / base.ac), std::atan(cd / base.bc), std::atan(cd / h) };
     const double volume = cd * s / 3;
-    if (!allFinite({ base.ab, base.bc, base.ac, ad, bd, s, faces[0], volume }))
+    if (!m.finite({ base.ab, base.bc, base.ac, ad, bd, s, faces[0], volume }))
         return failedRun();
     SolverResult result;
     writeBaseRows(variant, base, ad, bd, result);
@@ -298,17 +298,17 @@ SolidCaptions rectanglePyramidCaptions(int /*variant*/, int choice)
 
 // The apex E stands above D: the faces CDE and ADE are upright, ABE and BCE
 // meet the base at the angles of the edges AE and CE.
-SolverResult solveRectanglePyramid(const SolverInput& in)
+SolverResult solveRectanglePyramid(const SolverInput& in, CheckedArithmetic& m)
 {
     const double ab = in.given[0];
     const double bc = in.given[1];
     const double h = in.given[2];
     if (ab == 0 || bc == 0)
         return failedRun();
-    const double ac = std::sqrt(ab * ab + bc * bc);
-    const double ae = std::sqrt(h * h + bc * bc);
-    const double be = std::sqrt(h * h + ac * ac);
-    const double ce = std::sqrt(h * h + ab * ab);
+    const double ac = m.root(ab * ab + bc * bc);
+    const double ae = m.root(h * h + bc * bc);
+    const double be = m.root(h * h + ac * ac);
+    const double ce = m.root(h * h + ab * ab);
     const double angleAe = std::atan(h / bc);
     const double angleCe = std::atan(h / ab);
     const double base = ab * bc;
@@ -316,7 +316,7 @@ SolverResult solveRectanglePyramid(const SolverInput& in)
     const double lateral = faces[0] + faces[1] + faces[2] + faces[3];
     const double section = heronArea(ac, ae, ce);
     const double volume = base * h / 3;
-    if (!allFinite({ ac, ae, be, ce, lateral, section, volume }))
+    if (!m.finite({ ac, ae, be, ce, lateral, section, volume }))
         return failedRun();
 
     SolverResult result;

@@ -6,10 +6,10 @@
 #include "geometry/solids/solids_catalogue.h"
 
 SolidCaptions acuteVertexPyramidCaptions(int variant, int choice);
-SolverResult solveAcuteVertexPyramid(const SolverInput& in);
+SolverResult solveAcuteVertexPyramid(const SolverInput& in, CheckedArithmetic& m);
 
 SolidCaptions rightVertexPyramidCaptions(int variant, int choice);
-SolverResult solveRightVertexPyramid(const SolverInput& in);
+SolverResult solveRightVertexPyramid(const SolverInput& in, CheckedArithmetic& m);
 
 SolidCaptions rectanglePyramidCaptions(int variant, int choice);
-SolverResult solveRectanglePyramid(const SolverInput& in);
+SolverResult solveRectanglePyramid(const SolverInput& in, CheckedArithmetic& m);

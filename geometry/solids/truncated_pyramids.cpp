@@ -1,6 +1,6 @@
 #include "geometry/solids/truncated_pyramids.h"
 
-#include "common/checked_arithmetic.h"
+#include "geometry/frame/checked_arithmetic.h"
 #include "common/geometry_helpers.h"
 #include "common/number_text.h"
 #include "geometry/solids/regular_pyramids.h"
@@ -204,7 +204,7 @@ template SolidCaptions truncatedPyramidCaptions<Solid::TruncatedQuadrangularPyra
 template SolidCaptions truncatedPyramidCaptions<Solid::TruncatedHexagonalPyramid>(int, int);
 template SolidCaptions truncatedPyramidCaptions<Solid::TruncatedNGonalPyramid>(int, int);
 
-SolverResult solveTruncatedPyramid(const SolverInput& in)
+SolverResult solveTruncatedPyramid(const SolverInput& in, CheckedArithmetic& m)
 {
     if (in.variant < 0 || in.variant >= static_cast<int>(std::size(kVariants)))
         return failedRun();
@@ -214,7 +214,6 @@ SolverResult solveTruncatedPyramid(const SolverInput& in)
             return refusal(QString::fromUtf16(limit.message), 2);
     }
 
-    CheckedArithmetic m;
     Frustum f;
     f.n = regularSides(in, Solid::TruncatedTriangularPyramid);
     f.t = m.quotient(kPi, f.n);

@@ -98,16 +98,28 @@ private slots:
         }
     }
 
-    // The arithmetic of a solver without a run to mark gives NaN for what
-    // CheckedArithmetic counts as a fault.
-    void arithmeticWithoutARun()
+    // The guard of a run gives NaN for what it counts as a fault and marks
+    // the run failed; sound arithmetic leaves it unmarked.
+    void arithmeticGuard()
     {
-        QVERIFY(std::isnan(quotient(1, 0)));
-        QVERIFY(std::isnan(quotient(1, std::numeric_limits<double>::infinity())));
-        QVERIFY(std::isnan(arcSin(1.5)));
-        QVERIFY(std::isnan(arcCos(-1.5)));
-        QCOMPARE(quotient(3, 4), 0.75);
-        QCOMPARE(arcSin(1), 1.5707963267948966);
+        const auto failsAlone = [](auto step) {
+            CheckedArithmetic m;
+            const double value = step(m);
+            return std::isnan(value) && m.failed();
+        };
+        QVERIFY(failsAlone([](CheckedArithmetic& m) { return m.quotient(1, 0); }));
+        QVERIFY(failsAlone([](CheckedArithmetic& m) { return m.quotient(1, std::numeric_limits<double>::infinity()); }));
+        QVERIFY(failsAlone([](CheckedArithmetic& m) { return m.arcSin(1.5); }));
+        QVERIFY(failsAlone([](CheckedArithmetic& m) { return m.arcCos(-1.5); }));
+        QVERIFY(failsAlone([](CheckedArithmetic& m) { return m.root(-1e-300); }));
+        CheckedArithmetic sound;
+        QCOMPARE(sound.quotient(3, 4), 0.75);
+        QCOMPARE(sound.arcSin(1), 1.5707963267948966);
+        QCOMPARE(sound.root(6.25), 2.5);
+        QVERIFY(sound.finite({ 0.0, -2.0, 1e308 }));
+        QVERIFY(!sound.failed());
+        QVERIFY(!sound.finite({ 1.0, std::numeric_limits<double>::infinity() }));
+        QVERIFY(sound.failed());
     }
 
     // A refusal or a failure is a solver's whole output.

@@ -466,7 +466,8 @@ private slots:
             solver.given[i] = parseNumber(given[i]).value();
         for (int k : { 2, 3 }) {
             solver.faces = k;
-            const SolverResult result = solveTruncatedPyramid(solver);
+            CheckedArithmetic guard;
+            const SolverResult result = solveTruncatedPyramid(solver, guard);
             QCOMPARE(formatRounded(result.rows[11]->value, 4), hexagonal.rows[9 + k]);
         }
     }

@@ -1,7 +1,8 @@
-#include "common/checked_arithmetic.h"
+#include "geometry/frame/checked_arithmetic.h"
 
 #include "common/geometry_helpers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -31,4 +32,12 @@ double CheckedArithmetic::arcSin(double x)
 {
     const auto angle = inverseSine(x);
     return angle ? *angle : fail();
+}
+
+bool CheckedArithmetic::finite(std::initializer_list<double> values)
+{
+    if (std::all_of(values.begin(), values.end(), [](double value) { return std::isfinite(value); }))
+        return true;
+    fail();
+    return false;
 }

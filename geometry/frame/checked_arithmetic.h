@@ -1,0 +1,24 @@
+#pragma once
+// The one guard of a geometry solver run over its arithmetic: a root of a
+// negative number, a zero divisor or an arc argument outside [-1, 1] (beyond
+// rounding residue) gives NaN and marks the run failed, so the solver can go
+// on to its end and turn the failure into its own outcome there. A zero
+// divisor fails even where floating point would give an infinity. A run
+// holds one guard; the figures' SolverContext hands out its own (guard()).
+#include <initializer_list>
+
+class CheckedArithmetic {
+public:
+    double root(double x);
+    double quotient(double a, double b);
+    double arcCos(double x);
+    double arcSin(double x);
+    // True when every value is a finite number; otherwise the run fails.
+    bool finite(std::initializer_list<double> values);
+    // Fails the run; NaN stands for the value that could not be had.
+    double fail();
+    bool failed() const { return m_failed; }
+
+private:
+    bool m_failed = false;
+};
