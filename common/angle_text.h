@@ -8,7 +8,7 @@
 // list's text names none of its entries.
 enum class AngleUnit { Degrees, Radians, DegreesMinutesSeconds, None };
 
-// angleRowText: an angle row of an angle in radians: degrees or radians rounded as a
+// An angle row of an angle in radians: degrees or radians rounded as a
 // plain row, or whole degrees, minutes and seconds such as 45°30'30'' (the
 // degrees never padded, a negative angle with a leading minus). None when the
 // unit is None or the angle cannot be shown.

@@ -754,7 +754,7 @@ Outcome Calculator::inverse(InverseFunction f)
         return failure(calc_text::kBadArgument, true);
     double angle = 0;
     switch (f) {
-    case InverseFunction::inverseSine: {
+    case InverseFunction::ArcSin: {
         if (*x == 0)
             return {};
         const std::optional<double> a = inverseSine(*x, std::numbers::pi);
@@ -763,7 +763,7 @@ Outcome Calculator::inverse(InverseFunction f)
         angle = *a;
         break;
     }
-    case InverseFunction::inverseCosine: {
+    case InverseFunction::ArcCos: {
         const std::optional<double> a = inverseCosine(*x, std::numbers::pi);
         if (!a)
             return failure(calc_text::kBadArgument, true);

@@ -84,7 +84,7 @@ enum class Function {
     DoubleFactorial,
 };
 
-enum class InverseFunction { inverseSine, inverseCosine, ArcTan, ArcCot };
+enum class InverseFunction { ArcSin, ArcCos, ArcTan, ArcCot };
 
 // The codes of the typed keys that carry no character.
 namespace typed_key {

@@ -129,7 +129,7 @@ QStringList press(Calculator& c, const QString& sequence)
                 { "n!!", Function::DoubleFactorial },
             };
             static const QMap<QString, InverseFunction> inverses {
-                { "asin", InverseFunction::inverseSine }, { "acos", InverseFunction::inverseCosine },
+                { "asin", InverseFunction::ArcSin }, { "acos", InverseFunction::ArcCos },
                 { "atg", InverseFunction::ArcTan }, { "actg", InverseFunction::ArcCot },
             };
             if (functions.contains(word)) {
@@ -929,10 +929,10 @@ private slots:
         QVERIFY(c.function(Function::Reciprocal).message->beep);
         c.state.x = u"-1"_s;
         QVERIFY(c.function(Function::SquareRoot).message->beep);
-        QVERIFY(!c.inverse(InverseFunction::inverseSine).message->beep);
+        QVERIFY(!c.inverse(InverseFunction::ArcSin).message->beep);
 
         c.state.x = u"0"_s;
-        QVERIFY(!c.inverse(InverseFunction::inverseSine).focusXY);
+        QVERIFY(!c.inverse(InverseFunction::ArcSin).focusXY);
         const Outcome zeroCot = c.inverse(InverseFunction::ArcCot);
         QCOMPARE(zeroCot.message->title, calc_text::kAttention);
         QVERIFY(zeroCot.focusXY);
