@@ -389,8 +389,6 @@ void CalculatorWindow::createControls()
     ui.memory2->dragPicture = picture(u":/app/memory_drag.svg"_s, QSize(32, 32));
     ui.memoryDragPicture->setPixmap(ui.memory2->dragPicture);
 
-    ui.topmostPin->attach(ui.pinState);
-
     ui.activeRegister->setFocus();
 }
 

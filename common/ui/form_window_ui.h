@@ -59,12 +59,16 @@ void fitToWholeRows(QListView* list);
 // boxes that show the beginning of their texts and list boxes of whole rows.
 void completeForm(QWidget* window, const QString& iconResource, bool minimiseBox = true);
 
-// setupUi of the form on the window, with all of the above.
+// setupUi of the form on the window, with all of the above; a form with the
+// always-on-top pin (`topmostPin`) gets it joined to its hidden state box
+// (`pinState`), and the window's load step then starts it.
 template <class Form, class Window> void setUpForm(Form& form, Window* window, const QString& iconResource, bool minimiseBox = true)
 {
     {
         const FormWindowFont font(window);
         form.setupUi(window);
     }
+    if constexpr (requires { form.topmostPin->attach(form.pinState); })
+        form.topmostPin->attach(form.pinState);
     completeForm(window, iconResource, minimiseBox);
 }

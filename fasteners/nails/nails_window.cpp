@@ -24,7 +24,6 @@ NailsWindow::NailsWindow()
     : m_ui(std::make_unique<Ui::NailsWindow>())
 {
     setUpForm(*m_ui, this, u":/fasteners/nail_icon.svg"_s);
-    m_ui->topmostPin->attach(m_ui->pinState);
     fillLists();
     connectControls();
     load();

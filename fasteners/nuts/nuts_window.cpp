@@ -30,7 +30,6 @@ NutsWindow::NutsWindow()
     : m_ui(std::make_unique<Ui::NutsWindow>())
 {
     setUpForm(*m_ui, this, u":/fasteners/nuts_icon.svg"_s);
-    m_ui->topmostPin->attach(m_ui->pinState);
     fillLists();
     connectControls();
     load();

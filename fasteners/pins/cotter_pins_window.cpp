@@ -22,7 +22,6 @@ CotterPinsWindow::CotterPinsWindow()
     : m_ui(std::make_unique<Ui::CotterPinsWindow>())
 {
     setUpForm(*m_ui, this, u":/fasteners/cotter_pin_icon.svg"_s);
-    m_ui->topmostPin->attach(m_ui->pinState);
     m_ui->sketch->setPixmap(picture(u":/fasteners/cotter_pin_sketch.svg"_s, kSketchSize));
     const QList<QComboBox*> lists = { m_ui->materialCode, m_ui->coatingCode, m_ui->coatingThickness, m_ui->diameter, m_ui->length };
     // The lists are looked up by their exact text, and only Backspace edits

@@ -24,7 +24,6 @@ PinsWindow::PinsWindow()
     : m_ui(std::make_unique<Ui::PinsWindow>())
 {
     setUpForm(*m_ui, this, u":/fasteners/pin_icon.svg"_s);
-    m_ui->topmostPin->attach(m_ui->pinState);
     QLabel* const thumbnails[kPinStandards] = { m_ui->standardPicture_0, m_ui->standardPicture_1, m_ui->standardPicture_2,
         m_ui->standardPicture_3, m_ui->standardPicture_4, m_ui->standardPicture_5 };
     for (int i = 0; i < kPinStandards; ++i) {

@@ -25,7 +25,6 @@ SemiTubularRivetsWindow::SemiTubularRivetsWindow()
     : m_ui(std::make_unique<Ui::SemiTubularRivetsWindow>())
 {
     setUpForm(*m_ui, this, u":/fasteners/rivet_icon.svg"_s);
-    m_ui->topmostPin->attach(m_ui->pinState);
     connectRivetWindow({
         {
             { m_ui->headOption_0, m_ui->headPicture_0, m_ui->headNumber_0,

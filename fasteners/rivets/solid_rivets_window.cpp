@@ -25,7 +25,6 @@ SolidRivetsWindow::SolidRivetsWindow()
     : m_ui(std::make_unique<Ui::SolidRivetsWindow>())
 {
     setUpForm(*m_ui, this, u":/fasteners/rivet_icon.svg"_s);
-    m_ui->topmostPin->attach(m_ui->pinState);
     connectRivetWindow({
         {
             { m_ui->headOption_0, m_ui->headPicture_0, m_ui->headNumber_0, u":/fasteners/solid_rivet10299_small.svg"_s },

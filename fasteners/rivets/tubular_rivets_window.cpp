@@ -27,7 +27,6 @@ TubularRivetsWindow::TubularRivetsWindow()
     : m_ui(std::make_unique<Ui::TubularRivetsWindow>())
 {
     setUpForm(*m_ui, this, u":/fasteners/rivet_icon.svg"_s);
-    m_ui->topmostPin->attach(m_ui->pinState);
     connectRivetWindow({
         {
             { m_ui->headOption_0, m_ui->headPicture_0, m_ui->headNumber_0, u":/fasteners/tubular_rivet12638_small.svg"_s },

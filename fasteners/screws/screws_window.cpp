@@ -56,7 +56,6 @@ ScrewsWindow::ScrewsWindow()
     : m_ui(std::make_unique<Ui::ScrewsWindow>())
 {
     setUpForm(*m_ui, this, u":/fasteners/screws_icon.svg"_s);
-    m_ui->topmostPin->attach(m_ui->pinState);
     // The drawing stands on the desktop's window colour.
     QPalette drawingPalette = m_ui->drawing->palette();
     drawingPalette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));

@@ -33,7 +33,6 @@ WoodScrewsWindow::WoodScrewsWindow()
     : m_ui(std::make_unique<Ui::WoodScrewsWindow>())
 {
     setUpForm(*m_ui, this, u":/fasteners/wood_screw_icon.svg"_s);
-    m_ui->topmostPin->attach(m_ui->pinState);
     fillLists();
     connectControls();
     load();

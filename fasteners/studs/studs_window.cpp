@@ -32,7 +32,6 @@ StudsWindow::StudsWindow()
     : m_ui(std::make_unique<Ui::StudsWindow>())
 {
     setUpForm(*m_ui, this, u":/fasteners/stud_icon.svg"_s);
-    m_ui->topmostPin->attach(m_ui->pinState);
     const QSize sketchSize(tw(kSketchWidth), tw(kSketchHeight));
     for (int i = 0; i < 3; ++i)
         m_sketches[i] = picture(kSketchFiles[i], sketchSize);

@@ -33,7 +33,6 @@ WashersWindow::WashersWindow()
     : m_ui(std::make_unique<Ui::WashersWindow>())
 {
     setUpForm(*m_ui, this, u":/fasteners/washers_icon.svg"_s);
-    m_ui->topmostPin->attach(m_ui->pinState);
     fillLists();
     connectControls();
     load();

@@ -25,7 +25,6 @@ CircumscribedDiameterWindow::CircumscribedDiameterWindow()
     : m_ui(std::make_unique<Ui::CircumscribedDiameterWindow>())
 {
     setUpForm(*m_ui, this, u":/geometry_extras/diameter_icon.svg"_s, false);
-    m_ui->topmostPin->attach(m_ui->pinState);
     m_ui->sectionStrip->setPictures(u"И1"_s, kSectionPictures, 44, 4);
     for (QLineEdit* field : { m_ui->sideSize, m_ui->secondSideSize, m_ui->cornerSize }) {
         installKeyFilter(field, u"0123456789.,"_s);

@@ -34,7 +34,6 @@ PartMassWindow::PartMassWindow()
     : m_ui(std::make_unique<Ui::PartMassWindow>())
 {
     setUpForm(*m_ui, this, u":/geometry_extras/part_mass_icon.svg"_s);
-    m_ui->topmostPin->attach(m_ui->pinState);
     m_ui->elementStrip->setPictures(u"И1"_s, kElementPictures, 38, 4);
     m_ui->turnedPartButton->setIcon(picture(u":/geometry_extras/stepped_shaft.svg"_s, QSize(40, 40)));
     m_ui->turnedPartButton->setIconSize(QSize(40, 40));

@@ -115,7 +115,6 @@ PrismWindow::PrismWindow(const PrismBase& base)
     m_letters = { m_ui->baseLetter_0, m_ui->baseLetter_1, m_ui->baseLetter_2, m_ui->baseLetter_3, m_ui->baseLetter_4, m_ui->baseLetter_5,
         m_ui->baseLetter_6 };
     m_lines = { m_ui->baseLine_0, m_ui->baseLine_1, m_ui->baseLine_2, m_ui->baseLine_3 };
-    m_ui->topmostPin->attach(m_ui->pinState);
     m_ui->materialList->setCompleter(nullptr);
     m_ui->decimalsList->setCompleter(nullptr);
     fillSilently(m_ui->materialList, [this] { m_ui->materialList->addItems(materialNames()); });

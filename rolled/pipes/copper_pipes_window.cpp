@@ -13,7 +13,6 @@
 #include "common/ui/options_ui.h"
 
 #include <cmath>
-#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -53,7 +52,6 @@ CopperPipesWindow::CopperPipesWindow(QWidget* parent)
 {
     setUpForm(*m_ui, this, u":/rolled/copper_icon.svg"_s);
     m_ui->m_leadLines->setSegments(kLeads);
-    m_ui->topmostPin->attach(m_ui->pinState);
     fillLists();
     installKeyFilter(m_ui->lengthOrMass, u"1234567890.,"_s);
     installKeyFilter(m_ui->pieceCount, u"1234567890"_s);
@@ -87,29 +85,32 @@ void CopperPipesWindow::fillLists()
 
 void CopperPipesWindow::connectControls()
 {
-    onChosen(m_ui->drawn, this, [this] { refresh(List::Method); });
-    onChosen(m_ui->pressed, this, [this] { refresh(List::Method); });
-    connect(m_ui->grade, &QComboBox::activated, this, [this] { refresh(List::Grade); });
-    onEntryChosen(m_ui->diameterList, this, [this] { refresh(List::Diameter); });
-    onEntryChosen(m_ui->wallList, this, [this] { refresh(List::Wall); });
-    connect(m_ui->precisionCode, &QComboBox::activated, this, &CopperPipesWindow::choosePrecision);
-    connect(m_ui->stateCode, &QComboBox::activated, this, &CopperPipesWindow::chooseState);
-    connect(m_ui->lengthCode, &QComboBox::activated, this, &CopperPipesWindow::chooseLengthCode);
-    connect(m_ui->specialCode, &QComboBox::activated, this, &CopperPipesWindow::chooseSpecial);
-    onListTextEdited(m_ui->grade, this, [this] { refresh(List::Grade); }, [this] { compute(); });
-    const std::tuple<QComboBox*, void (CopperPipesWindow::*)(), QLabel*> codeLists[] = {
-        {m_ui->precisionCode, &CopperPipesWindow::choosePrecision, m_ui->precisionMeaning},
-        {m_ui->stateCode, &CopperPipesWindow::chooseState, m_ui->stateMeaning},
-        {m_ui->lengthCode, &CopperPipesWindow::chooseLengthCode, m_ui->lengthMeaning},
-        {m_ui->specialCode, &CopperPipesWindow::chooseSpecial, m_ui->specialMeaning},
-    };
+    m_lists.add({ m_ui->drawn, m_ui->pressed });
+    m_lists.add(m_ui->grade, [this] { fillGrades(); });
+    m_lists.add(m_ui->diameterList, [this](int from) { return fillDiameters(from == static_cast<int>(List::Grade)); });
+    m_lists.add(m_ui->wallList, [this] { fillWalls(); });
+
     // A code cut to none takes its meaning with it.
-    for (const auto& [box, chosen, label] : codeLists) {
-        onListTextEdited(box, this, [this, chosen] { (this->*chosen)(); }, [this, label] {
+    const auto clearing = [this](QLabel* label) {
+        return [this, label] {
             setLabel(label, std::nullopt);
             compute();
-        });
-    }
+        };
+    };
+    onChoice(m_ui->precisionCode, this, [this] {
+        showPrecision();
+        compute();
+    }, clearing(m_ui->precisionMeaning));
+    onChoice(m_ui->stateCode, this, [this] {
+        showState();
+        compute();
+    }, clearing(m_ui->stateMeaning));
+    m_codeLists.add(m_ui->lengthCode, nullptr, [this] { showLengthCode(); }, clearing(m_ui->lengthMeaning));
+    m_codeLists.add(m_ui->specialCode, [this] {
+        refillCombo(m_ui->specialCode, copperSpecialCodes(m_ui->lengthCode->currentText()));
+        showSpecial();
+    }, [this] { showSpecial(); }, clearing(m_ui->specialMeaning));
+
     onChosen(m_ui->massFromLength, this, [this] { chooseMode(true); });
     onChosen(m_ui->lengthFromMass, this, [this] { chooseMode(false); });
     connect(m_ui->pieceCount, &QLineEdit::textChanged, this, &CopperPipesWindow::compute);
@@ -122,17 +123,19 @@ void CopperPipesWindow::load()
     centerOnScreen(this);
 
     fillSilently(m_ui->drawn, [this] { m_ui->drawn->setChecked(true); });
-    refresh(List::Method);
+    m_lists.refillAll();
     fillSilently(m_ui->massFromLength, [this] { m_ui->massFromLength->setChecked(true); });
     chooseMode(true);
     chooseFirst(m_ui->precisionCode);
-    choosePrecision();
+    showPrecision();
+    compute();
     chooseFirst(m_ui->stateCode);
-    chooseState();
+    showState();
+    compute();
     chooseFirst(m_ui->lengthCode);
-    chooseLengthCode();
+    m_codeLists.changed(CodeList::Length);
     chooseFirst(m_ui->specialCode);
-    chooseSpecial();
+    m_codeLists.changed(CodeList::Special);
     m_ui->topmostPin->start(true);
 }
 
@@ -141,58 +144,27 @@ CopperMethod CopperPipesWindow::method() const
     return m_ui->drawn->isChecked() ? CopperMethod::Drawn : CopperMethod::Pressed;
 }
 
-void CopperPipesWindow::refresh(List from)
-{
-    switch (from) {
-    case List::Method:
-        fillGrades();
-        fillDiameters();
-        break;
-    case List::Grade: {
-        // No diameter chosen: nothing to compute from.
-        const auto before = parseTableNumber(currentItemText(m_ui->diameterList));
-        if (!before)
-            return;
-        if (!keepDiameter(std::lround(*before))) {
-            compute();
-            return;
-        }
-        break;
-    }
-    case List::Diameter:
-    case List::Wall:
-        break;
-    }
-    if (from != List::Wall)
-        fillWalls(method());
-    compute();
-}
-
 void CopperPipesWindow::fillGrades()
 {
     refillCombo(m_ui->grade, copperGrades(method()));
 }
 
-void CopperPipesWindow::fillDiameters()
+Refilled CopperPipesWindow::fillDiameters(bool keepChosen)
 {
-    refillList(m_ui->diameterList, copperDiameters(method(), m_ui->grade->currentText()));
-}
-
-void CopperPipesWindow::fillWalls(CopperMethod table)
-{
-    const auto diameter = parseTableNumber(currentItemText(m_ui->diameterList));
-    const QStringList walls =
-        diameter ? copperWalls(table, static_cast<int>(std::lround(*diameter))) : QStringList();
-    refillList(m_ui->wallList, walls);
-}
-
-// The drawn pipes' diameters depend on the grade; the brass list keeps only
-// diameters up to 30.
-bool CopperPipesWindow::keepDiameter(long diameter)
-{
+    if (!keepChosen) {
+        refillList(m_ui->diameterList, copperDiameters(method(), m_ui->grade->currentText()));
+        return Refilled::Changed;
+    }
+    // No diameter chosen: nothing to compute from.
+    const auto before = parseTableNumber(currentItemText(m_ui->diameterList));
+    if (!before)
+        return Refilled::NothingChosen;
+    const long diameter = std::lround(*before);
+    // The drawn pipes' diameters depend on the grade; the brass list keeps
+    // only diameters up to 30.
     bool changed = false;
     if (method() == CopperMethod::Drawn) {
-        fillDiameters();
+        refillList(m_ui->diameterList, copperDiameters(method(), m_ui->grade->currentText()));
         changed = true;
     }
     if (m_ui->grade->currentText() != copperBrassGrade() || diameter <= 30) {
@@ -202,33 +174,35 @@ bool CopperPipesWindow::keepDiameter(long diameter)
             changed = true;
         }
     }
-    return changed;
+    return changed ? Refilled::Changed : Refilled::Kept;
 }
 
-void CopperPipesWindow::choosePrecision()
+void CopperPipesWindow::fillWalls()
+{
+    const auto diameter = parseTableNumber(currentItemText(m_ui->diameterList));
+    const QStringList walls =
+        diameter ? copperWalls(method(), static_cast<int>(std::lround(*diameter))) : QStringList();
+    refillList(m_ui->wallList, walls);
+}
+
+void CopperPipesWindow::showPrecision()
 {
     setLabel(m_ui->precisionMeaning, copperPrecisionText(m_ui->precisionCode->currentText()));
-    compute();
 }
 
-void CopperPipesWindow::chooseState()
+void CopperPipesWindow::showState()
 {
     setLabel(m_ui->stateMeaning, copperStateText(m_ui->stateCode->currentText()));
-    compute();
 }
 
-void CopperPipesWindow::chooseLengthCode()
+void CopperPipesWindow::showLengthCode()
 {
     setLabel(m_ui->lengthMeaning, copperLengthText(m_ui->lengthCode->currentText()));
-    refillCombo(m_ui->specialCode, copperSpecialCodes(m_ui->lengthCode->currentText()));
-    setLabel(m_ui->specialMeaning, copperSpecialText(m_ui->specialCode->currentText()));
-    compute();
 }
 
-void CopperPipesWindow::chooseSpecial()
+void CopperPipesWindow::showSpecial()
 {
     setLabel(m_ui->specialMeaning, copperSpecialText(m_ui->specialCode->currentText()));
-    compute();
 }
 
 void CopperPipesWindow::chooseMode(bool massFromLength)

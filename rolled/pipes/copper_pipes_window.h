@@ -1,6 +1,8 @@
 #pragma once
 #include "rolled/pipes/copper_pipes.h"
 
+#include "common/ui/list_chain_ui.h"
+
 #include <QWidget>
 
 #include <memory>

@@ -16,7 +16,6 @@ PipeBlanksWindow::PipeBlanksWindow()
     : m_ui(std::make_unique<Ui::PipeBlanksWindow>())
 {
     setUpForm(*m_ui, this, u":/rolled/blanks_icon.svg"_s);
-    m_ui->topmostPin->attach(m_ui->pinState);
     keepSystemFace({ m_ui->kindFrame, m_ui->modeFrame });
     // The keys reach the grade list, which hands them to its line edit
     // directly.

@@ -17,7 +17,6 @@ StainlessPipesWindow::StainlessPipesWindow(QWidget* parent)
     , m_ui(std::make_unique<Ui::StainlessPipesWindow>())
 {
     setUpForm(*m_ui, this, u":/rolled/stainless_icon.svg"_s);
-    m_ui->topmostPin->attach(m_ui->pinState);
     installKeyFilter(m_ui->steelGrade, QString());
     installKeyFilter(m_ui->steelGrade->lineEdit(), QString());
     installKeyFilter(m_ui->lengthOrMass, u"0123456789.,"_s);

@@ -16,7 +16,6 @@ WeldedPipesWindow::WeldedPipesWindow()
     : m_ui(std::make_unique<Ui::WeldedPipesWindow>())
 {
     setUpForm(*m_ui, this, u":/rolled/welded_icon.svg"_s);
-    m_ui->topmostPin->attach(m_ui->pinState);
     keepSystemFace({ m_ui->standardFrame, m_ui->modeFrame });
     installKeyFilter(m_ui->lengthOrMass, u"0123456789.,"_s);
     installKeyFilter(m_ui->pieceCount, u"0123456789"_s);

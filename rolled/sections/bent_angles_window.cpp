@@ -18,7 +18,6 @@ BentAnglesWindow::BentAnglesWindow()
 {
     setUpForm(*m_ui, this, u":/rolled/angle_icon.svg"_s);
     m_ui->sketch->setPixmap(picture(u":/rolled/angle_sketch.svg"_s, QSize(tw(2295), tw(2895))));
-    m_ui->topmostPin->attach(m_ui->pinState);
     fitCaptionGroup({ m_ui->equalLegs, m_ui->unequalLegs });
     installKeyFilter(m_ui->lengthOrMass, u"1234567890.,"_s);
     installKeyFilter(m_ui->pieceCount, u"1234567890"_s);

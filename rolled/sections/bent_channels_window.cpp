@@ -20,7 +20,6 @@ BentChannelsWindow::BentChannelsWindow()
     const QSize sketchPixels(175, 250);
     m_ui->unequalFlangeSketch->setPixmap(picture(u":/rolled/bentchannel_unequal.svg"_s, sketchPixels));
     m_ui->equalFlangeSketch->setPixmap(picture(u":/rolled/bentchannel_equal.svg"_s, sketchPixels));
-    m_ui->topmostPin->attach(m_ui->pinState);
     fitCaptionGroup({ m_ui->rimmedSteel, m_ui->killedSteel });
     installKeyFilter(m_ui->lengthOrMass, u"1234567890.,"_s);
     installKeyFilter(m_ui->pieceCount, u"1234567890"_s);

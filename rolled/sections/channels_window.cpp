@@ -21,7 +21,6 @@ ChannelsWindow::ChannelsWindow()
     const QSize sketchPixels(244, 260);
     m_ui->slopedSketch->setPixmap(picture(u":/rolled/channel_sloped.svg"_s, sketchPixels));
     m_ui->parallelSketch->setPixmap(picture(u":/rolled/channel_parallel.svg"_s, sketchPixels));
-    m_ui->topmostPin->attach(m_ui->pinState);
     fitCaptionGroup({ m_ui->slopedSeries, m_ui->parallelSeries, m_ui->economicalSeries, m_ui->lightSeries, m_ui->specialSeries });
     installKeyFilter(m_ui->lengthOrMass, u"0123456789.,"_s);
     installKeyFilter(m_ui->pieceCount, u"0123456789"_s);

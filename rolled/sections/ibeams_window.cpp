@@ -21,7 +21,6 @@ IBeamsWindow::IBeamsWindow()
     m_ui->sketch->setPixmap(picture(u":/rolled/ibeam_section.svg"_s, QSize(194, 180)));
     // The pin shows on the face colour of the keys.
     setBackgroundColour(m_ui->topmostPin, palette().color(QPalette::Button).rgb());
-    m_ui->topmostPin->attach(m_ui->pinState);
     installKeyFilter(m_ui->lengthOrMass, u"1234567890.,"_s);
     installKeyFilter(m_ui->pieceCount, u"1234567890"_s);
     installKeyFilter(m_ui->beamNumber, QString());

@@ -17,7 +17,6 @@ BallsWindow::BallsWindow()
     : m_ui(std::make_unique<Ui::BallsWindow>())
 {
     setUpForm(*m_ui, this, u":/rolled/balls_icon.svg"_s);
-    m_ui->topmostPin->attach(m_ui->pinState);
     fillLists();
     // A count takes digits only, a mass separators too (connectControls).
     const QString decimals = u"1234567890.,"_s;

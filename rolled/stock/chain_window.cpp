@@ -15,7 +15,6 @@ ChainWindow::ChainWindow()
     : m_ui(std::make_unique<Ui::ChainWindow>())
 {
     setUpForm(*m_ui, this, u":/rolled/chain_icon.svg"_s);
-    m_ui->topmostPin->attach(m_ui->pinState);
     m_ui->sketch->setPixmap(
         picture(u":/rolled/chain_links.svg"_s, QSize(tw(2400) - 2, tw(1440) - 2)));
     // The mode captions show in one size, the largest at which each fits.

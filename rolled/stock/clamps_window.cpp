@@ -32,7 +32,6 @@ ClampsWindow::ClampsWindow()
     : m_ui(std::make_unique<Ui::ClampsWindow>())
 {
     setUpForm(*m_ui, this, u":/rolled/clamp_icon.svg"_s);
-    m_ui->topmostPin->attach(m_ui->pinState);
     fillLists();
     connectControls();
     load();

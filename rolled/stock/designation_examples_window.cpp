@@ -42,7 +42,6 @@ DesignationExamplesWindow::DesignationExamplesWindow()
 {
     setUpForm(*m_ui, this, u":/rolled/primer_icon.svg"_s);
     m_ui->m_leadLines->setSegments(kLeads);
-    m_ui->topmostPin->attach(m_ui->pinState);
     fillLists();
     connectControls();
     load();

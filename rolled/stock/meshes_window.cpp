@@ -33,7 +33,6 @@ MeshesWindow::MeshesWindow()
     : m_ui(std::make_unique<Ui::MeshesWindow>())
 {
     setUpForm(*m_ui, this, u":/rolled/mesh_icon.svg"_s);
-    m_ui->topmostPin->attach(m_ui->pinState);
     fillLists();
     connectControls();
     load();

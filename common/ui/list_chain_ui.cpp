@@ -1,0 +1,95 @@
+#include "common/ui/list_chain_ui.h"
+
+#include "common/ui/lists_ui.h"
+#include "common/ui/options_ui.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QRadioButton>
+
+void onChoice(QComboBox* list, QObject* context, std::function<void()> chosen, std::function<void()> leftEntries)
+{
+    QObject::connect(list, &QComboBox::activated, context, [chosen] { chosen(); });
+    if (!leftEntries)
+        leftEntries = [] {};
+    onListTextEdited(list, context, std::move(chosen), std::move(leftEntries));
+}
+
+void onChoice(QListWidget* list, QObject* context, std::function<void()> chosen)
+{
+    onEntryChosen(list, context, std::move(chosen));
+}
+
+void onChoice(const QList<QRadioButton*>& options, QObject* context, std::function<void()> chosen)
+{
+    for (QRadioButton* option : options)
+        onChosen(option, context, chosen);
+}
+
+ListChain::ListChain(QWidget* window, std::function<void()> compute)
+    : QObject(window)
+    , m_compute(std::move(compute))
+{
+}
+
+int ListChain::addStep(Refill refill, std::function<void()> chosen)
+{
+    m_steps.push_back({ std::move(refill), std::move(chosen) });
+    return static_cast<int>(m_steps.size()) - 1;
+}
+
+void ListChain::wire(QComboBox* list, int place, std::function<void()> leftEntries)
+{
+    if (!leftEntries)
+        leftEntries = [this] { compute(); };
+    onChoice(list, this, [this, place] { changed(place); }, std::move(leftEntries));
+}
+
+void ListChain::wire(QListWidget* list, int place)
+{
+    onChoice(list, this, [this, place] { changed(place); });
+}
+
+void ListChain::wire(const QList<QRadioButton*>& options, int place)
+{
+    onChoice(options, this, [this, place] { changed(place); });
+}
+
+bool ListChain::refillAfter(int place)
+{
+    for (int next = place + 1; next < static_cast<int>(m_steps.size()); ++next) {
+        if (!m_steps[next].refill)
+            continue;
+        switch (m_steps[next].refill(place)) {
+        case Refilled::Changed:
+            break;
+        case Refilled::Kept:
+            return true;
+        case Refilled::NothingChosen:
+            return false;
+        }
+    }
+    return true;
+}
+
+void ListChain::changed(int place)
+{
+    if (place < 0 || place >= static_cast<int>(m_steps.size()))
+        return;
+    if (m_steps[place].chosen)
+        m_steps[place].chosen();
+    if (refillAfter(place))
+        compute();
+}
+
+void ListChain::refillAll()
+{
+    if (refillAfter(-1))
+        compute();
+}
+
+void ListChain::compute() const
+{
+    if (m_compute)
+        m_compute();
+}
