@@ -18,37 +18,36 @@ public:
     explicit CopperPipesWindow(QWidget* parent = nullptr);
     ~CopperPipesWindow() override;
 
-    // The lists hang one on another: method, grade list, diameter list, wall
-    // list. A change refills the lists after the changed one, in that order,
-    // and computes once.
-    enum class List { Method, Grade, Diameter, Wall };
-    void refresh(List from);
-
-    // Fill the grade, diameter and wall lists and choose their first entry;
-    // they do not compute.
-    void fillGrades();
-    void fillDiameters();
-    // The walls of the chosen diameter in the table of a method.
-    void fillWalls(CopperMethod table);
     // Mass or length, and the designation.
     void compute();
 
 private:
+    // The lists hang one on another: method, grade list, diameter list, wall
+    // list; apart from them the length code fills the special code list.
+    enum class List { Method, Grade, Diameter, Wall };
+    enum class CodeList { Length, Special };
+
     void fillLists();
     void connectControls();
     void load();
 
-    // A grade change keeps the chosen diameter where the new grade has it;
-    // true when the diameter list or its choice changed.
-    bool keepDiameter(long diameter);
-    void choosePrecision();
-    void chooseState();
-    void chooseLengthCode();
-    void chooseSpecial();
+    // Fill the grade and wall lists and choose their first entry.
+    void fillGrades();
+    void fillWalls();
+    // The diameters of the method and grade; the chosen diameter stays where
+    // the list has it when `keepChosen` (after a grade change).
+    Refilled fillDiameters(bool keepChosen);
+    // The explanation of a code list's choice.
+    void showPrecision();
+    void showState();
+    void showLengthCode();
+    void showSpecial();
     // Mass from length (true) or length from mass.
     void chooseMode(bool massFromLength);
 
     CopperMethod method() const;
 
     std::unique_ptr<Ui::CopperPipesWindow> m_ui;
+    ListChain m_lists { this, [this] { compute(); } };
+    ListChain m_codeLists { this, [this] { compute(); } };
 };

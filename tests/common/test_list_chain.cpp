@@ -1,0 +1,133 @@
+#include "common/ui/list_chain_ui.h"
+#include "common/ui/list_refill_ui.h"
+#include "tests/support/test_support.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A window of three lists on one chain: the kind (two options) fills the
+// sizes, a size fills the grades; the sizes list is editable. Each refill
+// and each computation is written to a log.
+class ChainedLists : public QWidget {
+public:
+    ChainedLists()
+    {
+        auto* layout = new QVBoxLayout(this);
+        for (QWidget* w : std::initializer_list<QWidget*> { round, square, sizes, grades })
+            layout->addWidget(w);
+        round->setText(u"круг"_s);
+        square->setText(u"квадрат"_s);
+        round->setChecked(true);
+        sizes->setEditable(true);
+        sizes->setCompleter(nullptr);
+
+        lists.add({ round, square });
+        lists.add(sizes, [this] {
+            log << u"sizes"_s;
+            refillCombo(sizes, round->isChecked() ? QStringList { u"10"_s, u"12"_s } : QStringList { u"20"_s, u"25"_s });
+        });
+        lists.add(grades, [this](int from) {
+            log << u"grades after %1"_s.arg(from);
+            // A grade chosen by the user stays through a change of size.
+            if (from == 1 && grades->currentRow() > 0)
+                return Refilled::Kept;
+            refillList(grades, { sizes->currentText() + u" Ст3"_s, sizes->currentText() + u" 09Г2С"_s });
+            return Refilled::Changed;
+        });
+        lists.refillAll();
+        log.clear();
+    }
+
+    QRadioButton* round = new QRadioButton;
+    QRadioButton* square = new QRadioButton;
+    QComboBox* sizes = new QComboBox;
+    QListWidget* grades = new QListWidget;
+    QStringList log;
+    ListChain lists { this, [this] { log << u"compute"_s; } };
+};
+
+} // namespace
+
+class ListChainTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { testing_support::closeAllWindows(); }
+
+    // A change refills the lists after it in order and computes once.
+    void changeRefillsWhatFollowsAndComputesOnce()
+    {
+        ChainedLists w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTest::mouseClick(w.square, Qt::LeftButton, {}, QPoint(6, w.square->height() / 2));
+        QCOMPARE(w.log, (QStringList { u"sizes"_s, u"grades after 0"_s, u"compute"_s }));
+        QCOMPARE(w.grades->item(0)->text(), u"20 Ст3"_s);
+
+        w.log.clear();
+        testing_support::pickEntry(w.sizes, u"25"_s);
+        QCOMPARE(w.log, (QStringList { u"grades after 1"_s, u"compute"_s }));
+        QCOMPARE(w.grades->item(0)->text(), u"25 Ст3"_s);
+
+        w.log.clear();
+        testing_support::clickEntry(w.grades, 1);
+        QCOMPARE(w.log, QStringList { u"compute"_s });
+
+        // A refill that keeps its choice leaves it, and computes once.
+        w.log.clear();
+        testing_support::pickEntry(w.sizes, u"20"_s);
+        QCOMPARE(w.log, (QStringList { u"grades after 1"_s, u"compute"_s }));
+        QCOMPARE(w.grades->currentRow(), 1);
+        QCOMPARE(w.grades->item(1)->text(), u"25 09Г2С"_s);
+
+        // A click on the chosen option changes nothing.
+        w.log.clear();
+        QTest::mouseClick(w.square, Qt::LeftButton, {}, QPoint(6, w.square->height() / 2));
+        QVERIFY(w.log.isEmpty());
+    }
+
+    // Typing into an editable list: a text that is an entry counts as
+    // choosing it, once; a text that is none only computes.
+    void typedTextChoosesOnce()
+    {
+        ChainedLists w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.sizes->setFocus();
+        w.sizes->lineEdit()->selectAll();
+        QTest::keyClick(w.sizes, Qt::Key_Backspace);
+        QCOMPARE(w.log, QStringList { u"compute"_s });
+        w.log.clear();
+        QTest::keyClicks(w.sizes, u"1"_s);
+        QCOMPARE(w.log, QStringList { u"compute"_s });
+        w.log.clear();
+        QTest::keyClicks(w.sizes, u"2"_s);
+        QCOMPARE(w.sizes->currentIndex(), 1);
+        QCOMPARE(w.log, (QStringList { u"grades after 1"_s, u"compute"_s }));
+        QCOMPARE(w.grades->item(0)->text(), u"12 Ст3"_s);
+    }
+
+    // A refill that leaves nothing to compute from stops the chain.
+    void nothingChosenComputesNothing()
+    {
+        ChainedLists w;
+        w.lists.add([&w] {
+            w.log << u"stop"_s;
+            return Refilled::NothingChosen;
+        });
+        w.lists.add([&w] { w.log << u"after stop"_s; });
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        testing_support::clickEntry(w.grades, 1);
+        QCOMPARE(w.log, QStringList { u"stop"_s });
+    }
+};
+
+LARBEN_TEST_MAIN(ListChainTest)
+#include "test_list_chain.moc"
