@@ -40,6 +40,8 @@ private slots:
         // Pipe blanks: kind -> grades and diameters -> walls.
         QTest::newRow("pipe blanks: kind option") << u"Трубы_заготовки"_s << none << u"click:Опция2"_s;
         QTest::newRow("pipe blanks: grade") << u"Трубы_заготовки"_s << none << u"pick:Комбо1:1"_s;
+        QTest::newRow("pipe blanks: grade, cold blanks") << u"Трубы_заготовки"_s << QStringList { u"click:Опция2"_s }
+                                                         << u"pick:Комбо1:1"_s;
         QTest::newRow("pipe blanks: diameter") << u"Трубы_заготовки"_s << none << u"entry:Список1:1"_s;
         QTest::newRow("pipe blanks: wall") << u"Трубы_заготовки"_s << none << u"entry:Список2:1"_s;
         QTest::newRow("pipe blanks: Считать length") << u"Трубы_заготовки"_s << none << u"click:Опция4"_s;
