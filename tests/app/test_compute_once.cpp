@@ -57,6 +57,8 @@ private slots:
         QTest::newRow("meshes: second list") << u"Setki"_s << none << u"pick:Комбо2:1"_s;
         QTest::newRow("meshes: shape") << u"Setki"_s << QStringList{ u"click:И_0(4)"_s } << u"pick:Комбо3:1"_s;
         QTest::newRow("meshes: coating") << u"Setki"_s << QStringList{ u"click:И_0(6)"_s } << u"pick:Комбо3:1"_s;
+        QTest::newRow("meshes: number of a shape") << u"Setki"_s << QStringList{ u"click:И_0(4)"_s }
+                                                   << u"pick:Комбо1:1"_s;
         // Balls: the size puts its diameter into the diameter box.
         QTest::newRow("balls: size") << u"Шары"_s << none << u"entry:Список1:3"_s;
         QTest::newRow("balls: group") << u"Шары"_s << none << u"pick:Комбо1:2"_s;
