@@ -41,11 +41,8 @@ StudLengthWindow::StudLengthWindow()
     m_ui->throughChoice->setPixmap(picture(u":/fasteners/stud_joint_through_small.svg"_s, jointSize));
     const QList<QComboBox*> lists
         = { m_ui->studStandard, m_ui->upperWasherStandard, m_ui->upperNutStandard, m_ui->lowerWasherStandard, m_ui->lowerNutStandard, m_ui->thread };
-    for (QComboBox* list : lists) {
-        list->setCompleter(nullptr);
-        installKeyFilter(list, QString());
-        installKeyFilter(list->lineEdit(), QString());
-    }
+    for (QComboBox* list : lists)
+        guardChoiceList(list);
     installKeyFilter(m_ui->clampedThickness, kStudThicknessKeys.toString());
     fillSilently(m_ui->studStandard, [this] { m_ui->studStandard->addItems(studStandards(StudJoint::ScrewIn)); });
     fillSilently(m_ui->thread, [this] { m_ui->thread->addItems(studSizes(StudPitch::Coarse)); });

@@ -58,12 +58,9 @@ std::array<QLabel*, 13> RetainingRingsWindow::valueLabels() const
 void RetainingRingsWindow::fillLists()
 {
     const QList<QComboBox*> lists = { m_ui->ringKind, m_ui->execution, m_ui->variant, m_ui->accuracyClass, m_ui->steel };
-    for (QComboBox* list : lists) {
-        // The lists look entries up by their exact text: no completion.
-        list->setCompleter(nullptr);
-        installKeyFilter(list, QString());
-        installKeyFilter(list->lineEdit(), QString());
-    }
+    // The lists look entries up by their exact text: no completion.
+    for (QComboBox* list : lists)
+        guardChoiceList(list);
     refillCombo(m_ui->ringKind, ringKinds(), -1);
     refillCombo(m_ui->execution, ringExecutions(), -1);
     refillCombo(m_ui->accuracyClass, ringClasses(), -1);

@@ -3,6 +3,7 @@
 #include "common/ui/clickable_label_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
+#include "common/ui/lists_ui.h"
 #include "common/ui/topmost_ui.h"
 
 #include <QComboBox>
@@ -29,10 +30,7 @@ void RivetWindow::connectRivetWindow(const RivetWindowControls& controls)
         connect(head.picture, &ClickableLabel::clicked, this, select);
         connect(head.number, &ClickableLabel::clicked, this, select);
     }
-    QComboBox* group = controls.group;
-    group->setCompleter(nullptr);
-    installKeyFilter(group, QString());
-    installKeyFilter(group->lineEdit(), QString());
+    guardChoiceList(controls.group);
 
     installKeyFilter(controls.count, u"1234567890"_s);
     connect(controls.count, &QLineEdit::textChanged, this, [this] { compute(); });

@@ -36,8 +36,9 @@ StudsWindow::StudsWindow()
     for (int i = 0; i < 3; ++i)
         m_sketches[i] = picture(kSketchFiles[i], sketchSize);
     // The lists look entries up by their exact text: no completion.
-    for (QComboBox* list : { m_ui->standardList, m_ui->materialList, m_ui->sizeList, m_ui->lengthList })
-        list->setCompleter(nullptr);
+    for (QComboBox* list : { m_ui->standardList, m_ui->sizeList, m_ui->lengthList })
+        guardChoiceList(list);
+    m_ui->materialList->setCompleter(nullptr);
     // The execution options stand beside the frame that holds the pitch
     // options: each pair is a group of its own.
     for (QRadioButton* pair : { m_ui->executionOneOption, m_ui->coarsePitchOption }) {
@@ -47,10 +48,6 @@ StudsWindow::StudsWindow()
     }
     fillSilently(m_ui->standardList, [this] { m_ui->standardList->addItems(studStandards()); });
     fillSilently(m_ui->materialList, [this] { m_ui->materialList->addItems(studMaterials()); });
-    for (QComboBox* list : { m_ui->standardList, m_ui->sizeList, m_ui->lengthList }) {
-        installKeyFilter(list, QString());
-        installKeyFilter(list->lineEdit(), QString());
-    }
     installKeyFilter(m_ui->materialList, studDensityKeys());
     installKeyFilter(m_ui->materialList->lineEdit(), studDensityKeys());
     installKeyFilter(m_ui->count, kStudCountKeys.toString());
