@@ -95,8 +95,11 @@ void NutsWindow::connectControls()
         m_choice.diameter = m_ui->diameterList->currentIndex();
         compute();
     };
-    // A list text edited to no entry leaves nothing computed for another
-    // choice on screen; the material box takes a typed density as well.
+    // A pick hands itself to the choice (fasteners/nuts/nut_choice.h), which
+    // settles every list anew for the window to show: the lists need no
+    // chain of their own. A list text edited to no entry leaves nothing
+    // computed for another choice on screen; the material box takes a
+    // typed density as well.
     const auto recompute = [this] { compute(); };
     onChoice(m_ui->standardList, this, standard, recompute);
     onChoice(m_ui->executionList, this, execution, recompute);

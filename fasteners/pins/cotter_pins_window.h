@@ -27,9 +27,9 @@ private:
     void load();
 
     // The material code fills the coatings, the coating code chooses a
-    // thickness; apart from them the diameter fills the lengths.
+    // thickness (m_coatingLists); apart from them the diameter fills the
+    // lengths (m_sizeLists).
     enum class CoatingList { Material, Coating, Thickness };
-    enum class SizeList { Diameter, Length };
 
     // Refills the coatings for the material code; no coating is chosen
     // afterwards.

@@ -96,8 +96,10 @@ void WashersWindow::connectControls()
         m_choice.grade = m_ui->gradeList->currentIndex();
         compute();
     };
-    // A list text edited to no entry leaves nothing computed for another
-    // choice on screen.
+    // A pick hands itself to the choice (fasteners/washers/washers.h), which
+    // settles every list anew for the window to show: the lists need no
+    // chain of their own. A list text edited to no entry leaves nothing
+    // computed for another choice on screen.
     const auto recompute = [this] { compute(); };
     onChoice(m_ui->sizeList, this, size, recompute);
     onChoice(m_ui->executionList, this, execution, recompute);
