@@ -5,6 +5,7 @@
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
+#include "common/ui/list_chain_ui.h"
 #include "common/ui/list_refill_ui.h"
 #include "common/ui/lists_ui.h"
 #include "common/ui/picture_row_ui.h"
@@ -94,19 +95,17 @@ void NutsWindow::connectControls()
         m_choice.diameter = m_ui->diameterList->currentIndex();
         compute();
     };
-    connect(m_ui->standardList, &QComboBox::activated, this, standard);
-    connect(m_ui->executionList, &QComboBox::activated, this, execution);
-    connect(m_ui->pitchList, &QComboBox::activated, this, pitch);
-    connect(m_ui->diameterList, &QComboBox::activated, this, diameter);
-    // A list text edited to no entry leaves nothing computed for another
-    // choice on screen.
+    // A pick hands itself to the choice (fasteners/nuts/nut_choice.h), which
+    // settles every list anew for the window to show: the lists need no
+    // chain of their own. A list text edited to no entry leaves nothing
+    // computed for another choice on screen; the material box takes a
+    // typed density as well.
     const auto recompute = [this] { compute(); };
-    onListTextEdited(m_ui->standardList, this, standard, recompute);
-    onListTextEdited(m_ui->executionList, this, execution, recompute);
-    onListTextEdited(m_ui->pitchList, this, pitch, recompute);
-    onListTextEdited(m_ui->diameterList, this, diameter, recompute);
-    connect(m_ui->materialList, &QComboBox::activated, this, recompute);
-    connect(m_ui->materialList->lineEdit(), &QLineEdit::textEdited, this, recompute);
+    onChoice(m_ui->standardList, this, standard, recompute);
+    onChoice(m_ui->executionList, this, execution, recompute);
+    onChoice(m_ui->pitchList, this, pitch, recompute);
+    onChoice(m_ui->diameterList, this, diameter, recompute);
+    onChoice(m_ui->materialList, this, recompute, recompute);
     connect(m_ui->count, &QLineEdit::textChanged, this, recompute);
     sendToXOnDoubleClick(m_ui->massResult, this);
     connect(m_ui->printButton, &QPushButton::clicked, this, &NutsWindow::print);

@@ -5,6 +5,7 @@
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
+#include "common/ui/list_chain_ui.h"
 #include "common/ui/list_refill_ui.h"
 #include "common/ui/lists_ui.h"
 #include "common/ui/picture_row_ui.h"
@@ -95,19 +96,16 @@ void WashersWindow::connectControls()
         m_choice.grade = m_ui->gradeList->currentIndex();
         compute();
     };
-    connect(m_ui->sizeList, &QComboBox::activated, this, size);
-    connect(m_ui->executionList, &QComboBox::activated, this, execution);
-    connect(m_ui->accuracyList, &QComboBox::activated, this, accuracy);
-    connect(m_ui->gradeList, &QComboBox::activated, this, grade);
-    connect(m_ui->typeList, &QComboBox::activated, this, type);
-    // A list text edited to no entry leaves nothing computed for another
-    // choice on screen.
+    // A pick hands itself to the choice (fasteners/washers/washers.h), which
+    // settles every list anew for the window to show: the lists need no
+    // chain of their own. A list text edited to no entry leaves nothing
+    // computed for another choice on screen.
     const auto recompute = [this] { compute(); };
-    onListTextEdited(m_ui->sizeList, this, size, recompute);
-    onListTextEdited(m_ui->executionList, this, execution, recompute);
-    onListTextEdited(m_ui->accuracyList, this, accuracy, recompute);
-    onListTextEdited(m_ui->gradeList, this, grade, recompute);
-    onListTextEdited(m_ui->typeList, this, type, recompute);
+    onChoice(m_ui->sizeList, this, size, recompute);
+    onChoice(m_ui->executionList, this, execution, recompute);
+    onChoice(m_ui->accuracyList, this, accuracy, recompute);
+    onChoice(m_ui->gradeList, this, grade, recompute);
+    onChoice(m_ui->typeList, this, type, recompute);
     connect(m_ui->count, &QLineEdit::textChanged, this, recompute);
     sendToXOnDoubleClick(m_ui->massResult, this);
     connect(m_ui->printButton, &QPushButton::clicked, this, &WashersWindow::print);

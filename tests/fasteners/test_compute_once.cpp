@@ -66,6 +66,8 @@ private slots:
             row("raschet_shp", c, { u"Изображение4"_s });
         for (const char* c : { "Изображение1(2)", "Метка1(4)", "Опция1(3)", "Комбо1", "Список1", "Список2", "Комбо2" })
             row("Shtifty", c);
+        // The chosen standard's picture refills its diameters and lengths.
+        row("Shtifty", "Изображение1(0)");
         for (const char* c : { "Комбо1", "Комбо2", "Комбо3", "Комбо4", "Комбо5" })
             row("Shplinty", c);
         for (const char* c : { "Комбо00", "Список1", "Комбо1", "Комбо2", "Комбо3" })
