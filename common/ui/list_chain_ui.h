@@ -37,6 +37,10 @@ void onChoice(QComboBox* list, QObject* context, std::function<void()> chosen,
 // A list box: `chosen` runs each time another entry becomes current;
 // emptying the list runs nothing.
 void onChoice(QListWidget* list, QObject* context, std::function<void()> chosen);
+// The same, and `clickedAgain` runs on a click on the entry that was already
+// the current one (a click that changes the entry runs `chosen` alone).
+void onChoice(QListWidget* list, QObject* context, std::function<void()> chosen,
+              std::function<void()> clickedAgain);
 // A row of options: `chosen` runs when one of them becomes selected (see
 // onChosen in common/ui/options_ui.h).
 void onChoice(const QList<QRadioButton*>& options, QObject* context, std::function<void()> chosen);

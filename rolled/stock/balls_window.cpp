@@ -50,10 +50,8 @@ void BallsWindow::connectControls()
         m_ui->groupDescription->clear();
         compute();
     });
-    onChoice(m_ui->sizeList, this, [this] { chooseSize(); });
-    // A click that changed the size has put its diameter in already; a
-    // click on the chosen size puts back a diameter typed over.
-    connect(m_ui->sizeList, &QListWidget::itemClicked, this, [this] {
+    // A click on the chosen size puts back a diameter typed over.
+    onChoice(m_ui->sizeList, this, [this] { chooseSize(); }, [this] {
         if (sizeDiameter() != m_ui->nominalDiameter->text())
             chooseSize();
     });
