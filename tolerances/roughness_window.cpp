@@ -52,24 +52,16 @@ RoughnessWindow::RoughnessWindow()
     });
     installKeyFilter(ui.layDirection, QString());
     installKeyFilter(ui.layDirection->lineEdit(), QString());
-    connect(ui.layDirection, &QComboBox::activated, this, &RoughnessWindow::layChosen);
+    onChoice(ui.layDirection, this, [this] { layChosen(); });
 
-    fillSilently(ui.surfaceKind, [&ui] { ui.surfaceKind->addItems(roughnessKinds()); });
-    connect(ui.surfaceKind, &QComboBox::activated, this, [this] {
-        refillMethods();
-        refillClasses();
-        compute();
+    fillSilently(ui.surfaceKind, [&ui] {
+        ui.surfaceKind->addItems(roughnessKinds());
+        ui.surfaceKind->setCurrentIndex(0);
     });
-    connect(ui.machiningMethod, &QComboBox::activated, this, [this] {
-        refillClasses();
-        compute();
-    });
-    connect(ui.finishClass, &QComboBox::activated, this, &RoughnessWindow::compute);
-
-    ui.surfaceKind->setCurrentIndex(0);
-    refillMethods();
-    refillClasses();
-    compute();
+    m_lists.add(ui.surfaceKind);
+    m_lists.add(ui.machiningMethod, [this] { refillMethods(); });
+    m_lists.add(ui.finishClass, [this] { refillClasses(); });
+    m_lists.refillAll();
 }
 
 RoughnessWindow::~RoughnessWindow() = default;
