@@ -43,24 +43,13 @@ ElectrodeConsumptionWindow::~ElectrodeConsumptionWindow() = default;
 
 void ElectrodeConsumptionWindow::connectControls()
 {
-    connect(m_ui->jointList, &QComboBox::activated, this, [this] {
-        setUpJoint();
-        compute();
-    });
-    for (QComboBox* list : { m_ui->thicknessList, m_ui->positionList, m_ui->weldKindList }) {
-        connect(list, &QComboBox::activated, this, &ElectrodeConsumptionWindow::compute);
-        onListTextEdited(list, this, [this] { compute(); }, [this] { compute(); });
-    }
-    connect(m_ui->gradeList, &QComboBox::activated, this, &ElectrodeConsumptionWindow::chooseGrade);
     // A joint edited to none of the list keeps the thicknesses it had; the
     // mass empties.
-    onListTextEdited(m_ui->jointList, this,
-        [this] {
-            setUpJoint();
-            compute();
-        },
-        [this] { compute(); });
-    onListTextEdited(m_ui->gradeList, this, [this] { chooseGrade(); }, [this] { chooseGrade(); });
+    m_lists.add(m_ui->jointList);
+    m_lists.add(m_ui->thicknessList, [this] { setUpJoint(); });
+    for (QComboBox* list : { m_ui->positionList, m_ui->weldKindList })
+        onChoice(list, this, [this] { compute(); }, [this] { compute(); });
+    onChoice(m_ui->gradeList, this, [this] { chooseGrade(); }, [this] { chooseGrade(); });
     connect(m_ui->weldLength, &QLineEdit::textChanged, this, &ElectrodeConsumptionWindow::compute);
 }
 
@@ -68,8 +57,7 @@ void ElectrodeConsumptionWindow::load()
 {
     fillSilently(m_ui->weldLength, [this] { m_ui->weldLength->setText(u"1000"_s); });
     m_ui->electrodeType->setText(electrodeGradeType(m_ui->gradeList->currentText()));
-    setUpJoint();
-    compute();
+    m_lists.refillAll();
 }
 
 void ElectrodeConsumptionWindow::chooseGrade()
