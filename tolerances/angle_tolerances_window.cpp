@@ -16,9 +16,7 @@ AngleTolerancesWindow::AngleTolerancesWindow()
     setUpForm(*m_ui, this, u":/tolerances/angle_tolerances_icon.svg"_s);
     for (QComboBox* list : { m_ui->lengthInterval, m_ui->accuracyDegree }) {
         // Looked up by the exact text: no completion while editing.
-        list->setCompleter(nullptr);
-        installKeyFilter(list, QString());
-        installKeyFilter(list->lineEdit(), QString());
+        guardChoiceList(list);
         // Backspace and Delete edit the texts: the tolerance follows at once
         // (an edited text that names no cell empties it).
         onChoice(list, this, [this] { compute(); }, [this] { compute(); });

@@ -23,13 +23,10 @@ FormPositionTolerancesWindow::FormPositionTolerancesWindow()
     : m_ui(std::make_unique<Ui::FormPositionTolerancesWindow>())
 {
     setUpForm(*m_ui, this, u":/tolerances/form_position_tolerances_icon.svg"_s, false);
-    // Only Backspace reaches the lists and the boxes.
-    for (QComboBox* list : { m_ui->toleranceKind, m_ui->sizeInterval, m_ui->accuracyDegree }) {
-        // Looked up by the exact text: no completion while editing.
-        list->setCompleter(nullptr);
-        installKeyFilter(list, QString());
-        installKeyFilter(list->lineEdit(), QString());
-    }
+    // Only Backspace reaches the lists and the boxes; the lists are looked
+    // up by the exact text, with no completion while editing.
+    for (QComboBox* list : { m_ui->toleranceKind, m_ui->sizeInterval, m_ui->accuracyDegree })
+        guardChoiceList(list);
     installKeyFilter(m_ui->toleranceValue, QString());
     installKeyFilter(m_ui->notes, QString());
     // An edited text is looked up at once: a kind text that names no kind,

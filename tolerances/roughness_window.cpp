@@ -5,6 +5,7 @@
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/line_breaks.h"
+#include "common/ui/lists_ui.h"
 #include "tolerances/roughness.h"
 
 #include <QComboBox>
@@ -45,13 +46,11 @@ RoughnessWindow::RoughnessWindow()
     ui.shownLaySymbol->setPixmap(m_laySymbols[0]->pixmap());
 
     // The lay list takes only Backspace; its text is looked up as it stands.
-    ui.layDirection->setCompleter(nullptr);
+    guardChoiceList(ui.layDirection);
     fillSilently(ui.layDirection, [&ui] {
         ui.layDirection->addItems(layDirections());
         ui.layDirection->setCurrentIndex(0);
     });
-    installKeyFilter(ui.layDirection, QString());
-    installKeyFilter(ui.layDirection->lineEdit(), QString());
     onChoice(ui.layDirection, this, [this] { layChosen(); });
 
     fillSilently(ui.surfaceKind, [&ui] {

@@ -23,12 +23,8 @@ ElectrodeConsumptionWindow::ElectrodeConsumptionWindow(QWidget* parent)
     , m_ui(std::make_unique<Ui::ElectrodeConsumptionWindow>())
 {
     setUpForm(*m_ui, this, u":/welding/welding_icon.svg"_s);
-    for (QComboBox* list :
-        { m_ui->jointList, m_ui->thicknessList, m_ui->positionList, m_ui->weldKindList, m_ui->gradeList }) {
-        list->setCompleter(nullptr);
-        installKeyFilter(list, QString());
-        installKeyFilter(list->lineEdit(), QString());
-    }
+    for (QComboBox* list : { m_ui->jointList, m_ui->thicknessList, m_ui->positionList, m_ui->weldKindList, m_ui->gradeList })
+        guardChoiceList(list);
     installKeyFilter(m_ui->electrodeMass, QString());
     installKeyFilter(m_ui->weldLength, u"1234567890"_s);
     refillCombo(m_ui->jointList, weldJointNames(), 0);
