@@ -82,12 +82,19 @@ private slots:
         QTest::newRow("buttress: diameter") << u"Rez_up45"_s << none << u"entry:Список1:3"_s;
         QTest::newRow("buttress: pitch") << u"Rez_up45"_s << none << u"entry:Список2:0"_s;
         QTest::newRow("instrument metric: diameter") << u"Rez_metr_pr"_s << none << u"entry:Список1:3"_s;
+        QTest::newRow("instrument metric: pitch") << u"Rez_metr_pr"_s << QStringList { u"entry:Список1:10"_s }
+                                                  << u"entry:Список2:0"_s;
         QTest::newRow("run-outs: type") << u"Сбеги"_s << none << u"pick:Комбо1:1"_s;
         QTest::newRow("run-outs: side") << u"Сбеги"_s << none << u"pick:Комбо3:1"_s;
+        QTest::newRow("run-outs: size") << u"Сбеги"_s << none << u"pick:Комбо2:1"_s;
+        QTest::newRow("run-outs: tool angle") << u"Сбеги"_s << none << u"pick:Комбо4:1"_s;
+        QTest::newRow("run-outs: groove type") << u"Сбеги"_s << none << u"pick:Комбо6:1"_s;
         // Welding: the joint fills the thicknesses, the group the brands.
         QTest::newRow("electrodes: joint") << u"Форма39"_s << none << u"pick:Комбо1:2"_s;
+        QTest::newRow("electrodes: thickness") << u"Форма39"_s << none << u"pick:Комбо2:1"_s;
         QTest::newRow("pipe joints: joint") << u"Форма45"_s << none << u"pick:Комбо1:1"_s;
         QTest::newRow("pipe joints: electrode group") << u"Форма45"_s << none << u"pick:Комбо6:0"_s;
+        QTest::newRow("pipe joints: electrode brand") << u"Форма45"_s << none << u"pick:Комбо7:0"_s;
         QTest::newRow("pipe joints: Считать") << u"Форма45"_s << none << u"click:Комманда1"_s;
         // Roughness by operation: the operation fills the characters.
         QTest::newRow("operation roughness: operation") << u"Sheroch"_s << none << u"entry:Список1:2"_s;
