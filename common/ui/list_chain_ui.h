@@ -94,6 +94,9 @@ public:
     {
         return addStep(step(std::move(refill)), std::move(chosen));
     }
+    // Such a link that refills nothing: only its `chosen` (if any) runs when
+    // it is reported.
+    int addReported(std::function<void()> chosen = {}) { return addStep({}, std::move(chosen)); }
 
     // The user changed the list at `place`: its `chosen`, the lists after it
     // refilled in order, then one computation. A window that names its lists

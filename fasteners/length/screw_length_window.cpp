@@ -77,7 +77,8 @@ void ScrewLengthWindow::connectControls()
 
     // A list text shortened to no entry shows no result of another entry.
     const auto clear = [this] { clearResults(); };
-    onChoice(m_ui->thread, this, [this] { compute(); }, clear);
+    m_lists.addReported([this] { showScrew(); });
+    m_lists.add(m_ui->thread, [this] { refillThreads(); }, {}, clear);
     onChoice(m_ui->washerStandard, this, [this] { chooseWasher(); }, clear);
     onChoice(m_ui->materialGroup, this, [this] { chooseGroup(); }, clear);
 }
@@ -95,13 +96,17 @@ void ScrewLengthWindow::load()
 void ScrewLengthWindow::chooseScrew(int screw)
 {
     m_screw = screw;
+    m_lists.changed(List::Screw);
+}
+
+void ScrewLengthWindow::showScrew()
+{
+    const int screw = m_screw;
     for (int i = 0; i < int(pictures().size()); ++i) {
         pictures()[std::size_t(i)]->setFrameShape(i == screw ? QFrame::Box : QFrame::NoFrame);
         setTextColour(captions()[std::size_t(i)], i == screw ? kChosenCaption : qRgb(0, 0, 0));
     }
     m_ui->sketch->setPixmap(picture(sketchOf(screw), m_ui->sketch->size()));
-    refillThreads();
-    compute();
 }
 
 void ScrewLengthWindow::refillThreads() { refillCombo(m_ui->thread, screwLengthThreads(m_screw)); }
