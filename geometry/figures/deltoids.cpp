@@ -79,7 +79,7 @@ QString sideLimitMessage(double limit)
 
 } // namespace
 
-void solveConvexDeltoid(SolverContext& c)
+void solveConvexDeltoid(FigureContext& c)
 {
     const int variant = c.variant();
     const double x0 = c.input(0);
@@ -256,15 +256,15 @@ void solveConvexDeltoid(SolverContext& c)
 namespace {
 
 // The dart's building blocks, each in the one form its formulas take.
-double angleAFromD2(SolverContext& c, double a, double d2) // F1
+double angleAFromD2(FigureContext& c, double a, double d2) // F1
 {
     return (kPi - c.guard().arcSin(c.guard().quotient(d2 / 2, a))) * 2;
 }
-double angleAFromD1(SolverContext& c, double a, double b, double d1) // F2
+double angleAFromD1(FigureContext& c, double a, double b, double d1) // F2
 {
     return kFullTurn - 2 * c.guard().arcCos(c.guard().quotient(c.guard().quotient((squared(b) - squared(a) - squared(d1)) / 2, a), d1));
 }
-double angleCFromA(SolverContext& c, double a, double b, double angleA) // F3
+double angleCFromA(FigureContext& c, double a, double b, double angleA) // F3
 {
     return 2 * c.guard().arcSin(c.guard().quotient(a, b) * std::sin(angleA / 2));
 }
@@ -276,7 +276,7 @@ double angleCFromAB(double angleA, double angleB) // F5
 {
     return (kPi - angleB - angleA / 2) * 2;
 }
-double d1FromB(SolverContext& c, double a, double b, double angleB) // F6
+double d1FromB(FigureContext& c, double a, double b, double angleB) // F6
 {
     return c.guard().root(squared(a) + squared(b) - 2 * a * b * std::cos(angleB));
 }
@@ -288,14 +288,14 @@ double lengthFromA(double a, double angleA, double d1) // F8
 {
     return a * std::cos(kPi - angleA / 2) + d1;
 }
-double angleCFromL(SolverContext& c, double length, double b) // F9
+double angleCFromL(FigureContext& c, double length, double b) // F9
 {
     return 2 * c.guard().arcCos(c.guard().quotient(length, b));
 }
 
 } // namespace
 
-void solveConcaveDeltoid(SolverContext& c)
+void solveConcaveDeltoid(FigureContext& c)
 {
     const int variant = c.variant();
     // The two sides of variants 0 to 5 in order, the smaller first; they

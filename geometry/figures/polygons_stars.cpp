@@ -166,7 +166,7 @@ struct RegularPolygon {
     double area;
 };
 
-RegularPolygon regularPolygon(SolverContext& c, int n, int variant)
+RegularPolygon regularPolygon(FigureContext& c, int n, int variant)
 {
     const double half = c.guard().quotient(kPi, n);
     const double t = std::tan(half);
@@ -206,7 +206,7 @@ RegularPolygon regularPolygon(SolverContext& c, int n, int variant)
 
 // The four rows after the given quantity, in the order side, inscribed,
 // circumscribed, perimeter, area with the given one left out.
-void setPolygonRows(SolverContext& c, int firstRow, int variant, const RegularPolygon& p)
+void setPolygonRows(FigureContext& c, int firstRow, int variant, const RegularPolygon& p)
 {
     const double values[] = { p.side, p.inscribed, p.circumscribed, p.perimeter, p.area };
     int row = firstRow;
@@ -226,7 +226,7 @@ struct Star {
     std::array<double, 6> quantities; // L, h, D, d, P, S
 };
 
-Star regularStar(SolverContext& c, int n, int variant)
+Star regularStar(FigureContext& c, int n, int variant)
 {
     const double alpha = (kPi - c.guard().quotient(4 * kPi, n)) / 2;
     const double beta = c.guard().quotient(kPi, n);
@@ -264,7 +264,7 @@ Star regularStar(SolverContext& c, int n, int variant)
 
 // The five quantities other than the given one, in their order, from
 // `firstRow` on.
-void setStarRows(SolverContext& c, int firstRow, int variant, const Star& star)
+void setStarRows(FigureContext& c, int firstRow, int variant, const Star& star)
 {
     int row = firstRow;
     for (int i = 0; i < 6; ++i) {
@@ -275,7 +275,7 @@ void setStarRows(SolverContext& c, int firstRow, int variant, const Star& star)
 
 } // namespace
 
-void solveRegularPolygon(SolverContext& c)
+void solveRegularPolygon(FigureContext& c)
 {
     const int n = c.countN();
     const double central = c.guard().quotient(kFullTurn, n);
@@ -291,7 +291,7 @@ void solveRegularPolygon(SolverContext& c)
     c.setRow(7, std::sin(theta / 2) * p.circumscribed);
 }
 
-void solveTabledRegularPolygon(SolverContext& c)
+void solveTabledRegularPolygon(FigureContext& c)
 {
     const int n = c.figure() == number(Figure::Pentagon) ? 5 : c.figure() == number(Figure::Hexagon) ? 6 : 8;
     const RegularPolygon p = regularPolygon(c, n, c.variant());
@@ -312,11 +312,11 @@ void solveTabledRegularPolygon(SolverContext& c)
     }
 }
 
-void solveSixPointedStar(SolverContext& c) { setStarRows(c, 0, c.variant(), regularStar(c, 6, c.variant())); }
+void solveSixPointedStar(FigureContext& c) { setStarRows(c, 0, c.variant(), regularStar(c, 6, c.variant())); }
 
-void solveFivePointedStar(SolverContext& c) { setStarRows(c, 0, c.variant(), regularStar(c, 5, c.variant())); }
+void solveFivePointedStar(FigureContext& c) { setStarRows(c, 0, c.variant(), regularStar(c, 5, c.variant())); }
 
-void solveRegularStar(SolverContext& c)
+void solveRegularStar(FigureContext& c)
 {
     const int n = c.countN();
     const double a = c.guard().quotient(kFullTurn, n);
@@ -327,7 +327,7 @@ void solveRegularStar(SolverContext& c)
     setStarRows(c, 3, c.variant(), regularStar(c, n, c.variant()));
 }
 
-void solveSawStar(SolverContext& c)
+void solveSawStar(FigureContext& c)
 {
     const double first = c.input(0);
     const double second = c.input(1);

@@ -150,7 +150,7 @@ double roundedArea(double a, double b, double r)
 }
 
 // True when a corner radius fits the sides; refuses the run otherwise.
-bool radiusFits(SolverContext& c, double r, double a, double b)
+bool radiusFits(FigureContext& c, double r, double a, double b)
 {
     if (r > smallerOf(a, b) / 2) {
         c.refuse(kRadiusTooLarge);
@@ -161,7 +161,7 @@ bool radiusFits(SolverContext& c, double r, double a, double b)
 
 } // namespace
 
-void solveRoundedRectangle(SolverContext& c)
+void solveRoundedRectangle(FigureContext& c)
 {
     switch (c.variant()) {
     case 0: { // sides and radius
@@ -238,7 +238,7 @@ void solveRoundedRectangle(SolverContext& c)
     }
 }
 
-void solveHollowRoundedRectangle(SolverContext& c)
+void solveHollowRoundedRectangle(FigureContext& c)
 {
     const double a = c.input(0);
     const double b = c.input(1);
@@ -279,7 +279,7 @@ void solveHollowRoundedRectangle(SolverContext& c)
     c.setRow(4, roundedArea(a, b, outer) - roundedArea(innerA, innerB, inner));
 }
 
-void solveParallelogram(SolverContext& c)
+void solveParallelogram(FigureContext& c)
 {
     const int variant = c.variant();
     // The two typed lengths in order: the larger first, but the side before
@@ -442,7 +442,7 @@ void solveParallelogram(SolverContext& c)
     c.setAngleRow(6, q);
 }
 
-void solveRhombus(SolverContext& c)
+void solveRhombus(FigureContext& c)
 {
     const int variant = c.variant();
     double a = 0, angleA = 0, angleB = 0, d1 = 0, d2 = 0, diameter = 0;

@@ -51,7 +51,7 @@ constexpr FigureVariant kRectangleVariants[] = {
 
 } // namespace
 
-void solveSquare(SolverContext& c)
+void solveSquare(FigureContext& c)
 {
     const double root2 = std::sqrt(2.0);
     switch (c.variant()) {
@@ -88,7 +88,7 @@ void solveSquare(SolverContext& c)
     }
 }
 
-void solveRectangle(SolverContext& c)
+void solveRectangle(FigureContext& c)
 {
     switch (c.variant()) {
     case 0: { // two sides

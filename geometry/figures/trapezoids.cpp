@@ -118,7 +118,7 @@ constexpr FigureVariant kRightTrapezoidVariants[] = {
 
 } // namespace
 
-void solveIsoscelesTrapezoid(SolverContext& c)
+void solveIsoscelesTrapezoid(FigureContext& c)
 {
     const int variant = c.variant();
     if (variant <= 3 && c.input(2) >= 180) {
@@ -219,7 +219,7 @@ void solveIsoscelesTrapezoid(SolverContext& c)
     c.setRow(7, (a + b) / 2 * h);
 }
 
-void solveTrapezoid(SolverContext& c)
+void solveTrapezoid(FigureContext& c)
 {
     double m = 0, a = 0, b = 0, base = 0, d = 0, h = 0, angle1 = 0, angle4 = 0;
     switch (c.variant()) {
@@ -301,7 +301,7 @@ void solveTrapezoid(SolverContext& c)
     c.setAngleRow(10, angle4);
 }
 
-void solveRightTrapezoid(SolverContext& c)
+void solveRightTrapezoid(FigureContext& c)
 {
     const int variant = c.variant();
     const double first = c.input(0);

@@ -92,7 +92,7 @@ constexpr FigureVariant kGeneralTriangleVariants[] = {
 
 } // namespace
 
-void solveRightTriangle(SolverContext& c)
+void solveRightTriangle(FigureContext& c)
 {
     const int variant = c.variant();
     // The refusals come first, then the two lengths of variants 2 and 3 are
@@ -188,7 +188,7 @@ void solveRightTriangle(SolverContext& c)
     c.setRow(6, a * b / 2);
 }
 
-void solveEquilateralTriangle(SolverContext& c)
+void solveEquilateralTriangle(FigureContext& c)
 {
     const double root3 = std::pow(3.0, 0.5);
     const double x = c.input(0);
@@ -253,7 +253,7 @@ void solveEquilateralTriangle(SolverContext& c)
     }
 }
 
-void solveIsoscelesTriangle(SolverContext& c)
+void solveIsoscelesTriangle(FigureContext& c)
 {
     const int variant = c.variant();
     const double x0 = c.input(0);
@@ -371,7 +371,7 @@ void solveIsoscelesTriangle(SolverContext& c)
     c.setRow(6, base * height / 2);
 }
 
-void solveTriangle(SolverContext& c)
+void solveTriangle(FigureContext& c)
 {
     const int variant = c.variant();
     const double x0 = c.input(0);

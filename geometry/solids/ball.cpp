@@ -39,8 +39,10 @@ SolidCaptions ballCaptions(int variant, int /*choice*/)
     return captions;
 }
 
-SolverResult solveBall(const SolverInput& in, CheckedArithmetic& m)
+void solveBall(SolidContext& context)
 {
+    const SolverInput& in = context.in();
+    CheckedArithmetic& m = context.guard();
     const double given = in.given[0];
     double radius = 0;
     double surface = 0;
@@ -62,11 +64,10 @@ SolverResult solveBall(const SolverInput& in, CheckedArithmetic& m)
         volume = kFourPi * std::pow(radius, 3) / 3;
         break;
     }
-    SolverResult result;
+    SolverResult& result = context.out();
     result.volume = volume;
     const double first = in.variant == 0 ? surface : radius;
     const double second = in.variant == 2 ? surface : volume;
     result.rows[0] = SolverRow { first };
     result.rows[1] = SolverRow { second };
-    return result;
 }

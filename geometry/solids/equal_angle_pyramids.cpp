@@ -80,11 +80,13 @@ SolidCaptions equalAngleTrianglePyramidCaptions(int variant, int choice)
 // The apex stands above the centre I of the inscribed circle, at the height
 // r·tan φ: every face has the height √(H² + r²), and a vertex X is r / sin(X/2)
 // from I.
-SolverResult solveEqualAngleTrianglePyramid(const SolverInput& in, CheckedArithmetic& m)
+void solveEqualAngleTrianglePyramid(SolidContext& context)
 {
+    const SolverInput& in = context.in();
+    CheckedArithmetic& m = context.guard();
     const int variant = in.variant;
     if (variant < 0 || variant >= kEqualAngleTriangleVariants)
-        return failedRun();
+        return context.fail();
     const int given = variant % 3;
     const bool heightGiven = variant < 3;
     const double ab = in.given[0];
@@ -92,16 +94,16 @@ SolverResult solveEqualAngleTrianglePyramid(const SolverInput& in, CheckedArithm
     const double third = in.given[2];
     const double last = in.given[3];
     if (given == 0) {
-        if (std::optional<SolverResult> refused = refuseSides(ab, second, third))
-            return *refused;
+        if (std::optional<Refusal> refused = refuseSides(ab, second, third))
+            return context.refuse(*refused);
     } else if (given == kEqualAngleTwoSidesAndAngle) {
         if (third >= 180)
-            return refusal(u"угол В должен быть менее 180° !"_s, 2);
+            return context.refuse(u"угол В должен быть менее 180° !"_s, 2);
     } else if (second + third >= 180) {
-        return refusal(u"сумма углов А и В должна быть менее 180° !"_s, 1);
+        return context.refuse(u"сумма углов А и В должна быть менее 180° !"_s, 1);
     }
     if (!heightGiven && last >= 90)
-        return refusal(u"угол между боковыми гранями и  основанием должен быть менее 90° !"_s, 3);
+        return context.refuse(u"угол между боковыми гранями и  основанием должен быть менее 90° !"_s, 3);
 
     std::optional<BaseTriangle> triangle;
     if (given == 0)
@@ -111,14 +113,14 @@ SolverResult solveEqualAngleTrianglePyramid(const SolverInput& in, CheckedArithm
     else
         triangle = triangleFromSideAndAngles(ab, second * kPi / 180, third * kPi / 180);
     if (!triangle)
-        return failedRun();
+        return context.fail();
     const BaseTriangle& t = *triangle;
     const double perimeter = t.bc + t.ac + t.ab;
     const double p = perimeter / 2;
     const double s = m.root(p * (p - t.bc) * (p - t.ac) * (p - t.ab));
     const double r = 2 * s / perimeter;
     if (r == 0 || s == 0)
-        return failedRun();
+        return context.fail();
     double height = last;
     double faceAngle = 0;
     if (heightGiven) {
@@ -137,22 +139,22 @@ SolverResult solveEqualAngleTrianglePyramid(const SolverInput& in, CheckedArithm
     for (int i = 0; i < 3; ++i) {
         const double toCentre = r / std::sin(vertexAngles[i] / 2);
         if (toCentre == 0)
-            return failedRun();
+            return context.fail();
         edgeAngles[i] = std::atan(height / toCentre);
         edges[i] = m.root(height * height + toCentre * toCentre);
     }
     const double volume = s * height / 3;
     if (!m.finite({ t.ab, t.bc, t.ac, t.a, t.b, t.c, s, r, height, circumradius, apothem, lateral, edges[0],
             edges[1], edges[2], volume }))
-        return failedRun();
+        return context.fail();
 
-    SolverResult result;
+    SolverResult& result = context.out();
     result.volume = volume;
     if (in.choice != 0) {
         const std::array<double, 7> areas = { s, faces[0], faces[1], faces[2], lateral, lateral + s, volume };
         for (int i = 0; i < 7; ++i)
             result.rows[i] = SolverRow { areas[i] };
-        return result;
+        return;
     }
     const SolverRow a { t.a, true };
     const SolverRow b { t.b, true };
@@ -173,7 +175,6 @@ SolverResult solveEqualAngleTrianglePyramid(const SolverInput& in, CheckedArithm
     result.rows[8] = SolverRow { circumradius };
     result.rows[9] = SolverRow { perimeter };
     result.rows[13] = SolverRow { apothem };
-    return result;
 }
 
 SolidCaptions equalAngleRhombusPyramidCaptions(int variant, int choice)
@@ -198,17 +199,19 @@ SolidCaptions equalAngleRhombusPyramidCaptions(int variant, int choice)
 
 // The apex stands above the centre of the rhombus, where its diagonals cross
 // and its inscribed circle has its centre.
-SolverResult solveEqualAngleRhombusPyramid(const SolverInput& in, CheckedArithmetic& m)
+void solveEqualAngleRhombusPyramid(SolidContext& context)
 {
+    const SolverInput& in = context.in();
+    CheckedArithmetic& m = context.guard();
     const int variant = in.variant;
     if (variant < 0 || variant >= kRhombusVariants)
-        return failedRun();
+        return context.fail();
     const bool sideGiven = variant % 2 == 0;
     const bool heightGiven = variant < 2;
     if (sideGiven && in.given[1] >= 180)
-        return refusal(u"угол А  должен быть менее 180° !"_s, 1);
+        return context.refuse(u"угол А  должен быть менее 180° !"_s, 1);
     if (!heightGiven && in.given[2] >= 90)
-        return refusal(u"угол между боковой гранью и  основанием  должен быть менее 90° !"_s, 2);
+        return context.refuse(u"угол между боковой гранью и  основанием  должен быть менее 90° !"_s, 2);
 
     double side = 0;
     double a = 0;
@@ -224,7 +227,7 @@ SolverResult solveEqualAngleRhombusPyramid(const SolverInput& in, CheckedArithme
         ac = in.given[0];
         bd = in.given[1];
         if (ac == 0)
-            return failedRun();
+            return context.fail();
         side = m.root(ac * ac / 4 + bd * bd / 4);
         a = 2 * std::atan(bd / ac);
     }
@@ -234,14 +237,14 @@ SolverResult solveEqualAngleRhombusPyramid(const SolverInput& in, CheckedArithme
     double faceAngle = 0;
     if (heightGiven) {
         if (r == 0)
-            return failedRun();
+            return context.fail();
         faceAngle = std::atan(height / r);
     } else {
         faceAngle = in.given[2] * kPi / 180;
         height = r * std::tan(faceAngle);
     }
     if (ac == 0 || bd == 0)
-        return failedRun();
+        return context.fail();
     const double angleAe = std::atan(height / (ac / 2));
     const double angleBe = std::atan(height / (bd / 2));
     const double ae = m.root(height * height + ac * ac / 4);
@@ -252,15 +255,15 @@ SolverResult solveEqualAngleRhombusPyramid(const SolverInput& in, CheckedArithme
     const double lateral = 4 * face;
     const double volume = s * height / 3;
     if (!m.finite({ side, ac, bd, r, height, ae, be, apothem, face, volume }))
-        return failedRun();
+        return context.fail();
 
-    SolverResult result;
+    SolverResult& result = context.out();
     result.volume = volume;
     if (in.choice != 0) {
         const std::array<double, 7> areas = { s, face, lateral, s + lateral, height * ac / 2, height * bd / 2, volume };
         for (int i = 0; i < 7; ++i)
             result.rows[i] = SolverRow { areas[i] };
-        return result;
+        return;
     }
     result.rows[0] = sideGiven ? SolverRow { ac } : SolverRow { side };
     result.rows[1] = sideGiven ? SolverRow { bd } : SolverRow { a, true };
@@ -269,5 +272,4 @@ SolverResult solveEqualAngleRhombusPyramid(const SolverInput& in, CheckedArithme
     const std::array<SolverRow, 7> rest = { { { angleAe, true }, { angleBe, true }, { r }, { 4 * side }, { ae }, { be },
         { apothem } } };
     std::copy(rest.begin(), rest.end(), result.rows.begin() + 4);
-    return result;
 }

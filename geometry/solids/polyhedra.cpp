@@ -99,13 +99,14 @@ SolidCaptions octahedronCaptions(int variant, int /*choice*/) { return polyhedro
 
 SolidCaptions dodecahedronCaptions(int variant, int /*choice*/) { return polyhedronCaptions(Solid::Dodecahedron, variant); }
 
-SolverResult solvePolyhedron(const SolverInput& in, CheckedArithmetic& m)
+void solvePolyhedron(SolidContext& context)
 {
+    const SolverInput& in = context.in();
     const Shape shape = shapeOf(in.solid);
     const int count = static_cast<int>(shape.quantities.size());
-    SolverResult result;
+    SolverResult& result = context.out();
     if (in.variant < 0 || in.variant >= count)
-        return result;
+        return;
     const double x = in.given[0];
     const PolyhedronQuantity given = shape.quantities[in.variant];
     const double ratio = x / given.factor;
@@ -127,5 +128,4 @@ SolverResult solvePolyhedron(const SolverInput& in, CheckedArithmetic& m)
     for (double angle : shape.angles)
         result.rows[row++] = SolverRow { angle, true };
     result.volume = values[shape.volume];
-    return result;
 }

@@ -140,11 +140,13 @@ SolidCaptions hexagonalPrismCaptions(int variant, int /*choice*/)
             kCircumscribedCaption });
 }
 
-SolverResult solveRegularPrism(const SolverInput& in, CheckedArithmetic& m)
+void solveRegularPrism(SolidContext& context)
 {
+    const SolverInput& in = context.in();
+    CheckedArithmetic& m = context.guard();
     const double root2 = std::sqrt(2.0);
     const double root3 = std::sqrt(3.0);
-    SolverResult result;
+    SolverResult& result = context.out();
     if (in.solid == Solid::TriangularPrism) {
         const Prism p = prismOf(in, 3, root3 / 4, m);
         const double a = p.a;
@@ -157,7 +159,7 @@ SolverResult solveRegularPrism(const SolverInput& in, CheckedArithmetic& m)
             { { m.root(a * a + H * H) }, { m.root(H * H / 4 + a * a / 3) },
                 { m.arcSin(m.quotient(H, section)), true }, { p.base }, { a * H }, { 3 * (a * H) + 2 * p.base },
                 { section * a / 2 } });
-        return result;
+        return;
     }
     if (in.solid == Solid::HexagonalPrism) {
         const Prism p = prismOf(in, 6, 1.5 * root3, m);
@@ -170,7 +172,7 @@ SolverResult solveRegularPrism(const SolverInput& in, CheckedArithmetic& m)
             { { p.base }, { H * a }, { 2 * p.base + p.S }, { H * 2 * a }, { H * root3 * a },
                 { m.root(a * a + H * H) }, { longest }, { shorter }, { m.arcSin(m.quotient(H, longest)), true },
                 { m.arcSin(m.quotient(H, shorter)), true }, { longest / 2 } });
-        return result;
+        return;
     }
     const Prism p = prismOf(in, 4, 1, m);
     const double a = p.a;
@@ -182,7 +184,6 @@ SolverResult solveRegularPrism(const SolverInput& in, CheckedArithmetic& m)
         { { a * a }, { H * a }, { p.S + 2 * a * a }, { faceDiagonal * a }, { H * root2 * a }, { faceDiagonal },
             { root2 * a }, { spaceDiagonal }, { m.arcSin(m.quotient(H, faceDiagonal)), true },
             { m.arcSin(m.quotient(H, spaceDiagonal)), true }, { spaceDiagonal / 2 } });
-    return result;
 }
 
 SolidCaptions nGonalPrismCaptions(int variant, int /*choice*/)
@@ -194,8 +195,10 @@ SolidCaptions nGonalPrismCaptions(int variant, int /*choice*/)
             kCircumscribedCaption });
 }
 
-SolverResult solveNGonalPrism(const SolverInput& in, CheckedArithmetic& m)
+void solveNGonalPrism(SolidContext& context)
 {
+    const SolverInput& in = context.in();
+    CheckedArithmetic& m = context.guard();
     const double sides = in.choiceNumber;
     const double central = kFullTurn / sides;
     const Prism p = prismOf(in, sides, sides / (4 * std::tan(central / 2)), m);
@@ -206,10 +209,9 @@ SolverResult solveNGonalPrism(const SolverInput& in, CheckedArithmetic& m)
     const double around = a / 2 / std::sin(central / 2);
     const double chord = std::sin(in.faces * central / 2) * (2 * around);
     const double diagonal = m.root(H * H + chord * chord);
-    SolverResult result;
+    SolverResult& result = context.out();
     putLeadingRows(p, in.variant, false, result);
     putRows(result, 2,
         { { p.base }, { H * a }, { 2 * p.base + p.S }, { H * chord }, { m.root(H * H + a * a) }, { chord },
             { diagonal }, { m.arcSin(m.quotient(H, diagonal)), true }, { m.root(H * H + 4 * around * around) / 2 } });
-    return result;
 }
