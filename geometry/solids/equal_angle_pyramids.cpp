@@ -10,20 +10,23 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The equal-angle pyramids' own names, apart from the other solids' in a merged compile.
+namespace equal_angle {
+
 // clang-format off
-constexpr const char16_t* kPyramidHeight = u"Высота пирамиды";
+constexpr const char16_t* kHeight = u"Высота пирамиды";
 constexpr const char16_t* kFaceAngleGiven = u"Угол между боковой гранью и  основанием";
 constexpr const char16_t* kFaceAngle = u"Угол между бок. гранью и  основанием";
 
 // Solid 40, per variant: the captions of the first three inputs and of
 // rows 0 to 2 (row 3 is the face angle where the height is given, else the
 // height).
-constexpr std::array<std::array<const char16_t*, 3>, 3> kEqualAngleTriangleInputs = {{
+constexpr std::array<std::array<const char16_t*, 3>, 3> kTriangleInputs = {{
     {u"Сторона AВ", u"Сторона ВС", u"Сторона AС"},
     {u"Сторона AВ", u"Сторона ВС", u"Угол В"},
     {u"Сторона AВ", u"Угол A", u"Угол В"},
 }};
-constexpr std::array<std::array<const char16_t*, 3>, 3> kEqualAngleTriangleFirstRows = {{
+constexpr std::array<std::array<const char16_t*, 3>, 3> kTriangleFirstRows = {{
     {u"Угол А", u"Угол В", u"Угол С"},
     {u"Сторона AС", u"Угол A", u"Угол С"},
     {u"Сторона AС", u"Сторона ВС", u"Угол С"},
@@ -51,28 +54,31 @@ constexpr std::array<const char16_t*, 7> kRhombusAreas = {
     u"Площадь полной поверхности", u"Площадь сечения ACE", u"Площадь сечения BDE", u"Объем"};
 // clang-format on
 
-constexpr int kEqualAngleTriangleVariants = 6;
+constexpr int kTriangleVariants = 6;
 constexpr int kRhombusVariants = 4;
-constexpr int kEqualAngleTwoSidesAndAngle = 1;
+constexpr int kTwoSidesAndAngle = 1;
+
+} // namespace equal_angle
 
 } // namespace
 
 SolidCaptions equalAngleTrianglePyramidCaptions(int variant, int choice)
 {
+    using namespace equal_angle;
     SolidCaptions captions;
-    if (variant < 0 || variant >= kEqualAngleTriangleVariants)
+    if (variant < 0 || variant >= kTriangleVariants)
         return captions;
     const int base = variant % 3;
     const bool heightGiven = variant < 3;
     for (int i = 0; i < 3; ++i)
-        captions.inputs[i] = QString::fromUtf16(kEqualAngleTriangleInputs[base][i]);
-    captions.inputs[3] = QString::fromUtf16(heightGiven ? kPyramidHeight : kFaceAngleGiven);
+        captions.inputs[i] = QString::fromUtf16(kTriangleInputs[base][i]);
+    captions.inputs[3] = QString::fromUtf16(heightGiven ? kHeight : kFaceAngleGiven);
     if (choice != 0) {
         setCaptions(captions.rows, 0, kTriangleAreas);
         return captions;
     }
-    setCaptions(captions.rows, 0, kEqualAngleTriangleFirstRows[base]);
-    captions.rows[3] = QString::fromUtf16(heightGiven ? kFaceAngle : kPyramidHeight);
+    setCaptions(captions.rows, 0, kTriangleFirstRows[base]);
+    captions.rows[3] = QString::fromUtf16(heightGiven ? kFaceAngle : kHeight);
     setCaptions(captions.rows, 4, kTriangleLengths);
     return captions;
 }
@@ -82,10 +88,11 @@ SolidCaptions equalAngleTrianglePyramidCaptions(int variant, int choice)
 // from I.
 void solveEqualAngleTrianglePyramid(SolidContext& context)
 {
+    using namespace equal_angle;
     const SolverInput& in = context.in();
     CheckedArithmetic& m = context.guard();
     const int variant = in.variant;
-    if (variant < 0 || variant >= kEqualAngleTriangleVariants)
+    if (variant < 0 || variant >= kTriangleVariants)
         return context.fail();
     const int given = variant % 3;
     const bool heightGiven = variant < 3;
@@ -96,7 +103,7 @@ void solveEqualAngleTrianglePyramid(SolidContext& context)
     if (given == 0) {
         if (std::optional<Refusal> refused = refuseSides(ab, second, third))
             return context.refuse(*refused);
-    } else if (given == kEqualAngleTwoSidesAndAngle) {
+    } else if (given == kTwoSidesAndAngle) {
         if (third >= 180)
             return context.refuse(u"угол В должен быть менее 180° !"_s, 2);
     } else if (second + third >= 180) {
@@ -108,7 +115,7 @@ void solveEqualAngleTrianglePyramid(SolidContext& context)
     std::optional<BaseTriangle> triangle;
     if (given == 0)
         triangle = triangleFromSides(ab, second, third);
-    else if (given == kEqualAngleTwoSidesAndAngle)
+    else if (given == kTwoSidesAndAngle)
         triangle = triangleFromTwoSides(ab, second, third * kPi / 180, m);
     else
         triangle = triangleFromSideAndAngles(ab, second * kPi / 180, third * kPi / 180);
@@ -179,20 +186,21 @@ void solveEqualAngleTrianglePyramid(SolidContext& context)
 
 SolidCaptions equalAngleRhombusPyramidCaptions(int variant, int choice)
 {
+    using namespace equal_angle;
     SolidCaptions captions;
     if (variant < 0 || variant >= kRhombusVariants)
         return captions;
     const bool sideGiven = variant % 2 == 0;
     const bool heightGiven = variant < 2;
     setCaptions(captions.inputs, 0, sideGiven ? kSideAndAngle : kDiagonals);
-    captions.inputs[2] = QString::fromUtf16(heightGiven ? kPyramidHeight : kFaceAngleGiven);
+    captions.inputs[2] = QString::fromUtf16(heightGiven ? kHeight : kFaceAngleGiven);
     if (choice != 0) {
         setCaptions(captions.rows, 0, kRhombusAreas);
         return captions;
     }
     setCaptions(captions.rows, 0, sideGiven ? kDiagonals : kSideAndAngleFound);
     captions.rows[2] = u"Угол В"_s;
-    captions.rows[3] = QString::fromUtf16(heightGiven ? kFaceAngle : kPyramidHeight);
+    captions.rows[3] = QString::fromUtf16(heightGiven ? kFaceAngle : kHeight);
     setCaptions(captions.rows, 4, kRhombusLengths);
     return captions;
 }
@@ -201,6 +209,7 @@ SolidCaptions equalAngleRhombusPyramidCaptions(int variant, int choice)
 // and its inscribed circle has its centre.
 void solveEqualAngleRhombusPyramid(SolidContext& context)
 {
+    using namespace equal_angle;
     const SolverInput& in = context.in();
     CheckedArithmetic& m = context.guard();
     const int variant = in.variant;

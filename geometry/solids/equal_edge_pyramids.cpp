@@ -12,6 +12,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The equal-edge pyramids' own names, apart from the other solids' in a merged compile.
+namespace equal_edge {
+
 // The datum beside the base: the lateral edge, the height or the angle
 // between a lateral edge and the base, by the variant.
 enum Datum { EdgeGiven, HeightGiven, AngleGiven };
@@ -185,8 +188,8 @@ constexpr const char16_t* kIsoscelesRows[] = {
     u"Площадь боковой грани ABD", u"Площадь боковой поверхности", u"Площадь полной поверхности",
     u"Площадь сечения ADE", u"Объем",
 };
-constexpr const char16_t* kEqualEdgeTriangleInputs[] = {u"Сторона AB", u"Сторона BC", u"Сторона AC"};
-constexpr const char16_t* kEqualEdgeTriangleRows[] = {
+constexpr const char16_t* kTriangleInputs[] = {u"Сторона AB", u"Сторона BC", u"Сторона AC"};
+constexpr const char16_t* kTriangleRows[] = {
     u"Угол между бок. гранью ABD и  основан.", u"Угол между бок. гранью BCD и  основан.",
     u"Угол между бок. гранью ACD и  основан.", u"Радиус круга, описанного вокруг основ.",
     u"Радиус описанного шара", u"Площадь основания", u"Площадь боковой грани ABD", u"Площадь боковой грани BCD",
@@ -203,10 +206,13 @@ constexpr const char16_t* kTrapezoidRows[] = {
 
 constexpr int kLegAndHypotenuse = 3;
 
+} // namespace equal_edge
+
 } // namespace
 
 SolidCaptions equalEdgeRectanglePyramidCaptions(int variant, int /*choice*/)
 {
+    using namespace equal_edge;
     SolidCaptions captions;
     fixedCaptions(kRectangleInputs, 2, kRectangleRows, captions);
     apexCaptions(variant, 2, 0, kRectangleWording, captions);
@@ -215,6 +221,7 @@ SolidCaptions equalEdgeRectanglePyramidCaptions(int variant, int /*choice*/)
 
 SolidCaptions equalEdgeRightTrianglePyramidCaptions(int variant, int /*choice*/)
 {
+    using namespace equal_edge;
     SolidCaptions captions;
     fixedCaptions({}, 3, kRightTriangleRows, captions);
     const QString legAC = u"Катет AC"_s;
@@ -230,6 +237,7 @@ SolidCaptions equalEdgeRightTrianglePyramidCaptions(int variant, int /*choice*/)
 
 SolidCaptions equalEdgeIsoscelesTrianglePyramidCaptions(int variant, int /*choice*/)
 {
+    using namespace equal_edge;
     SolidCaptions captions;
     fixedCaptions(kIsoscelesInputs, 2, kIsoscelesRows, captions);
     apexCaptions(variant, 2, 0, kTriangleWording, captions);
@@ -238,14 +246,16 @@ SolidCaptions equalEdgeIsoscelesTrianglePyramidCaptions(int variant, int /*choic
 
 SolidCaptions equalEdgeTrianglePyramidCaptions(int variant, int /*choice*/)
 {
+    using namespace equal_edge;
     SolidCaptions captions;
-    fixedCaptions(kEqualEdgeTriangleInputs, 2, kEqualEdgeTriangleRows, captions);
+    fixedCaptions(kTriangleInputs, 2, kTriangleRows, captions);
     apexCaptions(variant, 3, 0, kTriangleWording, captions);
     return captions;
 }
 
 SolidCaptions equalEdgeTrapezoidPyramidCaptions(int variant, int /*choice*/)
 {
+    using namespace equal_edge;
     SolidCaptions captions;
     fixedCaptions(kTrapezoidInputs, 2, kTrapezoidRows, captions);
     apexCaptions(variant, 3, 0, kTriangleWording, captions);
@@ -254,6 +264,7 @@ SolidCaptions equalEdgeTrapezoidPyramidCaptions(int variant, int /*choice*/)
 
 void solveEqualEdgeRectanglePyramid(SolidContext& context)
 {
+    using namespace equal_edge;
     const SolverInput& in = context.in();
     CheckedArithmetic& m = context.guard();
     const double ab = in.given[0];
@@ -293,6 +304,7 @@ void solveEqualEdgeRectanglePyramid(SolidContext& context)
 
 void solveEqualEdgeRightTrianglePyramid(SolidContext& context)
 {
+    using namespace equal_edge;
     const SolverInput& in = context.in();
     CheckedArithmetic& m = context.guard();
     const double ac = in.given[0];
@@ -334,6 +346,7 @@ void solveEqualEdgeRightTrianglePyramid(SolidContext& context)
 
 void solveEqualEdgeIsoscelesTrianglePyramid(SolidContext& context)
 {
+    using namespace equal_edge;
     const SolverInput& in = context.in();
     CheckedArithmetic& m = context.guard();
     const double a = in.given[0];
@@ -366,6 +379,7 @@ void solveEqualEdgeIsoscelesTrianglePyramid(SolidContext& context)
 
 void solveEqualEdgeTrianglePyramid(SolidContext& context)
 {
+    using namespace equal_edge;
     const SolverInput& in = context.in();
     CheckedArithmetic& m = context.guard();
     const double c = in.given[0];
@@ -401,6 +415,7 @@ void solveEqualEdgeTrianglePyramid(SolidContext& context)
 
 void solveEqualEdgeTrapezoidPyramid(SolidContext& context)
 {
+    using namespace equal_edge;
     const SolverInput& in = context.in();
     CheckedArithmetic& m = context.guard();
     const double c = in.given[0];

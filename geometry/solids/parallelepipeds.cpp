@@ -11,6 +11,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The boxes' own names, apart from the other solids' in a merged compile.
+namespace box {
+
 // The quantities of the rectangular box that rows 0 to 5 show by variant.
 enum Box { Diagonal, Angle, Volume, Base, FaceAdhe, FaceAbfe, Height, SideAd, SideAb, BoxQuantities };
 
@@ -87,10 +90,13 @@ double thirdSide(double a, double b, double angle, CheckedArithmetic& m)
     return m.root(a * a + b * b - 2 * a * b * std::cos(angle));
 }
 
+} // namespace box
+
 } // namespace
 
 SolidCaptions rectangularBoxCaptions(int variant, int /*choice*/)
 {
+    using namespace box;
     SolidCaptions captions;
     if (variant < 0 || variant >= kBoxVariants)
         return captions;
@@ -103,6 +109,7 @@ SolidCaptions rectangularBoxCaptions(int variant, int /*choice*/)
 
 void solveRectangularBox(SolidContext& context)
 {
+    using namespace box;
     const SolverInput& in = context.in();
     CheckedArithmetic& m = context.guard();
     const int variant = in.variant;
@@ -182,6 +189,7 @@ void solveRectangularBox(SolidContext& context)
 
 SolidCaptions obliqueBoxCaptions(int variant, int choice)
 {
+    using namespace box;
     SolidCaptions captions;
     const int given = variant == 0 ? 0 : 1;
     captions.inputs[0] = QString::fromUtf16(kObliqueInputs[given][0]);
@@ -209,6 +217,7 @@ SolidCaptions obliqueBoxCaptions(int variant, int choice)
 // variant 1 the height and φ₁, φ₂.
 void solveObliqueBox(SolidContext& context)
 {
+    using namespace box;
     const SolverInput& in = context.in();
     CheckedArithmetic& m = context.guard();
     const double p = in.given[2];

@@ -10,8 +10,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The regular prisms' own names, apart from the other solids' in a merged compile.
+namespace regular_prism {
+
 const QString kSide = u"Сторона основания"_s;
-const QString kPrismHeight = u"Высота призмы"_s;
+const QString kHeight = u"Высота призмы"_s;
 const QString kLateral = u"Площадь боковой поверхности"_s;
 const QString kFaceArea = u"Площадь боковой грани"_s;
 
@@ -90,18 +93,18 @@ SolidCaptions prismCaptions(int variant, bool lateralFirst, std::initializer_lis
     switch (variant) {
     case 1:
         captions.inputs = { kSide, kLateral };
-        captions.rows = { kPrismHeight, kVolumeCaption };
+        captions.rows = { kHeight, kVolumeCaption };
         break;
     case 2:
         captions.inputs = { kSide, kVolumeCaption };
-        captions.rows = { kPrismHeight, kLateral };
+        captions.rows = { kHeight, kLateral };
         break;
     case 3:
-        captions.inputs = { kPrismHeight, kVolumeCaption };
+        captions.inputs = { kHeight, kVolumeCaption };
         captions.rows = { kSide, kLateral };
         break;
     default:
-        captions.inputs = { kSide, kPrismHeight };
+        captions.inputs = { kSide, kHeight };
         captions.rows = lateralFirst ? std::array<QString, kSolidRows> { kLateral, kVolumeCaption }
                                      : std::array<QString, kSolidRows> { kVolumeCaption, kLateral };
         break;
@@ -110,10 +113,13 @@ SolidCaptions prismCaptions(int variant, bool lateralFirst, std::initializer_lis
     return captions;
 }
 
+} // namespace regular_prism
+
 } // namespace
 
 SolidCaptions triangularPrismCaptions(int variant, int /*choice*/)
 {
+    using namespace regular_prism;
     return prismCaptions(variant, true,
         { u"Диагональ боковой грани"_s, kCircumscribedCaption,
             u"Угол между диаг.сечением и пл.основания"_s, kBaseAreaCaption, kFaceArea, kFullAreaCaption,
@@ -122,6 +128,7 @@ SolidCaptions triangularPrismCaptions(int variant, int /*choice*/)
 
 SolidCaptions quadrangularPrismCaptions(int variant, int /*choice*/)
 {
+    using namespace regular_prism;
     return prismCaptions(variant, false,
         { kBaseAreaCaption, kFaceArea, kFullAreaCaption, u"Площадь осевого сечения ABGH"_s,
             u"Площадь осевого сечения ACGE"_s, u"Диагональ боковой грани AH"_s,
@@ -132,6 +139,7 @@ SolidCaptions quadrangularPrismCaptions(int variant, int /*choice*/)
 
 SolidCaptions hexagonalPrismCaptions(int variant, int /*choice*/)
 {
+    using namespace regular_prism;
     return prismCaptions(variant, false,
         { kBaseAreaCaption, kFaceArea, kFullAreaCaption, u"Площадь осевого сечения ABCD"_s,
             u"Площадь среднего сечения ABEF"_s, u"Диагональ боковой грани"_s,
@@ -142,6 +150,7 @@ SolidCaptions hexagonalPrismCaptions(int variant, int /*choice*/)
 
 void solveRegularPrism(SolidContext& context)
 {
+    using namespace regular_prism;
     const SolverInput& in = context.in();
     CheckedArithmetic& m = context.guard();
     const double root2 = std::sqrt(2.0);
@@ -188,6 +197,7 @@ void solveRegularPrism(SolidContext& context)
 
 SolidCaptions nGonalPrismCaptions(int variant, int /*choice*/)
 {
+    using namespace regular_prism;
     return prismCaptions(variant, false,
         { kBaseAreaCaption, kFaceArea, kFullAreaCaption, u"Площадь сечения ABCD"_s,
             u"Диагональ боковой грани"_s, u"Диагональ BC"_s,
@@ -197,6 +207,7 @@ SolidCaptions nGonalPrismCaptions(int variant, int /*choice*/)
 
 void solveNGonalPrism(SolidContext& context)
 {
+    using namespace regular_prism;
     const SolverInput& in = context.in();
     CheckedArithmetic& m = context.guard();
     const double sides = in.choiceNumber;

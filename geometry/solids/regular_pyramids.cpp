@@ -10,6 +10,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The regular pyramids' own names, apart from the other solids' in a merged compile.
+namespace regular_pyramid {
+
 // The five primary quantities; each has one caption wherever it stands.
 enum Quantity { Side, Height, Edge, EdgeAngle, FaceAngle, kQuantities };
 
@@ -121,6 +124,8 @@ bool isAngle(Quantity quantity)
     return quantity == EdgeAngle || quantity == FaceAngle;
 }
 
+} // namespace regular_pyramid
+
 } // namespace
 
 int regularSides(const SolverInput& in, Solid triangular)
@@ -132,6 +137,7 @@ int regularSides(const SolverInput& in, Solid triangular)
 
 SolidCaptions regularPyramidCaptions(int variant, int /*choice*/)
 {
+    using namespace regular_pyramid;
     SolidCaptions captions;
     const Variant& v = kVariants[std::clamp(variant, 0, static_cast<int>(std::size(kVariants)) - 1)];
     for (int i = 0; i < 2; ++i)
@@ -145,6 +151,7 @@ SolidCaptions regularPyramidCaptions(int variant, int /*choice*/)
 
 void solveRegularPyramid(SolidContext& context)
 {
+    using namespace regular_pyramid;
     const SolverInput& in = context.in();
     CheckedArithmetic& m = context.guard();
     const QString wrongGiven = u"ошибка в исходных данных. Уточните их."_s;

@@ -10,19 +10,22 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The right prisms' own names, apart from the other solids' in a merged compile.
+namespace right_prism {
+
 // clang-format off
-constexpr const char16_t* kRightPrismHeight = u"Высота";
-constexpr std::array<std::array<const char16_t*, 3>, 3> kTrianglePrismInputs = {{
+constexpr const char16_t* kHeight = u"Высота";
+constexpr std::array<std::array<const char16_t*, 3>, 3> kTriangleInputs = {{
     {u"Сторона AB", u"Сторона BC", u"Сторона AC"},
     {u"Сторона AB", u"Сторона BC", u"Угол B"},
     {u"Сторона AB", u"Угол A", u"Угол B"},
 }};
-constexpr std::array<std::array<const char16_t*, 2>, 3> kTrianglePrismFirstRows = {{
+constexpr std::array<std::array<const char16_t*, 2>, 3> kTriangleFirstRows = {{
     {u"Угол A", u"Угол B"},
     {u"Сторона AC", u"Угол A"},
     {u"Сторона AC", u"Сторона BC"},
 }};
-constexpr std::array<const char16_t*, 11> kTrianglePrismRows = {
+constexpr std::array<const char16_t*, 11> kTriangleRows = {
     u"Угол C", u"Периметр основания", u"Радиус круга описанного у основания", u"Радиус описанного шара",
     u"Площадь основания", u"Площадь боковой грани ABDE", u"Площадь боковой грани BCEF",
     u"Площадь боковой грани ACDF", u"Площадь боковой поверхности", u"Площадь полной поверхности", u"Объем"};
@@ -37,7 +40,7 @@ constexpr std::array<const char16_t*, 9> kParallelogramAngles = {
     u"Диагонали боковой грани ABFE", u"Диагонали боковой грани BCGF", u"Диагонали сечения ACGE",
     u"Диагонали сечения BDHF"};
 
-constexpr std::array<const char16_t*, 5> kTrapezoidPrismInputs = {
+constexpr std::array<const char16_t*, 5> kTrapezoidInputs = {
     u"Сторона AB", u"Сторона BC", u"Сторона CD", u"Сторона AD", u"Высота"};
 constexpr std::array<const char16_t*, 11> kTrapezoidAreas = {
     u"Периметр основания", u"Площадь основания", u"Площадь боковой грани ABFE", u"Площадь боковой грани BCGF",
@@ -50,8 +53,8 @@ constexpr std::array<const char16_t*, 14> kTrapezoidAngles = {
     u"Диагонали сечения BDHF"};
 // clang-format on
 
-constexpr int kTrianglePrismVariants = 3;
-constexpr int kPrismTwoSidesAndAngle = 1;
+constexpr int kTriangleVariants = 3;
+constexpr int kTwoSidesAndAngle = 1;
 
 // The diagonal of a rectangle with the sides a and b.
 double diagonal(double a, double b, CheckedArithmetic& m)
@@ -60,22 +63,25 @@ double diagonal(double a, double b, CheckedArithmetic& m)
 }
 
 template <std::size_t N>
-void writePrismRows(SolverResult& result, const std::array<SolverRow, N>& rows)
+void writeRows(SolverResult& result, const std::array<SolverRow, N>& rows)
 {
     std::copy(rows.begin(), rows.end(), result.rows.begin());
 }
+
+} // namespace right_prism
 
 } // namespace
 
 SolidCaptions trianglePrismCaptions(int variant, int /*choice*/)
 {
+    using namespace right_prism;
     SolidCaptions captions;
-    if (variant < 0 || variant >= kTrianglePrismVariants)
+    if (variant < 0 || variant >= kTriangleVariants)
         return captions;
-    setCaptions(captions.inputs, 0, kTrianglePrismInputs[variant]);
-    captions.inputs[3] = QString::fromUtf16(kRightPrismHeight);
-    setCaptions(captions.rows, 0, kTrianglePrismFirstRows[variant]);
-    setCaptions(captions.rows, 2, kTrianglePrismRows);
+    setCaptions(captions.inputs, 0, kTriangleInputs[variant]);
+    captions.inputs[3] = QString::fromUtf16(kHeight);
+    setCaptions(captions.rows, 0, kTriangleFirstRows[variant]);
+    setCaptions(captions.rows, 2, kTriangleRows);
     return captions;
 }
 
@@ -83,10 +89,11 @@ SolidCaptions trianglePrismCaptions(int variant, int /*choice*/)
 // centres of the circles about the two bases.
 void solveTrianglePrism(SolidContext& context)
 {
+    using namespace right_prism;
     const SolverInput& in = context.in();
     CheckedArithmetic& m = context.guard();
     const int variant = in.variant;
-    if (variant < 0 || variant >= kTrianglePrismVariants)
+    if (variant < 0 || variant >= kTriangleVariants)
         return context.fail();
     const double ab = in.given[0];
     const double second = in.given[1];
@@ -97,7 +104,7 @@ void solveTrianglePrism(SolidContext& context)
         if (std::optional<Refusal> refused = refuseSides(ab, second, third))
             return context.refuse(*refused);
         triangle = triangleFromSides(ab, second, third);
-    } else if (variant == kPrismTwoSidesAndAngle) {
+    } else if (variant == kTwoSidesAndAngle) {
         if (third >= 180)
             return context.refuse(u"угол B должен быть менее 180 !"_s, 2);
         triangle = triangleFromTwoSides(ab, second, third / 180 * kPi, m);
@@ -128,13 +135,14 @@ void solveTrianglePrism(SolidContext& context)
         { SolverRow { t.ac }, SolverRow { t.a, true } },
         { SolverRow { t.ac }, SolverRow { t.bc } },
     } };
-    writePrismRows(result, std::array<SolverRow, 13> { { first[variant][0], first[variant][1], { t.c, true },
+    writeRows(result, std::array<SolverRow, 13> { { first[variant][0], first[variant][1], { t.c, true },
         { perimeter }, { circumradius }, { sphere }, { s }, { faces[0] }, { faces[1] }, { faces[2] }, { lateral },
         { lateral + 2 * s }, { volume } } });
 }
 
 SolidCaptions parallelogramPrismCaptions(int /*variant*/, int choice)
 {
+    using namespace right_prism;
     SolidCaptions captions;
     setCaptions(captions.inputs, 0, kParallelogramInputs);
     setCaptions(captions.rows, 0, choice == 0 ? kParallelogramAreas : kParallelogramAngles);
@@ -145,6 +153,7 @@ SolidCaptions parallelogramPrismCaptions(int /*variant*/, int choice)
 // 2·S / (AC·BD); the acute one faces the shorter side.
 void solveParallelogramPrism(SolidContext& context)
 {
+    using namespace right_prism;
     const SolverInput& in = context.in();
     CheckedArithmetic& m = context.guard();
     const double ab = in.given[0];
@@ -171,18 +180,19 @@ void solveParallelogramPrism(SolidContext& context)
     SolverResult& result = context.out();
     result.volume = volume;
     if (in.choice == 0) {
-        writePrismRows(result, std::array<SolverRow, 9> { { { perimeter }, { s }, { height * ab }, { height * ad },
+        writeRows(result, std::array<SolverRow, 9> { { { perimeter }, { s }, { height * ab }, { height * ad },
             { lateral }, { 2 * s + lateral }, { height * ac }, { height * bd }, { volume } } });
     } else {
-        writePrismRows(result, std::array<SolverRow, 9> { { { d, true }, { aob, true }, { aod, true }, { ac }, { bd },
+        writeRows(result, std::array<SolverRow, 9> { { { d, true }, { aob, true }, { aod, true }, { ac }, { bd },
             { diagonal(height, ab, m) }, { diagonal(height, ad, m) }, { diagonal(height, ac, m) }, { diagonal(height, bd, m) } } });
     }
 }
 
 SolidCaptions trapezoidPrismCaptions(int /*variant*/, int choice)
 {
+    using namespace right_prism;
     SolidCaptions captions;
-    setCaptions(captions.inputs, 0, kTrapezoidPrismInputs);
+    setCaptions(captions.inputs, 0, kTrapezoidInputs);
     if (choice == 0)
         setCaptions(captions.rows, 0, kTrapezoidAreas);
     else
@@ -194,6 +204,7 @@ SolidCaptions trapezoidPrismCaptions(int /*variant*/, int choice)
 // triangle, whose angles are the angles A and D of the base.
 void solveTrapezoidPrism(SolidContext& context)
 {
+    using namespace right_prism;
     const SolverInput& in = context.in();
     CheckedArithmetic& m = context.guard();
     const double ab = in.given[0];
@@ -241,10 +252,10 @@ void solveTrapezoidPrism(SolidContext& context)
     SolverResult& result = context.out();
     result.volume = volume;
     if (in.choice == 0) {
-        writePrismRows(result, std::array<SolverRow, 11> { { { perimeter }, { s }, { faces[0] }, { faces[1] }, { faces[2] },
+        writeRows(result, std::array<SolverRow, 11> { { { perimeter }, { s }, { faces[0] }, { faces[1] }, { faces[2] },
             { faces[3] }, { lateral }, { lateral + 2 * s }, { height * ac }, { height * bd }, { volume } } });
     } else {
-        writePrismRows(result, std::array<SolverRow, 14> { { { *a, true }, { b, true }, { *dAngle, true }, { c, true },
+        writeRows(result, std::array<SolverRow, 14> { { { *a, true }, { b, true }, { *dAngle, true }, { c, true },
             { *boc, true }, { kPi - *boc, true }, { ac }, { bd }, { diagonal(height, ab, m) }, { diagonal(height, bc, m) },
             { diagonal(height, cd, m) }, { diagonal(height, ad, m) }, { diagonal(height, ac, m) }, { diagonal(height, bd, m) } } });
     }

@@ -9,7 +9,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kRingsFullArea = u"Площадь полная"_s;
+// The rings' and the sprocket's own names, apart from the other solids' in a merged compile.
+namespace rings {
+
+const QString kFullArea = u"Площадь полная"_s;
+
+} // namespace rings
 
 } // namespace
 
@@ -38,12 +43,13 @@ void solveTorus(SolidContext& context)
 
 SolidCaptions filletCaptions(int /*variant*/, int /*choice*/)
 {
+    using namespace rings;
     SolidCaptions captions;
     captions.inputs = { u"Диаметр сферы ''D''"_s, u"Диаметр цилиндра ''d''"_s,
         u"Общая длина ''L''"_s };
     captions.rows = { u"Длина сферической части ''L1''"_s, u"Длина цилиндра ''L2''"_s,
         u"Площадь сферической части"_s, u"Площадь цилиндра боковая"_s,
-        u"Площадь торца"_s, kRingsFullArea, kVolumeCaption };
+        u"Площадь торца"_s, kFullArea, kVolumeCaption };
     return captions;
 }
 
@@ -75,13 +81,14 @@ void solveFillet(SolidContext& context)
 
 SolidCaptions sprocketCaptions(int /*variant*/, int /*choice*/)
 {
+    using namespace rings;
     SolidCaptions captions;
     captions.inputs = { u"Диаметр ''d3''"_s, u"Диаметр основания по впадинам"_s,
         u"Высота"_s, u"Угол ''B''"_s };
     captions.rows = { u"Угол ''A''"_s, u"Угол впадины ''C''"_s,
         u"Угол зуба ''D''"_s, u"Диаметр вершины по зубьям"_s,
         u"Диаметр вершины по впадинам"_s, u"Площадь основания"_s,
-        u"Площадь вершины"_s, u"Площадь боковая"_s, kRingsFullArea, kVolumeCaption };
+        u"Площадь вершины"_s, u"Площадь боковая"_s, kFullArea, kVolumeCaption };
     return captions;
 }
 

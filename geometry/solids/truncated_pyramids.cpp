@@ -12,6 +12,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The truncated pyramids' own names, apart from the other solids' in a merged compile.
+namespace truncated_pyramid {
+
 // The primary quantities, in the order the result rows keep: the lower side,
 // then upper side, lateral edge, height, radius of the circumscribed ball,
 // the angle of an edge with the lower base, of an edge with a side of the
@@ -177,11 +180,14 @@ double chordSection(const Frustum& f, int k, CheckedArithmetic& m)
     return (upper / 2 + lower / 2) * height;
 }
 
+} // namespace truncated_pyramid
+
 } // namespace
 
 template <Solid Truncated>
 SolidCaptions truncatedPyramidCaptions(int variant, int /*choice*/)
 {
+    using namespace truncated_pyramid;
     SolidCaptions captions;
     const Variant& v = variantOf(variant);
     for (int i = 0; i < 3; ++i)
@@ -206,6 +212,7 @@ template SolidCaptions truncatedPyramidCaptions<Solid::TruncatedNGonalPyramid>(i
 
 void solveTruncatedPyramid(SolidContext& context)
 {
+    using namespace truncated_pyramid;
     const SolverInput& in = context.in();
     CheckedArithmetic& m = context.guard();
     if (in.variant < 0 || in.variant >= static_cast<int>(std::size(kVariants)))
