@@ -1,14 +1,15 @@
 #pragma once
 // The frame every geometry solver runs in, for the plane figures and the
-// solids alike: the result rows with their angle flag, the given values a
-// solver puts in order and writes back, a refusal with the input to focus,
-// the failure of a run whose arithmetic cannot go on, the check of the typed
-// inputs before a run, the angle unit of the unit list and how numbers are
-// written back. Where the figures and the solids windows differ, the
-// difference is a setting of this frame chosen by the window, not a second
-// copy: figureShowRules and kFigureInputStyle (figure_solver.h), solidShowRules
-// and kSolidTypedInputs (solids.h), and each window's RowToX
-// (solver_frame_ui.h).
+// solids alike: the context of a run that every solver takes (its input, its
+// output and its arithmetic guard), the result rows with their angle flag,
+// the given values a solver puts in order and writes back, a refusal with
+// the input to focus, the failure of a run whose arithmetic cannot go on,
+// the check of the typed inputs before a run, the angle unit of the unit
+// list and how numbers are written back. Where the figures and the solids
+// windows differ, the difference is a setting of this frame chosen by the
+// window, not a second copy: figureShowRules and kFigureInputStyle
+// (figure_solver.h), solidShowRules and kSolidTypedInputs (solids.h), and
+// each window's RowToX (solver_frame_ui.h).
 #include "common/angle_text.h"
 #include "geometry/frame/checked_arithmetic.h"
 
