@@ -6,6 +6,7 @@
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/ui/list_chain_ui.h"
+#include "common/ui/lists_ui.h"
 #include "common/input_helpers.h"
 #include "common/ui/messages_ui.h"
 #include "common/settings_file.h"
@@ -116,15 +117,13 @@ PrismWindow::PrismWindow(const PrismBase& base)
         m_ui->baseLetter_6 };
     m_lines = { m_ui->baseLine_0, m_ui->baseLine_1, m_ui->baseLine_2, m_ui->baseLine_3 };
     m_ui->materialList->setCompleter(nullptr);
-    m_ui->decimalsList->setCompleter(nullptr);
     fillSilently(m_ui->materialList, [this] { m_ui->materialList->addItems(materialNames()); });
     m_ui->givenValue->setMaxLength(kValueLength);
     m_ui->materialList->lineEdit()->setMaxLength(kMaterialLength);
     for (QWidget* field : { static_cast<QWidget*>(m_ui->givenValue), static_cast<QWidget*>(m_ui->materialList),
              static_cast<QWidget*>(m_ui->materialList->lineEdit()) })
         installKeyFilter(field, kNumberKeys);
-    installKeyFilter(m_ui->decimalsList, QString());
-    installKeyFilter(m_ui->decimalsList->lineEdit(), QString());
+    guardChoiceList(m_ui->decimalsList);
     for (QLineEdit* result : m_results)
         installKeyFilter(result, QString());
     connectControls();

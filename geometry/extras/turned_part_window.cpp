@@ -6,6 +6,7 @@
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/ui/list_chain_ui.h"
+#include "common/ui/lists_ui.h"
 #include "common/ui/messages_ui.h"
 #include "geometry/extras/turned_part.h"
 #include "geometry/extras/number_keys_ui.h"
@@ -103,8 +104,7 @@ TurnedPartWindow::Row TurnedPartWindow::makeRow(int index)
     row.length->setText(u"0"_s);
     row.count->setText(u"1"_s);
 
-    installKeyFilter(row.kind, QString());
-    installKeyFilter(row.kind->lineEdit(), QString());
+    guardChoiceList(row.kind);
     installKeyFilter(row.diameter, kNumberKeys);
     installKeyFilter(row.length, kNumberKeys);
     installKeyFilter(row.count, kDigits);

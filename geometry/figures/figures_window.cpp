@@ -65,11 +65,8 @@ PlaneFiguresWindow::PlaneFiguresWindow(QWidget* parent)
         installKeyFilter(input, u"0123456789.,"_s);
     for (QLineEdit* result : m_results)
         installKeyFilter(result, QString());
-    for (QComboBox* list : { m_ui->decimalsList, m_ui->sideCountList, m_ui->angleUnitList, m_ui->diagonalSpanList }) {
-        installKeyFilter(list, QString());
-        installKeyFilter(list->lineEdit(), QString());
-        list->setCompleter(nullptr);
-    }
+    for (QComboBox* list : { m_ui->decimalsList, m_ui->sideCountList, m_ui->angleUnitList, m_ui->diagonalSpanList })
+        guardChoiceList(list);
     connectControls();
     load();
 }

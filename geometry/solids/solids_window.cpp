@@ -5,6 +5,7 @@
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/input_helpers.h"
+#include "common/ui/lists_ui.h"
 #include "common/ui/messages_ui.h"
 #include "common/number_text.h"
 #include "common/ui/controls_ui.h"
@@ -56,12 +57,9 @@ SolidsWindow::SolidsWindow()
     m_rowCaptions = { m_ui->resultCaption_0, m_ui->resultCaption_1, m_ui->resultCaption_2, m_ui->resultCaption_3, m_ui->resultCaption_4, m_ui->resultCaption_5,
         m_ui->resultCaption_6, m_ui->resultCaption_7, m_ui->resultCaption_8, m_ui->resultCaption_9, m_ui->resultCaption_10, m_ui->resultCaption_11,
         m_ui->resultCaption_12, m_ui->resultCaption_13 };
-    for (QComboBox* list : { m_ui->choiceList, m_ui->decimalsList, m_ui->angleUnitList, m_ui->facesList, m_ui->materialList })
-        list->setCompleter(nullptr);
-    for (QComboBox* list : { m_ui->choiceList, m_ui->decimalsList, m_ui->angleUnitList, m_ui->facesList }) {
-        installKeyFilter(list, QString());
-        installKeyFilter(list->lineEdit(), QString());
-    }
+    for (QComboBox* list : { m_ui->choiceList, m_ui->decimalsList, m_ui->angleUnitList, m_ui->facesList })
+        guardChoiceList(list);
+    m_ui->materialList->setCompleter(nullptr);
     installKeyFilter(m_ui->materialList, kGivenKeys);
     installKeyFilter(m_ui->materialList->lineEdit(), kGivenKeys);
     for (QLineEdit* input : m_inputs)
