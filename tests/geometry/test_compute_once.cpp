@@ -103,6 +103,8 @@ private slots:
         QTest::newRow("cut cylinder: unit") << u"Форма65"_s << cylinder << u"pick:Комбо2:1"_s << 1;
         QTest::newRow("cut cylinder: decimals") << u"Форма65"_s << cylinder << u"pick:Комбо3:5"_s << 1;
         QTest::newRow("cut cylinder: key") << u"Форма65"_s << cylinder << u"key:Длина:0"_s << 0;
+        // Typed decimals wait for "Считать", even a text that is an entry.
+        QTest::newRow("cut cylinder: decimals typed") << u"Форма65"_s << cylinder << u"key:Комбо3:\b5"_s << 0;
         // The pipe option asks for the bore: it empties the results.
         QTest::newRow("cut cylinder: pipe option") << u"Форма65"_s << cylinder << u"click:Опция2"_s << 0;
 
