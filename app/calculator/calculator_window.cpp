@@ -8,6 +8,7 @@
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/ui/form_ui.h"
+#include "common/ui/list_chain_ui.h"
 #include "common/ui/messages_ui.h"
 #include "common/number_text.h"
 #include "common/settings_file.h"
@@ -561,7 +562,7 @@ void CalculatorWindow::connectCalculator()
     connect(degrees, &QPushButton::clicked, this, [this] { m_ui->activeRegister->setFocus(); });
 
     auto* rounding = m_ui->rounding;
-    connect(rounding, &QComboBox::activated, this, [this, rounding] {
+    onChoice(rounding, this, [this, rounding] {
         run([](Calculator& c) {
             c.roundingChosen();
             return Outcome {};
@@ -570,7 +571,8 @@ void CalculatorWindow::connectCalculator()
         // typed next replaces the pick instead of running on from it.
         rounding->lineEdit()->selectAll();
     });
-    // Every typed character ends the editing of the rounding choice.
+    // Every typed character ends the editing of the rounding choice, after
+    // a text that is an entry has chosen it.
     connect(rounding->lineEdit(), &QLineEdit::textEdited, this, [this] { m_ui->activeRegister->setFocus(); });
 
     // A double click recalls the selected entry wherever it lands in the list.
