@@ -491,15 +491,11 @@ void CalculatorWindow::openLineCalculator()
 
 void CalculatorWindow::toggleTopmostMenu()
 {
-    if (!m_ui->topmostMenuState->isChecked()) {
-        SetTopmost(this, true);
-        m_ui->topmostMenuState->setChecked(true);
-        m_topmost->setText(u"Поверх всех окон /отключить"_s);
-    } else {
-        SetTopmost(this, false);
-        m_ui->topmostMenuState->setChecked(false);
-        m_topmost->setText(u"Поверх всех окон /включить"_s);
-    }
+    m_onTopByMenu = !m_onTopByMenu;
+    SetTopmost(this, m_onTopByMenu);
+    // The form's state box shows the same.
+    m_ui->topmostMenuState->setChecked(m_onTopByMenu);
+    m_topmost->setText(m_onTopByMenu ? u"Поверх всех окон /отключить"_s : u"Поверх всех окон /включить"_s);
 }
 
 namespace {
