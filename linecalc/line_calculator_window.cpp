@@ -4,6 +4,7 @@
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
+#include "common/ui/list_chain_ui.h"
 #include "common/ui/messages_ui.h"
 #include "common/number_text.h"
 #include "common/settings_file.h"
@@ -96,7 +97,8 @@ void LineCalculatorWindow::connectControls()
         m_ui->expression->setText(item->text());
         m_ui->expression->setFocus();
     });
-    connect(m_ui->decimals, &QComboBox::activated, this, [this] { m_ui->expression->setFocus(); });
+    // Typed decimals keep the keyboard until the user leaves the box.
+    onPick(m_ui->decimals, this, [this] { m_ui->expression->setFocus(); });
     m_tray->onMouseAction = [this](int code) { onTrayIcon(code); };
     // The notification area went away while the window hid behind its
     // icon: the window comes back, so that it is never lost.

@@ -16,6 +16,12 @@ void onChoice(QComboBox* list, QObject* context, std::function<void()> chosen, s
     onListTextEdited(list, context, std::move(chosen), std::move(leftEntries));
 }
 
+void onPick(QComboBox* list, QObject* context, std::function<void()> picked)
+{
+    // Qt reports a typed entry as activated when the box is left holding it.
+    QObject::connect(list, &QComboBox::activated, context, [picked = std::move(picked)] { picked(); });
+}
+
 void onChoice(QListWidget* list, QObject* context, std::function<void()> chosen)
 {
     onEntryChosen(list, context, std::move(chosen));

@@ -60,7 +60,8 @@ void CutCylinderWindow::connectControls()
     connect(m_ui->computeButton, &QPushButton::clicked, this, &CutCylinderWindow::compute);
     for (QComboBox* list : { m_ui->materialList, m_ui->unitList })
         onChoice(list, this, [this] { compute(); });
-    connect(m_ui->decimalsList, &QComboBox::activated, this, &CutCylinderWindow::compute);
+    // Typed decimals wait for "Считать" or for the user to leave the box.
+    onPick(m_ui->decimalsList, this, [this] { compute(); });
     for (QLineEdit* input : { m_ui->outerDiameter, m_ui->boreDiameter, m_ui->length, m_ui->cutAngle })
         connect(input, &QLineEdit::textChanged, this, &CutCylinderWindow::clearResults);
     // An edited material or decimals text no longer matches the results.

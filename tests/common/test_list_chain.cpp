@@ -113,6 +113,27 @@ private slots:
         QCOMPARE(w.grades->item(0)->text(), u"12 Ст3"_s);
     }
 
+    // A list whose typed text waits: typing an entry runs nothing, Return
+    // on it runs the action once, and so does a pick.
+    void typedTextWaitsForReturn()
+    {
+        QComboBox box;
+        box.setEditable(true);
+        box.setCompleter(nullptr);
+        box.addItems({ u"2"_s, u"12"_s });
+        int picks = 0;
+        onPick(&box, &box, [&picks] { ++picks; });
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        box.lineEdit()->selectAll();
+        QTest::keyClicks(&box, u"12"_s);
+        QCOMPARE(picks, 0);
+        QTest::keyClick(&box, Qt::Key_Return);
+        QCOMPARE(picks, 1);
+        testing_support::pickEntry(&box, 0);
+        QCOMPARE(picks, 2);
+    }
+
     // A refill that leaves nothing to compute from stops the chain.
     void nothingChosenComputesNothing()
     {
