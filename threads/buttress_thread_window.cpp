@@ -22,16 +22,16 @@ ButtressThreadWindow::~ButtressThreadWindow() = default;
 
 void ButtressThreadWindow::connectControls()
 {
-    onEntryChosen(m_ui->diameterList, this, [this] { chooseDiameter(); });
-    onEntryChosen(m_ui->pitchList, this, [this] { compute(); });
-    onSideChosen(m_ui->boltOption, m_ui->nutOption, this, [this] { chooseSide(); });
+    m_lists.add(m_ui->diameterList);
+    m_lists.add(m_ui->pitchList, [this] { refillPitchList(); });
+    onChoice({ m_ui->boltOption, m_ui->nutOption }, this, [this] { chooseSide(); });
 }
 
 void ButtressThreadWindow::load()
 {
     startCardChoices(m_ui->diameterList, buttressDiameters(), m_ui->boltOption);
     chooseSide();
-    chooseDiameter();
+    m_lists.refillAll();
 }
 
 void ButtressThreadWindow::chooseSide()
@@ -42,10 +42,9 @@ void ButtressThreadWindow::chooseSide()
     compute();
 }
 
-void ButtressThreadWindow::chooseDiameter()
+void ButtressThreadWindow::refillPitchList()
 {
     refillPitches(m_ui->pitchList, buttressPitches(currentItemText(m_ui->diameterList)));
-    compute();
 }
 
 void ButtressThreadWindow::compute()

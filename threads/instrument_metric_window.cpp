@@ -22,16 +22,16 @@ InstrumentMetricThreadWindow::~InstrumentMetricThreadWindow() = default;
 
 void InstrumentMetricThreadWindow::connectControls()
 {
-    onEntryChosen(m_ui->diameterList, this, [this] { chooseDiameter(); });
-    onEntryChosen(m_ui->pitchList, this, [this] { compute(); });
-    onSideChosen(m_ui->boltOption, m_ui->nutOption, this, [this] { chooseSide(); });
+    m_lists.add(m_ui->diameterList);
+    m_lists.add(m_ui->pitchList, [this] { refillPitchList(); });
+    onChoice({ m_ui->boltOption, m_ui->nutOption }, this, [this] { chooseSide(); });
 }
 
 void InstrumentMetricThreadWindow::load()
 {
     startCardChoices(m_ui->diameterList, instrumentMetricDiameters(), m_ui->boltOption);
     chooseSide();
-    chooseDiameter();
+    m_lists.refillAll();
 }
 
 void InstrumentMetricThreadWindow::chooseSide()
@@ -41,10 +41,9 @@ void InstrumentMetricThreadWindow::chooseSide()
     compute();
 }
 
-void InstrumentMetricThreadWindow::chooseDiameter()
+void InstrumentMetricThreadWindow::refillPitchList()
 {
     refillPitches(m_ui->pitchList, instrumentMetricPitches(currentItemText(m_ui->diameterList)));
-    compute();
 }
 
 void InstrumentMetricThreadWindow::compute()

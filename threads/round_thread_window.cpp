@@ -22,8 +22,8 @@ RoundThreadWindow::~RoundThreadWindow() = default;
 
 void RoundThreadWindow::connectControls()
 {
-    onEntryChosen(m_ui->diameterList, this, [this] { compute(); });
-    onSideChosen(m_ui->boltOption, m_ui->nutOption, this, [this] { chooseSide(); });
+    onChoice(m_ui->diameterList, this, [this] { compute(); });
+    onChoice({ m_ui->boltOption, m_ui->nutOption }, this, [this] { chooseSide(); });
 }
 
 void RoundThreadWindow::load()

@@ -45,21 +45,21 @@ QList<QComboBox*> RunOutsWindow::lists() const
 
 void RunOutsWindow::connectControls()
 {
-    const auto onList = [this](QComboBox* list, std::function<void()> handler) {
-        connect(list, &QComboBox::activated, this, handler);
-        onListTextEdited(list, this, handler, [this] { clearCaptions(); });
-    };
-    onList(m_ui->threadTypeList, [this] { chooseType(); });
-    onList(m_ui->sideList, [this] {
+    // A text edited to no entry names no record.
+    const auto clear = [this] { clearCaptions(); };
+    m_lists.add(m_ui->threadTypeList, nullptr, {}, clear);
+    m_lists.add(m_ui->sizeList, [this] { refillSizes(); }, {}, clear);
+    m_lists.add(m_ui->sideList, nullptr, {}, clear);
+    m_lists.add(m_ui->grooveTypeList, nullptr, {}, clear);
+    // A new size keeps the layout and the tool angle.
+    m_lists.add(m_ui->toolAngleList, [this](int from) {
+        if (from == static_cast<int>(List::Size))
+            return Refilled::Kept;
         showLayout();
-        compute();
-    });
-    onList(m_ui->grooveTypeList, [this] {
-        showLayout();
-        compute();
-    });
-    for (QComboBox* list : { m_ui->sizeList, m_ui->toolAngleList, m_ui->undercutList, m_ui->grooveWidthList })
-        onList(list, [this] { compute(); });
+        return Refilled::Changed;
+    }, {}, clear);
+    for (QComboBox* list : { m_ui->undercutList, m_ui->grooveWidthList })
+        onChoice(list, this, [this] { compute(); }, clear);
 }
 
 void RunOutsWindow::load()
@@ -69,17 +69,15 @@ void RunOutsWindow::load()
     refillCombo(m_ui->undercutList, { u"нормальный"_s, u"уменьшенный"_s });
     refillCombo(m_ui->grooveTypeList, { u"тип 1"_s, u"тип 2"_s });
     refillCombo(m_ui->grooveWidthList, { u"нормальная"_s, u"узкая"_s });
-    chooseType();
+    m_lists.refillAll();
     centerOnScreen(this);
 }
 
-void RunOutsWindow::chooseType()
+void RunOutsWindow::refillSizes()
 {
     const int type = chosenEntry(m_ui->threadTypeList);
     m_ui->sizeCaption->setText(runOutSizeCaption(type));
     refillCombo(m_ui->sizeList, runOutSizes(type));
-    showLayout();
-    compute();
 }
 
 void RunOutsWindow::showLayout()

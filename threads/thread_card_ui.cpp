@@ -3,7 +3,6 @@
 #include "common/ui/form_ui.h"
 #include "common/ui/list_refill_ui.h"
 #include "common/ui/lists_ui.h"
-#include "common/ui/options_ui.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -47,10 +46,4 @@ void startCardChoices(QListWidget* sizes, const QStringList& entries, QRadioButt
     refillList(sizes, entries);
     if (bolt)
         fillSilently(bolt, [bolt] { bolt->setChecked(true); });
-}
-
-void onSideChosen(QRadioButton* bolt, QRadioButton* nut, QObject* context, const std::function<void()>& action)
-{
-    onChosen(bolt, context, action);
-    onChosen(nut, context, action);
 }

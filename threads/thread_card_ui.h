@@ -6,19 +6,17 @@
 // lists of the run-out and thread exit windows, which take Backspace only.
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
+#include "common/ui/list_chain_ui.h"
 #include "common/ui/lists_ui.h"
 #include "threads/thread_profile.h"
 
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 using namespace Qt::StringLiterals;
 
 class QComboBox;
 class QLabel;
-class QObject;
 class QListWidget;
 class QRadioButton;
 class QWidget;
@@ -48,6 +46,3 @@ void refillPitches(QListWidget* list, const QStringList& pitches);
 // sides, the bolt, without running a handler: the card then runs its
 // computation once.
 void startCardChoices(QListWidget* sizes, const QStringList& entries, QRadioButton* bolt = nullptr);
-
-// Runs the action when either side becomes the chosen one.
-void onSideChosen(QRadioButton* bolt, QRadioButton* nut, QObject* context, const std::function<void()>& action);

@@ -12,7 +12,7 @@ ValveThreadWindow::ValveThreadWindow()
 {
     setUpThreadCard(*m_ui, this, true);
     drawSketch(m_ui->sketch, u":/threads/valve_thread.svg"_s);
-    onEntryChosen(m_ui->sizeList, this, [this] { compute(); });
+    onChoice(m_ui->sizeList, this, [this] { compute(); });
     startCardChoices(m_ui->sizeList, valveThreadSizes());
     compute();
 }

@@ -4,6 +4,7 @@
 #include "common/ui/compute_count_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
+#include "common/ui/list_chain_ui.h"
 #include "common/ui/lists_ui.h"
 #include "tolerances/angle_tolerances.h"
 
@@ -15,13 +16,10 @@ AngleTolerancesWindow::AngleTolerancesWindow()
     setUpForm(*m_ui, this, u":/tolerances/angle_tolerances_icon.svg"_s);
     for (QComboBox* list : { m_ui->lengthInterval, m_ui->accuracyDegree }) {
         // Looked up by the exact text: no completion while editing.
-        list->setCompleter(nullptr);
-        installKeyFilter(list, QString());
-        installKeyFilter(list->lineEdit(), QString());
-        connect(list, &QComboBox::activated, this, &AngleTolerancesWindow::compute);
+        guardChoiceList(list);
         // Backspace and Delete edit the texts: the tolerance follows at once
         // (an edited text that names no cell empties it).
-        onListTextEdited(list, this, [this] { compute(); }, [this] { compute(); });
+        onChoice(list, this, [this] { compute(); }, [this] { compute(); });
     }
     installKeyFilter(m_ui->tolerance, QString());
     fillSilently(m_ui->lengthInterval, [this] {

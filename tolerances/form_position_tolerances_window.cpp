@@ -23,23 +23,20 @@ FormPositionTolerancesWindow::FormPositionTolerancesWindow()
     : m_ui(std::make_unique<Ui::FormPositionTolerancesWindow>())
 {
     setUpForm(*m_ui, this, u":/tolerances/form_position_tolerances_icon.svg"_s, false);
-    // Only Backspace reaches the lists and the boxes.
-    for (QComboBox* list : { m_ui->toleranceKind, m_ui->sizeInterval, m_ui->accuracyDegree }) {
-        // Looked up by the exact text: no completion while editing.
-        list->setCompleter(nullptr);
-        installKeyFilter(list, QString());
-        installKeyFilter(list->lineEdit(), QString());
-    }
+    // Only Backspace reaches the lists and the boxes; the lists are looked
+    // up by the exact text, with no completion while editing.
+    for (QComboBox* list : { m_ui->toleranceKind, m_ui->sizeInterval, m_ui->accuracyDegree })
+        guardChoiceList(list);
     installKeyFilter(m_ui->toleranceValue, QString());
     installKeyFilter(m_ui->notes, QString());
-    connect(m_ui->toleranceKind, &QComboBox::activated, this, &FormPositionTolerancesWindow::chooseKind);
-    connect(m_ui->sizeInterval, &QComboBox::activated, this, &FormPositionTolerancesWindow::chooseIntervalOrDegree);
-    connect(m_ui->accuracyDegree, &QComboBox::activated, this, &FormPositionTolerancesWindow::chooseIntervalOrDegree);
     // An edited text is looked up at once: a kind text that names no kind,
     // or an interval or degree that names no cell, shows no value.
-    onListTextEdited(m_ui->toleranceKind, this, [this] { chooseKind(); }, [this] { compute(); });
-    for (QComboBox* list : { m_ui->sizeInterval, m_ui->accuracyDegree })
-        onListTextEdited(list, this, [this] { compute(); }, [this] { compute(); });
+    m_lists.add(m_ui->toleranceKind, nullptr, [this] {
+        takeShownKind();
+        applyNotes();
+    });
+    m_lists.add(m_ui->sizeInterval, [this] { refillIntervals(m_ui->sizeInterval, m_kind.intervalSet); });
+    onChoice(m_ui->accuracyDegree, this, [this] { compute(); }, [this] { compute(); });
 
     fillSilently(m_ui->toleranceKind, [this] {
         m_ui->toleranceKind->addItems(kindNames(formToleranceKinds()));
@@ -49,37 +46,14 @@ FormPositionTolerancesWindow::FormPositionTolerancesWindow()
         m_ui->accuracyDegree->addItems(formToleranceDegrees());
         m_ui->accuracyDegree->setCurrentIndex(m_ui->accuracyDegree->findText(u"7"_s));
     });
-    storeKind();
-    refillIntervalList();
-    compute();
-    applyNotes();
+    m_lists.changed(List::Kind);
 }
 
 FormPositionTolerancesWindow::~FormPositionTolerancesWindow() = default;
 
-void FormPositionTolerancesWindow::chooseKind()
+void FormPositionTolerancesWindow::takeShownKind()
 {
-    storeKind();
-    refillIntervalList();
-    compute();
-    applyNotes();
-}
-
-void FormPositionTolerancesWindow::chooseIntervalOrDegree()
-{
-    storeKind();
-    compute();
-    applyNotes();
-}
-
-void FormPositionTolerancesWindow::storeKind()
-{
-    writeKindState(formToleranceKinds(), m_ui->toleranceKind->currentText(), m_ui->intervalSetState, m_ui->tableState);
-}
-
-void FormPositionTolerancesWindow::refillIntervalList()
-{
-    refillIntervals(m_ui->sizeInterval, m_ui->intervalSetState);
+    takeKind(formToleranceKinds(), m_ui->toleranceKind->currentText(), m_kind, m_ui->intervalSetState, m_ui->tableState);
 }
 
 void FormPositionTolerancesWindow::compute()
@@ -89,14 +63,14 @@ void FormPositionTolerancesWindow::compute()
     // The value belongs to the kind on screen: none while its text names no
     // kind.
     if (kindNamed(formToleranceKinds(), m_ui->toleranceKind->currentText()))
-        out = computeFormTolerance({ m_ui->tableState->text().toInt(), m_ui->sizeInterval->currentText(), m_ui->accuracyDegree->currentText() });
+        out = computeFormTolerance({ m_kind.table, m_ui->sizeInterval->currentText(), m_ui->accuracyDegree->currentText() });
     m_ui->toleranceValue->setText(out.value);
     m_ui->unitLabel->setText(out.unit);
 }
 
 void FormPositionTolerancesWindow::applyNotes()
 {
-    m_ui->notes->setVisible(formToleranceNotesShown(m_ui->tableState->text().toInt()));
+    m_ui->notes->setVisible(formToleranceNotesShown(m_kind.table));
     applyHeight();
 }
 
@@ -104,7 +78,7 @@ void FormPositionTolerancesWindow::applyHeight()
 {
     // The height is the outer one, title bar and border included; the
     // client area keeps its width.
-    const int outer = formToleranceWindowHeight(m_ui->tableState->text().toInt());
+    const int outer = formToleranceWindowHeight(m_kind.table);
     const QSize inside(tw(kWidth), insideSizeTw(this, kWidth, outer).height());
     if (size() != inside || minimumSize() != inside)
         setFixedSize(inside);

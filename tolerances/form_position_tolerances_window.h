@@ -2,6 +2,9 @@
 // Tolerances of form and position: the kind of tolerance sets the interval
 // list, the table and the window's height with its notes; interval and
 // degree then give the value in micrometres or millimetres.
+#include "common/ui/list_chain_ui.h"
+#include "tolerances/size_intervals.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -15,14 +18,6 @@ public:
     FormPositionTolerancesWindow();
     ~FormPositionTolerancesWindow() override; // defined where Ui::FormPositionTolerancesWindow is complete
 
-    // Stores the kind state of the kind shown in its hidden boxes (none
-    // changes for a text that names no kind).
-    void storeKind();
-    // The interval list of the kind state, its first entry shown.
-    void refillIntervalList();
-    // Shows or hides the notes of the kind state's table and sets the
-    // window's height to match.
-    void applyNotes();
     // The value and unit of the shown interval and degree.
     void compute();
 
@@ -30,9 +25,18 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void chooseKind();
-    void chooseIntervalOrDegree();
+    // The kind fills the interval list.
+    enum class List { Kind, Interval };
+
+    // The kind shown becomes the window's kind (a text that names no kind
+    // changes nothing).
+    void takeShownKind();
+    // Shows or hides the notes of the kind's table and sets the window's
+    // height to match.
+    void applyNotes();
     void applyHeight();
 
     std::unique_ptr<Ui::FormPositionTolerancesWindow> m_ui;
+    ListChain m_lists { this, [this] { compute(); } };
+    ToleranceKind m_kind {};
 };

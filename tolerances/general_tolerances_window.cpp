@@ -19,51 +19,29 @@ GeneralTolerancesWindow::GeneralTolerancesWindow()
         // Looked up by the exact text: no completion while editing.
         list->setCompleter(nullptr);
     }
-    connect(m_ui->toleranceKind, &QComboBox::activated, this, &GeneralTolerancesWindow::chooseKind);
-    connect(m_ui->sizeInterval, &QComboBox::activated, this, &GeneralTolerancesWindow::compute);
-    connect(m_ui->accuracyDegree, &QComboBox::activated, this, &GeneralTolerancesWindow::compute);
     // An edited text is looked up at once: a kind text that names no kind,
     // or an interval or degree that names no cell, shows no value.
-    onListTextEdited(m_ui->toleranceKind, this, [this] { chooseKind(); }, [this] { m_ui->toleranceValue->clear(); });
-    for (QComboBox* list : { m_ui->sizeInterval, m_ui->accuracyDegree })
-        onListTextEdited(list, this, [this] { compute(); }, [this] { compute(); });
+    m_lists.add(m_ui->toleranceKind, nullptr, [this] { takeShownKind(); }, [this] { m_ui->toleranceValue->clear(); });
+    m_lists.add(m_ui->sizeInterval, [this] { refillIntervals(m_ui->sizeInterval, m_kind.intervalSet); });
+    onChoice(m_ui->accuracyDegree, this, [this] { compute(); }, [this] { compute(); });
 
     fillSilently(m_ui->toleranceKind, [this] {
         m_ui->toleranceKind->addItems(kindNames(generalToleranceKinds()));
         m_ui->toleranceKind->setCurrentIndex(m_ui->toleranceKind->findText(u"радиального биения"_s));
     });
-    fillSilently(m_ui->sizeInterval, [this] {
-        m_ui->sizeInterval->addItems(shortSizeIntervals());
-        m_ui->sizeInterval->setCurrentIndex(0);
-    });
     fillSilently(m_ui->accuracyDegree, [this] {
         m_ui->accuracyDegree->addItems(generalToleranceDegrees());
         m_ui->accuracyDegree->setCurrentIndex(0);
     });
-    storeKind();
-    compute();
+    m_lists.changed(List::Kind);
 }
 
 GeneralTolerancesWindow::~GeneralTolerancesWindow() = default;
 
-void GeneralTolerancesWindow::chooseKind()
+void GeneralTolerancesWindow::takeShownKind()
 {
-    storeKind();
-    refillIntervalList();
-    compute();
-}
-
-void GeneralTolerancesWindow::storeKind()
-{
-    const std::optional<ToleranceKind> kind
-        = writeKindState(generalToleranceKinds(), m_ui->toleranceKind->currentText(), m_ui->intervalSetState, m_ui->tableState);
-    if (kind)
-        m_ui->notes->setText(normalizeLineBreaks(generalToleranceNotes(kind->table)));
-}
-
-void GeneralTolerancesWindow::refillIntervalList()
-{
-    refillIntervals(m_ui->sizeInterval, m_ui->intervalSetState);
+    if (takeKind(generalToleranceKinds(), m_ui->toleranceKind->currentText(), m_kind, m_ui->intervalSetState, m_ui->tableState))
+        m_ui->notes->setText(normalizeLineBreaks(generalToleranceNotes(m_kind.table)));
 }
 
 void GeneralTolerancesWindow::compute()
@@ -73,6 +51,6 @@ void GeneralTolerancesWindow::compute()
     // The value belongs to the kind on screen: none while its text names no
     // kind.
     if (kindNamed(generalToleranceKinds(), m_ui->toleranceKind->currentText()))
-        out = computeGeneralTolerance({ m_ui->tableState->text().toInt(), m_ui->sizeInterval->currentText(), m_ui->accuracyDegree->currentText() });
+        out = computeGeneralTolerance({ m_kind.table, m_ui->sizeInterval->currentText(), m_ui->accuracyDegree->currentText() });
     m_ui->toleranceValue->setText(out.value);
 }

@@ -2,6 +2,9 @@
 // General tolerances of form and position: the kind of tolerance sets the
 // interval list and the notes; the interval and the degree then give the
 // value in millimetres.
+#include "common/ui/list_chain_ui.h"
+#include "tolerances/size_intervals.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -15,16 +18,18 @@ public:
     GeneralTolerancesWindow();
     ~GeneralTolerancesWindow() override; // defined where Ui::GeneralTolerancesWindow is complete
 
-    // Stores the kind state of the kind shown in its hidden boxes and shows
-    // its notes.
-    void storeKind();
-    // The interval list of the kind state, its first entry shown.
-    void refillIntervalList();
     // The value of the shown interval and degree.
     void compute();
 
 private:
-    void chooseKind();
+    // The kind fills the interval list.
+    enum class List { Kind, Interval };
+
+    // The kind shown becomes the window's kind and shows its notes (a text
+    // that names no kind changes nothing).
+    void takeShownKind();
 
     std::unique_ptr<Ui::GeneralTolerancesWindow> m_ui;
+    ListChain m_lists { this, [this] { compute(); } };
+    ToleranceKind m_kind {};
 };

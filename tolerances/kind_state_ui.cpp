@@ -5,22 +5,23 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-std::optional<ToleranceKind> writeKindState(std::span<const ToleranceKind> kinds, const QString& text,
-                                            QLineEdit* intervalSet, QLineEdit* table)
+std::optional<ToleranceKind> takeKind(std::span<const ToleranceKind> kinds, const QString& text, ToleranceKind& kind,
+                                      QLineEdit* intervalSetBox, QLineEdit* tableBox)
 {
-    const std::optional<ToleranceKind> kind = kindNamed(kinds, text);
-    if (kind) {
-        intervalSet->setText(QString::number(kind->intervalSet));
-        table->setText(QString::number(kind->table));
+    const std::optional<ToleranceKind> named = kindNamed(kinds, text);
+    if (named) {
+        kind = *named;
+        intervalSetBox->setText(QString::number(kind.intervalSet));
+        tableBox->setText(QString::number(kind.table));
     }
-    return kind;
+    return named;
 }
 
-void refillIntervals(QComboBox* intervals, const QLineEdit* intervalSet)
+void refillIntervals(QComboBox* intervals, int intervalSet)
 {
     fillSilently(intervals, [&] {
         intervals->clear();
-        intervals->addItems(sizeIntervalsOf(intervalSet->text().toInt()));
+        intervals->addItems(sizeIntervalsOf(intervalSet));
         intervals->setCurrentIndex(0);
     });
 }

@@ -1,16 +1,18 @@
 #pragma once
-// The kind state of a tolerance window in its two hidden boxes (interval set
-// and table number, as integer texts) and the interval list it offers.
+// The kind of tolerance a tolerance window computes with, and the interval
+// list that kind offers.
 #include "tolerances/size_intervals.h"
 
 class QComboBox;
 class QLineEdit;
 
-// Writes the kind state of the kind that reads exactly as the text and
-// returns that kind; a text that names no kind writes nothing.
-std::optional<ToleranceKind> writeKindState(std::span<const ToleranceKind> kinds, const QString& text,
-                                            QLineEdit* intervalSet, QLineEdit* table);
+// The kind that reads exactly as the text becomes `kind`; a text that names
+// no kind leaves it as it was. The form's two hidden boxes show the kind's
+// interval set and table number for whoever reads the form; the window
+// itself reads `kind` alone.
+std::optional<ToleranceKind> takeKind(std::span<const ToleranceKind> kinds, const QString& text, ToleranceKind& kind,
+                                      QLineEdit* intervalSetBox, QLineEdit* tableBox);
 
-// Refills the interval list for the interval set in its box and shows the
+// Refills the interval list with the intervals of the set and shows the
 // first entry, without running the list's handlers.
-void refillIntervals(QComboBox* intervals, const QLineEdit* intervalSet);
+void refillIntervals(QComboBox* intervals, int intervalSet);

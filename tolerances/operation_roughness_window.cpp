@@ -4,7 +4,6 @@
 #include "common/ui/compute_count_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
-#include "common/ui/lists_ui.h"
 #include "tolerances/operation_roughness.h"
 
 using namespace Qt::StringLiterals;
@@ -20,34 +19,26 @@ OperationRoughnessWindow::OperationRoughnessWindow()
     }
     m_ui->processingCharacter->setCompleter(nullptr);
     m_ui->operationList->addItems(roughnessOperations());
-    onEntryChosen(m_ui->operationList, this, [this] { refresh(List::Operation); });
-    connect(m_ui->processingCharacter, &QComboBox::activated, this, [this] { refresh(List::Character); });
+    m_lists.add(m_ui->operationList);
     // A typed text that is one of the characters counts as choosing it; any
     // other shows no roughness.
-    onListTextEdited(m_ui->processingCharacter, this, [this] { refresh(List::Character); }, [this] { showRoughness(QString(), QString()); });
-    m_ui->operationList->setCurrentRow(0);
+    m_lists.add(m_ui->processingCharacter, [this] { refillCharacters(); }, {}, [this] { showRoughness(QString(), QString()); });
+    fillSilently(m_ui->operationList, [this] { m_ui->operationList->setCurrentRow(0); });
+    m_lists.refillAll();
 }
 
 OperationRoughnessWindow::~OperationRoughnessWindow() = default;
 
-void OperationRoughnessWindow::refresh(List from)
-{
-    if (from == List::Operation) {
-        const int operation = m_ui->operationList->currentRow();
-        const bool listShown = roughnessCharactersShown(operation);
-        m_ui->characterHeading->setVisible(listShown);
-        m_ui->processingCharacter->setVisible(listShown);
-        m_ui->characterHeading->setText(roughnessCharacterHeading(operation));
-        refillCharacters();
-    }
-    compute();
-}
-
 void OperationRoughnessWindow::refillCharacters()
 {
-    fillSilently(m_ui->processingCharacter, [this] {
+    const int operation = m_ui->operationList->currentRow();
+    const bool listShown = roughnessCharactersShown(operation);
+    m_ui->characterHeading->setVisible(listShown);
+    m_ui->processingCharacter->setVisible(listShown);
+    m_ui->characterHeading->setText(roughnessCharacterHeading(operation));
+    fillSilently(m_ui->processingCharacter, [this, operation] {
         m_ui->processingCharacter->clear();
-        m_ui->processingCharacter->addItems(roughnessCharacters(m_ui->operationList->currentRow()));
+        m_ui->processingCharacter->addItems(roughnessCharacters(operation));
         m_ui->processingCharacter->setCurrentIndex(0);
     });
 }

@@ -5,6 +5,7 @@
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/line_breaks.h"
+#include "common/ui/lists_ui.h"
 #include "tolerances/roughness.h"
 
 #include <QComboBox>
@@ -45,31 +46,21 @@ RoughnessWindow::RoughnessWindow()
     ui.shownLaySymbol->setPixmap(m_laySymbols[0]->pixmap());
 
     // The lay list takes only Backspace; its text is looked up as it stands.
-    ui.layDirection->setCompleter(nullptr);
+    guardChoiceList(ui.layDirection);
     fillSilently(ui.layDirection, [&ui] {
         ui.layDirection->addItems(layDirections());
         ui.layDirection->setCurrentIndex(0);
     });
-    installKeyFilter(ui.layDirection, QString());
-    installKeyFilter(ui.layDirection->lineEdit(), QString());
-    connect(ui.layDirection, &QComboBox::activated, this, &RoughnessWindow::layChosen);
+    onChoice(ui.layDirection, this, [this] { layChosen(); });
 
-    fillSilently(ui.surfaceKind, [&ui] { ui.surfaceKind->addItems(roughnessKinds()); });
-    connect(ui.surfaceKind, &QComboBox::activated, this, [this] {
-        refillMethods();
-        refillClasses();
-        compute();
+    fillSilently(ui.surfaceKind, [&ui] {
+        ui.surfaceKind->addItems(roughnessKinds());
+        ui.surfaceKind->setCurrentIndex(0);
     });
-    connect(ui.machiningMethod, &QComboBox::activated, this, [this] {
-        refillClasses();
-        compute();
-    });
-    connect(ui.finishClass, &QComboBox::activated, this, &RoughnessWindow::compute);
-
-    ui.surfaceKind->setCurrentIndex(0);
-    refillMethods();
-    refillClasses();
-    compute();
+    m_lists.add(ui.surfaceKind);
+    m_lists.add(ui.machiningMethod, [this] { refillMethods(); });
+    m_lists.add(ui.finishClass, [this] { refillClasses(); });
+    m_lists.refillAll();
 }
 
 RoughnessWindow::~RoughnessWindow() = default;

@@ -6,6 +6,7 @@
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
+#include "common/ui/list_chain_ui.h"
 #include "common/ui/lists_ui.h"
 #include "common/ui/send_to_x_ui.h"
 #include "tolerances/tapers.h"
@@ -22,7 +23,7 @@ TapersWindow::TapersWindow()
     m_ui->taperList->addItems(taperEntries());
     installKeyFilter(m_ui->fullAngle, QString());
     installKeyFilter(m_ui->sideAngle, QString());
-    onEntryChosen(m_ui->taperList, this, [this] { compute(); });
+    onChoice(m_ui->taperList, this, [this] { compute(); });
     sendAngleToXOnDoubleClick(m_ui->fullAngle, [this] { return angle(true); });
     sendAngleToXOnDoubleClick(m_ui->sideAngle, [this] { return angle(false); });
     connect(m_ui->copyButton, &QPushButton::clicked, this, &TapersWindow::copyDescription);

@@ -23,12 +23,8 @@ ElectrodeConsumptionWindow::ElectrodeConsumptionWindow(QWidget* parent)
     , m_ui(std::make_unique<Ui::ElectrodeConsumptionWindow>())
 {
     setUpForm(*m_ui, this, u":/welding/welding_icon.svg"_s);
-    for (QComboBox* list :
-        { m_ui->jointList, m_ui->thicknessList, m_ui->positionList, m_ui->weldKindList, m_ui->gradeList }) {
-        list->setCompleter(nullptr);
-        installKeyFilter(list, QString());
-        installKeyFilter(list->lineEdit(), QString());
-    }
+    for (QComboBox* list : { m_ui->jointList, m_ui->thicknessList, m_ui->positionList, m_ui->weldKindList, m_ui->gradeList })
+        guardChoiceList(list);
     installKeyFilter(m_ui->electrodeMass, QString());
     installKeyFilter(m_ui->weldLength, u"1234567890"_s);
     refillCombo(m_ui->jointList, weldJointNames(), 0);
@@ -43,24 +39,13 @@ ElectrodeConsumptionWindow::~ElectrodeConsumptionWindow() = default;
 
 void ElectrodeConsumptionWindow::connectControls()
 {
-    connect(m_ui->jointList, &QComboBox::activated, this, [this] {
-        setUpJoint();
-        compute();
-    });
-    for (QComboBox* list : { m_ui->thicknessList, m_ui->positionList, m_ui->weldKindList }) {
-        connect(list, &QComboBox::activated, this, &ElectrodeConsumptionWindow::compute);
-        onListTextEdited(list, this, [this] { compute(); }, [this] { compute(); });
-    }
-    connect(m_ui->gradeList, &QComboBox::activated, this, &ElectrodeConsumptionWindow::chooseGrade);
     // A joint edited to none of the list keeps the thicknesses it had; the
     // mass empties.
-    onListTextEdited(m_ui->jointList, this,
-        [this] {
-            setUpJoint();
-            compute();
-        },
-        [this] { compute(); });
-    onListTextEdited(m_ui->gradeList, this, [this] { chooseGrade(); }, [this] { chooseGrade(); });
+    m_lists.add(m_ui->jointList);
+    m_lists.add(m_ui->thicknessList, [this] { setUpJoint(); });
+    for (QComboBox* list : { m_ui->positionList, m_ui->weldKindList })
+        onChoice(list, this, [this] { compute(); }, [this] { compute(); });
+    onChoice(m_ui->gradeList, this, [this] { chooseGrade(); }, [this] { chooseGrade(); });
     connect(m_ui->weldLength, &QLineEdit::textChanged, this, &ElectrodeConsumptionWindow::compute);
 }
 
@@ -68,8 +53,7 @@ void ElectrodeConsumptionWindow::load()
 {
     fillSilently(m_ui->weldLength, [this] { m_ui->weldLength->setText(u"1000"_s); });
     m_ui->electrodeType->setText(electrodeGradeType(m_ui->gradeList->currentText()));
-    setUpJoint();
-    compute();
+    m_lists.refillAll();
 }
 
 void ElectrodeConsumptionWindow::chooseGrade()

@@ -51,25 +51,15 @@ void PipeJointsWindow::connectControls()
         fillStandardDimensions();
         compute();
     };
-    const auto electrodes = [this] {
-        applyElectrodeGroup();
-        compute();
-    };
     const auto empty = [this] { emptyResults(); };
-    connect(m_ui->jointList, &QComboBox::activated, this, &PipeJointsWindow::chooseJoint);
-    onListTextEdited(m_ui->jointList, this, [this] { chooseJoint(); }, empty);
-    for (QComboBox* list : { m_ui->wallList, m_ui->diameterList }) {
-        connect(list, &QComboBox::activated, this, conditionsThenCompute);
-        onListTextEdited(list, this, conditionsThenCompute, empty);
-    }
-    for (QComboBox* list : { m_ui->materialList, m_ui->positionList, m_ui->electrodeBrandList }) {
-        connect(list, &QComboBox::activated, this, &PipeJointsWindow::compute);
-        onListTextEdited(list, this, [this] { compute(); }, empty);
-    }
-    connect(m_ui->electrodeGroupList, &QComboBox::activated, this, electrodes);
-    onListTextEdited(m_ui->electrodeGroupList, this, electrodes, empty);
-    connect(m_ui->wireProcessList, &QComboBox::activated, this, &PipeJointsWindow::chooseProcess);
-    onListTextEdited(m_ui->wireProcessList, this, [this] { chooseProcess(); }, empty);
+    onChoice(m_ui->jointList, this, [this] { chooseJoint(); }, empty);
+    for (QComboBox* list : { m_ui->wallList, m_ui->diameterList })
+        onChoice(list, this, conditionsThenCompute, empty);
+    for (QComboBox* list : { m_ui->materialList, m_ui->positionList })
+        onChoice(list, this, [this] { compute(); }, empty);
+    m_lists.add(m_ui->electrodeGroupList, nullptr, {}, empty);
+    m_lists.add(m_ui->electrodeBrandList, [this] { applyElectrodeGroup(); }, {}, empty);
+    onChoice(m_ui->wireProcessList, this, [this] { chooseProcess(); }, empty);
     connect(m_ui->computeButton, &QPushButton::clicked, this, &PipeJointsWindow::compute);
     // An input typed or shortened leaves results that belong to other
     // inputs: they go until the next computation.

@@ -5,6 +5,8 @@
 // the mass of electrodes and the mass of wire. The controls are the form
 // pipe_joints_window.ui; the numbers come from welding/pipe_joints.h and the
 // electrode catalogue welding/electrode_catalogue.h.
+#include "common/ui/list_chain_ui.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -29,10 +31,13 @@ private:
     void hideSketches();
     // showJointFields, then the standard dimensions of the joint.
     void fillStandardDimensions();
-    // The material and brands of the chosen electrode group.
+    // The material and brands of the chosen electrode group; it does not
+    // compute.
     void applyElectrodeGroup();
     void compute();
     void emptyResults();
 
     std::unique_ptr<Ui::PipeJointsWindow> m_ui;
+    // The electrode group fills the brand list and chooses the material.
+    ListChain m_lists { this, [this] { compute(); } };
 };

@@ -3,6 +3,7 @@
 
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
+#include "common/ui/list_chain_ui.h"
 #include "common/ui/list_refill_ui.h"
 #include "common/ui/lists_ui.h"
 #include "welding/welding_terms.h"
@@ -21,7 +22,7 @@ WeldingTermsWindow::WeldingTermsWindow(QWidget* parent)
         labels[i]->setPixmap(picture(resource, labels[i]->contentsRect().size()));
     }
     refillList(m_ui->termList, weldingTermNames());
-    onEntryChosen(m_ui->termList, this, [this] { chooseTerm(); });
+    onChoice(m_ui->termList, this, [this] { chooseTerm(); });
     chooseTerm();
 }
 

@@ -4,6 +4,7 @@
 #include "common/ui/options_ui.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QListWidget>
 #include <QRadioButton>
 
@@ -18,6 +19,46 @@ void onChoice(QComboBox* list, QObject* context, std::function<void()> chosen, s
 void onChoice(QListWidget* list, QObject* context, std::function<void()> chosen)
 {
     onEntryChosen(list, context, std::move(chosen));
+}
+
+namespace {
+
+// Remembers a list box's current row as a mouse press reaches it, before
+// the press makes another row current.
+class RowAtPress : public QObject {
+public:
+    explicit RowAtPress(QListWidget* list)
+        : QObject(list)
+        , m_list(list)
+    {
+        list->viewport()->installEventFilter(this);
+    }
+    int row() const { return m_row; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+            m_row = m_list->currentRow();
+        return false;
+    }
+
+private:
+    QListWidget* m_list;
+    int m_row = -1;
+};
+
+} // namespace
+
+void onChoice(QListWidget* list, QObject* context, std::function<void()> chosen, std::function<void()> clickedAgain)
+{
+    onEntryChosen(list, context, std::move(chosen));
+    auto* press = new RowAtPress(list);
+    QObject::connect(list, &QListWidget::itemClicked, context,
+                     [list, press, clickedAgain = std::move(clickedAgain)](QListWidgetItem* item) {
+                         if (list->row(item) == press->row())
+                             clickedAgain();
+                     });
 }
 
 void onChoice(const QList<QRadioButton*>& options, QObject* context, std::function<void()> chosen)

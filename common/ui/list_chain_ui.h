@@ -37,6 +37,10 @@ void onChoice(QComboBox* list, QObject* context, std::function<void()> chosen,
 // A list box: `chosen` runs each time another entry becomes current;
 // emptying the list runs nothing.
 void onChoice(QListWidget* list, QObject* context, std::function<void()> chosen);
+// The same, and `clickedAgain` runs on a click on the entry that was already
+// the current one (a click that changes the entry runs `chosen` alone).
+void onChoice(QListWidget* list, QObject* context, std::function<void()> chosen,
+              std::function<void()> clickedAgain);
 // A row of options: `chosen` runs when one of them becomes selected (see
 // onChosen in common/ui/options_ui.h).
 void onChoice(const QList<QRadioButton*>& options, QObject* context, std::function<void()> chosen);
@@ -90,6 +94,9 @@ public:
     {
         return addStep(step(std::move(refill)), std::move(chosen));
     }
+    // Such a link that refills nothing: only its `chosen` (if any) runs when
+    // it is reported.
+    int addReported(std::function<void()> chosen = {}) { return addStep({}, std::move(chosen)); }
 
     // The user changed the list at `place`: its `chosen`, the lists after it
     // refilled in order, then one computation. A window that names its lists

@@ -46,72 +46,62 @@ void BoltLengthWindow::fillLists()
 
 void BoltLengthWindow::connectControls()
 {
-    const auto on = [this](QComboBox* list, List from) {
-        connect(list, &QComboBox::activated, this, [this, from] { refresh(from); });
-        // A list text shortened to no entry shows no result of another entry.
-        onListTextEdited(list, this, [this, from] { refresh(from); }, [this] { clearResults(); });
-    };
-    on(m_ui->boltStandard, List::Standard);
-    on(m_ui->thread, List::Thread);
-    on(m_ui->nutStandard, List::Nut);
-    on(m_ui->headWasherStandard, List::HeadWasher);
-    on(m_ui->nutWasherStandard, List::NutWasher);
-    on(m_ui->materialGroup, List::Group);
+    // A list text shortened to no entry shows no result of another entry.
+    const auto clear = [this] { clearResults(); };
+    m_lists.add(m_ui->boltStandard, nullptr, [this] { showStandardKind(); }, clear);
+    m_lists.add(m_ui->thread, [this] { refillThreads(); }, {}, clear);
+    m_lists.add(m_ui->nutStandard, [this] { refillNuts(); }, [this] { showNutKind(); }, clear);
+    for (QComboBox* washers : { m_ui->headWasherStandard, m_ui->nutWasherStandard }) {
+        onChoice(washers, this, [this, washers] {
+            showWasherKind(washers);
+            compute();
+        }, clear);
+    }
+    onChoice(m_ui->materialGroup, this, [this] {
+        showGroup();
+        compute();
+    }, clear);
     const auto joint = [this](BoltJoint chosen) {
         showJoint(chosen);
-        refresh(List::Entry);
+        compute();
     };
     connect(m_ui->intoPartChoice, &ClickableLabel::clicked, this, [joint] { joint(BoltJoint::IntoPart); });
     connect(m_ui->withNutChoice, &ClickableLabel::clicked, this, [joint] { joint(BoltJoint::WithNut); });
-    connect(m_ui->clampedThickness, &QLineEdit::textChanged, this, [this] { refresh(List::Entry); });
+    connect(m_ui->clampedThickness, &QLineEdit::textChanged, this, &BoltLengthWindow::compute);
 }
 
 void BoltLengthWindow::load()
 {
     showJoint(BoltJoint::IntoPart);
     selectSilently(m_ui->boltStandard, boltDefaultStandard());
-    refill(List::Standard);
+    showStandardKind();
     selectSilently(m_ui->headWasherStandard, Fasteners::washerStandards().front());
-    refill(List::HeadWasher);
+    showWasherKind(m_ui->headWasherStandard);
     selectSilently(m_ui->materialGroup, materialGroups().front());
-    refill(List::Group);
+    showGroup();
     selectSilently(m_ui->nutWasherStandard, Fasteners::washerStandards().front());
-    refill(List::NutWasher);
+    showWasherKind(m_ui->nutWasherStandard);
     fillSilently(m_ui->clampedThickness, [this] { m_ui->clampedThickness->clear(); });
-    compute();
+    m_lists.refillAll();
 }
 
-void BoltLengthWindow::refill(List from)
+void BoltLengthWindow::refillThreads() { refillCombo(m_ui->thread, boltThreads(m_ui->boltStandard->currentText())); }
+
+void BoltLengthWindow::refillNuts()
 {
-    switch (from) {
-    case List::Standard:
-        m_ui->boltStandard->setToolTip(boltKind(m_ui->boltStandard->currentText()));
-        refillCombo(m_ui->thread, boltThreads(m_ui->boltStandard->currentText()));
-        [[fallthrough]];
-    case List::Thread:
-        refillCombo(m_ui->nutStandard, boltNuts(m_ui->thread->currentText()));
-        [[fallthrough]];
-    case List::Nut:
-        m_ui->nutStandard->setToolTip(Fasteners::nutKind(m_ui->nutStandard->currentText()));
-        break;
-    case List::HeadWasher:
-        m_ui->headWasherStandard->setToolTip(Fasteners::washerKind(m_ui->headWasherStandard->currentText()));
-        break;
-    case List::NutWasher:
-        m_ui->nutWasherStandard->setToolTip(Fasteners::washerKind(m_ui->nutWasherStandard->currentText()));
-        break;
-    case List::Group:
-        m_ui->groupDescription->setText(materialGroupDescription(m_ui->materialGroup->currentText()));
-        break;
-    case List::Entry:
-        break;
-    }
+    refillCombo(m_ui->nutStandard, boltNuts(m_ui->thread->currentText()));
+    showNutKind();
 }
 
-void BoltLengthWindow::refresh(List from)
+void BoltLengthWindow::showStandardKind() { m_ui->boltStandard->setToolTip(boltKind(m_ui->boltStandard->currentText())); }
+
+void BoltLengthWindow::showNutKind() { m_ui->nutStandard->setToolTip(Fasteners::nutKind(m_ui->nutStandard->currentText())); }
+
+void BoltLengthWindow::showWasherKind(QComboBox* washers) { washers->setToolTip(Fasteners::washerKind(washers->currentText())); }
+
+void BoltLengthWindow::showGroup()
 {
-    refill(from);
-    compute();
+    m_ui->groupDescription->setText(materialGroupDescription(m_ui->materialGroup->currentText()));
 }
 
 void BoltLengthWindow::showJoint(BoltJoint joint)

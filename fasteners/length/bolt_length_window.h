@@ -7,6 +7,8 @@
 // the computation is computeBoltLength (fasteners/length/bolt_length.h).
 #include "fasteners/length/bolt_length.h"
 
+#include "common/ui/list_chain_ui.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -27,14 +29,17 @@ private:
     void connectControls();
     void load();
 
-    // The lists in the order they follow one another: the standard's
-    // threads, the thread's nuts; the washers, the group and the entries
-    // nothing depends on stand apart.
-    enum class List { Standard, Thread, Nut, HeadWasher, NutWasher, Group, Entry };
-    // Refills the lists after the changed one and shows what it describes.
-    void refill(List from);
-    // refill, then computes once.
-    void refresh(List from);
+    // The chain: the standard's threads, the thread's nuts. The washers and
+    // the group stand apart.
+    void refillThreads();
+    // The thread's nuts, from the first, with the nut's kind.
+    void refillNuts();
+    // What the chosen entry names: the kind of bolt, nut or washer as the
+    // list's tooltip, the group's description beside it.
+    void showStandardKind();
+    void showNutKind();
+    void showWasherKind(QComboBox* washers);
+    void showGroup();
     // The joint's pictures and the lists and labels of its side.
     void showJoint(BoltJoint joint);
     void compute();
@@ -42,4 +47,5 @@ private:
 
     BoltJoint m_joint = BoltJoint::IntoPart;
     std::unique_ptr<Ui::BoltLengthWindow> m_ui;
+    ListChain m_lists { this, [this] { compute(); } };
 };

@@ -5,6 +5,7 @@
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
+#include "common/ui/list_chain_ui.h"
 #include "common/ui/list_refill_ui.h"
 #include "common/ui/lists_ui.h"
 #include "fasteners/metiz.h"
@@ -72,15 +73,14 @@ void ScrewLengthWindow::connectControls()
         connect(captions()[std::size_t(i)], &ClickableLabel::clicked, this, [this, i] { chooseScrew(i); });
         connect(pictures()[std::size_t(i)], &ClickableLabel::clicked, this, [this, i] { chooseScrew(i); });
     }
-    connect(m_ui->thread, &QComboBox::activated, this, &ScrewLengthWindow::compute);
-    connect(m_ui->washerStandard, &QComboBox::activated, this, &ScrewLengthWindow::chooseWasher);
-    connect(m_ui->materialGroup, &QComboBox::activated, this, &ScrewLengthWindow::chooseGroup);
     connect(m_ui->clampedThickness, &QLineEdit::textChanged, this, &ScrewLengthWindow::compute);
 
     // A list text shortened to no entry shows no result of another entry.
-    onListTextEdited(m_ui->thread, this, [this] { compute(); }, [this] { clearResults(); });
-    onListTextEdited(m_ui->washerStandard, this, [this] { chooseWasher(); }, [this] { clearResults(); });
-    onListTextEdited(m_ui->materialGroup, this, [this] { chooseGroup(); }, [this] { clearResults(); });
+    const auto clear = [this] { clearResults(); };
+    m_lists.addReported([this] { showScrew(); });
+    m_lists.add(m_ui->thread, [this] { refillThreads(); }, {}, clear);
+    onChoice(m_ui->washerStandard, this, [this] { chooseWasher(); }, clear);
+    onChoice(m_ui->materialGroup, this, [this] { chooseGroup(); }, clear);
 }
 
 void ScrewLengthWindow::load()
@@ -96,13 +96,17 @@ void ScrewLengthWindow::load()
 void ScrewLengthWindow::chooseScrew(int screw)
 {
     m_screw = screw;
+    m_lists.changed(List::Screw);
+}
+
+void ScrewLengthWindow::showScrew()
+{
+    const int screw = m_screw;
     for (int i = 0; i < int(pictures().size()); ++i) {
         pictures()[std::size_t(i)]->setFrameShape(i == screw ? QFrame::Box : QFrame::NoFrame);
         setTextColour(captions()[std::size_t(i)], i == screw ? kChosenCaption : qRgb(0, 0, 0));
     }
     m_ui->sketch->setPixmap(picture(sketchOf(screw), m_ui->sketch->size()));
-    refillThreads();
-    compute();
 }
 
 void ScrewLengthWindow::refillThreads() { refillCombo(m_ui->thread, screwLengthThreads(m_screw)); }

@@ -6,6 +6,8 @@
 // sketch, the largest A and the screw's designation. The controls are the
 // form screw_length_window.ui; the computation is computeScrewLength
 // (fasteners/length/screw_length.h).
+#include "common/ui/list_chain_ui.h"
+
 #include <QWidget>
 
 #include <array>
@@ -27,7 +29,10 @@ private:
     void connectControls();
     void load();
 
+    // The screw chosen by its picture or number fills the thread list.
+    enum class List { Screw, Thread };
     void chooseScrew(int screw); // click on Метка1(i) or Изображение1(i)
+    void showScrew(); // the chosen screw's frame, caption colour and sketch
     void refillThreads(); // the chosen screw's threads, the first selected
     void chooseWasher(); // Комбо2
     void chooseGroup(); // Комбо3
@@ -40,4 +45,5 @@ private:
 
     int m_screw = 0;
     std::unique_ptr<Ui::ScrewLengthWindow> m_ui;
+    ListChain m_lists { this, [this] { compute(); } };
 };

@@ -41,11 +41,8 @@ StudLengthWindow::StudLengthWindow()
     m_ui->throughChoice->setPixmap(picture(u":/fasteners/stud_joint_through_small.svg"_s, jointSize));
     const QList<QComboBox*> lists
         = { m_ui->studStandard, m_ui->upperWasherStandard, m_ui->upperNutStandard, m_ui->lowerWasherStandard, m_ui->lowerNutStandard, m_ui->thread };
-    for (QComboBox* list : lists) {
-        list->setCompleter(nullptr);
-        installKeyFilter(list, QString());
-        installKeyFilter(list->lineEdit(), QString());
-    }
+    for (QComboBox* list : lists)
+        guardChoiceList(list);
     installKeyFilter(m_ui->clampedThickness, kStudThicknessKeys.toString());
     fillSilently(m_ui->studStandard, [this] { m_ui->studStandard->addItems(studStandards(StudJoint::ScrewIn)); });
     fillSilently(m_ui->thread, [this] { m_ui->thread->addItems(studSizes(StudPitch::Coarse)); });
@@ -61,10 +58,25 @@ void StudLengthWindow::connectControls()
 {
     connect(m_ui->screwInChoice, &ClickableLabel::clicked, this, [this] { chooseJoint(false); });
     connect(m_ui->throughChoice, &ClickableLabel::clicked, this, [this] { chooseJoint(true); });
-    for (QComboBox* list : { m_ui->thread, m_ui->studStandard, m_ui->upperWasherStandard, m_ui->lowerWasherStandard, m_ui->upperNutStandard, m_ui->lowerNutStandard }) {
-        connect(list, &QComboBox::activated, this, [this, list] { refresh(list); });
-        // A list text edited into no entry leaves nothing computed for it.
-        onListTextEdited(list, this, [this, list] { refresh(list); }, [this] { compute(); });
+    // A list text edited into no entry leaves nothing computed for it.
+    const auto recompute = [this] { compute(); };
+    m_lists.add(m_ui->thread, nullptr, [this] { showStudRecord(); });
+    m_lists.add([this] { refillNuts(); });
+    onChoice(m_ui->studStandard, this, [this] {
+        showStandard();
+        compute();
+    }, recompute);
+    for (QComboBox* washers : { m_ui->upperWasherStandard, m_ui->lowerWasherStandard }) {
+        onChoice(washers, this, [this, washers] {
+            setKindTip(washers, Fasteners::washerKind(washers->currentText()));
+            compute();
+        }, recompute);
+    }
+    for (QComboBox* nuts : { m_ui->upperNutStandard, m_ui->lowerNutStandard }) {
+        onChoice(nuts, this, [this, nuts] {
+            setKindTip(nuts, Fasteners::nutKind(nuts->currentText()));
+            compute();
+        }, recompute);
     }
     connect(m_ui->clampedThickness, &QLineEdit::textChanged, this, &StudLengthWindow::compute);
 }
@@ -74,16 +86,15 @@ void StudLengthWindow::load()
     m_ui->screwInChoice->setFrameShape(QFrame::Box);
     m_ui->throughChoice->setFrameShape(QFrame::NoFrame);
     fillSilently(m_ui->thread, [this] { m_ui->thread->setCurrentIndex(5); });
-    refill(m_ui->thread);
     fillSilently(m_ui->studStandard, [this] { m_ui->studStandard->setCurrentIndex(0); });
-    refill(m_ui->studStandard);
+    showStandard();
     for (QComboBox* washers : { m_ui->upperWasherStandard, m_ui->lowerWasherStandard }) {
         fillSilently(washers, [washers] { washers->setCurrentIndex(0); });
-        refill(washers);
+        setKindTip(washers, Fasteners::washerKind(washers->currentText()));
     }
     m_ui->pitchAllowance->hide();
     fillSilently(m_ui->clampedThickness, [this] { m_ui->clampedThickness->clear(); });
-    compute();
+    m_lists.refillAll();
     centerOnScreen(this);
 }
 
@@ -97,33 +108,24 @@ void StudLengthWindow::chooseJoint(bool through)
              m_ui->lowerWasherStandard, m_ui->lowerNutStandard, m_ui->lowerWasherThickness, m_ui->lowerNutHeight, m_ui->pitchAllowance })
         lower->setVisible(through);
     refillCombo(m_ui->studStandard, studStandards(through ? StudJoint::Through : StudJoint::ScrewIn));
-    refresh(m_ui->studStandard);
+    showStandard();
+    compute();
     m_ui->clampedThickness->setFocus();
 }
 
-void StudLengthWindow::refill(QComboBox* changed)
+void StudLengthWindow::showStandard()
 {
-    if (changed == m_ui->thread) {
-        const QStringList nuts = studNuts(m_ui->thread->currentText());
-        for (QComboBox* list : { m_ui->upperNutStandard, m_ui->lowerNutStandard }) {
-            refillCombo(list, nuts);
-            setKindTip(list, Fasteners::nutKind(list->currentText()));
-        }
-        showStudRecord();
-    } else if (changed == m_ui->studStandard) {
-        setKindTip(m_ui->studStandard, studStandardKind(m_ui->studStandard->currentText()));
-        showStudRecord();
-    } else if (changed == m_ui->upperWasherStandard || changed == m_ui->lowerWasherStandard) {
-        setKindTip(changed, Fasteners::washerKind(changed->currentText()));
-    } else if (changed == m_ui->upperNutStandard || changed == m_ui->lowerNutStandard) {
-        setKindTip(changed, Fasteners::nutKind(changed->currentText()));
-    }
+    setKindTip(m_ui->studStandard, studStandardKind(m_ui->studStandard->currentText()));
+    showStudRecord();
 }
 
-void StudLengthWindow::refresh(QComboBox* changed)
+void StudLengthWindow::refillNuts()
 {
-    refill(changed);
-    compute();
+    const QStringList nuts = studNuts(m_ui->thread->currentText());
+    for (QComboBox* list : { m_ui->upperNutStandard, m_ui->lowerNutStandard }) {
+        refillCombo(list, nuts);
+        setKindTip(list, Fasteners::nutKind(list->currentText()));
+    }
 }
 
 void StudLengthWindow::showStudRecord()

@@ -4,6 +4,8 @@
 // pitches beyond each nut, rounded up to the stud length series. The
 // controls are the form stud_length_window.ui; the computation is
 // computeStudLength (fasteners/length/stud_length.h).
+#include "common/ui/list_chain_ui.h"
+
 #include <QWidget>
 
 class QComboBox;
@@ -29,13 +31,14 @@ private:
     void connectControls();
     void load();
 
+    // The chain: the thread fills both nut lists. The standard, the nuts
+    // and the washers stand apart.
     void chooseJoint(bool through);
-    // What follows the changed list: the thread refills both nut lists and
-    // the record, the standard the record; a nut or washer list shows the
-    // kind of its entry. None: an entry nothing depends on.
-    void refill(QComboBox* changed);
-    // refill, then computes once.
-    void refresh(QComboBox* changed);
+    // The standard's kind and record.
+    void showStandard();
+    // The thread's nuts in both nut lists, from the first, with their kind.
+    void refillNuts();
 
     std::unique_ptr<Ui::StudLengthWindow> m_ui;
+    ListChain m_lists { this, [this] { compute(); } };
 };

@@ -51,19 +51,11 @@ void NailsWindow::fillLists()
 
 void NailsWindow::connectControls()
 {
-    const auto recompute = [this] { compute(); };
-    connect(m_ui->standard, &QComboBox::activated, this, &NailsWindow::chooseStandard);
-    onListTextEdited(
-        m_ui->standard, this, [this] { chooseStandard(); }, recompute);
-    connect(m_ui->nailKind, &QComboBox::activated, this, &NailsWindow::chooseKind);
-    onListTextEdited(
-        m_ui->nailKind, this, [this] { chooseKind(); }, recompute);
-    connect(m_ui->diameter, &QComboBox::activated, this, &NailsWindow::chooseDiameter);
-    onListTextEdited(
-        m_ui->diameter, this, [this] { chooseDiameter(); }, recompute);
-    connect(m_ui->length, &QComboBox::activated, this, recompute);
-    onListTextEdited(m_ui->length, this, recompute, recompute);
-    connect(m_ui->quantity, &QLineEdit::textChanged, this, recompute);
+    m_lists.add(m_ui->standard);
+    m_lists.add(m_ui->nailKind, [this] { fillKinds(); });
+    m_lists.add(m_ui->diameter, [this] { return fillDiameters(); });
+    m_lists.add(m_ui->length, [this] { fillLengths(); });
+    connect(m_ui->quantity, &QLineEdit::textChanged, this, [this] { compute(); });
 }
 
 void NailsWindow::load()
@@ -71,44 +63,36 @@ void NailsWindow::load()
     m_ui->topmostPin->start(true);
     fillSilently(m_ui->quantity, [this] { m_ui->quantity->setText(u"1000"_s); });
     fillSilently(m_ui->standard, [this] { m_ui->standard->setCurrentIndex(0); });
-    chooseStandard();
+    m_lists.refillAll();
 }
 
 int NailsWindow::kind() const { return textIsEntry(m_ui->nailKind) ? m_ui->nailKind->currentIndex() : -1; }
 
-void NailsWindow::chooseStandard()
+void NailsWindow::fillKinds()
 {
     const QString standard = m_ui->standard->currentText();
     const QStringList kinds = nailKinds(standard);
     m_ui->nailKind->setVisible(!kinds.isEmpty());
     m_ui->standardTitle->setText(nailTitle(standard));
-    // A standard without kinds leaves the last list of kinds as it was.
     if (!kinds.isEmpty())
         refillCombo(m_ui->nailKind, kinds, 0);
-    refillDiameters();
 }
 
-void NailsWindow::chooseKind() { refillDiameters(); }
-
-void NailsWindow::refillDiameters()
+Refilled NailsWindow::fillDiameters()
 {
-    // A standard or kind text that is none of the entries keeps the lists.
     const std::optional<NailDiameters> offered = nailDiameters(m_ui->standard->currentText(), kind());
-    if (!offered) {
-        compute();
-        return;
-    }
+    if (!offered)
+        return Refilled::Kept;
     m_ui->sketch->setPixmap(m_sketches[std::size_t(offered->sketch)]);
     refillCombo(m_ui->diameter, offered->diameters, 0);
-    chooseDiameter();
+    return Refilled::Changed;
 }
 
-void NailsWindow::chooseDiameter()
+void NailsWindow::fillLengths()
 {
     const QStringList lengths = nailLengths(m_ui->standard->currentText(), m_ui->diameter->currentText());
     if (!lengths.isEmpty())
         refillCombo(m_ui->length, lengths, 0);
-    compute();
 }
 
 void NailsWindow::compute()

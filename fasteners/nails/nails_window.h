@@ -5,6 +5,8 @@
 // the form nails_window.ui; the lists and results follow fasteners/nails/nails.h.
 #include "fasteners/nails/nails.h"
 
+#include "common/ui/list_chain_ui.h"
+
 #include <QPixmap>
 #include <QWidget>
 
@@ -25,9 +27,6 @@ public:
     // The computation: every result control from the procedure of the
     // chosen standard.
     void compute();
-    // The drawing and the diameter list of the standard and kind, then the
-    // first diameter.
-    void refillDiameters();
 
 private:
     void fillLists();
@@ -37,10 +36,19 @@ private:
     std::array<QLabel*, kNailLabels> sizeLabels() const; // Метка0(0..6)
     int kind() const;
 
-    void chooseStandard();
-    void chooseKind();
-    void chooseDiameter();
+    // The lists hang one on another on m_lists: standard, kind, diameter,
+    // length; each fills the next and none computes.
+    // The title and the kinds of the standard; a standard without kinds
+    // hides the list and leaves its entries as they were.
+    void fillKinds();
+    // The drawing and the diameters of the standard and kind, the first
+    // diameter chosen; a standard or kind text that is none of the entries
+    // keeps the lists.
+    Refilled fillDiameters();
+    // The lengths of the diameter, the first chosen.
+    void fillLengths();
 
     std::unique_ptr<Ui::NailsWindow> m_ui;
+    ListChain m_lists { this, [this] { compute(); } };
     std::array<QPixmap, kNailSketches> m_sketches;
 };

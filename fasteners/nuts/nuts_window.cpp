@@ -5,6 +5,7 @@
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
+#include "common/ui/list_chain_ui.h"
 #include "common/ui/list_refill_ui.h"
 #include "common/ui/lists_ui.h"
 #include "common/ui/picture_row_ui.h"
@@ -81,32 +82,29 @@ void NutsWindow::fillLists()
 void NutsWindow::connectControls()
 {
     for (int group = 0; group < kNutGroups; ++group) {
-        const auto choose = [this, group] { showChoice(chooseNutGroup(m_choice, group)); };
+        const auto choose = [this, group] {
+            m_choice = chooseNutGroup(m_choice, group);
+            m_lists.changed(List::Group);
+        };
         connect(
             static_cast<ClickableLabel*>(groupPictures()[std::size_t(group)]), &ClickableLabel::clicked, this, choose);
         connect(
             static_cast<ClickableLabel*>(groupCaptions()[std::size_t(group)]), &ClickableLabel::clicked, this, choose);
     }
-    const auto standard = [this] { showChoice(chooseNutStandard(m_choice, m_ui->standardList->currentIndex())); };
-    const auto execution = [this] { showChoice(chooseNutExecution(m_choice, m_ui->executionList->currentIndex())); };
-    const auto pitch = [this] { showChoice(chooseNutPitch(m_choice, m_ui->pitchList->currentIndex())); };
-    const auto diameter = [this] {
-        m_choice.diameter = m_ui->diameterList->currentIndex();
-        compute();
-    };
-    connect(m_ui->standardList, &QComboBox::activated, this, standard);
-    connect(m_ui->executionList, &QComboBox::activated, this, execution);
-    connect(m_ui->pitchList, &QComboBox::activated, this, pitch);
-    connect(m_ui->diameterList, &QComboBox::activated, this, diameter);
     // A list text edited to no entry leaves nothing computed for another
-    // choice on screen.
+    // choice on screen; the material box takes a typed density as well.
     const auto recompute = [this] { compute(); };
-    onListTextEdited(m_ui->standardList, this, standard, recompute);
-    onListTextEdited(m_ui->executionList, this, execution, recompute);
-    onListTextEdited(m_ui->pitchList, this, pitch, recompute);
-    onListTextEdited(m_ui->diameterList, this, diameter, recompute);
-    connect(m_ui->materialList, &QComboBox::activated, this, recompute);
-    connect(m_ui->materialList->lineEdit(), &QLineEdit::textEdited, this, recompute);
+    m_lists.addReported(); // the group, by its picture or caption
+    m_lists.add(m_ui->standardList, nullptr,
+        [this] { m_choice = chooseNutStandard(m_choice, m_ui->standardList->currentIndex()); }, recompute);
+    m_lists.add(m_ui->executionList, nullptr,
+        [this] { m_choice = chooseNutExecution(m_choice, m_ui->executionList->currentIndex()); }, recompute);
+    m_lists.add(m_ui->pitchList, nullptr,
+        [this] { m_choice = chooseNutPitch(m_choice, m_ui->pitchList->currentIndex()); }, recompute);
+    m_lists.add(m_ui->diameterList, nullptr, [this] { m_choice.diameter = m_ui->diameterList->currentIndex(); },
+        recompute);
+    m_lists.add([this] { showChoice(); });
+    onChoice(m_ui->materialList, this, recompute, recompute);
     connect(m_ui->count, &QLineEdit::textChanged, this, recompute);
     sendToXOnDoubleClick(m_ui->massResult, this);
     connect(m_ui->printButton, &QPushButton::clicked, this, &NutsWindow::print);
@@ -116,13 +114,14 @@ void NutsWindow::load()
 {
     m_ui->topmostPin->start(true);
     fillSilently(m_ui->count, [this] { m_ui->count->setText(u"1000"_s); });
-    showChoice(nutsOpening());
+    m_choice = nutsOpening();
+    m_lists.refillAll();
     centerOnScreen(this);
 }
 
-void NutsWindow::showChoice(const NutsChoice& choice)
+void NutsWindow::showChoice()
 {
-    m_choice = choice;
+    const NutsChoice& choice = m_choice;
     const auto pictureRow = groupPictures();
     const auto captionRow = groupCaptions();
     markChosenPicture({ pictureRow.begin(), pictureRow.end() }, { captionRow.begin(), captionRow.end() }, choice.group,
@@ -139,7 +138,6 @@ void NutsWindow::showChoice(const NutsChoice& choice)
     showEntries(m_ui->diameterList, choice.diameters, choice.diameter);
     m_ui->sketch->setPixmap(picture(sketchResource(choice.sketch), QSize(tw(4020), tw(2865))));
     m_ui->nutName->setText(choice.title);
-    compute();
 }
 
 void NutsWindow::compute()

@@ -7,6 +7,8 @@
 // fasteners/nuts/nut_choice.h and the results fasteners/nuts/nut_compute.h.
 #include "fasteners/nuts/nut_choice.h"
 
+#include "common/ui/list_chain_ui.h"
+
 #include <QWidget>
 
 #include <array>
@@ -30,7 +32,8 @@ private:
 
     // Writes the lists, their visibility, the sketch, the name and the
     // highlighted group of a choice, then computes.
-    void showChoice(const NutsChoice& choice);
+    // Shows the settled choice: every list, its visibility, the pictures.
+    void showChoice();
     // The computation: every result control from the outcome.
     void compute();
     void print();
@@ -41,4 +44,10 @@ private:
 
     std::unique_ptr<Ui::NutsWindow> m_ui;
     NutsChoice m_choice;
+    // Every pick hands itself to the choice (fasteners/nuts/nut_choice.h),
+    // which settles every list anew, whichever way they depend on one
+    // another (a pitch resets the execution before it); the last link shows
+    // it.
+    enum class List { Group, Standard, Execution, Pitch, Diameter, Shown };
+    ListChain m_lists { this, [this] { compute(); } };
 };

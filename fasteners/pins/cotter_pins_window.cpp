@@ -48,25 +48,23 @@ CotterPinsWindow::~CotterPinsWindow() = default;
 
 void CotterPinsWindow::connectControls()
 {
-    const auto recompute = [this] { compute(); };
-    connect(m_ui->materialCode, &QComboBox::activated, this, &CotterPinsWindow::chooseMaterial);
-    connect(m_ui->coatingCode, &QComboBox::activated, this, &CotterPinsWindow::chooseCoating);
-    connect(m_ui->coatingThickness, &QComboBox::activated, this, recompute);
-    connect(m_ui->diameter, &QComboBox::activated, this, &CotterPinsWindow::chooseDiameter);
-    connect(m_ui->length, &QComboBox::activated, this, recompute);
     // A code text shortened to no code has no description either.
-    onListTextEdited(m_ui->materialCode, this, [this] { chooseMaterial(); }, [this] {
-        m_ui->materialDescription->clear();
-        compute();
-    });
-    onListTextEdited(m_ui->coatingCode, this, [this] { chooseCoating(); }, [this] {
-        m_ui->coatingDescription->clear();
-        compute();
-    });
-    onListTextEdited(m_ui->coatingThickness, this, recompute, recompute);
-    onListTextEdited(m_ui->diameter, this, [this] { chooseDiameter(); }, recompute);
-    onListTextEdited(m_ui->length, this, recompute, recompute);
-    connect(m_ui->count, &QLineEdit::textChanged, this, recompute);
+    const auto clearing = [this](QLabel* description) {
+        return [this, description] {
+            description->clear();
+            compute();
+        };
+    };
+    m_coatingLists.add(m_ui->materialCode, nullptr, [this] {
+        m_ui->materialDescription->setText(cotterMaterialText(m_ui->materialCode->currentText()));
+    }, clearing(m_ui->materialDescription));
+    m_coatingLists.add(m_ui->coatingCode, [this] { refillCoatings(); }, [this] {
+        m_ui->coatingDescription->setText(cotterCoatingText(m_ui->coatingCode->currentText()));
+    }, clearing(m_ui->coatingDescription));
+    m_coatingLists.add(m_ui->coatingThickness, [this](int from) { chooseThickness(from); });
+    m_sizeLists.add(m_ui->diameter);
+    m_sizeLists.add(m_ui->length, [this] { refillLengths(); });
+    connect(m_ui->count, &QLineEdit::textChanged, this, [this] { compute(); });
     sendToXOnDoubleClick(m_ui->massResult, this);
 }
 
@@ -74,12 +72,11 @@ void CotterPinsWindow::load()
 {
     m_ui->topmostPin->start(true);
     fillSilently(m_ui->diameter, [this] { m_ui->diameter->setCurrentIndex(0); });
-    refillLengths();
     fillSilently(m_ui->materialCode, [this] { m_ui->materialCode->setCurrentIndex(0); });
     m_ui->materialDescription->setText(cotterMaterialText(m_ui->materialCode->currentText()));
     m_ui->coatingDescription->clear();
     fillSilently(m_ui->count, [this] { m_ui->count->setText(u"1000"_s); });
-    compute();
+    m_sizeLists.refillAll();
     centerOnScreen(this);
 }
 
@@ -93,30 +90,16 @@ void CotterPinsWindow::refillCoatings()
     refillCombo(m_ui->coatingCode, cotterCoatings(m_ui->materialCode->currentText()), -1);
     fillSilently(m_ui->coatingCode, [this] { m_ui->coatingCode->setEditText(QString()); });
     m_ui->coatingDescription->clear();
-    fillSilently(m_ui->coatingThickness, [this] {
-        m_ui->coatingThickness->setCurrentIndex(-1);
-        m_ui->coatingThickness->setEditText(QString());
+}
+
+void CotterPinsWindow::chooseThickness(int from)
+{
+    const bool first = from == static_cast<int>(CoatingList::Coating);
+    fillSilently(m_ui->coatingThickness, [this, first] {
+        m_ui->coatingThickness->setCurrentIndex(first ? 0 : -1);
+        if (!first)
+            m_ui->coatingThickness->setEditText(QString());
     });
-}
-
-void CotterPinsWindow::chooseMaterial()
-{
-    m_ui->materialDescription->setText(cotterMaterialText(m_ui->materialCode->currentText()));
-    refillCoatings();
-    compute();
-}
-
-void CotterPinsWindow::chooseCoating()
-{
-    m_ui->coatingDescription->setText(cotterCoatingText(m_ui->coatingCode->currentText()));
-    fillSilently(m_ui->coatingThickness, [this] { m_ui->coatingThickness->setCurrentIndex(0); });
-    compute();
-}
-
-void CotterPinsWindow::chooseDiameter()
-{
-    refillLengths();
-    compute();
 }
 
 void CotterPinsWindow::compute()

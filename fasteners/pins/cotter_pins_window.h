@@ -4,6 +4,8 @@
 // designation and the mass, recomputed at every change. The controls are
 // the form cotter_pins_window.ui; the lists and the computation are
 // fasteners/pins/cotter_pins.h.
+#include "common/ui/list_chain_ui.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -17,11 +19,6 @@ public:
     CotterPinsWindow();
     ~CotterPinsWindow() override;
 
-    // Refills the lengths for the nominal diameter and takes the shortest.
-    void refillLengths();
-    // Refills the coatings for the material code; no coating and no
-    // thickness are chosen afterwards.
-    void refillCoatings();
     // The computation: every result control from the outcome.
     void compute();
 
@@ -29,9 +26,20 @@ private:
     void connectControls();
     void load();
 
-    void chooseMaterial();
-    void chooseCoating();
-    void chooseDiameter();
+    // The material code fills the coatings, the coating code chooses a
+    // thickness (m_coatingLists); apart from them the diameter fills the
+    // lengths (m_sizeLists).
+    enum class CoatingList { Material, Coating, Thickness };
+
+    // Refills the coatings for the material code; no coating is chosen
+    // afterwards.
+    void refillCoatings();
+    // No thickness after a material, the first after a coating.
+    void chooseThickness(int from);
+    // Refills the lengths for the nominal diameter and takes the shortest.
+    void refillLengths();
 
     std::unique_ptr<Ui::CotterPinsWindow> m_ui;
+    ListChain m_coatingLists { this, [this] { compute(); } };
+    ListChain m_sizeLists { this, [this] { compute(); } };
 };

@@ -6,6 +6,7 @@
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
+#include "common/ui/list_chain_ui.h"
 #include "common/ui/list_refill_ui.h"
 #include "common/ui/lists_ui.h"
 
@@ -54,15 +55,25 @@ std::array<QRadioButton*, kPinStandards> PinsWindow::standardOptions() const
 
 void PinsWindow::connectControls()
 {
+    const std::array<QRadioButton*, kPinStandards> options = standardOptions();
     auto* group = new QButtonGroup(this);
     for (int i = 0; i < kPinStandards; ++i)
-        group->addButton(standardOptions()[std::size_t(i)], i);
-    // A standard's handler runs when its option becomes the chosen one, by
-    // the user or by the window's own code.
-    connect(group, &QButtonGroup::idToggled, this, [this](int, bool checked) {
-        if (checked)
-            refresh(List::Standard);
+        group->addButton(options[std::size_t(i)], i);
+    // A standard's option refills the lists when it becomes the chosen one,
+    // by the user or by the window's own code.
+    m_lists.add({ options.begin(), options.end() });
+    m_lists.add(m_ui->execution, [this] {
+        showStandard();
+        showExecution();
+    }, [this] { showExecution(); });
+    m_lists.add(); // the sizes: a click on the chosen standard's picture
+    m_lists.add(m_ui->diameters, [this](int from) {
+        if (from == static_cast<int>(List::Execution))
+            return Refilled::Kept;
+        refillDiameters();
+        return Refilled::Changed;
     });
+    m_lists.add(m_ui->lengths, [this] { refillLengths(); });
     ClickableLabel* const pictures[] = { m_ui->standardPicture_0, m_ui->standardPicture_1, m_ui->standardPicture_2,
         m_ui->standardPicture_3, m_ui->standardPicture_4, m_ui->standardPicture_5, m_ui->standardNumber_0, m_ui->standardNumber_1,
         m_ui->standardNumber_2, m_ui->standardNumber_3, m_ui->standardNumber_4, m_ui->standardNumber_5 };
@@ -70,15 +81,9 @@ void PinsWindow::connectControls()
         const int index = i % kPinStandards;
         connect(pictures[i], &ClickableLabel::clicked, this, [this, index] { chooseStandard(index); });
     }
-    const auto recompute = [this] { refresh(List::Entry); };
-    const auto execution = [this] { refresh(List::Execution); };
-    connect(m_ui->execution, &QComboBox::activated, this, execution);
-    onListTextEdited(m_ui->execution, this, execution, recompute);
     // The coating may be any text; the designation follows it as typed.
-    connect(m_ui->coating, &QComboBox::activated, this, recompute);
-    connect(m_ui->coating->lineEdit(), &QLineEdit::textEdited, this, recompute);
-    onEntryChosen(m_ui->diameters, this, [this] { refresh(List::Lengths); });
-    onEntryChosen(m_ui->lengths, this, recompute);
+    const auto recompute = [this] { compute(); };
+    onChoice(m_ui->coating, this, recompute, recompute);
     connect(m_ui->count, &QLineEdit::textChanged, this, recompute);
     sendToXOnDoubleClick(m_ui->massResult, this);
 }
@@ -102,37 +107,14 @@ int PinsWindow::standard() const
     return -1;
 }
 
-void PinsWindow::refresh(List from)
-{
-    switch (from) {
-    case List::Standard:
-        showStandard();
-        [[fallthrough]];
-    case List::Execution:
-        showExecution();
-        if (from == List::Execution)
-            break;
-        [[fallthrough]];
-    case List::Diameters:
-        refillDiameters();
-        [[fallthrough]];
-    case List::Lengths:
-        refillLengths();
-        break;
-    case List::Entry:
-        break;
-    }
-    compute();
-}
-
 void PinsWindow::chooseStandard(int index)
 {
-    // The option of another standard refreshes from the standard when it
-    // becomes the chosen one; the chosen standard's picture refills its
-    // diameters and lengths.
+    // The option of another standard refills the lists when it becomes the
+    // chosen one; the chosen standard's picture refills its diameters and
+    // lengths.
     QRadioButton* option = standardOptions()[std::size_t(index)];
     if (option->isChecked())
-        refresh(List::Diameters);
+        m_lists.changed(List::Sizes);
     else
         option->setChecked(true);
 }

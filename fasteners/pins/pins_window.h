@@ -7,6 +7,8 @@
 // the computation are fasteners/pins/pins.h.
 #include "fasteners/pins/pins.h"
 
+#include "common/ui/list_chain_ui.h"
+
 #include <QPixmap>
 #include <QWidget>
 
@@ -25,23 +27,6 @@ public:
     PinsWindow();
     ~PinsWindow() override;
 
-    // The lists in the order they follow one another, and the entries
-    // nothing depends on (coating, count).
-    enum class List { Standard, Execution, Diameters, Lengths, Entry };
-    // Refills the lists from the one changed on, in that order, then
-    // computes once: a standard refills its executions and coatings, the
-    // execution its drawing and labels, then the diameters and lengths.
-    void refresh(List from);
-
-    // Drawing, title, standard label, executions and coatings of the chosen
-    // standard; execution 1 is chosen.
-    void showStandard();
-    // Fills the diameters of the standard and chooses the first.
-    void refillDiameters();
-    // Fills the lengths of the diameter and chooses the shortest.
-    void refillLengths();
-    // Shows and places the drawing's labels and writes the class.
-    void placeDimensionsAndClass();
     // The computation: labels, designation and mass from the outcome.
     void compute();
 
@@ -49,15 +34,31 @@ private:
     void connectControls();
     void load();
 
+    // The lists in the order they hang on one another: the standard's
+    // option, its executions, its sizes (a click on the chosen standard's
+    // picture starts from them), its diameters and the diameter's lengths.
+    // An execution changes the drawing and keeps the sizes.
+    enum class List { Standard, Execution, Sizes, Diameters, Lengths };
+
     int standard() const;
     void chooseStandard(int standard);
+    // Drawing, title, standard label, executions and coatings of the chosen
+    // standard; execution 1 is chosen.
+    void showStandard();
     // The drawing of the chosen execution and its labels.
     void showExecution();
+    // Shows and places the drawing's labels and writes the class.
+    void placeDimensionsAndClass();
     void showDrawing(int drawing);
+    // Fills the diameters of the standard and chooses the first.
+    void refillDiameters();
+    // Fills the lengths of the diameter and chooses the shortest.
+    void refillLengths();
 
     std::array<QLabel*, kPinLabels> dimensionLabels() const; // М1 to М8
     std::array<QRadioButton*, kPinStandards> standardOptions() const; // Опция1(0) to Опция1(5)
 
     std::unique_ptr<Ui::PinsWindow> m_ui;
+    ListChain m_lists { this, [this] { compute(); } };
     std::array<QPixmap, kPinDrawings> m_drawings;
 };

@@ -58,12 +58,9 @@ std::array<QLabel*, 13> RetainingRingsWindow::valueLabels() const
 void RetainingRingsWindow::fillLists()
 {
     const QList<QComboBox*> lists = { m_ui->ringKind, m_ui->execution, m_ui->variant, m_ui->accuracyClass, m_ui->steel };
-    for (QComboBox* list : lists) {
-        // The lists look entries up by their exact text: no completion.
-        list->setCompleter(nullptr);
-        installKeyFilter(list, QString());
-        installKeyFilter(list->lineEdit(), QString());
-    }
+    // The lists look entries up by their exact text: no completion.
+    for (QComboBox* list : lists)
+        guardChoiceList(list);
     refillCombo(m_ui->ringKind, ringKinds(), -1);
     refillCombo(m_ui->execution, ringExecutions(), -1);
     refillCombo(m_ui->accuracyClass, ringClasses(), -1);
@@ -76,17 +73,15 @@ void RetainingRingsWindow::fillLists()
 void RetainingRingsWindow::connectControls()
 {
     const auto recompute = [this] { compute(); };
-    connect(m_ui->ringKind, &QComboBox::activated, this, &RetainingRingsWindow::chooseKind);
-    onListTextEdited(m_ui->ringKind, this, [this] { chooseKind(); }, recompute);
-    onEntryChosen(m_ui->diameters, this, [this] { chooseDiameter(); });
-    for (QComboBox* list : { m_ui->execution, m_ui->variant }) {
-        connect(list, &QComboBox::activated, this, &RetainingRingsWindow::chooseDrawing);
-        onListTextEdited(list, this, [this] { chooseDrawing(); }, recompute);
-    }
-    for (QComboBox* list : { m_ui->accuracyClass, m_ui->steel }) {
-        connect(list, &QComboBox::activated, this, recompute);
-        onListTextEdited(list, this, recompute, recompute);
-    }
+    m_lists.add(m_ui->ringKind);
+    m_lists.add(m_ui->diameters, [this] { refillDiameters(); });
+    m_lists.add(m_ui->variant, [this] { refillVariants(); }, [this] { showDrawings(); });
+    onChoice(m_ui->execution, this, [this] {
+        showDrawings();
+        compute();
+    }, recompute);
+    for (QComboBox* list : { m_ui->accuracyClass, m_ui->steel })
+        onChoice(list, this, recompute, recompute);
     connect(m_ui->count, &QLineEdit::textChanged, this, recompute);
     sendToXOnDoubleClick(m_ui->massResult, this);
 }
@@ -98,7 +93,7 @@ void RetainingRingsWindow::load()
     fillSilently(m_ui->steel, [this] { m_ui->steel->setCurrentIndex(kRingPlainSteel); });
     fillSilently(m_ui->count, [this] { m_ui->count->setText(u"1000"_s); });
     fillSilently(m_ui->ringKind, [this] { m_ui->ringKind->setCurrentIndex(0); });
-    chooseKind();
+    m_lists.refillAll();
     centerOnScreen(this);
 }
 
@@ -112,25 +107,6 @@ std::optional<RingKind> RetainingRingsWindow::kind() const
     default:
         return std::nullopt;
     }
-}
-
-void RetainingRingsWindow::chooseKind()
-{
-    refillDiameters();
-    chooseDiameter();
-}
-
-void RetainingRingsWindow::chooseDiameter()
-{
-    refillVariants();
-    showDrawings();
-    compute();
-}
-
-void RetainingRingsWindow::chooseDrawing()
-{
-    showDrawings();
-    compute();
 }
 
 void RetainingRingsWindow::refillDiameters()
@@ -150,6 +126,7 @@ void RetainingRingsWindow::refillVariants()
     const bool shown = ringVariantsShown(*chosen, diameter);
     m_ui->variant->setVisible(shown);
     m_ui->variantCaption->setVisible(shown);
+    showDrawings();
 }
 
 void RetainingRingsWindow::showDrawing(QLabel* image, int drawing)

@@ -5,6 +5,8 @@
 // count of rings. The controls are the form retaining_rings_window.ui; the
 // lists and drawings follow fasteners/rings/retaining_rings.h, the results
 // computeRings.
+#include "common/ui/list_chain_ui.h"
+
 #include <QPixmap>
 #include <QWidget>
 
@@ -28,24 +30,26 @@ public:
     void compute();
     // Chooses the three drawings.
     void showDrawings();
-    // Fills the variant list for the chosen diameter and selects "1".
-    void refillVariants();
-    // Fills the diameter list of the chosen kind and selects the first.
-    void refillDiameters();
 
 private:
     void fillLists();
     void connectControls();
     void load();
 
-    void chooseKind();
-    void chooseDiameter();
-    void chooseDrawing();
+    // The chain: the kind fills the diameters, the diameter the variants
+    // (with the drawings). The execution, the class and the steel stand
+    // apart.
+    // Fills the diameter list of the chosen kind and selects the first.
+    void refillDiameters();
+    // Fills the variant list for the chosen diameter, selects "1" and
+    // chooses the drawings.
+    void refillVariants();
 
     std::optional<RingKind> kind() const;
     std::array<QLabel*, 13> valueLabels() const; // Метка9 to Метка21
     void showDrawing(QLabel* image, int drawing);
 
     std::unique_ptr<Ui::RetainingRingsWindow> m_ui;
+    ListChain m_lists { this, [this] { compute(); } };
     std::array<QPixmap, 8> m_pictures;
 };

@@ -4,13 +4,11 @@
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/lists_ui.h"
-#include "common/ui/options_ui.h"
 #include "common/ui/topmost_ui.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QRadioButton>
 
 using namespace Qt::StringLiterals;
@@ -19,32 +17,6 @@ namespace {
 
 constexpr QSize kThumbnailSize(34, 18);
 
-}
-
-void RivetWindow::refresh(RivetChange from)
-{
-    switch (from) {
-    case RivetChange::Head:
-        showHeadDrawing();
-        refillDiameters();
-        refillAfterDiameter();
-        break;
-    case RivetChange::Diameter:
-        refillAfterDiameter();
-        break;
-    case RivetChange::GroupCode:
-        refillAfterGroup();
-        break;
-    case RivetChange::GroupCleared:
-        showGroup();
-        break;
-    case RivetChange::Execution:
-        refillAfterExecution();
-        break;
-    case RivetChange::Entry:
-        break;
-    }
-    compute();
 }
 
 void RivetWindow::connectRivetWindow(const RivetWindowControls& controls)
@@ -57,26 +29,11 @@ void RivetWindow::connectRivetWindow(const RivetWindowControls& controls)
         const auto select = [option] { option->setChecked(true); };
         connect(head.picture, &ClickableLabel::clicked, this, select);
         connect(head.number, &ClickableLabel::clicked, this, select);
-        onChosen(option, this, [this] { refresh(RivetChange::Head); });
     }
-    const auto entry = [this] { refresh(RivetChange::Entry); };
-    onEntryChosen(controls.diameters, this, [this] { refresh(RivetChange::Diameter); });
-    onEntryChosen(controls.lengths, this, entry);
-    if (controls.executions)
-        onEntryChosen(controls.executions, this, [this] { refresh(RivetChange::Execution); });
-    if (controls.walls)
-        onEntryChosen(controls.walls, this, entry);
-
-    QComboBox* group = controls.group;
-    group->setCompleter(nullptr);
-    installKeyFilter(group, QString());
-    installKeyFilter(group->lineEdit(), QString());
-    const auto groupCode = [this] { refresh(RivetChange::GroupCode); };
-    connect(group, &QComboBox::activated, this, groupCode);
-    onListTextEdited(group, this, groupCode, [this] { refresh(RivetChange::GroupCleared); });
+    guardChoiceList(controls.group);
 
     installKeyFilter(controls.count, u"1234567890"_s);
-    connect(controls.count, &QLineEdit::textChanged, this, entry);
+    connect(controls.count, &QLineEdit::textChanged, this, [this] { compute(); });
     installKeyFilter(controls.mass, QString());
     installKeyFilter(controls.designation, QString());
     sendToXOnDoubleClick(controls.mass, this);
@@ -93,6 +50,14 @@ void RivetWindow::loadDrawings(const QLabel* box, std::span<const QString> resou
     m_drawings.clear();
     for (const QString& resource : resources)
         m_drawings.push_back(picture(resource, box->contentsRect().size()));
+}
+
+QList<QRadioButton*> RivetWindow::headOptions() const
+{
+    QList<QRadioButton*> options;
+    for (const RivetHeadControls& head : m_controls.heads)
+        options << head.option;
+    return options;
 }
 
 int RivetWindow::head() const

@@ -4,6 +4,7 @@
 #include "common/ui/compute_count_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
+#include "common/ui/list_chain_ui.h"
 #include "common/ui/list_refill_ui.h"
 #include "common/ui/lists_ui.h"
 #include "fasteners/rivets/rivets_semi_tubular.h"
@@ -34,9 +35,9 @@ SemiTubularRivetsWindow::SemiTubularRivetsWindow()
             { m_ui->headOption_2, m_ui->headPicture_2, m_ui->headNumber_2,
                 u":/fasteners/semi_tubular_rivet12643_small.svg"_s },
         },
-        m_ui->diameters, m_ui->lengths, m_ui->materialGroup, m_ui->count, m_ui->massResult, m_ui->designation, m_ui->topmostPin,
-        m_ui->executions,
+        m_ui->materialGroup, m_ui->count, m_ui->massResult, m_ui->designation, m_ui->topmostPin,
     });
+    connectLists();
     loadDrawings(m_ui->drawing, kSemiTubularRivetDrawings);
     fillSilently(m_ui->materialGroup, [this] { m_ui->materialGroup->addItems(rivetGroupCodes(semiTubularRivetGroups())); });
     installKeyFilter(m_ui->executions, QString());
@@ -44,6 +45,25 @@ SemiTubularRivetsWindow::SemiTubularRivetsWindow()
 }
 
 SemiTubularRivetsWindow::~SemiTubularRivetsWindow() = default;
+
+void SemiTubularRivetsWindow::connectLists()
+{
+    m_lists.add(headOptions(), nullptr, [this] { showHeadDrawing(); });
+    m_lists.add(m_ui->diameters, [this] { refillList(m_ui->diameters, semiTubularRivetDiameters(head())); });
+    m_lists.add(m_ui->executions, [this] { refillExecutions(); }, [this] { showExecution(); });
+    m_lists.add(m_ui->lengths, [this](int from) {
+        if (from == static_cast<int>(List::Execution))
+            return Refilled::Kept;
+        refillList(m_ui->lengths, semiTubularRivetLengths(head(), currentItemText(m_ui->diameters)));
+        return Refilled::Changed;
+    });
+    // A group code picked or typed, or a text edited to no code.
+    const auto group = [this] {
+        showGroup();
+        compute();
+    };
+    onChoice(m_ui->materialGroup, this, group, group);
+}
 
 void SemiTubularRivetsWindow::load()
 {
@@ -61,18 +81,10 @@ void SemiTubularRivetsWindow::showHeadDrawing()
     m_ui->angle->setVisible(head() == kHollowRivetCountersunkHead);
 }
 
-void SemiTubularRivetsWindow::refillDiameters() { refillList(m_ui->diameters, semiTubularRivetDiameters(head())); }
-
-void SemiTubularRivetsWindow::refillAfterDiameter()
+void SemiTubularRivetsWindow::refillExecutions()
 {
     refillList(m_ui->executions, semiTubularRivetExecutions(head(), currentItemText(m_ui->diameters)));
     showExecution();
-    refillLengths();
-}
-
-void SemiTubularRivetsWindow::refillLengths()
-{
-    refillList(m_ui->lengths, semiTubularRivetLengths(head(), currentItemText(m_ui->diameters)));
 }
 
 void SemiTubularRivetsWindow::showExecution()

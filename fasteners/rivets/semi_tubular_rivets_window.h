@@ -19,24 +19,22 @@ public:
     SemiTubularRivetsWindow();
     ~SemiTubularRivetsWindow() override;
 
+private:
+    // The chain: the head type fills the diameters, the diameter the
+    // executions (from "1", with their drawing and angle) and the lengths;
+    // an execution leaves the lengths as they are. The group stands apart.
+    enum class List { Head, Diameter, Execution, Length };
+    void connectLists();
+    void load();
     // The drawing of the head type; the angle label with the countersunk
     // head only.
-    void showHeadDrawing() override;
-    // The diameter list of the head type, from its first item.
-    void refillDiameters() override;
-    // The length list of the diameter, from the shortest.
-    void refillLengths() override;
-    // The grade and kind of the group.
-    void showGroup() override;
-
-private:
-    void load();
-    // A diameter refills its executions (from "1", with their drawing and
-    // angle) and its lengths.
-    void refillAfterDiameter() override;
+    void showHeadDrawing();
+    // The executions of the diameter, from the first, and its drawing.
+    void refillExecutions();
     // The drawing and the angle of the execution.
     void showExecution();
-    void refillAfterExecution() override { showExecution(); }
+    // The grade and kind of the group.
+    void showGroup();
     void compute() override;
 
     std::unique_ptr<Ui::SemiTubularRivetsWindow> m_ui;

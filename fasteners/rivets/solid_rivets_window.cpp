@@ -4,6 +4,7 @@
 #include "common/ui/compute_count_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
+#include "common/ui/list_chain_ui.h"
 #include "common/ui/list_refill_ui.h"
 #include "common/ui/lists_ui.h"
 
@@ -33,14 +34,28 @@ SolidRivetsWindow::SolidRivetsWindow()
             { m_ui->headOption_3, m_ui->headPicture_3, m_ui->headNumber_3, u":/fasteners/solid_rivet10302_small.svg"_s },
             { m_ui->headOption_4, m_ui->headPicture_4, m_ui->headNumber_4, u":/fasteners/solid_rivet10303_small.svg"_s },
         },
-        m_ui->diameters, m_ui->lengths, m_ui->materialGroup, m_ui->count, m_ui->massResult, m_ui->designation, m_ui->topmostPin,
+        m_ui->materialGroup, m_ui->count, m_ui->massResult, m_ui->designation, m_ui->topmostPin,
     });
+    connectLists();
     loadDrawings(m_ui->drawing, kSolidRivetDrawings);
     fillSilently(m_ui->materialGroup, [this] { m_ui->materialGroup->addItems(rivetGroupCodes(solidRivetGroups())); });
     load();
 }
 
 SolidRivetsWindow::~SolidRivetsWindow() = default;
+
+void SolidRivetsWindow::connectLists()
+{
+    m_lists.add(headOptions(), nullptr, [this] { showHeadDrawing(); });
+    m_lists.add(m_ui->diameters, [this] { refillList(m_ui->diameters, solidRivetDiameters(head())); });
+    m_lists.add(m_ui->lengths, [this] { refillList(m_ui->lengths, solidRivetLengths(head(), currentItemText(m_ui->diameters))); });
+    // A group code picked or typed, or a text edited to no code.
+    const auto group = [this] {
+        showGroup();
+        compute();
+    };
+    onChoice(m_ui->materialGroup, this, group, group);
+}
 
 void SolidRivetsWindow::load()
 {
@@ -68,10 +83,6 @@ void SolidRivetsWindow::showHeadDrawing()
     const QPoint lowerHeight = solidRivetLowerHeightLabelPlace(head());
     m_ui->dimension_3->move(tw(lowerHeight.x()), tw(lowerHeight.y()));
 }
-
-void SolidRivetsWindow::refillDiameters() { refillList(m_ui->diameters, solidRivetDiameters(head())); }
-
-void SolidRivetsWindow::refillLengths() { refillList(m_ui->lengths, solidRivetLengths(head(), currentItemText(m_ui->diameters))); }
 
 void SolidRivetsWindow::showGroup() { showRivetGroup(solidRivetGroups(), m_ui->groupGrade, m_ui->groupKind); }
 

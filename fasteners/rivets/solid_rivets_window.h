@@ -21,17 +21,15 @@ public:
     SolidRivetsWindow();
     ~SolidRivetsWindow() override;
 
-    // The drawing of the head type and the labels it shows.
-    void showHeadDrawing() override;
-    // The diameter list of the head type, from its first item.
-    void refillDiameters() override;
-    // The length list of the diameter, from the shortest length.
-    void refillLengths() override;
-    // The grade and kind of the group.
-    void showGroup() override;
-
 private:
+    // The chain: the head type fills the diameters, the diameter the
+    // lengths; the group stands apart.
+    void connectLists();
     void load();
+    // The drawing of the head type and the labels it shows.
+    void showHeadDrawing();
+    // The grade and kind of the group.
+    void showGroup();
     void compute() override;
     std::array<QLabel*, kSolidRivetLabels> drawingLabels() const; // Метка1 to Метка6
 

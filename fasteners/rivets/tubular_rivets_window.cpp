@@ -4,6 +4,7 @@
 #include "common/ui/compute_count_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
+#include "common/ui/list_chain_ui.h"
 #include "common/ui/list_refill_ui.h"
 #include "common/ui/lists_ui.h"
 #include "fasteners/rivets/rivets_tubular.h"
@@ -33,9 +34,9 @@ TubularRivetsWindow::TubularRivetsWindow()
             { m_ui->headOption_1, m_ui->headPicture_1, m_ui->headNumber_1, u":/fasteners/tubular_rivet12639_small.svg"_s },
             { m_ui->headOption_2, m_ui->headPicture_2, m_ui->headNumber_2, u":/fasteners/tubular_rivet12640_small.svg"_s },
         },
-        m_ui->diameters, m_ui->lengths, m_ui->materialGroup, m_ui->count, m_ui->massResult, m_ui->designation, m_ui->topmostPin,
-        m_ui->executions, m_ui->walls,
+        m_ui->materialGroup, m_ui->count, m_ui->massResult, m_ui->designation, m_ui->topmostPin,
     });
+    connectLists();
     loadDrawings(m_ui->drawing, kTubularRivetDrawings);
     refillCombo(m_ui->materialGroup, rivetGroupCodes(tubularRivetGroups()), -1);
     load();
@@ -51,29 +52,38 @@ void TubularRivetsWindow::load()
     centerOnScreen(this);
 }
 
-void TubularRivetsWindow::refillAfterDiameter()
+void TubularRivetsWindow::connectLists()
 {
-    const QString diameter = currentItemText(m_ui->diameters);
-    refillCombo(m_ui->materialGroup, tubularRivetGroupCodes(head(), diameter), 0);
-    showGroup();
-    if (head() == kHollowRivetCountersunkHead) {
-        refillList(m_ui->executions, tubularRivetExecutions(head(), diameter));
-        showExecution();
-    }
-    refillLengths();
-    refillWalls();
+    m_lists.add(headOptions(), nullptr, [this] { showHeadDrawing(); });
+    m_lists.add(m_ui->diameters, [this] { refillList(m_ui->diameters, tubularRivetDiameters(head())); });
+    m_lists.add(m_ui->executions, [this] { refillExecutions(); }, [this] { showExecution(); });
+    m_lists.add(m_ui->lengths, [this] { refillList(m_ui->lengths, tubularRivetLengths(head(), currentItemText(m_ui->diameters))); });
+    // An execution or a length leaves the group and the walls as they are.
+    m_lists.add(m_ui->materialGroup, [this](int from) {
+        if (from > static_cast<int>(List::Diameter))
+            return Refilled::Kept;
+        refillGroups();
+        return Refilled::Changed;
+    }, [this] { showGroup(); }, [this] {
+        // A text edited to no code: no grade, kind or other walls.
+        showGroup();
+        compute();
+    });
+    m_lists.add(m_ui->walls, [this] { refillList(m_ui->walls, tubularRivetWalls(head(), currentItemText(m_ui->diameters), m_material)); });
 }
 
-void TubularRivetsWindow::refillAfterGroup()
+void TubularRivetsWindow::refillExecutions()
 {
-    showGroup();
-    refillWalls();
-}
-
-void TubularRivetsWindow::refillAfterExecution()
-{
+    if (head() != kHollowRivetCountersunkHead)
+        return;
+    refillList(m_ui->executions, tubularRivetExecutions(head(), currentItemText(m_ui->diameters)));
     showExecution();
-    refillLengths();
+}
+
+void TubularRivetsWindow::refillGroups()
+{
+    refillCombo(m_ui->materialGroup, tubularRivetGroupCodes(head(), currentItemText(m_ui->diameters)), 0);
+    showGroup();
 }
 
 void TubularRivetsWindow::showHeadDrawing()
@@ -90,15 +100,6 @@ void TubularRivetsWindow::showExecution()
     m_ui->drawing->setPixmap(m_drawings.at(std::size_t(tubularRivetDrawing(head(), execution))));
     if (head() == kHollowRivetCountersunkHead)
         m_ui->angle->setText(tubularRivetAngle(execution));
-}
-
-void TubularRivetsWindow::refillDiameters() { refillList(m_ui->diameters, tubularRivetDiameters(head())); }
-
-void TubularRivetsWindow::refillLengths() { refillList(m_ui->lengths, tubularRivetLengths(head(), currentItemText(m_ui->diameters))); }
-
-void TubularRivetsWindow::refillWalls()
-{
-    refillList(m_ui->walls, tubularRivetWalls(head(), currentItemText(m_ui->diameters), m_material));
 }
 
 void TubularRivetsWindow::showGroup()

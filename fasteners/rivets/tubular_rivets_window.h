@@ -18,29 +18,27 @@ public:
     TubularRivetsWindow();
     ~TubularRivetsWindow() override;
 
+private:
+    // The chain: the head type fills its executions and the diameters; the
+    // diameter the countersunk head's executions, the lengths, the groups
+    // of its row (from the first) and the walls; an execution the lengths;
+    // a group picked the walls of its material.
+    enum class List { Head, Diameter, Execution, Length, Group, Wall };
+    void connectLists();
+    void load();
     // The drawing of execution 1 of the head type, its angle label and its
     // executions from the first.
-    void showHeadDrawing() override;
-    // The diameter list of the head type, from its first item.
-    void refillDiameters() override;
-    // The length list of the diameter, from the shortest.
-    void refillLengths() override;
-    // The walls of the diameter and the material, from the first.
-    void refillWalls();
-    // The grade, kind and material of the group.
-    void showGroup() override;
-
-private:
-    void load();
-    // A diameter refills the groups of its row (from the first), the
-    // countersunk head's executions, the lengths and the walls; a group
-    // picked the walls of its material; an execution its drawing and the
-    // lengths.
-    void refillAfterDiameter() override;
-    void refillAfterGroup() override;
-    void refillAfterExecution() override;
+    void showHeadDrawing();
+    // The countersunk head's executions of the diameter, from the first, and
+    // their drawing; the other heads keep theirs.
+    void refillExecutions();
+    // The groups of the diameter's row, from the first, with their grade,
+    // kind and material.
+    void refillGroups();
     // The drawing and the angle of the execution.
     void showExecution();
+    // The grade, kind and material of the group.
+    void showGroup();
     void compute() override;
 
     std::unique_ptr<Ui::TubularRivetsWindow> m_ui;

@@ -3,7 +3,7 @@
 
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
-#include "common/ui/lists_ui.h"
+#include "common/ui/list_chain_ui.h"
 #include "fasteners/scheme/designation_scheme.h"
 
 using namespace Qt::StringLiterals;
@@ -65,9 +65,7 @@ void DesignationSchemeWindow::fillLists()
 
 void DesignationSchemeWindow::connectControls()
 {
-    connect(m_ui->exampleList, &QComboBox::activated, this, &DesignationSchemeWindow::showExampleWords);
-    onListTextEdited(
-        m_ui->exampleList, this, [this] { showExampleWords(); }, [this] { m_ui->exampleWords->clear(); });
+    onChoice(m_ui->exampleList, this, [this] { showExampleWords(); }, [this] { m_ui->exampleWords->clear(); });
 }
 
 void DesignationSchemeWindow::load()

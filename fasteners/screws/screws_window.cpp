@@ -5,6 +5,7 @@
 #include "common/ui/compute_count_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
+#include "common/ui/list_chain_ui.h"
 #include "common/ui/list_refill_ui.h"
 #include "common/ui/lists_ui.h"
 #include "fasteners/screws/screws.h"
@@ -117,24 +118,32 @@ void ScrewsWindow::fillLists()
 
 void ScrewsWindow::connectControls()
 {
-    const auto recompute = [this] { refresh(List::Entry); };
-    connect(m_ui->standardList, &QComboBox::activated, this, [this](int index) { chooseStandard(index); });
-    onListTextEdited(
-        m_ui->standardList, this, [this] { chooseStandard(m_ui->standardList->currentIndex()); }, recompute);
+    m_lists.add(m_ui->standardList, nullptr, [this] {
+        m_type = m_ui->standardList->currentIndex();
+        selectSilently(m_ui->standardList, m_type);
+        showStandard();
+    });
     // A typed diameter is looked up as a chosen one: a size of the table
     // computes with its own lengths, any other text leaves nothing computed.
-    const auto diameter = [this] { refresh(List::Diameter); };
-    connect(m_ui->diameterList, &QComboBox::activated, this, diameter);
-    onListTextEdited(m_ui->diameterList, this, diameter, diameter);
-    const auto execution = [this] { refresh(List::Execution); };
-    connect(m_ui->executionList, &QComboBox::activated, this, execution);
-    onListTextEdited(m_ui->executionList, this, execution, recompute);
-    for (QComboBox* list : { m_ui->lengthList, m_ui->pitchList, m_ui->threadLengthList }) {
-        connect(list, &QComboBox::activated, this, recompute);
-        onListTextEdited(list, this, recompute, recompute);
-    }
-    connect(m_ui->materialList, &QComboBox::activated, this, recompute);
-    connect(m_ui->materialList->lineEdit(), &QLineEdit::textEdited, this, recompute);
+    m_lists.add(m_ui->diameterList, [this] {
+        refillCombo(m_ui->diameterList, screwStandard(m_type)->diameters, 0);
+    }, {}, [this] { m_lists.changed(List::Diameter); });
+    m_lists.add(m_ui->executionList, [this] { showOptionLists(); });
+    // An execution without its drawing changes nothing.
+    m_lists.add([this](int from) {
+        if (from != static_cast<int>(List::Execution))
+            return Refilled::Changed;
+        return showExecution() ? Refilled::Changed : Refilled::NothingChosen;
+    });
+    m_lists.add(m_ui->lengthList, [this](int from) {
+        if (from == static_cast<int>(List::Execution))
+            return Refilled::Kept;
+        refillLengths();
+        return Refilled::Changed;
+    });
+    const auto recompute = [this] { compute(); };
+    for (QComboBox* list : { m_ui->pitchList, m_ui->threadLengthList, m_ui->materialList })
+        onChoice(list, this, recompute, recompute);
     connect(m_ui->count, &QLineEdit::textChanged, this, recompute);
 }
 
@@ -150,30 +159,8 @@ void ScrewsWindow::chooseStandard(int type)
 {
     if (!screwStandard(type))
         return;
-    m_type = type;
     selectSilently(m_ui->standardList, type);
-    refresh(List::Standard);
-}
-
-void ScrewsWindow::refresh(List from)
-{
-    switch (from) {
-    case List::Standard:
-        showStandard();
-        [[fallthrough]];
-    case List::Diameter:
-        showOptionLists();
-        refillLengths();
-        break;
-    case List::Execution:
-        // An execution without its drawing changes nothing.
-        if (!showExecution())
-            return;
-        break;
-    case List::Entry:
-        break;
-    }
-    compute();
+    m_lists.changed(List::Standard);
 }
 
 void ScrewsWindow::showStandard()
@@ -186,7 +173,6 @@ void ScrewsWindow::showStandard()
     // the thread length of the semi-round and semi-countersunk heads as
     // their drawing has it.
     placeLabels();
-    refillCombo(m_ui->diameterList, standard.diameters, 0);
 }
 
 ScrewOptions ScrewsWindow::options() const

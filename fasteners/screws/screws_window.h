@@ -7,6 +7,8 @@
 // of the count stand above and below it. The controls are the form
 // screws_window.ui; the lists and label places follow
 // fasteners/screws/screws_standards.h, the results fasteners/screws/screws.h.
+#include "common/ui/list_chain_ui.h"
+
 #include <QHash>
 #include <QPixmap>
 #include <QWidget>
@@ -27,15 +29,8 @@ public:
     ScrewsWindow();
     ~ScrewsWindow() override;
 
-    // Shows the chosen standard: frame, description, drawing, label places,
-    // and its diameters, the first of which is chosen.
-    void showStandard();
     // Reads the controls and writes every result the computation gives.
     void compute();
-    // Places and shows the dimension labels of the standard.
-    void placeLabels();
-    // Refills the length list with the lengths of the diameter.
-    void refillLengths();
 
 private:
     void makeThumbnails();
@@ -43,13 +38,19 @@ private:
     void connectControls();
     void load();
 
+    // A thumbnail: the standard chosen as from its list.
     void chooseStandard(int type);
-    // The lists in the order they follow one another: the standard's
-    // diameters, the diameter's option lists and lengths, the execution's
-    // drawing; the entries nothing depends on.
-    enum class List { Standard, Diameter, Execution, Entry };
-    // Refills the lists after the changed one, then computes once.
-    void refresh(List from);
+    // The lists in the order they hang on one another: the standard fills
+    // the diameters, the diameter the option lists (execution, pitch,
+    // thread length) and the lengths; the execution its drawing alone, the
+    // lengths kept.
+    enum class List { Standard, Diameter, Execution, Drawing, Length };
+    // Shows the chosen standard: frame, description, drawing, label places.
+    void showStandard();
+    // Places and shows the dimension labels of the standard.
+    void placeLabels();
+    // Refills the length list with the lengths of the diameter.
+    void refillLengths();
     // The option lists the diameter offers; a hidden list stands on its
     // first entry.
     void showOptionLists();
@@ -65,6 +66,7 @@ private:
     std::array<QLabel*, 10> dimensionLabels() const; // Метка0(0..9)
 
     std::unique_ptr<Ui::ScrewsWindow> m_ui;
+    ListChain m_lists { this, [this] { compute(); } };
     int m_type = 0; // ScrewType
     QStringList m_lengths; // the lengths of the diameter last read
     QHash<QString, QPixmap> m_drawings; // drawn once, by their names ("И3(18)")

@@ -5,6 +5,7 @@
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
+#include "common/ui/list_chain_ui.h"
 #include "common/ui/list_refill_ui.h"
 #include "common/ui/lists_ui.h"
 #include "common/ui/options_ui.h"
@@ -85,26 +86,20 @@ void WoodScrewsWindow::connectControls()
         = { m_ui->gost1144Picture, m_ui->gost1145Picture, m_ui->gost1146Picture, m_ui->gost11473Picture };
     const std::array<ClickableLabel*, 4> captions
         = { m_ui->gost1144Caption, m_ui->gost1145Caption, m_ui->gost1146Caption, m_ui->gost11473Caption };
+    m_lists.add({ all.begin(), all.end() });
+    m_lists.add(m_ui->diameterList, [this] { refillDiameters(); });
+    m_lists.add(m_ui->lengthList, [this] { return refillLengths(); });
+    m_lists.add(m_ui->executionList, [this] { refillExecutions(); });
+    // Choosing the standard by its picture or caption chooses its option,
+    // where it is not the chosen one already.
     for (std::size_t i = 0; i < all.size(); ++i) {
         QRadioButton* option = all[i];
-        onChosen(option, this, [this] { refillDiameters(); });
-        // Choosing the standard by its picture or caption runs the option's
-        // handler, where it is not the chosen one already.
         const auto select = [option] { option->setChecked(true); };
         connect(pictures[i], &ClickableLabel::clicked, this, select);
         connect(captions[i], &ClickableLabel::clicked, this, select);
     }
     const auto recompute = [this] { compute(); };
-    connect(m_ui->diameterList, &QComboBox::activated, this, &WoodScrewsWindow::refillLengths);
-    onListTextEdited(
-        m_ui->diameterList, this, [this] { refillLengths(); }, recompute);
-    connect(m_ui->lengthList, &QComboBox::activated, this, &WoodScrewsWindow::refillExecutions);
-    onListTextEdited(
-        m_ui->lengthList, this, [this] { refillExecutions(); }, recompute);
-    connect(m_ui->executionList, &QComboBox::activated, this, recompute);
-    onListTextEdited(m_ui->executionList, this, recompute, recompute);
-    connect(m_ui->materialList, &QComboBox::activated, this, recompute);
-    onListTextEdited(m_ui->materialList, this, recompute, recompute);
+    onChoice(m_ui->materialList, this, recompute, recompute);
     connect(m_ui->quantity, &QLineEdit::textChanged, this, recompute);
     // The pin's click computes anew once it has switched.
     connect(m_ui->pinState, &QCheckBox::toggled, this, recompute);
@@ -116,24 +111,21 @@ void WoodScrewsWindow::load()
     m_ui->topmostPin->start(true);
     fillSilently(m_ui->materialList, [this] { m_ui->materialList->setCurrentIndex(0); });
     fillSilently(m_ui->quantity, [this] { m_ui->quantity->setText(u"1000"_s); });
-    m_ui->gost1144Option->setChecked(true); // runs refillDiameters
+    m_ui->gost1144Option->setChecked(true); // refills the lists and computes
 }
 
 void WoodScrewsWindow::refillDiameters()
 {
     refillCombo(m_ui->diameterList, woodScrewDiameters(standard()), 0);
-    refillLengths();
 }
 
-void WoodScrewsWindow::refillLengths()
+Refilled WoodScrewsWindow::refillLengths()
 {
     const std::optional<WoodScrewMassRow> row = woodScrewMassRow(standard(), m_ui->diameterList->currentText());
-    if (!row) {
-        compute();
-        return;
-    }
+    if (!row)
+        return Refilled::Kept;
     refillCombo(m_ui->lengthList, woodScrewLengths(standard(), *row), 0);
-    refillExecutions();
+    return Refilled::Changed;
 }
 
 void WoodScrewsWindow::refillExecutions()
@@ -143,7 +135,6 @@ void WoodScrewsWindow::refillExecutions()
     m_ui->executionLabel->setVisible(executions);
     const std::optional<double> length = parseTableNumber(m_ui->lengthList->currentText());
     refillCombo(m_ui->executionList, length ? woodScrewExecutions(standard(), *length) : QStringList(), 0);
-    compute();
 }
 
 void WoodScrewsWindow::compute()

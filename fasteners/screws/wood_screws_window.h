@@ -11,6 +11,7 @@
 #include <array>
 #include <memory>
 
+#include "common/ui/list_chain_ui.h"
 #include "fasteners/screws/wood_screws.h"
 
 class QRadioButton;
@@ -35,14 +36,18 @@ private:
     std::array<QRadioButton*, 4> standardOptions() const; // О1144 … О11473
     WoodScrewStandard standard() const;
 
-    // The diameters of the chosen standard, the first one chosen, and the
-    // lists below it.
+    // The lists hang one on another on m_lists: the standard's option, the
+    // diameter, the length and the execution; each fills the next and none
+    // computes.
+    // The diameters of the chosen standard, the first one chosen.
     void refillDiameters();
-    // The lengths of the diameter, the first one chosen, and the lists below it.
-    void refillLengths();
-    // The executions the length offers, the first one chosen; then computes.
+    // The lengths of the diameter, the first one chosen; a diameter outside
+    // the table keeps the lists after it.
+    Refilled refillLengths();
+    // The executions the length offers, the first one chosen.
     void refillExecutions();
 
     std::unique_ptr<Ui::WoodScrewsWindow> m_ui;
+    ListChain m_lists { this, [this] { compute(); } };
     std::array<QPixmap, kWoodScrewSketches> m_sketches;
 };

@@ -5,10 +5,10 @@
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
+#include "common/ui/list_chain_ui.h"
 #include "common/ui/list_refill_ui.h"
 #include "common/ui/lists_ui.h"
 #include "common/ui/messages_ui.h"
-#include "common/ui/options_ui.h"
 #include "fasteners/studs/stud_dimensions.h"
 
 #include <QButtonGroup>
@@ -36,8 +36,9 @@ StudsWindow::StudsWindow()
     for (int i = 0; i < 3; ++i)
         m_sketches[i] = picture(kSketchFiles[i], sketchSize);
     // The lists look entries up by their exact text: no completion.
-    for (QComboBox* list : { m_ui->standardList, m_ui->materialList, m_ui->sizeList, m_ui->lengthList })
-        list->setCompleter(nullptr);
+    for (QComboBox* list : { m_ui->standardList, m_ui->sizeList, m_ui->lengthList })
+        guardChoiceList(list);
+    m_ui->materialList->setCompleter(nullptr);
     // The execution options stand beside the frame that holds the pitch
     // options: each pair is a group of its own.
     for (QRadioButton* pair : { m_ui->executionOneOption, m_ui->coarsePitchOption }) {
@@ -47,10 +48,6 @@ StudsWindow::StudsWindow()
     }
     fillSilently(m_ui->standardList, [this] { m_ui->standardList->addItems(studStandards()); });
     fillSilently(m_ui->materialList, [this] { m_ui->materialList->addItems(studMaterials()); });
-    for (QComboBox* list : { m_ui->standardList, m_ui->sizeList, m_ui->lengthList }) {
-        installKeyFilter(list, QString());
-        installKeyFilter(list->lineEdit(), QString());
-    }
     installKeyFilter(m_ui->materialList, studDensityKeys());
     installKeyFilter(m_ui->materialList->lineEdit(), studDensityKeys());
     installKeyFilter(m_ui->count, kStudCountKeys.toString());
@@ -64,24 +61,14 @@ StudsWindow::~StudsWindow() = default;
 
 void StudsWindow::connectControls()
 {
-    connect(m_ui->standardList, &QComboBox::activated, this, &StudsWindow::chooseStandard);
-    onListTextEdited(
-        m_ui->standardList, this, [this] { chooseStandard(); }, [this] { clearResults(); });
-    onChosen(m_ui->coarsePitchOption, this, [this] { choosePitch(false); });
-    onChosen(m_ui->finePitchOption, this, [this] { choosePitch(true); });
-    onChosen(m_ui->executionOneOption, this, [this] { chooseExecution(false); });
-    onChosen(m_ui->executionTwoOption, this, [this] { chooseExecution(true); });
-    connect(m_ui->sizeList, &QComboBox::activated, this, &StudsWindow::chooseSize);
-    onListTextEdited(
-        m_ui->sizeList, this, [this] { chooseSize(); }, [this] { clearLengthsAndResults(); });
-    connect(m_ui->lengthList, &QComboBox::activated, this, &StudsWindow::chooseLength);
-    onListTextEdited(
-        m_ui->lengthList, this, [this] { chooseLength(); }, [this] { compute(); });
-    connect(m_ui->materialList, &QComboBox::activated, this, &StudsWindow::compute);
+    onChoice(m_ui->standardList, this, [this] { chooseStandard(); }, [this] { clearResults(); });
+    m_lists.add({ m_ui->coarsePitchOption, m_ui->finePitchOption }, nullptr, [this] { clearResults(); });
+    m_lists.add(m_ui->sizeList, [this] { refillSizes(); }, [this] { chooseSize(); }, [this] { clearLengthsAndResults(); });
+    m_lists.add(m_ui->lengthList, [this](int from) { refillLengths(from); }, [this] { holdRecord(); });
+    onChoice({ m_ui->executionOneOption, m_ui->executionTwoOption }, this, [this] { chooseExecution(); });
     // A typed density takes effect at the next computation; until then the
     // mass of the material it replaces goes.
-    onListTextEdited(
-        m_ui->materialList, this, [this] { compute(); }, [this] { m_ui->massResult->clear(); });
+    onChoice(m_ui->materialList, this, [this] { compute(); }, [this] { m_ui->massResult->clear(); });
     connect(m_ui->count, &QLineEdit::textChanged, this, &StudsWindow::compute);
     sendToXOnDoubleClick(m_ui->massResult, this);
 }
@@ -148,18 +135,16 @@ void StudsWindow::chooseStandard()
     compute();
 }
 
-void StudsWindow::choosePitch(bool fine)
+void StudsWindow::refillSizes()
 {
-    m_ui->lengthList->setEditText(QString());
-    clearResults();
-    refillCombo(m_ui->sizeList, studSizes(fine ? StudPitch::Fine : StudPitch::Coarse), -1);
+    refillCombo(m_ui->sizeList, studSizes(m_ui->finePitchOption->isChecked() ? StudPitch::Fine : StudPitch::Coarse), -1);
     m_ui->sizeList->setEditText(QString());
     showThreadSizes();
-    compute();
 }
 
-void StudsWindow::chooseExecution(bool second)
+void StudsWindow::chooseExecution()
 {
+    const bool second = m_ui->executionTwoOption->isChecked();
     showSketch(second ? StudSketch::ExecutionTwo : StudSketch::ExecutionOne);
     m_ui->sizeList->setEditText(QString());
     m_ui->lengthList->setEditText(QString());
@@ -169,13 +154,17 @@ void StudsWindow::chooseExecution(bool second)
 void StudsWindow::chooseSize()
 {
     clearResults();
-    m_ui->lengthList->setEditText(QString());
     holdRecord();
     showThreadSizes();
-    const StudRecordChoice choice = chooseStudRecord(m_ui->standardList->currentText(), m_ui->sizeList->currentText());
-    refillCombo(m_ui->lengthList, choice.lengths, -1);
+}
+
+void StudsWindow::refillLengths(int from)
+{
+    if (from == static_cast<int>(List::Size)) {
+        const StudRecordChoice choice = chooseStudRecord(m_ui->standardList->currentText(), m_ui->sizeList->currentText());
+        refillCombo(m_ui->lengthList, choice.lengths, -1);
+    }
     m_ui->lengthList->setEditText(QString());
-    compute();
 }
 
 void StudsWindow::clearLengthsAndResults()
@@ -185,12 +174,6 @@ void StudsWindow::clearLengthsAndResults()
         m_ui->lengthList->setEditText(QString());
     });
     clearResults();
-}
-
-void StudsWindow::chooseLength()
-{
-    holdRecord();
-    compute();
 }
 
 void StudsWindow::compute()

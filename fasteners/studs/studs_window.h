@@ -4,6 +4,8 @@
 // form studs_window.ui; the computation is computeStuds
 // (fasteners/studs/stud_dimensions.h) over the size's record
 // (fasteners/studs/stud_table.h).
+#include "common/ui/list_chain_ui.h"
+
 #include <QPixmap>
 #include <QWidget>
 
@@ -36,16 +38,25 @@ private:
     void connectControls();
     void load();
 
-    void chooseStandard();
-    void choosePitch(bool fine);
-    void chooseExecution(bool second);
+    // The chain: the pitch fills the sizes, the size the lengths; a pitch
+    // empties the length's text and leaves its entries. The standard, the
+    // execution and the material stand apart.
+    enum class List { Pitch, Size, Length };
+    // The pitch's sizes, none chosen.
+    void refillSizes();
+    // The size's lengths, none chosen, after a size; after a pitch only the
+    // length's text goes.
+    void refillLengths(int from);
+    // A size chosen: the results go, its record is held and its text shown.
     void chooseSize();
-    void chooseLength();
+    void chooseStandard();
+    void chooseExecution();
     // A size text edited by the user into no size: no record is cut for
     // it; the lengths and every result go.
     void clearLengthsAndResults();
     void showSketch(StudSketch sketch);
 
     std::unique_ptr<Ui::StudsWindow> m_ui;
+    ListChain m_lists { this, [this] { compute(); } };
     QPixmap m_sketches[3];
 };

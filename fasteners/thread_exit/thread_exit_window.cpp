@@ -24,14 +24,11 @@ ThreadExitWindow::~ThreadExitWindow() = default;
 
 void ThreadExitWindow::connectControls()
 {
-    connect(m_ui->sideList, &QComboBox::activated, this, &ThreadExitWindow::chooseSide);
-    onListTextEdited(
-        m_ui->sideList, this, [this] { chooseSide(); }, [this] { clearCaptions(); });
-    for (QComboBox* list : { m_ui->grooveList, m_ui->pitchList, m_ui->runOutList, m_ui->undercutList }) {
-        connect(list, &QComboBox::activated, this, &ThreadExitWindow::compute);
-        onListTextEdited(
-            list, this, [this] { compute(); }, [this] { clearCaptions(); });
-    }
+    const auto clear = [this] { clearCaptions(); };
+    m_lists.add(m_ui->sideList, nullptr, [this] { showSide(); }, clear);
+    m_lists.add(m_ui->runOutList, [this] { refillRunOuts(); }, {}, clear);
+    for (QComboBox* list : { m_ui->grooveList, m_ui->pitchList, m_ui->undercutList })
+        onChoice(list, this, [this] { compute(); }, clear);
 }
 
 void ThreadExitWindow::load()
@@ -40,20 +37,21 @@ void ThreadExitWindow::load()
     refillCombo(m_ui->pitchList, threadExitPitches());
     refillCombo(m_ui->sideList, threadExitSides());
     refillCombo(m_ui->undercutList, threadExitUndercuts());
-    chooseSide();
+    m_lists.changed(List::Side);
     centerOnScreen(this);
 }
 
-void ThreadExitWindow::chooseSide()
+bool ThreadExitWindow::external() const { return chosenEntry(m_ui->sideList) == 0; }
+
+void ThreadExitWindow::showSide()
 {
-    const bool external = chosenEntry(m_ui->sideList) == 0;
-    drawSketch(m_ui->runOutSketch, external ? u":/fasteners/exit_runout_0.svg"_s : u":/fasteners/exit_runout_2.svg"_s);
-    drawSketch(m_ui->grooveSketch, external ? u":/fasteners/exit_groove_0.svg"_s : u":/fasteners/exit_groove_1.svg"_s);
-    refillCombo(m_ui->runOutList, threadExitRunOuts(external ? 0 : 1));
-    m_ui->grooveList->setVisible(!external);
-    m_ui->grooveLabel->setVisible(!external);
-    compute();
+    drawSketch(m_ui->runOutSketch, external() ? u":/fasteners/exit_runout_0.svg"_s : u":/fasteners/exit_runout_2.svg"_s);
+    drawSketch(m_ui->grooveSketch, external() ? u":/fasteners/exit_groove_0.svg"_s : u":/fasteners/exit_groove_1.svg"_s);
+    m_ui->grooveList->setVisible(!external());
+    m_ui->grooveLabel->setVisible(!external());
 }
+
+void ThreadExitWindow::refillRunOuts() { refillCombo(m_ui->runOutList, threadExitRunOuts(external() ? 0 : 1)); }
 
 void ThreadExitWindow::compute()
 {

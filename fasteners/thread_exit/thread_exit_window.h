@@ -2,6 +2,8 @@
 // Thread exit of metric fasteners: side, pitch and the run-out, undercut and
 // groove lists choose the captions over two sketches (computeThreadExit,
 // fasteners/thread_exit/thread_exit.h). The controls are the form thread_exit_window.ui.
+#include "common/ui/list_chain_ui.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -21,10 +23,16 @@ public:
 private:
     void connectControls();
     void load();
-    // The side's sketches, run-out lengths and groove list; the run-out
-    // starts again at "нормальный".
-    void chooseSide();
+    // The chain: the side fills the run-out lengths, which start again at
+    // "нормальный". The pitch, undercut and groove lists stand apart.
+    enum class List { Side, RunOut };
+    // The first side, the outer thread, is chosen.
+    bool external() const;
+    // The side's sketches and groove list.
+    void showSide();
+    void refillRunOuts();
     void clearCaptions();
 
     std::unique_ptr<Ui::ThreadExitWindow> m_ui;
+    ListChain m_lists { this, [this] { compute(); } };
 };

@@ -5,6 +5,7 @@
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
+#include "common/ui/list_chain_ui.h"
 #include "common/ui/list_refill_ui.h"
 #include "common/ui/lists_ui.h"
 #include "common/ui/picture_row_ui.h"
@@ -81,33 +82,29 @@ void WashersWindow::fillLists()
 void WashersWindow::connectControls()
 {
     for (int standard = 0; standard < kWasherStandards; ++standard) {
-        const auto choose = [this, standard] { showChoice(chooseWasherStandard(m_choice, standard)); };
+        const auto choose = [this, standard] {
+            m_choice = chooseWasherStandard(m_choice, standard);
+            m_lists.changed(List::Standard);
+        };
         connect(static_cast<ClickableLabel*>(standardPictures()[std::size_t(standard)]), &ClickableLabel::clicked, this,
             choose);
         connect(static_cast<ClickableLabel*>(standardCaptions()[std::size_t(standard)]), &ClickableLabel::clicked, this,
             choose);
     }
-    const auto size = [this] { showChoice(chooseWasherSize(m_choice, m_ui->sizeList->currentIndex())); };
-    const auto execution = [this] { showChoice(chooseWasherExecution(m_choice, m_ui->executionList->currentIndex())); };
-    const auto accuracy = [this] { showChoice(chooseWasherClass(m_choice, m_ui->accuracyList->currentIndex())); };
-    const auto type = [this] { showChoice(chooseWasherType(m_choice, m_ui->typeList->currentIndex())); };
-    const auto grade = [this] {
-        m_choice.grade = m_ui->gradeList->currentIndex();
-        compute();
-    };
-    connect(m_ui->sizeList, &QComboBox::activated, this, size);
-    connect(m_ui->executionList, &QComboBox::activated, this, execution);
-    connect(m_ui->accuracyList, &QComboBox::activated, this, accuracy);
-    connect(m_ui->gradeList, &QComboBox::activated, this, grade);
-    connect(m_ui->typeList, &QComboBox::activated, this, type);
     // A list text edited to no entry leaves nothing computed for another
     // choice on screen.
     const auto recompute = [this] { compute(); };
-    onListTextEdited(m_ui->sizeList, this, size, recompute);
-    onListTextEdited(m_ui->executionList, this, execution, recompute);
-    onListTextEdited(m_ui->accuracyList, this, accuracy, recompute);
-    onListTextEdited(m_ui->gradeList, this, grade, recompute);
-    onListTextEdited(m_ui->typeList, this, type, recompute);
+    m_lists.addReported(); // the standard, by its picture or caption
+    m_lists.add(m_ui->sizeList, nullptr,
+        [this] { m_choice = chooseWasherSize(m_choice, m_ui->sizeList->currentIndex()); }, recompute);
+    m_lists.add(m_ui->executionList, nullptr,
+        [this] { m_choice = chooseWasherExecution(m_choice, m_ui->executionList->currentIndex()); }, recompute);
+    m_lists.add(m_ui->accuracyList, nullptr,
+        [this] { m_choice = chooseWasherClass(m_choice, m_ui->accuracyList->currentIndex()); }, recompute);
+    m_lists.add(m_ui->typeList, nullptr,
+        [this] { m_choice = chooseWasherType(m_choice, m_ui->typeList->currentIndex()); }, recompute);
+    m_lists.add(m_ui->gradeList, nullptr, [this] { m_choice.grade = m_ui->gradeList->currentIndex(); }, recompute);
+    m_lists.add([this] { showChoice(); });
     connect(m_ui->count, &QLineEdit::textChanged, this, recompute);
     sendToXOnDoubleClick(m_ui->massResult, this);
     connect(m_ui->printButton, &QPushButton::clicked, this, &WashersWindow::print);
@@ -117,14 +114,15 @@ void WashersWindow::load()
 {
     m_ui->topmostPin->start(true);
     fillSilently(m_ui->count, [this] { m_ui->count->setText(u"1000"_s); });
-    showChoice(washersOpening());
+    m_choice = washersOpening();
+    m_lists.refillAll();
     fixOuterSizeTw(this, kWasherWindowWidth, kWasherWindowHeight);
     centerOnScreen(this);
 }
 
-void WashersWindow::showChoice(const WashersChoice& choice)
+void WashersWindow::showChoice()
 {
-    m_choice = choice;
+    const WashersChoice& choice = m_choice;
     const auto pictureRow = standardPictures();
     const auto captionRow = standardCaptions();
     markChosenPicture({ pictureRow.begin(), pictureRow.end() }, { captionRow.begin(), captionRow.end() },
@@ -143,7 +141,6 @@ void WashersWindow::showChoice(const WashersChoice& choice)
     m_ui->typeList->setVisible(choice.typeShown);
     m_ui->typeLabel->setVisible(choice.typeShown);
     showEntries(m_ui->gradeList, choice.grades, choice.grade);
-    compute();
 }
 
 void WashersWindow::compute()

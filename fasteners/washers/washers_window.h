@@ -6,6 +6,8 @@
 // washers_window.ui; the lists and results follow fasteners/washers/washers.h.
 #include "fasteners/washers/washers.h"
 
+#include "common/ui/list_chain_ui.h"
+
 #include <QWidget>
 
 #include <array>
@@ -29,7 +31,8 @@ private:
 
     // Writes the lists, their visibility and the marked standard of a
     // choice, then computes.
-    void showChoice(const WashersChoice& choice);
+    // Shows the settled choice: every list, its visibility, the pictures.
+    void showChoice();
     // The computation: every result control from the outcome.
     void compute();
     void print();
@@ -40,4 +43,10 @@ private:
 
     std::unique_ptr<Ui::WashersWindow> m_ui;
     WashersChoice m_choice;
+    // Every pick hands itself to the choice (fasteners/washers/washers.h),
+    // which settles every list anew, whichever way they depend on one
+    // another (an execution refills the sizes before it); the last link
+    // shows it.
+    enum class List { Standard, Size, Execution, Accuracy, Type, Grade, Shown };
+    ListChain m_lists { this, [this] { compute(); } };
 };

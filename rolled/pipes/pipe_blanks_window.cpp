@@ -33,16 +33,20 @@ PipeBlanksWindow::~PipeBlanksWindow() = default;
 
 void PipeBlanksWindow::connectControls()
 {
-    onChosen(m_ui->hotDeformed, this, [this] { refresh(List::Kind); });
-    onChosen(m_ui->coldDeformed, this, [this] { refresh(List::Kind); });
-    onChosen(m_ui->massFromLength, this, [this] { chooseMode(true); });
-    onChosen(m_ui->lengthFromMass, this, [this] { chooseMode(false); });
-    onEntryChosen(m_ui->diameterList, this, [this] { refresh(List::Diameter); });
-    onEntryChosen(m_ui->wallList, this, [this] { refresh(List::Wall); });
+    m_lists.add({ m_ui->hotDeformed, m_ui->coldDeformed });
     // A grade shortened with Backspace takes the designation away at once,
     // so it never shows a grade that is not on screen.
-    connect(m_ui->steelGrade, &QComboBox::activated, this, &PipeBlanksWindow::compute);
-    onListTextEdited(m_ui->steelGrade, this, [this] { compute(); }, [this] { compute(); });
+    m_lists.add(m_ui->steelGrade, [this] { fillGrades(); });
+    // The diameters and walls stay as they are after a grade.
+    m_lists.add(m_ui->diameterList, [this](int from) {
+        if (from == static_cast<int>(List::Grade))
+            return Refilled::Kept;
+        fillDiameters();
+        return Refilled::Changed;
+    });
+    m_lists.add(m_ui->wallList, [this] { fillWalls(); });
+    onChosen(m_ui->massFromLength, this, [this] { chooseMode(true); });
+    onChosen(m_ui->lengthFromMass, this, [this] { chooseMode(false); });
     connect(m_ui->lengthOrMass, &QLineEdit::textChanged, this, &PipeBlanksWindow::compute);
     connect(m_ui->pieceCount, &QLineEdit::textChanged, this, &PipeBlanksWindow::compute);
     sendToXOnDoubleClick(m_ui->result, this);
@@ -52,7 +56,8 @@ void PipeBlanksWindow::load()
 {
     // Before a mode is chosen the computation reads the length mode; choosing
     // the mass mode next replaces that result.
-    m_ui->hotDeformed->setChecked(true);
+    fillSilently(m_ui->hotDeformed, [this] { m_ui->hotDeformed->setChecked(true); });
+    m_lists.refillAll();
     m_ui->massFromLength->setChecked(true);
     m_ui->topmostPin->start(true);
 }
@@ -60,17 +65,6 @@ void PipeBlanksWindow::load()
 BlankKind PipeBlanksWindow::kind() const
 {
     return m_ui->hotDeformed->isChecked() ? BlankKind::HotDeformed : BlankKind::ColdDeformed;
-}
-
-void PipeBlanksWindow::refresh(List from)
-{
-    if (from == List::Kind) {
-        fillGrades();
-        fillDiameters();
-    }
-    if (from != List::Wall)
-        fillWalls();
-    compute();
 }
 
 void PipeBlanksWindow::chooseMode(bool massFromLength)

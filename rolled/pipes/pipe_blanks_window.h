@@ -5,6 +5,8 @@
 // designation.
 #include "rolled/pipes/pipe_blanks.h"
 
+#include "common/ui/list_chain_ui.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -18,11 +20,16 @@ public:
     PipeBlanksWindow();
     ~PipeBlanksWindow() override;
 
+    // Computes the result and the designation from the controls.
+    void compute();
+
+private:
     // The lists hang one on another: the kind fills the grade box and the
-    // diameter list, the diameter the wall list. A change refills the lists
-    // after the changed one, in that order, and computes once.
-    enum class List { Kind, Diameter, Wall };
-    void refresh(List from);
+    // diameter list, the diameter the wall list; a grade refills nothing.
+    enum class List { Kind, Grade, Diameter, Wall };
+
+    void connectControls();
+    void load();
 
     // The fills below do not compute.
     // Lists the grades of the chosen kind and selects the first.
@@ -31,16 +38,11 @@ public:
     void fillDiameters();
     // Lists the walls of the chosen diameter and selects the thinnest.
     void fillWalls();
-    // Computes the result and the designation from the controls.
-    void compute();
-
-private:
-    void connectControls();
-    void load();
 
     BlankKind kind() const;
     // Mass from length (true) or length from mass.
     void chooseMode(bool massFromLength);
 
     std::unique_ptr<Ui::PipeBlanksWindow> m_ui;
+    ListChain m_lists { this, [this] { compute(); } };
 };

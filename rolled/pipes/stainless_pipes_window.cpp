@@ -33,12 +33,14 @@ void StainlessPipesWindow::connectControls()
 {
     onChosen(m_ui->massFromLength, this, [this] { chooseMode(true); });
     onChosen(m_ui->lengthFromMass, this, [this] { chooseMode(false); });
-    for (QRadioButton* option : { m_ui->seamless9941, m_ui->thinWalled10498, m_ui->welded11068 })
-        onChosen(option, this, [this] { refresh(List::Standard); });
-    onEntryChosen(m_ui->diameterList, this, [this] { refresh(List::Diameter); });
-    onEntryChosen(m_ui->wallList, this, [this] { refresh(List::Wall); });
-    connect(m_ui->steelGrade, &QComboBox::activated, this, [this] { refresh(List::Grade); });
-    onListTextEdited(m_ui->steelGrade, this, [this] { refresh(List::Grade); }, [this] { compute(); });
+    m_lists.add({ m_ui->seamless9941, m_ui->thinWalled10498, m_ui->welded11068 });
+    m_lists.add(m_ui->steelGrade, [this] { fillGrades(); });
+    // A grade keeps the diameter; only the walls follow it.
+    m_lists.add(m_ui->diameterList, [this](int from) {
+        if (from != static_cast<int>(List::Grade))
+            fillDiameters();
+    });
+    m_lists.add(m_ui->wallList, [this] { fillWalls(); });
     connect(m_ui->lengthOrMass, &QLineEdit::textChanged, this, &StainlessPipesWindow::compute);
     connect(m_ui->pieceCount, &QLineEdit::textChanged, this, &StainlessPipesWindow::compute);
     sendToXOnDoubleClick(m_ui->result, this);
@@ -52,11 +54,10 @@ void StainlessPipesWindow::load()
     fillSilently(m_ui->massFromLength, [this] { m_ui->massFromLength->setChecked(true); });
     chooseMode(true);
     fillSilently(m_ui->seamless9941, [this] { m_ui->seamless9941->setChecked(true); });
-    refresh(List::Standard);
+    m_lists.refillAll();
     fillSilently(m_ui->pieceCount, [this] { m_ui->pieceCount->setText(u"1"_s); });
     startMode(m_ui->lengthOrMassCaption, m_ui->resultCaption, m_ui->lengthOrMass, true);
     m_ui->topmostPin->start(true);
-    fillWalls();
     compute();
 }
 
@@ -72,17 +73,6 @@ StainlessStandard StainlessPipesWindow::standard() const
 void StainlessPipesWindow::chooseMode(bool massFromLength)
 {
     startMode(m_ui->lengthOrMassCaption, m_ui->resultCaption, m_ui->lengthOrMass, massFromLength);
-    compute();
-}
-
-void StainlessPipesWindow::refresh(List from)
-{
-    if (from == List::Standard) {
-        fillGrades();
-        fillDiameters();
-    }
-    if (from != List::Wall)
-        fillWalls();
     compute();
 }
 

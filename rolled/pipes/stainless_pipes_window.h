@@ -1,6 +1,8 @@
 #pragma once
 #include "rolled/pipes/stainless_pipes.h"
 
+#include "common/ui/list_chain_ui.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -16,12 +18,16 @@ public:
     explicit StainlessPipesWindow(QWidget* parent = nullptr);
     ~StainlessPipesWindow() override;
 
+    // Density, mass or length, designation.
+    void compute();
+
+private:
     // The lists hang one on another: the standard fills the grade box and
-    // the diameter list, the grade and the diameter the wall list. A change
-    // refills the lists after the changed one, in that order, and computes
-    // once.
+    // the diameter list, the grade and the diameter the wall list.
     enum class List { Standard, Grade, Diameter, Wall };
-    void refresh(List from);
+
+    void connectControls();
+    void load();
 
     // The fills below do not compute.
     // Fills the grade box for the chosen standard and sets the start grade.
@@ -31,12 +37,6 @@ public:
     // Fills the wall list for the chosen diameter (and welded grade) and
     // chooses the thinnest wall.
     void fillWalls();
-    // Density, mass or length, designation.
-    void compute();
-
-private:
-    void connectControls();
-    void load();
 
     // Mass from length (true) or length from mass.
     void chooseMode(bool massFromLength);
@@ -44,4 +44,5 @@ private:
     StainlessStandard standard() const;
 
     std::unique_ptr<Ui::StainlessPipesWindow> m_ui;
+    ListChain m_lists { this, [this] { compute(); } };
 };

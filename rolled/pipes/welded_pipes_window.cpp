@@ -29,12 +29,11 @@ WeldedPipesWindow::~WeldedPipesWindow() = default;
 
 void WeldedPipesWindow::connectControls()
 {
-    for (QRadioButton* option : { m_ui->gost10704, m_ui->gost10706, m_ui->gost10707, m_ui->gost8696 })
-        onChosen(option, this, [this] { refresh(List::Standard); });
+    m_lists.add({ m_ui->gost10704, m_ui->gost10706, m_ui->gost10707, m_ui->gost8696 });
+    m_lists.add(m_ui->diameterList, [this] { fillDiameters(); });
+    m_lists.add(m_ui->wallList, [this] { fillWalls(); });
     onChosen(m_ui->massFromLength, this, [this] { chooseMode(true); });
     onChosen(m_ui->lengthFromMass, this, [this] { chooseMode(false); });
-    onEntryChosen(m_ui->diameterList, this, [this] { refresh(List::Diameter); });
-    onEntryChosen(m_ui->wallList, this, [this] { refresh(List::Wall); });
     connect(m_ui->lengthOrMass, &QLineEdit::textChanged, this, &WeldedPipesWindow::compute);
     connect(m_ui->pieceCount, &QLineEdit::textChanged, this, &WeldedPipesWindow::compute);
     sendToXOnDoubleClick(m_ui->result, this);
@@ -44,7 +43,8 @@ void WeldedPipesWindow::load()
 {
     // Before a mode is chosen the computation reads the length mode; choosing
     // the mass mode next replaces that result.
-    m_ui->gost10704->setChecked(true);
+    fillSilently(m_ui->gost10704, [this] { m_ui->gost10704->setChecked(true); });
+    m_lists.refillAll();
     m_ui->massFromLength->setChecked(true);
     m_ui->topmostPin->start(true);
 }
@@ -58,15 +58,6 @@ WeldedStandard WeldedPipesWindow::standard() const
     if (m_ui->gost10707->isChecked())
         return WeldedStandard::Gost10707;
     return WeldedStandard::Gost8696;
-}
-
-void WeldedPipesWindow::refresh(List from)
-{
-    if (from == List::Standard)
-        fillDiameters();
-    if (from != List::Wall)
-        fillWalls();
-    compute();
 }
 
 void WeldedPipesWindow::chooseMode(bool massFromLength)

@@ -5,6 +5,8 @@
 // designation.
 #include "rolled/pipes/welded_pipes.h"
 
+#include "common/ui/list_chain_ui.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -20,24 +22,22 @@ public:
 
     // Computes the result and the designation from the controls.
     void compute();
-    // The lists hang one on another: the standard fills the diameter list,
-    // the diameter the wall list. A change refills the lists after the
-    // changed one, in that order, and computes once.
-    enum class List { Standard, Diameter, Wall };
-    void refresh(List from);
-    // The fills below do not compute.
-    // Lists the diameters of the chosen standard and selects the first.
-    void fillDiameters();
-    // Lists the walls of the chosen diameter and selects the thinnest.
-    void fillWalls();
 
 private:
     void connectControls();
     void load();
+
+    // The lists hang one on another: the standard fills the diameter list,
+    // the diameter the wall list. The fills do not compute.
+    // Lists the diameters of the chosen standard and selects the first.
+    void fillDiameters();
+    // Lists the walls of the chosen diameter and selects the thinnest.
+    void fillWalls();
 
     WeldedStandard standard() const;
     // Mass from length (true) or length from mass.
     void chooseMode(bool massFromLength);
 
     std::unique_ptr<Ui::WeldedPipesWindow> m_ui;
+    ListChain m_lists { this, [this] { compute(); } };
 };

@@ -5,7 +5,6 @@
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
-#include "common/ui/lists_ui.h"
 #include "common/ui/messages_ui.h"
 #include "common/ui/options_ui.h"
 #include "common/ui/topmost_ui.h"
@@ -37,11 +36,13 @@ void BentAnglesWindow::connectControls()
     sendToXOnDoubleClick(m_ui->sectionArea, this);
     sendToXOnDoubleClick(m_ui->result, this);
 
-    connect(m_ui->angleSize, &QComboBox::activated, this, [this] { compute(); });
+    // The kind of angle and the steel class fill the size list.
+    m_lists.add({ m_ui->equalLegs, m_ui->unequalLegs }, nullptr, [this] { showSizeOrder(); });
+    m_lists.add({ m_ui->rimmedSteel, m_ui->killedSteel });
     // While a size is being typed no result of the last one stays, and no
     // message comes with each key; the count and length boxes then take the
     // typed size as it stands.
-    onListTextEdited(m_ui->angleSize, this, [this] { compute(); }, [this] {
+    m_lists.add(m_ui->angleSize, [this] { fillSizes(); }, {}, [this] {
         for (QLineEdit* box : { m_ui->legWidth, m_ui->secondLegWidth, m_ui->thickness, m_ui->bendRadius, m_ui->sectionArea, m_ui->result })
             box->clear();
     });
@@ -49,10 +50,6 @@ void BentAnglesWindow::connectControls()
     connect(m_ui->lengthOrMass, &QLineEdit::textChanged, this, [this] { compute(); });
     onChosen(m_ui->massFromLength, this, [this] { massFromLengthClicked(); });
     onChosen(m_ui->lengthFromMass, this, [this] { lengthFromMassClicked(); });
-    onChosen(m_ui->equalLegs, this, [this] { equalLegsClicked(); });
-    onChosen(m_ui->unequalLegs, this, [this] { unequalLegsClicked(); });
-    onChosen(m_ui->rimmedSteel, this, [this] { lowStrengthClicked(); });
-    onChosen(m_ui->killedSteel, this, [this] { highStrengthClicked(); });
 }
 
 void BentAnglesWindow::load()
@@ -64,8 +61,10 @@ void BentAnglesWindow::load()
     m_ui->topmostPin->start(true);
 }
 
-void BentAnglesWindow::fillSizes(const QStringList& rows)
+void BentAnglesWindow::fillSizes()
 {
+    const QStringList rows = bentAngleRows(m_ui->equalLegs->isChecked() ? AngleLegs::Equal : AngleLegs::Unequal,
+        m_ui->rimmedSteel->isChecked() ? AngleSteel::UpTo460 : AngleSteel::Over460);
     QComboBox* N = m_ui->angleSize;
     fillSilently(N, [&] {
         N->clear();
@@ -75,10 +74,9 @@ void BentAnglesWindow::fillSizes(const QStringList& rows)
     });
 }
 
-void BentAnglesWindow::refillSizes()
+void BentAnglesWindow::showSizeOrder()
 {
-    fillSizes(bentAngleRows(m_ui->equalLegs->isChecked() ? AngleLegs::Equal : AngleLegs::Unequal,
-        m_ui->rimmedSteel->isChecked() ? AngleSteel::UpTo460 : AngleSteel::Over460));
+    m_ui->sizeOrderCaption->setText(m_ui->equalLegs->isChecked() ? u"b  -  s  -  R"_s : u"b  -  b1 -  s  -  R"_s);
 }
 
 void BentAnglesWindow::massFromLengthClicked()
@@ -95,32 +93,6 @@ void BentAnglesWindow::lengthFromMassClicked()
     m_ui->lengthOrMassCaption->setText(u"масса, кг"_s);
     m_ui->lengthOrMass->setText(u"1"_s);
     m_ui->result->clear();
-}
-
-void BentAnglesWindow::equalLegsClicked()
-{
-    refillSizes();
-    compute();
-    m_ui->sizeOrderCaption->setText(u"b  -  s  -  R"_s);
-}
-
-void BentAnglesWindow::unequalLegsClicked()
-{
-    refillSizes();
-    compute();
-    m_ui->sizeOrderCaption->setText(u"b  -  b1 -  s  -  R"_s);
-}
-
-void BentAnglesWindow::lowStrengthClicked()
-{
-    refillSizes();
-    compute();
-}
-
-void BentAnglesWindow::highStrengthClicked()
-{
-    refillSizes();
-    compute();
 }
 
 void BentAnglesWindow::compute()

@@ -33,15 +33,14 @@ BentChannelsWindow::~BentChannelsWindow() = default;
 
 void BentChannelsWindow::connectControls()
 {
-    connect(m_ui->channelSize, &QComboBox::activated, this, &BentChannelsWindow::compute);
+    // The kind of flanges and the steel class fill the size list.
+    m_lists.add({ m_ui->equalFlanges, m_ui->unequalFlanges }, nullptr, [this] { showFlanges(); });
+    m_lists.add({ m_ui->rimmedSteel, m_ui->killedSteel });
+    m_lists.add(m_ui->channelSize, [this] { refillSizes(); });
     connect(m_ui->pieceCount, &QLineEdit::textChanged, this, &BentChannelsWindow::compute);
     connect(m_ui->lengthOrMass, &QLineEdit::textChanged, this, &BentChannelsWindow::compute);
     onChosen(m_ui->massFromLength, this, [this] { chooseMode(); });
     onChosen(m_ui->lengthFromMass, this, [this] { chooseMode(); });
-    onChosen(m_ui->equalFlanges, this, [this] { chooseEqualFlange(); });
-    onChosen(m_ui->unequalFlanges, this, [this] { chooseUnequalFlange(); });
-    onChosen(m_ui->rimmedSteel, this, [this] { refillSizes(); });
-    onChosen(m_ui->killedSteel, this, [this] { refillSizes(); });
     sendToXOnDoubleClick(m_ui->result, this);
     sendToXOnDoubleClick(m_ui->sectionArea, this);
 }
@@ -51,21 +50,26 @@ void BentChannelsWindow::load()
     fillSilently(m_ui->massFromLength, [this] { m_ui->massFromLength->setChecked(true); });
     chooseMode();
     fillSilently(m_ui->equalFlanges, [this] { m_ui->equalFlanges->setChecked(true); });
-    chooseEqualFlange();
     fillSilently(m_ui->rimmedSteel, [this] { m_ui->rimmedSteel->setChecked(true); });
-    refillSizes();
+    showFlanges();
+    m_lists.refillAll();
     m_ui->topmostPin->start(true);
     m_ui->channelSize->setFocus();
 }
 
 void BentChannelsWindow::fillSizes(BentChannelList list)
 {
+    showSizes(list);
+    compute();
+}
+
+void BentChannelsWindow::showSizes(BentChannelList list)
+{
     fillSilently(m_ui->channelSize, [this, list] {
         m_ui->channelSize->clear();
         m_ui->channelSize->addItems(bentChannelRows(list));
         m_ui->channelSize->setCurrentIndex(0);
     });
-    compute();
 }
 
 void BentChannelsWindow::chooseMode()
@@ -82,29 +86,21 @@ void BentChannelsWindow::chooseMode()
         compute();
 }
 
-void BentChannelsWindow::chooseEqualFlange()
+void BentChannelsWindow::showFlanges()
 {
-    refillSizes();
-    m_ui->sizeOrderCaption->setText(u"h    -    b    -    S   -   R"_s);
-    m_ui->equalFlangeSketch->show();
-    m_ui->secondFlangeWidth->hide();
-}
-
-void BentChannelsWindow::chooseUnequalFlange()
-{
-    refillSizes();
-    m_ui->sizeOrderCaption->setText(u"h   -   b   -   b1  -  S  -  R"_s);
-    m_ui->equalFlangeSketch->hide();
-    m_ui->secondFlangeWidth->show();
+    const bool equal = m_ui->equalFlanges->isChecked();
+    m_ui->sizeOrderCaption->setText(equal ? u"h    -    b    -    S   -   R"_s : u"h   -   b   -   b1  -  S  -  R"_s);
+    m_ui->equalFlangeSketch->setVisible(equal);
+    m_ui->secondFlangeWidth->setVisible(!equal);
 }
 
 void BentChannelsWindow::refillSizes()
 {
     const bool rimmed = m_ui->rimmedSteel->isChecked();
     if (m_ui->equalFlanges->isChecked())
-        fillSizes(rimmed ? BentChannelList::Г1 : BentChannelList::Г2);
+        showSizes(rimmed ? BentChannelList::Г1 : BentChannelList::Г2);
     else
-        fillSizes(rimmed ? BentChannelList::Г3 : BentChannelList::Г4);
+        showSizes(rimmed ? BentChannelList::Г3 : BentChannelList::Г4);
 }
 
 void BentChannelsWindow::compute()

@@ -35,9 +35,8 @@ void ChannelsWindow::connectControls()
 {
     onChosen(m_ui->massFromLength, this, [this] { chooseMode(); });
     onChosen(m_ui->lengthFromMass, this, [this] { chooseMode(); });
-    for (QRadioButton* option : { m_ui->slopedSeries, m_ui->parallelSeries, m_ui->economicalSeries, m_ui->lightSeries, m_ui->specialSeries })
-        onChosen(option, this, [this] { chooseSeries(); });
-    connect(m_ui->channelSize, &QComboBox::activated, this, &ChannelsWindow::compute);
+    m_lists.add({ m_ui->slopedSeries, m_ui->parallelSeries, m_ui->economicalSeries, m_ui->lightSeries, m_ui->specialSeries });
+    m_lists.add(m_ui->channelSize, [this] { fillSizes(); });
     connect(m_ui->lengthOrMass, &QLineEdit::textChanged, this, &ChannelsWindow::compute);
     connect(m_ui->pieceCount, &QLineEdit::textChanged, this, &ChannelsWindow::compute);
     sendToXOnDoubleClick(m_ui->result, this);
@@ -48,7 +47,7 @@ void ChannelsWindow::load()
     fillSilently(m_ui->massFromLength, [this] { m_ui->massFromLength->setChecked(true); });
     chooseMode();
     fillSilently(m_ui->slopedSeries, [this] { m_ui->slopedSeries->setChecked(true); });
-    chooseSeries();
+    m_lists.refillAll();
     m_ui->topmostPin->start(true);
 }
 
@@ -74,14 +73,13 @@ void ChannelsWindow::chooseMode()
     compute();
 }
 
-void ChannelsWindow::chooseSeries()
+void ChannelsWindow::fillSizes()
 {
     clearSize();
     fillSilently(m_ui->channelSize, [this] {
         m_ui->channelSize->addItems(channelSizes(series()));
         m_ui->channelSize->setCurrentIndex(0);
     });
-    compute();
 }
 
 void ChannelsWindow::clearSize()

@@ -5,7 +5,7 @@
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
-#include "common/ui/lists_ui.h"
+#include "common/ui/list_chain_ui.h"
 #include "common/ui/mode_captions_ui.h"
 #include "common/ui/options_ui.h"
 #include "common/ui/topmost_ui.h"
@@ -47,10 +47,9 @@ void IBeamsWindow::connectControls()
 {
     connect(m_ui->pieceCount, &QLineEdit::textChanged, this, &IBeamsWindow::compute);
     connect(m_ui->lengthOrMass, &QLineEdit::textChanged, this, &IBeamsWindow::compute);
-    connect(m_ui->beamNumber, &QComboBox::activated, this, &IBeamsWindow::compute);
     // A number shortened to no beam finds no row: the run empties the sketch
     // and both results, without a message.
-    onListTextEdited(m_ui->beamNumber, this, [this] { compute(); }, [this] { compute(); });
+    onChoice(m_ui->beamNumber, this, [this] { compute(); }, [this] { compute(); });
     onChosen(m_ui->massFromLength, this, [this] { chooseMassFromLength(); });
     onChosen(m_ui->lengthFromMass, this, [this] { chooseLengthFromMass(); });
     sendToXOnDoubleClick(m_ui->result, this);

@@ -6,6 +6,7 @@
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/line_breaks.h"
+#include "common/ui/list_chain_ui.h"
 #include "common/ui/lists_ui.h"
 #include "common/number_text.h"
 #include "common/ui/options_ui.h"
@@ -20,8 +21,6 @@ BallsWindow::BallsWindow()
     fillLists();
     // A count takes digits only, a mass separators too (connectControls).
     const QString decimals = u"1234567890.,"_s;
-    installKeyFilter(m_ui->hardnessGroup, QString());
-    installKeyFilter(m_ui->hardnessGroup->lineEdit(), QString());
     installKeyFilter(m_ui->countOrMass, decimals);
     installKeyFilter(m_ui->nominalDiameter, decimals);
     for (QLineEdit* box : { m_ui->result, m_ui->exactMass, m_ui->designation })
@@ -34,8 +33,9 @@ BallsWindow::~BallsWindow() = default;
 
 void BallsWindow::fillLists()
 {
-    // The group is looked up by its exact text: no completion while typing.
-    m_ui->hardnessGroup->setCompleter(nullptr);
+    // The group is looked up by its exact text: no completion while typing,
+    // and no key but Backspace.
+    guardChoiceList(m_ui->hardnessGroup);
     fillSilently(m_ui->hardnessGroup, [this] { m_ui->hardnessGroup->setEditText(u"Комбо1"_s); });
     for (const BallSize& size : ballSizes())
         m_ui->sizeList->addItem(QString::fromUtf16(size.item));
@@ -45,17 +45,15 @@ void BallsWindow::connectControls()
 {
     onChosen(m_ui->massFromCount, this, [this] { massModeClicked(); });
     onChosen(m_ui->countFromMass, this, [this] { countModeClicked(); });
-    connect(m_ui->hardnessGroup, &QComboBox::activated, this, &BallsWindow::groupClicked);
     // A group cut to no entry takes its description with it.
-    onListTextEdited(m_ui->hardnessGroup, this, [this] { groupClicked(); }, [this] {
+    onChoice(m_ui->hardnessGroup, this, [this] { chooseGroup(); }, [this] {
         m_ui->groupDescription->clear();
         compute();
     });
-    connect(m_ui->sizeList, &QListWidget::currentRowChanged, this, &BallsWindow::sizeClicked);
-    // A click that changed the size has put its diameter in already.
-    connect(m_ui->sizeList, &QListWidget::itemClicked, this, [this] {
+    // A click on the chosen size puts back a diameter typed over.
+    onChoice(m_ui->sizeList, this, [this] { chooseSize(); }, [this] {
         if (sizeDiameter() != m_ui->nominalDiameter->text())
-            sizeClicked();
+            chooseSize();
     });
     connect(m_ui->nominalDiameter, &QLineEdit::textChanged, this, [this] { compute(); });
     connect(m_ui->countOrMass, &QLineEdit::textChanged, this, [this] { compute(); });
@@ -98,7 +96,7 @@ void BallsWindow::countModeClicked()
     m_ui->countOrMass->setFocus();
 }
 
-void BallsWindow::groupClicked()
+void BallsWindow::chooseGroup()
 {
     const auto group = parseNumber(m_ui->hardnessGroup->currentText());
     for (int g = 1; group && g <= 4; ++g) {
@@ -120,7 +118,7 @@ std::optional<QString> BallsWindow::sizeDiameter() const
     return std::nullopt;
 }
 
-void BallsWindow::sizeClicked()
+void BallsWindow::chooseSize()
 {
     if (const std::optional<QString> diameter = sizeDiameter())
         fillSilently(m_ui->nominalDiameter, [&] { m_ui->nominalDiameter->setText(*diameter); });

@@ -29,10 +29,11 @@ private:
 
     void massModeClicked();
     void countModeClicked();
-    void groupClicked();
+    // The group's description, and the computation.
+    void chooseGroup();
     // A size chosen puts its diameter into the diameter box and computes
-    // once; a click on the chosen size puts back a diameter typed over.
-    void sizeClicked();
+    // once.
+    void chooseSize();
     std::optional<QString> sizeDiameter() const;
 
     std::unique_ptr<Ui::BallsWindow> m_ui;

@@ -5,6 +5,7 @@
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
+#include "common/ui/list_chain_ui.h"
 #include "common/ui/messages_ui.h"
 #include "common/ui/options_ui.h"
 #include "common/ui/topmost_ui.h"
@@ -42,7 +43,7 @@ void ChainWindow::connectControls()
         compute();
     });
     onChosen(m_ui->byCount, this, [this] { countModeClicked(); });
-    connect(m_ui->lengthUnit, &QComboBox::activated, this, [this] {
+    onChoice(m_ui->lengthUnit, this, [this] {
         relabelForMode();
         compute();
     });

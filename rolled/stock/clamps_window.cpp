@@ -5,6 +5,7 @@
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
+#include "common/ui/list_chain_ui.h"
 #include "common/ui/list_refill_ui.h"
 #include "common/ui/lists_ui.h"
 #include "common/ui/sketch_print_ui.h"
@@ -60,12 +61,11 @@ void ClampsWindow::fillLists()
 void ClampsWindow::connectControls()
 {
     const auto recompute = [this] { compute(); };
-    onEntryChosen(m_ui->diameterList, this, recompute);
+    onChoice(m_ui->diameterList, this, recompute);
     connect(m_ui->pieceCount, &QLineEdit::textChanged, this, recompute);
-    // A pick computes once, through its click; a typed or pasted text
-    // computes as it changes.
-    connect(m_ui->materialOrDensity, &QComboBox::activated, this, recompute);
-    connect(m_ui->materialOrDensity->lineEdit(), &QLineEdit::textEdited, this, recompute);
+    // A pick computes once, through its click; a typed or pasted text, a
+    // material or a density, computes as it changes.
+    onChoice(m_ui->materialOrDensity, this, recompute, recompute);
     sendToXOnDoubleClick(m_ui->mass, this);
     connect(m_ui->printButton, &QPushButton::clicked, this, &ClampsWindow::print);
 }

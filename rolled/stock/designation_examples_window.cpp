@@ -4,7 +4,7 @@
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/ui/lead_lines_ui.h"
-#include "common/ui/lists_ui.h"
+#include "common/ui/list_chain_ui.h"
 #include "common/ui/topmost_ui.h"
 #include "rolled/stock/designation_examples.h"
 
@@ -83,14 +83,11 @@ void DesignationExamplesWindow::fillLists()
 
 void DesignationExamplesWindow::connectControls()
 {
-    connect(m_ui->productType, &QComboBox::activated, this, &DesignationExamplesWindow::productClicked);
-    connect(m_ui->purposeGroup, &QComboBox::activated, this, &DesignationExamplesWindow::groupClicked);
-    connect(m_ui->exampleList, &QComboBox::activated, this, &DesignationExamplesWindow::exampleClicked);
     // A text typed over a list's entry shows nothing that belongs to
     // another entry.
-    onListTextEdited(m_ui->productType, this, [this] { productClicked(); }, [this] { m_ui->productStandard->clear(); });
-    onListTextEdited(m_ui->purposeGroup, this, [this] { groupClicked(); }, [this] { m_ui->groupMeaning->clear(); });
-    onListTextEdited(m_ui->exampleList, this, [this] { exampleClicked(); }, [this] {
+    onChoice(m_ui->productType, this, [this] { showStandard(); }, [this] { m_ui->productStandard->clear(); });
+    onChoice(m_ui->purposeGroup, this, [this] { showGroupMeaning(); }, [this] { m_ui->groupMeaning->clear(); });
+    onChoice(m_ui->exampleList, this, [this] { showExample(); }, [this] {
         m_ui->exampleText->clear();
         for (QLabel* image : pictures())
             image->hide();
@@ -102,27 +99,27 @@ void DesignationExamplesWindow::load()
     m_ui->topmostPin->start(true);
     selectQuietly(m_ui->steelGrade, 0);
     selectQuietly(m_ui->productType, 0);
-    productClicked();
+    showStandard();
     selectQuietly(m_ui->purposeGroup, 0);
-    groupClicked();
+    showGroupMeaning();
     selectQuietly(m_ui->exampleList, 0);
-    exampleClicked();
+    showExample();
     centerOnScreen(this);
 }
 
-void DesignationExamplesWindow::productClicked()
+void DesignationExamplesWindow::showStandard()
 {
     if (const char16_t* standard = designationTextFor(productTypes(), m_ui->productType->currentText()))
         m_ui->productStandard->setText(QString::fromUtf16(standard));
 }
 
-void DesignationExamplesWindow::groupClicked()
+void DesignationExamplesWindow::showGroupMeaning()
 {
     if (const char16_t* meaning = designationTextFor(purposeGroups(), m_ui->purposeGroup->currentText()))
         m_ui->groupMeaning->setText(QString::fromUtf16(meaning));
 }
 
-void DesignationExamplesWindow::exampleClicked()
+void DesignationExamplesWindow::showExample()
 {
     for (QLabel* image : pictures())
         image->hide();

@@ -24,9 +24,11 @@ private:
     void connectControls();
     void load();
 
-    void productClicked();
-    void groupClicked();
-    void exampleClicked();
+    // The standard of the chosen product, the meaning of the chosen group,
+    // the text and picture of the chosen example.
+    void showStandard();
+    void showGroupMeaning();
+    void showExample();
 
     // Изображение1 to Изображение5, one per example.
     std::array<QLabel*, 5> pictures() const;

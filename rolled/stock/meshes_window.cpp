@@ -5,7 +5,6 @@
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/ui/list_refill_ui.h"
-#include "common/ui/lists_ui.h"
 #include "common/ui/topmost_ui.h"
 #include "rolled/stock/meshes.h"
 
@@ -58,18 +57,15 @@ void MeshesWindow::fillLists()
 
 void MeshesWindow::connectControls()
 {
-    const auto recompute = [this] { refresh(List::Second); };
-    connect(m_ui->standardList, &QComboBox::activated, this, [this](int index) { chooseStandard(index); });
+    m_lists.add(m_ui->standardList, nullptr, [this] { m_standard = m_ui->standardList->currentIndex(); });
+    m_lists.add(m_ui->thirdList, [this] { return layOutStandard(); }, [this] { showCoating(); });
+    m_lists.add(m_ui->firstList, [this](int from) { return fillFirst(from); });
+    m_lists.add(m_ui->secondList, [this] { fillSecond(); });
     for (int i = 0; i < kMeshStandards; ++i) {
         connect(static_cast<ClickableLabel*>(thumbnails()[std::size_t(i)]), &ClickableLabel::clicked, this,
                 [this, i] { chooseStandard(i); });
     }
-    connect(m_ui->firstList, &QComboBox::activated, this, [this] { refresh(List::First); });
-    onListTextEdited(m_ui->firstList, this, [this] { refresh(List::First); }, recompute);
-    connect(m_ui->secondList, &QComboBox::activated, this, recompute);
-    onListTextEdited(m_ui->secondList, this, recompute, recompute);
-    connect(m_ui->thirdList, &QComboBox::activated, this, [this] { refresh(List::Third); });
-    connect(m_ui->area, &QLineEdit::textChanged, this, recompute);
+    connect(m_ui->area, &QLineEdit::textChanged, this, [this] { compute(); });
 }
 
 void MeshesWindow::load()
@@ -82,47 +78,15 @@ void MeshesWindow::load()
 
 void MeshesWindow::chooseStandard(int standard)
 {
-    m_standard = standard;
     fillSilently(m_ui->standardList, [this, standard] { m_ui->standardList->setCurrentIndex(standard); });
-    refresh(List::Standard);
+    m_lists.changed(List::Standard);
 }
 
-void MeshesWindow::refresh(List from)
-{
-    switch (from) {
-    case List::Standard:
-        // A standard without entries keeps the window as it was.
-        if (meshLayout(m_standard).firstList.isEmpty())
-            return;
-        layOutStandard();
-        break;
-    case List::Third: {
-        const int third = m_ui->thirdList->currentIndex();
-        if (m_standard == kMeshShapeStandard) {
-            refillCombo(m_ui->firstList, meshShapeNumbers(third), 0);
-            break;
-        }
-        if (m_standard == kMeshCoatingStandard)
-            m_ui->coating->setText(meshCoating(third));
-        // The other lists do not hang on the coating.
-        compute();
-        return;
-    }
-    case List::First:
-        break;
-    case List::Second:
-        compute();
-        return;
-    }
-    fillSecond();
-    compute();
-}
-
-void MeshesWindow::layOutStandard()
+Refilled MeshesWindow::layOutStandard()
 {
     const MeshLayout layout = meshLayout(m_standard);
     if (layout.firstList.isEmpty())
-        return;
+        return Refilled::NothingChosen;
     const QLabel* thumbnail = thumbnails()[std::size_t(m_standard)];
     m_ui->thumbnailFrame->move(thumbnail->pos() - QPoint(kFrameMargin, kFrameMargin));
     m_ui->standardTitle->setPlainText(layout.title);
@@ -133,11 +97,29 @@ void MeshesWindow::layOutStandard()
     m_ui->coatingCaption->setVisible(layout.coatingShown);
     m_ui->coating->setVisible(layout.coatingShown);
     // Shape and coating start again at their first entry, also for the
-    // standard chosen again; the shape's numbers fill the first list.
+    // standard chosen again.
     refillCombo(m_ui->thirdList, layout.thirdList, layout.thirdList.isEmpty() ? -1 : 0);
     if (layout.coatingShown)
         m_ui->coating->setText(meshCoating(0));
-    refillCombo(m_ui->firstList, layout.firstList, 0);
+    return Refilled::Changed;
+}
+
+void MeshesWindow::showCoating()
+{
+    if (m_standard == kMeshCoatingStandard)
+        m_ui->coating->setText(meshCoating(m_ui->thirdList->currentIndex()));
+}
+
+Refilled MeshesWindow::fillFirst(int from)
+{
+    if (from != static_cast<int>(List::Third)) {
+        refillCombo(m_ui->firstList, meshLayout(m_standard).firstList, 0);
+        return Refilled::Changed;
+    }
+    if (m_standard != kMeshShapeStandard)
+        return Refilled::Kept;
+    refillCombo(m_ui->firstList, meshShapeNumbers(m_ui->thirdList->currentIndex()), 0);
+    return Refilled::Changed;
 }
 
 void MeshesWindow::fillSecond()

@@ -40,6 +40,8 @@ private slots:
         // Pipe blanks: kind -> grades and diameters -> walls.
         QTest::newRow("pipe blanks: kind option") << u"Трубы_заготовки"_s << none << u"click:Опция2"_s;
         QTest::newRow("pipe blanks: grade") << u"Трубы_заготовки"_s << none << u"pick:Комбо1:1"_s;
+        QTest::newRow("pipe blanks: grade, cold blanks") << u"Трубы_заготовки"_s << QStringList { u"click:Опция2"_s }
+                                                         << u"pick:Комбо1:1"_s;
         QTest::newRow("pipe blanks: diameter") << u"Трубы_заготовки"_s << none << u"entry:Список1:1"_s;
         QTest::newRow("pipe blanks: wall") << u"Трубы_заготовки"_s << none << u"entry:Список2:1"_s;
         QTest::newRow("pipe blanks: Считать length") << u"Трубы_заготовки"_s << none << u"click:Опция4"_s;
@@ -55,6 +57,8 @@ private slots:
         QTest::newRow("meshes: second list") << u"Setki"_s << none << u"pick:Комбо2:1"_s;
         QTest::newRow("meshes: shape") << u"Setki"_s << QStringList{ u"click:И_0(4)"_s } << u"pick:Комбо3:1"_s;
         QTest::newRow("meshes: coating") << u"Setki"_s << QStringList{ u"click:И_0(6)"_s } << u"pick:Комбо3:1"_s;
+        QTest::newRow("meshes: number of a shape") << u"Setki"_s << QStringList{ u"click:И_0(4)"_s }
+                                                   << u"pick:Комбо1:1"_s;
         // Balls: the size puts its diameter into the diameter box.
         QTest::newRow("balls: size") << u"Шары"_s << none << u"entry:Список1:3"_s;
         QTest::newRow("balls: group") << u"Шары"_s << none << u"pick:Комбо1:2"_s;
@@ -78,12 +82,19 @@ private slots:
         QTest::newRow("buttress: diameter") << u"Rez_up45"_s << none << u"entry:Список1:3"_s;
         QTest::newRow("buttress: pitch") << u"Rez_up45"_s << none << u"entry:Список2:0"_s;
         QTest::newRow("instrument metric: diameter") << u"Rez_metr_pr"_s << none << u"entry:Список1:3"_s;
+        QTest::newRow("instrument metric: pitch") << u"Rez_metr_pr"_s << QStringList { u"entry:Список1:10"_s }
+                                                  << u"entry:Список2:0"_s;
         QTest::newRow("run-outs: type") << u"Сбеги"_s << none << u"pick:Комбо1:1"_s;
         QTest::newRow("run-outs: side") << u"Сбеги"_s << none << u"pick:Комбо3:1"_s;
+        QTest::newRow("run-outs: size") << u"Сбеги"_s << none << u"pick:Комбо2:1"_s;
+        QTest::newRow("run-outs: tool angle") << u"Сбеги"_s << none << u"pick:Комбо4:1"_s;
+        QTest::newRow("run-outs: groove type") << u"Сбеги"_s << none << u"pick:Комбо6:1"_s;
         // Welding: the joint fills the thicknesses, the group the brands.
         QTest::newRow("electrodes: joint") << u"Форма39"_s << none << u"pick:Комбо1:2"_s;
+        QTest::newRow("electrodes: thickness") << u"Форма39"_s << none << u"pick:Комбо2:1"_s;
         QTest::newRow("pipe joints: joint") << u"Форма45"_s << none << u"pick:Комбо1:1"_s;
         QTest::newRow("pipe joints: electrode group") << u"Форма45"_s << none << u"pick:Комбо6:0"_s;
+        QTest::newRow("pipe joints: electrode brand") << u"Форма45"_s << none << u"pick:Комбо7:0"_s;
         QTest::newRow("pipe joints: Считать") << u"Форма45"_s << none << u"click:Комманда1"_s;
         // Roughness by operation: the operation fills the characters.
         QTest::newRow("operation roughness: operation") << u"Sheroch"_s << none << u"entry:Список1:2"_s;

@@ -66,10 +66,14 @@ private slots:
             row("raschet_shp", c, { u"Изображение4"_s });
         for (const char* c : { "Изображение1(2)", "Метка1(4)", "Опция1(3)", "Комбо1", "Список1", "Список2", "Комбо2" })
             row("Shtifty", c);
+        // The chosen standard's picture refills its diameters and lengths.
+        row("Shtifty", "Изображение1(0)");
         for (const char* c : { "Комбо1", "Комбо2", "Комбо3", "Комбо4", "Комбо5" })
             row("Shplinty", c);
         for (const char* c : { "Комбо00", "Список1", "Комбо1", "Комбо2", "Комбо3" })
             row("Kolzo1", c);
+        // The rings for holes come in variants.
+        row("Kolzo1", "Комбо11", { u"Комбо00=1"_s });
         for (const char* c : { "Комбо1", "Комбо2", "Комбо3", "Комбо4" })
             row("Gwozdi", c);
         for (const char* c : { "И10300_0", "М4", "О10303", "Комбо1", "Комбо2", "Комбо3" })
@@ -79,8 +83,13 @@ private slots:
         row("Zaklep_polu", "Комбо4", { u"Комбо1=3"_s });
         for (const char* c : { "И12639_0", "М3", "О12640", "Комбо1", "Комбо2", "Комбо3", "Комбо4", "Комбо5" })
             row("Zaklep_pust", c);
+        // The countersunk head's executions follow its diameter.
+        for (const char* c : { "Комбо1", "Комбо4" })
+            row("Zaklep_pust", c, { u"О12640"_s });
         for (const char* c : { "Комбо2", "Комбо3", "Комбо5", "Комбо6" })
             row("ВыходРезьбы", c);
+        // The groove list is the inner thread's.
+        row("ВыходРезьбы", "Комбо1", { u"Комбо3=1"_s });
     }
 
     void oneActionComputesOnce()

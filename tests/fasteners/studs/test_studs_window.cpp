@@ -224,6 +224,27 @@ private slots:
         QVERIFY(field("Текст8")->text().isEmpty());
         QVERIFY(testing_support::takeMessages().isEmpty());
     }
+
+    void pitchOffersItsSizesAndEmptiesTheChoice()
+    {
+        choose(u"22032-76"_s, u"M12"_s, u"60"_s);
+        const QStringList lengths = testing_support::entries(combo("LL"));
+        QTest::mouseClick(option("Опция2"), Qt::LeftButton, {}, QPoint(8, 8));
+        const QStringList sizes = testing_support::entries(combo("DD"));
+        QVERIFY(sizes.contains(u"M12x1,25"_s));
+        QVERIFY(!sizes.contains(u"M12"_s));
+        // No size and no length chosen; the lengths wait for the next size.
+        QCOMPARE(combo("DD")->currentText(), QString());
+        QCOMPARE(combo("LL")->currentText(), QString());
+        QCOMPARE(testing_support::entries(combo("LL")), lengths);
+        for (const char* name : { "Метка4", "Метка7", "Поле1", "Поле6", "Поле7" })
+            QVERIFY2(label(name)->text().isEmpty(), name);
+        QVERIFY(field("Текст8")->text().isEmpty());
+        testing_support::pickEntry(combo("DD"), u"M12x1,25"_s);
+        QCOMPARE(label("Метка4")->text(), u"M12x1,25"_s);
+        QCOMPARE(combo("LL")->currentText(), QString());
+        QVERIFY(combo("LL")->count() > 0);
+    }
 };
 
 LARBEN_TEST_MAIN(StudsWindowTest)
