@@ -182,9 +182,19 @@ LIST_SIGNALS = re.compile(r'QComboBox::(?:activated|currentIndexChanged|currentT
                           r'|\b(?:onListTextEdited|onEntryChosen)\(')
 
 
+# Lists that are no choice, with the reason.
+LISTS_NOT_CHOICES = {
+    # The help topics: a selection emptied (Ctrl+click) shows the general
+    # text, which no choice reports.
+    'app/help/help_window.cpp',
+}
+
+
 def check_lists(files):
     findings = []
     for path in files:
+        if path in LISTS_NOT_CHOICES:
+            continue
         if not path.endswith(SOURCE_ENDINGS) or path.split('/')[0] in ('tests', 'bench', 'fuzz', 'tools'):
             continue
         if path.startswith('common/ui/'):
