@@ -6,8 +6,7 @@
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
-#include "common/ui/lists_ui.h"
-#include "common/ui/options_ui.h"
+#include "common/ui/list_chain_ui.h"
 #include "common/ui/send_to_x_ui.h"
 
 using namespace Qt::StringLiterals;
@@ -26,14 +25,12 @@ CuttingAllowancesWindow::CuttingAllowancesWindow()
              static_cast<QWidget*>(m_ui->deviationResult), static_cast<QWidget*>(m_ui->markingResult) })
         installKeyFilter(field, QString());
 
-    for (QComboBox* list : { m_ui->steelGroup, m_ui->sheetThickness, m_ui->sheetSize })
-        connect(list, &QComboBox::activated, this, &CuttingAllowancesWindow::compute);
     // Backspace in the steel group recomputes at once: a shortened text
     // names no group and empties the results.
-    onListTextEdited(
-        m_ui->steelGroup, this, [this] { compute(); }, [this] { compute(); });
-    onChosen(m_ui->manualCutting, this, [this] { compute(); });
-    onChosen(m_ui->machineCutting, this, [this] { compute(); });
+    const auto recompute = [this] { compute(); };
+    for (QComboBox* list : { m_ui->steelGroup, m_ui->sheetThickness, m_ui->sheetSize })
+        onChoice(list, this, recompute, recompute);
+    onChoice({ m_ui->manualCutting, m_ui->machineCutting }, this, recompute);
     // The allowance alone goes to register X; "-" stands for no value.
     onDoubleClick(m_ui->allowanceResult, [this] {
         if (m_ui->allowanceResult->text() != u"-"_s)

@@ -5,6 +5,7 @@
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
+#include "common/ui/list_chain_ui.h"
 #include "common/ui/messages_ui.h"
 #include "common/ui/options_ui.h"
 
@@ -65,8 +66,7 @@ void DevelopmentsWindow::connectControls()
         onChosen(option, this, [this, i] { chooseShape(i); });
         connect(icons[i], &ClickableLabel::clicked, option, [option] { option->setChecked(true); });
     }
-    onChosen(m_ui->sheetMaterial, this, [this] { chooseMaterial(); });
-    onChosen(m_ui->pipeMaterial, this, [this] { chooseMaterial(); });
+    onChoice({ m_ui->sheetMaterial, m_ui->pipeMaterial }, this, [this] { chooseMaterial(); });
     connect(m_ui->computeButton, &QPushButton::clicked, this, &DevelopmentsWindow::compute);
     for (QLineEdit* input : inputs())
         connect(input, &QLineEdit::textChanged, this, &DevelopmentsWindow::inputEdited);

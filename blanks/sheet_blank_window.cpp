@@ -64,6 +64,7 @@ void SheetBlankWindow::load()
         field->clear();
     for (QLineEdit* field : { m_ui->blankThickness, m_ui->blankMass, m_ui->massPerPart })
         field->setText(u"0"_s);
+    m_blankComputed = false;
     m_ui->blankComputed->setChecked(false);
     m_ui->layoutSketch->setPixmap(m_ui->singlePartPicture->pixmap());
 }
@@ -106,12 +107,13 @@ void SheetBlankWindow::makeTheoreticalBlank()
         ShowInputError(this);
         return;
     }
+    m_blankComputed = true;
     m_ui->blankComputed->setChecked(true);
 }
 
 void SheetBlankWindow::compute()
 {
-    if (!m_ui->blankComputed->isChecked()) {
+    if (!m_blankComputed) {
         makeTheoreticalBlank();
         return;
     }

@@ -35,4 +35,7 @@ private:
     SheetBlankInput input() const;
 
     std::unique_ptr<Ui::SheetBlankWindow> m_ui;
+    // The theoretical blank stands: "Считать" computes its masses. The
+    // form's hidden box shows the same.
+    bool m_blankComputed = false;
 };

@@ -106,6 +106,7 @@ void LineCalculatorWindow::connectControls()
 void LineCalculatorWindow::load()
 {
     m_historyCount = 0;
+    m_onTop = true;
     m_ui->topmostState->setChecked(true);
     SetTopmost(this, true);
     showTopmostKey();
@@ -224,10 +225,9 @@ void LineCalculatorWindow::resetKeyPictures()
 
 void LineCalculatorWindow::showTopmostKey()
 {
-    const bool onTop = m_ui->topmostState->isChecked();
-    m_ui->topmostKey->setPicture(onTop ? u":/linecalc/key_on_top.svg"_s
+    m_ui->topmostKey->setPicture(m_onTop ? u":/linecalc/key_on_top.svg"_s
                                    : u":/linecalc/key_not_on_top.svg"_s);
-    m_ui->topmostKey->setToolTip(onTop ? u" Поверх всех окон / отключить "_s
+    m_ui->topmostKey->setToolTip(m_onTop ? u" Поверх всех окон / отключить "_s
                                    : u" Поверх всех окон / включить "_s);
 }
 
@@ -239,9 +239,10 @@ void LineCalculatorWindow::showMainCalculator()
 
 void LineCalculatorWindow::toggleTopmost()
 {
-    const bool onTop = !m_ui->topmostState->isChecked();
-    m_ui->topmostState->setChecked(onTop);
-    SetTopmost(this, onTop);
+    m_onTop = !m_onTop;
+    // The form's state box shows the same.
+    m_ui->topmostState->setChecked(m_onTop);
+    SetTopmost(this, m_onTop);
     showTopmostKey();
 }
 

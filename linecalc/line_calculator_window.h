@@ -59,6 +59,7 @@ private:
 
     std::unique_ptr<Ui::LineCalculatorWindow> m_ui;
     int m_historyCount = 0;
+    bool m_onTop = true;
     TrayIcon* m_tray = nullptr;
     QList<PictureKey*> m_keys;
     // Keeps the program running while the window lives only in the tray.

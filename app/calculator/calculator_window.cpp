@@ -8,6 +8,7 @@
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/ui/form_ui.h"
+#include "common/ui/list_chain_ui.h"
 #include "common/ui/messages_ui.h"
 #include "common/number_text.h"
 #include "common/settings_file.h"
@@ -490,15 +491,11 @@ void CalculatorWindow::openLineCalculator()
 
 void CalculatorWindow::toggleTopmostMenu()
 {
-    if (!m_ui->topmostMenuState->isChecked()) {
-        SetTopmost(this, true);
-        m_ui->topmostMenuState->setChecked(true);
-        m_topmost->setText(u"Поверх всех окон /отключить"_s);
-    } else {
-        SetTopmost(this, false);
-        m_ui->topmostMenuState->setChecked(false);
-        m_topmost->setText(u"Поверх всех окон /включить"_s);
-    }
+    m_onTopByMenu = !m_onTopByMenu;
+    SetTopmost(this, m_onTopByMenu);
+    // The form's state box shows the same.
+    m_ui->topmostMenuState->setChecked(m_onTopByMenu);
+    m_topmost->setText(m_onTopByMenu ? u"Поверх всех окон /отключить"_s : u"Поверх всех окон /включить"_s);
 }
 
 namespace {
@@ -561,7 +558,7 @@ void CalculatorWindow::connectCalculator()
     connect(degrees, &QPushButton::clicked, this, [this] { m_ui->activeRegister->setFocus(); });
 
     auto* rounding = m_ui->rounding;
-    connect(rounding, &QComboBox::activated, this, [this, rounding] {
+    onChoice(rounding, this, [this, rounding] {
         run([](Calculator& c) {
             c.roundingChosen();
             return Outcome {};
@@ -570,7 +567,8 @@ void CalculatorWindow::connectCalculator()
         // typed next replaces the pick instead of running on from it.
         rounding->lineEdit()->selectAll();
     });
-    // Every typed character ends the editing of the rounding choice.
+    // Every typed character ends the editing of the rounding choice, after
+    // a text that is an entry has chosen it.
     connect(rounding->lineEdit(), &QLineEdit::textEdited, this, [this] { m_ui->activeRegister->setFocus(); });
 
     // A double click recalls the selected entry wherever it lands in the list.

@@ -86,4 +86,6 @@ private:
     QAction* m_minimize = nullptr;
     QAction* m_normal = nullptr;
     QAction* m_topmost = nullptr;
+    // The menu item put the window on top.
+    bool m_onTopByMenu = false;
 };

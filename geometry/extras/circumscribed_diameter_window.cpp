@@ -5,6 +5,7 @@
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
+#include "common/ui/list_chain_ui.h"
 #include "geometry/extras/circumscribed_diameter.h"
 
 using namespace Qt::StringLiterals;
@@ -33,7 +34,7 @@ CircumscribedDiameterWindow::CircumscribedDiameterWindow()
     installKeyFilter(m_ui->diameterResult, QString());
     installKeyFilter(m_ui->decimalsList, QString());
     m_ui->sectionStrip->onClicked([this](int section) { chooseSection(section); });
-    connect(m_ui->decimalsList, &QComboBox::activated, this, &CircumscribedDiameterWindow::compute);
+    onChoice(m_ui->decimalsList, this, [this] { compute(); });
     sendToXOnDoubleClick(m_ui->diameterResult, this);
 
     m_ui->topmostPin->start(true);

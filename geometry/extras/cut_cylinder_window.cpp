@@ -5,9 +5,9 @@
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
+#include "common/ui/list_chain_ui.h"
 #include "common/input_helpers.h"
 #include "common/ui/messages_ui.h"
-#include "common/ui/options_ui.h"
 #include "common/ui/topmost_ui.h"
 #include "geometry/extras/cut_cylinder.h"
 #include "geometry/frame/solver_frame_ui.h"
@@ -58,15 +58,15 @@ CutCylinderWindow::~CutCylinderWindow() = default;
 void CutCylinderWindow::connectControls()
 {
     connect(m_ui->computeButton, &QPushButton::clicked, this, &CutCylinderWindow::compute);
-    for (QComboBox* list : { m_ui->materialList, m_ui->unitList, m_ui->decimalsList })
-        connect(list, &QComboBox::activated, this, &CutCylinderWindow::compute);
+    for (QComboBox* list : { m_ui->materialList, m_ui->unitList })
+        onChoice(list, this, [this] { compute(); });
+    connect(m_ui->decimalsList, &QComboBox::activated, this, &CutCylinderWindow::compute);
     for (QLineEdit* input : { m_ui->outerDiameter, m_ui->boreDiameter, m_ui->length, m_ui->cutAngle })
         connect(input, &QLineEdit::textChanged, this, &CutCylinderWindow::clearResults);
     // An edited material or decimals text no longer matches the results.
     for (QComboBox* list : { m_ui->materialList, m_ui->decimalsList })
         connect(list, &QComboBox::editTextChanged, this, &CutCylinderWindow::clearResults);
-    onChosen(m_ui->cylinderOption, this, [this] { choosePipe(false); });
-    onChosen(m_ui->pipeOption, this, [this] { choosePipe(true); });
+    onChoice({ m_ui->cylinderOption, m_ui->pipeOption }, this, [this] { choosePipe(m_ui->pipeOption->isChecked()); });
     for (QLineEdit* result : { m_ui->shortSideResult, m_ui->fullAreaResult, m_ui->cutAreaResult, m_ui->volumeResult, m_ui->massResult })
         sendToXOnDoubleClick(result, this);
 }
@@ -75,6 +75,7 @@ void CutCylinderWindow::load()
 {
     centerOnScreen(this);
     m_ui->cylinderOption->setChecked(true); // runs choosePipe
+    m_onTop = false;
     m_ui->pinState->setChecked(true);
     m_ui->topmostSwitch->setText(u"Поверх окон /вкл"_s);
     m_ui->topmostSwitch->setToolTip(u"Поверх всех окон /включить"_s);
@@ -159,12 +160,13 @@ void CutCylinderWindow::compute()
 
 void CutCylinderWindow::toggleOnTop()
 {
-    const bool ordinary = m_ui->pinState->isChecked();
-    SetTopmost(this, ordinary);
-    m_ui->pinState->setChecked(!ordinary);
-    m_ui->topmostSwitch->setText(ordinary ? u"Поверх окон /откл."_s : u"Поверх окон /вкл."_s);
+    m_onTop = !m_onTop;
+    SetTopmost(this, m_onTop);
+    // The state box shows 1 while the window is an ordinary one.
+    m_ui->pinState->setChecked(!m_onTop);
+    m_ui->topmostSwitch->setText(m_onTop ? u"Поверх окон /откл."_s : u"Поверх окон /вкл."_s);
     m_ui->topmostSwitch->setToolTip(
-        ordinary ? u"Поверх всех окон /отключить"_s : u"Поверх всех окон /включить"_s);
+        m_onTop ? u"Поверх всех окон /отключить"_s : u"Поверх всех окон /включить"_s);
 }
 
 void CutCylinderWindow::showSwitchColour(QRgb colour)

@@ -32,4 +32,5 @@ private:
     void showSwitchColour(QRgb colour);
 
     std::unique_ptr<Ui::CutCylinderWindow> m_ui;
+    bool m_onTop = false;
 };

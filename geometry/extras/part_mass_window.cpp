@@ -5,6 +5,7 @@
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
+#include "common/ui/list_chain_ui.h"
 #include "common/input_helpers.h"
 #include "common/ui/messages_ui.h"
 #include "common/ui/window_registry_ui.h"
@@ -60,11 +61,11 @@ void PartMassWindow::connectControls()
     m_ui->elementStrip->onClicked([this](int kind) { chooseKind(kind); });
     for (QLineEdit* field : { m_ui->firstSize, m_ui->secondSize, m_ui->length })
         connect(field, &QLineEdit::textChanged, this, &PartMassWindow::compute);
-    // A pick computes on its activation, a typed edit on the text it leaves:
-    // one computation each.
-    connect(m_ui->materialList->lineEdit(), &QLineEdit::textEdited, this, &PartMassWindow::compute);
-    connect(m_ui->materialList, &QComboBox::activated, this, &PartMassWindow::compute);
-    connect(m_ui->decimalsList, &QComboBox::activated, this, &PartMassWindow::compute);
+    // A pick and a typed edit compute once each, whether the text left is a
+    // material or a density.
+    const auto recompute = [this] { compute(); };
+    onChoice(m_ui->materialList, this, recompute, recompute);
+    onChoice(m_ui->decimalsList, this, recompute);
     connect(m_ui->addButton, &QPushButton::clicked, this, [this] { changeTotal(addToTotal); });
     connect(m_ui->subtractButton, &QPushButton::clicked, this, [this] { changeTotal(takeFromTotal); });
     connect(m_ui->clearTotalButton, &QPushButton::clicked, this, &PartMassWindow::clearTotal);

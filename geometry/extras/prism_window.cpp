@@ -5,10 +5,11 @@
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
+#include "common/ui/list_chain_ui.h"
+#include "common/ui/lists_ui.h"
 #include "common/input_helpers.h"
 #include "common/ui/messages_ui.h"
 #include "common/settings_file.h"
-#include "common/ui/options_ui.h"
 #include "common/ui/window_registry_ui.h"
 #include "geometry/extras/number_keys_ui.h"
 
@@ -116,15 +117,13 @@ PrismWindow::PrismWindow(const PrismBase& base)
         m_ui->baseLetter_6 };
     m_lines = { m_ui->baseLine_0, m_ui->baseLine_1, m_ui->baseLine_2, m_ui->baseLine_3 };
     m_ui->materialList->setCompleter(nullptr);
-    m_ui->decimalsList->setCompleter(nullptr);
     fillSilently(m_ui->materialList, [this] { m_ui->materialList->addItems(materialNames()); });
     m_ui->givenValue->setMaxLength(kValueLength);
     m_ui->materialList->lineEdit()->setMaxLength(kMaterialLength);
     for (QWidget* field : { static_cast<QWidget*>(m_ui->givenValue), static_cast<QWidget*>(m_ui->materialList),
              static_cast<QWidget*>(m_ui->materialList->lineEdit()) })
         installKeyFilter(field, kNumberKeys);
-    installKeyFilter(m_ui->decimalsList, QString());
-    installKeyFilter(m_ui->decimalsList->lineEdit(), QString());
+    guardChoiceList(m_ui->decimalsList);
     for (QLineEdit* result : m_results)
         installKeyFilter(result, QString());
     connectControls();
@@ -136,15 +135,13 @@ PrismWindow::~PrismWindow() = default;
 void PrismWindow::connectControls()
 {
     connect(m_ui->givenValue, &QLineEdit::textChanged, this, &PrismWindow::compute);
-    // A pick computes on its activation, a typed edit on the text it leaves:
-    // one computation each.
-    connect(m_ui->materialList->lineEdit(), &QLineEdit::textEdited, this, [this] { takeDensity(true); });
-    connect(m_ui->materialList, &QComboBox::activated, this, [this] { takeDensity(); });
-    connect(m_ui->decimalsList, &QComboBox::activated, this, &PrismWindow::compute);
+    // A pick and a typed edit compute once each; a typed text that is no
+    // material and no density only empties the mass.
+    onChoice(m_ui->materialList, this, [this] { takeDensity(); }, [this] { takeDensity(true); });
     // Decimals shortened with Backspace: the results follow what is shown.
-    connect(m_ui->decimalsList->lineEdit(), &QLineEdit::textEdited, this, &PrismWindow::compute);
-    onChosen(m_ui->massFromHeightOption, this, [this] { chooseOption(false); });
-    onChosen(m_ui->heightFromMassOption, this, [this] { chooseOption(true); });
+    onChoice(m_ui->decimalsList, this, [this] { compute(); }, [this] { compute(); });
+    onChoice({ m_ui->massFromHeightOption, m_ui->heightFromMassOption }, this,
+        [this] { chooseOption(m_ui->heightFromMassOption->isChecked()); });
     for (QLineEdit* result : m_results)
         sendToXOnDoubleClick(result, this);
 }
@@ -283,6 +280,7 @@ void PrismWindow::readSettings()
         return;
     // A material that is thrown away below never shows a message on opening.
     fillSilently(m_ui->materialList, [this, &material] { m_ui->materialList->setEditText(*material); });
+    m_readThrough = true;
     m_ui->keptHiddenText->clear();
     if (!m_ui->keepValues->isChecked()) {
         fillSilently(m_ui->materialList, [this] { m_ui->materialList->setCurrentIndex(int(materialNames().indexOf(kSteel))); });
@@ -301,7 +299,9 @@ void PrismWindow::writeSettings()
     SettingsFile::writeTaggedInt16(SettingsPos::PrismKeep, m_ui->keepValues->isChecked() ? 1 : 0);
     SettingsFile::writeTaggedInt16(SettingsPos::PrismMode, m_ui->heightFromMassOption->isChecked() ? 1 : 0);
     SettingsFile::writeTaggedText(SettingsPos::PrismMaterial, m_ui->materialList->currentText());
-    SettingsFile::writeRawText(SettingsPos::PrismHidden, m_ui->keptHiddenText->text());
+    // The record holds "Текст2" after an opening that stopped before the
+    // material record, nothing after one that read it.
+    SettingsFile::writeRawText(SettingsPos::PrismHidden, m_readThrough ? QString() : u"Текст2"_s);
 }
 
 void PrismWindow::closeEvent(QCloseEvent* event)

@@ -56,4 +56,7 @@ private:
     QString m_perimeter;
     QString m_area;
     std::optional<double> m_density = 0.0;
+    // The opening read the settings through to the material; the form's
+    // hidden box then shows no text.
+    bool m_readThrough = false;
 };

@@ -5,6 +5,8 @@
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
+#include "common/ui/list_chain_ui.h"
+#include "common/ui/lists_ui.h"
 #include "common/ui/messages_ui.h"
 #include "geometry/extras/turned_part.h"
 #include "geometry/extras/number_keys_ui.h"
@@ -67,10 +69,9 @@ TurnedPartWindow::TurnedPartWindow()
     installKeyFilter(m_ui->massResult, QString());
     installKeyFilter(m_ui->shaftLengthResult, QString());
     connect(m_ui->partCount, &QLineEdit::textChanged, this, &TurnedPartWindow::compute);
-    // A pick computes on its activation, a typed edit on the text it leaves:
-    // one computation each.
-    connect(m_ui->materialList->lineEdit(), &QLineEdit::textEdited, this, &TurnedPartWindow::compute);
-    connect(m_ui->materialList, &QComboBox::activated, this, &TurnedPartWindow::compute);
+    // A pick and a typed edit compute once each, whether the text left is a
+    // material or a density.
+    onChoice(m_ui->materialList, this, [this] { compute(); }, [this] { compute(); });
     connect(m_ui->addRowButton, &QPushButton::clicked, this, &TurnedPartWindow::addRow);
     connect(m_ui->removeRowButton, &QPushButton::clicked, this, &TurnedPartWindow::removeRow);
     sendToXOnDoubleClick(m_ui->massResult, this);
@@ -103,8 +104,7 @@ TurnedPartWindow::Row TurnedPartWindow::makeRow(int index)
     row.length->setText(u"0"_s);
     row.count->setText(u"1"_s);
 
-    installKeyFilter(row.kind, QString());
-    installKeyFilter(row.kind->lineEdit(), QString());
+    guardChoiceList(row.kind);
     installKeyFilter(row.diameter, kNumberKeys);
     installKeyFilter(row.length, kNumberKeys);
     installKeyFilter(row.count, kDigits);
@@ -113,10 +113,8 @@ TurnedPartWindow::Row TurnedPartWindow::makeRow(int index)
     for (QLineEdit* box : { row.diameter, row.length, row.count })
         connect(box, &QLineEdit::textChanged, this, &TurnedPartWindow::compute);
     // A kind shortened with Backspace is taken at once, like a choice.
-    for (QComboBox* list : { row.kind, row.taper }) {
-        connect(list->lineEdit(), &QLineEdit::textEdited, this, &TurnedPartWindow::compute);
-        connect(list, &QComboBox::activated, this, &TurnedPartWindow::compute);
-    }
+    for (QComboBox* list : { row.kind, row.taper })
+        onChoice(list, this, [this] { compute(); }, [this] { compute(); });
     return row;
 }
 

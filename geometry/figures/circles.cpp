@@ -168,7 +168,7 @@ constexpr FigureVariant kSegmentVariants[] = {
 
 // Writes the larger of input rows 0 and 1 into row 0 and the smaller into
 // row 1 (ellipse and oval).
-void putLargerFirst(SolverContext& c)
+void putLargerFirst(FigureContext& c)
 {
     const double first = c.input(0);
     const double second = c.input(1);
@@ -178,7 +178,7 @@ void putLargerFirst(SolverContext& c)
 
 } // namespace
 
-void solveCircle(SolverContext& c)
+void solveCircle(FigureContext& c)
 {
     const double given = c.input(0);
     switch (c.variant()) {
@@ -211,7 +211,7 @@ void solveCircle(SolverContext& c)
     }
 }
 
-void solveRing(SolverContext& c)
+void solveRing(FigureContext& c)
 {
     const double first = c.input(0);
     const double second = c.input(1);
@@ -283,7 +283,7 @@ namespace {
 // The perimeter of an ellipse of semi-axes a ≥ b, exact to the double: the
 // complete elliptic integral of the second kind by the arithmetic-geometric
 // mean, P = 2π (a² − Σ 2ⁿ⁻¹ cₙ²) / M(a, b), with c₀² = a² − b².
-double ellipsePerimeter(SolverContext& c, double a, double b)
+double ellipsePerimeter(FigureContext& c, double a, double b)
 {
     double mean = a;
     double geometric = b;
@@ -302,7 +302,7 @@ double ellipsePerimeter(SolverContext& c, double a, double b)
 
 } // namespace
 
-void solveEllipse(SolverContext& c)
+void solveEllipse(FigureContext& c)
 {
     putLargerFirst(c);
     const double a = c.input(0) / 2; // semi-axes
@@ -326,7 +326,7 @@ void solveEllipse(SolverContext& c)
     c.setRow(6, y);
 }
 
-void solveOval(SolverContext& c)
+void solveOval(FigureContext& c)
 {
     putLargerFirst(c);
     const double a = c.input(0);
@@ -337,7 +337,7 @@ void solveOval(SolverContext& c)
     c.setRow(2, kPi * squared(r) + b * (a - 2 * r));
 }
 
-void solveSector(SolverContext& c)
+void solveSector(FigureContext& c)
 {
     double radius = 0;
     double angle = 0; // radians
@@ -379,7 +379,7 @@ void solveSector(SolverContext& c)
     c.setRow(3, angle * squared(radius) / 2);
 }
 
-void solveRingSector(SolverContext& c)
+void solveRingSector(FigureContext& c)
 {
     const int variant = c.variant();
     if ((variant == 0 || variant == 1) && c.input(2) > 180)
@@ -446,7 +446,7 @@ void solveRingSector(SolverContext& c)
     c.setRow(4, (squared(outerR) - squared(innerR)) * degrees * kPi / 360);
 }
 
-void solveSegment(SolverContext& c)
+void solveSegment(FigureContext& c)
 {
     const double first = c.input(0);
     const double second = c.input(1);

@@ -13,16 +13,19 @@ using figure_math::squared;
 
 namespace {
 
+// The deltoids' own names, apart from the other figures' in a merged compile.
+namespace deltoid {
+
 // Letters of both deltoids: sides a and b, diagonals d1 and d2, angles A, B
 // and C, and the dart's length L.
-constexpr unsigned kDeltoidA = 1u << 0;
-constexpr unsigned kDeltoidB = 1u << 1;
-constexpr unsigned kDeltoidD1 = 1u << 2;
-constexpr unsigned kDeltoidD2 = 1u << 3;
-constexpr unsigned kDeltoidAngleA = 1u << 4;
-constexpr unsigned kDeltoidAngleB = 1u << 5;
-constexpr unsigned kDeltoidAngleC = 1u << 6;
-constexpr unsigned kDeltoidL = 1u << 7;
+constexpr unsigned kA = 1u << 0;
+constexpr unsigned kB = 1u << 1;
+constexpr unsigned kD1 = 1u << 2;
+constexpr unsigned kD2 = 1u << 3;
+constexpr unsigned kAngleA = 1u << 4;
+constexpr unsigned kAngleB = 1u << 5;
+constexpr unsigned kAngleC = 1u << 6;
+constexpr unsigned kL = 1u << 7;
 
 // Figure 7 lies on its long diagonal d1: the sides a meet at A on the left,
 // the sides b at C on the right, B is the lower vertex.
@@ -36,40 +39,42 @@ constexpr SketchLetter kDartLetters[] = { { u"a", 622, 1132 },  { u"b", 1372, 74
                                           { u"C", 2198, 1312 }, { u"L", 1268, 8 } };
 
 constexpr FigureVariant kConvexVariants[] = {
-    { u"Стороны и диагональ ''d1''", { u"Сторона ''a'' = ", u"Сторона ''b'' = ", u"Диагональ ''d1'' = ", nullptr }, kDeltoidD2 | kDeltoidAngleA | kDeltoidAngleB | kDeltoidAngleC,
+    { u"Стороны и диагональ ''d1''", { u"Сторона ''a'' = ", u"Сторона ''b'' = ", u"Диагональ ''d1'' = ", nullptr }, kD2 | kAngleA | kAngleB | kAngleC,
       { u"Диагональ ''d2'' = ", u"Угол A = ", u"Угол B = ", u"Угол C = ", u"Периметр = ", u"Площадь = ", u"Радиус впис. окр. = " }, fromRow(4), fromRow(5) },
-    { u"Стороны и диагональ ''d2''", { u"Сторона ''a'' = ", u"Сторона ''b'' = ", u"Диагональ ''d2'' = ", nullptr }, kDeltoidD1 | kDeltoidAngleA | kDeltoidAngleB | kDeltoidAngleC,
+    { u"Стороны и диагональ ''d2''", { u"Сторона ''a'' = ", u"Сторона ''b'' = ", u"Диагональ ''d2'' = ", nullptr }, kD1 | kAngleA | kAngleB | kAngleC,
       { u"Диагональ ''d1'' = ", u"Угол A = ", u"Угол B = ", u"Угол C = ", u"Периметр = ", u"Площадь = ", u"Радиус впис. окр. = " }, fromRow(4), fromRow(5) },
-    { u"Диагонали и сторона ''a''", { u"Сторона ''a'' = ", u"Диагональ ''d1'' = ", u"Диагональ ''d2'' = ", nullptr }, kDeltoidB | kDeltoidAngleA | kDeltoidAngleB | kDeltoidAngleC,
+    { u"Диагонали и сторона ''a''", { u"Сторона ''a'' = ", u"Диагональ ''d1'' = ", u"Диагональ ''d2'' = ", nullptr }, kB | kAngleA | kAngleB | kAngleC,
       { u"Сторона ''b'' = ", u"Угол A = ", u"Угол B = ", u"Угол C = ", u"Периметр = ", u"Площадь = ", u"Радиус впис. окр. = " }, fromRow(4), fromRow(5) },
-    { u"Диагонали и сторона ''b''", { u"Сторона ''b'' = ", u"Диагональ ''d1'' = ", u"Диагональ ''d2'' = ", nullptr }, kDeltoidA | kDeltoidAngleA | kDeltoidAngleB | kDeltoidAngleC,
+    { u"Диагонали и сторона ''b''", { u"Сторона ''b'' = ", u"Диагональ ''d1'' = ", u"Диагональ ''d2'' = ", nullptr }, kA | kAngleA | kAngleB | kAngleC,
       { u"Сторона ''a'' = ", u"Угол A = ", u"Угол B = ", u"Угол C = ", u"Периметр = ", u"Площадь = ", u"Радиус впис. окр. = " }, fromRow(4), fromRow(5) },
-    { u"Диагонали и угол A", { u"Угол A = ", u"Диагональ ''d1'' = ", u"Диагональ ''d2'' = ", nullptr }, kDeltoidA | kDeltoidB | kDeltoidAngleB | kDeltoidAngleC,
+    { u"Диагонали и угол A", { u"Угол A = ", u"Диагональ ''d1'' = ", u"Диагональ ''d2'' = ", nullptr }, kA | kB | kAngleB | kAngleC,
       { u"Сторона ''a'' = ", u"Сторона ''b'' = ", u"Угол B = ", u"Угол C = ", u"Периметр = ", u"Площадь = ", u"Радиус впис. окр. = " }, fromRow(4), fromRow(5) },
-    { u"Диагональ ''d1'' и углы A и C", { u"Угол A = ", u"Угол C = ", u"Диагональ ''d1'' = ", nullptr }, kDeltoidA | kDeltoidB | kDeltoidD2 | kDeltoidAngleB,
+    { u"Диагональ ''d1'' и углы A и C", { u"Угол A = ", u"Угол C = ", u"Диагональ ''d1'' = ", nullptr }, kA | kB | kD2 | kAngleB,
       { u"Сторона ''a'' = ", u"Сторона ''b'' = ", u"Диагональ ''d2'' = ", u"Угол B = ", u"Периметр = ", u"Площадь = ", u"Радиус впис. окр. = " }, fromRow(4), fromRow(5) },
-    { u"Диагональ ''d1'' и углы A и B", { u"Угол A = ", u"Угол B = ", u"Диагональ ''d1'' = ", nullptr }, kDeltoidA | kDeltoidB | kDeltoidD2 | kDeltoidAngleC,
+    { u"Диагональ ''d1'' и углы A и B", { u"Угол A = ", u"Угол B = ", u"Диагональ ''d1'' = ", nullptr }, kA | kB | kD2 | kAngleC,
       { u"Сторона ''a'' = ", u"Сторона ''b'' = ", u"Диагональ ''d2'' = ", u"Угол C = ", u"Периметр = ", u"Площадь = ", u"Радиус впис. окр. = " }, fromRow(4), fromRow(5) },
-    { u"Стороны ''a'', ''b'' и угол  B", { u"Сторона ''a'' = ", u"Сторона ''b'' = ", u"Угол B = ", nullptr }, kDeltoidD1 | kDeltoidD2 | kDeltoidAngleA | kDeltoidAngleC,
+    { u"Стороны ''a'', ''b'' и угол  B", { u"Сторона ''a'' = ", u"Сторона ''b'' = ", u"Угол B = ", nullptr }, kD1 | kD2 | kAngleA | kAngleC,
       { u"Диагональ ''d1'' = ", u"Диагональ ''d2'' = ", u"Угол А = ", u"Угол C = ", u"Периметр = ", u"Площадь = ", u"Радиус впис. окр. = " }, fromRow(4), fromRow(5) },
 };
 
 constexpr FigureVariant kDartVariants[] = {
-    { u"Стороны и диагональ ''d1''", { u"Сторона ''a'' = ", u"Сторона ''b'' = ", u"Диагональ ''d1'' = ", nullptr }, kDeltoidD2 | kDeltoidAngleA | kDeltoidAngleB | kDeltoidAngleC | kDeltoidL,
+    { u"Стороны и диагональ ''d1''", { u"Сторона ''a'' = ", u"Сторона ''b'' = ", u"Диагональ ''d1'' = ", nullptr }, kD2 | kAngleA | kAngleB | kAngleC | kL,
       { u"Диагональ ''d2'' = ", u"Длина ''L'' = ", u"Угол A = ", u"Угол B = ", u"Угол C = ", u"Периметр = ", u"Площадь = ", u"Радиус впис. окр. = " }, fromRow(5), fromRow(6) },
-    { u"Стороны и диагональ ''d2''", { u"Сторона ''a'' = ", u"Сторона ''b'' = ", u"Диагональ ''d2'' = ", nullptr }, kDeltoidD1 | kDeltoidAngleA | kDeltoidAngleB | kDeltoidAngleC | kDeltoidL,
+    { u"Стороны и диагональ ''d2''", { u"Сторона ''a'' = ", u"Сторона ''b'' = ", u"Диагональ ''d2'' = ", nullptr }, kD1 | kAngleA | kAngleB | kAngleC | kL,
       { u"Диагональ ''d1'' = ", u"Длина ''L'' = ", u"Угол A = ", u"Угол B = ", u"Угол C = ", u"Периметр = ", u"Площадь = ", u"Радиус впис. окр. = " }, fromRow(5), fromRow(6) },
-    { u"Стороны и длина ''L''", { u"Сторона ''a'' = ", u"Сторона ''b'' = ", u"Длина ''L'' = ", nullptr }, kDeltoidD1 | kDeltoidD2 | kDeltoidAngleA | kDeltoidAngleB | kDeltoidAngleC,
+    { u"Стороны и длина ''L''", { u"Сторона ''a'' = ", u"Сторона ''b'' = ", u"Длина ''L'' = ", nullptr }, kD1 | kD2 | kAngleA | kAngleB | kAngleC,
       { u"Диагональ ''d1'' = ", u"Диагональ ''d2'' = ", u"Угол A = ", u"Угол B = ", u"Угол C = ", u"Периметр = ", u"Площадь = ", u"Радиус впис. окр. = " }, fromRow(5), fromRow(6) },
-    { u"Стороны и угол А", { u"Сторона ''a'' = ", u"Сторона ''b'' = ", u"Угол A = ", nullptr }, kDeltoidD1 | kDeltoidD2 | kDeltoidAngleB | kDeltoidAngleC | kDeltoidL,
+    { u"Стороны и угол А", { u"Сторона ''a'' = ", u"Сторона ''b'' = ", u"Угол A = ", nullptr }, kD1 | kD2 | kAngleB | kAngleC | kL,
       { u"Диагональ ''d1'' = ", u"Диагональ ''d2'' = ", u"Длина ''L'' = ", u"Угол B = ", u"Угол C = ", u"Периметр = ", u"Площадь = ", u"Радиус впис. окр. = " }, fromRow(5), fromRow(6) },
-    { u"Стороны и угол В", { u"Сторона ''a'' = ", u"Сторона ''b'' = ", u"Угол В = ", nullptr }, kDeltoidD1 | kDeltoidD2 | kDeltoidAngleA | kDeltoidAngleC | kDeltoidL,
+    { u"Стороны и угол В", { u"Сторона ''a'' = ", u"Сторона ''b'' = ", u"Угол В = ", nullptr }, kD1 | kD2 | kAngleA | kAngleC | kL,
       { u"Диагональ ''d1'' = ", u"Диагональ ''d2'' = ", u"Длина ''L'' = ", u"Угол А = ", u"Угол C = ", u"Периметр = ", u"Площадь = ", u"Радиус впис. окр. = " }, fromRow(5), fromRow(6) },
-    { u"Стороны и угол С", { u"Сторона ''a'' = ", u"Сторона ''b'' = ", u"Угол С = ", nullptr }, kDeltoidD1 | kDeltoidD2 | kDeltoidAngleA | kDeltoidAngleB | kDeltoidL,
+    { u"Стороны и угол С", { u"Сторона ''a'' = ", u"Сторона ''b'' = ", u"Угол С = ", nullptr }, kD1 | kD2 | kAngleA | kAngleB | kL,
       { u"Диагональ ''d1'' = ", u"Диагональ ''d2'' = ", u"Длина ''L'' = ", u"Угол А = ", u"Угол В = ", u"Периметр = ", u"Площадь = ", u"Радиус впис. окр. = " }, fromRow(5), fromRow(6) },
-    { u"Диагонали  и длина ''L''", { u"Диагональ ''d1'' = ", u"Диагональ ''d2'' = ", u"Длина ''L'' = ", nullptr }, kDeltoidA | kDeltoidB | kDeltoidAngleA | kDeltoidAngleB | kDeltoidAngleC,
+    { u"Диагонали  и длина ''L''", { u"Диагональ ''d1'' = ", u"Диагональ ''d2'' = ", u"Длина ''L'' = ", nullptr }, kA | kB | kAngleA | kAngleB | kAngleC,
       { u"Сторона ''a'' = ", u"Сторона ''b'' = ", u"Угол А = ", u"Угол В = ", u"Угол С = ", u"Периметр = ", u"Площадь = ", u"Радиус впис. окр. = " }, fromRow(5), fromRow(6) },
 };
+
+} // namespace deltoid
 
 // The limit a side must stay below, cut to two decimals, in a message.
 QString sideLimitMessage(double limit)
@@ -79,7 +84,7 @@ QString sideLimitMessage(double limit)
 
 } // namespace
 
-void solveConvexDeltoid(SolverContext& c)
+void solveConvexDeltoid(FigureContext& c)
 {
     const int variant = c.variant();
     const double x0 = c.input(0);
@@ -256,15 +261,15 @@ void solveConvexDeltoid(SolverContext& c)
 namespace {
 
 // The dart's building blocks, each in the one form its formulas take.
-double angleAFromD2(SolverContext& c, double a, double d2) // F1
+double angleAFromD2(FigureContext& c, double a, double d2) // F1
 {
     return (kPi - c.guard().arcSin(c.guard().quotient(d2 / 2, a))) * 2;
 }
-double angleAFromD1(SolverContext& c, double a, double b, double d1) // F2
+double angleAFromD1(FigureContext& c, double a, double b, double d1) // F2
 {
     return kFullTurn - 2 * c.guard().arcCos(c.guard().quotient(c.guard().quotient((squared(b) - squared(a) - squared(d1)) / 2, a), d1));
 }
-double angleCFromA(SolverContext& c, double a, double b, double angleA) // F3
+double angleCFromA(FigureContext& c, double a, double b, double angleA) // F3
 {
     return 2 * c.guard().arcSin(c.guard().quotient(a, b) * std::sin(angleA / 2));
 }
@@ -276,7 +281,7 @@ double angleCFromAB(double angleA, double angleB) // F5
 {
     return (kPi - angleB - angleA / 2) * 2;
 }
-double d1FromB(SolverContext& c, double a, double b, double angleB) // F6
+double d1FromB(FigureContext& c, double a, double b, double angleB) // F6
 {
     return c.guard().root(squared(a) + squared(b) - 2 * a * b * std::cos(angleB));
 }
@@ -288,14 +293,14 @@ double lengthFromA(double a, double angleA, double d1) // F8
 {
     return a * std::cos(kPi - angleA / 2) + d1;
 }
-double angleCFromL(SolverContext& c, double length, double b) // F9
+double angleCFromL(FigureContext& c, double length, double b) // F9
 {
     return 2 * c.guard().arcCos(c.guard().quotient(length, b));
 }
 
 } // namespace
 
-void solveConcaveDeltoid(SolverContext& c)
+void solveConcaveDeltoid(FigureContext& c)
 {
     const int variant = c.variant();
     // The two sides of variants 0 to 5 in order, the smaller first; they
@@ -441,9 +446,9 @@ void solveConcaveDeltoid(SolverContext& c)
 void describeDeltoids(FigureTable& f)
 {
     f[Figure::ConvexDeltoid].sketch = u":/geometry_figures/sketch_convex_deltoid.svg";
-    f[Figure::ConvexDeltoid].letters = kConvexLetters;
-    f[Figure::ConvexDeltoid].variants = kConvexVariants;
+    f[Figure::ConvexDeltoid].letters = deltoid::kConvexLetters;
+    f[Figure::ConvexDeltoid].variants = deltoid::kConvexVariants;
     f[Figure::ConcaveDeltoid].sketch = u":/geometry_figures/sketch_dart.svg";
-    f[Figure::ConcaveDeltoid].letters = kDartLetters;
-    f[Figure::ConcaveDeltoid].variants = kDartVariants;
+    f[Figure::ConcaveDeltoid].letters = deltoid::kDartLetters;
+    f[Figure::ConcaveDeltoid].variants = deltoid::kDartVariants;
 }

@@ -64,13 +64,13 @@ constexpr SolverLine kSolvers[] = {
 
 } // namespace
 
-SolverContext::SolverContext(const FigureRun& run)
-    : m_run(run)
+FigureContext::FigureContext(const FigureRun& run)
+    : SolverContext(run)
     , m_inputs(run.inputs)
 {
 }
 
-double SolverContext::checked(std::optional<double> value)
+double FigureContext::checked(std::optional<double> value)
 {
     if (!value) {
         fail();
@@ -79,12 +79,12 @@ double SolverContext::checked(std::optional<double> value)
     return *value;
 }
 
-double SolverContext::input(int i)
+double FigureContext::input(int i)
 {
     return checked(parseNonNegative(m_inputs.at(static_cast<std::size_t>(i))));
 }
 
-int SolverContext::count(const QString& text)
+int FigureContext::count(const QString& text)
 {
     const std::optional<double> value = parseNumber(text);
     if (!value || *value < 0 || *value > 255 || *value != std::floor(*value)) {
@@ -94,33 +94,10 @@ int SolverContext::count(const QString& text)
     return static_cast<int>(*value);
 }
 
-void SolverContext::setRow(int row, double value)
+void FigureContext::writeInput(int i, double value)
 {
-    m_output.rows.at(static_cast<std::size_t>(row)) = SolverRow { value, false };
-}
-
-void SolverContext::setAngleRow(int row, double radians)
-{
-    m_output.rows.at(static_cast<std::size_t>(row)) = SolverRow { radians, true };
-}
-
-void SolverContext::writeInput(int i, double value)
-{
-    m_output.rewrites.at(static_cast<std::size_t>(i)) = value;
+    out().rewrites.at(static_cast<std::size_t>(i)) = value;
     m_inputs.at(static_cast<std::size_t>(i)) = numberText(value, kFigureInputStyle);
-}
-
-void SolverContext::refuse(const QString& message, int focusInput)
-{
-    if (stopped())
-        return;
-    m_output.message = message;
-    m_output.focus = focusInput;
-}
-
-void SolverContext::fail()
-{
-    m_guard.fail();
 }
 
 std::optional<SolverSpec> solverFor(int figure)
@@ -160,9 +137,10 @@ FigureOutcome runFigure(const FigureRun& run)
         return outcome;
     outcome.lastRow = spec->lastRow;
 
-    SolverContext context(run);
+    FigureContext context(run);
     spec->solve(context);
-    FigureOutput output = context.m_output;
+    // A fault of the guard fails the run even after a refusal.
+    FigureOutput output = context.out();
     output.failed = context.failed();
 
     for (std::size_t i = 0; i < kResultRows; ++i) {

@@ -1,9 +1,9 @@
 #pragma once
-// A plane-figure solver over the geometry solver frame: a SolverContext reads
+// A plane-figure solver over the geometry solver frame: a FigureContext reads
 // the inputs and collects the frame's output (rows, rewritten inputs, a
 // refusal, a failure); the run shows it rounded (angles in the chosen unit),
 // makes the figure's final check and turns any fault into the input error.
-// A solver is one function over a SolverContext; the dispatch table
+// A solver is one function over a FigureContext; the dispatch table
 // figure -> solver lives in figure_solver.cpp.
 #include "geometry/frame/solver_frame.h"
 #include "geometry/figures/figure_table.h"
@@ -53,13 +53,14 @@ struct FigureOutcome {
     int focusInput = -1; // the input that takes the focus after the message
 };
 
-// The working state of one solver run.
-class SolverContext {
+// The working state of one figure's solver run: the frame's context, with
+// the inputs read as texts.
+class FigureContext : public SolverContext<FigureRun, FigureOutput> {
 public:
-    explicit SolverContext(const FigureRun& run);
+    explicit FigureContext(const FigureRun& run);
 
-    int variant() const { return m_run.variant; }
-    int figure() const { return m_run.figure; }
+    int variant() const { return in().variant; }
+    int figure() const { return in().figure; }
 
     // The number in input row i. A text that is no number, or a negative
     // number (only pasting can bring a minus sign), fails the run.
@@ -68,40 +69,22 @@ public:
     const QString& text(int i) const { return m_inputs.at(static_cast<std::size_t>(i)); }
     // The count in a list text (N or k); no whole number fails the run.
     int count(const QString& text);
-    int countN() { return count(m_run.countN); }
-    int spanK() { return count(m_run.spanK); }
+    int countN() { return count(in().countN); }
+    int spanK() { return count(in().spanK); }
 
-    // The run's guard over its arithmetic: a root of a negative number, a
-    // zero divisor or an arc argument outside [-1, 1] fails the run.
-    CheckedArithmetic& guard() { return m_guard; }
-
-    // A result row: its unrounded value, shown plainly or as an angle.
-    void setRow(int row, double value);
-    void setAngleRow(int row, double radians);
     // Writes a number back into input row i.
     void writeInput(int i, double value);
-    // An impossible combination of inputs: the solver's own message.
-    void refuse(const QString& message, int focusInput = -1);
-    // Any other fault: the input error.
-    void fail();
-
-    bool stopped() const { return failed() || !m_output.message.isEmpty(); }
 
 private:
-    friend FigureOutcome runFigure(const FigureRun& run);
     // The value, or a failed run when there is none.
     double checked(std::optional<double> value);
-    bool failed() const { return m_guard.failed(); }
-    const FigureRun& m_run;
     std::array<QString, kInputRows> m_inputs;
-    FigureOutput m_output;
-    CheckedArithmetic m_guard;
 };
 
 // A solver and what the frame does around it.
 enum class FinalCheck { None, Positive, NotNegative };
 struct SolverSpec {
-    void (*solve)(SolverContext&);
+    void (*solve)(FigureContext&);
     int lastRow;            // rows 0..lastRow are emptied on a failure
     FinalCheck check;       // the test of the shown rows after a run
     int lastChecked;        // rows 0..lastChecked are tested

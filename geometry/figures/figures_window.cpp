@@ -5,6 +5,7 @@
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
+#include "common/ui/list_chain_ui.h"
 #include "common/ui/list_refill_ui.h"
 #include "common/ui/lists_ui.h"
 #include "common/ui/messages_ui.h"
@@ -64,11 +65,8 @@ PlaneFiguresWindow::PlaneFiguresWindow(QWidget* parent)
         installKeyFilter(input, u"0123456789.,"_s);
     for (QLineEdit* result : m_results)
         installKeyFilter(result, QString());
-    for (QComboBox* list : { m_ui->decimalsList, m_ui->sideCountList, m_ui->angleUnitList, m_ui->diagonalSpanList }) {
-        installKeyFilter(list, QString());
-        installKeyFilter(list->lineEdit(), QString());
-        list->setCompleter(nullptr);
-    }
+    for (QComboBox* list : { m_ui->decimalsList, m_ui->sideCountList, m_ui->angleUnitList, m_ui->diagonalSpanList })
+        guardChoiceList(list);
     connectControls();
     load();
 }
@@ -131,12 +129,10 @@ void PlaneFiguresWindow::connectControls()
     // A list's text edited to no entry empties the results it feeds; the
     // next computation then reports it.
     const auto emptyAll = [this] { emptyResults(kResultRows - 1); };
-    for (QComboBox* list : { m_ui->decimalsList, m_ui->angleUnitList, m_ui->diagonalSpanList }) {
-        connect(list, &QComboBox::activated, this, &PlaneFiguresWindow::solve);
-        onListTextEdited(list, this, [this] { solve(); }, emptyAll);
-    }
-    connect(m_ui->sideCountList, &QComboBox::activated, this, &PlaneFiguresWindow::chooseCount);
-    onListTextEdited(m_ui->sideCountList, this, [this] { chooseCount(); }, emptyAll);
+    m_lists.add(m_ui->sideCountList, nullptr, {}, emptyAll);
+    m_lists.add(m_ui->diagonalSpanList, [this] { return fillSpans(); }, {}, emptyAll);
+    for (QComboBox* list : { m_ui->decimalsList, m_ui->angleUnitList })
+        onChoice(list, this, [this] { solve(); }, emptyAll);
 
     for (QLabel* arrow : { m_ui->resultPageArrow, m_ui->variantPageArrow })
         arrow->installEventFilter(this);
@@ -261,7 +257,7 @@ void PlaneFiguresWindow::layOut()
     placeList(m_ui->diagonalSpanList, layout.spanK);
     if (placeList(m_ui->sideCountList, layout.countN)) {
         refillCombo(m_ui->sideCountList, layout.countN.entries, layout.countN.selected);
-        chooseCount();
+        m_lists.changed(List::Count);
     }
     for (std::size_t j = 0; j < kSketchLetters; ++j) {
         const LetterLayout& letter = layout.letters[j];
@@ -307,12 +303,12 @@ void PlaneFiguresWindow::chooseVariant(int index)
     }
 }
 
-void PlaneFiguresWindow::chooseCount()
+Refilled PlaneFiguresWindow::fillSpans()
 {
     const std::optional<double> n = parseNumber(m_ui->sideCountList->currentText());
     if (!n || *n < 0 || *n > 255) {
         emptyResults(kResultRows - 1);
-        return;
+        return Refilled::NothingChosen;
     }
     QStringList spans;
     for (int k = 2; k <= static_cast<int>(*n) - 2; ++k)
@@ -320,7 +316,7 @@ void PlaneFiguresWindow::chooseCount()
     refillCombo(m_ui->diagonalSpanList, spans, spans.isEmpty() ? -1 : 0);
     if (m_figure && figureEntry(*m_figure).countNote)
         m_ui->figureNote->setText(figureEntry(*m_figure).countNote(m_ui->sideCountList->currentText()));
-    solve();
+    return Refilled::Changed;
 }
 
 void PlaneFiguresWindow::compute()

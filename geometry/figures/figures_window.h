@@ -1,6 +1,8 @@
 #pragma once
 #include "geometry/figures/figure_solver.h"
 
+#include "common/ui/list_chain_ui.h"
+
 #include <QWidget>
 
 #include <array>
@@ -53,7 +55,9 @@ private:
     // The layout of the chosen figure and selected variant.
     void layOut();
     void showVariants();
-    void chooseCount();
+    // The spans of a diagonal for the count of sides, and the figure's note
+    // on that count; nothing to compute from while the count is no number.
+    Refilled fillSpans();
     void emptyResults(int last);
     std::optional<int> selectedVariant() const;
     void sendToRegisterX(int row);
@@ -61,7 +65,11 @@ private:
     void showArrow(QLabel* arrow, int state);
     void restoreFirstResultPage();
 
+    // The count of sides fills the spans of a diagonal.
+    enum class List { Count, Span };
+
     std::unique_ptr<Ui::PlaneFiguresWindow> m_ui;
+    ListChain m_lists { this, [this] { solve(); } };
     std::array<QToolButton*, kFigureCount> m_thumbs {};
     std::array<QLabel*, kSketchLetters> m_letters {};
     std::array<QLabel*, kInputRows> m_inputCaptions {};

@@ -12,40 +12,45 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The regular polygon's own names, apart from the other figures' in a merged compile.
+namespace polygon {
+
 // Figure 1, the regular polygon: side a, inscribed diameter D1,
 // circumscribed diameter D2.
-constexpr SketchLetter kPolygonLetters[] = { { u"a", 1132, 2024 }, { u"D1", 938, 1282 }, { u"D2", 1702, 758 } };
+constexpr SketchLetter kLetters[] = { { u"a", 1132, 2024 }, { u"D1", 938, 1282 }, { u"D2", 1702, 758 } };
 constexpr unsigned kSide = 1u << 0;
 constexpr unsigned kInscribed = 1u << 1;
 constexpr unsigned kCircumscribed = 1u << 2;
 
-constexpr const char16_t* kPolygonAngleARow = u"Угол A = ";
-constexpr const char16_t* kPolygonAngleBRow = u"Угол B = ";
+constexpr const char16_t* kAngleA = u"Угол A = ";
+constexpr const char16_t* kAngleB = u"Угол B = ";
 constexpr const char16_t* kSideRow = u"Сторона ''a'' = ";
 constexpr const char16_t* kPerimeterRow = u"Периметр =  ";
 constexpr const char16_t* kDiagonals = u"К-во диагоналей = ";
 constexpr const char16_t* kDiagonal = u"Длина диагонали = ";
 
-constexpr FigureVariant kPolygonVariants[] = {
+constexpr FigureVariant kVariants[] = {
     { u"Количество сторон и сторона", { u"Сторона ''a'' = " }, kInscribed | kCircumscribed,
-        { kPolygonAngleARow, kPolygonAngleBRow, u"Диам. впис. ''D1'' = ", u"Диам.опис. ''D2'' = ", kPerimeterRow, u"Площадь = ", kDiagonals,
+        { kAngleA, kAngleB, u"Диам. впис. ''D1'' = ", u"Диам.опис. ''D2'' = ", kPerimeterRow, u"Площадь = ", kDiagonals,
             kDiagonal },
         fromRow(4), fromRow(5) },
     { u"Количество сторон и  диаметр вписанной окружности", { u"Диаметр ''D1'' = " }, kSide | kCircumscribed,
-        { kPolygonAngleARow, kPolygonAngleBRow, kSideRow, u"Диам.опис. ''D2'' = ", kPerimeterRow, u"Площадь = ", kDiagonals, kDiagonal },
+        { kAngleA, kAngleB, kSideRow, u"Диам.опис. ''D2'' = ", kPerimeterRow, u"Площадь = ", kDiagonals, kDiagonal },
         fromRow(4), fromRow(5) },
     { u"Количество сторон и диаметр описанной окружности", { u"Диаметр ''D2'' = " }, kSide | kInscribed,
-        { kPolygonAngleARow, kPolygonAngleBRow, kSideRow, u"Диам.впис. ''D1'' = ", kPerimeterRow, u"Площадь = ", kDiagonals, kDiagonal },
+        { kAngleA, kAngleB, kSideRow, u"Диам.впис. ''D1'' = ", kPerimeterRow, u"Площадь = ", kDiagonals, kDiagonal },
         fromRow(4), fromRow(5) },
     { u"Количество сторон и периметр", { u"Периметр = " }, kSide | kInscribed | kCircumscribed,
-        { kPolygonAngleARow, kPolygonAngleBRow, kSideRow, u"Диам.впис. ''D1'' = ", u"Диам.опис. ''D2'' = ", u"Площадь = ", kDiagonals,
+        { kAngleA, kAngleB, kSideRow, u"Диам.впис. ''D1'' = ", u"Диам.опис. ''D2'' = ", u"Площадь = ", kDiagonals,
             kDiagonal },
         fromInput(0), fromRow(5) },
     { u"Количество сторон и площадь", { u"Площадь = " }, kSide | kInscribed | kCircumscribed,
-        { kPolygonAngleARow, kPolygonAngleBRow, kSideRow, u"Диам.впис. ''D1'' = ", u"Диам.опис. ''D2'' = ", kPerimeterRow, kDiagonals,
+        { kAngleA, kAngleB, kSideRow, u"Диам.впис. ''D1'' = ", u"Диам.опис. ''D2'' = ", kPerimeterRow, kDiagonals,
             kDiagonal },
         fromRow(5), fromInput(0) },
 };
+
+} // namespace polygon
 
 // Figures 30 to 32: one set of variants; the diagonal rows are the
 // figure's own.
@@ -77,67 +82,72 @@ constexpr FixedPolygonVariants kHexagonVariants
 constexpr FixedPolygonVariants kOctagonVariants
     = fixedPolygonVariants(u"''L'' меньшей диаг. = ", u"''L'' средней диаг. = ", u"''L'' большей диаг. = ");
 
+// The stars' own names, apart from the other figures' in a merged compile.
+namespace star {
+
 // The stars of figures 18 and 28: side L and ray height h. The letter of
 // the given quantity stays red; D, d, P and S given make both black.
-constexpr SketchLetter kStar6Letters[] = { { u"L", 574, 322 }, { u"h", 1882, 412 } };
-constexpr SketchLetter kStar5Letters[] = { { u"L", 491, 527 }, { u"h", 1822, 515 } };
-constexpr unsigned kStarL = 1u << 0;
-constexpr unsigned kStarH = 1u << 1;
+constexpr SketchLetter kSixLetters[] = { { u"L", 574, 322 }, { u"h", 1882, 412 } };
+constexpr SketchLetter kFiveLetters[] = { { u"L", 491, 527 }, { u"h", 1822, 515 } };
+constexpr unsigned kL = 1u << 0;
+constexpr unsigned kH = 1u << 1;
 
-constexpr FigureVariant kStarVariants[] = {
-    { u"Длина ''L''", { u"Длина ''L'' = " }, kStarH,
+constexpr FigureVariant kVariants[] = {
+    { u"Длина ''L''", { u"Длина ''L'' = " }, kH,
         { u"Высота ''h'' = ", u"Диаметр опис.окр. = ", u"Диаметр впис.окр. = ", u"Периметр = ", u"Площадь = " },
         fromRow(3), fromRow(4) },
-    { u"Высота ''h''", { u"Высота ''h'' = " }, kStarL,
+    { u"Высота ''h''", { u"Высота ''h'' = " }, kL,
         { u"Длина ''L'' = ", u"Диаметр опис.окр. = ", u"Диаметр впис.окр. = ", u"Периметр = ", u"Площадь = " },
         fromRow(3), fromRow(4) },
-    { u"Диаметр описанной окружности", { u"Диам. опис.окр. = " }, kStarL | kStarH,
+    { u"Диаметр описанной окружности", { u"Диам. опис.окр. = " }, kL | kH,
         { u"Длина ''L'' = ", u"Высота ''h'' = ", u"Диаметр впис.окр. = ", u"Периметр = ", u"Площадь = " }, fromRow(3),
         fromRow(4) },
-    { u"Диаметр вписанной окружности", { u"Диам. впис.окр. = " }, kStarL | kStarH,
+    { u"Диаметр вписанной окружности", { u"Диам. впис.окр. = " }, kL | kH,
         { u"Длина ''L'' = ", u"Высота ''h'' = ", u"Диаметр опис.окр. = ", u"Периметр = ", u"Площадь = " }, fromRow(3),
         fromRow(4) },
-    { u"Периметр", { u"Периметр = " }, kStarL | kStarH,
+    { u"Периметр", { u"Периметр = " }, kL | kH,
         { u"Длина ''L'' = ", u"Высота ''h'' = ", u"Диаметр опис.окр. = ", u"Диаметр впис.окр. = ", u"Площадь = " },
         fromInput(0), fromRow(4) },
-    { u"Площадь", { u"Площадь = " }, kStarL | kStarH,
+    { u"Площадь", { u"Площадь = " }, kL | kH,
         { u"Длина ''L'' = ", u"Высота ''h'' = ", u"Диаметр опис.окр. = ", u"Диаметр впис.окр. = ", u"Периметр = " },
         fromRow(4), fromInput(0) },
 };
 
 // Figure 26, the N-pointed star: three angles, then the star's quantities
 // (the captions of figure 28 with other blanks).
-constexpr SketchLetter kStarNLetters[] = { { u"L", 1466, 230 }, { u"h", 788, 380 } };
-constexpr const char16_t* kAngleStarA = u"Угол ''А'' = ";
-constexpr const char16_t* kAngleStarB = u"Угол ''B'' = ";
-constexpr const char16_t* kAngleStarC = u"Угол ''C'' = ";
+constexpr SketchLetter kNLetters[] = { { u"L", 1466, 230 }, { u"h", 788, 380 } };
+constexpr const char16_t* kAngleA = u"Угол ''А'' = ";
+constexpr const char16_t* kAngleB = u"Угол ''B'' = ";
+constexpr const char16_t* kAngleC = u"Угол ''C'' = ";
 
-constexpr FigureVariant kStarNVariants[] = {
-    { u"Количество лучей и длина ''L''", { u"Длина ''L'' = " }, kStarH,
-        { kAngleStarA, kAngleStarB, kAngleStarC, u"Высота  ''h'' = ", u"Диам. опис. окр. = ", u"Диам. впис. окр. = ",
+constexpr FigureVariant kNVariants[] = {
+    { u"Количество лучей и длина ''L''", { u"Длина ''L'' = " }, kH,
+        { kAngleA, kAngleB, kAngleC, u"Высота  ''h'' = ", u"Диам. опис. окр. = ", u"Диам. впис. окр. = ",
             u"Периметр = ", u"Площадь = " },
         fromRow(6), fromRow(7) },
-    { u"Количество лучей и  высота ''h''", { u"Высота  ''h'' = " }, kStarL,
-        { kAngleStarA, kAngleStarB, kAngleStarC, u"Длина ''L'' = ", u"Диам. опис. окр. = ", u"Диам. впис. окр. = ",
+    { u"Количество лучей и  высота ''h''", { u"Высота  ''h'' = " }, kL,
+        { kAngleA, kAngleB, kAngleC, u"Длина ''L'' = ", u"Диам. опис. окр. = ", u"Диам. впис. окр. = ",
             u"Периметр = ", u"Площадь = " },
         fromRow(6), fromRow(7) },
-    { u"Количество лучей и  диаметр описанной окружности", { u"Диам. опис. окр. = " }, kStarL | kStarH,
-        { kAngleStarA, kAngleStarB, kAngleStarC, u"Длина ''L'' = ", u"Высота  ''h'' = ", u"Диам. впис. окр. = ",
+    { u"Количество лучей и  диаметр описанной окружности", { u"Диам. опис. окр. = " }, kL | kH,
+        { kAngleA, kAngleB, kAngleC, u"Длина ''L'' = ", u"Высота  ''h'' = ", u"Диам. впис. окр. = ",
             u"Периметр = ", u"Площадь = " },
         fromRow(6), fromRow(7) },
-    { u"Количество лучей и  диаметр вписанной окружности", { u"Диам. впис. окр. = " }, kStarL | kStarH,
-        { kAngleStarA, kAngleStarB, kAngleStarC, u"Длина ''L'' = ", u"Высота  ''h'' = ", u"Диам. опис. окр. = ",
+    { u"Количество лучей и  диаметр вписанной окружности", { u"Диам. впис. окр. = " }, kL | kH,
+        { kAngleA, kAngleB, kAngleC, u"Длина ''L'' = ", u"Высота  ''h'' = ", u"Диам. опис. окр. = ",
             u"Периметр = ", u"Площадь = " },
         fromRow(6), fromRow(7) },
-    { u"Количество лучей и периметр", { u"Периметр = " }, kStarL | kStarH,
-        { kAngleStarA, kAngleStarB, kAngleStarC, u"Длина ''L'' = ", u"Высота  ''h'' = ", u"Диам. опис. окр. = ",
+    { u"Количество лучей и периметр", { u"Периметр = " }, kL | kH,
+        { kAngleA, kAngleB, kAngleC, u"Длина ''L'' = ", u"Высота  ''h'' = ", u"Диам. опис. окр. = ",
             u"Диам. впис. окр. = ", u"Площадь = " },
         fromInput(0), fromRow(7) },
-    { u"Количество лучей и площадь", { u"Площадь = " }, kStarL | kStarH,
-        { kAngleStarA, kAngleStarB, kAngleStarC, u"Длина ''L'' = ", u"Высота  ''h'' = ", u"Диам. опис. окр. = ",
+    { u"Количество лучей и площадь", { u"Площадь = " }, kL | kH,
+        { kAngleA, kAngleB, kAngleC, u"Длина ''L'' = ", u"Высота  ''h'' = ", u"Диам. опис. окр. = ",
             u"Диам. впис. окр. = ", u"Периметр = " },
         fromRow(7), fromInput(0) },
 };
+
+} // namespace star
 
 // Figure 29, the sawtooth star: one variant, no letters.
 constexpr FigureVariant kSawtoothVariants[] = {
@@ -166,7 +176,7 @@ struct RegularPolygon {
     double area;
 };
 
-RegularPolygon regularPolygon(SolverContext& c, int n, int variant)
+RegularPolygon regularPolygon(FigureContext& c, int n, int variant)
 {
     const double half = c.guard().quotient(kPi, n);
     const double t = std::tan(half);
@@ -206,7 +216,7 @@ RegularPolygon regularPolygon(SolverContext& c, int n, int variant)
 
 // The four rows after the given quantity, in the order side, inscribed,
 // circumscribed, perimeter, area with the given one left out.
-void setPolygonRows(SolverContext& c, int firstRow, int variant, const RegularPolygon& p)
+void setPolygonRows(FigureContext& c, int firstRow, int variant, const RegularPolygon& p)
 {
     const double values[] = { p.side, p.inscribed, p.circumscribed, p.perimeter, p.area };
     int row = firstRow;
@@ -226,7 +236,7 @@ struct Star {
     std::array<double, 6> quantities; // L, h, D, d, P, S
 };
 
-Star regularStar(SolverContext& c, int n, int variant)
+Star regularStar(FigureContext& c, int n, int variant)
 {
     const double alpha = (kPi - c.guard().quotient(4 * kPi, n)) / 2;
     const double beta = c.guard().quotient(kPi, n);
@@ -264,7 +274,7 @@ Star regularStar(SolverContext& c, int n, int variant)
 
 // The five quantities other than the given one, in their order, from
 // `firstRow` on.
-void setStarRows(SolverContext& c, int firstRow, int variant, const Star& star)
+void setStarRows(FigureContext& c, int firstRow, int variant, const Star& star)
 {
     int row = firstRow;
     for (int i = 0; i < 6; ++i) {
@@ -275,7 +285,7 @@ void setStarRows(SolverContext& c, int firstRow, int variant, const Star& star)
 
 } // namespace
 
-void solveRegularPolygon(SolverContext& c)
+void solveRegularPolygon(FigureContext& c)
 {
     const int n = c.countN();
     const double central = c.guard().quotient(kFullTurn, n);
@@ -291,7 +301,7 @@ void solveRegularPolygon(SolverContext& c)
     c.setRow(7, std::sin(theta / 2) * p.circumscribed);
 }
 
-void solveTabledRegularPolygon(SolverContext& c)
+void solveTabledRegularPolygon(FigureContext& c)
 {
     const int n = c.figure() == number(Figure::Pentagon) ? 5 : c.figure() == number(Figure::Hexagon) ? 6 : 8;
     const RegularPolygon p = regularPolygon(c, n, c.variant());
@@ -312,11 +322,11 @@ void solveTabledRegularPolygon(SolverContext& c)
     }
 }
 
-void solveSixPointedStar(SolverContext& c) { setStarRows(c, 0, c.variant(), regularStar(c, 6, c.variant())); }
+void solveSixPointedStar(FigureContext& c) { setStarRows(c, 0, c.variant(), regularStar(c, 6, c.variant())); }
 
-void solveFivePointedStar(SolverContext& c) { setStarRows(c, 0, c.variant(), regularStar(c, 5, c.variant())); }
+void solveFivePointedStar(FigureContext& c) { setStarRows(c, 0, c.variant(), regularStar(c, 5, c.variant())); }
 
-void solveRegularStar(SolverContext& c)
+void solveRegularStar(FigureContext& c)
 {
     const int n = c.countN();
     const double a = c.guard().quotient(kFullTurn, n);
@@ -327,7 +337,7 @@ void solveRegularStar(SolverContext& c)
     setStarRows(c, 3, c.variant(), regularStar(c, n, c.variant()));
 }
 
-void solveSawStar(SolverContext& c)
+void solveSawStar(FigureContext& c)
 {
     const double first = c.input(0);
     const double second = c.input(1);
@@ -360,8 +370,8 @@ void solveSawStar(SolverContext& c)
 void describePolygonsAndStars(FigureTable& f)
 {
     f[Figure::RegularPolygon].sketch = u":/geometry_figures/sketch_polygon.svg";
-    f[Figure::RegularPolygon].letters = kPolygonLetters;
-    f[Figure::RegularPolygon].variants = kPolygonVariants;
+    f[Figure::RegularPolygon].letters = polygon::kLetters;
+    f[Figure::RegularPolygon].variants = polygon::kVariants;
     f[Figure::RegularPolygon].countN = CountRow { 5, 250, 5, 360, 2, u"Кол-во сторон = " };
     f[Figure::RegularPolygon].spanK = CountRow { 2, 3, 2, 1080, 3, u"Кол-во сторон, соедин. диагон." };
     f[Figure::RegularPolygon].moved = MovedInput { 0, 720 };
@@ -374,17 +384,17 @@ void describePolygonsAndStars(FigureTable& f)
     f[Figure::Octagon].variants = kOctagonVariants;
 
     f[Figure::SixPointedStar].sketch = u":/geometry_figures/sketch_star6.svg";
-    f[Figure::SixPointedStar].letters = kStar6Letters;
-    f[Figure::SixPointedStar].variants = kStarVariants;
+    f[Figure::SixPointedStar].letters = star::kSixLetters;
+    f[Figure::SixPointedStar].variants = star::kVariants;
     f[Figure::SixPointedStar].note = u" Примечание: стороны звезды лежат на меньших диагоналях \n  правильного  шестиугольника";
     f[Figure::FivePointedStar].sketch = u":/geometry_figures/sketch_star5.svg";
-    f[Figure::FivePointedStar].letters = kStar5Letters;
-    f[Figure::FivePointedStar].variants = kStarVariants;
+    f[Figure::FivePointedStar].letters = star::kFiveLetters;
+    f[Figure::FivePointedStar].variants = star::kVariants;
     f[Figure::FivePointedStar].note = u" Примечание: стороны звезды лежат на диагоналях \n  правильного  пятиугольника";
 
     f[Figure::RegularStar].sketch = u":/geometry_figures/sketch_star_n.svg";
-    f[Figure::RegularStar].letters = kStarNLetters;
-    f[Figure::RegularStar].variants = kStarNVariants;
+    f[Figure::RegularStar].letters = star::kNLetters;
+    f[Figure::RegularStar].variants = star::kNVariants;
     f[Figure::RegularStar].countN = CountRow { 5, 150, 7, 360, 1, u"Кол-во лучей = ", 400 };
     f[Figure::RegularStar].moved = MovedInput { 0, 720, 1, 40 };
     f[Figure::RegularStar].countNote = starNote;

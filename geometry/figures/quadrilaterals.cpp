@@ -54,59 +54,64 @@ constexpr FigureVariant kHollowVariants[] = {
       fromRow(3), fromRow(4) },
 };
 
+// The parallelogram's own names, apart from the other figures' in a merged compile.
+namespace parallelogram {
+
 // Figure 5, the parallelogram: height h, overall width n, angle A, slanted
 // side b, horizontal side a, angle Q between the diagonals, diagonals d2 and
 // d1.
-constexpr SketchLetter kParallelogramLetters[] = {
+constexpr SketchLetter kLetters[] = {
     { u"h", 8, 1193 },    { u"n", 1268, 2108 }, { u"A", 653, 1493 },  { u"b", 2153, 1313 },
     { u"a", 1568, 563 },  { u"Q", 1538, 1238 }, { u"d2", 593, 143 }, { u"d1", 2033, 143 },
 };
-constexpr unsigned kParallelogramH = letter(0), kParallelogramN = letter(1), kParallelogramAngleA = letter(2), kParallelogramSideB = letter(3), kParallelogramSideA = letter(4),
-                   kParallelogramQ = letter(5), kParallelogramD2 = letter(6), kParallelogramD1 = letter(7);
-constexpr unsigned kAllParallelogram = kParallelogramH | kParallelogramN | kParallelogramAngleA | kParallelogramSideB | kParallelogramSideA | kParallelogramQ | kParallelogramD2 | kParallelogramD1;
+constexpr unsigned kH = letter(0), kN = letter(1), kAngleA = letter(2), kSideB = letter(3), kSideA = letter(4),
+                   kQ = letter(5), kD2 = letter(6), kD1 = letter(7);
+constexpr unsigned kAll = kH | kN | kAngleA | kSideB | kSideA | kQ | kD2 | kD1;
 
-constexpr FigureVariant kParallelogramVariants[] = {
+constexpr FigureVariant kVariants[] = {
     { u"Высота, габарит и угол", { u"Высота ''h''  =", u"Габарит ''n'' = ", u"Угол  A = " },
-      kAllParallelogram & ~(kParallelogramH | kParallelogramN | kParallelogramAngleA),
+      kAll & ~(kH | kN | kAngleA),
       { u"Сторона ''a'' = ", u"Сторона ''b'' = ", u"Периметр = ", u"Площадь = ", u"Диагональ ''d1'' = ",
         u"Диагональ ''d2'' = ", u"Угол Q = " },
       fromRow(2), fromRow(3) },
     { u"Стороны и угол", { u"Сторона ''a'' = ", u"Сторона ''b'' = ", u"Угол  A = " },
-      kAllParallelogram & ~(kParallelogramAngleA | kParallelogramSideB | kParallelogramSideA),
+      kAll & ~(kAngleA | kSideB | kSideA),
       { u"Высота ''h''  =", u"Габарит ''n'' = ", u"Периметр = ", u"Площадь = ", u"Диагональ ''d1'' = ",
         u"Диагональ ''d2'' = ", u"Угол Q = " },
       fromRow(2), fromRow(3) },
     { u"Сторона, периметр и угол", { u"Сторона ''a'' = ", u"Периметр = ", u"Угол  A = " },
-      kAllParallelogram & ~(kParallelogramAngleA | kParallelogramSideA),
+      kAll & ~(kAngleA | kSideA),
       { u"Высота ''h''  =", u"Габарит  ''n'' = ", u"Сторона ''b'' = ", u"Площадь = ", u"Диагональ ''d1'' = ",
         u"Диагональ ''d2'' = ", u"Угол Q = " },
       fromInput(1), fromRow(3) },
     { u"Сторона, площадь и угол", { u"Сторона ''a'' = ", u"Площадь = ", u"Угол  A = " },
-      kAllParallelogram & ~(kParallelogramAngleA | kParallelogramSideA),
+      kAll & ~(kAngleA | kSideA),
       { u"Высота ''h''  =", u"Габарит  ''n'' = ", u"Сторона ''b'' = ", u"Периметр = ", u"Диагональ ''d1'' = ",
         u"Диагональ ''d2'' = ", u"Угол Q = " },
       fromRow(3), fromInput(1) },
     { u"Стороны и диагональ ''d1''", { u"Сторона ''a'' = ", u"Сторона ''b'' = ", u"Диагональ ''d1'' = " },
-      kAllParallelogram & ~(kParallelogramSideB | kParallelogramSideA | kParallelogramD1),
+      kAll & ~(kSideB | kSideA | kD1),
       { u"Высота ''h''  =", u"Габарит  ''n'' = ", u"Периметр = ", u"Площадь = ", u"Диагональ ''d2'' = ",
         u"Угол  A = ", u"Угол Q = " },
       fromRow(2), fromRow(3) },
     { u"Стороны и диагональ ''d2''", { u"Сторона ''a'' = ", u"Сторона ''b'' = ", u"Диагональ ''d2'' = " },
-      kAllParallelogram & ~(kParallelogramSideB | kParallelogramSideA | kParallelogramD2),
+      kAll & ~(kSideB | kSideA | kD2),
       { u"Высота ''h''  =", u"Габарит  ''n'' = ", u"Периметр = ", u"Площадь = ", u"Диагональ ''d1'' = ",
         u"Угол  A = ", u"Угол Q = " },
       fromRow(2), fromRow(3) },
     { u"Стороны и высота", { u"Сторона ''a'' = ", u"Сторона ''b'' = ", u"Высота ''h'' = " },
-      kAllParallelogram & ~(kParallelogramH | kParallelogramSideB | kParallelogramSideA),
+      kAll & ~(kH | kSideB | kSideA),
       { u"Габарит  ''n'' = ", u"Периметр = ", u"Площадь = ", u"Диагональ ''d1'' = ", u"Диагональ ''d2'' = ",
         u"Угол  A = ", u"Угол Q = " },
       fromRow(1), fromRow(2) },
     { u"Диагонали и угол между ними", { u"Диагональ ''d1'' = ", u"Диагональ ''d2'' = ", u"Угол Q = " },
-      kAllParallelogram & ~(kParallelogramQ | kParallelogramD2 | kParallelogramD1),
+      kAll & ~(kQ | kD2 | kD1),
       { u"Сторона ''а''  =", u"Сторона  ''b'' = ", u"Высота ''h''  =", u"Габарит  ''n'' ", u"Периметр = ",
         u"Площадь = ", u"Угол  A = " },
       fromRow(4), fromRow(5) },
 };
+
+} // namespace parallelogram
 
 // Figure 6, the rhombus: the vertices A (left), B (top), C (right) and D
 // (bottom).
@@ -150,7 +155,7 @@ double roundedArea(double a, double b, double r)
 }
 
 // True when a corner radius fits the sides; refuses the run otherwise.
-bool radiusFits(SolverContext& c, double r, double a, double b)
+bool radiusFits(FigureContext& c, double r, double a, double b)
 {
     if (r > smallerOf(a, b) / 2) {
         c.refuse(kRadiusTooLarge);
@@ -161,7 +166,7 @@ bool radiusFits(SolverContext& c, double r, double a, double b)
 
 } // namespace
 
-void solveRoundedRectangle(SolverContext& c)
+void solveRoundedRectangle(FigureContext& c)
 {
     switch (c.variant()) {
     case 0: { // sides and radius
@@ -238,7 +243,7 @@ void solveRoundedRectangle(SolverContext& c)
     }
 }
 
-void solveHollowRoundedRectangle(SolverContext& c)
+void solveHollowRoundedRectangle(FigureContext& c)
 {
     const double a = c.input(0);
     const double b = c.input(1);
@@ -279,7 +284,7 @@ void solveHollowRoundedRectangle(SolverContext& c)
     c.setRow(4, roundedArea(a, b, outer) - roundedArea(innerA, innerB, inner));
 }
 
-void solveParallelogram(SolverContext& c)
+void solveParallelogram(FigureContext& c)
 {
     const int variant = c.variant();
     // The two typed lengths in order: the larger first, but the side before
@@ -442,7 +447,7 @@ void solveParallelogram(SolverContext& c)
     c.setAngleRow(6, q);
 }
 
-void solveRhombus(SolverContext& c)
+void solveRhombus(FigureContext& c)
 {
     const int variant = c.variant();
     double a = 0, angleA = 0, angleB = 0, d1 = 0, d2 = 0, diameter = 0;
@@ -540,8 +545,8 @@ void describeQuadrilaterals(FigureTable& f)
     f[Figure::HollowRoundedRectangle].letters = kHollowLetters;
     f[Figure::HollowRoundedRectangle].variants = kHollowVariants;
     f[Figure::Parallelogram].sketch = u":/geometry_figures/sketch_parallelogram.svg";
-    f[Figure::Parallelogram].letters = kParallelogramLetters;
-    f[Figure::Parallelogram].variants = kParallelogramVariants;
+    f[Figure::Parallelogram].letters = parallelogram::kLetters;
+    f[Figure::Parallelogram].variants = parallelogram::kVariants;
     f[Figure::Rhombus].sketch = u":/geometry_figures/sketch_rhombus.svg";
     f[Figure::Rhombus].letters = kRhombusLetters;
     f[Figure::Rhombus].variants = kRhombusVariants;

@@ -11,47 +11,52 @@ using figure_math::squared;
 
 namespace {
 
+// The square's and the rectangle's own names, apart from the other figures' in a merged compile.
+namespace rectangle {
+
 // Figure 0, the square: side a and diagonal d.
 constexpr SketchLetter kSquareLetters[] = { { u"a", 1125, 2100 }, { u"d", 990, 780 } };
-constexpr unsigned kRectangleA = 1u << 0;
+constexpr unsigned kA = 1u << 0;
 constexpr unsigned kSquareD = 1u << 1;
 
 constexpr FigureVariant kSquareVariants[] = {
     { u"Сторона", { u"Сторона ''a'' = " }, kSquareD,
       { u"Диагональ = ", u"Периметр = ", u"Площадь = " }, fromRow(1), fromRow(2) },
-    { u"Диагональ", { u"Диагональ ''d'' = " }, kRectangleA,
+    { u"Диагональ", { u"Диагональ ''d'' = " }, kA,
       { u"Сторона = ", u"Периметр = ", u"Площадь = " }, fromRow(1), fromRow(2) },
-    { u"Периметр", { u"Периметр = " }, kRectangleA | kSquareD,
+    { u"Периметр", { u"Периметр = " }, kA | kSquareD,
       { u"Сторона = ", u"Диагональ = ", u"Площадь = " }, fromInput(0), fromRow(2) },
-    { u"Площадь", { u"Площадь  = " }, kRectangleA | kSquareD,
+    { u"Площадь", { u"Площадь  = " }, kA | kSquareD,
       { u"Сторона = ", u"Диагональ = ", u"Периметр = " }, fromRow(2), fromInput(0) },
 };
 
 // Figure 2, the rectangle: the longer side a, the shorter b, diagonal d.
 constexpr SketchLetter kRectangleLetters[] = { { u"a", 1050, 1965 }, { u"b", 1830, 990 }, { u"d", 900, 780 } };
-constexpr unsigned kRectangleB = 1u << 1;
+constexpr unsigned kB = 1u << 1;
 constexpr unsigned kRectangleD = 1u << 2;
 
 constexpr FigureVariant kRectangleVariants[] = {
     { u"Две стороны", { u"Сторона ''a'' = ", u"Сторона ''b'' = " }, kRectangleD,
       { u"Диагональ = ", u"Периметр = ", u"Площадь = " }, fromRow(1), fromRow(2) },
-    { u"Сторона и диагональ", { u"Сторона ''a'' = ", u"Диагональ ''d'' = " }, kRectangleB,
+    { u"Сторона и диагональ", { u"Сторона ''a'' = ", u"Диагональ ''d'' = " }, kB,
       { u"Сторона  = ", u"Периметр = ", u"Площадь = " }, fromRow(1), fromRow(2) },
-    { u"Сторона и периметр", { u"Сторона ''a'' = ", u"Периметр = " }, kRectangleB | kRectangleD,
+    { u"Сторона и периметр", { u"Сторона ''a'' = ", u"Периметр = " }, kB | kRectangleD,
       { u"Сторона  = ", u"Диагональ = ", u"Площадь = " }, fromInput(1), fromRow(2) },
-    { u"Сторона и площадь", { u"Сторона ''a'' = ", u"Площадь = " }, kRectangleB | kRectangleD,
+    { u"Сторона и площадь", { u"Сторона ''a'' = ", u"Площадь = " }, kB | kRectangleD,
       { u"Сторона  = ", u"Диагональ = ", u"Периметр = " }, fromRow(2), fromInput(1) },
-    { u"Диагональ и периметр", { u"Диагональ ''d'' = ", u"Периметр = " }, kRectangleA | kRectangleB,
+    { u"Диагональ и периметр", { u"Диагональ ''d'' = ", u"Периметр = " }, kA | kB,
       { u"Сторона  = ", u"Сторона  = ", u"Площадь = " }, fromInput(1), fromRow(2) },
-    { u"Диагональ и площадь", { u"Диагональ ''d'' = ", u"Площадь" }, kRectangleA | kRectangleB,
+    { u"Диагональ и площадь", { u"Диагональ ''d'' = ", u"Площадь" }, kA | kB,
       { u"Сторона  = ", u"Сторона  = ", u"Периметр = " }, fromRow(2), fromInput(1) },
-    { u"Периметр и площадь", { u"Периметр", u"Площадь" }, kRectangleA | kRectangleB | kRectangleD,
+    { u"Периметр и площадь", { u"Периметр", u"Площадь" }, kA | kB | kRectangleD,
       { u"Сторона  = ", u"Сторона  = ", u"Диагональ = " }, fromInput(0), fromInput(1) },
 };
 
+} // namespace rectangle
+
 } // namespace
 
-void solveSquare(SolverContext& c)
+void solveSquare(FigureContext& c)
 {
     const double root2 = std::sqrt(2.0);
     switch (c.variant()) {
@@ -88,7 +93,7 @@ void solveSquare(SolverContext& c)
     }
 }
 
-void solveRectangle(SolverContext& c)
+void solveRectangle(FigureContext& c)
 {
     switch (c.variant()) {
     case 0: { // two sides
@@ -176,9 +181,9 @@ void solveRectangle(SolverContext& c)
 void describeSquareAndRectangle(FigureTable& f)
 {
     f[Figure::Square].sketch = u":/geometry_figures/sketch_square.svg";
-    f[Figure::Square].letters = kSquareLetters;
-    f[Figure::Square].variants = kSquareVariants;
+    f[Figure::Square].letters = rectangle::kSquareLetters;
+    f[Figure::Square].variants = rectangle::kSquareVariants;
     f[Figure::Rectangle].sketch = u":/geometry_figures/sketch_rectangle.svg";
-    f[Figure::Rectangle].letters = kRectangleLetters;
-    f[Figure::Rectangle].variants = kRectangleVariants;
+    f[Figure::Rectangle].letters = rectangle::kRectangleLetters;
+    f[Figure::Rectangle].variants = rectangle::kRectangleVariants;
 }

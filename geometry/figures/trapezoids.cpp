@@ -17,9 +17,12 @@ using figure_math::squared;
 
 namespace {
 
+// The trapezoids' own names, apart from the other figures' in a merged compile.
+namespace trapezoid {
+
 // Figure 8, the isosceles trapezoid: lower base a, upper base b, lateral
 // side c, height h, diagonal d, angles A (at a) and C (at b).
-constexpr SketchLetter kIsoscelesTrapezoidLetters[] = {
+constexpr SketchLetter kIsoscelesLetters[] = {
     { u"a", 1073, 1883 }, { u"b", 1073, 518 }, { u"c", 203, 1133 }, { u"h", 2273, 1193 },
     { u"d", 773, 1373 },  { u"A", 503, 1553 }, { u"C", 1373, 953 },
 };
@@ -38,7 +41,7 @@ constexpr FigureVariant isosceles(const char16_t* caption, std::array<const char
              fromRow(7) };
 }
 
-constexpr FigureVariant kIsoscelesTrapezoidVariants[] = {
+constexpr FigureVariant kIsoscelesVariants[] = {
     isosceles(u"Основание ''a'' , боковая сторона ''c'' и угол A", { u"Основание ''a'' = ", u"Сторона ''c'' = ", u"Угол A = " },
               letter(0) | letter(2) | letter(5), u"Основание ''b'' = ", u"Высота ''h'' = ", u"Диагональ ''d'' = ",
               u"Угол C = "),
@@ -61,7 +64,7 @@ constexpr FigureVariant kIsoscelesTrapezoidVariants[] = {
 
 // Figure 9, the general trapezoid: shift m, upper base a, right side b,
 // lower base c, left side d, height h.
-constexpr SketchLetter kGeneralTrapezoidLetters[] = {
+constexpr SketchLetter kGeneralLetters[] = {
     { u"m", 323, 2033 }, { u"a", 1028, 518 }, { u"b", 1913, 1073 },
     { u"c", 1358, 1868 }, { u"d", 143, 1073 }, { u"h", 2273, 1193 },
 };
@@ -77,7 +80,7 @@ constexpr FigureVariant general(const char16_t* caption, std::array<const char16
              fromRow(5) };
 }
 
-constexpr FigureVariant kGeneralTrapezoidVariants[] = {
+constexpr FigureVariant kGeneralVariants[] = {
     general(u"Размер ''m'', основания и высота",
             { u"Размер ''m'' = ", u"Основание ''a'' = ", u"Основание ''с'' = ", u"Высота ''h'' = " },
             letter(2) | letter(4), u"Сторона ''b'' = ", u"Сторона ''d'' = "),
@@ -87,7 +90,7 @@ constexpr FigureVariant kGeneralTrapezoidVariants[] = {
 
 // Figure 33, the right trapezoid: lower base a, upper base b, oblique side
 // c, height h, angles A (at a) and C (at b).
-constexpr SketchLetter kRightTrapezoidLetters[] = {
+constexpr SketchLetter kRightLetters[] = {
     { u"a", 1118, 1883 }, { u"b", 713, 518 }, { u"c", 1913, 1073 },
     { u"h", 2273, 1193 }, { u"A", 1778, 1418 }, { u"C", 1237, 953 },
 };
@@ -102,7 +105,7 @@ constexpr FigureVariant right(const char16_t* caption, std::array<const char16_t
     return { caption, inputs, kAllRight & ~red, { r0, r1, r2, k[0], k[1], k[2], k[3], k[4] }, fromRow(6), fromRow(7) };
 }
 
-constexpr FigureVariant kRightTrapezoidVariants[] = {
+constexpr FigureVariant kRightVariants[] = {
     right(u"Основание ''a'' , боковая сторона ''c'' и угол A", { u"Основание ''a'' = ", u"Сторона ''c'' = ", u"Угол A = " },
           letter(0) | letter(2) | letter(4), u"Основание ''b'' = ", u"Высота ''h'' = ", u"Угол C = "),
     right(u"Основание ''a'' , боковая сторона ''c'' и угол C", { u"Основание ''a'' = ", u"Сторона ''c'' = ", u"Угол C = " },
@@ -116,9 +119,11 @@ constexpr FigureVariant kRightTrapezoidVariants[] = {
           letter(1) | letter(3) | letter(4), u"Основание ''a'' = ", u"Сторона ''с'' = ", u"Угол C = "),
 };
 
+} // namespace trapezoid
+
 } // namespace
 
-void solveIsoscelesTrapezoid(SolverContext& c)
+void solveIsoscelesTrapezoid(FigureContext& c)
 {
     const int variant = c.variant();
     if (variant <= 3 && c.input(2) >= 180) {
@@ -219,7 +224,7 @@ void solveIsoscelesTrapezoid(SolverContext& c)
     c.setRow(7, (a + b) / 2 * h);
 }
 
-void solveTrapezoid(SolverContext& c)
+void solveTrapezoid(FigureContext& c)
 {
     double m = 0, a = 0, b = 0, base = 0, d = 0, h = 0, angle1 = 0, angle4 = 0;
     switch (c.variant()) {
@@ -301,7 +306,7 @@ void solveTrapezoid(SolverContext& c)
     c.setAngleRow(10, angle4);
 }
 
-void solveRightTrapezoid(SolverContext& c)
+void solveRightTrapezoid(FigureContext& c)
 {
     const int variant = c.variant();
     const double first = c.input(0);
@@ -408,12 +413,12 @@ void solveRightTrapezoid(SolverContext& c)
 void describeTrapezoids(FigureTable& f)
 {
     f[Figure::IsoscelesTrapezoid].sketch = u":/geometry_figures/sketch_isosceles_trapezoid.svg";
-    f[Figure::IsoscelesTrapezoid].letters = kIsoscelesTrapezoidLetters;
-    f[Figure::IsoscelesTrapezoid].variants = kIsoscelesTrapezoidVariants;
+    f[Figure::IsoscelesTrapezoid].letters = trapezoid::kIsoscelesLetters;
+    f[Figure::IsoscelesTrapezoid].variants = trapezoid::kIsoscelesVariants;
     f[Figure::Trapezoid].sketch = u":/geometry_figures/sketch_general_trapezoid.svg";
-    f[Figure::Trapezoid].letters = kGeneralTrapezoidLetters;
-    f[Figure::Trapezoid].variants = kGeneralTrapezoidVariants;
+    f[Figure::Trapezoid].letters = trapezoid::kGeneralLetters;
+    f[Figure::Trapezoid].variants = trapezoid::kGeneralVariants;
     f[Figure::RightTrapezoid].sketch = u":/geometry_figures/sketch_right_trapezoid.svg";
-    f[Figure::RightTrapezoid].letters = kRightTrapezoidLetters;
-    f[Figure::RightTrapezoid].variants = kRightTrapezoidVariants;
+    f[Figure::RightTrapezoid].letters = trapezoid::kRightLetters;
+    f[Figure::RightTrapezoid].variants = trapezoid::kRightVariants;
 }

@@ -13,43 +13,46 @@ using figure_math::squared;
 
 namespace {
 
+// The triangles' own names, apart from the other figures' in a merged compile.
+namespace triangle {
+
 // Letters of the right, isosceles and general triangle: sides a, b, c, the
 // angles A, B, C opposite them and the isosceles triangle's height h.
-constexpr unsigned kTriangleA = 1u << 0;
-constexpr unsigned kTriangleB = 1u << 1;
-constexpr unsigned kTriangleC = 1u << 2;
-constexpr unsigned kTriangleAngleA = 1u << 3;
-constexpr unsigned kTriangleAngleB = 1u << 4;
-constexpr unsigned kTriangleAngleC = 1u << 5;
-constexpr unsigned kTriangleH = 1u << 6;
+constexpr unsigned kA = 1u << 0;
+constexpr unsigned kB = 1u << 1;
+constexpr unsigned kC = 1u << 2;
+constexpr unsigned kAngleA = 1u << 3;
+constexpr unsigned kAngleB = 1u << 4;
+constexpr unsigned kAngleC = 1u << 5;
+constexpr unsigned kH = 1u << 6;
 
 // Figure 20: the right angle C at the lower left, leg a below, leg b on the
 // left, hypotenuse c.
-constexpr SketchLetter kRightTriangleLetters[] = { { u"a", 1252, 1928 }, { u"b", 232, 998 },  { u"c", 1402, 862 },
+constexpr SketchLetter kRightLetters[] = { { u"a", 1252, 1928 }, { u"b", 232, 998 },  { u"c", 1402, 862 },
                                            { u"A", 442, 68 },    { u"B", 2258, 1732 }, { u"C", 248, 1928 } };
 // Figure 22: base a, lateral sides b and c, apex A, base angles B and C.
-constexpr SketchLetter kIsoscelesTriangleLetters[] = { { u"a", 862, 2002 },  { u"b", 562, 1012 },  { u"c", 1718, 1012 },
+constexpr SketchLetter kIsoscelesLetters[] = { { u"a", 862, 2002 },  { u"b", 562, 1012 },  { u"c", 1718, 1012 },
                                                { u"A", 1140, 98 },   { u"B", 2062, 1912 }, { u"C", 218, 1912 },
                                                { u"h", 1298, 1492 } };
 // Figure 23: a below, b on the left, c on the right, each angle opposite
 // its side.
-constexpr SketchLetter kGeneralTriangleLetters[] = { { u"a", 1312, 1942 }, { u"b", 412, 982 },   { u"c", 1628, 952 },
+constexpr SketchLetter kGeneralLetters[] = { { u"a", 1312, 1942 }, { u"b", 412, 982 },   { u"c", 1628, 952 },
                                              { u"A", 892, 98 },    { u"B", 2228, 1898 }, { u"C", 98, 1898 } };
 
-constexpr FigureVariant kRightTriangleVariants[] = {
-    { u"Катет ''а'' и угол B", { u"Катет ''a'' = ", u"Угол В = ", nullptr, nullptr }, kTriangleB | kTriangleC | kTriangleAngleA | kTriangleAngleC,
+constexpr FigureVariant kRightVariants[] = {
+    { u"Катет ''а'' и угол B", { u"Катет ''a'' = ", u"Угол В = ", nullptr, nullptr }, kB | kC | kAngleA | kAngleC,
       { u"Катет ''b'' = ", u"Гипотенуза ''с'' = ", u"Угол А = ", u"Радиус впис.окр. = ", u"Радиус опис.окр. = ", u"Периметр = ", u"Площадь = " }, fromRow(5), fromRow(6) },
-    { u"Катет ''а'' и угол A", { u"Катет ''a'' = ", u"Угол А = ", nullptr, nullptr }, kTriangleB | kTriangleC | kTriangleAngleB | kTriangleAngleC,
+    { u"Катет ''а'' и угол A", { u"Катет ''a'' = ", u"Угол А = ", nullptr, nullptr }, kB | kC | kAngleB | kAngleC,
       { u"Катет ''b'' = ", u"Гипотенуза ''с'' = ", u"Угол В = ", u"Радиус впис.окр. = ", u"Радиус опис.окр. = ", u"Периметр = ", u"Площадь = " }, fromRow(5), fromRow(6) },
-    { u"Катеты", { u"Катет ''a'' = ", u"Катет ''b'' = ", nullptr, nullptr }, kTriangleC | kTriangleAngleA | kTriangleAngleB | kTriangleAngleC,
+    { u"Катеты", { u"Катет ''a'' = ", u"Катет ''b'' = ", nullptr, nullptr }, kC | kAngleA | kAngleB | kAngleC,
       { u"Гипотенуза ''с'' = ", u"Угол A = ", u"Угол В = ", u"Радиус впис.окр. = ", u"Радиус опис.окр. = ", u"Периметр = ", u"Площадь = " }, fromRow(5), fromRow(6) },
-    { u"Катет ''а'' и гипотенуза ''с''", { u"Катет ''a'' = ", u"Гипотенуза ''с'' = ", nullptr, nullptr }, kTriangleB | kTriangleAngleA | kTriangleAngleB | kTriangleAngleC,
+    { u"Катет ''а'' и гипотенуза ''с''", { u"Катет ''a'' = ", u"Гипотенуза ''с'' = ", nullptr, nullptr }, kB | kAngleA | kAngleB | kAngleC,
       { u"Катет ''b'' = ", u"Угол A = ", u"Угол В = ", u"Радиус впис.окр. = ", u"Радиус опис.окр. = ", u"Периметр = ", u"Площадь = " }, fromRow(5), fromRow(6) },
-    { u"Гипотенуза ''с'' и угол B", { u"Гипотенуза ''с'' = ", u"Угол В = ", nullptr, nullptr }, kTriangleA | kTriangleB | kTriangleAngleA | kTriangleAngleC,
+    { u"Гипотенуза ''с'' и угол B", { u"Гипотенуза ''с'' = ", u"Угол В = ", nullptr, nullptr }, kA | kB | kAngleA | kAngleC,
       { u"Катет ''а'' = ", u"Катет ''b'' = ", u"Угол A = ", u"Радиус впис.окр. = ", u"Радиус опис.окр. = ", u"Периметр = ", u"Площадь = " }, fromRow(5), fromRow(6) },
 };
 
-constexpr FigureVariant kEquilateralTriangleVariants[] = {
+constexpr FigureVariant kEquilateralVariants[] = {
     { u"Сторона", { u"Сторона = ", nullptr, nullptr, nullptr }, 0,
       { u"Высота = ", u"Радиус впис.окр. = ", u"Радиус опис.окр. = ", u"Периметр = ", u"Площадь = " }, fromRow(3), fromRow(4) },
     { u"Высота (биссектриса, медиана)", { u"Высота = ", nullptr, nullptr, nullptr }, 0,
@@ -64,35 +67,37 @@ constexpr FigureVariant kEquilateralTriangleVariants[] = {
       { u"Сторона = ", u"Высота = ", u"Радиус впис.окр. = ", u"Радиус опис.окр. = ", u"Периметр = " }, fromRow(4), fromInput(0) },
 };
 
-constexpr FigureVariant kIsoscelesTriangleVariants[] = {
-    { u"Боковая сторона и угол при вершине", { u"Сторона ''b'' = ", u"Угол А = ", nullptr, nullptr }, kTriangleA | kTriangleC | kTriangleAngleB | kTriangleAngleC | kTriangleH,
+constexpr FigureVariant kIsoscelesVariants[] = {
+    { u"Боковая сторона и угол при вершине", { u"Сторона ''b'' = ", u"Угол А = ", nullptr, nullptr }, kA | kC | kAngleB | kAngleC | kH,
       { u"Основание ''a'' = ", u"Угол В = ", u"Высота ''h'' = ", u"Радиус впис.окр. = ", u"Радиус опис.окр. = ", u"Периметр = ", u"Площадь = " }, fromRow(5), fromRow(6) },
-    { u"Боковая сторона и угол у основания", { u"Сторона ''b'' = ", u"Угол B = ", nullptr, nullptr }, kTriangleA | kTriangleC | kTriangleAngleA | kTriangleAngleC | kTriangleH,
+    { u"Боковая сторона и угол у основания", { u"Сторона ''b'' = ", u"Угол B = ", nullptr, nullptr }, kA | kC | kAngleA | kAngleC | kH,
       { u"Основание ''a'' = ", u"Угол A = ", u"Высота ''h'' = ", u"Радиус впис.окр. = ", u"Радиус опис.окр. = ", u"Периметр = ", u"Площадь = " }, fromRow(5), fromRow(6) },
-    { u"Основание и угол прилежащий", { u"Основание ''а'' = ", u"Угол B = ", nullptr, nullptr }, kTriangleB | kTriangleC | kTriangleAngleA | kTriangleAngleC | kTriangleH,
+    { u"Основание и угол прилежащий", { u"Основание ''а'' = ", u"Угол B = ", nullptr, nullptr }, kB | kC | kAngleA | kAngleC | kH,
       { u"Сторона ''b'' = ", u"Угол A = ", u"Высота ''h'' = ", u"Радиус впис.окр. = ", u"Радиус опис.окр. = ", u"Периметр = ", u"Площадь = " }, fromRow(5), fromRow(6) },
-    { u"Основание и угол противолежащий", { u"Основание ''а'' = ", u"Угол А = ", nullptr, nullptr }, kTriangleB | kTriangleC | kTriangleAngleB | kTriangleAngleC | kTriangleH,
+    { u"Основание и угол противолежащий", { u"Основание ''а'' = ", u"Угол А = ", nullptr, nullptr }, kB | kC | kAngleB | kAngleC | kH,
       { u"Сторона ''b'' = ", u"Угол В = ", u"Высота ''h'' = ", u"Радиус впис.окр. = ", u"Радиус опис.окр. = ", u"Периметр = ", u"Площадь = " }, fromRow(5), fromRow(6) },
-    { u"Основание и боковая сторона", { u"Основание ''а'' = ", u"Сторона ''b'' = ", nullptr, nullptr }, kTriangleC | kTriangleAngleA | kTriangleAngleB | kTriangleAngleC | kTriangleH,
+    { u"Основание и боковая сторона", { u"Основание ''а'' = ", u"Сторона ''b'' = ", nullptr, nullptr }, kC | kAngleA | kAngleB | kAngleC | kH,
       { u"Высота ''h'' = ", u"Угол А = ", u"Угол В = ", u"Радиус впис.окр. = ", u"Радиус опис.окр. = ", u"Периметр = ", u"Площадь = " }, fromRow(5), fromRow(6) },
-    { u"Основание и высота  ", { u"Основание ''а'' = ", u"Высота ''h'' = ", nullptr, nullptr }, kTriangleB | kTriangleC | kTriangleAngleA | kTriangleAngleB | kTriangleAngleC,
+    { u"Основание и высота  ", { u"Основание ''а'' = ", u"Высота ''h'' = ", nullptr, nullptr }, kB | kC | kAngleA | kAngleB | kAngleC,
       { u"Сторона ''b'' = ", u"Угол А = ", u"Угол В = ", u"Радиус впис.окр. = ", u"Радиус опис.окр. = ", u"Периметр = ", u"Площадь = " }, fromRow(5), fromRow(6) },
-    { u"Боковая сторона и высота", { u"Сторона ''b'' = ", u"Высота ''h'' = ", nullptr, nullptr }, kTriangleA | kTriangleC | kTriangleAngleA | kTriangleAngleB | kTriangleAngleC,
+    { u"Боковая сторона и высота", { u"Сторона ''b'' = ", u"Высота ''h'' = ", nullptr, nullptr }, kA | kC | kAngleA | kAngleB | kAngleC,
       { u"Основание ''а'' = ", u"Угол А = ", u"Угол В = ", u"Радиус впис.окр. = ", u"Радиус опис.окр. = ", u"Периметр = ", u"Площадь = " }, fromRow(5), fromRow(6) },
 };
 
-constexpr FigureVariant kGeneralTriangleVariants[] = {
-    { u"Три стороны", { u"Сторона ''а'' = ", u"Сторона ''b'' = ", u"Сторона ''с'' = ", nullptr }, kTriangleAngleA | kTriangleAngleB | kTriangleAngleC,
+constexpr FigureVariant kGeneralVariants[] = {
+    { u"Три стороны", { u"Сторона ''а'' = ", u"Сторона ''b'' = ", u"Сторона ''с'' = ", nullptr }, kAngleA | kAngleB | kAngleC,
       { u"Угол А = ", u"Угол В = ", u"Угол С = ", u"Радиус впис.окр. = ", u"Радиус опис.окр. = ", u"Периметр = ", u"Площадь = ", u"Высота из  А = ", u"Высота из  В = ", u"Высота из  С = ", u"Медиана из А = ", u"Медиана из В = ", u"Медиана из С = ", u"Биссектриса А = ", u"Биссектриса В = ", u"Биссектриса С = " }, fromRow(5), fromRow(6) },
-    { u"Две стороны и угол между ними", { u"Сторона ''а'' = ", u"Сторона ''b'' = ", u"Угол С = ", nullptr }, kTriangleC | kTriangleAngleA | kTriangleAngleB,
+    { u"Две стороны и угол между ними", { u"Сторона ''а'' = ", u"Сторона ''b'' = ", u"Угол С = ", nullptr }, kC | kAngleA | kAngleB,
       { u"Сторона ''c'' = ", u"Угол A = ", u"Угол B = ", u"Радиус впис.окр. = ", u"Радиус опис.окр. = ", u"Периметр = ", u"Площадь = ", u"Высота из  А = ", u"Высота из  В = ", u"Высота из  С = ", u"Медиана из А = ", u"Медиана из В = ", u"Медиана из С = ", u"Биссектриса А = ", u"Биссектриса В = ", u"Биссектриса С = " }, fromRow(5), fromRow(6) },
-    { u"Сторона и два прилежащих угла", { u"Сторона ''а'' = ", u"Угол В = ", u"Угол С = ", nullptr }, kTriangleB | kTriangleC | kTriangleAngleA,
+    { u"Сторона и два прилежащих угла", { u"Сторона ''а'' = ", u"Угол В = ", u"Угол С = ", nullptr }, kB | kC | kAngleA,
       { u"Сторона ''b'' = ", u"Сторона ''c'' = ", u"Угол A = ", u"Радиус впис.окр. = ", u"Радиус опис.окр. = ", u"Периметр = ", u"Площадь = ", u"Высота из  А = ", u"Высота из  В = ", u"Высота из  С = ", u"Медиана из А = ", u"Медиана из В = ", u"Медиана из С = ", u"Биссектриса А = ", u"Биссектриса В = ", u"Биссектриса С = " }, fromRow(5), fromRow(6) },
 };
 
+} // namespace triangle
+
 } // namespace
 
-void solveRightTriangle(SolverContext& c)
+void solveRightTriangle(FigureContext& c)
 {
     const int variant = c.variant();
     // The refusals come first, then the two lengths of variants 2 and 3 are
@@ -188,7 +193,7 @@ void solveRightTriangle(SolverContext& c)
     c.setRow(6, a * b / 2);
 }
 
-void solveEquilateralTriangle(SolverContext& c)
+void solveEquilateralTriangle(FigureContext& c)
 {
     const double root3 = std::pow(3.0, 0.5);
     const double x = c.input(0);
@@ -253,7 +258,7 @@ void solveEquilateralTriangle(SolverContext& c)
     }
 }
 
-void solveIsoscelesTriangle(SolverContext& c)
+void solveIsoscelesTriangle(FigureContext& c)
 {
     const int variant = c.variant();
     const double x0 = c.input(0);
@@ -371,7 +376,7 @@ void solveIsoscelesTriangle(SolverContext& c)
     c.setRow(6, base * height / 2);
 }
 
-void solveTriangle(SolverContext& c)
+void solveTriangle(FigureContext& c)
 {
     const int variant = c.variant();
     const double x0 = c.input(0);
@@ -455,14 +460,14 @@ void solveTriangle(SolverContext& c)
 void describeTriangles(FigureTable& f)
 {
     f[Figure::RightTriangle].sketch = u":/geometry_figures/sketch_right_triangle.svg";
-    f[Figure::RightTriangle].letters = kRightTriangleLetters;
-    f[Figure::RightTriangle].variants = kRightTriangleVariants;
+    f[Figure::RightTriangle].letters = triangle::kRightLetters;
+    f[Figure::RightTriangle].variants = triangle::kRightVariants;
     f[Figure::EquilateralTriangle].sketch = u":/geometry_figures/sketch_equilateral_triangle.svg";
-    f[Figure::EquilateralTriangle].variants = kEquilateralTriangleVariants;
+    f[Figure::EquilateralTriangle].variants = triangle::kEquilateralVariants;
     f[Figure::IsoscelesTriangle].sketch = u":/geometry_figures/sketch_isosceles_triangle.svg";
-    f[Figure::IsoscelesTriangle].letters = kIsoscelesTriangleLetters;
-    f[Figure::IsoscelesTriangle].variants = kIsoscelesTriangleVariants;
+    f[Figure::IsoscelesTriangle].letters = triangle::kIsoscelesLetters;
+    f[Figure::IsoscelesTriangle].variants = triangle::kIsoscelesVariants;
     f[Figure::Triangle].sketch = u":/geometry_figures/sketch_general_triangle.svg";
-    f[Figure::Triangle].letters = kGeneralTriangleLetters;
-    f[Figure::Triangle].variants = kGeneralTriangleVariants;
+    f[Figure::Triangle].letters = triangle::kGeneralLetters;
+    f[Figure::Triangle].variants = triangle::kGeneralVariants;
 }

@@ -88,7 +88,7 @@ constexpr FigureVariant kCrescentVariants[] = {
 
 // Writes the smaller of input rows 0 and 1 (the two radii) into row 0 and
 // the larger into row 1, and gives them back in that order.
-std::pair<double, double> putSmallerRadiusFirst(SolverContext& c)
+std::pair<double, double> putSmallerRadiusFirst(FigureContext& c)
 {
     const double first = c.input(0);
     const double second = c.input(1);
@@ -99,7 +99,7 @@ std::pair<double, double> putSmallerRadiusFirst(SolverContext& c)
 
 // The central angle of an arc of radius r over the chord: the smaller arc,
 // or the larger one when the arc rises above its centre.
-double arcAngle(SolverContext& c, double chord, double r, bool larger)
+double arcAngle(FigureContext& c, double chord, double r, bool larger)
 {
     const double smaller = 2 * c.guard().arcSin(c.guard().quotient(chord / 2, r));
     return larger ? kFullTurn - smaller : smaller;
@@ -108,7 +108,7 @@ double arcAngle(SolverContext& c, double chord, double r, bool larger)
 // The area of the triangle of two sides `side` and the base, by Heron's
 // formula. A chord is never longer than a diameter; a product below 0 is
 // rounding residue of a chord that is one.
-double isoscelesArea(SolverContext& c, double side, double base)
+double isoscelesArea(FigureContext& c, double side, double base)
 {
     const double s = (base + 2 * side) / 2;
     return c.guard().root(std::max(0.0, s * (s - base) * squared(s - side)));
@@ -116,7 +116,7 @@ double isoscelesArea(SolverContext& c, double side, double base)
 
 } // namespace
 
-void solveTwoCirclesAdded(SolverContext& c)
+void solveTwoCirclesAdded(FigureContext& c)
 {
     const auto [r, R] = putSmallerRadiusFirst(c);
     double a = 0; // between the centres
@@ -153,7 +153,7 @@ void solveTwoCirclesAdded(SolverContext& c)
     c.setRow(2, x);
 }
 
-void solveTwoCirclesSubtracted(SolverContext& c)
+void solveTwoCirclesSubtracted(FigureContext& c)
 {
     const auto [r, R] = putSmallerRadiusFirst(c);
     double chord = 0;
@@ -185,7 +185,7 @@ void solveTwoCirclesSubtracted(SolverContext& c)
     c.setRow(5, angleSmall * squared(r) / 2 + angleR * squared(R) / 2 - chord / 2 * (r + R - h));
 }
 
-void solveCrescent(SolverContext& c)
+void solveCrescent(FigureContext& c)
 {
     const int variant = c.variant();
     double r = 0; // the outer arc

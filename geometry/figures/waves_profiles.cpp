@@ -31,14 +31,14 @@ struct WaveArcs {
     double angle;
 };
 
-WaveArcs waveArcs(SolverContext& c, double w, double h, double a)
+WaveArcs waveArcs(FigureContext& c, double w, double h, double a)
 {
     const double rise = h - a;
     const double radius = c.guard().quotient(rise * rise / 4 + w * w / 16, rise);
     return { radius, 2 * c.guard().arcSin(c.guard().quotient(w / 4, radius)) };
 }
 
-void orderHeights(SolverContext& c)
+void orderHeights(FigureContext& c)
 {
     const double h = c.input(1);
     const double a = c.input(2);
@@ -131,7 +131,7 @@ constexpr Profile kBentUnequalAngle {
     [](const Dimensions& d) { return d.t * (d.b - d.R - d.t) + d.t * (d.B - d.R - d.t) + quarterRing(d); },
 };
 
-void solveProfile(SolverContext& c, const Profile& profile)
+void solveProfile(FigureContext& c, const Profile& profile)
 {
     if (profile.ordersFlanges) {
         const double first = c.input(0);
@@ -201,7 +201,7 @@ constexpr FigureVariant kBentUnequalAngleLayout[]
 
 } // namespace
 
-void solveWave(SolverContext& c)
+void solveWave(FigureContext& c)
 {
     orderHeights(c);
     const double length = c.input(0);
@@ -220,7 +220,7 @@ void solveWave(SolverContext& c)
     c.setRow(3, length * a);
 }
 
-void solveMultipleWave(SolverContext& c)
+void solveMultipleWave(FigureContext& c)
 {
     orderHeights(c);
     const double length = c.input(0);
@@ -241,19 +241,19 @@ void solveMultipleWave(SolverContext& c)
     c.setRow(4, length * a);
 }
 
-void solveIBeam(SolverContext& c) { solveProfile(c, kBeam); }
+void solveIBeam(FigureContext& c) { solveProfile(c, kBeam); }
 
-void solveChannel(SolverContext& c) { solveProfile(c, kBeam); }
+void solveChannel(FigureContext& c) { solveProfile(c, kBeam); }
 
-void solveBentChannel(SolverContext& c) { solveProfile(c, kBentChannel); }
+void solveBentChannel(FigureContext& c) { solveProfile(c, kBentChannel); }
 
-void solveEqualAngle(SolverContext& c) { solveProfile(c, kEqualAngle); }
+void solveEqualAngle(FigureContext& c) { solveProfile(c, kEqualAngle); }
 
-void solveUnequalAngle(SolverContext& c) { solveProfile(c, kUnequalAngle); }
+void solveUnequalAngle(FigureContext& c) { solveProfile(c, kUnequalAngle); }
 
-void solveBentEqualAngle(SolverContext& c) { solveProfile(c, kBentEqualAngle); }
+void solveBentEqualAngle(FigureContext& c) { solveProfile(c, kBentEqualAngle); }
 
-void solveBentUnequalAngle(SolverContext& c) { solveProfile(c, kBentUnequalAngle); }
+void solveBentUnequalAngle(FigureContext& c) { solveProfile(c, kBentUnequalAngle); }
 
 void describeWavesAndProfiles(FigureTable& f)
 {

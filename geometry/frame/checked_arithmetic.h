@@ -4,7 +4,7 @@
 // rounding residue) gives NaN and marks the run failed, so the solver can go
 // on to its end and turn the failure into its own outcome there. A zero
 // divisor fails even where floating point would give an infinity. A run
-// holds one guard; the figures' SolverContext hands out its own (guard()).
+// holds one guard, handed out by its context (SolverContext::guard()).
 #include <initializer_list>
 
 class CheckedArithmetic {

@@ -13,11 +13,6 @@ Refusal refusal(const QString& message, int focus)
     return Refusal { message, focus };
 }
 
-FailedRun failedRun()
-{
-    return FailedRun {};
-}
-
 QString numberText(double x, NumberStyle style)
 {
     switch (style) {

@@ -1,14 +1,15 @@
 #pragma once
 // The frame every geometry solver runs in, for the plane figures and the
-// solids alike: the result rows with their angle flag, the given values a
-// solver puts in order and writes back, a refusal with the input to focus,
-// the failure of a run whose arithmetic cannot go on, the check of the typed
-// inputs before a run, the angle unit of the unit list and how numbers are
-// written back. Where the figures and the solids windows differ, the
-// difference is a setting of this frame chosen by the window, not a second
-// copy: figureShowRules and kFigureInputStyle (figure_solver.h), solidShowRules
-// and kSolidTypedInputs (solids.h), and each window's RowToX
-// (solver_frame_ui.h).
+// solids alike: the context of a run that every solver takes (its input, its
+// output and its arithmetic guard), the result rows with their angle flag,
+// the given values a solver puts in order and writes back, a refusal with
+// the input to focus, the failure of a run whose arithmetic cannot go on,
+// the check of the typed inputs before a run, the angle unit of the unit
+// list and how numbers are written back. Where the figures and the solids
+// windows differ, the difference is a setting of this frame chosen by the
+// window, not a second copy: figureShowRules and kFigureInputStyle
+// (figure_solver.h), solidShowRules and kSolidTypedInputs (solids.h), and
+// each window's RowToX (solver_frame_ui.h).
 #include "common/angle_text.h"
 #include "geometry/frame/checked_arithmetic.h"
 
@@ -40,30 +41,61 @@ struct Refusal {
 };
 Refusal refusal(const QString& message, int focus);
 
-// The failure of a run whose arithmetic cannot go on.
-struct FailedRun { };
-FailedRun failedRun();
-
 // What one solver run gives: its rows, the given values it rewrites, and a
-// refusal or a failure. A solver returns `refusal(…)` or `failedRun()` as
-// its whole output.
+// refusal or a failure.
 template <std::size_t Rows, std::size_t Inputs>
 struct SolverOutput {
-    SolverOutput() = default;
-    SolverOutput(Refusal refused)
-        : message(std::move(refused.message))
-        , focus(refused.focus)
-    {
-    }
-    SolverOutput(FailedRun)
-        : failed(true)
-    {
-    }
     std::array<std::optional<SolverRow>, Rows> rows;
     std::array<std::optional<double>, Inputs> rewrites;
     QString message;
     int focus = -1;
     bool failed = false;
+};
+
+// One solver run, for the plane figures and the solids alike: what the
+// solver reads (in()), what it gives (out()) and the run's guard over its
+// arithmetic (guard()). Every solver has the one shape `void solve(Context&)`
+// over its window's context (FigureContext, SolidContext): it puts its rows,
+// refuses or fails the run, and returns. Which of a refusal and a fault of
+// the guard wins is the window's rule, applied after the run.
+template <class Input, class Output>
+class SolverContext {
+public:
+    explicit SolverContext(const Input& input)
+        : m_in(input)
+    {
+    }
+
+    const Input& in() const { return m_in; }
+    Output& out() { return m_out; }
+    const Output& out() const { return m_out; }
+    CheckedArithmetic& guard() { return m_guard; }
+
+    // A result row: its unrounded value, shown plainly or as an angle.
+    void setRow(int row, double value) { m_out.rows.at(static_cast<std::size_t>(row)) = SolverRow { value, false }; }
+    void setAngleRow(int row, double radians)
+    {
+        m_out.rows.at(static_cast<std::size_t>(row)) = SolverRow { radians, true };
+    }
+    // An impossible combination of inputs: the solver's own message, with
+    // the input to focus. The first refusal of a run stands.
+    void refuse(const QString& message, int focus = -1)
+    {
+        if (!m_out.message.isEmpty())
+            return;
+        m_out.message = message;
+        m_out.focus = focus;
+    }
+    void refuse(const Refusal& refused) { refuse(refused.message, refused.focus); }
+    // Any other fault: the arithmetic cannot go on.
+    void fail() { m_guard.fail(); }
+    bool failed() const { return m_guard.failed(); }
+    bool stopped() const { return failed() || !m_out.message.isEmpty(); }
+
+private:
+    const Input& m_in;
+    Output m_out;
+    CheckedArithmetic m_guard;
 };
 
 // Sets the rows from `first` on, in order.

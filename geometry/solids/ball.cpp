@@ -8,39 +8,48 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The ball's own names, apart from the other solids' in a merged compile.
+namespace ball {
+
 constexpr double kFourPi = 12.56637061435916;
 
 const QString kRadius = u"Радиус шара"_s;
 const QString kSurface = u"Площадь поверхности"_s;
-const QString kBallVolume = u"Объем шара"_s;
+const QString kVolume = u"Объем шара"_s;
+
+} // namespace ball
 
 } // namespace
 
 SolidCaptions ballCaptions(int variant, int /*choice*/)
 {
+    using namespace ball;
     SolidCaptions captions;
     switch (variant) {
     case 1:
         captions.inputs[0] = kSurface;
         captions.rows[0] = kRadius;
-        captions.rows[1] = kBallVolume;
+        captions.rows[1] = kVolume;
         break;
     case 2:
-        captions.inputs[0] = kBallVolume;
+        captions.inputs[0] = kVolume;
         captions.rows[0] = kRadius;
         captions.rows[1] = kSurface;
         break;
     default:
         captions.inputs[0] = kRadius;
         captions.rows[0] = kSurface;
-        captions.rows[1] = kBallVolume;
+        captions.rows[1] = kVolume;
         break;
     }
     return captions;
 }
 
-SolverResult solveBall(const SolverInput& in, CheckedArithmetic& m)
+void solveBall(SolidContext& context)
 {
+    using namespace ball;
+    const SolverInput& in = context.in();
+    CheckedArithmetic& m = context.guard();
     const double given = in.given[0];
     double radius = 0;
     double surface = 0;
@@ -62,11 +71,10 @@ SolverResult solveBall(const SolverInput& in, CheckedArithmetic& m)
         volume = kFourPi * std::pow(radius, 3) / 3;
         break;
     }
-    SolverResult result;
+    SolverResult& result = context.out();
     result.volume = volume;
     const double first = in.variant == 0 ? surface : radius;
     const double second = in.variant == 2 ? surface : volume;
     result.rows[0] = SolverRow { first };
     result.rows[1] = SolverRow { second };
-    return result;
 }

@@ -4,4 +4,4 @@
 #include "geometry/solids/solids_catalogue.h"
 
 SolidCaptions ballCaptions(int variant, int choice);
-SolverResult solveBall(const SolverInput& in, CheckedArithmetic& m);
+void solveBall(SolidContext& context);

@@ -4,10 +4,10 @@
 #include "geometry/solids/solids_catalogue.h"
 
 SolidCaptions ballSegmentCaptions(int variant, int choice);
-SolverResult solveBallSegment(const SolverInput& in, CheckedArithmetic& m);
+void solveBallSegment(SolidContext& context);
 
 SolidCaptions ballLayerCaptions(int variant, int choice);
-SolverResult solveBallLayer(const SolverInput& in, CheckedArithmetic& m);
+void solveBallLayer(SolidContext& context);
 
 SolidCaptions ballSectorCaptions(int variant, int choice);
-SolverResult solveBallSector(const SolverInput& in, CheckedArithmetic& m);
+void solveBallSector(SolidContext& context);

@@ -6,7 +6,7 @@
 
 using namespace Qt::StringLiterals;
 
-std::optional<SolverResult> refuseSides(double ab, double bc, double ac)
+std::optional<Refusal> refuseSides(double ab, double bc, double ac)
 {
     if (bc >= ab + ac)
         return refusal(u"сторона ''BC'' не может быть более суммы сторон ''AB''  и ''AC'' !"_s, 1);

@@ -19,7 +19,7 @@ struct BaseTriangle {
 // Three sides AB, BC, AC: the refusal of the first side that is not shorter
 // than the sum of the other two (BC, then AC, then AB), with the input it
 // stands in.
-std::optional<SolverResult> refuseSides(double ab, double bc, double ac);
+std::optional<Refusal> refuseSides(double ab, double bc, double ac);
 
 // The triangle from its three sides; none where it cannot be computed (a
 // side of 0).

@@ -64,9 +64,11 @@ SolidCaptions coneCaptions(int variant, int /*choice*/)
     return captions;
 }
 
-SolverResult solveCone(const SolverInput& in, CheckedArithmetic& m)
+void solveCone(SolidContext& context)
 {
-    SolverResult result;
+    const SolverInput& in = context.in();
+    CheckedArithmetic& m = context.guard();
+    SolverResult& result = context.out();
     double r = 0;
     double h = 0;
     double l = 0;
@@ -84,7 +86,7 @@ SolverResult solveCone(const SolverInput& in, CheckedArithmetic& m)
         break;
     case 3:
         if (in.given[1] >= 90)
-            return refusal(u"угол должен быть меньше 90°"_s, -1);
+            return context.refuse(u"угол должен быть меньше 90°"_s, -1);
         l = in.given[0];
         slope = radiansOf(in.given[1]);
         h = l * std::sin(slope);
@@ -112,7 +114,6 @@ SolverResult solveCone(const SolverInput& in, CheckedArithmetic& m)
         result.rows[5] = SolverRow { l / 2 / std::cos(apex / 2) };
     putRows(result, 6, { { baseArea }, { lateral }, { baseArea + lateral }, { volume } });
     result.volume = volume;
-    return result;
 }
 
 SolidCaptions truncatedConeCaptions(int variant, int /*choice*/)
@@ -146,9 +147,11 @@ SolidCaptions truncatedConeCaptions(int variant, int /*choice*/)
     return captions;
 }
 
-SolverResult solveTruncatedCone(const SolverInput& in, CheckedArithmetic& m)
+void solveTruncatedCone(SolidContext& context)
 {
-    SolverResult result;
+    const SolverInput& in = context.in();
+    CheckedArithmetic& m = context.guard();
+    SolverResult& result = context.out();
     double r1 = 0;
     double r2 = 0;
     double h = 0;
@@ -162,11 +165,10 @@ SolverResult solveTruncatedCone(const SolverInput& in, CheckedArithmetic& m)
         } else {
             l = in.given[2];
             if (r2 - r1 >= l) {
-                SolverResult refused = refusal(
+                // The given lengths stay written back in order.
+                return context.refuse(
                     u"при заданных радиусах образующая\n\rдолжна быть более "_s + numberText(r2 - r1, NumberStyle::AllDigits),
                     2);
-                refused.rewrites = result.rewrites;
-                return refused;
             }
             h = m.root(l * l - (r2 - r1) * (r2 - r1));
         }
@@ -175,7 +177,7 @@ SolverResult solveTruncatedCone(const SolverInput& in, CheckedArithmetic& m)
         h = in.given[1];
         slope = radiansOf(in.given[2]);
         if (slope >= kQuarterTurn)
-            return refusal(u"угол должен быть менее 90°"_s, 2);
+            return context.refuse(u"угол должен быть менее 90°"_s, 2);
         l = m.quotient(h, std::sin(slope));
         const double run = m.root(l * l - h * h);
         if (in.variant == 2) {
@@ -186,7 +188,7 @@ SolverResult solveTruncatedCone(const SolverInput& in, CheckedArithmetic& m)
             // What falls below zero only by rounding residue is the full cone.
             r1 = std::fabs(r2 - run) <= 1e-12 * r2 ? 0 : r2 - run;
             if (r1 < 0)
-                return refusal(u"при выбранных данных радиус верхнего основания отрицателен!"_s, 2);
+                return context.refuse(u"при выбранных данных радиус верхнего основания отрицателен!"_s, 2);
         }
     }
     const double upperArea = r1 * r1 * kPi;
@@ -208,7 +210,6 @@ SolverResult solveTruncatedCone(const SolverInput& in, CheckedArithmetic& m)
         { { upperArea }, { lowerArea }, { lateral }, { upperArea + lowerArea + lateral }, { r1 * h + r2 * h },
             { volume }, { m.root(centre * centre + r1 * r1) } });
     result.volume = volume;
-    return result;
 }
 
 SolidCaptions cylinderCaptions(int variant, int /*choice*/)
@@ -243,8 +244,10 @@ SolidCaptions cylinderCaptions(int variant, int /*choice*/)
     return captions;
 }
 
-SolverResult solveCylinder(const SolverInput& in, CheckedArithmetic& m)
+void solveCylinder(SolidContext& context)
 {
+    const SolverInput& in = context.in();
+    CheckedArithmetic& m = context.guard();
     const double first = in.given[0];
     const double second = in.given[1];
     double r = 0;
@@ -265,7 +268,7 @@ SolverResult solveCylinder(const SolverInput& in, CheckedArithmetic& m)
         r = m.root(baseArea / kPi);
         lateral = second - baseArea * 2;
         if (lateral < 0)
-            return refusal(
+            return context.refuse(
                 u"площадь полной поверхности должна быть не менее удвоенной площади основания!"_s, 1);
         h = m.quotient(lateral, r * kFullTurn);
         volume = baseArea * h;
@@ -295,7 +298,7 @@ SolverResult solveCylinder(const SolverInput& in, CheckedArithmetic& m)
     const double fullArea = baseArea * 2 + lateral;
     const double diagonal = m.root(r * r * 4 + h * h);
 
-    SolverResult result;
+    SolverResult& result = context.out();
     const double lead[5][4] = {
         { baseArea, lateral, fullArea, volume },
         { r, h, fullArea, volume },
@@ -307,5 +310,4 @@ SolverResult solveCylinder(const SolverInput& in, CheckedArithmetic& m)
     putRows(result, 0, { { shown[0] }, { shown[1] }, { shown[2] }, { shown[3] } });
     putRows(result, 4, { { diagonal }, { h * (r * 2) }, { m.arcSin(m.quotient(h, diagonal)), true }, { diagonal / 2 } });
     result.volume = volume;
-    return result;
 }

@@ -4,10 +4,10 @@
 #include "geometry/solids/solids_catalogue.h"
 
 SolidCaptions coneCaptions(int variant, int choice);
-SolverResult solveCone(const SolverInput& in, CheckedArithmetic& m);
+void solveCone(SolidContext& context);
 
 SolidCaptions truncatedConeCaptions(int variant, int choice);
-SolverResult solveTruncatedCone(const SolverInput& in, CheckedArithmetic& m);
+void solveTruncatedCone(SolidContext& context);
 
 SolidCaptions cylinderCaptions(int variant, int choice);
-SolverResult solveCylinder(const SolverInput& in, CheckedArithmetic& m);
+void solveCylinder(SolidContext& context);

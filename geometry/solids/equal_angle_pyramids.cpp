@@ -10,20 +10,23 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The equal-angle pyramids' own names, apart from the other solids' in a merged compile.
+namespace equal_angle {
+
 // clang-format off
-constexpr const char16_t* kPyramidHeight = u"Высота пирамиды";
+constexpr const char16_t* kHeight = u"Высота пирамиды";
 constexpr const char16_t* kFaceAngleGiven = u"Угол между боковой гранью и  основанием";
 constexpr const char16_t* kFaceAngle = u"Угол между бок. гранью и  основанием";
 
 // Solid 40, per variant: the captions of the first three inputs and of
 // rows 0 to 2 (row 3 is the face angle where the height is given, else the
 // height).
-constexpr std::array<std::array<const char16_t*, 3>, 3> kEqualAngleTriangleInputs = {{
+constexpr std::array<std::array<const char16_t*, 3>, 3> kTriangleInputs = {{
     {u"Сторона AВ", u"Сторона ВС", u"Сторона AС"},
     {u"Сторона AВ", u"Сторона ВС", u"Угол В"},
     {u"Сторона AВ", u"Угол A", u"Угол В"},
 }};
-constexpr std::array<std::array<const char16_t*, 3>, 3> kEqualAngleTriangleFirstRows = {{
+constexpr std::array<std::array<const char16_t*, 3>, 3> kTriangleFirstRows = {{
     {u"Угол А", u"Угол В", u"Угол С"},
     {u"Сторона AС", u"Угол A", u"Угол С"},
     {u"Сторона AС", u"Сторона ВС", u"Угол С"},
@@ -51,28 +54,31 @@ constexpr std::array<const char16_t*, 7> kRhombusAreas = {
     u"Площадь полной поверхности", u"Площадь сечения ACE", u"Площадь сечения BDE", u"Объем"};
 // clang-format on
 
-constexpr int kEqualAngleTriangleVariants = 6;
+constexpr int kTriangleVariants = 6;
 constexpr int kRhombusVariants = 4;
-constexpr int kEqualAngleTwoSidesAndAngle = 1;
+constexpr int kTwoSidesAndAngle = 1;
+
+} // namespace equal_angle
 
 } // namespace
 
 SolidCaptions equalAngleTrianglePyramidCaptions(int variant, int choice)
 {
+    using namespace equal_angle;
     SolidCaptions captions;
-    if (variant < 0 || variant >= kEqualAngleTriangleVariants)
+    if (variant < 0 || variant >= kTriangleVariants)
         return captions;
     const int base = variant % 3;
     const bool heightGiven = variant < 3;
     for (int i = 0; i < 3; ++i)
-        captions.inputs[i] = QString::fromUtf16(kEqualAngleTriangleInputs[base][i]);
-    captions.inputs[3] = QString::fromUtf16(heightGiven ? kPyramidHeight : kFaceAngleGiven);
+        captions.inputs[i] = QString::fromUtf16(kTriangleInputs[base][i]);
+    captions.inputs[3] = QString::fromUtf16(heightGiven ? kHeight : kFaceAngleGiven);
     if (choice != 0) {
         setCaptions(captions.rows, 0, kTriangleAreas);
         return captions;
     }
-    setCaptions(captions.rows, 0, kEqualAngleTriangleFirstRows[base]);
-    captions.rows[3] = QString::fromUtf16(heightGiven ? kFaceAngle : kPyramidHeight);
+    setCaptions(captions.rows, 0, kTriangleFirstRows[base]);
+    captions.rows[3] = QString::fromUtf16(heightGiven ? kFaceAngle : kHeight);
     setCaptions(captions.rows, 4, kTriangleLengths);
     return captions;
 }
@@ -80,11 +86,14 @@ SolidCaptions equalAngleTrianglePyramidCaptions(int variant, int choice)
 // The apex stands above the centre I of the inscribed circle, at the height
 // r·tan φ: every face has the height √(H² + r²), and a vertex X is r / sin(X/2)
 // from I.
-SolverResult solveEqualAngleTrianglePyramid(const SolverInput& in, CheckedArithmetic& m)
+void solveEqualAngleTrianglePyramid(SolidContext& context)
 {
+    using namespace equal_angle;
+    const SolverInput& in = context.in();
+    CheckedArithmetic& m = context.guard();
     const int variant = in.variant;
-    if (variant < 0 || variant >= kEqualAngleTriangleVariants)
-        return failedRun();
+    if (variant < 0 || variant >= kTriangleVariants)
+        return context.fail();
     const int given = variant % 3;
     const bool heightGiven = variant < 3;
     const double ab = in.given[0];
@@ -92,33 +101,33 @@ SolverResult solveEqualAngleTrianglePyramid(const SolverInput& in, CheckedArithm
     const double third = in.given[2];
     const double last = in.given[3];
     if (given == 0) {
-        if (std::optional<SolverResult> refused = refuseSides(ab, second, third))
-            return *refused;
-    } else if (given == kEqualAngleTwoSidesAndAngle) {
+        if (std::optional<Refusal> refused = refuseSides(ab, second, third))
+            return context.refuse(*refused);
+    } else if (given == kTwoSidesAndAngle) {
         if (third >= 180)
-            return refusal(u"угол В должен быть менее 180° !"_s, 2);
+            return context.refuse(u"угол В должен быть менее 180° !"_s, 2);
     } else if (second + third >= 180) {
-        return refusal(u"сумма углов А и В должна быть менее 180° !"_s, 1);
+        return context.refuse(u"сумма углов А и В должна быть менее 180° !"_s, 1);
     }
     if (!heightGiven && last >= 90)
-        return refusal(u"угол между боковыми гранями и  основанием должен быть менее 90° !"_s, 3);
+        return context.refuse(u"угол между боковыми гранями и  основанием должен быть менее 90° !"_s, 3);
 
     std::optional<BaseTriangle> triangle;
     if (given == 0)
         triangle = triangleFromSides(ab, second, third);
-    else if (given == kEqualAngleTwoSidesAndAngle)
+    else if (given == kTwoSidesAndAngle)
         triangle = triangleFromTwoSides(ab, second, third * kPi / 180, m);
     else
         triangle = triangleFromSideAndAngles(ab, second * kPi / 180, third * kPi / 180);
     if (!triangle)
-        return failedRun();
+        return context.fail();
     const BaseTriangle& t = *triangle;
     const double perimeter = t.bc + t.ac + t.ab;
     const double p = perimeter / 2;
     const double s = m.root(p * (p - t.bc) * (p - t.ac) * (p - t.ab));
     const double r = 2 * s / perimeter;
     if (r == 0 || s == 0)
-        return failedRun();
+        return context.fail();
     double height = last;
     double faceAngle = 0;
     if (heightGiven) {
@@ -137,22 +146,22 @@ SolverResult solveEqualAngleTrianglePyramid(const SolverInput& in, CheckedArithm
     for (int i = 0; i < 3; ++i) {
         const double toCentre = r / std::sin(vertexAngles[i] / 2);
         if (toCentre == 0)
-            return failedRun();
+            return context.fail();
         edgeAngles[i] = std::atan(height / toCentre);
         edges[i] = m.root(height * height + toCentre * toCentre);
     }
     const double volume = s * height / 3;
     if (!m.finite({ t.ab, t.bc, t.ac, t.a, t.b, t.c, s, r, height, circumradius, apothem, lateral, edges[0],
             edges[1], edges[2], volume }))
-        return failedRun();
+        return context.fail();
 
-    SolverResult result;
+    SolverResult& result = context.out();
     result.volume = volume;
     if (in.choice != 0) {
         const std::array<double, 7> areas = { s, faces[0], faces[1], faces[2], lateral, lateral + s, volume };
         for (int i = 0; i < 7; ++i)
             result.rows[i] = SolverRow { areas[i] };
-        return result;
+        return;
     }
     const SolverRow a { t.a, true };
     const SolverRow b { t.b, true };
@@ -173,42 +182,45 @@ SolverResult solveEqualAngleTrianglePyramid(const SolverInput& in, CheckedArithm
     result.rows[8] = SolverRow { circumradius };
     result.rows[9] = SolverRow { perimeter };
     result.rows[13] = SolverRow { apothem };
-    return result;
 }
 
 SolidCaptions equalAngleRhombusPyramidCaptions(int variant, int choice)
 {
+    using namespace equal_angle;
     SolidCaptions captions;
     if (variant < 0 || variant >= kRhombusVariants)
         return captions;
     const bool sideGiven = variant % 2 == 0;
     const bool heightGiven = variant < 2;
     setCaptions(captions.inputs, 0, sideGiven ? kSideAndAngle : kDiagonals);
-    captions.inputs[2] = QString::fromUtf16(heightGiven ? kPyramidHeight : kFaceAngleGiven);
+    captions.inputs[2] = QString::fromUtf16(heightGiven ? kHeight : kFaceAngleGiven);
     if (choice != 0) {
         setCaptions(captions.rows, 0, kRhombusAreas);
         return captions;
     }
     setCaptions(captions.rows, 0, sideGiven ? kDiagonals : kSideAndAngleFound);
     captions.rows[2] = u"Угол В"_s;
-    captions.rows[3] = QString::fromUtf16(heightGiven ? kFaceAngle : kPyramidHeight);
+    captions.rows[3] = QString::fromUtf16(heightGiven ? kFaceAngle : kHeight);
     setCaptions(captions.rows, 4, kRhombusLengths);
     return captions;
 }
 
 // The apex stands above the centre of the rhombus, where its diagonals cross
 // and its inscribed circle has its centre.
-SolverResult solveEqualAngleRhombusPyramid(const SolverInput& in, CheckedArithmetic& m)
+void solveEqualAngleRhombusPyramid(SolidContext& context)
 {
+    using namespace equal_angle;
+    const SolverInput& in = context.in();
+    CheckedArithmetic& m = context.guard();
     const int variant = in.variant;
     if (variant < 0 || variant >= kRhombusVariants)
-        return failedRun();
+        return context.fail();
     const bool sideGiven = variant % 2 == 0;
     const bool heightGiven = variant < 2;
     if (sideGiven && in.given[1] >= 180)
-        return refusal(u"угол А  должен быть менее 180° !"_s, 1);
+        return context.refuse(u"угол А  должен быть менее 180° !"_s, 1);
     if (!heightGiven && in.given[2] >= 90)
-        return refusal(u"угол между боковой гранью и  основанием  должен быть менее 90° !"_s, 2);
+        return context.refuse(u"угол между боковой гранью и  основанием  должен быть менее 90° !"_s, 2);
 
     double side = 0;
     double a = 0;
@@ -224,7 +236,7 @@ SolverResult solveEqualAngleRhombusPyramid(const SolverInput& in, CheckedArithme
         ac = in.given[0];
         bd = in.given[1];
         if (ac == 0)
-            return failedRun();
+            return context.fail();
         side = m.root(ac * ac / 4 + bd * bd / 4);
         a = 2 * std::atan(bd / ac);
     }
@@ -234,14 +246,14 @@ SolverResult solveEqualAngleRhombusPyramid(const SolverInput& in, CheckedArithme
     double faceAngle = 0;
     if (heightGiven) {
         if (r == 0)
-            return failedRun();
+            return context.fail();
         faceAngle = std::atan(height / r);
     } else {
         faceAngle = in.given[2] * kPi / 180;
         height = r * std::tan(faceAngle);
     }
     if (ac == 0 || bd == 0)
-        return failedRun();
+        return context.fail();
     const double angleAe = std::atan(height / (ac / 2));
     const double angleBe = std::atan(height / (bd / 2));
     const double ae = m.root(height * height + ac * ac / 4);
@@ -252,15 +264,15 @@ SolverResult solveEqualAngleRhombusPyramid(const SolverInput& in, CheckedArithme
     const double lateral = 4 * face;
     const double volume = s * height / 3;
     if (!m.finite({ side, ac, bd, r, height, ae, be, apothem, face, volume }))
-        return failedRun();
+        return context.fail();
 
-    SolverResult result;
+    SolverResult& result = context.out();
     result.volume = volume;
     if (in.choice != 0) {
         const std::array<double, 7> areas = { s, face, lateral, s + lateral, height * ac / 2, height * bd / 2, volume };
         for (int i = 0; i < 7; ++i)
             result.rows[i] = SolverRow { areas[i] };
-        return result;
+        return;
     }
     result.rows[0] = sideGiven ? SolverRow { ac } : SolverRow { side };
     result.rows[1] = sideGiven ? SolverRow { bd } : SolverRow { a, true };
@@ -269,5 +281,4 @@ SolverResult solveEqualAngleRhombusPyramid(const SolverInput& in, CheckedArithme
     const std::array<SolverRow, 7> rest = { { { angleAe, true }, { angleBe, true }, { r }, { 4 * side }, { ae }, { be },
         { apothem } } };
     std::copy(rest.begin(), rest.end(), result.rows.begin() + 4);
-    return result;
 }

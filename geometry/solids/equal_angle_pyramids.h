@@ -6,7 +6,7 @@
 #include "geometry/solids/solids_catalogue.h"
 
 SolidCaptions equalAngleTrianglePyramidCaptions(int variant, int choice);
-SolverResult solveEqualAngleTrianglePyramid(const SolverInput& in, CheckedArithmetic& m);
+void solveEqualAngleTrianglePyramid(SolidContext& context);
 
 SolidCaptions equalAngleRhombusPyramidCaptions(int variant, int choice);
-SolverResult solveEqualAngleRhombusPyramid(const SolverInput& in, CheckedArithmetic& m);
+void solveEqualAngleRhombusPyramid(SolidContext& context);

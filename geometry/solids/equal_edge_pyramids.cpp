@@ -12,6 +12,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The equal-edge pyramids' own names, apart from the other solids' in a merged compile.
+namespace equal_edge {
+
 // The datum beside the base: the lateral edge, the height or the angle
 // between a lateral edge and the base, by the variant.
 enum Datum { EdgeGiven, HeightGiven, AngleGiven };
@@ -42,7 +45,7 @@ struct Apex {
 };
 
 // The third datum (in input `input`) turned into the apex, or its refusal.
-std::optional<SolverResult> apexOf(const SolverInput& in, int input, double R, const Wording& wording,
+std::optional<Refusal> apexOf(const SolverInput& in, int input, double R, const Wording& wording,
     CheckedArithmetic& m, Apex& apex)
 {
     const double datum = in.given[input];
@@ -164,15 +167,6 @@ void plainRows(int firstRow, std::initializer_list<double> values, SolverResult&
         result.rows[row++] = SolverRow { value };
 }
 
-// The run's outcome: the rows and the volume, or a failure.
-SolverResult finished(SolverResult result, double volume, const CheckedArithmetic& m)
-{
-    if (m.failed())
-        return failedRun();
-    result.volume = volume;
-    return result;
-}
-
 // clang-format off
 constexpr const char16_t* kRectangleInputs[] = {u"Сторона основания AB", u"Сторона основания AD"};
 constexpr const char16_t* kRectangleRows[] = {
@@ -194,8 +188,8 @@ constexpr const char16_t* kIsoscelesRows[] = {
     u"Площадь боковой грани ABD", u"Площадь боковой поверхности", u"Площадь полной поверхности",
     u"Площадь сечения ADE", u"Объем",
 };
-constexpr const char16_t* kEqualEdgeTriangleInputs[] = {u"Сторона AB", u"Сторона BC", u"Сторона AC"};
-constexpr const char16_t* kEqualEdgeTriangleRows[] = {
+constexpr const char16_t* kTriangleInputs[] = {u"Сторона AB", u"Сторона BC", u"Сторона AC"};
+constexpr const char16_t* kTriangleRows[] = {
     u"Угол между бок. гранью ABD и  основан.", u"Угол между бок. гранью BCD и  основан.",
     u"Угол между бок. гранью ACD и  основан.", u"Радиус круга, описанного вокруг основ.",
     u"Радиус описанного шара", u"Площадь основания", u"Площадь боковой грани ABD", u"Площадь боковой грани BCD",
@@ -212,10 +206,13 @@ constexpr const char16_t* kTrapezoidRows[] = {
 
 constexpr int kLegAndHypotenuse = 3;
 
+} // namespace equal_edge
+
 } // namespace
 
 SolidCaptions equalEdgeRectanglePyramidCaptions(int variant, int /*choice*/)
 {
+    using namespace equal_edge;
     SolidCaptions captions;
     fixedCaptions(kRectangleInputs, 2, kRectangleRows, captions);
     apexCaptions(variant, 2, 0, kRectangleWording, captions);
@@ -224,6 +221,7 @@ SolidCaptions equalEdgeRectanglePyramidCaptions(int variant, int /*choice*/)
 
 SolidCaptions equalEdgeRightTrianglePyramidCaptions(int variant, int /*choice*/)
 {
+    using namespace equal_edge;
     SolidCaptions captions;
     fixedCaptions({}, 3, kRightTriangleRows, captions);
     const QString legAC = u"Катет AC"_s;
@@ -239,6 +237,7 @@ SolidCaptions equalEdgeRightTrianglePyramidCaptions(int variant, int /*choice*/)
 
 SolidCaptions equalEdgeIsoscelesTrianglePyramidCaptions(int variant, int /*choice*/)
 {
+    using namespace equal_edge;
     SolidCaptions captions;
     fixedCaptions(kIsoscelesInputs, 2, kIsoscelesRows, captions);
     apexCaptions(variant, 2, 0, kTriangleWording, captions);
@@ -247,28 +246,33 @@ SolidCaptions equalEdgeIsoscelesTrianglePyramidCaptions(int variant, int /*choic
 
 SolidCaptions equalEdgeTrianglePyramidCaptions(int variant, int /*choice*/)
 {
+    using namespace equal_edge;
     SolidCaptions captions;
-    fixedCaptions(kEqualEdgeTriangleInputs, 2, kEqualEdgeTriangleRows, captions);
+    fixedCaptions(kTriangleInputs, 2, kTriangleRows, captions);
     apexCaptions(variant, 3, 0, kTriangleWording, captions);
     return captions;
 }
 
 SolidCaptions equalEdgeTrapezoidPyramidCaptions(int variant, int /*choice*/)
 {
+    using namespace equal_edge;
     SolidCaptions captions;
     fixedCaptions(kTrapezoidInputs, 2, kTrapezoidRows, captions);
     apexCaptions(variant, 3, 0, kTriangleWording, captions);
     return captions;
 }
 
-SolverResult solveEqualEdgeRectanglePyramid(const SolverInput& in, CheckedArithmetic& m)
+void solveEqualEdgeRectanglePyramid(SolidContext& context)
 {
+    using namespace equal_edge;
+    const SolverInput& in = context.in();
+    CheckedArithmetic& m = context.guard();
     const double ab = in.given[0];
     const double ad = in.given[1];
     const double diagonal = m.root(ab * ab + ad * ad);
     Apex apex;
     if (auto refused = apexOf(in, 2, diagonal / 2, kRectangleWording, m, apex))
-        return *refused;
+        return context.refuse(*refused);
     const double H = apex.height;
     const double L = apex.edge;
     const double faceAbAngle = std::atan(m.quotient(2 * H, ad));
@@ -287,7 +291,7 @@ SolverResult solveEqualEdgeRectanglePyramid(const SolverInput& in, CheckedArithm
     const Face section = faceOver(diagonal, apex, m);
     const double volume = H * ad * ab / 3;
 
-    SolverResult result;
+    SolverResult& result = context.out();
     apexRows(in.variant, 0, apex, result);
     result.rows[2] = SolverRow { faceAbAngle, true };
     result.rows[3] = SolverRow { faceAdAngle, true };
@@ -295,25 +299,28 @@ SolverResult solveEqualEdgeRectanglePyramid(const SolverInput& in, CheckedArithm
     result.rows[5] = SolverRow { diagonal };
     result.rows[6] = ballRow(apex, m);
     plainRows(7, { base, faceAb.area, faceAd.area, lateral, lateral + base, section.area, volume }, result);
-    return finished(result, volume, m);
+    result.volume = volume;
 }
 
-SolverResult solveEqualEdgeRightTrianglePyramid(const SolverInput& in, CheckedArithmetic& m)
+void solveEqualEdgeRightTrianglePyramid(SolidContext& context)
 {
+    using namespace equal_edge;
+    const SolverInput& in = context.in();
+    CheckedArithmetic& m = context.guard();
     const double ac = in.given[0];
     double bc = in.given[1];
     double ab = 0;
     if (in.variant >= kLegAndHypotenuse) {
         ab = in.given[1];
         if (ac >= ab)
-            return refusal(u"гипотенуза должна быть больше катета "_s, 1);
+            return context.refuse(u"гипотенуза должна быть больше катета "_s, 1);
         bc = m.root(ab * ab - ac * ac);
     } else {
         ab = m.root(bc * bc + ac * ac);
     }
     Apex apex;
     if (auto refused = apexOf(in, 2, ab / 2, kRightTriangleWording, m, apex))
-        return *refused;
+        return context.refuse(*refused);
     const double H = apex.height;
     // The foot of the height, the midpoint of AB, lies on AB: the face ABD
     // stands upright.
@@ -326,7 +333,7 @@ SolverResult solveEqualEdgeRightTrianglePyramid(const SolverInput& in, CheckedAr
     const double lateral = faceAb.area + faceBc.area + faceAc.area;
     const double volume = H * base / 3;
 
-    SolverResult result;
+    SolverResult& result = context.out();
     result.rows[0] = SolverRow { in.variant >= kLegAndHypotenuse ? bc : ab };
     apexRows(in.variant, 1, apex, result);
     result.rows[3] = SolverRow { faceAcAngle, true };
@@ -334,20 +341,23 @@ SolverResult solveEqualEdgeRightTrianglePyramid(const SolverInput& in, CheckedAr
     result.rows[5] = SolverRow { kQuarterTurn, true };
     result.rows[6] = ballRow(apex, m);
     plainRows(7, { base, faceAc.area, faceBc.area, faceAb.area, lateral, base + lateral, volume }, result);
-    return finished(result, volume, m);
+    result.volume = volume;
 }
 
-SolverResult solveEqualEdgeIsoscelesTrianglePyramid(const SolverInput& in, CheckedArithmetic& m)
+void solveEqualEdgeIsoscelesTrianglePyramid(SolidContext& context)
 {
+    using namespace equal_edge;
+    const SolverInput& in = context.in();
+    CheckedArithmetic& m = context.guard();
     const double a = in.given[0];
     const double b = in.given[1];
     if (b >= 2 * a)
-        return refusal(kTriangleSides + u"сторона ''BC'' должна быть менее удвоенной стороны ''AB''"_s, 0);
+        return context.refuse(kTriangleSides + u"сторона ''BC'' должна быть менее удвоенной стороны ''AB''"_s, 0);
     const double base = triangleArea(a, a, b, m);
     const double R = m.quotient(a * a * b / 4, base);
     Apex apex;
     if (auto refused = apexOf(in, 2, R, kTriangleWording, m, apex))
-        return *refused;
+        return context.refuse(*refused);
     const Face faceBc = faceOver(b, apex, m);
     const Face faceAb = faceOver(a, apex, m);
     const double apexAngle = m.arcCos(m.quotient((2 * a * a - b * b) / 2, a * a));
@@ -355,7 +365,7 @@ SolverResult solveEqualEdgeIsoscelesTrianglePyramid(const SolverInput& in, Check
     const double baseHeight = m.root(a * a - b * b / 4);
     const double volume = base * apex.height / 3;
 
-    SolverResult result;
+    SolverResult& result = context.out();
     apexRows(in.variant, 0, apex, result);
     result.rows[2] = SolverRow { faceAngle(faceBc, apex, m), true };
     result.rows[3] = SolverRow { faceAngle(faceAb, apex, m), true };
@@ -364,32 +374,35 @@ SolverResult solveEqualEdgeIsoscelesTrianglePyramid(const SolverInput& in, Check
     result.rows[6] = ballRow(apex, m);
     plainRows(7, { base, faceBc.area, faceAb.area, lateral, base + lateral, apex.height * baseHeight / 2, volume },
         result);
-    return finished(result, volume, m);
+    result.volume = volume;
 }
 
-SolverResult solveEqualEdgeTrianglePyramid(const SolverInput& in, CheckedArithmetic& m)
+void solveEqualEdgeTrianglePyramid(SolidContext& context)
 {
+    using namespace equal_edge;
+    const SolverInput& in = context.in();
+    CheckedArithmetic& m = context.guard();
     const double c = in.given[0];
     const double a = in.given[1];
     const double b = in.given[2];
     if (c >= a + b)
-        return refusal(kTriangleSides + u"сторона ''AB'' должна быть менее суммы сторон ''BC'' и ''AC'' "_s, 0);
+        return context.refuse(kTriangleSides + u"сторона ''AB'' должна быть менее суммы сторон ''BC'' и ''AC'' "_s, 0);
     if (a >= c + b)
-        return refusal(kTriangleSides + u"сторона ''BC'' должна быть менее суммы сторон ''AB'' и ''AC'' "_s, 1);
+        return context.refuse(kTriangleSides + u"сторона ''BC'' должна быть менее суммы сторон ''AB'' и ''AC'' "_s, 1);
     if (b >= c + a)
-        return refusal(kTriangleSides + u"сторона ''AC'' должна быть менее суммы сторон ''AB'' и ''BC'' "_s, 2);
+        return context.refuse(kTriangleSides + u"сторона ''AC'' должна быть менее суммы сторон ''AB'' и ''BC'' "_s, 2);
     const double base = triangleArea(c, a, b, m);
     const double R = m.quotient(c * a * b / 4, base);
     Apex apex;
     if (auto refused = apexOf(in, 3, R, kTriangleWording, m, apex))
-        return *refused;
+        return context.refuse(*refused);
     const Face faceAb = faceOver(c, apex, m);
     const Face faceBc = faceOver(a, apex, m);
     const Face faceAc = faceOver(b, apex, m);
     const double lateral = faceAb.area + faceBc.area + faceAc.area;
     const double volume = base * apex.height / 3;
 
-    SolverResult result;
+    SolverResult& result = context.out();
     apexRows(in.variant, 0, apex, result);
     result.rows[2] = SolverRow { faceAngle(faceAb, apex, m), true };
     result.rows[3] = SolverRow { faceAngle(faceBc, apex, m), true };
@@ -397,19 +410,22 @@ SolverResult solveEqualEdgeTrianglePyramid(const SolverInput& in, CheckedArithme
     result.rows[5] = SolverRow { R };
     result.rows[6] = ballRow(apex, m);
     plainRows(7, { base, faceAb.area, faceBc.area, faceAc.area, lateral, base + lateral, volume }, result);
-    return finished(result, volume, m);
+    result.volume = volume;
 }
 
-SolverResult solveEqualEdgeTrapezoidPyramid(const SolverInput& in, CheckedArithmetic& m)
+void solveEqualEdgeTrapezoidPyramid(SolidContext& context)
 {
+    using namespace equal_edge;
+    const SolverInput& in = context.in();
+    CheckedArithmetic& m = context.guard();
     const double c = in.given[0];
     const double a = in.given[1];
     const double d = in.given[2];
     if (a > d)
-        return refusal(u"сторона ''AD'' должна быть не менее стороны ''BC''"_s, 2);
+        return context.refuse(u"сторона ''AD'' должна быть не менее стороны ''BC''"_s, 2);
     const double overhang = d / 2 - a / 2;
     if (c < overhang) {
-        return refusal(
+        return context.refuse(
             u"при заданных сторонах ''BC'' и ''AD'', сторона ''AB'' должна быть не менее "_s + numberText(overhang, NumberStyle::AllDigits),
             0);
     }
@@ -420,7 +436,7 @@ SolverResult solveEqualEdgeTrapezoidPyramid(const SolverInput& in, CheckedArithm
     const double base = (a / 2 + d / 2) * h;
     Apex apex;
     if (auto refused = apexOf(in, 3, R, kTriangleWording, m, apex))
-        return *refused;
+        return context.refuse(*refused);
     const double H = apex.height;
     const Face faceAb = faceOver(c, apex, m);
     const Face faceBc = faceOver(a, apex, m);
@@ -429,11 +445,11 @@ SolverResult solveEqualEdgeTrapezoidPyramid(const SolverInput& in, CheckedArithm
     const double ball = m.quotient((R * R + H * H) / 2, H);
     const double volume = base * H / 3;
 
-    SolverResult result;
+    SolverResult& result = context.out();
     apexRows(in.variant, 0, apex, result);
     result.rows[2] = SolverRow { faceAngle(faceAb, apex, m), true };
     result.rows[3] = SolverRow { faceAngle(faceBc, apex, m), true };
     result.rows[4] = SolverRow { faceAngle(faceAd, apex, m), true };
     plainRows(5, { R, ball, base, faceAb.area, faceBc.area, faceAd.area, lateral, lateral + base, volume }, result);
-    return finished(result, volume, m);
+    result.volume = volume;
 }

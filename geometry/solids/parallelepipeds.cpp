@@ -11,6 +11,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The boxes' own names, apart from the other solids' in a merged compile.
+namespace box {
+
 // The quantities of the rectangular box that rows 0 to 5 show by variant.
 enum Box { Diagonal, Angle, Volume, Base, FaceAdhe, FaceAbfe, Height, SideAd, SideAb, BoxQuantities };
 
@@ -70,12 +73,12 @@ constexpr int kAreasSet = 1;
 // a computed face angle may pass it by rounding residue alone.
 constexpr double kResidue = 1e-12;
 
-SolverResult boxUnclear()
+Refusal boxUnclear()
 {
     return refusal(u"уточните исходные данные"_s, -1);
 }
 
-SolverResult obliqueImpossible()
+Refusal obliqueImpossible()
 {
     return refusal(u"Измените исходные данные.\nПри этих данных расчет невозможен!"_s, -1);
 }
@@ -87,10 +90,13 @@ double thirdSide(double a, double b, double angle, CheckedArithmetic& m)
     return m.root(a * a + b * b - 2 * a * b * std::cos(angle));
 }
 
+} // namespace box
+
 } // namespace
 
 SolidCaptions rectangularBoxCaptions(int variant, int /*choice*/)
 {
+    using namespace box;
     SolidCaptions captions;
     if (variant < 0 || variant >= kBoxVariants)
         return captions;
@@ -101,11 +107,14 @@ SolidCaptions rectangularBoxCaptions(int variant, int /*choice*/)
     return captions;
 }
 
-SolverResult solveRectangularBox(const SolverInput& in, CheckedArithmetic& m)
+void solveRectangularBox(SolidContext& context)
 {
+    using namespace box;
+    const SolverInput& in = context.in();
+    CheckedArithmetic& m = context.guard();
     const int variant = in.variant;
     if (variant < 0 || variant >= kBoxVariants)
-        return boxUnclear();
+        return context.refuse(boxUnclear());
     const double first = in.given[0];
     const double second = in.given[1];
     const double third = in.given[2];
@@ -118,8 +127,8 @@ SolverResult solveRectangularBox(const SolverInput& in, CheckedArithmetic& m)
         if (!(third * third - a * a - b * b > 0)) {
             const QString base = roundedLimitText(std::sqrt(a * a + b * b));
             if (base.isEmpty())
-                return boxUnclear();
-            return refusal(u"при заданных сторонах основания\nдиагональ должна быть более "_s + base, 2);
+                return context.refuse(boxUnclear());
+            return context.refuse(u"при заданных сторонах основания\nдиагональ должна быть более "_s + base, 2);
         }
         h = m.root(third * third - a * a - b * b);
         break;
@@ -136,7 +145,7 @@ SolverResult solveRectangularBox(const SolverInput& in, CheckedArithmetic& m)
         break;
     case kAngleGiven:
         if (third >= 90)
-            return refusal(u"угол должен быть менее 90°"_s, 2);
+            return context.refuse(u"угол должен быть менее 90°"_s, 2);
         h = std::tan(third / 180 * kPi) * m.root(a * a + b * b);
         break;
     default:
@@ -154,7 +163,7 @@ SolverResult solveRectangularBox(const SolverInput& in, CheckedArithmetic& m)
     const double ah = m.root(a * a + h * h);
     const double af = m.root(b * b + h * h);
     if (!angle || !m.finite({ a, b, h, volume, diagonal, lateral, ah, af }))
-        return boxUnclear();
+        return context.refuse(boxUnclear());
 
     std::array<double, BoxQuantities> values {};
     values[Diagonal] = diagonal;
@@ -166,7 +175,7 @@ SolverResult solveRectangularBox(const SolverInput& in, CheckedArithmetic& m)
     values[Height] = h;
     values[SideAd] = a;
     values[SideAb] = b;
-    SolverResult result;
+    SolverResult& result = context.out();
     result.volume = volume;
     for (int i = 0; i < 6; ++i) {
         const Box quantity = kBoxFirstRows[variant][i];
@@ -176,11 +185,11 @@ SolverResult solveRectangularBox(const SolverInput& in, CheckedArithmetic& m)
         ah, diagonal / 2 };
     for (int i = 0; i < 8; ++i)
         result.rows[6 + i] = SolverRow { rest[i] };
-    return result;
 }
 
 SolidCaptions obliqueBoxCaptions(int variant, int choice)
 {
+    using namespace box;
     SolidCaptions captions;
     const int given = variant == 0 ? 0 : 1;
     captions.inputs[0] = QString::fromUtf16(kObliqueInputs[given][0]);
@@ -206,13 +215,16 @@ SolidCaptions obliqueBoxCaptions(int variant, int choice)
 // The edge AE makes the angles γ₁ with AB and γ₂ with AD; the faces ABFE and
 // ADHE make φ₁ and φ₂ with the base. Variant 0 gives the edge and γ₁, γ₂;
 // variant 1 the height and φ₁, φ₂.
-SolverResult solveObliqueBox(const SolverInput& in, CheckedArithmetic& m)
+void solveObliqueBox(SolidContext& context)
 {
+    using namespace box;
+    const SolverInput& in = context.in();
+    CheckedArithmetic& m = context.guard();
     const double p = in.given[2];
     const double q = in.given[1];
     const double beta = in.given[3] * kPi / 180;
     if (beta > kQuarterTurn)
-        return refusal(u"угол основания BAD не должен быть более 90°"_s, 3);
+        return context.refuse(u"угол основания BAD не должен быть более 90°"_s, 3);
     double e = 0;
     double h = 0;
     double gamma1 = 0;
@@ -224,15 +236,15 @@ SolverResult solveObliqueBox(const SolverInput& in, CheckedArithmetic& m)
         gamma1 = in.given[4] * kPi / 180;
         gamma2 = in.given[5] * kPi / 180;
         if (gamma1 > kQuarterTurn)
-            return refusal(u"угол BAE не должен быть более 90°"_s, 4);
+            return context.refuse(u"угол BAE не должен быть более 90°"_s, 4);
         if (gamma2 > kQuarterTurn)
-            return refusal(u"угол DAE не должен быть более 90°"_s, 5);
+            return context.refuse(u"угол DAE не должен быть более 90°"_s, 5);
         const std::optional<double> face1
             = inverseCosine(((std::cos(gamma2) - std::cos(beta) * std::cos(gamma1)) / std::sin(gamma1)) / std::sin(beta));
         const std::optional<double> face2
             = inverseCosine(((std::cos(gamma1) - std::cos(beta) * std::cos(gamma2)) / std::sin(gamma2)) / std::sin(beta));
         if (!face1 || !face2 || *face1 > kQuarterTurn + kResidue || *face2 > kQuarterTurn + kResidue)
-            return obliqueImpossible();
+            return context.refuse(obliqueImpossible());
         phi1 = *face1;
         phi2 = *face2;
         h = e * std::sin(gamma1) * std::sin(phi1);
@@ -241,9 +253,9 @@ SolverResult solveObliqueBox(const SolverInput& in, CheckedArithmetic& m)
         phi2 = in.given[4] * kPi / 180;
         phi1 = in.given[5] * kPi / 180;
         if (phi2 > kQuarterTurn)
-            return refusal(u"угол между гранью ADHE и основанием не должен быть более 90°"_s, 4);
+            return context.refuse(u"угол между гранью ADHE и основанием не должен быть более 90°"_s, 4);
         if (phi1 > kQuarterTurn)
-            return refusal(u"угол между гранью ABFE и основанием не должен быть более 90°"_s, 5);
+            return context.refuse(u"угол между гранью ABFE и основанием не должен быть более 90°"_s, 5);
         const double psi
             = std::atan(std::tan(phi2) * std::sin(beta) / (std::cos(beta) * std::tan(phi2) + std::tan(phi1)));
         gamma1 = std::atan(std::tan(psi) / std::cos(phi1));
@@ -267,7 +279,7 @@ SolverResult solveObliqueBox(const SolverInput& in, CheckedArithmetic& m)
     const std::optional<double> kappa = inverseCosine((q * std::cos(gamma2) + p * std::cos(gamma1)) / ac);
     const std::optional<double> lambda = inverseCosine((p * std::cos(gamma1) + q * std::cos(kPi - gamma2)) / bd);
     if (!theta || !delta || !kappa || !lambda)
-        return obliqueImpossible();
+        return context.refuse(obliqueImpossible());
     const std::array<double, 10> diagonals = { ac, bd, thirdSide(e, q, kPi - gamma2, m), thirdSide(e, q, gamma2, m),
         thirdSide(e, p, kPi - gamma1, m), thirdSide(e, p, gamma1, m), thirdSide(ac, e, kPi - *kappa, m),
         thirdSide(ac, e, *kappa, m), thirdSide(bd, e, *lambda, m), thirdSide(bd, e, kPi - *lambda, m) };
@@ -281,9 +293,9 @@ SolverResult solveObliqueBox(const SolverInput& in, CheckedArithmetic& m)
     if (!m.finite({ e, h, gamma1, gamma2, t1, t2, volume, length1, width1, width2, length2, areas[3], areas[4],
             areas[5], diagonals[2], diagonals[3], diagonals[4], diagonals[5], diagonals[7], diagonals[8],
             diagonals[9] }))
-        return obliqueImpossible();
+        return context.refuse(obliqueImpossible());
 
-    SolverResult result;
+    SolverResult& result = context.out();
     result.volume = volume;
     if (in.choice == kAreasSet) {
         for (int i = 0; i < 6; ++i)
@@ -298,5 +310,4 @@ SolverResult solveObliqueBox(const SolverInput& in, CheckedArithmetic& m)
             { *theta, true }, { *delta, true }, { *kappa, true }, { *lambda, true }, { volume } } };
         std::copy(rows.begin(), rows.end(), result.rows.begin());
     }
-    return result;
 }

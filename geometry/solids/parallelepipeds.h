@@ -5,7 +5,7 @@
 #include "geometry/solids/solids_catalogue.h"
 
 SolidCaptions rectangularBoxCaptions(int variant, int choice);
-SolverResult solveRectangularBox(const SolverInput& in, CheckedArithmetic& m);
+void solveRectangularBox(SolidContext& context);
 
 SolidCaptions obliqueBoxCaptions(int variant, int choice);
-SolverResult solveObliqueBox(const SolverInput& in, CheckedArithmetic& m);
+void solveObliqueBox(SolidContext& context);

@@ -9,8 +9,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The polyhedra's own names, apart from the other solids' in a merged compile.
+namespace polyhedron {
+
 // A quantity as a multiple of a power of the edge: factor · a^power.
-struct PolyhedronQuantity {
+struct Quantity {
     double factor;
     int power;
 };
@@ -18,7 +21,7 @@ struct PolyhedronQuantity {
 // A solid's quantities in the order of its list, the surface that is a
 // multiple of the face area where it is one, and its fixed angles.
 struct Shape {
-    std::vector<PolyhedronQuantity> quantities;
+    std::vector<Quantity> quantities;
     int volume;
     // The whole surface as `surfaceTimes` faces (surfaceTimes 0: none).
     int face = -1;
@@ -71,8 +74,9 @@ Shape shapeOf(Solid solid)
 }
 
 // The given quantity's caption, the others' in list order, then the angles'.
-SolidCaptions polyhedronCaptions(Solid solid, int variant)
+SolidCaptions captions(Solid solid, int variant)
 {
+    using namespace polyhedron;
     SolidCaptions captions;
     const SolidEntry& entry = solidEntry(solid);
     const int count = static_cast<int>(entry.variants.size());
@@ -89,30 +93,34 @@ SolidCaptions polyhedronCaptions(Solid solid, int variant)
     return captions;
 }
 
+} // namespace polyhedron
+
 } // namespace
 
-SolidCaptions cubeCaptions(int variant, int /*choice*/) { return polyhedronCaptions(Solid::Cube, variant); }
+SolidCaptions cubeCaptions(int variant, int /*choice*/) { return polyhedron::captions(Solid::Cube, variant); }
 
-SolidCaptions tetrahedronCaptions(int variant, int /*choice*/) { return polyhedronCaptions(Solid::Tetrahedron, variant); }
+SolidCaptions tetrahedronCaptions(int variant, int /*choice*/) { return polyhedron::captions(Solid::Tetrahedron, variant); }
 
-SolidCaptions octahedronCaptions(int variant, int /*choice*/) { return polyhedronCaptions(Solid::Octahedron, variant); }
+SolidCaptions octahedronCaptions(int variant, int /*choice*/) { return polyhedron::captions(Solid::Octahedron, variant); }
 
-SolidCaptions dodecahedronCaptions(int variant, int /*choice*/) { return polyhedronCaptions(Solid::Dodecahedron, variant); }
+SolidCaptions dodecahedronCaptions(int variant, int /*choice*/) { return polyhedron::captions(Solid::Dodecahedron, variant); }
 
-SolverResult solvePolyhedron(const SolverInput& in, CheckedArithmetic& m)
+void solvePolyhedron(SolidContext& context)
 {
+    using namespace polyhedron;
+    const SolverInput& in = context.in();
     const Shape shape = shapeOf(in.solid);
     const int count = static_cast<int>(shape.quantities.size());
-    SolverResult result;
+    SolverResult& result = context.out();
     if (in.variant < 0 || in.variant >= count)
-        return result;
+        return;
     const double x = in.given[0];
-    const PolyhedronQuantity given = shape.quantities[in.variant];
+    const Quantity given = shape.quantities[in.variant];
     const double ratio = x / given.factor;
     const double edge = given.power == 1 ? ratio : given.power == 2 ? std::sqrt(ratio) : std::pow(ratio, 1.0 / 3);
 
     std::vector<double> values;
-    for (const PolyhedronQuantity& quantity : shape.quantities)
+    for (const Quantity& quantity : shape.quantities)
         values.push_back(quantity.factor * std::pow(edge, quantity.power));
     if (shape.keepsGiven)
         values[in.variant] = x;
@@ -127,5 +135,4 @@ SolverResult solvePolyhedron(const SolverInput& in, CheckedArithmetic& m)
     for (double angle : shape.angles)
         result.rows[row++] = SolverRow { angle, true };
     result.volume = values[shape.volume];
-    return result;
 }

@@ -10,4 +10,4 @@ SolidCaptions tetrahedronCaptions(int variant, int choice);
 SolidCaptions octahedronCaptions(int variant, int choice);
 // The dodecahedron and the icosahedron share their list and captions.
 SolidCaptions dodecahedronCaptions(int variant, int choice);
-SolverResult solvePolyhedron(const SolverInput& in, CheckedArithmetic& m);
+void solvePolyhedron(SolidContext& context);

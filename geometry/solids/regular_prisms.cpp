@@ -10,8 +10,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The regular prisms' own names, apart from the other solids' in a merged compile.
+namespace regular_prism {
+
 const QString kSide = u"Сторона основания"_s;
-const QString kPrismHeight = u"Высота призмы"_s;
+const QString kHeight = u"Высота призмы"_s;
 const QString kLateral = u"Площадь боковой поверхности"_s;
 const QString kFaceArea = u"Площадь боковой грани"_s;
 
@@ -90,18 +93,18 @@ SolidCaptions prismCaptions(int variant, bool lateralFirst, std::initializer_lis
     switch (variant) {
     case 1:
         captions.inputs = { kSide, kLateral };
-        captions.rows = { kPrismHeight, kVolumeCaption };
+        captions.rows = { kHeight, kVolumeCaption };
         break;
     case 2:
         captions.inputs = { kSide, kVolumeCaption };
-        captions.rows = { kPrismHeight, kLateral };
+        captions.rows = { kHeight, kLateral };
         break;
     case 3:
-        captions.inputs = { kPrismHeight, kVolumeCaption };
+        captions.inputs = { kHeight, kVolumeCaption };
         captions.rows = { kSide, kLateral };
         break;
     default:
-        captions.inputs = { kSide, kPrismHeight };
+        captions.inputs = { kSide, kHeight };
         captions.rows = lateralFirst ? std::array<QString, kSolidRows> { kLateral, kVolumeCaption }
                                      : std::array<QString, kSolidRows> { kVolumeCaption, kLateral };
         break;
@@ -110,10 +113,13 @@ SolidCaptions prismCaptions(int variant, bool lateralFirst, std::initializer_lis
     return captions;
 }
 
+} // namespace regular_prism
+
 } // namespace
 
 SolidCaptions triangularPrismCaptions(int variant, int /*choice*/)
 {
+    using namespace regular_prism;
     return prismCaptions(variant, true,
         { u"Диагональ боковой грани"_s, kCircumscribedCaption,
             u"Угол между диаг.сечением и пл.основания"_s, kBaseAreaCaption, kFaceArea, kFullAreaCaption,
@@ -122,6 +128,7 @@ SolidCaptions triangularPrismCaptions(int variant, int /*choice*/)
 
 SolidCaptions quadrangularPrismCaptions(int variant, int /*choice*/)
 {
+    using namespace regular_prism;
     return prismCaptions(variant, false,
         { kBaseAreaCaption, kFaceArea, kFullAreaCaption, u"Площадь осевого сечения ABGH"_s,
             u"Площадь осевого сечения ACGE"_s, u"Диагональ боковой грани AH"_s,
@@ -132,6 +139,7 @@ SolidCaptions quadrangularPrismCaptions(int variant, int /*choice*/)
 
 SolidCaptions hexagonalPrismCaptions(int variant, int /*choice*/)
 {
+    using namespace regular_prism;
     return prismCaptions(variant, false,
         { kBaseAreaCaption, kFaceArea, kFullAreaCaption, u"Площадь осевого сечения ABCD"_s,
             u"Площадь среднего сечения ABEF"_s, u"Диагональ боковой грани"_s,
@@ -140,11 +148,14 @@ SolidCaptions hexagonalPrismCaptions(int variant, int /*choice*/)
             kCircumscribedCaption });
 }
 
-SolverResult solveRegularPrism(const SolverInput& in, CheckedArithmetic& m)
+void solveRegularPrism(SolidContext& context)
 {
+    using namespace regular_prism;
+    const SolverInput& in = context.in();
+    CheckedArithmetic& m = context.guard();
     const double root2 = std::sqrt(2.0);
     const double root3 = std::sqrt(3.0);
-    SolverResult result;
+    SolverResult& result = context.out();
     if (in.solid == Solid::TriangularPrism) {
         const Prism p = prismOf(in, 3, root3 / 4, m);
         const double a = p.a;
@@ -157,7 +168,7 @@ SolverResult solveRegularPrism(const SolverInput& in, CheckedArithmetic& m)
             { { m.root(a * a + H * H) }, { m.root(H * H / 4 + a * a / 3) },
                 { m.arcSin(m.quotient(H, section)), true }, { p.base }, { a * H }, { 3 * (a * H) + 2 * p.base },
                 { section * a / 2 } });
-        return result;
+        return;
     }
     if (in.solid == Solid::HexagonalPrism) {
         const Prism p = prismOf(in, 6, 1.5 * root3, m);
@@ -170,7 +181,7 @@ SolverResult solveRegularPrism(const SolverInput& in, CheckedArithmetic& m)
             { { p.base }, { H * a }, { 2 * p.base + p.S }, { H * 2 * a }, { H * root3 * a },
                 { m.root(a * a + H * H) }, { longest }, { shorter }, { m.arcSin(m.quotient(H, longest)), true },
                 { m.arcSin(m.quotient(H, shorter)), true }, { longest / 2 } });
-        return result;
+        return;
     }
     const Prism p = prismOf(in, 4, 1, m);
     const double a = p.a;
@@ -182,11 +193,11 @@ SolverResult solveRegularPrism(const SolverInput& in, CheckedArithmetic& m)
         { { a * a }, { H * a }, { p.S + 2 * a * a }, { faceDiagonal * a }, { H * root2 * a }, { faceDiagonal },
             { root2 * a }, { spaceDiagonal }, { m.arcSin(m.quotient(H, faceDiagonal)), true },
             { m.arcSin(m.quotient(H, spaceDiagonal)), true }, { spaceDiagonal / 2 } });
-    return result;
 }
 
 SolidCaptions nGonalPrismCaptions(int variant, int /*choice*/)
 {
+    using namespace regular_prism;
     return prismCaptions(variant, false,
         { kBaseAreaCaption, kFaceArea, kFullAreaCaption, u"Площадь сечения ABCD"_s,
             u"Диагональ боковой грани"_s, u"Диагональ BC"_s,
@@ -194,8 +205,11 @@ SolidCaptions nGonalPrismCaptions(int variant, int /*choice*/)
             kCircumscribedCaption });
 }
 
-SolverResult solveNGonalPrism(const SolverInput& in, CheckedArithmetic& m)
+void solveNGonalPrism(SolidContext& context)
 {
+    using namespace regular_prism;
+    const SolverInput& in = context.in();
+    CheckedArithmetic& m = context.guard();
     const double sides = in.choiceNumber;
     const double central = kFullTurn / sides;
     const Prism p = prismOf(in, sides, sides / (4 * std::tan(central / 2)), m);
@@ -206,10 +220,9 @@ SolverResult solveNGonalPrism(const SolverInput& in, CheckedArithmetic& m)
     const double around = a / 2 / std::sin(central / 2);
     const double chord = std::sin(in.faces * central / 2) * (2 * around);
     const double diagonal = m.root(H * H + chord * chord);
-    SolverResult result;
+    SolverResult& result = context.out();
     putLeadingRows(p, in.variant, false, result);
     putRows(result, 2,
         { { p.base }, { H * a }, { 2 * p.base + p.S }, { H * chord }, { m.root(H * H + a * a) }, { chord },
             { diagonal }, { m.arcSin(m.quotient(H, diagonal)), true }, { m.root(H * H + 4 * around * around) / 2 } });
-    return result;
 }

@@ -8,7 +8,7 @@
 SolidCaptions triangularPrismCaptions(int variant, int choice);
 SolidCaptions quadrangularPrismCaptions(int variant, int choice);
 SolidCaptions hexagonalPrismCaptions(int variant, int choice);
-SolverResult solveRegularPrism(const SolverInput& in, CheckedArithmetic& m);
+void solveRegularPrism(SolidContext& context);
 
 SolidCaptions nGonalPrismCaptions(int variant, int choice);
-SolverResult solveNGonalPrism(const SolverInput& in, CheckedArithmetic& m);
+void solveNGonalPrism(SolidContext& context);

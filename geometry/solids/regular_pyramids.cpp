@@ -10,6 +10,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The regular pyramids' own names, apart from the other solids' in a merged compile.
+namespace regular_pyramid {
+
 // The five primary quantities; each has one caption wherever it stands.
 enum Quantity { Side, Height, Edge, EdgeAngle, FaceAngle, kQuantities };
 
@@ -121,6 +124,8 @@ bool isAngle(Quantity quantity)
     return quantity == EdgeAngle || quantity == FaceAngle;
 }
 
+} // namespace regular_pyramid
+
 } // namespace
 
 int regularSides(const SolverInput& in, Solid triangular)
@@ -132,6 +137,7 @@ int regularSides(const SolverInput& in, Solid triangular)
 
 SolidCaptions regularPyramidCaptions(int variant, int /*choice*/)
 {
+    using namespace regular_pyramid;
     SolidCaptions captions;
     const Variant& v = kVariants[std::clamp(variant, 0, static_cast<int>(std::size(kVariants)) - 1)];
     for (int i = 0; i < 2; ++i)
@@ -143,14 +149,17 @@ SolidCaptions regularPyramidCaptions(int variant, int /*choice*/)
     return captions;
 }
 
-SolverResult solveRegularPyramid(const SolverInput& in, CheckedArithmetic& m)
+void solveRegularPyramid(SolidContext& context)
 {
+    using namespace regular_pyramid;
+    const SolverInput& in = context.in();
+    CheckedArithmetic& m = context.guard();
     const QString wrongGiven = u"ошибка в исходных данных. Уточните их."_s;
     if (in.variant < 0 || in.variant >= static_cast<int>(std::size(kVariants)))
-        return refusal(wrongGiven, -1);
+        return context.refuse(wrongGiven, -1);
     const Variant& v = kVariants[in.variant];
     if (isAngle(v.given[1]) && in.given[1] >= 90)
-        return refusal(u"Угол должен быть менее 90°!"_s, 1);
+        return context.refuse(u"Угол должен быть менее 90°!"_s, 1);
 
     const int n = regularSides(in, Solid::TriangularPyramid);
     Pyramid p;
@@ -175,7 +184,7 @@ SolverResult solveRegularPyramid(const SolverInput& in, CheckedArithmetic& m)
     // β: the angle at the base of a lateral face.
     const double beta = m.arcCos(m.quotient(a / 2, b));
     const double dihedral = 2 * m.arcSin(m.quotient(p.R * std::sin(2 * p.t), a * std::sin(beta)));
-    SolverResult result;
+    SolverResult& result = context.out();
     for (int i = 0; i < 3; ++i)
         result.rows[i] = SolverRow { p.q[v.shown[i]], isAngle(v.shown[i]) };
     result.rows[3] = SolverRow { apexAngle, true };
@@ -188,6 +197,5 @@ SolverResult solveRegularPyramid(const SolverInput& in, CheckedArithmetic& m)
     m.finite({ p.q[v.shown[0]], p.q[v.shown[1]], p.q[v.shown[2]], apexAngle, dihedral, h, inscribed, circumscribed,
         baseArea, faceArea, lateral, total, volume });
     if (m.failed())
-        return refusal(wrongGiven, -1);
-    return result;
+        return context.refuse(wrongGiven, -1);
 }

@@ -10,4 +10,4 @@
 int regularSides(const SolverInput& in, Solid triangular);
 
 SolidCaptions regularPyramidCaptions(int variant, int choice);
-SolverResult solveRegularPyramid(const SolverInput& in, CheckedArithmetic& m);
+void solveRegularPyramid(SolidContext& context);

@@ -10,19 +10,22 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The right prisms' own names, apart from the other solids' in a merged compile.
+namespace right_prism {
+
 // clang-format off
-constexpr const char16_t* kRightPrismHeight = u"Высота";
-constexpr std::array<std::array<const char16_t*, 3>, 3> kTrianglePrismInputs = {{
+constexpr const char16_t* kHeight = u"Высота";
+constexpr std::array<std::array<const char16_t*, 3>, 3> kTriangleInputs = {{
     {u"Сторона AB", u"Сторона BC", u"Сторона AC"},
     {u"Сторона AB", u"Сторона BC", u"Угол B"},
     {u"Сторона AB", u"Угол A", u"Угол B"},
 }};
-constexpr std::array<std::array<const char16_t*, 2>, 3> kTrianglePrismFirstRows = {{
+constexpr std::array<std::array<const char16_t*, 2>, 3> kTriangleFirstRows = {{
     {u"Угол A", u"Угол B"},
     {u"Сторона AC", u"Угол A"},
     {u"Сторона AC", u"Сторона BC"},
 }};
-constexpr std::array<const char16_t*, 11> kTrianglePrismRows = {
+constexpr std::array<const char16_t*, 11> kTriangleRows = {
     u"Угол C", u"Периметр основания", u"Радиус круга описанного у основания", u"Радиус описанного шара",
     u"Площадь основания", u"Площадь боковой грани ABDE", u"Площадь боковой грани BCEF",
     u"Площадь боковой грани ACDF", u"Площадь боковой поверхности", u"Площадь полной поверхности", u"Объем"};
@@ -37,7 +40,7 @@ constexpr std::array<const char16_t*, 9> kParallelogramAngles = {
     u"Диагонали боковой грани ABFE", u"Диагонали боковой грани BCGF", u"Диагонали сечения ACGE",
     u"Диагонали сечения BDHF"};
 
-constexpr std::array<const char16_t*, 5> kTrapezoidPrismInputs = {
+constexpr std::array<const char16_t*, 5> kTrapezoidInputs = {
     u"Сторона AB", u"Сторона BC", u"Сторона CD", u"Сторона AD", u"Высота"};
 constexpr std::array<const char16_t*, 11> kTrapezoidAreas = {
     u"Периметр основания", u"Площадь основания", u"Площадь боковой грани ABFE", u"Площадь боковой грани BCGF",
@@ -50,8 +53,8 @@ constexpr std::array<const char16_t*, 14> kTrapezoidAngles = {
     u"Диагонали сечения BDHF"};
 // clang-format on
 
-constexpr int kTrianglePrismVariants = 3;
-constexpr int kPrismTwoSidesAndAngle = 1;
+constexpr int kTriangleVariants = 3;
+constexpr int kTwoSidesAndAngle = 1;
 
 // The diagonal of a rectangle with the sides a and b.
 double diagonal(double a, double b, CheckedArithmetic& m)
@@ -60,52 +63,58 @@ double diagonal(double a, double b, CheckedArithmetic& m)
 }
 
 template <std::size_t N>
-void writePrismRows(SolverResult& result, const std::array<SolverRow, N>& rows)
+void writeRows(SolverResult& result, const std::array<SolverRow, N>& rows)
 {
     std::copy(rows.begin(), rows.end(), result.rows.begin());
 }
+
+} // namespace right_prism
 
 } // namespace
 
 SolidCaptions trianglePrismCaptions(int variant, int /*choice*/)
 {
+    using namespace right_prism;
     SolidCaptions captions;
-    if (variant < 0 || variant >= kTrianglePrismVariants)
+    if (variant < 0 || variant >= kTriangleVariants)
         return captions;
-    setCaptions(captions.inputs, 0, kTrianglePrismInputs[variant]);
-    captions.inputs[3] = QString::fromUtf16(kRightPrismHeight);
-    setCaptions(captions.rows, 0, kTrianglePrismFirstRows[variant]);
-    setCaptions(captions.rows, 2, kTrianglePrismRows);
+    setCaptions(captions.inputs, 0, kTriangleInputs[variant]);
+    captions.inputs[3] = QString::fromUtf16(kHeight);
+    setCaptions(captions.rows, 0, kTriangleFirstRows[variant]);
+    setCaptions(captions.rows, 2, kTriangleRows);
     return captions;
 }
 
 // The sphere about the prism has its centre halfway up the axis through the
 // centres of the circles about the two bases.
-SolverResult solveTrianglePrism(const SolverInput& in, CheckedArithmetic& m)
+void solveTrianglePrism(SolidContext& context)
 {
+    using namespace right_prism;
+    const SolverInput& in = context.in();
+    CheckedArithmetic& m = context.guard();
     const int variant = in.variant;
-    if (variant < 0 || variant >= kTrianglePrismVariants)
-        return failedRun();
+    if (variant < 0 || variant >= kTriangleVariants)
+        return context.fail();
     const double ab = in.given[0];
     const double second = in.given[1];
     const double third = in.given[2];
     const double height = in.given[3];
     std::optional<BaseTriangle> triangle;
     if (variant == 0) {
-        if (std::optional<SolverResult> refused = refuseSides(ab, second, third))
-            return *refused;
+        if (std::optional<Refusal> refused = refuseSides(ab, second, third))
+            return context.refuse(*refused);
         triangle = triangleFromSides(ab, second, third);
-    } else if (variant == kPrismTwoSidesAndAngle) {
+    } else if (variant == kTwoSidesAndAngle) {
         if (third >= 180)
-            return refusal(u"угол B должен быть менее 180 !"_s, 2);
+            return context.refuse(u"угол B должен быть менее 180 !"_s, 2);
         triangle = triangleFromTwoSides(ab, second, third / 180 * kPi, m);
     } else {
         if (second + third >= 180)
-            return refusal(u"сумма углов A и  B должна быть менее 180 !"_s, 2);
+            return context.refuse(u"сумма углов A и  B должна быть менее 180 !"_s, 2);
         triangle = triangleFromSideAndAngles(ab, second / 180 * kPi, third / 180 * kPi);
     }
     if (!triangle)
-        return failedRun();
+        return context.fail();
     const BaseTriangle& t = *triangle;
     const double perimeter = t.ab + t.bc + t.ac;
     const double s = heronArea(t.ab, t.bc, t.ac);
@@ -113,27 +122,27 @@ SolverResult solveTrianglePrism(const SolverInput& in, CheckedArithmetic& m)
     const double lateral = faces[0] + faces[1] + faces[2];
     const double volume = height * s;
     if (s == 0)
-        return failedRun();
+        return context.fail();
     const double circumradius = t.ab * t.bc * t.ac / s / 4;
     const double sphere = diagonal(height / 2, circumradius, m);
     if (!m.finite({ t.ab, t.bc, t.ac, t.a, t.b, t.c, s, lateral, volume, circumradius, sphere }))
-        return failedRun();
+        return context.fail();
 
-    SolverResult result;
+    SolverResult& result = context.out();
     result.volume = volume;
     const std::array<std::array<SolverRow, 2>, 3> first = { {
         { SolverRow { t.a, true }, SolverRow { t.b, true } },
         { SolverRow { t.ac }, SolverRow { t.a, true } },
         { SolverRow { t.ac }, SolverRow { t.bc } },
     } };
-    writePrismRows(result, std::array<SolverRow, 13> { { first[variant][0], first[variant][1], { t.c, true },
+    writeRows(result, std::array<SolverRow, 13> { { first[variant][0], first[variant][1], { t.c, true },
         { perimeter }, { circumradius }, { sphere }, { s }, { faces[0] }, { faces[1] }, { faces[2] }, { lateral },
         { lateral + 2 * s }, { volume } } });
-    return result;
 }
 
 SolidCaptions parallelogramPrismCaptions(int /*variant*/, int choice)
 {
+    using namespace right_prism;
     SolidCaptions captions;
     setCaptions(captions.inputs, 0, kParallelogramInputs);
     setCaptions(captions.rows, 0, choice == 0 ? kParallelogramAreas : kParallelogramAngles);
@@ -142,13 +151,16 @@ SolidCaptions parallelogramPrismCaptions(int /*variant*/, int choice)
 
 // The diagonals of the base cross at O at the angle whose sine is
 // 2·S / (AC·BD); the acute one faces the shorter side.
-SolverResult solveParallelogramPrism(const SolverInput& in, CheckedArithmetic& m)
+void solveParallelogramPrism(SolidContext& context)
 {
+    using namespace right_prism;
+    const SolverInput& in = context.in();
+    CheckedArithmetic& m = context.guard();
     const double ab = in.given[0];
     const double ad = in.given[1];
     const double height = in.given[3];
     if (in.given[2] > 90)
-        return refusal(u"угол А не должен быть более 90° !"_s, 2);
+        return context.refuse(u"угол А не должен быть более 90° !"_s, 2);
     const double a = in.given[2] * kPi / 180;
     const double perimeter = 2 * ab + 2 * ad;
     const double d = kPi - a;
@@ -158,29 +170,29 @@ SolverResult solveParallelogramPrism(const SolverInput& in, CheckedArithmetic& m
     const double ac = m.root(ab * ab + ad * ad - 2 * ab * ad * std::cos(d));
     const double bd = m.root(ab * ab + ad * ad - 2 * ab * ad * std::cos(a));
     if (ac == 0 || bd == 0)
-        return failedRun();
+        return context.fail();
     const std::optional<double> acute = inverseSine(2 * s / ac / bd);
     if (!acute || !m.finite({ s, volume, ac, bd }))
-        return failedRun();
+        return context.fail();
     const double aob = ab <= ad ? *acute : kPi - *acute;
     const double aod = ab <= ad ? kPi - *acute : *acute;
 
-    SolverResult result;
+    SolverResult& result = context.out();
     result.volume = volume;
     if (in.choice == 0) {
-        writePrismRows(result, std::array<SolverRow, 9> { { { perimeter }, { s }, { height * ab }, { height * ad },
+        writeRows(result, std::array<SolverRow, 9> { { { perimeter }, { s }, { height * ab }, { height * ad },
             { lateral }, { 2 * s + lateral }, { height * ac }, { height * bd }, { volume } } });
     } else {
-        writePrismRows(result, std::array<SolverRow, 9> { { { d, true }, { aob, true }, { aod, true }, { ac }, { bd },
+        writeRows(result, std::array<SolverRow, 9> { { { d, true }, { aob, true }, { aod, true }, { ac }, { bd },
             { diagonal(height, ab, m) }, { diagonal(height, ad, m) }, { diagonal(height, ac, m) }, { diagonal(height, bd, m) } } });
     }
-    return result;
 }
 
 SolidCaptions trapezoidPrismCaptions(int /*variant*/, int choice)
 {
+    using namespace right_prism;
     SolidCaptions captions;
-    setCaptions(captions.inputs, 0, kTrapezoidPrismInputs);
+    setCaptions(captions.inputs, 0, kTrapezoidInputs);
     if (choice == 0)
         setCaptions(captions.rows, 0, kTrapezoidAreas);
     else
@@ -190,8 +202,11 @@ SolidCaptions trapezoidPrismCaptions(int /*variant*/, int choice)
 
 // The legs AB and CD with the difference d of the parallel sides make a
 // triangle, whose angles are the angles A and D of the base.
-SolverResult solveTrapezoidPrism(const SolverInput& in, CheckedArithmetic& m)
+void solveTrapezoidPrism(SolidContext& context)
 {
+    using namespace right_prism;
+    const SolverInput& in = context.in();
+    CheckedArithmetic& m = context.guard();
     const double ab = in.given[0];
     const double bc = in.given[1];
     const double cd = in.given[2];
@@ -199,22 +214,22 @@ SolverResult solveTrapezoidPrism(const SolverInput& in, CheckedArithmetic& m)
     const double height = in.given[4];
     const double d = ad - bc;
     if (bc > ad)
-        return refusal(u"сторона ''BC'' не может быть более сторон ''AD'' !"_s, 1);
+        return context.refuse(u"сторона ''BC'' не может быть более сторон ''AD'' !"_s, 1);
     if (d >= ab + cd)
-        return refusal(
+        return context.refuse(
             u"разность сторон  ''AD'' и ''BC'' должна быть менее суммы сторон ''AB''  и ''CD'' !"_s, 0);
     if (ab >= cd + d)
-        return refusal(u"сторона ''AB'' должна быть менее суммы стороны ''CD''  с разностью сторон  ''AD'' и ''BC'' !"_s,
+        return context.refuse(u"сторона ''AB'' должна быть менее суммы стороны ''CD''  с разностью сторон  ''AD'' и ''BC'' !"_s,
             2);
     if (cd >= ab + d)
-        return refusal(u"сторона ''CD'' должна быть менее суммы стороны ''AB''  с разностью сторон  ''AD'' и ''BC'' !"_s,
+        return context.refuse(u"сторона ''CD'' должна быть менее суммы стороны ''AB''  с разностью сторон  ''AD'' и ''BC'' !"_s,
             0);
 
-    const SolverResult unclear = refusal(u"уточните исходные данные"_s, 0);
+    const Refusal unclear = refusal(u"уточните исходные данные"_s, 0);
     const std::optional<double> a = angleOpposite(ab, d, cd);
     const std::optional<double> dAngle = angleOpposite(d, cd, ab);
     if (!a || !dAngle)
-        return unclear;
+        return context.refuse(unclear);
     const double b = kPi - *a;
     const double c = kPi - *dAngle;
     const double perimeter = ab + bc + cd + ad;
@@ -232,17 +247,16 @@ SolverResult solveTrapezoidPrism(const SolverInput& in, CheckedArithmetic& m)
     const double cy = cd * std::sin(*dAngle);
     const std::optional<double> boc = ac == 0 || bd == 0 ? std::nullopt : inverseCosine((bx * cx + by * cy) / ac / bd);
     if (!boc || !m.finite({ s, lateral, ac, bd, volume, height }))
-        return unclear;
+        return context.refuse(unclear);
 
-    SolverResult result;
+    SolverResult& result = context.out();
     result.volume = volume;
     if (in.choice == 0) {
-        writePrismRows(result, std::array<SolverRow, 11> { { { perimeter }, { s }, { faces[0] }, { faces[1] }, { faces[2] },
+        writeRows(result, std::array<SolverRow, 11> { { { perimeter }, { s }, { faces[0] }, { faces[1] }, { faces[2] },
             { faces[3] }, { lateral }, { lateral + 2 * s }, { height * ac }, { height * bd }, { volume } } });
     } else {
-        writePrismRows(result, std::array<SolverRow, 14> { { { *a, true }, { b, true }, { *dAngle, true }, { c, true },
+        writeRows(result, std::array<SolverRow, 14> { { { *a, true }, { b, true }, { *dAngle, true }, { c, true },
             { *boc, true }, { kPi - *boc, true }, { ac }, { bd }, { diagonal(height, ab, m) }, { diagonal(height, bc, m) },
             { diagonal(height, cd, m) }, { diagonal(height, ad, m) }, { diagonal(height, ac, m) }, { diagonal(height, bd, m) } } });
     }
-    return result;
 }

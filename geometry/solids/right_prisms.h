@@ -6,10 +6,10 @@
 #include "geometry/solids/solids_catalogue.h"
 
 SolidCaptions trianglePrismCaptions(int variant, int choice);
-SolverResult solveTrianglePrism(const SolverInput& in, CheckedArithmetic& m);
+void solveTrianglePrism(SolidContext& context);
 
 SolidCaptions parallelogramPrismCaptions(int variant, int choice);
-SolverResult solveParallelogramPrism(const SolverInput& in, CheckedArithmetic& m);
+void solveParallelogramPrism(SolidContext& context);
 
 SolidCaptions trapezoidPrismCaptions(int variant, int choice);
-SolverResult solveTrapezoidPrism(const SolverInput& in, CheckedArithmetic& m);
+void solveTrapezoidPrism(SolidContext& context);

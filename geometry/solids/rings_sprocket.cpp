@@ -9,7 +9,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kRingsFullArea = u"Площадь полная"_s;
+// The rings' and the sprocket's own names, apart from the other solids' in a merged compile.
+namespace rings {
+
+const QString kFullArea = u"Площадь полная"_s;
+
+} // namespace rings
 
 } // namespace
 
@@ -22,70 +27,75 @@ SolidCaptions torusCaptions(int /*variant*/, int /*choice*/)
     return captions;
 }
 
-SolverResult solveTorus(const SolverInput& in, CheckedArithmetic& m)
+void solveTorus(SolidContext& context)
 {
+    const SolverInput& in = context.in();
     const double D = in.given[0];
     const double d = in.given[1];
     if (D < 2 * d)
-        return refusal(u"Диаметр ''D''  должен быть больше\rудвоенного диаметра ''d''!"_s, 1);
+        return context.refuse(u"Диаметр ''D''  должен быть больше\rудвоенного диаметра ''d''!"_s, 1);
     const double piSquared = kPi * kPi;
     const double volume = piSquared * (D - d) / 2 * d * d / 2;
-    SolverResult result;
+    SolverResult& result = context.out();
     putRows(result, 0, { { (D - d) * kPi }, { kPi * d * d / 4 }, { piSquared * (D - d) * d }, { volume } });
     result.volume = volume;
-    return result;
 }
 
 SolidCaptions filletCaptions(int /*variant*/, int /*choice*/)
 {
+    using namespace rings;
     SolidCaptions captions;
     captions.inputs = { u"Диаметр сферы ''D''"_s, u"Диаметр цилиндра ''d''"_s,
         u"Общая длина ''L''"_s };
     captions.rows = { u"Длина сферической части ''L1''"_s, u"Длина цилиндра ''L2''"_s,
         u"Площадь сферической части"_s, u"Площадь цилиндра боковая"_s,
-        u"Площадь торца"_s, kRingsFullArea, kVolumeCaption };
+        u"Площадь торца"_s, kFullArea, kVolumeCaption };
     return captions;
 }
 
-SolverResult solveFillet(const SolverInput& in, CheckedArithmetic& m)
+void solveFillet(SolidContext& context)
 {
+    const SolverInput& in = context.in();
+    CheckedArithmetic& m = context.guard();
     const double D = in.given[0];
     const double d = in.given[1];
     const double L = in.given[2];
     if (D < d)
-        return refusal(u"диаметр цилиндра должен быть менее диаметра сферической части !"_s, 1);
+        return context.refuse(u"диаметр цилиндра должен быть менее диаметра сферической части !"_s, 1);
     const double cut = m.root(D * D - d * d) / 2;
     const double ballPart = D / 2 + cut;
     if (ballPart >= L)
-        return refusal(
+        return context.refuse(
             u"общая длина галтели\rдолжна быть более "_s + roundedLimitText(ballPart) + u'!', 2);
     const double cylinder = L - ballPart;
     const double ballArea = kPi * D * ballPart;
     const double sideArea = kPi * d * cylinder;
     const double endArea = kPi * d * d / 4;
     const double volume = kPi * std::pow(ballPart, 3) / 6 + kPi * ballPart * d * d / 8 + kPi * cylinder * d * d / 4;
-    SolverResult result;
+    SolverResult& result = context.out();
     putRows(result, 0,
         { { ballPart }, { cylinder }, { ballArea }, { sideArea }, { endArea }, { ballArea + sideArea + endArea },
             { volume } });
     result.volume = volume;
-    return result;
 }
 
 SolidCaptions sprocketCaptions(int /*variant*/, int /*choice*/)
 {
+    using namespace rings;
     SolidCaptions captions;
     captions.inputs = { u"Диаметр ''d3''"_s, u"Диаметр основания по впадинам"_s,
         u"Высота"_s, u"Угол ''B''"_s };
     captions.rows = { u"Угол ''A''"_s, u"Угол впадины ''C''"_s,
         u"Угол зуба ''D''"_s, u"Диаметр вершины по зубьям"_s,
         u"Диаметр вершины по впадинам"_s, u"Площадь основания"_s,
-        u"Площадь вершины"_s, u"Площадь боковая"_s, kRingsFullArea, kVolumeCaption };
+        u"Площадь вершины"_s, u"Площадь боковая"_s, kFullArea, kVolumeCaption };
     return captions;
 }
 
-SolverResult solveSprocket(const SolverInput& in, CheckedArithmetic& m)
+void solveSprocket(SolidContext& context)
 {
+    const SolverInput& in = context.in();
+    CheckedArithmetic& m = context.guard();
     const double teeth = in.choiceNumber;
     const double d3 = in.given[0];
     const double dv = in.given[1];
@@ -93,13 +103,13 @@ SolverResult solveSprocket(const SolverInput& in, CheckedArithmetic& m)
     const double lean = in.given[3] / 180 * kPi;
     const double valleyLimit = d3 * std::cos(kPi / teeth);
     if (valleyLimit - dv <= 0)
-        return refusal(u"при заданном диаметре ''d3'' и количестве зубьев \r"_s
+        return context.refuse(u"при заданном диаметре ''d3'' и количестве зубьев \r"_s
                 + u"диаметр основания по впадинам должен быть менее "_s + roundedLimitText(valleyLimit)
                 + u'!',
             1);
     // The message keeps the Cyrillic В, unlike the captions.
     if (lean > kQuarterTurn)
-        return refusal(u"угол ''В'' должен быть не более 90°"_s, 3);
+        return context.refuse(u"угол ''В'' должен быть не более 90°"_s, 3);
     const double halfPitch = kFullTurn / teeth / 2;
     const double pitch = d3 * std::sin(halfPitch);
     const double across = dv / 2 * std::sin(halfPitch);
@@ -110,11 +120,11 @@ SolverResult solveSprocket(const SolverInput& in, CheckedArithmetic& m)
     const double valley = m.arcCos((2 * flank * flank - pitch * pitch) / 2 / (flank * flank));
     const double topTips = d3 - 2 * H * std::tan(lean);
     if (topTips < 0)
-        return refusal(u"при заданных исходных параметрах \rдиаметр вершины по зубьям, отрицателен "_s, 0);
+        return context.refuse(u"при заданных исходных параметрах \rдиаметр вершины по зубьям, отрицателен "_s, 0);
     const double foot = topTips / 2 * std::tan(halfPitch) / (std::tan(halfPitch) + std::tan(tooth / 2));
     const double topValleys = 2 * (topTips / 2 - foot) / std::cos(halfPitch);
     if (topValleys < 0)
-        return refusal(
+        return context.refuse(
             u"при заданных исходных параметрах \rдиаметр вершины по впадинам отрицателен "_s, 0);
     const double topArea = teeth * topTips * topValleys / 4 * std::sin(halfPitch);
     const double topAlong = topTips / 2 - topValleys / 2 * std::cos(halfPitch);
@@ -128,10 +138,9 @@ SolverResult solveSprocket(const SolverInput& in, CheckedArithmetic& m)
     const double valleyLean = std::atan(m.quotient(dv / 2, H) - m.quotient(topValleys / 2, H));
     const double volume = (baseArea + m.root(baseArea * topArea) + topArea) * H / 3;
 
-    SolverResult result;
+    SolverResult& result = context.out();
     putRows(result, 0,
         { { valleyLean, true }, { valley, true }, { tooth, true }, { topTips }, { topValleys }, { baseArea },
             { topArea }, { lateral }, { baseArea + topArea + lateral }, { volume } });
     result.volume = volume;
-    return result;
 }

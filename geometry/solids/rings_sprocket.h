@@ -4,10 +4,10 @@
 #include "geometry/solids/solids_catalogue.h"
 
 SolidCaptions torusCaptions(int variant, int choice);
-SolverResult solveTorus(const SolverInput& in, CheckedArithmetic& m);
+void solveTorus(SolidContext& context);
 
 SolidCaptions filletCaptions(int variant, int choice);
-SolverResult solveFillet(const SolverInput& in, CheckedArithmetic& m);
+void solveFillet(SolidContext& context);
 
 SolidCaptions sprocketCaptions(int variant, int choice);
-SolverResult solveSprocket(const SolverInput& in, CheckedArithmetic& m);
+void solveSprocket(SolidContext& context);

@@ -82,8 +82,9 @@ SolidsOutcome computeSolid(const SolidsInput& in)
         solver.given[i] = value.value_or(std::numeric_limits<double>::quiet_NaN());
     }
 
-    CheckedArithmetic guard;
-    const SolverResult result = entry->solver(solver, guard);
+    SolidContext context(solver);
+    entry->solver(context);
+    const SolverResult& result = context.out();
     using Shown = ShownOutput<kSolidRows, kSolidInputs>;
     const Shown shown = showOutput(result, decimals, solidShowRules(in.angleUnit));
     out.rewrites = shown.rewrites;
@@ -94,7 +95,7 @@ SolidsOutcome computeSolid(const SolidsInput& in)
     }
     // A refusal stands even after arithmetic that could not go on; without
     // one, such arithmetic fails the run.
-    if (shown.status == Shown::Status::Failed || guard.failed() || !result.volume || !std::isfinite(*result.volume))
+    if (shown.status == Shown::Status::Failed || context.failed() || !result.volume || !std::isfinite(*result.volume))
         return out;
     out.rows = shown.rows;
     const std::optional<double> density = densityOf(in.material);

@@ -26,16 +26,16 @@ struct SolverInput {
 };
 
 // What a solver gives over the frame's output: the volume for the mass (mm³).
-// A solver whose arithmetic cannot go on returns failedRun(); a refusal,
-// refusal(message, focus).
 struct SolverResult : SolverOutput<kSolidRows, kSolidInputs> {
-    using SolverOutput::SolverOutput;
     std::optional<double> volume;
 };
 
-// The solver is handed its run's arithmetic guard: a fault the guard marked
-// fails the run unless the solver refused.
-using SolidSolver = SolverResult (*)(const SolverInput&, CheckedArithmetic&);
+// A solid's solver runs in the frame's context: it reads in(), puts its rows
+// and volume in out(), refuses with refuse(message, focus) or fails the run
+// with fail(). A refusal stands even after a fault of the guard; without
+// one, a fault fails the run.
+using SolidContext = SolverContext<SolverInput, SolverResult>;
+using SolidSolver = void (*)(SolidContext&);
 
 // The solids window's settings of the frame: a checked input is written back
 // with all its digits, 0 is a given value like any other; an angle the unit

@@ -57,12 +57,9 @@ SolidsWindow::SolidsWindow()
     m_rowCaptions = { m_ui->resultCaption_0, m_ui->resultCaption_1, m_ui->resultCaption_2, m_ui->resultCaption_3, m_ui->resultCaption_4, m_ui->resultCaption_5,
         m_ui->resultCaption_6, m_ui->resultCaption_7, m_ui->resultCaption_8, m_ui->resultCaption_9, m_ui->resultCaption_10, m_ui->resultCaption_11,
         m_ui->resultCaption_12, m_ui->resultCaption_13 };
-    for (QComboBox* list : { m_ui->choiceList, m_ui->decimalsList, m_ui->angleUnitList, m_ui->facesList, m_ui->materialList })
-        list->setCompleter(nullptr);
-    for (QComboBox* list : { m_ui->choiceList, m_ui->decimalsList, m_ui->angleUnitList, m_ui->facesList }) {
-        installKeyFilter(list, QString());
-        installKeyFilter(list->lineEdit(), QString());
-    }
+    for (QComboBox* list : { m_ui->choiceList, m_ui->decimalsList, m_ui->angleUnitList, m_ui->facesList })
+        guardChoiceList(list);
+    m_ui->materialList->setCompleter(nullptr);
     installKeyFilter(m_ui->materialList, kGivenKeys);
     installKeyFilter(m_ui->materialList->lineEdit(), kGivenKeys);
     for (QLineEdit* input : m_inputs)
@@ -102,18 +99,17 @@ void SolidsWindow::buildMenu()
 
 void SolidsWindow::connectControls()
 {
-    onEntryChosen(m_ui->variantList, this, [this] { variantChosen(); });
-    connect(m_ui->choiceList, &QComboBox::activated, this, [this] { choiceChosen(); });
-    onListTextEdited(m_ui->choiceList, this, [this] { choiceChosen(); }, [this] { solve(); });
+    onChoice(m_ui->variantList, this, [this] { variantChosen(); });
+    // The choice of the solid's kind fills its number of faces; a text
+    // edited to no entry of either computes as it stands.
+    m_lists.add(m_ui->choiceList, nullptr, [this] { takeChoice(); });
+    m_lists.add(m_ui->facesList, [this] { return fillFaces(); });
     const auto recompute = [this] { solve(); };
-    for (QComboBox* list : { m_ui->decimalsList, m_ui->angleUnitList, m_ui->facesList }) {
-        connect(list, &QComboBox::activated, this, recompute);
-        onListTextEdited(list, this, recompute, recompute);
-    }
-    connect(m_ui->materialList, &QComboBox::activated, this, recompute);
-    // A pick computes on its activation, a typed edit on the text it leaves:
-    // one computation each.
-    connect(m_ui->materialList->lineEdit(), &QLineEdit::textEdited, this, [this] { solve(true); });
+    for (QComboBox* list : { m_ui->decimalsList, m_ui->angleUnitList })
+        onChoice(list, this, recompute, recompute);
+    // A pick and a typed edit compute once each; a typed text computes
+    // without a message.
+    onChoice(m_ui->materialList, this, recompute, [this] { solve(true); });
     for (QLineEdit* input : m_inputs)
         connect(input, &QLineEdit::textChanged, this, [this] { clearResults(kSolidRows - 1); });
     for (QLineEdit* row : m_rows)
@@ -214,7 +210,7 @@ void SolidsWindow::showInputs()
     m_ui->solidDescription->setText(description);
     m_ui->solidDescription->setVisible(!description.isEmpty());
     if (solid.choice)
-        choiceChosen();
+        m_lists.changed(List::Choice);
 }
 
 void SolidsWindow::applyCaptions()
@@ -252,7 +248,7 @@ void SolidsWindow::variantChosen()
     clearResults(m_lastRow);
 }
 
-void SolidsWindow::choiceChosen()
+void SolidsWindow::takeChoice()
 {
     const SolidEntry* solid = entry();
     if (!solid || !solid->choice)
@@ -267,17 +263,25 @@ void SolidsWindow::choiceChosen()
                 : picture(pictureName, QSize(tw(kPictureWidth), tw(kPictureHeight))));
     }
     const SolidChoice& kind = *entry()->choice;
-    if (kind.faces) {
-        const QSignalBlocker blocker(m_ui->facesList);
-        m_ui->facesList->clear();
-        m_ui->facesList->addItems(faceEntries(kind.first + choice));
-        m_ui->facesList->setCurrentIndex(0);
-    }
     if (kind.last == 0)
         applyCaptions();
     if (choice >= 0 && choice < static_cast<int>(kind.rowsByEntry.size()) && kind.rowsByEntry[choice] > 0)
         showRows(kind.rowsByEntry[choice]);
-    solve();
+}
+
+Refilled SolidsWindow::fillFaces()
+{
+    const SolidEntry* solid = entry();
+    if (!solid || !solid->choice)
+        return Refilled::NothingChosen;
+    const SolidChoice& kind = *solid->choice;
+    if (kind.faces) {
+        const QSignalBlocker blocker(m_ui->facesList);
+        m_ui->facesList->clear();
+        m_ui->facesList->addItems(faceEntries(kind.first + m_ui->choiceList->currentIndex()));
+        m_ui->facesList->setCurrentIndex(0);
+    }
+    return Refilled::Changed;
 }
 
 void SolidsWindow::showRows(int lastRow)

@@ -6,6 +6,8 @@
 // geometry/solids/solids.h.
 #include "geometry/solids/solid.h"
 
+#include "common/ui/list_chain_ui.h"
+
 #include <QMainWindow>
 
 #include <array>
@@ -40,7 +42,10 @@ private:
     void showInputs();
 
     void variantChosen();
-    void choiceChosen();
+    // The solid, sketch, captions and rows of the chosen kind.
+    void takeChoice();
+    // The numbers of faces of the chosen kind, where it has them.
+    Refilled fillFaces();
     // "Считать": checks and rewrites the visible inputs, then solves.
     void compute();
     // The rows and the mass from the controls. Quiet while the
@@ -57,7 +62,11 @@ private:
     void massDoubleClicked();
     const SolidEntry* entry() const;
 
+    // The kind of solid fills the number of faces.
+    enum class List { Choice, Faces };
+
     std::unique_ptr<Ui::SolidsWindow> m_ui;
+    ListChain m_lists { this, [this] { solve(); } };
     std::array<QLineEdit*, 6> m_inputs {};
     std::array<QLabel*, 6> m_inputCaptions {};
     std::array<QLineEdit*, 14> m_rows {};

@@ -6,10 +6,10 @@
 #include "geometry/solids/solids_catalogue.h"
 
 SolidCaptions acuteVertexPyramidCaptions(int variant, int choice);
-SolverResult solveAcuteVertexPyramid(const SolverInput& in, CheckedArithmetic& m);
+void solveAcuteVertexPyramid(SolidContext& context);
 
 SolidCaptions rightVertexPyramidCaptions(int variant, int choice);
-SolverResult solveRightVertexPyramid(const SolverInput& in, CheckedArithmetic& m);
+void solveRightVertexPyramid(SolidContext& context);
 
 SolidCaptions rectanglePyramidCaptions(int variant, int choice);
-SolverResult solveRectanglePyramid(const SolverInput& in, CheckedArithmetic& m);
+void solveRectanglePyramid(SolidContext& context);

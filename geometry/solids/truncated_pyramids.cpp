@@ -12,6 +12,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The truncated pyramids' own names, apart from the other solids' in a merged compile.
+namespace truncated_pyramid {
+
 // The primary quantities, in the order the result rows keep: the lower side,
 // then upper side, lateral edge, height, radius of the circumscribed ball,
 // the angle of an edge with the lower base, of an edge with a side of the
@@ -71,7 +74,7 @@ struct Frustum {
 
 // A derivation of the missing primary quantities; a refusal where the
 // given ones make no such pyramid.
-using Derivation = std::optional<SolverResult> (*)(Frustum&, CheckedArithmetic&);
+using Derivation = std::optional<Refusal> (*)(Frustum&, CheckedArithmetic&);
 
 struct Variant {
     std::array<Quantity, 3> given;
@@ -85,7 +88,7 @@ double edgeOf(const Frustum& f, CheckedArithmetic& m)
     const double offset = f.R1 - f.R2;
     return m.root(f.q[Height] * f.q[Height] + offset * offset);
 }
-std::optional<SolverResult> negativeUpperSide(double value)
+std::optional<Refusal> negativeUpperSide(double value)
 {
     if (value < 0)
         return refusal(kNegativeUpperSide, 1);
@@ -95,7 +98,7 @@ std::optional<SolverResult> negativeUpperSide(double value)
 // clang-format off
 const Variant kVariants[] = {
     {{LowerSide, UpperSide, Edge}, {Height, Ball, EdgeAngle, EdgeSideAngle, FaceAngle},
-     [](Frustum& f, CheckedArithmetic& m) -> std::optional<SolverResult> {
+     [](Frustum& f, CheckedArithmetic& m) -> std::optional<Refusal> {
         if (f.q[LowerSide] <= f.q[UpperSide])
             return refusal(u"сторона нижнего основания должна быть больше стороны верхнего основания!"_s, 1);
         f.R2 = radiusOfSide(f, f.q[UpperSide], m);
@@ -106,7 +109,7 @@ const Variant kVariants[] = {
         return std::nullopt;
     }},
     {{LowerSide, UpperSide, Height}, {Edge, Ball, EdgeAngle, EdgeSideAngle, FaceAngle},
-     [](Frustum& f, CheckedArithmetic& m) -> std::optional<SolverResult> {
+     [](Frustum& f, CheckedArithmetic& m) -> std::optional<Refusal> {
         if (f.q[LowerSide] < f.q[UpperSide])
             return refusal(u"сторона нижнего основания не может быть меньше стороны верхнего основания!"_s, 1);
         f.R2 = radiusOfSide(f, f.q[UpperSide], m);
@@ -114,7 +117,7 @@ const Variant kVariants[] = {
         return std::nullopt;
     }},
     {{LowerSide, Height, Edge}, {UpperSide, Ball, EdgeAngle, EdgeSideAngle, FaceAngle},
-     [](Frustum& f, CheckedArithmetic& m) -> std::optional<SolverResult> {
+     [](Frustum& f, CheckedArithmetic& m) -> std::optional<Refusal> {
         if (f.q[Height] > f.q[Edge])
             return refusal(u"высота должна быть не более бокового ребра!"_s, 1);
         f.R2 = f.R1 - m.root(f.q[Edge] * f.q[Edge] - f.q[Height] * f.q[Height]);
@@ -124,7 +127,7 @@ const Variant kVariants[] = {
         return std::nullopt;
     }},
     {{LowerSide, Height, EdgeAngle}, {UpperSide, Edge, Ball, EdgeSideAngle, FaceAngle},
-     [](Frustum& f, CheckedArithmetic& m) -> std::optional<SolverResult> {
+     [](Frustum& f, CheckedArithmetic& m) -> std::optional<Refusal> {
         f.R2 = f.R1 - m.quotient(f.q[Height], std::tan(f.q[EdgeAngle]));
         if (auto refused = negativeUpperSide(f.R2))
             return refused;
@@ -133,7 +136,7 @@ const Variant kVariants[] = {
         return std::nullopt;
     }},
     {{LowerSide, Height, FaceAngle}, {UpperSide, Edge, Ball, EdgeAngle, EdgeSideAngle},
-     [](Frustum& f, CheckedArithmetic& m) -> std::optional<SolverResult> {
+     [](Frustum& f, CheckedArithmetic& m) -> std::optional<Refusal> {
         const double r1 = m.quotient(f.q[LowerSide] / 2, std::tan(f.t));
         const double r2 = r1 - m.quotient(f.q[Height], std::tan(f.q[FaceAngle]));
         f.q[UpperSide] = 2 * r2 * std::tan(f.t);
@@ -177,11 +180,14 @@ double chordSection(const Frustum& f, int k, CheckedArithmetic& m)
     return (upper / 2 + lower / 2) * height;
 }
 
+} // namespace truncated_pyramid
+
 } // namespace
 
 template <Solid Truncated>
 SolidCaptions truncatedPyramidCaptions(int variant, int /*choice*/)
 {
+    using namespace truncated_pyramid;
     SolidCaptions captions;
     const Variant& v = variantOf(variant);
     for (int i = 0; i < 3; ++i)
@@ -204,14 +210,17 @@ template SolidCaptions truncatedPyramidCaptions<Solid::TruncatedQuadrangularPyra
 template SolidCaptions truncatedPyramidCaptions<Solid::TruncatedHexagonalPyramid>(int, int);
 template SolidCaptions truncatedPyramidCaptions<Solid::TruncatedNGonalPyramid>(int, int);
 
-SolverResult solveTruncatedPyramid(const SolverInput& in, CheckedArithmetic& m)
+void solveTruncatedPyramid(SolidContext& context)
 {
+    using namespace truncated_pyramid;
+    const SolverInput& in = context.in();
+    CheckedArithmetic& m = context.guard();
     if (in.variant < 0 || in.variant >= static_cast<int>(std::size(kVariants)))
-        return failedRun();
+        return context.fail();
     const Variant& v = kVariants[in.variant];
     for (const AngleLimit& limit : kAngleLimits) {
         if (v.given[2] == limit.angle && in.given[2] > 90)
-            return refusal(QString::fromUtf16(limit.message), 2);
+            return context.refuse(QString::fromUtf16(limit.message), 2);
     }
 
     Frustum f;
@@ -220,8 +229,8 @@ SolverResult solveTruncatedPyramid(const SolverInput& in, CheckedArithmetic& m)
     for (int i = 0; i < 3; ++i)
         f.q[v.given[i]] = isAngle(v.given[i]) ? in.given[i] * kPi / 180 : in.given[i];
     f.R1 = radiusOfSide(f, f.q[LowerSide], m);
-    if (std::optional<SolverResult> refused = v.derive(f, m))
-        return *refused;
+    if (std::optional<Refusal> refused = v.derive(f, m))
+        return context.refuse(*refused);
 
     const double A = f.q[LowerSide];
     const double a2 = f.q[UpperSide];
@@ -262,9 +271,9 @@ SolverResult solveTruncatedPyramid(const SolverInput& in, CheckedArithmetic& m)
         break;
     }
     if (m.failed())
-        return failedRun();
+        return context.fail();
 
-    SolverResult result;
+    SolverResult& result = context.out();
     for (int i = 0; i < 5; ++i)
         result.rows[i] = SolverRow { f.q[v.shown[i]], isAngle(v.shown[i]) };
     result.rows[kFirstCommonRow] = SolverRow { dihedral, true };
@@ -278,5 +287,4 @@ SolverResult solveTruncatedPyramid(const SolverInput& in, CheckedArithmetic& m)
         result.rows[kSectionRow + 1] = SolverRow { volume };
     }
     result.volume = volume;
-    return result;
 }

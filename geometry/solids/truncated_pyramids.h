@@ -14,4 +14,4 @@ extern template SolidCaptions truncatedPyramidCaptions<Solid::TruncatedQuadrangu
 extern template SolidCaptions truncatedPyramidCaptions<Solid::TruncatedHexagonalPyramid>(int, int);
 extern template SolidCaptions truncatedPyramidCaptions<Solid::TruncatedNGonalPyramid>(int, int);
 
-SolverResult solveTruncatedPyramid(const SolverInput& in, CheckedArithmetic& m);
+void solveTruncatedPyramid(SolidContext& context);

@@ -49,6 +49,9 @@ private slots:
         QTest::newRow("figures: span k") << u"Figury"_s << polygon << u"pick:Комбо5:1"_s << 1;
         QTest::newRow("figures: decimals") << u"Figury"_s << polygon << u"pick:Комбо1:5"_s << 1;
         QTest::newRow("figures: angle unit") << u"Figury"_s << polygon << u"pick:Комбо3:1"_s << 1;
+        // A count or span shortened to no entry empties the results.
+        QTest::newRow("figures: count typed") << u"Figury"_s << polygon << u"key:Комбо2:\b"_s << 0;
+        QTest::newRow("figures: span typed") << u"Figury"_s << polygon << u"key:Комбо5:\b"_s << 0;
         // A variant lays out its inputs and computes from what they hold.
         QTest::newRow("figures: variant option") << u"Figury"_s << polygon << u"click:Опция1(1)"_s << 1;
         // A key typed into an input empties the results until "Считать".
@@ -61,6 +64,8 @@ private slots:
             u"type:Текст1(1):3"_s, u"click:Комманда1"_s };
         QTest::newRow("solids: Считать") << u"Tela"_s << pyramid.mid(0, 3) << u"click:Комманда1"_s << 1;
         QTest::newRow("solids: choice N") << u"Tela"_s << pyramid << u"pick:Комбо1:1"_s << 1;
+        // A choice shortened to no entry computes from the text as it stands.
+        QTest::newRow("solids: choice typed") << u"Tela"_s << pyramid << u"key:Комбо1:\b"_s << 1;
         QTest::newRow("solids: decimals") << u"Tela"_s << pyramid << u"pick:Комбо2:5"_s << 1;
         QTest::newRow("solids: angle unit") << u"Tela"_s << pyramid << u"pick:Комбо3:1"_s << 1;
         QTest::newRow("solids: material") << u"Tela"_s << pyramid << u"pick:Комбо5:1"_s << 1;
@@ -68,6 +73,11 @@ private slots:
         QTest::newRow("solids: solid from the menu")
             << u"Tela"_s << pyramid << u"menu:piram_0/pir_b_0/pir_b_8"_s << 1;
         QTest::newRow("solids: key") << u"Tela"_s << pyramid << u"key:Текст1(0):0"_s << 0;
+        // The N-gonal prism: its number of sides refills its number of faces.
+        const QStringList nGonalPrism { u"menu:Priz_0/pr_0/pr_n"_s, u"type:Текст1(0):10"_s, u"type:Текст1(1):20"_s,
+            u"click:Комманда1"_s };
+        QTest::newRow("solids: sides refill faces") << u"Tela"_s << nGonalPrism << u"pick:Комбо1:4"_s << 1;
+        QTest::newRow("solids: faces") << u"Tela"_s << nGonalPrism << u"pick:Комбо4:1"_s << 1;
         // A variant asks for other inputs: it empties the results.
         QTest::newRow("solids: variant") << u"Tela"_s << pyramid << u"entry:Список1:1"_s << 0;
 
@@ -93,6 +103,8 @@ private slots:
         QTest::newRow("cut cylinder: unit") << u"Форма65"_s << cylinder << u"pick:Комбо2:1"_s << 1;
         QTest::newRow("cut cylinder: decimals") << u"Форма65"_s << cylinder << u"pick:Комбо3:5"_s << 1;
         QTest::newRow("cut cylinder: key") << u"Форма65"_s << cylinder << u"key:Длина:0"_s << 0;
+        // Typed decimals wait for "Считать", even a text that is an entry.
+        QTest::newRow("cut cylinder: decimals typed") << u"Форма65"_s << cylinder << u"key:Комбо3:\b5"_s << 0;
         // The pipe option asks for the bore: it empties the results.
         QTest::newRow("cut cylinder: pipe option") << u"Форма65"_s << cylinder << u"click:Опция2"_s << 0;
 

@@ -117,6 +117,24 @@ private slots:
         QVERIFY(isTopmost(w));
     }
 
+    // A pick from the decimals list hands the keyboard back to the
+    // expression; typed decimals keep it in the list, even a text that is
+    // one of its entries.
+    void decimalsPickHandsBackTheKeyboard()
+    {
+        LineCalculatorWindow* w = openCalculator();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        auto* decimals = child<QComboBox>(w, u"Комбо1"_s);
+        testing_support::pickEntry(decimals, u"2"_s);
+        QVERIFY(expressionField(w)->hasFocus());
+        QTest::mouseClick(decimals->lineEdit(), Qt::LeftButton);
+        decimals->lineEdit()->end(false);
+        typeKeys(decimals->lineEdit(), u"\b3"_s);
+        QCOMPARE(decimals->currentText(), u"3"_s);
+        QVERIFY(decimals->lineEdit()->hasFocus());
+    }
+
     void evaluates_data()
     {
         QTest::addColumn<QString>("typed");

@@ -532,6 +532,26 @@ private slots:
         QCOMPARE(rounding->count(), 17);
     }
 
+    // A rounding typed character by character into one of the list's
+    // entries chooses it as a pick does: Y is rounded at once; each
+    // character hands the keyboard back.
+    void typedRoundingEntryRoundsY()
+    {
+        for (const char* key : { "К_1", "К_делить", "К_3", "К_умножить" })
+            click(key);
+        QCOMPARE(text("Поле2"), localized(u"0,333333333333333"_s));
+        auto* rounding = child<QComboBox>(window, u"Знак"_s);
+        rounding->lineEdit()->setText(QString());
+        for (const QString& typed : { u"1"_s, u"2"_s }) {
+            QTest::mouseClick(rounding->lineEdit(), Qt::LeftButton);
+            rounding->lineEdit()->end(false);
+            testing_support::typeKeys(rounding->lineEdit(), typed);
+        }
+        QCOMPARE(rounding->currentText(), u"12"_s);
+        QCOMPARE(text("Поле2"), localized(u"0,333333333333"_s));
+        QVERIFY(xy()->hasFocus());
+    }
+
     void angleUnitSwitch()
     {
         auto* degrees = child<QPushButton>(window, u"градусы"_s);

@@ -122,20 +122,34 @@ private slots:
         QVERIFY(sound.failed());
     }
 
-    // A refusal or a failure is a solver's whole output.
+    // A run's first refusal stands; a fault of the guard stops the run
+    // without touching the refusal, and the window's rule picks between them.
     void refusalAndFailure()
     {
         using Output = SolverOutput<2, 1>;
-        const Output refused = refusal(u"нет"_s, 1);
-        QCOMPARE(refused.message, u"нет"_s);
-        QCOMPARE(refused.focus, 1);
-        QVERIFY(!refused.failed);
-        const Output failed = failedRun();
-        QVERIFY(failed.failed);
-        QVERIFY(failed.message.isEmpty());
-        const auto shown = showOutput(refused, 3, ShowRules {});
+        const int input = 0;
+        SolverContext<int, Output> refused(input);
+        refused.setRow(0, 2.5);
+        refused.refuse(u"нет"_s, 1);
+        refused.refuse(u"другое"_s, 0);
+        QCOMPARE(refused.out().message, u"нет"_s);
+        QCOMPARE(refused.out().focus, 1);
+        QVERIFY(refused.stopped());
+        QVERIFY(!refused.failed());
+        const auto shown = showOutput(refused.out(), 3, ShowRules {});
         QCOMPARE(shown.status, (ShownOutput<2, 1>::Status::Refused));
         QCOMPARE(shown.refusal.focus, 1);
+        QCOMPARE(shown.rows[0], QString());
+
+        SolverContext<int, Output> failed(input);
+        QVERIFY(!failed.stopped());
+        failed.guard().root(-1);
+        QVERIFY(failed.failed());
+        QVERIFY(failed.stopped());
+        QVERIFY(failed.out().message.isEmpty());
+        failed.refuse(u"нет"_s);
+        QCOMPARE(failed.out().message, u"нет"_s);
+        QVERIFY(failed.failed());
     }
 };
 

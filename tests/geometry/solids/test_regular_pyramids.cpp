@@ -466,9 +466,9 @@ private slots:
             solver.given[i] = parseNumber(given[i]).value();
         for (int k : { 2, 3 }) {
             solver.faces = k;
-            CheckedArithmetic guard;
-            const SolverResult result = solveTruncatedPyramid(solver, guard);
-            QCOMPARE(formatRounded(result.rows[11]->value, 4), hexagonal.rows[9 + k]);
+            SolidContext context(solver);
+            solveTruncatedPyramid(context);
+            QCOMPARE(formatRounded(context.out().rows[11]->value, 4), hexagonal.rows[9 + k]);
         }
     }
 };
