@@ -7,11 +7,27 @@
   includes  no include crosses subjects: a subject folder includes itself
             and common/ only, common/ only itself, a test folder its own
             subject, common/ and tests/support/;
+  lists     a window wires each list once, through onChoice or a ListChain
+            (common/ui/list_chain_ui.h): no product code outside common/ui
+            connects a list's choice signals or calls the helpers under them;
   alone     every source and header compiles on its own (a syntax-only
             pass with the flags its library is built with, no precompiled
-            header); needs a build folder's compile_commands.json.
+            header); needs a built build folder (its compile_commands.json
+            and generated form headers).
 
-    python3 tools/check-tree.py [--build DIR] [--jobs N] [paths|includes|alone ...]
+    python3 tools/check-tree.py [--build DIR] [--jobs N] [--record] [paths|includes|lists|alone ...]
+
+A syntax-only compile costs one to three seconds of processor time a file,
+too much to pay for every file on every run. So `alone` compiles only what it
+has not seen compile: each file is keyed by everything its compile reads —
+the compiler and Qt versions, its flags, its own text and the text of every
+header of the tree it reaches (a generated form header by its form) — and a
+key listed in tools/compiled-alone.txt has compiled on its own before, the
+same text with the same flags, so it compiles now. Every other file is
+compiled. --record (after a run with no finding) writes the keys of all
+files, so that the next runs compile only what changed since; a file whose
+text, or the text of a header it reaches, changed has a new key and is
+compiled again. Without a record every file is compiled.
 
 Prints one line per finding and exits 1 when there is any.
 """
@@ -159,7 +175,49 @@ def library_flags(build):
     return flags
 
 
-def check_alone(files, build, jobs):
+# What reports a list's choice; a window reaches it only through onChoice
+# and ListChain.
+LIST_SIGNALS = re.compile(r'QComboBox::(?:activated|currentIndexChanged|currentTextChanged|textActivated)'
+                          r'|QListWidget::(?:currentRowChanged|currentItemChanged|itemClicked|itemActivated|itemSelectionChanged)'
+                          r'|\b(?:onListTextEdited|onEntryChosen)\(')
+
+
+# Lists that are no choice, with the reason.
+LISTS_NOT_CHOICES = {
+    # The help topics: a selection emptied (Ctrl+click) shows the general
+    # text, which no choice reports.
+    'app/help/help_window.cpp',
+}
+
+
+def check_lists(files):
+    findings = []
+    for path in files:
+        if path in LISTS_NOT_CHOICES:
+            continue
+        if not path.endswith(SOURCE_ENDINGS) or path.split('/')[0] in ('tests', 'bench', 'fuzz', 'tools'):
+            continue
+        if path.startswith('common/ui/'):
+            continue
+        with open(os.path.join(TOP, path), encoding='utf-8') as f:
+            text = strip_strings(f.read())
+        # Comments may name them.
+        text = re.sub(r'//[^\n]*|/\*.*?\*/', lambda m: re.sub(r'[^\n]', ' ', m.group(0)), text, flags=re.S)
+        for m in LIST_SIGNALS.finditer(text):
+            line = text.count('\n', 0, m.start()) + 1
+            findings.append(f'{path}:{line}: a list wired past onChoice/ListChain: {m.group(0)}')
+    return findings
+
+
+RECORD = os.path.join(TOP, 'tools', 'compiled-alone.txt')
+# Flags that change neither what a file declares nor whether it compiles:
+# the sanitizers' code generation.
+CODE_ONLY_FLAGS = ('-fno-omit-frame-pointer', '-fno-sanitize')
+QUOTED_INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
+
+
+def alone_commands(files, build):
+    """Each source and header to check, with its syntax-only command."""
     flags = library_flags(build)
     work = []
     for path in files:
@@ -180,12 +238,102 @@ def check_alone(files, build, jobs):
                 folder = os.path.dirname(folder)
         if command is None:
             continue  # not built in this configuration
+        command = [w for w in command if not w.startswith(CODE_ONLY_FLAGS)]
         language = ['-x', 'c++-header'] if path.endswith('.h') else []
         work.append((path, command + ['-fsyntax-only', '-Wno-pragma-once-outside-header'] + language
                      + [os.path.join(TOP, path)]))
+    return work
+
+
+class AloneKeys:
+    """The key of a file's compile on its own: a hash of all it reads."""
+
+    def __init__(self, files, build):
+        self.build = build
+        self.texts = {}
+        self.reached_from = {}
+        # A generated form header ui_<name>.h comes from the form <name>.ui.
+        self.forms = {os.path.basename(f)[:-3]: f for f in files if f.endswith('.ui')}
+        self.toolchain = {}
+
+    def text(self, path):
+        if path not in self.texts:
+            with open(os.path.join(TOP, path), 'rb') as f:
+                self.texts[path] = f.read()
+        return self.texts[path]
+
+    def resolve(self, name, including):
+        """The tree's file that an include of `name` in `including` reads,
+        or a name standing for a generated one."""
+        for candidate in (os.path.join(os.path.dirname(including), name), name):
+            candidate = os.path.normpath(candidate)
+            if os.path.isfile(os.path.join(TOP, candidate)):
+                return candidate
+        base = os.path.basename(name)
+        if base.startswith('ui_') and base.endswith('.h') and base[3:-2] in self.forms:
+            return self.forms[base[3:-2]]
+        return None  # generated from the including file itself (.moc) or by the build
+
+    def reached(self, path):
+        """The files of the tree that `path` includes, at any depth, by its
+        quoted includes (conditions ignored: a header named counts)."""
+        seen, todo = set(), [path]
+        while todo:
+            current = todo.pop()
+            if current in seen:
+                continue
+            seen.add(current)
+            if current.endswith('.ui'):
+                continue
+            text = self.text(current).decode('utf-8', 'replace')
+            for name in QUOTED_INCLUDE.findall(text):
+                found = self.resolve(name, current)
+                if found:
+                    todo.append(found)
+        return sorted(seen)
+
+    def identity(self, command):
+        """The compiler's version and Qt's, as the command finds them."""
+        compiler = command[0]
+        qt_core = next((w for w in command if w.endswith('/QtCore')), None)
+        if (compiler, qt_core) not in self.toolchain:
+            version = subprocess.run([compiler, '--version'], capture_output=True, text=True).stdout
+            qt = b''
+            if qt_core:
+                for header in ('qtcoreversion.h', 'qconfig.h'):
+                    with open(os.path.join(qt_core, header), 'rb') as f:
+                        qt += f.read()
+            self.toolchain[(compiler, qt_core)] = version.encode() + qt
+        return self.toolchain[(compiler, qt_core)]
+
+    def key(self, path, command):
+        import hashlib
+        digest = hashlib.sha256()
+        digest.update(self.identity(command))
+        for word in command[1:]:
+            digest.update(word.replace(self.build, '<build>').replace(TOP, '<top>').encode() + b'\0')
+        for reached in self.reached(path):
+            digest.update(reached.encode() + b'\0' + self.text(reached) + b'\0')
+        return digest.hexdigest()[:24]
+
+
+def read_record():
+    try:
+        with open(RECORD) as f:
+            return {line.split()[0] for line in f if line.strip() and not line.startswith('#')}
+    except FileNotFoundError:
+        return set()
+
+
+def check_alone(files, build, jobs, record=False):
+    work = alone_commands(files, build)
+    keys = AloneKeys(files, build)
+    keyed = [(path, command, keys.key(path, command)) for path, command in work]
+    known = read_record()
+    to_compile = [item for item in keyed if item[2] not in known]
 
     def run(item):
-        path, command = item
+        path, command, _ = item
         done = subprocess.run(command, cwd=build, capture_output=True, text=True)
         if done.returncode != 0:
             first = next((l for l in done.stderr.splitlines() if 'error' in l), done.stderr.strip()[:300])
@@ -193,14 +341,25 @@ def check_alone(files, build, jobs):
         return None
 
     with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
-        return [r for r in pool.map(run, work) if r]
+        findings = [r for r in pool.map(run, to_compile) if r]
+    print(f'compiled on its own: {len(to_compile)} of {len(keyed)} files '
+          f'({len(keyed) - len(to_compile)} unchanged since they last did)')
+    if record and not findings:
+        with open(RECORD, 'w') as f:
+            f.write('# Written by tools/check-tree.py alone --record: the key of each file that\n'
+                    '# compiled on its own, then its path.\n')
+            for path, _, key in sorted(keyed):
+                f.write(f'{key} {path}\n')
+    return findings
 
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument('checks', nargs='*', default=['paths', 'includes', 'alone'])
+    parser.add_argument('checks', nargs='*', default=['paths', 'includes', 'lists', 'alone'])
     parser.add_argument('--build', default=os.path.join(TOP, 'build'))
     parser.add_argument('--jobs', type=int, default=os.cpu_count() or 2)
+    parser.add_argument('--record', action='store_true',
+                        help='after a run without findings, write tools/compiled-alone.txt')
     args = parser.parse_args()
     files = tracked_files()
     findings = []
@@ -208,8 +367,10 @@ def main():
         findings += check_paths(files)
     if 'includes' in args.checks:
         findings += check_includes(files)
+    if 'lists' in args.checks:
+        findings += check_lists(files)
     if 'alone' in args.checks:
-        findings += check_alone(files, os.path.abspath(args.build), args.jobs)
+        findings += check_alone(files, os.path.abspath(args.build), args.jobs, args.record)
     for line in findings:
         print(line)
     print(f'tree checks ({", ".join(args.checks)}): {len(findings)} findings')
