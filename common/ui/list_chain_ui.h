@@ -35,8 +35,9 @@ class QWidget;
 void onChoice(QComboBox* list, QObject* context, std::function<void()> chosen,
               std::function<void()> leftEntries = {});
 // A drop-down list whose typed text waits for the user to finish: `picked`
-// runs on a pick from the opened list, and when the user ends typing a text
-// that is an entry (Return, or leaving the box); typing alone runs nothing.
+// runs on a pick from the opened list, and on Return, or on leaving the box,
+// with a typed text that is an entry other than the chosen one (as Qt reports
+// it); typing alone runs nothing.
 void onPick(QComboBox* list, QObject* context, std::function<void()> picked);
 // A list box: `chosen` runs each time another entry becomes current;
 // emptying the list runs nothing.

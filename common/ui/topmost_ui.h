@@ -15,8 +15,8 @@ bool isTopmost(const QWidget* window);
 class TopmostPin : public QLabel {
 public:
     // A pin of a Qt Designer form (a promoted label, usually "Рисунок3"):
-    // the form holds its hidden state box ("Проверка1") too, and the window
-    // joins the two with attach() before start().
+    // the form holds its hidden state box ("Проверка1") too; setUpForm joins
+    // the two with attach(), and the window's load step calls start().
     explicit TopmostPin(QWidget* parent = nullptr);
     void attach(QCheckBox* stateBox);
 

@@ -103,7 +103,13 @@ void NutsWindow::connectControls()
         [this] { m_choice = chooseNutPitch(m_choice, m_ui->pitchList->currentIndex()); }, recompute);
     m_lists.add(m_ui->diameterList, nullptr, [this] { m_choice.diameter = m_ui->diameterList->currentIndex(); },
         recompute);
-    m_lists.add([this] { showChoice(); });
+    // A diameter settles no other list: it only computes.
+    m_lists.add([this](int from) {
+        if (from == static_cast<int>(List::Diameter))
+            return Refilled::Kept;
+        showChoice();
+        return Refilled::Changed;
+    });
     onChoice(m_ui->materialList, this, recompute, recompute);
     connect(m_ui->count, &QLineEdit::textChanged, this, recompute);
     sendToXOnDoubleClick(m_ui->massResult, this);

@@ -30,9 +30,8 @@ private:
     void connectControls();
     void load();
 
-    // Writes the lists, their visibility, the sketch, the name and the
-    // highlighted group of a choice, then computes.
-    // Shows the settled choice: every list, its visibility, the pictures.
+    // Shows the settled choice: the lists, their visibility, the sketch, the
+    // name and the highlighted group.
     void showChoice();
     // The computation: every result control from the outcome.
     void compute();

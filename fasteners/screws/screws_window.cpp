@@ -119,14 +119,19 @@ void ScrewsWindow::fillLists()
 void ScrewsWindow::connectControls()
 {
     m_lists.add(m_ui->standardList, nullptr, [this] {
+        if (!screwStandard(m_ui->standardList->currentIndex()))
+            return;
         m_type = m_ui->standardList->currentIndex();
-        selectSilently(m_ui->standardList, m_type);
         showStandard();
     });
     // A typed diameter is looked up as a chosen one: a size of the table
     // computes with its own lengths, any other text leaves nothing computed.
     m_lists.add(m_ui->diameterList, [this] {
-        refillCombo(m_ui->diameterList, screwStandard(m_type)->diameters, 0);
+        const ScrewStandard* standard = screwStandard(m_type);
+        if (!standard)
+            return Refilled::NothingChosen;
+        refillCombo(m_ui->diameterList, standard->diameters, 0);
+        return Refilled::Changed;
     }, {}, [this] { m_lists.changed(List::Diameter); });
     m_lists.add(m_ui->executionList, [this] { showOptionLists(); });
     // An execution without its drawing changes nothing.

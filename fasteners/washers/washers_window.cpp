@@ -104,7 +104,13 @@ void WashersWindow::connectControls()
     m_lists.add(m_ui->typeList, nullptr,
         [this] { m_choice = chooseWasherType(m_choice, m_ui->typeList->currentIndex()); }, recompute);
     m_lists.add(m_ui->gradeList, nullptr, [this] { m_choice.grade = m_ui->gradeList->currentIndex(); }, recompute);
-    m_lists.add([this] { showChoice(); });
+    // A grade settles no other list: it only computes.
+    m_lists.add([this](int from) {
+        if (from == static_cast<int>(List::Grade))
+            return Refilled::Kept;
+        showChoice();
+        return Refilled::Changed;
+    });
     connect(m_ui->count, &QLineEdit::textChanged, this, recompute);
     sendToXOnDoubleClick(m_ui->massResult, this);
     connect(m_ui->printButton, &QPushButton::clicked, this, &WashersWindow::print);

@@ -29,9 +29,8 @@ private:
     void connectControls();
     void load();
 
-    // Writes the lists, their visibility and the marked standard of a
-    // choice, then computes.
-    // Shows the settled choice: every list, its visibility, the pictures.
+    // Shows the settled choice: the lists, their visibility and the marked
+    // standard.
     void showChoice();
     // The computation: every result control from the outcome.
     void compute();

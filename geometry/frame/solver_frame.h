@@ -65,6 +65,8 @@ public:
         : m_in(input)
     {
     }
+    // The context refers to its input: never to a temporary.
+    explicit SolverContext(const Input&&) = delete;
 
     const Input& in() const { return m_in; }
     Output& out() { return m_out; }

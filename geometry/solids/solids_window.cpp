@@ -107,8 +107,8 @@ void SolidsWindow::connectControls()
     const auto recompute = [this] { solve(); };
     for (QComboBox* list : { m_ui->decimalsList, m_ui->angleUnitList })
         onChoice(list, this, recompute, recompute);
-    // A pick and a typed edit compute once each; a typed text computes
-    // without a message.
+    // A pick, or a typed text that is a material, computes once as chosen;
+    // any other typed text (a density) computes without a message.
     onChoice(m_ui->materialList, this, recompute, [this] { solve(true); });
     for (QLineEdit* input : m_inputs)
         connect(input, &QLineEdit::textChanged, this, [this] { clearResults(kSolidRows - 1); });

@@ -57,12 +57,6 @@ void BentChannelsWindow::load()
     m_ui->channelSize->setFocus();
 }
 
-void BentChannelsWindow::fillSizes(BentChannelList list)
-{
-    showSizes(list);
-    compute();
-}
-
 void BentChannelsWindow::showSizes(BentChannelList list)
 {
     fillSilently(m_ui->channelSize, [this, list] {

@@ -18,10 +18,6 @@ public:
     BentChannelsWindow();
     ~BentChannelsWindow() override;
 
-    // Refills the size list with the rows of one kind and steel, chooses the
-    // first one and computes.
-    void fillSizes(BentChannelList list);
-
 private:
     void connectControls();
     void load();

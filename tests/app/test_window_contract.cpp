@@ -1095,12 +1095,6 @@ QStringList optionSetUp(const QString& window)
     return {};
 }
 
-// A click on an option as its user gives it: near its mark.
-void clickOption(QRadioButton* option)
-{
-    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
-}
-
 // Works the window as its user does before trying an option again: every
 // list shown moves to an entry in its middle (away from the entry it opens
 // with), every box that takes the key "2" is retyped to "2", and the compute
@@ -1659,14 +1653,14 @@ private slots:
             if (!option->isVisibleTo(w) || !option->isEnabledTo(w))
                 continue;
             ++tried;
-            clickOption(option);
+            testing_support::clickOption(option);
             if (!option->isChecked()) {
                 failures << name + u": not chosen by its click"_s;
                 continue;
             }
             workTheWindow(w);
             const QStringList before = snapshot(w);
-            clickOption(option);
+            testing_support::clickOption(option);
             const QStringList messages = testing_support::takeMessageTexts();
             const QStringList changed = changedLines(before, snapshot(w));
             if (!changed.isEmpty())

@@ -17,6 +17,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QWheelEvent>
@@ -203,6 +204,11 @@ void clickEntry(QListWidget* list, int row)
     // An entry wider than the list is clicked where it shows.
     const QPoint at = list->visualItemRect(item).intersected(list->viewport()->rect()).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+void clickOption(QRadioButton* option)
+{
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
 }
 
 void clickEntry(QListWidget* list, const QString& text)

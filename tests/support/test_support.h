@@ -17,6 +17,7 @@
 class QComboBox;
 class QLineEdit;
 class QListWidget;
+class QRadioButton;
 #ifdef LARBEN_TEST_WINDOWS_HEADER
 #include LARBEN_TEST_WINDOWS_HEADER
 #endif
@@ -62,6 +63,9 @@ void pasteText(QLineEdit* field, const QString& text);
 // the one entry that reads exactly so (the test fails without one).
 void clickEntry(QListWidget* list, int row);
 void clickEntry(QListWidget* list, const QString& text);
+
+// Clicks an option with the mouse as a user does: near its mark.
+void clickOption(QRadioButton* option);
 
 // Moves a list box to an entry with the arrow keys from where it stands
 // (Home first when no entry is current).

@@ -3,7 +3,6 @@
 #include "common/ui/topmost_ui.h"
 #include "rolled/sections/bent_channel.h"
 #include "rolled/sections/bent_channel_table.h"
-#include "rolled/sections/bent_channels_window.h"
 #include "tests/rolled/sections/section_test_helpers.h"
 #include "tests/support/test_support.h"
 
@@ -363,13 +362,16 @@ private slots:
 
     void procedureLeavesOnlyItsRows()
     {
-        auto* w = static_cast<BentChannelsWindow*>(testing_support::open("Форма25"));
+        QWidget* w = testing_support::open("Форма25");
         auto* N = child<QComboBox>(w, "N");
-        w->fillSizes(BentChannelList::Г4);
+        // Unequal flanges of killed steel, then equal flanges of rimmed steel.
+        testing_support::clickOption(child<QRadioButton>(w, "Опция4"));
+        testing_support::clickOption(child<QRadioButton>(w, "Опция6"));
         QCOMPARE(N->count(), 58);
         QCOMPARE(N->currentIndex(), 0);
         QCOMPARE(N->itemText(35), QString(" 90 -  80  - 50  - 4   -10"));
-        w->fillSizes(BentChannelList::Г1);
+        testing_support::clickOption(child<QRadioButton>(w, "Опция3"));
+        testing_support::clickOption(child<QRadioButton>(w, "Опция5"));
         QCOMPARE(N->count(), 173);
         QCOMPARE(N->currentText(), bentChannelRows(BentChannelList::Г1).first());
     }
