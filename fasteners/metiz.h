@@ -28,8 +28,6 @@ std::span<const int> boltLengthSeries();
 std::optional<int> roundUpStudLength(double length);
 std::optional<int> roundUpBoltLength(double length);
 
-// Coarse metric pitch of a nominal diameter (common/metric_pitch.h).
-
 // Height of a nut and thickness of a washer by the standard's text ("5915-70",
 // "6402-70": exactly as the windows list it, no "ГОСТ", no blanks) and the
 // nominal diameter; no value for any other text or an untabulated diameter.
