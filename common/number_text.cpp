@@ -5,7 +5,6 @@
 #include <QLocale>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 using namespace Qt::StringLiterals;
@@ -33,6 +32,17 @@ bool isUsableNumber(double x)
     return std::isfinite(x);
 }
 
+// The double's digits with a point, whatever the C library's locale: the
+// program runs under the user's locale (a Russian desktop writes "1,5" from
+// printf), and the texts below are cut at the point.
+static std::string writtenC(double x, std::chars_format format, int precision)
+{
+    // A fixed text of a finite double is at most 309 digits before the point.
+    char buf[512];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, x, format, precision);
+    return ec == std::errc() ? std::string(buf, end) : std::string();
+}
+
 static QString trimFraction(std::string s)
 {
     if (s.find('.') != std::string::npos) {
@@ -44,15 +54,13 @@ static QString trimFraction(std::string s)
     return QString::fromStdString(s);
 }
 
-// Fixed decimals as the C library writes the double (its binary value
+// Fixed decimals of the double (its exact binary value
 // decides a half), trailing zeros of the fraction dropped.
 static QString fixedDecimals(double x, int decimals, QChar separator)
 {
     if (!std::isfinite(x))
         return QString();
-    std::string digits(std::snprintf(nullptr, 0, "%.*f", decimals, x) + 1, '\0');
-    digits.resize(std::snprintf(digits.data(), digits.size(), "%.*f", decimals, x));
-    QString text = trimFraction(digits);
+    QString text = trimFraction(writtenC(x, std::chars_format::fixed, decimals));
     if (text == u"-0"_s)
         text = u"0"_s;
     text.replace(u'.', separator);
@@ -78,9 +86,7 @@ QString formatNumber(double x, QChar separator)
     if (x == 0.0)
         return u"0"_s;
 
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", x);
-    const std::string sci(buf);
+    const std::string sci = writtenC(x, std::chars_format::scientific, 14);
     const auto ePos = sci.find('e');
     const int exponent = std::stoi(sci.substr(ePos + 1));
 

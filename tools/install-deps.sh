@@ -5,10 +5,11 @@ set -euo pipefail
 # libxkbcommon-dev: Qt6Gui's CMake package looks for XKB at configure time;
 # lld: faster links; libfontconfig-dev: the start reads the font configuration ahead;
 # qt6-translations-l10n: Qt's own texts (print dialog, context menus) in Russian;
-# xvfb, openbox, libxcb1-dev: the tests on a private X desktop with a window manager.
+# xvfb, openbox, libxcb1-dev: the tests on a private X desktop with a window manager;
+# locales: the tests run with the C library's Russian locale, as the program does on a Russian desktop.
 packages=(cmake python3 ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxkbcommon-dev
           libbenchmark-dev libmuparser-dev clang libclang-rt-14-dev lld libfontconfig-dev fonts-dejavu-core
-          fonts-liberation2 qt6-translations-l10n xvfb openbox libxcb1-dev)
+          fonts-liberation2 qt6-translations-l10n xvfb openbox libxcb1-dev locales)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -18,4 +19,14 @@ if [ ${#missing[@]} -gt 0 ]; then
   [ "$(id -u)" -ne 0 ] && SUDO="sudo"
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
+fi
+
+# The Russian locale of the C library (a decimal comma from printf), which
+# the tests set as a Russian desktop does.
+if ! locale -a 2>/dev/null | grep -qix 'ru_RU.utf8'; then
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  $SUDO sed -i 's/^# *\(ru_RU.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  grep -q '^ru_RU.UTF-8 UTF-8' /etc/locale.gen || echo 'ru_RU.UTF-8 UTF-8' | $SUDO tee -a /etc/locale.gen >/dev/null
+  $SUDO locale-gen >/dev/null
 fi

@@ -1,6 +1,7 @@
 #include "common/number_text.h"
 #include "tests/support/test_core.h"
 
+#include <clocale>
 #include <cmath>
 #include <limits>
 
@@ -170,6 +171,19 @@ private slots:
         QCOMPARE(parseTableNumber(u" 4,5"_s).value(), 4.5);
         QCOMPARE(parseTableNumber(u"7.2 "_s).value(), 7.2);
         QVERIFY(!parseTableNumber(u"  "_s).has_value());
+    }
+
+    // A Russian desktop gives the C library a decimal comma (the tests run
+    // so, see setUpCore); the program's texts keep to its own separator.
+    void textsKeepTheirSeparatorUnderTheCLibrarysLocale()
+    {
+        const bool comma = *std::localeconv()->decimal_point == ',';
+        QCOMPARE(comma, decimalSeparator() == u',');
+        QCOMPARE(formatNumber(1.25), localized(u"1,25"_s));
+        QCOMPARE(formatNumber(1.5e-5), localized(u"1,5E-05"_s));
+        QCOMPARE(formatPlain(0.125, 2), localized(u"0,13"_s));
+        QCOMPARE(formatWithoutExponent(1.2e-5), localized(u"0,000012"_s));
+        QCOMPARE(asShownNumber(0.1 + 0.2).value(), 0.3);
     }
 };
 

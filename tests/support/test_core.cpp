@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -42,6 +43,12 @@ void setUpCore()
 {
     const QByteArray locale = qgetenv("LARBEN_TEST_LOCALE");
     QLocale::setDefault(locale.isEmpty() ? QLocale(QLocale::Russian, QLocale::Russia) : QLocale(QString::fromLatin1(locale)));
+    // The C library's numbers follow the same locale, as the application
+    // object sets them from a Russian desktop's environment (printf then
+    // writes "1,5").
+    const char* numeric = locale.isEmpty() ? "ru_RU.UTF-8" : "C";
+    if (!std::setlocale(LC_NUMERIC, numeric))
+        qFatal("the C library has no %s locale (tools/install-deps.sh makes it)", numeric);
     g_settings = temporaryFolder();
     SettingsFile::setFolder(g_settings->path());
 }
