@@ -1,7 +1,6 @@
 #pragma once
 // Shared input helpers without widgets: key screening, the material density
-// table, volume units. The windows' own wrappers (common/ui/messages_ui.h) add
-// the message boxes.
+// table, volume units. The windows show the messages (common/ui/messages_ui.h).
 #include <QString>
 #include <QStringList>
 #include <optional>

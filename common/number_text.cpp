@@ -1,7 +1,5 @@
 #include "common/number_text.h"
 
-#include "common/rounding.h"
-
 #include <QLocale>
 #include <charconv>
 #include <cmath>
@@ -67,16 +65,11 @@ static QString fixedDecimals(double x, int decimals, QChar separator)
     return text;
 }
 
-QString formatPlain(double x, int decimals, QChar separator)
+QString formatPlain(double x, int decimals)
 {
     if (!std::isfinite(x))
         return QString();
-    return fixedDecimals(roundTo(x, decimals), decimals, separator);
-}
-
-QString formatPlain(double x, int decimals)
-{
-    return formatPlain(x, decimals, decimalSeparator());
+    return fixedDecimals(roundTo(x, decimals), decimals, decimalSeparator());
 }
 
 QString formatNumber(double x, QChar separator)
@@ -135,13 +128,6 @@ QString formatWithoutExponent(double x, QChar separator)
 QString formatWithoutExponent(double x)
 {
     return formatWithoutExponent(x, decimalSeparator());
-}
-
-QString formatRounded(double x, int decimals)
-{
-    if (!std::isfinite(x))
-        return QString();
-    return formatNumber(roundTo(x, decimals));
 }
 
 static std::optional<double> convertC(const std::string& s)
@@ -227,11 +213,4 @@ std::optional<double> parseTableNumber(const QString& text)
     QString t = text.trimmed();
     t.replace(u',', u'.');
     return parseNumber(t, u'.');
-}
-
-std::optional<double> asShownNumber(double x)
-{
-    if (!std::isfinite(x))
-        return std::nullopt;
-    return parseNumber(formatNumber(x, u'.'), u'.');
 }

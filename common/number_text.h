@@ -1,7 +1,11 @@
 #pragma once
 // Number text: how every window shows and reads numbers.
 // Display and typed input follow the locale's decimal separator; numbers in
-// the program's own tables are read with either separator.
+// the program's own tables are read with either separator. It stands on the
+// rounding of common/rounding.h; result boxes are written through
+// common/result_text.h on top of it.
+#include "common/rounding.h"
+
 #include <QChar>
 #include <QString>
 #include <optional>
@@ -39,11 +43,6 @@ QString formatWithoutExponent(double x, QChar separator);
 // the exponent form: 0.00000694 with 8 decimals is "0,00000694". A value
 // that is not finite has no text.
 QString formatPlain(double x, int decimals);
-QString formatPlain(double x, int decimals, QChar separator);
-
-// Fixed text with exactly the given number of decimals (rounding half away
-// from zero first), trailing zeros dropped like the general text.
-QString formatRounded(double x, int decimals);
 
 // Reads number text: optional blanks, an optional sign, digits with the given
 // separator (a trailing separator is allowed: "5," is 5), an optional
@@ -63,11 +62,6 @@ std::optional<int> parseDecimals(const QString& text, int most);
 // Reads a number written in one of the program's own tables: either "," or
 // "." as separator, blanks around it ignored.
 std::optional<double> parseTableNumber(const QString& text);
-
-// The value as its general text reads back (15 significant digits): what a
-// result box holds when a computation goes on from it. No value for a
-// number that is not finite.
-std::optional<double> asShownNumber(double x);
 
 // A value that may be shown: finite (not NaN, not infinite).
 bool isUsableNumber(double x);

@@ -4,12 +4,22 @@
 
 #include <cmath>
 
-std::optional<QString> plainNumberText(double value)
+namespace {
+
+// A value already as shown (15 significant digits) in plain decimals; none
+// from 1e15 up.
+std::optional<QString> plainText(std::optional<double> shown)
 {
-    const std::optional<double> shown = asShownNumber(value);
     if (!shown || std::fabs(*shown) >= kLargestShown)
         return std::nullopt;
     return formatWithoutExponent(*shown);
+}
+
+} // namespace
+
+std::optional<QString> plainNumberText(double value)
+{
+    return plainText(asShownNumber(value));
 }
 
 std::optional<QString> roundedResultText(double value, int decimals)
@@ -17,7 +27,7 @@ std::optional<QString> roundedResultText(double value, int decimals)
     const std::optional<double> shown = asShownNumber(value);
     if (!shown)
         return std::nullopt;
-    return plainNumberText(roundTo(*shown, decimals));
+    return plainText(asShownNumber(roundTo(*shown, decimals)));
 }
 
 std::optional<QString> roundedResultText(double value, const RoundingBands& bands)
@@ -25,7 +35,7 @@ std::optional<QString> roundedResultText(double value, const RoundingBands& band
     const std::optional<double> shown = asShownNumber(value);
     if (!shown)
         return std::nullopt;
-    return plainNumberText(roundByBands(*shown, bands));
+    return plainText(asShownNumber(roundByBands(*shown, bands)));
 }
 
 std::optional<QString> significantText(double value)

@@ -4,7 +4,8 @@
 // value goes on from what that text gives back. A result always shows in
 // plain decimals, however small (0,00009, never 9E-05); only a value that is
 // not finite or reaches 1e15 has no text, and the window treats it as a
-// failed run.
+// failed run. These are the writers of result boxes, on top of the rounding
+// (common/rounding.h) and the number text (common/number_text.h) below them.
 #include "common/rounding.h"
 
 #include <QString>
@@ -26,6 +27,6 @@ std::optional<QString> roundedResultText(double value, int decimals);
 // The same, the decimals chosen by the magnitude of the value given back.
 std::optional<QString> roundedResultText(double value, const RoundingBands& bands);
 
-// The value rounded by magnitude as RoundSignificant rounds it (8 decimals
-// below 0.0001: 0,00000694), through roundedResultText.
+// The value rounded by magnitude (kSignificantRounding: 8 decimals below
+// 0.0001, one less per decade, whole from 1000 up: 0,00000694).
 std::optional<QString> significantText(double value);

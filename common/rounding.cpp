@@ -1,8 +1,23 @@
 #include "common/rounding.h"
 
-#include "common/number_text.h"
-
+#include <charconv>
 #include <cmath>
+
+std::optional<double> asShownNumber(double x)
+{
+    if (!std::isfinite(x))
+        return std::nullopt;
+    if (x == 0.0)
+        return 0.0;
+    // 15 significant digits, read back; the C library's locale plays no part.
+    char digits[32];
+    const auto written = std::to_chars(digits, digits + sizeof digits, x, std::chars_format::scientific, 14);
+    double shown = 0;
+    const auto read = std::from_chars(digits, written.ptr, shown);
+    if (written.ec != std::errc() || read.ec != std::errc())
+        return std::nullopt;
+    return shown;
+}
 
 // The integer part of |x|·10^d + 0.5, divided by 10^d, with the sign of x.
 // The scaled value is first taken to its 15 significant digits, which puts
@@ -28,10 +43,4 @@ double roundByBands(double x, const RoundingBands& bands)
         }
     }
     return roundTo(x, decimals);
-}
-
-double RoundSignificant(double& x)
-{
-    x = roundByBands(x, kSignificantRounding);
-    return x;
 }

@@ -1,10 +1,19 @@
 #pragma once
-// Rounding of results shown in the windows.
+// Rounding of results shown in the windows: the bottom of number writing.
+// number_text.h reads and writes number text on top of it, and
+// result_text.h writes result boxes on top of both; nothing here writes
+// or reads text.
+#include <optional>
 #include <span>
 
 // Lengths, diameters and sums that differ by less than this are the same
 // table value: a sum such as 80.6 + 9.4 finds the series value 90.
 inline constexpr double kTableResidue = 1e-9;
+
+// The value as its general text reads back: its 15 significant digits, what
+// a result box holds when a computation goes on from it. No value for a
+// number that is not finite.
+std::optional<double> asShownNumber(double x);
 
 // Rounds to d decimals: the integer part of x*10^d + 0.5, divided by 10^d,
 // mirrored for negative values (half away from zero). It rounds the value as
@@ -39,9 +48,3 @@ inline constexpr RoundingBand kSignificantBands[] = {
     {0.0001, 8}, {0.001, 7}, {0.01, 6}, {0.1, 5}, {1, 4}, {10, 3}, {100, 2}, {1000, 1},
 };
 inline constexpr RoundingBands kSignificantRounding{kSignificantBands, 0};
-
-// Rounds by magnitude (kSignificantRounding): 8 decimals below 0.0001, then one decimal less per
-// decade, whole numbers from 1000 up. The band is chosen from the magnitude
-// before rounding; a value equal to a band's limit falls into the next band.
-// The rounded value is stored back into x and returned.
-double RoundSignificant(double& x);

@@ -1,6 +1,5 @@
 #include "common/ui/messages_ui.h"
 
-#include "common/input_helpers.h"
 #include "common/line_breaks.h"
 #include "common/number_text.h"
 
@@ -61,12 +60,4 @@ QString inputErrorText()
 void ShowInputError(QWidget* parent)
 {
     showMessage(parent, inputErrorText());
-}
-
-double MaterialDensity(const QString& name, QWidget* parent)
-{
-    if (const auto density = densityOf(name))
-        return *density;
-    ShowInputError(parent);
-    return 0.0;
 }

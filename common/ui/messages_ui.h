@@ -38,6 +38,3 @@ void setMessageHook(MessageHook hook);
 QString inputErrorText();
 void ShowInputError(QWidget* parent = nullptr);
 
-// Density of a material name or typed density (see densityOf); text that is
-// none of them shows the input-error message and gives 0.
-double MaterialDensity(const QString& name, QWidget* parent = nullptr);

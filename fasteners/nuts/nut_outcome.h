@@ -10,7 +10,7 @@
 // The last step of every group's procedure: the mass of the count in the
 // material, Mass1000 / 1000 * count / 7.85 * density, taken through its
 // text and rounded to three decimals in groups 0 to 2 and by its magnitude
-// (RoundSignificant) in groups 3 to 7. Writes the mass and the failure.
+// (significantText) in groups 3 to 7. Writes the mass and the failure.
 void writeNutMass(NutsOutcome& out, const NutsInput& input, double mass1000);
 
 // Captions the group procedures share: a diameter "ф8,75"; the thread, the

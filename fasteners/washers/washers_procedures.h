@@ -51,7 +51,7 @@ double washerDensityOf(const WashersInput& input);
 std::optional<double> washerCount(WashersOutcome& out, const WashersInput& input);
 
 // The last step of every procedure: the mass as its text reads back,
-// rounded by RoundSignificant, with the failure None; MassNotShown where it
+// rounded by magnitude (significantText), with the failure None; MassNotShown where it
 // cannot be shown in plain decimals.
 void finishWasherMass(WashersOutcome& out, double mass);
 

@@ -70,10 +70,7 @@ private slots:
     {
         QFETCH(double, value);
         QFETCH(double, expected);
-        double x = value;
-        const double result = RoundSignificant(x);
-        QCOMPARE(result, expected);
-        QCOMPARE(x, result);
+        QCOMPARE(roundByBands(value, kSignificantRounding), expected);
     }
 
     void roundsByBands_data()
@@ -153,32 +150,29 @@ private slots:
         QCOMPARE(field.text(), u"1"_s);
     }
 
+    // A material's name or a typed density; no density for any other text
+    // (the window then shows the input message).
     void materialDensity_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<double>("density");
-        QTest::addColumn<bool>("message");
-        QTest::newRow("structural steel") << u"Сталь конструкционная"_s << 7.85 << false;
-        QTest::newRow("first row") << u"Алюминий"_s << 2.7 << false;
-        QTest::newRow("last row") << u"Эбонит"_s << 1.25 << false;
-        QTest::newRow("high-speed steel") << u"Сталь быстрорежущая Р6М5"_s << 8.1 << false;
-        QTest::newRow("other case") << u"сталь конструкционная"_s << 0.0 << true;
-        QTest::newRow("trailing blank") << u"Медь "_s << 0.0 << true;
-        QTest::newRow("empty") << QString() << 0.0 << false;
-        QTest::newRow("typed comma density") << u"7,85"_s << 7.85 << false;
-        QTest::newRow("typed point density") << u"7.85"_s << 0.0 << true;
-        QTest::newRow("too large") << u"1E400"_s << 0.0 << true;
+        QTest::addColumn<std::optional<double>>("density");
+        const std::optional<double> none;
+        QTest::newRow("structural steel") << u"Сталь конструкционная"_s << std::optional(7.85);
+        QTest::newRow("first row") << u"Алюминий"_s << std::optional(2.7);
+        QTest::newRow("last row") << u"Эбонит"_s << std::optional(1.25);
+        QTest::newRow("high-speed steel") << u"Сталь быстрорежущая Р6М5"_s << std::optional(8.1);
+        QTest::newRow("other case") << u"сталь конструкционная"_s << none;
+        QTest::newRow("trailing blank") << u"Медь "_s << none;
+        QTest::newRow("empty: no mass asked") << QString() << std::optional(0.0);
+        QTest::newRow("typed comma density") << u"7,85"_s << std::optional(7.85);
+        QTest::newRow("typed point density") << u"7.85"_s << none;
+        QTest::newRow("too large") << u"1E400"_s << none;
     }
     void materialDensity()
     {
         QFETCH(QString, name);
-        QFETCH(double, density);
-        QFETCH(bool, message);
-        QCOMPARE(MaterialDensity(name), density);
-        const QStringList shown = testing_support::takeMessageTexts();
-        QCOMPARE(shown.size(), message ? 1 : 0);
-        if (message)
-            QVERIFY(shown.first().startsWith(u"Уточните исходные данные!"_s));
+        QFETCH(std::optional<double>, density);
+        QCOMPARE(densityOf(name), density);
     }
 
     void materialTable()

@@ -169,8 +169,8 @@ private slots:
         // The prism window's base is the unrounded perimeter and area.
         const std::optional<BaseHandOff> base = baseHandOff(figure, 0, outcome.values, {});
         QVERIFY(base);
-        QCOMPARE(formatRounded(parseNumber(base->perimeter).value(), 3), expected[0]);
-        QCOMPARE(formatRounded(parseNumber(base->area).value(), 3), expected[1]);
+        QCOMPARE(formatPlain(parseNumber(base->perimeter).value(), 3), expected[0]);
+        QCOMPARE(formatPlain(parseNumber(base->area).value(), 3), expected[1]);
     }
 
     // Each check fails at equality; the first failing one speaks.
@@ -240,7 +240,7 @@ private slots:
         const FigureOutcome outcome = run(figure, { u"100"_s, u"30"_s, u"10"_s }, n);
         const std::optional<BaseHandOff> base = baseHandOff(figure, 0, outcome.values, {});
         QVERIFY(base);
-        QCOMPARE(formatRounded(parseNumber(base->perimeter).value(), 3), perimeter);
+        QCOMPARE(formatPlain(parseNumber(base->perimeter).value(), 3), perimeter);
         QCOMPARE(base->area, u"1000"_s);
     }
 };

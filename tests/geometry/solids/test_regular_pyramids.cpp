@@ -468,7 +468,7 @@ private slots:
             solver.faces = k;
             SolidContext context(solver);
             solveTruncatedPyramid(context);
-            QCOMPARE(formatRounded(context.out().rows[11]->value, 4), hexagonal.rows[9 + k]);
+            QCOMPARE(formatPlain(context.out().rows[11]->value, 4), hexagonal.rows[9 + k]);
         }
     }
 };
