@@ -27,5 +27,5 @@ CornerCuttingWindow::~CornerCuttingWindow() = default;
 void CornerCuttingWindow::compute()
 {
     countComputation(this);
-    m_ui->chamferResult->setText(computeCornerCutting({ m_ui->squareSide->text() }).chamfer);
+    m_ui->chamferResult->setText(computeCornerCutting({ .side = m_ui->squareSide->text() }).chamfer);
 }

@@ -51,8 +51,10 @@ CuttingAllowancesWindow::~CuttingAllowancesWindow() = default;
 void CuttingAllowancesWindow::compute()
 {
     countComputation(this);
-    const CuttingAllowancesOutcome out = computeCuttingAllowances({ m_ui->steelGroup->currentText(),
-        m_ui->manualCutting->isChecked(), m_ui->sheetThickness->currentText(), m_ui->sheetSize->currentText() });
+    const CuttingAllowancesOutcome out = computeCuttingAllowances({ .steelGroup = m_ui->steelGroup->currentText(),
+        .manual = m_ui->manualCutting->isChecked(),
+        .thickness = m_ui->sheetThickness->currentText(),
+        .size = m_ui->sheetSize->currentText() });
     m_ui->allowanceResult->setText(out.allowance);
     m_ui->deviationResult->setText(out.deviation);
     m_ui->markingResult->setText(out.marking);

@@ -41,7 +41,7 @@ void RoundThreadWindow::chooseSide()
 void RoundThreadWindow::compute()
 {
     const RoundThreadOutcome out
-        = computeRoundThread({ currentItemText(m_ui->diameterList), chosenSide(m_ui->boltOption) });
+        = computeRoundThread({ .diameter = currentItemText(m_ui->diameterList), .side = chosenSide(m_ui->boltOption) });
     m_ui->profileHeightResult->setText(out.height);
     m_ui->majorDiameterResult->setText(out.major);
     m_ui->pitchDiameterResult->setText(out.pitchDiameter);

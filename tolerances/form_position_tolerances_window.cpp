@@ -63,7 +63,9 @@ void FormPositionTolerancesWindow::compute()
     // The value belongs to the kind on screen: none while its text names no
     // kind.
     if (kindNamed(formToleranceKinds(), m_ui->toleranceKind->currentText()))
-        out = computeFormTolerance({ m_kind.table, m_ui->sizeInterval->currentText(), m_ui->accuracyDegree->currentText() });
+        out = computeFormTolerance({ .table = m_kind.table,
+            .interval = m_ui->sizeInterval->currentText(),
+            .degree = m_ui->accuracyDegree->currentText() });
     m_ui->toleranceValue->setText(out.value);
     m_ui->unitLabel->setText(out.unit);
 }

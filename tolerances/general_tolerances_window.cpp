@@ -51,6 +51,8 @@ void GeneralTolerancesWindow::compute()
     // The value belongs to the kind on screen: none while its text names no
     // kind.
     if (kindNamed(generalToleranceKinds(), m_ui->toleranceKind->currentText()))
-        out = computeGeneralTolerance({ m_kind.table, m_ui->sizeInterval->currentText(), m_ui->accuracyDegree->currentText() });
+        out = computeGeneralTolerance({ .table = m_kind.table,
+            .interval = m_ui->sizeInterval->currentText(),
+            .degree = m_ui->accuracyDegree->currentText() });
     m_ui->toleranceValue->setText(out.value);
 }

@@ -46,7 +46,8 @@ void OperationRoughnessWindow::refillCharacters()
 void OperationRoughnessWindow::compute()
 {
     countComputation(this);
-    const OperationRoughnessOutcome out = computeOperationRoughness({ m_ui->operationList->currentRow(), m_ui->processingCharacter->currentIndex() });
+    const OperationRoughnessOutcome out = computeOperationRoughness({ .operation = m_ui->operationList->currentRow(),
+        .character = m_ui->processingCharacter->currentIndex() });
     showRoughness(out.economical, out.achievable);
 }
 

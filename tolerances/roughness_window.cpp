@@ -90,7 +90,9 @@ void RoughnessWindow::compute()
 {
     countComputation(this);
     const RoughnessOutcome out
-        = computeRoughness({ m_ui->surfaceKind->currentIndex(), m_ui->machiningMethod->currentIndex(), m_ui->finishClass->currentIndex() });
+        = computeRoughness({ .kind = m_ui->surfaceKind->currentIndex(),
+            .method = m_ui->machiningMethod->currentIndex(),
+            .finish = m_ui->finishClass->currentIndex() });
     if (!out.ra.isEmpty())
         m_ui->raRange->setText(out.ra);
 }

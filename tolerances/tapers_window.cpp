@@ -35,7 +35,7 @@ TapersWindow::~TapersWindow() = default;
 void TapersWindow::compute()
 {
     countComputation(this);
-    m_computed = computeTaper({ currentItemText(m_ui->taperList) });
+    m_computed = computeTaper({ .entry = currentItemText(m_ui->taperList) });
     const TaperOutcome& out = m_computed;
     m_ui->fullAngle->setText(out.fullAngle);
     m_ui->sideAngle->setText(out.sideAngle);

@@ -70,6 +70,9 @@ void CircumscribedDiameterWindow::showSectionInputs()
 void CircumscribedDiameterWindow::compute()
 {
     countComputation(this);
-    m_ui->diameterResult->setText(computeCircumscribedDiameter({ static_cast<BarSection>(m_sectionType),
-        m_ui->sideSize->text(), m_ui->secondSideSize->text(), m_ui->cornerSize->text(), m_ui->decimalsList->currentIndex() }));
+    m_ui->diameterResult->setText(computeCircumscribedDiameter({ .section = static_cast<BarSection>(m_sectionType),
+        .side = m_ui->sideSize->text(),
+        .secondSide = m_ui->secondSideSize->text(),
+        .corner = m_ui->cornerSize->text(),
+        .decimals = m_ui->decimalsList->currentIndex() }));
 }

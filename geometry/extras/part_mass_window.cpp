@@ -131,8 +131,12 @@ void PartMassWindow::compute()
 
 void PartMassWindow::changeTotal(TotalOutcome (*change)(const TotalInput&))
 {
-    const TotalOutcome out = change({ m_ui->partMass->text(), m_ui->elementCount->text(), m_ui->elementMass->text(),
-        m_ui->decimalsList->currentIndex(), m_mass, m_total });
+    const TotalOutcome out = change({ .total = m_ui->partMass->text(),
+        .count = m_ui->elementCount->text(),
+        .elementMass = m_ui->elementMass->text(),
+        .decimals = m_ui->decimalsList->currentIndex(),
+        .computedMass = m_mass,
+        .computedTotal = m_total });
     m_ui->partMass->setText(out.total);
     m_ui->elementCount->setText(out.count);
     if (out.value)

@@ -156,8 +156,11 @@ void TurnedPartWindow::compute()
     input.parts = m_ui->partCount->text();
     for (int i = 0; i <= m_lastElement; ++i) {
         const Row& row = m_rows[i];
-        input.rows.push_back({ row.kind->currentText(), row.diameter->text(), row.length->text(), row.count->text(),
-            row.taper->currentText() });
+        input.rows.push_back({ .kind = row.kind->currentText(),
+            .diameter = row.diameter->text(),
+            .length = row.length->text(),
+            .count = row.count->text(),
+            .taper = row.taper->currentText() });
     }
     const TurnedOutcome outcome = computeTurnedPart(input);
     m_ui->massResult->setText(outcome.mass);

@@ -95,9 +95,13 @@ void PipeBlanksWindow::compute()
     // A grade edited to no entry of the list reads as no grade: the mass
     // stands, the designation goes.
     const QString grade = textIsEntry(m_ui->steelGrade) ? m_ui->steelGrade->currentText() : QString();
-    const PipeBlanksOutcome out = computePipeBlanks({ m_ui->massFromLength->isChecked() ? PipeMode::MassFromLength
-                                                                                 : PipeMode::LengthFromMass,
-        currentItemText(m_ui->diameterList), currentItemText(m_ui->wallList), grade, m_ui->lengthOrMass->text(), m_ui->pieceCount->text() });
+    const PipeBlanksOutcome out = computePipeBlanks({
+        .mode = m_ui->massFromLength->isChecked() ? PipeMode::MassFromLength : PipeMode::LengthFromMass,
+        .diameter = currentItemText(m_ui->diameterList),
+        .wall = currentItemText(m_ui->wallList),
+        .grade = grade,
+        .amount = m_ui->lengthOrMass->text(),
+        .count = m_ui->pieceCount->text() });
     m_ui->result->setText(out.result);
     m_ui->designation->setText(out.designation);
 }

@@ -79,9 +79,12 @@ void WeldedPipesWindow::fillWalls()
 void WeldedPipesWindow::compute()
 {
     countComputation(this);
-    const WeldedPipesOutcome out = computeWeldedPipes({ standard(),
-        m_ui->massFromLength->isChecked() ? PipeMode::MassFromLength : PipeMode::LengthFromMass,
-        currentItemText(m_ui->diameterList), currentItemText(m_ui->wallList), m_ui->lengthOrMass->text(), m_ui->pieceCount->text() });
+    const WeldedPipesOutcome out = computeWeldedPipes({ .standard = standard(),
+        .mode = m_ui->massFromLength->isChecked() ? PipeMode::MassFromLength : PipeMode::LengthFromMass,
+        .diameter = currentItemText(m_ui->diameterList),
+        .wall = currentItemText(m_ui->wallList),
+        .amount = m_ui->lengthOrMass->text(),
+        .count = m_ui->pieceCount->text() });
     m_ui->result->setText(out.result);
     m_ui->designation->setText(out.designation);
 }

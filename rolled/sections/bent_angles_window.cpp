@@ -98,9 +98,11 @@ void BentAnglesWindow::lengthFromMassClicked()
 void BentAnglesWindow::compute()
 {
     countComputation(this);
-    const BentAngleOutcome out = computeBentAngle({ m_ui->angleSize->currentText(),
-        m_ui->equalLegs->isChecked() ? AngleLegs::Equal : AngleLegs::Unequal, m_ui->pieceCount->text(), m_ui->lengthOrMass->text(),
-        m_ui->massFromLength->isChecked() });
+    const BentAngleOutcome out = computeBentAngle({ .row = m_ui->angleSize->currentText(),
+        .legs = m_ui->equalLegs->isChecked() ? AngleLegs::Equal : AngleLegs::Unequal,
+        .count = m_ui->pieceCount->text(),
+        .lengthOrMass = m_ui->lengthOrMass->text(),
+        .massFromLength = m_ui->massFromLength->isChecked() });
     m_ui->legWidth->setText(out.b);
     m_ui->thickness->setText(out.s);
     m_ui->secondLegWidth->setText(out.b1);

@@ -100,8 +100,11 @@ void BentChannelsWindow::refillSizes()
 void BentChannelsWindow::compute()
 {
     countComputation(this);
-    const BentChannelOutcome out = computeBentChannel({ m_ui->channelSize->currentText(), m_ui->equalFlanges->isChecked(),
-        m_ui->pieceCount->text(), m_ui->lengthOrMass->text(), m_ui->massFromLength->isChecked() });
+    const BentChannelOutcome out = computeBentChannel({ .row = m_ui->channelSize->currentText(),
+        .equalFlange = m_ui->equalFlanges->isChecked(),
+        .count = m_ui->pieceCount->text(),
+        .lengthOrMass = m_ui->lengthOrMass->text(),
+        .massFromLength = m_ui->massFromLength->isChecked() });
     m_ui->height->setText(out.h);
     m_ui->flangeWidth->setText(out.b);
     m_ui->secondFlangeWidth->setText(out.b1);

@@ -95,8 +95,11 @@ void ChannelsWindow::clearSize()
 void ChannelsWindow::compute()
 {
     countComputation(this);
-    const ChannelOutcome out = computeChannel({ m_ui->channelSize->currentText(), hasSlopedFlanges(series()), m_ui->pieceCount->text(),
-        m_ui->lengthOrMass->text(), m_ui->massFromLength->isChecked() });
+    const ChannelOutcome out = computeChannel({ .size = m_ui->channelSize->currentText(),
+        .slopedFlanges = hasSlopedFlanges(series()),
+        .count = m_ui->pieceCount->text(),
+        .lengthOrMass = m_ui->lengthOrMass->text(),
+        .massFromLength = m_ui->massFromLength->isChecked() });
     m_ui->height->setText(out.h);
     m_ui->flangeWidth->setText(out.b);
     m_ui->webThickness->setText(out.s);
