@@ -332,11 +332,14 @@ Outcome Calculator::backspace()
     QString& target = entryTarget();
     // A number in the exponent form loses the last digit of the number
     // written out, the mirror of the digit that multiplies it by ten; what
-    // is left is written as a digit key would write it.
+    // is left is written as a digit key would write it, except zeros left at
+    // the end of a fraction, which stand as typed as the zero keys leave
+    // them: 0,0000102 keeps 0,000010, so that a 5 typed next gives 0,0000105.
     if (const std::optional<QString> written = writtenOut(target)) {
         QString shorter = written->chopped(1);
+        const bool fractionZeros = shorter.contains(decimalSeparator()) && shorter.endsWith(u'0');
         const std::optional<double> v = parseNumber(shorter);
-        if (v && formatNumber(*v).contains(u'E'))
+        if (!fractionZeros && v && formatNumber(*v).contains(u'E'))
             shorter = formatNumber(*v);
         target = shorter;
         return focusOnly();

@@ -3,6 +3,7 @@
 #include "tests/support/test_core.h"
 
 #include <QLocale>
+#include <QRandomGenerator>
 #include <algorithm>
 #include <vector>
 
@@ -194,6 +195,49 @@ double expectedEntry(const QString& typed)
         qFatal("bad expected text %s", qPrintable(text));
     return v;
 }
+
+// What the user has typed, as the register should hold it: digits and
+// zeros appended as typed, a digit past the 15th significant one of a
+// number with a fraction left out, the separator once (a zero starts over
+// from "0"), Backspace taking the last character off ("0" when none is
+// left). Keys: "1" to "9", "0", "00", "000", ",", "<".
+struct TypedText {
+    QString text = u"0"_s;
+
+    static int significant(const QString& t)
+    {
+        int count = 0;
+        for (const QChar ch : t) {
+            if (ch.isDigit() && (count > 0 || ch != u'0'))
+                ++count;
+        }
+        return count;
+    }
+    double value() const
+    {
+        bool ok = false;
+        // "5," reads as 5.
+        const QString withPoint = QString(text).replace(u',', u'.');
+        const double v = QLocale::c().toDouble(withPoint.endsWith(u'.') ? withPoint + u'0' : withPoint, &ok);
+        if (!ok)
+            qFatal("bad typed text %s", qPrintable(text));
+        return v;
+    }
+    // The text after the key; the same text for a digit that is left out.
+    QString after(const QString& key) const
+    {
+        if (key == u"<"_s)
+            return text.size() > 1 ? text.chopped(1) : u"0"_s;
+        if (key == u","_s) {
+            const QString from = value() == 0 ? u"0"_s : text;
+            return from.contains(u',') ? from : from + u',';
+        }
+        const QString longer = text + key;
+        if (key.front() != u'0' && text.contains(u',') && significant(longer) > 15)
+            return text;
+        return longer;
+    }
+};
 
 // n! (step 1) or n!! (step 2) as an exact decimal integer, by long
 // multiplication in base 10^9.
@@ -405,6 +449,9 @@ private slots:
         QTest::newRow("backspace undoes the 17th digit") << "12345678901234567 <" << "1,23456789012346E+15" << "0" << "1" << none;
         QTest::newRow("backspace on a negative exponent form") << "X:-1,5E-05 <" << "-1E-05" << "0" << "1" << none;
         QTest::newRow("backspace on 1E-05 leaves its zeros") << "0,00001 <" << "0,0000" << "0" << "1" << none;
+        QTest::newRow("backspace on 1,02E-05 keeps 0,000010") << "0,0000102 <" << "0,000010" << "0" << "1" << none;
+        QTest::newRow("0,0000102, backspace, 5 gives 0,0000105") << "0,0000102 < 5" << "1,05E-05" << "0" << "1" << none;
+        QTest::newRow("0,00001203, backspace, 4 gives 0,0000124") << "0,00001203 < 4" << "1,204E-05" << "0" << "1" << none;
         QTest::newRow("backspace on an emptied register") << "X: <" << "0" << "0" << "1" << none;
         QTest::newRow("zero after = leaves Y") << "12 = 0" << "00" << "12" << "1" << none;
         QTest::newRow("digit after = starts anew") << "12 = 0 5" << "5" << "0" << "1" << none;
@@ -614,6 +661,60 @@ private slots:
             const std::optional<double> shown = parseNumber(c.state.x);
             QVERIFY2(shown, qPrintable(c.state.x));
             QCOMPARE(*shown, expected);
+        }
+    }
+
+    // Random key sequences on numbers below 0,0001, which the register
+    // shows in the exponent form: zeros, digits, the separator and
+    // Backspace, by the window's keys and by the keyboard. After every key
+    // the register reads as the text typed so far; zeros before a digit
+    // that Backspace took off stay.
+    void entrySweepWithBackspace()
+    {
+        QRandomGenerator random(76);
+        const QStringList keys { u"1"_s, u"2"_s, u"5"_s, u"9"_s, u"0"_s, u"00"_s, u"000"_s, u"<"_s, u"<"_s, u","_s };
+        for (int run = 0; run < 400; ++run) {
+            QStringList sequence { u"0"_s, u","_s };
+            for (int zeros = 4 + int(random.bounded(4)); zeros > 0; --zeros)
+                sequence << u"0"_s;
+            TypedText typed;
+            for (const QString& key : std::as_const(sequence))
+                typed.text = typed.after(key);
+            for (int n = 6 + int(random.bounded(14)); n > 0; --n) {
+                const QString key = keys.at(random.bounded(keys.size()));
+                const QString next = typed.after(key);
+                // Whole numbers past 15 digits are the digit sweep's.
+                if (!next.contains(u',') && TypedText::significant(next) > 15)
+                    continue;
+                typed.text = next;
+                sequence << key;
+            }
+            for (const bool keyboard : { false, true }) {
+                Calculator c;
+                TypedText model;
+                for (const QString& key : std::as_const(sequence)) {
+                    Outcome out;
+                    if (keyboard && key == u"<"_s)
+                        out = c.typed(typed_key::kBackspace);
+                    else if (keyboard) {
+                        for (const QChar ch : key)
+                            out = c.typed(ch.unicode());
+                    } else if (key == u"<"_s)
+                        out = c.backspace();
+                    else if (key == u","_s)
+                        out = c.separator();
+                    else if (key.front() == u'0')
+                        out = c.zeros(int(key.size()));
+                    else
+                        out = c.digit(key.toInt());
+                    model.text = model.after(key);
+                    const QString where = u"%1 (%2): X %3, typed %4"_s.arg(sequence.join(u' '),
+                        keyboard ? u"keyboard"_s : u"keys"_s, c.state.x, model.text);
+                    QVERIFY2(!out.message, qPrintable(where));
+                    const std::optional<double> shown = parseNumber(c.state.x);
+                    QVERIFY2(shown && *shown == model.value(), qPrintable(where));
+                }
+            }
         }
     }
 
