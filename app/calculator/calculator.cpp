@@ -418,22 +418,14 @@ const QStringList& roundingChoices()
     return choices;
 }
 
-std::optional<int> roundingDecimals(const QString& choice)
-{
-    const QString wanted = choice.trimmed();
-    for (int n = -3; n <= 12; ++n) {
-        if (wanted == QString::number(n))
-            return n;
-    }
-    return std::nullopt;
-}
-
 void Calculator::roundOrThrow()
 {
-    // A choice typed over with something that is no entry rounds nothing,
-    // rather than failing every operation or rounding to absurd places.
-    if (const std::optional<int> decimals = roundingDecimals(state.rounding))
-        state.y = text(roundTo(number(state.y), *decimals));
+    // Floating point rounds nothing; any other text is the number of
+    // decimals, typed or chosen: "13" rounds to 13 decimals, "-4" to tens of
+    // thousands, "2,0" to 2. A text that is no number fails the calling key.
+    if (state.rounding.trimmed() == u"П"_s)
+        return;
+    state.y = text(roundTo(number(state.y), number(state.rounding)));
 }
 
 bool Calculator::roundY()

@@ -336,10 +336,16 @@ private slots:
         QTest::newRow("round 0: zero stays 0") << "round:_0 =" << "0" << "0" << "" << "5" << none;
         QTest::newRow("floating: nothing rounded") << "round:_П X:2,125 =" << "0" << "2,125" << "" << "5" << none;
         QTest::newRow("picking 0 rounds -2,5 to -3 at once") << "Y:-2,5 pick:_0" << "0" << "-3" << "" << "0" << none;
-        QTest::newRow("rounding choice no number rounds nothing") << "round:a 5 +" << "0" << "5" << "+" << "1" << none;
-        QTest::newRow("typed over floating point rounds nothing") << "round:_П5 5 + 3 =" << "0" << "8" << "" << "5" << none;
-        QTest::newRow("-17 is no entry: results not zeroed") << "round:-17 7 + 1 =" << "0" << "8" << "" << "5" << none;
-        QTest::newRow("21 is no entry: nothing rounded") << "round:_21 X:1,23456 =" << "0" << "1,23456" << "" << "5" << none;
+        // A typed choice is the number it reads as, entry of the list or not;
+        // one that is no number fails the key that rounds.
+        QTest::newRow("typed a: + fails, Y keeps the copy") << "round:a 5 +" << "5" << "5" << "" << "0" << QStringList { tooLarge };
+        QTest::newRow("typed over floating point: = fails") << "round:_П5 5 =" << "5" << "5" << "" << "0" << QStringList { tooLarge };
+        QTest::newRow("typed choice emptied: = fails") << "round: 7 =" << "7" << "7" << "" << "0" << QStringList { tooLarge };
+        QTest::newRow("typed -4: 123456 gives 120000") << "round:-4 123456 =" << "0" << "120000" << "" << "5" << none;
+        QTest::newRow("typed 13: 1 / 3 keeps 13 decimals") << "round:13 1 / 3 =" << "0" << "0,3333333333333" << "" << "5" << none;
+        QTest::newRow("typed 2,0 rounds to 2 decimals") << "round:2,0 1 / 3 =" << "0" << "0,33" << "" << "5" << none;
+        QTest::newRow("typed -17: 8 rounds to 0") << "round:-17 7 + 1 =" << "0" << "0" << "" << "5" << none;
+        QTest::newRow("typed 21: nothing to round") << "round:_21 X:1,23456 =" << "0" << "1,23456" << "" << "5" << none;
         QTest::newRow("an entry typed without its blank") << "round:2 X:2,125 =" << "0" << "2,13" << "" << "5" << none;
         QTest::newRow("picking a text that is no entry") << "Y:2,125 pick:_22" << "0" << "2,125" << "" << "0" << none;
         QTest::newRow("= rounds again") << "7 = round:_0 X:0 Y:2,5 =" << "0" << "3" << "" << "5" << none;
@@ -384,6 +390,50 @@ private slots:
         QCOMPARE(c.state.y, localized(y));
         QCOMPARE(c.state.sign, sign);
         QCOMPARE(c.state.pending, pending);
+    }
+
+    // A choice that reads as no number fails every key that rounds, with
+    // that key's message, after what the key wrote before its rounding;
+    // keys that do not round go on as usual.
+    void unreadableRoundingFailsTheKey_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<QString>("y");
+        QTest::addColumn<QStringList>("messages");
+        const QStringList tooLarge { calc_text::kTooLarge };
+        const QStringList check { calc_text::kCheckNumber };
+        const QString pending = u"5 + round:abc 3 "_s;
+
+        for (const char* key : { "+", "-", "x", "/", "=" })
+            QTest::addRow("key %s", key) << pending + QString::fromLatin1(key) << "3" << "8" << tooLarge;
+        QTest::newRow("key %") << pending + u"%"_s << "3" << "5,15" << tooLarge;
+        for (const char* key : { "+", "*" })
+            QTest::addRow("typed %s", key) << pending + u"key:"_s + QString::fromLatin1(key) << "3" << "8" << tooLarge;
+        for (const char* key : { "-", "/", "=", "Enter" })
+            QTest::addRow("typed %s", key) << pending + u"key:"_s + QString::fromLatin1(key) << "3" << "8" << check;
+        QTest::newRow("typed %") << pending + u"key:%"_s << "3" << "5,15" << check;
+
+        QTest::newRow("ctg") << "round:abc X:45 ctg" << "1" << "0" << QStringList { calc_text::kBadArgument };
+        QTest::newRow("ln") << "round:abc X:1 ln" << "0" << "0" << QStringList { calc_text::kNotPositive };
+        QTest::newRow("lg") << "round:abc X:100 lg" << "2" << "0" << QStringList { calc_text::kNotPositive };
+        QTest::newRow("square of Y") << "round:abc Y:3 Y sq" << "0" << "9" << QStringList { calc_text::kOffScale };
+        QTest::newRow("square root") << "round:abc X:16 sqrt" << "4" << "0" << check;
+        QTest::newRow("asin") << "round:abc X:0,3 asin" << "17,4576031237221" << "0" << QStringList { calc_text::kBadArgument };
+
+        QTest::newRow("factorial does not round") << "round:abc X:5 n!" << "120" << "0" << QStringList();
+        QTest::newRow("% with nothing pending does not round") << "round:abc 5 %" << "0" << "5" << QStringList();
+    }
+    void unreadableRoundingFailsTheKey()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, x);
+        QFETCH(QString, y);
+        QFETCH(QStringList, messages);
+        Calculator c;
+        QCOMPARE(press(c, keys), messages);
+        QCOMPARE(c.state.x, localized(x));
+        QCOMPARE(c.state.y, localized(y));
     }
 
     void exponentEntryClosesWhenApplied()
