@@ -22,7 +22,7 @@ std::optional<double> asShownNumber(double x)
 // The integer part of |x|·10^d + 0.5, divided by 10^d, with the sign of x.
 // The scaled value is first taken to its 15 significant digits, which puts
 // back the decimal half that the binary value of x just misses.
-double roundTo(double x, int decimals)
+double roundTo(double x, double decimals)
 {
     const double scale = std::pow(10.0, decimals);
     double scaled = std::fabs(x) * scale;

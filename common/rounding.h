@@ -19,9 +19,10 @@ std::optional<double> asShownNumber(double x);
 // mirrored for negative values (half away from zero). It rounds the value as
 // it is shown, its text of 15 significant digits: 1,005 rounds to 1,01
 // although the double nearest to 1,005 lies just below it. A value too
-// large to scale is returned unchanged. Every rounding to decimals in the
-// program goes through here.
-double roundTo(double x, int decimals);
+// large to scale is returned unchanged. d need not be whole (a rounding
+// typed into the calculator's choice): x goes to a whole multiple of 10^-d
+// all the same. Every rounding to decimals in the program goes through here.
+double roundTo(double x, double decimals);
 
 // One band of a rounding by magnitude: a value whose magnitude lies below
 // `limit` keeps `decimals` decimals.

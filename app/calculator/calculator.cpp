@@ -332,11 +332,14 @@ Outcome Calculator::backspace()
     QString& target = entryTarget();
     // A number in the exponent form loses the last digit of the number
     // written out, the mirror of the digit that multiplies it by ten; what
-    // is left is written as a digit key would write it.
+    // is left is written as a digit key would write it, except zeros left at
+    // the end of a fraction, which stand as typed as the zero keys leave
+    // them: 0,0000102 keeps 0,000010, so that a 5 typed next gives 0,0000105.
     if (const std::optional<QString> written = writtenOut(target)) {
         QString shorter = written->chopped(1);
+        const bool fractionZeros = shorter.contains(decimalSeparator()) && shorter.endsWith(u'0');
         const std::optional<double> v = parseNumber(shorter);
-        if (v && formatNumber(*v).contains(u'E'))
+        if (!fractionZeros && v && formatNumber(*v).contains(u'E'))
             shorter = formatNumber(*v);
         target = shorter;
         return focusOnly();
@@ -415,22 +418,14 @@ const QStringList& roundingChoices()
     return choices;
 }
 
-std::optional<int> roundingDecimals(const QString& choice)
-{
-    const QString wanted = choice.trimmed();
-    for (int n = -3; n <= 12; ++n) {
-        if (wanted == QString::number(n))
-            return n;
-    }
-    return std::nullopt;
-}
-
 void Calculator::roundOrThrow()
 {
-    // A choice typed over with something that is no entry rounds nothing,
-    // rather than failing every operation or rounding to absurd places.
-    if (const std::optional<int> decimals = roundingDecimals(state.rounding))
-        state.y = text(roundTo(number(state.y), *decimals));
+    // Floating point rounds nothing; any other text is the number of
+    // decimals, typed or chosen: "13" rounds to 13 decimals, "-4" to tens of
+    // thousands, "2,0" to 2. A text that is no number fails the calling key.
+    if (state.rounding.trimmed() == u"П"_s)
+        return;
+    state.y = text(roundTo(number(state.y), number(state.rounding)));
 }
 
 bool Calculator::roundY()

@@ -61,11 +61,6 @@ struct Outcome {
 // one-digit ones with a leading blank) and " П", floating point.
 const QStringList& roundingChoices();
 
-// The decimals a text of Знак rounds to: a text that is one of the numbered
-// entries, leading and trailing blanks aside. " П" and any text that is no
-// entry round nothing.
-std::optional<int> roundingDecimals(const QString& choice);
-
 enum class Operation { Divide = 3, Subtract = 2, Multiply = 4, Add = 1 };
 
 enum class Function {
@@ -135,7 +130,8 @@ public:
     Outcome equals();
     Outcome clearX();
     Outcome clearAll();
-    // Rounds Y by the choice in Знак; false when Y is no number.
+    // Rounds Y by the choice in Знак; false when Y or a choice other than
+    // floating point is no number, or the rounding has no value (Y stays).
     bool roundY();
     // An entry picked from Знак: Y is rounded at once; no message.
     void roundingChosen();

@@ -3,6 +3,7 @@
 #include "tests/support/test_core.h"
 
 #include <QLocale>
+#include <QRandomGenerator>
 #include <algorithm>
 #include <vector>
 
@@ -195,6 +196,49 @@ double expectedEntry(const QString& typed)
     return v;
 }
 
+// What the user has typed, as the register should hold it: digits and
+// zeros appended as typed, a digit past the 15th significant one of a
+// number with a fraction left out, the separator once (a zero starts over
+// from "0"), Backspace taking the last character off ("0" when none is
+// left). Keys: "1" to "9", "0", "00", "000", ",", "<".
+struct TypedText {
+    QString text = u"0"_s;
+
+    static int significant(const QString& t)
+    {
+        int count = 0;
+        for (const QChar ch : t) {
+            if (ch.isDigit() && (count > 0 || ch != u'0'))
+                ++count;
+        }
+        return count;
+    }
+    double value() const
+    {
+        bool ok = false;
+        // "5," reads as 5.
+        const QString withPoint = QString(text).replace(u',', u'.');
+        const double v = QLocale::c().toDouble(withPoint.endsWith(u'.') ? withPoint + u'0' : withPoint, &ok);
+        if (!ok)
+            qFatal("bad typed text %s", qPrintable(text));
+        return v;
+    }
+    // The text after the key; the same text for a digit that is left out.
+    QString after(const QString& key) const
+    {
+        if (key == u"<"_s)
+            return text.size() > 1 ? text.chopped(1) : u"0"_s;
+        if (key == u","_s) {
+            const QString from = value() == 0 ? u"0"_s : text;
+            return from.contains(u',') ? from : from + u',';
+        }
+        const QString longer = text + key;
+        if (key.front() != u'0' && text.contains(u',') && significant(longer) > 15)
+            return text;
+        return longer;
+    }
+};
+
 // n! (step 1) or n!! (step 2) as an exact decimal integer, by long
 // multiplication in base 10^9.
 QString exactProduct(int first, int step, int n)
@@ -292,10 +336,16 @@ private slots:
         QTest::newRow("round 0: zero stays 0") << "round:_0 =" << "0" << "0" << "" << "5" << none;
         QTest::newRow("floating: nothing rounded") << "round:_П X:2,125 =" << "0" << "2,125" << "" << "5" << none;
         QTest::newRow("picking 0 rounds -2,5 to -3 at once") << "Y:-2,5 pick:_0" << "0" << "-3" << "" << "0" << none;
-        QTest::newRow("rounding choice no number rounds nothing") << "round:a 5 +" << "0" << "5" << "+" << "1" << none;
-        QTest::newRow("typed over floating point rounds nothing") << "round:_П5 5 + 3 =" << "0" << "8" << "" << "5" << none;
-        QTest::newRow("-17 is no entry: results not zeroed") << "round:-17 7 + 1 =" << "0" << "8" << "" << "5" << none;
-        QTest::newRow("21 is no entry: nothing rounded") << "round:_21 X:1,23456 =" << "0" << "1,23456" << "" << "5" << none;
+        // A typed choice is the number it reads as, entry of the list or not;
+        // one that is no number fails the key that rounds.
+        QTest::newRow("typed a: + fails, Y keeps the copy") << "round:a 5 +" << "5" << "5" << "" << "0" << QStringList { tooLarge };
+        QTest::newRow("typed over floating point: = fails") << "round:_П5 5 =" << "5" << "5" << "" << "0" << QStringList { tooLarge };
+        QTest::newRow("typed choice emptied: = fails") << "round: 7 =" << "7" << "7" << "" << "0" << QStringList { tooLarge };
+        QTest::newRow("typed -4: 123456 gives 120000") << "round:-4 123456 =" << "0" << "120000" << "" << "5" << none;
+        QTest::newRow("typed 13: 1 / 3 keeps 13 decimals") << "round:13 1 / 3 =" << "0" << "0,3333333333333" << "" << "5" << none;
+        QTest::newRow("typed 2,0 rounds to 2 decimals") << "round:2,0 1 / 3 =" << "0" << "0,33" << "" << "5" << none;
+        QTest::newRow("typed -17: 8 rounds to 0") << "round:-17 7 + 1 =" << "0" << "0" << "" << "5" << none;
+        QTest::newRow("typed 21: nothing to round") << "round:_21 X:1,23456 =" << "0" << "1,23456" << "" << "5" << none;
         QTest::newRow("an entry typed without its blank") << "round:2 X:2,125 =" << "0" << "2,13" << "" << "5" << none;
         QTest::newRow("picking a text that is no entry") << "Y:2,125 pick:_22" << "0" << "2,125" << "" << "0" << none;
         QTest::newRow("= rounds again") << "7 = round:_0 X:0 Y:2,5 =" << "0" << "3" << "" << "5" << none;
@@ -340,6 +390,50 @@ private slots:
         QCOMPARE(c.state.y, localized(y));
         QCOMPARE(c.state.sign, sign);
         QCOMPARE(c.state.pending, pending);
+    }
+
+    // A choice that reads as no number fails every key that rounds, with
+    // that key's message, after what the key wrote before its rounding;
+    // keys that do not round go on as usual.
+    void unreadableRoundingFailsTheKey_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<QString>("y");
+        QTest::addColumn<QStringList>("messages");
+        const QStringList tooLarge { calc_text::kTooLarge };
+        const QStringList check { calc_text::kCheckNumber };
+        const QString pending = u"5 + round:abc 3 "_s;
+
+        for (const char* key : { "+", "-", "x", "/", "=" })
+            QTest::addRow("key %s", key) << pending + QString::fromLatin1(key) << "3" << "8" << tooLarge;
+        QTest::newRow("key %") << pending + u"%"_s << "3" << "5,15" << tooLarge;
+        for (const char* key : { "+", "*" })
+            QTest::addRow("typed %s", key) << pending + u"key:"_s + QString::fromLatin1(key) << "3" << "8" << tooLarge;
+        for (const char* key : { "-", "/", "=", "Enter" })
+            QTest::addRow("typed %s", key) << pending + u"key:"_s + QString::fromLatin1(key) << "3" << "8" << check;
+        QTest::newRow("typed %") << pending + u"key:%"_s << "3" << "5,15" << check;
+
+        QTest::newRow("ctg") << "round:abc X:45 ctg" << "1" << "0" << QStringList { calc_text::kBadArgument };
+        QTest::newRow("ln") << "round:abc X:1 ln" << "0" << "0" << QStringList { calc_text::kNotPositive };
+        QTest::newRow("lg") << "round:abc X:100 lg" << "2" << "0" << QStringList { calc_text::kNotPositive };
+        QTest::newRow("square of Y") << "round:abc Y:3 Y sq" << "0" << "9" << QStringList { calc_text::kOffScale };
+        QTest::newRow("square root") << "round:abc X:16 sqrt" << "4" << "0" << check;
+        QTest::newRow("asin") << "round:abc X:0,3 asin" << "17,4576031237221" << "0" << QStringList { calc_text::kBadArgument };
+
+        QTest::newRow("factorial does not round") << "round:abc X:5 n!" << "120" << "0" << QStringList();
+        QTest::newRow("% with nothing pending does not round") << "round:abc 5 %" << "0" << "5" << QStringList();
+    }
+    void unreadableRoundingFailsTheKey()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, x);
+        QFETCH(QString, y);
+        QFETCH(QStringList, messages);
+        Calculator c;
+        QCOMPARE(press(c, keys), messages);
+        QCOMPARE(c.state.x, localized(x));
+        QCOMPARE(c.state.y, localized(y));
     }
 
     void exponentEntryClosesWhenApplied()
@@ -405,6 +499,9 @@ private slots:
         QTest::newRow("backspace undoes the 17th digit") << "12345678901234567 <" << "1,23456789012346E+15" << "0" << "1" << none;
         QTest::newRow("backspace on a negative exponent form") << "X:-1,5E-05 <" << "-1E-05" << "0" << "1" << none;
         QTest::newRow("backspace on 1E-05 leaves its zeros") << "0,00001 <" << "0,0000" << "0" << "1" << none;
+        QTest::newRow("backspace on 1,02E-05 keeps 0,000010") << "0,0000102 <" << "0,000010" << "0" << "1" << none;
+        QTest::newRow("0,0000102, backspace, 5 gives 0,0000105") << "0,0000102 < 5" << "1,05E-05" << "0" << "1" << none;
+        QTest::newRow("0,00001203, backspace, 4 gives 0,0000124") << "0,00001203 < 4" << "1,204E-05" << "0" << "1" << none;
         QTest::newRow("backspace on an emptied register") << "X: <" << "0" << "0" << "1" << none;
         QTest::newRow("zero after = leaves Y") << "12 = 0" << "00" << "12" << "1" << none;
         QTest::newRow("digit after = starts anew") << "12 = 0 5" << "5" << "0" << "1" << none;
@@ -614,6 +711,60 @@ private slots:
             const std::optional<double> shown = parseNumber(c.state.x);
             QVERIFY2(shown, qPrintable(c.state.x));
             QCOMPARE(*shown, expected);
+        }
+    }
+
+    // Random key sequences on numbers below 0,0001, which the register
+    // shows in the exponent form: zeros, digits, the separator and
+    // Backspace, by the window's keys and by the keyboard. After every key
+    // the register reads as the text typed so far; zeros before a digit
+    // that Backspace took off stay.
+    void entrySweepWithBackspace()
+    {
+        QRandomGenerator random(76);
+        const QStringList keys { u"1"_s, u"2"_s, u"5"_s, u"9"_s, u"0"_s, u"00"_s, u"000"_s, u"<"_s, u"<"_s, u","_s };
+        for (int run = 0; run < 400; ++run) {
+            QStringList sequence { u"0"_s, u","_s };
+            for (int zeros = 4 + int(random.bounded(4)); zeros > 0; --zeros)
+                sequence << u"0"_s;
+            TypedText typed;
+            for (const QString& key : std::as_const(sequence))
+                typed.text = typed.after(key);
+            for (int n = 6 + int(random.bounded(14)); n > 0; --n) {
+                const QString key = keys.at(random.bounded(keys.size()));
+                const QString next = typed.after(key);
+                // Whole numbers past 15 digits are the digit sweep's.
+                if (!next.contains(u',') && TypedText::significant(next) > 15)
+                    continue;
+                typed.text = next;
+                sequence << key;
+            }
+            for (const bool keyboard : { false, true }) {
+                Calculator c;
+                TypedText model;
+                for (const QString& key : std::as_const(sequence)) {
+                    Outcome out;
+                    if (keyboard && key == u"<"_s)
+                        out = c.typed(typed_key::kBackspace);
+                    else if (keyboard) {
+                        for (const QChar ch : key)
+                            out = c.typed(ch.unicode());
+                    } else if (key == u"<"_s)
+                        out = c.backspace();
+                    else if (key == u","_s)
+                        out = c.separator();
+                    else if (key.front() == u'0')
+                        out = c.zeros(int(key.size()));
+                    else
+                        out = c.digit(key.toInt());
+                    model.text = model.after(key);
+                    const QString where = u"%1 (%2): X %3, typed %4"_s.arg(sequence.join(u' '),
+                        keyboard ? u"keyboard"_s : u"keys"_s, c.state.x, model.text);
+                    QVERIFY2(!out.message, qPrintable(where));
+                    const std::optional<double> shown = parseNumber(c.state.x);
+                    QVERIFY2(shown && *shown == model.value(), qPrintable(where));
+                }
+            }
         }
     }
 

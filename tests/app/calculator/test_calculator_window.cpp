@@ -221,11 +221,13 @@ private slots:
     }
 
     // Keys clicked one by one: "0"-"9" the digit keys, "," the separator,
-    // "+-" the sign key of X, "=" the equals key, "000" the triple zero key.
+    // "+-" the sign key of X, "+", "/" and "=" the operation keys, "CX" the
+    // key that clears X, "000" the triple zero key.
     void clickKeys(const QStringList& keys) const
     {
         static const QMap<QString, const char*> named { { ",", "Комманда8" }, { "+-", "KX" }, { "=", "К_равно" },
-                                                        { "000", "К_000" }, { "00", "К_00" } };
+                                                        { "000", "К_000" }, { "00", "К_00" }, { "+", "Кнопка25" },
+                                                        { "/", "К_делить" }, { "CX", "Кнопка_Cx" } };
         for (const QString& k : keys) {
             if (named.contains(k))
                 click(named.value(k));
@@ -237,7 +239,7 @@ private slots:
     {
         QStringList keys;
         for (const QString& word : sequence.split(u' ', Qt::SkipEmptyParts)) {
-            if (word == u"+-"_s || word == u"="_s || word.startsWith(u"00"_s)) {
+            if (word == u"+-"_s || word == u"="_s || word == u"CX"_s || word.startsWith(u"00"_s)) {
                 keys << word;
                 continue;
             }
@@ -532,24 +534,60 @@ private slots:
         QCOMPARE(rounding->count(), 17);
     }
 
-    // A rounding typed character by character into one of the list's
-    // entries chooses it as a pick does: Y is rounded at once; each
-    // character hands the keyboard back.
-    void typedRoundingEntryRoundsY()
+    // A rounding pasted or typed into the choice waits for the next key
+    // that rounds, which reads it as the number it is; only a pick from the
+    // list rounds at once. Each edit hands the keyboard back.
+    void roundingTypedIntoTheChoice_data()
     {
-        for (const char* key : { "К_1", "К_делить", "К_3", "К_умножить" })
-            click(key);
-        QCOMPARE(text("Поле2"), localized(u"0,333333333333333"_s));
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("entered");
+        QTest::addColumn<bool>("pasted");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("y");
+        QTest::addColumn<QStringList>("messages");
+        const QStringList none;
+        QTest::newRow("-2 pasted: 149,6 + 0,5 = gives 200") << "149,6 +" << "-2" << true << "0,5 =" << "200" << none;
+        // The typed digits also reach X through the window.
+        QTest::newRow("12 typed: 1 / 3 + rounds at =") << "1 / 3 +" << "12" << false << "CX =" << "0,333333333333" << none;
+        QTest::newRow("-4 pasted: 123456 = gives 120000") << "" << "-4" << true << "123456 =" << "120000" << none;
+        QTest::newRow("13 pasted: 1 / 3 = to 13 decimals") << "" << "13" << true << "1 / 3 =" << "0,3333333333333" << none;
+        QTest::newRow("2,0 pasted: 1 / 3 = gives 0,33") << "" << "2,0" << true << "1 / 3 =" << "0,33" << none;
+        QTest::newRow("abc pasted: 5 = fails") << "" << "abc" << true << "5 =" << "5" << QStringList { u"ну уж очень большое число!"_s };
+    }
+    void roundingTypedIntoTheChoice()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, entered);
+        QFETCH(bool, pasted);
+        QFETCH(QString, after);
+        QFETCH(QString, y);
+        QFETCH(QStringList, messages);
+        clickKeys(keysOf(before));
+        const QString yBefore = text("Поле2");
         auto* rounding = child<QComboBox>(window, u"Знак"_s);
-        rounding->lineEdit()->setText(QString());
-        for (const QString& typed : { u"1"_s, u"2"_s }) {
-            QTest::mouseClick(rounding->lineEdit(), Qt::LeftButton);
-            rounding->lineEdit()->end(false);
-            testing_support::typeKeys(rounding->lineEdit(), typed);
+        QLineEdit* edit = rounding->lineEdit();
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        if (pasted) {
+            QGuiApplication::clipboard()->setText(localized(entered));
+            QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+        } else {
+            // The first character replaces the selected text; each later one
+            // needs a click back into the box.
+            for (qsizetype i = 0; i < entered.size(); ++i) {
+                if (i > 0) {
+                    QTest::mouseClick(edit, Qt::LeftButton);
+                    QTest::keyClick(edit, Qt::Key_End);
+                }
+                testing_support::typeKeys(edit, entered.mid(i, 1));
+            }
         }
-        QCOMPARE(rounding->currentText(), u"12"_s);
-        QCOMPARE(text("Поле2"), localized(u"0,333333333333"_s));
+        QCOMPARE(rounding->currentText(), localized(entered));
+        QCOMPARE(text("Поле2"), yBefore);
         QVERIFY(xy()->hasFocus());
+        clickKeys(keysOf(after));
+        QCOMPARE(text("Поле2"), localized(y));
+        QCOMPARE(testing_support::takeMessageTexts(), messages);
     }
 
     void angleUnitSwitch()
