@@ -501,7 +501,8 @@ private slots:
                         if (out.rewrites[static_cast<std::size_t>(j)])
                             written << u"%1=%2"_s.arg(j).arg(*out.rewrites[static_cast<std::size_t>(j)]);
                     }
-                    if (out.message != expected || !written.isEmpty() || !rowsText(out).isEmpty() || !out.mass.isEmpty())
+                    const bool stopped = rowsText(out).isEmpty() && out.mass.isEmpty();
+                    if (out.message != expected || !written.isEmpty() || !stopped)
                         faults << u"variant %1, input %2 \"%3\": %4 [%5] written %6"_s.arg(variant)
                                       .arg(i)
                                       .arg(text, out.message, rowsText(out), written.join(u' '));
