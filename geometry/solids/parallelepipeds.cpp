@@ -84,15 +84,9 @@ double thirdSide(double a, double b, double angle, CheckedArithmetic& m)
 
 } // namespace
 
-Refusal rectangularBoxFailure()
-{
-    return refusal(u"уточните исходные данные"_s, -1);
-}
+Refusal rectangularBoxFailure() { return refusal(u"уточните исходные данные"_s, -1); }
 
-Refusal obliqueBoxFailure()
-{
-    return refusal(u"Измените исходные данные.\nПри этих данных расчет невозможен!"_s, -1);
-}
+Refusal obliqueBoxFailure() { return refusal(u"Измените исходные данные.\nПри этих данных расчет невозможен!"_s, -1); }
 
 SolidCaptions rectangularBoxCaptions(int variant, int /*choice*/)
 {

@@ -149,10 +149,7 @@ SolidCaptions regularPyramidCaptions(int variant, int /*choice*/)
     return captions;
 }
 
-Refusal regularPyramidFailure()
-{
-    return refusal(kInputErrorMessage, -1);
-}
+Refusal regularPyramidFailure() { return refusal(kInputErrorMessage, -1); }
 
 void solveRegularPyramid(SolidContext& context)
 {

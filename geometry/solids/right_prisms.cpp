@@ -188,10 +188,7 @@ void solveParallelogramPrism(SolidContext& context)
     }
 }
 
-Refusal trapezoidPrismFailure()
-{
-    return refusal(u"уточните исходные данные"_s, 0);
-}
+Refusal trapezoidPrismFailure() { return refusal(u"уточните исходные данные"_s, 0); }
 
 SolidCaptions trapezoidPrismCaptions(int /*variant*/, int choice)
 {

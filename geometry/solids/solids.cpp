@@ -94,8 +94,7 @@ SolidsOutcome computeSolid(const SolidsInput& in)
     SolverResult result = context.out();
     // A refusal stands even after arithmetic that could not go on; without
     // one, such arithmetic fails the run, as does a run without a volume.
-    result.failed = result.message.isEmpty()
-        && (context.failed() || !result.volume || !std::isfinite(*result.volume));
+    result.failed = result.message.isEmpty() && (context.failed() || !result.volume || !std::isfinite(*result.volume));
     using Shown = ShownOutput<kSolidRows, kSolidInputs>;
     const Shown shown = showOutput(result, decimals, solidShowRules(in.angleUnit));
     out.rewrites = shown.rewrites;

@@ -1,15 +1,15 @@
-#include "common/result_text.h"
 #include "common/geometry_helpers.h"
+#include "common/result_text.h"
 #include "geometry/figures/figure_solver.h"
 #include "geometry/figures/figure_table.h"
 #include "geometry/figures/figure_text.h"
 #include "tests/geometry/figures/figure_runs.h"
+#include "tests/geometry/frame/computing_values.h"
 #include "tests/support/test_core.h"
 
 #include <QSet>
 #include <cmath>
 #include <optional>
-#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -30,13 +30,11 @@ QList<int> typedRows(const FigureLayout& layout)
     return rows;
 }
 
-// A run of the variant that computes: the first values from a small pool,
-// typed into its boxes, with which it does; N and k at their lists' first
-// choices, a default text where the window writes one.
+// A run of the variant that computes: the first values of the search typed
+// into its boxes with which it does; N and k at their lists' first choices,
+// a default text where the window writes one.
 std::optional<FigureRun> computingRun(int figure, int variant)
 {
-    static const QStringList pool { u"10"_s, u"6"_s, u"3"_s, u"45"_s, u"30"_s, u"2"_s,
-                                    u"60"_s, u"8"_s, u"1"_s, u"20"_s, u"100"_s, u"0,5"_s, u"300"_s };
     const FigureLayout layout = figureLayout(figure, variant);
     FigureRun run = runOf(figure, variant, {});
     if (layout.countN.visible)
@@ -46,18 +44,19 @@ std::optional<FigureRun> computingRun(int figure, int variant)
     if (layout.defaultInputText)
         run.inputs[static_cast<std::size_t>(layout.defaultInputRow)] = *layout.defaultInputText;
     const QList<int> rows = typedRows(layout);
-    std::vector<qsizetype> pick(static_cast<std::size_t>(rows.size()), 0);
-    for (;;) {
+    const auto typed = [&run, &rows](const QStringList& values) {
         for (qsizetype i = 0; i < rows.size(); ++i)
-            run.inputs[static_cast<std::size_t>(rows[i])] = pool[pick[static_cast<std::size_t>(i)]];
-        if (runFigure(run).status == FigureOutcome::Status::Done)
-            return run;
-        std::size_t i = 0;
-        while (i < pick.size() && ++pick[i] == pool.size())
-            pick[i++] = 0;
-        if (i == pick.size())
-            return std::nullopt;
-    }
+            run.inputs[static_cast<std::size_t>(rows[i])] = values[i];
+    };
+    const std::optional<QStringList> values
+        = computing_values::firstComputing(rows.size(), [&](const QStringList& tried) {
+              typed(tried);
+              return runFigure(run).status == FigureOutcome::Status::Done;
+          });
+    if (!values)
+        return std::nullopt;
+    typed(*values);
+    return run;
 }
 
 } // namespace
@@ -309,10 +308,8 @@ private slots:
                     const QString expected = nothingRuns ? QString() : kInputErrorMessage;
                     if (outcome.message != expected || !outcome.inputsWritten.empty()
                         || shownRows(outcome) != QStringList(outcome.lastRow + 1, QString()))
-                        faults << u"variant %1, input %2 \"%3\": %4 [%5] written %6"_s.arg(variant)
-                                      .arg(row)
-                                      .arg(text, outcome.message, shownRows(outcome).join(u' '),
-                                           writtenInputs(outcome).join(u' '));
+                        faults << u"variant %1, input %2 \"%3\": %4 [%5] written %6"_s.arg(variant).arg(row).arg(
+                            text, outcome.message, shownRows(outcome).join(u' '), writtenInputs(outcome).join(u' '));
                 }
             }
         }

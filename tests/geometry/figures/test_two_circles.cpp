@@ -128,8 +128,7 @@ private slots:
             u"толщина ''S'' должна быть не более двух радиусов ''r''!"_s, 2, fiveEight);
         add("crescent thickness of the outer diameter: a chord of 0", 24, 2, { u"5"_s, u"8"_s, u"10"_s }, error, -1,
             none);
-        add("crescent of equal radii: no thickness", 24, 0, { u"5"_s, u"5"_s, u"8"_s }, error, -1,
-            none);
+        add("crescent of equal radii: no thickness", 24, 0, { u"5"_s, u"5"_s, u"8"_s }, error, -1, none);
         add("crescent thickness over the height", 24, 3, { u"8"_s, u"2"_s, u"3"_s },
             u"толщина ''s'' должна быть не более высоты ''h''!"_s, 1, none);
         add("crescent thickness of the height", 24, 3, { u"8"_s, u"2"_s, u"2"_s }, error, -1, none);

@@ -470,8 +470,9 @@ private slots:
             if (!wrong.isEmpty())
                 faults << u"solid %1, N %2: %3"_s.arg(solid).arg(n).arg(wrong.join(u", "_s));
         }
-        QVERIFY2(faults.isEmpty(), qPrintable(u"%1 of %2 fail\n"_s.arg(faults.size()).arg(solidsAndSides.size())
-                                              + faults.mid(0, 12).join(u'\n')));
+        QVERIFY2(faults.isEmpty(),
+            qPrintable(
+                u"%1 of %2 fail\n"_s.arg(faults.size()).arg(solidsAndSides.size()) + faults.mid(0, 12).join(u'\n')));
     }
 
     // An angle a hair below 90° leaves an upper base a hair smaller: every

@@ -171,8 +171,8 @@ private slots:
     // √(0,5² + 100²), the edge angle 90.
     void truncatedHexagonalUpright()
     {
-        QWidget* w = solidWith({ u"piram_0"_s, u"piram_u0"_s, u"piram_u6"_s }, u"3"_s,
-            { u"100"_s, u"1"_s, u"90"_s }, 4);
+        QWidget* w
+            = solidWith({ u"piram_0"_s, u"piram_u0"_s, u"piram_u6"_s }, u"3"_s, { u"100"_s, u"1"_s, u"90"_s }, 4);
         calculate(w);
         QCOMPARE(takeMessageTexts(), QStringList());
         QCOMPARE(rowCaption(w, 3)->text(), u"Угол между бок. ребром и  нижн. основ."_s);

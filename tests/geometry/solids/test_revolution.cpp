@@ -299,7 +299,8 @@ private slots:
         QTest::newRow("cone h and l, leading zeros") << revolutionSolid(5, 2, { u"05"_s, u"4,50"_s }) << u"4,5"_s << u"5"_s;
         QTest::newRow("truncated cone radii") << revolutionSolid(17, 0, { u"5"_s, u"2"_s, u"4"_s }) << u"2"_s << u"5"_s;
         // Written back before the refusal.
-        QTest::newRow("truncated cone refused") << revolutionSolid(17, 1, { u"5"_s, u"2"_s, u"3"_s }) << u"2"_s << u"5"_s;
+        QTest::newRow("truncated cone refused")
+            << revolutionSolid(17, 1, { u"5"_s, u"2"_s, u"3"_s }) << u"2"_s << u"5"_s;
         QTest::newRow("truncated cone of tiny radii")
             << revolutionSolid(17, 0, { u"0,00005"_s, u"0,00003"_s, u"1"_s }) << u"0,00003"_s << u"0,00005"_s;
     }

@@ -252,8 +252,8 @@ private slots:
         QTest::addColumn<int>("variant");
         QTest::addColumn<QStringList>("given");
         QTest::addColumn<QStringList>("ordered");
-        QTest::newRow("cone: tiny radius, huge generatrix, failing") << u"wr_2"_s << 1
-            << QStringList { u"5000000000000000"_s, u"0,00003"_s }
+        QTest::newRow("cone: tiny radius, huge generatrix, failing")
+            << u"wr_2"_s << 1 << QStringList { u"5000000000000000"_s, u"0,00003"_s }
             << QStringList { u"5000000000000000"_s, u"0,00003"_s };
         QTest::newRow("truncated cone: tiny radii") << u"wr_3"_s << 0
             << QStringList { u"0,00005"_s, u"0,00003"_s, u"1"_s }

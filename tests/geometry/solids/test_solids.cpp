@@ -1,11 +1,11 @@
 #include "geometry/solids/solids.h"
 #include "geometry/solids/solids_catalogue.h"
+#include "tests/geometry/frame/computing_values.h"
 #include "tests/geometry/solids/solid_runs.h"
 #include "tests/support/test_core.h"
 
 #include <QSet>
 #include <optional>
-#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -51,12 +51,10 @@ QList<Solid> offeredSolids()
 }
 
 // A run of the solid's variant that computes: its choice lists at the first
-// entry that stands for the solid, and the first values from a small pool,
-// typed into its inputs, with which it does.
+// entry that stands for the solid, and the first values of the search typed
+// into its inputs with which it does.
 std::optional<SolidsInput> computingRun(Solid solid, int variant)
 {
-    static const QStringList pool { u"10"_s, u"6"_s, u"3"_s, u"45"_s, u"30"_s, u"2"_s,
-                                    u"60"_s, u"8"_s, u"1"_s, u"20"_s, u"80"_s, u"0,5"_s };
     const SolidEntry& entry = solidEntry(solid);
     SolidsInput in = solidInput(number(solid), variant, {}, u"3"_s);
     if (entry.choice) {
@@ -68,19 +66,20 @@ std::optional<SolidsInput> computingRun(Solid solid, int variant)
         if (entry.choice->faces)
             in.facesText = faceEntries(in.choiceText.toInt()).value(0);
     }
-    std::vector<qsizetype> pick(static_cast<std::size_t>(entry.lastInput + 1), 0);
-    for (;;) {
-        for (std::size_t i = 0; i < pick.size(); ++i)
-            in.given[i] = pool[pick[i]];
-        const SolidsOutcome out = computeSolid(in);
-        if (out.message.isEmpty() && !out.rows[0].isEmpty() && !out.mass.isEmpty())
-            return in;
-        std::size_t i = 0;
-        while (i < pick.size() && ++pick[i] == pool.size())
-            pick[i++] = 0;
-        if (i == pick.size())
-            return std::nullopt;
-    }
+    const auto typed = [&in](const QStringList& values) {
+        for (qsizetype i = 0; i < values.size(); ++i)
+            in.given[static_cast<std::size_t>(i)] = values[i];
+    };
+    const std::optional<QStringList> values
+        = computing_values::firstComputing(entry.lastInput + 1, [&](const QStringList& tried) {
+              typed(tried);
+              const SolidsOutcome out = computeSolid(in);
+              return out.message.isEmpty() && !out.rows[0].isEmpty() && !out.mass.isEmpty();
+          });
+    if (!values)
+        return std::nullopt;
+    typed(*values);
+    return in;
 }
 
 } // namespace
@@ -469,9 +468,12 @@ private slots:
         const QString wrongGiven = u"ошибка в исходных данных. Уточните их."_s;
         const QString unclear = u"уточните исходные данные"_s;
         const QMap<Solid, QString> speaking {
-            { Solid::TriangularPyramid, wrongGiven }, { Solid::QuadrangularPyramid, wrongGiven },
-            { Solid::HexagonalPyramid, wrongGiven }, { Solid::NGonalPyramid, wrongGiven },
-            { Solid::RectangularBox, unclear }, { Solid::TrapezoidPrism, unclear },
+            { Solid::TriangularPyramid, wrongGiven },
+            { Solid::QuadrangularPyramid, wrongGiven },
+            { Solid::HexagonalPyramid, wrongGiven },
+            { Solid::NGonalPyramid, wrongGiven },
+            { Solid::RectangularBox, unclear },
+            { Solid::TrapezoidPrism, unclear },
             { Solid::ObliqueBox, u"Измените исходные данные.\nПри этих данных расчет невозможен!"_s },
         };
         for (Solid solid : offeredSolids())
@@ -503,9 +505,8 @@ private slots:
                     }
                     const bool stopped = rowsText(out).isEmpty() && out.mass.isEmpty();
                     if (out.message != expected || !written.isEmpty() || !stopped)
-                        faults << u"variant %1, input %2 \"%3\": %4 [%5] written %6"_s.arg(variant)
-                                      .arg(i)
-                                      .arg(text, out.message, rowsText(out), written.join(u' '));
+                        faults << u"variant %1, input %2 \"%3\": %4 [%5] written %6"_s.arg(variant).arg(i).arg(
+                            text, out.message, rowsText(out), written.join(u' '));
                 }
             }
         }
