@@ -173,7 +173,8 @@ struct ShowRules {
 std::optional<QString> rowText(const SolverRow& row, int decimals, const ShowRules& rules);
 
 // A run's output as texts: the rewritten inputs, then either a refusal, a
-// failure (rows empty) or the rows.
+// failure (rows empty, and no input rewritten: a failed run leaves every
+// input as typed) or the rows.
 template <std::size_t Rows, std::size_t Inputs>
 struct ShownOutput {
     enum class Status { Done, Refused, Failed };
@@ -192,6 +193,7 @@ ShownOutput<Rows, Inputs> showOutput(const SolverOutput<Rows, Inputs>& output, s
     const auto fail = [&shown] {
         shown.status = Shown::Status::Failed;
         shown.rows = {};
+        shown.rewrites = {};
         return shown;
     };
     bool unfinite = false;

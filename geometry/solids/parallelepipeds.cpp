@@ -73,16 +73,6 @@ constexpr int kAreasSet = 1;
 // a computed face angle may pass it by rounding residue alone.
 constexpr double kResidue = 1e-12;
 
-Refusal boxUnclear()
-{
-    return refusal(u"уточните исходные данные"_s, -1);
-}
-
-Refusal obliqueImpossible()
-{
-    return refusal(u"Измените исходные данные.\nПри этих данных расчет невозможен!"_s, -1);
-}
-
 // The third side of a triangle with the sides a and b at the angle between
 // them.
 double thirdSide(double a, double b, double angle, CheckedArithmetic& m)
@@ -93,6 +83,10 @@ double thirdSide(double a, double b, double angle, CheckedArithmetic& m)
 } // namespace box
 
 } // namespace
+
+Refusal rectangularBoxFailure() { return refusal(u"уточните исходные данные"_s, -1); }
+
+Refusal obliqueBoxFailure() { return refusal(u"Измените исходные данные.\nПри этих данных расчет невозможен!"_s, -1); }
 
 SolidCaptions rectangularBoxCaptions(int variant, int /*choice*/)
 {
@@ -114,7 +108,7 @@ void solveRectangularBox(SolidContext& context)
     CheckedArithmetic& m = context.guard();
     const int variant = in.variant;
     if (variant < 0 || variant >= kBoxVariants)
-        return context.refuse(boxUnclear());
+        return context.refuse(rectangularBoxFailure());
     const double first = in.given[0];
     const double second = in.given[1];
     const double third = in.given[2];
@@ -127,7 +121,7 @@ void solveRectangularBox(SolidContext& context)
         if (!(third * third - a * a - b * b > 0)) {
             const QString base = roundedLimitText(std::sqrt(a * a + b * b));
             if (base.isEmpty())
-                return context.refuse(boxUnclear());
+                return context.refuse(rectangularBoxFailure());
             return context.refuse(u"при заданных сторонах основания\nдиагональ должна быть более "_s + base, 2);
         }
         h = m.root(third * third - a * a - b * b);
@@ -163,7 +157,7 @@ void solveRectangularBox(SolidContext& context)
     const double ah = m.root(a * a + h * h);
     const double af = m.root(b * b + h * h);
     if (!angle || !m.finite({ a, b, h, volume, diagonal, lateral, ah, af }))
-        return context.refuse(boxUnclear());
+        return context.refuse(rectangularBoxFailure());
 
     std::array<double, BoxQuantities> values {};
     values[Diagonal] = diagonal;
@@ -244,7 +238,7 @@ void solveObliqueBox(SolidContext& context)
         const std::optional<double> face2
             = inverseCosine(((std::cos(gamma1) - std::cos(beta) * std::cos(gamma2)) / std::sin(gamma2)) / std::sin(beta));
         if (!face1 || !face2 || *face1 > kQuarterTurn + kResidue || *face2 > kQuarterTurn + kResidue)
-            return context.refuse(obliqueImpossible());
+            return context.refuse(obliqueBoxFailure());
         phi1 = *face1;
         phi2 = *face2;
         h = e * std::sin(gamma1) * std::sin(phi1);
@@ -279,7 +273,7 @@ void solveObliqueBox(SolidContext& context)
     const std::optional<double> kappa = inverseCosine((q * std::cos(gamma2) + p * std::cos(gamma1)) / ac);
     const std::optional<double> lambda = inverseCosine((p * std::cos(gamma1) + q * std::cos(kPi - gamma2)) / bd);
     if (!theta || !delta || !kappa || !lambda)
-        return context.refuse(obliqueImpossible());
+        return context.refuse(obliqueBoxFailure());
     const std::array<double, 10> diagonals = { ac, bd, thirdSide(e, q, kPi - gamma2, m), thirdSide(e, q, gamma2, m),
         thirdSide(e, p, kPi - gamma1, m), thirdSide(e, p, gamma1, m), thirdSide(ac, e, kPi - *kappa, m),
         thirdSide(ac, e, *kappa, m), thirdSide(bd, e, *lambda, m), thirdSide(bd, e, kPi - *lambda, m) };
@@ -293,7 +287,7 @@ void solveObliqueBox(SolidContext& context)
     if (!m.finite({ e, h, gamma1, gamma2, t1, t2, volume, length1, width1, width2, length2, areas[3], areas[4],
             areas[5], diagonals[2], diagonals[3], diagonals[4], diagonals[5], diagonals[7], diagonals[8],
             diagonals[9] }))
-        return context.refuse(obliqueImpossible());
+        return context.refuse(obliqueBoxFailure());
 
     SolverResult& result = context.out();
     result.volume = volume;

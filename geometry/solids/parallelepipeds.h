@@ -6,6 +6,10 @@
 
 SolidCaptions rectangularBoxCaptions(int variant, int choice);
 void solveRectangularBox(SolidContext& context);
+// The message of a run of the box that cannot go on.
+Refusal rectangularBoxFailure();
 
 SolidCaptions obliqueBoxCaptions(int variant, int choice);
 void solveObliqueBox(SolidContext& context);
+// The message of a run of the oblique box that cannot go on.
+Refusal obliqueBoxFailure();

@@ -149,14 +149,15 @@ SolidCaptions regularPyramidCaptions(int variant, int /*choice*/)
     return captions;
 }
 
+Refusal regularPyramidFailure() { return refusal(kInputErrorMessage, -1); }
+
 void solveRegularPyramid(SolidContext& context)
 {
     using namespace regular_pyramid;
     const SolverInput& in = context.in();
     CheckedArithmetic& m = context.guard();
-    const QString wrongGiven = u"ошибка в исходных данных. Уточните их."_s;
     if (in.variant < 0 || in.variant >= static_cast<int>(std::size(kVariants)))
-        return context.refuse(wrongGiven, -1);
+        return context.refuse(regularPyramidFailure());
     const Variant& v = kVariants[in.variant];
     if (isAngle(v.given[1]) && in.given[1] >= 90)
         return context.refuse(u"Угол должен быть менее 90°!"_s, 1);
@@ -197,5 +198,5 @@ void solveRegularPyramid(SolidContext& context)
     m.finite({ p.q[v.shown[0]], p.q[v.shown[1]], p.q[v.shown[2]], apexAngle, dihedral, h, inscribed, circumscribed,
         baseArea, faceArea, lateral, total, volume });
     if (m.failed())
-        return context.refuse(wrongGiven, -1);
+        return context.refuse(regularPyramidFailure());
 }

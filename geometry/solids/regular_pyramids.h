@@ -11,3 +11,5 @@ int regularSides(const SolverInput& in, Solid triangular);
 
 SolidCaptions regularPyramidCaptions(int variant, int choice);
 void solveRegularPyramid(SolidContext& context);
+// The message of a run of a regular pyramid that cannot go on.
+Refusal regularPyramidFailure();

@@ -188,6 +188,8 @@ void solveParallelogramPrism(SolidContext& context)
     }
 }
 
+Refusal trapezoidPrismFailure() { return refusal(u"уточните исходные данные"_s, 0); }
+
 SolidCaptions trapezoidPrismCaptions(int /*variant*/, int choice)
 {
     using namespace right_prism;
@@ -225,11 +227,10 @@ void solveTrapezoidPrism(SolidContext& context)
         return context.refuse(u"сторона ''CD'' должна быть менее суммы стороны ''AB''  с разностью сторон  ''AD'' и ''BC'' !"_s,
             0);
 
-    const Refusal unclear = refusal(u"уточните исходные данные"_s, 0);
     const std::optional<double> a = angleOpposite(ab, d, cd);
     const std::optional<double> dAngle = angleOpposite(d, cd, ab);
     if (!a || !dAngle)
-        return context.refuse(unclear);
+        return context.refuse(trapezoidPrismFailure());
     const double b = kPi - *a;
     const double c = kPi - *dAngle;
     const double perimeter = ab + bc + cd + ad;
@@ -247,7 +248,7 @@ void solveTrapezoidPrism(SolidContext& context)
     const double cy = cd * std::sin(*dAngle);
     const std::optional<double> boc = ac == 0 || bd == 0 ? std::nullopt : inverseCosine((bx * cx + by * cy) / ac / bd);
     if (!boc || !m.finite({ s, lateral, ac, bd, volume, height }))
-        return context.refuse(unclear);
+        return context.refuse(trapezoidPrismFailure());
 
     SolverResult& result = context.out();
     result.volume = volume;

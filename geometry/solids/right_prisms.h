@@ -13,3 +13,5 @@ void solveParallelogramPrism(SolidContext& context);
 
 SolidCaptions trapezoidPrismCaptions(int variant, int choice);
 void solveTrapezoidPrism(SolidContext& context);
+// The message of a run of the prism on a trapezoid that cannot go on.
+Refusal trapezoidPrismFailure();

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -75,16 +74,27 @@ SolidsOutcome computeSolid(const SolidsInput& in)
     solver.variant = in.variant;
     if (!readChoices(*entry, in, solver))
         return out;
+    // A value that cannot be read stops the run before the solver checks
+    // any limit of the others.
     for (int i = 0; i <= entry->lastInput; ++i) {
         const std::optional<double> value = parseNonNegative(in.given[i]);
-        if (!value && !entry->answersUnreadable)
+        if (!value) {
+            if (entry->unreadable) {
+                const Refusal refused = entry->unreadable();
+                out.message = refused.message;
+                out.focus = refused.focus;
+            }
             return out;
-        solver.given[i] = value.value_or(std::numeric_limits<double>::quiet_NaN());
+        }
+        solver.given[i] = *value;
     }
 
     SolidContext context(solver);
     entry->solver(context);
-    const SolverResult& result = context.out();
+    SolverResult result = context.out();
+    // A refusal stands even after arithmetic that could not go on; without
+    // one, such arithmetic fails the run, as does a run without a volume.
+    result.failed = result.message.isEmpty() && (context.failed() || !result.volume || !std::isfinite(*result.volume));
     using Shown = ShownOutput<kSolidRows, kSolidInputs>;
     const Shown shown = showOutput(result, decimals, solidShowRules(in.angleUnit));
     out.rewrites = shown.rewrites;
@@ -93,9 +103,7 @@ SolidsOutcome computeSolid(const SolidsInput& in)
         out.focus = shown.refusal.focus;
         return out;
     }
-    // A refusal stands even after arithmetic that could not go on; without
-    // one, such arithmetic fails the run.
-    if (shown.status == Shown::Status::Failed || context.failed() || !result.volume || !std::isfinite(*result.volume))
+    if (shown.status == Shown::Status::Failed)
         return out;
     out.rows = shown.rows;
     const std::optional<double> density = densityOf(in.material);

@@ -307,13 +307,13 @@ const SolidRowData kSolids[] = {
 };
 
 // The solids built, one line each in any order: solid, picture, captions,
-// solver, and whether the solver answers an input that is no number itself.
+// solver, and the solid's message for a given value that cannot be read.
 struct SolidBuilt {
     Solid solid;
     const char16_t* picture;
     SolidCaptionsOf captions;
     SolidSolver solver;
-    bool answersUnreadable = false;
+    Refusal (*unreadable)() = nullptr;
 };
 const SolidBuilt kBuilt[] = {
     {Solid::Ball, u":/geometry_solids/ball.svg", ballCaptions, solveBall},
@@ -337,10 +337,10 @@ const SolidBuilt kBuilt[] = {
     {Solid::QuadrangularPrism, u":/geometry_solids/prism_quadrangular.svg", quadrangularPrismCaptions, solveRegularPrism},
     {Solid::HexagonalPrism, u":/geometry_solids/prism_hexagonal.svg", hexagonalPrismCaptions, solveRegularPrism},
     {Solid::NGonalPrism, u":/geometry_solids/prism_n.svg", nGonalPrismCaptions, solveNGonalPrism},
-    {Solid::TriangularPyramid, u":/geometry_solids/pyramid_3.svg", regularPyramidCaptions, solveRegularPyramid},
-    {Solid::QuadrangularPyramid, u":/geometry_solids/pyramid_4.svg", regularPyramidCaptions, solveRegularPyramid},
-    {Solid::HexagonalPyramid, u":/geometry_solids/pyramid_6.svg", regularPyramidCaptions, solveRegularPyramid},
-    {Solid::NGonalPyramid, u":/geometry_solids/pyramid_n.svg", regularPyramidCaptions, solveRegularPyramid},
+    {Solid::TriangularPyramid, u":/geometry_solids/pyramid_3.svg", regularPyramidCaptions, solveRegularPyramid, regularPyramidFailure},
+    {Solid::QuadrangularPyramid, u":/geometry_solids/pyramid_4.svg", regularPyramidCaptions, solveRegularPyramid, regularPyramidFailure},
+    {Solid::HexagonalPyramid, u":/geometry_solids/pyramid_6.svg", regularPyramidCaptions, solveRegularPyramid, regularPyramidFailure},
+    {Solid::NGonalPyramid, u":/geometry_solids/pyramid_n.svg", regularPyramidCaptions, solveRegularPyramid, regularPyramidFailure},
     {Solid::TruncatedTriangularPyramid, u":/geometry_solids/truncated_3.svg", truncatedPyramidCaptions<Solid::TruncatedTriangularPyramid>, solveTruncatedPyramid},
     {Solid::TruncatedQuadrangularPyramid, u":/geometry_solids/truncated_4.svg", truncatedPyramidCaptions<Solid::TruncatedQuadrangularPyramid>, solveTruncatedPyramid},
     {Solid::TruncatedHexagonalPyramid, u":/geometry_solids/truncated_6.svg", truncatedPyramidCaptions<Solid::TruncatedHexagonalPyramid>, solveTruncatedPyramid},
@@ -350,11 +350,11 @@ const SolidBuilt kBuilt[] = {
     {Solid::RectanglePyramid, u":/geometry_solids/pyramid_rectangle_vertex.svg", rectanglePyramidCaptions, solveRectanglePyramid},
     {Solid::EqualAngleTrianglePyramid, u":/geometry_solids/pyramid_equal_angles_triangle.svg", equalAngleTrianglePyramidCaptions, solveEqualAngleTrianglePyramid},
     {Solid::EqualAngleRhombusPyramid, u":/geometry_solids/pyramid_equal_angles_rhombus.svg", equalAngleRhombusPyramidCaptions, solveEqualAngleRhombusPyramid},
-    {Solid::RectangularBox, u":/geometry_solids/box_rectangular.svg", rectangularBoxCaptions, solveRectangularBox, true},
-    {Solid::ObliqueBox, u":/geometry_solids/box_oblique.svg", obliqueBoxCaptions, solveObliqueBox, true},
+    {Solid::RectangularBox, u":/geometry_solids/box_rectangular.svg", rectangularBoxCaptions, solveRectangularBox, rectangularBoxFailure},
+    {Solid::ObliqueBox, u":/geometry_solids/box_oblique.svg", obliqueBoxCaptions, solveObliqueBox, obliqueBoxFailure},
     {Solid::TrianglePrism, u":/geometry_solids/prism_triangle.svg", trianglePrismCaptions, solveTrianglePrism},
     {Solid::ParallelogramPrism, u":/geometry_solids/prism_parallelogram.svg", parallelogramPrismCaptions, solveParallelogramPrism},
-    {Solid::TrapezoidPrism, u":/geometry_solids/prism_trapezoid.svg", trapezoidPrismCaptions, solveTrapezoidPrism, true},
+    {Solid::TrapezoidPrism, u":/geometry_solids/prism_trapezoid.svg", trapezoidPrismCaptions, solveTrapezoidPrism, trapezoidPrismFailure},
     {Solid::EqualEdgeRectanglePyramid, u":/geometry_solids/equal_edges_29.svg", equalEdgeRectanglePyramidCaptions, solveEqualEdgeRectanglePyramid},
     {Solid::EqualEdgeRightTrianglePyramid, u":/geometry_solids/equal_edges_30.svg", equalEdgeRightTrianglePyramidCaptions, solveEqualEdgeRightTrianglePyramid},
     {Solid::EqualEdgeIsoscelesTrianglePyramid, u":/geometry_solids/equal_edges_31.svg", equalEdgeIsoscelesTrianglePyramidCaptions, solveEqualEdgeIsoscelesTrianglePyramid},
@@ -374,7 +374,7 @@ std::vector<SolidEntry> makeEntries()
                 entry.picture = built.picture;
                 entry.captions = built.captions;
                 entry.solver = built.solver;
-                entry.answersUnreadable = built.answersUnreadable;
+                entry.unreadable = built.unreadable;
             }
         }
         entries.push_back(entry);

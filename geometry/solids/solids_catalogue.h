@@ -62,9 +62,10 @@ struct SolidEntry {
     const char16_t* picture;
     SolidCaptionsOf captions;
     SolidSolver solver;
-    // The solver is given an input that is no number as not-a-number and
-    // answers it with a message of its own; other solvers are not run.
-    bool answersUnreadable = false;
+    // The refusal of a run whose given value cannot be read (the solid's
+    // message for a run that cannot go on); none: such a run ends without a
+    // message.
+    Refusal (*unreadable)() = nullptr;
 };
 
 // The entry of a solid.

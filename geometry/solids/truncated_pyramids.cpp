@@ -62,14 +62,20 @@ constexpr SolidTail kTails[] = {
 
 const QString kNegativeUpperSide = u"при выбранных данных сторона верхнего основания отрицательна!"_s;
 
-// One run: N, t = pi/N, the quantities (angles in radians) and the radii of
-// the circles about the bases.
+// One run: N, t = pi/N, the quantities (angles in radians), the radii of
+// the circles about the bases, the offset R1 - R2 of an upper vertex from
+// the lower one below it, and whether a given angle of exactly 90° stands
+// the lateral edges upright. Where the given values fix the offset, it is
+// taken from them, never as the difference of two nearly equal radii, whose
+// residue could turn it negative or 0.
 struct Frustum {
     int n = 0;
     double t = 0;
     std::array<double, kQuantities> q {};
     double R1 = 0;
     double R2 = 0;
+    double offset = 0;
+    bool upright = false;
 };
 
 // A derivation of the missing primary quantities; a refusal where the
@@ -85,8 +91,17 @@ struct Variant {
 double radiusOfSide(const Frustum& f, double side, CheckedArithmetic& m) { return m.quotient(side / 2, std::sin(f.t)); }
 double edgeOf(const Frustum& f, CheckedArithmetic& m)
 {
-    const double offset = f.R1 - f.R2;
-    return m.root(f.q[Height] * f.q[Height] + offset * offset);
+    return m.root(f.q[Height] * f.q[Height] + f.offset * f.offset);
+}
+// Upright lateral edges: the upper base is the lower one and the edge the
+// height, whatever residue the cotangent of the angle would leave.
+std::optional<Refusal> standUpright(Frustum& f)
+{
+    f.R2 = f.R1;
+    f.offset = 0;
+    f.q[UpperSide] = f.q[LowerSide];
+    f.q[Edge] = f.q[Height];
+    return std::nullopt;
 }
 std::optional<Refusal> negativeUpperSide(double value)
 {
@@ -102,10 +117,10 @@ const Variant kVariants[] = {
         if (f.q[LowerSide] <= f.q[UpperSide])
             return refusal(u"сторона нижнего основания должна быть больше стороны верхнего основания!"_s, 1);
         f.R2 = radiusOfSide(f, f.q[UpperSide], m);
-        const double offset = f.R1 - f.R2;
-        if (f.q[Edge] < offset)
-            return refusal(u"боковое ребро \rдолжна быть более "_s + roundedLimitText(offset) + u'!', 2);
-        f.q[Height] = m.root(f.q[Edge] * f.q[Edge] - offset * offset);
+        f.offset = f.R1 - f.R2;
+        if (f.q[Edge] < f.offset)
+            return refusal(u"боковое ребро \rдолжна быть более "_s + roundedLimitText(f.offset) + u'!', 2);
+        f.q[Height] = m.root(f.q[Edge] * f.q[Edge] - f.offset * f.offset);
         return std::nullopt;
     }},
     {{LowerSide, UpperSide, Height}, {Edge, Ball, EdgeAngle, EdgeSideAngle, FaceAngle},
@@ -113,6 +128,7 @@ const Variant kVariants[] = {
         if (f.q[LowerSide] < f.q[UpperSide])
             return refusal(u"сторона нижнего основания не может быть меньше стороны верхнего основания!"_s, 1);
         f.R2 = radiusOfSide(f, f.q[UpperSide], m);
+        f.offset = f.R1 - f.R2;
         f.q[Edge] = edgeOf(f, m);
         return std::nullopt;
     }},
@@ -120,7 +136,8 @@ const Variant kVariants[] = {
      [](Frustum& f, CheckedArithmetic& m) -> std::optional<Refusal> {
         if (f.q[Height] > f.q[Edge])
             return refusal(u"высота должна быть не более бокового ребра!"_s, 1);
-        f.R2 = f.R1 - m.root(f.q[Edge] * f.q[Edge] - f.q[Height] * f.q[Height]);
+        f.offset = m.root(f.q[Edge] * f.q[Edge] - f.q[Height] * f.q[Height]);
+        f.R2 = f.R1 - f.offset;
         if (auto refused = negativeUpperSide(f.R2))
             return refused;
         f.q[UpperSide] = 2 * f.R2 * std::sin(f.t);
@@ -128,7 +145,10 @@ const Variant kVariants[] = {
     }},
     {{LowerSide, Height, EdgeAngle}, {UpperSide, Edge, Ball, EdgeSideAngle, FaceAngle},
      [](Frustum& f, CheckedArithmetic& m) -> std::optional<Refusal> {
-        f.R2 = f.R1 - m.quotient(f.q[Height], std::tan(f.q[EdgeAngle]));
+        if (f.upright)
+            return standUpright(f);
+        f.offset = m.quotient(f.q[Height], std::tan(f.q[EdgeAngle]));
+        f.R2 = f.R1 - f.offset;
         if (auto refused = negativeUpperSide(f.R2))
             return refused;
         f.q[UpperSide] = 2 * f.R2 * std::sin(f.t);
@@ -137,12 +157,16 @@ const Variant kVariants[] = {
     }},
     {{LowerSide, Height, FaceAngle}, {UpperSide, Edge, Ball, EdgeAngle, EdgeSideAngle},
      [](Frustum& f, CheckedArithmetic& m) -> std::optional<Refusal> {
+        if (f.upright)
+            return standUpright(f);
         const double r1 = m.quotient(f.q[LowerSide] / 2, std::tan(f.t));
-        const double r2 = r1 - m.quotient(f.q[Height], std::tan(f.q[FaceAngle]));
+        const double inscribedOffset = m.quotient(f.q[Height], std::tan(f.q[FaceAngle]));
+        const double r2 = r1 - inscribedOffset;
         f.q[UpperSide] = 2 * r2 * std::tan(f.t);
         if (auto refused = negativeUpperSide(f.q[UpperSide]))
             return refused;
         f.R2 = radiusOfSide(f, f.q[UpperSide], m);
+        f.offset = m.quotient(inscribedOffset, std::cos(f.t));
         f.q[Edge] = edgeOf(f, m);
         return std::nullopt;
     }},
@@ -228,6 +252,7 @@ void solveTruncatedPyramid(SolidContext& context)
     f.t = m.quotient(kPi, f.n);
     for (int i = 0; i < 3; ++i)
         f.q[v.given[i]] = isAngle(v.given[i]) ? in.given[i] * kPi / 180 : in.given[i];
+    f.upright = isAngle(v.given[2]) && in.given[2] == 90;
     f.R1 = radiusOfSide(f, f.q[LowerSide], m);
     if (std::optional<Refusal> refused = v.derive(f, m))
         return context.refuse(*refused);
@@ -239,10 +264,10 @@ void solveTruncatedPyramid(SolidContext& context)
     const double w = m.quotient(H * H + f.R1 * f.R1 - f.R2 * f.R2, 2 * H);
     f.q[Ball] = m.root(w * w + f.R2 * f.R2);
     if (v.given[2] != EdgeAngle)
-        f.q[EdgeAngle] = std::atan(m.quotient(H, f.R1 - f.R2));
+        f.q[EdgeAngle] = f.upright ? kQuarterTurn : std::atan(m.quotient(H, f.offset));
     f.q[EdgeSideAngle] = m.arcCos(m.quotient(A / 2, b) - m.quotient(a2 / 2, b));
     if (v.given[2] != FaceAngle)
-        f.q[FaceAngle] = std::atan(m.quotient(H, f.R1 * std::cos(f.t) - f.R2 * std::cos(f.t)));
+        f.q[FaceAngle] = f.upright ? kQuarterTurn : std::atan(m.quotient(H, f.offset * std::cos(f.t)));
 
     const double beta = f.q[EdgeSideAngle];
     const double lowerArea = f.n * std::cos(f.t) * f.R1 * A / 2;

@@ -116,6 +116,23 @@ private slots:
         QCOMPARE(result(w, 5)->text(), u"8,33"_s);
     }
 
+    // A decimals choice computes again on the sizes as they stand: with b
+    // left empty, the input message each time, and b stays empty (a failed
+    // run writes no input back), so no later choice computes a circle.
+    void ellipseWithAnEmptySizeKeepsItEmpty()
+    {
+        QWidget* w = openFigures();
+        clickThumbnail(w, 12);
+        typeKeys(input(w, 0), u"10"_s);
+        for (const QString& decimals : { u"2"_s, u"4"_s }) {
+            pickEntry(child<QComboBox>(w, u"Комбо1"_s), decimals);
+            QCOMPARE(takeMessageTexts(), QStringList { u"ошибка в исходных данных. Уточните их."_s });
+            QCOMPARE(input(w, 0)->text(), u"10"_s);
+            QCOMPARE(input(w, 1)->text(), QString());
+            QCOMPARE(results(w, 6), QStringList(7, QString()));
+        }
+    }
+
     void ovalShowsNoVariantButton()
     {
         QWidget* w = openFigures();

@@ -1,17 +1,65 @@
-#include "common/result_text.h"
 #include "common/geometry_helpers.h"
+#include "common/result_text.h"
 #include "geometry/figures/figure_solver.h"
 #include "geometry/figures/figure_table.h"
 #include "geometry/figures/figure_text.h"
 #include "tests/geometry/figures/figure_runs.h"
+#include "tests/geometry/frame/computing_values.h"
 #include "tests/support/test_core.h"
 
 #include <QSet>
 #include <cmath>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
 using namespace figure_runs;
+
+namespace {
+
+// The input rows a variant shows as boxes to type in, the row the window
+// fills with a default text left out (an empty one reads as that default).
+QList<int> typedRows(const FigureLayout& layout)
+{
+    QList<int> rows;
+    for (int i = 0; i < kInputRows; ++i) {
+        const InputRowLayout& row = layout.inputs[static_cast<std::size_t>(i)];
+        if (row.visible && !row.captionOnly && !(layout.defaultInputText && layout.defaultInputRow == i))
+            rows << i;
+    }
+    return rows;
+}
+
+// A run of the variant that computes: the first values of the search typed
+// into its boxes with which it does; N and k at their lists' first choices,
+// a default text where the window writes one.
+std::optional<FigureRun> computingRun(int figure, int variant)
+{
+    const FigureLayout layout = figureLayout(figure, variant);
+    FigureRun run = runOf(figure, variant, {});
+    if (layout.countN.visible)
+        run.countN = layout.countN.entries.value(layout.countN.selected);
+    if (layout.spanK.visible)
+        run.spanK = u"2"_s;
+    if (layout.defaultInputText)
+        run.inputs[static_cast<std::size_t>(layout.defaultInputRow)] = *layout.defaultInputText;
+    const QList<int> rows = typedRows(layout);
+    const auto typed = [&run, &rows](const QStringList& values) {
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            run.inputs[static_cast<std::size_t>(rows[i])] = values[i];
+    };
+    const std::optional<QStringList> values
+        = computing_values::firstComputing(rows.size(), [&](const QStringList& tried) {
+              typed(tried);
+              return runFigure(run).status == FigureOutcome::Status::Done;
+          });
+    if (!values)
+        return std::nullopt;
+    typed(*values);
+    return run;
+}
+
+} // namespace
 
 class FigureEngineTest : public QObject {
     Q_OBJECT
@@ -227,6 +275,46 @@ private slots:
             << 2 << 6 << QStringList { u"14"_s, u"12"_s } << u"14"_s << u"12"_s;
     }
     void baseHandOff() { checkBaseHandOff(); }
+
+    // Every variant of every figure, from a run that computes, with one box
+    // emptied or holding a lone comma in turn (as a list choice computes
+    // again without the checks of "Считать"): the input message, no row, and
+    // every box as typed. An empty first box computes nothing at all.
+    void unreadableInputFailsTheRunAsTyped_data()
+    {
+        QTest::addColumn<int>("figure");
+        for (int figure = 0; figure < kFigureCount; ++figure) {
+            if (figureBuilt(figure))
+                QTest::newRow(QString::fromUtf16(figureEntry(figure).tooltip).toUtf8().constData()) << figure;
+        }
+    }
+    void unreadableInputFailsTheRunAsTyped()
+    {
+        QFETCH(int, figure);
+        const FigureEntry& entry = figureEntry(figure);
+        QStringList faults;
+        for (int variant = 0; variant <= entry.lastVariant; ++variant) {
+            const std::optional<FigureRun> computing = computingRun(figure, variant);
+            if (!computing) {
+                faults << u"variant %1 computes nothing"_s.arg(variant);
+                continue;
+            }
+            for (int row : typedRows(figureLayout(figure, variant))) {
+                for (const QString& text : { QString(), u","_s }) {
+                    FigureRun run = *computing;
+                    run.inputs[static_cast<std::size_t>(row)] = text;
+                    const FigureOutcome outcome = runFigure(run);
+                    const bool nothingRuns = row == 0 && text.isEmpty();
+                    const QString expected = nothingRuns ? QString() : kInputErrorMessage;
+                    if (outcome.message != expected || !outcome.inputsWritten.empty()
+                        || shownRows(outcome) != QStringList(outcome.lastRow + 1, QString()))
+                        faults << u"variant %1, input %2 \"%3\": %4 [%5] written %6"_s.arg(variant).arg(row).arg(
+                            text, outcome.message, shownRows(outcome).join(u' '), writtenInputs(outcome).join(u' '));
+                }
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
 
     // The figure table and the layout.
     void tableHoldsEveryFigureOnce()

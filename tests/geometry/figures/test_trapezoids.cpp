@@ -177,8 +177,8 @@ private slots:
                        figureEntry(figure).lastRow + 1);
     }
 
-    // Two bases written back in order before any row, also when the run
-    // then fails.
+    // Two bases written back in order before any row; a run that then fails
+    // leaves them as typed.
     void basesWrittenBack_data()
     {
         QTest::addColumn<int>("figure");
@@ -186,10 +186,9 @@ private slots:
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<QStringList>("written");
         QTest::newRow("isosceles: larger base first") << kIsosceles << 5 << split(u"5 10 5") << split(u"0=10 1=5");
-        QTest::newRow("isosceles: ordered also when refused")
-            << kIsosceles << 5 << split(u"2 10 3") << split(u"0=10 1=2");
+        QTest::newRow("isosceles: failed, as typed") << kIsosceles << 5 << split(u"2 10 3") << QStringList();
         QTest::newRow("general: smaller base first") << kGeneral << 1 << split(u"10 4 5 3,605551") << split(u"0=4 1=10");
-        QTest::newRow("general: ordered also when refused") << kGeneral << 1 << split(u"10 4 8 3") << split(u"0=4 1=10");
+        QTest::newRow("general: failed, as typed") << kGeneral << 1 << split(u"10 4 8 3") << QStringList();
         QTest::newRow("isosceles: other variants as typed") << kIsosceles << 0 << split(u"10 5 60") << QStringList();
         QTest::newRow("right: as typed") << kRight << 4 << split(u"6 4 45") << QStringList();
     }

@@ -213,7 +213,7 @@ private slots:
     }
 
     // The right triangle puts the two lengths of variants 2 and 3 in order,
-    // the smaller first; they stay so when the run then fails.
+    // the smaller first; a run that then fails leaves them as typed.
     void rightTriangleOrdersItsLengths_data()
     {
         QTest::addColumn<int>("variant");
@@ -222,7 +222,7 @@ private slots:
         QTest::newRow("legs typed larger first") << 2 << split("4 3") << split("0=3 1=4");
         QTest::newRow("legs already in order") << 2 << split("3 4") << split("0=3 1=4");
         QTest::newRow("hypotenuse typed first") << 3 << split("5 3") << split("0=3 1=5");
-        QTest::newRow("equal lengths, failing") << 3 << split("3 3") << split("0=3 1=3");
+        QTest::newRow("equal lengths, failing") << 3 << split("3 3") << QStringList {};
         QTest::newRow("leg and angle: nothing written") << 0 << split("40 3") << QStringList {};
     }
     void rightTriangleOrdersItsLengths()

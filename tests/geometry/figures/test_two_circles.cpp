@@ -83,7 +83,8 @@ private slots:
     void computes() { checkRun(); }
 
     // The limits: the message, the box that takes the focus, every row
-    // empty, and the radii left in order.
+    // empty, and the radii left in order; a run that fails with the input
+    // message leaves them as typed.
     void refuses_data()
     {
         addRefusalColumns();
@@ -118,7 +119,7 @@ private slots:
             u"высота ''h'' при таких радиусах должна быть менее 20000000000000000"_s, -1,
             { u"0=10000000000000000"_s, u"1=10000000000000000"_s });
         // A row that shows 0 is refused.
-        add("lens too thin to show", 34, 0, { u"5"_s, u"10"_s, u"0,001"_s }, error, -1, fiveTen);
+        add("lens too thin to show", 34, 0, { u"10"_s, u"5"_s, u"0,001"_s }, error, -1, none);
         add("crescent chord over the outer diameter", 24, 0, { u"8"_s, u"5"_s, u"11"_s },
             u"хорда ''a'' должна быть не более удвоенного радиуса ''r''!"_s, 2, fiveEight);
         add("crescent height of the outer diameter", 24, 1, { u"5"_s, u"8"_s, u"10"_s },
@@ -126,9 +127,8 @@ private slots:
         add("crescent thickness over the outer diameter", 24, 2, { u"5"_s, u"8"_s, u"10,5"_s },
             u"толщина ''S'' должна быть не более двух радиусов ''r''!"_s, 2, fiveEight);
         add("crescent thickness of the outer diameter: a chord of 0", 24, 2, { u"5"_s, u"8"_s, u"10"_s }, error, -1,
-            fiveEight);
-        add("crescent of equal radii: no thickness", 24, 0, { u"5"_s, u"5"_s, u"8"_s }, error, -1,
-            { u"0=5"_s, u"1=5"_s });
+            none);
+        add("crescent of equal radii: no thickness", 24, 0, { u"5"_s, u"5"_s, u"8"_s }, error, -1, none);
         add("crescent thickness over the height", 24, 3, { u"8"_s, u"2"_s, u"3"_s },
             u"толщина ''s'' должна быть не более высоты ''h''!"_s, 1, none);
         add("crescent thickness of the height", 24, 3, { u"8"_s, u"2"_s, u"2"_s }, error, -1, none);

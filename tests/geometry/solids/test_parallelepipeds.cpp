@@ -123,9 +123,8 @@ private slots:
         QTest::newRow("18, base angle above 90 first")
             << 18 << 0 << edges + QStringList { u"90,001"_s, u"95"_s, u"95"_s }
             << u"угол основания BAD не должен быть более 90°"_s << 3;
-        QTest::newRow("18, base angle before an unreadable edge")
-            << 18 << 0 << QStringList { u"10"_s, u"20"_s, u"3.0"_s, u"91"_s, u"80"_s, u"80"_s }
-            << u"угол основания BAD не должен быть более 90°"_s << 3;
+        QTest::newRow("18, an unreadable edge before the base angle")
+            << 18 << 0 << QStringList { u"10"_s, u"20"_s, u"3.0"_s, u"91"_s, u"80"_s, u"80"_s } << kImpossible << -1;
         QTest::newRow("18, angle BAE") << 18 << 0 << edges + QStringList { u"80"_s, u"90,001"_s, u"95"_s }
                                        << u"угол BAE не должен быть более 90°"_s << 4;
         QTest::newRow("18, angle DAE") << 18 << 0 << edges + QStringList { u"80"_s, u"80"_s, u"90,001"_s }

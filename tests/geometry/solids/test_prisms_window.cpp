@@ -150,6 +150,21 @@ private slots:
         QCOMPARE(takeMessageTexts(), QStringList());
     }
 
+    // A decimals choice computes again on the values as they stand: the box
+    // given its base and an empty diagonal says the data is unclear, before
+    // it could ask for a longer diagonal, and the diagonal stays empty.
+    void boxWithAnEmptyDiagonal()
+    {
+        QWidget* w = openWithSolid(kBox, 1);
+        testing_support::retype(input(w, 0), u"10"_s);
+        testing_support::retype(input(w, 1), u"20"_s);
+        pickEntry(list(w, 2), u"2"_s);
+        QCOMPARE(takeMessageTexts(), QStringList { u"уточните исходные данные"_s });
+        QCOMPARE(input(w, 2)->text(), QString());
+        QCOMPARE(shownRows(w).remove(u"; "_s), QString());
+        QCOMPARE(mass(w)->text(), QString());
+    }
+
     void messages_data()
     {
         QTest::addColumn<QStringList>("path");

@@ -42,6 +42,17 @@ QMap<QString, QString> rowsByCaption(const SolidCaptions& captions, const Solids
 
 const QString kWrongGiven = u"ошибка в исходных данных. Уточните их."_s;
 
+// The truncated pyramids by their number of sides, 3 to 300: the triangular,
+// quadrangular and hexagonal ones, and the N-gonal one for every N its list
+// offers.
+QList<std::pair<int, int>> truncatedBySides()
+{
+    QList<std::pair<int, int>> solidsAndSides { { 25, 3 }, { 26, 4 }, { 27, 6 } };
+    for (int n = 5; n <= 300; ++n)
+        solidsAndSides.append({ 28, n });
+    return solidsAndSides;
+}
+
 } // namespace
 
 class TestRegularPyramids : public QObject {
@@ -413,6 +424,77 @@ private slots:
         QCOMPARE(out.rows[0], u"10"_s);
         QCOMPARE(out.rows[angleRow], u"90"_s);
         QCOMPARE(out.rows[12], u"800"_s);
+    }
+
+    // An angle of exactly 90° makes the truncated pyramid the upright one, a
+    // prism: for every number of sides, every row shown, the upper base the
+    // lower one, the edge the height, and the angles of the edges and faces
+    // with the base and of an edge with a base side 90.
+    void truncatedUprightAtRightAngle_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QStringList>("given");
+        QTest::newRow("edge angle, A 100, H 1") << 3 << QStringList { u"100"_s, u"1"_s, u"90"_s };
+        QTest::newRow("face angle, A 100, H 1") << 4 << QStringList { u"100"_s, u"1"_s, u"90"_s };
+        QTest::newRow("edge angle, A 10, H 5") << 3 << QStringList { u"10"_s, u"5"_s, u"90"_s };
+        QTest::newRow("face angle, A 10, H 5") << 4 << QStringList { u"10"_s, u"5"_s, u"90"_s };
+    }
+    void truncatedUprightAtRightAngle()
+    {
+        QFETCH(int, variant);
+        QFETCH(QStringList, given);
+        const QList<std::pair<int, int>> solidsAndSides = truncatedBySides();
+        QStringList faults;
+        for (const auto& [solid, n] : solidsAndSides) {
+            const SolidEntry& entry = *solidEntry(solid);
+            const SolidsOutcome out = computeSolid(truncatedInput(solid, variant, given, QString::number(n)));
+            const QMap<QString, QString> rows = rowsByCaption(entry.captions(variant, 0), out, entry.lastRow);
+            QStringList wrong;
+            if (!out.message.isEmpty() || rows.values().contains(QString()) || out.mass.isEmpty())
+                wrong << u"message \"%1\", rows %2"_s.arg(out.message, rowsText(out));
+            // The angle of the variant's row: of the faces where the edges'
+            // is given, and the other way round.
+            const QString otherAngle = variant == 3 ? u"Угол между бок. гранью и нижн. основ."_s
+                                                    : u"Угол между бок. ребром и  нижн. основ."_s;
+            const QMap<QString, QString> expected {
+                { u"Сторона верхнего основания"_s, given[0] },
+                { u"Боковое ребро"_s, given[1] },
+                { u"Площадь верхнего основания"_s, rows.value(u"Площадь нижнего основания"_s) },
+                { u"Угол между бок. ребром и ст. нижн. осн."_s, u"90"_s },
+                { otherAngle, u"90"_s },
+            };
+            for (auto it = expected.begin(); it != expected.end(); ++it) {
+                if (rows.value(it.key()) != it.value())
+                    wrong << u"%1 %2"_s.arg(it.key(), rows.value(it.key()));
+            }
+            if (!wrong.isEmpty())
+                faults << u"solid %1, N %2: %3"_s.arg(solid).arg(n).arg(wrong.join(u", "_s));
+        }
+        QVERIFY2(faults.isEmpty(),
+            qPrintable(
+                u"%1 of %2 fail\n"_s.arg(faults.size()).arg(solidsAndSides.size()) + faults.mid(0, 12).join(u'\n')));
+    }
+
+    // An angle a hair below 90° leaves an upper base a hair smaller: every
+    // row shown, none negative, for every number of sides.
+    void truncatedJustBelowRightAngle_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::newRow("edge angle") << 3;
+        QTest::newRow("face angle") << 4;
+    }
+    void truncatedJustBelowRightAngle()
+    {
+        QFETCH(int, variant);
+        QStringList faults;
+        for (const auto& [solid, n] : truncatedBySides()) {
+            const SolidsOutcome out = computeSolid(
+                truncatedInput(solid, variant, { u"100"_s, u"1"_s, u"89,9999999999999"_s }, QString::number(n)));
+            const QStringList rows(out.rows.begin(), out.rows.begin() + solidEntry(solid)->lastRow + 1);
+            if (!out.message.isEmpty() || rows.contains(QString()) || rowsText(out).contains(u'-'))
+                faults << u"solid %1, N %2: \"%3\" %4"_s.arg(solid).arg(n).arg(out.message, rowsText(out));
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 12).join(u'\n')));
     }
 
     // An upper side of 0 is the complete pyramid.

@@ -166,6 +166,20 @@ private slots:
         QCOMPARE(takeMessageTexts(), QStringList());
     }
 
+    // The hexagonal pyramid by the face angle 90 is the prism: the upper
+    // side the lower one, the edge the height, the ball about it of radius
+    // √(0,5² + 100²), the edge angle 90.
+    void truncatedHexagonalUpright()
+    {
+        QWidget* w
+            = solidWith({ u"piram_0"_s, u"piram_u0"_s, u"piram_u6"_s }, u"3"_s, { u"100"_s, u"1"_s, u"90"_s }, 4);
+        calculate(w);
+        QCOMPARE(takeMessageTexts(), QStringList());
+        QCOMPARE(rowCaption(w, 3)->text(), u"Угол между бок. ребром и  нижн. основ."_s);
+        QCOMPARE(rowTexts(w, 0, 4), (QStringList { u"100"_s, u"1"_s, u"100,001"_s, u"90"_s, u"90"_s }));
+        QCOMPARE(row(w, 6)->text(), row(w, 7)->text());
+    }
+
     void truncatedMessages_data()
     {
         QTest::addColumn<QStringList>("menuPath");

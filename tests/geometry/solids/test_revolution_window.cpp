@@ -243,17 +243,18 @@ private slots:
         QVERIFY(QFontMetrics(caption->font()).horizontalAdvance(caption->text()) <= caption->width());
     }
 
-    // Tiny and huge lengths put in order stay plain decimals, which the key
-    // filter of the boxes can take back.
+    // Tiny lengths put in order stay plain decimals, which the key filter of
+    // the boxes can take back; a run that cannot be shown (a huge
+    // generatrix) leaves them as typed.
     void lengthsPutInOrderStayPlain_data()
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<int>("variant");
         QTest::addColumn<QStringList>("given");
         QTest::addColumn<QStringList>("ordered");
-        QTest::newRow("cone: tiny radius, huge generatrix") << u"wr_2"_s << 1
-            << QStringList { u"5000000000000000"_s, u"0,00003"_s }
-            << QStringList { u"0,00003"_s, u"5000000000000000"_s };
+        QTest::newRow("cone: tiny radius, huge generatrix, failing")
+            << u"wr_2"_s << 1 << QStringList { u"5000000000000000"_s, u"0,00003"_s }
+            << QStringList { u"5000000000000000"_s, u"0,00003"_s };
         QTest::newRow("truncated cone: tiny radii") << u"wr_3"_s << 0
             << QStringList { u"0,00005"_s, u"0,00003"_s, u"1"_s }
             << QStringList { u"0,00003"_s, u"0,00005"_s };

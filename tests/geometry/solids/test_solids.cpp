@@ -1,8 +1,11 @@
 #include "geometry/solids/solids.h"
 #include "geometry/solids/solids_catalogue.h"
+#include "tests/geometry/frame/computing_values.h"
+#include "tests/geometry/solids/solid_runs.h"
 #include "tests/support/test_core.h"
 
 #include <QSet>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -29,6 +32,54 @@ const SolidMenuItem* menuItem(const QString& name)
             return &item;
     }
     return nullptr;
+}
+
+// Every solid the window offers: those of the menu, and the second variants
+// their choice lists give.
+QList<Solid> offeredSolids()
+{
+    QList<Solid> solids;
+    for (const SolidMenuItem& item : solidsMenu()) {
+        if (!item.solid)
+            continue;
+        for (Solid solid : { *item.solid, solidOfChoice(*item.solid, 1) }) {
+            if (!solids.contains(solid))
+                solids << solid;
+        }
+    }
+    return solids;
+}
+
+// A run of the solid's variant that computes: its choice lists at the first
+// entry that stands for the solid, and the first values of the search typed
+// into its inputs with which it does.
+std::optional<SolidsInput> computingRun(Solid solid, int variant)
+{
+    const SolidEntry& entry = solidEntry(solid);
+    SolidsInput in = solidInput(number(solid), variant, {}, u"3"_s);
+    if (entry.choice) {
+        const QStringList choices = choiceEntries(*entry.choice);
+        qsizetype choice = 0;
+        while (choice < choices.size() && solidOfChoice(solid, static_cast<int>(choice)) != solid)
+            ++choice;
+        in.choiceText = choices.value(choice);
+        if (entry.choice->faces)
+            in.facesText = faceEntries(in.choiceText.toInt()).value(0);
+    }
+    const auto typed = [&in](const QStringList& values) {
+        for (qsizetype i = 0; i < values.size(); ++i)
+            in.given[static_cast<std::size_t>(i)] = values[i];
+    };
+    const std::optional<QStringList> values
+        = computing_values::firstComputing(entry.lastInput + 1, [&](const QStringList& tried) {
+              typed(tried);
+              const SolidsOutcome out = computeSolid(in);
+              return out.message.isEmpty() && !out.rows[0].isEmpty() && !out.mass.isEmpty();
+          });
+    if (!values)
+        return std::nullopt;
+    typed(*values);
+    return in;
 }
 
 } // namespace
@@ -402,6 +453,64 @@ private slots:
                 QVERIFY2(QString::fromUtf16(entry->picture).startsWith(u":/"), item.name);
             }
         }
+    }
+
+    // Every variant of every solid, from a run that computes, with one input
+    // emptied or holding a lone comma in turn (as a list choice computes
+    // again without the checks of "Считать"): the solid's own message for a
+    // run that cannot go on, before any limit of its values, or none where
+    // the solid ends such a run silently; no row, no mass, and every input
+    // as typed. An empty first input computes nothing at all.
+    void unreadableInputStopsTheRunAsTyped_data()
+    {
+        QTest::addColumn<int>("solid");
+        QTest::addColumn<QString>("message");
+        const QString wrongGiven = u"ошибка в исходных данных. Уточните их."_s;
+        const QString unclear = u"уточните исходные данные"_s;
+        const QMap<Solid, QString> speaking {
+            { Solid::TriangularPyramid, wrongGiven },
+            { Solid::QuadrangularPyramid, wrongGiven },
+            { Solid::HexagonalPyramid, wrongGiven },
+            { Solid::NGonalPyramid, wrongGiven },
+            { Solid::RectangularBox, unclear },
+            { Solid::TrapezoidPrism, unclear },
+            { Solid::ObliqueBox, u"Измените исходные данные.\nПри этих данных расчет невозможен!"_s },
+        };
+        for (Solid solid : offeredSolids())
+            QTest::newRow(QByteArray::number(number(solid)).constData()) << number(solid) << speaking.value(solid);
+    }
+    void unreadableInputStopsTheRunAsTyped()
+    {
+        QFETCH(int, solid);
+        QFETCH(QString, message);
+        const SolidEntry& entry = *solidEntry(solid);
+        QStringList faults;
+        for (int variant = 0; variant < static_cast<int>(entry.variants.size()); ++variant) {
+            const std::optional<SolidsInput> computing = computingRun(entry.solid, variant);
+            if (!computing) {
+                faults << u"variant %1 computes nothing"_s.arg(variant);
+                continue;
+            }
+            for (int i = 0; i <= entry.lastInput; ++i) {
+                for (const QString& text : { QString(), u","_s }) {
+                    SolidsInput in = *computing;
+                    in.given[static_cast<std::size_t>(i)] = text;
+                    const SolidsOutcome out = computeSolid(in);
+                    const bool nothingRuns = i == 0 && text.isEmpty();
+                    const QString expected = nothingRuns ? QString() : message;
+                    QStringList written;
+                    for (int j = 0; j < kSolidInputs; ++j) {
+                        if (out.rewrites[static_cast<std::size_t>(j)])
+                            written << u"%1=%2"_s.arg(j).arg(*out.rewrites[static_cast<std::size_t>(j)]);
+                    }
+                    const bool stopped = rowsText(out).isEmpty() && out.mass.isEmpty();
+                    if (out.message != expected || !written.isEmpty() || !stopped)
+                        faults << u"variant %1, input %2 \"%3\": %4 [%5] written %6"_s.arg(variant).arg(i).arg(
+                            text, out.message, rowsText(out), written.join(u' '));
+                }
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
     void checks_data()
