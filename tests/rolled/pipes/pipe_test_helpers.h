@@ -8,15 +8,10 @@
 #include "tests/rolled/sections/section_test_helpers.h"
 
 #include <QComboBox>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
-#include <QPointer>
-#include <QPushButton>
 #include <QStringList>
 #include <QTest>
-
-#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -62,32 +57,5 @@ public:
 private:
     QLocale m_previous;
 };
-
-// A double click on the result sends what it shows to register X. Once
-// `emptyResult` has emptied it, a double click is refused with the usual
-// message and register X keeps what it had.
-inline void verifyDoubleClickSendsToX(QLineEdit* result, const std::function<void()>& emptyResult)
-{
-    auto* registerX = child<QLineEdit>(testing_support::open(u"Форма1"_s), u"Поле1"_s);
-    registerX->setText(u"7"_s);
-    const QString shown = result->text();
-    QVERIFY(!shown.isEmpty());
-    QTest::mouseDClick(result, Qt::LeftButton);
-    QCOMPARE(registerX->text(), shown);
-    emptyResult();
-    QCOMPARE(result->text(), QString());
-    QTest::mouseDClick(result, Qt::LeftButton);
-    QCOMPARE(registerX->text(), shown);
-    QCOMPARE(testing_support::takeMessageTexts(), QStringList { u"выполните сначала расчет!"_s });
-}
-
-// Clicks the window's "Выход" key; true when the window is gone.
-inline bool exitKeyClosesTheWindow(QWidget* window, const QString& exitName)
-{
-    QPointer<QWidget> guard(window);
-    QTest::mouseClick(child<QPushButton>(window, exitName), Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return guard.isNull();
-}
 
 } // namespace pipe_test

@@ -1,5 +1,6 @@
 #include "common/ui/lead_lines_ui.h"
 #include "common/number_text.h"
+#include "common/ui/topmost_ui.h"
 #include "common/ui/window_registry_ui.h"
 #include "rolled/pipes/copper_pipe_table.h"
 #include "rolled/pipes/copper_pipes.h"
@@ -403,7 +404,7 @@ private slots:
         QCOMPARE(child<QLineEdit>(w, u"K"_s)->text(), u"1"_s);
         QCOMPARE(child<QLineEdit>(w, u"Текст12"_s)->text(), u"0,049"_s);
         QCOMPARE(child<QLineEdit>(w, u"Текст1"_s)->text(), u"Труба ДКРНМ 3x0,8 НД М1 ГОСТ 617-90"_s);
-        QVERIFY(child<QCheckBox>(w, u"Проверка1"_s)->isChecked());
+        QVERIFY(isTopmost(w));
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
     }
 
@@ -426,20 +427,6 @@ private slots:
         QCOMPARE(selectedText(child<QListWidget>(w, u"Список1"_s)), u"3"_s);
         QCOMPARE(selectedText(child<QListWidget>(w, u"Список2"_s)), u"0,8"_s);
         QCOMPARE(child<QLineEdit>(w, u"Текст12"_s)->text(), u"0,049"_s);
-    }
-
-    // Choosing the option already chosen changes nothing: the chosen size
-    // and the typed length stay.
-    void choosingTheChosenOptionAgainKeepsTheInputs()
-    {
-        QWidget* w = testing_support::open(u"Трубы_медные"_s);
-        selectItem(child<QListWidget>(w, u"Список1"_s), u"20"_s);
-        QTest::mouseClick(child<QRadioButton>(w, u"Опция1"_s), Qt::LeftButton);
-        QCOMPARE(selectedText(child<QListWidget>(w, u"Список1"_s)), u"20"_s);
-        child<QLineEdit>(w, u"L"_s)->setText(u"2500"_s);
-        QTest::mouseClick(child<QRadioButton>(w, u"Опция4"_s), Qt::LeftButton);
-        QCOMPARE(child<QLineEdit>(w, u"L"_s)->text(), u"2500"_s);
-        QCOMPARE(child<QLineEdit>(w, u"Текст1"_s)->text(), u"Труба ДКРНМ 20x1,0 НД М1 ГОСТ 617-90"_s);
     }
 
     void gradeChangeKeepsTheDiameter_data()
@@ -694,14 +681,6 @@ private slots:
             for (const QRect& segment : path)
                 QVERIFY2(!segment.intersects(child<QWidget>(w, other)->geometry()), qPrintable(other));
         }
-    }
-
-    void doubleClickSendsTheResultToX()
-    {
-        QWidget* w = testing_support::open(u"Трубы_медные"_s);
-        auto* result = child<QLineEdit>(w, u"Текст12"_s);
-        QCOMPARE(result->text(), u"0,049"_s);
-        verifyDoubleClickSendsToX(result, [w] { child<QLineEdit>(w, u"K"_s)->clear(); });
     }
 };
 

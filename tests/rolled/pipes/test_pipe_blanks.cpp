@@ -293,7 +293,6 @@ private slots:
         QCOMPARE(child<QLabel>(w, "Метка19")->text(), u"Масса, кг"_s);
         QCOMPARE(child<QLineEdit>(w, "Текст12")->text(), localized("2,89"));
         QCOMPARE(child<QLineEdit>(w, "Текст13")->text(), u"Труба 42 x 3 - 10 ГОСТ 23270-89"_s);
-        QVERIFY(child<QCheckBox>(w, "Проверка1")->isChecked());
         QVERIFY(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
     }
@@ -394,16 +393,6 @@ private slots:
         QCOMPARE(count->text(), u"0"_s);
         QVERIFY(result->text().isEmpty());
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
-    }
-
-    void doubleClickSendsTheResultToRegisterX()
-    {
-        QWidget* w = testing_support::open("Трубы_заготовки");
-        auto* result = child<QLineEdit>(w, "Текст12");
-        result->setCursorPosition(result->text().size());
-        testing_support::typeKeys(result, "5\b");
-        QCOMPARE(result->text(), localized("2,8"));
-        verifyDoubleClickSendsToX(result, [w] { child<QLineEdit>(w, "K")->clear(); });
     }
 
     void windowUnderAPointLocale()

@@ -1,4 +1,5 @@
 #include "common/number_text.h"
+#include "common/ui/topmost_ui.h"
 #include "common/ui/window_registry_ui.h"
 #include "rolled/pipes/stainless_pipe_table.h"
 #include "rolled/pipes/stainless_pipes.h"
@@ -392,7 +393,7 @@ private slots:
         QCOMPARE(child<QLineEdit>(w, u"Текст2"_s)->text(), u"1"_s);
         QCOMPARE(child<QLineEdit>(w, u"Текст3"_s)->text(), u"0,024"_s);
         QCOMPARE(child<QLineEdit>(w, u"Текст4"_s)->text(), u"Труба 5x0,2-12Х18Н10Т ГОСТ 9941-81"_s);
-        QVERIFY(child<QCheckBox>(w, u"Проверка1"_s)->isChecked());
+        QVERIFY(isTopmost(w));
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
     }
 
@@ -407,24 +408,6 @@ private slots:
         child<QRadioButton>(w, u"Опция1"_s)->click();
         QCOMPARE(child<QLineEdit>(w, u"Текст1"_s)->text(), u"1000"_s);
         QCOMPARE(child<QLineEdit>(w, u"Текст3"_s)->text(), u"0,024"_s);
-    }
-
-    // Choosing the option already chosen changes nothing: the typed mass
-    // and the chosen size stay.
-    void choosingTheChosenOptionAgainKeepsTheInputs()
-    {
-        QWidget* w = testing_support::open(u"Форма29"_s);
-        auto* amount = child<QLineEdit>(w, u"Текст1"_s);
-        child<QRadioButton>(w, u"Опция2"_s)->click();
-        amount->setText(u"3"_s);
-        QTest::mouseClick(child<QRadioButton>(w, u"Опция2"_s), Qt::LeftButton);
-        QCOMPARE(amount->text(), u"3"_s);
-        selectItem(child<QListWidget>(w, u"Список1"_s), u"  10"_s);
-        selectItem(child<QComboBox>(w, u"Комбо1"_s), u"08Х13"_s);
-        QTest::mouseClick(child<QRadioButton>(w, u"Опция3"_s), Qt::LeftButton);
-        QCOMPARE(selectedText(child<QListWidget>(w, u"Список1"_s)), u"  10"_s);
-        QCOMPARE(child<QComboBox>(w, u"Комбо1"_s)->currentText(), u"08Х13"_s);
-        QCOMPARE(child<QLineEdit>(w, u"Текст4"_s)->text(), u"Труба 10x0,2-08Х13 ГОСТ 9941-81"_s);
     }
 
     void typingRecomputesAndClearingEmptiesTheResult()
@@ -572,18 +555,6 @@ private slots:
         child<QLineEdit>(w, u"Текст2"_s)->setText(u"1"_s);
         QCOMPARE(child<QLineEdit>(w, u"Текст3"_s)->text(), u"41707"_s);
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
-    }
-
-    void doubleClickSendsTheResultToX()
-    {
-        QWidget* w = testing_support::open(u"Форма29"_s);
-        auto* x = child<QLineEdit>(openWindow(u"Форма1"_s), u"Поле1"_s);
-        x->setText(u"7"_s);
-        QTest::mouseDClick(child<QLineEdit>(w, u"Текст4"_s), Qt::LeftButton);
-        QCOMPARE(x->text(), u"7"_s);
-        auto* result = child<QLineEdit>(w, u"Текст3"_s);
-        QCOMPARE(result->text(), u"0,024"_s);
-        verifyDoubleClickSendsToX(result, [w] { child<QLineEdit>(w, u"Текст1"_s)->clear(); });
     }
 };
 

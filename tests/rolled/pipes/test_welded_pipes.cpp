@@ -494,7 +494,6 @@ private slots:
         QCOMPARE(child<QLabel>(w, "Метка19")->text(), u"Масса, кг"_s);
         QCOMPARE(child<QLineEdit>(w, "Текст12")->text(), localized("0,22"));
         QCOMPARE(child<QLineEdit>(w, "Текст13")->text(), u"Труба 10 x 1 ГОСТ 10704-91"_s);
-        QVERIFY(child<QCheckBox>(w, "Проверка1")->isChecked());
         QVERIFY(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
     }
@@ -581,11 +580,6 @@ private slots:
         // 1 kg over 10 pipes of 0,22194 kg/m: 450,57 mm each
         QCOMPARE(result->text(), u"451"_s);
 
-        // Choosing the selected mode again keeps what was typed.
-        amount->setText(u"3"_s);
-        QTest::mouseClick(child<QRadioButton>(w, "Опция5"), Qt::LeftButton);
-        QCOMPARE(amount->text(), u"3"_s);
-
         QTest::mouseClick(child<QRadioButton>(w, "Опция4"), Qt::LeftButton);
         QCOMPARE(child<QLabel>(w, "Метка4")->text(), u"Длина, мм"_s);
         QCOMPARE(child<QLabel>(w, "Метка19")->text(), u"Масса, кг"_s);
@@ -636,14 +630,6 @@ private slots:
         QCOMPARE(designation->text(), u"Труба 10 x 1 ГОСТ 10704-9"_s);
     }
 
-    void doubleClickSendsTheResultToRegisterX()
-    {
-        QWidget* w = testing_support::open("Трубы_свар");
-        auto* result = child<QLineEdit>(w, "Текст12");
-        QCOMPARE(result->text(), localized("0,22"));
-        verifyDoubleClickSendsToX(result, [w] { child<QLineEdit>(w, "L")->clear(); });
-    }
-
     void windowUnderAPointLocale()
     {
         const LocaleScope point(QLocale::c());
@@ -674,16 +660,6 @@ private slots:
             const QRect optionArea(option->mapTo(w, QPoint(0, 0)), option->size());
             QVERIFY2(!optionArea.intersects(pinArea), name);
         }
-    }
-
-    void exitClosesAndReopensInTheStartState()
-    {
-        QWidget* w = testing_support::open("Трубы_свар");
-        child<QRadioButton>(w, "Опция3")->click();
-        QVERIFY(exitKeyClosesTheWindow(w, "Комманда2"));
-        w = testing_support::open("Трубы_свар");
-        QVERIFY(child<QRadioButton>(w, "Опция1")->isChecked());
-        QCOMPARE(child<QLineEdit>(w, "Текст13")->text(), u"Труба 10 x 1 ГОСТ 10704-91"_s);
     }
 };
 

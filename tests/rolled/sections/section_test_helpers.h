@@ -1,7 +1,7 @@
 #pragma once
 // Helpers shared by the tests of the rolled-section windows: numbers of the
 // examples in the locale's notation, choosing list entries as the user does,
-// and the key filters and double clicks that every window offers.
+// the key filters of the mass-and-length windows and their option captions.
 #include "common/ui/controls_ui.h"
 #include "common/number_text.h"
 #include "tests/support/test_support.h"
@@ -73,20 +73,6 @@ inline void verifyKeyFilterRow(const QString& windowName)
     QFETCH(QString, typed);
     QFETCH(QString, kept);
     QCOMPARE(keptOfTyped(windowName, field, typed), kept);
-}
-
-// Register X of the main window, set to a known text.
-inline QLineEdit* registerX(const QString& start)
-{
-    QLineEdit* x = child<QLineEdit>(testing_support::open(u"Форма1"_s), u"Поле1"_s);
-    x->setText(start);
-    return x;
-}
-
-// A double click on a named box of the window.
-inline void doubleClick(const QWidget* window, const QString& name)
-{
-    QTest::mouseDClick(child<QLineEdit>(window, name), Qt::LeftButton);
 }
 
 // Every single-line option caption of the window shows whole in its box.

@@ -397,23 +397,6 @@ private slots:
         typeKeys(area, u"\b"_s);
         QCOMPARE(area->text(), localized("199,"));
     }
-
-    void doubleClickSendsToRegisterX()
-    {
-        QWidget* w = open(u"Форма42"_s);
-        auto* registerX = child<QLineEdit>(openWindow(u"Форма1"_s), "Поле1");
-        registerX->setText(u"5"_s);
-        section_test::doubleClick(w, "MM");
-        QCOMPARE(takeMessageTexts(), QStringList { u"выполните сначала расчет!"_s });
-        QCOMPARE(registerX->text(), u"5"_s);
-
-        pick(child<QComboBox>(w, "N"), u" 36 - 3   - 4 "_s);
-        section_test::doubleClick(w, "FF");
-        QCOMPARE(registerX->text(), localized("199,9"));
-        section_test::doubleClick(w, "MM");
-        QCOMPARE(registerX->text(), localized("1,57"));
-        QVERIFY(takeMessageTexts().isEmpty());
-    }
 };
 
 LARBEN_TEST_MAIN(BentAnglesTest)

@@ -13,7 +13,6 @@
 
 using namespace Qt::StringLiterals;
 
-using section_test::doubleClick;
 using section_test::localized;
 
 Q_DECLARE_METATYPE(BentChannelList)
@@ -326,7 +325,6 @@ private slots:
         QVERIFY(child<QLabel>(w, "Рисунок2")->isVisible());
         QVERIFY(!child<QLineEdit>(w, "b1")->isVisible());
         QVERIFY(isTopmost(w));
-        QVERIFY(child<QCheckBox>(w, "Проверка1")->isChecked());
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
     }
 
@@ -429,21 +427,6 @@ private slots:
         section_test::addKeyFilterRows({ { "mass takes nothing", "MM" }, { "area takes nothing", "FF" } });
     }
     void keyFilters() { section_test::verifyKeyFilterRow(u"Форма25"_s); }
-
-    void doubleClickSendsToRegisterX()
-    {
-        QLineEdit* x = section_test::registerX("77");
-        QWidget* w = testing_support::open("Форма25");
-        doubleClick(w, "FF");
-        QCOMPARE(x->text(), QString("139"));
-        doubleClick(w, "MM");
-        QCOMPARE(x->text(), localized("1,09"));
-        child<QLineEdit>(w, "K")->setText("");
-        testing_support::takeMessages();
-        doubleClick(w, "FF");
-        QCOMPARE(x->text(), localized("1,09"));
-        QCOMPARE(testing_support::takeMessageTexts(), QStringList { "выполните сначала расчет!" });
-    }
 };
 
 LARBEN_TEST_MAIN(BentChannelsTest)

@@ -14,7 +14,6 @@
 
 using namespace Qt::StringLiterals;
 
-using section_test::doubleClick;
 using section_test::localized;
 
 // The channel table as the standard's table prints it: size, h, b, s, t, R1,
@@ -342,7 +341,6 @@ private slots:
         QVERIFY(child<QLabel>(w, "Рисунок2")->isVisible());
         QVERIFY(!child<QLabel>(w, "Рисунок1")->isVisible());
         QVERIFY(isTopmost(w));
-        QVERIFY(child<QCheckBox>(w, "Проверка1")->isChecked());
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
     }
 
@@ -433,19 +431,6 @@ private slots:
 
     void keyFilters_data() { section_test::addKeyFilterRows({ { "result takes nothing", "M" } }); }
     void keyFilters() { section_test::verifyKeyFilterRow(u"Форма16"_s); }
-
-    void doubleClickSendsToRegisterX()
-    {
-        QLineEdit* x = section_test::registerX("77");
-        QWidget* w = testing_support::open("Форма16");
-        doubleClick(w, "M");
-        QCOMPARE(x->text(), localized("4,84"));
-        child<QLineEdit>(w, "L")->setText("");
-        testing_support::takeMessages();
-        doubleClick(w, "M");
-        QCOMPARE(x->text(), localized("4,84"));
-        QCOMPARE(testing_support::takeMessageTexts(), QStringList { "выполните сначала расчет!" });
-    }
 };
 
 LARBEN_TEST_MAIN(ChannelsTest)

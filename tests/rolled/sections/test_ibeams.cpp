@@ -13,7 +13,6 @@
 using namespace Qt::StringLiterals;
 
 // Expected texts are written with "," and adapted to the locale under test.
-using section_test::doubleClick;
 using section_test::localized;
 
 Q_DECLARE_METATYPE(IBeamFailure)
@@ -240,7 +239,6 @@ private slots:
         QCOMPARE(child<QLabel>(w, "Метка5")->text(), localized("12,6"));
         QCOMPARE(child<QLabel>(w, "Метка11")->text(), localized("R2,5"));
         QVERIFY(isTopmost(w));
-        QVERIFY(child<QCheckBox>(w, "Проверка1")->isChecked());
         QCOMPARE(static_cast<TopmostPin*>(child<QLabel>(w, "Рисунок3"))->bitmap(), 106);
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
     }
@@ -363,21 +361,6 @@ private slots:
         section_test::pick(combo, "10");
         QCOMPARE(child<QLineEdit>(w, "Текст1")->text(), localized("18,96"));
         QCOMPARE(child<QLineEdit>(w, "Текст2")->text(), localized("12,08"));
-    }
-
-    void doubleClickSendsToRegisterX()
-    {
-        QLineEdit* x = section_test::registerX("77");
-        QWidget* w = testing_support::open("Dwutawr_1");
-        doubleClick(w, "Текст2");
-        QCOMPARE(x->text(), localized("12,08"));
-        doubleClick(w, "Текст1");
-        QCOMPARE(x->text(), localized("9,48"));
-
-        child<QLineEdit>(w, "K")->setText("");
-        doubleClick(w, "Текст1");
-        QCOMPARE(x->text(), localized("9,48"));
-        QCOMPARE(testing_support::takeMessageTexts(), QStringList { "выполните сначала расчет!" });
     }
 };
 

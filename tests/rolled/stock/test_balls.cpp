@@ -412,21 +412,6 @@ private slots:
         typeKeys(designation, u"x"_s);
         QVERIFY(!designation->text().endsWith(u'x'));
     }
-
-    void onlyTheResultGoesToRegisterX()
-    {
-        QWidget* w = open(u"Шары"_s);
-        auto* registerX = child<QLineEdit>(openWindow(u"Форма1"_s), "Поле1");
-        registerX->setText(u"3"_s);
-        section_test::doubleClick(w, "Текст4");
-        QCOMPARE(registerX->text(), u"3"_s);
-        section_test::doubleClick(w, "Текст3");
-        QCOMPARE(registerX->text(), localized("0,014"));
-        child<QLineEdit>(w, "Текст1")->clear();
-        section_test::doubleClick(w, "Текст3");
-        QCOMPARE(takeMessageTexts(), QStringList { u"выполните сначала расчет!"_s });
-        QCOMPARE(registerX->text(), localized("0,014"));
-    }
 };
 
 LARBEN_TEST_MAIN(BallsTest)

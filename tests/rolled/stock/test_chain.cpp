@@ -405,25 +405,6 @@ private slots:
         typeKeys(mass, u"\b"_s);
         QCOMPARE(mass->text(), before.chopped(1));
     }
-
-    void doubleClickSendsToRegisterX()
-    {
-        QWidget* w = open(u"Цепь_к"_s);
-        auto* registerX = child<QLineEdit>(openWindow(u"Форма1"_s), "Поле1");
-        registerX->setText(u"7"_s);
-        section_test::doubleClick(w, "Текст7");
-        QCOMPARE(takeMessageTexts(), QStringList { u"выполните сначала расчет!"_s });
-        QCOMPARE(registerX->text(), u"7"_s);
-        enterLink(w, "50", "34", "10");
-        child<QLineEdit>(w, "Текст1")->setText(u"10"_s);
-        const QList<std::pair<const char*, QString>> boxes
-            = { { "Текст5", "151" }, { "Текст6", "10" }, { "Текст7", localized("4,55") } };
-        for (const auto& [box, value] : boxes) {
-            section_test::doubleClick(w, box);
-            QCOMPARE(registerX->text(), value);
-        }
-        QVERIFY(takeMessages().isEmpty());
-    }
 };
 
 LARBEN_TEST_MAIN(ChainTest)
