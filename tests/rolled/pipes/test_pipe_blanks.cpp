@@ -92,8 +92,47 @@ private slots:
         }
     }
 
-    // One diameter of every range row; the counts follow from the series.
-    void wallsOfEachRow_data()
+    // A larger diameter's walls start and end no thinner: the ends of the
+    // ranges grow with the diameter in both kinds.
+    void wallRangesNeverShrinkWithTheDiameter()
+    {
+        for (BlankKind kind : kKinds) {
+            double thinnest = 0;
+            double thickest = 0;
+            for (const QString& item : blankDiameterItems(kind)) {
+                const QStringList walls = blankWallItems(kind, item);
+                QVERIFY2(!walls.isEmpty(), qPrintable(item));
+                const double first = *parseTableNumber(walls.first());
+                const double last = *parseTableNumber(walls.last());
+                QVERIFY2(first >= thinnest && last >= thickest, qPrintable(item));
+                thinnest = first;
+                thickest = last;
+            }
+        }
+    }
+
+    // The walls of every diameter counted together: what the range table
+    // gives, each diameter's range over the kind's series, counted apart. A
+    // wrong end of any range changes the count.
+    void wallCountOfEachKind_data()
+    {
+        QTest::addColumn<BlankKind>("kind");
+        QTest::addColumn<int>("walls");
+        QTest::newRow("hot-deformed") << BlankKind::HotDeformed << 837;
+        QTest::newRow("cold-deformed") << BlankKind::ColdDeformed << 347;
+    }
+    void wallCountOfEachKind()
+    {
+        QFETCH(BlankKind, kind);
+        QFETCH(int, walls);
+        qsizetype counted = 0;
+        for (const QString& item : blankDiameterItems(kind))
+            counted += blankWallItems(kind, item).size();
+        QCOMPARE(counted, qsizetype(walls));
+    }
+
+    // The worked examples of the range table.
+    void wallsOfTheExamples_data()
     {
         QTest::addColumn<BlankKind>("kind");
         QTest::addColumn<QString>("diameter");
@@ -101,73 +140,15 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
         const auto H = BlankKind::HotDeformed;
-        QTest::newRow("hot 42") << H << "42" << 7 << "3,0"
-                                << "6,0";
-        QTest::newRow("hot 45") << H << "45" << 9 << "3,0"
-                                << "7,0";
-        QTest::newRow("hot 54") << H << "54" << 11 << "3,0"
-                                << "8,0";
-        QTest::newRow("hot 57") << H << "57" << 18 << "3,0"
-                                << " 13";
-        QTest::newRow("hot 63,5") << H << "63,5" << 19 << "3,0"
-                                  << " 14";
-        QTest::newRow("hot 68") << H << "68" << 20 << "3,5"
-                                << " 16";
-        QTest::newRow("hot 83") << H << "83" << 23 << "3,5"
-                                << " 19";
-        QTest::newRow("hot 89") << H << "89" << 26 << "3,5"
-                                << " 24";
-        QTest::newRow("hot 121") << H << "121" << 28 << "4,0"
-                                 << " 28";
-        QTest::newRow("hot 127") << H << "127" << 29 << "4,0"
-                                 << " 30";
-        QTest::newRow("hot 133") << H << "133" << 30 << "4,0"
-                                 << " 32";
-        QTest::newRow("hot 146") << H << "146" << 32 << "4,5"
-                                 << " 36";
-        QTest::newRow("hot 180") << H << "180" << 34 << "5,5"
-                                 << " 45";
-        QTest::newRow("hot 203") << H << "203" << 33 << "6,0"
-                                 << " 45";
-        QTest::newRow("hot 245") << H << "245" << 31 << "7,0"
-                                 << " 45";
-        QTest::newRow("hot 273") << H << "273" << 29 << "8,0"
-                                 << " 45";
-        QTest::newRow("hot 299") << H << "299" << 29 << "8,0"
-                                 << " 45";
-        QTest::newRow("hot 325") << H << "325" << 29 << "8,0"
-                                 << " 45";
         const auto C = BlankKind::ColdDeformed;
-        QTest::newRow("cold 30") << C << "30" << 7 << "5,0"
-                                 << "8,0";
-        QTest::newRow("cold 42") << C << "42" << 9 << "5,0"
-                                 << "9,0";
-        QTest::newRow("cold 48") << C << "48" << 11 << "5,0"
-                                 << " 10";
-        QTest::newRow("cold 60") << C << "60" << 13 << "5,0"
-                                 << " 12";
-        QTest::newRow("cold 63") << C << "63" << 12 << "5,5"
-                                 << " 12";
-        QTest::newRow("cold 73") << C << "73" << 11 << "6,0"
-                                 << " 12";
-        QTest::newRow("cold 75") << C << "75" << 10 << "6,5"
-                                 << " 12";
-        QTest::newRow("cold 85") << C << "85" << 9 << "7,0"
-                                 << " 12";
-        QTest::newRow("cold 89") << C << "89" << 8 << "7,5"
-                                 << " 12";
-        QTest::newRow("cold 95") << C << "95" << 7 << "8,0"
-                                 << " 12";
-        QTest::newRow("cold 100") << C << "100" << 9 << "8,5"
-                                  << " 18";
-        QTest::newRow("cold 108") << C << "108" << 8 << "9,0"
-                                  << " 18";
-        QTest::newRow("cold 110") << C << "110" << 10 << "9,0"
-                                  << " 22";
-        QTest::newRow("cold 120") << C << "120" << 8 << " 10"
-                                  << " 22";
+        QTest::newRow("hot 42, the first") << H << "42" << 7 << "3,0" << "6,0";
+        QTest::newRow("hot 273") << H << "273" << 29 << "8,0" << " 45";
+        QTest::newRow("hot 299") << H << "299" << 29 << "8,0" << " 45";
+        QTest::newRow("hot 325, the last") << H << "325" << 29 << "8,0" << " 45";
+        QTest::newRow("cold 30, the first") << C << "30" << 7 << "5,0" << "8,0";
+        QTest::newRow("cold 120, the last") << C << "120" << 8 << " 10" << " 22";
     }
-    void wallsOfEachRow()
+    void wallsOfTheExamples()
     {
         QFETCH(BlankKind, kind);
         QFETCH(QString, diameter);

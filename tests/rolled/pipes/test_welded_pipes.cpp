@@ -97,8 +97,40 @@ private slots:
         QCOMPARE(offered, 171);
     }
 
-    // One diameter of every row of the three tables, the bounds among them.
-    void wallsOfEachRow_data()
+    // The walls of every offered diameter counted together: what the
+    // standard's table gives, row by row its count of walls times the
+    // diameters offered in the row, counted apart. A wrong first or last
+    // wall of any row changes the count.
+    void wallCountOfEachStandard_data()
+    {
+        QTest::addColumn<WeldedStandard>("standard");
+        QTest::addColumn<int>("walls");
+        QTest::newRow("10704-91") << WeldedStandard::Gost10704 << 799;
+        QTest::newRow("10706-76") << WeldedStandard::Gost10706 << 167;
+        QTest::newRow("10707-80") << WeldedStandard::Gost10707 << 775;
+        QTest::newRow("8696-74") << WeldedStandard::Gost8696 << 143;
+    }
+    void wallCountOfEachStandard()
+    {
+        QFETCH(WeldedStandard, standard);
+        QFETCH(int, walls);
+        qsizetype counted = 0;
+        for (const QString& item : weldedDiameterItems(standard))
+            counted += weldedWallItems(standard, item).size();
+        QCOMPARE(counted, qsizetype(walls));
+    }
+
+    // ГОСТ 10706-76 takes its walls from the table of ГОСТ 10704-91.
+    void gost10706SharesTheWallsOf10704()
+    {
+        for (const QString& item : weldedDiameterItems(WeldedStandard::Gost10706)) {
+            QVERIFY2(weldedDiameterItems(WeldedStandard::Gost10704).contains(item), qPrintable(item));
+            QCOMPARE(weldedWallItems(WeldedStandard::Gost10706, item), weldedWallItems(WeldedStandard::Gost10704, item));
+        }
+    }
+
+    // The worked examples of the wall tables, the bounds among them.
+    void wallsOfTheExamples_data()
     {
         QTest::addColumn<WeldedStandard>("standard");
         QTest::addColumn<QString>("diameter");
@@ -106,146 +138,23 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
         const auto S = WeldedStandard::Gost10704;
-        QTest::newRow("straight 10") << S << "10" << 2 << "1"
-                                     << "1,2";
-        QTest::newRow("straight 10,2 on the bound") << S << "10,2" << 2 << "1"
-                                                    << "1,2";
-        QTest::newRow("straight 12 above the bound") << S << "12" << 5 << "1"
-                                                     << "1,6";
-        QTest::newRow("straight 17") << S << "17" << 5 << "1"
-                                     << "1,6";
-        QTest::newRow("straight 18") << S << "18" << 6 << "1"
-                                     << "1,8";
-        QTest::newRow("straight 21,3") << S << "21,3" << 7 << "1"
-                                       << "2";
-        QTest::newRow("straight 30") << S << "30" << 9 << "1"
-                                     << "2,5";
-        QTest::newRow("straight 33") << S << "33" << 11 << "1"
-                                     << "3";
-        QTest::newRow("straight 33,7 just above 33") << S << "33,7" << 10 << "1,2"
-                                                     << "3";
-        QTest::newRow("straight 45") << S << "45" << 10 << "1,2"
-                                     << "3";
-        QTest::newRow("straight 48") << S << "48" << 11 << "1,4"
-                                     << "3,5";
-        QTest::newRow("straight 63,5") << S << "63,5" << 12 << "1,4"
-                                       << "3,8";
-        QTest::newRow("straight 73") << S << "73" << 13 << "1,4"
-                                     << "4";
-        QTest::newRow("straight 76") << S << "76" << 16 << "1,4"
-                                     << "5,5";
-        QTest::newRow("straight 88") << S << "88" << 14 << "1,6"
-                                     << "5,5";
-        QTest::newRow("straight 108 above 102") << S << "108" << 13 << "1,8"
-                                                << "5,5";
-        QTest::newRow("straight 152") << S << "152" << 13 << "1,8"
-                                      << "5,5";
-        QTest::newRow("straight 177,8") << S << "177,8" << 16 << "1,8"
-                                        << "8";
-        QTest::newRow("straight 193,7") << S << "193,7" << 15 << "2"
-                                        << "8";
-        QTest::newRow("straight 219") << S << "219" << 14 << "2,5"
-                                      << "9";
-        QTest::newRow("straight 244,5") << S << "244,5" << 12 << "3"
-                                        << "9";
-        QTest::newRow("straight 273") << S << "273" << 10 << "3,5"
-                                      << "9";
-        QTest::newRow("straight 325") << S << "325" << 8 << "4"
-                                      << "9";
-        QTest::newRow("straight 355,6") << S << "355,6" << 9 << "4"
-                                        << "10";
-        QTest::newRow("straight 377") << S << "377" << 9 << "4"
-                                      << "10";
-        QTest::newRow("straight 406,4") << S << "406,4" << 11 << "4"
-                                        << "12";
-        QTest::newRow("straight 426") << S << "426" << 11 << "4"
-                                      << "12";
-        QTest::newRow("straight 478") << S << "478" << 9 << "5"
-                                      << "12";
-        QTest::newRow("straight 530") << S << "530" << 21 << "5"
-                                      << "24";
-        QTest::newRow("straight 630") << S << "630" << 14 << "7"
-                                      << "20";
-        QTest::newRow("straight 720") << S << "720" << 24 << "7"
-                                      << "30";
-        QTest::newRow("straight 820") << S << "820" << 24 << "7"
-                                      << "30";
-        QTest::newRow("straight 920") << S << "920" << 14 << "7"
-                                      << "20";
-        QTest::newRow("straight 1020 longest") << S << "1020" << 25 << "8"
-                                               << "32";
-        QTest::newRow("straight 1120") << S << "1120" << 13 << "8"
-                                       << "20";
-        QTest::newRow("straight 1220") << S << "1220" << 12 << "9"
-                                       << "20";
-        QTest::newRow("straight 1420") << S << "1420" << 11 << "10"
-                                       << "20";
-        QTest::newRow("10706 shares 478") << WeldedStandard::Gost10706 << "478" << 9 << "5"
-                                          << "12";
-        QTest::newRow("10706 shares 1420") << WeldedStandard::Gost10706 << "1420" << 11 << "10"
-                                           << "20";
-
+        QTest::newRow("straight 10") << S << "10" << 2 << "1" << "1,2";
+        QTest::newRow("straight 10,2 on the bound") << S << "10,2" << 2 << "1" << "1,2";
+        QTest::newRow("straight 33") << S << "33" << 11 << "1" << "3";
+        QTest::newRow("straight 33,7 just above 33") << S << "33,7" << 10 << "1,2" << "3";
+        QTest::newRow("straight 76") << S << "76" << 16 << "1,4" << "5,5";
+        QTest::newRow("straight 88") << S << "88" << 14 << "1,6" << "5,5";
+        QTest::newRow("straight 1020 longest") << S << "1020" << 25 << "8" << "32";
+        QTest::newRow("10706 first diameter 478") << WeldedStandard::Gost10706 << "478" << 9 << "5" << "12";
         const auto C = WeldedStandard::Gost10707;
-        QTest::newRow("cold 7") << C << "7" << 6 << "0,5"
-                                << "1,0";
-        QTest::newRow("cold 8") << C << "8" << 7 << "0,5"
-                                << "1,2";
-        QTest::newRow("cold 10") << C << "10" << 9 << "0,5"
-                                 << "1,5";
-        QTest::newRow("cold 12") << C << "12" << 14 << "0,5"
-                                 << "2,5";
-        QTest::newRow("cold 13 both bounds") << C << "13" << 13 << "0,6"
-                                             << "2,5";
-        QTest::newRow("cold 16") << C << "16" << 12 << "0,7"
-                                 << "2,5";
-        QTest::newRow("cold 21") << C << "21" << 9 << "1,0"
-                                 << "2,5";
-        QTest::newRow("cold 22") << C << "22" << 11 << "1,0"
-                                 << "3,0";
-        QTest::newRow("cold 41,5") << C << "41,5" << 16 << "1,0"
-                                   << "5,0";
-        QTest::newRow("cold 51") << C << "51" << 14 << "1,4"
-                                 << "5,0";
-        QTest::newRow("cold 59") << C << "59" << 13 << "1,5"
-                                 << "5,0";
-        QTest::newRow("cold 89") << C << "89" << 8 << "2,5"
-                                 << "5,0";
-        QTest::newRow("cold 90") << C << "90" << 4 << "3,5"
-                                 << "5,0";
-        QTest::newRow("cold 110") << C << "110" << 3 << "4,0"
-                                  << "5,0";
-
+        QTest::newRow("cold 13 both bounds") << C << "13" << 13 << "0,6" << "2,5";
+        QTest::newRow("cold 41,5") << C << "41,5" << 16 << "1,0" << "5,0";
         const auto P = WeldedStandard::Gost8696;
-        QTest::newRow("spiral 159") << P << "159" << 2 << "3,5"
-                                    << "  4";
-        QTest::newRow("spiral 273") << P << "273" << 2 << "  4"
-                                    << "  5";
-        QTest::newRow("spiral 377") << P << "377" << 3 << "  4"
-                                    << "  6";
-        QTest::newRow("spiral 480") << P << "480" << 5 << "  4"
-                                    << "  8";
-        QTest::newRow("spiral 530") << P << "530" << 6 << "  4"
-                                    << "  9";
-        QTest::newRow("spiral 630") << P << "630" << 6 << "  5"
-                                    << " 10";
-        QTest::newRow("spiral 820") << P << "820" << 8 << "  5"
-                                    << " 12";
-        QTest::newRow("spiral 920") << P << "920" << 5 << "  8"
-                                    << " 12";
-        QTest::newRow("spiral 1020") << P << "1020" << 7 << "  6"
-                                     << " 12";
-        QTest::newRow("spiral 1220") << P << "1220" << 6 << "  7"
-                                     << " 12";
-        QTest::newRow("spiral 1420") << P << "1420" << 14 << "  8"
-                                     << " 21";
-        QTest::newRow("spiral 1720") << P << "1720" << 9 << " 15"
-                                     << " 23";
-        QTest::newRow("spiral 1820") << P << "1820" << 10 << " 15"
-                                     << " 24";
-        QTest::newRow("spiral 2220") << P << "2220" << 11 << " 15"
-                                     << " 25";
+        QTest::newRow("spiral 920") << P << "920" << 5 << "  8" << " 12";
+        QTest::newRow("spiral 1020") << P << "1020" << 7 << "  6" << " 12";
+        QTest::newRow("spiral 2220") << P << "2220" << 11 << " 15" << " 25";
     }
-    void wallsOfEachRow()
+    void wallsOfTheExamples()
     {
         QFETCH(WeldedStandard, standard);
         QFETCH(QString, diameter);

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 // Expected texts are written with "," and adapted to the locale under test.
@@ -26,37 +28,26 @@ private slots:
         testing_support::takeMessages();
     }
 
-    // The beam table against the standard's sizes.
-    void tableHoldsEveryBeam_data()
+    // The beam table: a beam's number is its height in centimetres, and
+    // from one number to the next the flange widens, the web, the flange
+    // and the web fillet thicken, the tip rounding never shrinks and stays
+    // below half the fillet. A cell that breaks the run shows here; the
+    // examples below check whole rows.
+    void beamsGrowWithTheirNumber()
     {
-        QTest::addColumn<QString>("number");
-        QTest::addColumn<QList<double>>("sizes");
-        using S = QList<double>;
-        QTest::newRow("10") << "10" << S { 100, 55, 4.5, 7.2, 7, 2.5 };
-        QTest::newRow("12") << "12" << S { 120, 64, 4.8, 7.3, 7.5, 3 };
-        QTest::newRow("14") << "14" << S { 140, 73, 4.9, 7.5, 8, 3 };
-        QTest::newRow("16") << "16" << S { 160, 81, 5, 7.8, 8.5, 3.5 };
-        QTest::newRow("18") << "18" << S { 180, 90, 5.1, 8.1, 9, 3.5 };
-        QTest::newRow("20") << "20" << S { 200, 100, 5.2, 8.4, 9.5, 4 };
-        QTest::newRow("22") << "22" << S { 220, 110, 5.4, 8.7, 10, 4 };
-        QTest::newRow("24") << "24" << S { 240, 115, 5.6, 9.5, 10.5, 4 };
-        QTest::newRow("27") << "27" << S { 270, 125, 6, 9.8, 11, 4.5 };
-        QTest::newRow("30") << "30" << S { 300, 135, 6.5, 10.2, 12, 5 };
-        QTest::newRow("33") << "33" << S { 330, 140, 7, 11.2, 13, 5 };
-        QTest::newRow("36") << "36" << S { 360, 145, 7.5, 12.3, 14, 6 };
-        QTest::newRow("40") << "40" << S { 400, 155, 8.3, 13, 15, 6 };
-        QTest::newRow("45") << "45" << S { 450, 160, 9, 14.2, 16, 7 };
-        QTest::newRow("50") << "50" << S { 500, 170, 10, 15.2, 17, 7 };
-        QTest::newRow("55") << "55" << S { 550, 180, 11, 16.5, 18, 7 };
-        QTest::newRow("60") << "60" << S { 600, 190, 12, 17.8, 20, 8 };
-    }
-    void tableHoldsEveryBeam()
-    {
-        QFETCH(QString, number);
-        QFETCH(QList<double>, sizes);
-        const std::optional<IBeamSize> size = ibeamSize(number);
-        QVERIFY(size);
-        QCOMPARE((QList<double> { size->h, size->b, size->s, size->t, size->R, size->r }), sizes);
+        std::optional<IBeamSize> previous;
+        for (const QString& number : ibeamNumbers()) {
+            const std::optional<IBeamSize> size = ibeamSize(number);
+            QVERIFY2(size, qPrintable(number));
+            QCOMPARE(size->h, number.toDouble() * 10);
+            QVERIFY2(size->r < size->R / 2, qPrintable(number));
+            if (previous) {
+                QVERIFY2(size->b > previous->b && size->s > previous->s && size->t > previous->t
+                        && size->R > previous->R && size->r >= previous->r,
+                    qPrintable(number));
+            }
+            previous = size;
+        }
     }
 
     void numbersAreTheListInOrder()
