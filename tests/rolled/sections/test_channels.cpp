@@ -3,6 +3,7 @@
 #include "common/ui/topmost_ui.h"
 #include "rolled/sections/channel.h"
 #include "rolled/sections/channel_table.h"
+#include "tests/rolled/sections/channels_controls.h"
 #include "tests/rolled/sections/section_test_helpers.h"
 #include "tests/support/test_support.h"
 
@@ -14,9 +15,12 @@
 
 using namespace Qt::StringLiterals;
 
-using section_test::localized;
-
 Q_DECLARE_METATYPE(ChannelSeries)
+
+namespace channels_test {
+
+using namespace channels_controls;
+using section_test::localized;
 
 class ChannelsTest : public QObject {
     Q_OBJECT
@@ -250,92 +254,91 @@ private slots:
     // The window.
     void optionCaptionsShowWhole()
     {
-        section_test::verifyOptionCaptionsFit(testing_support::open(u"Форма16"_s));
+        section_test::verifyOptionCaptionsFit(openChannels());
     }
 
     void opensOnTheSlopedSeries()
     {
-        QWidget* w = testing_support::open("Форма16");
+        QWidget* w = openChannels();
         QCOMPARE(w->windowTitle(), QString("Швеллеры стальные горячекатанные"));
-        QVERIFY(child<QRadioButton>(w, "Опция1")->isChecked());
-        QVERIFY(child<QRadioButton>(w, "Опция3")->isChecked());
-        auto* N = child<QComboBox>(w, "N");
-        QCOMPARE(N->count(), 18);
-        QCOMPARE(N->currentText(), QString("5У"));
-        QCOMPARE(child<QLabel>(w, "Метка7")->text(), QString("Длина, мм"));
-        QCOMPARE(child<QLabel>(w, "Метка1")->text(), QString("Масса, кг"));
-        QCOMPARE(child<QLineEdit>(w, "L")->text(), QString("1000"));
-        QCOMPARE(child<QLineEdit>(w, "K")->text(), QString("1"));
-        QCOMPARE(child<QLineEdit>(w, "M")->text(), localized("4,84"));
-        QCOMPARE(child<QLineEdit>(w, "bs")->text(), localized("13,8"));
-        QCOMPARE(child<QLineEdit>(w, "r")->text(), QString("R2,5 max"));
-        QVERIFY(child<QLabel>(w, "Рисунок2")->isVisible());
-        QVERIFY(!child<QLabel>(w, "Рисунок1")->isVisible());
+        QVERIFY(massFromLength(w)->isChecked());
+        QVERIFY(slopedSeries(w)->isChecked());
+        QCOMPARE(sizeList(w)->count(), 18);
+        QCOMPARE(sizeList(w)->currentText(), QString("5У"));
+        QCOMPARE(lengthOrMassCaption(w)->text(), QString("Длина, мм"));
+        QCOMPARE(resultCaption(w)->text(), QString("Масса, кг"));
+        QCOMPARE(lengthOrMass(w)->text(), QString("1000"));
+        QCOMPARE(pieceCount(w)->text(), QString("1"));
+        QCOMPARE(result(w)->text(), localized("4,84"));
+        QCOMPARE(flangeThicknessPlace(w)->text(), localized("13,8"));
+        QCOMPARE(flangeEdgeRadius(w)->text(), QString("R2,5 max"));
+        QVERIFY(slopedSketch(w)->isVisible());
+        QVERIFY(!parallelSketch(w)->isVisible());
         QVERIFY(isTopmost(w));
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
     }
 
     void seriesSwitchRefillsTheList_data()
     {
-        QTest::addColumn<QString>("option");
+        QTest::addColumn<ChannelSeries>("series");
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("first");
         QTest::addColumn<bool>("sloped");
-        QTest::addColumn<QString>("M");
-        QTest::newRow("parallel") << "Опция4" << 18 << "5П" << false << "4,84";
-        QTest::newRow("economical") << "Опция5" << 16 << "5Э" << false << "4,79";
-        QTest::newRow("light") << "Опция6" << 9 << "12Л" << false << "5,02";
-        QTest::newRow("special") << "Опция7" << 17 << "8С" << true << "9,26";
+        QTest::addColumn<QString>("mass");
+        QTest::newRow("parallel") << ChannelSeries::Parallel << 18 << "5П" << false << "4,84";
+        QTest::newRow("economical") << ChannelSeries::Economical << 16 << "5Э" << false << "4,79";
+        QTest::newRow("light") << ChannelSeries::Light << 9 << "12Л" << false << "5,02";
+        QTest::newRow("special") << ChannelSeries::Special << 17 << "8С" << true << "9,26";
     }
     void seriesSwitchRefillsTheList()
     {
-        QFETCH(QString, option);
+        QFETCH(ChannelSeries, series);
         QFETCH(int, count);
         QFETCH(QString, first);
         QFETCH(bool, sloped);
-        QFETCH(QString, M);
-        QWidget* w = testing_support::open("Форма16");
-        auto* N = child<QComboBox>(w, "N");
-        testing_support::pickEntry(N, N->count() - 1);
-        QCOMPARE(child<QLineEdit>(w, "h")->text(), QString("400"));
-        child<QRadioButton>(w, option)->click();
-        QCOMPARE(N->count(), count);
-        QCOMPARE(N->currentText(), first);
-        QCOMPARE(child<QLineEdit>(w, "M")->text(), localized(M));
-        QCOMPARE(child<QLineEdit>(w, "bs")->text().isEmpty(), !sloped);
-        QCOMPARE(child<QLabel>(w, "Рисунок2")->isVisible(), sloped);
-        QCOMPARE(child<QLabel>(w, "Рисунок1")->isVisible(), !sloped);
+        QFETCH(QString, mass);
+        QWidget* w = openChannels();
+        auto* sizes = sizeList(w);
+        testing_support::pickEntry(sizes, sizes->count() - 1);
+        QCOMPARE(height(w)->text(), QString("400"));
+        testing_support::clickOption(seriesOption(w, series));
+        QCOMPARE(sizes->count(), count);
+        QCOMPARE(sizes->currentText(), first);
+        QCOMPARE(result(w)->text(), localized(mass));
+        QCOMPARE(flangeThicknessPlace(w)->text().isEmpty(), !sloped);
+        QCOMPARE(slopedSketch(w)->isVisible(), sloped);
+        QCOMPARE(parallelSketch(w)->isVisible(), !sloped);
     }
 
     void pickingASizeAndModeRecompute()
     {
-        QWidget* w = testing_support::open("Форма16");
-        section_test::pick(child<QComboBox>(w, "N"), "40У");
-        QCOMPARE(child<QLineEdit>(w, "M")->text(), localized("48,3"));
-        child<QRadioButton>(w, "Опция2")->click();
-        QCOMPARE(child<QLineEdit>(w, "L")->text(), QString("1"));
-        QCOMPARE(child<QLabel>(w, "Метка7")->text(), QString("Масса, кг"));
-        QCOMPARE(child<QLabel>(w, "Метка1")->text(), QString("Длина, мм"));
-        QCOMPARE(child<QLineEdit>(w, "M")->text(), QString("21"));
-        auto* L = child<QLineEdit>(w, "L");
-        L->end(false);
-        testing_support::typeKeys(L, "000");
-        QCOMPARE(child<QLineEdit>(w, "M")->text(), QString("20704"));
+        QWidget* w = openChannels();
+        section_test::pick(sizeList(w), "40У");
+        QCOMPARE(result(w)->text(), localized("48,3"));
+        testing_support::clickOption(lengthFromMass(w));
+        QCOMPARE(lengthOrMass(w)->text(), QString("1"));
+        QCOMPARE(lengthOrMassCaption(w)->text(), QString("Масса, кг"));
+        QCOMPARE(resultCaption(w)->text(), QString("Длина, мм"));
+        QCOMPARE(result(w)->text(), QString("21"));
+        auto* mass = lengthOrMass(w);
+        mass->end(false);
+        testing_support::typeKeys(mass, "000");
+        QCOMPARE(result(w)->text(), QString("20704"));
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
     }
 
     void emptyCountShowsTheMessage()
     {
-        QWidget* w = testing_support::open("Форма16");
-        auto* K = child<QLineEdit>(w, "K");
-        K->end(false);
-        testing_support::typeKeys(K, "\b");
+        QWidget* w = openChannels();
+        auto* count = pieceCount(w);
+        count->end(false);
+        testing_support::typeKeys(count, "\b");
         QCOMPARE(testing_support::takeMessageTexts(), QStringList { inputErrorText() });
-        QCOMPARE(child<QLineEdit>(w, "M")->text(), QString());
-        QCOMPARE(child<QLineEdit>(w, "h")->text(), QString("50"));
-        QCOMPARE(child<QLineEdit>(w, "bs")->text(), localized("13,8"));
-        testing_support::typeKeys(K, "2");
-        QCOMPARE(child<QLineEdit>(w, "M")->text(), localized("9,68"));
+        QCOMPARE(result(w)->text(), QString());
+        QCOMPARE(height(w)->text(), QString("50"));
+        QCOMPARE(flangeThicknessPlace(w)->text(), localized("13,8"));
+        testing_support::typeKeys(count, "2");
+        QCOMPARE(result(w)->text(), localized("9,68"));
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
     }
 
@@ -343,26 +346,32 @@ private slots:
     // unreadable count, with the message and without a mass.
     void pastedNegativeCountShowsTheMessage()
     {
-        QWidget* w = testing_support::open("Форма16");
-        testing_support::pasteText(child<QLineEdit>(w, "K"), "-2");
+        QWidget* w = openChannels();
+        testing_support::pasteText(pieceCount(w), "-2");
         QCOMPARE(testing_support::takeMessageTexts(), QStringList { inputErrorText() });
-        QCOMPARE(child<QLineEdit>(w, "M")->text(), QString());
-        QCOMPARE(child<QLineEdit>(w, "h")->text(), QString("50"));
+        QCOMPARE(result(w)->text(), QString());
+        QCOMPARE(height(w)->text(), QString("50"));
     }
 
     void zeroCountInLengthModeShowsTheMessage()
     {
-        QWidget* w = testing_support::open("Форма16");
-        child<QRadioButton>(w, "Опция2")->click();
-        QCOMPARE(child<QLineEdit>(w, "M")->text(), QString("207"));
-        child<QLineEdit>(w, "K")->setText("0");
+        QWidget* w = openChannels();
+        testing_support::clickOption(lengthFromMass(w));
+        QCOMPARE(result(w)->text(), QString("207"));
+        pieceCount(w)->setText("0");
         QCOMPARE(testing_support::takeMessageTexts(), QStringList { inputErrorText() });
-        QCOMPARE(child<QLineEdit>(w, "M")->text(), QString());
+        QCOMPARE(result(w)->text(), QString());
     }
 
-    void keyFilters_data() { section_test::addKeyFilterRows({ { "result takes nothing", "M" } }); }
-    void keyFilters() { section_test::verifyKeyFilterRow(u"Форма16"_s); }
+    void keyFilters_data()
+    {
+        section_test::addKeyFilterRows(&pieceCount, &lengthOrMass, { { "result takes nothing", &result } });
+    }
+    void keyFilters() { section_test::verifyKeyFilterRow(openChannels()); }
 };
 
 LARBEN_TEST_MAIN(ChannelsTest)
+
+} // namespace channels_test
+
 #include "test_channels.moc"

@@ -2,6 +2,7 @@
 #include "common/ui/topmost_ui.h"
 #include "rolled/sections/ibeam.h"
 #include "rolled/sections/ibeam_table.h"
+#include "tests/rolled/sections/ibeams_controls.h"
 #include "tests/rolled/sections/section_test_helpers.h"
 #include "tests/support/test_support.h"
 
@@ -14,10 +15,13 @@
 
 using namespace Qt::StringLiterals;
 
+Q_DECLARE_METATYPE(IBeamFailure)
+
+namespace ibeams_test {
+
+using namespace ibeams_controls;
 // Expected texts are written with "," and adapted to the locale under test.
 using section_test::localized;
-
-Q_DECLARE_METATYPE(IBeamFailure)
 
 class IBeamTest : public QObject {
     Q_OBJECT
@@ -215,71 +219,69 @@ private slots:
     // The window.
     void opensOnBeam10()
     {
-        QWidget* w = testing_support::open("Dwutawr_1");
+        QWidget* w = openIBeams();
         QCOMPARE(w->windowTitle(), QString("Двутавры по ГОСТ 8239-89"));
-        QVERIFY(child<QRadioButton>(w, "Опция1")->isChecked());
-        QVERIFY(!child<QRadioButton>(w, "Опция2")->isChecked());
-        QCOMPARE(child<QComboBox>(w, "Комбо1")->currentText(), QString("10"));
-        QCOMPARE(child<QComboBox>(w, "Комбо1")->count(), 17);
-        QCOMPARE(child<QLineEdit>(w, "L")->text(), QString("1000"));
-        QCOMPARE(child<QLineEdit>(w, "K")->text(), QString("1"));
-        QCOMPARE(child<QLabel>(w, "Метка8")->text(), QString("Длина, мм"));
-        QCOMPARE(child<QLabel>(w, "Метка9")->text(), QString("Масса, кг"));
-        QCOMPARE(child<QLineEdit>(w, "Текст1")->text(), localized("9,48"));
-        QCOMPARE(child<QLineEdit>(w, "Текст2")->text(), localized("12,08"));
-        QCOMPARE(child<QLabel>(w, "Метка5")->text(), localized("12,6"));
-        QCOMPARE(child<QLabel>(w, "Метка11")->text(), localized("R2,5"));
+        QVERIFY(massFromLength(w)->isChecked());
+        QVERIFY(!lengthFromMass(w)->isChecked());
+        QCOMPARE(beamNumber(w)->currentText(), QString("10"));
+        QCOMPARE(beamNumber(w)->count(), 17);
+        QCOMPARE(lengthOrMass(w)->text(), QString("1000"));
+        QCOMPARE(pieceCount(w)->text(), QString("1"));
+        QCOMPARE(lengthOrMassCaption(w)->text(), QString("Длина, мм"));
+        QCOMPARE(resultCaption(w)->text(), QString("Масса, кг"));
+        QCOMPARE(result(w)->text(), localized("9,48"));
+        QCOMPARE(sectionArea(w)->text(), localized("12,08"));
+        QCOMPARE(flangeThicknessPlaceLabel(w)->text(), localized("12,6"));
+        QCOMPARE(flangeEdgeRadiusLabel(w)->text(), localized("R2,5"));
         QVERIFY(isTopmost(w));
-        QCOMPARE(static_cast<TopmostPin*>(child<QLabel>(w, "Рисунок3"))->bitmap(), 106);
+        QCOMPARE(topmostPin(w)->bitmap(), 106);
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
     }
 
     void pickingABeamRecomputes()
     {
-        QWidget* w = testing_support::open("Dwutawr_1");
-        section_test::pick(child<QComboBox>(w, "Комбо1"), "24");
-        QCOMPARE(child<QLabel>(w, "Метка10")->text(), localized("R10,5"));
-        QCOMPARE(child<QLineEdit>(w, "Текст1")->text(), localized("27,37"));
-        QCOMPARE(child<QLineEdit>(w, "Текст2")->text(), localized("34,86"));
+        QWidget* w = openIBeams();
+        section_test::pick(beamNumber(w), "24");
+        QCOMPARE(webFilletLabel(w)->text(), localized("R10,5"));
+        QCOMPARE(result(w)->text(), localized("27,37"));
+        QCOMPARE(sectionArea(w)->text(), localized("34,86"));
     }
 
     void modeSwitchResetsTheValue()
     {
-        QWidget* w = testing_support::open("Dwutawr_1");
-        child<QLineEdit>(w, "K")->setText("3");
-        child<QRadioButton>(w, "Опция2")->click();
-        QCOMPARE(child<QLineEdit>(w, "L")->text(), QString("1"));
-        QCOMPARE(child<QLabel>(w, "Метка8")->text(), QString("Масса, кг"));
-        QCOMPARE(child<QLabel>(w, "Метка9")->text(), QString("Длина, мм"));
-        QCOMPARE(child<QLineEdit>(w, "K")->text(), QString("3"));
-        QCOMPARE(child<QLineEdit>(w, "Текст1")->text(), QString("35")); // 105 mm / 3
-        child<QRadioButton>(w, "Опция1")->click();
-        QCOMPARE(child<QLineEdit>(w, "L")->text(), QString("1000"));
-        QCOMPARE(child<QLineEdit>(w, "Текст1")->text(), localized("28,44"));
+        QWidget* w = openIBeams();
+        pieceCount(w)->setText("3");
+        testing_support::clickOption(lengthFromMass(w));
+        QCOMPARE(lengthOrMass(w)->text(), QString("1"));
+        QCOMPARE(lengthOrMassCaption(w)->text(), QString("Масса, кг"));
+        QCOMPARE(resultCaption(w)->text(), QString("Длина, мм"));
+        QCOMPARE(pieceCount(w)->text(), QString("3"));
+        QCOMPARE(result(w)->text(), QString("35")); // 105 mm / 3
+        testing_support::clickOption(massFromLength(w));
+        QCOMPARE(lengthOrMass(w)->text(), QString("1000"));
+        QCOMPARE(result(w)->text(), localized("28,44"));
     }
 
     void typingRecomputesAndEmptyingClears()
     {
-        QWidget* w = testing_support::open("Dwutawr_1");
-        auto* K = child<QLineEdit>(w, "K");
-        auto* result = child<QLineEdit>(w, "Текст1");
-        auto* area = child<QLineEdit>(w, "Текст2");
-        K->setFocus();
-        K->end(false);
-        testing_support::typeKeys(K, "\b");
-        QCOMPARE(K->text(), QString());
-        QCOMPARE(result->text(), QString());
-        QCOMPARE(area->text(), QString());
-        QCOMPARE(child<QLabel>(w, "Метка1")->text(), QString("55"));
-        testing_support::typeKeys(K, "2");
-        QCOMPARE(result->text(), localized("18,96"));
-        QCOMPARE(area->text(), localized("12,08"));
+        QWidget* w = openIBeams();
+        auto* count = pieceCount(w);
+        count->setFocus();
+        count->end(false);
+        testing_support::typeKeys(count, "\b");
+        QCOMPARE(count->text(), QString());
+        QCOMPARE(result(w)->text(), QString());
+        QCOMPARE(sectionArea(w)->text(), QString());
+        QCOMPARE(flangeWidthLabel(w)->text(), QString("55"));
+        testing_support::typeKeys(count, "2");
+        QCOMPARE(result(w)->text(), localized("18,96"));
+        QCOMPARE(sectionArea(w)->text(), localized("12,08"));
 
-        auto* L = child<QLineEdit>(w, "L");
-        L->end(false);
-        testing_support::typeKeys(L, localized(",5"));
-        QCOMPARE(L->text(), localized("1000,5"));
-        QCOMPARE(result->text(), localized("18,97"));
+        auto* length = lengthOrMass(w);
+        length->end(false);
+        testing_support::typeKeys(length, localized(",5"));
+        QCOMPARE(length->text(), localized("1000,5"));
+        QCOMPARE(result(w)->text(), localized("18,97"));
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
     }
 
@@ -287,44 +289,45 @@ private slots:
     // no area, and no message, as for any unreadable count.
     void pastedNegativeCountEmptiesTheResults()
     {
-        QWidget* w = testing_support::open("Dwutawr_1");
-        auto* K = child<QLineEdit>(w, "K");
-        testing_support::pasteText(K, "-5");
-        QCOMPARE(K->text(), QString("-5"));
-        QCOMPARE(child<QLineEdit>(w, "Текст1")->text(), QString());
-        QCOMPARE(child<QLineEdit>(w, "Текст2")->text(), QString());
-        QCOMPARE(child<QLabel>(w, "Метка1")->text(), QString("55"));
+        QWidget* w = openIBeams();
+        auto* count = pieceCount(w);
+        testing_support::pasteText(count, "-5");
+        QCOMPARE(count->text(), QString("-5"));
+        QCOMPARE(result(w)->text(), QString());
+        QCOMPARE(sectionArea(w)->text(), QString());
+        QCOMPARE(flangeWidthLabel(w)->text(), QString("55"));
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
-        testing_support::pasteText(K, "5");
-        QCOMPARE(child<QLineEdit>(w, "Текст1")->text(), localized("47,41"));
+        testing_support::pasteText(count, "5");
+        QCOMPARE(result(w)->text(), localized("47,41"));
     }
 
     void zeroCountInLengthModeEmptiesTheResults()
     {
-        QWidget* w = testing_support::open("Dwutawr_1");
-        child<QRadioButton>(w, "Опция2")->click();
-        QCOMPARE(child<QLineEdit>(w, "Текст1")->text(), QString("105"));
-        child<QLineEdit>(w, "K")->setText("0");
-        QCOMPARE(child<QLineEdit>(w, "Текст1")->text(), QString());
-        QCOMPARE(child<QLineEdit>(w, "Текст2")->text(), QString());
+        QWidget* w = openIBeams();
+        testing_support::clickOption(lengthFromMass(w));
+        QCOMPARE(result(w)->text(), QString("105"));
+        pieceCount(w)->setText("0");
+        QCOMPARE(result(w)->text(), QString());
+        QCOMPARE(sectionArea(w)->text(), QString());
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
     }
 
     void optionCaptionsShowWhole()
     {
-        section_test::verifyOptionCaptionsFit(testing_support::open(u"Dwutawr_1"_s));
+        section_test::verifyOptionCaptionsFit(openIBeams());
     }
 
     void keyFilters_data()
     {
-        section_test::addKeyFilterRows({ { "result takes nothing", "Текст1" }, { "area takes nothing", "Текст2" } });
+        section_test::addKeyFilterRows(
+            &pieceCount, &lengthOrMass, { { "result takes nothing", &result }, { "area takes nothing", &sectionArea } });
     }
-    void keyFilters() { section_test::verifyKeyFilterRow(u"Dwutawr_1"_s); }
+    void keyFilters() { section_test::verifyKeyFilterRow(openIBeams()); }
 
     void beamListTakesOnlyBackspace()
     {
-        QWidget* w = testing_support::open("Dwutawr_1");
-        auto* combo = child<QComboBox>(w, "Комбо1");
+        QWidget* w = openIBeams();
+        auto* combo = beamNumber(w);
         combo->lineEdit()->end(false);
         testing_support::typeKeys(combo->lineEdit(), "5");
         QCOMPARE(combo->currentText(), QString("10"));
@@ -337,23 +340,26 @@ private slots:
     // computes again.
     void shortenedNumberEmptiesTheResults()
     {
-        QWidget* w = testing_support::open("Dwutawr_1");
-        auto* combo = child<QComboBox>(w, "Комбо1");
+        QWidget* w = openIBeams();
+        auto* combo = beamNumber(w);
         combo->lineEdit()->end(false);
         testing_support::typeKeys(combo->lineEdit(), "\b");
         QCOMPARE(combo->currentText(), QString("1"));
-        QCOMPARE(child<QLineEdit>(w, "Текст1")->text(), QString());
-        QCOMPARE(child<QLineEdit>(w, "Текст2")->text(), QString());
-        QCOMPARE(child<QLabel>(w, "Метка1")->text(), QString());
+        QCOMPARE(result(w)->text(), QString());
+        QCOMPARE(sectionArea(w)->text(), QString());
+        QCOMPARE(flangeWidthLabel(w)->text(), QString());
         // A count typed meanwhile finds no beam either.
-        child<QLineEdit>(w, "K")->setText("2");
-        QCOMPARE(child<QLineEdit>(w, "Текст1")->text(), QString());
+        pieceCount(w)->setText("2");
+        QCOMPARE(result(w)->text(), QString());
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
         section_test::pick(combo, "10");
-        QCOMPARE(child<QLineEdit>(w, "Текст1")->text(), localized("18,96"));
-        QCOMPARE(child<QLineEdit>(w, "Текст2")->text(), localized("12,08"));
+        QCOMPARE(result(w)->text(), localized("18,96"));
+        QCOMPARE(sectionArea(w)->text(), localized("12,08"));
     }
 };
 
 LARBEN_TEST_MAIN(IBeamTest)
+
+} // namespace ibeams_test
+
 #include "test_ibeams.moc"
