@@ -17,19 +17,12 @@ using namespace Qt::StringLiterals;
 
 namespace pipe_test {
 
+// The entries of a list box in their order.
 inline QStringList itemTexts(const QListWidget* list)
 {
     QStringList texts;
     for (int i = 0; i < list->count(); ++i)
         texts << list->item(i)->text();
-    return texts;
-}
-
-inline QStringList itemTexts(const QComboBox* box)
-{
-    QStringList texts;
-    for (int i = 0; i < box->count(); ++i)
-        texts << box->itemText(i);
     return texts;
 }
 

@@ -1,16 +1,13 @@
 #include "common/number_text.h"
-#include "common/ui/window_registry_ui.h"
 #include "rolled/pipes/welded_pipes.h"
 #include "tests/rolled/pipes/pipe_test_helpers.h"
+#include "tests/rolled/pipes/welded_pipes_controls.h"
 #include "tests/support/test_support.h"
 
-#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
-#include <QPointer>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
 
@@ -18,7 +15,10 @@ using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(WeldedStandard)
 
+namespace welded_pipes_test {
+
 using namespace pipe_test;
+using namespace welded_pipes_controls;
 
 namespace {
 
@@ -347,7 +347,7 @@ private slots:
         QVERIFY(out.designation.isEmpty());
     }
 
-    void designation_data()
+    void designationOfASize_data()
     {
         QTest::addColumn<WeldedStandard>("standard");
         QTest::addColumn<QString>("diameter");
@@ -366,7 +366,7 @@ private slots:
                                                << "  4"
                                                << "Труба 159 x 4 ГОСТ 8696-74";
     }
-    void designation()
+    void designationOfASize()
     {
         QFETCH(WeldedStandard, standard);
         QFETCH(QString, diameter);
@@ -387,190 +387,182 @@ private slots:
 
     void windowOpensInItsStartState()
     {
-        QWidget* w = testing_support::open("Трубы_свар");
+        QWidget* w = openWeldedPipes();
         QCOMPARE(w->windowTitle(), u"Трубы сварные"_s);
-        QVERIFY(child<QRadioButton>(w, "Опция1")->isChecked());
-        QVERIFY(child<QRadioButton>(w, "Опция4")->isChecked());
-        auto* diameters = child<QListWidget>(w, "Комбо7");
+        QVERIFY(gost10704(w)->isChecked());
+        QVERIFY(massFromLength(w)->isChecked());
+        auto* diameters = diameterList(w);
         QCOMPARE(itemTexts(diameters), weldedDiameterItems(WeldedStandard::Gost10704));
         QCOMPARE(selectedText(diameters), u"10"_s);
-        auto* walls = child<QListWidget>(w, "Комбо8");
+        auto* walls = wallList(w);
         QCOMPARE(itemTexts(walls), (QStringList { "1", "1,2" }));
         QCOMPARE(selectedText(walls), u"1"_s);
-        QCOMPARE(child<QLineEdit>(w, "L")->text(), u"1000"_s);
-        QCOMPARE(child<QLineEdit>(w, "K")->text(), u"1"_s);
-        QCOMPARE(child<QLabel>(w, "Метка4")->text(), u"Длина, мм"_s);
-        QCOMPARE(child<QLabel>(w, "Метка19")->text(), u"Масса, кг"_s);
-        QCOMPARE(child<QLineEdit>(w, "Текст12")->text(), localized("0,22"));
-        QCOMPARE(child<QLineEdit>(w, "Текст13")->text(), u"Труба 10 x 1 ГОСТ 10704-91"_s);
+        QCOMPARE(lengthOrMass(w)->text(), u"1000"_s);
+        QCOMPARE(pieceCount(w)->text(), u"1"_s);
+        QCOMPARE(lengthOrMassCaption(w)->text(), u"Длина, мм"_s);
+        QCOMPARE(resultCaption(w)->text(), u"Масса, кг"_s);
+        QCOMPARE(result(w)->text(), localized("0,22"));
+        QCOMPARE(designation(w)->text(), u"Труба 10 x 1 ГОСТ 10704-91"_s);
         QVERIFY(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
     }
 
     void standardChoiceRefillsTheLists_data()
     {
-        QTest::addColumn<QString>("option");
+        QTest::addColumn<WeldedStandard>("standard");
         QTest::addColumn<int>("diameters");
         QTest::addColumn<QStringList>("walls");
-        QTest::addColumn<QString>("designation");
-        QTest::newRow("10706") << "Опция2" << 10 << QStringList { "5", "5,5", "6", "7", "8", "9", "10", "11", "12" }
+        QTest::addColumn<QString>("named");
+        QTest::newRow("10706") << WeldedStandard::Gost10706 << 10 << QStringList { "5", "5,5", "6", "7", "8", "9", "10", "11", "12" }
                                << "Труба 478 x 5 ГОСТ 10706-76";
-        QTest::newRow("10707") << "Опция3" << 66 << QStringList { "0,5", "0,6", "0,7", "0,8", "0,9", "1,0" }
+        QTest::newRow("10707") << WeldedStandard::Gost10707 << 66 << QStringList { "0,5", "0,6", "0,7", "0,8", "0,9", "1,0" }
                                << "Труба 5 x 0,5 ГОСТ 10707-80";
-        QTest::newRow("8696") << "Опция6" << 21 << QStringList { "3,5", "  4" }
+        QTest::newRow("8696") << WeldedStandard::Gost8696 << 21 << QStringList { "3,5", "  4" }
                               << localized("Труба 159 x 3,5 ГОСТ 8696-74");
     }
     void standardChoiceRefillsTheLists()
     {
-        QFETCH(QString, option);
+        QFETCH(WeldedStandard, standard);
         QFETCH(int, diameters);
         QFETCH(QStringList, walls);
-        QFETCH(QString, designation);
-        QWidget* w = testing_support::open("Трубы_свар");
-        auto* diameterList = child<QListWidget>(w, "Комбо7");
-        selectItem(diameterList, "57");
-        QTest::mouseClick(child<QRadioButton>(w, option), Qt::LeftButton);
-        QVERIFY(child<QRadioButton>(w, option)->isChecked());
-        QVERIFY(child<QRadioButton>(w, "Опция4")->isChecked());
-        QCOMPARE(diameterList->count(), diameters);
-        QCOMPARE(diameterList->currentRow(), 0);
-        auto* wallList = child<QListWidget>(w, "Комбо8");
-        QCOMPARE(itemTexts(wallList), walls);
-        QCOMPARE(wallList->currentRow(), 0);
-        QCOMPARE(child<QLineEdit>(w, "Текст13")->text(), designation);
-        const WeldedStandard chosen = option == "Опция2" ? WeldedStandard::Gost10706
-            : option == "Опция3"                         ? WeldedStandard::Gost10707
-                                                         : WeldedStandard::Gost8696;
+        QFETCH(QString, named);
+        QWidget* w = openWeldedPipes();
+        selectItem(diameterList(w), "57");
+        QTest::mouseClick(standardOption(w, standard), Qt::LeftButton);
+        QVERIFY(standardOption(w, standard)->isChecked());
+        QVERIFY(massFromLength(w)->isChecked());
+        QCOMPARE(diameterList(w)->count(), diameters);
+        QCOMPARE(diameterList(w)->currentRow(), 0);
+        QCOMPARE(itemTexts(wallList(w)), walls);
+        QCOMPARE(wallList(w)->currentRow(), 0);
+        QCOMPARE(designation(w)->text(), named);
         const WeldedPipesOutcome expected = computeWeldedPipes(
-            { chosen, PipeMode::MassFromLength, selectedText(diameterList), walls.first(), "1000", "1" });
+            { standard, PipeMode::MassFromLength, selectedText(diameterList(w)), walls.first(), "1000", "1" });
         QVERIFY(!expected.result.isEmpty());
-        QCOMPARE(child<QLineEdit>(w, "Текст12")->text(), expected.result);
+        QCOMPARE(result(w)->text(), expected.result);
 
         // Back to the first standard: its lists come back with their first items.
-        child<QRadioButton>(w, "Опция1")->click();
-        QCOMPARE(selectedText(diameterList), u"10"_s);
-        QCOMPARE(child<QLineEdit>(w, "Текст12")->text(), localized("0,22"));
+        testing_support::clickOption(gost10704(w));
+        QCOMPARE(selectedText(diameterList(w)), u"10"_s);
+        QCOMPARE(result(w)->text(), localized("0,22"));
     }
 
     void diameterAndWallChoicesRecompute()
     {
-        QWidget* w = testing_support::open("Трубы_свар");
-        auto* walls = child<QListWidget>(w, "Комбо8");
-        auto* result = child<QLineEdit>(w, "Текст12");
-        auto* designation = child<QLineEdit>(w, "Текст13");
+        QWidget* w = openWeldedPipes();
+        auto* walls = wallList(w);
 
         selectItem(walls, "1,2");
-        QCOMPARE(designation->text(), u"Труба 10 x 1,2 ГОСТ 10704-91"_s);
+        QCOMPARE(designation(w)->text(), u"Труба 10 x 1,2 ГОСТ 10704-91"_s);
         const WeldedPipesOutcome expected
             = computeWeldedPipes({ WeldedStandard::Gost10704, PipeMode::MassFromLength, "10", "1,2", "1000", "1" });
         QVERIFY(!expected.result.isEmpty());
-        QCOMPARE(result->text(), expected.result);
+        QCOMPARE(result(w)->text(), expected.result);
 
-        selectItem(child<QListWidget>(w, "Комбо7"), "95");
+        selectItem(diameterList(w), "95");
         QCOMPARE(itemTexts(walls), (QStringList { "2", "2,5", "3,2", "3,5", "5" }));
         QCOMPARE(selectedText(walls), u"2"_s);
-        QCOMPARE(designation->text(), u"Труба 95 x 2 ГОСТ 10704-91"_s);
+        QCOMPARE(designation(w)->text(), u"Труба 95 x 2 ГОСТ 10704-91"_s);
         // 0,02466 · 2 · 93 = 4,58676
-        QCOMPARE(result->text(), localized("4,59"));
+        QCOMPARE(result(w)->text(), localized("4,59"));
     }
 
     void modeSwitchesSetTheLengthText()
     {
-        QWidget* w = testing_support::open("Трубы_свар");
-        auto* amount = child<QLineEdit>(w, "L");
-        auto* result = child<QLineEdit>(w, "Текст12");
-        testing_support::typeKeys(child<QLineEdit>(w, "K"), "0");
-        QCOMPARE(result->text(), localized("2,22"));
+        QWidget* w = openWeldedPipes();
+        auto* amount = lengthOrMass(w);
+        testing_support::typeKeys(pieceCount(w), "0");
+        QCOMPARE(result(w)->text(), localized("2,22"));
 
-        QTest::mouseClick(child<QRadioButton>(w, "Опция5"), Qt::LeftButton);
-        QCOMPARE(child<QLabel>(w, "Метка4")->text(), u"Масса, кг"_s);
-        QCOMPARE(child<QLabel>(w, "Метка19")->text(), u"Длина, мм"_s);
+        QTest::mouseClick(lengthFromMass(w), Qt::LeftButton);
+        QCOMPARE(lengthOrMassCaption(w)->text(), u"Масса, кг"_s);
+        QCOMPARE(resultCaption(w)->text(), u"Длина, мм"_s);
         QCOMPARE(amount->text(), u"1"_s);
         // 1 kg over 10 pipes of 0,22194 kg/m: 450,57 mm each
-        QCOMPARE(result->text(), u"451"_s);
+        QCOMPARE(result(w)->text(), u"451"_s);
 
-        QTest::mouseClick(child<QRadioButton>(w, "Опция4"), Qt::LeftButton);
-        QCOMPARE(child<QLabel>(w, "Метка4")->text(), u"Длина, мм"_s);
-        QCOMPARE(child<QLabel>(w, "Метка19")->text(), u"Масса, кг"_s);
+        QTest::mouseClick(massFromLength(w), Qt::LeftButton);
+        QCOMPARE(lengthOrMassCaption(w)->text(), u"Длина, мм"_s);
+        QCOMPARE(resultCaption(w)->text(), u"Масса, кг"_s);
         QCOMPARE(amount->text(), u"1000"_s);
-        QCOMPARE(result->text(), localized("2,22"));
+        QCOMPARE(result(w)->text(), localized("2,22"));
     }
 
     void unusableInputEmptiesTheResultQuietly()
     {
-        QWidget* w = testing_support::open("Трубы_свар");
-        auto* amount = child<QLineEdit>(w, "L");
-        auto* count = child<QLineEdit>(w, "K");
-        auto* result = child<QLineEdit>(w, "Текст12");
-        auto* designation = child<QLineEdit>(w, "Текст13");
+        QWidget* w = openWeldedPipes();
+        auto* amount = lengthOrMass(w);
+        auto* count = pieceCount(w);
 
         amount->clear();
-        QVERIFY(result->text().isEmpty());
-        QCOMPARE(designation->text(), u"Труба 10 x 1 ГОСТ 10704-91"_s);
+        QVERIFY(result(w)->text().isEmpty());
+        QCOMPARE(designation(w)->text(), u"Труба 10 x 1 ГОСТ 10704-91"_s);
         // The result never belongs to an earlier size.
-        selectItem(child<QListWidget>(w, "Комбо8"), "1,2");
-        QVERIFY(result->text().isEmpty());
-        QCOMPARE(designation->text(), u"Труба 10 x 1,2 ГОСТ 10704-91"_s);
+        selectItem(wallList(w), "1,2");
+        QVERIFY(result(w)->text().isEmpty());
+        QCOMPARE(designation(w)->text(), u"Труба 10 x 1,2 ГОСТ 10704-91"_s);
 
         testing_support::typeKeys(amount, "1abc");
         QCOMPARE(amount->text(), u"1"_s);
-        QVERIFY(!result->text().isEmpty());
+        QVERIFY(!result(w)->text().isEmpty());
 
-        child<QRadioButton>(w, "Опция5")->click();
+        testing_support::clickOption(lengthFromMass(w));
         count->clear();
         testing_support::typeKeys(count, "x0");
         QCOMPARE(count->text(), u"0"_s);
-        QVERIFY(result->text().isEmpty());
+        QVERIFY(result(w)->text().isEmpty());
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
     }
 
     void resultFieldsTakeOnlyBackspace()
     {
-        QWidget* w = testing_support::open("Трубы_свар");
-        auto* result = child<QLineEdit>(w, "Текст12");
-        auto* designation = child<QLineEdit>(w, "Текст13");
-        result->setCursorPosition(result->text().size());
-        testing_support::typeKeys(result, "7");
-        QCOMPARE(result->text(), localized("0,22"));
-        testing_support::typeKeys(result, "\b");
-        QCOMPARE(result->text(), localized("0,2"));
-        designation->setCursorPosition(designation->text().size());
-        testing_support::typeKeys(designation, "x\b");
-        QCOMPARE(designation->text(), u"Труба 10 x 1 ГОСТ 10704-9"_s);
+        QWidget* w = openWeldedPipes();
+        result(w)->setCursorPosition(result(w)->text().size());
+        testing_support::typeKeys(result(w), "7");
+        QCOMPARE(result(w)->text(), localized("0,22"));
+        testing_support::typeKeys(result(w), "\b");
+        QCOMPARE(result(w)->text(), localized("0,2"));
+        designation(w)->setCursorPosition(designation(w)->text().size());
+        testing_support::typeKeys(designation(w), "x\b");
+        QCOMPARE(designation(w)->text(), u"Труба 10 x 1 ГОСТ 10704-9"_s);
     }
 
     void windowUnderAPointLocale()
     {
         const LocaleScope point(QLocale::c());
-        QWidget* w = testing_support::open("Трубы_свар");
-        QCOMPARE(itemTexts(child<QListWidget>(w, "Комбо8")), (QStringList { "1", "1,2" }));
-        QCOMPARE(child<QLineEdit>(w, "Текст12")->text(), u"0.22"_s);
-        for (const char* option : { "Опция2", "Опция3", "Опция6", "Опция1" }) {
-            child<QRadioButton>(w, option)->click();
-            auto* diameters = child<QListWidget>(w, "Комбо7");
+        QWidget* w = openWeldedPipes();
+        QCOMPARE(itemTexts(wallList(w)), (QStringList { "1", "1,2" }));
+        QCOMPARE(result(w)->text(), u"0.22"_s);
+        for (WeldedStandard standard :
+            { WeldedStandard::Gost10706, WeldedStandard::Gost10707, WeldedStandard::Gost8696, WeldedStandard::Gost10704 }) {
+            testing_support::clickOption(standardOption(w, standard));
+            auto* diameters = diameterList(w);
             for (int row = 0; row < diameters->count(); ++row) {
                 testing_support::clickEntry(diameters, row);
-                QVERIFY2(child<QListWidget>(w, "Комбо8")->count() >= 2, qPrintable(diameters->item(row)->text()));
-                QVERIFY(!child<QLineEdit>(w, "Текст12")->text().isEmpty());
+                QVERIFY2(wallList(w)->count() >= 2, qPrintable(diameters->item(row)->text()));
+                QVERIFY(!result(w)->text().isEmpty());
             }
         }
-        testing_support::typeKeys(child<QLineEdit>(w, "L"), ".5");
-        QVERIFY(!child<QLineEdit>(w, "Текст12")->text().isEmpty());
+        testing_support::typeKeys(lengthOrMass(w), ".5");
+        QVERIFY(!result(w)->text().isEmpty());
     }
 
     // The pin stands on the standards' frame; no caption runs under it.
     void standardCaptionsKeepClearOfThePin()
     {
-        QWidget* w = testing_support::open("Трубы_свар");
-        auto* pin = child<QWidget>(w, "Рисунок3");
+        QWidget* w = openWeldedPipes();
+        auto* pin = topmostPin(w);
         const QRect pinArea(pin->mapTo(w, QPoint(0, 0)), pin->size());
-        for (const char* name : { "Опция1", "Опция2", "Опция3", "Опция6" }) {
-            auto* option = child<QRadioButton>(w, name);
+        for (WeldedStandard standard : kAllStandards) {
+            auto* option = standardOption(w, standard);
             const QRect optionArea(option->mapTo(w, QPoint(0, 0)), option->size());
-            QVERIFY2(!optionArea.intersects(pinArea), name);
+            QVERIFY2(!optionArea.intersects(pinArea), qPrintable(option->text()));
         }
     }
 };
 
 LARBEN_TEST_MAIN(WeldedPipesTest)
+
+} // namespace welded_pipes_test
+
 #include "test_welded_pipes.moc"

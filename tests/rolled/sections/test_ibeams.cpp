@@ -63,6 +63,7 @@ private slots:
     void onlyExactNumbersFindARow_data()
     {
         QTest::addColumn<QString>("text");
+        // The text the number list shows before the first beam is chosen.
         QTest::newRow("design text") << "Комбо1";
         QTest::newRow("shortened by backspace") << "1";
         QTest::newRow("blank added") << "10 ";
