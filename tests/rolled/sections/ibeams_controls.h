@@ -29,9 +29,6 @@ inline TopmostPin* topmostPin(QWidget* w) { return child<TopmostPin>(w, u"Рис
 
 // The sizes on the sketch.
 inline QLabel* flangeWidthLabel(QWidget* w) { return child<QLabel>(w, u"Метка1"_s); }
-inline QLabel* heightLabel(QWidget* w) { return child<QLabel>(w, u"Метка2"_s); }
-inline QLabel* webThicknessLabel(QWidget* w) { return child<QLabel>(w, u"Метка3"_s); }
-inline QLabel* flangeThicknessLabel(QWidget* w) { return child<QLabel>(w, u"Метка4"_s); }
 inline QLabel* flangeThicknessPlaceLabel(QWidget* w) { return child<QLabel>(w, u"Метка5"_s); }
 inline QLabel* webFilletLabel(QWidget* w) { return child<QLabel>(w, u"Метка10"_s); }
 inline QLabel* flangeEdgeRadiusLabel(QWidget* w) { return child<QLabel>(w, u"Метка11"_s); }
