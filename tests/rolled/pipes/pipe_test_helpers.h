@@ -26,6 +26,24 @@ inline QStringList itemTexts(const QListWidget* list)
     return texts;
 }
 
+// A size's walls hold count entries from first to last.
+inline void verifyWallRun(const QStringList& walls, int count, const QString& first, const QString& last)
+{
+    QCOMPARE(walls.size(), qsizetype(count));
+    QCOMPARE(walls.first(), first);
+    QCOMPARE(walls.last(), last);
+}
+
+// The walls of every diameter item counted together.
+template <class WallsOf>
+qsizetype wallCount(const QStringList& diameterItems, WallsOf wallsOf)
+{
+    qsizetype counted = 0;
+    for (const QString& item : diameterItems)
+        counted += wallsOf(item).size();
+    return counted;
+}
+
 // The text of the current entry; empty when there is none.
 inline QString selectedText(const QListWidget* list) { return currentItemText(list); }
 

@@ -128,10 +128,8 @@ private slots:
     {
         QFETCH(BlankKind, kind);
         QFETCH(int, walls);
-        qsizetype counted = 0;
-        for (const QString& item : blankDiameterItems(kind))
-            counted += blankWallItems(kind, item).size();
-        QCOMPARE(counted, qsizetype(walls));
+        const auto wallsOf = [kind](const QString& item) { return blankWallItems(kind, item); };
+        QCOMPARE(wallCount(blankDiameterItems(kind), wallsOf), qsizetype(walls));
     }
 
     // The worked examples of the range table.
@@ -158,10 +156,7 @@ private slots:
         QFETCH(int, count);
         QFETCH(QString, first);
         QFETCH(QString, last);
-        const QStringList walls = blankWallItems(kind, diameter);
-        QCOMPARE(walls.size(), count);
-        QCOMPARE(walls.first(), first);
-        QCOMPARE(walls.last(), last);
+        verifyWallRun(blankWallItems(kind, diameter), count, first, last);
     }
 
     void wallListsDoNotDependOnTheLocale()

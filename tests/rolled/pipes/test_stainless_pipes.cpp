@@ -266,10 +266,7 @@ private slots:
         QFETCH(int, count);
         QFETCH(QString, first);
         QFETCH(QString, last);
-        const QStringList walls = stainlessWalls(standard, diameter, -1);
-        QCOMPARE(walls.size(), count);
-        QCOMPARE(walls.first(), first);
-        QCOMPARE(walls.last(), last);
+        verifyWallRun(stainlessWalls(standard, diameter, -1), count, first, last);
     }
 
     // The computation.

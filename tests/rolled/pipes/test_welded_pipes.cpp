@@ -114,10 +114,8 @@ private slots:
     {
         QFETCH(WeldedStandard, standard);
         QFETCH(int, walls);
-        qsizetype counted = 0;
-        for (const QString& item : weldedDiameterItems(standard))
-            counted += weldedWallItems(standard, item).size();
-        QCOMPARE(counted, qsizetype(walls));
+        const auto wallsOf = [standard](const QString& item) { return weldedWallItems(standard, item); };
+        QCOMPARE(wallCount(weldedDiameterItems(standard), wallsOf), qsizetype(walls));
     }
 
     // ГОСТ 10706-76 takes its walls from the table of ГОСТ 10704-91.
@@ -161,10 +159,7 @@ private slots:
         QFETCH(int, count);
         QFETCH(QString, first);
         QFETCH(QString, last);
-        const QStringList walls = weldedWallItems(standard, diameter);
-        QCOMPARE(walls.size(), count);
-        QCOMPARE(walls.first(), first);
-        QCOMPARE(walls.last(), last);
+        verifyWallRun(weldedWallItems(standard, diameter), count, first, last);
     }
 
     void wallsOutsideTheSeries_data()
