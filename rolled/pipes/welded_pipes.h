@@ -28,8 +28,8 @@ enum class SteelPipeFailure {
 
 // What the steel pipe windows write: the result box and the designation.
 struct SteelPipeOutcome {
-    QString result; // Текст12
-    QString designation; // Текст13
+    QString result; // mass in kg, or length of a piece in mm
+    QString designation;
     SteelPipeFailure failure = SteelPipeFailure::None;
 };
 

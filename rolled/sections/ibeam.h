@@ -22,16 +22,16 @@ enum class IBeamFailure {
 
 struct IBeamOutcome {
     // Labels on the sketch.
-    QString b; // Метка1
-    QString h; // Метка2
-    QString s; // Метка3
-    QString t; // Метка4
-    QString quarter; // Метка5: (b - s) / 4, where t is measured
-    QString R; // Метка10: "R" and the web fillet
-    QString r; // Метка11: "R" and the flange tip rounding
+    QString b;
+    QString h;
+    QString s;
+    QString t;
+    QString quarter; // (b - s) / 4, where t is measured
+    QString R; // "R" and the web fillet
+    QString r; // "R" and the flange tip rounding
     // Results.
-    QString result; // Текст1: mass in kg, or length of a piece in mm
-    QString area; // Текст2: cross-section area in cm2
+    QString result; // mass in kg, or length of a piece in mm
+    QString area; // cross-section area in cm2
     IBeamFailure failure = IBeamFailure::NoBeam;
 };
 

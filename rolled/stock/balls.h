@@ -33,9 +33,9 @@ enum class BallsFailure {
 };
 
 struct BallsOutcome {
-    QString result; // Текст3: mass, or number of balls when counting
-    QString exactMass; // Текст6: mass of the counted balls (counting only)
-    QString designation; // Текст4
+    QString result; // mass in kg, or number of balls when counting
+    QString exactMass; // mass in kg of the counted balls (counting only)
+    QString designation;
     BallsFailure failure = BallsFailure::NoResult;
 };
 BallsOutcome computeBalls(const BallsInput& in);

@@ -45,9 +45,9 @@ enum class ChainFailure {
 };
 
 struct ChainOutcome {
-    QString links; // Текст5
-    QString mass; // Текст6
-    QString length; // Текст7
+    QString links; // number of links
+    QString mass; // kg
+    QString length; // in the chosen unit
     ChainFailure failure = ChainFailure::CheckData;
 };
 ChainOutcome computeChain(const ChainInput& in);

@@ -4,12 +4,14 @@
 // diameter (rolled/stock/clamps_table.h), a material or typed density and a
 // count, the captions of the sketch's labels, the developed length of the
 // bar, the designation and the mass. The thread's pitch comes from
-// Fasteners::CoarsePitch.
+// coarseMetricPitch (common/metric_pitch.h).
 #include <QString>
 #include <QStringList>
 #include <array>
 
-inline constexpr int kClampLabels = 6; // Метка0(0) to Метка0(5)
+// The sketch's labels: D, H, the thread M, D + M (the legs' axes apart), b
+// and the developed length.
+inline constexpr int kClampLabels = 6;
 
 struct ClampsInput {
     QString diameter; // the list's chosen diameter
@@ -27,8 +29,8 @@ enum class ClampsFailure {
 struct ClampsOutcome {
     ClampsFailure failure = ClampsFailure::NoSize;
     std::array<QString, kClampLabels> labels;
-    QString designation; // Текст3
-    QString mass; // Текст2, kg
+    QString designation;
+    QString mass; // kg
 };
 
 // The window's computation.

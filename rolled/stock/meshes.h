@@ -20,13 +20,13 @@ const QStringList& meshStandards();
 
 // What choosing a standard shows (layOutStandard).
 struct MeshLayout {
-    QString title; // Текст4
-    QString purpose; // Текст4_1
-    QString firstCaption; // Метка3
-    QString secondCaption; // Метка4
-    QStringList firstList; // Комбо1; for 5336-80 those of the first shape
-    QStringList thirdList; // Комбо3: shapes or coatings; empty: hidden
-    bool coatingShown = false; // Метка7, Метка8
+    QString title;
+    QString purpose;
+    QString firstCaption;
+    QString secondCaption;
+    QStringList firstList; // for 5336-80 those of the first shape
+    QStringList thirdList; // shapes or coatings; empty: the list is hidden
+    bool coatingShown = false; // the coating and its caption
 };
 MeshLayout meshLayout(int standard);
 
@@ -45,10 +45,10 @@ MeshDesignations meshDesignations(int standard, int entry, const QString& entryT
 
 struct MeshesInput {
     int standard = -1; // position in meshStandards()
-    QString first; // Комбо1's text
-    QString second; // Комбо2's text
-    int third = -1; // Комбо3's chosen position (shape or coating); -1: none
-    QString area; // Текст2, m²
+    QString first; // the first list's text
+    QString second; // the second list's text
+    int third = -1; // the third list's chosen position (shape or coating); -1: none
+    QString area; // m²
 };
 
 enum class MeshesFailure {
@@ -60,7 +60,7 @@ enum class MeshesFailure {
 struct MeshesOutcome {
     MeshesFailure failure = MeshesFailure::NoKey;
     double kgPerM2 = 0; // the table's value when a key matched
-    QString mass; // Текст1, kg
+    QString mass; // kg
 };
 
 // The window's computation: the table procedure of the standard, then the mass.

@@ -8,20 +8,16 @@
 #include "tests/rolled/sections/section_test_helpers.h"
 
 #include <QComboBox>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
-#include <QPointer>
-#include <QPushButton>
 #include <QStringList>
 #include <QTest>
-
-#include <functional>
 
 using namespace Qt::StringLiterals;
 
 namespace pipe_test {
 
+// The entries of a list box in their order.
 inline QStringList itemTexts(const QListWidget* list)
 {
     QStringList texts;
@@ -30,12 +26,22 @@ inline QStringList itemTexts(const QListWidget* list)
     return texts;
 }
 
-inline QStringList itemTexts(const QComboBox* box)
+// A size's walls hold count entries from first to last.
+inline void verifyWallRun(const QStringList& walls, int count, const QString& first, const QString& last)
 {
-    QStringList texts;
-    for (int i = 0; i < box->count(); ++i)
-        texts << box->itemText(i);
-    return texts;
+    QCOMPARE(walls.size(), qsizetype(count));
+    QCOMPARE(walls.first(), first);
+    QCOMPARE(walls.last(), last);
+}
+
+// The walls of every diameter item counted together.
+template <class WallsOf>
+qsizetype wallCount(const QStringList& diameterItems, WallsOf wallsOf)
+{
+    qsizetype counted = 0;
+    for (const QString& item : diameterItems)
+        counted += wallsOf(item).size();
+    return counted;
 }
 
 // The text of the current entry; empty when there is none.
@@ -62,32 +68,5 @@ public:
 private:
     QLocale m_previous;
 };
-
-// A double click on the result sends what it shows to register X. Once
-// `emptyResult` has emptied it, a double click is refused with the usual
-// message and register X keeps what it had.
-inline void verifyDoubleClickSendsToX(QLineEdit* result, const std::function<void()>& emptyResult)
-{
-    auto* registerX = child<QLineEdit>(testing_support::open(u"Форма1"_s), u"Поле1"_s);
-    registerX->setText(u"7"_s);
-    const QString shown = result->text();
-    QVERIFY(!shown.isEmpty());
-    QTest::mouseDClick(result, Qt::LeftButton);
-    QCOMPARE(registerX->text(), shown);
-    emptyResult();
-    QCOMPARE(result->text(), QString());
-    QTest::mouseDClick(result, Qt::LeftButton);
-    QCOMPARE(registerX->text(), shown);
-    QCOMPARE(testing_support::takeMessageTexts(), QStringList { u"выполните сначала расчет!"_s });
-}
-
-// Clicks the window's "Выход" key; true when the window is gone.
-inline bool exitKeyClosesTheWindow(QWidget* window, const QString& exitName)
-{
-    QPointer<QWidget> guard(window);
-    QTest::mouseClick(child<QPushButton>(window, exitName), Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return guard.isNull();
-}
 
 } // namespace pipe_test

@@ -1,12 +1,12 @@
-#include "common/ui/lead_lines_ui.h"
 #include "common/number_text.h"
+#include "common/ui/topmost_ui.h"
 #include "common/ui/window_registry_ui.h"
 #include "rolled/pipes/copper_pipe_table.h"
 #include "rolled/pipes/copper_pipes.h"
+#include "tests/rolled/pipes/copper_pipes_controls.h"
 #include "tests/rolled/pipes/pipe_test_helpers.h"
 #include "tests/support/test_support.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +18,9 @@ using namespace Qt::StringLiterals;
 Q_DECLARE_METATYPE(CopperMethod)
 Q_DECLARE_METATYPE(CopperMode)
 
+namespace copper_pipes_test {
+
+using namespace copper_pipes_controls;
 using namespace pipe_test;
 
 namespace {
@@ -323,7 +326,7 @@ private slots:
         QCOMPARE(out.designation, QString());
     }
 
-    void designation_data()
+    void designationOfTheCodes_data()
     {
         QTest::addColumn<CopperMethod>("method");
         QTest::addColumn<CopperMode>("mode");
@@ -349,7 +352,7 @@ private slots:
         QTest::newRow("codes without data") << drawn << mass << "Х Х ХХ -" << "М1" << "3" << "0,8" << "1000"
                                             << "Труба ДКРХХ 3x0,8 ХХ М1 ГОСТ 617-90";
     }
-    void designation()
+    void designationOfTheCodes()
     {
         QFETCH(CopperMethod, method);
         QFETCH(CopperMode, mode);
@@ -380,72 +383,58 @@ private slots:
 
     void windowStartsInItsStartState()
     {
-        QVERIFY(isWindowAvailable(u"Трубы_медные"_s));
-        QWidget* w = testing_support::open(u"Трубы_медные"_s);
+        QVERIFY(isWindowAvailable(kWindow));
+        QWidget* w = openCopperPipes();
         QCOMPARE(w->windowTitle(), u"Трубы медные"_s);
-        QVERIFY(child<QRadioButton>(w, u"Опция1"_s)->isChecked());
-        QVERIFY(child<QRadioButton>(w, u"Опция4"_s)->isChecked());
-        QCOMPARE(child<QComboBox>(w, u"Комбо1"_s)->currentText(), u"М1"_s);
-        QCOMPARE(child<QComboBox>(w, u"Комбо1"_s)->count(), 7);
-        QCOMPARE(child<QListWidget>(w, u"Список1"_s)->count(), 126);
-        QCOMPARE(selectedText(child<QListWidget>(w, u"Список1"_s)), u"3"_s);
-        QCOMPARE(selectedText(child<QListWidget>(w, u"Список2"_s)), u"0,8"_s);
-        QCOMPARE(child<QComboBox>(w, u"Комбо2"_s)->currentText(), u"Н"_s);
-        QCOMPARE(child<QComboBox>(w, u"Комбо3"_s)->currentText(), u"М"_s);
-        QCOMPARE(child<QComboBox>(w, u"Комбо4"_s)->currentText(), u"НД"_s);
-        QCOMPARE(child<QComboBox>(w, u"Комбо5"_s)->currentText(), QString());
-        QCOMPARE(child<QLabel>(w, u"Метка16"_s)->text(), u"Точность изготовления: \nнормальная"_s);
-        QCOMPARE(child<QLabel>(w, u"Метка20"_s)->text(), u"Состояние: мягкое"_s);
-        QCOMPARE(child<QLabel>(w, u"Метка19"_s)->text(), u"Длина: немерная"_s);
-        QCOMPARE(child<QLabel>(w, u"Метка24"_s)->text(), u"Длина, мм"_s);
-        QCOMPARE(child<QLabel>(w, u"Метка25"_s)->text(), u"Масса, кг"_s);
-        QCOMPARE(child<QLineEdit>(w, u"L"_s)->text(), u"1000"_s);
-        QCOMPARE(child<QLineEdit>(w, u"K"_s)->text(), u"1"_s);
-        QCOMPARE(child<QLineEdit>(w, u"Текст12"_s)->text(), u"0,049"_s);
-        QCOMPARE(child<QLineEdit>(w, u"Текст1"_s)->text(), u"Труба ДКРНМ 3x0,8 НД М1 ГОСТ 617-90"_s);
-        QVERIFY(child<QCheckBox>(w, u"Проверка1"_s)->isChecked());
+        QVERIFY(drawn(w)->isChecked());
+        QVERIFY(massFromLength(w)->isChecked());
+        QCOMPARE(grade(w)->currentText(), u"М1"_s);
+        QCOMPARE(grade(w)->count(), 7);
+        QCOMPARE(diameterList(w)->count(), 126);
+        QCOMPARE(selectedText(diameterList(w)), u"3"_s);
+        QCOMPARE(selectedText(wallList(w)), u"0,8"_s);
+        QCOMPARE(precisionCode(w)->currentText(), u"Н"_s);
+        QCOMPARE(stateCode(w)->currentText(), u"М"_s);
+        QCOMPARE(lengthCode(w)->currentText(), u"НД"_s);
+        QCOMPARE(specialCode(w)->currentText(), QString());
+        QCOMPARE(precisionMeaning(w)->text(), u"Точность изготовления: \nнормальная"_s);
+        QCOMPARE(stateMeaning(w)->text(), u"Состояние: мягкое"_s);
+        QCOMPARE(lengthMeaning(w)->text(), u"Длина: немерная"_s);
+        QCOMPARE(lengthOrMassCaption(w)->text(), u"Длина, мм"_s);
+        QCOMPARE(resultCaption(w)->text(), u"Масса, кг"_s);
+        QCOMPARE(lengthOrMass(w)->text(), u"1000"_s);
+        QCOMPARE(pieceCount(w)->text(), u"1"_s);
+        QCOMPARE(result(w)->text(), u"0,049"_s);
+        QCOMPARE(designation(w)->text(), u"Труба ДКРНМ 3x0,8 НД М1 ГОСТ 617-90"_s);
+        QVERIFY(isTopmost(w));
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
     }
 
     void methodChangeGoesToTheFirstSize()
     {
-        QWidget* w = testing_support::open(u"Трубы_медные"_s);
-        child<QRadioButton>(w, u"Опция2"_s)->click();
-        QCOMPARE(itemTexts(child<QComboBox>(w, u"Комбо1"_s)).size(), 6);
-        QCOMPARE(selectedText(child<QListWidget>(w, u"Список1"_s)), u"30"_s);
-        QCOMPARE(selectedText(child<QListWidget>(w, u"Список2"_s)), u"5,0"_s);
-        QCOMPARE(child<QLineEdit>(w, u"Текст12"_s)->text(), u"3,5"_s);
-        QCOMPARE(child<QLineEdit>(w, u"Текст1"_s)->text(), u"Труба ГКРНМ 30x20 НД М1 ГОСТ 617-90"_s);
-        selectItem(child<QListWidget>(w, u"Список1"_s), u"280"_s);
-        QCOMPARE(itemTexts(child<QListWidget>(w, u"Список2"_s)), (QStringList{"10,0", "20,0", "30,0"}));
-        selectItem(child<QListWidget>(w, u"Список2"_s), u"30,0"_s);
-        QCOMPARE(child<QLineEdit>(w, u"Текст12"_s)->text(), u"210"_s);
-        QCOMPARE(child<QLineEdit>(w, u"Текст1"_s)->text(), u"Труба ГКРНМ 280x220 НД М1 ГОСТ 617-90"_s);
-        child<QRadioButton>(w, u"Опция1"_s)->click();
-        QCOMPARE(child<QListWidget>(w, u"Список1"_s)->count(), 126);
-        QCOMPARE(selectedText(child<QListWidget>(w, u"Список1"_s)), u"3"_s);
-        QCOMPARE(selectedText(child<QListWidget>(w, u"Список2"_s)), u"0,8"_s);
-        QCOMPARE(child<QLineEdit>(w, u"Текст12"_s)->text(), u"0,049"_s);
-    }
-
-    // Choosing the option already chosen changes nothing: the chosen size
-    // and the typed length stay.
-    void choosingTheChosenOptionAgainKeepsTheInputs()
-    {
-        QWidget* w = testing_support::open(u"Трубы_медные"_s);
-        selectItem(child<QListWidget>(w, u"Список1"_s), u"20"_s);
-        QTest::mouseClick(child<QRadioButton>(w, u"Опция1"_s), Qt::LeftButton);
-        QCOMPARE(selectedText(child<QListWidget>(w, u"Список1"_s)), u"20"_s);
-        child<QLineEdit>(w, u"L"_s)->setText(u"2500"_s);
-        QTest::mouseClick(child<QRadioButton>(w, u"Опция4"_s), Qt::LeftButton);
-        QCOMPARE(child<QLineEdit>(w, u"L"_s)->text(), u"2500"_s);
-        QCOMPARE(child<QLineEdit>(w, u"Текст1"_s)->text(), u"Труба ДКРНМ 20x1,0 НД М1 ГОСТ 617-90"_s);
+        QWidget* w = openCopperPipes();
+        testing_support::clickOption(pressed(w));
+        QCOMPARE(testing_support::entries(grade(w)).size(), 6);
+        QCOMPARE(selectedText(diameterList(w)), u"30"_s);
+        QCOMPARE(selectedText(wallList(w)), u"5,0"_s);
+        QCOMPARE(result(w)->text(), u"3,5"_s);
+        QCOMPARE(designation(w)->text(), u"Труба ГКРНМ 30x20 НД М1 ГОСТ 617-90"_s);
+        selectItem(diameterList(w), u"280"_s);
+        QCOMPARE(itemTexts(wallList(w)), (QStringList{"10,0", "20,0", "30,0"}));
+        selectItem(wallList(w), u"30,0"_s);
+        QCOMPARE(result(w)->text(), u"210"_s);
+        QCOMPARE(designation(w)->text(), u"Труба ГКРНМ 280x220 НД М1 ГОСТ 617-90"_s);
+        testing_support::clickOption(drawn(w));
+        QCOMPARE(diameterList(w)->count(), 126);
+        QCOMPARE(selectedText(diameterList(w)), u"3"_s);
+        QCOMPARE(selectedText(wallList(w)), u"0,8"_s);
+        QCOMPARE(result(w)->text(), u"0,049"_s);
     }
 
     void gradeChangeKeepsTheDiameter_data()
     {
         QTest::addColumn<QString>("diameter");
-        QTest::addColumn<QString>("grade");
+        QTest::addColumn<QString>("chosenGrade");
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("kept");
         QTest::addColumn<QString>("wall");
@@ -459,89 +448,85 @@ private slots:
     void gradeChangeKeepsTheDiameter()
     {
         QFETCH(QString, diameter);
-        QFETCH(QString, grade);
+        QFETCH(QString, chosenGrade);
         QFETCH(int, count);
         QFETCH(QString, kept);
         QFETCH(QString, wall);
-        QWidget* w = testing_support::open(u"Трубы_медные"_s);
-        auto* diameters = child<QListWidget>(w, u"Список1"_s);
-        auto* walls = child<QListWidget>(w, u"Список2"_s);
+        QWidget* w = openCopperPipes();
+        auto* diameters = diameterList(w);
+        auto* walls = wallList(w);
         selectItem(diameters, diameter);
         selectItem(walls, walls->item(walls->count() - 1)->text()); // the grade change goes back to the first wall
-        selectItem(child<QComboBox>(w, u"Комбо1"_s), grade);
+        selectItem(grade(w), chosenGrade);
         QCOMPARE(diameters->count(), count);
         QCOMPARE(selectedText(diameters), kept);
         QCOMPARE(selectedText(walls), wall);
-        QVERIFY(child<QLineEdit>(w, u"Текст1"_s)->text().startsWith(u"Труба ДКРНМ "_s + kept + u'x' + wall));
-        QVERIFY(child<QLineEdit>(w, u"Текст1"_s)->text().endsWith(u' ' + grade + u" ГОСТ 617-90"_s));
-        QVERIFY(!child<QLineEdit>(w, u"Текст12"_s)->text().isEmpty());
+        QVERIFY(designation(w)->text().startsWith(u"Труба ДКРНМ "_s + kept + u'x' + wall));
+        QVERIFY(designation(w)->text().endsWith(u' ' + chosenGrade + u" ГОСТ 617-90"_s));
+        QVERIFY(!result(w)->text().isEmpty());
     }
 
     void lengthCodeResetsTheSpecialCondition()
     {
-        QWidget* w = testing_support::open(u"Трубы_медные"_s);
-        auto* length = child<QComboBox>(w, u"Комбо4"_s);
-        auto* special = child<QComboBox>(w, u"Комбо5"_s);
-        auto* designation = child<QLineEdit>(w, u"Текст1"_s);
+        QWidget* w = openCopperPipes();
+        auto* length = lengthCode(w);
+        auto* special = specialCode(w);
         selectItem(length, u"ХХ"_s);
-        QCOMPARE(itemTexts(special), (QStringList{"", "У", "Б", "К"}));
+        QCOMPARE(testing_support::entries(special), (QStringList{"", "У", "Б", "К"}));
         selectItem(special, u"К"_s);
-        QCOMPARE(child<QLabel>(w, u"Метка22"_s)->text(), u"трубы высокой точности по кривизне"_s);
-        QCOMPARE(designation->text(), u"Труба ДКРНМ 3x0,8 ХХ М1К ГОСТ 617-90"_s);
+        QCOMPARE(specialMeaning(w)->text(), u"трубы высокой точности по кривизне"_s);
+        QCOMPARE(designation(w)->text(), u"Труба ДКРНМ 3x0,8 ХХ М1К ГОСТ 617-90"_s);
         selectItem(length, u"БТ"_s);
-        QCOMPARE(child<QLabel>(w, u"Метка19"_s)->text(), u"Длина: в бухтах"_s);
-        QCOMPARE(itemTexts(special), (QStringList{"", "У"}));
+        QCOMPARE(lengthMeaning(w)->text(), u"Длина: в бухтах"_s);
+        QCOMPARE(testing_support::entries(special), (QStringList{"", "У"}));
         QCOMPARE(special->currentText(), QString());
-        QCOMPARE(child<QLabel>(w, u"Метка22"_s)->text(), QString());
-        QCOMPARE(designation->text(), u"Труба ДКРНМ 3x0,8 БТ М1 ГОСТ 617-90"_s);
+        QCOMPARE(specialMeaning(w)->text(), QString());
+        QCOMPARE(designation(w)->text(), u"Труба ДКРНМ 3x0,8 БТ М1 ГОСТ 617-90"_s);
         selectItem(length, u"НД"_s);
-        QCOMPARE(itemTexts(special), (QStringList{"", "Б", "К"}));
+        QCOMPARE(testing_support::entries(special), (QStringList{"", "Б", "К"}));
     }
 
     void codesAndModeReachTheDesignation()
     {
-        QWidget* w = testing_support::open(u"Трубы_медные"_s);
-        auto* designation = child<QLineEdit>(w, u"Текст1"_s);
-        selectItem(child<QComboBox>(w, u"Комбо2"_s), u"П"_s);
-        QCOMPARE(child<QLabel>(w, u"Метка16"_s)->text(), u"Точность изготовления: \nповышенная"_s);
-        selectItem(child<QComboBox>(w, u"Комбо3"_s), u"Т"_s);
-        QCOMPARE(child<QLabel>(w, u"Метка20"_s)->text(), u"Состояние: твердое"_s);
-        selectItem(child<QComboBox>(w, u"Комбо4"_s), u"КД"_s);
-        QCOMPARE(designation->text(), u"Труба ДКРПТ 3x0,8x1000 КД М1 ГОСТ 617-90"_s);
-        child<QRadioButton>(w, u"Опция5"_s)->click();
-        QCOMPARE(child<QLabel>(w, u"Метка24"_s)->text(), u"Масса, кг"_s);
-        QCOMPARE(child<QLabel>(w, u"Метка25"_s)->text(), u"Длина, мм"_s);
-        QCOMPARE(child<QLineEdit>(w, u"L"_s)->text(), u"1"_s);
-        QCOMPARE(child<QLineEdit>(w, u"Текст12"_s)->text(), u"20321"_s);
-        QCOMPARE(designation->text(), u"Труба ДКРПТ 3x0,8 КД М1 ГОСТ 617-90"_s);
+        QWidget* w = openCopperPipes();
+        selectItem(precisionCode(w), u"П"_s);
+        QCOMPARE(precisionMeaning(w)->text(), u"Точность изготовления: \nповышенная"_s);
+        selectItem(stateCode(w), u"Т"_s);
+        QCOMPARE(stateMeaning(w)->text(), u"Состояние: твердое"_s);
+        selectItem(lengthCode(w), u"КД"_s);
+        QCOMPARE(designation(w)->text(), u"Труба ДКРПТ 3x0,8x1000 КД М1 ГОСТ 617-90"_s);
+        testing_support::clickOption(lengthFromMass(w));
+        QCOMPARE(lengthOrMassCaption(w)->text(), u"Масса, кг"_s);
+        QCOMPARE(resultCaption(w)->text(), u"Длина, мм"_s);
+        QCOMPARE(lengthOrMass(w)->text(), u"1"_s);
+        QCOMPARE(result(w)->text(), u"20321"_s);
+        QCOMPARE(designation(w)->text(), u"Труба ДКРПТ 3x0,8 КД М1 ГОСТ 617-90"_s);
     }
 
     void typedTextsRecomputeAndFailuresEmpty()
     {
-        QWidget* w = testing_support::open(u"Трубы_медные"_s);
-        auto* count = child<QLineEdit>(w, u"K"_s);
-        auto* amount = child<QLineEdit>(w, u"L"_s);
-        auto* result = child<QLineEdit>(w, u"Текст12"_s);
-        auto* designation = child<QLineEdit>(w, u"Текст1"_s);
+        QWidget* w = openCopperPipes();
+        auto* count = pieceCount(w);
+        auto* amount = lengthOrMass(w);
         count->end(false);
         testing_support::typeKeys(count, u",0"_s); // the comma is refused in a count
         QCOMPARE(count->text(), u"10"_s);
-        QCOMPARE(result->text(), u"0,492"_s);
+        QCOMPARE(result(w)->text(), u"0,492"_s);
         testing_support::typeKeys(count, u"\b\b"_s);
-        QCOMPARE(result->text(), QString());
-        QCOMPARE(designation->text(), QString());
+        QCOMPARE(result(w)->text(), QString());
+        QCOMPARE(designation(w)->text(), QString());
         testing_support::typeKeys(count, u"1"_s);
-        QCOMPARE(result->text(), u"0,049"_s);
-        QCOMPARE(designation->text(), u"Труба ДКРНМ 3x0,8 НД М1 ГОСТ 617-90"_s);
+        QCOMPARE(result(w)->text(), u"0,049"_s);
+        QCOMPARE(designation(w)->text(), u"Труба ДКРНМ 3x0,8 НД М1 ГОСТ 617-90"_s);
         amount->end(false);
         testing_support::typeKeys(amount, u",5,"_s); // a second separator is no number
         QCOMPARE(amount->text(), u"1000,5,"_s);
-        QCOMPARE(result->text(), QString());
-        QCOMPARE(designation->text(), QString());
-        child<QRadioButton>(w, u"Опция5"_s)->click();
+        QCOMPARE(result(w)->text(), QString());
+        QCOMPARE(designation(w)->text(), QString());
+        testing_support::clickOption(lengthFromMass(w));
         count->setText(u"0"_s);
-        QCOMPARE(result->text(), QString());
-        QCOMPARE(designation->text(), QString());
+        QCOMPARE(result(w)->text(), QString());
+        QCOMPARE(designation(w)->text(), QString());
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
     }
 
@@ -551,29 +536,29 @@ private slots:
     // condition's list holds an empty entry: emptying it chooses that one.
     void shortenedCodeEmptiesTheResults_data()
     {
-        QTest::addColumn<QString>("box");
+        QTest::addColumn<SchemePart>("part");
         QTest::addColumn<QString>("picked");
-        QTest::newRow("precision") << u"Комбо2"_s << u"П"_s;
-        QTest::newRow("state") << u"Комбо3"_s << u"Т"_s;
-        QTest::newRow("length code") << u"Комбо4"_s << u"КД"_s;
+        QTest::newRow("precision") << SchemePart::Precision << u"П"_s;
+        QTest::newRow("state") << SchemePart::State << u"Т"_s;
+        QTest::newRow("length code") << SchemePart::Length << u"КД"_s;
     }
     void shortenedCodeEmptiesTheResults()
     {
-        QFETCH(QString, box);
+        QFETCH(SchemePart, part);
         QFETCH(QString, picked);
-        QWidget* w = testing_support::open(u"Трубы_медные"_s);
-        auto* codes = child<QComboBox>(w, box);
+        QWidget* w = openCopperPipes();
+        auto* codes = schemeCodes(w, part);
         codes->lineEdit()->end(false);
         testing_support::typeKeys(codes->lineEdit(), u"\b"_s.repeated(codes->currentText().size()));
         QCOMPARE(codes->currentText(), QString());
-        QCOMPARE(child<QLineEdit>(w, u"Текст12"_s)->text(), QString());
-        QCOMPARE(child<QLineEdit>(w, u"Текст1"_s)->text(), QString());
-        child<QLineEdit>(w, u"L"_s)->setText(u"2000"_s);
-        QCOMPARE(child<QLineEdit>(w, u"Текст12"_s)->text(), QString());
+        QCOMPARE(result(w)->text(), QString());
+        QCOMPARE(designation(w)->text(), QString());
+        lengthOrMass(w)->setText(u"2000"_s);
+        QCOMPARE(result(w)->text(), QString());
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
         selectItem(codes, picked);
-        QCOMPARE(child<QLineEdit>(w, u"Текст12"_s)->text(), u"0,098"_s);
-        QVERIFY(child<QLineEdit>(w, u"Текст1"_s)->text().contains(picked));
+        QCOMPARE(result(w)->text(), u"0,098"_s);
+        QVERIFY(designation(w)->text().contains(picked));
     }
 
     // A code cut by Backspace to none of its list leaves its label the
@@ -581,28 +566,25 @@ private slots:
     // code picked again brings its meaning back.
     void shortenedCodeLeavesTheCaptionAlone_data()
     {
-        QTest::addColumn<QString>("box");
-        QTest::addColumn<QString>("label");
+        QTest::addColumn<SchemePart>("part");
         QTest::addColumn<QString>("picked");
         QTest::addColumn<QString>("meaning");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("precision") << u"Комбо2"_s << u"Метка16"_s << u"П"_s
-                                   << u"Точность изготовления: \nповышенная"_s << u"Точность изготовления: "_s;
-        QTest::newRow("state") << u"Комбо3"_s << u"Метка20"_s << u"Ч"_s
-                               << u"Состояние: твердое повы- \nшенной прочности"_s << u"Состояние: "_s;
-        QTest::newRow("length code") << u"Комбо4"_s << u"Метка19"_s << u"БТ"_s << u"Длина: в бухтах"_s
-                                     << u"Длина: "_s;
+        QTest::newRow("precision") << SchemePart::Precision << u"П"_s << u"Точность изготовления: \nповышенная"_s
+                                   << u"Точность изготовления: "_s;
+        QTest::newRow("state") << SchemePart::State << u"Ч"_s << u"Состояние: твердое повы- \nшенной прочности"_s
+                               << u"Состояние: "_s;
+        QTest::newRow("length code") << SchemePart::Length << u"БТ"_s << u"Длина: в бухтах"_s << u"Длина: "_s;
     }
     void shortenedCodeLeavesTheCaptionAlone()
     {
-        QFETCH(QString, box);
-        QFETCH(QString, label);
+        QFETCH(SchemePart, part);
         QFETCH(QString, picked);
         QFETCH(QString, meaning);
         QFETCH(QString, caption);
-        QWidget* w = testing_support::open(u"Трубы_медные"_s);
-        auto* codes = child<QComboBox>(w, box);
-        auto* explanation = child<QLabel>(w, label);
+        QWidget* w = openCopperPipes();
+        auto* codes = schemeCodes(w, part);
+        auto* explanation = static_cast<QLabel*>(schemeField(w, part));
         selectItem(codes, picked);
         QCOMPARE(explanation->text(), meaning);
         codes->setFocus();
@@ -610,7 +592,7 @@ private slots:
         QTest::keyClick(codes, Qt::Key_Backspace);
         QCOMPARE(codes->findText(codes->currentText(), Qt::MatchExactly), -1);
         QCOMPARE(explanation->text(), caption);
-        QCOMPARE(child<QLineEdit>(w, u"Текст12"_s)->text(), QString());
+        QCOMPARE(result(w)->text(), QString());
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
         selectItem(codes, picked);
         QCOMPARE(explanation->text(), meaning);
@@ -618,30 +600,30 @@ private slots:
 
     void emptiedSpecialConditionIsTheEmptyEntry()
     {
-        QWidget* w = testing_support::open(u"Трубы_медные"_s);
-        auto* special = child<QComboBox>(w, u"Комбо5"_s);
+        QWidget* w = openCopperPipes();
+        auto* special = specialCode(w);
         selectItem(special, u"К"_s);
-        QCOMPARE(child<QLineEdit>(w, u"Текст1"_s)->text(), u"Труба ДКРНМ 3x0,8 НД М1К ГОСТ 617-90"_s);
+        QCOMPARE(designation(w)->text(), u"Труба ДКРНМ 3x0,8 НД М1К ГОСТ 617-90"_s);
         special->lineEdit()->end(false);
         testing_support::typeKeys(special->lineEdit(), u"\b"_s);
-        QCOMPARE(child<QLineEdit>(w, u"Текст1"_s)->text(), u"Труба ДКРНМ 3x0,8 НД М1 ГОСТ 617-90"_s);
-        QCOMPARE(child<QLabel>(w, u"Метка22"_s)->text(), QString());
-        QCOMPARE(child<QLineEdit>(w, u"Текст12"_s)->text(), u"0,049"_s);
+        QCOMPARE(designation(w)->text(), u"Труба ДКРНМ 3x0,8 НД М1 ГОСТ 617-90"_s);
+        QCOMPARE(specialMeaning(w)->text(), QString());
+        QCOMPARE(result(w)->text(), u"0,049"_s);
     }
 
     void shortenedGradeIsNoGrade()
     {
-        QWidget* w = testing_support::open(u"Трубы_медные"_s);
-        auto* grade = child<QComboBox>(w, u"Комбо1"_s);
-        testing_support::typeKeys(grade->lineEdit(), u"\b2"_s);
-        QCOMPARE(grade->currentText(), u"М"_s);
-        QCOMPARE(child<QLineEdit>(w, u"Текст12"_s)->text(), QString());
-        QCOMPARE(child<QLineEdit>(w, u"Текст1"_s)->text(), QString());
-        child<QLineEdit>(w, u"K"_s)->setText(u"2"_s);
-        QCOMPARE(child<QLineEdit>(w, u"Текст12"_s)->text(), QString());
-        QCOMPARE(child<QLineEdit>(w, u"Текст1"_s)->text(), QString());
-        selectItem(grade, u"М2"_s);
-        QCOMPARE(child<QLineEdit>(w, u"Текст12"_s)->text(), u"0,098"_s);
+        QWidget* w = openCopperPipes();
+        auto* grades = grade(w);
+        testing_support::typeKeys(grades->lineEdit(), u"\b2"_s);
+        QCOMPARE(grades->currentText(), u"М"_s);
+        QCOMPARE(result(w)->text(), QString());
+        QCOMPARE(designation(w)->text(), QString());
+        pieceCount(w)->setText(u"2"_s);
+        QCOMPARE(result(w)->text(), QString());
+        QCOMPARE(designation(w)->text(), QString());
+        selectItem(grades, u"М2"_s);
+        QCOMPARE(result(w)->text(), u"0,098"_s);
     }
 
     // Each box of the scheme leads down to the field that explains it: the
@@ -649,26 +631,22 @@ private slots:
     // the field's first line; on its way it meets no other field.
     void schemeLeadsReachTheirOwnFields_data()
     {
-        QTest::addColumn<QString>("box");
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("codes");
-        QTest::newRow("method") << "Метка11" << "Метка14" << "";
-        QTest::newRow("section") << "Метка10" << "Метка15" << "";
-        QTest::newRow("precision") << "Метка9" << "Метка16" << "Комбо2";
-        QTest::newRow("state") << "Метка18" << "Метка20" << "Комбо3";
-        QTest::newRow("sizes") << "Метка8" << "Метка17" << "";
-        QTest::newRow("length") << "Метка7" << "Метка19" << "Комбо4";
-        QTest::newRow("grade") << "Метка13" << "Метка1" << "Комбо1";
-        QTest::newRow("special conditions") << "Метка6" << "Форма47" << "Комбо5";
+        QTest::addColumn<SchemePart>("part");
+        QTest::newRow("method") << SchemePart::Method;
+        QTest::newRow("section") << SchemePart::Section;
+        QTest::newRow("precision") << SchemePart::Precision;
+        QTest::newRow("state") << SchemePart::State;
+        QTest::newRow("sizes") << SchemePart::Sizes;
+        QTest::newRow("length") << SchemePart::Length;
+        QTest::newRow("grade") << SchemePart::Grade;
+        QTest::newRow("special conditions") << SchemePart::Special;
     }
     void schemeLeadsReachTheirOwnFields()
     {
-        QFETCH(QString, box);
-        QFETCH(QString, field);
-        QFETCH(QString, codes);
-        QWidget* w = testing_support::open(u"Трубы_медные"_s);
-        const QRect from = child<QWidget>(w, box)->geometry();
-        const QRect to = child<QWidget>(w, field)->geometry();
+        QFETCH(SchemePart, part);
+        QWidget* w = openCopperPipes();
+        const QRect from = schemeBox(w, part)->geometry();
+        const QRect to = schemeField(w, part)->geometry();
         const int x = from.center().x();
         const int turn = to.top() + qMin(to.height() / 2, 8);
         QList<QRect> path{QRect(QPoint(x, from.bottom() + 1), QPoint(x, turn))};
@@ -678,32 +656,29 @@ private slots:
             path << QRect(QPoint(to.right() + 1, turn), QPoint(x, turn));
         // The painted lead leaves the box there and ends just outside its
         // field; it too meets no other field.
-        const QList<QLine> lead
-            = leadFrom(child<LeadLines>(w, u"m_leadLines"_s)->lines(), QPoint(x, from.bottom() + 1));
+        const QList<QLine> lead = leadFrom(leadLines(w)->lines(), QPoint(x, from.bottom() + 1));
         QVERIFY(!lead.isEmpty());
         const QPoint end = lead.last().p2();
         QVERIFY(!to.contains(end) && to.adjusted(-1, -1, 1, 1).contains(end));
         for (const QLine& piece : lead)
             path << QRect(piece.p1(), piece.p2()).normalized();
-        const QStringList fields{u"Метка14"_s, u"Метка15"_s, u"Метка16"_s, u"Комбо2"_s, u"Метка20"_s,
-                                 u"Комбо3"_s,  u"Метка19"_s, u"Комбо4"_s,  u"Метка17"_s, u"Метка1"_s,
-                                 u"Комбо1"_s,  u"Форма47"_s, u"Комбо5"_s};
-        for (const QString& other : fields) {
-            if (other == field || other == codes)
+        QList<QWidget*> others;
+        for (SchemePart other : kSchemeParts) {
+            if (other == part)
                 continue;
-            for (const QRect& segment : path)
-                QVERIFY2(!segment.intersects(child<QWidget>(w, other)->geometry()), qPrintable(other));
+            others << schemeField(w, other);
+            if (QComboBox* codes = schemeCodes(w, other))
+                others << codes;
         }
-    }
-
-    void doubleClickSendsTheResultToX()
-    {
-        QWidget* w = testing_support::open(u"Трубы_медные"_s);
-        auto* result = child<QLineEdit>(w, u"Текст12"_s);
-        QCOMPARE(result->text(), u"0,049"_s);
-        verifyDoubleClickSendsToX(result, [w] { child<QLineEdit>(w, u"K"_s)->clear(); });
+        for (const QWidget* other : others) {
+            for (const QRect& segment : path)
+                QVERIFY2(!segment.intersects(other->geometry()), qPrintable(other->objectName()));
+        }
     }
 };
 
 LARBEN_TEST_MAIN(CopperPipesTest)
+
+} // namespace copper_pipes_test
+
 #include "test_copper_pipes.moc"

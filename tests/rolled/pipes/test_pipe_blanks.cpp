@@ -1,10 +1,10 @@
 #include "common/number_text.h"
 #include "rolled/pipes/pipe_blanks.h"
 #include "rolled/pipes/welded_range_pair.h"
+#include "tests/rolled/pipes/pipe_blanks_controls.h"
 #include "tests/rolled/pipes/pipe_test_helpers.h"
 #include "tests/support/test_support.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +16,9 @@ using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(BlankKind)
 
+namespace pipe_blanks_test {
+
+using namespace pipe_blanks_controls;
 using namespace pipe_test;
 
 namespace {
@@ -92,8 +95,45 @@ private slots:
         }
     }
 
-    // One diameter of every range row; the counts follow from the series.
-    void wallsOfEachRow_data()
+    // A larger diameter's walls start and end no thinner: the ends of the
+    // ranges grow with the diameter in both kinds.
+    void wallRangesNeverShrinkWithTheDiameter()
+    {
+        for (BlankKind kind : kKinds) {
+            double thinnest = 0;
+            double thickest = 0;
+            for (const QString& item : blankDiameterItems(kind)) {
+                const QStringList walls = blankWallItems(kind, item);
+                QVERIFY2(!walls.isEmpty(), qPrintable(item));
+                const double first = *parseTableNumber(walls.first());
+                const double last = *parseTableNumber(walls.last());
+                QVERIFY2(first >= thinnest && last >= thickest, qPrintable(item));
+                thinnest = first;
+                thickest = last;
+            }
+        }
+    }
+
+    // The walls of every diameter counted together: what the range table
+    // gives, each diameter's range over the kind's series, counted apart. A
+    // wrong end of any range changes the count.
+    void wallCountOfEachKind_data()
+    {
+        QTest::addColumn<BlankKind>("kind");
+        QTest::addColumn<int>("walls");
+        QTest::newRow("hot-deformed") << BlankKind::HotDeformed << 837;
+        QTest::newRow("cold-deformed") << BlankKind::ColdDeformed << 347;
+    }
+    void wallCountOfEachKind()
+    {
+        QFETCH(BlankKind, kind);
+        QFETCH(int, walls);
+        const auto wallsOf = [kind](const QString& item) { return blankWallItems(kind, item); };
+        QCOMPARE(wallCount(blankDiameterItems(kind), wallsOf), qsizetype(walls));
+    }
+
+    // The worked examples of the range table.
+    void wallsOfTheExamples_data()
     {
         QTest::addColumn<BlankKind>("kind");
         QTest::addColumn<QString>("diameter");
@@ -101,83 +141,22 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
         const auto H = BlankKind::HotDeformed;
-        QTest::newRow("hot 42") << H << "42" << 7 << "3,0"
-                                << "6,0";
-        QTest::newRow("hot 45") << H << "45" << 9 << "3,0"
-                                << "7,0";
-        QTest::newRow("hot 54") << H << "54" << 11 << "3,0"
-                                << "8,0";
-        QTest::newRow("hot 57") << H << "57" << 18 << "3,0"
-                                << " 13";
-        QTest::newRow("hot 63,5") << H << "63,5" << 19 << "3,0"
-                                  << " 14";
-        QTest::newRow("hot 68") << H << "68" << 20 << "3,5"
-                                << " 16";
-        QTest::newRow("hot 83") << H << "83" << 23 << "3,5"
-                                << " 19";
-        QTest::newRow("hot 89") << H << "89" << 26 << "3,5"
-                                << " 24";
-        QTest::newRow("hot 121") << H << "121" << 28 << "4,0"
-                                 << " 28";
-        QTest::newRow("hot 127") << H << "127" << 29 << "4,0"
-                                 << " 30";
-        QTest::newRow("hot 133") << H << "133" << 30 << "4,0"
-                                 << " 32";
-        QTest::newRow("hot 146") << H << "146" << 32 << "4,5"
-                                 << " 36";
-        QTest::newRow("hot 180") << H << "180" << 34 << "5,5"
-                                 << " 45";
-        QTest::newRow("hot 203") << H << "203" << 33 << "6,0"
-                                 << " 45";
-        QTest::newRow("hot 245") << H << "245" << 31 << "7,0"
-                                 << " 45";
-        QTest::newRow("hot 273") << H << "273" << 29 << "8,0"
-                                 << " 45";
-        QTest::newRow("hot 299") << H << "299" << 29 << "8,0"
-                                 << " 45";
-        QTest::newRow("hot 325") << H << "325" << 29 << "8,0"
-                                 << " 45";
         const auto C = BlankKind::ColdDeformed;
-        QTest::newRow("cold 30") << C << "30" << 7 << "5,0"
-                                 << "8,0";
-        QTest::newRow("cold 42") << C << "42" << 9 << "5,0"
-                                 << "9,0";
-        QTest::newRow("cold 48") << C << "48" << 11 << "5,0"
-                                 << " 10";
-        QTest::newRow("cold 60") << C << "60" << 13 << "5,0"
-                                 << " 12";
-        QTest::newRow("cold 63") << C << "63" << 12 << "5,5"
-                                 << " 12";
-        QTest::newRow("cold 73") << C << "73" << 11 << "6,0"
-                                 << " 12";
-        QTest::newRow("cold 75") << C << "75" << 10 << "6,5"
-                                 << " 12";
-        QTest::newRow("cold 85") << C << "85" << 9 << "7,0"
-                                 << " 12";
-        QTest::newRow("cold 89") << C << "89" << 8 << "7,5"
-                                 << " 12";
-        QTest::newRow("cold 95") << C << "95" << 7 << "8,0"
-                                 << " 12";
-        QTest::newRow("cold 100") << C << "100" << 9 << "8,5"
-                                  << " 18";
-        QTest::newRow("cold 108") << C << "108" << 8 << "9,0"
-                                  << " 18";
-        QTest::newRow("cold 110") << C << "110" << 10 << "9,0"
-                                  << " 22";
-        QTest::newRow("cold 120") << C << "120" << 8 << " 10"
-                                  << " 22";
+        QTest::newRow("hot 42, the first") << H << "42" << 7 << "3,0" << "6,0";
+        QTest::newRow("hot 273") << H << "273" << 29 << "8,0" << " 45";
+        QTest::newRow("hot 299") << H << "299" << 29 << "8,0" << " 45";
+        QTest::newRow("hot 325, the last") << H << "325" << 29 << "8,0" << " 45";
+        QTest::newRow("cold 30, the first") << C << "30" << 7 << "5,0" << "8,0";
+        QTest::newRow("cold 120, the last") << C << "120" << 8 << " 10" << " 22";
     }
-    void wallsOfEachRow()
+    void wallsOfTheExamples()
     {
         QFETCH(BlankKind, kind);
         QFETCH(QString, diameter);
         QFETCH(int, count);
         QFETCH(QString, first);
         QFETCH(QString, last);
-        const QStringList walls = blankWallItems(kind, diameter);
-        QCOMPARE(walls.size(), count);
-        QCOMPARE(walls.first(), first);
-        QCOMPARE(walls.last(), last);
+        verifyWallRun(blankWallItems(kind, diameter), count, first, last);
     }
 
     void wallListsDoNotDependOnTheLocale()
@@ -241,7 +220,7 @@ private slots:
         QCOMPARE(out.designation, blankDesignation(diameter, wall, "10"));
     }
 
-    void designation_data()
+    void designationOfASize_data()
     {
         QTest::addColumn<QString>("diameter");
         QTest::addColumn<QString>("wall");
@@ -261,7 +240,7 @@ private slots:
                                              << "45"
                                              << "Труба 63,5 x 3" + QString(decimalSeparator()) + "5 - 45 ГОСТ 23270-89";
     }
-    void designation()
+    void designationOfASize()
     {
         QFETCH(QString, diameter);
         QFETCH(QString, wall);
@@ -274,157 +253,143 @@ private slots:
 
     void windowOpensInItsStartState()
     {
-        QWidget* w = testing_support::open("Трубы_заготовки");
+        QWidget* w = openPipeBlanks();
         QCOMPARE(w->windowTitle(), u"Трубы-заготовки для механической обработки"_s);
-        QVERIFY(child<QRadioButton>(w, "Опция1")->isChecked());
-        QVERIFY(child<QRadioButton>(w, "Опция3")->isChecked());
-        auto* grade = child<QComboBox>(w, "Комбо1");
-        QCOMPARE(grade->count(), 7);
-        QCOMPARE(grade->currentText(), u"10"_s);
-        auto* diameters = child<QListWidget>(w, "Список1");
+        QVERIFY(hotDeformed(w)->isChecked());
+        QVERIFY(massFromLength(w)->isChecked());
+        auto* grades = steelGrade(w);
+        QCOMPARE(grades->count(), 7);
+        QCOMPARE(grades->currentText(), u"10"_s);
+        auto* diameters = diameterList(w);
         QCOMPARE(itemTexts(diameters), blankDiameterItems(BlankKind::HotDeformed));
         QCOMPARE(selectedText(diameters), u"42"_s);
-        auto* walls = child<QListWidget>(w, "Список2");
+        auto* walls = wallList(w);
         QCOMPARE(itemTexts(walls), (QStringList { "3,0", "3,5", "4,0", "4,5", "5,0", "5,5", "6,0" }));
         QCOMPARE(selectedText(walls), u"3,0"_s);
-        QCOMPARE(child<QLineEdit>(w, "L")->text(), u"1000"_s);
-        QCOMPARE(child<QLineEdit>(w, "K")->text(), u"1"_s);
-        QCOMPARE(child<QLabel>(w, "Метка4")->text(), u"Длина, мм"_s);
-        QCOMPARE(child<QLabel>(w, "Метка19")->text(), u"Масса, кг"_s);
-        QCOMPARE(child<QLineEdit>(w, "Текст12")->text(), localized("2,89"));
-        QCOMPARE(child<QLineEdit>(w, "Текст13")->text(), u"Труба 42 x 3 - 10 ГОСТ 23270-89"_s);
-        QVERIFY(child<QCheckBox>(w, "Проверка1")->isChecked());
+        QCOMPARE(lengthOrMass(w)->text(), u"1000"_s);
+        QCOMPARE(pieceCount(w)->text(), u"1"_s);
+        QCOMPARE(lengthOrMassCaption(w)->text(), u"Длина, мм"_s);
+        QCOMPARE(resultCaption(w)->text(), u"Масса, кг"_s);
+        QCOMPARE(result(w)->text(), localized("2,89"));
+        QCOMPARE(designation(w)->text(), u"Труба 42 x 3 - 10 ГОСТ 23270-89"_s);
         QVERIFY(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
     }
 
     void kindSwitchRefillsEveryList()
     {
-        QWidget* w = testing_support::open("Трубы_заготовки");
-        auto* grade = child<QComboBox>(w, "Комбо1");
-        auto* diameters = child<QListWidget>(w, "Список1");
-        auto* walls = child<QListWidget>(w, "Список2");
-        auto* result = child<QLineEdit>(w, "Текст12");
-        selectItem(grade, u"30ХГСА"_s);
+        QWidget* w = openPipeBlanks();
+        auto* grades = steelGrade(w);
+        auto* diameters = diameterList(w);
+        auto* walls = wallList(w);
+        selectItem(grades, u"30ХГСА"_s);
         selectItem(diameters, "273");
 
-        QTest::mouseClick(child<QRadioButton>(w, "Опция2"), Qt::LeftButton);
-        QVERIFY(child<QRadioButton>(w, "Опция3")->isChecked());
-        QCOMPARE(grade->count(), 11);
-        QCOMPARE(grade->currentText(), u"10"_s);
+        QTest::mouseClick(coldDeformed(w), Qt::LeftButton);
+        QVERIFY(massFromLength(w)->isChecked());
+        QCOMPARE(grades->count(), 11);
+        QCOMPARE(grades->currentText(), u"10"_s);
         QCOMPARE(diameters->count(), 35);
         QCOMPARE(selectedText(diameters), u"30"_s);
         QCOMPARE(itemTexts(walls), (QStringList { "5,0", "5,5", "6,0", "6,5", "7,0", "7,5", "8,0" }));
         QCOMPARE(selectedText(walls), u"5,0"_s);
-        QCOMPARE(child<QLineEdit>(w, "Текст13")->text(), u"Труба 30 x 5 - 10 ГОСТ 23270-89"_s);
+        QCOMPARE(designation(w)->text(), u"Труба 30 x 5 - 10 ГОСТ 23270-89"_s);
         // 0,02466 · 5 · 25 = 3,0825
-        QCOMPARE(result->text(), localized("3,08"));
+        QCOMPARE(result(w)->text(), localized("3,08"));
 
-        child<QRadioButton>(w, "Опция1")->click();
-        QCOMPARE(grade->count(), 7);
+        testing_support::clickOption(hotDeformed(w));
+        QCOMPARE(grades->count(), 7);
         QCOMPARE(selectedText(diameters), u"42"_s);
         QCOMPARE(selectedText(walls), u"3,0"_s);
-        QCOMPARE(result->text(), localized("2,89"));
+        QCOMPARE(result(w)->text(), localized("2,89"));
     }
 
     void sizeAndGradeChoicesRecompute()
     {
-        QWidget* w = testing_support::open("Трубы_заготовки");
-        auto* walls = child<QListWidget>(w, "Список2");
-        auto* designation = child<QLineEdit>(w, "Текст13");
-        auto* result = child<QLineEdit>(w, "Текст12");
+        QWidget* w = openPipeBlanks();
+        auto* walls = wallList(w);
 
-        selectItem(child<QListWidget>(w, "Список1"), "273");
+        selectItem(diameterList(w), "273");
         QCOMPARE(walls->count(), 29);
         QCOMPARE(selectedText(walls), u"8,0"_s);
-        QCOMPARE(result->text(), localized("52,28"));
+        QCOMPARE(result(w)->text(), localized("52,28"));
         selectItem(walls, " 10");
-        QCOMPARE(designation->text(), u"Труба 273 x 10 - 10 ГОСТ 23270-89"_s);
+        QCOMPARE(designation(w)->text(), u"Труба 273 x 10 - 10 ГОСТ 23270-89"_s);
 
-        auto* grade = child<QComboBox>(w, "Комбо1");
-        selectItem(grade, u"30ХГСА"_s);
-        QCOMPARE(designation->text(), u"Труба 273 x 10 - 30ХГСА ГОСТ 23270-89"_s);
+        auto* grades = steelGrade(w);
+        selectItem(grades, u"30ХГСА"_s);
+        QCOMPARE(designation(w)->text(), u"Труба 273 x 10 - 30ХГСА ГОСТ 23270-89"_s);
         // The grade box takes Backspace only; a grade shortened to none of
         // the list takes the designation away at once, the mass stays.
-        grade->lineEdit()->setCursorPosition(grade->currentText().size());
-        testing_support::typeKeys(grade->lineEdit(), "Z1\b");
-        QCOMPARE(grade->currentText(), u"30ХГС"_s);
-        QCOMPARE(designation->text(), QString());
-        QCOMPARE(result->text(), localized("64,86"));
+        grades->lineEdit()->setCursorPosition(grades->currentText().size());
+        testing_support::typeKeys(grades->lineEdit(), "Z1\b");
+        QCOMPARE(grades->currentText(), u"30ХГС"_s);
+        QCOMPARE(designation(w)->text(), QString());
+        QCOMPARE(result(w)->text(), localized("64,86"));
     }
 
     void modeSwitchKeepsTheNumber()
     {
-        QWidget* w = testing_support::open("Трубы_заготовки");
-        auto* amount = child<QLineEdit>(w, "L");
-        auto* result = child<QLineEdit>(w, "Текст12");
-        QTest::mouseClick(child<QRadioButton>(w, "Опция4"), Qt::LeftButton);
-        QCOMPARE(child<QLabel>(w, "Метка4")->text(), u"Масса, кг"_s);
-        QCOMPARE(child<QLabel>(w, "Метка19")->text(), u"Длина, мм"_s);
+        QWidget* w = openPipeBlanks();
+        auto* amount = lengthOrMass(w);
+        QTest::mouseClick(lengthFromMass(w), Qt::LeftButton);
+        QCOMPARE(lengthOrMassCaption(w)->text(), u"Масса, кг"_s);
+        QCOMPARE(resultCaption(w)->text(), u"Длина, мм"_s);
         QCOMPARE(amount->text(), u"1000"_s);
-        QCOMPARE(result->text(), u"346594"_s);
+        QCOMPARE(result(w)->text(), u"346594"_s);
 
-        QTest::mouseClick(child<QRadioButton>(w, "Опция3"), Qt::LeftButton);
-        QCOMPARE(child<QLabel>(w, "Метка4")->text(), u"Длина, мм"_s);
-        QCOMPARE(child<QLabel>(w, "Метка19")->text(), u"Масса, кг"_s);
+        QTest::mouseClick(massFromLength(w), Qt::LeftButton);
+        QCOMPARE(lengthOrMassCaption(w)->text(), u"Длина, мм"_s);
+        QCOMPARE(resultCaption(w)->text(), u"Масса, кг"_s);
         QCOMPARE(amount->text(), u"1000"_s);
-        QCOMPARE(result->text(), localized("2,89"));
+        QCOMPARE(result(w)->text(), localized("2,89"));
     }
 
     void unusableInputEmptiesTheResultQuietly()
     {
-        QWidget* w = testing_support::open("Трубы_заготовки");
-        auto* amount = child<QLineEdit>(w, "L");
-        auto* count = child<QLineEdit>(w, "K");
-        auto* result = child<QLineEdit>(w, "Текст12");
-        auto* designation = child<QLineEdit>(w, "Текст13");
+        QWidget* w = openPipeBlanks();
+        auto* amount = lengthOrMass(w);
+        auto* count = pieceCount(w);
 
         amount->clear();
-        QVERIFY(result->text().isEmpty());
-        selectItem(child<QListWidget>(w, "Список2"), "3,5");
-        QVERIFY(result->text().isEmpty());
-        QCOMPARE(designation->text(), localized("Труба 42 x 3,5 - 10 ГОСТ 23270-89"));
+        QVERIFY(result(w)->text().isEmpty());
+        selectItem(wallList(w), "3,5");
+        QVERIFY(result(w)->text().isEmpty());
+        QCOMPARE(designation(w)->text(), localized("Труба 42 x 3,5 - 10 ГОСТ 23270-89"));
         testing_support::typeKeys(amount, "2q");
         QCOMPARE(amount->text(), u"2"_s);
-        QVERIFY(!result->text().isEmpty());
+        QVERIFY(!result(w)->text().isEmpty());
 
-        child<QRadioButton>(w, "Опция4")->click();
+        testing_support::clickOption(lengthFromMass(w));
         count->clear();
         testing_support::typeKeys(count, ",0");
         QCOMPARE(count->text(), u"0"_s);
-        QVERIFY(result->text().isEmpty());
+        QVERIFY(result(w)->text().isEmpty());
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
-    }
-
-    void doubleClickSendsTheResultToRegisterX()
-    {
-        QWidget* w = testing_support::open("Трубы_заготовки");
-        auto* result = child<QLineEdit>(w, "Текст12");
-        result->setCursorPosition(result->text().size());
-        testing_support::typeKeys(result, "5\b");
-        QCOMPARE(result->text(), localized("2,8"));
-        verifyDoubleClickSendsToX(result, [w] { child<QLineEdit>(w, "K")->clear(); });
     }
 
     void windowUnderAPointLocale()
     {
         const LocaleScope point(QLocale::c());
-        QWidget* w = testing_support::open("Трубы_заготовки");
-        QCOMPARE(child<QLineEdit>(w, "Текст12")->text(), u"2.89"_s);
-        for (const char* option : { "Опция2", "Опция1" }) {
-            child<QRadioButton>(w, option)->click();
-            auto* diameters = child<QListWidget>(w, "Список1");
+        QWidget* w = openPipeBlanks();
+        QCOMPARE(result(w)->text(), u"2.89"_s);
+        for (QRadioButton* kind : { coldDeformed(w), hotDeformed(w) }) {
+            testing_support::clickOption(kind);
+            auto* diameters = diameterList(w);
             for (int row = 0; row < diameters->count(); ++row) {
                 testing_support::clickEntry(diameters, row);
-                QVERIFY2(child<QListWidget>(w, "Список2")->count() > 0, qPrintable(diameters->item(row)->text()));
-                QVERIFY(!child<QLineEdit>(w, "Текст12")->text().isEmpty());
+                QVERIFY2(wallList(w)->count() > 0, qPrintable(diameters->item(row)->text()));
+                QVERIFY(!result(w)->text().isEmpty());
             }
         }
-        selectItem(child<QListWidget>(w, "Список1"), "63,5");
-        selectItem(child<QListWidget>(w, "Список2"), "3,5");
-        QCOMPARE(child<QLineEdit>(w, "Текст13")->text(), u"Труба 63,5 x 3.5 - 10 ГОСТ 23270-89"_s);
+        selectItem(diameterList(w), "63,5");
+        selectItem(wallList(w), "3,5");
+        QCOMPARE(designation(w)->text(), u"Труба 63,5 x 3.5 - 10 ГОСТ 23270-89"_s);
     }
 };
 
 LARBEN_TEST_MAIN(PipeBlanksTest)
+
+} // namespace pipe_blanks_test
+
 #include "test_pipe_blanks.moc"

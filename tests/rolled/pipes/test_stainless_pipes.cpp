@@ -1,8 +1,10 @@
 #include "common/number_text.h"
+#include "common/ui/topmost_ui.h"
 #include "common/ui/window_registry_ui.h"
 #include "rolled/pipes/stainless_pipe_table.h"
 #include "rolled/pipes/stainless_pipes.h"
 #include "tests/rolled/pipes/pipe_test_helpers.h"
+#include "tests/rolled/pipes/stainless_pipes_controls.h"
 #include "tests/support/test_support.h"
 
 #include <QComboBox>
@@ -10,13 +12,15 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QCheckBox>
 
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(StainlessStandard)
 
+namespace stainless_pipes_test {
+
 using namespace pipe_test;
+using namespace stainless_pipes_controls;
 
 namespace {
 
@@ -262,10 +266,7 @@ private slots:
         QFETCH(int, count);
         QFETCH(QString, first);
         QFETCH(QString, last);
-        const QStringList walls = stainlessWalls(standard, diameter, -1);
-        QCOMPARE(walls.size(), count);
-        QCOMPARE(walls.first(), first);
-        QCOMPARE(walls.last(), last);
+        verifyWallRun(stainlessWalls(standard, diameter, -1), count, first, last);
     }
 
     // The computation.
@@ -340,7 +341,7 @@ private slots:
                  designated ? u"Труба 5x0,2-12Х18Н10Т ГОСТ 9941-81"_s : QString());
     }
 
-    void designation_data()
+    void designationOfASize_data()
     {
         QTest::addColumn<StainlessStandard>("standard");
         QTest::addColumn<QString>("diameter");
@@ -356,7 +357,7 @@ private slots:
         QTest::newRow("wall 10 unchanged")
             << StainlessStandard::Seamless9941 << "  95" << "10" << "17Х18Н9" << "Труба 95x10-17Х18Н9 ГОСТ 9941-81";
     }
-    void designation()
+    void designationOfASize()
     {
         QFETCH(StainlessStandard, standard);
         QFETCH(QString, diameter);
@@ -376,73 +377,53 @@ private slots:
 
     void windowStartsInItsStartState()
     {
-        QVERIFY(isWindowAvailable(u"Форма29"_s));
-        QWidget* w = testing_support::open(u"Форма29"_s);
+        QVERIFY(isWindowAvailable(kWindow));
+        QWidget* w = openStainlessPipes();
         QCOMPARE(w->windowTitle(), u"Трубы"_s);
-        QVERIFY(child<QRadioButton>(w, u"Опция1"_s)->isChecked());
-        QVERIFY(child<QRadioButton>(w, u"Опция3"_s)->isChecked());
-        QCOMPARE(child<QListWidget>(w, u"Список1"_s)->count(), 68);
-        QCOMPARE(selectedText(child<QListWidget>(w, u"Список1"_s)), u"    5"_s);
-        QCOMPARE(selectedText(child<QListWidget>(w, u"Список2"_s)), u"0,2"_s);
-        QCOMPARE(child<QComboBox>(w, u"Комбо1"_s)->currentText(), u"12Х18Н10Т"_s);
-        QCOMPARE(child<QComboBox>(w, u"Комбо1"_s)->count(), 20);
-        QCOMPARE(child<QLabel>(w, u"Метка5"_s)->text(), u"Длина, мм"_s);
-        QCOMPARE(child<QLabel>(w, u"Метка7"_s)->text(), u"Масса, кг"_s);
-        QCOMPARE(child<QLineEdit>(w, u"Текст1"_s)->text(), u"1000"_s);
-        QCOMPARE(child<QLineEdit>(w, u"Текст2"_s)->text(), u"1"_s);
-        QCOMPARE(child<QLineEdit>(w, u"Текст3"_s)->text(), u"0,024"_s);
-        QCOMPARE(child<QLineEdit>(w, u"Текст4"_s)->text(), u"Труба 5x0,2-12Х18Н10Т ГОСТ 9941-81"_s);
-        QVERIFY(child<QCheckBox>(w, u"Проверка1"_s)->isChecked());
+        QVERIFY(massFromLength(w)->isChecked());
+        QVERIFY(seamless9941(w)->isChecked());
+        QCOMPARE(diameterList(w)->count(), 68);
+        QCOMPARE(selectedText(diameterList(w)), u"    5"_s);
+        QCOMPARE(selectedText(wallList(w)), u"0,2"_s);
+        QCOMPARE(steelGrade(w)->currentText(), u"12Х18Н10Т"_s);
+        QCOMPARE(steelGrade(w)->count(), 20);
+        QCOMPARE(lengthOrMassCaption(w)->text(), u"Длина, мм"_s);
+        QCOMPARE(resultCaption(w)->text(), u"Масса, кг"_s);
+        QCOMPARE(lengthOrMass(w)->text(), u"1000"_s);
+        QCOMPARE(pieceCount(w)->text(), u"1"_s);
+        QCOMPARE(result(w)->text(), u"0,024"_s);
+        QCOMPARE(designation(w)->text(), u"Труба 5x0,2-12Х18Н10Т ГОСТ 9941-81"_s);
+        QVERIFY(isTopmost(w));
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
     }
 
     void directionSwapsCaptionsAndRecomputes()
     {
-        QWidget* w = testing_support::open(u"Форма29"_s);
-        child<QRadioButton>(w, u"Опция2"_s)->click();
-        QCOMPARE(child<QLabel>(w, u"Метка5"_s)->text(), u"Масса, кг"_s);
-        QCOMPARE(child<QLabel>(w, u"Метка7"_s)->text(), u"Длина, мм"_s);
-        QCOMPARE(child<QLineEdit>(w, u"Текст1"_s)->text(), u"1"_s);
-        QCOMPARE(child<QLineEdit>(w, u"Текст3"_s)->text(), u"41707"_s);
-        child<QRadioButton>(w, u"Опция1"_s)->click();
-        QCOMPARE(child<QLineEdit>(w, u"Текст1"_s)->text(), u"1000"_s);
-        QCOMPARE(child<QLineEdit>(w, u"Текст3"_s)->text(), u"0,024"_s);
-    }
-
-    // Choosing the option already chosen changes nothing: the typed mass
-    // and the chosen size stay.
-    void choosingTheChosenOptionAgainKeepsTheInputs()
-    {
-        QWidget* w = testing_support::open(u"Форма29"_s);
-        auto* amount = child<QLineEdit>(w, u"Текст1"_s);
-        child<QRadioButton>(w, u"Опция2"_s)->click();
-        amount->setText(u"3"_s);
-        QTest::mouseClick(child<QRadioButton>(w, u"Опция2"_s), Qt::LeftButton);
-        QCOMPARE(amount->text(), u"3"_s);
-        selectItem(child<QListWidget>(w, u"Список1"_s), u"  10"_s);
-        selectItem(child<QComboBox>(w, u"Комбо1"_s), u"08Х13"_s);
-        QTest::mouseClick(child<QRadioButton>(w, u"Опция3"_s), Qt::LeftButton);
-        QCOMPARE(selectedText(child<QListWidget>(w, u"Список1"_s)), u"  10"_s);
-        QCOMPARE(child<QComboBox>(w, u"Комбо1"_s)->currentText(), u"08Х13"_s);
-        QCOMPARE(child<QLineEdit>(w, u"Текст4"_s)->text(), u"Труба 10x0,2-08Х13 ГОСТ 9941-81"_s);
+        QWidget* w = openStainlessPipes();
+        testing_support::clickOption(lengthFromMass(w));
+        QCOMPARE(lengthOrMassCaption(w)->text(), u"Масса, кг"_s);
+        QCOMPARE(resultCaption(w)->text(), u"Длина, мм"_s);
+        QCOMPARE(lengthOrMass(w)->text(), u"1"_s);
+        QCOMPARE(result(w)->text(), u"41707"_s);
+        testing_support::clickOption(massFromLength(w));
+        QCOMPARE(lengthOrMass(w)->text(), u"1000"_s);
+        QCOMPARE(result(w)->text(), u"0,024"_s);
     }
 
     void typingRecomputesAndClearingEmptiesTheResult()
     {
-        QWidget* w = testing_support::open(u"Форма29"_s);
-        auto* count = child<QLineEdit>(w, u"Текст2"_s);
-        auto* result = child<QLineEdit>(w, u"Текст3"_s);
-        auto* designation = child<QLineEdit>(w, u"Текст4"_s);
+        QWidget* w = openStainlessPipes();
+        auto* count = pieceCount(w);
         count->setFocus();
         count->end(false);
         testing_support::typeKeys(count, u"0x"_s); // the letter is refused
         QCOMPARE(count->text(), u"10"_s);
-        QCOMPARE(result->text(), u"0,24"_s);
+        QCOMPARE(result(w)->text(), u"0,24"_s);
         testing_support::typeKeys(count, u"\b\b"_s);
-        QCOMPARE(result->text(), QString());
-        QCOMPARE(designation->text(), u"Труба 5x0,2-12Х18Н10Т ГОСТ 9941-81"_s);
+        QCOMPARE(result(w)->text(), QString());
+        QCOMPARE(designation(w)->text(), u"Труба 5x0,2-12Х18Н10Т ГОСТ 9941-81"_s);
         testing_support::typeKeys(count, u"2"_s);
-        QCOMPARE(result->text(), u"0,048"_s);
+        QCOMPARE(result(w)->text(), u"0,048"_s);
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
     }
 
@@ -450,91 +431,90 @@ private slots:
     // chosen size; it never names a size no longer on screen.
     void designationFollowsTheSizeWhileTheLengthIsEmpty()
     {
-        QWidget* w = testing_support::open(u"Форма29"_s);
-        child<QLineEdit>(w, u"Текст1"_s)->clear();
-        selectItem(child<QListWidget>(w, u"Список1"_s), u"  10"_s);
-        QCOMPARE(child<QLineEdit>(w, u"Текст3"_s)->text(), QString());
-        QCOMPARE(child<QLineEdit>(w, u"Текст4"_s)->text(), u"Труба 10x0,2-12Х18Н10Т ГОСТ 9941-81"_s);
+        QWidget* w = openStainlessPipes();
+        lengthOrMass(w)->clear();
+        selectItem(diameterList(w), u"  10"_s);
+        QCOMPARE(result(w)->text(), QString());
+        QCOMPARE(designation(w)->text(), u"Труба 10x0,2-12Х18Н10Т ГОСТ 9941-81"_s);
     }
 
     // The pin sits on the standards' frame; no caption of a standard runs
     // under it.
     void standardCaptionsKeepClearOfThePin()
     {
-        QWidget* w = testing_support::open(u"Форма29"_s);
-        auto* pin = child<QWidget>(w, u"Рисунок3"_s);
+        QWidget* w = openStainlessPipes();
+        auto* pin = topmostPin(w);
         const QRect pinArea(pin->mapTo(w, QPoint(0, 0)), pin->size());
-        for (const QString& name : {u"Опция3"_s, u"Опция4"_s, u"Опция5"_s}) {
-            auto* option = child<QRadioButton>(w, name);
+        for (QRadioButton* option : { seamless9941(w), thinWalled10498(w), welded11068(w) }) {
             const QRect optionArea(option->mapTo(w, QPoint(0, 0)), option->size());
-            QVERIFY2(!optionArea.intersects(pinArea), qPrintable(name));
+            QVERIFY2(!optionArea.intersects(pinArea), qPrintable(option->text()));
         }
     }
 
     void standardChangeRefillsListsAndKeepsTypedTexts()
     {
-        QWidget* w = testing_support::open(u"Форма29"_s);
-        auto* grade = child<QComboBox>(w, u"Комбо1"_s);
-        selectItem(grade, u"08Х13"_s);
-        child<QLineEdit>(w, u"Текст2"_s)->setText(u"3"_s);
-        child<QRadioButton>(w, u"Опция5"_s)->click();
-        QCOMPARE(grade->count(), 14);
-        QCOMPARE(grade->currentText(), u"12Х18Н10Т"_s);
-        QCOMPARE(selectedText(child<QListWidget>(w, u"Список1"_s)), u"8"_s);
-        QCOMPARE(itemTexts(child<QListWidget>(w, u"Список2"_s)), (QStringList{"0,8", "1,0", "1,2"}));
-        QCOMPARE(child<QLineEdit>(w, u"Текст2"_s)->text(), u"3"_s);
-        QCOMPARE(child<QLineEdit>(w, u"Текст4"_s)->text(), u"Труба 8x0,8-12Х18Н10Т ГОСТ 11068-81"_s);
-        child<QRadioButton>(w, u"Опция4"_s)->click();
-        QCOMPARE(child<QListWidget>(w, u"Список1"_s)->count(), 129);
-        selectItem(child<QListWidget>(w, u"Список1"_s), u"4,5"_s);
-        QCOMPARE(child<QLineEdit>(w, u"Текст4"_s)->text(), u"Труба 4,5x0,2-12Х18Н10Т ГОСТ 10498-82"_s);
+        QWidget* w = openStainlessPipes();
+        auto* grades = steelGrade(w);
+        selectItem(grades, u"08Х13"_s);
+        pieceCount(w)->setText(u"3"_s);
+        testing_support::clickOption(welded11068(w));
+        QCOMPARE(grades->count(), 14);
+        QCOMPARE(grades->currentText(), u"12Х18Н10Т"_s);
+        QCOMPARE(selectedText(diameterList(w)), u"8"_s);
+        QCOMPARE(itemTexts(wallList(w)), (QStringList{"0,8", "1,0", "1,2"}));
+        QCOMPARE(pieceCount(w)->text(), u"3"_s);
+        QCOMPARE(designation(w)->text(), u"Труба 8x0,8-12Х18Н10Т ГОСТ 11068-81"_s);
+        testing_support::clickOption(thinWalled10498(w));
+        QCOMPARE(diameterList(w)->count(), 129);
+        selectItem(diameterList(w), u"4,5"_s);
+        QCOMPARE(designation(w)->text(), u"Труба 4,5x0,2-12Х18Н10Т ГОСТ 10498-82"_s);
     }
 
     void weldedShortWallGradeStopsAtTwoMillimetres()
     {
-        QWidget* w = testing_support::open(u"Форма29"_s);
-        child<QRadioButton>(w, u"Опция5"_s)->click();
-        auto* walls = child<QListWidget>(w, u"Список2"_s);
-        selectItem(child<QListWidget>(w, u"Список1"_s), u"83"_s);
+        QWidget* w = openStainlessPipes();
+        testing_support::clickOption(welded11068(w));
+        auto* walls = wallList(w);
+        selectItem(diameterList(w), u"83"_s);
         QCOMPARE(walls->count(), 9);
-        const QString before = child<QLineEdit>(w, u"Текст3"_s)->text();
-        selectItem(child<QComboBox>(w, u"Комбо1"_s), u"04X17T"_s);
+        const QString before = result(w)->text();
+        selectItem(steelGrade(w), u"04X17T"_s);
         QCOMPARE(itemTexts(walls), (QStringList{"1,8", "2,0"}));
         QCOMPARE(selectedText(walls), u"1,8"_s);
-        QCOMPARE(child<QLineEdit>(w, u"Текст4"_s)->text(), u"Труба 83x1,8-04X17T ГОСТ 11068-81"_s);
+        QCOMPARE(designation(w)->text(), u"Труба 83x1,8-04X17T ГОСТ 11068-81"_s);
         // 81,2 * pi * 1,8 mm2 per mm of length: 3,650 kg at 7,95 g/cm3, 3,545 kg at 7,72.
         QCOMPARE(before, u"3,65"_s);
-        QCOMPARE(child<QLineEdit>(w, u"Текст3"_s)->text(), u"3,54"_s);
+        QCOMPARE(result(w)->text(), u"3,54"_s);
     }
 
     // A grade edited with Backspace is no entry of the list any more: the
     // walls of the next diameter are those of no grade chosen.
     void editedShortWallGradeNoLongerStopsTheWalls()
     {
-        QWidget* w = testing_support::open(u"Форма29"_s);
-        child<QRadioButton>(w, u"Опция5"_s)->click();
-        auto* grade = child<QComboBox>(w, u"Комбо1"_s);
-        selectItem(grade, u"08X18T1"_s);
-        selectItem(child<QListWidget>(w, u"Список1"_s), u"89"_s);
-        auto* walls = child<QListWidget>(w, u"Список2"_s);
+        QWidget* w = openStainlessPipes();
+        testing_support::clickOption(welded11068(w));
+        auto* grades = steelGrade(w);
+        selectItem(grades, u"08X18T1"_s);
+        selectItem(diameterList(w), u"89"_s);
+        auto* walls = wallList(w);
         QCOMPARE(walls->count(), 2);
-        grade->lineEdit()->setCursorPosition(grade->currentText().size());
-        testing_support::typeKeys(grade->lineEdit(), u"\b"_s);
-        QCOMPARE(grade->currentText(), u"08X18T"_s);
-        selectItem(child<QListWidget>(w, u"Список1"_s), u"102"_s);
+        grades->lineEdit()->setCursorPosition(grades->currentText().size());
+        testing_support::typeKeys(grades->lineEdit(), u"\b"_s);
+        QCOMPARE(grades->currentText(), u"08X18T"_s);
+        selectItem(diameterList(w), u"102"_s);
         QCOMPARE(walls->count(), 9);
         QCOMPARE(selectedText(walls), u"1,8"_s);
-        QCOMPARE(child<QLineEdit>(w, u"Текст3"_s)->text(), QString());
+        QCOMPARE(result(w)->text(), QString());
     }
 
     void gradeClickResetsTheWall()
     {
-        QWidget* w = testing_support::open(u"Форма29"_s);
-        selectItem(child<QListWidget>(w, u"Список1"_s), u"  10"_s);
-        auto* walls = child<QListWidget>(w, u"Список2"_s);
+        QWidget* w = openStainlessPipes();
+        selectItem(diameterList(w), u"  10"_s);
+        auto* walls = wallList(w);
         selectItem(walls, u"1,5"_s);
-        QCOMPARE(child<QLineEdit>(w, u"Текст4"_s)->text(), u"Труба 10x1,5-12Х18Н10Т ГОСТ 9941-81"_s);
-        selectItem(child<QComboBox>(w, u"Комбо1"_s), u"12Х18Н10Т"_s);
+        QCOMPARE(designation(w)->text(), u"Труба 10x1,5-12Х18Н10Т ГОСТ 9941-81"_s);
+        selectItem(steelGrade(w), u"12Х18Н10Т"_s);
         QCOMPARE(walls->count(), 14);
         QCOMPARE(selectedText(walls), u"0,2"_s);
     }
@@ -544,48 +524,39 @@ private slots:
     // way instead of showing a mass of 0; picking a grade computes again.
     void shortenedGradeEmptiesTheResults()
     {
-        QWidget* w = testing_support::open(u"Форма29"_s);
-        auto* grade = child<QComboBox>(w, u"Комбо1"_s);
-        testing_support::typeKeys(grade->lineEdit(), u"\bX"_s);
-        QCOMPARE(grade->currentText(), u"12Х18Н10"_s);
-        QCOMPARE(child<QLineEdit>(w, u"Текст3"_s)->text(), QString());
-        QCOMPARE(child<QLineEdit>(w, u"Текст4"_s)->text(), QString());
-        child<QLineEdit>(w, u"Текст1"_s)->setText(u"2000"_s);
-        QCOMPARE(child<QLineEdit>(w, u"Текст3"_s)->text(), QString());
-        QCOMPARE(child<QLineEdit>(w, u"Текст4"_s)->text(), QString());
-        child<QRadioButton>(w, u"Опция2"_s)->click();
-        QCOMPARE(child<QLineEdit>(w, u"Текст3"_s)->text(), QString());
-        QCOMPARE(child<QLineEdit>(w, u"Текст4"_s)->text(), QString());
+        QWidget* w = openStainlessPipes();
+        auto* grades = steelGrade(w);
+        testing_support::typeKeys(grades->lineEdit(), u"\bX"_s);
+        QCOMPARE(grades->currentText(), u"12Х18Н10"_s);
+        QCOMPARE(result(w)->text(), QString());
+        QCOMPARE(designation(w)->text(), QString());
+        lengthOrMass(w)->setText(u"2000"_s);
+        QCOMPARE(result(w)->text(), QString());
+        QCOMPARE(designation(w)->text(), QString());
+        testing_support::clickOption(lengthFromMass(w));
+        QCOMPARE(result(w)->text(), QString());
+        QCOMPARE(designation(w)->text(), QString());
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
-        selectItem(grade, u"12Х18Н10Т"_s);
-        QCOMPARE(child<QLineEdit>(w, u"Текст4"_s)->text(), u"Труба 5x0,2-12Х18Н10Т ГОСТ 9941-81"_s);
-        QVERIFY(!child<QLineEdit>(w, u"Текст3"_s)->text().isEmpty());
+        selectItem(grades, u"12Х18Н10Т"_s);
+        QCOMPARE(designation(w)->text(), u"Труба 5x0,2-12Х18Н10Т ГОСТ 9941-81"_s);
+        QVERIFY(!result(w)->text().isEmpty());
     }
 
     void failedLengthEmptiesTheResults()
     {
-        QWidget* w = testing_support::open(u"Форма29"_s);
-        child<QRadioButton>(w, u"Опция2"_s)->click();
-        child<QLineEdit>(w, u"Текст2"_s)->setText(u"0"_s);
-        QCOMPARE(child<QLineEdit>(w, u"Текст3"_s)->text(), QString());
-        QCOMPARE(child<QLineEdit>(w, u"Текст4"_s)->text(), QString());
-        child<QLineEdit>(w, u"Текст2"_s)->setText(u"1"_s);
-        QCOMPARE(child<QLineEdit>(w, u"Текст3"_s)->text(), u"41707"_s);
+        QWidget* w = openStainlessPipes();
+        testing_support::clickOption(lengthFromMass(w));
+        pieceCount(w)->setText(u"0"_s);
+        QCOMPARE(result(w)->text(), QString());
+        QCOMPARE(designation(w)->text(), QString());
+        pieceCount(w)->setText(u"1"_s);
+        QCOMPARE(result(w)->text(), u"41707"_s);
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
-    }
-
-    void doubleClickSendsTheResultToX()
-    {
-        QWidget* w = testing_support::open(u"Форма29"_s);
-        auto* x = child<QLineEdit>(openWindow(u"Форма1"_s), u"Поле1"_s);
-        x->setText(u"7"_s);
-        QTest::mouseDClick(child<QLineEdit>(w, u"Текст4"_s), Qt::LeftButton);
-        QCOMPARE(x->text(), u"7"_s);
-        auto* result = child<QLineEdit>(w, u"Текст3"_s);
-        QCOMPARE(result->text(), u"0,024"_s);
-        verifyDoubleClickSendsToX(result, [w] { child<QLineEdit>(w, u"Текст1"_s)->clear(); });
     }
 };
 
 LARBEN_TEST_MAIN(StainlessPipesTest)
+
+} // namespace stainless_pipes_test
+
 #include "test_stainless_pipes.moc"

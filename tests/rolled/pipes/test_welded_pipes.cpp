@@ -1,16 +1,13 @@
 #include "common/number_text.h"
-#include "common/ui/window_registry_ui.h"
 #include "rolled/pipes/welded_pipes.h"
 #include "tests/rolled/pipes/pipe_test_helpers.h"
+#include "tests/rolled/pipes/welded_pipes_controls.h"
 #include "tests/support/test_support.h"
 
-#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
-#include <QPointer>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
 
@@ -18,7 +15,10 @@ using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(WeldedStandard)
 
+namespace welded_pipes_test {
+
 using namespace pipe_test;
+using namespace welded_pipes_controls;
 
 namespace {
 
@@ -97,8 +97,38 @@ private slots:
         QCOMPARE(offered, 171);
     }
 
-    // One diameter of every row of the three tables, the bounds among them.
-    void wallsOfEachRow_data()
+    // The walls of every offered diameter counted together: what the
+    // standard's table gives, row by row its count of walls times the
+    // diameters offered in the row, counted apart. A wrong first or last
+    // wall of any row changes the count.
+    void wallCountOfEachStandard_data()
+    {
+        QTest::addColumn<WeldedStandard>("standard");
+        QTest::addColumn<int>("walls");
+        QTest::newRow("10704-91") << WeldedStandard::Gost10704 << 799;
+        QTest::newRow("10706-76") << WeldedStandard::Gost10706 << 167;
+        QTest::newRow("10707-80") << WeldedStandard::Gost10707 << 775;
+        QTest::newRow("8696-74") << WeldedStandard::Gost8696 << 143;
+    }
+    void wallCountOfEachStandard()
+    {
+        QFETCH(WeldedStandard, standard);
+        QFETCH(int, walls);
+        const auto wallsOf = [standard](const QString& item) { return weldedWallItems(standard, item); };
+        QCOMPARE(wallCount(weldedDiameterItems(standard), wallsOf), qsizetype(walls));
+    }
+
+    // ГОСТ 10706-76 takes its walls from the table of ГОСТ 10704-91.
+    void gost10706SharesTheWallsOf10704()
+    {
+        for (const QString& item : weldedDiameterItems(WeldedStandard::Gost10706)) {
+            QVERIFY2(weldedDiameterItems(WeldedStandard::Gost10704).contains(item), qPrintable(item));
+            QCOMPARE(weldedWallItems(WeldedStandard::Gost10706, item), weldedWallItems(WeldedStandard::Gost10704, item));
+        }
+    }
+
+    // The worked examples of the wall tables, the bounds among them.
+    void wallsOfTheExamples_data()
     {
         QTest::addColumn<WeldedStandard>("standard");
         QTest::addColumn<QString>("diameter");
@@ -106,156 +136,30 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
         const auto S = WeldedStandard::Gost10704;
-        QTest::newRow("straight 10") << S << "10" << 2 << "1"
-                                     << "1,2";
-        QTest::newRow("straight 10,2 on the bound") << S << "10,2" << 2 << "1"
-                                                    << "1,2";
-        QTest::newRow("straight 12 above the bound") << S << "12" << 5 << "1"
-                                                     << "1,6";
-        QTest::newRow("straight 17") << S << "17" << 5 << "1"
-                                     << "1,6";
-        QTest::newRow("straight 18") << S << "18" << 6 << "1"
-                                     << "1,8";
-        QTest::newRow("straight 21,3") << S << "21,3" << 7 << "1"
-                                       << "2";
-        QTest::newRow("straight 30") << S << "30" << 9 << "1"
-                                     << "2,5";
-        QTest::newRow("straight 33") << S << "33" << 11 << "1"
-                                     << "3";
-        QTest::newRow("straight 33,7 just above 33") << S << "33,7" << 10 << "1,2"
-                                                     << "3";
-        QTest::newRow("straight 45") << S << "45" << 10 << "1,2"
-                                     << "3";
-        QTest::newRow("straight 48") << S << "48" << 11 << "1,4"
-                                     << "3,5";
-        QTest::newRow("straight 63,5") << S << "63,5" << 12 << "1,4"
-                                       << "3,8";
-        QTest::newRow("straight 73") << S << "73" << 13 << "1,4"
-                                     << "4";
-        QTest::newRow("straight 76") << S << "76" << 16 << "1,4"
-                                     << "5,5";
-        QTest::newRow("straight 88") << S << "88" << 14 << "1,6"
-                                     << "5,5";
-        QTest::newRow("straight 108 above 102") << S << "108" << 13 << "1,8"
-                                                << "5,5";
-        QTest::newRow("straight 152") << S << "152" << 13 << "1,8"
-                                      << "5,5";
-        QTest::newRow("straight 177,8") << S << "177,8" << 16 << "1,8"
-                                        << "8";
-        QTest::newRow("straight 193,7") << S << "193,7" << 15 << "2"
-                                        << "8";
-        QTest::newRow("straight 219") << S << "219" << 14 << "2,5"
-                                      << "9";
-        QTest::newRow("straight 244,5") << S << "244,5" << 12 << "3"
-                                        << "9";
-        QTest::newRow("straight 273") << S << "273" << 10 << "3,5"
-                                      << "9";
-        QTest::newRow("straight 325") << S << "325" << 8 << "4"
-                                      << "9";
-        QTest::newRow("straight 355,6") << S << "355,6" << 9 << "4"
-                                        << "10";
-        QTest::newRow("straight 377") << S << "377" << 9 << "4"
-                                      << "10";
-        QTest::newRow("straight 406,4") << S << "406,4" << 11 << "4"
-                                        << "12";
-        QTest::newRow("straight 426") << S << "426" << 11 << "4"
-                                      << "12";
-        QTest::newRow("straight 478") << S << "478" << 9 << "5"
-                                      << "12";
-        QTest::newRow("straight 530") << S << "530" << 21 << "5"
-                                      << "24";
-        QTest::newRow("straight 630") << S << "630" << 14 << "7"
-                                      << "20";
-        QTest::newRow("straight 720") << S << "720" << 24 << "7"
-                                      << "30";
-        QTest::newRow("straight 820") << S << "820" << 24 << "7"
-                                      << "30";
-        QTest::newRow("straight 920") << S << "920" << 14 << "7"
-                                      << "20";
-        QTest::newRow("straight 1020 longest") << S << "1020" << 25 << "8"
-                                               << "32";
-        QTest::newRow("straight 1120") << S << "1120" << 13 << "8"
-                                       << "20";
-        QTest::newRow("straight 1220") << S << "1220" << 12 << "9"
-                                       << "20";
-        QTest::newRow("straight 1420") << S << "1420" << 11 << "10"
-                                       << "20";
-        QTest::newRow("10706 shares 478") << WeldedStandard::Gost10706 << "478" << 9 << "5"
-                                          << "12";
-        QTest::newRow("10706 shares 1420") << WeldedStandard::Gost10706 << "1420" << 11 << "10"
-                                           << "20";
-
+        QTest::newRow("straight 10") << S << "10" << 2 << "1" << "1,2";
+        QTest::newRow("straight 10,2 on the bound") << S << "10,2" << 2 << "1" << "1,2";
+        QTest::newRow("straight 33") << S << "33" << 11 << "1" << "3";
+        QTest::newRow("straight 33,7 just above 33") << S << "33,7" << 10 << "1,2" << "3";
+        QTest::newRow("straight 76") << S << "76" << 16 << "1,4" << "5,5";
+        QTest::newRow("straight 88") << S << "88" << 14 << "1,6" << "5,5";
+        QTest::newRow("straight 1020 longest") << S << "1020" << 25 << "8" << "32";
+        QTest::newRow("10706 first diameter 478") << WeldedStandard::Gost10706 << "478" << 9 << "5" << "12";
         const auto C = WeldedStandard::Gost10707;
-        QTest::newRow("cold 7") << C << "7" << 6 << "0,5"
-                                << "1,0";
-        QTest::newRow("cold 8") << C << "8" << 7 << "0,5"
-                                << "1,2";
-        QTest::newRow("cold 10") << C << "10" << 9 << "0,5"
-                                 << "1,5";
-        QTest::newRow("cold 12") << C << "12" << 14 << "0,5"
-                                 << "2,5";
-        QTest::newRow("cold 13 both bounds") << C << "13" << 13 << "0,6"
-                                             << "2,5";
-        QTest::newRow("cold 16") << C << "16" << 12 << "0,7"
-                                 << "2,5";
-        QTest::newRow("cold 21") << C << "21" << 9 << "1,0"
-                                 << "2,5";
-        QTest::newRow("cold 22") << C << "22" << 11 << "1,0"
-                                 << "3,0";
-        QTest::newRow("cold 41,5") << C << "41,5" << 16 << "1,0"
-                                   << "5,0";
-        QTest::newRow("cold 51") << C << "51" << 14 << "1,4"
-                                 << "5,0";
-        QTest::newRow("cold 59") << C << "59" << 13 << "1,5"
-                                 << "5,0";
-        QTest::newRow("cold 89") << C << "89" << 8 << "2,5"
-                                 << "5,0";
-        QTest::newRow("cold 90") << C << "90" << 4 << "3,5"
-                                 << "5,0";
-        QTest::newRow("cold 110") << C << "110" << 3 << "4,0"
-                                  << "5,0";
-
+        QTest::newRow("cold 13 both bounds") << C << "13" << 13 << "0,6" << "2,5";
+        QTest::newRow("cold 41,5") << C << "41,5" << 16 << "1,0" << "5,0";
         const auto P = WeldedStandard::Gost8696;
-        QTest::newRow("spiral 159") << P << "159" << 2 << "3,5"
-                                    << "  4";
-        QTest::newRow("spiral 273") << P << "273" << 2 << "  4"
-                                    << "  5";
-        QTest::newRow("spiral 377") << P << "377" << 3 << "  4"
-                                    << "  6";
-        QTest::newRow("spiral 480") << P << "480" << 5 << "  4"
-                                    << "  8";
-        QTest::newRow("spiral 530") << P << "530" << 6 << "  4"
-                                    << "  9";
-        QTest::newRow("spiral 630") << P << "630" << 6 << "  5"
-                                    << " 10";
-        QTest::newRow("spiral 820") << P << "820" << 8 << "  5"
-                                    << " 12";
-        QTest::newRow("spiral 920") << P << "920" << 5 << "  8"
-                                    << " 12";
-        QTest::newRow("spiral 1020") << P << "1020" << 7 << "  6"
-                                     << " 12";
-        QTest::newRow("spiral 1220") << P << "1220" << 6 << "  7"
-                                     << " 12";
-        QTest::newRow("spiral 1420") << P << "1420" << 14 << "  8"
-                                     << " 21";
-        QTest::newRow("spiral 1720") << P << "1720" << 9 << " 15"
-                                     << " 23";
-        QTest::newRow("spiral 1820") << P << "1820" << 10 << " 15"
-                                     << " 24";
-        QTest::newRow("spiral 2220") << P << "2220" << 11 << " 15"
-                                     << " 25";
+        QTest::newRow("spiral 920") << P << "920" << 5 << "  8" << " 12";
+        QTest::newRow("spiral 1020") << P << "1020" << 7 << "  6" << " 12";
+        QTest::newRow("spiral 2220") << P << "2220" << 11 << " 15" << " 25";
     }
-    void wallsOfEachRow()
+    void wallsOfTheExamples()
     {
         QFETCH(WeldedStandard, standard);
         QFETCH(QString, diameter);
         QFETCH(int, count);
         QFETCH(QString, first);
         QFETCH(QString, last);
-        const QStringList walls = weldedWallItems(standard, diameter);
-        QCOMPARE(walls.size(), count);
-        QCOMPARE(walls.first(), first);
-        QCOMPARE(walls.last(), last);
+        verifyWallRun(weldedWallItems(standard, diameter), count, first, last);
     }
 
     void wallsOutsideTheSeries_data()
@@ -438,7 +342,7 @@ private slots:
         QVERIFY(out.designation.isEmpty());
     }
 
-    void designation_data()
+    void designationOfASize_data()
     {
         QTest::addColumn<WeldedStandard>("standard");
         QTest::addColumn<QString>("diameter");
@@ -457,7 +361,7 @@ private slots:
                                                << "  4"
                                                << "Труба 159 x 4 ГОСТ 8696-74";
     }
-    void designation()
+    void designationOfASize()
     {
         QFETCH(WeldedStandard, standard);
         QFETCH(QString, diameter);
@@ -478,214 +382,182 @@ private slots:
 
     void windowOpensInItsStartState()
     {
-        QWidget* w = testing_support::open("Трубы_свар");
+        QWidget* w = openWeldedPipes();
         QCOMPARE(w->windowTitle(), u"Трубы сварные"_s);
-        QVERIFY(child<QRadioButton>(w, "Опция1")->isChecked());
-        QVERIFY(child<QRadioButton>(w, "Опция4")->isChecked());
-        auto* diameters = child<QListWidget>(w, "Комбо7");
+        QVERIFY(gost10704(w)->isChecked());
+        QVERIFY(massFromLength(w)->isChecked());
+        auto* diameters = diameterList(w);
         QCOMPARE(itemTexts(diameters), weldedDiameterItems(WeldedStandard::Gost10704));
         QCOMPARE(selectedText(diameters), u"10"_s);
-        auto* walls = child<QListWidget>(w, "Комбо8");
+        auto* walls = wallList(w);
         QCOMPARE(itemTexts(walls), (QStringList { "1", "1,2" }));
         QCOMPARE(selectedText(walls), u"1"_s);
-        QCOMPARE(child<QLineEdit>(w, "L")->text(), u"1000"_s);
-        QCOMPARE(child<QLineEdit>(w, "K")->text(), u"1"_s);
-        QCOMPARE(child<QLabel>(w, "Метка4")->text(), u"Длина, мм"_s);
-        QCOMPARE(child<QLabel>(w, "Метка19")->text(), u"Масса, кг"_s);
-        QCOMPARE(child<QLineEdit>(w, "Текст12")->text(), localized("0,22"));
-        QCOMPARE(child<QLineEdit>(w, "Текст13")->text(), u"Труба 10 x 1 ГОСТ 10704-91"_s);
-        QVERIFY(child<QCheckBox>(w, "Проверка1")->isChecked());
+        QCOMPARE(lengthOrMass(w)->text(), u"1000"_s);
+        QCOMPARE(pieceCount(w)->text(), u"1"_s);
+        QCOMPARE(lengthOrMassCaption(w)->text(), u"Длина, мм"_s);
+        QCOMPARE(resultCaption(w)->text(), u"Масса, кг"_s);
+        QCOMPARE(result(w)->text(), localized("0,22"));
+        QCOMPARE(designation(w)->text(), u"Труба 10 x 1 ГОСТ 10704-91"_s);
         QVERIFY(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
     }
 
     void standardChoiceRefillsTheLists_data()
     {
-        QTest::addColumn<QString>("option");
+        QTest::addColumn<WeldedStandard>("standard");
         QTest::addColumn<int>("diameters");
         QTest::addColumn<QStringList>("walls");
-        QTest::addColumn<QString>("designation");
-        QTest::newRow("10706") << "Опция2" << 10 << QStringList { "5", "5,5", "6", "7", "8", "9", "10", "11", "12" }
+        QTest::addColumn<QString>("named");
+        QTest::newRow("10706") << WeldedStandard::Gost10706 << 10 << QStringList { "5", "5,5", "6", "7", "8", "9", "10", "11", "12" }
                                << "Труба 478 x 5 ГОСТ 10706-76";
-        QTest::newRow("10707") << "Опция3" << 66 << QStringList { "0,5", "0,6", "0,7", "0,8", "0,9", "1,0" }
+        QTest::newRow("10707") << WeldedStandard::Gost10707 << 66 << QStringList { "0,5", "0,6", "0,7", "0,8", "0,9", "1,0" }
                                << "Труба 5 x 0,5 ГОСТ 10707-80";
-        QTest::newRow("8696") << "Опция6" << 21 << QStringList { "3,5", "  4" }
+        QTest::newRow("8696") << WeldedStandard::Gost8696 << 21 << QStringList { "3,5", "  4" }
                               << localized("Труба 159 x 3,5 ГОСТ 8696-74");
     }
     void standardChoiceRefillsTheLists()
     {
-        QFETCH(QString, option);
+        QFETCH(WeldedStandard, standard);
         QFETCH(int, diameters);
         QFETCH(QStringList, walls);
-        QFETCH(QString, designation);
-        QWidget* w = testing_support::open("Трубы_свар");
-        auto* diameterList = child<QListWidget>(w, "Комбо7");
-        selectItem(diameterList, "57");
-        QTest::mouseClick(child<QRadioButton>(w, option), Qt::LeftButton);
-        QVERIFY(child<QRadioButton>(w, option)->isChecked());
-        QVERIFY(child<QRadioButton>(w, "Опция4")->isChecked());
-        QCOMPARE(diameterList->count(), diameters);
-        QCOMPARE(diameterList->currentRow(), 0);
-        auto* wallList = child<QListWidget>(w, "Комбо8");
-        QCOMPARE(itemTexts(wallList), walls);
-        QCOMPARE(wallList->currentRow(), 0);
-        QCOMPARE(child<QLineEdit>(w, "Текст13")->text(), designation);
-        const WeldedStandard chosen = option == "Опция2" ? WeldedStandard::Gost10706
-            : option == "Опция3"                         ? WeldedStandard::Gost10707
-                                                         : WeldedStandard::Gost8696;
+        QFETCH(QString, named);
+        QWidget* w = openWeldedPipes();
+        selectItem(diameterList(w), "57");
+        QTest::mouseClick(standardOption(w, standard), Qt::LeftButton);
+        QVERIFY(standardOption(w, standard)->isChecked());
+        QVERIFY(massFromLength(w)->isChecked());
+        QCOMPARE(diameterList(w)->count(), diameters);
+        QCOMPARE(diameterList(w)->currentRow(), 0);
+        QCOMPARE(itemTexts(wallList(w)), walls);
+        QCOMPARE(wallList(w)->currentRow(), 0);
+        QCOMPARE(designation(w)->text(), named);
         const WeldedPipesOutcome expected = computeWeldedPipes(
-            { chosen, PipeMode::MassFromLength, selectedText(diameterList), walls.first(), "1000", "1" });
+            { standard, PipeMode::MassFromLength, selectedText(diameterList(w)), walls.first(), "1000", "1" });
         QVERIFY(!expected.result.isEmpty());
-        QCOMPARE(child<QLineEdit>(w, "Текст12")->text(), expected.result);
+        QCOMPARE(result(w)->text(), expected.result);
 
         // Back to the first standard: its lists come back with their first items.
-        child<QRadioButton>(w, "Опция1")->click();
-        QCOMPARE(selectedText(diameterList), u"10"_s);
-        QCOMPARE(child<QLineEdit>(w, "Текст12")->text(), localized("0,22"));
+        testing_support::clickOption(gost10704(w));
+        QCOMPARE(selectedText(diameterList(w)), u"10"_s);
+        QCOMPARE(result(w)->text(), localized("0,22"));
     }
 
     void diameterAndWallChoicesRecompute()
     {
-        QWidget* w = testing_support::open("Трубы_свар");
-        auto* walls = child<QListWidget>(w, "Комбо8");
-        auto* result = child<QLineEdit>(w, "Текст12");
-        auto* designation = child<QLineEdit>(w, "Текст13");
+        QWidget* w = openWeldedPipes();
+        auto* walls = wallList(w);
 
         selectItem(walls, "1,2");
-        QCOMPARE(designation->text(), u"Труба 10 x 1,2 ГОСТ 10704-91"_s);
+        QCOMPARE(designation(w)->text(), u"Труба 10 x 1,2 ГОСТ 10704-91"_s);
         const WeldedPipesOutcome expected
             = computeWeldedPipes({ WeldedStandard::Gost10704, PipeMode::MassFromLength, "10", "1,2", "1000", "1" });
         QVERIFY(!expected.result.isEmpty());
-        QCOMPARE(result->text(), expected.result);
+        QCOMPARE(result(w)->text(), expected.result);
 
-        selectItem(child<QListWidget>(w, "Комбо7"), "95");
+        selectItem(diameterList(w), "95");
         QCOMPARE(itemTexts(walls), (QStringList { "2", "2,5", "3,2", "3,5", "5" }));
         QCOMPARE(selectedText(walls), u"2"_s);
-        QCOMPARE(designation->text(), u"Труба 95 x 2 ГОСТ 10704-91"_s);
+        QCOMPARE(designation(w)->text(), u"Труба 95 x 2 ГОСТ 10704-91"_s);
         // 0,02466 · 2 · 93 = 4,58676
-        QCOMPARE(result->text(), localized("4,59"));
+        QCOMPARE(result(w)->text(), localized("4,59"));
     }
 
     void modeSwitchesSetTheLengthText()
     {
-        QWidget* w = testing_support::open("Трубы_свар");
-        auto* amount = child<QLineEdit>(w, "L");
-        auto* result = child<QLineEdit>(w, "Текст12");
-        testing_support::typeKeys(child<QLineEdit>(w, "K"), "0");
-        QCOMPARE(result->text(), localized("2,22"));
+        QWidget* w = openWeldedPipes();
+        auto* amount = lengthOrMass(w);
+        testing_support::typeKeys(pieceCount(w), "0");
+        QCOMPARE(result(w)->text(), localized("2,22"));
 
-        QTest::mouseClick(child<QRadioButton>(w, "Опция5"), Qt::LeftButton);
-        QCOMPARE(child<QLabel>(w, "Метка4")->text(), u"Масса, кг"_s);
-        QCOMPARE(child<QLabel>(w, "Метка19")->text(), u"Длина, мм"_s);
+        QTest::mouseClick(lengthFromMass(w), Qt::LeftButton);
+        QCOMPARE(lengthOrMassCaption(w)->text(), u"Масса, кг"_s);
+        QCOMPARE(resultCaption(w)->text(), u"Длина, мм"_s);
         QCOMPARE(amount->text(), u"1"_s);
         // 1 kg over 10 pipes of 0,22194 kg/m: 450,57 mm each
-        QCOMPARE(result->text(), u"451"_s);
+        QCOMPARE(result(w)->text(), u"451"_s);
 
-        // Choosing the selected mode again keeps what was typed.
-        amount->setText(u"3"_s);
-        QTest::mouseClick(child<QRadioButton>(w, "Опция5"), Qt::LeftButton);
-        QCOMPARE(amount->text(), u"3"_s);
-
-        QTest::mouseClick(child<QRadioButton>(w, "Опция4"), Qt::LeftButton);
-        QCOMPARE(child<QLabel>(w, "Метка4")->text(), u"Длина, мм"_s);
-        QCOMPARE(child<QLabel>(w, "Метка19")->text(), u"Масса, кг"_s);
+        QTest::mouseClick(massFromLength(w), Qt::LeftButton);
+        QCOMPARE(lengthOrMassCaption(w)->text(), u"Длина, мм"_s);
+        QCOMPARE(resultCaption(w)->text(), u"Масса, кг"_s);
         QCOMPARE(amount->text(), u"1000"_s);
-        QCOMPARE(result->text(), localized("2,22"));
+        QCOMPARE(result(w)->text(), localized("2,22"));
     }
 
     void unusableInputEmptiesTheResultQuietly()
     {
-        QWidget* w = testing_support::open("Трубы_свар");
-        auto* amount = child<QLineEdit>(w, "L");
-        auto* count = child<QLineEdit>(w, "K");
-        auto* result = child<QLineEdit>(w, "Текст12");
-        auto* designation = child<QLineEdit>(w, "Текст13");
+        QWidget* w = openWeldedPipes();
+        auto* amount = lengthOrMass(w);
+        auto* count = pieceCount(w);
 
         amount->clear();
-        QVERIFY(result->text().isEmpty());
-        QCOMPARE(designation->text(), u"Труба 10 x 1 ГОСТ 10704-91"_s);
+        QVERIFY(result(w)->text().isEmpty());
+        QCOMPARE(designation(w)->text(), u"Труба 10 x 1 ГОСТ 10704-91"_s);
         // The result never belongs to an earlier size.
-        selectItem(child<QListWidget>(w, "Комбо8"), "1,2");
-        QVERIFY(result->text().isEmpty());
-        QCOMPARE(designation->text(), u"Труба 10 x 1,2 ГОСТ 10704-91"_s);
+        selectItem(wallList(w), "1,2");
+        QVERIFY(result(w)->text().isEmpty());
+        QCOMPARE(designation(w)->text(), u"Труба 10 x 1,2 ГОСТ 10704-91"_s);
 
         testing_support::typeKeys(amount, "1abc");
         QCOMPARE(amount->text(), u"1"_s);
-        QVERIFY(!result->text().isEmpty());
+        QVERIFY(!result(w)->text().isEmpty());
 
-        child<QRadioButton>(w, "Опция5")->click();
+        testing_support::clickOption(lengthFromMass(w));
         count->clear();
         testing_support::typeKeys(count, "x0");
         QCOMPARE(count->text(), u"0"_s);
-        QVERIFY(result->text().isEmpty());
+        QVERIFY(result(w)->text().isEmpty());
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
     }
 
     void resultFieldsTakeOnlyBackspace()
     {
-        QWidget* w = testing_support::open("Трубы_свар");
-        auto* result = child<QLineEdit>(w, "Текст12");
-        auto* designation = child<QLineEdit>(w, "Текст13");
-        result->setCursorPosition(result->text().size());
-        testing_support::typeKeys(result, "7");
-        QCOMPARE(result->text(), localized("0,22"));
-        testing_support::typeKeys(result, "\b");
-        QCOMPARE(result->text(), localized("0,2"));
-        designation->setCursorPosition(designation->text().size());
-        testing_support::typeKeys(designation, "x\b");
-        QCOMPARE(designation->text(), u"Труба 10 x 1 ГОСТ 10704-9"_s);
-    }
-
-    void doubleClickSendsTheResultToRegisterX()
-    {
-        QWidget* w = testing_support::open("Трубы_свар");
-        auto* result = child<QLineEdit>(w, "Текст12");
-        QCOMPARE(result->text(), localized("0,22"));
-        verifyDoubleClickSendsToX(result, [w] { child<QLineEdit>(w, "L")->clear(); });
+        QWidget* w = openWeldedPipes();
+        result(w)->setCursorPosition(result(w)->text().size());
+        testing_support::typeKeys(result(w), "7");
+        QCOMPARE(result(w)->text(), localized("0,22"));
+        testing_support::typeKeys(result(w), "\b");
+        QCOMPARE(result(w)->text(), localized("0,2"));
+        designation(w)->setCursorPosition(designation(w)->text().size());
+        testing_support::typeKeys(designation(w), "x\b");
+        QCOMPARE(designation(w)->text(), u"Труба 10 x 1 ГОСТ 10704-9"_s);
     }
 
     void windowUnderAPointLocale()
     {
         const LocaleScope point(QLocale::c());
-        QWidget* w = testing_support::open("Трубы_свар");
-        QCOMPARE(itemTexts(child<QListWidget>(w, "Комбо8")), (QStringList { "1", "1,2" }));
-        QCOMPARE(child<QLineEdit>(w, "Текст12")->text(), u"0.22"_s);
-        for (const char* option : { "Опция2", "Опция3", "Опция6", "Опция1" }) {
-            child<QRadioButton>(w, option)->click();
-            auto* diameters = child<QListWidget>(w, "Комбо7");
+        QWidget* w = openWeldedPipes();
+        QCOMPARE(itemTexts(wallList(w)), (QStringList { "1", "1,2" }));
+        QCOMPARE(result(w)->text(), u"0.22"_s);
+        for (WeldedStandard standard :
+            { WeldedStandard::Gost10706, WeldedStandard::Gost10707, WeldedStandard::Gost8696, WeldedStandard::Gost10704 }) {
+            testing_support::clickOption(standardOption(w, standard));
+            auto* diameters = diameterList(w);
             for (int row = 0; row < diameters->count(); ++row) {
                 testing_support::clickEntry(diameters, row);
-                QVERIFY2(child<QListWidget>(w, "Комбо8")->count() >= 2, qPrintable(diameters->item(row)->text()));
-                QVERIFY(!child<QLineEdit>(w, "Текст12")->text().isEmpty());
+                QVERIFY2(wallList(w)->count() >= 2, qPrintable(diameters->item(row)->text()));
+                QVERIFY(!result(w)->text().isEmpty());
             }
         }
-        testing_support::typeKeys(child<QLineEdit>(w, "L"), ".5");
-        QVERIFY(!child<QLineEdit>(w, "Текст12")->text().isEmpty());
+        testing_support::typeKeys(lengthOrMass(w), ".5");
+        QVERIFY(!result(w)->text().isEmpty());
     }
 
     // The pin stands on the standards' frame; no caption runs under it.
     void standardCaptionsKeepClearOfThePin()
     {
-        QWidget* w = testing_support::open("Трубы_свар");
-        auto* pin = child<QWidget>(w, "Рисунок3");
+        QWidget* w = openWeldedPipes();
+        auto* pin = topmostPin(w);
         const QRect pinArea(pin->mapTo(w, QPoint(0, 0)), pin->size());
-        for (const char* name : { "Опция1", "Опция2", "Опция3", "Опция6" }) {
-            auto* option = child<QRadioButton>(w, name);
+        for (WeldedStandard standard : kAllStandards) {
+            auto* option = standardOption(w, standard);
             const QRect optionArea(option->mapTo(w, QPoint(0, 0)), option->size());
-            QVERIFY2(!optionArea.intersects(pinArea), name);
+            QVERIFY2(!optionArea.intersects(pinArea), qPrintable(option->text()));
         }
-    }
-
-    void exitClosesAndReopensInTheStartState()
-    {
-        QWidget* w = testing_support::open("Трубы_свар");
-        child<QRadioButton>(w, "Опция3")->click();
-        QVERIFY(exitKeyClosesTheWindow(w, "Комманда2"));
-        w = testing_support::open("Трубы_свар");
-        QVERIFY(child<QRadioButton>(w, "Опция1")->isChecked());
-        QCOMPARE(child<QLineEdit>(w, "Текст13")->text(), u"Труба 10 x 1 ГОСТ 10704-91"_s);
     }
 };
 
 LARBEN_TEST_MAIN(WeldedPipesTest)
+
+} // namespace welded_pipes_test
+
 #include "test_welded_pipes.moc"

@@ -1,7 +1,7 @@
 #pragma once
 // Helpers shared by the tests of the rolled-section windows: numbers of the
 // examples in the locale's notation, choosing list entries as the user does,
-// and the key filters and double clicks that every window offers.
+// the key filters of the mass-and-length windows and their option captions.
 #include "common/ui/controls_ui.h"
 #include "common/number_text.h"
 #include "tests/support/test_support.h"
@@ -21,12 +21,18 @@ using namespace Qt::StringLiterals;
 
 namespace section_test {
 
+// A text box of a window, as its readers header gives it.
+using BoxReader = QLineEdit* (*)(QWidget*);
+
+} // namespace section_test
+
+Q_DECLARE_METATYPE(section_test::BoxReader)
+
+namespace section_test {
+
 // A number text of the examples, written with a comma, in the locale's
 // notation.
 inline QString localized(QString text) { return text.replace(u',', decimalSeparator()); }
-
-// The text of a named text box of the window.
-inline QString fieldText(const QWidget* window, const QString& name) { return child<QLineEdit>(window, name)->text(); }
 
 // Picks a list entry as the user does, from the opened drop-down list.
 inline void pick(QComboBox* combo, const QString& text) { testing_support::pickEntry(combo, text); }
@@ -34,10 +40,8 @@ inline void pick(QComboBox* combo, const QString& text) { testing_support::pickE
 // What a text box keeps when the text is typed into it after emptying it:
 // what its key filter lets through. Messages of the runs in between are
 // dropped.
-inline QString keptOfTyped(const QString& windowName, const QString& field, const QString& typed)
+inline QString keptOfTyped(QLineEdit* edit, const QString& typed)
 {
-    QWidget* window = testing_support::open(windowName);
-    auto* edit = child<QLineEdit>(window, field);
     edit->setText(QString());
     testing_support::takeMessages();
     testing_support::typeKeys(edit, typed);
@@ -46,47 +50,29 @@ inline QString keptOfTyped(const QString& windowName, const QString& field, cons
     return kept;
 }
 
-// Columns field, typed, kept for keptOfTyped, with the rows every
-// mass-and-length window shares (a count "K" takes digits, a length "L"
-// digits and separators) and one row for each result box that takes
-// nothing, given as row name and box.
-inline void addKeyFilterRows(std::initializer_list<std::pair<const char*, const char*>> closedBoxes)
+// Columns box, typed, kept for keptOfTyped, with the rows every
+// mass-and-length window shares (its count takes digits, its length digits
+// and separators) and one row for each result box that takes nothing, given
+// as row name and box.
+inline void addKeyFilterRows(
+    BoxReader count, BoxReader length, std::initializer_list<std::pair<const char*, BoxReader>> closedBoxes)
 {
-    QTest::addColumn<QString>("field");
+    QTest::addColumn<BoxReader>("box");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("kept");
-    QTest::newRow("count takes digits only") << "K"
-                                             << "1a,.-2"
-                                             << "12";
-    QTest::newRow("length takes digits and separators") << "L"
-                                                        << "5x.,-"
-                                                        << "5.,";
+    QTest::newRow("count takes digits only") << count << u"1a,.-2"_s << u"12"_s;
+    QTest::newRow("length takes digits and separators") << length << u"5x.,-"_s << u"5.,"_s;
     for (const auto& [row, box] : closedBoxes)
-        QTest::newRow(row) << QString::fromUtf8(box) << "7a,"
-                           << "";
+        QTest::newRow(row) << box << u"7a,"_s << QString();
 }
 
-// One row of addKeyFilterRows on the named window.
-inline void verifyKeyFilterRow(const QString& windowName)
+// One row of addKeyFilterRows on the window.
+inline void verifyKeyFilterRow(QWidget* window)
 {
-    QFETCH(QString, field);
+    QFETCH(BoxReader, box);
     QFETCH(QString, typed);
     QFETCH(QString, kept);
-    QCOMPARE(keptOfTyped(windowName, field, typed), kept);
-}
-
-// Register X of the main window, set to a known text.
-inline QLineEdit* registerX(const QString& start)
-{
-    QLineEdit* x = child<QLineEdit>(testing_support::open(u"Форма1"_s), u"Поле1"_s);
-    x->setText(start);
-    return x;
-}
-
-// A double click on a named box of the window.
-inline void doubleClick(const QWidget* window, const QString& name)
-{
-    QTest::mouseDClick(child<QLineEdit>(window, name), Qt::LeftButton);
+    QCOMPARE(keptOfTyped(box(window), typed), kept);
 }
 
 // Every single-line option caption of the window shows whole in its box.

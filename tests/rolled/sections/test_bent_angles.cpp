@@ -1,7 +1,7 @@
 #include "common/ui/messages_ui.h"
 #include "common/number_text.h"
-#include "common/ui/window_registry_ui.h"
 #include "rolled/sections/bent_angle.h"
+#include "tests/rolled/sections/bent_angles_controls.h"
 #include "tests/rolled/sections/section_test_helpers.h"
 #include "tests/support/test_support.h"
 
@@ -12,21 +12,31 @@
 
 using namespace Qt::StringLiterals;
 
-using testing_support::open;
+Q_DECLARE_METATYPE(BentAngleFailure)
+
+namespace bent_angles_test {
+
+using namespace bent_angles_controls;
+using section_test::BoxReader;
+using section_test::localized;
+using section_test::pick;
 using testing_support::takeMessageTexts;
 using testing_support::typeKeys;
 
-Q_DECLARE_METATYPE(BentAngleFailure)
+using OptionReader = QRadioButton* (*)(QWidget*);
 
-namespace {
+// The texts of the sketch's four boxes and of the two results.
+QStringList sketchAndResults(QWidget* w)
+{
+    return { legWidth(w)->text(), secondLegWidth(w)->text(), thickness(w)->text(), bendRadius(w)->text(),
+        sectionArea(w)->text(), result(w)->text() };
+}
 
-using section_test::localized;
+} // namespace bent_angles_test
 
-using section_test::pick;
+Q_DECLARE_METATYPE(bent_angles_test::OptionReader)
 
-QString field(QWidget* window, const char* name) { return section_test::fieldText(window, QString::fromUtf8(name)); }
-
-} // namespace
+namespace bent_angles_test {
 
 class BentAnglesTest : public QObject {
     Q_OBJECT
@@ -149,24 +159,23 @@ private slots:
 
     void optionCaptionsShowWhole()
     {
-        section_test::verifyOptionCaptionsFit(testing_support::open(u"Форма42"_s));
+        section_test::verifyOptionCaptionsFit(openBentAngles());
     }
 
     void startsWithNothingChosen()
     {
-        QWidget* w = open(u"Форма42"_s);
-        auto* n = child<QComboBox>(w, "N");
-        QCOMPARE(n->currentText(), u"не выбрано"_s);
-        QCOMPARE(n->count(), 19);
-        QCOMPARE(n->itemText(0), u" 36 - 3   - 4 "_s);
-        QVERIFY(child<QRadioButton>(w, "Опция1")->isChecked());
-        QVERIFY(child<QRadioButton>(w, "Опция3")->isChecked());
-        QVERIFY(child<QRadioButton>(w, "Опция5")->isChecked());
-        QCOMPARE(child<QLabel>(w, "Метка1")->text(), u"b  -  s  -  R"_s);
-        QCOMPARE(field(w, "L"), u"1000"_s);
-        QCOMPARE(field(w, "K"), u"1"_s);
-        for (const char* name : { "b", "b1", "s", "R1", "FF", "MM" })
-            QVERIFY2(field(w, name).isEmpty(), name);
+        QWidget* w = openBentAngles();
+        auto* sizes = angleSize(w);
+        QCOMPARE(sizes->currentText(), u"не выбрано"_s);
+        QCOMPARE(sizes->count(), 19);
+        QCOMPARE(sizes->itemText(0), u" 36 - 3   - 4 "_s);
+        QVERIFY(massFromLength(w)->isChecked());
+        QVERIFY(equalLegs(w)->isChecked());
+        QVERIFY(rimmedSteel(w)->isChecked());
+        QCOMPARE(sizeOrderCaption(w)->text(), u"b  -  s  -  R"_s);
+        QCOMPARE(lengthOrMass(w)->text(), u"1000"_s);
+        QCOMPARE(pieceCount(w)->text(), u"1"_s);
+        QCOMPARE(sketchAndResults(w), QStringList(6, QString()));
         QVERIFY(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(!w->windowIcon().pixmap(QSize(32, 32)).toImage().allGray());
         QVERIFY(takeMessageTexts().isEmpty());
@@ -207,119 +216,116 @@ private slots:
         QFETCH(QStringList, sketch);
         QFETCH(QString, area);
         QFETCH(QString, mass);
-        QWidget* w = open(u"Форма42"_s);
+        QWidget* w = openBentAngles();
         if (unequal)
-            child<QRadioButton>(w, "Опция4")->click();
+            testing_support::clickOption(unequalLegs(w));
         if (high)
-            child<QRadioButton>(w, "Опция6")->click();
-        pick(child<QComboBox>(w, "N"), row);
-        QCOMPARE(field(w, "b"), sketch[0]);
-        QCOMPARE(field(w, "b1"), sketch[1]);
-        QCOMPARE(field(w, "s"), sketch[2]);
-        QCOMPARE(field(w, "R1"), sketch[3]);
+            testing_support::clickOption(killedSteel(w));
+        pick(angleSize(w), row);
+        QCOMPARE(legWidth(w)->text(), sketch[0]);
+        QCOMPARE(secondLegWidth(w)->text(), sketch[1]);
+        QCOMPARE(thickness(w)->text(), sketch[2]);
+        QCOMPARE(bendRadius(w)->text(), sketch[3]);
         if (!area.isEmpty())
-            QCOMPARE(field(w, "FF"), localized(area));
+            QCOMPARE(sectionArea(w)->text(), localized(area));
         if (!mass.isEmpty())
-            QCOMPARE(field(w, "MM"), localized(mass));
-        QVERIFY(!field(w, "FF").isEmpty() && !field(w, "MM").isEmpty());
+            QCOMPARE(result(w)->text(), localized(mass));
+        QVERIFY(!sectionArea(w)->text().isEmpty() && !result(w)->text().isEmpty());
         QVERIFY(takeMessageTexts().isEmpty());
     }
 
     void lengthFromMassMode()
     {
-        QWidget* w = open(u"Форма42"_s);
-        pick(child<QComboBox>(w, "N"), u" 36 - 3   - 4 "_s);
-        child<QRadioButton>(w, "Опция2")->click();
-        QCOMPARE(field(w, "L"), u"1"_s);
-        QVERIFY(field(w, "MM").isEmpty());
-        QCOMPARE(field(w, "FF"), localized("199,9"));
-        QCOMPARE(child<QLabel>(w, "Метка2")->text(), u"масса, кг"_s);
-        QCOMPARE(child<QLabel>(w, "Метка3")->text(), u"длина, мм"_s);
-        pick(child<QComboBox>(w, "N"), u" 36 - 3   - 4 "_s);
-        QCOMPARE(field(w, "MM"), u"637"_s);
+        QWidget* w = openBentAngles();
+        pick(angleSize(w), u" 36 - 3   - 4 "_s);
+        testing_support::clickOption(lengthFromMass(w));
+        QCOMPARE(lengthOrMass(w)->text(), u"1"_s);
+        QVERIFY(result(w)->text().isEmpty());
+        QCOMPARE(sectionArea(w)->text(), localized("199,9"));
+        QCOMPARE(lengthOrMassCaption(w)->text(), u"масса, кг"_s);
+        QCOMPARE(resultCaption(w)->text(), u"длина, мм"_s);
+        pick(angleSize(w), u" 36 - 3   - 4 "_s);
+        QCOMPARE(result(w)->text(), u"637"_s);
         // Two pieces share the mass.
-        child<QLineEdit>(w, "K")->setText(u"2"_s);
-        QCOMPARE(field(w, "MM"), u"319"_s);
+        pieceCount(w)->setText(u"2"_s);
+        QCOMPARE(result(w)->text(), u"319"_s);
 
-        child<QRadioButton>(w, "Опция1")->click();
-        QCOMPARE(field(w, "L"), u"1000"_s);
-        QVERIFY(field(w, "MM").isEmpty());
-        QCOMPARE(child<QLabel>(w, "Метка2")->text(), u"длина, мм"_s);
+        testing_support::clickOption(massFromLength(w));
+        QCOMPARE(lengthOrMass(w)->text(), u"1000"_s);
+        QVERIFY(result(w)->text().isEmpty());
+        QCOMPARE(lengthOrMassCaption(w)->text(), u"длина, мм"_s);
         QVERIFY(takeMessageTexts().isEmpty());
     }
 
     void changingKindOrClassRefillsAndEmpties_data()
     {
-        QTest::addColumn<QString>("option");
+        QTest::addColumn<OptionReader>("option");
         QTest::addColumn<int>("rows");
         QTest::addColumn<QString>("legend");
-        QTest::newRow("unequal legs") << "Опция4" << 13 << "b  -  b1 -  s  -  R";
-        QTest::newRow("over 460") << "Опция6" << 10 << "b  -  s  -  R";
+        QTest::addColumn<OptionReader>("otherGroup");
+        QTest::newRow("unequal legs") << OptionReader(&unequalLegs) << 13 << "b  -  b1 -  s  -  R"
+                                      << OptionReader(&rimmedSteel);
+        QTest::newRow("over 460") << OptionReader(&killedSteel) << 10 << "b  -  s  -  R" << OptionReader(&equalLegs);
     }
     void changingKindOrClassRefillsAndEmpties()
     {
-        QFETCH(QString, option);
+        QFETCH(OptionReader, option);
         QFETCH(int, rows);
         QFETCH(QString, legend);
-        QWidget* w = open(u"Форма42"_s);
-        pick(child<QComboBox>(w, "N"), u" 40 - 3   - 4 "_s);
-        QVERIFY(!field(w, "MM").isEmpty());
-        child<QRadioButton>(w, option)->click();
-        auto* n = child<QComboBox>(w, "N");
-        QCOMPARE(n->count(), rows);
-        QCOMPARE(n->currentText(), u"не выбрано"_s);
-        QCOMPARE(child<QLabel>(w, "Метка1")->text(), legend);
-        for (const char* name : { "b", "b1", "s", "R1", "FF", "MM" })
-            QVERIFY2(field(w, name).isEmpty(), name);
+        QFETCH(OptionReader, otherGroup);
+        QWidget* w = openBentAngles();
+        pick(angleSize(w), u" 40 - 3   - 4 "_s);
+        QVERIFY(!result(w)->text().isEmpty());
+        testing_support::clickOption(option(w));
+        auto* sizes = angleSize(w);
+        QCOMPARE(sizes->count(), rows);
+        QCOMPARE(sizes->currentText(), u"не выбрано"_s);
+        QCOMPARE(sizeOrderCaption(w)->text(), legend);
+        QCOMPARE(sketchAndResults(w), QStringList(6, QString()));
         // The other group keeps its choice.
-        QVERIFY(child<QRadioButton>(w, option == "Опция4" ? "Опция5" : "Опция3")->isChecked());
+        QVERIFY(otherGroup(w)->isChecked());
         QVERIFY(takeMessageTexts().isEmpty());
     }
 
     void badCountOrLengthShowsTheInputError_data()
     {
         QTest::addColumn<bool>("lengthMode");
-        QTest::addColumn<QString>("box");
+        QTest::addColumn<BoxReader>("box");
         QTest::addColumn<QString>("text");
-        QTest::newRow("emptied count") << false << "K"
-                                       << "";
-        QTest::newRow("emptied length") << false << "L"
-                                        << "";
-        QTest::newRow("pasted two separators") << false << "L"
-                                               << "1,2,3";
-        QTest::newRow("zero count, length from mass") << true << "K"
-                                                      << "0";
-        QTest::newRow("pasted count beyond plain decimals") << false << "K"
-                                                            << "9999999999999999";
-        QTest::newRow("pasted negative count") << false << "K"
-                                               << "-1";
-        QTest::newRow("pasted negative mass") << true << "L"
-                                              << "-1";
+        const BoxReader count = &pieceCount;
+        const BoxReader length = &lengthOrMass;
+        QTest::newRow("emptied count") << false << count << "";
+        QTest::newRow("emptied length") << false << length << "";
+        QTest::newRow("pasted two separators") << false << length << "1,2,3";
+        QTest::newRow("zero count, length from mass") << true << count << "0";
+        QTest::newRow("pasted count beyond plain decimals") << false << count << "9999999999999999";
+        QTest::newRow("pasted negative count") << false << count << "-1";
+        QTest::newRow("pasted negative mass") << true << length << "-1";
     }
     void badCountOrLengthShowsTheInputError()
     {
         QFETCH(bool, lengthMode);
-        QFETCH(QString, box);
+        QFETCH(BoxReader, box);
         QFETCH(QString, text);
-        QWidget* w = open(u"Форма42"_s);
+        QWidget* w = openBentAngles();
         if (lengthMode)
-            child<QRadioButton>(w, "Опция2")->click();
-        pick(child<QComboBox>(w, "N"), u" 36 - 3   - 4 "_s);
-        QVERIFY(!field(w, "MM").isEmpty());
+            testing_support::clickOption(lengthFromMass(w));
+        pick(angleSize(w), u" 36 - 3   - 4 "_s);
+        QVERIFY(!result(w)->text().isEmpty());
         takeMessageTexts();
-        testing_support::pasteText(child<QLineEdit>(w, box), text);
+        testing_support::pasteText(box(w), text);
         QCOMPARE(takeMessageTexts(), QStringList { inputErrorText() });
-        QCOMPARE(field(w, "FF"), localized("199,9"));
-        QVERIFY(field(w, "MM").isEmpty());
-        QVERIFY(!field(w, "L").isEmpty() || box == "L");
+        QCOMPARE(sectionArea(w)->text(), localized("199,9"));
+        QVERIFY(result(w)->text().isEmpty());
+        QVERIFY(!lengthOrMass(w)->text().isEmpty() || box == &lengthOrMass);
     }
 
     void zeroCountGivesNoMass()
     {
-        QWidget* w = open(u"Форма42"_s);
-        pick(child<QComboBox>(w, "N"), u" 36 - 3   - 4 "_s);
-        child<QLineEdit>(w, "K")->setText(u"0"_s);
-        QCOMPARE(field(w, "MM"), u"0"_s);
+        QWidget* w = openBentAngles();
+        pick(angleSize(w), u" 36 - 3   - 4 "_s);
+        pieceCount(w)->setText(u"0"_s);
+        QCOMPARE(result(w)->text(), u"0"_s);
         QVERIFY(takeMessageTexts().isEmpty());
     }
 
@@ -328,93 +334,47 @@ private slots:
     // computes again.
     void typedTextThatIsNoRowEmptiesAtOnce()
     {
-        QWidget* w = open(u"Форма42"_s);
-        auto* n = child<QComboBox>(w, "N");
-        pick(n, u" 36 - 3   - 4 "_s);
-        QCOMPARE(field(w, "MM"), localized("1,57"));
-        n->lineEdit()->end(false);
-        typeKeys(n->lineEdit(), u"\b\b7"_s);
-        QCOMPARE(n->currentText(), u" 36 - 3   - 7"_s);
-        for (const char* name : { "b", "b1", "s", "R1", "FF", "MM" })
-            QVERIFY2(field(w, name).isEmpty(), name);
+        QWidget* w = openBentAngles();
+        auto* sizes = angleSize(w);
+        pick(sizes, u" 36 - 3   - 4 "_s);
+        QCOMPARE(result(w)->text(), localized("1,57"));
+        sizes->lineEdit()->end(false);
+        typeKeys(sizes->lineEdit(), u"\b\b7"_s);
+        QCOMPARE(sizes->currentText(), u" 36 - 3   - 7"_s);
+        QCOMPARE(sketchAndResults(w), QStringList(6, QString()));
         QVERIFY(takeMessageTexts().isEmpty());
-        pick(n, u" 40 - 3   - 4 "_s);
-        QCOMPARE(field(w, "b"), u" 40"_s);
-        QVERIFY(!field(w, "FF").isEmpty() && !field(w, "MM").isEmpty());
+        pick(sizes, u" 40 - 3   - 4 "_s);
+        QCOMPARE(legWidth(w)->text(), u" 40"_s);
+        QVERIFY(!sectionArea(w)->text().isEmpty() && !result(w)->text().isEmpty());
     }
 
     void typedSizeIsUsedOrRefused()
     {
-        QWidget* w = open(u"Форма42"_s);
-        auto* n = child<QComboBox>(w, "N");
-        pick(n, u" 36 - 3   - 4 "_s);
-        n->setEditText(u" 36 - 4   - 4 "_s);
-        child<QLineEdit>(w, "K")->setText(u"2"_s);
-        QCOMPARE(field(w, "s"), u"4  "_s);
+        QWidget* w = openBentAngles();
+        auto* sizes = angleSize(w);
+        pick(sizes, u" 36 - 3   - 4 "_s);
+        sizes->setEditText(u" 36 - 4   - 4 "_s);
+        pieceCount(w)->setText(u"2"_s);
+        QCOMPARE(thickness(w)->text(), u"4  "_s);
         QVERIFY(takeMessageTexts().isEmpty());
 
-        n->setEditText(u"уголок"_s);
-        child<QLineEdit>(w, "K")->setText(u"1"_s);
+        sizes->setEditText(u"уголок"_s);
+        pieceCount(w)->setText(u"1"_s);
         QCOMPARE(takeMessageTexts(), QStringList { inputErrorText() });
-        QVERIFY(field(w, "FF").isEmpty());
-        QVERIFY(field(w, "MM").isEmpty());
+        QVERIFY(sectionArea(w)->text().isEmpty());
+        QVERIFY(result(w)->text().isEmpty());
     }
 
     void keyFilters_data()
     {
-        QTest::addColumn<QString>("box");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("kept");
-        QTest::newRow("count takes digits only") << "K"
-                                                 << "\b2a.,5"
-                                                 << "25";
-        QTest::newRow("length takes digits and separators") << "L"
-                                                            << "\b\b\b\b1a,5.-"
-                                                            << "1,5.";
+        section_test::addKeyFilterRows(
+            &pieceCount, &lengthOrMass, { { "area takes nothing", &sectionArea }, { "mass takes nothing", &result } });
     }
-    void keyFilters()
-    {
-        QFETCH(QString, box);
-        QFETCH(QString, typed);
-        QFETCH(QString, kept);
-        QWidget* w = open(u"Форма42"_s);
-        auto* edit = child<QLineEdit>(w, box);
-        edit->setFocus();
-        edit->end(false);
-        typeKeys(edit, typed);
-        QCOMPARE(edit->text(), kept);
-        takeMessageTexts();
-    }
-
-    void resultBoxesOnlyLetBackspaceThrough()
-    {
-        QWidget* w = open(u"Форма42"_s);
-        pick(child<QComboBox>(w, "N"), u" 36 - 3   - 4 "_s);
-        auto* area = child<QLineEdit>(w, "FF");
-        area->end(false);
-        typeKeys(area, u"7,"_s);
-        QCOMPARE(area->text(), localized("199,9"));
-        typeKeys(area, u"\b"_s);
-        QCOMPARE(area->text(), localized("199,"));
-    }
-
-    void doubleClickSendsToRegisterX()
-    {
-        QWidget* w = open(u"Форма42"_s);
-        auto* registerX = child<QLineEdit>(openWindow(u"Форма1"_s), "Поле1");
-        registerX->setText(u"5"_s);
-        section_test::doubleClick(w, "MM");
-        QCOMPARE(takeMessageTexts(), QStringList { u"выполните сначала расчет!"_s });
-        QCOMPARE(registerX->text(), u"5"_s);
-
-        pick(child<QComboBox>(w, "N"), u" 36 - 3   - 4 "_s);
-        section_test::doubleClick(w, "FF");
-        QCOMPARE(registerX->text(), localized("199,9"));
-        section_test::doubleClick(w, "MM");
-        QCOMPARE(registerX->text(), localized("1,57"));
-        QVERIFY(takeMessageTexts().isEmpty());
-    }
+    void keyFilters() { section_test::verifyKeyFilterRow(openBentAngles()); }
 };
 
 LARBEN_TEST_MAIN(BentAnglesTest)
+
+} // namespace bent_angles_test
+
 #include "test_bent_angles.moc"

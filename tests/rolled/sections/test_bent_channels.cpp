@@ -3,6 +3,7 @@
 #include "common/ui/topmost_ui.h"
 #include "rolled/sections/bent_channel.h"
 #include "rolled/sections/bent_channel_table.h"
+#include "tests/rolled/sections/bent_channels_controls.h"
 #include "tests/rolled/sections/section_test_helpers.h"
 #include "tests/support/test_support.h"
 
@@ -13,10 +14,12 @@
 
 using namespace Qt::StringLiterals;
 
-using section_test::doubleClick;
-using section_test::localized;
-
 Q_DECLARE_METATYPE(BentChannelList)
+
+namespace bent_channels_test {
+
+using namespace bent_channels_controls;
+using section_test::localized;
 
 namespace {
 
@@ -237,7 +240,7 @@ private slots:
     {
         QTest::addColumn<QString>("count");
         QTest::addColumn<QString>("mass");
-        QTest::addColumn<QString>("MM");
+        QTest::addColumn<QString>("length");
         QTest::newRow("one kilogram") << "1"
                                       << "1"
                                       << "916";
@@ -252,10 +255,10 @@ private slots:
     {
         QFETCH(QString, count);
         QFETCH(QString, mass);
-        QFETCH(QString, MM);
+        QFETCH(QString, length);
         const QString row = bentChannelRows(BentChannelList::Г1).first();
         const BentChannelOutcome v = computeBentChannel({ row, true, count, mass, false });
-        QCOMPARE(v.result, MM);
+        QCOMPARE(v.result, length);
         QCOMPARE(v.area, QString("139"));
     }
 
@@ -302,97 +305,96 @@ private slots:
     // The window.
     void optionCaptionsShowWhole()
     {
-        section_test::verifyOptionCaptionsFit(testing_support::open(u"Форма25"_s));
+        section_test::verifyOptionCaptionsFit(openBentChannels());
     }
 
     void opensOnTheFirstEqualFlangeRow()
     {
-        QWidget* w = testing_support::open("Форма25");
+        QWidget* w = openBentChannels();
         QCOMPARE(w->windowTitle(), QString("Швеллер стальной гнутый"));
-        for (const char* name : { "Опция1", "Опция3", "Опция5" })
-            QVERIFY2(child<QRadioButton>(w, name)->isChecked(), name);
-        auto* N = child<QComboBox>(w, "N");
-        QCOMPARE(N->count(), 173);
-        QCOMPARE(N->currentText(), QString(" 25  -   26  -  2    -   3"));
-        QCOMPARE(child<QLineEdit>(w, "K")->text(), QString("1"));
-        QCOMPARE(child<QLineEdit>(w, "L")->text(), QString("1000"));
-        QCOMPARE(child<QLineEdit>(w, "h")->text(), QString(" 25"));
-        QCOMPARE(child<QLineEdit>(w, "b")->text(), QString(" 26"));
-        QCOMPARE(child<QLineEdit>(w, "S")->text(), QString("2  "));
-        QCOMPARE(child<QLineEdit>(w, "R1")->text(), QString("Rmax 3"));
-        QCOMPARE(child<QLineEdit>(w, "FF")->text(), QString("139"));
-        QCOMPARE(child<QLineEdit>(w, "MM")->text(), localized("1,09"));
-        QCOMPARE(child<QLabel>(w, "Метка7")->text(), QString("h    -    b    -    S   -   R"));
-        QVERIFY(child<QLabel>(w, "Рисунок2")->isVisible());
-        QVERIFY(!child<QLineEdit>(w, "b1")->isVisible());
+        QVERIFY(massFromLength(w)->isChecked());
+        QVERIFY(equalFlanges(w)->isChecked());
+        QVERIFY(rimmedSteel(w)->isChecked());
+        QCOMPARE(channelSize(w)->count(), 173);
+        QCOMPARE(channelSize(w)->currentText(), QString(" 25  -   26  -  2    -   3"));
+        QCOMPARE(pieceCount(w)->text(), QString("1"));
+        QCOMPARE(lengthOrMass(w)->text(), QString("1000"));
+        QCOMPARE(height(w)->text(), QString(" 25"));
+        QCOMPARE(flangeWidth(w)->text(), QString(" 26"));
+        QCOMPARE(thickness(w)->text(), QString("2  "));
+        QCOMPARE(bendRadius(w)->text(), QString("Rmax 3"));
+        QCOMPARE(sectionArea(w)->text(), QString("139"));
+        QCOMPARE(result(w)->text(), localized("1,09"));
+        QCOMPARE(sizeOrderCaption(w)->text(), QString("h    -    b    -    S   -   R"));
+        QVERIFY(equalFlangeSketch(w)->isVisible());
+        QVERIFY(!secondFlangeWidth(w)->isVisible());
         QVERIFY(isTopmost(w));
-        QVERIFY(child<QCheckBox>(w, "Проверка1")->isChecked());
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
     }
 
     void kindAndSteelChooseTheList()
     {
-        QWidget* w = testing_support::open("Форма25");
-        auto* N = child<QComboBox>(w, "N");
-        child<QRadioButton>(w, "Опция4")->click();
-        QCOMPARE(N->count(), 58);
-        QCOMPARE(child<QLabel>(w, "Метка7")->text(), QString("h   -   b   -   b1  -  S  -  R"));
-        QVERIFY(!child<QLabel>(w, "Рисунок2")->isVisible());
-        QVERIFY(child<QLabel>(w, "Рисунок4")->isVisible());
-        QVERIFY(child<QLineEdit>(w, "b1")->isVisible());
-        QCOMPARE(child<QLineEdit>(w, "b1")->text(), QString("12"));
-        QCOMPARE(child<QLineEdit>(w, "FF")->text(), QString("163"));
+        QWidget* w = openBentChannels();
+        auto* sizes = channelSize(w);
+        testing_support::clickOption(unequalFlanges(w));
+        QCOMPARE(sizes->count(), 58);
+        QCOMPARE(sizeOrderCaption(w)->text(), QString("h   -   b   -   b1  -  S  -  R"));
+        QVERIFY(!equalFlangeSketch(w)->isVisible());
+        QVERIFY(unequalFlangeSketch(w)->isVisible());
+        QVERIFY(secondFlangeWidth(w)->isVisible());
+        QCOMPARE(secondFlangeWidth(w)->text(), QString("12"));
+        QCOMPARE(sectionArea(w)->text(), QString("163"));
 
-        testing_support::pickEntry(N, 13);
-        QCOMPARE(child<QLineEdit>(w, "FF")->text(), QString("304"));
-        child<QRadioButton>(w, "Опция6")->click();
-        QCOMPARE(N->count(), 58);
-        QCOMPARE(N->currentIndex(), 0); // the size chosen before is not kept
-        testing_support::pickEntry(N, 13);
-        QCOMPARE(child<QLineEdit>(w, "R1")->text(), QString("Rmax 7"));
-        QCOMPARE(child<QLineEdit>(w, "FF")->text(), QString("299"));
+        testing_support::pickEntry(sizes, 13);
+        QCOMPARE(sectionArea(w)->text(), QString("304"));
+        testing_support::clickOption(killedSteel(w));
+        QCOMPARE(sizes->count(), 58);
+        QCOMPARE(sizes->currentIndex(), 0); // the size chosen before is not kept
+        testing_support::pickEntry(sizes, 13);
+        QCOMPARE(bendRadius(w)->text(), QString("Rmax 7"));
+        QCOMPARE(sectionArea(w)->text(), QString("299"));
 
-        child<QRadioButton>(w, "Опция3")->click();
-        QCOMPARE(N->count(), 134);
-        QCOMPARE(N->currentText(), QString(" 25  -   26  -  2    -   5"));
-        QCOMPARE(child<QLineEdit>(w, "FF")->text(), QString("136"));
-        QVERIFY(!child<QLineEdit>(w, "b1")->isVisible());
+        testing_support::clickOption(equalFlanges(w));
+        QCOMPARE(sizes->count(), 134);
+        QCOMPARE(sizes->currentText(), QString(" 25  -   26  -  2    -   5"));
+        QCOMPARE(sectionArea(w)->text(), QString("136"));
+        QVERIFY(!secondFlangeWidth(w)->isVisible());
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
     }
 
     void procedureLeavesOnlyItsRows()
     {
-        QWidget* w = testing_support::open("Форма25");
-        auto* N = child<QComboBox>(w, "N");
+        QWidget* w = openBentChannels();
+        auto* sizes = channelSize(w);
         // Unequal flanges of killed steel, then equal flanges of rimmed steel.
-        testing_support::clickOption(child<QRadioButton>(w, "Опция4"));
-        testing_support::clickOption(child<QRadioButton>(w, "Опция6"));
-        QCOMPARE(N->count(), 58);
-        QCOMPARE(N->currentIndex(), 0);
-        QCOMPARE(N->itemText(35), QString(" 90 -  80  - 50  - 4   -10"));
-        testing_support::clickOption(child<QRadioButton>(w, "Опция3"));
-        testing_support::clickOption(child<QRadioButton>(w, "Опция5"));
-        QCOMPARE(N->count(), 173);
-        QCOMPARE(N->currentText(), bentChannelRows(BentChannelList::Г1).first());
+        testing_support::clickOption(unequalFlanges(w));
+        testing_support::clickOption(killedSteel(w));
+        QCOMPARE(sizes->count(), 58);
+        QCOMPARE(sizes->currentIndex(), 0);
+        QCOMPARE(sizes->itemText(35), QString(" 90 -  80  - 50  - 4   -10"));
+        testing_support::clickOption(equalFlanges(w));
+        testing_support::clickOption(rimmedSteel(w));
+        QCOMPARE(sizes->count(), 173);
+        QCOMPARE(sizes->currentText(), bentChannelRows(BentChannelList::Г1).first());
     }
 
     void modeSwitchRecomputes()
     {
-        QWidget* w = testing_support::open("Форма25");
-        auto* L = child<QLineEdit>(w, "L");
-        auto* MM = child<QLineEdit>(w, "MM");
-        child<QRadioButton>(w, "Опция2")->click();
-        QCOMPARE(L->text(), QString("1"));
-        QCOMPARE(child<QLabel>(w, "Метка2")->text(), QString("масса, кг"));
-        QCOMPARE(child<QLabel>(w, "Метка1")->text(), QString("длина, мм"));
-        QCOMPARE(MM->text(), QString("916"));
-        L->end(false);
-        testing_support::typeKeys(L, "000");
-        QCOMPARE(MM->text(), QString("915590"));
-        // L already holds the value of the mass mode: the result must still change mode.
-        child<QRadioButton>(w, "Опция1")->click();
-        QCOMPARE(L->text(), QString("1000"));
-        QCOMPARE(MM->text(), localized("1,09"));
+        QWidget* w = openBentChannels();
+        auto* given = lengthOrMass(w);
+        testing_support::clickOption(lengthFromMass(w));
+        QCOMPARE(given->text(), QString("1"));
+        QCOMPARE(lengthOrMassCaption(w)->text(), QString("масса, кг"));
+        QCOMPARE(resultCaption(w)->text(), QString("длина, мм"));
+        QCOMPARE(result(w)->text(), QString("916"));
+        given->end(false);
+        testing_support::typeKeys(given, "000");
+        QCOMPARE(result(w)->text(), QString("915590"));
+        // The length already holds the value of the mass mode: the result
+        // must still change mode.
+        testing_support::clickOption(massFromLength(w));
+        QCOMPARE(given->text(), QString("1000"));
+        QCOMPARE(result(w)->text(), localized("1,09"));
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
     }
 
@@ -400,51 +402,40 @@ private slots:
     // unreadable count, with the message and without area or mass.
     void pastedNegativeCountShowsTheMessage()
     {
-        QWidget* w = testing_support::open("Форма25");
-        testing_support::pasteText(child<QLineEdit>(w, "K"), "-3");
+        QWidget* w = openBentChannels();
+        testing_support::pasteText(pieceCount(w), "-3");
         QCOMPARE(testing_support::takeMessageTexts(), QStringList { inputErrorText() });
-        QCOMPARE(child<QLineEdit>(w, "MM")->text(), QString());
-        QCOMPARE(child<QLineEdit>(w, "FF")->text(), QString());
-        QCOMPARE(child<QLineEdit>(w, "h")->text(), QString(" 25"));
+        QCOMPARE(result(w)->text(), QString());
+        QCOMPARE(sectionArea(w)->text(), QString());
+        QCOMPARE(height(w)->text(), QString(" 25"));
     }
 
     void emptyLengthShowsTheMessage()
     {
-        QWidget* w = testing_support::open("Форма25");
-        auto* L = child<QLineEdit>(w, "L");
-        L->selectAll();
-        testing_support::typeKeys(L, "\b");
+        QWidget* w = openBentChannels();
+        auto* length = lengthOrMass(w);
+        length->selectAll();
+        testing_support::typeKeys(length, "\b");
         QCOMPARE(testing_support::takeMessageTexts(), QStringList { inputErrorText() });
-        QCOMPARE(child<QLineEdit>(w, "MM")->text(), QString());
-        QCOMPARE(child<QLineEdit>(w, "FF")->text(), QString());
-        QCOMPARE(child<QLineEdit>(w, "h")->text(), QString(" 25"));
-        testing_support::typeKeys(L, "2000");
-        QCOMPARE(child<QLineEdit>(w, "MM")->text(), localized("2,18"));
-        QCOMPARE(child<QLineEdit>(w, "FF")->text(), QString("139"));
+        QCOMPARE(result(w)->text(), QString());
+        QCOMPARE(sectionArea(w)->text(), QString());
+        QCOMPARE(height(w)->text(), QString(" 25"));
+        testing_support::typeKeys(length, "2000");
+        QCOMPARE(result(w)->text(), localized("2,18"));
+        QCOMPARE(sectionArea(w)->text(), QString("139"));
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
     }
 
     void keyFilters_data()
     {
-        section_test::addKeyFilterRows({ { "mass takes nothing", "MM" }, { "area takes nothing", "FF" } });
+        section_test::addKeyFilterRows(
+            &pieceCount, &lengthOrMass, { { "mass takes nothing", &result }, { "area takes nothing", &sectionArea } });
     }
-    void keyFilters() { section_test::verifyKeyFilterRow(u"Форма25"_s); }
-
-    void doubleClickSendsToRegisterX()
-    {
-        QLineEdit* x = section_test::registerX("77");
-        QWidget* w = testing_support::open("Форма25");
-        doubleClick(w, "FF");
-        QCOMPARE(x->text(), QString("139"));
-        doubleClick(w, "MM");
-        QCOMPARE(x->text(), localized("1,09"));
-        child<QLineEdit>(w, "K")->setText("");
-        testing_support::takeMessages();
-        doubleClick(w, "FF");
-        QCOMPARE(x->text(), localized("1,09"));
-        QCOMPARE(testing_support::takeMessageTexts(), QStringList { "выполните сначала расчет!" });
-    }
+    void keyFilters() { section_test::verifyKeyFilterRow(openBentChannels()); }
 };
 
 LARBEN_TEST_MAIN(BentChannelsTest)
+
+} // namespace bent_channels_test
+
 #include "test_bent_channels.moc"

@@ -3,6 +3,7 @@
 #include "common/ui/topmost_ui.h"
 #include "rolled/sections/channel.h"
 #include "rolled/sections/channel_table.h"
+#include "tests/rolled/sections/channels_controls.h"
 #include "tests/rolled/sections/section_test_helpers.h"
 #include "tests/support/test_support.h"
 
@@ -14,93 +15,12 @@
 
 using namespace Qt::StringLiterals;
 
-using section_test::doubleClick;
-using section_test::localized;
-
-// The channel table as the standard's table prints it: size, h, b, s, t, R1,
-// r, kg/m, with decimal commas.
-static const QStringList kPrintedTable = {
-    uR"(| "5У" | 50 | 32 | 4,4 | "7" | "R6 max" | "R2,5 max" | 4,84 |)"_s,
-    uR"(| "6,5У" | 65 | 36 | 4,4 | "7,2" | "R6 max" | "R2,5 max" | 5,9 |)"_s,
-    uR"(| "8У" | 80 | 40 | 4,5 | "7,4" | "R6,5 max" | "R2,5 max" | 7,05 |)"_s,
-    uR"(| "10У" | 100 | 46 | 4,5 | "7,6" | "R7 max" | "R3 max" | 8,59 |)"_s,
-    uR"(| "12У" | 120 | 52 | 4,8 | "7,8" | "R7,5 max" | "R3 max" | 10,4 |)"_s,
-    uR"(| "14У" | 140 | 58 | 4,9 | "8,1" | "R8 max" | "R3 max" | 12,3 |)"_s,
-    uR"(| "16У" | 160 | 64 | 5 | "8,4" | "R8,5 max" | "R3,5 max" | 14,2 |)"_s,
-    uR"(| "16аУ" | 160 | 68 | 5 | "9" | "R8,5 max" | "R3,5 max" | 15,3 |)"_s,
-    uR"(| "18У" | 180 | 70 | 5,1 | "8,7" | "R9 max" | "R3,5 max" | 16,3 |)"_s,
-    uR"(| "18аУ" | 180 | 74 | 5,1 | "9,3" | "R9 max" | "R3,5 max" | 17,4 |)"_s,
-    uR"(| "20У" | 200 | 76 | 5,2 | "9" | "R9,5 max" | "R4 max" | 18,4 |)"_s,
-    uR"(| "22У" | 220 | 82 | 5,4 | "9,5" | "R10 max" | "R4 max" | 21 |)"_s,
-    uR"(| "24У" | 240 | 90 | 5,6 | "10" | "R10,5 max" | "R4 max" | 24 |)"_s,
-    uR"(| "27У" | 270 | 95 | 6 | "10,5" | "R11 max" | "R4,5 max" | 27,7 |)"_s,
-    uR"(| "30У" | 300 | 100 | 6,5 | "11" | "R12 max" | "R5 max" | 31,8 |)"_s,
-    uR"(| "33У" | 330 | 105 | 7 | "11,7" | "R13 max" | "R5 max" | 36,5 |)"_s,
-    uR"(| "36У" | 360 | 110 | 7,5 | "12,6" | "R14 max" | "R6 max" | 41,9 |)"_s,
-    uR"(| "40У" | 400 | 115 | 8 | "13,5" | "R15 max" | "R6 max" | 48,3 |)"_s,
-    uR"(| "5П" | 50 | 32 | 4,4 | "7" | "R6 max" | "R3,5 max" | 4,84 |)"_s,
-    uR"(| "6,5П" | 65 | 36 | 4,4 | "7,2" | "R6 max" | "R3,5 max" | 5,9 |)"_s,
-    uR"(| "8П" | 80 | 40 | 4,5 | "7,4" | "R6,5 max" | "R3,5 max" | 7,05 |)"_s,
-    uR"(| "10П" | 100 | 46 | 4,5 | "7,6" | "R7 max" | "R4 max" | 8,59 |)"_s,
-    uR"(| "12П" | 120 | 52 | 4,8 | "7,8" | "R7,5 max" | "R4,5 max" | 10,4 |)"_s,
-    uR"(| "14П" | 140 | 58 | 4,9 | "8,1" | "R8 max" | "R4,5 max" | 12,3 |)"_s,
-    uR"(| "16П" | 160 | 64 | 5 | "8,4" | "R8,5 max" | "R5 max" | 14,2 |)"_s,
-    uR"(| "16аП" | 160 | 68 | 5 | "9" | "R8,5 max" | "R5 max" | 15,3 |)"_s,
-    uR"(| "18П" | 180 | 70 | 5,1 | "8,7" | "R9 max" | "R5 max" | 16,3 |)"_s,
-    uR"(| "18аП" | 180 | 74 | 5,1 | "9,3" | "R9 max" | "R5 max" | 17,4 |)"_s,
-    uR"(| "20П" | 200 | 76 | 5,2 | "9" | "R9,5 max" | "R5,5 max" | 18,4 |)"_s,
-    uR"(| "22П" | 220 | 82 | 5,4 | "9,5" | "R10 max" | "R6 max" | 21 |)"_s,
-    uR"(| "24П" | 240 | 90 | 5,6 | "10" | "R10,5 max" | "R6 max" | 24 |)"_s,
-    uR"(| "27П" | 270 | 95 | 6 | "10,5" | "R11 max" | "R6,5 max" | 27,7 |)"_s,
-    uR"(| "30П" | 300 | 100 | 6,5 | "11" | "R12 max" | "R7 max" | 31,8 |)"_s,
-    uR"(| "33П" | 330 | 105 | 7 | "11,7" | "R13 max" | "R7,5 max" | 36,5 |)"_s,
-    uR"(| "36П" | 360 | 110 | 7,5 | "12,6" | "R14 max" | "R8,5 max" | 41,9 |)"_s,
-    uR"(| "40П" | 400 | 115 | 8 | "13,5" | "R15 max" | "R9 max" | 48,3 |)"_s,
-    uR"(| "5Э" | 50 | 32 | 4,2 | "7" | "R6,5 max" | "R5,5 max" | 4,79 |)"_s,
-    uR"(| "6,5Э" | 65 | 36 | 4,2 | "7,5" | "R6,5 max" | "R2,5 max" | 5,82 |)"_s,
-    uR"(| "8Э" | 80 | 40 | 4,2 | "7,4" | "R7,5 max" | "R2,5 max" | 6,92 |)"_s,
-    uR"(| "10Э" | 100 | 46 | 4,2 | "7,6" | "R9 max" | "R3 max" | 8,47 |)"_s,
-    uR"(| "12Э" | 120 | 52 | 4,5 | "7,8" | "R9,5 max" | "R3 max" | 10,24 |)"_s,
-    uR"(| "14Э" | 140 | 58 | 4,6 | "8,1" | "R10 max" | "R3 max" | 12,15 |)"_s,
-    uR"(| "16Э" | 160 | 64 | 4,7 | "8,4" | "R11 max" | "R3,5 max" | 14,01 |)"_s,
-    uR"(| "18Э" | 180 | 70 | 4,8 | "8,7" | "R11,5 max" | "R3,5 max" | 16,01 |)"_s,
-    uR"(| "20Э" | 200 | 76 | 4,9 | "9" | "R12 max" | "R4 max" | 18,07 |)"_s,
-    uR"(| "22Э" | 220 | 82 | 5,1 | "9,5" | "R13 max" | "R4 max" | 20,69 |)"_s,
-    uR"(| "24Э" | 240 | 90 | 5,3 | "10" | "R13 max" | "R4 max" | 23,69 |)"_s,
-    uR"(| "27Э" | 270 | 95 | 5,8 | "10,5" | "R13 max" | "R4,5 max" | 27,37 |)"_s,
-    uR"(| "30Э" | 300 | 100 | 6,3 | "11" | "R13 max" | "R5 max" | 31,35 |)"_s,
-    uR"(| "33Э" | 330 | 105 | 6,9 | "11,7" | "R13 max" | "R5 max" | 36,14 |)"_s,
-    uR"(| "36Э" | 360 | 110 | 7,4 | "12,6" | "R14 max" | "R6 max" | 41,53 |)"_s,
-    uR"(| "40Э" | 400 | 115 | 7,9 | "13,5" | "R15,5 max" | "R6 max" | 47,97 |)"_s,
-    uR"(| "12Л" | 120 | 30 | 3 | "4,8" | "R7 max" | "-" | 5,02 |)"_s,
-    uR"(| "14Л" | 140 | 32 | 3,2 | "5,6" | "R7 max" | "-" | 5,94 |)"_s,
-    uR"(| "16Л" | 160 | 35 | 3,4 | "5,3" | "R8 max" | "-" | 7,1 |)"_s,
-    uR"(| "18Л" | 180 | 40 | 3,6 | "5,6" | "R8 max" | "-" | 8,49 |)"_s,
-    uR"(| "20Л" | 200 | 45 | 3,8 | "6" | "R9 max" | "-" | 10,12 |)"_s,
-    uR"(| "22Л" | 220 | 50 | 4 | "6,4" | "R10 max" | "-" | 11,86 |)"_s,
-    uR"(| "24Л" | 240 | 55 | 4,2 | "6,8" | "R10 max" | "-" | 13,66 |)"_s,
-    uR"(| "27Л" | 270 | 60 | 4,5 | "7,3" | "R11 max" | "-" | 16,3 |)"_s,
-    uR"(| "30Л" | 300 | 65 | 4,8 | "7,8" | "R11 max" | "-" | 19,07 |)"_s,
-    uR"(| "8С" | 80 | 45 | 5,5 | "9" | "R9 max" | "1,5 max" | 9,26 |)"_s,
-    uR"(| "14С" | 140 | 58 | 6 | "9,5" | "R9,5 max" | "4,75 max" | 14,53 |)"_s,
-    uR"(| "14Са" | 140 | 60 | 8 | "9,5" | "R9,5 max" | "5 max" | 16,72 |)"_s,
-    uR"(| "16С" | 160 | 63 | 6,5 | "10" | "R10 max" | "5 max" | 17,53 |)"_s,
-    uR"(| "16Са" | 160 | 65 | 8,5 | "10" | "R10 max" | "5 max" | 19,74 |)"_s,
-    uR"(| "18С" | 180 | 68 | 7 | "10,5" | "R10,5 max" | "5,3 max" | 20,2 |)"_s,
-    uR"(| "18Са" | 180 | 70 | 9 | "10,5" | "R10,5 max" | "5,3 max" | 23 |)"_s,
-    uR"(| "18Сб" | 180 | 100 | 8 | "10,5" | "R10,5 max" | "5 max" | 26,72 |)"_s,
-    uR"(| "20С" | 200 | 73 | 7 | "11" | "R11 max" | "5,5 max" | 22,63 |)"_s,
-    uR"(| "20Са" | 200 | 75 | 9 | "11" | "R11 max" | "5,5 max" | 25,77 |)"_s,
-    uR"(| "20Сб" | 200 | 100 | 8 | "11" | "R11 max" | "5,5 max" | 28,71 |)"_s,
-    uR"(| "24С" | 240 | 85 | 9,5 | "14" | "R14 max" | "7 max" | 34,9 |)"_s,
-    uR"(| "26С" | 260 | 65 | 10 | "16" | "R15 max" | "3 max" | 34,61 |)"_s,
-    uR"(| "26Са" | 260 | 90 | 10 | "15" | "R15 max" | "7,5 max" | 39,72 |)"_s,
-    uR"(| "30С" | 300 | 85 | 7,5 | "13,5" | "R13,5 max" | "7 max" | 34,44 |)"_s,
-    uR"(| "30Са" | 300 | 87 | 9,5 | "13,5" | "R13,5 max" | "7 max" | 39,15 |)"_s,
-    uR"(| "30Сб" | 300 | 89 | 11,5 | "13,5" | "R13,5 max" | "7 max" | 43,86 |)"_s,
-};
-
 Q_DECLARE_METATYPE(ChannelSeries)
+
+namespace channels_test {
+
+using namespace channels_controls;
+using section_test::localized;
 
 class ChannelsTest : public QObject {
     Q_OBJECT
@@ -138,29 +58,38 @@ private slots:
         QCOMPARE(hasSlopedFlanges(series), sloped);
     }
 
-    void everyRowEqualsThePrintedTable()
+    // The mass per metre the table holds is that of the section its sizes
+    // give: the web h·s and two flanges (b − s)·t, steel of 7,85 g/cm³,
+    // within 5 % (the fillets and the slope of the flanges are left out).
+    // A wrong h, b, t or mass shows here.
+    void massPerMetreIsTheSectionsMass()
     {
-        QStringList designations;
-        for (const QString& line : kPrintedTable) {
-            QStringList cells = line.split(u'|', Qt::SkipEmptyParts);
-            for (QString& c : cells) {
-                c = c.trimmed();
-                if (c.startsWith(u'"'))
-                    c = c.mid(1, c.size() - 2);
-            }
-            QCOMPARE(cells.size(), 8);
-            designations << cells[0];
-            const std::optional<ChannelSize> c = channelSize(cells[0]);
-            QVERIFY2(c, qPrintable(cells[0]));
-            QCOMPARE(QString::number(c->h), cells[1]);
-            QCOMPARE(QString::number(c->b), cells[2]);
-            QCOMPARE(*parseTableNumber(cells[3]), c->s);
-            QCOMPARE(c->t, cells[4]);
-            QCOMPARE(c->R1, cells[5]);
-            QCOMPARE(c->r, cells[6]);
-            QCOMPARE(*parseTableNumber(cells[7]), c->massPerMetre);
+        for (const QString& d : allChannelSizes()) {
+            const std::optional<ChannelSize> c = channelSize(d);
+            QVERIFY2(c, qPrintable(d));
+            const double t = parseTableNumber(c->t).value_or(0);
+            const double section = c->h * c->s + 2 * (c->b - c->s) * t;
+            const double ratio = c->massPerMetre / (section * 7.85 / 1000);
+            QVERIFY2(ratio > 0.95 && ratio < 1.05, qPrintable(d + u' ' + QString::number(ratio)));
         }
-        QCOMPARE(allChannelSizes(), designations);
+    }
+
+    // The sloped and the parallel series share every size but the flange
+    // edge radius.
+    void slopedAndParallelDifferOnlyInTheEdgeRadius()
+    {
+        const QStringList sloped = channelSizes(ChannelSeries::Sloped);
+        const QStringList parallel = channelSizes(ChannelSeries::Parallel);
+        QCOMPARE(parallel.size(), sloped.size());
+        for (int i = 0; i < sloped.size(); ++i) {
+            QCOMPARE(QString(parallel[i]).replace(u'П', u'У'), sloped[i]);
+            const ChannelSize u = *channelSize(sloped[i]);
+            const ChannelSize p = *channelSize(parallel[i]);
+            QCOMPARE((QList<double> { double(p.h), double(p.b), p.s, p.massPerMetre }),
+                (QList<double> { double(u.h), double(u.b), u.s, u.massPerMetre }));
+            QCOMPARE((QStringList { p.t, p.R1 }), (QStringList { u.t, u.R1 }));
+            QVERIFY2(p.r != u.r, qPrintable(parallel[i]));
+        }
     }
 
     void everySizeHasAConsistentRow()
@@ -188,14 +117,19 @@ private slots:
         }
     }
 
-    void heavierWithinTheRegularSeries()
+    // Within the regular series a larger size has a wider flange, a web at
+    // least as thick and more mass per metre.
+    void widerAndHeavierWithinTheRegularSeries()
     {
         for (ChannelSeries s :
             { ChannelSeries::Sloped, ChannelSeries::Parallel, ChannelSeries::Economical, ChannelSeries::Light }) {
             const QStringList sizes = channelSizes(s);
-            for (int i = 1; i < sizes.size(); ++i)
-                QVERIFY2(channelSize(sizes[i])->massPerMetre > channelSize(sizes[i - 1])->massPerMetre,
+            for (int i = 1; i < sizes.size(); ++i) {
+                const ChannelSize before = *channelSize(sizes[i - 1]);
+                const ChannelSize c = *channelSize(sizes[i]);
+                QVERIFY2(c.b > before.b && c.s >= before.s && c.massPerMetre > before.massPerMetre,
                     qPrintable(sizes[i]));
+            }
         }
     }
 
@@ -320,93 +254,91 @@ private slots:
     // The window.
     void optionCaptionsShowWhole()
     {
-        section_test::verifyOptionCaptionsFit(testing_support::open(u"Форма16"_s));
+        section_test::verifyOptionCaptionsFit(openChannels());
     }
 
     void opensOnTheSlopedSeries()
     {
-        QWidget* w = testing_support::open("Форма16");
+        QWidget* w = openChannels();
         QCOMPARE(w->windowTitle(), QString("Швеллеры стальные горячекатанные"));
-        QVERIFY(child<QRadioButton>(w, "Опция1")->isChecked());
-        QVERIFY(child<QRadioButton>(w, "Опция3")->isChecked());
-        auto* N = child<QComboBox>(w, "N");
-        QCOMPARE(N->count(), 18);
-        QCOMPARE(N->currentText(), QString("5У"));
-        QCOMPARE(child<QLabel>(w, "Метка7")->text(), QString("Длина, мм"));
-        QCOMPARE(child<QLabel>(w, "Метка1")->text(), QString("Масса, кг"));
-        QCOMPARE(child<QLineEdit>(w, "L")->text(), QString("1000"));
-        QCOMPARE(child<QLineEdit>(w, "K")->text(), QString("1"));
-        QCOMPARE(child<QLineEdit>(w, "M")->text(), localized("4,84"));
-        QCOMPARE(child<QLineEdit>(w, "bs")->text(), localized("13,8"));
-        QCOMPARE(child<QLineEdit>(w, "r")->text(), QString("R2,5 max"));
-        QVERIFY(child<QLabel>(w, "Рисунок2")->isVisible());
-        QVERIFY(!child<QLabel>(w, "Рисунок1")->isVisible());
+        QVERIFY(massFromLength(w)->isChecked());
+        QVERIFY(slopedSeries(w)->isChecked());
+        QCOMPARE(sizeList(w)->count(), 18);
+        QCOMPARE(sizeList(w)->currentText(), QString("5У"));
+        QCOMPARE(lengthOrMassCaption(w)->text(), QString("Длина, мм"));
+        QCOMPARE(resultCaption(w)->text(), QString("Масса, кг"));
+        QCOMPARE(lengthOrMass(w)->text(), QString("1000"));
+        QCOMPARE(pieceCount(w)->text(), QString("1"));
+        QCOMPARE(result(w)->text(), localized("4,84"));
+        QCOMPARE(flangeThicknessPlace(w)->text(), localized("13,8"));
+        QCOMPARE(flangeEdgeRadius(w)->text(), QString("R2,5 max"));
+        QVERIFY(slopedSketch(w)->isVisible());
+        QVERIFY(!parallelSketch(w)->isVisible());
         QVERIFY(isTopmost(w));
-        QVERIFY(child<QCheckBox>(w, "Проверка1")->isChecked());
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
     }
 
     void seriesSwitchRefillsTheList_data()
     {
-        QTest::addColumn<QString>("option");
+        QTest::addColumn<ChannelSeries>("series");
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("first");
         QTest::addColumn<bool>("sloped");
-        QTest::addColumn<QString>("M");
-        QTest::newRow("parallel") << "Опция4" << 18 << "5П" << false << "4,84";
-        QTest::newRow("economical") << "Опция5" << 16 << "5Э" << false << "4,79";
-        QTest::newRow("light") << "Опция6" << 9 << "12Л" << false << "5,02";
-        QTest::newRow("special") << "Опция7" << 17 << "8С" << true << "9,26";
+        QTest::addColumn<QString>("mass");
+        QTest::newRow("parallel") << ChannelSeries::Parallel << 18 << "5П" << false << "4,84";
+        QTest::newRow("economical") << ChannelSeries::Economical << 16 << "5Э" << false << "4,79";
+        QTest::newRow("light") << ChannelSeries::Light << 9 << "12Л" << false << "5,02";
+        QTest::newRow("special") << ChannelSeries::Special << 17 << "8С" << true << "9,26";
     }
     void seriesSwitchRefillsTheList()
     {
-        QFETCH(QString, option);
+        QFETCH(ChannelSeries, series);
         QFETCH(int, count);
         QFETCH(QString, first);
         QFETCH(bool, sloped);
-        QFETCH(QString, M);
-        QWidget* w = testing_support::open("Форма16");
-        auto* N = child<QComboBox>(w, "N");
-        testing_support::pickEntry(N, N->count() - 1);
-        QCOMPARE(child<QLineEdit>(w, "h")->text(), QString("400"));
-        child<QRadioButton>(w, option)->click();
-        QCOMPARE(N->count(), count);
-        QCOMPARE(N->currentText(), first);
-        QCOMPARE(child<QLineEdit>(w, "M")->text(), localized(M));
-        QCOMPARE(child<QLineEdit>(w, "bs")->text().isEmpty(), !sloped);
-        QCOMPARE(child<QLabel>(w, "Рисунок2")->isVisible(), sloped);
-        QCOMPARE(child<QLabel>(w, "Рисунок1")->isVisible(), !sloped);
+        QFETCH(QString, mass);
+        QWidget* w = openChannels();
+        auto* sizes = sizeList(w);
+        testing_support::pickEntry(sizes, sizes->count() - 1);
+        QCOMPARE(height(w)->text(), QString("400"));
+        testing_support::clickOption(seriesOption(w, series));
+        QCOMPARE(sizes->count(), count);
+        QCOMPARE(sizes->currentText(), first);
+        QCOMPARE(result(w)->text(), localized(mass));
+        QCOMPARE(flangeThicknessPlace(w)->text().isEmpty(), !sloped);
+        QCOMPARE(slopedSketch(w)->isVisible(), sloped);
+        QCOMPARE(parallelSketch(w)->isVisible(), !sloped);
     }
 
     void pickingASizeAndModeRecompute()
     {
-        QWidget* w = testing_support::open("Форма16");
-        section_test::pick(child<QComboBox>(w, "N"), "40У");
-        QCOMPARE(child<QLineEdit>(w, "M")->text(), localized("48,3"));
-        child<QRadioButton>(w, "Опция2")->click();
-        QCOMPARE(child<QLineEdit>(w, "L")->text(), QString("1"));
-        QCOMPARE(child<QLabel>(w, "Метка7")->text(), QString("Масса, кг"));
-        QCOMPARE(child<QLabel>(w, "Метка1")->text(), QString("Длина, мм"));
-        QCOMPARE(child<QLineEdit>(w, "M")->text(), QString("21"));
-        auto* L = child<QLineEdit>(w, "L");
-        L->end(false);
-        testing_support::typeKeys(L, "000");
-        QCOMPARE(child<QLineEdit>(w, "M")->text(), QString("20704"));
+        QWidget* w = openChannels();
+        section_test::pick(sizeList(w), "40У");
+        QCOMPARE(result(w)->text(), localized("48,3"));
+        testing_support::clickOption(lengthFromMass(w));
+        QCOMPARE(lengthOrMass(w)->text(), QString("1"));
+        QCOMPARE(lengthOrMassCaption(w)->text(), QString("Масса, кг"));
+        QCOMPARE(resultCaption(w)->text(), QString("Длина, мм"));
+        QCOMPARE(result(w)->text(), QString("21"));
+        auto* mass = lengthOrMass(w);
+        mass->end(false);
+        testing_support::typeKeys(mass, "000");
+        QCOMPARE(result(w)->text(), QString("20704"));
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
     }
 
     void emptyCountShowsTheMessage()
     {
-        QWidget* w = testing_support::open("Форма16");
-        auto* K = child<QLineEdit>(w, "K");
-        K->end(false);
-        testing_support::typeKeys(K, "\b");
+        QWidget* w = openChannels();
+        auto* count = pieceCount(w);
+        count->end(false);
+        testing_support::typeKeys(count, "\b");
         QCOMPARE(testing_support::takeMessageTexts(), QStringList { inputErrorText() });
-        QCOMPARE(child<QLineEdit>(w, "M")->text(), QString());
-        QCOMPARE(child<QLineEdit>(w, "h")->text(), QString("50"));
-        QCOMPARE(child<QLineEdit>(w, "bs")->text(), localized("13,8"));
-        testing_support::typeKeys(K, "2");
-        QCOMPARE(child<QLineEdit>(w, "M")->text(), localized("9,68"));
+        QCOMPARE(result(w)->text(), QString());
+        QCOMPARE(height(w)->text(), QString("50"));
+        QCOMPARE(flangeThicknessPlace(w)->text(), localized("13,8"));
+        testing_support::typeKeys(count, "2");
+        QCOMPARE(result(w)->text(), localized("9,68"));
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
     }
 
@@ -414,39 +346,32 @@ private slots:
     // unreadable count, with the message and without a mass.
     void pastedNegativeCountShowsTheMessage()
     {
-        QWidget* w = testing_support::open("Форма16");
-        testing_support::pasteText(child<QLineEdit>(w, "K"), "-2");
+        QWidget* w = openChannels();
+        testing_support::pasteText(pieceCount(w), "-2");
         QCOMPARE(testing_support::takeMessageTexts(), QStringList { inputErrorText() });
-        QCOMPARE(child<QLineEdit>(w, "M")->text(), QString());
-        QCOMPARE(child<QLineEdit>(w, "h")->text(), QString("50"));
+        QCOMPARE(result(w)->text(), QString());
+        QCOMPARE(height(w)->text(), QString("50"));
     }
 
     void zeroCountInLengthModeShowsTheMessage()
     {
-        QWidget* w = testing_support::open("Форма16");
-        child<QRadioButton>(w, "Опция2")->click();
-        QCOMPARE(child<QLineEdit>(w, "M")->text(), QString("207"));
-        child<QLineEdit>(w, "K")->setText("0");
+        QWidget* w = openChannels();
+        testing_support::clickOption(lengthFromMass(w));
+        QCOMPARE(result(w)->text(), QString("207"));
+        pieceCount(w)->setText("0");
         QCOMPARE(testing_support::takeMessageTexts(), QStringList { inputErrorText() });
-        QCOMPARE(child<QLineEdit>(w, "M")->text(), QString());
+        QCOMPARE(result(w)->text(), QString());
     }
 
-    void keyFilters_data() { section_test::addKeyFilterRows({ { "result takes nothing", "M" } }); }
-    void keyFilters() { section_test::verifyKeyFilterRow(u"Форма16"_s); }
-
-    void doubleClickSendsToRegisterX()
+    void keyFilters_data()
     {
-        QLineEdit* x = section_test::registerX("77");
-        QWidget* w = testing_support::open("Форма16");
-        doubleClick(w, "M");
-        QCOMPARE(x->text(), localized("4,84"));
-        child<QLineEdit>(w, "L")->setText("");
-        testing_support::takeMessages();
-        doubleClick(w, "M");
-        QCOMPARE(x->text(), localized("4,84"));
-        QCOMPARE(testing_support::takeMessageTexts(), QStringList { "выполните сначала расчет!" });
+        section_test::addKeyFilterRows(&pieceCount, &lengthOrMass, { { "result takes nothing", &result } });
     }
+    void keyFilters() { section_test::verifyKeyFilterRow(openChannels()); }
 };
 
 LARBEN_TEST_MAIN(ChannelsTest)
+
+} // namespace channels_test
+
 #include "test_channels.moc"

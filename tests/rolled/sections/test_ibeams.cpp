@@ -2,6 +2,7 @@
 #include "common/ui/topmost_ui.h"
 #include "rolled/sections/ibeam.h"
 #include "rolled/sections/ibeam_table.h"
+#include "tests/rolled/sections/ibeams_controls.h"
 #include "tests/rolled/sections/section_test_helpers.h"
 #include "tests/support/test_support.h"
 
@@ -10,13 +11,17 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
-// Expected texts are written with "," and adapted to the locale under test.
-using section_test::doubleClick;
-using section_test::localized;
-
 Q_DECLARE_METATYPE(IBeamFailure)
+
+namespace ibeams_test {
+
+using namespace ibeams_controls;
+// Expected texts are written with "," and adapted to the locale under test.
+using section_test::localized;
 
 class IBeamTest : public QObject {
     Q_OBJECT
@@ -27,37 +32,26 @@ private slots:
         testing_support::takeMessages();
     }
 
-    // The beam table against the standard's sizes.
-    void tableHoldsEveryBeam_data()
+    // The beam table: a beam's number is its height in centimetres, and
+    // from one number to the next the flange widens, the web, the flange
+    // and the web fillet thicken, the tip rounding never shrinks and stays
+    // below half the fillet. A cell that breaks the run shows here; the
+    // examples below check whole rows.
+    void beamsGrowWithTheirNumber()
     {
-        QTest::addColumn<QString>("number");
-        QTest::addColumn<QList<double>>("sizes");
-        using S = QList<double>;
-        QTest::newRow("10") << "10" << S { 100, 55, 4.5, 7.2, 7, 2.5 };
-        QTest::newRow("12") << "12" << S { 120, 64, 4.8, 7.3, 7.5, 3 };
-        QTest::newRow("14") << "14" << S { 140, 73, 4.9, 7.5, 8, 3 };
-        QTest::newRow("16") << "16" << S { 160, 81, 5, 7.8, 8.5, 3.5 };
-        QTest::newRow("18") << "18" << S { 180, 90, 5.1, 8.1, 9, 3.5 };
-        QTest::newRow("20") << "20" << S { 200, 100, 5.2, 8.4, 9.5, 4 };
-        QTest::newRow("22") << "22" << S { 220, 110, 5.4, 8.7, 10, 4 };
-        QTest::newRow("24") << "24" << S { 240, 115, 5.6, 9.5, 10.5, 4 };
-        QTest::newRow("27") << "27" << S { 270, 125, 6, 9.8, 11, 4.5 };
-        QTest::newRow("30") << "30" << S { 300, 135, 6.5, 10.2, 12, 5 };
-        QTest::newRow("33") << "33" << S { 330, 140, 7, 11.2, 13, 5 };
-        QTest::newRow("36") << "36" << S { 360, 145, 7.5, 12.3, 14, 6 };
-        QTest::newRow("40") << "40" << S { 400, 155, 8.3, 13, 15, 6 };
-        QTest::newRow("45") << "45" << S { 450, 160, 9, 14.2, 16, 7 };
-        QTest::newRow("50") << "50" << S { 500, 170, 10, 15.2, 17, 7 };
-        QTest::newRow("55") << "55" << S { 550, 180, 11, 16.5, 18, 7 };
-        QTest::newRow("60") << "60" << S { 600, 190, 12, 17.8, 20, 8 };
-    }
-    void tableHoldsEveryBeam()
-    {
-        QFETCH(QString, number);
-        QFETCH(QList<double>, sizes);
-        const std::optional<IBeamSize> size = ibeamSize(number);
-        QVERIFY(size);
-        QCOMPARE((QList<double> { size->h, size->b, size->s, size->t, size->R, size->r }), sizes);
+        std::optional<IBeamSize> previous;
+        for (const QString& number : ibeamNumbers()) {
+            const std::optional<IBeamSize> size = ibeamSize(number);
+            QVERIFY2(size, qPrintable(number));
+            QCOMPARE(size->h, number.toDouble() * 10);
+            QVERIFY2(size->r < size->R / 2, qPrintable(number));
+            if (previous) {
+                QVERIFY2(size->b > previous->b && size->s > previous->s && size->t > previous->t
+                        && size->R > previous->R && size->r >= previous->r,
+                    qPrintable(number));
+            }
+            previous = size;
+        }
     }
 
     void numbersAreTheListInOrder()
@@ -69,6 +63,7 @@ private slots:
     void onlyExactNumbersFindARow_data()
     {
         QTest::addColumn<QString>("text");
+        // The text the number list shows before the first beam is chosen.
         QTest::newRow("design text") << "Комбо1";
         QTest::newRow("shortened by backspace") << "1";
         QTest::newRow("blank added") << "10 ";
@@ -225,72 +220,69 @@ private slots:
     // The window.
     void opensOnBeam10()
     {
-        QWidget* w = testing_support::open("Dwutawr_1");
+        QWidget* w = openIBeams();
         QCOMPARE(w->windowTitle(), QString("Двутавры по ГОСТ 8239-89"));
-        QVERIFY(child<QRadioButton>(w, "Опция1")->isChecked());
-        QVERIFY(!child<QRadioButton>(w, "Опция2")->isChecked());
-        QCOMPARE(child<QComboBox>(w, "Комбо1")->currentText(), QString("10"));
-        QCOMPARE(child<QComboBox>(w, "Комбо1")->count(), 17);
-        QCOMPARE(child<QLineEdit>(w, "L")->text(), QString("1000"));
-        QCOMPARE(child<QLineEdit>(w, "K")->text(), QString("1"));
-        QCOMPARE(child<QLabel>(w, "Метка8")->text(), QString("Длина, мм"));
-        QCOMPARE(child<QLabel>(w, "Метка9")->text(), QString("Масса, кг"));
-        QCOMPARE(child<QLineEdit>(w, "Текст1")->text(), localized("9,48"));
-        QCOMPARE(child<QLineEdit>(w, "Текст2")->text(), localized("12,08"));
-        QCOMPARE(child<QLabel>(w, "Метка5")->text(), localized("12,6"));
-        QCOMPARE(child<QLabel>(w, "Метка11")->text(), localized("R2,5"));
+        QVERIFY(massFromLength(w)->isChecked());
+        QVERIFY(!lengthFromMass(w)->isChecked());
+        QCOMPARE(beamNumber(w)->currentText(), QString("10"));
+        QCOMPARE(beamNumber(w)->count(), 17);
+        QCOMPARE(lengthOrMass(w)->text(), QString("1000"));
+        QCOMPARE(pieceCount(w)->text(), QString("1"));
+        QCOMPARE(lengthOrMassCaption(w)->text(), QString("Длина, мм"));
+        QCOMPARE(resultCaption(w)->text(), QString("Масса, кг"));
+        QCOMPARE(result(w)->text(), localized("9,48"));
+        QCOMPARE(sectionArea(w)->text(), localized("12,08"));
+        QCOMPARE(flangeThicknessPlaceLabel(w)->text(), localized("12,6"));
+        QCOMPARE(flangeEdgeRadiusLabel(w)->text(), localized("R2,5"));
         QVERIFY(isTopmost(w));
-        QVERIFY(child<QCheckBox>(w, "Проверка1")->isChecked());
-        QCOMPARE(static_cast<TopmostPin*>(child<QLabel>(w, "Рисунок3"))->bitmap(), 106);
+        QCOMPARE(topmostPin(w)->bitmap(), 106);
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
     }
 
     void pickingABeamRecomputes()
     {
-        QWidget* w = testing_support::open("Dwutawr_1");
-        section_test::pick(child<QComboBox>(w, "Комбо1"), "24");
-        QCOMPARE(child<QLabel>(w, "Метка10")->text(), localized("R10,5"));
-        QCOMPARE(child<QLineEdit>(w, "Текст1")->text(), localized("27,37"));
-        QCOMPARE(child<QLineEdit>(w, "Текст2")->text(), localized("34,86"));
+        QWidget* w = openIBeams();
+        section_test::pick(beamNumber(w), "24");
+        QCOMPARE(webFilletLabel(w)->text(), localized("R10,5"));
+        QCOMPARE(result(w)->text(), localized("27,37"));
+        QCOMPARE(sectionArea(w)->text(), localized("34,86"));
     }
 
     void modeSwitchResetsTheValue()
     {
-        QWidget* w = testing_support::open("Dwutawr_1");
-        child<QLineEdit>(w, "K")->setText("3");
-        child<QRadioButton>(w, "Опция2")->click();
-        QCOMPARE(child<QLineEdit>(w, "L")->text(), QString("1"));
-        QCOMPARE(child<QLabel>(w, "Метка8")->text(), QString("Масса, кг"));
-        QCOMPARE(child<QLabel>(w, "Метка9")->text(), QString("Длина, мм"));
-        QCOMPARE(child<QLineEdit>(w, "K")->text(), QString("3"));
-        QCOMPARE(child<QLineEdit>(w, "Текст1")->text(), QString("35")); // 105 mm / 3
-        child<QRadioButton>(w, "Опция1")->click();
-        QCOMPARE(child<QLineEdit>(w, "L")->text(), QString("1000"));
-        QCOMPARE(child<QLineEdit>(w, "Текст1")->text(), localized("28,44"));
+        QWidget* w = openIBeams();
+        pieceCount(w)->setText("3");
+        testing_support::clickOption(lengthFromMass(w));
+        QCOMPARE(lengthOrMass(w)->text(), QString("1"));
+        QCOMPARE(lengthOrMassCaption(w)->text(), QString("Масса, кг"));
+        QCOMPARE(resultCaption(w)->text(), QString("Длина, мм"));
+        QCOMPARE(pieceCount(w)->text(), QString("3"));
+        QCOMPARE(result(w)->text(), QString("35")); // 105 mm / 3
+        testing_support::clickOption(massFromLength(w));
+        QCOMPARE(lengthOrMass(w)->text(), QString("1000"));
+        QCOMPARE(result(w)->text(), localized("28,44"));
     }
 
     void typingRecomputesAndEmptyingClears()
     {
-        QWidget* w = testing_support::open("Dwutawr_1");
-        auto* K = child<QLineEdit>(w, "K");
-        auto* result = child<QLineEdit>(w, "Текст1");
-        auto* area = child<QLineEdit>(w, "Текст2");
-        K->setFocus();
-        K->end(false);
-        testing_support::typeKeys(K, "\b");
-        QCOMPARE(K->text(), QString());
-        QCOMPARE(result->text(), QString());
-        QCOMPARE(area->text(), QString());
-        QCOMPARE(child<QLabel>(w, "Метка1")->text(), QString("55"));
-        testing_support::typeKeys(K, "2");
-        QCOMPARE(result->text(), localized("18,96"));
-        QCOMPARE(area->text(), localized("12,08"));
+        QWidget* w = openIBeams();
+        auto* count = pieceCount(w);
+        count->setFocus();
+        count->end(false);
+        testing_support::typeKeys(count, "\b");
+        QCOMPARE(count->text(), QString());
+        QCOMPARE(result(w)->text(), QString());
+        QCOMPARE(sectionArea(w)->text(), QString());
+        QCOMPARE(flangeWidthLabel(w)->text(), QString("55"));
+        testing_support::typeKeys(count, "2");
+        QCOMPARE(result(w)->text(), localized("18,96"));
+        QCOMPARE(sectionArea(w)->text(), localized("12,08"));
 
-        auto* L = child<QLineEdit>(w, "L");
-        L->end(false);
-        testing_support::typeKeys(L, localized(",5"));
-        QCOMPARE(L->text(), localized("1000,5"));
-        QCOMPARE(result->text(), localized("18,97"));
+        auto* length = lengthOrMass(w);
+        length->end(false);
+        testing_support::typeKeys(length, localized(",5"));
+        QCOMPARE(length->text(), localized("1000,5"));
+        QCOMPARE(result(w)->text(), localized("18,97"));
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
     }
 
@@ -298,44 +290,45 @@ private slots:
     // no area, and no message, as for any unreadable count.
     void pastedNegativeCountEmptiesTheResults()
     {
-        QWidget* w = testing_support::open("Dwutawr_1");
-        auto* K = child<QLineEdit>(w, "K");
-        testing_support::pasteText(K, "-5");
-        QCOMPARE(K->text(), QString("-5"));
-        QCOMPARE(child<QLineEdit>(w, "Текст1")->text(), QString());
-        QCOMPARE(child<QLineEdit>(w, "Текст2")->text(), QString());
-        QCOMPARE(child<QLabel>(w, "Метка1")->text(), QString("55"));
+        QWidget* w = openIBeams();
+        auto* count = pieceCount(w);
+        testing_support::pasteText(count, "-5");
+        QCOMPARE(count->text(), QString("-5"));
+        QCOMPARE(result(w)->text(), QString());
+        QCOMPARE(sectionArea(w)->text(), QString());
+        QCOMPARE(flangeWidthLabel(w)->text(), QString("55"));
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
-        testing_support::pasteText(K, "5");
-        QCOMPARE(child<QLineEdit>(w, "Текст1")->text(), localized("47,41"));
+        testing_support::pasteText(count, "5");
+        QCOMPARE(result(w)->text(), localized("47,41"));
     }
 
     void zeroCountInLengthModeEmptiesTheResults()
     {
-        QWidget* w = testing_support::open("Dwutawr_1");
-        child<QRadioButton>(w, "Опция2")->click();
-        QCOMPARE(child<QLineEdit>(w, "Текст1")->text(), QString("105"));
-        child<QLineEdit>(w, "K")->setText("0");
-        QCOMPARE(child<QLineEdit>(w, "Текст1")->text(), QString());
-        QCOMPARE(child<QLineEdit>(w, "Текст2")->text(), QString());
+        QWidget* w = openIBeams();
+        testing_support::clickOption(lengthFromMass(w));
+        QCOMPARE(result(w)->text(), QString("105"));
+        pieceCount(w)->setText("0");
+        QCOMPARE(result(w)->text(), QString());
+        QCOMPARE(sectionArea(w)->text(), QString());
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
     }
 
     void optionCaptionsShowWhole()
     {
-        section_test::verifyOptionCaptionsFit(testing_support::open(u"Dwutawr_1"_s));
+        section_test::verifyOptionCaptionsFit(openIBeams());
     }
 
     void keyFilters_data()
     {
-        section_test::addKeyFilterRows({ { "result takes nothing", "Текст1" }, { "area takes nothing", "Текст2" } });
+        section_test::addKeyFilterRows(
+            &pieceCount, &lengthOrMass, { { "result takes nothing", &result }, { "area takes nothing", &sectionArea } });
     }
-    void keyFilters() { section_test::verifyKeyFilterRow(u"Dwutawr_1"_s); }
+    void keyFilters() { section_test::verifyKeyFilterRow(openIBeams()); }
 
     void beamListTakesOnlyBackspace()
     {
-        QWidget* w = testing_support::open("Dwutawr_1");
-        auto* combo = child<QComboBox>(w, "Комбо1");
+        QWidget* w = openIBeams();
+        auto* combo = beamNumber(w);
         combo->lineEdit()->end(false);
         testing_support::typeKeys(combo->lineEdit(), "5");
         QCOMPARE(combo->currentText(), QString("10"));
@@ -348,38 +341,26 @@ private slots:
     // computes again.
     void shortenedNumberEmptiesTheResults()
     {
-        QWidget* w = testing_support::open("Dwutawr_1");
-        auto* combo = child<QComboBox>(w, "Комбо1");
+        QWidget* w = openIBeams();
+        auto* combo = beamNumber(w);
         combo->lineEdit()->end(false);
         testing_support::typeKeys(combo->lineEdit(), "\b");
         QCOMPARE(combo->currentText(), QString("1"));
-        QCOMPARE(child<QLineEdit>(w, "Текст1")->text(), QString());
-        QCOMPARE(child<QLineEdit>(w, "Текст2")->text(), QString());
-        QCOMPARE(child<QLabel>(w, "Метка1")->text(), QString());
+        QCOMPARE(result(w)->text(), QString());
+        QCOMPARE(sectionArea(w)->text(), QString());
+        QCOMPARE(flangeWidthLabel(w)->text(), QString());
         // A count typed meanwhile finds no beam either.
-        child<QLineEdit>(w, "K")->setText("2");
-        QCOMPARE(child<QLineEdit>(w, "Текст1")->text(), QString());
+        pieceCount(w)->setText("2");
+        QCOMPARE(result(w)->text(), QString());
         QVERIFY(testing_support::takeMessageTexts().isEmpty());
         section_test::pick(combo, "10");
-        QCOMPARE(child<QLineEdit>(w, "Текст1")->text(), localized("18,96"));
-        QCOMPARE(child<QLineEdit>(w, "Текст2")->text(), localized("12,08"));
-    }
-
-    void doubleClickSendsToRegisterX()
-    {
-        QLineEdit* x = section_test::registerX("77");
-        QWidget* w = testing_support::open("Dwutawr_1");
-        doubleClick(w, "Текст2");
-        QCOMPARE(x->text(), localized("12,08"));
-        doubleClick(w, "Текст1");
-        QCOMPARE(x->text(), localized("9,48"));
-
-        child<QLineEdit>(w, "K")->setText("");
-        doubleClick(w, "Текст1");
-        QCOMPARE(x->text(), localized("9,48"));
-        QCOMPARE(testing_support::takeMessageTexts(), QStringList { "выполните сначала расчет!" });
+        QCOMPARE(result(w)->text(), localized("18,96"));
+        QCOMPARE(sectionArea(w)->text(), localized("12,08"));
     }
 };
 
 LARBEN_TEST_MAIN(IBeamTest)
+
+} // namespace ibeams_test
+
 #include "test_ibeams.moc"

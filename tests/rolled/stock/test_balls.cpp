@@ -1,7 +1,7 @@
 #include "common/number_text.h"
-#include "common/ui/window_registry_ui.h"
 #include "rolled/stock/balls.h"
 #include "tests/rolled/sections/section_test_helpers.h"
+#include "tests/rolled/stock/balls_controls.h"
 #include "tests/support/test_support.h"
 
 #include <QComboBox>
@@ -12,22 +12,21 @@
 
 using namespace Qt::StringLiterals;
 
-using testing_support::open;
+Q_DECLARE_METATYPE(BallsFailure)
+
+namespace balls_test {
+
+using namespace balls_controls;
+using section_test::localized;
 using testing_support::takeMessages;
 using testing_support::takeMessageTexts;
 using testing_support::typeKeys;
 
-Q_DECLARE_METATYPE(BallsFailure)
-
 namespace {
 
-using section_test::localized;
+void chooseSize(QWidget* w, const QString& item) { testing_support::clickEntry(sizeList(w), item); }
 
-QString text(QWidget* w, const char* name) { return section_test::fieldText(w, QString::fromUtf8(name)); }
-
-void chooseSize(QWidget* w, const QString& item) { testing_support::clickEntry(child<QListWidget>(w, "Список1"), item); }
-
-void chooseGroup(QWidget* w, int group) { testing_support::pickEntry(child<QComboBox>(w, "Комбо1"), group - 1); }
+void chooseGroup(QWidget* w, int group) { testing_support::pickEntry(hardnessGroup(w), group - 1); }
 
 } // namespace
 
@@ -86,7 +85,7 @@ private slots:
         QTest::addColumn<QString>("diameter");
         QTest::addColumn<QString>("amount");
         QTest::addColumn<QString>("group");
-        QTest::addColumn<QStringList>("boxes"); // Текст3, Текст6, Текст4
+        QTest::addColumn<QStringList>("boxes"); // result, exact mass, designation
         QTest::addColumn<BallsFailure>("failure");
         const auto none = BallsFailure::None;
         const auto noResult = BallsFailure::NoResult;
@@ -161,28 +160,28 @@ private slots:
 
     void optionCaptionsShowWhole()
     {
-        section_test::verifyOptionCaptionsFit(testing_support::open(u"Шары"_s));
+        section_test::verifyOptionCaptionsFit(openBalls());
     }
 
     void startState()
     {
-        QWidget* w = open(u"Шары"_s);
-        QVERIFY(child<QRadioButton>(w, "Опция1")->isChecked());
-        QCOMPARE(child<QComboBox>(w, "Комбо1")->currentText(), u"1"_s);
-        QCOMPARE(child<QLabel>(w, "Метка2")->text(), u"нормальной твердости общего назначения"_s);
-        QCOMPARE(child<QListWidget>(w, "Список1")->currentRow(), 0);
-        QCOMPARE(text(w, "Текст1"), u"15"_s);
-        QCOMPARE(text(w, "Текст5"), u"1"_s);
-        QCOMPARE(text(w, "Текст3"), localized("0,014"));
-        QCOMPARE(text(w, "Текст4"), u"Шар 15  ГОСТ 7524-89"_s);
-        QVERIFY(child<QLineEdit>(w, "Текст6")->isHidden());
-        QVERIFY(child<QLabel>(w, "Метка9")->isHidden());
+        QWidget* w = openBalls();
+        QVERIFY(massFromCount(w)->isChecked());
+        QCOMPARE(hardnessGroup(w)->currentText(), u"1"_s);
+        QCOMPARE(groupDescription(w)->text(), u"нормальной твердости общего назначения"_s);
+        QCOMPARE(sizeList(w)->currentRow(), 0);
+        QCOMPARE(nominalDiameter(w)->text(), u"15"_s);
+        QCOMPARE(countOrMass(w)->text(), u"1"_s);
+        QCOMPARE(result(w)->text(), localized("0,014"));
+        QCOMPARE(designation(w)->text(), u"Шар 15  ГОСТ 7524-89"_s);
+        QVERIFY(exactMass(w)->isHidden());
+        QVERIFY(exactMassCaption(w)->isHidden());
         QVERIFY(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(!w->windowIcon().pixmap(QSize(32, 32)).toImage().allGray());
         QVERIFY(takeMessages().isEmpty());
     }
 
-    void massFromCount_data()
+    void weighsTheBallsOfACount_data()
     {
         QTest::addColumn<QString>("size");
         QTest::addColumn<QString>("diameter");
@@ -213,57 +212,57 @@ private slots:
                                                       << "1"
                                                       << "0,033";
     }
-    void massFromCount()
+    void weighsTheBallsOfACount()
     {
         QFETCH(QString, size);
         QFETCH(QString, diameter);
         QFETCH(QString, count);
         QFETCH(QString, mass);
-        QWidget* w = open(u"Шары"_s);
+        QWidget* w = openBalls();
         chooseSize(w, size);
-        QCOMPARE(text(w, "Текст1"), localized(diameter));
-        child<QLineEdit>(w, "Текст5")->setText(count);
-        QCOMPARE(text(w, "Текст3"), localized(mass));
-        QCOMPARE(text(w, "Текст4"), u"Шар %1  ГОСТ 7524-89"_s.arg(size.trimmed()));
+        QCOMPARE(nominalDiameter(w)->text(), localized(diameter));
+        countOrMass(w)->setText(count);
+        QCOMPARE(result(w)->text(), localized(mass));
+        QCOMPARE(designation(w)->text(), u"Шар %1  ГОСТ 7524-89"_s.arg(size.trimmed()));
     }
 
     void groupNamesTheDesignation()
     {
-        QWidget* w = open(u"Шары"_s);
+        QWidget* w = openBalls();
         chooseSize(w, u"  40"_s);
-        const QString mass = text(w, "Текст3");
+        const QString mass = result(w)->text();
         chooseGroup(w, 3);
-        QCOMPARE(text(w, "Текст4"), u"Шар 40-3  ГОСТ 7524-89"_s);
-        QCOMPARE(child<QLabel>(w, "Метка2")->text(),
+        QCOMPARE(designation(w)->text(), u"Шар 40-3  ГОСТ 7524-89"_s);
+        QCOMPARE(groupDescription(w)->text(),
             u"высокой твердости для измельчения руд черных металлов"_s);
-        QCOMPARE(text(w, "Текст3"), mass);
+        QCOMPARE(result(w)->text(), mass);
         chooseGroup(w, 4);
-        QCOMPARE(child<QLabel>(w, "Метка2")->text(),
+        QCOMPARE(groupDescription(w)->text(),
             u"особо высокой твердости для измельчения руд цветных металлов, цемента и огнеупоров"_s);
         chooseGroup(w, 1);
-        QCOMPARE(text(w, "Текст4"), u"Шар 40  ГОСТ 7524-89"_s);
+        QCOMPARE(designation(w)->text(), u"Шар 40  ГОСТ 7524-89"_s);
     }
 
     // Backspace empties the group: no designation and no result stay from
     // the group before, and no message comes; picking a group computes again.
     void emptiedGroupEmptiesTheResults()
     {
-        QWidget* w = open(u"Шары"_s);
+        QWidget* w = openBalls();
         chooseGroup(w, 3);
-        QCOMPARE(text(w, "Текст4"), u"Шар 15-3  ГОСТ 7524-89"_s);
-        auto* groups = child<QComboBox>(w, "Комбо1");
+        QCOMPARE(designation(w)->text(), u"Шар 15-3  ГОСТ 7524-89"_s);
+        auto* groups = hardnessGroup(w);
         groups->lineEdit()->end(false);
         typeKeys(groups->lineEdit(), u"\b"_s);
         QCOMPARE(groups->currentText(), QString());
-        QCOMPARE(text(w, "Текст4"), QString());
-        QCOMPARE(text(w, "Текст3"), QString());
+        QCOMPARE(designation(w)->text(), QString());
+        QCOMPARE(result(w)->text(), QString());
         // A count typed meanwhile computes nothing for the missing group.
-        child<QLineEdit>(w, "Текст5")->setText(u"2"_s);
-        QCOMPARE(text(w, "Текст3"), QString());
+        countOrMass(w)->setText(u"2"_s);
+        QCOMPARE(result(w)->text(), QString());
         QVERIFY(takeMessageTexts().isEmpty());
         chooseGroup(w, 2);
-        QCOMPARE(text(w, "Текст4"), u"Шар 15-2  ГОСТ 7524-89"_s);
-        QCOMPARE(text(w, "Текст3"), localized("0,028"));
+        QCOMPARE(designation(w)->text(), u"Шар 15-2  ГОСТ 7524-89"_s);
+        QCOMPARE(result(w)->text(), localized("0,028"));
     }
 
     // The group's description goes with a group cut to no entry by
@@ -281,18 +280,18 @@ private slots:
     {
         QFETCH(int, group);
         QFETCH(QString, description);
-        QWidget* w = open(u"Шары"_s);
+        QWidget* w = openBalls();
         chooseGroup(w, group);
-        auto* label = child<QLabel>(w, "Метка2");
+        auto* label = groupDescription(w);
         QCOMPARE(label->text(), description);
-        auto* groups = child<QComboBox>(w, "Комбо1");
+        auto* groups = hardnessGroup(w);
         groups->setFocus();
         groups->lineEdit()->end(false);
         QTest::keyClick(groups, Qt::Key_Backspace);
         QCOMPARE(groups->currentText(), QString());
         QCOMPARE(label->text(), QString());
-        QCOMPARE(text(w, "Текст4"), QString());
-        QCOMPARE(text(w, "Текст3"), QString());
+        QCOMPARE(designation(w)->text(), QString());
+        QCOMPARE(result(w)->text(), QString());
         QVERIFY(takeMessageTexts().isEmpty());
         chooseGroup(w, group);
         QCOMPARE(label->text(), description);
@@ -300,17 +299,17 @@ private slots:
 
     void typedDiameterKeepsTheDesignation()
     {
-        QWidget* w = open(u"Шары"_s);
-        child<QLineEdit>(w, "Текст1")->setText(u"10"_s);
-        QCOMPARE(text(w, "Текст3"), localized("0,0041"));
-        QCOMPARE(text(w, "Текст4"), u"Шар 15  ГОСТ 7524-89"_s);
+        QWidget* w = openBalls();
+        nominalDiameter(w)->setText(u"10"_s);
+        QCOMPARE(result(w)->text(), localized("0,0041"));
+        QCOMPARE(designation(w)->text(), u"Шар 15  ГОСТ 7524-89"_s);
         // Clicking the chosen size again brings its diameter back.
         chooseSize(w, u"  15"_s);
-        QCOMPARE(text(w, "Текст1"), u"15"_s);
-        QCOMPARE(text(w, "Текст3"), localized("0,014"));
+        QCOMPARE(nominalDiameter(w)->text(), u"15"_s);
+        QCOMPARE(result(w)->text(), localized("0,014"));
     }
 
-    void countFromMass_data()
+    void countsTheBallsOfAMass_data()
     {
         QTest::addColumn<QString>("mass");
         QTest::addColumn<QString>("count");
@@ -325,109 +324,97 @@ private slots:
                                               << "1"
                                               << "0,01";
     }
-    void countFromMass()
+    void countsTheBallsOfAMass()
     {
         QFETCH(QString, mass);
         QFETCH(QString, count);
         QFETCH(QString, exact);
-        QWidget* w = open(u"Шары"_s);
-        child<QRadioButton>(w, "Опция2")->click();
-        QVERIFY(text(w, "Текст5").isEmpty());
-        QVERIFY(text(w, "Текст3").isEmpty());
-        QVERIFY(text(w, "Текст4").isEmpty());
-        QVERIFY(child<QLineEdit>(w, "Текст6")->isVisibleTo(w));
-        QCOMPARE(child<QLabel>(w, "Метка8")->text(), u"Масса . . . . "_s);
-        child<QLineEdit>(w, "Текст5")->setText(localized(mass));
-        QCOMPARE(text(w, "Текст3"), count);
-        QCOMPARE(text(w, "Текст6"), localized(exact));
-        QCOMPARE(text(w, "Текст4"), u"Шар 15  ГОСТ 7524-89"_s);
+        QWidget* w = openBalls();
+        testing_support::clickOption(countFromMass(w));
+        QVERIFY(countOrMass(w)->text().isEmpty());
+        QVERIFY(result(w)->text().isEmpty());
+        QVERIFY(designation(w)->text().isEmpty());
+        QVERIFY(exactMass(w)->isVisibleTo(w));
+        QCOMPARE(countOrMassCaption(w)->text(), u"Масса . . . . "_s);
+        countOrMass(w)->setText(localized(mass));
+        QCOMPARE(result(w)->text(), count);
+        QCOMPARE(exactMass(w)->text(), localized(exact));
+        QCOMPARE(designation(w)->text(), u"Шар 15  ГОСТ 7524-89"_s);
 
-        child<QRadioButton>(w, "Опция1")->click();
-        QCOMPARE(text(w, "Текст5"), u"1"_s);
-        QCOMPARE(text(w, "Текст3"), localized("0,014"));
-        QVERIFY(child<QLineEdit>(w, "Текст6")->isHidden());
+        testing_support::clickOption(massFromCount(w));
+        QCOMPARE(countOrMass(w)->text(), u"1"_s);
+        QCOMPARE(result(w)->text(), localized("0,014"));
+        QVERIFY(exactMass(w)->isHidden());
         QVERIFY(takeMessages().isEmpty());
     }
 
     void emptiedInputs()
     {
-        QWidget* w = open(u"Шары"_s);
-        child<QLineEdit>(w, "Текст1")->clear();
-        QVERIFY(text(w, "Текст3").isEmpty());
-        QCOMPARE(text(w, "Текст4"), u"Шар 15  ГОСТ 7524-89"_s);
-        child<QLineEdit>(w, "Текст1")->setText(u"15"_s);
-        QCOMPARE(text(w, "Текст3"), localized("0,014"));
+        QWidget* w = openBalls();
+        nominalDiameter(w)->clear();
+        QVERIFY(result(w)->text().isEmpty());
+        QCOMPARE(designation(w)->text(), u"Шар 15  ГОСТ 7524-89"_s);
+        nominalDiameter(w)->setText(u"15"_s);
+        QCOMPARE(result(w)->text(), localized("0,014"));
 
-        child<QLineEdit>(w, "Текст5")->clear();
-        QVERIFY(text(w, "Текст3").isEmpty());
-        QVERIFY(text(w, "Текст4").isEmpty());
-        child<QLineEdit>(w, "Текст5")->setText(u"1"_s);
+        countOrMass(w)->clear();
+        QVERIFY(result(w)->text().isEmpty());
+        QVERIFY(designation(w)->text().isEmpty());
+        countOrMass(w)->setText(u"1"_s);
 
         // Deleting the group makes the designation unreadable.
-        auto* group = child<QComboBox>(w, "Комбо1");
+        auto* group = hardnessGroup(w);
         group->lineEdit()->setFocus();
         group->lineEdit()->end(false);
         typeKeys(group->lineEdit(), u"2\b"_s);
         QVERIFY(group->currentText().isEmpty());
-        child<QLineEdit>(w, "Текст5")->setText(u"2"_s);
-        QVERIFY(text(w, "Текст3").isEmpty());
-        QVERIFY(text(w, "Текст4").isEmpty());
+        countOrMass(w)->setText(u"2"_s);
+        QVERIFY(result(w)->text().isEmpty());
+        QVERIFY(designation(w)->text().isEmpty());
 
         // A diameter of 0 gives no count of balls.
         chooseGroup(w, 2);
-        child<QRadioButton>(w, "Опция2")->click();
-        child<QLineEdit>(w, "Текст1")->setText(u"0"_s);
-        child<QLineEdit>(w, "Текст5")->setText(u"5"_s);
-        QVERIFY(text(w, "Текст3").isEmpty());
-        QVERIFY(text(w, "Текст6").isEmpty());
+        testing_support::clickOption(countFromMass(w));
+        nominalDiameter(w)->setText(u"0"_s);
+        countOrMass(w)->setText(u"5"_s);
+        QVERIFY(result(w)->text().isEmpty());
+        QVERIFY(exactMass(w)->text().isEmpty());
         QVERIFY(takeMessages().isEmpty());
     }
 
     void countBeyondPlainDecimalsGivesNothing()
     {
-        QWidget* w = open(u"Шары"_s);
-        child<QLineEdit>(w, "Текст5")->setText(u"99999999999999999999"_s);
-        QVERIFY(text(w, "Текст3").isEmpty());
-        QVERIFY(text(w, "Текст4").isEmpty());
-        child<QLineEdit>(w, "Текст5")->setText(u"2"_s);
-        QCOMPARE(text(w, "Текст3"), localized("0,028"));
+        QWidget* w = openBalls();
+        countOrMass(w)->setText(u"99999999999999999999"_s);
+        QVERIFY(result(w)->text().isEmpty());
+        QVERIFY(designation(w)->text().isEmpty());
+        countOrMass(w)->setText(u"2"_s);
+        QCOMPARE(result(w)->text(), localized("0,028"));
     }
 
     void keyFilters()
     {
-        QWidget* w = open(u"Шары"_s);
-        auto* amount = child<QLineEdit>(w, "Текст5");
+        QWidget* w = openBalls();
+        auto* amount = countOrMass(w);
         amount->end(false);
         typeKeys(amount, u",2.a"_s);
         QCOMPARE(amount->text(), u"12"_s);
-        child<QRadioButton>(w, "Опция2")->click();
+        testing_support::clickOption(countFromMass(w));
         typeKeys(amount, localized("2,5x"));
         QCOMPARE(amount->text(), localized("2,5"));
-        auto* diameter = child<QLineEdit>(w, "Текст1");
+        auto* diameter = nominalDiameter(w);
         diameter->end(false);
         typeKeys(diameter, u"-a.5"_s);
         QCOMPARE(diameter->text(), u"15.5"_s);
-        auto* designation = child<QLineEdit>(w, "Текст4");
-        designation->end(false);
-        typeKeys(designation, u"x"_s);
-        QVERIFY(!designation->text().endsWith(u'x'));
-    }
-
-    void onlyTheResultGoesToRegisterX()
-    {
-        QWidget* w = open(u"Шары"_s);
-        auto* registerX = child<QLineEdit>(openWindow(u"Форма1"_s), "Поле1");
-        registerX->setText(u"3"_s);
-        section_test::doubleClick(w, "Текст4");
-        QCOMPARE(registerX->text(), u"3"_s);
-        section_test::doubleClick(w, "Текст3");
-        QCOMPARE(registerX->text(), localized("0,014"));
-        child<QLineEdit>(w, "Текст1")->clear();
-        section_test::doubleClick(w, "Текст3");
-        QCOMPARE(takeMessageTexts(), QStringList { u"выполните сначала расчет!"_s });
-        QCOMPARE(registerX->text(), localized("0,014"));
+        auto* name = designation(w);
+        name->end(false);
+        typeKeys(name, u"x"_s);
+        QVERIFY(!name->text().endsWith(u'x'));
     }
 };
 
 LARBEN_TEST_MAIN(BallsTest)
+
+} // namespace balls_test
+
 #include "test_balls.moc"

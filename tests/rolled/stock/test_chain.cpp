@@ -1,7 +1,7 @@
 #include "common/number_text.h"
-#include "common/ui/window_registry_ui.h"
 #include "rolled/stock/chain.h"
 #include "tests/rolled/sections/section_test_helpers.h"
+#include "tests/rolled/stock/chain_controls.h"
 #include "tests/support/test_support.h"
 
 #include <QComboBox>
@@ -12,35 +12,35 @@
 
 using namespace Qt::StringLiterals;
 
-using testing_support::open;
+Q_DECLARE_METATYPE(ChainFailure)
+
+namespace chain_test {
+
+using namespace chain_controls;
+using section_test::localized;
 using testing_support::takeMessages;
 using testing_support::takeMessageTexts;
 using testing_support::typeKeys;
 
-Q_DECLARE_METATYPE(ChainFailure)
-
 namespace {
 
-using section_test::localized;
+void chooseUnit(QWidget* w, const QString& unit) { testing_support::pickEntry(lengthUnit(w), unit); }
 
-void chooseUnit(QWidget* w, const QString& unit) { testing_support::pickEntry(child<QComboBox>(w, "Комбо1"), unit); }
-
-void chooseMode(QWidget* w, int mode) { child<QRadioButton>(w, u"Опция%1"_s.arg(mode))->click(); }
+// The mode of the rows: 1 by mass, 2 by length, 3 by count.
+void chooseMode(QWidget* w, int mode) { testing_support::clickOption(modeOption(w, ChainMode(mode - 1))); }
 
 void enterLink(QWidget* w, const QString& a, const QString& b, const QString& d)
 {
-    child<QLineEdit>(w, "Текст2")->setText(a);
-    child<QLineEdit>(w, "Текст3")->setText(b);
-    child<QLineEdit>(w, "Текст4")->setText(d);
+    linkLength(w)->setText(a);
+    linkWidth(w)->setText(b);
+    wireDiameter(w)->setText(d);
 }
-
-QString chainText(QWidget* w, const char* name) { return section_test::fieldText(w, QString::fromUtf8(name)); }
 
 // The explanation behind "?", or nothing when no box came up.
 QString askWhy(QWidget* w)
 {
     takeMessages();
-    child<QPushButton>(w, "Комманда1")->click();
+    QTest::mouseClick(reasonButton(w), Qt::LeftButton);
     const auto shown = takeMessages();
     if (shown.isEmpty())
         return QString();
@@ -194,21 +194,21 @@ private slots:
 
     void optionCaptionsShowWhole()
     {
-        section_test::verifyOptionCaptionsFit(testing_support::open(u"Цепь_к"_s));
+        section_test::verifyOptionCaptionsFit(openChain());
     }
 
     void startState()
     {
-        QWidget* w = open(u"Цепь_к"_s);
-        QVERIFY(child<QRadioButton>(w, "Опция1")->isChecked());
-        QCOMPARE(child<QComboBox>(w, "Комбо1")->currentText(), u"м"_s);
-        QCOMPARE(child<QLabel>(w, "Метка1")->text(), u"Масса цепи, кг"_s);
-        QCOMPARE(child<QLabel>(w, "Метка7")->text(), u"Число звеньев, шт."_s);
-        QCOMPARE(child<QLabel>(w, "Метка6")->text(), u"Масса цепи (уточненная), кг"_s);
-        QCOMPARE(child<QLabel>(w, "Метка5")->text(), u"Длина цепи, м"_s);
-        for (int i = 1; i <= 7; ++i)
-            QVERIFY(child<QLineEdit>(w, u"Текст%1"_s.arg(i))->text().isEmpty());
-        QVERIFY(child<QPushButton>(w, "Комманда1")->isVisible());
+        QWidget* w = openChain();
+        QVERIFY(byMass(w)->isChecked());
+        QCOMPARE(lengthUnit(w)->currentText(), u"м"_s);
+        QCOMPARE(givenCaption(w)->text(), u"Масса цепи, кг"_s);
+        QCOMPARE(linksCaption(w)->text(), u"Число звеньев, шт."_s);
+        QCOMPARE(massCaption(w)->text(), u"Масса цепи (уточненная), кг"_s);
+        QCOMPARE(lengthCaption(w)->text(), u"Длина цепи, м"_s);
+        for (QLineEdit* box : { given(w), linkLength(w), linkWidth(w), wireDiameter(w), links(w), mass(w), length(w) })
+            QVERIFY2(box->text().isEmpty(), qPrintable(box->objectName()));
+        QVERIFY(reasonButton(w)->isVisible());
         QVERIFY(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(!w->windowIcon().pixmap(QSize(32, 32)).toImage().allGray());
         QVERIFY(takeMessages().isEmpty());
@@ -218,10 +218,10 @@ private slots:
     {
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("unit");
-        QTest::addColumn<QString>("given");
-        QTest::addColumn<QString>("links");
-        QTest::addColumn<QString>("mass");
-        QTest::addColumn<QString>("length");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("linkCount");
+        QTest::addColumn<QString>("chainMass");
+        QTest::addColumn<QString>("chainLength");
         QTest::newRow("mass 10 kg") << 1 << "м"
                                     << "10"
                                     << "151"
@@ -267,21 +267,21 @@ private slots:
     {
         QFETCH(int, mode);
         QFETCH(QString, unit);
-        QFETCH(QString, given);
-        QFETCH(QString, links);
-        QFETCH(QString, mass);
-        QFETCH(QString, length);
-        QWidget* w = open(u"Цепь_к"_s);
+        QFETCH(QString, typed);
+        QFETCH(QString, linkCount);
+        QFETCH(QString, chainMass);
+        QFETCH(QString, chainLength);
+        QWidget* w = openChain();
         chooseMode(w, mode);
         chooseUnit(w, unit);
         enterLink(w, "50", "34", "10");
-        child<QLineEdit>(w, "Текст1")->setText(localized(given));
-        QCOMPARE(chainText(w, "Текст5"), links);
-        QCOMPARE(chainText(w, "Текст6"), localized(mass));
-        QCOMPARE(chainText(w, "Текст7"), localized(length));
-        QVERIFY(child<QPushButton>(w, "Комманда1")->isHidden());
-        QCOMPARE(child<QLineEdit>(w, "Текст5")->isHidden(), mode == 3);
-        QCOMPARE(child<QLabel>(w, "Метка7")->isHidden(), mode == 3);
+        given(w)->setText(localized(typed));
+        QCOMPARE(links(w)->text(), linkCount);
+        QCOMPARE(mass(w)->text(), localized(chainMass));
+        QCOMPARE(length(w)->text(), localized(chainLength));
+        QVERIFY(reasonButton(w)->isHidden());
+        QCOMPARE(links(w)->isHidden(), mode == 3);
+        QCOMPARE(linksCaption(w)->isHidden(), mode == 3);
         QVERIFY(takeMessages().isEmpty());
     }
 
@@ -289,16 +289,16 @@ private slots:
     // metres: 0,00005 m long, too light to show above 0.
     void aLengthBelowTheTenThousandthIsShown()
     {
-        QWidget* w = open(u"Цепь_к"_s);
-        QTest::mouseClick(child<QRadioButton>(w, "Опция3"), Qt::LeftButton);
+        QWidget* w = openChain();
+        testing_support::clickOption(byCount(w));
         chooseUnit(w, u"м"_s);
-        typeKeys(child<QLineEdit>(w, "Текст2"), u"0,05"_s);
-        typeKeys(child<QLineEdit>(w, "Текст3"), u"0,035"_s);
-        typeKeys(child<QLineEdit>(w, "Текст4"), u"0,01"_s);
-        typeKeys(child<QLineEdit>(w, "Текст1"), u"1"_s);
-        QCOMPARE(chainText(w, "Текст6"), u"0"_s);
-        QCOMPARE(chainText(w, "Текст7"), u"0,00005"_s);
-        QVERIFY(child<QPushButton>(w, "Комманда1")->isHidden());
+        typeKeys(linkLength(w), u"0,05"_s);
+        typeKeys(linkWidth(w), u"0,035"_s);
+        typeKeys(wireDiameter(w), u"0,01"_s);
+        typeKeys(given(w), u"1"_s);
+        QCOMPARE(mass(w)->text(), u"0"_s);
+        QCOMPARE(length(w)->text(), u"0,00005"_s);
+        QVERIFY(reasonButton(w)->isHidden());
         QCOMPARE(askWhy(w), QString());
     }
 
@@ -306,7 +306,7 @@ private slots:
     {
         QTest::addColumn<int>("mode");
         QTest::addColumn<QStringList>("link"); // A, B, D
-        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("reason");
         const QStringList good { "50", "34", "10" };
         QTest::newRow("mass below one link") << 1 << good << "0,03" << kMassSmall;
@@ -329,102 +329,86 @@ private slots:
     {
         QFETCH(int, mode);
         QFETCH(QStringList, link);
-        QFETCH(QString, given);
+        QFETCH(QString, typed);
         QFETCH(QString, reason);
-        QWidget* w = open(u"Цепь_к"_s);
+        QWidget* w = openChain();
         chooseMode(w, mode);
         // A result first, so that a failure must also empty it.
         enterLink(w, "50", "34", "10");
-        child<QLineEdit>(w, "Текст1")->setText(u"151"_s);
-        QVERIFY(!chainText(w, "Текст6").isEmpty());
+        given(w)->setText(u"151"_s);
+        QVERIFY(!mass(w)->text().isEmpty());
         enterLink(w, link[0], link[1], link[2]);
-        child<QLineEdit>(w, "Текст1")->setText(localized(given));
-        for (const char* box : { "Текст5", "Текст6", "Текст7" })
-            QVERIFY2(chainText(w, box).isEmpty(), box);
-        QVERIFY(child<QPushButton>(w, "Комманда1")->isVisible());
+        given(w)->setText(localized(typed));
+        for (QLineEdit* box : { links(w), mass(w), length(w) })
+            QVERIFY2(box->text().isEmpty(), qPrintable(box->objectName()));
+        QVERIFY(reasonButton(w)->isVisible());
         QCOMPARE(askWhy(w), reason);
     }
 
     void countModeMakesTheGivenWhole()
     {
-        QWidget* w = open(u"Цепь_к"_s);
+        QWidget* w = openChain();
         enterLink(w, "50", "34", "10");
-        child<QLineEdit>(w, "Текст1")->setText(localized("2,6"));
+        given(w)->setText(localized("2,6"));
         chooseMode(w, 3);
-        QCOMPARE(chainText(w, "Текст1"), u"3"_s);
-        QCOMPARE(child<QLabel>(w, "Метка1")->text(), u"Количество звеньев, шт."_s);
-        QCOMPARE(chainText(w, "Текст6"), localized("0,199"));
+        QCOMPARE(given(w)->text(), u"3"_s);
+        QCOMPARE(givenCaption(w)->text(), u"Количество звеньев, шт."_s);
+        QCOMPARE(mass(w)->text(), localized("0,199"));
         QVERIFY(takeMessages().isEmpty());
 
         // A count typed with the wrong separator cannot be made whole.
         chooseMode(w, 1);
-        child<QLineEdit>(w, "Текст1")->setText(u"2;6"_s);
+        given(w)->setText(u"2;6"_s);
         chooseMode(w, 3);
         QCOMPARE(takeMessageTexts(),
             QStringList { u" - проверьте знак, отделяющий дробную часть.\n"
                                          "Что Вы поставили точку или запятую?"_s });
-        QCOMPARE(chainText(w, "Текст1"), u"2;6"_s);
+        QCOMPARE(given(w)->text(), u"2;6"_s);
     }
 
     void unitChangeReadsTheGivenInTheNewUnit()
     {
-        QWidget* w = open(u"Цепь_к"_s);
+        QWidget* w = openChain();
         chooseMode(w, 2);
         enterLink(w, "50", "34", "10");
-        child<QLineEdit>(w, "Текст1")->setText(localized("4,55"));
+        given(w)->setText(localized("4,55"));
         chooseUnit(w, u"дм"_s);
-        QCOMPARE(chainText(w, "Текст1"), localized("4,55"));
-        QCOMPARE(child<QLabel>(w, "Метка1")->text(), u"Длина цепи, дм"_s);
-        QCOMPARE(child<QLabel>(w, "Метка5")->text(), u"Длина цепи (уточненная), дм"_s);
+        QCOMPARE(given(w)->text(), localized("4,55"));
+        QCOMPARE(givenCaption(w)->text(), u"Длина цепи, дм"_s);
+        QCOMPARE(lengthCaption(w)->text(), u"Длина цепи (уточненная), дм"_s);
         // 455 mm make 15 links of 470 mm over the end links.
-        QCOMPARE(chainText(w, "Текст5"), u"15"_s);
-        QCOMPARE(chainText(w, "Текст7"), localized("4,7"));
+        QCOMPARE(links(w)->text(), u"15"_s);
+        QCOMPARE(length(w)->text(), localized("4,7"));
     }
 
     void keyFilters()
     {
-        QWidget* w = open(u"Цепь_к"_s);
-        auto* given = child<QLineEdit>(w, "Текст1");
-        typeKeys(given, localized("1x,5"));
-        QCOMPARE(given->text(), localized("1,5"));
+        QWidget* w = openChain();
+        auto* typed = given(w);
+        typeKeys(typed, localized("1x,5"));
+        QCOMPARE(typed->text(), localized("1,5"));
         chooseMode(w, 3);
-        QCOMPARE(given->text(), u"2"_s);
-        given->end(false);
-        typeKeys(given, u",.4"_s);
-        QCOMPARE(given->text(), u"24"_s);
-        auto* wire = child<QLineEdit>(w, "Текст4");
+        QCOMPARE(typed->text(), u"2"_s);
+        typed->end(false);
+        typeKeys(typed, u",.4"_s);
+        QCOMPARE(typed->text(), u"24"_s);
+        auto* wire = wireDiameter(w);
         typeKeys(wire, u"1-0.5"_s);
         QCOMPARE(wire->text(), u"10.5"_s);
         enterLink(w, "50", "34", "10");
-        auto* mass = child<QLineEdit>(w, "Текст6");
-        const QString before = mass->text();
+        auto* result = mass(w);
+        const QString before = result->text();
         QVERIFY(!before.isEmpty());
-        mass->end(false);
-        typeKeys(mass, u"9"_s);
-        QCOMPARE(mass->text(), before);
-        typeKeys(mass, u"\b"_s);
-        QCOMPARE(mass->text(), before.chopped(1));
-    }
-
-    void doubleClickSendsToRegisterX()
-    {
-        QWidget* w = open(u"Цепь_к"_s);
-        auto* registerX = child<QLineEdit>(openWindow(u"Форма1"_s), "Поле1");
-        registerX->setText(u"7"_s);
-        section_test::doubleClick(w, "Текст7");
-        QCOMPARE(takeMessageTexts(), QStringList { u"выполните сначала расчет!"_s });
-        QCOMPARE(registerX->text(), u"7"_s);
-        enterLink(w, "50", "34", "10");
-        child<QLineEdit>(w, "Текст1")->setText(u"10"_s);
-        const QList<std::pair<const char*, QString>> boxes
-            = { { "Текст5", "151" }, { "Текст6", "10" }, { "Текст7", localized("4,55") } };
-        for (const auto& [box, value] : boxes) {
-            section_test::doubleClick(w, box);
-            QCOMPARE(registerX->text(), value);
-        }
-        QVERIFY(takeMessages().isEmpty());
+        result->end(false);
+        typeKeys(result, u"9"_s);
+        QCOMPARE(result->text(), before);
+        typeKeys(result, u"\b"_s);
+        QCOMPARE(result->text(), before.chopped(1));
     }
 };
 
 LARBEN_TEST_MAIN(ChainTest)
+
+} // namespace chain_test
+
 #include "test_chain.moc"

@@ -3,6 +3,7 @@
 // that give no mass, and printing the sketch.
 #include "common/ui/form_ui.h"
 #include "common/ui/sketch_print_ui.h"
+#include "tests/rolled/stock/clamps_controls.h"
 #include "tests/support/test_support.h"
 
 #include <QComboBox>
@@ -16,32 +17,21 @@
 
 using namespace Qt::StringLiterals;
 
+namespace clamps_test {
+
+using namespace clamps_controls;
 using testing_support::clickEntry;
-using testing_support::open;
 using testing_support::pickEntry;
-using testing_support::typeKeys;
+using testing_support::retype;
 
 namespace {
-
-QLineEdit* box(QWidget* w, int n) { return child<QLineEdit>(w, u"Текст%1"_s.arg(n)); }
-QComboBox* materialBox(QWidget* w) { return child<QComboBox>(w, u"Комбо5"_s); }
-QListWidget* sizeList(QWidget* w) { return child<QListWidget>(w, u"Список1"_s); }
 
 QStringList dimensionLabels(QWidget* w)
 {
     QStringList texts;
-    for (int i = 0; i < 6; ++i)
-        texts << child<QLabel>(w, u"Метка0(%1)"_s.arg(i))->text();
+    for (int i = 0; i < kClampLabels; ++i)
+        texts << dimensionLabel(w, i)->text();
     return texts;
-}
-
-// Empties a text box or a list's text with Backspace and types the text.
-void retype(QWidget* field, const QString& text)
-{
-    QTest::keyClick(field, Qt::Key_End);
-    for (int i = 0; i < 12; ++i)
-        QTest::keyClick(field, Qt::Key_Backspace);
-    typeKeys(field, text);
 }
 
 } // namespace
@@ -58,17 +48,17 @@ private slots:
 
     void opening()
     {
-        QWidget* w = open(u"Homut"_s);
+        QWidget* w = openClamps();
         QCOMPARE(w->windowTitle(), u"Хомуты"_s);
         QVERIFY(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-        QCOMPARE(sizeList(w)->count(), 55);
-        QCOMPARE(sizeList(w)->currentItem()->text(), u"14"_s);
-        QCOMPARE(box(w, 1)->text(), u"1"_s);
-        QCOMPARE(materialBox(w)->currentText(), u"сталь"_s);
-        QCOMPARE(materialBox(w)->count(), 4);
+        QCOMPARE(diameterList(w)->count(), 55);
+        QCOMPARE(diameterList(w)->currentItem()->text(), u"14"_s);
+        QCOMPARE(pieceCount(w)->text(), u"1"_s);
+        QCOMPARE(materialOrDensity(w)->currentText(), u"сталь"_s);
+        QCOMPARE(materialOrDensity(w)->count(), 4);
         QCOMPARE(dimensionLabels(w), QStringList({ "ф14", "38", "M6", "20", "25", "L развертки = 81" }));
-        QCOMPARE(box(w, 2)->text(), u"0,01563"_s);
-        QCOMPARE(box(w, 3)->text(), u"Хомут 14 ГОСТ 24137-80"_s);
+        QCOMPARE(mass(w)->text(), u"0,01563"_s);
+        QCOMPARE(designation(w)->text(), u"Хомут 14 ГОСТ 24137-80"_s);
         QVERIFY(testing_support::takeMessages().isEmpty());
     }
 
@@ -78,7 +68,7 @@ private slots:
         QTest::addColumn<QString>("material");
         QTest::addColumn<QString>("count");
         QTest::addColumn<QString>("length");
-        QTest::addColumn<QString>("mass");
+        QTest::addColumn<QString>("weight");
         QTest::newRow("22, steel") << "22" << "сталь" << "1" << "L развертки = 119" << "0,04146";
         QTest::newRow("100, brass, 10") << "100" << "латунь" << "10" << "L развертки = 342" << "3,093";
         QTest::newRow("50, aluminium") << "50" << "алюминий" << "1" << "L развертки = 204" << "0,04134";
@@ -92,15 +82,15 @@ private slots:
         QFETCH(QString, material);
         QFETCH(QString, count);
         QFETCH(QString, length);
-        QFETCH(QString, mass);
-        QWidget* w = open(u"Homut"_s);
-        clickEntry(sizeList(w), diameter);
-        pickEntry(materialBox(w), material);
-        retype(box(w, 1), count);
+        QFETCH(QString, weight);
+        QWidget* w = openClamps();
+        clickEntry(diameterList(w), diameter);
+        pickEntry(materialOrDensity(w), material);
+        retype(pieceCount(w), count);
         QCOMPARE(dimensionLabels(w).first(), u'ф' + diameter);
         QCOMPARE(dimensionLabels(w).last(), length);
-        QCOMPARE(box(w, 2)->text(), mass);
-        QCOMPARE(box(w, 3)->text(), u"Хомут %1 ГОСТ 24137-80"_s.arg(diameter));
+        QCOMPARE(mass(w)->text(), weight);
+        QCOMPARE(designation(w)->text(), u"Хомут %1 ГОСТ 24137-80"_s.arg(diameter));
     }
 
     // A density typed as steel's gives steel's mass; one that is no number
@@ -108,7 +98,7 @@ private slots:
     void typedDensity_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("mass");
+        QTest::addColumn<QString>("weight");
         QTest::newRow("7,85 as steel") << "7,85" << "0,04146";
         QTest::newRow("lone comma") << "," << "";
         QTest::newRow("zero") << "0" << "0";
@@ -116,14 +106,14 @@ private slots:
     void typedDensity()
     {
         QFETCH(QString, typed);
-        QFETCH(QString, mass);
-        QWidget* w = open(u"Homut"_s);
-        clickEntry(sizeList(w), u"22"_s);
-        retype(materialBox(w), typed);
-        QCOMPARE(materialBox(w)->currentText(), typed);
-        QCOMPARE(box(w, 2)->text(), mass);
+        QFETCH(QString, weight);
+        QWidget* w = openClamps();
+        clickEntry(diameterList(w), u"22"_s);
+        retype(materialOrDensity(w), typed);
+        QCOMPARE(materialOrDensity(w)->currentText(), typed);
+        QCOMPARE(mass(w)->text(), weight);
         QCOMPARE(dimensionLabels(w).first(), u"ф22"_s);
-        QCOMPARE(box(w, 3)->text(), u"Хомут 22 ГОСТ 24137-80"_s);
+        QCOMPARE(designation(w)->text(), u"Хомут 22 ГОСТ 24137-80"_s);
         QVERIFY(testing_support::takeMessages().isEmpty());
     }
 
@@ -139,18 +129,18 @@ private slots:
     void countWithoutMass()
     {
         QFETCH(QString, pasted);
-        QWidget* w = open(u"Homut"_s);
+        QWidget* w = openClamps();
         if (pasted.isEmpty())
-            retype(box(w, 1), QString());
+            retype(pieceCount(w), QString());
         else
-            testing_support::pasteText(box(w, 1), pasted);
-        QVERIFY(box(w, 2)->text().isEmpty());
-        clickEntry(sizeList(w), u"60"_s);
-        QVERIFY(box(w, 2)->text().isEmpty());
+            testing_support::pasteText(pieceCount(w), pasted);
+        QVERIFY(mass(w)->text().isEmpty());
+        clickEntry(diameterList(w), u"60"_s);
+        QVERIFY(mass(w)->text().isEmpty());
         QCOMPARE(dimensionLabels(w), QStringList({ "ф60", "100", "M10", "70", "40", "L развертки = 230" }));
-        QCOMPARE(box(w, 3)->text(), u"Хомут 60 ГОСТ 24137-80"_s);
-        retype(box(w, 1), u"2"_s);
-        QVERIFY(!box(w, 2)->text().isEmpty());
+        QCOMPARE(designation(w)->text(), u"Хомут 60 ГОСТ 24137-80"_s);
+        retype(pieceCount(w), u"2"_s);
+        QVERIFY(!mass(w)->text().isEmpty());
         QVERIFY(testing_support::takeMessages().isEmpty());
     }
 
@@ -178,21 +168,24 @@ private slots:
             printer.setOutputFileName(file);
             return outcome != u"cancelled"_s;
         });
-        QWidget* w = open(u"Homut"_s);
+        QWidget* w = openClamps();
         const QSize size = w->size();
-        QTest::mouseClick(child<QPushButton>(w, u"Комманда2"_s), Qt::LeftButton);
+        QTest::mouseClick(printButton(w), Qt::LeftButton);
         const QList<ShownMessage> messages = testing_support::takeMessages();
         QCOMPARE(messages.size(), 1);
         QCOMPARE(messages[0].title, u"Внимание ..."_s);
         QCOMPARE(messages[0].text, message.arg(file));
         QCOMPARE(QFile(file).size() > 0, outcome == u"printed"_s);
-        QVERIFY(sizeList(w)->isVisibleTo(w));
-        QVERIFY(child<QLabel>(w, u"Метка10"_s)->isVisibleTo(w));
+        QVERIFY(diameterList(w)->isVisibleTo(w));
+        QVERIFY(designationCaption(w)->isVisibleTo(w));
         QCOMPARE(w->palette().color(QPalette::Window), QColor(245, 250, 250));
         QCOMPARE(w->size(), size);
-        QCOMPARE(box(w, 2)->text(), u"0,01563"_s);
+        QCOMPARE(mass(w)->text(), u"0,01563"_s);
     }
 };
 
 LARBEN_TEST_MAIN(ClampsWindowTest)
+
+} // namespace clamps_test
+
 #include "test_clamps_window.moc"

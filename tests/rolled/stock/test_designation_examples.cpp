@@ -1,5 +1,5 @@
-#include "common/ui/window_registry_ui.h"
 #include "rolled/stock/designation_examples.h"
+#include "tests/rolled/stock/designation_examples_controls.h"
 #include "tests/support/test_support.h"
 
 #include <QComboBox>
@@ -8,22 +8,21 @@
 
 using namespace Qt::StringLiterals;
 
-using testing_support::open;
+namespace designation_examples_test {
+
+using namespace designation_examples_controls;
 
 namespace {
 
 void choose(QComboBox* combo, const QString& item) { testing_support::pickEntry(combo, item); }
 
-QString label(QWidget* w, const char* name) { return child<QLabel>(w, QString::fromUtf8(name))->text(); }
-
-// Names of the example pictures that are shown.
-QStringList shownPictures(QWidget* w)
+// The examples, 1 to 5, whose pictures are shown.
+QList<int> shownPictures(QWidget* w)
 {
-    QStringList shown;
-    for (int i = 1; i <= 5; ++i) {
-        auto* image = child<QLabel>(w, u"Изображение%1"_s.arg(i));
-        if (!image->isHidden())
-            shown << image->objectName();
+    QList<int> shown;
+    for (int example = 1; example <= 5; ++example) {
+        if (!examplePicture(w, example)->isHidden())
+            shown << example;
     }
     return shown;
 }
@@ -31,7 +30,10 @@ QStringList shownPictures(QWidget* w)
 // Everything the lists can change, to compare before and after an action.
 QStringList windowState(QWidget* w)
 {
-    return QStringList { label(w, "Метка15"), label(w, "Метка16"), label(w, "Метка20") } + shownPictures(w);
+    QStringList state { productStandard(w)->text(), groupMeaning(w)->text(), exampleText(w)->text() };
+    for (int example : shownPictures(w))
+        state << QString::number(example);
+    return state;
 }
 
 } // namespace
@@ -55,17 +57,17 @@ private slots:
 
     void startState()
     {
-        QWidget* w = open(u"Primer_o"_s);
+        QWidget* w = openDesignationExamples();
         const QString title = u"Обозначение горячекатаного сортового и фасонного проката общего и специального обозначения из "
             "стали углеродистой обыкновенного качества по ГОСТ 535-88."_s;
         QCOMPARE(w->windowTitle(), title);
-        QCOMPARE(label(w, "Метка1"), title);
-        QCOMPARE(child<QComboBox>(w, "Комбо1")->currentText(), u"Ст0"_s);
-        QCOMPARE(child<QComboBox>(w, "Комбо2")->currentText(), u"прокат круглый"_s);
-        QCOMPARE(label(w, "Метка15"), u"ГОСТ 2590-88"_s);
-        QCOMPARE(label(w, "Метка16"), u"для применения без обработки поверхности"_s);
-        QCOMPARE(label(w, "Метка20"), QString::fromUtf16(designationExamples()[0].text));
-        QCOMPARE(shownPictures(w), QStringList { u"Изображение1"_s });
+        QCOMPARE(heading(w)->text(), title);
+        QCOMPARE(steelGrade(w)->currentText(), u"Ст0"_s);
+        QCOMPARE(productType(w)->currentText(), u"прокат круглый"_s);
+        QCOMPARE(productStandard(w)->text(), u"ГОСТ 2590-88"_s);
+        QCOMPARE(groupMeaning(w)->text(), u"для применения без обработки поверхности"_s);
+        QCOMPARE(exampleText(w)->text(), QString::fromUtf16(designationExamples()[0].text));
+        QCOMPARE(shownPictures(w), QList<int> { 1 });
         QVERIFY(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(!w->windowIcon().pixmap(QSize(32, 32)).toImage().allGray());
     }
@@ -87,9 +89,9 @@ private slots:
     {
         QFETCH(QString, product);
         QFETCH(QString, standard);
-        QWidget* w = open(u"Primer_o"_s);
-        choose(child<QComboBox>(w, "Комбо2"), product);
-        QCOMPARE(label(w, "Метка15"), standard);
+        QWidget* w = openDesignationExamples();
+        choose(productType(w), product);
+        QCOMPARE(productStandard(w)->text(), standard);
     }
 
     void groupShowsItsMeaning_data()
@@ -105,9 +107,9 @@ private slots:
     {
         QFETCH(QString, group);
         QFETCH(QString, meaning);
-        QWidget* w = open(u"Primer_o"_s);
-        choose(child<QComboBox>(w, "Комбо3"), group);
-        QCOMPARE(label(w, "Метка16"), meaning);
+        QWidget* w = openDesignationExamples();
+        choose(purposeGroup(w), group);
+        QCOMPARE(groupMeaning(w)->text(), meaning);
     }
 
     void exampleShowsItsTextAndOnePicture_data()
@@ -124,30 +126,30 @@ private slots:
     {
         QFETCH(int, index);
         QFETCH(QString, grade);
-        QWidget* w = open(u"Primer_o"_s);
+        QWidget* w = openDesignationExamples();
         // Start from another example so that its picture must go away.
-        choose(child<QComboBox>(w, "Комбо4"), QString::fromUtf16(designationExamples()[(index + 2) % 5].name));
-        choose(child<QComboBox>(w, "Комбо4"), QString::fromUtf16(designationExamples()[index].name));
-        QVERIFY(label(w, "Метка20").contains(u"марки "_s + grade));
-        QCOMPARE(shownPictures(w), QStringList { u"Изображение%1"_s.arg(index + 1) });
-        const QPixmap drawn = child<QLabel>(w, u"Изображение%1"_s.arg(index + 1))->pixmap();
+        choose(exampleList(w), QString::fromUtf16(designationExamples()[(index + 2) % 5].name));
+        choose(exampleList(w), QString::fromUtf16(designationExamples()[index].name));
+        QVERIFY(exampleText(w)->text().contains(u"марки "_s + grade));
+        QCOMPARE(shownPictures(w), QList<int> { index + 1 });
+        const QPixmap drawn = examplePicture(w, index + 1)->pixmap();
         QCOMPARE(drawn.size(), QSize(280, 40));
     }
 
     void angleExampleTextAsWritten()
     {
-        QWidget* w = open(u"Primer_o"_s);
-        choose(child<QComboBox>(w, "Комбо4"), u"Уголок по ГОСТ 8509-86"_s);
-        QCOMPARE(label(w, "Метка20"),
+        QWidget* w = openDesignationExamples();
+        choose(exampleList(w), u"Уголок по ГОСТ 8509-86"_s);
+        QCOMPARE(exampleText(w)->text(),
             u"Уголок горячекатаный равнополочный размером 50х50х3 мм высокой точности прокатки "
                            "(А) по ГОСТ 8509, марки Ст3сп, категории 2."_s);
     }
 
     void gradeChangesNothing()
     {
-        QWidget* w = open(u"Primer_o"_s);
+        QWidget* w = openDesignationExamples();
         const QStringList before = windowState(w);
-        choose(child<QComboBox>(w, "Комбо1"), u"Ст6сп"_s);
+        choose(steelGrade(w), u"Ст6сп"_s);
         QCOMPARE(windowState(w), before);
     }
 
@@ -156,23 +158,26 @@ private slots:
     // chosen.
     void typedTextShowsNothingOfAnotherEntry()
     {
-        QWidget* w = open(u"Primer_o"_s);
-        auto* products = child<QComboBox>(w, "Комбо2");
+        QWidget* w = openDesignationExamples();
+        auto* products = productType(w);
         products->lineEdit()->selectAll();
         testing_support::typeKeys(products->lineEdit(), u"швел"_s);
-        QCOMPARE(label(w, "Метка15"), QString());
+        QCOMPARE(productStandard(w)->text(), QString());
 
-        auto* examples = child<QComboBox>(w, "Комбо4");
+        auto* examples = exampleList(w);
         examples->lineEdit()->selectAll();
         testing_support::typeKeys(examples->lineEdit(), u"Рельс"_s);
-        QCOMPARE(label(w, "Метка20"), QString());
-        QCOMPARE(shownPictures(w), QStringList());
+        QCOMPARE(exampleText(w)->text(), QString());
+        QCOMPARE(shownPictures(w), QList<int>());
         testing_support::typeKeys(examples->lineEdit(), u" по ГОСТ 19240-73"_s);
         QCOMPARE(examples->currentIndex(), examples->findText(u"Рельс по ГОСТ 19240-73"_s));
-        QVERIFY(!label(w, "Метка20").isEmpty());
+        QVERIFY(!exampleText(w)->text().isEmpty());
         QCOMPARE(shownPictures(w).size(), 1);
     }
 };
 
 LARBEN_TEST_MAIN(DesignationExamplesTest)
+
+} // namespace designation_examples_test
+
 #include "test_designation_examples.moc"

@@ -2,6 +2,7 @@
 // chosen by list and by thumbnail alike, the lists each choice refills, the
 // shape and coating lists, and the mass of the area typed.
 #include "common/ui/form_ui.h"
+#include "tests/rolled/stock/meshes_controls.h"
 #include "tests/support/test_support.h"
 
 #include <QComboBox>
@@ -11,57 +12,48 @@
 
 using namespace Qt::StringLiterals;
 
-using testing_support::open;
+namespace meshes_test {
+
+using namespace meshes_controls;
+using testing_support::entries;
 using testing_support::pickEntry;
+using testing_support::retype;
 using testing_support::typeKeys;
 
+// What a row types into: the first list, the second list or the area.
+enum class Typed { FirstList, SecondList, Area };
+
+} // namespace meshes_test
+
+Q_DECLARE_METATYPE(meshes_test::Typed)
+
+namespace meshes_test {
+
 namespace {
-
-QComboBox* list(QWidget* w, int n) { return child<QComboBox>(w, u"Комбо%1"_s.arg(n)); }
-QLineEdit* meshBox(QWidget* w, int n) { return child<QLineEdit>(w, u"Текст%1"_s.arg(n)); }
-QLabel* label(QWidget* w, int n) { return child<QLabel>(w, u"Метка%1"_s.arg(n)); }
-QLabel* thumbnail(QWidget* w, int i) { return child<QLabel>(w, u"И_0(%1)"_s.arg(i)); }
-
-QStringList items(QComboBox* combo)
-{
-    QStringList all;
-    for (int i = 0; i < combo->count(); ++i)
-        all << combo->itemText(i);
-    return all;
-}
 
 void clickThumbnail(QWidget* w, int i)
 {
     QTest::mouseClick(thumbnail(w, i), Qt::LeftButton, Qt::NoModifier, thumbnail(w, i)->rect().center());
 }
 
-void meshRetype(QWidget* field, const QString& text)
+bool showsSketch(QWidget* w, int number)
 {
-    QTest::keyClick(field, Qt::Key_End);
-    for (int i = 0; i < 12; ++i)
-        QTest::keyClick(field, Qt::Key_Backspace);
-    typeKeys(field, text);
-}
-
-bool showsSketch(QWidget* w, int sketch)
-{
-    const QPixmap shown = child<QLabel>(w, u"Рисунок2"_s)->pixmap();
+    const QPixmap shown = sketch(w)->pixmap();
     return !shown.isNull()
-        && shown.toImage()
-        == picture(u":/rolled/mesh_sketch%1.svg"_s.arg(sketch), shown.size()).toImage();
+        && shown.toImage() == picture(u":/rolled/mesh_sketch%1.svg"_s.arg(number), shown.size()).toImage();
 }
 
 // Everything a standard's choice sets.
 QStringList state(QWidget* w)
 {
     QStringList s;
-    s << list(w, 6)->currentText() << child<QPlainTextEdit>(w, u"Текст4"_s)->toPlainText()
-      << child<QPlainTextEdit>(w, u"Текст4_1"_s)->toPlainText() << label(w, 3)->text() << label(w, 4)->text()
-      << items(list(w, 1)).join(u'|') << list(w, 1)->currentText() << items(list(w, 2)).join(u'|')
-      << list(w, 2)->currentText() << QString::number(list(w, 3)->isVisibleTo(w)) << items(list(w, 3)).join(u'|')
-      << list(w, 3)->currentText() << QString::number(label(w, 8)->isVisibleTo(w)) << label(w, 8)->text()
-      << meshBox(w, 1)->text();
-    const QPoint frame = child<QWidget>(w, u"ПР1"_s)->geometry().center();
+    s << standardList(w)->currentText() << standardTitle(w)->toPlainText() << purpose(w)->toPlainText()
+      << firstCaption(w)->text() << secondCaption(w)->text() << entries(firstList(w)).join(u'|')
+      << firstList(w)->currentText() << entries(secondList(w)).join(u'|') << secondList(w)->currentText()
+      << QString::number(thirdList(w)->isVisibleTo(w)) << entries(thirdList(w)).join(u'|')
+      << thirdList(w)->currentText() << QString::number(coating(w)->isVisibleTo(w)) << coating(w)->text()
+      << mass(w)->text();
+    const QPoint frame = thumbnailFrame(w)->geometry().center();
     for (int i = 0; i < 7; ++i) {
         if (thumbnail(w, i)->geometry().contains(frame))
             s << u"frame on %1"_s.arg(i);
@@ -82,18 +74,18 @@ private slots:
 
     void opening()
     {
-        QWidget* w = open(u"Setki"_s);
+        QWidget* w = openMeshes();
         QCOMPARE(w->windowTitle(), u"Сетки"_s);
         QVERIFY(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         const QStringList s = state(w);
         QCOMPARE(s[0], u"  3187-76"_s);
         QCOMPARE(s.last(), u"frame on 0"_s);
-        QCOMPARE(list(w, 1)->currentText(), u"П"_s);
-        QCOMPARE(list(w, 2)->currentText(), u"П24"_s);
-        QCOMPARE(meshBox(w, 2)->text(), u"1"_s);
-        QCOMPARE(meshBox(w, 1)->text(), u"3,49"_s);
-        QVERIFY(!list(w, 3)->isVisibleTo(w));
-        QVERIFY(!label(w, 7)->isVisibleTo(w));
+        QCOMPARE(firstList(w)->currentText(), u"П"_s);
+        QCOMPARE(secondList(w)->currentText(), u"П24"_s);
+        QCOMPARE(area(w)->text(), u"1"_s);
+        QCOMPARE(mass(w)->text(), u"3,49"_s);
+        QVERIFY(!thirdList(w)->isVisibleTo(w));
+        QVERIFY(!coatingCaption(w)->isVisibleTo(w));
         QVERIFY(showsSketch(w, 0));
     }
 
@@ -122,26 +114,26 @@ private slots:
         QFETCH(QString, second);
         QFETCH(QString, third);
         QFETCH(int, sketch);
-        QWidget* w = open(u"Setki"_s);
-        pickEntry(list(w, 6), standard);
+        QWidget* w = openMeshes();
+        pickEntry(standardList(w), standard);
         const QStringList byList = state(w);
-        pickEntry(list(w, 6), 0);
+        pickEntry(standardList(w), 0);
         clickThumbnail(w, standard);
         QCOMPARE(state(w), byList);
         QCOMPARE(byList.last(), u"frame on %1"_s.arg(standard));
-        QCOMPARE(label(w, 3)->text() + u'|' + label(w, 4)->text(), captions);
+        QCOMPARE(firstCaption(w)->text() + u'|' + secondCaption(w)->text(), captions);
         if (!firsts.isEmpty())
-            QCOMPARE(items(list(w, 1)).join(u'|'), firsts);
-        QCOMPARE(list(w, 1)->currentIndex(), 0);
-        QCOMPARE(list(w, 2)->currentText(), second);
-        QCOMPARE(list(w, 3)->isVisibleTo(w), !third.isEmpty());
+            QCOMPARE(entries(firstList(w)).join(u'|'), firsts);
+        QCOMPARE(firstList(w)->currentIndex(), 0);
+        QCOMPARE(secondList(w)->currentText(), second);
+        QCOMPARE(thirdList(w)->isVisibleTo(w), !third.isEmpty());
         if (!third.isEmpty())
-            QCOMPARE(list(w, 3)->currentText(), third);
-        QCOMPARE(label(w, 8)->isVisibleTo(w), standard == 6);
+            QCOMPARE(thirdList(w)->currentText(), third);
+        QCOMPARE(coating(w)->isVisibleTo(w), standard == 6);
         if (standard == 6)
-            QCOMPARE(label(w, 8)->text(), u"цинком"_s);
+            QCOMPARE(coating(w)->text(), u"цинком"_s);
         QVERIFY(showsSketch(w, sketch));
-        QVERIFY(!meshBox(w, 1)->text().isEmpty());
+        QVERIFY(!mass(w)->text().isEmpty());
     }
 
     // The same standard chosen again starts again at the first shape, number
@@ -149,24 +141,24 @@ private slots:
     // away.
     void choosingAgainResets()
     {
-        QWidget* w = open(u"Setki"_s);
+        QWidget* w = openMeshes();
         clickThumbnail(w, 4);
-        pickEntry(list(w, 3), u"квадратная"_s);
-        QCOMPARE(items(list(w, 1)).join(u'|'), u"10|12|15|20|25|35|45|50|60|80|100"_s);
-        QCOMPARE(list(w, 1)->currentText(), u"10"_s);
+        pickEntry(thirdList(w), u"квадратная"_s);
+        QCOMPARE(entries(firstList(w)).join(u'|'), u"10|12|15|20|25|35|45|50|60|80|100"_s);
+        QCOMPARE(firstList(w)->currentText(), u"10"_s);
         QVERIFY(showsSketch(w, 9));
-        pickEntry(list(w, 1), u"45"_s);
+        pickEntry(firstList(w), u"45"_s);
         clickThumbnail(w, 4);
-        QCOMPARE(list(w, 3)->currentText(), u"ромбическая"_s);
-        QCOMPARE(list(w, 1)->currentText(), u"5"_s);
-        QCOMPARE(list(w, 2)->currentText(), u"1,2"_s);
+        QCOMPARE(thirdList(w)->currentText(), u"ромбическая"_s);
+        QCOMPARE(firstList(w)->currentText(), u"5"_s);
+        QCOMPARE(secondList(w)->currentText(), u"1,2"_s);
         clickThumbnail(w, 6);
-        pickEntry(list(w, 6), 0);
-        QVERIFY(!list(w, 3)->isVisibleTo(w));
-        QVERIFY(!label(w, 8)->isVisibleTo(w));
-        QCOMPARE(label(w, 3)->text(), u"Тип"_s);
-        QCOMPARE(label(w, 4)->text(), u"Условное обозначение"_s);
-        QCOMPARE(items(list(w, 1)).join(u'|'), u"П|С|СД"_s);
+        pickEntry(standardList(w), 0);
+        QVERIFY(!thirdList(w)->isVisibleTo(w));
+        QVERIFY(!coating(w)->isVisibleTo(w));
+        QCOMPARE(firstCaption(w)->text(), u"Тип"_s);
+        QCOMPARE(secondCaption(w)->text(), u"Условное обозначение"_s);
+        QCOMPARE(entries(firstList(w)).join(u'|'), u"П|С|СД"_s);
     }
 
     // Masses with every choice made with the mouse and the area typed.
@@ -176,8 +168,8 @@ private slots:
         QTest::addColumn<QString>("third");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
-        QTest::addColumn<QString>("area");
-        QTest::addColumn<QString>("mass");
+        QTest::addColumn<QString>("squareMetres");
+        QTest::addColumn<QString>("kilograms");
         QTest::newRow("3826 4,5/1,8") << 3 << "" << "4,5" << "1,8" << "2,5" << "16,7";
         QTest::newRow("3826 3,5/0") << 3 << "" << "3,5" << "0" << "1" << "2,35";
         QTest::newRow("3826 4,0/1") << 3 << "" << "4,0" << "1" << "1" << "2,59";
@@ -197,31 +189,31 @@ private slots:
         QFETCH(QString, third);
         QFETCH(QString, first);
         QFETCH(QString, second);
-        QFETCH(QString, area);
-        QFETCH(QString, mass);
-        QWidget* w = open(u"Setki"_s);
-        pickEntry(list(w, 6), standard);
+        QFETCH(QString, squareMetres);
+        QFETCH(QString, kilograms);
+        QWidget* w = openMeshes();
+        pickEntry(standardList(w), standard);
         if (!third.isEmpty())
-            pickEntry(list(w, 3), third);
-        pickEntry(list(w, 1), first);
-        pickEntry(list(w, 2), second);
-        meshRetype(meshBox(w, 2), area);
-        QCOMPARE(meshBox(w, 1)->text(), mass);
+            pickEntry(thirdList(w), third);
+        pickEntry(firstList(w), first);
+        pickEntry(secondList(w), second);
+        retype(area(w), squareMetres);
+        QCOMPARE(mass(w)->text(), kilograms);
     }
 
     // The coating alone recomputes the mass with its key set.
     void coatingRecomputes()
     {
-        QWidget* w = open(u"Setki"_s);
-        pickEntry(list(w, 6), 6);
-        pickEntry(list(w, 1), u"80"_s);
-        pickEntry(list(w, 2), u"2,5"_s);
-        QCOMPARE(meshBox(w, 1)->text(), u"1,6"_s);
-        pickEntry(list(w, 3), u"ЦП"_s);
-        QCOMPARE(label(w, 8)->text(), u"цинком и полимером"_s);
-        QCOMPARE(list(w, 1)->currentText(), u"80"_s);
-        QCOMPARE(list(w, 2)->currentText(), u"2,5"_s);
-        QCOMPARE(meshBox(w, 1)->text(), u"1,77"_s);
+        QWidget* w = openMeshes();
+        pickEntry(standardList(w), 6);
+        pickEntry(firstList(w), u"80"_s);
+        pickEntry(secondList(w), u"2,5"_s);
+        QCOMPARE(mass(w)->text(), u"1,6"_s);
+        pickEntry(thirdList(w), u"ЦП"_s);
+        QCOMPARE(coating(w)->text(), u"цинком и полимером"_s);
+        QCOMPARE(firstList(w)->currentText(), u"80"_s);
+        QCOMPARE(secondList(w)->currentText(), u"2,5"_s);
+        QCOMPARE(mass(w)->text(), u"1,77"_s);
     }
 
     // Typed texts that make no key, and areas that give no mass, leave the
@@ -229,27 +221,30 @@ private slots:
     void noMass_data()
     {
         QTest::addColumn<int>("standard");
-        QTest::addColumn<int>("field"); // the list typed into, or 0 for the area
+        QTest::addColumn<Typed>("field");
         QTest::addColumn<QString>("typed");
-        QTest::newRow("3826 number 4 for 4,0") << 3 << 1 << "4";
-        QTest::newRow("3187 designation П25") << 0 << 2 << "П25";
-        QTest::newRow("51285 diameter 2 for 2,0") << 6 << 2 << "2";
-        QTest::newRow("empty area") << 0 << 0 << "";
-        QTest::newRow("area no number") << 0 << 0 << "a";
-        QTest::newRow("negative area") << 0 << 0 << "-2";
+        QTest::newRow("3826 number 4 for 4,0") << 3 << Typed::FirstList << "4";
+        QTest::newRow("3187 designation П25") << 0 << Typed::SecondList << "П25";
+        QTest::newRow("51285 diameter 2 for 2,0") << 6 << Typed::SecondList << "2";
+        QTest::newRow("empty area") << 0 << Typed::Area << "";
+        QTest::newRow("area no number") << 0 << Typed::Area << "a";
+        QTest::newRow("negative area") << 0 << Typed::Area << "-2";
     }
     void noMass()
     {
         QFETCH(int, standard);
-        QFETCH(int, field);
+        QFETCH(Typed, field);
         QFETCH(QString, typed);
-        QWidget* w = open(u"Setki"_s);
-        pickEntry(list(w, 6), standard);
-        QVERIFY(!meshBox(w, 1)->text().isEmpty());
-        meshRetype(field ? static_cast<QWidget*>(list(w, field)) : meshBox(w, 2), typed);
-        QVERIFY(meshBox(w, 1)->text().isEmpty());
-        meshRetype(meshBox(w, 2), u"2"_s);
-        QVERIFY(meshBox(w, 1)->text().isEmpty() == (field != 0));
+        QWidget* w = openMeshes();
+        pickEntry(standardList(w), standard);
+        QVERIFY(!mass(w)->text().isEmpty());
+        QWidget* typedInto = field == Typed::FirstList ? static_cast<QWidget*>(firstList(w))
+            : field == Typed::SecondList               ? static_cast<QWidget*>(secondList(w))
+                                                       : area(w);
+        retype(typedInto, typed);
+        QVERIFY(mass(w)->text().isEmpty());
+        retype(area(w), u"2"_s);
+        QVERIFY(mass(w)->text().isEmpty() == (field != Typed::Area));
         QVERIFY(testing_support::takeMessages().isEmpty());
     }
 
@@ -257,18 +252,21 @@ private slots:
     // has its diameters.
     void shapeTakesNoText()
     {
-        QWidget* w = open(u"Setki"_s);
+        QWidget* w = openMeshes();
         clickThumbnail(w, 4);
-        QVERIFY(!list(w, 3)->isEditable());
-        typeKeys(list(w, 3), u"x"_s);
-        QCOMPARE(list(w, 3)->currentText(), u"ромбическая"_s);
+        QVERIFY(!thirdList(w)->isEditable());
+        typeKeys(thirdList(w), u"x"_s);
+        QCOMPARE(thirdList(w)->currentText(), u"ромбическая"_s);
         for (const QString& number : { u"5"_s, u"6"_s, u"8"_s }) {
-            pickEntry(list(w, 1), number);
-            QVERIFY(list(w, 2)->count() > 0);
-            QVERIFY(!meshBox(w, 1)->text().isEmpty());
+            pickEntry(firstList(w), number);
+            QVERIFY(secondList(w)->count() > 0);
+            QVERIFY(!mass(w)->text().isEmpty());
         }
     }
 };
 
 LARBEN_TEST_MAIN(MeshesWindowTest)
+
+} // namespace meshes_test
+
 #include "test_meshes_window.moc"
