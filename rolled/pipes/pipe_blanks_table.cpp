@@ -106,11 +106,3 @@ std::optional<WallRange> blankWallRange(BlankKind kind, double diameter)
     }
     return std::nullopt;
 }
-
-int blankRowsServing(BlankKind kind, double diameter)
-{
-    int rows = 0;
-    for (const BlankRange& row : kRanges)
-        rows += serves(row, kind, diameter) ? 1 : 0;
-    return rows;
-}

@@ -15,6 +15,3 @@ const QStringList& blankDiameterItems(BlankKind kind);
 const QStringList& blankWallSeries(BlankKind kind);
 // The wall range of a diameter, or no value when the kind has no row for it.
 std::optional<WallRange> blankWallRange(BlankKind kind, double diameter);
-// How many range rows of the kind serve the diameter: the table's own
-// consistency check (every offered diameter must find exactly one).
-int blankRowsServing(BlankKind kind, double diameter);

@@ -234,11 +234,6 @@ std::optional<WallRange> stainlessWallRange(const QString& diameterItem)
     return std::nullopt;
 }
 
-const QStringList& stainlessWallSeries()
-{
-    return wallSeries();
-}
-
 QStringList stainlessWalls(StainlessStandard standard, const QString& diameterItem, int gradePosition)
 {
     QStringList walls;

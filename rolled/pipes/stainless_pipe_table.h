@@ -36,9 +36,6 @@ std::optional<double> stainlessDensity(const QString& grade);
 // without a row.
 std::optional<WallRange> stainlessWallRange(const QString& diameterItem);
 
-// The 38 standard walls of 9941 as list texts, ascending.
-const QStringList& stainlessWallSeries();
-
 // Walls offered for a diameter item. gradePosition is the grade's place in
 // the welded list (counted from 0, -1 for none): under 11068 the grades at
 // places 3 and 5 stop the list at 2.0 mm.

@@ -240,26 +240,6 @@ QStringList weldedWallItems(WeldedStandard standard, const QString& diameterItem
     return diameter ? weldedWallItems(standard, *diameter) : QStringList();
 }
 
-int weldedRowsServing(WeldedStandard standard, double diameter)
-{
-    const auto count = [diameter](const auto& table) {
-        int rows = 0;
-        for (const auto& row : table)
-            rows += row.band.holds(diameter) ? 1 : 0;
-        return rows;
-    };
-    switch (standard) {
-    case WeldedStandard::Gost10704:
-    case WeldedStandard::Gost10706:
-        return count(kStraightSeamTable);
-    case WeldedStandard::Gost10707:
-        return count(kColdDeformedTable);
-    case WeldedStandard::Gost8696:
-        return count(kSpiralSeamTable);
-    }
-    return 0;
-}
-
 QString weldedStandardName(WeldedStandard standard)
 {
     switch (standard) {

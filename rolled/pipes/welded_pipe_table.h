@@ -18,9 +18,6 @@ const QStringList& weldedDiameterItems(WeldedStandard standard);
 QStringList weldedWallItems(WeldedStandard standard, const QString& diameterItem);
 QStringList weldedWallItems(WeldedStandard standard, double diameter);
 
-// How many rows of the standard's table serve the diameter: the table's own
-// consistency check (every offered diameter must find exactly one).
-int weldedRowsServing(WeldedStandard standard, double diameter);
 
 // " ГОСТ 10704-91" and so on: the end of the designation.
 QString weldedStandardName(WeldedStandard standard);

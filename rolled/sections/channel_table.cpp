@@ -127,11 +127,3 @@ std::optional<ChannelSize> channelSize(const QString& designation)
     }
     return std::nullopt;
 }
-
-QStringList allChannelSizes()
-{
-    QStringList sizes;
-    for (const Row& row : kRows)
-        sizes << QString::fromUtf16(row.designation);
-    return sizes;
-}

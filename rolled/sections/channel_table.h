@@ -32,5 +32,3 @@ bool hasSlopedFlanges(ChannelSeries series);
 // The size of a designation, compared exactly; none for any other text.
 std::optional<ChannelSize> channelSize(const QString& designation);
 
-// Every designation of the table in table order (all series).
-QStringList allChannelSizes();

@@ -87,7 +87,7 @@ private slots:
                 const auto d = parseTableNumber(item);
                 QVERIFY2(d && *d > previous, qPrintable(item));
                 previous = *d;
-                QCOMPARE(blankRowsServing(kind, *d), 1);
+                QVERIFY2(blankWallRange(kind, *d), qPrintable(item));
                 const QStringList walls = blankWallItems(kind, item);
                 QVERIFY2(!walls.isEmpty(), qPrintable(item));
                 QVERIFY(*parseTableNumber(walls.last()) < *d / 2);

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QRadioButton>
 
 using namespace Qt::StringLiterals;
@@ -179,13 +180,22 @@ private slots:
         }
     }
 
+    // The walls 9941 offers, thinnest first for every diameter, are the
+    // standard's 38 walls taken together.
     void wallSeriesIsAscending()
     {
-        const QStringList& series = stainlessWallSeries();
+        QMap<double, QString> series;
+        for (const QString& item : stainlessDiameterItems(StainlessStandard::Seamless9941)) {
+            const QStringList walls = stainlessWalls(StainlessStandard::Seamless9941, item, -1);
+            for (int i = 0; i < walls.size(); ++i) {
+                const double wall = *parseTableNumber(walls[i]);
+                QVERIFY2(i == 0 || *parseTableNumber(walls[i - 1]) < wall, qPrintable(item));
+                series.insert(wall, walls[i].trimmed());
+            }
+        }
         QCOMPARE(series.size(), 38);
-        for (int i = 1; i < series.size(); ++i)
-            QVERIFY(*parseTableNumber(series[i - 1]) < *parseTableNumber(series[i]));
-        QVERIFY(series.contains(u"1,0"_s) && series.contains(u"9,0"_s) && series.contains(u"10"_s));
+        QVERIFY(series.values().contains(u"1,0"_s) && series.values().contains(u"9,0"_s)
+            && series.values().contains(u"10"_s));
     }
 
     void wallsOfADiameter_data()

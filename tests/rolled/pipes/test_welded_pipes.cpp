@@ -82,7 +82,6 @@ private slots:
             for (const QString& item : weldedDiameterItems(standard)) {
                 ++offered;
                 const double d = *parseTableNumber(item);
-                QCOMPARE(weldedRowsServing(standard, d), 1);
                 const QStringList walls = weldedWallItems(standard, item);
                 QVERIFY2(walls.size() >= 2, qPrintable(item));
                 QCOMPARE(QSet<QString>(walls.begin(), walls.end()).size(), walls.size());

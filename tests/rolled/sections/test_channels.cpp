@@ -22,6 +22,15 @@ namespace channels_test {
 using namespace channels_controls;
 using section_test::localized;
 
+// Every designation of every series, as the window's series list them.
+QStringList everyChannelSize()
+{
+    QStringList all;
+    for (int series = 0; series < kChannelSeriesCount; ++series)
+        all += channelSizes(static_cast<ChannelSeries>(series));
+    return all;
+}
+
 class ChannelsTest : public QObject {
     Q_OBJECT
 private slots:
@@ -64,7 +73,7 @@ private slots:
     // A wrong h, b, t or mass shows here.
     void massPerMetreIsTheSectionsMass()
     {
-        for (const QString& d : allChannelSizes()) {
+        for (const QString& d : everyChannelSize()) {
             const std::optional<ChannelSize> c = channelSize(d);
             QVERIFY2(c, qPrintable(d));
             const double t = parseTableNumber(c->t).value_or(0);
@@ -94,7 +103,7 @@ private slots:
 
     void everySizeHasAConsistentRow()
     {
-        const QStringList all = allChannelSizes();
+        const QStringList all = everyChannelSize();
         QCOMPARE(all.size(), 78);
         QCOMPARE(QSet<QString>(all.begin(), all.end()).size(), 78);
         const QRegularExpression number(u"^[0-9]+(,5)?"_s);
