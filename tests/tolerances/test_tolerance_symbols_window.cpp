@@ -1,5 +1,6 @@
 #include "tests/support/test_support.h"
 
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 
@@ -11,6 +12,25 @@ namespace {
 
 QString group(QWidget* w) { return child<QLabel>(w, u"Метка2"_s)->text(); }
 QString name(QWidget* w) { return child<QLabel>(w, u"Метка3"_s)->text(); }
+
+// The window opened and shown, the pointer with no button held. QTest's
+// double click sends no release after it, so a class run before in the same
+// program (a double click sends a value to register X) can leave the
+// application holding the left button; a move with a button held is a drag,
+// which Qt gives to the widget that took the press and not to the symbol
+// under the pointer.
+QWidget* openSymbols()
+{
+    QWidget* w = open(u"Форма61"_s);
+    if (!QTest::qWaitForWindowExposed(w))
+        qFatal("the window is not shown");
+    const Qt::MouseButtons held = QGuiApplication::mouseButtons();
+    for (const Qt::MouseButton button : { Qt::LeftButton, Qt::RightButton, Qt::MiddleButton }) {
+        if (held.testFlag(button))
+            QTest::mouseRelease(w, button, {}, QPoint(3, w->height() - 3));
+    }
+    return w;
+}
 
 // Moves the pointer onto the middle of a control, as the user does.
 void pointAt(QWidget* w, const QString& control)
@@ -31,8 +51,7 @@ private slots:
 
     void opensWithThePrompt()
     {
-        QWidget* w = open(u"Форма61"_s);
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QWidget* w = openSymbols();
         QCOMPARE(w->windowTitle(), u"Допуски (знаки)"_s);
         QCOMPARE(group(w), QString());
         QCOMPARE(name(w), kPrompt);
@@ -60,8 +79,7 @@ private slots:
         QFETCH(int, symbol);
         QFETCH(QString, group);
         QFETCH(QString, name);
-        QWidget* w = open(u"Форма61"_s);
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QWidget* w = openSymbols();
         pointAt(w, u"Изображение%1"_s.arg(symbol));
         QCOMPARE(::group(w), group);
         QCOMPARE(::name(w), name);
@@ -69,8 +87,7 @@ private slots:
 
     void pointingElsewhere()
     {
-        QWidget* w = open(u"Форма61"_s);
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QWidget* w = openSymbols();
         pointAt(w, u"Изображение5"_s);
         pointAt(w, u"Изображение6"_s);
         QCOMPARE(name(w), u" Допуск перпендикулярности"_s);
