@@ -2,6 +2,7 @@
 // What a window test reads of a window and does to its lists: captions,
 // visibility, the window opened as the menu opens it and shown on screen, an
 // entry picked from an opened list and Backspace in a list's text.
+#include "common/ui/window_registry_ui.h"
 #include "tests/support/test_support.h"
 
 #include <QAbstractButton>
@@ -111,10 +112,16 @@ inline void click(QWidget* control)
 }
 
 inline const QString kMainWindow = u"Форма1"_s;
-inline QLineEdit* registerX() { return child<QLineEdit>(testing_support::open(kMainWindow), u"Поле1"_s); }
+// The main window as it stands (opened if it is not, never brought forward).
+inline QWidget* mainWindow()
+{
+    QWidget* main = existingWindow(kMainWindow);
+    return main ? main : testing_support::open(kMainWindow);
+}
+inline QLineEdit* registerX() { return child<QLineEdit>(mainWindow(), u"Поле1"_s); }
 // The angle text beside register X.
-inline QLabel* angleBesideX() { return child<QLabel>(testing_support::open(kMainWindow), u"ГМС"_s); }
+inline QLabel* angleBesideX() { return child<QLabel>(mainWindow(), u"ГМС"_s); }
 // Ticked: angles go to register X in radians.
-inline QAbstractButton* radiansSwitch() { return child<QAbstractButton>(testing_support::open(kMainWindow), u"градусы"_s); }
+inline QAbstractButton* radiansSwitch() { return child<QAbstractButton>(mainWindow(), u"градусы"_s); }
 
 } // namespace window_readers
