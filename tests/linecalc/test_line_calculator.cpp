@@ -86,7 +86,7 @@ Q_DECLARE_METATYPE(line_calculator_test::Entry)
 
 namespace line_calculator_test {
 
-class Forma46Test : public QObject {
+class LineCalculatorWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void init()
@@ -583,6 +583,6 @@ private slots:
 
 } // namespace line_calculator_test
 
-using line_calculator_test::Forma46Test;
-LARBEN_TEST_MAIN(Forma46Test)
+using line_calculator_test::LineCalculatorWindowTest;
+LARBEN_TEST_MAIN(LineCalculatorWindowTest)
 #include "test_line_calculator.moc"
