@@ -1,5 +1,5 @@
 #include "common/ui/form_ui.h"
-#include "tests/support/test_support.h"
+#include "tests/support/window_readers.h"
 #include "tests/tolerances/form_position_tolerances_controls.h"
 
 #include <QComboBox>
@@ -17,6 +17,7 @@ using testing_support::open;
 using testing_support::pasteText;
 using testing_support::pickEntry;
 using testing_support::typeKeys;
+using window_readers::backspace;
 
 // Value and unit as they read side by side.
 QString valueWithUnit(QWidget* w)
@@ -29,14 +30,6 @@ QString kindState(QWidget* w)
 }
 // The outer height in twips (15 to a pixel).
 int heightTw(QWidget* w) { return int(toTwips(outerSize(w).height()) + 0.5); }
-
-void backspace(QComboBox* box, int times = 1)
-{
-    box->setFocus();
-    box->lineEdit()->end(false);
-    for (int i = 0; i < times; ++i)
-        QTest::keyClick(box->lineEdit(), Qt::Key_Backspace);
-}
 
 class FormPositionTolerancesWindowTest : public QObject {
     Q_OBJECT
