@@ -227,7 +227,8 @@ private slots:
             for (int row = 0; row < 8; ++row) {
                 for (int column = 0; column < 4; ++column) {
                     const AllowanceCell cell = cuttingAllowance(method, row, column);
-                    const QByteArray where = u"%1 %2"_s.arg(sheetThicknessItems().at(row), sheetSizeItems().at(column)).toUtf8();
+                    const QByteArray where
+                        = u"%1 %2"_s.arg(sheetThicknessItems().at(row), sheetSizeItems().at(column)).toUtf8();
                     if (row > 0 && column < 3)
                         QCOMPARE(text(cell), text(cuttingAllowance(method, row - 1, column + 1)));
                     QList<AllowanceCell> before; // to the left and above
@@ -239,7 +240,8 @@ private slots:
                         QVERIFY2(cell.allowance >= b.allowance && cell.deviation > b.deviation, where.constData());
                     if (method == CuttingMethod::Machine) {
                         const AllowanceCell manual = cuttingAllowance(CuttingMethod::Manual, row, column);
-                        QVERIFY2(cell.allowance < manual.allowance && cell.deviation < manual.deviation, where.constData());
+                        QVERIFY2(cell.allowance < manual.allowance && cell.deviation < manual.deviation,
+                            where.constData());
                     }
                 }
             }

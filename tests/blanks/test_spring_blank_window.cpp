@@ -23,7 +23,10 @@ using testing_support::takeMessageTexts;
 using window_readers::shown;
 
 void clickKey(QPushButton* key) { QTest::mouseClick(key, Qt::LeftButton); }
-void chooseTension(QWidget* w, bool tension) { testing_support::clickOption(tension ? tensionSpring(w) : compressionSpring(w)); }
+void chooseTension(QWidget* w, bool tension)
+{
+    testing_support::clickOption(tension ? tensionSpring(w) : compressionSpring(w));
+}
 
 // D, d, H and t, from the top.
 QList<QLineEdit*> inputs(QWidget* w) { return { outerDiameter(w), wireDiameter(w), springLength(w), pitch(w) }; }

@@ -174,7 +174,8 @@ private slots:
 
     void cardsHaveNoTextFields()
     {
-        for (const QString& card : { metricCard::kWindow, buttressCard::kWindow, roundCard::kWindow, valveCard::kWindow }) {
+        for (const QString& card :
+            { metricCard::kWindow, buttressCard::kWindow, roundCard::kWindow, valveCard::kWindow }) {
             QWidget* w = openShown(card);
             QVERIFY2(w->findChildren<QLineEdit*>().isEmpty(), qPrintable(card));
             QCOMPARE(w->minimumSize(), w->maximumSize());

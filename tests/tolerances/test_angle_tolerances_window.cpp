@@ -62,7 +62,8 @@ private slots:
     void typingChangesNothing()
     {
         QWidget* w = open(kWindow);
-        for (QWidget* field : QList<QWidget*> { lengthInterval(w)->lineEdit(), accuracyDegree(w)->lineEdit(), tolerance(w) })
+        for (QWidget* field :
+            QList<QWidget*> { lengthInterval(w)->lineEdit(), accuracyDegree(w)->lineEdit(), tolerance(w) })
             typeKeys(field, u"12аб,"_s);
         QCOMPARE(lengthInterval(w)->currentText(), u"до 10"_s);
         QCOMPARE(accuracyDegree(w)->currentText(), u"8"_s);

@@ -37,7 +37,8 @@ private slots:
         QCOMPARE(taperList(w)->currentItem()->text(), u"1 : 200"_s);
         QCOMPARE(fullAngle(w)->text(), dms(0, 17, 11));
         QCOMPARE(sideAngle(w)->text(), dms(0, 8, 36));
-        QVERIFY(application(w)->toPlainText().startsWith(u"Крепежные детали для неразборных соединений, подвергающих"_s));
+        QVERIFY(application(w)->toPlainText().startsWith(
+            u"Крепежные детали для неразборных соединений, подвергающих"_s));
     }
 
     void clickedTaperIsShown_data()

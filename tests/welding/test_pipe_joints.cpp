@@ -114,7 +114,8 @@ private slots:
             << QStringList{ u"12"_s, u"0,194"_s, u"0,131"_s }
             << QStringList{ u"Диаметр трубы не может быть меньше\nудвоенной толщины стенки!"_s };
         QTest::addRow("S1 4 typed, wall 11, then D 22")
-            << QList<JointStep>{ retypeIn(flangeOrBevel, u"4"_s), pickIn(wallList, u"11"_s), pickIn(diameterList, u"22"_s) }
+            << QList<JointStep>{ retypeIn(flangeOrBevel, u"4"_s), pickIn(wallList, u"11"_s),
+                   pickIn(diameterList, u"22"_s) }
             << QStringList{ u"12"_s, u"0,185"_s, u"0,125"_s }
             << QStringList{ u"Диаметр трубы не может быть меньше\nудвоенной толщины стенки!"_s };
         QTest::addRow("nickel group sets the material")
