@@ -23,13 +23,13 @@ struct ButtressInput {
 
 // The captions of the sketch; all empty when a text is no number.
 struct ButtressOutcome {
-    QString pitch; // Метка2
-    QString height; // Метка3, working height
-    QString major; // Метка4
-    QString pitchDiameter; // Метка5
-    QString minor; // Метка6
-    QString radius; // Метка9, shown for the bolt only
-    QString designation; // Метка7
+    QString pitch; // "8"
+    QString height; // working height
+    QString major; // major diameter, "ф80"
+    QString pitchDiameter;
+    QString minor; // minor diameter
+    QString radius; // root radius, "R0,8", shown for the bolt only
+    QString designation; // "УП 80x8x45° ГОСТ 13535-87"
     bool radiusShown = true;
 };
 

@@ -17,12 +17,12 @@ struct RoundThreadInput {
 
 // The captions of the sketch; all empty when the text is no number.
 struct RoundThreadOutcome {
-    QString height; // Метка1
-    QString major; // Метка2
-    QString pitchDiameter; // Метка3
-    QString pitch; // Метка4
-    QString minor; // Метка5
-    QString designation; // Метка6
+    QString height; // profile height
+    QString major; // major diameter, "ф8"
+    QString pitchDiameter;
+    QString pitch;
+    QString minor; // minor diameter
+    QString designation; // "Rd8"
 };
 
 RoundThreadOutcome computeRoundThread(const RoundThreadInput& input);

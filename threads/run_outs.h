@@ -56,12 +56,12 @@ struct RunOutInput {
 // The captions; all empty when the choices name no record.
 struct RunOutOutcome {
     bool found = false; // the choices name a record
-    QString runOut; // Метка6
-    QString undercut; // Метка5
-    QString grooveWidth; // Метка7
-    QString grooveDiameter; // Метка8
-    QString chamfer; // Метка9
-    bool footnoteShown = false; // Метка11
+    QString runOut; // "1,8 max"
+    QString undercut;
+    QString grooveWidth;
+    QString grooveDiameter; // "d-1,5"
+    QString chamfer; // "1x45°"
+    bool footnoteShown = false; // the footnote to the groove width
 };
 
 RunOutOutcome computeRunOuts(const RunOutInput& input);

@@ -8,12 +8,12 @@
 const QStringList& valveThreadSizes();
 
 struct ValveThreadOutcome {
-    QString major; // Метка3
-    QString pitchDiameter; // Метка4
-    QString minor; // Метка5
-    QString workingLength; // Метка6
-    QString mainPlane; // Метка7
-    QString designation; // Метка9
+    QString major; // "d = D = 19,2"
+    QString pitchDiameter;
+    QString minor;
+    QString workingLength; // "L1min = 24", the least working length
+    QString mainPlane; // "L2 = 16,000", the external thread from the end face to the main plane
+    QString designation; // "W19,2"
 };
 
 // The captions of a size text; a text other than the first two sizes takes

@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// π as the window's radian texts (Т1, Т2) and its degrees-minutes-seconds
+// π as the window's radian texts and its degrees-minutes-seconds
 // texts are written with (fifteen significant digits), so that the angles
 // agree with the lists.
 constexpr double kPi = 3.14159265358979;

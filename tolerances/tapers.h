@@ -13,11 +13,11 @@ struct TaperInput {
 };
 
 struct TaperOutcome {
-    QString fullAngle;   // Текст1: degrees-minutes-seconds text of the full angle
-    QString sideAngle;   // Текст2: the same of the angle to the side
-    QString fullRadians; // Т1: number text of the full angle in radians
-    QString sideRadians; // Т2: number text of the angle to the side in radians
-    QString application; // Текст3: "Ошибка" for an entry that is none of the list's
+    QString fullAngle;   // degrees-minutes-seconds text of the full angle
+    QString sideAngle;   // the same of the angle to the side
+    QString fullRadians; // number text of the full angle in radians
+    QString sideRadians; // number text of the angle to the side in radians
+    QString application; // where the taper is used; "Ошибка" for an entry that is none of the list's
     // The angles in degrees as computed (74 for "-", not its radian text
     // turned back): what a double click sends to register X in degrees.
     double fullDegrees = 0;

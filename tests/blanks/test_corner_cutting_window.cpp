@@ -1,5 +1,6 @@
 #include "common/ui/window_registry_ui.h"
-#include "tests/support/test_support.h"
+#include "tests/blanks/corner_cutting_controls.h"
+#include "tests/support/window_readers.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -7,16 +8,12 @@
 
 using namespace Qt::StringLiterals;
 
+namespace corner_cutting_window_test {
+
+using namespace corner_cutting_controls;
 using testing_support::open;
 using testing_support::typeKeys;
-
-namespace {
-
-QWidget* window() { return open(u"Faski"_s); }
-QLineEdit* side(QWidget* w) { return child<QLineEdit>(w, u"Текст1"_s); }
-QString chamfer(QWidget* w) { return child<QLabel>(w, u"Метка1"_s)->text(); }
-
-} // namespace
+using window_readers::kMainWindow;
 
 class CornerCuttingWindowTest : public QObject {
     Q_OBJECT
@@ -25,12 +22,12 @@ private slots:
 
     void opensEmpty()
     {
-        QWidget* w = window();
+        QWidget* w = open(kWindow);
         QCOMPARE(w->windowTitle(), u"Обрезка углов"_s);
-        QCOMPARE(side(w)->text(), QString());
-        QCOMPARE(chamfer(w), QString());
+        QCOMPARE(squareSide(w)->text(), QString());
+        QCOMPARE(chamferResult(w)->text(), QString());
         // The chamfer text lies on the sketch.
-        QCOMPARE(child<QLabel>(w, u"Метка1"_s)->parentWidget()->objectName(), u"Рисунок1"_s);
+        QCOMPARE(chamferResult(w)->parentWidget(), sketch(w));
     }
 
     // Every key shows the chamfer of the text as it stands.
@@ -48,27 +45,30 @@ private slots:
     {
         QFETCH(QString, keys);
         QFETCH(QStringList, shown);
-        QWidget* w = window();
+        QWidget* w = open(kWindow);
         for (int i = 0; i < keys.size(); ++i) {
-            typeKeys(side(w), keys.mid(i, 1));
-            QCOMPARE(chamfer(w), shown[i]);
+            typeKeys(squareSide(w), keys.mid(i, 1));
+            QCOMPARE(chamferResult(w)->text(), shown[i]);
         }
         QVERIFY(testing_support::takeMessages().isEmpty());
     }
 
     void keypadBringsUpTheMainWindow()
     {
-        QWidget* w = window();
-        if (QWidget* main = existingWindow(u"Форма1"_s))
+        QWidget* w = open(kWindow);
+        if (QWidget* main = existingWindow(kMainWindow))
             main->hide();
-        typeKeys(side(w), u"20"_s);
-        QTest::mouseClick(child<QPushButton>(w, u"Комманда2"_s), Qt::LeftButton);
-        QWidget* main = existingWindow(u"Форма1"_s);
+        typeKeys(squareSide(w), u"20"_s);
+        QTest::mouseClick(keypadButton(w), Qt::LeftButton);
+        QWidget* main = existingWindow(kMainWindow);
         QVERIFY(main && main->isVisible());
-        QCOMPARE(side(w)->text(), u"20"_s);
-        QCOMPARE(chamfer(w), u"5,9x45°"_s);
+        QCOMPARE(squareSide(w)->text(), u"20"_s);
+        QCOMPARE(chamferResult(w)->text(), u"5,9x45°"_s);
     }
 };
 
+} // namespace corner_cutting_window_test
+
+using corner_cutting_window_test::CornerCuttingWindowTest;
 LARBEN_TEST_MAIN(CornerCuttingWindowTest)
 #include "test_corner_cutting_window.moc"

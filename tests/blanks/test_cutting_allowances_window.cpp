@@ -1,4 +1,5 @@
-#include "tests/support/test_support.h"
+#include "tests/blanks/cutting_allowances_controls.h"
+#include "tests/support/window_readers.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -6,29 +7,22 @@
 
 using namespace Qt::StringLiterals;
 
+namespace cutting_allowances_window_test {
+
+using namespace cutting_allowances_controls;
+using testing_support::clickOption;
 using testing_support::open;
 using testing_support::pickEntry;
 using testing_support::typeKeys;
+using window_readers::registerX;
 
-namespace {
-
-QWidget* allowancesWindow() { return open(u"Форма57"_s); }
-QComboBox* list(QWidget* w, const char* name) { return child<QComboBox>(w, QString::fromUtf8(name)); }
-QLineEdit* box(QWidget* w, const char* name) { return child<QLineEdit>(w, QString::fromUtf8(name)); }
 QStringList results(QWidget* w)
 {
-    return { box(w, "Текст1")->text(), box(w, "Текст2")->text(), box(w, "Текст3")->text() };
+    return window_readers::texts({ allowanceResult(w), deviationResult(w), markingResult(w) });
 }
-void clickOption(QWidget* w, const char* name)
-{
-    QTest::mouseClick(child<QRadioButton>(w, QString::fromUtf8(name)), Qt::LeftButton, {}, QPoint(6, 8));
-}
-QLineEdit* registerX() { return child<QLineEdit>(open(u"Форма1"_s), u"Поле1"_s); }
 
 const QString kLowCarbon = u"низкоуглеродистой и низколегированной стали"_s;
 const QString kMediumCarbon = u"среднеуглеродистой и среднелегированной стали"_s;
-
-} // namespace
 
 class CuttingAllowancesWindowTest : public QObject {
     Q_OBJECT
@@ -37,12 +31,12 @@ private slots:
 
     void opensOnTheFirstEntries()
     {
-        QWidget* w = allowancesWindow();
+        QWidget* w = open(kWindow);
         QCOMPARE(w->windowTitle(), u"Припуски"_s);
-        QCOMPARE(list(w, "Комбо1")->currentText(), kLowCarbon);
-        QCOMPARE(list(w, "Комбо2")->currentText(), u"от 4 до 10"_s);
-        QCOMPARE(list(w, "Комбо3")->currentText(), u"от 20 до 500"_s);
-        QVERIFY(child<QRadioButton>(w, u"Опция1"_s)->isChecked());
+        QCOMPARE(steelGroup(w)->currentText(), kLowCarbon);
+        QCOMPARE(sheetThickness(w)->currentText(), u"от 4 до 10"_s);
+        QCOMPARE(sheetSize(w)->currentText(), u"от 20 до 500"_s);
+        QVERIFY(manualCutting(w)->isChecked());
         QCOMPARE(results(w), (QStringList { "5", "3", "6,5" }));
     }
 
@@ -70,17 +64,17 @@ private slots:
         QFETCH(QString, thickness);
         QFETCH(QString, size);
         QFETCH(QStringList, shown);
-        QWidget* w = allowancesWindow();
-        pickEntry(list(w, "Комбо1"), group);
-        clickOption(w, machine ? "Опция2" : "Опция1");
-        pickEntry(list(w, "Комбо2"), thickness);
-        pickEntry(list(w, "Комбо3"), size);
+        QWidget* w = open(kWindow);
+        pickEntry(steelGroup(w), group);
+        clickOption(machine ? machineCutting(w) : manualCutting(w));
+        pickEntry(sheetThickness(w), thickness);
+        pickEntry(sheetSize(w), size);
         QCOMPARE(results(w), shown);
         // Back to manual cutting and the first group: the deviation stays
         // with the cell, whatever the group.
-        clickOption(w, "Опция1");
+        clickOption(manualCutting(w));
         const QStringList manual = results(w);
-        pickEntry(list(w, "Комбо1"), group == kLowCarbon ? kMediumCarbon : kLowCarbon);
+        pickEntry(steelGroup(w), group == kLowCarbon ? kMediumCarbon : kLowCarbon);
         QCOMPARE(results(w)[1], manual[1]);
         QVERIFY(results(w)[0] != manual[0]);
     }
@@ -89,34 +83,37 @@ private slots:
     // once and stay empty on the next choice until a group is picked.
     void shortenedGroupEmptiesTheResults()
     {
-        QWidget* w = allowancesWindow();
-        pickEntry(list(w, "Комбо1"), kMediumCarbon);
+        QWidget* w = open(kWindow);
+        pickEntry(steelGroup(w), kMediumCarbon);
         QCOMPARE(results(w), (QStringList { "6", "3", "7,5" }));
-        list(w, "Комбо1")->lineEdit()->end(false);
-        typeKeys(list(w, "Комбо1"), u"\b"_s);
+        steelGroup(w)->lineEdit()->end(false);
+        typeKeys(steelGroup(w), u"\b"_s);
         QCOMPARE(results(w), (QStringList { "", "", "" }));
-        pickEntry(list(w, "Комбо3"), u"св. 500 до 1000"_s);
+        pickEntry(sheetSize(w), u"св. 500 до 1000"_s);
         QCOMPARE(results(w), (QStringList { "", "", "" }));
-        pickEntry(list(w, "Комбо1"), kMediumCarbon);
+        pickEntry(steelGroup(w), kMediumCarbon);
         QCOMPARE(results(w), (QStringList { "7", "4", "8,5" }));
         QVERIFY(testing_support::takeMessages().isEmpty());
     }
 
     void doubleClickSendsTheAllowanceOnly()
     {
-        QWidget* w = allowancesWindow();
+        QWidget* w = open(kWindow);
         registerX()->setText(u"7"_s);
-        QTest::mouseDClick(box(w, "Текст1"), Qt::LeftButton);
+        QTest::mouseDClick(allowanceResult(w), Qt::LeftButton);
         QCOMPARE(registerX()->text(), u"5"_s);
-        QTest::mouseDClick(box(w, "Текст3"), Qt::LeftButton);
+        QTest::mouseDClick(markingResult(w), Qt::LeftButton);
         QCOMPARE(registerX()->text(), u"5"_s);
         // "-" is no value: nothing is sent and nothing said.
-        box(w, "Текст1")->setText(u"-"_s);
-        QTest::mouseDClick(box(w, "Текст1"), Qt::LeftButton);
+        allowanceResult(w)->setText(u"-"_s);
+        QTest::mouseDClick(allowanceResult(w), Qt::LeftButton);
         QCOMPARE(registerX()->text(), u"5"_s);
         QVERIFY(testing_support::takeMessages().isEmpty());
     }
 };
 
+} // namespace cutting_allowances_window_test
+
+using cutting_allowances_window_test::CuttingAllowancesWindowTest;
 LARBEN_TEST_MAIN(CuttingAllowancesWindowTest)
 #include "test_cutting_allowances_window.moc"

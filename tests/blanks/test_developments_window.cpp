@@ -1,7 +1,8 @@
 // The developments window as its user meets it: shapes chosen by their
 // icons, the material kind, typed dimensions and "Считать", the messages of
 // refused inputs, and results that always belong to the inputs on screen.
-#include "tests/support/test_support.h"
+#include "tests/blanks/developments_controls.h"
+#include "tests/support/window_readers.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -10,66 +11,53 @@
 
 using namespace Qt::StringLiterals;
 
+namespace developments_window_test {
+
+using namespace developments_controls;
+using testing_support::clickOption;
 using testing_support::open;
 using testing_support::takeMessageTexts;
 
-namespace {
-
-const QString kWindow = u"Форма22"_s;
 const QString kAngleMessage = u"Уточните угол ''A'', он должен быть в пределах от 0°до 90°!"_s;
 
-// The shape icons from the left and the sketch each one shows.
-const QStringList kIcons = {"Рисунок01", "Рисунок02", "Рисунок03", "Рисунок04", "Рисунок05", "Рисунок6", "Рисунок7"};
-const QStringList kSketches = {"Рисунок1", "Рисунок2", "Рисунок3", "Рисунок4", "Рисунок5", "Рисунок8", "Рисунок9"};
-const QStringList kLetters = {"Метка8", "Метка9", "Метка10", "Метка11", "Метка12", "Метка13"};
-
-QLineEdit* input(QWidget* w, int row) { return child<QLineEdit>(w, u"Текст%1"_s.arg(row)); }
-QLineEdit* result(QWidget* w) { return child<QLineEdit>(w, u"Текст7"_s); }
-
-void click(QWidget* w, const QString& name) { QTest::mouseClick(child<QWidget>(w, name), Qt::LeftButton); }
-void chooseShape(QWidget* w, int shape) { click(w, kIcons[shape]); }
-void choosePipes(QWidget* w, bool pipes)
-{
-    auto* option = child<QRadioButton>(w, pipes ? u"Опция7"_s : u"Опция6"_s);
-    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
-}
+void chooseShape(QWidget* w, int shape) { QTest::mouseClick(shapeIcon(w, shape), Qt::LeftButton); }
+void choosePipes(QWidget* w, bool pipes) { clickOption(pipes ? pipeMaterial(w) : sheetMaterial(w)); }
 
 // Types the values into the shown rows from the top, each box emptied first.
 void typeRows(QWidget* w, const QStringList& values)
 {
     for (int row = 1; row <= values.size(); ++row)
-        testing_support::retype(input(w, row), values[row - 1]);
+        testing_support::retype(dimension(w, row), values[row - 1]);
 }
 
 QString computed(QWidget* w)
 {
-    click(w, u"Комманда1"_s);
-    return result(w)->text();
+    QTest::mouseClick(computeButton(w), Qt::LeftButton);
+    return developmentResult(w)->text();
 }
 
 // "caption" of every shown row, hidden rows as "-".
 QStringList rowCaptions(QWidget* w)
 {
     QStringList rows;
-    for (int row = 1; row <= 6; ++row) {
-        auto* caption = child<QLabel>(w, u"Метка%1"_s.arg(row));
-        const bool shown = caption->isVisibleTo(w) && input(w, row)->isVisibleTo(w);
+    for (int row = 1; row <= kDimensionRows; ++row) {
+        QLabel* caption = dimensionCaption(w, row);
+        const bool shown = caption->isVisibleTo(w) && dimension(w, row)->isVisibleTo(w);
         rows << (shown ? caption->text() : u"-"_s);
     }
     return rows;
 }
 
-QStringList shownSketches(QWidget* w)
+// The shapes whose sketch shows.
+QList<int> shownSketches(QWidget* w)
 {
-    QStringList shown;
-    for (const QString& name : kSketches) {
-        if (child<QWidget>(w, name)->isVisibleTo(w))
-            shown << name;
+    QList<int> shown;
+    for (int shape = 0; shape < kShapes; ++shape) {
+        if (shapeSketch(w, shape)->isVisibleTo(w))
+            shown << shape;
     }
     return shown;
 }
-
-} // namespace
 
 class DevelopmentsWindowTest : public QObject {
     Q_OBJECT
@@ -84,13 +72,13 @@ private slots:
     {
         QWidget* w = open(kWindow);
         QCOMPARE(w->windowTitle(), u"Развертка листов, труб, прутков"_s);
-        QVERIFY(child<QRadioButton>(w, u"Опция1"_s)->isChecked());
-        QVERIFY(child<QRadioButton>(w, u"Опция6"_s)->isChecked());
+        QVERIFY(shapeOption(w, 0)->isChecked());
+        QVERIFY(sheetMaterial(w)->isChecked());
         QCOMPARE(rowCaptions(w), QStringList({"S", "R", "A°", "-", "-", "-"}));
-        QCOMPARE(shownSketches(w), QStringList{"Рисунок1"});
-        for (const QString& letter : kLetters)
-            QCOMPARE(child<QLabel>(w, letter)->text(), u"S"_s);
-        QVERIFY(result(w)->text().isEmpty());
+        QCOMPARE(shownSketches(w), QList<int>{0});
+        for (QLabel* letter : thicknessLetters(w))
+            QCOMPARE(letter->text(), u"S"_s);
+        QVERIFY(developmentResult(w)->text().isEmpty());
     }
 
     // A click on an icon sets the shape up; the material kind gives the
@@ -117,9 +105,8 @@ private slots:
         choosePipes(w, pipes);
         chooseShape(w, shape);
         QCOMPARE(rowCaptions(w), captions);
-        QCOMPARE(shownSketches(w), QStringList{kSketches[shape]});
-        QVERIFY(child<QRadioButton>(w, QStringList({"Опция1", "Опция2", "Опция3", "Опция4", "Опция5", "Опция8",
-                                                     "Опция9"})[shape])->isChecked());
+        QCOMPARE(shownSketches(w), QList<int>{shape});
+        QVERIFY(shapeOption(w, shape)->isChecked());
     }
 
     // The worked figures, typed and computed as the user does.
@@ -179,9 +166,9 @@ private slots:
         QVERIFY(computed(w).isEmpty());
         QCOMPARE(takeMessageTexts(), QStringList{message});
         for (int row = 1; row <= values.size(); ++row)
-            QCOMPARE(input(w, row)->text(), values[row - 1]);
+            QCOMPARE(dimension(w, row)->text(), values[row - 1]);
         if (message == kAngleMessage)
-            QCOMPARE(w->focusWidget(), input(w, 1));
+            QCOMPARE(w->focusWidget(), dimension(w, 1));
     }
 
     // The development belongs to the inputs on screen: an edit of an input,
@@ -201,14 +188,14 @@ private slots:
         typeRows(w, {"2", "3", "90"});
         QCOMPARE(computed(w), u"6,1"_s);
         if (change == u"typed"_s)
-            testing_support::typeKeys(input(w, 3), u"0"_s);
+            testing_support::typeKeys(dimension(w, 3), u"0"_s);
         else if (change == u"pasted"_s)
-            testing_support::pasteText(input(w, 2), u"4"_s);
+            testing_support::pasteText(dimension(w, 2), u"4"_s);
         else if (change == u"kind"_s)
             choosePipes(w, true);
         else
             chooseShape(w, 1);
-        QVERIFY(result(w)->text().isEmpty());
+        QVERIFY(developmentResult(w)->text().isEmpty());
     }
 
     // Inputs stay through shape choices; a row that a shape hides is not
@@ -219,12 +206,12 @@ private slots:
         chooseShape(w, 4);
         typeRows(w, {"2", "4", "40", "30", "abc", "50"});
         chooseShape(w, 0);
-        QCOMPARE(input(w, 5)->text(), u"abc"_s);
+        QCOMPARE(dimension(w, 5)->text(), u"abc"_s);
         typeRows(w, {"2", "3", "90"});
         QCOMPARE(computed(w), u"6,1"_s);
         chooseShape(w, 4);
-        QCOMPARE(input(w, 4)->text(), u"30"_s);
-        QCOMPARE(input(w, 5)->text(), u"abc"_s);
+        QCOMPARE(dimension(w, 4)->text(), u"30"_s);
+        QCOMPARE(dimension(w, 5)->text(), u"abc"_s);
     }
 
     // The offset has no thickness: its first caption stays while the kind
@@ -235,14 +222,15 @@ private slots:
         QWidget* w = open(kWindow);
         chooseShape(w, 5);
         choosePipes(w, true);
-        QCOMPARE(child<QLabel>(w, u"Метка1"_s)->text(), u"A°"_s);
+        QCOMPARE(dimensionCaption(w, 1)->text(), u"A°"_s);
         chooseShape(w, 2);
-        QCOMPARE(child<QLabel>(w, u"Метка1"_s)->text(), u"D"_s);
-        for (const QString& letter : kLetters)
-            QCOMPARE(child<QLabel>(w, letter)->text(), u"D"_s);
+        QCOMPARE(dimensionCaption(w, 1)->text(), u"D"_s);
+        for (QLabel* letter : thicknessLetters(w))
+            QCOMPARE(letter->text(), u"D"_s);
         choosePipes(w, false);
-        QCOMPARE(child<QLabel>(w, u"Метка1"_s)->text(), u"S"_s);
-        QCOMPARE(child<QLabel>(w, u"Метка10"_s)->text(), u"S"_s);
+        QCOMPARE(dimensionCaption(w, 1)->text(), u"S"_s);
+        for (QLabel* letter : thicknessLetters(w))
+            QCOMPARE(letter->text(), u"S"_s);
     }
 
     // The material kinds are one group of their own: a click on the chosen
@@ -250,26 +238,25 @@ private slots:
     // shape stays whatever the kind.
     void materialKindsAreOneGroup_data()
     {
-        QTest::addColumn<QStringList>("clicks");
+        // Each click on the pipes (true) or the sheets.
+        QTest::addColumn<QList<bool>>("clicks");
         QTest::addColumn<bool>("pipes");
-        QTest::newRow("sheets clicked again") << QStringList{"Опция6"} << false;
-        QTest::newRow("pipes clicked twice") << QStringList{"Опция7", "Опция7"} << true;
-        QTest::newRow("pipes, then sheets twice") << QStringList{"Опция7", "Опция6", "Опция6"} << false;
+        QTest::newRow("sheets clicked again") << QList<bool>{false} << false;
+        QTest::newRow("pipes clicked twice") << QList<bool>{true, true} << true;
+        QTest::newRow("pipes, then sheets twice") << QList<bool>{true, false, false} << false;
     }
     void materialKindsAreOneGroup()
     {
-        QFETCH(QStringList, clicks);
+        QFETCH(QList<bool>, clicks);
         QFETCH(bool, pipes);
         QWidget* w = open(kWindow);
         chooseShape(w, 2);
-        for (const QString& name : clicks) {
-            auto* option = child<QRadioButton>(w, name);
-            QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
-        }
-        QCOMPARE(child<QRadioButton>(w, u"Опция6"_s)->isChecked(), !pipes);
-        QCOMPARE(child<QRadioButton>(w, u"Опция7"_s)->isChecked(), pipes);
-        QVERIFY(child<QRadioButton>(w, u"Опция3"_s)->isChecked());
-        QCOMPARE(child<QLabel>(w, u"Метка1"_s)->text(), pipes ? u"D"_s : u"S"_s);
+        for (bool onPipes : clicks)
+            choosePipes(w, onPipes);
+        QCOMPARE(sheetMaterial(w)->isChecked(), !pipes);
+        QCOMPARE(pipeMaterial(w)->isChecked(), pipes);
+        QVERIFY(shapeOption(w, 2)->isChecked());
+        QCOMPARE(dimensionCaption(w, 1)->text(), pipes ? u"D"_s : u"S"_s);
         typeRows(w, {"20", "40", "200", "250", "300"});
         QCOMPARE(computed(w), pipes ? u"667"_s : u"663,9"_s);
     }
@@ -280,11 +267,13 @@ private slots:
         typeRows(w, {"20", "40", "90"});
         choosePipes(w, true);
         QCOMPARE(computed(w), u"78,5"_s);
-        QTest::mouseDClick(result(w), Qt::LeftButton);
-        QCOMPARE(child<QLineEdit>(open(u"Форма1"_s), u"Поле1"_s)->text(),
-                 u"78,5"_s);
+        QTest::mouseDClick(developmentResult(w), Qt::LeftButton);
+        QCOMPARE(window_readers::registerX()->text(), u"78,5"_s);
     }
 };
 
+} // namespace developments_window_test
+
+using developments_window_test::DevelopmentsWindowTest;
 LARBEN_TEST_MAIN(DevelopmentsWindowTest)
 #include "test_developments_window.moc"

@@ -1,5 +1,6 @@
 #include "common/ui/messages_ui.h"
-#include "tests/support/test_support.h"
+#include "tests/blanks/sheet_blank_controls.h"
+#include "tests/support/window_readers.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -9,64 +10,58 @@
 
 using namespace Qt::StringLiterals;
 
+namespace sheet_blank_window_test {
+
+using namespace sheet_blank_controls;
+using testing_support::clickOption;
 using testing_support::open;
 using testing_support::retype;
-using testing_support::typeKeys;
+using window_readers::texts;
 
-namespace {
+// A box of the window, as its reader reaches it.
+using Box = QLineEdit* (*)(QWidget*);
 
 // Active, so that a click moves the keyboard focus as it does for a user.
 QWidget* sheetBlankWindow()
 {
-    QWidget* w = open(u"Форма53"_s);
+    QWidget* w = open(kWindow);
     w->activateWindow();
     if (!QTest::qWaitForWindowActive(w))
         qFatal("the window does not become active");
     return w;
 }
-QLineEdit* box(QWidget* w, int n) { return child<QLineEdit>(w, u"Текст%1"_s.arg(n)); }
-QRadioButton* option(QWidget* w, int n) { return child<QRadioButton>(w, u"Опция%1"_s.arg(n)); }
-void press(QWidget* w, const char* key)
-{
-    QTest::mouseClick(child<QPushButton>(w, QString::fromUtf8(key)), Qt::LeftButton);
-}
-void clickOption(QWidget* w, int n) { QTest::mouseClick(option(w, n), Qt::LeftButton, {}, QPoint(6, 8)); }
+void press(QPushButton* key) { QTest::mouseClick(key, Qt::LeftButton); }
 
-// Texts of the given boxes, in order.
-QStringList texts(QWidget* w, std::initializer_list<int> boxes)
+QStringList finished(QWidget* w) { return texts({ finishedThickness(w), finishedWidth(w), finishedLength(w) }); }
+QStringList blank(QWidget* w)
 {
-    QStringList out;
-    for (int n : boxes)
-        out << box(w, n)->text();
-    return out;
+    return texts({ blankThickness(w), blankWidth(w), blankLength(w), blankMass(w), massPerPart(w) });
 }
-QStringList finished(QWidget* w) { return texts(w, { 1, 2, 3 }); }
-QStringList blank(QWidget* w) { return texts(w, { 6, 7, 8, 9, 10 }); }
+QStringList masses(QWidget* w) { return texts({ blankMass(w), massPerPart(w) }); }
 
 // Types into a box after clicking it, as a user does.
-void enter(QWidget* w, int n, const QString& text)
+void enter(QLineEdit* box, const QString& text)
 {
-    QTest::mouseClick(box(w, n), Qt::LeftButton);
-    retype(box(w, n), text);
+    QTest::mouseClick(box, Qt::LeftButton);
+    retype(box, text);
 }
 
 void enterFinished(QWidget* w, const QString& a, const QString& b, const QString& c)
 {
-    enter(w, 1, a);
-    enter(w, 2, b);
-    enter(w, 3, c);
+    enter(finishedThickness(w), a);
+    enter(finishedWidth(w), b);
+    enter(finishedLength(w), c);
 }
 
-// The sketch shown, by the hidden picture it was taken from.
-QString sketch(QWidget* w)
+// The hidden picture the sketch on view was copied from.
+QLabel* sketchSource(QWidget* w)
 {
-    const QImage shown = child<QLabel>(w, u"Изображение1"_s)->pixmap().toImage();
-    for (int n = 2; n <= 4; ++n) {
-        const QString name = u"Изображение%1"_s.arg(n);
-        if (child<QLabel>(w, name)->pixmap().toImage() == shown)
-            return name;
+    const QImage shown = layoutSketch(w)->pixmap().toImage();
+    for (QLabel* picture : { singlePartPicture(w), acrossPicture(w), alongPicture(w) }) {
+        if (picture->pixmap().toImage() == shown)
+            return picture;
     }
-    return QString();
+    return nullptr;
 }
 
 QStringList messages()
@@ -79,7 +74,11 @@ QStringList messages()
 QString inputError() { return kSorryTitle + u'|' + inputErrorText(); }
 const QString kMassError = u"Ошибка!|Уточните размеры заготовки, плотность, количество!"_s;
 
-} // namespace
+} // namespace sheet_blank_window_test
+
+Q_DECLARE_METATYPE(sheet_blank_window_test::Box)
+
+namespace sheet_blank_window_test {
 
 class SheetBlankWindowTest : public QObject {
     Q_OBJECT
@@ -94,40 +93,41 @@ private slots:
     {
         QWidget* w = sheetBlankWindow();
         QCOMPARE(w->windowTitle(), u"Лист (заготовка)"_s);
-        QCOMPARE(texts(w, { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 }),
-            (QStringList { "", "", "", "7,85", "1", "0", "", "", "0", "0" }));
-        QVERIFY(!option(w, 1)->isChecked() && !option(w, 2)->isChecked());
-        QCOMPARE(sketch(w), u"Изображение2"_s);
-        QVERIFY(!child<QCheckBox>(w, u"Проверка1"_s)->isVisibleTo(w));
+        QCOMPARE(finished(w), (QStringList { "", "", "" }));
+        QCOMPARE(texts({ density(w), partCount(w) }), (QStringList { "7,85", "1" }));
+        QCOMPARE(blank(w), (QStringList { "0", "", "", "0", "0" }));
+        QVERIFY(!layoutAcross(w)->isChecked() && !layoutAlong(w)->isChecked());
+        QCOMPARE(sketchSource(w), singlePartPicture(w));
+        QVERIFY(!blankComputed(w)->isVisibleTo(w));
     }
 
     // Either key computes the theoretical blank first; then the user edits
     // the blank and has its masses computed.
     void theoreticalBlankThenEditedBlank_data()
     {
-        QTest::addColumn<QString>("firstKey");
-        QTest::newRow("theoretical blank key") << "Комманда3";
-        QTest::newRow("compute key before any blank") << "Комманда2";
+        QTest::addColumn<bool>("theoreticalKey");
+        QTest::newRow("theoretical blank key") << true;
+        QTest::newRow("compute key before any blank") << false;
     }
     void theoreticalBlankThenEditedBlank()
     {
-        QFETCH(QString, firstKey);
+        QFETCH(bool, theoreticalKey);
         QWidget* w = sheetBlankWindow();
         enterFinished(w, u"300"_s, u"10"_s, u"200"_s);
-        press(w, firstKey.toUtf8().constData());
+        press(theoreticalKey ? theoreticalBlankButton(w) : computeButton(w));
         QCOMPARE(finished(w), (QStringList { "10", "200", "300" }));
         QCOMPARE(blank(w), (QStringList { "10", "210", "310", "5,11", "5,358" }));
 
         // Editing the blank empties the masses until they are computed anew.
-        enter(w, 7, u"220"_s);
-        QCOMPARE(texts(w, { 9, 10 }), (QStringList { "", "" }));
-        press(w, "Комманда2");
+        enter(blankWidth(w), u"220"_s);
+        QCOMPARE(masses(w), (QStringList { "", "" }));
+        press(computeButton(w));
         QCOMPARE(blank(w), (QStringList { "10", "220", "310", "5,354", "5,606" }));
 
         // A finished dimension edited afterwards leaves the blank alone.
-        enter(w, 3, u"500"_s);
+        enter(finishedLength(w), u"500"_s);
         QCOMPARE(blank(w), (QStringList { "10", "220", "310", "5,354", "5,606" }));
-        press(w, "Комманда2");
+        press(computeButton(w));
         QCOMPARE(blank(w), (QStringList { "10", "220", "310", "5,354", "5,606" }));
         QCOMPARE(messages(), QStringList());
     }
@@ -138,26 +138,26 @@ private slots:
     {
         QWidget* w = sheetBlankWindow();
         enterFinished(w, u"12,5"_s, u"100"_s, u"150"_s);
-        clickOption(w, 2);
+        clickOption(layoutAlong(w));
         QCOMPARE(messages(), QStringList());
-        enter(w, 5, u"4"_s);
-        QTest::mouseClick(box(w, 4), Qt::LeftButton);
-        QVERIFY(option(w, 1)->isChecked() && !option(w, 2)->isChecked());
-        QCOMPARE(sketch(w), u"Изображение3"_s);
+        enter(partCount(w), u"4"_s);
+        QTest::mouseClick(density(w), Qt::LeftButton);
+        QVERIFY(layoutAcross(w)->isChecked() && !layoutAlong(w)->isChecked());
+        QCOMPARE(sketchSource(w), acrossPicture(w));
         QCOMPARE(blank(w), (QStringList { "14", "162", "457", "8,136", "2,137" }));
 
-        clickOption(w, 2);
-        QVERIFY(!option(w, 1)->isChecked() && option(w, 2)->isChecked());
-        QCOMPARE(sketch(w), u"Изображение4"_s);
+        clickOption(layoutAlong(w));
+        QVERIFY(!layoutAcross(w)->isChecked() && layoutAlong(w)->isChecked());
+        QCOMPARE(sketchSource(w), alongPicture(w));
         QCOMPARE(blank(w), (QStringList { "14", "112", "657", "8,087", "2,149" }));
         // The chosen layout clicked again stays chosen.
-        clickOption(w, 2);
-        QVERIFY(option(w, 2)->isChecked());
+        clickOption(layoutAlong(w));
+        QVERIFY(layoutAlong(w)->isChecked());
 
-        enter(w, 5, u"1"_s);
-        QTest::mouseClick(box(w, 1), Qt::LeftButton);
-        QVERIFY(!option(w, 1)->isChecked() && !option(w, 2)->isChecked());
-        QCOMPARE(sketch(w), u"Изображение2"_s);
+        enter(partCount(w), u"1"_s);
+        QTest::mouseClick(finishedThickness(w), Qt::LeftButton);
+        QVERIFY(!layoutAcross(w)->isChecked() && !layoutAlong(w)->isChecked());
+        QCOMPARE(sketchSource(w), singlePartPicture(w));
         QCOMPARE(blank(w), (QStringList { "14", "112", "162", "1,994", "2,179" }));
         QCOMPARE(messages(), QStringList());
     }
@@ -166,8 +166,8 @@ private slots:
     // write; the finished dimensions stay as typed unless ordered.
     void failedBlankEmptiesWhatItDidNotWrite_data()
     {
-        QTest::addColumn<QString>("count");
-        QTest::addColumn<QString>("density");
+        QTest::addColumn<QString>("countTyped");
+        QTest::addColumn<QString>("densityTyped");
         QTest::addColumn<QStringList>("finishedAfter");
         QTest::addColumn<QStringList>("blankAfter");
         QTest::newRow("count 0") << "0"
@@ -181,21 +181,21 @@ private slots:
     }
     void failedBlankEmptiesWhatItDidNotWrite()
     {
-        QFETCH(QString, count);
-        QFETCH(QString, density);
+        QFETCH(QString, countTyped);
+        QFETCH(QString, densityTyped);
         QFETCH(QStringList, finishedAfter);
         QFETCH(QStringList, blankAfter);
         QWidget* w = sheetBlankWindow();
         enterFinished(w, u"100"_s, u"100"_s, u"100"_s);
-        press(w, "Комманда3");
-        QVERIFY(!box(w, 9)->text().isEmpty());
+        press(theoreticalBlankButton(w));
+        QVERIFY(!blankMass(w)->text().isEmpty());
         enterFinished(w, u"300"_s, u"10"_s, u"200"_s);
-        enter(w, 4, density);
-        enter(w, 5, count);
+        enter(density(w), densityTyped);
+        enter(partCount(w), countTyped);
         // Leaving the count computes too; only the key's run is counted here.
-        QTest::mouseClick(box(w, 1), Qt::LeftButton);
+        QTest::mouseClick(finishedThickness(w), Qt::LeftButton);
         messages();
-        press(w, "Комманда3");
+        press(theoreticalBlankButton(w));
         QCOMPARE(messages(), QStringList { inputError() });
         QCOMPARE(finished(w), finishedAfter);
         QCOMPARE(blank(w), blankAfter);
@@ -204,40 +204,43 @@ private slots:
     void leavingTheCountWithoutDimensionsSaysSo()
     {
         QWidget* w = sheetBlankWindow();
-        enter(w, 5, u"2"_s);
-        QTest::mouseClick(box(w, 4), Qt::LeftButton);
+        enter(partCount(w), u"2"_s);
+        QTest::mouseClick(density(w), Qt::LeftButton);
         QCOMPARE(messages(), QStringList { inputError() });
-        QVERIFY(option(w, 1)->isChecked());
+        QVERIFY(layoutAcross(w)->isChecked());
     }
 
     // The masses of an edited blank that cannot be computed: the warning,
     // both masses empty, the blank as the user left it.
     void failedMassesEmptyBoth_data()
     {
-        QTest::addColumn<int>("field");
+        QTest::addColumn<Box>("field");
         QTest::addColumn<QString>("text");
-        QTest::newRow("count 0") << 5 << "0";
-        QTest::newRow("empty width") << 7 << "";
-        QTest::newRow("density of two separators") << 4 << "7,8,5";
+        QTest::newRow("count 0") << Box(partCount) << "0";
+        QTest::newRow("empty width") << Box(blankWidth) << "";
+        QTest::newRow("density of two separators") << Box(density) << "7,8,5";
     }
     void failedMassesEmptyBoth()
     {
-        QFETCH(int, field);
+        QFETCH(Box, field);
         QFETCH(QString, text);
         QWidget* w = sheetBlankWindow();
         enterFinished(w, u"300"_s, u"10"_s, u"200"_s);
-        press(w, "Комманда3");
-        enter(w, field, text);
-        QTest::mouseClick(box(w, 8), Qt::LeftButton);
+        press(theoreticalBlankButton(w));
+        enter(field(w), text);
+        QTest::mouseClick(blankLength(w), Qt::LeftButton);
         messages();
-        const QStringList blankTyped = texts(w, { 6, 7, 8 });
-        press(w, "Комманда2");
+        const QStringList blankTyped = texts({ blankThickness(w), blankWidth(w), blankLength(w) });
+        press(computeButton(w));
         QCOMPARE(messages(), QStringList { kMassError });
         QCOMPARE(testing_support::takeMessages().size(), 0);
-        QCOMPARE(texts(w, { 6, 7, 8 }), blankTyped);
-        QCOMPARE(texts(w, { 9, 10 }), (QStringList { "", "" }));
+        QCOMPARE(texts({ blankThickness(w), blankWidth(w), blankLength(w) }), blankTyped);
+        QCOMPARE(masses(w), (QStringList { "", "" }));
     }
 };
 
+} // namespace sheet_blank_window_test
+
+using sheet_blank_window_test::SheetBlankWindowTest;
 LARBEN_TEST_MAIN(SheetBlankWindowTest)
 #include "test_sheet_blank_window.moc"

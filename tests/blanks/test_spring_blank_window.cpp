@@ -2,7 +2,8 @@
 // dimensions and "Считать", refused inputs, results that belong to the
 // inputs on screen, and printing the window.
 #include "common/ui/sketch_print_ui.h"
-#include "tests/support/test_support.h"
+#include "tests/blanks/spring_blank_controls.h"
+#include "tests/support/window_readers.h"
 
 #include <QFile>
 #include <QLabel>
@@ -14,47 +15,41 @@
 
 using namespace Qt::StringLiterals;
 
+namespace spring_blank_window_test {
+
+using namespace spring_blank_controls;
 using testing_support::open;
 using testing_support::takeMessageTexts;
+using window_readers::shown;
 
-namespace {
-
-const QString kSpringWindow = u"Форма24"_s;
-const QStringList kInputs = {"D", "D1", "h", "t"};
-const QStringList kResults = {"L", "M", "Текст1"};
-
-QLineEdit* box(QWidget* w, const QString& name) { return child<QLineEdit>(w, name); }
-void clickSpring(QWidget* w, const QString& name) { QTest::mouseClick(child<QWidget>(w, name), Qt::LeftButton); }
+void clickKey(QPushButton* key) { QTest::mouseClick(key, Qt::LeftButton); }
 void chooseTension(QWidget* w, bool tension)
 {
-    auto* option = child<QRadioButton>(w, tension ? u"Опция2"_s : u"Опция1"_s);
-    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+    testing_support::clickOption(tension ? tensionSpring(w) : compressionSpring(w));
 }
+
+// D, d, H and t, from the top.
+QList<QLineEdit*> inputs(QWidget* w) { return { outerDiameter(w), wireDiameter(w), springLength(w), pitch(w) }; }
 
 // Types D, d, H and t (as many as given), each box emptied first.
 void typeInputs(QWidget* w, const QStringList& values)
 {
     for (qsizetype i = 0; i < values.size(); ++i)
-        testing_support::retype(box(w, kInputs[i]), values[i]);
+        testing_support::retype(inputs(w).at(i), values[i]);
 }
 
 QStringList springResults(QWidget* w)
 {
-    QStringList shown;
-    for (const QString& name : kResults)
-        shown << box(w, name)->text();
-    return shown;
+    return window_readers::texts({ wireLength(w), wireMass(w), mandrelDiameter(w) });
 }
 
 QStringList springComputed(QWidget* w)
 {
-    clickSpring(w, u"Комманда1"_s);
+    clickKey(computeButton(w));
     return springResults(w);
 }
 
 const QStringList kNone = {QString(), QString(), QString()};
-
-} // namespace
 
 class SpringBlankWindowTest : public QObject {
     Q_OBJECT
@@ -68,12 +63,12 @@ private slots:
 
     void opensOnACompressionSpring()
     {
-        QWidget* w = open(kSpringWindow);
+        QWidget* w = open(kWindow);
         QCOMPARE(w->windowTitle(), u"Пружина"_s);
-        QVERIFY(child<QRadioButton>(w, u"Опция1"_s)->isChecked());
-        QVERIFY(child<QWidget>(w, u"Рисунок1"_s)->isVisibleTo(w));
-        QVERIFY(!child<QWidget>(w, u"Рисунок2"_s)->isVisibleTo(w));
-        QVERIFY(box(w, u"t"_s)->isVisibleTo(w));
+        QVERIFY(compressionSpring(w)->isChecked());
+        QVERIFY(shown(compressionSketch(w)));
+        QVERIFY(!shown(tensionSketch(w)));
+        QVERIFY(shown(pitch(w)));
         QCOMPARE(w->palette().color(QPalette::Window), QColor(230, 245, 250));
         QCOMPARE(springResults(w), kNone);
     }
@@ -98,12 +93,12 @@ private slots:
         QFETCH(bool, tension);
         QFETCH(QStringList, values);
         QFETCH(QStringList, expected);
-        QWidget* w = open(kSpringWindow);
+        QWidget* w = open(kWindow);
         typeInputs(w, values);
         if (tension) {
             chooseTension(w, true);
-            QVERIFY(!box(w, u"t"_s)->isVisibleTo(w));
-            QVERIFY(child<QWidget>(w, u"Рисунок2"_s)->isVisibleTo(w));
+            QVERIFY(!shown(pitch(w)));
+            QVERIFY(shown(tensionSketch(w)));
         }
         QCOMPARE(springComputed(w), expected);
         QCOMPARE(takeMessageTexts(), QStringList());
@@ -130,24 +125,24 @@ private slots:
         QFETCH(bool, tension);
         QFETCH(QStringList, values);
         QFETCH(QString, message);
-        QWidget* w = open(kSpringWindow);
+        QWidget* w = open(kWindow);
         chooseTension(w, tension);
         typeInputs(w, values);
         QCOMPARE(springComputed(w), kNone);
         QCOMPARE(takeMessageTexts(), QStringList{message});
         for (qsizetype i = 0; i < values.size(); ++i)
-            QCOMPARE(box(w, kInputs[i])->text(), values[i]);
+            QCOMPARE(inputs(w).at(i)->text(), values[i]);
         if (message != inputErrorText())
-            QCOMPARE(w->focusWidget(), box(w, u"D1"_s));
+            QCOMPARE(w->focusWidget(), wireDiameter(w));
     }
 
     // A minus sign cannot be typed, but a pasted negative diameter is
     // refused like any other unusable input.
     void pastedNegativeIsRefused()
     {
-        QWidget* w = open(kSpringWindow);
+        QWidget* w = open(kWindow);
         typeInputs(w, {"20", "2", "50", "6"});
-        testing_support::pasteText(box(w, u"D"_s), u"-20"_s);
+        testing_support::pasteText(outerDiameter(w), u"-20"_s);
         QCOMPARE(springComputed(w), kNone);
         QCOMPARE(takeMessageTexts(), QStringList{inputErrorText()});
     }
@@ -164,17 +159,17 @@ private slots:
     void resultsFollowTheInputs()
     {
         QFETCH(QString, change);
-        QWidget* w = open(kSpringWindow);
+        QWidget* w = open(kWindow);
         typeInputs(w, {"20", "2", "50", "6"});
         QCOMPARE(springComputed(w), QStringList({"557", "0,014", "13,9"}));
         if (change == u"typed"_s)
-            testing_support::typeKeys(box(w, u"h"_s), u"0"_s);
+            testing_support::typeKeys(springLength(w), u"0"_s);
         else if (change == u"pasted"_s)
-            testing_support::pasteText(box(w, u"t"_s), u"5"_s);
+            testing_support::pasteText(pitch(w), u"5"_s);
         else
             chooseTension(w, true);
         QCOMPARE(springResults(w), kNone);
-        QCOMPARE(box(w, u"t"_s)->text(), change == u"pasted"_s ? u"5"_s : u"6"_s);
+        QCOMPARE(pitch(w)->text(), change == u"pasted"_s ? u"5"_s : u"6"_s);
     }
 
     // "Печатать" checks the inputs of the chosen kind before any printer
@@ -186,14 +181,14 @@ private slots:
             asked = true;
             return false;
         });
-        QWidget* w = open(kSpringWindow);
+        QWidget* w = open(kWindow);
         typeInputs(w, {"20", "2", "50"});
-        clickSpring(w, u"Комманда3"_s);
+        clickKey(printButton(w));
         QCOMPARE(takeMessageTexts(), QStringList{u"Введите исходные данные"_s});
         QVERIFY(!asked);
         // A tension spring needs no pitch.
         chooseTension(w, true);
-        clickSpring(w, u"Комманда3"_s);
+        clickKey(printButton(w));
         QVERIFY(asked);
         QCOMPARE(takeMessageTexts(), QStringList{u"Печать отменена."_s});
     }
@@ -221,21 +216,25 @@ private slots:
             printer.setOutputFileName(file);
             return outcome != u"cancelled"_s;
         });
-        QWidget* w = open(kSpringWindow);
+        QWidget* w = open(kWindow);
         typeInputs(w, {"20", "2", "50", "6"});
-        clickSpring(w, u"Комманда1"_s);
+        clickKey(computeButton(w));
         const QImage before = w->grab().toImage();
-        clickSpring(w, u"Комманда3"_s);
+        clickKey(printButton(w));
         for (QString& message : messages)
             message = message.arg(file);
         QCOMPARE(takeMessageTexts(), messages);
         QCOMPARE(QFile(file).size() > 0, outcome == u"printed"_s);
         QCOMPARE(w->grab().toImage(), before);
-        for (const char* name : {"Комманда1", "Комманда2", "Комманда3", "Метка6", "Опция2"})
-            QVERIFY(child<QWidget>(w, QString::fromUtf8(name))->isVisibleTo(w));
+        for (QWidget* control : QList<QWidget*>{computeButton(w), exitButton(w), printButton(w), resultHeading(w),
+                 tensionSpring(w)})
+            QVERIFY(shown(control));
         QCOMPARE(springResults(w), QStringList({"557", "0,014", "13,9"}));
     }
 };
 
+} // namespace spring_blank_window_test
+
+using spring_blank_window_test::SpringBlankWindowTest;
 LARBEN_TEST_MAIN(SpringBlankWindowTest)
 #include "test_spring_blank_window.moc"

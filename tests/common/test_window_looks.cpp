@@ -87,11 +87,11 @@ private slots:
         QWidget window;
         window.resize(400, 200);
         setWindowColour(&window, qRgb(255, 224, 192));
-        auto* frame = makeControl<FrameBox>(&window, u"Рамка1"_s);
+        auto* frame = makeControl<FrameBox>(&window, u"frame"_s);
         frame->setTitle(u"Считать"_s);
         placeTw(frame, 120, 120, 4335, 495);
         frame->setFont(sansFont(8.25, true));
-        auto* option = makeControl<QRadioButton>(frame, u"Опция1"_s);
+        auto* option = makeControl<QRadioButton>(frame, u"option"_s);
         option->setText(u"массу по длине"_s);
         placeTw(option, 120, 240, 1815, 195);
         auto* box = dynamic_cast<FrameBox*>(frame);
@@ -161,14 +161,14 @@ private slots:
     void wrappingOptionsOfAFrameShowOneSize()
     {
         QWidget window;
-        auto* frame = makeControl<FrameBox>(&window, u"Рамка2"_s);
+        auto* frame = makeControl<FrameBox>(&window, u"frame"_s);
         frame->setTitle(u"Считать"_s);
         placeTw(frame, 0, 0, 4095, 735);
         frame->setFont(sansFont(8.25, true));
-        auto* roomy = makeControl<WrappingRadioButton>(frame, u"Опция1"_s);
+        auto* roomy = makeControl<WrappingRadioButton>(frame, u"roomy"_s);
         roomy->setText(u"длину по массе"_s);
         placeTw(roomy, 2640, 120, 1335, 495);
-        auto* tight = makeControl<WrappingRadioButton>(frame, u"Опция2"_s);
+        auto* tight = makeControl<WrappingRadioButton>(frame, u"tight"_s);
         tight->setText(u"массу по длине и ещё немного"_s);
         placeTw(tight, 240, 240, 1455, 375);
         const QFont tightAlone

@@ -4,7 +4,8 @@
 #include "common/ui/window_registry_ui.h"
 #include "linecalc/line_calculator_window.h"
 #include "linecalc/tray_icon_ui.h"
-#include "tests/support/test_support.h"
+#include "tests/linecalc/line_calculator_controls.h"
+#include "tests/support/window_readers.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -16,52 +17,51 @@
 
 using namespace Qt::StringLiterals;
 
+namespace line_calculator_test {
+
+using namespace line_calculator_controls;
 using testing_support::takeMessageTexts;
 using testing_support::typeKeys;
-
-namespace {
+using window_readers::kMainWindow;
+using window_readers::registerX;
 
 const QString kEvaluatorFailure = u"Уточните вводимое выражение!!!!!"_s;
 
 LineCalculatorWindow* openCalculator()
 {
-    auto* window = dynamic_cast<LineCalculatorWindow*>(testing_support::open(u"Форма46"_s));
+    auto* window = dynamic_cast<LineCalculatorWindow*>(testing_support::open(kWindow));
     if (!window)
         qFatal("the line calculator is not a LineCalculatorWindow");
     return window;
 }
 
-QLineEdit* expressionField(QWidget* w) { return child<QLineEdit>(w, u"Текст1"_s); }
-QLineEdit* resultField(QWidget* w) { return child<QLineEdit>(w, u"Текст2"_s); }
-QListWidget* historyList(QWidget* w) { return child<QListWidget>(w, u"Список1"_s); }
-
-void enter(QWidget* w, const QString& expression)
+void enter(QWidget* w, const QString& typed)
 {
-    QLineEdit* field = expressionField(w);
+    QLineEdit* field = expression(w);
     field->setFocus();
-    typeKeys(field, expression + u'\r');
+    typeKeys(field, typed + u'\r');
 }
 
-void clickKey(QWidget* w, const QString& name)
+void clickKey(QLabel* key)
 {
-    QTest::mouseClick(child<QLabel>(w, name), Qt::LeftButton);
+    QTest::mouseClick(key, Qt::LeftButton);
 }
 
 // How an expression reaches the field: typed key by key, pasted with
-// Ctrl+V, or put at its end by the paste key кн_5; then Enter.
+// Ctrl+V, or put at its end by the paste key; then Enter.
 enum class Entry { Typed, CtrlV, PasteKey };
 
-void enter(QWidget* w, const QString& expression, Entry how)
+void enter(QWidget* w, const QString& typed, Entry how)
 {
     if (how == Entry::Typed)
-        return enter(w, expression);
-    QLineEdit* field = expressionField(w);
+        return enter(w, typed);
+    QLineEdit* field = expression(w);
     field->setFocus();
-    QGuiApplication::clipboard()->setText(expression);
+    QGuiApplication::clipboard()->setText(typed);
     if (how == Entry::CtrlV)
         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
     else
-        clickKey(w, u"кн_5"_s);
+        clickKey(pasteKey(w));
     typeKeys(field, u"\r"_s);
 }
 
@@ -74,17 +74,19 @@ QString sumOfOnes(int ones)
 QStringList historyTexts(QWidget* w)
 {
     QStringList texts;
-    QListWidget* list = historyList(w);
+    QListWidget* list = history(w);
     for (int i = 0; i < list->count(); ++i)
         texts << list->item(i)->text();
     return texts;
 }
 
-} // namespace
+} // namespace line_calculator_test
 
-Q_DECLARE_METATYPE(Entry)
+Q_DECLARE_METATYPE(line_calculator_test::Entry)
 
-class Forma46Test : public QObject {
+namespace line_calculator_test {
+
+class LineCalculatorWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void init()
@@ -97,7 +99,7 @@ private slots:
     void cleanup()
     {
         // A window hidden behind its icon is not among the visible ones.
-        if (QWidget* w = existingWindow(u"Форма46"_s))
+        if (QWidget* w = existingWindow(kWindow))
             w->close();
         testing_support::closeAllWindows();
         TrayIcon::setAvailableForTesting(std::nullopt);
@@ -108,12 +110,12 @@ private slots:
     {
         LineCalculatorWindow* w = openCalculator();
         QCOMPARE(w->windowTitle(), u"  Строчный калькулятор"_s);
-        QCOMPARE(resultField(w)->text(), u"0"_s);
-        QVERIFY(expressionField(w)->text().isEmpty());
-        QCOMPARE(historyList(w)->count(), 0);
-        QVERIFY(child<QComboBox>(w, u"Комбо1"_s)->currentText().isEmpty());
-        QCOMPARE(child<QComboBox>(w, u"Комбо1"_s)->count(), 7);
-        QVERIFY(child<QCheckBox>(w, u"Проверка1"_s)->isChecked());
+        QCOMPARE(result(w)->text(), u"0"_s);
+        QVERIFY(expression(w)->text().isEmpty());
+        QCOMPARE(history(w)->count(), 0);
+        QVERIFY(decimals(w)->currentText().isEmpty());
+        QCOMPARE(decimals(w)->count(), 7);
+        QVERIFY(topmostState(w)->isChecked());
         QVERIFY(isTopmost(w));
     }
 
@@ -125,20 +127,20 @@ private slots:
         LineCalculatorWindow* w = openCalculator();
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
-        auto* decimals = child<QComboBox>(w, u"Комбо1"_s);
-        testing_support::pickEntry(decimals, u"2"_s);
-        QVERIFY(expressionField(w)->hasFocus());
-        QTest::mouseClick(decimals->lineEdit(), Qt::LeftButton);
-        decimals->lineEdit()->end(false);
-        typeKeys(decimals->lineEdit(), u"\b3"_s);
-        QCOMPARE(decimals->currentText(), u"3"_s);
-        QVERIFY(decimals->lineEdit()->hasFocus());
+        QComboBox* list = decimals(w);
+        testing_support::pickEntry(list, u"2"_s);
+        QVERIFY(expression(w)->hasFocus());
+        QTest::mouseClick(list->lineEdit(), Qt::LeftButton);
+        list->lineEdit()->end(false);
+        typeKeys(list->lineEdit(), u"\b3"_s);
+        QCOMPARE(list->currentText(), u"3"_s);
+        QVERIFY(list->lineEdit()->hasFocus());
     }
 
     void evaluates_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("decimals");
+        QTest::addColumn<QString>("decimalsTyped");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<Entry>("how");
         QTest::newRow("sum and product") << "2+3*4" << "" << "14" << Entry::Typed;
@@ -190,17 +192,17 @@ private slots:
     void evaluates()
     {
         QFETCH(QString, typed);
-        QFETCH(QString, decimals);
+        QFETCH(QString, decimalsTyped);
         QFETCH(QString, shown);
         QFETCH(Entry, how);
         LineCalculatorWindow* w = openCalculator();
-        child<QComboBox>(w, u"Комбо1"_s)->setEditText(decimals);
+        decimals(w)->setEditText(decimalsTyped);
         enter(w, typed, how);
-        QCOMPARE(resultField(w)->text(), shown);
+        QCOMPARE(result(w)->text(), shown);
         QCOMPARE(historyTexts(w), QStringList{typed});
         QCOMPARE(w->historyCount(), 1);
-        QVERIFY(expressionField(w)->text().isEmpty());
-        QCOMPARE(w->focusWidget(), expressionField(w));
+        QVERIFY(expression(w)->text().isEmpty());
+        QCOMPARE(w->focusWidget(), expression(w));
     }
 
     void evaluatesTheWorkedExample()
@@ -208,17 +210,17 @@ private slots:
         LineCalculatorWindow* w = openCalculator();
         enter(w, u"120+(123-12)*4+3*Пи"_s);
         // 564 + 3π, to 15 digits (computed apart).
-        QCOMPARE(resultField(w)->text(), u"573,424777960769"_s);
-        QCOMPARE(child<QLineEdit>(w, u"Текст3"_s)->text(), u"120+(123-12)*4+3*PI"_s);
+        QCOMPARE(result(w)->text(), u"573,424777960769"_s);
+        QCOMPARE(preparedExpression(w)->text(), u"120+(123-12)*4+3*PI"_s);
     }
 
     void equalsKeyEvaluates()
     {
         LineCalculatorWindow* w = openCalculator();
-        typeKeys(expressionField(w), u"2+3="_s);
-        QCOMPARE(resultField(w)->text(), u"5"_s);
+        typeKeys(expression(w), u"2+3="_s);
+        QCOMPARE(result(w)->text(), u"5"_s);
         QCOMPARE(historyTexts(w), QStringList{u"2+3"_s});
-        QVERIFY(expressionField(w)->text().isEmpty());
+        QVERIFY(expression(w)->text().isEmpty());
     }
 
     void refusesUnfinishedExpression_data()
@@ -236,9 +238,9 @@ private slots:
         LineCalculatorWindow* w = openCalculator();
         enter(w, typed);
         QCOMPARE(takeMessageTexts(), QStringList{u"необходимо закончить вводимое выражение!"_s});
-        QCOMPARE(expressionField(w)->text(), typed);
-        QCOMPARE(resultField(w)->text(), u"0"_s);
-        QCOMPARE(historyList(w)->count(), 0);
+        QCOMPARE(expression(w)->text(), typed);
+        QCOMPARE(result(w)->text(), u"0"_s);
+        QCOMPARE(history(w)->count(), 0);
     }
 
     // A failed evaluation shows the evaluator's message once, leaves no
@@ -265,23 +267,23 @@ private slots:
         QFETCH(bool, filed);
         LineCalculatorWindow* w = openCalculator();
         enter(w, u"2+2"_s);
-        QCOMPARE(resultField(w)->text(), u"4"_s);
+        QCOMPARE(result(w)->text(), u"4"_s);
         enter(w, typed);
         QCOMPARE(takeMessageTexts(), QStringList{kEvaluatorFailure});
-        QVERIFY(resultField(w)->text().isEmpty());
-        QCOMPARE(expressionField(w)->text(), typed.toUpper());
-        QCOMPARE(historyList(w)->count(), filed ? 2 : 1);
+        QVERIFY(result(w)->text().isEmpty());
+        QCOMPARE(expression(w)->text(), typed.toUpper());
+        QCOMPARE(history(w)->count(), filed ? 2 : 1);
         QCOMPARE(w->historyCount(), filed ? 2 : 1);
     }
 
     void unreadableDecimalsStopBeforeFormatting()
     {
         LineCalculatorWindow* w = openCalculator();
-        child<QComboBox>(w, u"Комбо1"_s)->setEditText(u"два"_s);
+        decimals(w)->setEditText(u"два"_s);
         enter(w, u"2/3"_s);
         QCOMPARE(takeMessageTexts(), QStringList{u"Уточните вводимое выражение!"_s});
-        QCOMPARE(resultField(w)->text(), u"0,666666666666667"_s);
-        QCOMPARE(expressionField(w)->text(), u"2/3"_s);
+        QCOMPARE(result(w)->text(), u"0,666666666666667"_s);
+        QCOMPARE(expression(w)->text(), u"2/3"_s);
     }
 
     void keepsHistoryNewestFirst()
@@ -293,50 +295,50 @@ private slots:
         QCOMPARE(w->historyCount(), 3);
 
         // A double click takes an entry back; Enter files it again on top.
-        QListWidget* list = historyList(w);
+        QListWidget* list = history(w);
         QListWidgetItem* second = list->item(1);
         list->setCurrentItem(second);
         list->doItemsLayout();
         const QPoint at = list->visualItemRect(second).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-        QCOMPARE(expressionField(w)->text(), u"2"_s);
-        QCOMPARE(w->focusWidget(), expressionField(w));
-        typeKeys(expressionField(w), u"*5\r"_s);
-        QCOMPARE(resultField(w)->text(), u"10"_s);
+        QCOMPARE(expression(w)->text(), u"2"_s);
+        QCOMPARE(w->focusWidget(), expression(w));
+        typeKeys(expression(w), u"*5\r"_s);
+        QCOMPARE(result(w)->text(), u"10"_s);
         QCOMPARE(historyTexts(w), (QStringList{"2*5", "3", "2", "1"}));
 
-        expressionField(w)->setText(u"7"_s);
-        clickKey(w, u"кн_6"_s);
-        QCOMPARE(historyList(w)->count(), 0);
-        QVERIFY(expressionField(w)->text().isEmpty());
+        expression(w)->setText(u"7"_s);
+        clickKey(clearHistoryKey(w));
+        QCOMPARE(history(w)->count(), 0);
+        QVERIFY(expression(w)->text().isEmpty());
         QCOMPARE(w->historyCount(), 0);
-        QCOMPARE(resultField(w)->text(), u"10"_s);
+        QCOMPARE(result(w)->text(), u"10"_s);
     }
 
     void pointerOverResultOrHistoryReturnsTheKeyboardToTheExpression_data()
     {
         QTest::addColumn<QString>("passedOver");
-        QTest::newRow("result field") << "Текст2";
-        QTest::newRow("history list") << "Список1";
+        QTest::newRow("result field") << "result";
+        QTest::newRow("history list") << "history";
     }
     void pointerOverResultOrHistoryReturnsTheKeyboardToTheExpression()
     {
         QFETCH(QString, passedOver);
         LineCalculatorWindow* w = openCalculator();
         enter(w, u"1+1"_s);
-        QWidget* target = passedOver == u"Список1"_s ? historyList(w)->viewport()
-                                                                  : static_cast<QWidget*>(resultField(w));
+        QWidget* target = passedOver == u"history"_s ? history(w)->viewport()
+                                                                  : static_cast<QWidget*>(result(w));
         QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-        QVERIFY(w->focusWidget() != expressionField(w));
+        QVERIFY(w->focusWidget() != expression(w));
         QTest::mouseMove(target, QPoint(8, 8));
-        QCOMPARE(w->focusWidget(), expressionField(w));
+        QCOMPARE(w->focusWidget(), expression(w));
         // The double click still sends the result after the pointer moved.
-        if (passedOver == u"Текст2"_s) {
-            QTest::mouseDClick(resultField(w), Qt::LeftButton);
-            QWidget* main = existingWindow(u"Форма1"_s);
+        if (passedOver == u"result"_s) {
+            QTest::mouseDClick(result(w), Qt::LeftButton);
+            QWidget* main = existingWindow(kMainWindow);
             QVERIFY(main);
-            QCOMPARE(child<QLineEdit>(main, u"Поле1"_s)->text(), u"2"_s);
+            QCOMPARE(registerX()->text(), u"2"_s);
         }
     }
 
@@ -345,33 +347,33 @@ private slots:
         LineCalculatorWindow* w = openCalculator();
         enter(w, u"6*7"_s);
         QGuiApplication::clipboard()->setText(u"old"_s);
-        clickKey(w, u"кн_4"_s);
+        clickKey(copyKey(w));
         QCOMPARE(QGuiApplication::clipboard()->text(), u"42"_s);
 
         QGuiApplication::clipboard()->setText(u"2*7"_s);
-        expressionField(w)->setText(u"3+"_s);
-        clickKey(w, u"кн_5"_s);
-        QCOMPARE(expressionField(w)->text(), u"3+2*7"_s);
+        expression(w)->setText(u"3+"_s);
+        clickKey(pasteKey(w));
+        QCOMPARE(expression(w)->text(), u"3+2*7"_s);
         enter(w, QString());
-        QCOMPARE(resultField(w)->text(), u"17"_s);
+        QCOMPARE(result(w)->text(), u"17"_s);
     }
 
     void doubleClickSendsResultToRegisterX()
     {
         LineCalculatorWindow* w = openCalculator();
         enter(w, u"6*7"_s);
-        QTest::mouseDClick(resultField(w), Qt::LeftButton);
-        QWidget* main = existingWindow(u"Форма1"_s);
+        QTest::mouseDClick(result(w), Qt::LeftButton);
+        QWidget* main = existingWindow(kMainWindow);
         QVERIFY(main && main->isVisible());
-        QCOMPARE(child<QLineEdit>(main, u"Поле1"_s)->text(), u"42"_s);
+        QCOMPARE(registerX()->text(), u"42"_s);
         QVERIFY(w->isVisible());
 
         // Nothing to send after a failure: refused, register X kept.
         enter(w, u"1/0"_s);
         QCOMPARE(takeMessageTexts(), QStringList{kEvaluatorFailure});
-        QTest::mouseDClick(resultField(w), Qt::LeftButton);
+        QTest::mouseDClick(result(w), Qt::LeftButton);
         QCOMPARE(takeMessageTexts(), QStringList{u"выполните сначала расчет!"_s});
-        QCOMPARE(child<QLineEdit>(main, u"Поле1"_s)->text(), u"42"_s);
+        QCOMPARE(registerX()->text(), u"42"_s);
     }
 
     // What the result field shows is what the double click sends: a large
@@ -379,7 +381,7 @@ private slots:
     void doubleClickSendsTheShownText_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("decimals");
+        QTest::addColumn<QString>("decimalsTyped");
         QTest::addColumn<QString>("sent");
         QTest::newRow("10^23 with two decimals") << "10^23" << "2" << "100000000000000000000000";
         QTest::newRow("2^60 with two decimals") << "2^60" << "2" << "1152921504606850000";
@@ -388,16 +390,16 @@ private slots:
     void doubleClickSendsTheShownText()
     {
         QFETCH(QString, typed);
-        QFETCH(QString, decimals);
+        QFETCH(QString, decimalsTyped);
         QFETCH(QString, sent);
         LineCalculatorWindow* w = openCalculator();
-        child<QComboBox>(w, u"Комбо1"_s)->setEditText(decimals);
+        decimals(w)->setEditText(decimalsTyped);
         enter(w, typed);
-        QCOMPARE(resultField(w)->text(), sent);
-        QTest::mouseDClick(resultField(w), Qt::LeftButton);
-        QWidget* main = existingWindow(u"Форма1"_s);
+        QCOMPARE(result(w)->text(), sent);
+        QTest::mouseDClick(result(w), Qt::LeftButton);
+        QWidget* main = existingWindow(kMainWindow);
         QVERIFY(main && main->isVisible());
-        QCOMPARE(child<QLineEdit>(main, u"Поле1"_s)->text(), sent);
+        QCOMPARE(registerX()->text(), sent);
     }
 
     void restoresItsWidth_data()
@@ -440,23 +442,23 @@ private slots:
         resizeTw(w, 6000, LineCalculatorWindow::kHeight);
         const int width = int(toTwips(outerSize(w).width()));
         QCOMPARE(width, 6000);
-        QCOMPARE(expressionField(w)->width(), tw(width - 325));
-        QCOMPARE(resultField(w)->width(), tw(width - 1045));
-        QCOMPARE(historyList(w)->width(), expressionField(w)->width());
-        QCOMPARE(child<QLabel>(w, u"кн_8"_s)->x(), tw(width - 980));
-        QCOMPARE(child<QLabel>(w, u"кн_7"_s)->x(), tw(width - 580));
+        QCOMPARE(expression(w)->width(), tw(width - 325));
+        QCOMPARE(result(w)->width(), tw(width - 1045));
+        QCOMPARE(history(w)->width(), expression(w)->width());
+        QCOMPARE(hideKey(w)->x(), tw(width - 980));
+        QCOMPARE(exitKey(w)->x(), tw(width - 580));
     }
 
     void togglesAlwaysOnTop()
     {
         LineCalculatorWindow* w = openCalculator();
-        QLabel* key = child<QLabel>(w, u"кн_2"_s);
+        QLabel* key = topmostKey(w);
         QCOMPARE(key->toolTip(), u" Поверх всех окон / отключить "_s);
-        clickKey(w, u"кн_2"_s);
-        QVERIFY(!child<QCheckBox>(w, u"Проверка1"_s)->isChecked());
+        clickKey(topmostKey(w));
+        QVERIFY(!topmostState(w)->isChecked());
         QVERIFY(!isTopmost(w));
         QCOMPARE(key->toolTip(), u" Поверх всех окон / включить "_s);
-        clickKey(w, u"кн_2"_s);
+        clickKey(topmostKey(w));
         QVERIFY(isTopmost(w));
         QVERIFY(w->isVisible());
     }
@@ -466,7 +468,7 @@ private slots:
         TrayIcon::setAvailableForTesting(true);
         LineCalculatorWindow* w = openCalculator();
         enter(w, u"1+1"_s);
-        clickKey(w, u"кн_8"_s);
+        clickKey(hideKey(w));
         QVERIFY(!w->isVisible());
         QVERIFY(w->trayIcon()->isShown());
         QVERIFY(w->trayIcon()->systemIcon()->isVisible());
@@ -479,24 +481,24 @@ private slots:
         QVERIFY(w->isVisible());
         QVERIFY(!w->trayIcon()->isShown());
         QVERIFY(!w->trayIcon()->systemIcon()->isVisible());
-        QCOMPARE(resultField(w)->text(), u"2"_s);
+        QCOMPARE(result(w)->text(), u"2"_s);
         QCOMPARE(historyTexts(w), QStringList{u"1+1"_s});
 
         // Shown again from the main window: the icon goes as well.
-        clickKey(w, u"кн_8"_s);
+        clickKey(hideKey(w));
         QVERIFY(w->trayIcon()->isShown());
-        QCOMPARE(openWindow(u"Форма46"_s), w);
+        QCOMPARE(openWindow(kWindow), w);
         QVERIFY(!w->trayIcon()->isShown());
 
         // Exit removes the icon and closes.
-        clickKey(w, u"кн_8"_s);
+        clickKey(hideKey(w));
         QSystemTrayIcon* icon = w->trayIcon()->systemIcon();
         w->trayIcon()->remove();
         QVERIFY(!icon->isVisible());
         w->show();
-        clickKey(w, u"кн_7"_s);
+        clickKey(exitKey(w));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!existingWindow(u"Форма46"_s));
+        QVERIFY(!existingWindow(kWindow));
     }
 
     // The notification area goes away while the window hides behind its
@@ -506,7 +508,7 @@ private slots:
         TrayIcon::setAvailableForTesting(true);
         LineCalculatorWindow* w = openCalculator();
         enter(w, u"2+2"_s);
-        clickKey(w, u"кн_8"_s);
+        clickKey(hideKey(w));
         QVERIFY(!w->isVisible());
         // The area is still there: the window stays hidden.
         QTest::qWait(2 * TrayIcon::kAreaCheckInterval);
@@ -516,7 +518,7 @@ private slots:
         QVERIFY(!w->isMinimized());
         QVERIFY(!w->trayIcon()->isShown());
         QVERIFY(!w->trayIcon()->systemIcon()->isVisible());
-        QCOMPARE(resultField(w)->text(), u"4"_s);
+        QCOMPARE(result(w)->text(), u"4"_s);
         QCOMPARE(historyTexts(w), QStringList{u"2+2"_s});
     }
 
@@ -526,9 +528,9 @@ private slots:
     {
         TrayIcon::setAvailableForTesting(false);
         LineCalculatorWindow* w = openCalculator();
-        clickKey(w, u"кн_8"_s);
+        clickKey(hideKey(w));
         QVERIFY(w->isMinimized());
-        QCOMPARE(openWindow(u"Форма46"_s), w);
+        QCOMPARE(openWindow(kWindow), w);
         QVERIFY(!w->isMinimized());
         QVERIFY(w->isVisible());
     }
@@ -539,12 +541,12 @@ private slots:
         LineCalculatorWindow* w = openCalculator();
         QVERIFY(w->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
         enter(w, u"1+1"_s);
-        clickKey(w, u"кн_8"_s);
+        clickKey(hideKey(w));
         QVERIFY(w->isMinimized());
         QVERIFY(w->isVisible());
         QVERIFY(!w->trayIcon()->isShown());
         w->showNormal();
-        QCOMPARE(resultField(w)->text(), u"2"_s);
+        QCOMPARE(result(w)->text(), u"2"_s);
     }
 
     void trayIconCodesAndToolTip_data()
@@ -579,5 +581,8 @@ private slots:
     }
 };
 
-LARBEN_TEST_MAIN(Forma46Test)
+} // namespace line_calculator_test
+
+using line_calculator_test::LineCalculatorWindowTest;
+LARBEN_TEST_MAIN(LineCalculatorWindowTest)
 #include "test_line_calculator.moc"

@@ -2,8 +2,10 @@
 // What a window test reads of a window and does to its lists: captions,
 // visibility, the window opened as the menu opens it and shown on screen, an
 // entry picked from an opened list and Backspace in a list's text.
+#include "common/ui/window_registry_ui.h"
 #include "tests/support/test_support.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,5 +59,69 @@ inline void backspace(QWidget* w, const QString& name, int times)
     for (int i = 0; i < times; ++i)
         QTest::keyClick(box, Qt::Key_Backspace);
 }
+
+} // namespace window_readers
+
+// The same given the control itself, as a window's readers header
+// (tests/<folder>/<subject>_controls.h) hands it out, and the main window's
+// register X that the windows send their values to.
+namespace window_readers {
+
+using namespace Qt::StringLiterals;
+
+inline bool shown(const QWidget* control)
+{
+    return control->isVisibleTo(control->window());
+}
+
+inline QStringList texts(std::initializer_list<const QLabel*> labels)
+{
+    QStringList out;
+    for (const QLabel* label : labels)
+        out << label->text();
+    return out;
+}
+
+inline QStringList texts(std::initializer_list<const QLineEdit*> boxes)
+{
+    QStringList out;
+    for (const QLineEdit* box : boxes)
+        out << box->text();
+    return out;
+}
+
+inline void pick(QComboBox* box, const QString& entry)
+{
+    testing_support::pickEntry(box, entry);
+    QCOMPARE(box->currentText(), entry);
+}
+
+// Backspace at the end of a list's text, as many times as given.
+inline void backspace(QComboBox* box, int times = 1)
+{
+    box->setFocus();
+    box->lineEdit()->end(false);
+    for (int i = 0; i < times; ++i)
+        QTest::keyClick(box, Qt::Key_Backspace);
+}
+
+// A press and release of the left button in the middle of a control.
+inline void click(QWidget* control)
+{
+    QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, control->rect().center());
+}
+
+inline const QString kMainWindow = u"Форма1"_s;
+// The main window as it stands (opened if it is not, never brought forward).
+inline QWidget* mainWindow()
+{
+    QWidget* main = existingWindow(kMainWindow);
+    return main ? main : testing_support::open(kMainWindow);
+}
+inline QLineEdit* registerX() { return child<QLineEdit>(mainWindow(), u"Поле1"_s); }
+// The angle text beside register X.
+inline QLabel* angleBesideX() { return child<QLabel>(mainWindow(), u"ГМС"_s); }
+// Ticked: angles go to register X in radians.
+inline QAbstractButton* radiansSwitch() { return child<QAbstractButton>(mainWindow(), u"градусы"_s); }
 
 } // namespace window_readers

@@ -1,5 +1,6 @@
 #include "common/ui/form_ui.h"
-#include "tests/support/test_support.h"
+#include "tests/support/window_readers.h"
+#include "tests/tolerances/form_position_tolerances_controls.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -8,40 +9,27 @@
 
 using namespace Qt::StringLiterals;
 
+namespace form_position_tolerances_window_test {
+
+using namespace form_position_tolerances_controls;
 using testing_support::entries;
 using testing_support::open;
 using testing_support::pasteText;
 using testing_support::pickEntry;
 using testing_support::typeKeys;
+using window_readers::backspace;
 
-namespace {
-
-QComboBox* kinds(QWidget* w) { return child<QComboBox>(w, u"Комбо1"_s); }
-QComboBox* formIntervals(QWidget* w) { return child<QComboBox>(w, u"Комбо2"_s); }
-QComboBox* formDegrees(QWidget* w) { return child<QComboBox>(w, u"Комбо3"_s); }
-QLineEdit* valueBox(QWidget* w) { return child<QLineEdit>(w, u"Текст1"_s); }
-QPlainTextEdit* notesBox(QWidget* w) { return child<QPlainTextEdit>(w, u"Текст2"_s); }
 // Value and unit as they read side by side.
-QString shown(QWidget* w)
+QString valueWithUnit(QWidget* w)
 {
-    return (valueBox(w)->text() + u' ' + child<QLabel>(w, u"Метка6"_s)->text()).trimmed();
+    return (toleranceValue(w)->text() + u' ' + unitLabel(w)->text()).trimmed();
 }
 QString kindState(QWidget* w)
 {
-    return child<QLineEdit>(w, u"Поле0"_s)->text() + u' ' + child<QLineEdit>(w, u"Поле1"_s)->text();
+    return intervalSetState(w)->text() + u' ' + tableState(w)->text();
 }
 // The outer height in twips (15 to a pixel).
 int heightTw(QWidget* w) { return int(toTwips(outerSize(w).height()) + 0.5); }
-
-void backspace(QComboBox* box, int times = 1)
-{
-    box->setFocus();
-    box->lineEdit()->end(false);
-    for (int i = 0; i < times; ++i)
-        QTest::keyClick(box->lineEdit(), Qt::Key_Backspace);
-}
-
-} // namespace
 
 class FormPositionTolerancesWindowTest : public QObject {
     Q_OBJECT
@@ -50,20 +38,20 @@ private slots:
 
     void firstLook()
     {
-        QWidget* w = open(u"Форма64"_s);
+        QWidget* w = open(kWindow);
         QCOMPARE(w->windowTitle(), u"Допуски формы и расположения"_s);
-        QCOMPARE(kinds(w)->currentText(), u"радиального биения"_s);
-        QCOMPARE(entries(kinds(w)).size(), 13);
-        QCOMPARE(formIntervals(w)->currentText(), u"до 3"_s);
-        QCOMPARE(entries(formIntervals(w)).size(), 12);
-        QCOMPARE(formDegrees(w)->currentText(), u"7"_s);
-        QCOMPARE(entries(formDegrees(w)).size(), 16);
-        QCOMPARE(shown(w), u"12 мкм"_s);
+        QCOMPARE(toleranceKind(w)->currentText(), u"радиального биения"_s);
+        QCOMPARE(entries(toleranceKind(w)).size(), 13);
+        QCOMPARE(sizeInterval(w)->currentText(), u"до 3"_s);
+        QCOMPARE(entries(sizeInterval(w)).size(), 12);
+        QCOMPARE(accuracyDegree(w)->currentText(), u"7"_s);
+        QCOMPARE(entries(accuracyDegree(w)).size(), 16);
+        QCOMPARE(valueWithUnit(w), u"12 мкм"_s);
         QCOMPARE(kindState(w), u"4 4"_s);
         QCOMPARE(heightTw(w), 4095); // 4100 twips to the nearest pixel
         QCOMPARE(w->width(), tw(4965));
-        QVERIFY(notesBox(w)->isVisible());
-        const QStringList lines = notesBox(w)->toPlainText().split(u'\n');
+        QVERIFY(notes(w)->isVisible());
+        const QStringList lines = notes(w)->toPlainText().split(u'\n');
         QCOMPARE(lines.value(0), u"   1.Допуски распространяются также на "_s);
         QCOMPARE(lines.value(8), u"делением их значений пополам."_s);
     }
@@ -77,7 +65,7 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("value");
-        QTest::addColumn<bool>("notes");
+        QTest::addColumn<bool>("notesShown");
         QTest::newRow("flatness") << "плоскостности" << "3 1" << "до 10" << 16 << "4 мкм" << false;
         QTest::newRow("parallelism") << "параллельности" << "3 2" << "до 10" << 16 << "6 мкм" << false;
         QTest::newRow("roundness") << "круглости" << "4 3" << "до 3" << 12 << "5 мкм" << false;
@@ -91,18 +79,18 @@ private slots:
         QFETCH(QString, first);
         QFETCH(int, count);
         QFETCH(QString, value);
-        QFETCH(bool, notes);
-        QWidget* w = open(u"Форма64"_s);
-        pickEntry(formIntervals(w), u"свыше 30 до 50"_s);
-        QCOMPARE(shown(w), u"30 мкм"_s);
-        pickEntry(kinds(w), kind);
+        QFETCH(bool, notesShown);
+        QWidget* w = open(kWindow);
+        pickEntry(sizeInterval(w), u"свыше 30 до 50"_s);
+        QCOMPARE(valueWithUnit(w), u"30 мкм"_s);
+        pickEntry(toleranceKind(w), kind);
         QCOMPARE(kindState(w), state);
-        QCOMPARE(formIntervals(w)->currentText(), first);
-        QCOMPARE(entries(formIntervals(w)).size(), count);
-        QCOMPARE(formDegrees(w)->currentText(), u"7"_s);
-        QCOMPARE(shown(w), value);
-        QCOMPARE(notesBox(w)->isVisible(), notes);
-        QCOMPARE(heightTw(w), notes ? 4095 : 2895);
+        QCOMPARE(sizeInterval(w)->currentText(), first);
+        QCOMPARE(entries(sizeInterval(w)).size(), count);
+        QCOMPARE(accuracyDegree(w)->currentText(), u"7"_s);
+        QCOMPARE(valueWithUnit(w), value);
+        QCOMPARE(notes(w)->isVisible(), notesShown);
+        QCOMPARE(heightTw(w), notesShown ? 4095 : 2895);
         QCOMPARE(w->width(), tw(4965));
     }
 
@@ -125,27 +113,25 @@ private slots:
         QFETCH(QString, interval);
         QFETCH(QString, degree);
         QFETCH(QString, value);
-        QWidget* w = open(u"Форма64"_s);
-        pickEntry(kinds(w), kind);
-        pickEntry(formIntervals(w), interval);
-        pickEntry(formDegrees(w), degree);
-        QCOMPARE(shown(w), value);
+        QWidget* w = open(kWindow);
+        pickEntry(toleranceKind(w), kind);
+        pickEntry(sizeInterval(w), interval);
+        pickEntry(accuracyDegree(w), degree);
+        QCOMPARE(valueWithUnit(w), value);
         // An interval or degree choice leaves the list as it is.
-        QCOMPARE(formIntervals(w)->currentText(), interval);
+        QCOMPARE(sizeInterval(w)->currentText(), interval);
     }
 
     void typingChangesNothing()
     {
-        QWidget* w = open(u"Форма64"_s);
-        for (QWidget* field : { static_cast<QWidget*>(kinds(w)->lineEdit()), static_cast<QWidget*>(formIntervals(w)->lineEdit()),
-                                static_cast<QWidget*>(formDegrees(w)->lineEdit()), static_cast<QWidget*>(valueBox(w)),
-                                static_cast<QWidget*>(notesBox(w)) }) {
+        QWidget* w = open(kWindow);
+        for (QWidget* field : QList<QWidget*> { toleranceKind(w)->lineEdit(), sizeInterval(w)->lineEdit(),
+                 accuracyDegree(w)->lineEdit(), toleranceValue(w), notes(w) })
             typeKeys(field, u"12аб,. "_s);
-        }
-        QCOMPARE(kinds(w)->currentText(), u"радиального биения"_s);
-        QCOMPARE(formDegrees(w)->currentText(), u"7"_s);
-        QCOMPARE(shown(w), u"12 мкм"_s);
-        QVERIFY(notesBox(w)->toPlainText().startsWith(u"   1.Допуски"_s));
+        QCOMPARE(toleranceKind(w)->currentText(), u"радиального биения"_s);
+        QCOMPARE(accuracyDegree(w)->currentText(), u"7"_s);
+        QCOMPARE(valueWithUnit(w), u"12 мкм"_s);
+        QVERIFY(notes(w)->toPlainText().startsWith(u"   1.Допуски"_s));
     }
 
     // What shows always belongs to the texts on screen: a text edited to
@@ -153,62 +139,65 @@ private slots:
     // value again.
     void editedTextsAreLookedUpAtOnce()
     {
-        QWidget* w = open(u"Форма64"_s);
-        pickEntry(formDegrees(w), u"16"_s);
-        QCOMPARE(shown(w), u"0,8 мм"_s);
-        backspace(formDegrees(w));
-        QCOMPARE(formDegrees(w)->currentText(), u"1"_s);
-        QCOMPARE(shown(w), u"0,8 мкм"_s);
-        backspace(formDegrees(w));
-        QCOMPARE(shown(w), QString());
-        pickEntry(formIntervals(w), u"свыше 3 до 10"_s);
-        QCOMPARE(shown(w), QString());
-        pickEntry(formDegrees(w), u"14"_s);
-        QCOMPARE(shown(w), u"0,4 мм"_s);
+        QWidget* w = open(kWindow);
+        pickEntry(accuracyDegree(w), u"16"_s);
+        QCOMPARE(valueWithUnit(w), u"0,8 мм"_s);
+        backspace(accuracyDegree(w));
+        QCOMPARE(accuracyDegree(w)->currentText(), u"1"_s);
+        QCOMPARE(valueWithUnit(w), u"0,8 мкм"_s);
+        backspace(accuracyDegree(w));
+        QCOMPARE(valueWithUnit(w), QString());
+        pickEntry(sizeInterval(w), u"свыше 3 до 10"_s);
+        QCOMPARE(valueWithUnit(w), QString());
+        pickEntry(accuracyDegree(w), u"14"_s);
+        QCOMPARE(valueWithUnit(w), u"0,4 мм"_s);
 
-        backspace(formIntervals(w));
-        QCOMPARE(shown(w), QString());
-        pickEntry(formDegrees(w), u"15"_s);
-        QCOMPARE(shown(w), QString());
-        QCOMPARE(entries(formIntervals(w)).size(), 12);
+        backspace(sizeInterval(w));
+        QCOMPARE(valueWithUnit(w), QString());
+        pickEntry(accuracyDegree(w), u"15"_s);
+        QCOMPARE(valueWithUnit(w), QString());
+        QCOMPARE(entries(sizeInterval(w)).size(), 12);
 
         // A kind cut short: no value; the kind state, height and notes stay
         // those of the kind chosen last.
-        pickEntry(kinds(w), u"плоскостности"_s);
-        QCOMPARE(shown(w), u"0,16 мм"_s);
-        backspace(kinds(w));
-        QCOMPARE(shown(w), QString());
-        pickEntry(formIntervals(w), u"свыше 10 до 16"_s);
-        QCOMPARE(shown(w), QString());
+        pickEntry(toleranceKind(w), u"плоскостности"_s);
+        QCOMPARE(valueWithUnit(w), u"0,16 мм"_s);
+        backspace(toleranceKind(w));
+        QCOMPARE(valueWithUnit(w), QString());
+        pickEntry(sizeInterval(w), u"свыше 10 до 16"_s);
+        QCOMPARE(valueWithUnit(w), QString());
         QCOMPARE(kindState(w), u"3 1"_s);
         QCOMPARE(heightTw(w), 2895);
-        pickEntry(kinds(w), u"соосности"_s);
-        QCOMPARE(shown(w), u"0,5 мм"_s);
+        pickEntry(toleranceKind(w), u"соосности"_s);
+        QCOMPARE(valueWithUnit(w), u"0,5 мм"_s);
 
         // A degree pasted as "07" is degree 7.
-        pasteText(formDegrees(w)->lineEdit(), u"07"_s);
-        QCOMPARE(shown(w), u"12 мкм"_s);
+        pasteText(accuracyDegree(w)->lineEdit(), u"07"_s);
+        QCOMPARE(valueWithUnit(w), u"12 мкм"_s);
     }
 
     void backspaceInTheBoxes()
     {
-        QWidget* w = open(u"Форма64"_s);
-        valueBox(w)->setFocus();
-        valueBox(w)->end(false);
-        QTest::keyClick(valueBox(w), Qt::Key_Backspace);
-        QCOMPARE(valueBox(w)->text(), u"1"_s);
-        pickEntry(formDegrees(w), u"8"_s);
-        QCOMPARE(shown(w), u"20 мкм"_s);
+        QWidget* w = open(kWindow);
+        toleranceValue(w)->setFocus();
+        toleranceValue(w)->end(false);
+        QTest::keyClick(toleranceValue(w), Qt::Key_Backspace);
+        QCOMPARE(toleranceValue(w)->text(), u"1"_s);
+        pickEntry(accuracyDegree(w), u"8"_s);
+        QCOMPARE(valueWithUnit(w), u"20 мкм"_s);
 
-        notesBox(w)->setFocus();
-        notesBox(w)->moveCursor(QTextCursor::End);
-        QTest::keyClick(notesBox(w), Qt::Key_Backspace);
-        QTest::keyClick(notesBox(w), Qt::Key_Backspace);
-        pickEntry(kinds(w), u"круглости"_s);
-        pickEntry(kinds(w), u"соосности"_s);
-        QVERIFY(notesBox(w)->toPlainText().endsWith(u"пополам"_s));
+        notes(w)->setFocus();
+        notes(w)->moveCursor(QTextCursor::End);
+        QTest::keyClick(notes(w), Qt::Key_Backspace);
+        QTest::keyClick(notes(w), Qt::Key_Backspace);
+        pickEntry(toleranceKind(w), u"круглости"_s);
+        pickEntry(toleranceKind(w), u"соосности"_s);
+        QVERIFY(notes(w)->toPlainText().endsWith(u"пополам"_s));
     }
 };
 
+} // namespace form_position_tolerances_window_test
+
+using form_position_tolerances_window_test::FormPositionTolerancesWindowTest;
 LARBEN_TEST_MAIN(FormPositionTolerancesWindowTest)
 #include "test_form_position_tolerances_window.moc"

@@ -1,4 +1,5 @@
 #include "tests/support/test_support.h"
+#include "tests/tolerances/general_tolerances_controls.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -6,31 +7,27 @@
 
 using namespace Qt::StringLiterals;
 
+namespace general_tolerances_window_test {
+
+using namespace general_tolerances_controls;
 using testing_support::entries;
 using testing_support::open;
 using testing_support::pickEntry;
 using testing_support::typeKeys;
 
-namespace {
-
-QComboBox* generalKinds(QWidget* w) { return child<QComboBox>(w, u"Комбо1"_s); }
-QComboBox* generalIntervals(QWidget* w) { return child<QComboBox>(w, u"Комбо2"_s); }
-QComboBox* generalDegrees(QWidget* w) { return child<QComboBox>(w, u"Комбо3"_s); }
-QString value(QWidget* w) { return child<QLineEdit>(w, u"Текст1"_s)->text(); }
-QStringList notes(QWidget* w) { return child<QLabel>(w, u"Метка7"_s)->text().split(u'\n'); }
-QString generalKindState(QWidget* w)
+QString value(QWidget* w) { return toleranceValue(w)->text(); }
+QStringList noteLines(QWidget* w) { return notes(w)->text().split(u'\n'); }
+QString kindState(QWidget* w)
 {
-    return child<QLineEdit>(w, u"Поле0"_s)->text() + u' ' + child<QLineEdit>(w, u"Поле1"_s)->text();
+    return intervalSetState(w)->text() + u' ' + tableState(w)->text();
 }
 
-void generalPressKey(QComboBox* box, Qt::Key key, int times = 1)
+void pressKey(QComboBox* box, Qt::Key key, int times = 1)
 {
     box->setFocus();
     for (int i = 0; i < times; ++i)
         QTest::keyClick(box->lineEdit(), key);
 }
-
-} // namespace
 
 class GeneralTolerancesWindowTest : public QObject {
     Q_OBJECT
@@ -39,22 +36,22 @@ private slots:
 
     void firstLook()
     {
-        QWidget* w = open(u"Форма63"_s);
+        QWidget* w = open(kWindow);
         QCOMPARE(w->windowTitle(), u"Неуказанные допуски"_s);
-        QCOMPARE(generalKinds(w)->currentText(), u"радиального биения"_s);
-        QCOMPARE(entries(generalKinds(w)).size(), 6);
-        QCOMPARE(generalIntervals(w)->currentText(), u"до 3"_s);
-        QCOMPARE(entries(generalIntervals(w)).size(), 12);
-        QCOMPARE(generalDegrees(w)->currentText(), u"12"_s);
+        QCOMPARE(toleranceKind(w)->currentText(), u"радиального биения"_s);
+        QCOMPARE(entries(toleranceKind(w)).size(), 6);
+        QCOMPARE(sizeInterval(w)->currentText(), u"до 3"_s);
+        QCOMPARE(entries(sizeInterval(w)).size(), 12);
+        QCOMPARE(accuracyDegree(w)->currentText(), u"12"_s);
         QCOMPARE(value(w), u"0,2"_s);
-        QCOMPARE(child<QLabel>(w, u"Метка6"_s)->text(), u"мм"_s);
-        QCOMPARE(generalKindState(w), u"4 4"_s);
+        QCOMPARE(unitCaption(w)->text(), u"мм"_s);
+        QCOMPARE(kindState(w), u"4 4"_s);
         // The three notes of the table, each on a line of its own.
-        const QStringList lines = notes(w);
+        const QStringList lines = noteLines(w);
         QCOMPARE(lines.size(), 3);
         QVERIFY(lines[0].startsWith(u"1. Допуски соосности"_s));
         QVERIFY(lines[2].startsWith(u"3. "_s));
-        QVERIFY(!child<QLineEdit>(w, u"Поле0"_s)->isVisibleTo(w));
+        QVERIFY(!intervalSetState(w)->isVisibleTo(w));
     }
 
     // A kind always puts the interval back to the first of its list; the
@@ -66,7 +63,7 @@ private slots:
         QTest::addColumn<QString>("state");
         QTest::addColumn<QString>("first");
         QTest::addColumn<int>("count");
-        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("noteCount");
         QTest::newRow("perpendicularity") << "перпендикулярности" << "12" << "3 1" << "до 10" << 16 << "0,06" << 2;
         QTest::newRow("axial runout") << "торцевого биения" << "15 - 16" << "3 2" << "до 10" << 16 << "0,1" << 2;
@@ -81,18 +78,18 @@ private slots:
         QFETCH(QString, state);
         QFETCH(QString, first);
         QFETCH(int, count);
-        QFETCH(QString, value);
+        QFETCH(QString, shown);
         QFETCH(int, noteCount);
-        QWidget* w = open(u"Форма63"_s);
-        pickEntry(generalDegrees(w), degree);
-        pickEntry(generalIntervals(w), u"свыше 10 до 18"_s);
-        pickEntry(generalKinds(w), kind);
-        QCOMPARE(generalKindState(w), state);
-        QCOMPARE(generalIntervals(w)->currentText(), first);
-        QCOMPARE(entries(generalIntervals(w)).size(), count);
-        QCOMPARE(generalDegrees(w)->currentText(), degree);
-        QCOMPARE(::value(w), value);
-        QCOMPARE(notes(w).size(), noteCount);
+        QWidget* w = open(kWindow);
+        pickEntry(accuracyDegree(w), degree);
+        pickEntry(sizeInterval(w), u"свыше 10 до 18"_s);
+        pickEntry(toleranceKind(w), kind);
+        QCOMPARE(kindState(w), state);
+        QCOMPARE(sizeInterval(w)->currentText(), first);
+        QCOMPARE(entries(sizeInterval(w)).size(), count);
+        QCOMPARE(accuracyDegree(w)->currentText(), degree);
+        QCOMPARE(value(w), shown);
+        QCOMPARE(noteLines(w).size(), noteCount);
     }
 
     void choicesLookUpTheirCell_data()
@@ -100,7 +97,7 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("interval");
         QTest::addColumn<QString>("degree");
-        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("shown");
         QTest::newRow("axial runout largest") << "торцевого биения" << "свыше 6300 до 10000" << "17" << "5";
         QTest::newRow("perpendicularity largest") << "перпендикулярности" << "свыше 6300 до 10000" << "17" << "8";
         QTest::newRow("symmetry largest") << "симметричности" << "свыше 1600 до 2500" << "17" << "10";
@@ -113,22 +110,22 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, interval);
         QFETCH(QString, degree);
-        QFETCH(QString, value);
-        QWidget* w = open(u"Форма63"_s);
-        pickEntry(generalKinds(w), kind);
-        pickEntry(generalIntervals(w), interval);
-        pickEntry(generalDegrees(w), degree);
-        QCOMPARE(::value(w), value);
+        QFETCH(QString, shown);
+        QWidget* w = open(kWindow);
+        pickEntry(toleranceKind(w), kind);
+        pickEntry(sizeInterval(w), interval);
+        pickEntry(accuracyDegree(w), degree);
+        QCOMPARE(value(w), shown);
     }
 
     void sameListKindStillResetsTheInterval()
     {
-        QWidget* w = open(u"Форма63"_s);
-        pickEntry(generalDegrees(w), u"15 - 16"_s);
-        pickEntry(generalIntervals(w), u"свыше 630 до 1000"_s);
+        QWidget* w = open(kWindow);
+        pickEntry(accuracyDegree(w), u"15 - 16"_s);
+        pickEntry(sizeInterval(w), u"свыше 630 до 1000"_s);
         QCOMPARE(value(w), u"4"_s);
-        pickEntry(generalKinds(w), u"соосности"_s);
-        QCOMPARE(generalIntervals(w)->currentText(), u"до 3"_s);
+        pickEntry(toleranceKind(w), u"соосности"_s);
+        QCOMPARE(sizeInterval(w)->currentText(), u"до 3"_s);
         QCOMPARE(value(w), u"0,5"_s);
     }
 
@@ -137,45 +134,48 @@ private slots:
     // back to an entry counts as choosing it.
     void editedTextsAreLookedUpAtOnce()
     {
-        QWidget* w = open(u"Форма63"_s);
-        generalDegrees(w)->lineEdit()->end(false);
-        generalPressKey(generalDegrees(w), Qt::Key_Backspace);
-        QCOMPARE(generalDegrees(w)->currentText(), u"1"_s);
+        QWidget* w = open(kWindow);
+        accuracyDegree(w)->lineEdit()->end(false);
+        pressKey(accuracyDegree(w), Qt::Key_Backspace);
+        QCOMPARE(accuracyDegree(w)->currentText(), u"1"_s);
         QCOMPARE(value(w), QString());
-        pickEntry(generalIntervals(w), u"свыше 3 до 10"_s);
+        pickEntry(sizeInterval(w), u"свыше 3 до 10"_s);
         QCOMPARE(value(w), QString());
         // A kind chosen with a typed degree: no value for it either.
-        pickEntry(generalKinds(w), u"перпендикулярности"_s);
+        pickEntry(toleranceKind(w), u"перпендикулярности"_s);
         QCOMPARE(value(w), QString());
-        typeKeys(generalDegrees(w)->lineEdit(), u"7"_s);
+        typeKeys(accuracyDegree(w)->lineEdit(), u"7"_s);
         QCOMPARE(value(w), u"0,25"_s);
 
         // The kind cut short names no kind: no value; its state stays.
-        generalKinds(w)->lineEdit()->end(false);
-        generalPressKey(generalKinds(w), Qt::Key_Backspace);
+        toleranceKind(w)->lineEdit()->end(false);
+        pressKey(toleranceKind(w), Qt::Key_Backspace);
         QCOMPARE(value(w), QString());
-        QCOMPARE(generalKindState(w), u"3 1"_s);
-        typeKeys(generalKinds(w)->lineEdit(), u"и"_s);
+        QCOMPARE(kindState(w), u"3 1"_s);
+        typeKeys(toleranceKind(w)->lineEdit(), u"и"_s);
         QCOMPARE(value(w), u"0,25"_s);
-        QCOMPARE(generalIntervals(w)->currentText(), u"до 10"_s);
+        QCOMPARE(sizeInterval(w)->currentText(), u"до 10"_s);
 
         // An interval typed whole is looked up.
-        generalIntervals(w)->lineEdit()->selectAll();
-        typeKeys(generalIntervals(w)->lineEdit(), u"свыше 10 до 16"_s);
+        sizeInterval(w)->lineEdit()->selectAll();
+        typeKeys(sizeInterval(w)->lineEdit(), u"свыше 10 до 16"_s);
         QCOMPARE(value(w), u"0,3"_s);
-        generalIntervals(w)->lineEdit()->home(false);
-        generalPressKey(generalIntervals(w), Qt::Key_Delete);
+        sizeInterval(w)->lineEdit()->home(false);
+        pressKey(sizeInterval(w), Qt::Key_Delete);
         QCOMPARE(value(w), QString());
     }
 
     void pointLocale()
     {
         QLocale::setDefault(QLocale(u"en_US"_s));
-        QWidget* w = open(u"Форма63"_s);
+        QWidget* w = open(kWindow);
         QCOMPARE(value(w), u"0.2"_s);
         QLocale::setDefault(QLocale(u"ru_RU"_s));
     }
 };
 
+} // namespace general_tolerances_window_test
+
+using general_tolerances_window_test::GeneralTolerancesWindowTest;
 LARBEN_TEST_MAIN(GeneralTolerancesWindowTest)
 #include "test_general_tolerances_window.moc"

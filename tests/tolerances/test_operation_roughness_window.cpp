@@ -1,37 +1,33 @@
 #include "tests/support/test_support.h"
+#include "tests/tolerances/operation_roughness_controls.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
+namespace operation_roughness_window_test {
+
+using namespace operation_roughness_controls;
 using testing_support::clickEntry;
 using testing_support::entries;
 using testing_support::open;
 using testing_support::pickEntry;
 using testing_support::typeKeys;
 
-namespace {
-
-QListWidget* operations(QWidget* w) { return child<QListWidget>(w, u"Список1"_s); }
-QComboBox* characters(QWidget* w) { return child<QComboBox>(w, u"Комбо1"_s); }
-QLabel* label(QWidget* w, const char* name) { return child<QLabel>(w, QString::fromUtf8(name)); }
 // The economical roughness, and the achievable one where its row shows.
 QString operationShown(QWidget* w)
 {
-    QString text = label(w, "Метка7")->text();
-    const bool achievable = label(w, "Метка8")->isVisibleTo(w);
-    if (achievable != label(w, "Метка6")->isVisibleTo(w))
+    QString text = economicalRoughness(w)->text();
+    const bool achievable = achievableRoughness(w)->isVisibleTo(w);
+    if (achievable != achievableCaption(w)->isVisibleTo(w))
         return u"achievable row half shown"_s;
     if (achievable)
-        text += u" | "_s + label(w, "Метка8")->text();
+        text += u" | "_s + achievableRoughness(w)->text();
     return text;
 }
-
-} // namespace
 
 class OperationRoughnessWindowTest : public QObject {
     Q_OBJECT
@@ -40,16 +36,16 @@ private slots:
 
     void firstLook()
     {
-        QWidget* w = open(u"Sheroch"_s);
+        QWidget* w = open(kWindow);
         QCOMPARE(w->windowTitle(), u"Шероховатость"_s);
-        QCOMPARE(operations(w)->count(), 20);
-        QCOMPARE(operations(w)->currentItem()->text(), u"Точение"_s);
-        QCOMPARE(entries(characters(w)),
+        QCOMPARE(operationList(w)->count(), 20);
+        QCOMPARE(operationList(w)->currentItem()->text(), u"Точение"_s);
+        QCOMPARE(entries(processingCharacter(w)),
                  (QStringList { u"обдирочное"_s, u"получистовое"_s, u"чистовое"_s }));
-        QCOMPARE(characters(w)->currentText(), u"обдирочное"_s);
+        QCOMPARE(processingCharacter(w)->currentText(), u"обдирочное"_s);
         QCOMPARE(operationShown(w), u"Rz160 - Rz80"_s);
-        QVERIFY(characters(w)->isVisible());
-        QCOMPARE(label(w, "Метка3")->text(), u"Характер обработки"_s);
+        QVERIFY(processingCharacter(w)->isVisible());
+        QCOMPARE(characterHeading(w)->text(), u"Характер обработки"_s);
     }
 
     // Clicked by the mouse: the operation's list, heading and texts.
@@ -75,10 +71,10 @@ private slots:
         QFETCH(QString, operation);
         QFETCH(QString, character);
         QFETCH(QString, roughness);
-        QWidget* w = open(u"Sheroch"_s);
-        clickEntry(operations(w), operation);
-        QVERIFY(characters(w)->isVisible());
-        pickEntry(characters(w), character);
+        QWidget* w = open(kWindow);
+        clickEntry(operationList(w), operation);
+        QVERIFY(processingCharacter(w)->isVisible());
+        pickEntry(processingCharacter(w), character);
         QCOMPARE(operationShown(w), roughness);
     }
 
@@ -99,76 +95,79 @@ private slots:
     {
         QFETCH(QString, operation);
         QFETCH(QString, roughness);
-        QWidget* w = open(u"Sheroch"_s);
-        clickEntry(operations(w), u"Точение"_s);
-        pickEntry(characters(w), u"чистовое"_s);
-        clickEntry(operations(w), operation);
-        QVERIFY(!characters(w)->isVisible());
-        QVERIFY(!label(w, "Метка3")->isVisible());
+        QWidget* w = open(kWindow);
+        clickEntry(operationList(w), u"Точение"_s);
+        pickEntry(processingCharacter(w), u"чистовое"_s);
+        clickEntry(operationList(w), operation);
+        QVERIFY(!processingCharacter(w)->isVisible());
+        QVERIFY(!characterHeading(w)->isVisible());
         QCOMPARE(operationShown(w), roughness);
         // The next operation with characters shows them again.
-        clickEntry(operations(w), u"Доводка"_s);
-        QVERIFY(characters(w)->isVisible() && label(w, "Метка3")->isVisible());
+        clickEntry(operationList(w), u"Доводка"_s);
+        QVERIFY(processingCharacter(w)->isVisible() && characterHeading(w)->isVisible());
         QCOMPARE(operationShown(w), u"Ra1,25-Rz0,05"_s);
     }
 
     void scrapingHeadingAndBack()
     {
-        QWidget* w = open(u"Sheroch"_s);
-        clickEntry(operations(w), u"Шабрение"_s);
-        QCOMPARE(label(w, "Метка3")->text(), u"Количество пятен на площади 25x25 мм"_s);
-        QCOMPARE(entries(characters(w)).size(), 5);
-        QCOMPARE(characters(w)->currentText(), u"8 - 13"_s);
+        QWidget* w = open(kWindow);
+        clickEntry(operationList(w), u"Шабрение"_s);
+        QCOMPARE(characterHeading(w)->text(), u"Количество пятен на площади 25x25 мм"_s);
+        QCOMPARE(entries(processingCharacter(w)).size(), 5);
+        QCOMPARE(processingCharacter(w)->currentText(), u"8 - 13"_s);
         QCOMPARE(operationShown(w), u"Ra1,25"_s);
-        clickEntry(operations(w), u"Полирование"_s);
-        QCOMPARE(label(w, "Метка3")->text(), u"Характер обработки"_s);
+        clickEntry(operationList(w), u"Полирование"_s);
+        QCOMPARE(characterHeading(w)->text(), u"Характер обработки"_s);
     }
 
     void operationRestartsTheList()
     {
-        QWidget* w = open(u"Sheroch"_s);
-        clickEntry(operations(w), u"Нарезание резьбы"_s);
-        pickEntry(characters(w), u"шлифовальным кругом"_s);
+        QWidget* w = open(kWindow);
+        clickEntry(operationList(w), u"Нарезание резьбы"_s);
+        pickEntry(processingCharacter(w), u"шлифовальным кругом"_s);
         QCOMPARE(operationShown(w), u"Ra1,25 | Ra0,63 - Ra0,16"_s);
-        clickEntry(operations(w), u"Накатка резьбы"_s);
-        QCOMPARE(characters(w)->currentText(), u"плоскими плашками"_s);
+        clickEntry(operationList(w), u"Накатка резьбы"_s);
+        QCOMPARE(processingCharacter(w)->currentText(), u"плоскими плашками"_s);
         QCOMPARE(operationShown(w), u"Ra2,5-Ra1,25"_s);
-        QVERIFY(label(w, "Метка8")->text().isEmpty());
+        QVERIFY(achievableRoughness(w)->text().isEmpty());
     }
 
     // What shows belongs to the character text on screen.
     void typedCharacter()
     {
-        QWidget* w = open(u"Sheroch"_s);
-        pickEntry(characters(w), u"чистовое"_s);
-        characters(w)->lineEdit()->end(false);
-        characters(w)->setFocus();
-        QTest::keyClick(characters(w)->lineEdit(), Qt::Key_Backspace);
+        QWidget* w = open(kWindow);
+        pickEntry(processingCharacter(w), u"чистовое"_s);
+        processingCharacter(w)->lineEdit()->end(false);
+        processingCharacter(w)->setFocus();
+        QTest::keyClick(processingCharacter(w)->lineEdit(), Qt::Key_Backspace);
         QCOMPARE(operationShown(w), QString());
-        typeKeys(characters(w)->lineEdit(), u"е"_s);
+        typeKeys(processingCharacter(w)->lineEdit(), u"е"_s);
         QCOMPARE(operationShown(w), u"Rz20 - Ra2,5 | Ra1,25"_s);
-        characters(w)->lineEdit()->selectAll();
-        typeKeys(characters(w)->lineEdit(), u"получистовое"_s);
+        processingCharacter(w)->lineEdit()->selectAll();
+        typeKeys(processingCharacter(w)->lineEdit(), u"получистовое"_s);
         QCOMPARE(operationShown(w), u"Rz40 - Rz20"_s);
-        QCOMPARE(characters(w)->currentIndex(), 1);
+        QCOMPARE(processingCharacter(w)->currentIndex(), 1);
         // Choosing the operation again restores its list.
-        typeKeys(characters(w)->lineEdit(), u"x"_s);
+        typeKeys(processingCharacter(w)->lineEdit(), u"x"_s);
         QCOMPARE(operationShown(w), QString());
-        clickEntry(operations(w), u"Растачивание"_s);
+        clickEntry(operationList(w), u"Растачивание"_s);
         QCOMPARE(operationShown(w), u"Rz160 - Rz80"_s);
     }
 
     void operationsByKeys()
     {
-        QWidget* w = open(u"Sheroch"_s);
-        testing_support::chooseEntryByKeys(operations(w), 3);
+        QWidget* w = open(kWindow);
+        testing_support::chooseEntryByKeys(operationList(w), 3);
         QCOMPARE(operationShown(w), u"Rz160 - Rz80"_s);
-        QVERIFY(!characters(w)->isVisible());
-        testing_support::chooseEntryByKeys(operations(w), 4);
-        QCOMPARE(characters(w)->currentText(), u"черновое"_s);
+        QVERIFY(!processingCharacter(w)->isVisible());
+        testing_support::chooseEntryByKeys(operationList(w), 4);
+        QCOMPARE(processingCharacter(w)->currentText(), u"черновое"_s);
         QCOMPARE(operationShown(w), u"Rz80 - Rz40"_s);
     }
 };
 
+} // namespace operation_roughness_window_test
+
+using operation_roughness_window_test::OperationRoughnessWindowTest;
 LARBEN_TEST_MAIN(OperationRoughnessWindowTest)
 #include "test_operation_roughness_window.moc"

@@ -1,4 +1,5 @@
 #include "tests/support/test_support.h"
+#include "tests/tolerances/roughness_controls.h"
 #include "tolerances/roughness.h"
 
 #include <QComboBox>
@@ -7,16 +8,13 @@
 
 using namespace Qt::StringLiterals;
 
+namespace roughness_window_test {
+
+using namespace roughness_controls;
 using testing_support::open;
 using testing_support::pickEntry;
 
-namespace {
-
-QComboBox* list(QWidget* w, const char* name) { return child<QComboBox>(w, QString::fromUtf8(name)); }
-QString ra(QWidget* w) { return child<QLabel>(w, u"Метка30"_s)->text(); }
-QImage shown(QWidget* w, const char* name) { return child<QLabel>(w, QString::fromUtf8(name))->pixmap().toImage(); }
-
-} // namespace
+QImage picture(const QLabel* label) { return label->pixmap().toImage(); }
 
 class RoughnessWindowTest : public QObject {
     Q_OBJECT
@@ -25,57 +23,57 @@ private slots:
 
     void opensOnFlatFaceMilling()
     {
-        QWidget* w = open(u"Форма27"_s);
+        QWidget* w = open(kWindow);
         QCOMPARE(w->windowTitle(), u"Шероховатость"_s);
-        QCOMPARE(list(w, "Комбо1")->currentText(), u"Плоские поверхности"_s);
-        QCOMPARE(list(w, "Комбо2")->currentText(), u"Торцевое фрезерование"_s);
-        QCOMPARE(list(w, "Комбо3")->currentText(), u"черновое"_s);
-        QVERIFY(list(w, "Комбо3")->isVisibleTo(w));
-        QCOMPARE(ra(w), u"4,0 - 16,0"_s);
-        QCOMPARE(list(w, "Комбо10")->currentText(), u"Параллельное"_s);
+        QCOMPARE(surfaceKind(w)->currentText(), u"Плоские поверхности"_s);
+        QCOMPARE(machiningMethod(w)->currentText(), u"Торцевое фрезерование"_s);
+        QCOMPARE(finishClass(w)->currentText(), u"черновое"_s);
+        QVERIFY(finishClass(w)->isVisibleTo(w));
+        QCOMPARE(raRange(w)->text(), u"4,0 - 16,0"_s);
+        QCOMPARE(layDirection(w)->currentText(), u"Параллельное"_s);
     }
 
     void choicesCascade()
     {
-        QWidget* w = open(u"Форма27"_s);
-        pickEntry(list(w, "Комбо2"), u"Вибронакатывание"_s);
-        QVERIFY(!list(w, "Комбо3")->isVisibleTo(w));
-        QCOMPARE(ra(w), u"0,16 - 2,5"_s);
-        pickEntry(list(w, "Комбо2"), u"Притирка"_s);
-        QVERIFY(list(w, "Комбо3")->isVisibleTo(w));
-        QCOMPARE(list(w, "Комбо3")->currentText(), u"обычная"_s);
-        QCOMPARE(ra(w), u"0,02 - 0,1"_s);
-        pickEntry(list(w, "Комбо3"), u"плосковершинная"_s);
-        QCOMPARE(ra(w), u"0,02 - 0,4"_s);
+        QWidget* w = open(kWindow);
+        pickEntry(machiningMethod(w), u"Вибронакатывание"_s);
+        QVERIFY(!finishClass(w)->isVisibleTo(w));
+        QCOMPARE(raRange(w)->text(), u"0,16 - 2,5"_s);
+        pickEntry(machiningMethod(w), u"Притирка"_s);
+        QVERIFY(finishClass(w)->isVisibleTo(w));
+        QCOMPARE(finishClass(w)->currentText(), u"обычная"_s);
+        QCOMPARE(raRange(w)->text(), u"0,02 - 0,1"_s);
+        pickEntry(finishClass(w), u"плосковершинная"_s);
+        QCOMPARE(raRange(w)->text(), u"0,02 - 0,4"_s);
 
         // A new kind resets method and class.
-        pickEntry(list(w, "Комбо1"), u"Наружные поверхности вращения"_s);
-        QCOMPARE(list(w, "Комбо2")->currentText(), u"Обтачивание"_s);
-        QCOMPARE(list(w, "Комбо3")->currentText(), u"черновое"_s);
-        QCOMPARE(ra(w), u"12-40"_s);
+        pickEntry(surfaceKind(w), u"Наружные поверхности вращения"_s);
+        QCOMPARE(machiningMethod(w)->currentText(), u"Обтачивание"_s);
+        QCOMPARE(finishClass(w)->currentText(), u"черновое"_s);
+        QCOMPARE(raRange(w)->text(), u"12-40"_s);
 
-        pickEntry(list(w, "Комбо1"), u"Рабочие поверхности зубьев"_s);
-        QCOMPARE(list(w, "Комбо3")->count(), 3);
-        QCOMPARE(ra(w), u"8,0 - 16"_s);
+        pickEntry(surfaceKind(w), u"Рабочие поверхности зубьев"_s);
+        QCOMPARE(finishClass(w)->count(), 3);
+        QCOMPARE(raRange(w)->text(), u"8,0 - 16"_s);
     }
 
     // Every row of the table is reachable by picking from the lists, and the
     // class list shows exactly for methods with named classes.
     void everyRowReachable()
     {
-        QWidget* w = open(u"Форма27"_s);
+        QWidget* w = open(kWindow);
         int rows = 0;
-        for (int k = 0; k < list(w, "Комбо1")->count(); ++k) {
-            pickEntry(list(w, "Комбо1"), k);
-            for (int m = 0; m < list(w, "Комбо2")->count(); ++m) {
-                pickEntry(list(w, "Комбо2"), m);
-                const bool shownClasses = list(w, "Комбо3")->isVisibleTo(w);
+        for (int k = 0; k < surfaceKind(w)->count(); ++k) {
+            pickEntry(surfaceKind(w), k);
+            for (int m = 0; m < machiningMethod(w)->count(); ++m) {
+                pickEntry(machiningMethod(w), m);
+                const bool shownClasses = finishClass(w)->isVisibleTo(w);
                 QCOMPARE(shownClasses, roughnessClassesShown(k, m));
-                const int classes = shownClasses ? list(w, "Комбо3")->count() : 1;
+                const int classes = shownClasses ? finishClass(w)->count() : 1;
                 for (int c = 0; c < classes; ++c) {
                     if (shownClasses)
-                        pickEntry(list(w, "Комбо3"), c);
-                    QCOMPARE(ra(w), computeRoughness({ k, m, c }).ra);
+                        pickEntry(finishClass(w), c);
+                    QCOMPARE(raRange(w)->text(), computeRoughness({ k, m, c }).ra);
                     ++rows;
                 }
             }
@@ -85,12 +83,12 @@ private slots:
 
     void layDirections()
     {
-        QWidget* w = open(u"Форма27"_s);
-        QComboBox* lay = list(w, "Комбо10");
-        QCOMPARE(shown(w, "Изображение1"), shown(w, "Изображение2"));
+        QWidget* w = open(kWindow);
+        QComboBox* lay = layDirection(w);
+        QCOMPARE(picture(shownLaySketch(w)), picture(laySketch(w, 1)));
         pickEntry(lay, u"Кругообразное"_s);
-        QCOMPARE(shown(w, "Изображение1"), shown(w, "Изображение6"));
-        QCOMPARE(shown(w, "Изображение8"), shown(w, "Изображение13"));
+        QCOMPARE(picture(shownLaySketch(w)), picture(laySketch(w, 5)));
+        QCOMPARE(picture(shownLaySymbol(w)), picture(laySymbol(w, 5)));
         // Typed characters are refused; Backspace shortens the text and
         // changes no picture.
         testing_support::typeKeys(lay->lineEdit(), u"ab"_s);
@@ -98,9 +96,12 @@ private slots:
         lay->lineEdit()->end(false);
         testing_support::typeKeys(lay->lineEdit(), u"\b"_s);
         QCOMPARE(lay->currentText(), u"Кругообразно"_s);
-        QCOMPARE(shown(w, "Изображение1"), shown(w, "Изображение6"));
+        QCOMPARE(picture(shownLaySketch(w)), picture(laySketch(w, 5)));
     }
 };
 
+} // namespace roughness_window_test
+
+using roughness_window_test::RoughnessWindowTest;
 LARBEN_TEST_MAIN(RoughnessWindowTest)
 #include "test_roughness_window.moc"

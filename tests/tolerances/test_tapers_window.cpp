@@ -1,5 +1,6 @@
 #include "common/number_text.h"
-#include "tests/support/test_support.h"
+#include "tests/support/window_readers.h"
+#include "tests/tolerances/tapers_controls.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -12,22 +13,16 @@
 
 using namespace Qt::StringLiterals;
 
+namespace tapers_window_test {
+
+using namespace tapers_controls;
 using testing_support::open;
 using testing_support::typeKeys;
+using window_readers::angleBesideX;
+using window_readers::registerX;
 
-namespace {
-
-QString box(QWidget* w, const char* name) { return child<QLineEdit>(w, QString::fromUtf8(name))->text(); }
-QString application(QWidget* w) { return child<QPlainTextEdit>(w, u"Текст3"_s)->toPlainText(); }
-QListWidget* tapers(QWidget* w) { return child<QListWidget>(w, u"Список1"_s); }
 QString dms(int d, int m, int s) { return u"%1° %2' %3\""_s.arg(d).arg(m).arg(s); }
-
-QWidget* mainWindow() { return open(u"Форма1"_s); }
-QLineEdit* registerX() { return child<QLineEdit>(mainWindow(), u"Поле1"_s); }
-QLabel* angleBesideX() { return child<QLabel>(mainWindow(), u"ГМС"_s); }
-void setRadians(bool on) { child<QAbstractButton>(mainWindow(), u"градусы"_s)->setChecked(on); }
-
-} // namespace
+void setRadians(bool on) { window_readers::radiansSwitch()->setChecked(on); }
 
 class TapersWindowTest : public QObject {
     Q_OBJECT
@@ -36,13 +31,14 @@ private slots:
 
     void opensOnOneTo200()
     {
-        QWidget* w = open(u"Форма11"_s);
+        QWidget* w = open(kWindow);
         QCOMPARE(w->windowTitle(), u"Конусность"_s);
-        QCOMPARE(tapers(w)->count(), 37);
-        QCOMPARE(tapers(w)->currentItem()->text(), u"1 : 200"_s);
-        QCOMPARE(box(w, "Текст1"), dms(0, 17, 11));
-        QCOMPARE(box(w, "Текст2"), dms(0, 8, 36));
-        QVERIFY(application(w).startsWith(u"Крепежные детали для неразборных соединений, подвергающих"_s));
+        QCOMPARE(taperList(w)->count(), 37);
+        QCOMPARE(taperList(w)->currentItem()->text(), u"1 : 200"_s);
+        QCOMPARE(fullAngle(w)->text(), dms(0, 17, 11));
+        QCOMPARE(sideAngle(w)->text(), dms(0, 8, 36));
+        QVERIFY(application(w)->toPlainText().startsWith(
+            u"Крепежные детали для неразборных соединений, подвергающих"_s));
     }
 
     void clickedTaperIsShown_data()
@@ -62,30 +58,30 @@ private slots:
         QFETCH(QString, entry);
         QFETCH(QString, full);
         QFETCH(QString, side);
-        QWidget* w = open(u"Форма11"_s);
-        testing_support::clickEntry(tapers(w), entry);
-        QCOMPARE(box(w, "Текст1"), full);
-        QCOMPARE(box(w, "Текст2"), side);
-        QVERIFY(!application(w).isEmpty() && application(w) != u"Ошибка"_s);
+        QWidget* w = open(kWindow);
+        testing_support::clickEntry(taperList(w), entry);
+        QCOMPARE(fullAngle(w)->text(), full);
+        QCOMPARE(sideAngle(w)->text(), side);
+        QVERIFY(!application(w)->toPlainText().isEmpty() && application(w)->toPlainText() != u"Ошибка"_s);
     }
 
     void copyPutsTheDescriptionOnTheClipboard()
     {
-        QWidget* w = open(u"Форма11"_s);
-        testing_support::clickEntry(tapers(w), u"1 : 10"_s);
+        QWidget* w = open(kWindow);
+        testing_support::clickEntry(taperList(w), u"1 : 10"_s);
         // The application text is the user's to edit; the copy takes it as it stands.
-        child<QPlainTextEdit>(w, u"Текст3"_s)->setPlainText(u"Валы."_s);
-        QTest::mouseClick(child<QPushButton>(w, u"Комманда2"_s), Qt::LeftButton);
+        application(w)->setPlainText(u"Валы."_s);
+        QTest::mouseClick(copyButton(w), Qt::LeftButton);
         QCOMPARE(QGuiApplication::clipboard()->text(),
                  u"Конусность 1 : 10. Общий угол - 5° 43' 29\". Угол на сторону - 2° 51' 45\". Применяемость: Валы."_s);
     }
 
     void doubleClickSendsTheAngle()
     {
-        QWidget* w = open(u"Форма11"_s);
-        testing_support::clickEntry(tapers(w), u"1 : 0,5"_s);
-        auto* full = child<QLineEdit>(w, u"Текст1"_s);
-        auto* side = child<QLineEdit>(w, u"Текст2"_s);
+        QWidget* w = open(kWindow);
+        testing_support::clickEntry(taperList(w), u"1 : 0,5"_s);
+        QLineEdit* full = fullAngle(w);
+        QLineEdit* side = sideAngle(w);
 
         setRadians(false);
         QTest::mouseDClick(full, Qt::LeftButton);
@@ -95,12 +91,12 @@ private slots:
 
         setRadians(true);
         QTest::mouseDClick(side, Qt::LeftButton);
-        QCOMPARE(registerX()->text(), box(w, "Т2"));
+        QCOMPARE(registerX()->text(), sideAngleRadians(w)->text());
         QCOMPARE(registerX()->text(), u"0,785398163397448"_s);
         QCOMPARE(angleBesideX()->text(), dms(45, 0, 0));
 
         // Backspace shortens the box; the value sent and its text stay whole.
-        testing_support::clickEntry(tapers(w), u"-"_s);
+        testing_support::clickEntry(taperList(w), u"-"_s);
         full->end(false);
         typeKeys(full, u"\b7"_s);
         QCOMPARE(full->text(), u"74"_s);
@@ -131,18 +127,21 @@ private slots:
         QFETCH(bool, full);
         QFETCH(QString, degrees);
         QFETCH(QString, shown);
-        QWidget* w = open(u"Форма11"_s);
-        testing_support::clickEntry(tapers(w), entry);
-        auto* box = child<QLineEdit>(w, full ? u"Текст1"_s : u"Текст2"_s);
+        QWidget* w = open(kWindow);
+        testing_support::clickEntry(taperList(w), entry);
+        QLineEdit* box = full ? fullAngle(w) : sideAngle(w);
         setRadians(false);
         QTest::mouseDClick(box, Qt::LeftButton);
         QCOMPARE(registerX()->text(), degrees.replace(u',', decimalSeparator()));
         QCOMPARE(angleBesideX()->text(), shown);
         setRadians(true);
         QTest::mouseDClick(box, Qt::LeftButton);
-        QCOMPARE(registerX()->text(), child<QLineEdit>(w, full ? u"Т1"_s : u"Т2"_s)->text());
+        QCOMPARE(registerX()->text(), (full ? fullAngleRadians(w) : sideAngleRadians(w))->text());
     }
 };
 
+} // namespace tapers_window_test
+
+using tapers_window_test::TapersWindowTest;
 LARBEN_TEST_MAIN(TapersWindowTest)
 #include "test_tapers_window.moc"

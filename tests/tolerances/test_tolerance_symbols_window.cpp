@@ -1,28 +1,44 @@
 #include "tests/support/test_support.h"
+#include "tests/tolerances/tolerance_symbols_controls.h"
 
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 
 using namespace Qt::StringLiterals;
 
+namespace tolerance_symbols_window_test {
+
+using namespace tolerance_symbols_controls;
 using testing_support::open;
 
-namespace {
-
-QString group(QWidget* w) { return child<QLabel>(w, u"Метка2"_s)->text(); }
-QString name(QWidget* w) { return child<QLabel>(w, u"Метка3"_s)->text(); }
+// The window opened and shown, the pointer with no button held. QTest's
+// double click sends no release after it, so a class run before in the same
+// program (a double click sends a value to register X) can leave the
+// application holding the left button; a move with a button held is a drag,
+// which Qt gives to the widget that took the press and not to the symbol
+// under the pointer.
+QWidget* openSymbols()
+{
+    QWidget* w = open(kWindow);
+    if (!QTest::qWaitForWindowExposed(w))
+        qFatal("the window is not shown");
+    const Qt::MouseButtons held = QGuiApplication::mouseButtons();
+    for (const Qt::MouseButton button : { Qt::LeftButton, Qt::RightButton, Qt::MiddleButton }) {
+        if (held.testFlag(button))
+            QTest::mouseRelease(w, button, {}, QPoint(3, w->height() - 3));
+    }
+    return w;
+}
 
 // Moves the pointer onto the middle of a control, as the user does.
-void pointAt(QWidget* w, const QString& control)
+void pointAt(QWidget* target)
 {
-    QWidget* target = child<QWidget>(w, control);
     QTest::mouseMove(target, target->rect().center());
     QCoreApplication::processEvents();
 }
 
 const QString kPrompt = u"Подведите курсор мышки к нужному знаку"_s;
-
-} // namespace
 
 class ToleranceSymbolsWindowTest : public QObject {
     Q_OBJECT
@@ -31,18 +47,17 @@ private slots:
 
     void opensWithThePrompt()
     {
-        QWidget* w = open(u"Форма61"_s);
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QWidget* w = openSymbols();
         QCOMPARE(w->windowTitle(), u"Допуски (знаки)"_s);
-        QCOMPARE(group(w), QString());
-        QCOMPARE(name(w), kPrompt);
+        QCOMPARE(symbolGroup(w)->text(), QString());
+        QCOMPARE(toleranceName(w)->text(), kPrompt);
         for (int n = 1; n <= 15; ++n)
-            QVERIFY(!child<QLabel>(w, u"Изображение%1"_s.arg(n))->pixmap().isNull());
+            QVERIFY(!symbol(w, n)->pixmap().isNull());
     }
 
     void pointingShowsGroupAndName_data()
     {
-        QTest::addColumn<int>("symbol");
+        QTest::addColumn<int>("pointed");
         QTest::addColumn<QString>("group");
         QTest::addColumn<QString>("name");
         QTest::newRow("flatness") << 2 << "Допуск формы" << " Допуск плоскостности";
@@ -57,41 +72,42 @@ private slots:
 
     void pointingShowsGroupAndName()
     {
-        QFETCH(int, symbol);
+        QFETCH(int, pointed);
         QFETCH(QString, group);
         QFETCH(QString, name);
-        QWidget* w = open(u"Форма61"_s);
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-        pointAt(w, u"Изображение%1"_s.arg(symbol));
-        QCOMPARE(::group(w), group);
-        QCOMPARE(::name(w), name);
+        QWidget* w = openSymbols();
+        pointAt(symbol(w, pointed));
+        QCOMPARE(symbolGroup(w)->text(), group);
+        QCOMPARE(toleranceName(w)->text(), name);
     }
 
     void pointingElsewhere()
     {
-        QWidget* w = open(u"Форма61"_s);
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-        pointAt(w, u"Изображение5"_s);
-        pointAt(w, u"Изображение6"_s);
-        QCOMPARE(name(w), u" Допуск перпендикулярности"_s);
+        QWidget* w = openSymbols();
+        pointAt(symbol(w, 5));
+        pointAt(symbol(w, 6));
+        QCOMPARE(toleranceName(w)->text(), u" Допуск перпендикулярности"_s);
         // The heading and the two text labels change nothing.
-        for (const char* label : { "Метка1", "Метка2", "Метка3" }) {
-            pointAt(w, QString::fromUtf8(label));
-            QCOMPARE(name(w), u" Допуск перпендикулярности"_s);
+        for (QLabel* label : { heading(w), symbolGroup(w), toleranceName(w) }) {
+            pointAt(label);
+            QCOMPARE(toleranceName(w)->text(), u" Допуск перпендикулярности"_s);
         }
         // The window's own background restores the prompt at once.
         QTest::mouseMove(w, QPoint(3, w->height() - 3));
         QCoreApplication::processEvents();
-        QCOMPARE(group(w), QString());
-        QCOMPARE(name(w), kPrompt);
+        QCOMPARE(symbolGroup(w)->text(), QString());
+        QCOMPARE(toleranceName(w)->text(), kPrompt);
         // So does a frame between the symbols.
-        pointAt(w, u"Изображение6"_s);
-        auto* frame = child<QGroupBox>(w, u"Рамка1"_s);
+        pointAt(symbol(w, 6));
+        QGroupBox* frame = symbolsFrame(w);
         QTest::mouseMove(frame, QPoint(5, frame->height() - 5));
         QCoreApplication::processEvents();
-        QCOMPARE(name(w), kPrompt);
+        QCOMPARE(toleranceName(w)->text(), kPrompt);
     }
 };
 
+} // namespace tolerance_symbols_window_test
+
+using tolerance_symbols_window_test::ToleranceSymbolsWindowTest;
 LARBEN_TEST_MAIN(ToleranceSymbolsWindowTest)
 #include "test_tolerance_symbols_window.moc"

@@ -1,6 +1,7 @@
 // The electrode consumption window as its user meets it.
 #include "common/ui/window_registry_ui.h"
 #include "tests/support/test_support.h"
+#include "tests/welding/electrode_consumption_controls.h"
 #include "welding/electrode_consumption.h"
 
 #include <QComboBox>
@@ -8,20 +9,41 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
+namespace electrode_consumption_test {
+
+using namespace electrode_consumption_controls;
 using namespace testing_support;
 
-namespace {
-
+// One thing the user does in the window.
 struct Step {
-    QString list; // a list's name, or "Текст1" to retype the length
-    QString text;
+    std::function<void(QWidget*)> run;
 };
 
-} // namespace
+Step pickIn(QComboBox* (*list)(QWidget*), const QString& entry)
+{
+    return { [=](QWidget* w) { pickEntry(list(w), entry); } };
+}
 
-Q_DECLARE_METATYPE(QList<Step>)
+Step retypeIn(QLineEdit* (*box)(QWidget*), const QString& text)
+{
+    return { [=](QWidget* w) { retype(box(w), text); } };
+}
+
+// A list of the window, as its reader reaches it.
+struct List {
+    QComboBox* (*of)(QWidget*);
+};
+
+} // namespace electrode_consumption_test
+
+Q_DECLARE_METATYPE(QList<electrode_consumption_test::Step>)
+Q_DECLARE_METATYPE(electrode_consumption_test::List)
+
+namespace electrode_consumption_test {
 
 class ElectrodeConsumptionTest : public QObject {
     Q_OBJECT
@@ -34,19 +56,19 @@ private slots:
 
     void opensOnTheFirstJoint()
     {
-        QWidget* w = open(u"Форма39"_s);
-        QCOMPARE(child<QComboBox>(w, u"Комбо1"_s)->currentText(), u"С2"_s);
-        QCOMPARE(entries(child<QComboBox>(w, u"Комбо1"_s)), weldJointNames());
-        QCOMPARE(entries(child<QComboBox>(w, u"Комбо2"_s)), QStringList({ u"1"_s, u"2"_s, u"3"_s, u"4"_s }));
-        QCOMPARE(child<QComboBox>(w, u"Комбо2"_s)->currentText(), u"1"_s);
-        QCOMPARE(child<QComboBox>(w, u"Комбо3"_s)->currentText(), u"Нижнее"_s);
-        QCOMPARE(child<QComboBox>(w, u"Комбо4"_s)->currentText(), u"сплошной"_s);
-        QCOMPARE(child<QComboBox>(w, u"Комбо6"_s)->currentText(), u"МР-3"_s);
-        QCOMPARE(child<QComboBox>(w, u"Комбо6"_s)->count(), 21);
-        QCOMPARE(child<QLabel>(w, u"Метка13"_s)->text(), u"Э46"_s);
-        QCOMPARE(child<QLineEdit>(w, u"Текст1"_s)->text(), u"1000"_s);
-        QCOMPARE(child<QLineEdit>(w, u"Текст2"_s)->text(), u"0,06"_s);
-        auto* sketch = child<QLabel>(w, u"Рисунок1"_s);
+        QWidget* w = open(kWindow);
+        QCOMPARE(jointList(w)->currentText(), u"С2"_s);
+        QCOMPARE(entries(jointList(w)), weldJointNames());
+        QCOMPARE(entries(thicknessList(w)), QStringList({ u"1"_s, u"2"_s, u"3"_s, u"4"_s }));
+        QCOMPARE(thicknessList(w)->currentText(), u"1"_s);
+        QCOMPARE(positionList(w)->currentText(), u"Нижнее"_s);
+        QCOMPARE(weldKindList(w)->currentText(), u"сплошной"_s);
+        QCOMPARE(gradeList(w)->currentText(), u"МР-3"_s);
+        QCOMPARE(gradeList(w)->count(), 21);
+        QCOMPARE(electrodeType(w)->text(), u"Э46"_s);
+        QCOMPARE(weldLength(w)->text(), u"1000"_s);
+        QCOMPARE(electrodeMass(w)->text(), u"0,06"_s);
+        QLabel* sketch = jointSketch(w);
         QVERIFY(!sketch->pixmap().isNull());
         QCOMPARE(sketch->toolTip(), u"Стыковое. Одностороннее. Без скоса кромок"_s);
     }
@@ -54,8 +76,8 @@ private slots:
     // The header's wrapped lines stand clear of its border.
     void headerLinesClearTheBorder()
     {
-        QWidget* w = open(u"Форма39"_s);
-        auto* header = child<QLabel>(w, u"Метка5"_s);
+        QWidget* w = open(kWindow);
+        QLabel* header = heading(w);
         const QRect inside = header->contentsRect();
         const QRect text = header->fontMetrics().boundingRect(inside, Qt::AlignCenter | Qt::TextWordWrap, header->text());
         QCOMPARE(text.height() / header->fontMetrics().lineSpacing(), 3);
@@ -75,27 +97,27 @@ private slots:
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("mass");
         QTest::addRow("С25 overhead intermittent УОНИ-13/45")
-            << QList<Step>{ { u"Комбо1"_s, u"С25"_s }, { u"Комбо2"_s, u"120"_s },
-                   { u"Комбо3"_s, u"Потолочное"_s }, { u"Комбо4"_s, u"прерывистый"_s },
-                   { u"Комбо6"_s, u"УОНИ-13/45"_s }, { u"Текст1"_s, u"2500"_s } }
+            << QList<Step>{ pickIn(jointList, u"С25"_s), pickIn(thicknessList, u"120"_s),
+                   pickIn(positionList, u"Потолочное"_s), pickIn(weldKindList, u"прерывистый"_s),
+                   pickIn(gradeList, u"УОНИ-13/45"_s), retypeIn(weldLength, u"2500"_s) }
             << u"120"_s << u"Э42А"_s << u"60,3"_s;
         QTest::addRow("С8 vertical")
-            << QList<Step>{ { u"Комбо1"_s, u"С8"_s }, { u"Комбо2"_s, u"60"_s },
-                   { u"Комбо3"_s, u"Вертикальное"_s }, { u"Текст1"_s, u"10000"_s } }
+            << QList<Step>{ pickIn(jointList, u"С8"_s), pickIn(thicknessList, u"60"_s),
+                   pickIn(positionList, u"Вертикальное"_s), retypeIn(weldLength, u"10000"_s) }
             << u"60"_s << u"Э46"_s << u"278"_s;
         QTest::addRow("С2 4 mm over 1 mm")
-            << QList<Step>{ { u"Комбо2"_s, u"4"_s }, { u"Текст1"_s, u"1"_s } } << u"4"_s << u"Э46"_s
+            << QList<Step>{ pickIn(thicknessList, u"4"_s), retypeIn(weldLength, u"1"_s) } << u"4"_s << u"Э46"_s
             << u"0"_s;
-        QTest::addRow("length emptied") << QList<Step>{ { u"Текст1"_s, QString() } } << u"1"_s << u"Э46"_s
+        QTest::addRow("length emptied") << QList<Step>{ retypeIn(weldLength, QString()) } << u"1"_s << u"Э46"_s
                                         << QString();
         // Another joint starts again at the first thickness of its list.
-        QTest::addRow("С25 resets to 8") << QList<Step>{ { u"Комбо2"_s, u"4"_s }, { u"Комбо1"_s, u"С25"_s } }
+        QTest::addRow("С25 resets to 8") << QList<Step>{ pickIn(thicknessList, u"4"_s), pickIn(jointList, u"С25"_s) }
                                          << u"8"_s << u"Э46"_s << u"0,5"_s;
-        QTest::addRow("С7 resets to 2") << QList<Step>{ { u"Комбо1"_s, u"С25"_s }, { u"Комбо2"_s, u"100"_s },
-                                               { u"Комбо1"_s, u"С7"_s } }
+        QTest::addRow("С7 resets to 2") << QList<Step>{ pickIn(jointList, u"С25"_s), pickIn(thicknessList, u"100"_s),
+                                               pickIn(jointList, u"С7"_s) }
                                         << u"2"_s << u"Э46"_s << u"0,27"_s;
         // A grade of another type with the same factor: the type changes, the mass stays.
-        QTest::addRow("grade АНО-6") << QList<Step>{ { u"Комбо6"_s, u"АНО-6"_s } } << u"1"_s << u"Э42"_s
+        QTest::addRow("grade АНО-6") << QList<Step>{ pickIn(gradeList, u"АНО-6"_s) } << u"1"_s << u"Э42"_s
                                      << u"0,06"_s;
     }
     void choicesRecompute()
@@ -104,16 +126,12 @@ private slots:
         QFETCH(QString, thickness);
         QFETCH(QString, type);
         QFETCH(QString, mass);
-        QWidget* w = open(u"Форма39"_s);
-        for (const Step& step : steps) {
-            if (step.list == u"Текст1")
-                retype(child<QLineEdit>(w, step.list), step.text);
-            else
-                pickEntry(child<QComboBox>(w, step.list), step.text);
-        }
-        QCOMPARE(child<QComboBox>(w, u"Комбо2"_s)->currentText(), thickness);
-        QCOMPARE(child<QLabel>(w, u"Метка13"_s)->text(), type);
-        QCOMPARE(child<QLineEdit>(w, u"Текст2"_s)->text(), mass);
+        QWidget* w = open(kWindow);
+        for (const Step& step : steps)
+            step.run(w);
+        QCOMPARE(thicknessList(w)->currentText(), thickness);
+        QCOMPARE(electrodeType(w)->text(), type);
+        QCOMPARE(electrodeMass(w)->text(), mass);
         QVERIFY(takeMessageTexts().isEmpty());
     }
 
@@ -122,36 +140,36 @@ private slots:
     // grade text.
     void listTextsEditedToNoEntry_data()
     {
-        QTest::addColumn<QString>("list");
-        QTest::addRow("joint") << u"Комбо1"_s;
-        QTest::addRow("thickness") << u"Комбо2"_s;
-        QTest::addRow("position") << u"Комбо3"_s;
-        QTest::addRow("weld") << u"Комбо4"_s;
-        QTest::addRow("grade") << u"Комбо6"_s;
+        QTest::addColumn<List>("list");
+        QTest::addRow("joint") << List { jointList };
+        QTest::addRow("thickness") << List { thicknessList };
+        QTest::addRow("position") << List { positionList };
+        QTest::addRow("weld") << List { weldKindList };
+        QTest::addRow("grade") << List { gradeList };
     }
     void listTextsEditedToNoEntry()
     {
-        QFETCH(QString, list);
-        QWidget* w = open(u"Форма39"_s);
-        auto* box = child<QComboBox>(w, list);
+        QFETCH(List, list);
+        QWidget* w = open(kWindow);
+        QComboBox* box = list.of(w);
         const QString before = box->currentText();
         box->setFocus();
         QTest::keyClick(box, Qt::Key_End);
         QTest::keyClick(box, Qt::Key_Backspace);
         QCOMPARE(box->currentText(), before.chopped(1));
-        QCOMPARE(child<QLineEdit>(w, u"Текст2"_s)->text(), QString());
-        if (list == u"Комбо6")
-            QCOMPARE(child<QLabel>(w, u"Метка13"_s)->text(), QString());
+        QCOMPARE(electrodeMass(w)->text(), QString());
+        if (box == gradeList(w))
+            QCOMPARE(electrodeType(w)->text(), QString());
         pasteText(box->lineEdit(), before);
-        QCOMPARE(child<QLineEdit>(w, u"Текст2"_s)->text(), u"0,06"_s);
-        QCOMPARE(child<QLabel>(w, u"Метка13"_s)->text(), u"Э46"_s);
+        QCOMPARE(electrodeMass(w)->text(), u"0,06"_s);
+        QCOMPARE(electrodeType(w)->text(), u"Э46"_s);
     }
 
     void pastedLengthThatIsNoNumberEmptiesTheMass()
     {
-        QWidget* w = open(u"Форма39"_s);
-        pasteText(child<QLineEdit>(w, u"Текст1"_s), u"12x"_s);
-        QCOMPARE(child<QLineEdit>(w, u"Текст2"_s)->text(), QString());
+        QWidget* w = open(kWindow);
+        pasteText(weldLength(w), u"12x"_s);
+        QCOMPARE(electrodeMass(w)->text(), QString());
         QVERIFY(takeMessageTexts().isEmpty());
     }
 
@@ -159,10 +177,10 @@ private slots:
     // the frame whatever its height.
     void sketchesAreCentredOnOneLine()
     {
-        QWidget* w = open(u"Форма39"_s);
-        auto* joints = child<QComboBox>(w, u"Комбо1"_s);
-        auto* sketch = child<QLabel>(w, u"Рисунок1"_s);
-        auto* frame = child<QGroupBox>(w, u"Рамка1"_s);
+        QWidget* w = open(kWindow);
+        QComboBox* joints = jointList(w);
+        QLabel* sketch = jointSketch(w);
+        QGroupBox* frame = sketchFrame(w);
         QSet<QByteArray> drawings;
         for (const QString& joint : weldJointNames()) {
             pickEntry(joints, joint);
@@ -179,5 +197,8 @@ private slots:
     }
 };
 
+} // namespace electrode_consumption_test
+
+using electrode_consumption_test::ElectrodeConsumptionTest;
 LARBEN_TEST_MAIN(ElectrodeConsumptionTest)
 #include "test_electrode_consumption.moc"

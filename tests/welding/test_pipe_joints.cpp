@@ -1,6 +1,7 @@
 // The pipe-joint welding window as its user meets it.
 #include "common/ui/window_registry_ui.h"
 #include "tests/support/test_support.h"
+#include "tests/welding/pipe_joints_controls.h"
 #include "welding/electrode_catalogue.h"
 
 #include <QComboBox>
@@ -8,36 +9,50 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
-using namespace testing_support;
+namespace pipe_joints_test {
 
-namespace {
+using namespace pipe_joints_controls;
+using namespace testing_support;
 
 // One user step: pick a list entry, retype a field or press "Считать".
 struct JointStep {
-    QString control;
-    QString text;
+    std::function<void(QWidget*)> run;
 };
 
-QString textOf(const QWidget* w, const QString& name)
+JointStep pickIn(QComboBox* (*list)(QWidget*), const QString& entry)
 {
-    return child<QLineEdit>(w, name)->text();
+    return { [=](QWidget* w) { pickEntry(list(w), entry); } };
 }
 
-void run(QWidget* w, const JointStep& step)
+JointStep retypeIn(QLineEdit* (*box)(QWidget*), const QString& text)
 {
-    if (step.control == u"Комманда1")
-        QTest::mouseClick(child<QPushButton>(w, step.control), Qt::LeftButton);
-    else if (step.control.startsWith(u"Комбо"))
-        pickEntry(child<QComboBox>(w, step.control), step.text);
-    else
-        retype(child<QLineEdit>(w, step.control), step.text);
+    return { [=](QWidget* w) { retype(box(w), text); } };
 }
 
-} // namespace
+void compute(QWidget* w) { QTest::mouseClick(computeButton(w), Qt::LeftButton); }
 
-Q_DECLARE_METATYPE(QList<JointStep>)
+// The leg, the electrodes' mass and the wire's mass.
+QStringList resultTexts(QWidget* w) { return { legResult(w)->text(), electrodeMass(w)->text(), wireMass(w)->text() }; }
+
+// A list or a box of the window, as its reader reaches it.
+struct List {
+    QComboBox* (*of)(QWidget*);
+};
+struct Box {
+    QLineEdit* (*of)(QWidget*);
+};
+
+} // namespace pipe_joints_test
+
+Q_DECLARE_METATYPE(QList<pipe_joints_test::JointStep>)
+Q_DECLARE_METATYPE(pipe_joints_test::List)
+Q_DECLARE_METATYPE(pipe_joints_test::Box)
+
+namespace pipe_joints_test {
 
 class PipeJointsTest : public QObject {
     Q_OBJECT
@@ -50,21 +65,21 @@ private slots:
 
     void opensWithNothingComputed()
     {
-        QWidget* w = open(u"Форма45"_s);
-        QCOMPARE(textOf(w, u"Текст18"_s), u"4"_s);
-        QCOMPARE(textOf(w, u"Текст9"_s), u"2"_s);
-        QCOMPARE(textOf(w, u"Текст1"_s), u"0,5"_s);
-        QCOMPARE(textOf(w, u"Текст3"_s), u"1"_s);
-        QCOMPARE(textOf(w, u"Текст6"_s), QString());
-        QCOMPARE(textOf(w, u"Текст7"_s), QString());
-        QCOMPARE(textOf(w, u"Текст8"_s), QString());
-        QVERIFY(!child<QLineEdit>(w, u"Текст4"_s)->isVisible());
-        QVERIFY(!child<QLineEdit>(w, u"Текст10"_s)->isVisible());
-        QVERIFY(child<QLabel>(w, u"РисунокУ5"_s)->isVisible());
-        auto* brands = child<QComboBox>(w, u"Комбо7"_s);
+        QWidget* w = open(kWindow);
+        QCOMPARE(flangeOrBevel(w)->text(), u"4"_s);
+        QCOMPARE(innerLeg(w)->text(), u"2"_s);
+        QCOMPARE(gap(w)->text(), u"0,5"_s);
+        QCOMPARE(bulge(w)->text(), u"1"_s);
+        QCOMPARE(legResult(w)->text(), QString());
+        QCOMPARE(electrodeMass(w)->text(), QString());
+        QCOMPARE(wireMass(w)->text(), QString());
+        QVERIFY(!bevelAngle(w)->isVisible());
+        QVERIFY(!lowerBulge(w)->isVisible());
+        QVERIFY(sketchU5(w)->isVisible());
+        QComboBox* brands = electrodeBrandList(w);
         QCOMPARE(brands->count(), 61);
         QCOMPARE(brands->currentText(), QString());
-        QCOMPARE(child<QComboBox>(w, u"Комбо3"_s)->currentText(), u"Сталь"_s);
+        QCOMPARE(materialList(w)->currentText(), u"Сталь"_s);
     }
 
     // What the user does, step by step, and what the window shows after the
@@ -72,41 +87,42 @@ private slots:
     void sequences_data()
     {
         QTest::addColumn<QList<JointStep>>("steps");
-        QTest::addColumn<QStringList>("results"); // Текст6, Текст7, Текст8
+        QTest::addColumn<QStringList>("results"); // leg, electrodes, wire
         QTest::addColumn<QStringList>("messages");
-        const JointStep count{ u"Комманда1"_s, QString() };
+        const JointStep count{ compute };
         QTest::addRow("Считать") << QList<JointStep>{ count } << QStringList{ u"3"_s, u"0,012"_s, u"0,008"_s }
                                  << QStringList{};
-        QTest::addRow("three welds") << QList<JointStep>{ { u"Текст5"_s, u"3"_s }, count }
+        QTest::addRow("three welds") << QList<JointStep>{ retypeIn(weldCount, u"3"_s), count }
                                      << QStringList{ u"3"_s, u"0,037"_s, u"0,025"_s } << QStringList{};
         QTest::addRow("three welds typed, not yet computed")
-            << QList<JointStep>{ count, { u"Текст5"_s, u"3"_s } } << QStringList{ QString(), QString(), QString() }
+            << QList<JointStep>{ count, retypeIn(weldCount, u"3"_s) } << QStringList{ QString(), QString(), QString() }
             << QStringList{};
         QTest::addRow("group chosen, then brand ВСН-6")
-            << QList<JointStep>{ { u"Комбо6"_s, u"Наплавка стали с особыми свойствами"_s },
-                   { u"Комбо7"_s, u"ВСН-6"_s } }
+            << QList<JointStep>{ pickIn(electrodeGroupList, u"Наплавка стали с особыми свойствами"_s),
+                   pickIn(electrodeBrandList, u"ВСН-6"_s) }
             << QStringList{ u"3"_s, u"0,016"_s, u"0,008"_s } << QStringList{};
-        QTest::addRow("У7") << QList<JointStep>{ { u"Комбо1"_s, u"У7"_s } }
+        QTest::addRow("У7") << QList<JointStep>{ pickIn(jointList, u"У7"_s) }
                             << QStringList{ u"3"_s, u"0,018"_s, u"0,012"_s } << QStringList{};
-        QTest::addRow("У8") << QList<JointStep>{ { u"Комбо1"_s, u"У8"_s } }
+        QTest::addRow("У8") << QList<JointStep>{ pickIn(jointList, u"У8"_s) }
                             << QStringList{ u"6,5"_s, u"0,009"_s, u"0,006"_s } << QStringList{};
         QTest::addRow("wall 11 in D 20")
-            << QList<JointStep>{ count, { u"Комбо2"_s, u"11"_s } } << QStringList{ QString(), QString(), QString() }
+            << QList<JointStep>{ count, pickIn(wallList, u"11"_s) } << QStringList{ QString(), QString(), QString() }
             << QStringList{ u"Диаметр трубы не может быть меньше\nудвоенной толщины стенки!"_s };
         // The S1 the window wrote follows the wall: 22, V = 13232 mm³ by hand.
         QTest::addRow("wall 11, then D 22")
-            << QList<JointStep>{ { u"Комбо2"_s, u"11"_s }, { u"Комбо5"_s, u"22"_s } }
+            << QList<JointStep>{ pickIn(wallList, u"11"_s), pickIn(diameterList, u"22"_s) }
             << QStringList{ u"12"_s, u"0,194"_s, u"0,131"_s }
             << QStringList{ u"Диаметр трубы не может быть меньше\nудвоенной толщины стенки!"_s };
         QTest::addRow("S1 4 typed, wall 11, then D 22")
-            << QList<JointStep>{ { u"Текст18"_s, u"4"_s }, { u"Комбо2"_s, u"11"_s }, { u"Комбо5"_s, u"22"_s } }
+            << QList<JointStep>{ retypeIn(flangeOrBevel, u"4"_s), pickIn(wallList, u"11"_s),
+                   pickIn(diameterList, u"22"_s) }
             << QStringList{ u"12"_s, u"0,185"_s, u"0,125"_s }
             << QStringList{ u"Диаметр трубы не может быть меньше\nудвоенной толщины стенки!"_s };
         QTest::addRow("nickel group sets the material")
-            << QList<JointStep>{ { u"Комбо6"_s, u"Сварка никеля"_s } }
+            << QList<JointStep>{ pickIn(electrodeGroupList, u"Сварка никеля"_s) }
             << QStringList{ u"3"_s, u"0,014"_s, u"0,01"_s } << QStringList{};
         QTest::addRow("gap typed with a point")
-            << QList<JointStep>{ { u"Текст1"_s, u"0.5"_s }, count } << QStringList{ QString(), QString(), QString() }
+            << QList<JointStep>{ retypeIn(gap, u"0.5"_s), count } << QStringList{ QString(), QString(), QString() }
             << QStringList{ u"input"_s };
     }
     void sequences()
@@ -114,10 +130,10 @@ private slots:
         QFETCH(QList<JointStep>, steps);
         QFETCH(QStringList, results);
         QFETCH(QStringList, messages);
-        QWidget* w = open(u"Форма45"_s);
+        QWidget* w = open(kWindow);
         for (const JointStep& step : steps)
-            run(w, step);
-        QCOMPARE((QStringList{ textOf(w, u"Текст6"_s), textOf(w, u"Текст7"_s), textOf(w, u"Текст8"_s) }), results);
+            step.run(w);
+        QCOMPARE(resultTexts(w), results);
         const QStringList shown = takeMessageTexts();
         if (messages == QStringList{ u"input"_s }) {
             QCOMPARE(shown.size(), 1);
@@ -128,16 +144,16 @@ private slots:
 
     void u8RelabelsAndShowsTheLowerBulge()
     {
-        QWidget* w = open(u"Форма45"_s);
-        pickEntry(child<QComboBox>(w, u"Комбо1"_s), u"У8"_s);
-        QCOMPARE(child<QLabel>(w, u"Метка10"_s)->text(), u"- ширина сварного шва (e), мм"_s);
-        QCOMPARE(child<QLabel>(w, u"Метка14"_s)->text(), u"- катет (К), мм"_s);
-        QCOMPARE(child<QLabel>(w, u"Метка_13"_s)->text(), u"фаска под сварку (f),мм - "_s);
-        QVERIFY(child<QLineEdit>(w, u"Текст10"_s)->isVisible());
-        QVERIFY(child<QLineEdit>(w, u"Текст4"_s)->isVisible());
-        QCOMPARE(textOf(w, u"Текст4"_s), u"30"_s);
-        QVERIFY(child<QLabel>(w, u"РисунокУ8"_s)->isVisible());
-        QVERIFY(!child<QLabel>(w, u"РисунокУ5"_s)->isVisible());
+        QWidget* w = open(kWindow);
+        pickEntry(jointList(w), u"У8"_s);
+        QCOMPARE(legCaption(w)->text(), u"- ширина сварного шва (e), мм"_s);
+        QCOMPARE(innerLegCaption(w)->text(), u"- катет (К), мм"_s);
+        QCOMPARE(flangeOrBevelCaption(w)->text(), u"фаска под сварку (f),мм - "_s);
+        QVERIFY(lowerBulge(w)->isVisible());
+        QVERIFY(bevelAngle(w)->isVisible());
+        QCOMPARE(bevelAngle(w)->text(), u"30"_s);
+        QVERIFY(sketchU8(w)->isVisible());
+        QVERIFY(!sketchU5(w)->isVisible());
     }
 
     // An S1 the window wrote follows the next wall or joint, and the masses
@@ -147,23 +163,23 @@ private slots:
     {
         QTest::addColumn<QList<JointStep>>("steps");
         QTest::addColumn<QString>("flange");
-        QTest::addColumn<QStringList>("results"); // Текст6, Текст7, Текст8
+        QTest::addColumn<QStringList>("results"); // leg, electrodes, wire
         // Masses by hand: V = π [b(S1 − K1)(D + b) + …] with D 20, b 0,5,
         // K1 3 and g 1,5 (S 6) or 2 (S 8).
         QTest::addRow("wall 6 after the opening S1")
-            << QList<JointStep>{ { u"Комбо2"_s, u"6"_s } } << u"12"_s
+            << QList<JointStep>{ pickIn(wallList, u"6"_s) } << u"12"_s
             << QStringList{ u"7"_s, u"0,056"_s, u"0,038"_s };
         QTest::addRow("written for wall 6, then wall 8")
-            << QList<JointStep>{ { u"Комбо2"_s, u"6"_s }, { u"Комбо2"_s, u"8"_s } } << u"16"_s
+            << QList<JointStep>{ pickIn(wallList, u"6"_s), pickIn(wallList, u"8"_s) } << u"16"_s
             << QStringList{ u"9"_s, u"0,094"_s, u"0,064"_s };
         QTest::addRow("typed 7, then wall 8")
-            << QList<JointStep>{ { u"Текст18"_s, u"7"_s }, { u"Комбо2"_s, u"8"_s } } << u"7"_s
+            << QList<JointStep>{ retypeIn(flangeOrBevel, u"7"_s), pickIn(wallList, u"8"_s) } << u"7"_s
             << QStringList{ u"9"_s, u"0,09"_s, u"0,061"_s };
         QTest::addRow("typed 4, then wall 6")
-            << QList<JointStep>{ { u"Текст18"_s, u"4"_s }, { u"Комбо2"_s, u"6"_s } } << u"4"_s
+            << QList<JointStep>{ retypeIn(flangeOrBevel, u"4"_s), pickIn(wallList, u"6"_s) } << u"4"_s
             << QStringList{ u"7"_s, u"0,052"_s, u"0,035"_s };
         QTest::addRow("bevel of У7, back to У5")
-            << QList<JointStep>{ { u"Комбо1"_s, u"У7"_s }, { u"Комбо1"_s, u"У5"_s } } << u"4"_s
+            << QList<JointStep>{ pickIn(jointList, u"У7"_s), pickIn(jointList, u"У5"_s) } << u"4"_s
             << QStringList{ u"3"_s, u"0,012"_s, u"0,008"_s };
     }
     void flangeThicknessByWhoWroteIt()
@@ -171,12 +187,12 @@ private slots:
         QFETCH(QList<JointStep>, steps);
         QFETCH(QString, flange);
         QFETCH(QStringList, results);
-        QWidget* w = open(u"Форма45"_s);
+        QWidget* w = open(kWindow);
         for (const JointStep& step : steps)
-            run(w, step);
-        QCOMPARE(textOf(w, u"Текст18"_s), flange);
-        QCOMPARE(child<QLabel>(w, u"Метка_13"_s)->text(), u"толщина фланца (S1),мм - "_s);
-        QCOMPARE((QStringList{ textOf(w, u"Текст6"_s), textOf(w, u"Текст7"_s), textOf(w, u"Текст8"_s) }), results);
+            step.run(w);
+        QCOMPARE(flangeOrBevel(w)->text(), flange);
+        QCOMPARE(flangeOrBevelCaption(w)->text(), u"толщина фланца (S1),мм - "_s);
+        QCOMPARE(resultTexts(w), results);
         QVERIFY(takeMessageTexts().isEmpty());
     }
 
@@ -185,28 +201,28 @@ private slots:
     void refusedSizes_data()
     {
         QTest::addColumn<QString>("joint");
-        QTest::addColumn<QString>("field");
+        QTest::addColumn<Box>("field");
         QTest::addColumn<QString>("text");
-        QTest::addRow("У7 angle 91") << u"У7"_s << u"Текст4"_s << u"91"_s;
-        QTest::addRow("У8 angle 90") << u"У8"_s << u"Текст4"_s << u"90"_s;
-        QTest::addRow("У5 bulge -50 pasted") << u"У5"_s << u"Текст3"_s << u"-50"_s;
-        QTest::addRow("У7 gap -100 pasted") << u"У7"_s << u"Текст1"_s << u"-100"_s;
+        QTest::addRow("У7 angle 91") << u"У7"_s << Box { bevelAngle } << u"91"_s;
+        QTest::addRow("У8 angle 90") << u"У8"_s << Box { bevelAngle } << u"90"_s;
+        QTest::addRow("У5 bulge -50 pasted") << u"У5"_s << Box { bulge } << u"-50"_s;
+        QTest::addRow("У7 gap -100 pasted") << u"У7"_s << Box { gap } << u"-100"_s;
     }
     void refusedSizes()
     {
         QFETCH(QString, joint);
-        QFETCH(QString, field);
+        QFETCH(Box, field);
         QFETCH(QString, text);
-        QWidget* w = open(u"Форма45"_s);
-        pickEntry(child<QComboBox>(w, u"Комбо1"_s), joint);
-        QVERIFY(!textOf(w, u"Текст7"_s).isEmpty());
+        QWidget* w = open(kWindow);
+        pickEntry(jointList(w), joint);
+        QVERIFY(!electrodeMass(w)->text().isEmpty());
         if (text.startsWith(u'-'))
-            pasteText(child<QLineEdit>(w, field), text);
+            pasteText(field.of(w), text);
         else
-            retype(child<QLineEdit>(w, field), text);
-        QTest::mouseClick(child<QPushButton>(w, u"Комманда1"_s), Qt::LeftButton);
-        QCOMPARE(textOf(w, u"Текст7"_s), QString());
-        QCOMPARE(textOf(w, u"Текст8"_s), QString());
+            retype(field.of(w), text);
+        compute(w);
+        QCOMPARE(electrodeMass(w)->text(), QString());
+        QCOMPARE(wireMass(w)->text(), QString());
         const QStringList shown = takeMessageTexts();
         QCOMPARE(shown.size(), 1);
         QVERIFY(shown.first().startsWith(u"Уточните исходные данные!"_s));
@@ -216,48 +232,51 @@ private slots:
     // that names no brand is reported at the next computation.
     void listTextsEditedToNoEntry_data()
     {
-        QTest::addColumn<QString>("list");
+        QTest::addColumn<List>("list");
         QTest::addColumn<bool>("message");
-        QTest::addRow("material") << u"Комбо3"_s << false;
-        QTest::addRow("position") << u"Комбо4"_s << false;
-        QTest::addRow("process") << u"Комбо8"_s << false;
-        QTest::addRow("brand") << u"Комбо7"_s << true;
+        QTest::addRow("material") << List { materialList } << false;
+        QTest::addRow("position") << List { positionList } << false;
+        QTest::addRow("process") << List { wireProcessList } << false;
+        QTest::addRow("brand") << List { electrodeBrandList } << true;
     }
     void listTextsEditedToNoEntry()
     {
-        QFETCH(QString, list);
+        QFETCH(List, list);
         QFETCH(bool, message);
-        QWidget* w = open(u"Форма45"_s);
-        auto* box = child<QComboBox>(w, list);
-        if (list == u"Комбо7")
+        QWidget* w = open(kWindow);
+        QComboBox* box = list.of(w);
+        if (box == electrodeBrandList(w))
             pickEntry(box, u"МР-3"_s);
         else
-            QTest::mouseClick(child<QPushButton>(w, u"Комманда1"_s), Qt::LeftButton);
-        QVERIFY(!textOf(w, u"Текст7"_s).isEmpty());
+            compute(w);
+        QVERIFY(!electrodeMass(w)->text().isEmpty());
         box->setFocus();
         QTest::keyClick(box, Qt::Key_End);
         QTest::keyClick(box, Qt::Key_Backspace);
-        QCOMPARE(textOf(w, u"Текст7"_s), QString());
-        QCOMPARE(textOf(w, u"Текст8"_s), QString());
+        QCOMPARE(electrodeMass(w)->text(), QString());
+        QCOMPARE(wireMass(w)->text(), QString());
         QVERIFY(takeMessageTexts().isEmpty());
-        QTest::mouseClick(child<QPushButton>(w, u"Комманда1"_s), Qt::LeftButton);
-        QCOMPARE(textOf(w, u"Текст7"_s), QString());
-        QCOMPARE(textOf(w, u"Текст8"_s), QString());
+        compute(w);
+        QCOMPARE(electrodeMass(w)->text(), QString());
+        QCOMPARE(wireMass(w)->text(), QString());
         QCOMPARE(takeMessageTexts().size(), message ? 1 : 0);
     }
 
     // A wall typed as no number: the dimensions stay, "Считать" reports it.
     void wallThatIsNoNumber()
     {
-        QWidget* w = open(u"Форма45"_s);
-        auto* wall = child<QComboBox>(w, u"Комбо2"_s);
+        QWidget* w = open(kWindow);
+        QComboBox* wall = wallList(w);
         retype(wall, u"2.5"_s);
-        QCOMPARE(textOf(w, u"Текст1"_s), u"0,5"_s);
-        QTest::mouseClick(child<QPushButton>(w, u"Комманда1"_s), Qt::LeftButton);
+        QCOMPARE(gap(w)->text(), u"0,5"_s);
+        compute(w);
         QCOMPARE(takeMessageTexts().size(), 1);
-        QCOMPARE(textOf(w, u"Текст7"_s), QString());
+        QCOMPARE(electrodeMass(w)->text(), QString());
     }
 };
 
+} // namespace pipe_joints_test
+
+using pipe_joints_test::PipeJointsTest;
 LARBEN_TEST_MAIN(PipeJointsTest)
 #include "test_pipe_joints.moc"

@@ -1,6 +1,7 @@
 // The glossary of welding terms as its user meets it.
 #include "common/ui/window_registry_ui.h"
 #include "tests/support/test_support.h"
+#include "tests/welding/welding_terms_controls.h"
 #include "welding/welding_terms.h"
 
 #include <QLabel>
@@ -8,22 +9,21 @@
 
 using namespace Qt::StringLiterals;
 
+namespace welding_terms_test {
+
+using namespace welding_terms_controls;
 using namespace testing_support;
 
-namespace {
-
 // The sketches the window shows, by number.
-QList<int> shownSketches(const QWidget* w)
+QList<int> shownSketches(QWidget* w)
 {
     QList<int> shown;
-    for (int i = 1; i <= 13; ++i) {
-        if (child<QLabel>(w, u"Изображение%1"_s.arg(i))->isVisible())
+    for (int i = 1; i <= kSketches; ++i) {
+        if (termSketch(w, i)->isVisible())
             shown << i;
     }
     return shown;
 }
-
-} // namespace
 
 class WeldingTermsTest : public QObject {
     Q_OBJECT
@@ -35,11 +35,11 @@ private slots:
 
     void opensOnTheFirstTerm()
     {
-        QWidget* w = open(u"Форма33"_s);
-        auto* list = child<QListWidget>(w, u"Список1"_s);
+        QWidget* w = open(kWindow);
+        QListWidget* list = termList(w);
         QCOMPARE(list->count(), 36);
         QCOMPARE(list->currentItem()->text(), u"Сварное соединение"_s);
-        QCOMPARE(child<QLabel>(w, u"Метка1"_s)->text(), u" Неразъемное соединение, выполненное сваркой."_s);
+        QCOMPARE(definition(w)->text(), u" Неразъемное соединение, выполненное сваркой."_s);
         QVERIFY(shownSketches(w).isEmpty());
     }
 
@@ -58,11 +58,11 @@ private slots:
     {
         QFETCH(QStringList, clicks);
         QFETCH(int, sketch);
-        QWidget* w = open(u"Форма33"_s);
-        auto* list = child<QListWidget>(w, u"Список1"_s);
+        QWidget* w = open(kWindow);
+        QListWidget* list = termList(w);
         for (const QString& term : clicks)
             clickEntry(list, term);
-        QCOMPARE(child<QLabel>(w, u"Метка1"_s)->text(), findWeldingTerm(clicks.last())->definition);
+        QCOMPARE(definition(w)->text(), findWeldingTerm(clicks.last())->definition);
         QCOMPARE(shownSketches(w), sketch ? QList<int>{ sketch } : QList<int>{});
     }
 
@@ -70,19 +70,19 @@ private slots:
     // definition and no more than its own sketch; every sketch turns up once.
     void arrowKeysWalkThroughTheTerms()
     {
-        QWidget* w = open(u"Форма33"_s);
-        auto* list = child<QListWidget>(w, u"Список1"_s);
+        QWidget* w = open(kWindow);
+        QListWidget* list = termList(w);
         QMap<int, QString> termOfSketch;
         for (int row = 1; row < list->count(); ++row) {
             chooseEntryByKeys(list, row);
             const WeldingTerm& term = weldingTerms().at(row);
-            QCOMPARE(child<QLabel>(w, u"Метка1"_s)->text(), term.definition);
+            QCOMPARE(definition(w)->text(), term.definition);
             const QList<int> shown = shownSketches(w);
             QCOMPARE(shown, term.sketch ? QList<int>{ term.sketch } : QList<int>{});
             if (term.sketch) {
                 QVERIFY(!termOfSketch.contains(term.sketch));
                 termOfSketch[term.sketch] = term.term;
-                QVERIFY(!child<QLabel>(w, u"Изображение%1"_s.arg(term.sketch))->pixmap().isNull());
+                QVERIFY(!termSketch(w, term.sketch)->pixmap().isNull());
             }
         }
         QCOMPARE(termOfSketch.size(), 13);
@@ -99,13 +99,16 @@ private slots:
     void longDefinitionsFit()
     {
         QFETCH(QString, term);
-        QWidget* w = open(u"Форма33"_s);
-        clickEntry(child<QListWidget>(w, u"Список1"_s), term);
-        auto* definition = child<QLabel>(w, u"Метка1"_s);
-        QVERIFY(definition->wordWrap());
-        QVERIFY(definition->heightForWidth(definition->contentsRect().width()) <= definition->contentsRect().height());
+        QWidget* w = open(kWindow);
+        clickEntry(termList(w), term);
+        QLabel* shown = definition(w);
+        QVERIFY(shown->wordWrap());
+        QVERIFY(shown->heightForWidth(shown->contentsRect().width()) <= shown->contentsRect().height());
     }
 };
 
+} // namespace welding_terms_test
+
+using welding_terms_test::WeldingTermsTest;
 LARBEN_TEST_MAIN(WeldingTermsTest)
 #include "test_welding_terms.moc"
