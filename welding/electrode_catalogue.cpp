@@ -575,8 +575,3 @@ double electrodeFactor(const QString& brand)
     const BrandFactor* row = findKeyed(kFactors, &BrandFactor::brand, brand);
     return row ? row->factor : 0;
 }
-
-QStringList electrodeBrands()
-{
-    return keysOf(kFactors, &BrandFactor::brand);
-}

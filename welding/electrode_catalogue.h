@@ -22,5 +22,3 @@ const ElectrodeGroup* findElectrodeGroup(const QString& name);
 // The brand's factor; 0 for a text that is no brand (the empty one included).
 double electrodeFactor(const QString& brand);
 
-// Every brand once, in the order of the factor table.
-QStringList electrodeBrands();

@@ -251,12 +251,10 @@ private slots:
             inGroups.unite(QSet<QString>(group.brands.begin(), group.brands.end()));
         }
         QCOMPARE(entries, 238);
-        const QStringList brands = electrodeBrands();
-        QCOMPARE(brands.size(), 237);
-        QCOMPARE(QSet<QString>(brands.begin(), brands.end()), inGroups);
-        // How many brands have each factor.
+        QCOMPARE(inGroups.size(), 237);
+        // How many brands have each factor: every brand of a group has one.
         QMap<double, int> perFactor;
-        for (const QString& brand : brands)
+        for (const QString& brand : inGroups)
             ++perFactor[electrodeFactor(brand)];
         const QMap<double, int> expected = { { 1.2, 1 }, { 1.3, 2 }, { 1.4, 22 }, { 1.5, 38 }, { 1.6, 61 },
             { 1.7, 77 }, { 1.8, 28 }, { 1.9, 3 }, { 2.0, 4 }, { 2.2, 1 } };
