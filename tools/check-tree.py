@@ -10,12 +10,17 @@
   lists     a window wires each list once, through onChoice or a ListChain
             (common/ui/list_chain_ui.h): no product code outside common/ui
             connects a list's choice signals or calls the helpers under them;
+  identifiers
+            no identifier of a source or header holds a Cyrillic letter
+            (strings and comments may): a name in code is read and typed
+            in one alphabet, and a Cyrillic letter that looks Latin (С, Т)
+            makes a name that a search for it does not find;
   alone     every source and header compiles on its own (a syntax-only
             pass with the flags its library is built with, no precompiled
             header); needs a built build folder (its compile_commands.json
             and generated form headers).
 
-    python3 tools/check-tree.py [--build DIR] [--jobs N] [--record] [paths|includes|lists|alone ...]
+    python3 tools/check-tree.py [--build DIR] [--jobs N] [--record] [paths|includes|lists|identifiers|alone ...]
 
 A syntax-only compile costs one to three seconds of processor time a file,
 too much to pay for every file on every run. So `alone` compiles only what it
@@ -74,12 +79,28 @@ def comments(path, text):
                 yield number, line[hash_at:]
 
 
+STRING_LITERAL = r'"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\''
+# What is no code: comments, raw strings, strings and character literals,
+# taken from left to right so that a "//" inside a string starts no comment
+# and a quote inside a comment starts no string.
+NOT_CODE = re.compile(r'//[^\n]*|/\*.*?\*/|R"([^(\s]*)\(.*?\)\1"|' + STRING_LITERAL, re.S)
+
+
+def blank(m):
+    """A match blanked out, keeping its length and its line breaks."""
+    return re.sub(r'[^\n]', ' ', m.group(0))
+
+
 def strip_strings(text):
     """Blanks out string and character literals (keeping the length), so that
     a "//" inside a string starts no comment."""
-    def blank(m):
-        return re.sub(r'[^\n]', ' ', m.group(0))
-    return re.sub(r'"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'', blank, text)
+    return re.sub(STRING_LITERAL, blank, text)
+
+
+def code_only(text):
+    """Blanks out comments, strings and character literals (keeping the
+    length): what is left is code."""
+    return NOT_CODE.sub(blank, text)
 
 
 def check_paths(files):
@@ -199,13 +220,29 @@ def check_lists(files):
             continue
         if path.startswith('common/ui/'):
             continue
-        with open(os.path.join(TOP, path), encoding='utf-8') as f:
-            text = strip_strings(f.read())
         # Comments may name them.
-        text = re.sub(r'//[^\n]*|/\*.*?\*/', lambda m: re.sub(r'[^\n]', ' ', m.group(0)), text, flags=re.S)
+        with open(os.path.join(TOP, path), encoding='utf-8') as f:
+            text = code_only(f.read())
         for m in LIST_SIGNALS.finditer(text):
             line = text.count('\n', 0, m.start()) + 1
             findings.append(f'{path}:{line}: a list wired past onChoice/ListChain: {m.group(0)}')
+    return findings
+
+
+# A word of code holding a letter of the Cyrillic block.
+CYRILLIC_WORD = re.compile(r'\w*[\u0400-\u04FF]\w*')
+
+
+def check_identifiers(files):
+    findings = []
+    for path in files:
+        if not path.endswith(SOURCE_ENDINGS):
+            continue
+        with open(os.path.join(TOP, path), encoding='utf-8') as f:
+            text = code_only(f.read())
+        for m in CYRILLIC_WORD.finditer(text):
+            line = text.count('\n', 0, m.start()) + 1
+            findings.append(f'{path}:{line}: an identifier holds a Cyrillic letter: {m.group(0)}')
     return findings
 
 
@@ -355,7 +392,7 @@ def check_alone(files, build, jobs, record=False):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument('checks', nargs='*', default=['paths', 'includes', 'lists', 'alone'])
+    parser.add_argument('checks', nargs='*', default=['paths', 'includes', 'lists', 'identifiers', 'alone'])
     parser.add_argument('--build', default=os.path.join(TOP, 'build'))
     parser.add_argument('--jobs', type=int, default=os.cpu_count() or 2)
     parser.add_argument('--record', action='store_true',
@@ -369,6 +406,8 @@ def main():
         findings += check_includes(files)
     if 'lists' in args.checks:
         findings += check_lists(files)
+    if 'identifiers' in args.checks:
+        findings += check_identifiers(files)
     if 'alone' in args.checks:
         findings += check_alone(files, os.path.abspath(args.build), args.jobs, args.record)
     for line in findings:
