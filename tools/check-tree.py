@@ -7,9 +7,11 @@
   includes  no include crosses subjects: a subject folder includes itself
             and common/ only, common/ only itself, a test folder its own
             subject, common/ and tests/support/;
-  lists     a window wires each list once, through onChoice or a ListChain
-            (common/ui/list_chain_ui.h): no product code outside common/ui
-            connects a list's choice signals or calls the helpers under them;
+  lists     a window wires each list and each option once, through onChoice,
+            onPick or a ListChain (common/ui/list_chain_ui.h) and onChosen
+            (common/ui/options_ui.h): no product code outside common/ui
+            connects a list's choice signals, the edits of its text or an
+            option's signals, or calls the helpers under them;
   identifiers
             no identifier of a source or header holds a Cyrillic letter
             (strings and comments may): a name in code is read and typed
@@ -196,11 +198,24 @@ def library_flags(build):
     return flags
 
 
-# What reports a list's choice; a window reaches it only through onChoice
-# and ListChain.
-LIST_SIGNALS = re.compile(r'QComboBox::(?:activated|currentIndexChanged|currentTextChanged|textActivated)'
+# What reports a list's choice or an edit of its text; a window reaches it
+# only through onChoice, onPick and ListChain.
+LIST_SIGNALS = re.compile(r'QComboBox::(?:activated|currentIndexChanged|currentTextChanged|textActivated'
+                          r'|editTextChanged)'
                           r'|QListWidget::(?:currentRowChanged|currentItemChanged|itemClicked|itemActivated|itemSelectionChanged)'
+                          r'|\blineEdit\(\)\s*,\s*&QLineEdit::(?:textEdited|textChanged)'
                           r'|\b(?:onListTextEdited|onEntryChosen)\(')
+# What reports an option's change; a window reaches it only through onChosen
+# and onChoice. A button of the base class (QAbstractButton) counts as an
+# option: the tree names a key's signals by its own class (QPushButton).
+OPTION_SIGNALS = re.compile(r'\b(?:QRadioButton|WrappingRadioButton|QAbstractButton)::'
+                            r'(?:toggled|clicked|pressed|released)\b'
+                            r'|\bQButtonGroup::(?:button|id)(?:Clicked|Pressed|Released|Toggled)\b')
+# An option of a form connected by the signal of another class
+# (`connect(m_ui->byCount, &QPushButton::clicked, …)` compiles as well).
+MEMBER_CONNECTED = re.compile(r'\bconnect\(\s*(?:m_ui->|m_ui\.|ui->|ui\.)(\w+)\s*,'
+                              r'\s*&[\w:]+::(?:toggled|clicked|pressed|released)\b')
+FORM_OPTION = re.compile(r'<widget class="(?:QRadioButton|WrappingRadioButton)" name="(\w+)"')
 
 
 # Lists that are no choice, with the reason.
@@ -211,21 +226,40 @@ LISTS_NOT_CHOICES = {
 }
 
 
+def form_options(files):
+    """The C++ names of the options of the forms of each folder."""
+    options = {}
+    for path in files:
+        if path.endswith('.ui'):
+            with open(os.path.join(TOP, path), encoding='utf-8') as f:
+                options.setdefault(os.path.dirname(path), set()).update(FORM_OPTION.findall(f.read()))
+    return options
+
+
 def check_lists(files):
     findings = []
+    options = form_options(files)
     for path in files:
-        if path in LISTS_NOT_CHOICES:
-            continue
         if not path.endswith(SOURCE_ENDINGS) or path.split('/')[0] in ('tests', 'bench', 'fuzz', 'tools'):
             continue
         if path.startswith('common/ui/'):
-            continue
+            continue  # the one place that wires them, for every window
         # Comments may name them.
         with open(os.path.join(TOP, path), encoding='utf-8') as f:
             text = code_only(f.read())
-        for m in LIST_SIGNALS.finditer(text):
+
+        def found(m, what):
             line = text.count('\n', 0, m.start()) + 1
-            findings.append(f'{path}:{line}: a list wired past onChoice/ListChain: {m.group(0)}')
+            findings.append(f'{path}:{line}: {what}: {m.group(0)}')
+
+        if path not in LISTS_NOT_CHOICES:
+            for m in LIST_SIGNALS.finditer(text):
+                found(m, 'a list wired past onChoice/onPick/ListChain')
+        for m in OPTION_SIGNALS.finditer(text):
+            found(m, 'an option wired past onChosen/onChoice')
+        for m in MEMBER_CONNECTED.finditer(text):
+            if m.group(1) in options.get(os.path.dirname(path), ()) and not OPTION_SIGNALS.search(m.group(0)):
+                found(m, 'an option wired past onChosen/onChoice')
     return findings
 
 

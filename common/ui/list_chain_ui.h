@@ -38,7 +38,8 @@ void onChoice(QComboBox* list, QObject* context, std::function<void()> chosen,
 // runs on a pick from the opened list, and on Return, or on leaving the box,
 // with a typed text that is an entry other than the chosen one (as Qt reports
 // it); typing alone runs only `edited`, on each edit by the user whatever
-// text it leaves (results that no longer match the text are emptied there).
+// text it leaves (what no longer matches the text: results to empty, the
+// focus to send on).
 void onPick(QComboBox* list, QObject* context, std::function<void()> picked, std::function<void()> edited = {});
 // A list box: `chosen` runs each time another entry becomes current;
 // emptying the list runs nothing.
