@@ -7,15 +7,22 @@
   includes  no include crosses subjects: a subject folder includes itself
             and common/ only, common/ only itself, a test folder its own
             subject, common/ and tests/support/;
-  lists     a window wires each list once, through onChoice or a ListChain
-            (common/ui/list_chain_ui.h): no product code outside common/ui
-            connects a list's choice signals or calls the helpers under them;
+  lists     a window wires each list and each option once, through onChoice,
+            onPick or a ListChain (common/ui/list_chain_ui.h) and onChosen
+            (common/ui/options_ui.h): no product code outside common/ui
+            connects a list's choice signals, the edits of its text or an
+            option's signals, or calls the helpers under them;
+  identifiers
+            no identifier of a source or header holds a Cyrillic letter
+            (strings and comments may): a name in code is read and typed
+            in one alphabet, and a Cyrillic letter that looks Latin (С, Т)
+            makes a name that a search for it does not find;
   alone     every source and header compiles on its own (a syntax-only
             pass with the flags its library is built with, no precompiled
             header); needs a built build folder (its compile_commands.json
             and generated form headers).
 
-    python3 tools/check-tree.py [--build DIR] [--jobs N] [--record] [paths|includes|lists|alone ...]
+    python3 tools/check-tree.py [--build DIR] [--jobs N] [--record] [paths|includes|lists|identifiers|alone ...]
 
 A syntax-only compile costs one to three seconds of processor time a file,
 too much to pay for every file on every run. So `alone` compiles only what it
@@ -74,12 +81,28 @@ def comments(path, text):
                 yield number, line[hash_at:]
 
 
+STRING_LITERAL = r'"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\''
+# What is no code: comments, raw strings, strings and character literals,
+# taken from left to right so that a "//" inside a string starts no comment
+# and a quote inside a comment starts no string.
+NOT_CODE = re.compile(r'//[^\n]*|/\*.*?\*/|R"([^(\s]*)\(.*?\)\1"|' + STRING_LITERAL, re.S)
+
+
+def blank(m):
+    """A match blanked out, keeping its length and its line breaks."""
+    return re.sub(r'[^\n]', ' ', m.group(0))
+
+
 def strip_strings(text):
     """Blanks out string and character literals (keeping the length), so that
     a "//" inside a string starts no comment."""
-    def blank(m):
-        return re.sub(r'[^\n]', ' ', m.group(0))
-    return re.sub(r'"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'', blank, text)
+    return re.sub(STRING_LITERAL, blank, text)
+
+
+def code_only(text):
+    """Blanks out comments, strings and character literals (keeping the
+    length): what is left is code."""
+    return NOT_CODE.sub(blank, text)
 
 
 def check_paths(files):
@@ -175,11 +198,24 @@ def library_flags(build):
     return flags
 
 
-# What reports a list's choice; a window reaches it only through onChoice
-# and ListChain.
-LIST_SIGNALS = re.compile(r'QComboBox::(?:activated|currentIndexChanged|currentTextChanged|textActivated)'
+# What reports a list's choice or an edit of its text; a window reaches it
+# only through onChoice, onPick and ListChain.
+LIST_SIGNALS = re.compile(r'QComboBox::(?:activated|currentIndexChanged|currentTextChanged|textActivated'
+                          r'|editTextChanged)'
                           r'|QListWidget::(?:currentRowChanged|currentItemChanged|itemClicked|itemActivated|itemSelectionChanged)'
+                          r'|\blineEdit\(\)\s*,\s*&QLineEdit::(?:textEdited|textChanged)'
                           r'|\b(?:onListTextEdited|onEntryChosen)\(')
+# What reports an option's change; a window reaches it only through onChosen
+# and onChoice. A button of the base class (QAbstractButton) counts as an
+# option: the tree names a key's signals by its own class (QPushButton).
+OPTION_SIGNALS = re.compile(r'\b(?:QRadioButton|WrappingRadioButton|QAbstractButton)::'
+                            r'(?:toggled|clicked|pressed|released)\b'
+                            r'|\bQButtonGroup::(?:button|id)(?:Clicked|Pressed|Released|Toggled)\b')
+# An option of a form connected by the signal of another class
+# (`connect(m_ui->byCount, &QPushButton::clicked, …)` compiles as well).
+MEMBER_CONNECTED = re.compile(r'\bconnect\(\s*(?:m_ui->|m_ui\.|ui->|ui\.)(\w+)\s*,'
+                              r'\s*&[\w:]+::(?:toggled|clicked|pressed|released)\b')
+FORM_OPTION = re.compile(r'<widget class="(?:QRadioButton|WrappingRadioButton)" name="(\w+)"')
 
 
 # Lists that are no choice, with the reason.
@@ -190,22 +226,57 @@ LISTS_NOT_CHOICES = {
 }
 
 
+def form_options(files):
+    """The C++ names of the options of the forms of each folder."""
+    options = {}
+    for path in files:
+        if path.endswith('.ui'):
+            with open(os.path.join(TOP, path), encoding='utf-8') as f:
+                options.setdefault(os.path.dirname(path), set()).update(FORM_OPTION.findall(f.read()))
+    return options
+
+
 def check_lists(files):
     findings = []
+    options = form_options(files)
     for path in files:
-        if path in LISTS_NOT_CHOICES:
-            continue
         if not path.endswith(SOURCE_ENDINGS) or path.split('/')[0] in ('tests', 'bench', 'fuzz', 'tools'):
             continue
         if path.startswith('common/ui/'):
+            continue  # the one place that wires them, for every window
+        # Comments may name them.
+        with open(os.path.join(TOP, path), encoding='utf-8') as f:
+            text = code_only(f.read())
+
+        def found(m, what):
+            line = text.count('\n', 0, m.start()) + 1
+            findings.append(f'{path}:{line}: {what}: {m.group(0)}')
+
+        if path not in LISTS_NOT_CHOICES:
+            for m in LIST_SIGNALS.finditer(text):
+                found(m, 'a list wired past onChoice/onPick/ListChain')
+        for m in OPTION_SIGNALS.finditer(text):
+            found(m, 'an option wired past onChosen/onChoice')
+        for m in MEMBER_CONNECTED.finditer(text):
+            if m.group(1) in options.get(os.path.dirname(path), ()) and not OPTION_SIGNALS.search(m.group(0)):
+                found(m, 'an option wired past onChosen/onChoice')
+    return findings
+
+
+# A word of code holding a letter of the Cyrillic block.
+CYRILLIC_WORD = re.compile(r'\w*[\u0400-\u04FF]\w*')
+
+
+def check_identifiers(files):
+    findings = []
+    for path in files:
+        if not path.endswith(SOURCE_ENDINGS):
             continue
         with open(os.path.join(TOP, path), encoding='utf-8') as f:
-            text = strip_strings(f.read())
-        # Comments may name them.
-        text = re.sub(r'//[^\n]*|/\*.*?\*/', lambda m: re.sub(r'[^\n]', ' ', m.group(0)), text, flags=re.S)
-        for m in LIST_SIGNALS.finditer(text):
+            text = code_only(f.read())
+        for m in CYRILLIC_WORD.finditer(text):
             line = text.count('\n', 0, m.start()) + 1
-            findings.append(f'{path}:{line}: a list wired past onChoice/ListChain: {m.group(0)}')
+            findings.append(f'{path}:{line}: an identifier holds a Cyrillic letter: {m.group(0)}')
     return findings
 
 
@@ -355,7 +426,7 @@ def check_alone(files, build, jobs, record=False):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument('checks', nargs='*', default=['paths', 'includes', 'lists', 'alone'])
+    parser.add_argument('checks', nargs='*', default=['paths', 'includes', 'lists', 'identifiers', 'alone'])
     parser.add_argument('--build', default=os.path.join(TOP, 'build'))
     parser.add_argument('--jobs', type=int, default=os.cpu_count() or 2)
     parser.add_argument('--record', action='store_true',
@@ -369,6 +440,8 @@ def main():
         findings += check_includes(files)
     if 'lists' in args.checks:
         findings += check_lists(files)
+    if 'identifiers' in args.checks:
+        findings += check_identifiers(files)
     if 'alone' in args.checks:
         findings += check_alone(files, os.path.abspath(args.build), args.jobs, args.record)
     for line in findings:

@@ -75,9 +75,9 @@ const char* const kDiameters[] = { "14", "15", "16", "18", "20", "21,3", "22", "
     "159", "165", "168", "178", "180", "194", "203", "219", "245", "273", "299", "324", "325", "351", "356", "377",
     "402", "406", "426", "450", "457", "465", "480", "500", "508", "530", "550" };
 
-const char16_t kУ5[] = u"У5";
-const char16_t kУ7[] = u"У7";
-const char16_t kУ8[] = u"У8";
+const char16_t kCornerJoint5[] = u"У5";
+const char16_t kCornerJoint7[] = u"У7";
+const char16_t kCornerJoint8[] = u"У8";
 
 // Bevel f and bulge g of У7 and У8 by the diameter; a diameter equal to a
 // bound belongs to the lower band.
@@ -107,7 +107,7 @@ QString text(double value)
 
 QStringList pipeJointNames()
 {
-    return { QString::fromUtf16(kУ5), QString::fromUtf16(kУ7), QString::fromUtf16(kУ8) };
+    return { QString::fromUtf16(kCornerJoint5), QString::fromUtf16(kCornerJoint7), QString::fromUtf16(kCornerJoint8) };
 }
 
 QStringList pipeMaterials()
@@ -151,8 +151,8 @@ std::optional<QString> wireProcessCaption(const QString& process)
 std::optional<PipeConditions> pipeConditions(const QString& joint, const QString& wall, const QString& diameter,
                                              const QString& flange, bool flangeTyped)
 {
-    const bool u5 = joint == QStringView(kУ5);
-    if (!u5 && joint != QStringView(kУ7) && joint != QStringView(kУ8))
+    const bool u5 = joint == QStringView(kCornerJoint5);
+    if (!u5 && joint != QStringView(kCornerJoint7) && joint != QStringView(kCornerJoint8))
         return std::nullopt;
     const std::optional<double> s = parseNumber(wall);
     const std::optional<double> d = parseNumber(diameter);
@@ -187,14 +187,14 @@ double pipeWeldVolume(const QString& joint, double d, double s, double b, double
                       double angleDeg, double innerLeg, double lowerBulge)
 {
     const double t = std::tan(kPi * angleDeg / 180);
-    if (joint == QStringView(kУ5)) {
+    if (joint == QStringView(kCornerJoint5)) {
         const double k = s + 1;
         const double k1 = innerLeg;
         return kPi
             * (b * (flangeOrBevel - k1) * (d + b) + (k * k / 2 + 1.05 * k * g) * (d + k)
                 + (k1 * k1 / 2 + 1.05 * k1 * g) * (d - k1));
     }
-    if (joint == QStringView(kУ7)) {
+    if (joint == QStringView(kCornerJoint7)) {
         const double k = flangeOrBevel + 1;
         const double k1 = innerLeg;
         return kPi
@@ -211,9 +211,9 @@ double pipeWeldVolume(const QString& joint, double d, double s, double b, double
 PipeWeldOutcome computePipeWeld(const PipeWeldInput& input)
 {
     PipeWeldOutcome out;
-    const bool u5 = input.joint == QStringView(kУ5);
-    const bool u7 = input.joint == QStringView(kУ7);
-    const bool u8 = input.joint == QStringView(kУ8);
+    const bool u5 = input.joint == QStringView(kCornerJoint5);
+    const bool u7 = input.joint == QStringView(kCornerJoint7);
+    const bool u8 = input.joint == QStringView(kCornerJoint8);
     if (!u5 && !u7 && !u8) {
         out.failure = PipeWeldFailure::UnknownJoint;
         return out;

@@ -559,26 +559,29 @@ void CalculatorWindow::connectCalculator()
 
     // An entry picked from the rounding list rounds Y at once.
     auto* rounding = m_ui->rounding;
-    onPick(rounding, this, [this, rounding] {
-        run([](Calculator& c) {
-            c.roundingChosen();
-            return Outcome {};
-        });
-        // Left selected, as a drop-down list leaves its pick: a character
-        // typed next replaces the pick instead of running on from it.
-        rounding->lineEdit()->selectAll();
-    });
     // A typed or pasted rounding waits for the next key that rounds. Every
     // edit ends the editing at once; a text that is an entry becomes the
     // current one quietly first, so that leaving the box does not report it
     // as a pick.
-    connect(rounding->lineEdit(), &QLineEdit::textEdited, this, [this, rounding](const QString& typed) {
-        if (const int entry = rounding->findText(typed, Qt::MatchExactly | Qt::MatchCaseSensitive); entry >= 0) {
-            const QSignalBlocker quiet(rounding);
-            rounding->setCurrentIndex(entry);
-        }
-        m_ui->activeRegister->setFocus();
-    });
+    onPick(
+        rounding, this,
+        [this, rounding] {
+            run([](Calculator& c) {
+                c.roundingChosen();
+                return Outcome {};
+            });
+            // Left selected, as a drop-down list leaves its pick: a character
+            // typed next replaces the pick instead of running on from it.
+            rounding->lineEdit()->selectAll();
+        },
+        [this, rounding] {
+            const QString typed = rounding->lineEdit()->text();
+            if (const int entry = rounding->findText(typed, Qt::MatchExactly | Qt::MatchCaseSensitive); entry >= 0) {
+                const QSignalBlocker quiet(rounding);
+                rounding->setCurrentIndex(entry);
+            }
+            m_ui->activeRegister->setFocus();
+        });
 
     // A double click recalls the selected entry wherever it lands in the list.
     onDoubleClick(m_ui->memory2->viewport(), [this] {

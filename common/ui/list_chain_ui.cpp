@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 
@@ -16,10 +17,12 @@ void onChoice(QComboBox* list, QObject* context, std::function<void()> chosen, s
     onListTextEdited(list, context, std::move(chosen), std::move(leftEntries));
 }
 
-void onPick(QComboBox* list, QObject* context, std::function<void()> picked)
+void onPick(QComboBox* list, QObject* context, std::function<void()> picked, std::function<void()> edited)
 {
     // Qt reports a typed entry as activated when the box is left holding it.
     QObject::connect(list, &QComboBox::activated, context, [picked = std::move(picked)] { picked(); });
+    if (edited && list->lineEdit())
+        QObject::connect(list->lineEdit(), &QLineEdit::textEdited, context, [edited = std::move(edited)] { edited(); });
 }
 
 void onChoice(QListWidget* list, QObject* context, std::function<void()> chosen)

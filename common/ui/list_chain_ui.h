@@ -37,8 +37,10 @@ void onChoice(QComboBox* list, QObject* context, std::function<void()> chosen,
 // A drop-down list whose typed text waits for the user to finish: `picked`
 // runs on a pick from the opened list, and on Return, or on leaving the box,
 // with a typed text that is an entry other than the chosen one (as Qt reports
-// it); typing alone runs nothing.
-void onPick(QComboBox* list, QObject* context, std::function<void()> picked);
+// it); typing alone runs only `edited`, on each edit by the user whatever
+// text it leaves (what no longer matches the text: results to empty, the
+// focus to send on).
+void onPick(QComboBox* list, QObject* context, std::function<void()> picked, std::function<void()> edited = {});
 // A list box: `chosen` runs each time another entry becomes current;
 // emptying the list runs nothing.
 void onChoice(QListWidget* list, QObject* context, std::function<void()> chosen);

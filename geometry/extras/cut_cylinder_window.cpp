@@ -58,15 +58,16 @@ CutCylinderWindow::~CutCylinderWindow() = default;
 void CutCylinderWindow::connectControls()
 {
     connect(m_ui->computeButton, &QPushButton::clicked, this, &CutCylinderWindow::compute);
-    for (QComboBox* list : { m_ui->materialList, m_ui->unitList })
-        onChoice(list, this, [this] { compute(); });
-    // Typed decimals wait for "Считать" or for the user to leave the box.
-    onPick(m_ui->decimalsList, this, [this] { compute(); });
+    // A material typed to one of the list's names computes as a pick does;
+    // any other text (a density) waits for "Считать", and the results no
+    // longer match it.
+    onChoice(m_ui->materialList, this, [this] { compute(); }, [this] { clearResults(); });
+    onChoice(m_ui->unitList, this, [this] { compute(); });
+    // Typed decimals wait for "Считать" or for the user to leave the box, and
+    // the results no longer match them.
+    onPick(m_ui->decimalsList, this, [this] { compute(); }, [this] { clearResults(); });
     for (QLineEdit* input : { m_ui->outerDiameter, m_ui->boreDiameter, m_ui->length, m_ui->cutAngle })
         connect(input, &QLineEdit::textChanged, this, &CutCylinderWindow::clearResults);
-    // An edited material or decimals text no longer matches the results.
-    for (QComboBox* list : { m_ui->materialList, m_ui->decimalsList })
-        connect(list, &QComboBox::editTextChanged, this, &CutCylinderWindow::clearResults);
     onChoice({ m_ui->cylinderOption, m_ui->pipeOption }, this, [this] { choosePipe(m_ui->pipeOption->isChecked()); });
     for (QLineEdit* result : { m_ui->shortSideResult, m_ui->fullAreaResult, m_ui->cutAreaResult, m_ui->volumeResult, m_ui->massResult })
         sendToXOnDoubleClick(result, this);

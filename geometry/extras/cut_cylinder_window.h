@@ -8,7 +8,8 @@ class CutCylinderWindow;
 }
 
 // A cylinder or pipe cut by an oblique plane: typed sizes take effect on
-// "Считать", any change of an input empties the results.
+// "Считать", any change of an input empties the results; a pick from a list,
+// or a material typed to one of its names, computes at once.
 class CutCylinderWindow : public QWidget {
 public:
     CutCylinderWindow();

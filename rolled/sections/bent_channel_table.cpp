@@ -13,8 +13,9 @@ namespace {
 // (unequal-flange), written as the lists show them, in the order of the size
 // lists; the row texts are built from them by the layouts of the header.
 // clang-format off
-// Г1 (173 rows): by h, then b, then S; 32-35-3-5 stands before 32-32-2-3.
-const EqualFlangeChannel kГ1[] = {
+// Equal flanges, rimmed and semi-killed steel (173 rows): by h, then b, then
+// S; 32-35-3-5 stands before 32-32-2-3.
+const EqualFlangeChannel kEqualFlangeRimmed[] = {
     { u"25",  u"26",  u"2",   u"3" },
     { u"25",  u"30",  u"2",   u"3" },
     { u"28",  u"27",  u"2,5", u"4" },
@@ -190,8 +191,8 @@ const EqualFlangeChannel kГ1[] = {
     { u"410", u"65",  u"6",   u"9" },
 };
 
-// Г2 (134 rows): by h, then b, then S.
-const EqualFlangeChannel kГ2[] = {
+// Equal flanges, killed and low-alloy steel (134 rows): by h, then b, then S.
+const EqualFlangeChannel kEqualFlangeKilled[] = {
     { u"25",  u"26",  u"2",   u"5" },
     { u"25",  u"30",  u"2",   u"5" },
     { u"30",  u"25",  u"3",   u"7" },
@@ -328,8 +329,8 @@ const EqualFlangeChannel kГ2[] = {
     { u"310", u"100", u"6",   u"14" },
 };
 
-// Г3 (58 rows): by h, then b, then b1, then S.
-const UnequalFlangeChannel kГ3[] = {
+// Unequal flanges, rimmed and semi-killed steel (58 rows): by h, then b, then b1, then S.
+const UnequalFlangeChannel kUnequalFlangeRimmed[] = {
     { u"32",  u"22",  u"12", u"3",   u"5" },
     { u"32",  u"32",  u"20", u"2",   u"3" },
     { u"32",  u"40",  u"15", u"3",   u"5" },
@@ -391,12 +392,13 @@ const UnequalFlangeChannel kГ3[] = {
 };
 // clang-format on
 
-// Г4 (58 rows): the rows of Г3, except two with the larger R of killed steel.
+// Unequal flanges, killed and low-alloy steel (58 rows): the rows of the
+// rimmed steel, except two with the larger R of killed steel.
 struct Replacement {
     int index; // 0-based position in the list
     UnequalFlangeChannel sizes;
 };
-const Replacement kГ4Changes[] = {
+const Replacement kUnequalFlangeKilledChanges[] = {
     { 13, { u"50", u"48", u"15", u"3", u"7" } },
     { 35, { u"90", u"80", u"50", u"4", u"10" } },
 };
@@ -434,7 +436,8 @@ BentChannelSizes shownSizes(const QString& h, const QString& b, const QString& b
 QHash<QString, BentChannelSizes> equalFlangeSizes()
 {
     QHash<QString, BentChannelSizes> sizes;
-    for (const auto& list : { std::span<const EqualFlangeChannel>(kГ1), std::span<const EqualFlangeChannel>(kГ2) }) {
+    using Channels = std::span<const EqualFlangeChannel>;
+    for (const Channels list : { Channels(kEqualFlangeRimmed), Channels(kEqualFlangeKilled) }) {
         for (const EqualFlangeChannel& c : list)
             sizes.insert(rowOf(c), shownSizes(valueText(c.h), valueText(c.b), QString(), valueText(c.S), valueText(c.R)));
     }
@@ -447,9 +450,9 @@ QHash<QString, BentChannelSizes> unequalFlangeSizes()
     const auto add = [&sizes](const UnequalFlangeChannel& c) {
         sizes.insert(rowOf(c), shownSizes(valueText(c.h), valueText(c.b), valueText(c.b1), valueText(c.S), valueText(c.R)));
     };
-    for (const UnequalFlangeChannel& c : kГ3)
+    for (const UnequalFlangeChannel& c : kUnequalFlangeRimmed)
         add(c);
-    for (const Replacement& change : kГ4Changes)
+    for (const Replacement& change : kUnequalFlangeKilledChanges)
         add(change.sizes);
     return sizes;
 }
@@ -470,26 +473,26 @@ QString unequalFlangeRow(const QString& h, const QString& b, const QString& b1, 
 
 const QStringList& bentChannelRows(BentChannelList list)
 {
-    static const QStringList g1 = rowsOf(kГ1);
-    static const QStringList g2 = rowsOf(kГ2);
-    static const QStringList g3 = rowsOf(kГ3);
-    static const QStringList g4 = [] {
-        QStringList rows = g3;
-        for (const Replacement& change : kГ4Changes)
+    static const QStringList equalRimmed = rowsOf(kEqualFlangeRimmed);
+    static const QStringList equalKilled = rowsOf(kEqualFlangeKilled);
+    static const QStringList unequalRimmed = rowsOf(kUnequalFlangeRimmed);
+    static const QStringList unequalKilled = [] {
+        QStringList rows = unequalRimmed;
+        for (const Replacement& change : kUnequalFlangeKilledChanges)
             rows[change.index] = rowOf(change.sizes);
         return rows;
     }();
     switch (list) {
-    case BentChannelList::Г1:
-        return g1;
-    case BentChannelList::Г2:
-        return g2;
-    case BentChannelList::Г3:
-        return g3;
-    case BentChannelList::Г4:
+    case BentChannelList::EqualFlangeRimmed:
+        return equalRimmed;
+    case BentChannelList::EqualFlangeKilled:
+        return equalKilled;
+    case BentChannelList::UnequalFlangeRimmed:
+        return unequalRimmed;
+    case BentChannelList::UnequalFlangeKilled:
         break;
     }
-    return g4;
+    return unequalKilled;
 }
 
 std::optional<BentChannelSizes> bentChannelSizes(bool equalFlange, const QString& row)

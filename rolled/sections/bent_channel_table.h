@@ -6,10 +6,10 @@
 #include <optional>
 
 enum class BentChannelList {
-    Г1, // equal-flange, rimmed and semi-killed carbon steel
-    Г2, // equal-flange, killed carbon and low-alloy steel
-    Г3, // unequal-flange, rimmed and semi-killed carbon steel
-    Г4, // unequal-flange, killed carbon and low-alloy steel
+    EqualFlangeRimmed,   // equal-flange, rimmed and semi-killed carbon steel
+    EqualFlangeKilled,   // equal-flange, killed carbon and low-alloy steel
+    UnequalFlangeRimmed, // unequal-flange, rimmed and semi-killed carbon steel
+    UnequalFlangeKilled, // unequal-flange, killed carbon and low-alloy steel
 };
 
 // The sizes of a channel as the lists write them (decimal commas), mm.

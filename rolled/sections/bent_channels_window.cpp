@@ -92,9 +92,9 @@ void BentChannelsWindow::refillSizes()
 {
     const bool rimmed = m_ui->rimmedSteel->isChecked();
     if (m_ui->equalFlanges->isChecked())
-        showSizes(rimmed ? BentChannelList::Г1 : BentChannelList::Г2);
+        showSizes(rimmed ? BentChannelList::EqualFlangeRimmed : BentChannelList::EqualFlangeKilled);
     else
-        showSizes(rimmed ? BentChannelList::Г3 : BentChannelList::Г4);
+        showSizes(rimmed ? BentChannelList::UnequalFlangeRimmed : BentChannelList::UnequalFlangeKilled);
 }
 
 void BentChannelsWindow::compute()

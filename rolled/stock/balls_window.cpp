@@ -14,15 +14,23 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// A count takes digits only; a mass and a diameter take separators too.
+const QString kBallCountKeys = u"1234567890"_s;
+const QString kBallMeasureKeys = u"1234567890.,"_s;
+
+} // namespace
+
 BallsWindow::BallsWindow()
     : m_ui(std::make_unique<Ui::BallsWindow>())
 {
     setUpForm(*m_ui, this, u":/rolled/balls_icon.svg"_s);
     fillLists();
-    // A count takes digits only, a mass separators too (connectControls).
-    const QString decimals = u"1234567890.,"_s;
-    installKeyFilter(m_ui->countOrMass, decimals);
-    installKeyFilter(m_ui->nominalDiameter, decimals);
+    // The count or mass box takes the keys of its mode (massModeClicked,
+    // countModeClicked).
+    installKeyFilter(m_ui->countOrMass, kBallMeasureKeys);
+    installKeyFilter(m_ui->nominalDiameter, kBallMeasureKeys);
     for (QLineEdit* box : { m_ui->result, m_ui->exactMass, m_ui->designation })
         installKeyFilter(box, QString());
     connectControls();
@@ -57,10 +65,6 @@ void BallsWindow::connectControls()
     });
     connect(m_ui->nominalDiameter, &QLineEdit::textChanged, this, [this] { compute(); });
     connect(m_ui->countOrMass, &QLineEdit::textChanged, this, [this] { compute(); });
-
-    connect(m_ui->massFromCount, &QRadioButton::toggled, this, [this](bool count) {
-        setAllowedKeys(m_ui->countOrMass, count ? u"1234567890"_s : u"1234567890.,"_s);
-    });
     sendToXOnDoubleClick(m_ui->result, this);
 }
 
@@ -81,6 +85,7 @@ void BallsWindow::massModeClicked()
     m_ui->resultCaption->setText(normalizeLineBreaks(u"Расчетная\n\rноминальная\n\rмасса, кг"_s));
     m_ui->exactMassCaption->hide();
     m_ui->exactMass->hide();
+    setAllowedKeys(m_ui->countOrMass, kBallCountKeys);
     fillSilently(m_ui->countOrMass, [this] { m_ui->countOrMass->setText(u"1"_s); });
     compute();
 }
@@ -91,6 +96,7 @@ void BallsWindow::countModeClicked()
     m_ui->resultCaption->setText(normalizeLineBreaks(u"\n\r\n\rКоличество"_s));
     m_ui->exactMassCaption->show();
     m_ui->exactMass->show();
+    setAllowedKeys(m_ui->countOrMass, kBallMeasureKeys);
     fillSilently(m_ui->countOrMass, [this] { m_ui->countOrMass->clear(); });
     compute();
     m_ui->countOrMass->setFocus();

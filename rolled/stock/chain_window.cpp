@@ -12,6 +12,14 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// The given quantity takes separators except while it is a count.
+const QString kLinkCountKeys = u"1234567890"_s;
+const QString kChainMeasureKeys = u"1234567890.,"_s;
+
+} // namespace
+
 ChainWindow::ChainWindow()
     : m_ui(std::make_unique<Ui::ChainWindow>())
 {
@@ -20,10 +28,10 @@ ChainWindow::ChainWindow()
         picture(u":/rolled/chain_links.svg"_s, QSize(tw(2400) - 2, tw(1440) - 2)));
     // The mode captions show in one size, the largest at which each fits.
     fitCaptionGroup({ m_ui->byMass, m_ui->byLength, m_ui->byCount });
-    // The given quantity's key filter depends on the mode (connectControls).
-    const QString decimals = u"1234567890.,"_s;
+    // The given quantity's key filter follows the mode (measureModeChosen,
+    // countModeClicked).
     for (QLineEdit* box : { m_ui->given, m_ui->linkLength, m_ui->linkWidth, m_ui->wireDiameter })
-        installKeyFilter(box, decimals);
+        installKeyFilter(box, kChainMeasureKeys);
     for (QLineEdit* box : { m_ui->links, m_ui->mass, m_ui->length })
         installKeyFilter(box, QString());
     connectControls();
@@ -34,14 +42,8 @@ ChainWindow::~ChainWindow() = default;
 
 void ChainWindow::connectControls()
 {
-    onChosen(m_ui->byMass, this, [this] {
-        relabelForMode();
-        compute();
-    });
-    onChosen(m_ui->byLength, this, [this] {
-        relabelForMode();
-        compute();
-    });
+    onChosen(m_ui->byMass, this, [this] { measureModeChosen(); });
+    onChosen(m_ui->byLength, this, [this] { measureModeChosen(); });
     onChosen(m_ui->byCount, this, [this] { countModeClicked(); });
     onChoice(m_ui->lengthUnit, this, [this] {
         relabelForMode();
@@ -49,22 +51,17 @@ void ChainWindow::connectControls()
     });
     for (QLineEdit* box : { m_ui->given, m_ui->linkLength, m_ui->linkWidth, m_ui->wireDiameter })
         connect(box, &QLineEdit::textChanged, this, [this] { compute(); });
-    // The given quantity takes separators except while it is a count.
-    connect(m_ui->byCount, &QRadioButton::toggled, this, [this](bool count) {
-        setAllowedKeys(m_ui->given, count ? u"1234567890"_s : u"1234567890.,"_s);
-    });
     for (QLineEdit* box : { m_ui->links, m_ui->mass, m_ui->length })
         sendToXOnDoubleClick(box, this);
     connect(m_ui->reasonButton, &QPushButton::clicked, this, &ChainWindow::explain);
+    // Turning the pin over recomputes, as any other action does.
+    connect(m_ui->topmostPin->stateBox(), &QCheckBox::toggled, this, [this] { compute(); });
 }
 
 void ChainWindow::load()
 {
     m_ui->topmostPin->start(true);
-    // Turning the pin over recomputes, as any other action does.
-    connect(m_ui->topmostPin->stateBox(), &QCheckBox::toggled, this, [this] { compute(); });
-
-    m_ui->byMass->setChecked(true); // runs relabelForMode and compute
+    m_ui->byMass->setChecked(true); // runs measureModeChosen
     m_ui->lengthUnit->setCurrentIndex(3);
     relabelForMode();
     compute();
@@ -126,8 +123,16 @@ void ChainWindow::compute()
     m_ui->reasonButton->setVisible(out.failure != ChainFailure::None);
 }
 
+void ChainWindow::measureModeChosen()
+{
+    setAllowedKeys(m_ui->given, kChainMeasureKeys);
+    relabelForMode();
+    compute();
+}
+
 void ChainWindow::countModeClicked()
 {
+    setAllowedKeys(m_ui->given, kLinkCountKeys);
     relabelForMode();
     if (!m_ui->given->text().isEmpty()) {
         const auto count = chainWholeCount(m_ui->given->text());

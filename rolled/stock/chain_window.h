@@ -26,6 +26,9 @@ private:
     void connectControls();
     void load();
 
+    // A mode of a mass or a length given, and that of a count: the given
+    // quantity's keys and captions, then the results.
+    void measureModeChosen();
     void countModeClicked();
     void explain();
     ChainMode mode() const;

@@ -154,8 +154,8 @@ private slots:
             return SmallRun { { out.M }, out.failure != ChannelFailure::None };
         });
         QTest::newRow("bent channel: 0,001 mm") << SmallEngineRun([] {
-            const BentChannelOutcome out
-                = computeBentChannel({ bentChannelRows(BentChannelList::Г1).first(), true, u"1"_s, u"0,001"_s, true });
+            const QString row = bentChannelRows(BentChannelList::EqualFlangeRimmed).first();
+            const BentChannelOutcome out = computeBentChannel({ row, true, u"1"_s, u"0,001"_s, true });
             return SmallRun { { out.result, out.area }, out.failure != BentChannelFailure::None };
         });
         QTest::newRow("welded pipe: 0,001 mm") << SmallEngineRun([] {

@@ -113,8 +113,9 @@ private slots:
         QCOMPARE(w.grades->item(0)->text(), u"12 Ст3"_s);
     }
 
-    // A list whose typed text waits: typing an entry runs nothing, Return
-    // on it runs the action once, and so does a pick.
+    // A list whose typed text waits: typing an entry runs only the edit's
+    // action, once a key; Return on it runs the pick's action once, and so
+    // does a pick, which is no edit.
     void typedTextWaitsForReturn()
     {
         QComboBox box;
@@ -122,16 +123,19 @@ private slots:
         box.setCompleter(nullptr);
         box.addItems({ u"2"_s, u"12"_s });
         int picks = 0;
-        onPick(&box, &box, [&picks] { ++picks; });
+        int edits = 0;
+        onPick(&box, &box, [&picks] { ++picks; }, [&edits] { ++edits; });
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         box.lineEdit()->selectAll();
         QTest::keyClicks(&box, u"12"_s);
         QCOMPARE(picks, 0);
+        QCOMPARE(edits, 2);
         QTest::keyClick(&box, Qt::Key_Return);
         QCOMPARE(picks, 1);
         testing_support::pickEntry(&box, 0);
         QCOMPARE(picks, 2);
+        QCOMPARE(edits, 2);
     }
 
     // A refill that leaves nothing to compute from stops the chain.

@@ -174,6 +174,29 @@ private slots:
         QCOMPARE(field("Масса")->text(), u"3,629"_s);
     }
 
+    // A material typed by keys into one of the list's names computes at once,
+    // as a pick does, and its results stay; on the way the text that names
+    // none empties them. Капролон less its "ол" is Капрон (1,16 and 1,2 kg/dm3).
+    void aTypedMaterialNameComputesAndItsResultsStay()
+    {
+        typeCylinder(u"100"_s, u"200"_s, u"30"_s);
+        count();
+        QComboBox* material = combo("Комбо1");
+        pickEntry(material, u"Капролон"_s);
+        QCOMPARE(field("Масса")->text(), u"1,559"_s);
+        material->setFocus();
+        QTest::keyClick(material, Qt::Key_Home);
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(material, Qt::Key_Right);
+        QTest::keyClick(material, Qt::Key_Delete);
+        QCOMPARE(material->currentText(), u"Капрлон"_s);
+        QCOMPARE(results(), QStringList(5, QString()));
+        QTest::keyClick(material, Qt::Key_Delete);
+        QCOMPARE(material->currentText(), u"Капрон"_s);
+        QCOMPARE(results(), (QStringList { "142,265", "70685,835", "9068,997", "1344071,406", "1,613" }));
+        QCOMPARE(testing_support::takeMessageTexts(), QStringList());
+    }
+
     // The messages, and what each leaves in the result boxes.
     void refusesWithTheMessage_data()
     {

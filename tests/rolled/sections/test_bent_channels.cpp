@@ -45,7 +45,10 @@ Sizes valuesOf(const QString& row, bool equal)
         numberIn(row, 25, 26) };
 }
 
-bool isEqualFlange(BentChannelList list) { return list == BentChannelList::Г1 || list == BentChannelList::Г2; }
+bool isEqualFlange(BentChannelList list)
+{
+    return list == BentChannelList::EqualFlangeRimmed || list == BentChannelList::EqualFlangeKilled;
+}
 
 } // namespace
 
@@ -65,13 +68,13 @@ private slots:
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
-        QTest::newRow("Г1") << BentChannelList::Г1 << 173 << " 25  -   26  -  2    -   3"
+        QTest::newRow("Г1") << BentChannelList::EqualFlangeRimmed << 173 << " 25  -   26  -  2    -   3"
                             << "410  -   65  -  6    -   9";
-        QTest::newRow("Г2") << BentChannelList::Г2 << 134 << " 25  -   26  -  2    -   5"
+        QTest::newRow("Г2") << BentChannelList::EqualFlangeKilled << 134 << " 25  -   26  -  2    -   5"
                             << "310  -  100  -  6    -  14";
-        QTest::newRow("Г3") << BentChannelList::Г3 << 58 << " 32 -  22  - 12  - 3   - 5"
+        QTest::newRow("Г3") << BentChannelList::UnequalFlangeRimmed << 58 << " 32 -  22  - 12  - 3   - 5"
                             << "300 -  80  - 40  - 5   - 7";
-        QTest::newRow("Г4") << BentChannelList::Г4 << 58 << " 32 -  22  - 12  - 3   - 5"
+        QTest::newRow("Г4") << BentChannelList::UnequalFlangeKilled << 58 << " 32 -  22  - 12  - 3   - 5"
                             << "300 -  80  - 40  - 5   - 7";
     }
     void listsHaveTheirRows()
@@ -90,10 +93,10 @@ private slots:
     void everyRowFollowsItsLayout_data()
     {
         QTest::addColumn<BentChannelList>("list");
-        QTest::newRow("Г1") << BentChannelList::Г1;
-        QTest::newRow("Г2") << BentChannelList::Г2;
-        QTest::newRow("Г3") << BentChannelList::Г3;
-        QTest::newRow("Г4") << BentChannelList::Г4;
+        QTest::newRow("Г1") << BentChannelList::EqualFlangeRimmed;
+        QTest::newRow("Г2") << BentChannelList::EqualFlangeKilled;
+        QTest::newRow("Г3") << BentChannelList::UnequalFlangeRimmed;
+        QTest::newRow("Г4") << BentChannelList::UnequalFlangeKilled;
     }
     void everyRowFollowsItsLayout()
     {
@@ -125,9 +128,9 @@ private slots:
     void listsAreOrdered_data()
     {
         QTest::addColumn<BentChannelList>("list");
-        QTest::newRow("Г1") << BentChannelList::Г1;
-        QTest::newRow("Г2") << BentChannelList::Г2;
-        QTest::newRow("Г3") << BentChannelList::Г3;
+        QTest::newRow("Г1") << BentChannelList::EqualFlangeRimmed;
+        QTest::newRow("Г2") << BentChannelList::EqualFlangeKilled;
+        QTest::newRow("Г3") << BentChannelList::UnequalFlangeRimmed;
     }
     void listsAreOrdered()
     {
@@ -140,20 +143,20 @@ private slots:
             const Sizes c = valuesOf(rows[i], equal);
             const bool ordered = std::tie(a.h, a.b, a.b1, a.S) < std::tie(c.h, c.b, c.b1, c.S);
             if (!ordered) {
-                // The one exception of Г1: 32-35-3-5 stands before 32-32-2-3.
-                QCOMPARE(list, BentChannelList::Г1);
+                // The one exception, in the equal-flange rimmed-steel list: 32-35-3-5 stands before 32-32-2-3.
+                QCOMPARE(list, BentChannelList::EqualFlangeRimmed);
                 QCOMPARE(rows[i - 1], QString(" 32  -   35  -  3    -   5"));
                 QCOMPARE(rows[i], QString(" 32  -   32  -  2    -   3"));
                 ++exceptions;
             }
         }
-        QCOMPARE(exceptions, list == BentChannelList::Г1 ? 1 : 0);
+        QCOMPARE(exceptions, list == BentChannelList::EqualFlangeRimmed ? 1 : 0);
     }
 
     void unequalListsDifferOnlyInTwoRadii()
     {
-        const QStringList& g3 = bentChannelRows(BentChannelList::Г3);
-        const QStringList& g4 = bentChannelRows(BentChannelList::Г4);
+        const QStringList& g3 = bentChannelRows(BentChannelList::UnequalFlangeRimmed);
+        const QStringList& g4 = bentChannelRows(BentChannelList::UnequalFlangeKilled);
         for (int i = 0; i < g3.size(); ++i) {
             QCOMPARE(g3[i].left(24), g4[i].left(24));
             if (i == 13 || i == 35)
@@ -169,8 +172,8 @@ private slots:
 
     void rowsOfTheExamplesAreThere()
     {
-        QVERIFY(bentChannelRows(BentChannelList::Г1).contains("160  -   50  -  2,5  -   4"));
-        QVERIFY(bentChannelRows(BentChannelList::Г3).contains("100 - 180  - 35  - 8   -12"));
+        QVERIFY(bentChannelRows(BentChannelList::EqualFlangeRimmed).contains("160  -   50  -  2,5  -   4"));
+        QVERIFY(bentChannelRows(BentChannelList::UnequalFlangeRimmed).contains("100 - 180  - 35  - 8   -12"));
     }
 
     void buildsRowsByTheLayouts_data()
@@ -201,27 +204,27 @@ private slots:
         QTest::addColumn<BentChannelList>("list");
         QTest::addColumn<QString>("row");
         QTest::addColumn<QStringList>("boxes"); // h b b1 S R1 area result
-        QTest::newRow("first of Г1") << BentChannelList::Г1 << " 25  -   26  -  2    -   3"
+        QTest::newRow("first of Г1") << BentChannelList::EqualFlangeRimmed << " 25  -   26  -  2    -   3"
                                      << QStringList { " 25", " 26", "", "2  ", "Rmax 3", "139", "1,09" };
-        QTest::newRow("last of Г1") << BentChannelList::Г1 << "410  -   65  -  6    -   9"
+        QTest::newRow("last of Г1") << BentChannelList::EqualFlangeRimmed << "410  -   65  -  6    -   9"
                                     << QStringList { "410", " 65", "", "6  ", "Rmax 9", "3106", "24,38" };
-        QTest::newRow("280-60-3,9-6") << BentChannelList::Г1 << "280  -   60  -  3,9  -   6"
+        QTest::newRow("280-60-3,9-6") << BentChannelList::EqualFlangeRimmed << "280  -   60  -  3,9  -   6"
                                       << QStringList { "280", " 60", "", "3,9", "Rmax 6", "1503", "11,8" };
-        QTest::newRow("180-130-8-12") << BentChannelList::Г1 << "180  -  130  -  8    -  12"
+        QTest::newRow("180-130-8-12") << BentChannelList::EqualFlangeRimmed << "180  -  130  -  8    -  12"
                                       << QStringList { "180", "130", "", "8  ", "Rmax 12", "3282", "25,76" };
-        QTest::newRow("first of Г2") << BentChannelList::Г2 << " 25  -   26  -  2    -   5"
+        QTest::newRow("first of Г2") << BentChannelList::EqualFlangeKilled << " 25  -   26  -  2    -   5"
                                      << QStringList { " 25", " 26", "", "2  ", "Rmax 5", "136", "1,07" };
-        QTest::newRow("first of Г3") << BentChannelList::Г3 << " 32 -  22  - 12  - 3   - 5"
+        QTest::newRow("first of Г3") << BentChannelList::UnequalFlangeRimmed << " 32 -  22  - 12  - 3   - 5"
                                      << QStringList { " 32", " 22", "12", "3  ", "Rmax 5", "163", "1,28" };
-        QTest::newRow("first of Г4") << BentChannelList::Г4 << " 32 -  22  - 12  - 3   - 5"
+        QTest::newRow("first of Г4") << BentChannelList::UnequalFlangeKilled << " 32 -  22  - 12  - 3   - 5"
                                      << QStringList { " 32", " 22", "12", "3  ", "Rmax 5", "163", "1,28" };
-        QTest::newRow("row 14 of Г3") << BentChannelList::Г3 << " 50 -  48  - 15  - 3   - 5"
+        QTest::newRow("row 14 of Г3") << BentChannelList::UnequalFlangeRimmed << " 50 -  48  - 15  - 3   - 5"
                                       << QStringList { " 50", " 48", "15", "3  ", "Rmax 5", "304", "2,39" };
-        QTest::newRow("row 14 of Г4") << BentChannelList::Г4 << " 50 -  48  - 15  - 3   - 7"
+        QTest::newRow("row 14 of Г4") << BentChannelList::UnequalFlangeKilled << " 50 -  48  - 15  - 3   - 7"
                                       << QStringList { " 50", " 48", "15", "3  ", "Rmax 7", "299", "2,35" };
-        QTest::newRow("row 36 of Г3") << BentChannelList::Г3 << " 90 -  80  - 50  - 4   - 6"
+        QTest::newRow("row 36 of Г3") << BentChannelList::UnequalFlangeRimmed << " 90 -  80  - 50  - 4   - 6"
                                       << QStringList { " 90", " 80", "50", "4  ", "Rmax 6", "821", "6,44" };
-        QTest::newRow("row 36 of Г4") << BentChannelList::Г4 << " 90 -  80  - 50  - 4   -10"
+        QTest::newRow("row 36 of Г4") << BentChannelList::UnequalFlangeKilled << " 90 -  80  - 50  - 4   -10"
                                       << QStringList { " 90", " 80", "50", "4  ", "Rmax 10", "807", "6,33" };
     }
     void computesRows()
@@ -256,7 +259,7 @@ private slots:
         QFETCH(QString, count);
         QFETCH(QString, mass);
         QFETCH(QString, length);
-        const QString row = bentChannelRows(BentChannelList::Г1).first();
+        const QString row = bentChannelRows(BentChannelList::EqualFlangeRimmed).first();
         const BentChannelOutcome v = computeBentChannel({ row, true, count, mass, false });
         QCOMPARE(v.result, length);
         QCOMPARE(v.area, QString("139"));
@@ -287,7 +290,7 @@ private slots:
         QFETCH(QString, count);
         QFETCH(QString, value);
         QFETCH(bool, massMode);
-        const QString row = bentChannelRows(BentChannelList::Г3).first();
+        const QString row = bentChannelRows(BentChannelList::UnequalFlangeRimmed).first();
         const BentChannelOutcome v = computeBentChannel({ row, false, count, value, massMode });
         QCOMPARE(v.failure, BentChannelFailure::InputError);
         QVERIFY(v.area.isEmpty() && v.result.isEmpty());
@@ -297,8 +300,8 @@ private slots:
 
     void zeroCountInMassModeIsZero()
     {
-        const BentChannelOutcome v
-            = computeBentChannel({ bentChannelRows(BentChannelList::Г1).first(), true, "0", "1000", true });
+        const QString row = bentChannelRows(BentChannelList::EqualFlangeRimmed).first();
+        const BentChannelOutcome v = computeBentChannel({ row, true, "0", "1000", true });
         QCOMPARE(v.result, QString("0"));
     }
 
@@ -375,7 +378,7 @@ private slots:
         testing_support::clickOption(equalFlanges(w));
         testing_support::clickOption(rimmedSteel(w));
         QCOMPARE(sizes->count(), 173);
-        QCOMPARE(sizes->currentText(), bentChannelRows(BentChannelList::Г1).first());
+        QCOMPARE(sizes->currentText(), bentChannelRows(BentChannelList::EqualFlangeRimmed).first());
     }
 
     void modeSwitchRecomputes()

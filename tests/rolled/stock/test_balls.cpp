@@ -402,6 +402,10 @@ private slots:
         testing_support::clickOption(countFromMass(w));
         typeKeys(amount, localized("2,5x"));
         QCOMPARE(amount->text(), localized("2,5"));
+        // Back to a count: digits only again.
+        testing_support::clickOption(massFromCount(w));
+        typeKeys(amount, u",.2"_s);
+        QCOMPARE(amount->text(), u"12"_s);
         auto* diameter = nominalDiameter(w);
         diameter->end(false);
         typeKeys(diameter, u"-a.5"_s);

@@ -392,6 +392,10 @@ private slots:
         typed->end(false);
         typeKeys(typed, u",.4"_s);
         QCOMPARE(typed->text(), u"24"_s);
+        // A length takes separators again.
+        testing_support::clickOption(byLength(w));
+        typeKeys(typed, localized(",5"));
+        QCOMPARE(typed->text(), localized("24,5"));
         auto* wire = wireDiameter(w);
         typeKeys(wire, u"1-0.5"_s);
         QCOMPARE(wire->text(), u"10.5"_s);
