@@ -22,9 +22,9 @@ struct Link {
 
 std::optional<Link> readLink(const ChainInput& in)
 {
-    const auto a = parseNumber(in.a);
-    const auto b = parseNumber(in.b);
-    const auto d = parseNumber(in.d);
+    const auto a = parseNumber(in.linkLength);
+    const auto b = parseNumber(in.linkWidth);
+    const auto d = parseNumber(in.wireDiameter);
     if (!a || !b || !d || *d == 0)
         return std::nullopt;
     return Link { *a, *b, *d };

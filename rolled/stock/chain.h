@@ -28,9 +28,9 @@ struct ChainInput {
     ChainMode mode = ChainMode::ByMass;
     QString unit; // unit of the given and of the result length
     QString given; // mass in kg, length in the unit, or number of links
-    QString a;
-    QString b;
-    QString d;
+    QString linkLength; // A, mm
+    QString linkWidth; // B, mm
+    QString wireDiameter; // D, mm
 };
 
 // Why there is no result; each names its explanation (chainFailureText).

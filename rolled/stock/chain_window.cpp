@@ -83,7 +83,12 @@ ChainMode ChainWindow::mode() const
 
 ChainInput ChainWindow::input() const
 {
-    return ChainInput { mode(), m_ui->lengthUnit->currentText(), m_ui->given->text(), m_ui->linkLength->text(), m_ui->linkWidth->text(), m_ui->wireDiameter->text() };
+    return { .mode = mode(),
+        .unit = m_ui->lengthUnit->currentText(),
+        .given = m_ui->given->text(),
+        .linkLength = m_ui->linkLength->text(),
+        .linkWidth = m_ui->linkWidth->text(),
+        .wireDiameter = m_ui->wireDiameter->text() };
 }
 
 void ChainWindow::relabelForMode()
