@@ -422,6 +422,129 @@ QString shownText(const QWidget* window, const QString& name)
     qFatal("%s is no text field", qPrintable(name));
 }
 
+// One editable list of a window tried as its user tries it: the window
+// opened and brought to compute as its row of listFeeds() says, from the
+// entry the list shows chosen again by the user (its first where it shows
+// none). A failed step fails the test; the caller returns when
+// QTest::currentTestFailed().
+class ListTrial {
+public:
+    ListTrial(const QString& window, const QString& list)
+        : m_name(window)
+        , m_feeds(listFeedsOf(window))
+        , m_rule(listRuleOf(window, list))
+    {
+        m_window = m_feeds && m_feeds->open ? m_feeds->open() : testing_support::open(window);
+        QVERIFY(m_window);
+        m_box = child<QComboBox>(m_window, list);
+        if (m_feeds) {
+            if (!m_feeds->menu.isEmpty()) {
+                m_window->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(m_window));
+                testing_support::chooseFromMenu(m_window, m_feeds->menu);
+            }
+            for (const QString& name : m_feeds->clicks)
+                QTest::mouseClick(child<QWidget>(m_window, name), Qt::LeftButton);
+            for (const auto& [name, text] : m_feeds->typed)
+                testing_support::retype(keyTarget(child<QWidget>(m_window, name)), text);
+        }
+        pickOthers();
+        m_entry = std::max(m_box->currentIndex(), 0);
+        computeAgain();
+    }
+
+    QWidget* window() const { return m_window; }
+    QComboBox* box() const { return m_box; }
+    // The entry the window computes from.
+    int entry() const { return m_entry; }
+    // False where choosing an entry of the list starts the window's choices
+    // over.
+    bool picksAgain() const { return !m_rule || m_rule->pickAgain; }
+    // True where the list's choice is only shown.
+    bool feedsNothing() const { return m_rule && m_rule->fields && m_rule->fields->isEmpty(); }
+    // The result fields the list feeds.
+    QStringList fields() const { return fedFields(m_name, m_window, m_box->objectName()); }
+    // "name=text" of each of the fields that shows a text.
+    QStringList shown(const QStringList& fields) const
+    {
+        QStringList texts;
+        for (const QString& name : fields) {
+            if (const QString text = shownText(m_window, name); !text.isEmpty())
+                texts << name + u'=' + text;
+        }
+        return texts;
+    }
+    bool textIsEntry() const
+    {
+        return m_box->findText(m_box->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0;
+    }
+
+    // The window computed again from its entry: the entry chosen again
+    // where that keeps the window's choices, then the compute key.
+    void computeAgain()
+    {
+        if (picksAgain())
+            testing_support::pickEntry(m_box, m_entry);
+        pressComputeKey();
+    }
+    // The list's entry at `index` chosen from its opened list, the window's
+    // other choices made again where it started them over, and the compute
+    // key.
+    void choose(int index)
+    {
+        testing_support::pickEntry(m_box, index);
+        if (!picksAgain())
+            pickOthers();
+        pressComputeKey();
+    }
+    // Backspace at the end of the list's text until it reads as no entry;
+    // false where an empty text is an entry.
+    bool cutToNoEntry()
+    {
+        m_box->setFocus();
+        m_box->lineEdit()->end(false);
+        do
+            QTest::keyClick(keyTarget(m_box), Qt::Key_Backspace);
+        while (!m_box->currentText().isEmpty() && textIsEntry());
+        return !textIsEntry();
+    }
+
+private:
+    void pickOthers()
+    {
+        const QStringList others = (m_feeds ? m_feeds->picks : QStringList()) + (m_rule ? m_rule->firstPicks : QStringList());
+        for (const QString& other : others)
+            testing_support::pickEntry(child<QComboBox>(m_window, other), 0);
+    }
+    void pressComputeKey()
+    {
+        if (m_feeds && !m_feeds->computeKey.isEmpty())
+            QTest::mouseClick(child<QPushButton>(m_window, m_feeds->computeKey), Qt::LeftButton);
+        testing_support::takeMessages();
+    }
+
+    QString m_name;
+    const ListFeeds* m_feeds;
+    const ListRule* m_rule;
+    QWidget* m_window = nullptr;
+    QComboBox* m_box = nullptr;
+    int m_entry = 0;
+};
+
+// One row per window of the registry and editable list it shows.
+void addEditableListRows()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("list");
+    for (const Contract& c : contracts()) {
+        QWidget* w = testing_support::open(c.window);
+        for (const QString& list : editableLists(w))
+            QTest::newRow(qPrintable(c.window + u'/' + list)) << c.window << list;
+        testing_support::closeAllWindows();
+    }
+    testing_support::takeMessages();
+}
+
 // The locale's number format for one check, the tests' own again after it.
 class LocaleForCheck {
 public:
@@ -1321,19 +1444,7 @@ private slots:
         }
     }
 
-    // One row per window of the registry and editable list it shows.
-    void listTextOfNoEntryEmptiesItsResults_data()
-    {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("list");
-        for (const Contract& c : contracts()) {
-            QWidget* w = testing_support::open(c.window);
-            for (const QString& list : editableLists(w))
-                QTest::newRow(qPrintable(c.window + u'/' + list)) << c.window << list;
-            testing_support::closeAllWindows();
-        }
-        testing_support::takeMessages();
-    }
+    void listTextOfNoEntryEmptiesItsResults_data() { addEditableListRows(); }
     // A list's text shortened with Backspace to no entry empties at once,
     // without a message, every result the list feeds; choosing the entry
     // again computes them again.
@@ -1341,77 +1452,60 @@ private slots:
     {
         QFETCH(QString, window);
         QFETCH(QString, list);
-        const ListFeeds* feeds = listFeedsOf(window);
-        const ListRule* rule = listRuleOf(window, list);
-        QWidget* w = feeds && feeds->open ? feeds->open() : testing_support::open(window);
-        QVERIFY(w);
-        auto* box = child<QComboBox>(w, list);
-        if (feeds) {
-            if (!feeds->menu.isEmpty()) {
-                w->activateWindow();
-                QVERIFY(QTest::qWaitForWindowActive(w));
-                testing_support::chooseFromMenu(w, feeds->menu);
-            }
-            for (const QString& name : feeds->clicks)
-                QTest::mouseClick(child<QWidget>(w, name), Qt::LeftButton);
-            for (const auto& [name, text] : feeds->typed)
-                testing_support::retype(keyTarget(child<QWidget>(w, name)), text);
-            for (const QString& other : feeds->picks)
-                testing_support::pickEntry(child<QComboBox>(w, other), 0);
-        }
-        if (rule) {
-            for (const QString& other : rule->firstPicks)
-                testing_support::pickEntry(child<QComboBox>(w, other), 0);
-        }
-        // Computed from the entry the list shows, chosen again by the user,
-        // or from its first entry where it shows none.
-        const int entry = std::max(box->currentIndex(), 0);
-        const bool pickAgain = !rule || rule->pickAgain;
-        const QString computeKey = feeds ? feeds->computeKey : QString();
-        const auto compute = [&] {
-            if (pickAgain)
-                testing_support::pickEntry(box, entry);
-            if (!computeKey.isEmpty())
-                QTest::mouseClick(child<QPushButton>(w, computeKey), Qt::LeftButton);
-            testing_support::takeMessages();
-        };
-        compute();
-        if (rule && rule->fields && rule->fields->isEmpty())
+        ListTrial trial(window, list);
+        if (QTest::currentTestFailed())
+            return;
+        if (trial.feedsNothing())
             QSKIP("the list feeds no result: its choice is only shown");
-        const QStringList fields = fedFields(window, w, list);
+        const QStringList fields = trial.fields();
         QVERIFY2(!fields.isEmpty(), "the window names no result field: give it its row of listFeeds()");
-        const auto shown = [&] {
-            QStringList texts;
-            for (const QString& name : fields) {
-                if (!shownText(w, name).isEmpty())
-                    texts << name + u'=' + shownText(w, name);
-            }
-            return texts;
-        };
-        const QStringList computed = shown();
+        const QStringList computed = trial.shown(fields);
         QVERIFY2(!computed.isEmpty(), "nothing was computed to be emptied");
 
-        // Backspace at the end of the text until it reads as no entry.
-        QLineEdit* edit = box->lineEdit();
-        box->setFocus();
-        edit->end(false);
-        const auto isEntry = [box](const QString& text) {
-            return box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0;
-        };
-        do
-            QTest::keyClick(keyTarget(box), Qt::Key_Backspace);
-        while (!edit->text().isEmpty() && isEntry(edit->text()));
-        if (isEntry(edit->text()))
+        if (!trial.cutToNoEntry())
             QSKIP("an empty text is an entry of this list: Backspace leaves no text that is none");
         QCOMPARE(testing_support::takeMessageTexts(), QStringList());
-        const QStringList left = shown();
+        const QStringList left = trial.shown(fields);
         QVERIFY2(left.isEmpty(), qPrintable(left.join(u'\n')));
 
         // The entry chosen again.
-        if (rule && !rule->pickAgain)
+        if (!trial.picksAgain())
             return;
-        compute();
-        QCOMPARE(shown(), computed);
+        trial.computeAgain();
+        QCOMPARE(trial.shown(fields), computed);
+    }
+
+    // Enter on a list's text that is no entry changes nothing: the list
+    // takes no new entry and chooses none, and the results the text emptied
+    // stay empty.
+    void enterOnATextOfNoEntryChangesNothing_data() { addEditableListRows(); }
+    void enterOnATextOfNoEntryChangesNothing()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, list);
+        ListTrial trial(window, list);
+        if (QTest::currentTestFailed())
+            return;
+        QComboBox* box = trial.box();
+        if (!trial.cutToNoEntry())
+            QSKIP("an empty text is an entry of this list: Backspace leaves no text that is none");
+        // A letter and a digit typed after it where the list takes them and
+        // the text stays no entry.
+        QWidget* target = keyTarget(box);
+        for (const QChar key : u"Q7"_s) {
+            testing_support::typeKeys(target, QString(key));
+            if (trial.textIsEntry())
+                QTest::keyClick(target, Qt::Key_Backspace);
+        }
+        testing_support::takeMessages();
+        const QStringList entries = testing_support::entries(box);
+        const QStringList before = snapshot(trial.window());
+        QTest::keyClick(target, Qt::Key_Return);
+        QCOMPARE(testing_support::entries(box), entries);
+        QCOMPARE(changedLines(before, snapshot(trial.window())), QStringList());
+        QCOMPARE(testing_support::takeMessageTexts(), QStringList());
+        if (!trial.feedsNothing())
+            QCOMPARE(trial.shown(trial.fields()), QStringList());
     }
 
     // Closing a window ends it: opening it again builds a new one in the
