@@ -3,6 +3,7 @@
 // the key filters of the text boxes, the double click that sends a result to
 // register X, and a fresh window after closing. The window tests keep only
 // what is a window's own.
+#include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/number_text.h"
@@ -544,6 +545,10 @@ void addEditableListRows()
     }
     testing_support::takeMessages();
 }
+
+// The list boxes whose selection is no choice, with the reason: the help
+// topics, where emptying the selection (Ctrl+click) shows the general text.
+const QStringList kListBoxesNoChoice = { u"Форма26/Список1"_s };
 
 // The locale's number format for one check, the tests' own again after it.
 class LocaleForCheck {
@@ -1506,6 +1511,52 @@ private slots:
         QCOMPARE(testing_support::takeMessageTexts(), QStringList());
         if (!trial.feedsNothing())
             QCOMPARE(trial.shown(trial.fields()), QStringList());
+    }
+
+    // A list box keeps its chosen entry shown: a click below its last entry
+    // and a Ctrl+click on the chosen entry choose no entry, compute nothing
+    // and change nothing the user sees.
+    void listBoxKeepsItsChosenEntryShown_data() { addEveryWindowRows(); }
+    void listBoxKeepsItsChosenEntryShown()
+    {
+        QFETCH(QString, window);
+        QWidget* w = testing_support::open(window);
+        QStringList failures;
+        int tried = 0;
+        for (const QPointer<QListWidget> list : w->findChildren<QListWidget*>()) {
+            if (!list || !list->isVisibleTo(w) || !list->isEnabledTo(w) || list->count() == 0
+                || kListBoxesNoChoice.contains(window + u'/' + list->objectName()))
+                continue;
+            ++tried;
+            testing_support::clickEntry(list, int(list->count() / 2));
+            testing_support::takeMessages();
+            const int chosen = list->currentRow();
+            QList<QPair<QString, QPoint>> clicks = { { u"Ctrl+click on the chosen entry"_s,
+                list->visualItemRect(list->currentItem()).center() } };
+            const QRect last = list->visualItemRect(list->item(list->count() - 1));
+            if (last.isValid() && last.bottom() + 2 < list->viewport()->height())
+                clicks.prepend({ u"click below the last entry"_s,
+                    QPoint(last.center().x(), (last.bottom() + list->viewport()->height()) / 2) });
+            for (const auto& [what, at] : clicks) {
+                resetComputationCount(w);
+                const QStringList before = snapshot(w);
+                QTest::mouseClick(list->viewport(), Qt::LeftButton,
+                    what.startsWith(u"Ctrl"_s) ? Qt::ControlModifier : Qt::NoModifier, at);
+                const QString where = list->objectName() + u", "_s + what + u": "_s;
+                if (list->currentRow() != chosen || !list->currentItem()->isSelected()
+                    || list->selectedItems().size() != 1)
+                    failures << where + u"the chosen entry no longer shown"_s;
+                if (const QStringList changed = changedLines(before, snapshot(w)); !changed.isEmpty())
+                    failures << where + changed.join(u"; "_s);
+                if (computationCount(w) != 0)
+                    failures << where + u"computed"_s;
+                if (const QStringList shown = testing_support::takeMessageTexts(); !shown.isEmpty())
+                    failures << where + shown.join(u" | "_s);
+            }
+        }
+        if (tried == 0)
+            QSKIP("the window shows no list box with entries");
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
     }
 
     // Closing a window ends it: opening it again builds a new one in the
