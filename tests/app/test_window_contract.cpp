@@ -12,6 +12,7 @@
 #include "tests/support/test_support.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QLocale>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -544,6 +546,66 @@ void addEditableListRows()
         testing_support::closeAllWindows();
     }
     testing_support::takeMessages();
+}
+
+// What the window's captions and descriptions show, by name: its labels,
+// its text areas and the tooltips of its controls (a hidden control shows
+// nothing). The tooltip of a list other than `list` describes that list's own
+// entry and is left out.
+QMap<QString, QString> captionsOf(const QWidget* window, const QWidget* list)
+{
+    QMap<QString, QString> shown;
+    for (const QWidget* c : window->findChildren<QWidget*>()) {
+        if (c->objectName().isEmpty() || shown.contains(c->objectName()))
+            continue;
+        // Another list's tooltip describes that list's own entry.
+        if (!c->toolTip().isEmpty() && (c == list || !qobject_cast<const QAbstractItemView*>(c) && !qobject_cast<const QComboBox*>(c)))
+            shown.insert(c->objectName() + u" tooltip"_s, c->isVisibleTo(window) ? c->toolTip() : QString());
+        QString text;
+        if (auto* label = qobject_cast<const QLabel*>(c))
+            text = label->text();
+        else if (auto* edit = qobject_cast<const QPlainTextEdit*>(c))
+            text = edit->toPlainText();
+        else if (auto* edit = qobject_cast<const QTextEdit*>(c))
+            text = edit->toPlainText();
+        else
+            continue;
+        shown.insert(c->objectName(), c->isVisibleTo(window) ? text : QString());
+    }
+    return shown;
+}
+
+// Captions that change with a list's choice but name another control, which
+// stays as it is when the list's text is cut: they stay with it.
+struct KeptCaption {
+    QString window;
+    QString list;
+    QString caption;
+};
+const QList<KeptCaption> kKeptCaptions = {
+    // The thread type names what the size list holds (a pitch or a
+    // designation); the sizes stay.
+    { u"Сбеги"_s, u"Комбо1"_s, u"Метка1"_s },
+    // The side shows the caption of the tool angle list with the list.
+    { u"Сбеги"_s, u"Комбо3"_s, u"Метка2"_s },
+    // The joint names what its input box holds (flange thickness or bevel).
+    { u"Форма45"_s, u"Комбо1"_s, u"Метка_13"_s },
+};
+
+bool captionKept(const QString& window, const QString& list, const QString& caption)
+{
+    return std::any_of(kKeptCaptions.begin(), kKeptCaptions.end(), [&](const KeptCaption& k) {
+        return k.window == window && k.list == list && k.caption == caption;
+    });
+}
+
+// The beginning two texts share.
+QString commonBeginning(const QString& a, const QString& b)
+{
+    qsizetype n = 0;
+    while (n < a.size() && n < b.size() && a[n] == b[n])
+        ++n;
+    return a.left(n);
 }
 
 // The list boxes whose selection is no choice, with the reason: the help
@@ -1511,6 +1573,50 @@ private slots:
         QCOMPARE(testing_support::takeMessageTexts(), QStringList());
         if (!trial.feedsNothing())
             QCOMPARE(trial.shown(trial.fields()), QStringList());
+    }
+
+    // A caption or description that a list's choice writes goes with the
+    // choice: of those that differ between two entries of the list, no more
+    // than the beginning both entries share (a field's name before the
+    // meaning) stays when its text is cut to no entry, and the entry chosen
+    // again shows them again.
+    void listTextOfNoEntryEmptiesItsCaptions_data() { addEditableListRows(); }
+    void listTextOfNoEntryEmptiesItsCaptions()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, list);
+        ListTrial trial(window, list);
+        if (QTest::currentTestFailed())
+            return;
+        const int count = trial.box()->count();
+        if (count < 2)
+            QSKIP("the list has one entry");
+        trial.choose(trial.entry() + 1 < count ? trial.entry() + 1 : trial.entry() - 1);
+        const QMap<QString, QString> atOther = captionsOf(trial.window(), trial.box());
+        trial.choose(trial.entry());
+        const QMap<QString, QString> atEntry = captionsOf(trial.window(), trial.box());
+        QStringList written;
+        for (auto it = atEntry.begin(); it != atEntry.end(); ++it) {
+            if (!it.value().isEmpty() && atOther.value(it.key()) != it.value() && !captionKept(window, list, it.key()))
+                written << it.key();
+        }
+        if (written.isEmpty())
+            QSKIP("no caption differs between the two entries");
+
+        if (!trial.cutToNoEntry())
+            QSKIP("an empty text is an entry of this list: Backspace leaves no text that is none");
+        const QMap<QString, QString> cut = captionsOf(trial.window(), trial.box());
+        QStringList left;
+        for (const QString& name : written) {
+            if (!commonBeginning(atEntry.value(name), atOther.value(name)).startsWith(cut.value(name)))
+                left << name + u'=' + cut.value(name);
+        }
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(u'\n')));
+
+        trial.choose(trial.entry());
+        const QMap<QString, QString> again = captionsOf(trial.window(), trial.box());
+        for (const QString& name : written)
+            QCOMPARE(again.value(name), atEntry.value(name));
     }
 
     // A list box keeps its chosen entry shown: a click below its last entry
