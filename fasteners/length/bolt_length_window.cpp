@@ -55,9 +55,11 @@ void BoltLengthWindow::connectControls()
             clearResults();
         };
     };
-    m_lists.add(m_ui->boltStandard, nullptr, [this] { showStandardKind(); }, showAndClear([this] { showStandardKind(); }));
+    m_lists.add(m_ui->boltStandard, nullptr, [this] { showStandardKind(); },
+        showAndClear([this] { showStandardKind(); }));
     m_lists.add(m_ui->thread, [this] { refillThreads(); }, {}, clear);
-    m_lists.add(m_ui->nutStandard, [this] { refillNuts(); }, [this] { showNutKind(); }, showAndClear([this] { showNutKind(); }));
+    m_lists.add(m_ui->nutStandard, [this] { refillNuts(); }, [this] { showNutKind(); },
+        showAndClear([this] { showNutKind(); }));
     for (QComboBox* washers : { m_ui->headWasherStandard, m_ui->nutWasherStandard }) {
         onChoice(washers, this, [this, washers] {
             showWasherKind(washers);

@@ -36,6 +36,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -432,6 +433,15 @@ QString shownText(const QWidget* window, const QString& name)
 // QTest::currentTestFailed().
 class ListTrial {
 public:
+    // The trial of the test row's window and list; none where a step failed.
+    static std::unique_ptr<ListTrial> ofRow()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, list);
+        auto trial = std::make_unique<ListTrial>(window, list);
+        return QTest::currentTestFailed() ? nullptr : std::move(trial);
+    }
+
     ListTrial(const QString& window, const QString& list)
         : m_name(window)
         , m_feeds(listFeedsOf(window))
@@ -456,6 +466,7 @@ public:
         computeAgain();
     }
 
+    QString name() const { return m_name; }
     QWidget* window() const { return m_window; }
     QComboBox* box() const { return m_box; }
     // The entry the window computes from.
@@ -515,7 +526,8 @@ public:
 private:
     void pickOthers()
     {
-        const QStringList others = (m_feeds ? m_feeds->picks : QStringList()) + (m_rule ? m_rule->firstPicks : QStringList());
+        const QStringList others
+            = (m_feeds ? m_feeds->picks : QStringList()) + (m_rule ? m_rule->firstPicks : QStringList());
         for (const QString& other : others)
             testing_support::pickEntry(child<QComboBox>(m_window, other), 0);
     }
@@ -533,6 +545,8 @@ private:
     QComboBox* m_box = nullptr;
     int m_entry = 0;
 };
+
+const char* const kEmptyTextIsEntry = "an empty text is an entry of this list: Backspace leaves no text that is none";
 
 // One row per window of the registry and editable list it shows.
 void addEditableListRows()
@@ -559,7 +573,9 @@ QMap<QString, QString> captionsOf(const QWidget* window, const QWidget* list)
         if (c->objectName().isEmpty() || shown.contains(c->objectName()))
             continue;
         // Another list's tooltip describes that list's own entry.
-        if (!c->toolTip().isEmpty() && (c == list || !qobject_cast<const QAbstractItemView*>(c) && !qobject_cast<const QComboBox*>(c)))
+        const bool otherList
+            = c != list && (qobject_cast<const QAbstractItemView*>(c) || qobject_cast<const QComboBox*>(c));
+        if (!c->toolTip().isEmpty() && !otherList)
             shown.insert(c->objectName() + u" tooltip"_s, c->isVisibleTo(window) ? c->toolTip() : QString());
         QString text;
         if (auto* label = qobject_cast<const QLabel*>(c))
@@ -1517,29 +1533,27 @@ private slots:
     // again computes them again.
     void listTextOfNoEntryEmptiesItsResults()
     {
-        QFETCH(QString, window);
-        QFETCH(QString, list);
-        ListTrial trial(window, list);
-        if (QTest::currentTestFailed())
+        const std::unique_ptr<ListTrial> trial = ListTrial::ofRow();
+        if (!trial)
             return;
-        if (trial.feedsNothing())
+        if (trial->feedsNothing())
             QSKIP("the list feeds no result: its choice is only shown");
-        const QStringList fields = trial.fields();
+        const QStringList fields = trial->fields();
         QVERIFY2(!fields.isEmpty(), "the window names no result field: give it its row of listFeeds()");
-        const QStringList computed = trial.shown(fields);
+        const QStringList computed = trial->shown(fields);
         QVERIFY2(!computed.isEmpty(), "nothing was computed to be emptied");
 
-        if (!trial.cutToNoEntry())
-            QSKIP("an empty text is an entry of this list: Backspace leaves no text that is none");
+        if (!trial->cutToNoEntry())
+            QSKIP(kEmptyTextIsEntry);
         QCOMPARE(testing_support::takeMessageTexts(), QStringList());
-        const QStringList left = trial.shown(fields);
+        const QStringList left = trial->shown(fields);
         QVERIFY2(left.isEmpty(), qPrintable(left.join(u'\n')));
 
         // The entry chosen again.
-        if (!trial.picksAgain())
+        if (!trial->picksAgain())
             return;
-        trial.computeAgain();
-        QCOMPARE(trial.shown(fields), computed);
+        trial->computeAgain();
+        QCOMPARE(trial->shown(fields), computed);
     }
 
     // Enter on a list's text that is no entry changes nothing: the list
@@ -1548,31 +1562,29 @@ private slots:
     void enterOnATextOfNoEntryChangesNothing_data() { addEditableListRows(); }
     void enterOnATextOfNoEntryChangesNothing()
     {
-        QFETCH(QString, window);
-        QFETCH(QString, list);
-        ListTrial trial(window, list);
-        if (QTest::currentTestFailed())
+        const std::unique_ptr<ListTrial> trial = ListTrial::ofRow();
+        if (!trial)
             return;
-        QComboBox* box = trial.box();
-        if (!trial.cutToNoEntry())
-            QSKIP("an empty text is an entry of this list: Backspace leaves no text that is none");
+        QComboBox* box = trial->box();
+        if (!trial->cutToNoEntry())
+            QSKIP(kEmptyTextIsEntry);
         // A letter and a digit typed after it where the list takes them and
         // the text stays no entry.
         QWidget* target = keyTarget(box);
         for (const QChar key : u"Q7"_s) {
             testing_support::typeKeys(target, QString(key));
-            if (trial.textIsEntry())
+            if (trial->textIsEntry())
                 QTest::keyClick(target, Qt::Key_Backspace);
         }
         testing_support::takeMessages();
         const QStringList entries = testing_support::entries(box);
-        const QStringList before = snapshot(trial.window());
+        const QStringList before = snapshot(trial->window());
         QTest::keyClick(target, Qt::Key_Return);
         QCOMPARE(testing_support::entries(box), entries);
-        QCOMPARE(changedLines(before, snapshot(trial.window())), QStringList());
+        QCOMPARE(changedLines(before, snapshot(trial->window())), QStringList());
         QCOMPARE(testing_support::takeMessageTexts(), QStringList());
-        if (!trial.feedsNothing())
-            QCOMPARE(trial.shown(trial.fields()), QStringList());
+        if (!trial->feedsNothing())
+            QCOMPARE(trial->shown(trial->fields()), QStringList());
     }
 
     // A caption or description that a list's choice writes goes with the
@@ -1583,29 +1595,28 @@ private slots:
     void listTextOfNoEntryEmptiesItsCaptions_data() { addEditableListRows(); }
     void listTextOfNoEntryEmptiesItsCaptions()
     {
-        QFETCH(QString, window);
-        QFETCH(QString, list);
-        ListTrial trial(window, list);
-        if (QTest::currentTestFailed())
+        const std::unique_ptr<ListTrial> trial = ListTrial::ofRow();
+        if (!trial)
             return;
-        const int count = trial.box()->count();
+        const int count = trial->box()->count();
         if (count < 2)
             QSKIP("the list has one entry");
-        trial.choose(trial.entry() + 1 < count ? trial.entry() + 1 : trial.entry() - 1);
-        const QMap<QString, QString> atOther = captionsOf(trial.window(), trial.box());
-        trial.choose(trial.entry());
-        const QMap<QString, QString> atEntry = captionsOf(trial.window(), trial.box());
+        trial->choose(trial->entry() + 1 < count ? trial->entry() + 1 : trial->entry() - 1);
+        const QMap<QString, QString> atOther = captionsOf(trial->window(), trial->box());
+        trial->choose(trial->entry());
+        const QMap<QString, QString> atEntry = captionsOf(trial->window(), trial->box());
         QStringList written;
         for (auto it = atEntry.begin(); it != atEntry.end(); ++it) {
-            if (!it.value().isEmpty() && atOther.value(it.key()) != it.value() && !captionKept(window, list, it.key()))
+            if (!it.value().isEmpty() && atOther.value(it.key()) != it.value()
+                && !captionKept(trial->name(), trial->box()->objectName(), it.key()))
                 written << it.key();
         }
         if (written.isEmpty())
             QSKIP("no caption differs between the two entries");
 
-        if (!trial.cutToNoEntry())
-            QSKIP("an empty text is an entry of this list: Backspace leaves no text that is none");
-        const QMap<QString, QString> cut = captionsOf(trial.window(), trial.box());
+        if (!trial->cutToNoEntry())
+            QSKIP(kEmptyTextIsEntry);
+        const QMap<QString, QString> cut = captionsOf(trial->window(), trial->box());
         QStringList left;
         for (const QString& name : written) {
             if (!commonBeginning(atEntry.value(name), atOther.value(name)).startsWith(cut.value(name)))
@@ -1613,8 +1624,8 @@ private slots:
         }
         QVERIFY2(left.isEmpty(), qPrintable(left.join(u'\n')));
 
-        trial.choose(trial.entry());
-        const QMap<QString, QString> again = captionsOf(trial.window(), trial.box());
+        trial->choose(trial->entry());
+        const QMap<QString, QString> again = captionsOf(trial->window(), trial->box());
         for (const QString& name : written)
             QCOMPARE(again.value(name), atEntry.value(name));
     }

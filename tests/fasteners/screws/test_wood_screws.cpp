@@ -324,7 +324,8 @@ private slots:
         // The diameter's label goes with the head's labels, the length's with
         // a length the diameter offers.
         QCOMPARE(out.diameter, labels ? u"ф"_s + input.diameter : QString());
-        const bool lengthOffered = out.failure != WoodScrewsFailure::NoDiameter && out.failure != WoodScrewsFailure::NoLength;
+        const bool lengthOffered
+            = out.failure != WoodScrewsFailure::NoDiameter && out.failure != WoodScrewsFailure::NoLength;
         QCOMPARE(out.length, lengthOffered ? input.length : QString());
         QCOMPARE(!out.head.isEmpty(), labels);
         QCOMPARE(!out.headHeight.isEmpty(), labels);
