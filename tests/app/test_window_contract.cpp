@@ -591,27 +591,31 @@ QMap<QString, QString> captionsOf(const QWidget* window, const QWidget* list)
     return shown;
 }
 
-// Captions that change with a list's choice but name another control, which
-// stays as it is when the list's text is cut: they stay with it.
-struct KeptCaption {
+// Captions that change with a list's choice but name other controls, which
+// stay as they are when the list's text is cut: they stay with them.
+struct KeptCaptions {
     QString window;
     QString list;
-    QString caption;
+    QStringList captions;
 };
-const QList<KeptCaption> kKeptCaptions = {
-    // The thread type names what the size list holds (a pitch or a
-    // designation); the sizes stay.
-    { u"Сбеги"_s, u"Комбо1"_s, u"Метка1"_s },
+const QList<KeptCaptions> kKeptCaptions = {
+    // The thread type lays the window out: what the size list holds (a pitch
+    // or a designation) and the captions of the tool angle, undercut and
+    // groove lists shown with them.
+    { u"Сбеги"_s, u"Комбо1"_s, names({ u"Метка1", u"Метка2", u"Метка3", u"Метка4" }) },
     // The side shows the caption of the tool angle list with the list.
-    { u"Сбеги"_s, u"Комбо3"_s, u"Метка2"_s },
-    // The joint names what its input box holds (flange thickness or bevel).
-    { u"Форма45"_s, u"Комбо1"_s, u"Метка_13"_s },
+    { u"Сбеги"_s, u"Комбо3"_s, names({ u"Метка2" }) },
+    // The joint names what its boxes hold (flange thickness or bevel, the
+    // legs).
+    { u"Форма45"_s, u"Комбо1"_s, names({ u"Метка_13", u"Метка10", u"Метка14" }) },
+    // The standard shows the caption of the execution list with the list.
+    { u"Gayki"_s, u"Комбо1"_s, names({ u"Метка4" }) },
 };
 
 bool captionKept(const QString& window, const QString& list, const QString& caption)
 {
-    return std::any_of(kKeptCaptions.begin(), kKeptCaptions.end(), [&](const KeptCaption& k) {
-        return k.window == window && k.list == list && k.caption == caption;
+    return std::any_of(kKeptCaptions.begin(), kKeptCaptions.end(), [&](const KeptCaptions& k) {
+        return k.window == window && k.list == list && k.captions.contains(caption);
     });
 }
 
@@ -1588,45 +1592,58 @@ private slots:
     }
 
     // A caption or description that a list's choice writes goes with the
-    // choice: of those that differ between two entries of the list, no more
-    // than the beginning both entries share (a field's name before the
-    // meaning) stays when its text is cut to no entry, and the entry chosen
-    // again shows them again.
+    // choice: of those that differ between entries of the list, no more than
+    // the beginning the entries share (a field's name before the meaning)
+    // stays when its text is cut to no entry, and the entry chosen again
+    // shows them again.
     void listTextOfNoEntryEmptiesItsCaptions_data() { addEditableListRows(); }
     void listTextOfNoEntryEmptiesItsCaptions()
     {
         const std::unique_ptr<ListTrial> trial = ListTrial::ofRow();
         if (!trial)
             return;
+        const int entry = trial->entry();
         const int count = trial->box()->count();
         if (count < 2)
             QSKIP("the list has one entry");
-        trial->choose(trial->entry() + 1 < count ? trial->entry() + 1 : trial->entry() - 1);
-        const QMap<QString, QString> atOther = captionsOf(trial->window(), trial->box());
-        trial->choose(trial->entry());
+        // The entry's neighbours and the list's ends.
+        QList<QMap<QString, QString>> atOthers;
+        for (const int other : QSet<int> { entry - 1, entry + 1, 0, count - 1 }) {
+            if (other < 0 || other >= count || other == entry)
+                continue;
+            trial->choose(other);
+            atOthers << captionsOf(trial->window(), trial->box());
+        }
+        trial->choose(entry);
         const QMap<QString, QString> atEntry = captionsOf(trial->window(), trial->box());
-        QStringList written;
+        // Of each caption that differs from another entry's, the beginning
+        // it shares with every entry.
+        QMap<QString, QString> written;
         for (auto it = atEntry.begin(); it != atEntry.end(); ++it) {
-            if (!it.value().isEmpty() && atOther.value(it.key()) != it.value()
-                && !captionKept(trial->name(), trial->box()->objectName(), it.key()))
-                written << it.key();
+            if (it.value().isEmpty() || captionKept(trial->name(), trial->box()->objectName(), it.key()))
+                continue;
+            QString shared = it.value();
+            for (const QMap<QString, QString>& atOther : atOthers)
+                shared = commonBeginning(shared, atOther.value(it.key()));
+            if (shared != it.value())
+                written.insert(it.key(), shared);
         }
         if (written.isEmpty())
-            QSKIP("no caption differs between the two entries");
+            QSKIP("no caption differs between the entries");
 
         if (!trial->cutToNoEntry())
             QSKIP(kEmptyTextIsEntry);
         const QMap<QString, QString> cut = captionsOf(trial->window(), trial->box());
         QStringList left;
-        for (const QString& name : written) {
-            if (!commonBeginning(atEntry.value(name), atOther.value(name)).startsWith(cut.value(name)))
-                left << name + u'=' + cut.value(name);
+        for (auto it = written.begin(); it != written.end(); ++it) {
+            if (!it.value().startsWith(cut.value(it.key())))
+                left << it.key() + u'=' + cut.value(it.key());
         }
         QVERIFY2(left.isEmpty(), qPrintable(left.join(u'\n')));
 
-        trial->choose(trial->entry());
+        trial->choose(entry);
         const QMap<QString, QString> again = captionsOf(trial->window(), trial->box());
-        for (const QString& name : written)
+        for (const QString& name : written.keys())
             QCOMPARE(again.value(name), atEntry.value(name));
     }
 
