@@ -85,7 +85,7 @@ double formToleranceMicrometres(int table, int interval, int degree)
 
 bool formToleranceNotesShown(int table) { return table == 4; }
 
-int formToleranceWindowHeight(int table) { return formToleranceNotesShown(table) ? 4100 : 2900; }
+int formToleranceWindowHeight(bool notesShown) { return notesShown ? 4100 : 2900; }
 
 FormToleranceOutcome computeFormTolerance(const FormToleranceInput& input)
 {

@@ -26,10 +26,10 @@ double toleranceSeries(int n);
 // and degree (1 to 16), in micrometres; 0 where there is no cell.
 double formToleranceMicrometres(int table, int interval, int degree);
 
-// Height of the window for a table number, twips: the notes show for
-// table 4 only.
+// Whether the notes show for a table number (table 4 only), and the
+// window's outer height with or without them, twips.
 bool formToleranceNotesShown(int table);
-int formToleranceWindowHeight(int table);
+int formToleranceWindowHeight(bool notesShown);
 
 struct FormToleranceInput {
     int table = 0;    // the kind state's table number

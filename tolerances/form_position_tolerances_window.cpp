@@ -30,10 +30,14 @@ FormPositionTolerancesWindow::FormPositionTolerancesWindow()
     installKeyFilter(m_ui->toleranceValue, QString());
     installKeyFilter(m_ui->notes, QString());
     // An edited text is looked up at once: a kind text that names no kind,
-    // or an interval or degree that names no cell, shows no value.
+    // or an interval or degree that names no cell, shows no value; a kind
+    // text that names no kind shows no notes either.
     m_lists.add(m_ui->toleranceKind, nullptr, [this] {
         takeShownKind();
         applyNotes();
+    }, [this] {
+        applyNotes();
+        compute();
     });
     m_lists.add(m_ui->sizeInterval, [this] { refillIntervals(m_ui->sizeInterval, m_kind.intervalSet); });
     onChoice(m_ui->accuracyDegree, this, [this] { compute(); }, [this] { compute(); });
@@ -70,9 +74,14 @@ void FormPositionTolerancesWindow::compute()
     m_ui->unitLabel->setText(out.unit);
 }
 
+bool FormPositionTolerancesWindow::notesShown() const
+{
+    return kindNamed(formToleranceKinds(), m_ui->toleranceKind->currentText()) && formToleranceNotesShown(m_kind.table);
+}
+
 void FormPositionTolerancesWindow::applyNotes()
 {
-    m_ui->notes->setVisible(formToleranceNotesShown(m_kind.table));
+    m_ui->notes->setVisible(notesShown());
     applyHeight();
 }
 
@@ -80,7 +89,7 @@ void FormPositionTolerancesWindow::applyHeight()
 {
     // The height is the outer one, title bar and border included; the
     // client area keeps its width.
-    const int outer = formToleranceWindowHeight(m_kind.table);
+    const int outer = formToleranceWindowHeight(notesShown());
     const QSize inside(tw(kWidth), insideSizeTw(this, kWidth, outer).height());
     if (size() != inside || minimumSize() != inside)
         setFixedSize(inside);

@@ -31,8 +31,10 @@ private:
     // The kind shown becomes the window's kind (a text that names no kind
     // changes nothing).
     void takeShownKind();
-    // Shows or hides the notes of the kind's table and sets the window's
-    // height to match.
+    // Whether the notes of the kind's table show: not while the list's text
+    // names no kind, as the notes go with the kind.
+    bool notesShown() const;
+    // Shows or hides the notes and sets the window's height to match.
     void applyNotes();
     void applyHeight();
 

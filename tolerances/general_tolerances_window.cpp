@@ -20,8 +20,12 @@ GeneralTolerancesWindow::GeneralTolerancesWindow()
         list->setCompleter(nullptr);
     }
     // An edited text is looked up at once: a kind text that names no kind,
-    // or an interval or degree that names no cell, shows no value.
-    m_lists.add(m_ui->toleranceKind, nullptr, [this] { takeShownKind(); }, [this] { m_ui->toleranceValue->clear(); });
+    // or an interval or degree that names no cell, shows no value; a kind
+    // text that names no kind shows no notes either.
+    m_lists.add(m_ui->toleranceKind, nullptr, [this] { takeShownKind(); }, [this] {
+        m_ui->toleranceValue->clear();
+        m_ui->notes->clear();
+    });
     m_lists.add(m_ui->sizeInterval, [this] { refillIntervals(m_ui->sizeInterval, m_kind.intervalSet); });
     onChoice(m_ui->accuracyDegree, this, [this] { compute(); }, [this] { compute(); });
 

@@ -40,8 +40,11 @@ ElectrodeConsumptionWindow::~ElectrodeConsumptionWindow() = default;
 void ElectrodeConsumptionWindow::connectControls()
 {
     // A joint edited to none of the list keeps the thicknesses it had; the
-    // mass empties.
-    m_lists.add(m_ui->jointList);
+    // mass and the joint's description on its sketch go.
+    m_lists.add(m_ui->jointList, nullptr, {}, [this] {
+        m_ui->jointSketch->setToolTip(QString());
+        compute();
+    });
     m_lists.add(m_ui->thicknessList, [this] { setUpJoint(); });
     for (QComboBox* list : { m_ui->positionList, m_ui->weldKindList })
         onChoice(list, this, [this] { compute(); }, [this] { compute(); });

@@ -59,7 +59,11 @@ void PipeJointsWindow::connectControls()
         onChoice(list, this, [this] { compute(); }, empty);
     m_lists.add(m_ui->electrodeGroupList, nullptr, {}, empty);
     m_lists.add(m_ui->electrodeBrandList, [this] { applyElectrodeGroup(); }, {}, empty);
-    onChoice(m_ui->wireProcessList, this, [this] { chooseProcess(); }, empty);
+    // A process cut to no entry takes its note with the results.
+    onChoice(m_ui->wireProcessList, this, [this] { chooseProcess(); }, [this] {
+        m_ui->wireProcessNote->clear();
+        emptyResults();
+    });
     connect(m_ui->computeButton, &QPushButton::clicked, this, &PipeJointsWindow::compute);
     // An input typed or shortened leaves results that belong to other
     // inputs: they go until the next computation.

@@ -226,6 +226,10 @@ void completeForm(QWidget* window, const QString& iconResource, bool minimiseBox
         applyPointSize(control);
     }
     localiseDefaultNumbers(window);
+    // A text typed into a drop-down list chooses one of its entries or none:
+    // Enter never makes it a new entry.
+    for (QComboBox* list : window->findChildren<QComboBox*>())
+        list->setInsertPolicy(QComboBox::NoInsert);
     // After the fonts, which set the rows' height.
     for (QLineEdit* box : window->findChildren<QLineEdit*>())
         showTextFromItsBeginning(box);

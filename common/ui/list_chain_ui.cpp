@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QRadioButton>
 
 void onChoice(QComboBox* list, QObject* context, std::function<void()> chosen, std::function<void()> leftEntries)
@@ -25,15 +26,34 @@ void onPick(QComboBox* list, QObject* context, std::function<void()> picked, std
         QObject::connect(list->lineEdit(), &QLineEdit::textEdited, context, [edited = std::move(edited)] { edited(); });
 }
 
+namespace {
+
+// Keeps a list box's chosen entry shown: a click that chooses no entry (in
+// the list's empty part below its last entry, a Ctrl+click on the chosen
+// entry) would leave the current entry unselected, and the list would show
+// no choice while the window shows what follows from it.
+void keepChosenEntryShown(QListWidget* list)
+{
+    QObject::connect(list, &QListWidget::itemSelectionChanged, list, [list] {
+        QListWidgetItem* chosen = list->currentItem();
+        if (chosen && !chosen->isSelected())
+            chosen->setSelected(true);
+    });
+}
+
+} // namespace
+
 void onChoice(QListWidget* list, QObject* context, std::function<void()> chosen)
 {
+    keepChosenEntryShown(list);
     onEntryChosen(list, context, std::move(chosen));
 }
 
 namespace {
 
-// Remembers a list box's current row as a mouse press reaches it, before
-// the press makes another row current.
+// Remembers a list box's current row as a plain mouse press reaches it,
+// before the press makes another row current; a Ctrl+click chooses nothing
+// and remembers no row.
 class RowAtPress : public QObject {
 public:
     explicit RowAtPress(QListWidget* list)
@@ -47,8 +67,10 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
-            m_row = m_list->currentRow();
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+            const bool ctrl = static_cast<QMouseEvent*>(event)->modifiers() & Qt::ControlModifier;
+            m_row = ctrl ? -1 : m_list->currentRow();
+        }
         return false;
     }
 
@@ -61,7 +83,7 @@ private:
 
 void onChoice(QListWidget* list, QObject* context, std::function<void()> chosen, std::function<void()> clickedAgain)
 {
-    onEntryChosen(list, context, std::move(chosen));
+    onChoice(list, context, std::move(chosen));
     auto* press = new RowAtPress(list);
     QObject::connect(list, &QListWidget::itemClicked, context,
                      [list, press, clickedAgain = std::move(clickedAgain)](QListWidgetItem* item) {

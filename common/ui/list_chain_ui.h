@@ -42,10 +42,13 @@ void onChoice(QComboBox* list, QObject* context, std::function<void()> chosen,
 // focus to send on).
 void onPick(QComboBox* list, QObject* context, std::function<void()> picked, std::function<void()> edited = {});
 // A list box: `chosen` runs each time another entry becomes current;
-// emptying the list runs nothing.
+// emptying the list runs nothing. The chosen entry stays shown: a click that
+// chooses no entry (below the last entry, a Ctrl+click on the chosen one)
+// changes nothing.
 void onChoice(QListWidget* list, QObject* context, std::function<void()> chosen);
-// The same, and `clickedAgain` runs on a click on the entry that was already
-// the current one (a click that changes the entry runs `chosen` alone).
+// The same, and `clickedAgain` runs on a plain click on the entry that was
+// already the current one (a click that changes the entry runs `chosen`
+// alone).
 void onChoice(QListWidget* list, QObject* context, std::function<void()> chosen,
               std::function<void()> clickedAgain);
 // A row of options: `chosen` runs when one of them becomes selected (see

@@ -46,21 +46,30 @@ void BoltLengthWindow::fillLists()
 
 void BoltLengthWindow::connectControls()
 {
-    // A list text shortened to no entry shows no result of another entry.
+    // A list text shortened to no entry shows no result of another entry,
+    // and no description: each is looked up by the text, which names none.
     const auto clear = [this] { clearResults(); };
-    m_lists.add(m_ui->boltStandard, nullptr, [this] { showStandardKind(); }, clear);
+    const auto showAndClear = [this](std::function<void()> show) {
+        return [this, show = std::move(show)] {
+            show();
+            clearResults();
+        };
+    };
+    m_lists.add(m_ui->boltStandard, nullptr, [this] { showStandardKind(); },
+        showAndClear([this] { showStandardKind(); }));
     m_lists.add(m_ui->thread, [this] { refillThreads(); }, {}, clear);
-    m_lists.add(m_ui->nutStandard, [this] { refillNuts(); }, [this] { showNutKind(); }, clear);
+    m_lists.add(m_ui->nutStandard, [this] { refillNuts(); }, [this] { showNutKind(); },
+        showAndClear([this] { showNutKind(); }));
     for (QComboBox* washers : { m_ui->headWasherStandard, m_ui->nutWasherStandard }) {
         onChoice(washers, this, [this, washers] {
             showWasherKind(washers);
             compute();
-        }, clear);
+        }, showAndClear([this, washers] { showWasherKind(washers); }));
     }
     onChoice(m_ui->materialGroup, this, [this] {
         showGroup();
         compute();
-    }, clear);
+    }, showAndClear([this] { showGroup(); }));
     const auto joint = [this](BoltJoint chosen) {
         showJoint(chosen);
         compute();

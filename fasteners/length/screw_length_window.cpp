@@ -75,12 +75,18 @@ void ScrewLengthWindow::connectControls()
     }
     connect(m_ui->clampedThickness, &QLineEdit::textChanged, this, &ScrewLengthWindow::compute);
 
-    // A list text shortened to no entry shows no result of another entry.
-    const auto clear = [this] { clearResults(); };
+    // A list text shortened to no entry shows no result of another entry,
+    // and no description of one.
     m_lists.addReported([this] { showScrew(); });
-    m_lists.add(m_ui->thread, [this] { refillThreads(); }, {}, clear);
-    onChoice(m_ui->washerStandard, this, [this] { chooseWasher(); }, clear);
-    onChoice(m_ui->materialGroup, this, [this] { chooseGroup(); }, clear);
+    m_lists.add(m_ui->thread, [this] { refillThreads(); }, {}, [this] { clearResults(); });
+    onChoice(m_ui->washerStandard, this, [this] { chooseWasher(); }, [this] {
+        showWasherKind();
+        clearResults();
+    });
+    onChoice(m_ui->materialGroup, this, [this] { chooseGroup(); }, [this] {
+        showGroup();
+        clearResults();
+    });
 }
 
 void ScrewLengthWindow::load()
@@ -113,14 +119,24 @@ void ScrewLengthWindow::refillThreads() { refillCombo(m_ui->thread, screwLengthT
 
 void ScrewLengthWindow::chooseWasher()
 {
-    m_ui->washerStandard->setToolTip(Fasteners::washerKind(m_ui->washerStandard->currentText()));
+    showWasherKind();
     compute();
 }
 
 void ScrewLengthWindow::chooseGroup()
 {
-    m_ui->groupDescription->setText(materialGroupDescription(m_ui->materialGroup->currentText()));
+    showGroup();
     compute();
+}
+
+void ScrewLengthWindow::showWasherKind()
+{
+    m_ui->washerStandard->setToolTip(Fasteners::washerKind(m_ui->washerStandard->currentText()));
+}
+
+void ScrewLengthWindow::showGroup()
+{
+    m_ui->groupDescription->setText(materialGroupDescription(m_ui->materialGroup->currentText()));
 }
 
 // The washer line, list and thickness field of the chosen screw. A screw
@@ -134,7 +150,7 @@ void ScrewLengthWindow::showWasher()
     m_ui->washerThickness->setVisible(screw.washer != ScrewWasher::None);
     if (screw.washer == ScrewWasher::Fixed) {
         selectSilently(m_ui->washerStandard, kScrewFixedWasher.toString());
-        m_ui->washerStandard->setToolTip(Fasteners::washerKind(m_ui->washerStandard->currentText()));
+        showWasherKind();
     }
 }
 

@@ -36,6 +36,10 @@ private:
     void refillThreads(); // the chosen screw's threads, the first selected
     void chooseWasher(); // Комбо2
     void chooseGroup(); // Комбо3
+    // The kind of the washer standard and the description of the material
+    // group, as their lists' texts name them (none for a text of no entry).
+    void showWasherKind();
+    void showGroup();
     void showWasher();
     void compute();
     void clearResults();

@@ -18,13 +18,9 @@ constexpr int kSketchHeight = 3135;
 constexpr int kJointWidth = 675;
 constexpr int kJointHeight = 900;
 
-// Sets a list's tooltip to what its text names; other text keeps the
-// tooltip it has.
-void setKindTip(QComboBox* list, const QString& kind)
-{
-    if (!kind.isEmpty())
-        list->setToolTip(kind);
-}
+// Sets a list's tooltip to the kind its text names: none for a text that
+// names none, so that a text cut to no entry keeps no kind of another.
+void setKindTip(QComboBox* list, const QString& kind) { list->setToolTip(kind); }
 
 } // namespace
 
@@ -58,25 +54,30 @@ void StudLengthWindow::connectControls()
 {
     connect(m_ui->screwInChoice, &ClickableLabel::clicked, this, [this] { chooseJoint(false); });
     connect(m_ui->throughChoice, &ClickableLabel::clicked, this, [this] { chooseJoint(true); });
-    // A list text edited into no entry leaves nothing computed for it.
-    const auto recompute = [this] { compute(); };
+    // A list text edited into no entry leaves nothing computed for it, and
+    // no kind in its tooltip.
     m_lists.add(m_ui->thread, nullptr, [this] { showStudRecord(); });
     m_lists.add([this] { refillNuts(); });
     onChoice(m_ui->studStandard, this, [this] {
         showStandard();
         compute();
-    }, recompute);
+    }, [this] {
+        setKindTip(m_ui->studStandard, studStandardKind(m_ui->studStandard->currentText()));
+        compute();
+    });
     for (QComboBox* washers : { m_ui->upperWasherStandard, m_ui->lowerWasherStandard }) {
-        onChoice(washers, this, [this, washers] {
+        const auto showKind = [this, washers] {
             setKindTip(washers, Fasteners::washerKind(washers->currentText()));
             compute();
-        }, recompute);
+        };
+        onChoice(washers, this, showKind, showKind);
     }
     for (QComboBox* nuts : { m_ui->upperNutStandard, m_ui->lowerNutStandard }) {
-        onChoice(nuts, this, [this, nuts] {
+        const auto showKind = [this, nuts] {
             setKindTip(nuts, Fasteners::nutKind(nuts->currentText()));
             compute();
-        }, recompute);
+        };
+        onChoice(nuts, this, showKind, showKind);
     }
     connect(m_ui->clampedThickness, &QLineEdit::textChanged, this, &StudLengthWindow::compute);
 }

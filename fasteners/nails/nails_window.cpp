@@ -51,7 +51,12 @@ void NailsWindow::fillLists()
 
 void NailsWindow::connectControls()
 {
-    m_lists.add(m_ui->standard);
+    // A standard's text cut to no entry takes the standard's title with the
+    // results.
+    m_lists.add(m_ui->standard, nullptr, {}, [this] {
+        m_ui->standardTitle->clear();
+        compute();
+    });
     m_lists.add(m_ui->nailKind, [this] { fillKinds(); });
     m_lists.add(m_ui->diameter, [this] { return fillDiameters(); });
     m_lists.add(m_ui->length, [this] { fillLengths(); });

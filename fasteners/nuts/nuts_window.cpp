@@ -95,8 +95,12 @@ void NutsWindow::connectControls()
     // choice on screen; the material box takes a typed density as well.
     const auto recompute = [this] { compute(); };
     m_lists.addReported(); // the group, by its picture or caption
+    // The nut's name is the standard's: a standard's text of no entry names none.
     m_lists.add(m_ui->standardList, nullptr,
-        [this] { m_choice = chooseNutStandard(m_choice, m_ui->standardList->currentIndex()); }, recompute);
+        [this] { m_choice = chooseNutStandard(m_choice, m_ui->standardList->currentIndex()); }, [this] {
+            m_ui->nutName->clear();
+            compute();
+        });
     m_lists.add(m_ui->executionList, nullptr,
         [this] { m_choice = chooseNutExecution(m_choice, m_ui->executionList->currentIndex()); }, recompute);
     m_lists.add(m_ui->pitchList, nullptr,

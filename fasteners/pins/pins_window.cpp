@@ -62,10 +62,15 @@ void PinsWindow::connectControls()
     // A standard's option refills the lists when it becomes the chosen one,
     // by the user or by the window's own code.
     m_lists.add({ options.begin(), options.end() });
+    // An execution's text cut to no entry takes its accuracy class with the
+    // results.
     m_lists.add(m_ui->execution, [this] {
         showStandard();
         showExecution();
-    }, [this] { showExecution(); });
+    }, [this] { showExecution(); }, [this] {
+        m_ui->accuracyClass->clear();
+        compute();
+    });
     m_lists.add(); // the sizes: a click on the chosen standard's picture
     m_lists.add(m_ui->diameters, [this](int from) {
         if (from == static_cast<int>(List::Execution))

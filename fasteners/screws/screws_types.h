@@ -103,11 +103,11 @@ enum class WoodScrewsFailure {
 struct WoodScrewsOutcome {
     WoodScrewsFailure failure = WoodScrewsFailure::None;
     QString headHeight; // Метка1: H, k; " max" after H of 1146-80
-    QString diameter; // Метка2: "ф" and the diameter's text
+    QString diameter; // Метка2: "ф" and the diameter's text, for a diameter of the standard
     QString head; // Метка3: "ф" and D, or "S" and S
     QString dome; // Метка4: f of 1146-80
     bool domeShown = false; // Метка4 shows for 1146-80 only
-    QString length; // Метка5: the length's text
+    QString length; // Метка5: the length's text, for a length the diameter offers
     QString designation; // Текст1
     QString mass; // MMMM, kg
     std::optional<int> sketch; // none: the drawing stays

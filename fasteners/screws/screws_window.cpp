@@ -118,11 +118,16 @@ void ScrewsWindow::fillLists()
 
 void ScrewsWindow::connectControls()
 {
+    // A standard's text cut to no entry takes the standard's description
+    // with the results.
     m_lists.add(m_ui->standardList, nullptr, [this] {
         if (!screwStandard(m_ui->standardList->currentIndex()))
             return;
         m_type = m_ui->standardList->currentIndex();
         showStandard();
+    }, [this] {
+        m_ui->standardDescription->clear();
+        compute();
     });
     // A typed diameter is looked up as a chosen one: a size of the table
     // computes with its own lengths, any other text leaves nothing computed.

@@ -109,8 +109,8 @@ WoodScrewsOutcome computeWoodScrews(const WoodScrewsInput& input)
     }
     out.domeShown = standard == WoodScrewStandard::Gost1146;
 
-    out.diameter = u"ф"_s + input.diameter;
-    out.length = input.length;
+    // The diameter and length labels name a screw of the standard: a text
+    // that is none names nothing.
     const WoodScrewRow* rowText = rowOf(standard, input.diameter);
     const std::optional<WoodScrewMassRow> row = woodScrewMassRow(standard, input.diameter);
     const std::optional<double> d = parseTableNumber(input.diameter);
@@ -120,6 +120,7 @@ WoodScrewsOutcome computeWoodScrews(const WoodScrewsInput& input)
     }
 
     // Head sizes.
+    out.diameter = u"ф"_s + input.diameter;
     out.head = (hexagonHead(standard) ? u"S"_s : u"ф"_s) + text(rowText->head);
     out.headHeight = text(rowText->headHeight);
     if (standard == WoodScrewStandard::Gost1146) {
@@ -134,6 +135,7 @@ WoodScrewsOutcome computeWoodScrews(const WoodScrewsInput& input)
         out.failure = WoodScrewsFailure::NoLength;
         return out;
     }
+    out.length = input.length;
     if (hexagonHead(standard)) {
         out.designation
             = u"Шуруп %1x%2 ГОСТ %3"_s.arg(text(*d), input.length, woodScrewStandardName(standard));

@@ -61,7 +61,11 @@ StudsWindow::~StudsWindow() = default;
 
 void StudsWindow::connectControls()
 {
-    onChoice(m_ui->standardList, this, [this] { chooseStandard(); }, [this] { clearResults(); });
+    // A standard's text cut to no entry names no kind.
+    onChoice(m_ui->standardList, this, [this] { chooseStandard(); }, [this] {
+        m_ui->standardList->setToolTip(QString());
+        clearResults();
+    });
     m_lists.add({ m_ui->coarsePitchOption, m_ui->finePitchOption }, nullptr, [this] { clearResults(); });
     m_lists.add(m_ui->sizeList, [this] { refillSizes(); }, [this] { chooseSize(); }, [this] { clearLengthsAndResults(); });
     m_lists.add(m_ui->lengthList, [this](int from) { refillLengths(from); }, [this] { holdRecord(); });

@@ -177,7 +177,7 @@ private slots:
         QVERIFY(k);
         QCOMPARE(k->intervalSet, intervalSet);
         QCOMPARE(k->table, table);
-        QCOMPARE(formToleranceWindowHeight(table), height);
+        QCOMPARE(formToleranceWindowHeight(formToleranceNotesShown(table)), height);
         QCOMPARE(formToleranceNotesShown(table), height == 4100);
         QCOMPARE(sizeIntervalsOf(intervalSet).size(), intervalCount(table));
         QVERIFY(!kindNamed(formToleranceKinds(), kind + u' '));

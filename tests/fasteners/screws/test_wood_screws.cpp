@@ -321,8 +321,12 @@ private slots:
         const WoodScrewsOutcome out = computeWoodScrews(input);
         QTEST(out.failure, "failure");
         QVERIFY(out.mass.isEmpty());
-        QCOMPARE(out.diameter, u"ф"_s + input.diameter);
-        QCOMPARE(out.length, input.length);
+        // The diameter's label goes with the head's labels, the length's with
+        // a length the diameter offers.
+        QCOMPARE(out.diameter, labels ? u"ф"_s + input.diameter : QString());
+        const bool lengthOffered
+            = out.failure != WoodScrewsFailure::NoDiameter && out.failure != WoodScrewsFailure::NoLength;
+        QCOMPARE(out.length, lengthOffered ? input.length : QString());
         QCOMPARE(!out.head.isEmpty(), labels);
         QCOMPARE(!out.headHeight.isEmpty(), labels);
         QCOMPARE(!out.designation.isEmpty(), designation);

@@ -303,6 +303,11 @@ private slots:
         nominalDiameter(w)->setText(u"10"_s);
         QCOMPARE(result(w)->text(), localized("0,0041"));
         QCOMPARE(designation(w)->text(), u"Шар 15  ГОСТ 7524-89"_s);
+        // A Ctrl+click on the chosen size chooses nothing: the diameter stays.
+        QListWidget* sizes = sizeList(w);
+        QTest::mouseClick(sizes->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          sizes->visualItemRect(sizes->currentItem()).center());
+        QCOMPARE(nominalDiameter(w)->text(), u"10"_s);
         // Clicking the chosen size again brings its diameter back.
         chooseSize(w, u"  15"_s);
         QCOMPARE(nominalDiameter(w)->text(), u"15"_s);
