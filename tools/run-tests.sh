@@ -60,8 +60,12 @@ phase tree python3 tools/check-tree.py --build build-asan --jobs "$jobs" paths i
 
 log=$(mktemp)
 tests_status=0
+# intercept_tls_get_addr=0: in some test processes LeakSanitizer's own record
+# of the dynamic thread storage of libraries loaded at run time holds a stale
+# address, and its tracer crashes at exit ("Tracer caught signal 11") before
+# it looks for leaks; without that record leaks are still looked for.
 run_tests() {
-  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:halt_on_error=1 \
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:halt_on_error=1:intercept_tls_get_addr=0 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp:print_suppressions=0 \
     ctest --test-dir build-asan --no-tests=error --output-on-failure -j "$jobs" | tee "$log"
