@@ -40,7 +40,7 @@ LineCalculatorWindow::LineCalculatorWindow()
     : m_ui(std::make_unique<Ui::LineCalculatorWindow>())
 {
     setUpForm(*m_ui, this, QString());
-    setWindowIcon(QIcon(u":/linecalc/window_icon.svg"_s));
+    setWindowIcon(QIcon(sharedPicture(u":/linecalc/window_icon.svg"_s, QSize(32, 32))));
     // A thin title bar with a close box only; where no notification area
     // exists hiding minimises, so the window needs its minimise box then.
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;

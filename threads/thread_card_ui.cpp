@@ -20,10 +20,10 @@ const QSize kTileSize(32, 32);
 
 void finishThreadCard(QWidget* card, bool centred)
 {
-    const QPixmap tile = picture(u":/common/pale_tile.svg"_s, kTileSize);
-    setTiledBackground(card, tile);
+    const QString tile = u":/common/pale_tile.svg"_s;
+    setTiledBackground(card, tile, kTileSize);
     if (auto* holder = control<QLabel>(card, u"Picture1"_s)) {
-        holder->setPixmap(tile);
+        holder->setPixmap(sharedPicture(tile, kTileSize));
         holder->resize(kTileSize);
     }
     if (centred)

@@ -25,9 +25,10 @@ ToleranceSymbolsWindow::ToleranceSymbolsWindow()
         symbol->setPixmap(picture(u":/tolerances/symbol_%1.svg"_s.arg(i + 1, 2, 10, QLatin1Char('0')),
                                   symbol->size()));
     }
-    const QPixmap tile = picture(u":/tolerances/symbols_tile.svg"_s, QSize(27, 24));
-    m_ui->backgroundTile->setPixmap(tile);
-    setTiledBackground(this, tile);
+    const QString tile = u":/tolerances/symbols_tile.svg"_s;
+    const QSize tileSize(27, 24);
+    m_ui->backgroundTile->setPixmap(sharedPicture(tile, tileSize));
+    setTiledBackground(this, tile, tileSize);
     // The pointer moving over the window, a frame or a symbol is followed;
     // over the heading and the two text labels nothing changes.
     QList<QWidget*> followed { this, m_ui->symbolsFrame, m_ui->groupFrame, m_ui->nameFrame };

@@ -317,7 +317,7 @@ QPushButton* makeKey(QWidget* parent, const KeypadKey& k)
     key->setFocusPolicy(Qt::NoFocus);
     if (k.picture) {
         const QSize area = key->size() - QSize(4, 4);
-        key->setIcon(QIcon(picture(u":/app/%1.svg"_s.arg(QLatin1String(k.picture)), area)));
+        key->setIcon(QIcon(sharedPicture(u":/app/%1.svg"_s.arg(QLatin1String(k.picture)), area)));
         key->setIconSize(area);
     }
     key->setVisible(k.shown == Shown::Always || k.shown == Shown::WithX);
@@ -396,7 +396,7 @@ void CalculatorWindow::createControls()
 void CalculatorWindow::load()
 {
     m_ui->topmostPin->start(false);
-    setTiledBackground(m_ui->surface, picture(u":/app/background_tile.svg"_s, QSize(28, 28)));
+    setTiledBackground(m_ui->surface, u":/app/background_tile.svg"_s, QSize(28, 28));
 
     const double stored = SettingsFile::readDouble(SettingsPos::MainWidth);
     // A width beyond any screen is taken for a damaged record.

@@ -7,11 +7,17 @@
 #include <QApplication>
 #include <QIconEngine>
 #include <QLibraryInfo>
+#include <QHash>
 #include <QPainter>
+#include <QPalette>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QStyleOption>
 #include <QStyleFactory>
 #include <QTranslator>
+#include <array>
+#include <deque>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -65,13 +71,95 @@ private:
     bool m_read = false;
 };
 
+// One palette for each content the controls are drawn with. The style keeps
+// the pictures of combo boxes, keys and other controls in Qt's pixmap cache
+// under names made of the palette's identity, not its content, and a window
+// made anew gives each of its controls a new palette: every opening of a
+// coloured window left names and pictures behind that nothing asked for
+// again (and Qt keeps a name even after its picture is gone). Drawn with
+// the palette of their content, the controls of every opening meet the
+// pictures of the last one.
+class SharedPalettes {
+public:
+    const QPalette& of(const QPalette& palette)
+    {
+        // A palette keeps its identity until it changes, so an identity seen
+        // lately names its shared palette without a look at the colours.
+        const quint64 identity = quint64(palette.cacheKey());
+        Seen& seen = m_seen[identity % m_seen.size()];
+        if (seen.cacheKey == identity && seen.shared)
+            return *seen.shared;
+        const QPalette* shared = sameContent(palette);
+        seen = {identity, shared};
+        return shared ? *shared : palette;
+    }
+
+private:
+    // The program's windows are drawn with some 230 palettes; past this
+    // many a palette is drawn as it comes.
+    static constexpr size_t kMost = 1024;
+
+    struct Seen {
+        quint64 cacheKey = 0;
+        const QPalette* shared = nullptr;
+    };
+
+    static size_t contentHash(const QPalette& palette)
+    {
+        size_t hash = 0;
+        for (int group = 0; group < QPalette::NColorGroups; ++group) {
+            for (int role = 0; role < QPalette::NColorRoles; ++role) {
+                const QBrush& brush = palette.brush(QPalette::ColorGroup(group), QPalette::ColorRole(role));
+                hash = qHashMulti(hash, brush.color().rgba64(), int(brush.style()));
+            }
+        }
+        return hash;
+    }
+
+    const QPalette* sameContent(const QPalette& palette)
+    {
+        const size_t hash = contentHash(palette);
+        for (auto it = m_byContent.constFind(hash); it != m_byContent.cend() && it.key() == hash; ++it) {
+            if (**it == palette)
+                return *it;
+        }
+        if (m_palettes.size() >= kMost)
+            return nullptr;
+        const QPalette* shared = &m_palettes.emplace_back(palette);
+        m_byContent.insert(hash, shared);
+        return shared;
+    }
+
+    // A deque keeps its palettes in place: the seen identities point there.
+    std::deque<QPalette> m_palettes;
+    QMultiHash<size_t, const QPalette*> m_byContent;
+    std::array<Seen, 64> m_seen;
+};
+
 // The platform's style, except that the menu bar's arrow for the menus that
 // do not fit is read when it is first shown: every window with a menu bar
 // makes one, and reading it at once loads every picture format the system
-// knows.
+// knows; and that controls are drawn with the shared palette of their
+// palette's content.
 class ProgramStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        withSharedPalette(option, [&] { QProxyStyle::drawPrimitive(element, option, painter, widget); });
+    }
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        withSharedPalette(option, [&] { QProxyStyle::drawControl(element, option, painter, widget); });
+    }
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        withSharedPalette(option, [&] { QProxyStyle::drawComplexControl(control, option, painter, widget); });
+    }
 
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override
     {
@@ -79,6 +167,28 @@ public:
             return QIcon(new PictureOnUse(baseStyle(), which));
         return QProxyStyle::standardIcon(which, option, widget);
     }
+
+private:
+    // The option is the caller's, made for this drawing; it gets its own
+    // palette back once the drawing is done.
+    template <class Draw> void withSharedPalette(const QStyleOption* option, Draw draw) const
+    {
+        if (!option) {
+            draw();
+            return;
+        }
+        const QPalette& shared = m_palettes.of(option->palette);
+        if (shared.isCopyOf(option->palette)) {
+            draw();
+            return;
+        }
+        auto* own = const_cast<QStyleOption*>(option);
+        const QPalette ownPalette = std::exchange(own->palette, shared);
+        draw();
+        own->palette = ownPalette;
+    }
+
+    mutable SharedPalettes m_palettes;
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -246,8 +247,9 @@ void setAllowedKeys(QWidget* field, const QString& allowed)
     field->setProperty(kAllowedKeys, allowed);
 }
 
-void setTiledBackground(QWidget* window, const QPixmap& tile)
+void setTiledBackground(QWidget* window, const QString& tileResource, QSize tileSize)
 {
+    const QPixmap tile = sharedPicture(tileResource, tileSize);
     if (tile.isNull())
         return;
     QPalette pal = window->palette();
@@ -288,6 +290,30 @@ QPixmap picture(const QString& resource)
     if (resource.endsWith(u".svg"_s))
         return drawnSvg(resource, std::nullopt);
     return QPixmap(resource);
+}
+
+namespace {
+
+// The shared pictures, gone with the application.
+class SharedPictures : public QObject {
+public:
+    using QObject::QObject;
+
+    QHash<QString, QPixmap> pictures;
+};
+
+} // namespace
+
+QPixmap sharedPicture(const QString& resource, QSize size)
+{
+    static QPointer<SharedPictures> shared;
+    if (!shared)
+        shared = new SharedPictures(qApp);
+    const QString key = u"%1 %2x%3"_s.arg(resource).arg(size.width()).arg(size.height());
+    auto found = shared->pictures.constFind(key);
+    if (found == shared->pictures.cend())
+        found = shared->pictures.insert(key, picture(resource, size));
+    return *found;
 }
 
 QFont sansFont(double pointSize, bool bold)

@@ -69,14 +69,23 @@ void fillSilently(QObject* object, Fill fill)
     fill();
 }
 
-// Tiles a picture over a window's background.
-void setTiledBackground(QWidget* window, const QPixmap& tile);
+// Tiles a built-in picture, drawn at the given size, over a window's
+// background: the shared picture (sharedPicture), since the background is
+// part of the palette the window's controls are drawn with.
+void setTiledBackground(QWidget* window, const QString& tileResource, QSize tileSize);
 
 // A built-in picture (SVG or PNG from the resources) at the given size in
 // pixels; an SVG is drawn at that size, other pictures are scaled.
 QPixmap picture(const QString& resource, QSize size);
 // The same at the picture's own size.
 QPixmap picture(const QString& resource);
+// A built-in picture drawn once for the program at the given size and kept
+// while it runs: the picture of an icon or a background tile. Qt keeps what
+// it draws of an icon, and the style what it draws of a control on a
+// palette, in the pixmap cache under the picture's identity; a picture drawn
+// anew at every opening of a window left its copies there each time, and
+// the same picture lets every opening use those of the last.
+QPixmap sharedPicture(const QString& resource, QSize size);
 
 // Draws a built-in sketch at the size of its picture box, inside its frame.
 void drawSketch(QLabel* box, const QString& resource);

@@ -91,7 +91,7 @@ void setWindowFrame(QWidget* window, const QString& iconResource, bool minimiseB
         flags |= Qt::WindowMinimizeButtonHint;
     window->setWindowFlags(flags);
     if (!iconResource.isEmpty())
-        window->setWindowIcon(QIcon(picture(iconResource, QSize(32, 32))));
+        window->setWindowIcon(QIcon(sharedPicture(iconResource, QSize(32, 32))));
 }
 
 FormWindowFont::FormWindowFont(QWidget* window)

@@ -55,9 +55,9 @@ TurnedPartWindow::TurnedPartWindow()
     : m_ui(std::make_unique<Ui::TurnedPartWindow>())
 {
     setUpForm(*m_ui, this, u":/geometry_extras/turned_part_icon.svg"_s);
-    m_ui->addRowButton->setIcon(picture(u":/geometry_extras/add_row.svg"_s, QSize(22, 22)));
+    m_ui->addRowButton->setIcon(sharedPicture(u":/geometry_extras/add_row.svg"_s, QSize(22, 22)));
     m_ui->addRowButton->setIconSize(QSize(22, 22));
-    m_ui->removeRowButton->setIcon(picture(u":/geometry_extras/remove_row.svg"_s, QSize(22, 22)));
+    m_ui->removeRowButton->setIcon(sharedPicture(u":/geometry_extras/remove_row.svg"_s, QSize(22, 22)));
     m_ui->removeRowButton->setIconSize(QSize(22, 22));
     m_ui->materialList->setCompleter(nullptr);
     for (int i = 0; i < kTurnedRows; ++i)

@@ -98,7 +98,7 @@ void PlaneFiguresWindow::buildThumbnails()
             const int figure = figureAtCell(column, row);
             auto* thumb = makeControl<QToolButton>(m_ui->figureGrid, u"И_0(%1)"_s.arg(figure));
             placeTw(thumb, kThumbLefts[column], kThumbTops[row], kThumbSize, kThumbSize);
-            thumb->setIcon(QIcon(picture(thumbnailResource(figure), QSize(36, 36))));
+            thumb->setIcon(QIcon(sharedPicture(thumbnailResource(figure), QSize(36, 36))));
             thumb->setIconSize(QSize(36, 36));
             thumb->setAutoRaise(true);
             thumb->setCheckable(true);
