@@ -23,7 +23,10 @@ InstrumentMetricThreadWindow::~InstrumentMetricThreadWindow() = default;
 void InstrumentMetricThreadWindow::connectControls()
 {
     m_lists.add(m_ui->diameterList);
-    m_lists.add(m_ui->pitchList, [this] { refillPitchList(); });
+    m_lists.add(m_ui->pitchList, [this](ListLink) {
+        refillPitchList();
+        return Refilled::Changed;
+    });
     onChoice({ m_ui->boltOption, m_ui->nutOption }, this, [this] { chooseSide(); });
 }
 

@@ -48,12 +48,15 @@ void RunOutsWindow::connectControls()
     // A text edited to no entry names no record.
     const auto clear = [this] { clearCaptions(); };
     m_lists.add(m_ui->threadTypeList, nullptr, {}, clear);
-    m_lists.add(m_ui->sizeList, [this] { refillSizes(); }, {}, clear);
+    m_sizeLink = m_lists.add(m_ui->sizeList, [this](ListLink) {
+        refillSizes();
+        return Refilled::Changed;
+    }, {}, clear);
     m_lists.add(m_ui->sideList, nullptr, {}, clear);
     m_lists.add(m_ui->grooveTypeList, nullptr, {}, clear);
     // A new size keeps the layout and the tool angle.
-    m_lists.add(m_ui->toolAngleList, [this](int from) {
-        if (from == static_cast<int>(List::Size))
+    m_lists.add(m_ui->toolAngleList, [this](ListLink changed) {
+        if (changed == m_sizeLink)
             return Refilled::Kept;
         showLayout();
         return Refilled::Changed;

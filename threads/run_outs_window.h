@@ -26,10 +26,6 @@ public:
 private:
     void connectControls();
     void load();
-    // The lists hang one on another: the type fills the sizes; the type,
-    // side and groove type choose the layout with its tool angles.
-    enum class List { Type, Size, Side, GrooveType, ToolAngle };
-
     // The size list of the chosen type and its caption, the first size
     // chosen.
     void refillSizes();
@@ -42,5 +38,8 @@ private:
     QList<QComboBox*> lists() const;
 
     std::unique_ptr<Ui::RunOutsWindow> m_ui;
+    // The lists hang one on another: the type fills the sizes; the type,
+    // side and groove type choose the layout with its tool angles.
     ListChain m_lists { this, [this] { compute(); } };
+    ListLink m_sizeLink;
 };

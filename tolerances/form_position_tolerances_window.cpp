@@ -32,14 +32,17 @@ FormPositionTolerancesWindow::FormPositionTolerancesWindow()
     // An edited text is looked up at once: a kind text that names no kind,
     // or an interval or degree that names no cell, shows no value; a kind
     // text that names no kind shows no notes either.
-    m_lists.add(m_ui->toleranceKind, nullptr, [this] {
+    m_kindLink = m_lists.add(m_ui->toleranceKind, nullptr, [this] {
         takeShownKind();
         applyNotes();
     }, [this] {
         applyNotes();
         compute();
     });
-    m_lists.add(m_ui->sizeInterval, [this] { refillIntervals(m_ui->sizeInterval, m_kind.intervalSet); });
+    m_lists.add(m_ui->sizeInterval, [this](ListLink) {
+        refillIntervals(m_ui->sizeInterval, m_kind.intervalSet);
+        return Refilled::Changed;
+    });
     onChoice(m_ui->accuracyDegree, this, [this] { compute(); }, [this] { compute(); });
 
     fillSilently(m_ui->toleranceKind, [this] {
@@ -50,7 +53,7 @@ FormPositionTolerancesWindow::FormPositionTolerancesWindow()
         m_ui->accuracyDegree->addItems(formToleranceDegrees());
         m_ui->accuracyDegree->setCurrentIndex(m_ui->accuracyDegree->findText(u"7"_s));
     });
-    m_lists.changed(List::Kind);
+    m_lists.changed(m_kindLink);
 }
 
 FormPositionTolerancesWindow::~FormPositionTolerancesWindow() = default;

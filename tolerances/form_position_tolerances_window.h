@@ -25,9 +25,6 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    // The kind fills the interval list.
-    enum class List { Kind, Interval };
-
     // The kind shown becomes the window's kind (a text that names no kind
     // changes nothing).
     void takeShownKind();
@@ -39,6 +36,8 @@ private:
     void applyHeight();
 
     std::unique_ptr<Ui::FormPositionTolerancesWindow> m_ui;
+    // The kind fills the interval list.
     ListChain m_lists { this, [this] { compute(); } };
+    ListLink m_kindLink;
     ToleranceKind m_kind {};
 };

@@ -22,11 +22,14 @@ GeneralTolerancesWindow::GeneralTolerancesWindow()
     // An edited text is looked up at once: a kind text that names no kind,
     // or an interval or degree that names no cell, shows no value; a kind
     // text that names no kind shows no notes either.
-    m_lists.add(m_ui->toleranceKind, nullptr, [this] { takeShownKind(); }, [this] {
+    m_kindLink = m_lists.add(m_ui->toleranceKind, nullptr, [this] { takeShownKind(); }, [this] {
         m_ui->toleranceValue->clear();
         m_ui->notes->clear();
     });
-    m_lists.add(m_ui->sizeInterval, [this] { refillIntervals(m_ui->sizeInterval, m_kind.intervalSet); });
+    m_lists.add(m_ui->sizeInterval, [this](ListLink) {
+        refillIntervals(m_ui->sizeInterval, m_kind.intervalSet);
+        return Refilled::Changed;
+    });
     onChoice(m_ui->accuracyDegree, this, [this] { compute(); }, [this] { compute(); });
 
     fillSilently(m_ui->toleranceKind, [this] {
@@ -37,7 +40,7 @@ GeneralTolerancesWindow::GeneralTolerancesWindow()
         m_ui->accuracyDegree->addItems(generalToleranceDegrees());
         m_ui->accuracyDegree->setCurrentIndex(0);
     });
-    m_lists.changed(List::Kind);
+    m_lists.changed(m_kindLink);
 }
 
 GeneralTolerancesWindow::~GeneralTolerancesWindow() = default;

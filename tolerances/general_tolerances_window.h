@@ -22,14 +22,13 @@ public:
     void compute();
 
 private:
-    // The kind fills the interval list.
-    enum class List { Kind, Interval };
-
     // The kind shown becomes the window's kind and shows its notes (a text
     // that names no kind changes nothing).
     void takeShownKind();
 
     std::unique_ptr<Ui::GeneralTolerancesWindow> m_ui;
+    // The kind fills the interval list.
     ListChain m_lists { this, [this] { compute(); } };
+    ListLink m_kindLink;
     ToleranceKind m_kind {};
 };

@@ -22,7 +22,10 @@ OperationRoughnessWindow::OperationRoughnessWindow()
     m_lists.add(m_ui->operationList);
     // A typed text that is one of the characters counts as choosing it; any
     // other shows no roughness.
-    m_lists.add(m_ui->processingCharacter, [this] { refillCharacters(); }, {}, [this] { showRoughness(QString(), QString()); });
+    m_lists.add(m_ui->processingCharacter, [this](ListLink) {
+        refillCharacters();
+        return Refilled::Changed;
+    }, {}, [this] { showRoughness(QString(), QString()); });
     fillSilently(m_ui->operationList, [this] { m_ui->operationList->setCurrentRow(0); });
     m_lists.refillAll();
 }

@@ -58,8 +58,14 @@ RoughnessWindow::RoughnessWindow()
         ui.surfaceKind->setCurrentIndex(0);
     });
     m_lists.add(ui.surfaceKind);
-    m_lists.add(ui.machiningMethod, [this] { refillMethods(); });
-    m_lists.add(ui.finishClass, [this] { refillClasses(); });
+    m_lists.add(ui.machiningMethod, [this](ListLink) {
+        refillMethods();
+        return Refilled::Changed;
+    });
+    m_lists.add(ui.finishClass, [this](ListLink) {
+        refillClasses();
+        return Refilled::Changed;
+    });
     m_lists.refillAll();
 }
 

@@ -45,7 +45,10 @@ void ElectrodeConsumptionWindow::connectControls()
         m_ui->jointSketch->setToolTip(QString());
         compute();
     });
-    m_lists.add(m_ui->thicknessList, [this] { setUpJoint(); });
+    m_lists.add(m_ui->thicknessList, [this](ListLink) {
+        setUpJoint();
+        return Refilled::Changed;
+    });
     for (QComboBox* list : { m_ui->positionList, m_ui->weldKindList })
         onChoice(list, this, [this] { compute(); }, [this] { compute(); });
     onChoice(m_ui->gradeList, this, [this] { chooseGrade(); }, [this] { chooseGrade(); });

@@ -58,7 +58,10 @@ void PipeJointsWindow::connectControls()
     for (QComboBox* list : { m_ui->materialList, m_ui->positionList })
         onChoice(list, this, [this] { compute(); }, empty);
     m_lists.add(m_ui->electrodeGroupList, nullptr, {}, empty);
-    m_lists.add(m_ui->electrodeBrandList, [this] { applyElectrodeGroup(); }, {}, empty);
+    m_lists.add(m_ui->electrodeBrandList, [this](ListLink) {
+        applyElectrodeGroup();
+        return Refilled::Changed;
+    }, {}, empty);
     // A process cut to no entry takes its note with the results.
     onChoice(m_ui->wireProcessList, this, [this] { chooseProcess(); }, [this] {
         m_ui->wireProcessNote->clear();

@@ -104,35 +104,43 @@ ListChain::ListChain(QWidget* window, std::function<void()> compute)
 {
 }
 
-int ListChain::addStep(Refill refill, std::function<void()> chosen)
+ListLink ListChain::addStep(Refill refill, std::function<void()> chosen)
 {
     m_steps.push_back({ std::move(refill), std::move(chosen) });
-    return static_cast<int>(m_steps.size()) - 1;
+    return ListLink(this, static_cast<int>(m_steps.size()) - 1);
 }
 
-void ListChain::wire(QComboBox* list, int place, std::function<void()> leftEntries)
+ListLink ListChain::add(QComboBox* list, Refill refill, std::function<void()> chosen, std::function<void()> leftEntries)
 {
+    const ListLink link = addStep(std::move(refill), std::move(chosen));
     if (!leftEntries)
         leftEntries = [this] { compute(); };
-    onChoice(list, this, [this, place] { changed(place); }, std::move(leftEntries));
+    onChoice(list, this, [this, link] { changed(link); }, std::move(leftEntries));
+    return link;
 }
 
-void ListChain::wire(QListWidget* list, int place)
+ListLink ListChain::add(QListWidget* list, Refill refill, std::function<void()> chosen)
 {
-    onChoice(list, this, [this, place] { changed(place); });
+    const ListLink link = addStep(std::move(refill), std::move(chosen));
+    onChoice(list, this, [this, link] { changed(link); });
+    return link;
 }
 
-void ListChain::wire(const QList<QRadioButton*>& options, int place)
+ListLink ListChain::add(const QList<QRadioButton*>& options, Refill refill, std::function<void()> chosen)
 {
-    onChoice(options, this, [this, place] { changed(place); });
+    const ListLink link = addStep(std::move(refill), std::move(chosen));
+    onChoice(options, this, [this, link] { changed(link); });
+    return link;
 }
 
-bool ListChain::refillAfter(int place)
+ListLink ListChain::addReported(std::function<void()> chosen) { return addStep({}, std::move(chosen)); }
+
+bool ListChain::refillAfter(ListLink link)
 {
-    for (int next = place + 1; next < static_cast<int>(m_steps.size()); ++next) {
+    for (int next = link.m_place + 1; next < static_cast<int>(m_steps.size()); ++next) {
         if (!m_steps[next].refill)
             continue;
-        switch (m_steps[next].refill(place)) {
+        switch (m_steps[next].refill(link)) {
         case Refilled::Changed:
             break;
         case Refilled::Kept:
@@ -144,19 +152,20 @@ bool ListChain::refillAfter(int place)
     return true;
 }
 
-void ListChain::changed(int place)
+void ListChain::changed(ListLink link)
 {
-    if (place < 0 || place >= static_cast<int>(m_steps.size()))
+    // A link of another chain, or none, names no list of this one.
+    if (link.m_chain != this)
         return;
-    if (m_steps[place].chosen)
-        m_steps[place].chosen();
-    if (refillAfter(place))
+    if (m_steps[link.m_place].chosen)
+        m_steps[link.m_place].chosen();
+    if (refillAfter(link))
         compute();
 }
 
 void ListChain::refillAll()
 {
-    if (refillAfter(-1))
+    if (refillAfter(ListLink()))
         compute();
 }
 

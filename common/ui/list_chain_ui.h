@@ -12,15 +12,14 @@
 // A ListChain holds lists in the order they depend on one another: the
 // grade list fills the diameter list, the diameter list the wall list. When
 // the user changes a list, the chain refills every list after it, in that
-// order, and then computes once. Refilling never computes, so a change that
-// refills three lists still computes once; the window's compute step counts
-// itself with countComputation (common/ui/compute_count_ui.h).
+// order, and then computes once; each refill is told the link of the list
+// that changed. Refilling never computes, so a change that refills three
+// lists still computes once; the window's compute step counts itself with
+// countComputation (common/ui/compute_count_ui.h).
 #include <QList>
 #include <QObject>
 
 #include <functional>
-#include <type_traits>
-#include <utility>
 #include <vector>
 
 class QComboBox;
@@ -61,105 +60,72 @@ void onChoice(const QList<QRadioButton*>& options, QObject* context, std::functi
 // the refilling stops and nothing is computed.
 enum class Refilled { Changed, Kept, NothingChosen };
 
+class ListChain;
+
+// A list's link in a chain, as ListChain::add returns it. The window keeps
+// the links of the lists a refill asks about, and the refill compares the
+// link of the changed list with them (`changed == m_gradeLink`). The empty
+// link is no list's: what a refill of the load step (refillAll) is told.
+class ListLink {
+public:
+    ListLink() = default;
+    bool operator==(const ListLink&) const = default;
+
+private:
+    friend class ListChain;
+    ListLink(const ListChain* chain, int place)
+        : m_chain(chain)
+        , m_place(place)
+    {
+    }
+    const ListChain* m_chain = nullptr;
+    int m_place = -1;
+};
+
 class ListChain : public QObject {
 public:
+    // Fills a list anew from the choices of the lists before it and chooses
+    // its entry, without computing; `changed` is the link of the list the
+    // user changed, for a list that refills differently after different
+    // changes. It answers what it did to the list's choice.
+    using Refill = std::function<Refilled(ListLink changed)>;
+
     // `compute` is the window's compute step, run once after each change.
     ListChain(QWidget* window, std::function<void()> compute);
 
-    // Adds the next list of the chain and returns its place (0 for the
-    // first). `refill` fills the list anew from the choices of the lists
-    // before it and chooses its entry, without computing; it returns nothing
-    // (the choice changed) or a Refilled, and may take the place of the list
-    // the user changed (an int), for a list that refills differently after
-    // different changes. `chosen` runs when the user changes
-    // this list, before the lists after it are refilled. For a drop-down
-    // list, `leftEntries` runs on a text edited to no entry; the default
-    // computes once.
-    template <class F = std::nullptr_t>
-    int add(QComboBox* list, F refill = nullptr, std::function<void()> chosen = {},
-            std::function<void()> leftEntries = {})
-    {
-        const int place = addStep(step(std::move(refill)), std::move(chosen));
-        wire(list, place, std::move(leftEntries));
-        return place;
-    }
-    template <class F = std::nullptr_t>
-    int add(QListWidget* list, F refill = nullptr, std::function<void()> chosen = {})
-    {
-        const int place = addStep(step(std::move(refill)), std::move(chosen));
-        wire(list, place);
-        return place;
-    }
-    template <class F = std::nullptr_t>
-    int add(const QList<QRadioButton*>& options, F refill = nullptr, std::function<void()> chosen = {})
-    {
-        const int place = addStep(step(std::move(refill)), std::move(chosen));
-        wire(options, place);
-        return place;
-    }
-    // A link the window reports itself (a choice made through pictures, a
-    // table), through changed().
-    template <class F = std::nullptr_t>
-    int add(F refill = nullptr, std::function<void()> chosen = {})
-    {
-        return addStep(step(std::move(refill)), std::move(chosen));
-    }
-    // Such a link that refills nothing: only its `chosen` (if any) runs when
-    // it is reported.
-    int addReported(std::function<void()> chosen = {}) { return addStep({}, std::move(chosen)); }
+    // Adds the next list of the chain, with its `refill` (none for a list
+    // that nothing before it fills), and returns its link. `chosen` runs
+    // when the user changes this list, before the lists after it are
+    // refilled. For a drop-down list, `leftEntries` runs on a text edited to
+    // no entry; the default computes once.
+    ListLink add(QComboBox* list, Refill refill = {}, std::function<void()> chosen = {},
+                 std::function<void()> leftEntries = {});
+    ListLink add(QListWidget* list, Refill refill = {}, std::function<void()> chosen = {});
+    ListLink add(const QList<QRadioButton*>& options, Refill refill = {}, std::function<void()> chosen = {});
+    // A link the window reports itself through changed(), for a choice made
+    // through pictures: only its `chosen` (if any) runs, then the lists after
+    // it refill.
+    ListLink addReported(std::function<void()> chosen = {});
 
-    // The user changed the list at `place`: its `chosen`, the lists after it
-    // refilled in order, then one computation. A window that names its lists
-    // by an enum passes the enum.
-    void changed(int place);
-    template <class Place>
-        requires std::is_enum_v<Place>
-    void changed(Place place)
-    {
-        changed(static_cast<int>(place));
-    }
+    // The user changed the list of `link`: its `chosen`, the lists after it
+    // refilled in order, then one computation.
+    void changed(ListLink link);
     // Every list refilled from the first, then one computation: the window's
     // load step.
     void refillAll();
-    // The computation alone, as after a change that refills nothing.
-    void compute() const;
 
 private:
-    using Refill = std::function<Refilled(int from)>;
     struct Step {
         Refill refill;
         std::function<void()> chosen;
     };
 
-    // Any refill the window gives as the one shape the chain runs.
-    template <class F> static Refill step(F refill)
-    {
-        if constexpr (std::is_null_pointer_v<F>) {
-            return {};
-        } else if constexpr (std::is_invocable_v<F&, int>) {
-            if constexpr (std::is_void_v<std::invoke_result_t<F&, int>>)
-                return [refill = std::move(refill)](int from) mutable {
-                    refill(from);
-                    return Refilled::Changed;
-                };
-            else
-                return Refill(std::move(refill));
-        } else if constexpr (std::is_void_v<std::invoke_result_t<F&>>) {
-            return [refill = std::move(refill)](int) mutable {
-                refill();
-                return Refilled::Changed;
-            };
-        } else {
-            return [refill = std::move(refill)](int) mutable { return refill(); };
-        }
-    }
-
-    int addStep(Refill refill, std::function<void()> chosen);
-    void wire(QComboBox* list, int place, std::function<void()> leftEntries);
-    void wire(QListWidget* list, int place);
-    void wire(const QList<QRadioButton*>& options, int place);
-    // Refills the lists after `place`; false when nothing is to be computed.
-    bool refillAfter(int place);
+    ListLink addStep(Refill refill, std::function<void()> chosen);
+    // Refills the lists after `link` (after none: every list); false when
+    // nothing is to be computed.
+    bool refillAfter(ListLink link);
+    // The computation alone, as after a text edited to no entry.
+    void compute() const;
 
     std::function<void()> m_compute;
     std::vector<Step> m_steps;

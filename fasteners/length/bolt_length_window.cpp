@@ -57,8 +57,14 @@ void BoltLengthWindow::connectControls()
     };
     m_lists.add(m_ui->boltStandard, nullptr, [this] { showStandardKind(); },
         showAndClear([this] { showStandardKind(); }));
-    m_lists.add(m_ui->thread, [this] { refillThreads(); }, {}, clear);
-    m_lists.add(m_ui->nutStandard, [this] { refillNuts(); }, [this] { showNutKind(); },
+    m_lists.add(m_ui->thread, [this](ListLink) {
+        refillThreads();
+        return Refilled::Changed;
+    }, {}, clear);
+    m_lists.add(m_ui->nutStandard, [this](ListLink) {
+        refillNuts();
+        return Refilled::Changed;
+    }, [this] { showNutKind(); },
         showAndClear([this] { showNutKind(); }));
     for (QComboBox* washers : { m_ui->headWasherStandard, m_ui->nutWasherStandard }) {
         onChoice(washers, this, [this, washers] {

@@ -77,8 +77,11 @@ void ScrewLengthWindow::connectControls()
 
     // A list text shortened to no entry shows no result of another entry,
     // and no description of one.
-    m_lists.addReported([this] { showScrew(); });
-    m_lists.add(m_ui->thread, [this] { refillThreads(); }, {}, [this] { clearResults(); });
+    m_screwLink = m_lists.addReported([this] { showScrew(); });
+    m_lists.add(m_ui->thread, [this](ListLink) {
+        refillThreads();
+        return Refilled::Changed;
+    }, {}, [this] { clearResults(); });
     onChoice(m_ui->washerStandard, this, [this] { chooseWasher(); }, [this] {
         showWasherKind();
         clearResults();
@@ -102,7 +105,7 @@ void ScrewLengthWindow::load()
 void ScrewLengthWindow::chooseScrew(int screw)
 {
     m_screw = screw;
-    m_lists.changed(List::Screw);
+    m_lists.changed(m_screwLink);
 }
 
 void ScrewLengthWindow::showScrew()

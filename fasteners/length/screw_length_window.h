@@ -29,8 +29,6 @@ private:
     void connectControls();
     void load();
 
-    // The screw chosen by its picture or number fills the thread list.
-    enum class List { Screw, Thread };
     void chooseScrew(int screw); // click on Метка1(i) or Изображение1(i)
     void showScrew(); // the chosen screw's frame, caption colour and sketch
     void refillThreads(); // the chosen screw's threads, the first selected
@@ -49,5 +47,7 @@ private:
 
     int m_screw = 0;
     std::unique_ptr<Ui::ScrewLengthWindow> m_ui;
+    // The screw chosen by its picture or number fills the thread list.
     ListChain m_lists { this, [this] { compute(); } };
+    ListLink m_screwLink;
 };

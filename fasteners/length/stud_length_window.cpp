@@ -4,6 +4,7 @@
 #include "common/ui/compute_count_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
+#include "common/ui/list_chain_ui.h"
 #include "common/ui/list_refill_ui.h"
 #include "common/ui/lists_ui.h"
 #include "fasteners/metiz.h"
@@ -54,10 +55,14 @@ void StudLengthWindow::connectControls()
 {
     connect(m_ui->screwInChoice, &ClickableLabel::clicked, this, [this] { chooseJoint(false); });
     connect(m_ui->throughChoice, &ClickableLabel::clicked, this, [this] { chooseJoint(true); });
-    // A list text edited into no entry leaves nothing computed for it, and
-    // no kind in its tooltip.
-    m_lists.add(m_ui->thread, nullptr, [this] { showStudRecord(); });
-    m_lists.add([this] { refillNuts(); });
+    // A thread shows its record and fills both nut lists. A list text edited
+    // into no entry leaves nothing computed for it, and no kind in its
+    // tooltip.
+    onChoice(m_ui->thread, this, [this] {
+        showStudRecord();
+        refillNuts();
+        compute();
+    }, [this] { compute(); });
     onChoice(m_ui->studStandard, this, [this] {
         showStandard();
         compute();
@@ -95,7 +100,8 @@ void StudLengthWindow::load()
     }
     m_ui->pitchAllowance->hide();
     fillSilently(m_ui->clampedThickness, [this] { m_ui->clampedThickness->clear(); });
-    m_lists.refillAll();
+    refillNuts();
+    compute();
     centerOnScreen(this);
 }
 

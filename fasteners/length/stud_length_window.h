@@ -4,8 +4,6 @@
 // pitches beyond each nut, rounded up to the stud length series. The
 // controls are the form stud_length_window.ui; the computation is
 // computeStudLength (fasteners/length/stud_length.h).
-#include "common/ui/list_chain_ui.h"
-
 #include <QWidget>
 
 class QComboBox;
@@ -31,14 +29,13 @@ private:
     void connectControls();
     void load();
 
-    // The chain: the thread fills both nut lists. The standard, the nuts
-    // and the washers stand apart.
     void chooseJoint(bool through);
     // The standard's kind and record.
     void showStandard();
     // The thread's nuts in both nut lists, from the first, with their kind.
+    // The thread is the only list that fills others; the standard, the nuts
+    // and the washers stand apart.
     void refillNuts();
 
     std::unique_ptr<Ui::StudLengthWindow> m_ui;
-    ListChain m_lists { this, [this] { compute(); } };
 };

@@ -57,9 +57,15 @@ void NailsWindow::connectControls()
         m_ui->standardTitle->clear();
         compute();
     });
-    m_lists.add(m_ui->nailKind, [this] { fillKinds(); });
-    m_lists.add(m_ui->diameter, [this] { return fillDiameters(); });
-    m_lists.add(m_ui->length, [this] { fillLengths(); });
+    m_lists.add(m_ui->nailKind, [this](ListLink) {
+        fillKinds();
+        return Refilled::Changed;
+    });
+    m_lists.add(m_ui->diameter, [this](ListLink) { return fillDiameters(); });
+    m_lists.add(m_ui->length, [this](ListLink) {
+        fillLengths();
+        return Refilled::Changed;
+    });
     connect(m_ui->quantity, &QLineEdit::textChanged, this, [this] { compute(); });
 }
 

@@ -82,10 +82,7 @@ void NutsWindow::fillLists()
 void NutsWindow::connectControls()
 {
     for (int group = 0; group < kNutGroups; ++group) {
-        const auto choose = [this, group] {
-            m_choice = chooseNutGroup(m_choice, group);
-            m_lists.changed(List::Group);
-        };
+        const auto choose = [this, group] { settle(chooseNutGroup(m_choice, group)); };
         connect(
             static_cast<ClickableLabel*>(groupPictures()[std::size_t(group)]), &ClickableLabel::clicked, this, choose);
         connect(
@@ -94,26 +91,21 @@ void NutsWindow::connectControls()
     // A list text edited to no entry leaves nothing computed for another
     // choice on screen; the material box takes a typed density as well.
     const auto recompute = [this] { compute(); };
-    m_lists.addReported(); // the group, by its picture or caption
     // The nut's name is the standard's: a standard's text of no entry names none.
-    m_lists.add(m_ui->standardList, nullptr,
-        [this] { m_choice = chooseNutStandard(m_choice, m_ui->standardList->currentIndex()); }, [this] {
+    onChoice(m_ui->standardList, this,
+        [this] { settle(chooseNutStandard(m_choice, m_ui->standardList->currentIndex())); }, [this] {
             m_ui->nutName->clear();
             compute();
         });
-    m_lists.add(m_ui->executionList, nullptr,
-        [this] { m_choice = chooseNutExecution(m_choice, m_ui->executionList->currentIndex()); }, recompute);
-    m_lists.add(m_ui->pitchList, nullptr,
-        [this] { m_choice = chooseNutPitch(m_choice, m_ui->pitchList->currentIndex()); }, recompute);
-    m_lists.add(m_ui->diameterList, nullptr, [this] { m_choice.diameter = m_ui->diameterList->currentIndex(); },
+    onChoice(m_ui->executionList, this,
+        [this] { settle(chooseNutExecution(m_choice, m_ui->executionList->currentIndex())); }, recompute);
+    onChoice(m_ui->pitchList, this, [this] { settle(chooseNutPitch(m_choice, m_ui->pitchList->currentIndex())); },
         recompute);
     // A diameter settles no other list: it only computes.
-    m_lists.add([this](int from) {
-        if (from == static_cast<int>(List::Diameter))
-            return Refilled::Kept;
-        showChoice();
-        return Refilled::Changed;
-    });
+    onChoice(m_ui->diameterList, this, [this] {
+        m_choice.diameter = m_ui->diameterList->currentIndex();
+        compute();
+    }, recompute);
     onChoice(m_ui->materialList, this, recompute, recompute);
     connect(m_ui->count, &QLineEdit::textChanged, this, recompute);
     sendToXOnDoubleClick(m_ui->massResult, this);
@@ -124,9 +116,15 @@ void NutsWindow::load()
 {
     m_ui->topmostPin->start(true);
     fillSilently(m_ui->count, [this] { m_ui->count->setText(u"1000"_s); });
-    m_choice = nutsOpening();
-    m_lists.refillAll();
+    settle(nutsOpening());
     centerOnScreen(this);
+}
+
+void NutsWindow::settle(NutsChoice choice)
+{
+    m_choice = std::move(choice);
+    showChoice();
+    compute();
 }
 
 void NutsWindow::showChoice()

@@ -7,8 +7,6 @@
 // fasteners/nuts/nut_choice.h and the results fasteners/nuts/nut_compute.h.
 #include "fasteners/nuts/nut_choice.h"
 
-#include "common/ui/list_chain_ui.h"
-
 #include <QWidget>
 
 #include <array>
@@ -30,6 +28,11 @@ private:
     void connectControls();
     void load();
 
+    // Takes a choice the engine settled, shows it and computes once. Every
+    // pick hands itself to the choice (fasteners/nuts/nut_choice.h), which
+    // settles every list anew, whichever way they depend on one another (a
+    // pitch resets the execution before it).
+    void settle(NutsChoice choice);
     // Shows the settled choice: the lists, their visibility, the sketch, the
     // name and the highlighted group.
     void showChoice();
@@ -43,10 +46,4 @@ private:
 
     std::unique_ptr<Ui::NutsWindow> m_ui;
     NutsChoice m_choice;
-    // Every pick hands itself to the choice (fasteners/nuts/nut_choice.h),
-    // which settles every list anew, whichever way they depend on one
-    // another (a pitch resets the execution before it); the last link shows
-    // it.
-    enum class List { Group, Standard, Execution, Pitch, Diameter, Shown };
-    ListChain m_lists { this, [this] { compute(); } };
 };

@@ -58,12 +58,21 @@ void CotterPinsWindow::connectControls()
     m_coatingLists.add(m_ui->materialCode, nullptr, [this] {
         m_ui->materialDescription->setText(cotterMaterialText(m_ui->materialCode->currentText()));
     }, clearing(m_ui->materialDescription));
-    m_coatingLists.add(m_ui->coatingCode, [this] { refillCoatings(); }, [this] {
+    m_coatingLink = m_coatingLists.add(m_ui->coatingCode, [this](ListLink) {
+        refillCoatings();
+        return Refilled::Changed;
+    }, [this] {
         m_ui->coatingDescription->setText(cotterCoatingText(m_ui->coatingCode->currentText()));
     }, clearing(m_ui->coatingDescription));
-    m_coatingLists.add(m_ui->coatingThickness, [this](int from) { chooseThickness(from); });
+    m_coatingLists.add(m_ui->coatingThickness, [this](ListLink changed) {
+        chooseThickness(changed);
+        return Refilled::Changed;
+    });
     m_sizeLists.add(m_ui->diameter);
-    m_sizeLists.add(m_ui->length, [this] { refillLengths(); });
+    m_sizeLists.add(m_ui->length, [this](ListLink) {
+        refillLengths();
+        return Refilled::Changed;
+    });
     connect(m_ui->count, &QLineEdit::textChanged, this, [this] { compute(); });
     sendToXOnDoubleClick(m_ui->massResult, this);
 }
@@ -92,9 +101,9 @@ void CotterPinsWindow::refillCoatings()
     m_ui->coatingDescription->clear();
 }
 
-void CotterPinsWindow::chooseThickness(int from)
+void CotterPinsWindow::chooseThickness(ListLink changed)
 {
-    const bool first = from == static_cast<int>(CoatingList::Coating);
+    const bool first = changed == m_coatingLink;
     fillSilently(m_ui->coatingThickness, [this, first] {
         m_ui->coatingThickness->setCurrentIndex(first ? 0 : -1);
         if (!first)

@@ -26,20 +26,19 @@ private:
     void connectControls();
     void load();
 
-    // The material code fills the coatings, the coating code chooses a
-    // thickness (m_coatingLists); apart from them the diameter fills the
-    // lengths (m_sizeLists).
-    enum class CoatingList { Material, Coating, Thickness };
-
     // Refills the coatings for the material code; no coating is chosen
     // afterwards.
     void refillCoatings();
     // No thickness after a material, the first after a coating.
-    void chooseThickness(int from);
+    void chooseThickness(ListLink changed);
     // Refills the lengths for the nominal diameter and takes the shortest.
     void refillLengths();
 
     std::unique_ptr<Ui::CotterPinsWindow> m_ui;
+    // The material code fills the coatings, the coating code chooses a
+    // thickness (m_coatingLists); apart from them the diameter fills the
+    // lengths (m_sizeLists).
     ListChain m_coatingLists { this, [this] { compute(); } };
+    ListLink m_coatingLink;
     ListChain m_sizeLists { this, [this] { compute(); } };
 };

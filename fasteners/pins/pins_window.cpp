@@ -64,21 +64,25 @@ void PinsWindow::connectControls()
     m_lists.add({ options.begin(), options.end() });
     // An execution's text cut to no entry takes its accuracy class with the
     // results.
-    m_lists.add(m_ui->execution, [this] {
+    m_executionLink = m_lists.add(m_ui->execution, [this](ListLink) {
         showStandard();
         showExecution();
+        return Refilled::Changed;
     }, [this] { showExecution(); }, [this] {
         m_ui->accuracyClass->clear();
         compute();
     });
-    m_lists.add(); // the sizes: a click on the chosen standard's picture
-    m_lists.add(m_ui->diameters, [this](int from) {
-        if (from == static_cast<int>(List::Execution))
+    m_sizesLink = m_lists.addReported(); // the sizes, by a click on the chosen standard's picture
+    m_lists.add(m_ui->diameters, [this](ListLink changed) {
+        if (changed == m_executionLink)
             return Refilled::Kept;
         refillDiameters();
         return Refilled::Changed;
     });
-    m_lists.add(m_ui->lengths, [this] { refillLengths(); });
+    m_lists.add(m_ui->lengths, [this](ListLink) {
+        refillLengths();
+        return Refilled::Changed;
+    });
     ClickableLabel* const pictures[] = { m_ui->standardPicture_0, m_ui->standardPicture_1, m_ui->standardPicture_2,
         m_ui->standardPicture_3, m_ui->standardPicture_4, m_ui->standardPicture_5, m_ui->standardNumber_0, m_ui->standardNumber_1,
         m_ui->standardNumber_2, m_ui->standardNumber_3, m_ui->standardNumber_4, m_ui->standardNumber_5 };
@@ -119,7 +123,7 @@ void PinsWindow::chooseStandard(int index)
     // lengths.
     QRadioButton* option = standardOptions()[std::size_t(index)];
     if (option->isChecked())
-        m_lists.changed(List::Sizes);
+        m_lists.changed(m_sizesLink);
     else
         option->setChecked(true);
 }

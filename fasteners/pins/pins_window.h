@@ -34,12 +34,6 @@ private:
     void connectControls();
     void load();
 
-    // The lists in the order they hang on one another: the standard's
-    // option, its executions, its sizes (a click on the chosen standard's
-    // picture starts from them), its diameters and the diameter's lengths.
-    // An execution changes the drawing and keeps the sizes.
-    enum class List { Standard, Execution, Sizes, Diameters, Lengths };
-
     int standard() const;
     void chooseStandard(int standard);
     // Drawing, title, standard label, executions and coatings of the chosen
@@ -59,6 +53,12 @@ private:
     std::array<QRadioButton*, kPinStandards> standardOptions() const; // Опция1(0) to Опция1(5)
 
     std::unique_ptr<Ui::PinsWindow> m_ui;
+    // The lists in the order they hang on one another: the standard's
+    // option, its executions, its sizes (a click on the chosen standard's
+    // picture starts from them), its diameters and the diameter's lengths.
+    // An execution changes the drawing and keeps the sizes.
     ListChain m_lists { this, [this] { compute(); } };
+    ListLink m_executionLink;
+    ListLink m_sizesLink;
     std::array<QPixmap, kPinDrawings> m_drawings;
 };

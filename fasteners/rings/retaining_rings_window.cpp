@@ -74,8 +74,14 @@ void RetainingRingsWindow::connectControls()
 {
     const auto recompute = [this] { compute(); };
     m_lists.add(m_ui->ringKind);
-    m_lists.add(m_ui->diameters, [this] { refillDiameters(); });
-    m_lists.add(m_ui->variant, [this] { refillVariants(); }, [this] { showDrawings(); });
+    m_lists.add(m_ui->diameters, [this](ListLink) {
+        refillDiameters();
+        return Refilled::Changed;
+    });
+    m_lists.add(m_ui->variant, [this](ListLink) {
+        refillVariants();
+        return Refilled::Changed;
+    }, [this] { showDrawings(); });
     onChoice(m_ui->execution, this, [this] {
         showDrawings();
         compute();

@@ -49,10 +49,16 @@ SemiTubularRivetsWindow::~SemiTubularRivetsWindow() = default;
 void SemiTubularRivetsWindow::connectLists()
 {
     m_lists.add(headOptions(), nullptr, [this] { showHeadDrawing(); });
-    m_lists.add(m_ui->diameters, [this] { refillList(m_ui->diameters, semiTubularRivetDiameters(head())); });
-    m_lists.add(m_ui->executions, [this] { refillExecutions(); }, [this] { showExecution(); });
-    m_lists.add(m_ui->lengths, [this](int from) {
-        if (from == static_cast<int>(List::Execution))
+    m_lists.add(m_ui->diameters, [this](ListLink) {
+        refillList(m_ui->diameters, semiTubularRivetDiameters(head()));
+        return Refilled::Changed;
+    });
+    m_executionLink = m_lists.add(m_ui->executions, [this](ListLink) {
+        refillExecutions();
+        return Refilled::Changed;
+    }, [this] { showExecution(); });
+    m_lists.add(m_ui->lengths, [this](ListLink changed) {
+        if (changed == m_executionLink)
             return Refilled::Kept;
         refillList(m_ui->lengths, semiTubularRivetLengths(head(), currentItemText(m_ui->diameters)));
         return Refilled::Changed;

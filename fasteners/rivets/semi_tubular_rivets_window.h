@@ -23,7 +23,6 @@ private:
     // The chain: the head type fills the diameters, the diameter the
     // executions (from "1", with their drawing and angle) and the lengths;
     // an execution leaves the lengths as they are. The group stands apart.
-    enum class List { Head, Diameter, Execution, Length };
     void connectLists();
     void load();
     // The drawing of the head type; the angle label with the countersunk
@@ -38,4 +37,5 @@ private:
     void compute() override;
 
     std::unique_ptr<Ui::SemiTubularRivetsWindow> m_ui;
+    ListLink m_executionLink;
 };

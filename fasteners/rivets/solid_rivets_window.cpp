@@ -47,8 +47,14 @@ SolidRivetsWindow::~SolidRivetsWindow() = default;
 void SolidRivetsWindow::connectLists()
 {
     m_lists.add(headOptions(), nullptr, [this] { showHeadDrawing(); });
-    m_lists.add(m_ui->diameters, [this] { refillList(m_ui->diameters, solidRivetDiameters(head())); });
-    m_lists.add(m_ui->lengths, [this] { refillList(m_ui->lengths, solidRivetLengths(head(), currentItemText(m_ui->diameters))); });
+    m_lists.add(m_ui->diameters, [this](ListLink) {
+        refillList(m_ui->diameters, solidRivetDiameters(head()));
+        return Refilled::Changed;
+    });
+    m_lists.add(m_ui->lengths, [this](ListLink) {
+        refillList(m_ui->lengths, solidRivetLengths(head(), currentItemText(m_ui->diameters)));
+        return Refilled::Changed;
+    });
     // A group code picked or typed, or a text edited to no code.
     const auto group = [this] {
         showGroup();

@@ -55,12 +55,21 @@ void TubularRivetsWindow::load()
 void TubularRivetsWindow::connectLists()
 {
     m_lists.add(headOptions(), nullptr, [this] { showHeadDrawing(); });
-    m_lists.add(m_ui->diameters, [this] { refillList(m_ui->diameters, tubularRivetDiameters(head())); });
-    m_lists.add(m_ui->executions, [this] { refillExecutions(); }, [this] { showExecution(); });
-    m_lists.add(m_ui->lengths, [this] { refillList(m_ui->lengths, tubularRivetLengths(head(), currentItemText(m_ui->diameters))); });
+    m_lists.add(m_ui->diameters, [this](ListLink) {
+        refillList(m_ui->diameters, tubularRivetDiameters(head()));
+        return Refilled::Changed;
+    });
+    m_executionLink = m_lists.add(m_ui->executions, [this](ListLink) {
+        refillExecutions();
+        return Refilled::Changed;
+    }, [this] { showExecution(); });
+    m_lengthLink = m_lists.add(m_ui->lengths, [this](ListLink) {
+        refillList(m_ui->lengths, tubularRivetLengths(head(), currentItemText(m_ui->diameters)));
+        return Refilled::Changed;
+    });
     // An execution or a length leaves the group and the walls as they are.
-    m_lists.add(m_ui->materialGroup, [this](int from) {
-        if (from > static_cast<int>(List::Diameter))
+    m_lists.add(m_ui->materialGroup, [this](ListLink changed) {
+        if (changed == m_executionLink || changed == m_lengthLink)
             return Refilled::Kept;
         refillGroups();
         return Refilled::Changed;
@@ -69,7 +78,10 @@ void TubularRivetsWindow::connectLists()
         showGroup();
         compute();
     });
-    m_lists.add(m_ui->walls, [this] { refillList(m_ui->walls, tubularRivetWalls(head(), currentItemText(m_ui->diameters), m_material)); });
+    m_lists.add(m_ui->walls, [this](ListLink) {
+        refillList(m_ui->walls, tubularRivetWalls(head(), currentItemText(m_ui->diameters), m_material));
+        return Refilled::Changed;
+    });
 }
 
 void TubularRivetsWindow::refillExecutions()

@@ -23,7 +23,6 @@ private:
     // diameter the countersunk head's executions, the lengths, the groups
     // of its row (from the first) and the walls; an execution the lengths;
     // a group picked the walls of its material.
-    enum class List { Head, Diameter, Execution, Length, Group, Wall };
     void connectLists();
     void load();
     // The drawing of execution 1 of the head type, its angle label and its
@@ -43,4 +42,6 @@ private:
 
     std::unique_ptr<Ui::TubularRivetsWindow> m_ui;
     QString m_material; // the kind of material of the last group chosen
+    ListLink m_executionLink;
+    ListLink m_lengthLink;
 };

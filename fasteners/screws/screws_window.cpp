@@ -120,7 +120,7 @@ void ScrewsWindow::connectControls()
 {
     // A standard's text cut to no entry takes the standard's description
     // with the results.
-    m_lists.add(m_ui->standardList, nullptr, [this] {
+    m_standardLink = m_lists.add(m_ui->standardList, nullptr, [this] {
         if (!screwStandard(m_ui->standardList->currentIndex()))
             return;
         m_type = m_ui->standardList->currentIndex();
@@ -131,23 +131,22 @@ void ScrewsWindow::connectControls()
     });
     // A typed diameter is looked up as a chosen one: a size of the table
     // computes with its own lengths, any other text leaves nothing computed.
-    m_lists.add(m_ui->diameterList, [this] {
+    m_diameterLink = m_lists.add(m_ui->diameterList, [this](ListLink) {
         const ScrewStandard* standard = screwStandard(m_type);
         if (!standard)
             return Refilled::NothingChosen;
         refillCombo(m_ui->diameterList, standard->diameters, 0);
         return Refilled::Changed;
-    }, {}, [this] { m_lists.changed(List::Diameter); });
-    m_lists.add(m_ui->executionList, [this] { showOptionLists(); });
-    // An execution without its drawing changes nothing.
-    m_lists.add([this](int from) {
-        if (from != static_cast<int>(List::Execution))
-            return Refilled::Changed;
-        return showExecution() ? Refilled::Changed : Refilled::NothingChosen;
+    }, {}, [this] { m_lists.changed(m_diameterLink); });
+    m_executionLink = m_lists.add(m_ui->executionList, [this](ListLink) {
+        showOptionLists();
+        return Refilled::Changed;
     });
-    m_lists.add(m_ui->lengthList, [this](int from) {
-        if (from == static_cast<int>(List::Execution))
-            return Refilled::Kept;
+    // An execution shows its drawing and keeps the lengths; an execution
+    // without its drawing changes nothing.
+    m_lists.add(m_ui->lengthList, [this](ListLink changed) {
+        if (changed == m_executionLink)
+            return showExecution() ? Refilled::Kept : Refilled::NothingChosen;
         refillLengths();
         return Refilled::Changed;
     });
@@ -170,7 +169,7 @@ void ScrewsWindow::chooseStandard(int type)
     if (!screwStandard(type))
         return;
     selectSilently(m_ui->standardList, type);
-    m_lists.changed(List::Standard);
+    m_lists.changed(m_standardLink);
 }
 
 void ScrewsWindow::showStandard()

@@ -40,11 +40,6 @@ private:
 
     // A thumbnail: the standard chosen as from its list.
     void chooseStandard(int type);
-    // The lists in the order they hang on one another: the standard fills
-    // the diameters, the diameter the option lists (execution, pitch,
-    // thread length) and the lengths; the execution its drawing alone, the
-    // lengths kept.
-    enum class List { Standard, Diameter, Execution, Drawing, Length };
     // Shows the chosen standard: frame, description, drawing, label places.
     void showStandard();
     // Places and shows the dimension labels of the standard.
@@ -66,7 +61,14 @@ private:
     std::array<QLabel*, 10> dimensionLabels() const; // Метка0(0..9)
 
     std::unique_ptr<Ui::ScrewsWindow> m_ui;
+    // The lists in the order they hang on one another: the standard fills
+    // the diameters, the diameter the option lists (execution, pitch,
+    // thread length) and the lengths; the execution its drawing alone, the
+    // lengths kept.
     ListChain m_lists { this, [this] { compute(); } };
+    ListLink m_standardLink;
+    ListLink m_diameterLink;
+    ListLink m_executionLink;
     int m_type = 0; // ScrewType
     QStringList m_lengths; // the lengths of the diameter last read
     QHash<QString, QPixmap> m_drawings; // drawn once, by their names ("И3(18)")

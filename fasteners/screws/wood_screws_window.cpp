@@ -87,9 +87,15 @@ void WoodScrewsWindow::connectControls()
     const std::array<ClickableLabel*, 4> captions
         = { m_ui->gost1144Caption, m_ui->gost1145Caption, m_ui->gost1146Caption, m_ui->gost11473Caption };
     m_lists.add({ all.begin(), all.end() });
-    m_lists.add(m_ui->diameterList, [this] { refillDiameters(); });
-    m_lists.add(m_ui->lengthList, [this] { return refillLengths(); });
-    m_lists.add(m_ui->executionList, [this] { refillExecutions(); });
+    m_lists.add(m_ui->diameterList, [this](ListLink) {
+        refillDiameters();
+        return Refilled::Changed;
+    });
+    m_lists.add(m_ui->lengthList, [this](ListLink) { return refillLengths(); });
+    m_lists.add(m_ui->executionList, [this](ListLink) {
+        refillExecutions();
+        return Refilled::Changed;
+    });
     // Choosing the standard by its picture or caption chooses its option,
     // where it is not the chosen one already.
     for (std::size_t i = 0; i < all.size(); ++i) {

@@ -67,8 +67,14 @@ void StudsWindow::connectControls()
         clearResults();
     });
     m_lists.add({ m_ui->coarsePitchOption, m_ui->finePitchOption }, nullptr, [this] { clearResults(); });
-    m_lists.add(m_ui->sizeList, [this] { refillSizes(); }, [this] { chooseSize(); }, [this] { clearLengthsAndResults(); });
-    m_lists.add(m_ui->lengthList, [this](int from) { refillLengths(from); }, [this] { holdRecord(); });
+    m_sizeLink = m_lists.add(m_ui->sizeList, [this](ListLink) {
+        refillSizes();
+        return Refilled::Changed;
+    }, [this] { chooseSize(); }, [this] { clearLengthsAndResults(); });
+    m_lists.add(m_ui->lengthList, [this](ListLink changed) {
+        refillLengths(changed);
+        return Refilled::Changed;
+    }, [this] { holdRecord(); });
     onChoice({ m_ui->executionOneOption, m_ui->executionTwoOption }, this, [this] { chooseExecution(); });
     // A typed density takes effect at the next computation; until then the
     // mass of the material it replaces goes.
@@ -162,9 +168,9 @@ void StudsWindow::chooseSize()
     showThreadSizes();
 }
 
-void StudsWindow::refillLengths(int from)
+void StudsWindow::refillLengths(ListLink changed)
 {
-    if (from == static_cast<int>(List::Size)) {
+    if (changed == m_sizeLink) {
         const StudRecordChoice choice = chooseStudRecord(m_ui->standardList->currentText(), m_ui->sizeList->currentText());
         refillCombo(m_ui->lengthList, choice.lengths, -1);
     }

@@ -38,15 +38,11 @@ private:
     void connectControls();
     void load();
 
-    // The chain: the pitch fills the sizes, the size the lengths; a pitch
-    // empties the length's text and leaves its entries. The standard, the
-    // execution and the material stand apart.
-    enum class List { Pitch, Size, Length };
     // The pitch's sizes, none chosen.
     void refillSizes();
     // The size's lengths, none chosen, after a size; after a pitch only the
     // length's text goes.
-    void refillLengths(int from);
+    void refillLengths(ListLink changed);
     // A size chosen: the results go, its record is held and its text shown.
     void chooseSize();
     void chooseStandard();
@@ -57,6 +53,10 @@ private:
     void showSketch(StudSketch sketch);
 
     std::unique_ptr<Ui::StudsWindow> m_ui;
+    // The chain: the pitch fills the sizes, the size the lengths; a pitch
+    // empties the length's text and leaves its entries. The standard, the
+    // execution and the material stand apart.
     ListChain m_lists { this, [this] { compute(); } };
+    ListLink m_sizeLink;
     QPixmap m_sketches[3];
 };

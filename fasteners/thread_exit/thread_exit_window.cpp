@@ -25,8 +25,11 @@ ThreadExitWindow::~ThreadExitWindow() = default;
 void ThreadExitWindow::connectControls()
 {
     const auto clear = [this] { clearCaptions(); };
-    m_lists.add(m_ui->sideList, nullptr, [this] { showSide(); }, clear);
-    m_lists.add(m_ui->runOutList, [this] { refillRunOuts(); }, {}, clear);
+    m_sideLink = m_lists.add(m_ui->sideList, nullptr, [this] { showSide(); }, clear);
+    m_lists.add(m_ui->runOutList, [this](ListLink) {
+        refillRunOuts();
+        return Refilled::Changed;
+    }, {}, clear);
     for (QComboBox* list : { m_ui->grooveList, m_ui->pitchList, m_ui->undercutList })
         onChoice(list, this, [this] { compute(); }, clear);
 }
@@ -37,7 +40,7 @@ void ThreadExitWindow::load()
     refillCombo(m_ui->pitchList, threadExitPitches());
     refillCombo(m_ui->sideList, threadExitSides());
     refillCombo(m_ui->undercutList, threadExitUndercuts());
-    m_lists.changed(List::Side);
+    m_lists.changed(m_sideLink);
     centerOnScreen(this);
 }
 

@@ -23,9 +23,6 @@ public:
 private:
     void connectControls();
     void load();
-    // The chain: the side fills the run-out lengths, which start again at
-    // "нормальный". The pitch, undercut and groove lists stand apart.
-    enum class List { Side, RunOut };
     // The first side, the outer thread, is chosen.
     bool external() const;
     // The side's sketches and groove list.
@@ -34,5 +31,8 @@ private:
     void clearCaptions();
 
     std::unique_ptr<Ui::ThreadExitWindow> m_ui;
+    // The chain: the side fills the run-out lengths, which start again at
+    // "нормальный". The pitch, undercut and groove lists stand apart.
     ListChain m_lists { this, [this] { compute(); } };
+    ListLink m_sideLink;
 };

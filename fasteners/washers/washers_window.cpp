@@ -82,10 +82,7 @@ void WashersWindow::fillLists()
 void WashersWindow::connectControls()
 {
     for (int standard = 0; standard < kWasherStandards; ++standard) {
-        const auto choose = [this, standard] {
-            m_choice = chooseWasherStandard(m_choice, standard);
-            m_lists.changed(List::Standard);
-        };
+        const auto choose = [this, standard] { settle(chooseWasherStandard(m_choice, standard)); };
         connect(static_cast<ClickableLabel*>(standardPictures()[std::size_t(standard)]), &ClickableLabel::clicked, this,
             choose);
         connect(static_cast<ClickableLabel*>(standardCaptions()[std::size_t(standard)]), &ClickableLabel::clicked, this,
@@ -94,23 +91,19 @@ void WashersWindow::connectControls()
     // A list text edited to no entry leaves nothing computed for another
     // choice on screen.
     const auto recompute = [this] { compute(); };
-    m_lists.addReported(); // the standard, by its picture or caption
-    m_lists.add(m_ui->sizeList, nullptr,
-        [this] { m_choice = chooseWasherSize(m_choice, m_ui->sizeList->currentIndex()); }, recompute);
-    m_lists.add(m_ui->executionList, nullptr,
-        [this] { m_choice = chooseWasherExecution(m_choice, m_ui->executionList->currentIndex()); }, recompute);
-    m_lists.add(m_ui->accuracyList, nullptr,
-        [this] { m_choice = chooseWasherClass(m_choice, m_ui->accuracyList->currentIndex()); }, recompute);
-    m_lists.add(m_ui->typeList, nullptr,
-        [this] { m_choice = chooseWasherType(m_choice, m_ui->typeList->currentIndex()); }, recompute);
-    m_lists.add(m_ui->gradeList, nullptr, [this] { m_choice.grade = m_ui->gradeList->currentIndex(); }, recompute);
+    onChoice(m_ui->sizeList, this, [this] { settle(chooseWasherSize(m_choice, m_ui->sizeList->currentIndex())); },
+        recompute);
+    onChoice(m_ui->executionList, this,
+        [this] { settle(chooseWasherExecution(m_choice, m_ui->executionList->currentIndex())); }, recompute);
+    onChoice(m_ui->accuracyList, this,
+        [this] { settle(chooseWasherClass(m_choice, m_ui->accuracyList->currentIndex())); }, recompute);
+    onChoice(m_ui->typeList, this, [this] { settle(chooseWasherType(m_choice, m_ui->typeList->currentIndex())); },
+        recompute);
     // A grade settles no other list: it only computes.
-    m_lists.add([this](int from) {
-        if (from == static_cast<int>(List::Grade))
-            return Refilled::Kept;
-        showChoice();
-        return Refilled::Changed;
-    });
+    onChoice(m_ui->gradeList, this, [this] {
+        m_choice.grade = m_ui->gradeList->currentIndex();
+        compute();
+    }, recompute);
     connect(m_ui->count, &QLineEdit::textChanged, this, recompute);
     sendToXOnDoubleClick(m_ui->massResult, this);
     connect(m_ui->printButton, &QPushButton::clicked, this, &WashersWindow::print);
@@ -120,10 +113,16 @@ void WashersWindow::load()
 {
     m_ui->topmostPin->start(true);
     fillSilently(m_ui->count, [this] { m_ui->count->setText(u"1000"_s); });
-    m_choice = washersOpening();
-    m_lists.refillAll();
+    settle(washersOpening());
     fixOuterSizeTw(this, kWasherWindowWidth, kWasherWindowHeight);
     centerOnScreen(this);
+}
+
+void WashersWindow::settle(WashersChoice choice)
+{
+    m_choice = std::move(choice);
+    showChoice();
+    compute();
 }
 
 void WashersWindow::showChoice()

@@ -6,8 +6,6 @@
 // washers_window.ui; the lists and results follow fasteners/washers/washers.h.
 #include "fasteners/washers/washers.h"
 
-#include "common/ui/list_chain_ui.h"
-
 #include <QWidget>
 
 #include <array>
@@ -29,6 +27,11 @@ private:
     void connectControls();
     void load();
 
+    // Takes a choice the engine settled, shows it and computes once. Every
+    // pick hands itself to the choice (fasteners/washers/washers.h), which
+    // settles every list anew, whichever way they depend on one another (an
+    // execution refills the sizes before it).
+    void settle(WashersChoice choice);
     // Shows the settled choice: the lists, their visibility and the marked
     // standard.
     void showChoice();
@@ -42,10 +45,4 @@ private:
 
     std::unique_ptr<Ui::WashersWindow> m_ui;
     WashersChoice m_choice;
-    // Every pick hands itself to the choice (fasteners/washers/washers.h),
-    // which settles every list anew, whichever way they depend on one
-    // another (an execution refills the sizes before it); the last link
-    // shows it.
-    enum class List { Standard, Size, Execution, Accuracy, Type, Grade, Shown };
-    ListChain m_lists { this, [this] { compute(); } };
 };

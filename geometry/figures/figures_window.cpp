@@ -129,8 +129,8 @@ void PlaneFiguresWindow::connectControls()
     // A list's text edited to no entry empties the results it feeds; the
     // next computation then reports it.
     const auto emptyAll = [this] { emptyResults(kResultRows - 1); };
-    m_lists.add(m_ui->sideCountList, nullptr, {}, emptyAll);
-    m_lists.add(m_ui->diagonalSpanList, [this] { return fillSpans(); }, {}, emptyAll);
+    m_countLink = m_lists.add(m_ui->sideCountList, nullptr, {}, emptyAll);
+    m_lists.add(m_ui->diagonalSpanList, [this](ListLink) { return fillSpans(); }, {}, emptyAll);
     for (QComboBox* list : { m_ui->decimalsList, m_ui->angleUnitList })
         onChoice(list, this, [this] { solve(); }, emptyAll);
 
@@ -257,7 +257,7 @@ void PlaneFiguresWindow::layOut()
     placeList(m_ui->diagonalSpanList, layout.spanK);
     if (placeList(m_ui->sideCountList, layout.countN)) {
         refillCombo(m_ui->sideCountList, layout.countN.entries, layout.countN.selected);
-        m_lists.changed(List::Count);
+        m_lists.changed(m_countLink);
     }
     for (std::size_t j = 0; j < kSketchLetters; ++j) {
         const LetterLayout& letter = layout.letters[j];

@@ -65,11 +65,10 @@ private:
     void showArrow(QLabel* arrow, int state);
     void restoreFirstResultPage();
 
-    // The count of sides fills the spans of a diagonal.
-    enum class List { Count, Span };
-
     std::unique_ptr<Ui::PlaneFiguresWindow> m_ui;
+    // The count of sides fills the spans of a diagonal.
     ListChain m_lists { this, [this] { solve(); } };
+    ListLink m_countLink;
     std::array<QToolButton*, kFigureCount> m_thumbs {};
     std::array<QLabel*, kSketchLetters> m_letters {};
     std::array<QLabel*, kInputRows> m_inputCaptions {};

@@ -102,8 +102,8 @@ void SolidsWindow::connectControls()
     onChoice(m_ui->variantList, this, [this] { variantChosen(); });
     // The choice of the solid's kind fills its number of faces; a text
     // edited to no entry of either computes as it stands.
-    m_lists.add(m_ui->choiceList, nullptr, [this] { takeChoice(); });
-    m_lists.add(m_ui->facesList, [this] { return fillFaces(); });
+    m_choiceLink = m_lists.add(m_ui->choiceList, nullptr, [this] { takeChoice(); });
+    m_lists.add(m_ui->facesList, [this](ListLink) { return fillFaces(); });
     const auto recompute = [this] { solve(); };
     for (QComboBox* list : { m_ui->decimalsList, m_ui->angleUnitList })
         onChoice(list, this, recompute, recompute);
@@ -210,7 +210,7 @@ void SolidsWindow::showInputs()
     m_ui->solidDescription->setText(description);
     m_ui->solidDescription->setVisible(!description.isEmpty());
     if (solid.choice)
-        m_lists.changed(List::Choice);
+        m_lists.changed(m_choiceLink);
 }
 
 void SolidsWindow::applyCaptions()

@@ -62,11 +62,10 @@ private:
     void massDoubleClicked();
     const SolidEntry* entry() const;
 
-    // The kind of solid fills the number of faces.
-    enum class List { Choice, Faces };
-
     std::unique_ptr<Ui::SolidsWindow> m_ui;
+    // The kind of solid fills the number of faces.
     ListChain m_lists { this, [this] { solve(); } };
+    ListLink m_choiceLink;
     std::array<QLineEdit*, 6> m_inputs {};
     std::array<QLabel*, 6> m_inputCaptions {};
     std::array<QLineEdit*, 14> m_rows {};

@@ -86,9 +86,15 @@ void CopperPipesWindow::fillLists()
 void CopperPipesWindow::connectControls()
 {
     m_lists.add({ m_ui->drawn, m_ui->pressed });
-    m_lists.add(m_ui->grade, [this] { fillGrades(); });
-    m_lists.add(m_ui->diameterList, [this](int from) { return fillDiameters(from == static_cast<int>(List::Grade)); });
-    m_lists.add(m_ui->wallList, [this] { fillWalls(); });
+    m_gradeLink = m_lists.add(m_ui->grade, [this](ListLink) {
+        fillGrades();
+        return Refilled::Changed;
+    });
+    m_lists.add(m_ui->diameterList, [this](ListLink changed) { return fillDiameters(changed == m_gradeLink); });
+    m_lists.add(m_ui->wallList, [this](ListLink) {
+        fillWalls();
+        return Refilled::Changed;
+    });
 
     // A code cut to none takes its meaning with it.
     const auto clearing = [this](QLabel* label) {
@@ -105,10 +111,12 @@ void CopperPipesWindow::connectControls()
         showState();
         compute();
     }, clearing(m_ui->stateMeaning));
-    m_codeLists.add(m_ui->lengthCode, nullptr, [this] { showLengthCode(); }, clearing(m_ui->lengthMeaning));
-    m_codeLists.add(m_ui->specialCode, [this] {
+    m_lengthCodeLink
+        = m_codeLists.add(m_ui->lengthCode, nullptr, [this] { showLengthCode(); }, clearing(m_ui->lengthMeaning));
+    m_specialCodeLink = m_codeLists.add(m_ui->specialCode, [this](ListLink) {
         refillCombo(m_ui->specialCode, copperSpecialCodes(m_ui->lengthCode->currentText()));
         showSpecial();
+        return Refilled::Changed;
     }, [this] { showSpecial(); }, clearing(m_ui->specialMeaning));
 
     onChosen(m_ui->massFromLength, this, [this] { chooseMode(true); });
@@ -133,9 +141,9 @@ void CopperPipesWindow::load()
     showState();
     compute();
     chooseFirst(m_ui->lengthCode);
-    m_codeLists.changed(CodeList::Length);
+    m_codeLists.changed(m_lengthCodeLink);
     chooseFirst(m_ui->specialCode);
-    m_codeLists.changed(CodeList::Special);
+    m_codeLists.changed(m_specialCodeLink);
     m_ui->topmostPin->start(true);
 }
 

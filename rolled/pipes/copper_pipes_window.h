@@ -22,11 +22,6 @@ public:
     void compute();
 
 private:
-    // The lists hang one on another: method, grade list, diameter list, wall
-    // list; apart from them the length code fills the special code list.
-    enum class List { Method, Grade, Diameter, Wall };
-    enum class CodeList { Length, Special };
-
     void fillLists();
     void connectControls();
     void load();
@@ -48,6 +43,11 @@ private:
     CopperMethod method() const;
 
     std::unique_ptr<Ui::CopperPipesWindow> m_ui;
+    // The lists hang one on another: method, grade list, diameter list, wall
+    // list; apart from them the length code fills the special code list.
     ListChain m_lists { this, [this] { compute(); } };
+    ListLink m_gradeLink;
     ListChain m_codeLists { this, [this] { compute(); } };
+    ListLink m_lengthCodeLink;
+    ListLink m_specialCodeLink;
 };

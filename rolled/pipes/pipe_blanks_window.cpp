@@ -36,15 +36,21 @@ void PipeBlanksWindow::connectControls()
     m_lists.add({ m_ui->hotDeformed, m_ui->coldDeformed });
     // A grade shortened with Backspace takes the designation away at once,
     // so it never shows a grade that is not on screen.
-    m_lists.add(m_ui->steelGrade, [this] { fillGrades(); });
+    m_gradeLink = m_lists.add(m_ui->steelGrade, [this](ListLink) {
+        fillGrades();
+        return Refilled::Changed;
+    });
     // The diameters and walls stay as they are after a grade.
-    m_lists.add(m_ui->diameterList, [this](int from) {
-        if (from == static_cast<int>(List::Grade))
+    m_lists.add(m_ui->diameterList, [this](ListLink changed) {
+        if (changed == m_gradeLink)
             return Refilled::Kept;
         fillDiameters();
         return Refilled::Changed;
     });
-    m_lists.add(m_ui->wallList, [this] { fillWalls(); });
+    m_lists.add(m_ui->wallList, [this](ListLink) {
+        fillWalls();
+        return Refilled::Changed;
+    });
     onChosen(m_ui->massFromLength, this, [this] { chooseMode(true); });
     onChosen(m_ui->lengthFromMass, this, [this] { chooseMode(false); });
     connect(m_ui->lengthOrMass, &QLineEdit::textChanged, this, &PipeBlanksWindow::compute);

@@ -24,10 +24,6 @@ public:
     void compute();
 
 private:
-    // The lists hang one on another: the kind fills the grade box and the
-    // diameter list, the diameter the wall list; a grade refills nothing.
-    enum class List { Kind, Grade, Diameter, Wall };
-
     void connectControls();
     void load();
 
@@ -44,5 +40,8 @@ private:
     void chooseMode(bool massFromLength);
 
     std::unique_ptr<Ui::PipeBlanksWindow> m_ui;
+    // The lists hang one on another: the kind fills the grade box and the
+    // diameter list, the diameter the wall list; a grade refills nothing.
     ListChain m_lists { this, [this] { compute(); } };
+    ListLink m_gradeLink;
 };

@@ -34,13 +34,20 @@ void StainlessPipesWindow::connectControls()
     onChosen(m_ui->massFromLength, this, [this] { chooseMode(true); });
     onChosen(m_ui->lengthFromMass, this, [this] { chooseMode(false); });
     m_lists.add({ m_ui->seamless9941, m_ui->thinWalled10498, m_ui->welded11068 });
-    m_lists.add(m_ui->steelGrade, [this] { fillGrades(); });
-    // A grade keeps the diameter; only the walls follow it.
-    m_lists.add(m_ui->diameterList, [this](int from) {
-        if (from != static_cast<int>(List::Grade))
-            fillDiameters();
+    m_gradeLink = m_lists.add(m_ui->steelGrade, [this](ListLink) {
+        fillGrades();
+        return Refilled::Changed;
     });
-    m_lists.add(m_ui->wallList, [this] { fillWalls(); });
+    // A grade keeps the diameter; only the walls follow it.
+    m_lists.add(m_ui->diameterList, [this](ListLink changed) {
+        if (changed != m_gradeLink)
+            fillDiameters();
+        return Refilled::Changed;
+    });
+    m_lists.add(m_ui->wallList, [this](ListLink) {
+        fillWalls();
+        return Refilled::Changed;
+    });
     connect(m_ui->lengthOrMass, &QLineEdit::textChanged, this, &StainlessPipesWindow::compute);
     connect(m_ui->pieceCount, &QLineEdit::textChanged, this, &StainlessPipesWindow::compute);
     sendToXOnDoubleClick(m_ui->result, this);

@@ -22,10 +22,6 @@ public:
     void compute();
 
 private:
-    // The lists hang one on another: the standard fills the grade box and
-    // the diameter list, the grade and the diameter the wall list.
-    enum class List { Standard, Grade, Diameter, Wall };
-
     void connectControls();
     void load();
 
@@ -44,5 +40,8 @@ private:
     StainlessStandard standard() const;
 
     std::unique_ptr<Ui::StainlessPipesWindow> m_ui;
+    // The lists hang one on another: the standard fills the grade box and
+    // the diameter list, the grade and the diameter the wall list.
     ListChain m_lists { this, [this] { compute(); } };
+    ListLink m_gradeLink;
 };

@@ -30,8 +30,14 @@ WeldedPipesWindow::~WeldedPipesWindow() = default;
 void WeldedPipesWindow::connectControls()
 {
     m_lists.add({ m_ui->gost10704, m_ui->gost10706, m_ui->gost10707, m_ui->gost8696 });
-    m_lists.add(m_ui->diameterList, [this] { fillDiameters(); });
-    m_lists.add(m_ui->wallList, [this] { fillWalls(); });
+    m_lists.add(m_ui->diameterList, [this](ListLink) {
+        fillDiameters();
+        return Refilled::Changed;
+    });
+    m_lists.add(m_ui->wallList, [this](ListLink) {
+        fillWalls();
+        return Refilled::Changed;
+    });
     onChosen(m_ui->massFromLength, this, [this] { chooseMode(true); });
     onChosen(m_ui->lengthFromMass, this, [this] { chooseMode(false); });
     connect(m_ui->lengthOrMass, &QLineEdit::textChanged, this, &WeldedPipesWindow::compute);

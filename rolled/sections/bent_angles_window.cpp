@@ -42,7 +42,10 @@ void BentAnglesWindow::connectControls()
     // While a size is being typed no result of the last one stays, and no
     // message comes with each key; the count and length boxes then take the
     // typed size as it stands.
-    m_lists.add(m_ui->angleSize, [this] { fillSizes(); }, {}, [this] {
+    m_lists.add(m_ui->angleSize, [this](ListLink) {
+        fillSizes();
+        return Refilled::Changed;
+    }, {}, [this] {
         for (QLineEdit* box : { m_ui->legWidth, m_ui->secondLegWidth, m_ui->thickness, m_ui->bendRadius, m_ui->sectionArea, m_ui->result })
             box->clear();
     });

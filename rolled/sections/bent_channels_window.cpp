@@ -36,7 +36,10 @@ void BentChannelsWindow::connectControls()
     // The kind of flanges and the steel class fill the size list.
     m_lists.add({ m_ui->equalFlanges, m_ui->unequalFlanges }, nullptr, [this] { showFlanges(); });
     m_lists.add({ m_ui->rimmedSteel, m_ui->killedSteel });
-    m_lists.add(m_ui->channelSize, [this] { refillSizes(); });
+    m_lists.add(m_ui->channelSize, [this](ListLink) {
+        refillSizes();
+        return Refilled::Changed;
+    });
     connect(m_ui->pieceCount, &QLineEdit::textChanged, this, &BentChannelsWindow::compute);
     connect(m_ui->lengthOrMass, &QLineEdit::textChanged, this, &BentChannelsWindow::compute);
     onChosen(m_ui->massFromLength, this, [this] { chooseMode(); });

@@ -36,7 +36,10 @@ void ChannelsWindow::connectControls()
     onChosen(m_ui->massFromLength, this, [this] { chooseMode(); });
     onChosen(m_ui->lengthFromMass, this, [this] { chooseMode(); });
     m_lists.add({ m_ui->slopedSeries, m_ui->parallelSeries, m_ui->economicalSeries, m_ui->lightSeries, m_ui->specialSeries });
-    m_lists.add(m_ui->channelSize, [this] { fillSizes(); });
+    m_lists.add(m_ui->channelSize, [this](ListLink) {
+        fillSizes();
+        return Refilled::Changed;
+    });
     connect(m_ui->lengthOrMass, &QLineEdit::textChanged, this, &ChannelsWindow::compute);
     connect(m_ui->pieceCount, &QLineEdit::textChanged, this, &ChannelsWindow::compute);
     sendToXOnDoubleClick(m_ui->result, this);

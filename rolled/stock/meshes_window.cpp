@@ -57,10 +57,15 @@ void MeshesWindow::fillLists()
 
 void MeshesWindow::connectControls()
 {
-    m_lists.add(m_ui->standardList, nullptr, [this] { m_standard = m_ui->standardList->currentIndex(); });
-    m_lists.add(m_ui->thirdList, [this] { return layOutStandard(); }, [this] { showCoating(); });
-    m_lists.add(m_ui->firstList, [this](int from) { return fillFirst(from); });
-    m_lists.add(m_ui->secondList, [this] { fillSecond(); });
+    m_standardLink
+        = m_lists.add(m_ui->standardList, nullptr, [this] { m_standard = m_ui->standardList->currentIndex(); });
+    m_thirdLink
+        = m_lists.add(m_ui->thirdList, [this](ListLink) { return layOutStandard(); }, [this] { showCoating(); });
+    m_lists.add(m_ui->firstList, [this](ListLink changed) { return fillFirst(changed); });
+    m_lists.add(m_ui->secondList, [this](ListLink) {
+        fillSecond();
+        return Refilled::Changed;
+    });
     for (int i = 0; i < kMeshStandards; ++i) {
         connect(static_cast<ClickableLabel*>(thumbnails()[std::size_t(i)]), &ClickableLabel::clicked, this,
                 [this, i] { chooseStandard(i); });
@@ -79,7 +84,7 @@ void MeshesWindow::load()
 void MeshesWindow::chooseStandard(int standard)
 {
     fillSilently(m_ui->standardList, [this, standard] { m_ui->standardList->setCurrentIndex(standard); });
-    m_lists.changed(List::Standard);
+    m_lists.changed(m_standardLink);
 }
 
 Refilled MeshesWindow::layOutStandard()
@@ -110,9 +115,9 @@ void MeshesWindow::showCoating()
         m_ui->coating->setText(meshCoating(m_ui->thirdList->currentIndex()));
 }
 
-Refilled MeshesWindow::fillFirst(int from)
+Refilled MeshesWindow::fillFirst(ListLink changed)
 {
-    if (from != static_cast<int>(List::Third)) {
+    if (changed != m_thirdLink) {
         refillCombo(m_ui->firstList, meshLayout(m_standard).firstList, 0);
         return Refilled::Changed;
     }

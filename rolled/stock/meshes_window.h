@@ -27,11 +27,6 @@ public:
     void compute();
 
 private:
-    // The lists hang one on another: the standard lays the window out and
-    // fills the shape (third) and first lists, the shape the first list (on
-    // the shaped meshes), the first list the second.
-    enum class List { Standard, Third, First, Second };
-
     void fillLists();
     void connectControls();
     void load();
@@ -45,14 +40,19 @@ private:
     void showCoating();
     // The first list: the standard's entries, or the numbers of the chosen
     // shape; the other lists do not hang on the coating.
-    Refilled fillFirst(int from);
+    Refilled fillFirst(ListLink changed);
     // The second list and the sketch for the first list's entry.
     void fillSecond();
     void showSketch(int sketch);
     std::array<QLabel*, 7> thumbnails() const; // И_0(0..6)
 
     std::unique_ptr<Ui::MeshesWindow> m_ui;
+    // The lists hang one on another: the standard lays the window out and
+    // fills the shape (third) and first lists, the shape the first list (on
+    // the shaped meshes), the first list the second.
     ListChain m_lists { this, [this] { compute(); } };
+    ListLink m_standardLink;
+    ListLink m_thirdLink;
     int m_standard = 0; // StandardNo
     std::array<QPixmap, 12> m_sketches;
 };

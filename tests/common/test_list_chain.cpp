@@ -13,8 +13,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A window of three lists on one chain: the kind (two options) fills the
-// sizes, a size fills the grades; the sizes list is editable. Each refill
-// and each computation is written to a log.
+// sizes, a size fills the grades; the sizes list is editable. Each refill,
+// with the list it was told changed, and each computation is written to a
+// log.
 class ChainedLists : public QWidget {
 public:
     ChainedLists()
@@ -28,21 +29,32 @@ public:
         sizes->setEditable(true);
         sizes->setCompleter(nullptr);
 
-        lists.add({ round, square });
-        lists.add(sizes, [this] {
-            log << u"sizes"_s;
+        kindLink = lists.add({ round, square });
+        sizesLink = lists.add(sizes, [this](ListLink changed) {
+            log << u"sizes after "_s + name(changed);
             refillCombo(sizes, round->isChecked() ? QStringList { u"10"_s, u"12"_s } : QStringList { u"20"_s, u"25"_s });
+            return Refilled::Changed;
         });
-        lists.add(grades, [this](int from) {
-            log << u"grades after %1"_s.arg(from);
+        lists.add(grades, [this](ListLink changed) {
+            log << u"grades after "_s + name(changed);
             // A grade chosen by the user stays through a change of size.
-            if (from == 1 && grades->currentRow() > 0)
+            if (changed == sizesLink && grades->currentRow() > 0)
                 return Refilled::Kept;
             refillList(grades, { sizes->currentText() + u" Ст3"_s, sizes->currentText() + u" 09Г2С"_s });
             return Refilled::Changed;
         });
         lists.refillAll();
+        loadLog = log;
         log.clear();
+    }
+
+    QString name(ListLink link) const
+    {
+        if (link == kindLink)
+            return u"kind"_s;
+        if (link == sizesLink)
+            return u"sizes"_s;
+        return link == ListLink() ? u"load"_s : u"another list"_s;
     }
 
     QRadioButton* round = new QRadioButton;
@@ -50,7 +62,10 @@ public:
     QComboBox* sizes = new QComboBox;
     QListWidget* grades = new QListWidget;
     QStringList log;
+    QStringList loadLog;
     ListChain lists { this, [this] { log << u"compute"_s; } };
+    ListLink kindLink;
+    ListLink sizesLink;
 };
 
 } // namespace
@@ -60,19 +75,21 @@ class ListChainTest : public QObject {
 private slots:
     void cleanup() { testing_support::closeAllWindows(); }
 
-    // A change refills the lists after it in order and computes once.
+    // A change refills the lists after it in order and computes once; each
+    // refill is told the list that changed (none in the load step).
     void changeRefillsWhatFollowsAndComputesOnce()
     {
         ChainedLists w;
+        QCOMPARE(w.loadLog, (QStringList { u"sizes after load"_s, u"grades after load"_s, u"compute"_s }));
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QTest::mouseClick(w.square, Qt::LeftButton, {}, QPoint(6, w.square->height() / 2));
-        QCOMPARE(w.log, (QStringList { u"sizes"_s, u"grades after 0"_s, u"compute"_s }));
+        QCOMPARE(w.log, (QStringList { u"sizes after kind"_s, u"grades after kind"_s, u"compute"_s }));
         QCOMPARE(w.grades->item(0)->text(), u"20 Ст3"_s);
 
         w.log.clear();
         testing_support::pickEntry(w.sizes, u"25"_s);
-        QCOMPARE(w.log, (QStringList { u"grades after 1"_s, u"compute"_s }));
+        QCOMPARE(w.log, (QStringList { u"grades after sizes"_s, u"compute"_s }));
         QCOMPARE(w.grades->item(0)->text(), u"25 Ст3"_s);
 
         w.log.clear();
@@ -82,7 +99,7 @@ private slots:
         // A refill that keeps its choice leaves it, and computes once.
         w.log.clear();
         testing_support::pickEntry(w.sizes, u"20"_s);
-        QCOMPARE(w.log, (QStringList { u"grades after 1"_s, u"compute"_s }));
+        QCOMPARE(w.log, (QStringList { u"grades after sizes"_s, u"compute"_s }));
         QCOMPARE(w.grades->currentRow(), 1);
         QCOMPARE(w.grades->item(1)->text(), u"25 09Г2С"_s);
 
@@ -109,7 +126,7 @@ private slots:
         w.log.clear();
         QTest::keyClicks(w.sizes, u"2"_s);
         QCOMPARE(w.sizes->currentIndex(), 1);
-        QCOMPARE(w.log, (QStringList { u"grades after 1"_s, u"compute"_s }));
+        QCOMPARE(w.log, (QStringList { u"grades after sizes"_s, u"compute"_s }));
         QCOMPARE(w.grades->item(0)->text(), u"12 Ст3"_s);
     }
 
@@ -142,15 +159,35 @@ private slots:
     void nothingChosenComputesNothing()
     {
         ChainedLists w;
-        w.lists.add([&w] {
-            w.log << u"stop"_s;
+        QComboBox finishes;
+        QComboBox coatings;
+        w.lists.add(&finishes, [&log = w.log](ListLink) {
+            log << u"stop"_s;
             return Refilled::NothingChosen;
         });
-        w.lists.add([&w] { w.log << u"after stop"_s; });
+        w.lists.add(&coatings, [&log = w.log](ListLink) {
+            log << u"after stop"_s;
+            return Refilled::Changed;
+        });
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         testing_support::clickEntry(w.grades, 1);
         QCOMPARE(w.log, QStringList { u"stop"_s });
+    }
+
+    // A link names a list of its own chain only: the link of another
+    // chain's list, longer than this one, changes nothing here.
+    void linkOfAnotherChainChangesNothing()
+    {
+        ChainedLists w;
+        ChainedLists other;
+        QComboBox finishes;
+        const ListLink beyond = other.lists.add(&finishes);
+        w.lists.changed(beyond);
+        w.lists.changed(ListLink());
+        QVERIFY(w.log.isEmpty());
+        other.lists.changed(other.sizesLink);
+        QCOMPARE(other.log, (QStringList { u"grades after sizes"_s, u"compute"_s }));
     }
 };
 
