@@ -398,9 +398,7 @@ void CalculatorWindow::load()
     m_ui->topmostPin->start(false);
     setTiledBackground(m_ui->surface, u":/app/background_tile.svg"_s, QSize(28, 28));
 
-    const double stored = SettingsFile::readDouble(SettingsPos::MainWidth);
-    // A width beyond any screen is taken for a damaged record.
-    const double width = (std::isfinite(stored) && stored > kWidth && stored < 1.0e6) ? stored : kWidth;
+    const double width = openingWidthTw(this, SettingsFile::readDouble(SettingsPos::MainWidth), kWidth);
     m_widthTwips = width;
     resizeTw(this, int(std::lround(width)), kNormalHeight);
     m_minimize->setEnabled(true);
