@@ -735,6 +735,10 @@ bool CalculatorWindow::handleTypedKey(QObject* watched, QKeyEvent* key)
     auto* box = qobject_cast<QLineEdit*>(watched);
     const QString boxText = box ? box->text() : QString();
     run([code](Calculator& c) { return c.typed(code); });
+    // Enter is the calculator's "=" wherever the keyboard is: on a key of
+    // the keypad it is taken here, not a press of that key.
+    if (code == typed_key::kEnter && qobject_cast<QAbstractButton*>(watched))
+        return true;
     // The box's own editing would take a second character off the entry
     // target that the calculator has just shortened; any other box edits
     // its own text as usual.
