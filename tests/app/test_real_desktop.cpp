@@ -36,6 +36,7 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -206,41 +207,34 @@ bool managesAProbe()
     return managed;
 }
 
-// Moves a window as the user does by its title bar (and, given a width, sets
-// its inside width as by dragging its border): the window manager moves it,
-// the program is not asked.
-void moveAsUser(QWidget* w, QPoint to, int insideWidth = 0)
+// Asks the window manager for something about the window as a pager does
+// on the user's behalf: the program is not asked.
+void askWindowManager(const QWidget* w, const char* request, std::array<uint32_t, 5> data)
 {
     xcb_client_message_event_t event = {};
     event.response_type = XCB_CLIENT_MESSAGE;
     event.format = 32;
     event.window = nativeOf(w);
-    event.type = atom("_NET_MOVERESIZE_WINDOW");
-    // North-west gravity, x and y (and the width) given, from a pager (the
-    // user's request).
-    event.data.data32[0] = 1 | (1 << 8) | (1 << 9) | (insideWidth > 0 ? 1 << 10 : 0) | (2 << 12);
-    event.data.data32[1] = uint32_t(to.x());
-    event.data.data32[2] = uint32_t(to.y());
-    event.data.data32[3] = uint32_t(insideWidth);
+    event.type = atom(request);
+    std::copy(data.begin(), data.end(), event.data.data32);
     xcb_send_event(connection(), 0, rootWindow(),
         XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY, reinterpret_cast<const char*>(&event));
     xcb_flush(connection());
 }
 
-// Activates a window as the user does by a click on it: the window manager
-// is asked as by a pager, the program is not asked.
-void activateAsUser(QWidget* w)
+// Moves a window as the user does by its title bar (and, given a width, sets
+// its inside width as by dragging its border).
+void moveAsUser(const QWidget* w, QPoint to, int insideWidth = 0)
 {
-    xcb_client_message_event_t event = {};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = nativeOf(w);
-    event.type = atom("_NET_ACTIVE_WINDOW");
-    event.data.data32[0] = 2;
-    event.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(connection(), 0, rootWindow(),
-        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY, reinterpret_cast<const char*>(&event));
-    xcb_flush(connection());
+    // North-west gravity, x and y (and the width) given, from a pager.
+    const uint32_t given = 1 | (1 << 8) | (1 << 9) | (insideWidth > 0 ? 1 << 10 : 0) | (2 << 12);
+    askWindowManager(w, "_NET_MOVERESIZE_WINDOW", { given, uint32_t(to.x()), uint32_t(to.y()), uint32_t(insideWidth), 0 });
+}
+
+// Activates a window as the user does by a click on it.
+void activateAsUser(const QWidget* w)
+{
+    askWindowManager(w, "_NET_ACTIVE_WINDOW", { 2, XCB_CURRENT_TIME, 0, 0, 0 });
 }
 
 // The window's frame has come to rest (the window manager framed it and the
