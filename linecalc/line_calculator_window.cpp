@@ -113,9 +113,7 @@ void LineCalculatorWindow::load()
     SetTopmost(this, true);
     showTopmostKey();
 
-    const double stored = SettingsFile::readDouble(SettingsPos::LineCalcWidth);
-    // A width beyond any screen is taken for a damaged record.
-    const double width = (std::isfinite(stored) && stored > kMinLoadWidth && stored < 1.0e6) ? stored : kMinLoadWidth;
+    const double width = openingWidthTw(this, SettingsFile::readDouble(SettingsPos::LineCalcWidth), kMinLoadWidth);
     resizeTw(this, int(std::lround(width)), kHeight);
 
     m_ui->expression->clear();

@@ -398,9 +398,7 @@ void CalculatorWindow::load()
     m_ui->topmostPin->start(false);
     setTiledBackground(m_ui->surface, u":/app/background_tile.svg"_s, QSize(28, 28));
 
-    const double stored = SettingsFile::readDouble(SettingsPos::MainWidth);
-    // A width beyond any screen is taken for a damaged record.
-    const double width = (std::isfinite(stored) && stored > kWidth && stored < 1.0e6) ? stored : kWidth;
+    const double width = openingWidthTw(this, SettingsFile::readDouble(SettingsPos::MainWidth), kWidth);
     m_widthTwips = width;
     resizeTw(this, int(std::lround(width)), kNormalHeight);
     m_minimize->setEnabled(true);
@@ -737,6 +735,10 @@ bool CalculatorWindow::handleTypedKey(QObject* watched, QKeyEvent* key)
     auto* box = qobject_cast<QLineEdit*>(watched);
     const QString boxText = box ? box->text() : QString();
     run([code](Calculator& c) { return c.typed(code); });
+    // Enter is the calculator's "=" wherever the keyboard is: on a key of
+    // the keypad it is taken here, not a press of that key.
+    if (code == typed_key::kEnter && qobject_cast<QAbstractButton*>(watched))
+        return true;
     // The box's own editing would take a second character off the entry
     // target that the calculator has just shortened; any other box edits
     // its own text as usual.

@@ -6,12 +6,15 @@
 
 #include <QApplication>
 #include <QIconEngine>
+#include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QHash>
 #include <QPainter>
 #include <QPalette>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QPushButton>
+#include <QScopedValueRollback>
 #include <QStyleOption>
 #include <QStyleFactory>
 #include <QTranslator>
@@ -191,6 +194,40 @@ private:
     mutable SharedPalettes m_palettes;
 };
 
+// Enter on a push button that has the keyboard focus presses it, as Space
+// does. The key goes its usual way first: a window that sees keys before its
+// controls (the calculator's "="), the button itself where Enter is its own
+// (a dialog's buttons) and the button's parents get it as ever; only a key
+// that none of them took presses the button.
+class EnterPressesButtons : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || event == m_delivering)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        auto* button = qobject_cast<QPushButton*>(watched);
+        if (!button || (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            || (key->modifiers() & ~Qt::KeypadModifier))
+            return false;
+        const QPointer<QPushButton> pressed(button);
+        {
+            const QScopedValueRollback<const QEvent*> delivering(m_delivering, event);
+            qApp->notify(button, event);
+        }
+        if (!key->isAccepted() && pressed)
+            pressed->click();
+        key->accept();
+        return true;
+    }
+
+private:
+    const QEvent* m_delivering = nullptr;
+};
+
 } // namespace
 
 void setUpApplication()
@@ -208,4 +245,5 @@ void setUpApplication()
         QApplication::setStyle(new ProgramStyle(platform));
     QApplication::setFont(sansFont(8.25));
     installWheelGuard();
+    qApp->installEventFilter(new EnterPressesButtons(qApp));
 }

@@ -194,6 +194,16 @@ void centerOnScreen(QWidget* window)
     window->move(frame.topLeft());
 }
 
+double openingWidthTw(const QWidget* window, double stored, double leastWidth)
+{
+    if (!std::isfinite(stored) || stored <= leastWidth)
+        return leastWidth;
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (screen && stored > toTwips(screen->availableGeometry().width()))
+        return leastWidth;
+    return stored;
+}
+
 namespace {
 
 const char* const kAllowedKeys = "allowedKeys";

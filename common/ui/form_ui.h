@@ -46,6 +46,11 @@ void resizeClientTw(QWidget* window, int width, int height);
 QSize outerSize(const QWidget* window);
 // Centres a top-level window, frame included, on its screen.
 void centerOnScreen(QWidget* window);
+// The outer width in twips a window opens at from the width it stored: the
+// stored width where it is above the least width and no wider than the
+// available screen, the least width otherwise. A stored width wider than
+// the screen is taken for a damaged record, as is one that is no number.
+double openingWidthTw(const QWidget* window, double stored, double leastWidth);
 
 // Screens typed characters by screenedKey (common/input_helpers.h): only those
 // in the allowed set and Backspace reach the field; keys without a character

@@ -1,5 +1,6 @@
 #include "common/ui/messages_ui.h"
 
+#include "common/ui/topmost_ui.h"
 #include "common/line_breaks.h"
 #include "common/number_text.h"
 
@@ -40,7 +41,7 @@ QMessageBox* makeMessageBox(QWidget* parent, const QString& text, const QString&
     box->setTextFormat(Qt::PlainText);
     // Above the windows that stay on top (the line calculator, a pinned
     // window), also for the second copy's notice, which has no parent.
-    box->setWindowFlag(Qt::WindowStaysOnTopHint);
+    keepAboveOnTopWindows(box);
     return box;
 }
 

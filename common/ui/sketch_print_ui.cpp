@@ -1,6 +1,7 @@
 #include "common/ui/sketch_print_ui.h"
 
 #include "common/ui/messages_ui.h"
+#include "common/ui/topmost_ui.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -24,6 +25,9 @@ bool askForPrinter(QWidget* parent, QPrinter& printer)
     if (dialogHook())
         return dialogHook()(printer);
     QPrintDialog dialog(&printer, parent);
+    // It holds the keyboard of the whole program: under a window that stays
+    // on top it would leave the program seeming frozen.
+    keepAboveOnTopWindows(&dialog);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -34,6 +34,11 @@ bool isTopmost(const QWidget* window)
     return window && window->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
 }
 
+void keepAboveOnTopWindows(QWidget* dialog)
+{
+    dialog->setWindowFlag(Qt::WindowStaysOnTopHint);
+}
+
 TopmostPin::TopmostPin(QWidget* parent)
     : QLabel(parent)
 {

@@ -8,6 +8,12 @@
 void SetTopmost(QWidget* window, bool on);
 bool isTopmost(const QWidget* window);
 
+// A dialog the program opens (a message, the print dialog) stands above the
+// windows that stay on top, so that it is never hidden under one while it
+// holds the keyboard; the dialogs it opens in turn stand above it. Called
+// before the dialog is shown.
+void keepAboveOnTopWindows(QWidget* dialog);
+
 // The always-on-top pin: a 380 x 380 twips picture with a hidden check box
 // that holds the state (1 on top). Pictures 106 (on top) and 107 (not on top)
 // at rest, 108 and 109 pressed; the tooltip offers the opposite action. It

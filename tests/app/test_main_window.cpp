@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,6 +23,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 
 using namespace Qt::StringLiterals;
 
@@ -78,6 +80,11 @@ private slots:
         QTest::newRow("negative") << -9000.0 << 7860.0;
         QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 7860.0;
         QTest::newRow("damaged huge") << 1e300 << 7860.0;
+        // A width wider than the available screen is a damaged record.
+        const double screen = toTwips(QGuiApplication::primaryScreen()->availableGeometry().width());
+        QTest::newRow("as wide as the screen") << screen << screen;
+        QTest::newRow("a pixel wider than the screen") << screen + 15.0 << 7860.0;
+        QTest::newRow("500000, far beyond the screen") << 500000.0 << 7860.0;
     }
     void storedWidth()
     {

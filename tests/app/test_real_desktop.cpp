@@ -2,12 +2,17 @@
 // offscreen tests cannot see it: which window has the keyboard after a pin
 // or the menu puts a window on top, whether a minimised window comes back in
 // its normal state when something asks for it, where the line calculator
-// comes back after its icon, and the windows' outer sizes with a real frame.
+// comes back after its icon, the windows' outer sizes with a real frame, a
+// dialog above the windows that stay on top, and a stored width beyond the
+// screen.
 // What the window manager and the X server hold is read from the X server
-// itself. The test runs through tools/with-desktop.sh (a private Xvfb with
-// openbox); run elsewhere it is skipped, unless LARBEN_REAL_DESKTOP asks for
-// the desktop, which makes its absence a failure.
+// itself, and every wait for the window manager lasts until it has answered
+// (within a deadline generous enough for a machine busy with builds), never
+// a fixed time. The test runs through tools/with-desktop.sh (a private Xvfb
+// with openbox); run elsewhere it is skipped, unless LARBEN_REAL_DESKTOP
+// asks for the desktop, which makes its absence a failure.
 #include "app/calculator/calculator_window.h"
+#include "common/settings_file.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/topmost_ui.h"
 #include "common/ui/window_registry_ui.h"
@@ -16,29 +21,37 @@
 #include "tests/support/test_support.h"
 
 #include <QCheckBox>
+#include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// How long the window manager gets to answer a request.
-constexpr int kWmAnswer = 5000;
-// How long a state that must not change is watched.
+// The deadline for the window manager's answer to a request. A wait ends as
+// soon as the answer is there; on a machine busy with many builds the
+// answer may take seconds.
+constexpr int kWmAnswer = 30000;
+// A frame that stays where it is over a quarter of this has come to rest.
 constexpr int kSettle = 400;
 
 xcb_connection_t* connection()
@@ -106,6 +119,17 @@ bool hasKeyboardFocus(const QWidget* w)
     return false;
 }
 
+// The window manager has given the keyboard to a window of its choice, not
+// the one that went away: its answer to a window leaving the screen (the X
+// server itself only hands the keyboard back to the pointer's root).
+bool keyboardPlacedElsewhere(const QWidget* gone)
+{
+    std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&free)> focus(
+        xcb_get_input_focus_reply(connection(), xcb_get_input_focus(connection()), nullptr), &free);
+    return focus && focus->focus != XCB_NONE && focus->focus != XCB_INPUT_FOCUS_POINTER_ROOT
+        && focus->focus != rootWindow() && !hasKeyboardFocus(gone);
+}
+
 // The place and size of the window's frame on the screen as the X server
 // has it (the window manager's frame around the window).
 QRect framePlace(const QWidget* w)
@@ -140,6 +164,28 @@ bool hasWmState(const QWidget* w, const char* state)
     return std::find(states.begin(), states.end(), atom(state)) != states.end();
 }
 
+// The window manager keeps the window above the others as far as the window
+// asks for it: its answer to the window's on-top switch.
+bool wmFollowsOnTop(const QWidget* w)
+{
+    return hasWmState(w, "_NET_WM_STATE_ABOVE") == isTopmost(w);
+}
+
+// The window manager manages the window: it is among the windows it lists.
+bool isManaged(const QWidget* w)
+{
+    const std::vector<uint32_t> clients = xProperty(rootWindow(), "_NET_CLIENT_LIST");
+    return std::find(clients.begin(), clients.end(), nativeOf(w)) != clients.end();
+}
+
+// Above every other window the window manager manages: last in its
+// stacking order, bottom to top.
+bool isTopmostOnScreen(const QWidget* w)
+{
+    const std::vector<uint32_t> stacking = xProperty(rootWindow(), "_NET_CLIENT_LIST_STACKING");
+    return !stacking.empty() && stacking.back() == nativeOf(w);
+}
+
 // Shown in its normal state as the window manager has it (ICCCM WM_STATE
 // NormalState, not hidden) and as Qt has it.
 bool isNormalOnScreen(const QWidget* w)
@@ -149,22 +195,46 @@ bool isNormalOnScreen(const QWidget* w)
         && !hasWmState(w, "_NET_WM_STATE_HIDDEN");
 }
 
-// Moves a window as the user does by its title bar: the window manager
-// moves it, the program is not asked.
-void moveAsUser(QWidget* w, QPoint to)
+// Shows a bare probe window and says whether the window manager takes it
+// over within a moment.
+bool managesAProbe()
+{
+    QWidget probe;
+    probe.resize(40, 40);
+    probe.show();
+    const bool managed = QTest::qWaitFor([&probe] { return isManaged(&probe); }, 1000);
+    probe.hide();
+    return managed;
+}
+
+// Asks the window manager for something about the window as a pager does
+// on the user's behalf: the program is not asked.
+void askWindowManager(const QWidget* w, const char* request, std::array<uint32_t, 5> data)
 {
     xcb_client_message_event_t event = {};
     event.response_type = XCB_CLIENT_MESSAGE;
     event.format = 32;
     event.window = nativeOf(w);
-    event.type = atom("_NET_MOVERESIZE_WINDOW");
-    // North-west gravity, x and y given, from a pager (the user's request).
-    event.data.data32[0] = 1 | (1 << 8) | (1 << 9) | (2 << 12);
-    event.data.data32[1] = uint32_t(to.x());
-    event.data.data32[2] = uint32_t(to.y());
+    event.type = atom(request);
+    std::copy(data.begin(), data.end(), event.data.data32);
     xcb_send_event(connection(), 0, rootWindow(),
         XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY, reinterpret_cast<const char*>(&event));
     xcb_flush(connection());
+}
+
+// Moves a window as the user does by its title bar (and, given a width, sets
+// its inside width as by dragging its border).
+void moveAsUser(const QWidget* w, QPoint to, int insideWidth = 0)
+{
+    // North-west gravity, x and y (and the width) given, from a pager.
+    const uint32_t given = 1 | (1 << 8) | (1 << 9) | (insideWidth > 0 ? 1 << 10 : 0) | (2 << 12);
+    askWindowManager(w, "_NET_MOVERESIZE_WINDOW", { given, uint32_t(to.x()), uint32_t(to.y()), uint32_t(insideWidth), 0 });
+}
+
+// Activates a window as the user does by a click on it.
+void activateAsUser(const QWidget* w)
+{
+    askWindowManager(w, "_NET_ACTIVE_WINDOW", { 2, XCB_CURRENT_TIME, 0, 0, 0 });
 }
 
 // The window's frame has come to rest (the window manager framed it and the
@@ -235,8 +305,11 @@ private slots:
                 QFAIL("no X desktop: run through tools/with-desktop.sh");
             QSKIP("needs an X desktop with a window manager: tools/with-desktop.sh");
         }
-        // The window manager has taken the screen.
-        QTRY_VERIFY_WITH_TIMEOUT(!xProperty(rootWindow(), "_NET_SUPPORTING_WM_CHECK").empty(), 10000);
+        // The window manager has taken the screen and manages the windows
+        // shown on it: a window shown while it is still starting may be
+        // left alone, so a probe window is shown until one is managed.
+        QTRY_VERIFY_WITH_TIMEOUT(!xProperty(rootWindow(), "_NET_SUPPORTING_WM_CHECK").empty(), kWmAnswer);
+        QTRY_VERIFY_WITH_TIMEOUT(managesAProbe(), kWmAnswer);
     }
 
     void init()
@@ -283,7 +356,7 @@ private slots:
                 chooseMenuItem(w, switchControl);
             else
                 clickAt(child<QWidget>(w, switchControl));
-            QTest::qWait(kSettle);
+            QTRY_VERIFY_WITH_TIMEOUT(wmFollowsOnTop(w), kWmAnswer);
             QVERIFY2(isActiveEverywhere(w), "the window lost the keyboard");
         }
         QVERIFY(isTopmost(w));
@@ -408,9 +481,12 @@ private slots:
         clickAt(child<QWidget>(line, u"кн_8"_s));
         QTRY_VERIFY(!line->isVisible());
         QVERIFY(line->trayIcon()->isShown());
-        // The user's next click comes later than the window manager's
-        // answer.
-        QTest::qWait(kSettle);
+        // The user's next click comes after the window manager has let the
+        // window go and given the keyboard to a window of its choice, and
+        // the program has seen the keyboard leave it.
+        QTRY_VERIFY_WITH_TIMEOUT(!isManaged(line) && keyboardPlacedElsewhere(line)
+                && QGuiApplication::focusWindow() != line->windowHandle(),
+            kWmAnswer);
         if (back == u"icon"_s) {
             emit line->trayIcon()->systemIcon()->activated(QSystemTrayIcon::Trigger);
         } else if (back == u"Строка"_s) {
@@ -426,6 +502,135 @@ private slots:
         QCOMPARE(framePlace(line), place);
         QVERIFY(!line->trayIcon()->isShown());
         QCOMPARE(child<QLineEdit>(line, u"Текст2"_s)->text(), u"4"_s);
+    }
+
+    // A dialog holds the keyboard of the whole program: it stands above
+    // every window, also when a window that stays on top covers the window
+    // it comes from.
+    void dialogStandsAboveOnTopWindows_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("steps");
+        // The key that opens the dialog, and whether the dialog is a message
+        // (a message box shows for it in place of its record).
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("message");
+        QTest::newRow("print dialog of the washers, pin off")
+            << u"Shaiby"_s << QStringList { u"click:Рисунок3"_s } << u"Комманда2"_s << false;
+        QTest::newRow("print dialog of the spring")
+            << u"Форма24"_s << QStringList { u"type:D:20"_s, u"type:D1:2"_s, u"type:h:50"_s, u"type:t:6"_s }
+            << u"Комманда3"_s << false;
+        QTest::newRow("message of the spring") << u"Форма24"_s << QStringList() << u"Комманда3"_s << true;
+    }
+    void dialogStandsAboveOnTopWindows()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, key);
+        QFETCH(bool, message);
+        std::optional<testing_support::RealMessageBoxes> messageBoxes;
+        if (message)
+            messageBoxes.emplace();
+        QWidget* owner = openWindow(window);
+        QVERIFY(becomesActive(owner));
+        for (const QString& step : steps)
+            testing_support::performStep(owner, step);
+        QVERIFY(!isTopmost(owner));
+        QTRY_VERIFY_WITH_TIMEOUT(wmFollowsOnTop(owner), kWmAnswer);
+        QVERIFY(settles(owner));
+
+        // The nuts, on top from their opening, dragged over the middle of
+        // the window.
+        QWidget* nuts = openWindow(u"Gayki"_s);
+        QVERIFY(becomesActive(nuts));
+        QVERIFY(isTopmost(nuts));
+        QTRY_VERIFY_WITH_TIMEOUT(wmFollowsOnTop(nuts), kWmAnswer);
+        QVERIFY(settles(nuts));
+        const QRect ownerPlace = framePlace(owner);
+        const QRect before = framePlace(nuts);
+        moveAsUser(nuts, ownerPlace.center() - QPoint(before.width() / 2, before.height() / 2));
+        QTRY_VERIFY_WITH_TIMEOUT(framePlace(nuts).contains(ownerPlace.center()), kWmAnswer);
+        QVERIFY(settles(nuts));
+        // The user reaches for the window's key: the window is active, the
+        // nuts stay above it.
+        activateAsUser(owner);
+        QVERIFY(becomesActive(owner));
+        QVERIFY(isTopmostOnScreen(nuts));
+
+        // The dialog's loop runs the checks, then the dialog is closed.
+        bool shown = false;
+        bool above = false;
+        bool active = false;
+        QTimer::singleShot(0, this, [&] {
+            QDialog* dialog = nullptr;
+            shown = QTest::qWaitFor(
+                [&] {
+                    dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                    return dialog && dialog->isVisible() && isManaged(dialog);
+                },
+                kWmAnswer);
+            if (!shown)
+                return;
+            above = QTest::qWaitFor([dialog] { return isTopmostOnScreen(dialog); }, kWmAnswer);
+            active = becomesActive(dialog);
+            dialog->reject();
+        });
+        clickAt(child<QPushButton>(owner, key));
+        QVERIFY2(shown, "no dialog");
+        QVERIFY2(above, "the dialog is under a window that stays on top");
+        QVERIFY2(active, "the dialog does not hold the keyboard");
+    }
+
+    // A stored width wider than the screen is taken for a damaged record:
+    // the window opens at its least width, whole on the screen, and keeps
+    // that width. A user gets such a width by dragging the window half off
+    // the left edge and widening it to the right edge.
+    void widthBeyondTheScreen_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<qint64>("position");
+        // The stored width, twips; 0: as the user leaves it.
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<int>("leastWidth");
+        QTest::newRow("main window, 500000 stored") << u"Форма1"_s << SettingsPos::MainWidth << 500000.0 << 7860;
+        QTest::newRow("main window, widened by the user") << u"Форма1"_s << SettingsPos::MainWidth << 0.0 << 7860;
+        QTest::newRow("line calculator, 300000 stored")
+            << u"Форма46"_s << SettingsPos::LineCalcWidth << 300000.0 << 3500;
+        QTest::newRow("line calculator, widened by the user")
+            << u"Форма46"_s << SettingsPos::LineCalcWidth << 0.0 << 3500;
+    }
+    void widthBeyondTheScreen()
+    {
+        QFETCH(QString, window);
+        QFETCH(qint64, position);
+        QFETCH(double, stored);
+        QFETCH(int, leastWidth);
+        QFile::remove(SettingsFile::path());
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        if (stored > 0.0) {
+            SettingsFile::writeDouble(position, stored);
+        } else {
+            QWidget* w = openWindow(window);
+            QVERIFY(becomesActive(w));
+            QVERIFY(settles(w));
+            const QRect before = framePlace(w);
+            const QPoint halfOff(screen.left() - before.width() / 2, before.top());
+            moveAsUser(w, halfOff, screen.right() + 1 - halfOff.x() - (before.width() - w->width()));
+            QTRY_VERIFY_WITH_TIMEOUT(framePlace(w) != before, kWmAnswer);
+            QVERIFY(settles(w));
+            QVERIFY(framePlace(w).width() > screen.width());
+            w->close();
+            QTRY_VERIFY(!existingWindow(window));
+            QVERIFY(SettingsFile::readDouble(position) > toTwips(screen.width()));
+        }
+        QWidget* w = openWindow(window);
+        QVERIFY(becomesActive(w));
+        QVERIFY(settles(w));
+        QCOMPARE(framePlace(w).width(), tw(leastWidth));
+        QVERIFY(screen.contains(framePlace(w)));
+        w->close();
+        QTRY_VERIFY(!existingWindow(window));
+        QCOMPARE(tw(SettingsFile::readDouble(position)), tw(leastWidth));
     }
 
     // Outer sizes, title bar and border included, in the frame the window

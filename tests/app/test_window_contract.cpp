@@ -1,12 +1,13 @@
 // What every calculation window of the registry shares, checked once for
 // all of them as their user meets it: the always-on-top pin, the exit key,
 // the key filters of the text boxes, the double click that sends a result to
-// register X, and a fresh window after closing. The window tests keep only
+// register X, a fresh window after closing, and Enter on a push button. The window tests keep only
 // what is a window's own.
 #include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/number_text.h"
+#include "common/ui/sketch_print_ui.h"
 #include "common/ui/topmost_ui.h"
 #include "common/ui/window_registry_ui.h"
 #include "tests/support/test_support.h"
@@ -26,7 +27,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextDocument>
@@ -1358,6 +1361,24 @@ QString localeNumber(const QString& commaText)
     return QString(commaText).replace(u',', decimalSeparator());
 }
 
+// The windows that give Enter a meaning of their own wherever the keyboard
+// is, with that meaning: Enter on one of their push buttons does not press
+// it.
+const QMap<QString, QString> kEnterOfTheirOwn = {
+    { u"Форма1"_s, u"the calculator's \"=\""_s },
+};
+
+// The push buttons a user reaches with Tab, in the window's order.
+QList<QPushButton*> tabbedKeys(const QWidget* w)
+{
+    QList<QPushButton*> keys;
+    for (QPushButton* key : w->findChildren<QPushButton*>()) {
+        if (key->isVisibleTo(w) && key->isEnabledTo(w) && (key->focusPolicy() & Qt::TabFocus))
+            keys << key;
+    }
+    return keys;
+}
+
 } // namespace
 
 class WindowContractTest : public QObject {
@@ -1997,6 +2018,43 @@ private slots:
         }
         if (tried == 0)
             QSKIP("no result box of the window takes Backspace");
+    }
+
+    // Enter on a push button that has the keyboard focus presses it once,
+    // as Space does: the main Enter key and the keypad's, on every push
+    // button of every window, each in a window just opened. Where the window
+    // gives Enter a meaning of its own, the button is not pressed.
+    void enterPressesTheFocusedButton_data() { addEveryWindowRows(); }
+    void enterPressesTheFocusedButton()
+    {
+        QFETCH(QString, window);
+        // "Печатать" gets the printer's dialog cancelled.
+        setPrintDialogHook([](QPrinter&) { return false; });
+        const auto noHook = qScopeGuard([] { setPrintDialogHook({}); });
+        const qsizetype count = tabbedKeys(testing_support::open(window)).size();
+        if (count == 0)
+            QSKIP("the window has no push button");
+        const int presses = kEnterOfTheirOwn.contains(window) ? 0 : 1;
+        QStringList failures;
+        for (qsizetype i = 0; i < count; ++i) {
+            for (const auto& [enter, modifier] : { std::pair { Qt::Key_Return, Qt::NoModifier },
+                     std::pair { Qt::Key_Enter, Qt::KeypadModifier } }) {
+                testing_support::closeAllWindows();
+                QWidget* w = testing_support::open(window);
+                QVERIFY(QTest::qWaitForWindowActive(w));
+                QPushButton* key = tabbedKeys(w).value(i);
+                QVERIFY2(key, qPrintable(u"key %1 of %2 is not shown again"_s.arg(i).arg(count)));
+                const QString name = key->objectName() + (enter == Qt::Key_Enter ? u" (keypad Enter)"_s : QString());
+                key->setFocus(Qt::TabFocusReason);
+                QCOMPARE(QApplication::focusWidget(), key);
+                QSignalSpy pressed(key, &QAbstractButton::clicked);
+                QTest::keyClick(QApplication::focusWidget(), enter, modifier);
+                if (pressed.count() != presses)
+                    failures << u"%1 pressed %2 times"_s.arg(name).arg(pressed.count());
+                testing_support::takeMessages();
+            }
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
     }
 };
 

@@ -11,9 +11,11 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
 
 using namespace Qt::StringLiterals;
 
@@ -412,6 +414,11 @@ private slots:
         QTest::newRow("wider") << 5000.0 << 5000;
         QTest::newRow("damaged record") << 1.0e300 << 3500;
         QTest::newRow("negative record") << -6000.0 << 3500;
+        // A width wider than the available screen is a damaged record.
+        const int screen = int(toTwips(QGuiApplication::primaryScreen()->availableGeometry().width()));
+        QTest::newRow("as wide as the screen") << double(screen) << screen;
+        QTest::newRow("a pixel wider than the screen") << screen + 15.0 << 3500;
+        QTest::newRow("300000, far beyond the screen") << 300000.0 << 3500;
     }
     void restoresItsWidth()
     {

@@ -57,9 +57,7 @@ void setUp()
     // The program's font and wheel guard; the locale is the tests' own.
     setUpApplication();
     setUpCore();
-    setMessageHook([](const ShownMessage& m) {
-        g_messages.append(m);
-    });
+    recordMessages();
     registerWindow(kMainWindow, createMainWindowStandIn);
     setRegisterXReceiver([](const QString& text) {
         if (QWidget* main = openWindow(kMainWindow)) {
@@ -74,6 +72,21 @@ void setUp()
             child<QLabel>(main, u"ГМС"_s)->show();
         }
     });
+}
+
+void recordMessages()
+{
+    setMessageHook([](const ShownMessage& m) { g_messages.append(m); });
+}
+
+RealMessageBoxes::RealMessageBoxes()
+{
+    setMessageHook({});
+}
+
+RealMessageBoxes::~RealMessageBoxes()
+{
+    recordMessages();
 }
 
 QList<ShownMessage> takeMessages()

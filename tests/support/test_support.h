@@ -36,6 +36,18 @@ inline void registerTestedWindows()
 #endif
 }
 
+// Messages are recorded in place of their boxes (setUp starts it).
+void recordMessages();
+// The real message boxes show while it lives (the real-desktop test watches
+// where they stand); messages are recorded again after it.
+class RealMessageBoxes {
+public:
+    RealMessageBoxes();
+    ~RealMessageBoxes();
+    RealMessageBoxes(const RealMessageBoxes&) = delete;
+    RealMessageBoxes& operator=(const RealMessageBoxes&) = delete;
+};
+
 // Messages shown since the last call, oldest first.
 QList<ShownMessage> takeMessages();
 // Texts only.

@@ -400,6 +400,24 @@ private slots:
         QCOMPARE(testing_support::takeMessageTexts(), QStringList { u"ну уж очень большое число!"_s });
     }
 
+    // Enter is the calculator's "=" also where a key of the keypad has the
+    // keyboard focus: that key is not pressed.
+    void enterOnAFocusedKeyIsEquals()
+    {
+        auto* four = child<QPushButton>(window, u"К_4"_s);
+        four->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), four);
+        QTest::keyClicks(four, u"2+3"_s);
+        QTest::keyClick(four, Qt::Key_Return);
+        QCOMPARE(text("Поле2"), u"5"_s);
+        QCOMPARE(text("Поле1"), u"0"_s);
+        QTest::keyClicks(four, u"*2"_s);
+        QTest::keyClick(four, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(text("Поле2"), u"10"_s);
+        QCOMPARE(text("Поле1"), u"0"_s);
+        QVERIFY(testing_support::takeMessageTexts().isEmpty());
+    }
+
     void memoryKeysAndList()
     {
         for (const char* key : { "К_2", "Комманда8", "К_5", "К_равно", "ХП4", "ХП4" })
