@@ -60,13 +60,30 @@ Control* shownControl(QWidget* window, const Reader<Control>& reader)
     return control;
 }
 
-// Another entry than the current one of `count`: the last, or the first when
+inline int currentEntry(const QComboBox* box) { return box->currentIndex(); }
+inline int currentEntry(const QListWidget* list) { return list->currentRow(); }
+inline void chooseEntry(QComboBox* box, int index) { testing_support::pickEntry(box, index); }
+inline void chooseEntry(QListWidget* list, int index) { testing_support::clickEntry(list, index); }
+
+// Stands for another entry than the current one: the last, or the first when
 // the last is current.
-inline int anotherEntry(const QWidget* list, int count, int current)
+inline constexpr int kAnotherEntry = -1;
+
+// The entry `index` of a list box or a drop-down list chosen with the mouse.
+template <class List>
+Step chosenEntry(Reader<List> reader, int index)
 {
-    if (count < 2)
-        QTest::qFail(qPrintable(list->objectName() + QStringLiteral(" has one entry")), __FILE__, __LINE__);
-    return current == count - 1 ? 0 : count - 1;
+    return { [reader, index](QWidget* w) {
+        List* list = shownControl(w, reader);
+        if (!list)
+            return;
+        if (index == kAnotherEntry && list->count() < 2) {
+            QTest::qFail(qPrintable(list->objectName() + QStringLiteral(" has one entry")), __FILE__, __LINE__);
+            return;
+        }
+        const int last = list->count() - 1;
+        chooseEntry(list, index != kAnotherEntry ? index : currentEntry(list) == last ? 0 : last);
+    } };
 }
 
 } // namespace detail
@@ -82,40 +99,13 @@ inline Step click(Reader<QWidget> control)
 }
 
 // The entry `index` picked from a drop-down list's opened list.
-inline Step pick(Reader<QComboBox> list, int index)
-{
-    return { [list, index](QWidget* w) {
-        if (QComboBox* box = detail::shownControl(w, list))
-            testing_support::pickEntry(box, index);
-    } };
-}
-
+inline Step pick(Reader<QComboBox> list, int index) { return detail::chosenEntry(list, index); }
 // Another entry than the current one picked from a drop-down list.
-inline Step pickAnother(Reader<QComboBox> list)
-{
-    return { [list](QWidget* w) {
-        if (QComboBox* box = detail::shownControl(w, list))
-            testing_support::pickEntry(box, detail::anotherEntry(box, box->count(), box->currentIndex()));
-    } };
-}
-
+inline Step pickAnother(Reader<QComboBox> list) { return detail::chosenEntry(list, detail::kAnotherEntry); }
 // A click on the entry `row` of a list box.
-inline Step entry(Reader<QListWidget> list, int row)
-{
-    return { [list, row](QWidget* w) {
-        if (QListWidget* box = detail::shownControl(w, list))
-            testing_support::clickEntry(box, row);
-    } };
-}
-
+inline Step entry(Reader<QListWidget> list, int row) { return detail::chosenEntry(list, row); }
 // A click on another entry than the current one of a list box.
-inline Step entryAnother(Reader<QListWidget> list)
-{
-    return { [list](QWidget* w) {
-        if (QListWidget* box = detail::shownControl(w, list))
-            testing_support::clickEntry(box, detail::anotherEntry(box, box->count(), box->currentRow()));
-    } };
-}
+inline Step entryAnother(Reader<QListWidget> list) { return detail::chosenEntry(list, detail::kAnotherEntry); }
 
 // The box emptied, then the text typed key by key.
 inline Step type(Reader<QWidget> box, const QString& text)
