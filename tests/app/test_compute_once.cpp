@@ -1,11 +1,38 @@
 // A window with dependent lists computes once per user action: a click on a
 // list entry, a picture or a mode option ("Считать …") refills the lists
-// after the changed one and then computes a single time. Each window counts
-// its computations in its "computations" property.
-#include "common/ui/compute_count_ui.h"
-#include "tests/support/test_support.h"
+// after the changed one and then computes a single time.
+#include "tests/support/compute_once.h"
+#include "tests/rolled/pipes/copper_pipes_controls.h"
+#include "tests/rolled/pipes/stainless_pipes_controls.h"
+#include "tests/rolled/pipes/pipe_blanks_controls.h"
+#include "tests/rolled/pipes/welded_pipes_controls.h"
+#include "tests/rolled/stock/meshes_controls.h"
+#include "tests/rolled/stock/balls_controls.h"
+#include "tests/rolled/stock/clamps_controls.h"
+#include "tests/rolled/sections/channels_controls.h"
+#include "tests/rolled/sections/bent_angles_controls.h"
+#include "tests/rolled/sections/bent_channels_controls.h"
+#include "tests/threads/buttress_thread_controls.h"
+#include "tests/threads/instrument_metric_controls.h"
+#include "tests/threads/run_outs_controls.h"
+#include "tests/welding/electrode_consumption_controls.h"
+#include "tests/welding/pipe_joints_controls.h"
+#include "tests/tolerances/operation_roughness_controls.h"
+#include "tests/blanks/sheet_blank_controls.h"
+#include "tests/blanks/cutting_allowances_controls.h"
+#include "tests/blanks/corner_cutting_controls.h"
+#include "tests/blanks/developments_controls.h"
+#include "tests/blanks/spring_blank_controls.h"
+#include "tests/rolled/sections/ibeams_controls.h"
+#include "tests/rolled/stock/chain_controls.h"
+#include "tests/tolerances/tapers_controls.h"
+#include "tests/tolerances/roughness_controls.h"
+#include "tests/tolerances/angle_tolerances_controls.h"
+#include "tests/tolerances/general_tolerances_controls.h"
+#include "tests/tolerances/form_position_tolerances_controls.h"
 
 using namespace Qt::StringLiterals;
+using namespace compute_once;
 
 class ComputeOnceTest : public QObject {
     Q_OBJECT
@@ -15,167 +42,231 @@ private slots:
 
     void oneActionComputesOnce_data()
     {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QStringList>("before");
-        QTest::addColumn<QString>("action");
-
-        const QStringList none;
-        // Copper pipes: method -> grades -> diameters -> walls; the length
-        // code -> the special codes.
-        QTest::newRow("copper: method option") << u"Трубы_медные"_s << none << u"click:Опция2"_s;
-        QTest::newRow("copper: grade") << u"Трубы_медные"_s << none << u"pick:Комбо1:1"_s;
-        QTest::newRow("copper: grade, pressed pipes") << u"Трубы_медные"_s << QStringList{ u"click:Опция2"_s }
-                                                      << u"pick:Комбо1:1"_s;
-        QTest::newRow("copper: diameter") << u"Трубы_медные"_s << none << u"entry:Список1:2"_s;
-        QTest::newRow("copper: wall") << u"Трубы_медные"_s << QStringList{ u"entry:Список1:10"_s }
-                                       << u"entry:Список2:1"_s;
-        QTest::newRow("copper: length code") << u"Трубы_медные"_s << none << u"pick:Комбо4:1"_s;
-        QTest::newRow("copper: Считать length") << u"Трубы_медные"_s << none << u"click:Опция5"_s;
-        // Stainless pipes: standard -> grades and diameters -> walls.
-        QTest::newRow("stainless: standard option") << u"Форма29"_s << none << u"click:Опция4"_s;
-        QTest::newRow("stainless: grade") << u"Форма29"_s << none << u"pick:Комбо1:1"_s;
-        QTest::newRow("stainless: diameter") << u"Форма29"_s << none << u"entry:Список1:1"_s;
-        QTest::newRow("stainless: wall") << u"Форма29"_s << none << u"entry:Список2:1"_s;
-        QTest::newRow("stainless: Считать length") << u"Форма29"_s << none << u"click:Опция2"_s;
-        // Pipe blanks: kind -> grades and diameters -> walls.
-        QTest::newRow("pipe blanks: kind option") << u"Трубы_заготовки"_s << none << u"click:Опция2"_s;
-        QTest::newRow("pipe blanks: grade") << u"Трубы_заготовки"_s << none << u"pick:Комбо1:1"_s;
-        QTest::newRow("pipe blanks: grade, cold blanks") << u"Трубы_заготовки"_s << QStringList { u"click:Опция2"_s }
-                                                         << u"pick:Комбо1:1"_s;
-        QTest::newRow("pipe blanks: diameter") << u"Трубы_заготовки"_s << none << u"entry:Список1:1"_s;
-        QTest::newRow("pipe blanks: wall") << u"Трубы_заготовки"_s << none << u"entry:Список2:1"_s;
-        QTest::newRow("pipe blanks: Считать length") << u"Трубы_заготовки"_s << none << u"click:Опция4"_s;
-        // Welded pipes: standard -> diameters -> walls.
-        QTest::newRow("welded: standard option") << u"Трубы_свар"_s << none << u"click:Опция2"_s;
-        QTest::newRow("welded: diameter") << u"Трубы_свар"_s << none << u"entry:Комбо7:1"_s;
-        QTest::newRow("welded: wall") << u"Трубы_свар"_s << none << u"entry:Комбо8:1"_s;
-        QTest::newRow("welded: Считать length") << u"Трубы_свар"_s << none << u"click:Опция5"_s;
-        // Meshes: standard -> shape and first list -> second list.
-        QTest::newRow("meshes: standard picture") << u"Setki"_s << none << u"click:И_0(2)"_s;
-        QTest::newRow("meshes: standard list") << u"Setki"_s << none << u"pick:Комбо6:3"_s;
-        QTest::newRow("meshes: first list") << u"Setki"_s << none << u"pick:Комбо1:1"_s;
-        QTest::newRow("meshes: second list") << u"Setki"_s << none << u"pick:Комбо2:1"_s;
-        QTest::newRow("meshes: shape") << u"Setki"_s << QStringList{ u"click:И_0(4)"_s } << u"pick:Комбо3:1"_s;
-        QTest::newRow("meshes: coating") << u"Setki"_s << QStringList{ u"click:И_0(6)"_s } << u"pick:Комбо3:1"_s;
-        QTest::newRow("meshes: number of a shape") << u"Setki"_s << QStringList{ u"click:И_0(4)"_s }
-                                                   << u"pick:Комбо1:1"_s;
-        // Balls: the size puts its diameter into the diameter box.
-        QTest::newRow("balls: size") << u"Шары"_s << none << u"entry:Список1:3"_s;
-        QTest::newRow("balls: group") << u"Шары"_s << none << u"pick:Комбо1:2"_s;
-        QTest::newRow("balls: Считать count") << u"Шары"_s << none << u"click:Опция2"_s;
-        QTest::newRow("balls: Считать mass") << u"Шары"_s << QStringList{ u"click:Опция2"_s } << u"click:Опция1"_s;
-        // Clamps: the size and the material.
-        QTest::newRow("clamps: size") << u"Homut"_s << none << u"entry:Список1:4"_s;
-        QTest::newRow("clamps: material") << u"Homut"_s << none << u"pick:Комбо5:2"_s;
-        // Sections: the series or flange option refills the size list.
-        QTest::newRow("channels: series option") << u"Форма16"_s << none << u"click:Опция4"_s;
-        QTest::newRow("channels: size") << u"Форма16"_s << none << u"pick:N:2"_s;
-        QTest::newRow("channels: Считать length") << u"Форма16"_s << none << u"click:Опция2"_s;
-        QTest::newRow("bent angles: legs option") << u"Форма42"_s << none << u"click:Опция4"_s;
-        QTest::newRow("bent angles: steel option") << u"Форма42"_s << none << u"click:Опция6"_s;
-        QTest::newRow("bent angles: size") << u"Форма42"_s << none << u"pick:N:2"_s;
-        QTest::newRow("bent channels: flange option") << u"Форма25"_s << none << u"click:Опция4"_s;
-        QTest::newRow("bent channels: steel option") << u"Форма25"_s << none << u"click:Опция6"_s;
-        QTest::newRow("bent channels: size") << u"Форма25"_s << none << u"pick:N:2"_s;
-        QTest::newRow("bent channels: Считать length") << u"Форма25"_s << none << u"click:Опция2"_s;
-        // Threads: the diameter fills the pitch list.
-        QTest::newRow("buttress: diameter") << u"Rez_up45"_s << none << u"entry:Список1:3"_s;
-        QTest::newRow("buttress: pitch") << u"Rez_up45"_s << none << u"entry:Список2:0"_s;
-        QTest::newRow("instrument metric: diameter") << u"Rez_metr_pr"_s << none << u"entry:Список1:3"_s;
-        QTest::newRow("instrument metric: pitch") << u"Rez_metr_pr"_s << QStringList { u"entry:Список1:10"_s }
-                                                  << u"entry:Список2:0"_s;
-        QTest::newRow("run-outs: type") << u"Сбеги"_s << none << u"pick:Комбо1:1"_s;
-        QTest::newRow("run-outs: side") << u"Сбеги"_s << none << u"pick:Комбо3:1"_s;
-        QTest::newRow("run-outs: size") << u"Сбеги"_s << none << u"pick:Комбо2:1"_s;
-        QTest::newRow("run-outs: tool angle") << u"Сбеги"_s << none << u"pick:Комбо4:1"_s;
-        QTest::newRow("run-outs: groove type") << u"Сбеги"_s << none << u"pick:Комбо6:1"_s;
-        // Welding: the joint fills the thicknesses, the group the brands.
-        QTest::newRow("electrodes: joint") << u"Форма39"_s << none << u"pick:Комбо1:2"_s;
-        QTest::newRow("electrodes: thickness") << u"Форма39"_s << none << u"pick:Комбо2:1"_s;
-        QTest::newRow("pipe joints: joint") << u"Форма45"_s << none << u"pick:Комбо1:1"_s;
-        QTest::newRow("pipe joints: electrode group") << u"Форма45"_s << none << u"pick:Комбо6:0"_s;
-        QTest::newRow("pipe joints: electrode brand") << u"Форма45"_s << none << u"pick:Комбо7:0"_s;
-        QTest::newRow("pipe joints: Считать") << u"Форма45"_s << none << u"click:Комманда1"_s;
-        // Roughness by operation: the operation fills the characters.
-        QTest::newRow("operation roughness: operation") << u"Sheroch"_s << none << u"entry:Список1:2"_s;
-        QTest::newRow("operation roughness: character") << u"Sheroch"_s << none << u"pick:Комбо1:1"_s;
-        // Sheet blank: the layout option and both buttons, on typed sizes
-        // and count; the layout option is chosen last, so that the count
-        // is left before the action.
-        const QStringList sheetSizes { u"key:Текст1:2"_s, u"key:Текст2:100"_s, u"key:Текст3:200"_s,
-            u"key:Текст5:4"_s, u"click:Опция1"_s };
-        QTest::newRow("sheet blank: layout option") << u"Форма53"_s << sheetSizes << u"click:Опция2"_s;
-        QTest::newRow("sheet blank: theoretical blank") << u"Форма53"_s << sheetSizes << u"click:Комманда3"_s;
-        QTest::newRow("sheet blank: Считать") << u"Форма53"_s << sheetSizes + QStringList { u"click:Комманда3"_s }
-                                              << u"click:Комманда2"_s;
-        QTest::newRow("sheet blank: Считать before the blank") << u"Форма53"_s << sheetSizes << u"click:Комманда2"_s;
-        // Cutting allowances: the three lists and the cutting option.
-        QTest::newRow("cutting allowances: steel group") << u"Форма57"_s << none << u"pick:Комбо1:1"_s;
-        QTest::newRow("cutting allowances: thickness") << u"Форма57"_s << none << u"pick:Комбо2:1"_s;
-        QTest::newRow("cutting allowances: sheet size") << u"Форма57"_s << none << u"pick:Комбо3:1"_s;
-        QTest::newRow("cutting allowances: machine option") << u"Форма57"_s << none << u"click:Опция2"_s;
-        // Corner cutting: each key typed in the side.
-        QTest::newRow("corner cutting: side key") << u"Faski"_s << QStringList { u"key:Текст1:4"_s }
-                                                  << u"key:Текст1:0"_s;
-        // Developments: "Считать" on the typed sizes.
-        QTest::newRow("developments: Считать") << u"Форма22"_s
-                                               << QStringList { u"key:Текст1:2"_s, u"key:Текст2:50"_s,
-                                                      u"key:Текст3:90"_s }
-                                               << u"click:Комманда1"_s;
-        // Spring blank: "Считать" on the typed sizes.
-        QTest::newRow("spring blank: Считать") << u"Форма24"_s
-                                               << QStringList { u"key:D:20"_s, u"key:D1:2"_s, u"key:h:50"_s,
-                                                      u"key:t:5"_s }
-                                               << u"click:Комманда1"_s;
-        // I-beams: the number, both mode options and a typed key.
-        QTest::newRow("ibeams: number") << u"Dwutawr_1"_s << none << u"pick:Комбо1:2"_s;
-        QTest::newRow("ibeams: length by mass option") << u"Dwutawr_1"_s << none << u"click:Опция2"_s;
-        QTest::newRow("ibeams: mass by length option") << u"Dwutawr_1"_s << QStringList { u"click:Опция2"_s }
-                                                       << u"click:Опция1"_s;
-        QTest::newRow("ibeams: length key") << u"Dwutawr_1"_s << none << u"key:L:0"_s;
-        // Chain: the unit, the three mode options and a typed key.
-        const QStringList chainGiven { u"key:Текст1:10"_s, u"key:Текст2:5"_s };
-        QTest::newRow("chain: unit") << u"Цепь_к"_s << chainGiven << u"pick:Комбо1:1"_s;
-        QTest::newRow("chain: by length option") << u"Цепь_к"_s << chainGiven << u"click:Опция2"_s;
-        QTest::newRow("chain: by mass option") << u"Цепь_к"_s << chainGiven + QStringList { u"click:Опция2"_s }
-                                               << u"click:Опция1"_s;
-        QTest::newRow("chain: by count option") << u"Цепь_к"_s << chainGiven << u"click:Опция3"_s;
-        QTest::newRow("chain: by count option, decimal given")
-            << u"Цепь_к"_s << QStringList { u"key:Текст1:10,0"_s, u"key:Текст2:5"_s } << u"click:Опция3"_s;
-        QTest::newRow("chain: given key") << u"Цепь_к"_s << chainGiven << u"key:Текст1:0"_s;
-        // Tapers: the taper entry.
-        QTest::newRow("tapers: taper") << u"Форма11"_s << none << u"entry:Список1:3"_s;
-        // Roughness: kind -> methods -> classes.
-        QTest::newRow("roughness: kind") << u"Форма27"_s << none << u"pick:Комбо1:1"_s;
-        QTest::newRow("roughness: method") << u"Форма27"_s << none << u"pick:Комбо2:1"_s;
-        QTest::newRow("roughness: class") << u"Форма27"_s << none << u"pick:Комбо3:1"_s;
-        // Angle tolerances: the degree and the interval.
-        QTest::newRow("angle tolerances: first list") << u"Форма62"_s << none << u"pick:Комбо1:1"_s;
-        QTest::newRow("angle tolerances: second list") << u"Форма62"_s << none << u"pick:Комбо2:1"_s;
-        // General tolerances: kind -> intervals, degree.
-        QTest::newRow("general tolerances: kind") << u"Форма63"_s << none << u"pick:Комбо1:1"_s;
-        QTest::newRow("general tolerances: interval") << u"Форма63"_s << none << u"pick:Комбо2:1"_s;
-        QTest::newRow("general tolerances: degree") << u"Форма63"_s << none << u"pick:Комбо3:1"_s;
-        // Form and position tolerances: kind -> intervals, degree.
-        QTest::newRow("form tolerances: kind") << u"Форма64"_s << none << u"pick:Комбо1:1"_s;
-        QTest::newRow("form tolerances: interval") << u"Форма64"_s << none << u"pick:Комбо2:1"_s;
-        QTest::newRow("form tolerances: degree") << u"Форма64"_s << none << u"pick:Комбо3:1"_s;
+        addColumn();
+        const auto row = [](const char* name, const QString& window, const QList<Step>& before, const Step& action) {
+            addRow(QString::fromUtf8(name), { opened(window), before, action });
+        };
+        {
+            // Copper pipes: method -> grades -> diameters -> walls; the length
+            // code -> the special codes.
+            using namespace copper_pipes_controls;
+            row("copper: method option", kWindow, {}, click(pressed));
+            row("copper: grade", kWindow, {}, pick(grade, 1));
+            row("copper: grade, pressed pipes", kWindow, { click(pressed) }, pick(grade, 1));
+            row("copper: diameter", kWindow, {}, entry(diameterList, 2));
+            row("copper: wall", kWindow, { entry(diameterList, 10) }, entry(wallList, 1));
+            row("copper: length code", kWindow, {}, pick(lengthCode, 1));
+            row("copper: Считать length", kWindow, {}, click(lengthFromMass));
+        }
+        {
+            // Stainless pipes: standard -> grades and diameters -> walls.
+            using namespace stainless_pipes_controls;
+            row("stainless: standard option", kWindow, {}, click(thinWalled10498));
+            row("stainless: grade", kWindow, {}, pick(steelGrade, 1));
+            row("stainless: diameter", kWindow, {}, entry(diameterList, 1));
+            row("stainless: wall", kWindow, {}, entry(wallList, 1));
+            row("stainless: Считать length", kWindow, {}, click(lengthFromMass));
+        }
+        {
+            // Pipe blanks: kind -> grades and diameters -> walls.
+            using namespace pipe_blanks_controls;
+            row("pipe blanks: kind option", kWindow, {}, click(coldDeformed));
+            row("pipe blanks: grade", kWindow, {}, pick(steelGrade, 1));
+            row("pipe blanks: grade, cold blanks", kWindow, { click(coldDeformed) }, pick(steelGrade, 1));
+            row("pipe blanks: diameter", kWindow, {}, entry(diameterList, 1));
+            row("pipe blanks: wall", kWindow, {}, entry(wallList, 1));
+            row("pipe blanks: Считать length", kWindow, {}, click(lengthFromMass));
+        }
+        {
+            // Welded pipes: standard -> diameters -> walls.
+            using namespace welded_pipes_controls;
+            row("welded: standard option", kWindow, {}, click(gost10706));
+            row("welded: diameter", kWindow, {}, entry(diameterList, 1));
+            row("welded: wall", kWindow, {}, entry(wallList, 1));
+            row("welded: Считать length", kWindow, {}, click(lengthFromMass));
+        }
+        {
+            // Meshes: standard -> shape and first list -> second list.
+            using namespace meshes_controls;
+            row("meshes: standard picture", kWindow, {}, click(at(thumbnail, 2)));
+            row("meshes: standard list", kWindow, {}, pick(standardList, 3));
+            row("meshes: first list", kWindow, {}, pick(firstList, 1));
+            row("meshes: second list", kWindow, {}, pick(secondList, 1));
+            row("meshes: shape", kWindow, { click(at(thumbnail, 4)) }, pick(thirdList, 1));
+            row("meshes: coating", kWindow, { click(at(thumbnail, 6)) }, pick(thirdList, 1));
+            row("meshes: number of a shape", kWindow, { click(at(thumbnail, 4)) }, pick(firstList, 1));
+        }
+        {
+            // Balls: the size puts its diameter into the diameter box.
+            using namespace balls_controls;
+            row("balls: size", kWindow, {}, entry(sizeList, 3));
+            row("balls: group", kWindow, {}, pick(hardnessGroup, 2));
+            row("balls: Считать count", kWindow, {}, click(countFromMass));
+            row("balls: Считать mass", kWindow, { click(countFromMass) }, click(massFromCount));
+        }
+        {
+            // Clamps: the size and the material.
+            using namespace clamps_controls;
+            row("clamps: size", kWindow, {}, entry(diameterList, 4));
+            row("clamps: material", kWindow, {}, pick(materialOrDensity, 2));
+        }
+        {
+            // Sections: the series or flange option refills the size list.
+            using namespace channels_controls;
+            row("channels: series option", kWindow, {}, click(parallelSeries));
+            row("channels: size", kWindow, {}, pick(sizeList, 2));
+            row("channels: Считать length", kWindow, {}, click(lengthFromMass));
+        }
+        {
+            using namespace bent_angles_controls;
+            row("bent angles: legs option", kWindow, {}, click(unequalLegs));
+            row("bent angles: steel option", kWindow, {}, click(killedSteel));
+            row("bent angles: size", kWindow, {}, pick(angleSize, 2));
+        }
+        {
+            using namespace bent_channels_controls;
+            row("bent channels: flange option", kWindow, {}, click(unequalFlanges));
+            row("bent channels: steel option", kWindow, {}, click(killedSteel));
+            row("bent channels: size", kWindow, {}, pick(bent_channels_controls::channelSize, 2));
+            row("bent channels: Считать length", kWindow, {}, click(lengthFromMass));
+        }
+        {
+            // Threads: the diameter fills the pitch list.
+            using namespace buttress_thread_controls;
+            row("buttress: diameter", kWindow, {}, entry(diameterList, 3));
+            row("buttress: pitch", kWindow, {}, entry(pitchList, 0));
+        }
+        {
+            using namespace instrument_metric_controls;
+            row("instrument metric: diameter", kWindow, {}, entry(diameterList, 3));
+            row("instrument metric: pitch", kWindow, { entry(diameterList, 10) }, entry(pitchList, 0));
+        }
+        {
+            using namespace run_outs_controls;
+            row("run-outs: type", kWindow, {}, pick(threadTypeList, 1));
+            row("run-outs: side", kWindow, {}, pick(sideList, 1));
+            row("run-outs: size", kWindow, {}, pick(sizeList, 1));
+            row("run-outs: tool angle", kWindow, {}, pick(toolAngleList, 1));
+            row("run-outs: groove type", kWindow, {}, pick(grooveTypeList, 1));
+        }
+        {
+            // Welding: the joint fills the thicknesses, the group the brands.
+            using namespace electrode_consumption_controls;
+            row("electrodes: joint", kWindow, {}, pick(jointList, 2));
+            row("electrodes: thickness", kWindow, {}, pick(thicknessList, 1));
+        }
+        {
+            using namespace pipe_joints_controls;
+            row("pipe joints: joint", kWindow, {}, pick(jointList, 1));
+            row("pipe joints: electrode group", kWindow, {}, pick(electrodeGroupList, 0));
+            row("pipe joints: electrode brand", kWindow, {}, pick(electrodeBrandList, 0));
+            row("pipe joints: Считать", kWindow, {}, click(computeButton));
+        }
+        {
+            // Roughness by operation: the operation fills the characters.
+            using namespace operation_roughness_controls;
+            row("operation roughness: operation", kWindow, {}, entry(operationList, 2));
+            row("operation roughness: character", kWindow, {}, pick(processingCharacter, 1));
+        }
+        {
+            // Sheet blank: the layout option and both buttons, on typed sizes
+            // and count; the layout option is chosen last, so that the count
+            // is left before the action.
+            using namespace sheet_blank_controls;
+            const QList<Step> sizes { keys(finishedThickness, u"2"_s), keys(finishedWidth, u"100"_s),
+                keys(finishedLength, u"200"_s), keys(partCount, u"4"_s), click(layoutAcross) };
+            row("sheet blank: layout option", kWindow, sizes, click(layoutAlong));
+            row("sheet blank: theoretical blank", kWindow, sizes, click(theoreticalBlankButton));
+            row("sheet blank: Считать", kWindow, sizes + QList<Step> { click(theoreticalBlankButton) },
+                click(computeButton));
+            row("sheet blank: Считать before the blank", kWindow, sizes, click(computeButton));
+        }
+        {
+            // Cutting allowances: the three lists and the cutting option.
+            using namespace cutting_allowances_controls;
+            row("cutting allowances: steel group", kWindow, {}, pick(steelGroup, 1));
+            row("cutting allowances: thickness", kWindow, {}, pick(sheetThickness, 1));
+            row("cutting allowances: sheet size", kWindow, {}, pick(sheetSize, 1));
+            row("cutting allowances: machine option", kWindow, {}, click(machineCutting));
+        }
+        {
+            // Corner cutting: each key typed in the side.
+            using namespace corner_cutting_controls;
+            row("corner cutting: side key", kWindow, { keys(squareSide, u"4"_s) }, keys(squareSide, u"0"_s));
+        }
+        {
+            // Developments: "Считать" on the typed sizes.
+            using namespace developments_controls;
+            row("developments: Считать", kWindow,
+                { keys(at(dimension, 1), u"2"_s), keys(at(dimension, 2), u"50"_s), keys(at(dimension, 3), u"90"_s) },
+                click(computeButton));
+        }
+        {
+            // Spring blank: "Считать" on the typed sizes.
+            using namespace spring_blank_controls;
+            row("spring blank: Считать", kWindow,
+                { keys(outerDiameter, u"20"_s), keys(wireDiameter, u"2"_s), keys(springLength, u"50"_s),
+                    keys(pitch, u"5"_s) },
+                click(computeButton));
+        }
+        {
+            // I-beams: the number, both mode options and a typed key.
+            using namespace ibeams_controls;
+            row("ibeams: number", kWindow, {}, pick(beamNumber, 2));
+            row("ibeams: length by mass option", kWindow, {}, click(lengthFromMass));
+            row("ibeams: mass by length option", kWindow, { click(lengthFromMass) }, click(massFromLength));
+            row("ibeams: length key", kWindow, {}, keys(lengthOrMass, u"0"_s));
+        }
+        {
+            // Chain: the unit, the three mode options and a typed key.
+            using namespace chain_controls;
+            const QList<Step> givenAndLink { keys(given, u"10"_s), keys(linkLength, u"5"_s) };
+            row("chain: unit", kWindow, givenAndLink, pick(lengthUnit, 1));
+            row("chain: by length option", kWindow, givenAndLink, click(byLength));
+            row("chain: by mass option", kWindow, givenAndLink + QList<Step> { click(byLength) }, click(byMass));
+            row("chain: by count option", kWindow, givenAndLink, click(byCount));
+            row("chain: by count option, decimal given", kWindow,
+                { keys(given, u"10,0"_s), keys(linkLength, u"5"_s) }, click(byCount));
+            row("chain: given key", kWindow, givenAndLink, keys(given, u"0"_s));
+        }
+        {
+            // Tapers: the taper entry.
+            using namespace tapers_controls;
+            row("tapers: taper", kWindow, {}, entry(taperList, 3));
+        }
+        {
+            // Roughness: kind -> methods -> classes.
+            using namespace roughness_controls;
+            row("roughness: kind", kWindow, {}, pick(surfaceKind, 1));
+            row("roughness: method", kWindow, {}, pick(machiningMethod, 1));
+            row("roughness: class", kWindow, {}, pick(finishClass, 1));
+        }
+        {
+            // Angle tolerances: the degree and the interval.
+            using namespace angle_tolerances_controls;
+            row("angle tolerances: first list", kWindow, {}, pick(lengthInterval, 1));
+            row("angle tolerances: second list", kWindow, {}, pick(accuracyDegree, 1));
+        }
+        {
+            // General tolerances: kind -> intervals, degree.
+            using namespace general_tolerances_controls;
+            row("general tolerances: kind", kWindow, {}, pick(toleranceKind, 1));
+            row("general tolerances: interval", kWindow, {}, pick(sizeInterval, 1));
+            row("general tolerances: degree", kWindow, {}, pick(accuracyDegree, 1));
+        }
+        {
+            // Form and position tolerances: kind -> intervals, degree.
+            using namespace form_position_tolerances_controls;
+            row("form tolerances: kind", kWindow, {}, pick(toleranceKind, 1));
+            row("form tolerances: interval", kWindow, {}, pick(sizeInterval, 1));
+            row("form tolerances: degree", kWindow, {}, pick(accuracyDegree, 1));
+        }
     }
 
     void oneActionComputesOnce()
     {
-        QFETCH(QString, window);
-        QFETCH(QStringList, before);
-        QFETCH(QString, action);
-        QWidget* w = testing_support::open(window);
-        for (const QString& step : before)
-            testing_support::performStep(w, step);
-        testing_support::takeMessages();
-        resetComputationCount(w);
-        testing_support::performStep(w, action);
-        QCOMPARE(computationCount(w), 1);
-        // The inputs set up are valid: the action computes without a message.
-        QCOMPARE(testing_support::takeMessageTexts(), QStringList());
+        QFETCH(Row, row);
+        run(row);
     }
 };
 

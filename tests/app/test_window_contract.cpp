@@ -11,6 +11,7 @@
 #include "common/ui/topmost_ui.h"
 #include "common/ui/window_registry_ui.h"
 #include "tests/support/test_support.h"
+#include "tests/support/window_readers.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -150,6 +151,34 @@ const QStringList kOtherWindows = { u"Форма1"_s, u"Форма26"_s, u"Autor
     u"Форма46"_s, u"Cxema"_s, u"Форма61"_s,
     u"Форма33"_s };
 
+// The controls the checks reach beyond the tables: the plane figures window
+// that hands a base over to the prism and pyramid window, and what that
+// window shows of it; each named as the window's form names it.
+namespace contract_figures {
+const QString kWindow = u"Figury"_s;
+QWidget* thumbnail(QWidget* w, int figure) { return child<QWidget>(w, u"И_0(%1)"_s.arg(figure)); }
+QLineEdit* input(QWidget* w, int i) { return child<QLineEdit>(w, u"Текст2(%1)"_s.arg(i)); }
+QPushButton* computeButton(QWidget* w) { return child<QPushButton>(w, u"Комманда1"_s); }
+QPushButton* prismButton(QWidget* w) { return child<QPushButton>(w, u"Комманда3"_s); }
+QPushButton* pyramidButton(QWidget* w) { return child<QPushButton>(w, u"Комманда4"_s); }
+// The parallelogram, whose eight variants show the window's options.
+constexpr int kParallelogram = 5;
+} // namespace contract_figures
+
+namespace contract_prism {
+const QString kWindow = u"prizma"_s;
+QListWidget* baseResults(QWidget* w) { return child<QListWidget>(w, u"Список1"_s); }
+QLineEdit* givenValue(QWidget* w) { return child<QLineEdit>(w, u"L"_s); }
+} // namespace contract_prism
+
+// The result rows that may hold an angle, by the beginning of their names:
+// shortened, such a row asks for another angle format instead of going to
+// register X.
+const QMap<QString, QString> kAngleResultRows = {
+    { contract_figures::kWindow, u"Текст3("_s },
+    { u"Tela"_s, u"Текст2("_s },
+};
+
 const Contract& contractOf(const QString& window)
 {
     for (const Contract& c : contracts()) {
@@ -176,7 +205,8 @@ QList<TopmostPin*> pinsOf(const QWidget* window)
 
 QLineEdit* contractRegisterX()
 {
-    return child<QLineEdit>(testing_support::open(u"Форма1"_s), u"Поле1"_s);
+    testing_support::open(window_readers::kMainWindow);
+    return window_readers::registerX();
 }
 
 // The widget that takes the user's keys for a text box: a list's own line
@@ -268,12 +298,13 @@ struct ListFeeds {
 // over.
 QWidget* prismOnASquare()
 {
-    QWidget* figures = testing_support::open(u"Figury"_s);
-    QTest::mouseClick(child<QWidget>(figures, u"И_0(0)"_s), Qt::LeftButton);
-    testing_support::typeKeys(child<QLineEdit>(figures, u"Текст2(0)"_s), u"10"_s);
-    QTest::mouseClick(child<QWidget>(figures, u"Комманда1"_s), Qt::LeftButton);
-    QTest::mouseClick(child<QWidget>(figures, u"Комманда3"_s), Qt::LeftButton);
-    return existingWindow(u"prizma"_s);
+    using namespace contract_figures;
+    QWidget* figures = testing_support::open(contract_figures::kWindow);
+    QTest::mouseClick(thumbnail(figures, 0), Qt::LeftButton);
+    testing_support::typeKeys(input(figures, 0), u"10"_s);
+    QTest::mouseClick(computeButton(figures), Qt::LeftButton);
+    QTest::mouseClick(prismButton(figures), Qt::LeftButton);
+    return existingWindow(contract_prism::kWindow);
 }
 
 QStringList names(std::initializer_list<const char16_t*> texts)
@@ -1299,13 +1330,13 @@ QList<looks::Finding> bordersOf(QWidget* window, const QStringList&) { return lo
 
 namespace {
 
-// The clicks that bring a window's options into view where it opens without
-// them: the parallelogram of the plane figures has eight variants.
-QStringList optionSetUp(const QString& window)
+// The control whose click brings a window's options into view where it
+// opens without them; none where it opens with them.
+QWidget* optionsShownBy(QWidget* w, const QString& window)
 {
-    if (window == u"Figury"_s)
-        return { u"И_0(5)"_s };
-    return {};
+    if (window == contract_figures::kWindow)
+        return contract_figures::thumbnail(w, contract_figures::kParallelogram);
+    return nullptr;
 }
 
 // Works the window as its user does before trying an option again: every
@@ -1876,30 +1907,30 @@ private slots:
     {
         QTest::addColumn<int>("figure");
         QTest::addColumn<QStringList>("inputs");
-        QTest::addColumn<QString>("key");
-        QTest::newRow("triangle, prism") << 23 << QStringList { u"3"_s, u"4"_s, u"5"_s } << u"Комманда3"_s;
-        QTest::newRow("triangle, pyramid") << 23 << QStringList { u"3"_s, u"4"_s, u"5"_s } << u"Комманда4"_s;
-        QTest::newRow("square, prism") << 0 << QStringList { u"10"_s } << u"Комманда3"_s;
-        QTest::newRow("rectangle, pyramid") << 2 << QStringList { u"20"_s, u"10"_s } << u"Комманда4"_s;
+        QTest::addColumn<bool>("pyramid"); // opened by the pyramid key, not the prism key
+        QTest::newRow("triangle, prism") << 23 << QStringList { u"3"_s, u"4"_s, u"5"_s } << false;
+        QTest::newRow("triangle, pyramid") << 23 << QStringList { u"3"_s, u"4"_s, u"5"_s } << true;
+        QTest::newRow("square, prism") << 0 << QStringList { u"10"_s } << false;
+        QTest::newRow("rectangle, pyramid") << 2 << QStringList { u"20"_s, u"10"_s } << true;
     }
     void prismBaseListShowsWholeRows()
     {
         QFETCH(int, figure);
         QFETCH(QStringList, inputs);
-        QFETCH(QString, key);
-        QWidget* figures = testing_support::open(u"Figury"_s);
-        QTest::mouseClick(child<QWidget>(figures, u"И_0(%1)"_s.arg(figure)), Qt::LeftButton);
+        QFETCH(bool, pyramid);
+        using namespace contract_figures;
+        QWidget* figures = testing_support::open(contract_figures::kWindow);
+        QTest::mouseClick(thumbnail(figures, figure), Qt::LeftButton);
         for (int i = 0; i < inputs.size(); ++i)
-            testing_support::typeKeys(child<QLineEdit>(figures, u"Текст2(%1)"_s.arg(i)), inputs[i]);
-        QTest::mouseClick(child<QWidget>(figures, u"Комманда1"_s), Qt::LeftButton);
-        QTest::mouseClick(child<QWidget>(figures, key), Qt::LeftButton);
-        QWidget* prism = existingWindow(u"prizma"_s);
+            testing_support::typeKeys(input(figures, i), inputs[i]);
+        QTest::mouseClick(computeButton(figures), Qt::LeftButton);
+        QTest::mouseClick(pyramid ? pyramidButton(figures) : prismButton(figures), Qt::LeftButton);
+        QWidget* prism = existingWindow(contract_prism::kWindow);
         QVERIFY(prism && prism->isVisible());
         QCoreApplication::processEvents();
-        auto* list = child<QListWidget>(prism, u"Список1"_s);
-        QVERIFY(list->count() > 0);
+        QVERIFY(contract_prism::baseResults(prism)->count() > 0);
         QList<looks::Finding> found = looks::cutRows(prism);
-        testing_support::typeKeys(child<QLineEdit>(prism, u"L"_s), u"10"_s);
+        testing_support::typeKeys(contract_prism::givenValue(prism), u"10"_s);
         if (QPushButton* compute = computeKey(prism))
             QTest::mouseClick(compute, Qt::LeftButton);
         QCoreApplication::processEvents();
@@ -1938,8 +1969,11 @@ private slots:
     {
         QFETCH(QString, window);
         QWidget* w = testing_support::open(window);
-        for (const QString& name : optionSetUp(window))
-            testing_support::performStep(w, u"click:"_s + name);
+        if (QWidget* shownBy = optionsShownBy(w, window)) {
+            QVERIFY2(shownBy->isVisibleTo(w) && shownBy->isEnabled(), qPrintable(shownBy->objectName()));
+            QTest::mouseClick(shownBy, Qt::LeftButton, Qt::NoModifier,
+                QPoint(qMin(8, shownBy->width() / 2), shownBy->height() / 2));
+        }
         testing_support::takeMessages();
         QStringList names;
         for (const QRadioButton* option : w->findChildren<QRadioButton*>())
@@ -1990,8 +2024,7 @@ private slots:
             if (result->isReadOnly() || !result->isVisibleTo(w))
                 continue;
             ++tried;
-            const bool angleRow = (window == u"Figury"_s && name.startsWith(u"Текст3("_s))
-                || (window == u"Tela"_s && name.startsWith(u"Текст2("_s));
+            const bool angleRow = kAngleResultRows.contains(window) && name.startsWith(kAngleResultRows.value(window));
             // What the window computed, as it shows it.
             result->setText(localeNumber(u"0,5"_s));
             result->setFocus();
