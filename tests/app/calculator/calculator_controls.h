@@ -50,6 +50,7 @@ inline QAction* topmostItem(QWidget* w) { return child<QAction>(w, u"Повер�
 inline QAction* exitItem(QWidget* w) { return child<QAction>(w, u"Выход"_s); }
 inline QAction* planeFiguresItem(QWidget* w) { return child<QAction>(w, u"prizma"_s); }
 inline QAction* weldedPipesItem(QWidget* w) { return child<QAction>(w, u"trub_swar"_s); }
+inline QAction* nutsItem(QWidget* w) { return child<QAction>(w, u"Gayk"_s); }
 inline QMenu* ibeamsMenu(QWidget* w) { return child<QMenu>(w, u"DW_0"_s); }
 inline QMenu* tolerancesMenu(QWidget* w) { return child<QMenu>(w, u"Допуски"_s); }
 
