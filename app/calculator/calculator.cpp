@@ -30,8 +30,8 @@ QString text(double value)
     return formatNumber(value);
 }
 
-// What Поле4 holds pending, by its code: nothing yet (X goes to Y), one of
-// the four operations (Operation's own codes), a finished result in Y, or a
+// What is pending, by its code: nothing yet (X goes to Y), one of the four
+// operations (Operation's own codes), a finished result in Y, or a
 // percentage of Y waiting for X.
 constexpr int kNothingPending = 0;
 constexpr int kResultShown = 5;
@@ -41,8 +41,7 @@ constexpr int kSubtract = int(Operation::Subtract);
 constexpr int kDivide = int(Operation::Divide);
 constexpr int kMultiply = int(Operation::Multiply);
 
-// The entry modes Поле44 holds: digits go to a register, or to the exponent
-// being typed.
+// The entry modes: digits go to a register, or to the exponent being typed.
 constexpr int kNumberEntryMode = 0;
 constexpr int kExponentEntryMode = 6;
 

@@ -15,28 +15,28 @@
 using namespace Qt::StringLiterals;
 
 struct CalculatorState {
-    QString x = u"0"_s; // Поле1, register X
-    QString y = u"0"_s; // Поле2, register Y
-    QString sign; // Поле_знак
-    QString pending = u"0"_s; // Поле4
-    QString mode = u"0"_s; // Поле44: "6" during exponent entry
-    QString exponentX = u"1"_s; // Степень
-    QString exponentY = u"1"_s; // Степень1
-    bool exponentXShown = false; // Степень with П_х and Кнопка_степень
-    bool exponentYShown = false; // Степень1 with П_х1 and Кнопка_степень1
-    bool yActive = false; // X_Y set
-    bool radians = false; // градусы set
-    QString rounding = u" П"_s; // Знак
-    QString angleX; // ГМС
-    QString angleY; // ГМС1
+    QString x = u"0"_s; // register X
+    QString y = u"0"_s; // register Y
+    QString sign; // the sign of the pending operation, shown beside Y
+    QString pending = u"0"_s; // the code of what is pending
+    QString mode = u"0"_s; // the entry mode: "6" during exponent entry
+    QString exponentX = u"1"_s; // the exponent X is raised to
+    QString exponentY = u"1"_s; // the exponent Y is raised to
+    bool exponentXShown = false; // X's exponent with its mark and sign key
+    bool exponentYShown = false; // Y's exponent with its mark and sign key
+    bool yActive = false; // the register switch set to Y
+    bool radians = false; // the angle unit switch set to radians
+    QString rounding = u" П"_s; // the rounding choice
+    QString angleX; // the angle text beside X
+    QString angleY; // the angle text beside Y
     bool angleXShown = false;
     bool angleYShown = false;
-    // ПолеА, ПолеБ, ПолеВ: parts of the last general angle text.
+    // The degrees, minutes and seconds of the last general angle text.
     QString angleDegrees;
     QString angleMinutes;
     QString angleSeconds;
-    QString memory1 = u"0"_s; // П4
-    QStringList memory2; // Список1
+    QString memory1 = u"0"_s; // memory 1
+    QStringList memory2; // memory 2, the list of stored numbers
 
     bool operator==(const CalculatorState&) const = default;
 };
@@ -48,7 +48,7 @@ struct CalculatorMessage {
 };
 
 // What the window does after a key: the message to show (after writing the
-// fields back) and whether the focus returns to X_Y.
+// fields back) and whether the focus returns to the register switch.
 struct Outcome {
     std::optional<CalculatorMessage> message;
     bool focusXY = false;
@@ -57,7 +57,7 @@ struct Outcome {
     bool failed = false;
 };
 
-// The entries of the rounding choice Знак in list order: "-3" to "12" (the
+// The entries of the rounding choice in list order: "-3" to "12" (the
 // one-digit ones with a leading blank) and " П", floating point.
 const QStringList& roundingChoices();
 
@@ -130,10 +130,10 @@ public:
     Outcome equals();
     Outcome clearX();
     Outcome clearAll();
-    // Rounds Y by the choice in Знак; false when Y or a choice other than
+    // Rounds Y by the rounding choice; false when Y or a choice other than
     // floating point is no number, or the rounding has no value (Y stays).
     bool roundY();
-    // An entry picked from Знак: Y is rounded at once; no message.
+    // An entry picked from the rounding choice: Y is rounded at once; no message.
     void roundingChosen();
 
     // Functions.
@@ -146,7 +146,8 @@ public:
     Outcome addToMemory1();
     Outcome recallMemory1();
     Outcome storeToMemory2();
-    // ПХ2: the selected entry of the list (empty when none is selected).
+    // Recall from memory 2: the selected entry of the list (empty when none
+    // is selected).
     Outcome recallMemory2(const QString& selected);
     // A double click on the list; no selection recalls nothing.
     Outcome recallListEntry(const QString& selected);

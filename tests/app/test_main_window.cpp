@@ -9,8 +9,11 @@
 #include "common/ui/topmost_ui.h"
 #include "common/ui/window_registry_ui.h"
 #include "linecalc/line_calculator_window.h"
+#include "tests/app/calculator/calculator_controls.h"
 #include "tests/geometry/figures/figures_driver.h"
+#include "tests/linecalc/line_calculator_controls.h"
 #include "tests/support/test_support.h"
+#include "tests/tolerances/tapers_controls.h"
 
 #include <QAction>
 #include <QDir>
@@ -27,20 +30,22 @@
 
 using namespace Qt::StringLiterals;
 
+namespace main_window_test {
+
+using namespace calculator_controls;
+
 class MainWindowTest : public QObject {
     Q_OBJECT
 
-    static CalculatorWindow* openMain() { return static_cast<CalculatorWindow*>(testing_support::open(u"Форма1"_s)); }
-    static QAction* action(QWidget* w, const QString& name) { return child<QAction>(w, name); }
+    static CalculatorWindow* openMain() { return static_cast<CalculatorWindow*>(testing_support::open(kMainWindow)); }
     static void removeSettings() { QFile::remove(SettingsFile::path()); }
     // The window's own surface, below the menu bar, in window coordinates.
     static QRect surface(QMainWindow* w) { return w->centralWidget()->geometry(); }
-    // The lowest edge of the named controls, in window coordinates.
-    static int bottomOf(QMainWindow* w, const QStringList& names)
+    // The lowest edge of the controls, in window coordinates.
+    static int bottomOf(QMainWindow* w, const QList<QWidget*>& controls)
     {
         int bottom = 0;
-        for (const QString& name : names) {
-            const QWidget* c = child<QWidget>(w, name);
+        for (const QWidget* c : controls) {
             bottom = std::max(bottom, c->mapTo(w, QPoint(0, c->height())).y());
         }
         return bottom;
@@ -59,8 +64,8 @@ private slots:
         CalculatorWindow* w = openMain();
         QCOMPARE(w->windowTitle(), productTitle());
         QCOMPARE(outerSize(w), QSize(tw(7860), tw(3650)));
-        QCOMPARE(child<QLineEdit>(w, u"Поле1"_s)->text(), u"0"_s);
-        QCOMPARE(child<QLineEdit>(w, u"Поле2"_s)->text(), u"0"_s);
+        QCOMPARE(registerX(w)->text(), u"0"_s);
+        QCOMPARE(registerY(w)->text(), u"0"_s);
         w->close();
         QFile f(SettingsFile::path());
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -121,8 +126,8 @@ private slots:
     void compactAndNormalHeight()
     {
         CalculatorWindow* w = openMain();
-        QAction* minim = action(w, u"minim"_s);
-        QAction* norm = action(w, u"norm"_s);
+        QAction* minim = compactHeight(w);
+        QAction* norm = normalHeight(w);
         QVERIFY(minim->isEnabled() && norm->isEnabled());
         const int width = w->width();
         minim->trigger();
@@ -136,8 +141,8 @@ private slots:
         w->close();
         w = openMain();
         QCOMPARE(outerSize(w).height(), tw(3650));
-        QVERIFY(action(w, u"minim"_s)->isEnabled());
-        QVERIFY(action(w, u"norm"_s)->isEnabled());
+        QVERIFY(compactHeight(w)->isEnabled());
+        QVERIFY(normalHeight(w)->isEnabled());
     }
 
     void closeBoxLeavesOtherWindowsOpen()
@@ -147,7 +152,7 @@ private slots:
         CalculatorWindow* w = openMain();
         w->close();
         QVERIFY(other.isVisible());
-        QVERIFY(!existingWindow(u"Форма1"_s) || !existingWindow(u"Форма1"_s)->isVisible());
+        QVERIFY(!existingWindow(kMainWindow) || !existingWindow(kMainWindow)->isVisible());
     }
 
     void exitSavesWidthAndEndsEverything()
@@ -157,7 +162,7 @@ private slots:
         other.show();
         CalculatorWindow* w = openMain();
         resizeTw(w, 9000, CalculatorWindow::kNormalHeight);
-        action(w, u"Выход"_s)->trigger();
+        exitItem(w)->trigger();
         QCOMPARE(SettingsFile::readDouble(SettingsPos::MainWidth), 9000.0);
         QVERIFY(!other.isVisible());
         QVERIFY(!w->isVisible());
@@ -167,21 +172,21 @@ private slots:
     void reopenedMainWindowStartsAfresh()
     {
         CalculatorWindow* w = openMain();
-        child<QLineEdit>(w, u"Поле2"_s)->setText(u"12"_s);
+        registerY(w)->setText(u"12"_s);
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         SendToX(u"12,5"_s);
-        w = static_cast<CalculatorWindow*>(existingWindow(u"Форма1"_s));
+        w = static_cast<CalculatorWindow*>(existingWindow(kMainWindow));
         QVERIFY(w && w->isVisible());
-        QCOMPARE(child<QLineEdit>(w, u"Поле1"_s)->text(), u"12,5"_s);
-        QCOMPARE(child<QLineEdit>(w, u"Поле2"_s)->text(), u"0"_s);
+        QCOMPARE(registerX(w)->text(), u"12,5"_s);
+        QCOMPARE(registerY(w)->text(), u"0"_s);
     }
 
     void pinSwitchesOnTop()
     {
         CalculatorWindow* w = openMain();
-        auto* pin = child<TopmostPin>(w, u"Рисунок3"_s);
-        auto* state = child<QCheckBox>(w, u"Проверка3"_s);
+        auto* pin = topmostPin(w);
+        auto* state = pinState(w);
         QCOMPARE(pin->bitmap(), 107);
         QVERIFY(!state->isChecked());
         QVERIFY(!isTopmost(w));
@@ -211,17 +216,17 @@ private slots:
     void menuItemKeepsItsOwnState()
     {
         CalculatorWindow* w = openMain();
-        QAction* item = action(w, u"Поверх"_s);
+        QAction* item = topmostItem(w);
         QCOMPARE(item->text(), u"Поверх всех окон/включить"_s);
         item->trigger();
         QCOMPARE(item->text(), u"Поверх всех окон /отключить"_s);
         QVERIFY(isTopmost(w));
-        QCOMPARE(child<TopmostPin>(w, u"Рисунок3"_s)->bitmap(), 107);
+        QCOMPARE(topmostPin(w)->bitmap(), 107);
         item->trigger();
         QCOMPARE(item->text(), u"Поверх всех окон /включить"_s);
         QVERIFY(!isTopmost(w));
         // The pin puts the window on top; the menu, still off, leaves it there.
-        auto* pin = child<TopmostPin>(w, u"Рисунок3"_s);
+        auto* pin = topmostPin(w);
         QTest::mouseClick(pin, Qt::LeftButton);
         QVERIFY(isTopmost(w));
         item->trigger();
@@ -237,15 +242,15 @@ private slots:
             titles << a->text();
         QCOMPARE(titles, (QStringList{"&Файл", "Масса", "&Геометрия", "&Сортамент", "Метиз", "Резьбы", "&Заготовки",
                                       "С&варка", "Пр&очее", "?"}));
-        QCOMPARE(action(w, u"Copy_Y"_s)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
-        QCOMPARE(action(w, u"Paste_X"_s)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_V));
-        QCOMPARE(action(w, u"minim"_s)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
-        QCOMPARE(action(w, u"norm"_s)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
-        QCOMPARE(action(w, u"prizma"_s)->text(), u"Плоские фигуры.  Призма, пирамида"_s);
-        QCOMPARE(action(w, u"trub_swar"_s)->text(),
+        QCOMPARE(copyY(w)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+        QCOMPARE(pasteX(w)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_V));
+        QCOMPARE(compactHeight(w)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
+        QCOMPARE(normalHeight(w)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+        QCOMPARE(planeFiguresItem(w)->text(), u"Плоские фигуры.  Призма, пирамида"_s);
+        QCOMPARE(weldedPipesItem(w)->text(),
                  u" стальные электросварные (10704, 10706, 10707, 8696)"_s);
-        QCOMPARE(child<QMenu>(w, u"DW_0"_s)->title(), u"&Двутавры (балки) "_s);
-        QCOMPARE(child<QMenu>(w, u"Допуски"_s)->actions().size(), 4);
+        QCOMPARE(ibeamsMenu(w)->title(), u"&Двутавры (балки) "_s);
+        QCOMPARE(tolerancesMenu(w)->actions().size(), 4);
     }
 
     // The compact height keeps the registers and the keys beside them whole
@@ -255,13 +260,13 @@ private slots:
         removeSettings();
         CalculatorWindow* w = openMain();
         QVERIFY(QTest::qWaitForWindowExposed(w));
-        action(w, u"minim"_s)->trigger();
+        compactHeight(w)->trigger();
         QCoreApplication::processEvents();
         const int bottom = surface(w).bottom() + 1;
-        const int registers = bottomOf(w, {u"Поле2"_s, u"Поле1"_s, u"KX"_s,
-                                           u"Строка"_s, u"Рисунок3"_s,
-                                           u"Комманда1"_s});
-        const int keys = child<QWidget>(w, u"X_Y"_s)->mapTo(w, QPoint()).y();
+        const int registers = bottomOf(w, {registerY(w), registerX(w), key(w, u"±X"),
+                                           key(w, u"lineCalculator"), topmostPin(w),
+                                           key(w, u"angleConversion")});
+        const int keys = activeRegister(w)->mapTo(w, QPoint()).y();
         QVERIFY2(bottom >= registers && bottom <= keys,
                  qPrintable(u"ends at %1, registers end at %2, keys start at %3"_s
                                 .arg(bottom).arg(registers).arg(keys)));
@@ -285,7 +290,7 @@ private slots:
             bottom = std::min(bottom, area.height() - c->geometry().bottom() - 1);
         }
         // The register letters stand closer to the edge than the keys.
-        const int keysLeft = child<QWidget>(w, u"X_Y"_s)->x();
+        const int keysLeft = activeRegister(w)->x();
         QVERIFY2(left >= 0 && right >= 0 && bottom >= 0, "a control runs past the window's edge");
         QVERIFY2(std::abs(right - keysLeft) <= 4 && std::abs(bottom - keysLeft) <= 4,
                  qPrintable(u"margins left %1, right %2, bottom %3"_s
@@ -300,29 +305,29 @@ private slots:
     void keyCaptionsShowWholeInOneSizePerGroup_data()
     {
         QTest::addColumn<QStringList>("keys");
-        QTest::newRow("trigonometric") << QStringList { "К_sin", "К_cos", "К_tg", "К_ctg" };
-        QTest::newRow("inverse trigonometric") << QStringList { "Кнопка22", "Кнопка23", "Кнопка24", "К_actg" };
-        QTest::newRow("logarithms and factorials") << QStringList { "K_ln", "Р_n_1", "К_1_a", "K_log", "Р_n_2" };
-        QTest::newRow("digits") << QStringList { "К_1", "К_2", "К_3", "К_4", "К_5", "К_6", "К_7", "К_8", "К_9", "К_0" };
-        QTest::newRow("memory") << QStringList { "ХП4", "ПХ4", "ХП2", "ПХ2" };
-        QTest::newRow("clearing") << QStringList { "Кнопка_Cx", "Кнопка28", "КнопкаСП" };
+        QTest::newRow("trigonometric") << QStringList { "sin", "cos", "tg", "ctg" };
+        QTest::newRow("inverse trigonometric") << QStringList { "asin", "acos", "atg", "actg" };
+        QTest::newRow("logarithms and factorials") << QStringList { "ln", "n!", "1/X", "lg", "n!!" };
+        QTest::newRow("digits") << QStringList { "1", "2", "3", "4", "5", "6", "7", "8", "9", "0" };
+        QTest::newRow("memory") << QStringList { "addToMemory1", "recallMemory1", "storeToMemory2", "recallMemory2" };
+        QTest::newRow("clearing") << QStringList { "clearX", "clearAll", "clearMemories" };
     }
     void keyCaptionsShowWholeInOneSizePerGroup()
     {
         QFETCH(QStringList, keys);
         CalculatorWindow* w = openMain();
-        QPushButton* xy = child<QPushButton>(w, u"X_Y"_s);
+        QPushButton* xy = activeRegister(w);
         for (bool yActive : {false, true}) {
             if (xy->isChecked() != yActive)
                 QTest::mouseClick(xy, Qt::LeftButton);
             QCOMPARE(xy->isChecked(), yActive);
-            const double size = child<QWidget>(w, keys.first())->font().pointSizeF();
-            for (const QString& name : keys) {
-                auto* key = child<QPushButton>(w, name);
-                QCOMPARE(key->font().pointSizeF(), size);
-                const QRect face = captionArea(key);
-                const QRect needed = key->fontMetrics().boundingRect(face, Qt::AlignCenter, key->text());
-                QVERIFY2(face.contains(needed), qPrintable(name + u' ' + key->text()));
+            const double size = key(w, keys.first())->font().pointSizeF();
+            for (const QString& what : keys) {
+                QPushButton* shown = key(w, what);
+                QCOMPARE(shown->font().pointSizeF(), size);
+                const QRect face = captionArea(shown);
+                const QRect needed = shown->fontMetrics().boundingRect(face, Qt::AlignCenter, shown->text());
+                QVERIFY2(face.contains(needed), qPrintable(what + u' ' + shown->text()));
             }
         }
     }
@@ -333,9 +338,9 @@ private slots:
     void zeroKeysShowTheDigitsFace()
     {
         CalculatorWindow* w = openMain();
-        auto* zero = child<QPushButton>(w, u"К_0"_s);
-        auto* doubleZero = child<QPushButton>(w, u"К_00"_s);
-        auto* tripleZero = child<QPushButton>(w, u"К_000"_s);
+        auto* zero = key(w, u"0");
+        auto* doubleZero = key(w, u"00");
+        auto* tripleZero = key(w, u"000");
         QCOMPARE(doubleZero->font(), zero->font());
         QCOMPARE(doubleZero->text(), u"00"_s);
         QCOMPARE(tripleZero->text(), u"000"_s);
@@ -360,8 +365,8 @@ private slots:
     void equalsSignIsCentredOnItsKey()
     {
         CalculatorWindow* w = openMain();
-        auto* key = child<QPushButton>(w, u"К_равно"_s);
-        const QImage face = key->icon().pixmap(key->iconSize()).toImage();
+        QPushButton* equals = key(w, u"=");
+        const QImage face = equals->icon().pixmap(equals->iconSize()).toImage();
         int left = face.width(), right = -1;
         for (int y = 0; y < face.height(); ++y) {
             for (int x = 0; x < face.width(); ++x) {
@@ -399,7 +404,7 @@ private slots:
             // The line calculator is reached by its key, not by the menu; the
             // turned-part window by the part-mass window's key, the prism
             // window by the plane-figures window's keys.
-            if (e.className == u"Форма1"_s || e.className == u"Форма46"_s
+            if (e.className == kMainWindow || e.className == line_calculator_controls::kWindow
                 || e.className == u"TeloW"_s || e.className == u"prizma"_s)
                 continue;
             // Every window has exactly one menu item, and it is enabled.
@@ -426,18 +431,18 @@ private slots:
     {
         removeSettings();
         QWidget* main = openMain();
-        child<QPushButton>(main, u"Строка"_s)->click();
+        key(main, u"lineCalculator")->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QWidget* calc = existingWindow(u"Форма46"_s);
+        QWidget* calc = existingWindow(line_calculator_controls::kWindow);
         QVERIFY(calc && calc->isVisible());
-        QVERIFY(!existingWindow(u"Форма1"_s));
+        QVERIFY(!existingWindow(kMainWindow));
 
         // The user drags the border out to 4800 twips.
         resizeTw(calc, 4800, LineCalculatorWindow::kHeight);
-        QTest::mouseClick(child<QLabel>(calc, u"кн_1_1"_s), Qt::LeftButton);
+        QTest::mouseClick(line_calculator_controls::mainCalculatorKey(calc), Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!existingWindow(u"Форма46"_s));
-        QWidget* back = existingWindow(u"Форма1"_s);
+        QVERIFY(!existingWindow(line_calculator_controls::kWindow));
+        QWidget* back = existingWindow(kMainWindow);
         QVERIFY(back && back->isVisible());
         QCOMPARE(SettingsFile::readDouble(SettingsPos::LineCalcWidth), toTwips(tw(4800)));
         QVERIFY(testing_support::takeMessages().isEmpty());
@@ -452,18 +457,18 @@ private slots:
                                 u"45° 0' 0\""_s };
         CalculatorWindow* w = openMain();
         w->close();
-        QVERIFY(!existingWindow(u"Форма1"_s));
+        QVERIFY(!existingWindow(kMainWindow));
         SendAngleToX(angle);
-        w = static_cast<CalculatorWindow*>(existingWindow(u"Форма1"_s));
+        w = static_cast<CalculatorWindow*>(existingWindow(kMainWindow));
         QVERIFY(w && w->isVisible());
-        QCOMPARE(child<QLineEdit>(w, u"Поле1"_s)->text(), angle.degrees);
-        auto* shown = child<QLabel>(w, u"ГМС"_s);
+        QCOMPARE(registerX(w)->text(), angle.degrees);
+        auto* shown = angleBesideX(w);
         QVERIFY(shown->isVisibleTo(w));
         QCOMPARE(shown->text(), angle.text);
 
-        QTest::mouseClick(child<QPushButton>(w, u"градусы"_s), Qt::LeftButton);
+        QTest::mouseClick(angleUnit(w), Qt::LeftButton);
         SendAngleToX(angle);
-        QCOMPARE(child<QLineEdit>(w, u"Поле1"_s)->text(), angle.radians);
+        QCOMPARE(registerX(w)->text(), angle.radians);
     }
 
     // A taper angle double-clicked into X brings its text beside X; a value
@@ -472,13 +477,13 @@ private slots:
     void angleTextGoesWithTheAngle()
     {
         CalculatorWindow* main = openMain();
-        auto* x = child<QLineEdit>(main, u"Поле1"_s);
-        auto* angleText = child<QLabel>(main, u"ГМС"_s);
-        QVERIFY(!child<QPushButton>(main, u"градусы"_s)->isChecked());
+        auto* x = registerX(main);
+        auto* angleText = angleBesideX(main);
+        QVERIFY(!angleUnit(main)->isChecked());
 
-        QWidget* tapers = testing_support::open(u"Форма11"_s);
-        testing_support::clickEntry(child<QListWidget>(tapers, u"Список1"_s), u"1 : 10"_s);
-        QTest::mouseDClick(child<QLineEdit>(tapers, u"Текст1"_s), Qt::LeftButton);
+        QWidget* tapers = testing_support::open(tapers_controls::kWindow);
+        testing_support::clickEntry(tapers_controls::taperList(tapers), u"1 : 10"_s);
+        QTest::mouseDClick(tapers_controls::fullAngle(tapers), Qt::LeftButton);
         QCOMPARE(x->text(), u"5,7248104522235"_s);
         QVERIFY(angleText->isVisibleTo(main));
         QCOMPARE(angleText->text(), u"5° 43' 29\""_s);
@@ -491,8 +496,8 @@ private slots:
         QVERIFY(!angleText->isVisibleTo(main));
 
         // The next angle brings its own text back.
-        testing_support::clickEntry(child<QListWidget>(tapers, u"Список1"_s), u"-"_s);
-        QTest::mouseDClick(child<QLineEdit>(tapers, u"Текст1"_s), Qt::LeftButton);
+        testing_support::clickEntry(tapers_controls::taperList(tapers), u"-"_s);
+        QTest::mouseDClick(tapers_controls::fullAngle(tapers), Qt::LeftButton);
         QCOMPARE(x->text(), u"74"_s);
         QVERIFY(angleText->isVisibleTo(main));
         QCOMPARE(angleText->text(), u"74°"_s);
@@ -527,7 +532,7 @@ private slots:
         QVERIFY(!startProgram());
         QCOMPARE(testing_support::takeMessageTexts(), QStringList{u"калькулятор уже загружен!"_s});
         QVERIFY(!QFile::exists(SettingsFile::path()));
-        QVERIFY(!existingWindow(u"Форма1"_s));
+        QVERIFY(!existingWindow(kMainWindow));
 
         first.kill();
         first.waitForFinished();
@@ -537,5 +542,8 @@ private slots:
     }
 };
 
+} // namespace main_window_test
+
+using main_window_test::MainWindowTest;
 LARBEN_TEST_MAIN(MainWindowTest)
 #include "test_main_window.moc"

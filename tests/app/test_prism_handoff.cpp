@@ -2,6 +2,7 @@
 // prism and pyramid buttons close the prism window and open it anew on the
 // base computed last, which it takes once.
 #include "common/ui/window_registry_ui.h"
+#include "tests/geometry/figures/figures_driver.h"
 #include "tests/support/test_support.h"
 
 #include <QComboBox>
@@ -16,49 +17,50 @@ using namespace Qt::StringLiterals;
 
 using testing_support::typeKeys;
 
-namespace {
+namespace prism_handoff_test {
 
-QWidget* figures()
+using figures_driver::computeFigure;
+using figures_driver::openFigures;
+
+// The keys of the plane-figures window that hand the base over, and the
+// prism window with the controls of it this test reads, by their given
+// names, in this one place.
+QPushButton* prismButton(QWidget* figures) { return child<QPushButton>(figures, u"Комманда3"_s); }
+QPushButton* pyramidButton(QWidget* figures) { return child<QPushButton>(figures, u"Комманда4"_s); }
+namespace prism_window {
+const QString kWindow = u"prizma"_s;
+QListWidget* baseResults(QWidget* w) { return child<QListWidget>(w, u"Список1"_s); }
+// The lines that give the base's inputs, and the letters on its sketch.
+const QString kBaseLines = u"Метка2"_s;
+const QString kBaseLetters = u"Метка1"_s;
+QLineEdit* givenValue(QWidget* w) { return child<QLineEdit>(w, u"L"_s); }
+QLineEdit* result(QWidget* w, int i) { return child<QLineEdit>(w, u"Текст5(%1)"_s.arg(i)); }
+} // namespace prism_window
+
+void click(QWidget* control)
 {
-    return testing_support::open(u"Figury"_s);
+    QTest::mouseClick(control, Qt::LeftButton);
 }
 
-void clickNamed(QWidget* w, const QString& name)
+QStringList listRows(QWidget* w)
 {
-    QTest::mouseClick(child<QWidget>(w, name), Qt::LeftButton);
-}
-
-// Chooses the figure, types its first variant's inputs and presses
-// "Считать".
-void compute(QWidget* w, int figure, const QStringList& inputs)
-{
-    clickNamed(w, u"И_0(%1)"_s.arg(figure));
-    for (int i = 0; i < inputs.size(); ++i)
-        typeKeys(child<QLineEdit>(w, u"Текст2(%1)"_s.arg(i)), inputs[i]);
-    clickNamed(w, u"Комманда1"_s);
-}
-
-QStringList listRows(QWidget* prism)
-{
-    auto* list = child<QListWidget>(prism, u"Список1"_s);
+    QListWidget* list = prism_window::baseResults(w);
     QStringList rows;
     for (int i = 0; i < list->count(); ++i)
         rows << list->item(i)->text();
     return rows;
 }
 
-QStringList shownResults(QWidget* prism)
+QStringList shownResults(QWidget* w)
 {
     QStringList texts;
     for (int i = 0; i < 5; ++i) {
-        auto* box = child<QLineEdit>(prism, u"Текст5(%1)"_s.arg(i));
-        if (box->isVisibleTo(prism))
+        QLineEdit* box = prism_window::result(w, i);
+        if (box->isVisibleTo(w))
             texts << box->text();
     }
     return texts;
 }
-
-} // namespace
 
 class PrismHandOffTest : public QObject {
     Q_OBJECT
@@ -71,46 +73,46 @@ private slots:
 
     void squareGivesAPrism()
     {
-        QWidget* w = figures();
-        compute(w, 0, { u"10"_s });
-        clickNamed(w, u"Комманда3"_s);
-        QWidget* prism = existingWindow(u"prizma"_s);
+        QWidget* w = openFigures();
+        computeFigure(w, 0, 0, { u"10"_s });
+        click(prismButton(w));
+        QWidget* prism = existingWindow(prism_window::kWindow);
         QVERIFY(prism && prism->isVisible());
         QCOMPARE(prism->windowTitle(), u"Призма прямая"_s);
-        QCOMPARE(testing_support::shownLabels(prism, u"Метка2"_s, 4),
+        QCOMPARE(testing_support::shownLabels(prism, prism_window::kBaseLines, 4),
             QStringList { u"0=Сторона ''a'' = 10"_s });
-        QCOMPARE(testing_support::shownLabels(prism, u"Метка1"_s, 7),
+        QCOMPARE(testing_support::shownLabels(prism, prism_window::kBaseLetters, 7),
             (QStringList { u"0=a"_s, u"1=d"_s }));
         QCOMPARE(listRows(prism),
             (QStringList { "Диагональ = 14,142", "Периметр = 40", "Площадь = 100" }));
-        typeKeys(child<QLineEdit>(prism, u"L"_s), u"10"_s);
+        typeKeys(prism_window::givenValue(prism), u"10"_s);
         QCOMPARE(shownResults(prism), (QStringList { "200", "400", "600", "1000", "0,008" }));
 
         // A later computation reaches the prism window only when it is
         // opened again.
-        QLineEdit* side = child<QLineEdit>(w, u"Текст2(0)"_s);
+        QLineEdit* side = figures_driver::input(w, 0);
         typeKeys(side, u"\b\b20"_s);
-        clickNamed(w, u"Комманда1"_s);
+        figures_driver::pressCompute(w);
         QCOMPARE(listRows(prism)[2], u"Площадь = 100"_s);
         QPointer<QWidget> old = prism;
-        clickNamed(w, u"Комманда3"_s);
+        click(prismButton(w));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(old.isNull());
-        prism = existingWindow(u"prizma"_s);
+        prism = existingWindow(prism_window::kWindow);
         QCOMPARE(listRows(prism)[2], u"Площадь = 400"_s);
     }
 
     void rectangleGivesAPyramid()
     {
-        QWidget* w = figures();
-        compute(w, 2, { u"20"_s, u"10"_s });
-        clickNamed(w, u"Комманда4"_s);
-        QWidget* prism = existingWindow(u"prizma"_s);
+        QWidget* w = openFigures();
+        computeFigure(w, 2, 0, { u"20"_s, u"10"_s });
+        click(pyramidButton(w));
+        QWidget* prism = existingWindow(prism_window::kWindow);
         QVERIFY(prism && prism->isVisible());
         QCOMPARE(prism->windowTitle(), u"Пирамида"_s);
-        QCOMPARE(testing_support::shownLabels(prism, u"Метка2"_s, 4),
+        QCOMPARE(testing_support::shownLabels(prism, prism_window::kBaseLines, 4),
             (QStringList { u"0=Сторона ''a'' = 20"_s, u"1=Сторона ''b'' = 10"_s }));
-        typeKeys(child<QLineEdit>(prism, u"L"_s), u"30"_s);
+        typeKeys(prism_window::givenValue(prism), u"30"_s);
         // 30 x 200 / 3 mm3 of steel.
         QCOMPARE(shownResults(prism), (QStringList { "2000", "0,016" }));
     }
@@ -119,16 +121,19 @@ private slots:
     // the list; the typed sizes keep their lines.
     void waveCountKeepsTheTypedSizes()
     {
-        QWidget* w = figures();
-        compute(w, 27, { u"10"_s, u"2"_s, u"1"_s });
-        clickNamed(w, u"Комманда3"_s);
-        QWidget* prism = existingWindow(u"prizma"_s);
+        QWidget* w = openFigures();
+        computeFigure(w, 27, 0, { u"10"_s, u"2"_s, u"1"_s });
+        click(prismButton(w));
+        QWidget* prism = existingWindow(prism_window::kWindow);
         QVERIFY(prism && prism->isVisible());
-        QCOMPARE(testing_support::shownLabels(prism, u"Метка2"_s, 4),
+        QCOMPARE(testing_support::shownLabels(prism, prism_window::kBaseLines, 4),
             (QStringList { u"0=Длина ''L'' = 10"_s, u"1=Высота ''h'' = 2"_s,
                 u"2=Размер ''a'' = 1"_s, u"3=Кол-во волн = 2"_s }));
     }
 };
 
+} // namespace prism_handoff_test
+
+using prism_handoff_test::PrismHandOffTest;
 LARBEN_TEST_MAIN(PrismHandOffTest)
 #include "test_prism_handoff.moc"

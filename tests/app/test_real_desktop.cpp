@@ -18,6 +18,11 @@
 #include "common/ui/window_registry_ui.h"
 #include "linecalc/line_calculator_window.h"
 #include "linecalc/tray_icon_ui.h"
+#include "tests/app/calculator/calculator_controls.h"
+#include "tests/app/help/help_controls.h"
+#include "tests/blanks/spring_blank_controls.h"
+#include "tests/linecalc/line_calculator_controls.h"
+#include "tests/rolled/stock/clamps_controls.h"
 #include "tests/support/test_support.h"
 
 #include <QCheckBox>
@@ -39,6 +44,7 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -267,7 +273,7 @@ void clickAt(QWidget* control)
 }
 
 // Opens the menu of the menu bar that holds the item and clicks the item.
-void chooseMenuItem(QWidget* window, const QString& item)
+void chooseMenuItem(QWidget* window, const QAction* item)
 {
     QMenuBar* bar = static_cast<QMainWindow*>(window)->menuBar();
     for (QAction* top : bar->actions()) {
@@ -275,7 +281,7 @@ void chooseMenuItem(QWidget* window, const QString& item)
         if (!menu)
             continue;
         for (QAction* action : menu->actions()) {
-            if (action->objectName() != item)
+            if (action != item)
                 continue;
             QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(top).center());
             QTRY_VERIFY(menu->isVisible());
@@ -285,15 +291,51 @@ void chooseMenuItem(QWidget* window, const QString& item)
             return;
         }
     }
-    QFAIL(qPrintable(u"no menu item "_s + item));
+    QFAIL(qPrintable(u"no menu item "_s + item->text()));
 }
 
+// The main window if it stands.
 QWidget* mainWindow()
 {
-    return existingWindow(u"Форма1"_s);
+    return existingWindow(calculator_controls::kMainWindow);
 }
 
+// The nuts and washers windows and the controls of theirs this test reaches,
+// by their given names, in this one place.
+namespace nuts_window {
+const QString kWindow = u"Gayki"_s;
+QWidget* pin(QWidget* w) { return child<QWidget>(w, u"Рисунок3"_s); }
+QLineEdit* count(QWidget* w) { return child<QLineEdit>(w, u"Текст1"_s); }
+QLineEdit* mass(QWidget* w) { return child<QLineEdit>(w, u"Текст2"_s); }
+} // namespace nuts_window
+namespace washers_window {
+const QString kWindow = u"Shaiby"_s;
+QWidget* pin(QWidget* w) { return child<QWidget>(w, u"Рисунок3"_s); }
+QPushButton* printButton(QWidget* w) { return child<QPushButton>(w, u"Комманда2"_s); }
+} // namespace washers_window
+
+// The pin that puts the window on top, of the windows that have one.
+QWidget* pin(QWidget* w)
+{
+    const QString key = w->objectName(); // a window is named by its registry key
+    if (key == nuts_window::kWindow)
+        return nuts_window::pin(w);
+    if (key == washers_window::kWindow)
+        return washers_window::pin(w);
+    return calculator_controls::topmostPin(w);
+}
+
+// A window that opens a dialog: what the user does in it first and the key
+// that opens the dialog.
+struct DialogOpening {
+    QString window;
+    std::function<void(QWidget*)> before;
+    std::function<QPushButton*(QWidget*)> key;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(DialogOpening)
 
 class RealDesktopTest : public QObject {
     Q_OBJECT
@@ -319,7 +361,7 @@ private slots:
 
     void cleanup()
     {
-        if (QWidget* w = existingWindow(u"Форма46"_s))
+        if (QWidget* w = existingWindow(line_calculator_controls::kWindow))
             w->close();
         testing_support::closeAllWindows();
         TrayIcon::setAvailableForTesting(std::nullopt);
@@ -331,31 +373,35 @@ private slots:
     void onTopKeepsTheKeyboard_data()
     {
         QTest::addColumn<QString>("window");
+        // The switch: "pin", "menu item" or "key" (the line calculator's).
         QTest::addColumn<QString>("switchControl");
         // Clicks on the switch until the window is on top again.
         QTest::addColumn<int>("clicks");
-        QTest::newRow("main window's pin") << u"Форма1"_s << u"Рисунок3"_s << 1;
-        QTest::newRow("main window's menu item") << u"Форма1"_s << u"Поверх"_s << 1;
-        QTest::newRow("nuts' pin off and on") << u"Gayki"_s << u"Рисунок3"_s << 2;
-        QTest::newRow("washers' pin off and on") << u"Shaiby"_s << u"Рисунок3"_s << 2;
-        QTest::newRow("line calculator's key off and on") << u"Форма46"_s << u"кн_2"_s << 2;
+        const QString main = calculator_controls::kMainWindow;
+        QTest::newRow("main window's pin") << main << u"pin"_s << 1;
+        QTest::newRow("main window's menu item") << main << u"menu item"_s << 1;
+        QTest::newRow("nuts' pin off and on") << nuts_window::kWindow << u"pin"_s << 2;
+        QTest::newRow("washers' pin off and on") << washers_window::kWindow << u"pin"_s << 2;
+        QTest::newRow("line calculator's key off and on") << line_calculator_controls::kWindow << u"key"_s << 2;
     }
     void onTopKeepsTheKeyboard()
     {
         QFETCH(QString, window);
         QFETCH(QString, switchControl);
         QFETCH(int, clicks);
-        openWindow(u"Форма1"_s);
+        openWindow(calculator_controls::kMainWindow);
         QVERIFY(becomesActive(mainWindow()));
         QWidget* w = openWindow(window);
         QVERIFY(becomesActive(w));
         QVERIFY(settles(w));
         const QRect place = framePlace(w);
         for (int i = 0; i < clicks; ++i) {
-            if (switchControl == u"Поверх"_s)
-                chooseMenuItem(w, switchControl);
+            if (switchControl == u"menu item"_s)
+                chooseMenuItem(w, calculator_controls::topmostItem(w));
+            else if (switchControl == u"key"_s)
+                clickAt(line_calculator_controls::topmostKey(w));
             else
-                clickAt(child<QWidget>(w, switchControl));
+                clickAt(pin(w));
             QTRY_VERIFY_WITH_TIMEOUT(wmFollowsOnTop(w), kWmAnswer);
             QVERIFY2(isActiveEverywhere(w), "the window lost the keyboard");
         }
@@ -368,10 +414,10 @@ private slots:
     // Taken off the top, the window is among the others again.
     void pinOffLeavesTheTop()
     {
-        QWidget* w = openWindow(u"Gayki"_s);
+        QWidget* w = openWindow(nuts_window::kWindow);
         QVERIFY(becomesActive(w));
         QTRY_VERIFY_WITH_TIMEOUT(hasWmState(w, "_NET_WM_STATE_ABOVE"), kWmAnswer);
-        clickAt(child<QWidget>(w, u"Рисунок3"_s));
+        clickAt(pin(w));
         QTRY_VERIFY_WITH_TIMEOUT(!hasWmState(w, "_NET_WM_STATE_ABOVE"), kWmAnswer);
         QVERIFY(isActiveEverywhere(w));
     }
@@ -380,20 +426,20 @@ private slots:
     // front and active, when its menu item is chosen again.
     void menuItemBringsBackAMinimisedWindow()
     {
-        openWindow(u"Форма1"_s);
+        openWindow(calculator_controls::kMainWindow);
         QVERIFY(becomesActive(mainWindow()));
-        chooseMenuItem(mainWindow(), u"Gayk"_s);
-        QWidget* nuts = existingWindow(u"Gayki"_s);
+        chooseMenuItem(mainWindow(), calculator_controls::nutsItem(mainWindow()));
+        QWidget* nuts = existingWindow(nuts_window::kWindow);
         QVERIFY(nuts);
         QVERIFY(becomesActive(nuts));
-        QLineEdit* count = child<QLineEdit>(nuts, u"Текст1"_s);
+        QLineEdit* count = nuts_window::count(nuts);
         testing_support::retype(count, u"500"_s);
         nuts->showMinimized();
         QTRY_VERIFY_WITH_TIMEOUT(!isNormalOnScreen(nuts), kWmAnswer);
         QVERIFY(becomesActive(mainWindow()));
 
-        chooseMenuItem(mainWindow(), u"Gayk"_s);
-        QCOMPARE(existingWindow(u"Gayki"_s), nuts);
+        chooseMenuItem(mainWindow(), calculator_controls::nutsItem(mainWindow()));
+        QCOMPARE(existingWindow(nuts_window::kWindow), nuts);
         QTRY_VERIFY_WITH_TIMEOUT(isNormalOnScreen(nuts), kWmAnswer);
         QVERIFY(becomesActive(nuts));
         QCOMPARE(count->text(), u"500"_s);
@@ -403,44 +449,45 @@ private slots:
     // its normal state with the value in register X.
     void resultBringsBackTheMinimisedMainWindow()
     {
-        openWindow(u"Форма1"_s);
+        openWindow(calculator_controls::kMainWindow);
         QWidget* main = mainWindow();
         QVERIFY(becomesActive(main));
-        QWidget* nuts = openWindow(u"Gayki"_s);
+        QWidget* nuts = openWindow(nuts_window::kWindow);
         QVERIFY(becomesActive(nuts));
         main->showMinimized();
         QTRY_VERIFY_WITH_TIMEOUT(!isNormalOnScreen(main), kWmAnswer);
 
-        QLineEdit* mass = child<QLineEdit>(nuts, u"Текст2"_s);
+        QLineEdit* mass = nuts_window::mass(nuts);
         QVERIFY(!mass->text().isEmpty());
         QTest::mouseDClick(mass, Qt::LeftButton, Qt::NoModifier, mass->rect().center());
         QWidget* shown = mainWindow();
         QVERIFY(shown);
         QTRY_VERIFY_WITH_TIMEOUT(isNormalOnScreen(shown), kWmAnswer);
         QVERIFY(becomesActive(shown));
-        QCOMPARE(child<QLineEdit>(shown, u"Поле1"_s)->text(), mass->text());
+        QCOMPARE(calculator_controls::registerX(shown)->text(), mass->text());
     }
 
     // Without a notification area the line calculator's hide key minimises
-    // it; the main window's key "Строка" brings it back in its normal state.
+    // it; the main window's line calculator key brings it back in its normal
+    // state.
     void lineKeyBringsBackTheMinimisedLineCalculator()
     {
         TrayIcon::setAvailableForTesting(false);
-        auto* line = static_cast<LineCalculatorWindow*>(openWindow(u"Форма46"_s));
+        auto* line = static_cast<LineCalculatorWindow*>(openWindow(line_calculator_controls::kWindow));
         QVERIFY(becomesActive(line));
-        clickAt(child<QWidget>(line, u"кн_8"_s));
+        clickAt(line_calculator_controls::hideKey(line));
         QTRY_VERIFY_WITH_TIMEOUT(!isNormalOnScreen(line), kWmAnswer);
 
-        openWindow(u"Форма1"_s);
+        openWindow(calculator_controls::kMainWindow);
         QVERIFY(becomesActive(mainWindow()));
-        clickAt(child<QPushButton>(mainWindow(), u"Строка"_s));
+        clickAt(calculator_controls::key(mainWindow(), u"lineCalculator"));
         QTRY_VERIFY_WITH_TIMEOUT(isNormalOnScreen(line), kWmAnswer);
         QVERIFY(becomesActive(line));
         QTRY_VERIFY(!mainWindow());
     }
 
     // Hidden behind its icon, the line calculator comes back where the user
-    // left it: from the icon, from the main window's key "Строка", and when
+    // left it: from the icon, from the main window's line calculator key, and when
     // the notification area goes away.
     void lineCalculatorComesBackInItsPlace_data()
     {
@@ -448,7 +495,7 @@ private slots:
         QTest::addColumn<bool>("movedByUser");
         QTest::newRow("icon, placed by the window manager") << u"icon"_s << false;
         QTest::newRow("icon, moved by the user") << u"icon"_s << true;
-        QTest::newRow("Строка, moved by the user") << u"Строка"_s << true;
+        QTest::newRow("line key, moved by the user") << u"line key"_s << true;
         QTest::newRow("notification area gone") << u"area gone"_s << true;
     }
     void lineCalculatorComesBackInItsPlace()
@@ -459,10 +506,10 @@ private slots:
         // As the user gets there: the main window's key shows the line
         // calculator beside it and closes the main window, whose place is
         // free then.
-        openWindow(u"Форма1"_s);
+        openWindow(calculator_controls::kMainWindow);
         QVERIFY(becomesActive(mainWindow()));
-        clickAt(child<QPushButton>(mainWindow(), u"Строка"_s));
-        auto* line = static_cast<LineCalculatorWindow*>(existingWindow(u"Форма46"_s));
+        clickAt(calculator_controls::key(mainWindow(), u"lineCalculator"));
+        auto* line = static_cast<LineCalculatorWindow*>(existingWindow(line_calculator_controls::kWindow));
         QVERIFY(line);
         QVERIFY(becomesActive(line));
         QTRY_VERIFY(!mainWindow());
@@ -475,10 +522,10 @@ private slots:
             QVERIFY(settles(line));
         }
         const QRect place = framePlace(line);
-        child<QLineEdit>(line, u"Текст1"_s)->setFocus();
-        testing_support::typeKeys(child<QLineEdit>(line, u"Текст1"_s), u"2+2\r"_s);
+        line_calculator_controls::expression(line)->setFocus();
+        testing_support::typeKeys(line_calculator_controls::expression(line), u"2+2\r"_s);
 
-        clickAt(child<QWidget>(line, u"кн_8"_s));
+        clickAt(line_calculator_controls::hideKey(line));
         QTRY_VERIFY(!line->isVisible());
         QVERIFY(line->trayIcon()->isShown());
         // The user's next click comes after the window manager has let the
@@ -489,10 +536,10 @@ private slots:
             kWmAnswer);
         if (back == u"icon"_s) {
             emit line->trayIcon()->systemIcon()->activated(QSystemTrayIcon::Trigger);
-        } else if (back == u"Строка"_s) {
-            openWindow(u"Форма1"_s);
+        } else if (back == u"line key"_s) {
+            openWindow(calculator_controls::kMainWindow);
             QVERIFY(becomesActive(mainWindow()));
-            clickAt(child<QPushButton>(mainWindow(), u"Строка"_s));
+            clickAt(calculator_controls::key(mainWindow(), u"lineCalculator"));
         } else {
             TrayIcon::setAvailableForTesting(false);
         }
@@ -501,7 +548,7 @@ private slots:
         QVERIFY(settles(line));
         QCOMPARE(framePlace(line), place);
         QVERIFY(!line->trayIcon()->isShown());
-        QCOMPARE(child<QLineEdit>(line, u"Текст2"_s)->text(), u"4"_s);
+        QCOMPARE(line_calculator_controls::result(line)->text(), u"4"_s);
     }
 
     // A dialog holds the keyboard of the whole program: it stands above
@@ -509,39 +556,40 @@ private slots:
     // it comes from.
     void dialogStandsAboveOnTopWindows_data()
     {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QStringList>("steps");
-        // The key that opens the dialog, and whether the dialog is a message
-        // (a message box shows for it in place of its record).
-        QTest::addColumn<QString>("key");
+        QTest::addColumn<DialogOpening>("opening");
+        // Whether the dialog is a message (a message box shows for it in
+        // place of its record).
         QTest::addColumn<bool>("message");
+        using namespace spring_blank_controls;
+        const auto nothing = [](QWidget*) {};
         QTest::newRow("print dialog of the washers, pin off")
-            << u"Shaiby"_s << QStringList { u"click:Рисунок3"_s } << u"Комманда2"_s << false;
-        QTest::newRow("print dialog of the spring")
-            << u"Форма24"_s << QStringList { u"type:D:20"_s, u"type:D1:2"_s, u"type:h:50"_s, u"type:t:6"_s }
-            << u"Комманда3"_s << false;
-        QTest::newRow("message of the spring") << u"Форма24"_s << QStringList() << u"Комманда3"_s << true;
+            << DialogOpening { washers_window::kWindow, [](QWidget* w) { clickAt(pin(w)); }, washers_window::printButton } << false;
+        const auto springTyped = [](QWidget* w) {
+            testing_support::retype(outerDiameter(w), u"20"_s);
+            testing_support::retype(wireDiameter(w), u"2"_s);
+            testing_support::retype(springLength(w), u"50"_s);
+            testing_support::retype(pitch(w), u"6"_s);
+        };
+        QTest::newRow("print dialog of the spring") << DialogOpening { kWindow, springTyped, printButton } << false;
+        QTest::newRow("message of the spring") << DialogOpening { kWindow, nothing, printButton } << true;
     }
     void dialogStandsAboveOnTopWindows()
     {
-        QFETCH(QString, window);
-        QFETCH(QStringList, steps);
-        QFETCH(QString, key);
+        QFETCH(DialogOpening, opening);
         QFETCH(bool, message);
         std::optional<testing_support::RealMessageBoxes> messageBoxes;
         if (message)
             messageBoxes.emplace();
-        QWidget* owner = openWindow(window);
+        QWidget* owner = openWindow(opening.window);
         QVERIFY(becomesActive(owner));
-        for (const QString& step : steps)
-            testing_support::performStep(owner, step);
+        opening.before(owner);
         QVERIFY(!isTopmost(owner));
         QTRY_VERIFY_WITH_TIMEOUT(wmFollowsOnTop(owner), kWmAnswer);
         QVERIFY(settles(owner));
 
         // The nuts, on top from their opening, dragged over the middle of
         // the window.
-        QWidget* nuts = openWindow(u"Gayki"_s);
+        QWidget* nuts = openWindow(nuts_window::kWindow);
         QVERIFY(becomesActive(nuts));
         QVERIFY(isTopmost(nuts));
         QTRY_VERIFY_WITH_TIMEOUT(wmFollowsOnTop(nuts), kWmAnswer);
@@ -575,7 +623,7 @@ private slots:
             active = becomesActive(dialog);
             dialog->reject();
         });
-        clickAt(child<QPushButton>(owner, key));
+        clickAt(opening.key(owner));
         QVERIFY2(shown, "no dialog");
         QVERIFY2(above, "the dialog is under a window that stays on top");
         QVERIFY2(active, "the dialog does not hold the keyboard");
@@ -592,12 +640,12 @@ private slots:
         // The stored width, twips; 0: as the user leaves it.
         QTest::addColumn<double>("stored");
         QTest::addColumn<int>("leastWidth");
-        QTest::newRow("main window, 500000 stored") << u"Форма1"_s << SettingsPos::MainWidth << 500000.0 << 7860;
-        QTest::newRow("main window, widened by the user") << u"Форма1"_s << SettingsPos::MainWidth << 0.0 << 7860;
+        QTest::newRow("main window, 500000 stored") << calculator_controls::kMainWindow << SettingsPos::MainWidth << 500000.0 << 7860;
+        QTest::newRow("main window, widened by the user") << calculator_controls::kMainWindow << SettingsPos::MainWidth << 0.0 << 7860;
         QTest::newRow("line calculator, 300000 stored")
-            << u"Форма46"_s << SettingsPos::LineCalcWidth << 300000.0 << 3500;
+            << line_calculator_controls::kWindow << SettingsPos::LineCalcWidth << 300000.0 << 3500;
         QTest::newRow("line calculator, widened by the user")
-            << u"Форма46"_s << SettingsPos::LineCalcWidth << 0.0 << 3500;
+            << line_calculator_controls::kWindow << SettingsPos::LineCalcWidth << 0.0 << 3500;
     }
     void widthBeyondTheScreen()
     {
@@ -640,11 +688,11 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QSize>("outer");
         QTest::addColumn<bool>("fixed");
-        QTest::newRow("washers 8600 x 6300") << u"Shaiby"_s << QSize(573, 420) << true;
-        QTest::newRow("help 10300 x 6980") << u"Форма26"_s << QSize(687, 465) << true;
+        QTest::newRow("washers 8600 x 6300") << washers_window::kWindow << QSize(573, 420) << true;
+        QTest::newRow("help 10300 x 6980") << help_controls::kWindow << QSize(687, 465) << true;
         // The clamps' height 7215 only; its width is its form's.
-        QTest::newRow("clamps, height 7215") << u"Homut"_s << QSize(-1, 481) << true;
-        QTest::newRow("main window 7860 x 3650") << u"Форма1"_s << QSize(524, 243) << false;
+        QTest::newRow("clamps, height 7215") << clamps_controls::kWindow << QSize(-1, 481) << true;
+        QTest::newRow("main window 7860 x 3650") << calculator_controls::kMainWindow << QSize(524, 243) << false;
     }
     void outerSizes()
     {

@@ -11,6 +11,7 @@
 #include "common/number_text.h"
 #include "common/ui/window_registry_ui.h"
 #include "tests/support/test_support.h"
+#include "tests/support/window_readers.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -62,8 +63,8 @@ bool isExitOrPrint(const QAbstractButton* b)
 
 QLineEdit* registerX()
 {
-    QWidget* main = existingWindow(u"Форма1"_s);
-    return main ? main->findChild<QLineEdit*>(u"Поле1"_s) : nullptr;
+    QWidget* main = existingWindow(window_readers::kMainWindow);
+    return main ? window_readers::registerX(main) : nullptr;
 }
 
 QString visibleText(QWidget* w)
@@ -163,8 +164,7 @@ class RobustnessTest : public QObject {
 
     static void resetX()
     {
-        QWidget* main = openWindow(u"Форма1"_s);
-        main->findChild<QLineEdit*>(u"Поле1"_s)->setText(kSentinel);
+        window_readers::registerX(openWindow(window_readers::kMainWindow))->setText(kSentinel);
     }
 
     template <class Step>
@@ -395,7 +395,7 @@ private slots:
         QTest::addColumn<QString>("className");
         int rows = 0;
         for (const WindowEntry& e : windowEntries()) {
-            if (e.className != u"Форма1"_s) {
+            if (e.className != window_readers::kMainWindow) {
                 QTest::newRow(qPrintable(e.className)) << e.className;
                 ++rows;
             }

@@ -23,6 +23,7 @@ inline QListWidget* history(QWidget* w) { return child<QListWidget>(w, u"Спи�
 inline QLineEdit* preparedExpression(QWidget* w) { return child<QLineEdit>(w, u"Текст3"_s); }
 inline QCheckBox* topmostState(QWidget* w) { return child<QCheckBox>(w, u"Проверка1"_s); }
 // The picture keys.
+inline QLabel* mainCalculatorKey(QWidget* w) { return child<QLabel>(w, u"кн_1_1"_s); }
 inline QLabel* topmostKey(QWidget* w) { return child<QLabel>(w, u"кн_2"_s); }
 inline QLabel* copyKey(QWidget* w) { return child<QLabel>(w, u"кн_4"_s); }
 inline QLabel* pasteKey(QWidget* w) { return child<QLabel>(w, u"кн_5"_s); }

@@ -1,4 +1,5 @@
 #include "tests/support/test_support.h"
+#include "tests/support/window_readers.h"
 
 #include "common/ui/application_ui.h"
 #include "common/ui/send_to_x_ui.h"
@@ -31,8 +32,7 @@ namespace testing_support {
 namespace {
 QList<ShownMessage> g_messages;
 
-const QString kMainWindow = u"Форма1"_s;
-const QString kRegisterX = u"Поле1"_s;
+using window_readers::kMainWindow;
 
 // Stands in for the main window in tests that do not link it: register X
 // and nothing else.
@@ -41,12 +41,12 @@ QWidget* createMainWindowStandIn()
     auto* window = new QWidget();
     window->setObjectName(kMainWindow);
     auto* x = new QLineEdit(window);
-    x->setObjectName(kRegisterX);
+    x->setObjectName(window_readers::kRegisterXName);
     // The angle switch (ticked: radians) and the angle text beside X.
     auto* radians = new QCheckBox(window);
-    radians->setObjectName(u"градусы"_s);
+    radians->setObjectName(window_readers::kRadiansSwitchName);
     auto* angle = new QLabel(window);
-    angle->setObjectName(u"ГМС"_s);
+    angle->setObjectName(window_readers::kAngleBesideXName);
     angle->hide();
     return window;
 }
@@ -61,15 +61,15 @@ void setUp()
     registerWindow(kMainWindow, createMainWindowStandIn);
     setRegisterXReceiver([](const QString& text) {
         if (QWidget* main = openWindow(kMainWindow)) {
-            child<QLineEdit>(main, kRegisterX)->setText(text);
-            child<QLabel>(main, u"ГМС"_s)->hide();
+            window_readers::registerX(main)->setText(text);
+            window_readers::angleBesideX(main)->hide();
         }
     });
     setAngleToXReceiver([](const AngleForX& a) {
         if (QWidget* main = openWindow(kMainWindow)) {
-            child<QLineEdit>(main, kRegisterX)->setText(a.valueFor(child<QAbstractButton>(main, u"градусы"_s)->isChecked()));
-            child<QLabel>(main, u"ГМС"_s)->setText(a.text);
-            child<QLabel>(main, u"ГМС"_s)->show();
+            window_readers::registerX(main)->setText(a.valueFor(window_readers::radiansSwitch(main)->isChecked()));
+            window_readers::angleBesideX(main)->setText(a.text);
+            window_readers::angleBesideX(main)->show();
         }
     });
 }

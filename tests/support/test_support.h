@@ -4,8 +4,9 @@
 // instead of shown, and the windows under test in the registry. The build
 // names the registrar of the test's folder (LARBEN_TEST_WINDOWS, e.g.
 // registerRolledWindows, or registerProgramWindows for the tests of the whole
-// program); until it enters the real main window, a stand-in "Форма1" with
-// register X ("Поле1") receives what the windows send there.
+// program); until it enters the real main window, a stand-in main window
+// with register X (tests/support/window_readers.h reads both) receives what
+// the windows send there.
 #include "common/ui/messages_ui.h"
 #include "tests/support/test_core.h"
 

@@ -112,16 +112,24 @@ inline void click(QWidget* control)
 }
 
 inline const QString kMainWindow = u"Форма1"_s;
+// The given names of the main window's controls that every window reaches:
+// the test fixture's stand-in main window carries them too.
+inline const QString kRegisterXName = u"Поле1"_s;
+inline const QString kAngleBesideXName = u"ГМС"_s;
+inline const QString kRadiansSwitchName = u"градусы"_s;
 // The main window as it stands (opened if it is not, never brought forward).
 inline QWidget* mainWindow()
 {
     QWidget* main = existingWindow(kMainWindow);
     return main ? main : testing_support::open(kMainWindow);
 }
-inline QLineEdit* registerX() { return child<QLineEdit>(mainWindow(), u"Поле1"_s); }
+inline QLineEdit* registerX(QWidget* main) { return child<QLineEdit>(main, kRegisterXName); }
+inline QLineEdit* registerX() { return registerX(mainWindow()); }
 // The angle text beside register X.
-inline QLabel* angleBesideX() { return child<QLabel>(mainWindow(), u"ГМС"_s); }
+inline QLabel* angleBesideX(QWidget* main) { return child<QLabel>(main, kAngleBesideXName); }
+inline QLabel* angleBesideX() { return angleBesideX(mainWindow()); }
 // Ticked: angles go to register X in radians.
-inline QAbstractButton* radiansSwitch() { return child<QAbstractButton>(mainWindow(), u"градусы"_s); }
+inline QAbstractButton* radiansSwitch(QWidget* main) { return child<QAbstractButton>(main, kRadiansSwitchName); }
+inline QAbstractButton* radiansSwitch() { return radiansSwitch(mainWindow()); }
 
 } // namespace window_readers

@@ -2,6 +2,7 @@
 #include "app/about/mail_link.h"
 #include "common/ui/topmost_ui.h"
 #include "common/ui/window_registry_ui.h"
+#include "tests/app/about/about_controls.h"
 #include "tests/support/test_support.h"
 
 #include <QLabel>
@@ -14,13 +15,15 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace about_box_test {
+
+using namespace about_controls;
 
 QList<QUrl> g_opened;
 
 AboutWindow* openAbout()
 {
-    auto* box = dynamic_cast<AboutWindow*>(testing_support::open(u"Autor"_s));
+    auto* box = dynamic_cast<AboutWindow*>(testing_support::open(kWindow));
     if (!box)
         qFatal("the about box is not an AboutWindow");
     return box;
@@ -30,17 +33,15 @@ AboutWindow* openAbout()
 AboutWindow* openAboutStill()
 {
     AboutWindow* box = openAbout();
-    child<QTimer>(box, u"Часы1"_s)->stop();
+    animationTimer(box)->stop();
     return box;
 }
-
-QLabel* section(QWidget* box, int index) { return child<QLabel>(box, u"Изображение1(%1)"_s.arg(index)); }
 
 QList<int> framedSections(QWidget* box)
 {
     QList<int> framed;
     for (int i = 0; i < AboutWindow::kPictures; ++i) {
-        if (section(box, i)->frameShape() != QFrame::NoFrame)
+        if (sectionPicture(box, i)->frameShape() != QFrame::NoFrame)
             framed << i;
     }
     return framed;
@@ -52,9 +53,7 @@ void tick(AboutWindow* box, int times)
         box->animationStep();
 }
 
-QImage exitPicture(QWidget* box) { return child<QLabel>(box, u"Изображение2"_s)->pixmap().toImage(); }
-
-} // namespace
+QImage exitImage(QWidget* box) { return exitPicture(box)->pixmap().toImage(); }
 
 class AboutBoxTest : public QObject {
     Q_OBJECT
@@ -76,16 +75,16 @@ private slots:
     {
         AboutWindow* box = openAbout();
         QCOMPARE(box->windowTitle(), u"О программе"_s);
-        QCOMPARE(child<QLabel>(box, u"Метка2"_s)->text(), u"Ларбен"_s);
-        QCOMPARE(child<QLabel>(box, u"Метка5"_s)->text(), u"Версия 5.3 от 12.01.2011 г."_s);
-        QCOMPARE(child<QLabel>(box, u"Метка7"_s)->text(), u"E-mail:"_s);
-        auto* mail = child<QLineEdit>(box, u"Текст1"_s);
+        QCOMPARE(productName(box)->text(), u"Ларбен"_s);
+        QCOMPARE(versionLabel(box)->text(), u"Версия 5.3 от 12.01.2011 г."_s);
+        QCOMPARE(mailCaption(box)->text(), u"E-mail:"_s);
+        auto* mail = mailAddress(box);
         QCOMPARE(mail->text(), contactAddress());
         QVERIFY(!mail->isReadOnly());
         QCOMPARE(mail->toolTip(), u"Чтобы написать письмо кликните на адрес"_s);
-        QCOMPARE(child<QLabel>(box, u"Изображение2"_s)->toolTip(), u"Выход"_s);
+        QCOMPARE(exitPicture(box)->toolTip(), u"Выход"_s);
         for (int i = 0; i < AboutWindow::kPictures; ++i)
-            QVERIFY2(!section(box, i)->pixmap().isNull(), qPrintable(QString::number(i)));
+            QVERIFY2(!sectionPicture(box, i)->pixmap().isNull(), qPrintable(QString::number(i)));
     }
 
     void staysOnTopFromItsLoad()
@@ -97,7 +96,7 @@ private slots:
     void timerTurnsTheRingEvery150ms()
     {
         AboutWindow* box = openAbout();
-        auto* timer = child<QTimer>(box, u"Часы1"_s);
+        auto* timer = animationTimer(box);
         QVERIFY(timer->isActive());
         QCOMPARE(timer->interval(), 150);
         QTRY_VERIFY_WITH_TIMEOUT(box->shownRingFrame() >= 0, 2000);
@@ -108,7 +107,7 @@ private slots:
         AboutWindow* box = openAboutStill();
         QVERIFY(framedSections(box).isEmpty());
         QCOMPARE(box->shownRingFrame(), -1);
-        QVERIFY(!exitPicture(box).isNull());
+        QVERIFY(!exitImage(box).isNull());
         QCOMPARE(box->ringFrameNo(), 0);
         QCOMPARE(box->markedSection(), 0);
     }
@@ -163,13 +162,13 @@ private slots:
         QList<QImage> frames;
         for (int n = 0; n < AboutWindow::kPictures; ++n) {
             tick(box, 1);
-            const QImage shown = exitPicture(box);
+            const QImage shown = exitImage(box);
             QVERIFY(!shown.isNull());
             QVERIFY2(!frames.contains(shown), qPrintable(u"frame %1 repeats"_s.arg(n)));
             frames << shown;
         }
         tick(box, 1);
-        QCOMPARE(exitPicture(box), frames.front());
+        QCOMPARE(exitImage(box), frames.front());
     }
 
     void reopeningRestartsTheAnimation()
@@ -177,10 +176,10 @@ private slots:
         QPointer<AboutWindow> box = openAboutStill();
         tick(box, 19);
         QCOMPARE(framedSections(box), QList<int> { 2 });
-        QTest::mouseClick(child<QLabel>(box, u"Изображение2"_s), Qt::LeftButton);
+        QTest::mouseClick(exitPicture(box), Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(box.isNull());
-        QVERIFY(!existingWindow(u"Autor"_s));
+        QVERIFY(!existingWindow(kWindow));
 
         AboutWindow* again = openAboutStill();
         QCOMPARE(again->ringFrameNo(), 0);
@@ -223,7 +222,7 @@ private slots:
     {
         QFETCH(QString, typed);
         AboutWindow* box = openAboutStill();
-        auto* mail = child<QLineEdit>(box, u"Текст1"_s);
+        auto* mail = mailAddress(box);
         if (!typed.isNull())
             mail->setText(typed);
         QTest::mouseClick(mail, Qt::LeftButton);
@@ -234,7 +233,7 @@ private slots:
     void selectionInTheAddressStaysWhenTheFocusLeaves()
     {
         AboutWindow* box = openAboutStill();
-        auto* mail = child<QLineEdit>(box, u"Текст1"_s);
+        auto* mail = mailAddress(box);
         mail->setSelection(0, 6);
         QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
         QApplication::sendEvent(mail, &focusOut);
@@ -253,5 +252,8 @@ private slots:
     }
 };
 
+} // namespace about_box_test
+
+using about_box_test::AboutBoxTest;
 LARBEN_TEST_MAIN(AboutBoxTest)
 #include "test_about_box.moc"

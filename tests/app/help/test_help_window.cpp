@@ -1,6 +1,7 @@
 #include "app/help/help_topics.h"
 #include "app/help/help_window.h"
 #include "common/ui/window_registry_ui.h"
+#include "tests/app/help/help_controls.h"
 #include "tests/support/test_support.h"
 
 #include <QClipboard>
@@ -11,7 +12,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace help_window_test {
+
+using namespace help_controls;
 
 const QStringList kEntries = {
     u"1. Работа с калькулятором"_s,
@@ -44,17 +47,11 @@ const QStringList kEntries = {
 
 QString words(const QString& text) { return text.simplified(); }
 
-QListWidget* topicList(QWidget* window) { return child<QListWidget>(window, u"Список1"_s); }
-
-QPlainTextEdit* topicText(QWidget* window) { return child<QPlainTextEdit>(window, u"Метка1"_s); }
-
 void clickEntry(QListWidget* list, int row)
 {
     const QRect rect = list->visualItemRect(list->item(row));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
 }
-
-} // namespace
 
 class HelpWindowTest : public QObject {
     Q_OBJECT
@@ -158,7 +155,7 @@ private slots:
 
     void opensAtTheFirstEntry()
     {
-        QWidget* window = testing_support::open(u"Форма26"_s);
+        QWidget* window = testing_support::open(kWindow);
         QCOMPARE(window->windowTitle(), u"Справка о Ларбене"_s);
         QListWidget* list = topicList(window);
         QCOMPARE(list->count(), kEntries.size());
@@ -184,7 +181,7 @@ private slots:
     void clickShowsTheEntrysText()
     {
         QFETCH(int, row);
-        QWidget* window = testing_support::open(u"Форма26"_s);
+        QWidget* window = testing_support::open(kWindow);
         QListWidget* list = topicList(window);
         clickEntry(list, row);
         QCOMPARE(list->currentRow(), row);
@@ -197,7 +194,7 @@ private slots:
 
     void sectionEntryShowsItsOwnText()
     {
-        QWidget* window = testing_support::open(u"Форма26"_s);
+        QWidget* window = testing_support::open(kWindow);
         clickEntry(topicList(window), 7);
         const QString shown = topicText(window)->toPlainText();
         QVERIFY(shown.contains(u"регистр X"_s));
@@ -208,7 +205,7 @@ private slots:
 
     void arrowKeysShowEachEntryReached()
     {
-        QWidget* window = testing_support::open(u"Форма26"_s);
+        QWidget* window = testing_support::open(kWindow);
         QListWidget* list = topicList(window);
         list->setFocus();
         for (int row = 1; row < kEntries.size(); ++row) {
@@ -222,7 +219,7 @@ private slots:
 
     void noSelectionShowsTheGeneralHint()
     {
-        QWidget* window = testing_support::open(u"Форма26"_s);
+        QWidget* window = testing_support::open(kWindow);
         QListWidget* list = topicList(window);
         clickEntry(list, 5);
         list->clearSelection();
@@ -234,7 +231,7 @@ private slots:
 
     void textCanBeCopiedButNotChanged()
     {
-        QWidget* window = testing_support::open(u"Форма26"_s);
+        QWidget* window = testing_support::open(kWindow);
         QPlainTextEdit* text = topicText(window);
         const QString before = text->toPlainText();
         text->setFocus();
@@ -252,27 +249,30 @@ private slots:
 
     void openingAgainKeepsTheCurrentTopic()
     {
-        QWidget* window = testing_support::open(u"Форма26"_s);
+        QWidget* window = testing_support::open(kWindow);
         clickEntry(topicList(window), 12);
-        QCOMPARE(testing_support::open(u"Форма26"_s), window);
+        QCOMPARE(testing_support::open(kWindow), window);
         QCOMPARE(topicList(window)->currentRow(), 12);
         QCOMPARE(topicText(window)->toPlainText(), helpTextFor(kEntries[12]));
     }
 
     void reopeningReturnsToTheFirstEntry()
     {
-        QPointer<QWidget> window = testing_support::open(u"Форма26"_s);
+        QPointer<QWidget> window = testing_support::open(kWindow);
         clickEntry(topicList(window), 20);
         window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(window.isNull());
-        QVERIFY(!existingWindow(u"Форма26"_s));
+        QVERIFY(!existingWindow(kWindow));
 
-        QWidget* again = testing_support::open(u"Форма26"_s);
+        QWidget* again = testing_support::open(kWindow);
         QCOMPARE(topicList(again)->currentRow(), 0);
         QCOMPARE(topicText(again)->toPlainText(), helpTextFor(kEntries[0]));
     }
 };
 
+} // namespace help_window_test
+
+using help_window_test::HelpWindowTest;
 LARBEN_TEST_MAIN(HelpWindowTest)
 #include "test_help_window.moc"
