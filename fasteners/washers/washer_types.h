@@ -1,8 +1,7 @@
 #pragma once
 // What the washers computation reads and writes: the texts of the window's
-// lists and count, every result control's content, and the material grades.
-// The engine's files build on these types only: the grades are
-// fasteners/washers/washer_grades.h, the standards' procedures
+// lists and count, and every result control's content. The material grades
+// are fasteners/washers/washer_grades.h, the standards' procedures
 // fasteners/washers/washers_procedures.h, the lists and the computation
 // fasteners/washers/washers.h.
 #include <QPoint>
@@ -12,14 +11,6 @@
 
 inline constexpr int kWasherStandards = 12; // И1(0..11), Метка1(0..11)
 inline constexpr int kWasherLabels = 8; // Метка9(0..7)
-
-// Grades of material: density in g/cm3 and the material code the
-// designation carries.
-struct WasherGrade {
-    const char16_t* name;
-    double density;
-    const char16_t* code; // empty: the grade has no code
-};
 
 struct WashersInput {
     int standard = 0;
