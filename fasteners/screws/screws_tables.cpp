@@ -183,26 +183,3 @@ const HeadScrewRow* headScrewRow(ScrewProcedure procedure, const QString& diamet
         return nullptr;
     }
 }
-
-QStringList screwTableKeys(ScrewProcedure procedure)
-{
-    switch (procedure) {
-    case ScrewProcedure::SlottedSetScrew:
-        return keysOf(kSlotted, &SlottedSetScrewRow::key);
-    case ScrewProcedure::SlottedDogPoint:
-        return keysOf(kDogPoint, &SlottedDogPointRow::key);
-    case ScrewProcedure::SocketConePoint:
-        return keysOf(kSocketCone, &SocketSetScrewRow::key);
-    case ScrewProcedure::SocketFlatPoint:
-        return keysOf(kSocketFlat, &SocketSetScrewRow::key);
-    case ScrewProcedure::SocketDogPoint:
-        return keysOf(kSocketDog, &SocketSetScrewRow::key);
-    case ScrewProcedure::SemiRoundHead:
-        return keysOf(kSemiRound, &HeadScrewRow::key);
-    case ScrewProcedure::SemiCountersunkHead:
-        return keysOf(kSemiCountersunk, &HeadScrewRow::key);
-    case ScrewProcedure::None:
-        break;
-    }
-    return {};
-}

@@ -3,7 +3,6 @@
 // per type procedure, its rows keyed by the exact text of the diameter list
 // ("1,2", "(3,5)"). Lengths in mm.
 #include <QString>
-#include <QStringList>
 
 // The type procedure that computes a standard; None for the standards
 // without dimension tables.
@@ -57,6 +56,3 @@ const SlottedSetScrewRow* slottedSetScrewRow(const QString& diameter); // Slotte
 const SlottedDogPointRow* slottedDogPointRow(const QString& diameter); // SlottedDogPoint
 const SocketSetScrewRow* socketSetScrewRow(ScrewProcedure procedure, const QString& diameter); // the socket set screws
 const HeadScrewRow* headScrewRow(ScrewProcedure procedure, const QString& diameter); // the head screws
-
-// The keys of a procedure's table in table order; empty for None.
-QStringList screwTableKeys(ScrewProcedure procedure);

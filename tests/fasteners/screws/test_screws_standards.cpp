@@ -21,6 +21,41 @@ const ScrewStandard& standard(int type)
     return screwStandards().at(type);
 }
 
+// Whether a procedure's table holds a row for the diameter text.
+bool hasRow(ScrewProcedure procedure, const QString& diameter)
+{
+    switch (procedure) {
+    case ScrewProcedure::SlottedSetScrew:
+        return slottedSetScrewRow(diameter);
+    case ScrewProcedure::SlottedDogPoint:
+        return slottedDogPointRow(diameter);
+    case ScrewProcedure::SocketConePoint:
+    case ScrewProcedure::SocketFlatPoint:
+    case ScrewProcedure::SocketDogPoint:
+        return socketSetScrewRow(procedure, diameter);
+    case ScrewProcedure::SemiRoundHead:
+    case ScrewProcedure::SemiCountersunkHead:
+        return headScrewRow(procedure, diameter);
+    case ScrewProcedure::None:
+        break;
+    }
+    return false;
+}
+
+// Every diameter text a list offers, and the two the head screws keep for a
+// typed diameter.
+QStringList everyDiameter()
+{
+    QStringList all = {"1,4", "3,5"};
+    for (const ScrewStandard& s : screwStandards()) {
+        for (const QString& diameter : s.diameters) {
+            if (!all.contains(diameter))
+                all << diameter;
+        }
+    }
+    return all;
+}
+
 } // namespace
 
 class ScrewStandardsTest : public QObject {
@@ -134,35 +169,38 @@ private slots:
         QCOMPARE(standard(17).diameters, (QStringList {"10", "12", "14", "16", "20", "22", "27", "33"}));
     }
 
-    // A computed type offers exactly the sizes of its table; types 18 and 19
+    // A computed type offers exactly the sizes its table holds a row for,
+    // each once, of all the diameter texts the lists know; types 18 and 19
     // keep "1,4" and "3,5" for a typed diameter only.
     void listsOfferTheTableSizes_data()
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<ScrewProcedure>("procedure");
-        QTest::addColumn<QStringList>("offered");
+        QTest::addColumn<QStringList>("typedOnly");
         using P = ScrewProcedure;
-        QTest::newRow("0") << 0 << P::SlottedSetScrew << screwTableKeys(P::SlottedSetScrew);
-        QTest::newRow("1") << 1 << P::SlottedSetScrew << screwTableKeys(P::SlottedSetScrew);
-        QTest::newRow("2") << 2 << P::SlottedDogPoint << screwTableKeys(P::SlottedDogPoint);
-        QTest::newRow("7") << 7 << P::SocketConePoint << screwTableKeys(P::SocketConePoint);
-        QTest::newRow("13") << 13 << P::SocketFlatPoint << screwTableKeys(P::SocketConePoint);
-        QTest::newRow("14") << 14 << P::SocketDogPoint << screwTableKeys(P::SocketConePoint);
-        QTest::newRow("18") << 18 << P::SemiRoundHead << kHeadDiameters;
-        QTest::newRow("19") << 19 << P::SemiCountersunkHead << kHeadDiameters;
+        QTest::newRow("0") << 0 << P::SlottedSetScrew << QStringList();
+        QTest::newRow("1") << 1 << P::SlottedSetScrew << QStringList();
+        QTest::newRow("2") << 2 << P::SlottedDogPoint << QStringList();
+        QTest::newRow("7") << 7 << P::SocketConePoint << QStringList();
+        QTest::newRow("13") << 13 << P::SocketFlatPoint << QStringList();
+        QTest::newRow("14") << 14 << P::SocketDogPoint << QStringList();
+        QTest::newRow("18") << 18 << P::SemiRoundHead << QStringList {"1,4", "3,5"};
+        QTest::newRow("19") << 19 << P::SemiCountersunkHead << QStringList {"1,4", "3,5"};
     }
     void listsOfferTheTableSizes()
     {
         QFETCH(int, type);
         QFETCH(ScrewProcedure, procedure);
-        QFETCH(QStringList, offered);
+        QFETCH(QStringList, typedOnly);
+        const QStringList& offered = standard(type).diameters;
         QCOMPARE(standard(type).procedure, procedure);
-        QCOMPARE(standard(type).diameters, offered);
-        QStringList keys = screwTableKeys(procedure);
-        if (procedure == ScrewProcedure::SemiRoundHead || procedure == ScrewProcedure::SemiCountersunkHead) {
-            QCOMPARE(keys.removeAll("1,4") + keys.removeAll("3,5"), 2);
+        QCOMPARE(QSet<QString>(offered.begin(), offered.end()).size(), offered.size());
+        for (const QString& diameter : everyDiameter()) {
+            QVERIFY2(hasRow(procedure, diameter) == (offered.contains(diameter) || typedOnly.contains(diameter)),
+                qPrintable(diameter));
         }
-        QCOMPARE(keys, offered);
+        if (!typedOnly.isEmpty())
+            QCOMPARE(offered, kHeadDiameters);
     }
 
     void thirteenStandardsHaveNoTable()
@@ -177,15 +215,17 @@ private slots:
         QCOMPARE(without, 13);
     }
 
-    // Every size a computed type offers has its coarse pitch, and every
-    // size of types 18 and 19 that offers the fine pitch has one.
+    // Every size a computed type's table holds has its coarse pitch, and
+    // every size of types 18 and 19 that offers the fine pitch has one.
     void offeredSizesHaveTheirPitches()
     {
         for (int type = 0; type < kScrewTypes; ++type) {
             const ScrewStandard& s = standard(type);
             if (s.procedure == ScrewProcedure::None)
                 continue;
-            for (const QString& diameter : screwTableKeys(s.procedure)) {
+            for (const QString& diameter : everyDiameter()) {
+                if (!hasRow(s.procedure, diameter))
+                    continue;
                 QString size = diameter;
                 size.remove(u'(').remove(u')');
                 QVERIFY2(coarseMetricPitch(*parseTableNumber(size)), qPrintable(s.listText + " " + diameter));
@@ -256,14 +296,14 @@ private slots:
         }
     }
 
-    // Each table's sizes are unique, and each size's shortest length lies
-    // below its longest (for type 1 as well as type 0).
+    // Each size's shortest length lies below its longest (for type 1 as well
+    // as type 0).
     void tablesAreConsistent()
     {
         for (int type = 0; type < kScrewTypes; ++type) {
-            const QStringList keys = screwTableKeys(standard(type).procedure);
-            QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
-            for (const QString& key : keys) {
+            for (const QString& key : everyDiameter()) {
+                if (!hasRow(standard(type).procedure, key))
+                    continue;
                 ScrewInput in;
                 in.type = type;
                 in.diameter = key;
