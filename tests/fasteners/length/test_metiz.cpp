@@ -66,7 +66,8 @@ private slots:
     {
         const QList<int> studs = roundedSeries(Fasteners::roundUpStudLength);
         const QList<int> bolts = roundedSeries(Fasteners::roundUpBoltLength);
-        for (const auto& [series, count, first, last] : {std::tuple {studs, 54, 10, 500}, std::tuple {bolts, 49, 3, 300}}) {
+        for (const auto& [series, count, first, last] :
+            {std::tuple {studs, 54, 10, 500}, std::tuple {bolts, 49, 3, 300}}) {
             QCOMPARE(series.size(), count);
             QCOMPARE(series.front(), first);
             QCOMPARE(series.back(), last);
