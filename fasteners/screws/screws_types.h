@@ -40,7 +40,8 @@ struct ScrewInput {
 enum class ScrewFailure {
     None,
     NoTable, // a standard without dimension tables: its drawing only
-    UnknownDiameter, // the diameter text is no size of the standard: nothing else
+    UnknownDiameter, // the diameter text is no size of the standard (of the execution or thread length
+                     // chosen): nothing else
     BadLength, // the length is none of the size's lengths: labels up to the thread (M…) and the bounds
     NoPitch, // fine pitch for a diameter without one: no thread label, designation or mass
     BadCount, // count empty, no number or negative: no mass
