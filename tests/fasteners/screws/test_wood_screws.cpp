@@ -1,4 +1,5 @@
 #include "fasteners/screws/wood_screws.h"
+#include "fasteners/screws/wood_screws_table.h"
 #include "tests/support/test_core.h"
 
 using namespace Qt::StringLiterals;
@@ -129,6 +130,14 @@ private slots:
         QVERIFY(!woodScrewMassRow(k1144, u"12"_s));
         QVERIFY(!woodScrewMassRow(k1144, u"1,60"_s));
         QVERIFY(!woodScrewMassRow(k11473, u"1,6"_s));
+        // The dome of the semi-countersunk head 1146-80 alone, lower than the head.
+        for (int standard = 0; standard < 4; ++standard) {
+            for (const WoodScrewRow& row : woodScrewRows(standard)) {
+                const QString where = QString::number(standard) + u' ' + QString::fromUtf16(row.diameter);
+                QVERIFY2(row.dome.has_value() == (standard == 2), qPrintable(where));
+                QVERIFY2(!row.dome || *row.dome < row.headHeight, qPrintable(where));
+            }
+        }
     }
 
     void lengthLists_data()
