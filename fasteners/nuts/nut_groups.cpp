@@ -228,8 +228,8 @@ constexpr const char16_t* kThreeExecutions[] = {
     u"3",
 };
 
-// Places of Метка0(0..9) by group, twips; kKeep where the label keeps its
-// place.
+// Places of the dimension labels by group, twips; kKeep where the label
+// keeps its place.
 constexpr QPoint kKeep(-32768, -32768);
 // clang-format off
 constexpr QPoint kPlaces[kNutGroups][kNutLabels] = {
