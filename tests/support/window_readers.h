@@ -105,6 +105,18 @@ inline void backspace(QComboBox* box, int times = 1)
         QTest::keyClick(box, Qt::Key_Backspace);
 }
 
+// "i=caption" of each label of a row of labels (i its place in the row)
+// that its window shows.
+inline QStringList shownLabels(const QList<QLabel*>& row)
+{
+    QStringList shown;
+    for (int i = 0; i < row.size(); ++i) {
+        if (row[i]->isVisibleTo(row[i]->window()))
+            shown << u"%1=%2"_s.arg(i).arg(row[i]->text());
+    }
+    return shown;
+}
+
 // A press and release of the left button in the middle of a control.
 inline void click(QWidget* control)
 {
