@@ -29,6 +29,13 @@ inline QLabel* drawing(QWidget* w) { return child<QLabel>(w, u"Рисунок1"_
 // The number beside head type i's option, i from 0.
 inline QLabel* headNumber(QWidget* w, int i) { return child<QLabel>(w, u"М%1"_s.arg(i + 1)); }
 
+// A head type's option, number or small picture, as a table row names the
+// way it is chosen: "option", "number" or "picture".
+inline QWidget* headControl(const QString& by, QWidget* option, QWidget* number, QWidget* picture)
+{
+    return by == u"option" ? option : by == u"number" ? number : picture;
+}
+
 // The texts of the drawing's labels, then that of the angle label when it
 // is shown.
 inline QStringList labelTexts(std::initializer_list<const QLabel*> labels, const QLabel* angle)

@@ -148,9 +148,7 @@ void TestSemiTubularRivetsWindow::headByNumberOrPicture()
     QFETCH(QString, control);
     QWidget* w = fresh();
     const int countersunk = 2; // 12643-80
-    click(control == u"option" ? headOption(w, countersunk)
-            : control == u"number" ? static_cast<QWidget*>(headNumber(w, countersunk))
-                                   : headPicture(w, countersunk));
+    click(headControl(control, headOption(w, countersunk), headNumber(w, countersunk), headPicture(w, countersunk)));
     QVERIFY(headOption(w, countersunk)->isChecked());
     QCOMPARE(items(diameters(w)).size(), 13);
     QCOMPARE(current(lengths(w)), u"3"_s);

@@ -113,9 +113,7 @@ void TestSolidRivetsWindow::headByNumberOrPicture()
     QFETCH(QString, control);
     QWidget* w = freshSolid();
     const int semiCountersunk = 2; // 10301-80
-    click(control == u"option" ? headOption(w, semiCountersunk)
-            : control == u"number" ? static_cast<QWidget*>(headNumber(w, semiCountersunk))
-                                   : headPicture(w, semiCountersunk));
+    click(headControl(control, headOption(w, semiCountersunk), headNumber(w, semiCountersunk), headPicture(w, semiCountersunk)));
     QVERIFY(headOption(w, semiCountersunk)->isChecked());
     QCOMPARE(items(diameters(w)).join(u' '), u"2 2,5 3 4 5 6 8 10 12 16 20 24 30 36"_s);
     QCOMPARE(current(lengths(w)), u"3"_s);

@@ -144,9 +144,7 @@ void TestTubularRivetsWindow::headByNumberOrPicture()
     QFETCH(QString, control);
     QWidget* w = freshTubular();
     const int flat = 1; // 12639-80
-    click(control == u"option" ? headOption(w, flat)
-            : control == u"number" ? static_cast<QWidget*>(headNumber(w, flat))
-                                   : headPicture(w, flat));
+    click(headControl(control, headOption(w, flat), headNumber(w, flat), headPicture(w, flat)));
     QVERIFY(headOption(w, flat)->isChecked());
     QCOMPARE(items(diameters(w)).size(), 13);
     QVERIFY(showsDrawing(drawing(w), u"tubular_rivet12639_1"_s));
