@@ -105,14 +105,14 @@ inline void backspace(QComboBox* box, int times = 1)
         QTest::keyClick(box, Qt::Key_Backspace);
 }
 
-// "i=caption" of each label of a row of labels (i its place in the row)
-// that its window shows.
-inline QStringList shownLabels(const QList<QLabel*>& row)
+// "i=caption" of each label of a row that its window shows: the labels a
+// window's reader gives for 0 to count - 1.
+inline QStringList shownLabels(QWidget* w, QLabel* (*label)(QWidget*, int), int count)
 {
     QStringList shown;
-    for (int i = 0; i < row.size(); ++i) {
-        if (row[i]->isVisibleTo(row[i]->window()))
-            shown << u"%1=%2"_s.arg(i).arg(row[i]->text());
+    for (int i = 0; i < count; ++i) {
+        if (label(w, i)->isVisibleTo(w))
+            shown << u"%1=%2"_s.arg(i).arg(label(w, i)->text());
     }
     return shown;
 }

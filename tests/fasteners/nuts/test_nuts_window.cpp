@@ -29,13 +29,8 @@ void clickGroup(QWidget* w, int group, bool caption = false)
     click(caption ? groupCaption(w, group) : groupPicture(w, group));
 }
 
-QStringList shownMarks(QWidget* w)
-{
-    QList<QLabel*> row;
-    for (int i = 0; i < kNutLabels; ++i)
-        row << dimensionLabel(w, i);
-    return window_readers::shownLabels(row);
-}
+// "i=caption" of every dimension label shown.
+QStringList shownMarks(QWidget* w) { return window_readers::shownLabels(w, dimensionLabel, kNutLabels); }
 
 bool showsSketch(QWidget* w, int shown)
 {

@@ -25,13 +25,8 @@ QString drawingName(QWidget* w) { return drawing(w)->property("drawing").toStrin
 
 void clickThumbnail(QWidget* w, int type) { click(thumbnail(w, type)); }
 
-QStringList shownMarks(QWidget* w)
-{
-    QList<QLabel*> row;
-    for (int i = 0; i < kScrewLabels; ++i)
-        row << dimensionLabel(w, i);
-    return window_readers::shownLabels(row);
-}
+// "i=caption" of every dimension label shown.
+QStringList shownMarks(QWidget* w) { return window_readers::shownLabels(w, dimensionLabel, kScrewLabels); }
 
 // Which of the execution, pitch and thread-length lists show, as "101",
 // each with its caption.

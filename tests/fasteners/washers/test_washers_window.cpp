@@ -29,13 +29,7 @@ void clickStandard(QWidget* w, int standard, bool caption = false)
 }
 
 // "i=caption" of every dimension label shown.
-QStringList shownMarks(QWidget* w)
-{
-    QList<QLabel*> row;
-    for (int i = 0; i < kWasherLabels; ++i)
-        row << dimensionLabel(w, i);
-    return window_readers::shownLabels(row);
-}
+QStringList shownMarks(QWidget* w) { return window_readers::shownLabels(w, dimensionLabel, kWasherLabels); }
 
 bool showsSketch(QWidget* w, int shown)
 {
