@@ -183,11 +183,6 @@ std::span<const int> Fasteners::studLengthSeries()
     return kStudLengths;
 }
 
-std::span<const int> Fasteners::boltLengthSeries()
-{
-    return kBoltLengths;
-}
-
 std::optional<int> Fasteners::roundUpStudLength(double length)
 {
     return roundUp(kStudLengths, length);

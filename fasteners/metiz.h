@@ -19,12 +19,12 @@ namespace Fasteners {
 // diameter 1.2.
 inline constexpr double kResidue = kTableResidue;
 
-// The stud (10 to 500 mm) and bolt (3 to 300 mm) length series, ascending.
+// The stud length series (10 to 500 mm), ascending.
 std::span<const int> studLengthSeries();
-std::span<const int> boltLengthSeries();
 
-// The smallest length of the series that is not below the given length; no
-// value for a length of 0 or less or beyond the series' last length.
+// The smallest length of the stud or the bolt series (3 to 300 mm) that is
+// not below the given length; no value for a length of 0 or less or beyond
+// the series' last length.
 std::optional<int> roundUpStudLength(double length);
 std::optional<int> roundUpBoltLength(double length);
 

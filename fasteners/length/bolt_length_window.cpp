@@ -135,9 +135,14 @@ void BoltLengthWindow::showJoint(BoltJoint joint)
 
 void BoltLengthWindow::compute()
 {
-    const BoltLengthOutcome out = computeBoltLength({ m_ui->boltStandard->currentText(), m_ui->thread->currentText(),
-        m_ui->materialGroup->currentText(), m_joint, m_ui->headWasherStandard->currentText(), m_ui->nutWasherStandard->currentText(),
-        m_ui->nutStandard->currentText(), m_ui->clampedThickness->text() });
+    const BoltLengthOutcome out = computeBoltLength({ .standard = m_ui->boltStandard->currentText(),
+        .thread = m_ui->thread->currentText(),
+        .group = m_ui->materialGroup->currentText(),
+        .joint = m_joint,
+        .headWasher = m_ui->headWasherStandard->currentText(),
+        .nutWasher = m_ui->nutWasherStandard->currentText(),
+        .nut = m_ui->nutStandard->currentText(),
+        .thickness = m_ui->clampedThickness->text() });
     countComputation(this);
     m_ui->headWasherThickness->setText(out.headWasher);
     m_ui->nutWasherThickness->setText(out.nutWasher);

@@ -2,11 +2,12 @@
 // What the bolt and screw length calculators share. Each window reads its
 // lists and the typed thickness A into its own Input; its compute function
 // checks the texts against the window's own lists, looks up the pitch,
-// washers and nut in module Метиз, works out the engagement depth h and the
-// allowance s beyond the clamped parts, and hands s to chooseLength, which
-// writes the line on the largest A and either the designation with the
-// length (Lmin, or A + s rounded up to the fastener's length series, never
-// above Lmax) or the notice that the standard has no fastener that long.
+// washers and nut in the shared tables (fasteners/metiz.h), works out the
+// engagement depth h and the allowance s beyond the clamped parts, and hands
+// s to chooseLength, which writes the line on the largest A and either the
+// designation with the length (Lmin, or A + s rounded up to the fastener's
+// length series, never above Lmax) or the notice that the standard has no
+// fastener that long.
 // The stud length calculator uses chooseLength with the stud series.
 #include "fasteners/metiz.h"
 

@@ -16,61 +16,61 @@ enum class BoltJoint {
 };
 
 struct BoltLengthInput {
-    QString standard; // Комбо1
-    QString thread; // DD
-    QString group; // Комбо3
+    QString standard;
+    QString thread;
+    QString group; // material group of the threaded part
     BoltJoint joint = BoltJoint::IntoPart;
-    QString headWasher; // Комбо2
-    QString nutWasher; // Комбо4
-    QString nut; // Комбо5
-    QString thickness; // Текст2: A as typed
+    QString headWasher; // standard of the washer under the head
+    QString nutWasher; // standard of the washer under the nut
+    QString nut; // nut standard
+    QString thickness; // A, the clamped thickness as typed
 };
 
 struct BoltLengthOutcome {
     LengthFailure failure = LengthFailure::None;
-    QString headWasher; // Метка6: W1
-    QString nutWasher; // Метка7: W2
-    QString nut; // Метка8: H
-    QString depth; // Метка5
-    QString largestA; // Метка11
-    QString result; // Метка12: designation or notice
+    QString headWasher; // W1
+    QString nutWasher; // W2
+    QString nut; // H
+    QString depth; // h, the thread engagement depth
+    QString largestA; // the notice of Amax, the thickness the longest bolt clamps
+    QString result; // designation or notice
 };
 
 struct ScrewLengthInput {
     int screw = kScrewDefault; // 0 to 7
-    QString thread; // DD
-    QString group; // Комбо3
-    QString washer; // Комбо2; read for a screw with a chosen washer only
-    QString thickness; // Текст2: A as typed
+    QString thread;
+    QString group; // material group of the threaded part
+    QString washer; // washer standard; read for a screw with a chosen washer only
+    QString thickness; // A, the clamped thickness as typed
 };
 
 struct ScrewLengthOutcome {
     LengthFailure failure = LengthFailure::None;
-    QString washer; // Метка3: W
-    QString depth; // Метка4
-    QString largestA; // Метка11
-    QString result; // Метка12: designation or notice
+    QString washer; // W
+    QString depth; // h, the thread engagement depth
+    QString largestA; // the notice of Amax, the thickness the longest screw clamps
+    QString result; // designation or notice
 };
 
 struct StudLengthInput {
-    QString standard; // Комбо1
-    QString thread; // DD
-    QString upperNut; // Комбо3
-    QString upperWasher; // Комбо2
-    QString lowerWasher; // Комбо4: read through smooth holes only
-    QString lowerNut; // Комбо5: read through smooth holes only
-    QString thickness; // Текст2: A as typed
+    QString standard;
+    QString thread;
+    QString upperNut; // nut standards and washer standards of both sides
+    QString upperWasher;
+    QString lowerWasher; // read through smooth holes only
+    QString lowerNut; // read through smooth holes only
+    QString thickness; // A, the clamped thickness as typed
 };
 
 struct StudLengthOutcome {
     LengthFailure failure = LengthFailure::None;
-    QString pitches; // Метка9: 3P
-    QString upperNut; // Метка5: m1
-    QString upperWasher; // Метка6: s1
-    QString lowerWasher; // Метка7: s2
-    QString lowerNut; // Метка8: m2
-    QString largestA; // Метка11
-    QString result; // Метка12: designation or notice
+    QString pitches; // 3P
+    QString upperNut; // m1
+    QString upperWasher; // s1
+    QString lowerWasher; // s2
+    QString lowerNut; // m2
+    QString largestA; // the notice of Amax, the thickness the longest stud clamps
+    QString result; // designation or notice
 };
 
 // Characters the thickness box lets through (and Backspace).

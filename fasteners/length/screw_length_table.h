@@ -17,11 +17,11 @@ enum class ScrewWasher {
 };
 
 struct ScrewLengthStandard {
-    QString caption; // Метка1(i): the standard's number
-    QString tooltip; // of Метка1(i) and Изображение1(i)
+    QString caption; // the standard's number under its picture
+    QString tooltip; // of the number and the picture
     QString designation; // the standard in the designation ("1485-75")
     ScrewWasher washer;
-    QString washerLine; // Метка2
+    QString washerLine; // "С шайбой по ГОСТ" and the fixed washer's standard; empty without a washer
 };
 
 // Indexed by the screw's number 0 to 7.

@@ -160,8 +160,11 @@ void ScrewLengthWindow::showWasher()
 void ScrewLengthWindow::compute()
 {
     showWasher();
-    const ScrewLengthOutcome out = computeScrewLength(
-        { m_screw, m_ui->thread->currentText(), m_ui->materialGroup->currentText(), m_ui->washerStandard->currentText(), m_ui->clampedThickness->text() });
+    const ScrewLengthOutcome out = computeScrewLength({ .screw = m_screw,
+        .thread = m_ui->thread->currentText(),
+        .group = m_ui->materialGroup->currentText(),
+        .washer = m_ui->washerStandard->currentText(),
+        .thickness = m_ui->clampedThickness->text() });
     countComputation(this);
     m_ui->washerThickness->setText(out.washer);
     m_ui->engagementDepth->setText(out.depth);

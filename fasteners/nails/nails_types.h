@@ -17,14 +17,14 @@ struct NailDiameters {
     QStringList diameters;
 };
 
-inline constexpr int kNailLabels = 7; // Метка0(0..6)
+inline constexpr int kNailLabels = 7; // the size labels over the sketch
 
 struct NailsInput {
-    QString standard; // Комбо1
-    int kind = 0; // Комбо2's entry, -1 for a text that is none
-    QString diameter; // Комбо3
-    QString length; // Комбо4
-    QString quantity; // ТекстК
+    QString standard;
+    int kind = 0; // the kind list's entry, -1 for a text that is none
+    QString diameter;
+    QString length;
+    QString quantity;
 };
 
 // The window shows no message for any of these.
@@ -43,10 +43,10 @@ enum class NailsFailure {
 
 struct NailsOutcome {
     NailsFailure failure = NailsFailure::UnknownStandard;
-    std::array<QString, kNailLabels> labels; // captions of Метка0(0..6)
+    std::array<QString, kNailLabels> labels; // captions of the size labels
     std::array<bool, kNailLabels> shown { true, true, false, false, true, true, false };
-    QString designation; // ТекстО
-    QString mass; // ТекстМ, kg
+    QString designation;
+    QString mass; // kg
 };
 
 // The keys the quantity takes besides Backspace.

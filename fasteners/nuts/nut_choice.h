@@ -10,19 +10,19 @@
 #include <QStringList>
 
 struct NutsChoice {
-    int group = 0; // GroupNo: the highlighted picture and caption
-    QStringList standards; // Комбо1
+    int group = 0; // the highlighted picture and caption
+    QStringList standards;
     int standard = -1;
-    bool standardShown = false; // Комбо1 and its caption Метка2
-    QStringList executions; // Комбо2
+    bool standardShown = false; // the standard list and its caption
+    QStringList executions;
     int execution = -1;
-    bool executionShown = false; // Комбо2 and its caption Метка4
-    int pitch = 0; // Комбо3: 0 "крупный", 1 "мелкий"
-    bool pitchShown = false; // Комбо3 and its caption Метка5
-    QStringList diameters; // Комбо4
+    bool executionShown = false; // the execution list and its caption
+    int pitch = 0; // 0 "крупный", 1 "мелкий"
+    bool pitchShown = false; // the pitch list and its caption
+    QStringList diameters;
     int diameter = -1;
-    int sketch = 0; // the sketch shown in Рисунок2
-    QString title; // Метка3
+    int sketch = 0; // the sketch shown
+    QString title; // the standard's full name
 };
 
 // The window as it opens: group 0, "5915-70", execution "1" of three,

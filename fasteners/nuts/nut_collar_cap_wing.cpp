@@ -124,7 +124,7 @@ constexpr int kCapLabel6Left[] = { -170, 1125 };
 // Wing nuts, 3032-76, one row for both executions, mm.
 struct WingRow {
     const char16_t* key;
-    double P; // fine pitch, 0 where there is none
+    std::optional<double> P; // fine pitch, none where there is none
     double L; // width across the wings
     double s1; // wing thickness at the top
     double s2; // at the root
@@ -132,16 +132,16 @@ struct WingRow {
     double H; // height
     double d1; // boss diameter at the top
     double d2; // at the base
-    double d3; // hole in each wing (execution 2)
+    std::optional<double> d3; // hole in each wing (execution 2); none where the size has no execution 2
     double R; // wing radius
     double mass1000;
 };
 // clang-format off
 constexpr WingRow kWingRows[] = {
-    {u"3",    0,    20,  1.2, 1.5, 3,  8,  6,  7,  0,    3,    1.521},
-    {u"4",    0,    24,  1.5, 2,   4,  10, 7,  8,  4,    4,    2.735},
-    {u"5",    0,    28,  2,   2.5, 5,  12, 8,  10, 4.5,  4.5,  4.563},
-    {u"6",    0,    32,  2.5, 3,   6,  14, 10, 12, 5,    5,    7.817},
+    {u"3",    {},   20,  1.2, 1.5, 3,  8,  6,  7,  {},   3,    1.521},
+    {u"4",    {},   24,  1.5, 2,   4,  10, 7,  8,  4,    4,    2.735},
+    {u"5",    {},   28,  2,   2.5, 5,  12, 8,  10, 4.5,  4.5,  4.563},
+    {u"6",    {},   32,  2.5, 3,   6,  14, 10, 12, 5,    5,    7.817},
     {u"8",    1,    40,  3,   3.4, 8,  18, 13, 15, 6,    6,    14.9},
     {u"10",   1.25, 48,  3.4, 4,   10, 22, 15, 18, 7,    7,    24.76},
     {u"12",   1.25, 55,  4,   5,   12, 26, 19, 22, 8.5,  8.5,  43.41},
@@ -195,7 +195,7 @@ void computeCapNut(const NutsInput& input, NutsOutcome& out)
         return;
 
     const CapPitchRow* pitchRow = findKeyed(kCapPitches, &CapPitchRow::key, input.size);
-    const double P = pitchRow ? pitchRow->P : 0;
+    const std::optional<double> P = pitchRow ? std::optional(pitchRow->P) : std::nullopt;
     const std::optional<NutPitch> pitch = nutComputePitch(input.pitch);
     if (!pitch) {
         out.failure = NutsFailure::NoPitch;
@@ -238,7 +238,7 @@ void computeWingNut(const NutsInput& input, NutsOutcome& out)
     out.failure = NutsFailure::NoSize;
     const WingRow* row = findKeyed(kWingRows, &WingRow::key, input.size);
     const std::optional<double> d = nutSizeDiameter(input.size);
-    if (!row || !d)
+    if (!row || !d || (execution > 0 && !row->d3))
         return;
 
     const std::optional<NutPitch> pitch = nutComputePitch(input.pitch);
@@ -249,7 +249,7 @@ void computeWingNut(const NutsInput& input, NutsOutcome& out)
     const QString thread = nutThreadCaption(kCyrillicEm, *d, row->P, *pitch);
     out.labels[0] = formatNumber(row->L);
     out.labels[1] = nutDiameterCaption(row->d1);
-    out.labels[2] = nutDiameterCaption(row->d3);
+    out.labels[2] = row->d3 ? nutDiameterCaption(*row->d3) : QString();
     out.labels[3] = u"R"_s + formatNumber(row->R);
     out.labels[4] = formatNumber(row->s1);
     out.labels[5] = thread;

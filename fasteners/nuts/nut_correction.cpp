@@ -43,12 +43,12 @@ bool same(double a, double b) { return std::fabs(a - b) <= Fasteners::kResidue; 
 
 } // namespace
 
-double finePitchMassCorrection(double d, double P, NutPitch pitch)
+double finePitchMassCorrection(double d, std::optional<double> P, NutPitch pitch)
 {
-    if (pitch == NutPitch::Coarse)
+    if (pitch == NutPitch::Coarse || !P)
         return 0;
     for (const CorrectionRow& row : kCorrections) {
-        if (same(row.d, d) && same(row.P, P))
+        if (same(row.d, d) && same(row.P, *P))
             return parseTableNumber(QString::fromUtf16(row.correction)).value_or(0);
     }
     return 0;

@@ -7,6 +7,6 @@
 #include "fasteners/nuts/nut_types.h"
 
 // kg per 1000 nuts per mm of threaded length for the diameter d and the fine
-// pitch P (compared by value); 0 with the coarse pitch and for a pair
-// without an entry.
-double finePitchMassCorrection(double d, double P, NutPitch pitch);
+// pitch P (compared by value); 0 with the coarse pitch, for a size without
+// a fine pitch and for a pair without an entry.
+double finePitchMassCorrection(double d, std::optional<double> P, NutPitch pitch);

@@ -10,21 +10,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Groups: caption under the picture and, for groups 2 to 7 with their one
-// standard, the full name.
-struct GroupRow {
-    const char16_t* caption;
-    const char16_t* title;
-};
-constexpr GroupRow kGroups[kNutGroups] = {
-    { u"13 ГОСТов", nullptr }, // hexagon nuts
-    { u"6 ГОСТов", nullptr }, // slotted and castle nuts
-    { u"8918-69", u"Гайки шестигранные с буртиком" },
-    { u"11860-85", u"Гайки колпачковые класса точности А" },
-    { u"6393-73", u"Гайки круглые с отверстиями на торце ''под ключ'' класса точности А" },
-    { u"11871-88", u"Гайки круглые шлицевые класса точности А" },
-    { u"10657-80", u"Гайки круглые со шлицом на торце класса точности В" },
-    { u"3032-76", u"Гайки-барашки" },
+// The full name of each group's one standard, for groups 2 to 7 (groups 0
+// and 1 name the standard chosen from their list); the comment gives the
+// caption under the group's picture.
+constexpr const char16_t* kGroupTitles[kNutGroups] = {
+    nullptr, // 13 ГОСТов: hexagon nuts
+    nullptr, // 6 ГОСТов: slotted and castle nuts
+    u"Гайки шестигранные с буртиком", // 8918-69
+    u"Гайки колпачковые класса точности А", // 11860-85
+    u"Гайки круглые с отверстиями на торце ''под ключ'' класса точности А", // 6393-73
+    u"Гайки круглые шлицевые класса точности А", // 11871-88
+    u"Гайки круглые со шлицом на торце класса точности В", // 10657-80
+    u"Гайки-барашки", // 3032-76
 };
 
 // Slotted and castle nuts (group 1) in list order: the full name, whether
@@ -231,8 +228,8 @@ constexpr const char16_t* kThreeExecutions[] = {
     u"3",
 };
 
-// Places of Метка0(0..9) by group, twips; kKeep where the label keeps its
-// place.
+// Places of the dimension labels by group, twips; kKeep where the label
+// keeps its place.
 constexpr QPoint kKeep(-32768, -32768);
 // clang-format off
 constexpr QPoint kPlaces[kNutGroups][kNutLabels] = {
@@ -306,8 +303,6 @@ QStringList capDiameters(NutPitch pitch, int execution, bool withSize22)
 
 } // namespace
 
-QString nutGroupCaption(int group) { return inGroups(group) ? QString::fromUtf16(kGroups[group].caption) : QString(); }
-
 QStringList nutStandards(int group)
 {
     QStringList list;
@@ -341,7 +336,7 @@ std::optional<QString> nutTitle(int group, int standard)
     }
     if (!inGroups(group))
         return std::nullopt;
-    return QString::fromUtf16(kGroups[group].title);
+    return QString::fromUtf16(kGroupTitles[group]);
 }
 
 NutExecutionList nutExecutions(int group, int standard)

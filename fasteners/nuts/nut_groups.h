@@ -13,10 +13,6 @@
 #include <array>
 #include <optional>
 
-// The caption of a group under its picture ("13 ГОСТов", "8918-69", ...);
-// empty for a number outside 0..7.
-QString nutGroupCaption(int group);
-
 // The standard list of group 0 (the thirteen hexagon-nut standards) and of
 // group 1 (the six slotted and castle nut standards); empty for the others.
 QStringList nutStandards(int group);

@@ -16,7 +16,7 @@ namespace {
 // The captions write the Cyrillic ф before a diameter and the Latin M, x,
 // min and max; the thread as label 3 and the designation show it: "M8", or
 // "M8x1" with a fine pitch.
-QString threadText(double d, double Pf, NutPitch pitch) { return nutThreadCaption(u'M', d, Pf, pitch); }
+QString threadText(double d, std::optional<double> Pf, NutPitch pitch) { return nutThreadCaption(u'M', d, Pf, pitch); }
 
 // Captions of the labels that the size alone gives: the countersink, the
 // thread and the width across flats.

@@ -15,7 +15,7 @@ struct HeldRow {
 using F = HexNutFields;
 
 // Rows of the hexagon-nut standards, mm, mass in kg per 1000 steel nuts
-// (7.85 g/cm3): coarse pitch, fine pitch, S, e, da min, da max, dw, then
+// (7.85 g/cm3): coarse pitch, fine pitch ({} below size 8), S, e, da min, da max, dw, then
 // c max and c min in layout C ({} in the others), the nut height m and the
 // mass of 1000. The sizes without a row are those whose e, dw, m and mass
 // we have no source for. The rows of 15522-70 for 12 to 30 come from a
@@ -55,7 +55,7 @@ constexpr HeldRow k2526[] = {
     {u"48", F{5, 3, 70, 78.3, 48, 51.8, 65.8, {}, {}, 24, 473.815}},
 };
 constexpr HeldRow k5915[] = {
-    {u"1,6", F{0.35, 0, 3.2, 3.3, 1.6, 1.84, 2.9, 0.2, 0.1, 1.3, 0.074}},
+    {u"1,6", F{0.35, {}, 3.2, 3.3, 1.6, 1.84, 2.9, 0.2, 0.1, 1.3, 0.074}},
     {u"2"},
     {u"2,5"},
     {u"3"},
@@ -79,7 +79,7 @@ constexpr HeldRow k5915[] = {
     {u"48", F{5, 3, 75, 82.6, 48, 51.8, 69.4, 0.8, 0.25, 38, 956.2}},
 };
 constexpr HeldRow k5916[] = {
-    {u"(1)", F{0.25, 0, 3.2, 3.3, 1, 1.15, 2.9, {}, {}, 0.8, 0.037}},
+    {u"(1)", F{0.25, {}, 3.2, 3.3, 1, 1.15, 2.9, {}, {}, 0.8, 0.037}},
     {u"(1,4)"},
     {u"1,6"},
     {u"2"},
@@ -105,7 +105,7 @@ constexpr HeldRow k5916[] = {
     {u"48", F{5, 3, 75, 82.6, 48, 51.8, 69.4, {}, {}, 23, 558.12}},
 };
 constexpr HeldRow k5927[] = {
-    {u"(1)", F{0.25, 0, 3.2, 3.4, 1, 1.15, 2.9, {}, {}, 0.8, 0.062}},
+    {u"(1)", F{0.25, {}, 3.2, 3.4, 1, 1.15, 2.9, {}, {}, 0.8, 0.062}},
     {u"(1,4)"},
     {u"1,6"},
     {u"2"},
@@ -131,9 +131,9 @@ constexpr HeldRow k5927[] = {
     {u"48", F{5, 3, 75, 83.9, 48, 51.8, 70.5, {}, {}, 23, 956.2}},
 };
 constexpr HeldRow k5929[] = {
-    {u"(1)", F{0.25, 0, 3.2, 3.4, 1, 1.15, 2.9, {}, {}, 0.8, 0.049}},
-    {u"(1,4)", F{0.3, 0, 3.2, 3.4, 1.4, 1.61, 2.9, {}, {}, 1, 0.044}},
-    {u"1,6", F{0.35, 0, 3.2, 3.4, 1.6, 1.84, 2.9, {}, {}, 1, 0.043}},
+    {u"(1)", F{0.25, {}, 3.2, 3.4, 1, 1.15, 2.9, {}, {}, 0.8, 0.049}},
+    {u"(1,4)", F{0.3, {}, 3.2, 3.4, 1.4, 1.61, 2.9, {}, {}, 1, 0.044}},
+    {u"1,6", F{0.35, {}, 3.2, 3.4, 1.6, 1.84, 2.9, {}, {}, 1, 0.043}},
     {u"2"},
     {u"2,5"},
     {u"3"},
@@ -205,7 +205,7 @@ constexpr HeldRow k15522[] = {
     {u"48", F{5, 3, 70, 76.9, 48, 51.8, 64.7, {}, {}, 24, 448.428}},
 };
 constexpr HeldRow k15523[] = {
-    {u"3", F{0.5, 0, 5.5, 5.9, 3, 3.45, 5, 0.4, 0.15, 3.6, 0.562}},
+    {u"3", F{0.5, {}, 5.5, 5.9, 3, 3.45, 5, 0.4, 0.15, 3.6, 0.562}},
     {u"4"},
     {u"5"},
     {u"6"},
@@ -241,7 +241,7 @@ constexpr HeldRow k15525[] = {
     {u"48", F{5, 3, 75, 82.6, 48, 51.8, 69.4, {}, {}, 71, 1780.7}},
 };
 constexpr HeldRow k15526[] = {
-    {u"3", F{0.5, 0, 5.5, 5.9, 3, 3.45, 5, {}, {}, 3.4, 0.542}},
+    {u"3", F{0.5, {}, 5.5, 5.9, 3, 3.45, 5, {}, {}, 3.4, 0.542}},
     {u"4"},
     {u"5"},
     {u"6"},
@@ -262,43 +262,43 @@ constexpr HeldRow k15526[] = {
 };
 // clang-format on
 
-// Columns that depend on the size alone: fine pitch, da max, and S in the
-// normal and the reduced series (one value below size 8), and the bearing face
-// dw below size 8 (0 from size 8 up, where it varies by standard). da min is
-// the size.
+// Columns that depend on the size alone: fine pitch (none below size 8), da
+// max, and S in the normal and the reduced series (one value below size 8),
+// and the bearing face dw below size 8 (none from size 8 up, where it varies
+// by standard). da min is the size.
 struct SizeRow {
     const char16_t* key;
-    double Pf;
+    std::optional<double> Pf;
     double daMax;
     double S[2];
-    double dw;
+    std::optional<double> dw;
 };
 // clang-format off
 constexpr SizeRow kSizeColumns[] = {
-    {u"(1)",   0,    1.15, {3.2, 3.2}, 2.9},
-    {u"(1,4)", 0,    1.61, {3.2, 3.2}, 2.9},
-    {u"1,6",   0,    1.84, {3.2, 3.2}, 2.9},
-    {u"2",     0,    2.3,  {4,   4}, 3.6},
-    {u"2,5",   0,    2.9,  {5,   5}, 4.5},
-    {u"3",     0,    3.45, {5.5, 5.5}, 5},
-    {u"(3,5)", 0,    4,    {6,   6}, 5.4},
-    {u"4",     0,    4.6,  {7,   7}, 6.3},
-    {u"5",     0,    5.75, {8,   8}, 7.2},
-    {u"6",     0,    6.75, {10,  10}, 9},
-    {u"8",     1,    8.75, {13,  12}, 0},
-    {u"10",    1.25, 10.8, {17,  14}, 0},
-    {u"12",    1.25, 13,   {19,  17}, 0},
-    {u"(14)",  1.5,  15.1, {22,  19}, 0},
-    {u"16",    1.5,  17.3, {24,  22}, 0},
-    {u"(18)",  1.5,  19.4, {27,  24}, 0},
-    {u"20",    1.5,  21.6, {30,  27}, 0},
-    {u"(22)",  1.5,  23.8, {32,  30}, 0},
-    {u"24",    2,    25.9, {36,  32}, 0},
-    {u"(27)",  2,    29.2, {41,  36}, 0},
-    {u"30",    2,    32.4, {46,  41}, 0},
-    {u"36",    3,    38.9, {55,  50}, 0},
-    {u"42",    3,    45.4, {65,  60}, 0},
-    {u"48",    3,    51.8, {75,  70}, 0},
+    {u"(1)",   {},   1.15, {3.2, 3.2}, 2.9},
+    {u"(1,4)", {},   1.61, {3.2, 3.2}, 2.9},
+    {u"1,6",   {},   1.84, {3.2, 3.2}, 2.9},
+    {u"2",     {},   2.3,  {4,   4}, 3.6},
+    {u"2,5",   {},   2.9,  {5,   5}, 4.5},
+    {u"3",     {},   3.45, {5.5, 5.5}, 5},
+    {u"(3,5)", {},   4,    {6,   6}, 5.4},
+    {u"4",     {},   4.6,  {7,   7}, 6.3},
+    {u"5",     {},   5.75, {8,   8}, 7.2},
+    {u"6",     {},   6.75, {10,  10}, 9},
+    {u"8",     1,    8.75, {13,  12}, {}},
+    {u"10",    1.25, 10.8, {17,  14}, {}},
+    {u"12",    1.25, 13,   {19,  17}, {}},
+    {u"(14)",  1.5,  15.1, {22,  19}, {}},
+    {u"16",    1.5,  17.3, {24,  22}, {}},
+    {u"(18)",  1.5,  19.4, {27,  24}, {}},
+    {u"20",    1.5,  21.6, {30,  27}, {}},
+    {u"(22)",  1.5,  23.8, {32,  30}, {}},
+    {u"24",    2,    25.9, {36,  32}, {}},
+    {u"(27)",  2,    29.2, {41,  36}, {}},
+    {u"30",    2,    32.4, {46,  41}, {}},
+    {u"36",    3,    38.9, {55,  50}, {}},
+    {u"42",    3,    45.4, {65,  60}, {}},
+    {u"48",    3,    51.8, {75,  70}, {}},
 };
 // clang-format on
 
@@ -388,8 +388,7 @@ std::optional<HexNutSizeColumns> hexNutSizeColumns(int standard, const QString& 
     const std::optional<double> d = nutSizeDiameter(key);
     if (!size || !d)
         return std::nullopt;
-    const std::optional<double> dw = size->dw > 0 ? std::optional(size->dw) : std::nullopt;
-    return HexNutSizeColumns { *d, size->Pf, *d, size->daMax, size->S[found->standard.reducedFlats ? 1 : 0], dw };
+    return HexNutSizeColumns { *d, size->Pf, *d, size->daMax, size->S[found->standard.reducedFlats ? 1 : 0], size->dw };
 }
 
 std::optional<double> nutSizeDiameter(const QString& key)

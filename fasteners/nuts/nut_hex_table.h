@@ -30,7 +30,7 @@ QStringList hexNutKeys(int standard);
 // The numbers of a held row.
 struct HexNutFields {
     double coarsePitch;
-    double Pf; // fine pitch; 0 below size 8
+    std::optional<double> Pf; // fine pitch; none below size 8
     double S; // width across flats
     double e; // width across corners, min
     double daMin; // countersink diameter
@@ -52,7 +52,7 @@ std::optional<HexNutFields> hexNutFields(int standard, const QString& key);
 // shows when its row is not held. None for a key that is none of the standard's table.
 struct HexNutSizeColumns {
     double d; // nominal diameter: the key's number, brackets dropped
-    double Pf;
+    std::optional<double> Pf; // none below size 8
     double daMin;
     double daMax;
     double S;

@@ -34,11 +34,11 @@ void writeNutMass(NutsOutcome& out, const NutsInput& input, double mass1000)
 
 QString nutDiameterCaption(double value) { return u"ф"_s + formatNumber(value); }
 
-QString nutThreadCaption(QChar letter, double d, double P, NutPitch pitch)
+QString nutThreadCaption(QChar letter, double d, std::optional<double> P, NutPitch pitch)
 {
     QString text = letter + formatNumber(d);
-    if (pitch == NutPitch::Fine && P > 0)
-        text += u'x' + formatNumber(P);
+    if (pitch == NutPitch::Fine && P)
+        text += u'x' + formatNumber(*P);
     return text;
 }
 

@@ -15,9 +15,9 @@ void writeNutMass(NutsOutcome& out, const NutsInput& input, double mass1000);
 
 // Captions the group procedures share: a diameter "ф8,75"; the thread, the
 // letter and the diameter, with "x" and the fine pitch P when the pitch is
-// fine and the size has one (P above 0): "M8", "М10x1,25".
+// fine and the size has one: "M8", "М10x1,25".
 QString nutDiameterCaption(double value);
-QString nutThreadCaption(QChar letter, double d, double P, NutPitch pitch);
+QString nutThreadCaption(QChar letter, double d, std::optional<double> P, NutPitch pitch);
 // The letter of a metric thread in the captions: the Cyrillic "М".
 inline constexpr QChar kCyrillicEm = u'М';
 // Makes the given dimension labels visible.

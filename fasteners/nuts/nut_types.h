@@ -10,7 +10,7 @@
 #include <optional>
 
 inline constexpr int kNutGroups = 8;
-inline constexpr int kNutLabels = 10; // Метка0(0..9)
+inline constexpr int kNutLabels = 10; // the dimension labels over the sketch
 
 enum class NutPitch {
     Coarse, // "крупный", list index 0
@@ -22,13 +22,13 @@ enum class NutPitch {
 using NutLabelPlaces = std::array<std::optional<QPoint>, kNutLabels>;
 
 struct NutsInput {
-    int group = 0; // GroupNo
-    QString standard; // Комбо1 (groups 0 and 1)
-    QString execution; // Комбо2
-    QString pitch; // Комбо3: "крупный" coarse, "мелкий" fine
-    QString size; // Комбо4: the key of the row
-    QString count; // Текст1
-    QString material; // Комбо5: a material or a typed density
+    int group = 0;
+    QString standard; // groups 0 and 1
+    QString execution;
+    QString pitch; // "крупный" coarse, "мелкий" fine
+    QString size; // the key of the row
+    QString count;
+    QString material; // a material or a typed density
 };
 
 // The window shows no message for any of these.
@@ -49,14 +49,14 @@ enum class NutsFailure {
 
 struct NutsOutcome {
     NutsFailure failure = NutsFailure::NotComputed;
-    std::array<QString, kNutLabels> labels; // captions of Метка0(0..9)
+    std::array<QString, kNutLabels> labels; // captions of the dimension labels
     std::array<bool, kNutLabels> shown {}; // their visibility
     NutLabelPlaces places; // where the labels stand; none: a label keeps its place
-    bool noData = false; // the notice НетДанных under the sketch
-    QString designation; // Текст3
-    QString mass; // Текст2, kg
+    bool noData = false; // the notice under the sketch
+    QString designation;
+    QString mass; // kg
 };
 
-// The text of the notice НетДанных.
+// The text of the notice that the size has no row.
 inline constexpr QStringView kNutsNoData = u"нет данных для этого размера";
 

@@ -161,13 +161,13 @@ constexpr int kEighthTop = 1920;
 
 struct Move {
     int label; // 1 to 8; 0: no move
-    int left; // 0: the top of М8 instead
+    int left; // 0: the top of label 8 instead
     int top;
 };
 struct LayoutRow {
     int standard;
     int execution; // 0: every execution
-    const char* shown; // the labels besides М1 and М7, as digits
+    const char* shown; // the labels besides 1 and 7, as digits
     Move moves[5];
 };
 const LayoutRow kLayouts[] = {

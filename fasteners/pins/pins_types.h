@@ -11,7 +11,7 @@
 // 9465-79, 10774-80 and 12207-79.
 inline constexpr int kPinStandards = 6;
 
-// Labels М1 to М8 of the drawing.
+// The dimension labels of the drawing, numbered 1 to 8.
 inline constexpr int kPinLabels = 8;
 
 struct PinStandard {
@@ -24,8 +24,8 @@ struct PinStandard {
 };
 
 // Where the labels of the drawing stand for a standard and an execution
-// number: which are shown (М1 and М7 always), their left edges and the top
-// of М8, in twips within the drawing.
+// number: which are shown (labels 1 and 7 always), their left edges and the
+// top of label 8, in twips within the drawing.
 struct PinLabelLayout {
     std::array<bool, kPinLabels> shown {};
     std::array<int, kPinLabels> left {};
@@ -36,19 +36,19 @@ inline constexpr int kPinDrawings = 12;
 
 struct PinsInput {
     int standard = 0; // the chosen option
-    QString execution; // Комбо1
-    QString diameter; // Список1
-    QString length; // Список2
-    QString coating; // Комбо2: an entry, empty for none
-    QString count; // Текст2
+    QString execution;
+    QString diameter;
+    QString length;
+    QString coating; // an entry, empty for none
+    QString count;
 };
 
 // Where a computation stopped; the outcome's fields from there on are empty.
 enum class PinsFailure {
     None,
-    UnknownDiameter, // no row of the standard: М1 and М7 only
-    UnknownLength, // no length of the diameter chosen: М1 and М7 only
-    UnknownExecution, // an execution typed that the standard lacks: М1 and М7 only
+    UnknownDiameter, // no row of the standard: labels 1 and 7 only
+    UnknownLength, // no length of the diameter chosen: labels 1 and 7 only
+    UnknownExecution, // an execution typed that the standard lacks: labels 1 and 7 only
     UnknownCoating, // a coating text that is none of the list's: all but the designation
     BadCount, // a count that is no number (pasted): all but the mass
     MassTooLarge, // a mass beyond plain number text: all but the mass
@@ -56,21 +56,21 @@ enum class PinsFailure {
 
 struct PinsOutcome {
     PinsFailure failure = PinsFailure::None;
-    std::array<QString, kPinLabels> labels; // М1 to М8
-    QString designation; // Текст1
-    QString mass; // Текст3, kg; empty also for an empty count
+    std::array<QString, kPinLabels> labels; // labels 1 to 8
+    QString designation;
+    QString mass; // kg; empty also for an empty count
 };
 
 // Characters the count takes besides Backspace.
 inline constexpr QStringView kPinCountKeys = u"1234567890";
 
 struct CotterPinsInput {
-    QString diameter; // Комбо4
-    QString length; // Комбо5
-    QString material; // Комбо1
-    QString coating; // Комбо2: empty for no coating
-    QString thickness; // Комбо3
-    QString count; // Текст2
+    QString diameter;
+    QString length;
+    QString material;
+    QString coating; // empty for no coating
+    QString thickness; // of the coating
+    QString count;
 };
 
 // Where a computation stopped; the outcome's fields from there on are empty.
@@ -86,13 +86,13 @@ enum class CotterPinsFailure {
 
 struct CotterPinsOutcome {
     CotterPinsFailure failure = CotterPinsFailure::None;
-    QString eyeLength; // Метка1: b, as the row holds it
-    QString length; // Метка2: the length text
-    QString legOffset; // Метка3, Метка4, Метка5: a
-    QString eyeWidth; // Метка6: c
-    QString wire; // Метка7: d
-    QString designation; // Текст3
-    QString mass; // Текст1, kg; empty also for an empty count
+    QString eyeLength; // b, as the row holds it
+    QString length; // the length text
+    QString legOffset; // a, shown at three places
+    QString eyeWidth; // c
+    QString wire; // d
+    QString designation;
+    QString mass; // kg; empty also for an empty count
 };
 
 // Characters the count takes besides Backspace.

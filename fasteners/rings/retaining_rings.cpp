@@ -131,7 +131,7 @@ RingsOutcome computeRings(const RingsInput& input)
     label(18, holes ? QString() : QString::fromUtf16(input.diameter >= kFirstShaftRightAngle ? u"90°" : u"60°"),
           !holes && variant == 0);
     label(19, tenths(7 * b), lugs);
-    label(20, diameterText(size->hole), lugs);
+    label(20, size->hole ? diameterText(*size->hole) : QString(), lugs);
     label(21, tenths(2.5 * b), holes && variant == 1);
 
     out.failure = RingsFailure::NoChoice;

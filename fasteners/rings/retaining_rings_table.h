@@ -17,7 +17,7 @@ enum class RingKind {
 // The dimensions of one size, in mm.
 struct RingSize {
     double ring = 0; // inner diameter (shafts) or outer diameter (holes)
-    double hole = 0; // hole in each lug; 0 where the size has no holed lugs
+    std::optional<double> hole; // hole in each lug; none where the size has no holed lugs
     double thickness = 0;
     double width = 0; // radial width b
     double gap = 0; // opening between the ends

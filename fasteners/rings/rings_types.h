@@ -30,7 +30,8 @@ struct RingDrawings {
     RingGroove groove = RingGroove::Shaft;
 };
 
-// The value labels Метка9 to Метка21, by their number less 9.
+// The thirteen value labels over the drawings, numbered 9 to 21; a label's
+// index is its number less 9.
 inline constexpr int kRingLabels = 13;
 
 inline constexpr int ringLabel(int number) { return number - 9; }
@@ -57,6 +58,6 @@ struct RingsOutcome {
     RingsFailure failure = RingsFailure::NoSize;
     std::array<QString, kRingLabels> labels;
     std::array<bool, kRingLabels> shown {};
-    QString designation; // Текст3
-    QString mass; // Текст2, kg
+    QString designation;
+    QString mass; // kg
 };

@@ -20,8 +20,8 @@ std::optional<RivetMassRow> solidRivetMassRow(int head, const QString& diameter)
 // The lengths of the diameter's range; empty for a text that is no diameter.
 QStringList solidRivetLengths(int head, const QString& diameter);
 
-// Which drawing labels a head type shows, the left of Метка6 and the place
-// of Метка4 (the head height below the head) in twips.
+// Which drawing labels a head type shows, the left of the length label and
+// the place of the label of the head height below the head, in twips.
 std::array<bool, kSolidRivetLabels> solidRivetLabelsShown(int head);
 int solidRivetLengthLabelLeft(int head);
 QPoint solidRivetLowerHeightLabelPlace(int head);

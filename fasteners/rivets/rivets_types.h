@@ -16,23 +16,24 @@
 // countersunk, 10301 semi-countersunk, 10302 low semi-round, 10303 flat.
 inline constexpr int kSolidRivetHeads = 5;
 
-inline constexpr int kSolidRivetLabels = 6; // Метка1 to Метка6
+// The angle, height, rod, height below the head, head and length labels.
+inline constexpr int kSolidRivetLabels = 6;
 
 struct SolidRivetsInput {
     int head = 0;
-    QString diameter; // Комбо1
-    QString length; // Комбо2
-    QString group; // Комбо3
-    QString count; // K
+    QString diameter;
+    QString length;
+    QString group; // material group code
+    QString count;
 };
 
 struct SolidRivetsOutcome {
-    // Texts of Метка1 to Метка6; a label the head type does not show keeps
-    // an empty text here and is not written.
+    // Texts of the drawing's labels; a label the head type does not show
+    // keeps an empty text here and is not written.
     std::array<QString, kSolidRivetLabels> labels;
     std::array<bool, kSolidRivetLabels> written {};
-    QString designation; // Текст1
-    QString mass; // Текст12; empty when not computed in this run
+    QString designation;
+    QString mass; // kg; empty when not computed in this run
 };
 
 // Head types in the order of their options: 12641 semi-round, 12642 flat,
@@ -50,25 +51,25 @@ enum class SemiTubularDrawing { SemiRound, FlatTapered, FlatRounded, Countersunk
 
 struct SemiTubularRivetsInput {
     int head = 0;
-    QString diameter; // Комбо1
-    QString execution; // Комбо4
-    QString length; // Комбо2
-    QString group; // Комбо3
-    QString count; // K
+    QString diameter;
+    QString execution;
+    QString length;
+    QString group; // material group code
+    QString count;
 };
 
 struct SemiTubularRivetsOutcome {
-    // Метка1 H, Метка2 ф d1, Метка4 l, Метка5 ф D; false when no head-size
-    // row answers the choice (the labels keep their texts).
+    // The head-size labels H, ф d1, l and ф D; false when no head-size row
+    // answers the choice (the labels keep their texts).
     bool headRow = false;
     QString height;
     QString holeDiameter;
     QString holeDepth;
     QString headDiameter;
-    QString rod; // Метка3
-    QString length; // Метка6
-    QString designation; // Текст1
-    QString mass; // Текст12; empty when not computed in this run
+    QString rod; // ф d
+    QString length;
+    QString designation;
+    QString mass; // kg; empty when not computed in this run
 };
 
 // Head types in the order of their options: 12638 rounded, 12639 flat,
@@ -81,23 +82,23 @@ enum class TubularDrawing { Rounded1, Rounded2, Flat1, Flat2, Countersunk1, Coun
 
 struct TubularRivetsInput {
     int head = 0;
-    QString diameter; // Комбо1
-    QString length; // Комбо2
-    QString execution; // Комбо4
-    QString wall; // Комбо5
-    QString group; // Комбо3
-    QString count; // K
+    QString diameter;
+    QString length;
+    QString execution;
+    QString wall; // wall thickness
+    QString group; // material group code
+    QString count;
 };
 
 struct TubularRivetsOutcome {
-    // Метка1 H and Метка3 ф D; false when no head-size row answers the
-    // choice (the labels keep their texts).
+    // The head-size labels H and ф D; false when no head-size row answers
+    // the choice (the labels keep their texts).
     bool headRow = false;
     QString height;
     QString headDiameter;
-    QString rod; // Метка2
-    QString length; // Метка5
-    QString wall; // Метка12
-    QString designation; // Текст1; empty when not computed in this run
-    QString mass; // Текст12; empty when not computed in this run
+    QString rod; // ф d
+    QString length;
+    QString wall; // wall thickness
+    QString designation; // empty when not computed in this run
+    QString mass; // kg; empty when not computed in this run
 };

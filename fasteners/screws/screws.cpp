@@ -190,16 +190,17 @@ std::optional<SetScrewSize> socketSize(ScrewProcedure procedure, const QString& 
     SetScrewSize size {{r->lMin, r->lMax}, u"ф"_s + num(r->eMin) + u" min"_s, {}, num(r->tMin) + u" min"_s,
         u"S"_s + num(r->s), {},
         [s = r->s, t = r->tMin](double d, double P, double L) { return core(d, P, L) - socket(s, t); }};
+    // Each table holds the fields of its type.
     switch (procedure) {
     case ScrewProcedure::SocketConePoint:
-        size.label1 = u"ф"_s + num(r->dtMax) + (r->dtMax == 0 ? u""_s : u" max"_s);
+        size.label1 = u"ф"_s + num(*r->dtMax) + (*r->dtMax == 0 ? u""_s : u" max"_s);
         break;
     case ScrewProcedure::SocketFlatPoint:
-        size.label1 = u"ф"_s + num(r->dpMin) + u" - ф"_s + num(r->dpMax);
+        size.label1 = u"ф"_s + num(*r->dpMin) + u" - ф"_s + num(*r->dpMax);
         break;
     default: // the dog point names its larger diameter first
-        size.label1 = u"ф"_s + num(r->dpMax) + u" - ф"_s + num(r->dpMin);
-        size.label6 = range(r->zMin, u" - "_s, r->zMax);
+        size.label1 = u"ф"_s + num(*r->dpMax) + u" - ф"_s + num(*r->dpMin);
+        size.label6 = range(*r->zMin, u" - "_s, *r->zMax);
         break;
     }
     return size;
@@ -210,8 +211,8 @@ std::optional<SetScrewSize> socketSize(ScrewProcedure procedure, const QString& 
 void executionLabels(ScrewOutcome& out, const HeadScrewRow& r, bool recess, const QString& separator)
 {
     if (recess) {
-        out.labels[2] = num(r.h);
-        out.labels[4] = u"ф"_s + num(r.m);
+        out.labels[2] = num(*r.h);
+        out.labels[4] = u"ф"_s + num(*r.m);
     } else {
         out.labels[2] = range(r.tMin, separator, r.tMax);
         out.labels[4] = range(r.nMin, separator, r.nMax);
@@ -234,7 +235,9 @@ ScrewOutcome headScrew(const ScrewInput& in, ScrewProcedure procedure)
     out.threadLabelShown = false;
 
     const HeadScrewRow* r = headScrewRow(procedure, in.diameter);
-    if (!r)
+    // A size without the cross recess or the extended thread chosen is none
+    // of that execution's or thread length's sizes.
+    if (!r || (recess && !(r->m && r->h)) || (in.options.extendedThread && !r->bExt))
         return finished(out, ScrewFailure::UnknownDiameter);
     writeBounds(out, {r->lMin, r->lMax});
     out.labels[0] = u"ф"_s + num(r->D);
@@ -251,12 +254,12 @@ ScrewOutcome headScrew(const ScrewInput& in, ScrewProcedure procedure)
         return finished(out, ScrewFailure::BadLength);
     if (!countersunk)
         executionLabels(out, *r, recess, separator);
-    out.labels[5] = num(countersunk ? r->f : r->k);
+    out.labels[5] = num(countersunk ? *r->f : r->k);
     if (countersunk)
         out.labels[8] = num(r->k) + u"max"_s;
     out.labels[7] = L->text;
 
-    const double b = in.options.extendedThread ? r->bExt : r->b;
+    const double b = in.options.extendedThread ? *r->bExt : r->b;
     const double plainLength = countersunk ? L->value - r->k : L->value;
     const bool threadStopsShort = b < plainLength - kResidue;
     out.threadLabelShown = threadStopsShort;

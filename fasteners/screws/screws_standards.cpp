@@ -123,7 +123,7 @@ const StandardRow kStandards[] = {
 // clang-format on
 static_assert(std::size(kStandards) == kScrewTypes);
 
-// The thumbnail grid of Рисунок1: columns and rows from 120, one thumbnail
+// The thumbnail grid: columns and rows from 120, one thumbnail
 // every 840 across and 600 down.
 QPoint thumbnailPlace(int row, int column)
 {
@@ -150,7 +150,7 @@ ScrewStandard standardOf(const StandardRow& row)
     };
 }
 
-// The materials in the order of Комбо5.
+// The materials in the order of the material list.
 constexpr const char16_t* kMaterials[] = {u"сталь", u"латунь", u"алюминий", u"бронза"};
 
 // Lengths the length list can offer, mm: no 4,5, no 15, nothing above 120.

@@ -14,21 +14,21 @@
 #include <QStringList>
 #include <optional>
 
-// Dimension labels Метка0(0..9) on the drawing.
+// Dimension labels on the drawing.
 inline constexpr int kScrewLabels = 10;
 // Label 6 of types 18 and 19: the thread length.
 inline constexpr int kThreadLabel = 6;
 
 struct ScrewStandard {
-    QString listText; // Комбо6 item: four-digit numbers with a leading blank
+    QString listText; // standard list entry: four-digit numbers with a leading blank
     QString number; // the standard's number in the designation ("1476-93")
-    int row; // thumbnail row and column in the grid of И1, from 1
+    int row; // thumbnail row and column in the thumbnail grid, from 1
     int column;
-    QPoint thumbnail; // the thumbnail's place in Рисунок1, where the frame Пр1 goes
-    QString description; // Текст4
-    QString tooltip; // of the thumbnail И1(type)
-    QStringList diameters; // Комбо4 items in list order
-    QList<QPoint> labels; // places of Метка0(0..N) with execution 1; empty without a procedure
+    QPoint thumbnail; // the thumbnail's place in the grid, where the frame of the chosen one goes
+    QString description;
+    QString tooltip; // of the thumbnail
+    QStringList diameters; // diameter list entries in list order
+    QList<QPoint> labels; // places of the dimension labels with execution 1; empty without a procedure
     ScrewProcedure procedure;
 };
 
@@ -37,7 +37,7 @@ const QList<ScrewStandard>& screwStandards();
 // The standard of a type; none outside 0..20.
 const ScrewStandard* screwStandard(int type);
 
-// The materials of Комбо5 in list order (densities: fastenerDensity).
+// The materials of the material list in list order (densities: fastenerDensity).
 const QStringList& screwMaterials();
 
 // Types 18 and 19: a slotted execution 1 and a cross-recessed execution 2,
@@ -46,8 +46,8 @@ bool screwHasTwoExecutions(int type);
 
 // One dimension label as the placement leaves it.
 struct ScrewLabelPlace {
-    int label; // index in Метка0
-    QPoint place; // twips within Рисунок2
+    int label; // index of the dimension label
+    QPoint place; // twips within the drawing
     bool shown;
 };
 

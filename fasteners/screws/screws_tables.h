@@ -3,7 +3,7 @@
 // per type procedure, its rows keyed by the exact text of the diameter list
 // ("1,2", "(3,5)"). Lengths in mm.
 #include <QString>
-#include <QStringList>
+#include <optional>
 
 // The type procedure that computes a standard; None for the standards
 // without dimension tables.
@@ -34,21 +34,27 @@ struct SlottedDogPointRow {
 };
 
 // SocketConePoint, SocketFlatPoint, SocketDogPoint: set screws with a hexagon socket of width e across
-// corners, s across flats and depth t. The cone point of type 7 has dt, the
-// flat point of type 13 and the dog point of type 14 dp, the dog point z;
-// fields a type lacks hold 0.
+// corners, s across flats and depth t. The cone point of type 7 has dt (0 for
+// the sizes whose cone ends in a point), the flat point of type 13 and the dog
+// point of type 14 dp, the dog point z; fields a type lacks have no value.
 struct SocketSetScrewRow {
     const char16_t* key;
-    double dtMax, dpMax, dpMin, eMin, s, tMin, lMin, lMax, zMin, zMax;
+    std::optional<double> dtMax, dpMax, dpMin;
+    double eMin, s, tMin, lMin, lMax;
+    std::optional<double> zMin, zMax;
 };
 
 // SemiRoundHead and SemiCountersunkHead: screws with a semi-round or a semi-countersunk head: head
-// diameter D and height k, the raised part f (type 19; 0 for type 18), the
-// radius R, the cross recess m and h (0 outside diameters 2 to 12), the
-// thread lengths b and bExt (extended; 0 below diameter 2), the slot n and t.
+// diameter D and height k, the raised part f (type 19; none for type 18), the
+// radius R, the cross recess m and h (none outside diameters 2 to 12), the
+// thread lengths b and bExt (extended; none below diameter 2), the slot n and t.
 struct HeadScrewRow {
     const char16_t* key;
-    double D, k, f, R, m, h, bExt, b, lMin, lMax, nMin, nMax, tMin, tMax;
+    double D, k;
+    std::optional<double> f;
+    double R;
+    std::optional<double> m, h, bExt;
+    double b, lMin, lMax, nMin, nMax, tMin, tMax;
 };
 
 // The row of a diameter text in a procedure's table, compared exactly;
@@ -57,6 +63,3 @@ const SlottedSetScrewRow* slottedSetScrewRow(const QString& diameter); // Slotte
 const SlottedDogPointRow* slottedDogPointRow(const QString& diameter); // SlottedDogPoint
 const SocketSetScrewRow* socketSetScrewRow(ScrewProcedure procedure, const QString& diameter); // the socket set screws
 const HeadScrewRow* headScrewRow(ScrewProcedure procedure, const QString& diameter); // the head screws
-
-// The keys of a procedure's table in table order; empty for None.
-QStringList screwTableKeys(ScrewProcedure procedure);

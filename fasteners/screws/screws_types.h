@@ -12,27 +12,27 @@
 // Execution, pitch and thread length; types 18 and 19 only, the others
 // always count with the first choice of each.
 struct ScrewOptions {
-    int execution = 1; // Комбо2: 1 slot, 2 cross recess
-    bool finePitch = false; // Комбо3 on "мелкий"
-    bool extendedThread = false; // Комбо7 on "удлиненная"
+    int execution = 1; // 1 slot, 2 cross recess
+    bool finePitch = false; // "мелкий" chosen
+    bool extendedThread = false; // "удлиненная" chosen
 };
 
 // Which of the execution, pitch and thread-length lists a diameter offers,
 // and the choices once the hidden lists are set back to their first item.
 struct ScrewOptionLists {
-    bool execution = false; // Комбо2 with Метка2
-    bool pitch = false; // Комбо3 with Метка3
-    bool threadLength = false; // Комбо7 with Метка7
+    bool execution = false; // each list shown with its caption
+    bool pitch = false;
+    bool threadLength = false;
     ScrewOptions options;
 };
 
 struct ScrewInput {
-    int type = 0; // ScrewType: the standard's place in the list
-    QString diameter; // Комбо4
-    QString length; // Комбо1
-    ScrewOptions options; // Комбо2, Комбо3, Комбо7
-    QString count; // Текст1
-    QString material; // Комбо5: one of the materials or a typed density
+    int type = 0; // the standard's place in the list
+    QString diameter;
+    QString length;
+    ScrewOptions options;
+    QString count;
+    QString material; // one of the materials or a typed density
 };
 
 // Why a computation stopped. The window shows no message for any of them;
@@ -40,7 +40,8 @@ struct ScrewInput {
 enum class ScrewFailure {
     None,
     NoTable, // a standard without dimension tables: its drawing only
-    UnknownDiameter, // the diameter text is no size of the standard: nothing else
+    UnknownDiameter, // the diameter text is no size of the standard (of the execution or thread length
+                     // chosen): nothing else
     BadLength, // the length is none of the size's lengths: labels up to the thread (M…) and the bounds
     NoPitch, // fine pitch for a diameter without one: no thread label, designation or mass
     BadCount, // count empty, no number or negative: no mass
@@ -50,20 +51,20 @@ enum class ScrewFailure {
 
 struct ScrewOutcome {
     ScrewFailure failure = ScrewFailure::NoTable;
-    std::optional<LengthRange> bounds; // ScrewLengthMin, ScrewLengthMax of the size
+    std::optional<LengthRange> bounds; // the shortest and longest length of the size
     QStringList lengths; // the length list for the bounds (screwLengthList)
-    std::array<QString, kScrewLabels> labels; // captions of Метка0(0..9)
-    std::optional<bool> threadLabelShown; // Метка0(6) of types 18 and 19
-    QString drawing; // the picture of Рисунок2 ("И3(18)")
-    QString designation; // Текст3
-    QString mass; // Текст2: kg
+    std::array<QString, kScrewLabels> labels; // captions of the dimension labels
+    std::optional<bool> threadLabelShown; // the thread length label of types 18 and 19
+    QString drawing; // the drawing's name ("И3(18)")
+    QString designation;
+    QString mass; // kg
 };
 
 enum class WoodScrewStandard {
-    Gost1144, // О1144: semi-round head
-    Gost1145, // О1145: countersunk head
-    Gost1146, // О1146: semi-countersunk head
-    Gost11473, // О11473: hexagon head, no executions
+    Gost1144, // semi-round head
+    Gost1145, // countersunk head
+    Gost1146, // semi-countersunk head
+    Gost11473, // hexagon head, no executions
 };
 
 // A mass row of the standard's table: kg per 1000 steel
@@ -75,43 +76,43 @@ struct WoodScrewMassRow {
     int lmax = 0;
 };
 
-// The drawing of Рисунок1: 0-3 the executions of 1144-80, 4-7 of 1145-80,
+// The drawings: 0-3 the executions of 1144-80, 4-7 of 1145-80,
 // 8-11 of 1146-80, 12 the hexagon head.
 inline constexpr int kWoodScrewSketches = 13;
 
 struct WoodScrewsInput {
     WoodScrewStandard standard = WoodScrewStandard::Gost1144;
-    QString diameter; // Комбо2
-    QString length; // Комбо3
-    QString execution; // Комбо1 (not read for the hexagon head)
-    QString material; // Комбо4
-    QString quantity; // K
+    QString diameter;
+    QString length;
+    QString execution; // not read for the hexagon head
+    QString material;
+    QString quantity;
 };
 
 // The window shows no message for any of these.
 enum class WoodScrewsFailure {
     None,
-    NoQuantity, // K empty: every result but the mass
-    BadQuantity, // K no number (pasted): every result but the mass
+    NoQuantity, // quantity empty: every result but the mass
+    BadQuantity, // quantity no number (pasted): every result but the mass
     BadMaterial, // a material text edited to no entry: every result but the mass
     NoExecution, // an execution text that the length does not offer: the drawing's labels only
     NoLength, // a length text that the diameter does not offer: the drawing's labels only
-    NoDiameter, // a diameter text that is none of the list's: Метка2 and Метка5 only
+    NoDiameter, // a diameter text that is none of the list's: the diameter and length labels only
     MassNotShown, // a mass beyond plain number text
 };
 
 struct WoodScrewsOutcome {
     WoodScrewsFailure failure = WoodScrewsFailure::None;
-    QString headHeight; // Метка1: H, k; " max" after H of 1146-80
-    QString diameter; // Метка2: "ф" and the diameter's text, for a diameter of the standard
-    QString head; // Метка3: "ф" and D, or "S" and S
-    QString dome; // Метка4: f of 1146-80
-    bool domeShown = false; // Метка4 shows for 1146-80 only
-    QString length; // Метка5: the length's text, for a length the diameter offers
-    QString designation; // Текст1
-    QString mass; // MMMM, kg
+    QString headHeight; // H, k; " max" after H of 1146-80
+    QString diameter; // "ф" and the diameter's text, for a diameter of the standard
+    QString head; // "ф" and D, or "S" and S
+    QString dome; // f of 1146-80
+    bool domeShown = false; // the dome label shows for 1146-80 only
+    QString length; // the length's text, for a length the diameter offers
+    QString designation;
+    QString mass; // kg
     std::optional<int> sketch; // none: the drawing stays
 };
 
-// The keys the quantity K takes besides Backspace.
+// The keys the quantity takes besides Backspace.
 inline constexpr QStringView kWoodScrewQuantityKeys = u"1234567890";

@@ -125,7 +125,7 @@ WoodScrewsOutcome computeWoodScrews(const WoodScrewsInput& input)
     out.headHeight = text(rowText->headHeight);
     if (standard == WoodScrewStandard::Gost1146) {
         out.headHeight += u" max"_s;
-        out.dome = text(rowText->dome);
+        out.dome = text(*rowText->dome);
     }
 
     // Designation: only for a length the diameter offers and, but for the

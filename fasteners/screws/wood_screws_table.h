@@ -4,6 +4,7 @@
 // the two lengths) and the head's sizes.
 #include "fasteners/screws/screws_types.h"
 
+#include <optional>
 #include <span>
 
 struct WoodScrewRow {
@@ -11,7 +12,7 @@ struct WoodScrewRow {
     WoodScrewMassRow mass;
     double head; // D; S for the hexagon head
     double headHeight; // H; k for the hexagon head
-    double dome; // f of the semi-countersunk head; 0 elsewhere
+    std::optional<double> dome; // f of the semi-countersunk head; none elsewhere
 };
 
 // Rows of a standard by its index (0: 1144-80, 1: 1145-80, 2: 1146-80,

@@ -14,8 +14,8 @@
 #include <QStringList>
 #include <optional>
 
-// The window's computation. The thread labels of both ends (`Метка4`,
-// `Метка7`) show the size list's text and are not part of it.
+// The window's computation. The thread labels of both ends show the size
+// list's text and are not part of it.
 StudsOutcome computeStuds(const StudsInput& input);
 
 // The message of a failure that has one, else empty text. Each is shown

@@ -53,8 +53,8 @@ struct StudRecord {
 // None when the standard is no list entry or the size has no record.
 std::optional<StudRecord> studRecord(const QString& standard, const QString& size);
 
-// What a choice of size puts into the hidden boxes Параметры, Lmin and Lmax
-// and into the length list: the record's text, fields B and C, and every
+// What a choice of size puts into the hidden boxes of the record and of the
+// shortest and longest length, and into the length list: the record's text, fields B and C, and every
 // length of the stud series from B to C. All empty when the standard or
 // the size is none of the entries.
 struct StudRecordChoice {

@@ -9,26 +9,26 @@
 #include <optional>
 
 enum class StudExecution {
-    One, // Опция3: shank of the thread's diameter
-    Two, // Опция4: reduced shank
+    One, // shank of the thread's diameter
+    Two, // reduced shank
 };
 
 struct StudsInput {
-    QString standard; // Комбо1
+    QString standard;
     StudExecution execution = StudExecution::One;
-    StudPitch pitch = StudPitch::Coarse; // Опция1 / Опция2: the list DD holds
-    QString size; // DD
-    QString length; // LL
-    QString count; // Текст6
-    QString material; // Комбо2: a material or a typed density
+    StudPitch pitch = StudPitch::Coarse; // the pitch whose sizes the size list holds
+    QString size;
+    QString length;
+    QString count;
+    QString material; // a material or a typed density
 };
 
 enum class StudsFailure {
     None,
     // With a message (studsMessage); the focus goes to the empty box.
-    NoCount, // Текст6 empty
-    NoStandard, // Комбо1 empty; the sketch turns to execution 2
-    NoMaterial, // Комбо2 empty
+    NoCount, // count empty
+    NoStandard, // standard empty; the sketch turns to execution 2
+    NoMaterial, // material empty
     // Silent.
     UnknownStandard, // a standard text that is none of the list's
     NoSize, // no size, or a size text that is none of the list's
@@ -38,23 +38,25 @@ enum class StudsFailure {
     MassTooLarge, // a mass beyond plain number text: all but the mass
 };
 
-// Which picture Рисунок1 shows.
+// Which sketch the window shows.
 enum class StudSketch {
-    ExecutionOne, // Изображение1
-    ExecutionTwo, // Изображение3
-    FullyThreaded, // Изображение2
+    ExecutionOne, // shank of the thread's diameter
+    ExecutionTwo, // reduced shank
+    FullyThreaded, // a stud for smooth holes threaded from end to end
 };
 
 struct StudsOutcome {
     StudsFailure failure = StudsFailure::None;
-    QString shank; // Метка6: "ф" and the shank diameter
-    QString screwInEnd; // Поле6: b1, or b for studs for smooth holes
-    QString nutEnd; // Поле7: b
-    QString total; // Поле1: total length
-    QString designation; // Текст8
-    QString mass; // Текст7: mass of the count, kg
+    QString shank; // "ф" and the shank diameter
+    QString screwInEnd; // b1, or b for studs for smooth holes
+    QString nutEnd; // b
+    QString total; // total length
+    QString designation;
+    QString mass; // mass of the count, kg
     std::optional<StudSketch> sketch; // none: the picture stays
-    std::optional<bool> sideLabelsShown; // Метка6, Метка7, Поле6, Поле7; none: they stay
+    // The shank's label, the nut end's thread label and the lengths of both
+    // ends; none: they stay.
+    std::optional<bool> sideLabelsShown;
 };
 
 // Characters the key filters let through besides Backspace: the count, and

@@ -17,10 +17,10 @@ struct ThreadExitInput {
 // The captions; empty where the choices give no value (a pitch text that is
 // no pitch, a list without a choice).
 struct ThreadExitOutcome {
-    QString runOut; // Метка4
-    QString undercut; // Метка2
-    QString grooveDiameter; // Метка9
-    QString widthMin; // Метка5
-    QString widthMax; // Метка6
-    QString radius; // Метка7
+    QString runOut;
+    QString undercut;
+    QString grooveDiameter;
+    QString widthMin; // of the groove
+    QString widthMax;
+    QString radius; // of the groove
 };

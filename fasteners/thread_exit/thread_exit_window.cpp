@@ -58,8 +58,11 @@ void ThreadExitWindow::refillRunOuts() { refillCombo(m_ui->runOutList, threadExi
 
 void ThreadExitWindow::compute()
 {
-    const ThreadExitOutcome out = computeThreadExit({ chosenEntry(m_ui->sideList), m_ui->pitchList->currentText(),
-        chosenEntry(m_ui->runOutList), chosenEntry(m_ui->undercutList), chosenEntry(m_ui->grooveList) });
+    const ThreadExitOutcome out = computeThreadExit({ .side = chosenEntry(m_ui->sideList),
+        .pitch = m_ui->pitchList->currentText(),
+        .runOut = chosenEntry(m_ui->runOutList),
+        .undercut = chosenEntry(m_ui->undercutList),
+        .groove = chosenEntry(m_ui->grooveList) });
     countComputation(this);
     m_ui->runOutCaption->setText(out.runOut);
     m_ui->undercutCaption->setText(out.undercut);

@@ -6,8 +6,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+struct WasherGrade {
+    const char16_t* name;
+    double density;
+    const char16_t* code; // empty: the grade has no code
+};
+
 // Grades of the washers' materials: density in g/cm3 and the material code
-// of the designation. "12X18H10T" is written with Latin X, H and T.
+// of the designation; the first 22 are the material list of most standards.
+// "12X18H10T" is written with Latin X, H and T.
 const WasherGrade kGrades[] = {
     { u"08", 7.85, u"01.08" },
     { u"08кп", 7.85, u"01.08кп" },
@@ -60,8 +67,6 @@ QStringList washerGradeList(int standard)
         names << QString::fromUtf16(kGrades[i].name);
     return names;
 }
-
-std::span<const WasherGrade> washerGrades() { return kGrades; }
 
 double washerDensity(const QString& grade)
 {

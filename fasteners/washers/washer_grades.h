@@ -1,14 +1,9 @@
 #pragma once
 // The material grades of the washers: density and the material code of the
 // designation, and which grades a standard's list offers.
-#include "fasteners/washers/washer_types.h"
-
 #include <QString>
 #include <QStringList>
-#include <span>
 
-// All 26 grades; the first 22 are the material list of most standards.
-std::span<const WasherGrade> washerGrades();
 // The density of a grade named exactly so; 7.85 for any other text.
 double washerDensity(const QString& grade);
 // The material code of a grade named exactly so; empty for any other text.

@@ -1,8 +1,7 @@
 #pragma once
 // What the washers computation reads and writes: the texts of the window's
-// lists and count, every result control's content, and the material grades.
-// The engine's files build on these types only: the grades are
-// fasteners/washers/washer_grades.h, the standards' procedures
+// lists and count, and every result control's content. The material grades
+// are fasteners/washers/washer_grades.h, the standards' procedures
 // fasteners/washers/washers_procedures.h, the lists and the computation
 // fasteners/washers/washers.h.
 #include <QPoint>
@@ -10,29 +9,21 @@
 #include <array>
 #include <optional>
 
-inline constexpr int kWasherStandards = 12; // И1(0..11), Метка1(0..11)
-inline constexpr int kWasherLabels = 8; // Метка9(0..7)
-
-// Grades of material: density in g/cm3 and the material code the
-// designation carries.
-struct WasherGrade {
-    const char16_t* name;
-    double density;
-    const char16_t* code; // empty: the grade has no code
-};
+inline constexpr int kWasherStandards = 12; // each with its picture and caption
+inline constexpr int kWasherLabels = 8; // the dimension labels over the sketch
 
 struct WashersInput {
     int standard = 0;
-    QString size; // Комбо0: the key of the row
-    int execution = 0; // Комбо1: index and text
+    QString size; // the key of the row
+    int execution = 0; // index and text
     QString executionText;
     bool executionShown = true; // a hidden execution list counts as "1"
-    int accuracy = 0; // Комбо2: index and text
+    int accuracy = 0; // accuracy class: index and text
     QString accuracyText;
-    int type = 1; // Комбо4: index and text
+    int type = 1; // index and text
     QString typeText;
-    QString grade; // Комбо3
-    QString count; // Текст1
+    QString grade;
+    QString count;
 };
 
 // The window shows no message for any of these.
@@ -47,11 +38,11 @@ enum class WashersFailure {
 
 struct WashersOutcome {
     WashersFailure failure = WashersFailure::NotComputed;
-    int sketch = 0; // ИИ(0..11)
+    int sketch = 0; // 0 to 11
     std::array<QString, kWasherLabels> labels;
     std::array<bool, kWasherLabels> shown {};
     std::array<std::optional<QPoint>, kWasherLabels> places; // twips inside the sketch
-    QString designation; // Текст3
-    QString mass; // Текст2, kg
+    QString designation;
+    QString mass; // kg
 };
 

@@ -23,21 +23,21 @@ QString washerStandardDescription(int standard);
 
 // The lists of the window and what they show.
 struct WashersChoice {
-    int standard = 0; // StandardNo
-    QStringList sizes; // Комбо0
+    int standard = 0;
+    QStringList sizes;
     int size = 0;
-    QString sizeCaption; // Метка5
-    int sizeWidth = 855; // width of Комбо0 in twips
-    QStringList executions { u"1"_s, u"2"_s }; // Комбо1
+    QString sizeCaption;
+    int sizeWidth = 855; // width of the size list in twips
+    QStringList executions { u"1"_s, u"2"_s };
     int execution = 0;
-    bool executionShown = true; // Комбо1 and Метка3
-    QStringList classes; // Комбо2
+    bool executionShown = true; // the list and its caption
+    QStringList classes;
     int accuracy = 0;
-    bool classShown = true; // Комбо2 and Метка4
-    QStringList types; // Комбо4
+    bool classShown = true; // the list and its caption
+    QStringList types;
     int type = 1;
-    bool typeShown = false; // Комбо4 and Метка11
-    QStringList grades; // Комбо3
+    bool typeShown = false; // the list and its caption
+    QStringList grades;
     int grade = 0;
 };
 

@@ -82,13 +82,17 @@ void computeMultiTabWasher(WashersOutcome& out, const WashersInput& input)
     }
     const MultiTabWasherRow& r = *row;
     const bool light = input.type == 0;
+    if (light && !(r.lightRoot && r.lightTab && r.lightMass1000)) {
+        out.failure = WashersFailure::NoChoice;
+        return;
+    }
     const bool second = input.execution != 0;
     // Thickness, the two depths of the bent part, hole, root diameter and
     // tab width of the series, outer diameter, size across the hole.
     const auto& places = kMultiTabPlaces[second ? 1 : 0];
     const QStringList captions = { formatNumber(r.thickness), formatNumber(r.depth1) + u'-' + formatNumber(r.depth2),
-        diameterCaption(r.hole), diameterCaption(light ? r.lightRoot : r.normalRoot),
-        formatNumber(light ? r.lightTab : r.normalTab), diameterCaption(r.outer), formatNumber(r.acrossHole) };
+        diameterCaption(r.hole), diameterCaption(light ? *r.lightRoot : r.normalRoot),
+        formatNumber(light ? *r.lightTab : r.normalTab), diameterCaption(r.outer), formatNumber(r.acrossHole) };
     for (int i = 0; i < 7; ++i)
         showWasherLabel(out, i, places[std::size_t(i)].x(), places[std::size_t(i)].y(), captions[i]);
 
@@ -96,7 +100,7 @@ void computeMultiTabWasher(WashersOutcome& out, const WashersInput& input)
     const QString series = light ? QString() : u"Н."_s;
     out.designation = u"Шайба "_s + execution + series + sizeText(input.size) + u'.' + washerCode(input)
         + u" ГОСТ 11872-89"_s;
-    finishLockMass(out, input, light ? r.lightMass1000 : r.normalMass1000);
+    finishLockMass(out, input, light ? *r.lightMass1000 : r.normalMass1000);
 }
 
 void computeTabOrNoseWasher(WashersOutcome& out, const WashersInput& input)

@@ -16,10 +16,14 @@ struct Ring {
     double thickness = 0; // s
 };
 
-// The ring of the row for class A (accuracy 0) or C.
+// The ring of the row for class A (accuracy 0) or C; none where the class
+// lacks the size.
 std::optional<Ring> ringOf(const PlainWasherRow& row, int accuracy)
 {
-    return Ring { row.outer, accuracy != 0 ? row.innerC : row.innerA, row.thickness };
+    const std::optional<double> inner = accuracy != 0 ? row.innerC : row.innerA;
+    if (!inner)
+        return std::nullopt;
+    return Ring { row.outer, *inner, row.thickness };
 }
 
 void showRingLabels(WashersOutcome& out, const Ring& ring)

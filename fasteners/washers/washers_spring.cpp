@@ -10,21 +10,25 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The section's width and thickness of the light, normal, heavy and extra
-// heavy types (the light type has a width and a thickness of its own).
+// heavy types (the light type has a width and a thickness of its own); none
+// where the type lacks the size.
 struct Section {
     double width, thickness;
 };
-Section sectionOf(const SpringWasherRow& row, int type)
+std::optional<Section> sectionOf(const SpringWasherRow& row, int type)
 {
+    const auto square = [](const std::optional<double>& side) {
+        return side ? std::optional(Section { *side, *side }) : std::nullopt;
+    };
     switch (type) {
     case 0:
-        return { row.lightWidth, row.lightThickness };
+        return Section { row.lightWidth, row.lightThickness };
     case 1:
-        return { row.normal, row.normal };
+        return Section { row.normal, row.normal };
     case 2:
-        return { row.heavy, row.heavy };
+        return square(row.heavy);
     default:
-        return { row.extraHeavy, row.extraHeavy };
+        return square(row.extraHeavy);
     }
 }
 
@@ -51,25 +55,25 @@ QString typeCode(int type)
 void computeSpringWasher(WashersOutcome& out, const WashersInput& input)
 {
     const SpringWasherRow* row = findWasherRow(springWasherRows(), input.size);
-    if (!row || input.type < 0 || input.type > 3) {
+    const std::optional<Section> section
+        = row && input.type >= 0 && input.type <= 3 ? sectionOf(*row, input.type) : std::nullopt;
+    // A hidden execution list counts as execution "1".
+    const bool second = input.executionShown && input.execution != 0;
+    if (!section || (second && !row->k)) {
         out.failure = WashersFailure::NoChoice;
         return;
     }
-    const Section section = sectionOf(*row, input.type);
     const double d = row->d;
-    const double k = row->k;
-    const double b = section.width;
-    const double s = section.thickness;
-    // A hidden execution list counts as execution "1".
-    const bool second = input.executionShown && input.execution != 0;
+    const double b = section->width;
+    const double s = section->thickness;
     showWasherLabel(out, 0, 1530, 1005, formatNumber(s));
     showWasherLabel(out, 1, 2880, 200, formatNumber(b));
     const double gap = roundTo(7 * s, 0) / 10;
     showWasherLabel(out, 2, -120, 1140, formatNumber(gap) + u" max"_s);
-    showWasherLabel(out, 3, 720, 2520, formatNumber(second ? 2 * s + 2 * k : 2 * s));
+    showWasherLabel(out, 3, 720, 2520, formatNumber(second ? 2 * s + 2 * *row->k : 2 * s));
     showWasherLabel(out, 4, 2450, 2520, diameterCaption(d));
     if (second)
-        showWasherLabel(out, 5, 1560, 2130, formatNumber(k));
+        showWasherLabel(out, 5, 1560, 2130, formatNumber(*row->k));
 
     // The grade itself, not its code, follows the type.
     out.designation = u"Шайба "_s + (second ? u"2 "_s : QString()) + input.size

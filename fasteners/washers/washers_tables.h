@@ -1,17 +1,19 @@
 #pragma once
 // The washers' tables: one row per size, keyed by the size as the size list
 // shows it (second-choice sizes in parentheses).
+#include <optional>
 #include <span>
 
 // The size's text as the size list shows it and the sizes in mm; a size the
-// standard lacks for a class or type is 0.
+// standard lacks for a class, type or series has no value there.
 
 // Plain washers 11371-78, reduced 10450-78 and enlarged 6958-78: the inner
 // diameter d1 of accuracy classes C and A, the outer diameter D, the
 // thickness s.
 struct PlainWasherRow {
     const char16_t* key;
-    double innerC, innerA, outer, thickness;
+    std::optional<double> innerC, innerA;
+    double outer, thickness;
 };
 std::span<const PlainWasherRow> plainWasherRows();
 std::span<const PlainWasherRow> reducedWasherRows();
@@ -22,7 +24,8 @@ std::span<const PlainWasherRow> enlargedWasherRows();
 // execution 2.
 struct SpringWasherRow {
     const char16_t* key;
-    double d, lightWidth, lightThickness, normal, heavy, extraHeavy, k;
+    double d, lightWidth, lightThickness, normal;
+    std::optional<double> heavy, extraHeavy, k;
 };
 std::span<const SpringWasherRow> springWasherRows();
 
@@ -54,8 +57,11 @@ std::span<const QuickReleaseWasherRow> quickReleaseWasherRows();
 // 1000 steel washers of the light and of the normal series.
 struct MultiTabWasherRow {
     const char16_t* key;
-    double hole, outer, lightRoot, lightTab, normalRoot, normalTab, acrossHole, depth1, depth2, thickness,
-        lightMass1000, normalMass1000;
+    double hole, outer;
+    std::optional<double> lightRoot, lightTab;
+    double normalRoot, normalTab, acrossHole, depth1, depth2, thickness;
+    std::optional<double> lightMass1000;
+    double normalMass1000;
 };
 std::span<const MultiTabWasherRow> multiTabWasherRows();
 

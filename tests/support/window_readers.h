@@ -105,6 +105,18 @@ inline void backspace(QComboBox* box, int times = 1)
         QTest::keyClick(box, Qt::Key_Backspace);
 }
 
+// "i=caption" of each label of a row that its window shows: the labels a
+// window's reader gives for 0 to count - 1.
+inline QStringList shownLabels(QWidget* w, QLabel* (*label)(QWidget*, int), int count)
+{
+    QStringList shown;
+    for (int i = 0; i < count; ++i) {
+        if (label(w, i)->isVisibleTo(w))
+            shown << u"%1=%2"_s.arg(i).arg(label(w, i)->text());
+    }
+    return shown;
+}
+
 // A press and release of the left button in the middle of a control.
 inline void click(QWidget* control)
 {

@@ -1,41 +1,42 @@
 // The bolt length window as its user drives it: lists picked from their
 // opened popups, the joint pictures clicked, the thickness typed.
 #include "fasteners/length/fastener_length.h"
-#include "tests/support/test_support.h"
-
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
+#include "tests/fasteners/length/bolt_length_controls.h"
 
 using namespace Qt::StringLiterals;
 
+namespace bolt_length_window_test {
+
+using namespace bolt_length_controls;
 using testing_support::open;
 using testing_support::pickEntry;
 using testing_support::typeKeys;
 
-namespace {
+bool framed(const QLabel* choice) { return choice->frameShape() == QFrame::Box; }
 
-QString text(QWidget* w, const char* name) { return child<QLabel>(w, QString::fromUtf8(name))->text(); }
-QComboBox* list(QWidget* w, const char* name) { return child<QComboBox>(w, QString::fromUtf8(name)); }
-QLineEdit* thickness(QWidget* w) { return child<QLineEdit>(w, u"Текст2"_s); }
-bool framed(QWidget* w, const char* name) { return child<QLabel>(w, QString::fromUtf8(name))->frameShape() == QFrame::Box; }
-
-// Names of the joint-dependent controls that are shown.
+// The joint-dependent controls that are shown, by the names the form gives
+// them.
 QStringList shownOf(QWidget* w)
 {
+    const QList<std::pair<QString, QWidget*>> controls = { { u"withNutSketch"_s, withNutSketch(w) },
+        { u"intoPartSketch"_s, intoPartSketch(w) }, { u"materialGroup"_s, materialGroup(w) },
+        { u"nutWasherStandard"_s, nutWasherStandard(w) }, { u"nutStandard"_s, nutStandard(w) },
+        { u"materialCaption"_s, materialCaption(w) }, { u"groupDescription"_s, groupDescription(w) },
+        { u"engagementDepth"_s, engagementDepth(w) }, { u"nutWasherThickness"_s, nutWasherThickness(w) },
+        { u"nutHeight"_s, nutHeight(w) }, { u"headWasherStandard"_s, headWasherStandard(w) },
+        { u"headWasherThickness"_s, headWasherThickness(w) } };
     QStringList shown;
-    for (const char* name : { "Изображение1", "Изображение2", "Комбо3", "Комбо4", "Комбо5", "Метка3", "Метка4",
-             "Метка5", "Метка7", "Метка8", "Комбо2", "Метка6" }) {
-        if (child<QWidget>(w, QString::fromUtf8(name))->isVisibleTo(w))
-            shown << QString::fromUtf8(name);
+    for (const auto& [name, control] : controls) {
+        if (control->isVisibleTo(w))
+            shown << name;
     }
     return shown;
 }
 
-const QStringList kJoint1Shown = { "Изображение2", "Комбо3", "Метка3", "Метка4", "Метка5", "Комбо2", "Метка6" };
-const QStringList kJoint2Shown = { "Изображение1", "Комбо4", "Комбо5", "Метка7", "Метка8", "Комбо2", "Метка6" };
-
-} // namespace
+const QStringList kJoint1Shown = { u"intoPartSketch"_s, u"materialGroup"_s, u"materialCaption"_s,
+    u"groupDescription"_s, u"engagementDepth"_s, u"headWasherStandard"_s, u"headWasherThickness"_s };
+const QStringList kJoint2Shown = { u"withNutSketch"_s, u"nutWasherStandard"_s, u"nutStandard"_s,
+    u"nutWasherThickness"_s, u"nutHeight"_s, u"headWasherStandard"_s, u"headWasherThickness"_s };
 
 class BoltLengthWindowTest : public QObject {
     Q_OBJECT
@@ -44,28 +45,28 @@ private slots:
 
     void opensWithJointOneAndNoResult()
     {
-        QWidget* w = open(u"raschet_bolt"_s);
+        QWidget* w = open(kWindow);
         QCOMPARE(w->windowTitle(), u"Расчет длины болта"_s);
-        QCOMPARE(list(w, "Комбо1")->currentText(), u"7798-70"_s);
-        QCOMPARE(list(w, "DD")->currentText(), u"М6"_s);
-        QCOMPARE(list(w, "DD")->count(), 15);
-        QCOMPARE(list(w, "Комбо2")->currentText(), u"6402-70"_s);
-        QCOMPARE(list(w, "Комбо2")->toolTip(), u"Шайбы пружинные"_s);
-        QCOMPARE(list(w, "Комбо3")->currentText(), u"1 группа"_s);
-        QCOMPARE(text(w, "Метка4"), materialGroupDescription(u"1 группа"_s));
-        QVERIFY(framed(w, "Изображение3"));
-        QVERIFY(!framed(w, "Изображение4"));
+        QCOMPARE(boltStandard(w)->currentText(), u"7798-70"_s);
+        QCOMPARE(threads(w)->currentText(), u"М6"_s);
+        QCOMPARE(threads(w)->count(), 15);
+        QCOMPARE(headWasherStandard(w)->currentText(), u"6402-70"_s);
+        QCOMPARE(headWasherStandard(w)->toolTip(), u"Шайбы пружинные"_s);
+        QCOMPARE(materialGroup(w)->currentText(), u"1 группа"_s);
+        QCOMPARE(groupDescription(w)->text(), materialGroupDescription(u"1 группа"_s));
+        QVERIFY(framed(intoPartChoice(w)));
+        QVERIFY(!framed(withNutChoice(w)));
         QCOMPARE(shownOf(w), kJoint1Shown);
-        QCOMPARE(thickness(w)->text(), QString());
-        QCOMPARE(text(w, "Метка6"), u"1,4"_s);
-        QCOMPARE(text(w, "Метка5"), u"8"_s);
-        QCOMPARE(text(w, "Метка11"), u"учтите, что  Аmax = 80,6"_s);
-        QCOMPARE(text(w, "Метка12"), QString());
+        QCOMPARE(clampedThickness(w)->text(), QString());
+        QCOMPARE(headWasherThickness(w)->text(), u"1,4"_s);
+        QCOMPARE(engagementDepth(w)->text(), u"8"_s);
+        QCOMPARE(largestThickness(w)->text(), u"учтите, что  Аmax = 80,6"_s);
+        QCOMPARE(designation(w)->text(), QString());
     }
 
     void typedThicknessGivesTheBolt_data()
     {
-        QTest::addColumn<QString>("thread");
+        QTest::addColumn<QString>("size");
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("depth");
@@ -76,55 +77,53 @@ private slots:
     }
     void typedThicknessGivesTheBolt()
     {
-        QFETCH(QString, thread);
+        QFETCH(QString, size);
         QFETCH(QString, a);
         QFETCH(QString, result);
         QFETCH(QString, depth);
-        QWidget* w = open(u"raschet_bolt"_s);
-        pickEntry(list(w, "DD"), thread);
-        typeKeys(thickness(w), a);
-        QCOMPARE(text(w, "Метка12"), result);
-        QCOMPARE(text(w, "Метка5"), depth);
+        QWidget* w = open(kWindow);
+        pickEntry(threads(w), size);
+        typeKeys(clampedThickness(w), a);
+        QCOMPARE(designation(w)->text(), result);
+        QCOMPARE(engagementDepth(w)->text(), depth);
     }
 
     void jointTwoTakesWashersAndNut()
     {
-        QWidget* w = open(u"raschet_bolt"_s);
-        QTest::mouseClick(child<QLabel>(w, u"Изображение4"_s), Qt::LeftButton);
-        QVERIFY(framed(w, "Изображение4"));
-        QVERIFY(!framed(w, "Изображение3"));
+        QWidget* w = open(kWindow);
+        QTest::mouseClick(withNutChoice(w), Qt::LeftButton);
+        QVERIFY(framed(withNutChoice(w)));
+        QVERIFY(!framed(intoPartChoice(w)));
         QCOMPARE(shownOf(w), kJoint2Shown);
-        pickEntry(list(w, "DD"), u"М12"_s);
-        QCOMPARE(list(w, "Комбо5")->currentText(), u"2524-70"_s);
-        QCOMPARE(text(w, "Метка6"), u"3"_s);
-        QCOMPARE(text(w, "Метка7"), u"3"_s);
-        QCOMPARE(text(w, "Метка8"), u"10"_s);
-        QCOMPARE(text(w, "Метка11"), u"учтите, что  Аmax = 238,75"_s);
-        typeKeys(thickness(w), u"30"_s);
-        QCOMPARE(text(w, "Метка12"), u"Болт М12 х 55 ГОСТ 7798-70"_s);
+        pickEntry(threads(w), u"М12"_s);
+        QCOMPARE(nutStandard(w)->currentText(), u"2524-70"_s);
+        QCOMPARE(headWasherThickness(w)->text(), u"3"_s);
+        QCOMPARE(nutWasherThickness(w)->text(), u"3"_s);
+        QCOMPARE(nutHeight(w)->text(), u"10"_s);
+        QCOMPARE(largestThickness(w)->text(), u"учтите, что  Аmax = 238,75"_s);
+        typeKeys(clampedThickness(w), u"30"_s);
+        QCOMPARE(designation(w)->text(), u"Болт М12 х 55 ГОСТ 7798-70"_s);
 
-        QTest::mouseClick(child<QLabel>(w, u"Изображение3"_s), Qt::LeftButton);
+        QTest::mouseClick(intoPartChoice(w), Qt::LeftButton);
         QCOMPARE(shownOf(w), kJoint1Shown);
-        QCOMPARE(text(w, "Метка12"), u"Болт М12 х 50 ГОСТ 7798-70"_s);
+        QCOMPARE(designation(w)->text(), u"Болт М12 х 50 ГОСТ 7798-70"_s);
     }
 
     // The nut list follows the thread: four standards below М3, seven to
     // М6, all thirteen from М8, and a new thread takes the first of them.
     void nutListFollowsTheThread()
     {
-        QWidget* w = open(u"raschet_bolt"_s);
-        QTest::mouseClick(child<QLabel>(w, u"Изображение4"_s), Qt::LeftButton);
-        pickEntry(list(w, "Комбо1"), u"7805-70"_s);
-        QCOMPARE(list(w, "Комбо1")->toolTip(), u"Болты с шестигранной головкой (повышенной точности)"_s);
-        QCOMPARE(list(w, "DD")->currentText(), u"М2"_s);
-        const QList<std::pair<QString, int>> sizes
-            = { { u"М2"_s, 4 }, { u"М3"_s, 7 }, { u"М8"_s, 13 } };
-        for (const auto& [thread, count] : sizes) {
-            pickEntry(list(w, "DD"), thread);
-            QCOMPARE(list(w, "Комбо5")->count(), count);
-            QCOMPARE(list(w, "Комбо5")->currentText(),
-                count == 13 ? u"2524-70"_s : u"5915-70"_s);
-            QVERIFY(!text(w, "Метка8").isEmpty());
+        QWidget* w = open(kWindow);
+        QTest::mouseClick(withNutChoice(w), Qt::LeftButton);
+        pickEntry(boltStandard(w), u"7805-70"_s);
+        QCOMPARE(boltStandard(w)->toolTip(), u"Болты с шестигранной головкой (повышенной точности)"_s);
+        QCOMPARE(threads(w)->currentText(), u"М2"_s);
+        const QList<std::pair<QString, int>> sizes = { { u"М2"_s, 4 }, { u"М3"_s, 7 }, { u"М8"_s, 13 } };
+        for (const auto& [size, count] : sizes) {
+            pickEntry(threads(w), size);
+            QCOMPARE(nutStandard(w)->count(), count);
+            QCOMPARE(nutStandard(w)->currentText(), count == 13 ? u"2524-70"_s : u"5915-70"_s);
+            QVERIFY(!nutHeight(w)->text().isEmpty());
         }
     }
 
@@ -132,15 +131,18 @@ private slots:
     // before; the line on the largest A stays.
     void unreadableThicknessEmptiesTheResult()
     {
-        QWidget* w = open(u"raschet_bolt"_s);
-        typeKeys(thickness(w), u"20"_s);
-        QVERIFY(!text(w, "Метка12").isEmpty());
-        typeKeys(thickness(w), u",,"_s);
-        QCOMPARE(text(w, "Метка12"), QString());
-        QCOMPARE(text(w, "Метка5"), QString());
-        QCOMPARE(text(w, "Метка11"), u"учтите, что  Аmax = 80,6"_s);
+        QWidget* w = open(kWindow);
+        typeKeys(clampedThickness(w), u"20"_s);
+        QVERIFY(!designation(w)->text().isEmpty());
+        typeKeys(clampedThickness(w), u",,"_s);
+        QCOMPARE(designation(w)->text(), QString());
+        QCOMPARE(engagementDepth(w)->text(), QString());
+        QCOMPARE(largestThickness(w)->text(), u"учтите, что  Аmax = 80,6"_s);
     }
 };
 
+} // namespace bolt_length_window_test
+
+using bolt_length_window_test::BoltLengthWindowTest;
 LARBEN_TEST_MAIN(BoltLengthWindowTest)
 #include "test_bolt_length_window.moc"

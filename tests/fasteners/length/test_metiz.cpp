@@ -40,6 +40,18 @@ void compareLookup(const std::optional<double>& got)
         QCOMPARE(*got, value);
 }
 
+// The lengths a rounding goes up through, in order: every length it rounds
+// a length from half a millimetre on to, up to the first it has none for.
+QList<int> roundedSeries(std::optional<int> (*roundUp)(double))
+{
+    QList<int> series;
+    for (double length = 0.5; roundUp(length); length += 0.5) {
+        if (series.isEmpty() || series.back() != *roundUp(length))
+            series << *roundUp(length);
+    }
+    return series;
+}
+
 } // namespace
 
 class MetizTest : public QObject {
@@ -47,14 +59,22 @@ class MetizTest : public QObject {
 private slots:
     // The tables themselves.
 
+    // The series the roundings go up through: their count, ends and order
+    // (a length out of order or left out changes what the lengths between
+    // round to). The stud lengths a record offers follow the same series.
     void lengthSeriesAscend()
     {
-        for (const auto& [series, count, last] :
-            {std::tuple {Fasteners::studLengthSeries(), 54, 500}, std::tuple {Fasteners::boltLengthSeries(), 49, 300}}) {
-            QCOMPARE(int(series.size()), count);
+        const QList<int> studs = roundedSeries(Fasteners::roundUpStudLength);
+        const QList<int> bolts = roundedSeries(Fasteners::roundUpBoltLength);
+        for (const auto& [series, count, first, last] :
+            {std::tuple {studs, 54, 10, 500}, std::tuple {bolts, 49, 3, 300}}) {
+            QCOMPARE(series.size(), count);
+            QCOMPARE(series.front(), first);
             QCOMPARE(series.back(), last);
             QVERIFY(std::adjacent_find(series.begin(), series.end(), std::greater_equal<>()) == series.end());
         }
+        const std::span<const int> offered = Fasteners::studLengthSeries();
+        QCOMPARE(QList<int>(offered.begin(), offered.end()), studs);
     }
 
     void nutAndWasherTablesHoldTheirEntries()

@@ -1,31 +1,36 @@
-#include "tests/support/test_support.h"
-
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
+// The stud length window as its user drives it: the joint pictures clicked,
+// lists picked from their opened popups, the thickness typed.
+#include "tests/fasteners/length/stud_length_controls.h"
 
 using namespace Qt::StringLiterals;
+
+namespace stud_length_window_test {
+
+using namespace stud_length_controls;
+
+// The controls of the lower side, shown for the through joint only.
+QList<QWidget*> lowerSide(QWidget* w)
+{
+    return { lowerWasherStandard(w), lowerNutStandard(w), lowerWasherThickness(w), lowerNutHeight(w),
+        pitchAllowance(w), throughSketch(w) };
+}
 
 class StudLengthWindowTest : public QObject {
     Q_OBJECT
 
     QWidget* w = nullptr;
 
-    QComboBox* combo(const char* name) const { return child<QComboBox>(w, QString::fromUtf8(name)); }
-    QLabel* label(const char* name) const { return child<QLabel>(w, QString::fromUtf8(name)); }
-    QLineEdit* thickness() const { return child<QLineEdit>(w, u"Текст2"_s); }
-
     void typeThickness(const QString& a)
     {
-        thickness()->selectAll();
-        QTest::keyClick(thickness(), Qt::Key_Backspace);
-        testing_support::typeKeys(thickness(), a);
+        clampedThickness(w)->selectAll();
+        QTest::keyClick(clampedThickness(w), Qt::Key_Backspace);
+        testing_support::typeKeys(clampedThickness(w), a);
     }
 
 private slots:
     void init()
     {
-        w = testing_support::open(u"raschet_shp"_s);
+        w = testing_support::open(kWindow);
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
     }
@@ -37,26 +42,26 @@ private slots:
 
     void opensWithAScrewInStudM6()
     {
-        QCOMPARE(combo("Комбо1")->currentText(), u"22032-76"_s);
-        QCOMPARE(combo("Комбо1")->count(), 10);
-        QCOMPARE(combo("DD")->currentText(), u"M6"_s);
-        QCOMPARE(combo("Комбо3")->currentText(), u"5915-70"_s);
-        QCOMPARE(combo("Комбо3")->count(), 7);
-        QCOMPARE(combo("Комбо2")->currentText(), u"6402-70"_s);
-        QCOMPARE(label("Метка5")->text(), u"5,2"_s);
-        QCOMPARE(label("Метка6")->text(), u"1,4"_s);
-        QCOMPARE(label("Метка11")->text(), u"учтите, что  Аmax = 150,4"_s);
-        QVERIFY(label("Метка12")->text().isEmpty());
-        QCOMPARE(child<QLineEdit>(w, u"Параметры"_s)->text(), u"   1A16B160C 22D120E120F120G 18H 18J 18"_s);
-        for (const char* lower : { "Комбо4", "Комбо5", "Метка7", "Метка8", "Метка9", "Изображение1" })
-            QVERIFY2(!child<QWidget>(w, QString::fromUtf8(lower))->isVisible(), lower);
-        QVERIFY(label("Изображение2")->isVisible());
-        QVERIFY(thickness()->text().isEmpty());
+        QCOMPARE(studStandard(w)->currentText(), u"22032-76"_s);
+        QCOMPARE(studStandard(w)->count(), 10);
+        QCOMPARE(threads(w)->currentText(), u"M6"_s);
+        QCOMPARE(upperNutStandard(w)->currentText(), u"5915-70"_s);
+        QCOMPARE(upperNutStandard(w)->count(), 7);
+        QCOMPARE(upperWasherStandard(w)->currentText(), u"6402-70"_s);
+        QCOMPARE(upperNutHeight(w)->text(), u"5,2"_s);
+        QCOMPARE(upperWasherThickness(w)->text(), u"1,4"_s);
+        QCOMPARE(largestThickness(w)->text(), u"учтите, что  Аmax = 150,4"_s);
+        QVERIFY(designation(w)->text().isEmpty());
+        QCOMPARE(studRecord(w)->text(), u"   1A16B160C 22D120E120F120G 18H 18J 18"_s);
+        for (const QWidget* lower : lowerSide(w))
+            QVERIFY2(!lower->isVisible(), qPrintable(lower->objectName()));
+        QVERIFY(screwInSketch(w)->isVisible());
+        QVERIFY(clampedThickness(w)->text().isEmpty());
     }
 
     void lengthFollowsTheThickness_data()
     {
-        QTest::addColumn<QString>("thread");
+        QTest::addColumn<QString>("size");
         QTest::addColumn<QString>("nut");
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("largestA");
@@ -72,48 +77,51 @@ private slots:
     }
     void lengthFollowsTheThickness()
     {
-        QFETCH(QString, thread);
+        QFETCH(QString, size);
         QFETCH(QString, nut);
         QFETCH(QString, a);
-        if (combo("DD")->currentText() != thread)
-            testing_support::pickEntry(combo("DD"), thread);
-        if (combo("Комбо3")->currentText() != nut)
-            testing_support::pickEntry(combo("Комбо3"), nut);
+        if (threads(w)->currentText() != size)
+            testing_support::pickEntry(threads(w), size);
+        if (upperNutStandard(w)->currentText() != nut)
+            testing_support::pickEntry(upperNutStandard(w), nut);
         QFETCH(QString, largestA);
-        QCOMPARE(label("Метка11")->text(), u"учтите, что  Аmax = "_s + largestA);
+        QCOMPARE(largestThickness(w)->text(), u"учтите, что  Аmax = "_s + largestA);
         typeThickness(a);
-        QTEST(label("Метка12")->text(), "result");
+        QTEST(designation(w)->text(), "result");
         // Emptying A empties the result and keeps the note.
         typeThickness(QString());
-        QVERIFY(label("Метка12")->text().isEmpty());
-        QCOMPARE(label("Метка11")->text(), u"учтите, что  Аmax = "_s + largestA);
+        QVERIFY(designation(w)->text().isEmpty());
+        QCOMPARE(largestThickness(w)->text(), u"учтите, что  Аmax = "_s + largestA);
     }
 
     void throughJointPictureShowsTheLowerSide()
     {
-        QLabel* through = label("Изображение4");
+        QLabel* through = throughChoice(w);
         QTest::mouseClick(through, Qt::LeftButton, {}, through->rect().center());
-        QCOMPARE(combo("Комбо1")->currentText(), u"22042-76"_s);
-        QCOMPARE(combo("Комбо1")->count(), 2);
-        QCOMPARE(combo("DD")->currentText(), u"M6"_s);
-        QCOMPARE(child<QLineEdit>(w, u"Параметры"_s)->text(), u"   1A 14B300C 42D120E200F 18G24H 37"_s);
-        for (const char* lower : { "Комбо4", "Комбо5", "Метка7", "Метка8", "Метка9", "Изображение1" })
-            QVERIFY2(child<QWidget>(w, QString::fromUtf8(lower))->isVisible(), lower);
-        QVERIFY(!label("Изображение2")->isVisible());
-        QCOMPARE(combo("Комбо5")->currentText(), u"5915-70"_s);
-        QCOMPARE(combo("Комбо4")->currentText(), u"6402-70"_s);
-        QCOMPARE(label("Метка11")->text(), u"учтите, что  Аmax = 280,8"_s);
+        QCOMPARE(studStandard(w)->currentText(), u"22042-76"_s);
+        QCOMPARE(studStandard(w)->count(), 2);
+        QCOMPARE(threads(w)->currentText(), u"M6"_s);
+        QCOMPARE(studRecord(w)->text(), u"   1A 14B300C 42D120E200F 18G24H 37"_s);
+        for (const QWidget* lower : lowerSide(w))
+            QVERIFY2(lower->isVisible(), qPrintable(lower->objectName()));
+        QVERIFY(!screwInSketch(w)->isVisible());
+        QCOMPARE(lowerNutStandard(w)->currentText(), u"5915-70"_s);
+        QCOMPARE(lowerWasherStandard(w)->currentText(), u"6402-70"_s);
+        QCOMPARE(largestThickness(w)->text(), u"учтите, что  Аmax = 280,8"_s);
         QCOMPARE(through->frameShape(), QFrame::Box);
-        QCOMPARE(label("Изображение3")->frameShape(), QFrame::NoFrame);
-        QVERIFY(thickness()->hasFocus());
+        QCOMPARE(screwInChoice(w)->frameShape(), QFrame::NoFrame);
+        QVERIFY(clampedThickness(w)->hasFocus());
         // Back to the screw-in joint: its standards, the lower side hidden.
-        QLabel* screwIn = label("Изображение3");
+        QLabel* screwIn = screwInChoice(w);
         QTest::mouseClick(screwIn, Qt::LeftButton, {}, screwIn->rect().center());
-        QCOMPARE(combo("Комбо1")->currentText(), u"22032-76"_s);
-        QVERIFY(!combo("Комбо5")->isVisible());
-        QCOMPARE(label("Метка11")->text(), u"учтите, что  Аmax = 150,4"_s);
+        QCOMPARE(studStandard(w)->currentText(), u"22032-76"_s);
+        QVERIFY(!lowerNutStandard(w)->isVisible());
+        QCOMPARE(largestThickness(w)->text(), u"учтите, что  Аmax = 150,4"_s);
     }
 };
 
+} // namespace stud_length_window_test
+
+using stud_length_window_test::StudLengthWindowTest;
 LARBEN_TEST_MAIN(StudLengthWindowTest)
 #include "test_stud_length_window.moc"

@@ -1,37 +1,30 @@
+// The nails window as its user drives it: entries picked from the opened
+// lists, sizes and quantities typed, and what the sketch and boxes show.
+#include "tests/fasteners/nails/nails_controls.h"
 #include "tests/fasteners/window_test_helpers.h"
-#include "tests/support/test_support.h"
-
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace nails_window_test {
 
+using namespace nails_controls;
 using fastener_test::entries;
 
 QImage sketchOf(const QString& file) { return fastener_test::sketchImage(file + u".svg"_s, 5655, 2535); }
-
-} // namespace
 
 class NailsWindowTest : public QObject {
     Q_OBJECT
 
     QWidget* w = nullptr;
 
-    QComboBox* combo(const char* name) const { return child<QComboBox>(w, QString::fromUtf8(name)); }
-    QLabel* label(const char* name) const { return child<QLabel>(w, QString::fromUtf8(name)); }
-    QLineEdit* field(const char* name) const { return child<QLineEdit>(w, QString::fromUtf8(name)); }
-    QLabel* mark(int i) const { return child<QLabel>(w, u"Метка0(%1)"_s.arg(i)); }
+    QImage shownSketch() const { return sketch(w)->pixmap().toImage(); }
 
-    QImage shownSketch() const { return label("Рисунок1")->pixmap().toImage(); }
-
+    // The size labels' texts, empty for a hidden one.
     QStringList shownMarks() const
     {
         QStringList texts;
         for (int i = 0; i < 7; ++i)
-            texts << (mark(i)->isVisible() ? mark(i)->text() : QString());
+            texts << (size(w, i)->isVisible() ? size(w, i)->text() : QString());
         return texts;
     }
 
@@ -47,7 +40,7 @@ class NailsWindowTest : public QObject {
 private slots:
     void init()
     {
-        w = testing_support::open(u"Gwozdi"_s);
+        w = testing_support::open(kWindow);
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
     }
@@ -59,18 +52,18 @@ private slots:
 
     void opensOnTheFirstNailOf4028()
     {
-        QCOMPARE(combo("Комбо1")->currentText(), u"4028-63"_s);
-        QCOMPARE(label("Метка1")->text(), u"Гвозди строительные. Конструкция и размеры"_s);
-        QVERIFY(combo("Комбо2")->isVisible());
-        QCOMPARE(combo("Комбо2")->count(), 4);
-        QCOMPARE(combo("Комбо2")->currentText(), u"с плоской головкой"_s);
-        QCOMPARE(entries(combo("Комбо3")), (QStringList { u"0,8"_s, u"1"_s, u"1,2"_s, u"1,4"_s, u"1,6"_s }));
-        QCOMPARE(combo("Комбо3")->currentText(), u"0,8"_s);
-        QCOMPARE(entries(combo("Комбо4")), (QStringList { u"8"_s, u"12"_s }));
-        QCOMPARE(combo("Комбо4")->currentText(), u"8"_s);
-        QCOMPARE(field("ТекстК")->text(), u"1000"_s);
-        QCOMPARE(field("ТекстО")->text(), u"Гвозди П 0,8х8 ГОСТ 4028-63"_s);
-        QCOMPARE(field("ТекстМ")->text(), u"0,032"_s);
+        QCOMPARE(standards(w)->currentText(), u"4028-63"_s);
+        QCOMPARE(standardTitle(w)->text(), u"Гвозди строительные. Конструкция и размеры"_s);
+        QVERIFY(nailKind(w)->isVisible());
+        QCOMPARE(nailKind(w)->count(), 4);
+        QCOMPARE(nailKind(w)->currentText(), u"с плоской головкой"_s);
+        QCOMPARE(entries(diameters(w)), (QStringList { u"0,8"_s, u"1"_s, u"1,2"_s, u"1,4"_s, u"1,6"_s }));
+        QCOMPARE(diameters(w)->currentText(), u"0,8"_s);
+        QCOMPARE(entries(lengths(w)), (QStringList { u"8"_s, u"12"_s }));
+        QCOMPARE(lengths(w)->currentText(), u"8"_s);
+        QCOMPARE(quantity(w)->text(), u"1000"_s);
+        QCOMPARE(designation(w)->text(), u"Гвозди П 0,8х8 ГОСТ 4028-63"_s);
+        QCOMPARE(massResult(w)->text(), u"0,032"_s);
         QCOMPARE(shownSketch(), sketchOf(u"nail_flat"_s));
         QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
     }
@@ -105,39 +98,39 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(bool, kindShown);
         QFETCH(QString, sketch);
-        testing_support::pickEntry(combo("Комбо3"), u"1,6"_s);
-        testing_support::pickEntry(combo("Комбо1"), standard);
+        testing_support::pickEntry(diameters(w), u"1,6"_s);
+        testing_support::pickEntry(standards(w), standard);
         if (!kind.isEmpty())
-            testing_support::pickEntry(combo("Комбо2"), kind);
-        QCOMPARE(label("Метка1")->text().isEmpty(), false);
-        QCOMPARE(combo("Комбо2")->isVisible(), kindShown);
+            testing_support::pickEntry(nailKind(w), kind);
+        QCOMPARE(standardTitle(w)->text().isEmpty(), false);
+        QCOMPARE(nailKind(w)->isVisible(), kindShown);
         QCOMPARE(shownSketch(), sketchOf(sketch));
-        QTEST(entries(combo("Комбо3")), "diameters");
-        QCOMPARE(combo("Комбо3")->currentIndex(), 0);
-        QTEST(entries(combo("Комбо4")), "lengths");
-        QCOMPARE(combo("Комбо4")->currentIndex(), 0);
-        QVERIFY(!field("ТекстМ")->text().isEmpty());
+        QTEST(entries(diameters(w)), "diameters");
+        QCOMPARE(diameters(w)->currentIndex(), 0);
+        QTEST(entries(lengths(w)), "lengths");
+        QCOMPARE(lengths(w)->currentIndex(), 0);
+        QVERIFY(!massResult(w)->text().isEmpty());
     }
 
     void kindResetsTheDiameterAndLength()
     {
-        testing_support::pickEntry(combo("Комбо2"), u"круглые"_s);
-        testing_support::pickEntry(combo("Комбо3"), u"5"_s);
-        testing_support::pickEntry(combo("Комбо2"), u"трефовые"_s);
+        testing_support::pickEntry(nailKind(w), u"круглые"_s);
+        testing_support::pickEntry(diameters(w), u"5"_s);
+        testing_support::pickEntry(nailKind(w), u"трефовые"_s);
         QCOMPARE(shownSketch(), sketchOf(u"nail_fluted"_s));
-        QCOMPARE(combo("Комбо3")->currentText(), u"2"_s);
-        QCOMPARE(combo("Комбо4")->currentText(), u"40"_s);
+        QCOMPARE(diameters(w)->currentText(), u"2"_s);
+        QCOMPARE(lengths(w)->currentText(), u"40"_s);
     }
 
     void kindsStayWhileHidden()
     {
-        testing_support::pickEntry(combo("Комбо1"), u"4034-63"_s);
-        testing_support::pickEntry(combo("Комбо1"), u"4029-63"_s);
-        QVERIFY(combo("Комбо2")->isHidden());
-        QCOMPARE(combo("Комбо2")->count(), 2);
-        testing_support::pickEntry(combo("Комбо1"), u"4028-63"_s);
-        QCOMPARE(combo("Комбо2")->count(), 4);
-        QCOMPARE(combo("Комбо2")->currentText(), u"с плоской головкой"_s);
+        testing_support::pickEntry(standards(w), u"4034-63"_s);
+        testing_support::pickEntry(standards(w), u"4029-63"_s);
+        QVERIFY(nailKind(w)->isHidden());
+        QCOMPARE(nailKind(w)->count(), 2);
+        testing_support::pickEntry(standards(w), u"4028-63"_s);
+        QCOMPARE(nailKind(w)->count(), 4);
+        QCOMPARE(nailKind(w)->currentText(), u"с плоской головкой"_s);
     }
 
     void labelsAndMassOfTheSize_data()
@@ -146,7 +139,7 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("diameter");
         QTest::addColumn<QString>("length");
-        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<QString>("count");
         QTest::addColumn<QStringList>("marks");
         QTest::addColumn<QString>("designation");
         QTest::addColumn<QString>("mass");
@@ -171,18 +164,18 @@ private slots:
     {
         QFETCH(QString, standard);
         QFETCH(QString, kind);
-        QFETCH(QString, quantity);
-        testing_support::pickEntry(combo("Комбо1"), standard);
+        QFETCH(QString, count);
+        testing_support::pickEntry(standards(w), standard);
         if (!kind.isEmpty())
-            testing_support::pickEntry(combo("Комбо2"), kind);
+            testing_support::pickEntry(nailKind(w), kind);
         QFETCH(QString, diameter);
         QFETCH(QString, length);
-        testing_support::pickEntry(combo("Комбо3"), diameter);
-        testing_support::pickEntry(combo("Комбо4"), length);
-        retype(field("ТекстК"), quantity);
+        testing_support::pickEntry(diameters(w), diameter);
+        testing_support::pickEntry(lengths(w), length);
+        retype(quantity(w), count);
         QTEST(shownMarks(), "marks");
-        QTEST(field("ТекстО")->text(), "designation");
-        QTEST(field("ТекстМ")->text(), "mass");
+        QTEST(designation(w)->text(), "designation");
+        QTEST(massResult(w)->text(), "mass");
     }
 
     // Typing a quantity recomputes at each key; an empty quantity leaves the
@@ -190,27 +183,27 @@ private slots:
     // labels of a fluted kind never stay on another kind.
     void quantityKeyByKey()
     {
-        testing_support::pickEntry(combo("Комбо2"), u"трефовые"_s);
-        testing_support::pickEntry(combo("Комбо2"), u"круглые"_s);
-        retype(field("ТекстК"), QString());
-        QVERIFY(field("ТекстМ")->text().isEmpty());
-        QCOMPARE(field("ТекстО")->text(), u"Гвозди К 1,8х32 ГОСТ 4028-63"_s);
+        testing_support::pickEntry(nailKind(w), u"трефовые"_s);
+        testing_support::pickEntry(nailKind(w), u"круглые"_s);
+        retype(quantity(w), QString());
+        QVERIFY(massResult(w)->text().isEmpty());
+        QCOMPARE(designation(w)->text(), u"Гвозди К 1,8х32 ГОСТ 4028-63"_s);
         QCOMPARE(shownMarks(),
             (QStringList { u"ф3,5min"_s, u"ф1,8"_s, QString(), QString(), u"1,1min"_s, u"32"_s, QString() }));
         QStringList masses;
         for (const QChar key : u"2000"_s) {
-            testing_support::typeKeys(field("ТекстК"), QString(key));
-            masses << field("ТекстМ")->text();
+            testing_support::typeKeys(quantity(w), QString(key));
+            masses << massResult(w)->text();
         }
         QCOMPARE(masses, (QStringList { u"0,00128"_s, u"0,0128"_s, u"0,128"_s, u"1,28"_s }));
     }
 
     void quantityTakesDigitsOnly()
     {
-        retype(field("ТекстК"), u"-1,5x7"_s);
-        QCOMPARE(field("ТекстК")->text(), u"157"_s);
-        testing_support::pasteText(field("ТекстК"), u"-3"_s);
-        QVERIFY(field("ТекстМ")->text().isEmpty());
+        retype(quantity(w), u"-1,5x7"_s);
+        QCOMPARE(quantity(w)->text(), u"157"_s);
+        testing_support::pasteText(quantity(w), u"-3"_s);
+        QVERIFY(massResult(w)->text().isEmpty());
     }
 
     // A diameter or length typed that is no entry of its list: no label,
@@ -218,49 +211,52 @@ private slots:
     void typedSizeOfNoRow_data()
     {
         QTest::addColumn<QString>("standard");
-        QTest::addColumn<QString>("list");
+        QTest::addColumn<bool>("typedDiameter"); // else the length
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("designation");
-        QTest::newRow("diameter") << u"4028-63"_s << u"Комбо3"_s << u"0,9"_s << QString();
-        QTest::newRow("length") << u"4029-63"_s << u"Комбо4"_s << u"22"_s << QString();
-        QTest::newRow("4030-63 diameter") << u"4030-63"_s << u"Комбо3"_s << u"4"_s << QString();
+        QTest::newRow("diameter") << u"4028-63"_s << true << u"0,9"_s << QString();
+        QTest::newRow("length") << u"4029-63"_s << false << u"22"_s << QString();
+        QTest::newRow("4030-63 diameter") << u"4030-63"_s << true << u"4"_s << QString();
     }
     void typedSizeOfNoRow()
     {
         QFETCH(QString, standard);
-        QFETCH(QString, list);
+        QFETCH(bool, typedDiameter);
         QFETCH(QString, typed);
-        testing_support::pickEntry(combo("Комбо1"), standard);
-        QVERIFY(!field("ТекстМ")->text().isEmpty());
-        retype(child<QComboBox>(w, list), typed);
-        QTEST(field("ТекстО")->text(), "designation");
-        QVERIFY(field("ТекстМ")->text().isEmpty());
+        QComboBox* list = typedDiameter ? diameters(w) : lengths(w);
+        testing_support::pickEntry(standards(w), standard);
+        QVERIFY(!massResult(w)->text().isEmpty());
+        retype(list, typed);
+        QTEST(designation(w)->text(), "designation");
+        QVERIFY(massResult(w)->text().isEmpty());
         for (int i = 0; i < 7; ++i)
-            QVERIFY(child<QLabel>(w, u"Метка0(%1)"_s.arg(i))->text().isEmpty());
+            QVERIFY(size(w, i)->text().isEmpty());
         // A later change of the quantity computes nothing for another size.
-        retype(field("ТекстК"), u"500"_s);
-        QVERIFY(field("ТекстМ")->text().isEmpty());
+        retype(quantity(w), u"500"_s);
+        QVERIFY(massResult(w)->text().isEmpty());
         // Typing an entry's text back counts as choosing it.
-        const QString entry = list == u"Комбо3"_s ? combo("Комбо3")->itemText(0) : combo("Комбо4")->itemText(0);
-        retype(child<QComboBox>(w, list), entry);
-        QVERIFY(!field("ТекстМ")->text().isEmpty());
+        retype(list, list->itemText(0));
+        QVERIFY(!massResult(w)->text().isEmpty());
     }
 
     void typedStandardOfNoneKeepsTheLists()
     {
-        const QStringList diameters = entries(combo("Комбо3"));
-        retype(combo("Комбо1"), u"4031"_s);
-        QVERIFY(field("ТекстМ")->text().isEmpty());
-        QVERIFY(field("ТекстО")->text().isEmpty());
-        testing_support::pickEntry(combo("Комбо2"), u"круглые"_s);
-        QCOMPARE(entries(combo("Комбо3")), diameters);
-        QCOMPARE(combo("Комбо3")->currentIndex(), 0);
-        QVERIFY(field("ТекстМ")->text().isEmpty());
-        testing_support::pickEntry(combo("Комбо1"), u"9870-61"_s);
-        QCOMPARE(field("ТекстО")->text(), u"Гвозди 4х90 ГОСТ 9870-61"_s);
-        QCOMPARE(field("ТекстМ")->text(), u"10,5"_s);
+        const QStringList offered = entries(diameters(w));
+        retype(standards(w), u"4031"_s);
+        QVERIFY(massResult(w)->text().isEmpty());
+        QVERIFY(designation(w)->text().isEmpty());
+        testing_support::pickEntry(nailKind(w), u"круглые"_s);
+        QCOMPARE(entries(diameters(w)), offered);
+        QCOMPARE(diameters(w)->currentIndex(), 0);
+        QVERIFY(massResult(w)->text().isEmpty());
+        testing_support::pickEntry(standards(w), u"9870-61"_s);
+        QCOMPARE(designation(w)->text(), u"Гвозди 4х90 ГОСТ 9870-61"_s);
+        QCOMPARE(massResult(w)->text(), u"10,5"_s);
     }
 };
 
+} // namespace nails_window_test
+
+using nails_window_test::NailsWindowTest;
 LARBEN_TEST_MAIN(NailsWindowTest)
 #include "test_nails_window.moc"

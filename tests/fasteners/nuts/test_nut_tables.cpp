@@ -7,6 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
+Q_DECLARE_METATYPE(std::optional<double>)
+
 namespace {
 
 QString standardText(int index) { return QString::fromUtf16(hexNutStandards()[index].text); }
@@ -16,8 +18,9 @@ QString standardText(int index) { return QString::fromUtf16(hexNutStandards()[in
 class NutTablesTest : public QObject {
     Q_OBJECT
 private slots:
-    // Every held row: the size's own columns as every table holds them, the
-    // washer face in layout C alone, and dimensions that fit together (a
+    // Every held row: the size's own columns as every table holds them, a
+    // fine pitch from size 8 up, the washer face in layout C alone, and
+    // dimensions that fit together (a
     // misplaced value breaks one of these).
     void heldRows_data()
     {
@@ -40,6 +43,7 @@ private slots:
         const std::optional<HexNutSizeColumns> size = hexNutSizeColumns(standard, key);
         QVERIFY(size);
         QCOMPARE(coarseMetricPitch(size->d).value_or(-1), f->coarsePitch);
+        QCOMPARE(f->Pf.has_value(), size->d >= 8);
         QCOMPARE(f->Pf, size->Pf);
         QCOMPARE(f->daMin, size->daMin);
         QCOMPARE(f->daMax, size->daMax);
@@ -104,7 +108,7 @@ private slots:
     void exampleRows_data()
     {
         QTest::addColumn<QString>("standard");
-        // Pf, S, e, da min, da max, dw, c max, c min (0: none), m, mass
+        // Pf, S, e, da min, da max, dw, c max, c min (0 for none), m, mass
         QTest::addColumn<QList<double>>("fields");
         QTest::newRow("layout A, 2524-70")
             << "2524-70" << QList<double> { 1, 12, 13.3, 8, 8.75, 10.6, 0, 0, 6.5, 4.07 };
@@ -120,7 +124,7 @@ private slots:
         const int index = hexNutStandardIndex(standard);
         const std::optional<HexNutFields> f = hexNutFields(index, u"8"_s);
         QVERIFY(f);
-        const QList<double> cut { f->Pf, f->S, f->e, f->daMin, f->daMax, f->dw, f->cMax.value_or(0),
+        const QList<double> cut { f->Pf.value_or(0), f->S, f->e, f->daMin, f->daMax, f->dw, f->cMax.value_or(0),
             f->cMin.value_or(0), f->m, f->mass1000 };
         QCOMPARE(cut, fields);
     }
@@ -196,18 +200,19 @@ private slots:
     void correctionLookUp_data()
     {
         QTest::addColumn<double>("d");
-        QTest::addColumn<double>("P");
+        QTest::addColumn<std::optional<double>>("P");
         QTest::addColumn<double>("correction");
-        QTest::newRow("M8x1") << 8.0 << 1.0 << 0.0145550431126865;
-        QTest::newRow("a diameter with residue finds its entry") << 16.000000000000004 << 1.5 << 0.0595206813633629;
-        QTest::newRow("the coarse pitch as P") << 8.0 << 1.25 << 0.0;
-        QTest::newRow("pitch 0 of the small sizes") << 3.0 << 0.0 << 0.0;
-        QTest::newRow("a diameter without entries") << 45.0 << 3.0 << 0.0;
+        QTest::newRow("M8x1") << 8.0 << std::optional(1.0) << 0.0145550431126865;
+        QTest::newRow("a diameter with residue finds its entry")
+            << 16.000000000000004 << std::optional(1.5) << 0.0595206813633629;
+        QTest::newRow("the coarse pitch as P") << 8.0 << std::optional(1.25) << 0.0;
+        QTest::newRow("no fine pitch, as the small sizes") << 3.0 << std::optional<double>() << 0.0;
+        QTest::newRow("a diameter without entries") << 45.0 << std::optional(3.0) << 0.0;
     }
     void correctionLookUp()
     {
         QFETCH(double, d);
-        QFETCH(double, P);
+        QFETCH(std::optional<double>, P);
         QFETCH(double, correction);
         QCOMPARE(finePitchMassCorrection(d, P, NutPitch::Fine), correction);
     }

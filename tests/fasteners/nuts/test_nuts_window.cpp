@@ -5,44 +5,45 @@
 #include "common/ui/form_ui.h"
 #include "common/ui/sketch_print_ui.h"
 #include "fasteners/nuts/nut_groups.h"
-#include "tests/support/test_support.h"
+#include "tests/fasteners/nuts/nuts_controls.h"
+#include "tests/support/window_readers.h"
 
-#include <QComboBox>
 #include <QFile>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPrinter>
-#include <QPushButton>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 
-using testing_support::open;
+namespace nuts_window_test {
+
+using namespace nuts_controls;
 using testing_support::entries;
+using testing_support::open;
 using testing_support::pickEntry;
 using testing_support::retype;
 using testing_support::typeKeys;
-
-namespace {
-
-QComboBox* list(QWidget* w, int n) { return child<QComboBox>(w, u"Комбо%1"_s.arg(n)); }
-QLineEdit* box(QWidget* w, int n) { return child<QLineEdit>(w, u"Текст%1"_s.arg(n)); }
-QLabel* mark(QWidget* w, int i) { return child<QLabel>(w, u"Метка0(%1)"_s.arg(i)); }
-
-void click(QWidget* target) { QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center()); }
+using window_readers::click;
 
 void clickGroup(QWidget* w, int group, bool caption = false)
 {
-    click(child<QLabel>(w, (caption ? u"Метка1(%1)"_s : u"И1(%1)"_s).arg(group)));
+    click(caption ? groupCaption(w, group) : groupPicture(w, group));
 }
 
-QStringList shownMarks(QWidget* w) { return testing_support::shownLabels(w, u"Метка0"_s, kNutLabels); }
+// "i=caption" of every dimension label shown.
+QStringList shownMarks(QWidget* w) { return window_readers::shownLabels(w, dimensionLabel, kNutLabels); }
 
-bool showsSketch(QWidget* w, int sketch)
+bool showsSketch(QWidget* w, int shown)
 {
-    const QPixmap shown = child<QLabel>(w, u"Рисунок2"_s)->pixmap();
-    return shown.toImage()
-        == picture(u":/fasteners/nut_sketch%1.svg"_s.arg(sketch), shown.size()).toImage();
+    const QPixmap pixmap = sketch(w)->pixmap();
+    return pixmap.toImage() == picture(u":/fasteners/nut_sketch%1.svg"_s.arg(shown), pixmap.size()).toImage();
+}
+
+// A list that a text can be edited in, by the name the form gives it.
+QComboBox* listNamed(QWidget* w, const QString& name)
+{
+    if (name == u"standardList")
+        return standardList(w);
+    return name == u"executionList" ? executionList(w) : diameterList(w);
 }
 
 // Everything a group choice sets, to compare two ways of choosing.
@@ -50,22 +51,19 @@ QStringList choiceState(QWidget* w)
 {
     QStringList state;
     // A hidden list keeps what it held before: only a shown one counts.
-    for (int n = 1; n <= 4; ++n) {
-        state << QString::number(list(w, n)->isVisibleTo(w));
-        if (list(w, n)->isVisibleTo(w) || n == 4)
-            state << entries(list(w, n)).join(u'|') << list(w, n)->currentText();
+    for (const QComboBox* list : { standardList(w), executionList(w), pitchList(w), diameterList(w) }) {
+        state << QString::number(list->isVisibleTo(w));
+        if (list->isVisibleTo(w) || list == diameterList(w))
+            state << entries(list).join(u'|') << list->currentText();
     }
-    for (const char* name : { "Метка2", "Метка4", "Метка5" })
-        state << QString::number(child<QLabel>(w, QString::fromUtf8(name))->isVisibleTo(w));
-    state << child<QLabel>(w, u"Метка3"_s)->text() << shownMarks(w) << box(w, 2)->text()
-          << box(w, 3)->text();
+    for (const QLabel* caption : { standardLabel(w), executionLabel(w), pitchLabel(w) })
+        state << QString::number(caption->isVisibleTo(w));
+    state << nutName(w)->text() << shownMarks(w) << massResult(w)->text() << designationResult(w)->text();
     for (int g = 0; g < kNutGroups; ++g)
-        state << QString::number(child<QLabel>(w, u"И1(%1)"_s.arg(g))->frameShadow())
-              << child<QLabel>(w, u"Метка1(%1)"_s.arg(g))->palette().color(QPalette::WindowText).name();
+        state << QString::number(groupPicture(w, g)->frameShadow())
+              << groupCaption(w, g)->palette().color(QPalette::WindowText).name();
     return state;
 }
-
-} // namespace
 
 class NutsWindowTest : public QObject {
     Q_OBJECT
@@ -79,27 +77,27 @@ private slots:
 
     void opening()
     {
-        QWidget* w = open(u"Gayki"_s);
+        QWidget* w = open(kWindow);
         QCOMPARE(w->windowTitle(), u"Гайки"_s);
         QVERIFY(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-        QCOMPARE(list(w, 1)->currentText(), u"5915-70"_s);
-        QCOMPARE(entries(list(w, 2)), QStringList({ "1", "2", "3" }));
-        QCOMPARE(list(w, 2)->currentText(), u"1"_s);
-        QCOMPARE(list(w, 3)->currentText(), u"крупный"_s);
-        QCOMPARE(list(w, 4)->count(), 22);
-        QCOMPARE(list(w, 4)->currentText(), u"1,6"_s);
-        QCOMPARE(list(w, 5)->currentText(), u"сталь"_s);
-        QCOMPARE(box(w, 1)->text(), u"1000"_s);
+        QCOMPARE(standardList(w)->currentText(), u"5915-70"_s);
+        QCOMPARE(entries(executionList(w)), QStringList({ "1", "2", "3" }));
+        QCOMPARE(executionList(w)->currentText(), u"1"_s);
+        QCOMPARE(pitchList(w)->currentText(), u"крупный"_s);
+        QCOMPARE(diameterList(w)->count(), 22);
+        QCOMPARE(diameterList(w)->currentText(), u"1,6"_s);
+        QCOMPARE(materialList(w)->currentText(), u"сталь"_s);
+        QCOMPARE(count(w)->text(), u"1000"_s);
         QVERIFY(showsSketch(w, 0));
         QCOMPARE(
-            child<QLabel>(w, u"Метка3"_s)->text(), u"Гайки шестигранные класса точности В"_s);
-        QCOMPARE(box(w, 3)->text(), u"Гайка M1,6 ГОСТ 5915-70"_s);
-        QCOMPARE(box(w, 2)->text(), u"0,074"_s);
+            nutName(w)->text(), u"Гайки шестигранные класса точности В"_s);
+        QCOMPARE(designationResult(w)->text(), u"Гайка M1,6 ГОСТ 5915-70"_s);
+        QCOMPARE(massResult(w)->text(), u"0,074"_s);
         // The labels stand where the group's sketch has their dimension lines.
         const NutLabelPlaces places = nutLabelPlaces(0);
         for (int i = 0; i < kNutLabels; ++i) {
             if (places[std::size_t(i)])
-                QCOMPARE(mark(w, i)->pos(), QPoint(tw(places[std::size_t(i)]->x()), tw(places[std::size_t(i)]->y())));
+                QCOMPARE(dimensionLabel(w, i)->pos(), QPoint(tw(places[std::size_t(i)]->x()), tw(places[std::size_t(i)]->y())));
         }
     }
 
@@ -166,18 +164,18 @@ private slots:
         QFETCH(QStringList, marks);
         QFETCH(QString, designation);
         QFETCH(QString, mass);
-        QWidget* w = open(u"Gayki"_s);
-        pickEntry(list(w, 1), standard);
-        pickEntry(list(w, 3), pitch);
+        QWidget* w = open(kWindow);
+        pickEntry(standardList(w), standard);
+        pickEntry(pitchList(w), pitch);
         if (pitch == u"мелкий"_s)
-            QCOMPARE(list(w, 4)->itemText(0), u"8"_s); // the fine list starts at 8
-        pickEntry(list(w, 4), size);
-        pickEntry(list(w, 2), execution);
-        pickEntry(list(w, 5), material);
-        QCOMPARE(box(w, 3)->text(), designation);
+            QCOMPARE(diameterList(w)->itemText(0), u"8"_s); // the fine list starts at 8
+        pickEntry(diameterList(w), size);
+        pickEntry(executionList(w), execution);
+        pickEntry(materialList(w), material);
+        QCOMPARE(designationResult(w)->text(), designation);
         if (!marks.isEmpty()) {
             QCOMPARE(shownMarks(w), marks);
-            QCOMPARE(box(w, 2)->text(), mass);
+            QCOMPARE(massResult(w)->text(), mass);
         }
     }
 
@@ -218,22 +216,22 @@ private slots:
         QFETCH(int, sketch);
         QFETCH(QString, designation);
         QFETCH(QString, mass);
-        QWidget* w = open(u"Gayki"_s);
+        QWidget* w = open(kWindow);
         clickGroup(w, group, true);
         const QStringList byCaption = choiceState(w);
         clickGroup(w, group == 2 ? 5 : 2);
         clickGroup(w, group);
         QCOMPARE(choiceState(w), byCaption);
 
-        const QString visible = QString::number(list(w, 1)->isVisibleTo(w))
-            + QString::number(list(w, 2)->isVisibleTo(w)) + QString::number(list(w, 3)->isVisibleTo(w));
+        const QString visible = QString::number(standardList(w)->isVisibleTo(w))
+            + QString::number(executionList(w)->isVisibleTo(w)) + QString::number(pitchList(w)->isVisibleTo(w));
         QCOMPARE(visible, shown);
-        QCOMPARE(list(w, 4)->count(), sizes);
-        QCOMPARE(list(w, 4)->currentText(), firstSize);
+        QCOMPARE(diameterList(w)->count(), sizes);
+        QCOMPARE(diameterList(w)->currentText(), firstSize);
         QVERIFY(showsSketch(w, sketch));
-        QCOMPARE(box(w, 3)->text(), designation);
-        QCOMPARE(box(w, 2)->text(), mass);
-        QVERIFY(!child<QLabel>(w, u"НетДанных"_s)->isVisibleTo(w));
+        QCOMPARE(designationResult(w)->text(), designation);
+        QCOMPARE(massResult(w)->text(), mass);
+        QVERIFY(!noDataNote(w)->isVisibleTo(w));
     }
 
     // Groups 1 to 7 chosen, then their standard, execution, pitch, size,
@@ -246,7 +244,7 @@ private slots:
         QTest::addColumn<QString>("pitch");
         QTest::addColumn<QString>("size");
         QTest::addColumn<QString>("material");
-        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("typedCount");
         QTest::addColumn<QStringList>("marks");
         QTest::addColumn<QString>("designation");
         QTest::addColumn<QString>("mass");
@@ -376,52 +374,52 @@ private slots:
         QFETCH(QString, pitch);
         QFETCH(QString, size);
         QFETCH(QString, material);
-        QFETCH(QString, count);
+        QFETCH(QString, typedCount);
         QFETCH(QStringList, marks);
         QFETCH(QString, designation);
         QFETCH(QString, mass);
-        QWidget* w = open(u"Gayki"_s);
+        QWidget* w = open(kWindow);
         clickGroup(w, group);
         if (!standard.isEmpty())
-            pickEntry(list(w, 1), standard);
+            pickEntry(standardList(w), standard);
         if (!execution.isEmpty())
-            pickEntry(list(w, 2), execution);
+            pickEntry(executionList(w), execution);
         if (!pitch.isEmpty())
-            pickEntry(list(w, 3), pitch);
-        pickEntry(list(w, 4), size);
-        pickEntry(list(w, 5), material);
-        retype(box(w, 1), count);
+            pickEntry(pitchList(w), pitch);
+        pickEntry(diameterList(w), size);
+        pickEntry(materialList(w), material);
+        retype(count(w), typedCount);
         QCOMPARE(shownMarks(w), marks);
-        QCOMPARE(box(w, 3)->text(), designation);
-        QCOMPARE(box(w, 2)->text(), mass);
-        QVERIFY(!child<QLabel>(w, u"НетДанных"_s)->isVisibleTo(w));
+        QCOMPARE(designationResult(w)->text(), designation);
+        QCOMPARE(massResult(w)->text(), mass);
+        QVERIFY(!noDataNote(w)->isVisibleTo(w));
     }
 
     // The execution list where the group and standard have executions, not
     // where they have none, whatever was shown before.
-    void executionList()
+    void executionListShown()
     {
-        QWidget* w = open(u"Gayki"_s);
+        QWidget* w = open(kWindow);
         // The list and its caption "Исполнение" shown ("11") or hidden ("00").
         const auto shown = [&] {
-            return QString::number(list(w, 2)->isVisibleTo(w))
-                + QString::number(child<QLabel>(w, u"Метка4"_s)->isVisibleTo(w));
+            return QString::number(executionList(w)->isVisibleTo(w))
+                + QString::number(executionLabel(w)->isVisibleTo(w));
         };
         clickGroup(w, 3);
         QCOMPARE(shown(), u"11"_s);
-        pickEntry(list(w, 2), u"2"_s);
+        pickEntry(executionList(w), u"2"_s);
         clickGroup(w, 1);
         QCOMPARE(shown(), u"00"_s);
-        QCOMPARE(box(w, 3)->text(), u"Гайка M8 ГОСТ 2528-73"_s);
-        pickEntry(list(w, 1), u"5918-73"_s);
+        QCOMPARE(designationResult(w)->text(), u"Гайка M8 ГОСТ 2528-73"_s);
+        pickEntry(standardList(w), u"5918-73"_s);
         QCOMPARE(shown(), u"11"_s);
-        pickEntry(list(w, 2), u"2"_s);
-        QCOMPARE(box(w, 3)->text(), u"Гайка 2M12 ГОСТ 5918-73"_s);
-        pickEntry(list(w, 1), u"5935-73"_s);
+        pickEntry(executionList(w), u"2"_s);
+        QCOMPARE(designationResult(w)->text(), u"Гайка 2M12 ГОСТ 5918-73"_s);
+        pickEntry(standardList(w), u"5935-73"_s);
         QCOMPARE(shown(), u"00"_s);
-        QCOMPARE(box(w, 3)->text(), u"Гайка M8 ГОСТ 5935-73"_s);
-        pickEntry(list(w, 1), u"5919-73"_s);
-        pickEntry(list(w, 2), u"2"_s);
+        QCOMPARE(designationResult(w)->text(), u"Гайка M8 ГОСТ 5935-73"_s);
+        pickEntry(standardList(w), u"5919-73"_s);
+        pickEntry(executionList(w), u"2"_s);
         clickGroup(w, 2);
         QCOMPARE(shown(), u"00"_s);
         clickGroup(w, 5);
@@ -436,43 +434,43 @@ private slots:
     // nuts shows only with execution 2.
     void labelsFollowTheExecution()
     {
-        QWidget* w = open(u"Gayki"_s);
+        QWidget* w = open(kWindow);
         clickGroup(w, 3);
-        pickEntry(list(w, 4), u"(14)"_s);
-        QCOMPARE(mark(w, 6)->x(), tw(-170));
-        QCOMPARE(mark(w, 6)->text(), u"11"_s);
-        QVERIFY(mark(w, 9)->isVisibleTo(w));
-        pickEntry(list(w, 2), u"2"_s);
-        pickEntry(list(w, 4), u"(14)"_s);
-        QCOMPARE(mark(w, 6)->x(), tw(1125));
-        QCOMPARE(mark(w, 6)->text(), u"R28"_s);
+        pickEntry(diameterList(w), u"(14)"_s);
+        QCOMPARE(dimensionLabel(w, 6)->x(), tw(-170));
+        QCOMPARE(dimensionLabel(w, 6)->text(), u"11"_s);
+        QVERIFY(dimensionLabel(w, 9)->isVisibleTo(w));
+        pickEntry(executionList(w), u"2"_s);
+        pickEntry(diameterList(w), u"(14)"_s);
+        QCOMPARE(dimensionLabel(w, 6)->x(), tw(1125));
+        QCOMPARE(dimensionLabel(w, 6)->text(), u"R28"_s);
         QCOMPARE(shownMarks(w).size(), 7);
-        QCOMPARE(box(w, 3)->text(), u"Гайка 2М14 ГОСТ 11860-85"_s);
-        pickEntry(list(w, 2), u"1"_s);
-        QCOMPARE(mark(w, 6)->x(), tw(-170));
+        QCOMPARE(designationResult(w)->text(), u"Гайка 2М14 ГОСТ 11860-85"_s);
+        pickEntry(executionList(w), u"1"_s);
+        QCOMPARE(dimensionLabel(w, 6)->x(), tw(-170));
 
         clickGroup(w, 7);
-        QVERIFY(!mark(w, 2)->isVisibleTo(w));
-        pickEntry(list(w, 2), u"2"_s);
-        QVERIFY(mark(w, 2)->isVisibleTo(w));
-        QCOMPARE(box(w, 3)->text(), u"Гайка 2.М4 ГОСТ 3032-76"_s);
+        QVERIFY(!dimensionLabel(w, 2)->isVisibleTo(w));
+        pickEntry(executionList(w), u"2"_s);
+        QVERIFY(dimensionLabel(w, 2)->isVisibleTo(w));
+        QCOMPARE(designationResult(w)->text(), u"Гайка 2.М4 ГОСТ 3032-76"_s);
     }
 
     // Slotted round nuts whose row we do not hold: what the size gives, the
     // designation and the notice, no mass.
     void slottedRoundWithoutData()
     {
-        QWidget* w = open(u"Gayki"_s);
-        auto* notice = child<QLabel>(w, u"НетДанных"_s);
+        QWidget* w = open(kWindow);
+        auto* notice = noDataNote(w);
         clickGroup(w, 5);
-        pickEntry(list(w, 4), u"8"_s);
+        pickEntry(diameterList(w), u"8"_s);
         QVERIFY(notice->isVisibleTo(w));
         QCOMPARE(shownMarks(w), QStringList({ "0=1,5", "3=M8x1", "4=0,6x45°", "5=6", "6=4", "8=Число шлицев - 4" }));
-        QCOMPARE(box(w, 3)->text(), u"Гайка M8x1 ГОСТ 11871-88"_s);
-        QVERIFY(box(w, 2)->text().isEmpty());
-        pickEntry(list(w, 4), u"45"_s);
+        QCOMPARE(designationResult(w)->text(), u"Гайка M8x1 ГОСТ 11871-88"_s);
+        QVERIFY(massResult(w)->text().isEmpty());
+        pickEntry(diameterList(w), u"45"_s);
         QVERIFY(!notice->isVisibleTo(w));
-        QCOMPARE(box(w, 2)->text(), u"151,1"_s);
+        QCOMPARE(massResult(w)->text(), u"151,1"_s);
         clickGroup(w, 6);
         QVERIFY(!notice->isVisibleTo(w));
     }
@@ -480,18 +478,18 @@ private slots:
     // Groups 3 and 6 start coarse; 0, 1 and 7 keep the pitch chosen.
     void pitchAcrossGroups()
     {
-        QWidget* w = open(u"Gayki"_s);
-        pickEntry(list(w, 3), u"мелкий"_s);
+        QWidget* w = open(kWindow);
+        pickEntry(pitchList(w), u"мелкий"_s);
         clickGroup(w, 7);
-        QCOMPARE(list(w, 3)->currentText(), u"мелкий"_s);
-        QCOMPARE(list(w, 4)->count(), 8);
+        QCOMPARE(pitchList(w)->currentText(), u"мелкий"_s);
+        QCOMPARE(diameterList(w)->count(), 8);
         clickGroup(w, 1);
-        QCOMPARE(list(w, 3)->currentText(), u"мелкий"_s);
+        QCOMPARE(pitchList(w)->currentText(), u"мелкий"_s);
         clickGroup(w, 3);
-        QCOMPARE(list(w, 3)->currentText(), u"крупный"_s);
-        pickEntry(list(w, 3), u"мелкий"_s);
+        QCOMPARE(pitchList(w)->currentText(), u"крупный"_s);
+        pickEntry(pitchList(w), u"мелкий"_s);
         clickGroup(w, 6);
-        QCOMPARE(list(w, 3)->currentText(), u"крупный"_s);
+        QCOMPARE(pitchList(w)->currentText(), u"крупный"_s);
     }
 
     // A size of the standard whose row is not held: the size's own labels,
@@ -499,18 +497,18 @@ private slots:
     // notice away again.
     void sizeWithoutData()
     {
-        QWidget* w = open(u"Gayki"_s);
-        auto* notice = child<QLabel>(w, u"НетДанных"_s);
-        pickEntry(list(w, 1), u"2524-70"_s);
-        pickEntry(list(w, 4), u"10"_s);
+        QWidget* w = open(kWindow);
+        auto* notice = noDataNote(w);
+        pickEntry(standardList(w), u"2524-70"_s);
+        pickEntry(diameterList(w), u"10"_s);
         QVERIFY(notice->isVisibleTo(w));
         QCOMPARE(notice->text(), u"нет данных для этого размера"_s);
         QCOMPARE(shownMarks(w), QStringList({ "1=ф10-ф10,8", "3=M10", "5=14" }));
-        QCOMPARE(box(w, 3)->text(), u"Гайка M10 ГОСТ 2524-70"_s);
-        QVERIFY(box(w, 2)->text().isEmpty());
-        pickEntry(list(w, 4), u"8"_s);
+        QCOMPARE(designationResult(w)->text(), u"Гайка M10 ГОСТ 2524-70"_s);
+        QVERIFY(massResult(w)->text().isEmpty());
+        pickEntry(diameterList(w), u"8"_s);
         QVERIFY(!notice->isVisibleTo(w));
-        QCOMPARE(box(w, 2)->text(), u"4,07"_s);
+        QCOMPARE(massResult(w)->text(), u"4,07"_s);
     }
 
     // The count and the density as typed or pasted; the 1000 nuts M1,6 of
@@ -544,14 +542,14 @@ private slots:
         QFETCH(bool, pasted);
         QFETCH(QString, text);
         QFETCH(QString, mass);
-        QWidget* w = open(u"Gayki"_s);
-        QLineEdit* target = field == u"count"_s ? box(w, 1) : list(w, 5)->lineEdit();
+        QWidget* w = open(kWindow);
+        QLineEdit* target = field == u"count"_s ? count(w) : materialList(w)->lineEdit();
         if (pasted)
             testing_support::pasteText(target, text);
         else
-            retype(field == u"count"_s ? static_cast<QWidget*>(target) : list(w, 5), text);
-        QCOMPARE(box(w, 2)->text(), mass);
-        QCOMPARE(box(w, 3)->text(), u"Гайка M1,6 ГОСТ 5915-70"_s);
+            retype(field == u"count"_s ? static_cast<QWidget*>(target) : materialList(w), text);
+        QCOMPARE(massResult(w)->text(), mass);
+        QCOMPARE(designationResult(w)->text(), u"Гайка M1,6 ГОСТ 5915-70"_s);
     }
 
     // A standard, execution or size text edited to no entry leaves no
@@ -559,33 +557,33 @@ private slots:
     void textsThatAreNoEntry_data()
     {
         QTest::addColumn<int>("group");
-        QTest::addColumn<int>("combo");
+        QTest::addColumn<QString>("list");
         QTest::addColumn<QString>("size");
-        QTest::newRow("hexagon standard") << 0 << 1 << "8";
-        QTest::newRow("hexagon size") << 0 << 4 << "8";
-        QTest::newRow("slotted standard") << 1 << 1 << "(14)";
-        QTest::newRow("slotted size") << 1 << 4 << "12";
-        QTest::newRow("cap execution") << 3 << 2 << "10";
-        QTest::newRow("cap size") << 3 << 4 << "(14)";
-        QTest::newRow("slotted round execution") << 5 << 2 << "(50)";
-        QTest::newRow("face slot size") << 6 << 4 << "1,6";
-        QTest::newRow("wing execution") << 7 << 2 << "8";
+        QTest::newRow("hexagon standard") << 0 << "standardList" << "8";
+        QTest::newRow("hexagon size") << 0 << "diameterList" << "8";
+        QTest::newRow("slotted standard") << 1 << "standardList" << "(14)";
+        QTest::newRow("slotted size") << 1 << "diameterList" << "12";
+        QTest::newRow("cap execution") << 3 << "executionList" << "10";
+        QTest::newRow("cap size") << 3 << "diameterList" << "(14)";
+        QTest::newRow("slotted round execution") << 5 << "executionList" << "(50)";
+        QTest::newRow("face slot size") << 6 << "diameterList" << "1,6";
+        QTest::newRow("wing execution") << 7 << "executionList" << "8";
     }
     void textsThatAreNoEntry()
     {
         QFETCH(int, group);
-        QFETCH(int, combo);
+        QFETCH(QString, list);
         QFETCH(QString, size);
-        QWidget* w = open(u"Gayki"_s);
+        QWidget* w = open(kWindow);
         clickGroup(w, group);
-        pickEntry(list(w, 4), size);
-        QVERIFY(!box(w, 2)->text().isEmpty());
-        QTest::keyClick(list(w, combo), Qt::Key_End);
-        QTest::keyClick(list(w, combo), Qt::Key_Backspace);
-        QVERIFY(box(w, 2)->text().isEmpty());
-        QVERIFY(box(w, 3)->text().isEmpty());
+        pickEntry(diameterList(w), size);
+        QVERIFY(!massResult(w)->text().isEmpty());
+        QTest::keyClick(listNamed(w, list), Qt::Key_End);
+        QTest::keyClick(listNamed(w, list), Qt::Key_Backspace);
+        QVERIFY(massResult(w)->text().isEmpty());
+        QVERIFY(designationResult(w)->text().isEmpty());
         QVERIFY(shownMarks(w).isEmpty());
-        QVERIFY(!child<QLabel>(w, u"НетДанных"_s)->isVisibleTo(w));
+        QVERIFY(!noDataNote(w)->isVisibleTo(w));
     }
 
     // A page that went into a file is reported with the file, never as sent
@@ -616,24 +614,27 @@ private slots:
             printer.setOutputFileName(file);
             return outcome != u"cancelled"_s;
         });
-        QWidget* w = open(u"Gayki"_s);
+        QWidget* w = open(kWindow);
         clickGroup(w, 2);
         const QStringList before = choiceState(w);
-        const QPoint designationAt = box(w, 3)->pos();
+        const QPoint designationAt = designationResult(w)->pos();
         testing_support::takeMessages();
-        click(child<QPushButton>(w, u"Комманда2"_s));
+        click(printButton(w));
         const QList<ShownMessage> messages = testing_support::takeMessages();
         QCOMPARE(messages.size(), 1);
         QCOMPARE(messages[0].text, message.arg(file));
         QCOMPARE(QFile(file).size() > 0, outcome == u"printed"_s);
         QCOMPARE(choiceState(w), before);
-        QCOMPARE(box(w, 3)->pos(), designationAt);
-        for (const char* name : { "Рисунок1", "Рисунок3", "Комманда2" })
-            QVERIFY(child<QWidget>(w, QString::fromUtf8(name))->isVisibleTo(w));
-        QVERIFY(!list(w, 1)->isVisibleTo(w));
+        QCOMPARE(designationResult(w)->pos(), designationAt);
+        for (const QWidget* shown : { groupPanel(w), topmostPin(w), static_cast<QWidget*>(printButton(w)) })
+            QVERIFY(shown->isVisibleTo(w));
+        QVERIFY(!standardList(w)->isVisibleTo(w));
         QCOMPARE(w->palette().color(QPalette::Window), QColor(250, 255, 250));
     }
 };
 
+} // namespace nuts_window_test
+
+using nuts_window_test::NutsWindowTest;
 LARBEN_TEST_MAIN(NutsWindowTest)
 #include "test_nuts_window.moc"

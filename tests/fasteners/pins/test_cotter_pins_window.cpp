@@ -1,55 +1,29 @@
+// The cotter pins window as its user drives it: entries picked from the
+// opened lists, texts shortened with Backspace, the count typed or pasted.
 #include "fasteners/pins/cotter_pins.h"
-#include "tests/support/test_support.h"
-
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
+#include "tests/fasteners/pins/cotter_pins_controls.h"
+#include "tests/support/window_readers.h"
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace cotter_pins_window_test {
 
-QStringList entriesOf(const QComboBox* box)
-{
-    QStringList entries;
-    for (int i = 0; i < box->count(); ++i)
-        entries << box->itemText(i);
-    return entries;
-}
-
-} // namespace
+using namespace cotter_pins_controls;
+using testing_support::entries;
+using window_readers::backspace;
 
 class CotterPinsWindowTest : public QObject {
     Q_OBJECT
 
     QWidget* w = nullptr;
 
-    QComboBox* combo(const char* name) const { return child<QComboBox>(w, QString::fromUtf8(name)); }
-    QLabel* label(const char* name) const { return child<QLabel>(w, QString::fromUtf8(name)); }
-    QLineEdit* field(const char* name) const { return child<QLineEdit>(w, QString::fromUtf8(name)); }
-
-    QString designation() const { return field("Текст3")->text(); }
-    QString mass() const { return field("Текст1")->text(); }
-    QStringList sketch() const
-    {
-        QStringList texts;
-        for (const char* name : { "Метка1", "Метка2", "Метка3", "Метка4", "Метка5", "Метка6", "Метка7" })
-            texts << label(name)->text();
-        return texts;
-    }
-
-    void backspace(QComboBox* box, int times)
-    {
-        box->setFocus();
-        QTest::keyClick(box->lineEdit(), Qt::Key_End);
-        for (int i = 0; i < times; ++i)
-            QTest::keyClick(box, Qt::Key_Backspace);
-    }
+    QString shownDesignation() const { return designation(w)->text(); }
+    QString mass() const { return massResult(w)->text(); }
 
 private slots:
     void init()
     {
-        w = testing_support::open(u"Shplinty"_s);
+        w = testing_support::open(kWindow);
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
     }
@@ -57,19 +31,19 @@ private slots:
 
     void opensOnTheSmallestPin()
     {
-        QCOMPARE(combo("Комбо4")->currentText(), u"0,6"_s);
-        QCOMPARE(entriesOf(combo("Комбо4")), cotterDiameters());
-        QCOMPARE(entriesOf(combo("Комбо5")), cotterLengths(u"0,6"_s));
-        QCOMPARE(combo("Комбо5")->currentText(), u"4"_s);
-        QCOMPARE(combo("Комбо1")->currentText(), u"0"_s);
-        QCOMPARE(label("Метка9")->text(), cotterMaterialText(u"0"_s));
-        QCOMPARE(entriesOf(combo("Комбо2")), cotterCoatings(u"0"_s));
-        QVERIFY(combo("Комбо2")->currentText().isEmpty());
-        QVERIFY(label("Метка11")->text().isEmpty());
-        QCOMPARE(entriesOf(combo("Комбо3")), cotterThicknesses());
-        QCOMPARE(field("Текст2")->text(), u"1000"_s);
-        QCOMPARE(sketch(), (QStringList { u"2   "_s, u"4"_s, u"1,6"_s, u"1,6"_s, u"1,6"_s, u"1   "_s, u"0,5 "_s }));
-        QCOMPARE(designation(), u"Шплинт 0,6x4 ГОСТ 397-79"_s);
+        QCOMPARE(diameters(w)->currentText(), u"0,6"_s);
+        QCOMPARE(entries(diameters(w)), cotterDiameters());
+        QCOMPARE(entries(lengths(w)), cotterLengths(u"0,6"_s));
+        QCOMPARE(lengths(w)->currentText(), u"4"_s);
+        QCOMPARE(materialCodes(w)->currentText(), u"0"_s);
+        QCOMPARE(materialDescription(w)->text(), cotterMaterialText(u"0"_s));
+        QCOMPARE(entries(coatingCodes(w)), cotterCoatings(u"0"_s));
+        QVERIFY(coatingCodes(w)->currentText().isEmpty());
+        QVERIFY(coatingDescription(w)->text().isEmpty());
+        QCOMPARE(entries(coatingThicknesses(w)), cotterThicknesses());
+        QCOMPARE(count(w)->text(), u"1000"_s);
+        QCOMPARE(dimensionTexts(w), (QStringList { u"2   "_s, u"4"_s, u"1,6"_s, u"1,6"_s, u"1,6"_s, u"1   "_s, u"0,5 "_s }));
+        QCOMPARE(shownDesignation(), u"Шплинт 0,6x4 ГОСТ 397-79"_s);
         QCOMPARE(mass(), u"0,0092"_s);
         QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
     }
@@ -105,56 +79,56 @@ private slots:
         QFETCH(QString, material);
         QFETCH(QString, coating);
         QFETCH(QString, thickness);
-        testing_support::pickEntry(combo("Комбо4"), diameter);
+        testing_support::pickEntry(diameters(w), diameter);
         // A new diameter takes its shortest length.
-        QCOMPARE(combo("Комбо5")->currentText(), cotterLengths(diameter).first());
-        testing_support::pickEntry(combo("Комбо5"), length);
-        testing_support::pickEntry(combo("Комбо1"), material);
+        QCOMPARE(lengths(w)->currentText(), cotterLengths(diameter).first());
+        testing_support::pickEntry(lengths(w), length);
+        testing_support::pickEntry(materialCodes(w), material);
         if (!coating.isEmpty()) {
-            testing_support::pickEntry(combo("Комбо2"), coating);
-            QCOMPARE(label("Метка11")->text(), cotterCoatingText(coating));
-            QCOMPARE(combo("Комбо3")->currentText(), u"6"_s);
+            testing_support::pickEntry(coatingCodes(w), coating);
+            QCOMPARE(coatingDescription(w)->text(), cotterCoatingText(coating));
+            QCOMPARE(coatingThicknesses(w)->currentText(), u"6"_s);
         }
         if (!thickness.isEmpty())
-            testing_support::pickEntry(combo("Комбо3"), thickness);
-        QCOMPARE(label("Метка2")->text(), length);
-        QTEST(designation(), "designation");
+            testing_support::pickEntry(coatingThicknesses(w), thickness);
+        QCOMPARE(lengthDimension(w)->text(), length);
+        QTEST(shownDesignation(), "designation");
         QTEST(mass(), "mass");
     }
 
     void newMaterialTakesTheCoatingAway()
     {
-        testing_support::pickEntry(combo("Комбо2"), u"05"_s);
-        testing_support::pickEntry(combo("Комбо3"), u"11"_s);
-        QCOMPARE(designation(), u"Шплинт 0,6x4.0511 ГОСТ 397-79"_s);
-        testing_support::pickEntry(combo("Комбо1"), u"2"_s);
-        QCOMPARE(entriesOf(combo("Комбо2")), QStringList { u"11"_s });
-        QVERIFY(combo("Комбо2")->currentText().isEmpty());
-        QVERIFY(label("Метка11")->text().isEmpty());
-        QVERIFY(combo("Комбо3")->currentText().isEmpty());
-        QCOMPARE(label("Метка9")->text(), cotterMaterialText(u"2"_s));
-        QCOMPARE(designation(), u"Шплинт 0,6x4.2 ГОСТ 397-79"_s);
+        testing_support::pickEntry(coatingCodes(w), u"05"_s);
+        testing_support::pickEntry(coatingThicknesses(w), u"11"_s);
+        QCOMPARE(shownDesignation(), u"Шплинт 0,6x4.0511 ГОСТ 397-79"_s);
+        testing_support::pickEntry(materialCodes(w), u"2"_s);
+        QCOMPARE(entries(coatingCodes(w)), QStringList { u"11"_s });
+        QVERIFY(coatingCodes(w)->currentText().isEmpty());
+        QVERIFY(coatingDescription(w)->text().isEmpty());
+        QVERIFY(coatingThicknesses(w)->currentText().isEmpty());
+        QCOMPARE(materialDescription(w)->text(), cotterMaterialText(u"2"_s));
+        QCOMPARE(shownDesignation(), u"Шплинт 0,6x4.2 ГОСТ 397-79"_s);
         // A thickness alone is no coating.
-        testing_support::pickEntry(combo("Комбо3"), u"8"_s);
-        QCOMPARE(designation(), u"Шплинт 0,6x4.2 ГОСТ 397-79"_s);
-        testing_support::pickEntry(combo("Комбо1"), u"0"_s);
-        QCOMPARE(entriesOf(combo("Комбо2")), cotterCoatings(u"0"_s));
+        testing_support::pickEntry(coatingThicknesses(w), u"8"_s);
+        QCOMPARE(shownDesignation(), u"Шплинт 0,6x4.2 ГОСТ 397-79"_s);
+        testing_support::pickEntry(materialCodes(w), u"0"_s);
+        QCOMPARE(entries(coatingCodes(w)), cotterCoatings(u"0"_s));
     }
 
     void countAsTyped()
     {
-        testing_support::pickEntry(combo("Комбо4"), u"5"_s);
-        testing_support::pickEntry(combo("Комбо5"), u"28"_s);
-        QLineEdit* count = field("Текст2");
-        count->setFocus();
-        count->selectAll();
-        testing_support::typeKeys(count, u"1x"_s);
-        QCOMPARE(count->text(), u"1"_s);
+        testing_support::pickEntry(diameters(w), u"5"_s);
+        testing_support::pickEntry(lengths(w), u"28"_s);
+        QLineEdit* typed = count(w);
+        typed->setFocus();
+        typed->selectAll();
+        testing_support::typeKeys(typed, u"1x"_s);
+        QCOMPARE(typed->text(), u"1"_s);
         QCOMPARE(mass(), u"0,005"_s);
-        QTest::keyClick(count, Qt::Key_Backspace);
+        QTest::keyClick(typed, Qt::Key_Backspace);
         QVERIFY(mass().isEmpty());
-        QCOMPARE(designation(), u"Шплинт 5x28 ГОСТ 397-79"_s);
-        testing_support::typeKeys(count, u"0"_s);
+        QCOMPARE(shownDesignation(), u"Шплинт 5x28 ГОСТ 397-79"_s);
+        testing_support::typeKeys(typed, u"0"_s);
         QCOMPARE(mass(), u"0"_s);
     }
 
@@ -162,56 +136,58 @@ private slots:
     // other inputs on screen.
     void editedTextsEmptyWhatTheyFeed()
     {
-        testing_support::pickEntry(combo("Комбо4"), u"6,3"_s);
-        testing_support::pickEntry(combo("Комбо5"), u"125"_s);
+        testing_support::pickEntry(diameters(w), u"6,3"_s);
+        testing_support::pickEntry(lengths(w), u"125"_s);
         QVERIFY(!mass().isEmpty());
         // "125" shortened to "12", no length of this diameter.
-        backspace(combo("Комбо5"), 1);
-        QCOMPARE(label("Метка2")->text(), u"12"_s);
-        QCOMPARE(label("Метка7")->text(), u"5,9 "_s);
-        QVERIFY(designation().isEmpty());
+        backspace(lengths(w), 1);
+        QCOMPARE(lengthDimension(w)->text(), u"12"_s);
+        QCOMPARE(wireDimension(w)->text(), u"5,9 "_s);
+        QVERIFY(shownDesignation().isEmpty());
         QVERIFY(mass().isEmpty());
         // ... and kept so when the count changes.
-        testing_support::typeKeys(field("Текст2"), u"0"_s);
-        QVERIFY(designation().isEmpty());
+        testing_support::typeKeys(count(w), u"0"_s);
+        QVERIFY(shownDesignation().isEmpty());
         QVERIFY(mass().isEmpty());
         // "6,3" shortened to "6,": no diameter at all.
-        backspace(combo("Комбо4"), 1);
-        QCOMPARE(sketch(), QStringList(7, QString()));
-        QVERIFY(designation().isEmpty());
+        backspace(diameters(w), 1);
+        QCOMPARE(dimensionTexts(w), QStringList(7, QString()));
+        QVERIFY(shownDesignation().isEmpty());
         QVERIFY(mass().isEmpty());
     }
 
     void shortenedDiameterThatIsAnotherOne()
     {
-        testing_support::pickEntry(combo("Комбо4"), u"16"_s);
-        backspace(combo("Комбо4"), 1);
-        QCOMPARE(combo("Комбо4")->currentText(), u"1"_s);
-        QCOMPARE(entriesOf(combo("Комбо5")), cotterLengths(u"1"_s));
-        QCOMPARE(designation(), u"Шплинт 1x6 ГОСТ 397-79"_s);
+        testing_support::pickEntry(diameters(w), u"16"_s);
+        backspace(diameters(w), 1);
+        QCOMPARE(diameters(w)->currentText(), u"1"_s);
+        QCOMPARE(entries(lengths(w)), cotterLengths(u"1"_s));
+        QCOMPARE(shownDesignation(), u"Шплинт 1x6 ГОСТ 397-79"_s);
     }
 
     void pastedCountOfNoNumber()
     {
-        testing_support::pickEntry(combo("Комбо1"), u"3"_s);
+        testing_support::pickEntry(materialCodes(w), u"3"_s);
         QVERIFY(!mass().isEmpty());
-        testing_support::pasteText(field("Текст2"), u"12,5,1"_s);
+        testing_support::pasteText(count(w), u"12,5,1"_s);
         QVERIFY(mass().isEmpty());
-        QCOMPARE(designation(), u"Шплинт 0,6x4.3 ГОСТ 397-79"_s);
+        QCOMPARE(shownDesignation(), u"Шплинт 0,6x4.3 ГОСТ 397-79"_s);
         QVERIFY(testing_support::takeMessages().isEmpty());
     }
 
     void listsTakeOnlyBackspace()
     {
-        for (const char* name : { "Комбо1", "Комбо2", "Комбо3", "Комбо4", "Комбо5" }) {
-            QComboBox* box = combo(name);
+        for (QComboBox* box : { materialCodes(w), coatingCodes(w), coatingThicknesses(w), diameters(w), lengths(w) }) {
             const QString before = box->currentText();
             box->setFocus();
             testing_support::typeKeys(box, u"7,"_s);
-            QVERIFY2(box->currentText() == before, name);
+            QVERIFY2(box->currentText() == before, qPrintable(box->objectName()));
         }
     }
 };
 
+} // namespace cotter_pins_window_test
+
+using cotter_pins_window_test::CotterPinsWindowTest;
 LARBEN_TEST_MAIN(CotterPinsWindowTest)
 #include "test_cotter_pins_window.moc"

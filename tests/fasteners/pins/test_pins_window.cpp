@@ -1,24 +1,16 @@
+// The pins window as its user drives it: standards chosen by option,
+// picture or number, sizes clicked in their lists, executions and coatings
+// picked from the opened lists, the count typed or pasted.
 #include "common/ui/form_ui.h"
 #include "fasteners/pins/pins.h"
-#include "tests/support/test_support.h"
-
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QRadioButton>
+#include "tests/fasteners/pins/pins_controls.h"
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace pins_window_test {
 
-QStringList pinEntriesOf(const QComboBox* box)
-{
-    QStringList entries;
-    for (int i = 0; i < box->count(); ++i)
-        entries << box->itemText(i);
-    return entries;
-}
+using namespace pins_controls;
+using testing_support::entries;
 
 QStringList pinEntriesOf(const QListWidget* list)
 {
@@ -36,23 +28,17 @@ QImage drawingOf(const QString& name)
 const QString kOxide = u"Хим. Окс. прм."_s;
 const QString kPhosphate = u"Хим. Фос. прм."_s;
 
-} // namespace
-
 class PinsWindowTest : public QObject {
     Q_OBJECT
 
     QWidget* w = nullptr;
 
-    QComboBox* combo(const char* name) const { return child<QComboBox>(w, QString::fromUtf8(name)); }
-    QLabel* label(const QString& name) const { return child<QLabel>(w, name); }
-    QLineEdit* field(const char* name) const { return child<QLineEdit>(w, QString::fromUtf8(name)); }
-    QListWidget* list(const char* name) const { return child<QListWidget>(w, QString::fromUtf8(name)); }
-    QRadioButton* option(int i) const { return child<QRadioButton>(w, u"Опция1(%1)"_s.arg(i)); }
-    QLabel* mark(int i) const { return label(u"М%1"_s.arg(i)); }
+    // A dimension label by its number, 1 to 8.
+    QLabel* mark(int number) const { return dimension(w, number - 1); }
 
-    QString designation() const { return field("Текст1")->text(); }
-    QString mass() const { return field("Текст3")->text(); }
-    QImage shownDrawing() const { return label(u"Рисунок1"_s)->pixmap().toImage(); }
+    QString shownDesignation() const { return designation(w)->text(); }
+    QString mass() const { return massResult(w)->text(); }
+    QImage shownDrawing() const { return drawing(w)->pixmap().toImage(); }
     QString shownMarks() const
     {
         QString shown;
@@ -63,19 +49,19 @@ class PinsWindowTest : public QObject {
         return shown;
     }
 
-    void chooseStandard(int i) { QTest::mouseClick(option(i), Qt::LeftButton, {}, QPoint(8, 8)); }
+    void chooseStandard(int i) { QTest::mouseClick(standardOption(w, i), Qt::LeftButton, {}, QPoint(8, 8)); }
     void choose(int standard, const QString& diameter, const QString& length)
     {
-        if (!option(standard)->isChecked())
+        if (!standardOption(w, standard)->isChecked())
             chooseStandard(standard);
-        testing_support::clickEntry(list("Список1"), diameter);
-        testing_support::clickEntry(list("Список2"), length);
+        testing_support::clickEntry(diameters(w), diameter);
+        testing_support::clickEntry(lengths(w), length);
     }
 
 private slots:
     void init()
     {
-        w = testing_support::open(u"Shtifty"_s);
+        w = testing_support::open(kWindow);
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
     }
@@ -83,23 +69,23 @@ private slots:
 
     void opensOnCylindricalPins()
     {
-        QVERIFY(option(0)->isChecked());
-        QCOMPARE(label(u"Метка3"_s)->text(), u"ГОСТ 3128-70"_s);
-        QCOMPARE(label(u"Метка2"_s)->text(), u"Штифты цилиндрические незакаленные"_s);
-        QCOMPARE(label(u"Метка4"_s)->text(), u"Исполнение "_s);
-        QCOMPARE(pinEntriesOf(combo("Комбо1")), (QStringList { u"1"_s, u"2"_s, u"3"_s }));
-        QCOMPARE(combo("Комбо1")->currentText(), u"1"_s);
+        QVERIFY(standardOption(w, 0)->isChecked());
+        QCOMPARE(standardLabel(w)->text(), u"ГОСТ 3128-70"_s);
+        QCOMPARE(standardTitle(w)->text(), u"Штифты цилиндрические незакаленные"_s);
+        QCOMPARE(executionCaption(w)->text(), u"Исполнение "_s);
+        QCOMPARE(entries(executionList(w)), (QStringList { u"1"_s, u"2"_s, u"3"_s }));
+        QCOMPARE(executionList(w)->currentText(), u"1"_s);
         QCOMPARE(shownDrawing(), drawingOf(u"3128_1"_s));
         QCOMPARE(shownMarks(), u"13478"_s);
         QCOMPARE(mark(8)->y(), tw(1920));
-        QCOMPARE(label(u"Метка5"_s)->text(), u"(Класс точности \u0410)"_s);
-        QCOMPARE(list("Список1")->count(), 22);
-        QCOMPARE(list("Список1")->currentItem()->text(), u"0,6"_s);
-        QCOMPARE(list("Список2")->currentItem()->text(), u"2"_s);
-        QCOMPARE(pinEntriesOf(combo("Комбо2")), (QStringList { kOxide, kPhosphate }));
-        QVERIFY(combo("Комбо2")->currentText().isEmpty());
-        QCOMPARE(field("Текст2")->text(), u"1000"_s);
-        QCOMPARE(designation(), u"Штифт 0,6x2  ГОСТ 3128-70"_s);
+        QCOMPARE(accuracyClass(w)->text(), u"(Класс точности \u0410)"_s);
+        QCOMPARE(diameters(w)->count(), 22);
+        QCOMPARE(diameters(w)->currentItem()->text(), u"0,6"_s);
+        QCOMPARE(lengths(w)->currentItem()->text(), u"2"_s);
+        QCOMPARE(entries(coatings(w)), (QStringList { kOxide, kPhosphate }));
+        QVERIFY(coatings(w)->currentText().isEmpty());
+        QCOMPARE(count(w)->text(), u"1000"_s);
+        QCOMPARE(shownDesignation(), u"Штифт 0,6x2  ГОСТ 3128-70"_s);
         QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
     }
 
@@ -132,31 +118,31 @@ private slots:
         QFETCH(QString, length);
         QFETCH(int, mark);
         choose(standard, diameter, length);
-        QCOMPARE(pinEntriesOf(list("Список1")), pinDiameters(standard));
-        QCOMPARE(pinEntriesOf(list("Список2")), pinLengths(standard, diameter));
+        QCOMPARE(pinEntriesOf(diameters(w)), pinDiameters(standard));
+        QCOMPARE(pinEntriesOf(lengths(w)), pinLengths(standard, diameter));
         QCOMPARE(this->mark(1)->text(), u'ф' + diameter);
         QCOMPARE(this->mark(7)->text(), length);
         QTEST(this->mark(mark)->text(), "markText");
-        QTEST(designation(), "designation");
+        QTEST(shownDesignation(), "designation");
         QTEST(mass(), "mass");
     }
 
     void coatingFromTheListOrTyped()
     {
         choose(0, u"6"_s, u"30"_s);
-        testing_support::pickEntry(combo("Комбо2"), kOxide);
-        QCOMPARE(designation(), u"Штифт 6x30 Хим. Окс. прм. ГОСТ 3128-70"_s);
+        testing_support::pickEntry(coatings(w), kOxide);
+        QCOMPARE(shownDesignation(), u"Штифт 6x30 Хим. Окс. прм. ГОСТ 3128-70"_s);
         QCOMPARE(mass(), u"6,66"_s);
-        QComboBox* coating = combo("Комбо2");
+        QComboBox* coating = coatings(w);
         coating->setFocus();
         coating->lineEdit()->selectAll();
         testing_support::typeKeys(coating, u"Цинк"_s);
-        QCOMPARE(designation(), QString());
+        QCOMPARE(shownDesignation(), QString());
         QCOMPARE(mass(), u"6,66"_s);
         // Backspace back to nothing: no coating.
         for (int i = 0; i < 4; ++i)
             QTest::keyClick(coating, Qt::Key_Backspace);
-        QCOMPARE(designation(), u"Штифт 6x30  ГОСТ 3128-70"_s);
+        QCOMPARE(shownDesignation(), u"Штифт 6x30  ГОСТ 3128-70"_s);
     }
 
     // Labels, places, drawing and class of each standard and execution,
@@ -182,88 +168,88 @@ private slots:
         QFETCH(QString, execution);
         QFETCH(QString, drawing);
         chooseStandard(standard);
-        testing_support::clickEntry(list("Список1"), 2);
-        testing_support::clickEntry(list("Список2"), 1);
-        const QString diameter = list("Список1")->currentItem()->text();
-        const QString length = list("Список2")->currentItem()->text();
-        testing_support::pickEntry(combo("Комбо1"), execution);
+        testing_support::clickEntry(diameters(w), 2);
+        testing_support::clickEntry(lengths(w), 1);
+        const QString diameter = diameters(w)->currentItem()->text();
+        const QString length = lengths(w)->currentItem()->text();
+        testing_support::pickEntry(executionList(w), execution);
         QCOMPARE(shownDrawing(), drawingOf(drawing));
         QTEST(shownMarks(), "shown");
-        QTEST(label(u"Метка5"_s)->text(), "klass");
+        QTEST(accuracyClass(w)->text(), "klass");
         const PinLabelLayout layout = pinLabelLayout(standard, execution.toInt());
         for (int i = 0; i < kPinLabels; ++i)
             QCOMPARE(mark(i + 1)->x(), tw(layout.left[std::size_t(i)]));
         QCOMPARE(mark(8)->y(), tw(layout.eighthTop));
         // The execution leaves the diameter and the length as they were.
-        QCOMPARE(list("Список1")->currentItem()->text(), diameter);
-        QCOMPARE(list("Список2")->currentItem()->text(), length);
-        QVERIFY(designation().startsWith(u"Штифт "_s + execution + u'.' + diameter + u'x' + length));
+        QCOMPARE(diameters(w)->currentItem()->text(), diameter);
+        QCOMPARE(lengths(w)->currentItem()->text(), length);
+        QVERIFY(shownDesignation().startsWith(u"Штифт "_s + execution + u'.' + diameter + u'x' + length));
     }
 
     void anotherStandardResetsTheLabels()
     {
         chooseStandard(3);
-        testing_support::pickEntry(combo("Комбо1"), u"2"_s);
+        testing_support::pickEntry(executionList(w), u"2"_s);
         QCOMPARE(mark(6)->x(), tw(60));
         QCOMPARE(mark(1)->x(), tw(700));
         chooseStandard(0);
         QCOMPARE(mark(6)->x(), tw(120));
         QCOMPARE(mark(1)->x(), tw(960));
-        QCOMPARE(combo("Комбо1")->currentText(), u"1"_s);
+        QCOMPARE(executionList(w)->currentText(), u"1"_s);
         QCOMPARE(shownMarks(), u"13478"_s);
     }
 
     void typeStandardsOfferOneCoating()
     {
         chooseStandard(4);
-        QCOMPARE(label(u"Метка4"_s)->text(), u"Тип . . . . . . . . . . . .  "_s);
-        QCOMPARE(pinEntriesOf(combo("Комбо1")), (QStringList { u"1"_s, u"2"_s }));
-        QCOMPARE(pinEntriesOf(combo("Комбо2")), QStringList { kOxide });
-        QCOMPARE(pinEntriesOf(list("Список1")), pinDiameters(4));
-        QCOMPARE(label(u"Метка5"_s)->text(), u"(Класс точности \u0412)"_s);
+        QCOMPARE(executionCaption(w)->text(), u"Тип . . . . . . . . . . . .  "_s);
+        QCOMPARE(entries(executionList(w)), (QStringList { u"1"_s, u"2"_s }));
+        QCOMPARE(entries(coatings(w)), QStringList { kOxide });
+        QCOMPARE(pinEntriesOf(diameters(w)), pinDiameters(4));
+        QCOMPARE(accuracyClass(w)->text(), u"(Класс точности \u0412)"_s);
     }
 
     void pictureOfTheChosenStandardRefillsTheLists()
     {
         choose(0, u"6"_s, u"30"_s);
-        testing_support::pickEntry(combo("Комбо1"), u"2"_s);
-        testing_support::pickEntry(combo("Комбо2"), kPhosphate);
-        QTest::mouseClick(child<QWidget>(w, u"Изображение1(0)"_s), Qt::LeftButton);
-        QCOMPARE(list("Список1")->currentItem()->text(), u"0,6"_s);
-        QCOMPARE(list("Список2")->currentItem()->text(), u"2"_s);
-        QCOMPARE(combo("Комбо1")->currentText(), u"2"_s);
-        QCOMPARE(combo("Комбо2")->currentText(), kPhosphate);
-        QCOMPARE(designation(), u"Штифт 2.0,6x2 Хим. Фос. прм. ГОСТ 3128-70"_s);
+        testing_support::pickEntry(executionList(w), u"2"_s);
+        testing_support::pickEntry(coatings(w), kPhosphate);
+        QTest::mouseClick(standardPicture(w, 0), Qt::LeftButton);
+        QCOMPARE(diameters(w)->currentItem()->text(), u"0,6"_s);
+        QCOMPARE(lengths(w)->currentItem()->text(), u"2"_s);
+        QCOMPARE(executionList(w)->currentText(), u"2"_s);
+        QCOMPARE(coatings(w)->currentText(), kPhosphate);
+        QCOMPARE(shownDesignation(), u"Штифт 2.0,6x2 Хим. Фос. прм. ГОСТ 3128-70"_s);
         // The number under another picture chooses that standard.
-        QTest::mouseClick(child<QWidget>(w, u"Метка1(5)"_s), Qt::LeftButton);
-        QVERIFY(option(5)->isChecked());
-        QCOMPARE(label(u"Метка3"_s)->text(), u"ГОСТ 12207-79"_s);
-        QCOMPARE(list("Список1")->currentItem()->text(), u"4"_s);
-        QCOMPARE(list("Список2")->currentItem()->text(), u"16"_s);
-        QVERIFY(combo("Комбо2")->currentText().isEmpty());
+        QTest::mouseClick(standardNumber(w, 5), Qt::LeftButton);
+        QVERIFY(standardOption(w, 5)->isChecked());
+        QCOMPARE(standardLabel(w)->text(), u"ГОСТ 12207-79"_s);
+        QCOMPARE(diameters(w)->currentItem()->text(), u"4"_s);
+        QCOMPARE(lengths(w)->currentItem()->text(), u"16"_s);
+        QVERIFY(coatings(w)->currentText().isEmpty());
     }
 
     void lengthsByKeys()
     {
-        testing_support::clickEntry(list("Список1"), u"1"_s);
-        QCOMPARE(list("Список2")->currentItem()->text(), u"2,5"_s);
-        testing_support::chooseEntryByKeys(list("Список2"), 3);
+        testing_support::clickEntry(diameters(w), u"1"_s);
+        QCOMPARE(lengths(w)->currentItem()->text(), u"2,5"_s);
+        testing_support::chooseEntryByKeys(lengths(w), 3);
         QCOMPARE(mark(7)->text(), u"5"_s);
-        QCOMPARE(designation(), u"Штифт 1x5  ГОСТ 3128-70"_s);
+        QCOMPARE(shownDesignation(), u"Штифт 1x5  ГОСТ 3128-70"_s);
     }
 
     void countAsTyped()
     {
         choose(0, u"0,6"_s, u"2"_s);
-        QLineEdit* count = field("Текст2");
-        count->setFocus();
-        count->selectAll();
-        testing_support::typeKeys(count, u"1a"_s);
-        QCOMPARE(count->text(), u"1"_s);
+        QLineEdit* typed = count(w);
+        typed->setFocus();
+        typed->selectAll();
+        testing_support::typeKeys(typed, u"1a"_s);
+        QCOMPARE(typed->text(), u"1"_s);
         QCOMPARE(mass(), u"0,000004"_s);
-        QTest::keyClick(count, Qt::Key_Backspace);
+        QTest::keyClick(typed, Qt::Key_Backspace);
         QVERIFY(mass().isEmpty());
-        QCOMPARE(designation(), u"Штифт 0,6x2  ГОСТ 3128-70"_s);
+        QCOMPARE(shownDesignation(), u"Штифт 0,6x2  ГОСТ 3128-70"_s);
     }
 
     // A typed execution that is none of the list, or a pasted count of no
@@ -271,25 +257,28 @@ private slots:
     void failedRecomputationEmptiesItsResults()
     {
         choose(2, u"10"_s, u"50"_s);
-        QComboBox* execution = combo("Комбо1");
+        QComboBox* execution = executionList(w);
         execution->setFocus();
         execution->lineEdit()->selectAll();
         testing_support::typeKeys(execution, u"x"_s);
         QCOMPARE(mark(1)->text(), u"ф10"_s);
         for (int i : { 2, 3, 4, 6, 8 })
             QVERIFY2(mark(i)->text().isEmpty(), qPrintable(QString::number(i)));
-        QVERIFY(designation().isEmpty());
+        QVERIFY(shownDesignation().isEmpty());
         QVERIFY(mass().isEmpty());
         QTest::keyClick(execution, Qt::Key_Backspace);
         testing_support::typeKeys(execution, u"2"_s);
-        QCOMPARE(designation(), u"Штифт 2.10x50  ГОСТ 9464-79"_s);
+        QCOMPARE(shownDesignation(), u"Штифт 2.10x50  ГОСТ 9464-79"_s);
         QCOMPARE(mark(3)->text(), u"1,6x45°"_s);
-        testing_support::pasteText(field("Текст2"), u"1,2,3"_s);
+        testing_support::pasteText(count(w), u"1,2,3"_s);
         QVERIFY(mass().isEmpty());
-        QCOMPARE(designation(), u"Штифт 2.10x50  ГОСТ 9464-79"_s);
+        QCOMPARE(shownDesignation(), u"Штифт 2.10x50  ГОСТ 9464-79"_s);
         QVERIFY(testing_support::takeMessages().isEmpty());
     }
 };
 
+} // namespace pins_window_test
+
+using pins_window_test::PinsWindowTest;
 LARBEN_TEST_MAIN(PinsWindowTest)
 #include "test_pins_window.moc"

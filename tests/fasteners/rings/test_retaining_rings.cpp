@@ -67,7 +67,7 @@ private slots:
                 QVERIFY2(s->thickness > 0 && s->width > 0 && s->gap > 0 && s->grooveWidth >= s->thickness
                              && s->endDistance > 0,
                          qPrintable(diameters[i]));
-                QCOMPARE(s->hole > 0, ringVariants(kind, i).size() > (holes ? 2 : 1));
+                QCOMPARE(s->hole.has_value(), ringVariants(kind, i).size() > (holes ? 2 : 1));
             }
             QVERIFY(!ringSize(kind, -1));
             QVERIFY(!ringSize(kind, int(diameters.size())));
@@ -78,7 +78,7 @@ private slots:
     {
         QTest::addColumn<RingKind>("kind");
         QTest::addColumn<QString>("diameter");
-        QTest::addColumn<QList<double>>("fields");
+        QTest::addColumn<QList<double>>("fields"); // a hole of 0: none
         QTest::newRow("shafts, first") << RingKind::Shafts << "4"
                                        << QList<double> { 3.5, 0, 0.4, 0.8, 0.8, 3.6, 0.5, 0.6 };
         QTest::newRow("shafts, 130") << RingKind::Shafts << "130"
@@ -102,7 +102,7 @@ private slots:
         const std::optional<RingSize> s = ringSize(kind, index);
         QVERIFY(s);
         const QList<double> cut
-            = { s->ring, s->hole, s->thickness, s->width, s->gap, s->groove, s->grooveWidth, s->endDistance };
+            = { s->ring, s->hole.value_or(0), s->thickness, s->width, s->gap, s->groove, s->grooveWidth, s->endDistance };
         QCOMPARE(cut, fields);
     }
 

@@ -3,49 +3,34 @@
 // follow the size, and counts and shortened list texts that give no
 // designation or mass.
 #include "common/ui/form_ui.h"
-#include "tests/support/test_support.h"
-
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
+#include "fasteners/rings/rings_types.h"
+#include "tests/fasteners/rings/retaining_rings_controls.h"
 
 using namespace Qt::StringLiterals;
 
+namespace retaining_rings_window_test {
+
+using namespace retaining_rings_controls;
 using testing_support::clickEntry;
+using testing_support::entries;
 using testing_support::open;
 using testing_support::pickEntry;
 using testing_support::typeKeys;
 
-namespace {
-
-QLineEdit* box(QWidget* w, int n) { return child<QLineEdit>(w, u"Текст%1"_s.arg(n)); }
-QComboBox* list(QWidget* w, const char* name) { return child<QComboBox>(w, QString::fromUtf8(name)); }
-QListWidget* diameters(QWidget* w) { return child<QListWidget>(w, u"Список1"_s); }
-
-// "number=caption" of every value label shown.
+// "number=caption" of every value label shown, numbered 9 to 21.
 QStringList shownLabels(QWidget* w)
 {
     QStringList shown;
-    for (int n = 9; n <= 21; ++n) {
-        auto* label = child<QLabel>(w, u"Метка%1"_s.arg(n));
-        if (label->isVisibleTo(w))
-            shown << u"%1=%2"_s.arg(n).arg(label->text());
+    for (int number = 9; number <= 21; ++number) {
+        if (value(w, ringLabel(number))->isVisibleTo(w))
+            shown << u"%1=%2"_s.arg(number).arg(value(w, ringLabel(number))->text());
     }
     return shown;
 }
 
-QStringList items(QComboBox* combo)
+bool shows(const QLabel* image, const QString& file)
 {
-    QStringList all;
-    for (int i = 0; i < combo->count(); ++i)
-        all << combo->itemText(i);
-    return all;
-}
-
-bool shows(QWidget* w, const char* image, const QString& file)
-{
-    const QPixmap shown = child<QLabel>(w, QString::fromUtf8(image))->pixmap();
+    const QPixmap shown = image->pixmap();
     return !shown.isNull()
         && shown.toImage() == picture(u":/fasteners/%1.svg"_s.arg(file), shown.size()).toImage();
 }
@@ -57,7 +42,14 @@ void eraseText(QWidget* field, int keys)
         QTest::keyClick(field, Qt::Key_Backspace);
 }
 
-} // namespace
+// A list of the choices that make the designation, by the name the form
+// gives it.
+QComboBox* choiceList(QWidget* w, const QString& name)
+{
+    if (name == u"accuracyClass")
+        return accuracyClass(w);
+    return name == u"steels" ? steels(w) : executionList(w);
+}
 
 class RetainingRingsWindowTest : public QObject {
     Q_OBJECT
@@ -70,27 +62,27 @@ private slots:
 
     void opening()
     {
-        QWidget* w = open(u"Kolzo1"_s);
+        QWidget* w = open(kWindow);
         QCOMPARE(w->windowTitle(), u"Кольца упорные"_s);
         QVERIFY(!w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-        QCOMPARE(list(w, "Комбо00")->currentText(), u"для валов"_s);
+        QCOMPARE(ringKind(w)->currentText(), u"для валов"_s);
         QCOMPARE(diameters(w)->count(), 80);
         QCOMPARE(diameters(w)->currentItem()->text(), u"4"_s);
-        QCOMPARE(list(w, "Комбо1")->currentText(), u"1"_s);
-        QCOMPARE(items(list(w, "Комбо11")), QStringList { "1" });
-        QVERIFY(!list(w, "Комбо11")->isVisibleTo(w));
-        QVERIFY(!child<QLabel>(w, u"Метка8"_s)->isVisibleTo(w));
-        QCOMPARE(list(w, "Комбо2")->currentText(), u"A"_s);
-        QCOMPARE(list(w, "Комбо3")->currentText(), u"65Г"_s);
-        QCOMPARE(list(w, "Комбо3")->count(), 15);
-        QCOMPARE(box(w, 1)->text(), u"1000"_s);
+        QCOMPARE(executionList(w)->currentText(), u"1"_s);
+        QCOMPARE(entries(variantList(w)), QStringList { "1" });
+        QVERIFY(!variantList(w)->isVisibleTo(w));
+        QVERIFY(!variantCaption(w)->isVisibleTo(w));
+        QCOMPARE(accuracyClass(w)->currentText(), u"A"_s);
+        QCOMPARE(steels(w)->currentText(), u"65Г"_s);
+        QCOMPARE(steels(w)->count(), 15);
+        QCOMPARE(count(w)->text(), u"1000"_s);
         QCOMPARE(shownLabels(w), QStringList({ "9=ф5,1*", "10=ф3,5", "11=0,8", "12=0,8", "13=0,4", "14=ф4", "15=ф3,6",
                                      "16=0,6min", "17=0,5", "18=60°" }));
-        QCOMPARE(box(w, 2)->text(), u"0,03192"_s);
-        QCOMPARE(box(w, 3)->text(), u"Кольцо A4 ГОСТ 13940-86"_s);
-        QVERIFY(shows(w, "Изо1", "ring_shaft_plan"));
-        QVERIFY(shows(w, "Изо2", "ring_section_1"));
-        QVERIFY(shows(w, "Изо3", "ring_groove_shaft"));
+        QCOMPARE(massResult(w)->text(), u"0,03192"_s);
+        QCOMPARE(designation(w)->text(), u"Кольцо A4 ГОСТ 13940-86"_s);
+        QVERIFY(shows(planView(w), "ring_shaft_plan"));
+        QVERIFY(shows(section(w), "ring_section_1"));
+        QVERIFY(shows(groove(w), "ring_groove_shaft"));
     }
 
     // The worked examples, every choice made with the mouse.
@@ -137,27 +129,26 @@ private slots:
         QFETCH(QStringList, labels);
         QFETCH(QString, plan);
         QFETCH(QString, mass);
-        QFETCH(QString, designation);
-        QWidget* w = open(u"Kolzo1"_s);
-        pickEntry(list(w, "Комбо00"), kind);
+        QWidget* w = open(kWindow);
+        pickEntry(ringKind(w), kind);
         clickEntry(diameters(w), diameter);
-        pickEntry(list(w, "Комбо1"), execution);
-        if (list(w, "Комбо11")->isVisibleTo(w))
-            pickEntry(list(w, "Комбо11"), variant);
-        QCOMPARE(list(w, "Комбо11")->currentText(), variant);
-        pickEntry(list(w, "Комбо2"), accuracy);
-        pickEntry(list(w, "Комбо3"), steel);
+        pickEntry(executionList(w), execution);
+        if (variantList(w)->isVisibleTo(w))
+            pickEntry(variantList(w), variant);
+        QCOMPARE(variantList(w)->currentText(), variant);
+        pickEntry(accuracyClass(w), accuracy);
+        pickEntry(steels(w), steel);
         const QStringList shown = shownLabels(w);
         for (const QString& label : labels)
             QVERIFY2(shown.contains(label), qPrintable(label + u" in "_s + shown.join(u' ')));
         if (labels.size() < 9)
             QCOMPARE(shown.size(), 9 + labels.size());
-        QVERIFY(shows(w, "Изо1", plan));
-        QVERIFY(shows(w, "Изо2", execution == u"1"_s ? "ring_section_1" : "ring_section_2"));
-        QVERIFY(shows(w, "Изо3", kind == u"для валов"_s ? "ring_groove_shaft" : "ring_groove_hole"));
+        QVERIFY(shows(planView(w), plan));
+        QVERIFY(shows(section(w), execution == u"1"_s ? "ring_section_1" : "ring_section_2"));
+        QVERIFY(shows(groove(w), kind == u"для валов"_s ? "ring_groove_shaft" : "ring_groove_hole"));
         if (!mass.isEmpty())
-            QCOMPARE(box(w, 2)->text(), mass);
-        QCOMPARE(box(w, 3)->text(), designation);
+            QCOMPARE(massResult(w)->text(), mass);
+        QTEST(designation(w)->text(), "designation");
     }
 
     // The variant list follows the size: hidden while "1" is alone, and back
@@ -177,27 +168,27 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, diameter);
         QFETCH(QStringList, variants);
-        QWidget* w = open(u"Kolzo1"_s);
-        pickEntry(list(w, "Комбо00"), kind);
+        QWidget* w = open(kWindow);
+        pickEntry(ringKind(w), kind);
         clickEntry(diameters(w), u"100"_s);
-        pickEntry(list(w, "Комбо11"), u"2"_s);
+        pickEntry(variantList(w), u"2"_s);
         clickEntry(diameters(w), diameter);
-        QCOMPARE(items(list(w, "Комбо11")), variants);
-        QCOMPARE(list(w, "Комбо11")->currentText(), u"1"_s);
-        QCOMPARE(list(w, "Комбо11")->isVisibleTo(w), variants.size() > 1);
-        QCOMPARE(child<QLabel>(w, u"Метка8"_s)->isVisibleTo(w), variants.size() > 1);
+        QCOMPARE(entries(variantList(w)), variants);
+        QCOMPARE(variantList(w)->currentText(), u"1"_s);
+        QCOMPARE(variantList(w)->isVisibleTo(w), variants.size() > 1);
+        QCOMPARE(variantCaption(w)->isVisibleTo(w), variants.size() > 1);
     }
 
     // The kind chosen anew refills the diameters and starts from the first.
     void kindRefillsDiameters()
     {
-        QWidget* w = open(u"Kolzo1"_s);
+        QWidget* w = open(kWindow);
         clickEntry(diameters(w), u"60"_s);
-        pickEntry(list(w, "Комбо00"), u"для отверстий"_s);
+        pickEntry(ringKind(w), u"для отверстий"_s);
         QCOMPARE(diameters(w)->count(), 92);
         QCOMPARE(diameters(w)->currentItem()->text(), u"8"_s);
-        QCOMPARE(box(w, 3)->text(), u"Кольцо A8 ГОСТ 13941-86"_s);
-        QVERIFY(!child<QLabel>(w, u"Метка18"_s)->isVisibleTo(w));
+        QCOMPARE(designation(w)->text(), u"Кольцо A8 ГОСТ 13941-86"_s);
+        QVERIFY(!value(w, ringLabel(18))->isVisibleTo(w));
     }
 
     // Without a count the size chosen still gets its designation; a count
@@ -212,19 +203,19 @@ private slots:
     void countWithoutMass()
     {
         QFETCH(QString, pasted);
-        QWidget* w = open(u"Kolzo1"_s);
+        QWidget* w = open(kWindow);
         if (pasted.isEmpty())
-            eraseText(box(w, 1), 4);
+            eraseText(count(w), 4);
         else
-            testing_support::pasteText(box(w, 1), pasted);
-        QVERIFY(box(w, 2)->text().isEmpty());
+            testing_support::pasteText(count(w), pasted);
+        QVERIFY(massResult(w)->text().isEmpty());
         clickEntry(diameters(w), u"200"_s);
-        QVERIFY(box(w, 2)->text().isEmpty());
-        QCOMPARE(box(w, 3)->text(), u"Кольцо A200 ГОСТ 13940-86"_s);
-        QCOMPARE(child<QLabel>(w, u"Метка14"_s)->text(), u"ф200"_s);
-        eraseText(box(w, 1), 25);
-        typeKeys(box(w, 1), u"1"_s);
-        QCOMPARE(box(w, 2)->text(), u"0,1538"_s);
+        QVERIFY(massResult(w)->text().isEmpty());
+        QCOMPARE(designation(w)->text(), u"Кольцо A200 ГОСТ 13940-86"_s);
+        QCOMPARE(value(w, ringLabel(14))->text(), u"ф200"_s);
+        eraseText(count(w), 25);
+        typeKeys(count(w), u"1"_s);
+        QCOMPARE(massResult(w)->text(), u"0,1538"_s);
         QVERIFY(testing_support::takeMessages().isEmpty());
     }
 
@@ -234,27 +225,30 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("entry");
-        QTest::newRow("class") << "Комбо2" << "B";
-        QTest::newRow("steel") << "Комбо3" << "60С2А";
-        QTest::newRow("execution") << "Комбо1" << "2";
+        QTest::newRow("class") << "accuracyClass" << "B";
+        QTest::newRow("steel") << "steels" << "60С2А";
+        QTest::newRow("execution") << "executionList" << "2";
     }
     void shortenedChoice()
     {
         QFETCH(QString, name);
         QFETCH(QString, entry);
-        QWidget* w = open(u"Kolzo1"_s);
-        QComboBox* combo = list(w, name.toUtf8().constData());
+        QWidget* w = open(kWindow);
+        QComboBox* combo = choiceList(w, name);
         eraseText(combo, 1);
-        QVERIFY(box(w, 2)->text().isEmpty());
-        QVERIFY(box(w, 3)->text().isEmpty());
+        QVERIFY(massResult(w)->text().isEmpty());
+        QVERIFY(designation(w)->text().isEmpty());
         // The letters cannot be typed back.
         typeKeys(combo, entry);
-        QVERIFY(box(w, 3)->text().isEmpty());
+        QVERIFY(designation(w)->text().isEmpty());
         pickEntry(combo, entry);
-        QVERIFY(!box(w, 2)->text().isEmpty());
-        QVERIFY(box(w, 3)->text().contains(entry));
+        QVERIFY(!massResult(w)->text().isEmpty());
+        QVERIFY(designation(w)->text().contains(entry));
     }
 };
 
+} // namespace retaining_rings_window_test
+
+using retaining_rings_window_test::RetainingRingsWindowTest;
 LARBEN_TEST_MAIN(RetainingRingsWindowTest)
 #include "test_retaining_rings_window.moc"

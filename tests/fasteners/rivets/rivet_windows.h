@@ -1,7 +1,9 @@
 #pragma once
-// What the tests of the three rivet windows share: the lists' entries, a
-// click in the middle of a control, a count typed afresh, the group code
-// shortened with Backspace, and which drawing a picture box shows.
+// What the tests of the three rivet windows share: the controls their forms
+// name alike, the lists' entries, a click in the middle of a control, a
+// count typed afresh, the group code shortened with Backspace, and which
+// drawing a picture box shows. Each window's own controls are in its readers
+// header beside its tests.
 #include "common/ui/form_ui.h"
 #include "tests/support/test_support.h"
 
@@ -14,21 +16,35 @@ using namespace Qt::StringLiterals;
 
 namespace rivet_windows {
 
-// The controls of a rivet window by their names.
-inline QListWidget* list(QWidget* w, int n) { return child<QListWidget>(w, u"Комбо%1"_s.arg(n)); }
-inline QComboBox* group(QWidget* w) { return child<QComboBox>(w, u"Комбо3"_s); }
-inline QLineEdit* box(QWidget* w, const char* name) { return child<QLineEdit>(w, QString::fromUtf8(name)); }
-inline QLabel* label(QWidget* w, const QString& name) { return child<QLabel>(w, name); }
+// The controls every rivet window's form names alike.
+inline QListWidget* diameters(QWidget* w) { return child<QListWidget>(w, u"Комбо1"_s); }
+inline QListWidget* lengths(QWidget* w) { return child<QListWidget>(w, u"Комбо2"_s); }
+inline QComboBox* materialGroup(QWidget* w) { return child<QComboBox>(w, u"Комбо3"_s); }
+inline QLabel* groupGrade(QWidget* w) { return child<QLabel>(w, u"Метка10"_s); }
+inline QLabel* groupKind(QWidget* w) { return child<QLabel>(w, u"Метка11"_s); }
+inline QLineEdit* count(QWidget* w) { return child<QLineEdit>(w, u"K"_s); }
+inline QLineEdit* massResult(QWidget* w) { return child<QLineEdit>(w, u"Текст12"_s); }
+inline QLineEdit* designation(QWidget* w) { return child<QLineEdit>(w, u"Текст1"_s); }
+inline QLabel* drawing(QWidget* w) { return child<QLabel>(w, u"Рисунок1"_s); }
+// The number beside head type i's option, i from 0.
+inline QLabel* headNumber(QWidget* w, int i) { return child<QLabel>(w, u"М%1"_s.arg(i + 1)); }
+
+// A head type's option, number or small picture, as a table row names the
+// way it is chosen: "option", "number" or "picture".
+inline QWidget* headControl(const QString& by, QWidget* option, QWidget* number, QWidget* picture)
+{
+    return by == u"option" ? option : by == u"number" ? number : picture;
+}
 
 // The texts of the drawing's labels, then that of the angle label when it
 // is shown.
-inline QStringList labelTexts(QWidget* w, std::initializer_list<const char*> names, const QString& angle)
+inline QStringList labelTexts(std::initializer_list<const QLabel*> labels, const QLabel* angle)
 {
     QStringList texts;
-    for (const char* name : names)
-        texts << label(w, QString::fromUtf8(name))->text();
-    if (label(w, angle)->isVisibleTo(w))
-        texts << label(w, angle)->text();
+    for (const QLabel* label : labels)
+        texts << label->text();
+    if (angle->isVisibleTo(angle->window()))
+        texts << angle->text();
     return texts;
 }
 
@@ -55,15 +71,15 @@ inline void click(QWidget* target)
     QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
 }
 
-// Empties the count K with Backspace and types the new one.
+// Empties the count with Backspace and types the new one.
 inline void setCount(QWidget* w, const QString& text)
 {
-    QLineEdit* count = box(w, "K");
-    count->setFocus();
-    QTest::keyClick(count, Qt::Key_End);
-    while (!count->text().isEmpty())
-        QTest::keyClick(count, Qt::Key_Backspace);
-    testing_support::typeKeys(count, text);
+    QLineEdit* box = count(w);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_End);
+    while (!box->text().isEmpty())
+        QTest::keyClick(box, Qt::Key_Backspace);
+    testing_support::typeKeys(box, text);
 }
 
 // Takes the last character off the group code, the one key its box takes.

@@ -15,7 +15,8 @@ namespace {
 SemiTubularRivetsOutcome compute(int head, const QString& d, const QString& execution, const QString& length,
                                  const QString& group, const QString& count)
 {
-    return computeSemiTubularRivets({ head, d, execution, length, group, count });
+    return computeSemiTubularRivets(
+        { .head = head, .diameter = d, .execution = execution, .length = length, .group = group, .count = count });
 }
 
 QStringList split(const QString& items) { return items.isEmpty() ? QStringList() : items.split(u' '); }

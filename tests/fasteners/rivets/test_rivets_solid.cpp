@@ -15,7 +15,7 @@ namespace {
 SolidRivetsOutcome compute(int head, const QString& d, const QString& length, const QString& group,
                            const QString& count)
 {
-    return computeSolidRivets({ head, d, length, group, count });
+    return computeSolidRivets({ .head = head, .diameter = d, .length = length, .group = group, .count = count });
 }
 
 } // namespace

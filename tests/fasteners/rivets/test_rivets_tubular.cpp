@@ -13,7 +13,13 @@ namespace {
 TubularRivetsOutcome compute(int head, const QString& d, const QString& length, const QString& execution,
                              const QString& wall, const QString& group, const QString& count)
 {
-    return computeTubularRivets({ head, d, length, execution, wall, group, count });
+    return computeTubularRivets({ .head = head,
+        .diameter = d,
+        .length = length,
+        .execution = execution,
+        .wall = wall,
+        .group = group,
+        .count = count });
 }
 
 QStringList tubularSplit(const QString& items) { return items.isEmpty() ? QStringList() : items.split(u' '); }

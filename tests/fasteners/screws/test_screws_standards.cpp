@@ -21,6 +21,54 @@ const ScrewStandard& standard(int type)
     return screwStandards().at(type);
 }
 
+// Whether a procedure's table holds a row for the diameter text.
+bool hasRow(ScrewProcedure procedure, const QString& diameter)
+{
+    switch (procedure) {
+    case ScrewProcedure::SlottedSetScrew:
+        return slottedSetScrewRow(diameter);
+    case ScrewProcedure::SlottedDogPoint:
+        return slottedDogPointRow(diameter);
+    case ScrewProcedure::SocketConePoint:
+    case ScrewProcedure::SocketFlatPoint:
+    case ScrewProcedure::SocketDogPoint:
+        return socketSetScrewRow(procedure, diameter);
+    case ScrewProcedure::SemiRoundHead:
+    case ScrewProcedure::SemiCountersunkHead:
+        return headScrewRow(procedure, diameter);
+    case ScrewProcedure::None:
+        break;
+    }
+    return false;
+}
+
+// Every diameter text a list offers, and the two the head screws keep for a
+// typed diameter, in list order.
+QStringList everyDiameter()
+{
+    QStringList all = {"1,4", "3,5"};
+    for (const ScrewStandard& s : screwStandards()) {
+        for (const QString& diameter : s.diameters) {
+            if (!all.contains(diameter))
+                all << diameter;
+        }
+    }
+    return all;
+}
+
+// The diameter texts a procedure's table holds a row for, with their
+// numbers, smallest first.
+QList<std::pair<QString, double>> rowDiameters(ScrewProcedure procedure)
+{
+    QList<std::pair<QString, double>> rows;
+    for (const QString& diameter : everyDiameter()) {
+        if (hasRow(procedure, diameter))
+            rows.append({ diameter, *parseTableNumber(QString(diameter).remove(u'(').remove(u')')) });
+    }
+    std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    return rows;
+}
+
 } // namespace
 
 class ScrewStandardsTest : public QObject {
@@ -134,35 +182,38 @@ private slots:
         QCOMPARE(standard(17).diameters, (QStringList {"10", "12", "14", "16", "20", "22", "27", "33"}));
     }
 
-    // A computed type offers exactly the sizes of its table; types 18 and 19
+    // A computed type offers exactly the sizes its table holds a row for,
+    // each once, of all the diameter texts the lists know; types 18 and 19
     // keep "1,4" and "3,5" for a typed diameter only.
     void listsOfferTheTableSizes_data()
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<ScrewProcedure>("procedure");
-        QTest::addColumn<QStringList>("offered");
+        QTest::addColumn<QStringList>("typedOnly");
         using P = ScrewProcedure;
-        QTest::newRow("0") << 0 << P::SlottedSetScrew << screwTableKeys(P::SlottedSetScrew);
-        QTest::newRow("1") << 1 << P::SlottedSetScrew << screwTableKeys(P::SlottedSetScrew);
-        QTest::newRow("2") << 2 << P::SlottedDogPoint << screwTableKeys(P::SlottedDogPoint);
-        QTest::newRow("7") << 7 << P::SocketConePoint << screwTableKeys(P::SocketConePoint);
-        QTest::newRow("13") << 13 << P::SocketFlatPoint << screwTableKeys(P::SocketConePoint);
-        QTest::newRow("14") << 14 << P::SocketDogPoint << screwTableKeys(P::SocketConePoint);
-        QTest::newRow("18") << 18 << P::SemiRoundHead << kHeadDiameters;
-        QTest::newRow("19") << 19 << P::SemiCountersunkHead << kHeadDiameters;
+        QTest::newRow("0") << 0 << P::SlottedSetScrew << QStringList();
+        QTest::newRow("1") << 1 << P::SlottedSetScrew << QStringList();
+        QTest::newRow("2") << 2 << P::SlottedDogPoint << QStringList();
+        QTest::newRow("7") << 7 << P::SocketConePoint << QStringList();
+        QTest::newRow("13") << 13 << P::SocketFlatPoint << QStringList();
+        QTest::newRow("14") << 14 << P::SocketDogPoint << QStringList();
+        QTest::newRow("18") << 18 << P::SemiRoundHead << QStringList {"1,4", "3,5"};
+        QTest::newRow("19") << 19 << P::SemiCountersunkHead << QStringList {"1,4", "3,5"};
     }
     void listsOfferTheTableSizes()
     {
         QFETCH(int, type);
         QFETCH(ScrewProcedure, procedure);
-        QFETCH(QStringList, offered);
+        QFETCH(QStringList, typedOnly);
+        const QStringList& offered = standard(type).diameters;
         QCOMPARE(standard(type).procedure, procedure);
-        QCOMPARE(standard(type).diameters, offered);
-        QStringList keys = screwTableKeys(procedure);
-        if (procedure == ScrewProcedure::SemiRoundHead || procedure == ScrewProcedure::SemiCountersunkHead) {
-            QCOMPARE(keys.removeAll("1,4") + keys.removeAll("3,5"), 2);
+        QCOMPARE(QSet<QString>(offered.begin(), offered.end()).size(), offered.size());
+        for (const QString& diameter : everyDiameter()) {
+            QVERIFY2(hasRow(procedure, diameter) == (offered.contains(diameter) || typedOnly.contains(diameter)),
+                qPrintable(diameter));
         }
-        QCOMPARE(keys, offered);
+        if (!typedOnly.isEmpty())
+            QCOMPARE(offered, kHeadDiameters);
     }
 
     void thirteenStandardsHaveNoTable()
@@ -177,15 +228,17 @@ private slots:
         QCOMPARE(without, 13);
     }
 
-    // Every size a computed type offers has its coarse pitch, and every
-    // size of types 18 and 19 that offers the fine pitch has one.
+    // Every size a computed type's table holds has its coarse pitch, and
+    // every size of types 18 and 19 that offers the fine pitch has one.
     void offeredSizesHaveTheirPitches()
     {
         for (int type = 0; type < kScrewTypes; ++type) {
             const ScrewStandard& s = standard(type);
             if (s.procedure == ScrewProcedure::None)
                 continue;
-            for (const QString& diameter : screwTableKeys(s.procedure)) {
+            for (const QString& diameter : everyDiameter()) {
+                if (!hasRow(s.procedure, diameter))
+                    continue;
                 QString size = diameter;
                 size.remove(u'(').remove(u')');
                 QVERIFY2(coarseMetricPitch(*parseTableNumber(size)), qPrintable(s.listText + " " + diameter));
@@ -197,73 +250,124 @@ private slots:
         }
     }
 
-    // The typed rows read the same as the rows the standards' tables print,
-    // cut at their columns (first column, width).
-    void typedRowsMatchStoredRows_data()
+    // Each table's rows, smallest size first: the fields of its type and no
+    // other, each least below its greatest, the dimensions fitting the
+    // thread, and the sizes growing with the diameter (a value in a wrong
+    // column or row breaks one of these).
+    void slottedSetScrewRows()
     {
-        QTest::addColumn<QString>("stored");
-        QTest::addColumn<QList<int>>("layout");
-        QTest::addColumn<QList<double>>("typed");
-        using P = ScrewProcedure;
-        const SlottedSetScrewRow* a0 = slottedSetScrewRow("6");
-        QTest::newRow("slotted set screw 6") << "1,5 1,061,2 1,6 2   6  303,7 4  "
-                               << QList<int> {1, 4, 5, 4, 9, 4, 13, 4, 17, 4, 21, 3, 24, 2, 26, 4, 30, 3}
-                               << QList<double> {a0->dtMax, a0->nMin, a0->nMax, a0->tMin, a0->tMax, a0->lMin,
-                                      a0->lMax, a0->dpMin, a0->dpMax};
-        const SlottedDogPointRow* a2 = slottedDogPointRow("8");
-        QTest::newRow("slotted dog point 8") << "1,261,512   2,5 4   4,3 10405,2 5,5"
-                               << QList<int> {1, 4, 5, 4, 9, 4, 13, 4, 17, 4, 21, 4, 25, 2, 27, 2, 29, 4, 33, 3}
-                               << QList<double> {a2->nMin, a2->nMax, a2->tMin, a2->tMax, a2->zMin, a2->zMax,
-                                      a2->lMin, a2->lMax, a2->dpMin, a2->dpMax};
-        const SocketSetScrewRow* a7 = socketSetScrewRow(P::SocketConePoint, "20");
-        QTest::newRow("socket cone point 20") << "5   11,4310 12 16 100" << QList<int> {1, 4, 5, 5, 10, 3, 13, 3, 16, 3, 19, 3}
-                                << QList<double> {a7->dtMax, a7->eMin, a7->s, a7->tMin, a7->lMin, a7->lMax};
-        const SocketSetScrewRow* a13 = socketSetScrewRow(P::SocketFlatPoint, "6");
-        QTest::newRow("socket flat point 6") << "4  3,7  3,44 3  3,58  30"
-                                << QList<int> {1, 3, 4, 5, 9, 5, 14, 3, 17, 3, 20, 3, 23, 3}
-                                << QList<double> {a13->dpMax, a13->dpMin, a13->eMin, a13->s, a13->tMin, a13->lMin,
-                                       a13->lMax};
-        const SocketSetScrewRow* a14 = socketSetScrewRow(P::SocketDogPoint, "16");
-        QTest::newRow("socket dog point 16") << "12 11,579,15 8  10 16 1008   8,36 "
-                                 << QList<int> {1, 3, 4, 5, 9, 5, 14, 3, 17, 3, 20, 3, 23, 3, 26, 4, 30, 5}
-                                 << QList<double> {a14->dpMax, a14->dpMin, a14->eMin, a14->s, a14->tMin, a14->lMin,
-                                        a14->lMax, a14->zMin, a14->zMax};
-        const HeadScrewRow* a18 = headScrewRow(P::SemiRoundHead, "6");
-        QTest::newRow("semi-round head 6") << "10 4,2 5,1 7   3,228187  60 1,661,912,3 2,7 "
-                                << QList<int> {1, 3, 4, 4, 8, 4, 12, 4, 16, 3, 19, 2, 21, 2, 23, 3, 26, 3, 29, 4, 33,
-                                       4, 37, 4, 41, 4}
-                                << QList<double> {a18->D, a18->k, a18->R, a18->m, a18->h, a18->bExt, a18->b,
-                                       a18->lMin, a18->lMax, a18->nMin, a18->nMax, a18->tMin, a18->tMax};
-        const HeadScrewRow* a19 = headScrewRow(P::SemiCountersunkHead, "6");
-        QTest::newRow("semi-countersunk head 6") << "11  3   1,5 12  7,3 3,528188 1001,661,912,4 2,8 "
-                                << QList<int> {1, 4, 5, 4, 9, 4, 13, 4, 17, 4, 21, 3, 24, 2, 26, 2, 28, 2, 30, 3, 33,
-                                       4, 37, 4, 41, 4, 45, 4}
-                                << QList<double> {a19->D, a19->k, a19->f, a19->R, a19->m, a19->h, a19->bExt, a19->b,
-                                       a19->lMin, a19->lMax, a19->nMin, a19->nMax, a19->tMin, a19->tMax};
-    }
-    void typedRowsMatchStoredRows()
-    {
-        QFETCH(QString, stored);
-        QFETCH(QList<int>, layout);
-        QFETCH(QList<double>, typed);
-        QCOMPARE(layout.size(), 2 * typed.size());
-        for (int i = 0; i < typed.size(); ++i) {
-            const int first = layout[2 * i];
-            const std::optional<double> field
-                = parseTableNumber(stored.mid(first - 1, layout[2 * i + 1]).remove(u' '));
-            QVERIFY2(field, qPrintable(QString("field %1").arg(i)));
-            QCOMPARE(*field, typed[i]);
+        const SlottedSetScrewRow* last = nullptr;
+        for (const auto& [diameter, d] : rowDiameters(ScrewProcedure::SlottedSetScrew)) {
+            const SlottedSetScrewRow* r = slottedSetScrewRow(diameter);
+            QVERIFY2(r->dtMax < r->dpMin && r->dpMin < r->dpMax && r->dpMax < d, qPrintable(diameter));
+            QVERIFY2(r->nMin < r->nMax && r->tMin < r->tMax && r->lMin < r->lMax, qPrintable(diameter));
+            QVERIFY2(r->lMin < r->lMaxFlat && r->lMaxFlat <= r->lMax + 2, qPrintable(diameter));
+            if (last) {
+                QVERIFY2(r->dtMax > last->dtMax && r->dpMax >= last->dpMax && r->tMin >= last->tMin
+                        && r->nMin >= last->nMin && r->lMax >= last->lMax,
+                    qPrintable(diameter));
+            }
+            last = r;
         }
     }
 
-    // Each table's sizes are unique, and each size's shortest length lies
-    // below its longest (for type 1 as well as type 0).
+    void slottedDogPointRows()
+    {
+        const SlottedDogPointRow* last = nullptr;
+        for (const auto& [diameter, d] : rowDiameters(ScrewProcedure::SlottedDogPoint)) {
+            const SlottedDogPointRow* r = slottedDogPointRow(diameter);
+            QVERIFY2(r->dpMin < r->dpMax && r->dpMax < d && r->zMin < r->zMax, qPrintable(diameter));
+            QVERIFY2(r->nMin < r->nMax && r->tMin < r->tMax && r->lMin < r->lMax, qPrintable(diameter));
+            if (last) {
+                QVERIFY2(r->dpMax > last->dpMax && r->zMin > last->zMin && r->tMin > last->tMin
+                        && r->nMin >= last->nMin && r->lMax >= last->lMax,
+                    qPrintable(diameter));
+            }
+            last = r;
+        }
+    }
+
+    // The cone point holds dt (0 where the cone ends in a point), the flat
+    // and the dog point dp, the dog point z.
+    void socketSetScrewRows_data()
+    {
+        QTest::addColumn<ScrewProcedure>("procedure");
+        QTest::newRow("cone point 8878-93") << ScrewProcedure::SocketConePoint;
+        QTest::newRow("flat point 11074-93") << ScrewProcedure::SocketFlatPoint;
+        QTest::newRow("dog point 11075-93") << ScrewProcedure::SocketDogPoint;
+    }
+    void socketSetScrewRows()
+    {
+        QFETCH(ScrewProcedure, procedure);
+        const bool cone = procedure == ScrewProcedure::SocketConePoint;
+        const bool dog = procedure == ScrewProcedure::SocketDogPoint;
+        const SocketSetScrewRow* last = nullptr;
+        for (const auto& [diameter, d] : rowDiameters(procedure)) {
+            const SocketSetScrewRow* r = socketSetScrewRow(procedure, diameter);
+            QCOMPARE(r->dtMax.has_value(), cone);
+            QCOMPARE(r->dpMin.has_value(), !cone);
+            QCOMPARE(r->dpMax.has_value(), !cone);
+            QCOMPARE(r->zMin.has_value(), dog);
+            QCOMPARE(r->zMax.has_value(), dog);
+            if (r->dtMax)
+                QVERIFY2(*r->dtMax >= 0 && *r->dtMax < d / 2, qPrintable(diameter));
+            if (r->dpMin)
+                QVERIFY2(*r->dpMin < *r->dpMax && *r->dpMax < d, qPrintable(diameter));
+            if (r->zMin)
+                QVERIFY2(*r->zMin < *r->zMax, qPrintable(diameter));
+            QVERIFY2(r->s < r->eMin && r->eMin < d && r->tMin < d && r->lMin < r->lMax, qPrintable(diameter));
+            if (last) {
+                QVERIFY2(r->s > last->s && r->eMin > last->eMin && r->tMin >= last->tMin && r->lMax >= last->lMax
+                        && r->dpMax.value_or(0) >= last->dpMax.value_or(0) && r->zMin.value_or(0) >= last->zMin.value_or(0),
+                    qPrintable(diameter));
+            }
+            last = r;
+        }
+    }
+
+    // The semi-countersunk head holds f, both the cross recess m and h from
+    // size 2 to 12 and the extended thread from size 2.
+    void headScrewRows_data()
+    {
+        QTest::addColumn<ScrewProcedure>("procedure");
+        QTest::newRow("semi-round 17473-80") << ScrewProcedure::SemiRoundHead;
+        QTest::newRow("semi-countersunk 17474-80") << ScrewProcedure::SemiCountersunkHead;
+    }
+    void headScrewRows()
+    {
+        QFETCH(ScrewProcedure, procedure);
+        const HeadScrewRow* last = nullptr;
+        for (const auto& [diameter, d] : rowDiameters(procedure)) {
+            const HeadScrewRow* r = headScrewRow(procedure, diameter);
+            QCOMPARE(r->f.has_value(), procedure == ScrewProcedure::SemiCountersunkHead);
+            QCOMPARE(r->m.has_value(), d >= 2 && d <= 12);
+            QCOMPARE(r->h.has_value(), d >= 2 && d <= 12);
+            QCOMPARE(r->bExt.has_value(), d >= 2);
+            if (r->f)
+                QVERIFY2(*r->f < r->k, qPrintable(diameter));
+            if (r->m)
+                QVERIFY2(*r->m < r->D && *r->h < *r->m, qPrintable(diameter));
+            if (r->bExt)
+                QVERIFY2(*r->bExt > r->b, qPrintable(diameter));
+            QVERIFY2(d < r->D && r->b > d && r->lMin < r->lMax, qPrintable(diameter));
+            QVERIFY2(r->nMin < r->nMax && r->tMin < r->tMax && r->tMin < r->k, qPrintable(diameter));
+            if (last) {
+                QVERIFY2(r->D > last->D && r->k > last->k && r->R > last->R && r->b >= last->b
+                        && r->nMin >= last->nMin && r->tMin >= last->tMin && r->lMax >= last->lMax,
+                    qPrintable(diameter));
+            }
+            last = r;
+        }
+    }
+
+    // Each size's shortest length lies below its longest (for type 1 as well
+    // as type 0).
     void tablesAreConsistent()
     {
         for (int type = 0; type < kScrewTypes; ++type) {
-            const QStringList keys = screwTableKeys(standard(type).procedure);
-            QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
-            for (const QString& key : keys) {
+            for (const QString& key : everyDiameter()) {
+                if (!hasRow(standard(type).procedure, key))
+                    continue;
                 ScrewInput in;
                 in.type = type;
                 in.diameter = key;

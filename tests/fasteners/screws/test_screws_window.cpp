@@ -5,50 +5,43 @@
 // material, and text typed into the lists.
 #include "common/ui/form_ui.h"
 #include "fasteners/screws/screws_standards.h"
-#include "tests/support/test_support.h"
-
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QPlainTextEdit>
+#include "tests/fasteners/screws/screws_controls.h"
+#include "tests/support/window_readers.h"
 
 using namespace Qt::StringLiterals;
 
-using testing_support::open;
+namespace screws_window_test {
+
+using namespace screws_controls;
 using testing_support::entries;
+using testing_support::open;
 using testing_support::pickEntry;
 using testing_support::retype;
 using testing_support::typeKeys;
+using window_readers::click;
 
-namespace {
+// The name of the drawing shown.
+QString drawingName(QWidget* w) { return drawing(w)->property("drawing").toString(); }
 
-QComboBox* list(QWidget* w, int n) { return child<QComboBox>(w, u"Комбо%1"_s.arg(n)); }
-QLineEdit* box(QWidget* w, int n) { return child<QLineEdit>(w, u"Текст%1"_s.arg(n)); }
-QLabel* mark(QWidget* w, int i) { return child<QLabel>(w, u"Метка0(%1)"_s.arg(i)); }
-QString drawing(QWidget* w) { return child<QLabel>(w, u"Рисунок2"_s)->property("drawing").toString(); }
+void clickThumbnail(QWidget* w, int type) { click(thumbnail(w, type)); }
 
-void click(QWidget* target) { QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center()); }
-void clickThumbnail(QWidget* w, int type) { click(child<QLabel>(w, u"И1(%1)"_s.arg(type))); }
-
-QStringList shownMarks(QWidget* w) { return testing_support::shownLabels(w, u"Метка0"_s, kScrewLabels); }
+// "i=caption" of every dimension label shown.
+QStringList shownMarks(QWidget* w) { return window_readers::shownLabels(w, dimensionLabel, kScrewLabels); }
 
 // Which of the execution, pitch and thread-length lists show, as "101",
 // each with its caption.
 QString optionLists(QWidget* w)
 {
     QString shown;
-    for (const auto& [n, caption] : { std::pair { 2, 2 }, { 3, 3 }, { 7, 7 } }) {
-        const bool visible = list(w, n)->isVisibleTo(w);
-        if (visible != child<QLabel>(w, u"Метка%1"_s.arg(caption))->isVisibleTo(w))
+    for (const auto& [list, caption] : { std::pair { executionList(w), executionLabel(w) },
+             { pitchList(w), pitchLabel(w) }, { threadLengthList(w), threadLengthLabel(w) } }) {
+        const bool visible = list->isVisibleTo(w);
+        if (visible != caption->isVisibleTo(w))
             return u"list and caption differ"_s;
         shown += visible ? u'1' : u'0';
     }
     return shown;
 }
-
-} // namespace
 
 class ScrewsWindowTest : public QObject {
     Q_OBJECT
@@ -61,28 +54,28 @@ private slots:
 
     void opening()
     {
-        QWidget* w = open(u"Winty"_s);
+        QWidget* w = open(kWindow);
         QCOMPARE(w->windowTitle(), u"Винты"_s);
         QVERIFY(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-        QVERIFY(child<QCheckBox>(w, u"Проверка1"_s)->isChecked());
-        QCOMPARE(list(w, 6)->count(), kScrewTypes);
-        QCOMPARE(list(w, 6)->currentText(), u" 1476-93"_s);
-        QCOMPARE(list(w, 4)->currentText(), u"1"_s);
-        QCOMPARE(entries(list(w, 1)), QStringList({ "2", "2,5", "3", "3,5", "4" }));
-        QCOMPARE(list(w, 1)->currentText(), u"2"_s);
-        QCOMPARE(entries(list(w, 5)), QStringList({ "сталь", "латунь", "алюминий", "бронза" }));
-        QCOMPARE(box(w, 1)->text(), u"1000"_s);
-        QCOMPARE(box(w, 3)->text(), u"Винт M1х2 ГОСТ 1476-93"_s);
-        QCOMPARE(box(w, 2)->text(), u"0,006936"_s);
+        QVERIFY(pinState(w)->isChecked());
+        QCOMPARE(standardList(w)->count(), kScrewTypes);
+        QCOMPARE(standardList(w)->currentText(), u" 1476-93"_s);
+        QCOMPARE(diameterList(w)->currentText(), u"1"_s);
+        QCOMPARE(entries(lengthList(w)), QStringList({ "2", "2,5", "3", "3,5", "4" }));
+        QCOMPARE(lengthList(w)->currentText(), u"2"_s);
+        QCOMPARE(entries(materialList(w)), QStringList({ "сталь", "латунь", "алюминий", "бронза" }));
+        QCOMPARE(count(w)->text(), u"1000"_s);
+        QCOMPARE(designationResult(w)->text(), u"Винт M1х2 ГОСТ 1476-93"_s);
+        QCOMPARE(massResult(w)->text(), u"0,006936"_s);
         QCOMPARE(shownMarks(w), QStringList({ "0=0,26 - 0,4", "1=ф0,1 max", "2=0,4 - 0,52", "3=M1", "4=2" }));
         QCOMPARE(optionLists(w), u"000"_s);
-        QCOMPARE(child<QWidget>(w, u"Пр1"_s)->pos(), QPoint(tw(120), tw(120)));
-        QCOMPARE(drawing(w), u"И0(0)"_s);
-        QCOMPARE(child<QPlainTextEdit>(w, u"Текст4"_s)->toPlainText(), screwStandard(0)->description);
+        QCOMPARE(chosenThumbnailFrame(w)->pos(), QPoint(tw(120), tw(120)));
+        QCOMPARE(drawingName(w), u"И0(0)"_s);
+        QCOMPARE(standardDescription(w)->toPlainText(), screwStandard(0)->description);
         // The labels of types 0 and 1 stand at their dimension lines.
         const QPoint places[] = { { 700, 290 }, { 2760, 290 }, { -120, 2770 }, { 2160, 2770 }, { 1680, 3210 } };
         for (int i = 0; i < 5; ++i)
-            QCOMPARE(mark(w, i)->pos(), QPoint(tw(places[i].x()), tw(places[i].y())));
+            QCOMPARE(dimensionLabel(w, i)->pos(), QPoint(tw(places[i].x()), tw(places[i].y())));
     }
 
     // Each thumbnail shows its standard: the list entry, the frame on the
@@ -107,23 +100,23 @@ private slots:
         QFETCH(QPoint, frame);
         QFETCH(QString, first);
         QFETCH(QString, last);
-        QWidget* w = open(u"Winty"_s);
+        QWidget* w = open(kWindow);
         clickThumbnail(w, type);
-        QCOMPARE(list(w, 6)->currentText(), entry);
-        QCOMPARE(child<QWidget>(w, u"Пр1"_s)->pos(), QPoint(tw(frame.x()), tw(frame.y())));
-        QCOMPARE(child<QWidget>(w, u"Пр1"_s)->pos(),
-            child<QWidget>(w, u"И1(%1)"_s.arg(type))->pos());
-        QCOMPARE(list(w, 4)->itemText(0), first);
-        QCOMPARE(list(w, 4)->itemText(list(w, 4)->count() - 1), last);
-        QCOMPARE(list(w, 4)->currentText(), first);
-        QCOMPARE(child<QPlainTextEdit>(w, u"Текст4"_s)->toPlainText(), screwStandard(type)->description);
-        QVERIFY(child<QLabel>(w, u"И1(%1)"_s.arg(type))->toolTip().startsWith(u"ВИНТЫ"));
-        QCOMPARE(drawing(w), u"И0(%1)"_s.arg(type));
+        QCOMPARE(standardList(w)->currentText(), entry);
+        QCOMPARE(chosenThumbnailFrame(w)->pos(), QPoint(tw(frame.x()), tw(frame.y())));
+        QCOMPARE(chosenThumbnailFrame(w)->pos(),
+            thumbnail(w, type)->pos());
+        QCOMPARE(diameterList(w)->itemText(0), first);
+        QCOMPARE(diameterList(w)->itemText(diameterList(w)->count() - 1), last);
+        QCOMPARE(diameterList(w)->currentText(), first);
+        QCOMPARE(standardDescription(w)->toPlainText(), screwStandard(type)->description);
+        QVERIFY(thumbnail(w, type)->toolTip().startsWith(u"ВИНТЫ"));
+        QCOMPARE(drawingName(w), u"И0(%1)"_s.arg(type));
         // The list chooses alike.
         clickThumbnail(w, 0);
-        pickEntry(list(w, 6), entry);
-        QCOMPARE(child<QWidget>(w, u"Пр1"_s)->pos(), QPoint(tw(frame.x()), tw(frame.y())));
-        QCOMPARE(list(w, 4)->currentText(), first);
+        pickEntry(standardList(w), entry);
+        QCOMPARE(chosenThumbnailFrame(w)->pos(), QPoint(tw(frame.x()), tw(frame.y())));
+        QCOMPARE(diameterList(w)->currentText(), first);
     }
 
     // The worked sizes, chosen with the mouse.
@@ -194,21 +187,21 @@ private slots:
         QFETCH(QString, designation);
         QFETCH(QString, mass);
         QFETCH(QString, drawing);
-        QWidget* w = open(u"Winty"_s);
+        QWidget* w = open(kWindow);
         clickThumbnail(w, type);
-        pickEntry(list(w, 4), diameter);
+        pickEntry(diameterList(w), diameter);
         if (!execution.isEmpty())
-            pickEntry(list(w, 2), execution);
+            pickEntry(executionList(w), execution);
         if (pitch == u"мелкий"_s)
-            pickEntry(list(w, 3), pitch);
-        pickEntry(list(w, 1), length);
+            pickEntry(pitchList(w), pitch);
+        pickEntry(lengthList(w), length);
         QCOMPARE(shownMarks(w), marks);
-        QCOMPARE(box(w, 3)->text(), designation);
-        QCOMPARE(box(w, 2)->text(), mass);
-        QCOMPARE(::drawing(w), drawing);
+        QCOMPARE(designationResult(w)->text(), designation);
+        QCOMPARE(massResult(w)->text(), mass);
+        QCOMPARE(drawingName(w), drawing);
         // The labels stand where the placement puts them for the execution.
         for (const ScrewLabelPlace& place : screwLabelPlaces(type, execution == u"2"_s ? 2 : 1))
-            QCOMPARE(mark(w, place.label)->pos(), QPoint(tw(place.place.x()), tw(place.place.y())));
+            QCOMPARE(dimensionLabel(w, place.label)->pos(), QPoint(tw(place.place.x()), tw(place.place.y())));
     }
 
     // Type 1 takes its own longest lengths of "1,2" and "4".
@@ -227,11 +220,11 @@ private slots:
         QFETCH(int, type);
         QFETCH(QString, diameter);
         QFETCH(QString, longest);
-        QWidget* w = open(u"Winty"_s);
+        QWidget* w = open(kWindow);
         clickThumbnail(w, type);
-        pickEntry(list(w, 4), diameter);
-        QCOMPARE(list(w, 1)->itemText(list(w, 1)->count() - 1), longest);
-        QCOMPARE(list(w, 1)->currentIndex(), 0);
+        pickEntry(diameterList(w), diameter);
+        QCOMPARE(lengthList(w)->itemText(lengthList(w)->count() - 1), longest);
+        QCOMPARE(lengthList(w)->currentIndex(), 0);
     }
 
     // The execution, pitch and thread-length lists follow the diameter of
@@ -256,26 +249,26 @@ private slots:
         QFETCH(int, type);
         QFETCH(QString, diameter);
         QFETCH(QString, shown);
-        QWidget* w = open(u"Winty"_s);
+        QWidget* w = open(kWindow);
         clickThumbnail(w, 18);
-        pickEntry(list(w, 4), u"10"_s);
-        pickEntry(list(w, 2), u"2"_s);
-        pickEntry(list(w, 3), u"мелкий"_s);
-        pickEntry(list(w, 7), u"удлиненная"_s);
+        pickEntry(diameterList(w), u"10"_s);
+        pickEntry(executionList(w), u"2"_s);
+        pickEntry(pitchList(w), u"мелкий"_s);
+        pickEntry(threadLengthList(w), u"удлиненная"_s);
         if (type != 18)
             clickThumbnail(w, type);
-        pickEntry(list(w, 4), diameter);
+        pickEntry(diameterList(w), diameter);
         QCOMPARE(optionLists(w), shown);
         const QString firsts[] = { u"1"_s, u"крупный"_s, u"нормальная"_s };
-        const int lists[] = { 2, 3, 7 };
+        const QComboBox* lists[] = { executionList(w), pitchList(w), threadLengthList(w) };
         for (int i = 0; i < 3; ++i) {
             if (shown[i] == u'0')
-                QCOMPARE(list(w, lists[i])->currentText(), firsts[i]);
+                QCOMPARE(lists[i]->currentText(), firsts[i]);
         }
         // Hidden lists count with their first entries.
         if (shown == u"000"_s && type >= 18) {
-            QVERIFY(!box(w, 3)->text().startsWith(u"Винт 2"_s));
-            QVERIFY(!box(w, 3)->text().contains(u'x'));
+            QVERIFY(!designationResult(w)->text().startsWith(u"Винт 2"_s));
+            QVERIFY(!designationResult(w)->text().contains(u'x'));
         }
     }
 
@@ -283,19 +276,19 @@ private slots:
     // execution goes back to "1" with its drawings and label places.
     void executionBackAtLargeSize()
     {
-        QWidget* w = open(u"Winty"_s);
+        QWidget* w = open(kWindow);
         clickThumbnail(w, 19);
-        pickEntry(list(w, 4), u"10"_s);
-        pickEntry(list(w, 2), u"2"_s);
-        pickEntry(list(w, 1), u"45"_s);
-        QCOMPARE(::drawing(w), u"И2(19)"_s);
-        QCOMPARE(mark(w, 4)->pos(), QPoint(tw(4220), tw(2620)));
-        pickEntry(list(w, 4), u"14"_s);
-        QVERIFY(!list(w, 2)->isVisibleTo(w));
-        QCOMPARE(list(w, 2)->currentText(), u"1"_s);
-        QVERIFY(::drawing(w) == u"И0(19)"_s || ::drawing(w) == u"И3(19)"_s);
-        QCOMPARE(mark(w, 4)->pos(), QPoint(tw(1920), tw(1080)));
-        QVERIFY(box(w, 3)->text().startsWith(u"Винт M14"_s));
+        pickEntry(diameterList(w), u"10"_s);
+        pickEntry(executionList(w), u"2"_s);
+        pickEntry(lengthList(w), u"45"_s);
+        QCOMPARE(drawingName(w), u"И2(19)"_s);
+        QCOMPARE(dimensionLabel(w, 4)->pos(), QPoint(tw(4220), tw(2620)));
+        pickEntry(diameterList(w), u"14"_s);
+        QVERIFY(!executionList(w)->isVisibleTo(w));
+        QCOMPARE(executionList(w)->currentText(), u"1"_s);
+        QVERIFY(drawingName(w) == u"И0(19)"_s || drawingName(w) == u"И3(19)"_s);
+        QCOMPARE(dimensionLabel(w, 4)->pos(), QPoint(tw(1920), tw(1080)));
+        QVERIFY(designationResult(w)->text().startsWith(u"Винт M14"_s));
     }
 
     // The thread-length label of the head types matches the drawing as soon
@@ -309,10 +302,10 @@ private slots:
     void threadLabelOnShowing()
     {
         QFETCH(int, type);
-        QWidget* w = open(u"Winty"_s);
+        QWidget* w = open(kWindow);
         clickThumbnail(w, type);
-        const bool fullThread = ::drawing(w).startsWith(u"И3"_s);
-        QCOMPARE(mark(w, kThreadLabel)->isVisibleTo(w), !fullThread);
+        const bool fullThread = drawingName(w).startsWith(u"И3"_s);
+        QCOMPARE(dimensionLabel(w, kThreadLabel)->isVisibleTo(w), !fullThread);
     }
 
     // A standard without tables shows its description, drawing and
@@ -328,27 +321,27 @@ private slots:
     void standardsWithoutTables()
     {
         QFETCH(int, type);
-        QWidget* w = open(u"Winty"_s);
+        QWidget* w = open(kWindow);
         clickThumbnail(w, 19);
-        pickEntry(list(w, 6), screwStandard(type)->listText);
-        QCOMPARE(list(w, 4)->currentText(), screwStandard(type)->diameters.first());
-        QCOMPARE(drawing(w), u"И0(%1)"_s.arg(type));
+        pickEntry(standardList(w), screwStandard(type)->listText);
+        QCOMPARE(diameterList(w)->currentText(), screwStandard(type)->diameters.first());
+        QCOMPARE(drawingName(w), u"И0(%1)"_s.arg(type));
         QCOMPARE(shownMarks(w), QStringList());
-        QCOMPARE(list(w, 1)->count(), 0);
-        QVERIFY(list(w, 1)->currentText().isEmpty());
-        QVERIFY(box(w, 3)->text().isEmpty());
-        QVERIFY(box(w, 2)->text().isEmpty());
+        QCOMPARE(lengthList(w)->count(), 0);
+        QVERIFY(lengthList(w)->currentText().isEmpty());
+        QVERIFY(designationResult(w)->text().isEmpty());
+        QVERIFY(massResult(w)->text().isEmpty());
         QCOMPARE(optionLists(w), u"000"_s);
         // Back to a standard with tables, everything is computed again.
         clickThumbnail(w, 0);
-        QCOMPARE(box(w, 3)->text(), u"Винт M1х2 ГОСТ 1476-93"_s);
+        QCOMPARE(designationResult(w)->text(), u"Винт M1х2 ГОСТ 1476-93"_s);
     }
 
     // The count and the material recompute at each keystroke; what cannot
     // be read leaves no mass, and the labels and designation stay current.
     void countAndMaterial_data()
     {
-        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("typedCount");
         QTest::addColumn<QString>("material");
         QTest::addColumn<bool>("picked");
         QTest::addColumn<QString>("mass");
@@ -361,21 +354,21 @@ private slots:
     }
     void countAndMaterial()
     {
-        QFETCH(QString, count);
+        QFETCH(QString, typedCount);
         QFETCH(QString, material);
         QFETCH(bool, picked);
         QFETCH(QString, mass);
-        QWidget* w = open(u"Winty"_s);
-        pickEntry(list(w, 4), u"6"_s);
-        pickEntry(list(w, 1), u"20"_s);
-        QCOMPARE(box(w, 2)->text(), u"3,083"_s);
+        QWidget* w = open(kWindow);
+        pickEntry(diameterList(w), u"6"_s);
+        pickEntry(lengthList(w), u"20"_s);
+        QCOMPARE(massResult(w)->text(), u"3,083"_s);
         if (picked)
-            pickEntry(list(w, 5), material);
+            pickEntry(materialList(w), material);
         else
-            retype(list(w, 5), material);
-        retype(box(w, 1), count);
-        QCOMPARE(box(w, 2)->text(), mass);
-        QCOMPARE(box(w, 3)->text(), u"Винт M6х20 ГОСТ 1476-93"_s);
+            retype(materialList(w), material);
+        retype(count(w), typedCount);
+        QCOMPARE(massResult(w)->text(), mass);
+        QCOMPARE(designationResult(w)->text(), u"Винт M6х20 ГОСТ 1476-93"_s);
         QCOMPARE(shownMarks(w).size(), 5);
     }
 
@@ -384,51 +377,54 @@ private slots:
     // that the list does not offer is computed with its own lengths.
     void typedIntoLists()
     {
-        QWidget* w = open(u"Winty"_s);
-        pickEntry(list(w, 4), u"6"_s);
-        retype(list(w, 4), u"7"_s);
-        QVERIFY(box(w, 3)->text().isEmpty());
-        QVERIFY(box(w, 2)->text().isEmpty());
-        QCOMPARE(list(w, 1)->count(), 0);
+        QWidget* w = open(kWindow);
+        pickEntry(diameterList(w), u"6"_s);
+        retype(diameterList(w), u"7"_s);
+        QVERIFY(designationResult(w)->text().isEmpty());
+        QVERIFY(massResult(w)->text().isEmpty());
+        QCOMPARE(lengthList(w)->count(), 0);
         for (int i = 0; i < kScrewLabels; ++i)
-            QVERIFY(mark(w, i)->text().isEmpty());
+            QVERIFY(dimensionLabel(w, i)->text().isEmpty());
 
-        retype(list(w, 4), u"6"_s);
-        QCOMPARE(list(w, 4)->currentIndex(), 9);
-        retype(list(w, 1), u"25"_s);
-        QCOMPARE(box(w, 3)->text(), u"Винт M6х25 ГОСТ 1476-93"_s);
-        retype(list(w, 1), u"23"_s);
-        QVERIFY(box(w, 3)->text().isEmpty());
-        QVERIFY(box(w, 2)->text().isEmpty());
-        retype(list(w, 1), u"x"_s);
-        QVERIFY(box(w, 3)->text().isEmpty());
-        QVERIFY(box(w, 2)->text().isEmpty());
+        retype(diameterList(w), u"6"_s);
+        QCOMPARE(diameterList(w)->currentIndex(), 9);
+        retype(lengthList(w), u"25"_s);
+        QCOMPARE(designationResult(w)->text(), u"Винт M6х25 ГОСТ 1476-93"_s);
+        retype(lengthList(w), u"23"_s);
+        QVERIFY(designationResult(w)->text().isEmpty());
+        QVERIFY(massResult(w)->text().isEmpty());
+        retype(lengthList(w), u"x"_s);
+        QVERIFY(designationResult(w)->text().isEmpty());
+        QVERIFY(massResult(w)->text().isEmpty());
 
         clickThumbnail(w, 18);
-        retype(list(w, 4), u"1,4"_s);
-        QCOMPARE(list(w, 1)->itemText(0), u"2"_s);
-        QCOMPARE(list(w, 1)->itemText(list(w, 1)->count() - 1), u"11"_s);
-        QCOMPARE(box(w, 3)->text(), u"Винт M1,4х2 ГОСТ 17473-80"_s);
-        QVERIFY(!box(w, 2)->text().isEmpty());
+        retype(diameterList(w), u"1,4"_s);
+        QCOMPARE(lengthList(w)->itemText(0), u"2"_s);
+        QCOMPARE(lengthList(w)->itemText(lengthList(w)->count() - 1), u"11"_s);
+        QCOMPARE(designationResult(w)->text(), u"Винт M1,4х2 ГОСТ 17473-80"_s);
+        QVERIFY(!massResult(w)->text().isEmpty());
 
-        retype(list(w, 6), u"1234"_s);
-        QVERIFY(box(w, 3)->text().isEmpty());
-        QVERIFY(box(w, 2)->text().isEmpty());
+        retype(standardList(w), u"1234"_s);
+        QVERIFY(designationResult(w)->text().isEmpty());
+        QVERIFY(massResult(w)->text().isEmpty());
     }
 
     void printKeyDoesNothing()
     {
-        QWidget* w = open(u"Winty"_s);
-        pickEntry(list(w, 4), u"6"_s);
-        const QString designation = box(w, 3)->text();
-        const QString mass = box(w, 2)->text();
-        click(child<QPushButton>(w, u"Комманда2"_s));
+        QWidget* w = open(kWindow);
+        pickEntry(diameterList(w), u"6"_s);
+        const QString designation = designationResult(w)->text();
+        const QString mass = massResult(w)->text();
+        click(printKey(w));
         QVERIFY(w->isVisible());
-        QCOMPARE(box(w, 3)->text(), designation);
-        QCOMPARE(box(w, 2)->text(), mass);
+        QCOMPARE(designationResult(w)->text(), designation);
+        QCOMPARE(massResult(w)->text(), mass);
         QVERIFY(testing_support::takeMessages().isEmpty());
     }
 };
 
+} // namespace screws_window_test
+
+using screws_window_test::ScrewsWindowTest;
 LARBEN_TEST_MAIN(ScrewsWindowTest)
 #include "test_screws_window.moc"

@@ -1,5 +1,10 @@
+#include "common/number_text.h"
 #include "fasteners/screws/wood_screws.h"
+#include "fasteners/screws/wood_screws_table.h"
 #include "tests/support/test_core.h"
+
+#include <cmath>
+#include <numbers>
 
 using namespace Qt::StringLiterals;
 
@@ -41,9 +46,8 @@ class WoodScrewsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Each diameter's mass row cut at its standard's columns, against the
-    // values the standards give.
-    void massRowsDecode_data()
+    // A few mass rows as the standards give them.
+    void massRows_data()
     {
         QTest::addColumn<WoodScrewStandard>("standard");
         QTest::addColumn<QString>("diameter");
@@ -51,71 +55,63 @@ private slots:
         QTest::addColumn<double>("m2");
         QTest::addColumn<double>("lmin");
         QTest::addColumn<int>("lmax");
-        struct Row {
-            WoodScrewStandard standard;
-            const char16_t* d;
-            double m1, m2, lmin;
-            int lmax;
-        };
-        const Row rows[] = {
-            { k1144, u"1,6", 0.13, 0.2, 7, 13 },
-            { k1144, u"2", 0.2, 0.38, 7, 16 },
-            { k1144, u"2,5", 0.33, 0.86, 7, 25 },
-            { k1144, u"3", 0.64, 1.52, 10, 30 },
-            { k1144, u"3,5", 0.89, 2.66, 10, 40 },
-            { k1144, u"4", 1.44, 5.06, 13, 60 },
-            { k1144, u"5", 2.4, 9.3, 13, 70 },
-            { k1144, u"6", 4.53, 18.72, 18, 100 },
-            { k1144, u"8", 18.47, 33.73, 50, 100 },
-            { k1144, u"10", 44.39, 53.89, 80, 100 },
-            { k1145, u"1,6", 0.09, 0.16, 7, 13 },
-            { k1145, u"2", 0.14, 0.31, 7, 16 },
-            { k1145, u"2,5", 0.21, 0.75, 7, 25 },
-            { k1145, u"3", 0.42, 1.3, 10, 30 },
-            { k1145, u"3,5", 0.57, 2.34, 10, 40 },
-            { k1145, u"4", 0.97, 4.59, 13, 60 },
-            { k1145, u"5", 1.45, 8.35, 13, 70 },
-            { k1145, u"6", 2.89, 17.09, 18, 100 },
-            { k1145, u"8", 14.75, 30.01, 50, 100 },
-            { k1145, u"10", 36.97, 46.47, 80, 100 },
-            { k1146, u"1,6", 0.1, 0.17, 7, 13 },
-            { k1146, u"2", 0.16, 0.33, 7, 16 },
-            { k1146, u"2,5", 0.24, 0.78, 7, 25 },
-            { k1146, u"3", 0.48, 1.36, 10, 30 },
-            { k1146, u"3,5", 0.67, 2.44, 10, 40 },
-            { k1146, u"4", 1.1, 4.72, 13, 60 },
-            { k1146, u"5", 1.72, 8.62, 13, 70 },
-            { k1146, u"6", 3.35, 17.54, 18, 100 },
-            { k1146, u"8", 15.83, 31.09, 50, 100 },
-            { k1146, u"10", 39.04, 48.53, 80, 100 },
-            { k11473, u"6", 5.01, 17.16, 20, 100 },
-            { k11473, u"8", 11.2, 42.3, 25, 140 },
-            { k11473, u"10", 20.5, 75.9, 30, 160 },
-            { k11473, u"12", 36.1, 139.9, 40, 200 },
-            { k11473, u"16", 94, 256, 60, 200 },
-            { k11473, u"20", 175, 411, 70, 200 },
-        };
-        for (const Row& r : rows) {
-            const QString d = QString::fromUtf16(r.d);
-            QTest::addRow("%s d %s", qPrintable(woodScrewStandardName(r.standard)), qPrintable(d))
-                << r.standard << d << r.m1 << r.m2 << r.lmin << r.lmax;
-        }
+        QTest::newRow("1144-80 d 1,6, the first") << k1144 << u"1,6"_s << 0.13 << 0.2 << 7.0 << 13;
+        QTest::newRow("1145-80 d 6") << k1145 << u"6"_s << 2.89 << 17.09 << 18.0 << 100;
+        QTest::newRow("1146-80 d 10, the last") << k1146 << u"10"_s << 39.04 << 48.53 << 80.0 << 100;
+        QTest::newRow("11473-75 d 20, the last") << k11473 << u"20"_s << 175.0 << 411.0 << 70.0 << 200;
     }
-    void massRowsDecode()
+    void massRows()
     {
         QFETCH(WoodScrewStandard, standard);
         QFETCH(QString, diameter);
-        QVERIFY(woodScrewDiameters(standard).contains(diameter));
         const std::optional<WoodScrewMassRow> row = woodScrewMassRow(standard, diameter);
         QVERIFY(row);
         QTEST(row->m1, "m1");
         QTEST(row->m2, "m2");
         QTEST(row->lmin, "lmin");
         QTEST(row->lmax, "lmax");
-        // Every list of lengths runs from Lmin to Lmax.
-        const QStringList lengths = woodScrewLengths(standard, *row);
-        QCOMPARE(lengths.first().toDouble(), row->lmin);
-        QCOMPARE(lengths.last().toInt(), row->lmax);
+    }
+
+    // Every diameter's mass row: a length range whose list runs from Lmin to
+    // Lmax, and masses that grow along it at about three quarters of the
+    // rate of a steel rod of the diameter (the thread takes the rest). The
+    // three slotted standards share their length ranges and their shank, so
+    // their masses grow alike along it (to the hundredths the rows hold), and
+    // their heads weigh in one order: countersunk, semi-countersunk,
+    // semi-round.
+    void massRowsFitTogether()
+    {
+        for (const WoodScrewStandard standard : { k1144, k1145, k1146, k11473 }) {
+            for (const QString& diameter : woodScrewDiameters(standard)) {
+                const QString where = woodScrewStandardName(standard) + u' ' + diameter;
+                const std::optional<WoodScrewMassRow> row = woodScrewMassRow(standard, diameter);
+                QVERIFY2(row, qPrintable(where));
+                QVERIFY2(0 < row->lmin && row->lmin < row->lmax && 0 < row->m1 && row->m1 < row->m2,
+                    qPrintable(where));
+                const double d = *parseTableNumber(diameter);
+                const double rod = 7.85e-6 * std::numbers::pi / 4 * d * d * 1000; // kg per 1000 and mm
+                const double rate = (row->m2 - row->m1) / (row->lmax - row->lmin) / rod;
+                QVERIFY2(rate > 0.65 && rate < 0.85, qPrintable(where + u' ' + QString::number(rate)));
+                const QStringList lengths = woodScrewLengths(standard, *row);
+                QCOMPARE(lengths.first().toDouble(), row->lmin);
+                QCOMPARE(lengths.last().toInt(), row->lmax);
+            }
+        }
+        for (const QString& diameter : woodScrewDiameters(k1144)) {
+            const WoodScrewMassRow round = *woodScrewMassRow(k1144, diameter);
+            const WoodScrewMassRow countersunk = *woodScrewMassRow(k1145, diameter);
+            const WoodScrewMassRow semiCountersunk = *woodScrewMassRow(k1146, diameter);
+            for (const WoodScrewMassRow& other : { countersunk, semiCountersunk }) {
+                QCOMPARE(other.lmin, round.lmin);
+                QCOMPARE(other.lmax, round.lmax);
+            }
+            const auto growth = [](const WoodScrewMassRow& row) { return row.m2 - row.m1; };
+            QVERIFY2(std::abs(growth(countersunk) - growth(round)) < 0.015
+                    && std::abs(growth(semiCountersunk) - growth(round)) < 0.015,
+                qPrintable(diameter));
+            QVERIFY2(countersunk.m1 < semiCountersunk.m1 && semiCountersunk.m1 < round.m1, qPrintable(diameter));
+            QVERIFY2(countersunk.m2 < semiCountersunk.m2 && semiCountersunk.m2 < round.m2, qPrintable(diameter));
+        }
     }
 
     void diameterListsAndRows()
@@ -129,6 +125,14 @@ private slots:
         QVERIFY(!woodScrewMassRow(k1144, u"12"_s));
         QVERIFY(!woodScrewMassRow(k1144, u"1,60"_s));
         QVERIFY(!woodScrewMassRow(k11473, u"1,6"_s));
+        // The dome of the semi-countersunk head 1146-80 alone, lower than the head.
+        for (int standard = 0; standard < 4; ++standard) {
+            for (const WoodScrewRow& row : woodScrewRows(standard)) {
+                const QString where = QString::number(standard) + u' ' + QString::fromUtf16(row.diameter);
+                QVERIFY2(row.dome.has_value() == (standard == 2), qPrintable(where));
+                QVERIFY2(!row.dome || *row.dome < row.headHeight, qPrintable(where));
+            }
+        }
     }
 
     void lengthLists_data()

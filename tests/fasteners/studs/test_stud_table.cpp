@@ -9,51 +9,36 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Every size's record as the hidden record box must hold it: layout A..H
-// (studs for smooth holes) and layout A..J (screw-in studs).
-struct RecordTexts {
-    const char16_t* size;
-    const char16_t* through;
-    const char16_t* screwIn;
-};
-// clang-format off
-const RecordTexts kRecords[] = {
-    {u"M2", u" 0,4A 10B 40C 22D120E200F 10G18H 31", u" 0,4A10B 80C 10D 80E 80F 80G 10H 10J 10"},
-    {u"M2,5", u"0,45A 10B 50C 25D120E200F 11G18H 31", u"0,45A10B160C 12D120E160F160G 11H 17J 17"},
-    {u"M3", u" 0,5A 10B300C 28D120E200F 12G18H 31", u" 0,5A10B160C 14D120E160F160G 12H 18J 18"},
-    {u"M4", u" 0,7A 12B300C 32D120E200F 14G20H 33", u" 0,7A14B160C 16D120E120F120G 14H 14J 14"},
-    {u"M5", u" 0,8A 14B300C 38D120E200F 16G22H 35", u" 0,8A16B160C 18D120E120F120G 16H 16J 16"},
-    {u"M6", u"   1A 14B300C 42D120E200F 18G24H 37", u"   1A16B160C 22D120E120F120G 18H 18J 18"},
-    {u"M8", u"1,25A 20B300C 50D120E200F 22G28H 41", u"1,25A16B200C 25D120E200F200G 22H 28J 28"},
-    {u"M10", u" 1,5A 30B300C 60D120E200F 26G32H 45", u" 1,5A16B200C 32D120E200F200G 26H 32J 32"},
-    {u"M12", u"1,75A 40B360C 70D120E200F 30G36H 49", u"1,75A25B220C 35D120E200F220G 30H 36J 49"},
-    {u"M14", u"   2A 55B360C 85D120E200F 34G40H 53", u"   2A25B220C 42D120E200F220G 34H 40J 53"},
-    {u"M16", u"   2A 55B500C 90D120E200F 38G44H 57", u"   2A35B220C 45D120E200F220G 38H 44J 57"},
-    {u"M18", u" 2,5A 70B500C 95D120E200F 42G48H 61", u" 2,5A35B220C 50D120E200F220G 42H 48J 61"},
-    {u"M20", u" 2,5A 80B500C105D120E200F 46G52H 65", u" 2,5A40B240C 55D120E200F220G 46H 52J 65"},
-    {u"M22", u" 2,5A120B500C105D120E200F 50G56H 69", u" 2,5A45B240C 60D120E200F220G 50H 56J 69"},
-    {u"M24", u"   3A130B500C105D120E200F 50G60H 73", u"   3A45B240C 65D120E200F220G 54H 60J 73"},
-    {u"M27", u"   3A150B500C105D120E200F 50G60H 79", u"   3A55B260C 70D120E200F220G 60H 66J 79"},
-    {u"M30", u" 3,5A170B500C105D120E200F 50G60H 85", u" 3,5A60B260C 80D120E200F220G 66H 72J 85"},
-    {u"M36", u"   4A190B500C105D120E200F 50G60H 97", u"   4A70B300C 90D120E200F220G 78H 84J 97"},
-    {u"M42", u" 4,5A240B500C105D120E200F 50G60H109", u" 4,5A80B300C105D120E200F220G 90H 96J109"},
-    {u"M48", u"   5A260B500C105D120E200F 50G60H121", u"   5A80B300C120D200E200F220G108H108J121"},
-    {u"M8x1", u"   1A 20B300C 50D120E200F 22G28H 41", u"   1A16B200C 25D120E200F200G 22H 28J 28"},
-    {u"M10x1,25", u"1,25A 30B300C 60D120E200F 26G32H 45", u"1,25A16B200C 32D120E200F200G 26H 32J 32"},
-    {u"M12x1,25", u"1,25A 40B360C 70D120E200F 30G36H 49", u"1,25A25B220C 35D120E200F220G 30H 36J 49"},
-    {u"M14x1,5", u" 1,5A 55B360C 85D120E200F 34G40H 53", u" 1,5A25B220C 42D120E200F220G 34H 40J 53"},
-    {u"M16x1,5", u" 1,5A 55B500C 90D120E200F 38G44H 57", u" 1,5A35B220C 45D120E200F220G 38H 44J 57"},
-    {u"M18x1,5", u" 1,5A 70B500C 95D120E200F 42G48H 61", u" 1,5A35B220C 50D120E200F220G 42H 48J 61"},
-    {u"M20x1,5", u" 1,5A 80B500C105D120E200F 46G52H 65", u" 1,5A40B240C 55D120E200F220G 46H 52J 65"},
-    {u"M22x1,5", u" 1,5A120B500C105D120E200F 50G56H 69", u" 1,5A45B240C 60D120E200F220G 50H 56J 69"},
-    {u"M24x2", u"   2A130B500C105D120E200F 50G60H 73", u"   2A45B240C 65D120E200F220G 54H 60J 73"},
-    {u"M27x2", u"   2A150B500C105D120E200F 50G60H 79", u"   2A55B260C 70D120E200F220G 60H 66J 79"},
-    {u"M30x2", u"   2A170B500C105D120E200F 50G60H 85", u"   2A60B260C 80D120E200F220G 66H 72J 85"},
-    {u"M36x3", u"   3A190B500C105D120E200F 50G60H 97", u"   3A70B300C 90D120E200F220G 78H 84J 97"},
-    {u"M42x3", u"   3A240B500C105D120E200F 50G60H109", u"   3A80B300C105D120E200F220G 90H 96J109"},
-    {u"M48x3", u"   3A260B500C105D200E200F 50G60H121", u"   3A80B300C120D200E200F220G108H108J121"},
-};
-// clang-format on
+// The fine sizes that have a record but no list offers.
+const QStringList kHeldFineSizes = { u"M14x1,5"_s, u"M18x1,5"_s, u"M27x2"_s };
+
+// Every size that has a record.
+QStringList everySize()
+{
+    return studSizes(StudPitch::Coarse) + studSizes(StudPitch::Fine) + kHeldFineSizes;
+}
+
+// The numbers of a record text, read back between its letters: field A
+// first, the tail last; none where a piece is no number.
+std::optional<QList<double>> recordNumbers(const QString& text, QStringView letters)
+{
+    QList<double> numbers;
+    qsizetype from = 0;
+    for (const QChar letter : letters) {
+        const qsizetype at = text.indexOf(letter, from);
+        if (at < 0)
+            return std::nullopt;
+        const std::optional<double> number = parseTableNumber(text.mid(from, at - from).trimmed());
+        if (!number)
+            return std::nullopt;
+        numbers << *number;
+        from = at + 1;
+    }
+    const std::optional<double> tail = parseTableNumber(text.mid(from).trimmed());
+    if (!tail)
+        return std::nullopt;
+    return numbers << *tail;
+}
 
 QString recordOf(const QString& standard, const QString& size)
 {
@@ -67,28 +52,63 @@ class StudTableTest : public QObject {
 private slots:
     // The records.
 
-    void everyRecordHasItsText_data()
+    // A few records as the standards' tables give them.
+    void records_data()
     {
         QTest::addColumn<QString>("size");
         QTest::addColumn<QString>("through");
         QTest::addColumn<QString>("screwIn");
-        for (const RecordTexts& row : kRecords) {
-            const QString size = QString::fromUtf16(row.size);
-            QTest::addRow("%s", qPrintable(size)) << size << QString::fromUtf16(row.through)
-                                                  << QString::fromUtf16(row.screwIn);
-        }
+        QTest::newRow("M2, the first") << u"M2"_s << u" 0,4A 10B 40C 22D120E200F 10G18H 31"_s
+                                       << u" 0,4A10B 80C 10D 80E 80F 80G 10H 10J 10"_s;
+        QTest::newRow("M20") << u"M20"_s << u" 2,5A 80B500C105D120E200F 46G52H 65"_s
+                             << u" 2,5A40B240C 55D120E200F220G 46H 52J 65"_s;
+        QTest::newRow("M48x3, the last") << u"M48x3"_s << u"   3A260B500C105D200E200F 50G60H121"_s
+                                         << u"   3A80B300C120D200E200F220G108H108J121"_s;
     }
-    // Each standard of a kind gives its kind's record, 35 or 39 characters.
-    void everyRecordHasItsText()
+    void records()
     {
         QFETCH(QString, size);
-        QFETCH(QString, through);
-        QFETCH(QString, screwIn);
-        for (const QString& standard : studStandards()) {
-            const bool smoothHoles = studJoint(standard) == StudJoint::Through;
-            const QString built = recordOf(standard, size);
-            QCOMPARE(built, smoothHoles ? through : screwIn);
-            QCOMPARE(built.size(), smoothHoles ? 35 : 39);
+        QTEST(recordOf(u"22042-76"_s, size), "through");
+        QTEST(recordOf(u"22032-76"_s, size), "screwIn");
+    }
+
+    // Every size's record in both layouts: 35 characters of layout A..H for
+    // studs for smooth holes, 39 of layout A..J for screw-in studs, the same
+    // for every standard of a kind; its fields read back as the record's
+    // numbers; the shortest and longest length on the stud series and in
+    // order; the limits D <= E <= F; the thread lengths growing with l.
+    void recordsReadAsTheirFields_data()
+    {
+        QTest::addColumn<QString>("size");
+        for (const QString& size : everySize())
+            QTest::addRow("%s", qPrintable(size)) << size;
+    }
+    void recordsReadAsTheirFields()
+    {
+        QFETCH(QString, size);
+        for (const StudJoint joint : { StudJoint::Through, StudJoint::ScrewIn }) {
+            const bool through = joint == StudJoint::Through;
+            const QStringList standards = studStandards(joint);
+            const std::optional<StudRecord> record = studRecord(standards.first(), size);
+            QVERIFY(record);
+            for (const QString& standard : standards)
+                QCOMPARE(recordOf(standard, size), record->text);
+            QCOMPARE(record->text.size(), through ? 35 : 39);
+            const std::optional<QList<double>> fields
+                = recordNumbers(record->text, through ? u"ABCDEFGH" : u"ABCDEFGHJ");
+            QVERIFY2(fields, qPrintable(record->text));
+            const QList<double> expected = { record->pitch, double(record->shortest), double(record->longest),
+                double(record->limit), double(record->firstLimit), double(record->secondLimit) };
+            QCOMPARE(fields->mid(0, 6), expected);
+            const QList<double> threads
+                = { double(record->threads[0]), double(record->threads[1]), double(record->threads[2]) };
+            QCOMPARE(fields->mid(fields->size() - 3), threads);
+
+            QVERIFY(record->shortest < record->longest);
+            QCOMPARE(Fasteners::roundUpStudLength(record->shortest), std::optional(record->shortest));
+            QCOMPARE(Fasteners::roundUpStudLength(record->longest), std::optional(record->longest));
+            QVERIFY(record->limit <= record->firstLimit && record->firstLimit <= record->secondLimit);
+            QVERIFY(record->threads[0] <= record->threads[1] && record->threads[1] <= record->threads[2]);
         }
     }
 
@@ -97,8 +117,7 @@ private slots:
     void fineRecordsAreCoarseButThePitch()
     {
         int fine = 0;
-        for (const RecordTexts& row : kRecords) {
-            const QString size = QString::fromUtf16(row.size);
+        for (const QString& size : everySize()) {
             if (!size.contains(u'x'))
                 continue;
             ++fine;

@@ -1,42 +1,35 @@
+// The studs window as its user drives it: options clicked, entries picked
+// from the opened lists, texts emptied with Backspace, and what the sketch,
+// labels and boxes show.
 #include "common/ui/form_ui.h"
 #include "fasteners/studs/stud_table.h"
-#include "tests/support/test_support.h"
-
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QRadioButton>
+#include "tests/fasteners/studs/studs_controls.h"
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace studs_window_test {
+
+using namespace studs_controls;
 
 QImage sketchOf(const QString& file)
 {
     return picture(u":/fasteners/"_s + file, QSize(tw(3135), tw(1575))).toImage();
 }
 
-} // namespace
-
 class StudsWindowTest : public QObject {
     Q_OBJECT
 
     QWidget* w = nullptr;
 
-    QComboBox* combo(const char* name) const { return child<QComboBox>(w, QString::fromUtf8(name)); }
-    QLabel* label(const char* name) const { return child<QLabel>(w, QString::fromUtf8(name)); }
-    QLineEdit* field(const char* name) const { return child<QLineEdit>(w, QString::fromUtf8(name)); }
-    QRadioButton* option(const char* name) const { return child<QRadioButton>(w, QString::fromUtf8(name)); }
-
-    QImage shownSketch() const { return label("Рисунок1")->pixmap().toImage(); }
+    QImage shownSketch() const { return sketch(w)->pixmap().toImage(); }
 
     // Standard, size and length picked from their opened lists.
     void choose(const QString& standard, const QString& size, const QString& length)
     {
-        if (combo("Комбо1")->currentText() != standard)
-            testing_support::pickEntry(combo("Комбо1"), standard);
-        testing_support::pickEntry(combo("DD"), size);
-        testing_support::pickEntry(combo("LL"), length);
+        if (standardList(w)->currentText() != standard)
+            testing_support::pickEntry(standardList(w), standard);
+        testing_support::pickEntry(sizeList(w), size);
+        testing_support::pickEntry(lengthList(w), length);
     }
 
     void backspaceAll(QWidget* box, int times)
@@ -45,10 +38,16 @@ class StudsWindowTest : public QObject {
             QTest::keyClick(box, Qt::Key_Backspace);
     }
 
+    void chooseExecution(bool reducedShank)
+    {
+        QRadioButton* option = reducedShank ? executionTwoOption(w) : executionOneOption(w);
+        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, 8));
+    }
+
 private slots:
     void init()
     {
-        w = testing_support::open(u"ФормаШпильки"_s);
+        w = testing_support::open(kWindow);
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
         testing_support::takeMessages();
@@ -61,57 +60,58 @@ private slots:
 
     void opensWithNothingChosen()
     {
-        QCOMPARE(combo("Комбо1")->currentText(), u"22032-76"_s);
-        QCOMPARE(combo("Комбо1")->toolTip(), studStandardKind(u"22032-76"_s));
-        QVERIFY(option("Опция3")->isChecked());
-        QVERIFY(option("Опция1")->isChecked());
-        QCOMPARE(combo("DD")->count(), 20);
-        QCOMPARE(combo("DD")->currentText(), QString());
-        QCOMPARE(combo("LL")->currentText(), QString());
-        QCOMPARE(field("Текст6")->text(), u"1000"_s);
-        QCOMPARE(combo("Комбо2")->currentText(), u"сталь"_s);
+        QCOMPARE(standardList(w)->currentText(), u"22032-76"_s);
+        QCOMPARE(standardList(w)->toolTip(), studStandardKind(u"22032-76"_s));
+        QVERIFY(executionOneOption(w)->isChecked());
+        QVERIFY(coarsePitchOption(w)->isChecked());
+        QCOMPARE(sizeList(w)->count(), 20);
+        QCOMPARE(sizeList(w)->currentText(), QString());
+        QCOMPARE(lengthList(w)->currentText(), QString());
+        QCOMPARE(count(w)->text(), u"1000"_s);
+        QCOMPARE(materialList(w)->currentText(), u"сталь"_s);
         QCOMPARE(shownSketch(), sketchOf(u"stud_execution_1.svg"_s));
-        for (const char* name : { "Метка4", "Метка6", "Метка7", "Поле1", "Поле6", "Поле7" })
-            QVERIFY2(label(name)->text().isEmpty(), name);
-        QVERIFY(field("Текст7")->text().isEmpty());
-        QVERIFY(field("Текст8")->text().isEmpty());
+        for (const QLabel* label : { leftThreadLabel(w), shankLabel(w), rightThreadLabel(w), totalLengthLabel(w),
+                 leftThreadLengthLabel(w), rightThreadLengthLabel(w) })
+            QVERIFY2(label->text().isEmpty(), qPrintable(label->objectName()));
+        QVERIFY(massResult(w)->text().isEmpty());
+        QVERIFY(designationResult(w)->text().isEmpty());
         QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
     }
 
     void screwInStudOfBothExecutions_data()
     {
-        QTest::addColumn<QString>("execution");
+        QTest::addColumn<bool>("reducedShank");
         QTest::addColumn<QString>("shank");
         QTest::addColumn<QString>("designation");
         QTest::addColumn<QString>("mass");
         QTest::addColumn<QString>("sketch");
-        QTest::newRow("plain shank") << u"Опция3"_s << u"ф12"_s << u"Шпилька M12x60 ГОСТ 22032-76"_s << u"57,2"_s
+        QTest::newRow("plain shank") << false << u"ф12"_s << u"Шпилька M12x60 ГОСТ 22032-76"_s << u"57,2"_s
                                      << u"stud_execution_1.svg"_s;
-        QTest::newRow("reduced shank") << u"Опция4"_s << u"ф10,8"_s << u"Шпилька 2 M12x60 ГОСТ 22032-76"_s
+        QTest::newRow("reduced shank") << true << u"ф10,8"_s << u"Шпилька 2 M12x60 ГОСТ 22032-76"_s
                                        << u"52,4"_s << u"stud_execution_2.svg"_s;
     }
     void screwInStudOfBothExecutions()
     {
-        QFETCH(QString, execution);
-        QTest::mouseClick(child<QRadioButton>(w, execution), Qt::LeftButton, {}, QPoint(8, 8));
+        QFETCH(bool, reducedShank);
+        chooseExecution(reducedShank);
         // The execution options and the pitch options are two groups.
-        QVERIFY(child<QRadioButton>(w, execution)->isChecked());
-        QVERIFY(option("Опция1")->isChecked());
+        QVERIFY((reducedShank ? executionTwoOption(w) : executionOneOption(w))->isChecked());
+        QVERIFY(coarsePitchOption(w)->isChecked());
         // A size alone shows its threads, shank and screw-in end, no more.
-        testing_support::pickEntry(combo("DD"), u"M12"_s);
-        QCOMPARE(label("Метка4")->text(), u"M12"_s);
-        QCOMPARE(label("Поле6")->text(), u"12"_s);
-        QVERIFY(label("Поле1")->text().isEmpty());
-        QVERIFY(field("Текст8")->text().isEmpty());
-        testing_support::pickEntry(combo("LL"), u"60"_s);
-        QCOMPARE(label("Метка4")->text(), u"M12"_s);
-        QCOMPARE(label("Метка7")->text(), u"M12"_s);
-        QTEST(label("Метка6")->text(), "shank");
-        QCOMPARE(label("Поле6")->text(), u"12"_s);
-        QCOMPARE(label("Поле1")->text(), u"72"_s);
-        QCOMPARE(label("Поле7")->text(), u"30"_s);
-        QTEST(field("Текст8")->text(), "designation");
-        QTEST(field("Текст7")->text(), "mass");
+        testing_support::pickEntry(sizeList(w), u"M12"_s);
+        QCOMPARE(leftThreadLabel(w)->text(), u"M12"_s);
+        QCOMPARE(leftThreadLengthLabel(w)->text(), u"12"_s);
+        QVERIFY(totalLengthLabel(w)->text().isEmpty());
+        QVERIFY(designationResult(w)->text().isEmpty());
+        testing_support::pickEntry(lengthList(w), u"60"_s);
+        QCOMPARE(leftThreadLabel(w)->text(), u"M12"_s);
+        QCOMPARE(rightThreadLabel(w)->text(), u"M12"_s);
+        QTEST(shankLabel(w)->text(), "shank");
+        QCOMPARE(leftThreadLengthLabel(w)->text(), u"12"_s);
+        QCOMPARE(totalLengthLabel(w)->text(), u"72"_s);
+        QCOMPARE(rightThreadLengthLabel(w)->text(), u"30"_s);
+        QTEST(designationResult(w)->text(), "designation");
+        QTEST(massResult(w)->text(), "mass");
         QFETCH(QString, sketch);
         QCOMPARE(shownSketch(), sketchOf(sketch));
         QVERIFY(testing_support::takeMessages().isEmpty());
@@ -119,7 +119,7 @@ private slots:
 
     void studForSmoothHoles_data()
     {
-        QTest::addColumn<QString>("execution");
+        QTest::addColumn<bool>("reducedShank");
         QTest::addColumn<QString>("length");
         QTest::addColumn<QString>("threads");
         QTest::addColumn<bool>("sidesShown");
@@ -127,33 +127,34 @@ private slots:
         QTest::addColumn<QString>("mass");
         QTest::addColumn<QString>("sketch");
         QTest::newRow("threaded over its length")
-            << u"Опция3"_s << u"50"_s << u"0"_s << false << u"Шпилька M10x50 ГОСТ 22042-76"_s << u"25,1"_s
+            << false << u"50"_s << u"0"_s << false << u"Шпилька M10x50 ГОСТ 22042-76"_s << u"25,1"_s
             << u"stud_threaded.svg"_s;
         QTest::newRow("threaded over its length, reduced shank")
-            << u"Опция4"_s << u"50"_s << u"0"_s << false << u"Шпилька M10x50 ГОСТ 22042-76"_s << u"25,1"_s
+            << true << u"50"_s << u"0"_s << false << u"Шпилька M10x50 ГОСТ 22042-76"_s << u"25,1"_s
             << u"stud_threaded.svg"_s;
         QTest::newRow("two threaded ends")
-            << u"Опция3"_s << u"100"_s << u"26"_s << true << u"Шпилька M10x100 ГОСТ 22042-76"_s << u"55,7"_s
+            << false << u"100"_s << u"26"_s << true << u"Шпилька M10x100 ГОСТ 22042-76"_s << u"55,7"_s
             << u"stud_execution_1.svg"_s;
         QTest::newRow("two threaded ends, reduced shank")
-            << u"Опция4"_s << u"100"_s << u"26"_s << true << u"Шпилька 2 M10x100 ГОСТ 22042-76"_s << u"50,2"_s
+            << true << u"100"_s << u"26"_s << true << u"Шпилька 2 M10x100 ГОСТ 22042-76"_s << u"50,2"_s
             << u"stud_execution_2.svg"_s;
     }
     void studForSmoothHoles()
     {
-        QFETCH(QString, execution);
+        QFETCH(bool, reducedShank);
         QFETCH(QString, length);
         QFETCH(bool, sidesShown);
-        QTest::mouseClick(child<QRadioButton>(w, execution), Qt::LeftButton, {}, QPoint(8, 8));
+        chooseExecution(reducedShank);
         choose(u"22042-76"_s, u"M10"_s, length);
-        QCOMPARE(label("Поле1")->text(), length);
-        QTEST(label("Поле6")->text(), "threads");
-        QTEST(label("Поле7")->text(), "threads");
-        for (const char* name : { "Метка6", "Метка7", "Поле6", "Поле7" })
-            QVERIFY2(label(name)->isVisible() == sidesShown, name);
-        QVERIFY(label("Метка4")->isVisible() && label("Поле1")->isVisible());
-        QTEST(field("Текст8")->text(), "designation");
-        QTEST(field("Текст7")->text(), "mass");
+        QCOMPARE(totalLengthLabel(w)->text(), length);
+        QTEST(leftThreadLengthLabel(w)->text(), "threads");
+        QTEST(rightThreadLengthLabel(w)->text(), "threads");
+        for (const QLabel* label :
+            { shankLabel(w), rightThreadLabel(w), leftThreadLengthLabel(w), rightThreadLengthLabel(w) })
+            QVERIFY2(label->isVisible() == sidesShown, qPrintable(label->objectName()));
+        QVERIFY(leftThreadLabel(w)->isVisible() && totalLengthLabel(w)->isVisible());
+        QTEST(designationResult(w)->text(), "designation");
+        QTEST(massResult(w)->text(), "mass");
         QFETCH(QString, sketch);
         QCOMPARE(shownSketch(), sketchOf(sketch));
     }
@@ -162,90 +163,97 @@ private slots:
     {
         QTest::addColumn<QString>("emptied");
         QTest::addColumn<QString>("message");
-        QTest::newRow("count") << u"Текст6"_s << u"Уточните количество"_s;
-        QTest::newRow("standard") << u"Комбо1"_s << u"Уточните номер ГОСТа"_s;
-        QTest::newRow("material") << u"Комбо2"_s << u"Уточните материал или его плотность"_s;
+        QTest::newRow("count") << u"count"_s << u"Уточните количество"_s;
+        QTest::newRow("standard") << u"standardList"_s << u"Уточните номер ГОСТа"_s;
+        QTest::newRow("material") << u"materialList"_s << u"Уточните материал или его плотность"_s;
     }
     void emptyInputsAreAskedFor()
     {
         QFETCH(QString, emptied);
         choose(u"22032-76"_s, u"M12"_s, u"60"_s);
-        QVERIFY(!field("Текст7")->text().isEmpty());
-        QWidget* box = child<QWidget>(w, emptied);
+        QVERIFY(!massResult(w)->text().isEmpty());
+        QWidget* box = emptied == u"count"_s ? static_cast<QWidget*>(count(w))
+            : emptied == u"standardList"_s     ? standardList(w)
+                                               : materialList(w);
         box->setFocus();
         backspaceAll(box, 10);
         // Emptying the count computes at once; the lists' texts are read at
         // the next computation, here a changed count.
-        if (emptied != u"Текст6"_s) {
+        if (emptied != u"count"_s) {
             QVERIFY(testing_support::takeMessages().isEmpty());
-            QTest::keyClick(field("Текст6"), Qt::Key_End);
-            QTest::keyClick(field("Текст6"), Qt::Key_5);
+            QTest::keyClick(count(w), Qt::Key_End);
+            QTest::keyClick(count(w), Qt::Key_5);
         }
         const QList<ShownMessage> shown = testing_support::takeMessages();
         QCOMPARE(shown.size(), 1);
         QTEST(shown.first().text, "message");
         QCOMPARE(shown.first().title, u"Извините, но ..."_s);
         QCOMPARE(shown.first().icon, QMessageBox::Information);
-        QVERIFY(field("Текст7")->text().isEmpty());
+        QVERIFY(massResult(w)->text().isEmpty());
         QVERIFY(box->hasFocus() || box->isAncestorOf(QApplication::focusWidget()));
     }
 
     void typedDensityCountsAtTheNextComputation()
     {
         choose(u"22032-76"_s, u"M12"_s, u"60"_s);
-        QComboBox* material = combo("Комбо2");
+        QComboBox* material = materialList(w);
         material->setFocus();
         backspaceAll(material, 10);
         testing_support::typeKeys(material, u"8,9"_s);
         // The mass of steel goes at once, the new one comes with the next
         // computation.
-        QVERIFY(field("Текст7")->text().isEmpty());
+        QVERIFY(massResult(w)->text().isEmpty());
         QVERIFY(testing_support::takeMessages().isEmpty());
-        testing_support::pickEntry(combo("LL"), u"60"_s);
-        QCOMPARE(field("Текст7")->text(), u"64,8"_s);
+        testing_support::pickEntry(lengthList(w), u"60"_s);
+        QCOMPARE(massResult(w)->text(), u"64,8"_s);
         // A density with two separators is no number: the mass stays empty.
         testing_support::typeKeys(material, u","_s);
-        testing_support::pickEntry(combo("LL"), u"60"_s);
-        QCOMPARE(field("Текст8")->text(), u"Шпилька M12x60 ГОСТ 22032-76"_s);
-        QVERIFY(field("Текст7")->text().isEmpty());
+        testing_support::pickEntry(lengthList(w), u"60"_s);
+        QCOMPARE(designationResult(w)->text(), u"Шпилька M12x60 ГОСТ 22032-76"_s);
+        QVERIFY(massResult(w)->text().isEmpty());
     }
 
     void editedSizeLeavesNoLengthsNorResults()
     {
         choose(u"22042-76"_s, u"M10"_s, u"100"_s);
-        QComboBox* size = combo("DD");
+        QComboBox* size = sizeList(w);
         size->setFocus();
         QTest::keyClick(size, Qt::Key_Backspace);
         QCOMPARE(size->currentText(), u"M1"_s);
-        QCOMPARE(combo("LL")->count(), 0);
-        for (const char* name : { "Метка4", "Поле1", "Поле6", "Поле7" })
-            QVERIFY2(label(name)->text().isEmpty(), name);
-        QVERIFY(field("Текст7")->text().isEmpty());
-        QVERIFY(field("Текст8")->text().isEmpty());
+        QCOMPARE(lengthList(w)->count(), 0);
+        for (const QLabel* label :
+            { leftThreadLabel(w), totalLengthLabel(w), leftThreadLengthLabel(w), rightThreadLengthLabel(w) })
+            QVERIFY2(label->text().isEmpty(), qPrintable(label->objectName()));
+        QVERIFY(massResult(w)->text().isEmpty());
+        QVERIFY(designationResult(w)->text().isEmpty());
         QVERIFY(testing_support::takeMessages().isEmpty());
     }
 
     void pitchOffersItsSizesAndEmptiesTheChoice()
     {
         choose(u"22032-76"_s, u"M12"_s, u"60"_s);
-        const QStringList lengths = testing_support::entries(combo("LL"));
-        QTest::mouseClick(option("Опция2"), Qt::LeftButton, {}, QPoint(8, 8));
-        const QStringList sizes = testing_support::entries(combo("DD"));
+        const QStringList lengths = testing_support::entries(lengthList(w));
+        QTest::mouseClick(finePitchOption(w), Qt::LeftButton, {}, QPoint(8, 8));
+        const QStringList sizes = testing_support::entries(sizeList(w));
         QVERIFY(sizes.contains(u"M12x1,25"_s));
         QVERIFY(!sizes.contains(u"M12"_s));
         // No size and no length chosen; the lengths wait for the next size.
-        QCOMPARE(combo("DD")->currentText(), QString());
-        QCOMPARE(combo("LL")->currentText(), QString());
-        QCOMPARE(testing_support::entries(combo("LL")), lengths);
-        for (const char* name : { "Метка4", "Метка7", "Поле1", "Поле6", "Поле7" })
-            QVERIFY2(label(name)->text().isEmpty(), name);
-        QVERIFY(field("Текст8")->text().isEmpty());
-        testing_support::pickEntry(combo("DD"), u"M12x1,25"_s);
-        QCOMPARE(label("Метка4")->text(), u"M12x1,25"_s);
-        QCOMPARE(combo("LL")->currentText(), QString());
-        QVERIFY(combo("LL")->count() > 0);
+        QCOMPARE(sizeList(w)->currentText(), QString());
+        QCOMPARE(lengthList(w)->currentText(), QString());
+        QCOMPARE(testing_support::entries(lengthList(w)), lengths);
+        for (const QLabel* label : { leftThreadLabel(w), rightThreadLabel(w), totalLengthLabel(w),
+                 leftThreadLengthLabel(w), rightThreadLengthLabel(w) })
+            QVERIFY2(label->text().isEmpty(), qPrintable(label->objectName()));
+        QVERIFY(designationResult(w)->text().isEmpty());
+        testing_support::pickEntry(sizeList(w), u"M12x1,25"_s);
+        QCOMPARE(leftThreadLabel(w)->text(), u"M12x1,25"_s);
+        QCOMPARE(lengthList(w)->currentText(), QString());
+        QVERIFY(lengthList(w)->count() > 0);
     }
 };
 
+} // namespace studs_window_test
+
+using studs_window_test::StudsWindowTest;
 LARBEN_TEST_MAIN(StudsWindowTest)
 #include "test_studs_window.moc"

@@ -70,7 +70,8 @@ private slots:
         QFETCH(int, undercut);
         QFETCH(int, groove);
         QFETCH(QString, captions);
-        const ThreadExitOutcome o = computeThreadExit({ side, pitch, runOut, undercut, groove });
+        const ThreadExitOutcome o = computeThreadExit(
+            { .side = side, .pitch = pitch, .runOut = runOut, .undercut = undercut, .groove = groove });
         QCOMPARE(QStringList({ o.runOut, o.undercut, o.grooveDiameter, o.widthMin, o.widthMax, o.radius }).join(u'|'),
             captions);
     }

@@ -1,6 +1,6 @@
 // The washers' tables against what their sizes must satisfy and against the
 // size lists: a size the list offers for a class or type has its dimension
-// there (no 0), a size it leaves out has none, and the dimensions of a row
+// there, a size it leaves out has none, and the dimensions of a row
 // fit together (a hole wider than its bolt, an outer diameter wider than the
 // hole, sizes growing with the nominal diameter).
 #include "fasteners/washers/washers.h"
@@ -44,19 +44,19 @@ private slots:
                 const QString where = QString::number(standard) + u' ' + QString::fromUtf16(row.key);
                 QVERIFY2(d > last, qPrintable(where));
                 last = d;
-                for (const double inner : { row.innerA, row.innerC }) {
-                    if (inner > 0)
-                        QVERIFY2(d < inner && inner < row.outer, qPrintable(where));
+                for (const std::optional<double>& inner : { row.innerA, row.innerC }) {
+                    if (inner)
+                        QVERIFY2(d < *inner && *inner < row.outer, qPrintable(where));
                 }
-                if (row.innerA > 0 && row.innerC > 0)
-                    QVERIFY2(row.innerA <= row.innerC, qPrintable(where));
+                if (row.innerA && row.innerC)
+                    QVERIFY2(*row.innerA <= *row.innerC, qPrintable(where));
                 QVERIFY2(row.thickness > 0, qPrintable(where));
             }
             for (int accuracy = 0; accuracy < 2; ++accuracy) {
                 const QStringList offered = washerSizes(standard, 0, accuracy, classes[accuracy], 1);
                 for (const PlainWasherRow& row : tables[standard]) {
-                    const double inner = accuracy == 0 ? row.innerA : row.innerC;
-                    QVERIFY2(offered.contains(QString::fromUtf16(row.key)) == (inner > 0),
+                    const std::optional<double> inner = accuracy == 0 ? row.innerA : row.innerC;
+                    QVERIFY2(offered.contains(QString::fromUtf16(row.key)) == inner.has_value(),
                         qPrintable(QString::number(standard) + u' ' + classes[accuracy] + u' '
                             + QString::fromUtf16(row.key)));
                 }
@@ -67,7 +67,8 @@ private slots:
     }
 
     // Spring washers: a type offers exactly the sizes with its section; the
-    // sections grow from light to extra heavy.
+    // sections grow from light to extra heavy; k of execution 2 is held
+    // exactly above size 3, where the execution list shows.
     void springWashers()
     {
         double last = 0;
@@ -77,14 +78,15 @@ private slots:
             QVERIFY2(d > last && row.d > d, qPrintable(where));
             last = d;
             QVERIFY2(row.lightWidth > row.lightThickness && row.lightThickness > 0, qPrintable(where));
-            const double sections[] = { row.normal, row.heavy, row.extraHeavy };
+            QVERIFY2(row.k.has_value() == (d > 3), qPrintable(where));
+            const std::optional<double> sections[] = { row.normal, row.heavy, row.extraHeavy };
             for (int i = 1; i < 3; ++i) {
-                if (sections[i] > 0)
-                    QVERIFY2(sections[i - 1] > 0 && sections[i] > sections[i - 1], qPrintable(where));
+                if (sections[i])
+                    QVERIFY2(sections[i - 1] && *sections[i] > *sections[i - 1], qPrintable(where));
             }
             for (int type = 0; type < 4; ++type) {
-                const double section = type == 0 ? row.lightThickness : sections[type - 1];
-                QVERIFY2(washerSizes(3, 0, 0, QString(), type).contains(where) == (section > 0),
+                const bool held = type == 0 || sections[type - 1];
+                QVERIFY2(washerSizes(3, 0, 0, QString(), type).contains(where) == held,
                     qPrintable(where + u' ' + QString::number(type)));
             }
         }
@@ -114,7 +116,9 @@ private slots:
             const QString where = QString::fromUtf16(row.key);
             QVERIFY2(d > last && row.hole > d && row.outer > row.hole && row.thickness > 0, qPrintable(where));
             last = d;
-            QVERIFY2((row.lightRoot > 0) == (row.lightMass1000 > 0), qPrintable(where));
+            QVERIFY2(row.lightRoot.has_value() == row.lightMass1000.has_value()
+                    && row.lightTab.has_value() == row.lightMass1000.has_value(),
+                qPrintable(where));
             QVERIFY2(row.normalRoot > 0 && row.normalMass1000 > 0, qPrintable(where));
         }
         const auto checkRows = [](auto rows, int standard) {

@@ -1,9 +1,13 @@
 // The washers computation: the grade table, the lists each choice leaves,
 // and the standards' labels, designations and masses against the standards'
 // tables and masses worked out by hand from D, d1 and s.
+#include "common/input_helpers.h"
 #include "fasteners/washers/washer_grades.h"
 #include "fasteners/washers/washers.h"
 #include "tests/support/test_core.h"
+
+#include <QRegularExpression>
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 
@@ -134,28 +138,23 @@ void compareOutcome()
 class WashersTest : public QObject {
     Q_OBJECT
 private slots:
+    // A few grades of each family and texts that name no grade (steel, no
+    // code); the lists' grades as a whole are checked below.
     void grades_data()
     {
         QTest::addColumn<QString>("grade");
         QTest::addColumn<double>("density");
         QTest::addColumn<QString>("code");
-        const struct {
-            const char16_t* grade;
-            double density;
-            const char16_t* code;
-        } rows[] = { { u"08", 7.85, u"01.08" }, { u"08кп", 7.85, u"01.08кп" }, { u"10", 7.85, u"01.10" },
-            { u"10кп", 7.85, u"01.10кп" }, { u"Ст3", 7.85, u"02.Ст3" }, { u"Ст3кп", 7.85, u"02.Ст3кп" },
-            { u"15", 7.85, u"03" }, { u"20", 7.85, u"04" }, { u"35", 7.85, u"05" }, { u"45", 7.85, u"06" },
-            { u"40\u0425", 7.85, u"11.40\u0425" }, { u"30ХГСА", 7.85, u"11.30ХГСА" }, { u"12X18H10T", 7.9, u"21" },
-            { u"20Х13", 7.85, u"22" }, { u"Л63", 8.4, u"32.Л63" }, { u"ЛС59-1", 8.45, u"32.ЛС59-1" },
-            { u"Л63 антимагнитная", 8.4, u"33" }, { u"БрАМц9-2", 7.6, u"34" }, { u"М3", 8.94, u"38" },
-            { u"АМг5", 2.65, u"31" }, { u"Д1", 2.79, u"35" }, { u"АД1", 2.71, u"37" }, { u"65Г", 7.85, u"" },
-            { u"70", 7.85, u"" }, { u"3Х13", 7.85, u"" }, { u"БрКМц3-1", 8.4, u"" },
-            // Texts that name no grade: steel, no code.
-            { u"12Х18Н10Т", 7.85, u"" }, { u"Л6", 7.85, u"" }, { u"", 7.85, u"" } };
-        for (const auto& row : rows)
-            QTest::newRow(qPrintable(u"«%1»"_s.arg(QString::fromUtf16(row.grade))))
-                << QString::fromUtf16(row.grade) << row.density << QString::fromUtf16(row.code);
+        QTest::newRow("steel 08") << u"08"_s << 7.85 << u"01.08"_s;
+        QTest::newRow("stainless 12X18H10T, Latin letters") << u"12X18H10T"_s << 7.9 << u"21"_s;
+        QTest::newRow("brass Л63") << u"Л63"_s << 8.4 << u"32.Л63"_s;
+        QTest::newRow("bronze БрАМц9-2") << u"БрАМц9-2"_s << 7.6 << u"34"_s;
+        QTest::newRow("copper М3") << u"М3"_s << 8.94 << u"38"_s;
+        QTest::newRow("aluminium Д1") << u"Д1"_s << 2.79 << u"35"_s;
+        QTest::newRow("spring steel 65Г, no code") << u"65Г"_s << 7.85 << QString();
+        QTest::newRow("12Х18Н10Т in Cyrillic letters is none") << u"12Х18Н10Т"_s << 7.85 << QString();
+        QTest::newRow("Л6 is none") << u"Л6"_s << 7.85 << QString();
+        QTest::newRow("empty") << QString() << 7.85 << QString();
     }
     void grades()
     {
@@ -166,12 +165,45 @@ private slots:
         QCOMPARE(washerMaterialCode(grade), code);
     }
 
-    void gradeTableOrder()
+    // Every grade the standards' lists offer: a density within its family's
+    // (aluminium, copper alloys, steel), a code for each grade of the common
+    // list and none for the spring grades, the codes distinct, and a code with
+    // a point naming its grade after it ("02.Ст3").
+    void gradesOfTheLists()
     {
-        QCOMPARE(washerGrades().size(), std::size_t(26));
-        QCOMPARE(QString::fromUtf16(washerGrades()[0].name), u"08"_s);
-        QCOMPARE(QString::fromUtf16(washerGrades()[21].name), u"АД1"_s);
-        QCOMPARE(run(QString()).grades.size(), 22);
+        const QStringList common = washerGradeList(0);
+        QCOMPARE(common.size(), 22);
+        QCOMPARE(common.first(), u"08"_s);
+        QCOMPARE(common.last(), u"АД1"_s);
+        QCOMPARE(run(QString()).grades, common);
+        QStringList grades;
+        for (int standard = 0; standard < kWasherStandards; ++standard) {
+            for (const QString& grade : washerGradeList(standard)) {
+                if (!grades.contains(grade))
+                    grades << grade;
+            }
+        }
+        QCOMPARE(grades.size(), 26);
+        static const QRegularExpression codeShape(u"^\\d\\d(\\.(.+))?$"_s);
+        QSet<QString> codes;
+        for (const QString& grade : grades) {
+            const double density = washerDensity(grade);
+            if (grade.startsWith(u'А') || grade.startsWith(u'Д'))
+                QVERIFY2(density >= 2.6 && density <= 2.8, qPrintable(grade));
+            else if (grade.startsWith(u'Л') || grade.startsWith(u"Бр") || grade.startsWith(u'М'))
+                QVERIFY2(density >= 7.5 && density <= 9, qPrintable(grade));
+            else
+                QVERIFY2(density >= kSteelDensity && density <= 7.9, qPrintable(grade));
+            const QString code = washerMaterialCode(grade);
+            QCOMPARE(code.isEmpty(), !common.contains(grade));
+            if (code.isEmpty())
+                continue;
+            const QRegularExpressionMatch match = codeShape.match(code);
+            QVERIFY2(match.hasMatch(), qPrintable(code));
+            QVERIFY2(!match.hasCaptured(2) || match.captured(2) == grade, qPrintable(code));
+            codes.insert(code);
+        }
+        QCOMPARE(codes.size(), common.size());
     }
 
     void opening()

@@ -5,77 +5,59 @@
 #include "common/ui/form_ui.h"
 #include "common/ui/sketch_print_ui.h"
 #include "fasteners/washers/washers.h"
-#include "tests/support/test_support.h"
+#include "tests/fasteners/washers/washers_controls.h"
+#include "tests/support/window_readers.h"
 
-#include <QComboBox>
 #include <QFile>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPrinter>
-#include <QPushButton>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 
+namespace washers_window_test {
+
+using namespace washers_controls;
+using testing_support::entries;
 using testing_support::open;
 using testing_support::pickEntry;
 using testing_support::typeKeys;
-
-namespace {
-
-QComboBox* list(QWidget* w, int n) { return child<QComboBox>(w, u"Комбо%1"_s.arg(n)); }
-QLineEdit* box(QWidget* w, int n) { return child<QLineEdit>(w, u"Текст%1"_s.arg(n)); }
-QLabel* label(QWidget* w, const char* name) { return child<QLabel>(w, QString::fromUtf8(name)); }
-QLabel* mark(QWidget* w, int i) { return child<QLabel>(w, u"Метка9(%1)"_s.arg(i)); }
-
-void click(QWidget* target) { QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center()); }
+using window_readers::click;
 
 void clickStandard(QWidget* w, int standard, bool caption = false)
 {
-    click(child<QLabel>(w, (caption ? u"Метка1(%1)"_s : u"И1(%1)"_s).arg(standard)));
+    click(caption ? standardCaption(w, standard) : standardPicture(w, standard));
 }
 
 // "i=caption" of every dimension label shown.
-QStringList shownMarks(QWidget* w)
+QStringList shownMarks(QWidget* w) { return window_readers::shownLabels(w, dimensionLabel, kWasherLabels); }
+
+bool showsSketch(QWidget* w, int shown)
 {
-    QStringList shown;
-    for (int i = 0; i < kWasherLabels; ++i) {
-        if (mark(w, i)->isVisibleTo(w))
-            shown << u"%1=%2"_s.arg(i).arg(mark(w, i)->text());
-    }
-    return shown;
+    const QPixmap pixmap = sketch(w)->pixmap();
+    return !pixmap.isNull()
+        && pixmap.toImage() == picture(u":/fasteners/washer_sketch%1.svg"_s.arg(shown), pixmap.size()).toImage();
 }
 
-QStringList items(QComboBox* combo)
+// The lists in the order of the window's choices: size, execution, class,
+// grade and type.
+QList<QComboBox*> choiceLists(QWidget* w)
 {
-    QStringList all;
-    for (int i = 0; i < combo->count(); ++i)
-        all << combo->itemText(i);
-    return all;
-}
-
-bool showsSketch(QWidget* w, int sketch)
-{
-    const QPixmap shown = label(w, "Рисунок1")->pixmap();
-    return !shown.isNull()
-        && shown.toImage()
-        == picture(u":/fasteners/washer_sketch%1.svg"_s.arg(sketch), shown.size()).toImage();
+    return { sizeList(w), executionList(w), accuracyList(w), gradeList(w), typeList(w) };
 }
 
 // Everything a standard choice sets, to compare two ways of choosing.
 QStringList choiceState(QWidget* w)
 {
     QStringList state;
-    for (int n = 0; n <= 4; ++n)
-        state << QString::number(list(w, n)->isVisibleTo(w)) << items(list(w, n)).join(u'|')
-              << list(w, n)->currentText();
-    for (const char* name : { "Метка3", "Метка4", "Метка11" })
-        state << QString::number(label(w, name)->isVisibleTo(w));
-    state << label(w, "Метка5")->text() << QString::number(list(w, 0)->width()) << label(w, "Метка2")->text()
-          << shownMarks(w) << box(w, 2)->text() << box(w, 3)->text();
+    for (const QComboBox* list : choiceLists(w))
+        state << QString::number(list->isVisibleTo(w)) << entries(list).join(u'|') << list->currentText();
+    for (const QLabel* caption : { executionLabel(w), accuracyLabel(w), typeLabel(w) })
+        state << QString::number(caption->isVisibleTo(w));
+    state << sizeLabel(w)->text() << QString::number(sizeList(w)->width()) << standardDescription(w)->text()
+          << shownMarks(w) << massResult(w)->text() << designationResult(w)->text();
     for (int s = 0; s < kWasherStandards; ++s)
-        state << QString::number(child<QLabel>(w, u"И1(%1)"_s.arg(s))->frameShadow())
-              << child<QLabel>(w, u"Метка1(%1)"_s.arg(s))->palette().color(QPalette::WindowText).name();
+        state << QString::number(standardPicture(w, s)->frameShadow())
+              << standardCaption(w, s)->palette().color(QPalette::WindowText).name();
     return state;
 }
 
@@ -86,8 +68,6 @@ void backspace(QWidget* field, int times)
     for (int i = 0; i < times; ++i)
         QTest::keyClick(field, Qt::Key_Backspace);
 }
-
-} // namespace
 
 class WashersWindowTest : public QObject {
     Q_OBJECT
@@ -101,82 +81,82 @@ private slots:
 
     void opening()
     {
-        QWidget* w = open(u"Shaiby"_s);
+        QWidget* w = open(kWindow);
         QCOMPARE(w->windowTitle(), u"Шайбы"_s);
         QVERIFY(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-        QCOMPARE(list(w, 0)->count(), 27);
-        QCOMPARE(list(w, 0)->currentText(), u"1"_s);
-        QCOMPARE(items(list(w, 1)), QStringList({ "1", "2" }));
-        QCOMPARE(items(list(w, 2)), QStringList({ "A", "C" }));
-        QCOMPARE(list(w, 2)->currentText(), u"A"_s);
-        QCOMPARE(list(w, 3)->count(), 22);
-        QCOMPARE(list(w, 3)->currentText(), u"08"_s);
-        QVERIFY(!list(w, 4)->isVisibleTo(w));
-        QCOMPARE(box(w, 1)->text(), u"1000"_s);
-        QCOMPARE(box(w, 3)->text(), u"Шайба A.1.01.08 ГОСТ 11371-78"_s);
-        QCOMPARE(box(w, 2)->text(), u"0,02042"_s);
+        QCOMPARE(sizeList(w)->count(), 27);
+        QCOMPARE(sizeList(w)->currentText(), u"1"_s);
+        QCOMPARE(entries(executionList(w)), QStringList({ "1", "2" }));
+        QCOMPARE(entries(accuracyList(w)), QStringList({ "A", "C" }));
+        QCOMPARE(accuracyList(w)->currentText(), u"A"_s);
+        QCOMPARE(gradeList(w)->count(), 22);
+        QCOMPARE(gradeList(w)->currentText(), u"08"_s);
+        QVERIFY(!typeList(w)->isVisibleTo(w));
+        QCOMPARE(count(w)->text(), u"1000"_s);
+        QCOMPARE(designationResult(w)->text(), u"Шайба A.1.01.08 ГОСТ 11371-78"_s);
+        QCOMPARE(massResult(w)->text(), u"0,02042"_s);
         QCOMPARE(shownMarks(w), QStringList({ "0=ф3,5", "1=ф1,1", "2=0,3" }));
-        QCOMPARE(mark(w, 1)->pos(), QPoint(tw(2280), tw(800)));
+        QCOMPARE(dimensionLabel(w, 1)->pos(), QPoint(tw(2280), tw(800)));
         QVERIFY(showsSketch(w, 0));
-        QCOMPARE(label(w, "Метка2")->text(), washerStandardDescription(0));
+        QCOMPARE(standardDescription(w)->text(), washerStandardDescription(0));
         QCOMPARE(
-            child<QLabel>(w, u"Метка1(0)"_s)->palette().color(QPalette::WindowText), QColor(245, 0, 0));
+            standardCaption(w, 0)->palette().color(QPalette::WindowText), QColor(245, 0, 0));
     }
 
     // Plain washers as the user goes through them with the mouse.
     void plainWashers()
     {
-        QWidget* w = open(u"Shaiby"_s);
-        pickEntry(list(w, 0), u"10"_s);
+        QWidget* w = open(kWindow);
+        pickEntry(sizeList(w), u"10"_s);
         QCOMPARE(shownMarks(w), QStringList({ "0=ф20", "1=ф10,5", "2=2" }));
-        QCOMPARE(box(w, 3)->text(), u"Шайба A.10.01.08 ГОСТ 11371-78"_s);
-        QCOMPARE(box(w, 2)->text(), u"3,573"_s);
-        pickEntry(list(w, 3), u"Л63"_s);
-        QCOMPARE(box(w, 2)->text(), u"3,823"_s);
-        pickEntry(list(w, 3), u"АМг5"_s);
-        QCOMPARE(box(w, 2)->text(), u"1,206"_s);
-        QCOMPARE(box(w, 3)->text(), u"Шайба A.10.31 ГОСТ 11371-78"_s);
-        pickEntry(list(w, 3), u"08"_s);
+        QCOMPARE(designationResult(w)->text(), u"Шайба A.10.01.08 ГОСТ 11371-78"_s);
+        QCOMPARE(massResult(w)->text(), u"3,573"_s);
+        pickEntry(gradeList(w), u"Л63"_s);
+        QCOMPARE(massResult(w)->text(), u"3,823"_s);
+        pickEntry(gradeList(w), u"АМг5"_s);
+        QCOMPARE(massResult(w)->text(), u"1,206"_s);
+        QCOMPARE(designationResult(w)->text(), u"Шайба A.10.31 ГОСТ 11371-78"_s);
+        pickEntry(gradeList(w), u"08"_s);
 
         // A class brings the size back to the first of its list.
-        pickEntry(list(w, 2), u"C"_s);
-        QCOMPARE(list(w, 0)->count(), 24);
-        QCOMPARE(list(w, 0)->currentText(), u"1"_s);
-        pickEntry(list(w, 0), u"10"_s);
-        QCOMPARE(box(w, 2)->text(), u"3,44"_s);
+        pickEntry(accuracyList(w), u"C"_s);
+        QCOMPARE(sizeList(w)->count(), 24);
+        QCOMPARE(sizeList(w)->currentText(), u"1"_s);
+        pickEntry(sizeList(w), u"10"_s);
+        QCOMPARE(massResult(w)->text(), u"3,44"_s);
 
         // Execution "2" offers class "A" only and sizes from "5".
-        pickEntry(list(w, 1), u"2"_s);
-        QCOMPARE(items(list(w, 2)), QStringList({ "A" }));
-        QCOMPARE(list(w, 0)->count(), 18);
-        QCOMPARE(list(w, 0)->currentText(), u"5"_s);
+        pickEntry(executionList(w), u"2"_s);
+        QCOMPARE(entries(accuracyList(w)), QStringList({ "A" }));
+        QCOMPARE(sizeList(w)->count(), 18);
+        QCOMPARE(sizeList(w)->currentText(), u"5"_s);
         QCOMPARE(shownMarks(w), QStringList({ "0=ф10", "1=ф5,3", "2=1", "3=0,25...0,5" }));
-        QCOMPARE(box(w, 2)->text(), u"0,4133"_s);
+        QCOMPARE(massResult(w)->text(), u"0,4133"_s);
         QVERIFY(showsSketch(w, 1));
-        pickEntry(list(w, 0), u"10"_s);
+        pickEntry(sizeList(w), u"10"_s);
         QCOMPARE(shownMarks(w), QStringList({ "0=ф20", "1=ф10,5", "2=2", "3=0,5...1" }));
-        QCOMPARE(box(w, 3)->text(), u"Шайба 2.10.01.08 ГОСТ 11371-78"_s);
-        QCOMPARE(box(w, 2)->text(), u"3,332"_s);
+        QCOMPARE(designationResult(w)->text(), u"Шайба 2.10.01.08 ГОСТ 11371-78"_s);
+        QCOMPARE(massResult(w)->text(), u"3,332"_s);
 
         // Back to execution "1": both classes again, sizes from "1".
-        pickEntry(list(w, 1), u"1"_s);
-        QCOMPARE(items(list(w, 2)), QStringList({ "A", "C" }));
-        QCOMPARE(list(w, 0)->count(), 27);
+        pickEntry(executionList(w), u"1"_s);
+        QCOMPARE(entries(accuracyList(w)), QStringList({ "A", "C" }));
+        QCOMPARE(sizeList(w)->count(), 27);
         QVERIFY(showsSketch(w, 0));
     }
 
     // Execution "2" standing when the picture offers class "C" again.
     void executionTwoWithClassC()
     {
-        QWidget* w = open(u"Shaiby"_s);
-        pickEntry(list(w, 1), u"2"_s);
+        QWidget* w = open(kWindow);
+        pickEntry(executionList(w), u"2"_s);
         clickStandard(w, 0);
-        QCOMPARE(items(list(w, 2)), QStringList({ "A", "C" }));
-        pickEntry(list(w, 2), u"C"_s);
-        QCOMPARE(list(w, 0)->count(), 16);
-        pickEntry(list(w, 0), u"10"_s);
+        QCOMPARE(entries(accuracyList(w)), QStringList({ "A", "C" }));
+        pickEntry(accuracyList(w), u"C"_s);
+        QCOMPARE(sizeList(w)->count(), 16);
+        pickEntry(sizeList(w), u"10"_s);
         QCOMPARE(shownMarks(w), QStringList({ "0=ф20", "1=ф11", "2=2", "3=0,5...1" }));
-        QCOMPARE(box(w, 3)->text(), u"Шайба 2.10.01.08 ГОСТ 11371-78"_s);
+        QCOMPARE(designationResult(w)->text(), u"Шайба 2.10.01.08 ГОСТ 11371-78"_s);
     }
 
     void reducedAndEnlarged_data()
@@ -208,16 +188,16 @@ private slots:
         QFETCH(QString, size);
         QFETCH(QString, designation);
         QFETCH(QString, mass);
-        QWidget* w = open(u"Shaiby"_s);
-        pickEntry(list(w, 1), u"2"_s); // left standing: plays no part
+        QWidget* w = open(kWindow);
+        pickEntry(executionList(w), u"2"_s); // left standing: plays no part
         clickStandard(w, standard);
-        QVERIFY(!list(w, 1)->isVisibleTo(w));
-        pickEntry(list(w, 2), accuracy);
-        QCOMPARE(list(w, 0)->count(), sizes);
-        QCOMPARE(list(w, 0)->currentText(), u"1"_s);
-        pickEntry(list(w, 0), size);
-        QCOMPARE(box(w, 3)->text(), designation);
-        QCOMPARE(box(w, 2)->text(), mass);
+        QVERIFY(!executionList(w)->isVisibleTo(w));
+        pickEntry(accuracyList(w), accuracy);
+        QCOMPARE(sizeList(w)->count(), sizes);
+        QCOMPARE(sizeList(w)->currentText(), u"1"_s);
+        pickEntry(sizeList(w), size);
+        QCOMPARE(designationResult(w)->text(), designation);
+        QCOMPARE(massResult(w)->text(), mass);
         QCOMPARE(shownMarks(w).size(), 3);
         QVERIFY(showsSketch(w, 0));
     }
@@ -232,14 +212,14 @@ private slots:
     void captionLikePicture()
     {
         QFETCH(int, standard);
-        QWidget* w = open(u"Shaiby"_s);
+        QWidget* w = open(kWindow);
         clickStandard(w, standard, true);
         const QStringList byCaption = choiceState(w);
         clickStandard(w, standard == 3 ? 6 : 3);
         clickStandard(w, standard);
         QCOMPARE(choiceState(w), byCaption);
-        QCOMPARE(label(w, "Метка2")->text(), washerStandardDescription(standard));
-        QCOMPARE(child<QLabel>(w, u"Метка1(%1)"_s.arg(standard))->palette().color(QPalette::WindowText),
+        QCOMPARE(standardDescription(w)->text(), washerStandardDescription(standard));
+        QCOMPARE(standardCaption(w, standard)->palette().color(QPalette::WindowText),
             QColor(245, 0, 0));
     }
 
@@ -247,78 +227,78 @@ private slots:
     // normal types; one left at "2" and hidden counts as "1".
     void springWashers()
     {
-        QWidget* w = open(u"Shaiby"_s);
+        QWidget* w = open(kWindow);
         clickStandard(w, 3);
-        QCOMPARE(items(list(w, 3)), QStringList({ "65Г", "70", "3Х13", "БрКМц3-1" }));
-        QCOMPARE(list(w, 0)->currentText(), u"2"_s);
-        QVERIFY(!list(w, 1)->isVisibleTo(w));
-        pickEntry(list(w, 0), u"10"_s);
-        QVERIFY(list(w, 1)->isVisibleTo(w));
-        QCOMPARE(list(w, 1)->currentText(), u"1"_s);
+        QCOMPARE(entries(gradeList(w)), QStringList({ "65Г", "70", "3Х13", "БрКМц3-1" }));
+        QCOMPARE(sizeList(w)->currentText(), u"2"_s);
+        QVERIFY(!executionList(w)->isVisibleTo(w));
+        pickEntry(sizeList(w), u"10"_s);
+        QVERIFY(executionList(w)->isVisibleTo(w));
+        QCOMPARE(executionList(w)->currentText(), u"1"_s);
         QCOMPARE(shownMarks(w), QStringList({ "0=2,5", "1=2,5", "2=1,8 max", "3=5", "4=ф10,2" }));
-        QCOMPARE(box(w, 3)->text(), u"Шайба 10 65Г ГОСТ 6402-70"_s);
-        QCOMPARE(box(w, 2)->text(), u"1,972"_s);
+        QCOMPARE(designationResult(w)->text(), u"Шайба 10 65Г ГОСТ 6402-70"_s);
+        QCOMPARE(massResult(w)->text(), u"1,972"_s);
         QVERIFY(showsSketch(w, 2));
 
-        pickEntry(list(w, 0), u"4"_s);
-        pickEntry(list(w, 1), u"2"_s);
+        pickEntry(sizeList(w), u"4"_s);
+        pickEntry(executionList(w), u"2"_s);
         QCOMPARE(shownMarks(w), QStringList({ "0=1", "1=1", "2=0,7 max", "3=2,3", "4=ф4,1", "5=0,15" }));
-        QCOMPARE(box(w, 3)->text(), u"Шайба 2 4 65Г ГОСТ 6402-70"_s);
+        QCOMPARE(designationResult(w)->text(), u"Шайба 2 4 65Г ГОСТ 6402-70"_s);
         QVERIFY(showsSketch(w, 3));
-        pickEntry(list(w, 0), u"3"_s);
-        QVERIFY(!list(w, 1)->isVisibleTo(w));
-        QCOMPARE(box(w, 3)->text(), u"Шайба 3 65Г ГОСТ 6402-70"_s);
+        pickEntry(sizeList(w), u"3"_s);
+        QVERIFY(!executionList(w)->isVisibleTo(w));
+        QCOMPARE(designationResult(w)->text(), u"Шайба 3 65Г ГОСТ 6402-70"_s);
         QCOMPARE(shownMarks(w).size(), 5);
         QVERIFY(showsSketch(w, 2));
 
         // A type brings the size back to the first of its list.
-        pickEntry(list(w, 4), u"Особо тяжелые"_s);
-        QCOMPARE(list(w, 0)->count(), 11);
-        QCOMPARE(list(w, 0)->currentText(), u"10"_s);
-        QVERIFY(!list(w, 1)->isVisibleTo(w));
-        pickEntry(list(w, 4), u"Легкие"_s);
-        QCOMPARE(list(w, 0)->count(), 25);
-        pickEntry(list(w, 0), u"10"_s);
-        QCOMPARE(box(w, 2)->text(), u"1,578"_s);
+        pickEntry(typeList(w), u"Особо тяжелые"_s);
+        QCOMPARE(sizeList(w)->count(), 11);
+        QCOMPARE(sizeList(w)->currentText(), u"10"_s);
+        QVERIFY(!executionList(w)->isVisibleTo(w));
+        pickEntry(typeList(w), u"Легкие"_s);
+        QCOMPARE(sizeList(w)->count(), 25);
+        pickEntry(sizeList(w), u"10"_s);
+        QCOMPARE(massResult(w)->text(), u"1,578"_s);
     }
 
     void quickReleaseWashers()
     {
-        QWidget* w = open(u"Shaiby"_s);
+        QWidget* w = open(kWindow);
         clickStandard(w, 6);
-        QCOMPARE(list(w, 0)->count(), 8);
-        QCOMPARE(box(w, 3)->text(), u"Шайба 1,6 ГОСТ 11648-75"_s);
-        QCOMPARE(box(w, 2)->text(), u"0,024"_s);
-        pickEntry(list(w, 3), u"БрКМц3-1"_s);
-        QCOMPARE(box(w, 3)->text(), u"Шайба 1,6.БрКМц3-1 ГОСТ 11648-75"_s);
-        QCOMPARE(box(w, 2)->text(), u"0,02592"_s);
+        QCOMPARE(sizeList(w)->count(), 8);
+        QCOMPARE(designationResult(w)->text(), u"Шайба 1,6 ГОСТ 11648-75"_s);
+        QCOMPARE(massResult(w)->text(), u"0,024"_s);
+        pickEntry(gradeList(w), u"БрКМц3-1"_s);
+        QCOMPARE(designationResult(w)->text(), u"Шайба 1,6.БрКМц3-1 ГОСТ 11648-75"_s);
+        QCOMPARE(massResult(w)->text(), u"0,02592"_s);
         QVERIFY(showsSketch(w, 5));
     }
 
     void multiTabWashers()
     {
-        QWidget* w = open(u"Shaiby"_s);
+        QWidget* w = open(kWindow);
         clickStandard(w, 7);
-        QCOMPARE(label(w, "Метка5")->text(), u"Диаметр резьбы"_s);
-        QCOMPARE(items(list(w, 4)), QStringList({ "Легкие", "Нормальные" }));
-        QCOMPARE(list(w, 0)->count(), 51);
-        pickEntry(list(w, 0), u"(145)"_s);
+        QCOMPARE(sizeLabel(w)->text(), u"Диаметр резьбы"_s);
+        QCOMPARE(entries(typeList(w)), QStringList({ "Легкие", "Нормальные" }));
+        QCOMPARE(sizeList(w)->count(), 51);
+        pickEntry(sizeList(w), u"(145)"_s);
         QCOMPARE(shownMarks(w), QStringList({ "0=2", "1=6,5-13", "2=ф146", "3=ф165", "4=13,5", "5=ф192", "6=141" }));
-        QCOMPARE(box(w, 3)->text(), u"Шайба Н.145.01.08 ГОСТ 11872-89"_s);
-        pickEntry(list(w, 1), u"2"_s);
+        QCOMPARE(designationResult(w)->text(), u"Шайба Н.145.01.08 ГОСТ 11872-89"_s);
+        pickEntry(executionList(w), u"2"_s);
         QVERIFY(showsSketch(w, 7));
-        QCOMPARE(box(w, 3)->text(), u"Шайба 2Н.145.01.08 ГОСТ 11872-89"_s);
-        pickEntry(list(w, 4), u"Легкие"_s);
-        QCOMPARE(list(w, 0)->count(), 49);
-        QCOMPARE(list(w, 1)->currentText(), u"1"_s);
-        pickEntry(list(w, 0), u"20"_s);
-        QCOMPARE(box(w, 3)->text(), u"Шайба 20.01.08 ГОСТ 11872-89"_s);
-        QCOMPARE(box(w, 2)->text(), u"2,951"_s);
+        QCOMPARE(designationResult(w)->text(), u"Шайба 2Н.145.01.08 ГОСТ 11872-89"_s);
+        pickEntry(typeList(w), u"Легкие"_s);
+        QCOMPARE(sizeList(w)->count(), 49);
+        QCOMPARE(executionList(w)->currentText(), u"1"_s);
+        pickEntry(sizeList(w), u"20"_s);
+        QCOMPARE(designationResult(w)->text(), u"Шайба 20.01.08 ГОСТ 11872-89"_s);
+        QCOMPARE(massResult(w)->text(), u"2,951"_s);
         // A size shortened to no key computes nothing.
-        backspace(list(w, 0), 1);
+        backspace(sizeList(w), 1);
         QVERIFY(shownMarks(w).isEmpty());
-        QVERIFY(box(w, 3)->text().isEmpty());
-        QVERIFY(box(w, 2)->text().isEmpty());
+        QVERIFY(designationResult(w)->text().isEmpty());
+        QVERIFY(massResult(w)->text().isEmpty());
     }
 
     void tabWashers_data()
@@ -354,51 +334,51 @@ private slots:
         QFETCH(QString, execution);
         QFETCH(QString, designation);
         QFETCH(QString, mass);
-        QWidget* w = open(u"Shaiby"_s);
+        QWidget* w = open(kWindow);
         clickStandard(w, standard);
-        QCOMPARE(list(w, 0)->count(), sizes);
-        pickEntry(list(w, 0), size);
-        pickEntry(list(w, 1), execution);
-        QCOMPARE(box(w, 3)->text(), designation);
-        QCOMPARE(box(w, 2)->text(), mass);
+        QCOMPARE(sizeList(w)->count(), sizes);
+        pickEntry(sizeList(w), size);
+        pickEntry(executionList(w), execution);
+        QCOMPARE(designationResult(w)->text(), designation);
+        QCOMPARE(massResult(w)->text(), mass);
         QCOMPARE(shownMarks(w).size(), standard >= 10 ? 8 : 7);
         QVERIFY(showsSketch(w, (standard >= 10 ? 10 : 8) + (execution == u"2" ? 1 : 0)));
         // A pasted count that is no number leaves no mass of another count.
-        testing_support::pasteText(box(w, 1), u"5x"_s);
-        QVERIFY(box(w, 2)->text().isEmpty());
-        QCOMPARE(box(w, 3)->text(), designation);
+        testing_support::pasteText(count(w), u"5x"_s);
+        QVERIFY(massResult(w)->text().isEmpty());
+        QCOMPARE(designationResult(w)->text(), designation);
     }
 
     void quickReleaseSetUp()
     {
-        QWidget* w = open(u"Shaiby"_s);
+        QWidget* w = open(kWindow);
         clickStandard(w, 6);
-        QCOMPARE(label(w, "Метка5")->text(), u"Диаметр вала"_s);
-        QCOMPARE(list(w, 0)->width(), tw(1760));
-        QVERIFY(!list(w, 2)->isVisibleTo(w));
-        QVERIFY(!list(w, 1)->isVisibleTo(w));
-        QCOMPARE(items(list(w, 3)), QStringList({ "65Г", "БрКМц3-1" }));
+        QCOMPARE(sizeLabel(w)->text(), u"Диаметр вала"_s);
+        QCOMPARE(sizeList(w)->width(), tw(1760));
+        QVERIFY(!accuracyList(w)->isVisibleTo(w));
+        QVERIFY(!executionList(w)->isVisibleTo(w));
+        QCOMPARE(entries(gradeList(w)), QStringList({ "65Г", "БрКМц3-1" }));
         clickStandard(w, 0);
-        QCOMPARE(label(w, "Метка5")->text(), u"Диаметр стержня"_s);
-        QCOMPARE(list(w, 0)->width(), tw(855));
+        QCOMPARE(sizeLabel(w)->text(), u"Диаметр стержня"_s);
+        QCOMPARE(sizeList(w)->width(), tw(855));
     }
 
     void springThenTabHidesType()
     {
-        QWidget* w = open(u"Shaiby"_s);
+        QWidget* w = open(kWindow);
         clickStandard(w, 3);
-        QVERIFY(list(w, 4)->isVisibleTo(w));
-        QVERIFY(label(w, "Метка11")->isVisibleTo(w));
-        QCOMPARE(list(w, 4)->currentText(), u"Нормальные"_s);
+        QVERIFY(typeList(w)->isVisibleTo(w));
+        QVERIFY(typeLabel(w)->isVisibleTo(w));
+        QCOMPARE(typeList(w)->currentText(), u"Нормальные"_s);
         clickStandard(w, 8);
-        QVERIFY(!list(w, 4)->isVisibleTo(w));
-        QVERIFY(!label(w, "Метка11")->isVisibleTo(w));
-        QVERIFY(list(w, 1)->isVisibleTo(w));
-        QVERIFY(!list(w, 2)->isVisibleTo(w));
+        QVERIFY(!typeList(w)->isVisibleTo(w));
+        QVERIFY(!typeLabel(w)->isVisibleTo(w));
+        QVERIFY(executionList(w)->isVisibleTo(w));
+        QVERIFY(!accuracyList(w)->isVisibleTo(w));
     }
 
     // The count typed or pasted; plain washers "10", class A.
-    void count_data()
+    void countTypedOrPasted_data()
     {
         QTest::addColumn<bool>("pasted");
         QTest::addColumn<QString>("text");
@@ -416,28 +396,28 @@ private slots:
         QTest::newRow("pasted negative") << true << "-3"
                                          << "";
     }
-    void count()
+    void countTypedOrPasted()
     {
         QFETCH(bool, pasted);
         QFETCH(QString, text);
         QFETCH(QString, mass);
-        QWidget* w = open(u"Shaiby"_s);
-        pickEntry(list(w, 0), u"10"_s);
+        QWidget* w = open(kWindow);
+        pickEntry(sizeList(w), u"10"_s);
         if (pasted) {
-            testing_support::pasteText(box(w, 1), text);
+            testing_support::pasteText(count(w), text);
         } else {
-            backspace(box(w, 1), 4);
-            typeKeys(box(w, 1), text);
+            backspace(count(w), 4);
+            typeKeys(count(w), text);
         }
-        QCOMPARE(box(w, 2)->text(), mass);
-        QCOMPARE(box(w, 3)->text(), u"Шайба A.10.01.08 ГОСТ 11371-78"_s);
+        QCOMPARE(massResult(w)->text(), mass);
+        QCOMPARE(designationResult(w)->text(), u"Шайба A.10.01.08 ГОСТ 11371-78"_s);
     }
 
     // Lists take no typed characters but Backspace; a text shortened to no
     // entry computes nothing, one that reads as an entry chooses it.
     void listTextsEdited_data()
     {
-        QTest::addColumn<int>("combo");
+        QTest::addColumn<int>("list"); // its place in choiceLists
         QTest::addColumn<int>("deleted");
         QTest::addColumn<bool>("labels");
         QTest::addColumn<QString>("designation");
@@ -453,40 +433,41 @@ private slots:
     }
     void listTextsEdited()
     {
-        QFETCH(int, combo);
+        QFETCH(int, list);
         QFETCH(int, deleted);
         QFETCH(bool, labels);
         QFETCH(QString, designation);
         QFETCH(QString, mass);
-        QWidget* w = open(u"Shaiby"_s);
-        pickEntry(list(w, 3), u"Л63"_s);
-        pickEntry(list(w, 1), u"2"_s);
-        pickEntry(list(w, 0), u"10"_s);
-        typeKeys(list(w, combo), u"5"_s);
-        QCOMPARE(box(w, 2)->text(), u"3,566"_s);
-        backspace(list(w, combo), deleted);
+        QWidget* w = open(kWindow);
+        pickEntry(gradeList(w), u"Л63"_s);
+        pickEntry(executionList(w), u"2"_s);
+        pickEntry(sizeList(w), u"10"_s);
+        QComboBox* edited = choiceLists(w)[list];
+        typeKeys(edited, u"5"_s);
+        QCOMPARE(massResult(w)->text(), u"3,566"_s);
+        backspace(edited, deleted);
         QCOMPARE(!shownMarks(w).isEmpty(), labels);
-        QCOMPARE(box(w, 3)->text(), designation);
-        QCOMPARE(box(w, 2)->text(), mass);
+        QCOMPARE(designationResult(w)->text(), designation);
+        QCOMPARE(massResult(w)->text(), mass);
     }
 
     void sizeShortenedToAnotherEntry()
     {
-        QWidget* w = open(u"Shaiby"_s);
-        pickEntry(list(w, 0), u"12"_s);
-        backspace(list(w, 0), 1);
-        QCOMPARE(list(w, 0)->currentIndex(), 0);
-        QCOMPARE(box(w, 3)->text(), u"Шайба A.1.01.08 ГОСТ 11371-78"_s);
-        QCOMPARE(box(w, 2)->text(), u"0,02042"_s);
+        QWidget* w = open(kWindow);
+        pickEntry(sizeList(w), u"12"_s);
+        backspace(sizeList(w), 1);
+        QCOMPARE(sizeList(w)->currentIndex(), 0);
+        QCOMPARE(designationResult(w)->text(), u"Шайба A.1.01.08 ГОСТ 11371-78"_s);
+        QCOMPARE(massResult(w)->text(), u"0,02042"_s);
     }
 
     void emptyMassIsNotSent()
     {
-        QWidget* w = open(u"Shaiby"_s);
-        backspace(box(w, 1), 4);
-        QVERIFY(box(w, 2)->text().isEmpty());
+        QWidget* w = open(kWindow);
+        backspace(count(w), 4);
+        QVERIFY(massResult(w)->text().isEmpty());
         testing_support::takeMessages();
-        QTest::mouseDClick(box(w, 2), Qt::LeftButton, Qt::NoModifier, box(w, 2)->rect().center());
+        QTest::mouseDClick(massResult(w), Qt::LeftButton, Qt::NoModifier, massResult(w)->rect().center());
         QCOMPARE(testing_support::takeMessageTexts(), QStringList({ "выполните сначала расчет!" }));
     }
 
@@ -515,12 +496,12 @@ private slots:
             printer.setOutputFileName(file);
             return outcome != u"cancelled"_s;
         });
-        QWidget* w = open(u"Shaiby"_s);
-        pickEntry(list(w, 0), u"10"_s);
+        QWidget* w = open(kWindow);
+        pickEntry(sizeList(w), u"10"_s);
         const QStringList before = choiceState(w);
         const QSize size = w->size();
         testing_support::takeMessages();
-        click(child<QPushButton>(w, u"Комманда2"_s));
+        click(printButton(w));
         const QList<ShownMessage> messages = testing_support::takeMessages();
         QCOMPARE(messages.size(), 1);
         QCOMPARE(messages[0].text, message.arg(file));
@@ -531,5 +512,8 @@ private slots:
     }
 };
 
+} // namespace washers_window_test
+
+using washers_window_test::WashersWindowTest;
 LARBEN_TEST_MAIN(WashersWindowTest)
 #include "test_washers_window.moc"
