@@ -143,7 +143,7 @@ private slots:
 
         SolverContext<int, Output> failed(input);
         QVERIFY(!failed.stopped());
-        failed.guard().root(-1);
+        QVERIFY(std::isnan(failed.root(-1)));
         QVERIFY(failed.failed());
         QVERIFY(failed.stopped());
         QVERIFY(failed.out().message.isEmpty());
