@@ -45,11 +45,11 @@ SolidCaptions ballCaptions(int variant, int /*choice*/)
     return captions;
 }
 
-void solveBall(SolidContext& context)
+void solveBall(SolidContext& c)
 {
     using namespace ball;
-    const SolverInput& in = context.in();
-    CheckedArithmetic& m = context.guard();
+    const SolverInput& in = c.in();
+    CheckedArithmetic& m = c.guard();
     const double given = in.given[0];
     double radius = 0;
     double surface = 0;
@@ -71,7 +71,7 @@ void solveBall(SolidContext& context)
         volume = kFourPi * std::pow(radius, 3) / 3;
         break;
     }
-    SolverResult& result = context.out();
+    SolverResult& result = c.out();
     result.volume = volume;
     const double first = in.variant == 0 ? surface : radius;
     const double second = in.variant == 2 ? surface : volume;

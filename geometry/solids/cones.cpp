@@ -64,11 +64,11 @@ SolidCaptions coneCaptions(int variant, int /*choice*/)
     return captions;
 }
 
-void solveCone(SolidContext& context)
+void solveCone(SolidContext& c)
 {
-    const SolverInput& in = context.in();
-    CheckedArithmetic& m = context.guard();
-    SolverResult& result = context.out();
+    const SolverInput& in = c.in();
+    CheckedArithmetic& m = c.guard();
+    SolverResult& result = c.out();
     double r = 0;
     double h = 0;
     double l = 0;
@@ -86,7 +86,7 @@ void solveCone(SolidContext& context)
         break;
     case 3:
         if (in.given[1] >= 90)
-            return context.refuse(u"угол должен быть меньше 90°"_s, -1);
+            return c.refuse(u"угол должен быть меньше 90°"_s, -1);
         l = in.given[0];
         slope = radiansOf(in.given[1]);
         h = l * std::sin(slope);
@@ -147,11 +147,11 @@ SolidCaptions truncatedConeCaptions(int variant, int /*choice*/)
     return captions;
 }
 
-void solveTruncatedCone(SolidContext& context)
+void solveTruncatedCone(SolidContext& c)
 {
-    const SolverInput& in = context.in();
-    CheckedArithmetic& m = context.guard();
-    SolverResult& result = context.out();
+    const SolverInput& in = c.in();
+    CheckedArithmetic& m = c.guard();
+    SolverResult& result = c.out();
     double r1 = 0;
     double r2 = 0;
     double h = 0;
@@ -166,8 +166,8 @@ void solveTruncatedCone(SolidContext& context)
             l = in.given[2];
             if (r2 - r1 >= l) {
                 // The given lengths stay written back in order.
-                return context.refuse(
-                    u"при заданных радиусах образующая\n\rдолжна быть более "_s + numberText(r2 - r1, NumberStyle::AllDigits),
+                return c.refuse(u"при заданных радиусах образующая\n\rдолжна быть более "_s
+                        + numberText(r2 - r1, NumberStyle::AllDigits),
                     2);
             }
             h = m.root(l * l - (r2 - r1) * (r2 - r1));
@@ -177,7 +177,7 @@ void solveTruncatedCone(SolidContext& context)
         h = in.given[1];
         slope = radiansOf(in.given[2]);
         if (slope >= kQuarterTurn)
-            return context.refuse(u"угол должен быть менее 90°"_s, 2);
+            return c.refuse(u"угол должен быть менее 90°"_s, 2);
         l = m.quotient(h, std::sin(slope));
         const double run = m.root(l * l - h * h);
         if (in.variant == 2) {
@@ -188,7 +188,7 @@ void solveTruncatedCone(SolidContext& context)
             // What falls below zero only by rounding residue is the full cone.
             r1 = std::fabs(r2 - run) <= 1e-12 * r2 ? 0 : r2 - run;
             if (r1 < 0)
-                return context.refuse(u"при выбранных данных радиус верхнего основания отрицателен!"_s, 2);
+                return c.refuse(u"при выбранных данных радиус верхнего основания отрицателен!"_s, 2);
         }
     }
     const double upperArea = r1 * r1 * kPi;
@@ -244,10 +244,10 @@ SolidCaptions cylinderCaptions(int variant, int /*choice*/)
     return captions;
 }
 
-void solveCylinder(SolidContext& context)
+void solveCylinder(SolidContext& c)
 {
-    const SolverInput& in = context.in();
-    CheckedArithmetic& m = context.guard();
+    const SolverInput& in = c.in();
+    CheckedArithmetic& m = c.guard();
     const double first = in.given[0];
     const double second = in.given[1];
     double r = 0;
@@ -268,8 +268,7 @@ void solveCylinder(SolidContext& context)
         r = m.root(baseArea / kPi);
         lateral = second - baseArea * 2;
         if (lateral < 0)
-            return context.refuse(
-                u"площадь полной поверхности должна быть не менее удвоенной площади основания!"_s, 1);
+            return c.refuse(u"площадь полной поверхности должна быть не менее удвоенной площади основания!"_s, 1);
         h = m.quotient(lateral, r * kFullTurn);
         volume = baseArea * h;
         break;
@@ -298,7 +297,7 @@ void solveCylinder(SolidContext& context)
     const double fullArea = baseArea * 2 + lateral;
     const double diagonal = m.root(r * r * 4 + h * h);
 
-    SolverResult& result = context.out();
+    SolverResult& result = c.out();
     const double lead[5][4] = {
         { baseArea, lateral, fullArea, volume },
         { r, h, fullArea, volume },

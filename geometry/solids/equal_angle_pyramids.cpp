@@ -86,14 +86,14 @@ SolidCaptions equalAngleTrianglePyramidCaptions(int variant, int choice)
 // The apex stands above the centre I of the inscribed circle, at the height
 // r·tan φ: every face has the height √(H² + r²), and a vertex X is r / sin(X/2)
 // from I.
-void solveEqualAngleTrianglePyramid(SolidContext& context)
+void solveEqualAngleTrianglePyramid(SolidContext& c)
 {
     using namespace equal_angle;
-    const SolverInput& in = context.in();
-    CheckedArithmetic& m = context.guard();
+    const SolverInput& in = c.in();
+    CheckedArithmetic& m = c.guard();
     const int variant = in.variant;
     if (variant < 0 || variant >= kTriangleVariants)
-        return context.fail();
+        return c.fail();
     const int given = variant % 3;
     const bool heightGiven = variant < 3;
     const double ab = in.given[0];
@@ -102,15 +102,15 @@ void solveEqualAngleTrianglePyramid(SolidContext& context)
     const double last = in.given[3];
     if (given == 0) {
         if (std::optional<Refusal> refused = refuseSides(ab, second, third))
-            return context.refuse(*refused);
+            return c.refuse(*refused);
     } else if (given == kTwoSidesAndAngle) {
         if (third >= 180)
-            return context.refuse(u"угол В должен быть менее 180° !"_s, 2);
+            return c.refuse(u"угол В должен быть менее 180° !"_s, 2);
     } else if (second + third >= 180) {
-        return context.refuse(u"сумма углов А и В должна быть менее 180° !"_s, 1);
+        return c.refuse(u"сумма углов А и В должна быть менее 180° !"_s, 1);
     }
     if (!heightGiven && last >= 90)
-        return context.refuse(u"угол между боковыми гранями и  основанием должен быть менее 90° !"_s, 3);
+        return c.refuse(u"угол между боковыми гранями и  основанием должен быть менее 90° !"_s, 3);
 
     std::optional<BaseTriangle> triangle;
     if (given == 0)
@@ -120,14 +120,14 @@ void solveEqualAngleTrianglePyramid(SolidContext& context)
     else
         triangle = triangleFromSideAndAngles(ab, second * kPi / 180, third * kPi / 180);
     if (!triangle)
-        return context.fail();
+        return c.fail();
     const BaseTriangle& t = *triangle;
     const double perimeter = t.bc + t.ac + t.ab;
     const double p = perimeter / 2;
     const double s = m.root(p * (p - t.bc) * (p - t.ac) * (p - t.ab));
     const double r = 2 * s / perimeter;
     if (r == 0 || s == 0)
-        return context.fail();
+        return c.fail();
     double height = last;
     double faceAngle = 0;
     if (heightGiven) {
@@ -146,16 +146,16 @@ void solveEqualAngleTrianglePyramid(SolidContext& context)
     for (int i = 0; i < 3; ++i) {
         const double toCentre = r / std::sin(vertexAngles[i] / 2);
         if (toCentre == 0)
-            return context.fail();
+            return c.fail();
         edgeAngles[i] = std::atan(height / toCentre);
         edges[i] = m.root(height * height + toCentre * toCentre);
     }
     const double volume = s * height / 3;
     if (!m.finite({ t.ab, t.bc, t.ac, t.a, t.b, t.c, s, r, height, circumradius, apothem, lateral, edges[0],
             edges[1], edges[2], volume }))
-        return context.fail();
+        return c.fail();
 
-    SolverResult& result = context.out();
+    SolverResult& result = c.out();
     result.volume = volume;
     if (in.choice != 0) {
         const std::array<double, 7> areas = { s, faces[0], faces[1], faces[2], lateral, lateral + s, volume };
@@ -163,13 +163,13 @@ void solveEqualAngleTrianglePyramid(SolidContext& context)
             result.rows[i] = SolverRow { areas[i] };
         return;
     }
-    const SolverRow a { t.a, true };
-    const SolverRow b { t.b, true };
-    const SolverRow c { t.c, true };
+    const SolverRow angleA { t.a, true };
+    const SolverRow angleB { t.b, true };
+    const SolverRow angleC { t.c, true };
     const std::array<std::array<SolverRow, 3>, 3> first = { {
-        { a, b, c },
-        { SolverRow { t.ac }, a, c },
-        { SolverRow { t.ac }, SolverRow { t.bc }, c },
+        { angleA, angleB, angleC },
+        { SolverRow { t.ac }, angleA, angleC },
+        { SolverRow { t.ac }, SolverRow { t.bc }, angleC },
     } };
     for (int i = 0; i < 3; ++i)
         result.rows[i] = first[given][i];
@@ -207,20 +207,20 @@ SolidCaptions equalAngleRhombusPyramidCaptions(int variant, int choice)
 
 // The apex stands above the centre of the rhombus, where its diagonals cross
 // and its inscribed circle has its centre.
-void solveEqualAngleRhombusPyramid(SolidContext& context)
+void solveEqualAngleRhombusPyramid(SolidContext& c)
 {
     using namespace equal_angle;
-    const SolverInput& in = context.in();
-    CheckedArithmetic& m = context.guard();
+    const SolverInput& in = c.in();
+    CheckedArithmetic& m = c.guard();
     const int variant = in.variant;
     if (variant < 0 || variant >= kRhombusVariants)
-        return context.fail();
+        return c.fail();
     const bool sideGiven = variant % 2 == 0;
     const bool heightGiven = variant < 2;
     if (sideGiven && in.given[1] >= 180)
-        return context.refuse(u"угол А  должен быть менее 180° !"_s, 1);
+        return c.refuse(u"угол А  должен быть менее 180° !"_s, 1);
     if (!heightGiven && in.given[2] >= 90)
-        return context.refuse(u"угол между боковой гранью и  основанием  должен быть менее 90° !"_s, 2);
+        return c.refuse(u"угол между боковой гранью и  основанием  должен быть менее 90° !"_s, 2);
 
     double side = 0;
     double a = 0;
@@ -236,7 +236,7 @@ void solveEqualAngleRhombusPyramid(SolidContext& context)
         ac = in.given[0];
         bd = in.given[1];
         if (ac == 0)
-            return context.fail();
+            return c.fail();
         side = m.root(ac * ac / 4 + bd * bd / 4);
         a = 2 * std::atan(bd / ac);
     }
@@ -246,14 +246,14 @@ void solveEqualAngleRhombusPyramid(SolidContext& context)
     double faceAngle = 0;
     if (heightGiven) {
         if (r == 0)
-            return context.fail();
+            return c.fail();
         faceAngle = std::atan(height / r);
     } else {
         faceAngle = in.given[2] * kPi / 180;
         height = r * std::tan(faceAngle);
     }
     if (ac == 0 || bd == 0)
-        return context.fail();
+        return c.fail();
     const double angleAe = std::atan(height / (ac / 2));
     const double angleBe = std::atan(height / (bd / 2));
     const double ae = m.root(height * height + ac * ac / 4);
@@ -264,9 +264,9 @@ void solveEqualAngleRhombusPyramid(SolidContext& context)
     const double lateral = 4 * face;
     const double volume = s * height / 3;
     if (!m.finite({ side, ac, bd, r, height, ae, be, apothem, face, volume }))
-        return context.fail();
+        return c.fail();
 
-    SolverResult& result = context.out();
+    SolverResult& result = c.out();
     result.volume = volume;
     if (in.choice != 0) {
         const std::array<double, 7> areas = { s, face, lateral, s + lateral, height * ac / 2, height * bd / 2, volume };

@@ -262,17 +262,17 @@ SolidCaptions equalEdgeTrapezoidPyramidCaptions(int variant, int /*choice*/)
     return captions;
 }
 
-void solveEqualEdgeRectanglePyramid(SolidContext& context)
+void solveEqualEdgeRectanglePyramid(SolidContext& c)
 {
     using namespace equal_edge;
-    const SolverInput& in = context.in();
-    CheckedArithmetic& m = context.guard();
+    const SolverInput& in = c.in();
+    CheckedArithmetic& m = c.guard();
     const double ab = in.given[0];
     const double ad = in.given[1];
     const double diagonal = m.root(ab * ab + ad * ad);
     Apex apex;
     if (auto refused = apexOf(in, 2, diagonal / 2, kRectangleWording, m, apex))
-        return context.refuse(*refused);
+        return c.refuse(*refused);
     const double H = apex.height;
     const double L = apex.edge;
     const double faceAbAngle = std::atan(m.quotient(2 * H, ad));
@@ -291,7 +291,7 @@ void solveEqualEdgeRectanglePyramid(SolidContext& context)
     const Face section = faceOver(diagonal, apex, m);
     const double volume = H * ad * ab / 3;
 
-    SolverResult& result = context.out();
+    SolverResult& result = c.out();
     apexRows(in.variant, 0, apex, result);
     result.rows[2] = SolverRow { faceAbAngle, true };
     result.rows[3] = SolverRow { faceAdAngle, true };
@@ -302,25 +302,25 @@ void solveEqualEdgeRectanglePyramid(SolidContext& context)
     result.volume = volume;
 }
 
-void solveEqualEdgeRightTrianglePyramid(SolidContext& context)
+void solveEqualEdgeRightTrianglePyramid(SolidContext& c)
 {
     using namespace equal_edge;
-    const SolverInput& in = context.in();
-    CheckedArithmetic& m = context.guard();
+    const SolverInput& in = c.in();
+    CheckedArithmetic& m = c.guard();
     const double ac = in.given[0];
     double bc = in.given[1];
     double ab = 0;
     if (in.variant >= kLegAndHypotenuse) {
         ab = in.given[1];
         if (ac >= ab)
-            return context.refuse(u"гипотенуза должна быть больше катета "_s, 1);
+            return c.refuse(u"гипотенуза должна быть больше катета "_s, 1);
         bc = m.root(ab * ab - ac * ac);
     } else {
         ab = m.root(bc * bc + ac * ac);
     }
     Apex apex;
     if (auto refused = apexOf(in, 2, ab / 2, kRightTriangleWording, m, apex))
-        return context.refuse(*refused);
+        return c.refuse(*refused);
     const double H = apex.height;
     // The foot of the height, the midpoint of AB, lies on AB: the face ABD
     // stands upright.
@@ -333,7 +333,7 @@ void solveEqualEdgeRightTrianglePyramid(SolidContext& context)
     const double lateral = faceAb.area + faceBc.area + faceAc.area;
     const double volume = H * base / 3;
 
-    SolverResult& result = context.out();
+    SolverResult& result = c.out();
     result.rows[0] = SolverRow { in.variant >= kLegAndHypotenuse ? bc : ab };
     apexRows(in.variant, 1, apex, result);
     result.rows[3] = SolverRow { faceAcAngle, true };
@@ -344,20 +344,20 @@ void solveEqualEdgeRightTrianglePyramid(SolidContext& context)
     result.volume = volume;
 }
 
-void solveEqualEdgeIsoscelesTrianglePyramid(SolidContext& context)
+void solveEqualEdgeIsoscelesTrianglePyramid(SolidContext& c)
 {
     using namespace equal_edge;
-    const SolverInput& in = context.in();
-    CheckedArithmetic& m = context.guard();
+    const SolverInput& in = c.in();
+    CheckedArithmetic& m = c.guard();
     const double a = in.given[0];
     const double b = in.given[1];
     if (b >= 2 * a)
-        return context.refuse(kTriangleSides + u"сторона ''BC'' должна быть менее удвоенной стороны ''AB''"_s, 0);
+        return c.refuse(kTriangleSides + u"сторона ''BC'' должна быть менее удвоенной стороны ''AB''"_s, 0);
     const double base = triangleArea(a, a, b, m);
     const double R = m.quotient(a * a * b / 4, base);
     Apex apex;
     if (auto refused = apexOf(in, 2, R, kTriangleWording, m, apex))
-        return context.refuse(*refused);
+        return c.refuse(*refused);
     const Face faceBc = faceOver(b, apex, m);
     const Face faceAb = faceOver(a, apex, m);
     const double apexAngle = m.arcCos(m.quotient((2 * a * a - b * b) / 2, a * a));
@@ -365,7 +365,7 @@ void solveEqualEdgeIsoscelesTrianglePyramid(SolidContext& context)
     const double baseHeight = m.root(a * a - b * b / 4);
     const double volume = base * apex.height / 3;
 
-    SolverResult& result = context.out();
+    SolverResult& result = c.out();
     apexRows(in.variant, 0, apex, result);
     result.rows[2] = SolverRow { faceAngle(faceBc, apex, m), true };
     result.rows[3] = SolverRow { faceAngle(faceAb, apex, m), true };
@@ -377,32 +377,32 @@ void solveEqualEdgeIsoscelesTrianglePyramid(SolidContext& context)
     result.volume = volume;
 }
 
-void solveEqualEdgeTrianglePyramid(SolidContext& context)
+void solveEqualEdgeTrianglePyramid(SolidContext& c)
 {
     using namespace equal_edge;
-    const SolverInput& in = context.in();
-    CheckedArithmetic& m = context.guard();
-    const double c = in.given[0];
-    const double a = in.given[1];
-    const double b = in.given[2];
-    if (c >= a + b)
-        return context.refuse(kTriangleSides + u"сторона ''AB'' должна быть менее суммы сторон ''BC'' и ''AC'' "_s, 0);
-    if (a >= c + b)
-        return context.refuse(kTriangleSides + u"сторона ''BC'' должна быть менее суммы сторон ''AB'' и ''AC'' "_s, 1);
-    if (b >= c + a)
-        return context.refuse(kTriangleSides + u"сторона ''AC'' должна быть менее суммы сторон ''AB'' и ''BC'' "_s, 2);
-    const double base = triangleArea(c, a, b, m);
-    const double R = m.quotient(c * a * b / 4, base);
+    const SolverInput& in = c.in();
+    CheckedArithmetic& m = c.guard();
+    const double ab = in.given[0];
+    const double bc = in.given[1];
+    const double ac = in.given[2];
+    if (ab >= bc + ac)
+        return c.refuse(kTriangleSides + u"сторона ''AB'' должна быть менее суммы сторон ''BC'' и ''AC'' "_s, 0);
+    if (bc >= ab + ac)
+        return c.refuse(kTriangleSides + u"сторона ''BC'' должна быть менее суммы сторон ''AB'' и ''AC'' "_s, 1);
+    if (ac >= ab + bc)
+        return c.refuse(kTriangleSides + u"сторона ''AC'' должна быть менее суммы сторон ''AB'' и ''BC'' "_s, 2);
+    const double base = triangleArea(ab, bc, ac, m);
+    const double R = m.quotient(ab * bc * ac / 4, base);
     Apex apex;
     if (auto refused = apexOf(in, 3, R, kTriangleWording, m, apex))
-        return context.refuse(*refused);
-    const Face faceAb = faceOver(c, apex, m);
-    const Face faceBc = faceOver(a, apex, m);
-    const Face faceAc = faceOver(b, apex, m);
+        return c.refuse(*refused);
+    const Face faceAb = faceOver(ab, apex, m);
+    const Face faceBc = faceOver(bc, apex, m);
+    const Face faceAc = faceOver(ac, apex, m);
     const double lateral = faceAb.area + faceBc.area + faceAc.area;
     const double volume = base * apex.height / 3;
 
-    SolverResult& result = context.out();
+    SolverResult& result = c.out();
     apexRows(in.variant, 0, apex, result);
     result.rows[2] = SolverRow { faceAngle(faceAb, apex, m), true };
     result.rows[3] = SolverRow { faceAngle(faceBc, apex, m), true };
@@ -413,39 +413,39 @@ void solveEqualEdgeTrianglePyramid(SolidContext& context)
     result.volume = volume;
 }
 
-void solveEqualEdgeTrapezoidPyramid(SolidContext& context)
+void solveEqualEdgeTrapezoidPyramid(SolidContext& c)
 {
     using namespace equal_edge;
-    const SolverInput& in = context.in();
-    CheckedArithmetic& m = context.guard();
-    const double c = in.given[0];
-    const double a = in.given[1];
-    const double d = in.given[2];
-    if (a > d)
-        return context.refuse(u"сторона ''AD'' должна быть не менее стороны ''BC''"_s, 2);
-    const double overhang = d / 2 - a / 2;
-    if (c < overhang) {
-        return context.refuse(
-            u"при заданных сторонах ''BC'' и ''AD'', сторона ''AB'' должна быть не менее "_s + numberText(overhang, NumberStyle::AllDigits),
+    const SolverInput& in = c.in();
+    CheckedArithmetic& m = c.guard();
+    const double ab = in.given[0];
+    const double bc = in.given[1];
+    const double ad = in.given[2];
+    if (bc > ad)
+        return c.refuse(u"сторона ''AD'' должна быть не менее стороны ''BC''"_s, 2);
+    const double overhang = ad / 2 - bc / 2;
+    if (ab < overhang) {
+        return c.refuse(u"при заданных сторонах ''BC'' и ''AD'', сторона ''AB'' должна быть не менее "_s
+                + numberText(overhang, NumberStyle::AllDigits),
             0);
     }
-    const double h = m.root(c * c - overhang * overhang);
+    const double h = m.root(ab * ab - overhang * overhang);
     // The centre of the circle about the base lies on the axis, y from AD.
-    const double y = m.quotient((a * a / 4 + h * h - d * d / 4) / 2, h);
-    const double R = m.root(d * d / 4 + y * y);
-    const double base = (a / 2 + d / 2) * h;
+    const double y = m.quotient((bc * bc / 4 + h * h - ad * ad / 4) / 2, h);
+    const double R = m.root(ad * ad / 4 + y * y);
+    const double base = (bc / 2 + ad / 2) * h;
     Apex apex;
     if (auto refused = apexOf(in, 3, R, kTriangleWording, m, apex))
-        return context.refuse(*refused);
+        return c.refuse(*refused);
     const double H = apex.height;
-    const Face faceAb = faceOver(c, apex, m);
-    const Face faceBc = faceOver(a, apex, m);
-    const Face faceAd = faceOver(d, apex, m);
+    const Face faceAb = faceOver(ab, apex, m);
+    const Face faceBc = faceOver(bc, apex, m);
+    const Face faceAd = faceOver(ad, apex, m);
     const double lateral = 2 * faceAb.area + faceBc.area + faceAd.area;
     const double ball = m.quotient((R * R + H * H) / 2, H);
     const double volume = base * H / 3;
 
-    SolverResult& result = context.out();
+    SolverResult& result = c.out();
     apexRows(in.variant, 0, apex, result);
     result.rows[2] = SolverRow { faceAngle(faceAb, apex, m), true };
     result.rows[3] = SolverRow { faceAngle(faceBc, apex, m), true };

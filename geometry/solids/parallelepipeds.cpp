@@ -101,14 +101,14 @@ SolidCaptions rectangularBoxCaptions(int variant, int /*choice*/)
     return captions;
 }
 
-void solveRectangularBox(SolidContext& context)
+void solveRectangularBox(SolidContext& c)
 {
     using namespace box;
-    const SolverInput& in = context.in();
-    CheckedArithmetic& m = context.guard();
+    const SolverInput& in = c.in();
+    CheckedArithmetic& m = c.guard();
     const int variant = in.variant;
     if (variant < 0 || variant >= kBoxVariants)
-        return context.refuse(rectangularBoxFailure());
+        return c.refuse(rectangularBoxFailure());
     const double first = in.given[0];
     const double second = in.given[1];
     const double third = in.given[2];
@@ -121,8 +121,8 @@ void solveRectangularBox(SolidContext& context)
         if (!(third * third - a * a - b * b > 0)) {
             const QString base = roundedLimitText(std::sqrt(a * a + b * b));
             if (base.isEmpty())
-                return context.refuse(rectangularBoxFailure());
-            return context.refuse(u"при заданных сторонах основания\nдиагональ должна быть более "_s + base, 2);
+                return c.refuse(rectangularBoxFailure());
+            return c.refuse(u"при заданных сторонах основания\nдиагональ должна быть более "_s + base, 2);
         }
         h = m.root(third * third - a * a - b * b);
         break;
@@ -139,7 +139,7 @@ void solveRectangularBox(SolidContext& context)
         break;
     case kAngleGiven:
         if (third >= 90)
-            return context.refuse(u"угол должен быть менее 90°"_s, 2);
+            return c.refuse(u"угол должен быть менее 90°"_s, 2);
         h = std::tan(third / 180 * kPi) * m.root(a * a + b * b);
         break;
     default:
@@ -157,7 +157,7 @@ void solveRectangularBox(SolidContext& context)
     const double ah = m.root(a * a + h * h);
     const double af = m.root(b * b + h * h);
     if (!angle || !m.finite({ a, b, h, volume, diagonal, lateral, ah, af }))
-        return context.refuse(rectangularBoxFailure());
+        return c.refuse(rectangularBoxFailure());
 
     std::array<double, BoxQuantities> values {};
     values[Diagonal] = diagonal;
@@ -169,7 +169,7 @@ void solveRectangularBox(SolidContext& context)
     values[Height] = h;
     values[SideAd] = a;
     values[SideAb] = b;
-    SolverResult& result = context.out();
+    SolverResult& result = c.out();
     result.volume = volume;
     for (int i = 0; i < 6; ++i) {
         const Box quantity = kBoxFirstRows[variant][i];
@@ -209,16 +209,16 @@ SolidCaptions obliqueBoxCaptions(int variant, int choice)
 // The edge AE makes the angles γ₁ with AB and γ₂ with AD; the faces ABFE and
 // ADHE make φ₁ and φ₂ with the base. Variant 0 gives the edge and γ₁, γ₂;
 // variant 1 the height and φ₁, φ₂.
-void solveObliqueBox(SolidContext& context)
+void solveObliqueBox(SolidContext& c)
 {
     using namespace box;
-    const SolverInput& in = context.in();
-    CheckedArithmetic& m = context.guard();
+    const SolverInput& in = c.in();
+    CheckedArithmetic& m = c.guard();
     const double p = in.given[2];
     const double q = in.given[1];
     const double beta = in.given[3] * kPi / 180;
     if (beta > kQuarterTurn)
-        return context.refuse(u"угол основания BAD не должен быть более 90°"_s, 3);
+        return c.refuse(u"угол основания BAD не должен быть более 90°"_s, 3);
     double e = 0;
     double h = 0;
     double gamma1 = 0;
@@ -230,15 +230,15 @@ void solveObliqueBox(SolidContext& context)
         gamma1 = in.given[4] * kPi / 180;
         gamma2 = in.given[5] * kPi / 180;
         if (gamma1 > kQuarterTurn)
-            return context.refuse(u"угол BAE не должен быть более 90°"_s, 4);
+            return c.refuse(u"угол BAE не должен быть более 90°"_s, 4);
         if (gamma2 > kQuarterTurn)
-            return context.refuse(u"угол DAE не должен быть более 90°"_s, 5);
+            return c.refuse(u"угол DAE не должен быть более 90°"_s, 5);
         const std::optional<double> face1
             = inverseCosine(((std::cos(gamma2) - std::cos(beta) * std::cos(gamma1)) / std::sin(gamma1)) / std::sin(beta));
         const std::optional<double> face2
             = inverseCosine(((std::cos(gamma1) - std::cos(beta) * std::cos(gamma2)) / std::sin(gamma2)) / std::sin(beta));
         if (!face1 || !face2 || *face1 > kQuarterTurn + kResidue || *face2 > kQuarterTurn + kResidue)
-            return context.refuse(obliqueBoxFailure());
+            return c.refuse(obliqueBoxFailure());
         phi1 = *face1;
         phi2 = *face2;
         h = e * std::sin(gamma1) * std::sin(phi1);
@@ -247,9 +247,9 @@ void solveObliqueBox(SolidContext& context)
         phi2 = in.given[4] * kPi / 180;
         phi1 = in.given[5] * kPi / 180;
         if (phi2 > kQuarterTurn)
-            return context.refuse(u"угол между гранью ADHE и основанием не должен быть более 90°"_s, 4);
+            return c.refuse(u"угол между гранью ADHE и основанием не должен быть более 90°"_s, 4);
         if (phi1 > kQuarterTurn)
-            return context.refuse(u"угол между гранью ABFE и основанием не должен быть более 90°"_s, 5);
+            return c.refuse(u"угол между гранью ABFE и основанием не должен быть более 90°"_s, 5);
         const double psi
             = std::atan(std::tan(phi2) * std::sin(beta) / (std::cos(beta) * std::tan(phi2) + std::tan(phi1)));
         gamma1 = std::atan(std::tan(psi) / std::cos(phi1));
@@ -273,7 +273,7 @@ void solveObliqueBox(SolidContext& context)
     const std::optional<double> kappa = inverseCosine((q * std::cos(gamma2) + p * std::cos(gamma1)) / ac);
     const std::optional<double> lambda = inverseCosine((p * std::cos(gamma1) + q * std::cos(kPi - gamma2)) / bd);
     if (!theta || !delta || !kappa || !lambda)
-        return context.refuse(obliqueBoxFailure());
+        return c.refuse(obliqueBoxFailure());
     const std::array<double, 10> diagonals = { ac, bd, thirdSide(e, q, kPi - gamma2, m), thirdSide(e, q, gamma2, m),
         thirdSide(e, p, kPi - gamma1, m), thirdSide(e, p, gamma1, m), thirdSide(ac, e, kPi - *kappa, m),
         thirdSide(ac, e, *kappa, m), thirdSide(bd, e, *lambda, m), thirdSide(bd, e, kPi - *lambda, m) };
@@ -287,9 +287,9 @@ void solveObliqueBox(SolidContext& context)
     if (!m.finite({ e, h, gamma1, gamma2, t1, t2, volume, length1, width1, width2, length2, areas[3], areas[4],
             areas[5], diagonals[2], diagonals[3], diagonals[4], diagonals[5], diagonals[7], diagonals[8],
             diagonals[9] }))
-        return context.refuse(obliqueBoxFailure());
+        return c.refuse(obliqueBoxFailure());
 
-    SolverResult& result = context.out();
+    SolverResult& result = c.out();
     result.volume = volume;
     if (in.choice == kAreasSet) {
         for (int i = 0; i < 6; ++i)

@@ -105,13 +105,13 @@ SolidCaptions octahedronCaptions(int variant, int /*choice*/) { return polyhedro
 
 SolidCaptions dodecahedronCaptions(int variant, int /*choice*/) { return polyhedron::captions(Solid::Dodecahedron, variant); }
 
-void solvePolyhedron(SolidContext& context)
+void solvePolyhedron(SolidContext& c)
 {
     using namespace polyhedron;
-    const SolverInput& in = context.in();
+    const SolverInput& in = c.in();
     const Shape shape = shapeOf(in.solid);
     const int count = static_cast<int>(shape.quantities.size());
-    SolverResult& result = context.out();
+    SolverResult& result = c.out();
     if (in.variant < 0 || in.variant >= count)
         return;
     const double x = in.given[0];

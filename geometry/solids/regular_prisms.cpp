@@ -148,14 +148,14 @@ SolidCaptions hexagonalPrismCaptions(int variant, int /*choice*/)
             kCircumscribedCaption });
 }
 
-void solveRegularPrism(SolidContext& context)
+void solveRegularPrism(SolidContext& c)
 {
     using namespace regular_prism;
-    const SolverInput& in = context.in();
-    CheckedArithmetic& m = context.guard();
+    const SolverInput& in = c.in();
+    CheckedArithmetic& m = c.guard();
     const double root2 = std::sqrt(2.0);
     const double root3 = std::sqrt(3.0);
-    SolverResult& result = context.out();
+    SolverResult& result = c.out();
     if (in.solid == Solid::TriangularPrism) {
         const Prism p = prismOf(in, 3, root3 / 4, m);
         const double a = p.a;
@@ -205,11 +205,11 @@ SolidCaptions nGonalPrismCaptions(int variant, int /*choice*/)
             kCircumscribedCaption });
 }
 
-void solveNGonalPrism(SolidContext& context)
+void solveNGonalPrism(SolidContext& c)
 {
     using namespace regular_prism;
-    const SolverInput& in = context.in();
-    CheckedArithmetic& m = context.guard();
+    const SolverInput& in = c.in();
+    CheckedArithmetic& m = c.guard();
     const double sides = in.choiceNumber;
     const double central = kFullTurn / sides;
     const Prism p = prismOf(in, sides, sides / (4 * std::tan(central / 2)), m);
@@ -220,7 +220,7 @@ void solveNGonalPrism(SolidContext& context)
     const double around = a / 2 / std::sin(central / 2);
     const double chord = std::sin(in.faces * central / 2) * (2 * around);
     const double diagonal = m.root(H * H + chord * chord);
-    SolverResult& result = context.out();
+    SolverResult& result = c.out();
     putLeadingRows(p, in.variant, false, result);
     putRows(result, 2,
         { { p.base }, { H * a }, { 2 * p.base + p.S }, { H * chord }, { m.root(H * H + a * a) }, { chord },

@@ -151,16 +151,16 @@ SolidCaptions regularPyramidCaptions(int variant, int /*choice*/)
 
 Refusal regularPyramidFailure() { return refusal(kInputErrorMessage, -1); }
 
-void solveRegularPyramid(SolidContext& context)
+void solveRegularPyramid(SolidContext& c)
 {
     using namespace regular_pyramid;
-    const SolverInput& in = context.in();
-    CheckedArithmetic& m = context.guard();
+    const SolverInput& in = c.in();
+    CheckedArithmetic& m = c.guard();
     if (in.variant < 0 || in.variant >= static_cast<int>(std::size(kVariants)))
-        return context.refuse(regularPyramidFailure());
+        return c.refuse(regularPyramidFailure());
     const Variant& v = kVariants[in.variant];
     if (isAngle(v.given[1]) && in.given[1] >= 90)
-        return context.refuse(u"Угол должен быть менее 90°!"_s, 1);
+        return c.refuse(u"Угол должен быть менее 90°!"_s, 1);
 
     const int n = regularSides(in, Solid::TriangularPyramid);
     Pyramid p;
@@ -185,7 +185,7 @@ void solveRegularPyramid(SolidContext& context)
     // β: the angle at the base of a lateral face.
     const double beta = m.arcCos(m.quotient(a / 2, b));
     const double dihedral = 2 * m.arcSin(m.quotient(p.R * std::sin(2 * p.t), a * std::sin(beta)));
-    SolverResult& result = context.out();
+    SolverResult& result = c.out();
     for (int i = 0; i < 3; ++i)
         result.rows[i] = SolverRow { p.q[v.shown[i]], isAngle(v.shown[i]) };
     result.rows[3] = SolverRow { apexAngle, true };
@@ -198,5 +198,5 @@ void solveRegularPyramid(SolidContext& context)
     m.finite({ p.q[v.shown[0]], p.q[v.shown[1]], p.q[v.shown[2]], apexAngle, dihedral, h, inscribed, circumscribed,
         baseArea, faceArea, lateral, total, volume });
     if (m.failed())
-        return context.refuse(regularPyramidFailure());
+        return c.refuse(regularPyramidFailure());
 }

@@ -87,14 +87,14 @@ SolidCaptions trianglePrismCaptions(int variant, int /*choice*/)
 
 // The sphere about the prism has its centre halfway up the axis through the
 // centres of the circles about the two bases.
-void solveTrianglePrism(SolidContext& context)
+void solveTrianglePrism(SolidContext& c)
 {
     using namespace right_prism;
-    const SolverInput& in = context.in();
-    CheckedArithmetic& m = context.guard();
+    const SolverInput& in = c.in();
+    CheckedArithmetic& m = c.guard();
     const int variant = in.variant;
     if (variant < 0 || variant >= kTriangleVariants)
-        return context.fail();
+        return c.fail();
     const double ab = in.given[0];
     const double second = in.given[1];
     const double third = in.given[2];
@@ -102,19 +102,19 @@ void solveTrianglePrism(SolidContext& context)
     std::optional<BaseTriangle> triangle;
     if (variant == 0) {
         if (std::optional<Refusal> refused = refuseSides(ab, second, third))
-            return context.refuse(*refused);
+            return c.refuse(*refused);
         triangle = triangleFromSides(ab, second, third);
     } else if (variant == kTwoSidesAndAngle) {
         if (third >= 180)
-            return context.refuse(u"угол B должен быть менее 180 !"_s, 2);
+            return c.refuse(u"угол B должен быть менее 180 !"_s, 2);
         triangle = triangleFromTwoSides(ab, second, third / 180 * kPi, m);
     } else {
         if (second + third >= 180)
-            return context.refuse(u"сумма углов A и  B должна быть менее 180 !"_s, 2);
+            return c.refuse(u"сумма углов A и  B должна быть менее 180 !"_s, 2);
         triangle = triangleFromSideAndAngles(ab, second / 180 * kPi, third / 180 * kPi);
     }
     if (!triangle)
-        return context.fail();
+        return c.fail();
     const BaseTriangle& t = *triangle;
     const double perimeter = t.ab + t.bc + t.ac;
     const double s = heronArea(t.ab, t.bc, t.ac);
@@ -122,13 +122,13 @@ void solveTrianglePrism(SolidContext& context)
     const double lateral = faces[0] + faces[1] + faces[2];
     const double volume = height * s;
     if (s == 0)
-        return context.fail();
+        return c.fail();
     const double circumradius = t.ab * t.bc * t.ac / s / 4;
     const double sphere = diagonal(height / 2, circumradius, m);
     if (!m.finite({ t.ab, t.bc, t.ac, t.a, t.b, t.c, s, lateral, volume, circumradius, sphere }))
-        return context.fail();
+        return c.fail();
 
-    SolverResult& result = context.out();
+    SolverResult& result = c.out();
     result.volume = volume;
     const std::array<std::array<SolverRow, 2>, 3> first = { {
         { SolverRow { t.a, true }, SolverRow { t.b, true } },
@@ -151,16 +151,16 @@ SolidCaptions parallelogramPrismCaptions(int /*variant*/, int choice)
 
 // The diagonals of the base cross at O at the angle whose sine is
 // 2·S / (AC·BD); the acute one faces the shorter side.
-void solveParallelogramPrism(SolidContext& context)
+void solveParallelogramPrism(SolidContext& c)
 {
     using namespace right_prism;
-    const SolverInput& in = context.in();
-    CheckedArithmetic& m = context.guard();
+    const SolverInput& in = c.in();
+    CheckedArithmetic& m = c.guard();
     const double ab = in.given[0];
     const double ad = in.given[1];
     const double height = in.given[3];
     if (in.given[2] > 90)
-        return context.refuse(u"угол А не должен быть более 90° !"_s, 2);
+        return c.refuse(u"угол А не должен быть более 90° !"_s, 2);
     const double a = in.given[2] * kPi / 180;
     const double perimeter = 2 * ab + 2 * ad;
     const double d = kPi - a;
@@ -170,14 +170,14 @@ void solveParallelogramPrism(SolidContext& context)
     const double ac = m.root(ab * ab + ad * ad - 2 * ab * ad * std::cos(d));
     const double bd = m.root(ab * ab + ad * ad - 2 * ab * ad * std::cos(a));
     if (ac == 0 || bd == 0)
-        return context.fail();
+        return c.fail();
     const std::optional<double> acute = inverseSine(2 * s / ac / bd);
     if (!acute || !m.finite({ s, volume, ac, bd }))
-        return context.fail();
+        return c.fail();
     const double aob = ab <= ad ? *acute : kPi - *acute;
     const double aod = ab <= ad ? kPi - *acute : *acute;
 
-    SolverResult& result = context.out();
+    SolverResult& result = c.out();
     result.volume = volume;
     if (in.choice == 0) {
         writeRows(result, std::array<SolverRow, 9> { { { perimeter }, { s }, { height * ab }, { height * ad },
@@ -204,11 +204,11 @@ SolidCaptions trapezoidPrismCaptions(int /*variant*/, int choice)
 
 // The legs AB and CD with the difference d of the parallel sides make a
 // triangle, whose angles are the angles A and D of the base.
-void solveTrapezoidPrism(SolidContext& context)
+void solveTrapezoidPrism(SolidContext& c)
 {
     using namespace right_prism;
-    const SolverInput& in = context.in();
-    CheckedArithmetic& m = context.guard();
+    const SolverInput& in = c.in();
+    CheckedArithmetic& m = c.guard();
     const double ab = in.given[0];
     const double bc = in.given[1];
     const double cd = in.given[2];
@@ -216,23 +216,22 @@ void solveTrapezoidPrism(SolidContext& context)
     const double height = in.given[4];
     const double d = ad - bc;
     if (bc > ad)
-        return context.refuse(u"сторона ''BC'' не может быть более сторон ''AD'' !"_s, 1);
+        return c.refuse(u"сторона ''BC'' не может быть более сторон ''AD'' !"_s, 1);
     if (d >= ab + cd)
-        return context.refuse(
-            u"разность сторон  ''AD'' и ''BC'' должна быть менее суммы сторон ''AB''  и ''CD'' !"_s, 0);
+        return c.refuse(u"разность сторон  ''AD'' и ''BC'' должна быть менее суммы сторон ''AB''  и ''CD'' !"_s, 0);
     if (ab >= cd + d)
-        return context.refuse(u"сторона ''AB'' должна быть менее суммы стороны ''CD''  с разностью сторон  ''AD'' и ''BC'' !"_s,
-            2);
+        return c.refuse(
+            u"сторона ''AB'' должна быть менее суммы стороны ''CD''  с разностью сторон  ''AD'' и ''BC'' !"_s, 2);
     if (cd >= ab + d)
-        return context.refuse(u"сторона ''CD'' должна быть менее суммы стороны ''AB''  с разностью сторон  ''AD'' и ''BC'' !"_s,
-            0);
+        return c.refuse(
+            u"сторона ''CD'' должна быть менее суммы стороны ''AB''  с разностью сторон  ''AD'' и ''BC'' !"_s, 0);
 
     const std::optional<double> a = angleOpposite(ab, d, cd);
     const std::optional<double> dAngle = angleOpposite(d, cd, ab);
     if (!a || !dAngle)
-        return context.refuse(trapezoidPrismFailure());
+        return c.refuse(trapezoidPrismFailure());
     const double b = kPi - *a;
-    const double c = kPi - *dAngle;
+    const double cAngle = kPi - *dAngle;
     const double perimeter = ab + bc + cd + ad;
     const double s = ab * std::sin(*a) * (bc / 2 + ad / 2);
     const std::array<double, 4> faces = { height * ab, height * bc, height * cd, height * ad };
@@ -248,16 +247,18 @@ void solveTrapezoidPrism(SolidContext& context)
     const double cy = cd * std::sin(*dAngle);
     const std::optional<double> boc = ac == 0 || bd == 0 ? std::nullopt : inverseCosine((bx * cx + by * cy) / ac / bd);
     if (!boc || !m.finite({ s, lateral, ac, bd, volume, height }))
-        return context.refuse(trapezoidPrismFailure());
+        return c.refuse(trapezoidPrismFailure());
 
-    SolverResult& result = context.out();
+    SolverResult& result = c.out();
     result.volume = volume;
     if (in.choice == 0) {
         writeRows(result, std::array<SolverRow, 11> { { { perimeter }, { s }, { faces[0] }, { faces[1] }, { faces[2] },
             { faces[3] }, { lateral }, { lateral + 2 * s }, { height * ac }, { height * bd }, { volume } } });
     } else {
-        writeRows(result, std::array<SolverRow, 14> { { { *a, true }, { b, true }, { *dAngle, true }, { c, true },
-            { *boc, true }, { kPi - *boc, true }, { ac }, { bd }, { diagonal(height, ab, m) }, { diagonal(height, bc, m) },
-            { diagonal(height, cd, m) }, { diagonal(height, ad, m) }, { diagonal(height, ac, m) }, { diagonal(height, bd, m) } } });
+        writeRows(result,
+            std::array<SolverRow, 14> { { { *a, true }, { b, true }, { *dAngle, true }, { cAngle, true },
+                { *boc, true }, { kPi - *boc, true }, { ac }, { bd }, { diagonal(height, ab, m) },
+                { diagonal(height, bc, m) }, { diagonal(height, cd, m) }, { diagonal(height, ad, m) },
+                { diagonal(height, ac, m) }, { diagonal(height, bd, m) } } });
     }
 }

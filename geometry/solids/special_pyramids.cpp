@@ -202,13 +202,13 @@ SolidCaptions rightVertexPyramidCaptions(int variant, int /*choice*/)
 
 // Height AD through the acute-angle vertex A; the inclined face BCD makes
 // with the base the angle of the edge CD.
-void solveAcuteVertexPyramid(SolidContext& context)
+void solveAcuteVertexPyramid(SolidContext& c)
 {
-    const SolverInput& in = context.in();
-    CheckedArithmetic& m = context.guard();
+    const SolverInput& in = c.in();
+    CheckedArithmetic& m = c.guard();
     const int variant = in.variant;
     if (variant < 0 || variant > kEdgesGiven)
-        return context.fail();
+        return c.fail();
     const double ad = in.given[2];
     RightBase base;
     double bd = 0;
@@ -217,43 +217,43 @@ void solveAcuteVertexPyramid(SolidContext& context)
         bd = in.given[0];
         cd = in.given[1];
         if (bd <= cd)
-            return context.refuse(u"ребро CD должно быть менее ребра BD !"_s, 1);
+            return c.refuse(u"ребро CD должно быть менее ребра BD !"_s, 1);
         if (bd <= ad)
-            return context.refuse(u"ребро AD (высота пирамиды) должно быть менее ребра BD !"_s, 2);
+            return c.refuse(u"ребро AD (высота пирамиды) должно быть менее ребра BD !"_s, 2);
         if (cd <= ad)
-            return context.refuse(u"ребро AD (высота пирамиды) должно быть менее ребра СD !"_s, 2);
+            return c.refuse(u"ребро AD (высота пирамиды) должно быть менее ребра СD !"_s, 2);
         base.ac = m.root(cd * cd - ad * ad);
         base.ab = m.root(bd * bd - ad * ad);
         base.bc = m.root(base.ab * base.ab - base.ac * base.ac);
     } else {
         if (std::optional<Refusal> refused = baseFromTwoInputs(variant, in.given[0], in.given[1], base, m))
-            return context.refuse(*refused);
+            return c.refuse(*refused);
         bd = m.root(base.ab * base.ab + ad * ad);
         cd = m.root(base.ac * base.ac + ad * ad);
     }
     if (!completeAngles(variant, base) || base.ab == 0 || base.ac == 0)
-        return context.fail();
+        return c.fail();
     const double s = base.ac * base.bc / 2;
     const std::array<double, 3> faces = { ad * base.ab / 2, heronArea(bd, cd, base.bc), ad * base.ac / 2 };
     const double edgeCd = std::atan(ad / base.ac);
     const std::array<double, 3> angles = { std::atan(ad / base.ab), edgeCd, edgeCd };
     const double volume = ad * s / 3;
     if (!m.finite({ base.ab, base.bc, base.ac, bd, cd, s, faces[1], volume }))
-        return context.fail();
-    SolverResult& result = context.out();
+        return c.fail();
+    SolverResult& result = c.out();
     writeBaseRows(variant, base, bd, cd, result);
     writeAngleAndAreaRows(angles, s, faces, volume, result);
 }
 
 // Height CD through the right-angle vertex C; the inclined face ABD makes
 // with the base its angle at the foot of the height h of the base on AB.
-void solveRightVertexPyramid(SolidContext& context)
+void solveRightVertexPyramid(SolidContext& c)
 {
-    const SolverInput& in = context.in();
-    CheckedArithmetic& m = context.guard();
+    const SolverInput& in = c.in();
+    CheckedArithmetic& m = c.guard();
     const int variant = in.variant;
     if (variant < 0 || variant > kEdgesGiven)
-        return context.fail();
+        return c.fail();
     const double cd = in.given[2];
     RightBase base;
     double ad = 0;
@@ -262,28 +262,28 @@ void solveRightVertexPyramid(SolidContext& context)
         ad = in.given[0];
         bd = in.given[1];
         if (ad <= cd)
-            return context.refuse(u"ребро CD (высота пирамиды) должно быть менее ребра AD !"_s, 2);
+            return c.refuse(u"ребро CD (высота пирамиды) должно быть менее ребра AD !"_s, 2);
         if (bd <= cd)
-            return context.refuse(u"ребро CD (высота пирамиды) должно быть менее ребра BD !"_s, 2);
+            return c.refuse(u"ребро CD (высота пирамиды) должно быть менее ребра BD !"_s, 2);
         base.ac = m.root(ad * ad - cd * cd);
         base.bc = m.root(bd * bd - cd * cd);
         base.ab = m.root(base.ac * base.ac + base.bc * base.bc);
     } else {
         if (std::optional<Refusal> refused = baseFromTwoInputs(variant, in.given[0], in.given[1], base, m))
-            return context.refuse(*refused);
+            return c.refuse(*refused);
         ad = m.root(base.ac * base.ac + cd * cd);
         bd = m.root(base.bc * base.bc + cd * cd);
     }
     if (!completeAngles(variant, base) || base.ab == 0 || base.ac == 0 || base.bc == 0)
-        return context.fail();
+        return c.fail();
     const double s = base.ac * base.bc / 2;
     const std::array<double, 3> faces = { heronArea(ad, bd, base.ab), cd * base.bc / 2, cd * base.ac / 2 };
     const double h = base.ac * base.bc / base.ab;
     const std::array<double, 3> angles = { std::atan(cd / base.ac), std::atan(cd / base.bc), std::atan(cd / h) };
     const double volume = cd * s / 3;
     if (!m.finite({ base.ab, base.bc, base.ac, ad, bd, s, faces[0], volume }))
-        return context.fail();
-    SolverResult& result = context.out();
+        return c.fail();
+    SolverResult& result = c.out();
     writeBaseRows(variant, base, ad, bd, result);
     writeAngleAndAreaRows(angles, s, faces, volume, result);
 }
@@ -300,15 +300,15 @@ SolidCaptions rectanglePyramidCaptions(int /*variant*/, int choice)
 
 // The apex E stands above D: the faces CDE and ADE are upright, ABE and BCE
 // meet the base at the angles of the edges AE and CE.
-void solveRectanglePyramid(SolidContext& context)
+void solveRectanglePyramid(SolidContext& c)
 {
-    const SolverInput& in = context.in();
-    CheckedArithmetic& m = context.guard();
+    const SolverInput& in = c.in();
+    CheckedArithmetic& m = c.guard();
     const double ab = in.given[0];
     const double bc = in.given[1];
     const double h = in.given[2];
     if (ab == 0 || bc == 0)
-        return context.fail();
+        return c.fail();
     const double ac = m.root(ab * ab + bc * bc);
     const double ae = m.root(h * h + bc * bc);
     const double be = m.root(h * h + ac * ac);
@@ -321,9 +321,9 @@ void solveRectanglePyramid(SolidContext& context)
     const double section = heronArea(ac, ae, ce);
     const double volume = base * h / 3;
     if (!m.finite({ ac, ae, be, ce, lateral, section, volume }))
-        return context.fail();
+        return c.fail();
 
-    SolverResult& result = context.out();
+    SolverResult& result = c.out();
     result.volume = volume;
     if (in.choice == 0) {
         const std::array<SolverRow, 10> rows = { { { ac }, { 2 * ab + 2 * bc }, { ae }, { be }, { ce },

@@ -234,17 +234,17 @@ template SolidCaptions truncatedPyramidCaptions<Solid::TruncatedQuadrangularPyra
 template SolidCaptions truncatedPyramidCaptions<Solid::TruncatedHexagonalPyramid>(int, int);
 template SolidCaptions truncatedPyramidCaptions<Solid::TruncatedNGonalPyramid>(int, int);
 
-void solveTruncatedPyramid(SolidContext& context)
+void solveTruncatedPyramid(SolidContext& c)
 {
     using namespace truncated_pyramid;
-    const SolverInput& in = context.in();
-    CheckedArithmetic& m = context.guard();
+    const SolverInput& in = c.in();
+    CheckedArithmetic& m = c.guard();
     if (in.variant < 0 || in.variant >= static_cast<int>(std::size(kVariants)))
-        return context.fail();
+        return c.fail();
     const Variant& v = kVariants[in.variant];
     for (const AngleLimit& limit : kAngleLimits) {
         if (v.given[2] == limit.angle && in.given[2] > 90)
-            return context.refuse(QString::fromUtf16(limit.message), 2);
+            return c.refuse(QString::fromUtf16(limit.message), 2);
     }
 
     Frustum f;
@@ -255,7 +255,7 @@ void solveTruncatedPyramid(SolidContext& context)
     f.upright = isAngle(v.given[2]) && in.given[2] == 90;
     f.R1 = radiusOfSide(f, f.q[LowerSide], m);
     if (std::optional<Refusal> refused = v.derive(f, m))
-        return context.refuse(*refused);
+        return c.refuse(*refused);
 
     const double A = f.q[LowerSide];
     const double a2 = f.q[UpperSide];
@@ -296,9 +296,9 @@ void solveTruncatedPyramid(SolidContext& context)
         break;
     }
     if (m.failed())
-        return context.fail();
+        return c.fail();
 
-    SolverResult& result = context.out();
+    SolverResult& result = c.out();
     for (int i = 0; i < 5; ++i)
         result.rows[i] = SolverRow { f.q[v.shown[i]], isAngle(v.shown[i]) };
     result.rows[kFirstCommonRow] = SolverRow { dihedral, true };
