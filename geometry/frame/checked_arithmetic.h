@@ -4,7 +4,7 @@
 // rounding residue) gives NaN and marks the run failed, so the solver can go
 // on to its end and turn the failure into its own outcome there. A zero
 // divisor fails even where floating point would give an infinity. A run
-// holds one guard, handed out by its context (SolverContext::guard()).
+// holds one guard, whose operations its context offers (SolverContext).
 #include <initializer_list>
 
 class CheckedArithmetic {

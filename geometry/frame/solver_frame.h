@@ -80,7 +80,6 @@ public:
     double arcCos(double x) { return m_guard.arcCos(x); }
     double arcSin(double x) { return m_guard.arcSin(x); }
     bool finite(std::initializer_list<double> values) { return m_guard.finite(values); }
-    CheckedArithmetic& guard() { return m_guard; }
 
     // A result row: its unrounded value, shown plainly or as an angle.
     void setRow(int row, double value) { m_out.rows.at(static_cast<std::size_t>(row)) = SolverRow { value, false }; }

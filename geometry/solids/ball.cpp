@@ -49,7 +49,6 @@ void solveBall(SolidContext& c)
 {
     using namespace ball;
     const SolverInput& in = c.in();
-    CheckedArithmetic& m = c.guard();
     const double given = in.given[0];
     double radius = 0;
     double surface = 0;
@@ -57,7 +56,7 @@ void solveBall(SolidContext& c)
     switch (in.variant) {
     case 1:
         surface = given;
-        radius = m.root(surface / 4 / kPi);
+        radius = c.root(surface / 4 / kPi);
         volume = kFourPi * std::pow(radius, 3) / 3;
         break;
     case 2:

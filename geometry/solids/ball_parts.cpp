@@ -54,7 +54,6 @@ SolidCaptions ballSegmentCaptions(int variant, int /*choice*/)
 void solveBallSegment(SolidContext& c)
 {
     const SolverInput& in = c.in();
-    CheckedArithmetic& m = c.guard();
     const bool smaller = variantA(in);
     double R = 0;
     double d = 0;
@@ -66,13 +65,13 @@ void solveBallSegment(SolidContext& c)
         r = in.given[1];
         if (R < r)
             return c.refuse(u"радиус шара должен быть не менее радиуса сечения"_s, 1);
-        d = m.root(R * R - r * r);
+        d = c.root(R * R - r * r);
         h = smaller ? R - d : R + d;
         break;
     case 2:
         r = in.given[0];
         h = in.given[1];
-        R = m.quotient((r * r + h * h) / 2, h);
+        R = c.quotient((r * r + h * h) / 2, h);
         d = smaller ? R - h : h - R;
         if (smaller && r < h)
             return c.refuse(u"высота сегмента должна быть не более радиуса сечения"_s, 1);
@@ -84,7 +83,7 @@ void solveBallSegment(SolidContext& c)
         d = in.given[1];
         if (d >= R)
             return c.refuse(u"радиус шара должен быть больше расстояния от центра до сечения"_s, 1);
-        r = m.root(R * R - d * d);
+        r = c.root(R * R - d * d);
         h = smaller ? R - d : R + d;
         break;
     }
@@ -130,7 +129,6 @@ SolidCaptions ballLayerCaptions(int variant, int /*choice*/)
 void solveBallLayer(SolidContext& c)
 {
     const SolverInput& in = c.in();
-    CheckedArithmetic& m = c.guard();
     const bool sameSide = variantA(in);
     const double h = in.given[2];
     const QString radiusAndChord = u"при данном варианте и указанных значениях радиуса и хорды\r"_s;
@@ -145,7 +143,7 @@ void solveBallLayer(SolidContext& c)
         b = in.given[1];
         if (b > 2 * R)
             return c.refuse(u"хорда ''b'' не может превышать диаметра шара!"_s, 1);
-        const double db = m.root(R * R - b * b / 4);
+        const double db = c.root(R * R - b * b / 4);
         if (sameSide && h > db)
             return c.refuse(radiusAndChord + u"высота слоя должна быть не более "_s + cutLimitText(db) + u'!', 2);
         if (!sameSide && (h < db || h > R + db))
@@ -161,13 +159,13 @@ void solveBallLayer(SolidContext& c)
         b = in.given[1];
         if (sameSide && b > a)
             return c.refuse(u"хорда ''b'' не может превышать хорды ''a''!"_s, 1);
-        const double db = m.quotient((h * h + a * a / 4) - b * b / 4, 2 * h);
+        const double db = c.quotient((h * h + a * a / 4) - b * b / 4, 2 * h);
         if (!sameSide && b > a && h * h < b * b / 4 - a * a / 4)
             return c.refuse(u"при  данном варианте и указанных значениях хорд\r"_s
                     + u"высота слоя должна быть не менее "_s + roundedLimitText(std::sqrt(b * b / 4 - a * a / 4))
                     + u'!',
                 2);
-        R = m.root(b * b / 4 + db * db);
+        R = c.root(b * b / 4 + db * db);
         shown = R;
         break;
     }
@@ -176,7 +174,7 @@ void solveBallLayer(SolidContext& c)
         a = in.given[1];
         if (a > 2 * R)
             return c.refuse(u"хорда ''a'' не может превышать диаметра шара!"_s, 1);
-        const double da = m.root(R * R - a * a / 4);
+        const double da = c.root(R * R - a * a / 4);
         if (sameSide && h > R - da)
             return c.refuse(radiusAndChord + u"высота слоя должна быть не более "_s + cutLimitText(R - da) + u'!', 2);
         if (!sameSide && (h < da || h > R + da))
@@ -213,13 +211,12 @@ SolidCaptions ballSectorCaptions(int /*variant*/, int /*choice*/)
 void solveBallSector(SolidContext& c)
 {
     const SolverInput& in = c.in();
-    CheckedArithmetic& m = c.guard();
     const double R = in.given[0];
     const double r = in.given[1];
     if (r > R)
         return c.refuse(u"радиус сечения ''r'' не может превышать радиус шара!"_s, 1);
-    const double h = R - m.root(R * R - r * r);
-    const double apex = 2 * m.arcSin(m.quotient(r, R));
+    const double h = R - c.root(R * R - r * r);
+    const double apex = 2 * c.arcSin(c.quotient(r, R));
     const double cone = r * (R * kPi);
     const double cap = h * (R * kFullTurn);
     const double volume = h * (R * R * (2.0 / 3 * kPi));

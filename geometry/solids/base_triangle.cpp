@@ -26,9 +26,9 @@ std::optional<BaseTriangle> triangleFromSides(double ab, double bc, double ac)
     return BaseTriangle { ab, bc, ac, *a, *b, kPi - *a - *b };
 }
 
-std::optional<BaseTriangle> triangleFromTwoSides(double ab, double bc, double b, CheckedArithmetic& m)
+std::optional<BaseTriangle> triangleFromTwoSides(double ab, double bc, double b, SolidContext& c)
 {
-    const double ac = m.root(ab * ab + bc * bc - 2 * bc * ab * std::cos(b));
+    const double ac = c.root(ab * ab + bc * bc - 2 * bc * ab * std::cos(b));
     const std::optional<double> a = angleOpposite(ab, ac, bc);
     if (!a)
         return std::nullopt;

@@ -25,6 +25,6 @@ std::optional<Refusal> refuseSides(double ab, double bc, double ac);
 // side of 0).
 std::optional<BaseTriangle> triangleFromSides(double ab, double bc, double ac);
 // From AB, BC and the angle B between them.
-std::optional<BaseTriangle> triangleFromTwoSides(double ab, double bc, double b, CheckedArithmetic& m);
+std::optional<BaseTriangle> triangleFromTwoSides(double ab, double bc, double b, SolidContext& c);
 // From AB and the angles A and B on it.
 std::optional<BaseTriangle> triangleFromSideAndAngles(double ab, double a, double b);

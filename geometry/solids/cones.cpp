@@ -67,7 +67,6 @@ SolidCaptions coneCaptions(int variant, int /*choice*/)
 void solveCone(SolidContext& c)
 {
     const SolverInput& in = c.in();
-    CheckedArithmetic& m = c.guard();
     SolverResult& result = c.out();
     double r = 0;
     double h = 0;
@@ -76,13 +75,13 @@ void solveCone(SolidContext& c)
     switch (in.variant) {
     case 1:
         putInOrder(in, result, r, l);
-        h = m.root(l * l - r * r);
-        slope = std::atan(m.quotient(h, r));
+        h = c.root(l * l - r * r);
+        slope = std::atan(c.quotient(h, r));
         break;
     case 2:
         putInOrder(in, result, h, l);
-        r = m.root(l * l - h * h);
-        slope = std::atan(m.quotient(h, r));
+        r = c.root(l * l - h * h);
+        slope = std::atan(c.quotient(h, r));
         break;
     case 3:
         if (in.given[1] >= 90)
@@ -95,12 +94,12 @@ void solveCone(SolidContext& c)
     default:
         r = in.given[0];
         h = in.given[1];
-        l = m.root(r * r + h * h);
-        slope = std::atan(m.quotient(h, r));
+        l = c.root(r * r + h * h);
+        slope = std::atan(c.quotient(h, r));
         break;
     }
     const double apex = kPi - 2 * slope;
-    const double sector = m.quotient(kFullTurn * r, l);
+    const double sector = c.quotient(kFullTurn * r, l);
     const double inscribed = r * std::tan(slope / 2);
     const double baseArea = kPi * r * r;
     const double lateral = sector * l * l / 2;
@@ -150,7 +149,6 @@ SolidCaptions truncatedConeCaptions(int variant, int /*choice*/)
 void solveTruncatedCone(SolidContext& c)
 {
     const SolverInput& in = c.in();
-    CheckedArithmetic& m = c.guard();
     SolverResult& result = c.out();
     double r1 = 0;
     double r2 = 0;
@@ -161,7 +159,7 @@ void solveTruncatedCone(SolidContext& c)
         putInOrder(in, result, r1, r2);
         if (in.variant == 0) {
             h = in.given[2];
-            l = m.root((r2 - r1) * (r2 - r1) + h * h);
+            l = c.root((r2 - r1) * (r2 - r1) + h * h);
         } else {
             l = in.given[2];
             if (r2 - r1 >= l) {
@@ -170,16 +168,16 @@ void solveTruncatedCone(SolidContext& c)
                         + numberText(r2 - r1, NumberStyle::AllDigits),
                     2);
             }
-            h = m.root(l * l - (r2 - r1) * (r2 - r1));
+            h = c.root(l * l - (r2 - r1) * (r2 - r1));
         }
-        slope = m.arcSin(m.quotient(h, l));
+        slope = c.arcSin(c.quotient(h, l));
     } else {
         h = in.given[1];
         slope = radiansOf(in.given[2]);
         if (slope >= kQuarterTurn)
             return c.refuse(u"угол должен быть менее 90°"_s, 2);
-        l = m.quotient(h, std::sin(slope));
-        const double run = m.root(l * l - h * h);
+        l = c.quotient(h, std::sin(slope));
+        const double run = c.root(l * l - h * h);
         if (in.variant == 2) {
             r1 = in.given[0];
             r2 = r1 + run;
@@ -197,7 +195,7 @@ void solveTruncatedCone(SolidContext& c)
     // (a cylinder) keep their lateral area and volume.
     const double lateral = kPi * (r1 + r2) * l;
     const double volume = kPi * h * (r1 * r1 + r1 * r2 + r2 * r2) / 3;
-    const double centre = m.quotient((r2 * r2 - r1 * r1) + h * h, 2 * h);
+    const double centre = c.quotient((r2 * r2 - r1 * r1) + h * h, 2 * h);
 
     if (in.variant <= 1) {
         result.rows[0] = SolverRow { in.variant == 0 ? l : h };
@@ -208,7 +206,7 @@ void solveTruncatedCone(SolidContext& c)
     }
     putRows(result, 2,
         { { upperArea }, { lowerArea }, { lateral }, { upperArea + lowerArea + lateral }, { r1 * h + r2 * h },
-            { volume }, { m.root(centre * centre + r1 * r1) } });
+            { volume }, { c.root(centre * centre + r1 * r1) } });
     result.volume = volume;
 }
 
@@ -247,7 +245,6 @@ SolidCaptions cylinderCaptions(int variant, int /*choice*/)
 void solveCylinder(SolidContext& c)
 {
     const SolverInput& in = c.in();
-    CheckedArithmetic& m = c.guard();
     const double first = in.given[0];
     const double second = in.given[1];
     double r = 0;
@@ -259,32 +256,32 @@ void solveCylinder(SolidContext& c)
     case 1:
         baseArea = first;
         lateral = second;
-        r = m.root(baseArea / kPi);
-        h = m.quotient(lateral, r * kFullTurn);
+        r = c.root(baseArea / kPi);
+        h = c.quotient(lateral, r * kFullTurn);
         volume = baseArea * h;
         break;
     case 2:
         baseArea = first;
-        r = m.root(baseArea / kPi);
+        r = c.root(baseArea / kPi);
         lateral = second - baseArea * 2;
         if (lateral < 0)
             return c.refuse(u"площадь полной поверхности должна быть не менее удвоенной площади основания!"_s, 1);
-        h = m.quotient(lateral, r * kFullTurn);
+        h = c.quotient(lateral, r * kFullTurn);
         volume = baseArea * h;
         break;
     case 3:
         baseArea = first;
         volume = second;
-        h = m.quotient(volume, baseArea);
-        r = m.root(baseArea / kPi);
+        h = c.quotient(volume, baseArea);
+        r = c.root(baseArea / kPi);
         lateral = h * (r * kFullTurn);
         break;
     case 4:
         lateral = first;
         volume = second;
-        r = m.quotient(volume * 2, lateral);
+        r = c.quotient(volume * 2, lateral);
         baseArea = r * r * kPi;
-        h = m.quotient(volume, baseArea);
+        h = c.quotient(volume, baseArea);
         break;
     default:
         r = first;
@@ -295,7 +292,7 @@ void solveCylinder(SolidContext& c)
         break;
     }
     const double fullArea = baseArea * 2 + lateral;
-    const double diagonal = m.root(r * r * 4 + h * h);
+    const double diagonal = c.root(r * r * 4 + h * h);
 
     SolverResult& result = c.out();
     const double lead[5][4] = {
@@ -307,6 +304,7 @@ void solveCylinder(SolidContext& c)
     };
     const double* shown = lead[std::clamp(in.variant, 0, 4)];
     putRows(result, 0, { { shown[0] }, { shown[1] }, { shown[2] }, { shown[3] } });
-    putRows(result, 4, { { diagonal }, { h * (r * 2) }, { m.arcSin(m.quotient(h, diagonal)), true }, { diagonal / 2 } });
+    putRows(
+        result, 4, { { diagonal }, { h * (r * 2) }, { c.arcSin(c.quotient(h, diagonal)), true }, { diagonal / 2 } });
     result.volume = volume;
 }

@@ -90,7 +90,6 @@ void solveEqualAngleTrianglePyramid(SolidContext& c)
 {
     using namespace equal_angle;
     const SolverInput& in = c.in();
-    CheckedArithmetic& m = c.guard();
     const int variant = in.variant;
     if (variant < 0 || variant >= kTriangleVariants)
         return c.fail();
@@ -116,7 +115,7 @@ void solveEqualAngleTrianglePyramid(SolidContext& c)
     if (given == 0)
         triangle = triangleFromSides(ab, second, third);
     else if (given == kTwoSidesAndAngle)
-        triangle = triangleFromTwoSides(ab, second, third * kPi / 180, m);
+        triangle = triangleFromTwoSides(ab, second, third * kPi / 180, c);
     else
         triangle = triangleFromSideAndAngles(ab, second * kPi / 180, third * kPi / 180);
     if (!triangle)
@@ -124,7 +123,7 @@ void solveEqualAngleTrianglePyramid(SolidContext& c)
     const BaseTriangle& t = *triangle;
     const double perimeter = t.bc + t.ac + t.ab;
     const double p = perimeter / 2;
-    const double s = m.root(p * (p - t.bc) * (p - t.ac) * (p - t.ab));
+    const double s = c.root(p * (p - t.bc) * (p - t.ac) * (p - t.ab));
     const double r = 2 * s / perimeter;
     if (r == 0 || s == 0)
         return c.fail();
@@ -137,7 +136,7 @@ void solveEqualAngleTrianglePyramid(SolidContext& c)
         height = r * std::tan(faceAngle);
     }
     const double circumradius = t.bc * t.ac * t.ab / s / 4;
-    const double apothem = m.root(height * height + r * r);
+    const double apothem = c.root(height * height + r * r);
     const std::array<double, 3> faces = { apothem * t.ab / 2, apothem * t.bc / 2, apothem * t.ac / 2 };
     const double lateral = faces[0] + faces[1] + faces[2];
     std::array<double, 3> edgeAngles {};
@@ -148,11 +147,11 @@ void solveEqualAngleTrianglePyramid(SolidContext& c)
         if (toCentre == 0)
             return c.fail();
         edgeAngles[i] = std::atan(height / toCentre);
-        edges[i] = m.root(height * height + toCentre * toCentre);
+        edges[i] = c.root(height * height + toCentre * toCentre);
     }
     const double volume = s * height / 3;
-    if (!m.finite({ t.ab, t.bc, t.ac, t.a, t.b, t.c, s, r, height, circumradius, apothem, lateral, edges[0],
-            edges[1], edges[2], volume }))
+    if (!c.finite({ t.ab, t.bc, t.ac, t.a, t.b, t.c, s, r, height, circumradius, apothem, lateral, edges[0], edges[1],
+            edges[2], volume }))
         return c.fail();
 
     SolverResult& result = c.out();
@@ -211,7 +210,6 @@ void solveEqualAngleRhombusPyramid(SolidContext& c)
 {
     using namespace equal_angle;
     const SolverInput& in = c.in();
-    CheckedArithmetic& m = c.guard();
     const int variant = in.variant;
     if (variant < 0 || variant >= kRhombusVariants)
         return c.fail();
@@ -230,14 +228,14 @@ void solveEqualAngleRhombusPyramid(SolidContext& c)
         side = in.given[0];
         a = in.given[1] * kPi / 180;
         const double twoSquares = 2 * side * side;
-        ac = m.root(twoSquares - twoSquares * std::cos(kPi - a));
-        bd = m.root(twoSquares - twoSquares * std::cos(a));
+        ac = c.root(twoSquares - twoSquares * std::cos(kPi - a));
+        bd = c.root(twoSquares - twoSquares * std::cos(a));
     } else {
         ac = in.given[0];
         bd = in.given[1];
         if (ac == 0)
             return c.fail();
-        side = m.root(ac * ac / 4 + bd * bd / 4);
+        side = c.root(ac * ac / 4 + bd * bd / 4);
         a = 2 * std::atan(bd / ac);
     }
     const double b = kPi - a;
@@ -256,14 +254,14 @@ void solveEqualAngleRhombusPyramid(SolidContext& c)
         return c.fail();
     const double angleAe = std::atan(height / (ac / 2));
     const double angleBe = std::atan(height / (bd / 2));
-    const double ae = m.root(height * height + ac * ac / 4);
-    const double be = m.root(height * height + bd * bd / 4);
-    const double apothem = m.root(height * height + r * r);
+    const double ae = c.root(height * height + ac * ac / 4);
+    const double be = c.root(height * height + bd * bd / 4);
+    const double apothem = c.root(height * height + r * r);
     const double s = ac * bd / 2;
     const double face = heronArea(side, ae, be);
     const double lateral = 4 * face;
     const double volume = s * height / 3;
-    if (!m.finite({ side, ac, bd, r, height, ae, be, apothem, face, volume }))
+    if (!c.finite({ side, ac, bd, r, height, ae, be, apothem, face, volume }))
         return c.fail();
 
     SolverResult& result = c.out();

@@ -75,9 +75,9 @@ constexpr double kResidue = 1e-12;
 
 // The third side of a triangle with the sides a and b at the angle between
 // them.
-double thirdSide(double a, double b, double angle, CheckedArithmetic& m)
+double thirdSide(double a, double b, double angle, SolidContext& c)
 {
-    return m.root(a * a + b * b - 2 * a * b * std::cos(angle));
+    return c.root(a * a + b * b - 2 * a * b * std::cos(angle));
 }
 
 } // namespace box
@@ -105,7 +105,6 @@ void solveRectangularBox(SolidContext& c)
 {
     using namespace box;
     const SolverInput& in = c.in();
-    CheckedArithmetic& m = c.guard();
     const int variant = in.variant;
     if (variant < 0 || variant >= kBoxVariants)
         return c.refuse(rectangularBoxFailure());
@@ -124,10 +123,10 @@ void solveRectangularBox(SolidContext& c)
                 return c.refuse(rectangularBoxFailure());
             return c.refuse(u"при заданных сторонах основания\nдиагональ должна быть более "_s + base, 2);
         }
-        h = m.root(third * third - a * a - b * b);
+        h = c.root(third * third - a * a - b * b);
         break;
     case kAreasGiven:
-        a = m.root(first * second / third);
+        a = c.root(first * second / third);
         h = second / a;
         b = first / a;
         break;
@@ -140,23 +139,23 @@ void solveRectangularBox(SolidContext& c)
     case kAngleGiven:
         if (third >= 90)
             return c.refuse(u"угол должен быть менее 90°"_s, 2);
-        h = std::tan(third / 180 * kPi) * m.root(a * a + b * b);
+        h = std::tan(third / 180 * kPi) * c.root(a * a + b * b);
         break;
     default:
         break;
     }
     if (variant != kVolumeGiven)
         volume = a * b * h;
-    const double diagonal = m.root(a * a + b * b + h * h);
+    const double diagonal = c.root(a * a + b * b + h * h);
     const std::optional<double> angle = variant == kAngleGiven ? std::optional<double>(third / 180 * kPi)
                                                                : inverseSine(h / diagonal);
     const double faceAdhe = a * h;
     const double faceAbfe = b * h;
     const double lateral = 2 * faceAdhe + 2 * faceAbfe;
     const double baseArea = a * b;
-    const double ah = m.root(a * a + h * h);
-    const double af = m.root(b * b + h * h);
-    if (!angle || !m.finite({ a, b, h, volume, diagonal, lateral, ah, af }))
+    const double ah = c.root(a * a + h * h);
+    const double af = c.root(b * b + h * h);
+    if (!angle || !c.finite({ a, b, h, volume, diagonal, lateral, ah, af }))
         return c.refuse(rectangularBoxFailure());
 
     std::array<double, BoxQuantities> values {};
@@ -175,8 +174,8 @@ void solveRectangularBox(SolidContext& c)
         const Box quantity = kBoxFirstRows[variant][i];
         result.rows[i] = SolverRow { values[quantity], quantity == Angle };
     }
-    const std::array<double, 8> rest = { lateral, 2 * baseArea + lateral, b * ah, a * af, m.root(a * a + b * b), af,
-        ah, diagonal / 2 };
+    const std::array<double, 8> rest
+        = { lateral, 2 * baseArea + lateral, b * ah, a * af, c.root(a * a + b * b), af, ah, diagonal / 2 };
     for (int i = 0; i < 8; ++i)
         result.rows[6 + i] = SolverRow { rest[i] };
 }
@@ -213,7 +212,6 @@ void solveObliqueBox(SolidContext& c)
 {
     using namespace box;
     const SolverInput& in = c.in();
-    CheckedArithmetic& m = c.guard();
     const double p = in.given[2];
     const double q = in.given[1];
     const double beta = in.given[3] * kPi / 180;
@@ -268,25 +266,25 @@ void solveObliqueBox(SolidContext& c)
     const double volume = h * base;
     const std::optional<double> delta
         = inverseCosine(((std::cos(beta) - std::cos(gamma2) * std::cos(gamma1)) / std::sin(gamma1)) / std::sin(gamma2));
-    const double ac = thirdSide(p, q, kPi - beta, m);
-    const double bd = thirdSide(p, q, beta, m);
+    const double ac = thirdSide(p, q, kPi - beta, c);
+    const double bd = thirdSide(p, q, beta, c);
     const std::optional<double> kappa = inverseCosine((q * std::cos(gamma2) + p * std::cos(gamma1)) / ac);
     const std::optional<double> lambda = inverseCosine((p * std::cos(gamma1) + q * std::cos(kPi - gamma2)) / bd);
     if (!theta || !delta || !kappa || !lambda)
         return c.refuse(obliqueBoxFailure());
-    const std::array<double, 10> diagonals = { ac, bd, thirdSide(e, q, kPi - gamma2, m), thirdSide(e, q, gamma2, m),
-        thirdSide(e, p, kPi - gamma1, m), thirdSide(e, p, gamma1, m), thirdSide(ac, e, kPi - *kappa, m),
-        thirdSide(ac, e, *kappa, m), thirdSide(bd, e, *lambda, m), thirdSide(bd, e, kPi - *lambda, m) };
+    const std::array<double, 10> diagonals = { ac, bd, thirdSide(e, q, kPi - gamma2, c), thirdSide(e, q, gamma2, c),
+        thirdSide(e, p, kPi - gamma1, c), thirdSide(e, p, gamma1, c), thirdSide(ac, e, kPi - *kappa, c),
+        thirdSide(ac, e, *kappa, c), thirdSide(bd, e, *lambda, c), thirdSide(bd, e, kPi - *lambda, c) };
     const double ag = diagonals[6];
     const double length1 = q * std::cos(beta) + e * std::cos(gamma1) + p;
-    const double width1 = m.root(ag * ag - h * h - length1 * length1);
+    const double width1 = c.root(ag * ag - h * h - length1 * length1);
     const double width2 = p * std::cos(beta) + e * std::cos(gamma2) + q;
-    const double length2 = m.root(ag * ag - h * h - width2 * width2);
+    const double length2 = c.root(ag * ag - h * h - width2 * width2);
     const std::array<double, 6> areas = { base, face1, face2, full, std::sin(*kappa) * e * ac,
         std::sin(kPi - *lambda) * e * bd };
-    if (!m.finite({ e, h, gamma1, gamma2, t1, t2, volume, length1, width1, width2, length2, areas[3], areas[4],
-            areas[5], diagonals[2], diagonals[3], diagonals[4], diagonals[5], diagonals[7], diagonals[8],
-            diagonals[9] }))
+    if (!c.finite(
+            { e, h, gamma1, gamma2, t1, t2, volume, length1, width1, width2, length2, areas[3], areas[4], areas[5],
+                diagonals[2], diagonals[3], diagonals[4], diagonals[5], diagonals[7], diagonals[8], diagonals[9] }))
         return c.refuse(obliqueBoxFailure());
 
     SolverResult& result = c.out();

@@ -57,10 +57,7 @@ constexpr int kTriangleVariants = 3;
 constexpr int kTwoSidesAndAngle = 1;
 
 // The diagonal of a rectangle with the sides a and b.
-double diagonal(double a, double b, CheckedArithmetic& m)
-{
-    return m.root(a * a + b * b);
-}
+double diagonal(double a, double b, SolidContext& c) { return c.root(a * a + b * b); }
 
 template <std::size_t N>
 void writeRows(SolverResult& result, const std::array<SolverRow, N>& rows)
@@ -91,7 +88,6 @@ void solveTrianglePrism(SolidContext& c)
 {
     using namespace right_prism;
     const SolverInput& in = c.in();
-    CheckedArithmetic& m = c.guard();
     const int variant = in.variant;
     if (variant < 0 || variant >= kTriangleVariants)
         return c.fail();
@@ -107,7 +103,7 @@ void solveTrianglePrism(SolidContext& c)
     } else if (variant == kTwoSidesAndAngle) {
         if (third >= 180)
             return c.refuse(u"угол B должен быть менее 180 !"_s, 2);
-        triangle = triangleFromTwoSides(ab, second, third / 180 * kPi, m);
+        triangle = triangleFromTwoSides(ab, second, third / 180 * kPi, c);
     } else {
         if (second + third >= 180)
             return c.refuse(u"сумма углов A и  B должна быть менее 180 !"_s, 2);
@@ -124,8 +120,8 @@ void solveTrianglePrism(SolidContext& c)
     if (s == 0)
         return c.fail();
     const double circumradius = t.ab * t.bc * t.ac / s / 4;
-    const double sphere = diagonal(height / 2, circumradius, m);
-    if (!m.finite({ t.ab, t.bc, t.ac, t.a, t.b, t.c, s, lateral, volume, circumradius, sphere }))
+    const double sphere = diagonal(height / 2, circumradius, c);
+    if (!c.finite({ t.ab, t.bc, t.ac, t.a, t.b, t.c, s, lateral, volume, circumradius, sphere }))
         return c.fail();
 
     SolverResult& result = c.out();
@@ -155,7 +151,6 @@ void solveParallelogramPrism(SolidContext& c)
 {
     using namespace right_prism;
     const SolverInput& in = c.in();
-    CheckedArithmetic& m = c.guard();
     const double ab = in.given[0];
     const double ad = in.given[1];
     const double height = in.given[3];
@@ -167,12 +162,12 @@ void solveParallelogramPrism(SolidContext& c)
     const double s = std::sin(a) * ad * ab;
     const double lateral = height * perimeter;
     const double volume = height * s;
-    const double ac = m.root(ab * ab + ad * ad - 2 * ab * ad * std::cos(d));
-    const double bd = m.root(ab * ab + ad * ad - 2 * ab * ad * std::cos(a));
+    const double ac = c.root(ab * ab + ad * ad - 2 * ab * ad * std::cos(d));
+    const double bd = c.root(ab * ab + ad * ad - 2 * ab * ad * std::cos(a));
     if (ac == 0 || bd == 0)
         return c.fail();
     const std::optional<double> acute = inverseSine(2 * s / ac / bd);
-    if (!acute || !m.finite({ s, volume, ac, bd }))
+    if (!acute || !c.finite({ s, volume, ac, bd }))
         return c.fail();
     const double aob = ab <= ad ? *acute : kPi - *acute;
     const double aod = ab <= ad ? kPi - *acute : *acute;
@@ -183,8 +178,10 @@ void solveParallelogramPrism(SolidContext& c)
         writeRows(result, std::array<SolverRow, 9> { { { perimeter }, { s }, { height * ab }, { height * ad },
             { lateral }, { 2 * s + lateral }, { height * ac }, { height * bd }, { volume } } });
     } else {
-        writeRows(result, std::array<SolverRow, 9> { { { d, true }, { aob, true }, { aod, true }, { ac }, { bd },
-            { diagonal(height, ab, m) }, { diagonal(height, ad, m) }, { diagonal(height, ac, m) }, { diagonal(height, bd, m) } } });
+        writeRows(result,
+            std::array<SolverRow, 9> {
+                { { d, true }, { aob, true }, { aod, true }, { ac }, { bd }, { diagonal(height, ab, c) },
+                    { diagonal(height, ad, c) }, { diagonal(height, ac, c) }, { diagonal(height, bd, c) } } });
     }
 }
 
@@ -208,7 +205,6 @@ void solveTrapezoidPrism(SolidContext& c)
 {
     using namespace right_prism;
     const SolverInput& in = c.in();
-    CheckedArithmetic& m = c.guard();
     const double ab = in.given[0];
     const double bc = in.given[1];
     const double cd = in.given[2];
@@ -236,8 +232,8 @@ void solveTrapezoidPrism(SolidContext& c)
     const double s = ab * std::sin(*a) * (bc / 2 + ad / 2);
     const std::array<double, 4> faces = { height * ab, height * bc, height * cd, height * ad };
     const double lateral = faces[0] + faces[1] + faces[2] + faces[3];
-    const double ac = m.root(ab * ab + bc * bc - 2 * ab * bc * std::cos(b));
-    const double bd = m.root(ab * ab + ad * ad - 2 * ab * ad * std::cos(*a));
+    const double ac = c.root(ab * ab + bc * bc - 2 * ab * bc * std::cos(b));
+    const double bd = c.root(ab * ab + ad * ad - 2 * ab * ad * std::cos(*a));
     const double volume = height * s;
     // The angle BOC between the diagonals, from the diagonals themselves: A
     // at the origin, D on the axis, B and C above.
@@ -246,7 +242,7 @@ void solveTrapezoidPrism(SolidContext& c)
     const double cx = ad - cd * std::cos(*dAngle);
     const double cy = cd * std::sin(*dAngle);
     const std::optional<double> boc = ac == 0 || bd == 0 ? std::nullopt : inverseCosine((bx * cx + by * cy) / ac / bd);
-    if (!boc || !m.finite({ s, lateral, ac, bd, volume, height }))
+    if (!boc || !c.finite({ s, lateral, ac, bd, volume, height }))
         return c.refuse(trapezoidPrismFailure());
 
     SolverResult& result = c.out();
@@ -257,8 +253,8 @@ void solveTrapezoidPrism(SolidContext& c)
     } else {
         writeRows(result,
             std::array<SolverRow, 14> { { { *a, true }, { b, true }, { *dAngle, true }, { cAngle, true },
-                { *boc, true }, { kPi - *boc, true }, { ac }, { bd }, { diagonal(height, ab, m) },
-                { diagonal(height, bc, m) }, { diagonal(height, cd, m) }, { diagonal(height, ad, m) },
-                { diagonal(height, ac, m) }, { diagonal(height, bd, m) } } });
+                { *boc, true }, { kPi - *boc, true }, { ac }, { bd }, { diagonal(height, ab, c) },
+                { diagonal(height, bc, c) }, { diagonal(height, cd, c) }, { diagonal(height, ad, c) },
+                { diagonal(height, ac, c) }, { diagonal(height, bd, c) } } });
     }
 }

@@ -56,13 +56,12 @@ SolidCaptions filletCaptions(int /*variant*/, int /*choice*/)
 void solveFillet(SolidContext& c)
 {
     const SolverInput& in = c.in();
-    CheckedArithmetic& m = c.guard();
     const double D = in.given[0];
     const double d = in.given[1];
     const double L = in.given[2];
     if (D < d)
         return c.refuse(u"диаметр цилиндра должен быть менее диаметра сферической части !"_s, 1);
-    const double cut = m.root(D * D - d * d) / 2;
+    const double cut = c.root(D * D - d * d) / 2;
     const double ballPart = D / 2 + cut;
     if (ballPart >= L)
         return c.refuse(u"общая длина галтели\rдолжна быть более "_s + roundedLimitText(ballPart) + u'!', 2);
@@ -94,7 +93,6 @@ SolidCaptions sprocketCaptions(int /*variant*/, int /*choice*/)
 void solveSprocket(SolidContext& c)
 {
     const SolverInput& in = c.in();
-    CheckedArithmetic& m = c.guard();
     const double teeth = in.choiceNumber;
     const double d3 = in.given[0];
     const double dv = in.given[1];
@@ -112,10 +110,10 @@ void solveSprocket(SolidContext& c)
     const double pitch = d3 * std::sin(halfPitch);
     const double across = dv / 2 * std::sin(halfPitch);
     const double along = d3 / 2 - dv / 2 * std::cos(halfPitch);
-    const double flank = m.root(along * along + across * across);
+    const double flank = c.root(along * along + across * across);
     const double tooth = 2 * std::atan(across / along);
     const double baseArea = teeth * d3 * dv / 4 * std::sin(halfPitch);
-    const double valley = m.arcCos((2 * flank * flank - pitch * pitch) / 2 / (flank * flank));
+    const double valley = c.arcCos((2 * flank * flank - pitch * pitch) / 2 / (flank * flank));
     const double topTips = d3 - 2 * H * std::tan(lean);
     if (topTips < 0)
         return c.refuse(u"при заданных исходных параметрах \rдиаметр вершины по зубьям, отрицателен "_s, 0);
@@ -126,14 +124,14 @@ void solveSprocket(SolidContext& c)
     const double topArea = teeth * topTips * topValleys / 4 * std::sin(halfPitch);
     const double topAlong = topTips / 2 - topValleys / 2 * std::cos(halfPitch);
     const double topAcross = topValleys / 2 * std::sin(halfPitch);
-    const double topFlank = m.root(topAlong * topAlong + topAcross * topAcross);
+    const double topFlank = c.root(topAlong * topAlong + topAcross * topAcross);
     const double cosLean = std::cos(lean);
-    const double shift = H * m.root(1 / (cosLean * cosLean) - 1);
+    const double shift = H * c.root(1 / (cosLean * cosLean) - 1);
     const double acrossShift = shift * std::sin(tooth / 2);
-    const double faceHeight = m.root(acrossShift * acrossShift + H * H);
+    const double faceHeight = c.root(acrossShift * acrossShift + H * H);
     const double lateral = (flank / 2 + topFlank / 2) * faceHeight * 2 * teeth;
-    const double valleyLean = std::atan(m.quotient(dv / 2, H) - m.quotient(topValleys / 2, H));
-    const double volume = (baseArea + m.root(baseArea * topArea) + topArea) * H / 3;
+    const double valleyLean = std::atan(c.quotient(dv / 2, H) - c.quotient(topValleys / 2, H));
+    const double volume = (baseArea + c.root(baseArea * topArea) + topArea) * H / 3;
 
     SolverResult& result = c.out();
     putRows(result, 0,

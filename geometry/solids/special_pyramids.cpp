@@ -80,21 +80,21 @@ struct RightBase {
 
 // Variants 0 to 4: the base from the first two inputs, or the refusal of
 // the variant's check.
-std::optional<Refusal> baseFromTwoInputs(int variant, double first, double second, RightBase& base, CheckedArithmetic& m)
+std::optional<Refusal> baseFromTwoInputs(int variant, double first, double second, RightBase& base, SolidContext& c)
 {
     const double angle = second * kPi / 180;
     switch (variant) {
     case 0:
         base.ac = first;
         base.bc = second;
-        base.ab = m.root(base.bc * base.bc + base.ac * base.ac);
+        base.ab = c.root(base.bc * base.bc + base.ac * base.ac);
         break;
     case 1:
         if (first > second)
             return refusal(u"катет не может быть больше гипотенузы !"_s, 1);
         base.ac = first;
         base.ab = second;
-        base.bc = m.root(base.ab * base.ab - base.ac * base.ac);
+        base.bc = c.root(base.ab * base.ab - base.ac * base.ac);
         break;
     case 2:
     case 3:
@@ -104,7 +104,7 @@ std::optional<Refusal> baseFromTwoInputs(int variant, double first, double secon
                 1);
         base.ac = first;
         base.bc = variant == 2 ? base.ac * std::tan(angle) : base.ac / std::tan(angle);
-        base.ab = m.root(base.bc * base.bc + base.ac * base.ac);
+        base.ab = c.root(base.bc * base.bc + base.ac * base.ac);
         if (variant == 2)
             base.a = angle;
         else
@@ -116,7 +116,7 @@ std::optional<Refusal> baseFromTwoInputs(int variant, double first, double secon
         base.ab = first;
         base.a = angle;
         base.ac = base.ab * std::cos(angle);
-        base.bc = m.root(base.ab * base.ab - base.ac * base.ac);
+        base.bc = c.root(base.ab * base.ab - base.ac * base.ac);
         break;
     }
     return std::nullopt;
@@ -205,7 +205,6 @@ SolidCaptions rightVertexPyramidCaptions(int variant, int /*choice*/)
 void solveAcuteVertexPyramid(SolidContext& c)
 {
     const SolverInput& in = c.in();
-    CheckedArithmetic& m = c.guard();
     const int variant = in.variant;
     if (variant < 0 || variant > kEdgesGiven)
         return c.fail();
@@ -222,14 +221,14 @@ void solveAcuteVertexPyramid(SolidContext& c)
             return c.refuse(u"ребро AD (высота пирамиды) должно быть менее ребра BD !"_s, 2);
         if (cd <= ad)
             return c.refuse(u"ребро AD (высота пирамиды) должно быть менее ребра СD !"_s, 2);
-        base.ac = m.root(cd * cd - ad * ad);
-        base.ab = m.root(bd * bd - ad * ad);
-        base.bc = m.root(base.ab * base.ab - base.ac * base.ac);
+        base.ac = c.root(cd * cd - ad * ad);
+        base.ab = c.root(bd * bd - ad * ad);
+        base.bc = c.root(base.ab * base.ab - base.ac * base.ac);
     } else {
-        if (std::optional<Refusal> refused = baseFromTwoInputs(variant, in.given[0], in.given[1], base, m))
+        if (std::optional<Refusal> refused = baseFromTwoInputs(variant, in.given[0], in.given[1], base, c))
             return c.refuse(*refused);
-        bd = m.root(base.ab * base.ab + ad * ad);
-        cd = m.root(base.ac * base.ac + ad * ad);
+        bd = c.root(base.ab * base.ab + ad * ad);
+        cd = c.root(base.ac * base.ac + ad * ad);
     }
     if (!completeAngles(variant, base) || base.ab == 0 || base.ac == 0)
         return c.fail();
@@ -238,7 +237,7 @@ void solveAcuteVertexPyramid(SolidContext& c)
     const double edgeCd = std::atan(ad / base.ac);
     const std::array<double, 3> angles = { std::atan(ad / base.ab), edgeCd, edgeCd };
     const double volume = ad * s / 3;
-    if (!m.finite({ base.ab, base.bc, base.ac, bd, cd, s, faces[1], volume }))
+    if (!c.finite({ base.ab, base.bc, base.ac, bd, cd, s, faces[1], volume }))
         return c.fail();
     SolverResult& result = c.out();
     writeBaseRows(variant, base, bd, cd, result);
@@ -250,7 +249,6 @@ void solveAcuteVertexPyramid(SolidContext& c)
 void solveRightVertexPyramid(SolidContext& c)
 {
     const SolverInput& in = c.in();
-    CheckedArithmetic& m = c.guard();
     const int variant = in.variant;
     if (variant < 0 || variant > kEdgesGiven)
         return c.fail();
@@ -265,14 +263,14 @@ void solveRightVertexPyramid(SolidContext& c)
             return c.refuse(u"ребро CD (высота пирамиды) должно быть менее ребра AD !"_s, 2);
         if (bd <= cd)
             return c.refuse(u"ребро CD (высота пирамиды) должно быть менее ребра BD !"_s, 2);
-        base.ac = m.root(ad * ad - cd * cd);
-        base.bc = m.root(bd * bd - cd * cd);
-        base.ab = m.root(base.ac * base.ac + base.bc * base.bc);
+        base.ac = c.root(ad * ad - cd * cd);
+        base.bc = c.root(bd * bd - cd * cd);
+        base.ab = c.root(base.ac * base.ac + base.bc * base.bc);
     } else {
-        if (std::optional<Refusal> refused = baseFromTwoInputs(variant, in.given[0], in.given[1], base, m))
+        if (std::optional<Refusal> refused = baseFromTwoInputs(variant, in.given[0], in.given[1], base, c))
             return c.refuse(*refused);
-        ad = m.root(base.ac * base.ac + cd * cd);
-        bd = m.root(base.bc * base.bc + cd * cd);
+        ad = c.root(base.ac * base.ac + cd * cd);
+        bd = c.root(base.bc * base.bc + cd * cd);
     }
     if (!completeAngles(variant, base) || base.ab == 0 || base.ac == 0 || base.bc == 0)
         return c.fail();
@@ -281,7 +279,7 @@ void solveRightVertexPyramid(SolidContext& c)
     const double h = base.ac * base.bc / base.ab;
     const std::array<double, 3> angles = { std::atan(cd / base.ac), std::atan(cd / base.bc), std::atan(cd / h) };
     const double volume = cd * s / 3;
-    if (!m.finite({ base.ab, base.bc, base.ac, ad, bd, s, faces[0], volume }))
+    if (!c.finite({ base.ab, base.bc, base.ac, ad, bd, s, faces[0], volume }))
         return c.fail();
     SolverResult& result = c.out();
     writeBaseRows(variant, base, ad, bd, result);
@@ -303,16 +301,15 @@ SolidCaptions rectanglePyramidCaptions(int /*variant*/, int choice)
 void solveRectanglePyramid(SolidContext& c)
 {
     const SolverInput& in = c.in();
-    CheckedArithmetic& m = c.guard();
     const double ab = in.given[0];
     const double bc = in.given[1];
     const double h = in.given[2];
     if (ab == 0 || bc == 0)
         return c.fail();
-    const double ac = m.root(ab * ab + bc * bc);
-    const double ae = m.root(h * h + bc * bc);
-    const double be = m.root(h * h + ac * ac);
-    const double ce = m.root(h * h + ab * ab);
+    const double ac = c.root(ab * ab + bc * bc);
+    const double ae = c.root(h * h + bc * bc);
+    const double be = c.root(h * h + ac * ac);
+    const double ce = c.root(h * h + ab * ab);
     const double angleAe = std::atan(h / bc);
     const double angleCe = std::atan(h / ab);
     const double base = ab * bc;
@@ -320,7 +317,7 @@ void solveRectanglePyramid(SolidContext& c)
     const double lateral = faces[0] + faces[1] + faces[2] + faces[3];
     const double section = heronArea(ac, ae, ce);
     const double volume = base * h / 3;
-    if (!m.finite({ ac, ae, be, ce, lateral, section, volume }))
+    if (!c.finite({ ac, ae, be, ce, lateral, section, volume }))
         return c.fail();
 
     SolverResult& result = c.out();
