@@ -10,6 +10,10 @@
 class CheckedArithmetic {
 public:
     double root(double x);
+    // The other leg of a right triangle, √(hypotenuse² − leg²). A leg that
+    // passes the hypotenuse by rounding residue alone (the residue the arcs
+    // take for ±1) gives 0.
+    double leg(double hypotenuse, double leg);
     double quotient(double a, double b);
     double arcCos(double x);
     double arcSin(double x);

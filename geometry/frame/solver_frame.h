@@ -54,7 +54,7 @@ struct SolverOutput {
 
 // One solver run, for the plane figures and the solids alike: what the
 // solver reads (in()), what it gives (out()) and the guarded arithmetic of
-// the run (root, quotient, arcCos, arcSin, finite: the run's
+// the run (root, leg, quotient, arcCos, arcSin, finite: the run's
 // CheckedArithmetic, whose fault fails the run). Every solver has the one
 // shape `void solve(Context&)` over its window's context (FigureContext,
 // SolidContext): it puts its rows, refuses or fails the run, and returns.
@@ -76,6 +76,7 @@ public:
 
     // The run's guarded arithmetic: NaN and a failed run for a fault.
     double root(double x) { return m_guard.root(x); }
+    double leg(double hypotenuse, double leg) { return m_guard.leg(hypotenuse, leg); }
     double quotient(double a, double b) { return m_guard.quotient(a, b); }
     double arcCos(double x) { return m_guard.arcCos(x); }
     double arcSin(double x) { return m_guard.arcSin(x); }

@@ -20,10 +20,6 @@ const QString kChordB = u"Хорда ''b''"_s;
 // "Вариант А" of the segment and the layer.
 bool variantA(const SolverInput& in) { return in.solid == Solid::BallSegmentA || in.solid == Solid::BallLayerA; }
 
-// A square root of what the checks before it keep from going below zero but
-// rounding residue may.
-double rootOfChecked(double x) { return std::sqrt(std::max(x, 0.0)); }
-
 } // namespace
 
 SolidCaptions ballSegmentCaptions(int variant, int /*choice*/)
@@ -150,7 +146,7 @@ void solveBallLayer(SolidContext& c)
             return c.refuse(radiusAndChordB + u"высота слоя должна быть не более "_s + cutLimitText(R + db)
                     + u" и не менее "_s + roundedLimitText(db) + u'!',
                 2);
-        a = 2 * rootOfChecked(R * R - (db - h) * (db - h));
+        a = 2 * c.leg(R, db - h);
         shown = a;
         break;
     }
@@ -182,7 +178,7 @@ void solveBallLayer(SolidContext& c)
                     + u" и не менее "_s + roundedLimitText(da) + u'!',
                 2);
         const double far = sameSide ? da + h : h - da;
-        b = 2 * rootOfChecked(R * R - far * far);
+        b = 2 * c.leg(R, far);
         shown = b;
         break;
     }

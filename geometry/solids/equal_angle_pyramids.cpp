@@ -111,31 +111,28 @@ void solveEqualAngleTrianglePyramid(SolidContext& c)
     if (!heightGiven && last >= 90)
         return c.refuse(u"угол между боковыми гранями и  основанием должен быть менее 90° !"_s, 3);
 
-    std::optional<BaseTriangle> triangle;
+    BaseTriangle t;
     if (given == 0)
-        triangle = triangleFromSides(ab, second, third);
+        t = triangleFromSides(ab, second, third, c);
     else if (given == kTwoSidesAndAngle)
-        triangle = triangleFromTwoSides(ab, second, third * kPi / 180, c);
+        t = triangleFromTwoSides(ab, second, third * kPi / 180, c);
     else
-        triangle = triangleFromSideAndAngles(ab, second * kPi / 180, third * kPi / 180);
-    if (!triangle)
-        return c.fail();
-    const BaseTriangle& t = *triangle;
+        t = triangleFromSideAndAngles(ab, second * kPi / 180, third * kPi / 180, c);
+    if (c.failed())
+        return;
     const double perimeter = t.bc + t.ac + t.ab;
     const double p = perimeter / 2;
     const double s = c.root(p * (p - t.bc) * (p - t.ac) * (p - t.ab));
     const double r = 2 * s / perimeter;
-    if (r == 0 || s == 0)
-        return c.fail();
     double height = last;
     double faceAngle = 0;
     if (heightGiven) {
-        faceAngle = std::atan(height / r);
+        faceAngle = std::atan(c.quotient(height, r));
     } else {
         faceAngle = last * kPi / 180;
         height = r * std::tan(faceAngle);
     }
-    const double circumradius = t.bc * t.ac * t.ab / s / 4;
+    const double circumradius = c.quotient(t.bc * t.ac * t.ab, s) / 4;
     const double apothem = c.root(height * height + r * r);
     const std::array<double, 3> faces = { apothem * t.ab / 2, apothem * t.bc / 2, apothem * t.ac / 2 };
     const double lateral = faces[0] + faces[1] + faces[2];
@@ -144,9 +141,7 @@ void solveEqualAngleTrianglePyramid(SolidContext& c)
     const std::array<double, 3> vertexAngles = { t.a, t.b, t.c };
     for (int i = 0; i < 3; ++i) {
         const double toCentre = r / std::sin(vertexAngles[i] / 2);
-        if (toCentre == 0)
-            return c.fail();
-        edgeAngles[i] = std::atan(height / toCentre);
+        edgeAngles[i] = std::atan(c.quotient(height, toCentre));
         edges[i] = c.root(height * height + toCentre * toCentre);
     }
     const double volume = s * height / 3;
@@ -233,32 +228,26 @@ void solveEqualAngleRhombusPyramid(SolidContext& c)
     } else {
         ac = in.given[0];
         bd = in.given[1];
-        if (ac == 0)
-            return c.fail();
         side = c.root(ac * ac / 4 + bd * bd / 4);
-        a = 2 * std::atan(bd / ac);
+        a = 2 * std::atan(c.quotient(bd, ac));
     }
     const double b = kPi - a;
     const double r = side * std::sin(a) / 2;
     double height = in.given[2];
     double faceAngle = 0;
     if (heightGiven) {
-        if (r == 0)
-            return c.fail();
-        faceAngle = std::atan(height / r);
+        faceAngle = std::atan(c.quotient(height, r));
     } else {
         faceAngle = in.given[2] * kPi / 180;
         height = r * std::tan(faceAngle);
     }
-    if (ac == 0 || bd == 0)
-        return c.fail();
-    const double angleAe = std::atan(height / (ac / 2));
-    const double angleBe = std::atan(height / (bd / 2));
+    const double angleAe = std::atan(c.quotient(height, ac / 2));
+    const double angleBe = std::atan(c.quotient(height, bd / 2));
     const double ae = c.root(height * height + ac * ac / 4);
     const double be = c.root(height * height + bd * bd / 4);
     const double apothem = c.root(height * height + r * r);
     const double s = ac * bd / 2;
-    const double face = heronArea(side, ae, be);
+    const double face = heronArea(side, ae, be, c);
     const double lateral = 4 * face;
     const double volume = s * height / 3;
     if (!c.finite({ side, ac, bd, r, height, ae, be, apothem, face, volume }))

@@ -147,20 +147,19 @@ void solveRectangularBox(SolidContext& c)
     if (variant != kVolumeGiven)
         volume = a * b * h;
     const double diagonal = c.root(a * a + b * b + h * h);
-    const std::optional<double> angle = variant == kAngleGiven ? std::optional<double>(third / 180 * kPi)
-                                                               : inverseSine(h / diagonal);
+    const double angle = variant == kAngleGiven ? third / 180 * kPi : c.arcSin(c.quotient(h, diagonal));
     const double faceAdhe = a * h;
     const double faceAbfe = b * h;
     const double lateral = 2 * faceAdhe + 2 * faceAbfe;
     const double baseArea = a * b;
     const double ah = c.root(a * a + h * h);
     const double af = c.root(b * b + h * h);
-    if (!angle || !c.finite({ a, b, h, volume, diagonal, lateral, ah, af }))
+    if (!c.finite({ angle, a, b, h, volume, diagonal, lateral, ah, af }))
         return c.refuse(rectangularBoxFailure());
 
     std::array<double, BoxQuantities> values {};
     values[Diagonal] = diagonal;
-    values[Angle] = *angle;
+    values[Angle] = angle;
     values[Volume] = volume;
     values[Base] = baseArea;
     values[FaceAdhe] = faceAdhe;
@@ -231,14 +230,12 @@ void solveObliqueBox(SolidContext& c)
             return c.refuse(u"угол BAE не должен быть более 90°"_s, 4);
         if (gamma2 > kQuarterTurn)
             return c.refuse(u"угол DAE не должен быть более 90°"_s, 5);
-        const std::optional<double> face1
-            = inverseCosine(((std::cos(gamma2) - std::cos(beta) * std::cos(gamma1)) / std::sin(gamma1)) / std::sin(beta));
-        const std::optional<double> face2
-            = inverseCosine(((std::cos(gamma1) - std::cos(beta) * std::cos(gamma2)) / std::sin(gamma2)) / std::sin(beta));
-        if (!face1 || !face2 || *face1 > kQuarterTurn + kResidue || *face2 > kQuarterTurn + kResidue)
+        phi1 = c.arcCos(c.quotient(
+            c.quotient(std::cos(gamma2) - std::cos(beta) * std::cos(gamma1), std::sin(gamma1)), std::sin(beta)));
+        phi2 = c.arcCos(c.quotient(
+            c.quotient(std::cos(gamma1) - std::cos(beta) * std::cos(gamma2), std::sin(gamma2)), std::sin(beta)));
+        if (!c.finite({ phi1, phi2 }) || phi1 > kQuarterTurn + kResidue || phi2 > kQuarterTurn + kResidue)
             return c.refuse(obliqueBoxFailure());
-        phi1 = *face1;
-        phi2 = *face2;
         h = e * std::sin(gamma1) * std::sin(phi1);
     } else {
         h = in.given[0];
@@ -258,30 +255,30 @@ void solveObliqueBox(SolidContext& c)
     // of the face.
     const double t1 = p * std::sin(beta) * std::sin(phi2);
     const double t2 = q * std::sin(beta) * std::sin(phi1);
-    const std::optional<double> theta = inverseSine(h / e);
+    const double theta = c.arcSin(c.quotient(h, e));
     const double base = std::sin(beta) * q * p;
     const double face1 = std::sin(gamma1) * p * e;
     const double face2 = std::sin(gamma2) * q * e;
     const double full = 2 * base + 2 * face1 + 2 * face2;
     const double volume = h * base;
-    const std::optional<double> delta
-        = inverseCosine(((std::cos(beta) - std::cos(gamma2) * std::cos(gamma1)) / std::sin(gamma1)) / std::sin(gamma2));
+    const double delta = c.arcCos(c.quotient(
+        c.quotient(std::cos(beta) - std::cos(gamma2) * std::cos(gamma1), std::sin(gamma1)), std::sin(gamma2)));
     const double ac = thirdSide(p, q, kPi - beta, c);
     const double bd = thirdSide(p, q, beta, c);
-    const std::optional<double> kappa = inverseCosine((q * std::cos(gamma2) + p * std::cos(gamma1)) / ac);
-    const std::optional<double> lambda = inverseCosine((p * std::cos(gamma1) + q * std::cos(kPi - gamma2)) / bd);
-    if (!theta || !delta || !kappa || !lambda)
+    const double kappa = c.arcCos(c.quotient(q * std::cos(gamma2) + p * std::cos(gamma1), ac));
+    const double lambda = c.arcCos(c.quotient(p * std::cos(gamma1) + q * std::cos(kPi - gamma2), bd));
+    if (!c.finite({ theta, delta, kappa, lambda }))
         return c.refuse(obliqueBoxFailure());
     const std::array<double, 10> diagonals = { ac, bd, thirdSide(e, q, kPi - gamma2, c), thirdSide(e, q, gamma2, c),
-        thirdSide(e, p, kPi - gamma1, c), thirdSide(e, p, gamma1, c), thirdSide(ac, e, kPi - *kappa, c),
-        thirdSide(ac, e, *kappa, c), thirdSide(bd, e, *lambda, c), thirdSide(bd, e, kPi - *lambda, c) };
+        thirdSide(e, p, kPi - gamma1, c), thirdSide(e, p, gamma1, c), thirdSide(ac, e, kPi - kappa, c),
+        thirdSide(ac, e, kappa, c), thirdSide(bd, e, lambda, c), thirdSide(bd, e, kPi - lambda, c) };
     const double ag = diagonals[6];
     const double length1 = q * std::cos(beta) + e * std::cos(gamma1) + p;
     const double width1 = c.root(ag * ag - h * h - length1 * length1);
     const double width2 = p * std::cos(beta) + e * std::cos(gamma2) + q;
     const double length2 = c.root(ag * ag - h * h - width2 * width2);
-    const std::array<double, 6> areas = { base, face1, face2, full, std::sin(*kappa) * e * ac,
-        std::sin(kPi - *lambda) * e * bd };
+    const std::array<double, 6> areas
+        = { base, face1, face2, full, std::sin(kappa) * e * ac, std::sin(kPi - lambda) * e * bd };
     if (!c.finite(
             { e, h, gamma1, gamma2, t1, t2, volume, length1, width1, width2, length2, areas[3], areas[4], areas[5],
                 diagonals[2], diagonals[3], diagonals[4], diagonals[5], diagonals[7], diagonals[8], diagonals[9] }))
@@ -299,7 +296,7 @@ void solveObliqueBox(SolidContext& c)
         const bool edgeGiven = in.variant == 0;
         const std::array<SolverRow, 14> rows = { { { edgeGiven ? h : e }, { length1 }, { width1 }, { length2 },
             { width2 }, { t1 }, { t2 }, { edgeGiven ? phi1 : gamma1, true }, { edgeGiven ? phi2 : gamma2, true },
-            { *theta, true }, { *delta, true }, { *kappa, true }, { *lambda, true }, { volume } } };
+            { theta, true }, { delta, true }, { kappa, true }, { lambda, true }, { volume } } };
         std::copy(rows.begin(), rows.end(), result.rows.begin());
     }
 }

@@ -58,7 +58,7 @@ Shape shapeOf(Solid solid)
         // a, d, r, R, F, S, V.
         return { { { 1, 1 }, { root2, 1 }, { 1 / root6, 1 }, { 1 / root2, 1 }, { root3 / 4, 2 }, { 2 * root3, 2 },
                      { root2 / 3, 3 } },
-            6, 4, 5, 8, true, { kPi - *inverseCosine(1.0 / 3), 4 * kPi / 3 }, { kDihedral, kVertexSum } };
+            6, 4, 5, 8, true, { kPi - std::atan(root2 + root2), 4 * kPi / 3 }, { kDihedral, kVertexSum } };
     case Solid::Dodecahedron:
         // a, r, R, F, S, V.
         return { { { 1, 1 }, { std::sqrt(22 / root5 + 10) / 4, 1 }, { (root5 + 1) * root3 / 4, 1 },

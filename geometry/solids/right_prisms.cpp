@@ -95,31 +95,28 @@ void solveTrianglePrism(SolidContext& c)
     const double second = in.given[1];
     const double third = in.given[2];
     const double height = in.given[3];
-    std::optional<BaseTriangle> triangle;
+    BaseTriangle t;
     if (variant == 0) {
         if (std::optional<Refusal> refused = refuseSides(ab, second, third))
             return c.refuse(*refused);
-        triangle = triangleFromSides(ab, second, third);
+        t = triangleFromSides(ab, second, third, c);
     } else if (variant == kTwoSidesAndAngle) {
         if (third >= 180)
             return c.refuse(u"угол B должен быть менее 180 !"_s, 2);
-        triangle = triangleFromTwoSides(ab, second, third / 180 * kPi, c);
+        t = triangleFromTwoSides(ab, second, third / 180 * kPi, c);
     } else {
         if (second + third >= 180)
             return c.refuse(u"сумма углов A и  B должна быть менее 180 !"_s, 2);
-        triangle = triangleFromSideAndAngles(ab, second / 180 * kPi, third / 180 * kPi);
+        t = triangleFromSideAndAngles(ab, second / 180 * kPi, third / 180 * kPi, c);
     }
-    if (!triangle)
-        return c.fail();
-    const BaseTriangle& t = *triangle;
+    if (c.failed())
+        return;
     const double perimeter = t.ab + t.bc + t.ac;
-    const double s = heronArea(t.ab, t.bc, t.ac);
+    const double s = heronArea(t.ab, t.bc, t.ac, c);
     const std::array<double, 3> faces = { height * t.ab, height * t.bc, height * t.ac };
     const double lateral = faces[0] + faces[1] + faces[2];
     const double volume = height * s;
-    if (s == 0)
-        return c.fail();
-    const double circumradius = t.ab * t.bc * t.ac / s / 4;
+    const double circumradius = c.quotient(t.ab * t.bc * t.ac, s) / 4;
     const double sphere = diagonal(height / 2, circumradius, c);
     if (!c.finite({ t.ab, t.bc, t.ac, t.a, t.b, t.c, s, lateral, volume, circumradius, sphere }))
         return c.fail();
@@ -164,13 +161,11 @@ void solveParallelogramPrism(SolidContext& c)
     const double volume = height * s;
     const double ac = c.root(ab * ab + ad * ad - 2 * ab * ad * std::cos(d));
     const double bd = c.root(ab * ab + ad * ad - 2 * ab * ad * std::cos(a));
-    if (ac == 0 || bd == 0)
+    const double acute = c.arcSin(c.quotient(c.quotient(2 * s, ac), bd));
+    if (!c.finite({ s, volume, ac, bd, acute }))
         return c.fail();
-    const std::optional<double> acute = inverseSine(2 * s / ac / bd);
-    if (!acute || !c.finite({ s, volume, ac, bd }))
-        return c.fail();
-    const double aob = ab <= ad ? *acute : kPi - *acute;
-    const double aod = ab <= ad ? kPi - *acute : *acute;
+    const double aob = ab <= ad ? acute : kPi - acute;
+    const double aod = ab <= ad ? kPi - acute : acute;
 
     SolverResult& result = c.out();
     result.volume = volume;
@@ -222,27 +217,27 @@ void solveTrapezoidPrism(SolidContext& c)
         return c.refuse(
             u"сторона ''CD'' должна быть менее суммы стороны ''AB''  с разностью сторон  ''AD'' и ''BC'' !"_s, 0);
 
-    const std::optional<double> a = angleOpposite(ab, d, cd);
-    const std::optional<double> dAngle = angleOpposite(d, cd, ab);
-    if (!a || !dAngle)
+    const double a = angleOpposite(ab, d, cd, c);
+    const double dAngle = angleOpposite(d, cd, ab, c);
+    if (!c.finite({ a, dAngle }))
         return c.refuse(trapezoidPrismFailure());
-    const double b = kPi - *a;
-    const double cAngle = kPi - *dAngle;
+    const double b = kPi - a;
+    const double cAngle = kPi - dAngle;
     const double perimeter = ab + bc + cd + ad;
-    const double s = ab * std::sin(*a) * (bc / 2 + ad / 2);
+    const double s = ab * std::sin(a) * (bc / 2 + ad / 2);
     const std::array<double, 4> faces = { height * ab, height * bc, height * cd, height * ad };
     const double lateral = faces[0] + faces[1] + faces[2] + faces[3];
     const double ac = c.root(ab * ab + bc * bc - 2 * ab * bc * std::cos(b));
-    const double bd = c.root(ab * ab + ad * ad - 2 * ab * ad * std::cos(*a));
+    const double bd = c.root(ab * ab + ad * ad - 2 * ab * ad * std::cos(a));
     const double volume = height * s;
     // The angle BOC between the diagonals, from the diagonals themselves: A
     // at the origin, D on the axis, B and C above.
-    const double bx = ab * std::cos(*a) - ad;
-    const double by = ab * std::sin(*a);
-    const double cx = ad - cd * std::cos(*dAngle);
-    const double cy = cd * std::sin(*dAngle);
-    const std::optional<double> boc = ac == 0 || bd == 0 ? std::nullopt : inverseCosine((bx * cx + by * cy) / ac / bd);
-    if (!boc || !c.finite({ s, lateral, ac, bd, volume, height }))
+    const double bx = ab * std::cos(a) - ad;
+    const double by = ab * std::sin(a);
+    const double cx = ad - cd * std::cos(dAngle);
+    const double cy = cd * std::sin(dAngle);
+    const double boc = c.arcCos(c.quotient(c.quotient(bx * cx + by * cy, ac), bd));
+    if (!c.finite({ boc, s, lateral, ac, bd, volume, height }))
         return c.refuse(trapezoidPrismFailure());
 
     SolverResult& result = c.out();
@@ -252,9 +247,9 @@ void solveTrapezoidPrism(SolidContext& c)
             { faces[3] }, { lateral }, { lateral + 2 * s }, { height * ac }, { height * bd }, { volume } } });
     } else {
         writeRows(result,
-            std::array<SolverRow, 14> { { { *a, true }, { b, true }, { *dAngle, true }, { cAngle, true },
-                { *boc, true }, { kPi - *boc, true }, { ac }, { bd }, { diagonal(height, ab, c) },
-                { diagonal(height, bc, c) }, { diagonal(height, cd, c) }, { diagonal(height, ad, c) },
-                { diagonal(height, ac, c) }, { diagonal(height, bd, c) } } });
+            std::array<SolverRow, 14> { { { a, true }, { b, true }, { dAngle, true }, { cAngle, true }, { boc, true },
+                { kPi - boc, true }, { ac }, { bd }, { diagonal(height, ab, c) }, { diagonal(height, bc, c) },
+                { diagonal(height, cd, c) }, { diagonal(height, ad, c) }, { diagonal(height, ac, c) },
+                { diagonal(height, bd, c) } } });
     }
 }

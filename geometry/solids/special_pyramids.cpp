@@ -122,25 +122,21 @@ std::optional<Refusal> baseFromTwoInputs(int variant, double first, double secon
     return std::nullopt;
 }
 
-// The acute angles of the base that the variant does not give; false where
-// they cannot be computed.
-bool completeAngles(int variant, RightBase& base)
+// The acute angles of the base that the variant does not give.
+void completeAngles(int variant, RightBase& base, SolidContext& c)
 {
     switch (variant) {
     case 2:
     case 4:
         base.b = kQuarterTurn - base.a;
-        return true;
+        break;
     case 3:
         base.a = kQuarterTurn - base.b;
-        return true;
+        break;
     default:
-        if (const std::optional<double> a = angleOpposite(base.ac, base.ab, base.bc)) {
-            base.a = *a;
-            base.b = kQuarterTurn - base.a;
-            return true;
-        }
-        return false;
+        base.a = angleOpposite(base.ac, base.ab, base.bc, c);
+        base.b = kQuarterTurn - base.a;
+        break;
     }
 }
 
@@ -230,12 +226,11 @@ void solveAcuteVertexPyramid(SolidContext& c)
         bd = c.root(base.ab * base.ab + ad * ad);
         cd = c.root(base.ac * base.ac + ad * ad);
     }
-    if (!completeAngles(variant, base) || base.ab == 0 || base.ac == 0)
-        return c.fail();
+    completeAngles(variant, base, c);
     const double s = base.ac * base.bc / 2;
-    const std::array<double, 3> faces = { ad * base.ab / 2, heronArea(bd, cd, base.bc), ad * base.ac / 2 };
-    const double edgeCd = std::atan(ad / base.ac);
-    const std::array<double, 3> angles = { std::atan(ad / base.ab), edgeCd, edgeCd };
+    const std::array<double, 3> faces = { ad * base.ab / 2, heronArea(bd, cd, base.bc, c), ad * base.ac / 2 };
+    const double edgeCd = std::atan(c.quotient(ad, base.ac));
+    const std::array<double, 3> angles = { std::atan(c.quotient(ad, base.ab)), edgeCd, edgeCd };
     const double volume = ad * s / 3;
     if (!c.finite({ base.ab, base.bc, base.ac, bd, cd, s, faces[1], volume }))
         return c.fail();
@@ -272,12 +267,12 @@ void solveRightVertexPyramid(SolidContext& c)
         ad = c.root(base.ac * base.ac + cd * cd);
         bd = c.root(base.bc * base.bc + cd * cd);
     }
-    if (!completeAngles(variant, base) || base.ab == 0 || base.ac == 0 || base.bc == 0)
-        return c.fail();
+    completeAngles(variant, base, c);
     const double s = base.ac * base.bc / 2;
-    const std::array<double, 3> faces = { heronArea(ad, bd, base.ab), cd * base.bc / 2, cd * base.ac / 2 };
-    const double h = base.ac * base.bc / base.ab;
-    const std::array<double, 3> angles = { std::atan(cd / base.ac), std::atan(cd / base.bc), std::atan(cd / h) };
+    const std::array<double, 3> faces = { heronArea(ad, bd, base.ab, c), cd * base.bc / 2, cd * base.ac / 2 };
+    const double h = c.quotient(base.ac * base.bc, base.ab);
+    const std::array<double, 3> angles
+        = { std::atan(c.quotient(cd, base.ac)), std::atan(c.quotient(cd, base.bc)), std::atan(c.quotient(cd, h)) };
     const double volume = cd * s / 3;
     if (!c.finite({ base.ab, base.bc, base.ac, ad, bd, s, faces[0], volume }))
         return c.fail();
@@ -304,18 +299,16 @@ void solveRectanglePyramid(SolidContext& c)
     const double ab = in.given[0];
     const double bc = in.given[1];
     const double h = in.given[2];
-    if (ab == 0 || bc == 0)
-        return c.fail();
     const double ac = c.root(ab * ab + bc * bc);
     const double ae = c.root(h * h + bc * bc);
     const double be = c.root(h * h + ac * ac);
     const double ce = c.root(h * h + ab * ab);
-    const double angleAe = std::atan(h / bc);
-    const double angleCe = std::atan(h / ab);
+    const double angleAe = std::atan(c.quotient(h, bc));
+    const double angleCe = std::atan(c.quotient(h, ab));
     const double base = ab * bc;
     const std::array<double, 4> faces = { ab * ae / 2, bc * ce / 2, ab * h / 2, bc * h / 2 };
     const double lateral = faces[0] + faces[1] + faces[2] + faces[3];
-    const double section = heronArea(ac, ae, ce);
+    const double section = heronArea(ac, ae, ce, c);
     const double volume = base * h / 3;
     if (!c.finite({ ac, ae, be, ce, lateral, section, volume }))
         return c.fail();
@@ -323,8 +316,9 @@ void solveRectanglePyramid(SolidContext& c)
     SolverResult& result = c.out();
     result.volume = volume;
     if (in.choice == 0) {
-        const std::array<SolverRow, 10> rows = { { { ac }, { 2 * ab + 2 * bc }, { ae }, { be }, { ce },
-            { angleAe, true }, { std::atan(h / ac), true }, { angleCe, true }, { angleAe, true }, { angleCe, true } } };
+        const std::array<SolverRow, 10> rows
+            = { { { ac }, { 2 * ab + 2 * bc }, { ae }, { be }, { ce }, { angleAe, true },
+                { std::atan(c.quotient(h, ac)), true }, { angleCe, true }, { angleAe, true }, { angleCe, true } } };
         std::copy(rows.begin(), rows.end(), result.rows.begin());
     } else {
         const std::array<SolverRow, 10> rows = { { { base }, { faces[0] }, { faces[1] }, { faces[2] }, { faces[3] },
