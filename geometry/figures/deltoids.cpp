@@ -261,39 +261,39 @@ void solveConvexDeltoid(FigureContext& c)
 namespace {
 
 // The dart's building blocks, each in the one form its formulas take.
-double angleAFromD2(FigureContext& c, double a, double d2) // F1
+double angleAFromD2(FigureContext& c, double a, double d2)
 {
     return (kPi - c.arcSin(c.quotient(d2 / 2, a))) * 2;
 }
-double angleAFromD1(FigureContext& c, double a, double b, double d1) // F2
+double angleAFromD1(FigureContext& c, double a, double b, double d1)
 {
     return kFullTurn - 2 * c.arcCos(c.quotient(c.quotient((squared(b) - squared(a) - squared(d1)) / 2, a), d1));
 }
-double angleCFromA(FigureContext& c, double a, double b, double angleA) // F3
+double angleCFromA(FigureContext& c, double a, double b, double angleA)
 {
     return 2 * c.arcSin(c.quotient(a, b) * std::sin(angleA / 2));
 }
-double angleBFromAC(double angleA, double angleC) // F4
+double angleBFromAC(double angleA, double angleC)
 {
     return kPi - angleA / 2 - angleC / 2;
 }
-double angleCFromAB(double angleA, double angleB) // F5
+double angleCFromAB(double angleA, double angleB)
 {
     return (kPi - angleB - angleA / 2) * 2;
 }
-double d1FromB(FigureContext& c, double a, double b, double angleB) // F6
+double d1FromB(FigureContext& c, double a, double b, double angleB)
 {
     return c.root(squared(a) + squared(b) - 2 * a * b * std::cos(angleB));
 }
-double d2FromA(double a, double angleA) // F7
+double d2FromA(double a, double angleA)
 {
     return 2 * a * std::sin(kPi - angleA / 2);
 }
-double lengthFromA(double a, double angleA, double d1) // F8
+double lengthFromA(double a, double angleA, double d1)
 {
     return a * std::cos(kPi - angleA / 2) + d1;
 }
-double angleCFromL(FigureContext& c, double length, double b) // F9
+double angleCFromL(FigureContext& c, double length, double b)
 {
     return 2 * c.arcCos(c.quotient(length, b));
 }
