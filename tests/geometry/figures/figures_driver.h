@@ -2,6 +2,7 @@
 // Drives the plane figures window as its user does: a click on a figure's
 // thumbnail or a variant button, keys typed into the input boxes, a click
 // on "Считать"; and reads what the window shows.
+#include "tests/geometry/figures/figure_column.h"
 #include "tests/support/test_support.h"
 
 #include <QComboBox>
@@ -53,9 +54,9 @@ inline void typeInputs(QWidget* w, const QStringList& inputs)
         testing_support::retype(input(w, i), inputs[i]);
 }
 
-inline void clickThumbnail(QWidget* w, int figure)
+inline void clickThumbnail(QWidget* w, Figure figure)
 {
-    QTest::mouseClick(child<QToolButton>(w, u"И_0(%1)"_s.arg(figure)), Qt::LeftButton);
+    QTest::mouseClick(child<QToolButton>(w, u"И_0(%1)"_s.arg(number(figure))), Qt::LeftButton);
 }
 
 inline void clickVariant(QWidget* w, int variant)
@@ -78,7 +79,7 @@ inline void clickButton(QWidget* w, const QString& name)
 inline void pressCompute(QWidget* w) { clickButton(w, u"Комманда1"_s); }
 
 // Chooses a figure and variant, types the inputs and presses "Считать".
-inline void computeFigure(QWidget* w, int figure, int variant, const QStringList& inputs)
+inline void computeFigure(QWidget* w, Figure figure, int variant, const QStringList& inputs)
 {
     clickThumbnail(w, figure);
     if (variant != 0)
@@ -93,7 +94,7 @@ inline void computeFigure(QWidget* w, int figure, int variant, const QStringList
 // that has the focus after the message (-1: not compared).
 inline void addComputationColumns()
 {
-    QTest::addColumn<int>("figure");
+    QTest::addColumn<Figure>("figure");
     QTest::addColumn<int>("variant");
     QTest::addColumn<QStringList>("inputs");
     QTest::addColumn<QStringList>("rows");
@@ -104,7 +105,7 @@ inline void addComputationColumns()
 // Computes the current row of such a table in the window as the user does.
 inline void checkComputation(QWidget* w)
 {
-    QFETCH(int, figure);
+    QFETCH(Figure, figure);
     QFETCH(int, variant);
     QFETCH(QStringList, inputs);
     QFETCH(QStringList, rows);

@@ -137,7 +137,7 @@ private slots:
     void choosingTheSquareLaysItOut()
     {
         QWidget* w = openFigures();
-        clickThumbnail(w, 0);
+        clickThumbnail(w, Figure::Square);
         QCOMPARE(child<QGroupBox>(w, u"Рамка2"_s)->title(), u"Эскиз и исходные данные квадрата "_s);
         QCOMPARE(shownOptions(w), QStringList({ u"Сторона"_s, u"Диагональ"_s, u"Периметр"_s, u"Площадь"_s }));
         QVERIFY(child<QRadioButton>(w, u"Опция1(0)"_s)->isChecked());
@@ -162,7 +162,7 @@ private slots:
     void squareComputesAndFollowsTheDecimals()
     {
         QWidget* w = openFigures();
-        computeFigure(w, 0, 0, { u"10"_s });
+        computeFigure(w, Figure::Square, 0, { u"10"_s });
         QCOMPARE(results(w, 2), QStringList({ u"14,142"_s, u"40"_s, u"100"_s }));
         pickEntry(child<QComboBox>(w, u"Комбо1"_s), u"0"_s);
         QCOMPARE(results(w, 2), QStringList({ u"14"_s, u"40"_s, u"100"_s }));
@@ -176,7 +176,7 @@ private slots:
     void doubleClickSendsARowToRegisterX()
     {
         QWidget* w = openFigures();
-        clickThumbnail(w, 0);
+        clickThumbnail(w, Figure::Square);
         QTest::mouseDClick(result(w, 0), Qt::LeftButton);
         QCOMPARE(takeMessageTexts(), QStringList { u"выполните сначала расчет!"_s });
         typeKeys(input(w, 0), u"10"_s);
@@ -198,13 +198,13 @@ private slots:
     void rectangleComputesAndRefuses()
     {
         QWidget* w = openFigures();
-        computeFigure(w, 2, 6, { u"14"_s, u"12"_s });
+        computeFigure(w, Figure::Rectangle, 6, { u"14"_s, u"12"_s });
         QCOMPARE(results(w, 2), QStringList({ u"3"_s, u"4"_s, u"5"_s }));
         QCOMPARE(shownLabels(w, u"Метка2"_s, 4), QStringList({ u"0=Периметр"_s, u"1=Площадь"_s }));
         QCOMPARE(child<QLineEdit>(w, u"PPPP"_s)->text(), u"14"_s);
         QCOMPARE(child<QLineEdit>(w, u"SSSS"_s)->text(), u"12"_s);
 
-        computeFigure(w, 2, 1, { u"3"_s, u"2"_s });
+        computeFigure(w, Figure::Rectangle, 1, { u"3"_s, u"2"_s });
         QCOMPARE(takeMessageTexts(), QStringList { u"сторона не может быть более диагонали!"_s });
         QCOMPARE(results(w, 2), QStringList(3, QString()));
         // A failed run hands no stale base on.
@@ -215,23 +215,28 @@ private slots:
     // "Считать" checks the visible rows in order and stops at the first.
     void inputChecks_data()
     {
-        QTest::addColumn<int>("figure");
+        QTest::addColumn<Figure>("figure");
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("focus");
-        QTest::newRow("both empty: the first") << 2 << QStringList { QString(), QString() }
-                                               << u"не введены исходные данные"_s << 0;
-        QTest::newRow("second empty") << 2 << QStringList { u"3"_s, QString() } << u"не введены исходные данные"_s << 1;
-        QTest::newRow("lone point") << 0 << QStringList { u"."_s } << u"одной точки в исходных данных маловато"_s << 0;
-        QTest::newRow("lone comma") << 0 << QStringList { u","_s } << u"одной запятой в исходных данных маловато"_s << 0;
-        QTest::newRow("zero") << 2 << QStringList { u"3"_s, u"0,0"_s } << u"введите данные, отличные от нуля"_s << 1;
+        QTest::newRow("both empty: the first")
+            << Figure::Rectangle << QStringList { QString(), QString() } << u"не введены исходные данные"_s << 0;
+        QTest::newRow("second empty") << Figure::Rectangle << QStringList { u"3"_s, QString() }
+                                      << u"не введены исходные данные"_s << 1;
+        QTest::newRow("lone point") << Figure::Square << QStringList { u"."_s }
+                                    << u"одной точки в исходных данных маловато"_s << 0;
+        QTest::newRow("lone comma") << Figure::Square << QStringList { u","_s }
+                                    << u"одной запятой в исходных данных маловато"_s << 0;
+        QTest::newRow("zero") << Figure::Rectangle << QStringList { u"3"_s, u"0,0"_s }
+                              << u"введите данные, отличные от нуля"_s << 1;
         QTest::newRow("point under the comma locale")
-            << 0 << QStringList { u"2.5"_s }
-            << u"ошибка в исходных данных. Уточните их.\nСкорее всего, вместо запятой стоит точка (или наоборот)"_s << 0;
+            << Figure::Square << QStringList { u"2.5"_s }
+            << u"ошибка в исходных данных. Уточните их.\nСкорее всего, вместо запятой стоит точка (или наоборот)"_s
+            << 0;
     }
     void inputChecks()
     {
-        QFETCH(int, figure);
+        QFETCH(Figure, figure);
         QFETCH(QStringList, inputs);
         QFETCH(QString, message);
         QFETCH(int, focus);
@@ -246,24 +251,26 @@ private slots:
     // does a solver that puts two inputs in order.
     void acceptedInputsAreRewritten_data()
     {
-        QTest::addColumn<int>("figure");
+        QTest::addColumn<Figure>("figure");
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<QStringList>("rewritten");
         QTest::addColumn<bool>("computes");
         QTest::newRow("trailing and leading zeros dropped")
-            << 2 << QStringList { u"3,00"_s, u"04"_s } << QStringList { u"3"_s, u"4"_s } << true;
-        QTest::newRow("lone leading comma") << 0 << QStringList { u",5"_s } << QStringList { u"0,5"_s } << true;
+            << Figure::Rectangle << QStringList { u"3,00"_s, u"04"_s } << QStringList { u"3"_s, u"4"_s } << true;
+        QTest::newRow("lone leading comma")
+            << Figure::Square << QStringList { u",5"_s } << QStringList { u"0,5"_s } << true;
         QTest::newRow("a ten-millionth stays plain")
-            << 0 << QStringList { u"0,0000001"_s } << QStringList { u"0,0000001"_s } << true;
+            << Figure::Square << QStringList { u"0,0000001"_s } << QStringList { u"0,0000001"_s } << true;
         // Its square is too large to show: the run fails, the input stays plain.
         QTest::newRow("17 digits stay plain, to 15 significant")
-            << 0 << QStringList { u"12345678901234567"_s } << QStringList { u"12345678901234600"_s } << false;
-        QTest::newRow("sizes put in order stay plain") << 12 << QStringList { u"0,0000001"_s, u"1"_s }
+            << Figure::Square << QStringList { u"12345678901234567"_s } << QStringList { u"12345678901234600"_s }
+            << false;
+        QTest::newRow("sizes put in order stay plain") << Figure::Ellipse << QStringList { u"0,0000001"_s, u"1"_s }
                                                        << QStringList { u"1"_s, u"0,0000001"_s } << true;
     }
     void acceptedInputsAreRewritten()
     {
-        QFETCH(int, figure);
+        QFETCH(Figure, figure);
         QFETCH(QStringList, inputs);
         QFETCH(QStringList, rewritten);
         QFETCH(bool, computes);
@@ -281,17 +288,21 @@ private slots:
     // result pages, whichever page is shown.
     void variantChangeEmptiesBothPages_data()
     {
-        QTest::addColumn<int>("figure");
+        QTest::addColumn<Figure>("figure");
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<bool>("secondPage");
-        QTest::newRow("general trapezoid, first page") << 9 << QStringList { u"2"_s, u"4"_s, u"10"_s, u"3"_s } << false;
-        QTest::newRow("general trapezoid, second page") << 9 << QStringList { u"2"_s, u"4"_s, u"10"_s, u"3"_s } << true;
-        QTest::newRow("general triangle, first page") << 23 << QStringList { u"3"_s, u"4"_s, u"5"_s } << false;
-        QTest::newRow("general triangle, second page") << 23 << QStringList { u"3"_s, u"4"_s, u"5"_s } << true;
+        QTest::newRow("general trapezoid, first page")
+            << Figure::Trapezoid << QStringList { u"2"_s, u"4"_s, u"10"_s, u"3"_s } << false;
+        QTest::newRow("general trapezoid, second page")
+            << Figure::Trapezoid << QStringList { u"2"_s, u"4"_s, u"10"_s, u"3"_s } << true;
+        QTest::newRow("general triangle, first page")
+            << Figure::Triangle << QStringList { u"3"_s, u"4"_s, u"5"_s } << false;
+        QTest::newRow("general triangle, second page")
+            << Figure::Triangle << QStringList { u"3"_s, u"4"_s, u"5"_s } << true;
     }
     void variantChangeEmptiesBothPages()
     {
-        QFETCH(int, figure);
+        QFETCH(Figure, figure);
         QFETCH(QStringList, inputs);
         QFETCH(bool, secondPage);
         QWidget* w = openFigures();
@@ -310,7 +321,7 @@ private slots:
     void pastedNegativeIsRefused()
     {
         QWidget* w = openFigures();
-        clickThumbnail(w, 0);
+        clickThumbnail(w, Figure::Square);
         pasteText(input(w, 0), u"-5"_s);
         clickButton(w, u"Комманда1"_s);
         QCOMPARE(takeMessageTexts(), QStringList { u"ошибка в исходных данных. Уточните их."_s });
@@ -320,7 +331,7 @@ private slots:
     void keysAreFiltered()
     {
         QWidget* w = openFigures();
-        clickThumbnail(w, 0);
+        clickThumbnail(w, Figure::Square);
         typeKeys(input(w, 0), u"a-1 ,5x"_s);
         QCOMPARE(input(w, 0)->text(), u"1,5"_s);
         typeKeys(result(w, 0), u"7"_s);
@@ -330,7 +341,7 @@ private slots:
     void inputChangeEmptiesEveryRow()
     {
         QWidget* w = openFigures();
-        computeFigure(w, 0, 0, { u"10"_s });
+        computeFigure(w, Figure::Square, 0, { u"10"_s });
         for (int i = 3; i < 16; ++i)
             result(w, i)->setText(u"stale"_s);
         typeKeys(input(w, 0), u"1"_s);
@@ -340,9 +351,9 @@ private slots:
     void sameFigureAgainStartsOver()
     {
         QWidget* w = openFigures();
-        computeFigure(w, 0, 2, { u"10"_s });
+        computeFigure(w, Figure::Square, 2, { u"10"_s });
         QCOMPARE(results(w, 2), QStringList({ u"2,5"_s, u"3,536"_s, u"6,25"_s }));
-        clickThumbnail(w, 0);
+        clickThumbnail(w, Figure::Square);
         QVERIFY(child<QRadioButton>(w, u"Опция1(0)"_s)->isChecked());
         QCOMPARE(input(w, 0)->text(), QString());
         QCOMPARE(results(w, 2), QStringList(3, QString()));
@@ -352,7 +363,7 @@ private slots:
     void checkBoxDecidesWhetherAVariantKeepsTheInputs()
     {
         QWidget* w = openFigures();
-        clickThumbnail(w, 2);
+        clickThumbnail(w, Figure::Rectangle);
         typeKeys(input(w, 0), u"3"_s);
         typeKeys(input(w, 1), u"4"_s);
         clickVariant(w, 1);
@@ -367,7 +378,7 @@ private slots:
     void decimalsShortenedToNoEntryFail()
     {
         QWidget* w = openFigures();
-        computeFigure(w, 0, 0, { u"10"_s });
+        computeFigure(w, Figure::Square, 0, { u"10"_s });
         auto* decimals = child<QComboBox>(w, u"Комбо1"_s);
         decimals->setFocus();
         QTest::keyClick(decimals, Qt::Key_End);
@@ -382,7 +393,7 @@ private slots:
     void prismButtonsNeedAComputation()
     {
         QWidget* w = openFigures();
-        clickThumbnail(w, 0);
+        clickThumbnail(w, Figure::Square);
         QVERIFY(!child<QWidget>(w, u"Рамка5"_s)->isHidden());
         clickButton(w, u"Комманда4"_s);
         QCOMPARE(takeMessageTexts(), QStringList { u"Нажмите сначала кнопку ''Считать''!"_s });
@@ -406,7 +417,7 @@ private slots:
     void optionsCheckBoxAndCaptionsLookRight()
     {
         QWidget* w = openFigures();
-        clickThumbnail(w, 12);
+        clickThumbnail(w, Figure::Ellipse);
         for (int i = 0; i < 9; ++i) {
             auto* option = child<QRadioButton>(w, u"Опция1(%1)"_s.arg(i));
             QWidget* ground = option->parentWidget();
@@ -432,15 +443,15 @@ private slots:
     // drawing leaves a gap where a text stands.
     void sketchLinesKeepClearOfLetters_data()
     {
-        QTest::addColumn<int>("figure");
+        QTest::addColumn<Figure>("figure");
         for (int figure = 0; figure < kFigureCount; ++figure) {
             if (figureBuilt(figure))
-                QTest::newRow(qPrintable(u"figure %1"_s.arg(figure))) << figure;
+                QTest::newRow(qPrintable(u"figure %1"_s.arg(figure))) << static_cast<Figure>(figure);
         }
     }
     void sketchLinesKeepClearOfLetters()
     {
-        QFETCH(int, figure);
+        QFETCH(Figure, figure);
         QWidget* w = openFigures();
         clickThumbnail(w, figure);
         auto* sketch = child<QLabel>(w, u"Рисунок1"_s);

@@ -48,7 +48,7 @@ private slots:
     void polygonOffersItsLists()
     {
         QWidget* w = open(u"Figury"_s);
-        clickThumbnail(w, 1);
+        clickThumbnail(w, Figure::RegularPolygon);
         QStringList counts;
         for (int n = 5; n <= 250; ++n)
             counts << QString::number(n);
@@ -63,7 +63,7 @@ private slots:
         QCOMPARE(shownLabels(w, u"Метка1"_s, 8), QStringList({ u"0=a"_s, u"1=D1"_s, u"2=D2"_s }));
 
         // The square afterwards: no list, the input row back in its place.
-        clickThumbnail(w, 0);
+        clickThumbnail(w, Figure::Square);
         QVERIFY(countList(w)->isHidden());
         QVERIFY(spanList(w)->isHidden());
         QCOMPARE(input(w, 0)->y(), 24);
@@ -72,7 +72,7 @@ private slots:
     void polygonRecomputesOnNAndK()
     {
         QWidget* w = open(u"Figury"_s);
-        clickThumbnail(w, 1);
+        clickThumbnail(w, Figure::RegularPolygon);
         typeInputs(w, { u"10"_s });
         pressCompute(w);
         pickEntry(countList(w), u"6"_s);
@@ -102,7 +102,7 @@ private slots:
     void polygonHandsOnTheUnroundedPerimeter()
     {
         QWidget* w = open(u"Figury"_s);
-        clickThumbnail(w, 1);
+        clickThumbnail(w, Figure::RegularPolygon);
         clickVariant(w, 1);
         typeInputs(w, { u"10"_s });
         pressCompute(w);
@@ -115,16 +115,16 @@ private slots:
     // rows at once; "Считать" then reports it, never computing with it.
     void countShortenedToNoEntryFails_data()
     {
-        QTest::addColumn<int>("figure");
+        QTest::addColumn<Figure>("figure");
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<int>("backspaces");
         QTest::addColumn<int>("lastRow");
-        QTest::newRow("polygon, 5 emptied") << 1 << QStringList { u"10"_s } << 1 << 7;
-        QTest::newRow("sawtooth, 3 emptied") << 29 << QStringList { u"40"_s, u"10"_s } << 1 << 5;
+        QTest::newRow("polygon, 5 emptied") << Figure::RegularPolygon << QStringList { u"10"_s } << 1 << 7;
+        QTest::newRow("sawtooth, 3 emptied") << Figure::SawStar << QStringList { u"40"_s, u"10"_s } << 1 << 5;
     }
     void countShortenedToNoEntryFails()
     {
-        QFETCH(int, figure);
+        QFETCH(Figure, figure);
         QFETCH(QStringList, inputs);
         QFETCH(int, backspaces);
         QFETCH(int, lastRow);
@@ -146,14 +146,13 @@ private slots:
 
     void fixedPolygons_data()
     {
-        QTest::addColumn<int>("figure");
+        QTest::addColumn<Figure>("figure");
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<QStringList>("diagonalCaptions");
-        QTest::newRow("hexagon") << 31
-                                 << QStringList { u"17,321"_s, u"20"_s, u"60"_s, u"259,808"_s, u"17,321"_s,
-                                        u"20"_s }
+        QTest::newRow("hexagon") << Figure::Hexagon
+                                 << QStringList { u"17,321"_s, u"20"_s, u"60"_s, u"259,808"_s, u"17,321"_s, u"20"_s }
                                  << QStringList { u"4=''L'' меньшей диаг. = "_s, u"5=''L'' большей диаг. = "_s };
-        QTest::newRow("octagon") << 32
+        QTest::newRow("octagon") << Figure::Octagon
                                  << QStringList { u"24,142"_s, u"26,131"_s, u"80"_s, u"482,843"_s, u"18,478"_s,
                                         u"24,142"_s, u"26,131"_s }
                                  << QStringList { u"4=''L'' меньшей диаг. = "_s, u"5=''L'' средней диаг. = "_s,
@@ -161,7 +160,7 @@ private slots:
     }
     void fixedPolygons()
     {
-        QFETCH(int, figure);
+        QFETCH(Figure, figure);
         QFETCH(QStringList, expected);
         QFETCH(QStringList, diagonalCaptions);
         QWidget* w = open(u"Figury"_s);
@@ -176,25 +175,27 @@ private slots:
 
     void sixAndFivePointedStars_data()
     {
-        QTest::addColumn<int>("figure");
+        QTest::addColumn<Figure>("figure");
         QTest::addColumn<int>("variant");
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<QString>("note");
         QTest::addColumn<bool>("lRed");
         QTest::addColumn<bool>("hRed");
         QTest::newRow("six-pointed from L")
-            << 18 << 0 << QStringList { u"8,66"_s, u"34,641"_s, u"20"_s, u"120"_s, u"519,615"_s }
+            << Figure::SixPointedStar << 0 << QStringList { u"8,66"_s, u"34,641"_s, u"20"_s, u"120"_s, u"519,615"_s }
             << kShorterNote + u"\n  правильного  шестиугольника"_s << true << false;
         QTest::newRow("five-pointed from d")
-            << 28 << 3 << QStringList { u"9,511"_s, u"9,045"_s, u"26,18"_s, u"95,106"_s, u"192,355"_s }
+            << Figure::FivePointedStar << 3
+            << QStringList { u"9,511"_s, u"9,045"_s, u"26,18"_s, u"95,106"_s, u"192,355"_s }
             << u" Примечание: стороны звезды лежат на диагоналях \n  правильного  пятиугольника"_s << false << false;
         QTest::newRow("five-pointed from h")
-            << 28 << 1 << QStringList { u"10,515"_s, u"28,944"_s, u"11,056"_s, u"105,146"_s, u"235,114"_s }
+            << Figure::FivePointedStar << 1
+            << QStringList { u"10,515"_s, u"28,944"_s, u"11,056"_s, u"105,146"_s, u"235,114"_s }
             << u" Примечание: стороны звезды лежат на диагоналях \n  правильного  пятиугольника"_s << false << true;
     }
     void sixAndFivePointedStars()
     {
-        QFETCH(int, figure);
+        QFETCH(Figure, figure);
         QFETCH(int, variant);
         QFETCH(QStringList, expected);
         QFETCH(QString, note);
@@ -216,7 +217,7 @@ private slots:
     void starOfNRays()
     {
         QWidget* w = open(u"Figury"_s);
-        clickThumbnail(w, 26);
+        clickThumbnail(w, Figure::RegularStar);
         QCOMPARE(countList(w)->currentText(), u"7"_s);
         QCOMPARE(entries(countList(w)).first(), u"5"_s);
         QCOMPARE(entries(countList(w)).last(), u"150"_s);
@@ -259,7 +260,7 @@ private slots:
     void sawtoothStar()
     {
         QWidget* w = open(u"Figury"_s);
-        clickThumbnail(w, 29);
+        clickThumbnail(w, Figure::SawStar);
         QVERIFY(child<QRadioButton>(w, u"Опция1(0)"_s)->isHidden());
         QCOMPARE(shownLabels(w, u"Метка1"_s, 8), QStringList());
         QCOMPARE(countList(w)->currentText(), u"3"_s);
@@ -272,7 +273,7 @@ private slots:
         QCOMPARE(results(w, 5),
             QStringList({ u"147,796"_s, u"27,796"_s, u"18,028"_s, u"34,641"_s, u"108,167"_s, u"259,808"_s }));
 
-        clickThumbnail(w, 29);
+        clickThumbnail(w, Figure::SawStar);
         pickEntry(countList(w), u"6"_s);
         typeInputs(w, { u"10"_s, u"8,661"_s });
         pressCompute(w);
@@ -285,7 +286,7 @@ private slots:
     void sawtoothFewerTeethEmptiesEveryRow()
     {
         QWidget* w = open(u"Figury"_s);
-        clickThumbnail(w, 29);
+        clickThumbnail(w, Figure::SawStar);
         pickEntry(countList(w), u"12"_s);
         typeInputs(w, { u"20"_s, u"15"_s });
         pressCompute(w);

@@ -37,7 +37,7 @@ private slots:
     void roundedRectangle()
     {
         QWidget* w = open(u"Figury"_s);
-        computeFigure(w, 3, 0, texts({ u"100", u"60", u"10" }));
+        computeFigure(w, Figure::RoundedRectangle, 0, texts({ u"100", u"60", u"10" }));
         QCOMPARE(shownLabels(w, u"Метка1"_s, 8), texts({ u"0=a", u"1=b", u"2=R" }));
         QCOMPARE(results(w, 1), texts({ u"302,832", u"5914,159" }));
         QVERIFY(takeMessageTexts().isEmpty());
@@ -47,12 +47,12 @@ private slots:
         QCOMPARE(takeMessageTexts(), QStringList { u"радиус не может быть более половины меньшей стороны!"_s });
         QCOMPARE(results(w, 1), QStringList(2, QString()));
 
-        computeFigure(w, 3, 4, texts({ u"302,832", u"5914,159", u"10" }));
+        computeFigure(w, Figure::RoundedRectangle, 4, texts({ u"302,832", u"5914,159", u"10" }));
         QCOMPARE(shownLabels(w, u"Метка3"_s, 16), texts({ u"0=Сторона = ", u"1=Сторона = " }));
         QCOMPARE(results(w, 1), texts({ u"100", u"60" }));
 
         // A negative radius is no figure.
-        computeFigure(w, 3, 3, texts({ u"100", u"400", u"100" }));
+        computeFigure(w, Figure::RoundedRectangle, 3, texts({ u"100", u"400", u"100" }));
         QCOMPARE(takeMessageTexts(), QStringList { kInputErrorMessage });
         QCOMPARE(results(w, 1), QStringList(2, QString()));
     }
@@ -60,7 +60,7 @@ private slots:
     void hollowRectangleHandsOnTheTotalPerimeter()
     {
         QWidget* w = open(u"Figury"_s);
-        computeFigure(w, 4, 0, texts({ u"100", u"60", u"10", u"6" }));
+        computeFigure(w, Figure::HollowRoundedRectangle, 0, texts({ u"100", u"60", u"10", u"6" }));
         QCOMPARE(results(w, 4), texts({ u"4", u"302,832", u"277,699", u"580,531", u"1161,062" }));
         QCOMPARE(child<QLineEdit>(w, u"PPPP"_s)->text(), u"580,530964914873"_s);
 
@@ -73,7 +73,7 @@ private slots:
     void parallelogramOrdersItsSidesAndShowsTheAngleUnits()
     {
         QWidget* w = open(u"Figury"_s);
-        computeFigure(w, 5, 1, texts({ u"4", u"6", u"60" }));
+        computeFigure(w, Figure::Parallelogram, 1, texts({ u"4", u"6", u"60" }));
         QCOMPARE(input(w, 0)->text(), u"6"_s);
         QCOMPARE(input(w, 1)->text(), u"4"_s);
         QCOMPARE(results(w, 6), texts({ u"3,464", u"8", u"20", u"20,785", u"8,718", u"5,292", u"64,307" }));
@@ -88,7 +88,7 @@ private slots:
     void parallelogramHeightOverTheSide()
     {
         QWidget* w = open(u"Figury"_s);
-        computeFigure(w, 5, 6, texts({ u"4", u"6", u"4,001" }));
+        computeFigure(w, Figure::Parallelogram, 6, texts({ u"4", u"6", u"4,001" }));
         QCOMPARE(takeMessageTexts(), QStringList { u"высота должна быть не более стороны ''b''"_s });
         QCOMPARE(input(w, 0)->text(), u"6"_s);
         QCOMPARE(input(w, 1)->text(), u"4"_s);
@@ -99,7 +99,7 @@ private slots:
     void parallelogramVariant7Captions()
     {
         QWidget* w = open(u"Figury"_s);
-        clickThumbnail(w, 5);
+        clickThumbnail(w, Figure::Parallelogram);
         QCOMPARE(shownLabels(w, u"Метка2"_s, 4), texts({ u"0=Высота ''h''  =", u"1=Габарит ''n'' = ", u"2=Угол  A = " }));
         clickVariant(w, 7);
         QCOMPARE(shownLabels(w, u"Метка3"_s, 16),
@@ -115,14 +115,14 @@ private slots:
     void rhombusDiagonals()
     {
         QWidget* w = open(u"Figury"_s);
-        computeFigure(w, 6, 2, texts({ u"8", u"6" }));
+        computeFigure(w, Figure::Rhombus, 2, texts({ u"8", u"6" }));
         QCOMPARE(results(w, 5), texts({ u"5", u"73,74", u"106,26", u"20", u"24", u"4,8" }));
         auto* caption5 = child<QLabel>(w, u"Метка3(5)"_s);
         QCOMPARE(caption5->text(), u"Диаметр впис. окружности = "_s);
         QCOMPARE(caption5->y(), 33); // 500 twips
         QCOMPARE(child<QLineEdit>(w, u"Текст3(5)"_s)->y(), 33);
         // Another figure puts the caption back at 600 twips.
-        clickThumbnail(w, 5);
+        clickThumbnail(w, Figure::Parallelogram);
         QCOMPARE(caption5->y(), 40);
     }
 };

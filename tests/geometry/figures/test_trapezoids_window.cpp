@@ -32,21 +32,21 @@ private slots:
     void isoscelesTrapezoid()
     {
         QWidget* w = open(u"Figury"_s);
-        computeFigure(w, 8, 0, split(u"10 5 60"));
+        computeFigure(w, Figure::IsoscelesTrapezoid, 0, split(u"10 5 60"));
         QCOMPARE(results(w, 7), split(u"5 4,33 8,66 120 120 5 25 32,476"));
         QCOMPARE(child<QLineEdit>(w, u"PPPP"_s)->text(), u"25"_s);
         QVERIFY(takeMessageTexts().isEmpty());
 
         // Both bases typed, the smaller first: the boxes are put in order.
-        computeFigure(w, 8, 5, split(u"5 10 5"));
+        computeFigure(w, Figure::IsoscelesTrapezoid, 5, split(u"5 10 5"));
         QCOMPARE(input(w, 0)->text(), u"10"_s);
         QCOMPARE(input(w, 1)->text(), u"5"_s);
         QCOMPARE(results(w, 7), split(u"4,33 8,66 60 120 120 5 25 32,476"));
         QCOMPARE(shownLabels(w, u"Метка3"_s, 1), QStringList { u"0=высота ''h'' = "_s });
 
-        computeFigure(w, 8, 0, split(u"10 5 180"));
+        computeFigure(w, Figure::IsoscelesTrapezoid, 0, split(u"10 5 180"));
         QCOMPARE(takeMessageTexts(), QStringList { u"Угол \u0410 должен быть меньше 180"_s });
-        computeFigure(w, 8, 1, split(u"10 5 180"));
+        computeFigure(w, Figure::IsoscelesTrapezoid, 1, split(u"10 5 180"));
         QCOMPARE(takeMessageTexts(), QStringList { u"Угол C должен быть меньше 180"_s });
         QCOMPARE(results(w, 7), QStringList(8, QString()));
     }
@@ -55,7 +55,7 @@ private slots:
     {
         QWidget* w = open(u"Figury"_s);
         auto* frame = child<QGroupBox>(w, u"Рамка3"_s);
-        computeFigure(w, 9, 0, split(u"2 4 10 3"));
+        computeFigure(w, Figure::Trapezoid, 0, split(u"2 4 10 3"));
         QCOMPARE(frame->title(), u"Результат"_s);
         QCOMPARE(results(w, 10), split(u"5 3,606 6,708 8,544 22,606 21 132,879 56,31 123,69 143,13 36,87"));
         QVERIFY(result(w, 7)->isVisible());
@@ -82,12 +82,12 @@ private slots:
     void generalTrapezoidFromItsSides()
     {
         QWidget* w = open(u"Figury"_s);
-        computeFigure(w, 9, 1, split(u"10 4 5 3,605551"));
+        computeFigure(w, Figure::Trapezoid, 1, split(u"10 4 5 3,605551"));
         QCOMPARE(input(w, 0)->text(), u"4"_s);
         QCOMPARE(input(w, 1)->text(), u"10"_s);
         QCOMPARE(results(w, 3), split(u"2 3 6,708 8,544"));
 
-        computeFigure(w, 9, 1, split(u"5 5 5 5"));
+        computeFigure(w, Figure::Trapezoid, 1, split(u"5 5 5 5"));
         QCOMPARE(takeMessageTexts(), QStringList { u"По исходным данным получается квадрат. \nВыберите его для рассмотрения!"_s });
         QCOMPARE(results(w, 10), QStringList(11, QString()));
     }
@@ -95,7 +95,7 @@ private slots:
     void rightTrapezoid()
     {
         QWidget* w = open(u"Figury"_s);
-        computeFigure(w, 33, 0, split(u"10 5 60"));
+        computeFigure(w, Figure::RightTrapezoid, 0, split(u"10 5 60"));
         QCOMPARE(results(w, 7), split(u"7,5 4,33 120 126,587 8,66 10,897 26,83 37,889"));
         QCOMPARE(shownLabels(w, u"Метка1"_s, 8), split(u"0=a 1=b 2=c 3=h 4=A 5=C"));
 

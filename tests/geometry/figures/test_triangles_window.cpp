@@ -62,7 +62,7 @@ private slots:
     void generalTrianglePagesItsRows()
     {
         QWidget* w = open(u"Figury"_s);
-        clickThumbnail(w, 23);
+        clickThumbnail(w, Figure::Triangle);
         auto* frame = child<QGroupBox>(w, u"Рамка3"_s);
         QCOMPARE(frame->title(), u"Результат"_s);
         QCOMPARE(shownLabels(w, u"Метка2"_s, 4),
@@ -96,7 +96,7 @@ private slots:
     void generalTriangleInDegreesMinutesSeconds()
     {
         QWidget* w = open(u"Figury"_s);
-        computeFigure(w, 23, 0, split("3 4 5"));
+        computeFigure(w, Figure::Triangle, 0, split("3 4 5"));
         pickEntry(child<QComboBox>(w, u"Комбо3"_s), u"ГГ°ММ'СС\""_s);
         QCOMPARE(results(w, 0, 3), QStringList({ u"36°52'12''"_s, u"53°07'48''"_s, u"90°00'00''"_s, u"1"_s }));
         pickEntry(child<QComboBox>(w, u"Комбо3"_s), u"радианах"_s);
@@ -107,7 +107,7 @@ private slots:
     void generalTriangleRefusesAFlatOne()
     {
         QWidget* w = open(u"Figury"_s);
-        computeFigure(w, 23, 0, split("1 1 2"));
+        computeFigure(w, Figure::Triangle, 0, split("1 1 2"));
         QCOMPARE(takeMessageTexts(),
                  QStringList { u"сторона ''c'' не может быть более суммы сторон ''a''  и ''b'' !"_s });
         QCOMPARE(w->focusWidget(), input(w, 2));
@@ -117,14 +117,14 @@ private slots:
     void rightTriangle()
     {
         QWidget* w = open(u"Figury"_s);
-        computeFigure(w, 20, 4, split("10 30"));
+        computeFigure(w, Figure::RightTriangle, 4, split("10 30"));
         QCOMPARE(shownLabels(w, u"Метка2"_s, 4),
                  QStringList({ u"0=Гипотенуза ''с'' = "_s, u"1=Угол В = "_s }));
         QCOMPARE(results(w, 0, 6), split("8,66 5 60 1,83 5 23,66 21,651"));
         QCOMPARE(child<QLineEdit>(w, u"PPPP"_s)->text(), u"23,6602540378444"_s);
 
         // The legs typed larger first come back in order.
-        computeFigure(w, 20, 2, split("4 3"));
+        computeFigure(w, Figure::RightTriangle, 2, split("4 3"));
         QCOMPARE(input(w, 0)->text(), u"3"_s);
         QCOMPARE(input(w, 1)->text(), u"4"_s);
         QCOMPARE(results(w, 0, 6), split("5 36,87 53,13 1 2,5 12 6"));
@@ -132,7 +132,7 @@ private slots:
         QCOMPARE(triangleLetterColour(w, 5), QColor(0, 0, 0));
         QCOMPARE(triangleLetterColour(w, 0), QColor(255, 0, 0));
 
-        computeFigure(w, 20, 0, split("3 90"));
+        computeFigure(w, Figure::RightTriangle, 0, split("3 90"));
         QCOMPARE(takeMessageTexts(), QStringList { u"Угол ''В'' должен быть менее 90!"_s });
         QCOMPARE(results(w, 0, 6), QStringList(7, QString()));
     }
@@ -140,9 +140,9 @@ private slots:
     void isoscelesTriangle()
     {
         QWidget* w = open(u"Figury"_s);
-        computeFigure(w, 22, 0, split("10 40"));
+        computeFigure(w, Figure::IsoscelesTriangle, 0, split("10 40"));
         QCOMPARE(results(w, 0, 6), split("6,84 70 9,397 2,395 5,321 26,84 32,139"));
-        computeFigure(w, 22, 6, split("10 8"));
+        computeFigure(w, Figure::IsoscelesTriangle, 6, split("10 8"));
         QCOMPARE(results(w, 0, 6), split("12 73,74 53,13 3 6,25 32 48"));
         QCOMPARE(child<QLineEdit>(w, u"PPPP"_s)->text(), u"32"_s);
         QCOMPARE(child<QLineEdit>(w, u"SSSS"_s)->text(), u"48"_s);
@@ -158,14 +158,14 @@ private slots:
         }
         QCOMPARE(red, QList<int>({ 0, 6 }));
 
-        computeFigure(w, 22, 3, split("10 180"));
+        computeFigure(w, Figure::IsoscelesTriangle, 3, split("10 180"));
         QCOMPARE(takeMessageTexts(), QStringList { u"Угол ''А'' должен быть менее 180!"_s });
     }
 
     void equilateralTriangle()
     {
         QWidget* w = open(u"Figury"_s);
-        computeFigure(w, 21, 5, split("1"));
+        computeFigure(w, Figure::EquilateralTriangle, 5, split("1"));
         QCOMPARE(shownLabels(w, u"Метка1"_s, 8), QStringList());
         QCOMPARE(shownLabels(w, u"Метка2"_s, 4), QStringList { u"0=Площадь = "_s });
         QCOMPARE(shownResultRows(w), range(0, 4));

@@ -43,7 +43,7 @@ private slots:
     void wave()
     {
         QWidget* w = open(u"Figury"_s);
-        clickThumbnail(w, 25);
+        clickThumbnail(w, Figure::Wave);
         QVERIFY(child<QRadioButton>(w, u"Опция1(0)"_s)->isHidden());
         QVERIFY(countList(w)->isHidden());
         QCOMPARE(shownLabels(w, u"Метка1"_s, 8), QStringList({ u"0=L"_s, u"1=a"_s, u"2=h"_s }));
@@ -72,7 +72,7 @@ private slots:
     void nFoldWave()
     {
         QWidget* w = open(u"Figury"_s);
-        clickThumbnail(w, 27);
+        clickThumbnail(w, Figure::MultipleWave);
         QVERIFY(child<QRadioButton>(w, u"Опция1(0)"_s)->isHidden());
         QCOMPARE(entries(countList(w)).first(), u"2"_s);
         QCOMPARE(entries(countList(w)).last(), u"150"_s);
@@ -98,7 +98,7 @@ private slots:
     void nShortenedToNothingFails()
     {
         QWidget* w = open(u"Figury"_s);
-        clickThumbnail(w, 27);
+        clickThumbnail(w, Figure::MultipleWave);
         typeInputs(w, { u"100"_s, u"30"_s, u"10"_s });
         pressCompute(w);
         countList(w)->setFocus();
@@ -113,31 +113,31 @@ private slots:
 
     void profileLayouts_data()
     {
-        QTest::addColumn<int>("figure");
+        QTest::addColumn<Figure>("figure");
         QTest::addColumn<QStringList>("captions");
         const QStringList beam { u"0=Ширина полки ''b'' = "_s, u"1=Высота ''h'' = "_s, u"2=Толщина полки ''t'' = "_s,
             u"3=Толщина стенки ''S'' = "_s };
-        QTest::newRow("I-beam") << 35 << beam;
-        QTest::newRow("channel") << 36 << beam;
-        QTest::newRow("bent channel") << 37
+        QTest::newRow("I-beam") << Figure::IBeam << beam;
+        QTest::newRow("channel") << Figure::Channel << beam;
+        QTest::newRow("bent channel") << Figure::BentChannel
                                       << QStringList { u"0=Ширина полки ''b'' = "_s, u"1=Высота ''h'' = "_s,
                                              u"2=Толщина полки ''t'' = "_s, u"3=Радиус ''R'' = "_s };
-        QTest::newRow("equal angle") << 38
+        QTest::newRow("equal angle") << Figure::EqualAngle
                                      << QStringList { u"0=Ширина полки ''b'' = "_s, u"1=Толщина полки ''t'' = "_s };
-        QTest::newRow("unequal angle") << 39
-                                       << QStringList { u"0=Ширина 1 полки ''b'' = "_s,
-                                              u"1=Ширина 2 полки ''В'' = "_s, u"2=Толщина полки ''t'' = "_s };
-        QTest::newRow("bent equal angle") << 40
+        QTest::newRow("unequal angle") << Figure::UnequalAngle
+                                       << QStringList { u"0=Ширина 1 полки ''b'' = "_s, u"1=Ширина 2 полки ''В'' = "_s,
+                                              u"2=Толщина полки ''t'' = "_s };
+        QTest::newRow("bent equal angle") << Figure::BentEqualAngle
                                           << QStringList { u"0=Ширина полки ''b'' = "_s,
                                                  u"1=Толщина полки ''t'' =      "_s, u"2=Радиус ''R'' =      "_s };
         QTest::newRow("bent unequal angle")
-            << 41
+            << Figure::BentUnequalAngle
             << QStringList { u"0=Ширина 1 полки ''b'' = "_s, u"1=Ширина 2 полки ''В'' = "_s,
                    u"2=Толщина полки ''t'' = "_s, u"3=Радиус ''R'' = "_s };
     }
     void profileLayouts()
     {
-        QFETCH(int, figure);
+        QFETCH(Figure, figure);
         QFETCH(QStringList, captions);
         QWidget* w = open(u"Figury"_s);
         clickThumbnail(w, figure);
@@ -149,34 +149,35 @@ private slots:
 
     void profilesComputeAndRefuse_data()
     {
-        QTest::addColumn<int>("figure");
+        QTest::addColumn<Figure>("figure");
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<QStringList>("boxesAfter");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("focus");
-        QTest::newRow("I-beam") << 35 << QStringList { u"100"_s, u"200"_s, u"10"_s, u"6"_s }
+        QTest::newRow("I-beam") << Figure::IBeam << QStringList { u"100"_s, u"200"_s, u"10"_s, u"6"_s }
                                 << QStringList { u"788"_s, u"3080"_s }
                                 << QStringList { u"100"_s, u"200"_s, u"10"_s, u"6"_s } << QString() << -1;
         QTest::newRow("I-beam, web as wide as the flange")
-            << 35 << QStringList { u"100"_s, u"200"_s, u"10"_s, u"100"_s } << QStringList { QString(), QString() }
-            << QStringList { u"100"_s, u"200"_s, u"10"_s, u"100"_s }
+            << Figure::IBeam << QStringList { u"100"_s, u"200"_s, u"10"_s, u"100"_s }
+            << QStringList { QString(), QString() } << QStringList { u"100"_s, u"200"_s, u"10"_s, u"100"_s }
             << u"толщина стенки ''S'' должна быть меньше ширины полки ''b''"_s << 3;
-        QTest::newRow("bent unequal angle") << 41 << QStringList { u"40"_s, u"60"_s, u"4"_s, u"6"_s }
-                                            << QStringList { u"193,133"_s, u"370,265"_s }
-                                            << QStringList { u"40"_s, u"60"_s, u"4"_s, u"6"_s } << QString() << -1;
+        QTest::newRow("bent unequal angle")
+            << Figure::BentUnequalAngle << QStringList { u"40"_s, u"60"_s, u"4"_s, u"6"_s }
+            << QStringList { u"193,133"_s, u"370,265"_s } << QStringList { u"40"_s, u"60"_s, u"4"_s, u"6"_s }
+            << QString() << -1;
         QTest::newRow("bent unequal angle, flanges reordered, then refused")
-            << 41 << QStringList { u"60"_s, u"10"_s, u"4"_s, u"6"_s } << QStringList { QString(), QString() }
-            << QStringList { u"10"_s, u"60"_s, u"4"_s, u"6"_s }
+            << Figure::BentUnequalAngle << QStringList { u"60"_s, u"10"_s, u"4"_s, u"6"_s }
+            << QStringList { QString(), QString() } << QStringList { u"10"_s, u"60"_s, u"4"_s, u"6"_s }
             << u"должно выполняться неравенство: ''b > R + t''"_s << 2;
         QTest::newRow("unequal angle, focus on the wider flange")
-            << 39 << QStringList { u"60"_s, u"4"_s, u"5"_s } << QStringList { QString(), QString() }
-            << QStringList { u"4"_s, u"60"_s, u"5"_s }
-            << u"ширина полки ''b'' должна быть больше ее толщины ''t''"_s << 1;
+            << Figure::UnequalAngle << QStringList { u"60"_s, u"4"_s, u"5"_s } << QStringList { QString(), QString() }
+            << QStringList { u"4"_s, u"60"_s, u"5"_s } << u"ширина полки ''b'' должна быть больше ее толщины ''t''"_s
+            << 1;
     }
     void profilesComputeAndRefuse()
     {
-        QFETCH(int, figure);
+        QFETCH(Figure, figure);
         QFETCH(QStringList, inputs);
         QFETCH(QStringList, expected);
         QFETCH(QStringList, boxesAfter);
