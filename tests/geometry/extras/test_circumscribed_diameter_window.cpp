@@ -8,10 +8,13 @@
 #include <QLineEdit>
 
 using namespace Qt::StringLiterals;
-using namespace circumscribed_diameter_controls;
 
 using testing_support::retype;
 using testing_support::typeKeys;
+
+namespace circumscribed_diameter_window_test {
+
+using namespace circumscribed_diameter_controls;
 
 class CircumscribedDiameterWindowTest : public QObject {
     Q_OBJECT
@@ -112,6 +115,10 @@ private slots:
         QCOMPARE(diameter(), QString());
     }
 };
+
+} // namespace circumscribed_diameter_window_test
+
+using circumscribed_diameter_window_test::CircumscribedDiameterWindowTest;
 
 LARBEN_TEST_MAIN(CircumscribedDiameterWindowTest)
 #include "test_circumscribed_diameter_window.moc"

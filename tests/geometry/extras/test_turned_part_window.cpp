@@ -10,19 +10,22 @@
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
-using namespace turned_part_controls;
 
 using testing_support::pickEntry;
 using testing_support::retype;
 
-namespace {
+namespace turned_part_window_test {
+
+using namespace turned_part_controls;
 
 // The boxes whose text can make the part uncomputable.
 enum class Box { FirstTaper, PartCount, FirstDiameter, Material };
 
-} // namespace
+} // namespace turned_part_window_test
 
-Q_DECLARE_METATYPE(Box)
+Q_DECLARE_METATYPE(turned_part_window_test::Box)
+
+namespace turned_part_window_test {
 
 class TurnedPartWindowTest : public QObject {
     Q_OBJECT
@@ -192,6 +195,10 @@ private slots:
         QCOMPARE(outerHeight(), tw(6400));
     }
 };
+
+} // namespace turned_part_window_test
+
+using turned_part_window_test::TurnedPartWindowTest;
 
 LARBEN_TEST_MAIN(TurnedPartWindowTest)
 #include "test_turned_part_window.moc"

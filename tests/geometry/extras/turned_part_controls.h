@@ -12,7 +12,9 @@ using namespace Qt::StringLiterals;
 
 namespace turned_part_controls {
 
-inline QWidget* openTurnedPart() { return testing_support::open(u"TeloW"_s); }
+// The window's key in the registry.
+inline const QString kTurnedPartWindow = u"TeloW"_s;
+inline QWidget* openTurnedPart() { return testing_support::open(kTurnedPartWindow); }
 
 inline QPushButton* addRowButton(QWidget* w) { return child<QPushButton>(w, u"Command1"_s); }
 inline QPushButton* removeRowButton(QWidget* w) { return child<QPushButton>(w, u"Command3"_s); }
