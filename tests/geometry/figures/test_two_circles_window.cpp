@@ -2,6 +2,7 @@
 // window, driven as the user does.
 #include "tests/geometry/figures/figures_driver.h"
 #include "tests/support/test_support.h"
+#include "tests/support/window_readers.h"
 
 #include <QLabel>
 
@@ -81,22 +82,23 @@ private slots:
         clickThumbnail(w, Figure::TwoCirclesSubtracted);
         QCOMPARE(shownOptions(w), QStringList({ u"Радиуса и хорда "_s, u"Радиуса и высота"_s }));
         clickVariant(w, 1);
-        QCOMPARE(shownLabels(w, u"Метка1"_s, 8), QStringList({ u"0=r"_s, u"1=R"_s, u"2=a"_s, u"3=h"_s }));
-        QCOMPARE(child<QLabel>(w, u"Метка1(2)"_s)->palette().color(QPalette::WindowText), QColor(0, 0, 0));
-        QCOMPARE(child<QLabel>(w, u"Метка3(0)"_s)->text(), u"Хорда ''a'' = "_s);
+        QCOMPARE(
+            window_readers::shownLabels(w, sketchLetter, 8), QStringList({ u"0=r"_s, u"1=R"_s, u"2=a"_s, u"3=h"_s }));
+        QCOMPARE(sketchLetter(w, 2)->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+        QCOMPARE(resultCaption(w, 0)->text(), u"Хорда ''a'' = "_s);
 
         clickThumbnail(w, Figure::TwoCirclesAdded);
         clickVariant(w, 1);
-        QCOMPARE(child<QLabel>(w, u"Метка1(0)"_s)->palette().color(QPalette::WindowText), QColor(0, 0, 0));
-        QCOMPARE(child<QLabel>(w, u"Метка1(1)"_s)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-        QCOMPARE(child<QLabel>(w, u"Метка2(2)"_s)->text(), u"Межцентровое  расст. ''a'' = "_s);
-        QCOMPARE(child<QLabel>(w, u"Метка3(3)"_s)->text(), u"Высота ="_s);
+        QCOMPARE(sketchLetter(w, 0)->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+        QCOMPARE(sketchLetter(w, 1)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QCOMPARE(inputCaption(w, 2)->text(), u"Межцентровое  расст. ''a'' = "_s);
+        QCOMPARE(resultCaption(w, 3)->text(), u"Высота ="_s);
 
         clickThumbnail(w, Figure::Crescent);
-        QCOMPARE(child<QLabel>(w, u"Метка3(3)"_s)->text(), u"Угол В' = "_s);
+        QCOMPARE(resultCaption(w, 3)->text(), u"Угол В' = "_s);
         clickVariant(w, 3);
-        QCOMPARE(child<QLabel>(w, u"Метка3(3)"_s)->text(), u"Угол В = "_s);
-        QCOMPARE(shownLabels(w, u"Метка3"_s, 16).first(), u"0=Радиус ''r'' = "_s);
+        QCOMPARE(resultCaption(w, 3)->text(), u"Угол В = "_s);
+        QCOMPARE(window_readers::shownLabels(w, resultCaption, 16).first(), u"0=Радиус ''r'' = "_s);
     }
 };
 
