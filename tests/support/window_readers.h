@@ -90,19 +90,6 @@ inline QStringList texts(std::initializer_list<const QLineEdit*> boxes)
     return out;
 }
 
-// "i=caption" of each label of an array, label(w, i) for i below count,
-// that the window shows.
-template <class Reader> QStringList shownLabels(QWidget* w, Reader label, int count)
-{
-    QStringList shown;
-    for (int i = 0; i < count; ++i) {
-        const QLabel* caption = label(w, i);
-        if (caption->isVisibleTo(w))
-            shown << u"%1=%2"_s.arg(i).arg(caption->text());
-    }
-    return shown;
-}
-
 inline void pick(QComboBox* box, const QString& entry)
 {
     testing_support::pickEntry(box, entry);
