@@ -48,17 +48,6 @@ constexpr double kVolumeResidue = 1e-12;
 
 } // namespace
 
-const QStringList& turnedMaterials()
-{
-    static const QStringList names = [] {
-        QStringList list;
-        for (const NamedValue& m : kMaterials)
-            list << QString::fromUtf16(m.name);
-        return list;
-    }();
-    return names;
-}
-
 const QStringList& taperItems()
 {
     static const QStringList items = [] {

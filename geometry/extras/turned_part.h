@@ -16,8 +16,7 @@ inline constexpr int kTurnedRows = 15;
 inline const QString kShaftKind = u"вал"_s;
 inline const QString kBoreKind = u"отв."_s;
 
-// The material list and the taper list, in list order.
-const QStringList& turnedMaterials();
+// The taper list, in list order.
 const QStringList& taperItems();
 
 // Density in kg/dm3 of a listed material (exact name) or of a typed density;

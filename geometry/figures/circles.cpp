@@ -200,7 +200,7 @@ void solveCircle(FigureContext& c)
         break;
     }
     case 3: { // area
-        const double d = c.guard().root(given * 4 / kPi);
+        const double d = c.root(given * 4 / kPi);
         c.setRow(0, d);
         c.setRow(1, d / 2);
         c.setRow(2, kPi * d);
@@ -294,10 +294,10 @@ double ellipsePerimeter(FigureContext& c, double a, double b)
         weight *= 2;
         sum += weight * squared(half);
         const double next = (mean + geometric) / 2;
-        geometric = c.guard().root(mean * geometric);
+        geometric = c.root(mean * geometric);
         mean = next;
     }
-    return 2 * kPi * c.guard().quotient(squared(a) - sum, mean);
+    return 2 * kPi * c.quotient(squared(a) - sum, mean);
 }
 
 } // namespace
@@ -314,14 +314,14 @@ void solveEllipse(FigureContext& c)
     if (x > a)
         return c.refuse(u"Значение ''x'' должно быть не более половины ''a''!"_s);
     // b²(a² − x²) rather than a²b² − b²x²: exactly 0 at x = a.
-    const double y = c.guard().root(c.guard().quotient(squared(b) * (squared(a) - squared(x)), squared(a)));
-    const double focus = c.guard().root(squared(a) - squared(b));
+    const double y = c.root(c.quotient(squared(b) * (squared(a) - squared(x)), squared(a)));
+    const double focus = c.root(squared(a) - squared(b));
     c.setRow(0, ellipsePerimeter(c, a, b));
     c.setRow(1, kPi * a * b);
-    c.setRow(2, c.guard().quotient(focus, a));
+    c.setRow(2, c.quotient(focus, a));
     c.setRow(3, focus);
-    c.setRow(4, c.guard().quotient(squared(b), a));
-    const double bend = c.guard().quotient(squared(x), squared(squared(a))) + c.guard().quotient(squared(y), squared(squared(b)));
+    c.setRow(4, c.quotient(squared(b), a));
+    const double bend = c.quotient(squared(x), squared(squared(a))) + c.quotient(squared(y), squared(squared(b)));
     c.setRow(5, squared(a) * squared(b) * std::pow(bend, 1.5));
     c.setRow(6, y);
 }
@@ -356,7 +356,7 @@ void solveSector(FigureContext& c)
         const double chord = c.input(1);
         if (2 * radius < chord)
             return c.refuse(u"хорда не должна превышать удвоенного радиуса!"_s, 1);
-        angle = 2 * c.guard().arcSin(c.guard().quotient(chord, radius) / 2);
+        angle = 2 * c.arcSin(c.quotient(chord, radius) / 2);
         c.setAngleRow(0, angle);
         break;
     }
@@ -366,7 +366,7 @@ void solveSector(FigureContext& c)
         if (degrees > 360)
             return c.refuse(u"угол не должен превышать 360!"_s, 1);
         angle = degrees * kDegree;
-        radius = c.guard().quotient(chord, std::sin(degrees * kPi / 360)) / 2;
+        radius = c.quotient(chord, std::sin(degrees * kPi / 360)) / 2;
         c.setRow(0, radius);
         break;
     }
@@ -409,7 +409,7 @@ void solveRingSector(FigureContext& c)
         wall = c.input(0);
         const double width = c.input(1);
         degrees = c.input(2);
-        outerR = c.guard().quotient(width / 2, halfSin(degrees));
+        outerR = c.quotient(width / 2, halfSin(degrees));
         c.setRow(0, outerR);
         c.setRow(1, outerR - wall);
         c.setRow(2, height(wall, outerR, degrees));
@@ -419,8 +419,8 @@ void solveRingSector(FigureContext& c)
         outerR = c.input(0);
         wall = c.input(1);
         const double h = c.input(2);
-        const double cosHalf = c.guard().quotient(outerR - h, outerR - wall);
-        degrees = std::atan(c.guard().quotient(c.guard().root(1 - squared(cosHalf)), cosHalf)) * 360 / kPi;
+        const double cosHalf = c.quotient(outerR - h, outerR - wall);
+        degrees = std::atan(c.quotient(c.root(1 - squared(cosHalf)), cosHalf)) * 360 / kPi;
         c.setRow(0, outerR - wall);
         c.setRow(1, 2 * outerR * halfSin(degrees));
         c.setAngleRow(2, degrees * kDegree);
@@ -430,7 +430,7 @@ void solveRingSector(FigureContext& c)
         outerR = c.input(0);
         wall = c.input(1);
         const double width = c.input(2);
-        degrees = 2 * std::atan(c.guard().quotient(width / 2 / outerR, c.guard().root(1 - squared(width) / 4 / squared(outerR)))) * 180
+        degrees = 2 * std::atan(c.quotient(width / 2 / outerR, c.root(1 - squared(width) / 4 / squared(outerR)))) * 180
             / kPi;
         c.setRow(0, outerR - wall);
         c.setRow(1, height(wall, outerR, degrees));
@@ -456,14 +456,14 @@ void solveSegment(FigureContext& c)
     double angle = 0; // radians
     // The central angle over a chord at distance h1 from the centre.
     const auto angleOver
-        = [&c](double halfChord, double distance) { return 2 * std::atan(c.guard().quotient(halfChord, distance)); };
+        = [&c](double halfChord, double distance) { return 2 * std::atan(c.quotient(halfChord, distance)); };
     switch (c.variant()) {
     case 0: // R and a
         if (second / 2 >= first)
             return c.refuse(u"Хорда должна быть менее 2 радиусов!"_s, 1);
         radius = first;
         chord = second;
-        h1 = c.guard().root(squared(radius) - squared(chord) / 4);
+        h1 = c.root(squared(radius) - squared(chord) / 4);
         angle = angleOver(chord / 2, h1);
         c.setRow(0, radius - h1);
         c.setAngleRow(1, angle);
@@ -473,7 +473,7 @@ void solveSegment(FigureContext& c)
             return c.refuse(u"высота не должна быть превышать радиуса!"_s, 1);
         radius = first;
         h1 = radius - second;
-        chord = 2 * c.guard().root(squared(radius) - squared(h1));
+        chord = 2 * c.root(squared(radius) - squared(h1));
         angle = angleOver(chord / 2, h1);
         c.setRow(0, chord);
         c.setAngleRow(1, angle);
@@ -482,7 +482,7 @@ void solveSegment(FigureContext& c)
         if (first / 2 <= second)
             return c.refuse(u"Хорда должна быть более 2 высот!"_s, 0);
         chord = first;
-        radius = c.guard().quotient((squared(chord) / 4 + squared(second)) / 2, second);
+        radius = c.quotient((squared(chord) / 4 + squared(second)) / 2, second);
         h1 = radius - second;
         angle = angleOver(chord / 2, h1);
         c.setRow(0, radius);
@@ -497,7 +497,7 @@ void solveSegment(FigureContext& c)
         const double half = first * kPi / 180 / 2;
         if (c.variant() == 3) { // A and a
             chord = second;
-            radius = c.guard().quotient(chord / 2, std::sin(half));
+            radius = c.quotient(chord / 2, std::sin(half));
             h1 = std::cos(half) * radius;
             c.setRow(0, radius);
             c.setRow(1, radius - h1);
@@ -508,7 +508,7 @@ void solveSegment(FigureContext& c)
             c.setRow(0, chord);
             c.setRow(1, radius - h1);
         } else { // A and h
-            radius = c.guard().quotient(second, 1 - std::cos(half));
+            radius = c.quotient(second, 1 - std::cos(half));
             h1 = std::cos(half) * radius;
             chord = std::sin(half) * 2 * radius;
             c.setRow(0, radius);

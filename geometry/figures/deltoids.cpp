@@ -110,8 +110,8 @@ void solveConvexDeltoid(FigureContext& c)
             return c.refuse(u"Сторона ''b'' не должна превышать суммы стороны ''a'' и диагонали"_s);
         if (a + b <= d1)
             return c.refuse(u"Диагональ не должна превышать суммы сторон ''a'' и ''b''"_s);
-        const double angleA = 2 * c.guard().arcCos(c.guard().quotient(squared(a) + squared(d1) - squared(b), 2 * a * d1));
-        const double angleC = 2 * c.guard().arcCos(c.guard().quotient(squared(b) + squared(d1) - squared(a), 2 * b * d1));
+        const double angleA = 2 * c.arcCos(c.quotient(squared(a) + squared(d1) - squared(b), 2 * a * d1));
+        const double angleC = 2 * c.arcCos(c.quotient(squared(b) + squared(d1) - squared(a), 2 * b * d1));
         const double angleB = kPi - angleA / 2 - angleC / 2;
         d2 = 2 * a * std::sin(angleA / 2);
         halfA = angleA / 2;
@@ -130,8 +130,8 @@ void solveConvexDeltoid(FigureContext& c)
             return c.refuse(halfD2A);
         if (b <= d2 / 2)
             return c.refuse(halfD2B);
-        const double angleA = 2 * c.guard().arcSin(c.guard().quotient(d2 / 2, a));
-        const double angleC = 2 * c.guard().arcSin(c.guard().quotient(d2 / 2, b));
+        const double angleA = 2 * c.arcSin(c.quotient(d2 / 2, a));
+        const double angleC = 2 * c.arcSin(c.quotient(d2 / 2, b));
         const double angleB = kPi - angleA / 2 - angleC / 2;
         d1 = a * std::cos(angleA / 2) + b * std::cos(angleC / 2);
         halfA = angleA / 2;
@@ -148,9 +148,9 @@ void solveConvexDeltoid(FigureContext& c)
         d2 = x2;
         if (a <= d2 / 2)
             return c.refuse(halfD2A);
-        const double angleA = 2 * c.guard().arcSin(c.guard().quotient(d2 / 2, a));
-        b = c.guard().root(squared(a) + squared(d1) - 2 * a * d1 * std::cos(angleA / 2));
-        const double angleC = 2 * c.guard().arcSin(c.guard().quotient(d2 / 2, b));
+        const double angleA = 2 * c.arcSin(c.quotient(d2 / 2, a));
+        b = c.root(squared(a) + squared(d1) - 2 * a * d1 * std::cos(angleA / 2));
+        const double angleC = 2 * c.arcSin(c.quotient(d2 / 2, b));
         const double angleB = kPi - angleA / 2 - angleC / 2;
         halfA = angleA / 2;
         halfB = angleB / 2;
@@ -166,9 +166,9 @@ void solveConvexDeltoid(FigureContext& c)
         d2 = x2;
         if (b <= d2 / 2)
             return c.refuse(halfD2B);
-        const double angleC = 2 * c.guard().arcSin(c.guard().quotient(d2 / 2, b));
-        a = c.guard().root(squared(b) + squared(d1) - 2 * b * d1 * std::cos(angleC / 2));
-        const double angleA = 2 * c.guard().arcSin(c.guard().quotient(d2 / 2, a));
+        const double angleC = 2 * c.arcSin(c.quotient(d2 / 2, b));
+        a = c.root(squared(b) + squared(d1) - 2 * b * d1 * std::cos(angleC / 2));
+        const double angleA = 2 * c.arcSin(c.quotient(d2 / 2, a));
         const double angleB = kPi - angleA / 2 - angleC / 2;
         halfA = angleA / 2;
         halfB = angleB / 2;
@@ -183,9 +183,9 @@ void solveConvexDeltoid(FigureContext& c)
         d2 = x2;
         if (x0 >= 180)
             return c.refuse(angleA180);
-        a = c.guard().quotient(d2 / 2, std::sin(radians(x0) / 2));
-        b = c.guard().root(squared(a) + squared(d1) - 2 * a * d1 * std::cos(radians(x0) / 2));
-        const double angleC = 2 * c.guard().arcSin(c.guard().quotient(d2 / 2, b));
+        a = c.quotient(d2 / 2, std::sin(radians(x0) / 2));
+        b = c.root(squared(a) + squared(d1) - 2 * a * d1 * std::cos(radians(x0) / 2));
+        const double angleC = 2 * c.arcSin(c.quotient(d2 / 2, b));
         const double angleB = kPi - radians(x0) / 2 - angleC / 2;
         halfA = radians(x0) / 2;
         halfB = angleB / 2;
@@ -202,8 +202,8 @@ void solveConvexDeltoid(FigureContext& c)
         if (x1 >= 180)
             return c.refuse(u"Угол С должен быть меньше 180"_s);
         const double angleB = radians(180 - x0 / 2 - x1 / 2);
-        a = c.guard().quotient(d1 * std::sin(radians(x1) / 2), std::sin(angleB));
-        b = c.guard().quotient(d1 * std::sin(radians(x0) / 2), std::sin(angleB));
+        a = c.quotient(d1 * std::sin(radians(x1) / 2), std::sin(angleB));
+        b = c.quotient(d1 * std::sin(radians(x0) / 2), std::sin(angleB));
         d2 = 2 * b * std::sin(radians(x1) / 2);
         halfA = radians(x0) / 2;
         halfB = angleB / 2;
@@ -220,8 +220,8 @@ void solveConvexDeltoid(FigureContext& c)
         if (x1 >= 180)
             return c.refuse(u"Угол B должен быть меньше 180"_s);
         const double angleC = 2 * radians(180 - x0 / 2 - x1);
-        a = c.guard().quotient(d1 * std::sin(angleC / 2), std::sin(radians(x1)));
-        b = c.guard().quotient(d1 * std::sin(radians(x0) / 2), std::sin(radians(x1)));
+        a = c.quotient(d1 * std::sin(angleC / 2), std::sin(radians(x1)));
+        b = c.quotient(d1 * std::sin(radians(x0) / 2), std::sin(radians(x1)));
         d2 = 2 * b * std::sin(angleC / 2);
         halfA = radians(x0) / 2;
         halfB = radians(x1) / 2;
@@ -236,8 +236,8 @@ void solveConvexDeltoid(FigureContext& c)
         b = x1;
         if (x2 >= 180)
             return c.refuse(u"Угол В должен быть меньше 180"_s);
-        d1 = c.guard().root(squared(a) + squared(b) - 2 * a * b * std::cos(radians(x2)));
-        const double angleA = 2 * c.guard().arcSin(c.guard().quotient(b * std::sin(radians(x2)), d1));
+        d1 = c.root(squared(a) + squared(b) - 2 * a * b * std::cos(radians(x2)));
+        const double angleA = 2 * c.arcSin(c.quotient(b * std::sin(radians(x2)), d1));
         d2 = 2 * a * std::sin(angleA / 2);
         const double angleC = 2 * (kPi - angleA / 2 - radians(x2));
         halfA = angleA / 2;
@@ -255,47 +255,47 @@ void solveConvexDeltoid(FigureContext& c)
     c.setRow(5, d1 * d2 / 2);
     const double tanA = std::tan(halfA);
     const double tanB = std::tan(halfB);
-    c.setRow(6, c.guard().quotient(a * tanA * tanB, tanA + tanB));
+    c.setRow(6, c.quotient(a * tanA * tanB, tanA + tanB));
 }
 
 namespace {
 
 // The dart's building blocks, each in the one form its formulas take.
-double angleAFromD2(FigureContext& c, double a, double d2) // F1
+double angleAFromD2(FigureContext& c, double a, double d2)
 {
-    return (kPi - c.guard().arcSin(c.guard().quotient(d2 / 2, a))) * 2;
+    return (kPi - c.arcSin(c.quotient(d2 / 2, a))) * 2;
 }
-double angleAFromD1(FigureContext& c, double a, double b, double d1) // F2
+double angleAFromD1(FigureContext& c, double a, double b, double d1)
 {
-    return kFullTurn - 2 * c.guard().arcCos(c.guard().quotient(c.guard().quotient((squared(b) - squared(a) - squared(d1)) / 2, a), d1));
+    return kFullTurn - 2 * c.arcCos(c.quotient(c.quotient((squared(b) - squared(a) - squared(d1)) / 2, a), d1));
 }
-double angleCFromA(FigureContext& c, double a, double b, double angleA) // F3
+double angleCFromA(FigureContext& c, double a, double b, double angleA)
 {
-    return 2 * c.guard().arcSin(c.guard().quotient(a, b) * std::sin(angleA / 2));
+    return 2 * c.arcSin(c.quotient(a, b) * std::sin(angleA / 2));
 }
-double angleBFromAC(double angleA, double angleC) // F4
+double angleBFromAC(double angleA, double angleC)
 {
     return kPi - angleA / 2 - angleC / 2;
 }
-double angleCFromAB(double angleA, double angleB) // F5
+double angleCFromAB(double angleA, double angleB)
 {
     return (kPi - angleB - angleA / 2) * 2;
 }
-double d1FromB(FigureContext& c, double a, double b, double angleB) // F6
+double d1FromB(FigureContext& c, double a, double b, double angleB)
 {
-    return c.guard().root(squared(a) + squared(b) - 2 * a * b * std::cos(angleB));
+    return c.root(squared(a) + squared(b) - 2 * a * b * std::cos(angleB));
 }
-double d2FromA(double a, double angleA) // F7
+double d2FromA(double a, double angleA)
 {
     return 2 * a * std::sin(kPi - angleA / 2);
 }
-double lengthFromA(double a, double angleA, double d1) // F8
+double lengthFromA(double a, double angleA, double d1)
 {
     return a * std::cos(kPi - angleA / 2) + d1;
 }
-double angleCFromL(FigureContext& c, double length, double b) // F9
+double angleCFromL(FigureContext& c, double length, double b)
 {
-    return 2 * c.guard().arcCos(c.guard().quotient(length, b));
+    return 2 * c.arcCos(c.quotient(length, b));
 }
 
 } // namespace
@@ -330,10 +330,10 @@ void solveConcaveDeltoid(FigureContext& c)
         d1 = x2;
         if (b <= d1)
             return c.refuse(u"диагональ ''d1'' должна быть менее стороны ''b''"_s, 2);
-        if (c.guard().root(squared(b) - squared(d1)) < a)
-            return c.refuse(sideLimitMessage(c.guard().root(squared(b) - squared(d1))), 0);
+        if (c.root(squared(b) - squared(d1)) < a)
+            return c.refuse(sideLimitMessage(c.root(squared(b) - squared(d1))), 0);
         angleA = angleAFromD1(c, a, b, d1);
-        angleB = c.guard().arcCos(c.guard().quotient(c.guard().quotient((squared(a) + squared(b) - squared(d1)) / 2, a), b));
+        angleB = c.arcCos(c.quotient(c.quotient((squared(a) + squared(b) - squared(d1)) / 2, a), b));
         angleC = angleCFromAB(angleA, angleB);
         d2 = d2FromA(a, angleA);
         length = lengthFromA(a, angleA, d1);
@@ -354,7 +354,7 @@ void solveConcaveDeltoid(FigureContext& c)
         length = x2;
         if (b <= length)
             return c.refuse(u"размер ''L'' должен быть меньше стороны ''b''"_s, 2);
-        d2 = 2 * c.guard().root(squared(b) - squared(length));
+        d2 = 2 * c.root(squared(b) - squared(length));
         angleC = angleCFromL(c, length, b);
         angleA = angleAFromD2(c, a, d2);
         angleB = angleBFromAC(angleA, angleC);
@@ -367,7 +367,7 @@ void solveConcaveDeltoid(FigureContext& c)
             return c.refuse(u"угол ''A'' должен быть более 180°"_s, 2);
         angleA = radians(x2);
         d2 = d2FromA(a, angleA);
-        length = c.guard().root(squared(b) - squared(d2) / 4);
+        length = c.root(squared(b) - squared(d2) / 4);
         angleC = angleCFromL(c, length, b);
         angleB = angleBFromAC(angleA, angleC);
         d1 = d1FromB(c, a, b, angleB);
@@ -389,7 +389,7 @@ void solveConcaveDeltoid(FigureContext& c)
         if (x2 >= 180)
             return c.refuse(u"угол ''C'' должен быть менее 180°"_s, 2);
         angleC = radians(x2);
-        angleA = kFullTurn - 2 * c.guard().arcSin(c.guard().quotient(b, a) * std::sin(angleC / 2));
+        angleA = kFullTurn - 2 * c.arcSin(c.quotient(b, a) * std::sin(angleC / 2));
         angleB = kPi - angleC / 2 - angleA / 2;
         d1 = d1FromB(c, a, b, angleB);
         d2 = d2FromA(a, angleA);
@@ -401,8 +401,8 @@ void solveConcaveDeltoid(FigureContext& c)
         length = x2;
         if (d1 > length)
             return c.refuse(u"размер ''L'' должен быть более диагонали ''d1''"_s, 2);
-        a = c.guard().root(squared(d2) / 4 + squared(length - d1));
-        b = c.guard().root(squared(length) + squared(d2) / 4);
+        a = c.root(squared(d2) / 4 + squared(length - d1));
+        b = c.root(squared(length) + squared(d2) / 4);
         angleA = angleAFromD2(c, a, d2);
         angleC = angleCFromA(c, a, b, angleA);
         angleB = angleBFromAC(angleA, angleC);
@@ -439,7 +439,7 @@ void solveConcaveDeltoid(FigureContext& c)
     }
     c.setRow(5, 2 * a + 2 * b);
     c.setRow(6, d1 * d2 / 2);
-    const double k = c.guard().quotient(a * std::sin(angleA / 2), std::sin(kPi - angleA / 2 - angleB / 2));
+    const double k = c.quotient(a * std::sin(angleA / 2), std::sin(kPi - angleA / 2 - angleB / 2));
     c.setRow(7, std::sin(angleB / 2) * k);
 }
 

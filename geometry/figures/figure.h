@@ -1,7 +1,7 @@
 #pragma once
 // The plane figures by name. Each figure's number is its value: the figures
 // window shows it in its hidden number box (read by the prism window), names
-// the thumbnail "И_0(number)" after it and lays the grid out by it.
+// each thumbnail after it and lays the grid out by it.
 enum class Figure : int {
     Square = 0,
     RegularPolygon = 1,

@@ -178,7 +178,7 @@ struct RegularPolygon {
 
 RegularPolygon regularPolygon(FigureContext& c, int n, int variant)
 {
-    const double half = c.guard().quotient(kPi, n);
+    const double half = c.quotient(kPi, n);
     const double t = std::tan(half);
     const double s = std::sin(half);
     const double given = c.input(0);
@@ -186,7 +186,7 @@ RegularPolygon regularPolygon(FigureContext& c, int n, int variant)
     switch (variant) {
     case 0:
         p.side = given;
-        p.inscribed = c.guard().quotient(p.side, t);
+        p.inscribed = c.quotient(p.side, t);
         break;
     case 1:
         p.inscribed = given;
@@ -194,21 +194,21 @@ RegularPolygon regularPolygon(FigureContext& c, int n, int variant)
         break;
     case 2:
         p.side = given * s;
-        p.inscribed = c.guard().quotient(p.side, t);
+        p.inscribed = c.quotient(p.side, t);
         break;
     case 3:
-        p.side = c.guard().quotient(given, n);
-        p.inscribed = c.guard().quotient(p.side, t);
+        p.side = c.quotient(given, n);
+        p.inscribed = c.quotient(p.side, t);
         break;
     case 4:
-        p.inscribed = 2 * c.guard().root(c.guard().quotient(c.guard().quotient(given, n), t));
+        p.inscribed = 2 * c.root(c.quotient(c.quotient(given, n), t));
         p.side = t * p.inscribed;
         break;
     default:
         c.fail();
         return p;
     }
-    p.circumscribed = variant == 2 ? given : c.guard().quotient(p.side, s);
+    p.circumscribed = variant == 2 ? given : c.quotient(p.side, s);
     p.perimeter = variant == 3 ? given : n * p.side;
     p.area = variant == 4 ? given : n * p.inscribed * p.side / 4;
     return p;
@@ -238,9 +238,9 @@ struct Star {
 
 Star regularStar(FigureContext& c, int n, int variant)
 {
-    const double alpha = (kPi - c.guard().quotient(4 * kPi, n)) / 2;
-    const double beta = c.guard().quotient(kPi, n);
-    const double k = c.guard().quotient(1, std::tan(beta)) + c.guard().quotient(1, std::tan(alpha));
+    const double alpha = (kPi - c.quotient(4 * kPi, n)) / 2;
+    const double beta = c.quotient(kPi, n);
+    const double k = c.quotient(1, std::tan(beta)) + c.quotient(1, std::tan(alpha));
     const double given = c.input(0);
     double L = 0;
     switch (variant) {
@@ -248,19 +248,19 @@ Star regularStar(FigureContext& c, int n, int variant)
         L = given;
         break;
     case 1:
-        L = c.guard().quotient(given, std::cos(alpha));
+        L = c.quotient(given, std::cos(alpha));
         break;
     case 2: // D = 2 s k
-        L = c.guard().quotient(c.guard().quotient(given, 2 * k), std::sin(alpha));
+        L = c.quotient(c.quotient(given, 2 * k), std::sin(alpha));
         break;
     case 3: // d = 2 s / sin beta
-        L = c.guard().quotient(std::sin(beta) * given / 2, std::sin(alpha));
+        L = c.quotient(std::sin(beta) * given / 2, std::sin(alpha));
         break;
     case 4:
-        L = c.guard().quotient(given, 2.0 * n);
+        L = c.quotient(given, 2.0 * n);
         break;
     case 5: // S = n s^2 k
-        L = c.guard().quotient(c.guard().root(c.guard().quotient(c.guard().quotient(given, n), k)), std::sin(alpha));
+        L = c.quotient(c.root(c.quotient(c.quotient(given, n), k)), std::sin(alpha));
         break;
     default:
         c.fail();
@@ -268,8 +268,8 @@ Star regularStar(FigureContext& c, int n, int variant)
     }
     const double h = L * std::cos(alpha);
     const double s = L * std::sin(alpha);
-    const double q = c.guard().quotient(s, std::tan(beta));
-    return { { L, h, (q + h) * 2, c.guard().quotient(s * 2, std::sin(beta)), n * (L * 2), (q + h) * (s * n) } };
+    const double q = c.quotient(s, std::tan(beta));
+    return { { L, h, (q + h) * 2, c.quotient(s * 2, std::sin(beta)), n * (L * 2), (q + h) * (s * n) } };
 }
 
 // The five quantities other than the given one, in their order, from
@@ -288,9 +288,9 @@ void setStarRows(FigureContext& c, int firstRow, int variant, const Star& star)
 void solveRegularPolygon(FigureContext& c)
 {
     const int n = c.countN();
-    const double central = c.guard().quotient(kFullTurn, n);
+    const double central = c.quotient(kFullTurn, n);
     c.setAngleRow(0, central);
-    c.setAngleRow(1, c.guard().quotient((n - 2) * kPi, n));
+    c.setAngleRow(1, c.quotient((n - 2) * kPi, n));
     const RegularPolygon p = regularPolygon(c, n, c.variant());
     // The perimeter always comes from the unrounded side.
     setPolygonRows(c, 2, c.variant(), p);
@@ -329,8 +329,8 @@ void solveFivePointedStar(FigureContext& c) { setStarRows(c, 0, c.variant(), reg
 void solveRegularStar(FigureContext& c)
 {
     const int n = c.countN();
-    const double a = c.guard().quotient(kFullTurn, n);
-    const double b = kPi - c.guard().quotient(4 * kPi, n);
+    const double a = c.quotient(kFullTurn, n);
+    const double b = kPi - c.quotient(4 * kPi, n);
     c.setAngleRow(0, a);
     c.setAngleRow(1, b);
     c.setAngleRow(2, (b + kPi) / 2);
@@ -346,7 +346,7 @@ void solveSawStar(FigureContext& c)
     const double outer = c.input(0);
     const double inner = c.input(1);
     const int n = c.countN();
-    const double gamma = c.guard().quotient(kPi, n);
+    const double gamma = c.quotient(kPi, n);
     // The inner vertices lie strictly inside the chords between the tips.
     const double limit = outer * std::cos(gamma);
     if (!(limit - inner > 0)) {
@@ -358,9 +358,9 @@ void solveSawStar(FigureContext& c)
     const double pitch = outer * std::sin(gamma);
     const double across = rootRadius * std::sin(gamma);
     const double along = tipRadius - rootRadius * std::cos(gamma);
-    const double side = c.guard().root(along * along + across * across);
-    c.setAngleRow(0, c.guard().arcCos(c.guard().quotient((2 * side * side - pitch * pitch) / 2, side * side)));
-    c.setAngleRow(1, 2 * std::atan(c.guard().quotient(across, along)));
+    const double side = c.root(along * along + across * across);
+    c.setAngleRow(0, c.arcCos(c.quotient((2 * side * side - pitch * pitch) / 2, side * side)));
+    c.setAngleRow(1, 2 * std::atan(c.quotient(across, along)));
     c.setRow(2, side);
     c.setRow(3, pitch);
     c.setRow(4, side * n * 2);

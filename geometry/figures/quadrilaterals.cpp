@@ -196,7 +196,7 @@ void solveRoundedRectangle(FigureContext& c)
         const double a = c.input(0);
         const double s = c.input(1);
         const double r = c.input(2);
-        const double b = c.guard().quotient(s + squared(r) * 4 - squared(r) * kPi, a);
+        const double b = c.quotient(s + squared(r) * 4 - squared(r) * kPi, a);
         const double p = 2 * b + (a + a) - r * 8 + (r + r) * kPi;
         c.setRow(0, b);
         c.setRow(1, p);
@@ -213,8 +213,8 @@ void solveRoundedRectangle(FigureContext& c)
         const double product = (s - p * a / 2 + squared(a)) / kCornerShare;
         if (half - product < 0)
             return c.refuse(kInputErrorMessage);
-        const double r = c.guard().root(half) - c.guard().root(half - product);
-        const double b = c.guard().quotient(s + 4 * squared(r) - kPi * squared(r), a);
+        const double r = c.root(half) - c.root(half - product);
+        const double b = c.quotient(s + 4 * squared(r) - kPi * squared(r), a);
         c.setRow(1, r);
         c.setRow(0, b);
         // A negative radius or a side of none is no figure.
@@ -231,7 +231,7 @@ void solveRoundedRectangle(FigureContext& c)
         const double product = s + squared(r) * kCornerShare;
         if (squared(halfSum) - product < 0)
             return c.refuse(kInputErrorMessage);
-        const double a = c.guard().root(squared(halfSum) - product) + halfSum;
+        const double a = c.root(squared(halfSum) - product) + halfSum;
         const double b = (p / 2 - a) + r * kCornerShare;
         c.setRow(0, a);
         c.setRow(1, b);
@@ -313,11 +313,11 @@ void solveParallelogram(FigureContext& c)
         if (angleTooLarge(degrees))
             return;
         alpha = radians(degrees);
-        const double shift = c.guard().quotient(h, std::tan(alpha));
+        const double shift = c.quotient(h, std::tan(alpha));
         if (shift >= n)
             return c.refuse(kInputErrorMessage);
         a = n - shift;
-        b = c.guard().quotient(h, std::sin(alpha));
+        b = c.quotient(h, std::sin(alpha));
         break;
     }
     case 1:   // sides and angle
@@ -338,8 +338,8 @@ void solveParallelogram(FigureContext& c)
             b = given / 2 - a;
             h = b * std::sin(alpha);
         } else {
-            h = c.guard().quotient(given, a);
-            b = c.guard().quotient(h, std::sin(alpha));
+            h = c.quotient(given, a);
+            b = c.quotient(h, std::sin(alpha));
         }
         break;
     }
@@ -350,7 +350,7 @@ void solveParallelogram(FigureContext& c)
         const double diagonal = c.input(2);
         if (a + b < diagonal)
             return c.refuse(u"Диагональ не может быть более суммы сторон ''a'' и ''b''"_s, 2);
-        const double cosine = c.guard().arcCos(c.guard().quotient(squared(a) + squared(b) - squared(diagonal), 2 * a * b));
+        const double cosine = c.arcCos(c.quotient(squared(a) + squared(b) - squared(diagonal), 2 * a * b));
         alpha = variant == 4 ? kPi - cosine : cosine;
         h = b * std::sin(alpha);
         (variant == 4 ? givenD1 : givenD2) = diagonal;
@@ -362,7 +362,7 @@ void solveParallelogram(FigureContext& c)
         h = c.input(2);
         if (b < h)
             return c.refuse(u"высота должна быть не более стороны ''b''"_s, 2);
-        alpha = c.guard().arcSin(c.guard().quotient(h, b));
+        alpha = c.arcSin(c.quotient(h, b));
         break;
     }
     case 7: { // diagonals and the angle between them
@@ -373,9 +373,9 @@ void solveParallelogram(FigureContext& c)
             return c.refuse(u"угол ''Q'' должен быть не более 90°"_s);
         const double q = radians(degrees);
         const double quarters = squared(d1) / 4 + squared(d2) / 4;
-        b = c.guard().root(quarters - std::cos(q) * (d1 * d2 / 2));
-        a = c.guard().root(quarters - std::cos(kPi - q) * (d1 * d2 / 2));
-        alpha = c.guard().arcCos(c.guard().quotient(squared(a) + squared(b) - squared(d2), 2 * a * b));
+        b = c.root(quarters - std::cos(q) * (d1 * d2 / 2));
+        a = c.root(quarters - std::cos(kPi - q) * (d1 * d2 / 2));
+        alpha = c.arcCos(c.quotient(squared(a) + squared(b) - squared(d2), 2 * a * b));
         h = b * std::sin(alpha);
         break;
     }
@@ -397,9 +397,9 @@ void solveParallelogram(FigureContext& c)
         c.setAngleRow(6, alpha);
         return;
     }
-    const double d1 = givenD1 ? *givenD1 : c.guard().root(squared(a) + squared(b) - 2 * a * b * std::cos(kPi - alpha));
-    const double d2 = givenD2 ? *givenD2 : c.guard().root(squared(a) + squared(b) - 2 * a * b * std::cos(alpha));
-    const double q = c.guard().arcCos(c.guard().quotient(squared(d1) / 2 + squared(d2) / 2 - 2 * squared(b), d1 * d2));
+    const double d1 = givenD1 ? *givenD1 : c.root(squared(a) + squared(b) - 2 * a * b * std::cos(kPi - alpha));
+    const double d2 = givenD2 ? *givenD2 : c.root(squared(a) + squared(b) - 2 * a * b * std::cos(alpha));
+    const double q = c.arcCos(c.quotient(squared(d1) / 2 + squared(d2) / 2 - 2 * squared(b), d1 * d2));
     switch (variant) {
     case 0:
         c.setRow(0, a);
@@ -470,8 +470,8 @@ void solveRhombus(FigureContext& c)
     case 2: { // diagonals
         d1 = c.input(0);
         d2 = c.input(1);
-        a = c.guard().root(squared(d1) / 4 + squared(d2) / 4);
-        angleA = 2 * std::atan(c.guard().quotient(smallerOf(d1, d2), largerOf(d1, d2)));
+        a = c.root(squared(d1) / 4 + squared(d2) / 4);
+        angleA = 2 * std::atan(c.quotient(smallerOf(d1, d2), largerOf(d1, d2)));
         angleB = kPi - angleA;
         diameter = largerOf(d1, d2) * std::sin(angleA / 2);
         break;
@@ -486,10 +486,10 @@ void solveRhombus(FigureContext& c)
         const double ratio = d1 / a / 2;
         // A diagonal of 2a or more leaves no rhombus: the root fails or the
         // quotient divides by nothing.
-        const double subtended = 2 * std::atan(c.guard().quotient(ratio, c.guard().root(1 - squared(d1) / squared(a) / 4)));
+        const double subtended = 2 * std::atan(c.quotient(ratio, c.root(1 - squared(d1) / squared(a) / 4)));
         angleA = smallerOf(kPi - subtended, subtended);
         angleB = largerOf(kPi - subtended, subtended);
-        d2 = 2 * c.guard().root(squared(a) - squared(d1) / 4);
+        d2 = 2 * c.root(squared(a) - squared(d1) / 4);
         diameter = largerOf(d2, d1) * std::sin(angleA / 2);
         break;
     }

@@ -82,7 +82,7 @@ void solveSquare(FigureContext& c)
         break;
     }
     case 3: { // area
-        const double side = c.guard().root(c.input(0));
+        const double side = c.root(c.input(0));
         c.setRow(0, side);
         c.setRow(1, root2 * side);
         c.setRow(2, side * 4);
@@ -99,7 +99,7 @@ void solveRectangle(FigureContext& c)
     case 0: { // two sides
         const double a = c.input(0);
         const double b = c.input(1);
-        c.setRow(0, c.guard().root(squared(a) + squared(b)));
+        c.setRow(0, c.root(squared(a) + squared(b)));
         c.setRow(1, a + a + (b + b));
         c.setRow(2, b * a);
         break;
@@ -109,7 +109,7 @@ void solveRectangle(FigureContext& c)
         const double d = c.input(1);
         if (d < a)
             return c.refuse(u"сторона не может быть более диагонали!"_s);
-        const double b = c.guard().root(squared(d) - squared(a));
+        const double b = c.root(squared(d) - squared(a));
         c.setRow(0, b);
         c.setRow(1, 2 * b + (a + a));
         c.setRow(2, b * a);
@@ -122,15 +122,15 @@ void solveRectangle(FigureContext& c)
             return c.refuse(u"сторона не может быть более половины периметра!"_s);
         const double b = p / 2 - a;
         c.setRow(0, b);
-        c.setRow(1, c.guard().root(squared(b) + squared(a)));
+        c.setRow(1, c.root(squared(b) + squared(a)));
         c.setRow(2, b * a);
         break;
     }
     case 3: { // side and area
         const double a = c.input(0);
-        const double b = c.guard().quotient(c.input(1), a);
+        const double b = c.quotient(c.input(1), a);
         c.setRow(0, b);
-        c.setRow(1, c.guard().root(squared(b) + squared(a)));
+        c.setRow(1, c.root(squared(b) + squared(a)));
         c.setRow(2, 2 * b + (a + a));
         break;
     }
@@ -139,7 +139,7 @@ void solveRectangle(FigureContext& c)
         const double p = c.input(1);
         if (squared(d) / 2 < squared(p) / 16)
             return c.refuse(kInputErrorMessage);
-        const double a = p / 4 + c.guard().root(squared(d) / 2 - squared(p) / 16);
+        const double a = p / 4 + c.root(squared(d) / 2 - squared(p) / 16);
         const double b = p / 2 - a;
         c.setRow(1, a);
         c.setRow(0, b);
@@ -154,8 +154,8 @@ void solveRectangle(FigureContext& c)
         const double d4 = squared(squared(d));
         if (d4 / 4 < squared(s))
             return c.refuse(kInputErrorMessage);
-        const double a = c.guard().root(squared(d) / 2 + c.guard().root(d4 / 4 - squared(s)));
-        const double b = c.guard().quotient(s, a);
+        const double a = c.root(squared(d) / 2 + c.root(d4 / 4 - squared(s)));
+        const double b = c.quotient(s, a);
         c.setRow(1, a);
         c.setRow(0, b);
         c.setRow(2, 2 * a + 2 * b);
@@ -166,11 +166,11 @@ void solveRectangle(FigureContext& c)
         const double s = c.input(1);
         if (squared(p) / 16 < s)
             return c.refuse(kInputErrorMessage);
-        const double a = p / 4 + c.guard().root(squared(p) / 16 - s);
-        const double b = c.guard().quotient(s, a);
+        const double a = p / 4 + c.root(squared(p) / 16 - s);
+        const double b = c.quotient(s, a);
         c.setRow(1, a);
         c.setRow(0, b);
-        c.setRow(2, c.guard().root(squared(b) + squared(a)));
+        c.setRow(2, c.root(squared(b) + squared(a)));
         break;
     }
     default:

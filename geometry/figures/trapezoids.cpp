@@ -138,7 +138,7 @@ void solveIsoscelesTrapezoid(FigureContext& c)
         side = c.input(1);
         const double given = radians(c.input(2));
         angleA = variant == 0 ? given : kPi - given;
-        d = c.guard().root(squared(a) + squared(side) - 2 * a * side * std::cos(angleA));
+        d = c.root(squared(a) + squared(side) - 2 * a * side * std::cos(angleA));
         h = side * std::sin(angleA);
         b = a - 2 * side * std::cos(angleA);
         break;
@@ -147,7 +147,7 @@ void solveIsoscelesTrapezoid(FigureContext& c)
     case 3: { // base b, height and angle A
         h = c.input(1);
         angleA = radians(c.input(2));
-        side = c.guard().quotient(h, std::sin(angleA));
+        side = c.quotient(h, std::sin(angleA));
         if (variant == 2) {
             a = c.input(0);
             b = a - 2 * side * std::cos(angleA);
@@ -155,14 +155,14 @@ void solveIsoscelesTrapezoid(FigureContext& c)
             b = c.input(0);
             a = b + 2 * side * std::cos(angleA);
         }
-        d = c.guard().root(squared(a) + squared(side) - 2 * a * side * std::cos(angleA));
+        d = c.root(squared(a) + squared(side) - 2 * a * side * std::cos(angleA));
         break;
     }
     case 4: { // base a, side and diagonal
         a = c.input(0);
         side = c.input(1);
         d = c.input(2);
-        angleA = c.guard().arcCos(c.guard().quotient(squared(a) + squared(side) - squared(d), 2 * a * side));
+        angleA = c.arcCos(c.quotient(squared(a) + squared(side) - squared(d), 2 * a * side));
         b = a - 2 * side * std::cos(angleA);
         h = side * std::sin(angleA);
         break;
@@ -175,9 +175,9 @@ void solveIsoscelesTrapezoid(FigureContext& c)
         c.writeInput(0, a);
         c.writeInput(1, b);
         side = c.input(2);
-        h = c.guard().root(squared(side) - squared(a / 2 - b / 2));
-        angleA = c.guard().arcSin(c.guard().quotient(h, side));
-        d = c.guard().root(squared(a) + squared(side) - 2 * a * side * std::cos(angleA));
+        h = c.root(squared(side) - squared(a / 2 - b / 2));
+        angleA = c.arcSin(c.quotient(h, side));
+        d = c.root(squared(a) + squared(side) - 2 * a * side * std::cos(angleA));
         break;
     }
     default:
@@ -186,10 +186,10 @@ void solveIsoscelesTrapezoid(FigureContext& c)
     if (c.stopped())
         return;
     const double angleC = kPi - angleA;
-    const double between = kPi - 2 * c.guard().arcSin(c.guard().quotient(side * std::sin(angleA), d));
+    const double between = kPi - 2 * c.arcSin(c.quotient(side * std::sin(angleA), d));
     // The circumcentre's distance from base a.
-    const double offset = c.guard().quotient((squared(b) / 4 + squared(h) - squared(a) / 4) / 2, h);
-    const double radius = c.guard().root(squared(offset) + squared(a) / 4);
+    const double offset = c.quotient((squared(b) / 4 + squared(h) - squared(a) / 4) / 2, h);
+    const double radius = c.root(squared(offset) + squared(a) / 4);
     switch (variant) {
     case 0:
     case 1:
@@ -238,7 +238,7 @@ void solveTrapezoid(FigureContext& c)
         base = c.input(2);
         h = c.input(3);
         angle1 = std::atan(h / m);
-        d = c.guard().quotient(m, std::cos(angle1));
+        d = c.quotient(m, std::cos(angle1));
         // The projection of side b on the lower base.
         const double x = (base - a) - m;
         if (x == 0)
@@ -247,7 +247,7 @@ void solveTrapezoid(FigureContext& c)
             angle4 = std::atan(h / x) + kPi;
         else
             angle4 = std::atan(h / x);
-        b = c.guard().quotient(h, std::sin(angle4));
+        b = c.quotient(h, std::sin(angle4));
         break;
     }
     case 1: { // the four sides, the smaller base first
@@ -274,9 +274,9 @@ void solveTrapezoid(FigureContext& c)
         // inwards and angle 4 is obtuse.
         const double inwards = numerator / (2 * a - 2 * base);
         m = x >= 0 ? (base - x) - a : (base + inwards) - a;
-        h = c.guard().root(squared(d) - squared(m));
-        angle1 = c.guard().arcSin(c.guard().quotient(h, d));
-        angle4 = x >= 0 ? c.guard().arcSin(c.guard().quotient(h, b)) : kPi - std::atan(c.guard().quotient(h, inwards));
+        h = c.root(squared(d) - squared(m));
+        angle1 = c.arcSin(c.quotient(h, d));
+        angle4 = x >= 0 ? c.arcSin(c.quotient(h, b)) : kPi - std::atan(c.quotient(h, inwards));
         break;
     }
     default:
@@ -284,10 +284,10 @@ void solveTrapezoid(FigureContext& c)
     }
     if (c.stopped())
         return;
-    const double d1 = c.guard().root(squared(b) + squared(base) - 2 * b * base * std::cos(angle4));
-    const double d2 = c.guard().root(squared(d) + squared(base) - 2 * d * base * std::cos(angle1));
-    const double theta1 = c.guard().arcSin(c.guard().quotient(std::sin(angle4) * b, d1));
-    const double theta2 = c.guard().arcSin(c.guard().quotient(std::sin(angle1) * d, d2));
+    const double d1 = c.root(squared(b) + squared(base) - 2 * b * base * std::cos(angle4));
+    const double d2 = c.root(squared(d) + squared(base) - 2 * d * base * std::cos(angle1));
+    const double theta1 = c.arcSin(c.quotient(std::sin(angle4) * b, d1));
+    const double theta2 = c.arcSin(c.quotient(std::sin(angle1) * d, d2));
     if (c.variant() == 0) {
         c.setRow(0, b);
         c.setRow(1, d);
@@ -352,8 +352,8 @@ void solveRightTrapezoid(FigureContext& c)
         h = third;
         if (squared(side) - squared(h) >= squared(a))
             return c.refuse(u"должно выполняться неравенство: a^2 > c^2 - h^2 !"_s);
-        b = a - c.guard().root(squared(side) - squared(h));
-        angleA = c.guard().arcSin(c.guard().quotient(h, side));
+        b = a - c.root(squared(side) - squared(h));
+        angleA = c.arcSin(c.quotient(h, side));
         break;
     }
     case 3:   // base a, height and angle A
@@ -362,7 +362,7 @@ void solveRightTrapezoid(FigureContext& c)
         if (third > 90)
             return c.refuse(angleOver90);
         angleA = radians(third);
-        const double run = c.guard().quotient(h, std::tan(angleA));
+        const double run = c.quotient(h, std::tan(angleA));
         if (variant == 3) {
             a = first;
             b = a - run;
@@ -370,8 +370,8 @@ void solveRightTrapezoid(FigureContext& c)
             b = first;
             a = b + run;
         }
-        side = c.guard().quotient(h, std::sin(angleA));
-        d1 = c.guard().root(squared(b) + squared(h));
+        side = c.quotient(h, std::sin(angleA));
+        d1 = c.root(squared(b) + squared(h));
         break;
     }
     default:
@@ -380,9 +380,9 @@ void solveRightTrapezoid(FigureContext& c)
     if (c.stopped())
         return;
     if (variant <= 2)
-        d1 = c.guard().root(squared(a) + squared(side) - 2 * a * side * std::cos(angleA));
-    const double d2 = c.guard().root(squared(a) + squared(h));
-    const double between = kPi - c.guard().arcSin(c.guard().quotient(h, d1)) - c.guard().arcSin(c.guard().quotient(h, d2));
+        d1 = c.root(squared(a) + squared(side) - 2 * a * side * std::cos(angleA));
+    const double d2 = c.root(squared(a) + squared(h));
+    const double between = kPi - c.arcSin(c.quotient(h, d1)) - c.arcSin(c.quotient(h, d2));
     const double angleC = kPi - angleA;
     switch (variant) {
     case 0:

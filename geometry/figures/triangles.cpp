@@ -124,7 +124,7 @@ void solveRightTriangle(FigureContext& c)
         a = c.input(0);
         const double x1 = c.input(1);
         b = a * std::tan(radians(x1));
-        hyp = c.guard().quotient(a, std::cos(radians(x1)));
+        hyp = c.quotient(a, std::cos(radians(x1)));
         angleA = kQuarterTurn - radians(x1);
         t = std::tan(radians(x1) / 2);
         perimeter = a + b + hyp;
@@ -137,7 +137,7 @@ void solveRightTriangle(FigureContext& c)
         a = c.input(0);
         angleB = kQuarterTurn - radians(c.input(1));
         b = a * std::tan(angleB);
-        hyp = c.guard().quotient(a, std::cos(angleB));
+        hyp = c.quotient(a, std::cos(angleB));
         t = std::tan(angleB / 2);
         perimeter = a + b + hyp;
         c.setRow(0, b);
@@ -148,8 +148,8 @@ void solveRightTriangle(FigureContext& c)
     case 2: { // the two legs
         a = c.input(0);
         b = c.input(1);
-        hyp = c.guard().root(squared(a) + squared(b));
-        angleA = std::atan(c.guard().quotient(a, b));
+        hyp = c.root(squared(a) + squared(b));
+        angleA = std::atan(c.quotient(a, b));
         angleB = kQuarterTurn - angleA;
         t = std::tan(angleB / 2);
         perimeter = a + hyp + b;
@@ -161,8 +161,8 @@ void solveRightTriangle(FigureContext& c)
     case 3: { // leg a and hypotenuse c
         a = c.input(0);
         hyp = c.input(1);
-        b = c.guard().root(squared(hyp) - squared(a));
-        angleA = c.guard().arcSin(c.guard().quotient(a, hyp));
+        b = c.root(squared(hyp) - squared(a));
+        angleA = c.arcSin(c.quotient(a, hyp));
         angleB = kQuarterTurn - angleA;
         t = std::tan(angleB / 2);
         perimeter = a + b + hyp;
@@ -187,7 +187,7 @@ void solveRightTriangle(FigureContext& c)
     default:
         return c.fail();
     }
-    c.setRow(3, c.guard().quotient(a * t, t + 1));
+    c.setRow(3, c.quotient(a * t, t + 1));
     c.setRow(4, hyp / 2);
     c.setRow(5, perimeter);
     c.setRow(6, a * b / 2);
@@ -245,7 +245,7 @@ void solveEquilateralTriangle(FigureContext& c)
         c.setRow(4, side * height / 2);
         break;
     case 5: // area
-        side = (c.guard().root(x) + c.guard().root(x)) / std::pow(3.0, 0.25);
+        side = (c.root(x) + c.root(x)) / std::pow(3.0, 0.25);
         height = root3 * side / 2;
         c.setRow(0, side);
         c.setRow(1, height);
@@ -321,7 +321,7 @@ void solveIsoscelesTriangle(FigureContext& c)
     case 2: { // base a and base angle B
         base = x0;
         halfB = radians(x1) / 2;
-        side = c.guard().quotient(base / 2, std::cos(radians(x1)));
+        side = c.quotient(base / 2, std::cos(radians(x1)));
         const double angleA = kPi - 2 * radians(x1);
         halfA = angleA / 2;
         height = base / 2 * std::tan(radians(x1));
@@ -335,7 +335,7 @@ void solveIsoscelesTriangle(FigureContext& c)
         halfA = radians(x1) / 2;
         const double angleB = kQuarterTurn - halfA;
         halfB = angleB / 2;
-        side = c.guard().quotient(base / 2, std::cos(angleB));
+        side = c.quotient(base / 2, std::cos(angleB));
         height = base / 2 * std::tan(angleB);
         c.setRow(0, side);
         c.setAngleRow(1, angleB);
@@ -348,17 +348,17 @@ void solveIsoscelesTriangle(FigureContext& c)
         if (variant == 4) {
             base = x0;
             side = x1;
-            height = c.guard().root(squared(side) - squared(base) / 4);
+            height = c.root(squared(side) - squared(base) / 4);
         } else if (variant == 5) {
             base = x0;
             height = x1;
-            side = c.guard().root(squared(height) + squared(base) / 4);
+            side = c.root(squared(height) + squared(base) / 4);
         } else {
             side = x0;
             height = x1;
-            base = 2 * c.guard().root(squared(side) - squared(height));
+            base = 2 * c.root(squared(side) - squared(height));
         }
-        const double angleB = c.guard().arcCos(c.guard().quotient(base / 2, side));
+        const double angleB = c.arcCos(c.quotient(base / 2, side));
         const double angleA = kPi - 2 * angleB;
         halfA = angleA / 2;
         halfB = angleB / 2;
@@ -371,7 +371,7 @@ void solveIsoscelesTriangle(FigureContext& c)
         return c.fail();
     }
     c.setRow(3, base / 2 * std::tan(halfB));
-    c.setRow(4, c.guard().quotient(side, std::cos(halfA)) / 2);
+    c.setRow(4, c.quotient(side, std::cos(halfA)) / 2);
     c.setRow(5, base + 2 * side);
     c.setRow(6, base * height / 2);
 }
@@ -397,7 +397,7 @@ void solveTriangle(FigureContext& c)
 
     // The angle between sides p and q, opposite side o.
     const auto angleOpposite = [&c](double o, double p, double q) {
-        return c.guard().arcCos(c.guard().quotient(c.guard().quotient((squared(p) + squared(q) - squared(o)) / 2, p), q));
+        return c.arcCos(c.quotient(c.quotient((squared(p) + squared(q) - squared(o)) / 2, p), q));
     };
     double a = x0;
     double b = 0;
@@ -419,7 +419,7 @@ void solveTriangle(FigureContext& c)
     case 1: // two sides and the angle between them
         b = x1;
         angleC = radians(x2);
-        s = c.guard().root(squared(a) + squared(b) - 2 * a * b * std::cos(angleC));
+        s = c.root(squared(a) + squared(b) - 2 * a * b * std::cos(angleC));
         angleA = angleOpposite(a, b, s);
         angleB = kPi - angleA - angleC;
         c.setRow(0, s);
@@ -430,8 +430,8 @@ void solveTriangle(FigureContext& c)
         angleB = radians(x1);
         angleC = radians(x2);
         angleA = kPi - angleB - angleC;
-        b = c.guard().quotient(a * std::sin(angleB), std::sin(angleA));
-        s = c.guard().quotient(a * std::sin(angleC), std::sin(angleA));
+        b = c.quotient(a * std::sin(angleB), std::sin(angleA));
+        s = c.quotient(a * std::sin(angleC), std::sin(angleA));
         c.setRow(0, b);
         c.setRow(1, s);
         c.setAngleRow(2, angleA);
@@ -441,20 +441,20 @@ void solveTriangle(FigureContext& c)
     }
     const double perimeter = a + b + s;
     const double p = perimeter / 2;
-    const double area = c.guard().root(p * (p - a) * (p - b) * (p - s));
-    c.setRow(3, c.guard().quotient(area + area, perimeter));
-    c.setRow(4, c.guard().quotient(a * b * s, area) / 4);
+    const double area = c.root(p * (p - a) * (p - b) * (p - s));
+    c.setRow(3, c.quotient(area + area, perimeter));
+    c.setRow(4, c.quotient(a * b * s, area) / 4);
     c.setRow(5, perimeter);
     c.setRow(6, area);
-    c.setRow(7, c.guard().quotient(area + area, a));
-    c.setRow(8, c.guard().quotient(area + area, b));
-    c.setRow(9, c.guard().quotient(area + area, s));
-    c.setRow(10, c.guard().root(squared(a) / 4 + squared(s) - a * s * std::cos(angleB)));
-    c.setRow(11, c.guard().root(squared(b) / 4 + squared(s) - b * s * std::cos(angleA)));
-    c.setRow(12, c.guard().root(squared(s) / 4 + squared(a) - a * s * std::cos(angleB)));
-    c.setRow(13, c.guard().quotient(s * std::sin(angleB), std::sin(kPi - angleA / 2 - angleB)));
-    c.setRow(14, c.guard().quotient(s * std::sin(angleA), std::sin(kPi - angleB / 2 - angleA)));
-    c.setRow(15, c.guard().quotient(a * std::sin(angleB), std::sin(kPi - angleC / 2 - angleB)));
+    c.setRow(7, c.quotient(area + area, a));
+    c.setRow(8, c.quotient(area + area, b));
+    c.setRow(9, c.quotient(area + area, s));
+    c.setRow(10, c.root(squared(a) / 4 + squared(s) - a * s * std::cos(angleB)));
+    c.setRow(11, c.root(squared(b) / 4 + squared(s) - b * s * std::cos(angleA)));
+    c.setRow(12, c.root(squared(s) / 4 + squared(a) - a * s * std::cos(angleB)));
+    c.setRow(13, c.quotient(s * std::sin(angleB), std::sin(kPi - angleA / 2 - angleB)));
+    c.setRow(14, c.quotient(s * std::sin(angleA), std::sin(kPi - angleB / 2 - angleA)));
+    c.setRow(15, c.quotient(a * std::sin(angleB), std::sin(kPi - angleC / 2 - angleB)));
 }
 
 void describeTriangles(FigureTable& f)

@@ -101,7 +101,7 @@ std::pair<double, double> putSmallerRadiusFirst(FigureContext& c)
 // or the larger one when the arc rises above its centre.
 double arcAngle(FigureContext& c, double chord, double r, bool larger)
 {
-    const double smaller = 2 * c.guard().arcSin(c.guard().quotient(chord / 2, r));
+    const double smaller = 2 * c.arcSin(c.quotient(chord / 2, r));
     return larger ? kFullTurn - smaller : smaller;
 }
 
@@ -111,7 +111,7 @@ double arcAngle(FigureContext& c, double chord, double r, bool larger)
 double isoscelesArea(FigureContext& c, double side, double base)
 {
     const double s = (base + 2 * side) / 2;
-    return c.guard().root(std::max(0.0, s * (s - base) * squared(s - side)));
+    return c.root(std::max(0.0, s * (s - base) * squared(s - side)));
 }
 
 } // namespace
@@ -138,9 +138,9 @@ void solveTwoCirclesAdded(FigureContext& c)
     }
     // The distances of the centres from the common chord; the small centre
     // lies beyond the chord (seen from the large one) when dr >= 0.
-    const double dR = c.guard().quotient(squared(R) + squared(a) - squared(r), 2 * a);
+    const double dR = c.quotient(squared(R) + squared(a) - squared(r), 2 * a);
     const double dr = a - dR;
-    const double x = 2 * c.guard().root(squared(R) - squared(dR));
+    const double x = 2 * c.root(squared(R) - squared(dR));
     const double angleR = arcAngle(c, x, R, true);
     const double angleSmall = arcAngle(c, x, r, dr >= 0);
     const double triangleR = isoscelesArea(c, R, x);
@@ -162,25 +162,25 @@ void solveTwoCirclesSubtracted(FigureContext& c)
         chord = c.input(2);
         if (chord > 2 * r)
             return c.refuse(u"Хорда ''а'' должна быть менее 2 радиусов ''r''!"_s, 2);
-        h = r + R - c.guard().root(squared(r) - squared(chord) / 4) - c.guard().root(squared(R) - squared(chord) / 4);
+        h = r + R - c.root(squared(r) - squared(chord) / 4) - c.root(squared(R) - squared(chord) / 4);
         c.setRow(0, h);
     } else {
         h = c.input(2);
         // The widest lens: its chord is the small circle's diameter.
-        const double bound = (r + R) - c.guard().root(squared(R) - squared(r));
+        const double bound = (r + R) - c.root(squared(R) - squared(r));
         if (h > bound) {
             const QString shown = roundedLimitText(bound);
             return c.refuse(u"высота ''h'' при таких радиусах должна быть менее "_s + shown);
         }
-        const double heightR = c.guard().quotient(2 * r * h - squared(h), 2 * R + 2 * r - 2 * h);
-        chord = 2 * c.guard().root(squared(R) - squared(R - heightR));
+        const double heightR = c.quotient(2 * r * h - squared(h), 2 * R + 2 * r - 2 * h);
+        chord = 2 * c.root(squared(R) - squared(R - heightR));
         c.setRow(0, chord);
     }
     const double angleR = arcAngle(c, chord, R, false);
     const double angleSmall = arcAngle(c, chord, r, false);
     c.setAngleRow(1, angleR);
     c.setAngleRow(2, angleSmall);
-    c.setRow(3, c.guard().root(squared(r) - squared(chord) / 4) + c.guard().root(squared(R) - squared(chord) / 4));
+    c.setRow(3, c.root(squared(r) - squared(chord) / 4) + c.root(squared(R) - squared(chord) / 4));
     c.setRow(4, R * angleR + r * angleSmall);
     c.setRow(5, angleSmall * squared(r) / 2 + angleR * squared(R) / 2 - chord / 2 * (r + R - h));
 }
@@ -195,13 +195,13 @@ void solveCrescent(FigureContext& c)
     double chord = 0;
     double h = 0;
     double thickness = 0; // S, or in variant 2 S' found again from the results
-    const auto innerDistance = [&] { return c.guard().root(squared(R) - squared(chord) / 4); };
+    const auto innerDistance = [&] { return c.root(squared(R) - squared(chord) / 4); };
     switch (variant) {
     case 0:
         chord = c.input(2);
         if (chord > 2 * r)
             return c.refuse(u"хорда ''a'' должна быть не более удвоенного радиуса ''r''!"_s, 2);
-        h = r - c.guard().root(squared(r) - squared(chord) / 4);
+        h = r - c.root(squared(r) - squared(chord) / 4);
         thickness = h - (R - innerDistance());
         c.setRow(0, h);
         c.setRow(1, thickness);
@@ -210,7 +210,7 @@ void solveCrescent(FigureContext& c)
         h = c.input(2);
         if (h >= 2 * r)
             return c.refuse(u"высота ''h'' должна быть менеее двух радиусов ''r''!"_s, 2);
-        chord = 2 * c.guard().root(squared(r) - squared(r - h));
+        chord = 2 * c.root(squared(r) - squared(r - h));
         thickness = h - (R - innerDistance());
         c.setRow(0, chord);
         c.setRow(1, thickness);
@@ -219,8 +219,8 @@ void solveCrescent(FigureContext& c)
         const double given = c.input(2);
         if (given > 2 * r)
             return c.refuse(u"толщина ''S'' должна быть не более двух радиусов ''r''!"_s, 2);
-        h = c.guard().quotient(squared(given) + 2 * given * R, 2 * (given + R - r));
-        chord = 2 * c.guard().root(squared(r) - squared(r - h));
+        h = c.quotient(squared(given) + 2 * given * R, 2 * (given + R - r));
+        chord = 2 * c.root(squared(r) - squared(r - h));
         thickness = h - (R - innerDistance());
         c.setRow(0, chord);
         c.setRow(1, h);
@@ -232,8 +232,8 @@ void solveCrescent(FigureContext& c)
         thickness = c.input(2);
         if (thickness > h)
             return c.refuse(u"толщина ''s'' должна быть не более высоты ''h''!"_s, 1);
-        r = c.guard().quotient(squared(chord) / 4 + squared(h), 2 * h);
-        R = c.guard().quotient(squared(chord) / 4 + squared(h - thickness), 2 * (h - thickness));
+        r = c.quotient(squared(chord) / 4 + squared(h), 2 * h);
+        R = c.quotient(squared(chord) / 4 + squared(h - thickness), 2 * (h - thickness));
         c.setRow(0, r);
         c.setRow(1, R);
         break;

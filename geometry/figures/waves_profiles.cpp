@@ -34,8 +34,8 @@ struct WaveArcs {
 WaveArcs waveArcs(FigureContext& c, double w, double h, double a)
 {
     const double rise = h - a;
-    const double radius = c.guard().quotient(rise * rise / 4 + w * w / 16, rise);
-    return { radius, 2 * c.guard().arcSin(c.guard().quotient(w / 4, radius)) };
+    const double radius = c.quotient(rise * rise / 4 + w * w / 16, rise);
+    return { radius, 2 * c.arcSin(c.quotient(w / 4, radius)) };
 }
 
 void orderHeights(FigureContext& c)
@@ -229,7 +229,7 @@ void solveMultipleWave(FigureContext& c)
     const int n = c.countN();
     if (c.stopped())
         return;
-    const double wave = c.guard().quotient(length, n);
+    const double wave = c.quotient(length, n);
     if (wave <= 2 * (h - a))
         return c.refuse(
             u"для выбранной волны должно выполняться неравенство: ''L > %1(h - a)''"_s.arg(2 * n), 0);

@@ -17,6 +17,14 @@ double CheckedArithmetic::root(double x)
     return x >= 0 ? std::sqrt(x) : fail();
 }
 
+double CheckedArithmetic::leg(double hypotenuse, double leg)
+{
+    const double square = hypotenuse * hypotenuse - leg * leg;
+    if (square >= 0)
+        return std::sqrt(square);
+    return inverseCosine(leg / hypotenuse) ? 0 : fail();
+}
+
 double CheckedArithmetic::quotient(double a, double b)
 {
     return b != 0 && std::isfinite(b) ? a / b : fail();

@@ -53,11 +53,13 @@ struct SolverOutput {
 };
 
 // One solver run, for the plane figures and the solids alike: what the
-// solver reads (in()), what it gives (out()) and the run's guard over its
-// arithmetic (guard()). Every solver has the one shape `void solve(Context&)`
-// over its window's context (FigureContext, SolidContext): it puts its rows,
-// refuses or fails the run, and returns. Which of a refusal and a fault of
-// the guard wins is the window's rule, applied after the run.
+// solver reads (in()), what it gives (out()) and the guarded arithmetic of
+// the run (root, leg, quotient, arcCos, arcSin, finite: the run's
+// CheckedArithmetic, whose fault fails the run). Every solver has the one
+// shape `void solve(Context&)` over its window's context (FigureContext,
+// SolidContext): it puts its rows, refuses or fails the run, and returns.
+// Which of a refusal and a fault of the guard wins is the window's rule,
+// applied after the run.
 template <class Input, class Output>
 class SolverContext {
 public:
@@ -71,7 +73,14 @@ public:
     const Input& in() const { return m_in; }
     Output& out() { return m_out; }
     const Output& out() const { return m_out; }
-    CheckedArithmetic& guard() { return m_guard; }
+
+    // The run's guarded arithmetic: NaN and a failed run for a fault.
+    double root(double x) { return m_guard.root(x); }
+    double leg(double hypotenuse, double leg) { return m_guard.leg(hypotenuse, leg); }
+    double quotient(double a, double b) { return m_guard.quotient(a, b); }
+    double arcCos(double x) { return m_guard.arcCos(x); }
+    double arcSin(double x) { return m_guard.arcSin(x); }
+    bool finite(std::initializer_list<double> values) { return m_guard.finite(values); }
 
     // A result row: its unrounded value, shown plainly or as an angle.
     void setRow(int row, double value) { m_out.rows.at(static_cast<std::size_t>(row)) = SolverRow { value, false }; }

@@ -45,11 +45,10 @@ SolidCaptions ballCaptions(int variant, int /*choice*/)
     return captions;
 }
 
-void solveBall(SolidContext& context)
+void solveBall(SolidContext& c)
 {
     using namespace ball;
-    const SolverInput& in = context.in();
-    CheckedArithmetic& m = context.guard();
+    const SolverInput& in = c.in();
     const double given = in.given[0];
     double radius = 0;
     double surface = 0;
@@ -57,7 +56,7 @@ void solveBall(SolidContext& context)
     switch (in.variant) {
     case 1:
         surface = given;
-        radius = m.root(surface / 4 / kPi);
+        radius = c.root(surface / 4 / kPi);
         volume = kFourPi * std::pow(radius, 3) / 3;
         break;
     case 2:
@@ -71,7 +70,7 @@ void solveBall(SolidContext& context)
         volume = kFourPi * std::pow(radius, 3) / 3;
         break;
     }
-    SolverResult& result = context.out();
+    SolverResult& result = c.out();
     result.volume = volume;
     const double first = in.variant == 0 ? surface : radius;
     const double second = in.variant == 2 ? surface : volume;

@@ -20,10 +20,6 @@ const QString kChordB = u"Хорда ''b''"_s;
 // "Вариант А" of the segment and the layer.
 bool variantA(const SolverInput& in) { return in.solid == Solid::BallSegmentA || in.solid == Solid::BallLayerA; }
 
-// A square root of what the checks before it keep from going below zero but
-// rounding residue may.
-double rootOfChecked(double x) { return std::sqrt(std::max(x, 0.0)); }
-
 } // namespace
 
 SolidCaptions ballSegmentCaptions(int variant, int /*choice*/)
@@ -51,10 +47,9 @@ SolidCaptions ballSegmentCaptions(int variant, int /*choice*/)
     return captions;
 }
 
-void solveBallSegment(SolidContext& context)
+void solveBallSegment(SolidContext& c)
 {
-    const SolverInput& in = context.in();
-    CheckedArithmetic& m = context.guard();
+    const SolverInput& in = c.in();
     const bool smaller = variantA(in);
     double R = 0;
     double d = 0;
@@ -65,26 +60,26 @@ void solveBallSegment(SolidContext& context)
         R = in.given[0];
         r = in.given[1];
         if (R < r)
-            return context.refuse(u"радиус шара должен быть не менее радиуса сечения"_s, 1);
-        d = m.root(R * R - r * r);
+            return c.refuse(u"радиус шара должен быть не менее радиуса сечения"_s, 1);
+        d = c.root(R * R - r * r);
         h = smaller ? R - d : R + d;
         break;
     case 2:
         r = in.given[0];
         h = in.given[1];
-        R = m.quotient((r * r + h * h) / 2, h);
+        R = c.quotient((r * r + h * h) / 2, h);
         d = smaller ? R - h : h - R;
         if (smaller && r < h)
-            return context.refuse(u"высота сегмента должна быть не более радиуса сечения"_s, 1);
+            return c.refuse(u"высота сегмента должна быть не более радиуса сечения"_s, 1);
         if (!smaller && r > h)
-            return context.refuse(u"высота сегмента должна быть не менее радиуса сечения "_s, 1);
+            return c.refuse(u"высота сегмента должна быть не менее радиуса сечения "_s, 1);
         break;
     default:
         R = in.given[0];
         d = in.given[1];
         if (d >= R)
-            return context.refuse(u"радиус шара должен быть больше расстояния от центра до сечения"_s, 1);
-        r = m.root(R * R - d * d);
+            return c.refuse(u"радиус шара должен быть больше расстояния от центра до сечения"_s, 1);
+        r = c.root(R * R - d * d);
         h = smaller ? R - d : R + d;
         break;
     }
@@ -92,7 +87,7 @@ void solveBallSegment(SolidContext& context)
     const double curved = h * (R * kFullTurn);
     const double volume = (R - h / 3) * (h * h * kPi);
 
-    SolverResult& result = context.out();
+    SolverResult& result = c.out();
     const double lead[3][2] = { { r, h }, { d, h }, { R, d } };
     const double* shown = lead[std::clamp(in.variant, 0, 2)];
     putRows(result, 0,
@@ -127,10 +122,9 @@ SolidCaptions ballLayerCaptions(int variant, int /*choice*/)
     return captions;
 }
 
-void solveBallLayer(SolidContext& context)
+void solveBallLayer(SolidContext& c)
 {
-    const SolverInput& in = context.in();
-    CheckedArithmetic& m = context.guard();
+    const SolverInput& in = c.in();
     const bool sameSide = variantA(in);
     const double h = in.given[2];
     const QString radiusAndChord = u"при данном варианте и указанных значениях радиуса и хорды\r"_s;
@@ -144,16 +138,15 @@ void solveBallLayer(SolidContext& context)
         R = in.given[0];
         b = in.given[1];
         if (b > 2 * R)
-            return context.refuse(u"хорда ''b'' не может превышать диаметра шара!"_s, 1);
-        const double db = m.root(R * R - b * b / 4);
+            return c.refuse(u"хорда ''b'' не может превышать диаметра шара!"_s, 1);
+        const double db = c.root(R * R - b * b / 4);
         if (sameSide && h > db)
-            return context.refuse(
-                radiusAndChord + u"высота слоя должна быть не более "_s + cutLimitText(db) + u'!', 2);
+            return c.refuse(radiusAndChord + u"высота слоя должна быть не более "_s + cutLimitText(db) + u'!', 2);
         if (!sameSide && (h < db || h > R + db))
-            return context.refuse(radiusAndChordB + u"высота слоя должна быть не более "_s + cutLimitText(R + db)
+            return c.refuse(radiusAndChordB + u"высота слоя должна быть не более "_s + cutLimitText(R + db)
                     + u" и не менее "_s + roundedLimitText(db) + u'!',
                 2);
-        a = 2 * rootOfChecked(R * R - (db - h) * (db - h));
+        a = 2 * c.leg(R, db - h);
         shown = a;
         break;
     }
@@ -161,14 +154,14 @@ void solveBallLayer(SolidContext& context)
         a = in.given[0];
         b = in.given[1];
         if (sameSide && b > a)
-            return context.refuse(u"хорда ''b'' не может превышать хорды ''a''!"_s, 1);
-        const double db = m.quotient((h * h + a * a / 4) - b * b / 4, 2 * h);
+            return c.refuse(u"хорда ''b'' не может превышать хорды ''a''!"_s, 1);
+        const double db = c.quotient((h * h + a * a / 4) - b * b / 4, 2 * h);
         if (!sameSide && b > a && h * h < b * b / 4 - a * a / 4)
-            return context.refuse(u"при  данном варианте и указанных значениях хорд\r"_s
-                    + u"высота слоя должна быть не менее "_s
-                    + roundedLimitText(std::sqrt(b * b / 4 - a * a / 4)) + u'!',
+            return c.refuse(u"при  данном варианте и указанных значениях хорд\r"_s
+                    + u"высота слоя должна быть не менее "_s + roundedLimitText(std::sqrt(b * b / 4 - a * a / 4))
+                    + u'!',
                 2);
-        R = m.root(b * b / 4 + db * db);
+        R = c.root(b * b / 4 + db * db);
         shown = R;
         break;
     }
@@ -176,17 +169,16 @@ void solveBallLayer(SolidContext& context)
         R = in.given[0];
         a = in.given[1];
         if (a > 2 * R)
-            return context.refuse(u"хорда ''a'' не может превышать диаметра шара!"_s, 1);
-        const double da = m.root(R * R - a * a / 4);
+            return c.refuse(u"хорда ''a'' не может превышать диаметра шара!"_s, 1);
+        const double da = c.root(R * R - a * a / 4);
         if (sameSide && h > R - da)
-            return context.refuse(
-                radiusAndChord + u"высота слоя должна быть не более "_s + cutLimitText(R - da) + u'!', 2);
+            return c.refuse(radiusAndChord + u"высота слоя должна быть не более "_s + cutLimitText(R - da) + u'!', 2);
         if (!sameSide && (h < da || h > R + da))
-            return context.refuse(radiusAndChordB + u"высота слоя должна быть не более  "_s + cutLimitText(R + da)
+            return c.refuse(radiusAndChordB + u"высота слоя должна быть не более  "_s + cutLimitText(R + da)
                     + u" и не менее "_s + roundedLimitText(da) + u'!',
                 2);
         const double far = sameSide ? da + h : h - da;
-        b = 2 * rootOfChecked(R * R - far * far);
+        b = 2 * c.leg(R, far);
         shown = b;
         break;
     }
@@ -196,7 +188,7 @@ void solveBallLayer(SolidContext& context)
     const double curved = h * (R * kFullTurn);
     const double volume = h * h * h * kPi / 6 + ((a * a / 4 + b * b / 4) * (h * kPi)) / 2;
 
-    SolverResult& result = context.out();
+    SolverResult& result = c.out();
     putRows(
         result, 0, { { shown }, { baseArea }, { topArea }, { curved }, { baseArea + topArea + curved }, { volume } });
     result.volume = volume;
@@ -212,21 +204,20 @@ SolidCaptions ballSectorCaptions(int /*variant*/, int /*choice*/)
     return captions;
 }
 
-void solveBallSector(SolidContext& context)
+void solveBallSector(SolidContext& c)
 {
-    const SolverInput& in = context.in();
-    CheckedArithmetic& m = context.guard();
+    const SolverInput& in = c.in();
     const double R = in.given[0];
     const double r = in.given[1];
     if (r > R)
-        return context.refuse(u"радиус сечения ''r'' не может превышать радиус шара!"_s, 1);
-    const double h = R - m.root(R * R - r * r);
-    const double apex = 2 * m.arcSin(m.quotient(r, R));
+        return c.refuse(u"радиус сечения ''r'' не может превышать радиус шара!"_s, 1);
+    const double h = R - c.root(R * R - r * r);
+    const double apex = 2 * c.arcSin(c.quotient(r, R));
     const double cone = r * (R * kPi);
     const double cap = h * (R * kFullTurn);
     const double volume = h * (R * R * (2.0 / 3 * kPi));
 
-    SolverResult& result = context.out();
+    SolverResult& result = c.out();
     putRows(result, 0, { { h }, { apex, true }, { cone }, { cap }, { cap + cone }, { volume } });
     result.volume = volume;
 }

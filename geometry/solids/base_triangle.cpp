@@ -17,29 +17,23 @@ std::optional<Refusal> refuseSides(double ab, double bc, double ac)
     return std::nullopt;
 }
 
-std::optional<BaseTriangle> triangleFromSides(double ab, double bc, double ac)
+BaseTriangle triangleFromSides(double ab, double bc, double ac, SolidContext& c)
 {
-    const std::optional<double> a = angleOpposite(ab, ac, bc);
-    const std::optional<double> b = angleOpposite(ab, bc, ac);
-    if (!a || !b)
-        return std::nullopt;
-    return BaseTriangle { ab, bc, ac, *a, *b, kPi - *a - *b };
+    const double a = angleOpposite(ab, ac, bc, c);
+    const double b = angleOpposite(ab, bc, ac, c);
+    return BaseTriangle { ab, bc, ac, a, b, kPi - a - b };
 }
 
-std::optional<BaseTriangle> triangleFromTwoSides(double ab, double bc, double b, CheckedArithmetic& m)
+BaseTriangle triangleFromTwoSides(double ab, double bc, double b, SolidContext& c)
 {
-    const double ac = m.root(ab * ab + bc * bc - 2 * bc * ab * std::cos(b));
-    const std::optional<double> a = angleOpposite(ab, ac, bc);
-    if (!a)
-        return std::nullopt;
-    return BaseTriangle { ab, bc, ac, *a, b, kPi - *a - b };
+    const double ac = c.root(ab * ab + bc * bc - 2 * bc * ab * std::cos(b));
+    const double a = angleOpposite(ab, ac, bc, c);
+    return BaseTriangle { ab, bc, ac, a, b, kPi - a - b };
 }
 
-std::optional<BaseTriangle> triangleFromSideAndAngles(double ab, double a, double b)
+BaseTriangle triangleFromSideAndAngles(double ab, double a, double b, SolidContext& c)
 {
-    const double c = kPi - a - b;
-    const double sinC = std::sin(c);
-    if (sinC == 0)
-        return std::nullopt;
-    return BaseTriangle { ab, ab * std::sin(a) / sinC, ab * std::sin(b) / sinC, a, b, c };
+    const double angleC = kPi - a - b;
+    const double sinC = std::sin(angleC);
+    return BaseTriangle { ab, c.quotient(ab * std::sin(a), sinC), c.quotient(ab * std::sin(b), sinC), a, b, angleC };
 }

@@ -21,10 +21,10 @@ struct BaseTriangle {
 // stands in.
 std::optional<Refusal> refuseSides(double ab, double bc, double ac);
 
-// The triangle from its three sides; none where it cannot be computed (a
-// side of 0).
-std::optional<BaseTriangle> triangleFromSides(double ab, double bc, double ac);
+// The triangle from its three sides; a side of 0 fails the run.
+BaseTriangle triangleFromSides(double ab, double bc, double ac, SolidContext& c);
 // From AB, BC and the angle B between them.
-std::optional<BaseTriangle> triangleFromTwoSides(double ab, double bc, double b, CheckedArithmetic& m);
-// From AB and the angles A and B on it.
-std::optional<BaseTriangle> triangleFromSideAndAngles(double ab, double a, double b);
+BaseTriangle triangleFromTwoSides(double ab, double bc, double b, SolidContext& c);
+// From AB and the angles A and B on it; angles that leave no angle C fail
+// the run.
+BaseTriangle triangleFromSideAndAngles(double ab, double a, double b, SolidContext& c);

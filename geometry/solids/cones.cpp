@@ -64,11 +64,10 @@ SolidCaptions coneCaptions(int variant, int /*choice*/)
     return captions;
 }
 
-void solveCone(SolidContext& context)
+void solveCone(SolidContext& c)
 {
-    const SolverInput& in = context.in();
-    CheckedArithmetic& m = context.guard();
-    SolverResult& result = context.out();
+    const SolverInput& in = c.in();
+    SolverResult& result = c.out();
     double r = 0;
     double h = 0;
     double l = 0;
@@ -76,17 +75,17 @@ void solveCone(SolidContext& context)
     switch (in.variant) {
     case 1:
         putInOrder(in, result, r, l);
-        h = m.root(l * l - r * r);
-        slope = std::atan(m.quotient(h, r));
+        h = c.root(l * l - r * r);
+        slope = std::atan(c.quotient(h, r));
         break;
     case 2:
         putInOrder(in, result, h, l);
-        r = m.root(l * l - h * h);
-        slope = std::atan(m.quotient(h, r));
+        r = c.root(l * l - h * h);
+        slope = std::atan(c.quotient(h, r));
         break;
     case 3:
         if (in.given[1] >= 90)
-            return context.refuse(u"угол должен быть меньше 90°"_s, -1);
+            return c.refuse(u"угол должен быть меньше 90°"_s, -1);
         l = in.given[0];
         slope = radiansOf(in.given[1]);
         h = l * std::sin(slope);
@@ -95,12 +94,12 @@ void solveCone(SolidContext& context)
     default:
         r = in.given[0];
         h = in.given[1];
-        l = m.root(r * r + h * h);
-        slope = std::atan(m.quotient(h, r));
+        l = c.root(r * r + h * h);
+        slope = std::atan(c.quotient(h, r));
         break;
     }
     const double apex = kPi - 2 * slope;
-    const double sector = m.quotient(kFullTurn * r, l);
+    const double sector = c.quotient(kFullTurn * r, l);
     const double inscribed = r * std::tan(slope / 2);
     const double baseArea = kPi * r * r;
     const double lateral = sector * l * l / 2;
@@ -147,11 +146,10 @@ SolidCaptions truncatedConeCaptions(int variant, int /*choice*/)
     return captions;
 }
 
-void solveTruncatedCone(SolidContext& context)
+void solveTruncatedCone(SolidContext& c)
 {
-    const SolverInput& in = context.in();
-    CheckedArithmetic& m = context.guard();
-    SolverResult& result = context.out();
+    const SolverInput& in = c.in();
+    SolverResult& result = c.out();
     double r1 = 0;
     double r2 = 0;
     double h = 0;
@@ -161,25 +159,25 @@ void solveTruncatedCone(SolidContext& context)
         putInOrder(in, result, r1, r2);
         if (in.variant == 0) {
             h = in.given[2];
-            l = m.root((r2 - r1) * (r2 - r1) + h * h);
+            l = c.root((r2 - r1) * (r2 - r1) + h * h);
         } else {
             l = in.given[2];
             if (r2 - r1 >= l) {
                 // The given lengths stay written back in order.
-                return context.refuse(
-                    u"при заданных радиусах образующая\n\rдолжна быть более "_s + numberText(r2 - r1, NumberStyle::AllDigits),
+                return c.refuse(u"при заданных радиусах образующая\n\rдолжна быть более "_s
+                        + numberText(r2 - r1, NumberStyle::AllDigits),
                     2);
             }
-            h = m.root(l * l - (r2 - r1) * (r2 - r1));
+            h = c.root(l * l - (r2 - r1) * (r2 - r1));
         }
-        slope = m.arcSin(m.quotient(h, l));
+        slope = c.arcSin(c.quotient(h, l));
     } else {
         h = in.given[1];
         slope = radiansOf(in.given[2]);
         if (slope >= kQuarterTurn)
-            return context.refuse(u"угол должен быть менее 90°"_s, 2);
-        l = m.quotient(h, std::sin(slope));
-        const double run = m.root(l * l - h * h);
+            return c.refuse(u"угол должен быть менее 90°"_s, 2);
+        l = c.quotient(h, std::sin(slope));
+        const double run = c.root(l * l - h * h);
         if (in.variant == 2) {
             r1 = in.given[0];
             r2 = r1 + run;
@@ -188,7 +186,7 @@ void solveTruncatedCone(SolidContext& context)
             // What falls below zero only by rounding residue is the full cone.
             r1 = std::fabs(r2 - run) <= 1e-12 * r2 ? 0 : r2 - run;
             if (r1 < 0)
-                return context.refuse(u"при выбранных данных радиус верхнего основания отрицателен!"_s, 2);
+                return c.refuse(u"при выбранных данных радиус верхнего основания отрицателен!"_s, 2);
         }
     }
     const double upperArea = r1 * r1 * kPi;
@@ -197,7 +195,7 @@ void solveTruncatedCone(SolidContext& context)
     // (a cylinder) keep their lateral area and volume.
     const double lateral = kPi * (r1 + r2) * l;
     const double volume = kPi * h * (r1 * r1 + r1 * r2 + r2 * r2) / 3;
-    const double centre = m.quotient((r2 * r2 - r1 * r1) + h * h, 2 * h);
+    const double centre = c.quotient((r2 * r2 - r1 * r1) + h * h, 2 * h);
 
     if (in.variant <= 1) {
         result.rows[0] = SolverRow { in.variant == 0 ? l : h };
@@ -208,7 +206,7 @@ void solveTruncatedCone(SolidContext& context)
     }
     putRows(result, 2,
         { { upperArea }, { lowerArea }, { lateral }, { upperArea + lowerArea + lateral }, { r1 * h + r2 * h },
-            { volume }, { m.root(centre * centre + r1 * r1) } });
+            { volume }, { c.root(centre * centre + r1 * r1) } });
     result.volume = volume;
 }
 
@@ -244,10 +242,9 @@ SolidCaptions cylinderCaptions(int variant, int /*choice*/)
     return captions;
 }
 
-void solveCylinder(SolidContext& context)
+void solveCylinder(SolidContext& c)
 {
-    const SolverInput& in = context.in();
-    CheckedArithmetic& m = context.guard();
+    const SolverInput& in = c.in();
     const double first = in.given[0];
     const double second = in.given[1];
     double r = 0;
@@ -259,33 +256,32 @@ void solveCylinder(SolidContext& context)
     case 1:
         baseArea = first;
         lateral = second;
-        r = m.root(baseArea / kPi);
-        h = m.quotient(lateral, r * kFullTurn);
+        r = c.root(baseArea / kPi);
+        h = c.quotient(lateral, r * kFullTurn);
         volume = baseArea * h;
         break;
     case 2:
         baseArea = first;
-        r = m.root(baseArea / kPi);
+        r = c.root(baseArea / kPi);
         lateral = second - baseArea * 2;
         if (lateral < 0)
-            return context.refuse(
-                u"площадь полной поверхности должна быть не менее удвоенной площади основания!"_s, 1);
-        h = m.quotient(lateral, r * kFullTurn);
+            return c.refuse(u"площадь полной поверхности должна быть не менее удвоенной площади основания!"_s, 1);
+        h = c.quotient(lateral, r * kFullTurn);
         volume = baseArea * h;
         break;
     case 3:
         baseArea = first;
         volume = second;
-        h = m.quotient(volume, baseArea);
-        r = m.root(baseArea / kPi);
+        h = c.quotient(volume, baseArea);
+        r = c.root(baseArea / kPi);
         lateral = h * (r * kFullTurn);
         break;
     case 4:
         lateral = first;
         volume = second;
-        r = m.quotient(volume * 2, lateral);
+        r = c.quotient(volume * 2, lateral);
         baseArea = r * r * kPi;
-        h = m.quotient(volume, baseArea);
+        h = c.quotient(volume, baseArea);
         break;
     default:
         r = first;
@@ -296,9 +292,9 @@ void solveCylinder(SolidContext& context)
         break;
     }
     const double fullArea = baseArea * 2 + lateral;
-    const double diagonal = m.root(r * r * 4 + h * h);
+    const double diagonal = c.root(r * r * 4 + h * h);
 
-    SolverResult& result = context.out();
+    SolverResult& result = c.out();
     const double lead[5][4] = {
         { baseArea, lateral, fullArea, volume },
         { r, h, fullArea, volume },
@@ -308,6 +304,7 @@ void solveCylinder(SolidContext& context)
     };
     const double* shown = lead[std::clamp(in.variant, 0, 4)];
     putRows(result, 0, { { shown[0] }, { shown[1] }, { shown[2] }, { shown[3] } });
-    putRows(result, 4, { { diagonal }, { h * (r * 2) }, { m.arcSin(m.quotient(h, diagonal)), true }, { diagonal / 2 } });
+    putRows(
+        result, 4, { { diagonal }, { h * (r * 2) }, { c.arcSin(c.quotient(h, diagonal)), true }, { diagonal / 2 } });
     result.volume = volume;
 }

@@ -86,14 +86,13 @@ SolidCaptions equalAngleTrianglePyramidCaptions(int variant, int choice)
 // The apex stands above the centre I of the inscribed circle, at the height
 // r·tan φ: every face has the height √(H² + r²), and a vertex X is r / sin(X/2)
 // from I.
-void solveEqualAngleTrianglePyramid(SolidContext& context)
+void solveEqualAngleTrianglePyramid(SolidContext& c)
 {
     using namespace equal_angle;
-    const SolverInput& in = context.in();
-    CheckedArithmetic& m = context.guard();
+    const SolverInput& in = c.in();
     const int variant = in.variant;
     if (variant < 0 || variant >= kTriangleVariants)
-        return context.fail();
+        return c.fail();
     const int given = variant % 3;
     const bool heightGiven = variant < 3;
     const double ab = in.given[0];
@@ -102,42 +101,39 @@ void solveEqualAngleTrianglePyramid(SolidContext& context)
     const double last = in.given[3];
     if (given == 0) {
         if (std::optional<Refusal> refused = refuseSides(ab, second, third))
-            return context.refuse(*refused);
+            return c.refuse(*refused);
     } else if (given == kTwoSidesAndAngle) {
         if (third >= 180)
-            return context.refuse(u"угол В должен быть менее 180° !"_s, 2);
+            return c.refuse(u"угол В должен быть менее 180° !"_s, 2);
     } else if (second + third >= 180) {
-        return context.refuse(u"сумма углов А и В должна быть менее 180° !"_s, 1);
+        return c.refuse(u"сумма углов А и В должна быть менее 180° !"_s, 1);
     }
     if (!heightGiven && last >= 90)
-        return context.refuse(u"угол между боковыми гранями и  основанием должен быть менее 90° !"_s, 3);
+        return c.refuse(u"угол между боковыми гранями и  основанием должен быть менее 90° !"_s, 3);
 
-    std::optional<BaseTriangle> triangle;
+    BaseTriangle t;
     if (given == 0)
-        triangle = triangleFromSides(ab, second, third);
+        t = triangleFromSides(ab, second, third, c);
     else if (given == kTwoSidesAndAngle)
-        triangle = triangleFromTwoSides(ab, second, third * kPi / 180, m);
+        t = triangleFromTwoSides(ab, second, third * kPi / 180, c);
     else
-        triangle = triangleFromSideAndAngles(ab, second * kPi / 180, third * kPi / 180);
-    if (!triangle)
-        return context.fail();
-    const BaseTriangle& t = *triangle;
+        t = triangleFromSideAndAngles(ab, second * kPi / 180, third * kPi / 180, c);
+    if (c.failed())
+        return;
     const double perimeter = t.bc + t.ac + t.ab;
     const double p = perimeter / 2;
-    const double s = m.root(p * (p - t.bc) * (p - t.ac) * (p - t.ab));
+    const double s = c.root(p * (p - t.bc) * (p - t.ac) * (p - t.ab));
     const double r = 2 * s / perimeter;
-    if (r == 0 || s == 0)
-        return context.fail();
     double height = last;
     double faceAngle = 0;
     if (heightGiven) {
-        faceAngle = std::atan(height / r);
+        faceAngle = std::atan(c.quotient(height, r));
     } else {
         faceAngle = last * kPi / 180;
         height = r * std::tan(faceAngle);
     }
-    const double circumradius = t.bc * t.ac * t.ab / s / 4;
-    const double apothem = m.root(height * height + r * r);
+    const double circumradius = c.quotient(t.bc * t.ac * t.ab, s) / 4;
+    const double apothem = c.root(height * height + r * r);
     const std::array<double, 3> faces = { apothem * t.ab / 2, apothem * t.bc / 2, apothem * t.ac / 2 };
     const double lateral = faces[0] + faces[1] + faces[2];
     std::array<double, 3> edgeAngles {};
@@ -145,17 +141,15 @@ void solveEqualAngleTrianglePyramid(SolidContext& context)
     const std::array<double, 3> vertexAngles = { t.a, t.b, t.c };
     for (int i = 0; i < 3; ++i) {
         const double toCentre = r / std::sin(vertexAngles[i] / 2);
-        if (toCentre == 0)
-            return context.fail();
-        edgeAngles[i] = std::atan(height / toCentre);
-        edges[i] = m.root(height * height + toCentre * toCentre);
+        edgeAngles[i] = std::atan(c.quotient(height, toCentre));
+        edges[i] = c.root(height * height + toCentre * toCentre);
     }
     const double volume = s * height / 3;
-    if (!m.finite({ t.ab, t.bc, t.ac, t.a, t.b, t.c, s, r, height, circumradius, apothem, lateral, edges[0],
-            edges[1], edges[2], volume }))
-        return context.fail();
+    if (!c.finite({ t.ab, t.bc, t.ac, t.a, t.b, t.c, s, r, height, circumradius, apothem, lateral, edges[0], edges[1],
+            edges[2], volume }))
+        return c.fail();
 
-    SolverResult& result = context.out();
+    SolverResult& result = c.out();
     result.volume = volume;
     if (in.choice != 0) {
         const std::array<double, 7> areas = { s, faces[0], faces[1], faces[2], lateral, lateral + s, volume };
@@ -163,13 +157,13 @@ void solveEqualAngleTrianglePyramid(SolidContext& context)
             result.rows[i] = SolverRow { areas[i] };
         return;
     }
-    const SolverRow a { t.a, true };
-    const SolverRow b { t.b, true };
-    const SolverRow c { t.c, true };
+    const SolverRow angleA { t.a, true };
+    const SolverRow angleB { t.b, true };
+    const SolverRow angleC { t.c, true };
     const std::array<std::array<SolverRow, 3>, 3> first = { {
-        { a, b, c },
-        { SolverRow { t.ac }, a, c },
-        { SolverRow { t.ac }, SolverRow { t.bc }, c },
+        { angleA, angleB, angleC },
+        { SolverRow { t.ac }, angleA, angleC },
+        { SolverRow { t.ac }, SolverRow { t.bc }, angleC },
     } };
     for (int i = 0; i < 3; ++i)
         result.rows[i] = first[given][i];
@@ -207,20 +201,19 @@ SolidCaptions equalAngleRhombusPyramidCaptions(int variant, int choice)
 
 // The apex stands above the centre of the rhombus, where its diagonals cross
 // and its inscribed circle has its centre.
-void solveEqualAngleRhombusPyramid(SolidContext& context)
+void solveEqualAngleRhombusPyramid(SolidContext& c)
 {
     using namespace equal_angle;
-    const SolverInput& in = context.in();
-    CheckedArithmetic& m = context.guard();
+    const SolverInput& in = c.in();
     const int variant = in.variant;
     if (variant < 0 || variant >= kRhombusVariants)
-        return context.fail();
+        return c.fail();
     const bool sideGiven = variant % 2 == 0;
     const bool heightGiven = variant < 2;
     if (sideGiven && in.given[1] >= 180)
-        return context.refuse(u"угол А  должен быть менее 180° !"_s, 1);
+        return c.refuse(u"угол А  должен быть менее 180° !"_s, 1);
     if (!heightGiven && in.given[2] >= 90)
-        return context.refuse(u"угол между боковой гранью и  основанием  должен быть менее 90° !"_s, 2);
+        return c.refuse(u"угол между боковой гранью и  основанием  должен быть менее 90° !"_s, 2);
 
     double side = 0;
     double a = 0;
@@ -230,43 +223,37 @@ void solveEqualAngleRhombusPyramid(SolidContext& context)
         side = in.given[0];
         a = in.given[1] * kPi / 180;
         const double twoSquares = 2 * side * side;
-        ac = m.root(twoSquares - twoSquares * std::cos(kPi - a));
-        bd = m.root(twoSquares - twoSquares * std::cos(a));
+        ac = c.root(twoSquares - twoSquares * std::cos(kPi - a));
+        bd = c.root(twoSquares - twoSquares * std::cos(a));
     } else {
         ac = in.given[0];
         bd = in.given[1];
-        if (ac == 0)
-            return context.fail();
-        side = m.root(ac * ac / 4 + bd * bd / 4);
-        a = 2 * std::atan(bd / ac);
+        side = c.root(ac * ac / 4 + bd * bd / 4);
+        a = 2 * std::atan(c.quotient(bd, ac));
     }
     const double b = kPi - a;
     const double r = side * std::sin(a) / 2;
     double height = in.given[2];
     double faceAngle = 0;
     if (heightGiven) {
-        if (r == 0)
-            return context.fail();
-        faceAngle = std::atan(height / r);
+        faceAngle = std::atan(c.quotient(height, r));
     } else {
         faceAngle = in.given[2] * kPi / 180;
         height = r * std::tan(faceAngle);
     }
-    if (ac == 0 || bd == 0)
-        return context.fail();
-    const double angleAe = std::atan(height / (ac / 2));
-    const double angleBe = std::atan(height / (bd / 2));
-    const double ae = m.root(height * height + ac * ac / 4);
-    const double be = m.root(height * height + bd * bd / 4);
-    const double apothem = m.root(height * height + r * r);
+    const double angleAe = std::atan(c.quotient(height, ac / 2));
+    const double angleBe = std::atan(c.quotient(height, bd / 2));
+    const double ae = c.root(height * height + ac * ac / 4);
+    const double be = c.root(height * height + bd * bd / 4);
+    const double apothem = c.root(height * height + r * r);
     const double s = ac * bd / 2;
-    const double face = heronArea(side, ae, be);
+    const double face = heronArea(side, ae, be, c);
     const double lateral = 4 * face;
     const double volume = s * height / 3;
-    if (!m.finite({ side, ac, bd, r, height, ae, be, apothem, face, volume }))
-        return context.fail();
+    if (!c.finite({ side, ac, bd, r, height, ae, be, apothem, face, volume }))
+        return c.fail();
 
-    SolverResult& result = context.out();
+    SolverResult& result = c.out();
     result.volume = volume;
     if (in.choice != 0) {
         const std::array<double, 7> areas = { s, face, lateral, s + lateral, height * ac / 2, height * bd / 2, volume };

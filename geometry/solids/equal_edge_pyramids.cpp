@@ -45,8 +45,8 @@ struct Apex {
 };
 
 // The third datum (in input `input`) turned into the apex, or its refusal.
-std::optional<Refusal> apexOf(const SolverInput& in, int input, double R, const Wording& wording,
-    CheckedArithmetic& m, Apex& apex)
+std::optional<Refusal> apexOf(
+    const SolverInput& in, int input, double R, const Wording& wording, SolidContext& c, Apex& apex)
 {
     const double datum = in.given[input];
     switch (in.variant % 3) {
@@ -54,21 +54,21 @@ std::optional<Refusal> apexOf(const SolverInput& in, int input, double R, const 
         if (R >= datum)
             return refusal(u"боковое ребро \rдолжно быть более "_s + roundedLimitText(R) + u'!', input);
         apex.edge = datum;
-        apex.height = m.root(datum * datum - R * R);
+        apex.height = c.root(datum * datum - R * R);
         break;
     case HeightGiven:
         apex.height = datum;
-        apex.edge = m.root(datum * datum + R * R);
+        apex.edge = c.root(datum * datum + R * R);
         break;
     default:
         if (datum >= 90)
             return refusal(QString::fromUtf16(wording.angleRefused), input);
         apex.angle = datum * kPi / 180;
         apex.height = R * std::tan(apex.angle);
-        apex.edge = m.root(apex.height * apex.height + R * R);
+        apex.edge = c.root(apex.height * apex.height + R * R);
         return std::nullopt;
     }
-    apex.angle = m.arcSin(m.quotient(apex.height, apex.edge));
+    apex.angle = c.arcSin(c.quotient(apex.height, apex.edge));
     return std::nullopt;
 }
 
@@ -129,34 +129,34 @@ struct Face {
     double apothem = 0;
     double area = 0;
 };
-Face faceOver(double side, const Apex& apex, CheckedArithmetic& m)
+Face faceOver(double side, const Apex& apex, SolidContext& c)
 {
     Face face;
-    face.apothem = m.root(apex.edge * apex.edge - side * side / 4);
+    face.apothem = c.root(apex.edge * apex.edge - side * side / 4);
     face.area = side * face.apothem / 2;
     return face;
 }
 
 // The angle between a face and the base, from the face's apothem.
-double faceAngle(const Face& face, const Apex& apex, CheckedArithmetic& m)
+double faceAngle(const Face& face, const Apex& apex, SolidContext& c)
 {
-    return m.arcSin(m.quotient(apex.height, face.apothem));
+    return c.arcSin(c.quotient(apex.height, face.apothem));
 }
 
 // The radius of the ball through the apex and the base's vertices, L/(2 sin
 // φ); a flat pyramid has none.
-std::optional<SolverRow> ballRow(const Apex& apex, CheckedArithmetic& m)
+std::optional<SolverRow> ballRow(const Apex& apex, SolidContext& c)
 {
     if (apex.height == 0)
         return std::nullopt;
-    return SolverRow { m.quotient(apex.edge / 2, std::cos(kQuarterTurn - apex.angle)) };
+    return SolverRow { c.quotient(apex.edge / 2, std::cos(kQuarterTurn - apex.angle)) };
 }
 
 // Heron's formula.
-double triangleArea(double a, double b, double c, CheckedArithmetic& m)
+double triangleArea(double x, double y, double z, SolidContext& c)
 {
-    const double p = (a + b + c) / 2;
-    return m.root(p * (p - a) * (p - b) * (p - c));
+    const double p = (x + y + z) / 2;
+    return c.root(p * (p - x) * (p - y) * (p - z));
 }
 
 // Rows from `firstRow` on, each a length or area.
@@ -262,194 +262,188 @@ SolidCaptions equalEdgeTrapezoidPyramidCaptions(int variant, int /*choice*/)
     return captions;
 }
 
-void solveEqualEdgeRectanglePyramid(SolidContext& context)
+void solveEqualEdgeRectanglePyramid(SolidContext& c)
 {
     using namespace equal_edge;
-    const SolverInput& in = context.in();
-    CheckedArithmetic& m = context.guard();
+    const SolverInput& in = c.in();
     const double ab = in.given[0];
     const double ad = in.given[1];
-    const double diagonal = m.root(ab * ab + ad * ad);
+    const double diagonal = c.root(ab * ab + ad * ad);
     Apex apex;
-    if (auto refused = apexOf(in, 2, diagonal / 2, kRectangleWording, m, apex))
-        return context.refuse(*refused);
+    if (auto refused = apexOf(in, 2, diagonal / 2, kRectangleWording, c, apex))
+        return c.refuse(*refused);
     const double H = apex.height;
     const double L = apex.edge;
-    const double faceAbAngle = std::atan(m.quotient(2 * H, ad));
-    const double faceAdAngle = std::atan(m.quotient(2 * H, ab));
+    const double faceAbAngle = std::atan(c.quotient(2 * H, ad));
+    const double faceAdAngle = std::atan(c.quotient(2 * H, ab));
     // The trihedral angle at A: the right base angle and the angles of the
     // edge AE with AB and with AD.
-    const double alpha = m.arcCos(m.quotient(ab / 2, L));
-    const double beta = m.arcCos(m.quotient(ad / 2, L));
-    const double edgeAngle = m.arcCos(
-        m.quotient(m.quotient(std::cos(kQuarterTurn) - std::cos(alpha) * std::cos(beta), std::sin(alpha)),
-            std::sin(beta)));
+    const double alpha = c.arcCos(c.quotient(ab / 2, L));
+    const double beta = c.arcCos(c.quotient(ad / 2, L));
+    const double edgeAngle = c.arcCos(c.quotient(
+        c.quotient(std::cos(kQuarterTurn) - std::cos(alpha) * std::cos(beta), std::sin(alpha)), std::sin(beta)));
     const double base = ad * ab;
-    const Face faceAb = faceOver(ab, apex, m);
-    const Face faceAd = faceOver(ad, apex, m);
+    const Face faceAb = faceOver(ab, apex, c);
+    const Face faceAd = faceOver(ad, apex, c);
     const double lateral = 2 * faceAb.area + 2 * faceAd.area;
-    const Face section = faceOver(diagonal, apex, m);
+    const Face section = faceOver(diagonal, apex, c);
     const double volume = H * ad * ab / 3;
 
-    SolverResult& result = context.out();
+    SolverResult& result = c.out();
     apexRows(in.variant, 0, apex, result);
     result.rows[2] = SolverRow { faceAbAngle, true };
     result.rows[3] = SolverRow { faceAdAngle, true };
     result.rows[4] = SolverRow { edgeAngle, true };
     result.rows[5] = SolverRow { diagonal };
-    result.rows[6] = ballRow(apex, m);
+    result.rows[6] = ballRow(apex, c);
     plainRows(7, { base, faceAb.area, faceAd.area, lateral, lateral + base, section.area, volume }, result);
     result.volume = volume;
 }
 
-void solveEqualEdgeRightTrianglePyramid(SolidContext& context)
+void solveEqualEdgeRightTrianglePyramid(SolidContext& c)
 {
     using namespace equal_edge;
-    const SolverInput& in = context.in();
-    CheckedArithmetic& m = context.guard();
+    const SolverInput& in = c.in();
     const double ac = in.given[0];
     double bc = in.given[1];
     double ab = 0;
     if (in.variant >= kLegAndHypotenuse) {
         ab = in.given[1];
         if (ac >= ab)
-            return context.refuse(u"гипотенуза должна быть больше катета "_s, 1);
-        bc = m.root(ab * ab - ac * ac);
+            return c.refuse(u"гипотенуза должна быть больше катета "_s, 1);
+        bc = c.root(ab * ab - ac * ac);
     } else {
-        ab = m.root(bc * bc + ac * ac);
+        ab = c.root(bc * bc + ac * ac);
     }
     Apex apex;
-    if (auto refused = apexOf(in, 2, ab / 2, kRightTriangleWording, m, apex))
-        return context.refuse(*refused);
+    if (auto refused = apexOf(in, 2, ab / 2, kRightTriangleWording, c, apex))
+        return c.refuse(*refused);
     const double H = apex.height;
     // The foot of the height, the midpoint of AB, lies on AB: the face ABD
     // stands upright.
-    const double faceAcAngle = std::atan(m.quotient(2 * H, bc));
-    const double faceBcAngle = std::atan(m.quotient(2 * H, ac));
+    const double faceAcAngle = std::atan(c.quotient(2 * H, bc));
+    const double faceBcAngle = std::atan(c.quotient(2 * H, ac));
     const double base = bc * ac / 2;
-    const Face faceAc = faceOver(ac, apex, m);
-    const Face faceBc = faceOver(bc, apex, m);
-    const Face faceAb = faceOver(ab, apex, m);
+    const Face faceAc = faceOver(ac, apex, c);
+    const Face faceBc = faceOver(bc, apex, c);
+    const Face faceAb = faceOver(ab, apex, c);
     const double lateral = faceAb.area + faceBc.area + faceAc.area;
     const double volume = H * base / 3;
 
-    SolverResult& result = context.out();
+    SolverResult& result = c.out();
     result.rows[0] = SolverRow { in.variant >= kLegAndHypotenuse ? bc : ab };
     apexRows(in.variant, 1, apex, result);
     result.rows[3] = SolverRow { faceAcAngle, true };
     result.rows[4] = SolverRow { faceBcAngle, true };
     result.rows[5] = SolverRow { kQuarterTurn, true };
-    result.rows[6] = ballRow(apex, m);
+    result.rows[6] = ballRow(apex, c);
     plainRows(7, { base, faceAc.area, faceBc.area, faceAb.area, lateral, base + lateral, volume }, result);
     result.volume = volume;
 }
 
-void solveEqualEdgeIsoscelesTrianglePyramid(SolidContext& context)
+void solveEqualEdgeIsoscelesTrianglePyramid(SolidContext& c)
 {
     using namespace equal_edge;
-    const SolverInput& in = context.in();
-    CheckedArithmetic& m = context.guard();
+    const SolverInput& in = c.in();
     const double a = in.given[0];
     const double b = in.given[1];
     if (b >= 2 * a)
-        return context.refuse(kTriangleSides + u"сторона ''BC'' должна быть менее удвоенной стороны ''AB''"_s, 0);
-    const double base = triangleArea(a, a, b, m);
-    const double R = m.quotient(a * a * b / 4, base);
+        return c.refuse(kTriangleSides + u"сторона ''BC'' должна быть менее удвоенной стороны ''AB''"_s, 0);
+    const double base = triangleArea(a, a, b, c);
+    const double R = c.quotient(a * a * b / 4, base);
     Apex apex;
-    if (auto refused = apexOf(in, 2, R, kTriangleWording, m, apex))
-        return context.refuse(*refused);
-    const Face faceBc = faceOver(b, apex, m);
-    const Face faceAb = faceOver(a, apex, m);
-    const double apexAngle = m.arcCos(m.quotient((2 * a * a - b * b) / 2, a * a));
+    if (auto refused = apexOf(in, 2, R, kTriangleWording, c, apex))
+        return c.refuse(*refused);
+    const Face faceBc = faceOver(b, apex, c);
+    const Face faceAb = faceOver(a, apex, c);
+    const double apexAngle = c.arcCos(c.quotient((2 * a * a - b * b) / 2, a * a));
     const double lateral = faceBc.area + 2 * faceAb.area;
-    const double baseHeight = m.root(a * a - b * b / 4);
+    const double baseHeight = c.root(a * a - b * b / 4);
     const double volume = base * apex.height / 3;
 
-    SolverResult& result = context.out();
+    SolverResult& result = c.out();
     apexRows(in.variant, 0, apex, result);
-    result.rows[2] = SolverRow { faceAngle(faceBc, apex, m), true };
-    result.rows[3] = SolverRow { faceAngle(faceAb, apex, m), true };
+    result.rows[2] = SolverRow { faceAngle(faceBc, apex, c), true };
+    result.rows[3] = SolverRow { faceAngle(faceAb, apex, c), true };
     result.rows[4] = SolverRow { apexAngle, true };
     result.rows[5] = SolverRow { faceBc.apothem };
-    result.rows[6] = ballRow(apex, m);
+    result.rows[6] = ballRow(apex, c);
     plainRows(7, { base, faceBc.area, faceAb.area, lateral, base + lateral, apex.height * baseHeight / 2, volume },
         result);
     result.volume = volume;
 }
 
-void solveEqualEdgeTrianglePyramid(SolidContext& context)
+void solveEqualEdgeTrianglePyramid(SolidContext& c)
 {
     using namespace equal_edge;
-    const SolverInput& in = context.in();
-    CheckedArithmetic& m = context.guard();
-    const double c = in.given[0];
-    const double a = in.given[1];
-    const double b = in.given[2];
-    if (c >= a + b)
-        return context.refuse(kTriangleSides + u"сторона ''AB'' должна быть менее суммы сторон ''BC'' и ''AC'' "_s, 0);
-    if (a >= c + b)
-        return context.refuse(kTriangleSides + u"сторона ''BC'' должна быть менее суммы сторон ''AB'' и ''AC'' "_s, 1);
-    if (b >= c + a)
-        return context.refuse(kTriangleSides + u"сторона ''AC'' должна быть менее суммы сторон ''AB'' и ''BC'' "_s, 2);
-    const double base = triangleArea(c, a, b, m);
-    const double R = m.quotient(c * a * b / 4, base);
+    const SolverInput& in = c.in();
+    const double ab = in.given[0];
+    const double bc = in.given[1];
+    const double ac = in.given[2];
+    if (ab >= bc + ac)
+        return c.refuse(kTriangleSides + u"сторона ''AB'' должна быть менее суммы сторон ''BC'' и ''AC'' "_s, 0);
+    if (bc >= ab + ac)
+        return c.refuse(kTriangleSides + u"сторона ''BC'' должна быть менее суммы сторон ''AB'' и ''AC'' "_s, 1);
+    if (ac >= ab + bc)
+        return c.refuse(kTriangleSides + u"сторона ''AC'' должна быть менее суммы сторон ''AB'' и ''BC'' "_s, 2);
+    const double base = triangleArea(ab, bc, ac, c);
+    const double R = c.quotient(ab * bc * ac / 4, base);
     Apex apex;
-    if (auto refused = apexOf(in, 3, R, kTriangleWording, m, apex))
-        return context.refuse(*refused);
-    const Face faceAb = faceOver(c, apex, m);
-    const Face faceBc = faceOver(a, apex, m);
-    const Face faceAc = faceOver(b, apex, m);
+    if (auto refused = apexOf(in, 3, R, kTriangleWording, c, apex))
+        return c.refuse(*refused);
+    const Face faceAb = faceOver(ab, apex, c);
+    const Face faceBc = faceOver(bc, apex, c);
+    const Face faceAc = faceOver(ac, apex, c);
     const double lateral = faceAb.area + faceBc.area + faceAc.area;
     const double volume = base * apex.height / 3;
 
-    SolverResult& result = context.out();
+    SolverResult& result = c.out();
     apexRows(in.variant, 0, apex, result);
-    result.rows[2] = SolverRow { faceAngle(faceAb, apex, m), true };
-    result.rows[3] = SolverRow { faceAngle(faceBc, apex, m), true };
-    result.rows[4] = SolverRow { faceAngle(faceAc, apex, m), true };
+    result.rows[2] = SolverRow { faceAngle(faceAb, apex, c), true };
+    result.rows[3] = SolverRow { faceAngle(faceBc, apex, c), true };
+    result.rows[4] = SolverRow { faceAngle(faceAc, apex, c), true };
     result.rows[5] = SolverRow { R };
-    result.rows[6] = ballRow(apex, m);
+    result.rows[6] = ballRow(apex, c);
     plainRows(7, { base, faceAb.area, faceBc.area, faceAc.area, lateral, base + lateral, volume }, result);
     result.volume = volume;
 }
 
-void solveEqualEdgeTrapezoidPyramid(SolidContext& context)
+void solveEqualEdgeTrapezoidPyramid(SolidContext& c)
 {
     using namespace equal_edge;
-    const SolverInput& in = context.in();
-    CheckedArithmetic& m = context.guard();
-    const double c = in.given[0];
-    const double a = in.given[1];
-    const double d = in.given[2];
-    if (a > d)
-        return context.refuse(u"сторона ''AD'' должна быть не менее стороны ''BC''"_s, 2);
-    const double overhang = d / 2 - a / 2;
-    if (c < overhang) {
-        return context.refuse(
-            u"при заданных сторонах ''BC'' и ''AD'', сторона ''AB'' должна быть не менее "_s + numberText(overhang, NumberStyle::AllDigits),
+    const SolverInput& in = c.in();
+    const double ab = in.given[0];
+    const double bc = in.given[1];
+    const double ad = in.given[2];
+    if (bc > ad)
+        return c.refuse(u"сторона ''AD'' должна быть не менее стороны ''BC''"_s, 2);
+    const double overhang = ad / 2 - bc / 2;
+    if (ab < overhang) {
+        return c.refuse(u"при заданных сторонах ''BC'' и ''AD'', сторона ''AB'' должна быть не менее "_s
+                + numberText(overhang, NumberStyle::AllDigits),
             0);
     }
-    const double h = m.root(c * c - overhang * overhang);
+    const double h = c.root(ab * ab - overhang * overhang);
     // The centre of the circle about the base lies on the axis, y from AD.
-    const double y = m.quotient((a * a / 4 + h * h - d * d / 4) / 2, h);
-    const double R = m.root(d * d / 4 + y * y);
-    const double base = (a / 2 + d / 2) * h;
+    const double y = c.quotient((bc * bc / 4 + h * h - ad * ad / 4) / 2, h);
+    const double R = c.root(ad * ad / 4 + y * y);
+    const double base = (bc / 2 + ad / 2) * h;
     Apex apex;
-    if (auto refused = apexOf(in, 3, R, kTriangleWording, m, apex))
-        return context.refuse(*refused);
+    if (auto refused = apexOf(in, 3, R, kTriangleWording, c, apex))
+        return c.refuse(*refused);
     const double H = apex.height;
-    const Face faceAb = faceOver(c, apex, m);
-    const Face faceBc = faceOver(a, apex, m);
-    const Face faceAd = faceOver(d, apex, m);
+    const Face faceAb = faceOver(ab, apex, c);
+    const Face faceBc = faceOver(bc, apex, c);
+    const Face faceAd = faceOver(ad, apex, c);
     const double lateral = 2 * faceAb.area + faceBc.area + faceAd.area;
-    const double ball = m.quotient((R * R + H * H) / 2, H);
+    const double ball = c.quotient((R * R + H * H) / 2, H);
     const double volume = base * H / 3;
 
-    SolverResult& result = context.out();
+    SolverResult& result = c.out();
     apexRows(in.variant, 0, apex, result);
-    result.rows[2] = SolverRow { faceAngle(faceAb, apex, m), true };
-    result.rows[3] = SolverRow { faceAngle(faceBc, apex, m), true };
-    result.rows[4] = SolverRow { faceAngle(faceAd, apex, m), true };
+    result.rows[2] = SolverRow { faceAngle(faceAb, apex, c), true };
+    result.rows[3] = SolverRow { faceAngle(faceBc, apex, c), true };
+    result.rows[4] = SolverRow { faceAngle(faceAd, apex, c), true };
     plainRows(5, { R, ball, base, faceAb.area, faceBc.area, faceAd.area, lateral, lateral + base, volume }, result);
     result.volume = volume;
 }

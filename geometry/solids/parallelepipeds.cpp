@@ -75,9 +75,9 @@ constexpr double kResidue = 1e-12;
 
 // The third side of a triangle with the sides a and b at the angle between
 // them.
-double thirdSide(double a, double b, double angle, CheckedArithmetic& m)
+double thirdSide(double a, double b, double angle, SolidContext& c)
 {
-    return m.root(a * a + b * b - 2 * a * b * std::cos(angle));
+    return c.root(a * a + b * b - 2 * a * b * std::cos(angle));
 }
 
 } // namespace box
@@ -101,14 +101,13 @@ SolidCaptions rectangularBoxCaptions(int variant, int /*choice*/)
     return captions;
 }
 
-void solveRectangularBox(SolidContext& context)
+void solveRectangularBox(SolidContext& c)
 {
     using namespace box;
-    const SolverInput& in = context.in();
-    CheckedArithmetic& m = context.guard();
+    const SolverInput& in = c.in();
     const int variant = in.variant;
     if (variant < 0 || variant >= kBoxVariants)
-        return context.refuse(rectangularBoxFailure());
+        return c.refuse(rectangularBoxFailure());
     const double first = in.given[0];
     const double second = in.given[1];
     const double third = in.given[2];
@@ -121,13 +120,13 @@ void solveRectangularBox(SolidContext& context)
         if (!(third * third - a * a - b * b > 0)) {
             const QString base = roundedLimitText(std::sqrt(a * a + b * b));
             if (base.isEmpty())
-                return context.refuse(rectangularBoxFailure());
-            return context.refuse(u"при заданных сторонах основания\nдиагональ должна быть более "_s + base, 2);
+                return c.refuse(rectangularBoxFailure());
+            return c.refuse(u"при заданных сторонах основания\nдиагональ должна быть более "_s + base, 2);
         }
-        h = m.root(third * third - a * a - b * b);
+        h = c.root(third * third - a * a - b * b);
         break;
     case kAreasGiven:
-        a = m.root(first * second / third);
+        a = c.root(first * second / third);
         h = second / a;
         b = first / a;
         break;
@@ -139,29 +138,28 @@ void solveRectangularBox(SolidContext& context)
         break;
     case kAngleGiven:
         if (third >= 90)
-            return context.refuse(u"угол должен быть менее 90°"_s, 2);
-        h = std::tan(third / 180 * kPi) * m.root(a * a + b * b);
+            return c.refuse(u"угол должен быть менее 90°"_s, 2);
+        h = std::tan(third / 180 * kPi) * c.root(a * a + b * b);
         break;
     default:
         break;
     }
     if (variant != kVolumeGiven)
         volume = a * b * h;
-    const double diagonal = m.root(a * a + b * b + h * h);
-    const std::optional<double> angle = variant == kAngleGiven ? std::optional<double>(third / 180 * kPi)
-                                                               : inverseSine(h / diagonal);
+    const double diagonal = c.root(a * a + b * b + h * h);
+    const double angle = variant == kAngleGiven ? third / 180 * kPi : c.arcSin(c.quotient(h, diagonal));
     const double faceAdhe = a * h;
     const double faceAbfe = b * h;
     const double lateral = 2 * faceAdhe + 2 * faceAbfe;
     const double baseArea = a * b;
-    const double ah = m.root(a * a + h * h);
-    const double af = m.root(b * b + h * h);
-    if (!angle || !m.finite({ a, b, h, volume, diagonal, lateral, ah, af }))
-        return context.refuse(rectangularBoxFailure());
+    const double ah = c.root(a * a + h * h);
+    const double af = c.root(b * b + h * h);
+    if (!c.finite({ angle, a, b, h, volume, diagonal, lateral, ah, af }))
+        return c.refuse(rectangularBoxFailure());
 
     std::array<double, BoxQuantities> values {};
     values[Diagonal] = diagonal;
-    values[Angle] = *angle;
+    values[Angle] = angle;
     values[Volume] = volume;
     values[Base] = baseArea;
     values[FaceAdhe] = faceAdhe;
@@ -169,14 +167,14 @@ void solveRectangularBox(SolidContext& context)
     values[Height] = h;
     values[SideAd] = a;
     values[SideAb] = b;
-    SolverResult& result = context.out();
+    SolverResult& result = c.out();
     result.volume = volume;
     for (int i = 0; i < 6; ++i) {
         const Box quantity = kBoxFirstRows[variant][i];
         result.rows[i] = SolverRow { values[quantity], quantity == Angle };
     }
-    const std::array<double, 8> rest = { lateral, 2 * baseArea + lateral, b * ah, a * af, m.root(a * a + b * b), af,
-        ah, diagonal / 2 };
+    const std::array<double, 8> rest
+        = { lateral, 2 * baseArea + lateral, b * ah, a * af, c.root(a * a + b * b), af, ah, diagonal / 2 };
     for (int i = 0; i < 8; ++i)
         result.rows[6 + i] = SolverRow { rest[i] };
 }
@@ -209,16 +207,15 @@ SolidCaptions obliqueBoxCaptions(int variant, int choice)
 // The edge AE makes the angles γ₁ with AB and γ₂ with AD; the faces ABFE and
 // ADHE make φ₁ and φ₂ with the base. Variant 0 gives the edge and γ₁, γ₂;
 // variant 1 the height and φ₁, φ₂.
-void solveObliqueBox(SolidContext& context)
+void solveObliqueBox(SolidContext& c)
 {
     using namespace box;
-    const SolverInput& in = context.in();
-    CheckedArithmetic& m = context.guard();
+    const SolverInput& in = c.in();
     const double p = in.given[2];
     const double q = in.given[1];
     const double beta = in.given[3] * kPi / 180;
     if (beta > kQuarterTurn)
-        return context.refuse(u"угол основания BAD не должен быть более 90°"_s, 3);
+        return c.refuse(u"угол основания BAD не должен быть более 90°"_s, 3);
     double e = 0;
     double h = 0;
     double gamma1 = 0;
@@ -230,26 +227,24 @@ void solveObliqueBox(SolidContext& context)
         gamma1 = in.given[4] * kPi / 180;
         gamma2 = in.given[5] * kPi / 180;
         if (gamma1 > kQuarterTurn)
-            return context.refuse(u"угол BAE не должен быть более 90°"_s, 4);
+            return c.refuse(u"угол BAE не должен быть более 90°"_s, 4);
         if (gamma2 > kQuarterTurn)
-            return context.refuse(u"угол DAE не должен быть более 90°"_s, 5);
-        const std::optional<double> face1
-            = inverseCosine(((std::cos(gamma2) - std::cos(beta) * std::cos(gamma1)) / std::sin(gamma1)) / std::sin(beta));
-        const std::optional<double> face2
-            = inverseCosine(((std::cos(gamma1) - std::cos(beta) * std::cos(gamma2)) / std::sin(gamma2)) / std::sin(beta));
-        if (!face1 || !face2 || *face1 > kQuarterTurn + kResidue || *face2 > kQuarterTurn + kResidue)
-            return context.refuse(obliqueBoxFailure());
-        phi1 = *face1;
-        phi2 = *face2;
+            return c.refuse(u"угол DAE не должен быть более 90°"_s, 5);
+        phi1 = c.arcCos(c.quotient(
+            c.quotient(std::cos(gamma2) - std::cos(beta) * std::cos(gamma1), std::sin(gamma1)), std::sin(beta)));
+        phi2 = c.arcCos(c.quotient(
+            c.quotient(std::cos(gamma1) - std::cos(beta) * std::cos(gamma2), std::sin(gamma2)), std::sin(beta)));
+        if (!c.finite({ phi1, phi2 }) || phi1 > kQuarterTurn + kResidue || phi2 > kQuarterTurn + kResidue)
+            return c.refuse(obliqueBoxFailure());
         h = e * std::sin(gamma1) * std::sin(phi1);
     } else {
         h = in.given[0];
         phi2 = in.given[4] * kPi / 180;
         phi1 = in.given[5] * kPi / 180;
         if (phi2 > kQuarterTurn)
-            return context.refuse(u"угол между гранью ADHE и основанием не должен быть более 90°"_s, 4);
+            return c.refuse(u"угол между гранью ADHE и основанием не должен быть более 90°"_s, 4);
         if (phi1 > kQuarterTurn)
-            return context.refuse(u"угол между гранью ABFE и основанием не должен быть более 90°"_s, 5);
+            return c.refuse(u"угол между гранью ABFE и основанием не должен быть более 90°"_s, 5);
         const double psi
             = std::atan(std::tan(phi2) * std::sin(beta) / (std::cos(beta) * std::tan(phi2) + std::tan(phi1)));
         gamma1 = std::atan(std::tan(psi) / std::cos(phi1));
@@ -260,36 +255,36 @@ void solveObliqueBox(SolidContext& context)
     // of the face.
     const double t1 = p * std::sin(beta) * std::sin(phi2);
     const double t2 = q * std::sin(beta) * std::sin(phi1);
-    const std::optional<double> theta = inverseSine(h / e);
+    const double theta = c.arcSin(c.quotient(h, e));
     const double base = std::sin(beta) * q * p;
     const double face1 = std::sin(gamma1) * p * e;
     const double face2 = std::sin(gamma2) * q * e;
     const double full = 2 * base + 2 * face1 + 2 * face2;
     const double volume = h * base;
-    const std::optional<double> delta
-        = inverseCosine(((std::cos(beta) - std::cos(gamma2) * std::cos(gamma1)) / std::sin(gamma1)) / std::sin(gamma2));
-    const double ac = thirdSide(p, q, kPi - beta, m);
-    const double bd = thirdSide(p, q, beta, m);
-    const std::optional<double> kappa = inverseCosine((q * std::cos(gamma2) + p * std::cos(gamma1)) / ac);
-    const std::optional<double> lambda = inverseCosine((p * std::cos(gamma1) + q * std::cos(kPi - gamma2)) / bd);
-    if (!theta || !delta || !kappa || !lambda)
-        return context.refuse(obliqueBoxFailure());
-    const std::array<double, 10> diagonals = { ac, bd, thirdSide(e, q, kPi - gamma2, m), thirdSide(e, q, gamma2, m),
-        thirdSide(e, p, kPi - gamma1, m), thirdSide(e, p, gamma1, m), thirdSide(ac, e, kPi - *kappa, m),
-        thirdSide(ac, e, *kappa, m), thirdSide(bd, e, *lambda, m), thirdSide(bd, e, kPi - *lambda, m) };
+    const double delta = c.arcCos(c.quotient(
+        c.quotient(std::cos(beta) - std::cos(gamma2) * std::cos(gamma1), std::sin(gamma1)), std::sin(gamma2)));
+    const double ac = thirdSide(p, q, kPi - beta, c);
+    const double bd = thirdSide(p, q, beta, c);
+    const double kappa = c.arcCos(c.quotient(q * std::cos(gamma2) + p * std::cos(gamma1), ac));
+    const double lambda = c.arcCos(c.quotient(p * std::cos(gamma1) + q * std::cos(kPi - gamma2), bd));
+    if (!c.finite({ theta, delta, kappa, lambda }))
+        return c.refuse(obliqueBoxFailure());
+    const std::array<double, 10> diagonals = { ac, bd, thirdSide(e, q, kPi - gamma2, c), thirdSide(e, q, gamma2, c),
+        thirdSide(e, p, kPi - gamma1, c), thirdSide(e, p, gamma1, c), thirdSide(ac, e, kPi - kappa, c),
+        thirdSide(ac, e, kappa, c), thirdSide(bd, e, lambda, c), thirdSide(bd, e, kPi - lambda, c) };
     const double ag = diagonals[6];
     const double length1 = q * std::cos(beta) + e * std::cos(gamma1) + p;
-    const double width1 = m.root(ag * ag - h * h - length1 * length1);
+    const double width1 = c.root(ag * ag - h * h - length1 * length1);
     const double width2 = p * std::cos(beta) + e * std::cos(gamma2) + q;
-    const double length2 = m.root(ag * ag - h * h - width2 * width2);
-    const std::array<double, 6> areas = { base, face1, face2, full, std::sin(*kappa) * e * ac,
-        std::sin(kPi - *lambda) * e * bd };
-    if (!m.finite({ e, h, gamma1, gamma2, t1, t2, volume, length1, width1, width2, length2, areas[3], areas[4],
-            areas[5], diagonals[2], diagonals[3], diagonals[4], diagonals[5], diagonals[7], diagonals[8],
-            diagonals[9] }))
-        return context.refuse(obliqueBoxFailure());
+    const double length2 = c.root(ag * ag - h * h - width2 * width2);
+    const std::array<double, 6> areas
+        = { base, face1, face2, full, std::sin(kappa) * e * ac, std::sin(kPi - lambda) * e * bd };
+    if (!c.finite(
+            { e, h, gamma1, gamma2, t1, t2, volume, length1, width1, width2, length2, areas[3], areas[4], areas[5],
+                diagonals[2], diagonals[3], diagonals[4], diagonals[5], diagonals[7], diagonals[8], diagonals[9] }))
+        return c.refuse(obliqueBoxFailure());
 
-    SolverResult& result = context.out();
+    SolverResult& result = c.out();
     result.volume = volume;
     if (in.choice == kAreasSet) {
         for (int i = 0; i < 6; ++i)
@@ -301,7 +296,7 @@ void solveObliqueBox(SolidContext& context)
         const bool edgeGiven = in.variant == 0;
         const std::array<SolverRow, 14> rows = { { { edgeGiven ? h : e }, { length1 }, { width1 }, { length2 },
             { width2 }, { t1 }, { t2 }, { edgeGiven ? phi1 : gamma1, true }, { edgeGiven ? phi2 : gamma2, true },
-            { *theta, true }, { *delta, true }, { *kappa, true }, { *lambda, true }, { volume } } };
+            { theta, true }, { delta, true }, { kappa, true }, { lambda, true }, { volume } } };
         std::copy(rows.begin(), rows.end(), result.rows.begin());
     }
 }

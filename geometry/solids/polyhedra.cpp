@@ -58,7 +58,7 @@ Shape shapeOf(Solid solid)
         // a, d, r, R, F, S, V.
         return { { { 1, 1 }, { root2, 1 }, { 1 / root6, 1 }, { 1 / root2, 1 }, { root3 / 4, 2 }, { 2 * root3, 2 },
                      { root2 / 3, 3 } },
-            6, 4, 5, 8, true, { kPi - *inverseCosine(1.0 / 3), 4 * kPi / 3 }, { kDihedral, kVertexSum } };
+            6, 4, 5, 8, true, { kPi - std::atan(root2 + root2), 4 * kPi / 3 }, { kDihedral, kVertexSum } };
     case Solid::Dodecahedron:
         // a, r, R, F, S, V.
         return { { { 1, 1 }, { std::sqrt(22 / root5 + 10) / 4, 1 }, { (root5 + 1) * root3 / 4, 1 },
@@ -105,13 +105,13 @@ SolidCaptions octahedronCaptions(int variant, int /*choice*/) { return polyhedro
 
 SolidCaptions dodecahedronCaptions(int variant, int /*choice*/) { return polyhedron::captions(Solid::Dodecahedron, variant); }
 
-void solvePolyhedron(SolidContext& context)
+void solvePolyhedron(SolidContext& c)
 {
     using namespace polyhedron;
-    const SolverInput& in = context.in();
+    const SolverInput& in = c.in();
     const Shape shape = shapeOf(in.solid);
     const int count = static_cast<int>(shape.quantities.size());
-    SolverResult& result = context.out();
+    SolverResult& result = c.out();
     if (in.variant < 0 || in.variant >= count)
         return;
     const double x = in.given[0];

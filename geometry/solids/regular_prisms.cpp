@@ -29,7 +29,7 @@ struct Prism {
     double base = 0;
 };
 
-Prism prismOf(const SolverInput& in, double sides, double areaFactor, CheckedArithmetic& m)
+Prism prismOf(const SolverInput& in, double sides, double areaFactor, SolidContext& c)
 {
     Prism p;
     const double first = in.given[0];
@@ -38,17 +38,17 @@ Prism prismOf(const SolverInput& in, double sides, double areaFactor, CheckedAri
     case 1:
         p.a = first;
         p.S = second;
-        p.H = m.quotient(p.S / sides, p.a);
+        p.H = c.quotient(p.S / sides, p.a);
         break;
     case 2:
         p.a = first;
         p.V = second;
-        p.H = m.quotient(p.V, areaFactor * p.a * p.a);
+        p.H = c.quotient(p.V, areaFactor * p.a * p.a);
         break;
     case 3:
         p.H = first;
         p.V = second;
-        p.a = m.root(m.quotient(p.V, p.H) / areaFactor);
+        p.a = c.root(c.quotient(p.V, p.H) / areaFactor);
         break;
     default:
         p.a = first;
@@ -148,51 +148,49 @@ SolidCaptions hexagonalPrismCaptions(int variant, int /*choice*/)
             kCircumscribedCaption });
 }
 
-void solveRegularPrism(SolidContext& context)
+void solveRegularPrism(SolidContext& c)
 {
     using namespace regular_prism;
-    const SolverInput& in = context.in();
-    CheckedArithmetic& m = context.guard();
+    const SolverInput& in = c.in();
     const double root2 = std::sqrt(2.0);
     const double root3 = std::sqrt(3.0);
-    SolverResult& result = context.out();
+    SolverResult& result = c.out();
     if (in.solid == Solid::TriangularPrism) {
-        const Prism p = prismOf(in, 3, root3 / 4, m);
+        const Prism p = prismOf(in, 3, root3 / 4, c);
         const double a = p.a;
         const double H = p.H;
         // The height of the section through a base edge and the opposite
         // upper vertex.
-        const double section = m.root(H * H + 3 * a * a / 4);
+        const double section = c.root(H * H + 3 * a * a / 4);
         putLeadingRows(p, in.variant, true, result);
         putRows(result, 2,
-            { { m.root(a * a + H * H) }, { m.root(H * H / 4 + a * a / 3) },
-                { m.arcSin(m.quotient(H, section)), true }, { p.base }, { a * H }, { 3 * (a * H) + 2 * p.base },
-                { section * a / 2 } });
+            { { c.root(a * a + H * H) }, { c.root(H * H / 4 + a * a / 3) }, { c.arcSin(c.quotient(H, section)), true },
+                { p.base }, { a * H }, { 3 * (a * H) + 2 * p.base }, { section * a / 2 } });
         return;
     }
     if (in.solid == Solid::HexagonalPrism) {
-        const Prism p = prismOf(in, 6, 1.5 * root3, m);
+        const Prism p = prismOf(in, 6, 1.5 * root3, c);
         const double a = p.a;
         const double H = p.H;
-        const double longest = m.root(H * H + 4 * a * a);
-        const double shorter = m.root(H * H + 3 * a * a);
+        const double longest = c.root(H * H + 4 * a * a);
+        const double shorter = c.root(H * H + 3 * a * a);
         putLeadingRows(p, in.variant, false, result);
         putRows(result, 2,
-            { { p.base }, { H * a }, { 2 * p.base + p.S }, { H * 2 * a }, { H * root3 * a },
-                { m.root(a * a + H * H) }, { longest }, { shorter }, { m.arcSin(m.quotient(H, longest)), true },
-                { m.arcSin(m.quotient(H, shorter)), true }, { longest / 2 } });
+            { { p.base }, { H * a }, { 2 * p.base + p.S }, { H * 2 * a }, { H * root3 * a }, { c.root(a * a + H * H) },
+                { longest }, { shorter }, { c.arcSin(c.quotient(H, longest)), true },
+                { c.arcSin(c.quotient(H, shorter)), true }, { longest / 2 } });
         return;
     }
-    const Prism p = prismOf(in, 4, 1, m);
+    const Prism p = prismOf(in, 4, 1, c);
     const double a = p.a;
     const double H = p.H;
-    const double faceDiagonal = m.root(H * H + a * a);
-    const double spaceDiagonal = m.root(H * H + 2 * a * a);
+    const double faceDiagonal = c.root(H * H + a * a);
+    const double spaceDiagonal = c.root(H * H + 2 * a * a);
     putLeadingRows(p, in.variant, false, result);
     putRows(result, 2,
         { { a * a }, { H * a }, { p.S + 2 * a * a }, { faceDiagonal * a }, { H * root2 * a }, { faceDiagonal },
-            { root2 * a }, { spaceDiagonal }, { m.arcSin(m.quotient(H, faceDiagonal)), true },
-            { m.arcSin(m.quotient(H, spaceDiagonal)), true }, { spaceDiagonal / 2 } });
+            { root2 * a }, { spaceDiagonal }, { c.arcSin(c.quotient(H, faceDiagonal)), true },
+            { c.arcSin(c.quotient(H, spaceDiagonal)), true }, { spaceDiagonal / 2 } });
 }
 
 SolidCaptions nGonalPrismCaptions(int variant, int /*choice*/)
@@ -205,24 +203,23 @@ SolidCaptions nGonalPrismCaptions(int variant, int /*choice*/)
             kCircumscribedCaption });
 }
 
-void solveNGonalPrism(SolidContext& context)
+void solveNGonalPrism(SolidContext& c)
 {
     using namespace regular_prism;
-    const SolverInput& in = context.in();
-    CheckedArithmetic& m = context.guard();
+    const SolverInput& in = c.in();
     const double sides = in.choiceNumber;
     const double central = kFullTurn / sides;
-    const Prism p = prismOf(in, sides, sides / (4 * std::tan(central / 2)), m);
+    const Prism p = prismOf(in, sides, sides / (4 * std::tan(central / 2)), c);
     const double a = p.a;
     const double H = p.H;
     // The radius of the circle through the base's vertices, and the chord
     // across k sides, the upper edge BC of the section.
     const double around = a / 2 / std::sin(central / 2);
     const double chord = std::sin(in.faces * central / 2) * (2 * around);
-    const double diagonal = m.root(H * H + chord * chord);
-    SolverResult& result = context.out();
+    const double diagonal = c.root(H * H + chord * chord);
+    SolverResult& result = c.out();
     putLeadingRows(p, in.variant, false, result);
     putRows(result, 2,
-        { { p.base }, { H * a }, { 2 * p.base + p.S }, { H * chord }, { m.root(H * H + a * a) }, { chord },
-            { diagonal }, { m.arcSin(m.quotient(H, diagonal)), true }, { m.root(H * H + 4 * around * around) / 2 } });
+        { { p.base }, { H * a }, { 2 * p.base + p.S }, { H * chord }, { c.root(H * H + a * a) }, { chord },
+            { diagonal }, { c.arcSin(c.quotient(H, diagonal)), true }, { c.root(H * H + 4 * around * around) / 2 } });
 }

@@ -45,7 +45,7 @@ struct Pyramid {
     double R = 0;
 };
 
-using Derivation = void (*)(Pyramid&, CheckedArithmetic&);
+using Derivation = void (*)(Pyramid&, SolidContext&);
 
 struct Variant {
     std::array<Quantity, 2> given;
@@ -56,61 +56,61 @@ struct Variant {
 // φ from α and α from φ: the edge and the apothem over one base side.
 double faceAngleOf(const Pyramid& p) { return std::atan(std::tan(p.q[EdgeAngle]) / std::cos(p.t)); }
 double edgeAngleOf(const Pyramid& p) { return std::atan(std::cos(p.t) * std::tan(p.q[FaceAngle])); }
-double radiusOfSide(const Pyramid& p, CheckedArithmetic& m) { return m.quotient(p.q[Side] / 2, std::sin(p.t)); }
+double radiusOfSide(const Pyramid& p, SolidContext& c) { return c.quotient(p.q[Side] / 2, std::sin(p.t)); }
 
 // clang-format off
 const Variant kVariants[] = {
-    {{Side, Height}, {Edge, EdgeAngle, FaceAngle}, [](Pyramid& p, CheckedArithmetic& m) {
-        p.R = radiusOfSide(p, m);
-        p.q[Edge] = m.root(p.R * p.R + p.q[Height] * p.q[Height]);
-        p.q[EdgeAngle] = m.arcSin(m.quotient(p.q[Height], p.q[Edge]));
+    {{Side, Height}, {Edge, EdgeAngle, FaceAngle}, [](Pyramid& p, SolidContext& c) {
+        p.R = radiusOfSide(p, c);
+        p.q[Edge] = c.root(p.R * p.R + p.q[Height] * p.q[Height]);
+        p.q[EdgeAngle] = c.arcSin(c.quotient(p.q[Height], p.q[Edge]));
         p.q[FaceAngle] = faceAngleOf(p);
     }},
-    {{Side, Edge}, {Height, EdgeAngle, FaceAngle}, [](Pyramid& p, CheckedArithmetic& m) {
-        p.R = radiusOfSide(p, m);
-        p.q[Height] = m.root(p.q[Edge] * p.q[Edge] - p.R * p.R);
-        p.q[EdgeAngle] = m.arcSin(m.quotient(p.q[Height], p.q[Edge]));
+    {{Side, Edge}, {Height, EdgeAngle, FaceAngle}, [](Pyramid& p, SolidContext& c) {
+        p.R = radiusOfSide(p, c);
+        p.q[Height] = c.root(p.q[Edge] * p.q[Edge] - p.R * p.R);
+        p.q[EdgeAngle] = c.arcSin(c.quotient(p.q[Height], p.q[Edge]));
         p.q[FaceAngle] = faceAngleOf(p);
     }},
-    {{Side, EdgeAngle}, {Edge, Height, FaceAngle}, [](Pyramid& p, CheckedArithmetic& m) {
-        p.R = radiusOfSide(p, m);
+    {{Side, EdgeAngle}, {Edge, Height, FaceAngle}, [](Pyramid& p, SolidContext& c) {
+        p.R = radiusOfSide(p, c);
         p.q[Height] = p.R * std::tan(p.q[EdgeAngle]);
         p.q[FaceAngle] = faceAngleOf(p);
-        p.q[Edge] = m.quotient(p.q[Height], std::sin(p.q[EdgeAngle]));
+        p.q[Edge] = c.quotient(p.q[Height], std::sin(p.q[EdgeAngle]));
     }},
-    {{Side, FaceAngle}, {Edge, Height, EdgeAngle}, [](Pyramid& p, CheckedArithmetic& m) {
-        const double r = m.quotient(p.q[Side] / 2, std::tan(p.t));
+    {{Side, FaceAngle}, {Edge, Height, EdgeAngle}, [](Pyramid& p, SolidContext& c) {
+        const double r = c.quotient(p.q[Side] / 2, std::tan(p.t));
         p.q[Height] = r * std::tan(p.q[FaceAngle]);
         p.q[EdgeAngle] = edgeAngleOf(p);
-        p.q[Edge] = m.quotient(p.q[Height], std::sin(p.q[EdgeAngle]));
-        p.R = radiusOfSide(p, m);
+        p.q[Edge] = c.quotient(p.q[Height], std::sin(p.q[EdgeAngle]));
+        p.R = radiusOfSide(p, c);
     }},
-    {{Height, Edge}, {Side, EdgeAngle, FaceAngle}, [](Pyramid& p, CheckedArithmetic& m) {
-        p.R = m.root(p.q[Edge] * p.q[Edge] - p.q[Height] * p.q[Height]);
+    {{Height, Edge}, {Side, EdgeAngle, FaceAngle}, [](Pyramid& p, SolidContext& c) {
+        p.R = c.root(p.q[Edge] * p.q[Edge] - p.q[Height] * p.q[Height]);
         p.q[Side] = 2 * p.R * std::sin(p.t);
-        p.q[EdgeAngle] = m.arcSin(m.quotient(p.q[Height], p.q[Edge]));
+        p.q[EdgeAngle] = c.arcSin(c.quotient(p.q[Height], p.q[Edge]));
         p.q[FaceAngle] = faceAngleOf(p);
     }},
-    {{Height, EdgeAngle}, {Side, Edge, FaceAngle}, [](Pyramid& p, CheckedArithmetic& m) {
-        p.R = m.quotient(p.q[Height], std::tan(p.q[EdgeAngle]));
+    {{Height, EdgeAngle}, {Side, Edge, FaceAngle}, [](Pyramid& p, SolidContext& c) {
+        p.R = c.quotient(p.q[Height], std::tan(p.q[EdgeAngle]));
         p.q[Side] = 2 * p.R * std::sin(p.t);
         p.q[FaceAngle] = faceAngleOf(p);
-        p.q[Edge] = m.quotient(p.q[Height], std::sin(p.q[EdgeAngle]));
+        p.q[Edge] = c.quotient(p.q[Height], std::sin(p.q[EdgeAngle]));
     }},
-    {{Height, FaceAngle}, {Side, Edge, EdgeAngle}, [](Pyramid& p, CheckedArithmetic& m) {
-        const double r = m.quotient(p.q[Height], std::tan(p.q[FaceAngle]));
+    {{Height, FaceAngle}, {Side, Edge, EdgeAngle}, [](Pyramid& p, SolidContext& c) {
+        const double r = c.quotient(p.q[Height], std::tan(p.q[FaceAngle]));
         p.q[Side] = 2 * r * std::tan(p.t);
         p.q[EdgeAngle] = edgeAngleOf(p);
-        p.q[Edge] = m.quotient(p.q[Height], std::sin(p.q[EdgeAngle]));
-        p.R = radiusOfSide(p, m);
+        p.q[Edge] = c.quotient(p.q[Height], std::sin(p.q[EdgeAngle]));
+        p.R = radiusOfSide(p, c);
     }},
-    {{Edge, EdgeAngle}, {Side, Height, FaceAngle}, [](Pyramid& p, CheckedArithmetic&) {
+    {{Edge, EdgeAngle}, {Side, Height, FaceAngle}, [](Pyramid& p, SolidContext&) {
         p.R = p.q[Edge] * std::cos(p.q[EdgeAngle]);
         p.q[Height] = p.q[Edge] * std::sin(p.q[EdgeAngle]);
         p.q[Side] = 2 * p.R * std::sin(p.t);
         p.q[FaceAngle] = faceAngleOf(p);
     }},
-    {{Edge, FaceAngle}, {Side, Height, EdgeAngle}, [](Pyramid& p, CheckedArithmetic&) {
+    {{Edge, FaceAngle}, {Side, Height, EdgeAngle}, [](Pyramid& p, SolidContext&) {
         p.q[EdgeAngle] = edgeAngleOf(p);
         p.R = p.q[Edge] * std::cos(p.q[EdgeAngle]);
         p.q[Height] = p.q[Edge] * std::sin(p.q[EdgeAngle]);
@@ -151,41 +151,40 @@ SolidCaptions regularPyramidCaptions(int variant, int /*choice*/)
 
 Refusal regularPyramidFailure() { return refusal(kInputErrorMessage, -1); }
 
-void solveRegularPyramid(SolidContext& context)
+void solveRegularPyramid(SolidContext& c)
 {
     using namespace regular_pyramid;
-    const SolverInput& in = context.in();
-    CheckedArithmetic& m = context.guard();
+    const SolverInput& in = c.in();
     if (in.variant < 0 || in.variant >= static_cast<int>(std::size(kVariants)))
-        return context.refuse(regularPyramidFailure());
+        return c.refuse(regularPyramidFailure());
     const Variant& v = kVariants[in.variant];
     if (isAngle(v.given[1]) && in.given[1] >= 90)
-        return context.refuse(u"Угол должен быть менее 90°!"_s, 1);
+        return c.refuse(u"Угол должен быть менее 90°!"_s, 1);
 
     const int n = regularSides(in, Solid::TriangularPyramid);
     Pyramid p;
-    p.t = m.quotient(kPi, n);
+    p.t = c.quotient(kPi, n);
     for (int i = 0; i < 2; ++i)
         p.q[v.given[i]] = isAngle(v.given[i]) ? in.given[i] * kPi / 180 : in.given[i];
-    v.derive(p, m);
+    v.derive(p, c);
 
     const double a = p.q[Side];
     const double H = p.q[Height];
     const double b = p.q[Edge];
-    const double h = m.quotient(H, std::sin(p.q[FaceAngle]));
+    const double h = c.quotient(H, std::sin(p.q[FaceAngle]));
     const double r = p.R * std::cos(p.t);
     const double baseArea = n * (r * a / 2);
     const double faceArea = h * a / 2;
     const double lateral = n * faceArea;
     const double total = lateral + baseArea;
     const double volume = H * baseArea / 3;
-    const double inscribed = m.quotient(3 * volume, total);
-    const double circumscribed = m.quotient(b / 2, std::cos(kQuarterTurn - p.q[EdgeAngle]));
-    const double apexAngle = 2 * std::atan(m.quotient(a / 2, h));
+    const double inscribed = c.quotient(3 * volume, total);
+    const double circumscribed = c.quotient(b / 2, std::cos(kQuarterTurn - p.q[EdgeAngle]));
+    const double apexAngle = 2 * std::atan(c.quotient(a / 2, h));
     // β: the angle at the base of a lateral face.
-    const double beta = m.arcCos(m.quotient(a / 2, b));
-    const double dihedral = 2 * m.arcSin(m.quotient(p.R * std::sin(2 * p.t), a * std::sin(beta)));
-    SolverResult& result = context.out();
+    const double beta = c.arcCos(c.quotient(a / 2, b));
+    const double dihedral = 2 * c.arcSin(c.quotient(p.R * std::sin(2 * p.t), a * std::sin(beta)));
+    SolverResult& result = c.out();
     for (int i = 0; i < 3; ++i)
         result.rows[i] = SolverRow { p.q[v.shown[i]], isAngle(v.shown[i]) };
     result.rows[3] = SolverRow { apexAngle, true };
@@ -195,8 +194,8 @@ void solveRegularPyramid(SolidContext& context)
         result.rows[5 + i] = SolverRow { plain[i] };
     result.volume = volume;
     // Arithmetic beyond every number fails too: an infinity or NaN in a row.
-    m.finite({ p.q[v.shown[0]], p.q[v.shown[1]], p.q[v.shown[2]], apexAngle, dihedral, h, inscribed, circumscribed,
+    c.finite({ p.q[v.shown[0]], p.q[v.shown[1]], p.q[v.shown[2]], apexAngle, dihedral, h, inscribed, circumscribed,
         baseArea, faceArea, lateral, total, volume });
-    if (m.failed())
-        return context.refuse(regularPyramidFailure());
+    if (c.failed())
+        return c.refuse(regularPyramidFailure());
 }

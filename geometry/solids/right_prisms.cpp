@@ -57,10 +57,7 @@ constexpr int kTriangleVariants = 3;
 constexpr int kTwoSidesAndAngle = 1;
 
 // The diagonal of a rectangle with the sides a and b.
-double diagonal(double a, double b, CheckedArithmetic& m)
-{
-    return m.root(a * a + b * b);
-}
+double diagonal(double a, double b, SolidContext& c) { return c.root(a * a + b * b); }
 
 template <std::size_t N>
 void writeRows(SolverResult& result, const std::array<SolverRow, N>& rows)
@@ -87,48 +84,44 @@ SolidCaptions trianglePrismCaptions(int variant, int /*choice*/)
 
 // The sphere about the prism has its centre halfway up the axis through the
 // centres of the circles about the two bases.
-void solveTrianglePrism(SolidContext& context)
+void solveTrianglePrism(SolidContext& c)
 {
     using namespace right_prism;
-    const SolverInput& in = context.in();
-    CheckedArithmetic& m = context.guard();
+    const SolverInput& in = c.in();
     const int variant = in.variant;
     if (variant < 0 || variant >= kTriangleVariants)
-        return context.fail();
+        return c.fail();
     const double ab = in.given[0];
     const double second = in.given[1];
     const double third = in.given[2];
     const double height = in.given[3];
-    std::optional<BaseTriangle> triangle;
+    BaseTriangle t;
     if (variant == 0) {
         if (std::optional<Refusal> refused = refuseSides(ab, second, third))
-            return context.refuse(*refused);
-        triangle = triangleFromSides(ab, second, third);
+            return c.refuse(*refused);
+        t = triangleFromSides(ab, second, third, c);
     } else if (variant == kTwoSidesAndAngle) {
         if (third >= 180)
-            return context.refuse(u"угол B должен быть менее 180 !"_s, 2);
-        triangle = triangleFromTwoSides(ab, second, third / 180 * kPi, m);
+            return c.refuse(u"угол B должен быть менее 180 !"_s, 2);
+        t = triangleFromTwoSides(ab, second, third / 180 * kPi, c);
     } else {
         if (second + third >= 180)
-            return context.refuse(u"сумма углов A и  B должна быть менее 180 !"_s, 2);
-        triangle = triangleFromSideAndAngles(ab, second / 180 * kPi, third / 180 * kPi);
+            return c.refuse(u"сумма углов A и  B должна быть менее 180 !"_s, 2);
+        t = triangleFromSideAndAngles(ab, second / 180 * kPi, third / 180 * kPi, c);
     }
-    if (!triangle)
-        return context.fail();
-    const BaseTriangle& t = *triangle;
+    if (c.failed())
+        return;
     const double perimeter = t.ab + t.bc + t.ac;
-    const double s = heronArea(t.ab, t.bc, t.ac);
+    const double s = heronArea(t.ab, t.bc, t.ac, c);
     const std::array<double, 3> faces = { height * t.ab, height * t.bc, height * t.ac };
     const double lateral = faces[0] + faces[1] + faces[2];
     const double volume = height * s;
-    if (s == 0)
-        return context.fail();
-    const double circumradius = t.ab * t.bc * t.ac / s / 4;
-    const double sphere = diagonal(height / 2, circumradius, m);
-    if (!m.finite({ t.ab, t.bc, t.ac, t.a, t.b, t.c, s, lateral, volume, circumradius, sphere }))
-        return context.fail();
+    const double circumradius = c.quotient(t.ab * t.bc * t.ac, s) / 4;
+    const double sphere = diagonal(height / 2, circumradius, c);
+    if (!c.finite({ t.ab, t.bc, t.ac, t.a, t.b, t.c, s, lateral, volume, circumradius, sphere }))
+        return c.fail();
 
-    SolverResult& result = context.out();
+    SolverResult& result = c.out();
     result.volume = volume;
     const std::array<std::array<SolverRow, 2>, 3> first = { {
         { SolverRow { t.a, true }, SolverRow { t.b, true } },
@@ -151,40 +144,39 @@ SolidCaptions parallelogramPrismCaptions(int /*variant*/, int choice)
 
 // The diagonals of the base cross at O at the angle whose sine is
 // 2·S / (AC·BD); the acute one faces the shorter side.
-void solveParallelogramPrism(SolidContext& context)
+void solveParallelogramPrism(SolidContext& c)
 {
     using namespace right_prism;
-    const SolverInput& in = context.in();
-    CheckedArithmetic& m = context.guard();
+    const SolverInput& in = c.in();
     const double ab = in.given[0];
     const double ad = in.given[1];
     const double height = in.given[3];
     if (in.given[2] > 90)
-        return context.refuse(u"угол А не должен быть более 90° !"_s, 2);
+        return c.refuse(u"угол А не должен быть более 90° !"_s, 2);
     const double a = in.given[2] * kPi / 180;
     const double perimeter = 2 * ab + 2 * ad;
     const double d = kPi - a;
     const double s = std::sin(a) * ad * ab;
     const double lateral = height * perimeter;
     const double volume = height * s;
-    const double ac = m.root(ab * ab + ad * ad - 2 * ab * ad * std::cos(d));
-    const double bd = m.root(ab * ab + ad * ad - 2 * ab * ad * std::cos(a));
-    if (ac == 0 || bd == 0)
-        return context.fail();
-    const std::optional<double> acute = inverseSine(2 * s / ac / bd);
-    if (!acute || !m.finite({ s, volume, ac, bd }))
-        return context.fail();
-    const double aob = ab <= ad ? *acute : kPi - *acute;
-    const double aod = ab <= ad ? kPi - *acute : *acute;
+    const double ac = c.root(ab * ab + ad * ad - 2 * ab * ad * std::cos(d));
+    const double bd = c.root(ab * ab + ad * ad - 2 * ab * ad * std::cos(a));
+    const double acute = c.arcSin(c.quotient(c.quotient(2 * s, ac), bd));
+    if (!c.finite({ s, volume, ac, bd, acute }))
+        return c.fail();
+    const double aob = ab <= ad ? acute : kPi - acute;
+    const double aod = ab <= ad ? kPi - acute : acute;
 
-    SolverResult& result = context.out();
+    SolverResult& result = c.out();
     result.volume = volume;
     if (in.choice == 0) {
         writeRows(result, std::array<SolverRow, 9> { { { perimeter }, { s }, { height * ab }, { height * ad },
             { lateral }, { 2 * s + lateral }, { height * ac }, { height * bd }, { volume } } });
     } else {
-        writeRows(result, std::array<SolverRow, 9> { { { d, true }, { aob, true }, { aod, true }, { ac }, { bd },
-            { diagonal(height, ab, m) }, { diagonal(height, ad, m) }, { diagonal(height, ac, m) }, { diagonal(height, bd, m) } } });
+        writeRows(result,
+            std::array<SolverRow, 9> {
+                { { d, true }, { aob, true }, { aod, true }, { ac }, { bd }, { diagonal(height, ab, c) },
+                    { diagonal(height, ad, c) }, { diagonal(height, ac, c) }, { diagonal(height, bd, c) } } });
     }
 }
 
@@ -204,11 +196,10 @@ SolidCaptions trapezoidPrismCaptions(int /*variant*/, int choice)
 
 // The legs AB and CD with the difference d of the parallel sides make a
 // triangle, whose angles are the angles A and D of the base.
-void solveTrapezoidPrism(SolidContext& context)
+void solveTrapezoidPrism(SolidContext& c)
 {
     using namespace right_prism;
-    const SolverInput& in = context.in();
-    CheckedArithmetic& m = context.guard();
+    const SolverInput& in = c.in();
     const double ab = in.given[0];
     const double bc = in.given[1];
     const double cd = in.given[2];
@@ -216,48 +207,49 @@ void solveTrapezoidPrism(SolidContext& context)
     const double height = in.given[4];
     const double d = ad - bc;
     if (bc > ad)
-        return context.refuse(u"сторона ''BC'' не может быть более сторон ''AD'' !"_s, 1);
+        return c.refuse(u"сторона ''BC'' не может быть более сторон ''AD'' !"_s, 1);
     if (d >= ab + cd)
-        return context.refuse(
-            u"разность сторон  ''AD'' и ''BC'' должна быть менее суммы сторон ''AB''  и ''CD'' !"_s, 0);
+        return c.refuse(u"разность сторон  ''AD'' и ''BC'' должна быть менее суммы сторон ''AB''  и ''CD'' !"_s, 0);
     if (ab >= cd + d)
-        return context.refuse(u"сторона ''AB'' должна быть менее суммы стороны ''CD''  с разностью сторон  ''AD'' и ''BC'' !"_s,
-            2);
+        return c.refuse(
+            u"сторона ''AB'' должна быть менее суммы стороны ''CD''  с разностью сторон  ''AD'' и ''BC'' !"_s, 2);
     if (cd >= ab + d)
-        return context.refuse(u"сторона ''CD'' должна быть менее суммы стороны ''AB''  с разностью сторон  ''AD'' и ''BC'' !"_s,
-            0);
+        return c.refuse(
+            u"сторона ''CD'' должна быть менее суммы стороны ''AB''  с разностью сторон  ''AD'' и ''BC'' !"_s, 0);
 
-    const std::optional<double> a = angleOpposite(ab, d, cd);
-    const std::optional<double> dAngle = angleOpposite(d, cd, ab);
-    if (!a || !dAngle)
-        return context.refuse(trapezoidPrismFailure());
-    const double b = kPi - *a;
-    const double c = kPi - *dAngle;
+    const double a = angleOpposite(ab, d, cd, c);
+    const double dAngle = angleOpposite(d, cd, ab, c);
+    if (!c.finite({ a, dAngle }))
+        return c.refuse(trapezoidPrismFailure());
+    const double b = kPi - a;
+    const double cAngle = kPi - dAngle;
     const double perimeter = ab + bc + cd + ad;
-    const double s = ab * std::sin(*a) * (bc / 2 + ad / 2);
+    const double s = ab * std::sin(a) * (bc / 2 + ad / 2);
     const std::array<double, 4> faces = { height * ab, height * bc, height * cd, height * ad };
     const double lateral = faces[0] + faces[1] + faces[2] + faces[3];
-    const double ac = m.root(ab * ab + bc * bc - 2 * ab * bc * std::cos(b));
-    const double bd = m.root(ab * ab + ad * ad - 2 * ab * ad * std::cos(*a));
+    const double ac = c.root(ab * ab + bc * bc - 2 * ab * bc * std::cos(b));
+    const double bd = c.root(ab * ab + ad * ad - 2 * ab * ad * std::cos(a));
     const double volume = height * s;
     // The angle BOC between the diagonals, from the diagonals themselves: A
     // at the origin, D on the axis, B and C above.
-    const double bx = ab * std::cos(*a) - ad;
-    const double by = ab * std::sin(*a);
-    const double cx = ad - cd * std::cos(*dAngle);
-    const double cy = cd * std::sin(*dAngle);
-    const std::optional<double> boc = ac == 0 || bd == 0 ? std::nullopt : inverseCosine((bx * cx + by * cy) / ac / bd);
-    if (!boc || !m.finite({ s, lateral, ac, bd, volume, height }))
-        return context.refuse(trapezoidPrismFailure());
+    const double bx = ab * std::cos(a) - ad;
+    const double by = ab * std::sin(a);
+    const double cx = ad - cd * std::cos(dAngle);
+    const double cy = cd * std::sin(dAngle);
+    const double boc = c.arcCos(c.quotient(c.quotient(bx * cx + by * cy, ac), bd));
+    if (!c.finite({ boc, s, lateral, ac, bd, volume, height }))
+        return c.refuse(trapezoidPrismFailure());
 
-    SolverResult& result = context.out();
+    SolverResult& result = c.out();
     result.volume = volume;
     if (in.choice == 0) {
         writeRows(result, std::array<SolverRow, 11> { { { perimeter }, { s }, { faces[0] }, { faces[1] }, { faces[2] },
             { faces[3] }, { lateral }, { lateral + 2 * s }, { height * ac }, { height * bd }, { volume } } });
     } else {
-        writeRows(result, std::array<SolverRow, 14> { { { *a, true }, { b, true }, { *dAngle, true }, { c, true },
-            { *boc, true }, { kPi - *boc, true }, { ac }, { bd }, { diagonal(height, ab, m) }, { diagonal(height, bc, m) },
-            { diagonal(height, cd, m) }, { diagonal(height, ad, m) }, { diagonal(height, ac, m) }, { diagonal(height, bd, m) } } });
+        writeRows(result,
+            std::array<SolverRow, 14> { { { a, true }, { b, true }, { dAngle, true }, { cAngle, true }, { boc, true },
+                { kPi - boc, true }, { ac }, { bd }, { diagonal(height, ab, c) }, { diagonal(height, bc, c) },
+                { diagonal(height, cd, c) }, { diagonal(height, ad, c) }, { diagonal(height, ac, c) },
+                { diagonal(height, bd, c) } } });
     }
 }

@@ -27,16 +27,16 @@ SolidCaptions torusCaptions(int /*variant*/, int /*choice*/)
     return captions;
 }
 
-void solveTorus(SolidContext& context)
+void solveTorus(SolidContext& c)
 {
-    const SolverInput& in = context.in();
+    const SolverInput& in = c.in();
     const double D = in.given[0];
     const double d = in.given[1];
     if (D < 2 * d)
-        return context.refuse(u"Диаметр ''D''  должен быть больше\rудвоенного диаметра ''d''!"_s, 1);
+        return c.refuse(u"Диаметр ''D''  должен быть больше\rудвоенного диаметра ''d''!"_s, 1);
     const double piSquared = kPi * kPi;
     const double volume = piSquared * (D - d) / 2 * d * d / 2;
-    SolverResult& result = context.out();
+    SolverResult& result = c.out();
     putRows(result, 0, { { (D - d) * kPi }, { kPi * d * d / 4 }, { piSquared * (D - d) * d }, { volume } });
     result.volume = volume;
 }
@@ -53,26 +53,24 @@ SolidCaptions filletCaptions(int /*variant*/, int /*choice*/)
     return captions;
 }
 
-void solveFillet(SolidContext& context)
+void solveFillet(SolidContext& c)
 {
-    const SolverInput& in = context.in();
-    CheckedArithmetic& m = context.guard();
+    const SolverInput& in = c.in();
     const double D = in.given[0];
     const double d = in.given[1];
     const double L = in.given[2];
     if (D < d)
-        return context.refuse(u"диаметр цилиндра должен быть менее диаметра сферической части !"_s, 1);
-    const double cut = m.root(D * D - d * d) / 2;
+        return c.refuse(u"диаметр цилиндра должен быть менее диаметра сферической части !"_s, 1);
+    const double cut = c.root(D * D - d * d) / 2;
     const double ballPart = D / 2 + cut;
     if (ballPart >= L)
-        return context.refuse(
-            u"общая длина галтели\rдолжна быть более "_s + roundedLimitText(ballPart) + u'!', 2);
+        return c.refuse(u"общая длина галтели\rдолжна быть более "_s + roundedLimitText(ballPart) + u'!', 2);
     const double cylinder = L - ballPart;
     const double ballArea = kPi * D * ballPart;
     const double sideArea = kPi * d * cylinder;
     const double endArea = kPi * d * d / 4;
     const double volume = kPi * std::pow(ballPart, 3) / 6 + kPi * ballPart * d * d / 8 + kPi * cylinder * d * d / 4;
-    SolverResult& result = context.out();
+    SolverResult& result = c.out();
     putRows(result, 0,
         { { ballPart }, { cylinder }, { ballArea }, { sideArea }, { endArea }, { ballArea + sideArea + endArea },
             { volume } });
@@ -92,10 +90,9 @@ SolidCaptions sprocketCaptions(int /*variant*/, int /*choice*/)
     return captions;
 }
 
-void solveSprocket(SolidContext& context)
+void solveSprocket(SolidContext& c)
 {
-    const SolverInput& in = context.in();
-    CheckedArithmetic& m = context.guard();
+    const SolverInput& in = c.in();
     const double teeth = in.choiceNumber;
     const double d3 = in.given[0];
     const double dv = in.given[1];
@@ -103,42 +100,40 @@ void solveSprocket(SolidContext& context)
     const double lean = in.given[3] / 180 * kPi;
     const double valleyLimit = d3 * std::cos(kPi / teeth);
     if (valleyLimit - dv <= 0)
-        return context.refuse(u"при заданном диаметре ''d3'' и количестве зубьев \r"_s
-                + u"диаметр основания по впадинам должен быть менее "_s + roundedLimitText(valleyLimit)
-                + u'!',
+        return c.refuse(u"при заданном диаметре ''d3'' и количестве зубьев \r"_s
+                + u"диаметр основания по впадинам должен быть менее "_s + roundedLimitText(valleyLimit) + u'!',
             1);
     // The message keeps the Cyrillic В, unlike the captions.
     if (lean > kQuarterTurn)
-        return context.refuse(u"угол ''В'' должен быть не более 90°"_s, 3);
+        return c.refuse(u"угол ''В'' должен быть не более 90°"_s, 3);
     const double halfPitch = kFullTurn / teeth / 2;
     const double pitch = d3 * std::sin(halfPitch);
     const double across = dv / 2 * std::sin(halfPitch);
     const double along = d3 / 2 - dv / 2 * std::cos(halfPitch);
-    const double flank = m.root(along * along + across * across);
+    const double flank = c.root(along * along + across * across);
     const double tooth = 2 * std::atan(across / along);
     const double baseArea = teeth * d3 * dv / 4 * std::sin(halfPitch);
-    const double valley = m.arcCos((2 * flank * flank - pitch * pitch) / 2 / (flank * flank));
+    const double valley = c.arcCos((2 * flank * flank - pitch * pitch) / 2 / (flank * flank));
     const double topTips = d3 - 2 * H * std::tan(lean);
     if (topTips < 0)
-        return context.refuse(u"при заданных исходных параметрах \rдиаметр вершины по зубьям, отрицателен "_s, 0);
+        return c.refuse(u"при заданных исходных параметрах \rдиаметр вершины по зубьям, отрицателен "_s, 0);
     const double foot = topTips / 2 * std::tan(halfPitch) / (std::tan(halfPitch) + std::tan(tooth / 2));
     const double topValleys = 2 * (topTips / 2 - foot) / std::cos(halfPitch);
     if (topValleys < 0)
-        return context.refuse(
-            u"при заданных исходных параметрах \rдиаметр вершины по впадинам отрицателен "_s, 0);
+        return c.refuse(u"при заданных исходных параметрах \rдиаметр вершины по впадинам отрицателен "_s, 0);
     const double topArea = teeth * topTips * topValleys / 4 * std::sin(halfPitch);
     const double topAlong = topTips / 2 - topValleys / 2 * std::cos(halfPitch);
     const double topAcross = topValleys / 2 * std::sin(halfPitch);
-    const double topFlank = m.root(topAlong * topAlong + topAcross * topAcross);
+    const double topFlank = c.root(topAlong * topAlong + topAcross * topAcross);
     const double cosLean = std::cos(lean);
-    const double shift = H * m.root(1 / (cosLean * cosLean) - 1);
+    const double shift = H * c.root(1 / (cosLean * cosLean) - 1);
     const double acrossShift = shift * std::sin(tooth / 2);
-    const double faceHeight = m.root(acrossShift * acrossShift + H * H);
+    const double faceHeight = c.root(acrossShift * acrossShift + H * H);
     const double lateral = (flank / 2 + topFlank / 2) * faceHeight * 2 * teeth;
-    const double valleyLean = std::atan(m.quotient(dv / 2, H) - m.quotient(topValleys / 2, H));
-    const double volume = (baseArea + m.root(baseArea * topArea) + topArea) * H / 3;
+    const double valleyLean = std::atan(c.quotient(dv / 2, H) - c.quotient(topValleys / 2, H));
+    const double volume = (baseArea + c.root(baseArea * topArea) + topArea) * H / 3;
 
-    SolverResult& result = context.out();
+    SolverResult& result = c.out();
     putRows(result, 0,
         { { valleyLean, true }, { valley, true }, { tooth, true }, { topTips }, { topValleys }, { baseArea },
             { topArea }, { lateral }, { baseArea + topArea + lateral }, { volume } });

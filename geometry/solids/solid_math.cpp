@@ -1,18 +1,12 @@
 #include "geometry/solids/solid_math.h"
 
-#include "common/geometry_helpers.h"
-
-#include <cmath>
-
-std::optional<double> angleOpposite(double near1, double near2, double far)
+double angleOpposite(double near1, double near2, double far, SolidContext& c)
 {
-    if (near1 == 0 || near2 == 0)
-        return std::nullopt;
-    return inverseCosine((near1 * near1 + near2 * near2 - far * far) / 2 / near2 / near1);
+    return c.arcCos(c.quotient(c.quotient((near1 * near1 + near2 * near2 - far * far) / 2, near2), near1));
 }
 
-double heronArea(double a, double b, double c)
+double heronArea(double x, double y, double z, SolidContext& c)
 {
-    const double p = a / 2 + b / 2 + c / 2;
-    return std::sqrt(p * (p - a) * (p - b) * (p - c));
+    const double p = x / 2 + y / 2 + z / 2;
+    return c.root(p * (p - x) * (p - y) * (p - z));
 }

@@ -6,12 +6,12 @@
 #include <optional>
 
 // The angle between the sides `near1` and `near2`, opposite the side `far`,
-// by the law of cosines; none where a side next to it is 0.
-std::optional<double> angleOpposite(double near1, double near2, double far);
+// by the law of cosines; a side of 0 next to it fails the run.
+double angleOpposite(double near1, double near2, double far, SolidContext& c);
 
 // The area of a triangle from its sides (Heron), the half perimeter added
-// half by half; not a number where the sides make no triangle.
-double heronArea(double a, double b, double c);
+// half by half; sides that make no triangle fail the run.
+double heronArea(double x, double y, double z, SolidContext& c);
 
 // Captions from a table of texts, into the places from `first` on.
 template <std::size_t M, std::size_t N>

@@ -22,7 +22,7 @@ struct SolidMenuItem {
 };
 std::span<const SolidMenuItem> solidsMenu();
 
-// The extra choice list (Комбо1): numbers `first` to `last`, or texts;
+// The extra choice list: numbers `first` to `last`, or texts;
 // its place (twips) and the caption beside it, where it has one.
 struct SolidChoice {
     int first = 0;
@@ -34,7 +34,7 @@ struct SolidChoice {
     const char16_t* caption = nullptr;
     int captionTop = 0;
     int captionLeft = 0;
-    // The number of lateral faces spanned (Комбо4) follows the number.
+    // The list of the numbers of lateral faces spanned follows the number.
     bool faces = false;
     // The result rows shown after each entry (0: as laid out).
     std::array<int, 3> rowsByEntry {};

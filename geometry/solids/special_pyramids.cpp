@@ -80,21 +80,21 @@ struct RightBase {
 
 // Variants 0 to 4: the base from the first two inputs, or the refusal of
 // the variant's check.
-std::optional<Refusal> baseFromTwoInputs(int variant, double first, double second, RightBase& base, CheckedArithmetic& m)
+std::optional<Refusal> baseFromTwoInputs(int variant, double first, double second, RightBase& base, SolidContext& c)
 {
     const double angle = second * kPi / 180;
     switch (variant) {
     case 0:
         base.ac = first;
         base.bc = second;
-        base.ab = m.root(base.bc * base.bc + base.ac * base.ac);
+        base.ab = c.root(base.bc * base.bc + base.ac * base.ac);
         break;
     case 1:
         if (first > second)
             return refusal(u"катет не может быть больше гипотенузы !"_s, 1);
         base.ac = first;
         base.ab = second;
-        base.bc = m.root(base.ab * base.ab - base.ac * base.ac);
+        base.bc = c.root(base.ab * base.ab - base.ac * base.ac);
         break;
     case 2:
     case 3:
@@ -104,7 +104,7 @@ std::optional<Refusal> baseFromTwoInputs(int variant, double first, double secon
                 1);
         base.ac = first;
         base.bc = variant == 2 ? base.ac * std::tan(angle) : base.ac / std::tan(angle);
-        base.ab = m.root(base.bc * base.bc + base.ac * base.ac);
+        base.ab = c.root(base.bc * base.bc + base.ac * base.ac);
         if (variant == 2)
             base.a = angle;
         else
@@ -116,31 +116,27 @@ std::optional<Refusal> baseFromTwoInputs(int variant, double first, double secon
         base.ab = first;
         base.a = angle;
         base.ac = base.ab * std::cos(angle);
-        base.bc = m.root(base.ab * base.ab - base.ac * base.ac);
+        base.bc = c.root(base.ab * base.ab - base.ac * base.ac);
         break;
     }
     return std::nullopt;
 }
 
-// The acute angles of the base that the variant does not give; false where
-// they cannot be computed.
-bool completeAngles(int variant, RightBase& base)
+// The acute angles of the base that the variant does not give.
+void completeAngles(int variant, RightBase& base, SolidContext& c)
 {
     switch (variant) {
     case 2:
     case 4:
         base.b = kQuarterTurn - base.a;
-        return true;
+        break;
     case 3:
         base.a = kQuarterTurn - base.b;
-        return true;
+        break;
     default:
-        if (const std::optional<double> a = angleOpposite(base.ac, base.ab, base.bc)) {
-            base.a = *a;
-            base.b = kQuarterTurn - base.a;
-            return true;
-        }
-        return false;
+        base.a = angleOpposite(base.ac, base.ab, base.bc, c);
+        base.b = kQuarterTurn - base.a;
+        break;
     }
 }
 
@@ -202,13 +198,12 @@ SolidCaptions rightVertexPyramidCaptions(int variant, int /*choice*/)
 
 // Height AD through the acute-angle vertex A; the inclined face BCD makes
 // with the base the angle of the edge CD.
-void solveAcuteVertexPyramid(SolidContext& context)
+void solveAcuteVertexPyramid(SolidContext& c)
 {
-    const SolverInput& in = context.in();
-    CheckedArithmetic& m = context.guard();
+    const SolverInput& in = c.in();
     const int variant = in.variant;
     if (variant < 0 || variant > kEdgesGiven)
-        return context.fail();
+        return c.fail();
     const double ad = in.given[2];
     RightBase base;
     double bd = 0;
@@ -217,43 +212,41 @@ void solveAcuteVertexPyramid(SolidContext& context)
         bd = in.given[0];
         cd = in.given[1];
         if (bd <= cd)
-            return context.refuse(u"ребро CD должно быть менее ребра BD !"_s, 1);
+            return c.refuse(u"ребро CD должно быть менее ребра BD !"_s, 1);
         if (bd <= ad)
-            return context.refuse(u"ребро AD (высота пирамиды) должно быть менее ребра BD !"_s, 2);
+            return c.refuse(u"ребро AD (высота пирамиды) должно быть менее ребра BD !"_s, 2);
         if (cd <= ad)
-            return context.refuse(u"ребро AD (высота пирамиды) должно быть менее ребра СD !"_s, 2);
-        base.ac = m.root(cd * cd - ad * ad);
-        base.ab = m.root(bd * bd - ad * ad);
-        base.bc = m.root(base.ab * base.ab - base.ac * base.ac);
+            return c.refuse(u"ребро AD (высота пирамиды) должно быть менее ребра СD !"_s, 2);
+        base.ac = c.root(cd * cd - ad * ad);
+        base.ab = c.root(bd * bd - ad * ad);
+        base.bc = c.root(base.ab * base.ab - base.ac * base.ac);
     } else {
-        if (std::optional<Refusal> refused = baseFromTwoInputs(variant, in.given[0], in.given[1], base, m))
-            return context.refuse(*refused);
-        bd = m.root(base.ab * base.ab + ad * ad);
-        cd = m.root(base.ac * base.ac + ad * ad);
+        if (std::optional<Refusal> refused = baseFromTwoInputs(variant, in.given[0], in.given[1], base, c))
+            return c.refuse(*refused);
+        bd = c.root(base.ab * base.ab + ad * ad);
+        cd = c.root(base.ac * base.ac + ad * ad);
     }
-    if (!completeAngles(variant, base) || base.ab == 0 || base.ac == 0)
-        return context.fail();
+    completeAngles(variant, base, c);
     const double s = base.ac * base.bc / 2;
-    const std::array<double, 3> faces = { ad * base.ab / 2, heronArea(bd, cd, base.bc), ad * base.ac / 2 };
-    const double edgeCd = std::atan(ad / base.ac);
-    const std::array<double, 3> angles = { std::atan(ad / base.ab), edgeCd, edgeCd };
+    const std::array<double, 3> faces = { ad * base.ab / 2, heronArea(bd, cd, base.bc, c), ad * base.ac / 2 };
+    const double edgeCd = std::atan(c.quotient(ad, base.ac));
+    const std::array<double, 3> angles = { std::atan(c.quotient(ad, base.ab)), edgeCd, edgeCd };
     const double volume = ad * s / 3;
-    if (!m.finite({ base.ab, base.bc, base.ac, bd, cd, s, faces[1], volume }))
-        return context.fail();
-    SolverResult& result = context.out();
+    if (!c.finite({ base.ab, base.bc, base.ac, bd, cd, s, faces[1], volume }))
+        return c.fail();
+    SolverResult& result = c.out();
     writeBaseRows(variant, base, bd, cd, result);
     writeAngleAndAreaRows(angles, s, faces, volume, result);
 }
 
 // Height CD through the right-angle vertex C; the inclined face ABD makes
 // with the base its angle at the foot of the height h of the base on AB.
-void solveRightVertexPyramid(SolidContext& context)
+void solveRightVertexPyramid(SolidContext& c)
 {
-    const SolverInput& in = context.in();
-    CheckedArithmetic& m = context.guard();
+    const SolverInput& in = c.in();
     const int variant = in.variant;
     if (variant < 0 || variant > kEdgesGiven)
-        return context.fail();
+        return c.fail();
     const double cd = in.given[2];
     RightBase base;
     double ad = 0;
@@ -262,28 +255,28 @@ void solveRightVertexPyramid(SolidContext& context)
         ad = in.given[0];
         bd = in.given[1];
         if (ad <= cd)
-            return context.refuse(u"ребро CD (высота пирамиды) должно быть менее ребра AD !"_s, 2);
+            return c.refuse(u"ребро CD (высота пирамиды) должно быть менее ребра AD !"_s, 2);
         if (bd <= cd)
-            return context.refuse(u"ребро CD (высота пирамиды) должно быть менее ребра BD !"_s, 2);
-        base.ac = m.root(ad * ad - cd * cd);
-        base.bc = m.root(bd * bd - cd * cd);
-        base.ab = m.root(base.ac * base.ac + base.bc * base.bc);
+            return c.refuse(u"ребро CD (высота пирамиды) должно быть менее ребра BD !"_s, 2);
+        base.ac = c.root(ad * ad - cd * cd);
+        base.bc = c.root(bd * bd - cd * cd);
+        base.ab = c.root(base.ac * base.ac + base.bc * base.bc);
     } else {
-        if (std::optional<Refusal> refused = baseFromTwoInputs(variant, in.given[0], in.given[1], base, m))
-            return context.refuse(*refused);
-        ad = m.root(base.ac * base.ac + cd * cd);
-        bd = m.root(base.bc * base.bc + cd * cd);
+        if (std::optional<Refusal> refused = baseFromTwoInputs(variant, in.given[0], in.given[1], base, c))
+            return c.refuse(*refused);
+        ad = c.root(base.ac * base.ac + cd * cd);
+        bd = c.root(base.bc * base.bc + cd * cd);
     }
-    if (!completeAngles(variant, base) || base.ab == 0 || base.ac == 0 || base.bc == 0)
-        return context.fail();
+    completeAngles(variant, base, c);
     const double s = base.ac * base.bc / 2;
-    const std::array<double, 3> faces = { heronArea(ad, bd, base.ab), cd * base.bc / 2, cd * base.ac / 2 };
-    const double h = base.ac * base.bc / base.ab;
-    const std::array<double, 3> angles = { std::atan(cd / base.ac), std::atan(cd / base.bc), std::atan(cd / h) };
+    const std::array<double, 3> faces = { heronArea(ad, bd, base.ab, c), cd * base.bc / 2, cd * base.ac / 2 };
+    const double h = c.quotient(base.ac * base.bc, base.ab);
+    const std::array<double, 3> angles
+        = { std::atan(c.quotient(cd, base.ac)), std::atan(c.quotient(cd, base.bc)), std::atan(c.quotient(cd, h)) };
     const double volume = cd * s / 3;
-    if (!m.finite({ base.ab, base.bc, base.ac, ad, bd, s, faces[0], volume }))
-        return context.fail();
-    SolverResult& result = context.out();
+    if (!c.finite({ base.ab, base.bc, base.ac, ad, bd, s, faces[0], volume }))
+        return c.fail();
+    SolverResult& result = c.out();
     writeBaseRows(variant, base, ad, bd, result);
     writeAngleAndAreaRows(angles, s, faces, volume, result);
 }
@@ -300,34 +293,32 @@ SolidCaptions rectanglePyramidCaptions(int /*variant*/, int choice)
 
 // The apex E stands above D: the faces CDE and ADE are upright, ABE and BCE
 // meet the base at the angles of the edges AE and CE.
-void solveRectanglePyramid(SolidContext& context)
+void solveRectanglePyramid(SolidContext& c)
 {
-    const SolverInput& in = context.in();
-    CheckedArithmetic& m = context.guard();
+    const SolverInput& in = c.in();
     const double ab = in.given[0];
     const double bc = in.given[1];
     const double h = in.given[2];
-    if (ab == 0 || bc == 0)
-        return context.fail();
-    const double ac = m.root(ab * ab + bc * bc);
-    const double ae = m.root(h * h + bc * bc);
-    const double be = m.root(h * h + ac * ac);
-    const double ce = m.root(h * h + ab * ab);
-    const double angleAe = std::atan(h / bc);
-    const double angleCe = std::atan(h / ab);
+    const double ac = c.root(ab * ab + bc * bc);
+    const double ae = c.root(h * h + bc * bc);
+    const double be = c.root(h * h + ac * ac);
+    const double ce = c.root(h * h + ab * ab);
+    const double angleAe = std::atan(c.quotient(h, bc));
+    const double angleCe = std::atan(c.quotient(h, ab));
     const double base = ab * bc;
     const std::array<double, 4> faces = { ab * ae / 2, bc * ce / 2, ab * h / 2, bc * h / 2 };
     const double lateral = faces[0] + faces[1] + faces[2] + faces[3];
-    const double section = heronArea(ac, ae, ce);
+    const double section = heronArea(ac, ae, ce, c);
     const double volume = base * h / 3;
-    if (!m.finite({ ac, ae, be, ce, lateral, section, volume }))
-        return context.fail();
+    if (!c.finite({ ac, ae, be, ce, lateral, section, volume }))
+        return c.fail();
 
-    SolverResult& result = context.out();
+    SolverResult& result = c.out();
     result.volume = volume;
     if (in.choice == 0) {
-        const std::array<SolverRow, 10> rows = { { { ac }, { 2 * ab + 2 * bc }, { ae }, { be }, { ce },
-            { angleAe, true }, { std::atan(h / ac), true }, { angleCe, true }, { angleAe, true }, { angleCe, true } } };
+        const std::array<SolverRow, 10> rows
+            = { { { ac }, { 2 * ab + 2 * bc }, { ae }, { be }, { ce }, { angleAe, true },
+                { std::atan(c.quotient(h, ac)), true }, { angleCe, true }, { angleAe, true }, { angleCe, true } } };
         std::copy(rows.begin(), rows.end(), result.rows.begin());
     } else {
         const std::array<SolverRow, 10> rows = { { { base }, { faces[0] }, { faces[1] }, { faces[2] }, { faces[3] },

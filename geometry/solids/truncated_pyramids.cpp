@@ -80,7 +80,7 @@ struct Frustum {
 
 // A derivation of the missing primary quantities; a refusal where the
 // given ones make no such pyramid.
-using Derivation = std::optional<Refusal> (*)(Frustum&, CheckedArithmetic&);
+using Derivation = std::optional<Refusal> (*)(Frustum&, SolidContext&);
 
 struct Variant {
     std::array<Quantity, 3> given;
@@ -88,11 +88,8 @@ struct Variant {
     Derivation derive;
 };
 
-double radiusOfSide(const Frustum& f, double side, CheckedArithmetic& m) { return m.quotient(side / 2, std::sin(f.t)); }
-double edgeOf(const Frustum& f, CheckedArithmetic& m)
-{
-    return m.root(f.q[Height] * f.q[Height] + f.offset * f.offset);
-}
+double radiusOfSide(const Frustum& f, double side, SolidContext& c) { return c.quotient(side / 2, std::sin(f.t)); }
+double edgeOf(const Frustum& f, SolidContext& c) { return c.root(f.q[Height] * f.q[Height] + f.offset * f.offset); }
 // Upright lateral edges: the upper base is the lower one and the edge the
 // height, whatever residue the cotangent of the angle would leave.
 std::optional<Refusal> standUpright(Frustum& f)
@@ -113,30 +110,30 @@ std::optional<Refusal> negativeUpperSide(double value)
 // clang-format off
 const Variant kVariants[] = {
     {{LowerSide, UpperSide, Edge}, {Height, Ball, EdgeAngle, EdgeSideAngle, FaceAngle},
-     [](Frustum& f, CheckedArithmetic& m) -> std::optional<Refusal> {
+     [](Frustum& f, SolidContext& c) -> std::optional<Refusal> {
         if (f.q[LowerSide] <= f.q[UpperSide])
             return refusal(u"сторона нижнего основания должна быть больше стороны верхнего основания!"_s, 1);
-        f.R2 = radiusOfSide(f, f.q[UpperSide], m);
+        f.R2 = radiusOfSide(f, f.q[UpperSide], c);
         f.offset = f.R1 - f.R2;
         if (f.q[Edge] < f.offset)
             return refusal(u"боковое ребро \rдолжна быть более "_s + roundedLimitText(f.offset) + u'!', 2);
-        f.q[Height] = m.root(f.q[Edge] * f.q[Edge] - f.offset * f.offset);
+        f.q[Height] = c.root(f.q[Edge] * f.q[Edge] - f.offset * f.offset);
         return std::nullopt;
     }},
     {{LowerSide, UpperSide, Height}, {Edge, Ball, EdgeAngle, EdgeSideAngle, FaceAngle},
-     [](Frustum& f, CheckedArithmetic& m) -> std::optional<Refusal> {
+     [](Frustum& f, SolidContext& c) -> std::optional<Refusal> {
         if (f.q[LowerSide] < f.q[UpperSide])
             return refusal(u"сторона нижнего основания не может быть меньше стороны верхнего основания!"_s, 1);
-        f.R2 = radiusOfSide(f, f.q[UpperSide], m);
+        f.R2 = radiusOfSide(f, f.q[UpperSide], c);
         f.offset = f.R1 - f.R2;
-        f.q[Edge] = edgeOf(f, m);
+        f.q[Edge] = edgeOf(f, c);
         return std::nullopt;
     }},
     {{LowerSide, Height, Edge}, {UpperSide, Ball, EdgeAngle, EdgeSideAngle, FaceAngle},
-     [](Frustum& f, CheckedArithmetic& m) -> std::optional<Refusal> {
+     [](Frustum& f, SolidContext& c) -> std::optional<Refusal> {
         if (f.q[Height] > f.q[Edge])
             return refusal(u"высота должна быть не более бокового ребра!"_s, 1);
-        f.offset = m.root(f.q[Edge] * f.q[Edge] - f.q[Height] * f.q[Height]);
+        f.offset = c.root(f.q[Edge] * f.q[Edge] - f.q[Height] * f.q[Height]);
         f.R2 = f.R1 - f.offset;
         if (auto refused = negativeUpperSide(f.R2))
             return refused;
@@ -144,30 +141,30 @@ const Variant kVariants[] = {
         return std::nullopt;
     }},
     {{LowerSide, Height, EdgeAngle}, {UpperSide, Edge, Ball, EdgeSideAngle, FaceAngle},
-     [](Frustum& f, CheckedArithmetic& m) -> std::optional<Refusal> {
+     [](Frustum& f, SolidContext& c) -> std::optional<Refusal> {
         if (f.upright)
             return standUpright(f);
-        f.offset = m.quotient(f.q[Height], std::tan(f.q[EdgeAngle]));
+        f.offset = c.quotient(f.q[Height], std::tan(f.q[EdgeAngle]));
         f.R2 = f.R1 - f.offset;
         if (auto refused = negativeUpperSide(f.R2))
             return refused;
         f.q[UpperSide] = 2 * f.R2 * std::sin(f.t);
-        f.q[Edge] = edgeOf(f, m);
+        f.q[Edge] = edgeOf(f, c);
         return std::nullopt;
     }},
     {{LowerSide, Height, FaceAngle}, {UpperSide, Edge, Ball, EdgeAngle, EdgeSideAngle},
-     [](Frustum& f, CheckedArithmetic& m) -> std::optional<Refusal> {
+     [](Frustum& f, SolidContext& c) -> std::optional<Refusal> {
         if (f.upright)
             return standUpright(f);
-        const double r1 = m.quotient(f.q[LowerSide] / 2, std::tan(f.t));
-        const double inscribedOffset = m.quotient(f.q[Height], std::tan(f.q[FaceAngle]));
+        const double r1 = c.quotient(f.q[LowerSide] / 2, std::tan(f.t));
+        const double inscribedOffset = c.quotient(f.q[Height], std::tan(f.q[FaceAngle]));
         const double r2 = r1 - inscribedOffset;
         f.q[UpperSide] = 2 * r2 * std::tan(f.t);
         if (auto refused = negativeUpperSide(f.q[UpperSide]))
             return refused;
-        f.R2 = radiusOfSide(f, f.q[UpperSide], m);
-        f.offset = m.quotient(inscribedOffset, std::cos(f.t));
-        f.q[Edge] = edgeOf(f, m);
+        f.R2 = radiusOfSide(f, f.q[UpperSide], c);
+        f.offset = c.quotient(inscribedOffset, std::cos(f.t));
+        f.q[Edge] = edgeOf(f, c);
         return std::nullopt;
     }},
 };
@@ -195,12 +192,12 @@ const Variant& variantOf(int variant)
 
 // The area of the section through two lateral edges k faces apart: the
 // trapezoid between the chords of the two bases that span k sides.
-double chordSection(const Frustum& f, int k, CheckedArithmetic& m)
+double chordSection(const Frustum& f, int k, SolidContext& c)
 {
     const double lower = 2 * f.R1 * std::sin(k * f.t);
     const double upper = 2 * f.R2 * std::sin(k * f.t);
     const double offset = lower / 2 - upper / 2;
-    const double height = m.root(f.q[Edge] * f.q[Edge] - offset * offset);
+    const double height = c.root(f.q[Edge] * f.q[Edge] - offset * offset);
     return (upper / 2 + lower / 2) * height;
 }
 
@@ -234,40 +231,39 @@ template SolidCaptions truncatedPyramidCaptions<Solid::TruncatedQuadrangularPyra
 template SolidCaptions truncatedPyramidCaptions<Solid::TruncatedHexagonalPyramid>(int, int);
 template SolidCaptions truncatedPyramidCaptions<Solid::TruncatedNGonalPyramid>(int, int);
 
-void solveTruncatedPyramid(SolidContext& context)
+void solveTruncatedPyramid(SolidContext& c)
 {
     using namespace truncated_pyramid;
-    const SolverInput& in = context.in();
-    CheckedArithmetic& m = context.guard();
+    const SolverInput& in = c.in();
     if (in.variant < 0 || in.variant >= static_cast<int>(std::size(kVariants)))
-        return context.fail();
+        return c.fail();
     const Variant& v = kVariants[in.variant];
     for (const AngleLimit& limit : kAngleLimits) {
         if (v.given[2] == limit.angle && in.given[2] > 90)
-            return context.refuse(QString::fromUtf16(limit.message), 2);
+            return c.refuse(QString::fromUtf16(limit.message), 2);
     }
 
     Frustum f;
     f.n = regularSides(in, Solid::TruncatedTriangularPyramid);
-    f.t = m.quotient(kPi, f.n);
+    f.t = c.quotient(kPi, f.n);
     for (int i = 0; i < 3; ++i)
         f.q[v.given[i]] = isAngle(v.given[i]) ? in.given[i] * kPi / 180 : in.given[i];
     f.upright = isAngle(v.given[2]) && in.given[2] == 90;
-    f.R1 = radiusOfSide(f, f.q[LowerSide], m);
-    if (std::optional<Refusal> refused = v.derive(f, m))
-        return context.refuse(*refused);
+    f.R1 = radiusOfSide(f, f.q[LowerSide], c);
+    if (std::optional<Refusal> refused = v.derive(f, c))
+        return c.refuse(*refused);
 
     const double A = f.q[LowerSide];
     const double a2 = f.q[UpperSide];
     const double H = f.q[Height];
     const double b = f.q[Edge];
-    const double w = m.quotient(H * H + f.R1 * f.R1 - f.R2 * f.R2, 2 * H);
-    f.q[Ball] = m.root(w * w + f.R2 * f.R2);
+    const double w = c.quotient(H * H + f.R1 * f.R1 - f.R2 * f.R2, 2 * H);
+    f.q[Ball] = c.root(w * w + f.R2 * f.R2);
     if (v.given[2] != EdgeAngle)
-        f.q[EdgeAngle] = f.upright ? kQuarterTurn : std::atan(m.quotient(H, f.offset));
-    f.q[EdgeSideAngle] = m.arcCos(m.quotient(A / 2, b) - m.quotient(a2 / 2, b));
+        f.q[EdgeAngle] = f.upright ? kQuarterTurn : std::atan(c.quotient(H, f.offset));
+    f.q[EdgeSideAngle] = c.arcCos(c.quotient(A / 2, b) - c.quotient(a2 / 2, b));
     if (v.given[2] != FaceAngle)
-        f.q[FaceAngle] = f.upright ? kQuarterTurn : std::atan(m.quotient(H, f.offset * std::cos(f.t)));
+        f.q[FaceAngle] = f.upright ? kQuarterTurn : std::atan(c.quotient(H, f.offset * std::cos(f.t)));
 
     const double beta = f.q[EdgeSideAngle];
     const double lowerArea = f.n * std::cos(f.t) * f.R1 * A / 2;
@@ -275,10 +271,10 @@ void solveTruncatedPyramid(SolidContext& context)
     const double faceArea = std::sin(beta) * b * (a2 / 2 + A / 2);
     const double lateral = f.n * faceArea;
     const double total = lateral + upperArea + lowerArea;
-    const double volume = (m.root(upperArea * lowerArea) + upperArea + lowerArea) * H / 3;
+    const double volume = (c.root(upperArea * lowerArea) + upperArea + lowerArea) * H / 3;
     const double cosBeta = std::cos(beta);
     const double sinBeta = std::sin(beta);
-    const double dihedral = m.arcCos(m.quotient(std::cos(kPi - 2 * f.t) - cosBeta * cosBeta, sinBeta * sinBeta));
+    const double dihedral = c.arcCos(c.quotient(std::cos(kPi - 2 * f.t) - cosBeta * cosBeta, sinBeta * sinBeta));
 
     std::array<double, 2> sections {};
     switch (in.solid) {
@@ -289,16 +285,16 @@ void solveTruncatedPyramid(SolidContext& context)
         sections[0] = (A / std::sqrt(2.0) + a2 / std::sqrt(2.0)) * H;
         break;
     case Solid::TruncatedHexagonalPyramid:
-        sections = { chordSection(f, 2, m), chordSection(f, 3, m) };
+        sections = { chordSection(f, 2, c), chordSection(f, 3, c) };
         break;
     default:
-        sections[0] = chordSection(f, in.faces, m);
+        sections[0] = chordSection(f, in.faces, c);
         break;
     }
-    if (m.failed())
-        return context.fail();
+    if (c.failed())
+        return c.fail();
 
-    SolverResult& result = context.out();
+    SolverResult& result = c.out();
     for (int i = 0; i < 5; ++i)
         result.rows[i] = SolverRow { f.q[v.shown[i]], isAngle(v.shown[i]) };
     result.rows[kFirstCommonRow] = SolverRow { dihedral, true };

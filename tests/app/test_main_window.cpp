@@ -490,7 +490,7 @@ private slots:
 
         // A square of side 10: its perimeter, 40.
         QWidget* figures = figures_driver::openFigures();
-        figures_driver::computeFigure(figures, 0, 0, { u"10"_s });
+        figures_driver::computeFigure(figures, Figure::Square, 0, { u"10"_s });
         QTest::mouseDClick(figures_driver::result(figures, 1), Qt::LeftButton);
         QCOMPARE(x->text(), u"40"_s);
         QVERIFY(!angleText->isVisibleTo(main));

@@ -2,8 +2,10 @@
 // prism and pyramid buttons close the prism window and open it anew on the
 // base computed last, which it takes once.
 #include "common/ui/window_registry_ui.h"
+#include "tests/geometry/extras/prism_controls.h"
 #include "tests/geometry/figures/figures_driver.h"
 #include "tests/support/test_support.h"
+#include "tests/support/window_readers.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -21,21 +23,8 @@ namespace prism_handoff_test {
 
 using figures_driver::computeFigure;
 using figures_driver::openFigures;
-
-// The keys of the plane-figures window that hand the base over, and the
-// prism window with the controls of it this test reads, by their given
-// names, in this one place.
-QPushButton* prismButton(QWidget* figures) { return child<QPushButton>(figures, u"Комманда3"_s); }
-QPushButton* pyramidButton(QWidget* figures) { return child<QPushButton>(figures, u"Комманда4"_s); }
-namespace prism_window {
-const QString kWindow = u"prizma"_s;
-QListWidget* baseResults(QWidget* w) { return child<QListWidget>(w, u"Список1"_s); }
-// The lines that give the base's inputs, and the letters on its sketch.
-const QString kBaseLines = u"Метка2"_s;
-const QString kBaseLetters = u"Метка1"_s;
-QLineEdit* givenValue(QWidget* w) { return child<QLineEdit>(w, u"L"_s); }
-QLineEdit* result(QWidget* w, int i) { return child<QLineEdit>(w, u"Текст5(%1)"_s.arg(i)); }
-} // namespace prism_window
+using figures_driver::prismButton;
+using figures_driver::pyramidButton;
 
 void click(QWidget* control)
 {
@@ -44,7 +33,7 @@ void click(QWidget* control)
 
 QStringList listRows(QWidget* w)
 {
-    QListWidget* list = prism_window::baseResults(w);
+    QListWidget* list = prism_controls::baseResults(w);
     QStringList rows;
     for (int i = 0; i < list->count(); ++i)
         rows << list->item(i)->text();
@@ -55,7 +44,7 @@ QStringList shownResults(QWidget* w)
 {
     QStringList texts;
     for (int i = 0; i < 5; ++i) {
-        QLineEdit* box = prism_window::result(w, i);
+        QLineEdit* box = prism_controls::result(w, i);
         if (box->isVisibleTo(w))
             texts << box->text();
     }
@@ -74,18 +63,18 @@ private slots:
     void squareGivesAPrism()
     {
         QWidget* w = openFigures();
-        computeFigure(w, 0, 0, { u"10"_s });
+        computeFigure(w, Figure::Square, 0, { u"10"_s });
         click(prismButton(w));
-        QWidget* prism = existingWindow(prism_window::kWindow);
+        QWidget* prism = existingWindow(prism_controls::kPrismWindow);
         QVERIFY(prism && prism->isVisible());
         QCOMPARE(prism->windowTitle(), u"Призма прямая"_s);
-        QCOMPARE(testing_support::shownLabels(prism, prism_window::kBaseLines, 4),
-            QStringList { u"0=Сторона ''a'' = 10"_s });
-        QCOMPARE(testing_support::shownLabels(prism, prism_window::kBaseLetters, 7),
-            (QStringList { u"0=a"_s, u"1=d"_s }));
+        QCOMPARE(
+            window_readers::shownLabels(prism, prism_controls::baseLine, 4), QStringList { u"0=Сторона ''a'' = 10"_s });
+        QCOMPARE(
+            window_readers::shownLabels(prism, prism_controls::baseLetter, 7), (QStringList { u"0=a"_s, u"1=d"_s }));
         QCOMPARE(listRows(prism),
             (QStringList { "Диагональ = 14,142", "Периметр = 40", "Площадь = 100" }));
-        typeKeys(prism_window::givenValue(prism), u"10"_s);
+        typeKeys(prism_controls::givenValue(prism), u"10"_s);
         QCOMPARE(shownResults(prism), (QStringList { "200", "400", "600", "1000", "0,008" }));
 
         // A later computation reaches the prism window only when it is
@@ -98,21 +87,21 @@ private slots:
         click(prismButton(w));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(old.isNull());
-        prism = existingWindow(prism_window::kWindow);
+        prism = existingWindow(prism_controls::kPrismWindow);
         QCOMPARE(listRows(prism)[2], u"Площадь = 400"_s);
     }
 
     void rectangleGivesAPyramid()
     {
         QWidget* w = openFigures();
-        computeFigure(w, 2, 0, { u"20"_s, u"10"_s });
+        computeFigure(w, Figure::Rectangle, 0, { u"20"_s, u"10"_s });
         click(pyramidButton(w));
-        QWidget* prism = existingWindow(prism_window::kWindow);
+        QWidget* prism = existingWindow(prism_controls::kPrismWindow);
         QVERIFY(prism && prism->isVisible());
         QCOMPARE(prism->windowTitle(), u"Пирамида"_s);
-        QCOMPARE(testing_support::shownLabels(prism, prism_window::kBaseLines, 4),
+        QCOMPARE(window_readers::shownLabels(prism, prism_controls::baseLine, 4),
             (QStringList { u"0=Сторона ''a'' = 20"_s, u"1=Сторона ''b'' = 10"_s }));
-        typeKeys(prism_window::givenValue(prism), u"30"_s);
+        typeKeys(prism_controls::givenValue(prism), u"30"_s);
         // 30 x 200 / 3 mm3 of steel.
         QCOMPARE(shownResults(prism), (QStringList { "2000", "0,016" }));
     }
@@ -122,13 +111,13 @@ private slots:
     void waveCountKeepsTheTypedSizes()
     {
         QWidget* w = openFigures();
-        computeFigure(w, 27, 0, { u"10"_s, u"2"_s, u"1"_s });
+        computeFigure(w, Figure::MultipleWave, 0, { u"10"_s, u"2"_s, u"1"_s });
         click(prismButton(w));
-        QWidget* prism = existingWindow(prism_window::kWindow);
+        QWidget* prism = existingWindow(prism_controls::kPrismWindow);
         QVERIFY(prism && prism->isVisible());
-        QCOMPARE(testing_support::shownLabels(prism, prism_window::kBaseLines, 4),
-            (QStringList { u"0=Длина ''L'' = 10"_s, u"1=Высота ''h'' = 2"_s,
-                u"2=Размер ''a'' = 1"_s, u"3=Кол-во волн = 2"_s }));
+        QCOMPARE(window_readers::shownLabels(prism, prism_controls::baseLine, 4),
+            (QStringList {
+                u"0=Длина ''L'' = 10"_s, u"1=Высота ''h'' = 2"_s, u"2=Размер ''a'' = 1"_s, u"3=Кол-во волн = 2"_s }));
     }
 };
 

@@ -1,5 +1,6 @@
 // The circumscribed-diameter window: sections chosen on the strip, sizes
 // typed key by key, decimals picked from the opened list.
+#include "tests/geometry/extras/circumscribed_diameter_controls.h"
 #include "tests/support/test_support.h"
 
 #include <QComboBox>
@@ -8,22 +9,23 @@
 
 using namespace Qt::StringLiterals;
 
-using testing_support::open;
 using testing_support::retype;
 using testing_support::typeKeys;
+
+namespace circumscribed_diameter_window_test {
+
+using namespace circumscribed_diameter_controls;
 
 class CircumscribedDiameterWindowTest : public QObject {
     Q_OBJECT
 
     QWidget* w = nullptr;
 
-    QLineEdit* field(const char* name) const { return child<QLineEdit>(w, QString::fromUtf8(name)); }
-    QLabel* label(const char* name) const { return child<QLabel>(w, QString::fromUtf8(name)); }
-    QString diameter() const { return field("Текст1")->text(); }
-    void chooseSection(int i) { QTest::mouseClick(child<QLabel>(w, u"И1(%1)"_s.arg(i)), Qt::LeftButton); }
+    QString diameter() const { return diameterResult(w)->text(); }
+    void chooseSection(int i) { QTest::mouseClick(section(w, i), Qt::LeftButton); }
 
 private slots:
-    void init() { w = open(u"Diametr"_s); }
+    void init() { w = openCircumscribedDiameter(); }
     void cleanup()
     {
         testing_support::closeAllWindows();
@@ -33,10 +35,10 @@ private slots:
     void opensOnTheRoundedSquare()
     {
         QCOMPARE(w->windowTitle(), u"Диаметр описанной окружности"_s);
-        QCOMPARE(child<QComboBox>(w, u"Комбо3"_s)->currentText(), u"1"_s);
-        QCOMPARE(label("Метка3")->text(), u"Сторона"_s);
-        QCOMPARE(label("Метка5")->text(), u"Радиус"_s);
-        QVERIFY(!field("Размер4")->isVisibleTo(w));
+        QCOMPARE(decimalsList(w)->currentText(), u"1"_s);
+        QCOMPARE(sideCaption(w)->text(), u"Сторона"_s);
+        QCOMPARE(cornerCaption(w)->text(), u"Радиус"_s);
+        QVERIFY(!secondSideSize(w)->isVisibleTo(w));
         QCOMPARE(diameter(), QString());
     }
 
@@ -71,16 +73,16 @@ private slots:
         QFETCH(QStringList, captions);
         chooseSection(section);
         QStringList shown;
-        for (const char* name : { "Метка3", "Метка4", "Метка5" }) {
-            if (label(name)->isVisibleTo(w))
-                shown << label(name)->text();
+        for (QLabel* caption : { sideCaption(w), secondSideCaption(w), cornerCaption(w) }) {
+            if (caption->isVisibleTo(w))
+                shown << caption->text();
         }
         QCOMPARE(shown, captions);
-        typeKeys(field("Размер3"), a);
-        if (field("Размер4")->isVisibleTo(w))
-            typeKeys(field("Размер4"), b);
-        if (field("Размер5")->isVisibleTo(w))
-            typeKeys(field("Размер5"), corner);
+        typeKeys(sideSize(w), a);
+        if (secondSideSize(w)->isVisibleTo(w))
+            typeKeys(secondSideSize(w), b);
+        if (cornerSize(w)->isVisibleTo(w))
+            typeKeys(cornerSize(w), corner);
         QCOMPARE(this->diameter(), diameter);
     }
 
@@ -88,31 +90,35 @@ private slots:
     void hiddenBoxesKeepTheirText()
     {
         chooseSection(1);
-        typeKeys(field("Размер3"), u"30"_s);
-        typeKeys(field("Размер4"), u"20"_s);
-        typeKeys(field("Размер5"), u","_s);
+        typeKeys(sideSize(w), u"30"_s);
+        typeKeys(secondSideSize(w), u"20"_s);
+        typeKeys(cornerSize(w), u","_s);
         QCOMPARE(diameter(), QString());
         chooseSection(4);
         QCOMPARE(diameter(), u"34,6"_s);
         chooseSection(0);
-        QVERIFY(!field("Размер4")->isVisibleTo(w));
-        retype(field("Размер5"), u"2"_s);
+        QVERIFY(!secondSideSize(w)->isVisibleTo(w));
+        retype(cornerSize(w), u"2"_s);
         QCOMPARE(diameter(), u"40,8"_s);
         chooseSection(1);
-        QCOMPARE(field("Размер4")->text(), u"20"_s);
+        QCOMPARE(secondSideSize(w)->text(), u"20"_s);
         QCOMPARE(diameter(), u"34,5"_s);
     }
 
     void decimalsFromTheList()
     {
         chooseSection(4);
-        typeKeys(field("Размер3"), u"10"_s);
-        testing_support::pickEntry(child<QComboBox>(w, u"Комбо3"_s), u"3"_s);
+        typeKeys(sideSize(w), u"10"_s);
+        testing_support::pickEntry(decimalsList(w), u"3"_s);
         QCOMPARE(diameter(), u"11,547"_s);
-        testing_support::pasteText(field("Размер3"), u"-10"_s);
+        testing_support::pasteText(sideSize(w), u"-10"_s);
         QCOMPARE(diameter(), QString());
     }
 };
+
+} // namespace circumscribed_diameter_window_test
+
+using circumscribed_diameter_window_test::CircumscribedDiameterWindowTest;
 
 LARBEN_TEST_MAIN(CircumscribedDiameterWindowTest)
 #include "test_circumscribed_diameter_window.moc"

@@ -3,6 +3,7 @@
 // the always-on-top switch.
 #include "common/ui/messages_ui.h"
 #include "common/ui/topmost_ui.h"
+#include "tests/geometry/extras/cut_cylinder_controls.h"
 #include "tests/support/test_support.h"
 
 #include <QComboBox>
@@ -13,38 +14,65 @@
 
 using namespace Qt::StringLiterals;
 
-using testing_support::open;
 using testing_support::pickEntry;
 using testing_support::retype;
 using testing_support::typeKeys;
+
+namespace cut_cylinder_window_test {
+
+using namespace cut_cylinder_controls;
+
+// The inputs a test row names; None: no input.
+enum class Input { None, Diameter, Length, Angle, Material, Decimals };
+
+} // namespace cut_cylinder_window_test
+
+Q_DECLARE_METATYPE(cut_cylinder_window_test::Input)
+
+namespace cut_cylinder_window_test {
 
 class CutCylinderWindowTest : public QObject {
     Q_OBJECT
 
     QWidget* w = nullptr;
 
-    QLineEdit* field(const char* name) const { return child<QLineEdit>(w, QString::fromUtf8(name)); }
-    QLabel* label(const char* name) const { return child<QLabel>(w, QString::fromUtf8(name)); }
-    QComboBox* combo(const char* name) const { return child<QComboBox>(w, QString::fromUtf8(name)); }
-    void click(const char* name) { QTest::mouseClick(child<QWidget>(w, QString::fromUtf8(name)), Qt::LeftButton); }
-    void count() { click("Комманда1"); }
+    static void click(QWidget* target) { QTest::mouseClick(target, Qt::LeftButton); }
+    void count() { click(computeButton(w)); }
 
     // h, full area, cut face, volume, mass.
     QStringList results() const
     {
-        return { field("h")->text(), field("Площадь")->text(), field("ПлощадьС")->text(), field("Объем")->text(),
-            field("Масса")->text() };
+        return { shortSideResult(w)->text(), fullAreaResult(w)->text(), cutAreaResult(w)->text(),
+            volumeResult(w)->text(), massResult(w)->text() };
     }
     QStringList units() const
     {
-        return { label("Текст4")->text(), label("Текст1")->text(), label("Текст5")->text(), label("Текст2")->text(),
-            label("Текст3")->text() };
+        return { shortSideUnit(w)->text(), fullAreaUnit(w)->text(), cutAreaUnit(w)->text(), volumeUnit(w)->text(),
+            massUnit(w)->text() };
     }
     void typeCylinder(const QString& d, const QString& h, const QString& a)
     {
-        retype(field("Диаметр"), d);
-        retype(field("Длина"), h);
-        retype(field("Угол"), a);
+        retype(outerDiameter(w), d);
+        retype(cut_cylinder_controls::length(w), h);
+        retype(cutAngle(w), a);
+    }
+    QWidget* input(Input which) const
+    {
+        switch (which) {
+        case Input::Diameter:
+            return outerDiameter(w);
+        case Input::Length:
+            return cut_cylinder_controls::length(w);
+        case Input::Angle:
+            return cutAngle(w);
+        case Input::Material:
+            return materialList(w);
+        case Input::Decimals:
+            return decimalsList(w);
+        case Input::None:
+            break;
+        }
+        return nullptr;
     }
 
     static QString angleMessage()
@@ -55,7 +83,7 @@ class CutCylinderWindowTest : public QObject {
 private slots:
     void init()
     {
-        w = open(u"Форма65"_s);
+        w = openCutCylinder();
         testing_support::takeMessages();
     }
     void cleanup()
@@ -67,16 +95,16 @@ private slots:
     void opensOnTheCylinder()
     {
         QCOMPARE(w->windowTitle(), u"Цилиндр / труба срезанные"_s);
-        QVERIFY(child<QRadioButton>(w, u"Опция1"_s)->isChecked());
-        QVERIFY(!field("Диаметр_в")->isVisibleTo(w));
-        QVERIFY(!label("Метка4")->isVisibleTo(w));
-        QVERIFY(label("Изображение2")->isVisibleTo(w));
-        QVERIFY(!label("Изображение1")->isVisibleTo(w));
-        QCOMPARE(combo("Комбо1")->currentText(), u"Сталь конструкционная"_s);
-        QCOMPARE(combo("Комбо1")->count(), 59);
-        QCOMPARE(testing_support::entries(combo("Комбо2")), (QStringList { "мм", "см", "дм", "м" }));
-        QCOMPARE(combo("Комбо3")->currentText(), u"3"_s);
-        QCOMPARE(label("Метка9")->text(), u"Поверх окон /вкл"_s);
+        QVERIFY(cylinderOption(w)->isChecked());
+        QVERIFY(!boreDiameter(w)->isVisibleTo(w));
+        QVERIFY(!boreCaption(w)->isVisibleTo(w));
+        QVERIFY(cylinderSketch(w)->isVisibleTo(w));
+        QVERIFY(!pipeSketch(w)->isVisibleTo(w));
+        QCOMPARE(materialList(w)->currentText(), u"Сталь конструкционная"_s);
+        QCOMPARE(materialList(w)->count(), 59);
+        QCOMPARE(testing_support::entries(unitList(w)), (QStringList { "мм", "см", "дм", "м" }));
+        QCOMPARE(decimalsList(w)->currentText(), u"3"_s);
+        QCOMPARE(topmostSwitch(w)->text(), u"Поверх окон /вкл"_s);
         QCOMPARE(units(), QStringList(5, u" "_s));
         QCOMPARE(results(), QStringList(5, QString()));
     }
@@ -91,7 +119,7 @@ private slots:
 
         // The unit list recomputes: the same numbers in centimetres weigh
         // a thousand times more.
-        pickEntry(combo("Комбо2"), u"см"_s);
+        pickEntry(unitList(w), u"см"_s);
         QCOMPARE(results(), (QStringList { "142,265", "70685,835", "9068,997", "1344071,406", "10550,961" }));
         QCOMPARE(units(), (QStringList { "см", " кв. см", " кв. см", " куб. см", " кг " }));
         typeCylinder(u"10"_s, u"20"_s, u"30"_s);
@@ -100,25 +128,25 @@ private slots:
 
         // "Труба" empties the results and shows the bore, whose text is
         // kept while hidden.
-        pickEntry(combo("Комбо2"), u"мм"_s);
+        pickEntry(unitList(w), u"мм"_s);
         typeCylinder(u"100"_s, u"200"_s, u"30"_s);
-        click("Опция2");
-        QVERIFY(field("Диаметр_в")->isVisibleTo(w));
-        QVERIFY(label("Изображение1")->isVisibleTo(w));
-        QVERIFY(!label("Изображение2")->isVisibleTo(w));
-        QCOMPARE(w->focusWidget(), field("Диаметр"));
-        typeKeys(field("Диаметр_в"), u"80"_s);
+        click(pipeOption(w));
+        QVERIFY(boreDiameter(w)->isVisibleTo(w));
+        QVERIFY(pipeSketch(w)->isVisibleTo(w));
+        QVERIFY(!cylinderSketch(w)->isVisibleTo(w));
+        QCOMPARE(w->focusWidget(), outerDiameter(w));
+        typeKeys(boreDiameter(w), u"80"_s);
         count();
         QCOMPARE(results(), (QStringList { "142,265", "102865,413", "3264,839", "483865,706", "3,798" }));
-        click("Опция1");
+        click(cylinderOption(w));
         QCOMPARE(results(), QStringList(5, QString()));
-        click("Опция2");
-        QCOMPARE(field("Диаметр_в")->text(), u"80"_s);
+        click(pipeOption(w));
+        QCOMPARE(boreDiameter(w)->text(), u"80"_s);
         count();
-        QCOMPARE(field("Масса")->text(), u"3,798"_s);
+        QCOMPARE(massResult(w)->text(), u"3,798"_s);
 
         // The decimals list recomputes.
-        pickEntry(combo("Комбо3"), u"0"_s);
+        pickEntry(decimalsList(w), u"0"_s);
         QCOMPARE(results(), (QStringList { "142", "102865", "3265", "483866", "4" }));
     }
 
@@ -126,8 +154,8 @@ private slots:
     // 0,0001 and show at 5 decimals, with no message.
     void resultsBelowTheTenThousandthAreShown()
     {
-        pickEntry(combo("Комбо2"), u"м"_s);
-        pickEntry(combo("Комбо3"), u"5"_s);
+        pickEntry(unitList(w), u"м"_s);
+        pickEntry(decimalsList(w), u"5"_s);
         typeCylinder(u"0,02"_s, u"0,1"_s, u"0"_s);
         count();
         QCOMPARE(results(), (QStringList { "0,1", "0,00691", "0,00031", "0,00003", "0,24662" }));
@@ -138,22 +166,22 @@ private slots:
     // stays beside inputs it was not computed from.
     void anEditedInputEmptiesTheResults_data()
     {
-        QTest::addColumn<QString>("input");
+        QTest::addColumn<Input>("input");
         QTest::addColumn<QString>("key");
-        QTest::newRow("diameter") << "Диаметр" << "0";
-        QTest::newRow("length") << "Длина" << "1";
-        QTest::newRow("angle") << "Угол" << "\b";
-        QTest::newRow("material") << "Комбо1" << "\b";
-        QTest::newRow("decimals") << "Комбо3" << "1";
+        QTest::newRow("diameter") << Input::Diameter << "0";
+        QTest::newRow("length") << Input::Length << "1";
+        QTest::newRow("angle") << Input::Angle << "\b";
+        QTest::newRow("material") << Input::Material << "\b";
+        QTest::newRow("decimals") << Input::Decimals << "1";
     }
     void anEditedInputEmptiesTheResults()
     {
-        QFETCH(QString, input);
+        QFETCH(Input, input);
         QFETCH(QString, key);
         typeCylinder(u"100"_s, u"200"_s, u"30"_s);
         count();
-        QCOMPARE(field("Масса")->text(), u"10,551"_s);
-        auto* target = child<QWidget>(w, input);
+        QCOMPARE(massResult(w)->text(), u"10,551"_s);
+        QWidget* target = this->input(input);
         if (auto* list = qobject_cast<QComboBox*>(target))
             list->lineEdit()->end(false);
         else
@@ -166,12 +194,12 @@ private slots:
     void aTypedDensityTakesEffectOnCount()
     {
         typeCylinder(u"100"_s, u"200"_s, u"30"_s);
-        QComboBox* material = combo("Комбо1");
+        QComboBox* material = materialList(w);
         material->lineEdit()->end(false);
         typeKeys(material, QString(material->currentText().size(), u'\b') + u"2,7"_s);
         QCOMPARE(results(), QStringList(5, QString()));
         count();
-        QCOMPARE(field("Масса")->text(), u"3,629"_s);
+        QCOMPARE(massResult(w)->text(), u"3,629"_s);
     }
 
     // A material typed by keys into one of the list's names computes at once,
@@ -181,9 +209,9 @@ private slots:
     {
         typeCylinder(u"100"_s, u"200"_s, u"30"_s);
         count();
-        QComboBox* material = combo("Комбо1");
+        QComboBox* material = materialList(w);
         pickEntry(material, u"Капролон"_s);
-        QCOMPARE(field("Масса")->text(), u"1,559"_s);
+        QCOMPARE(massResult(w)->text(), u"1,559"_s);
         material->setFocus();
         QTest::keyClick(material, Qt::Key_Home);
         for (int i = 0; i < 4; ++i)
@@ -206,15 +234,34 @@ private slots:
         QTest::addColumn<QString>("length");
         QTest::addColumn<QString>("angle");
         QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("focus");
-        QTest::newRow("angle of 90°") << false << "100" << "" << "200" << "90" << angleMessage() << "Угол";
-        QTest::newRow("angle below -90°") << false << "100" << "" << "200" << "-91" << angleMessage() << "Угол";
-        QTest::newRow("h negative") << false << "100" << "" << "57,7" << "30"
-                                    << "Уточните параметры!\nРазмер ''h'' получается отрицательным! " << "";
+        QTest::addColumn<Input>("focus");
+        QTest::newRow("angle of 90°") << false << "100"
+                                      << ""
+                                      << "200"
+                                      << "90" << angleMessage() << Input::Angle;
+        QTest::newRow("angle below -90°") << false << "100"
+                                          << ""
+                                          << "200"
+                                          << "-91" << angleMessage() << Input::Angle;
+        QTest::newRow("h negative") << false << "100"
+                                    << ""
+                                    << "57,7"
+                                    << "30"
+                                    << "Уточните параметры!\nРазмер ''h'' получается отрицательным! " << Input::None;
         QTest::newRow("bore as large as the diameter, angle not yet checked")
-            << true << "100" << "100" << "200" << "90" << "Внутренний диаметр должен быть меньше наружного" << "";
-        QTest::newRow("empty angle") << false << "100" << "" << "200" << "" << inputErrorText() << "";
-        QTest::newRow("empty length") << false << "100" << "" << "" << "30" << inputErrorText() << "";
+            << true << "100"
+            << "100"
+            << "200"
+            << "90"
+            << "Внутренний диаметр должен быть меньше наружного" << Input::None;
+        QTest::newRow("empty angle") << false << "100"
+                                     << ""
+                                     << "200"
+                                     << "" << inputErrorText() << Input::None;
+        QTest::newRow("empty length") << false << "100"
+                                      << ""
+                                      << ""
+                                      << "30" << inputErrorText() << Input::None;
     }
     void refusesWithTheMessage()
     {
@@ -224,24 +271,24 @@ private slots:
         QFETCH(QString, length);
         QFETCH(QString, angle);
         QFETCH(QString, message);
-        QFETCH(QString, focus);
+        QFETCH(Input, focus);
         if (pipe) {
-            click("Опция2");
-            typeKeys(field("Диаметр_в"), bore);
+            click(pipeOption(w));
+            typeKeys(boreDiameter(w), bore);
         }
         typeCylinder(diameter, length, angle);
         count();
         QCOMPARE(testing_support::takeMessageTexts(), QStringList { message });
         QCOMPARE(results(), QStringList(5, QString()));
         QCOMPARE(units(), QStringList(5, u" "_s));
-        if (!focus.isEmpty())
-            QCOMPARE(w->focusWidget(), child<QWidget>(w, focus));
+        if (focus != Input::None)
+            QCOMPARE(w->focusWidget(), input(focus));
     }
 
     void nothingTypedDoesNothing()
     {
         count();
-        pickEntry(combo("Комбо2"), u"дм"_s);
+        pickEntry(unitList(w), u"дм"_s);
         QCOMPARE(testing_support::takeMessageTexts(), QStringList());
         QCOMPARE(results(), QStringList(5, QString()));
     }
@@ -250,7 +297,7 @@ private slots:
     void aPastedNegativeSizeIsRefused()
     {
         typeCylinder(u"100"_s, u"200"_s, u"30"_s);
-        testing_support::pasteText(field("Длина"), u"-200"_s);
+        testing_support::pasteText(cut_cylinder_controls::length(w), u"-200"_s);
         count();
         QCOMPARE(testing_support::takeMessageTexts(), QStringList { inputErrorText() });
         QCOMPARE(results(), QStringList(5, QString()));
@@ -261,8 +308,8 @@ private slots:
     void anUnknownMaterialGivesNoMass()
     {
         typeCylinder(u"100"_s, u"200"_s, u"30"_s);
-        combo("Комбо1")->lineEdit()->end(false);
-        typeKeys(combo("Комбо1"), u"\b"_s);
+        materialList(w)->lineEdit()->end(false);
+        typeKeys(materialList(w), u"\b"_s);
         count();
         QCOMPARE(testing_support::takeMessageTexts(), QStringList { inputErrorText() });
         QCOMPARE(results(), (QStringList { "142,265", "70685,835", "9068,997", "1344071,406", "" }));
@@ -272,8 +319,8 @@ private slots:
     // while the window is an ordinary one.
     void theSwitchPutsTheWindowOnTopAndBack()
     {
-        QLabel* onTop = label("Метка9");
-        auto* state = child<QCheckBox>(w, u"Проверка1"_s);
+        QLabel* onTop = topmostSwitch(w);
+        auto* state = pinState(w);
         const QRect place = w->geometry();
         QVERIFY(!isTopmost(w));
         QVERIFY(state->isChecked());
@@ -295,6 +342,10 @@ private slots:
         QCOMPARE(onTop->palette().color(QPalette::Window), QColor(255, 192, 192));
     }
 };
+
+} // namespace cut_cylinder_window_test
+
+using cut_cylinder_window_test::CutCylinderWindowTest;
 
 LARBEN_TEST_MAIN(CutCylinderWindowTest)
 #include "test_cut_cylinder_window.moc"

@@ -1,6 +1,8 @@
 // The part-mass window as its user meets it: the element strip, the
 // dimensions typed key by key, the material and decimals, "+" and "-".
 #include "common/ui/window_registry_ui.h"
+#include "tests/geometry/extras/part_mass_controls.h"
+#include "tests/geometry/extras/turned_part_controls.h"
 #include "tests/support/test_support.h"
 
 #include <QComboBox>
@@ -11,29 +13,28 @@
 
 using namespace Qt::StringLiterals;
 
-using testing_support::open;
 using testing_support::retype;
 using testing_support::typeKeys;
+
+namespace part_mass_window_test {
+
+using namespace part_mass_controls;
 
 class PartMassWindowTest : public QObject {
     Q_OBJECT
 
     QWidget* w = nullptr;
 
-    QLineEdit* field(const char* name) const { return child<QLineEdit>(w, QString::fromUtf8(name)); }
-    QLabel* label(const char* name) const { return child<QLabel>(w, QString::fromUtf8(name)); }
-    QComboBox* combo(const char* name) const { return child<QComboBox>(w, QString::fromUtf8(name)); }
-    QPushButton* key(const char* name) const { return child<QPushButton>(w, QString::fromUtf8(name)); }
-    QString mass() const { return field("Масса")->text(); }
-    QString total() const { return field("Текст1")->text(); }
+    QString mass() const { return elementMass(w)->text(); }
+    QString total() const { return partMass(w)->text(); }
 
-    void chooseKind(int kind) { QTest::mouseClick(child<QLabel>(w, u"И1(%1)"_s.arg(kind)), Qt::LeftButton); }
-    void click(const char* name) { QTest::mouseClick(key(name), Qt::LeftButton); }
+    void chooseKind(int kind) { QTest::mouseClick(element(w, kind), Qt::LeftButton); }
+    static void click(QPushButton* key) { QTest::mouseClick(key, Qt::LeftButton); }
 
 private slots:
     void init()
     {
-        w = open(u"Форма3"_s);
+        w = openPartMass();
         testing_support::takeMessages();
     }
     void cleanup()
@@ -45,16 +46,16 @@ private slots:
     void opensOnTheRectangularBar()
     {
         QCOMPARE(w->windowTitle(), u"Масса детали (узла)"_s);
-        QCOMPARE(combo("Комбо1")->currentText(), u"Сталь конструкционная"_s);
-        QCOMPARE(combo("Комбо1")->count(), 59);
-        QCOMPARE(combo("Комбо3")->currentText(), u"3"_s);
+        QCOMPARE(materialList(w)->currentText(), u"Сталь конструкционная"_s);
+        QCOMPARE(materialList(w)->count(), 59);
+        QCOMPARE(decimalsList(w)->currentText(), u"3"_s);
         QCOMPARE(total(), u"0"_s);
-        QCOMPARE(field("Текст2")->text(), u"1"_s);
+        QCOMPARE(elementCount(w)->text(), u"1"_s);
         QCOMPARE(mass(), QString());
-        QVERIFY(field("Высота")->isVisibleTo(w));
-        QCOMPARE(label("Метка4")->text(), u"B = "_s);
+        QVERIFY(secondSize(w)->isVisibleTo(w));
+        QCOMPARE(firstSizeCaption(w)->text(), u"B = "_s);
         for (int i = 0; i < 7; ++i)
-            QVERIFY(child<QLabel>(w, u"И1(%1)"_s.arg(i))->isVisibleTo(w));
+            QVERIFY(element(w, i)->isVisibleTo(w));
     }
 
     // Each kind with the dimensions typed key by key.
@@ -85,13 +86,13 @@ private slots:
         QFETCH(bool, secondShown);
         QFETCH(QString, mass);
         chooseKind(kind);
-        QCOMPARE(label("Метка4")->text(), firstCaption);
-        QCOMPARE(field("Высота")->isVisibleTo(w), secondShown);
-        QCOMPARE(label("Метка5")->isVisibleTo(w), secondShown);
-        typeKeys(field("Ширина"), first);
+        QCOMPARE(firstSizeCaption(w)->text(), firstCaption);
+        QCOMPARE(secondSize(w)->isVisibleTo(w), secondShown);
+        QCOMPARE(secondSizeCaption(w)->isVisibleTo(w), secondShown);
+        typeKeys(firstSize(w), first);
         if (secondShown)
-            typeKeys(field("Высота"), second);
-        typeKeys(field("Длина"), length);
+            typeKeys(secondSize(w), second);
+        typeKeys(part_mass_controls::length(w), length);
         QCOMPARE(this->mass(), mass);
         QCOMPARE(testing_support::takeMessageTexts(), QStringList());
     }
@@ -99,41 +100,41 @@ private slots:
     // A hidden second dimension keeps its text and counts again at once.
     void kindChangeKeepsTheHiddenText()
     {
-        typeKeys(field("Ширина"), u"10"_s);
-        typeKeys(field("Высота"), u"20"_s);
-        typeKeys(field("Длина"), u"100"_s);
+        typeKeys(firstSize(w), u"10"_s);
+        typeKeys(secondSize(w), u"20"_s);
+        typeKeys(length(w), u"100"_s);
         chooseKind(1);
-        QVERIFY(!field("Высота")->isVisibleTo(w));
-        QCOMPARE(field("Высота")->text(), u"20"_s);
+        QVERIFY(!secondSize(w)->isVisibleTo(w));
+        QCOMPARE(secondSize(w)->text(), u"20"_s);
         QCOMPARE(mass(), u"0,079"_s);
         chooseKind(0);
-        QCOMPARE(label("Метка5")->text(), u"Н ="_s);
+        QCOMPARE(secondSizeCaption(w)->text(), u"Н ="_s);
         QCOMPARE(mass(), u"0,157"_s);
         // A wall of 20 does not fit a tube of 10.
         chooseKind(5);
-        QCOMPARE(label("Метка5")->text(), u"S ="_s);
+        QCOMPARE(secondSizeCaption(w)->text(), u"S ="_s);
         QCOMPARE(mass(), QString());
-        QVERIFY(field("Ширина")->hasFocus() || !w->isActiveWindow());
+        QVERIFY(firstSize(w)->hasFocus() || !w->isActiveWindow());
     }
 
     void plusAndMinusKeepTheTotal()
     {
-        typeKeys(field("Ширина"), u"10"_s);
-        typeKeys(field("Высота"), u"20"_s);
-        typeKeys(field("Длина"), u"100"_s);
-        retype(field("Текст2"), u"3"_s);
-        click("Комманда3");
+        typeKeys(firstSize(w), u"10"_s);
+        typeKeys(secondSize(w), u"20"_s);
+        typeKeys(length(w), u"100"_s);
+        retype(elementCount(w), u"3"_s);
+        click(addButton(w));
         QCOMPARE(total(), u"0,471"_s);
         // Taking away more than there is leaves the total as it was.
-        retype(field("Текст2"), u"4"_s);
-        click("Комманда4");
+        retype(elementCount(w), u"4"_s);
+        click(subtractButton(w));
         QCOMPARE(total(), u"0,471"_s);
-        retype(field("Текст2"), u"2"_s);
-        click("Комманда4");
+        retype(elementCount(w), u"2"_s);
+        click(subtractButton(w));
         QCOMPARE(total(), u"0,157"_s);
-        click("Комманда5");
+        click(clearTotalButton(w));
         QCOMPARE(total(), u"0"_s);
-        QCOMPARE(field("Текст2")->text(), u"1"_s);
+        QCOMPARE(elementCount(w)->text(), u"1"_s);
         QCOMPARE(mass(), u"0,157"_s);
         QCOMPARE(testing_support::takeMessageTexts(), QStringList());
     }
@@ -168,16 +169,16 @@ private slots:
         QFETCH(QString, shownMass);
         QFETCH(QString, afterPlus);
         QFETCH(QString, afterMinus);
-        testing_support::pickEntry(combo("Комбо1"), material);
-        testing_support::pickEntry(combo("Комбо3"), decimals);
-        typeKeys(field("Ширина"), u"10"_s);
-        typeKeys(field("Высота"), height);
-        typeKeys(field("Длина"), length);
+        testing_support::pickEntry(materialList(w), material);
+        testing_support::pickEntry(decimalsList(w), decimals);
+        typeKeys(firstSize(w), u"10"_s);
+        typeKeys(secondSize(w), height);
+        typeKeys(part_mass_controls::length(w), length);
         QCOMPARE(mass(), shownMass);
-        retype(field("Текст2"), count);
-        click("Комманда3");
+        retype(elementCount(w), count);
+        click(addButton(w));
         QCOMPARE(total(), afterPlus);
-        click("Комманда4");
+        click(subtractButton(w));
         QCOMPARE(total(), afterMinus);
         QCOMPARE(testing_support::takeMessageTexts(), QStringList());
     }
@@ -186,13 +187,13 @@ private slots:
     // 0,314 and 0,471, not from the rounded 0,2 and 0,3.
     void theTotalGoesOnFromItsComputedValue()
     {
-        testing_support::pickEntry(combo("Комбо3"), u"1"_s);
-        typeKeys(field("Ширина"), u"10"_s);
-        typeKeys(field("Высота"), u"20"_s);
-        typeKeys(field("Длина"), u"100"_s);
+        testing_support::pickEntry(decimalsList(w), u"1"_s);
+        typeKeys(firstSize(w), u"10"_s);
+        typeKeys(secondSize(w), u"20"_s);
+        typeKeys(length(w), u"100"_s);
         QStringList totals;
         for (int i = 0; i < 3; ++i) {
-            click("Комманда3");
+            click(addButton(w));
             totals << total();
         }
         QCOMPARE(totals, (QStringList { "0,2", "0,3", "0,5" }));
@@ -201,9 +202,9 @@ private slots:
     void decimalsRecomputeTheMass()
     {
         chooseKind(3);
-        typeKeys(field("Ширина"), u"20"_s);
-        typeKeys(field("Длина"), u"1000"_s);
-        testing_support::pickEntry(combo("Комбо3"), u"1"_s);
+        typeKeys(firstSize(w), u"20"_s);
+        typeKeys(length(w), u"1000"_s);
+        testing_support::pickEntry(decimalsList(w), u"1"_s);
         QCOMPARE(mass(), u"2,5"_s);
     }
 
@@ -212,68 +213,72 @@ private slots:
     void aMassBelowTheTenThousandthIsShownAndAdded()
     {
         chooseKind(3);
-        testing_support::pickEntry(combo("Комбо3"), u"8"_s);
-        typeKeys(field("Ширина"), u"2"_s);
-        typeKeys(field("Длина"), u"3"_s);
+        testing_support::pickEntry(decimalsList(w), u"8"_s);
+        typeKeys(firstSize(w), u"2"_s);
+        typeKeys(length(w), u"3"_s);
         QCOMPARE(mass(), u"0,00007398"_s);
-        click("Комманда3");
+        click(addButton(w));
         QCOMPARE(total(), u"0,00007398"_s);
         QCOMPARE(testing_support::takeMessageTexts(), QStringList());
     }
 
     void materialsAndDensities()
     {
-        typeKeys(field("Ширина"), u"10"_s);
-        typeKeys(field("Высота"), u"20"_s);
-        typeKeys(field("Длина"), u"100"_s);
-        testing_support::pickEntry(combo("Комбо1"), u"Алюминий"_s);
+        typeKeys(firstSize(w), u"10"_s);
+        typeKeys(secondSize(w), u"20"_s);
+        typeKeys(length(w), u"100"_s);
+        testing_support::pickEntry(materialList(w), u"Алюминий"_s);
         QCOMPARE(mass(), u"0,054"_s);
         // Shortening the name on the way to a density empties the mass
         // without a message at every key.
-        combo("Комбо1")->setFocus();
-        QTest::keyClick(combo("Комбо1")->lineEdit(), Qt::Key_End);
-        QTest::keyClick(combo("Комбо1")->lineEdit(), Qt::Key_Backspace);
+        materialList(w)->setFocus();
+        QTest::keyClick(materialList(w)->lineEdit(), Qt::Key_End);
+        QTest::keyClick(materialList(w)->lineEdit(), Qt::Key_Backspace);
         QCOMPARE(mass(), QString());
-        retype(combo("Комбо1"), u"2"_s);
+        retype(materialList(w), u"2"_s);
         QCOMPARE(mass(), u"0,04"_s);
         QCOMPARE(testing_support::takeMessageTexts(), QStringList());
         // A typed density that is no number: the message, no mass.
-        typeKeys(combo("Комбо1"), u",,"_s);
+        typeKeys(materialList(w), u",,"_s);
         QCOMPARE(mass(), QString());
         QCOMPARE(testing_support::takeMessageTexts(), QStringList { inputErrorText() });
-        retype(combo("Комбо1"), QString());
+        retype(materialList(w), QString());
         QCOMPARE(mass(), u"0"_s);
     }
 
     void badInputShowsTheMessage()
     {
-        typeKeys(field("Высота"), u"20"_s);
-        typeKeys(field("Длина"), u"100"_s);
+        typeKeys(secondSize(w), u"20"_s);
+        typeKeys(length(w), u"100"_s);
         QCOMPARE(testing_support::takeMessageTexts(), QStringList());
-        typeKeys(field("Ширина"), u","_s);
+        typeKeys(firstSize(w), u","_s);
         QCOMPARE(mass(), QString());
         QCOMPARE(testing_support::takeMessageTexts(), QStringList { inputErrorText() });
-        QCOMPARE(field("Высота")->text(), u"20"_s);
+        QCOMPARE(secondSize(w)->text(), u"20"_s);
         // Pasted negative sides are refused in the same way.
-        testing_support::pasteText(field("Ширина"), u"-10"_s);
-        testing_support::pasteText(field("Высота"), u"-20"_s);
+        testing_support::pasteText(firstSize(w), u"-10"_s);
+        testing_support::pasteText(secondSize(w), u"-20"_s);
         QCOMPARE(mass(), QString());
         QVERIFY(!testing_support::takeMessageTexts().isEmpty());
     }
 
     void turnedPartKeyOpensItsWindowInPlace()
     {
-        if (!isWindowAvailable(u"TeloW"_s))
+        if (!isWindowAvailable(turned_part_controls::kTurnedPartWindow))
             QSKIP("no turned-part window");
         QPointer<QWidget> self = w;
-        click("Комманда2");
+        click(turnedPartButton(w));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(self.isNull());
-        QWidget* turned = existingWindow(u"TeloW"_s);
+        QWidget* turned = existingWindow(turned_part_controls::kTurnedPartWindow);
         QVERIFY(turned);
         QVERIFY(turned->isVisible());
     }
 };
+
+} // namespace part_mass_window_test
+
+using part_mass_window_test::PartMassWindowTest;
 
 LARBEN_TEST_MAIN(PartMassWindowTest)
 #include "test_part_mass_window.moc"

@@ -4,7 +4,9 @@
 #include "common/settings_file.h"
 #include "common/ui/form_ui.h"
 #include "geometry/extras/prism_window.h"
+#include "tests/geometry/extras/prism_controls.h"
 #include "tests/support/test_support.h"
+#include "tests/support/window_readers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -66,6 +68,10 @@ QByteArray settingsBytes(qint64 position, int count)
 
 } // namespace
 
+namespace prism_window_test {
+
+using namespace prism_controls;
+
 class PrismWindowTest : public QObject {
     Q_OBJECT
 
@@ -84,35 +90,32 @@ class PrismWindowTest : public QObject {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         w = nullptr;
     }
-    QLineEdit* field(const QString& name) const { return child<QLineEdit>(w, name); }
-    QLabel* label(const QString& name) const { return child<QLabel>(w, name); }
-    QComboBox* combo(const char* name) const { return child<QComboBox>(w, QString::fromUtf8(name)); }
-    QLineEdit* height() const { return field(u"L"_s); }
+    QLineEdit* height() const { return givenValue(w); }
     QStringList results() const
     {
         QStringList texts;
         for (int i = 0; i < 5; ++i)
-            texts << field(u"Текст5(%1)"_s.arg(i))->text();
+            texts << result(w, i)->text();
         return texts;
     }
     QStringList shownResults() const
     {
         QStringList texts;
         for (int i = 0; i < 5; ++i) {
-            if (field(u"Текст5(%1)"_s.arg(i))->isVisibleTo(w))
-                texts << field(u"Текст5(%1)"_s.arg(i))->text();
+            if (result(w, i)->isVisibleTo(w))
+                texts << result(w, i)->text();
         }
         return texts;
     }
     // Empties the material text key by key, then types the new one.
     void retypeMaterial(const QString& text)
     {
-        QComboBox* material = combo("Комбо1");
+        QComboBox* material = materialList(w);
         material->lineEdit()->end(false);
         typeKeys(material, QString(material->currentText().size(), u'\b') + text);
         testing_support::takeMessages();
     }
-    void click(const char* name) { QTest::mouseClick(child<QWidget>(w, QString::fromUtf8(name)), Qt::LeftButton); }
+    static void click(QWidget* target) { QTest::mouseClick(target, Qt::LeftButton); }
 
 private slots:
     void init()
@@ -131,18 +134,16 @@ private slots:
         PrismBase base = squareBase(u"1"_s);
         openOn(base);
         QCOMPARE(w->windowTitle(), u"Призма прямая"_s);
-        QCOMPARE(label(u"Метка0"_s)->text(), u"Основание призмы"_s);
-        QCOMPARE(testing_support::shownLabels(w, u"Метка2"_s, 4),
-            QStringList { u"0=Сторона ''a''  = 10"_s });
-        QCOMPARE(testing_support::shownLabels(w, u"Метка1"_s, 7),
-            (QStringList { u"0=a"_s, u"1=d"_s }));
-        QCOMPARE(label(u"Метка1(0)"_s)->pos(), QPoint(80, 150));
-        QCOMPARE(label(u"Метка1(0)"_s)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-        QCOMPARE(label(u"Метка1(1)"_s)->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+        QCOMPARE(baseCaption(w)->text(), u"Основание призмы"_s);
+        QCOMPARE(window_readers::shownLabels(w, baseLine, 4), QStringList { u"0=Сторона ''a''  = 10"_s });
+        QCOMPARE(window_readers::shownLabels(w, baseLetter, 7), (QStringList { u"0=a"_s, u"1=d"_s }));
+        QCOMPARE(baseLetter(w, 0)->pos(), QPoint(80, 150));
+        QCOMPARE(baseLetter(w, 0)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QCOMPARE(baseLetter(w, 1)->palette().color(QPalette::WindowText), QColor(0, 0, 0));
         // The rule under the one line, the heading and the list below it.
-        QCOMPARE(label(u"Метка2(0)"_s)->y(), tw(410));
-        QCOMPARE(label(u"Метка6"_s)->y(), tw(870));
-        auto* list = child<QListWidget>(w, u"Список1"_s);
+        QCOMPARE(baseLine(w, 0)->y(), tw(410));
+        QCOMPARE(baseResultsCaption(w)->y(), tw(870));
+        auto* list = baseResults(w);
         QCOMPARE(list->y(), tw(1170));
         // Down to the designed bottom less what would show a row cut.
         const int row = list->sizeHintForRow(0);
@@ -154,10 +155,10 @@ private slots:
         for (int i = 0; i < list->count(); ++i)
             rows << list->item(i)->text();
         QCOMPARE(rows, (QStringList { "Периметр ''P''  = 40", "Площадь ''S''  = 100", "Диагональ ''d''  = 14,142" }));
-        QCOMPARE(combo("Комбо1")->currentText(), u"Сталь конструкционная"_s);
-        QCOMPARE(combo("Комбо3")->currentText(), u"3"_s);
-        QVERIFY(child<QRadioButton>(w, u"Опция1"_s)->isChecked());
-        QVERIFY(!child<QCheckBox>(w, u"Проверка2"_s)->isChecked());
+        QCOMPARE(materialList(w)->currentText(), u"Сталь конструкционная"_s);
+        QCOMPARE(decimalsList(w)->currentText(), u"3"_s);
+        QVERIFY(massFromHeightOption(w)->isChecked());
+        QVERIFY(!keepValues(w)->isChecked());
         QCOMPARE(results(), QStringList(5, QString()));
     }
 
@@ -166,20 +167,20 @@ private slots:
         openOn(squareBase(u"1"_s));
         typeKeys(height(), u"10"_s);
         QCOMPARE(results(), (QStringList { "200", "400", "600", "1000", "0,008" }));
-        pickEntry(combo("Комбо3"), u"0"_s);
+        pickEntry(decimalsList(w), u"0"_s);
         QCOMPARE(results(), (QStringList { "200", "400", "600", "1000", "0" }));
-        pickEntry(combo("Комбо3"), u"3"_s);
-        click("Опция2");
-        QCOMPARE(label(u"Метка7"_s)->text(), u"Масса призмы, кг "_s);
-        QCOMPARE(label(u"Метка15"_s)->text(), u"Высота  . .  "_s);
+        pickEntry(decimalsList(w), u"3"_s);
+        click(heightFromMassOption(w));
+        QCOMPARE(givenValueCaption(w)->text(), u"Масса призмы, кг "_s);
+        QCOMPARE(lastResultCaption(w)->text(), u"Высота  . .  "_s);
         // 10 is now read as 10 kg.
         QCOMPARE(height()->text(), u"10"_s);
         QCOMPARE(results()[4], u"12738,854"_s);
         retype(height(), u"0,00785"_s);
         QCOMPARE(results(), (QStringList { "200", "400", "600", "1000", "10" }));
-        click("Опция1");
-        QCOMPARE(label(u"Метка7"_s)->text(), u"Высота призмы "_s);
-        QCOMPARE(label(u"Метка15"_s)->text(), u"Масса, кг  "_s);
+        click(massFromHeightOption(w));
+        QCOMPARE(givenValueCaption(w)->text(), u"Высота призмы "_s);
+        QCOMPARE(lastResultCaption(w)->text(), u"Масса, кг  "_s);
     }
 
     // A 2 × 2 square base, height 3: the mass of 12 mm³ of steel,
@@ -192,7 +193,7 @@ private slots:
         base.area = u"4"_s;
         base.rowValues = { u"8"_s, u"4"_s, u"2,828"_s };
         openOn(base);
-        pickEntry(combo("Комбо3"), u"5"_s);
+        pickEntry(decimalsList(w), u"5"_s);
         typeKeys(height(), u"3"_s);
         QCOMPARE(results(), (QStringList { "8", "24", "32", "12", "0,00009" }));
     }
@@ -201,14 +202,14 @@ private slots:
     {
         openOn(squareBase(u"2"_s));
         QCOMPARE(w->windowTitle(), u"Пирамида"_s);
-        QCOMPARE(label(u"Метка0"_s)->text(), u"Основание пирамиды"_s);
-        QCOMPARE(child<QRadioButton>(w, u"Опция1"_s)->text(), u"массу по высоте пирамиды"_s);
+        QCOMPARE(baseCaption(w)->text(), u"Основание пирамиды"_s);
+        QCOMPARE(massFromHeightOption(w)->text(), u"массу по высоте пирамиды"_s);
         QVERIFY(qAbs(toTwips(outerSize(w).height()) - 7300) < 15);
-        QCOMPARE(field(u"Текст5(3)"_s)->pos(), QPoint(tw(1590), tw(5880)));
+        QCOMPARE(result(w, 3)->pos(), QPoint(tw(1590), tw(5880)));
         typeKeys(height(), u"30"_s);
         QCOMPARE(shownResults(), (QStringList { "1000", "0,008" }));
-        click("Опция2");
-        QCOMPARE(label(u"Метка7"_s)->text(), u"Масса пирамиды, кг "_s);
+        click(heightFromMassOption(w));
+        QCOMPARE(givenValueCaption(w)->text(), u"Масса пирамиды, кг "_s);
         retype(height(), u"0,00785"_s);
         QCOMPARE(shownResults(), (QStringList { "1000", "30" }));
     }
@@ -216,13 +217,12 @@ private slots:
     void regularPolygonShowsItsCountsAndAFixedRule()
     {
         openOn(polygonBase());
-        QCOMPARE(testing_support::shownLabels(w, u"Метка2"_s, 4),
+        QCOMPARE(window_readers::shownLabels(w, baseLine, 4),
             (QStringList { "0=Сторона ''a''  = 10", "2=Число сторон N = 6", "3=Диагональ через k = 2" }));
-        QCOMPARE(label(u"Метка6"_s)->y(), tw(1600));
-        // The eighth label of the array is the material caption, not a
-        // letter of the sketch.
-        QCOMPARE(label(u"Метка1(7)"_s)->text(), u"Материал или "_s);
-        QVERIFY(label(u"Метка1(7)"_s)->parentWidget() != label(u"Рисунок1"_s));
+        QCOMPARE(baseResultsCaption(w)->y(), tw(1600));
+        // The material caption stands apart from the sketch's letters.
+        QCOMPARE(materialCaption(w)->text(), u"Материал или "_s);
+        QVERIFY(materialCaption(w)->parentWidget() != baseSketch(w));
     }
 
     // A material edited to no name and no number: no mass, at once and
@@ -232,15 +232,15 @@ private slots:
     {
         openOn(squareBase(u"1"_s));
         typeKeys(height(), u"10"_s);
-        combo("Комбо1")->lineEdit()->end(false);
-        typeKeys(combo("Комбо1"), u"\b"_s);
+        materialList(w)->lineEdit()->end(false);
+        typeKeys(materialList(w), u"\b"_s);
         QCOMPARE(testing_support::takeMessageTexts(), QStringList());
         QCOMPARE(results(), (QStringList { "200", "400", "600", "1000", "" }));
-        click("Опция2");
+        click(heightFromMassOption(w));
         QCOMPARE(results(), QStringList(5, QString()));
         // An empty material is density 0, without a message.
         retypeMaterial(QString());
-        click("Опция1");
+        click(massFromHeightOption(w));
         QCOMPARE(results(), (QStringList { "200", "400", "600", "1000", "0" }));
         retypeMaterial(u"2,7"_s);
         QCOMPARE(results()[4], u"0,003"_s);
@@ -257,10 +257,12 @@ private slots:
         const QByteArray material = SettingsFile::toCp1251(u"21Сталь конструкционная"_s);
         QCOMPARE(settingsBytes(741, 4 + int(material.size())),
             QByteArray("\x08\x00", 2) + char(material.size()) + '\0' + material);
+        // The record at 791 holds the text the settings file has always held
+        // there, the hidden box's given name.
         QCOMPARE(settingsBytes(791, 6), SettingsFile::toCp1251(u"Текст2"_s));
         openOn(squareBase(u"1"_s));
-        QCOMPARE(field(u"Текст2"_s)->text(), QString());
-        pickEntry(combo("Комбо1"), u"Медь"_s);
+        QCOMPARE(keptHiddenText(w)->text(), QString());
+        pickEntry(materialList(w), u"Медь"_s);
         closeWindow();
         QCOMPARE(settingsBytes(791, 6), SettingsFile::toCp1251(u"Текст2"_s));
         QCOMPARE(SettingsFile::readTaggedText(SettingsPos::PrismMaterial), u"Медь"_s);
@@ -270,22 +272,22 @@ private slots:
     {
         openOn(squareBase(u"1"_s));
         typeKeys(height(), u"20"_s);
-        pickEntry(combo("Комбо1"), u"Алюминий"_s);
-        click("Проверка2");
+        pickEntry(materialList(w), u"Алюминий"_s);
+        click(keepValues(w));
         closeWindow();
 
         openOn(squareBase(u"1"_s));
         QCOMPARE(height()->text(), u"20"_s);
-        QCOMPARE(combo("Комбо1")->currentText(), u"Алюминий"_s);
-        QVERIFY(child<QCheckBox>(w, u"Проверка2"_s)->isChecked());
+        QCOMPARE(materialList(w)->currentText(), u"Алюминий"_s);
+        QVERIFY(keepValues(w)->isChecked());
         QCOMPARE(results(), (QStringList { "200", "800", "1000", "2000", "0,005" }));
-        click("Проверка2");
+        click(keepValues(w));
         closeWindow();
 
         openOn(squareBase(u"1"_s));
         QCOMPARE(height()->text(), QString());
-        QCOMPARE(combo("Комбо1")->currentText(), u"Сталь конструкционная"_s);
-        QVERIFY(!child<QCheckBox>(w, u"Проверка2"_s)->isChecked());
+        QCOMPARE(materialList(w)->currentText(), u"Сталь конструкционная"_s);
+        QVERIFY(!keepValues(w)->isChecked());
         QCOMPARE(results(), QStringList(5, QString()));
     }
 
@@ -295,25 +297,25 @@ private slots:
     {
         const QStringList body { "200", "101910,828", "102110,828", "254777,07", "2547,771" };
         openOn(squareBase(u"1"_s));
-        click("Опция2");
+        click(heightFromMassOption(w));
         typeKeys(height(), u"2"_s);
         QCOMPARE(results(), body);
-        click("Проверка2");
+        click(keepValues(w));
         closeWindow();
         QCOMPARE(settingsBytes(735, 4), QByteArray("\x02\x00\x01\x00", 4));
 
         openOn(squareBase(u"1"_s));
-        QVERIFY(child<QRadioButton>(w, u"Опция2"_s)->isChecked());
-        QCOMPARE(label(u"Метка7"_s)->text(), u"Масса призмы, кг "_s);
-        QCOMPARE(label(u"Метка15"_s)->text(), u"Высота  . .  "_s);
+        QVERIFY(heightFromMassOption(w)->isChecked());
+        QCOMPARE(givenValueCaption(w)->text(), u"Масса призмы, кг "_s);
+        QCOMPARE(lastResultCaption(w)->text(), u"Высота  . .  "_s);
         QCOMPARE(height()->text(), u"2"_s);
         QCOMPARE(results(), body);
         // Back to a height: kept as a height.
-        click("Опция1");
+        click(massFromHeightOption(w));
         closeWindow();
         QCOMPARE(settingsBytes(735, 4), QByteArray("\x02\x00\x00\x00", 4));
         openOn(squareBase(u"1"_s));
-        QVERIFY(child<QRadioButton>(w, u"Опция1"_s)->isChecked());
+        QVERIFY(massFromHeightOption(w)->isChecked());
         QCOMPARE(results(), (QStringList { "200", "80", "280", "200", "0,002" }));
     }
 
@@ -322,13 +324,13 @@ private slots:
     void aDiscardedMaterialShowsNoMessage()
     {
         openOn(squareBase(u"1"_s));
-        combo("Комбо1")->lineEdit()->end(false);
-        typeKeys(combo("Комбо1"), u"1"_s);
+        materialList(w)->lineEdit()->end(false);
+        typeKeys(materialList(w), u"1"_s);
         QCOMPARE(testing_support::takeMessageTexts(), QStringList());
         closeWindow();
         QCOMPARE(SettingsFile::readTaggedText(SettingsPos::PrismMaterial), u"Сталь конструкционная1"_s);
         openOn(squareBase(u"1"_s));
-        QCOMPARE(combo("Комбо1")->currentText(), u"Сталь конструкционная"_s);
+        QCOMPARE(materialList(w)->currentText(), u"Сталь конструкционная"_s);
         typeKeys(height(), u"10"_s);
         QCOMPARE(results()[4], u"0,008"_s);
     }
@@ -339,9 +341,13 @@ private slots:
         openOn(PrismBase());
         typeKeys(height(), u"10"_s);
         QCOMPARE(results(), QStringList(5, QString()));
-        QCOMPARE(child<QListWidget>(w, u"Список1"_s)->count(), 0);
+        QCOMPARE(baseResults(w)->count(), 0);
     }
 };
+
+} // namespace prism_window_test
+
+using prism_window_test::PrismWindowTest;
 
 LARBEN_TEST_MAIN(PrismWindowTest)
 #include "test_prism_window.moc"

@@ -118,9 +118,8 @@ private slots:
         QCOMPARE(out.length, length);
     }
 
-    void listsInTheirOrder()
+    void taperListInItsOrder()
     {
-        QCOMPARE(turnedMaterials().size(), 6);
         QCOMPARE(taperItems().size(), 36);
         QCOMPARE(taperItems().front(), u"нет"_s);
         QCOMPARE(taperItems().back(), u"1 : 0,289"_s);

@@ -1,6 +1,7 @@
 // The turned-part window: rows added and removed with their keys, sizes
 // typed key by key, kinds and tapers picked from their opened lists.
 #include "common/ui/form_ui.h"
+#include "tests/geometry/extras/turned_part_controls.h"
 #include "tests/support/test_support.h"
 
 #include <QComboBox>
@@ -10,38 +11,61 @@
 
 using namespace Qt::StringLiterals;
 
-using testing_support::open;
 using testing_support::pickEntry;
 using testing_support::retype;
+
+namespace turned_part_window_test {
+
+using namespace turned_part_controls;
+
+// The boxes whose text can make the part uncomputable.
+enum class Box { FirstTaper, PartCount, FirstDiameter, Material };
+
+} // namespace turned_part_window_test
+
+Q_DECLARE_METATYPE(turned_part_window_test::Box)
+
+namespace turned_part_window_test {
 
 class TurnedPartWindowTest : public QObject {
     Q_OBJECT
 
     QWidget* w = nullptr;
 
-    QLineEdit* field(const QString& name) const { return child<QLineEdit>(w, name); }
-    QLineEdit* rowBox(int column, int row) const { return field(u"Текст%1(%2)"_s.arg(column).arg(row)); }
-    QComboBox* list(const QString& name, int row) const { return child<QComboBox>(w, u"%1(%2)"_s.arg(name).arg(row)); }
-    QString mass() const { return field(u"Massa"_s)->text(); }
-    QString length() const { return field(u"Текст4"_s)->text(); }
-    void click(const char* key) { QTest::mouseClick(child<QPushButton>(w, QString::fromUtf8(key)), Qt::LeftButton); }
+    QString mass() const { return massResult(w)->text(); }
+    QString length() const { return shaftLengthResult(w)->text(); }
+    static void click(QPushButton* key) { QTest::mouseClick(key, Qt::LeftButton); }
     int shownRows() const
     {
         int shown = 0;
         for (int i = 0; i < 15; ++i)
-            shown += child<QFrame>(w, u"Frame1(%1)"_s.arg(i))->isVisibleTo(w);
+            shown += rowFrame(w, i)->isVisibleTo(w);
         return shown;
     }
     void typeRow(int row, const QString& d, const QString& l)
     {
-        retype(rowBox(1, row), d);
-        retype(rowBox(2, row), l);
+        retype(diameter(w, row), d);
+        retype(turned_part_controls::length(w, row), l);
+    }
+    QWidget* box(Box which) const
+    {
+        switch (which) {
+        case Box::FirstTaper:
+            return taperList(w, 0);
+        case Box::PartCount:
+            return partCount(w);
+        case Box::FirstDiameter:
+            return diameter(w, 0);
+        case Box::Material:
+            break;
+        }
+        return materialList(w);
     }
 
 private slots:
     void init()
     {
-        w = open(u"TeloW"_s);
+        w = openTurnedPart();
         testing_support::takeMessages();
     }
     void cleanup()
@@ -54,11 +78,11 @@ private slots:
     {
         QCOMPARE(w->windowTitle(), u"Тело вращения"_s);
         QCOMPARE(shownRows(), 1);
-        QCOMPARE(list(u"Комбо3"_s, 0)->currentText(), u"вал"_s);
-        QCOMPARE(list(u"Комбо4"_s, 0)->currentText(), u"нет"_s);
-        QCOMPARE(list(u"Комбо4"_s, 0)->count(), 36);
-        QCOMPARE(rowBox(3, 0)->text(), u"1"_s);
-        QCOMPARE(child<QComboBox>(w, u"Комбо2"_s)->currentText(), u"сталь"_s);
+        QCOMPARE(kindList(w, 0)->currentText(), u"вал"_s);
+        QCOMPARE(taperList(w, 0)->currentText(), u"нет"_s);
+        QCOMPARE(taperList(w, 0)->count(), 36);
+        QCOMPARE(count(w, 0)->text(), u"1"_s);
+        QCOMPARE(materialList(w)->currentText(), u"сталь"_s);
         QCOMPARE(mass(), u"0"_s);
         QCOMPARE(length(), u"0"_s);
     }
@@ -68,58 +92,77 @@ private slots:
         typeRow(0, u"50"_s, u"100"_s);
         QCOMPARE(mass(), u"1,541"_s);
         QCOMPARE(length(), u"100"_s);
-        pickEntry(list(u"Комбо4"_s, 0), u"1 : 10"_s);
+        pickEntry(taperList(w, 0), u"1 : 10"_s);
         QCOMPARE(mass(), u"1,254"_s);
-        pickEntry(list(u"Комбо4"_s, 0), u"нет"_s);
-        click("Command1");
-        pickEntry(list(u"Комбо3"_s, 1), u"отв."_s);
+        pickEntry(taperList(w, 0), u"нет"_s);
+        click(addRowButton(w));
+        pickEntry(kindList(w, 1), u"отв."_s);
         typeRow(1, u"20"_s, u"100"_s);
         QCOMPARE(mass(), u"1,295"_s);
         QCOMPARE(length(), u"100"_s);
         // Two parts: 2 x 1,29473 kg; the length stays that of one part.
-        retype(field(u"K"_s), u"2"_s);
+        retype(partCount(w), u"2"_s);
         QCOMPARE(mass(), u"2,589"_s);
         QCOMPARE(length(), u"100"_s);
         // A removed row keeps its values and counts again when shown.
-        click("Command3");
+        click(removeRowButton(w));
         QCOMPARE(mass(), u"3,083"_s);
-        click("Command1");
-        QCOMPARE(rowBox(1, 1)->text(), u"20"_s);
+        click(addRowButton(w));
+        QCOMPARE(diameter(w, 1)->text(), u"20"_s);
         QCOMPARE(mass(), u"2,589"_s);
         QCOMPARE(testing_support::takeMessageTexts(), QStringList());
     }
 
     void uncomputableInputsEmptyBothResults_data()
     {
-        QTest::addColumn<QString>("box");
+        QTest::addColumn<Box>("box");
         QTest::addColumn<QString>("text");
-        QTest::newRow("taper beyond a point") << "Комбо4(0)" << "170";
-        QTest::newRow("empty count of parts") << "K" << "";
-        QTest::newRow("empty diameter") << "Текст1(0)" << "";
-        QTest::newRow("material no number") << "Комбо2" << ",";
+        QTest::addColumn<QString>("sound");
+        QTest::newRow("taper beyond a point") << Box::FirstTaper << "170"
+                                              << "0";
+        QTest::newRow("empty count of parts") << Box::PartCount << ""
+                                              << "1";
+        QTest::newRow("empty diameter") << Box::FirstDiameter << ""
+                                        << "50";
+        QTest::newRow("material no number") << Box::Material << ","
+                                            << "7,85";
     }
 
     void uncomputableInputsEmptyBothResults()
     {
-        QFETCH(QString, box);
+        QFETCH(Box, box);
         QFETCH(QString, text);
+        QFETCH(QString, sound);
         typeRow(0, u"50"_s, u"100"_s);
-        QWidget* target = child<QWidget>(w, box);
+        QWidget* target = this->box(box);
         retype(target, text);
         QCOMPARE(mass(), QString());
         QCOMPARE(length(), QString());
-        retype(target, box == u"Комбо2"_s ? u"7,85"_s
-                       : box.startsWith(u"Комбо4"_s) ? u"0"_s
-                       : box == u"K"_s ? u"1"_s : u"50"_s);
+        retype(target, sound);
         QCOMPARE(mass(), u"1,541"_s);
         QCOMPARE(testing_support::takeMessageTexts(), QStringList());
+    }
+
+    // Every entry of the material list weighs the part, each at a density of
+    // its own.
+    void everyMaterialWeighs()
+    {
+        typeRow(0, u"50"_s, u"100"_s);
+        QStringList masses;
+        for (const QString& material : testing_support::entries(materialList(w))) {
+            pickEntry(materialList(w), material);
+            QVERIFY2(!mass().isEmpty(), qPrintable(material));
+            QVERIFY2(!masses.contains(mass()), qPrintable(material));
+            masses << mass();
+        }
+        QVERIFY(masses.size() > 1);
     }
 
     // A kind shortened with Backspace is neither kind: no results.
     void editedKindEmptiesTheResults()
     {
         typeRow(0, u"50"_s, u"100"_s);
-        QComboBox* kind = list(u"Комбо3"_s, 0);
+        QComboBox* kind = kindList(w, 0);
         kind->setFocus();
         QTest::keyClick(kind->lineEdit(), Qt::Key_End);
         QTest::keyClick(kind->lineEdit(), Qt::Key_Backspace);
@@ -133,25 +176,29 @@ private slots:
     {
         const auto outerHeight = [this] { return outerSize(w).height(); };
         QCOMPARE(outerHeight(), tw(5205));
-        click("Command3");
+        click(removeRowButton(w));
         QCOMPARE(testing_support::takeMessageTexts(), QStringList { u"должен быть хотя бы 1 элемент!"_s });
         QCOMPARE(shownRows(), 1);
         const int heights[] = { 5205, 5205, 5205, 5205, 5205, 5205, 5205, 5205, 5205, 5275, 5650, 6025, 6400, 6775 };
         for (const int height : heights) {
-            click("Command1");
+            click(addRowButton(w));
             QCOMPARE(outerHeight(), tw(height));
         }
         QCOMPARE(shownRows(), 15);
         QCOMPARE(mass(), u"0"_s);
-        click("Command1");
+        click(addRowButton(w));
         QCOMPARE(testing_support::takeMessageTexts(),
             QStringList { u"программой предусмотрено только 15 элементов!"_s });
         QCOMPARE(shownRows(), 15);
-        click("Command3");
+        click(removeRowButton(w));
         QCOMPARE(shownRows(), 14);
         QCOMPARE(outerHeight(), tw(6400));
     }
 };
+
+} // namespace turned_part_window_test
+
+using turned_part_window_test::TurnedPartWindowTest;
 
 LARBEN_TEST_MAIN(TurnedPartWindowTest)
 #include "test_turned_part_window.moc"

@@ -2,12 +2,14 @@
 // Runs of the plane-figure solvers without the window, as the engine tests
 // make them, and what a run shows.
 #include "geometry/figures/figure_solver.h"
+#include "tests/geometry/figures/figure_column.h"
 #include "tests/support/test_core.h"
 
 using namespace Qt::StringLiterals;
 
 namespace figure_runs {
 
+// A run of the figure by its number, which may be none of the figures.
 inline FigureRun runOf(int figure, int variant, const QStringList& inputs, const QString& decimals = u"3"_s,
     AngleUnit unit = AngleUnit::Degrees)
 {
@@ -19,6 +21,12 @@ inline FigureRun runOf(int figure, int variant, const QStringList& inputs, const
     run.decimals = decimals;
     run.unit = unit;
     return run;
+}
+
+inline FigureRun runOf(Figure figure, int variant, const QStringList& inputs, const QString& decimals = u"3"_s,
+    AngleUnit unit = AngleUnit::Degrees)
+{
+    return runOf(number(figure), variant, inputs, decimals, unit);
 }
 
 // The texts of the figure's rows, 0 to its last.
@@ -34,14 +42,14 @@ inline QStringList shownRows(const FigureOutcome& outcome)
 // angle unit, and the rows shown with 3 decimals.
 inline void addRunColumns()
 {
-    QTest::addColumn<int>("figure");
+    QTest::addColumn<Figure>("figure");
     QTest::addColumn<int>("variant");
     QTest::addColumn<QStringList>("inputs");
     QTest::addColumn<int>("unit");
     QTest::addColumn<QStringList>("rows");
 }
 
-inline void addRun(const char* name, int figure, int variant, const QStringList& inputs, const QStringList& rows,
+inline void addRun(const char* name, Figure figure, int variant, const QStringList& inputs, const QStringList& rows,
     AngleUnit unit = AngleUnit::Degrees)
 {
     QTest::newRow(name) << figure << variant << inputs << static_cast<int>(unit) << rows;
@@ -50,7 +58,7 @@ inline void addRun(const char* name, int figure, int variant, const QStringList&
 // Computes the current row of such a table and compares the rows.
 inline void checkRun()
 {
-    QFETCH(int, figure);
+    QFETCH(Figure, figure);
     QFETCH(int, variant);
     QFETCH(QStringList, inputs);
     QFETCH(int, unit);
@@ -65,7 +73,7 @@ inline void checkRun()
 // and the input that takes the focus after it (-1: none).
 inline void addRefusalColumns()
 {
-    QTest::addColumn<int>("figure");
+    QTest::addColumn<Figure>("figure");
     QTest::addColumn<int>("variant");
     QTest::addColumn<QStringList>("inputs");
     QTest::addColumn<QString>("message");
@@ -76,7 +84,7 @@ inline void addRefusalColumns()
 // and the focus, and every row of the figure is empty.
 inline void checkRefusal(FigureOutcome& outcome)
 {
-    QFETCH(int, figure);
+    QFETCH(Figure, figure);
     QFETCH(int, variant);
     QFETCH(QStringList, inputs);
     QFETCH(QString, message);
@@ -101,7 +109,7 @@ inline QStringList writtenInputs(const FigureOutcome& outcome)
 // its inputs, and the perimeter and area texts handed on.
 inline void addBaseHandOffColumns()
 {
-    QTest::addColumn<int>("figure");
+    QTest::addColumn<Figure>("figure");
     QTest::addColumn<int>("variant");
     QTest::addColumn<QStringList>("inputs");
     QTest::addColumn<QString>("perimeter");
@@ -153,7 +161,7 @@ inline void compareBase(const FigureRun& run, const QString& perimeter, const QS
 // compares the base.
 inline void checkBaseHandOff()
 {
-    QFETCH(int, figure);
+    QFETCH(Figure, figure);
     QFETCH(int, variant);
     QFETCH(QStringList, inputs);
     QFETCH(QString, perimeter);
@@ -169,13 +177,13 @@ inline QStringList split(const char* texts)
 
 // The perimeter and area texts a finished run hands to the prism window;
 // none when the run does not finish.
-inline QStringList handedBase(int figure, int variant, const QStringList& inputs)
+inline QStringList handedBase(Figure figure, int variant, const QStringList& inputs)
 {
     const FigureRun run = runOf(figure, variant, inputs);
     const FigureOutcome outcome = runFigure(run);
     if (outcome.status != FigureOutcome::Status::Done)
         return {};
-    const std::optional<BaseHandOff> base = baseHandOff(figure, variant, outcome.values, run.inputs);
+    const std::optional<BaseHandOff> base = baseHandOff(run.figure, variant, outcome.values, run.inputs);
     return base ? QStringList { base->perimeter, base->area } : QStringList {};
 }
 

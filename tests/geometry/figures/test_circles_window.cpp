@@ -2,6 +2,7 @@
 // window, driven as the user does.
 #include "tests/geometry/figures/figures_driver.h"
 #include "tests/support/test_support.h"
+#include "tests/support/window_readers.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -13,10 +14,7 @@ using namespace testing_support;
 
 namespace {
 
-QColor letterColour(QWidget* w, int letter)
-{
-    return child<QLabel>(w, u"Метка1(%1)"_s.arg(letter))->palette().color(QPalette::WindowText);
-}
+QColor letterColour(QWidget* w, int letter) { return sketchLetter(w, letter)->palette().color(QPalette::WindowText); }
 
 const QColor kRed(255, 0, 0);
 const QColor kBlack(0, 0, 0);
@@ -37,36 +35,37 @@ private slots:
     {
         addComputationColumns();
         const auto empty = [](int count) { return QStringList(count, QString()); };
-        QTest::newRow("circle from area") << 10 << 3 << QStringList { u"100"_s }
+        QTest::newRow("circle from area") << Figure::Circle << 3 << QStringList { u"100"_s }
                                           << QStringList { u"11,284"_s, u"5,642"_s, u"35,449"_s } << QString() << -1;
         QTest::newRow("ring from diameters")
-            << 11 << 2 << QStringList { u"100"_s, u"80"_s }
+            << Figure::Ring << 2 << QStringList { u"100"_s, u"80"_s }
             << QStringList { u"10"_s, u"314,159"_s, u"251,327"_s, u"565,487"_s, u"2827,433"_s } << QString() << -1;
-        QTest::newRow("ring wall of half the diameter") << 11 << 0 << QStringList { u"20"_s, u"10"_s } << empty(5)
-                                                        << u"Полудиаметр должен быть больше стенки!"_s << -1;
-        QTest::newRow("oval") << 13 << 0 << QStringList { u"10"_s, u"4"_s }
+        QTest::newRow("ring wall of half the diameter")
+            << Figure::Ring << 0 << QStringList { u"20"_s, u"10"_s } << empty(5)
+            << u"Полудиаметр должен быть больше стенки!"_s << -1;
+        QTest::newRow("oval") << Figure::Oval << 0 << QStringList { u"10"_s, u"4"_s }
                               << QStringList { u"2"_s, u"24,566"_s, u"36,566"_s } << QString() << -1;
-        QTest::newRow("oval refuses 0") << 13 << 0 << QStringList { u"10"_s, u"0"_s } << empty(3)
+        QTest::newRow("oval refuses 0") << Figure::Oval << 0 << QStringList { u"10"_s, u"0"_s } << empty(3)
                                         << u"введите данные, отличные от нуля"_s << 1;
         QTest::newRow("sector from R and A")
-            << 15 << 0 << QStringList { u"10"_s, u"90"_s }
+            << Figure::Sector << 0 << QStringList { u"10"_s, u"90"_s }
             << QStringList { u"14,142"_s, u"15,708"_s, u"35,708"_s, u"78,54"_s } << QString() << -1;
-        QTest::newRow("sector over a full turn")
-            << 15 << 0 << QStringList { u"10"_s, u"360,5"_s } << empty(4) << u"угол не должен превышать 360!"_s << 1;
+        QTest::newRow("sector over a full turn") << Figure::Sector << 0 << QStringList { u"10"_s, u"360,5"_s }
+                                                 << empty(4) << u"угол не должен превышать 360!"_s << 1;
         QTest::newRow("sector from a chord and a full turn")
-            << 15 << 2 << QStringList { u"10"_s, u"360"_s } << empty(4)
+            << Figure::Sector << 2 << QStringList { u"10"_s, u"360"_s } << empty(4)
             << u"ошибка в исходных данных. Уточните их."_s << -1;
         QTest::newRow("annular sector from R, S and A")
-            << 16 << 0 << QStringList { u"10"_s, u"2"_s, u"90"_s }
+            << Figure::RingSector << 0 << QStringList { u"10"_s, u"2"_s, u"90"_s }
             << QStringList { u"8"_s, u"14,142"_s, u"4,343"_s, u"32,274"_s, u"28,274"_s } << QString() << -1;
-        QTest::newRow("annular sector wall of the radius") << 16 << 0 << QStringList { u"10"_s, u"10"_s, u"90"_s }
-                                                           << empty(5) << u"стенка должна быть менее радиуса!"_s << 1;
+        QTest::newRow("annular sector wall of the radius")
+            << Figure::RingSector << 0 << QStringList { u"10"_s, u"10"_s, u"90"_s } << empty(5)
+            << u"стенка должна быть менее радиуса!"_s << 1;
         QTest::newRow("segment from R and a")
-            << 19 << 0 << QStringList { u"10"_s, u"10"_s }
-            << QStringList { u"1,34"_s, u"60"_s, u"8,66"_s, u"10,472"_s, u"20,472"_s, u"9,059"_s } << QString()
-            << -1;
-        QTest::newRow("segment half disc from a and h")
-            << 19 << 2 << QStringList { u"10"_s, u"5"_s } << empty(6) << u"Хорда должна быть более 2 высот!"_s << 0;
+            << Figure::Segment << 0 << QStringList { u"10"_s, u"10"_s }
+            << QStringList { u"1,34"_s, u"60"_s, u"8,66"_s, u"10,472"_s, u"20,472"_s, u"9,059"_s } << QString() << -1;
+        QTest::newRow("segment half disc from a and h") << Figure::Segment << 2 << QStringList { u"10"_s, u"5"_s }
+                                                        << empty(6) << u"Хорда должна быть более 2 высот!"_s << 0;
     }
     void computesAndRefuses() { checkComputation(openFigures()); }
 
@@ -75,42 +74,42 @@ private slots:
     void ellipse()
     {
         QWidget* w = openFigures();
-        clickThumbnail(w, 12);
+        clickThumbnail(w, Figure::Ellipse);
         QCOMPARE(shownOptions(w), QStringList());
-        QCOMPARE(shownLabels(w, u"Метка2"_s, 4),
+        QCOMPARE(window_readers::shownLabels(w, inputCaption, 4),
             QStringList(
                 { u"0=Размер ''a'' = "_s, u"1=Размер ''b'' = "_s, u"2=Дополнительно:"_s, u"3=Абцисса ''x''"_s }));
         QVERIFY(input(w, 2)->isHidden());
         QVERIFY(!input(w, 3)->isHidden());
         QCOMPARE(input(w, 3)->text(), u"0"_s);
-        QCOMPARE(shownLabels(w, u"Метка1"_s, 8), QStringList());
-        QCOMPARE(child<QLabel>(w, u"Метка3(5)"_s)->text(), u"Радиус кривизны в точке P = "_s);
+        QCOMPARE(window_readers::shownLabels(w, sketchLetter, 8), QStringList());
+        QCOMPARE(resultCaption(w, 5)->text(), u"Радиус кривизны в точке P = "_s);
 
         typeKeys(input(w, 0), u"6"_s);
         typeKeys(input(w, 1), u"10"_s);
         retype(input(w, 3), u"3"_s);
-        clickButton(w, u"Комманда1"_s);
+        pressCompute(w);
         QCOMPARE(takeMessageTexts(), QStringList());
         QCOMPARE(input(w, 0)->text(), u"10"_s);
         QCOMPARE(input(w, 1)->text(), u"6"_s);
         QCOMPARE(results(w, 6),
             QStringList({ u"25,527"_s, u"47,124"_s, u"0,8"_s, u"4"_s, u"1,8"_s, u"5,626"_s, u"2,4"_s }));
         // The base goes on unrounded: 25,526998863 by numeric integration.
-        QCOMPARE(child<QLineEdit>(w, u"PPPP"_s)->text().left(8), u"25,52699"_s);
+        QCOMPARE(basePerimeter(w)->text().left(8), u"25,52699"_s);
 
         retype(input(w, 3), u"5,001"_s);
-        clickButton(w, u"Комманда1"_s);
+        pressCompute(w);
         QCOMPARE(takeMessageTexts(), QStringList { u"Значение ''x'' должно быть не более половины ''a''!"_s });
         QCOMPARE(results(w, 6), QStringList(7, QString()));
 
         // The abscissa typed as 0 passes; emptied, a rerun from the
         // decimals list takes it as 0 and writes the 0 back.
         retype(input(w, 3), u"0"_s);
-        clickButton(w, u"Комманда1"_s);
+        pressCompute(w);
         QCOMPARE(takeMessageTexts(), QStringList());
         QCOMPARE(result(w, 6)->text(), u"3"_s);
         retype(input(w, 3), QString());
-        pickEntry(child<QComboBox>(w, u"Комбо1"_s), u"2"_s);
+        pickEntry(decimalsList(w), u"2"_s);
         QCOMPARE(takeMessageTexts(), QStringList());
         QCOMPARE(input(w, 3)->text(), u"0"_s);
         QCOMPARE(result(w, 5)->text(), u"8,33"_s);
@@ -122,10 +121,10 @@ private slots:
     void ellipseWithAnEmptySizeKeepsItEmpty()
     {
         QWidget* w = openFigures();
-        clickThumbnail(w, 12);
+        clickThumbnail(w, Figure::Ellipse);
         typeKeys(input(w, 0), u"10"_s);
         for (const QString& decimals : { u"2"_s, u"4"_s }) {
-            pickEntry(child<QComboBox>(w, u"Комбо1"_s), decimals);
+            pickEntry(decimalsList(w), decimals);
             QCOMPARE(takeMessageTexts(), QStringList { u"ошибка в исходных данных. Уточните их."_s });
             QCOMPARE(input(w, 0)->text(), u"10"_s);
             QCOMPARE(input(w, 1)->text(), QString());
@@ -136,12 +135,13 @@ private slots:
     void ovalShowsNoVariantButton()
     {
         QWidget* w = openFigures();
-        clickThumbnail(w, 13);
+        clickThumbnail(w, Figure::Oval);
         QCOMPARE(shownOptions(w), QStringList());
-        QCOMPARE(shownLabels(w, u"Метка2"_s, 4), QStringList({ u"0=Размер ''a'' = "_s, u"1=Размер ''b'' = "_s }));
+        QCOMPARE(window_readers::shownLabels(w, inputCaption, 4),
+            QStringList({ u"0=Размер ''a'' = "_s, u"1=Размер ''b'' = "_s }));
         typeKeys(input(w, 0), u"4"_s);
         typeKeys(input(w, 1), u"10"_s);
-        clickButton(w, u"Комманда1"_s);
+        pressCompute(w);
         QCOMPARE(input(w, 0)->text(), u"10"_s);
         QCOMPARE(input(w, 1)->text(), u"4"_s);
         QCOMPARE(results(w, 2), QStringList({ u"2"_s, u"24,566"_s, u"36,566"_s }));
@@ -152,10 +152,10 @@ private slots:
     void sectorChordOfZeroFromAListRerun()
     {
         QWidget* w = openFigures();
-        computeFigure(w, 15, 1, { u"10"_s, u"10"_s });
+        computeFigure(w, Figure::Sector, 1, { u"10"_s, u"10"_s });
         QCOMPARE(results(w, 3), QStringList({ u"60"_s, u"10,472"_s, u"30,472"_s, u"52,36"_s }));
         retype(input(w, 1), u"0"_s);
-        pickEntry(child<QComboBox>(w, u"Комбо3"_s), u"радианах"_s);
+        pickEntry(angleUnitList(w), u"радианах"_s);
         QCOMPARE(takeMessageTexts(), QStringList());
         QCOMPARE(results(w, 3), QStringList({ u"0"_s, u"0"_s, u"20"_s, u"0"_s }));
     }
@@ -164,32 +164,34 @@ private slots:
     void variantsColourTheLetters()
     {
         QWidget* w = openFigures();
-        clickThumbnail(w, 15);
+        clickThumbnail(w, Figure::Sector);
         QCOMPARE(shownOptions(w),
             QStringList({ u"Радиус ''R'' и угол A"_s, u"Радиус ''R'' и хорда ''a''"_s, u"Хорда ''a'' и угол A"_s }));
-        QCOMPARE(shownLabels(w, u"Метка1"_s, 8), QStringList({ u"0=R"_s, u"1=A"_s, u"2=a"_s }));
+        QCOMPARE(window_readers::shownLabels(w, sketchLetter, 8), QStringList({ u"0=R"_s, u"1=A"_s, u"2=a"_s }));
         QCOMPARE(letterColour(w, 2), kBlack);
         clickVariant(w, 2);
         QCOMPARE(letterColour(w, 0), kBlack);
         QCOMPARE(letterColour(w, 1), kRed);
         QCOMPARE(letterColour(w, 2), kRed);
-        QCOMPARE(child<QLabel>(w, u"Метка3(0)"_s)->text(), u"Радиус ''R'' = "_s);
+        QCOMPARE(resultCaption(w, 0)->text(), u"Радиус ''R'' = "_s);
 
-        clickThumbnail(w, 11);
+        clickThumbnail(w, Figure::Ring);
         clickVariant(w, 2);
-        QCOMPARE(child<QLabel>(w, u"Метка3(0)"_s)->text(), u"Стенка =  "_s);
-        QCOMPARE(shownLabels(w, u"Метка2"_s, 4), QStringList({ u"0=Диаметр ''D'' = "_s, u"1=Диаметр ''d'' ="_s }));
+        QCOMPARE(resultCaption(w, 0)->text(), u"Стенка =  "_s);
+        QCOMPARE(window_readers::shownLabels(w, inputCaption, 4),
+            QStringList({ u"0=Диаметр ''D'' = "_s, u"1=Диаметр ''d'' ="_s }));
         clickVariant(w, 5);
-        QCOMPARE(child<QLabel>(w, u"Метка3(0)"_s)->text(), u"Стенка = "_s);
+        QCOMPARE(resultCaption(w, 0)->text(), u"Стенка = "_s);
         for (int letter : { 0, 1, 2 })
             QCOMPARE(letterColour(w, letter), kBlack);
 
-        clickThumbnail(w, 19);
+        clickThumbnail(w, Figure::Segment);
         clickVariant(w, 5);
-        QCOMPARE(shownLabels(w, u"Метка2"_s, 4), QStringList({ u"0=Угол A = "_s, u"1=Высота ''h'' = "_s }));
+        QCOMPARE(
+            window_readers::shownLabels(w, inputCaption, 4), QStringList({ u"0=Угол A = "_s, u"1=Высота ''h'' = "_s }));
         QCOMPARE(letterColour(w, 0), kBlack);
         QCOMPARE(letterColour(w, 1), kBlack);
-        QCOMPARE(child<QLabel>(w, u"Метка3(1)"_s)->text(), u"Хорда ''а'' = "_s);
+        QCOMPARE(resultCaption(w, 1)->text(), u"Хорда ''а'' = "_s);
     }
 };
 

@@ -145,50 +145,52 @@ private slots:
     // The square and the rectangle, with 3 decimals.
     void squareAndRectangle_data()
     {
-        QTest::addColumn<int>("figure");
+        QTest::addColumn<Figure>("figure");
         QTest::addColumn<int>("variant");
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<QString>("decimals");
         QTest::addColumn<QStringList>("rows");
         const QString d3 = u"3"_s;
-        QTest::newRow("square side 10") << 0 << 0 << QStringList { u"10"_s } << d3
+        QTest::newRow("square side 10") << Figure::Square << 0 << QStringList { u"10"_s } << d3
                                         << QStringList { u"14,142"_s, u"40"_s, u"100"_s };
-        QTest::newRow("square diagonal 10") << 0 << 1 << QStringList { u"10"_s } << d3
-                                            << QStringList { u"7,071"_s, u"28,284"_s, u"50"_s };
-        QTest::newRow("square perimeter 10") << 0 << 2 << QStringList { u"10"_s } << d3
-                                             << QStringList { u"2,5"_s, u"3,536"_s, u"6,25"_s };
-        QTest::newRow("square area 10") << 0 << 3 << QStringList { u"10"_s } << d3
+        QTest::newRow("square diagonal 10")
+            << Figure::Square << 1 << QStringList { u"10"_s } << d3 << QStringList { u"7,071"_s, u"28,284"_s, u"50"_s };
+        QTest::newRow("square perimeter 10")
+            << Figure::Square << 2 << QStringList { u"10"_s } << d3 << QStringList { u"2,5"_s, u"3,536"_s, u"6,25"_s };
+        QTest::newRow("square area 10") << Figure::Square << 3 << QStringList { u"10"_s } << d3
                                         << QStringList { u"3,162"_s, u"4,472"_s, u"12,649"_s };
-        QTest::newRow("square side 2 at 0 decimals") << 0 << 0 << QStringList { u"2"_s } << u"0"_s
-                                                     << QStringList { u"3"_s, u"8"_s, u"4"_s };
-        QTest::newRow("square side 2 at 12 decimals") << 0 << 0 << QStringList { u"2"_s } << u"12"_s
+        QTest::newRow("square side 2 at 0 decimals")
+            << Figure::Square << 0 << QStringList { u"2"_s } << u"0"_s << QStringList { u"3"_s, u"8"_s, u"4"_s };
+        QTest::newRow("square side 2 at 12 decimals") << Figure::Square << 0 << QStringList { u"2"_s } << u"12"_s
                                                       << QStringList { u"2,828427124746"_s, u"8"_s, u"4"_s };
         const QStringList sides345 { u"3"_s, u"4"_s };
-        QTest::newRow("rectangle two sides") << 2 << 0 << sides345 << d3 << QStringList { u"5"_s, u"14"_s, u"12"_s };
-        QTest::newRow("rectangle side and diagonal")
-            << 2 << 1 << QStringList { u"3"_s, u"5"_s } << d3 << QStringList { u"4"_s, u"14"_s, u"12"_s };
-        QTest::newRow("rectangle side and perimeter")
-            << 2 << 2 << QStringList { u"3"_s, u"14"_s } << d3 << QStringList { u"4"_s, u"5"_s, u"12"_s };
-        QTest::newRow("rectangle side and area")
-            << 2 << 3 << QStringList { u"3"_s, u"12"_s } << d3 << QStringList { u"4"_s, u"5"_s, u"14"_s };
-        QTest::newRow("rectangle diagonal and perimeter")
-            << 2 << 4 << QStringList { u"5"_s, u"14"_s } << d3 << QStringList { u"3"_s, u"4"_s, u"12"_s };
-        QTest::newRow("rectangle diagonal and area")
-            << 2 << 5 << QStringList { u"5"_s, u"12"_s } << d3 << QStringList { u"3"_s, u"4"_s, u"14"_s };
-        QTest::newRow("rectangle perimeter and area")
-            << 2 << 6 << QStringList { u"14"_s, u"12"_s } << d3 << QStringList { u"3"_s, u"4"_s, u"5"_s };
-        QTest::newRow("rectangle perimeter 10 area 6")
-            << 2 << 6 << QStringList { u"10"_s, u"6"_s } << d3 << QStringList { u"2"_s, u"3"_s, u"3,606"_s };
+        QTest::newRow("rectangle two sides")
+            << Figure::Rectangle << 0 << sides345 << d3 << QStringList { u"5"_s, u"14"_s, u"12"_s };
+        QTest::newRow("rectangle side and diagonal") << Figure::Rectangle << 1 << QStringList { u"3"_s, u"5"_s } << d3
+                                                     << QStringList { u"4"_s, u"14"_s, u"12"_s };
+        QTest::newRow("rectangle side and perimeter") << Figure::Rectangle << 2 << QStringList { u"3"_s, u"14"_s } << d3
+                                                      << QStringList { u"4"_s, u"5"_s, u"12"_s };
+        QTest::newRow("rectangle side and area") << Figure::Rectangle << 3 << QStringList { u"3"_s, u"12"_s } << d3
+                                                 << QStringList { u"4"_s, u"5"_s, u"14"_s };
+        QTest::newRow("rectangle diagonal and perimeter") << Figure::Rectangle << 4 << QStringList { u"5"_s, u"14"_s }
+                                                          << d3 << QStringList { u"3"_s, u"4"_s, u"12"_s };
+        QTest::newRow("rectangle diagonal and area") << Figure::Rectangle << 5 << QStringList { u"5"_s, u"12"_s } << d3
+                                                     << QStringList { u"3"_s, u"4"_s, u"14"_s };
+        QTest::newRow("rectangle perimeter and area") << Figure::Rectangle << 6 << QStringList { u"14"_s, u"12"_s }
+                                                      << d3 << QStringList { u"3"_s, u"4"_s, u"5"_s };
+        QTest::newRow("rectangle perimeter 10 area 6") << Figure::Rectangle << 6 << QStringList { u"10"_s, u"6"_s }
+                                                       << d3 << QStringList { u"2"_s, u"3"_s, u"3,606"_s };
         QTest::newRow("rectangle side equal to diagonal")
-            << 2 << 1 << QStringList { u"3"_s, u"3"_s } << d3 << QStringList { u"0"_s, u"6"_s, u"0"_s };
-        QTest::newRow("rectangle side half the perimeter")
-            << 2 << 2 << QStringList { u"7"_s, u"14"_s } << d3 << QStringList { u"0"_s, u"7"_s, u"0"_s };
+            << Figure::Rectangle << 1 << QStringList { u"3"_s, u"3"_s } << d3 << QStringList { u"0"_s, u"6"_s, u"0"_s };
+        QTest::newRow("rectangle side half the perimeter") << Figure::Rectangle << 2 << QStringList { u"7"_s, u"14"_s }
+                                                           << d3 << QStringList { u"0"_s, u"7"_s, u"0"_s };
         QTest::newRow("rectangle diagonal half the perimeter")
-            << 2 << 4 << QStringList { u"5"_s, u"10"_s } << d3 << QStringList { u"0"_s, u"5"_s, u"0"_s };
+            << Figure::Rectangle << 4 << QStringList { u"5"_s, u"10"_s } << d3
+            << QStringList { u"0"_s, u"5"_s, u"0"_s };
     }
     void squareAndRectangle()
     {
-        QFETCH(int, figure);
+        QFETCH(Figure, figure);
         QFETCH(int, variant);
         QFETCH(QStringList, inputs);
         QFETCH(QString, decimals);
@@ -202,33 +204,42 @@ private slots:
     // Refusals and failures: the message and every row of the solver empty.
     void refusals_data()
     {
-        QTest::addColumn<int>("figure");
+        QTest::addColumn<Figure>("figure");
         QTest::addColumn<int>("variant");
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<QString>("decimals");
         QTest::addColumn<QString>("message");
         const QString error = kInputErrorMessage;
         const QString d3 = u"3"_s;
-        QTest::newRow("side longer than the diagonal")
-            << 2 << 1 << QStringList { u"3"_s, u"2"_s } << d3 << u"сторона не может быть более диагонали!"_s;
-        QTest::newRow("side longer than half the perimeter") << 2 << 2 << QStringList { u"8"_s, u"14"_s } << d3
-                                                             << u"сторона не может быть более половины периметра!"_s;
-        QTest::newRow("perimeter too long for the diagonal") << 2 << 4 << QStringList { u"5"_s, u"15"_s } << d3 << error;
+        QTest::newRow("side longer than the diagonal") << Figure::Rectangle << 1 << QStringList { u"3"_s, u"2"_s } << d3
+                                                       << u"сторона не может быть более диагонали!"_s;
+        QTest::newRow("side longer than half the perimeter")
+            << Figure::Rectangle << 2 << QStringList { u"8"_s, u"14"_s } << d3
+            << u"сторона не может быть более половины периметра!"_s;
+        QTest::newRow("perimeter too long for the diagonal")
+            << Figure::Rectangle << 4 << QStringList { u"5"_s, u"15"_s } << d3 << error;
         QTest::newRow("diagonal longer than half the perimeter")
-            << 2 << 4 << QStringList { u"5"_s, u"6"_s } << d3 << error;
-        QTest::newRow("area too large for the diagonal") << 2 << 5 << QStringList { u"5"_s, u"13"_s } << d3 << error;
-        QTest::newRow("area too large for the perimeter") << 2 << 6 << QStringList { u"14"_s, u"13"_s } << d3 << error;
-        QTest::newRow("second input no number") << 2 << 0 << QStringList { u"3"_s, u"1,,2"_s } << d3 << error;
-        QTest::newRow("second input empty") << 2 << 0 << QStringList { u"3"_s, QString() } << d3 << error;
-        QTest::newRow("pasted negative input") << 0 << 0 << QStringList { u"-5"_s } << d3 << error;
-        QTest::newRow("point under the comma locale") << 0 << 0 << QStringList { u"2.5"_s } << d3 << error;
-        QTest::newRow("zero side of a given area") << 2 << 3 << QStringList { u"0"_s, u"12"_s } << d3 << error;
-        QTest::newRow("decimals shortened to nothing") << 0 << 0 << QStringList { u"10"_s } << QString() << error;
-        QTest::newRow("result of 1e15 or more") << 0 << 0 << QStringList { u"1000000000000000"_s } << d3 << error;
+            << Figure::Rectangle << 4 << QStringList { u"5"_s, u"6"_s } << d3 << error;
+        QTest::newRow("area too large for the diagonal")
+            << Figure::Rectangle << 5 << QStringList { u"5"_s, u"13"_s } << d3 << error;
+        QTest::newRow("area too large for the perimeter")
+            << Figure::Rectangle << 6 << QStringList { u"14"_s, u"13"_s } << d3 << error;
+        QTest::newRow("second input no number")
+            << Figure::Rectangle << 0 << QStringList { u"3"_s, u"1,,2"_s } << d3 << error;
+        QTest::newRow("second input empty")
+            << Figure::Rectangle << 0 << QStringList { u"3"_s, QString() } << d3 << error;
+        QTest::newRow("pasted negative input") << Figure::Square << 0 << QStringList { u"-5"_s } << d3 << error;
+        QTest::newRow("point under the comma locale") << Figure::Square << 0 << QStringList { u"2.5"_s } << d3 << error;
+        QTest::newRow("zero side of a given area")
+            << Figure::Rectangle << 3 << QStringList { u"0"_s, u"12"_s } << d3 << error;
+        QTest::newRow("decimals shortened to nothing")
+            << Figure::Square << 0 << QStringList { u"10"_s } << QString() << error;
+        QTest::newRow("result of 1e15 or more")
+            << Figure::Square << 0 << QStringList { u"1000000000000000"_s } << d3 << error;
     }
     void refusals()
     {
-        QFETCH(int, figure);
+        QFETCH(Figure, figure);
         QFETCH(int, variant);
         QFETCH(QStringList, inputs);
         QFETCH(QString, decimals);
@@ -241,7 +252,7 @@ private slots:
 
     void nothingRunsWithoutFirstInputOrSolver()
     {
-        QCOMPARE(runFigure(runOf(0, 0, { QString() })).status, FigureOutcome::Status::NotRun);
+        QCOMPARE(runFigure(runOf(Figure::Square, 0, { QString() })).status, FigureOutcome::Status::NotRun);
         QCOMPARE(runFigure(runOf(-1, 0, { u"1"_s })).status, FigureOutcome::Status::NotRun);
         QCOMPARE(runFigure(runOf(kFigureCount, 0, { u"1"_s })).status, FigureOutcome::Status::NotRun);
     }
@@ -249,12 +260,12 @@ private slots:
     // The row values stay unrounded; a failed check keeps those written.
     void rowValuesStayUnrounded()
     {
-        const FigureOutcome outcome = runFigure(runOf(0, 0, { u"2"_s }, u"0"_s));
+        const FigureOutcome outcome = runFigure(runOf(Figure::Square, 0, { u"2"_s }, u"0"_s));
         QVERIFY(outcome.values[0]);
         // The diagonal of the square of side 2, computed apart.
         QVERIFY(std::abs(*outcome.values[0] - 2.8284271247461903) < 1e-15);
         QVERIFY(!outcome.values[3]);
-        const FigureOutcome refused = runFigure(runOf(2, 4, { u"5"_s, u"6"_s }));
+        const FigureOutcome refused = runFigure(runOf(Figure::Rectangle, 4, { u"5"_s, u"6"_s }));
         QVERIFY(refused.values[2]);
         QVERIFY(*refused.values[2] < 0);
     }
@@ -263,16 +274,19 @@ private slots:
     void baseHandOff_data()
     {
         addBaseHandOffColumns();
-        QTest::newRow("square side") << 0 << 0 << QStringList { u"10"_s } << u"40"_s << u"100"_s;
-        QTest::newRow("square perimeter given") << 0 << 2 << QStringList { u"10"_s } << u"10"_s << u"6,25"_s;
+        QTest::newRow("square side") << Figure::Square << 0 << QStringList { u"10"_s } << u"40"_s << u"100"_s;
+        QTest::newRow("square perimeter given")
+            << Figure::Square << 2 << QStringList { u"10"_s } << u"10"_s << u"6,25"_s;
         QTest::newRow("square area given, unrounded perimeter")
-            << 0 << 3 << QStringList { u"10"_s } << u"12,6491106406735"_s << u"10"_s;
-        QTest::newRow("rectangle sides") << 2 << 0 << QStringList { u"3"_s, u"4"_s } << u"14"_s << u"12"_s;
+            << Figure::Square << 3 << QStringList { u"10"_s } << u"12,6491106406735"_s << u"10"_s;
+        QTest::newRow("rectangle sides") << Figure::Rectangle << 0 << QStringList { u"3"_s, u"4"_s } << u"14"_s
+                                         << u"12"_s;
         QTest::newRow("rectangle perimeter given")
-            << 2 << 2 << QStringList { u"3"_s, u"14"_s } << u"14"_s << u"12"_s;
-        QTest::newRow("rectangle area given") << 2 << 5 << QStringList { u"5"_s, u"12"_s } << u"14"_s << u"12"_s;
+            << Figure::Rectangle << 2 << QStringList { u"3"_s, u"14"_s } << u"14"_s << u"12"_s;
+        QTest::newRow("rectangle area given")
+            << Figure::Rectangle << 5 << QStringList { u"5"_s, u"12"_s } << u"14"_s << u"12"_s;
         QTest::newRow("rectangle perimeter and area")
-            << 2 << 6 << QStringList { u"14"_s, u"12"_s } << u"14"_s << u"12"_s;
+            << Figure::Rectangle << 6 << QStringList { u"14"_s, u"12"_s } << u"14"_s << u"12"_s;
     }
     void baseHandOff() { checkBaseHandOff(); }
 

@@ -3,6 +3,7 @@
 #include "geometry/figures/figures_window.h"
 #include "tests/geometry/figures/figures_driver.h"
 #include "tests/support/test_support.h"
+#include "tests/support/window_readers.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -118,57 +119,58 @@ private slots:
         // A minimise box, no maximise box.
         QVERIFY(w->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!w->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-        QCOMPARE(child<QComboBox>(w, u"Комбо1"_s)->currentText(), u"3"_s);
-        QCOMPARE(child<QComboBox>(w, u"Комбо3"_s)->currentText(), u"градусах"_s);
-        QVERIFY(child<QPushButton>(w, u"Комманда1"_s)->isHidden());
-        QVERIFY(child<QLabel>(w, u"Рисунок1"_s)->isHidden());
-        QCOMPARE(child<QToolButton>(w, u"И_0(0)"_s)->toolTip(), u"КВАДРАТ"_s);
+        QCOMPARE(decimalsList(w)->currentText(), u"3"_s);
+        QCOMPARE(angleUnitList(w)->currentText(), u"градусах"_s);
+        QVERIFY(computeButton(w)->isHidden());
+        QVERIFY(sketch(w)->isHidden());
+        QCOMPARE(thumbnail(w, 0)->toolTip(), u"КВАДРАТ"_s);
         // Figures whose computation is not here yet cannot be chosen.
         for (int figure = 0; figure < kFigureCount; ++figure)
-            QCOMPARE(child<QToolButton>(w, u"И_0(%1)"_s.arg(figure))->isEnabled(), figureBuilt(figure));
+            QCOMPARE(thumbnail(w, figure)->isEnabled(), figureBuilt(figure));
         // Choosing the decimals before a figure computes nothing.
-        pickEntry(child<QComboBox>(w, u"Комбо1"_s), u"5"_s);
+        pickEntry(decimalsList(w), u"5"_s);
         QVERIFY(takeMessageTexts().isEmpty());
-        for (const char* name : { "Текст1", "Текст4", "Текст5", "PPPP", "SSSS" })
-            QVERIFY(child<QLineEdit>(w, QString::fromUtf8(name))->isHidden());
-        QCOMPARE(child<QLineEdit>(w, u"PPPP"_s)->text(), u"PPPP"_s);
+        for (QLineEdit* box : { figureNumber(w), lastRowNumber(w), bodyKind(w), basePerimeter(w), baseArea(w) })
+            QVERIFY(box->isHidden());
+        // A hidden box holds its form's text until a run writes it.
+        QCOMPARE(basePerimeter(w)->text(), u"PPPP"_s);
     }
 
     void choosingTheSquareLaysItOut()
     {
         QWidget* w = openFigures();
-        clickThumbnail(w, 0);
-        QCOMPARE(child<QGroupBox>(w, u"Рамка2"_s)->title(), u"Эскиз и исходные данные квадрата "_s);
+        clickThumbnail(w, Figure::Square);
+        QCOMPARE(sketchFrame(w)->title(), u"Эскиз и исходные данные квадрата "_s);
         QCOMPARE(shownOptions(w), QStringList({ u"Сторона"_s, u"Диагональ"_s, u"Периметр"_s, u"Площадь"_s }));
-        QVERIFY(child<QRadioButton>(w, u"Опция1(0)"_s)->isChecked());
-        QCOMPARE(shownLabels(w, u"Метка2"_s, 4), QStringList { u"0=Сторона ''a'' = "_s });
-        QCOMPARE(shownLabels(w, u"Метка3"_s, 16),
-                 QStringList({ u"0=Диагональ = "_s, u"1=Периметр = "_s, u"2=Площадь = "_s }));
-        QCOMPARE(shownLabels(w, u"Метка1"_s, 8), QStringList({ u"0=a"_s, u"1=d"_s }));
-        auto* d = child<QLabel>(w, u"Метка1(1)"_s);
+        QVERIFY(variantOption(w, 0)->isChecked());
+        QCOMPARE(window_readers::shownLabels(w, inputCaption, 4), QStringList { u"0=Сторона ''a'' = "_s });
+        QCOMPARE(window_readers::shownLabels(w, resultCaption, 16),
+            QStringList({ u"0=Диагональ = "_s, u"1=Периметр = "_s, u"2=Площадь = "_s }));
+        QCOMPARE(window_readers::shownLabels(w, sketchLetter, 8), QStringList({ u"0=a"_s, u"1=d"_s }));
+        auto* d = sketchLetter(w, 1);
         QCOMPARE(d->palette().color(QPalette::WindowText), QColor(0, 0, 0));
-        QCOMPARE(child<QLabel>(w, u"Метка1(0)"_s)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-        QCOMPARE(child<QLineEdit>(w, u"Текст1"_s)->text(), u"0"_s);
-        QCOMPARE(child<QLineEdit>(w, u"Текст4"_s)->text(), u"2"_s);
-        QVERIFY(!child<QLabel>(w, u"Рисунок1"_s)->property("sketchResource").toString().isEmpty());
+        QCOMPARE(sketchLetter(w, 0)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QCOMPARE(figureNumber(w)->text(), u"0"_s);
+        QCOMPARE(lastRowNumber(w)->text(), u"2"_s);
+        QVERIFY(!sketch(w)->property("sketchResource").toString().isEmpty());
         QCOMPARE(w->focusWidget(), input(w, 0));
 
         // The diagonal variant: the side turns black, the diagonal red.
         clickVariant(w, 1);
         QCOMPARE(d->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-        QCOMPARE(shownLabels(w, u"Метка2"_s, 4), QStringList { u"0=Диагональ ''d'' = "_s });
+        QCOMPARE(window_readers::shownLabels(w, inputCaption, 4), QStringList { u"0=Диагональ ''d'' = "_s });
     }
 
     void squareComputesAndFollowsTheDecimals()
     {
         QWidget* w = openFigures();
-        computeFigure(w, 0, 0, { u"10"_s });
+        computeFigure(w, Figure::Square, 0, { u"10"_s });
         QCOMPARE(results(w, 2), QStringList({ u"14,142"_s, u"40"_s, u"100"_s }));
-        pickEntry(child<QComboBox>(w, u"Комбо1"_s), u"0"_s);
+        pickEntry(decimalsList(w), u"0"_s);
         QCOMPARE(results(w, 2), QStringList({ u"14"_s, u"40"_s, u"100"_s }));
         retype(input(w, 0), u"2"_s);
         QCOMPARE(results(w, 2), QStringList(3, QString()));
-        pickEntry(child<QComboBox>(w, u"Комбо1"_s), u"12"_s);
+        pickEntry(decimalsList(w), u"12"_s);
         QCOMPARE(results(w, 2), QStringList({ u"2,828427124746"_s, u"8"_s, u"4"_s }));
         QVERIFY(takeMessageTexts().isEmpty());
     }
@@ -176,20 +178,20 @@ private slots:
     void doubleClickSendsARowToRegisterX()
     {
         QWidget* w = openFigures();
-        clickThumbnail(w, 0);
+        clickThumbnail(w, Figure::Square);
         QTest::mouseDClick(result(w, 0), Qt::LeftButton);
         QCOMPARE(takeMessageTexts(), QStringList { u"выполните сначала расчет!"_s });
         typeKeys(input(w, 0), u"10"_s);
-        clickButton(w, u"Комманда1"_s);
+        pressCompute(w);
         QTest::mouseDClick(result(w, 0), Qt::LeftButton);
-        auto* registerX = child<QLineEdit>(openWindow(u"Форма1"_s), "Поле1");
+        QLineEdit* registerX = window_readers::registerX();
         QCOMPARE(registerX->text(), u"14,142"_s);
 
         // A small value goes on as a plain decimal, in the row and in X
         // (0,00003² = 9·10⁻¹⁰).
-        pickEntry(child<QComboBox>(w, u"Комбо1"_s), u"12"_s);
+        pickEntry(decimalsList(w), u"12"_s);
         retype(input(w, 0), u"0,00003"_s);
-        clickButton(w, u"Комманда1"_s);
+        pressCompute(w);
         QTest::mouseDClick(result(w, 2), Qt::LeftButton);
         QCOMPARE(result(w, 2)->text(), u"0,0000000009"_s);
         QCOMPARE(registerX->text(), u"0,0000000009"_s);
@@ -198,40 +200,45 @@ private slots:
     void rectangleComputesAndRefuses()
     {
         QWidget* w = openFigures();
-        computeFigure(w, 2, 6, { u"14"_s, u"12"_s });
+        computeFigure(w, Figure::Rectangle, 6, { u"14"_s, u"12"_s });
         QCOMPARE(results(w, 2), QStringList({ u"3"_s, u"4"_s, u"5"_s }));
-        QCOMPARE(shownLabels(w, u"Метка2"_s, 4), QStringList({ u"0=Периметр"_s, u"1=Площадь"_s }));
-        QCOMPARE(child<QLineEdit>(w, u"PPPP"_s)->text(), u"14"_s);
-        QCOMPARE(child<QLineEdit>(w, u"SSSS"_s)->text(), u"12"_s);
+        QCOMPARE(window_readers::shownLabels(w, inputCaption, 4), QStringList({ u"0=Периметр"_s, u"1=Площадь"_s }));
+        QCOMPARE(basePerimeter(w)->text(), u"14"_s);
+        QCOMPARE(baseArea(w)->text(), u"12"_s);
 
-        computeFigure(w, 2, 1, { u"3"_s, u"2"_s });
+        computeFigure(w, Figure::Rectangle, 1, { u"3"_s, u"2"_s });
         QCOMPARE(takeMessageTexts(), QStringList { u"сторона не может быть более диагонали!"_s });
         QCOMPARE(results(w, 2), QStringList(3, QString()));
         // A failed run hands no stale base on.
-        QCOMPARE(child<QLineEdit>(w, u"PPPP"_s)->text(), QString());
-        QCOMPARE(child<QLineEdit>(w, u"SSSS"_s)->text(), QString());
+        QCOMPARE(basePerimeter(w)->text(), QString());
+        QCOMPARE(baseArea(w)->text(), QString());
     }
 
     // "Считать" checks the visible rows in order and stops at the first.
     void inputChecks_data()
     {
-        QTest::addColumn<int>("figure");
+        QTest::addColumn<Figure>("figure");
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("focus");
-        QTest::newRow("both empty: the first") << 2 << QStringList { QString(), QString() }
-                                               << u"не введены исходные данные"_s << 0;
-        QTest::newRow("second empty") << 2 << QStringList { u"3"_s, QString() } << u"не введены исходные данные"_s << 1;
-        QTest::newRow("lone point") << 0 << QStringList { u"."_s } << u"одной точки в исходных данных маловато"_s << 0;
-        QTest::newRow("lone comma") << 0 << QStringList { u","_s } << u"одной запятой в исходных данных маловато"_s << 0;
-        QTest::newRow("zero") << 2 << QStringList { u"3"_s, u"0,0"_s } << u"введите данные, отличные от нуля"_s << 1;
+        QTest::newRow("both empty: the first")
+            << Figure::Rectangle << QStringList { QString(), QString() } << u"не введены исходные данные"_s << 0;
+        QTest::newRow("second empty") << Figure::Rectangle << QStringList { u"3"_s, QString() }
+                                      << u"не введены исходные данные"_s << 1;
+        QTest::newRow("lone point") << Figure::Square << QStringList { u"."_s }
+                                    << u"одной точки в исходных данных маловато"_s << 0;
+        QTest::newRow("lone comma") << Figure::Square << QStringList { u","_s }
+                                    << u"одной запятой в исходных данных маловато"_s << 0;
+        QTest::newRow("zero") << Figure::Rectangle << QStringList { u"3"_s, u"0,0"_s }
+                              << u"введите данные, отличные от нуля"_s << 1;
         QTest::newRow("point under the comma locale")
-            << 0 << QStringList { u"2.5"_s }
-            << u"ошибка в исходных данных. Уточните их.\nСкорее всего, вместо запятой стоит точка (или наоборот)"_s << 0;
+            << Figure::Square << QStringList { u"2.5"_s }
+            << u"ошибка в исходных данных. Уточните их.\nСкорее всего, вместо запятой стоит точка (или наоборот)"_s
+            << 0;
     }
     void inputChecks()
     {
-        QFETCH(int, figure);
+        QFETCH(Figure, figure);
         QFETCH(QStringList, inputs);
         QFETCH(QString, message);
         QFETCH(int, focus);
@@ -246,24 +253,26 @@ private slots:
     // does a solver that puts two inputs in order.
     void acceptedInputsAreRewritten_data()
     {
-        QTest::addColumn<int>("figure");
+        QTest::addColumn<Figure>("figure");
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<QStringList>("rewritten");
         QTest::addColumn<bool>("computes");
         QTest::newRow("trailing and leading zeros dropped")
-            << 2 << QStringList { u"3,00"_s, u"04"_s } << QStringList { u"3"_s, u"4"_s } << true;
-        QTest::newRow("lone leading comma") << 0 << QStringList { u",5"_s } << QStringList { u"0,5"_s } << true;
+            << Figure::Rectangle << QStringList { u"3,00"_s, u"04"_s } << QStringList { u"3"_s, u"4"_s } << true;
+        QTest::newRow("lone leading comma")
+            << Figure::Square << QStringList { u",5"_s } << QStringList { u"0,5"_s } << true;
         QTest::newRow("a ten-millionth stays plain")
-            << 0 << QStringList { u"0,0000001"_s } << QStringList { u"0,0000001"_s } << true;
+            << Figure::Square << QStringList { u"0,0000001"_s } << QStringList { u"0,0000001"_s } << true;
         // Its square is too large to show: the run fails, the input stays plain.
         QTest::newRow("17 digits stay plain, to 15 significant")
-            << 0 << QStringList { u"12345678901234567"_s } << QStringList { u"12345678901234600"_s } << false;
-        QTest::newRow("sizes put in order stay plain") << 12 << QStringList { u"0,0000001"_s, u"1"_s }
+            << Figure::Square << QStringList { u"12345678901234567"_s } << QStringList { u"12345678901234600"_s }
+            << false;
+        QTest::newRow("sizes put in order stay plain") << Figure::Ellipse << QStringList { u"0,0000001"_s, u"1"_s }
                                                        << QStringList { u"1"_s, u"0,0000001"_s } << true;
     }
     void acceptedInputsAreRewritten()
     {
-        QFETCH(int, figure);
+        QFETCH(Figure, figure);
         QFETCH(QStringList, inputs);
         QFETCH(QStringList, rewritten);
         QFETCH(bool, computes);
@@ -281,17 +290,21 @@ private slots:
     // result pages, whichever page is shown.
     void variantChangeEmptiesBothPages_data()
     {
-        QTest::addColumn<int>("figure");
+        QTest::addColumn<Figure>("figure");
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<bool>("secondPage");
-        QTest::newRow("general trapezoid, first page") << 9 << QStringList { u"2"_s, u"4"_s, u"10"_s, u"3"_s } << false;
-        QTest::newRow("general trapezoid, second page") << 9 << QStringList { u"2"_s, u"4"_s, u"10"_s, u"3"_s } << true;
-        QTest::newRow("general triangle, first page") << 23 << QStringList { u"3"_s, u"4"_s, u"5"_s } << false;
-        QTest::newRow("general triangle, second page") << 23 << QStringList { u"3"_s, u"4"_s, u"5"_s } << true;
+        QTest::newRow("general trapezoid, first page")
+            << Figure::Trapezoid << QStringList { u"2"_s, u"4"_s, u"10"_s, u"3"_s } << false;
+        QTest::newRow("general trapezoid, second page")
+            << Figure::Trapezoid << QStringList { u"2"_s, u"4"_s, u"10"_s, u"3"_s } << true;
+        QTest::newRow("general triangle, first page")
+            << Figure::Triangle << QStringList { u"3"_s, u"4"_s, u"5"_s } << false;
+        QTest::newRow("general triangle, second page")
+            << Figure::Triangle << QStringList { u"3"_s, u"4"_s, u"5"_s } << true;
     }
     void variantChangeEmptiesBothPages()
     {
-        QFETCH(int, figure);
+        QFETCH(Figure, figure);
         QFETCH(QStringList, inputs);
         QFETCH(bool, secondPage);
         QWidget* w = openFigures();
@@ -301,7 +314,7 @@ private slots:
         if (secondPage)
             clickResultArrow(w);
         clickVariant(w, 1);
-        QVERIFY(child<QRadioButton>(w, u"Опция1(1)"_s)->isChecked());
+        QVERIFY(variantOption(w, 1)->isChecked());
         QCOMPARE(results(w, 15), QStringList(16, QString()));
         // The inputs stay and mean the new variant's quantities now.
         QCOMPARE(input(w, 0)->text(), inputs[0]);
@@ -310,9 +323,9 @@ private slots:
     void pastedNegativeIsRefused()
     {
         QWidget* w = openFigures();
-        clickThumbnail(w, 0);
+        clickThumbnail(w, Figure::Square);
         pasteText(input(w, 0), u"-5"_s);
-        clickButton(w, u"Комманда1"_s);
+        pressCompute(w);
         QCOMPARE(takeMessageTexts(), QStringList { u"ошибка в исходных данных. Уточните их."_s });
         QCOMPARE(results(w, 2), QStringList(3, QString()));
     }
@@ -320,7 +333,7 @@ private slots:
     void keysAreFiltered()
     {
         QWidget* w = openFigures();
-        clickThumbnail(w, 0);
+        clickThumbnail(w, Figure::Square);
         typeKeys(input(w, 0), u"a-1 ,5x"_s);
         QCOMPARE(input(w, 0)->text(), u"1,5"_s);
         typeKeys(result(w, 0), u"7"_s);
@@ -330,7 +343,7 @@ private slots:
     void inputChangeEmptiesEveryRow()
     {
         QWidget* w = openFigures();
-        computeFigure(w, 0, 0, { u"10"_s });
+        computeFigure(w, Figure::Square, 0, { u"10"_s });
         for (int i = 3; i < 16; ++i)
             result(w, i)->setText(u"stale"_s);
         typeKeys(input(w, 0), u"1"_s);
@@ -340,25 +353,25 @@ private slots:
     void sameFigureAgainStartsOver()
     {
         QWidget* w = openFigures();
-        computeFigure(w, 0, 2, { u"10"_s });
+        computeFigure(w, Figure::Square, 2, { u"10"_s });
         QCOMPARE(results(w, 2), QStringList({ u"2,5"_s, u"3,536"_s, u"6,25"_s }));
-        clickThumbnail(w, 0);
-        QVERIFY(child<QRadioButton>(w, u"Опция1(0)"_s)->isChecked());
+        clickThumbnail(w, Figure::Square);
+        QVERIFY(variantOption(w, 0)->isChecked());
         QCOMPARE(input(w, 0)->text(), QString());
         QCOMPARE(results(w, 2), QStringList(3, QString()));
-        QCOMPARE(shownLabels(w, u"Метка2"_s, 4), QStringList { u"0=Сторона ''a'' = "_s });
+        QCOMPARE(window_readers::shownLabels(w, inputCaption, 4), QStringList { u"0=Сторона ''a'' = "_s });
     }
 
     void checkBoxDecidesWhetherAVariantKeepsTheInputs()
     {
         QWidget* w = openFigures();
-        clickThumbnail(w, 2);
+        clickThumbnail(w, Figure::Rectangle);
         typeKeys(input(w, 0), u"3"_s);
         typeKeys(input(w, 1), u"4"_s);
         clickVariant(w, 1);
         QCOMPARE(input(w, 1)->text(), u"4"_s);
-        QTest::mouseClick(child<QCheckBox>(w, u"Проверка1"_s), Qt::LeftButton, {}, QPoint(6, 6));
-        QVERIFY(child<QCheckBox>(w, u"Проверка1"_s)->isChecked());
+        QTest::mouseClick(clearOnVariant(w), Qt::LeftButton, {}, QPoint(6, 6));
+        QVERIFY(clearOnVariant(w)->isChecked());
         clickVariant(w, 2);
         QCOMPARE(input(w, 0)->text(), QString());
         QCOMPARE(input(w, 1)->text(), QString());
@@ -367,14 +380,14 @@ private slots:
     void decimalsShortenedToNoEntryFail()
     {
         QWidget* w = openFigures();
-        computeFigure(w, 0, 0, { u"10"_s });
-        auto* decimals = child<QComboBox>(w, u"Комбо1"_s);
+        computeFigure(w, Figure::Square, 0, { u"10"_s });
+        auto* decimals = decimalsList(w);
         decimals->setFocus();
         QTest::keyClick(decimals, Qt::Key_End);
         QTest::keyClick(decimals, Qt::Key_Backspace);
         QCOMPARE(results(w, 2), QStringList(3, QString()));
         QVERIFY(takeMessageTexts().isEmpty());
-        clickButton(w, u"Комманда1"_s);
+        pressCompute(w);
         QCOMPARE(takeMessageTexts(), QStringList { u"ошибка в исходных данных. Уточните их."_s });
         QCOMPARE(results(w, 2), QStringList(3, QString()));
     }
@@ -382,22 +395,22 @@ private slots:
     void prismButtonsNeedAComputation()
     {
         QWidget* w = openFigures();
-        clickThumbnail(w, 0);
-        QVERIFY(!child<QWidget>(w, u"Рамка5"_s)->isHidden());
-        clickButton(w, u"Комманда4"_s);
+        clickThumbnail(w, Figure::Square);
+        QVERIFY(!solidFrame(w)->isHidden());
+        clickButton(pyramidButton(w));
         QCOMPARE(takeMessageTexts(), QStringList { u"Нажмите сначала кнопку ''Считать''!"_s });
-        QCOMPARE(child<QLineEdit>(w, u"Текст5"_s)->text(), u"Текст5"_s);
+        QCOMPARE(bodyKind(w)->text(), u"Текст5"_s);
         typeKeys(input(w, 0), u"10"_s);
-        clickButton(w, u"Комманда1"_s);
-        QCOMPARE(child<QLineEdit>(w, u"PPPP"_s)->text(), u"40"_s);
-        QCOMPARE(child<QLineEdit>(w, u"SSSS"_s)->text(), u"100"_s);
-        clickButton(w, u"Комманда4"_s);
+        pressCompute(w);
+        QCOMPARE(basePerimeter(w)->text(), u"40"_s);
+        QCOMPARE(baseArea(w)->text(), u"100"_s);
+        clickButton(pyramidButton(w));
         QVERIFY(takeMessageTexts().isEmpty());
-        QCOMPARE(child<QLineEdit>(w, u"Текст5"_s)->text(), u"2"_s);
-        QCOMPARE(child<QLineEdit>(w, u"Текст1"_s)->text(), u"0"_s);
+        QCOMPARE(bodyKind(w)->text(), u"2"_s);
+        QCOMPARE(figureNumber(w)->text(), u"0"_s);
         // A new N, decimals or unit recomputes and hands the base on again.
-        pickEntry(child<QComboBox>(w, u"Комбо1"_s), u"0"_s);
-        QCOMPARE(child<QLineEdit>(w, u"PPPP"_s)->text(), u"40"_s);
+        pickEntry(decimalsList(w), u"0"_s);
+        QCOMPARE(basePerimeter(w)->text(), u"40"_s);
     }
 
     // The variant options show the frame they stand on, the state box shows
@@ -406,21 +419,20 @@ private slots:
     void optionsCheckBoxAndCaptionsLookRight()
     {
         QWidget* w = openFigures();
-        clickThumbnail(w, 12);
+        clickThumbnail(w, Figure::Ellipse);
         for (int i = 0; i < 9; ++i) {
-            auto* option = child<QRadioButton>(w, u"Опция1(%1)"_s.arg(i));
+            auto* option = variantOption(w, i);
             QWidget* ground = option->parentWidget();
             const QRgb shown = option->autoFillBackground() ? option->palette().color(option->backgroundRole()).rgb()
                                                             : ground->palette().color(ground->backgroundRole()).rgb();
             QCOMPARE(shown, ground->palette().color(ground->backgroundRole()).rgb());
         }
-        auto* box = child<QCheckBox>(w, u"Проверка1"_s);
+        auto* box = clearOnVariant(w);
         QVERIFY(box->width() >= box->sizeHint().width());
         QVERIFY(box->parentWidget()->rect().contains(box->geometry()));
-        for (const auto& [caption, field] : { std::pair { u"Метка2(2)"_s, u"Текст2(2)"_s },
-                 std::pair { u"Метка2(3)"_s, u"Текст2(3)"_s }, std::pair { u"Метка3(5)"_s, u"Текст3(5)"_s } }) {
-            auto* label = child<QLabel>(w, caption);
-            QCOMPARE(label->y(), child<QLineEdit>(w, field)->y());
+        for (const auto& [label, field] : { std::pair { inputCaption(w, 2), input(w, 2) },
+                 std::pair { inputCaption(w, 3), input(w, 3) }, std::pair { resultCaption(w, 5), result(w, 5) } }) {
+            QCOMPARE(label->y(), field->y());
             QVERIFY(label->height() > label->fontMetrics().height());
             QVERIFY(label->alignment() & Qt::AlignTop);
         }
@@ -432,28 +444,28 @@ private slots:
     // drawing leaves a gap where a text stands.
     void sketchLinesKeepClearOfLetters_data()
     {
-        QTest::addColumn<int>("figure");
+        QTest::addColumn<Figure>("figure");
         for (int figure = 0; figure < kFigureCount; ++figure) {
             if (figureBuilt(figure))
-                QTest::newRow(qPrintable(u"figure %1"_s.arg(figure))) << figure;
+                QTest::newRow(qPrintable(u"figure %1"_s.arg(figure))) << static_cast<Figure>(figure);
         }
     }
     void sketchLinesKeepClearOfLetters()
     {
-        QFETCH(int, figure);
+        QFETCH(Figure, figure);
         QWidget* w = openFigures();
         clickThumbnail(w, figure);
-        auto* sketch = child<QLabel>(w, u"Рисунок1"_s);
-        const QImage drawing = sketch->pixmap().toImage();
+        QLabel* drawn = sketch(w);
+        const QImage drawing = drawn->pixmap().toImage();
         for (const QString& variant : shownOptions(w)) {
             const int index = shownOptions(w).indexOf(variant);
             for (int i = 0; i < 9; ++i) {
-                auto* option = child<QRadioButton>(w, u"Опция1(%1)"_s.arg(i));
+                auto* option = variantOption(w, i);
                 if (option->isVisibleTo(w) && option->text() == variant && index > 0)
                     clickVariant(w, i);
             }
             for (int j = 0; j < 8; ++j) {
-                auto* letter = child<QLabel>(w, u"Метка1(%1)"_s.arg(j));
+                auto* letter = sketchLetter(w, j);
                 if (!letter->isVisibleTo(w) || letter->text().isEmpty())
                     continue;
                 // Where the label draws its centred text: the glyphs' own outline.
@@ -467,8 +479,8 @@ private slots:
                 QVERIFY2(dark == 0, qPrintable(u"%1 over %2 dark pixels in variant \"%3\""_s
                                                    .arg(letter->text()).arg(dark).arg(variant)));
             }
-            const QString resource = sketch->property("sketchResource").toString();
-            const auto [texts, lines] = textsOfDrawing(resource, sketch->size());
+            const QString resource = drawn->property("sketchResource").toString();
+            const auto [texts, lines] = textsOfDrawing(resource, drawn->size());
             QVERIFY2(!lines.isNull(), qPrintable(resource));
             for (const DrawnText& text : texts) {
                 QVERIFY2(!text.glyphs.isEmpty(), qPrintable(u"%1 draws no \"%2\""_s.arg(resource, text.text)));
@@ -484,8 +496,8 @@ private slots:
     void arrowReleasedOutsideChangesNothing()
     {
         QWidget* w = openFigures();
-        auto* arrow = child<QLabel>(w, u"Стрелка3"_s);
-        auto* frame = child<QGroupBox>(w, u"Рамка3"_s);
+        auto* arrow = resultPageArrow(w);
+        auto* frame = resultFrame(w);
         QTest::mousePress(arrow, Qt::LeftButton, {}, QPoint(5, 5));
         QTest::mouseRelease(arrow, Qt::LeftButton, {}, QPoint(-40, -40));
         QCOMPARE(frame->title(), u"Результат:"_s);

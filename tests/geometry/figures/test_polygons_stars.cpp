@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 struct Given {
-    int figure;
+    Figure figure;
     int variant;
     QStringList inputs;
     QString n = QString();
@@ -23,7 +23,7 @@ struct Given {
 FigureOutcome run(const Given& given)
 {
     FigureRun r;
-    r.figure = given.figure;
+    r.figure = number(given.figure);
     r.variant = given.variant;
     for (int i = 0; i < given.inputs.size(); ++i)
         r.inputs[static_cast<std::size_t>(i)] = given.inputs[i];
@@ -99,7 +99,8 @@ private slots:
         QFETCH(QString, decimals);
         QFETCH(int, unit);
         QFETCH(QStringList, expected);
-        const FigureOutcome outcome = run({ 1, variant, { given }, n, k, decimals, static_cast<AngleUnit>(unit) });
+        const FigureOutcome outcome
+            = run({ Figure::RegularPolygon, variant, { given }, n, k, decimals, static_cast<AngleUnit>(unit) });
         QCOMPARE(outcome.status, FigureOutcome::Status::Done);
         QCOMPARE(rows(outcome), expected);
     }
@@ -120,8 +121,8 @@ private slots:
         QFETCH(QString, n);
         QFETCH(QString, k);
         QFETCH(QString, sameAsK);
-        const FigureOutcome folded = run({ 1, 0, { u"1"_s }, n, k });
-        QCOMPARE(folded.rows[7], run({ 1, 0, { u"1"_s }, n, sameAsK }).rows[7]);
+        const FigureOutcome folded = run({ Figure::RegularPolygon, 0, { u"1"_s }, n, k });
+        QCOMPARE(folded.rows[7], run({ Figure::RegularPolygon, 0, { u"1"_s }, n, sameAsK }).rows[7]);
     }
     void halfwayDiagonalIsTheDiameter_data()
     {
@@ -134,7 +135,7 @@ private slots:
     {
         QFETCH(QString, n);
         QFETCH(QString, k);
-        const FigureOutcome outcome = run({ 1, 0, { u"10"_s }, n, k });
+        const FigureOutcome outcome = run({ Figure::RegularPolygon, 0, { u"10"_s }, n, k });
         QCOMPARE(outcome.rows[7], outcome.rows[3]);
     }
 
@@ -150,7 +151,7 @@ private slots:
     {
         QFETCH(QString, n);
         QFETCH(QString, k);
-        const FigureOutcome outcome = run({ 1, 1, { u"10"_s }, n, k });
+        const FigureOutcome outcome = run({ Figure::RegularPolygon, 1, { u"10"_s }, n, k });
         QCOMPARE(outcome.status, FigureOutcome::Status::Failed);
         QCOMPARE(outcome.message, kInputError);
         QCOMPARE(rows(outcome), QStringList(8, QString()));
@@ -158,32 +159,32 @@ private slots:
 
     void fixedPolygons_data()
     {
-        QTest::addColumn<int>("figure");
+        QTest::addColumn<Figure>("figure");
         QTest::addColumn<int>("variant");
         QTest::addColumn<QString>("given");
         QTest::addColumn<QString>("decimals");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("pentagon side 10")
-            << 30 << 0 << u"10"_s << u"3"_s
+            << Figure::Pentagon << 0 << u"10"_s << u"3"_s
             << QStringList { u"13,764"_s, u"17,013"_s, u"50"_s, u"172,048"_s, u"16,18"_s };
         QTest::newRow("pentagon from d 10 at 0 decimals")
-            << 30 << 1 << u"10"_s << u"0"_s << QStringList { u"7"_s, u"12"_s, u"36"_s, u"91"_s, u"12"_s };
-        QTest::newRow("hexagon side 10") << 31 << 0 << u"10"_s << u"3"_s
+            << Figure::Pentagon << 1 << u"10"_s << u"0"_s << QStringList { u"7"_s, u"12"_s, u"36"_s, u"91"_s, u"12"_s };
+        QTest::newRow("hexagon side 10") << Figure::Hexagon << 0 << u"10"_s << u"3"_s
                                          << QStringList { u"17,321"_s, u"20"_s, u"60"_s, u"259,808"_s, u"17,321"_s,
                                                 u"20"_s };
         QTest::newRow("hexagon area 100")
-            << 31 << 4 << u"100"_s << u"3"_s
+            << Figure::Hexagon << 4 << u"100"_s << u"3"_s
             << QStringList { u"6,204"_s, u"10,746"_s, u"12,408"_s, u"37,224"_s, u"10,746"_s, u"12,408"_s };
-        QTest::newRow("octagon side 10") << 32 << 0 << u"10"_s << u"3"_s
-                                         << QStringList { u"24,142"_s, u"26,131"_s, u"80"_s, u"482,843"_s,
-                                                u"18,478"_s, u"24,142"_s, u"26,131"_s };
-        QTest::newRow("octagon perimeter 80") << 32 << 3 << u"80"_s << u"3"_s
-                                              << QStringList { u"10"_s, u"24,142"_s, u"26,131"_s, u"482,843"_s,
-                                                     u"18,478"_s, u"24,142"_s, u"26,131"_s };
+        QTest::newRow("octagon side 10") << Figure::Octagon << 0 << u"10"_s << u"3"_s
+                                         << QStringList { u"24,142"_s, u"26,131"_s, u"80"_s, u"482,843"_s, u"18,478"_s,
+                                                u"24,142"_s, u"26,131"_s };
+        QTest::newRow("octagon perimeter 80")
+            << Figure::Octagon << 3 << u"80"_s << u"3"_s
+            << QStringList { u"10"_s, u"24,142"_s, u"26,131"_s, u"482,843"_s, u"18,478"_s, u"24,142"_s, u"26,131"_s };
     }
     void fixedPolygons()
     {
-        QFETCH(int, figure);
+        QFETCH(Figure, figure);
         QFETCH(int, variant);
         QFETCH(QString, given);
         QFETCH(QString, decimals);
@@ -194,48 +195,46 @@ private slots:
 
     void stars_data()
     {
-        QTest::addColumn<int>("figure");
+        QTest::addColumn<Figure>("figure");
         QTest::addColumn<QString>("n");
         QTest::addColumn<int>("variant");
         QTest::addColumn<QString>("given");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("six-pointed, L 10")
-            << 18 << QString() << 0 << u"10"_s
-            << QStringList { u"8,66"_s, u"34,641"_s, u"20"_s, u"120"_s, u"519,615"_s };
+        QTest::newRow("six-pointed, L 10") << Figure::SixPointedStar << QString() << 0 << u"10"_s
+                                           << QStringList { u"8,66"_s, u"34,641"_s, u"20"_s, u"120"_s, u"519,615"_s };
         QTest::newRow("six-pointed, D 10")
-            << 18 << QString() << 2 << u"10"_s
+            << Figure::SixPointedStar << QString() << 2 << u"10"_s
             << QStringList { u"2,887"_s, u"2,5"_s, u"5,774"_s, u"34,641"_s, u"43,301"_s };
-        QTest::newRow("six-pointed, d 10")
-            << 18 << QString() << 3 << u"10"_s
-            << QStringList { u"5"_s, u"4,33"_s, u"17,321"_s, u"60"_s, u"129,904"_s };
+        QTest::newRow("six-pointed, d 10") << Figure::SixPointedStar << QString() << 3 << u"10"_s
+                                           << QStringList { u"5"_s, u"4,33"_s, u"17,321"_s, u"60"_s, u"129,904"_s };
         QTest::newRow("six-pointed, S 100")
-            << 18 << QString() << 5 << u"100"_s
+            << Figure::SixPointedStar << QString() << 5 << u"100"_s
             << QStringList { u"4,387"_s, u"3,799"_s, u"15,197"_s, u"8,774"_s, u"52,643"_s };
         QTest::newRow("five-pointed, L 10")
-            << 28 << QString() << 0 << u"10"_s
+            << Figure::FivePointedStar << QString() << 0 << u"10"_s
             << QStringList { u"9,511"_s, u"27,528"_s, u"10,515"_s, u"100"_s, u"212,663"_s };
         QTest::newRow("five-pointed, d 10")
-            << 28 << QString() << 3 << u"10"_s
+            << Figure::FivePointedStar << QString() << 3 << u"10"_s
             << QStringList { u"9,511"_s, u"9,045"_s, u"26,18"_s, u"95,106"_s, u"192,355"_s };
         QTest::newRow("five-pointed, S 100")
-            << 28 << QString() << 5 << u"100"_s
+            << Figure::FivePointedStar << QString() << 5 << u"100"_s
             << QStringList { u"6,857"_s, u"6,522"_s, u"18,877"_s, u"7,21"_s, u"68,573"_s };
-        QTest::newRow("seven rays, L 10") << 26 << u"7"_s << 0 << u"10"_s
+        QTest::newRow("seven rays, L 10") << Figure::RegularStar << u"7"_s << 0 << u"10"_s
                                           << QStringList { u"51,429"_s, u"77,143"_s, u"128,571"_s, u"7,818"_s,
                                                  u"41,53"_s, u"28,74"_s, u"140"_s, u"906,283"_s };
-        QTest::newRow("seven rays, d 10") << 26 << u"7"_s << 3 << u"10"_s
+        QTest::newRow("seven rays, d 10") << Figure::RegularStar << u"7"_s << 3 << u"10"_s
                                           << QStringList { u"51,429"_s, u"77,143"_s, u"128,571"_s, u"3,479"_s,
                                                  u"2,72"_s, u"14,45"_s, u"48,713"_s, u"109,722"_s };
-        QTest::newRow("seven rays, S 100") << 26 << u"7"_s << 5 << u"100"_s
+        QTest::newRow("seven rays, S 100") << Figure::RegularStar << u"7"_s << 5 << u"100"_s
                                            << QStringList { u"51,429"_s, u"77,143"_s, u"128,571"_s, u"3,322"_s,
                                                   u"2,597"_s, u"13,795"_s, u"9,547"_s, u"46,505"_s };
-        QTest::newRow("150 rays, L 10") << 26 << u"150"_s << 0 << u"10"_s
+        QTest::newRow("150 rays, L 10") << Figure::RegularStar << u"150"_s << 0 << u"10"_s
                                         << QStringList { u"2,4"_s, u"175,2"_s, u"177,6"_s, u"0,419"_s, u"954,79"_s,
                                                u"954,162"_s, u"3000"_s, u"715464,386"_s };
     }
     void stars()
     {
-        QFETCH(int, figure);
+        QFETCH(Figure, figure);
         QFETCH(QString, n);
         QFETCH(int, variant);
         QFETCH(QString, given);
@@ -249,34 +248,35 @@ private slots:
     // star, in every variant.
     void starOfNRaysMatchesTheFixedStars_data()
     {
-        QTest::addColumn<int>("fixedFigure");
+        QTest::addColumn<Figure>("fixedFigure");
         QTest::addColumn<QString>("n");
         QTest::addColumn<int>("variant");
         for (int variant = 0; variant < 6; ++variant) {
-            QTest::addRow("six rays, variant %d", variant) << 18 << u"6"_s << variant;
-            QTest::addRow("five rays, variant %d", variant) << 28 << u"5"_s << variant;
+            QTest::addRow("six rays, variant %d", variant) << Figure::SixPointedStar << u"6"_s << variant;
+            QTest::addRow("five rays, variant %d", variant) << Figure::FivePointedStar << u"5"_s << variant;
         }
     }
     void starOfNRaysMatchesTheFixedStars()
     {
-        QFETCH(int, fixedFigure);
+        QFETCH(Figure, fixedFigure);
         QFETCH(QString, n);
         QFETCH(int, variant);
         const QStringList given { u"12,5"_s };
-        QCOMPARE(rows(run({ 26, variant, given, n }), 3, 7), rows(run({ fixedFigure, variant, given })));
+        QCOMPARE(
+            rows(run({ Figure::RegularStar, variant, given, n }), 3, 7), rows(run({ fixedFigure, variant, given })));
     }
 
     // A result that shows 0 fails the run: message and every row emptied.
     void starRowShowingZeroFails_data()
     {
-        QTest::addColumn<int>("figure");
+        QTest::addColumn<Figure>("figure");
         QTest::addColumn<QString>("n");
-        QTest::newRow("six-pointed") << 18 << QString();
-        QTest::newRow("seven rays") << 26 << u"7"_s;
+        QTest::newRow("six-pointed") << Figure::SixPointedStar << QString();
+        QTest::newRow("seven rays") << Figure::RegularStar << u"7"_s;
     }
     void starRowShowingZeroFails()
     {
-        QFETCH(int, figure);
+        QFETCH(Figure, figure);
         QFETCH(QString, n);
         const FigureOutcome outcome = run({ figure, 0, { u"0,4"_s }, n, {}, u"0"_s });
         QCOMPARE(outcome.message, kInputError);
@@ -306,9 +306,9 @@ private slots:
         QFETCH(QString, n);
         QFETCH(QStringList, inputs);
         QFETCH(QStringList, expected);
-        QCOMPARE(rows(run({ 29, 0, inputs, n })), expected);
+        QCOMPARE(rows(run({ Figure::SawStar, 0, inputs, n })), expected);
         // The diameters typed the other way round come back in order.
-        const FigureOutcome swapped = run({ 29, 0, { inputs[1], inputs[0] }, n });
+        const FigureOutcome swapped = run({ Figure::SawStar, 0, { inputs[1], inputs[0] }, n });
         QCOMPARE(rows(swapped), expected);
         QCOMPARE(swapped.inputsWritten.at(0).second, inputs[0]);
         QCOMPARE(swapped.inputsWritten.at(1).second, inputs[1]);
@@ -335,7 +335,7 @@ private slots:
         QFETCH(QString, n);
         QFETCH(QStringList, inputs);
         QFETCH(QString, limit);
-        const FigureOutcome outcome = run({ 29, 0, inputs, n });
+        const FigureOutcome outcome = run({ Figure::SawStar, 0, inputs, n });
         QCOMPARE(outcome.status, FigureOutcome::Status::Refused);
         QCOMPARE(outcome.message, u"диаметр вписанной окружности должен быть менее "_s + limit + u"!"_s);
         QCOMPARE(outcome.focusInput, 1);
@@ -362,7 +362,8 @@ private slots:
         QFETCH(QString, n);
         QFETCH(int, unit);
         QFETCH(QString, decimals);
-        const FigureOutcome outcome = run({ 29, 0, inputs, n, {}, decimals, static_cast<AngleUnit>(unit) });
+        const FigureOutcome outcome
+            = run({ Figure::SawStar, 0, inputs, n, {}, decimals, static_cast<AngleUnit>(unit) });
         QCOMPARE(outcome.status, FigureOutcome::Status::Failed);
         QCOMPARE(outcome.message, kInputError);
         QCOMPARE(rows(outcome), QStringList(6, QString()));
@@ -372,7 +373,7 @@ private slots:
     // or the typed value where the variant gives one of them.
     void baseHandOff_data()
     {
-        QTest::addColumn<int>("figure");
+        QTest::addColumn<Figure>("figure");
         QTest::addColumn<int>("variant");
         QTest::addColumn<QString>("n");
         QTest::addColumn<QString>("given");
@@ -381,14 +382,17 @@ private slots:
         // Worked apart: the pentagon round a circle of diameter 10 has the
         // apothem 5, the side 10·tg 36° = 7,2654..., the area perimeter ×
         // apothem / 2; the hexagon of side 10 is six equilateral triangles.
-        QTest::newRow("pentagon from D1 10") << 1 << 1 << u"5"_s << u"10"_s << 36.327126 << 90.817816;
-        QTest::newRow("hexagon from perimeter 60") << 31 << 3 << QString() << u"60"_s << 60.0 << 259.807621;
-        QTest::newRow("five-pointed star from area 100") << 28 << 5 << QString() << u"100"_s << 68.573 << 100.0;
-        QTest::newRow("sawtooth, 3 teeth") << 29 << 0 << u"3"_s << u"40"_s << 108.167 << 259.808;
+        QTest::newRow("pentagon from D1 10")
+            << Figure::RegularPolygon << 1 << u"5"_s << u"10"_s << 36.327126 << 90.817816;
+        QTest::newRow("hexagon from perimeter 60")
+            << Figure::Hexagon << 3 << QString() << u"60"_s << 60.0 << 259.807621;
+        QTest::newRow("five-pointed star from area 100")
+            << Figure::FivePointedStar << 5 << QString() << u"100"_s << 68.573 << 100.0;
+        QTest::newRow("sawtooth, 3 teeth") << Figure::SawStar << 0 << u"3"_s << u"40"_s << 108.167 << 259.808;
     }
     void baseHandOff()
     {
-        QFETCH(int, figure);
+        QFETCH(Figure, figure);
         QFETCH(int, variant);
         QFETCH(QString, n);
         QFETCH(QString, given);
@@ -398,7 +402,7 @@ private slots:
         const FigureOutcome outcome = run({ figure, variant, inputs, n, u"2"_s });
         QCOMPARE(outcome.status, FigureOutcome::Status::Done);
         const std::array<QString, kInputRows> typed { inputs[0], inputs[1] };
-        const std::optional<BaseHandOff> base = ::baseHandOff(figure, variant, outcome.values, typed);
+        const std::optional<BaseHandOff> base = ::baseHandOff(number(figure), variant, outcome.values, typed);
         QVERIFY(base);
         QVERIFY(std::abs(parseNumber(base->perimeter).value_or(0) - perimeter) < 0.001);
         QVERIFY(std::abs(parseNumber(base->area).value_or(0) - area) < 0.001);

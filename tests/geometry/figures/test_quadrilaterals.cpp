@@ -11,10 +11,10 @@ using namespace figure_runs;
 
 namespace {
 
-constexpr int kRounded = 3;
-constexpr int kHollow = 4;
-constexpr int kParallelogram = 5;
-constexpr int kRhombus = 6;
+constexpr Figure kRounded = Figure::RoundedRectangle;
+constexpr Figure kHollow = Figure::HollowRoundedRectangle;
+constexpr Figure kParallelogram = Figure::Parallelogram;
+constexpr Figure kRhombus = Figure::Rhombus;
 
 QStringList written(const FigureOutcome& outcome)
 {
@@ -44,14 +44,14 @@ private slots:
     // Computed rows, by figure and variant, as the user reads them.
     void computedRows_data()
     {
-        QTest::addColumn<int>("figure");
+        QTest::addColumn<Figure>("figure");
         QTest::addColumn<int>("variant");
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<QString>("decimals");
         QTest::addColumn<QString>("unit");
         QTest::addColumn<QStringList>("rows");
         const QString d3 = u"3"_s;
-        const auto row = [&](const char* name, int figure, int variant, QStringList inputs, QStringList rows,
+        const auto row = [&](const char* name, Figure figure, int variant, QStringList inputs, QStringList rows,
                              const QString& decimals = u"3"_s, const QString& unit = kDegrees) {
             QTest::newRow(name) << figure << variant << inputs << decimals << unit << rows;
         };
@@ -152,7 +152,7 @@ private slots:
     }
     void computedRows()
     {
-        QFETCH(int, figure);
+        QFETCH(Figure, figure);
         QFETCH(int, variant);
         QFETCH(QStringList, inputs);
         QFETCH(QString, decimals);
@@ -165,7 +165,7 @@ private slots:
     // the solver empty.
     void refusals_data()
     {
-        QTest::addColumn<int>("figure");
+        QTest::addColumn<Figure>("figure");
         QTest::addColumn<int>("variant");
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<QString>("unit");
@@ -173,7 +173,7 @@ private slots:
         QTest::addColumn<int>("focus");
         const QString error = kInputErrorMessage;
         const QString radius = u"радиус не может быть более половины меньшей стороны!"_s;
-        const auto row = [&](const char* name, int figure, int variant, QStringList inputs, const QString& message,
+        const auto row = [&](const char* name, Figure figure, int variant, QStringList inputs, const QString& message,
                              int focus = -1, const QString& unit = kDegrees) {
             QTest::newRow(name) << figure << variant << inputs << unit << message << focus;
         };
@@ -237,14 +237,14 @@ private slots:
     }
     void refusals()
     {
-        QFETCH(int, figure);
+        QFETCH(Figure, figure);
         QFETCH(int, variant);
         QFETCH(QStringList, inputs);
         QFETCH(QString, unit);
         QFETCH(QString, message);
         QFETCH(int, focus);
         compareRefusal(runOf(figure, variant, inputs, u"3"_s, unitNamed(unit)), message, focus,
-                       figureEntry(figure).lastRow + 1);
+            figureEntry(number(figure)).lastRow + 1);
     }
 
     // The parallelogram puts its first two inputs in order before anything
@@ -282,7 +282,7 @@ private slots:
     // The base handed to the prism window.
     void baseHandOff_data()
     {
-        QTest::addColumn<int>("figure");
+        QTest::addColumn<Figure>("figure");
         QTest::addColumn<int>("variant");
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<QString>("perimeter");
@@ -305,7 +305,7 @@ private slots:
     }
     void baseHandOff()
     {
-        QFETCH(int, figure);
+        QFETCH(Figure, figure);
         QFETCH(int, variant);
         QFETCH(QStringList, inputs);
         QFETCH(QString, perimeter);
@@ -317,22 +317,22 @@ private slots:
     void layoutOfTheGroup()
     {
         // The rhombus's two-line row 5 stands higher.
-        QCOMPARE(figureLayout(kRhombus, 0).resultCaption5Top, 500);
-        QCOMPARE(figureLayout(kParallelogram, 0).resultCaption5Top, 600);
+        QCOMPARE(figureLayout(number(kRhombus), 0).resultCaption5Top, 500);
+        QCOMPARE(figureLayout(number(kParallelogram), 0).resultCaption5Top, 600);
         // The rounded rectangle's first variant computes no letter.
-        for (const LetterLayout& letter : figureLayout(kRounded, 0).letters)
+        for (const LetterLayout& letter : figureLayout(number(kRounded), 0).letters)
             QVERIFY(!letter.black);
         // The parallelogram's angle Q is given only in variant 7.
-        QVERIFY(figureLayout(kParallelogram, 6).letters[5].black);
-        QVERIFY(!figureLayout(kParallelogram, 7).letters[5].black);
-        QVERIFY(figureLayout(kParallelogram, 7).letters[4].black);
+        QVERIFY(figureLayout(number(kParallelogram), 6).letters[5].black);
+        QVERIFY(!figureLayout(number(kParallelogram), 7).letters[5].black);
+        QVERIFY(figureLayout(number(kParallelogram), 7).letters[4].black);
         // The rhombus: B, C and D always computed; A given with the angle only.
-        QVERIFY(!figureLayout(kRhombus, 1).letters[0].black);
-        QVERIFY(figureLayout(kRhombus, 2).letters[0].black);
-        QVERIFY(figureLayout(kRhombus, 0).letters[3].black);
+        QVERIFY(!figureLayout(number(kRhombus), 1).letters[0].black);
+        QVERIFY(figureLayout(number(kRhombus), 2).letters[0].black);
+        QVERIFY(figureLayout(number(kRhombus), 0).letters[3].black);
         // The hollow rectangle shows four inputs in both variants.
         for (int variant = 0; variant < 2; ++variant)
-            QVERIFY(figureLayout(kHollow, variant).inputs[3].visible);
+            QVERIFY(figureLayout(number(kHollow), variant).inputs[3].visible);
     }
 };
 

@@ -11,9 +11,9 @@ using namespace figure_runs;
 
 namespace {
 
-constexpr int kIsosceles = 8;
-constexpr int kGeneral = 9;
-constexpr int kRight = 33;
+constexpr Figure kIsosceles = Figure::IsoscelesTrapezoid;
+constexpr Figure kGeneral = Figure::Trapezoid;
+constexpr Figure kRight = Figure::RightTrapezoid;
 
 QStringList split(const char16_t* texts)
 {
@@ -29,14 +29,14 @@ private slots:
     // space-separated.
     void computedRows_data()
     {
-        QTest::addColumn<int>("figure");
+        QTest::addColumn<Figure>("figure");
         QTest::addColumn<int>("variant");
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<QString>("decimals");
         QTest::addColumn<QString>("unit");
         QTest::addColumn<QStringList>("rows");
-        const auto row = [](const char* name, int figure, int variant, const char16_t* inputs, const char16_t* rows,
-                            const QString& decimals = u"3"_s, const QString& unit = u"deg"_s) {
+        const auto row = [](const char* name, Figure figure, int variant, const char16_t* inputs, const char16_t* rows,
+                             const QString& decimals = u"3"_s, const QString& unit = u"deg"_s) {
             QTest::newRow(name) << figure << variant << split(inputs) << decimals << unit << split(rows);
         };
         const char16_t* hexagonHalf = u"5 4,33 8,66 120 120 5 25 32,476";
@@ -94,7 +94,7 @@ private slots:
     }
     void computedRows()
     {
-        QFETCH(int, figure);
+        QFETCH(Figure, figure);
         QFETCH(int, variant);
         QFETCH(QStringList, inputs);
         QFETCH(QString, decimals);
@@ -107,15 +107,15 @@ private slots:
     // the solver empty.
     void refusals_data()
     {
-        QTest::addColumn<int>("figure");
+        QTest::addColumn<Figure>("figure");
         QTest::addColumn<int>("variant");
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<QString>("unit");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("focus");
         const QString error = kInputErrorMessage;
-        const auto row = [](const char* name, int figure, int variant, const char16_t* inputs, const QString& message,
-                            int focus = -1, const QString& unit = u"deg"_s) {
+        const auto row = [](const char* name, Figure figure, int variant, const char16_t* inputs,
+                             const QString& message, int focus = -1, const QString& unit = u"deg"_s) {
             QTest::newRow(name) << figure << variant << split(inputs) << unit << message << focus;
         };
         const QString angleA180 = u"Угол \u0410 должен быть меньше 180"_s;
@@ -167,21 +167,21 @@ private slots:
     }
     void refusals()
     {
-        QFETCH(int, figure);
+        QFETCH(Figure, figure);
         QFETCH(int, variant);
         QFETCH(QStringList, inputs);
         QFETCH(QString, unit);
         QFETCH(QString, message);
         QFETCH(int, focus);
         compareRefusal(runOf(figure, variant, inputs, u"3"_s, unitNamed(unit)), message, focus,
-                       figureEntry(figure).lastRow + 1);
+            figureEntry(number(figure)).lastRow + 1);
     }
 
     // Two bases written back in order before any row; a run that then fails
     // leaves them as typed.
     void basesWrittenBack_data()
     {
-        QTest::addColumn<int>("figure");
+        QTest::addColumn<Figure>("figure");
         QTest::addColumn<int>("variant");
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<QStringList>("written");
@@ -194,7 +194,7 @@ private slots:
     }
     void basesWrittenBack()
     {
-        QFETCH(int, figure);
+        QFETCH(Figure, figure);
         QFETCH(int, variant);
         QFETCH(QStringList, inputs);
         QFETCH(QStringList, written);
@@ -207,7 +207,7 @@ private slots:
     // The base handed to the prism window: perimeter and area rows.
     void baseHandOff_data()
     {
-        QTest::addColumn<int>("figure");
+        QTest::addColumn<Figure>("figure");
         QTest::addColumn<int>("variant");
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<QString>("perimeter");
@@ -218,7 +218,7 @@ private slots:
     }
     void baseHandOff()
     {
-        QFETCH(int, figure);
+        QFETCH(Figure, figure);
         QFETCH(int, variant);
         QFETCH(QStringList, inputs);
         QFETCH(QString, perimeter);
@@ -231,15 +231,17 @@ private slots:
     {
         const QString latinSide = u"Сторона ''c'' = "_s;
         const QString cyrillicSide = u"Сторона ''\u0441'' = "_s;
-        QCOMPARE(figureLayout(kIsosceles, 0).inputs[1].caption, std::optional<QString>(latinSide));
-        QCOMPARE(figureLayout(kIsosceles, 4).inputs[1].caption, std::optional<QString>(cyrillicSide));
-        QCOMPARE(figureLayout(kIsosceles, 4).inputs[0].caption, std::optional<QString>(u"Основание ''\u0430'' = "_s));
-        QCOMPARE(figureLayout(kIsosceles, 4).results[1], std::optional<QString>(u"высота ''h'' = "_s));
-        QCOMPARE(figureLayout(kGeneral, 0).inputs[2].caption, std::optional<QString>(u"Основание ''\u0441'' = "_s));
-        QCOMPARE(figureLayout(kGeneral, 1).inputs[3].caption, std::optional<QString>(u"Сторона ''d'' ="_s));
-        QCOMPARE(figureLayout(kRight, 1).inputs[1].caption, std::optional<QString>(latinSide));
-        QCOMPARE(figureLayout(kRight, 2).inputs[1].caption, std::optional<QString>(cyrillicSide));
-        QCOMPARE(figureLayout(kGeneral, 0).results[10], std::optional<QString>(u"Угол ''4'' = "_s));
+        QCOMPARE(figureLayout(number(kIsosceles), 0).inputs[1].caption, std::optional<QString>(latinSide));
+        QCOMPARE(figureLayout(number(kIsosceles), 4).inputs[1].caption, std::optional<QString>(cyrillicSide));
+        QCOMPARE(figureLayout(number(kIsosceles), 4).inputs[0].caption,
+            std::optional<QString>(u"Основание ''\u0430'' = "_s));
+        QCOMPARE(figureLayout(number(kIsosceles), 4).results[1], std::optional<QString>(u"высота ''h'' = "_s));
+        QCOMPARE(
+            figureLayout(number(kGeneral), 0).inputs[2].caption, std::optional<QString>(u"Основание ''\u0441'' = "_s));
+        QCOMPARE(figureLayout(number(kGeneral), 1).inputs[3].caption, std::optional<QString>(u"Сторона ''d'' ="_s));
+        QCOMPARE(figureLayout(number(kRight), 1).inputs[1].caption, std::optional<QString>(latinSide));
+        QCOMPARE(figureLayout(number(kRight), 2).inputs[1].caption, std::optional<QString>(cyrillicSide));
+        QCOMPARE(figureLayout(number(kGeneral), 0).results[10], std::optional<QString>(u"Угол ''4'' = "_s));
     }
 };
 

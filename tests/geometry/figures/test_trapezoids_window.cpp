@@ -2,6 +2,7 @@
 #include "geometry/figures/figures_window.h"
 #include "tests/geometry/figures/figures_driver.h"
 #include "tests/support/test_support.h"
+#include "tests/support/window_readers.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -31,31 +32,31 @@ private slots:
 
     void isoscelesTrapezoid()
     {
-        QWidget* w = open(u"Figury"_s);
-        computeFigure(w, 8, 0, split(u"10 5 60"));
+        QWidget* w = openFigures();
+        computeFigure(w, Figure::IsoscelesTrapezoid, 0, split(u"10 5 60"));
         QCOMPARE(results(w, 7), split(u"5 4,33 8,66 120 120 5 25 32,476"));
-        QCOMPARE(child<QLineEdit>(w, u"PPPP"_s)->text(), u"25"_s);
+        QCOMPARE(basePerimeter(w)->text(), u"25"_s);
         QVERIFY(takeMessageTexts().isEmpty());
 
         // Both bases typed, the smaller first: the boxes are put in order.
-        computeFigure(w, 8, 5, split(u"5 10 5"));
+        computeFigure(w, Figure::IsoscelesTrapezoid, 5, split(u"5 10 5"));
         QCOMPARE(input(w, 0)->text(), u"10"_s);
         QCOMPARE(input(w, 1)->text(), u"5"_s);
         QCOMPARE(results(w, 7), split(u"4,33 8,66 60 120 120 5 25 32,476"));
-        QCOMPARE(shownLabels(w, u"Метка3"_s, 1), QStringList { u"0=высота ''h'' = "_s });
+        QCOMPARE(window_readers::shownLabels(w, resultCaption, 1), QStringList { u"0=высота ''h'' = "_s });
 
-        computeFigure(w, 8, 0, split(u"10 5 180"));
+        computeFigure(w, Figure::IsoscelesTrapezoid, 0, split(u"10 5 180"));
         QCOMPARE(takeMessageTexts(), QStringList { u"Угол \u0410 должен быть меньше 180"_s });
-        computeFigure(w, 8, 1, split(u"10 5 180"));
+        computeFigure(w, Figure::IsoscelesTrapezoid, 1, split(u"10 5 180"));
         QCOMPARE(takeMessageTexts(), QStringList { u"Угол C должен быть меньше 180"_s });
         QCOMPARE(results(w, 7), QStringList(8, QString()));
     }
 
     void generalTrapezoidPagesItsAngles()
     {
-        QWidget* w = open(u"Figury"_s);
-        auto* frame = child<QGroupBox>(w, u"Рамка3"_s);
-        computeFigure(w, 9, 0, split(u"2 4 10 3"));
+        QWidget* w = openFigures();
+        auto* frame = resultFrame(w);
+        computeFigure(w, Figure::Trapezoid, 0, split(u"2 4 10 3"));
         QCOMPARE(frame->title(), u"Результат"_s);
         QCOMPARE(results(w, 10), split(u"5 3,606 6,708 8,544 22,606 21 132,879 56,31 123,69 143,13 36,87"));
         QVERIFY(result(w, 7)->isVisible());
@@ -63,11 +64,11 @@ private slots:
 
         clickResultArrow(w);
         QCOMPARE(frame->title(), u"Результат (окончание)"_s);
-        QCOMPARE(shownLabels(w, u"Метка3"_s, 16),
-                 split(u"8=Угол_''2''_=_ 9=Угол_''3''_=_ 10=Угол_''4''_=_").replaceInStrings(u"_"_s, u" "_s));
+        QCOMPARE(window_readers::shownLabels(w, resultCaption, 16),
+            split(u"8=Угол_''2''_=_ 9=Угол_''3''_=_ 10=Угол_''4''_=_").replaceInStrings(u"_"_s, u" "_s));
         QVERIFY(!result(w, 0)->isVisible());
         // Row 8 stands where row 0 stood.
-        QCOMPARE(result(w, 8)->y(), child<QLabel>(w, u"Метка3(0)"_s)->y());
+        QCOMPARE(result(w, 8)->y(), resultCaption(w, 0)->y());
 
         // A new variant keeps the page.
         clickVariant(w, 1);
@@ -81,26 +82,26 @@ private slots:
 
     void generalTrapezoidFromItsSides()
     {
-        QWidget* w = open(u"Figury"_s);
-        computeFigure(w, 9, 1, split(u"10 4 5 3,605551"));
+        QWidget* w = openFigures();
+        computeFigure(w, Figure::Trapezoid, 1, split(u"10 4 5 3,605551"));
         QCOMPARE(input(w, 0)->text(), u"4"_s);
         QCOMPARE(input(w, 1)->text(), u"10"_s);
         QCOMPARE(results(w, 3), split(u"2 3 6,708 8,544"));
 
-        computeFigure(w, 9, 1, split(u"5 5 5 5"));
+        computeFigure(w, Figure::Trapezoid, 1, split(u"5 5 5 5"));
         QCOMPARE(takeMessageTexts(), QStringList { u"По исходным данным получается квадрат. \nВыберите его для рассмотрения!"_s });
         QCOMPARE(results(w, 10), QStringList(11, QString()));
     }
 
     void rightTrapezoid()
     {
-        QWidget* w = open(u"Figury"_s);
-        computeFigure(w, 33, 0, split(u"10 5 60"));
+        QWidget* w = openFigures();
+        computeFigure(w, Figure::RightTrapezoid, 0, split(u"10 5 60"));
         QCOMPARE(results(w, 7), split(u"7,5 4,33 120 126,587 8,66 10,897 26,83 37,889"));
-        QCOMPARE(shownLabels(w, u"Метка1"_s, 8), split(u"0=a 1=b 2=c 3=h 4=A 5=C"));
+        QCOMPARE(window_readers::shownLabels(w, sketchLetter, 8), split(u"0=a 1=b 2=c 3=h 4=A 5=C"));
 
         retype(input(w, 0), u"2"_s);
-        clickButton(w, u"Комманда1"_s);
+        pressCompute(w);
         QCOMPARE(takeMessageTexts(),
                  QStringList { u"Основание ''\u0430'' должно быть более  произведения: ''c* cos(A)'' (2,5)"_s });
         QCOMPARE(w->focusWidget(), input(w, 0));

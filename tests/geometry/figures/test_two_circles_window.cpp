@@ -2,6 +2,7 @@
 // window, driven as the user does.
 #include "tests/geometry/figures/figures_driver.h"
 #include "tests/support/test_support.h"
+#include "tests/support/window_readers.h"
 
 #include <QLabel>
 
@@ -28,44 +29,43 @@ private slots:
         const auto empty = [](int count) { return QStringList(count, QString()); };
         const QStringList twoThree { u"2"_s, u"3"_s };
         QTest::newRow("union, radii typed larger first")
-            << 14 << 0 << QStringList { u"3"_s, u"2"_s, u"9"_s }
+            << Figure::TwoCirclesAdded << 0 << QStringList { u"3"_s, u"2"_s, u"9"_s }
             << QStringList { u"25,133"_s, u"38,851"_s, u"2,905"_s, u"4"_s } << QString() << -1 << twoThree;
         QTest::newRow("union height over twice both radii")
-            << 14 << 0 << QStringList { u"3"_s, u"2"_s, u"11"_s } << empty(4)
+            << Figure::TwoCirclesAdded << 0 << QStringList { u"3"_s, u"2"_s, u"11"_s } << empty(4)
             << u"Размер ''h'' не должен превышать удвоенной суммы радиусов!"_s << -1 << twoThree;
         QTest::newRow("union of touching circles")
-            << 14 << 0 << QStringList { u"2"_s, u"3"_s, u"10"_s }
+            << Figure::TwoCirclesAdded << 0 << QStringList { u"2"_s, u"3"_s, u"10"_s }
             << QStringList { u"31,416"_s, u"40,841"_s, u"0"_s, u"5"_s } << QString() << -1 << twoThree;
         const QStringList fiveTen { u"5"_s, u"10"_s };
         QTest::newRow("lens from the chord")
-            << 34 << 0 << QStringList { u"5"_s, u"10"_s, u"8"_s }
-            << QStringList { u"2,835"_s, u"47,156"_s, u"106,26"_s, u"12,165"_s, u"17,503"_s, u"15,673"_s }
-            << QString() << -1 << fiveTen;
+            << Figure::TwoCirclesSubtracted << 0 << QStringList { u"5"_s, u"10"_s, u"8"_s }
+            << QStringList { u"2,835"_s, u"47,156"_s, u"106,26"_s, u"12,165"_s, u"17,503"_s, u"15,673"_s } << QString()
+            << -1 << fiveTen;
         QTest::newRow("lens chord over the small diameter")
-            << 34 << 0 << QStringList { u"10"_s, u"5"_s, u"11"_s } << empty(6)
+            << Figure::TwoCirclesSubtracted << 0 << QStringList { u"10"_s, u"5"_s, u"11"_s } << empty(6)
             << u"Хорда ''а'' должна быть менее 2 радиусов ''r''!"_s << 2 << fiveTen;
         QTest::newRow("lens width over its bound")
-            << 34 << 1 << QStringList { u"5"_s, u"10"_s, u"7"_s } << empty(6)
+            << Figure::TwoCirclesSubtracted << 1 << QStringList { u"5"_s, u"10"_s, u"7"_s } << empty(6)
             << u"высота ''h'' при таких радиусах должна быть менее 6,34"_s << -1 << fiveTen;
         QTest::newRow("lens from a width that variant 0 gives")
-            << 34 << 1 << QStringList { u"5"_s, u"10"_s, u"6"_s }
-            << QStringList { u"9,978"_s, u"59,853"_s, u"172,355"_s, u"9"_s, u"25,487"_s, u"44,934"_s }
-            << QString() << -1 << fiveTen;
+            << Figure::TwoCirclesSubtracted << 1 << QStringList { u"5"_s, u"10"_s, u"6"_s }
+            << QStringList { u"9,978"_s, u"59,853"_s, u"172,355"_s, u"9"_s, u"25,487"_s, u"44,934"_s } << QString()
+            << -1 << fiveTen;
         const QStringList fiveEight { u"5"_s, u"8"_s };
         QTest::newRow("crescent from the chord")
-            << 24 << 0 << QStringList { u"5"_s, u"8"_s, u"8"_s }
+            << Figure::Crescent << 0 << QStringList { u"5"_s, u"8"_s, u"8"_s }
             << QStringList { u"2"_s, u"0,928"_s, u"106,26"_s, u"60"_s, u"3,928"_s, u"17,651"_s, u"5,385"_s }
             << QString() << -1 << fiveEight;
         QTest::newRow("crescent, outer arc over a half circle")
-            << 24 << 1 << QStringList { u"5"_s, u"8"_s, u"7"_s }
-            << QStringList { u"9,165"_s, u"5,557"_s, u"227,156"_s, u"69,894"_s, u"8,557"_s, u"29,582"_s,
-                   u"49,736"_s }
+            << Figure::Crescent << 1 << QStringList { u"5"_s, u"8"_s, u"7"_s }
+            << QStringList { u"9,165"_s, u"5,557"_s, u"227,156"_s, u"69,894"_s, u"8,557"_s, u"29,582"_s, u"49,736"_s }
             << QString() << -1 << fiveEight;
         QTest::newRow("crescent chord over the outer diameter")
-            << 24 << 0 << QStringList { u"8"_s, u"5"_s, u"11"_s } << empty(7)
+            << Figure::Crescent << 0 << QStringList { u"8"_s, u"5"_s, u"11"_s } << empty(7)
             << u"хорда ''a'' должна быть не более удвоенного радиуса ''r''!"_s << 2 << fiveEight;
         QTest::newRow("crescent thickness over the height")
-            << 24 << 3 << QStringList { u"8"_s, u"2"_s, u"3"_s } << empty(7)
+            << Figure::Crescent << 3 << QStringList { u"8"_s, u"2"_s, u"3"_s } << empty(7)
             << u"толщина ''s'' должна быть не более высоты ''h''!"_s << 1 << QStringList { u"8"_s, u"2"_s };
     }
     void computesAndRefuses()
@@ -79,25 +79,26 @@ private slots:
     void variantsAndCaptions()
     {
         QWidget* w = openFigures();
-        clickThumbnail(w, 34);
+        clickThumbnail(w, Figure::TwoCirclesSubtracted);
         QCOMPARE(shownOptions(w), QStringList({ u"Радиуса и хорда "_s, u"Радиуса и высота"_s }));
         clickVariant(w, 1);
-        QCOMPARE(shownLabels(w, u"Метка1"_s, 8), QStringList({ u"0=r"_s, u"1=R"_s, u"2=a"_s, u"3=h"_s }));
-        QCOMPARE(child<QLabel>(w, u"Метка1(2)"_s)->palette().color(QPalette::WindowText), QColor(0, 0, 0));
-        QCOMPARE(child<QLabel>(w, u"Метка3(0)"_s)->text(), u"Хорда ''a'' = "_s);
+        QCOMPARE(
+            window_readers::shownLabels(w, sketchLetter, 8), QStringList({ u"0=r"_s, u"1=R"_s, u"2=a"_s, u"3=h"_s }));
+        QCOMPARE(sketchLetter(w, 2)->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+        QCOMPARE(resultCaption(w, 0)->text(), u"Хорда ''a'' = "_s);
 
-        clickThumbnail(w, 14);
+        clickThumbnail(w, Figure::TwoCirclesAdded);
         clickVariant(w, 1);
-        QCOMPARE(child<QLabel>(w, u"Метка1(0)"_s)->palette().color(QPalette::WindowText), QColor(0, 0, 0));
-        QCOMPARE(child<QLabel>(w, u"Метка1(1)"_s)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-        QCOMPARE(child<QLabel>(w, u"Метка2(2)"_s)->text(), u"Межцентровое  расст. ''a'' = "_s);
-        QCOMPARE(child<QLabel>(w, u"Метка3(3)"_s)->text(), u"Высота ="_s);
+        QCOMPARE(sketchLetter(w, 0)->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+        QCOMPARE(sketchLetter(w, 1)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QCOMPARE(inputCaption(w, 2)->text(), u"Межцентровое  расст. ''a'' = "_s);
+        QCOMPARE(resultCaption(w, 3)->text(), u"Высота ="_s);
 
-        clickThumbnail(w, 24);
-        QCOMPARE(child<QLabel>(w, u"Метка3(3)"_s)->text(), u"Угол В' = "_s);
+        clickThumbnail(w, Figure::Crescent);
+        QCOMPARE(resultCaption(w, 3)->text(), u"Угол В' = "_s);
         clickVariant(w, 3);
-        QCOMPARE(child<QLabel>(w, u"Метка3(3)"_s)->text(), u"Угол В = "_s);
-        QCOMPARE(shownLabels(w, u"Метка3"_s, 16).first(), u"0=Радиус ''r'' = "_s);
+        QCOMPARE(resultCaption(w, 3)->text(), u"Угол В = "_s);
+        QCOMPARE(window_readers::shownLabels(w, resultCaption, 16).first(), u"0=Радиус ''r'' = "_s);
     }
 };
 

@@ -14,11 +14,11 @@ using namespace figure_runs;
 
 namespace {
 
-FigureOutcome run(int figure, const QStringList& inputs, const QString& n = QString(),
+FigureOutcome run(Figure figure, const QStringList& inputs, const QString& n = QString(),
     const QString& decimals = u"3"_s, AngleUnit unit = AngleUnit::Degrees)
 {
     FigureRun r;
-    r.figure = figure;
+    r.figure = number(figure);
     for (int i = 0; i < inputs.size(); ++i)
         r.inputs[static_cast<std::size_t>(i)] = inputs[i];
     r.countN = n;
@@ -36,25 +36,26 @@ class WavesProfilesTest : public QObject {
 private slots:
     void waves_data()
     {
-        QTest::addColumn<int>("figure");
+        QTest::addColumn<Figure>("figure");
         QTest::addColumn<QString>("n");
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<QString>("decimals");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("wave 100, 30, 10") << 25 << QString() << QStringList { u"100"_s, u"30"_s, u"10"_s } << u"3"_s
-                                          << QStringList { u"36,25"_s, u"87,206"_s, u"240,694"_s, u"1000"_s };
+        QTest::newRow("wave 100, 30, 10") << Figure::Wave << QString() << QStringList { u"100"_s, u"30"_s, u"10"_s }
+                                          << u"3"_s << QStringList { u"36,25"_s, u"87,206"_s, u"240,694"_s, u"1000"_s };
         QTest::newRow("wave 100, h and a typed the other way")
-            << 25 << QString() << QStringList { u"100"_s, u"10"_s, u"30"_s } << u"3"_s
+            << Figure::Wave << QString() << QStringList { u"100"_s, u"10"_s, u"30"_s } << u"3"_s
             << QStringList { u"36,25"_s, u"87,206"_s, u"240,694"_s, u"1000"_s };
         QTest::newRow("small wave at 3 decimals")
-            << 25 << QString() << QStringList { u"1"_s, u"0,3"_s, u"0,1"_s } << u"3"_s
+            << Figure::Wave << QString() << QStringList { u"1"_s, u"0,3"_s, u"0,1"_s } << u"3"_s
             << QStringList { u"0,363"_s, u"87,206"_s, u"2,407"_s, u"0,1"_s };
-        QTest::newRow("two waves") << 27 << u"2"_s << QStringList { u"100"_s, u"30"_s, u"10"_s } << u"3"_s
+        QTest::newRow("two waves") << Figure::MultipleWave << u"2"_s << QStringList { u"100"_s, u"30"_s, u"10"_s }
+                                   << u"3"_s
                                    << QStringList { u"50"_s, u"12,813"_s, u"154,639"_s, u"296,644"_s, u"1000"_s };
     }
     void waves()
     {
-        QFETCH(int, figure);
+        QFETCH(Figure, figure);
         QFETCH(QString, n);
         QFETCH(QStringList, inputs);
         QFETCH(QString, decimals);
@@ -72,24 +73,26 @@ private slots:
     // waves); the refusal names the factor 2N and sends the focus to L.
     void waveTooShort_data()
     {
-        QTest::addColumn<int>("figure");
+        QTest::addColumn<Figure>("figure");
         QTest::addColumn<QString>("n");
         QTest::addColumn<QString>("length");
         QTest::addColumn<QString>("message");
         QTest::newRow("wave at L = 2(h - a)")
-            << 25 << QString() << u"40"_s
+            << Figure::Wave << QString() << u"40"_s
             << u"длина ''L'' должна быть более удвоенной разности ''h - a''!\nТо есть должно выполняться неравенство: "
                "''L > 2(h - a)''"_s;
         QTest::newRow("three waves of 33,3 in 100")
-            << 27 << u"3"_s << u"100"_s << u"для выбранной волны должно выполняться неравенство: ''L > 6(h - a)''"_s;
+            << Figure::MultipleWave << u"3"_s << u"100"_s
+            << u"для выбранной волны должно выполняться неравенство: ''L > 6(h - a)''"_s;
         QTest::newRow("two waves at L = 4(h - a)")
-            << 27 << u"2"_s << u"80"_s << u"для выбранной волны должно выполняться неравенство: ''L > 4(h - a)''"_s;
-        QTest::newRow("150 waves") << 27 << u"150"_s << u"100"_s
+            << Figure::MultipleWave << u"2"_s << u"80"_s
+            << u"для выбранной волны должно выполняться неравенство: ''L > 4(h - a)''"_s;
+        QTest::newRow("150 waves") << Figure::MultipleWave << u"150"_s << u"100"_s
                                    << u"для выбранной волны должно выполняться неравенство: ''L > 300(h - a)''"_s;
     }
     void waveTooShort()
     {
-        QFETCH(int, figure);
+        QFETCH(Figure, figure);
         QFETCH(QString, n);
         QFETCH(QString, length);
         QFETCH(QString, message);
@@ -106,19 +109,22 @@ private slots:
     // rows emptied.
     void waveFailures_data()
     {
-        QTest::addColumn<int>("figure");
+        QTest::addColumn<Figure>("figure");
         QTest::addColumn<QString>("n");
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<QString>("decimals");
-        QTest::newRow("h equal to a") << 25 << QString() << QStringList { u"100"_s, u"10"_s, u"10"_s } << u"3"_s;
+        QTest::newRow("h equal to a") << Figure::Wave << QString() << QStringList { u"100"_s, u"10"_s, u"10"_s }
+                                      << u"3"_s;
         QTest::newRow("radius and area show 0")
-            << 25 << QString() << QStringList { u"1"_s, u"0,3"_s, u"0,1"_s } << u"0"_s;
-        QTest::newRow("N emptied") << 27 << QString() << QStringList { u"100"_s, u"30"_s, u"10"_s } << u"3"_s;
-        QTest::newRow("a emptied") << 27 << u"2"_s << QStringList { u"100"_s, u"30"_s, QString() } << u"3"_s;
+            << Figure::Wave << QString() << QStringList { u"1"_s, u"0,3"_s, u"0,1"_s } << u"0"_s;
+        QTest::newRow("N emptied") << Figure::MultipleWave << QString() << QStringList { u"100"_s, u"30"_s, u"10"_s }
+                                   << u"3"_s;
+        QTest::newRow("a emptied") << Figure::MultipleWave << u"2"_s << QStringList { u"100"_s, u"30"_s, QString() }
+                                   << u"3"_s;
     }
     void waveFailures()
     {
-        QFETCH(int, figure);
+        QFETCH(Figure, figure);
         QFETCH(QString, n);
         QFETCH(QStringList, inputs);
         QFETCH(QString, decimals);
@@ -130,35 +136,34 @@ private slots:
 
     void profiles_data()
     {
-        QTest::addColumn<int>("figure");
+        QTest::addColumn<Figure>("figure");
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<QStringList>("written");
         const QStringList beam { u"100"_s, u"200"_s, u"10"_s, u"6"_s };
-        QTest::newRow("I-beam") << 35 << beam << QStringList { u"788"_s, u"3080"_s } << QStringList();
-        QTest::newRow("channel") << 36 << beam << QStringList { u"788"_s, u"3080"_s } << QStringList();
-        QTest::newRow("bent channel") << 37 << QStringList { u"50"_s, u"100"_s, u"4"_s, u"6"_s }
+        QTest::newRow("I-beam") << Figure::IBeam << beam << QStringList { u"788"_s, u"3080"_s } << QStringList();
+        QTest::newRow("channel") << Figure::Channel << beam << QStringList { u"788"_s, u"3080"_s } << QStringList();
+        QTest::newRow("bent channel") << Figure::BentChannel << QStringList { u"50"_s, u"100"_s, u"4"_s, u"6"_s }
                                       << QStringList { u"378,265"_s, u"740,531"_s } << QStringList();
-        QTest::newRow("equal angle") << 38 << QStringList { u"50"_s, u"5"_s } << QStringList { u"200"_s, u"475"_s }
-                                     << QStringList();
-        QTest::newRow("unequal angle") << 39 << QStringList { u"40"_s, u"60"_s, u"5"_s }
-                                       << QStringList { u"200"_s, u"475"_s }
-                                       << QStringList({ u"0=40"_s, u"1=60"_s });
+        QTest::newRow("equal angle") << Figure::EqualAngle << QStringList { u"50"_s, u"5"_s }
+                                     << QStringList { u"200"_s, u"475"_s } << QStringList();
+        QTest::newRow("unequal angle") << Figure::UnequalAngle << QStringList { u"40"_s, u"60"_s, u"5"_s }
+                                       << QStringList { u"200"_s, u"475"_s } << QStringList({ u"0=40"_s, u"1=60"_s });
         QTest::newRow("unequal angle, wider flange first")
-            << 39 << QStringList { u"60"_s, u"40"_s, u"5"_s } << QStringList { u"200"_s, u"475"_s }
+            << Figure::UnequalAngle << QStringList { u"60"_s, u"40"_s, u"5"_s } << QStringList { u"200"_s, u"475"_s }
             << QStringList({ u"0=40"_s, u"1=60"_s });
-        QTest::newRow("bent equal angle") << 40 << QStringList { u"50"_s, u"4"_s, u"6"_s }
+        QTest::newRow("bent equal angle") << Figure::BentEqualAngle << QStringList { u"50"_s, u"4"_s, u"6"_s }
                                           << QStringList { u"193,133"_s, u"370,265"_s } << QStringList();
         QTest::newRow("bent unequal angle")
-            << 41 << QStringList { u"40"_s, u"60"_s, u"4"_s, u"6"_s }
+            << Figure::BentUnequalAngle << QStringList { u"40"_s, u"60"_s, u"4"_s, u"6"_s }
             << QStringList { u"193,133"_s, u"370,265"_s } << QStringList({ u"0=40"_s, u"1=60"_s });
         QTest::newRow("bent unequal angle, wider flange first")
-            << 41 << QStringList { u"60"_s, u"40"_s, u"4"_s, u"6"_s }
+            << Figure::BentUnequalAngle << QStringList { u"60"_s, u"40"_s, u"4"_s, u"6"_s }
             << QStringList { u"193,133"_s, u"370,265"_s } << QStringList({ u"0=40"_s, u"1=60"_s });
     }
     void profiles()
     {
-        QFETCH(int, figure);
+        QFETCH(Figure, figure);
         QFETCH(QStringList, inputs);
         QFETCH(QStringList, expected);
         QFETCH(QStringList, written);
@@ -167,7 +172,7 @@ private slots:
         QCOMPARE(shownRows(outcome), expected);
         QCOMPARE(::writtenInputs(outcome), written);
         // The prism window's base is the unrounded perimeter and area.
-        const std::optional<BaseHandOff> base = baseHandOff(figure, 0, outcome.values, {});
+        const std::optional<BaseHandOff> base = baseHandOff(number(figure), 0, outcome.values, {});
         QVERIFY(base);
         QCOMPARE(formatPlain(parseNumber(base->perimeter).value(), 3), expected[0]);
         QCOMPARE(formatPlain(parseNumber(base->area).value(), 3), expected[1]);
@@ -176,7 +181,7 @@ private slots:
     // Each check fails at equality; the first failing one speaks.
     void profileChecks_data()
     {
-        QTest::addColumn<int>("figure");
+        QTest::addColumn<Figure>("figure");
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("focus");
@@ -185,27 +190,29 @@ private slots:
         const QString bend = u"должно выполняться неравенство: ''b > R + t''"_s;
         const QString flange = u"ширина полки ''b'' должна быть больше ее толщины ''t''"_s;
         QTest::newRow("I-beam, web as wide as the flange")
-            << 35 << QStringList { u"100"_s, u"200"_s, u"10"_s, u"100"_s } << web << 3;
+            << Figure::IBeam << QStringList { u"100"_s, u"200"_s, u"10"_s, u"100"_s } << web << 3;
         QTest::newRow("I-beam, flanges as high as the beam")
-            << 35 << QStringList { u"100"_s, u"200"_s, u"100"_s, u"6"_s } << height << 2;
+            << Figure::IBeam << QStringList { u"100"_s, u"200"_s, u"100"_s, u"6"_s } << height << 2;
         QTest::newRow("I-beam, both fail: the web first")
-            << 35 << QStringList { u"100"_s, u"200"_s, u"150"_s, u"120"_s } << web << 3;
+            << Figure::IBeam << QStringList { u"100"_s, u"200"_s, u"150"_s, u"120"_s } << web << 3;
         QTest::newRow("channel, web as wide as the flange")
-            << 36 << QStringList { u"100"_s, u"200"_s, u"10"_s, u"100"_s } << web << 3;
+            << Figure::Channel << QStringList { u"100"_s, u"200"_s, u"10"_s, u"100"_s } << web << 3;
         QTest::newRow("bent channel, b = R + t")
-            << 37 << QStringList { u"10"_s, u"100"_s, u"4"_s, u"6"_s } << bend << 2;
-        QTest::newRow("bent channel, h/2 = R + t") << 37 << QStringList { u"50"_s, u"20"_s, u"4"_s, u"6"_s }
-                                                   << u"должно выполняться неравенство: ''h/2 > R + t''"_s << 2;
-        QTest::newRow("equal angle, b = t") << 38 << QStringList { u"5"_s, u"5"_s } << flange << 1;
+            << Figure::BentChannel << QStringList { u"10"_s, u"100"_s, u"4"_s, u"6"_s } << bend << 2;
+        QTest::newRow("bent channel, h/2 = R + t")
+            << Figure::BentChannel << QStringList { u"50"_s, u"20"_s, u"4"_s, u"6"_s }
+            << u"должно выполняться неравенство: ''h/2 > R + t''"_s << 2;
+        QTest::newRow("equal angle, b = t") << Figure::EqualAngle << QStringList { u"5"_s, u"5"_s } << flange << 1;
         QTest::newRow("unequal angle, narrower flange below t")
-            << 39 << QStringList { u"4"_s, u"60"_s, u"5"_s } << flange << 1;
-        QTest::newRow("bent equal angle, b = R + t") << 40 << QStringList { u"10"_s, u"4"_s, u"6"_s } << bend << 2;
+            << Figure::UnequalAngle << QStringList { u"4"_s, u"60"_s, u"5"_s } << flange << 1;
+        QTest::newRow("bent equal angle, b = R + t")
+            << Figure::BentEqualAngle << QStringList { u"10"_s, u"4"_s, u"6"_s } << bend << 2;
         QTest::newRow("bent unequal angle, flanges swapped, b = R + t")
-            << 41 << QStringList { u"60"_s, u"10"_s, u"4"_s, u"6"_s } << bend << 2;
+            << Figure::BentUnequalAngle << QStringList { u"60"_s, u"10"_s, u"4"_s, u"6"_s } << bend << 2;
     }
     void profileChecks()
     {
-        QFETCH(int, figure);
+        QFETCH(Figure, figure);
         QFETCH(QStringList, inputs);
         QFETCH(QString, message);
         QFETCH(int, focus);
@@ -218,7 +225,7 @@ private slots:
 
     void profileWithANonNumberFails()
     {
-        const FigureOutcome outcome = run(37, { u"50"_s, u"100"_s, u"4"_s, u"x"_s });
+        const FigureOutcome outcome = run(Figure::BentChannel, { u"50"_s, u"100"_s, u"4"_s, u"x"_s });
         QCOMPARE(outcome.status, FigureOutcome::Status::Failed);
         QCOMPARE(outcome.message, kWavesInputError);
         QCOMPARE(shownRows(outcome), QStringList(2, QString()));
@@ -226,19 +233,19 @@ private slots:
 
     void waveHandsOnItsBase_data()
     {
-        QTest::addColumn<int>("figure");
+        QTest::addColumn<Figure>("figure");
         QTest::addColumn<QString>("n");
         QTest::addColumn<QString>("perimeter");
-        QTest::newRow("wave") << 25 << QString() << u"240,694"_s;
-        QTest::newRow("two waves") << 27 << u"2"_s << u"296,644"_s;
+        QTest::newRow("wave") << Figure::Wave << QString() << u"240,694"_s;
+        QTest::newRow("two waves") << Figure::MultipleWave << u"2"_s << u"296,644"_s;
     }
     void waveHandsOnItsBase()
     {
-        QFETCH(int, figure);
+        QFETCH(Figure, figure);
         QFETCH(QString, n);
         QFETCH(QString, perimeter);
         const FigureOutcome outcome = run(figure, { u"100"_s, u"30"_s, u"10"_s }, n);
-        const std::optional<BaseHandOff> base = baseHandOff(figure, 0, outcome.values, {});
+        const std::optional<BaseHandOff> base = baseHandOff(number(figure), 0, outcome.values, {});
         QVERIFY(base);
         QCOMPARE(formatPlain(parseNumber(base->perimeter).value(), 3), perimeter);
         QCOMPARE(base->area, u"1000"_s);

@@ -4,6 +4,7 @@
 #include "geometry/figures/figures_window.h"
 #include "tests/geometry/figures/figures_driver.h"
 #include "tests/support/test_support.h"
+#include "tests/support/window_readers.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -42,22 +43,21 @@ private slots:
 
     void wave()
     {
-        QWidget* w = open(u"Figury"_s);
-        clickThumbnail(w, 25);
-        QVERIFY(child<QRadioButton>(w, u"Опция1(0)"_s)->isHidden());
-        QVERIFY(countList(w)->isHidden());
-        QCOMPARE(shownLabels(w, u"Метка1"_s, 8), QStringList({ u"0=L"_s, u"1=a"_s, u"2=h"_s }));
+        QWidget* w = openFigures();
+        clickThumbnail(w, Figure::Wave);
+        QVERIFY(variantOption(w, 0)->isHidden());
+        QVERIFY(sideCountList(w)->isHidden());
+        QCOMPARE(window_readers::shownLabels(w, sketchLetter, 8), QStringList({ u"0=L"_s, u"1=a"_s, u"2=h"_s }));
         for (int letter = 0; letter < 3; ++letter) {
-            QCOMPARE(child<QLabel>(w, u"Метка1(%1)"_s.arg(letter))->palette().color(QPalette::WindowText),
-                QColor(255, 0, 0));
+            QCOMPARE(sketchLetter(w, letter)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
         }
-        QCOMPARE(shownLabels(w, u"Метка3"_s, 16),
+        QCOMPARE(window_readers::shownLabels(w, resultCaption, 16),
             QStringList({ u"0=Радиус ''R'' = "_s, u"1=Угол ''А'' = "_s, u"2=Периметр = "_s, u"3=Площадь = "_s }));
         typeInputs(w, { u"100"_s, u"10"_s, u"30"_s });
         pressCompute(w);
         QCOMPARE(inputTexts(w, 3), QStringList({ u"100"_s, u"30"_s, u"10"_s }));
         QCOMPARE(results(w, 3), QStringList({ u"36,25"_s, u"87,206"_s, u"240,694"_s, u"1000"_s }));
-        QCOMPARE(child<QLineEdit>(w, u"SSSS"_s)->text(), u"1000"_s);
+        QCOMPARE(baseArea(w)->text(), u"1000"_s);
 
         typeInputs(w, { u"40"_s });
         input(w, 2)->setFocus();
@@ -71,22 +71,22 @@ private slots:
 
     void nFoldWave()
     {
-        QWidget* w = open(u"Figury"_s);
-        clickThumbnail(w, 27);
-        QVERIFY(child<QRadioButton>(w, u"Опция1(0)"_s)->isHidden());
-        QCOMPARE(entries(countList(w)).first(), u"2"_s);
-        QCOMPARE(entries(countList(w)).last(), u"150"_s);
-        QCOMPARE(countList(w)->currentText(), u"2"_s);
-        auto* caption = child<QLabel>(w, u"Метка2(3)"_s);
+        QWidget* w = openFigures();
+        clickThumbnail(w, Figure::MultipleWave);
+        QVERIFY(variantOption(w, 0)->isHidden());
+        QCOMPARE(entries(sideCountList(w)).first(), u"2"_s);
+        QCOMPARE(entries(sideCountList(w)).last(), u"150"_s);
+        QCOMPARE(sideCountList(w)->currentText(), u"2"_s);
+        auto* caption = inputCaption(w, 3);
         QCOMPARE(caption->text(), u"Кол-во волн = "_s);
-        QCOMPARE(caption->y(), countList(w)->y());
+        QCOMPARE(caption->y(), sideCountList(w)->y());
         QCOMPARE(QList<int>({ input(w, 0)->y(), input(w, 1)->y(), input(w, 2)->y() }), QList<int>({ 48, 72, 96 }));
         typeInputs(w, { u"100"_s, u"30"_s, u"10"_s });
         pressCompute(w);
         QCOMPARE(results(w, 4), QStringList({ u"50"_s, u"12,813"_s, u"154,639"_s, u"296,644"_s, u"1000"_s }));
 
         // Three waves of 33,3 are shorter than 2(h − a): refused at once.
-        pickEntry(countList(w), u"3"_s);
+        pickEntry(sideCountList(w), u"3"_s);
         QCOMPARE(takeMessageTexts(),
             QStringList { u"для выбранной волны должно выполняться неравенство: ''L > 6(h - a)''"_s });
         QCOMPARE(w->focusWidget(), input(w, 0));
@@ -97,13 +97,13 @@ private slots:
     // and "Считать" reports it, never computing one wave.
     void nShortenedToNothingFails()
     {
-        QWidget* w = open(u"Figury"_s);
-        clickThumbnail(w, 27);
+        QWidget* w = openFigures();
+        clickThumbnail(w, Figure::MultipleWave);
         typeInputs(w, { u"100"_s, u"30"_s, u"10"_s });
         pressCompute(w);
-        countList(w)->setFocus();
-        QTest::keyClick(countList(w), Qt::Key_End);
-        QTest::keyClick(countList(w), Qt::Key_Backspace);
+        sideCountList(w)->setFocus();
+        QTest::keyClick(sideCountList(w), Qt::Key_End);
+        QTest::keyClick(sideCountList(w), Qt::Key_Backspace);
         QCOMPARE(results(w, 4), QStringList(5, QString()));
         QVERIFY(takeMessageTexts().isEmpty());
         pressCompute(w);
@@ -113,76 +113,78 @@ private slots:
 
     void profileLayouts_data()
     {
-        QTest::addColumn<int>("figure");
+        QTest::addColumn<Figure>("figure");
         QTest::addColumn<QStringList>("captions");
         const QStringList beam { u"0=Ширина полки ''b'' = "_s, u"1=Высота ''h'' = "_s, u"2=Толщина полки ''t'' = "_s,
             u"3=Толщина стенки ''S'' = "_s };
-        QTest::newRow("I-beam") << 35 << beam;
-        QTest::newRow("channel") << 36 << beam;
-        QTest::newRow("bent channel") << 37
+        QTest::newRow("I-beam") << Figure::IBeam << beam;
+        QTest::newRow("channel") << Figure::Channel << beam;
+        QTest::newRow("bent channel") << Figure::BentChannel
                                       << QStringList { u"0=Ширина полки ''b'' = "_s, u"1=Высота ''h'' = "_s,
                                              u"2=Толщина полки ''t'' = "_s, u"3=Радиус ''R'' = "_s };
-        QTest::newRow("equal angle") << 38
+        QTest::newRow("equal angle") << Figure::EqualAngle
                                      << QStringList { u"0=Ширина полки ''b'' = "_s, u"1=Толщина полки ''t'' = "_s };
-        QTest::newRow("unequal angle") << 39
-                                       << QStringList { u"0=Ширина 1 полки ''b'' = "_s,
-                                              u"1=Ширина 2 полки ''В'' = "_s, u"2=Толщина полки ''t'' = "_s };
-        QTest::newRow("bent equal angle") << 40
+        QTest::newRow("unequal angle") << Figure::UnequalAngle
+                                       << QStringList { u"0=Ширина 1 полки ''b'' = "_s, u"1=Ширина 2 полки ''В'' = "_s,
+                                              u"2=Толщина полки ''t'' = "_s };
+        QTest::newRow("bent equal angle") << Figure::BentEqualAngle
                                           << QStringList { u"0=Ширина полки ''b'' = "_s,
                                                  u"1=Толщина полки ''t'' =      "_s, u"2=Радиус ''R'' =      "_s };
         QTest::newRow("bent unequal angle")
-            << 41
+            << Figure::BentUnequalAngle
             << QStringList { u"0=Ширина 1 полки ''b'' = "_s, u"1=Ширина 2 полки ''В'' = "_s,
                    u"2=Толщина полки ''t'' = "_s, u"3=Радиус ''R'' = "_s };
     }
     void profileLayouts()
     {
-        QFETCH(int, figure);
+        QFETCH(Figure, figure);
         QFETCH(QStringList, captions);
-        QWidget* w = open(u"Figury"_s);
+        QWidget* w = openFigures();
         clickThumbnail(w, figure);
-        QVERIFY(child<QRadioButton>(w, u"Опция1(0)"_s)->isHidden());
-        QCOMPARE(shownLabels(w, u"Метка1"_s, 8), QStringList());
-        QCOMPARE(shownLabels(w, u"Метка2"_s, 4), captions);
-        QCOMPARE(shownLabels(w, u"Метка3"_s, 16), QStringList({ u"0=Периметр = "_s, u"1=Площадь = "_s }));
+        QVERIFY(variantOption(w, 0)->isHidden());
+        QCOMPARE(window_readers::shownLabels(w, sketchLetter, 8), QStringList());
+        QCOMPARE(window_readers::shownLabels(w, inputCaption, 4), captions);
+        QCOMPARE(
+            window_readers::shownLabels(w, resultCaption, 16), QStringList({ u"0=Периметр = "_s, u"1=Площадь = "_s }));
     }
 
     void profilesComputeAndRefuse_data()
     {
-        QTest::addColumn<int>("figure");
+        QTest::addColumn<Figure>("figure");
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<QStringList>("boxesAfter");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("focus");
-        QTest::newRow("I-beam") << 35 << QStringList { u"100"_s, u"200"_s, u"10"_s, u"6"_s }
+        QTest::newRow("I-beam") << Figure::IBeam << QStringList { u"100"_s, u"200"_s, u"10"_s, u"6"_s }
                                 << QStringList { u"788"_s, u"3080"_s }
                                 << QStringList { u"100"_s, u"200"_s, u"10"_s, u"6"_s } << QString() << -1;
         QTest::newRow("I-beam, web as wide as the flange")
-            << 35 << QStringList { u"100"_s, u"200"_s, u"10"_s, u"100"_s } << QStringList { QString(), QString() }
-            << QStringList { u"100"_s, u"200"_s, u"10"_s, u"100"_s }
+            << Figure::IBeam << QStringList { u"100"_s, u"200"_s, u"10"_s, u"100"_s }
+            << QStringList { QString(), QString() } << QStringList { u"100"_s, u"200"_s, u"10"_s, u"100"_s }
             << u"толщина стенки ''S'' должна быть меньше ширины полки ''b''"_s << 3;
-        QTest::newRow("bent unequal angle") << 41 << QStringList { u"40"_s, u"60"_s, u"4"_s, u"6"_s }
-                                            << QStringList { u"193,133"_s, u"370,265"_s }
-                                            << QStringList { u"40"_s, u"60"_s, u"4"_s, u"6"_s } << QString() << -1;
+        QTest::newRow("bent unequal angle")
+            << Figure::BentUnequalAngle << QStringList { u"40"_s, u"60"_s, u"4"_s, u"6"_s }
+            << QStringList { u"193,133"_s, u"370,265"_s } << QStringList { u"40"_s, u"60"_s, u"4"_s, u"6"_s }
+            << QString() << -1;
         QTest::newRow("bent unequal angle, flanges reordered, then refused")
-            << 41 << QStringList { u"60"_s, u"10"_s, u"4"_s, u"6"_s } << QStringList { QString(), QString() }
-            << QStringList { u"10"_s, u"60"_s, u"4"_s, u"6"_s }
+            << Figure::BentUnequalAngle << QStringList { u"60"_s, u"10"_s, u"4"_s, u"6"_s }
+            << QStringList { QString(), QString() } << QStringList { u"10"_s, u"60"_s, u"4"_s, u"6"_s }
             << u"должно выполняться неравенство: ''b > R + t''"_s << 2;
         QTest::newRow("unequal angle, focus on the wider flange")
-            << 39 << QStringList { u"60"_s, u"4"_s, u"5"_s } << QStringList { QString(), QString() }
-            << QStringList { u"4"_s, u"60"_s, u"5"_s }
-            << u"ширина полки ''b'' должна быть больше ее толщины ''t''"_s << 1;
+            << Figure::UnequalAngle << QStringList { u"60"_s, u"4"_s, u"5"_s } << QStringList { QString(), QString() }
+            << QStringList { u"4"_s, u"60"_s, u"5"_s } << u"ширина полки ''b'' должна быть больше ее толщины ''t''"_s
+            << 1;
     }
     void profilesComputeAndRefuse()
     {
-        QFETCH(int, figure);
+        QFETCH(Figure, figure);
         QFETCH(QStringList, inputs);
         QFETCH(QStringList, expected);
         QFETCH(QStringList, boxesAfter);
         QFETCH(QString, message);
         QFETCH(int, focus);
-        QWidget* w = open(u"Figury"_s);
+        QWidget* w = openFigures();
         clickThumbnail(w, figure);
         typeInputs(w, inputs);
         pressCompute(w);
@@ -192,7 +194,7 @@ private slots:
         if (focus >= 0)
             QCOMPARE(w->focusWidget(), input(w, focus));
         else
-            QCOMPARE(parseNumber(child<QLineEdit>(w, u"SSSS"_s)->text()).has_value(), true);
+            QCOMPARE(parseNumber(baseArea(w)->text()).has_value(), true);
     }
 };
 

@@ -99,7 +99,8 @@ private slots:
     }
 
     // The guard of a run gives NaN for what it counts as a fault and marks
-    // the run failed; sound arithmetic leaves it unmarked.
+    // the run failed; sound arithmetic, rounding residue included, leaves it
+    // unmarked.
     void arithmeticGuard()
     {
         const auto failsAlone = [](auto step) {
@@ -112,10 +113,14 @@ private slots:
         QVERIFY(failsAlone([](CheckedArithmetic& m) { return m.arcSin(1.5); }));
         QVERIFY(failsAlone([](CheckedArithmetic& m) { return m.arcCos(-1.5); }));
         QVERIFY(failsAlone([](CheckedArithmetic& m) { return m.root(-1e-300); }));
+        QVERIFY(failsAlone([](CheckedArithmetic& m) { return m.leg(1, 1 + 1e-9); }));
         CheckedArithmetic sound;
         QCOMPARE(sound.quotient(3, 4), 0.75);
         QCOMPARE(sound.arcSin(1), 1.5707963267948966);
         QCOMPARE(sound.root(6.25), 2.5);
+        QCOMPARE(sound.leg(5, 3), 4.0);
+        // A leg past the hypotenuse by residue alone, as an arc takes 1 + 1e-13 for 1.
+        QCOMPARE(sound.leg(1, 1 + 1e-13), 0.0);
         QVERIFY(sound.finite({ 0.0, -2.0, 1e308 }));
         QVERIFY(!sound.failed());
         QVERIFY(!sound.finite({ 1.0, std::numeric_limits<double>::infinity() }));
@@ -143,7 +148,7 @@ private slots:
 
         SolverContext<int, Output> failed(input);
         QVERIFY(!failed.stopped());
-        failed.guard().root(-1);
+        QVERIFY(std::isnan(failed.root(-1)));
         QVERIFY(failed.failed());
         QVERIFY(failed.stopped());
         QVERIFY(failed.out().message.isEmpty());

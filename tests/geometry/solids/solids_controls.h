@@ -1,6 +1,7 @@
 #pragma once
-// The controls of the solids window as its tests reach them, and its
-// "Считать" pressed with the mouse.
+// The controls of the solids window as its tests reach them, each named as
+// the window names it, its "Считать" pressed with the mouse, and the menu
+// of solids by the items' given names.
 #include "geometry/solids/solids.h"
 #include "tests/support/test_support.h"
 
@@ -14,18 +15,104 @@ using namespace Qt::StringLiterals;
 
 namespace solids_controls {
 
+// The window's key in the registry.
+inline const QString kSolidsWindow = u"Tela"_s;
+
+inline QLabel* solidTitle(QWidget* w) { return child<QLabel>(w, u"Метка0"_s); }
+inline QLabel* sketch(QWidget* w) { return child<QLabel>(w, u"Рисунок1"_s); }
+inline QLabel* chooseHint(QWidget* w) { return child<QLabel>(w, u"Метка21"_s); }
+inline QListWidget* variants(QWidget* w) { return child<QListWidget>(w, u"Список1"_s); }
+inline QComboBox* decimalsList(QWidget* w) { return child<QComboBox>(w, u"Комбо2"_s); }
+inline QComboBox* angleUnitList(QWidget* w) { return child<QComboBox>(w, u"Комбо3"_s); }
+// The given values, 0 to 5: box and caption.
 inline QLineEdit* input(QWidget* w, int i) { return child<QLineEdit>(w, u"Текст1(%1)"_s.arg(i)); }
+inline QLabel* inputCaption(QWidget* w, int i) { return child<QLabel>(w, u"Метка1(%1)"_s.arg(i)); }
+// The extra choice (sides, teeth, a set of rows, a variant) and its caption,
+// and the number of lateral faces a section spans.
+inline QComboBox* choiceList(QWidget* w) { return child<QComboBox>(w, u"Комбо1"_s); }
+inline QLabel* choiceCaption(QWidget* w) { return child<QLabel>(w, u"МеткаКомбо1"_s); }
+inline QComboBox* facesList(QWidget* w) { return child<QComboBox>(w, u"Комбо4"_s); }
+inline QLabel* solidDescription(QWidget* w) { return child<QLabel>(w, u"Метка3"_s); }
+inline QPushButton* computeButton(QWidget* w) { return child<QPushButton>(w, u"Комманда1"_s); }
+// The result rows, 0 to 13: box and caption.
 inline QLineEdit* row(QWidget* w, int i) { return child<QLineEdit>(w, u"Текст2(%1)"_s.arg(i)); }
 inline QLabel* rowCaption(QWidget* w, int i) { return child<QLabel>(w, u"Метка2(%1)"_s.arg(i)); }
+inline QComboBox* materialList(QWidget* w) { return child<QComboBox>(w, u"Комбо5"_s); }
 inline QLineEdit* mass(QWidget* w) { return child<QLineEdit>(w, u"Текст3"_s); }
-inline QComboBox* list(QWidget* w, int n) { return child<QComboBox>(w, u"Комбо%1"_s.arg(n)); }
-inline QListWidget* variants(QWidget* w) { return child<QListWidget>(w, u"Список1"_s); }
+
+// The menu of solids: each solid as the path of menus to its item, by the
+// items' given names.
+namespace menu {
+
+    inline const QString kBoxesMenu = u"par_0"_s;
+    inline const QString kPyramidsMenu = u"piram_0"_s;
+    inline const QString kRegularPyramidsMenu = u"pir_0"_s;
+    inline const QString kTruncatedPyramidsMenu = u"piram_u0"_s;
+    inline const QString kEqualEdgePyramidsMenu = u"pir_b_0"_s;
+    inline const QString kEqualAnglePyramidsMenu = u"Piramid3"_s;
+    inline const QString kSpecialPyramidsMenu = u"Piramid4"_s;
+    inline const QString kPrismsMenu = u"Priz_0"_s;
+    inline const QString kRegularPrismsMenu = u"pr_0"_s;
+    inline const QString kRightPrismsMenu = u"Priz_1"_s;
+    inline const QString kPolyhedraMenu = u"mnog_0"_s;
+    inline const QString kRevolutionMenu = u"wr_0"_s;
+
+    inline const QStringList kRectangularBox { kBoxesMenu, u"par_pr"_s };
+    inline const QStringList kObliqueBox { kBoxesMenu, u"par_n"_s };
+    inline const QStringList kRegularTriangularPyramid { kPyramidsMenu, kRegularPyramidsMenu, u"pir_3"_s };
+    inline const QStringList kRegularQuadrangularPyramid { kPyramidsMenu, kRegularPyramidsMenu, u"pir_4"_s };
+    inline const QStringList kRegularHexagonalPyramid { kPyramidsMenu, kRegularPyramidsMenu, u"pir_6"_s };
+    inline const QStringList kRegularNGonalPyramid { kPyramidsMenu, kRegularPyramidsMenu, u"pir_n"_s };
+    inline const QStringList kTruncatedTriangularPyramid { kPyramidsMenu, kTruncatedPyramidsMenu, u"piram_u3"_s };
+    inline const QStringList kTruncatedQuadrangularPyramid { kPyramidsMenu, kTruncatedPyramidsMenu, u"pihfv_u4"_s };
+    inline const QStringList kTruncatedHexagonalPyramid { kPyramidsMenu, kTruncatedPyramidsMenu, u"piram_u6"_s };
+    inline const QStringList kTruncatedNGonalPyramid { kPyramidsMenu, kTruncatedPyramidsMenu, u"Piram_uN"_s };
+    inline const QStringList kEqualEdgeOnEquilateralTriangle { kPyramidsMenu, kEqualEdgePyramidsMenu, u"pir_b_1"_s };
+    inline const QStringList kEqualEdgeOnIsoscelesTriangle { kPyramidsMenu, kEqualEdgePyramidsMenu, u"pir_b_2"_s };
+    inline const QStringList kEqualEdgeOnRightTriangle { kPyramidsMenu, kEqualEdgePyramidsMenu, u"pir_b_3"_s };
+    inline const QStringList kEqualEdgeOnTriangle { kPyramidsMenu, kEqualEdgePyramidsMenu, u"pir_b_4"_s };
+    inline const QStringList kEqualEdgeOnSquare { kPyramidsMenu, kEqualEdgePyramidsMenu, u"pir_b_6"_s };
+    inline const QStringList kEqualEdgeOnRectangle { kPyramidsMenu, kEqualEdgePyramidsMenu, u"pir_b_5"_s };
+    inline const QStringList kEqualEdgeOnTrapezoid { kPyramidsMenu, kEqualEdgePyramidsMenu, u"pir_b_7"_s };
+    inline const QStringList kEqualEdgeOnNGon { kPyramidsMenu, kEqualEdgePyramidsMenu, u"pir_b_8"_s };
+    inline const QStringList kEqualAngleOnTriangle { kPyramidsMenu, kEqualAnglePyramidsMenu, u"Piramid34"_s };
+    inline const QStringList kEqualAngleOnSquare { kPyramidsMenu, kEqualAnglePyramidsMenu, u"Piramid35"_s };
+    inline const QStringList kEqualAngleOnRhombus { kPyramidsMenu, kEqualAnglePyramidsMenu, u"Piramid36"_s };
+    inline const QStringList kEqualAngleOnNGon { kPyramidsMenu, kEqualAnglePyramidsMenu, u"Piramid37"_s };
+    inline const QStringList kAcuteVertexPyramid { kPyramidsMenu, kSpecialPyramidsMenu, u"Piramid41"_s };
+    inline const QStringList kRightVertexPyramid { kPyramidsMenu, kSpecialPyramidsMenu, u"Riram_o_3b"_s };
+    inline const QStringList kRectanglePyramid { kPyramidsMenu, kSpecialPyramidsMenu, u"Piramid42"_s };
+    inline const QStringList kRegularTriangularPrism { kPrismsMenu, kRegularPrismsMenu, u"pr_3"_s };
+    inline const QStringList kRegularQuadrangularPrism { kPrismsMenu, kRegularPrismsMenu, u"pr_4"_s };
+    inline const QStringList kRegularHexagonalPrism { kPrismsMenu, kRegularPrismsMenu, u"pr_6"_s };
+    inline const QStringList kRegularNGonalPrism { kPrismsMenu, kRegularPrismsMenu, u"pr_n"_s };
+    inline const QStringList kTrianglePrism { kPrismsMenu, kRightPrismsMenu, u"priz_o3"_s };
+    inline const QStringList kRectanglePrism { kPrismsMenu, kRightPrismsMenu, u"priz_pryam"_s };
+    inline const QStringList kParallelogramPrism { kPrismsMenu, kRightPrismsMenu, u"priz_paral"_s };
+    inline const QStringList kTrapezoidPrism { kPrismsMenu, kRightPrismsMenu, u"priz_trap"_s };
+    inline const QStringList kTetrahedron { kPolyhedraMenu, u"mn_1"_s };
+    inline const QStringList kCube { kPolyhedraMenu, u"mn_2"_s };
+    inline const QStringList kOctahedron { kPolyhedraMenu, u"mn_3"_s };
+    inline const QStringList kDodecahedron { kPolyhedraMenu, u"mn_4"_s };
+    inline const QStringList kIcosahedron { kPolyhedraMenu, u"mn_5"_s };
+    inline const QStringList kFillet { kRevolutionMenu, u"wr_1"_s };
+    inline const QStringList kSprocket { kRevolutionMenu, u"pro_1"_s };
+    inline const QStringList kCone { kRevolutionMenu, u"wr_2"_s };
+    inline const QStringList kTruncatedCone { kRevolutionMenu, u"wr_3"_s };
+    inline const QStringList kTorus { kRevolutionMenu, u"wr_4"_s };
+    inline const QStringList kCylinder { kRevolutionMenu, u"wr_5"_s };
+    inline const QStringList kBall { kRevolutionMenu, u"wr_6"_s };
+    inline const QStringList kBallSegment { kRevolutionMenu, u"wr_7"_s };
+    inline const QStringList kBallSector { kRevolutionMenu, u"wr_8"_s };
+    inline const QStringList kBallLayer { kRevolutionMenu, u"wr_9"_s };
+
+} // namespace menu
 
 inline void click(QWidget* target)
 {
     QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
 }
-inline void calculate(QWidget* w) { click(child<QPushButton>(w, u"Комманда1"_s)); }
+inline void calculate(QWidget* w) { click(computeButton(w)); }
 
 // The texts of result rows 0 to count - 1.
 inline QStringList rowTexts(QWidget* w, int count)
@@ -39,7 +126,7 @@ inline QStringList rowTexts(QWidget* w, int count)
 // A new solids window, active, with the solid of the menu path chosen.
 inline QWidget* chosenSolid(const QStringList& path)
 {
-    QWidget* w = testing_support::open(u"Tela"_s);
+    QWidget* w = testing_support::open(kSolidsWindow);
     w->activateWindow();
     if (!QTest::qWaitForWindowActive(w))
         qWarning("the window is not active");
@@ -62,12 +149,12 @@ inline QString shownRows(QWidget* w)
 // the variant clicked.
 inline QWidget* openWithSolid(const QStringList& path, int variant)
 {
-    QWidget* w = testing_support::open(u"Tela"_s);
+    QWidget* w = testing_support::open(kSolidsWindow);
     w->activateWindow();
     if (!QTest::qWaitForWindowActive(w))
         qWarning("the window is not active");
     testing_support::chooseFromMenu(w, path);
-    testing_support::clickEntry(child<QListWidget>(w, u"Список1"_s), variant);
+    testing_support::clickEntry(variants(w), variant);
     return w;
 }
 
@@ -83,14 +170,14 @@ inline void typeAndCalculate(QWidget* w, const QStringList& given)
 // decimals picked and the inputs typed.
 inline QWidget* solidWith(const QStringList& menuPath, const QString& decimals, const QStringList& given, int variant = 0)
 {
-    QWidget* w = testing_support::open(u"Tela"_s);
+    QWidget* w = testing_support::open(kSolidsWindow);
     w->activateWindow();
     if (!QTest::qWaitForWindowActive(w))
         qWarning("the window is not active");
     testing_support::chooseFromMenu(w, menuPath);
     if (variant != 0)
         testing_support::clickEntry(variants(w), variant);
-    testing_support::pickEntry(list(w, 2), decimals);
+    testing_support::pickEntry(decimalsList(w), decimals);
     for (int i = 0; i < given.size(); ++i)
         testing_support::retype(input(w, i), given[i]);
     return w;

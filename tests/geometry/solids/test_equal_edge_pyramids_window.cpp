@@ -19,15 +19,6 @@ using testing_support::takeMessageTexts;
 
 using namespace solids_controls;
 
-namespace {
-
-QStringList equalEdges(const QString& item)
-{
-    return { u"piram_0"_s, u"pir_b_0"_s, item };
-}
-
-} // namespace
-
 class TestEqualEdgePyramidsWindow : public QObject {
     Q_OBJECT
 
@@ -41,37 +32,37 @@ private slots:
 
     void menuItems_data()
     {
-        QTest::addColumn<QString>("item");
+        QTest::addColumn<QStringList>("path");
         QTest::addColumn<QString>("title");
         QTest::addColumn<int>("inputs");
         QTest::addColumn<int>("variantCount");
-        QTest::newRow("rectangle") << u"pir_b_5"_s << u"Пирамида с равными боковыми сторонами в основании прямоугольник"_s
-                                   << 3 << 3;
-        QTest::newRow("right triangle") << u"pir_b_3"_s
-                                        << u"Пирамида с равными боковыми сторонами в основании прямоуг. треугольник"_s << 3
-                                        << 6;
-        QTest::newRow("isosceles triangle") << u"pir_b_2"_s
-                                            << u"Пирамида с равными боковыми сторонами в основании равнобед. треугольник"_s
-                                            << 3 << 3;
-        QTest::newRow("any triangle") << u"pir_b_4"_s
+        QTest::newRow("rectangle") << menu::kEqualEdgeOnRectangle
+                                   << u"Пирамида с равными боковыми сторонами в основании прямоугольник"_s << 3 << 3;
+        QTest::newRow("right triangle") << menu::kEqualEdgeOnRightTriangle
+                                        << u"Пирамида с равными боковыми сторонами в основании прямоуг. треугольник"_s
+                                        << 3 << 6;
+        QTest::newRow("isosceles triangle")
+            << menu::kEqualEdgeOnIsoscelesTriangle
+            << u"Пирамида с равными боковыми сторонами в основании равнобед. треугольник"_s << 3 << 3;
+        QTest::newRow("any triangle") << menu::kEqualEdgeOnTriangle
                                       << u"Пирамида с равными боковыми сторонами в основании произв. треугольник"_s << 4
                                       << 3;
-        QTest::newRow("isosceles trapezoid") << u"pir_b_7"_s
-                                             << u"Пирамида с равными боковыми сторонами в основании равнобед. трапеция"_s
-                                             << 4 << 3;
+        QTest::newRow("isosceles trapezoid")
+            << menu::kEqualEdgeOnTrapezoid << u"Пирамида с равными боковыми сторонами в основании равнобед. трапеция"_s
+            << 4 << 3;
     }
 
     // Each item shows its title, sketch, inputs and fourteen captioned rows.
     void menuItems()
     {
-        QFETCH(QString, item);
+        QFETCH(QStringList, path);
         QFETCH(QString, title);
         QFETCH(int, inputs);
         QFETCH(int, variantCount);
-        QWidget* w = open(u"Tela"_s);
-        chooseFromMenu(w, equalEdges(item));
-        QCOMPARE(child<QLabel>(w, u"Метка0"_s)->text(), title);
-        QVERIFY(!child<QLabel>(w, u"Рисунок1"_s)->pixmap().isNull());
+        QWidget* w = open(kSolidsWindow);
+        chooseFromMenu(w, path);
+        QCOMPARE(solidTitle(w)->text(), title);
+        QVERIFY(!sketch(w)->pixmap().isNull());
         QCOMPARE(variants(w)->count(), variantCount);
         for (int i = 0; i < kSolidInputs; ++i)
             QCOMPARE(input(w, i)->isVisibleTo(w), i < inputs);
@@ -79,12 +70,12 @@ private slots:
             QVERIFY(row(w, i)->isVisibleTo(w));
             QVERIFY(!rowCaption(w, i)->text().isEmpty());
         }
-        QVERIFY(!list(w, 1)->isVisibleTo(w));
+        QVERIFY(!choiceList(w)->isVisibleTo(w));
     }
 
     void rectangle()
     {
-        QWidget* w = solidWith(equalEdges(u"pir_b_5"_s), u"6"_s, { u"3"_s, u"4"_s, u"6,5"_s });
+        QWidget* w = solidWith(menu::kEqualEdgeOnRectangle, u"6"_s, { u"3"_s, u"4"_s, u"6,5"_s });
         calculate(w);
         QCOMPARE(takeMessageTexts(), QStringList());
         QCOMPARE(rowTexts(w, 0, kSolidRows - 1),
@@ -105,17 +96,17 @@ private slots:
 
     void rightTriangle()
     {
-        QWidget* w = solidWith(equalEdges(u"pir_b_3"_s), u"6"_s, { u"3"_s, u"4"_s, u"6,5"_s });
+        QWidget* w = solidWith(menu::kEqualEdgeOnRightTriangle, u"6"_s, { u"3"_s, u"4"_s, u"6,5"_s });
         calculate(w);
         QCOMPARE(row(w, 0)->text(), u"5"_s);
         QCOMPARE(row(w, 5)->text(), u"90"_s);
         QCOMPARE(row(w, 11)->text(), u"36,85615"_s);
         QCOMPARE(row(w, 13)->text(), u"12"_s);
-        pickEntry(list(w, 3), 1);
+        pickEntry(angleUnitList(w), 1);
         QCOMPARE(row(w, 5)->text(), u"1,570796"_s);
         // The leg and the hypotenuse given: the hypotenuse must be longer.
         clickEntry(variants(w), 3);
-        QCOMPARE(child<QLabel>(w, u"Метка1(1)"_s)->text(), u"Гипотенуза AB"_s);
+        QCOMPARE(inputCaption(w, 1)->text(), u"Гипотенуза AB"_s);
         QCOMPARE(rowCaption(w, 0)->text(), u"Катет BC"_s);
         retype(input(w, 1), u"3"_s);
         calculate(w);
@@ -126,31 +117,32 @@ private slots:
 
     void messages_data()
     {
-        QTest::addColumn<QString>("item");
+        QTest::addColumn<QStringList>("path");
         QTest::addColumn<QStringList>("given");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("focus");
-        QTest::newRow("isosceles: edge too short") << u"pir_b_2"_s << QStringList { u"10"_s, u"10"_s, u"5,7"_s }
-                                                   << u"боковое ребро \nдолжно быть более 5,774!"_s << 2;
+        QTest::newRow("isosceles: edge too short")
+            << menu::kEqualEdgeOnIsoscelesTriangle << QStringList { u"10"_s, u"10"_s, u"5,7"_s }
+            << u"боковое ребро \nдолжно быть более 5,774!"_s << 2;
         QTest::newRow("any triangle: AC the sum of the others")
-            << u"pir_b_4"_s << QStringList { u"3"_s, u"4"_s, u"7"_s, u"9"_s }
+            << menu::kEqualEdgeOnTriangle << QStringList { u"3"_s, u"4"_s, u"7"_s, u"9"_s }
             << u"уточните стороны основания \nсторона ''AC'' должна быть менее суммы сторон ''AB'' и ''BC'' "_s << 2;
         QTest::newRow("trapezoid: legs too short")
-            << u"pir_b_7"_s << QStringList { u"3,4"_s, u"3"_s, u"10"_s, u"9"_s }
+            << menu::kEqualEdgeOnTrapezoid << QStringList { u"3,4"_s, u"3"_s, u"10"_s, u"9"_s }
             << u"при заданных сторонах ''BC'' и ''AD'', сторона ''AB'' должна быть не менее 3,5"_s << 0;
         QTest::newRow("rectangle: edge not over half the diagonal")
-            << u"pir_b_5"_s << QStringList { u"3"_s, u"4"_s, u"2,5"_s }
+            << menu::kEqualEdgeOnRectangle << QStringList { u"3"_s, u"4"_s, u"2,5"_s }
             << u"боковое ребро \nдолжно быть более 2,5!"_s << 2;
     }
 
     // The limits are written to 3 decimals whatever the decimals chosen.
     void messages()
     {
-        QFETCH(QString, item);
+        QFETCH(QStringList, path);
         QFETCH(QStringList, given);
         QFETCH(QString, message);
         QFETCH(int, focus);
-        QWidget* w = solidWith(equalEdges(item), u"0"_s, given);
+        QWidget* w = solidWith(path, u"0"_s, given);
         calculate(w);
         QCOMPARE(takeMessageTexts(), QStringList { message });
         QCOMPARE(QApplication::focusWidget(), input(w, focus));

@@ -39,55 +39,50 @@ private slots:
         QTest::addColumn<int>("variant");
         QTest::addColumn<QStringList>("given");
         QTest::addColumn<QString>("decimals");
-        QTest::addColumn<QString>("inputCaption");
+        QTest::addColumn<QString>("firstCaption");
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<QString>("mass");
-        QTest::newRow("cube from its volume") << QStringList { u"mnog_0"_s, u"mn_2"_s } << 3
-                                              << QStringList { u"1000"_s } << u"2"_s << u"Объем куба"_s
-                                              << QStringList { u"10"_s, u"100"_s, u"600"_s, u"14,14"_s,
-                                                     u"17,32"_s, u"5"_s, u"8,66"_s }
-                                              << u"0,01"_s;
-        QTest::newRow("tetrahedron edge 10") << QStringList { u"mnog_0"_s, u"mn_1"_s } << 0
-                                             << QStringList { u"10"_s } << u"2"_s << u"Ребро"_s
-                                             << QStringList { u"8,16"_s, u"2,04"_s, u"6,12"_s, u"43,3"_s,
-                                                    u"173,21"_s, u"117,85"_s, u"54,74"_s, u"70,53"_s, u"180"_s }
-                                             << u"0"_s;
-        QTest::newRow("octahedron edge 100") << QStringList { u"mnog_0"_s, u"mn_3"_s } << 0
-                                             << QStringList { u"100"_s } << u"3"_s << u"Ребро"_s
-                                             << QStringList { u"141,421"_s, u"40,825"_s, u"70,711"_s,
-                                                    u"4330,127"_s, u"34641,016"_s, u"471404,521"_s,
-                                                    u"109,471"_s, u"240"_s }
-                                             << u"3,701"_s;
-        QTest::newRow("dodecahedron edge 100") << QStringList { u"mnog_0"_s, u"mn_4"_s } << 0
-                                               << QStringList { u"100"_s } << u"3"_s << u"Ребро"_s
-                                               << QStringList { u"111,352"_s, u"140,126"_s, u"17204,774"_s,
-                                                      u"206457,288"_s, u"7663118,961"_s, u"116,565"_s, u"324"_s }
-                                               << u"60,155"_s;
-        QTest::newRow("icosahedron edge 100") << QStringList { u"mnog_0"_s, u"mn_5"_s } << 0
-                                              << QStringList { u"100"_s } << u"3"_s << u"Ребро"_s
-                                              << QStringList { u"75,576"_s, u"95,106"_s, u"4330,127"_s,
-                                                     u"86602,54"_s, u"2181694,991"_s, u"138,19"_s, u"300"_s }
-                                              << u"17,126"_s;
-        QTest::newRow("hexagonal prism") << QStringList { u"Priz_0"_s, u"pr_0"_s, u"pr_6"_s } << 0
-                                         << QStringList { u"10"_s, u"20"_s } << u"4"_s << u"Сторона основания"_s
+        QTest::newRow("cube from its volume")
+            << menu::kCube << 3 << QStringList { u"1000"_s } << u"2"_s << u"Объем куба"_s
+            << QStringList { u"10"_s, u"100"_s, u"600"_s, u"14,14"_s, u"17,32"_s, u"5"_s, u"8,66"_s } << u"0,01"_s;
+        QTest::newRow("tetrahedron edge 10")
+            << menu::kTetrahedron << 0 << QStringList { u"10"_s } << u"2"_s << u"Ребро"_s
+            << QStringList { u"8,16"_s, u"2,04"_s, u"6,12"_s, u"43,3"_s, u"173,21"_s, u"117,85"_s, u"54,74"_s,
+                   u"70,53"_s, u"180"_s }
+            << u"0"_s;
+        QTest::newRow("octahedron edge 100")
+            << menu::kOctahedron << 0 << QStringList { u"100"_s } << u"3"_s << u"Ребро"_s
+            << QStringList { u"141,421"_s, u"40,825"_s, u"70,711"_s, u"4330,127"_s, u"34641,016"_s, u"471404,521"_s,
+                   u"109,471"_s, u"240"_s }
+            << u"3,701"_s;
+        QTest::newRow("dodecahedron edge 100")
+            << menu::kDodecahedron << 0 << QStringList { u"100"_s } << u"3"_s << u"Ребро"_s
+            << QStringList { u"111,352"_s, u"140,126"_s, u"17204,774"_s, u"206457,288"_s, u"7663118,961"_s,
+                   u"116,565"_s, u"324"_s }
+            << u"60,155"_s;
+        QTest::newRow("icosahedron edge 100")
+            << menu::kIcosahedron << 0 << QStringList { u"100"_s } << u"3"_s << u"Ребро"_s
+            << QStringList { u"75,576"_s, u"95,106"_s, u"4330,127"_s, u"86602,54"_s, u"2181694,991"_s, u"138,19"_s,
+                   u"300"_s }
+            << u"17,126"_s;
+        QTest::newRow("hexagonal prism") << menu::kRegularHexagonalPrism << 0 << QStringList { u"10"_s, u"20"_s }
+                                         << u"4"_s << u"Сторона основания"_s
                                          << QStringList { u"5196,1524"_s, u"1200"_s, u"259,8076"_s, u"200"_s,
-                                                u"1719,6152"_s, u"400"_s, u"346,4102"_s, u"22,3607"_s,
-                                                u"28,2843"_s, u"26,4575"_s, u"45"_s, u"49,1066"_s,
-                                                u"14,1421"_s }
+                                                u"1719,6152"_s, u"400"_s, u"346,4102"_s, u"22,3607"_s, u"28,2843"_s,
+                                                u"26,4575"_s, u"45"_s, u"49,1066"_s, u"14,1421"_s }
                                          << u"0,0408"_s;
         QTest::newRow("triangular prism from H and V")
-            << QStringList { u"Priz_0"_s, u"pr_0"_s, u"pr_3"_s } << 3
-            << QStringList { u"20"_s, u"866,025403784439"_s } << u"4"_s << u"Высота призмы"_s
-            << QStringList { u"10"_s, u"600"_s, u"22,3607"_s, u"11,547"_s, u"66,5868"_s, u"43,3013"_s,
-                   u"200"_s, u"686,6025"_s, u"108,9725"_s }
+            << menu::kRegularTriangularPrism << 3 << QStringList { u"20"_s, u"866,025403784439"_s } << u"4"_s
+            << u"Высота призмы"_s
+            << QStringList { u"10"_s, u"600"_s, u"22,3607"_s, u"11,547"_s, u"66,5868"_s, u"43,3013"_s, u"200"_s,
+                   u"686,6025"_s, u"108,9725"_s }
             << u"0,0068"_s;
-        QTest::newRow("quadrangular prism") << QStringList { u"Priz_0"_s, u"pr_0"_s, u"pr_4"_s } << 0
-                                            << QStringList { u"10"_s, u"20"_s } << u"4"_s
-                                            << u"Сторона основания"_s
-                                            << QStringList { u"2000"_s, u"800"_s, u"100"_s, u"200"_s, u"1000"_s,
-                                                   u"223,6068"_s, u"282,8427"_s, u"22,3607"_s, u"14,1421"_s,
-                                                   u"24,4949"_s, u"63,4349"_s, u"54,7356"_s, u"12,2474"_s }
-                                            << u"0,0157"_s;
+        QTest::newRow("quadrangular prism")
+            << menu::kRegularQuadrangularPrism << 0 << QStringList { u"10"_s, u"20"_s } << u"4"_s
+            << u"Сторона основания"_s
+            << QStringList { u"2000"_s, u"800"_s, u"100"_s, u"200"_s, u"1000"_s, u"223,6068"_s, u"282,8427"_s,
+                   u"22,3607"_s, u"14,1421"_s, u"24,4949"_s, u"63,4349"_s, u"54,7356"_s, u"12,2474"_s }
+            << u"0,0157"_s;
     }
 
     void computed()
@@ -96,14 +91,14 @@ private slots:
         QFETCH(int, variant);
         QFETCH(QStringList, given);
         QFETCH(QString, decimals);
-        QFETCH(QString, inputCaption);
+        QFETCH(QString, firstCaption);
         QFETCH(QStringList, rows);
         QFETCH(QString, mass);
         QWidget* w = chosenSolid(path);
         if (variant > 0)
             clickEntry(variants(w), variant);
-        QCOMPARE(child<QLabel>(w, u"Метка1(0)"_s)->text(), inputCaption);
-        pickEntry(list(w, 2), decimals);
+        QCOMPARE(inputCaption(w, 0)->text(), firstCaption);
+        pickEntry(decimalsList(w), decimals);
         for (int i = 0; i < given.size(); ++i)
             retype(input(w, i), given[i]);
         calculate(w);
@@ -116,18 +111,18 @@ private slots:
     // without computing; the angle unit recomputes at once.
     void polyhedronVariantAndUnit()
     {
-        QWidget* w = chosenSolid({ u"mnog_0"_s, u"mn_3"_s });
-        QVERIFY(child<QLabel>(w, u"Метка3"_s)->text().startsWith(u"Октаэдр - правильный"_s));
+        QWidget* w = chosenSolid(menu::kOctahedron);
+        QVERIFY(solidDescription(w)->text().startsWith(u"Октаэдр - правильный"_s));
         retype(input(w, 0), u"10"_s);
         calculate(w);
         QCOMPARE(row(w, 0)->text(), u"14,142"_s);
         clickEntry(variants(w), 1);
-        QCOMPARE(child<QLabel>(w, u"Метка1(0)"_s)->text(), u"Диагональ"_s);
+        QCOMPARE(inputCaption(w, 0)->text(), u"Диагональ"_s);
         QCOMPARE(rowCaption(w, 0)->text(), u"Ребро"_s);
         QCOMPARE(rowCaption(w, 7)->text(), u"Сумма плоских углов при вершине"_s);
         QCOMPARE(rowTexts(w, 8), QStringList(8, QString()));
         QCOMPARE(::mass(w)->text(), QString());
-        pickEntry(list(w, 3), u"ГГ°ММ'СС\""_s);
+        pickEntry(angleUnitList(w), u"ГГ°ММ'СС\""_s);
         QCOMPARE(rowTexts(w, 8), (QStringList { u"7,071"_s, u"2,887"_s, u"5"_s, u"21,651"_s, u"173,205"_s,
                                      u"166,667"_s, u"109°28'16''"_s, u"240°00'00''"_s }));
         QCOMPARE(takeMessageTexts(), QStringList());
@@ -137,25 +132,25 @@ private slots:
     // the number of faces recomputes.
     void nGonalPrismLists()
     {
-        QWidget* w = chosenSolid({ u"Priz_0"_s, u"pr_0"_s, u"pr_n"_s });
-        pickEntry(list(w, 2), u"4"_s);
+        QWidget* w = chosenSolid(menu::kRegularNGonalPrism);
+        pickEntry(decimalsList(w), u"4"_s);
         retype(input(w, 0), u"10"_s);
         retype(input(w, 1), u"20"_s);
         calculate(w);
         QCOMPARE(row(w, 5)->text(), u"323,6068"_s);
         QCOMPARE(row(w, 9)->text(), u"51,0266"_s);
-        pickEntry(list(w, 4), u"3"_s);
+        pickEntry(facesList(w), u"3"_s);
         QCOMPARE(row(w, 5)->text(), u"323,6068"_s);
-        pickEntry(list(w, 1), u"8"_s);
-        QCOMPARE(entries(list(w, 4)), (QStringList { u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s }));
-        pickEntry(list(w, 4), u"5"_s);
-        pickEntry(list(w, 1), u"6"_s);
-        QCOMPARE(list(w, 4)->currentText(), u"2"_s);
+        pickEntry(choiceList(w), u"8"_s);
+        QCOMPARE(entries(facesList(w)), (QStringList { u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s }));
+        pickEntry(facesList(w), u"5"_s);
+        pickEntry(choiceList(w), u"6"_s);
+        QCOMPARE(facesList(w)->currentText(), u"2"_s);
         QCOMPARE(rowTexts(w, 11), (QStringList { u"5196,1524"_s, u"1200"_s, u"259,8076"_s, u"200"_s,
                                       u"1719,6152"_s, u"346,4102"_s, u"22,3607"_s, u"17,3205"_s, u"26,4575"_s,
                                       u"49,1066"_s, u"14,1421"_s }));
-        pickEntry(list(w, 1), u"300"_s);
-        pickEntry(list(w, 4), u"150"_s);
+        pickEntry(choiceList(w), u"300"_s);
+        pickEntry(facesList(w), u"150"_s);
         QCOMPARE(row(w, 7)->text(), u"954,9471"_s);
         QCOMPARE(takeMessageTexts(), QStringList());
     }

@@ -26,17 +26,20 @@ namespace {
 QWidget* solidComputed(const QStringList& path, int variant, const QStringList& given, const QString& decimals)
 {
     QWidget* w = openWithSolid(path, variant);
-    pickEntry(list(w, 2), decimals);
+    pickEntry(decimalsList(w), decimals);
     typeAndCalculate(w, given);
     return w;
 }
 
-const QStringList kBox { u"par_0"_s, u"par_pr"_s };
-const QStringList kRectanglePrism { u"Priz_0"_s, u"Priz_1"_s, u"priz_pryam"_s };
-const QStringList kOblique { u"par_0"_s, u"par_n"_s };
-const QStringList kTriangle { u"Priz_0"_s, u"Priz_1"_s, u"priz_o3"_s };
-const QStringList kParallelogram { u"Priz_0"_s, u"Priz_1"_s, u"priz_paral"_s };
-const QStringList kTrapezoid { u"Priz_0"_s, u"Priz_1"_s, u"priz_trap"_s };
+// The focus a message leaves on "Считать", not on an input.
+constexpr int kOnCompute = -1;
+
+using menu::kObliqueBox;
+using menu::kParallelogramPrism;
+using menu::kRectanglePrism;
+using menu::kRectangularBox;
+using menu::kTrapezoidPrism;
+using menu::kTrianglePrism;
 
 } // namespace
 
@@ -62,25 +65,25 @@ private slots:
         QTest::addColumn<QString>("rows");
         QTest::addColumn<QString>("mass");
         QTest::newRow("11 as a parallelepiped")
-            << kBox << 0 << QStringList { u"2"_s, u"3"_s, u"6"_s } << u"3"_s << u"Прямоугольный параллелепипед"_s
-            << 11 << u"7; 58,997; 36; 6; 12; 18; 60; 72; 18,974; 13,416; 3,606; 6,708; 6,325; 3,5"_s << u"0"_s;
+            << kRectangularBox << 0 << QStringList { u"2"_s, u"3"_s, u"6"_s } << u"3"_s
+            << u"Прямоугольный параллелепипед"_s << 11
+            << u"7; 58,997; 36; 6; 12; 18; 60; 72; 18,974; 13,416; 3,606; 6,708; 6,325; 3,5"_s << u"0"_s;
         QTest::newRow("11 as a prism on a rectangle")
             << kRectanglePrism << 4 << QStringList { u"30"_s, u"40"_s, u"45"_s } << u"3"_s
             << u"Прямая призма в основании прямоугольник"_s << 11
             << u"50; 70,711; 60000; 1200; 1500; 2000; 7000; 9400; 2332,381; 1920,937; 50; 64,031; 58,31; 35,355"_s
             << u"0,471"_s;
-        QTest::newRow("18") << kOblique << 0
-                            << QStringList { u"10"_s, u"20"_s, u"30"_s, u"90"_s, u"90"_s, u"90"_s } << u"3"_s
-                            << u"Наклонный параллелепипед"_s << 18
+        QTest::newRow("18") << kObliqueBox << 0 << QStringList { u"10"_s, u"20"_s, u"30"_s, u"90"_s, u"90"_s, u"90"_s }
+                            << u"3"_s << u"Наклонный параллелепипед"_s << 18
                             << u"10; 30; 20; 30; 20; 30; 20; 90; 90; 90; 90; 90; 90; 6000"_s << u"0,047"_s;
-        QTest::newRow("34") << kTriangle << 0 << QStringList { u"3"_s, u"4"_s, u"5"_s, u"10"_s } << u"4"_s
+        QTest::newRow("34") << kTrianglePrism << 0 << QStringList { u"3"_s, u"4"_s, u"5"_s, u"10"_s } << u"4"_s
                             << u"Прямая призма в основании треугольник"_s << 34
                             << u"53,1301; 90; 36,8699; 12; 2,5; 5,5902; 6; 30; 40; 50; 120; 132; 60"_s << u"0,0005"_s;
-        QTest::newRow("35") << kParallelogram << 0 << QStringList { u"5"_s, u"3"_s, u"60"_s, u"10"_s } << u"4"_s
+        QTest::newRow("35") << kParallelogramPrism << 0 << QStringList { u"5"_s, u"3"_s, u"60"_s, u"10"_s } << u"4"_s
                             << u"Прямая призма в основании параллелограмм"_s << 35
                             << u"16; 12,9904; 50; 30; 160; 185,9808; 70; 43,589; 129,9038"_s << u"0,001"_s;
-        QTest::newRow("36") << kTrapezoid << 0 << QStringList { u"5"_s, u"4"_s, u"5"_s, u"10"_s, u"10"_s } << u"4"_s
-                            << u"Прямая призма в основании трапеция"_s << 36
+        QTest::newRow("36") << kTrapezoidPrism << 0 << QStringList { u"5"_s, u"4"_s, u"5"_s, u"10"_s, u"10"_s }
+                            << u"4"_s << u"Прямая призма в основании трапеция"_s << 36
                             << u"24; 28; 50; 40; 50; 100; 240; 296; 80,6226; 80,6226; 280"_s << u"0,0022"_s;
     }
 
@@ -98,7 +101,7 @@ private slots:
         QFETCH(QString, mass);
         QWidget* w = solidComputed(path, variant, given, decimals);
         QCOMPARE(takeMessageTexts(), QStringList());
-        QCOMPARE(child<QLabel>(w, u"Метка0"_s)->text(), title);
+        QCOMPARE(solidTitle(w)->text(), title);
         QCOMPARE(static_cast<SolidsWindow*>(w)->solidNo(), solid);
         QCOMPARE(shownRows(w), rows);
         QCOMPARE(solids_controls::mass(w)->text(), mass);
@@ -111,20 +114,21 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("firstCaption");
         QTest::addColumn<QString>("rows");
-        QTest::newRow("18, areas") << kOblique
+        QTest::newRow("18, areas") << kObliqueBox
                                    << QStringList { u"10"_s, u"20"_s, u"30"_s, u"90"_s, u"90"_s, u"90"_s }
                                    << u"Площади в параллелепипеде"_s << u"Площадь основания"_s
                                    << u"600; 300; 200; 2200; 360,555; 360,555"_s;
-        QTest::newRow("18, diagonals") << kOblique
-                                       << QStringList { u"10"_s, u"20"_s, u"30"_s, u"90"_s, u"90"_s, u"90"_s }
-                                       << u"Диагонали в параллелепипеде"_s << u"Диагональ AC"_s
-                                       << u"36,056; 36,056; 22,361; 22,361; 31,623; 31,623; 37,417; 37,417; 37,417; 37,417"_s;
-        QTest::newRow("35, angles") << kParallelogram << QStringList { u"5"_s, u"3"_s, u"60"_s, u"10"_s }
+        QTest::newRow("18, diagonals")
+            << kObliqueBox << QStringList { u"10"_s, u"20"_s, u"30"_s, u"90"_s, u"90"_s, u"90"_s }
+            << u"Диагонали в параллелепипеде"_s << u"Диагональ AC"_s
+            << u"36,056; 36,056; 22,361; 22,361; 31,623; 31,623; 37,417; 37,417; 37,417; 37,417"_s;
+        QTest::newRow("35, angles") << kParallelogramPrism << QStringList { u"5"_s, u"3"_s, u"60"_s, u"10"_s }
                                     << u"Углы и диагонали в  призме"_s << u"Угол D"_s
                                     << u"120; 121,626; 58,374; 7; 4,359; 11,18; 10,44; 12,207; 10,909"_s;
-        QTest::newRow("36, angles") << kTrapezoid << QStringList { u"5"_s, u"4"_s, u"5"_s, u"10"_s, u"10"_s }
-                                    << u"Углы и диагонали в  призме"_s << u"Угол A"_s
-                                    << u"53,13; 126,87; 53,13; 126,87; 120,51; 59,49; 8,062; 8,062; 11,18; 10,77; 11,18; 14,142; 12,845; 12,845"_s;
+        QTest::newRow("36, angles")
+            << kTrapezoidPrism << QStringList { u"5"_s, u"4"_s, u"5"_s, u"10"_s, u"10"_s }
+            << u"Углы и диагонали в  призме"_s << u"Угол A"_s
+            << u"53,13; 126,87; 53,13; 126,87; 120,51; 59,49; 8,062; 8,062; 11,18; 10,77; 11,18; 14,142; 12,845; 12,845"_s;
     }
 
     // Picking another result set rewrites the captions, shows that set's
@@ -140,12 +144,12 @@ private slots:
         QWidget* w = solidComputed(path, 0, given, u"3"_s);
         const QString firstSet = shownRows(w);
         const QString firstMass = mass(w)->text();
-        const QString firstEntry = list(w, 1)->itemText(0);
-        pickEntry(list(w, 1), entry);
+        const QString firstEntry = choiceList(w)->itemText(0);
+        pickEntry(choiceList(w), entry);
         QCOMPARE(rowCaption(w, 0)->text(), firstCaption);
         QCOMPARE(shownRows(w), rows);
         QCOMPARE(mass(w)->text(), firstMass);
-        pickEntry(list(w, 1), firstEntry);
+        pickEntry(choiceList(w), firstEntry);
         QCOMPARE(shownRows(w), firstSet);
         QCOMPARE(takeMessageTexts(), QStringList());
     }
@@ -155,10 +159,10 @@ private slots:
     // it could ask for a longer diagonal, and the diagonal stays empty.
     void boxWithAnEmptyDiagonal()
     {
-        QWidget* w = openWithSolid(kBox, 1);
+        QWidget* w = openWithSolid(kRectangularBox, 1);
         testing_support::retype(input(w, 0), u"10"_s);
         testing_support::retype(input(w, 1), u"20"_s);
-        pickEntry(list(w, 2), u"2"_s);
+        pickEntry(decimalsList(w), u"2"_s);
         QCOMPARE(takeMessageTexts(), QStringList { u"уточните исходные данные"_s });
         QCOMPARE(input(w, 2)->text(), QString());
         QCOMPARE(shownRows(w).remove(u"; "_s), QString());
@@ -171,25 +175,25 @@ private slots:
         QTest::addColumn<int>("variant");
         QTest::addColumn<QStringList>("given");
         QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("focus");
-        QTest::newRow("11, diagonal too short") << kBox << 1 << QStringList { u"3"_s, u"4"_s, u"5"_s }
-                                                << u"при заданных сторонах основания\nдиагональ должна быть более 5"_s
-                                                << u"Текст1(2)"_s;
-        QTest::newRow("18, angle BAE") << kOblique << 0
+        QTest::addColumn<int>("focus");
+        QTest::newRow("11, diagonal too short")
+            << kRectangularBox << 1 << QStringList { u"3"_s, u"4"_s, u"5"_s }
+            << u"при заданных сторонах основания\nдиагональ должна быть более 5"_s << 2;
+        QTest::newRow("18, angle BAE") << kObliqueBox << 0
                                        << QStringList { u"10"_s, u"20"_s, u"30"_s, u"80"_s, u"91"_s, u"80"_s }
-                                       << u"угол BAE не должен быть более 90°"_s << u"Текст1(4)"_s;
-        QTest::newRow("18, an empty angle DAE") << kOblique << 0
-                                                << QStringList { u"10"_s, u"20"_s, u"30"_s, u"80"_s, u"80"_s, QString() }
-                                                << u"Измените исходные данные.\nПри этих данных расчет невозможен!"_s
-                                                << u"Комманда1"_s;
-        QTest::newRow("34, sides 7, 3, 4") << kTriangle << 0 << QStringList { u"7"_s, u"3"_s, u"4"_s, u"10"_s }
-                                           << u"сторона ''AB'' не может быть более суммы сторон ''BC''  и ''AC'' !"_s
-                                           << u"Текст1(0)"_s;
-        QTest::newRow("35, angle above 90") << kParallelogram << 0 << QStringList { u"5"_s, u"3"_s, u"91"_s, u"10"_s }
-                                            << u"угол А не должен быть более 90° !"_s << u"Текст1(2)"_s;
-        QTest::newRow("36, an empty height") << kTrapezoid << 0
-                                             << QStringList { u"5"_s, u"4"_s, u"5"_s, u"10"_s, QString() }
-                                             << u"уточните исходные данные"_s << u"Текст1(0)"_s;
+                                       << u"угол BAE не должен быть более 90°"_s << 4;
+        QTest::newRow("18, an empty angle DAE")
+            << kObliqueBox << 0 << QStringList { u"10"_s, u"20"_s, u"30"_s, u"80"_s, u"80"_s, QString() }
+            << u"Измените исходные данные.\nПри этих данных расчет невозможен!"_s << kOnCompute;
+        QTest::newRow("34, sides 7, 3, 4")
+            << kTrianglePrism << 0 << QStringList { u"7"_s, u"3"_s, u"4"_s, u"10"_s }
+            << u"сторона ''AB'' не может быть более суммы сторон ''BC''  и ''AC'' !"_s << 0;
+        QTest::newRow("35, angle above 90")
+            << kParallelogramPrism << 0 << QStringList { u"5"_s, u"3"_s, u"91"_s, u"10"_s }
+            << u"угол А не должен быть более 90° !"_s << 2;
+        QTest::newRow("36, an empty height")
+            << kTrapezoidPrism << 0 << QStringList { u"5"_s, u"4"_s, u"5"_s, u"10"_s, QString() }
+            << u"уточните исходные данные"_s << 0;
     }
 
     // A message with the input it puts the focus in (a message without one
@@ -200,10 +204,11 @@ private slots:
         QFETCH(int, variant);
         QFETCH(QStringList, given);
         QFETCH(QString, message);
-        QFETCH(QString, focus);
+        QFETCH(int, focus);
         QWidget* w = solidComputed(path, variant, given, u"3"_s);
         QCOMPARE(takeMessageTexts(), QStringList { message });
-        QCOMPARE(QApplication::focusWidget(), child<QWidget>(w, focus));
+        QCOMPARE(QApplication::focusWidget(),
+            focus == kOnCompute ? static_cast<QWidget*>(computeButton(w)) : input(w, focus));
         QCOMPARE(shownRows(w).remove(u"; "_s), QString());
         QCOMPARE(mass(w)->text(), QString());
     }

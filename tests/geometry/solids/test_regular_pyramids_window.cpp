@@ -31,12 +31,9 @@ bool rowsEmpty(QWidget* w)
     return mass(w)->text().isEmpty();
 }
 
-bool hasPicture(QWidget* w)
-{
-    return !child<QLabel>(w, u"Рисунок1"_s)->pixmap().isNull();
-}
+bool hasPicture(QWidget* w) { return !sketch(w)->pixmap().isNull(); }
 
-const QStringList kQuadrangular { u"piram_0"_s, u"pir_0"_s, u"pir_4"_s };
+using menu::kRegularQuadrangularPyramid;
 
 } // namespace
 
@@ -53,18 +50,18 @@ private slots:
 
     void quadrangularPyramid()
     {
-        QWidget* w = solidWith(kQuadrangular, u"6"_s, { u"2"_s, u"1"_s });
+        QWidget* w = solidWith(kRegularQuadrangularPyramid, u"6"_s, { u"2"_s, u"1"_s });
         calculate(w);
         QCOMPARE(takeMessageTexts(), QStringList());
         QVERIFY(hasPicture(w));
-        QCOMPARE(child<QLabel>(w, u"Метка1(1)"_s)->text(), u"Высота пирамиды"_s);
+        QCOMPARE(inputCaption(w, 1)->text(), u"Высота пирамиды"_s);
         QCOMPARE(rowCaption(w, 0)->text(), u"Боковое ребро"_s);
         QCOMPARE(rowTexts(w, 0, 12),
             (QStringList { u"1,732051"_s, u"35,26439"_s, u"45"_s, u"70,528779"_s, u"120"_s, u"1,414214"_s,
                 u"0,414214"_s, u"1,5"_s, u"4"_s, u"1,414214"_s, u"5,656854"_s, u"9,656854"_s, u"1,333333"_s }));
         QCOMPARE(mass(w)->text(), u"0,00001"_s);
         // The angle unit recomputes at once.
-        pickEntry(list(w, 3), 1);
+        pickEntry(angleUnitList(w), 1);
         QCOMPARE(row(w, 2)->text(), u"0,785398"_s);
         QCOMPARE(row(w, 0)->text(), u"1,732051"_s);
     }
@@ -89,7 +86,7 @@ private slots:
         QFETCH(QString, second);
         QFETCH(QString, message);
         QFETCH(int, focus);
-        QWidget* w = solidWith(kQuadrangular, u"6"_s, { u"2"_s, u"1"_s });
+        QWidget* w = solidWith(kRegularQuadrangularPyramid, u"6"_s, { u"2"_s, u"1"_s });
         calculate(w);
         QVERIFY(!row(w, 12)->text().isEmpty());
         clickEntry(variants(w), variant);
@@ -100,7 +97,7 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), input(w, focus));
         QVERIFY(rowsEmpty(w));
         // A list's recomputation with the same inputs says so again.
-        pickEntry(list(w, 2), u"3"_s);
+        pickEntry(decimalsList(w), u"3"_s);
         QCOMPARE(takeMessageTexts(), QStringList { message });
         QVERIFY(rowsEmpty(w));
     }
@@ -109,26 +106,25 @@ private slots:
     // entry, the list leaves every result empty without a message.
     void nGonalSides()
     {
-        QWidget* w = solidWith({ u"piram_0"_s, u"pir_b_0"_s, u"pir_b_8"_s }, u"3"_s, { u"2"_s, u"3"_s });
+        QWidget* w = solidWith(menu::kEqualEdgeOnNGon, u"3"_s, { u"2"_s, u"3"_s });
         QVERIFY(hasPicture(w));
         calculate(w);
-        QCOMPARE(list(w, 1)->currentText(), u"5"_s);
+        QCOMPARE(choiceList(w)->currentText(), u"5"_s);
         QCOMPARE(rowCaption(w, 8)->text(), u"Площадь основания"_s);
         QCOMPARE(row(w, 8)->text(), u"6,882"_s);
-        pickEntry(list(w, 1), u"6"_s);
+        pickEntry(choiceList(w), u"6"_s);
         QCOMPARE(row(w, 8)->text(), u"10,392"_s);
         QCOMPARE(row(w, 0)->text(), u"3,606"_s);
-        typeKeys(list(w, 1), u"\b"_s);
+        typeKeys(choiceList(w), u"\b"_s);
         QVERIFY(rowsEmpty(w));
         QCOMPARE(takeMessageTexts(), QStringList());
     }
 
     void truncatedHexagonal()
     {
-        QWidget* w = solidWith({ u"piram_0"_s, u"piram_u0"_s, u"piram_u6"_s }, u"4"_s,
-            { u"10"_s, u"4"_s, u"7"_s }, 1);
+        QWidget* w = solidWith(menu::kTruncatedHexagonalPyramid, u"4"_s, { u"10"_s, u"4"_s, u"7"_s }, 1);
         QVERIFY(hasPicture(w));
-        QCOMPARE(child<QLabel>(w, u"Метка1(2)"_s)->text(), u"Высота"_s);
+        QCOMPARE(inputCaption(w, 2)->text(), u"Высота"_s);
         calculate(w);
         QCOMPARE(takeMessageTexts(), QStringList());
         QCOMPARE((QStringList { rowCaption(w, 11)->text(), rowCaption(w, 12)->text(), rowCaption(w, 13)->text() }),
@@ -142,26 +138,25 @@ private slots:
     // N - k give the same section.
     void truncatedNGonal()
     {
-        QWidget* w = solidWith({ u"piram_0"_s, u"piram_u0"_s, u"Piram_uN"_s }, u"4"_s,
-            { u"12"_s, u"3"_s, u"9"_s }, 1);
+        QWidget* w = solidWith(menu::kTruncatedNGonalPyramid, u"4"_s, { u"12"_s, u"3"_s, u"9"_s }, 1);
         QVERIFY(hasPicture(w));
         QVERIFY(!row(w, 13)->isVisibleTo(w));
-        QCOMPARE(testing_support::entries(list(w, 4)), (QStringList { u"2"_s, u"3"_s }));
+        QCOMPARE(testing_support::entries(facesList(w)), (QStringList { u"2"_s, u"3"_s }));
         calculate(w);
         QCOMPARE(rowCaption(w, 11)->text(), u"Площадь сечения ABCD"_s);
         QCOMPARE(rowTexts(w, 11, 12), (QStringList { u"112,9276"_s, u"975,5107"_s }));
-        pickEntry(list(w, 4), u"3"_s);
+        pickEntry(facesList(w), u"3"_s);
         QCOMPARE(rowTexts(w, 11, 12), (QStringList { u"112,9276"_s, u"975,5107"_s }));
-        pickEntry(list(w, 1), u"7"_s);
-        QCOMPARE(testing_support::entries(list(w, 4)), (QStringList { u"2"_s, u"3"_s, u"4"_s, u"5"_s }));
-        QCOMPARE(list(w, 4)->currentText(), u"2"_s);
+        pickEntry(choiceList(w), u"7"_s);
+        QCOMPARE(testing_support::entries(facesList(w)), (QStringList { u"2"_s, u"3"_s, u"4"_s, u"5"_s }));
+        QCOMPARE(facesList(w)->currentText(), u"2"_s);
         const QString twoFaces = row(w, 11)->text();
         QVERIFY(!twoFaces.isEmpty() && twoFaces != u"112,9276"_s);
-        pickEntry(list(w, 4), u"5"_s);
+        pickEntry(facesList(w), u"5"_s);
         QCOMPARE(row(w, 11)->text(), twoFaces);
         QCOMPARE(takeMessageTexts(), QStringList());
         // The number of faces shortened to nothing fails quietly.
-        typeKeys(list(w, 4), u"\b"_s);
+        typeKeys(facesList(w), u"\b"_s);
         QVERIFY(rowsEmpty(w));
         QCOMPARE(takeMessageTexts(), QStringList());
     }
@@ -171,8 +166,7 @@ private slots:
     // √(0,5² + 100²), the edge angle 90.
     void truncatedHexagonalUpright()
     {
-        QWidget* w
-            = solidWith({ u"piram_0"_s, u"piram_u0"_s, u"piram_u6"_s }, u"3"_s, { u"100"_s, u"1"_s, u"90"_s }, 4);
+        QWidget* w = solidWith(menu::kTruncatedHexagonalPyramid, u"3"_s, { u"100"_s, u"1"_s, u"90"_s }, 4);
         calculate(w);
         QCOMPARE(takeMessageTexts(), QStringList());
         QCOMPARE(rowCaption(w, 3)->text(), u"Угол между бок. ребром и  нижн. основ."_s);
@@ -187,8 +181,8 @@ private slots:
         QTest::addColumn<QStringList>("given");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("focus");
-        const QStringList quadrangular { u"piram_0"_s, u"piram_u0"_s, u"pihfv_u4"_s };
-        const QStringList triangular { u"piram_0"_s, u"piram_u0"_s, u"piram_u3"_s };
+        const QStringList quadrangular = menu::kTruncatedQuadrangularPyramid;
+        const QStringList triangular = menu::kTruncatedTriangularPyramid;
         QTest::newRow("edge too short, limit to 3 decimals") << quadrangular << 0
             << QStringList { u"10"_s, u"6"_s, u"2"_s } << u"боковое ребро \nдолжна быть более 2,828!"_s << 2;
         QTest::newRow("lower side not longer") << quadrangular << 0 << QStringList { u"6"_s, u"6"_s, u"8"_s }

@@ -149,6 +149,11 @@ private slots:
         rows[0] = u"10"_s;
         QTest::newRow("layer Б, a 16, b 12, h 14")
             << revolutionSolid(119, 2, { u"16"_s, u"12"_s, u"14"_s }, u"3"_s, kVariantB) << rows;
+        // h = R + da to the last digit: the top plane passes the pole by
+        // rounding residue alone, and the top chord is 0.
+        QTest::newRow("layer Б up to the pole, within residue")
+            << revolutionSolid(119, 0, { u"5"_s, u"1"_s, u"9,9749371855331"_s }, u"3"_s, kVariantB)
+            << QStringList { u"0"_s, u"0,785"_s, u"0"_s, u"313,372"_s, u"314,157"_s, u"523,589"_s };
         QTest::newRow("layer А at the bound cut from the message")
             << revolutionSolid(19, 0, { u"10"_s, u"15"_s, u"3,385"_s }, u"1"_s, kVariantA)
             << QStringList { u"0,2"_s, u"176,7"_s, u"0"_s, u"212,7"_s, u"389,4"_s, u"319,5"_s };

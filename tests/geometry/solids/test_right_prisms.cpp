@@ -172,6 +172,11 @@ private slots:
         QTest::addColumn<QStringList>("given");
         QTest::newRow("34, angle B of 0 flattens the base") << 34 << 1 << QStringList { u"5"_s, u"3"_s, u"0"_s, u"10"_s };
         QTest::newRow("34, angles of 0") << 34 << 2 << QStringList { u"5"_s, u"0"_s, u"0"_s, u"10"_s };
+        QTest::newRow("34, AB of 0 beside BC") << 34 << 1 << QStringList { u"0"_s, u"3"_s, u"60"_s, u"10"_s };
+        // The angles add up to less than 180°, but to the half turn once in
+        // radians: angle C is 0.
+        QTest::newRow("34, angle C of 0 in radians")
+            << 34 << 2 << QStringList { u"5"_s, u"16"_s, u"163,99999999999997"_s, u"10"_s };
         QTest::newRow("35, a flat rhombus") << 35 << 0 << QStringList { u"5"_s, u"5"_s, u"0"_s, u"10"_s };
     }
 

@@ -2,6 +2,7 @@
 #include "geometry/solids/solids_catalogue.h"
 #include "tests/geometry/frame/computing_values.h"
 #include "tests/geometry/solids/solid_runs.h"
+#include "tests/geometry/solids/solid_test_types.h"
 #include "tests/support/test_core.h"
 
 #include <QSet>
@@ -90,56 +91,58 @@ class TestSolids : public QObject {
 private slots:
     void menuLeaves_data()
     {
+        // The menu items by their given names, on purpose: each name stays
+        // with the solid it has always chosen.
         QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("solid");
-        QTest::newRow("par_pr") << u"par_pr"_s << 11;
-        QTest::newRow("par_n") << u"par_n"_s << 18;
-        QTest::newRow("pir_3") << u"pir_3"_s << 0;
-        QTest::newRow("pir_4") << u"pir_4"_s << 1;
-        QTest::newRow("pir_6") << u"pir_6"_s << 2;
-        QTest::newRow("pir_n") << u"pir_n"_s << 3;
-        QTest::newRow("piram_u3") << u"piram_u3"_s << 25;
-        QTest::newRow("pihfv_u4") << u"pihfv_u4"_s << 26;
-        QTest::newRow("piram_u6") << u"piram_u6"_s << 27;
-        QTest::newRow("Piram_uN") << u"Piram_uN"_s << 28;
-        QTest::newRow("pir_b_1") << u"pir_b_1"_s << 0;
-        QTest::newRow("pir_b_2") << u"pir_b_2"_s << 31;
-        QTest::newRow("pir_b_3") << u"pir_b_3"_s << 30;
-        QTest::newRow("pir_b_4") << u"pir_b_4"_s << 32;
-        QTest::newRow("pir_b_6") << u"pir_b_6"_s << 1;
-        QTest::newRow("pir_b_5") << u"pir_b_5"_s << 29;
-        QTest::newRow("pir_b_7") << u"pir_b_7"_s << 33;
-        QTest::newRow("pir_b_8") << u"pir_b_8"_s << 3;
-        QTest::newRow("Piramid34") << u"Piramid34"_s << 40;
-        QTest::newRow("Piramid35") << u"Piramid35"_s << 1;
-        QTest::newRow("Piramid36") << u"Piramid36"_s << 41;
-        QTest::newRow("Piramid37") << u"Piramid37"_s << 3;
-        QTest::newRow("Piramid41") << u"Piramid41"_s << 37;
-        QTest::newRow("Riram_o_3b") << u"Riram_o_3b"_s << 38;
-        QTest::newRow("Piramid42") << u"Piramid42"_s << 39;
-        QTest::newRow("pr_3") << u"pr_3"_s << 8;
-        QTest::newRow("pr_4") << u"pr_4"_s << 16;
-        QTest::newRow("pr_6") << u"pr_6"_s << 9;
-        QTest::newRow("pr_n") << u"pr_n"_s << 23;
-        QTest::newRow("priz_o3") << u"priz_o3"_s << 34;
-        QTest::newRow("priz_pryam") << u"priz_pryam"_s << 11;
-        QTest::newRow("priz_paral") << u"priz_paral"_s << 35;
-        QTest::newRow("priz_trap") << u"priz_trap"_s << 36;
-        QTest::newRow("mn_1") << u"mn_1"_s << 12;
-        QTest::newRow("mn_2") << u"mn_2"_s << 4;
-        QTest::newRow("mn_3") << u"mn_3"_s << 13;
-        QTest::newRow("mn_4") << u"mn_4"_s << 14;
-        QTest::newRow("mn_5") << u"mn_5"_s << 15;
-        QTest::newRow("wr_1") << u"wr_1"_s << 24;
-        QTest::newRow("pro_1") << u"pro_1"_s << 21;
-        QTest::newRow("wr_2") << u"wr_2"_s << 5;
-        QTest::newRow("wr_3") << u"wr_3"_s << 17;
-        QTest::newRow("wr_4") << u"wr_4"_s << 22;
-        QTest::newRow("wr_5") << u"wr_5"_s << 10;
-        QTest::newRow("wr_6") << u"wr_6"_s << 6;
-        QTest::newRow("wr_7") << u"wr_7"_s << 7;
-        QTest::newRow("wr_8") << u"wr_8"_s << 20;
-        QTest::newRow("wr_9") << u"wr_9"_s << 19;
+        QTest::addColumn<Solid>("solid");
+        QTest::newRow("par_pr") << u"par_pr"_s << Solid::RectangularBox;
+        QTest::newRow("par_n") << u"par_n"_s << Solid::ObliqueBox;
+        QTest::newRow("pir_3") << u"pir_3"_s << Solid::TriangularPyramid;
+        QTest::newRow("pir_4") << u"pir_4"_s << Solid::QuadrangularPyramid;
+        QTest::newRow("pir_6") << u"pir_6"_s << Solid::HexagonalPyramid;
+        QTest::newRow("pir_n") << u"pir_n"_s << Solid::NGonalPyramid;
+        QTest::newRow("piram_u3") << u"piram_u3"_s << Solid::TruncatedTriangularPyramid;
+        QTest::newRow("pihfv_u4") << u"pihfv_u4"_s << Solid::TruncatedQuadrangularPyramid;
+        QTest::newRow("piram_u6") << u"piram_u6"_s << Solid::TruncatedHexagonalPyramid;
+        QTest::newRow("Piram_uN") << u"Piram_uN"_s << Solid::TruncatedNGonalPyramid;
+        QTest::newRow("pir_b_1") << u"pir_b_1"_s << Solid::TriangularPyramid;
+        QTest::newRow("pir_b_2") << u"pir_b_2"_s << Solid::EqualEdgeIsoscelesTrianglePyramid;
+        QTest::newRow("pir_b_3") << u"pir_b_3"_s << Solid::EqualEdgeRightTrianglePyramid;
+        QTest::newRow("pir_b_4") << u"pir_b_4"_s << Solid::EqualEdgeTrianglePyramid;
+        QTest::newRow("pir_b_6") << u"pir_b_6"_s << Solid::QuadrangularPyramid;
+        QTest::newRow("pir_b_5") << u"pir_b_5"_s << Solid::EqualEdgeRectanglePyramid;
+        QTest::newRow("pir_b_7") << u"pir_b_7"_s << Solid::EqualEdgeTrapezoidPyramid;
+        QTest::newRow("pir_b_8") << u"pir_b_8"_s << Solid::NGonalPyramid;
+        QTest::newRow("Piramid34") << u"Piramid34"_s << Solid::EqualAngleTrianglePyramid;
+        QTest::newRow("Piramid35") << u"Piramid35"_s << Solid::QuadrangularPyramid;
+        QTest::newRow("Piramid36") << u"Piramid36"_s << Solid::EqualAngleRhombusPyramid;
+        QTest::newRow("Piramid37") << u"Piramid37"_s << Solid::NGonalPyramid;
+        QTest::newRow("Piramid41") << u"Piramid41"_s << Solid::AcuteVertexPyramid;
+        QTest::newRow("Riram_o_3b") << u"Riram_o_3b"_s << Solid::RightVertexPyramid;
+        QTest::newRow("Piramid42") << u"Piramid42"_s << Solid::RectanglePyramid;
+        QTest::newRow("pr_3") << u"pr_3"_s << Solid::TriangularPrism;
+        QTest::newRow("pr_4") << u"pr_4"_s << Solid::QuadrangularPrism;
+        QTest::newRow("pr_6") << u"pr_6"_s << Solid::HexagonalPrism;
+        QTest::newRow("pr_n") << u"pr_n"_s << Solid::NGonalPrism;
+        QTest::newRow("priz_o3") << u"priz_o3"_s << Solid::TrianglePrism;
+        QTest::newRow("priz_pryam") << u"priz_pryam"_s << Solid::RectangularBox;
+        QTest::newRow("priz_paral") << u"priz_paral"_s << Solid::ParallelogramPrism;
+        QTest::newRow("priz_trap") << u"priz_trap"_s << Solid::TrapezoidPrism;
+        QTest::newRow("mn_1") << u"mn_1"_s << Solid::Tetrahedron;
+        QTest::newRow("mn_2") << u"mn_2"_s << Solid::Cube;
+        QTest::newRow("mn_3") << u"mn_3"_s << Solid::Octahedron;
+        QTest::newRow("mn_4") << u"mn_4"_s << Solid::Dodecahedron;
+        QTest::newRow("mn_5") << u"mn_5"_s << Solid::Icosahedron;
+        QTest::newRow("wr_1") << u"wr_1"_s << Solid::Fillet;
+        QTest::newRow("pro_1") << u"pro_1"_s << Solid::Sprocket;
+        QTest::newRow("wr_2") << u"wr_2"_s << Solid::Cone;
+        QTest::newRow("wr_3") << u"wr_3"_s << Solid::TruncatedCone;
+        QTest::newRow("wr_4") << u"wr_4"_s << Solid::Torus;
+        QTest::newRow("wr_5") << u"wr_5"_s << Solid::Cylinder;
+        QTest::newRow("wr_6") << u"wr_6"_s << Solid::Ball;
+        QTest::newRow("wr_7") << u"wr_7"_s << Solid::BallSegmentA;
+        QTest::newRow("wr_8") << u"wr_8"_s << Solid::BallSector;
+        QTest::newRow("wr_9") << u"wr_9"_s << Solid::BallLayerA;
     }
 
     // Every leaf of the menu chooses its solid, and that solid is in the
@@ -147,12 +150,12 @@ private slots:
     void menuLeaves()
     {
         QFETCH(QString, name);
-        QFETCH(int, solid);
+        QFETCH(Solid, solid);
         const SolidMenuItem* item = menuItem(name);
         QVERIFY(item);
         QVERIFY(item->solid);
-        QCOMPARE(number(*item->solid), solid);
-        QVERIFY(solidEntry(solid));
+        QCOMPARE(*item->solid, solid);
+        QVERIFY(solidEntry(number(solid)));
         QVERIFY(!QString::fromUtf16(item->title).isEmpty());
     }
 
@@ -173,6 +176,7 @@ private slots:
 
     void titles_data()
     {
+        // The items by their given names, as in menuLeaves.
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("title");
         QTest::newRow("equal edges on a square") << u"pir_b_6"_s << u"Пирамида с равными боковыми сторонами в основании квадрат"_s;

@@ -2,12 +2,13 @@
 // through the menus with its variants, layout and extra choices, the checks
 // of "Считать", the ball computed and recomputed, the mass and its density,
 // and results sent to register X.
-#include "common/ui/messages_ui.h"
 #include "common/ui/form_ui.h"
+#include "common/ui/messages_ui.h"
 #include "geometry/solids/solids.h"
 #include "geometry/solids/solids_window.h"
 #include "tests/geometry/solids/solids_controls.h"
 #include "tests/support/test_support.h"
+#include "tests/support/window_readers.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -51,7 +52,7 @@ int lastShownRow(QWidget* w)
 
 QWidget* ballWithRadius(const QString& radius)
 {
-    QWidget* w = chosenSolid({ u"wr_0"_s, u"wr_6"_s });
+    QWidget* w = chosenSolid(menu::kBall);
     retype(input(w, 0), radius);
     calculate(w);
     return w;
@@ -72,13 +73,13 @@ private slots:
 
     void opening()
     {
-        QWidget* w = open(u"Tela"_s);
-        QVERIFY(child<QLabel>(w, u"Метка21"_s)->isVisibleTo(w));
-        QCOMPARE(child<QLabel>(w, u"Метка21"_s)->text(), u"Выберите в меню нужное пространственное тело"_s);
-        QCOMPARE(list(w, 2)->currentText(), u"3"_s);
-        QCOMPARE(list(w, 3)->currentText(), u"градусах"_s);
-        QCOMPARE(list(w, 5)->currentText(), u"Сталь конструкционная"_s);
-        QCOMPARE(list(w, 5)->count(), 59);
+        QWidget* w = open(kSolidsWindow);
+        QVERIFY(chooseHint(w)->isVisibleTo(w));
+        QCOMPARE(chooseHint(w)->text(), u"Выберите в меню нужное пространственное тело"_s);
+        QCOMPARE(decimalsList(w)->currentText(), u"3"_s);
+        QCOMPARE(angleUnitList(w)->currentText(), u"градусах"_s);
+        QCOMPARE(materialList(w)->currentText(), u"Сталь конструкционная"_s);
+        QCOMPARE(materialList(w)->count(), 59);
         QCOMPARE(mass(w)->text(), QString());
         QCOMPARE(shownInputs(w), QStringList());
         QCOMPARE(lastShownRow(w), -1);
@@ -97,19 +98,14 @@ private slots:
         QTest::addColumn<int>("lastInput");
         QTest::addColumn<int>("lastRow");
         QTest::newRow("equal edges on a square")
-            << QStringList { u"piram_0"_s, u"pir_b_0"_s, u"pir_b_6"_s }
-            << u"Пирамида с равными боковыми сторонами в основании квадрат"_s
+            << menu::kEqualEdgeOnSquare << u"Пирамида с равными боковыми сторонами в основании квадрат"_s
             << u"Сторона основания и высота пирамиды"_s << 9 << 1 << 12;
-        QTest::newRow("cube") << QStringList { u"mnog_0"_s, u"mn_2"_s } << u"Куб"_s << u"Ребро куба"_s << 8 << 0
-                              << 6;
-        QTest::newRow("ball") << QStringList { u"wr_0"_s, u"wr_6"_s } << u"Шар"_s << u"Радиус шара"_s << 3 << 0
-                              << 1;
-        QTest::newRow("oblique parallelepiped") << QStringList { u"par_0"_s, u"par_n"_s }
-                                                << u"Наклонный параллелепипед"_s
-                                                << u"3 ребра, угол в основании, углы между бок. ребром  и 2 смежными ребрами"_s
-                                                << 2 << 5 << 13;
-        QTest::newRow("right prism on a trapezoid") << QStringList { u"Priz_0"_s, u"Priz_1"_s, u"priz_trap"_s }
-                                                    << u"Прямая призма в основании трапеция"_s
+        QTest::newRow("cube") << menu::kCube << u"Куб"_s << u"Ребро куба"_s << 8 << 0 << 6;
+        QTest::newRow("ball") << menu::kBall << u"Шар"_s << u"Радиус шара"_s << 3 << 0 << 1;
+        QTest::newRow("oblique parallelepiped")
+            << menu::kObliqueBox << u"Наклонный параллелепипед"_s
+            << u"3 ребра, угол в основании, углы между бок. ребром  и 2 смежными ребрами"_s << 2 << 5 << 13;
+        QTest::newRow("right prism on a trapezoid") << menu::kTrapezoidPrism << u"Прямая призма в основании трапеция"_s
                                                     << u"Стороны основания и высота призмы"_s << 1 << 4 << 10;
     }
 
@@ -123,10 +119,10 @@ private slots:
         QFETCH(int, variantCount);
         QFETCH(int, lastInput);
         QFETCH(int, lastRow);
-        QWidget* w = open(u"Tela"_s);
+        QWidget* w = open(kSolidsWindow);
         chooseFromMenu(w, path);
-        QCOMPARE(child<QLabel>(w, u"Метка0"_s)->text(), title);
-        QVERIFY(!child<QLabel>(w, u"Метка21"_s)->isVisibleTo(w));
+        QCOMPARE(solidTitle(w)->text(), title);
+        QVERIFY(!chooseHint(w)->isVisibleTo(w));
         QCOMPARE(variants(w)->count(), variantCount);
         QCOMPARE(variants(w)->currentRow(), 0);
         QCOMPARE(variants(w)->currentItem()->text(), firstVariant);
@@ -138,57 +134,57 @@ private slots:
     // lower; the torus after it puts them back and hides the number.
     void layoutFollowsTheSolid()
     {
-        QWidget* w = open(u"Tela"_s);
-        chooseFromMenu(w, { u"piram_0"_s, u"pir_0"_s, u"pir_n"_s });
-        QVERIFY(list(w, 1)->isVisibleTo(w));
-        QCOMPARE(list(w, 1)->currentText(), u"5"_s);
-        QCOMPARE(list(w, 1)->count(), 196);
-        QCOMPARE(child<QLabel>(w, u"МеткаКомбо1"_s)->text(), u"Количество сторон"_s);
+        QWidget* w = open(kSolidsWindow);
+        chooseFromMenu(w, menu::kRegularNGonalPyramid);
+        QVERIFY(choiceList(w)->isVisibleTo(w));
+        QCOMPARE(choiceList(w)->currentText(), u"5"_s);
+        QCOMPARE(choiceList(w)->count(), 196);
+        QCOMPARE(choiceCaption(w)->text(), u"Количество сторон"_s);
         QCOMPARE(input(w, 0)->y(), tw(600));
         QCOMPARE(input(w, 1)->y(), tw(960));
-        chooseFromMenu(w, { u"wr_0"_s, u"wr_4"_s });
+        chooseFromMenu(w, menu::kTorus);
         QCOMPARE(input(w, 0)->y(), tw(240));
         QCOMPARE(input(w, 1)->y(), tw(600));
-        QVERIFY(!list(w, 1)->isVisibleTo(w));
-        QVERIFY(!child<QLabel>(w, u"МеткаКомбо1"_s)->isVisibleTo(w));
+        QVERIFY(!choiceList(w)->isVisibleTo(w));
+        QVERIFY(!choiceCaption(w)->isVisibleTo(w));
         QCOMPARE(variants(w)->count(), 1);
     }
 
     void prismFaces()
     {
-        QWidget* w = open(u"Tela"_s);
-        chooseFromMenu(w, { u"Priz_0"_s, u"pr_0"_s, u"pr_n"_s });
-        QCOMPARE(list(w, 1)->currentText(), u"5"_s);
-        QVERIFY(list(w, 4)->isVisibleTo(w));
-        QCOMPARE(testing_support::entries(list(w, 4)), (QStringList { u"2"_s, u"3"_s }));
-        QCOMPARE(list(w, 4)->currentText(), u"2"_s);
-        QCOMPARE(child<QLabel>(w, u"Метка1(3)"_s)->text(), u"Кол-во боковых граней, соединяемых сечением AВСD"_s);
+        QWidget* w = open(kSolidsWindow);
+        chooseFromMenu(w, menu::kRegularNGonalPrism);
+        QCOMPARE(choiceList(w)->currentText(), u"5"_s);
+        QVERIFY(facesList(w)->isVisibleTo(w));
+        QCOMPARE(testing_support::entries(facesList(w)), (QStringList { u"2"_s, u"3"_s }));
+        QCOMPARE(facesList(w)->currentText(), u"2"_s);
+        QCOMPARE(inputCaption(w, 3)->text(), u"Кол-во боковых граней, соединяемых сечением AВСD"_s);
         QVERIFY(!input(w, 3)->isVisibleTo(w));
-        pickEntry(list(w, 1), u"7"_s);
-        QCOMPARE(testing_support::entries(list(w, 4)), (QStringList { u"2"_s, u"3"_s, u"4"_s, u"5"_s }));
+        pickEntry(choiceList(w), u"7"_s);
+        QCOMPARE(testing_support::entries(facesList(w)), (QStringList { u"2"_s, u"3"_s, u"4"_s, u"5"_s }));
     }
 
     void polyhedronDescription()
     {
-        QWidget* w = open(u"Tela"_s);
-        chooseFromMenu(w, { u"mnog_0"_s, u"mn_2"_s });
-        QVERIFY(child<QLabel>(w, u"Метка3"_s)->isVisibleTo(w));
-        QVERIFY(child<QLabel>(w, u"Метка3"_s)->text().startsWith(u"Гексаэдр (куб) - правильный"_s));
-        chooseFromMenu(w, { u"wr_0"_s, u"wr_6"_s });
-        QVERIFY(!child<QLabel>(w, u"Метка3"_s)->isVisibleTo(w));
+        QWidget* w = open(kSolidsWindow);
+        chooseFromMenu(w, menu::kCube);
+        QVERIFY(solidDescription(w)->isVisibleTo(w));
+        QVERIFY(solidDescription(w)->text().startsWith(u"Гексаэдр (куб) - правильный"_s));
+        chooseFromMenu(w, menu::kBall);
+        QVERIFY(!solidDescription(w)->isVisibleTo(w));
     }
 
     void ballSegmentVariants()
     {
-        auto* w = static_cast<SolidsWindow*>(open(u"Tela"_s));
-        chooseFromMenu(w, { u"wr_0"_s, u"wr_7"_s });
-        QCOMPARE(list(w, 1)->currentText(), u"Вариант А"_s);
+        auto* w = static_cast<SolidsWindow*>(open(kSolidsWindow));
+        chooseFromMenu(w, menu::kBallSegment);
+        QCOMPARE(choiceList(w)->currentText(), u"Вариант А"_s);
         QCOMPARE(w->solidNo(), 7);
-        pickEntry(list(w, 1), u"Вариант Б"_s);
+        pickEntry(choiceList(w), u"Вариант Б"_s);
         QCOMPARE(w->solidNo(), 107);
         QCOMPARE(variants(w)->count(), 3);
-        chooseFromMenu(w, { u"wr_0"_s, u"wr_7"_s });
-        QCOMPARE(list(w, 1)->currentText(), u"Вариант А"_s);
+        chooseFromMenu(w, menu::kBallSegment);
+        QCOMPARE(choiceList(w)->currentText(), u"Вариант А"_s);
         QCOMPARE(w->solidNo(), 7);
     }
 
@@ -201,17 +197,17 @@ private slots:
         QCOMPARE(rowCaption(w, 1)->text(), u"Объем шара"_s);
         QCOMPARE(mass(w)->text(), u"0"_s);
         // The decimals recompute at once.
-        pickEntry(list(w, 2), u"1"_s);
+        pickEntry(decimalsList(w), u"1"_s);
         QCOMPARE(row(w, 0)->text(), u"50,3"_s);
         QCOMPARE(row(w, 1)->text(), u"33,5"_s);
         // Another variant sets its captions and empties the results without
         // computing.
         clickEntry(variants(w), 2);
-        QCOMPARE(child<QLabel>(w, u"Метка1(0)"_s)->text(), u"Объем шара"_s);
+        QCOMPARE(inputCaption(w, 0)->text(), u"Объем шара"_s);
         QCOMPARE(rowCaption(w, 0)->text(), u"Радиус шара"_s);
         QCOMPARE(row(w, 0)->text(), QString());
         QCOMPARE(mass(w)->text(), QString());
-        pickEntry(list(w, 2), u"3"_s);
+        pickEntry(decimalsList(w), u"3"_s);
         retype(input(w, 0), u"1000000"_s);
         calculate(w);
         QCOMPARE(row(w, 0)->text(), u"62,035"_s);
@@ -254,7 +250,7 @@ private slots:
         QCOMPARE(takeMessageTexts(), QStringList { u"ошибка в исходных данных. Уточните их."_s });
         QCOMPARE(QApplication::focusWidget(), input(w, 0));
         // A run from a list fails quietly and leaves everything empty.
-        pickEntry(list(w, 2), u"2"_s);
+        pickEntry(decimalsList(w), u"2"_s);
         QCOMPARE(takeMessageTexts(), QStringList());
         QCOMPARE(row(w, 0)->text(), QString());
         QCOMPARE(mass(w)->text(), QString());
@@ -271,7 +267,7 @@ private slots:
     void decimalsEditedAway()
     {
         QWidget* w = ballWithRadius(u"2"_s);
-        typeKeys(list(w, 2), u"\b"_s);
+        typeKeys(decimalsList(w), u"\b"_s);
         QCOMPARE(row(w, 0)->text(), QString());
         QCOMPARE(row(w, 1)->text(), QString());
         QCOMPARE(mass(w)->text(), QString());
@@ -296,12 +292,12 @@ private slots:
         QFETCH(QStringList, messages);
         QWidget* w = ballWithRadius(u"50"_s);
         // The material name is longer than one retyping empties.
-        retype(list(w, 5), QString());
+        retype(materialList(w), QString());
         // A minus sign arrives only by pasting: the key filter stops it.
         if (typed.startsWith(u'-'))
-            pasteText(list(w, 5)->lineEdit(), typed);
+            pasteText(materialList(w)->lineEdit(), typed);
         else
-            retype(list(w, 5), typed);
+            retype(materialList(w), typed);
         QCOMPARE(solids_controls::mass(w)->text(), mass);
         QCOMPARE(row(w, 0)->text(), u"31415,927"_s);
         // The edited text empties the mass at once, without a message per
@@ -315,7 +311,7 @@ private slots:
     void toRegisterX()
     {
         QWidget* w = ballWithRadius(u"2"_s);
-        QLineEdit* x = child<QLineEdit>(open(u"Форма1"_s), u"Поле1"_s);
+        QLineEdit* x = window_readers::registerX();
         x->setText(u"7"_s);
         QTest::mouseDClick(row(w, 0), Qt::LeftButton);
         QCOMPARE(x->text(), u"50,265"_s);
@@ -336,13 +332,13 @@ private slots:
     // its mass in steel stay plain decimals when sent, in the box and in X.
     void smallResultsSentAsPlainDecimals()
     {
-        QWidget* w = chosenSolid({ u"wr_0"_s, u"wr_6"_s });
-        pickEntry(list(w, 2), u"12"_s);
+        QWidget* w = chosenSolid(menu::kBall);
+        pickEntry(decimalsList(w), u"12"_s);
         retype(input(w, 0), u"0,01"_s);
         calculate(w);
         QCOMPARE(row(w, 1)->text(), u"0,00000418879"_s);
         QCOMPARE(mass(w)->text(), u"0,000000000033"_s);
-        QLineEdit* x = child<QLineEdit>(open(u"Форма1"_s), u"Поле1"_s);
+        QLineEdit* x = window_readers::registerX();
         QTest::mouseDClick(row(w, 1), Qt::LeftButton);
         QCOMPARE(row(w, 1)->text(), u"0,00000418879"_s);
         QCOMPARE(x->text(), u"0,00000418879"_s);

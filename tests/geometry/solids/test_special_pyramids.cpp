@@ -152,6 +152,7 @@ private slots:
         QTest::newRow("38, hypotenuse 0") << 38 << 4 << QStringList { u"0"_s, u"30"_s, u"12"_s } << QString();
         QTest::newRow("39, side AB of 0") << 39 << 0 << QStringList { u"0"_s, u"4"_s, u"12"_s } << kSpecialLengths;
         QTest::newRow("39, side BC of 0, areas") << 39 << 0 << QStringList { u"3"_s, u"0"_s, u"12"_s } << kSpecialAreas;
+        QTest::newRow("39, both sides 0") << 39 << 0 << QStringList { u"0"_s, u"0"_s, u"12"_s } << kSpecialLengths;
     }
 
     // A base that divides by zero shows no row and, though a volume may have

@@ -25,22 +25,19 @@ namespace {
 const QString kAreas = u"Площади и объем в пирамиде"_s;
 const QString kLengths = u"Результат без площадей и объема"_s;
 
-QLabel* inputCaption(QWidget* w, int i) { return child<QLabel>(w, u"Метка1(%1)"_s.arg(i)); }
-QComboBox* setList(QWidget* w) { return child<QComboBox>(w, u"Комбо1"_s); }
-
 QStringList menuPath(int solid)
 {
     switch (solid) {
     case 37:
-        return { u"piram_0"_s, u"Piramid4"_s, u"Piramid41"_s };
+        return menu::kAcuteVertexPyramid;
     case 38:
-        return { u"piram_0"_s, u"Piramid4"_s, u"Riram_o_3b"_s };
+        return menu::kRightVertexPyramid;
     case 39:
-        return { u"piram_0"_s, u"Piramid4"_s, u"Piramid42"_s };
+        return menu::kRectanglePyramid;
     case 40:
-        return { u"piram_0"_s, u"Piramid3"_s, u"Piramid34"_s };
+        return menu::kEqualAngleOnTriangle;
     default:
-        return { u"piram_0"_s, u"Piramid3"_s, u"Piramid36"_s };
+        return menu::kEqualAngleOnRhombus;
     }
 }
 
@@ -124,7 +121,7 @@ private slots:
         QFETCH(QString, mass);
         QWidget* w = specialSolidComputed(solid, variant, given);
         QCOMPARE(takeMessageTexts(), QStringList());
-        QCOMPARE(child<QLabel>(w, u"Метка0"_s)->text(), title);
+        QCOMPARE(solidTitle(w)->text(), title);
         for (int i = 0; i < inputCaptions.size(); ++i)
             QCOMPARE(inputCaption(w, i)->text(), inputCaptions[i]);
         QCOMPARE(rowCaption(w, 0)->text(), firstRowCaption);
@@ -161,14 +158,14 @@ private slots:
         QFETCH(QString, areas);
         QFETCH(QString, lengths);
         QWidget* w = specialSolidComputed(solid, 0, given);
-        QVERIFY(setList(w)->isVisibleTo(w));
-        QCOMPARE(testing_support::entries(setList(w)), (QStringList { kLengths, kAreas }));
+        QVERIFY(choiceList(w)->isVisibleTo(w));
+        QCOMPARE(testing_support::entries(choiceList(w)), (QStringList { kLengths, kAreas }));
         const QString massBefore = mass(w)->text();
-        pickEntry(setList(w), kAreas);
+        pickEntry(choiceList(w), kAreas);
         QCOMPARE(rowCaption(w, 0)->text(), u"Площадь основания"_s);
         QCOMPARE(shownRows(w), areas);
         QCOMPARE(mass(w)->text(), massBefore);
-        pickEntry(setList(w), kLengths);
+        pickEntry(choiceList(w), kLengths);
         QCOMPARE(shownRows(w), lengths);
         const int count = static_cast<int>(lengths.count(u';')) + 1;
         QCOMPARE(rowCaption(w, count - 1)->text(), lastCaption);
