@@ -180,7 +180,7 @@ void DevelopmentsWindow::compute()
         m_ui->dimension1->setFocus();
         break;
     case DevelopmentFailure::BadInput:
-        ShowInputError(this);
+        showInputError(this);
         break;
     }
 }

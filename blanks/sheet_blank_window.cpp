@@ -104,7 +104,7 @@ void SheetBlankWindow::makeTheoreticalBlank()
     const SheetBlankOutcome out = computeTheoreticalBlank(input());
     write(out);
     if (out.failure != SheetBlankFailure::None) {
-        ShowInputError(this);
+        showInputError(this);
         return;
     }
     m_blankComputed = true;

@@ -92,7 +92,7 @@ void SpringBlankWindow::compute()
         m_ui->wireDiameter->setFocus();
         break;
     case SpringFailure::BadInput:
-        ShowInputError(this);
+        showInputError(this);
         break;
     }
 }

@@ -108,7 +108,7 @@ std::optional<double> densityOf(const QString& name)
     return parseNumber(name);
 }
 
-double VolumeUnitFactor(const QString& unit)
+double volumeUnitFactor(const QString& unit)
 {
     static const std::pair<const char16_t*, double> units[] = {
         {u"мм", 1e-6}, {u"см", 1e-3}, {u"дм", 1.0}, {u"м", 1e3}};

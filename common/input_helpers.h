@@ -20,7 +20,7 @@ std::optional<double> densityOf(const QString& name);
 
 // Factor from a cubic "мм", "см", "дм" or "м" to cubic decimetres; 0 for any
 // other text.
-double VolumeUnitFactor(const QString& unit);
+double volumeUnitFactor(const QString& unit);
 
 // Steel, the default material of the mass calculations (g/cm3).
 inline constexpr double kSteelDensity = 7.85;

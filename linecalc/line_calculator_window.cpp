@@ -110,7 +110,7 @@ void LineCalculatorWindow::load()
     m_historyCount = 0;
     m_onTop = true;
     m_ui->topmostState->setChecked(true);
-    SetTopmost(this, true);
+    setTopmost(this, true);
     showTopmostKey();
 
     const double width = openingWidthTw(this, SettingsFile::readDouble(SettingsPos::LineCalcWidth), kMinLoadWidth);
@@ -242,7 +242,7 @@ void LineCalculatorWindow::toggleTopmost()
     m_onTop = !m_onTop;
     // The form's state box shows the same.
     m_ui->topmostState->setChecked(m_onTop);
-    SetTopmost(this, m_onTop);
+    setTopmost(this, m_onTop);
     showTopmostKey();
 }
 

@@ -212,5 +212,5 @@ void PipeJointsWindow::compute()
     if (outcome.failure == PipeWeldFailure::WallTooThick)
         showMessage(this, u"Диаметр трубы не может быть меньше\nудвоенной толщины стенки!"_s);
     else if (outcome.failure == PipeWeldFailure::InputError)
-        ShowInputError(this);
+        showInputError(this);
 }

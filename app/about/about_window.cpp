@@ -91,7 +91,7 @@ void AboutWindow::connectControls()
 
 void AboutWindow::load()
 {
-    SetTopmost(this, true);
+    setTopmost(this, true);
     m_timer->start();
 }
 

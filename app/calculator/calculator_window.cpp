@@ -490,7 +490,7 @@ void CalculatorWindow::openLineCalculator()
 void CalculatorWindow::toggleTopmostMenu()
 {
     m_onTopByMenu = !m_onTopByMenu;
-    SetTopmost(this, m_onTopByMenu);
+    setTopmost(this, m_onTopByMenu);
     // The form's state box shows the same.
     m_ui->topmostMenuState->setChecked(m_onTopByMenu);
     m_topmost->setText(m_onTopByMenu ? u"Поверх всех окон /отключить"_s : u"Поверх всех окон /включить"_s);

@@ -166,7 +166,7 @@ void sendToXOnDoubleClick(QLineEdit* field, QWidget* window)
 void sendAngleToXOnDoubleClick(QLineEdit* field, std::function<AngleForX()> angle)
 {
     field->setProperty("sendsAngle", true);
-    onDoubleClick(field, [angle = std::move(angle)] { SendAngleToX(angle()); });
+    onDoubleClick(field, [angle = std::move(angle)] { sendAngleToX(angle()); });
 }
 
 void setTextColour(QWidget* widget, QRgb colour)

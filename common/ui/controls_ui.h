@@ -35,7 +35,7 @@ void onDoubleClick(QWidget* widget, std::function<void()> action);
 // property "sendsToX", a result box.
 void sendToXOnDoubleClick(QLineEdit* field, QWidget* window);
 // A double click on an angle box sends the angle the window gives (value and
-// text) to the main window (SendAngleToX); the box is marked with the
+// text) to the main window (sendAngleToX); the box is marked with the
 // property "sendsAngle", so that checks over every window know it.
 void sendAngleToXOnDoubleClick(QLineEdit* field, std::function<AngleForX()> angle);
 

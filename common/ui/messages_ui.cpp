@@ -58,7 +58,7 @@ QString inputErrorText()
                  : u"применяете точку, а не запятую!"_s);
 }
 
-void ShowInputError(QWidget* parent)
+void showInputError(QWidget* parent)
 {
     showMessage(parent, inputErrorText());
 }

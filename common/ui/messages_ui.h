@@ -36,5 +36,5 @@ void setMessageHook(MessageHook hook);
 
 // "Уточните исходные данные!" with the line on the separator the locale expects.
 QString inputErrorText();
-void ShowInputError(QWidget* parent = nullptr);
+void showInputError(QWidget* parent = nullptr);
 

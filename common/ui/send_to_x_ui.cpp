@@ -15,7 +15,7 @@ void setRegisterXReceiver(std::function<void(const QString&)> receiver)
     g_receiver = std::move(receiver);
 }
 
-void SendToX(const QString& text)
+void sendToX(const QString& text)
 {
     if (g_receiver)
         g_receiver(text);
@@ -31,7 +31,7 @@ void sendResultToX(QWidget* parent, const QString& text)
     // A whole number text goes as it stands; one shortened to its separator
     // goes as the number it reads (adding 0 turns -0 into 0).
     const QString shown = text.trimmed();
-    SendToX(shown.back().isDigit() ? shown : formatWithoutExponent(*value + 0.0));
+    sendToX(shown.back().isDigit() ? shown : formatWithoutExponent(*value + 0.0));
 }
 
 void setAngleToXReceiver(std::function<void(const AngleForX&)> receiver)
@@ -39,7 +39,7 @@ void setAngleToXReceiver(std::function<void(const AngleForX&)> receiver)
     g_angleReceiver = std::move(receiver);
 }
 
-void SendAngleToX(const AngleForX& angle)
+void sendAngleToX(const AngleForX& angle)
 {
     if (g_angleReceiver)
         g_angleReceiver(angle);

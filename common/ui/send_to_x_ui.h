@@ -7,7 +7,7 @@ class QWidget;
 
 // Shows the main window (creating it anew if it was closed) and writes the
 // text into register X unchanged; nothing in the main window reacts.
-void SendToX(const QString& text);
+void sendToX(const QString& text);
 
 // The double click on a result field: the number its text reads goes to
 // register X, as the text shows it ("0," shortened by hand goes as "0"); an
@@ -32,7 +32,7 @@ struct AngleForX {
 // Shows the main window (creating it anew if it was closed), writes the
 // angle into register X in the unit its angle switch is on and shows the
 // angle's text beside register X. Nothing gets the focus.
-void SendAngleToX(const AngleForX& angle);
+void sendAngleToX(const AngleForX& angle);
 
 // The main window installs the receiver at program start.
 void setAngleToXReceiver(std::function<void(const AngleForX&)> receiver);

@@ -7,7 +7,7 @@
 
 using namespace Qt::StringLiterals;
 
-void SetTopmost(QWidget* window, bool on)
+void setTopmost(QWidget* window, bool on)
 {
     if (!window)
         return;
@@ -63,7 +63,7 @@ void TopmostPin::start(bool onTop)
 {
     Q_ASSERT(m_state);
     m_state->setChecked(onTop);
-    SetTopmost(window(), onTop);
+    setTopmost(window(), onTop);
     showBitmap(onTop ? 106 : 107);
     setToolTip(toolTipFor(onTop));
 }
@@ -83,7 +83,7 @@ void TopmostPin::click()
 {
     Q_ASSERT(m_state);
     const bool on = !state();
-    SetTopmost(window(), on);
+    setTopmost(window(), on);
     m_state->setChecked(on);
 }
 

@@ -5,7 +5,7 @@
 
 // Puts a window on top of all others (on) or back among them, keeping its
 // place and size; putting it on top does not activate it.
-void SetTopmost(QWidget* window, bool on);
+void setTopmost(QWidget* window, bool on);
 bool isTopmost(const QWidget* window);
 
 // A dialog the program opens (a message, the print dialog) stands above the

@@ -28,7 +28,7 @@ CutCylinderOutcome computeCutCylinder(const CutCylinderInput& input)
     if (input.diameter.isEmpty() && input.bore.isEmpty() && input.length.isEmpty())
         return failed(CutCylinderFailure::NothingGiven, false);
 
-    const double unitFactor = VolumeUnitFactor(input.unit);
+    const double unitFactor = volumeUnitFactor(input.unit);
     const std::optional<double> density = densityOf(input.material);
     const bool badMaterial = !density || *density < 0;
 

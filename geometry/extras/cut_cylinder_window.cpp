@@ -138,7 +138,7 @@ void CutCylinderWindow::compute()
     }
 
     if (out.badMaterial)
-        ShowInputError(this);
+        showInputError(this);
     switch (out.failure) {
     case CutCylinderFailure::None:
     case CutCylinderFailure::NothingGiven:
@@ -146,7 +146,7 @@ void CutCylinderWindow::compute()
     case CutCylinderFailure::BadInput:
         // One input-error message where the material already gave it.
         if (!out.badMaterial)
-            ShowInputError(this);
+            showInputError(this);
         break;
     case CutCylinderFailure::BoreTooLarge:
         showMessage(this, u"Внутренний диаметр должен быть меньше наружного"_s);
@@ -163,7 +163,7 @@ void CutCylinderWindow::compute()
 void CutCylinderWindow::toggleOnTop()
 {
     m_onTop = !m_onTop;
-    SetTopmost(this, m_onTop);
+    setTopmost(this, m_onTop);
     // The state box shows 1 while the window is an ordinary one.
     m_ui->pinState->setChecked(!m_onTop);
     m_ui->topmostSwitch->setText(m_onTop ? u"Поверх окон /откл."_s : u"Поверх окон /вкл."_s);

@@ -126,7 +126,7 @@ void PartMassWindow::compute()
     if (outcome.failure == ElementFailure::None)
         m_mass = ComputedValue { outcome.value, outcome.mass };
     if (outcome.failure == ElementFailure::BadInput || outcome.failure == ElementFailure::BadMaterial)
-        ShowInputError(this);
+        showInputError(this);
 }
 
 void PartMassWindow::changeTotal(TotalOutcome (*change)(const TotalInput&))

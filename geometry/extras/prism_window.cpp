@@ -227,7 +227,7 @@ void PrismWindow::takeDensity(bool quiet)
     if (m_density && *m_density < 0)
         m_density.reset();
     if (!m_density && !quiet)
-        ShowInputError(this);
+        showInputError(this);
     compute();
 }
 

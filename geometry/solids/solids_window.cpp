@@ -350,7 +350,7 @@ void SolidsWindow::solve(bool quiet)
     if (!out.message.isEmpty())
         refuseWithFocus(this, out.message, out.focus >= 0 ? m_inputs[out.focus] : nullptr);
     if (out.densityRefused)
-        ShowInputError(this);
+        showInputError(this);
 }
 
 void SolidsWindow::rowDoubleClicked(QLineEdit* row)

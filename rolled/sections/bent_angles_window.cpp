@@ -116,5 +116,5 @@ void BentAnglesWindow::compute()
     m_ui->sectionArea->setText(out.area);
     m_ui->result->setText(out.result);
     if (out.failure == BentAngleFailure::InputError)
-        ShowInputError(this);
+        showInputError(this);
 }

@@ -116,5 +116,5 @@ void BentChannelsWindow::compute()
     m_ui->sectionArea->setText(out.area);
     m_ui->result->setText(out.result);
     if (out.failure == BentChannelFailure::InputError)
-        ShowInputError(this);
+        showInputError(this);
 }

@@ -112,5 +112,5 @@ void ChannelsWindow::compute()
     m_ui->flangeThicknessPlace->setText(out.bs);
     m_ui->result->setText(out.M);
     if (out.failure == ChannelFailure::InputError)
-        ShowInputError(this);
+        showInputError(this);
 }

@@ -175,7 +175,7 @@ private slots:
         registerY(w)->setText(u"12"_s);
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        SendToX(u"12,5"_s);
+        sendToX(u"12,5"_s);
         w = static_cast<CalculatorWindow*>(existingWindow(kMainWindow));
         QVERIFY(w && w->isVisible());
         QCOMPARE(registerX(w)->text(), u"12,5"_s);
@@ -458,7 +458,7 @@ private slots:
         CalculatorWindow* w = openMain();
         w->close();
         QVERIFY(!existingWindow(kMainWindow));
-        SendAngleToX(angle);
+        sendAngleToX(angle);
         w = static_cast<CalculatorWindow*>(existingWindow(kMainWindow));
         QVERIFY(w && w->isVisible());
         QCOMPARE(registerX(w)->text(), angle.degrees);
@@ -467,7 +467,7 @@ private slots:
         QCOMPARE(shown->text(), angle.text);
 
         QTest::mouseClick(angleUnit(w), Qt::LeftButton);
-        SendAngleToX(angle);
+        sendAngleToX(angle);
         QCOMPARE(registerX(w)->text(), angle.radians);
     }
 

@@ -184,24 +184,24 @@ private slots:
 
     void volumeUnits()
     {
-        QCOMPARE(VolumeUnitFactor(u"м"_s), 1000.0);
-        QCOMPARE(VolumeUnitFactor(u"мм"_s), 0.000001);
-        QCOMPARE(VolumeUnitFactor(u"см"_s), 0.001);
-        QCOMPARE(VolumeUnitFactor(u"дм"_s), 1.0);
-        QCOMPARE(VolumeUnitFactor(QString()), 0.0);
-        QCOMPARE(VolumeUnitFactor(u"М"_s), 0.0);
+        QCOMPARE(volumeUnitFactor(u"м"_s), 1000.0);
+        QCOMPARE(volumeUnitFactor(u"мм"_s), 0.000001);
+        QCOMPARE(volumeUnitFactor(u"см"_s), 0.001);
+        QCOMPARE(volumeUnitFactor(u"дм"_s), 1.0);
+        QCOMPARE(volumeUnitFactor(QString()), 0.0);
+        QCOMPARE(volumeUnitFactor(u"М"_s), 0.0);
     }
 
     void inputErrorNamesTheSeparator()
     {
-        ShowInputError();
+        showInputError();
         QStringList shown = testing_support::takeMessageTexts();
         QCOMPARE(shown.size(), 1);
         QVERIFY(shown.first().endsWith(u"применяете запятую, а не точку!"_s));
         QCOMPARE(shown.first().count(u'\n'), 2);
 
         QLocale::setDefault(QLocale::c());
-        ShowInputError();
+        showInputError();
         QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
         shown = testing_support::takeMessageTexts();
         QVERIFY(shown.first().endsWith(u"применяете точку, а не запятую!"_s));
