@@ -69,7 +69,7 @@ private:
     ListLink m_standardLink;
     ListLink m_diameterLink;
     ListLink m_executionLink;
-    int m_type = 0; // ScrewType
+    int m_type = 0; // the chosen screw standard, its place in the standard list
     QStringList m_lengths; // the lengths of the diameter last read
     QHash<QString, QPixmap> m_drawings; // drawn once, by their names ("И3(18)")
 };
