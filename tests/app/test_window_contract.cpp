@@ -10,6 +10,8 @@
 #include "common/ui/sketch_print_ui.h"
 #include "common/ui/topmost_ui.h"
 #include "common/ui/window_registry_ui.h"
+#include "tests/geometry/extras/prism_controls.h"
+#include "tests/geometry/figures/figures_driver.h"
 #include "tests/support/test_support.h"
 #include "tests/support/window_readers.h"
 
@@ -151,31 +153,11 @@ const QStringList kOtherWindows = { u"Форма1"_s, u"Форма26"_s, u"Autor
     u"Форма46"_s, u"Cxema"_s, u"Форма61"_s,
     u"Форма33"_s };
 
-// The controls the checks reach beyond the tables: the plane figures window
-// that hands a base over to the prism and pyramid window, and what that
-// window shows of it; each named as the window's form names it.
-namespace contract_figures {
-const QString kWindow = u"Figury"_s;
-QWidget* thumbnail(QWidget* w, int figure) { return child<QWidget>(w, u"И_0(%1)"_s.arg(figure)); }
-QLineEdit* input(QWidget* w, int i) { return child<QLineEdit>(w, u"Текст2(%1)"_s.arg(i)); }
-QPushButton* computeButton(QWidget* w) { return child<QPushButton>(w, u"Комманда1"_s); }
-QPushButton* prismButton(QWidget* w) { return child<QPushButton>(w, u"Комманда3"_s); }
-QPushButton* pyramidButton(QWidget* w) { return child<QPushButton>(w, u"Комманда4"_s); }
-// The parallelogram, whose eight variants show the window's options.
-constexpr int kParallelogram = 5;
-} // namespace contract_figures
-
-namespace contract_prism {
-const QString kWindow = u"prizma"_s;
-QListWidget* baseResults(QWidget* w) { return child<QListWidget>(w, u"Список1"_s); }
-QLineEdit* givenValue(QWidget* w) { return child<QLineEdit>(w, u"L"_s); }
-} // namespace contract_prism
-
 // The result rows that may hold an angle, by the beginning of their names:
 // shortened, such a row asks for another angle format instead of going to
 // register X.
 const QMap<QString, QString> kAngleResultRows = {
-    { contract_figures::kWindow, u"Текст3("_s },
+    { figures_driver::kFiguresWindow, u"Текст3("_s },
     { u"Tela"_s, u"Текст2("_s },
 };
 
@@ -294,19 +276,6 @@ struct ListFeeds {
     std::function<QWidget*()> open = {};
 };
 
-// The prism window on the square of side 10 the plane-figures window hands
-// over.
-QWidget* prismOnASquare()
-{
-    using namespace contract_figures;
-    QWidget* figures = testing_support::open(contract_figures::kWindow);
-    QTest::mouseClick(thumbnail(figures, 0), Qt::LeftButton);
-    testing_support::typeKeys(input(figures, 0), u"10"_s);
-    QTest::mouseClick(computeButton(figures), Qt::LeftButton);
-    QTest::mouseClick(prismButton(figures), Qt::LeftButton);
-    return existingWindow(contract_prism::kWindow);
-}
-
 QStringList names(std::initializer_list<const char16_t*> texts)
 {
     QStringList list;
@@ -360,7 +329,7 @@ const QList<ListFeeds>& listFeeds()
             .typed = { { u"Диаметр"_s, u"10"_s }, { u"Длина"_s, u"20"_s }, { u"Угол"_s, u"30"_s } } },
         { .window = u"prizma"_s, .fed = arrayNames(u"Текст5"_s, 5),
             .lists = { { u"Комбо1"_s, names({ u"Текст5(4)" }) } }, .typed = { { u"L"_s, u"10"_s } },
-            .open = prismOnASquare },
+            .open = prism_controls::openOnSquare },
         { .window = u"Gayki"_s, .fed = arrayNames(u"Метка0"_s, 10), .lists = { { u"Комбо5"_s, names({ u"Текст2" }) } } },
         { .window = u"Winty"_s, .fed = names({ u"Текст2", u"Текст3" }) + arrayNames(u"Метка0"_s, 10),
             .lists = { { u"Комбо5"_s, names({ u"Текст2" }) },
@@ -1334,8 +1303,9 @@ namespace {
 // opens without them; none where it opens with them.
 QWidget* optionsShownBy(QWidget* w, const QString& window)
 {
-    if (window == contract_figures::kWindow)
-        return contract_figures::thumbnail(w, contract_figures::kParallelogram);
+    // The parallelogram, whose eight variants show the window's options.
+    if (window == figures_driver::kFiguresWindow)
+        return figures_driver::thumbnail(w, Figure::Parallelogram);
     return nullptr;
 }
 
@@ -1905,32 +1875,29 @@ private slots:
     // before and after it computes.
     void prismBaseListShowsWholeRows_data()
     {
-        QTest::addColumn<int>("figure");
+        QTest::addColumn<Figure>("figure");
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<bool>("pyramid"); // opened by the pyramid key, not the prism key
-        QTest::newRow("triangle, prism") << 23 << QStringList { u"3"_s, u"4"_s, u"5"_s } << false;
-        QTest::newRow("triangle, pyramid") << 23 << QStringList { u"3"_s, u"4"_s, u"5"_s } << true;
-        QTest::newRow("square, prism") << 0 << QStringList { u"10"_s } << false;
-        QTest::newRow("rectangle, pyramid") << 2 << QStringList { u"20"_s, u"10"_s } << true;
+        QTest::newRow("triangle, prism") << Figure::Triangle << QStringList { u"3"_s, u"4"_s, u"5"_s } << false;
+        QTest::newRow("triangle, pyramid") << Figure::Triangle << QStringList { u"3"_s, u"4"_s, u"5"_s } << true;
+        QTest::newRow("square, prism") << Figure::Square << QStringList { u"10"_s } << false;
+        QTest::newRow("rectangle, pyramid") << Figure::Rectangle << QStringList { u"20"_s, u"10"_s } << true;
     }
     void prismBaseListShowsWholeRows()
     {
-        QFETCH(int, figure);
+        QFETCH(Figure, figure);
         QFETCH(QStringList, inputs);
         QFETCH(bool, pyramid);
-        using namespace contract_figures;
-        QWidget* figures = testing_support::open(contract_figures::kWindow);
-        QTest::mouseClick(thumbnail(figures, figure), Qt::LeftButton);
-        for (int i = 0; i < inputs.size(); ++i)
-            testing_support::typeKeys(input(figures, i), inputs[i]);
-        QTest::mouseClick(computeButton(figures), Qt::LeftButton);
-        QTest::mouseClick(pyramid ? pyramidButton(figures) : prismButton(figures), Qt::LeftButton);
-        QWidget* prism = existingWindow(contract_prism::kWindow);
+        QWidget* figures = figures_driver::openFigures();
+        figures_driver::computeFigure(figures, figure, 0, inputs);
+        figures_driver::clickButton(
+            pyramid ? figures_driver::pyramidButton(figures) : figures_driver::prismButton(figures));
+        QWidget* prism = existingWindow(prism_controls::kPrismWindow);
         QVERIFY(prism && prism->isVisible());
         QCoreApplication::processEvents();
-        QVERIFY(contract_prism::baseResults(prism)->count() > 0);
+        QVERIFY(prism_controls::baseResults(prism)->count() > 0);
         QList<looks::Finding> found = looks::cutRows(prism);
-        testing_support::typeKeys(contract_prism::givenValue(prism), u"10"_s);
+        testing_support::typeKeys(prism_controls::givenValue(prism), u"10"_s);
         if (QPushButton* compute = computeKey(prism))
             QTest::mouseClick(compute, Qt::LeftButton);
         QCoreApplication::processEvents();

@@ -1,112 +1,17 @@
 // Every geometry window computes once for one action of the user: a click on
 // a picture, an option or an entry of a list, a key typed into an input that
 // computes at once, or "Считать".
-#include "common/ui/window_registry_ui.h"
+#include "tests/geometry/extras/circumscribed_diameter_controls.h"
+#include "tests/geometry/extras/cut_cylinder_controls.h"
+#include "tests/geometry/extras/part_mass_controls.h"
+#include "tests/geometry/extras/prism_controls.h"
+#include "tests/geometry/extras/turned_part_controls.h"
+#include "tests/geometry/figures/figures_driver.h"
+#include "tests/geometry/solids/solids_controls.h"
 #include "tests/support/compute_once.h"
-
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 using namespace compute_once;
-
-namespace {
-
-// The controls the rows act on, each named as the window's form names it.
-namespace once_figures {
-const QString kWindow = u"Figury"_s;
-QToolButton* figureThumbnail(QWidget* w, int figure) { return child<QToolButton>(w, u"И_0(%1)"_s.arg(figure)); }
-QLineEdit* input(QWidget* w, int i) { return child<QLineEdit>(w, u"Текст2(%1)"_s.arg(i)); }
-QRadioButton* variantOption(QWidget* w, int i) { return child<QRadioButton>(w, u"Опция1(%1)"_s.arg(i)); }
-QComboBox* decimalsList(QWidget* w) { return child<QComboBox>(w, u"Комбо1"_s); }
-QComboBox* sideCountList(QWidget* w) { return child<QComboBox>(w, u"Комбо2"_s); }
-QComboBox* angleUnitList(QWidget* w) { return child<QComboBox>(w, u"Комбо3"_s); }
-QComboBox* diagonalSpanList(QWidget* w) { return child<QComboBox>(w, u"Комбо5"_s); }
-QPushButton* computeButton(QWidget* w) { return child<QPushButton>(w, u"Комманда1"_s); }
-QPushButton* prismButton(QWidget* w) { return child<QPushButton>(w, u"Комманда3"_s); }
-} // namespace once_figures
-
-namespace once_solids {
-const QString kWindow = u"Tela"_s;
-// The menu paths of the N-gonal pyramid with equal lateral edges and of the
-// N-gonal prism.
-const QStringList kNGonalPyramid { u"piram_0"_s, u"pir_b_0"_s, u"pir_b_8"_s };
-const QStringList kNGonalPrism { u"Priz_0"_s, u"pr_0"_s, u"pr_n"_s };
-QLineEdit* input(QWidget* w, int i) { return child<QLineEdit>(w, u"Текст1(%1)"_s.arg(i)); }
-QComboBox* choiceList(QWidget* w) { return child<QComboBox>(w, u"Комбо1"_s); }
-QComboBox* decimalsList(QWidget* w) { return child<QComboBox>(w, u"Комбо2"_s); }
-QComboBox* angleUnitList(QWidget* w) { return child<QComboBox>(w, u"Комбо3"_s); }
-QComboBox* facesList(QWidget* w) { return child<QComboBox>(w, u"Комбо4"_s); }
-QComboBox* materialList(QWidget* w) { return child<QComboBox>(w, u"Комбо5"_s); }
-QListWidget* variantList(QWidget* w) { return child<QListWidget>(w, u"Список1"_s); }
-QPushButton* computeButton(QWidget* w) { return child<QPushButton>(w, u"Комманда1"_s); }
-} // namespace once_solids
-
-namespace once_part_mass {
-const QString kWindow = u"Форма3"_s;
-QLabel* elementPicture(QWidget* w, int i) { return child<QLabel>(w, u"И1(%1)"_s.arg(i)); }
-QLineEdit* firstSize(QWidget* w) { return child<QLineEdit>(w, u"Ширина"_s); }
-QLineEdit* length(QWidget* w) { return child<QLineEdit>(w, u"Длина"_s); }
-QComboBox* materialList(QWidget* w) { return child<QComboBox>(w, u"Комбо1"_s); }
-QComboBox* decimalsList(QWidget* w) { return child<QComboBox>(w, u"Комбо3"_s); }
-} // namespace once_part_mass
-
-namespace once_diameter {
-const QString kWindow = u"Diametr"_s;
-QLabel* sectionPicture(QWidget* w, int i) { return child<QLabel>(w, u"И1(%1)"_s.arg(i)); }
-QLineEdit* sideSize(QWidget* w) { return child<QLineEdit>(w, u"Размер3"_s); }
-QComboBox* decimalsList(QWidget* w) { return child<QComboBox>(w, u"Комбо3"_s); }
-} // namespace once_diameter
-
-namespace once_cut_cylinder {
-const QString kWindow = u"Форма65"_s;
-QLineEdit* outerDiameter(QWidget* w) { return child<QLineEdit>(w, u"Диаметр"_s); }
-QLineEdit* length(QWidget* w) { return child<QLineEdit>(w, u"Длина"_s); }
-QLineEdit* cutAngle(QWidget* w) { return child<QLineEdit>(w, u"Угол"_s); }
-QComboBox* materialList(QWidget* w) { return child<QComboBox>(w, u"Комбо1"_s); }
-QComboBox* unitList(QWidget* w) { return child<QComboBox>(w, u"Комбо2"_s); }
-QComboBox* decimalsList(QWidget* w) { return child<QComboBox>(w, u"Комбо3"_s); }
-QRadioButton* pipeOption(QWidget* w) { return child<QRadioButton>(w, u"Опция2"_s); }
-QPushButton* computeButton(QWidget* w) { return child<QPushButton>(w, u"Комманда1"_s); }
-} // namespace once_cut_cylinder
-
-namespace once_turned_part {
-const QString kWindow = u"TeloW"_s;
-// Row i's kind, diameter, length and taper.
-QComboBox* kind(QWidget* w, int i) { return child<QComboBox>(w, u"Комбо3(%1)"_s.arg(i)); }
-QLineEdit* diameter(QWidget* w, int i) { return child<QLineEdit>(w, u"Текст1(%1)"_s.arg(i)); }
-QLineEdit* length(QWidget* w, int i) { return child<QLineEdit>(w, u"Текст2(%1)"_s.arg(i)); }
-QComboBox* taper(QWidget* w, int i) { return child<QComboBox>(w, u"Комбо4(%1)"_s.arg(i)); }
-QComboBox* materialList(QWidget* w) { return child<QComboBox>(w, u"Комбо2"_s); }
-QPushButton* addRowButton(QWidget* w) { return child<QPushButton>(w, u"Command1"_s); }
-QPushButton* removeRowButton(QWidget* w) { return child<QPushButton>(w, u"Command3"_s); }
-} // namespace once_turned_part
-
-namespace once_prism {
-const QString kWindow = u"prizma"_s;
-QLineEdit* givenValue(QWidget* w) { return child<QLineEdit>(w, u"L"_s); }
-QComboBox* materialList(QWidget* w) { return child<QComboBox>(w, u"Комбо1"_s); }
-QComboBox* decimalsList(QWidget* w) { return child<QComboBox>(w, u"Комбо3"_s); }
-QRadioButton* massFromHeightOption(QWidget* w) { return child<QRadioButton>(w, u"Опция1"_s); }
-QRadioButton* heightFromMassOption(QWidget* w) { return child<QRadioButton>(w, u"Опция2"_s); }
-
-// The prism window opens from the plane figures window on a square of side
-// 10 computed there.
-QWidget* openedOnSquare()
-{
-    using namespace once_figures;
-    QWidget* figures = testing_support::open(once_figures::kWindow);
-    for (const Step& step : { click(at(figureThumbnail, 0)), type(at(input, 0), u"10"_s), click(computeButton),
-             click(prismButton) })
-        step.perform(figures);
-    return existingWindow(once_prism::kWindow);
-}
-} // namespace once_prism
-
-} // namespace
 
 class GeometryComputeOnceTest : public QObject {
     Q_OBJECT
@@ -121,105 +26,106 @@ private slots:
     void oneActionComputesOnce_data()
     {
         addColumn();
-        const auto row = [](const char* name, const QString& window, const QList<Step>& before, const Step& action,
-                             int computations) {
-            addRow(QString::fromUtf8(name), { opened(window), before, action, computations });
+        const auto row = [](const char* name, const std::function<QWidget*()>& window, const QList<Step>& before,
+                             const Step& action, int computations) {
+            addRow(QString::fromUtf8(name), { window, before, action, computations });
         };
         {
-            // Plane figures: the regular polygon (thumbnail 1) of side 10
-            // computed, then its lists, its variants and "Считать".
-            using namespace once_figures;
-            const QList<Step> polygon { click(at(figureThumbnail, 1)), type(at(input, 0), u"10"_s),
-                click(computeButton) };
-            row("figures: Считать", kWindow, polygon.mid(0, 2), click(computeButton), 1);
-            row("figures: count N", kWindow, polygon, pick(sideCountList, 1), 1);
-            row("figures: span k", kWindow, polygon, pick(diagonalSpanList, 1), 1);
-            row("figures: decimals", kWindow, polygon, pick(decimalsList, 5), 1);
-            row("figures: angle unit", kWindow, polygon, pick(angleUnitList, 1), 1);
+            // Plane figures: the regular polygon of side 10 computed, then its
+            // lists, its variants and "Считать".
+            using namespace figures_driver;
+            const QList<Step> polygon { click(at(thumbnail, number(Figure::RegularPolygon))),
+                type(at(input, 0), u"10"_s), click(computeButton) };
+            row("figures: Считать", openFigures, polygon.mid(0, 2), click(computeButton), 1);
+            row("figures: count N", openFigures, polygon, pick(sideCountList, 1), 1);
+            row("figures: span k", openFigures, polygon, pick(diagonalSpanList, 1), 1);
+            row("figures: decimals", openFigures, polygon, pick(decimalsList, 5), 1);
+            row("figures: angle unit", openFigures, polygon, pick(angleUnitList, 1), 1);
             // A count or span shortened to no entry empties the results.
-            row("figures: count typed", kWindow, polygon, keys(sideCountList, u"\b"_s), 0);
-            row("figures: span typed", kWindow, polygon, keys(diagonalSpanList, u"\b"_s), 0);
+            row("figures: count typed", openFigures, polygon, keys(sideCountList, u"\b"_s), 0);
+            row("figures: span typed", openFigures, polygon, keys(diagonalSpanList, u"\b"_s), 0);
             // A variant lays out its inputs and computes from what they hold.
-            row("figures: variant option", kWindow, polygon, click(at(variantOption, 1)), 1);
+            row("figures: variant option", openFigures, polygon, click(at(variantOption, 1)), 1);
             // A key typed into an input empties the results until "Считать".
-            row("figures: key", kWindow, polygon, keys(at(input, 0), u"0"_s), 0);
+            row("figures: key", openFigures, polygon, keys(at(input, 0), u"0"_s), 0);
             // A thumbnail empties the inputs and the results of the figure before.
-            row("figures: thumbnail", kWindow, polygon, click(at(figureThumbnail, 0)), 0);
+            row("figures: thumbnail", openFigures, polygon, click(at(thumbnail, number(Figure::Square))), 0);
         }
         {
             // Solids: the N-gonal pyramid of base side 2 and height 3.
-            using namespace once_solids;
-            const QList<Step> pyramid { menu(kNGonalPyramid), type(at(input, 0), u"2"_s), type(at(input, 1), u"3"_s),
-                click(computeButton) };
-            row("solids: Считать", kWindow, pyramid.mid(0, 3), click(computeButton), 1);
-            row("solids: choice N", kWindow, pyramid, pick(choiceList, 1), 1);
+            using namespace solids_controls;
+            const auto openSolids = opened(kSolidsWindow);
+            const QList<Step> pyramid { compute_once::menu(menu::kEqualEdgeOnNGon), type(at(input, 0), u"2"_s),
+                type(at(input, 1), u"3"_s), click(computeButton) };
+            row("solids: Считать", openSolids, pyramid.mid(0, 3), click(computeButton), 1);
+            row("solids: choice N", openSolids, pyramid, pick(choiceList, 1), 1);
             // A choice shortened to no entry computes from the text as it stands.
-            row("solids: choice typed", kWindow, pyramid, keys(choiceList, u"\b"_s), 1);
-            row("solids: decimals", kWindow, pyramid, pick(decimalsList, 5), 1);
-            row("solids: angle unit", kWindow, pyramid, pick(angleUnitList, 1), 1);
-            row("solids: material", kWindow, pyramid, pick(materialList, 1), 1);
-            row("solids: material typed", kWindow, pyramid, keys(materialList, u"\b"_s), 1);
-            row("solids: solid from the menu", kWindow, pyramid, menu(kNGonalPyramid), 1);
-            row("solids: key", kWindow, pyramid, keys(at(input, 0), u"0"_s), 0);
+            row("solids: choice typed", openSolids, pyramid, keys(choiceList, u"\b"_s), 1);
+            row("solids: decimals", openSolids, pyramid, pick(decimalsList, 5), 1);
+            row("solids: angle unit", openSolids, pyramid, pick(angleUnitList, 1), 1);
+            row("solids: material", openSolids, pyramid, pick(materialList, 1), 1);
+            row("solids: material typed", openSolids, pyramid, keys(materialList, u"\b"_s), 1);
+            row("solids: solid from the menu", openSolids, pyramid, compute_once::menu(menu::kEqualEdgeOnNGon), 1);
+            row("solids: key", openSolids, pyramid, keys(at(input, 0), u"0"_s), 0);
             // The N-gonal prism: its number of sides refills its number of faces.
-            const QList<Step> nGonalPrism { menu(kNGonalPrism), type(at(input, 0), u"10"_s),
+            const QList<Step> nGonalPrism { compute_once::menu(menu::kRegularNGonalPrism), type(at(input, 0), u"10"_s),
                 type(at(input, 1), u"20"_s), click(computeButton) };
-            row("solids: sides refill faces", kWindow, nGonalPrism, pick(choiceList, 4), 1);
-            row("solids: faces", kWindow, nGonalPrism, pick(facesList, 1), 1);
+            row("solids: sides refill faces", openSolids, nGonalPrism, pick(choiceList, 4), 1);
+            row("solids: faces", openSolids, nGonalPrism, pick(facesList, 1), 1);
             // A variant asks for other inputs: it empties the results.
-            row("solids: variant", kWindow, pyramid, entry(variantList, 1), 0);
+            row("solids: variant", openSolids, pyramid, entry(variants, 1), 0);
         }
         {
             // Mass of a part: the dimensions computed as they are typed.
-            using namespace once_part_mass;
+            using namespace part_mass_controls;
             const QList<Step> bar { type(firstSize, u"20"_s), type(length, u"100"_s) };
-            row("part mass: picture", kWindow, bar, click(at(elementPicture, 2)), 1);
-            row("part mass: key", kWindow, bar, keys(length, u"0"_s), 1);
-            row("part mass: material", kWindow, bar, pick(materialList, 0), 1);
-            row("part mass: material typed", kWindow, bar, keys(materialList, u"\b"_s), 1);
-            row("part mass: decimals", kWindow, bar, pick(decimalsList, 5), 1);
+            row("part mass: picture", openPartMass, bar, click(at(element, 2)), 1);
+            row("part mass: key", openPartMass, bar, keys(length, u"0"_s), 1);
+            row("part mass: material", openPartMass, bar, pick(materialList, 0), 1);
+            row("part mass: material typed", openPartMass, bar, keys(materialList, u"\b"_s), 1);
+            row("part mass: decimals", openPartMass, bar, pick(decimalsList, 5), 1);
         }
         {
             // Circumscribed diameter: a section, its sides typed.
-            using namespace once_diameter;
-            const QList<Step> section { type(sideSize, u"20"_s) };
-            row("diameter: picture", kWindow, section, click(at(sectionPicture, 1)), 1);
-            row("diameter: key", kWindow, section, keys(sideSize, u"5"_s), 1);
-            row("diameter: decimals", kWindow, section, pick(decimalsList, 4), 1);
+            using namespace circumscribed_diameter_controls;
+            const QList<Step> sides { type(sideSize, u"20"_s) };
+            row("diameter: picture", openCircumscribedDiameter, sides, click(at(section, 1)), 1);
+            row("diameter: key", openCircumscribedDiameter, sides, keys(sideSize, u"5"_s), 1);
+            row("diameter: decimals", openCircumscribedDiameter, sides, pick(decimalsList, 4), 1);
         }
         {
             // Cut cylinder: diameter 40, length 100, angle 30.
-            using namespace once_cut_cylinder;
-            const QList<Step> cylinder { type(outerDiameter, u"40"_s), type(length, u"100"_s),
-                type(cutAngle, u"30"_s), click(computeButton) };
-            row("cut cylinder: Считать", kWindow, cylinder.mid(0, 3), click(computeButton), 1);
-            row("cut cylinder: material", kWindow, cylinder, pick(materialList, 0), 1);
-            row("cut cylinder: unit", kWindow, cylinder, pick(unitList, 1), 1);
-            row("cut cylinder: decimals", kWindow, cylinder, pick(decimalsList, 5), 1);
-            row("cut cylinder: key", kWindow, cylinder, keys(length, u"0"_s), 0);
+            using namespace cut_cylinder_controls;
+            const QList<Step> cylinder { type(outerDiameter, u"40"_s), type(length, u"100"_s), type(cutAngle, u"30"_s),
+                click(computeButton) };
+            row("cut cylinder: Считать", openCutCylinder, cylinder.mid(0, 3), click(computeButton), 1);
+            row("cut cylinder: material", openCutCylinder, cylinder, pick(materialList, 0), 1);
+            row("cut cylinder: unit", openCutCylinder, cylinder, pick(unitList, 1), 1);
+            row("cut cylinder: decimals", openCutCylinder, cylinder, pick(decimalsList, 5), 1);
+            row("cut cylinder: key", openCutCylinder, cylinder, keys(length, u"0"_s), 0);
             // Typed decimals wait for "Считать", even a text that is an entry.
-            row("cut cylinder: decimals typed", kWindow, cylinder, keys(decimalsList, u"\b5"_s), 0);
+            row("cut cylinder: decimals typed", openCutCylinder, cylinder, keys(decimalsList, u"\b5"_s), 0);
             // The pipe option asks for the bore: it empties the results.
-            row("cut cylinder: pipe option", kWindow, cylinder, click(pipeOption), 0);
+            row("cut cylinder: pipe option", openCutCylinder, cylinder, click(pipeOption), 0);
         }
         {
             // Turned part: one shaft of diameter 20 and length 50.
-            using namespace once_turned_part;
+            using namespace turned_part_controls;
             const QList<Step> shaft { type(at(diameter, 0), u"20"_s), type(at(length, 0), u"50"_s) };
-            row("turned part: key", kWindow, shaft, keys(at(length, 0), u"0"_s), 1);
-            row("turned part: material", kWindow, shaft, pick(materialList, 1), 1);
-            row("turned part: material typed", kWindow, shaft, keys(materialList, u"\b"_s), 1);
-            row("turned part: kind", kWindow, shaft, pick(at(kind, 0), 1), 1);
-            row("turned part: taper", kWindow, shaft, pick(at(taper, 0), 1), 1);
-            row("turned part: add a row", kWindow, shaft, click(addRowButton), 1);
-            row("turned part: remove a row", kWindow, shaft + QList<Step> { click(addRowButton) },
+            row("turned part: key", openTurnedPart, shaft, keys(at(length, 0), u"0"_s), 1);
+            row("turned part: material", openTurnedPart, shaft, pick(materialList, 1), 1);
+            row("turned part: material typed", openTurnedPart, shaft, keys(materialList, u"\b"_s), 1);
+            row("turned part: kind", openTurnedPart, shaft, pick(at(kindList, 0), 1), 1);
+            row("turned part: taper", openTurnedPart, shaft, pick(at(taperList, 0), 1), 1);
+            row("turned part: add a row", openTurnedPart, shaft, click(addRowButton), 1);
+            row("turned part: remove a row", openTurnedPart, shaft + QList<Step> { click(addRowButton) },
                 click(removeRowButton), 1);
         }
         {
             // Prism on the square of side 10, height 50.
-            using namespace once_prism;
-            const auto prismRow = [](const char* name, const QList<Step>& before, const Step& action) {
-                addRow(QString::fromUtf8(name), { openedOnSquare, before, action, 1 });
+            using namespace prism_controls;
+            const auto prismRow = [&row](const char* name, const QList<Step>& before, const Step& action) {
+                row(name, openOnSquare, before, action, 1);
             };
             const QList<Step> prism { type(givenValue, u"50"_s) };
             prismRow("prism: key", prism, keys(givenValue, u"0"_s));

@@ -1,6 +1,8 @@
 #pragma once
 // The controls of the prism and pyramid window as its tests reach them, each
 // named as the window names it.
+#include "common/ui/window_registry_ui.h"
+#include "tests/geometry/figures/figures_driver.h"
 #include "tests/support/test_support.h"
 
 #include <QCheckBox>
@@ -43,5 +45,15 @@ inline QLineEdit* figureNumber(QWidget* w) { return child<QLineEdit>(w, u"Тек
 inline QLineEdit* lastRowNumber(QWidget* w) { return child<QLineEdit>(w, u"Текст4"_s); }
 inline QLineEdit* bodyKind(QWidget* w) { return child<QLineEdit>(w, u"Текст00"_s); }
 inline QLineEdit* keptHiddenText(QWidget* w) { return child<QLineEdit>(w, u"Текст2"_s); }
+
+// The window as the plane figures window opens it on a square of side 10
+// computed there.
+inline QWidget* openOnSquare()
+{
+    QWidget* figures = figures_driver::openFigures();
+    figures_driver::computeFigure(figures, Figure::Square, 0, { u"10"_s });
+    figures_driver::clickButton(figures_driver::prismButton(figures));
+    return existingWindow(kPrismWindow);
+}
 
 } // namespace prism_controls

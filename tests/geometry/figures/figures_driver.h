@@ -19,7 +19,9 @@ using namespace Qt::StringLiterals;
 
 namespace figures_driver {
 
-inline QWidget* openFigures() { return testing_support::open(u"Figury"_s); }
+// The window's key in the registry.
+inline const QString kFiguresWindow = u"Figury"_s;
+inline QWidget* openFigures() { return testing_support::open(kFiguresWindow); }
 
 inline QGroupBox* figureGrid(QWidget* w) { return child<QGroupBox>(w, u"Рамка1"_s); }
 // The thumbnail of a figure on the grid, by its number.
