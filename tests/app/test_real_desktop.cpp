@@ -21,6 +21,8 @@
 #include "tests/app/calculator/calculator_controls.h"
 #include "tests/app/help/help_controls.h"
 #include "tests/blanks/spring_blank_controls.h"
+#include "tests/fasteners/nuts/nuts_controls.h"
+#include "tests/fasteners/washers/washers_controls.h"
 #include "tests/linecalc/line_calculator_controls.h"
 #include "tests/rolled/stock/clamps_controls.h"
 #include "tests/support/test_support.h"
@@ -300,28 +302,14 @@ QWidget* mainWindow()
     return existingWindow(calculator_controls::kMainWindow);
 }
 
-// The nuts and washers windows and the controls of theirs this test reaches,
-// by their given names, in this one place.
-namespace nuts_window {
-const QString kWindow = u"Gayki"_s;
-QWidget* pin(QWidget* w) { return child<QWidget>(w, u"Рисунок3"_s); }
-QLineEdit* count(QWidget* w) { return child<QLineEdit>(w, u"Текст1"_s); }
-QLineEdit* mass(QWidget* w) { return child<QLineEdit>(w, u"Текст2"_s); }
-} // namespace nuts_window
-namespace washers_window {
-const QString kWindow = u"Shaiby"_s;
-QWidget* pin(QWidget* w) { return child<QWidget>(w, u"Рисунок3"_s); }
-QPushButton* printButton(QWidget* w) { return child<QPushButton>(w, u"Комманда2"_s); }
-} // namespace washers_window
-
 // The pin that puts the window on top, of the windows that have one.
 QWidget* pin(QWidget* w)
 {
     const QString key = w->objectName(); // a window is named by its registry key
-    if (key == nuts_window::kWindow)
-        return nuts_window::pin(w);
-    if (key == washers_window::kWindow)
-        return washers_window::pin(w);
+    if (key == nuts_controls::kWindow)
+        return nuts_controls::topmostPin(w);
+    if (key == washers_controls::kWindow)
+        return washers_controls::topmostPin(w);
     return calculator_controls::topmostPin(w);
 }
 
@@ -380,8 +368,8 @@ private slots:
         const QString main = calculator_controls::kMainWindow;
         QTest::newRow("main window's pin") << main << u"pin"_s << 1;
         QTest::newRow("main window's menu item") << main << u"menu item"_s << 1;
-        QTest::newRow("nuts' pin off and on") << nuts_window::kWindow << u"pin"_s << 2;
-        QTest::newRow("washers' pin off and on") << washers_window::kWindow << u"pin"_s << 2;
+        QTest::newRow("nuts' pin off and on") << nuts_controls::kWindow << u"pin"_s << 2;
+        QTest::newRow("washers' pin off and on") << washers_controls::kWindow << u"pin"_s << 2;
         QTest::newRow("line calculator's key off and on") << line_calculator_controls::kWindow << u"key"_s << 2;
     }
     void onTopKeepsTheKeyboard()
@@ -414,7 +402,7 @@ private slots:
     // Taken off the top, the window is among the others again.
     void pinOffLeavesTheTop()
     {
-        QWidget* w = openWindow(nuts_window::kWindow);
+        QWidget* w = openWindow(nuts_controls::kWindow);
         QVERIFY(becomesActive(w));
         QTRY_VERIFY_WITH_TIMEOUT(hasWmState(w, "_NET_WM_STATE_ABOVE"), kWmAnswer);
         clickAt(pin(w));
@@ -429,17 +417,17 @@ private slots:
         openWindow(calculator_controls::kMainWindow);
         QVERIFY(becomesActive(mainWindow()));
         chooseMenuItem(mainWindow(), calculator_controls::nutsItem(mainWindow()));
-        QWidget* nuts = existingWindow(nuts_window::kWindow);
+        QWidget* nuts = existingWindow(nuts_controls::kWindow);
         QVERIFY(nuts);
         QVERIFY(becomesActive(nuts));
-        QLineEdit* count = nuts_window::count(nuts);
+        QLineEdit* count = nuts_controls::count(nuts);
         testing_support::retype(count, u"500"_s);
         nuts->showMinimized();
         QTRY_VERIFY_WITH_TIMEOUT(!isNormalOnScreen(nuts), kWmAnswer);
         QVERIFY(becomesActive(mainWindow()));
 
         chooseMenuItem(mainWindow(), calculator_controls::nutsItem(mainWindow()));
-        QCOMPARE(existingWindow(nuts_window::kWindow), nuts);
+        QCOMPARE(existingWindow(nuts_controls::kWindow), nuts);
         QTRY_VERIFY_WITH_TIMEOUT(isNormalOnScreen(nuts), kWmAnswer);
         QVERIFY(becomesActive(nuts));
         QCOMPARE(count->text(), u"500"_s);
@@ -452,12 +440,12 @@ private slots:
         openWindow(calculator_controls::kMainWindow);
         QWidget* main = mainWindow();
         QVERIFY(becomesActive(main));
-        QWidget* nuts = openWindow(nuts_window::kWindow);
+        QWidget* nuts = openWindow(nuts_controls::kWindow);
         QVERIFY(becomesActive(nuts));
         main->showMinimized();
         QTRY_VERIFY_WITH_TIMEOUT(!isNormalOnScreen(main), kWmAnswer);
 
-        QLineEdit* mass = nuts_window::mass(nuts);
+        QLineEdit* mass = nuts_controls::massResult(nuts);
         QVERIFY(!mass->text().isEmpty());
         QTest::mouseDClick(mass, Qt::LeftButton, Qt::NoModifier, mass->rect().center());
         QWidget* shown = mainWindow();
@@ -563,7 +551,9 @@ private slots:
         using namespace spring_blank_controls;
         const auto nothing = [](QWidget*) {};
         QTest::newRow("print dialog of the washers, pin off")
-            << DialogOpening { washers_window::kWindow, [](QWidget* w) { clickAt(pin(w)); }, washers_window::printButton } << false;
+            << DialogOpening { washers_controls::kWindow, [](QWidget* w) { clickAt(pin(w)); },
+                   washers_controls::printButton }
+            << false;
         const auto springTyped = [](QWidget* w) {
             testing_support::retype(outerDiameter(w), u"20"_s);
             testing_support::retype(wireDiameter(w), u"2"_s);
@@ -589,7 +579,7 @@ private slots:
 
         // The nuts, on top from their opening, dragged over the middle of
         // the window.
-        QWidget* nuts = openWindow(nuts_window::kWindow);
+        QWidget* nuts = openWindow(nuts_controls::kWindow);
         QVERIFY(becomesActive(nuts));
         QVERIFY(isTopmost(nuts));
         QTRY_VERIFY_WITH_TIMEOUT(wmFollowsOnTop(nuts), kWmAnswer);
@@ -688,7 +678,7 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QSize>("outer");
         QTest::addColumn<bool>("fixed");
-        QTest::newRow("washers 8600 x 6300") << washers_window::kWindow << QSize(573, 420) << true;
+        QTest::newRow("washers 8600 x 6300") << washers_controls::kWindow << QSize(573, 420) << true;
         QTest::newRow("help 10300 x 6980") << help_controls::kWindow << QSize(687, 465) << true;
         // The clamps' height 7215 only; its width is its form's.
         QTest::newRow("clamps, height 7215") << clamps_controls::kWindow << QSize(-1, 481) << true;

@@ -191,17 +191,6 @@ QStringList entries(const QComboBox* box)
     return all;
 }
 
-QStringList shownLabels(const QWidget* window, const QString& array, int count)
-{
-    QStringList shown;
-    for (int i = 0; i < count; ++i) {
-        const auto* label = qobject_cast<const QLabel*>(requireChild(window, u"%1(%2)"_s.arg(array).arg(i)));
-        if (label && label->isVisibleTo(window))
-            shown << u"%1=%2"_s.arg(i).arg(label->text());
-    }
-    return shown;
-}
-
 void pasteText(QLineEdit* field, const QString& text)
 {
     QGuiApplication::clipboard()->setText(text);
@@ -297,29 +286,6 @@ void turnWheel(QWidget* widget, int notches)
     QWheelEvent wheel(at, QPointF(target->mapToGlobal(at.toPoint())), QPoint(), QPoint(0, 120 * notches),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(target, &wheel);
-}
-
-void performStep(QWidget* window, const QString& step)
-{
-    const QStringList parts = step.split(u':');
-    const QString& kind = parts.at(0);
-    const QString& name = parts.at(1);
-    if (kind == u"type") {
-        retype(child<QWidget>(window, name), parts.at(2));
-    } else if (kind == u"key") {
-        typeKeys(child<QWidget>(window, name), parts.at(2));
-    } else if (kind == u"entry") {
-        clickEntry(child<QListWidget>(window, name), parts.at(2).toInt());
-    } else if (kind == u"pick") {
-        pickEntry(child<QComboBox>(window, name), parts.at(2).toInt());
-    } else if (kind == u"menu") {
-        chooseFromMenu(window, name.split(u'/'));
-    } else {
-        QWidget* control = child<QWidget>(window, name);
-        QVERIFY2(control->isVisibleTo(window) && control->isEnabled(), qPrintable(name + u" is not shown"_s));
-        QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier,
-            QPoint(qMin(8, control->width() / 2), control->height() / 2));
-    }
 }
 
 } // namespace testing_support

@@ -105,17 +105,6 @@ void retype(QWidget* field, const QString& text);
 // The entries of a drop-down list in their order.
 QStringList entries(const QComboBox* box);
 
-// "i=caption" of each label of a control array ("Метка0", indices from 0
-// below count) that the window shows.
-QStringList shownLabels(const QWidget* window, const QString& array, int count);
-
-// One step of the user in the window, written as text for a table row:
-// "type:<box>:<text>" (the box emptied, the text typed key by key),
-// "key:<box>:<text>" (typed after what the box holds), "entry:<list box>:<row>",
-// "pick:<drop-down list>:<entry>", "menu:<item>/<item>/…" or "click:<control>"
-// (an option, a picture or a button, pressed near its left edge).
-void performStep(QWidget* window, const QString& step);
-
 } // namespace testing_support
 
 template <class T>

@@ -34,5 +34,6 @@ inline QLineEdit* count(QWidget* w) { return child<QLineEdit>(w, u"Текст1"_
 inline QLineEdit* massResult(QWidget* w) { return child<QLineEdit>(w, u"Текст2"_s); }
 inline QLineEdit* designationResult(QWidget* w) { return child<QLineEdit>(w, u"Текст3"_s); }
 inline QPushButton* printButton(QWidget* w) { return child<QPushButton>(w, u"Комманда2"_s); }
+inline QWidget* topmostPin(QWidget* w) { return child<QWidget>(w, u"Рисунок3"_s); }
 
 } // namespace washers_controls
