@@ -169,7 +169,7 @@ void PipeJointsWindow::applyElectrodeGroup()
 {
     const ElectrodeGroup* group = findElectrodeGroup(m_ui->electrodeGroupList->currentText());
     if (group) {
-        const int material = m_ui->materialList->findText(group->material, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        const int material = entryOf(m_ui->materialList, group->material);
         fillSilently(m_ui->materialList, [&] {
             m_ui->materialList->setCurrentIndex(material);
             m_ui->materialList->setEditText(group->material);

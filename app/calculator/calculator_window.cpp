@@ -9,6 +9,7 @@
 #include "common/ui/form_window_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/list_chain_ui.h"
+#include "common/ui/lists_ui.h"
 #include "common/ui/messages_ui.h"
 #include "common/number_text.h"
 #include "common/settings_file.h"
@@ -574,7 +575,7 @@ void CalculatorWindow::connectCalculator()
         },
         [this, rounding] {
             const QString typed = rounding->lineEdit()->text();
-            if (const int entry = rounding->findText(typed, Qt::MatchExactly | Qt::MatchCaseSensitive); entry >= 0) {
+            if (const int entry = entryOf(rounding, typed); entry >= 0) {
                 const QSignalBlocker quiet(rounding);
                 rounding->setCurrentIndex(entry);
             }

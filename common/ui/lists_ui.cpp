@@ -27,12 +27,6 @@ QWidget* choiceControlOf(QObject* object)
     return nullptr;
 }
 
-// The entry that reads exactly as the text, or -1.
-int entryOf(const QComboBox* box, const QString& text)
-{
-    return box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-}
-
 bool hasKeyboardFocus(const QWidget* control)
 {
     const QWidget* focus = QApplication::focusWidget();
@@ -65,6 +59,11 @@ protected:
 };
 
 } // namespace
+
+int entryOf(const QComboBox* box, const QString& text)
+{
+    return box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
 
 QString currentItemText(const QListWidget* list)
 {

@@ -22,6 +22,10 @@ QString currentItemText(const QListWidget* list);
 // list runs nothing.
 void onEntryChosen(QListWidget* list, QObject* context, std::function<void()> action);
 
+// The entry of the drop-down list that reads exactly as the text (case and
+// blanks too), or -1.
+int entryOf(const QComboBox* box, const QString& text);
+
 // True when the text of the drop-down list reads exactly as one of its
 // entries.
 bool textIsEntry(const QComboBox* box);
