@@ -9,7 +9,11 @@ using namespace Qt::StringLiterals;
 
 QLocale programLocale(const QLocale& system)
 {
-    if (system.language() == QLocale::C)
+    // Numbers are typed and read with a comma or a point; a locale whose
+    // decimal sign is another one (the Arabic U+066B) gets the Russian
+    // format as an unconfigured system does.
+    const QString point = system.decimalPoint();
+    if (system.language() == QLocale::C || (point != u","_s && point != u"."_s))
         return QLocale(QLocale::Russian, QLocale::Russia);
     return system;
 }

@@ -14,7 +14,8 @@ class QLocale;
 
 // The locale whose number format the program uses: the system's, except
 // that an unconfigured system (the C or POSIX locale, as on a fresh machine)
-// gets the Russian format of the program's interface.
+// and a locale whose decimal sign is neither the comma nor the point (ar_EG,
+// fa_IR: U+066B) get the Russian format of the program's interface.
 QLocale programLocale(const QLocale& system);
 // Makes programLocale(system locale) the default of every QLocale().
 void useProgramLocale();
