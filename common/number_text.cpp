@@ -218,3 +218,11 @@ std::optional<double> parseTableNumber(const QString& text)
     t.replace(u',', u'.');
     return parseNumber(t, u'.');
 }
+
+QString numberTextInLocale(const QString& text)
+{
+    if (!parseTableNumber(text))
+        return text;
+    const QChar separator = decimalSeparator();
+    return QString(text).replace(u',', separator).replace(u'.', separator);
+}

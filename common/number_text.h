@@ -64,5 +64,11 @@ std::optional<int> parseDecimals(const QString& text, int most);
 // "." as separator, blanks around it ignored.
 std::optional<double> parseTableNumber(const QString& text);
 
+// A number text written with either separator, as the settings file keeps
+// what was typed under another locale, written with the locale's separator
+// and its digits as they stand ("7,85" under a point locale is "7.85"); a text
+// that reads as no number stays as it is.
+QString numberTextInLocale(const QString& text);
+
 // A value that may be shown: finite (not NaN, not infinite).
 bool isUsableNumber(double x);
