@@ -49,17 +49,36 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// What a window's form declares of its controls, as dynamic properties of
+// the .ui: "exitKey" the "Выход" key (none where the window closes from its
+// title bar only), "resultToX" each box whose double click sends its text to
+// register X, "angleToX" each box whose double click sends an angle (value
+// and text) to the main window, which the window's own test checks. Opened
+// on no base, the prism window lays out as a pyramid: its area boxes are
+// hidden and so not tried.
+QStringList declared(const QWidget* window, const char* property)
+{
+    QStringList names;
+    for (const QWidget* control : window->findChildren<QWidget*>()) {
+        if (control->property(property).toBool())
+            names << control->objectName();
+    }
+    return names;
+}
+
+QStringList resultsOf(const QWidget* window) { return declared(window, "resultToX"); }
+QStringList anglesOf(const QWidget* window) { return declared(window, "angleToX"); }
+
+QPushButton* exitKeyOf(const QWidget* window)
+{
+    const QStringList keys = declared(window, "exitKey");
+    return keys.isEmpty() ? nullptr : child<QPushButton>(window, keys.front());
+}
+
 struct Contract {
     QString window;
-    // The "Выход" key; empty where the window closes from its title bar only.
-    QString exitKey;
-    // The boxes whose double click sends their text to register X.
-    QStringList results;
     // False for a window whose design has no always-on-top pin.
     bool pin = true;
-    // The boxes whose double click sends an angle (value and text) to the
-    // main window; the window's own test checks them.
-    QStringList angles = {};
     // False for a window whose design filters no keys.
     bool keyFilters = true;
 };
@@ -67,79 +86,60 @@ struct Contract {
 const QList<Contract>& contracts()
 {
     static const QList<Contract> table = {
-        { u"Dwutawr_1"_s, u"Комманда2"_s,
-            { u"Текст1"_s, u"Текст2"_s } },
-        { u"Форма16"_s, u"Комманда2"_s, { u"M"_s } },
-        { u"Форма25"_s, u"Комманда2"_s, { u"MM"_s, u"FF"_s } },
-        { u"Форма42"_s, u"Комманда2"_s, { u"FF"_s, u"MM"_s } },
-        { u"Цепь_к"_s, QString(),
-            { u"Текст5"_s, u"Текст6"_s, u"Текст7"_s } },
-        { u"Шары"_s, u"Комманда2"_s, { u"Текст3"_s } },
-        { u"Primer_o"_s, u"Комманда1"_s, {} },
-        { u"Трубы_свар"_s, u"Комманда2"_s, { u"Текст12"_s } },
-        { u"Трубы_заготовки"_s, u"Комманда2"_s, { u"Текст12"_s } },
-        { u"Форма29"_s, u"Комманда1"_s, { u"Текст3"_s } },
-        { u"Трубы_медные"_s, u"Комманда2"_s, { u"Текст12"_s } },
-        { u"raschet_bolt"_s, u"Комманда2"_s, {}, false },
-        { u"raschet_wint"_s, u"Комманда2"_s, {}, false },
-        { u"ФормаШпильки"_s, u"Комманда2"_s, { u"Текст7"_s } },
-        { u"raschet_shp"_s, u"Комманда2"_s, {}, false },
-        { u"Gayki"_s, u"Комманда1"_s, { u"Текст2"_s } },
-        { u"Форма11"_s, u"Комманда1"_s, {}, false,
-            { u"Текст1"_s, u"Текст2"_s } },
-        { u"Форма27"_s, u"Комманда1"_s, {}, false },
-        { u"Форма62"_s, QString(), {}, false },
-        { u"Форма63"_s, QString(), {}, false },
-        { u"Форма64"_s, QString(), {}, false },
-        { u"Sheroch"_s, u"Комманда1"_s, {}, false },
-        { u"Winty"_s, u"Комманда1"_s, {} },
-        { u"Shaiby"_s, u"Комманда1"_s, { u"Текст2"_s } },
-        { u"ФормаШурупы"_s, u"Комманда2"_s, { u"MMMM"_s } },
-        { u"Gwozdi"_s, u"Комманда1"_s, {} },
-        { u"zaklep"_s, u"Комманда2"_s, { u"Текст12"_s } },
-        { u"Zaklep_polu"_s, u"Комманда2"_s, { u"Текст12"_s } },
-        { u"Zaklep_pust"_s, u"Комманда2"_s, { u"Текст12"_s } },
-        { u"Shplinty"_s, u"Комманда2"_s, { u"Текст1"_s } },
-        { u"Shtifty"_s, u"Комманда2"_s, { u"Текст3"_s } },
-        { u"Kolzo1"_s, u"Комманда1"_s, { u"Текст2"_s }, false },
-        { u"Homut"_s, u"Комманда1"_s, { u"Текст2"_s } },
-        { u"Setki"_s, u"Комманда1"_s, {} },
-        { u"Rez_metr_pr"_s, u"Комманда1"_s, {}, false },
-        { u"Rez_up45"_s, u"Комманда1"_s, {}, false },
-        { u"Rez_krug"_s, u"Комманда1"_s, {}, false },
-        { u"Rez_KW"_s, u"Комманда1"_s, {}, false },
-        { u"Сбеги"_s, u"Комманда1"_s, {}, false },
-        { u"ВыходРезьбы"_s, u"Комманда1"_s, {}, false },
-        { u"Tela"_s, u"Комманда2"_s,
-            { u"Текст2(0)"_s, u"Текст2(1)"_s, u"Текст2(2)"_s,
-                u"Текст2(3)"_s, u"Текст2(4)"_s, u"Текст2(5)"_s,
-                u"Текст2(6)"_s, u"Текст2(7)"_s, u"Текст2(8)"_s,
-                u"Текст2(9)"_s, u"Текст2(10)"_s, u"Текст2(11)"_s,
-                u"Текст2(12)"_s, u"Текст2(13)"_s, u"Текст3"_s },
-            false },
-        { u"Форма53"_s, u"Комманда1"_s, { u"Текст9"_s, u"Текст10"_s },
-            false },
-        { u"Форма57"_s, u"Комманда2"_s, { u"Текст1"_s }, false },
-        { u"Faski"_s, u"Комманда1"_s, {}, false },
-        { u"Форма22"_s, u"Комманда2"_s, { u"Текст7"_s }, false, {}, false },
-        { u"Форма24"_s, u"Комманда2"_s,
-            { u"L"_s, u"M"_s, u"Текст1"_s }, false },
-        { u"Figury"_s, u"Комманда2"_s,
-            { u"Текст3(0)"_s, u"Текст3(15)"_s }, false },
-        { u"Форма3"_s, u"Комманда1"_s, { u"Масса"_s, u"Текст1"_s } },
-        { u"Diametr"_s, u"Комманда1"_s, { u"Текст1"_s } },
-        // Opened on no base, the prism window lays out as a pyramid: no area boxes.
-        { u"prizma"_s, u"Комманда2"_s,
-            { u"Текст5(3)"_s, u"Текст5(4)"_s } },
-        { u"Форма65"_s, u"Комманда2"_s,
-            { u"h"_s, u"Площадь"_s, u"ПлощадьС"_s, u"Объем"_s,
-                u"Масса"_s },
-            false },
-        { u"TeloW"_s, QString(), { u"Massa"_s, u"Текст4"_s }, false },
-        { u"Форма39"_s, u"Комманда1"_s, {}, false },
-        { u"Форма45"_s, u"Комманда2"_s,
-            { u"Текст6"_s, u"Текст7"_s, u"Текст8"_s, u"Текст9"_s },
-            false },
+        { u"Dwutawr_1"_s },
+        { u"Форма16"_s },
+        { u"Форма25"_s },
+        { u"Форма42"_s },
+        { u"Цепь_к"_s },
+        { u"Шары"_s },
+        { u"Primer_o"_s },
+        { u"Трубы_свар"_s },
+        { u"Трубы_заготовки"_s },
+        { u"Форма29"_s },
+        { u"Трубы_медные"_s },
+        { u"raschet_bolt"_s, false },
+        { u"raschet_wint"_s, false },
+        { u"ФормаШпильки"_s },
+        { u"raschet_shp"_s, false },
+        { u"Gayki"_s },
+        { u"Форма11"_s, false },
+        { u"Форма27"_s, false },
+        { u"Форма62"_s, false },
+        { u"Форма63"_s, false },
+        { u"Форма64"_s, false },
+        { u"Sheroch"_s, false },
+        { u"Winty"_s },
+        { u"Shaiby"_s },
+        { u"ФормаШурупы"_s },
+        { u"Gwozdi"_s },
+        { u"zaklep"_s },
+        { u"Zaklep_polu"_s },
+        { u"Zaklep_pust"_s },
+        { u"Shplinty"_s },
+        { u"Shtifty"_s },
+        { u"Kolzo1"_s, false },
+        { u"Homut"_s },
+        { u"Setki"_s },
+        { u"Rez_metr_pr"_s, false },
+        { u"Rez_up45"_s, false },
+        { u"Rez_krug"_s, false },
+        { u"Rez_KW"_s, false },
+        { u"Сбеги"_s, false },
+        { u"ВыходРезьбы"_s, false },
+        { u"Tela"_s, false },
+        { u"Форма53"_s, false },
+        { u"Форма57"_s, false },
+        { u"Faski"_s, false },
+        { u"Форма22"_s, false, false },
+        { u"Форма24"_s, false },
+        { u"Figury"_s, false },
+        { u"Форма3"_s },
+        { u"Diametr"_s },
+        { u"prizma"_s },
+        { u"Форма65"_s, false },
+        { u"TeloW"_s, false },
+        { u"Форма39"_s, false },
+        { u"Форма45"_s, false },
     };
     return table;
 }
@@ -161,11 +161,9 @@ const QMap<QString, QString> kAngleResultRows = {
     { u"Tela"_s, u"Текст2("_s },
 };
 
-// The result boxes that send to register X in the windows without a row of
-// the contract: the line calculator's result.
-const QMap<QString, QStringList> kOtherResultsToX = {
-    { u"Форма46"_s, { u"Текст2"_s } },
-};
+// The windows without a row of the contract whose forms declare results that
+// send to register X: the line calculator.
+const QStringList kOtherWindowsWithResults = { u"Форма46"_s };
 
 // A number typed over a result, and what register X receives of it: the
 // number it reads as the program writes it.
@@ -418,7 +416,7 @@ QStringList fedFields(const QString& name, const QWidget* window, const QString&
     const ListFeeds* feeds = listFeedsOf(name);
     if (const ListRule* rule = listRuleOf(name, list); rule && rule->fields)
         return *rule->fields;
-    QStringList fields = contractOf(name).results;
+    QStringList fields = resultsOf(window);
     for (const QLineEdit* edit : window->findChildren<QLineEdit*>()) {
         const QVariant allowed = edit->property("allowedKeys");
         if (allowed.isValid() && allowed.toString().isEmpty() && !qobject_cast<QComboBox*>(edit->parentWidget())
@@ -1248,14 +1246,6 @@ QStringList everyWindow()
     return all + kOtherWindows;
 }
 
-QStringList resultsOf(const QString& window)
-{
-    for (const Contract& c : contracts()) {
-        if (c.window == window)
-            return c.results;
-    }
-    return {};
-}
 
 // The key that runs the computation, where the window has one.
 QPushButton* computeKey(const QWidget* window)
@@ -1292,12 +1282,12 @@ QStringList unexpectedFindings(const QString& window, LooksCheck check, const QS
 {
     QWidget* w = testing_support::open(window);
     QCoreApplication::processEvents();
-    QList<looks::Finding> found = check(w, resultsOf(window));
+    QList<looks::Finding> found = check(w, resultsOf(w));
     if (QPushButton* key = computeKey(w)) {
         QTest::mouseClick(key, Qt::LeftButton);
         QCoreApplication::processEvents();
         testing_support::takeMessages();
-        found += check(w, resultsOf(window));
+        found += check(w, resultsOf(w));
     }
     QStringList unexpected;
     for (const looks::Finding& f : found) {
@@ -1479,11 +1469,11 @@ private slots:
     void exitKeyClosesTheWindow()
     {
         QFETCH(QString, window);
-        const Contract& contract = contractOf(window);
-        if (contract.exitKey.isEmpty())
-            QSKIP("the window closes from its title bar only");
         QPointer<QWidget> w = testing_support::open(window);
-        QTest::mouseClick(child<QPushButton>(w, contract.exitKey), Qt::LeftButton);
+        QPushButton* exitKey = exitKeyOf(w);
+        if (!exitKey)
+            QSKIP("the window closes from its title bar only");
+        QTest::mouseClick(exitKey, Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(w.isNull());
         QVERIFY(!existingWindow(window));
@@ -1532,7 +1522,7 @@ private slots:
                 testing_support::takeMessages();
             }
         }
-        if (tried.isEmpty() && !contractOf(window).results.isEmpty() && contractOf(window).keyFilters)
+        if (tried.isEmpty() && !resultsOf(w).isEmpty() && contractOf(window).keyFilters)
             QFAIL("no text box of a window with results declares its keys");
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
     }
@@ -1546,7 +1536,9 @@ private slots:
         QFETCH(QString, window);
         QWidget* w = testing_support::open(window);
         QLineEdit* x = contractRegisterX();
-        for (const QString& name : contractOf(window).results) {
+        const QStringList results = resultsOf(w);
+        const QStringList angles = anglesOf(w);
+        for (const QString& name : results) {
             auto* result = child<QLineEdit>(w, name);
             const QString shown = result->text().isEmpty() ? u"12,5"_s : result->text();
             result->setText(shown);
@@ -1561,8 +1553,7 @@ private slots:
             QCOMPARE(testing_support::takeMessageTexts(), QStringList { u"выполните сначала расчет!"_s });
         }
         for (QLineEdit* other : w->findChildren<QLineEdit*>()) {
-            if (contractOf(window).results.contains(other->objectName())
-                || contractOf(window).angles.contains(other->objectName()) || !other->isVisibleTo(w))
+            if (results.contains(other->objectName()) || angles.contains(other->objectName()) || !other->isVisibleTo(w))
                 continue;
             x->setText(u"7"_s);
             QTest::mouseDClick(other, Qt::LeftButton);
@@ -1910,7 +1901,7 @@ private slots:
         figures_driver::computeFigure(figures, figure, 0, inputs);
         figures_driver::clickButton(
             pyramid ? figures_driver::pyramidButton(figures) : figures_driver::prismButton(figures));
-        QWidget* prism = existingWindow(prism_controls::kPrismWindow);
+        QWidget* prism = existingWindow(prism_controls::kWindow);
         QVERIFY(prism && prism->isVisible());
         QCoreApplication::processEvents();
         QVERIFY(prism_controls::baseResults(prism)->count() > 0);
@@ -2001,7 +1992,7 @@ private slots:
     void shortenedResultGoesToXAsItsNumber_data()
     {
         addWindowRows();
-        for (const QString& window : kOtherResultsToX.keys())
+        for (const QString& window : kOtherWindowsWithResults)
             QTest::newRow(qPrintable(window)) << window;
     }
     void shortenedResultGoesToXAsItsNumber()
@@ -2010,8 +2001,7 @@ private slots:
         QWidget* w = testing_support::open(window);
         QLineEdit* x = contractRegisterX();
         int tried = 0;
-        const QStringList results = kOtherResultsToX.contains(window) ? kOtherResultsToX.value(window)
-                                                                      : contractOf(window).results;
+        const QStringList results = resultsOf(w);
         for (const QString& name : results) {
             auto* result = child<QLineEdit>(w, name);
             if (result->isReadOnly() || !result->isVisibleTo(w))
