@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -36,8 +37,12 @@ constexpr double kScreenDpi = 96.0;
 
 } // namespace
 
-PrintReport printPicture(QWidget* parent, const QImage& picture)
+PrintReport printPicture(QWidget* parent, const std::function<QImage()>& printedLook)
 {
+    QWidget* const focus = focusedControl(parent);
+    const QPointer<QWidget> focusKept(focus);
+    const QImage picture = printedLook();
+    giveFocusBack(focusKept);
     if (picture.isNull())
         return {PrintOutcome::Failed, QString()};
     QPrinter printer(QPrinter::HighResolution);

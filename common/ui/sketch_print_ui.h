@@ -20,8 +20,11 @@ struct PrintReport {
     QString file;
 };
 
-// Asks for a printer and prints the picture.
-PrintReport printPicture(QWidget* parent, const QImage& picture);
+// Draws the printed look (the window hides and whitens what the page leaves
+// out and brings its screen look back before it returns), asks for a
+// printer and prints the picture. The keyboard focus stays where it was,
+// also where the printed look hid the control that had it (the print key).
+PrintReport printPicture(QWidget* parent, const std::function<QImage()>& printedLook);
 
 // The message that tells the outcome, with the title "Внимание ...".
 QString printOutcomeText(const PrintReport& report);

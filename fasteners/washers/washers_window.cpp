@@ -181,12 +181,14 @@ void WashersWindow::print()
 {
     // The printed look: the designation and the sketch on white. The screen
     // look comes back before the printer is asked for.
-    const QPalette palette = this->palette();
-    QPalette white = palette;
-    white.setColor(QPalette::Window, QColor(kPrintBackground));
-    setPalette(white);
-    const QSize size = insideSizeTw(this, kPrintWidth, kPrintHeight);
-    const QImage image = grab(QRect(QPoint(0, 0), size)).toImage();
-    setPalette(palette);
-    showPrintOutcome(this, printPicture(this, image));
+    showPrintOutcome(this, printPicture(this, [this] {
+        const QPalette palette = this->palette();
+        QPalette white = palette;
+        white.setColor(QPalette::Window, QColor(kPrintBackground));
+        setPalette(white);
+        const QSize size = insideSizeTw(this, kPrintWidth, kPrintHeight);
+        QImage image = grab(QRect(QPoint(0, 0), size)).toImage();
+        setPalette(palette);
+        return image;
+    }));
 }

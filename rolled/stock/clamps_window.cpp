@@ -100,18 +100,19 @@ void ClampsWindow::print()
     // The printed look: the window's top on white, without the size list
     // and the designation's caption. The screen look comes back before the
     // printer is asked for.
-    const QPalette palette = this->palette();
-    const QList<QWidget*> hidden = { m_ui->diameterList, m_ui->designationCaption };
-    for (QWidget* widget : hidden)
-        widget->hide();
-    QPalette white = palette;
-    white.setColor(QPalette::Window, QColor(kPrintBackground));
-    setPalette(white);
-    const int height = insideSizeTw(this, 0, kPrintHeight).height();
-    const QImage image = grab(QRect(0, 0, width(), height)).toImage();
-    setPalette(palette);
-    for (QWidget* widget : hidden)
-        widget->show();
-
-    showPrintOutcome(this, printPicture(this, image));
+    showPrintOutcome(this, printPicture(this, [this] {
+        const QPalette palette = this->palette();
+        const QList<QWidget*> hidden = { m_ui->diameterList, m_ui->designationCaption };
+        for (QWidget* widget : hidden)
+            widget->hide();
+        QPalette white = palette;
+        white.setColor(QPalette::Window, QColor(kPrintBackground));
+        setPalette(white);
+        const int height = insideSizeTw(this, 0, kPrintHeight).height();
+        QImage image = grab(QRect(0, 0, width(), height)).toImage();
+        setPalette(palette);
+        for (QWidget* widget : hidden)
+            widget->show();
+        return image;
+    }));
 }
