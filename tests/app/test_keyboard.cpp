@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QPointer>
@@ -233,7 +234,6 @@ QSet<QWidget*> reachedByKeys(QWidget* w, QHash<QWidget*, QImage>& focused)
             focused.insert(f, f->grab().toImage());
         }
     };
-    note(QApplication::focusWidget());
     const int most = int(w->findChildren<QWidget*>().size()) + 2;
     for (int i = 0; i < most && QApplication::focusWidget(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -281,6 +281,13 @@ QString nameOf(const QWidget* c)
         name = button->text();
     return u"%1 (%2)"_s.arg(name, QString::fromLatin1(c->metaObject()->className()));
 }
+
+// The windows whose keys give the focus to a control of their own when they
+// are done, and that control: the main window's keys hand it to the
+// register switch.
+const QMap<QString, QString> kFocusAfterKeys = {
+    { u"Форма1"_s, u"X_Y"_s },
+};
 
 // Closes the dialogs the program opens, each as soon as it holds the
 // keyboard, and counts them.
@@ -425,9 +432,15 @@ private slots:
             QSKIP("no control of the window acts on a click");
         QWidget* w = openAfresh(window);
         const QList<QWidget*> all = w->findChildren<QWidget*>();
+        // Each as it looks without the focus.
+        QPointer<QWidget> opening = QApplication::focusWidget();
+        if (opening)
+            opening->clearFocus();
         QHash<QWidget*, QImage> atRest;
         for (const int i : acting)
             atRest.insert(all[i], all[i]->grab().toImage());
+        if (opening)
+            opening->setFocus(Qt::OtherFocusReason);
         QHash<QWidget*, QImage> focused;
         const QSet<QWidget*> reached = reachedByKeys(w, focused);
         QStringList failures;
@@ -494,7 +507,9 @@ private slots:
             if (closer.takeClosed() == 0 || !w || !w->isVisible())
                 continue;
             ++tried;
-            if (w->focusWidget() != key)
+            QWidget* expected = kFocusAfterKeys.contains(window)
+                ? w->findChild<QWidget*>(kFocusAfterKeys.value(window)) : key;
+            if (w->focusWidget() != expected)
                 failures << u"%1: the focus went to %2"_s.arg(nameOf(key),
                     w->focusWidget() ? nameOf(w->focusWidget()) : u"nothing"_s);
         }
