@@ -282,6 +282,21 @@ QString nameOf(const QWidget* c)
     return u"%1 (%2)"_s.arg(name, QString::fromLatin1(c->metaObject()->className()));
 }
 
+// Types "2" into every empty text box of the window that takes it.
+void fillEmptyBoxes(QWidget* w)
+{
+    for (const QPointer<QLineEdit> edit : w->findChildren<QLineEdit*>()) {
+        if (!edit || !reachable(edit, w) || edit->isReadOnly() || !edit->text().isEmpty()
+            || qobject_cast<QComboBox*>(edit->parentWidget()))
+            continue;
+        const QVariant allowed = edit->property("allowedKeys");
+        if (allowed.isValid() && !allowed.toString().contains(u'2'))
+            continue;
+        edit->setFocus(Qt::TabFocusReason);
+        testing_support::typeKeys(edit, u"2"_s);
+    }
+}
+
 // The windows whose keys give the focus to a control of their own when they
 // are done, and that control: the main window's keys hand it to the
 // register switch.
@@ -479,8 +494,10 @@ private slots:
     }
 
     // After a dialog (a message, the print dialog, cancelled), the keyboard
-    // focus is back on the key that opened it: every push button of every
-    // window, reached and pressed with the keyboard, with the real boxes.
+    // focus is back on the key that opened it, or on the text box the
+    // window's own step sends it to: every push button of every window,
+    // reached and pressed with the keyboard, with the real boxes, in the
+    // window as it opens and with its empty boxes filled in.
     void focusComesBackAfterADialog_data() { addEveryWindowRows(); }
     void focusComesBackAfterADialog()
     {
@@ -488,30 +505,43 @@ private slots:
         setPrintDialogHook({});
         const testing_support::RealMessageBoxes realBoxes;
         DialogCloser closer;
-        QPointer<QWidget> w = openAfresh(window);
-        const qsizetype count = w->findChildren<QWidget*>().size();
         int tried = 0;
         QStringList failures;
-        for (qsizetype i = 0; i < count; ++i) {
-            if (!w || !w->isVisible())
+        for (const bool filled : { false, true }) {
+            QPointer<QWidget> w;
+            const auto openForTheKeys = [&] {
                 w = openAfresh(window);
-            auto* key = qobject_cast<QPushButton*>(w->findChildren<QWidget*>().value(i));
-            if (!key || !reachable(key, w) || !(key->focusPolicy() & Qt::TabFocus))
-                continue;
-            w->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(w));
-            key->setFocus(Qt::TabFocusReason);
-            closer.takeClosed();
-            QTest::keyClick(key, Qt::Key_Space);
-            QTest::qWait(60);
-            if (closer.takeClosed() == 0 || !w || !w->isVisible())
-                continue;
-            ++tried;
-            QWidget* expected = kFocusAfterKeys.contains(window)
-                ? w->findChild<QWidget*>(kFocusAfterKeys.value(window)) : key;
-            if (w->focusWidget() != expected)
-                failures << u"%1: the focus went to %2"_s.arg(nameOf(key),
-                    w->focusWidget() ? nameOf(w->focusWidget()) : u"nothing"_s);
+                if (filled)
+                    fillEmptyBoxes(w);
+            };
+            openForTheKeys();
+            const qsizetype count = w->findChildren<QWidget*>().size();
+            for (qsizetype i = 0; i < count; ++i) {
+                if (!w || !w->isVisible())
+                    openForTheKeys();
+                auto* key = qobject_cast<QPushButton*>(w->findChildren<QWidget*>().value(i));
+                if (!key || !reachable(key, w) || !(key->focusPolicy() & Qt::TabFocus))
+                    continue;
+                w->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(w));
+                key->setFocus(Qt::TabFocusReason);
+                closer.takeClosed();
+                QTest::keyClick(key, Qt::Key_Space);
+                QTest::qWait(60);
+                if (closer.takeClosed() == 0 || !w || !w->isVisible())
+                    continue;
+                ++tried;
+                QWidget* expected
+                    = kFocusAfterKeys.contains(window) ? w->findChild<QWidget*>(kFocusAfterKeys.value(window)) : key;
+                // A window whose message names an input hands the focus to
+                // that text box itself, after the message.
+                auto* inputBox = qobject_cast<QLineEdit*>(w->focusWidget());
+                const bool sentToAnInput = inputBox && !qobject_cast<QComboBox*>(inputBox->parentWidget());
+                if (w->focusWidget() != expected && !sentToAnInput)
+                    failures << u"%1%2: the focus went to %3"_s.arg(nameOf(key),
+                        filled ? u" (boxes filled in)"_s : QString(),
+                        w->focusWidget() ? nameOf(w->focusWidget()) : u"nothing"_s);
+            }
         }
         if (tried == 0)
             QSKIP("no key of the window opens a dialog");
