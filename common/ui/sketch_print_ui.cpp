@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
+#include <QPalette>
+#include <QWidget>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -68,6 +70,17 @@ PrintReport printPicture(QWidget* parent, const std::function<QImage()>& printed
     if (!file.isEmpty())
         return {PrintOutcome::SavedToFile, QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath())};
     return {PrintOutcome::Printed, QString()};
+}
+
+QImage drawnOnWhite(QWidget* window, const QRect& area)
+{
+    const QPalette palette = window->palette();
+    QPalette white = palette;
+    white.setColor(QPalette::Window, Qt::white);
+    window->setPalette(white);
+    QImage image = window->grab(area).toImage();
+    window->setPalette(palette);
+    return image;
 }
 
 QString printOutcomeText(const PrintReport& report)

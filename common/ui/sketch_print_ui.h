@@ -9,6 +9,7 @@
 #include <functional>
 
 class QPrinter;
+class QRect;
 class QWidget;
 
 enum class PrintOutcome { Printed, SavedToFile, Cancelled, Failed, NoPrinter };
@@ -25,6 +26,10 @@ struct PrintReport {
 // printer and prints the picture. The keyboard focus stays where it was,
 // also where the printed look hid the control that had it (the print key).
 PrintReport printPicture(QWidget* parent, const std::function<QImage()>& printedLook);
+
+// The window's area drawn on the page's white: the window's ground white
+// while it is drawn, its own after.
+QImage drawnOnWhite(QWidget* window, const QRect& area);
 
 // The message that tells the outcome, with the title "Внимание ...".
 QString printOutcomeText(const PrintReport& report);

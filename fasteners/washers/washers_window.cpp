@@ -16,7 +16,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr QRgb kPrintBackground = qRgb(255, 255, 255);
 // The window's outer size after loading, twips.
 constexpr int kWasherWindowWidth = 8600;
 constexpr int kWasherWindowHeight = 6300;
@@ -182,13 +181,6 @@ void WashersWindow::print()
     // The printed look: the designation and the sketch on white. The screen
     // look comes back before the printer is asked for.
     showPrintOutcome(this, printPicture(this, [this] {
-        const QPalette palette = this->palette();
-        QPalette white = palette;
-        white.setColor(QPalette::Window, QColor(kPrintBackground));
-        setPalette(white);
-        const QSize size = insideSizeTw(this, kPrintWidth, kPrintHeight);
-        QImage image = grab(QRect(QPoint(0, 0), size)).toImage();
-        setPalette(palette);
-        return image;
+        return drawnOnWhite(this, QRect(QPoint(0, 0), insideSizeTw(this, kPrintWidth, kPrintHeight)));
     }));
 }

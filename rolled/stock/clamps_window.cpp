@@ -22,7 +22,6 @@ namespace {
 constexpr int kPrintHeight = 5650;
 // The window's outer height, twips; its width is the form's.
 constexpr int kClampWindowHeight = 7215;
-constexpr QRgb kPrintBackground = qRgb(255, 255, 255);
 
 const QString kDensityKeys = u"0123456789.,"_s;
 const QString kCountKeys = u"1234567890"_s;
@@ -101,16 +100,11 @@ void ClampsWindow::print()
     // and the designation's caption. The screen look comes back before the
     // printer is asked for.
     showPrintOutcome(this, printPicture(this, [this] {
-        const QPalette palette = this->palette();
         const QList<QWidget*> hidden = { m_ui->diameterList, m_ui->designationCaption };
         for (QWidget* widget : hidden)
             widget->hide();
-        QPalette white = palette;
-        white.setColor(QPalette::Window, QColor(kPrintBackground));
-        setPalette(white);
         const int height = insideSizeTw(this, 0, kPrintHeight).height();
-        QImage image = grab(QRect(0, 0, width(), height)).toImage();
-        setPalette(palette);
+        const QImage image = drawnOnWhite(this, QRect(0, 0, width(), height));
         for (QWidget* widget : hidden)
             widget->show();
         return image;

@@ -6,6 +6,7 @@
 #include "common/ui/sketch_print_ui.h"
 #include "common/ui/window_registry_ui.h"
 #include "tests/support/test_support.h"
+#include "tests/support/window_readers.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -53,22 +54,8 @@ QWidget* openAfresh(const QString& window)
     return w;
 }
 
-// The widget that takes the user's keys for a text box: a list's own line
-// edit passes its focus, and so the keys, to the list.
-QWidget* keyTarget(QWidget* field)
-{
-    QWidget* target = field;
-    while (target->focusProxy())
-        target = target->focusProxy();
-    return target;
-}
-
-QLineEdit* editOf(QWidget* field)
-{
-    if (auto* combo = qobject_cast<QComboBox*>(field))
-        return combo->lineEdit();
-    return qobject_cast<QLineEdit*>(field);
-}
+using window_readers::editOf;
+using window_readers::keyTarget;
 
 bool reachable(const QWidget* c, const QWidget* w)
 {

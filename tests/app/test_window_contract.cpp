@@ -209,22 +209,8 @@ QLineEdit* contractRegisterX()
     return window_readers::registerX();
 }
 
-// The widget that takes the user's keys for a text box: a list's own line
-// edit passes its focus, and so the keys, to the list.
-QWidget* keyTarget(QWidget* field)
-{
-    QWidget* target = field;
-    while (target->focusProxy())
-        target = target->focusProxy();
-    return target;
-}
-
-QLineEdit* editOf(QWidget* field)
-{
-    if (auto* combo = qobject_cast<QComboBox*>(field))
-        return combo->lineEdit();
-    return qobject_cast<QLineEdit*>(field);
-}
+using window_readers::editOf;
+using window_readers::keyTarget;
 
 // Everything a user sees of the window's controls, by name.
 QStringList snapshot(const QWidget* window)
