@@ -217,9 +217,8 @@ void solveBallSegment(SolidContext& c)
     const Variant& v = variantOf(c.in().variant);
     NamedSolidRun<Quantity> run(c, v.layout);
     Values q {};
-    run.readGiven(q);
-    v.derive(run, q, variantA(c.in()));
-    if (!c.out().message.isEmpty())
+    const bool asVariantA = variantA(c.in());
+    if (!deriveValues(run, q, [&](NamedSolidRun<Quantity>& named, Values& values) { v.derive(named, values, asVariantA); }))
         return;
     const double R = q[BallRadius];
     const double r = q[SectionRadius];
@@ -244,9 +243,8 @@ void solveBallLayer(SolidContext& c)
     const Variant& v = variantOf(c.in().variant);
     NamedSolidRun<Quantity> run(c, v.layout);
     Values q {};
-    run.readGiven(q);
-    v.derive(run, q, variantA(c.in()));
-    if (!c.out().message.isEmpty())
+    const bool asVariantA = variantA(c.in());
+    if (!deriveValues(run, q, [&](NamedSolidRun<Quantity>& named, Values& values) { v.derive(named, values, asVariantA); }))
         return;
     const double R = q[BallRadius];
     const double a = q[ChordA];

@@ -308,9 +308,7 @@ void solveCone(SolidContext& c)
     const Variant& v = variantOf(c.in().variant);
     NamedSolidRun<Quantity> run(c, v.layout);
     Values q {};
-    run.readGiven(q);
-    v.derive(run, q);
-    if (!c.out().message.isEmpty())
+    if (!deriveValues(run, q, v.derive))
         return;
     const double r = q[Radius];
     const double h = q[Height];
@@ -342,9 +340,7 @@ void solveTruncatedCone(SolidContext& c)
     const Variant& v = variantOf(c.in().variant);
     NamedSolidRun<Quantity> run(c, v.layout);
     Values q {};
-    run.readGiven(q);
-    v.derive(run, q);
-    if (!c.out().message.isEmpty())
+    if (!deriveValues(run, q, v.derive))
         return;
     const double r1 = q[UpperRadius];
     const double r2 = q[LowerRadius];
@@ -374,9 +370,7 @@ void solveCylinder(SolidContext& c)
     const Variant& v = variantOf(c.in().variant);
     NamedSolidRun<Quantity> run(c, v.layout);
     Values q {};
-    run.readGiven(q);
-    v.derive(run, q);
-    if (!c.out().message.isEmpty())
+    if (!deriveValues(run, q, v.derive))
         return;
     const double r = q[Radius];
     const double h = q[Height];

@@ -129,6 +129,16 @@ private:
     const SolidLayout<Quantity>& m_layout;
 };
 
+// A run's values by quantity: the given ones read, the others derived by
+// `derive(run, values)`; false where the derivation refused.
+template <class Quantity, class Values, class Derive>
+bool deriveValues(NamedSolidRun<Quantity>& run, Values& values, Derive derive)
+{
+    run.readGiven(values);
+    derive(run, values);
+    return run.context().out().message.isEmpty();
+}
+
 // The variant of a table a run names; the first for a number out of it.
 template <class Variant>
 const Variant& variantOrFirst(std::span<const Variant> variants, int variant)
