@@ -64,10 +64,52 @@ constexpr SolverLine kSolvers[] = {
 
 } // namespace
 
+namespace {
+
+// The chosen variant of a run's figure; none for a figure not built or a
+// variant it does not have.
+const FigureVariant* chosenVariant(int figure, int variant)
+{
+    if (figure < 0 || figure >= kFigureCount)
+        return nullptr;
+    const std::span<const FigureVariant> variants = figureEntry(figure).variants;
+    if (variant < 0 || variant >= static_cast<int>(variants.size()))
+        return nullptr;
+    return &variants[static_cast<std::size_t>(variant)];
+}
+
+} // namespace
+
 FigureContext::FigureContext(const FigureRun& run)
     : SolverContext(run)
     , m_inputs(run.inputs)
 {
+    if (const FigureVariant* chosen = chosenVariant(run.figure, run.variant)) {
+        std::array<int, kResultRows> rows {};
+        for (std::size_t i = 0; i < kResultRows; ++i)
+            rows[i] = chosen->results[i].quantity;
+        std::array<int, kInputRows> inputs {};
+        for (std::size_t i = 0; i < kInputRows; ++i)
+            inputs[i] = chosen->inputs[i].caption ? chosen->inputs[i].quantity : kNoQuantity;
+        nameRows(rows);
+        nameInputs(inputs);
+    }
+}
+
+int FigureContext::inputIndex(int quantity)
+{
+    if (const std::optional<int> index = inputOf(quantity); index && quantity != kNoQuantity)
+        return *index;
+    fail();
+    return 0;
+}
+
+void solveByVariant(FigureContext& c)
+{
+    const FigureVariant* chosen = chosenVariant(c.figure(), c.variant());
+    if (!chosen || !chosen->derive)
+        return c.fail();
+    chosen->derive(c);
 }
 
 double FigureContext::checked(std::optional<double> value)
@@ -198,6 +240,17 @@ std::optional<BaseHandOff> baseHandOff(int figure, int variant, const RowValues&
         return std::nullopt;
     const FigureVariant& chosen = entry.variants[static_cast<std::size_t>(variant)];
     const auto text = [&](HandOffSource source) -> QString {
+        if (source.kind == HandOffSource::Quantity) {
+            for (std::size_t i = 0; i < kResultRows; ++i) {
+                if (chosen.results[i].quantity == source.index)
+                    return values.at(i) ? formatNumber(*values.at(i)) : QString();
+            }
+            for (std::size_t i = 0; i < kInputRows; ++i) {
+                if (chosen.inputs[i].caption && chosen.inputs[i].quantity == source.index)
+                    return inputs.at(i);
+            }
+            return QString();
+        }
         const auto index = static_cast<std::size_t>(source.index);
         if (source.kind == HandOffSource::Input)
             return inputs.at(index);

@@ -75,9 +75,31 @@ public:
     // Writes a number back into input row i.
     void writeInput(int i, double value);
 
+    // The same by the quantity an input holds in the variant
+    // (FigureVariant::inputs); an input the variant does not hold fails the
+    // run. The rows are written by quantity with set() and setAngle().
+    template <class Quantity>
+    double given(Quantity quantity)
+    {
+        return input(inputIndex(static_cast<int>(quantity)));
+    }
+    template <class Quantity>
+    const QString& givenText(Quantity quantity)
+    {
+        return text(inputIndex(static_cast<int>(quantity)));
+    }
+    template <class Quantity>
+    void rewrite(Quantity quantity, double value)
+    {
+        writeInput(inputIndex(static_cast<int>(quantity)), value);
+    }
+
 private:
     // The value, or a failed run when there is none.
     double checked(std::optional<double> value);
+    // The input that holds a quantity; none fails the run and reads an
+    // unused input.
+    int inputIndex(int quantity);
     std::array<QString, kInputRows> m_inputs;
 };
 
@@ -89,6 +111,11 @@ struct SolverSpec {
     FinalCheck check;       // the test of the shown rows after a run
     int lastChecked;        // rows 0..lastChecked are tested
 };
+// The solver of a figure whose variants derive their rows each on its own:
+// runs the chosen variant's FigureVariant::derive; no such variant fails the
+// run.
+void solveByVariant(FigureContext& c);
+
 // The solver of a figure; none while the figure is not built.
 std::optional<SolverSpec> solverFor(int figure);
 

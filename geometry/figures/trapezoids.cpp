@@ -29,7 +29,7 @@ constexpr SketchLetter kIsoscelesLetters[] = {
 constexpr unsigned kAllIsosceles = 0x7f;
 constexpr const char16_t* kIsoscelesCommon[] = { u"Угол D = ", u"Радиус опис. окр.= ", u"Периметр = ", u"Площадь = " };
 
-constexpr FigureVariant isosceles(const char16_t* caption, std::array<const char16_t*, kInputRows> inputs,
+constexpr FigureVariant isosceles(const char16_t* caption, NamedCaptions<kInputRows> inputs,
                                   unsigned red, const char16_t* r0, const char16_t* r1, const char16_t* r2,
                                   const char16_t* r3)
 {
@@ -72,7 +72,7 @@ constexpr const char16_t* kGeneralCommon[] = { u"Диагональ ''d1'' = ", 
                                                u"Площадь = ",          u"Угол D = ",           u"Угол ''1'' = ",
                                                u"Угол ''2'' = ",       u"Угол ''3'' = ",       u"Угол ''4'' = " };
 
-constexpr FigureVariant general(const char16_t* caption, std::array<const char16_t*, kInputRows> inputs,
+constexpr FigureVariant general(const char16_t* caption, NamedCaptions<kInputRows> inputs,
                                 unsigned black, const char16_t* r0, const char16_t* r1)
 {
     const auto* g = kGeneralCommon;
@@ -98,7 +98,7 @@ constexpr unsigned kAllRight = 0x3f;
 constexpr const char16_t* kRightCommon[] = { u"Угол D = ", u"Диагональ ''d1'' = ", u"Диагональ ''d2'' = ", u"Периметр = ",
                                              u"Площадь = " };
 
-constexpr FigureVariant right(const char16_t* caption, std::array<const char16_t*, kInputRows> inputs, unsigned red,
+constexpr FigureVariant right(const char16_t* caption, NamedCaptions<kInputRows> inputs, unsigned red,
                               const char16_t* r0, const char16_t* r1, const char16_t* r2)
 {
     const auto* k = kRightCommon;
