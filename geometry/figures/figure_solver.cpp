@@ -18,8 +18,8 @@ struct SolverLine {
     SolverSpec spec;
 };
 constexpr SolverLine kSolvers[] = {
-    { Figure::Square, { solveSquare, 2, FinalCheck::None, -1 } },
-    { Figure::Rectangle, { solveRectangle, 2, FinalCheck::None, -1 } },
+    { Figure::Square, { solveByVariant, 2, FinalCheck::None, -1 } },
+    { Figure::Rectangle, { solveByVariant, 2, FinalCheck::None, -1 } },
     { Figure::RoundedRectangle, { solveRoundedRectangle, 1, FinalCheck::None, -1 } },
     { Figure::HollowRoundedRectangle, { solveHollowRoundedRectangle, 4, FinalCheck::Positive, 4 } },
     { Figure::Parallelogram, { solveParallelogram, 6, FinalCheck::Positive, 6 } },

@@ -3,8 +3,6 @@
 // figure_solver.h.
 #include "geometry/figures/figure_solver.h"
 
-void solveSquare(FigureContext& c);
-void solveRectangle(FigureContext& c);
 void solveRoundedRectangle(FigureContext& c);
 void solveHollowRoundedRectangle(FigureContext& c);
 void solveParallelogram(FigureContext& c);
