@@ -57,9 +57,9 @@ constexpr SolverLine kSolvers[] = {
     { Figure::IsoscelesTrapezoid, { solveIsoscelesTrapezoid, 7, FinalCheck::Positive, 7 } },
     { Figure::Trapezoid, { solveTrapezoid, 10, FinalCheck::Positive, 10 } },
     { Figure::RightTrapezoid, { solveRightTrapezoid, 7, FinalCheck::Positive, 7 } },
-    { Figure::TwoCirclesAdded, { solveTwoCirclesAdded, 3, FinalCheck::NotNegative, 3 } },
-    { Figure::Crescent, { solveCrescent, 6, FinalCheck::Positive, 6 } },
-    { Figure::TwoCirclesSubtracted, { solveTwoCirclesSubtracted, 5, FinalCheck::Positive, 5 } },
+    { Figure::TwoCirclesAdded, { solveByVariant, 3, FinalCheck::NotNegative, 3 } },
+    { Figure::Crescent, { solveByVariant, 6, FinalCheck::Positive, 6 } },
+    { Figure::TwoCirclesSubtracted, { solveByVariant, 5, FinalCheck::Positive, 5 } },
 };
 
 } // namespace

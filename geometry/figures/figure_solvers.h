@@ -38,6 +38,3 @@ void solveTriangle(FigureContext& c);
 void solveIsoscelesTrapezoid(FigureContext& c);
 void solveTrapezoid(FigureContext& c);
 void solveRightTrapezoid(FigureContext& c);
-void solveTwoCirclesAdded(FigureContext& c);
-void solveCrescent(FigureContext& c);
-void solveTwoCirclesSubtracted(FigureContext& c);
