@@ -36,5 +36,3 @@ void solveEquilateralTriangle(FigureContext& c);
 void solveIsoscelesTriangle(FigureContext& c);
 void solveTriangle(FigureContext& c);
 void solveIsoscelesTrapezoid(FigureContext& c);
-void solveTrapezoid(FigureContext& c);
-void solveRightTrapezoid(FigureContext& c);

@@ -180,9 +180,8 @@ constexpr NamedCaption kRadiusR { u"Радиус ''R'' = ", Radius };
 
 constexpr FigureVariant profileLayout(NamedCaptions<kInputRows> inputs)
 {
-    const FigureVariant layout { u"", inputs, 0, { { u"Периметр = ", Perimeter }, { u"Площадь = ", Area } },
+    return FigureVariant { u"", inputs, 0, { { u"Периметр = ", Perimeter }, { u"Площадь = ", Area } },
         fromQuantity(Perimeter), fromQuantity(Area) };
-    return layout;
 }
 constexpr FigureVariant kBeamLayout[]
     = { profileLayout({ kFlangeWidth, kHeight, kFlangeThickness, { u"Толщина стенки ''S'' = ", Web } }) };
