@@ -48,7 +48,7 @@ constexpr SolverLine kSolvers[] = {
     { Figure::UnequalAngle, { solveUnequalAngle, 1, FinalCheck::None, -1 } },
     { Figure::BentEqualAngle, { solveBentEqualAngle, 1, FinalCheck::None, -1 } },
     { Figure::BentUnequalAngle, { solveBentUnequalAngle, 1, FinalCheck::None, -1 } },
-    { Figure::ConvexDeltoid, { solveConvexDeltoid, 6, FinalCheck::Positive, 6 } },
+    { Figure::ConvexDeltoid, { solveByVariant, 6, FinalCheck::Positive, 6 } },
     { Figure::ConcaveDeltoid, { solveConcaveDeltoid, 7, FinalCheck::NotNegative, 7 } },
     { Figure::RightTriangle, { solveRightTriangle, 6, FinalCheck::Positive, 6 } },
     { Figure::EquilateralTriangle, { solveEquilateralTriangle, 4, FinalCheck::Positive, 4 } },

@@ -29,7 +29,6 @@ void solveEqualAngle(FigureContext& c);
 void solveUnequalAngle(FigureContext& c);
 void solveBentEqualAngle(FigureContext& c);
 void solveBentUnequalAngle(FigureContext& c);
-void solveConvexDeltoid(FigureContext& c);
 void solveConcaveDeltoid(FigureContext& c);
 void solveRightTriangle(FigureContext& c);
 void solveEquilateralTriangle(FigureContext& c);
