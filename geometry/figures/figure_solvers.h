@@ -27,7 +27,4 @@ void solveBentEqualAngle(FigureContext& c);
 void solveBentUnequalAngle(FigureContext& c);
 void solveConcaveDeltoid(FigureContext& c);
 void solveRightTriangle(FigureContext& c);
-void solveEquilateralTriangle(FigureContext& c);
-void solveIsoscelesTriangle(FigureContext& c);
-void solveTriangle(FigureContext& c);
 void solveIsoscelesTrapezoid(FigureContext& c);
