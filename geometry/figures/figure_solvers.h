@@ -3,10 +3,6 @@
 // figure_solver.h.
 #include "geometry/figures/figure_solver.h"
 
-void solveRoundedRectangle(FigureContext& c);
-void solveHollowRoundedRectangle(FigureContext& c);
-void solveParallelogram(FigureContext& c);
-void solveRhombus(FigureContext& c);
 void solveEllipse(FigureContext& c);
 void solveOval(FigureContext& c);
 void solveRingSector(FigureContext& c);
