@@ -240,21 +240,15 @@ std::optional<BaseHandOff> baseHandOff(int figure, int variant, const RowValues&
         return std::nullopt;
     const FigureVariant& chosen = entry.variants[static_cast<std::size_t>(variant)];
     const auto text = [&](HandOffSource source) -> QString {
-        if (source.kind == HandOffSource::Quantity) {
-            for (std::size_t i = 0; i < kResultRows; ++i) {
-                if (chosen.results[i].quantity == source.index)
-                    return values.at(i) ? formatNumber(*values.at(i)) : QString();
-            }
-            for (std::size_t i = 0; i < kInputRows; ++i) {
-                if (chosen.inputs[i].caption && chosen.inputs[i].quantity == source.index)
-                    return inputs.at(i);
-            }
-            return QString();
+        for (std::size_t i = 0; i < kResultRows; ++i) {
+            if (chosen.results[i].quantity == source.quantity)
+                return values.at(i) ? formatNumber(*values.at(i)) : QString();
         }
-        const auto index = static_cast<std::size_t>(source.index);
-        if (source.kind == HandOffSource::Input)
-            return inputs.at(index);
-        return values.at(index) ? formatNumber(*values.at(index)) : QString();
+        for (std::size_t i = 0; i < kInputRows; ++i) {
+            if (chosen.inputs[i].caption && chosen.inputs[i].quantity == source.quantity)
+                return inputs.at(i);
+        }
+        return QString();
     };
     return BaseHandOff { text(chosen.perimeter), text(chosen.area) };
 }

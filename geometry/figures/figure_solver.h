@@ -3,8 +3,11 @@
 // the inputs and collects the frame's output (rows, rewritten inputs, a
 // refusal, a failure); the run shows it rounded (angles in the chosen unit),
 // makes the figure's final check and turns any fault into the input error.
-// A solver is one function over a FigureContext; the dispatch table
-// figure -> solver lives in figure_solver.cpp.
+// A solver is one function over a FigureContext: solveByVariant, which runs
+// the chosen variant's derive function of the figure table, or a figure's
+// own (figure_solvers.h) with a check common to its variants or without
+// variants to choose; the dispatch table figure -> solver lives in
+// figure_solver.cpp.
 #include "geometry/frame/solver_frame.h"
 #include "geometry/figures/figure_table.h"
 #include "geometry/figures/figure_text.h"
@@ -54,7 +57,10 @@ struct FigureOutcome {
 };
 
 // The working state of one figure's solver run: the frame's context, with
-// the inputs read as texts.
+// the inputs read as texts. A solver reads an input and writes a row by the
+// quantity its variant names there (FigureVariant::inputs, ::results): never
+// by a row or input number, so that a caption moved in the variant table
+// takes its row with it.
 class FigureContext : public SolverContext<FigureRun, FigureOutput> {
 public:
     explicit FigureContext(const FigureRun& run);
@@ -62,39 +68,38 @@ public:
     int variant() const { return in().variant; }
     int figure() const { return in().figure; }
 
-    // The number in input row i. A text that is no number, or a negative
-    // number (only pasting can bring a minus sign), fails the run.
-    double input(int i);
-    // The text of input row i as it stands, rewritten ones included.
-    const QString& text(int i) const { return m_inputs.at(static_cast<std::size_t>(i)); }
-    // The count in a list text (N or k); no whole number fails the run.
-    int count(const QString& text);
-    int countN() { return count(in().countN); }
-    int spanK() { return count(in().spanK); }
-
-    // Writes a number back into input row i.
-    void writeInput(int i, double value);
-
-    // The same by the quantity an input holds in the variant
-    // (FigureVariant::inputs); an input the variant does not hold fails the
-    // run. The rows are written by quantity with set() and setAngle().
+    // The number in the input that holds a quantity in the variant. A text
+    // that is no number, a negative number (only pasting can bring a minus
+    // sign) or a quantity the variant holds in no input fails the run.
     template <class Quantity>
     double given(Quantity quantity)
     {
         return input(inputIndex(static_cast<int>(quantity)));
     }
+    // The text of that input as it stands, rewritten ones included.
     template <class Quantity>
     const QString& givenText(Quantity quantity)
     {
         return text(inputIndex(static_cast<int>(quantity)));
     }
+    // Writes a number back into that input.
     template <class Quantity>
     void rewrite(Quantity quantity, double value)
     {
         writeInput(inputIndex(static_cast<int>(quantity)), value);
     }
+    // The rows are written by quantity with set() and setAngle() of the
+    // frame.
+
+    // The count in a list text (N or k); no whole number fails the run.
+    int count(const QString& text);
+    int countN() { return count(in().countN); }
+    int spanK() { return count(in().spanK); }
 
 private:
+    double input(int i);
+    const QString& text(int i) const { return m_inputs.at(static_cast<std::size_t>(i)); }
+    void writeInput(int i, double value);
     // The value, or a failed run when there is none.
     double checked(std::optional<double> value);
     // The input that holds a quantity; none fails the run and reads an

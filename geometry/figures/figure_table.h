@@ -25,27 +25,17 @@ struct SketchLetter {
     int top;
 };
 
-// Where the prism window's base perimeter or area comes from: a result row's
-// unrounded value or the text of an input row, by its number or by the
-// quantity it names (the row that shows it, else the input that holds it).
+// Where the prism window's base perimeter or area comes from: the quantity
+// it is, the unrounded value of the row that shows it or else the text of
+// the input that holds it.
 struct HandOffSource {
-    enum Kind : unsigned char { Row, Input, Quantity };
-    Kind kind;
-    int index;
+    int quantity;
 };
 
-inline constexpr HandOffSource fromRow(int row)
-{
-    return { HandOffSource::Row, row };
-}
-inline constexpr HandOffSource fromInput(int input)
-{
-    return { HandOffSource::Input, input };
-}
 template <class Quantity>
 constexpr HandOffSource fromQuantity(Quantity quantity)
 {
-    return { HandOffSource::Quantity, static_cast<int>(quantity) };
+    return { static_cast<int>(quantity) };
 }
 
 // A caption of an input or result row with the quantity the row holds: a
