@@ -161,6 +161,24 @@ const QMap<QString, QString> kAngleResultRows = {
     { u"Tela"_s, u"Текст2("_s },
 };
 
+// The result boxes that send to register X in the windows without a row of
+// the contract: the line calculator's result.
+const QMap<QString, QStringList> kOtherResultsToX = {
+    { u"Форма46"_s, { u"Текст2"_s } },
+};
+
+// A number typed over a result, and what register X receives of it: the
+// number it reads as the program writes it.
+const QList<std::pair<QString, QString>> kTypedOverResults = {
+    { u"+5"_s, u"5"_s },
+    { u"1e5"_s, u"100000"_s },
+    { u"1E+5"_s, u"100000"_s },
+    { u"05"_s, u"5"_s },
+    { u"-0"_s, u"0"_s },
+    { u"+0,25"_s, u"0,25"_s },
+    { u"-2,5e-1"_s, u"-0,25"_s },
+};
+
 const Contract& contractOf(const QString& window)
 {
     for (const Contract& c : contracts()) {
@@ -191,22 +209,8 @@ QLineEdit* contractRegisterX()
     return window_readers::registerX();
 }
 
-// The widget that takes the user's keys for a text box: a list's own line
-// edit passes its focus, and so the keys, to the list.
-QWidget* keyTarget(QWidget* field)
-{
-    QWidget* target = field;
-    while (target->focusProxy())
-        target = target->focusProxy();
-    return target;
-}
-
-QLineEdit* editOf(QWidget* field)
-{
-    if (auto* combo = qobject_cast<QComboBox*>(field))
-        return combo->lineEdit();
-    return qobject_cast<QLineEdit*>(field);
-}
+using window_readers::editOf;
+using window_readers::keyTarget;
 
 // Everything a user sees of the window's controls, by name.
 QStringList snapshot(const QWidget* window)
@@ -1369,11 +1373,14 @@ const QMap<QString, QString> kEnterOfTheirOwn = {
     { u"Форма1"_s, u"the calculator's \"=\""_s },
 };
 
-// The push buttons a user reaches with Tab, in the window's order.
-QList<QPushButton*> tabbedKeys(const QWidget* w)
+// The buttons a user reaches with Tab (push buttons, tool buttons such as
+// the figure cells; not options or check boxes), in the window's order.
+QList<QAbstractButton*> tabbedKeys(const QWidget* w)
 {
-    QList<QPushButton*> keys;
-    for (QPushButton* key : w->findChildren<QPushButton*>()) {
+    QList<QAbstractButton*> keys;
+    for (QAbstractButton* key : w->findChildren<QAbstractButton*>()) {
+        if (qobject_cast<QRadioButton*>(key) || qobject_cast<QCheckBox*>(key))
+            continue;
         if (key->isVisibleTo(w) && key->isEnabledTo(w) && (key->focusPolicy() & Qt::TabFocus))
             keys << key;
     }
@@ -1978,15 +1985,23 @@ private slots:
     // number it sends nothing and is refused as an empty one is. The rows of
     // the plane figures and the solids may hold an angle in degrees, minutes
     // and seconds: a text that is no number there asks for another angle
-    // format instead.
-    void shortenedResultGoesToXAsItsNumber_data() { addWindowRows(); }
+    // format instead. A number typed over a result where the box takes its
+    // keys goes as the number it reads, never as typed (kTypedOverResults).
+    void shortenedResultGoesToXAsItsNumber_data()
+    {
+        addWindowRows();
+        for (const QString& window : kOtherResultsToX.keys())
+            QTest::newRow(qPrintable(window)) << window;
+    }
     void shortenedResultGoesToXAsItsNumber()
     {
         QFETCH(QString, window);
         QWidget* w = testing_support::open(window);
         QLineEdit* x = contractRegisterX();
         int tried = 0;
-        for (const QString& name : contractOf(window).results) {
+        const QStringList results = kOtherResultsToX.contains(window) ? kOtherResultsToX.value(window)
+                                                                      : contractOf(window).results;
+        for (const QString& name : results) {
             auto* result = child<QLineEdit>(w, name);
             if (result->isReadOnly() || !result->isVisibleTo(w))
                 continue;
@@ -2015,14 +2030,30 @@ private slots:
             QCOMPARE(x->text(), u"7"_s);
             QCOMPARE(testing_support::takeMessageTexts(),
                 QStringList { angleRow ? u"измените формат угловых величин"_s : u"выполните сначала расчет!"_s });
+
+            for (const auto& [typed, sent] : kTypedOverResults) {
+                result->setFocus();
+                QTest::keyClick(keyTarget(result), Qt::Key_Home);
+                QTest::keyClick(keyTarget(result), Qt::Key_End, Qt::ShiftModifier);
+                testing_support::typeKeys(keyTarget(result), localeNumber(typed));
+                // A box whose keys refuse a character of it never holds it.
+                if (result->text() != localeNumber(typed))
+                    continue;
+                x->setText(u"7"_s);
+                QTest::mouseDClick(result, Qt::LeftButton);
+                QVERIFY2(x->text() == localeNumber(sent),
+                    qPrintable(u"%1 typed over %2 went to X as %3"_s.arg(typed, name, x->text())));
+                QCOMPARE(testing_support::takeMessageTexts(), QStringList());
+            }
         }
         if (tried == 0)
             QSKIP("no result box of the window takes Backspace");
     }
 
-    // Enter on a push button that has the keyboard focus presses it once,
-    // as Space does: the main Enter key and the keypad's, on every push
-    // button of every window, each in a window just opened. Where the window
+    // Enter on a button that has the keyboard focus presses it once, as
+    // Space does: the main Enter key and the keypad's, on every button a
+    // user can focus (push buttons and tool buttons, not options or check
+    // boxes) of every window, each in a window just opened. Where the window
     // gives Enter a meaning of its own, the button is not pressed.
     void enterPressesTheFocusedButton_data() { addEveryWindowRows(); }
     void enterPressesTheFocusedButton()
@@ -2033,7 +2064,7 @@ private slots:
         const auto noHook = qScopeGuard([] { setPrintDialogHook({}); });
         const qsizetype count = tabbedKeys(testing_support::open(window)).size();
         if (count == 0)
-            QSKIP("the window has no push button");
+            QSKIP("the window has no button");
         const int presses = kEnterOfTheirOwn.contains(window) ? 0 : 1;
         QStringList failures;
         for (qsizetype i = 0; i < count; ++i) {
@@ -2042,7 +2073,7 @@ private slots:
                 testing_support::closeAllWindows();
                 QWidget* w = testing_support::open(window);
                 QVERIFY(QTest::qWaitForWindowActive(w));
-                QPushButton* key = tabbedKeys(w).value(i);
+                QAbstractButton* key = tabbedKeys(w).value(i);
                 QVERIFY2(key, qPrintable(u"key %1 of %2 is not shown again"_s.arg(i).arg(count)));
                 const QString name = key->objectName() + (enter == Qt::Key_Enter ? u" (keypad Enter)"_s : QString());
                 key->setFocus(Qt::TabFocusReason);
