@@ -220,10 +220,7 @@ constexpr FigureVariant kOvalVariants[] = {
 // Writes the larger of sizes a and b into a, the smaller into b.
 void putLargerFirst(FigureContext& c)
 {
-    const double first = c.given(SizeA);
-    const double second = c.given(SizeB);
-    c.rewrite(SizeA, largerOf(first, second));
-    c.rewrite(SizeB, smallerOf(first, second));
+    c.putInOrder(SizeA, SizeB, InputOrder::LargerFirst);
 }
 
 // The perimeter of an ellipse of semi-axes a ≥ b, exact to the double: the

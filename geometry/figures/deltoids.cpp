@@ -502,12 +502,8 @@ constexpr FigureVariant kVariants[] = {
 void solveConcaveDeltoid(FigureContext& c)
 {
     using namespace deltoid;
-    if (c.inputOf(SideA) && c.inputOf(SideB)) {
-        const double first = c.given(SideA);
-        const double second = c.given(SideB);
-        c.rewrite(SideA, smallerOf(first, second));
-        c.rewrite(SideB, largerOf(first, second));
-    }
+    if (c.inputOf(SideA) && c.inputOf(SideB))
+        c.putInOrder(SideA, SideB, InputOrder::SmallerFirst);
     solveByVariant(c);
 }
 

@@ -406,10 +406,7 @@ void solveRegularStar(FigureContext& c)
 void solveSawStar(FigureContext& c)
 {
     using namespace star;
-    const double first = c.given(Circumscribed);
-    const double second = c.given(Inscribed);
-    c.rewrite(Circumscribed, largerOf(first, second));
-    c.rewrite(Inscribed, smallerOf(first, second));
+    c.putInOrder(Circumscribed, Inscribed, InputOrder::LargerFirst);
     const double outer = c.given(Circumscribed);
     const double inner = c.given(Inscribed);
     const int n = c.countN();

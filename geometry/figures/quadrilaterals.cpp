@@ -274,15 +274,6 @@ void show(FigureContext& c, const Shape& t, bool withDiagonals = true)
     c.setAngle(AngleQ, c.arcCos(c.quotient(squared(d1) / 2 + squared(d2) / 2 - 2 * squared(b), d1 * d2)));
 }
 
-// The two typed lengths in order, the larger (or the smaller) first.
-void putInOrder(FigureContext& c, Quantity first, Quantity second, bool smallerFirst)
-{
-    const double x0 = c.given(first);
-    const double x1 = c.given(second);
-    c.rewrite(first, smallerFirst ? smallerOf(x0, x1) : largerOf(x0, x1));
-    c.rewrite(second, smallerFirst ? largerOf(x0, x1) : smallerOf(x0, x1));
-}
-
 bool angleTooLarge(FigureContext& c, double degrees)
 {
     if (degrees > 90) {
@@ -311,7 +302,7 @@ void fromHeightWidthAndAngle(FigureContext& c)
 
 void fromSidesAndAngle(FigureContext& c)
 {
-    putInOrder(c, SideA, SideB, false);
+    c.putInOrder(SideA, SideB, InputOrder::LargerFirst);
     Shape t;
     t.a = c.given(SideA);
     t.b = c.given(SideB);
@@ -326,7 +317,7 @@ void fromSidesAndAngle(FigureContext& c)
 // The side before the perimeter.
 void fromSidePerimeterAndAngle(FigureContext& c)
 {
-    putInOrder(c, SideA, Perimeter, true);
+    c.putInOrder(SideA, Perimeter, InputOrder::SmallerFirst);
     Shape t;
     t.a = c.given(SideA);
     const double p = c.given(Perimeter);
@@ -358,7 +349,7 @@ void fromSideAreaAndAngle(FigureContext& c)
 // The sides and a diagonal: the long one d1 or the short one d2.
 void fromSidesAndDiagonal(FigureContext& c, Quantity diagonalGiven)
 {
-    putInOrder(c, SideA, SideB, false);
+    c.putInOrder(SideA, SideB, InputOrder::LargerFirst);
     Shape t;
     t.a = c.given(SideA);
     t.b = c.given(SideB);
@@ -374,7 +365,7 @@ void fromSidesAndDiagonal(FigureContext& c, Quantity diagonalGiven)
 
 void fromSidesAndHeight(FigureContext& c)
 {
-    putInOrder(c, SideA, SideB, false);
+    c.putInOrder(SideA, SideB, InputOrder::LargerFirst);
     Shape t;
     t.a = c.given(SideA);
     t.b = c.given(SideB);
@@ -387,7 +378,7 @@ void fromSidesAndHeight(FigureContext& c)
 
 void fromDiagonalsAndAngle(FigureContext& c)
 {
-    putInOrder(c, D1, D2, false);
+    c.putInOrder(D1, D2, InputOrder::LargerFirst);
     Shape t;
     const double d1 = c.given(D1);
     const double d2 = c.given(D2);

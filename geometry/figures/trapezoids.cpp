@@ -8,6 +8,7 @@
 #include "geometry/figures/figure_solvers.h"
 
 #include <cmath>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -156,12 +157,7 @@ constexpr FigureVariant kVariants[] = {
         { u"Угол A = ", AngleA }, { u"Угол C = ", AngleC },
         [](FigureContext& c) {
             Shape t;
-            const double first = c.given(BaseA);
-            const double second = c.given(BaseB);
-            t.a = largerOf(first, second);
-            t.b = smallerOf(first, second);
-            c.rewrite(BaseA, t.a);
-            c.rewrite(BaseB, t.b);
+            std::tie(t.a, t.b) = c.putInOrder(BaseA, BaseB, InputOrder::LargerFirst);
             t.side = c.given(Side);
             t.h = c.root(squared(t.side) - squared(t.a / 2 - t.b / 2));
             t.angleA = c.arcSin(c.quotient(t.h, t.side));
@@ -263,12 +259,7 @@ void fromShiftBasesAndHeight(FigureContext& c)
 void fromSides(FigureContext& c)
 {
     Shape t;
-    const double first = c.given(BaseA);
-    const double second = c.given(BaseC);
-    t.a = smallerOf(first, second);
-    t.base = largerOf(first, second);
-    c.rewrite(BaseA, t.a);
-    c.rewrite(BaseC, t.base);
+    std::tie(t.a, t.base) = c.putInOrder(BaseA, BaseC, InputOrder::SmallerFirst);
     t.b = c.given(SideB);
     t.d = c.given(SideD);
     if (c.stopped())

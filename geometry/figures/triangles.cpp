@@ -71,16 +71,6 @@ constexpr NamedCaption kCircumradius { u"Радиус опис.окр. = ", Circ
 constexpr NamedCaption kPerimeter { u"Периметр = ", Perimeter };
 constexpr NamedCaption kArea { u"Площадь = ", Area };
 
-// Writes the smaller of two lengths into the first input, the larger into
-// the second.
-void putSmallerFirst(FigureContext& c, Quantity first, Quantity second)
-{
-    const double x0 = c.given(first);
-    const double x1 = c.given(second);
-    c.rewrite(first, smallerOf(x0, x1));
-    c.rewrite(second, largerOf(x0, x1));
-}
-
 // Figure 20, the right triangle: legs a and b, hypotenuse c.
 namespace right {
 
@@ -135,7 +125,7 @@ void fromLegAndAngleA(FigureContext& c)
 
 void fromLegs(FigureContext& c)
 {
-    putSmallerFirst(c, SideA, SideB);
+    c.putInOrder(SideA, SideB, InputOrder::SmallerFirst);
     Shape s;
     s.a = c.given(SideA);
     s.b = c.given(SideB);
@@ -149,7 +139,7 @@ void fromLegs(FigureContext& c)
 
 void fromLegAndHypotenuse(FigureContext& c)
 {
-    putSmallerFirst(c, SideA, SideC);
+    c.putInOrder(SideA, SideC, InputOrder::SmallerFirst);
     Shape s;
     s.a = c.given(SideA);
     s.hyp = c.given(SideC);

@@ -41,10 +41,7 @@ enum Quantity {
 // into that of R, and gives them back in that order.
 std::pair<double, double> putSmallerRadiusFirst(FigureContext& c)
 {
-    const double first = c.given(SmallRadius);
-    const double second = c.given(LargeRadius);
-    c.rewrite(SmallRadius, smallerOf(first, second));
-    c.rewrite(LargeRadius, largerOf(first, second));
+    c.putInOrder(SmallRadius, LargeRadius, InputOrder::SmallerFirst);
     return { c.given(SmallRadius), c.given(LargeRadius) };
 }
 

@@ -50,10 +50,7 @@ WaveArcs waveArcs(FigureContext& c, double w, double h, double a)
 
 void orderHeights(FigureContext& c)
 {
-    const double h = c.given(Height);
-    const double a = c.given(EdgeHeight);
-    c.rewrite(Height, largerOf(h, a));
-    c.rewrite(EdgeHeight, smallerOf(h, a));
+    c.putInOrder(Height, EdgeHeight, InputOrder::LargerFirst);
 }
 
 } // namespace wave
@@ -151,10 +148,7 @@ constexpr DimensionField kDimensionFields[] = {
 void solveProfile(FigureContext& c, const Profile& profile)
 {
     if (profile.ordersFlanges) {
-        const double first = c.given(FlangeB);
-        const double second = c.given(FlangeB2);
-        c.rewrite(FlangeB, smallerOf(first, second));
-        c.rewrite(FlangeB2, largerOf(first, second));
+        c.putInOrder(FlangeB, FlangeB2, InputOrder::SmallerFirst);
     }
     Dimensions d;
     for (const DimensionField& dimension : kDimensionFields) {
