@@ -104,7 +104,11 @@ void SolidsWindow::connectControls()
     onChoice(m_ui->variantList, this, [this] { variantChosen(); });
     // The choice of the solid's kind fills its number of faces; a text
     // edited to no entry of either computes as it stands.
-    m_choiceLink = m_lists.add(m_ui->choiceList, nullptr, [this] { takeChoice(); }, [this] {
+    m_choiceLink = m_lists.add(m_ui->choiceList, nullptr, [this] {
+        m_choiceLeft = false;
+        takeChoice();
+    }, [this] {
+        m_choiceLeft = true;
         applyCaptions();
         solve();
     });
@@ -148,6 +152,7 @@ const SolidEntry* SolidsWindow::entry() const
 void SolidsWindow::chooseSolid(const SolidMenuItem& item)
 {
     m_solid = item.solid;
+    m_choiceLeft = false;
     m_ui->solidTitle->setText(QString::fromUtf16(item.title));
     fillVariants();
     showInputs();
@@ -226,9 +231,8 @@ void SolidsWindow::applyCaptions()
     for (int i = 0; i < kSolidInputs; ++i)
         m_inputCaptions[i]->setText(captions.inputs[i]);
     // The rows of a result set edited to no entry have no captions either.
-    const bool choiceRead = !solid.choice || textIsEntry(m_ui->choiceList);
     for (int i = 0; i < kSolidRows; ++i)
-        m_rowCaptions[i]->setText(choiceRead ? captions.rows[i] : QString());
+        m_rowCaptions[i]->setText(m_choiceLeft ? QString() : captions.rows[i]);
     fitRowCaptions();
     if (solid.choice && solid.choice->faces)
         m_ui->inputCaption_3->setText(kFacesCaption);

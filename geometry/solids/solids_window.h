@@ -68,6 +68,9 @@ private:
     // The kind of solid fills the number of faces.
     ListChain m_lists { this, [this] { solve(); } };
     ListLink m_choiceLink;
+    // The user has edited the result-set text into no entry: its rows have
+    // no captions until a set is chosen again.
+    bool m_choiceLeft = false;
     std::array<QLineEdit*, 6> m_inputs {};
     std::array<QLabel*, 6> m_inputCaptions {};
     std::array<QLineEdit*, 14> m_rows {};

@@ -276,6 +276,9 @@ struct ListRule {
     // False where choosing this list's entry again starts the window's
     // choices over (the picks of the window then come after it in effect).
     bool pickAgain = true;
+    // True where the list's empty text is a choice of its own (no coating),
+    // which the window computes with.
+    bool emptyIsChoice = false;
 };
 
 struct ListFeeds {
@@ -341,7 +344,9 @@ const QList<ListFeeds>& listFeeds()
             .typed = { { u"Ширина"_s, u"10"_s }, { u"Высота"_s, u"10"_s }, { u"Длина"_s, u"10"_s } },
             .notFed = names({ u"Текст1" }) },
         // Текст9 is the inner leg the conditions fill in as an input.
-        { .window = u"Форма45"_s, .notFed = names({ u"Текст9" }) },
+        // An empty electrode brand, as a group leaves it, is none chosen.
+        { .window = u"Форма45"_s, .lists = { Rule { .list = u"Комбо7"_s, .emptyIsChoice = true } },
+            .notFed = names({ u"Текст9" }) },
         { .window = u"Figury"_s, .fed = arrayNames(u"Текст3"_s, 16), .computeKey = u"Комманда1"_s,
             .typed = { { u"Текст2(0)"_s, u"20"_s }, { u"Текст2(1)"_s, u"10"_s } },
             .clicks = names({ u"И_0(2)" }) },
@@ -363,10 +368,14 @@ const QList<ListFeeds>& listFeeds()
         { .window = u"zaklep"_s, .fed = names({ u"Текст1", u"Метка10", u"Метка11" }) },
         { .window = u"Zaklep_polu"_s, .fed = names({ u"Текст1", u"Метка10", u"Метка11" }) },
         { .window = u"Zaklep_pust"_s, .fed = names({ u"Текст1", u"Метка10", u"Метка11" }) },
+        // An empty coating code or thickness is no coating.
         { .window = u"Shplinty"_s,
-            .lists = { Rule { .list = u"Комбо3"_s, .firstPicks = names({ u"Комбо2" }) } } },
+            .lists = { Rule { .list = u"Комбо3"_s, .firstPicks = names({ u"Комбо2" }), .emptyIsChoice = true },
+                Rule { .list = u"Комбо2"_s, .emptyIsChoice = true } } },
         { .window = u"Homut"_s, .lists = { { u"Комбо5"_s, names({ u"Текст2" }) } } },
-        { .window = u"Shtifty"_s, .lists = { { u"Комбо2"_s, names({ u"Текст1" }) } } },
+        // An empty coating is no coating.
+        { .window = u"Shtifty"_s,
+            .lists = { Rule { .list = u"Комбо2"_s, .fields = names({ u"Текст1" }), .emptyIsChoice = true } } },
         { .window = u"raschet_bolt"_s,
             .fed = names({ u"Метка5", u"Метка6", u"Метка7", u"Метка8", u"Метка11", u"Метка12" }),
             .typed = { { u"Текст2"_s, u"20"_s } } },
@@ -519,6 +528,8 @@ public:
     // False where choosing an entry of the list starts the window's choices
     // over.
     bool picksAgain() const { return !m_rule || m_rule->pickAgain; }
+    // True where the list's text, cut, is an empty one that chooses none.
+    bool emptyChoiceLeft() const { return m_rule && m_rule->emptyIsChoice && m_box->currentText().isEmpty(); }
     // True where the list's choice is only shown.
     bool feedsNothing() const { return m_rule && m_rule->fields && m_rule->fields->isEmpty(); }
     // The result fields the list feeds.
@@ -625,8 +636,17 @@ public:
                 step += u" clicked"_s;
             }
             pressComputeKey();
+            // A check box goes back as it was after the look (one that keeps
+            // values would keep them for the next openings).
+            const auto checkBackAgain = qScopeGuard([&input] {
+                if (qobject_cast<QCheckBox*>(input.data()) && input->isVisible() && input->isEnabled())
+                    QTest::mouseClick(input, Qt::LeftButton);
+            });
             if (!m_box->isVisibleTo(m_window))
                 continue;
+            // A list before it left it empty, which chooses none.
+            if (emptyChoiceLeft())
+                break;
             if (textIsEntry()) {
                 cutToNoEntry();
                 testing_support::takeMessages();
@@ -1788,7 +1808,10 @@ private slots:
             QVERIFY(trial->cutToNoEntry());
             testing_support::takeMessages();
         }
-        // Whichever input starts the next runs, they keep them empty.
+        // Whichever input starts the next runs, they keep them empty; an
+        // empty text that chooses none computes.
+        if (trial->emptyChoiceLeft())
+            return;
         const QStringList shownAfter
             = trial->changeEveryOtherInput([fields](const ListTrial& t) { return t.shown(fields); });
         QVERIFY2(shownAfter.isEmpty(), qPrintable(shownAfter.join(u'\n')));
