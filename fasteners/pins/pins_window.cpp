@@ -186,8 +186,7 @@ void PinsWindow::compute()
     input.length = currentItemText(m_ui->lengths);
     input.coating = m_ui->coating->currentText();
     input.count = m_ui->count->text();
-    // A coating edited into no entry computes nothing; an empty one is none.
-    const PinsOutcome out = listsChosenOrEmpty({ m_ui->execution, m_ui->coating }) ? computePins(input) : PinsOutcome {};
+    const PinsOutcome out = computePins(input);
     countComputation(this);
     const std::array<QLabel*, kPinLabels> labels = dimensionLabels();
     for (int i = 0; i < kPinLabels; ++i)

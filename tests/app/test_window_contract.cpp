@@ -330,8 +330,10 @@ const QList<ListFeeds>& listFeeds()
             .typed = { { u"Ширина"_s, u"10"_s }, { u"Высота"_s, u"10"_s }, { u"Длина"_s, u"10"_s } },
             .notFed = names({ u"Текст1" }) },
         // Текст9 is the inner leg the conditions fill in as an input.
-        // An empty electrode brand, as a group leaves it, is none chosen.
-        { .window = u"Форма45"_s, .lists = { Rule { .list = u"Комбо7"_s, .emptyIsChoice = true } },
+        // The electrode brand feeds the electrodes' mass; an empty one, as a
+        // group leaves it, is none chosen.
+        { .window = u"Форма45"_s,
+            .lists = { Rule { .list = u"Комбо7"_s, .fields = names({ u"Текст7" }), .emptyIsChoice = true } },
             .notFed = names({ u"Текст9" }) },
         { .window = u"Figury"_s, .fed = arrayNames(u"Текст3"_s, 16), .computeKey = u"Комманда1"_s,
             .typed = { { u"Текст2(0)"_s, u"20"_s }, { u"Текст2(1)"_s, u"10"_s } },
