@@ -195,8 +195,9 @@ QString roundedLimitText(double x);
 
 // The check of the typed inputs before a run ("Считать"): the first empty,
 // lone separator, unreadable or negative text (or 0, where refused) gives
-// its message and the input to focus. The texts checked before it are
-// written back in the window's number style (007,50 is 7,5).
+// its message and the input to focus, and nothing to write back. Inputs
+// that all pass are given in the window's number style (007,50 is 7,5), for
+// the run to read and to write back only where it computes.
 struct TypedInputRules {
     bool zeroRefused = false;
     NumberStyle written = NumberStyle::FifteenDigits;
@@ -235,9 +236,9 @@ struct ShowRules {
 // it cannot be shown and fails the run.
 std::optional<QString> rowText(const SolverRow& row, int decimals, const ShowRules& rules);
 
-// A run's output as texts: the rewritten inputs, then either a refusal, a
-// failure (rows empty, and no input rewritten: a failed run leaves every
-// input as typed) or the rows.
+// A run's output as texts: either a refusal or a failure (rows empty, and no
+// input rewritten: a run that does not compute, refused or failed, leaves
+// every input as typed), or the rows with the rewritten inputs.
 template <std::size_t Rows, std::size_t Inputs>
 struct ShownOutput {
     enum class Status { Done, Refused, Failed };
@@ -274,6 +275,7 @@ ShownOutput<Rows, Inputs> showOutput(const SolverOutput<Rows, Inputs>& output, s
     if (!output.message.isEmpty()) {
         shown.status = Shown::Status::Refused;
         shown.refusal = Refusal { output.message, output.focus };
+        shown.rewrites = {};
         return shown;
     }
     if (!decimals)

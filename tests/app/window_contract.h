@@ -13,8 +13,12 @@
 #include "common/ui/sketch_print_ui.h"
 #include "common/ui/topmost_ui.h"
 #include "common/ui/window_registry_ui.h"
+#include "geometry/figures/figure_table.h"
+#include "tests/app/calculator/calculator_controls.h"
 #include "tests/geometry/extras/prism_controls.h"
 #include "tests/geometry/figures/figures_driver.h"
+#include "tests/geometry/solids/solids_controls.h"
+#include "linecalc/line_calculator_readers.h"
 #include "tests/support/test_support.h"
 #include "tests/support/window_readers.h"
 #include <QAbstractButton>
@@ -27,6 +31,8 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QMap>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>

@@ -293,7 +293,10 @@ private slots:
     // Every variant of every figure, from a run that computes, with one box
     // emptied or holding a lone comma in turn (as a list choice computes
     // again without the checks of "Считать"): the input message, no row, and
-    // every box as typed. An empty first box computes nothing at all.
+    // every box as typed. An empty first box computes nothing at all. The
+    // same run made one the solver refuses (one box much smaller or larger,
+    // or the boxes in reverse order): its message, no row, and no box
+    // written back either.
     void unreadableInputFailsTheRunAsTyped_data()
     {
         QTest::addColumn<int>("figure");
@@ -326,9 +329,32 @@ private slots:
                             text, outcome.message, shownRows(outcome).join(u' '), writtenInputs(outcome).join(u' '));
                 }
             }
+            const QList<int> rows = typedRows(figureLayout(figure, variant));
+            QList<FigureRun> refusing;
+            for (int row : rows) {
+                for (const QString& text : { u"0,001"_s, u"1000000"_s }) {
+                    refusing << *computing;
+                    refusing.back().inputs[static_cast<std::size_t>(row)] = text;
+                }
+            }
+            refusing << *computing;
+            for (qsizetype i = 0; i < rows.size(); ++i)
+                refusing.back().inputs[static_cast<std::size_t>(rows[i])]
+                    = computing->inputs[static_cast<std::size_t>(rows[rows.size() - 1 - i])];
+            for (const FigureRun& run : refusing) {
+                const FigureOutcome outcome = runFigure(run);
+                if (outcome.status != FigureOutcome::Status::Refused)
+                    continue;
+                if (outcome.message.isEmpty() || !outcome.inputsWritten.empty()
+                    || shownRows(outcome) != QStringList(outcome.lastRow + 1, QString()))
+                    faults << u"variant %1, refused run %2: %3 [%4] written %5"_s.arg(variant).arg(
+                        QStringList(run.inputs.begin(), run.inputs.end()).join(u' '), outcome.message,
+                        shownRows(outcome).join(u' '), writtenInputs(outcome).join(u' '));
+            }
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
+
 
     // The figure table and the layout.
     void tableHoldsEveryFigureOnce()
