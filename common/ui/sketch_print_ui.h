@@ -20,8 +20,20 @@ struct PrintReport {
     QString file;
 };
 
-// Asks for a printer and prints the picture.
+// Asks for a printer and prints the picture, at the size it shows on the
+// screen.
 PrintReport printPicture(QWidget* parent, const QImage& picture);
+
+// The window's picture over a part of it (a rectangle inside the window)
+// for a page, drawn for the screen's pixel ratio: what the window itself
+// shows there. A control the part's edge would cut (a picture beside the
+// printed sketch, a caption below it) is left out, its place filled with
+// the window's background.
+QImage windowPartPicture(QWidget* window, const QRect& part);
+
+// The picture the last print put on its page (null before the first);
+// the tests read it.
+QImage lastPrintedPicture();
 
 // The message that tells the outcome, with the title "Внимание ...".
 QString printOutcomeText(const PrintReport& report);

@@ -191,7 +191,7 @@ void NutsWindow::print()
     white.setColor(QPalette::Window, QColor(kPrintBackground));
     setPalette(white);
     const int height = insideSizeTw(this, 0, kPrintHeight).height();
-    const QImage image = grab(QRect(0, 0, width(), height)).toImage();
+    const QImage image = windowPartPicture(this, QRect(0, 0, width(), height));
     setPalette(palette);
     m_ui->designationResult->move(designationPlace);
     for (qsizetype i = 0; i < hidden.size(); ++i)

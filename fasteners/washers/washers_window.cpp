@@ -186,7 +186,7 @@ void WashersWindow::print()
     white.setColor(QPalette::Window, QColor(kPrintBackground));
     setPalette(white);
     const QSize size = insideSizeTw(this, kPrintWidth, kPrintHeight);
-    const QImage image = grab(QRect(QPoint(0, 0), size)).toImage();
+    const QImage image = windowPartPicture(this, QRect(QPoint(0, 0), size));
     setPalette(palette);
     showPrintOutcome(this, printPicture(this, image));
 }

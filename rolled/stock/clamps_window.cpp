@@ -108,7 +108,7 @@ void ClampsWindow::print()
     white.setColor(QPalette::Window, QColor(kPrintBackground));
     setPalette(white);
     const int height = insideSizeTw(this, 0, kPrintHeight).height();
-    const QImage image = grab(QRect(0, 0, width(), height)).toImage();
+    const QImage image = windowPartPicture(this, QRect(0, 0, width(), height));
     setPalette(palette);
     for (QWidget* widget : hidden)
         widget->show();
