@@ -6,6 +6,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
+#include <QPalette>
+#include <QWidget>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -62,8 +65,12 @@ QRegion wholeControlsOf(QWidget* window, QWidget* parent, const QRect& part, QRe
 
 } // namespace
 
-PrintReport printPicture(QWidget* parent, const QImage& picture)
+PrintReport printPicture(QWidget* parent, const std::function<QImage()>& printedLook)
 {
+    QWidget* const focus = focusedControl(parent);
+    const QPointer<QWidget> focusKept(focus);
+    const QImage picture = printedLook();
+    giveFocusBack(focusKept);
     if (picture.isNull())
         return {PrintOutcome::Failed, QString()};
     QPrinter printer(QPrinter::HighResolution);
@@ -106,6 +113,17 @@ QImage windowPartPicture(QWidget* window, const QRect& part)
 }
 
 QImage lastPrintedPicture() { return lastPicture(); }
+
+QImage drawnOnWhite(QWidget* window, const QRect& area)
+{
+    const QPalette palette = window->palette();
+    QPalette white = palette;
+    white.setColor(QPalette::Window, Qt::white);
+    window->setPalette(white);
+    QImage image = windowPartPicture(window, area);
+    window->setPalette(palette);
+    return image;
+}
 
 QString printOutcomeText(const PrintReport& report)
 {

@@ -9,6 +9,7 @@
 #include <functional>
 
 class QPrinter;
+class QRect;
 class QWidget;
 
 enum class PrintOutcome { Printed, SavedToFile, Cancelled, Failed, NoPrinter };
@@ -20,9 +21,15 @@ struct PrintReport {
     QString file;
 };
 
-// Asks for a printer and prints the picture, at the size it shows on the
-// screen.
-PrintReport printPicture(QWidget* parent, const QImage& picture);
+// Draws the printed look (the window hides and whitens what the page leaves
+// out and brings its screen look back before it returns), asks for a
+// printer and prints the picture. The keyboard focus stays where it was,
+// also where the printed look hid the control that had it (the print key).
+PrintReport printPicture(QWidget* parent, const std::function<QImage()>& printedLook);
+
+// The window's area drawn on the page's white (windowPartPicture): the
+// window's ground white while it is drawn, its own after.
+QImage drawnOnWhite(QWidget* window, const QRect& area);
 
 // The window's picture over a part of it (a rectangle inside the window)
 // for a page, drawn for the screen's pixel ratio: what the window itself

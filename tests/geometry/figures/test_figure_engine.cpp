@@ -352,6 +352,44 @@ private slots:
         QCOMPARE(sketchFrameCaption(0), u"Эскиз и исходные данные квадрата "_s);
     }
 
+    // Every variant names the quantity each of its rows shows and each of
+    // its typed inputs holds, each once, and hands the prism window a
+    // quantity it shows or holds: the names by which the solvers read and
+    // write, so that no row is left unwritten and no input unread.
+    void variantsNameTheirRowsAndInputs()
+    {
+        QStringList faults;
+        for (int figure = 0; figure < kFigureCount; ++figure) {
+            if (!figureBuilt(figure))
+                continue;
+            const FigureEntry& entry = figureEntry(figure);
+            for (int v = 0; v <= entry.lastVariant; ++v) {
+                const FigureVariant& variant = entry.variants[static_cast<std::size_t>(v)];
+                const QString where = u"figure %1 variant %2: "_s.arg(figure).arg(v);
+                QSet<int> named;
+                for (int row = 0; row <= entry.lastRow; ++row) {
+                    const int quantity = variant.results[static_cast<std::size_t>(row)].quantity;
+                    if (quantity == kNoQuantity || named.contains(quantity))
+                        faults << where + u"row %1 names no quantity of its own"_s.arg(row);
+                    named.insert(quantity);
+                }
+                const FigureLayout layout = figureLayout(figure, v);
+                for (int input : typedRows(layout)) {
+                    const int quantity = variant.inputs[static_cast<std::size_t>(input)].quantity;
+                    if (quantity == kNoQuantity || named.contains(quantity))
+                        faults << where + u"input %1 names no quantity of its own"_s.arg(input);
+                    named.insert(quantity);
+                }
+                for (const HandOffSource source : { variant.perimeter, variant.area }) {
+                    if (!named.contains(source.quantity))
+                        faults << where + u"hands off quantity %1, which it neither shows nor holds"_s.arg(
+                                     source.quantity);
+                }
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
     void layoutOfSquareAndRectangle()
     {
         const FigureLayout square = figureLayout(0, 1);
@@ -385,7 +423,7 @@ private slots:
     {
         static constexpr SketchLetter letters[] = { { u"a", 100, 200 }, { u"D1", 300, 400 } };
         static constexpr FigureVariant variants[] = {
-            { u"first", { u"x = " }, 1u << 1, { u"r0", nullptr, u"r2" }, fromRow(0), fromRow(1) },
+            { u"first", { u"x = " }, 1u << 1, { u"r0", nullptr, u"r2" }, fromQuantity(0), fromQuantity(1) },
         };
         FigureEntry entry { u"FIXTURE", u"fixture", 0, 2, nullptr, letters, variants };
         entry.countN = CountRow { 5, 9, 7, 360, 2, u"N = " };
