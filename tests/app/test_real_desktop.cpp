@@ -208,6 +208,16 @@ bool isNormalOnScreen(const QWidget* w)
         && !hasWmState(w, "_NET_WM_STATE_HIDDEN");
 }
 
+// Whether the window manager has taken the window off the screen as
+// minimised (its WM_STATE iconic): Qt marks a window minimised at once, before
+// the window manager has answered, and a window brought back before that
+// answer is minimised after it.
+bool isMinimisedByTheWindowManager(const QWidget* w)
+{
+    const std::vector<uint32_t> wmState = xProperty(nativeOf(w), "WM_STATE");
+    return !wmState.empty() && wmState.front() == 3;
+}
+
 // Shows a bare probe window and says whether the window manager takes it
 // over within a moment.
 bool managesAProbe()
@@ -428,7 +438,7 @@ private slots:
         QLineEdit* count = nuts_controls::count(nuts);
         testing_support::retype(count, u"500"_s);
         nuts->showMinimized();
-        QTRY_VERIFY_WITH_TIMEOUT(!isNormalOnScreen(nuts), kWmAnswer);
+        QTRY_VERIFY_WITH_TIMEOUT(isMinimisedByTheWindowManager(nuts), kWmAnswer);
         QVERIFY(becomesActive(mainWindow()));
 
         chooseMenuItem(mainWindow(), calculator_controls::nutsItem(mainWindow()));
@@ -448,7 +458,7 @@ private slots:
         QWidget* nuts = openWindow(nuts_controls::kWindow);
         QVERIFY(becomesActive(nuts));
         main->showMinimized();
-        QTRY_VERIFY_WITH_TIMEOUT(!isNormalOnScreen(main), kWmAnswer);
+        QTRY_VERIFY_WITH_TIMEOUT(isMinimisedByTheWindowManager(main), kWmAnswer);
 
         QLineEdit* mass = nuts_controls::massResult(nuts);
         QVERIFY(!mass->text().isEmpty());
@@ -469,7 +479,7 @@ private slots:
         auto* line = static_cast<LineCalculatorWindow*>(openWindow(line_calculator_controls::kWindow));
         QVERIFY(becomesActive(line));
         clickAt(line_calculator_controls::hideKey(line));
-        QTRY_VERIFY_WITH_TIMEOUT(!isNormalOnScreen(line), kWmAnswer);
+        QTRY_VERIFY_WITH_TIMEOUT(isMinimisedByTheWindowManager(line), kWmAnswer);
 
         openWindow(calculator_controls::kMainWindow);
         QVERIFY(becomesActive(mainWindow()));
