@@ -19,12 +19,12 @@
 #include "linecalc/line_calculator_window.h"
 #include "linecalc/tray_icon_ui.h"
 #include "tests/app/calculator/calculator_controls.h"
-#include "tests/app/help/help_controls.h"
-#include "tests/blanks/spring_blank_controls.h"
-#include "tests/fasteners/nuts/nuts_controls.h"
-#include "tests/fasteners/washers/washers_controls.h"
-#include "tests/linecalc/line_calculator_controls.h"
-#include "tests/rolled/stock/clamps_controls.h"
+#include "app/help/help_readers.h"
+#include "blanks/spring_blank_readers.h"
+#include "fasteners/nuts/nuts_readers.h"
+#include "fasteners/washers/washers_readers.h"
+#include "linecalc/line_calculator_readers.h"
+#include "rolled/stock/clamps_readers.h"
 #include "tests/support/test_support.h"
 
 #include <QCheckBox>

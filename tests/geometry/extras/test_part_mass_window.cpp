@@ -264,13 +264,13 @@ private slots:
 
     void turnedPartKeyOpensItsWindowInPlace()
     {
-        if (!isWindowAvailable(turned_part_controls::kTurnedPartWindow))
+        if (!isWindowAvailable(turned_part_controls::kWindow))
             QSKIP("no turned-part window");
         QPointer<QWidget> self = w;
         click(turnedPartButton(w));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(self.isNull());
-        QWidget* turned = existingWindow(turned_part_controls::kTurnedPartWindow);
+        QWidget* turned = existingWindow(turned_part_controls::kWindow);
         QVERIFY(turned);
         QVERIFY(turned->isVisible());
     }

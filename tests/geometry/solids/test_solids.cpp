@@ -5,6 +5,7 @@
 #include "tests/geometry/solids/solid_test_types.h"
 #include "tests/support/test_core.h"
 
+#include <algorithm>
 #include <QSet>
 #include <optional>
 
@@ -464,7 +465,10 @@ private slots:
     // again without the checks of "Считать"): the solid's own message for a
     // run that cannot go on, before any limit of its values, or none where
     // the solid ends such a run silently; no row, no mass, and every input
-    // as typed. An empty first input computes nothing at all.
+    // as typed. An empty first input computes nothing at all. The same run
+    // made one the solver refuses (one input much smaller or larger, or the
+    // inputs in reverse order): its message, no row, no mass, and no input
+    // written back either.
     void unreadableInputStopsTheRunAsTyped_data()
     {
         QTest::addColumn<Solid>("solid");
@@ -513,6 +517,27 @@ private slots:
                             text, out.message, rowsText(out), written.join(u' '));
                 }
             }
+            QList<SolidsInput> refusing;
+            for (int i = 0; i <= entry.lastInput; ++i) {
+                for (const QString& text : { u"0,001"_s, u"1000000"_s }) {
+                    refusing << *computing;
+                    refusing.back().given[static_cast<std::size_t>(i)] = text;
+                }
+            }
+            refusing << *computing;
+            for (int i = 0; i <= entry.lastInput; ++i)
+                refusing.back().given[static_cast<std::size_t>(i)]
+                    = computing->given[static_cast<std::size_t>(entry.lastInput - i)];
+            for (const SolidsInput& in : refusing) {
+                const SolidsOutcome out = computeSolid(in);
+                if (out.message.isEmpty())
+                    continue;
+                const bool written = std::any_of(out.rewrites.begin(), out.rewrites.end(),
+                    [](const std::optional<QString>& rewrite) { return rewrite.has_value(); });
+                if (written || !rowsText(out).isEmpty() || !out.mass.isEmpty())
+                    faults << u"variant %1, refused run %2: %3 [%4] written"_s.arg(variant).arg(
+                        QStringList(in.given.begin(), in.given.end()).join(u' '), out.message, rowsText(out));
+            }
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
@@ -529,12 +554,11 @@ private slots:
                                << QStringList {};
         QTest::newRow("lone point in the second") << QStringList { u"5"_s, u"."_s } << 1
                                                   << u"одной точки в исходных данных маловато"_s << 1
-                                                  << QStringList { u"5"_s };
+                                                  << QStringList {};
         QTest::newRow("lone comma") << QStringList { u","_s } << 0 << u"одной запятой в исходных данных маловато"_s
                                     << 0 << QStringList {};
         QTest::newRow("point where a comma belongs") << QStringList { u"007,50"_s, u"1.5"_s } << 1
-            << wrong + u"\nСкорее всего, вместо запятой стоит точка (или наоборот)"_s << 1
-            << QStringList { u"7,5"_s };
+            << wrong + u"\nСкорее всего, вместо запятой стоит точка (или наоборот)"_s << 1 << QStringList {};
         QTest::newRow("pasted negative") << QStringList { u"-2"_s } << 0 << wrong << 0 << QStringList {};
         QTest::newRow("all pass, normalised") << QStringList { u"007,50"_s, u"0"_s, u"3,"_s } << 2 << QString()
                                               << -1 << QStringList { u"7,5"_s, u"0"_s, u"3"_s };
