@@ -217,9 +217,10 @@ bool isObliqueAngle(Oblique quantity)
     }
 }
 
-// Variant 0 gives the edge AE and its angles, variant 1 the height and the
-// faces' angles; each shows first what the other gives.
-bool edgeGiven(int variant) { return variant == 0; }
+// The first variant gives the edge AE and its angles, every other one the
+// height and the faces' angles; each shows first what the other gives.
+constexpr int kEdgeAndAnglesGiven = 0;
+bool edgeGiven(int variant) { return variant == kEdgeAndAnglesGiven; }
 
 // The rows of the set chosen: the sizes and angles, the areas, or the
 // diagonals.
