@@ -2,9 +2,13 @@
 
 #include "common/geometry_helpers.h"
 #include "geometry/solids/base_triangle.h"
+#include "geometry/solids/solid_layout.h"
 #include "geometry/solids/solid_math.h"
 
+#include <array>
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -13,50 +17,160 @@ namespace {
 // The equal-angle pyramids' own names, apart from the other solids' in a merged compile.
 namespace equal_angle {
 
-// clang-format off
-constexpr const char16_t* kHeight = u"Высота пирамиды";
-constexpr const char16_t* kFaceAngleGiven = u"Угол между боковой гранью и  основанием";
-constexpr const char16_t* kFaceAngle = u"Угол между бок. гранью и  основанием";
+// The quantities of the two pyramids: the base's sides, angles and
+// diagonals, the height and the angle of the faces with the base (one of
+// them given), then the angles, lengths and areas the rows show.
+enum Quantity {
+    SideAb, SideBc, SideAc, RhombusSide, DiagonalAc, DiagonalBd, AngleA, AngleB, AngleC, Height, FaceAngle,
+    // Over the triangle: the apex D.
+    EdgeAdAngle, EdgeBdAngle, EdgeCdAngle, Circumradius, EdgeAd, EdgeBd, EdgeCd, FaceAbdArea, FaceBcdArea,
+    FaceAcdArea,
+    // Over the rhombus: the apex E.
+    EdgeAeAngle, EdgeBeAngle, EdgeAe, EdgeBe, FaceArea, SectionAce, SectionBde,
+    // Both.
+    Inradius, Perimeter, Apothem, BaseArea, Lateral, Total, Volume,
+    kQuantities
+};
+using Values = std::array<double, kQuantities>;
 
-// Solid 40, per variant: the captions of the first three inputs and of
-// rows 0 to 2 (row 3 is the face angle where the height is given, else the
-// height).
-constexpr std::array<std::array<const char16_t*, 3>, 3> kTriangleInputs = {{
-    {u"Сторона AВ", u"Сторона ВС", u"Сторона AС"},
-    {u"Сторона AВ", u"Сторона ВС", u"Угол В"},
-    {u"Сторона AВ", u"Угол A", u"Угол В"},
-}};
-constexpr std::array<std::array<const char16_t*, 3>, 3> kTriangleFirstRows = {{
-    {u"Угол А", u"Угол В", u"Угол С"},
-    {u"Сторона AС", u"Угол A", u"Угол С"},
-    {u"Сторона AС", u"Сторона ВС", u"Угол С"},
-}};
-constexpr std::array<const char16_t*, 10> kTriangleLengths = {
-    u"Угол между ребром АD и основанием", u"Угол между ребром BD и основанием",
-    u"Угол между ребром CD и основанием", u"Радиус круга, вписанного в основание",
-    u"Радиус круга, описанного вокруг основания", u"Периметр основания", u"Ребро AD", u"Ребро BD",
-    u"Ребро CD", u"Высота боковой грани"};
-constexpr std::array<const char16_t*, 7> kTriangleAreas = {
-    u"Площадь основания", u"Площадь боковой грани ABD", u"Площадь боковой грани BСD",
-    u"Площадь боковой грани AСD", u"Площадь боковой поверхности", u"Площадь полной поверхности", u"Объем"};
+QString rowCaption(Quantity quantity)
+{
+    switch (quantity) {
+    case SideAb: return u"Сторона AВ"_s;
+    case SideBc: return u"Сторона ВС"_s;
+    case SideAc: return u"Сторона AС"_s;
+    case RhombusSide: return u"Сторона ромба"_s;
+    case DiagonalAc: return u"Диагональ АС"_s;
+    case DiagonalBd: return u"Диагональ BD"_s;
+    case AngleA: return u"Угол A"_s;
+    case AngleB: return u"Угол В"_s;
+    case AngleC: return u"Угол С"_s;
+    case Height: return u"Высота пирамиды"_s;
+    case FaceAngle: return u"Угол между бок. гранью и  основанием"_s;
+    case EdgeAdAngle: return u"Угол между ребром АD и основанием"_s;
+    case EdgeBdAngle: return u"Угол между ребром BD и основанием"_s;
+    case EdgeCdAngle: return u"Угол между ребром CD и основанием"_s;
+    case Circumradius: return u"Радиус круга, описанного вокруг основания"_s;
+    case EdgeAd: return u"Ребро AD"_s;
+    case EdgeBd: return u"Ребро BD"_s;
+    case EdgeCd: return u"Ребро CD"_s;
+    case FaceAbdArea: return u"Площадь боковой грани ABD"_s;
+    case FaceBcdArea: return u"Площадь боковой грани BСD"_s;
+    case FaceAcdArea: return u"Площадь боковой грани AСD"_s;
+    case EdgeAeAngle: return u"Угол между ребром AE(CE) и основанием"_s;
+    case EdgeBeAngle: return u"Угол между ребром BE(DE) и основанием"_s;
+    case EdgeAe: return u"Ребро AЕ(CE)"_s;
+    case EdgeBe: return u"Ребро BЕ(DE)"_s;
+    case FaceArea: return u"Площадь боковой грани"_s;
+    case SectionAce: return u"Площадь сечения ACE"_s;
+    case SectionBde: return u"Площадь сечения BDE"_s;
+    case Inradius: return u"Радиус круга, вписанного в основание"_s;
+    case Perimeter: return u"Периметр основания"_s;
+    case Apothem: return u"Высота боковой грани"_s;
+    case BaseArea: return u"Площадь основания"_s;
+    case Lateral: return u"Площадь боковой поверхности"_s;
+    case Total: return u"Площадь полной поверхности"_s;
+    default: return u"Объем"_s;
+    }
+}
 
-// Solid 41: the inputs by what is given of the base, the rows 0 and 1 by
-// what is not, and the rows that every variant shares.
-constexpr std::array<const char16_t*, 2> kSideAndAngle = {u"Сторона ромба", u"Угол А"};
-constexpr std::array<const char16_t*, 2> kDiagonals = {u"Диагональ АС", u"Диагональ BD"};
-constexpr std::array<const char16_t*, 2> kSideAndAngleFound = {u"Сторона ромба", u"Угол A"};
-constexpr std::array<const char16_t*, 7> kRhombusLengths = {
-    u"Угол между ребром AE(CE) и основанием", u"Угол между ребром BE(DE) и основанием",
-    u"Радиус круга, вписанного в основание", u"Периметр основания", u"Ребро AЕ(CE)", u"Ребро BЕ(DE)",
-    u"Высота боковой грани"};
-constexpr std::array<const char16_t*, 7> kRhombusAreas = {
-    u"Площадь основания", u"Площадь боковой грани", u"Площадь боковой поверхности",
-    u"Площадь полной поверхности", u"Площадь сечения ACE", u"Площадь сечения BDE", u"Объем"};
-// clang-format on
+// The angle A written with a Cyrillic letter: among the rows over a
+// triangle given by its sides, and as the rhombus's input.
+const QString kCyrillicAngleA = u"Угол А"_s;
 
+QString cyrillicAngleARowCaption(Quantity quantity)
+{
+    return quantity == AngleA ? kCyrillicAngleA : rowCaption(quantity);
+}
+
+QString triangleInputCaption(Quantity quantity)
+{
+    return quantity == FaceAngle ? u"Угол между боковой гранью и  основанием"_s : rowCaption(quantity);
+}
+
+QString rhombusInputCaption(Quantity quantity)
+{
+    return quantity == AngleA ? kCyrillicAngleA : triangleInputCaption(quantity);
+}
+
+bool isAngle(Quantity quantity)
+{
+    switch (quantity) {
+    case AngleA:
+    case AngleB:
+    case AngleC:
+    case FaceAngle:
+    case EdgeAdAngle:
+    case EdgeBdAngle:
+    case EdgeCdAngle:
+    case EdgeAeAngle:
+    case EdgeBeAngle:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The triangle's variants (the first three with the height given, the last
+// three with the face angle): the three given quantities of the base and
+// the three rows shown first.
+struct TriangleBase {
+    std::array<Quantity, 3> given;
+    std::array<Quantity, 3> lead;
+};
+constexpr TriangleBase kTriangleBases[] = {
+    {{SideAb, SideBc, SideAc}, {AngleA, AngleB, AngleC}},
+    {{SideAb, SideBc, AngleB}, {SideAc, AngleA, AngleC}},
+    {{SideAb, AngleA, AngleB}, {SideAc, SideBc, AngleC}},
+};
 constexpr int kTriangleVariants = 6;
 constexpr int kRhombusVariants = 4;
-constexpr int kTwoSidesAndAngle = 1;
+
+const std::vector<Quantity> kTriangleAreas
+    = { BaseArea, FaceAbdArea, FaceBcdArea, FaceAcdArea, Lateral, Total, Volume };
+const std::vector<Quantity> kTriangleLengths = { EdgeAdAngle, EdgeBdAngle, EdgeCdAngle, Inradius, Circumradius,
+    Perimeter, EdgeAd, EdgeBd, EdgeCd, Apothem };
+const std::vector<Quantity> kRhombusAreas = { BaseArea, FaceArea, Lateral, Total, SectionAce, SectionBde, Volume };
+const std::vector<Quantity> kRhombusLengths
+    = { EdgeAeAngle, EdgeBeAngle, Inradius, Perimeter, EdgeAe, EdgeBe, Apothem };
+
+bool heightGiven(int variant, int variants) { return variant < variants / 2; }
+
+// The rows of a choice: the areas, or the base, the height or face angle
+// not given, and the lengths.
+SolidLayout<Quantity> layoutOf(std::vector<Quantity> inputs, bool height, int choice,
+    std::initializer_list<Quantity> lead, const std::vector<Quantity>& areas, const std::vector<Quantity>& lengths)
+{
+    inputs.push_back(height ? Height : FaceAngle);
+    SolidLayout<Quantity> layout { std::move(inputs), {} };
+    if (choice != 0) {
+        layout.rows = areas;
+        return layout;
+    }
+    layout.rows = lead;
+    layout.rows.push_back(height ? FaceAngle : Height);
+    layout.rows.insert(layout.rows.end(), lengths.begin(), lengths.end());
+    return layout;
+}
+
+SolidLayout<Quantity> triangleLayout(int variant, int choice)
+{
+    const TriangleBase& base = kTriangleBases[variant % 3];
+    return layoutOf({ base.given.begin(), base.given.end() }, heightGiven(variant, kTriangleVariants), choice,
+        { base.lead[0], base.lead[1], base.lead[2] }, kTriangleAreas, kTriangleLengths);
+}
+
+bool rhombusSideGiven(int variant) { return variant % 2 == 0; }
+
+SolidLayout<Quantity> rhombusLayout(int variant, int choice)
+{
+    const bool side = rhombusSideGiven(variant);
+    return layoutOf(side ? std::vector<Quantity> { RhombusSide, AngleA } : std::vector<Quantity> { DiagonalAc, DiagonalBd },
+        heightGiven(variant, kRhombusVariants), choice,
+        side ? std::initializer_list<Quantity> { DiagonalAc, DiagonalBd, AngleB }
+             : std::initializer_list<Quantity> { RhombusSide, AngleA, AngleB },
+        kRhombusAreas, kRhombusLengths);
+}
 
 } // namespace equal_angle
 
@@ -65,22 +179,10 @@ constexpr int kTwoSidesAndAngle = 1;
 SolidCaptions equalAngleTrianglePyramidCaptions(int variant, int choice)
 {
     using namespace equal_angle;
-    SolidCaptions captions;
     if (variant < 0 || variant >= kTriangleVariants)
-        return captions;
-    const int base = variant % 3;
-    const bool heightGiven = variant < 3;
-    for (int i = 0; i < 3; ++i)
-        captions.inputs[i] = QString::fromUtf16(kTriangleInputs[base][i]);
-    captions.inputs[3] = QString::fromUtf16(heightGiven ? kHeight : kFaceAngleGiven);
-    if (choice != 0) {
-        setCaptions(captions.rows, 0, kTriangleAreas);
-        return captions;
-    }
-    setCaptions(captions.rows, 0, kTriangleFirstRows[base]);
-    captions.rows[3] = QString::fromUtf16(heightGiven ? kFaceAngle : kHeight);
-    setCaptions(captions.rows, 4, kTriangleLengths);
-    return captions;
+        return SolidCaptions {};
+    return layoutCaptions(triangleLayout(variant, choice), triangleInputCaption,
+        variant % 3 == 0 ? cyrillicAngleARowCaption : rowCaption);
 }
 
 // The apex stands above the centre I of the inscribed circle, at the height
@@ -93,43 +195,40 @@ void solveEqualAngleTrianglePyramid(SolidContext& c)
     const int variant = in.variant;
     if (variant < 0 || variant >= kTriangleVariants)
         return c.fail();
-    const int given = variant % 3;
-    const bool heightGiven = variant < 3;
-    const double ab = in.given[0];
-    const double second = in.given[1];
-    const double third = in.given[2];
-    const double last = in.given[3];
-    if (given == 0) {
-        if (std::optional<Refusal> refused = refuseSides(ab, second, third))
+    const SolidLayout<Quantity> layout = triangleLayout(variant, in.choice);
+    NamedSolidRun<Quantity> run(c, layout);
+    const double ab = run.input(SideAb);
+    if (run.given(SideAc)) {
+        if (std::optional<Refusal> refused = refuseSides(ab, run.input(SideBc), run.input(SideAc)))
             return c.refuse(*refused);
-    } else if (given == kTwoSidesAndAngle) {
-        if (third >= 180)
-            return c.refuse(u"угол В должен быть менее 180° !"_s, 2);
-    } else if (second + third >= 180) {
-        return c.refuse(u"сумма углов А и В должна быть менее 180° !"_s, 1);
+    } else if (run.given(SideBc)) {
+        if (run.input(AngleB) >= 180)
+            return run.refuse(u"угол В должен быть менее 180° !"_s, AngleB);
+    } else if (run.input(AngleA) + run.input(AngleB) >= 180) {
+        return run.refuse(u"сумма углов А и В должна быть менее 180° !"_s, AngleA);
     }
-    if (!heightGiven && last >= 90)
-        return c.refuse(u"угол между боковыми гранями и  основанием должен быть менее 90° !"_s, 3);
+    if (run.given(FaceAngle) && run.input(FaceAngle) >= 90)
+        return run.refuse(u"угол между боковыми гранями и  основанием должен быть менее 90° !"_s, FaceAngle);
 
     BaseTriangle t;
-    if (given == 0)
-        t = triangleFromSides(ab, second, third, c);
-    else if (given == kTwoSidesAndAngle)
-        t = triangleFromTwoSides(ab, second, third * kPi / 180, c);
+    if (run.given(SideAc))
+        t = triangleFromSides(ab, run.input(SideBc), run.input(SideAc), c);
+    else if (run.given(SideBc))
+        t = triangleFromTwoSides(ab, run.input(SideBc), run.input(AngleB) * kPi / 180, c);
     else
-        t = triangleFromSideAndAngles(ab, second * kPi / 180, third * kPi / 180, c);
+        t = triangleFromSideAndAngles(ab, run.input(AngleA) * kPi / 180, run.input(AngleB) * kPi / 180, c);
     if (c.failed())
         return;
     const double perimeter = t.bc + t.ac + t.ab;
     const double p = perimeter / 2;
     const double s = c.root(p * (p - t.bc) * (p - t.ac) * (p - t.ab));
     const double r = 2 * s / perimeter;
-    double height = last;
+    double height = run.input(Height);
     double faceAngle = 0;
-    if (heightGiven) {
+    if (run.given(Height)) {
         faceAngle = std::atan(c.quotient(height, r));
     } else {
-        faceAngle = last * kPi / 180;
+        faceAngle = run.input(FaceAngle) * kPi / 180;
         height = r * std::tan(faceAngle);
     }
     const double circumradius = c.quotient(t.bc * t.ac * t.ab, s) / 4;
@@ -149,54 +248,42 @@ void solveEqualAngleTrianglePyramid(SolidContext& c)
             edges[2], volume }))
         return c.fail();
 
-    SolverResult& result = c.out();
-    result.volume = volume;
-    if (in.choice != 0) {
-        const std::array<double, 7> areas = { s, faces[0], faces[1], faces[2], lateral, lateral + s, volume };
-        for (int i = 0; i < 7; ++i)
-            result.rows[i] = SolverRow { areas[i] };
-        return;
-    }
-    const SolverRow angleA { t.a, true };
-    const SolverRow angleB { t.b, true };
-    const SolverRow angleC { t.c, true };
-    const std::array<std::array<SolverRow, 3>, 3> first = { {
-        { angleA, angleB, angleC },
-        { SolverRow { t.ac }, angleA, angleC },
-        { SolverRow { t.ac }, SolverRow { t.bc }, angleC },
-    } };
-    for (int i = 0; i < 3; ++i)
-        result.rows[i] = first[given][i];
-    result.rows[3] = heightGiven ? SolverRow { faceAngle, true } : SolverRow { height };
-    for (int i = 0; i < 3; ++i) {
-        result.rows[4 + i] = SolverRow { edgeAngles[i], true };
-        result.rows[10 + i] = SolverRow { edges[i] };
-    }
-    result.rows[7] = SolverRow { r };
-    result.rows[8] = SolverRow { circumradius };
-    result.rows[9] = SolverRow { perimeter };
-    result.rows[13] = SolverRow { apothem };
+    Values q {};
+    q[SideAb] = t.ab;
+    q[SideBc] = t.bc;
+    q[SideAc] = t.ac;
+    q[AngleA] = t.a;
+    q[AngleB] = t.b;
+    q[AngleC] = t.c;
+    q[Height] = height;
+    q[FaceAngle] = faceAngle;
+    q[EdgeAdAngle] = edgeAngles[0];
+    q[EdgeBdAngle] = edgeAngles[1];
+    q[EdgeCdAngle] = edgeAngles[2];
+    q[Inradius] = r;
+    q[Circumradius] = circumradius;
+    q[Perimeter] = perimeter;
+    q[EdgeAd] = edges[0];
+    q[EdgeBd] = edges[1];
+    q[EdgeCd] = edges[2];
+    q[Apothem] = apothem;
+    q[BaseArea] = s;
+    q[FaceAbdArea] = faces[0];
+    q[FaceBcdArea] = faces[1];
+    q[FaceAcdArea] = faces[2];
+    q[Lateral] = lateral;
+    q[Total] = lateral + s;
+    q[Volume] = volume;
+    c.out().volume = volume;
+    run.showAll(q, isAngle);
 }
 
 SolidCaptions equalAngleRhombusPyramidCaptions(int variant, int choice)
 {
     using namespace equal_angle;
-    SolidCaptions captions;
     if (variant < 0 || variant >= kRhombusVariants)
-        return captions;
-    const bool sideGiven = variant % 2 == 0;
-    const bool heightGiven = variant < 2;
-    setCaptions(captions.inputs, 0, sideGiven ? kSideAndAngle : kDiagonals);
-    captions.inputs[2] = QString::fromUtf16(heightGiven ? kHeight : kFaceAngleGiven);
-    if (choice != 0) {
-        setCaptions(captions.rows, 0, kRhombusAreas);
-        return captions;
-    }
-    setCaptions(captions.rows, 0, sideGiven ? kDiagonals : kSideAndAngleFound);
-    captions.rows[2] = u"Угол В"_s;
-    captions.rows[3] = QString::fromUtf16(heightGiven ? kFaceAngle : kHeight);
-    setCaptions(captions.rows, 4, kRhombusLengths);
-    return captions;
+        return SolidCaptions {};
+    return layoutCaptions(rhombusLayout(variant, choice), rhombusInputCaption, rowCaption);
 }
 
 // The apex stands above the centre of the rhombus, where its diagonals cross
@@ -208,37 +295,38 @@ void solveEqualAngleRhombusPyramid(SolidContext& c)
     const int variant = in.variant;
     if (variant < 0 || variant >= kRhombusVariants)
         return c.fail();
-    const bool sideGiven = variant % 2 == 0;
-    const bool heightGiven = variant < 2;
-    if (sideGiven && in.given[1] >= 180)
-        return c.refuse(u"угол А  должен быть менее 180° !"_s, 1);
-    if (!heightGiven && in.given[2] >= 90)
-        return c.refuse(u"угол между боковой гранью и  основанием  должен быть менее 90° !"_s, 2);
+    const SolidLayout<Quantity> layout = rhombusLayout(variant, in.choice);
+    NamedSolidRun<Quantity> run(c, layout);
+    const bool sideGiven = run.given(RhombusSide);
+    if (sideGiven && run.input(AngleA) >= 180)
+        return run.refuse(u"угол А  должен быть менее 180° !"_s, AngleA);
+    if (run.given(FaceAngle) && run.input(FaceAngle) >= 90)
+        return run.refuse(u"угол между боковой гранью и  основанием  должен быть менее 90° !"_s, FaceAngle);
 
     double side = 0;
     double a = 0;
     double ac = 0;
     double bd = 0;
     if (sideGiven) {
-        side = in.given[0];
-        a = in.given[1] * kPi / 180;
+        side = run.input(RhombusSide);
+        a = run.input(AngleA) * kPi / 180;
         const double twoSquares = 2 * side * side;
         ac = c.root(twoSquares - twoSquares * std::cos(kPi - a));
         bd = c.root(twoSquares - twoSquares * std::cos(a));
     } else {
-        ac = in.given[0];
-        bd = in.given[1];
+        ac = run.input(DiagonalAc);
+        bd = run.input(DiagonalBd);
         side = c.root(ac * ac / 4 + bd * bd / 4);
         a = 2 * std::atan(c.quotient(bd, ac));
     }
     const double b = kPi - a;
     const double r = side * std::sin(a) / 2;
-    double height = in.given[2];
+    double height = run.input(Height);
     double faceAngle = 0;
-    if (heightGiven) {
+    if (run.given(Height)) {
         faceAngle = std::atan(c.quotient(height, r));
     } else {
-        faceAngle = in.given[2] * kPi / 180;
+        faceAngle = run.input(FaceAngle) * kPi / 180;
         height = r * std::tan(faceAngle);
     }
     const double angleAe = std::atan(c.quotient(height, ac / 2));
@@ -253,19 +341,28 @@ void solveEqualAngleRhombusPyramid(SolidContext& c)
     if (!c.finite({ side, ac, bd, r, height, ae, be, apothem, face, volume }))
         return c.fail();
 
-    SolverResult& result = c.out();
-    result.volume = volume;
-    if (in.choice != 0) {
-        const std::array<double, 7> areas = { s, face, lateral, s + lateral, height * ac / 2, height * bd / 2, volume };
-        for (int i = 0; i < 7; ++i)
-            result.rows[i] = SolverRow { areas[i] };
-        return;
-    }
-    result.rows[0] = sideGiven ? SolverRow { ac } : SolverRow { side };
-    result.rows[1] = sideGiven ? SolverRow { bd } : SolverRow { a, true };
-    result.rows[2] = SolverRow { b, true };
-    result.rows[3] = heightGiven ? SolverRow { faceAngle, true } : SolverRow { height };
-    const std::array<SolverRow, 7> rest = { { { angleAe, true }, { angleBe, true }, { r }, { 4 * side }, { ae }, { be },
-        { apothem } } };
-    std::copy(rest.begin(), rest.end(), result.rows.begin() + 4);
+    Values q {};
+    q[RhombusSide] = side;
+    q[AngleA] = a;
+    q[DiagonalAc] = ac;
+    q[DiagonalBd] = bd;
+    q[AngleB] = b;
+    q[Height] = height;
+    q[FaceAngle] = faceAngle;
+    q[EdgeAeAngle] = angleAe;
+    q[EdgeBeAngle] = angleBe;
+    q[Inradius] = r;
+    q[Perimeter] = 4 * side;
+    q[EdgeAe] = ae;
+    q[EdgeBe] = be;
+    q[Apothem] = apothem;
+    q[BaseArea] = s;
+    q[FaceArea] = face;
+    q[Lateral] = lateral;
+    q[Total] = s + lateral;
+    q[SectionAce] = height * ac / 2;
+    q[SectionBde] = height * bd / 2;
+    q[Volume] = volume;
+    c.out().volume = volume;
+    run.showAll(q, isAngle);
 }

@@ -4,9 +4,12 @@
 #include "geometry/frame/checked_arithmetic.h"
 #include "common/geometry_helpers.h"
 #include "common/number_text.h"
+#include "geometry/solids/solid_layout.h"
 
+#include <array>
 #include <cmath>
 #include <span>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -15,26 +18,161 @@ namespace {
 // The equal-edge pyramids' own names, apart from the other solids' in a merged compile.
 namespace equal_edge {
 
+// The quantities of the five pyramids: the apex (lateral edge, height and
+// the angle between a lateral edge and the base, one given by the variant,
+// two shown), the base's sides, then the angles, radii, areas and the
+// volume the rows show. The faces are named by their vertices: the apex is
+// E over a quadrangle, D over a triangle.
+enum Quantity {
+    Edge, Height, EdgeAngle,
+    SideAb, SideAd, SideBc, SideAc, LegAc, LegBc, Hypotenuse,
+    FaceAbeAngle, FaceAdeAngle, FaceBceAngle, FacesAbeAdeAngle, FaceAbdAngle, FaceBcdAngle, FaceAcdAngle, AngleBac,
+    DiagonalAc, ApothemDe, BaseCircumradius, Ball, BaseArea,
+    FaceAbeArea, FaceAdeArea, FaceBceArea, FaceAbdArea, FaceBcdArea, FaceAcdArea,
+    Lateral, Total, SectionBde, SectionAde, Volume,
+    kQuantities
+};
+using Values = std::array<double, kQuantities>;
+
 // The datum beside the base: the lateral edge, the height or the angle
 // between a lateral edge and the base, by the variant.
 enum Datum { EdgeGiven, HeightGiven, AngleGiven };
 
-const QString kEdge = u"Боковое ребро"_s;
-const QString kTriangleSides = u"уточните стороны основания \r"_s;
+// The captions most pyramids share.
+QString sharedCaption(Quantity quantity)
+{
+    switch (quantity) {
+    case Edge: return u"Боковое ребро"_s;
+    case Height: return kHeightCaption;
+    case SideAb: return u"Сторона AB"_s;
+    case SideAd: return u"Сторона AD"_s;
+    case SideBc: return u"Сторона BC"_s;
+    case SideAc: return u"Сторона AC"_s;
+    case LegAc: return u"Катет AC"_s;
+    case LegBc: return u"Катет BC"_s;
+    case Hypotenuse: return u"Гипотенуза AB"_s;
+    case FaceAbeAngle: return u"Угол между бок. гранью ABE и  основан."_s;
+    case FaceAdeAngle: return u"Угол между бок. гранью ADE и  основан."_s;
+    case FaceBceAngle: return u"Угол между бок. гранью BCE и  основан."_s;
+    case FacesAbeAdeAngle: return u"Угол между боков. гранями ABE и ADE"_s;
+    case FaceAbdAngle: return u"Угол между бок. гранью ABD и  основан."_s;
+    case FaceBcdAngle: return u"Угол между бок. гранью BCD и  основан."_s;
+    case FaceAcdAngle: return u"Угол между бок. гранью ACD и  основан."_s;
+    case AngleBac: return u"Угол BAC"_s;
+    case DiagonalAc: return u"Диагональ AC"_s;
+    case ApothemDe: return u"Апофема DE"_s;
+    case BaseCircumradius: return u"Радиус круга, описанного вокруг основ."_s;
+    case Ball: return kCircumscribedCaption;
+    case BaseArea: return kBaseAreaCaption;
+    case FaceAbeArea: return u"Площадь боковой грани ABE"_s;
+    case FaceAdeArea: return u"Площадь боковой грани ADE"_s;
+    case FaceBceArea: return u"Площадь боковой грани BCE"_s;
+    case FaceAbdArea: return u"Площадь боковой грани ABD"_s;
+    case FaceBcdArea: return u"Площадь боковой грани BCD"_s;
+    case FaceAcdArea: return u"Площадь боковой грани ACD"_s;
+    case Lateral: return u"Площадь боковой поверхности"_s;
+    case Total: return kFullAreaCaption;
+    case SectionBde: return u"Площадь сечения BDE"_s;
+    case SectionAde: return u"Площадь сечения ADE"_s;
+    default: return kVolumeCaption;
+    }
+}
 
-// How a solid words the edge angle (given and shown) and its refusal.
+// A caption a pyramid words its own way.
+struct OwnCaption {
+    Quantity quantity;
+    const char16_t* caption;
+};
+
+// How a solid words the edge angle (given and shown), its refusal and the
+// quantities it words its own way.
 struct Wording {
     const char16_t* angleGiven;
     const char16_t* angleShown;
     const char16_t* angleRefused;
+    std::span<const OwnCaption> own;
+};
+// clang-format off
+constexpr OwnCaption kRectangleOwn[] = {
+    {SideAb, u"Сторона основания AB"}, {SideAd, u"Сторона основания AD"},
+    {FaceAbeAngle, u"Угол между бок. гр. ABE и  основанием"}, {FaceAdeAngle, u"Угол между бок. гр. ADE и  основанием"},
+    {Ball, u"Радиус описанного шара "},
+};
+constexpr OwnCaption kRightTriangleOwn[] = {
+    {FaceAcdAngle, u"Угол между боковой гранью ACD и  основанием"},
+    {FaceBcdAngle, u"Угол между боковой гранью BCD и  основанием"},
+    {FaceAbdAngle, u"Угол между боковой гранью ABD и  основанием"},
 };
 constexpr Wording kRectangleWording {u"Угол между боковым ребром и  основанием",
-    u"Угол между боков. ребром и  основанием", u"угол между боковым ребром и основанием должен быть менее 90° "};
+    u"Угол между боков. ребром и  основанием", u"угол между боковым ребром и основанием должен быть менее 90° ",
+    kRectangleOwn};
 constexpr Wording kRightTriangleWording {u"Угол между боков. ребром и  основанием",
-    u"Угол между боков. ребром и  основанием", u"угол между боковым ребром и основанием должен быть менее 90° "};
+    u"Угол между боков. ребром и  основанием", u"угол между боковым ребром и основанием должен быть менее 90° ",
+    kRightTriangleOwn};
 constexpr Wording kTriangleWording {u"Угол между боковым ребром и основанием",
     u"Угол между боков. ребром и основанием",
-    u"угол  между боковым ребром и  основанием должен быть менее 90°"};
+    u"угол  между боковым ребром и  основанием должен быть менее 90°", {}};
+// clang-format on
+
+template <const Wording& wording>
+QString rowCaption(Quantity quantity)
+{
+    if (quantity == EdgeAngle)
+        return QString::fromUtf16(wording.angleShown);
+    for (const OwnCaption& own : wording.own) {
+        if (own.quantity == quantity)
+            return QString::fromUtf16(own.caption);
+    }
+    return sharedCaption(quantity);
+}
+
+template <const Wording& wording>
+QString inputCaption(Quantity quantity)
+{
+    return quantity == EdgeAngle ? QString::fromUtf16(wording.angleGiven) : rowCaption<wording>(quantity);
+}
+
+bool isAngle(Quantity quantity)
+{
+    switch (quantity) {
+    case EdgeAngle:
+    case FaceAbeAngle:
+    case FaceAdeAngle:
+    case FaceBceAngle:
+    case FacesAbeAdeAngle:
+    case FaceAbdAngle:
+    case FaceBcdAngle:
+    case FaceAcdAngle:
+    case AngleBac:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The apex datum a variant gives and the two apex quantities it shows.
+struct ApexVariant {
+    Quantity given;
+    std::array<Quantity, 2> shown;
+};
+constexpr ApexVariant kApexVariants[] = {
+    {Edge, {Height, EdgeAngle}},
+    {Height, {Edge, EdgeAngle}},
+    {EdgeAngle, {Height, Edge}},
+};
+
+// A pyramid's layout: its base's inputs and the apex datum; the rows that
+// lead, the two apex rows, and the rest.
+SolidLayout<Quantity> layoutOf(int variant, std::initializer_list<Quantity> base,
+    std::initializer_list<Quantity> lead, std::initializer_list<Quantity> rest)
+{
+    const ApexVariant& apex = kApexVariants[variant % 3];
+    SolidLayout<Quantity> layout { base, lead };
+    layout.inputs.push_back(apex.given);
+    layout.rows.insert(layout.rows.end(), apex.shown.begin(), apex.shown.end());
+    layout.rows.insert(layout.rows.end(), rest.begin(), rest.end());
+    return layout;
+}
 
 // The apex over a base whose vertices lie on a circle of radius R: lateral
 // edge L, height H and the edge angle φ (radians).
@@ -44,84 +182,49 @@ struct Apex {
     double angle = 0;
 };
 
-// The third datum (in input `input`) turned into the apex, or its refusal.
-std::optional<Refusal> apexOf(
-    const SolverInput& in, int input, double R, const Wording& wording, SolidContext& c, Apex& apex)
+// The apex datum turned into the apex, its refusal focusing the datum.
+bool apexOf(NamedSolidRun<Quantity>& run, double R, const Wording& wording, Apex& apex)
 {
-    const double datum = in.given[input];
-    switch (in.variant % 3) {
-    case EdgeGiven:
-        if (R >= datum)
-            return refusal(u"боковое ребро \rдолжно быть более "_s + roundedLimitText(R) + u'!', input);
+    SolidContext& c = run.context();
+    switch (run.context().in().variant % 3) {
+    case EdgeGiven: {
+        const double datum = run.input(Edge);
+        if (R >= datum) {
+            run.refuse(u"боковое ребро \rдолжно быть более "_s + roundedLimitText(R) + u'!', Edge);
+            return false;
+        }
         apex.edge = datum;
         apex.height = c.root(datum * datum - R * R);
         break;
-    case HeightGiven:
+    }
+    case HeightGiven: {
+        const double datum = run.input(Height);
         apex.height = datum;
         apex.edge = c.root(datum * datum + R * R);
         break;
-    default:
-        if (datum >= 90)
-            return refusal(QString::fromUtf16(wording.angleRefused), input);
+    }
+    default: {
+        const double datum = run.input(EdgeAngle);
+        if (datum >= 90) {
+            run.refuse(QString::fromUtf16(wording.angleRefused), EdgeAngle);
+            return false;
+        }
         apex.angle = datum * kPi / 180;
         apex.height = R * std::tan(apex.angle);
         apex.edge = c.root(apex.height * apex.height + R * R);
-        return std::nullopt;
+        return true;
+    }
     }
     apex.angle = c.arcSin(c.quotient(apex.height, apex.edge));
-    return std::nullopt;
+    return true;
 }
 
-// The captions of the datum and of the two apex quantities not given.
-void apexCaptions(int variant, int input, int firstRow, const Wording& wording, SolidCaptions& captions)
+// The apex's quantities into the values.
+void putApex(const Apex& apex, Values& q)
 {
-    const QString angleShown = QString::fromUtf16(wording.angleShown);
-    switch (variant % 3) {
-    case EdgeGiven:
-        captions.inputs[input] = kEdge;
-        captions.rows[firstRow] = kHeightCaption;
-        captions.rows[firstRow + 1] = angleShown;
-        break;
-    case HeightGiven:
-        captions.inputs[input] = kHeightCaption;
-        captions.rows[firstRow] = kEdge;
-        captions.rows[firstRow + 1] = angleShown;
-        break;
-    default:
-        captions.inputs[input] = QString::fromUtf16(wording.angleGiven);
-        captions.rows[firstRow] = kHeightCaption;
-        captions.rows[firstRow + 1] = kEdge;
-        break;
-    }
-}
-
-// The two apex quantities not given, in the rows apexCaptions names.
-void apexRows(int variant, int firstRow, const Apex& apex, SolverResult& result)
-{
-    switch (variant % 3) {
-    case EdgeGiven:
-        result.rows[firstRow] = SolverRow { apex.height };
-        result.rows[firstRow + 1] = SolverRow { apex.angle, true };
-        break;
-    case HeightGiven:
-        result.rows[firstRow] = SolverRow { apex.edge };
-        result.rows[firstRow + 1] = SolverRow { apex.angle, true };
-        break;
-    default:
-        result.rows[firstRow] = SolverRow { apex.height };
-        result.rows[firstRow + 1] = SolverRow { apex.edge };
-        break;
-    }
-}
-
-// Fixed captions: inputs from index 0, rows from `firstRow`.
-void fixedCaptions(std::span<const char16_t* const> inputs, int firstRow, std::span<const char16_t* const> rows,
-    SolidCaptions& captions)
-{
-    for (std::size_t i = 0; i < inputs.size(); ++i)
-        captions.inputs[i] = QString::fromUtf16(inputs[i]);
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        captions.rows[firstRow + i] = QString::fromUtf16(rows[i]);
+    q[Edge] = apex.edge;
+    q[Height] = apex.height;
+    q[EdgeAngle] = apex.angle;
 }
 
 // A lateral face over a base side: an isosceles triangle with the legs L.
@@ -143,13 +246,18 @@ double faceAngle(const Face& face, const Apex& apex, SolidContext& c)
     return c.arcSin(c.quotient(apex.height, face.apothem));
 }
 
-// The radius of the ball through the apex and the base's vertices, L/(2 sin
-// φ); a flat pyramid has none.
-std::optional<SolverRow> ballRow(const Apex& apex, SolidContext& c)
+// The rows and the volume; the ball through the apex and the base's
+// vertices, L/(2 sin φ), where the pyramid is not flat.
+void show(NamedSolidRun<Quantity>& run, Values& q, const Apex& apex)
 {
-    if (apex.height == 0)
-        return std::nullopt;
-    return SolverRow { c.quotient(apex.edge / 2, std::cos(kQuarterTurn - apex.angle)) };
+    SolidContext& c = run.context();
+    const bool ball = apex.height != 0;
+    if (ball)
+        q[Ball] = c.quotient(apex.edge / 2, std::cos(kQuarterTurn - apex.angle));
+    run.showAll(q, isAngle);
+    if (!ball)
+        run.clear(Ball);
+    c.out().volume = q[Volume];
 }
 
 // Heron's formula.
@@ -159,52 +267,45 @@ double triangleArea(double x, double y, double z, SolidContext& c)
     return c.root(p * (p - x) * (p - y) * (p - z));
 }
 
-// Rows from `firstRow` on, each a length or area.
-void plainRows(int firstRow, std::initializer_list<double> values, SolverResult& result)
-{
-    int row = firstRow;
-    for (double value : values)
-        result.rows[row++] = SolverRow { value };
-}
-
-// clang-format off
-constexpr const char16_t* kRectangleInputs[] = {u"Сторона основания AB", u"Сторона основания AD"};
-constexpr const char16_t* kRectangleRows[] = {
-    u"Угол между бок. гр. ABE и  основанием", u"Угол между бок. гр. ADE и  основанием",
-    u"Угол между боков. гранями ABE и ADE", u"Диагональ AC", u"Радиус описанного шара ", u"Площадь основания",
-    u"Площадь боковой грани ABE", u"Площадь боковой грани ADE", u"Площадь боковой поверхности",
-    u"Площадь полной поверхности", u"Площадь сечения BDE", u"Объем",
-};
-constexpr const char16_t* kRightTriangleRows[] = {
-    u"Угол между боковой гранью ACD и  основанием", u"Угол между боковой гранью BCD и  основанием",
-    u"Угол между боковой гранью ABD и  основанием", u"Радиус описанного шара", u"Площадь основания",
-    u"Площадь боковой грани ACD", u"Площадь боковой грани BCD", u"Площадь боковой грани ABD",
-    u"Площадь боковой поверхности", u"Площадь полной поверхности", u"Объем",
-};
-constexpr const char16_t* kIsoscelesInputs[] = {u"Сторона AB", u"Сторона BC"};
-constexpr const char16_t* kIsoscelesRows[] = {
-    u"Угол между бок. гранью BCD и  основан.", u"Угол между бок. гранью ABD и  основан.", u"Угол BAC",
-    u"Апофема DE", u"Радиус описанного шара", u"Площадь основания", u"Площадь боковой грани BCD",
-    u"Площадь боковой грани ABD", u"Площадь боковой поверхности", u"Площадь полной поверхности",
-    u"Площадь сечения ADE", u"Объем",
-};
-constexpr const char16_t* kTriangleInputs[] = {u"Сторона AB", u"Сторона BC", u"Сторона AC"};
-constexpr const char16_t* kTriangleRows[] = {
-    u"Угол между бок. гранью ABD и  основан.", u"Угол между бок. гранью BCD и  основан.",
-    u"Угол между бок. гранью ACD и  основан.", u"Радиус круга, описанного вокруг основ.",
-    u"Радиус описанного шара", u"Площадь основания", u"Площадь боковой грани ABD", u"Площадь боковой грани BCD",
-    u"Площадь боковой грани ACD", u"Площадь боковой поверхности", u"Площадь полной поверхности", u"Объем",
-};
-constexpr const char16_t* kTrapezoidInputs[] = {u"Сторона AB", u"Сторона BC", u"Сторона AD"};
-constexpr const char16_t* kTrapezoidRows[] = {
-    u"Угол между бок. гранью ABE и  основан.", u"Угол между бок. гранью BCE и  основан.",
-    u"Угол между бок. гранью ADE и  основан.", u"Радиус круга, описанного вокруг основ.",
-    u"Радиус описанного шара", u"Площадь основания", u"Площадь боковой грани ABE", u"Площадь боковой грани BCE",
-    u"Площадь боковой грани ADE", u"Площадь боковой поверхности", u"Площадь полной поверхности", u"Объем",
-};
-// clang-format on
+const QString kTriangleSides = u"уточните стороны основания \r"_s;
 
 constexpr int kLegAndHypotenuse = 3;
+
+SolidLayout<Quantity> rectangleLayout(int variant)
+{
+    return layoutOf(variant, { SideAb, SideAd }, {},
+        { FaceAbeAngle, FaceAdeAngle, FacesAbeAdeAngle, DiagonalAc, Ball, BaseArea, FaceAbeArea, FaceAdeArea, Lateral,
+            Total, SectionBde, Volume });
+}
+
+SolidLayout<Quantity> rightTriangleLayout(int variant)
+{
+    const bool hypotenuseGiven = variant >= kLegAndHypotenuse;
+    return layoutOf(variant, { LegAc, hypotenuseGiven ? Hypotenuse : LegBc }, { hypotenuseGiven ? LegBc : Hypotenuse },
+        { FaceAcdAngle, FaceBcdAngle, FaceAbdAngle, Ball, BaseArea, FaceAcdArea, FaceBcdArea, FaceAbdArea, Lateral,
+            Total, Volume });
+}
+
+SolidLayout<Quantity> isoscelesLayout(int variant)
+{
+    return layoutOf(variant, { SideAb, SideBc }, {},
+        { FaceBcdAngle, FaceAbdAngle, AngleBac, ApothemDe, Ball, BaseArea, FaceBcdArea, FaceAbdArea, Lateral, Total,
+            SectionAde, Volume });
+}
+
+SolidLayout<Quantity> triangleLayout(int variant)
+{
+    return layoutOf(variant, { SideAb, SideBc, SideAc }, {},
+        { FaceAbdAngle, FaceBcdAngle, FaceAcdAngle, BaseCircumradius, Ball, BaseArea, FaceAbdArea, FaceBcdArea,
+            FaceAcdArea, Lateral, Total, Volume });
+}
+
+SolidLayout<Quantity> trapezoidLayout(int variant)
+{
+    return layoutOf(variant, { SideAb, SideBc, SideAd }, {},
+        { FaceAbeAngle, FaceBceAngle, FaceAdeAngle, BaseCircumradius, Ball, BaseArea, FaceAbeArea, FaceBceArea,
+            FaceAdeArea, Lateral, Total, Volume });
+}
 
 } // namespace equal_edge
 
@@ -213,215 +314,205 @@ constexpr int kLegAndHypotenuse = 3;
 SolidCaptions equalEdgeRectanglePyramidCaptions(int variant, int /*choice*/)
 {
     using namespace equal_edge;
-    SolidCaptions captions;
-    fixedCaptions(kRectangleInputs, 2, kRectangleRows, captions);
-    apexCaptions(variant, 2, 0, kRectangleWording, captions);
-    return captions;
+    return layoutCaptions(
+        rectangleLayout(variant), inputCaption<kRectangleWording>, rowCaption<kRectangleWording>);
 }
 
 SolidCaptions equalEdgeRightTrianglePyramidCaptions(int variant, int /*choice*/)
 {
     using namespace equal_edge;
-    SolidCaptions captions;
-    fixedCaptions({}, 3, kRightTriangleRows, captions);
-    const QString legAC = u"Катет AC"_s;
-    const QString legBC = u"Катет BC"_s;
-    const QString hypotenuse = u"Гипотенуза AB"_s;
-    const bool hypotenuseGiven = variant >= kLegAndHypotenuse;
-    captions.inputs[0] = legAC;
-    captions.inputs[1] = hypotenuseGiven ? hypotenuse : legBC;
-    captions.rows[0] = hypotenuseGiven ? legBC : hypotenuse;
-    apexCaptions(variant, 2, 1, kRightTriangleWording, captions);
-    return captions;
+    return layoutCaptions(
+        rightTriangleLayout(variant), inputCaption<kRightTriangleWording>, rowCaption<kRightTriangleWording>);
 }
 
 SolidCaptions equalEdgeIsoscelesTrianglePyramidCaptions(int variant, int /*choice*/)
 {
     using namespace equal_edge;
-    SolidCaptions captions;
-    fixedCaptions(kIsoscelesInputs, 2, kIsoscelesRows, captions);
-    apexCaptions(variant, 2, 0, kTriangleWording, captions);
-    return captions;
+    return layoutCaptions(isoscelesLayout(variant), inputCaption<kTriangleWording>, rowCaption<kTriangleWording>);
 }
 
 SolidCaptions equalEdgeTrianglePyramidCaptions(int variant, int /*choice*/)
 {
     using namespace equal_edge;
-    SolidCaptions captions;
-    fixedCaptions(kTriangleInputs, 2, kTriangleRows, captions);
-    apexCaptions(variant, 3, 0, kTriangleWording, captions);
-    return captions;
+    return layoutCaptions(triangleLayout(variant), inputCaption<kTriangleWording>, rowCaption<kTriangleWording>);
 }
 
 SolidCaptions equalEdgeTrapezoidPyramidCaptions(int variant, int /*choice*/)
 {
     using namespace equal_edge;
-    SolidCaptions captions;
-    fixedCaptions(kTrapezoidInputs, 2, kTrapezoidRows, captions);
-    apexCaptions(variant, 3, 0, kTriangleWording, captions);
-    return captions;
+    return layoutCaptions(trapezoidLayout(variant), inputCaption<kTriangleWording>, rowCaption<kTriangleWording>);
 }
 
 void solveEqualEdgeRectanglePyramid(SolidContext& c)
 {
     using namespace equal_edge;
-    const SolverInput& in = c.in();
-    const double ab = in.given[0];
-    const double ad = in.given[1];
+    const SolidLayout<Quantity> layout = rectangleLayout(c.in().variant);
+    NamedSolidRun<Quantity> run(c, layout);
+    const double ab = run.input(SideAb);
+    const double ad = run.input(SideAd);
     const double diagonal = c.root(ab * ab + ad * ad);
     Apex apex;
-    if (auto refused = apexOf(in, 2, diagonal / 2, kRectangleWording, c, apex))
-        return c.refuse(*refused);
+    if (!apexOf(run, diagonal / 2, kRectangleWording, apex))
+        return;
     const double H = apex.height;
     const double L = apex.edge;
-    const double faceAbAngle = std::atan(c.quotient(2 * H, ad));
-    const double faceAdAngle = std::atan(c.quotient(2 * H, ab));
+    Values q {};
+    putApex(apex, q);
+    q[FaceAbeAngle] = std::atan(c.quotient(2 * H, ad));
+    q[FaceAdeAngle] = std::atan(c.quotient(2 * H, ab));
     // The trihedral angle at A: the right base angle and the angles of the
     // edge AE with AB and with AD.
     const double alpha = c.arcCos(c.quotient(ab / 2, L));
     const double beta = c.arcCos(c.quotient(ad / 2, L));
-    const double edgeAngle = c.arcCos(c.quotient(
+    q[FacesAbeAdeAngle] = c.arcCos(c.quotient(
         c.quotient(std::cos(kQuarterTurn) - std::cos(alpha) * std::cos(beta), std::sin(alpha)), std::sin(beta)));
-    const double base = ad * ab;
+    q[DiagonalAc] = diagonal;
+    q[BaseArea] = ad * ab;
     const Face faceAb = faceOver(ab, apex, c);
     const Face faceAd = faceOver(ad, apex, c);
     const double lateral = 2 * faceAb.area + 2 * faceAd.area;
-    const Face section = faceOver(diagonal, apex, c);
-    const double volume = H * ad * ab / 3;
-
-    SolverResult& result = c.out();
-    apexRows(in.variant, 0, apex, result);
-    result.rows[2] = SolverRow { faceAbAngle, true };
-    result.rows[3] = SolverRow { faceAdAngle, true };
-    result.rows[4] = SolverRow { edgeAngle, true };
-    result.rows[5] = SolverRow { diagonal };
-    result.rows[6] = ballRow(apex, c);
-    plainRows(7, { base, faceAb.area, faceAd.area, lateral, lateral + base, section.area, volume }, result);
-    result.volume = volume;
+    q[FaceAbeArea] = faceAb.area;
+    q[FaceAdeArea] = faceAd.area;
+    q[Lateral] = lateral;
+    q[Total] = lateral + q[BaseArea];
+    q[SectionBde] = faceOver(diagonal, apex, c).area;
+    q[Volume] = H * ad * ab / 3;
+    show(run, q, apex);
 }
 
 void solveEqualEdgeRightTrianglePyramid(SolidContext& c)
 {
     using namespace equal_edge;
-    const SolverInput& in = c.in();
-    const double ac = in.given[0];
-    double bc = in.given[1];
+    const SolidLayout<Quantity> layout = rightTriangleLayout(c.in().variant);
+    NamedSolidRun<Quantity> run(c, layout);
+    const double ac = run.input(LegAc);
+    double bc = run.input(LegBc);
     double ab = 0;
-    if (in.variant >= kLegAndHypotenuse) {
-        ab = in.given[1];
+    if (run.given(Hypotenuse)) {
+        ab = run.input(Hypotenuse);
         if (ac >= ab)
-            return c.refuse(u"гипотенуза должна быть больше катета "_s, 1);
+            return run.refuse(u"гипотенуза должна быть больше катета "_s, Hypotenuse);
         bc = c.root(ab * ab - ac * ac);
     } else {
         ab = c.root(bc * bc + ac * ac);
     }
     Apex apex;
-    if (auto refused = apexOf(in, 2, ab / 2, kRightTriangleWording, c, apex))
-        return c.refuse(*refused);
+    if (!apexOf(run, ab / 2, kRightTriangleWording, apex))
+        return;
     const double H = apex.height;
+    Values q {};
+    putApex(apex, q);
+    q[LegBc] = bc;
+    q[Hypotenuse] = ab;
     // The foot of the height, the midpoint of AB, lies on AB: the face ABD
     // stands upright.
-    const double faceAcAngle = std::atan(c.quotient(2 * H, bc));
-    const double faceBcAngle = std::atan(c.quotient(2 * H, ac));
+    q[FaceAcdAngle] = std::atan(c.quotient(2 * H, bc));
+    q[FaceBcdAngle] = std::atan(c.quotient(2 * H, ac));
+    q[FaceAbdAngle] = kQuarterTurn;
     const double base = bc * ac / 2;
     const Face faceAc = faceOver(ac, apex, c);
     const Face faceBc = faceOver(bc, apex, c);
     const Face faceAb = faceOver(ab, apex, c);
     const double lateral = faceAb.area + faceBc.area + faceAc.area;
-    const double volume = H * base / 3;
-
-    SolverResult& result = c.out();
-    result.rows[0] = SolverRow { in.variant >= kLegAndHypotenuse ? bc : ab };
-    apexRows(in.variant, 1, apex, result);
-    result.rows[3] = SolverRow { faceAcAngle, true };
-    result.rows[4] = SolverRow { faceBcAngle, true };
-    result.rows[5] = SolverRow { kQuarterTurn, true };
-    result.rows[6] = ballRow(apex, c);
-    plainRows(7, { base, faceAc.area, faceBc.area, faceAb.area, lateral, base + lateral, volume }, result);
-    result.volume = volume;
+    q[BaseArea] = base;
+    q[FaceAcdArea] = faceAc.area;
+    q[FaceBcdArea] = faceBc.area;
+    q[FaceAbdArea] = faceAb.area;
+    q[Lateral] = lateral;
+    q[Total] = base + lateral;
+    q[Volume] = H * base / 3;
+    show(run, q, apex);
 }
 
 void solveEqualEdgeIsoscelesTrianglePyramid(SolidContext& c)
 {
     using namespace equal_edge;
-    const SolverInput& in = c.in();
-    const double a = in.given[0];
-    const double b = in.given[1];
+    const SolidLayout<Quantity> layout = isoscelesLayout(c.in().variant);
+    NamedSolidRun<Quantity> run(c, layout);
+    const double a = run.input(SideAb);
+    const double b = run.input(SideBc);
     if (b >= 2 * a)
-        return c.refuse(kTriangleSides + u"сторона ''BC'' должна быть менее удвоенной стороны ''AB''"_s, 0);
+        return run.refuse(kTriangleSides + u"сторона ''BC'' должна быть менее удвоенной стороны ''AB''"_s, SideAb);
     const double base = triangleArea(a, a, b, c);
     const double R = c.quotient(a * a * b / 4, base);
     Apex apex;
-    if (auto refused = apexOf(in, 2, R, kTriangleWording, c, apex))
-        return c.refuse(*refused);
+    if (!apexOf(run, R, kTriangleWording, apex))
+        return;
     const Face faceBc = faceOver(b, apex, c);
     const Face faceAb = faceOver(a, apex, c);
-    const double apexAngle = c.arcCos(c.quotient((2 * a * a - b * b) / 2, a * a));
-    const double lateral = faceBc.area + 2 * faceAb.area;
+    Values q {};
+    putApex(apex, q);
+    q[FaceBcdAngle] = faceAngle(faceBc, apex, c);
+    q[FaceAbdAngle] = faceAngle(faceAb, apex, c);
+    q[AngleBac] = c.arcCos(c.quotient((2 * a * a - b * b) / 2, a * a));
+    q[ApothemDe] = faceBc.apothem;
+    q[BaseArea] = base;
+    q[FaceBcdArea] = faceBc.area;
+    q[FaceAbdArea] = faceAb.area;
+    q[Lateral] = faceBc.area + 2 * faceAb.area;
+    q[Total] = base + q[Lateral];
     const double baseHeight = c.root(a * a - b * b / 4);
-    const double volume = base * apex.height / 3;
-
-    SolverResult& result = c.out();
-    apexRows(in.variant, 0, apex, result);
-    result.rows[2] = SolverRow { faceAngle(faceBc, apex, c), true };
-    result.rows[3] = SolverRow { faceAngle(faceAb, apex, c), true };
-    result.rows[4] = SolverRow { apexAngle, true };
-    result.rows[5] = SolverRow { faceBc.apothem };
-    result.rows[6] = ballRow(apex, c);
-    plainRows(7, { base, faceBc.area, faceAb.area, lateral, base + lateral, apex.height * baseHeight / 2, volume },
-        result);
-    result.volume = volume;
+    q[SectionAde] = apex.height * baseHeight / 2;
+    q[Volume] = base * apex.height / 3;
+    show(run, q, apex);
 }
 
 void solveEqualEdgeTrianglePyramid(SolidContext& c)
 {
     using namespace equal_edge;
-    const SolverInput& in = c.in();
-    const double ab = in.given[0];
-    const double bc = in.given[1];
-    const double ac = in.given[2];
+    const SolidLayout<Quantity> layout = triangleLayout(c.in().variant);
+    NamedSolidRun<Quantity> run(c, layout);
+    const double ab = run.input(SideAb);
+    const double bc = run.input(SideBc);
+    const double ac = run.input(SideAc);
     if (ab >= bc + ac)
-        return c.refuse(kTriangleSides + u"сторона ''AB'' должна быть менее суммы сторон ''BC'' и ''AC'' "_s, 0);
+        return run.refuse(
+            kTriangleSides + u"сторона ''AB'' должна быть менее суммы сторон ''BC'' и ''AC'' "_s, SideAb);
     if (bc >= ab + ac)
-        return c.refuse(kTriangleSides + u"сторона ''BC'' должна быть менее суммы сторон ''AB'' и ''AC'' "_s, 1);
+        return run.refuse(
+            kTriangleSides + u"сторона ''BC'' должна быть менее суммы сторон ''AB'' и ''AC'' "_s, SideBc);
     if (ac >= ab + bc)
-        return c.refuse(kTriangleSides + u"сторона ''AC'' должна быть менее суммы сторон ''AB'' и ''BC'' "_s, 2);
+        return run.refuse(
+            kTriangleSides + u"сторона ''AC'' должна быть менее суммы сторон ''AB'' и ''BC'' "_s, SideAc);
     const double base = triangleArea(ab, bc, ac, c);
     const double R = c.quotient(ab * bc * ac / 4, base);
     Apex apex;
-    if (auto refused = apexOf(in, 3, R, kTriangleWording, c, apex))
-        return c.refuse(*refused);
+    if (!apexOf(run, R, kTriangleWording, apex))
+        return;
     const Face faceAb = faceOver(ab, apex, c);
     const Face faceBc = faceOver(bc, apex, c);
     const Face faceAc = faceOver(ac, apex, c);
-    const double lateral = faceAb.area + faceBc.area + faceAc.area;
-    const double volume = base * apex.height / 3;
-
-    SolverResult& result = c.out();
-    apexRows(in.variant, 0, apex, result);
-    result.rows[2] = SolverRow { faceAngle(faceAb, apex, c), true };
-    result.rows[3] = SolverRow { faceAngle(faceBc, apex, c), true };
-    result.rows[4] = SolverRow { faceAngle(faceAc, apex, c), true };
-    result.rows[5] = SolverRow { R };
-    result.rows[6] = ballRow(apex, c);
-    plainRows(7, { base, faceAb.area, faceBc.area, faceAc.area, lateral, base + lateral, volume }, result);
-    result.volume = volume;
+    Values q {};
+    putApex(apex, q);
+    q[FaceAbdAngle] = faceAngle(faceAb, apex, c);
+    q[FaceBcdAngle] = faceAngle(faceBc, apex, c);
+    q[FaceAcdAngle] = faceAngle(faceAc, apex, c);
+    q[BaseCircumradius] = R;
+    q[BaseArea] = base;
+    q[FaceAbdArea] = faceAb.area;
+    q[FaceBcdArea] = faceBc.area;
+    q[FaceAcdArea] = faceAc.area;
+    q[Lateral] = faceAb.area + faceBc.area + faceAc.area;
+    q[Total] = base + q[Lateral];
+    q[Volume] = base * apex.height / 3;
+    show(run, q, apex);
 }
 
 void solveEqualEdgeTrapezoidPyramid(SolidContext& c)
 {
     using namespace equal_edge;
-    const SolverInput& in = c.in();
-    const double ab = in.given[0];
-    const double bc = in.given[1];
-    const double ad = in.given[2];
+    const SolidLayout<Quantity> layout = trapezoidLayout(c.in().variant);
+    NamedSolidRun<Quantity> run(c, layout);
+    const double ab = run.input(SideAb);
+    const double bc = run.input(SideBc);
+    const double ad = run.input(SideAd);
     if (bc > ad)
-        return c.refuse(u"сторона ''AD'' должна быть не менее стороны ''BC''"_s, 2);
+        return run.refuse(u"сторона ''AD'' должна быть не менее стороны ''BC''"_s, SideAd);
     const double overhang = ad / 2 - bc / 2;
     if (ab < overhang) {
-        return c.refuse(u"при заданных сторонах ''BC'' и ''AD'', сторона ''AB'' должна быть не менее "_s
+        return run.refuse(u"при заданных сторонах ''BC'' и ''AD'', сторона ''AB'' должна быть не менее "_s
                 + numberText(overhang, NumberStyle::AllDigits),
-            0);
+            SideAb);
     }
     const double h = c.root(ab * ab - overhang * overhang);
     // The centre of the circle about the base lies on the axis, y from AD.
@@ -429,21 +520,28 @@ void solveEqualEdgeTrapezoidPyramid(SolidContext& c)
     const double R = c.root(ad * ad / 4 + y * y);
     const double base = (bc / 2 + ad / 2) * h;
     Apex apex;
-    if (auto refused = apexOf(in, 3, R, kTriangleWording, c, apex))
-        return c.refuse(*refused);
+    if (!apexOf(run, R, kTriangleWording, apex))
+        return;
     const double H = apex.height;
     const Face faceAb = faceOver(ab, apex, c);
     const Face faceBc = faceOver(bc, apex, c);
     const Face faceAd = faceOver(ad, apex, c);
-    const double lateral = 2 * faceAb.area + faceBc.area + faceAd.area;
-    const double ball = c.quotient((R * R + H * H) / 2, H);
-    const double volume = base * H / 3;
-
-    SolverResult& result = c.out();
-    apexRows(in.variant, 0, apex, result);
-    result.rows[2] = SolverRow { faceAngle(faceAb, apex, c), true };
-    result.rows[3] = SolverRow { faceAngle(faceBc, apex, c), true };
-    result.rows[4] = SolverRow { faceAngle(faceAd, apex, c), true };
-    plainRows(5, { R, ball, base, faceAb.area, faceBc.area, faceAd.area, lateral, lateral + base, volume }, result);
-    result.volume = volume;
+    Values q {};
+    putApex(apex, q);
+    q[FaceAbeAngle] = faceAngle(faceAb, apex, c);
+    q[FaceBceAngle] = faceAngle(faceBc, apex, c);
+    q[FaceAdeAngle] = faceAngle(faceAd, apex, c);
+    q[BaseCircumradius] = R;
+    q[BaseArea] = base;
+    q[FaceAbeArea] = faceAb.area;
+    q[FaceBceArea] = faceBc.area;
+    q[FaceAdeArea] = faceAd.area;
+    q[Lateral] = 2 * faceAb.area + faceBc.area + faceAd.area;
+    q[Total] = q[Lateral] + base;
+    q[Volume] = base * H / 3;
+    // Over a trapezoid the ball through the apex and the base's vertices is
+    // found from the circle about the base, even for a flat pyramid.
+    q[Ball] = c.quotient((R * R + H * H) / 2, H);
+    run.showAll(q, isAngle);
+    c.out().volume = q[Volume];
 }

@@ -3,9 +3,13 @@
 #include "common/result_text.h"
 #include "common/geometry_helpers.h"
 #include "common/angle_text.h"
+#include "geometry/solids/solid_layout.h"
 #include "geometry/solids/solid_math.h"
 
+#include <array>
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -14,61 +18,236 @@ namespace {
 // The boxes' own names, apart from the other solids' in a merged compile.
 namespace box {
 
-// The quantities of the rectangular box that rows 0 to 5 show by variant.
-enum Box { Diagonal, Angle, Volume, Base, FaceAdhe, FaceAbfe, Height, SideAd, SideAb, BoxQuantities };
+// The quantities of the rectangular box: its sides AD = a and AB = b, the
+// height h, the diagonal AG and its angle with the base, the volume and
+// the areas of the base and two faces (three of them given, six shown
+// first by variant), then the rows every variant shows after them.
+enum Box {
+    SideAd, SideAb, Height, Diagonal, Angle, Volume, Base, FaceAdhe, FaceAbfe,
+    Lateral, Total, SectionAbgh, SectionAdgf, BaseDiagonal, FaceDiagonalAf, FaceDiagonalAh, Circumscribed,
+    kBoxQuantities
+};
+using BoxValues = std::array<double, kBoxQuantities>;
+
+QString boxRowCaption(Box quantity)
+{
+    switch (quantity) {
+    case SideAd: return u"Сторона основания AD (BC)"_s;
+    case SideAb: return u"Сторона основания AB (CD)"_s;
+    case Height: return u"Высота AE(BF, CG, DH)"_s;
+    case Diagonal: return u"Диагональ параллелепипеда AG"_s;
+    case Angle: return u"Угол между диагональю AG и основан."_s;
+    case Volume: return u"Объем"_s;
+    case Base: return u"Площадь основания ABCD"_s;
+    case FaceAdhe: return u"Площадь боковой грани ADHE"_s;
+    case FaceAbfe: return u"Площадь боковой грани ABFE"_s;
+    case Lateral: return u"Площадь боковой поверхности"_s;
+    case Total: return u"Площадь полной поверхности"_s;
+    case SectionAbgh: return u"Площадь сечения ABGH"_s;
+    case SectionAdgf: return u"Площадь сечения ADGF"_s;
+    case BaseDiagonal: return u"Диагональ основания AC"_s;
+    case FaceDiagonalAf: return u"Диагональ боковой грани AF"_s;
+    case FaceDiagonalAh: return u"Диагональ боковой грани AH"_s;
+    default: return u"Радиус описанного шара"_s;
+    }
+}
+
+QString boxInputCaption(Box quantity)
+{
+    switch (quantity) {
+    case Height: return u"Высота AE (BF, CG, DH)"_s;
+    case Angle: return u"Угол между диагональю параллелепипеда AG и основанием"_s;
+    default: return boxRowCaption(quantity);
+    }
+}
+
+bool isBoxAngle(Box quantity) { return quantity == Angle; }
+
+const QString kBoxFailure = u"уточните исходные данные"_s;
+
+// The rows every variant shows after its own six.
+const std::vector<Box> kBoxRest
+    = { Lateral, Total, SectionAbgh, SectionAdgf, BaseDiagonal, FaceDiagonalAf, FaceDiagonalAh, Circumscribed };
+
+// A variant: the three given quantities, the six rows it shows first, and
+// the derivation of a, b and h (and of the volume where it is given) from
+// the given ones.
+struct BoxVariant {
+    std::array<Box, 3> given;
+    std::array<Box, 6> lead;
+    void (*derive)(NamedSolidRun<Box>&, BoxValues&);
+};
 
 // clang-format off
-constexpr std::array<const char16_t*, BoxQuantities> kBoxCaptions = {
-    u"Диагональ параллелепипеда AG", u"Угол между диагональю AG и основан.", u"Объем",
-    u"Площадь основания ABCD", u"Площадь боковой грани ADHE", u"Площадь боковой грани ABFE",
-    u"Высота AE(BF, CG, DH)", u"Сторона основания AD (BC)", u"Сторона основания AB (CD)"};
-constexpr std::array<std::array<Box, 6>, 5> kBoxFirstRows = {{
-    {Diagonal, Angle, Volume, Base, FaceAdhe, FaceAbfe},
-    {Height, Angle, Volume, Base, FaceAdhe, FaceAbfe},
-    {SideAd, SideAb, Height, Diagonal, Angle, Volume},
-    {SideAd, SideAb, Height, Diagonal, Angle, FaceAbfe},
-    {Height, Diagonal, Volume, Base, FaceAdhe, FaceAbfe},
-}};
-constexpr std::array<std::array<const char16_t*, 3>, 5> kBoxInputs = {{
-    {u"Сторона основания AD (BC)", u"Сторона основания AB (CD)", u"Высота AE (BF, CG, DH)"},
-    {u"Сторона основания AD (BC)", u"Сторона основания AB (CD)", u"Диагональ параллелепипеда AG"},
-    {u"Площадь основания ABCD", u"Площадь боковой грани ADHE", u"Площадь боковой грани ABFE"},
-    {u"Площадь основания ABCD", u"Площадь боковой грани ADHE", u"Объем"},
-    {u"Сторона основания AD (BC)", u"Сторона основания AB (CD)", u"Угол между диагональю параллелепипеда AG и основанием"},
-}};
-constexpr std::array<const char16_t*, 8> kBoxRows = {
-    u"Площадь боковой поверхности", u"Площадь полной поверхности", u"Площадь сечения ABGH",
-    u"Площадь сечения ADGF", u"Диагональ основания AC", u"Диагональ боковой грани AF",
-    u"Диагональ боковой грани AH", u"Радиус описанного шара"};
-
-constexpr std::array<std::array<const char16_t*, 3>, 2> kObliqueInputs = {{
-    {u"Ребро AE", u"  Угол BAE", u"  Угол DAE"},
-    {u"Высота", u"  Угол между гранью ADHE и основанием", u"  Угол между гранью ABFE и основанием"},
-}};
-// Set 0: rows 0, 7 and 8 by variant, then the rows every variant shares.
-constexpr std::array<std::array<const char16_t*, 3>, 2> kObliqueByVariant = {{
-    {u"Высота", u"Угол между гранью ABFE и основанием", u"Угол между гранью ADHE и основанием"},
-    {u"Ребро AE", u"Угол BAE", u"Угол DAE"},
-}};
-constexpr std::array<const char16_t*, 6> kObliqueSizes = {
-    u"Длина (габарит по AB)", u"Ширина (габарит перпендикулярно AB)", u"Длина (габарит перпендикулярно AD)",
-    u"Ширина (габарит по AD)", u"Расстояние между гранями ADHE и BCGF", u"Расстояние между гранями ABFE и CDHG"};
-constexpr std::array<const char16_t*, 5> kObliqueAngles = {
-    u"Угол между ребром  AE и основанием", u"Угол между гранями ABFE и ADHE", u"Угол CAE", u"Угол BDH", u"Объем"};
-constexpr std::array<const char16_t*, 6> kObliqueAreas = {
-    u"Площадь основания", u"Площадь грани ABFE", u"Площадь грани ADHE", u"Площадь полной поверхности",
-    u"Площадь сечения ACGE", u"Площадь сечения BFHD"};
-constexpr std::array<const char16_t*, 10> kObliqueDiagonals = {
-    u"Диагональ AC", u"Диагональ BD", u"Диагональ BG", u"Диагональ CF", u"Диагональ AF", u"Диагональ BE",
-    u"Диагональ AG", u"Диагональ CE", u"Диагональ BH", u"Диагональ DF"};
+const BoxVariant kBoxVariants[] = {
+    {{SideAd, SideAb, Height}, {Diagonal, Angle, Volume, Base, FaceAdhe, FaceAbfe},
+     [](NamedSolidRun<Box>&, BoxValues&) {}},
+    {{SideAd, SideAb, Diagonal}, {Height, Angle, Volume, Base, FaceAdhe, FaceAbfe},
+     [](NamedSolidRun<Box>& run, BoxValues& q) {
+        const double a = q[SideAd];
+        const double b = q[SideAb];
+        const double diagonal = q[Diagonal];
+        if (!(diagonal * diagonal - a * a - b * b > 0)) {
+            const QString base = roundedLimitText(std::sqrt(a * a + b * b));
+            if (base.isEmpty())
+                return run.context().refuse(kBoxFailure);
+            return run.refuse(u"при заданных сторонах основания\nдиагональ должна быть более "_s + base, Diagonal);
+        }
+        q[Height] = run.context().root(diagonal * diagonal - a * a - b * b);
+    }},
+    {{Base, FaceAdhe, FaceAbfe}, {SideAd, SideAb, Height, Diagonal, Angle, Volume},
+     [](NamedSolidRun<Box>& run, BoxValues& q) {
+        q[SideAd] = run.context().root(q[Base] * q[FaceAdhe] / q[FaceAbfe]);
+        q[Height] = q[FaceAdhe] / q[SideAd];
+        q[SideAb] = q[Base] / q[SideAd];
+    }},
+    {{Base, FaceAdhe, Volume}, {SideAd, SideAb, Height, Diagonal, Angle, FaceAbfe},
+     [](NamedSolidRun<Box>&, BoxValues& q) {
+        q[Height] = q[Volume] / q[Base];
+        q[SideAd] = q[FaceAdhe] / q[Height];
+        q[SideAb] = q[Base] / q[SideAd];
+    }},
+    {{SideAd, SideAb, Angle}, {Height, Diagonal, Volume, Base, FaceAdhe, FaceAbfe},
+     [](NamedSolidRun<Box>& run, BoxValues& q) {
+        if (q[Angle] >= 90)
+            return run.refuse(u"угол должен быть менее 90°"_s, Angle);
+        const double a = q[SideAd];
+        const double b = q[SideAb];
+        q[Height] = std::tan(q[Angle] / 180 * kPi) * run.context().root(a * a + b * b);
+        q[Angle] = q[Angle] / 180 * kPi;
+    }},
+};
 // clang-format on
 
-constexpr int kBoxVariants = 5;
-constexpr int kDiagonalGiven = 1;
-constexpr int kAreasGiven = 2;
-constexpr int kVolumeGiven = 3;
-constexpr int kAngleGiven = 4;
+SolidLayout<Box> boxLayoutOf(const BoxVariant& variant)
+{
+    SolidLayout<Box> layout { { variant.given.begin(), variant.given.end() }, { variant.lead.begin(), variant.lead.end() } };
+    layout.rows.insert(layout.rows.end(), kBoxRest.begin(), kBoxRest.end());
+    return layout;
+}
+
+// The oblique box's quantities: the edge AE = e or the height h given with
+// the edges AD = q and AB = p, the base angle BAD = β and two angles of the
+// edge AE (γ₁ = BAE, γ₂ = DAE) or of the faces ABFE and ADHE with the base
+// (φ₁, φ₂); then the sizes, angles, areas and diagonals the sets of rows
+// show.
+enum Oblique {
+    Edge, ObliqueHeight, EdgeAd, EdgeAb, AngleBad, AngleBae, AngleDae, AbfeAngle, AdheAngle,
+    LengthAlongAb, WidthAcrossAb, LengthAcrossAd, WidthAlongAd, DistanceAdhe, DistanceAbfe,
+    EdgeAngle, FacesAngle, AngleCae, AngleBdh, ObliqueVolume,
+    ObliqueBase, AreaAbfe, AreaAdhe, ObliqueTotal, SectionAcge, SectionBfhd,
+    DiagonalAc, DiagonalBd, DiagonalBg, DiagonalCf, DiagonalAf, DiagonalBe, DiagonalAg, DiagonalCe, DiagonalBh,
+    DiagonalDf,
+    kObliqueQuantities
+};
+using ObliqueValues = std::array<double, kObliqueQuantities>;
+
+QString obliqueRowCaption(Oblique quantity)
+{
+    switch (quantity) {
+    case Edge: return u"Ребро AE"_s;
+    case ObliqueHeight: return u"Высота"_s;
+    case EdgeAd: return u"Ребро AD"_s;
+    case EdgeAb: return u"Ребро AB"_s;
+    case AngleBad: return u"Угол BAD"_s;
+    case AngleBae: return u"Угол BAE"_s;
+    case AngleDae: return u"Угол DAE"_s;
+    case AbfeAngle: return u"Угол между гранью ABFE и основанием"_s;
+    case AdheAngle: return u"Угол между гранью ADHE и основанием"_s;
+    case LengthAlongAb: return u"Длина (габарит по AB)"_s;
+    case WidthAcrossAb: return u"Ширина (габарит перпендикулярно AB)"_s;
+    case LengthAcrossAd: return u"Длина (габарит перпендикулярно AD)"_s;
+    case WidthAlongAd: return u"Ширина (габарит по AD)"_s;
+    case DistanceAdhe: return u"Расстояние между гранями ADHE и BCGF"_s;
+    case DistanceAbfe: return u"Расстояние между гранями ABFE и CDHG"_s;
+    case EdgeAngle: return u"Угол между ребром  AE и основанием"_s;
+    case FacesAngle: return u"Угол между гранями ABFE и ADHE"_s;
+    case AngleCae: return u"Угол CAE"_s;
+    case AngleBdh: return u"Угол BDH"_s;
+    case ObliqueVolume: return u"Объем"_s;
+    case ObliqueBase: return u"Площадь основания"_s;
+    case AreaAbfe: return u"Площадь грани ABFE"_s;
+    case AreaAdhe: return u"Площадь грани ADHE"_s;
+    case ObliqueTotal: return u"Площадь полной поверхности"_s;
+    case SectionAcge: return u"Площадь сечения ACGE"_s;
+    case SectionBfhd: return u"Площадь сечения BFHD"_s;
+    case DiagonalAc: return u"Диагональ AC"_s;
+    case DiagonalBd: return u"Диагональ BD"_s;
+    case DiagonalBg: return u"Диагональ BG"_s;
+    case DiagonalCf: return u"Диагональ CF"_s;
+    case DiagonalAf: return u"Диагональ AF"_s;
+    case DiagonalBe: return u"Диагональ BE"_s;
+    case DiagonalAg: return u"Диагональ AG"_s;
+    case DiagonalCe: return u"Диагональ CE"_s;
+    case DiagonalBh: return u"Диагональ BH"_s;
+    default: return u"Диагональ DF"_s;
+    }
+}
+
+// The given angles of the edge and of the faces stand indented under the
+// base angle among the inputs.
+QString obliqueInputCaption(Oblique quantity)
+{
+    switch (quantity) {
+    case AngleBae:
+    case AngleDae:
+    case AbfeAngle:
+    case AdheAngle:
+        return u"  "_s + obliqueRowCaption(quantity);
+    default:
+        return obliqueRowCaption(quantity);
+    }
+}
+
+bool isObliqueAngle(Oblique quantity)
+{
+    switch (quantity) {
+    case AngleBad:
+    case AngleBae:
+    case AngleDae:
+    case AbfeAngle:
+    case AdheAngle:
+    case EdgeAngle:
+    case FacesAngle:
+    case AngleCae:
+    case AngleBdh:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The first variant gives the edge AE and its angles, every other one the
+// height and the faces' angles; each shows first what the other gives.
+constexpr int kEdgeAndAnglesGiven = 0;
+bool edgeGiven(int variant) { return variant == kEdgeAndAnglesGiven; }
+
+// The rows of the set chosen: the sizes and angles, the areas, or the
+// diagonals.
 constexpr int kAreasSet = 1;
+
+SolidLayout<Oblique> obliqueLayoutOf(int variant, int choice)
+{
+    const bool edge = edgeGiven(variant);
+    SolidLayout<Oblique> layout;
+    if (edge)
+        layout.inputs = { Edge, EdgeAd, EdgeAb, AngleBad, AngleBae, AngleDae };
+    else
+        layout.inputs = { ObliqueHeight, EdgeAd, EdgeAb, AngleBad, AdheAngle, AbfeAngle };
+    if (choice == kAreasSet) {
+        layout.rows = { ObliqueBase, AreaAbfe, AreaAdhe, ObliqueTotal, SectionAcge, SectionBfhd };
+    } else if (choice != 0) {
+        layout.rows = { DiagonalAc, DiagonalBd, DiagonalBg, DiagonalCf, DiagonalAf, DiagonalBe, DiagonalAg,
+            DiagonalCe, DiagonalBh, DiagonalDf };
+    } else {
+        layout.rows = { edge ? ObliqueHeight : Edge, LengthAlongAb, WidthAcrossAb, LengthAcrossAd, WidthAlongAd,
+            DistanceAdhe, DistanceAbfe, edge ? AbfeAngle : AngleBae, edge ? AdheAngle : AngleDae, EdgeAngle,
+            FacesAngle, AngleCae, AngleBdh, ObliqueVolume };
+    }
+    return layout;
+}
+
+constexpr int kBoxVariantCount = static_cast<int>(std::size(kBoxVariants));
 // The given angles may reach a right angle, which 90 typed reaches exactly;
 // a computed face angle may pass it by rounding residue alone.
 constexpr double kResidue = 1e-12;
@@ -91,145 +270,81 @@ Refusal obliqueBoxFailure() { return refusal(u"Измените исходные
 SolidCaptions rectangularBoxCaptions(int variant, int /*choice*/)
 {
     using namespace box;
-    SolidCaptions captions;
-    if (variant < 0 || variant >= kBoxVariants)
-        return captions;
-    setCaptions(captions.inputs, 0, kBoxInputs[variant]);
-    for (int i = 0; i < 6; ++i)
-        captions.rows[i] = QString::fromUtf16(kBoxCaptions[kBoxFirstRows[variant][i]]);
-    setCaptions(captions.rows, 6, kBoxRows);
-    return captions;
+    if (variant < 0 || variant >= kBoxVariantCount)
+        return SolidCaptions {};
+    return layoutCaptions(boxLayoutOf(kBoxVariants[variant]), boxInputCaption, boxRowCaption);
 }
 
 void solveRectangularBox(SolidContext& c)
 {
     using namespace box;
-    const SolverInput& in = c.in();
-    const int variant = in.variant;
-    if (variant < 0 || variant >= kBoxVariants)
+    const int variant = c.in().variant;
+    if (variant < 0 || variant >= kBoxVariantCount)
         return c.refuse(rectangularBoxFailure());
-    const double first = in.given[0];
-    const double second = in.given[1];
-    const double third = in.given[2];
-    double a = first;
-    double b = second;
-    double h = third;
-    double volume = 0;
-    switch (variant) {
-    case kDiagonalGiven:
-        if (!(third * third - a * a - b * b > 0)) {
-            const QString base = roundedLimitText(std::sqrt(a * a + b * b));
-            if (base.isEmpty())
-                return c.refuse(rectangularBoxFailure());
-            return c.refuse(u"при заданных сторонах основания\nдиагональ должна быть более "_s + base, 2);
-        }
-        h = c.root(third * third - a * a - b * b);
-        break;
-    case kAreasGiven:
-        a = c.root(first * second / third);
-        h = second / a;
-        b = first / a;
-        break;
-    case kVolumeGiven:
-        volume = third;
-        h = volume / first;
-        a = second / h;
-        b = first / a;
-        break;
-    case kAngleGiven:
-        if (third >= 90)
-            return c.refuse(u"угол должен быть менее 90°"_s, 2);
-        h = std::tan(third / 180 * kPi) * c.root(a * a + b * b);
-        break;
-    default:
-        break;
-    }
-    if (variant != kVolumeGiven)
-        volume = a * b * h;
-    const double diagonal = c.root(a * a + b * b + h * h);
-    const double angle = variant == kAngleGiven ? third / 180 * kPi : c.arcSin(c.quotient(h, diagonal));
-    const double faceAdhe = a * h;
-    const double faceAbfe = b * h;
-    const double lateral = 2 * faceAdhe + 2 * faceAbfe;
-    const double baseArea = a * b;
-    const double ah = c.root(a * a + h * h);
-    const double af = c.root(b * b + h * h);
-    if (!c.finite({ angle, a, b, h, volume, diagonal, lateral, ah, af }))
+    const BoxVariant& v = kBoxVariants[variant];
+    const SolidLayout<Box> layout = boxLayoutOf(v);
+    NamedSolidRun<Box> run(c, layout);
+    BoxValues q {};
+    if (!deriveValues(run, q, v.derive))
+        return;
+    const double a = q[SideAd];
+    const double b = q[SideAb];
+    const double h = q[Height];
+    if (!run.given(Volume))
+        q[Volume] = a * b * h;
+    q[Diagonal] = c.root(a * a + b * b + h * h);
+    if (!run.given(Angle))
+        q[Angle] = c.arcSin(c.quotient(h, q[Diagonal]));
+    q[FaceAdhe] = a * h;
+    q[FaceAbfe] = b * h;
+    q[Lateral] = 2 * q[FaceAdhe] + 2 * q[FaceAbfe];
+    q[Base] = a * b;
+    q[FaceDiagonalAh] = c.root(a * a + h * h);
+    q[FaceDiagonalAf] = c.root(b * b + h * h);
+    if (!c.finite({ q[Angle], a, b, h, q[Volume], q[Diagonal], q[Lateral], q[FaceDiagonalAh], q[FaceDiagonalAf] }))
         return c.refuse(rectangularBoxFailure());
-
-    std::array<double, BoxQuantities> values {};
-    values[Diagonal] = diagonal;
-    values[Angle] = angle;
-    values[Volume] = volume;
-    values[Base] = baseArea;
-    values[FaceAdhe] = faceAdhe;
-    values[FaceAbfe] = faceAbfe;
-    values[Height] = h;
-    values[SideAd] = a;
-    values[SideAb] = b;
-    SolverResult& result = c.out();
-    result.volume = volume;
-    for (int i = 0; i < 6; ++i) {
-        const Box quantity = kBoxFirstRows[variant][i];
-        result.rows[i] = SolverRow { values[quantity], quantity == Angle };
-    }
-    const std::array<double, 8> rest
-        = { lateral, 2 * baseArea + lateral, b * ah, a * af, c.root(a * a + b * b), af, ah, diagonal / 2 };
-    for (int i = 0; i < 8; ++i)
-        result.rows[6 + i] = SolverRow { rest[i] };
+    q[Total] = 2 * q[Base] + q[Lateral];
+    q[SectionAbgh] = b * q[FaceDiagonalAh];
+    q[SectionAdgf] = a * q[FaceDiagonalAf];
+    q[BaseDiagonal] = c.root(a * a + b * b);
+    q[Circumscribed] = q[Diagonal] / 2;
+    c.out().volume = q[Volume];
+    run.showAll(q, isBoxAngle);
 }
 
 SolidCaptions obliqueBoxCaptions(int variant, int choice)
 {
     using namespace box;
-    SolidCaptions captions;
-    const int given = variant == 0 ? 0 : 1;
-    captions.inputs[0] = QString::fromUtf16(kObliqueInputs[given][0]);
-    captions.inputs[1] = u"Ребро AD"_s;
-    captions.inputs[2] = u"Ребро AB"_s;
-    captions.inputs[3] = u"Угол BAD"_s;
-    captions.inputs[4] = QString::fromUtf16(kObliqueInputs[given][1]);
-    captions.inputs[5] = QString::fromUtf16(kObliqueInputs[given][2]);
-    if (choice == kAreasSet) {
-        setCaptions(captions.rows, 0, kObliqueAreas);
-    } else if (choice != 0) {
-        setCaptions(captions.rows, 0, kObliqueDiagonals);
-    } else {
-        captions.rows[0] = QString::fromUtf16(kObliqueByVariant[given][0]);
-        setCaptions(captions.rows, 1, kObliqueSizes);
-        captions.rows[7] = QString::fromUtf16(kObliqueByVariant[given][1]);
-        captions.rows[8] = QString::fromUtf16(kObliqueByVariant[given][2]);
-        setCaptions(captions.rows, 9, kObliqueAngles);
-    }
-    return captions;
+    return layoutCaptions(obliqueLayoutOf(variant, choice), obliqueInputCaption, obliqueRowCaption);
 }
 
 // The edge AE makes the angles γ₁ with AB and γ₂ with AD; the faces ABFE and
-// ADHE make φ₁ and φ₂ with the base. Variant 0 gives the edge and γ₁, γ₂;
-// variant 1 the height and φ₁, φ₂.
+// ADHE make φ₁ and φ₂ with the base.
 void solveObliqueBox(SolidContext& c)
 {
     using namespace box;
     const SolverInput& in = c.in();
-    const double p = in.given[2];
-    const double q = in.given[1];
-    const double beta = in.given[3] * kPi / 180;
+    const SolidLayout<Oblique> layout = obliqueLayoutOf(in.variant, in.choice);
+    NamedSolidRun<Oblique> run(c, layout);
+    const double p = run.input(EdgeAb);
+    const double q = run.input(EdgeAd);
+    const double beta = run.input(AngleBad) * kPi / 180;
     if (beta > kQuarterTurn)
-        return c.refuse(u"угол основания BAD не должен быть более 90°"_s, 3);
+        return run.refuse(u"угол основания BAD не должен быть более 90°"_s, AngleBad);
     double e = 0;
     double h = 0;
     double gamma1 = 0;
     double gamma2 = 0;
     double phi1 = 0;
     double phi2 = 0;
-    if (in.variant == 0) {
-        e = in.given[0];
-        gamma1 = in.given[4] * kPi / 180;
-        gamma2 = in.given[5] * kPi / 180;
+    if (edgeGiven(in.variant)) {
+        e = run.input(Edge);
+        gamma1 = run.input(AngleBae) * kPi / 180;
+        gamma2 = run.input(AngleDae) * kPi / 180;
         if (gamma1 > kQuarterTurn)
-            return c.refuse(u"угол BAE не должен быть более 90°"_s, 4);
+            return run.refuse(u"угол BAE не должен быть более 90°"_s, AngleBae);
         if (gamma2 > kQuarterTurn)
-            return c.refuse(u"угол DAE не должен быть более 90°"_s, 5);
+            return run.refuse(u"угол DAE не должен быть более 90°"_s, AngleDae);
         phi1 = c.arcCos(c.quotient(
             c.quotient(std::cos(gamma2) - std::cos(beta) * std::cos(gamma1), std::sin(gamma1)), std::sin(beta)));
         phi2 = c.arcCos(c.quotient(
@@ -238,65 +353,68 @@ void solveObliqueBox(SolidContext& c)
             return c.refuse(obliqueBoxFailure());
         h = e * std::sin(gamma1) * std::sin(phi1);
     } else {
-        h = in.given[0];
-        phi2 = in.given[4] * kPi / 180;
-        phi1 = in.given[5] * kPi / 180;
+        h = run.input(ObliqueHeight);
+        phi2 = run.input(AdheAngle) * kPi / 180;
+        phi1 = run.input(AbfeAngle) * kPi / 180;
         if (phi2 > kQuarterTurn)
-            return c.refuse(u"угол между гранью ADHE и основанием не должен быть более 90°"_s, 4);
+            return run.refuse(u"угол между гранью ADHE и основанием не должен быть более 90°"_s, AdheAngle);
         if (phi1 > kQuarterTurn)
-            return c.refuse(u"угол между гранью ABFE и основанием не должен быть более 90°"_s, 5);
+            return run.refuse(u"угол между гранью ABFE и основанием не должен быть более 90°"_s, AbfeAngle);
         const double psi
             = std::atan(std::tan(phi2) * std::sin(beta) / (std::cos(beta) * std::tan(phi2) + std::tan(phi1)));
         gamma1 = std::atan(std::tan(psi) / std::cos(phi1));
         gamma2 = std::atan(std::tan(beta - psi) / std::cos(phi2));
         e = (h / std::sin(phi1)) / std::sin(gamma1);
     }
+    ObliqueValues v {};
+    v[Edge] = e;
+    v[ObliqueHeight] = h;
+    v[AngleBae] = gamma1;
+    v[AngleDae] = gamma2;
+    v[AbfeAngle] = phi1;
+    v[AdheAngle] = phi2;
     // The distances between opposite lateral faces: the volume over the area
     // of the face.
-    const double t1 = p * std::sin(beta) * std::sin(phi2);
-    const double t2 = q * std::sin(beta) * std::sin(phi1);
-    const double theta = c.arcSin(c.quotient(h, e));
-    const double base = std::sin(beta) * q * p;
-    const double face1 = std::sin(gamma1) * p * e;
-    const double face2 = std::sin(gamma2) * q * e;
-    const double full = 2 * base + 2 * face1 + 2 * face2;
-    const double volume = h * base;
-    const double delta = c.arcCos(c.quotient(
+    v[DistanceAdhe] = p * std::sin(beta) * std::sin(phi2);
+    v[DistanceAbfe] = q * std::sin(beta) * std::sin(phi1);
+    v[EdgeAngle] = c.arcSin(c.quotient(h, e));
+    v[ObliqueBase] = std::sin(beta) * q * p;
+    v[AreaAbfe] = std::sin(gamma1) * p * e;
+    v[AreaAdhe] = std::sin(gamma2) * q * e;
+    v[ObliqueTotal] = 2 * v[ObliqueBase] + 2 * v[AreaAbfe] + 2 * v[AreaAdhe];
+    v[ObliqueVolume] = h * v[ObliqueBase];
+    v[FacesAngle] = c.arcCos(c.quotient(
         c.quotient(std::cos(beta) - std::cos(gamma2) * std::cos(gamma1), std::sin(gamma1)), std::sin(gamma2)));
     const double ac = thirdSide(p, q, kPi - beta, c);
     const double bd = thirdSide(p, q, beta, c);
     const double kappa = c.arcCos(c.quotient(q * std::cos(gamma2) + p * std::cos(gamma1), ac));
     const double lambda = c.arcCos(c.quotient(p * std::cos(gamma1) + q * std::cos(kPi - gamma2), bd));
-    if (!c.finite({ theta, delta, kappa, lambda }))
+    v[AngleCae] = kappa;
+    v[AngleBdh] = lambda;
+    if (!c.finite({ v[EdgeAngle], v[FacesAngle], kappa, lambda }))
         return c.refuse(obliqueBoxFailure());
-    const std::array<double, 10> diagonals = { ac, bd, thirdSide(e, q, kPi - gamma2, c), thirdSide(e, q, gamma2, c),
-        thirdSide(e, p, kPi - gamma1, c), thirdSide(e, p, gamma1, c), thirdSide(ac, e, kPi - kappa, c),
-        thirdSide(ac, e, kappa, c), thirdSide(bd, e, lambda, c), thirdSide(bd, e, kPi - lambda, c) };
-    const double ag = diagonals[6];
-    const double length1 = q * std::cos(beta) + e * std::cos(gamma1) + p;
-    const double width1 = c.root(ag * ag - h * h - length1 * length1);
-    const double width2 = p * std::cos(beta) + e * std::cos(gamma2) + q;
-    const double length2 = c.root(ag * ag - h * h - width2 * width2);
-    const std::array<double, 6> areas
-        = { base, face1, face2, full, std::sin(kappa) * e * ac, std::sin(kPi - lambda) * e * bd };
-    if (!c.finite(
-            { e, h, gamma1, gamma2, t1, t2, volume, length1, width1, width2, length2, areas[3], areas[4], areas[5],
-                diagonals[2], diagonals[3], diagonals[4], diagonals[5], diagonals[7], diagonals[8], diagonals[9] }))
+    v[DiagonalAc] = ac;
+    v[DiagonalBd] = bd;
+    v[DiagonalBg] = thirdSide(e, q, kPi - gamma2, c);
+    v[DiagonalCf] = thirdSide(e, q, gamma2, c);
+    v[DiagonalAf] = thirdSide(e, p, kPi - gamma1, c);
+    v[DiagonalBe] = thirdSide(e, p, gamma1, c);
+    v[DiagonalAg] = thirdSide(ac, e, kPi - kappa, c);
+    v[DiagonalCe] = thirdSide(ac, e, kappa, c);
+    v[DiagonalBh] = thirdSide(bd, e, lambda, c);
+    v[DiagonalDf] = thirdSide(bd, e, kPi - lambda, c);
+    const double ag = v[DiagonalAg];
+    v[LengthAlongAb] = q * std::cos(beta) + e * std::cos(gamma1) + p;
+    v[WidthAcrossAb] = c.root(ag * ag - h * h - v[LengthAlongAb] * v[LengthAlongAb]);
+    v[WidthAlongAd] = p * std::cos(beta) + e * std::cos(gamma2) + q;
+    v[LengthAcrossAd] = c.root(ag * ag - h * h - v[WidthAlongAd] * v[WidthAlongAd]);
+    v[SectionAcge] = std::sin(kappa) * e * ac;
+    v[SectionBfhd] = std::sin(kPi - lambda) * e * bd;
+    if (!c.finite({ e, h, gamma1, gamma2, v[DistanceAdhe], v[DistanceAbfe], v[ObliqueVolume], v[LengthAlongAb],
+            v[WidthAcrossAb], v[WidthAlongAd], v[LengthAcrossAd], v[ObliqueTotal], v[SectionAcge], v[SectionBfhd],
+            v[DiagonalBg], v[DiagonalCf], v[DiagonalAf], v[DiagonalBe], v[DiagonalCe], v[DiagonalBh],
+            v[DiagonalDf] }))
         return c.refuse(obliqueBoxFailure());
-
-    SolverResult& result = c.out();
-    result.volume = volume;
-    if (in.choice == kAreasSet) {
-        for (int i = 0; i < 6; ++i)
-            result.rows[i] = SolverRow { areas[i] };
-    } else if (in.choice != 0) {
-        for (int i = 0; i < 10; ++i)
-            result.rows[i] = SolverRow { diagonals[i] };
-    } else {
-        const bool edgeGiven = in.variant == 0;
-        const std::array<SolverRow, 14> rows = { { { edgeGiven ? h : e }, { length1 }, { width1 }, { length2 },
-            { width2 }, { t1 }, { t2 }, { edgeGiven ? phi1 : gamma1, true }, { edgeGiven ? phi2 : gamma2, true },
-            { theta, true }, { delta, true }, { kappa, true }, { lambda, true }, { volume } } };
-        std::copy(rows.begin(), rows.end(), result.rows.begin());
-    }
+    c.out().volume = v[ObliqueVolume];
+    run.showAll(v, isObliqueAngle);
 }

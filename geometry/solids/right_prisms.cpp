@@ -2,9 +2,13 @@
 
 #include "common/geometry_helpers.h"
 #include "geometry/solids/base_triangle.h"
+#include "geometry/solids/solid_layout.h"
 #include "geometry/solids/solid_math.h"
 
+#include <array>
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -13,57 +17,160 @@ namespace {
 // The right prisms' own names, apart from the other solids' in a merged compile.
 namespace right_prism {
 
+// The quantities of the three right prisms: the base's sides and angles,
+// the height, then the sizes, areas, diagonals and angles their rows show.
+enum Quantity {
+    SideAb, SideBc, SideCd, SideAc, SideAd, AngleA, AngleB, AngleC, AngleD, Height,
+    // The triangular base.
+    Perimeter, BaseCircumradius, Sphere, BaseArea, FaceAbde, FaceBcef, FaceAcdf, Lateral, Total, Volume,
+    // The parallelogram and the trapezoid.
+    FaceAbfe, FaceBcgf, FaceCdhg, FaceAdhe, SectionAcge, SectionBdhf, AngleAob, AngleAod, AngleBoc,
+    BaseDiagonalAc, BaseDiagonalBd, FaceDiagonalAbfe, FaceDiagonalBcgf, FaceDiagonalCdhg, FaceDiagonalAdhe,
+    SectionDiagonalAcge, SectionDiagonalBdhf,
+    kQuantities
+};
+using Values = std::array<double, kQuantities>;
+
+QString caption(Quantity quantity)
+{
+    switch (quantity) {
+    case SideAb: return u"Сторона AB"_s;
+    case SideBc: return u"Сторона BC"_s;
+    case SideCd: return u"Сторона CD"_s;
+    case SideAc: return u"Сторона AC"_s;
+    case SideAd: return u"Сторона AD"_s;
+    case AngleA: return u"Угол A"_s;
+    case AngleB: return u"Угол B"_s;
+    case AngleC: return u"Угол C"_s;
+    case AngleD: return u"Угол D"_s;
+    case Height: return u"Высота"_s;
+    case Perimeter: return u"Периметр основания"_s;
+    case BaseCircumradius: return u"Радиус круга описанного у основания"_s;
+    case Sphere: return u"Радиус описанного шара"_s;
+    case BaseArea: return u"Площадь основания"_s;
+    case FaceAbde: return u"Площадь боковой грани ABDE"_s;
+    case FaceBcef: return u"Площадь боковой грани BCEF"_s;
+    case FaceAcdf: return u"Площадь боковой грани ACDF"_s;
+    case Lateral: return u"Площадь боковой поверхности"_s;
+    case Total: return u"Площадь полной поверхности"_s;
+    case Volume: return u"Объем"_s;
+    case FaceAbfe: return u"Площадь боковой грани ABFE"_s;
+    case FaceBcgf: return u"Площадь боковой грани BCGF"_s;
+    case FaceCdhg: return u"Площадь боковой грани CDHG"_s;
+    case FaceAdhe: return u"Площадь боковой грани ADHE"_s;
+    case SectionAcge: return u"Площадь сечения ACGE"_s;
+    case SectionBdhf: return u"Площадь сечения BDHF"_s;
+    case AngleAob: return u"Угол AOB"_s;
+    case AngleAod: return u"Угол AOD"_s;
+    case AngleBoc: return u"Угол BOC"_s;
+    case BaseDiagonalAc: return u"Диагональ основания AC"_s;
+    case BaseDiagonalBd: return u"Диагональ основания BD"_s;
+    case FaceDiagonalAbfe: return u"Диагонали боковой грани ABFE"_s;
+    case FaceDiagonalBcgf: return u"Диагонали боковой грани BCGF"_s;
+    case FaceDiagonalCdhg: return u"Диагонали боковой грани CDHG"_s;
+    case FaceDiagonalAdhe: return u"Диагонали боковой грани ADHE"_s;
+    case SectionDiagonalAcge: return u"Диагонали сечения ACGE"_s;
+    default: return u"Диагонали сечения BDHF"_s;
+    }
+}
+
+// The parallelogram prism's angle A reads with a Cyrillic letter as an input.
+QString parallelogramInputCaption(Quantity quantity)
+{
+    return quantity == AngleA ? u"Угол А"_s : caption(quantity);
+}
+
+bool isAngle(Quantity quantity)
+{
+    switch (quantity) {
+    case AngleA:
+    case AngleB:
+    case AngleC:
+    case AngleD:
+    case AngleAob:
+    case AngleAod:
+    case AngleBoc:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The triangular prism's variants: three given quantities of the base (then
+// the height), the two rows shown first, and the base triangle from them.
+struct TriangleVariant {
+    std::array<Quantity, 3> given;
+    std::array<Quantity, 2> lead;
+    void (*derive)(NamedSolidRun<Quantity>&, BaseTriangle&);
+};
+
 // clang-format off
-constexpr const char16_t* kHeight = u"Высота";
-constexpr std::array<std::array<const char16_t*, 3>, 3> kTriangleInputs = {{
-    {u"Сторона AB", u"Сторона BC", u"Сторона AC"},
-    {u"Сторона AB", u"Сторона BC", u"Угол B"},
-    {u"Сторона AB", u"Угол A", u"Угол B"},
-}};
-constexpr std::array<std::array<const char16_t*, 2>, 3> kTriangleFirstRows = {{
-    {u"Угол A", u"Угол B"},
-    {u"Сторона AC", u"Угол A"},
-    {u"Сторона AC", u"Сторона BC"},
-}};
-constexpr std::array<const char16_t*, 11> kTriangleRows = {
-    u"Угол C", u"Периметр основания", u"Радиус круга описанного у основания", u"Радиус описанного шара",
-    u"Площадь основания", u"Площадь боковой грани ABDE", u"Площадь боковой грани BCEF",
-    u"Площадь боковой грани ACDF", u"Площадь боковой поверхности", u"Площадь полной поверхности", u"Объем"};
-
-constexpr std::array<const char16_t*, 4> kParallelogramInputs = {u"Сторона AB", u"Сторона AD", u"Угол А", u"Высота"};
-constexpr std::array<const char16_t*, 9> kParallelogramAreas = {
-    u"Периметр основания", u"Площадь основания", u"Площадь боковой грани ABFE", u"Площадь боковой грани ADHE",
-    u"Площадь боковой поверхности", u"Площадь полной поверхности", u"Площадь сечения ACGE",
-    u"Площадь сечения BDHF", u"Объем"};
-constexpr std::array<const char16_t*, 9> kParallelogramAngles = {
-    u"Угол D", u"Угол AOB", u"Угол AOD", u"Диагональ основания AC", u"Диагональ основания BD",
-    u"Диагонали боковой грани ABFE", u"Диагонали боковой грани BCGF", u"Диагонали сечения ACGE",
-    u"Диагонали сечения BDHF"};
-
-constexpr std::array<const char16_t*, 5> kTrapezoidInputs = {
-    u"Сторона AB", u"Сторона BC", u"Сторона CD", u"Сторона AD", u"Высота"};
-constexpr std::array<const char16_t*, 11> kTrapezoidAreas = {
-    u"Периметр основания", u"Площадь основания", u"Площадь боковой грани ABFE", u"Площадь боковой грани BCGF",
-    u"Площадь боковой грани CDHG", u"Площадь боковой грани ADHE", u"Площадь боковой поверхности",
-    u"Площадь полной поверхности", u"Площадь сечения ACGE", u"Площадь сечения BDHF", u"Объем"};
-constexpr std::array<const char16_t*, 14> kTrapezoidAngles = {
-    u"Угол A", u"Угол B", u"Угол D", u"Угол C", u"Угол BOC", u"Угол AOB", u"Диагональ основания AC",
-    u"Диагональ основания BD", u"Диагонали боковой грани ABFE", u"Диагонали боковой грани BCGF",
-    u"Диагонали боковой грани CDHG", u"Диагонали боковой грани ADHE", u"Диагонали сечения ACGE",
-    u"Диагонали сечения BDHF"};
+const TriangleVariant kTriangleVariants[] = {
+    {{SideAb, SideBc, SideAc}, {AngleA, AngleB}, [](NamedSolidRun<Quantity>& run, BaseTriangle& t) {
+        const double ab = run.input(SideAb);
+        const double bc = run.input(SideBc);
+        const double ac = run.input(SideAc);
+        if (std::optional<Refusal> refused = refuseSides(ab, bc, ac))
+            return run.context().refuse(*refused);
+        t = triangleFromSides(ab, bc, ac, run.context());
+    }},
+    {{SideAb, SideBc, AngleB}, {SideAc, AngleA}, [](NamedSolidRun<Quantity>& run, BaseTriangle& t) {
+        const double b = run.input(AngleB);
+        if (b >= 180)
+            return run.refuse(u"угол B должен быть менее 180 !"_s, AngleB);
+        t = triangleFromTwoSides(run.input(SideAb), run.input(SideBc), b / 180 * kPi, run.context());
+    }},
+    {{SideAb, AngleA, AngleB}, {SideAc, SideBc}, [](NamedSolidRun<Quantity>& run, BaseTriangle& t) {
+        const double a = run.input(AngleA);
+        const double b = run.input(AngleB);
+        if (a + b >= 180)
+            return run.refuse(u"сумма углов A и  B должна быть менее 180 !"_s, AngleB);
+        t = triangleFromSideAndAngles(run.input(SideAb), a / 180 * kPi, b / 180 * kPi, run.context());
+    }},
+};
 // clang-format on
+constexpr int kTriangleVariantCount = static_cast<int>(std::size(kTriangleVariants));
 
-constexpr int kTriangleVariants = 3;
-constexpr int kTwoSidesAndAngle = 1;
+const std::vector<Quantity> kTriangleRest = { AngleC, Perimeter, BaseCircumradius, Sphere, BaseArea, FaceAbde,
+    FaceBcef, FaceAcdf, Lateral, Total, Volume };
+
+SolidLayout<Quantity> triangleLayoutOf(const TriangleVariant& variant)
+{
+    SolidLayout<Quantity> layout { { variant.given.begin(), variant.given.end() },
+        { variant.lead.begin(), variant.lead.end() } };
+    layout.inputs.push_back(Height);
+    layout.rows.insert(layout.rows.end(), kTriangleRest.begin(), kTriangleRest.end());
+    return layout;
+}
+
+// The parallelogram prism: its areas (choice 0) or its angles and diagonals.
+SolidLayout<Quantity> parallelogramLayoutOf(int choice)
+{
+    SolidLayout<Quantity> layout { { SideAb, SideAd, AngleA, Height }, {} };
+    if (choice == 0)
+        layout.rows = { Perimeter, BaseArea, FaceAbfe, FaceAdhe, Lateral, Total, SectionAcge, SectionBdhf, Volume };
+    else
+        layout.rows = { AngleD, AngleAob, AngleAod, BaseDiagonalAc, BaseDiagonalBd, FaceDiagonalAbfe,
+            FaceDiagonalBcgf, SectionDiagonalAcge, SectionDiagonalBdhf };
+    return layout;
+}
+
+// The trapezoid prism: its areas (choice 0) or its angles and diagonals.
+SolidLayout<Quantity> trapezoidLayoutOf(int choice)
+{
+    SolidLayout<Quantity> layout { { SideAb, SideBc, SideCd, SideAd, Height }, {} };
+    if (choice == 0)
+        layout.rows = { Perimeter, BaseArea, FaceAbfe, FaceBcgf, FaceCdhg, FaceAdhe, Lateral, Total, SectionAcge,
+            SectionBdhf, Volume };
+    else
+        layout.rows = { AngleA, AngleB, AngleD, AngleC, AngleBoc, AngleAob, BaseDiagonalAc, BaseDiagonalBd,
+            FaceDiagonalAbfe, FaceDiagonalBcgf, FaceDiagonalCdhg, FaceDiagonalAdhe, SectionDiagonalAcge,
+            SectionDiagonalBdhf };
+    return layout;
+}
 
 // The diagonal of a rectangle with the sides a and b.
 double diagonal(double a, double b, SolidContext& c) { return c.root(a * a + b * b); }
-
-template <std::size_t N>
-void writeRows(SolverResult& result, const std::array<SolverRow, N>& rows)
-{
-    std::copy(rows.begin(), rows.end(), result.rows.begin());
-}
 
 } // namespace right_prism
 
@@ -72,14 +179,9 @@ void writeRows(SolverResult& result, const std::array<SolverRow, N>& rows)
 SolidCaptions trianglePrismCaptions(int variant, int /*choice*/)
 {
     using namespace right_prism;
-    SolidCaptions captions;
-    if (variant < 0 || variant >= kTriangleVariants)
-        return captions;
-    setCaptions(captions.inputs, 0, kTriangleInputs[variant]);
-    captions.inputs[3] = QString::fromUtf16(kHeight);
-    setCaptions(captions.rows, 0, kTriangleFirstRows[variant]);
-    setCaptions(captions.rows, 2, kTriangleRows);
-    return captions;
+    if (variant < 0 || variant >= kTriangleVariantCount)
+        return SolidCaptions {};
+    return layoutCaptions(triangleLayoutOf(kTriangleVariants[variant]), caption);
 }
 
 // The sphere about the prism has its centre halfway up the axis through the
@@ -87,59 +189,45 @@ SolidCaptions trianglePrismCaptions(int variant, int /*choice*/)
 void solveTrianglePrism(SolidContext& c)
 {
     using namespace right_prism;
-    const SolverInput& in = c.in();
-    const int variant = in.variant;
-    if (variant < 0 || variant >= kTriangleVariants)
+    const int variant = c.in().variant;
+    if (variant < 0 || variant >= kTriangleVariantCount)
         return c.fail();
-    const double ab = in.given[0];
-    const double second = in.given[1];
-    const double third = in.given[2];
-    const double height = in.given[3];
+    const TriangleVariant& v = kTriangleVariants[variant];
+    const SolidLayout<Quantity> layout = triangleLayoutOf(v);
+    NamedSolidRun<Quantity> run(c, layout);
+    const double height = run.input(Height);
     BaseTriangle t;
-    if (variant == 0) {
-        if (std::optional<Refusal> refused = refuseSides(ab, second, third))
-            return c.refuse(*refused);
-        t = triangleFromSides(ab, second, third, c);
-    } else if (variant == kTwoSidesAndAngle) {
-        if (third >= 180)
-            return c.refuse(u"угол B должен быть менее 180 !"_s, 2);
-        t = triangleFromTwoSides(ab, second, third / 180 * kPi, c);
-    } else {
-        if (second + third >= 180)
-            return c.refuse(u"сумма углов A и  B должна быть менее 180 !"_s, 2);
-        t = triangleFromSideAndAngles(ab, second / 180 * kPi, third / 180 * kPi, c);
-    }
-    if (c.failed())
+    v.derive(run, t);
+    if (!c.out().message.isEmpty() || c.failed())
         return;
-    const double perimeter = t.ab + t.bc + t.ac;
-    const double s = heronArea(t.ab, t.bc, t.ac, c);
-    const std::array<double, 3> faces = { height * t.ab, height * t.bc, height * t.ac };
-    const double lateral = faces[0] + faces[1] + faces[2];
-    const double volume = height * s;
-    const double circumradius = c.quotient(t.ab * t.bc * t.ac, s) / 4;
-    const double sphere = diagonal(height / 2, circumradius, c);
-    if (!c.finite({ t.ab, t.bc, t.ac, t.a, t.b, t.c, s, lateral, volume, circumradius, sphere }))
+    Values q {};
+    q[SideAb] = t.ab;
+    q[SideBc] = t.bc;
+    q[SideAc] = t.ac;
+    q[AngleA] = t.a;
+    q[AngleB] = t.b;
+    q[AngleC] = t.c;
+    q[Perimeter] = t.ab + t.bc + t.ac;
+    q[BaseArea] = heronArea(t.ab, t.bc, t.ac, c);
+    q[FaceAbde] = height * t.ab;
+    q[FaceBcef] = height * t.bc;
+    q[FaceAcdf] = height * t.ac;
+    q[Lateral] = q[FaceAbde] + q[FaceBcef] + q[FaceAcdf];
+    q[Volume] = height * q[BaseArea];
+    q[BaseCircumradius] = c.quotient(t.ab * t.bc * t.ac, q[BaseArea]) / 4;
+    q[Sphere] = diagonal(height / 2, q[BaseCircumradius], c);
+    if (!c.finite({ t.ab, t.bc, t.ac, t.a, t.b, t.c, q[BaseArea], q[Lateral], q[Volume], q[BaseCircumradius],
+            q[Sphere] }))
         return c.fail();
-
-    SolverResult& result = c.out();
-    result.volume = volume;
-    const std::array<std::array<SolverRow, 2>, 3> first = { {
-        { SolverRow { t.a, true }, SolverRow { t.b, true } },
-        { SolverRow { t.ac }, SolverRow { t.a, true } },
-        { SolverRow { t.ac }, SolverRow { t.bc } },
-    } };
-    writeRows(result, std::array<SolverRow, 13> { { first[variant][0], first[variant][1], { t.c, true },
-        { perimeter }, { circumradius }, { sphere }, { s }, { faces[0] }, { faces[1] }, { faces[2] }, { lateral },
-        { lateral + 2 * s }, { volume } } });
+    q[Total] = q[Lateral] + 2 * q[BaseArea];
+    c.out().volume = q[Volume];
+    run.showAll(q, isAngle);
 }
 
 SolidCaptions parallelogramPrismCaptions(int /*variant*/, int choice)
 {
     using namespace right_prism;
-    SolidCaptions captions;
-    setCaptions(captions.inputs, 0, kParallelogramInputs);
-    setCaptions(captions.rows, 0, choice == 0 ? kParallelogramAreas : kParallelogramAngles);
-    return captions;
+    return layoutCaptions(parallelogramLayoutOf(choice), parallelogramInputCaption, caption);
 }
 
 // The diagonals of the base cross at O at the angle whose sine is
@@ -147,37 +235,43 @@ SolidCaptions parallelogramPrismCaptions(int /*variant*/, int choice)
 void solveParallelogramPrism(SolidContext& c)
 {
     using namespace right_prism;
-    const SolverInput& in = c.in();
-    const double ab = in.given[0];
-    const double ad = in.given[1];
-    const double height = in.given[3];
-    if (in.given[2] > 90)
-        return c.refuse(u"угол А не должен быть более 90° !"_s, 2);
-    const double a = in.given[2] * kPi / 180;
-    const double perimeter = 2 * ab + 2 * ad;
-    const double d = kPi - a;
-    const double s = std::sin(a) * ad * ab;
-    const double lateral = height * perimeter;
-    const double volume = height * s;
-    const double ac = c.root(ab * ab + ad * ad - 2 * ab * ad * std::cos(d));
+    const SolidLayout<Quantity> layout = parallelogramLayoutOf(c.in().choice);
+    NamedSolidRun<Quantity> run(c, layout);
+    const double ab = run.input(SideAb);
+    const double ad = run.input(SideAd);
+    const double height = run.input(Height);
+    if (run.input(AngleA) > 90)
+        return run.refuse(u"угол А не должен быть более 90° !"_s, AngleA);
+    const double a = run.input(AngleA) * kPi / 180;
+    Values q {};
+    q[Perimeter] = 2 * ab + 2 * ad;
+    q[AngleD] = kPi - a;
+    q[BaseArea] = std::sin(a) * ad * ab;
+    const double s = q[BaseArea];
+    q[Lateral] = height * q[Perimeter];
+    q[Volume] = height * s;
+    const double ac = c.root(ab * ab + ad * ad - 2 * ab * ad * std::cos(q[AngleD]));
     const double bd = c.root(ab * ab + ad * ad - 2 * ab * ad * std::cos(a));
     const double acute = c.arcSin(c.quotient(c.quotient(2 * s, ac), bd));
-    if (!c.finite({ s, volume, ac, bd, acute }))
+    if (!c.finite({ s, q[Volume], ac, bd, acute }))
         return c.fail();
-    const double aob = ab <= ad ? acute : kPi - acute;
-    const double aod = ab <= ad ? kPi - acute : acute;
-
-    SolverResult& result = c.out();
-    result.volume = volume;
-    if (in.choice == 0) {
-        writeRows(result, std::array<SolverRow, 9> { { { perimeter }, { s }, { height * ab }, { height * ad },
-            { lateral }, { 2 * s + lateral }, { height * ac }, { height * bd }, { volume } } });
-    } else {
-        writeRows(result,
-            std::array<SolverRow, 9> {
-                { { d, true }, { aob, true }, { aod, true }, { ac }, { bd }, { diagonal(height, ab, c) },
-                    { diagonal(height, ad, c) }, { diagonal(height, ac, c) }, { diagonal(height, bd, c) } } });
+    q[AngleAob] = ab <= ad ? acute : kPi - acute;
+    q[AngleAod] = ab <= ad ? kPi - acute : acute;
+    q[BaseDiagonalAc] = ac;
+    q[BaseDiagonalBd] = bd;
+    q[FaceAbfe] = height * ab;
+    q[FaceAdhe] = height * ad;
+    q[Total] = 2 * s + q[Lateral];
+    q[SectionAcge] = height * ac;
+    q[SectionBdhf] = height * bd;
+    if (run.shown(FaceDiagonalAbfe)) {
+        q[FaceDiagonalAbfe] = diagonal(height, ab, c);
+        q[FaceDiagonalBcgf] = diagonal(height, ad, c);
+        q[SectionDiagonalAcge] = diagonal(height, ac, c);
+        q[SectionDiagonalBdhf] = diagonal(height, bd, c);
     }
+    c.out().volume = q[Volume];
+    run.showAll(q, isAngle);
 }
 
 Refusal trapezoidPrismFailure() { return refusal(u"уточните исходные данные"_s, 0); }
@@ -185,13 +279,7 @@ Refusal trapezoidPrismFailure() { return refusal(u"уточните исходн
 SolidCaptions trapezoidPrismCaptions(int /*variant*/, int choice)
 {
     using namespace right_prism;
-    SolidCaptions captions;
-    setCaptions(captions.inputs, 0, kTrapezoidInputs);
-    if (choice == 0)
-        setCaptions(captions.rows, 0, kTrapezoidAreas);
-    else
-        setCaptions(captions.rows, 0, kTrapezoidAngles);
-    return captions;
+    return layoutCaptions(trapezoidLayoutOf(choice), caption);
 }
 
 // The legs AB and CD with the difference d of the parallel sides make a
@@ -199,37 +287,48 @@ SolidCaptions trapezoidPrismCaptions(int /*variant*/, int choice)
 void solveTrapezoidPrism(SolidContext& c)
 {
     using namespace right_prism;
-    const SolverInput& in = c.in();
-    const double ab = in.given[0];
-    const double bc = in.given[1];
-    const double cd = in.given[2];
-    const double ad = in.given[3];
-    const double height = in.given[4];
+    const SolidLayout<Quantity> layout = trapezoidLayoutOf(c.in().choice);
+    NamedSolidRun<Quantity> run(c, layout);
+    const double ab = run.input(SideAb);
+    const double bc = run.input(SideBc);
+    const double cd = run.input(SideCd);
+    const double ad = run.input(SideAd);
+    const double height = run.input(Height);
     const double d = ad - bc;
     if (bc > ad)
-        return c.refuse(u"сторона ''BC'' не может быть более сторон ''AD'' !"_s, 1);
+        return run.refuse(u"сторона ''BC'' не может быть более сторон ''AD'' !"_s, SideBc);
     if (d >= ab + cd)
-        return c.refuse(u"разность сторон  ''AD'' и ''BC'' должна быть менее суммы сторон ''AB''  и ''CD'' !"_s, 0);
+        return run.refuse(
+            u"разность сторон  ''AD'' и ''BC'' должна быть менее суммы сторон ''AB''  и ''CD'' !"_s, SideAb);
     if (ab >= cd + d)
-        return c.refuse(
-            u"сторона ''AB'' должна быть менее суммы стороны ''CD''  с разностью сторон  ''AD'' и ''BC'' !"_s, 2);
+        return run.refuse(
+            u"сторона ''AB'' должна быть менее суммы стороны ''CD''  с разностью сторон  ''AD'' и ''BC'' !"_s,
+            SideCd);
     if (cd >= ab + d)
-        return c.refuse(
-            u"сторона ''CD'' должна быть менее суммы стороны ''AB''  с разностью сторон  ''AD'' и ''BC'' !"_s, 0);
+        return run.refuse(
+            u"сторона ''CD'' должна быть менее суммы стороны ''AB''  с разностью сторон  ''AD'' и ''BC'' !"_s,
+            SideAb);
 
     const double a = angleOpposite(ab, d, cd, c);
     const double dAngle = angleOpposite(d, cd, ab, c);
     if (!c.finite({ a, dAngle }))
         return c.refuse(trapezoidPrismFailure());
-    const double b = kPi - a;
-    const double cAngle = kPi - dAngle;
-    const double perimeter = ab + bc + cd + ad;
+    Values q {};
+    q[AngleA] = a;
+    q[AngleD] = dAngle;
+    q[AngleB] = kPi - a;
+    q[AngleC] = kPi - dAngle;
+    q[Perimeter] = ab + bc + cd + ad;
     const double s = ab * std::sin(a) * (bc / 2 + ad / 2);
-    const std::array<double, 4> faces = { height * ab, height * bc, height * cd, height * ad };
-    const double lateral = faces[0] + faces[1] + faces[2] + faces[3];
-    const double ac = c.root(ab * ab + bc * bc - 2 * ab * bc * std::cos(b));
+    q[BaseArea] = s;
+    q[FaceAbfe] = height * ab;
+    q[FaceBcgf] = height * bc;
+    q[FaceCdhg] = height * cd;
+    q[FaceAdhe] = height * ad;
+    q[Lateral] = q[FaceAbfe] + q[FaceBcgf] + q[FaceCdhg] + q[FaceAdhe];
+    const double ac = c.root(ab * ab + bc * bc - 2 * ab * bc * std::cos(q[AngleB]));
     const double bd = c.root(ab * ab + ad * ad - 2 * ab * ad * std::cos(a));
-    const double volume = height * s;
+    q[Volume] = height * s;
     // The angle BOC between the diagonals, from the diagonals themselves: A
     // at the origin, D on the axis, B and C above.
     const double bx = ab * std::cos(a) - ad;
@@ -237,19 +336,23 @@ void solveTrapezoidPrism(SolidContext& c)
     const double cx = ad - cd * std::cos(dAngle);
     const double cy = cd * std::sin(dAngle);
     const double boc = c.arcCos(c.quotient(c.quotient(bx * cx + by * cy, ac), bd));
-    if (!c.finite({ boc, s, lateral, ac, bd, volume, height }))
+    if (!c.finite({ boc, s, q[Lateral], ac, bd, q[Volume], height }))
         return c.refuse(trapezoidPrismFailure());
-
-    SolverResult& result = c.out();
-    result.volume = volume;
-    if (in.choice == 0) {
-        writeRows(result, std::array<SolverRow, 11> { { { perimeter }, { s }, { faces[0] }, { faces[1] }, { faces[2] },
-            { faces[3] }, { lateral }, { lateral + 2 * s }, { height * ac }, { height * bd }, { volume } } });
-    } else {
-        writeRows(result,
-            std::array<SolverRow, 14> { { { a, true }, { b, true }, { dAngle, true }, { cAngle, true }, { boc, true },
-                { kPi - boc, true }, { ac }, { bd }, { diagonal(height, ab, c) }, { diagonal(height, bc, c) },
-                { diagonal(height, cd, c) }, { diagonal(height, ad, c) }, { diagonal(height, ac, c) },
-                { diagonal(height, bd, c) } } });
+    q[AngleBoc] = boc;
+    q[AngleAob] = kPi - boc;
+    q[BaseDiagonalAc] = ac;
+    q[BaseDiagonalBd] = bd;
+    q[Total] = q[Lateral] + 2 * s;
+    q[SectionAcge] = height * ac;
+    q[SectionBdhf] = height * bd;
+    if (run.shown(FaceDiagonalAbfe)) {
+        q[FaceDiagonalAbfe] = diagonal(height, ab, c);
+        q[FaceDiagonalBcgf] = diagonal(height, bc, c);
+        q[FaceDiagonalCdhg] = diagonal(height, cd, c);
+        q[FaceDiagonalAdhe] = diagonal(height, ad, c);
+        q[SectionDiagonalAcge] = diagonal(height, ac, c);
+        q[SectionDiagonalBdhf] = diagonal(height, bd, c);
     }
+    c.out().volume = q[Volume];
+    run.showAll(q, isAngle);
 }
