@@ -126,6 +126,11 @@ def readers(form):
         lines.append(indexed_reader(base, cls, [m[0] for m in members], [m[2] for m in members],
                                     f'{base}{members[0][0]} … {base}{members[-1][0]} by their number.'))
 
+    given_lines = [f'inline const QString {name} = {cpp_string(given)};' for name, _, given in controls]
+    for base, members in sorted(arrays.items()):
+        given_lines.append(f'inline const QStringList {base} = {{ '
+                           + ', '.join(cpp_string(m[2]) for m in members) + ' };')
+
     namespace = os.path.basename(form)[:-len('_window.ui')] + '_controls'
     includes = ''.join(f'#include {h}\n' for h in sorted({header_of(c, headers) for c in classes}))
     return (f'#pragma once\n'
@@ -138,7 +143,9 @@ def readers(form):
             f'inline const QString kWindow = {cpp_string(given_name(top))};\n'
             f'inline QWidget* open{subject}() {{ return testing_support::open(kWindow); }}\n\n'
             + '\n'.join(lines) +
-            f'\n\n}} // namespace {namespace}\n')
+            '\n\n// The given names of the controls, by their C++ names.\nnamespace given {\n'
+            + '\n'.join(given_lines) +
+            f'\n}} // namespace given\n\n}} // namespace {namespace}\n')
 
 
 def main():
