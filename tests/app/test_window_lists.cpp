@@ -42,34 +42,34 @@ using namespace window_contract;
 namespace {
 
 // The given names of the controls the tables below name, by window.
-namespace bolt_length = bolt_length_controls::given;
-namespace clamps = clamps_controls::given;
-namespace cotter_pins = cotter_pins_controls::given;
-namespace cut_cylinder = cut_cylinder_controls::given;
-namespace designation_examples = designation_examples_controls::given;
-namespace figures = figures_controls::given;
-namespace general_tolerances = general_tolerances_controls::given;
-namespace meshes = meshes_controls::given;
-namespace nails = nails_controls::given;
-namespace nuts = nuts_controls::given;
-namespace operation_roughness = operation_roughness_controls::given;
-namespace part_mass = part_mass_controls::given;
-namespace pins = pins_controls::given;
-namespace pipe_blanks = pipe_blanks_controls::given;
-namespace pipe_joints = pipe_joints_controls::given;
-namespace prism = prism_controls::given;
-namespace roughness = roughness_controls::given;
-namespace run_outs = run_outs_controls::given;
-namespace screw_length = screw_length_controls::given;
-namespace screws = screws_controls::given;
-namespace semi_tubular_rivets = semi_tubular_rivets_controls::given;
-namespace solid_rivets = solid_rivets_controls::given;
-namespace solids = solids_controls::given;
-namespace stud_length = stud_length_controls::given;
-namespace studs = studs_controls::given;
-namespace thread_exit = thread_exit_controls::given;
-namespace tubular_rivets = tubular_rivets_controls::given;
-namespace wood_screws = wood_screws_controls::given;
+namespace bolt_length = bolt_length_controls::given_names;
+namespace clamps = clamps_controls::given_names;
+namespace cotter_pins = cotter_pins_controls::given_names;
+namespace cut_cylinder = cut_cylinder_controls::given_names;
+namespace designation_examples = designation_examples_controls::given_names;
+namespace figures = figures_controls::given_names;
+namespace general_tolerances = general_tolerances_controls::given_names;
+namespace meshes = meshes_controls::given_names;
+namespace nails = nails_controls::given_names;
+namespace nuts = nuts_controls::given_names;
+namespace operation_roughness = operation_roughness_controls::given_names;
+namespace part_mass = part_mass_controls::given_names;
+namespace pins = pins_controls::given_names;
+namespace pipe_blanks = pipe_blanks_controls::given_names;
+namespace pipe_joints = pipe_joints_controls::given_names;
+namespace prism = prism_controls::given_names;
+namespace roughness = roughness_controls::given_names;
+namespace run_outs = run_outs_controls::given_names;
+namespace screw_length = screw_length_controls::given_names;
+namespace screws = screws_controls::given_names;
+namespace semi_tubular_rivets = semi_tubular_rivets_controls::given_names;
+namespace solid_rivets = solid_rivets_controls::given_names;
+namespace solids = solids_controls::given_names;
+namespace stud_length = stud_length_controls::given_names;
+namespace studs = studs_controls::given_names;
+namespace thread_exit = thread_exit_controls::given_names;
+namespace tubular_rivets = tubular_rivets_controls::given_names;
+namespace wood_screws = wood_screws_controls::given_names;
 
 // The list-text rule: a list's text edited to no entry empties, at once and
 // without a message, every result that list feeds. A window's results are
@@ -707,7 +707,7 @@ const QMap<QString, std::function<QWidget*(QWidget*)>>& listBoxFills()
 
 // The list boxes whose selection is no choice, with the reason: the help
 // topics, where emptying the selection (Ctrl+click) shows the general text.
-const QStringList kListBoxesNoChoice = { help_controls::kWindow + u'/' + help_controls::given::topicList };
+const QStringList kListBoxesNoChoice = { help_controls::kWindow + u'/' + help_controls::given_names::topicList };
 
 } // namespace
 
