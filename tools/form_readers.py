@@ -14,7 +14,11 @@ The form holds each control's C++ name (the widget's `name`) and its given name
     `QComboBox* diameterList(QWidget* w)` finds the child `Комбо4`;
   - for a control array (`thumbnail_0`, `thumbnail_1`, …) one reader taking
     the index, `thumbnail(w, i)`; for numbered controls (`dimension1`,
-    `dimension2`, …) a reader each and one taking the number, `dimension(w, 2)`.
+    `dimension2`, …) a reader each and one taking the number, `dimension(w, 2)`;
+  - in `given_names`, the given name of every control with a C++ name, named
+    as it (`given_names::massResult` is `u"Текст1"_s`), and of every control
+    array the given names of its members in order (`given_names::thumbnail`),
+    for the tables of tests that name controls without reaching them.
 
 The build runs it for every form (tests/CMakeLists.txt) into its own folder
 `readers/`, and a test includes "<folder>/<topic>/<subject>_readers.h".
@@ -97,6 +101,8 @@ def readers(form):
             continue
         controls.append((name, w.get('class'), given_name(w)))
     names = {c[0] for c in controls}
+    if 'given_names' in names:
+        sys.exit(f'{form}: a control named given_names hides the namespace of the given names')
 
     lines, classes = [], set()
     arrays, numbered = {}, {}
@@ -126,6 +132,11 @@ def readers(form):
         lines.append(indexed_reader(base, cls, [m[0] for m in members], [m[2] for m in members],
                                     f'{base}{members[0][0]} … {base}{members[-1][0]} by their number.'))
 
+    given_lines = [f'inline const QString {name} = {cpp_string(given)};' for name, _, given in controls]
+    for base, members in sorted(arrays.items()):
+        given_lines.append(f'inline const QStringList {base} = {{ '
+                           + ', '.join(cpp_string(m[2]) for m in members) + ' };')
+
     namespace = os.path.basename(form)[:-len('_window.ui')] + '_controls'
     includes = ''.join(f'#include {h}\n' for h in sorted({header_of(c, headers) for c in classes}))
     return (f'#pragma once\n'
@@ -138,7 +149,9 @@ def readers(form):
             f'inline const QString kWindow = {cpp_string(given_name(top))};\n'
             f'inline QWidget* open{subject}() {{ return testing_support::open(kWindow); }}\n\n'
             + '\n'.join(lines) +
-            f'\n\n}} // namespace {namespace}\n')
+            '\n\n// The given names of the controls, by their C++ names.\nnamespace given_names {\n'
+            + '\n'.join(given_lines) +
+            f'\n}} // namespace given_names\n\n}} // namespace {namespace}\n')
 
 
 def main():

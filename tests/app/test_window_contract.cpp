@@ -18,12 +18,12 @@ namespace {
 // register X.
 const QMap<QString, QString> kAngleResultRows = {
     { figures_driver::kFiguresWindow, u"Текст3("_s },
-    { u"Tela"_s, u"Текст2("_s },
+    { solids_controls::kWindow, u"Текст2("_s },
 };
 
 // The windows without a row of the contract whose forms declare results that
 // send to register X: the line calculator.
-const QStringList kOtherWindowsWithResults = { u"Форма46"_s };
+const QStringList kOtherWindowsWithResults = { line_calculator_controls::kWindow };
 
 // A number typed over a result, and what register X receives of it: the
 // number it reads as the program writes it.
@@ -110,7 +110,7 @@ QString localeNumber(const QString& commaText)
 // is, with that meaning: Enter on one of their push buttons does not press
 // it.
 const QMap<QString, QString> kEnterOfTheirOwn = {
-    { u"Форма1"_s, u"the calculator's \"=\""_s },
+    { window_readers::kMainWindow, u"the calculator's \"=\""_s },
 };
 
 // The buttons a user reaches with Tab (push buttons, tool buttons such as

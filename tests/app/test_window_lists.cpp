@@ -3,6 +3,35 @@
 // captions included, and Enter on it changes nothing; a list box keeps its
 // chosen entry shown.
 #include "tests/app/window_contract.h"
+#include "fasteners/length/bolt_length_readers.h"
+#include "fasteners/length/screw_length_readers.h"
+#include "fasteners/length/stud_length_readers.h"
+#include "fasteners/nails/nails_readers.h"
+#include "fasteners/nuts/nuts_readers.h"
+#include "fasteners/pins/cotter_pins_readers.h"
+#include "fasteners/pins/pins_readers.h"
+#include "fasteners/rivets/semi_tubular_rivets_readers.h"
+#include "fasteners/rivets/solid_rivets_readers.h"
+#include "fasteners/rivets/tubular_rivets_readers.h"
+#include "fasteners/screws/screws_readers.h"
+#include "fasteners/screws/wood_screws_readers.h"
+#include "fasteners/studs/studs_readers.h"
+#include "fasteners/thread_exit/thread_exit_readers.h"
+#include "geometry/extras/cut_cylinder_readers.h"
+#include "geometry/extras/part_mass_readers.h"
+#include "geometry/extras/prism_readers.h"
+#include "geometry/figures/figures_readers.h"
+#include "geometry/solids/solids_readers.h"
+#include "rolled/pipes/copper_pipes_readers.h"
+#include "rolled/pipes/pipe_blanks_readers.h"
+#include "rolled/stock/clamps_readers.h"
+#include "rolled/stock/designation_examples_readers.h"
+#include "rolled/stock/meshes_readers.h"
+#include "threads/run_outs_readers.h"
+#include "tolerances/general_tolerances_readers.h"
+#include "tolerances/operation_roughness_readers.h"
+#include "tolerances/roughness_readers.h"
+#include "welding/pipe_joints_readers.h"
 
 using namespace Qt::StringLiterals;
 
@@ -11,6 +40,36 @@ namespace window_lists_test {
 using namespace window_contract;
 
 namespace {
+
+// The given names of the controls the tables below name, by window.
+namespace bolt_length = bolt_length_controls::given_names;
+namespace clamps = clamps_controls::given_names;
+namespace cotter_pins = cotter_pins_controls::given_names;
+namespace cut_cylinder = cut_cylinder_controls::given_names;
+namespace designation_examples = designation_examples_controls::given_names;
+namespace figures = figures_controls::given_names;
+namespace general_tolerances = general_tolerances_controls::given_names;
+namespace meshes = meshes_controls::given_names;
+namespace nails = nails_controls::given_names;
+namespace nuts = nuts_controls::given_names;
+namespace operation_roughness = operation_roughness_controls::given_names;
+namespace part_mass = part_mass_controls::given_names;
+namespace pins = pins_controls::given_names;
+namespace pipe_blanks = pipe_blanks_controls::given_names;
+namespace pipe_joints = pipe_joints_controls::given_names;
+namespace prism = prism_controls::given_names;
+namespace roughness = roughness_controls::given_names;
+namespace run_outs = run_outs_controls::given_names;
+namespace screw_length = screw_length_controls::given_names;
+namespace screws = screws_controls::given_names;
+namespace semi_tubular_rivets = semi_tubular_rivets_controls::given_names;
+namespace solid_rivets = solid_rivets_controls::given_names;
+namespace solids = solids_controls::given_names;
+namespace stud_length = stud_length_controls::given_names;
+namespace studs = studs_controls::given_names;
+namespace thread_exit = thread_exit_controls::given_names;
+namespace tubular_rivets = tubular_rivets_controls::given_names;
+namespace wood_screws = wood_screws_controls::given_names;
 
 // The list-text rule: a list's text edited to no entry empties, at once and
 // without a message, every result that list feeds. A window's results are
@@ -67,76 +126,129 @@ const QList<ListFeeds>& listFeeds()
     using Rule = ListRule;
     static const QList<ListFeeds> table = {
         // Each list of the examples explains its own choice.
-        { .window = u"Primer_o"_s,
-            .lists = { { u"Комбо1"_s, QStringList() }, { u"Комбо2"_s, names({ u"Метка15" }) },
-                { u"Комбо3"_s, names({ u"Метка16" }) }, { u"Комбо4"_s, names({ u"Метка20" }) } } },
+        { .window = designation_examples_controls::kWindow,
+            .lists = { { designation_examples::steelGrade, QStringList() },
+                { designation_examples::productType, QStringList { designation_examples::productStandard } },
+                { designation_examples::purposeGroup, QStringList { designation_examples::groupMeaning } },
+                { designation_examples::exampleList, QStringList { designation_examples::exampleText } } } },
         // The lay of the surface chooses its sketch and symbol only.
-        { .window = u"Форма27"_s, .lists = { { u"Комбо10"_s, QStringList() } } },
-        { .window = u"Форма63"_s, .fed = names({ u"Текст1" }),
-            .lists = { Rule { .list = u"Комбо1"_s, .pickAgain = false } },
-            .picks = names({ u"Комбо2", u"Комбо3" }) },
-        { .window = u"Sheroch"_s, .fed = names({ u"Метка7", u"Метка8" }) },
-        { .window = u"Setki"_s, .fed = names({ u"Текст1" }) },
-        { .window = u"Сбеги"_s, .fed = names({ u"Метка5", u"Метка6", u"Метка7", u"Метка8", u"Метка9" }) },
-        { .window = u"ВыходРезьбы"_s,
-            .fed = names({ u"Метка2", u"Метка4", u"Метка5", u"Метка6", u"Метка7", u"Метка9" }) },
+        { .window = roughness_controls::kWindow, .lists = { { roughness::layDirection, QStringList() } } },
+        { .window = general_tolerances_controls::kWindow,
+            .fed = QStringList { general_tolerances::toleranceValue },
+            .lists = { Rule { .list = general_tolerances::toleranceKind, .pickAgain = false } },
+            .picks = QStringList { general_tolerances::sizeInterval, general_tolerances::accuracyDegree } },
+        { .window = operation_roughness_controls::kWindow,
+            .fed = QStringList { operation_roughness::economicalRoughness, operation_roughness::achievableRoughness } },
+        { .window = meshes_controls::kWindow, .fed = QStringList { meshes::mass } },
+        { .window = run_outs_controls::kWindow,
+            .fed = QStringList { run_outs::undercutResult, run_outs::runOutResult, run_outs::grooveWidthResult,
+                run_outs::grooveDiameterResult, run_outs::chamferResult } },
+        { .window = thread_exit_controls::kWindow,
+            .fed = QStringList { thread_exit::undercutCaption, thread_exit::runOutCaption,
+                thread_exit::grooveWidthMinCaption, thread_exit::grooveWidthMaxCaption,
+                thread_exit::grooveRadiusCaption, thread_exit::grooveDiameterCaption } },
         // The grade feeds the designation only: the mass is of steel.
-        { .window = u"Трубы_заготовки"_s, .lists = { { u"Комбо1"_s, names({ u"Текст13" }) } } },
-        // Текст1 is the running total, kept by its own keys.
-        { .window = u"Форма3"_s,
-            .typed = { { u"Ширина"_s, u"10"_s }, { u"Высота"_s, u"10"_s }, { u"Длина"_s, u"10"_s } },
-            .notFed = names({ u"Текст1" }) },
-        // Текст9 is the inner leg the conditions fill in as an input.
+        { .window = pipe_blanks_controls::kWindow,
+            .lists = { { pipe_blanks::steelGrade, QStringList { pipe_blanks::designation } } } },
+        // The part mass is the running total, kept by its own keys.
+        { .window = part_mass_controls::kWindow,
+            .typed
+            = { { part_mass::firstSize, u"10"_s }, { part_mass::secondSize, u"10"_s }, { part_mass::length, u"10"_s } },
+            .notFed = QStringList { part_mass::partMass } },
+        // The inner leg is filled in by the conditions as an input.
         // The electrode brand feeds the electrodes' mass; an empty one, as a
         // group leaves it, is none chosen.
-        { .window = u"Форма45"_s,
-            .lists = { Rule { .list = u"Комбо7"_s, .fields = names({ u"Текст7" }), .emptyIsChoice = true } },
-            .notFed = names({ u"Текст9" }) },
-        { .window = u"Figury"_s, .fed = arrayNames(u"Текст3"_s, 16), .computeKey = u"Комманда1"_s,
-            .typed = { { u"Текст2(0)"_s, u"20"_s }, { u"Текст2(1)"_s, u"10"_s } },
+        { .window = pipe_joints_controls::kWindow,
+            .lists = { Rule { .list = pipe_joints::electrodeBrandList,
+                .fields = QStringList { pipe_joints::electrodeMass },
+                .emptyIsChoice = true } },
+            .notFed = QStringList { pipe_joints::innerLeg } },
+        { .window = figures_controls::kWindow,
+            .fed = figures::result,
+            .computeKey = figures::computeButton,
+            .typed = { { figures::input_0, u"20"_s }, { figures::input_1, u"10"_s } },
+            // A thumbnail the window makes, which its form does not hold.
             .clicks = names({ u"И_0(2)" }) },
-        { .window = u"Tela"_s, .computeKey = u"Комманда1"_s,
+        { .window = solids_controls::kWindow,
+            .computeKey = solids::computeButton,
             // The angle unit feeds the angles only.
-            .lists = { { u"Комбо5"_s, names({ u"Текст3" }) }, { u"Комбо3"_s, names({ u"Текст2(6)", u"Текст2(7)" }) } },
-            .typed = { { u"Текст1(0)"_s, u"10"_s } }, .menu = names({ u"mnog_0", u"mn_3" }) },
-        { .window = u"Форма65"_s, .computeKey = u"Комманда1"_s, .lists = { { u"Комбо1"_s, names({ u"Масса" }) } },
-            .typed = { { u"Диаметр"_s, u"10"_s }, { u"Длина"_s, u"20"_s }, { u"Угол"_s, u"30"_s } } },
-        { .window = u"prizma"_s, .fed = arrayNames(u"Текст5"_s, 5),
-            .lists = { { u"Комбо1"_s, names({ u"Текст5(4)" }) } }, .typed = { { u"L"_s, u"10"_s } },
+            .lists = { { solids::materialList, QStringList { solids::massResult } },
+                { solids::angleUnitList, QStringList { solids::result_6, solids::result_7 } } },
+            .typed = { { solids::input_0, u"10"_s } },
+            .menu = solids_controls::menu::kOctahedron },
+        { .window = cut_cylinder_controls::kWindow,
+            .computeKey = cut_cylinder::computeButton,
+            .lists = { { cut_cylinder::materialList, QStringList { cut_cylinder::massResult } } },
+            .typed = { { cut_cylinder::outerDiameter, u"10"_s }, { cut_cylinder::length, u"20"_s },
+                { cut_cylinder::cutAngle, u"30"_s } } },
+        { .window = prism_controls::kWindow,
+            .fed = prism::result,
+            .lists = { { prism::materialList, QStringList { prism::result_4 } } },
+            .typed = { { prism::givenValue, u"10"_s } },
             .open = prism_controls::openOnSquare },
-        { .window = u"Gayki"_s, .fed = arrayNames(u"Метка0"_s, 10), .lists = { { u"Комбо5"_s, names({ u"Текст2" }) } } },
-        { .window = u"Winty"_s, .fed = names({ u"Текст2", u"Текст3" }) + arrayNames(u"Метка0"_s, 10),
-            .lists = { { u"Комбо5"_s, names({ u"Текст2" }) },
-                { u"Комбо1"_s, names({ u"Текст2", u"Текст3", u"Метка0(4)", u"Метка0(5)", u"Метка0(6)" }) } } },
-        { .window = u"ФормаШурупы"_s, .lists = { { u"Комбо4"_s, names({ u"MMMM" }) } } },
-        { .window = u"Gwozdi"_s, .fed = names({ u"ТекстО", u"ТекстМ" }) + arrayNames(u"Метка0"_s, 7) },
-        { .window = u"zaklep"_s, .fed = names({ u"Текст1", u"Метка10", u"Метка11" }) },
-        { .window = u"Zaklep_polu"_s, .fed = names({ u"Текст1", u"Метка10", u"Метка11" }) },
-        { .window = u"Zaklep_pust"_s, .fed = names({ u"Текст1", u"Метка10", u"Метка11" }) },
+        { .window = nuts_controls::kWindow,
+            .fed = nuts::dimensionLabel,
+            .lists = { { nuts::materialList, QStringList { nuts::massResult } } } },
+        { .window = screws_controls::kWindow,
+            .fed = QStringList { screws::massResult, screws::designationResult } + screws::dimensionLabel,
+            .lists = { { screws::materialList, QStringList { screws::massResult } },
+                { screws::lengthList,
+                    QStringList { screws::massResult, screws::designationResult, screws::dimensionLabel_4,
+                        screws::dimensionLabel_5, screws::dimensionLabel_6 } } } },
+        { .window = wood_screws_controls::kWindow,
+            .lists = { { wood_screws::materialList, QStringList { wood_screws::massResult } } } },
+        { .window = nails_controls::kWindow,
+            .fed = QStringList { nails::designation, nails::massResult } + nails::size },
+        { .window = solid_rivets_controls::kWindow,
+            .fed = QStringList { solid_rivets::designation, solid_rivets::groupGrade, solid_rivets::groupKind } },
+        { .window = semi_tubular_rivets_controls::kWindow,
+            .fed = QStringList { semi_tubular_rivets::designation, semi_tubular_rivets::groupGrade,
+                semi_tubular_rivets::groupKind } },
+        { .window = tubular_rivets_controls::kWindow,
+            .fed = QStringList { tubular_rivets::designation, tubular_rivets::groupGrade, tubular_rivets::groupKind } },
         // An empty coating code or thickness is no coating.
-        { .window = u"Shplinty"_s,
-            .lists = { Rule { .list = u"Комбо3"_s, .firstPicks = names({ u"Комбо2" }), .emptyIsChoice = true },
-                Rule { .list = u"Комбо2"_s, .emptyIsChoice = true } } },
-        { .window = u"Homut"_s, .lists = { { u"Комбо5"_s, names({ u"Текст2" }) } } },
+        { .window = cotter_pins_controls::kWindow,
+            .lists = { Rule { .list = cotter_pins::coatingThickness,
+                           .firstPicks = QStringList { cotter_pins::coatingCode },
+                           .emptyIsChoice = true },
+                Rule { .list = cotter_pins::coatingCode, .emptyIsChoice = true } } },
+        { .window = clamps_controls::kWindow,
+            .lists = { { clamps::materialOrDensity, QStringList { clamps::mass } } } },
         // An empty coating is no coating.
-        { .window = u"Shtifty"_s,
-            .lists = { Rule { .list = u"Комбо2"_s, .fields = names({ u"Текст1" }), .emptyIsChoice = true } } },
-        { .window = u"raschet_bolt"_s,
-            .fed = names({ u"Метка5", u"Метка6", u"Метка7", u"Метка8", u"Метка11", u"Метка12" }),
-            .typed = { { u"Текст2"_s, u"20"_s } } },
-        { .window = u"raschet_wint"_s, .fed = names({ u"Метка3", u"Метка4", u"Метка11", u"Метка12" }),
-            .typed = { { u"Текст2"_s, u"20"_s } } },
-        { .window = u"raschet_shp"_s,
-            .fed = names({ u"Метка5", u"Метка6", u"Метка7", u"Метка8", u"Метка9", u"Метка11", u"Метка12" }),
+        { .window = pins_controls::kWindow,
+            .lists
+            = { Rule { .list = pins::coating, .fields = QStringList { pins::designation }, .emptyIsChoice = true } } },
+        { .window = bolt_length_controls::kWindow,
+            .fed = QStringList { bolt_length::engagementDepth, bolt_length::headWasherThickness,
+                bolt_length::nutWasherThickness, bolt_length::nutHeight, bolt_length::largestThickness,
+                bolt_length::designation },
+            .typed = { { bolt_length::clampedThickness, u"20"_s } } },
+        { .window = screw_length_controls::kWindow,
+            .fed = QStringList { screw_length::washerThickness, screw_length::engagementDepth,
+                screw_length::largestThickness, screw_length::designation },
+            .typed = { { screw_length::clampedThickness, u"20"_s } } },
+        { .window = stud_length_controls::kWindow,
+            .fed = QStringList { stud_length::upperNutHeight, stud_length::upperWasherThickness,
+                stud_length::lowerWasherThickness, stud_length::lowerNutHeight, stud_length::pitchAllowance,
+                stud_length::largestThickness, stud_length::designation },
             // The nut list feeds the nut, the washer list the washer.
-            .lists = { { u"Комбо3"_s, names({ u"Метка5", u"Метка11", u"Метка12" }) },
-                { u"Комбо2"_s, names({ u"Метка6", u"Метка11", u"Метка12" }) } },
-            .typed = { { u"Текст2"_s, u"20"_s } } },
+            .lists = { { stud_length::upperNutStandard,
+                           QStringList {
+                               stud_length::upperNutHeight, stud_length::largestThickness, stud_length::designation } },
+                { stud_length::upperWasherStandard,
+                    QStringList { stud_length::upperWasherThickness, stud_length::largestThickness,
+                        stud_length::designation } } },
+            .typed = { { stud_length::clampedThickness, u"20"_s } } },
         // The length feeds neither the shank nor the screw-in end.
-        { .window = u"ФормаШпильки"_s, .fed = names({ u"Метка6", u"Поле6", u"Поле7", u"Поле1" }),
-            .lists = { { u"Комбо2"_s, names({ u"Текст7" }) }, Rule { .list = u"Комбо1"_s, .pickAgain = false },
-                { u"LL"_s, names({ u"Текст7", u"Текст8", u"Поле7", u"Поле1" }) } },
-            .picks = names({ u"DD", u"LL" }) },
+        { .window = studs_controls::kWindow,
+            .fed = QStringList { studs::shankLabel, studs::leftThreadLengthLabel, studs::rightThreadLengthLabel,
+                studs::totalLengthLabel },
+            .lists = { { studs::materialList, QStringList { studs::massResult } },
+                Rule { .list = studs::standardList, .pickAgain = false },
+                { studs::lengthList,
+                    QStringList { studs::massResult, studs::designationResult, studs::rightThreadLengthLabel,
+                        studs::totalLengthLabel } } },
+            .picks = QStringList { studs::sizeList, studs::lengthList } },
     };
     return table;
 }
@@ -435,7 +547,7 @@ void addEditableListRows()
 void addEditableListRowsWithChoices()
 {
     addEditableListRows();
-    for (const QString& window : { u"Tela"_s, figures_driver::kFiguresWindow }) {
+    for (const QString& window : { solids_controls::kWindow, figures_driver::kFiguresWindow }) {
         QWidget* w = ListTrial::openWindow(window, {});
         const QStringList shownFirst = editableLists(w);
         QList<QStringList> choices;
@@ -513,16 +625,19 @@ const QList<KeptCaptions> kKeptCaptions = {
     // The thread type lays the window out: what the size list holds (a pitch
     // or a designation) and the captions of the tool angle, undercut and
     // groove lists shown with them.
-    { u"Сбеги"_s, u"Комбо1"_s, names({ u"Метка1", u"Метка2", u"Метка3", u"Метка4" }) },
+    { run_outs_controls::kWindow, run_outs::threadTypeList,
+        QStringList {
+            run_outs::sizeCaption, run_outs::toolAngleCaption, run_outs::undercutCaption, run_outs::grooveCaption } },
     // The side shows the caption of the tool angle list with the list.
-    { u"Сбеги"_s, u"Комбо3"_s, names({ u"Метка2" }) },
+    { run_outs_controls::kWindow, run_outs::sideList, QStringList { run_outs::toolAngleCaption } },
     // The joint names what its boxes hold (flange thickness or bevel, the
     // legs).
-    { u"Форма45"_s, u"Комбо1"_s, names({ u"Метка_13", u"Метка10", u"Метка14" }) },
+    { pipe_joints_controls::kWindow, pipe_joints::jointList,
+        QStringList { pipe_joints::flangeOrBevelCaption, pipe_joints::legCaption, pipe_joints::innerLegCaption } },
     // The standard shows the caption of the execution list with the list.
-    { u"Gayki"_s, u"Комбо1"_s, names({ u"Метка4" }) },
+    { nuts_controls::kWindow, nuts::standardList, QStringList { nuts::executionLabel } },
     // The thread labels show the size list's own choice.
-    { u"ФормаШпильки"_s, u"Комбо1"_s, names({ u"Метка7" }) },
+    { studs_controls::kWindow, studs::standardList, QStringList { studs::rightThreadLabel } },
 };
 
 bool captionKept(const QString& window, const QString& list, const QString& caption)
@@ -566,9 +681,9 @@ const QMap<QString, std::function<QWidget*(QWidget*)>>& listBoxFills()
                 return w;
             } },
         // A diameter chosen, which fills its walls.
-        { u"Трубы_медные"_s,
+        { copper_pipes_controls::kWindow,
             [](QWidget* w) {
-                testing_support::clickEntry(child<QListWidget>(w, u"Список1"_s), 0);
+                testing_support::clickEntry(copper_pipes_controls::diameterList(w), 0);
                 return w;
             } },
         // A solid of four variants chosen.
@@ -592,7 +707,7 @@ const QMap<QString, std::function<QWidget*(QWidget*)>>& listBoxFills()
 
 // The list boxes whose selection is no choice, with the reason: the help
 // topics, where emptying the selection (Ctrl+click) shows the general text.
-const QStringList kListBoxesNoChoice = { u"Форма26/Список1"_s };
+const QStringList kListBoxesNoChoice = { help_controls::kWindow + u'/' + help_controls::given_names::topicList };
 
 } // namespace
 

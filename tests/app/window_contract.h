@@ -6,21 +6,81 @@
 // register X in tests/app/test_window_contract.cpp, the lists in
 // tests/app/test_window_lists.cpp, the looks in tests/app/test_window_looks.cpp
 // and the number format of the locale in tests/app/test_window_locale.cpp.
+#include "app/about/about_readers.h"
+#include "app/calculator/calculator_readers.h"
+#include "app/help/help_readers.h"
+#include "blanks/corner_cutting_readers.h"
+#include "blanks/cutting_allowances_readers.h"
+#include "blanks/developments_readers.h"
+#include "blanks/sheet_blank_readers.h"
+#include "blanks/spring_blank_readers.h"
+#include "common/number_text.h"
 #include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_window_ui.h"
-#include "common/number_text.h"
 #include "common/ui/sketch_print_ui.h"
 #include "common/ui/topmost_ui.h"
 #include "common/ui/window_registry_ui.h"
+#include "fasteners/length/bolt_length_readers.h"
+#include "fasteners/length/screw_length_readers.h"
+#include "fasteners/length/stud_length_readers.h"
+#include "fasteners/nails/nails_readers.h"
+#include "fasteners/nuts/nuts_readers.h"
+#include "fasteners/pins/cotter_pins_readers.h"
+#include "fasteners/pins/pins_readers.h"
+#include "fasteners/rings/retaining_rings_readers.h"
+#include "fasteners/rivets/semi_tubular_rivets_readers.h"
+#include "fasteners/rivets/solid_rivets_readers.h"
+#include "fasteners/rivets/tubular_rivets_readers.h"
+#include "fasteners/scheme/designation_scheme_readers.h"
+#include "fasteners/screws/screws_readers.h"
+#include "fasteners/screws/wood_screws_readers.h"
+#include "fasteners/studs/studs_readers.h"
+#include "fasteners/thread_exit/thread_exit_readers.h"
+#include "fasteners/washers/washers_readers.h"
+#include "geometry/extras/circumscribed_diameter_readers.h"
+#include "geometry/extras/cut_cylinder_readers.h"
+#include "geometry/extras/part_mass_readers.h"
+#include "geometry/extras/prism_readers.h"
+#include "geometry/extras/turned_part_readers.h"
 #include "geometry/figures/figure_table.h"
+#include "geometry/figures/figures_readers.h"
+#include "geometry/solids/solids_readers.h"
+#include "linecalc/line_calculator_readers.h"
+#include "rolled/pipes/copper_pipes_readers.h"
+#include "rolled/pipes/pipe_blanks_readers.h"
+#include "rolled/pipes/stainless_pipes_readers.h"
+#include "rolled/pipes/welded_pipes_readers.h"
+#include "rolled/sections/bent_angles_readers.h"
+#include "rolled/sections/bent_channels_readers.h"
+#include "rolled/sections/channels_readers.h"
+#include "rolled/sections/ibeams_readers.h"
+#include "rolled/stock/balls_readers.h"
+#include "rolled/stock/chain_readers.h"
+#include "rolled/stock/clamps_readers.h"
+#include "rolled/stock/designation_examples_readers.h"
+#include "rolled/stock/meshes_readers.h"
 #include "tests/app/calculator/calculator_controls.h"
 #include "tests/geometry/extras/prism_controls.h"
 #include "tests/geometry/figures/figures_driver.h"
 #include "tests/geometry/solids/solids_controls.h"
-#include "linecalc/line_calculator_readers.h"
 #include "tests/support/test_support.h"
 #include "tests/support/window_readers.h"
+#include "threads/buttress_thread_readers.h"
+#include "threads/instrument_metric_readers.h"
+#include "threads/round_thread_readers.h"
+#include "threads/run_outs_readers.h"
+#include "threads/valve_thread_readers.h"
+#include "tolerances/angle_tolerances_readers.h"
+#include "tolerances/form_position_tolerances_readers.h"
+#include "tolerances/general_tolerances_readers.h"
+#include "tolerances/operation_roughness_readers.h"
+#include "tolerances/roughness_readers.h"
+#include "tolerances/tapers_readers.h"
+#include "tolerances/tolerance_symbols_readers.h"
+#include "welding/electrode_consumption_readers.h"
+#include "welding/pipe_joints_readers.h"
+#include "welding/welding_terms_readers.h"
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -94,60 +154,60 @@ struct Contract {
 inline const QList<Contract>& contracts()
 {
     static const QList<Contract> table = {
-        { u"Dwutawr_1"_s },
-        { u"Форма16"_s },
-        { u"Форма25"_s },
-        { u"Форма42"_s },
-        { u"Цепь_к"_s },
-        { u"Шары"_s },
-        { u"Primer_o"_s },
-        { u"Трубы_свар"_s },
-        { u"Трубы_заготовки"_s },
-        { u"Форма29"_s },
-        { u"Трубы_медные"_s },
-        { u"raschet_bolt"_s, false },
-        { u"raschet_wint"_s, false },
-        { u"ФормаШпильки"_s },
-        { u"raschet_shp"_s, false },
-        { u"Gayki"_s },
-        { u"Форма11"_s, false },
-        { u"Форма27"_s, false },
-        { u"Форма62"_s, false },
-        { u"Форма63"_s, false },
-        { u"Форма64"_s, false },
-        { u"Sheroch"_s, false },
-        { u"Winty"_s },
-        { u"Shaiby"_s },
-        { u"ФормаШурупы"_s },
-        { u"Gwozdi"_s },
-        { u"zaklep"_s },
-        { u"Zaklep_polu"_s },
-        { u"Zaklep_pust"_s },
-        { u"Shplinty"_s },
-        { u"Shtifty"_s },
-        { u"Kolzo1"_s, false },
-        { u"Homut"_s },
-        { u"Setki"_s },
-        { u"Rez_metr_pr"_s, false },
-        { u"Rez_up45"_s, false },
-        { u"Rez_krug"_s, false },
-        { u"Rez_KW"_s, false },
-        { u"Сбеги"_s, false },
-        { u"ВыходРезьбы"_s, false },
-        { u"Tela"_s, false },
-        { u"Форма53"_s, false },
-        { u"Форма57"_s, false },
-        { u"Faski"_s, false },
-        { u"Форма22"_s, false, false },
-        { u"Форма24"_s, false },
-        { u"Figury"_s, false },
-        { u"Форма3"_s },
-        { u"Diametr"_s },
-        { u"prizma"_s },
-        { u"Форма65"_s, false },
-        { u"TeloW"_s, false },
-        { u"Форма39"_s, false },
-        { u"Форма45"_s, false },
+        { ibeams_controls::kWindow },
+        { channels_controls::kWindow },
+        { bent_channels_controls::kWindow },
+        { bent_angles_controls::kWindow },
+        { chain_controls::kWindow },
+        { balls_controls::kWindow },
+        { designation_examples_controls::kWindow },
+        { welded_pipes_controls::kWindow },
+        { pipe_blanks_controls::kWindow },
+        { stainless_pipes_controls::kWindow },
+        { copper_pipes_controls::kWindow },
+        { bolt_length_controls::kWindow, false },
+        { screw_length_controls::kWindow, false },
+        { studs_controls::kWindow },
+        { stud_length_controls::kWindow, false },
+        { nuts_controls::kWindow },
+        { tapers_controls::kWindow, false },
+        { roughness_controls::kWindow, false },
+        { angle_tolerances_controls::kWindow, false },
+        { general_tolerances_controls::kWindow, false },
+        { form_position_tolerances_controls::kWindow, false },
+        { operation_roughness_controls::kWindow, false },
+        { screws_controls::kWindow },
+        { washers_controls::kWindow },
+        { wood_screws_controls::kWindow },
+        { nails_controls::kWindow },
+        { solid_rivets_controls::kWindow },
+        { semi_tubular_rivets_controls::kWindow },
+        { tubular_rivets_controls::kWindow },
+        { cotter_pins_controls::kWindow },
+        { pins_controls::kWindow },
+        { retaining_rings_controls::kWindow, false },
+        { clamps_controls::kWindow },
+        { meshes_controls::kWindow },
+        { instrument_metric_controls::kWindow, false },
+        { buttress_thread_controls::kWindow, false },
+        { round_thread_controls::kWindow, false },
+        { valve_thread_controls::kWindow, false },
+        { run_outs_controls::kWindow, false },
+        { thread_exit_controls::kWindow, false },
+        { solids_controls::kWindow, false },
+        { sheet_blank_controls::kWindow, false },
+        { cutting_allowances_controls::kWindow, false },
+        { corner_cutting_controls::kWindow, false },
+        { developments_controls::kWindow, false, false },
+        { spring_blank_controls::kWindow, false },
+        { figures_controls::kWindow, false },
+        { part_mass_controls::kWindow },
+        { circumscribed_diameter_controls::kWindow },
+        { prism_controls::kWindow },
+        { cut_cylinder_controls::kWindow, false },
+        { turned_part_controls::kWindow, false },
+        { electrode_consumption_controls::kWindow, false },
+        { pipe_joints_controls::kWindow, false },
     };
     return table;
 }
@@ -157,9 +217,9 @@ inline const QList<Contract>& contracts()
 // line calculator (its own on-top key; it hides behind its icon).
 // The designation scheme, the tolerance symbols and the welding terms are
 // reference sheets with nothing to type or press.
-inline const QStringList kOtherWindows = { u"Форма1"_s, u"Форма26"_s, u"Autor"_s,
-    u"Форма46"_s, u"Cxema"_s, u"Форма61"_s,
-    u"Форма33"_s };
+inline const QStringList kOtherWindows = { calculator_controls::kWindow, help_controls::kWindow, about_controls::kWindow,
+    line_calculator_controls::kWindow, designation_scheme_controls::kWindow, tolerance_symbols_controls::kWindow,
+    welding_terms_controls::kWindow };
 
 inline const Contract& contractOf(const QString& window)
 {
