@@ -1,6 +1,7 @@
 #include "rolled/stock/clamps_window.h"
 #include "ui_clamps_window.h"
 
+#include "common/key_sets.h"
 #include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
@@ -23,9 +24,6 @@ constexpr int kPrintHeight = 5650;
 // The window's outer height, twips; its width is the form's.
 constexpr int kClampWindowHeight = 7215;
 constexpr QRgb kPrintBackground = qRgb(255, 255, 255);
-
-const QString kDensityKeys = u"0123456789.,"_s;
-const QString kCountKeys = u"1234567890"_s;
 
 } // namespace
 
@@ -51,9 +49,9 @@ void ClampsWindow::fillLists()
     refillList(m_ui->diameterList, clampDiameters());
     m_ui->materialOrDensity->setCompleter(nullptr);
     refillCombo(m_ui->materialOrDensity, clampMaterials(), -1);
-    installKeyFilter(m_ui->materialOrDensity, kDensityKeys);
-    installKeyFilter(m_ui->materialOrDensity->lineEdit(), kDensityKeys);
-    installKeyFilter(m_ui->pieceCount, kCountKeys);
+    installKeyFilter(m_ui->materialOrDensity, kNumberKeys);
+    installKeyFilter(m_ui->materialOrDensity->lineEdit(), kNumberKeys);
+    installKeyFilter(m_ui->pieceCount, kDigitKeys);
     installKeyFilter(m_ui->mass, QString());
     installKeyFilter(m_ui->designation, QString());
 }

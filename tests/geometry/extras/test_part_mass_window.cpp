@@ -264,8 +264,8 @@ private slots:
 
     void turnedPartKeyOpensItsWindowInPlace()
     {
-        if (!isWindowAvailable(turned_part_controls::kTurnedPartWindow))
-            QSKIP("no turned-part window");
+        QVERIFY2(isWindowAvailable(turned_part_controls::kTurnedPartWindow),
+            "the turned-part window is not in the registry");
         QPointer<QWidget> self = w;
         click(turnedPartButton(w));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
