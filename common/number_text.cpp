@@ -9,7 +9,11 @@ using namespace Qt::StringLiterals;
 
 QLocale programLocale(const QLocale& system)
 {
-    if (system.language() == QLocale::C)
+    // Numbers are typed and read with a comma or a point; a locale whose
+    // decimal sign is another one (the Arabic U+066B) gets the Russian
+    // format as an unconfigured system does.
+    const QString point = system.decimalPoint();
+    if (system.language() == QLocale::C || (point != u","_s && point != u"."_s))
         return QLocale(QLocale::Russian, QLocale::Russia);
     return system;
 }
@@ -213,4 +217,12 @@ std::optional<double> parseTableNumber(const QString& text)
     QString t = text.trimmed();
     t.replace(u',', u'.');
     return parseNumber(t, u'.');
+}
+
+QString numberTextInLocale(const QString& text)
+{
+    if (!parseTableNumber(text))
+        return text;
+    const QChar separator = decimalSeparator();
+    return QString(text).replace(u',', separator).replace(u'.', separator);
 }

@@ -14,7 +14,8 @@ class QLocale;
 
 // The locale whose number format the program uses: the system's, except
 // that an unconfigured system (the C or POSIX locale, as on a fresh machine)
-// gets the Russian format of the program's interface.
+// and a locale whose decimal sign is neither the comma nor the point (ar_EG,
+// fa_IR: U+066B) get the Russian format of the program's interface.
 QLocale programLocale(const QLocale& system);
 // Makes programLocale(system locale) the default of every QLocale().
 void useProgramLocale();
@@ -62,6 +63,12 @@ std::optional<int> parseDecimals(const QString& text, int most);
 // Reads a number written in one of the program's own tables: either "," or
 // "." as separator, blanks around it ignored.
 std::optional<double> parseTableNumber(const QString& text);
+
+// A number text written with either separator, as the settings file keeps
+// what was typed under another locale, written with the locale's separator
+// and its digits as they stand ("7,85" under a point locale is "7.85"); a text
+// that reads as no number stays as it is.
+QString numberTextInLocale(const QString& text);
 
 // A value that may be shown: finite (not NaN, not infinite).
 bool isUsableNumber(double x);

@@ -1,5 +1,7 @@
 #include "common/settings_file.h"
 
+#include "common/number_text.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -123,6 +125,14 @@ std::optional<QString> SettingsFile::readTaggedText(qint64 position)
     if (!ok || count < 0 || count > length - 2)
         return std::nullopt;
     return text.mid(2, count);
+}
+
+std::optional<QString> SettingsFile::readKeptValue(qint64 position)
+{
+    const std::optional<QString> kept = readTaggedText(position);
+    if (!kept)
+        return std::nullopt;
+    return numberTextInLocale(*kept);
 }
 
 void SettingsFile::writeTaggedText(qint64 position, const QString& value)

@@ -44,6 +44,10 @@ public:
     // No value for a never-written record, a wrong tag, or a prefix or length
     // that does not fit the record's slot or the file.
     static std::optional<QString> readTaggedText(qint64 position);
+    // A tagged text as a window shows it again: a number kept under either
+    // separator comes back in the locale of the day ("2,5" kept under a comma
+    // locale reads "2.5" under a point one); any other text as it was kept.
+    static std::optional<QString> readKeptValue(qint64 position);
     // Values longer than the record's slot are cut to fit it.
     static void writeTaggedText(qint64 position, const QString& value);
 

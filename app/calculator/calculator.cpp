@@ -179,6 +179,20 @@ QString& Calculator::activeRegister()
     return state.yActive ? state.y : state.x;
 }
 
+void Calculator::showAngle(bool onY, const QString& text)
+{
+    (onY ? state.angleY : state.angleX) = text;
+    (onY ? state.angleYShown : state.angleXShown) = true;
+    // The label stands in the place of the register's exponent entry.
+    (onY ? state.exponentYShown : state.exponentXShown) = false;
+}
+
+void Calculator::receiveAngle(const QString& value, const QString& text)
+{
+    state.x = value;
+    showAngle(false, text);
+}
+
 void Calculator::hideAngles()
 {
     state.angleXShown = false;
@@ -739,9 +753,6 @@ Outcome Calculator::inverse(InverseFunction f)
 {
     const bool onY = state.yActive;
     QString& r = onY ? state.y : state.x;
-    QString& label = onY ? state.angleY : state.angleX;
-    bool& labelShown = onY ? state.angleYShown : state.angleXShown;
-    bool& exponentShown = onY ? state.exponentYShown : state.exponentXShown;
 
     const std::optional<double> x = parseNumber(r);
     if (!x)
@@ -774,8 +785,7 @@ Outcome Calculator::inverse(InverseFunction f)
                                                   calc_text::kAttention, false };
             } else {
                 r = u"90"_s;
-                labelShown = true;
-                label = onY ? u"90°0'00''"_s : u"90°0'0''"_s;
+                showAngle(onY, onY ? u"90°0'00''"_s : u"90°0'0''"_s);
                 out.message = CalculatorMessage { u"Второй вариант: arcctg(0) = -90°0'0''"_s,
                                                   calc_text::kAttention, false };
             }
@@ -789,12 +799,13 @@ Outcome Calculator::inverse(InverseFunction f)
     // Angles are measured with the double's own pi, so that the whole
     // degrees of acos 0,5 or asin 1 come out whole.
     r = formatNumber(state.radians ? angle : angle * 180 / std::numbers::pi);
-    labelShown = true;
-    exponentShown = false;
     // The label follows the register's 15-digit text, not the exact angle.
     const double shown = number(r);
     const double degrees = state.radians ? shown * 180 / std::numbers::pi : shown;
-    if (writeAngle(degrees, label, state))
+    QString label;
+    const bool whole = writeAngle(degrees, label, state);
+    showAngle(onY, label);
+    if (whole)
         return focusOnly();
     if (!roundY())
         return failure(calc_text::kBadArgument, true);

@@ -154,6 +154,9 @@ public:
     Outcome clearMemories();
     // A list entry dropped onto register X.
     void dropOnX(const QString& selected);
+    // An angle another window (the tapers) sends to register X: its value
+    // as it came, and its text beside X.
+    void receiveAngle(const QString& value, const QString& text);
     Outcome paste(const QString& clipboardText);
 
     // One typed character seen by the window before its focused control:
@@ -164,6 +167,9 @@ public:
 private:
     QString& entryTarget();
     QString& activeRegister();
+    // Shows the angle text beside a register, in the place of the
+    // register's exponent entry, which it hides: the two never overlap.
+    void showAngle(bool onY, const QString& text);
     void hideAngles();
     void startAgainOrThrow();
     void applyExponents();

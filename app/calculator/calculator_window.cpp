@@ -432,9 +432,10 @@ void CalculatorWindow::receiveX(const QString& text)
 
 void CalculatorWindow::receiveAngle(const AngleForX& angle)
 {
-    receiveX(angle.valueFor(m_ui->angleUnit->isChecked()));
-    m_ui->angleTextX->setText(angle.text);
-    m_ui->angleTextX->show();
+    run([&angle](Calculator& c) {
+        c.receiveAngle(angle.valueFor(c.state.radians), angle.text);
+        return Outcome {};
+    });
 }
 
 void CalculatorWindow::roundY()

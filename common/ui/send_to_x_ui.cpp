@@ -28,10 +28,13 @@ void sendResultToX(QWidget* parent, const QString& text)
         showMessage(parent, u"выполните сначала расчет!"_s);
         return;
     }
-    // A whole number text goes as it stands; one shortened to its separator
-    // goes as the number it reads (adding 0 turns -0 into 0).
+    // A text written as the program writes its number (the general text, or
+    // written out as the line calculator's decimals and the result boxes
+    // write it) goes as it stands; any other (shortened to its separator,
+    // "+5", "1e5", "05" typed over a result) goes as the number it reads.
     const QString shown = text.trimmed();
-    sendToX(shown.back().isDigit() ? shown : formatWithoutExponent(*value + 0.0));
+    const bool asWritten = shown == formatNumber(*value) || shown == formatWithoutExponent(*value);
+    sendToX(asWritten ? shown : formatWithoutExponent(*value));
 }
 
 void setAngleToXReceiver(std::function<void(const AngleForX&)> receiver)

@@ -267,7 +267,8 @@ void PrismWindow::compute()
 // the reading, keeping what was set before it.
 void PrismWindow::readSettings()
 {
-    const std::optional<QString> value = SettingsFile::readTaggedText(SettingsPos::PrismHeight);
+    // A number kept under the other separator shows in the locale of the day.
+    const std::optional<QString> value = SettingsFile::readKeptValue(SettingsPos::PrismHeight);
     if (!value)
         return;
     m_ui->givenValue->setText(*value);
@@ -275,7 +276,7 @@ void PrismWindow::readSettings()
     if (!keep)
         return;
     m_ui->keepValues->setChecked(*keep != 0);
-    const std::optional<QString> material = SettingsFile::readTaggedText(SettingsPos::PrismMaterial);
+    const std::optional<QString> material = SettingsFile::readKeptValue(SettingsPos::PrismMaterial);
     if (!material)
         return;
     // A material that is thrown away below never shows a message on opening.

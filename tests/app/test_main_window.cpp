@@ -471,6 +471,72 @@ private slots:
         QCOMPARE(registerX(w)->text(), angle.radians);
     }
 
+    // The angle text beside a register stands in the place of the
+    // register's exponent entry: whichever comes last, the two are never
+    // drawn over each other. The steps are keypad keys or "taper" (the
+    // taper 1 : 10's full angle double-clicked into X); the label named
+    // stays shown over the exponent entry it hid.
+    void angleTextAndExponentEntryNeverOverlap_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("labelShown");
+        const QStringList exponentOnX { u"3"_s, u"powerX"_s, u"2"_s };
+        QTest::newRow("taper angle over X's exponent") << exponentOnX + QStringList { u"taper"_s } << "X";
+        QTest::newRow("arc sine over X's exponent")
+            << QStringList { u","_s, u"5"_s, u"powerX"_s, u"2"_s, u"asin"_s } << "X";
+        QTest::newRow("arc cosine over X's exponent")
+            << QStringList { u","_s, u"5"_s, u"powerX"_s, u"2"_s, u"acos"_s } << "X";
+        QTest::newRow("arc tangent over X's exponent") << exponentOnX + QStringList { u"atg"_s } << "X";
+        QTest::newRow("arc cotangent of 0 over X's exponent")
+            << QStringList { u"powerX"_s, u"actg"_s } << "X";
+        QTest::newRow("arc sine over Y's exponent")
+            << QStringList { u","_s, u"5"_s, u"="_s, u"switchRegister"_s, u"powerY"_s, u"2"_s, u"asin"_s } << "Y";
+        QTest::newRow("arc cotangent of 0 over Y's exponent")
+            << QStringList { u"="_s, u"switchRegister"_s, u"powerY"_s, u"actg"_s } << "Y";
+        QTest::newRow("X's exponent after a taper angle") << QStringList { u"taper"_s, u"powerX"_s } << "";
+        QTest::newRow("taper angle over X's exponent, Y's open too")
+            << QStringList { u"5"_s, u"="_s, u"switchRegister"_s, u"powerY"_s, u"switchRegister"_s, u"powerX"_s,
+                   u"taper"_s }
+            << "X";
+    }
+    void angleTextAndExponentEntryNeverOverlap()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, labelShown);
+        CalculatorWindow* main = openMain();
+        QWidget* tapers = nullptr;
+        for (const QString& step : steps) {
+            if (step == u"taper"_s) {
+                if (!tapers)
+                    tapers = testing_support::open(tapers_controls::kWindow);
+                testing_support::clickEntry(tapers_controls::taperList(tapers), u"1 : 10"_s);
+                QTest::mouseDClick(tapers_controls::fullAngle(tapers), Qt::LeftButton);
+            } else {
+                QTest::mouseClick(key(main, step), Qt::LeftButton);
+            }
+        }
+        testing_support::takeMessages();
+        QCOMPARE(angleBesideX(main)->isVisibleTo(main), labelShown == u"X"_s);
+        QCOMPARE(angleBesideY(main)->isVisibleTo(main), labelShown == u"Y"_s);
+        // Every control of the exponent entries against each label.
+        const QList<QWidget*> exponentEntries { exponentX(main), exponentXMark(main), key(main, u"±exponentX"),
+            exponentY(main), exponentYMark(main), key(main, u"±exponentY") };
+        QStringList overlaps;
+        for (QLabel* label : { angleBesideX(main), angleBesideY(main) }) {
+            if (!label->isVisibleTo(main))
+                continue;
+            const QRect drawn(label->mapTo(main, QPoint(0, 0)), label->size());
+            for (QWidget* entry : exponentEntries) {
+                if (entry->isVisibleTo(main) && drawn.intersects(QRect(entry->mapTo(main, QPoint(0, 0)), entry->size())))
+                    overlaps << label->objectName() + u" over "_s + entry->objectName();
+            }
+        }
+        QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(u", "_s)));
+        // An exponent entry still open on the other register stays shown.
+        if (steps.contains(u"powerY"_s) && labelShown == u"X"_s)
+            QVERIFY(exponentY(main)->isVisibleTo(main));
+    }
+
     // A taper angle double-clicked into X brings its text beside X; a value
     // double-clicked in from another window replaces the angle and its text
     // goes with it. In degrees the taper angle arrives as computed.

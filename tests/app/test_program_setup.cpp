@@ -6,12 +6,14 @@
 #include "app/startup_ui.h"
 #include "common/ui/application_ui.h"
 #include "common/number_text.h"
+#include "tests/rolled/stock/balls_controls.h"
 #include "tests/support/test_support.h"
 
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <cstdio>
 #include <cstring>
@@ -80,6 +82,9 @@ private slots:
         QTest::newRow("English, decimal point") << "en_US.UTF-8" << "2.5";
         QTest::newRow("German, decimal comma") << "de_DE.UTF-8" << "2,5";
         QTest::newRow("Russian") << "ru_RU.UTF-8" << "2,5";
+        // A decimal sign that is neither the comma nor the point (U+066B).
+        QTest::newRow("Arabic (Egypt)") << "ar_EG.UTF-8" << "2,5";
+        QTest::newRow("Persian (Iran)") << "fa_IR.UTF-8" << "2,5";
     }
     void numberFormatFollowsTheLocale()
     {
@@ -97,12 +102,57 @@ private slots:
                                        << QLocale(QLocale::English, QLocale::UnitedStates);
         QTest::newRow("Ukrainian stays") << QLocale(QLocale::Ukrainian, QLocale::Ukraine)
                                          << QLocale(QLocale::Ukrainian, QLocale::Ukraine);
+        QTest::newRow("German stays") << QLocale(QLocale::German, QLocale::Germany)
+                                      << QLocale(QLocale::German, QLocale::Germany);
+        QTest::newRow("Swiss German, point, stays") << QLocale(QLocale::German, QLocale::Switzerland)
+                                                    << QLocale(QLocale::German, QLocale::Switzerland);
+        QTest::newRow("Arabic (Egypt) becomes Russian") << QLocale(QLocale::Arabic, QLocale::Egypt)
+                                                        << QLocale(QLocale::Russian, QLocale::Russia);
+        QTest::newRow("Persian (Iran) becomes Russian") << QLocale(QLocale::Persian, QLocale::Iran)
+                                                        << QLocale(QLocale::Russian, QLocale::Russia);
+        QTest::newRow("Arabic (Saudi Arabia) becomes Russian") << QLocale(QLocale::Arabic, QLocale::SaudiArabia)
+                                                               << QLocale(QLocale::Russian, QLocale::Russia);
     }
     void programLocaleOfASystemLocale()
     {
         QFETCH(QLocale, system);
         QFETCH(QLocale, program);
         QCOMPARE(programLocale(system), program);
+    }
+
+    // Under a locale whose decimal sign is neither the comma nor the point a
+    // fraction typed with the comma key is taken: the grinding balls' count
+    // from a mass of 2,5 kg is what it is under the Russian locale, without
+    // a message.
+    void fractionTypedUnderAnotherDecimalSign_data()
+    {
+        QTest::addColumn<QLocale>("system");
+        QTest::newRow("Arabic (Egypt)") << QLocale(QLocale::Arabic, QLocale::Egypt);
+        QTest::newRow("Persian (Iran)") << QLocale(QLocale::Persian, QLocale::Iran);
+    }
+    void fractionTypedUnderAnotherDecimalSign()
+    {
+        QFETCH(QLocale, system);
+        const auto countFromTypedMass = [] {
+            using namespace balls_controls;
+            testing_support::closeAllWindows();
+            QWidget* w = openBalls();
+            testing_support::clickOption(countFromMass(w));
+            testing_support::retype(countOrMass(w), u"2,5"_s);
+            return std::pair { countOrMass(w)->text(), result(w)->text() };
+        };
+        const auto [russianTyped, russianCount] = countFromTypedMass();
+        QCOMPARE(russianTyped, u"2,5"_s);
+        QVERIFY(!russianCount.isEmpty());
+        testing_support::takeMessages();
+
+        const QLocale before;
+        const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+        QLocale::setDefault(programLocale(system));
+        const auto [typed, count] = countFromTypedMass();
+        QCOMPARE(typed, u"2,5"_s);
+        QCOMPARE(count, russianCount);
+        QCOMPARE(testing_support::takeMessageTexts(), QStringList());
     }
 
     // Without XDG_RUNTIME_DIR the program makes Qt's own fallback folder,
@@ -183,6 +233,7 @@ int main(int argc, char** argv)
     prepareRuntimeFolder();
     QApplication app(argc, argv);
     testing_support::setUp();
+    testing_support::registerTestedWindows();
     ProgramSetupTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -161,6 +161,24 @@ const QMap<QString, QString> kAngleResultRows = {
     { u"Tela"_s, u"Текст2("_s },
 };
 
+// The result boxes that send to register X in the windows without a row of
+// the contract: the line calculator's result.
+const QMap<QString, QStringList> kOtherResultsToX = {
+    { u"Форма46"_s, { u"Текст2"_s } },
+};
+
+// A number typed over a result, and what register X receives of it: the
+// number it reads as the program writes it.
+const QList<std::pair<QString, QString>> kTypedOverResults = {
+    { u"+5"_s, u"5"_s },
+    { u"1e5"_s, u"100000"_s },
+    { u"1E+5"_s, u"100000"_s },
+    { u"05"_s, u"5"_s },
+    { u"-0"_s, u"0"_s },
+    { u"+0,25"_s, u"0,25"_s },
+    { u"-2,5e-1"_s, u"-0,25"_s },
+};
+
 const Contract& contractOf(const QString& window)
 {
     for (const Contract& c : contracts()) {
@@ -1978,15 +1996,23 @@ private slots:
     // number it sends nothing and is refused as an empty one is. The rows of
     // the plane figures and the solids may hold an angle in degrees, minutes
     // and seconds: a text that is no number there asks for another angle
-    // format instead.
-    void shortenedResultGoesToXAsItsNumber_data() { addWindowRows(); }
+    // format instead. A number typed over a result where the box takes its
+    // keys goes as the number it reads, never as typed (kTypedOverResults).
+    void shortenedResultGoesToXAsItsNumber_data()
+    {
+        addWindowRows();
+        for (const QString& window : kOtherResultsToX.keys())
+            QTest::newRow(qPrintable(window)) << window;
+    }
     void shortenedResultGoesToXAsItsNumber()
     {
         QFETCH(QString, window);
         QWidget* w = testing_support::open(window);
         QLineEdit* x = contractRegisterX();
         int tried = 0;
-        for (const QString& name : contractOf(window).results) {
+        const QStringList results = kOtherResultsToX.contains(window) ? kOtherResultsToX.value(window)
+                                                                      : contractOf(window).results;
+        for (const QString& name : results) {
             auto* result = child<QLineEdit>(w, name);
             if (result->isReadOnly() || !result->isVisibleTo(w))
                 continue;
@@ -2015,6 +2041,21 @@ private slots:
             QCOMPARE(x->text(), u"7"_s);
             QCOMPARE(testing_support::takeMessageTexts(),
                 QStringList { angleRow ? u"измените формат угловых величин"_s : u"выполните сначала расчет!"_s });
+
+            for (const auto& [typed, sent] : kTypedOverResults) {
+                result->setFocus();
+                QTest::keyClick(keyTarget(result), Qt::Key_Home);
+                QTest::keyClick(keyTarget(result), Qt::Key_End, Qt::ShiftModifier);
+                testing_support::typeKeys(keyTarget(result), localeNumber(typed));
+                // A box whose keys refuse a character of it never holds it.
+                if (result->text() != localeNumber(typed))
+                    continue;
+                x->setText(u"7"_s);
+                QTest::mouseDClick(result, Qt::LeftButton);
+                QVERIFY2(x->text() == localeNumber(sent),
+                    qPrintable(u"%1 typed over %2 went to X as %3"_s.arg(typed, name, x->text())));
+                QCOMPARE(testing_support::takeMessageTexts(), QStringList());
+            }
         }
         if (tried == 0)
             QSKIP("no result box of the window takes Backspace");

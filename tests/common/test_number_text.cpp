@@ -173,6 +173,28 @@ private slots:
         QVERIFY(!parseTableNumber(u"  "_s).has_value());
     }
 
+    // A number kept under either separator comes back in the locale's, its
+    // digits as they stand; a text that is no number stays as it is.
+    void keptNumberInTheLocale_data()
+    {
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("comma") << "7,85" << localized(u"7,85"_s);
+        QTest::newRow("point") << "7.85" << localized(u"7,85"_s);
+        QTest::newRow("trailing zero kept") << "2.50" << localized(u"2,50"_s);
+        QTest::newRow("sign and exponent") << "-2.5e1" << localized(u"-2,5e1"_s);
+        QTest::newRow("whole") << "25" << "25";
+        QTest::newRow("material name") << "Сталь конструкционная" << "Сталь конструкционная";
+        QTest::newRow("two separators") << "1,234.5" << "1,234.5";
+        QTest::newRow("empty") << "" << "";
+    }
+    void keptNumberInTheLocale()
+    {
+        QFETCH(QString, kept);
+        QFETCH(QString, shown);
+        QCOMPARE(numberTextInLocale(kept), shown);
+    }
+
     // A Russian desktop gives the C library a decimal comma (the tests run
     // so, see setUpCore); the program's texts keep to its own separator.
     void textsKeepTheirSeparatorUnderTheCLibrarysLocale()

@@ -34,6 +34,9 @@ inline QListWidget* memory2(QWidget* w) { return child<QListWidget>(w, u"Спи�
 inline QLabel* memoryDragPicture(QWidget* w) { return child<QLabel>(w, u"picDocument"_s); }
 inline QLineEdit* exponentX(QWidget* w) { return child<QLineEdit>(w, u"Степень"_s); }
 inline QLineEdit* exponentXMark(QWidget* w) { return child<QLineEdit>(w, u"П_х"_s); }
+inline QLineEdit* exponentY(QWidget* w) { return child<QLineEdit>(w, u"Степень1"_s); }
+inline QLineEdit* exponentYMark(QWidget* w) { return child<QLineEdit>(w, u"П_х1"_s); }
+inline QLabel* angleBesideY(QWidget* w) { return child<QLabel>(w, u"ГМС1"_s); }
 inline QLineEdit* angleDegrees(QWidget* w) { return child<QLineEdit>(w, u"ПолеА"_s); }
 // Checked: angles in radians.
 inline QAbstractButton* angleUnit(QWidget* w) { return radiansSwitch(w); }
