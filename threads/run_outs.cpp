@@ -286,7 +286,7 @@ RunOutOutcome computeRunOuts(const RunOutInput& in)
     out.chamfer = v.chamfer ? formatNumber(*v.chamfer) + u"x45°"_s : u"-"_s;
     // A groove the standard does not give shows the same dash as its
     // diameter.
-    for (const QString dash : { u" - "_s, u"- "_s, u" -  "_s }) {
+    for (const QString& dash : { u" - "_s, u"- "_s, u" -  "_s }) {
         if (out.grooveWidth == dash) {
             out.grooveDiameter = dash;
             break;
