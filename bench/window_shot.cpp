@@ -17,7 +17,11 @@
 //                                         or list box named so;
 //                                         window:<ClassName> takes the open
 //                                         window of that class for the later
-//                                         steps and the picture
+//                                         steps and the picture;
+//                                         tab:<name> presses Tab, once the
+//                                         window is active, until the control
+//                                         named so has the focus (its focus
+//                                         frame then shows in the picture)
 // The menu is a window of its own: that picture is taken from the screen and
 // needs a real X server (Xvfb), not the offscreen platform.
 #include "app/program_windows_ui.h"
@@ -29,6 +33,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -98,10 +103,33 @@ bool pickEntry(QWidget* window, const QString& name, const QString& text)
 
 // Runs the steps given after the picture's file on the open window; false
 // (and a note) when a step names no such control.
+// Presses Tab in the active window until the named control has the focus.
+bool tabTo(QWidget* window, const QString& name)
+{
+    for (int i = 0; i < 400; ++i) {
+        QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : window->focusWidget();
+        if (!focus)
+            return false;
+        if (focus->objectName() == name)
+            return true;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, u"\t"_s);
+        QApplication::sendEvent(focus, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier, u"\t"_s);
+        QApplication::sendEvent(focus, &release);
+    }
+    return false;
+}
+
+QString g_tabTo;
+
 bool runSteps(QWidget*& window, int argc, char** argv)
 {
     for (int i = 3; i < argc; ++i) {
         const QString step = QString::fromUtf8(argv[i]);
+        if (step.startsWith(u"tab:")) {
+            g_tabTo = step.mid(4);
+            continue;
+        }
         if (step.startsWith(u"window:")) {
             if (QWidget* other = existingWindow(step.mid(7))) {
                 window = other;
@@ -197,8 +225,18 @@ int main(int argc, char** argv)
     if (!runSteps(w, argc, argv))
         return 4;
     QTimer::singleShot(200, [&] {
-        w->grab().save(QString::fromUtf8(argv[2]));
-        app.quit();
+        if (!g_tabTo.isEmpty()) {
+            w->activateWindow();
+            if (!tabTo(w, g_tabTo)) {
+                std::fprintf(stderr, "Tab does not reach %s\n", qPrintable(g_tabTo));
+                app.exit(4);
+                return;
+            }
+        }
+        QTimer::singleShot(100, [&] {
+            w->grab().save(QString::fromUtf8(argv[2]));
+            app.quit();
+        });
     });
     return app.exec();
 }

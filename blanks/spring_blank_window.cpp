@@ -140,7 +140,7 @@ void SpringBlankWindow::print()
             return;
         }
     }
-    const PrintReport report = printPicture(this, printImage());
+    const PrintReport report = printPicture(this, [this] { return printImage(); });
     if (report.outcome == PrintOutcome::Printed)
         return;
     if (report.outcome == PrintOutcome::Cancelled)

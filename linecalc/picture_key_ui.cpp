@@ -6,8 +6,12 @@
 #include <QPainter>
 
 PictureKey::PictureKey(QWidget* parent)
-    : QLabel(parent)
+    : ClickableLabel(parent)
 {
+    connect(this, &ClickableLabel::clicked, this, [this] {
+        if (m_click)
+            m_click();
+    });
     setMouseTracking(true);
 }
 
@@ -53,8 +57,8 @@ void PictureKey::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool wasPressed = m_pressed;
     m_pressed = false;
-    if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && m_click)
-        m_click();
+    if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
 }
 
 void PictureKey::mouseMoveEvent(QMouseEvent* event)

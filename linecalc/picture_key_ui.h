@@ -2,13 +2,16 @@
 // A picture key of the line calculator: its resting picture, a raised frame
 // under the pointer, a sunken one while pressed. The click fires on release
 // over the key; the pressed look stays until the pointer moves. A form holds
-// it as a promoted label; the window gives it its picture and action.
-#include <QLabel>
+// it as a promoted label; the window gives it its picture and action. The
+// keyboard works it as a clickable label: Tab reaches it, Space and Enter
+// click it.
+#include "common/ui/clickable_label_ui.h"
+
 #include <QPixmap>
 
 #include <functional>
 
-class PictureKey : public QLabel {
+class PictureKey : public ClickableLabel {
 public:
     enum class Look { Normal, Hover, Pressed };
 

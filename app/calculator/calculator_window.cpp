@@ -5,6 +5,7 @@
 
 #include "app/main_menu_ui.h"
 #include "app/windows_ui.h"
+#include "common/ui/clickable_label_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/ui/form_ui.h"
@@ -315,7 +316,8 @@ QPushButton* makeKey(QWidget* parent, const KeypadKey& k)
     if (k.colour != kSystem)
         setButtonColour(key, k.colour);
     key->setFont(fontOf(k.font));
-    key->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches the key; a click leaves the focus to the key's own step.
+    key->setFocusPolicy(Qt::TabFocus);
     if (k.picture) {
         const QSize area = key->size() - QSize(4, 4);
         key->setIcon(QIcon(sharedPicture(u":/app/%1.svg"_s.arg(QLatin1String(k.picture)), area)));
@@ -738,8 +740,8 @@ bool CalculatorWindow::handleTypedKey(QObject* watched, QKeyEvent* key)
     const QString boxText = box ? box->text() : QString();
     run([code](Calculator& c) { return c.typed(code); });
     // Enter is the calculator's "=" wherever the keyboard is: on a key of
-    // the keypad it is taken here, not a press of that key.
-    if (code == typed_key::kEnter && qobject_cast<QAbstractButton*>(watched))
+    // the keypad or the pin it is taken here, not a press of that key.
+    if (code == typed_key::kEnter && (qobject_cast<QAbstractButton*>(watched) || qobject_cast<ClickableLabel*>(watched)))
         return true;
     // The box's own editing would take a second character off the entry
     // target that the calculator has just shortened; any other box edits

@@ -13,7 +13,9 @@
 #include <QPalette>
 #include <QPointer>
 #include <QProxyStyle>
-#include <QPushButton>
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QStyleOption>
 #include <QStyleFactory>
@@ -194,8 +196,9 @@ private:
     mutable SharedPalettes m_palettes;
 };
 
-// Enter on a push button that has the keyboard focus presses it, as Space
-// does. The key goes its usual way first: a window that sees keys before its
+// Enter on a button that has the keyboard focus (a push button, a tool
+// button such as a figure's cell; not an option or a check box, which Enter
+// leaves alone) presses it, as Space does. The key goes its usual way first: a window that sees keys before its
 // controls (the calculator's "="), the button itself where Enter is its own
 // (a dialog's buttons) and the button's parents get it as ever; only a key
 // that none of them took presses the button.
@@ -209,11 +212,11 @@ protected:
         if (event->type() != QEvent::KeyPress || event == m_delivering)
             return false;
         auto* key = static_cast<QKeyEvent*>(event);
-        auto* button = qobject_cast<QPushButton*>(watched);
-        if (!button || (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (!button || qobject_cast<QRadioButton*>(button) || qobject_cast<QCheckBox*>(button) || (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
             || (key->modifiers() & ~Qt::KeypadModifier))
             return false;
-        const QPointer<QPushButton> pressed(button);
+        const QPointer<QAbstractButton> pressed(button);
         {
             const QScopedValueRollback<const QEvent*> delivering(m_delivering, event);
             qApp->notify(button, event);

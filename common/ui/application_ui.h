@@ -4,6 +4,7 @@
 
 // The program's number format, Qt's own texts in Russian, its font for menus, message boxes and every
 // control without a font of its own, the mouse wheel that leaves lists
-// without the keyboard focus alone, and Enter that presses the push button
-// with the keyboard focus where nothing else gives Enter a meaning.
+// without the keyboard focus alone, and Enter that presses the button (push
+// or tool button) with the keyboard focus where nothing else gives Enter a
+// meaning.
 void setUpApplication();

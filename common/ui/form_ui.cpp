@@ -203,6 +203,19 @@ namespace {
 
 const char* const kAllowedKeys = "allowedKeys";
 
+// The keys of a text box's own editing menu (Ctrl+C, Ctrl+X, Ctrl+V,
+// Ctrl+A, Ctrl+Z and their other bindings): they carry a control character
+// as their text, but edit as the menu's items do.
+bool isEditingMenuKey(const QKeyEvent* key)
+{
+    for (const QKeySequence::StandardKey editing : { QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste,
+             QKeySequence::SelectAll, QKeySequence::Undo, QKeySequence::Redo }) {
+        if (key->matches(editing))
+            return true;
+    }
+    return false;
+}
+
 // Reads the field's allowed set at each key, so that a window may change it
 // with the mode.
 class KeyFilter : public QObject {
@@ -227,6 +240,8 @@ protected:
         default:
             break;
         }
+        if (isEditingMenuKey(key))
+            return false;
         const QString text = key->text();
         if (text.isEmpty())
             return false;

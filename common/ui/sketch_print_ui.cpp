@@ -6,6 +6,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
+#include <QPalette>
+#include <QWidget>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -36,8 +39,12 @@ constexpr double kScreenDpi = 96.0;
 
 } // namespace
 
-PrintReport printPicture(QWidget* parent, const QImage& picture)
+PrintReport printPicture(QWidget* parent, const std::function<QImage()>& printedLook)
 {
+    QWidget* const focus = focusedControl(parent);
+    const QPointer<QWidget> focusKept(focus);
+    const QImage picture = printedLook();
+    giveFocusBack(focusKept);
     if (picture.isNull())
         return {PrintOutcome::Failed, QString()};
     QPrinter printer(QPrinter::HighResolution);
@@ -63,6 +70,17 @@ PrintReport printPicture(QWidget* parent, const QImage& picture)
     if (!file.isEmpty())
         return {PrintOutcome::SavedToFile, QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath())};
     return {PrintOutcome::Printed, QString()};
+}
+
+QImage drawnOnWhite(QWidget* window, const QRect& area)
+{
+    const QPalette palette = window->palette();
+    QPalette white = palette;
+    white.setColor(QPalette::Window, Qt::white);
+    window->setPalette(white);
+    QImage image = window->grab(area).toImage();
+    window->setPalette(palette);
+    return image;
 }
 
 QString printOutcomeText(const PrintReport& report)

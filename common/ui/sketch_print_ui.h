@@ -9,6 +9,7 @@
 #include <functional>
 
 class QPrinter;
+class QRect;
 class QWidget;
 
 enum class PrintOutcome { Printed, SavedToFile, Cancelled, Failed, NoPrinter };
@@ -20,8 +21,15 @@ struct PrintReport {
     QString file;
 };
 
-// Asks for a printer and prints the picture.
-PrintReport printPicture(QWidget* parent, const QImage& picture);
+// Draws the printed look (the window hides and whitens what the page leaves
+// out and brings its screen look back before it returns), asks for a
+// printer and prints the picture. The keyboard focus stays where it was,
+// also where the printed look hid the control that had it (the print key).
+PrintReport printPicture(QWidget* parent, const std::function<QImage()>& printedLook);
+
+// The window's area drawn on the page's white: the window's ground white
+// while it is drawn, its own after.
+QImage drawnOnWhite(QWidget* window, const QRect& area);
 
 // The message that tells the outcome, with the title "Внимание ...".
 QString printOutcomeText(const PrintReport& report);

@@ -2,7 +2,9 @@
 
 #include "common/ui/form_ui.h"
 
+#include <QApplication>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QWindow>
 
 using namespace Qt::StringLiterals;
@@ -34,14 +36,56 @@ bool isTopmost(const QWidget* window)
     return window && window->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
 }
 
+namespace {
+
+// Gives the focus back, as the dialog it watches closes, to the control
+// that had it when the dialog was made.
+class FocusComesBack : public QObject {
+public:
+    FocusComesBack(QWidget* dialog, QWidget* focus)
+        : QObject(dialog), m_focus(focus)
+    {
+        dialog->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide && watched == parent())
+            giveFocusBack(m_focus);
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_focus;
+};
+
+} // namespace
+
+QWidget* focusedControl(const QWidget* window)
+{
+    if (QWidget* focus = QApplication::focusWidget())
+        return focus;
+    return window ? window->window()->focusWidget() : nullptr;
+}
+
+void giveFocusBack(QWidget* control)
+{
+    if (control && control->isVisible() && control->isEnabled() && control->focusPolicy() != Qt::NoFocus)
+        control->setFocus(Qt::OtherFocusReason);
+}
+
 void keepAboveOnTopWindows(QWidget* dialog)
 {
     dialog->setWindowFlag(Qt::WindowStaysOnTopHint);
+    if (QWidget* focus = focusedControl(dialog->parentWidget()); focus && focus->window() != dialog)
+        new FocusComesBack(dialog, focus);
 }
 
 TopmostPin::TopmostPin(QWidget* parent)
-    : QLabel(parent)
+    : ClickableLabel(parent)
 {
+    connect(this, &ClickableLabel::clicked, this, [this] { click(); });
     setMouseTracking(true);
     resize(tw(380), tw(380));
     setAlignment(Qt::AlignCenter);
@@ -85,6 +129,7 @@ void TopmostPin::click()
     const bool on = !state();
     setTopmost(window(), on);
     m_state->setChecked(on);
+    showBitmap(on ? 106 : 107);
 }
 
 void TopmostPin::mousePressEvent(QMouseEvent* event)
@@ -100,9 +145,8 @@ void TopmostPin::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton || !m_pressed)
         return;
     m_pressed = false;
-    showBitmap(state() ? 107 : 106);
     if (rect().contains(event->position().toPoint()))
-        click();
+        emit clicked();
     else
         showBitmap(state() ? 106 : 107);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Keeping a window above all others, and the pin that switches it.
+#include "common/ui/clickable_label_ui.h"
+
 #include <QCheckBox>
-#include <QLabel>
 
 // Puts a window on top of all others (on) or back among them, keeping its
 // place and size; putting it on top does not activate it.
@@ -10,15 +11,25 @@ bool isTopmost(const QWidget* window);
 
 // A dialog the program opens (a message, the print dialog) stands above the
 // windows that stay on top, so that it is never hidden under one while it
-// holds the keyboard; the dialogs it opens in turn stand above it. Called
-// before the dialog is shown.
+// holds the keyboard; the dialogs it opens in turn stand above it. When it
+// closes, the keyboard focus goes back to the control that had it when the
+// dialog was made (giveFocusBack). Called before the dialog is shown.
 void keepAboveOnTopWindows(QWidget* dialog);
+
+// The control that has the keyboard focus now, or, where the program is not
+// the active one, the control its window last gave the focus to.
+QWidget* focusedControl(const QWidget* window = nullptr);
+// Gives the focus back to a control that had it, where it is still there to
+// take it (shown and enabled); the focus of a window that is not active
+// waits there until it is.
+void giveFocusBack(QWidget* control);
 
 // The always-on-top pin: a 380 x 380 twips picture with a hidden check box
 // that holds the state (1 on top). Pictures 106 (on top) and 107 (not on top)
 // at rest, 108 and 109 pressed; the tooltip offers the opposite action. It
-// switches the window it belongs to.
-class TopmostPin : public QLabel {
+// switches the window it belongs to, at a click or, with the focus, at Space
+// or Enter (a clickable label).
+class TopmostPin : public ClickableLabel {
 public:
     // A pin of a Qt Designer form (a promoted label, usually "Рисунок3"):
     // the form holds its hidden state box ("Проверка1") too; setUpForm joins

@@ -18,7 +18,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr QRgb kPrintBackground = qRgb(255, 255, 255);
 // The printed part of the window: its top, down to the sketch, in twips of
 // outer height; the designation stands above the sketch meanwhile.
 constexpr int kPrintHeight = 4380;
@@ -178,25 +177,21 @@ void NutsWindow::print()
     // The printed look: the sketch and the designation above it on white,
     // without the group panel, the keys and the standard list. The screen
     // look comes back before the printer is asked for.
-    const QPalette palette = this->palette();
-    const QPoint designationPlace = m_ui->designationResult->pos();
-    const QList<QWidget*> hidden
-        = { m_ui->printButton, m_ui->groupPanel, m_ui->topmostPin, m_ui->standardList, m_ui->standardLabel };
-    QList<bool> wasShown;
-    for (QWidget* widget : hidden) {
-        wasShown << widget->isVisibleTo(this);
-        widget->hide();
-    }
-    m_ui->designationResult->move(designationPlace.x(), tw(kPrintDesignationTop));
-    QPalette white = palette;
-    white.setColor(QPalette::Window, QColor(kPrintBackground));
-    setPalette(white);
-    const int height = insideSizeTw(this, 0, kPrintHeight).height();
-    const QImage image = grab(QRect(0, 0, width(), height)).toImage();
-    setPalette(palette);
-    m_ui->designationResult->move(designationPlace);
-    for (qsizetype i = 0; i < hidden.size(); ++i)
-        hidden[i]->setVisible(wasShown[i]);
-
-    showPrintOutcome(this, printPicture(this, image));
+    showPrintOutcome(this, printPicture(this, [this] {
+        const QPoint designationPlace = m_ui->designationResult->pos();
+        const QList<QWidget*> hidden
+            = { m_ui->printButton, m_ui->groupPanel, m_ui->topmostPin, m_ui->standardList, m_ui->standardLabel };
+        QList<bool> wasShown;
+        for (QWidget* widget : hidden) {
+            wasShown << widget->isVisibleTo(this);
+            widget->hide();
+        }
+        m_ui->designationResult->move(designationPlace.x(), tw(kPrintDesignationTop));
+        const int height = insideSizeTw(this, 0, kPrintHeight).height();
+        const QImage image = drawnOnWhite(this, QRect(0, 0, width(), height));
+        m_ui->designationResult->move(designationPlace);
+        for (qsizetype i = 0; i < hidden.size(); ++i)
+            hidden[i]->setVisible(wasShown[i]);
+        return image;
+    }));
 }

@@ -17,7 +17,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr QRgb kPrintBackground = qRgb(255, 255, 255);
 // The window's outer size after loading, twips.
 constexpr int kWasherWindowWidth = 8600;
 constexpr int kWasherWindowHeight = 6300;
@@ -182,12 +181,7 @@ void WashersWindow::print()
 {
     // The printed look: the designation and the sketch on white. The screen
     // look comes back before the printer is asked for.
-    const QPalette palette = this->palette();
-    QPalette white = palette;
-    white.setColor(QPalette::Window, QColor(kPrintBackground));
-    setPalette(white);
-    const QSize size = insideSizeTw(this, kPrintWidth, kPrintHeight);
-    const QImage image = grab(QRect(QPoint(0, 0), size)).toImage();
-    setPalette(palette);
-    showPrintOutcome(this, printPicture(this, image));
+    showPrintOutcome(this, printPicture(this, [this] {
+        return drawnOnWhite(this, QRect(QPoint(0, 0), insideSizeTw(this, kPrintWidth, kPrintHeight)));
+    }));
 }

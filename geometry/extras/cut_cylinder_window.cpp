@@ -2,6 +2,7 @@
 #include "ui_cut_cylinder_window.h"
 
 #include "common/key_sets.h"
+#include "common/ui/clickable_label_ui.h"
 #include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
@@ -46,6 +47,8 @@ CutCylinderWindow::CutCylinderWindow()
     for (QLineEdit* result : { m_ui->shortSideResult, m_ui->fullAreaResult, m_ui->cutAreaResult, m_ui->volumeResult, m_ui->massResult })
         installKeyFilter(result, QString());
     m_ui->topmostSwitch->installEventFilter(this);
+    // A click, or Space and Enter on the switch with the focus.
+    connect(m_ui->topmostSwitch, &ClickableLabel::clicked, this, &CutCylinderWindow::toggleOnTop);
     m_ui->topmostSwitch->setMouseTracking(true);
     setMouseTracking(true);
     connectControls();
@@ -189,8 +192,8 @@ bool CutCylinderWindow::eventFilter(QObject* watched, QEvent* event)
         case QEvent::MouseButtonRelease:
             if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton
                 && m_ui->topmostSwitch->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+                // The switch's click (clickedSwitch) follows.
                 showSwitchColour(QApplication::palette().color(QPalette::Base).rgb());
-                toggleOnTop();
             }
             break;
         default:

@@ -2,6 +2,7 @@
 #include "ui_figures_window.h"
 
 #include "common/key_sets.h"
+#include "common/ui/clickable_label_ui.h"
 #include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
@@ -135,8 +136,12 @@ void PlaneFiguresWindow::connectControls()
     for (QComboBox* list : { m_ui->decimalsList, m_ui->angleUnitList })
         onChoice(list, this, [this] { solve(); }, emptyAll);
 
-    for (QLabel* arrow : { m_ui->resultPageArrow, m_ui->variantPageArrow })
+    // The mouse presses an arrow through the event filter; Space and Enter
+    // on an arrow with the focus turn its page as a click does.
+    for (ClickableLabel* arrow : { m_ui->resultPageArrow, m_ui->variantPageArrow }) {
         arrow->installEventFilter(this);
+        connect(arrow, &ClickableLabel::clicked, this, [this, arrow] { turnPage(arrow); });
+    }
 }
 
 void PlaneFiguresWindow::load()
@@ -402,6 +407,18 @@ void PlaneFiguresWindow::openPrism(const QString& body)
     openWindow(u"prizma"_s);
 }
 
+void PlaneFiguresWindow::turnPage(QLabel* arrow)
+{
+    if (arrow->pixmap().isNull())
+        return;
+    const int from = arrow == m_ui->resultPageArrow ? m_resultArrowState : m_variantArrowState;
+    showArrow(arrow, from == 0 ? 2 : 0);
+    if (arrow == m_ui->resultPageArrow)
+        showResultPage();
+    else
+        showVariantPage();
+}
+
 void PlaneFiguresWindow::showArrow(QLabel* arrow, int state)
 {
     (arrow == m_ui->resultPageArrow ? m_resultArrowState : m_variantArrowState) = state;
@@ -478,11 +495,8 @@ bool PlaneFiguresWindow::eventFilter(QObject* watched, QEvent* event)
             showArrow(arrow, from);
             return true;
         }
-        showArrow(arrow, from == 0 ? 2 : 0);
-        if (arrow == m_ui->resultPageArrow)
-            showResultPage();
-        else
-            showVariantPage();
+        showArrow(arrow, from);
+        turnPage(arrow);
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -62,6 +62,8 @@ private:
     std::optional<int> selectedVariant() const;
     void sendToRegisterX(int row);
     void openPrism(const QString& body);
+    // Turns the page an arrow shows, at its click or at Space and Enter.
+    void turnPage(QLabel* arrow);
     void showArrow(QLabel* arrow, int state);
     void restoreFirstResultPage();
 

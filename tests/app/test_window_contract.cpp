@@ -209,22 +209,8 @@ QLineEdit* contractRegisterX()
     return window_readers::registerX();
 }
 
-// The widget that takes the user's keys for a text box: a list's own line
-// edit passes its focus, and so the keys, to the list.
-QWidget* keyTarget(QWidget* field)
-{
-    QWidget* target = field;
-    while (target->focusProxy())
-        target = target->focusProxy();
-    return target;
-}
-
-QLineEdit* editOf(QWidget* field)
-{
-    if (auto* combo = qobject_cast<QComboBox*>(field))
-        return combo->lineEdit();
-    return qobject_cast<QLineEdit*>(field);
-}
+using window_readers::editOf;
+using window_readers::keyTarget;
 
 // Everything a user sees of the window's controls, by name.
 QStringList snapshot(const QWidget* window)
@@ -1387,11 +1373,14 @@ const QMap<QString, QString> kEnterOfTheirOwn = {
     { u"Форма1"_s, u"the calculator's \"=\""_s },
 };
 
-// The push buttons a user reaches with Tab, in the window's order.
-QList<QPushButton*> tabbedKeys(const QWidget* w)
+// The buttons a user reaches with Tab (push buttons, tool buttons such as
+// the figure cells; not options or check boxes), in the window's order.
+QList<QAbstractButton*> tabbedKeys(const QWidget* w)
 {
-    QList<QPushButton*> keys;
-    for (QPushButton* key : w->findChildren<QPushButton*>()) {
+    QList<QAbstractButton*> keys;
+    for (QAbstractButton* key : w->findChildren<QAbstractButton*>()) {
+        if (qobject_cast<QRadioButton*>(key) || qobject_cast<QCheckBox*>(key))
+            continue;
         if (key->isVisibleTo(w) && key->isEnabledTo(w) && (key->focusPolicy() & Qt::TabFocus))
             keys << key;
     }
@@ -2061,9 +2050,10 @@ private slots:
             QSKIP("no result box of the window takes Backspace");
     }
 
-    // Enter on a push button that has the keyboard focus presses it once,
-    // as Space does: the main Enter key and the keypad's, on every push
-    // button of every window, each in a window just opened. Where the window
+    // Enter on a button that has the keyboard focus presses it once, as
+    // Space does: the main Enter key and the keypad's, on every button a
+    // user can focus (push buttons and tool buttons, not options or check
+    // boxes) of every window, each in a window just opened. Where the window
     // gives Enter a meaning of its own, the button is not pressed.
     void enterPressesTheFocusedButton_data() { addEveryWindowRows(); }
     void enterPressesTheFocusedButton()
@@ -2074,7 +2064,7 @@ private slots:
         const auto noHook = qScopeGuard([] { setPrintDialogHook({}); });
         const qsizetype count = tabbedKeys(testing_support::open(window)).size();
         if (count == 0)
-            QSKIP("the window has no push button");
+            QSKIP("the window has no button");
         const int presses = kEnterOfTheirOwn.contains(window) ? 0 : 1;
         QStringList failures;
         for (qsizetype i = 0; i < count; ++i) {
@@ -2083,7 +2073,7 @@ private slots:
                 testing_support::closeAllWindows();
                 QWidget* w = testing_support::open(window);
                 QVERIFY(QTest::qWaitForWindowActive(w));
-                QPushButton* key = tabbedKeys(w).value(i);
+                QAbstractButton* key = tabbedKeys(w).value(i);
                 QVERIFY2(key, qPrintable(u"key %1 of %2 is not shown again"_s.arg(i).arg(count)));
                 const QString name = key->objectName() + (enter == Qt::Key_Enter ? u" (keypad Enter)"_s : QString());
                 key->setFocus(Qt::TabFocusReason);

@@ -123,6 +123,24 @@ inline void click(QWidget* control)
     QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, control->rect().center());
 }
 
+// The widget that takes the user's keys for a text box: a list's own line
+// edit passes its focus, and so the keys, to the list.
+inline QWidget* keyTarget(QWidget* field)
+{
+    QWidget* target = field;
+    while (target->focusProxy())
+        target = target->focusProxy();
+    return target;
+}
+
+// The line edit that holds a text box's text: its own, or a list's.
+inline QLineEdit* editOf(QWidget* field)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(field))
+        return combo->lineEdit();
+    return qobject_cast<QLineEdit*>(field);
+}
+
 inline const QString kMainWindow = u"Форма1"_s;
 // The given names of the main window's controls that every window reaches:
 // the test fixture's stand-in main window carries them too.

@@ -1,0 +1,540 @@
+// The keyboard in every window of the registry, as its user meets it: the
+// editing keys of the text boxes that screen what is typed, every control
+// that acts on a click reached and worked from the keyboard, and the focus
+// back where it stood after a dialog.
+#include "common/ui/clickable_label_ui.h"
+#include "common/ui/sketch_print_ui.h"
+#include "common/ui/window_registry_ui.h"
+#include "tests/support/test_support.h"
+#include "tests/support/window_readers.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMap>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QPointer>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace keyboard_test {
+
+QStringList everyWindow()
+{
+    QStringList all;
+    for (const WindowEntry& e : windowEntries())
+        all << e.className;
+    return all;
+}
+
+// Opens a window afresh, active, with the keyboard where it opens.
+QWidget* openAfresh(const QString& window)
+{
+    testing_support::closeAllWindows();
+    testing_support::takeMessages();
+    QWidget* w = testing_support::open(window);
+    w->activateWindow();
+    if (!QTest::qWaitForWindowActive(w))
+        qWarning("%s is not active", qPrintable(window));
+    return w;
+}
+
+using window_readers::editOf;
+using window_readers::keyTarget;
+
+bool reachable(const QWidget* c, const QWidget* w)
+{
+    return c->isVisibleTo(w) && c->isEnabledTo(w);
+}
+
+// The text boxes of a window whose key filter screens what is typed (the
+// filter keeps the allowed keys as the property "allowedKeys"), one per line
+// edit, that the user can reach.
+QList<QWidget*> screenedBoxes(const QWidget* w)
+{
+    QList<QWidget*> boxes;
+    QList<QLineEdit*> edits;
+    for (QWidget* field : w->findChildren<QWidget*>()) {
+        QLineEdit* edit = editOf(field);
+        if (!field->property("allowedKeys").isValid() || !edit || edits.contains(edit) || !reachable(field, w))
+            continue;
+        edits << edit;
+        boxes << field;
+    }
+    return boxes;
+}
+
+// The window's menu command bound to a key, where it has one.
+QAction* menuCommand(const QWidget* w, const QKeySequence& key)
+{
+    for (QAction* action : w->findChildren<QAction*>()) {
+        if (action->isEnabled() && action->shortcut() == key)
+            return action;
+    }
+    return nullptr;
+}
+
+// What a text box holds after a key on the text "12,5", all of it selected,
+// with the clipboard holding "7,25": its text, the clipboard and the
+// messages shown.
+QString afterKey(QWidget* target, QLineEdit* edit, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    edit->setText(u"12,5"_s);
+    edit->selectAll();
+    QGuiApplication::clipboard()->setText(u"7,25"_s);
+    testing_support::takeMessages();
+    QTest::keyClick(target, key, modifiers);
+    return u"text \"%1\", clipboard \"%2\", messages %3"_s.arg(edit->text(), QGuiApplication::clipboard()->text(),
+        testing_support::takeMessageTexts().join(u" | "_s));
+}
+
+// Everything a user sees of a window's controls, by their place among the
+// window's widgets: shown or not, texts, choices, frames.
+QStringList controlStates(const QWidget* w)
+{
+    QStringList seen;
+    const QList<QWidget*> all = w->findChildren<QWidget*>();
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        const QWidget* c = all[i];
+        QString state = u"%1 %2 %3"_s.arg(i).arg(c->objectName()).arg(c->isVisibleTo(w) ? u"shown"_s : u"hidden"_s);
+        if (auto* edit = qobject_cast<const QLineEdit*>(c))
+            state += u' ' + edit->text();
+        else if (auto* combo = qobject_cast<const QComboBox*>(c))
+            state += u" %1 %2"_s.arg(combo->currentIndex()).arg(combo->currentText());
+        else if (auto* list = qobject_cast<const QListWidget*>(c))
+            state += u" %1 of %2"_s.arg(list->currentRow()).arg(list->count());
+        else if (auto* button = qobject_cast<const QAbstractButton*>(c))
+            state += u" %1 %2"_s.arg(button->text()).arg(button->isChecked());
+        else if (auto* label = qobject_cast<const QLabel*>(c))
+            state += u" %1 frame %2 %3 %4"_s.arg(label->text())
+                         .arg(label->frameShape())
+                         .arg(label->frameShadow())
+                         .arg(label->lineWidth());
+        seen << state;
+    }
+    return seen;
+}
+
+// What the user sees of the program: the window's controls (or that it is
+// closed), the other windows shown, whether the window stays on top, and
+// the messages since the last look.
+QStringList programState(const QPointer<QWidget>& w)
+{
+    QStringList seen;
+    if (!w || !w->isVisible())
+        seen << u"window closed"_s;
+    else
+        seen << controlStates(w) << u"on top %1"_s.arg(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (other != w && other->isVisible() && !other->objectName().isEmpty())
+            seen << u"window shown: "_s + other->objectName();
+    }
+    for (const QString& message : testing_support::takeMessageTexts())
+        seen << u"message: "_s + message;
+    return seen;
+}
+
+// The lines of the second look that differ from the first.
+QStringList changes(const QStringList& before, const QStringList& after)
+{
+    QStringList changed;
+    for (const QString& line : after) {
+        if (!before.contains(line))
+            changed << line;
+    }
+    for (const QString& line : before) {
+        if (!after.contains(line))
+            changed << u"was: "_s + line;
+    }
+    changed.sort();
+    return changed;
+}
+
+// Controls that are not worked as keys: text boxes, lists and what they are
+// made of, options and check boxes (the toolkit's own keys move among and
+// choose them), frames that hold others.
+bool isKeyLike(const QWidget* c, const QWidget* w)
+{
+    for (const QWidget* p = c; p && p != w; p = p->parentWidget()) {
+        if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractScrollArea*>(p)
+            || qobject_cast<const QMenuBar*>(p))
+            return false;
+    }
+    return !qobject_cast<const QLineEdit*>(c) && !qobject_cast<const QRadioButton*>(c)
+        && !qobject_cast<const QCheckBox*>(c);
+}
+
+// Every control of the window that acts on a click, by its place among the
+// window's widgets: the keys and clickable labels, and any other control
+// whose click changes what the user sees. Each candidate is clicked in the
+// window as it stands; a click that closes it opens it again.
+QList<int> clickedControls(const QString& window)
+{
+    QPointer<QWidget> w = openAfresh(window);
+    QList<int> acting;
+    const qsizetype count = w->findChildren<QWidget*>().size();
+    for (qsizetype i = 0; i < count; ++i) {
+        if (!w)
+            w = openAfresh(window);
+        QWidget* c = w->findChildren<QWidget*>().value(i);
+        if (!c || !c->isVisibleTo(w) || !c->isEnabledTo(w) || !isKeyLike(c, w))
+            continue;
+        if (qobject_cast<QAbstractButton*>(c) || qobject_cast<ClickableLabel*>(c)) {
+            acting << int(i);
+            continue;
+        }
+        const QStringList before = programState(w);
+        QTest::mouseClick(c, Qt::LeftButton);
+        if (!changes(before, programState(w)).isEmpty())
+            acting << int(i);
+        if (w && !w->isVisible())
+            w = nullptr;
+    }
+    return acting;
+}
+
+// Where Tab leads from where the window opens, round its whole tab order,
+// and where the arrow keys lead from each key and clickable label it reaches
+// (they move within a group of pictures or keys). Each control reached is
+// drawn as it is reached, into `focused`.
+QSet<QWidget*> reachedByKeys(QWidget* w, QHash<QWidget*, QImage>& focused)
+{
+    QSet<QWidget*> reached;
+    const auto note = [&](QWidget* f) {
+        if (f && f->window() == w && !reached.contains(f)) {
+            reached << f;
+            focused.insert(f, f->grab().toImage());
+        }
+    };
+    const int most = int(w->findChildren<QWidget*>().size()) + 2;
+    for (int i = 0; i < most && QApplication::focusWidget(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        note(QApplication::focusWidget());
+    }
+    for (int i = 0; i < most && QApplication::focusWidget(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        note(QApplication::focusWidget());
+    }
+    const QList<QWidget*> byTab(reached.begin(), reached.end());
+    for (QWidget* from : byTab) {
+        if (!qobject_cast<ClickableLabel*>(from) && !qobject_cast<QPushButton*>(from))
+            continue;
+        for (const Qt::Key arrow : { Qt::Key_Right, Qt::Key_Left, Qt::Key_Down, Qt::Key_Up }) {
+            from->setFocus(Qt::TabFocusReason);
+            for (int i = 0; i < 16 && QApplication::focusWidget(); ++i) {
+                QWidget* before = QApplication::focusWidget();
+                QTest::keyClick(before, arrow);
+                if (QApplication::focusWidget() == before)
+                    break;
+                note(QApplication::focusWidget());
+            }
+        }
+    }
+    return reached;
+}
+
+// The change a click, or a key on the focused control, makes in a window
+// just opened.
+QStringList effectOf(const QString& window, int control, const std::function<void(QWidget*)>& work)
+{
+    QPointer<QWidget> w = openAfresh(window);
+    QWidget* c = w->findChildren<QWidget*>().value(control);
+    if (!c)
+        return { u"no control"_s };
+    const QStringList before = programState(w);
+    work(c);
+    return changes(before, programState(w));
+}
+
+QString nameOf(const QWidget* c)
+{
+    QString name = c->objectName();
+    if (auto* button = qobject_cast<const QAbstractButton*>(c); button && name.isEmpty())
+        name = button->text();
+    return u"%1 (%2)"_s.arg(name, QString::fromLatin1(c->metaObject()->className()));
+}
+
+// Types "2" into every empty text box of the window that takes it.
+void fillEmptyBoxes(QWidget* w)
+{
+    for (const QPointer<QLineEdit> edit : w->findChildren<QLineEdit*>()) {
+        if (!edit || !reachable(edit, w) || edit->isReadOnly() || !edit->text().isEmpty()
+            || qobject_cast<QComboBox*>(edit->parentWidget()))
+            continue;
+        const QVariant allowed = edit->property("allowedKeys");
+        if (allowed.isValid() && !allowed.toString().contains(u'2'))
+            continue;
+        edit->setFocus(Qt::TabFocusReason);
+        testing_support::typeKeys(edit, u"2"_s);
+    }
+}
+
+// The windows whose keys give the focus to a control of their own when they
+// are done, and that control: the main window's keys hand it to the
+// register switch.
+const QMap<QString, QString> kFocusAfterKeys = {
+    { u"Форма1"_s, u"X_Y"_s },
+};
+
+// Closes the dialogs the program opens, each as soon as it holds the
+// keyboard, and counts them.
+class DialogCloser {
+public:
+    DialogCloser()
+    {
+        m_timer.setInterval(20);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                ++m_closed;
+                dialog->reject();
+            }
+        });
+        m_timer.start();
+    }
+    int takeClosed() { return std::exchange(m_closed, 0); }
+
+private:
+    QTimer m_timer;
+    int m_closed = 0;
+};
+
+} // namespace keyboard_test
+
+using namespace keyboard_test;
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+
+    static void addEveryWindowRows()
+    {
+        QTest::addColumn<QString>("window");
+        for (const QString& window : everyWindow())
+            QTest::newRow(qPrintable(window)) << window;
+    }
+
+private slots:
+    void init()
+    {
+        testing_support::closeAllWindows();
+        testing_support::takeMessages();
+        setPrintDialogHook([](QPrinter&) { return false; });
+    }
+    void cleanup()
+    {
+        setPrintDialogHook({});
+        testing_support::closeAllWindows();
+        testing_support::takeMessages();
+    }
+
+    // In every text box whose key filter screens what is typed, the keys of
+    // the box's own editing menu do what its items do: Ctrl+A selects the
+    // text, Ctrl+C copies it, Ctrl+V pastes as Shift+Insert does, Ctrl+X
+    // cuts as Shift+Delete does, Ctrl+Z takes the paste back; a typed letter
+    // the box does not take is still dropped. Where the window's menu gives
+    // Ctrl+C and Ctrl+V a meaning (the main window: copy Y, paste into X),
+    // that meaning holds in each of its boxes.
+    void editingKeysDoWhatTheBoxMenuDoes_data() { addEveryWindowRows(); }
+    void editingKeysDoWhatTheBoxMenuDoes()
+    {
+        QFETCH(QString, window);
+        QWidget* w = openAfresh(window);
+        const QList<QWidget*> boxes = screenedBoxes(w);
+        if (boxes.isEmpty())
+            QSKIP("no text box of the window screens its keys");
+        QAction* copyCommand = menuCommand(w, QKeySequence(Qt::CTRL | Qt::Key_C));
+        QAction* pasteCommand = menuCommand(w, QKeySequence(Qt::CTRL | Qt::Key_V));
+        QStringList failures;
+        for (QWidget* box : boxes) {
+            QWidget* target = keyTarget(box);
+            QLineEdit* edit = editOf(box);
+            const QString name = box->objectName().isEmpty() ? box->parentWidget()->objectName() : box->objectName();
+            target->setFocus(Qt::TabFocusReason);
+            if (QApplication::focusWidget() != target) {
+                failures << name + u": takes no focus"_s;
+                continue;
+            }
+            if (copyCommand && pasteCommand) {
+                QSignalSpy copied(copyCommand, &QAction::triggered);
+                QSignalSpy pasted(pasteCommand, &QAction::triggered);
+                QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier);
+                QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+                testing_support::takeMessages();
+                if (copied.count() != 1 || pasted.count() != 1)
+                    failures << u"%1: the menu's Ctrl+C ran %2 times, its Ctrl+V %3 times"_s.arg(name)
+                                    .arg(copied.count())
+                                    .arg(pasted.count());
+                continue;
+            }
+            edit->setText(u"12,5"_s);
+            edit->deselect();
+            QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+            if (edit->selectedText() != u"12,5"_s)
+                failures << name + u": Ctrl+A selected \""_s + edit->selectedText() + u'"';
+            QGuiApplication::clipboard()->setText(u"before"_s);
+            QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier);
+            if (QGuiApplication::clipboard()->text() != u"12,5"_s)
+                failures << name + u": Ctrl+C left the clipboard \""_s + QGuiApplication::clipboard()->text() + u'"';
+            for (const auto& [key, modifiers, menuKey, menuModifiers, what] :
+                { std::tuple { Qt::Key_V, Qt::KeyboardModifiers(Qt::ControlModifier), Qt::Key_Insert,
+                      Qt::KeyboardModifiers(Qt::ShiftModifier), u"Ctrl+V"_s },
+                    std::tuple { Qt::Key_X, Qt::KeyboardModifiers(Qt::ControlModifier), Qt::Key_Delete,
+                        Qt::KeyboardModifiers(Qt::ShiftModifier), u"Ctrl+X"_s } }) {
+                const QString byLetter = afterKey(target, edit, key, modifiers);
+                const QString byOtherKey = afterKey(target, edit, menuKey, menuModifiers);
+                if (byLetter != byOtherKey)
+                    failures << u"%1: %2 gave %3, its other key %4"_s.arg(name, what, byLetter, byOtherKey);
+            }
+            afterKey(target, edit, Qt::Key_V, Qt::ControlModifier);
+            const QString pasted = edit->text();
+            QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
+            const QString expected = edit->isReadOnly() || pasted == u"12,5"_s ? pasted : u"12,5"_s;
+            if (edit->text() != expected)
+                failures << u"%1: Ctrl+Z after a paste left \"%2\""_s.arg(name, edit->text());
+            testing_support::takeMessages();
+            if (!edit->isReadOnly() && !box->property("allowedKeys").toString().contains(u'Z')) {
+                edit->setText(u"12,5"_s);
+                edit->end(false);
+                testing_support::typeKeys(target, u"Z"_s);
+                if (edit->text() != u"12,5"_s)
+                    failures << name + u": a typed \"Z\" was taken"_s;
+            }
+            testing_support::takeMessages();
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
+    }
+
+    // Every control of the window that acts on a click (its keys, pictures,
+    // the pin, any other control a click changes something by) is reached
+    // from where the window opens with Tab and Shift+Tab, or with the arrow
+    // keys from a key or picture beside it, is drawn otherwise while it has
+    // the focus, and Space and Enter on it do what a click does, each in a
+    // window just opened. In the main window Enter is the calculator's "="
+    // wherever the focus stands; Space works its keys.
+    void everyClickIsAlsoAKey_data() { addEveryWindowRows(); }
+    void everyClickIsAlsoAKey()
+    {
+        QFETCH(QString, window);
+        const QList<int> acting = clickedControls(window);
+        if (acting.isEmpty())
+            QSKIP("no control of the window acts on a click");
+        QWidget* w = openAfresh(window);
+        const QList<QWidget*> all = w->findChildren<QWidget*>();
+        // Each as it looks without the focus.
+        QPointer<QWidget> opening = QApplication::focusWidget();
+        if (opening)
+            opening->clearFocus();
+        QHash<QWidget*, QImage> atRest;
+        for (const int i : acting)
+            atRest.insert(all[i], all[i]->grab().toImage());
+        if (opening)
+            opening->setFocus(Qt::OtherFocusReason);
+        QHash<QWidget*, QImage> focused;
+        const QSet<QWidget*> reached = reachedByKeys(w, focused);
+        QStringList failures;
+        QList<int> worked;
+        for (const int i : acting) {
+            QWidget* c = all[i];
+            if (!reached.contains(c))
+                failures << nameOf(c) + u": no key reaches it"_s;
+            else if (focused.value(c) == atRest.value(c))
+                failures << nameOf(c) + u": no focus is drawn on it"_s;
+            else
+                worked << i;
+        }
+        QHash<int, QString> names;
+        for (const int i : worked)
+            names.insert(i, nameOf(all[i]));
+        const bool enterIsTheWindows = window == u"Форма1"_s;
+        for (const int i : worked) {
+            const QString& name = names[i];
+            const QStringList byClick
+                = effectOf(window, i, [](QWidget* c) { QTest::mouseClick(c, Qt::LeftButton); });
+            for (const Qt::Key key : { Qt::Key_Space, Qt::Key_Return }) {
+                if (key == Qt::Key_Return && enterIsTheWindows)
+                    continue;
+                const QStringList byKey = effectOf(window, i, [key](QWidget* c) {
+                    c->setFocus(Qt::TabFocusReason);
+                    QTest::keyClick(c, key);
+                });
+                if (byKey != byClick)
+                    failures << u"%1: %2 did\n    %3\n  where a click did\n    %4"_s.arg(name,
+                        key == Qt::Key_Space ? u"Space"_s : u"Enter"_s, byKey.join(u"\n    "_s),
+                        byClick.join(u"\n    "_s));
+            }
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
+    }
+
+    // After a dialog (a message, the print dialog, cancelled), the keyboard
+    // focus is back on the key that opened it, or on the text box the
+    // window's own step sends it to: every push button of every window,
+    // reached and pressed with the keyboard, with the real boxes, in the
+    // window as it opens and with its empty boxes filled in.
+    void focusComesBackAfterADialog_data() { addEveryWindowRows(); }
+    void focusComesBackAfterADialog()
+    {
+        QFETCH(QString, window);
+        setPrintDialogHook({});
+        const testing_support::RealMessageBoxes realBoxes;
+        DialogCloser closer;
+        int tried = 0;
+        QStringList failures;
+        for (const bool filled : { false, true }) {
+            QPointer<QWidget> w;
+            const auto openForTheKeys = [&] {
+                w = openAfresh(window);
+                if (filled)
+                    fillEmptyBoxes(w);
+            };
+            openForTheKeys();
+            const qsizetype count = w->findChildren<QWidget*>().size();
+            for (qsizetype i = 0; i < count; ++i) {
+                if (!w || !w->isVisible())
+                    openForTheKeys();
+                auto* key = qobject_cast<QPushButton*>(w->findChildren<QWidget*>().value(i));
+                if (!key || !reachable(key, w) || !(key->focusPolicy() & Qt::TabFocus))
+                    continue;
+                w->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(w));
+                key->setFocus(Qt::TabFocusReason);
+                closer.takeClosed();
+                QTest::keyClick(key, Qt::Key_Space);
+                QTest::qWait(60);
+                if (closer.takeClosed() == 0 || !w || !w->isVisible())
+                    continue;
+                ++tried;
+                QWidget* expected
+                    = kFocusAfterKeys.contains(window) ? w->findChild<QWidget*>(kFocusAfterKeys.value(window)) : key;
+                // A window whose message names an input hands the focus to
+                // that text box itself, after the message.
+                auto* inputBox = qobject_cast<QLineEdit*>(w->focusWidget());
+                const bool sentToAnInput = inputBox && !qobject_cast<QComboBox*>(inputBox->parentWidget());
+                if (w->focusWidget() != expected && !sentToAnInput)
+                    failures << u"%1%2: the focus went to %3"_s.arg(nameOf(key),
+                        filled ? u" (boxes filled in)"_s : QString(),
+                        w->focusWidget() ? nameOf(w->focusWidget()) : u"nothing"_s);
+            }
+        }
+        if (tried == 0)
+            QSKIP("no key of the window opens a dialog");
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
+    }
+};
+
+LARBEN_TEST_MAIN(KeyboardTest)
+#include "test_keyboard.moc"
